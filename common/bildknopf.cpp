@@ -1,0 +1,162 @@
+#include "bildknopf.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+BildKnopf::BildKnopf(const QString& symbol, const QString& tooltip, const QString& beschriftung, QWidget* parent)
+    : QAbstractButton(parent), m_beschriftung(beschriftung)
+{
+    setIcon(Symbole::symbol(symbol, 64));
+    setToolTip(tooltip);
+    setAccessibleName(tooltip);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setIconSize(QSize(28, 28));
+}
+
+QSize BildKnopf::sizeHint() const
+{
+    if (m_beschriftung.isEmpty())
+        return QSize(32, 32);
+    return QSize(351, 37);
+}
+
+void BildKnopf::enterEvent(QEnterEvent* e)
+{
+    m_ueber = true;
+    update();
+    QAbstractButton::enterEvent(e);
+}
+
+void BildKnopf::leaveEvent(QEvent* e)
+{
+    m_ueber = false;
+    update();
+    QAbstractButton::leaveEvent(e);
+}
+
+void BildKnopf::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const bool aktiv = isEnabled();
+    if (!m_beschriftung.isEmpty()) {
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        const QColor oben = m_ueber && aktiv ? QColor(226, 238, 255) : QColor(246, 249, 255);
+        const QColor unten = m_ueber && aktiv ? QColor(186, 208, 245) : QColor(214, 226, 246);
+        g.setColorAt(0, oben);
+        g.setColorAt(1, unten);
+        p.setBrush(g);
+        p.setPen(QPen(isDown() ? QColor(0, 0, 128) : QColor(120, 144, 190), 1));
+        p.drawRoundedRect(r, 6, 6);
+        const QRect bild(8, (height() - iconSize().height()) / 2, iconSize().width(), iconSize().height());
+        icon().paint(&p, bild, Qt::AlignCenter, aktiv ? QIcon::Normal : QIcon::Disabled);
+        QFont f = font();
+        f.setBold(true);
+        f.setPointSizeF(f.pointSizeF() + 1);
+        p.setFont(f);
+        p.setPen(aktiv ? QColor(0, 0, 128) : QColor(150, 150, 150));
+        p.drawText(rect().adjusted(bild.right() + 12, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, m_beschriftung);
+    } else {
+        if (m_ueber && aktiv) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 128, 30));
+            p.drawRoundedRect(r, 5, 5);
+        }
+        icon().paint(&p, rect().adjusted(2, 2, -2, -2), Qt::AlignCenter, aktiv ? QIcon::Normal : QIcon::Disabled);
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(0, 0, 128), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 4, 4);
+    }
+}
+
+QIcon Symbole::symbol(const QString& name, int groesse)
+{
+    QPixmap bild(groesse, groesse);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(groesse / 32.0, groesse / 32.0);
+    const QPen rand(QColor(40, 40, 60), 1.4);
+    p.setPen(rand);
+    if (name == QLatin1String("schliessen")) {
+        p.setBrush(QColor(205, 60, 50));
+        p.drawEllipse(QRectF(3, 3, 26, 26));
+        p.setPen(QPen(Qt::white, 3.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(11, 11), QPointF(21, 21));
+        p.drawLine(QPointF(21, 11), QPointF(11, 21));
+    } else if (name == QLatin1String("starten")) {
+        p.setBrush(QColor(60, 160, 70));
+        p.drawEllipse(QRectF(3, 3, 26, 26));
+        p.setBrush(Qt::white);
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygonF({QPointF(12.5, 9), QPointF(23, 16), QPointF(12.5, 23)}));
+    } else if (name == QLatin1String("anlegen")) {
+        p.setBrush(QColor(250, 250, 245));
+        p.drawRect(QRectF(6, 3, 18, 24));
+        p.setBrush(QColor(60, 160, 70));
+        p.drawEllipse(QRectF(15, 15, 15, 15));
+        p.setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(22.5, 18.5), QPointF(22.5, 26.5));
+        p.drawLine(QPointF(18.5, 22.5), QPointF(26.5, 22.5));
+    } else if (name == QLatin1String("loeschen")) {
+        p.setBrush(QColor(170, 180, 195));
+        p.drawRect(QRectF(8, 10, 16, 19));
+        p.drawRect(QRectF(6, 6, 20, 4));
+        p.drawRect(QRectF(13, 3, 6, 3));
+        p.drawLine(QPointF(12, 13), QPointF(12, 26));
+        p.drawLine(QPointF(16, 13), QPointF(16, 26));
+        p.drawLine(QPointF(20, 13), QPointF(20, 26));
+    } else if (name == QLatin1String("umbenennen")) {
+        p.setBrush(QColor(250, 250, 245));
+        p.drawRect(QRectF(3, 8, 22, 16));
+        p.setBrush(QColor(240, 190, 60));
+        p.save();
+        p.translate(21, 14);
+        p.rotate(45);
+        p.drawRect(QRectF(-3, -11, 6, 20));
+        p.setBrush(QColor(60, 60, 60));
+        p.drawPolygon(QPolygonF({QPointF(-3, 9), QPointF(3, 9), QPointF(0, 14)}));
+        p.restore();
+    } else if (name == QLatin1String("warlino")) {
+        p.setBrush(QColor(230, 150, 60));
+        p.drawPolygon(QPolygonF({QPointF(4, 12), QPointF(28, 12), QPointF(24, 27), QPointF(8, 27)}));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(9, 3, 14, 18), 0, 180 * 16);
+    } else if (name == QLatin1String("verbrauch")) {
+        p.setBrush(QColor(250, 210, 40));
+        p.drawPolygon(QPolygonF({QPointF(18, 2), QPointF(7, 18), QPointF(15, 18), QPointF(12, 30), QPointF(25, 12),
+                                 QPointF(17, 12)}));
+    } else if (name == QLatin1String("brief")) {
+        p.setBrush(QColor(250, 250, 245));
+        p.drawRect(QRectF(3, 8, 26, 17));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({QPointF(3, 8), QPointF(16, 18), QPointF(29, 8)}));
+    } else if (name == QLatin1String("sicherung")) {
+        p.setBrush(QColor(70, 100, 170));
+        p.drawRoundedRect(QRectF(4, 4, 24, 24), 2, 2);
+        p.setBrush(QColor(240, 240, 240));
+        p.drawRect(QRectF(9, 4, 14, 9));
+        p.drawRect(QRectF(8, 18, 16, 10));
+    } else if (name == QLatin1String("passwort")) {
+        p.setBrush(QColor(240, 190, 60));
+        p.drawRoundedRect(QRectF(7, 14, 18, 14), 2, 2);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(40, 40, 60), 2.4));
+        p.drawArc(QRectF(10, 5, 12, 16), 0, 180 * 16);
+    } else { // "kassolo": a coin with the euro sign
+        p.setBrush(QColor(235, 190, 60));
+        p.drawEllipse(QRectF(3, 3, 26, 26));
+        QFont f;
+        f.setBold(true);
+        f.setPixelSize(17);
+        p.setFont(f);
+        p.setPen(QColor(120, 80, 0));
+        p.drawText(QRectF(3, 3, 26, 26), Qt::AlignCenter, QString(QChar(0x20AC)));
+    }
+    p.end();
+    return QIcon(bild);
+}

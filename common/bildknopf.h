@@ -1,0 +1,30 @@
+#pragma once
+// A picture button: no border, a hand cursor, its picture (and, for the large start
+// window buttons, a caption drawn into the picture). Its accessible name is its tool tip.
+#include <QAbstractButton>
+#include <QIcon>
+
+class BildKnopf : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    // symbol: a name known to Symbole::symbol(); beschriftung: text drawn beside the picture.
+    BildKnopf(const QString& symbol, const QString& tooltip, const QString& beschriftung = QString(),
+              QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void enterEvent(QEnterEvent*) override;
+    void leaveEvent(QEvent*) override;
+
+private:
+    QString m_beschriftung;
+    bool m_ueber = false;
+};
+
+namespace Symbole {
+// Pictures drawn by the program itself: "schliessen", "starten", "anlegen", "loeschen",
+// "umbenennen", "warlino", "verbrauch", "brief", "sicherung", "kassolo", "passwort".
+QIcon symbol(const QString& name, int groesse = 32);
+}

@@ -1,0 +1,201 @@
+#include "datenbank.h"
+
+#include <QAtomicInt>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+namespace {
+QAtomicInt g_naechsteVerbindung;
+
+QString fehlertext(Datenbank::Fehler f, const QString& pfad)
+{
+    const QString name = QFileInfo(pfad).fileName();
+    switch (f) {
+    case Datenbank::Fehler::Keiner: return QString();
+    case Datenbank::Fehler::Fehlt:
+        return QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(pfad);
+    case Datenbank::Fehler::KeineDatenbank:
+        return QStringLiteral("Die Datei \"%1\" ist keine Datenbank dieses Programms und kann nicht geöffnet werden.")
+            .arg(name);
+    case Datenbank::Fehler::JetFormat:
+        return QStringLiteral("Die Datei \"%1\" stammt aus einer älteren Programmversion (Access-Format) und kann so "
+                              "nicht geöffnet werden. Übernehmen Sie die Daten bitte mit dem Import.")
+            .arg(name);
+    case Datenbank::Fehler::Beschaedigt:
+        return QStringLiteral("Die Datei \"%1\" ist beschädigt und kann nicht geöffnet werden. Die Datei wurde nicht "
+                              "verändert; nehmen Sie bitte eine Sicherungskopie.")
+            .arg(name);
+    case Datenbank::Fehler::TabellenFehlen:
+        return QStringLiteral("Die Datei \"%1\" enthält nicht die erwarteten Tabellen und kann nicht geöffnet werden.")
+            .arg(name);
+    case Datenbank::Fehler::NichtZuOeffnen:
+        return QStringLiteral("Die Datei \"%1\" konnte nicht geöffnet werden.").arg(name);
+    }
+    return QString();
+}
+} // namespace
+
+bool Datenbank::istJetDatei(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray kopf = f.read(32);
+    return kopf.size() >= 19 && kopf.at(0) == 0 && kopf.at(1) == 1 &&
+           (kopf.mid(4, 15) == "Standard Jet DB" || kopf.mid(4, 15) == "Standard ACE DB");
+}
+
+std::shared_ptr<Datenbank> Datenbank::oeffnen(const QString& absoluterPfad, const QStringList& pflichtTabellen,
+                                              QString* meldung, Fehler* fehler, bool nurLesen)
+{
+    auto melde = [&](Fehler f, const QString& zusatz = QString()) -> std::shared_ptr<Datenbank> {
+        if (fehler)
+            *fehler = f;
+        if (meldung)
+            *meldung = fehlertext(f, absoluterPfad) + (zusatz.isEmpty() ? QString() : QStringLiteral("\n") + zusatz);
+        return nullptr;
+    };
+    if (fehler)
+        *fehler = Fehler::Keiner;
+    const QFileInfo info(absoluterPfad);
+    if (!info.isAbsolute() || !info.isFile())
+        return melde(Fehler::Fehlt);
+    if (istJetDatei(absoluterPfad))
+        return melde(Fehler::JetFormat);
+    {
+        QFile f(absoluterPfad);
+        if (!f.open(QIODevice::ReadOnly))
+            return melde(Fehler::NichtZuOeffnen, f.errorString());
+        if (f.read(16) != QByteArray("SQLite format 3\0", 16))
+            return melde(Fehler::KeineDatenbank);
+    }
+
+    std::shared_ptr<Datenbank> db(new Datenbank);
+    db->m_pfad = info.absoluteFilePath();
+    db->m_verbindungsName = QStringLiteral("datenbank-%1").arg(g_naechsteVerbindung.fetchAndAddRelaxed(1));
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), db->m_verbindungsName);
+        // mode=rw (or ro) keeps SQLite from ever creating a file that has gone missing.
+        c.setDatabaseName(QUrl::fromLocalFile(db->m_pfad).toString(QUrl::FullyEncoded) +
+                          (nurLesen ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
+        c.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!c.open())
+            return melde(Fehler::NichtZuOeffnen, c.lastError().text());
+        QSqlQuery q(c);
+        if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() ||
+            q.value(0).toString() != QLatin1String("ok"))
+            return melde(Fehler::Beschaedigt);
+        q.finish();
+        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view')")))
+            return melde(Fehler::Beschaedigt);
+        while (q.next())
+            db->m_tabellen << q.value(0).toString();
+        q.finish();
+        if (!nurLesen) {
+            q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+            q.finish();
+        }
+    }
+    for (const QString& t : pflichtTabellen)
+        if (db->tabellenName(t).isEmpty())
+            return melde(Fehler::TabellenFehlen);
+    return db;
+}
+
+Datenbank::~Datenbank()
+{
+    if (m_verbindungsName.isEmpty())
+        return;
+    {
+        QSqlDatabase c = QSqlDatabase::database(m_verbindungsName, false);
+        if (c.isOpen())
+            c.close();
+    }
+    QSqlDatabase::removeDatabase(m_verbindungsName);
+}
+
+QSqlDatabase Datenbank::verbindung() const { return QSqlDatabase::database(m_verbindungsName, false); }
+
+QString Datenbank::dateiName() const { return QFileInfo(m_pfad).fileName(); }
+
+QString Datenbank::tabellenName(const QString& name) const
+{
+    for (const QString& t : m_tabellen)
+        if (t.compare(name, Qt::CaseInsensitive) == 0)
+            return t;
+    return QString();
+}
+
+QStringList Datenbank::felder(const QString& tabelle) const
+{
+    const QString t = tabellenName(tabelle);
+    if (t.isEmpty())
+        return {};
+    auto it = m_felder.constFind(t);
+    if (it != m_felder.constEnd())
+        return it.value();
+    QStringList namen;
+    QSqlQuery q(verbindung());
+    // The name comes from sqlite_master, so quoting it is enough here.
+    if (q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(t)))
+        while (q.next())
+            namen << q.value(1).toString();
+    m_felder.insert(t, namen);
+    return namen;
+}
+
+QVariant Datenbank::alsSpeicherwert(const QVariant& wert)
+{
+    if (!wert.isValid() || wert.isNull())
+        return wert;
+    if (wert.typeId() == qMetaTypeId<Geld>())
+        return wert.value<Geld>().alsDouble();
+    switch (wert.typeId()) {
+    case QMetaType::Bool: return wert.toBool() ? 1 : 0;
+    case QMetaType::QDate: return wert.toDate().toString(Qt::ISODate);
+    case QMetaType::QDateTime: return wert.toDateTime().date().toString(Qt::ISODate);
+    default: return wert;
+    }
+}
+
+bool Datenbank::ausfuehren(const QString& sql, const QVariantList& werte, int* betroffen)
+{
+    QSqlQuery q(verbindung());
+    if (!q.prepare(sql)) {
+        m_fehler = q.lastError().text();
+        return false;
+    }
+    for (const QVariant& w : werte)
+        q.addBindValue(alsSpeicherwert(w));
+    if (!q.exec()) {
+        m_fehler = q.lastError().text();
+        return false;
+    }
+    if (betroffen)
+        *betroffen = q.numRowsAffected();
+    m_fehler.clear();
+    return true;
+}
+
+Datenbank::Transaktion::Transaktion(Datenbank& db) : m_db(db) { m_aktiv = m_db.verbindung().transaction(); }
+
+Datenbank::Transaktion::~Transaktion()
+{
+    if (m_aktiv)
+        m_db.verbindung().rollback();
+}
+
+bool Datenbank::Transaktion::commit()
+{
+    if (!m_aktiv)
+        return false;
+    m_aktiv = false;
+    if (m_db.verbindung().commit())
+        return true;
+    m_db.m_fehler = m_db.verbindung().lastError().text();
+    m_db.verbindung().rollback();
+    return false;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The suite's databases are SQLite files under the suite's own extensions. Rules kept
+// here for every caller:
+//  - a database is opened by its absolute path and never created when it is missing;
+//  - a file that is not a database, an older Access/Jet file or a damaged one is
+//    refused with a German message and left untouched;
+//  - table and field names come only from the schema of the file itself, values only
+//    as bound parameters;
+//  - a change of more than one row runs inside one Transaktion.
+// Storage: yes/no as 0/1 (any non-zero value reads as yes), dates as "yyyy-MM-dd",
+// money as REAL.
+#include "geld.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+class Datenbank
+{
+public:
+    enum class Fehler { Keiner, Fehlt, KeineDatenbank, JetFormat, Beschaedigt, TabellenFehlen, NichtZuOeffnen };
+
+    // Opens an existing file; returns nullptr and a German message on failure.
+    // pflichtTabellen: tables the file must hold to be accepted for its purpose.
+    static std::shared_ptr<Datenbank> oeffnen(const QString& absoluterPfad, const QStringList& pflichtTabellen,
+                                              QString* meldung = nullptr, Fehler* fehler = nullptr,
+                                              bool nurLesen = false);
+    // Quick look at the first bytes: is it an Access/Jet file?
+    static bool istJetDatei(const QString& pfad);
+
+    ~Datenbank();
+    Datenbank(const Datenbank&) = delete;
+    Datenbank& operator=(const Datenbank&) = delete;
+
+    QSqlDatabase verbindung() const;
+    QString pfad() const { return m_pfad; }
+    QString dateiName() const;
+
+    // Tables of the file with their exact names; lookup ignores case.
+    QStringList tabellen() const { return m_tabellen; }
+    QString tabellenName(const QString& name) const; // exact name, or empty when unknown
+    // Field names of a table in their order; empty for an unknown table.
+    QStringList felder(const QString& tabelle) const;
+
+    // Runs one statement with bound values; false with letzterFehler() set on failure.
+    bool ausfuehren(const QString& sql, const QVariantList& werte = {}, int* betroffen = nullptr);
+    QString letzterFehler() const { return m_fehler; }
+
+    // Turns values into what the file stores: Geld to REAL, bool to 0/1, dates to ISO text.
+    static QVariant alsSpeicherwert(const QVariant& wert);
+
+    class Transaktion
+    {
+    public:
+        explicit Transaktion(Datenbank& db);
+        ~Transaktion(); // rolls back when not committed
+        bool commit();
+        bool aktiv() const { return m_aktiv; }
+
+    private:
+        Datenbank& m_db;
+        bool m_aktiv = false;
+    };
+
+private:
+    Datenbank() = default;
+    QString m_verbindungsName;
+    QString m_pfad;
+    QStringList m_tabellen;
+    mutable QHash<QString, QStringList> m_felder;
+    QString m_fehler;
+};
+
+Q_DECLARE_METATYPE(Geld)

@@ -1,0 +1,245 @@
+#include "dialoge.h"
+
+#include "farben.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+QString g_programmTitel = QStringLiteral("Kassolo");
+Dialoge::Skript g_skript;
+
+void protokolliere(const QString& art, const QString& titel, const QString& text)
+{
+    g_skript.protokoll.append({art, titel, text});
+}
+
+Dialoge::Antwort standardAntwort(Dialoge::Knoepfe k)
+{
+    switch (k) {
+    case Dialoge::Knoepfe::OK:
+    case Dialoge::Knoepfe::OKAbbrechen:
+        return Dialoge::Antwort::OK;
+    case Dialoge::Knoepfe::JaNein:
+    case Dialoge::Knoepfe::JaNeinAbbrechen:
+        return Dialoge::Antwort::Ja;
+    case Dialoge::Knoepfe::WiederholenAbbrechen:
+        return Dialoge::Antwort::Wiederholen;
+    case Dialoge::Knoepfe::AbbrechenWiederholenIgnorieren:
+        return Dialoge::Antwort::Abbrechen;
+    }
+    return Dialoge::Antwort::OK;
+}
+} // namespace
+
+void Dialoge::setzeProgrammTitel(const QString& titel) { g_programmTitel = titel; }
+QString Dialoge::programmTitel() { return g_programmTitel; }
+
+Dialoge::Skript& Dialoge::skriptStarten()
+{
+    g_skript = Skript();
+    g_skript.aktiv = true;
+    return g_skript;
+}
+Dialoge::Skript& Dialoge::skript() { return g_skript; }
+void Dialoge::skriptBeenden() { g_skript = Skript(); }
+
+Dialoge::Antwort Dialoge::meldung(QWidget* besitzer, const QString& text, Knoepfe knoepfe, Symbol symbol,
+                                  const QString& titel)
+{
+    const QString t = titel.isEmpty() ? g_programmTitel : titel;
+    if (g_skript.aktiv) {
+        protokolliere(QStringLiteral("meldung"), t, text);
+        if (g_skript.antworten.isEmpty())
+            return standardAntwort(knoepfe);
+        return g_skript.antworten.takeFirst();
+    }
+    QMessageBox box(besitzer);
+    box.setWindowTitle(t);
+    QString anzeige = text;
+    anzeige.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(anzeige);
+    switch (symbol) {
+    case Symbol::Keins: box.setIcon(QMessageBox::NoIcon); break;
+    case Symbol::Kritisch: box.setIcon(QMessageBox::Critical); break;
+    case Symbol::Frage: box.setIcon(QMessageBox::Question); break;
+    case Symbol::Ausruf: box.setIcon(QMessageBox::Warning); break;
+    case Symbol::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    struct K {
+        Antwort a;
+        const char* text;
+        QMessageBox::ButtonRole rolle;
+    };
+    QList<K> liste;
+    switch (knoepfe) {
+    case Knoepfe::OK: liste = {{Antwort::OK, "OK", QMessageBox::AcceptRole}}; break;
+    case Knoepfe::OKAbbrechen:
+        liste = {{Antwort::OK, "OK", QMessageBox::AcceptRole}, {Antwort::Abbrechen, "Abbrechen", QMessageBox::RejectRole}};
+        break;
+    case Knoepfe::JaNein:
+        liste = {{Antwort::Ja, "&Ja", QMessageBox::YesRole}, {Antwort::Nein, "&Nein", QMessageBox::NoRole}};
+        break;
+    case Knoepfe::JaNeinAbbrechen:
+        liste = {{Antwort::Ja, "&Ja", QMessageBox::YesRole},
+                 {Antwort::Nein, "&Nein", QMessageBox::NoRole},
+                 {Antwort::Abbrechen, "Abbrechen", QMessageBox::RejectRole}};
+        break;
+    case Knoepfe::WiederholenAbbrechen:
+        liste = {{Antwort::Wiederholen, "&Wiederholen", QMessageBox::AcceptRole},
+                 {Antwort::Abbrechen, "Abbrechen", QMessageBox::RejectRole}};
+        break;
+    case Knoepfe::AbbrechenWiederholenIgnorieren:
+        liste = {{Antwort::Abbrechen, "&Abbrechen", QMessageBox::RejectRole},
+                 {Antwort::Wiederholen, "&Wiederholen", QMessageBox::AcceptRole},
+                 {Antwort::Ignorieren, "&Ignorieren", QMessageBox::AcceptRole}};
+        break;
+    }
+    QList<QPair<QAbstractButton*, Antwort>> zuordnung;
+    for (const K& k : liste) {
+        QPushButton* b = box.addButton(QString::fromUtf8(k.text), k.rolle);
+        b->setAccessibleName(QString::fromUtf8(k.text).remove(QLatin1Char('&')));
+        zuordnung.append({b, k.a});
+    }
+    if (!zuordnung.isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton*>(zuordnung.first().first));
+    // Esc and the close box answer like the cancel button, or the only button there is.
+    box.setEscapeButton(zuordnung.last().first);
+    box.exec();
+    for (const auto& z : zuordnung)
+        if (box.clickedButton() == z.first)
+            return z.second;
+    return zuordnung.last().second;
+}
+
+void Dialoge::fehlerMelden(QWidget* besitzer, int nummer, const QString& quelle, const QString& beschreibung)
+{
+    meldung(besitzer,
+            QStringLiteral("Fehler # %1 wurde ausgelöst von %2\r%3").arg(nummer).arg(quelle, beschreibung),
+            Knoepfe::OK, Symbol::Keins, QStringLiteral("Fehler"));
+}
+
+QString Dialoge::eingabe(QWidget* besitzer, const QString& frage, const QString& titel, const QString& vorgabe,
+                         bool* abgebrochen)
+{
+    const QString t = titel.isEmpty() ? g_programmTitel : titel;
+    if (g_skript.aktiv) {
+        protokolliere(QStringLiteral("eingabe"), t, frage);
+        QString antwort = g_skript.eingaben.isEmpty() ? vorgabe : g_skript.eingaben.takeFirst();
+        if (abgebrochen)
+            *abgebrochen = antwort.isNull();
+        return antwort.isNull() ? QString() : antwort;
+    }
+    QInputDialog dlg(besitzer);
+    dlg.setWindowTitle(t);
+    dlg.setLabelText(frage);
+    dlg.setTextValue(vorgabe);
+    dlg.setOkButtonText(QStringLiteral("OK"));
+    dlg.setCancelButtonText(QStringLiteral("Abbrechen"));
+    const bool ok = dlg.exec() == QDialog::Accepted;
+    if (abgebrochen)
+        *abgebrochen = !ok;
+    return ok ? dlg.textValue() : QString();
+}
+
+QString ComDialog::filterAlsQt(const QString& filter)
+{
+    QStringList teile = filter.split(QLatin1Char('|'));
+    if (!teile.isEmpty() && teile.last().isEmpty())
+        teile.removeLast();
+    QStringList aus;
+    for (int i = 0; i + 1 < teile.size(); i += 2) {
+        QString muster = teile.at(i + 1);
+        muster.replace(QLatin1Char(';'), QLatin1Char(' '));
+        aus << QStringLiteral("%1 (%2)").arg(teile.at(i), muster);
+    }
+    return aus.join(QStringLiteral(";;"));
+}
+
+namespace {
+QString dateiDialog(bool speichern, QWidget* besitzer, const QString& filter, const QString& titel,
+                    const QString& startOrdner, const QString& vorschlag)
+{
+    if (g_skript.aktiv) {
+        protokolliere(speichern ? QStringLiteral("speichern") : QStringLiteral("oeffnen"), titel, vorschlag);
+        return g_skript.dateien.isEmpty() ? QString() : g_skript.dateien.takeFirst();
+    }
+    QFileDialog dlg(besitzer, titel, startOrdner, ComDialog::filterAlsQt(filter));
+    dlg.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setLabelText(QFileDialog::Accept, speichern ? QStringLiteral("Speichern") : QStringLiteral("Öffnen"));
+    dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+    dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    if (speichern && !vorschlag.isEmpty())
+        dlg.selectFile(vorschlag);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(dlg.selectedFiles().first());
+}
+} // namespace
+
+QString ComDialog::ShowOpen(QWidget* besitzer, const QString& filter, const QString& titel, const QString& startOrdner)
+{
+    return dateiDialog(false, besitzer, filter, titel, startOrdner, QString());
+}
+
+QString ComDialog::ShowSave(QWidget* besitzer, const QString& filter, const QString& titel, const QString& startOrdner,
+                            const QString& vorschlag)
+{
+    return dateiDialog(true, besitzer, filter, titel, startOrdner, vorschlag);
+}
+
+int FarbAuswahl::FarbeWaehlen(QWidget* besitzer, bool vollstaendig)
+{
+    if (g_skript.aktiv) {
+        protokolliere(QStringLiteral("farbe"), QString(), QString());
+        return g_skript.farben.isEmpty() ? -1 : g_skript.farben.takeFirst();
+    }
+    // Custom colours start black each time, as they always did.
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, QColor(Qt::black));
+    QColorDialog dlg(besitzer);
+    dlg.setWindowTitle(QStringLiteral("Farbe"));
+    dlg.setOption(QColorDialog::DontUseNativeDialog, true);
+    Q_UNUSED(vollstaendig);
+    if (dlg.exec() != QDialog::Accepted)
+        return -1;
+    return Farben::alsOle(dlg.selectedColor());
+}
+
+QString modBrowseForFolder::OrdnerWaehlen(const QString& titel, const QString& startOrdner, QWidget* besitzer,
+                                          bool statuszeile, const QString& wurzel, bool neuerStil, bool mitDateien)
+{
+    Q_UNUSED(statuszeile);
+    Q_UNUSED(neuerStil);
+    // A status-line request marks the title "$"; such a title shows as empty.
+    const QString t = titel == QLatin1String("$") ? QString() : titel;
+    if (g_skript.aktiv) {
+        protokolliere(QStringLiteral("ordner"), t, startOrdner);
+        return g_skript.ordner.isEmpty() ? QString() : g_skript.ordner.takeFirst();
+    }
+    QFileDialog dlg(besitzer, t, QDir(startOrdner).exists() ? startOrdner : QString());
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setFileMode(mitDateien ? QFileDialog::AnyFile : QFileDialog::Directory);
+    if (!mitDateien)
+        dlg.setOption(QFileDialog::ShowDirsOnly, true);
+    dlg.setLabelText(QFileDialog::Accept, QStringLiteral("OK"));
+    dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Ordner:"));
+    dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    if (!wurzel.isEmpty()) {
+        dlg.setDirectory(wurzel);
+    }
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    QString pfad = QDir::cleanPath(dlg.selectedFiles().first());
+    return pfad;
+}

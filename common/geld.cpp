@@ -1,0 +1,107 @@
+#include "geld.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+int64_t rundeHalbWeg(long double x)
+{
+    return static_cast<int64_t>(x < 0 ? -std::floor(-x + 0.5L) : std::floor(x + 0.5L));
+}
+
+QString gruppiert(const QString& ziffern)
+{
+    QString aus;
+    const int n = ziffern.size();
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            aus += QLatin1Char('.');
+        aus += ziffern.at(i);
+    }
+    return aus;
+}
+
+QString formatiere(int64_t roh, bool gruppieren)
+{
+    // Round to cents, half away from zero.
+    int64_t cent = roh >= 0 ? (roh + 50) / 100 : -((-roh + 50) / 100);
+    const bool negativ = cent < 0;
+    uint64_t betrag = negativ ? uint64_t(-(cent + 1)) + 1 : uint64_t(cent);
+    const QString ganz = QString::number(betrag / 100);
+    const QString rest = QStringLiteral("%1").arg(uint(betrag % 100), 2, 10, QLatin1Char('0'));
+    return (negativ ? QStringLiteral("-") : QString()) + (gruppieren ? gruppiert(ganz) : ganz) +
+           QLatin1Char(',') + rest;
+}
+} // namespace
+
+Geld Geld::ausDouble(double wert)
+{
+    if (!std::isfinite(wert))
+        return Geld();
+    return ausRoh(rundeHalbWeg(static_cast<long double>(wert) * Skala));
+}
+
+Geld Geld::ausVariant(const QVariant& wert)
+{
+    if (!wert.isValid() || wert.isNull())
+        return Geld();
+    bool ok = false;
+    const double d = wert.toDouble(&ok);
+    return ok ? ausDouble(d) : Geld();
+}
+
+QString Geld::text() const { return formatiere(m_roh, true); }
+QString Geld::textOhneGruppen() const { return formatiere(m_roh, false); }
+
+bool Geld::lesen(const QString& eingabe, Geld* ziel)
+{
+    QString t = eingabe.trimmed();
+    if (t.endsWith(QChar(0x20AC)))
+        t = t.chopped(1).trimmed();
+    static const QRegularExpression muster(
+        QStringLiteral("^(-)?(\\d{1,3}(?:\\.\\d{3})+|\\d+)(?:,(\\d{1,4}))?$"));
+    const auto m = muster.match(t);
+    if (!m.hasMatch())
+        return false;
+    QString ganz = m.captured(2);
+    ganz.remove(QLatin1Char('.'));
+    if (ganz.size() > 14) // beyond any household amount and near the limits of the type
+        return false;
+    QString nachkomma = m.captured(3);
+    nachkomma = nachkomma.leftJustified(4, QLatin1Char('0'));
+    int64_t roh = ganz.toLongLong() * Skala + nachkomma.toLongLong();
+    if (!m.captured(1).isEmpty())
+        roh = -roh;
+    if (ziel)
+        *ziel = ausRoh(roh);
+    return true;
+}
+
+Geld Geld::mal(double faktor) const
+{
+    return ausRoh(rundeHalbWeg(static_cast<long double>(m_roh) * faktor));
+}
+
+Geld Geld::geteiltDurch(int64_t teiler) const
+{
+    if (teiler == 0)
+        return Geld();
+    return ausRoh(rundeHalbWeg(static_cast<long double>(m_roh) / teiler));
+}
+
+QString zahlDeutsch(double wert, int nachkommastellen, bool gruppieren)
+{
+    const long double faktor = std::pow(10.0L, nachkommastellen);
+    int64_t gerundet = rundeHalbWeg(static_cast<long double>(wert) * faktor);
+    const bool negativ = gerundet < 0;
+    uint64_t betrag = negativ ? uint64_t(-(gerundet + 1)) + 1 : uint64_t(gerundet);
+    const uint64_t teiler = static_cast<uint64_t>(faktor);
+    QString ganz = QString::number(teiler ? betrag / teiler : betrag);
+    if (gruppieren)
+        ganz = gruppiert(ganz);
+    QString aus = (negativ ? QStringLiteral("-") : QString()) + ganz;
+    if (nachkommastellen > 0)
+        aus += QLatin1Char(',') +
+               QStringLiteral("%1").arg(betrag % teiler, nachkommastellen, 10, QLatin1Char('0'));
+    return aus;
+}

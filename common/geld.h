@@ -1,0 +1,72 @@
+#pragma once
+// Fixed-point euro amounts. Sums of money are never computed in floating point: a value
+// holds ten-thousandths of a euro in a 64-bit integer, like the currency type the
+// household books were always computed with. Display is German ("1.234,56") whatever
+// the system locale says.
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+
+class Geld
+{
+public:
+    static constexpr int64_t Skala = 10000;
+
+    constexpr Geld() = default;
+    static constexpr Geld ausRoh(int64_t zehntausendstel)
+    {
+        Geld g;
+        g.m_roh = zehntausendstel;
+        return g;
+    }
+    // Rounds half away from zero to four decimals, as the currency conversion does.
+    static Geld ausDouble(double wert);
+    static constexpr Geld ausCent(int64_t cent) { return ausRoh(cent * 100); }
+    // A database value: NULL and anything that is not a number count as 0.
+    static Geld ausVariant(const QVariant& wert);
+
+    constexpr int64_t roh() const { return m_roh; }
+    double alsDouble() const { return double(m_roh) / double(Skala); }
+    bool istNull() const { return m_roh == 0; }
+
+    // "#,##0.00": thousands grouped by ".", two decimals after ",", "-" in front.
+    QString text() const;
+    // Without grouping: "1234,56" (for editing fields).
+    QString textOhneGruppen() const;
+
+    // Strict reading of a typed German amount: optional "-", digits with "." only as
+    // complete thousands groups, "," and at most four decimals; blanks around it and a
+    // trailing "€" are allowed. Returns false for anything else and leaves *ziel untouched.
+    static bool lesen(const QString& eingabe, Geld* ziel);
+
+    constexpr Geld operator+(Geld o) const { return ausRoh(m_roh + o.m_roh); }
+    constexpr Geld operator-(Geld o) const { return ausRoh(m_roh - o.m_roh); }
+    constexpr Geld operator-() const { return ausRoh(-m_roh); }
+    Geld& operator+=(Geld o)
+    {
+        m_roh += o.m_roh;
+        return *this;
+    }
+    Geld& operator-=(Geld o)
+    {
+        m_roh -= o.m_roh;
+        return *this;
+    }
+    // Product with a quantity (quantity × unit price), rounded to four decimals.
+    Geld mal(double faktor) const;
+    // Division by a whole number (the average of twelve months), rounded to four decimals.
+    Geld geteiltDurch(int64_t teiler) const;
+
+    constexpr bool operator==(Geld o) const { return m_roh == o.m_roh; }
+    constexpr bool operator!=(Geld o) const { return m_roh != o.m_roh; }
+    constexpr bool operator<(Geld o) const { return m_roh < o.m_roh; }
+    constexpr bool operator>(Geld o) const { return m_roh > o.m_roh; }
+    constexpr bool operator<=(Geld o) const { return m_roh <= o.m_roh; }
+    constexpr bool operator>=(Geld o) const { return m_roh >= o.m_roh; }
+
+private:
+    int64_t m_roh = 0;
+};
+
+// Formats a plain number German style with a given count of decimals ("1.234,5").
+QString zahlDeutsch(double wert, int nachkommastellen, bool gruppieren = true);

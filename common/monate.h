@@ -1,0 +1,30 @@
+#pragma once
+// Month names and the abbreviations used in table and field names. Months count 1 to 12
+// in the shared variables and 0 to 11 in lists.
+#include <QString>
+#include <QStringList>
+
+namespace Monate {
+inline const QStringList& namen()
+{
+    static const QStringList n = {QStringLiteral("Januar"),   QStringLiteral("Februar"), QStringLiteral("März"),
+                                  QStringLiteral("April"),    QStringLiteral("Mai"),     QStringLiteral("Juni"),
+                                  QStringLiteral("Juli"),     QStringLiteral("August"),  QStringLiteral("September"),
+                                  QStringLiteral("Oktober"),  QStringLiteral("November"), QStringLiteral("Dezember")};
+    return n;
+}
+// "Jan", "Feb", "Mae", ... as in the names of the itemized tables.
+inline const QStringList& kuerzel()
+{
+    static const QStringList k = {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mae"),
+                                  QStringLiteral("Apr"), QStringLiteral("Mai"), QStringLiteral("Jun"),
+                                  QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
+                                  QStringLiteral("Okt"), QStringLiteral("Nov"), QStringLiteral("Dez")};
+    return k;
+}
+// Month 1..12 to its name; empty outside.
+inline QString name(int monat) { return monat >= 1 && monat <= 12 ? namen().at(monat - 1) : QString(); }
+inline QString kurz(int monat) { return monat >= 1 && monat <= 12 ? kuerzel().at(monat - 1) : QString(); }
+// "jan", "feb", ... the prefix of the month fields (janEuro, janB, janErledigt).
+inline QString feldPraefix(int monat) { return kurz(monat).toLower(); }
+} // namespace Monate

@@ -1,0 +1,6 @@
+// Precompiled Qt headers shared by every target of the suite.
+#pragma once
+#include <QtCore>
+#include <QtGui>
+#include <QtSql>
+#include <QtWidgets>

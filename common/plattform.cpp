@@ -1,0 +1,323 @@
+#include "plattform.h"
+
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QSet>
+#include <QSoundEffect>
+#include <QStorageInfo>
+
+namespace {
+QString programmOrdnerFuerTests;
+QString sysfsWurzel = QStringLiteral("/sys");
+std::function<QList<Plattform::Laufwerk>()> laufwerksQuelle;
+std::function<Plattform::LaufwerkInfo(const QString&)> laufwerkInfoQuelle;
+std::function<bool(const QString&)> startHook;
+std::function<bool(const QString&)> oeffnenHook;
+
+QString mitSchraegstrich(const QString& ordner)
+{
+    if (ordner.isEmpty())
+        return QStringLiteral("/");
+    return ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
+}
+
+bool istOktal(char c) { return c >= '0' && c <= '7'; }
+
+// The kernel writes blanks, tabs, newlines and backslashes in mount table fields as
+// \ooo, so that the fields stay separated by single blanks.
+QString entschluesselt(const QByteArray& feld)
+{
+    QByteArray roh;
+    roh.reserve(feld.size());
+    for (qsizetype i = 0; i < feld.size(); ++i) {
+        if (feld[i] == '\\' && i + 3 < feld.size() && feld[i + 1] >= '0' && feld[i + 1] <= '3' &&
+            istOktal(feld[i + 2]) && istOktal(feld[i + 3])) {
+            roh += char((feld[i + 1] - '0') * 64 + (feld[i + 2] - '0') * 8 + (feld[i + 3] - '0'));
+            i += 3;
+        } else {
+            roh += feld[i];
+        }
+    }
+    return QFile::decodeName(roh);
+}
+
+// File systems of the kernel's own that hold no user files.
+bool istKerneldateisystem(const QString& art)
+{
+    static const QSet<QString> arten{
+        QStringLiteral("proc"),       QStringLiteral("sysfs"),      QStringLiteral("cgroup"),
+        QStringLiteral("cgroup2"),    QStringLiteral("devpts"),     QStringLiteral("devtmpfs"),
+        QStringLiteral("mqueue"),     QStringLiteral("debugfs"),    QStringLiteral("tracefs"),
+        QStringLiteral("securityfs"), QStringLiteral("pstore"),     QStringLiteral("bpf"),
+        QStringLiteral("configfs"),   QStringLiteral("fusectl"),    QStringLiteral("hugetlbfs"),
+        QStringLiteral("autofs"),     QStringLiteral("binfmt_misc"), QStringLiteral("efivarfs"),
+        QStringLiteral("selinuxfs"),  QStringLiteral("rpc_pipefs"), QStringLiteral("nfsd"),
+        QStringLiteral("nsfs")};
+    return arten.contains(art);
+}
+
+bool istNetzdateisystem(const QString& art)
+{
+    static const QSet<QString> arten{
+        QStringLiteral("cifs"),       QStringLiteral("smb3"),       QStringLiteral("smbfs"),
+        QStringLiteral("ncpfs"),      QStringLiteral("afs"),        QStringLiteral("coda"),
+        QStringLiteral("ceph"),       QStringLiteral("glusterfs"),  QStringLiteral("fuse.glusterfs"),
+        QStringLiteral("lustre"),     QStringLiteral("sshfs"),      QStringLiteral("fuse.sshfs"),
+        QStringLiteral("9p"),         QStringLiteral("davfs"),      QStringLiteral("fuse.davfs2"),
+        QStringLiteral("fuse.rclone"), QStringLiteral("fuse.s3fs")};
+    // nfs, nfs4 and their relatives; the server's own nfsd is a kernel file system.
+    return arten.contains(art) || art.startsWith(QLatin1String("nfs"));
+}
+
+QString lies(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll()).trimmed();
+}
+
+// The resolved sysfs folder of the whole disk behind a device file ("/dev/sdb1" gives
+// .../block/sdb); empty when sysfs does not know the device.
+QString sysfsPlatte(const QString& geraet)
+{
+    const QString dev = QStringLiteral("/dev/");
+    if (!geraet.startsWith(dev))
+        return QString();
+    // /dev/mapper/... and /dev/disk/by-... are links to the kernel's own name.
+    const QString echt = QFileInfo(geraet).canonicalFilePath();
+    QString name = (echt.startsWith(dev) ? echt : geraet).mid(dev.size());
+    name.replace(QLatin1Char('/'), QLatin1Char('!')); // sysfs spells /dev/cciss/c0d0 as cciss!c0d0
+    if (name.isEmpty())
+        return QString();
+    const QString eintrag = sysfsWurzel + QStringLiteral("/class/block/") + name;
+    if (!QFileInfo::exists(eintrag))
+        return QString();
+    // A partition's folder lies inside its disk's. The link must be resolved before the
+    // "..", which canonicalFilePath() does and a textual clean-up would not.
+    const bool partition = QFileInfo::exists(eintrag + QStringLiteral("/partition"));
+    return QFileInfo(partition ? eintrag + QStringLiteral("/..") : eintrag).canonicalFilePath();
+}
+
+// Whether the disk hangs on a USB bus: its device path runs through a USB controller.
+bool amUsb(const QString& platte)
+{
+    QString pfad = platte;
+    const QString wurzel = QFileInfo(sysfsWurzel).canonicalFilePath();
+    if (!wurzel.isEmpty() && pfad.startsWith(wurzel + QLatin1Char('/')))
+        pfad = pfad.mid(wurzel.size());
+    return pfad.contains(QLatin1String("/usb"));
+}
+
+int geraeteTyp(const QString& geraet)
+{
+    const QString platte = sysfsPlatte(geraet);
+    if (!platte.isEmpty() && (lies(platte + QStringLiteral("/removable")) == QLatin1String("1") || amUsb(platte)))
+        return Plattform::Wechselbar;
+    return Plattform::Fest;
+}
+} // namespace
+
+QString Plattform::programmOrdner()
+{
+    if (!programmOrdnerFuerTests.isEmpty())
+        return mitSchraegstrich(programmOrdnerFuerTests);
+    return mitSchraegstrich(QCoreApplication::applicationDirPath());
+}
+
+void Plattform::setzeProgrammOrdner(const QString& ordner) { programmOrdnerFuerTests = ordner; }
+
+QString Plattform::homeOrdner() { return mitSchraegstrich(qEnvironmentVariable("HOME")); }
+
+void Plattform::intern::setzeSysfsWurzel(const QString& wurzel)
+{
+    sysfsWurzel = wurzel.isEmpty() ? QStringLiteral("/sys") : wurzel;
+}
+
+QList<Plattform::Laufwerk> Plattform::intern::laufwerkeAusMounts(const QByteArray& text)
+{
+    QList<Laufwerk> liste;
+    QHash<QString, qsizetype> stelle;
+    for (const QByteArray& zeile : text.split('\n')) {
+        const QList<QByteArray> felder = zeile.simplified().split(' ');
+        if (felder.size() < 3)
+            continue;
+        const QString quelle = entschluesselt(felder[0]);
+        const QString art = entschluesselt(felder[2]);
+        if (istKerneldateisystem(art))
+            continue;
+        Laufwerk lw;
+        lw.wurzel = mitSchraegstrich(entschluesselt(felder[1]));
+        if (quelle.startsWith(QLatin1String("/dev/")))
+            lw.geraet = quelle;
+        if (istNetzdateisystem(art))
+            lw.typ = Netzwerk;
+        else if (art == QLatin1String("iso9660") || art == QLatin1String("udf"))
+            lw.typ = Optisch;
+        else if (art == QLatin1String("tmpfs") || art == QLatin1String("ramfs"))
+            lw.typ = Ramdisk;
+        else if (!lw.geraet.isEmpty())
+            lw.typ = geraeteTyp(lw.geraet);
+        else
+            lw.typ = Fest; // overlay, zfs datasets and the like
+        // A later mount on the same folder hides the earlier one.
+        const auto gefunden = stelle.constFind(lw.wurzel);
+        if (gefunden != stelle.constEnd()) {
+            liste[*gefunden] = lw;
+        } else {
+            stelle.insert(lw.wurzel, liste.size());
+            liste.append(lw);
+        }
+    }
+    return liste;
+}
+
+QList<Plattform::Laufwerk> Plattform::laufwerke()
+{
+    if (laufwerksQuelle)
+        return laufwerksQuelle();
+    QFile mounts(QStringLiteral("/proc/self/mounts"));
+    if (!mounts.open(QIODevice::ReadOnly))
+        return {};
+    return intern::laufwerkeAusMounts(mounts.readAll());
+}
+
+void Plattform::setzeLaufwerksQuelle(std::function<QList<Laufwerk>()> quelle)
+{
+    laufwerksQuelle = std::move(quelle);
+}
+
+Plattform::Laufwerk Plattform::laufwerkVon(const QString& pfad, const QList<Laufwerk>& liste)
+{
+    if (pfad.isEmpty())
+        return Laufwerk();
+    // With the trailing "/" a root "/media/stick/" does not claim "/media/stick2".
+    const QString ziel = mitSchraegstrich(QDir::cleanPath(QDir::current().absoluteFilePath(pfad)));
+    const Laufwerk* bestes = nullptr;
+    qsizetype laenge = -1;
+    for (const Laufwerk& lw : liste) {
+        if (lw.wurzel.isEmpty())
+            continue;
+        const QString wurzel = mitSchraegstrich(QDir::cleanPath(lw.wurzel));
+        if (wurzel.size() > laenge && ziel.startsWith(wurzel)) {
+            bestes = &lw;
+            laenge = wurzel.size();
+        }
+    }
+    return bestes ? *bestes : Laufwerk();
+}
+
+Plattform::LaufwerkInfo Plattform::intern::geraeteInfo(const QString& geraet)
+{
+    LaufwerkInfo info;
+    const QString platte = sysfsPlatte(geraet);
+    if (platte.isEmpty())
+        return info;
+    info.Gueltig = true;
+    info.Wechselbar = lies(platte + QStringLiteral("/removable")) == QLatin1String("1");
+    info.BusTyp = amUsb(platte) ? BusTypUsb : 0;
+    info.Hersteller = lies(platte + QStringLiteral("/device/vendor"));
+    info.Produkt = lies(platte + QStringLiteral("/device/model"));
+    info.Revision = lies(platte + QStringLiteral("/device/rev"));
+    if (info.Revision.isEmpty()) // NVMe disks name it differently
+        info.Revision = lies(platte + QStringLiteral("/device/firmware_rev"));
+    return info;
+}
+
+Plattform::LaufwerkInfo Plattform::LaufwerkInfoLesen(const QString& laufwerkspfad)
+{
+    if (laufwerkInfoQuelle)
+        return laufwerkInfoQuelle(laufwerkspfad);
+    // A link into another drive counts for the drive it leads to.
+    const QString echt = QFileInfo(laufwerkspfad).canonicalFilePath();
+    const Laufwerk lw = laufwerkVon(echt.isEmpty() ? laufwerkspfad : echt, laufwerke());
+    return intern::geraeteInfo(lw.geraet);
+}
+
+void Plattform::setzeLaufwerkInfoQuelle(std::function<LaufwerkInfo(const QString&)> quelle)
+{
+    laufwerkInfoQuelle = std::move(quelle);
+}
+
+qint64 Plattform::freierSpeicher(const QString& pfad)
+{
+    if (pfad.isEmpty())
+        return -1;
+    const QStorageInfo speicher(pfad);
+    return speicher.isValid() && speicher.isReady() ? speicher.bytesAvailable() : -1;
+}
+
+qint64 Plattform::gesamtSpeicher(const QString& pfad)
+{
+    if (pfad.isEmpty())
+        return -1;
+    const QStorageInfo speicher(pfad);
+    return speicher.isValid() && speicher.isReady() ? speicher.bytesTotal() : -1;
+}
+
+bool Plattform::programmStarten(const QString& pfad)
+{
+    if (startHook)
+        return startHook(pfad);
+    const QFileInfo programm(pfad);
+    if (!programm.isFile() || !programm.isExecutable())
+        return false;
+    // The programs find their databases and sounds beside themselves.
+    return QProcess::startDetached(programm.absoluteFilePath(), {}, programm.absolutePath());
+}
+
+void Plattform::setzeStartHook(std::function<bool(const QString&)> hook) { startHook = std::move(hook); }
+
+QUrl Plattform::intern::oeffnenAdresse(const QString& dateiOderAdresse)
+{
+    if (!dateiOderAdresse.isEmpty() && QFileInfo::exists(dateiOderAdresse))
+        return QUrl::fromLocalFile(QFileInfo(dateiOderAdresse).absoluteFilePath());
+    return QUrl::fromUserInput(dateiOderAdresse);
+}
+
+bool Plattform::oeffnen(const QString& dateiOderAdresse)
+{
+    if (oeffnenHook)
+        return oeffnenHook(dateiOderAdresse);
+    const QUrl adresse = intern::oeffnenAdresse(dateiOderAdresse);
+    return adresse.isValid() && QDesktopServices::openUrl(adresse);
+}
+
+void Plattform::setzeOeffnenHook(std::function<bool(const QString&)> hook) { oeffnenHook = std::move(hook); }
+
+void Plattform::tonAbspielen(const QString& wavPfad)
+{
+    // Test runs stay quiet and do not wait for an audio backend.
+    if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+        return;
+    QCoreApplication* app = QCoreApplication::instance();
+    const QFileInfo datei(wavPfad);
+    if (!app || !datei.isFile() || QMediaDevices::defaultAudioOutput().isNull())
+        return;
+    // The effect lives on after this returns and removes itself when the sound has ended
+    // or could not be loaded.
+    auto* effekt = new QSoundEffect(app);
+    QObject::connect(effekt, &QSoundEffect::playingChanged, effekt, [effekt] {
+        if (!effekt->isPlaying())
+            effekt->deleteLater();
+    });
+    QObject::connect(effekt, &QSoundEffect::statusChanged, effekt, [effekt] {
+        if (effekt->status() == QSoundEffect::Error)
+            effekt->deleteLater();
+    });
+    effekt->setSource(QUrl::fromLocalFile(datei.absoluteFilePath()));
+    effekt->play();
+}
+
+std::unique_ptr<QSettings> Plattform::einstellungen(const QString& programmTitel)
+{
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZK-Haushalt"),
+                                       programmTitel);
+}

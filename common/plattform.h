@@ -1,0 +1,86 @@
+#pragma once
+// What the programs need of the operating system, in one place: folders, drives and
+// their devices, starting the suite's programs, opening files and web pages, sounds and
+// the per-user settings store. Tests replace the drive table, the device query and the
+// starting and opening of programs through the setze...() hooks.
+#include <QList>
+#include <QSettings>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+namespace Plattform {
+
+// The program folder (the executable's folder) with a trailing "/".
+QString programmOrdner();
+void setzeProgrammOrdner(const QString& ordner); // tests; empty restores the real one
+// The user's home folder ($HOME) with a trailing "/"; "/" when $HOME is not set.
+QString homeOrdner();
+
+// Kinds of drive, numbered as the suite always numbered them.
+enum LaufwerksTyp { Unbekannt = 0, KeinWurzelverzeichnis = 1, Wechselbar = 2, Fest = 3, Netzwerk = 4, Optisch = 5, Ramdisk = 6 };
+
+struct Laufwerk {
+    QString wurzel; // mount point with a trailing "/"
+    int typ = Unbekannt;
+    QString geraet; // the device file ("/dev/sdb1"), empty for virtual file systems
+};
+
+// The mounted file systems (from /proc/self/mounts and sysfs), or the test's table.
+QList<Laufwerk> laufwerke();
+void setzeLaufwerksQuelle(std::function<QList<Laufwerk>()> quelle); // nullptr restores
+// The drive that holds the path: the entry with the longest root that contains it.
+// An entry with an empty root when none does.
+Laufwerk laufwerkVon(const QString& pfad, const QList<Laufwerk>& liste);
+
+// The identity of the storage device behind a drive.
+struct LaufwerkInfo {
+    bool Gueltig = false;    // the device could be asked
+    long BusTyp = 0;         // 7 = USB
+    bool Wechselbar = false; // removable media
+    QString Hersteller;
+    QString Produkt;
+    QString Revision;
+};
+constexpr long BusTypUsb = 7;
+// Asks the device of the drive that holds the path (sysfs: removable flag, USB bus,
+// vendor, model, revision). Gueltig is false when there is no such device.
+LaufwerkInfo LaufwerkInfoLesen(const QString& laufwerkspfad);
+void setzeLaufwerkInfoQuelle(std::function<LaufwerkInfo(const QString&)> quelle); // nullptr restores
+
+// Free and total bytes of the file system that holds the path; -1 when unknown.
+qint64 freierSpeicher(const QString& pfad);
+qint64 gesamtSpeicher(const QString& pfad);
+
+// Starts a program of the suite as a separate process, without arguments and without
+// waiting. A missing program is skipped: false, no message.
+bool programmStarten(const QString& pfad);
+void setzeStartHook(std::function<bool(const QString&)> hook); // tests; nullptr restores
+
+// Opens a file or web address with the desktop's handler.
+bool oeffnen(const QString& dateiOderAdresse);
+void setzeOeffnenHook(std::function<bool(const QString&)> hook); // tests; nullptr restores
+
+// Plays a sound file without waiting for it. Silence when the file is missing or there
+// is no audio device.
+void tonAbspielen(const QString& wavPfad);
+
+// The per-user settings store of a program (its title names it).
+std::unique_ptr<QSettings> einstellungen(const QString& programmTitel);
+
+} // namespace Plattform
+
+// The inner workings of laufwerke(), LaufwerkInfoLesen() and oeffnen(), open for tests.
+namespace Plattform::intern {
+// Where sysfs lives ("/sys"); tests point it at a fake tree. Empty restores "/sys".
+void setzeSysfsWurzel(const QString& wurzel);
+// The drive table of a text in the format of /proc/self/mounts; the devices are looked
+// up in sysfs. Kernel file systems (proc, sysfs, cgroup, ...) are left out.
+QList<Laufwerk> laufwerkeAusMounts(const QByteArray& text);
+// The identity of a block device ("/dev/sdb1": its disk sdb) from sysfs.
+LaufwerkInfo geraeteInfo(const QString& geraet);
+// What oeffnen() hands to the desktop: a file URL for an existing local path, else the
+// address as a user would type it.
+QUrl oeffnenAdresse(const QString& dateiOderAdresse);
+} // namespace Plattform::intern

@@ -1,0 +1,108 @@
+#pragma once
+// A data connection on one table of a database: the rows of a record source
+// ("select * from Einnahmen Order by lfdnr"), a current row that moves like a cursor,
+// and changes written straight through to the file. It is also a table model, so a
+// grid binds to it directly and shows the same rows the code walks through.
+//
+// After addNew() + update() the new row is current; after deleteCurrent() the row that
+// followed the deleted one is current (or EOF).
+#include "datenbank.h"
+
+#include <QAbstractTableModel>
+#include <memory>
+
+class RecordSet : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit RecordSet(QObject* parent = nullptr);
+    RecordSet(std::shared_ptr<Datenbank> db, QObject* parent = nullptr);
+
+    void setDatenbank(std::shared_ptr<Datenbank> db);
+    std::shared_ptr<Datenbank> datenbank() const { return m_db; }
+
+    // "select <fields> from <table> [where ...] [order by ...]"; the table must exist in
+    // the file. '?' in the text takes the values in order. Runs the query at once.
+    bool setRecordSource(const QString& sql, const QVariantList& werte = {});
+    QString recordSource() const { return m_quelle; }
+    QString tabelle() const { return m_tabelle; }
+    // Reads the rows again and moves to the first one.
+    bool requery();
+    // Closes the connection's rows (the window that owned it unloads).
+    void schliessen();
+
+    int recordCount() const { return int(m_zeilen.size()); }
+    // 0-based position of the current row; -1 at BOF or EOF.
+    int absolutePosition() const { return (bof() || eof()) ? -1 : m_pos; }
+    bool setAbsolutePosition(int pos);
+    bool bof() const { return m_pos < 0 || m_zeilen.isEmpty(); }
+    bool eof() const { return m_pos >= m_zeilen.size() || m_zeilen.isEmpty(); }
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+
+    QStringList feldNamen() const { return m_felder; }
+    int feldIndex(const QString& name) const; // case-insensitive; -1 when unknown
+
+    // Values of the current row (an invalid QVariant at BOF/EOF or for an unknown field).
+    QVariant value(const QString& feld) const;
+    QVariant value(int zeile, const QString& feld) const;
+    // Readers that apply the storage rules: NULL text is "", NULL amounts are 0, a flag
+    // is any non-zero value, a date is ISO text.
+    QString text(const QString& feld) const;
+    Geld geld(const QString& feld) const;
+    double zahl(const QString& feld) const;
+    qint64 ganzzahl(const QString& feld) const;
+    bool flag(const QString& feld) const;
+    QDate datum(const QString& feld) const;
+    Geld geld(int zeile, const QString& feld) const;
+    bool flag(int zeile, const QString& feld) const;
+
+    // Changes of the current row: edit() or addNew(), then setValue() per field, then
+    // update() writes them; cancelUpdate() drops them.
+    bool edit();
+    bool addNew();
+    bool setValue(const QString& feld, const QVariant& wert);
+    bool update();
+    void cancelUpdate();
+    bool editMode() const { return m_modus != Modus::Keiner; }
+    bool deleteCurrent();
+    // Writes one field of one row at once (a grid cell edit).
+    bool schreibeFeld(int zeile, const QString& feld, const QVariant& wert);
+
+    QString letzterFehler() const { return m_fehler; }
+
+    // Table model
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+signals:
+    void positionGeaendert(int position);
+
+private:
+    enum class Modus { Keiner, Bearbeiten, Neu };
+    bool lade();
+    bool zeileNeuLesen(qint64 rowid, QVariantList* werte);
+    void setzePos(int pos);
+    QString feldNameExakt(const QString& feld) const;
+
+    std::shared_ptr<Datenbank> m_db;
+    QString m_quelle;
+    QVariantList m_quellWerte;
+    QString m_tabelle;
+    QString m_spalten; // the field list of the record source
+    QString m_rest;    // where / order by
+    QStringList m_felder;
+    QHash<QString, int> m_index; // lower-case name -> column
+    QList<QVariantList> m_zeilen;
+    QList<qint64> m_rowids;
+    int m_pos = -1;
+    Modus m_modus = Modus::Keiner;
+    QHash<int, QVariant> m_puffer;
+    QString m_fehler;
+};

@@ -1,0 +1,15 @@
+#include "dialoge.h"
+#include "startwindow/frmsplash.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kassolo"));
+    QApplication::setApplicationVersion(QStringLiteral(KASSOLO_VERSION));
+    Dialoge::setzeProgrammTitel(QStringLiteral("Kassolo"));
+    auto* start = new frmSplash;
+    start->show();
+    return app.exec();
+}

@@ -1,0 +1,411 @@
+#include "frmsplash.h"
+
+#include "../mainwindow/frmmain.h"
+#include "barrierefrei.h"
+#include "bildknopf.h"
+#include "dialoge.h"
+#include "frmlogin.h"
+#include "global.h"
+#include "jahresbuch.h"
+#include "passwort.h"
+#include "plattform.h"
+#include "startlogik.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+// Places are given in twips as the window was laid out; 15 twips make a pixel at 96 dpi.
+QRect twips(int links, int oben, int breite, int hoehe) { return QRect(links / 15, oben / 15, breite / 15, hoehe / 15); }
+
+// The window's background picture: white, with the program's name and a coin.
+class Hintergrund : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(rect(), Qt::white);
+        QLinearGradient band(0, 0, width(), 0);
+        band.setColorAt(0, QColor(0, 0, 128));
+        band.setColorAt(1, QColor(90, 130, 210));
+        p.fillRect(QRect(0, 36, width(), 92), band);
+        Symbole::symbol(QStringLiteral("kassolo"), 128).paint(&p, QRect(24, 42, 80, 80));
+        QFont titel(QStringLiteral("Sans Serif"));
+        titel.setPixelSize(46);
+        titel.setBold(true);
+        p.setFont(titel);
+        p.setPen(Qt::white);
+        p.drawText(QRect(124, 40, width() - 140, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Kassolo"));
+        QFont unter(QStringLiteral("Sans Serif"));
+        unter.setPixelSize(16);
+        p.setFont(unter);
+        p.drawText(QRect(128, 94, width() - 140, 26), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Das Haushaltsbuch für Einnahmen und Ausgaben"));
+        p.setPen(QColor(0, 0, 128));
+        QFont klein(QStringLiteral("Sans Serif"));
+        klein.setPixelSize(12);
+        klein.setBold(true);
+        p.setFont(klein);
+        p.drawText(QRect(16, 324, 281, 20), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Ihre Haushaltsbücher:"));
+    }
+};
+} // namespace
+
+frmSplash::frmSplash(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    aufbauen();
+    Form_Load();
+}
+
+void frmSplash::aufbauen()
+{
+    setWindowTitle(QStringLiteral("Kassolo"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    auto* mitte = new Hintergrund(this);
+    setCentralWidget(mitte);
+    mitte->setFixedSize(725, 496);
+
+    filFiles = new QListWidget(mitte);
+    filFiles->setObjectName(QStringLiteral("filFiles"));
+    filFiles->setGeometry(twips(240, 5220, 4215, 1260).adjusted(0, 0, 0, 20));
+    filFiles->setAccessibleName(QStringLiteral("Haushaltsbücher"));
+    filFiles->setStyleSheet(QStringLiteral("QListWidget { color: #000080; background: white; font-weight: bold; }"));
+    filFiles->setMouseTracking(true);
+
+    picAnlegen = new BildKnopf(QStringLiteral("anlegen"),
+                               QStringLiteral("Neues Jahr oder weiteres Kassolo für dieses Jahr anlegen"),
+                               QStringLiteral("Neues Kassolo anlegen"), mitte);
+    picDelete = new BildKnopf(QStringLiteral("loeschen"), QStringLiteral("Kassolo löschen"),
+                              QStringLiteral("Kassolo löschen"), mitte);
+    picUmbenennen = new BildKnopf(QStringLiteral("umbenennen"), QStringLiteral("Kassolo umbenennen"),
+                                  QStringLiteral("Kassolo umbenennen"), mitte);
+    picStarten = new BildKnopf(QStringLiteral("starten"), QStringLiteral("Kassolo starten"),
+                               QStringLiteral("Kassolo starten"), mitte);
+    picAnlegen->setObjectName(QStringLiteral("picAnlegen"));
+    picDelete->setObjectName(QStringLiteral("picDelete"));
+    picUmbenennen->setObjectName(QStringLiteral("picUmbenennen"));
+    picStarten->setObjectName(QStringLiteral("picStarten"));
+    picAnlegen->setGeometry(twips(5100, 3000, 5265, 555));
+    picDelete->setGeometry(twips(5100, 3780, 5265, 555));
+    picUmbenennen->setGeometry(twips(5100, 4560, 5265, 555));
+    picStarten->setGeometry(twips(5100, 6780, 5265, 555));
+
+    Picture7 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), mitte);
+    Picture4 = new BildKnopf(QStringLiteral("warlino"), QStringLiteral("Warlino starten"), QString(), mitte);
+    Picture3 = new BildKnopf(QStringLiteral("verbrauch"), QStringLiteral("Vorazidurazurezezud starten"), QString(), mitte);
+    Picture5 = new BildKnopf(QStringLiteral("brief"), QStringLiteral("Posmaro starten"), QString(), mitte);
+    Picture2 = new BildKnopf(QStringLiteral("sicherung"), QStringLiteral("Sicherungens-Modul starten"), QString(), mitte);
+    Picture6 = new BildKnopf(QStringLiteral("kassolo"), QStringLiteral("Kassolo starten"), QString(), mitte);
+    const struct {
+        BildKnopf* k;
+        const char* name;
+        QRect platz;
+    } klein[] = {{Picture7, "Picture7", twips(240, 6780, 480, 480)}, {Picture4, "Picture4", twips(1020, 6780, 480, 480)},
+                 {Picture3, "Picture3", twips(1740, 6780, 480, 480)}, {Picture5, "Picture5", twips(2460, 6840, 480, 480)},
+                 {Picture2, "Picture2", twips(3240, 6780, 480, 480)}, {Picture6, "Picture6", twips(3960, 6780, 480, 480)}};
+    for (const auto& k : klein) {
+        k.k->setObjectName(QLatin1String(k.name));
+        k.k->setGeometry(k.platz);
+    }
+    Picture4->setEnabled(false);
+    Picture3->setEnabled(false);
+    Picture5->setEnabled(false);
+    Picture2->setVisible(false);
+
+    lblVersion = new QLabel(mitte);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setStyleSheet(QStringLiteral("color: #808080; font-weight: bold; background: transparent;"));
+    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    lblVersion->setGeometry(QRect(460, 132, 250, 22));
+    lblUsb = new QLabel(mitte);
+    lblUsb->setObjectName(QStringLiteral("lblUsb"));
+    lblUsb->setGeometry(twips(5340, 5580, 4455, 315));
+    lblMeldung = new QLabel(mitte);
+    lblMeldung->setObjectName(QStringLiteral("lblMeldung"));
+    lblMeldung->setGeometry(twips(0, 120, 10395, 315));
+    lblMeldung->setAlignment(Qt::AlignCenter);
+    lblMeldung->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold; background: white;"));
+    lblMeldung->setVisible(false);
+
+    mnuKsl = menuBar()->addMenu(QStringLiteral("&Kassolo"));
+    mnuCopyToUsb = mnuKsl->addAction(QStringLiteral("Kassolo auf USB-Stick kopieren"));
+    mnuVerkn = mnuKsl->addAction(QStringLiteral("Verknüpfung auf dem Desktop anlegen"));
+    mnuSetupSys = mnuKsl->addAction(QStringLiteral("&Systemdateien installieren  (Nur wenn Kassolo nicht installiert ist)"));
+    mnuKsl->addSeparator();
+    mnuNeuJahr = mnuKsl->addAction(QStringLiteral("&Neues Jahr anlegen"));
+    mnuNeuBenutzer = mnuKsl->addAction(QStringLiteral("&Weiteres Kassolo für dieses Jahr anlegen"));
+    mnuKsl->addSeparator();
+    mnuKslDel = mnuKsl->addAction(QStringLiteral("&Kassolo löschen"));
+    mnuKsl->addSeparator();
+    mnuUmb = mnuKsl->addAction(QStringLiteral("Kassolo &umbenennen"));
+    mnuKsl->addSeparator();
+    mnuPfadDaten = mnuKsl->addAction(QStringLiteral("Pfad für Datenbank festlegen"));
+    mnuPfadDel = mnuKsl->addAction(QStringLiteral("Einstellungen für Datenbankpfad löschen"));
+    mnuKsl->addSeparator();
+    mnuEnde = mnuKsl->addAction(QStringLiteral("&Abbrechen"));
+    mnuExtras = menuBar()->addMenu(QStringLiteral("&Extras"));
+    mnuVerbrauch = mnuExtras->addAction(QStringLiteral("&Vorazidurazurezezud Strom Wasser Gas"));
+    mnuBrief = mnuExtras->addAction(QStringLiteral("&Posmaro"));
+    mnuTextver = mnuExtras->addAction(QStringLiteral("&Textverarbeitung"));
+    mnuWlo = mnuExtras->addAction(QStringLiteral("&Warlino"));
+    mnuVerkn->setVisible(false);
+    // Installing system files has no meaning on this platform; the entry stays hidden.
+    mnuSetupSys->setVisible(false);
+    mnuVerbrauch->setEnabled(false);
+    mnuBrief->setEnabled(false);
+    mnuTextver->setEnabled(false);
+    mnuWlo->setEnabled(false);
+
+    connect(filFiles, &QListWidget::currentRowChanged, this, &frmSplash::filFiles_Click);
+    connect(filFiles, &QListWidget::itemDoubleClicked, this, &frmSplash::filFiles_DblClick);
+    connect(filFiles, &QListWidget::itemActivated, this, [this] {
+        // Enter on the list opens the book as a double click does.
+        if (QApplication::mouseButtons() == Qt::NoButton)
+            filFiles_DblClick();
+    });
+    connect(picStarten, &QAbstractButton::clicked, this, &frmSplash::picStarten_Click);
+    connect(Picture6, &QAbstractButton::clicked, this, &frmSplash::picStarten_Click);
+    connect(mnuEnde, &QAction::triggered, this, &frmSplash::mnuEnde_Click);
+    connect(Picture7, &QAbstractButton::clicked, this, &frmSplash::mnuEnde_Click);
+
+    adjustSize();
+    setFixedSize(sizeHint());
+    Barrierefrei::namenSetzen(this);
+}
+
+void frmSplash::Form_Load()
+{
+    if (m_eingerichtet)
+        return;
+    using namespace Global;
+    const QString version = QStringLiteral("Version %1").arg(QStringLiteral(KASSOLO_VERSION));
+    lblVersion->setText(version);
+
+    gProgPfad = Plattform::programmOrdner();
+    GetAllDrives(Plattform::Wechselbar);
+
+    const Startlogik::Ordner ordner = Startlogik::ordnerEinrichten(gProgPfad, Plattform::homeOrdner(), Portabel);
+    gDatenPfad = ordner.datenPfad;
+    gBriefPfad = ordner.briefPfad;
+    gAdressDb60 = ordner.adressDb60;
+    gAdressDb50 = ordner.adressDb50;
+    mnuCopyToUsb->setVisible(!Portabel);
+    mnuVerkn->setVisible(Portabel);
+
+    if (!OrdnerVorhanden(gDatenPfad)) {
+        Dialoge::meldung(this, QStringLiteral("Der Pfad ") + gDatenPfad + QStringLiteral(" konnte nicht gefunden werden!") +
+                                   QStringLiteral("\r\nLegen Sie über das Menü\r\n[Kassolo / Pfad Datenbank]\r\n"
+                                                  "(oben links in diesem Fenster) einen Pfad für die Daten fest."));
+    }
+
+    const QDate heute = QDate::currentDate();
+    gJahr = heute.year();
+    gMonat = heute.month();
+
+    AlteBuecherUmbenennen();
+    const QString vorauswahl = Startlogik::vorauswahl(gDatenPfad, gJahr);
+    if (!vorauswahl.isEmpty())
+        gBuchDatei = vorauswahl;
+
+    Laedt = true;
+    listeNeuLesen();
+    if (filFiles->count() == 0) {
+        if (OrdnerVorhanden(gDatenPfad))
+            BuchNeuAnlegen(this);
+        listeNeuLesen();
+        if (filFiles->count() > 0)
+            filFiles->setCurrentRow(0);
+    } else if (!waehleBuch(gBuchDatei)) {
+        filFiles->setCurrentRow(filFiles->count() - 1);
+    }
+    Laedt = false;
+
+    m_eingerichtet = true;
+    ProgrammeFreigeben();
+
+    // Centred on the screen when it opens.
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void frmSplash::GetAllDrives(int Laufwerkstyp)
+{
+    m_programmLaufwerk = Global::gProgPfad;
+    const auto liste = Plattform::laufwerke();
+    const Plattform::Laufwerk lw = Plattform::laufwerkVon(Global::gProgPfad, liste);
+    if (!lw.wurzel.isEmpty() && lw.typ == Laufwerkstyp) {
+        Portabel = true;
+        m_programmLaufwerk = lw.wurzel;
+        UsbAnzeigen();
+    }
+}
+
+void frmSplash::UsbAnzeigen()
+{
+    const Plattform::LaufwerkInfo info = Plattform::LaufwerkInfoLesen(m_programmLaufwerk);
+    if (info.Gueltig && info.BusTyp == Plattform::BusTypUsb) {
+        lblUsb->setText(m_programmLaufwerk + QStringLiteral("  ") +
+                        (info.Hersteller + QStringLiteral("  ") + info.Produkt + QStringLiteral("  ") + info.Revision)
+                            .trimmed());
+    }
+}
+
+void frmSplash::AlteBuecherUmbenennen()
+{
+    if (!Global::gDatenPfad.isEmpty())
+        Startlogik::alteBuecherUmbenennen(Global::gDatenPfad, QDateTime::currentDateTime());
+}
+
+void frmSplash::ProgrammeFreigeben()
+{
+    const Startlogik::Programme p = Startlogik::vorhandeneProgramme(Global::gProgPfad);
+    if (p.verbrauch) {
+        mnuVerbrauch->setEnabled(true);
+        Picture3->setEnabled(true);
+    }
+    if (p.brief) {
+        mnuBrief->setEnabled(true);
+        mnuTextver->setEnabled(true);
+        Picture5->setEnabled(true);
+    }
+    if (p.warlino) {
+        mnuWlo->setEnabled(true);
+        Picture4->setEnabled(true);
+    }
+    if (p.kapselo)
+        Picture2->setVisible(true);
+}
+
+void frmSplash::listeNeuLesen()
+{
+    const QString vorher = ausgewaehltesBuch();
+    const bool warLaedt = Laedt;
+    Laedt = true;
+    filFiles->clear();
+    filFiles->addItems(Startlogik::buecher(Global::gDatenPfad));
+    if (!vorher.isEmpty())
+        waehleBuch(vorher);
+    Laedt = warLaedt;
+}
+
+bool frmSplash::waehleBuch(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (int i = 0; i < filFiles->count(); ++i) {
+        if (filFiles->item(i)->text() == name) {
+            filFiles->setCurrentRow(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString frmSplash::ausgewaehltesBuch() const
+{
+    const QListWidgetItem* e = filFiles->currentItem();
+    return e ? e->text() : QString();
+}
+
+void frmSplash::filFiles_Click()
+{
+    const QString name = ausgewaehltesBuch();
+    filFiles->setToolTip(name.isEmpty() ? QString() : name + QStringLiteral(" öffnen"));
+    if (Laedt || name.isEmpty())
+        return;
+    if (!Global::SchreibschutzEntfernen(Global::gDatenPfad + name))
+        Dialoge::fehlerMelden(this, 75, QStringLiteral("Kassolo"),
+                              QStringLiteral("Der Schreibschutz von %1 konnte nicht aufgehoben werden.").arg(name));
+}
+
+void frmSplash::filFiles_DblClick()
+{
+    const QString name = ausgewaehltesBuch();
+    if (!name.isEmpty() && !Global::SchreibschutzEntfernen(Global::gDatenPfad + name)) {
+        BuchOeffnen();
+        Dialoge::fehlerMelden(this, 75, QStringLiteral("Kassolo"),
+                              QStringLiteral("Der Schreibschutz von %1 konnte nicht aufgehoben werden.").arg(name));
+        return;
+    }
+    BuchOeffnen();
+}
+
+void frmSplash::picStarten_Click()
+{
+    Global::gWavDatei = Global::gProgPfad + QStringLiteral("click.wav");
+    Global::WavAbspielen();
+    // The check for the Windows grid controls in portable mode has no meaning here.
+    BuchOeffnen();
+}
+
+void frmSplash::mnuEnde_Click()
+{
+    close();
+    Global::ProgrammBeenden();
+}
+
+bool frmSplash::PasswordLesen()
+{
+    const Passwort::Datei d = Passwort::lesen(Global::gDatenPfad);
+    if (d.passwortGelesen)
+        Global::gPasswort = d.passwort;
+    if (d.frage != 1)
+        return true;
+    frmLogin login(this);
+    return login.anmelden();
+}
+
+bool frmSplash::BuchOeffnen()
+{
+    using namespace Global;
+    const QString name = ausgewaehltesBuch();
+    if (name.isEmpty()) {
+        Dialoge::meldung(this, QStringLiteral("Bitte wählen Sie zuerst ein Kassolo aus der Liste aus."),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information);
+        return false;
+    }
+    gBuchDatei = name;
+    gJahr = Startlogik::jahrAusDateiname(gBuchDatei);
+
+    if (QFileInfo::exists(Passwort::dateiPfad(gDatenPfad))) {
+        if (!PasswordLesen())
+            return false;
+    }
+
+    update();
+    auto* haupt = frmMain::instanz();
+    QString meldung;
+    if (!haupt->laden(&meldung)) {
+        Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
+        return false;
+    }
+    hide();
+    haupt->show();
+    haupt->setWindowTitle(gBuchDatei + QStringLiteral("   ") + gDatenPfad);
+    close();
+    return true;
+}
+
+void frmSplash::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !NachUmbenennen) {
+        update();
+        Laedt = false;
+    }
+    QMainWindow::changeEvent(e);
+}
+

@@ -1,0 +1,165 @@
+#include "global.h"
+
+#include "dialoge.h"
+#include "plattform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cstdlib>
+
+void Global::zuruecksetzen()
+{
+    gJahr = gMonat = gMonatIndex = 0;
+    gBuchDatei.clear();
+    gDatenPfad.clear();
+    gProgPfad.clear();
+    gBriefPfad.clear();
+    gAdressDb60.clear();
+    gAdressDb50.clear();
+    gAktKonto.clear();
+    gKontoPos = gEinznwPos = 0;
+    gNeuerKontoName.clear();
+    gGeaendert = gNeuKontoNull = gNurAuswahl = gSortierModus = false;
+    gKontoGruppe.clear();
+    gEditMonat = 0;
+    gBetrag = 0;
+    gDateiName.clear();
+    gLandCode = 0;
+    gFarbe1 = gFarbe2 = 0;
+    gSchriftName.clear();
+    gSchriftFett = false;
+    gSchriftGroesse = gKopfFarbe = gKopfSchrift = gDesign = 0;
+    gMusik = false;
+    gWavDatei.clear();
+    gPasswort.clear();
+    gNeuesJahr = gWeiteresBuch = gAbbruch = gNeuLaden = gOhneSicherung = gBankkontoNeu = false;
+    gUsbZiel.clear();
+    gBankkontoDatei.clear();
+    gAuswahlKonten.clear();
+    gAuswahlTabelle.clear();
+    gAuswahlAnzahl = 0;
+}
+
+bool Global::SchreibschutzEntfernen(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.exists())
+        return false;
+    const auto rechte = f.permissions();
+    if (rechte & QFileDevice::WriteOwner)
+        return true;
+    return f.setPermissions(rechte | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+}
+
+void Global::BuchNeuAnlegen(QWidget* besitzer)
+{
+    const QString quelle = gProgPfad + QStringLiteral("ksl80.zkx");
+    const QString ziel = gDatenPfad + QString::number(gJahr) + QStringLiteral(" Kassolo") + QStringLiteral(".zkh");
+    SchreibschutzEntfernen(quelle); // errors ignored: the copy is made writable below anyway
+
+    int nummer = 0;
+    QString beschreibung;
+    if (!QFileInfo(quelle).isFile()) {
+        nummer = 53;
+        beschreibung = QStringLiteral("Datei nicht gefunden: %1").arg(quelle);
+    } else if (QFileInfo::exists(ziel)) {
+        nummer = 58;
+        beschreibung = QStringLiteral("Datei existiert bereits: %1").arg(ziel);
+    } else {
+        // Copy under a temporary name first, so that a failed copy leaves no half-made book.
+        QTemporaryFile temp(gDatenPfad + QStringLiteral(".kassolo-neu-XXXXXX"));
+        QString tempName;
+        if (temp.open()) {
+            tempName = temp.fileName();
+            temp.close();
+            temp.setAutoRemove(false);
+            QFile::remove(tempName);
+        }
+        bool ok = !tempName.isEmpty() && QFile::copy(quelle, tempName);
+        if (ok) {
+            QFile::setPermissions(tempName, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                                QFileDevice::WriteUser | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther);
+            ok = QFile::rename(tempName, ziel);
+        }
+        if (!ok) {
+            if (!tempName.isEmpty())
+                QFile::remove(tempName);
+            nummer = 75;
+            beschreibung = QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: %1").arg(ziel);
+        }
+    }
+    if (nummer != 0) {
+        Dialoge::fehlerMelden(besitzer, nummer, QStringLiteral("Kassolo"), beschreibung);
+        return;
+    }
+    gBuchDatei = QFileInfo(ziel).fileName();
+}
+
+void Global::PfadTeilen(const QString& pfad, QString& ordner, QString& datei)
+{
+    const int i = pfad.lastIndexOf(QLatin1Char('/'));
+    if (i < 0) {
+        ordner = pfad;
+        datei.clear();
+        return;
+    }
+    ordner = pfad.left(i + 1);
+    datei = pfad.mid(i + 1);
+}
+
+void Global::fileSplit(QString pfad, QString& ordner, QString& name, QString& erweiterung)
+{
+    for (int i = int(pfad.size()) - 1; i >= 0; --i) {
+        if (pfad.at(i) == QLatin1Char('/')) {
+            erweiterung.clear();
+            break;
+        }
+        if (pfad.at(i) == QLatin1Char('.')) {
+            erweiterung = pfad.mid(i + 1);
+            pfad.truncate(i);
+            break;
+        }
+    }
+    const int s = pfad.lastIndexOf(QLatin1Char('/'));
+    if (s < 0) {
+        ordner = pfad;
+        name.clear();
+    } else {
+        ordner = pfad.left(s + 1);
+        name = pfad.mid(s + 1);
+    }
+}
+
+void Global::WavAbspielen()
+{
+    QString ordner, datei;
+    PfadTeilen(gWavDatei, ordner, datei);
+    if (datei.isEmpty())
+        return;
+    const QString pfad = ordner + (ordner.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + datei;
+    if (QFileInfo(pfad).isFile())
+        Plattform::tonAbspielen(pfad);
+}
+
+void Global::StartCalculator() { Plattform::programmStarten(programmDatei(QStringLiteral("Rechner"))); }
+
+bool Global::OrdnerVorhanden(const QString& ordner) { return !ordner.isEmpty() && QFileInfo(ordner).isDir(); }
+
+bool Global::FileExists(const QString& pfad) { return !pfad.isEmpty() && QFileInfo(pfad).isFile(); }
+
+QString Global::programmDatei(const QString& name) { return gProgPfad + name; }
+
+void Global::ProgrammBeenden()
+{
+    if (gBeendenHook) {
+        gBeendenHook();
+        return;
+    }
+    // Nothing is open for writing at the moments this is called (start window, login).
+    QApplication::closeAllWindows();
+    std::exit(0);
+}

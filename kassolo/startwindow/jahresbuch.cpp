@@ -1,0 +1,41 @@
+#include "jahresbuch.h"
+
+QString Jahresbuch::kategorieTabelle(Art art)
+{
+    switch (art) {
+    case Art::Ein: return Einnahmen;
+    case Art::Fix: return FixeKosten;
+    case Art::Sonst: return SonstigeKosten;
+    }
+    return QString();
+}
+
+QString Jahresbuch::einzelTabelle(Art art, int monat)
+{
+    static const char* arten[] = {"Ein", "Fix", "Son"};
+    return QStringLiteral("ez") + QLatin1String(arten[int(art)]) + Monate::kurz(monat);
+}
+
+QString Jahresbuch::euroFeld(int monat) { return Monate::feldPraefix(monat) + QStringLiteral("Euro"); }
+QString Jahresbuch::bemerkungFeld(int monat) { return Monate::feldPraefix(monat) + QStringLiteral("B"); }
+QString Jahresbuch::erledigtFeld(int monat) { return Monate::feldPraefix(monat) + QStringLiteral("Erledigt"); }
+
+QStringList Jahresbuch::pflichtTabellen()
+{
+    QStringList t = {Einnahmen, FixeKosten, SonstigeKosten, Summen, Optionen};
+    for (Art a : {Art::Ein, Art::Fix, Art::Sonst})
+        for (int m = 1; m <= 12; ++m)
+            t << einzelTabelle(a, m);
+    return t;
+}
+
+QString Jahresbuch::dateiname(int jahr) { return QString::number(jahr) + QStringLiteral(" Kassolo") + Erweiterung; }
+
+std::shared_ptr<Datenbank> Jahresbuch::oeffnen(const QString& pfad, QString* meldung)
+{
+    QString text;
+    auto db = Datenbank::oeffnen(pfad, pflichtTabellen(), &text);
+    if (!db && meldung)
+        *meldung = text;
+    return db;
+}

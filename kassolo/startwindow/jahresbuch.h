@@ -1,0 +1,42 @@
+#pragma once
+// The household book of one year: "<YYYY> Kassolo.zkh" in the data folder, a copy of
+// the template "ksl80.zkx". The names of its tables and fields are fixed here, so that
+// no table or field name is ever built from input.
+#include "datenbank.h"
+#include "monate.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace Jahresbuch {
+
+enum class Art { Ein, Fix, Sonst };
+
+inline const QString Einnahmen = QStringLiteral("Einnahmen");
+inline const QString FixeKosten = QStringLiteral("FixeKosten");
+inline const QString SonstigeKosten = QStringLiteral("SonstigeKosten");
+inline const QString Summen = QStringLiteral("Summen");
+inline const QString Optionen = QStringLiteral("Optionen");
+inline const QString Vorlage = QStringLiteral("ksl80.zkx");
+inline const QString Erweiterung = QStringLiteral(".zkh");
+
+QString kategorieTabelle(Art art);
+// "ezEinJan", "ezFixMae", "ezSonDez"
+QString einzelTabelle(Art art, int monat);
+// "janEuro", "janB", "janErledigt"
+QString euroFeld(int monat);
+QString bemerkungFeld(int monat);
+QString erledigtFeld(int monat);
+
+// The tables a file must hold to be opened as a book.
+QStringList pflichtTabellen();
+
+// The book of a year: "2025 Kassolo.zkh".
+QString dateiname(int jahr);
+
+// Opens a book by its absolute path; refuses a missing, foreign, older-format or damaged
+// file and one without the book's tables with a German message, touching nothing.
+std::shared_ptr<Datenbank> oeffnen(const QString& pfad, QString* meldung);
+
+} // namespace Jahresbuch

@@ -1,0 +1,11 @@
+#include "testrahmen.h"
+
+class DatenbankTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void platzhalter() {}
+};
+
+TESTKLASSE(DatenbankTest)
+#include "test_datenbank.moc"

@@ -1,0 +1,77 @@
+#include "geld.h"
+#include "testrahmen.h"
+
+class GeldTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void anzeige_data()
+    {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("null") << 0.0 << "0,00";
+        QTest::newRow("tausender") << 1234.56 << "1.234,56";
+        QTest::newRow("millionen") << 1234567.8 << "1.234.567,80";
+        QTest::newRow("negativ") << -1234.5 << "-1.234,50";
+        QTest::newRow("klein negativ") << -0.5 << "-0,50";
+        QTest::newRow("rundet halb weg von null") << 0.005 << "0,01";
+        QTest::newRow("rundet negativ halb weg") << -0.005 << "-0,01";
+        QTest::newRow("unter halbem cent") << -0.004 << "0,00";
+        QTest::newRow("drei stellen") << 999.999 << "1.000,00";
+    }
+    void anzeige()
+    {
+        QFETCH(double, wert);
+        QFETCH(QString, text);
+        QCOMPARE(Geld::ausDouble(wert).text(), text);
+    }
+
+    void lesen_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<bool>("gueltig");
+        QTest::addColumn<qint64>("roh");
+        QTest::newRow("ganz") << "12" << true << qint64(120000);
+        QTest::newRow("komma") << "12,5" << true << qint64(125000);
+        QTest::newRow("gruppiert") << "1.234,56" << true << qint64(12345600);
+        QTest::newRow("ungruppiert") << "1234,56" << true << qint64(12345600);
+        QTest::newRow("negativ") << "-0,01" << true << qint64(-100);
+        QTest::newRow("leerzeichen und euro") << " 7,00 €" << true << qint64(70000);
+        QTest::newRow("vier stellen") << "0,1234" << true << qint64(1234);
+        QTest::newRow("fuenf stellen") << "0,12345" << false << qint64(0);
+        QTest::newRow("falsche gruppe") << "1.23,4" << false << qint64(0);
+        QTest::newRow("punkt als komma") << "12.5" << false << qint64(0);
+        QTest::newRow("zwei kommas") << "1,2,3" << false << qint64(0);
+        QTest::newRow("leer") << "" << false << qint64(0);
+        QTest::newRow("buchstaben") << "12a" << false << qint64(0);
+        QTest::newRow("nur minus") << "-" << false << qint64(0);
+    }
+    void lesen()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(bool, gueltig);
+        QFETCH(qint64, roh);
+        Geld g = Geld::ausRoh(42);
+        QCOMPARE(Geld::lesen(eingabe, &g), gueltig);
+        QCOMPARE(g.roh(), gueltig ? roh : qint64(42)); // untouched on bad input
+    }
+
+    void rechnen()
+    {
+        // Twelve months of 0,10 are exactly 1,20, which doubles do not give.
+        Geld summe;
+        for (int i = 0; i < 12; ++i)
+            summe += Geld::ausDouble(0.1);
+        QCOMPARE(summe, Geld::ausCent(120));
+        QCOMPARE(Geld::ausCent(1000).geteiltDurch(12).text(), QStringLiteral("0,83"));
+        QCOMPARE(Geld::ausCent(1000).geteiltDurch(12).roh(), qint64(8333));
+        QCOMPARE(Geld::ausDouble(2.99).mal(3).text(), QStringLiteral("8,97"));
+        QCOMPARE(Geld::ausVariant(QVariant()).roh(), qint64(0));
+        QCOMPARE(Geld::ausVariant(QVariant(QStringLiteral("abc"))).roh(), qint64(0));
+        QCOMPARE(Geld::ausDouble(-1234.5).textOhneGruppen(), QStringLiteral("-1234,50"));
+        QCOMPARE(zahlDeutsch(1234.5, 1), QStringLiteral("1.234,5"));
+    }
+};
+
+TESTKLASSE(GeldTest)
+#include "test_geld.moc"
