@@ -28,7 +28,7 @@ bool istBedienelement(QWidget* w)
     return qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
            qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractItemView*>(w) ||
            qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTabBar*>(w) ||
-           qobject_cast<QGroupBox*>(w) || (qobject_cast<QLabel*>(w) && !static_cast<QLabel*>(w)->text().isEmpty());
+           qobject_cast<QGroupBox*>(w);
 }
 
 bool gehoertZuEinemAnderen(QWidget* w)
@@ -62,8 +62,8 @@ int Barrierefrei::namenSetzen(QWidget* fenster)
             name = b->text().isEmpty() ? b->toolTip() : b->text();
         else if (auto* g = qobject_cast<QGroupBox*>(w))
             name = g->title();
-        else if (auto* l = qobject_cast<QLabel*>(w))
-            name = l->text().isEmpty() ? l->toolTip() : l->text();
+        else if (qobject_cast<QLabel*>(w))
+            continue; // a label is read out by its text, which may change
         if (name.isEmpty())
             name = w->toolTip();
         if (!name.isEmpty())

@@ -89,7 +89,7 @@ std::shared_ptr<Datenbank> Datenbank::oeffnen(const QString& absoluterPfad, cons
             q.value(0).toString() != QLatin1String("ok"))
             return melde(Fehler::Beschaedigt);
         q.finish();
-        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view')")))
+        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite!_%' ESCAPE '!'")))
             return melde(Fehler::Beschaedigt);
         while (q.next())
             db->m_tabellen << q.value(0).toString();

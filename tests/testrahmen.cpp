@@ -13,6 +13,12 @@ std::map<std::string, Testrahmen::Fabrik>& Testrahmen::klassen()
     return k;
 }
 
+std::map<std::string, Testrahmen::Helfer>& Testrahmen::helfer()
+{
+    static std::map<std::string, Helfer> h;
+    return h;
+}
+
 QString Testrahmen::neuerOrdner()
 {
     // Kept until the process ends; every test gets its own.
@@ -26,6 +32,15 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Testlauf"));
+    if (argc >= 3 && std::strcmp(argv[1], "--helfer") == 0) {
+        auto it = Testrahmen::helfer().find(argv[2]);
+        if (it == Testrahmen::helfer().end())
+            return 2;
+        QStringList args;
+        for (int i = 3; i < argc; ++i)
+            args << QString::fromLocal8Bit(argv[i]);
+        return it->second(args);
+    }
     std::string nur;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {

@@ -1,10 +1,229 @@
+#include "datenbank.h"
+#include "recordset.h"
 #include "testrahmen.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace {
+QByteArray pruefsumme(const QString& pfad)
+{
+    QFile f(pfad);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// A small database with the storage rules of the suite, made by code.
+QString kleineDatenbank()
+{
+    const QString pfad = Testrahmen::neuerOrdner() + QStringLiteral("/probe.zkh");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("anlage"));
+        db.setDatabaseName(pfad);
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("CREATE TABLE Konten (nr INTEGER PRIMARY KEY AUTOINCREMENT, lfdnr REAL, Kname TEXT, "
+                              "janEuro REAL DEFAULT 0, janErledigt INTEGER NOT NULL DEFAULT 0, Datum TEXT)"));
+        q.exec(QStringLiteral("CREATE TABLE Summen (Monat INTEGER PRIMARY KEY, Saldo REAL DEFAULT 0)"));
+        for (int m = 1; m <= 12; ++m)
+            q.exec(QStringLiteral("INSERT INTO Summen (Monat) VALUES (%1)").arg(m));
+        q.exec(QStringLiteral("INSERT INTO Konten (lfdnr, Kname, janEuro, janErledigt, Datum) VALUES "
+                              "(2, 'Miete', 650.5, -1, '2025-03-01'), (1, 'Strom', NULL, 0, '2024-12-31'), "
+                              "(3, 'Gas', 80, 0, '2025-01-15')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("anlage"));
+    return pfad;
+}
+
+// Writes transactions of twelve rows into the book until it is killed.
+int buchschreiber(const QStringList& args)
+{
+    QString meldung;
+    auto db = Datenbank::oeffnen(args.value(0), {QStringLiteral("Konten")}, &meldung);
+    if (!db)
+        return 3;
+    for (int runde = 0;; ++runde) {
+        Datenbank::Transaktion t(*db);
+        for (int i = 0; i < 12; ++i)
+            db->ausfuehren(QStringLiteral("INSERT INTO Konten (lfdnr, Kname, janEuro) VALUES (?, ?, ?)"),
+                           {runde, QStringLiteral("Eintrag %1").arg(i), 1.25});
+        db->ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = Saldo + 1"));
+        if (!t.commit())
+            return 4;
+        if (runde == 0) {
+            std::printf("bereit\n");
+            std::fflush(stdout);
+        }
+    }
+}
+Testrahmen::HelferAnmeldung anmeldung("buchschreiber", buchschreiber);
+} // namespace
 
 class DatenbankTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void platzhalter() {}
+    void verweigertFremdeUndBeschaedigteDateien_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<int>("fehler");
+        QTest::newRow("leer") << QByteArray() << int(Datenbank::Fehler::KeineDatenbank);
+        QTest::newRow("text") << QByteArray("Das ist kein Buch\r\n") << int(Datenbank::Fehler::KeineDatenbank);
+        QByteArray jet(2048, '\0');
+        jet[1] = 1;
+        jet.replace(4, 15, "Standard Jet DB");
+        QTest::newRow("jet") << jet << int(Datenbank::Fehler::JetFormat);
+        QByteArray kaputt = "SQLite format 3";
+        kaputt.append('\0');
+        kaputt.append(QByteArray(4080, '\x5a'));
+        QTest::newRow("beschaedigt") << kaputt << int(Datenbank::Fehler::Beschaedigt);
+    }
+    void verweigertFremdeUndBeschaedigteDateien()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(int, fehler);
+        const QString ordner = Testrahmen::neuerOrdner();
+        const QString pfad = ordner + QStringLiteral("/2025 Kassolo.zkh");
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        f.close();
+        const QByteArray vorher = pruefsumme(pfad);
+        QString meldung;
+        Datenbank::Fehler grund;
+        QVERIFY(!Datenbank::oeffnen(pfad, {QStringLiteral("Konten")}, &meldung, &grund));
+        QCOMPARE(int(grund), fehler);
+        QVERIFY(meldung.contains(QStringLiteral("2025 Kassolo.zkh")));
+        QCOMPARE(pruefsumme(pfad), vorher);
+        QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden).size(), 1); // no journal, nothing new
+    }
+
+    void fehlendeDateiWirdNieAngelegt()
+    {
+        const QString pfad = Testrahmen::neuerOrdner() + QStringLiteral("/fehlt.zkh");
+        Datenbank::Fehler grund;
+        QVERIFY(!Datenbank::oeffnen(pfad, {}, nullptr, &grund));
+        QCOMPARE(grund, Datenbank::Fehler::Fehlt);
+        QVERIFY(!QFile::exists(pfad));
+        QVERIFY(!Datenbank::oeffnen(QStringLiteral("relativ.zkh"), {}, nullptr, &grund)); // never relative
+        QString meldung;
+        QVERIFY(!Datenbank::oeffnen(kleineDatenbank(), {QStringLiteral("Optionen")}, &meldung, &grund));
+        QCOMPARE(grund, Datenbank::Fehler::TabellenFehlen);
+    }
+
+    void cursorUndLeseregeln()
+    {
+        auto db = Datenbank::oeffnen(kleineDatenbank(), {QStringLiteral("konten")});
+        QVERIFY(db);
+        RecordSet rs(db);
+        QVERIFY(rs.setRecordSource(QStringLiteral("select * from Konten Order by lfdnr")));
+        QCOMPARE(rs.recordCount(), 3);
+        QCOMPARE(rs.absolutePosition(), 0);
+        QCOMPARE(rs.text(QStringLiteral("KNAME")), QStringLiteral("Strom")); // names ignore case
+        QCOMPARE(rs.geld(QStringLiteral("janEuro")), Geld()); // NULL amount is 0
+        rs.moveNext();
+        QCOMPARE(rs.geld(QStringLiteral("janeuro")).text(), QStringLiteral("650,50"));
+        QVERIFY(rs.flag(QStringLiteral("janErledigt"))); // -1 from older books is "yes"
+        rs.moveLast();
+        rs.moveNext();
+        QVERIFY(rs.eof());
+        QCOMPARE(rs.absolutePosition(), -1);
+        QVERIFY(!rs.value(QStringLiteral("Kname")).isValid());
+        rs.moveFirst();
+        rs.movePrevious();
+        QVERIFY(rs.bof());
+        QVERIFY(rs.setRecordSource(QStringLiteral("select * from Konten Order by Datum")));
+        QCOMPARE(rs.text(QStringLiteral("Kname")), QStringLiteral("Strom")); // ISO dates sort by time
+        QCOMPARE(rs.datum(QStringLiteral("Datum")), QDate(2024, 12, 31));
+        QVERIFY(rs.setRecordSource(QStringLiteral("select * from Konten WHERE janEuro <> ? Order by lfdnr"), {0}));
+        QCOMPARE(rs.recordCount(), 2);
+        QVERIFY(!rs.setRecordSource(QStringLiteral("select * from Unbekannt")));
+        QVERIFY(!rs.setRecordSource(QStringLiteral("delete from Konten")));
+    }
+
+    void aenderungenSchreibenDurch()
+    {
+        const QString pfad = kleineDatenbank();
+        auto db = Datenbank::oeffnen(pfad, {});
+        RecordSet rs(db);
+        rs.setRecordSource(QStringLiteral("select * from Konten Order by lfdnr"));
+        QVERIFY(rs.addNew());
+        rs.setValue(QStringLiteral("Kname"), QStringLiteral("Wasser's \"Abschlag\""));
+        rs.setValue(QStringLiteral("lfdnr"), 1.5);
+        rs.setValue(QStringLiteral("janEuro"), QVariant::fromValue(Geld::ausCent(1999)));
+        rs.setValue(QStringLiteral("janErledigt"), true);
+        rs.setValue(QStringLiteral("Datum"), QDate(2025, 2, 3));
+        QVERIFY(rs.update());
+        QCOMPARE(rs.absolutePosition(), 3); // the new row is current
+        QCOMPARE(rs.ganzzahl(QStringLiteral("nr")), qint64(4));
+        QVERIFY(rs.edit());
+        rs.setValue(QStringLiteral("Kname"), QStringLiteral("Wasser"));
+        QVERIFY(rs.update());
+        QVERIFY(rs.schreibeFeld(0, QStringLiteral("janEuro"), QVariant::fromValue(Geld::ausCent(-5))));
+        rs.setAbsolutePosition(1);
+        QVERIFY(rs.deleteCurrent());
+        QCOMPARE(rs.recordCount(), 3);
+        QCOMPARE(rs.absolutePosition(), 1); // the following row is current
+
+        RecordSet frisch(Datenbank::oeffnen(pfad, {}));
+        frisch.setRecordSource(QStringLiteral("select * from Konten Order by lfdnr"));
+        QCOMPARE(frisch.recordCount(), 3);
+        QCOMPARE(frisch.text(QStringLiteral("Kname")), QStringLiteral("Strom"));
+        QCOMPARE(frisch.value(QStringLiteral("janEuro")).toDouble(), -0.05);
+        frisch.moveNext();
+        QCOMPARE(frisch.text(QStringLiteral("Kname")), QStringLiteral("Wasser"));
+        QCOMPARE(frisch.value(QStringLiteral("lfdnr")).toDouble(), 1.5);
+        QCOMPARE(frisch.value(QStringLiteral("janErledigt")).toInt(), 1);
+        QCOMPARE(frisch.value(QStringLiteral("Datum")).toString(), QStringLiteral("2025-02-03"));
+        QCOMPARE(frisch.data(frisch.index(1, frisch.feldIndex(QStringLiteral("janEuro")))).toDouble(), 19.99);
+    }
+
+    void transaktionAllesOderNichts()
+    {
+        auto db = Datenbank::oeffnen(kleineDatenbank(), {});
+        {
+            Datenbank::Transaktion t(*db);
+            QVERIFY(t.aktiv());
+            QVERIFY(db->ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = 5")));
+            QVERIFY(!db->ausfuehren(QStringLiteral("UPDATE Unbekannt SET x = 1")));
+        } // not committed: rolled back
+        RecordSet rs(db);
+        rs.setRecordSource(QStringLiteral("select * from Summen Order by Monat"));
+        QCOMPARE(rs.recordCount(), 12);
+        QCOMPARE(rs.zahl(QStringLiteral("Saldo")), 0.0);
+    }
+
+    void abgebrochenerSchreiberHinterlaesstLesbaresBuch()
+    {
+        const QString pfad = kleineDatenbank();
+        for (int versuch = 0; versuch < 3; ++versuch) {
+            QProcess p;
+            p.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--helfer"), QStringLiteral("buchschreiber"), pfad});
+            QVERIFY(p.waitForStarted());
+            QVERIFY(p.waitForReadyRead(10000));
+            QTest::qWait(50 + 70 * versuch);
+            p.kill();
+            p.waitForFinished();
+        }
+        QString meldung;
+        auto db = Datenbank::oeffnen(pfad, {QStringLiteral("Konten")}, &meldung);
+        QVERIFY2(db, qPrintable(meldung));
+        QSqlQuery q(db->verbindung());
+        QVERIFY(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM Konten")) && q.next());
+        const int zeilen = q.value(0).toInt() - 3;
+        QVERIFY(zeilen >= 36);
+        QCOMPARE(zeilen % 12, 0); // whole transactions only
+        QVERIFY(q.exec(QStringLiteral("SELECT MIN(Saldo), MAX(Saldo) FROM Summen")) && q.next());
+        QCOMPARE(q.value(0).toInt(), zeilen / 12);
+        QCOMPARE(q.value(1).toInt(), zeilen / 12);
+    }
 };
 
 TESTKLASSE(DatenbankTest)

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs the missing packages (as root), builds the suite and runs all tests.
+source "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
+pakete_einrichten
+bauen
+cd "$BUILD"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

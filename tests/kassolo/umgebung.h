@@ -1,0 +1,58 @@
+#pragma once
+// A scratch world for Kassolo's start-up: its own home folder, a program folder with the
+// generated template, a drive table, scripted message boxes and a recorded program end.
+#include "dialoge.h"
+#include "global.h"
+#include "plattform.h"
+
+#include <QDir>
+#include <QFile>
+
+struct KassoloUmgebung {
+    QString home;
+    QString prog;
+    int beendet = 0;
+
+    explicit KassoloUmgebung(bool portabel = false, const QString& basis = QString())
+    {
+        const QString wurzel = basis.isEmpty() ? Testrahmen::neuerOrdner() : basis;
+        home = wurzel + QStringLiteral("/home/");
+        prog = wurzel + QStringLiteral("/programm/");
+        QDir().mkpath(home);
+        QDir().mkpath(prog);
+        for (const char* datei : {"ksl80.zkx", "click.wav", "Kasse.wav", "trash.wav"})
+            QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/") + QLatin1String(datei), prog + QLatin1String(datei));
+        qputenv("HOME", home.toLocal8Bit());
+        Plattform::setzeProgrammOrdner(prog);
+        const QString p = prog;
+        Plattform::setzeLaufwerksQuelle([p, portabel] {
+            return QList<Plattform::Laufwerk>{{QStringLiteral("/"), Plattform::Fest, QStringLiteral("/dev/vda")},
+                                              {p, portabel ? Plattform::Wechselbar : Plattform::Fest,
+                                               QStringLiteral("/dev/sdb1")}};
+        });
+        Plattform::setzeLaufwerkInfoQuelle([](const QString&) {
+            Plattform::LaufwerkInfo i;
+            i.Gueltig = true;
+            i.BusTyp = Plattform::BusTypUsb;
+            i.Wechselbar = true;
+            i.Hersteller = QStringLiteral("Muster ");
+            i.Produkt = QStringLiteral("Stick");
+            i.Revision = QStringLiteral("1.0");
+            return i;
+        });
+        Plattform::setzeStartHook([](const QString&) { return false; });
+        Global::zuruecksetzen();
+        Global::gBeendenHook = [this] { ++beendet; };
+        Dialoge::skriptStarten();
+    }
+    ~KassoloUmgebung()
+    {
+        Global::gBeendenHook = nullptr;
+        Dialoge::skriptBeenden();
+        Plattform::setzeLaufwerksQuelle(nullptr);
+        Plattform::setzeLaufwerkInfoQuelle(nullptr);
+        Plattform::setzeStartHook(nullptr);
+        Plattform::setzeProgrammOrdner(QString());
+    }
+    QString datenPfad() const { return home + QStringLiteral("ZK-Kassolo/"); }
+};
