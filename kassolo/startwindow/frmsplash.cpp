@@ -224,8 +224,7 @@ void frmSplash::Form_Load()
     Laedt = true;
     listeNeuLesen();
     if (filFiles->count() == 0) {
-        if (OrdnerVorhanden(gDatenPfad))
-            BuchNeuAnlegen(this);
+        BuchNeuAnlegen(this); // a missing data folder makes it report its failed copy
         listeNeuLesen();
         if (filFiles->count() > 0)
             filFiles->setCurrentRow(0);

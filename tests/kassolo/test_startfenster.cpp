@@ -42,6 +42,15 @@ void tippen(QWidget* dialog, const char* feld, const QString& text)
     e->setFocus();
     e->setText(text);
 }
+// Types a new password twice, ticks "use password" and presses OK.
+void neuesPasswortBestaetigen(frmPasswort* d, const QString& text)
+{
+    d->Text1->setText(text);
+    d->Text2->setEnabled(true);
+    d->Text2->setText(text);
+    d->chkPW->click();
+    d->cmdOK->click();
+}
 } // namespace
 
 class StartfensterTest : public QObject
@@ -215,11 +224,7 @@ private slots:
                 QTimer::singleShot(0, d, [d] {
                     QCOMPARE(d->Frame1->title(), QStringLiteral("Passwort einrichten ? "));
                     QVERIFY(!d->txtAltPw->isVisible());
-                    d->Text1->setText(QStringLiteral("Neu1"));
-                    d->Text2->setEnabled(true);
-                    d->Text2->setText(QStringLiteral("Neu1"));
-                    d->chkPW->click();
-                    d->cmdOK->click();
+                    neuesPasswortBestaetigen(d, QStringLiteral("Neu1"));
                 });
             });
             QCOMPARE(dlg.exec(), int(QDialog::Accepted));
@@ -260,11 +265,7 @@ private slots:
             imNaechstenDialog([](QWidget* w) {
                 auto* d = static_cast<frmPasswort*>(w);
                 QTimer::singleShot(0, d, [d] {
-                    d->Text1->setText(QStringLiteral("abc"));
-                    d->Text2->setEnabled(true);
-                    d->Text2->setText(QStringLiteral("abc"));
-                    d->chkPW->click();
-                    d->cmdOK->click();
+                    neuesPasswortBestaetigen(d, QStringLiteral("abc"));
                     QVERIFY(d->isVisible());
                     d->reject();
                 });
