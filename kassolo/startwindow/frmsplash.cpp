@@ -9,6 +9,7 @@
 #include "jahresbuch.h"
 #include "passwort.h"
 #include "plattform.h"
+#include "startbefehle.h"
 #include "startlogik.h"
 
 #include <QApplication>
@@ -68,6 +69,9 @@ frmSplash::frmSplash(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
     aufbauen();
+    BuchBefehleVerbinden(this);
+    ProgrammBefehleVerbinden(this);
+    UsbBefehleVerbinden(this);
     Form_Load();
 }
 

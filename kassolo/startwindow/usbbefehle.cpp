@@ -1,0 +1,8 @@
+#include "startbefehle.h"
+
+#include "frmsplash.h"
+
+void UsbBefehleVerbinden(frmSplash* fenster)
+{
+    Q_UNUSED(fenster);
+}
