@@ -147,6 +147,29 @@ QIcon Symbole::symbol(const QString& name, int groesse)
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(40, 40, 60), 2.4));
         p.drawArc(QRectF(10, 5, 12, 16), 0, 180 * 16);
+    } else if (name == QLatin1String("drucken")) {
+        p.setBrush(QColor(250, 250, 245));
+        p.drawRect(QRectF(9, 3, 14, 10));
+        p.setBrush(QColor(150, 160, 175));
+        p.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);
+        p.setBrush(QColor(250, 250, 245));
+        p.drawRect(QRectF(9, 19, 14, 10));
+    } else if (name == QLatin1String("jahr")) {
+        p.setBrush(QColor(250, 250, 245));
+        p.drawRect(QRectF(4, 6, 24, 22));
+        p.setBrush(QColor(200, 60, 50));
+        p.drawRect(QRectF(4, 6, 24, 6));
+        p.setPen(QPen(QColor(40, 40, 60), 1));
+        for (int z = 0; z < 3; ++z)
+            for (int s = 0; s < 4; ++s)
+                p.drawRect(QRectF(7 + s * 5.5, 14.5 + z * 4.3, 3, 2.5));
+    } else if (name == QLatin1String("bearbeiten")) {
+        p.setBrush(QColor(235, 190, 60));
+        p.drawEllipse(QRectF(2, 8, 20, 20));
+        p.setBrush(QColor(60, 160, 70));
+        p.drawRoundedRect(QRectF(16, 3, 13, 13), 2, 2);
+        p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(19, 9.5), QPointF(26, 9.5));
     } else { // "kassolo": a coin with the euro sign
         p.setBrush(QColor(235, 190, 60));
         p.drawEllipse(QRectF(3, 3, 26, 26));

@@ -25,6 +25,6 @@ private:
 
 namespace Symbole {
 // Pictures drawn by the program itself: "schliessen", "starten", "anlegen", "loeschen",
-// "umbenennen", "warlino", "verbrauch", "brief", "sicherung", "kassolo", "passwort".
+// "umbenennen", "drucken", "jahr", "bearbeiten", "warlino", "verbrauch", "brief", "sicherung", "kassolo", "passwort".
 QIcon symbol(const QString& name, int groesse = 32);
 }

@@ -49,7 +49,8 @@ bool Datenbank::istJetDatei(const QString& pfad)
 }
 
 std::shared_ptr<Datenbank> Datenbank::oeffnen(const QString& absoluterPfad, const QStringList& pflichtTabellen,
-                                              QString* meldung, Fehler* fehler, bool nurLesen)
+                                              QString* meldung, Fehler* fehler, bool nurLesen,
+                                              const QStringList& pruefTabellen)
 {
     auto melde = [&](Fehler f, const QString& zusatz = QString()) -> std::shared_ptr<Datenbank> {
         if (fehler)
@@ -85,10 +86,11 @@ std::shared_ptr<Datenbank> Datenbank::oeffnen(const QString& absoluterPfad, cons
         if (!c.open())
             return melde(Fehler::NichtZuOeffnen, c.lastError().text());
         QSqlQuery q(c);
-        if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() ||
-            q.value(0).toString() != QLatin1String("ok"))
-            return melde(Fehler::Beschaedigt);
-        q.finish();
+        if (pruefTabellen.isEmpty()) {
+            if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() || q.value(0).toString() != QLatin1String("ok"))
+                return melde(Fehler::Beschaedigt);
+            q.finish();
+        }
         if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite!_%' ESCAPE '!'")))
             return melde(Fehler::Beschaedigt);
         while (q.next())
@@ -102,6 +104,13 @@ std::shared_ptr<Datenbank> Datenbank::oeffnen(const QString& absoluterPfad, cons
     for (const QString& t : pflichtTabellen)
         if (db->tabellenName(t).isEmpty())
             return melde(Fehler::TabellenFehlen);
+    for (const QString& t : pruefTabellen) {
+        QSqlQuery q(db->verbindung());
+        // The name comes from the file's own schema, checked just above.
+        if (!q.exec(QStringLiteral("PRAGMA quick_check(\"%1\")").arg(db->tabellenName(t))) || !q.next() ||
+            q.value(0).toString() != QLatin1String("ok"))
+            return melde(Fehler::Beschaedigt);
+    }
     return db;
 }
 
@@ -180,12 +189,26 @@ bool Datenbank::ausfuehren(const QString& sql, const QVariantList& werte, int* b
     return true;
 }
 
-Datenbank::Transaktion::Transaktion(Datenbank& db) : m_db(db) { m_aktiv = m_db.verbindung().transaction(); }
+Datenbank::Transaktion::Transaktion(Datenbank& db) : m_db(db)
+{
+    m_aussen = m_db.m_tiefe++ == 0;
+    if (m_aussen) {
+        m_db.m_abbruch = false;
+        m_aktiv = m_db.verbindung().transaction();
+    } else {
+        m_aktiv = true;
+    }
+}
 
 Datenbank::Transaktion::~Transaktion()
 {
-    if (m_aktiv)
-        m_db.verbindung().rollback();
+    if (m_aktiv) {
+        if (m_aussen)
+            m_db.verbindung().rollback();
+        else
+            m_db.m_abbruch = true;
+    }
+    --m_db.m_tiefe;
 }
 
 bool Datenbank::Transaktion::commit()
@@ -193,6 +216,13 @@ bool Datenbank::Transaktion::commit()
     if (!m_aktiv)
         return false;
     m_aktiv = false;
+    if (!m_aussen)
+        return true;
+    if (m_db.m_abbruch) {
+        m_db.verbindung().rollback();
+        m_db.m_fehler = QStringLiteral("Eine Änderung ist fehlgeschlagen; nichts wurde gespeichert.");
+        return false;
+    }
     if (m_db.verbindung().commit())
         return true;
     m_db.m_fehler = m_db.verbindung().lastError().text();

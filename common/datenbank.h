@@ -26,9 +26,11 @@ public:
 
     // Opens an existing file; returns nullptr and a German message on failure.
     // pflichtTabellen: tables the file must hold to be accepted for its purpose.
+    // pruefTabellen: the tables checked for damage at opening; empty checks the whole file.
+    // (A large file's other tables are checked by SQLite as they are read.)
     static std::shared_ptr<Datenbank> oeffnen(const QString& absoluterPfad, const QStringList& pflichtTabellen,
                                               QString* meldung = nullptr, Fehler* fehler = nullptr,
-                                              bool nurLesen = false);
+                                              bool nurLesen = false, const QStringList& pruefTabellen = {});
     // Quick look at the first bytes: is it an Access/Jet file?
     static bool istJetDatei(const QString& pfad);
 
@@ -53,6 +55,8 @@ public:
     // Turns values into what the file stores: Geld to REAL, bool to 0/1, dates to ISO text.
     static QVariant alsSpeicherwert(const QVariant& wert);
 
+    // All or nothing. Transactions nest: an inner one joins the outer one, and an inner
+    // one that is left without commit makes the outer commit roll everything back.
     class Transaktion
     {
     public:
@@ -64,6 +68,7 @@ public:
     private:
         Datenbank& m_db;
         bool m_aktiv = false;
+        bool m_aussen = false;
     };
 
 private:
@@ -73,6 +78,8 @@ private:
     QStringList m_tabellen;
     mutable QHash<QString, QStringList> m_felder;
     QString m_fehler;
+    int m_tiefe = 0;
+    bool m_abbruch = false;
 };
 
 Q_DECLARE_METATYPE(Geld)

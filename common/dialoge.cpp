@@ -19,6 +19,9 @@ void protokolliere(const QString& art, const QString& titel, const QString& text
     g_skript.protokoll.append({art, titel, text});
 }
 
+// The preselected button of the next message box, when its caller names one.
+const Dialoge::Antwort* g_vorgabe = nullptr;
+
 Dialoge::Antwort standardAntwort(Dialoge::Knoepfe k)
 {
     switch (k) {
@@ -52,11 +55,13 @@ void Dialoge::skriptBeenden() { g_skript = Skript(); }
 Dialoge::Antwort Dialoge::meldung(QWidget* besitzer, const QString& text, Knoepfe knoepfe, Symbol symbol,
                                   const QString& titel)
 {
+    const Antwort* vorgabe = g_vorgabe;
+    g_vorgabe = nullptr;
     const QString t = titel.isEmpty() ? g_programmTitel : titel;
     if (g_skript.aktiv) {
         protokolliere(QStringLiteral("meldung"), t, text);
         if (g_skript.antworten.isEmpty())
-            return standardAntwort(knoepfe);
+            return vorgabe ? *vorgabe : standardAntwort(knoepfe);
         return g_skript.antworten.takeFirst();
     }
     QMessageBox box(besitzer);
@@ -108,6 +113,9 @@ Dialoge::Antwort Dialoge::meldung(QWidget* besitzer, const QString& text, Knoepf
     }
     if (!zuordnung.isEmpty())
         box.setDefaultButton(qobject_cast<QPushButton*>(zuordnung.first().first));
+    for (const auto& z : zuordnung)
+        if (vorgabe && z.second == *vorgabe)
+            box.setDefaultButton(qobject_cast<QPushButton*>(z.first));
     // Esc and the close box answer like the cancel button, or the only button there is.
     box.setEscapeButton(zuordnung.last().first);
     box.exec();
@@ -115,6 +123,13 @@ Dialoge::Antwort Dialoge::meldung(QWidget* besitzer, const QString& text, Knoepf
         if (box.clickedButton() == z.first)
             return z.second;
     return zuordnung.last().second;
+}
+
+Dialoge::Antwort Dialoge::meldung(QWidget* besitzer, const QString& text, Knoepfe knoepfe, Symbol symbol,
+                                  const QString& titel, Antwort vorgabe)
+{
+    g_vorgabe = &vorgabe;
+    return meldung(besitzer, text, knoepfe, symbol, titel);
 }
 
 void Dialoge::fehlerMelden(QWidget* besitzer, int nummer, const QString& quelle, const QString& beschreibung)

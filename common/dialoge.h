@@ -22,6 +22,11 @@ QString programmTitel();
 // Returns the button the user pressed. An empty title shows the program's title.
 Antwort meldung(QWidget* besitzer, const QString& text, Knoepfe knoepfe = Knoepfe::OK,
                 Symbol symbol = Symbol::Keins, const QString& titel = QString());
+// The same with the button that is preselected (Enter presses it) named, for questions
+// whose safe answer is not the first button ("overwrite?" preselects "Nein"). With the
+// script on and no answer left, the preselected button answers.
+Antwort meldung(QWidget* besitzer, const QString& text, Knoepfe knoepfe, Symbol symbol, const QString& titel,
+                Antwort vorgabe);
 // The error report of file and database work: "Fehler # <nummer> wurde ausgelöst von
 // <quelle>", a carriage return and the description, titled "Fehler".
 void fehlerMelden(QWidget* besitzer, int nummer, const QString& quelle, const QString& beschreibung);

@@ -343,6 +343,38 @@ bool RecordSet::schreibeFeld(int zeile, const QString& feld, const QVariant& wer
     return true;
 }
 
+bool RecordSet::schreibeFelder(int zeile, const QList<QPair<QString, QVariant>>& werte)
+{
+    if (zeile < 0 || zeile >= m_zeilen.size() || !m_db || werte.isEmpty())
+        return false;
+    QStringList zuweisungen;
+    QList<int> spalten;
+    QVariantList gespeichert;
+    for (const auto& w : werte) {
+        const int i = feldIndex(w.first);
+        if (i < 0) {
+            m_fehler = QStringLiteral("Das Feld %1 ist nicht vorhanden.").arg(w.first);
+            return false;
+        }
+        zuweisungen << QStringLiteral("\"%1\" = ?").arg(m_felder.at(i));
+        spalten << i;
+        gespeichert << Datenbank::alsSpeicherwert(w.second);
+    }
+    QSqlQuery q(m_db->verbindung());
+    q.prepare(QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid = ?").arg(m_tabelle, zuweisungen.join(QStringLiteral(", "))));
+    for (const QVariant& v : gespeichert)
+        q.addBindValue(v);
+    q.addBindValue(m_rowids.at(zeile));
+    if (!q.exec()) {
+        m_fehler = q.lastError().text();
+        return false;
+    }
+    for (int k = 0; k < spalten.size(); ++k)
+        m_zeilen[zeile][spalten.at(k)] = gespeichert.at(k);
+    emit dataChanged(index(zeile, 0), index(zeile, columnCount() - 1));
+    return true;
+}
+
 int RecordSet::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_zeilen.size()); }
 int RecordSet::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_felder.size()); }
 

@@ -48,6 +48,12 @@ public:
     // Values of the current row (an invalid QVariant at BOF/EOF or for an unknown field).
     QVariant value(const QString& feld) const;
     QVariant value(int zeile, const QString& feld) const;
+    // By column index (feldIndex), for loops over many rows.
+    QVariant wert(int zeile, int spalte) const
+    {
+        return zeile >= 0 && zeile < m_zeilen.size() && spalte >= 0 && spalte < m_felder.size() ? m_zeilen.at(zeile).at(spalte)
+                                                                                                 : QVariant();
+    }
     // Readers that apply the storage rules: NULL text is "", NULL amounts are 0, a flag
     // is any non-zero value, a date is ISO text.
     QString text(const QString& feld) const;
@@ -70,6 +76,8 @@ public:
     bool deleteCurrent();
     // Writes one field of one row at once (a grid cell edit).
     bool schreibeFeld(int zeile, const QString& feld, const QVariant& wert);
+    // Writes several fields of one row in one statement.
+    bool schreibeFelder(int zeile, const QList<QPair<QString, QVariant>>& werte);
 
     QString letzterFehler() const { return m_fehler; }
 

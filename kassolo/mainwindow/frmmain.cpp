@@ -1,15 +1,50 @@
 #include "frmmain.h"
 
+#include "../startwindow/buchwechselmenue.h"
 #include "../startwindow/frmpasswort.h"
-#include "../startwindow/global.h"
-#include "../startwindow/jahresbuch.h"
+#include "../sums/summen.h"
+#include "ansichten.h"
 #include "barrierefrei.h"
+#include "bildknopf.h"
+#include "dialoge.h"
+#include "farben.h"
+#include "frmoptions.h"
+#include "global.h"
+#include "gridseinstellen.h"
+#include "monate.h"
+#include "plattform.h"
+#include "satzdatei.h"
+#include "startlogik.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+using Art = Jahresbuch::Art;
+
+namespace {
+constexpr int kTwips = 15;
+int px(int twips) { return twips / kTwips; }
+int index(Art art) { return int(art); }
+const char* kFilterAus = "Alle Zeilen mit Betrag  0,00  ausblenden";
+const char* kFilterAn = "Zeilen mit Betrag  0,00  anzeigen";
+const char* kFlags[3] = {"Freixjn", "Freiyjn", "Freizjn"};
+} // namespace
 
 frmMain* frmMain::instanz()
 {
@@ -27,22 +62,276 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     adoSonstkosten = new RecordSet(this);
     adoSummen = new RecordSet(this);
     adoOptionen = new RecordSet(this);
+    aufbauen();
+}
 
-    auto* kassolo = menuBar()->addMenu(QStringLiteral("&Kassolo"));
-    auto* passwort = kassolo->addAction(QStringLiteral("Passwort einrichten"));
-    kassolo->addSeparator();
-    auto* beenden = kassolo->addAction(QStringLiteral("&Beenden"));
+RecordSet* frmMain::ado(Art art) const
+{
+    return art == Art::Ein ? adoEinnahmen : art == Art::Fix ? adoFixekosten : adoSonstkosten;
+}
+DatenGrid* frmMain::grid(Art art) const { return art == Art::Ein ? grdEin : art == Art::Fix ? grdFix : grdSonst; }
+QToolButton* frmMain::chkNull(Art art) const
+{
+    return art == Art::Ein ? chkNullEin : art == Art::Fix ? chkNullFix : chkNullSonst;
+}
+QLineEdit* frmMain::txtSum(Art art) const { return art == Art::Ein ? txtSumEin : art == Art::Fix ? txtSumFix : txtSumSonst; }
+
+void frmMain::aufbauen()
+{
+    setWindowTitle(QStringLiteral("Kassolo"));
+
+    mnuKassolo = menuBar()->addMenu(QStringLiteral("&Kassolo"));
+    auto* passwort = mnuKassolo->addAction(QStringLiteral("Passwort einrichten"));
+    mnuKassolo->addSeparator();
+    auto* beenden = mnuKassolo->addAction(QStringLiteral("&Beenden"));
     connect(passwort, &QAction::triggered, this, [this] {
         frmPasswort dlg(this);
         dlg.exec();
     });
     connect(beenden, &QAction::triggered, this, &QWidget::close);
+    BuchWechselUndInfoEinfuegen(this, mnuKassolo);
+    mnuOptionen = menuBar()->addMenu(QStringLiteral("&Optionen"));
+    mnuEinstellung = mnuOptionen->addAction(QStringLiteral("Einstellungen Schrift-Farbe-Geräusche"));
+    mnuSichCopy = mnuOptionen->addAction(QStringLiteral("Beim Beenden Sicherungskopie anlegen"));
+    mnuSichCopy->setCheckable(true);
+    mnuSaldoBis = mnuOptionen->addAction(QStringLiteral("Erweiterte Saldoanzeige Statusbar"));
+    mnuSaldoBis->setCheckable(true);
+    connect(mnuEinstellung, &QAction::triggered, this, [this] {
+        frmOptions dlg(this);
+        dlg.exec();
+    });
+    connect(mnuSaldoBis, &QAction::triggered, this, &frmMain::mnuSaldoBis_Click);
 
-    m_hinweis = new QLabel(this);
-    m_hinweis->setAlignment(Qt::AlignCenter);
-    m_hinweis->setObjectName(QStringLiteral("lblBuch"));
-    setCentralWidget(m_hinweis);
+    Toolbar1 = addToolBar(QStringLiteral("Werkzeugleiste"));
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    auto* monatLabel = new QLabel(QStringLiteral(" &Monat: "), Toolbar1);
+    cboMonat = new QComboBox(Toolbar1);
+    cboMonat->setObjectName(QStringLiteral("cboMonat"));
+    cboMonat->addItems(Monate::namen());
+    cboMonat->setMaxVisibleItems(12);
+    cboMonat->setMinimumWidth(120);
+    monatLabel->setBuddy(cboMonat);
+    auto* jahrLabel = new QLabel(QStringLiteral("  &Jahr: "), Toolbar1);
+    txtJahr = new QLineEdit(Toolbar1);
+    txtJahr->setObjectName(QStringLiteral("txtJahr"));
+    txtJahr->setReadOnly(true);
+    txtJahr->setMaximumWidth(60);
+    jahrLabel->setBuddy(txtJahr);
+    Toolbar1->addWidget(monatLabel);
+    Toolbar1->addWidget(cboMonat);
+    Toolbar1->addWidget(jahrLabel);
+    Toolbar1->addWidget(txtJahr);
+    connect(cboMonat, qOverload<int>(&QComboBox::activated), this, &frmMain::cboMonat_Click);
+
+    m_flaeche = new QWidget(this);
+    m_flaeche->setObjectName(QStringLiteral("Arbeitsflaeche"));
+    auto* mitte = new QWidget(this);
+    auto* spalten = new QVBoxLayout(mitte);
+    spalten->setContentsMargins(0, 0, 0, 0);
+    spalten->setSpacing(2);
+    spalten->addWidget(m_flaeche, 1);
+    setCentralWidget(mitte);
+
+    TabStrip = new QTabBar(m_flaeche);
+    TabStrip->setObjectName(QStringLiteral("TabStrip"));
+    TabStrip->setAccessibleName(QStringLiteral("Ansicht"));
+    for (const char* t : {"ALLE", "ALLE Horizontal", "EINNAHMEN", "FIXE  KOSTEN", "SONSTIGE  KOSTEN"})
+        TabStrip->addTab(QString::fromUtf8(t));
+    TabStrip->setExpanding(false);
+    TabStrip->move(px(25), 0);
+    connect(TabStrip, &QTabBar::tabBarClicked, this, [this](int i) {
+        TabStrip->setCurrentIndex(i);
+        TabStrip_Click();
+    });
+    txtJahr2 = new QLineEdit(QStringLiteral("Saldo"), m_flaeche);
+    txtJahr2->setObjectName(QStringLiteral("txtJahr2"));
+    txtJahr2->setReadOnly(true);
+    txtJahr2->setFocusPolicy(Qt::NoFocus);
+    txtJahr2->setAccessibleName(QStringLiteral("Saldo des Monats"));
+    txtJahr2->setMinimumWidth(330);
+
+    const char* titel[3] = {"EINNAHMEN", "FIXE KOSTEN", "SONSTIGE KOSTEN"};
+    const char* artName[3] = {"Ein", "Fix", "Sonst"};
+    const char* druckTipp[3] = {"Konto Einnahmen drucken", "Konto Fixe Kosten drucken", "Konto sonstige Kosten drucken"};
+    const char* druckName[3] = {"Command7", "Command8", "Command9"};
+    for (int k = 0; k < 3; ++k) {
+        auto* rahmen = new QFrame(m_flaeche);
+        rahmen->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        rahmen->setObjectName(QStringLiteral("Frame%1").arg(k + 1));
+        const QString a = QLatin1String(artName[k]);
+        const struct {
+            const char* symbol;
+            QString name;
+            QString tipp;
+        } knoepfe[6] = {
+            {"anlegen", QStringLiteral("cmd%1Hinzufügen").arg(a), QStringLiteral("Neues Konto hinzufügen")},
+            {"loeschen", QStringLiteral("cmd%1Löschen").arg(a), QStringLiteral("Konto löschen")},
+            {"bearbeiten", QStringLiteral("cmdBearb%1").arg(a), QStringLiteral("Konto bearbeiten")},
+            {"jahr", QStringLiteral("cmdJahr%1").arg(a), QStringLiteral("Jahresübersicht zum Konto")},
+            {"umbenennen", QStringLiteral("cmdEdit%1").arg(a), QStringLiteral("Kontoname ändern")},
+            {"drucken", QLatin1String(druckName[k]), QLatin1String(druckTipp[k])},
+        };
+        const int links[6] = {120, 660, 1200, 1740, 2280, 2820};
+        for (int b = 0; b < 6; ++b) {
+            auto* knopf = new BildKnopf(QLatin1String(knoepfe[b].symbol), knoepfe[b].tipp, QString(), rahmen);
+            knopf->setObjectName(knoepfe[b].name);
+            knopf->setGeometry(px(links[b]), px(180), px(535), px(500));
+            befehle[size_t(k)][size_t(b)] = knopf;
+        }
+        auto* filter = new QToolButton(rahmen);
+        filter->setObjectName(QStringLiteral("chkNull%1").arg(a));
+        filter->setText(QStringLiteral("0,00"));
+        filter->setCheckable(true);
+        filter->setToolTip(QLatin1String(kFilterAus));
+        filter->setAccessibleName(QStringLiteral("0,00 %1").arg(QLatin1String(titel[k])));
+        filter->setGeometry(px(3360), px(180), px(535), px(500));
+        auto* g = new DatenGrid(rahmen);
+        g->setObjectName(QStringLiteral("grd%1").arg(a));
+        g->setTitel(QLatin1String(titel[k]));
+        g->move(px(60), px(700));
+        const Art art = Art(k);
+        connect(filter, &QToolButton::clicked, this, [this, art] { chkNull_Click(art); });
+        if (k == 0) {
+            Frame1 = rahmen;
+            chkNullEin = filter;
+            grdEin = g;
+        } else if (k == 1) {
+            Frame2 = rahmen;
+            chkNullFix = filter;
+            grdFix = g;
+        } else {
+            Frame3 = rahmen;
+            chkNullSonst = filter;
+            grdSonst = g;
+        }
+    }
+    grdEin->setRecordSet(adoEinnahmen);
+    grdFix->setRecordSet(adoFixekosten);
+    grdSonst->setRecordSet(adoSonstkosten);
+
+    // The month sums and the balance of the selected month.
+    auto* summen = new QWidget(mitte);
+    auto* zeile = new QHBoxLayout(summen);
+    zeile->setContentsMargins(6, 0, 6, 0);
+    auto feld = [&](const char* name, const char* beschriftung) {
+        auto* l = new QLabel(QString::fromUtf8(beschriftung), summen);
+        auto* t = new QLineEdit(QStringLiteral("0"), summen);
+        t->setObjectName(QLatin1String(name));
+        t->setReadOnly(true);
+        t->setAlignment(Qt::AlignRight);
+        t->setMaximumWidth(130);
+        l->setBuddy(t);
+        zeile->addWidget(l);
+        zeile->addWidget(t);
+        return t;
+    };
+    txtSumEin = feld("txtSumEin", "Einnahmen:");
+    txtSumFix = feld("txtSumFix", "Fixe Kosten:");
+    txtSumSonst = feld("txtSumSonst", "Sonstige Kosten:");
+    txtSaldo = feld("txtSaldo", "Saldo:");
+    zeile->addStretch();
+    spalten->addWidget(summen);
+
+    sbPanel1 = new QLabel(this);
+    sbPanel1->setObjectName(QStringLiteral("sbStatusBar"));
+    statusBar()->addWidget(sbPanel1, 1);
     resize(900, 600);
+    Barrierefrei::namenSetzen(this);
+}
+
+int frmMain::ansicht() const { return TabStrip->currentIndex() + 1; }
+
+void frmMain::fehler(const QString& text)
+{
+    Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"), text);
+}
+
+void frmMain::platzLesen()
+{
+    const auto e = Plattform::einstellungen(QStringLiteral("Kassolo"));
+    e->beginGroup(QStringLiteral("Settings"));
+    const int links = e->value(QStringLiteral("MainLeft"), 1000).toInt();
+    const int oben = e->value(QStringLiteral("MainTop"), 1000).toInt();
+    const int breite = e->value(QStringLiteral("MainWidth"), 12000).toInt();
+    const int hoehe = e->value(QStringLiteral("MainHeight"), 8500).toInt();
+    QRect platz(px(links), px(oben), qMax(px(breite), 200), qMax(px(hoehe), 150));
+    // A place that lies off every screen is moved onto the primary one.
+    bool sichtbar = false;
+    for (QScreen* s : QGuiApplication::screens())
+        sichtbar = sichtbar || s->availableGeometry().intersects(platz.adjusted(0, 0, -40, -40));
+    if (!sichtbar)
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            platz.moveTopLeft(s->availableGeometry().topLeft());
+    setGeometry(platz);
+    if (platz.width() <= 800)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frmMain::platzSchreiben()
+{
+    if (isMinimized())
+        return;
+    const QRect r = geometry();
+    const auto e = Plattform::einstellungen(QStringLiteral("Kassolo"));
+    e->beginGroup(QStringLiteral("Settings"));
+    e->setValue(QStringLiteral("MainLeft"), QString::number(r.x() * kTwips));
+    e->setValue(QStringLiteral("MainTop"), QString::number(r.y() * kTwips));
+    e->setValue(QStringLiteral("MainWidth"), QString::number(r.width() * kTwips));
+    e->setValue(QStringLiteral("MainHeight"), QString::number(r.height() * kTwips));
+}
+
+void frmMain::LocalSettings()
+{
+    // The country code the decimal key of the amount fields depends on (41: the full stop).
+    switch (QLocale::system().territory()) {
+    case QLocale::Switzerland: Global::gLandCode = 41; break;
+    case QLocale::Germany: Global::gLandCode = 49; break;
+    case QLocale::Austria: Global::gLandCode = 43; break;
+    case QLocale::Liechtenstein: Global::gLandCode = 23; break;
+    default: break;
+    }
+}
+
+void frmMain::OptDesignLesen()
+{
+    using namespace Global;
+    const QString pfad = gDatenPfad + QStringLiteral("OptDesign.txt");
+    if (FileExists(pfad)) {
+        const Satz s = SatzDatei::ersterSatz(pfad);
+        bool ok = false;
+        int v = int(s.ganzzahl(0, &ok));
+        if (ok)
+            gKopfFarbe = v;
+        v = int(s.ganzzahl(1, &ok));
+        if (ok)
+            gKopfSchrift = v;
+        v = int(s.ganzzahl(2, &ok));
+        if (ok)
+            gDesign = v;
+        return;
+    }
+    SatzDatei::schreiben(pfad, {{16777215, 8388608, 3}});
+    gKopfFarbe = 16777215;
+    gKopfSchrift = 8388608;
+    gDesign = 3;
+}
+
+bool frmMain::optionsFlag(const QString& feld, bool* ok) const
+{
+    const bool da = adoOptionen->recordCount() > 0 && adoOptionen->feldIndex(feld) >= 0;
+    if (ok)
+        *ok = da;
+    return da && adoOptionen->flag(0, feld);
+}
+
+bool frmMain::optionSchreiben(const QString& feld, const QVariant& wert)
+{
+    if (adoOptionen->recordCount() == 0 || !adoOptionen->schreibeFeld(0, feld, wert)) {
+        fehler(QStringLiteral("Die Einstellung %1 konnte nicht gespeichert werden.").arg(feld));
+        return false;
+    }
+    return true;
 }
 
 bool frmMain::laden(QString* meldung)
@@ -51,26 +340,427 @@ bool frmMain::laden(QString* meldung)
     auto buch = Jahresbuch::oeffnen(gDatenPfad + gBuchDatei, meldung);
     if (!buch)
         return false;
+    ImLaden = true;
+    platzLesen();
+    LocalSettings();
     m_buch = buch;
     for (RecordSet* rs : {adoEinnahmen, adoFixekosten, adoSonstkosten, adoSummen, adoOptionen})
         rs->setDatenbank(m_buch);
-    adoEinnahmen->setRecordSource(QStringLiteral("select * from Einnahmen Order by lfdnr"));
-    adoFixekosten->setRecordSource(QStringLiteral("select * from FixeKosten Order by lfdnr"));
-    adoSonstkosten->setRecordSource(QStringLiteral("select * from SonstigeKosten Order by lfdnr"));
-    adoSummen->setRecordSource(QStringLiteral("select * from Summen Order by Monat"));
-    adoOptionen->setRecordSource(QStringLiteral("select * from Optionen"));
-    m_hinweis->setText(QStringLiteral("Das Haushaltsbuch %1 ist geöffnet.\n\n%2 Einnahmen, %3 fixe Kosten, %4 sonstige Kosten")
-                           .arg(gBuchDatei)
-                           .arg(adoEinnahmen->recordCount())
-                           .arg(adoFixekosten->recordCount())
-                           .arg(adoSonstkosten->recordCount()));
-    m_hinweis->setAccessibleName(m_hinweis->text());
+    for (Art art : Summen::alleArten)
+        if (!ado(art)->setRecordSource(Summen::volleQuelle(art)))
+            fehler(ado(art)->letzterFehler());
+    if (!adoSummen->setRecordSource(QStringLiteral("select * from Summen Order by Monat")))
+        fehler(adoSummen->letzterFehler());
+    if (!adoOptionen->setRecordSource(QStringLiteral("select * from Optionen")))
+        fehler(adoOptionen->letzterFehler());
+
+    if (adoOptionen->recordCount() > 0) {
+        gSchriftName = adoOptionen->text(QStringLiteral("fName"));
+        gSchriftFett = adoOptionen->flag(QStringLiteral("fBold"));
+        gSchriftGroesse = int(adoOptionen->ganzzahl(QStringLiteral("fSize")));
+        gFarbe1 = int(adoOptionen->ganzzahl(QStringLiteral("farbe1")));
+        gFarbe2 = int(adoOptionen->ganzzahl(QStringLiteral("farbe2")));
+        mnuSichCopy->setChecked(adoOptionen->text(QStringLiteral("Freixtxt")) == QLatin1String("ja"));
+        gMusik = adoOptionen->flag(QStringLiteral("Musik"));
+    } else {
+        fehler(QStringLiteral("Die Tabelle Optionen enthält keine Zeile."));
+    }
+    gJahr = Startlogik::jahrAusDateiname(gBuchDatei);
+    gMonat = QDate::currentDate().month();
+    txtJahr->setText(QString::number(gJahr));
+    OptDesignLesen();
+    cboMonat->setCurrentIndex(gMonat - 1);
+    ImLaden = false;
+
+    for (Art art : Summen::alleArten) {
+        GridsEinstellen::spaltenEinrichten(grid(art));
+        GridsEinstellen::gridEinstellen(grid(art), ansicht());
+    }
+
+    for (Art art : Summen::alleArten) {
+        // A flag that cannot be read means "off".
+        const bool an = optionsFlag(QLatin1String(kFlags[index(art)]));
+        (art == Art::Ein ? NullEin : art == Art::Fix ? NullFix : NullSonst) = an;
+        chkNull(art)->setChecked(an);
+        chkNull(art)->setToolTip(QLatin1String(an ? kFilterAn : kFilterAus));
+        if (an)
+            NullFilter(art);
+    }
+    layoutAnwenden();
     Barrierefrei::namenSetzen(this);
     return true;
 }
 
+void frmMain::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!Aktiviert)
+        QTimer::singleShot(0, this, &frmMain::Form_Activate);
+}
+
+void frmMain::Form_Activate()
+{
+    if (Aktiviert || !m_buch)
+        return;
+    if (adoOptionen->recordCount() > 0)
+        mnuSaldoBis->setChecked(adoOptionen->text(QStringLiteral("Freiytxt")) == QLatin1String("SaldoBis"));
+    {
+        Datenbank::Transaktion t(*m_buch);
+        for (Art art : Summen::alleArten)
+            MonatSumme(art);
+        for (Art art : Summen::alleArten)
+            JahrSumme(art);
+        SaldenLesen();
+        SaldoAnzeigen();
+        if (!t.commit())
+            fehler(m_buch->letzterFehler());
+    }
+    Aktiviert = true;
+}
+
+void frmMain::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    layoutAnwenden();
+}
+
+int frmMain::tabOben() const { return TabStrip->sizeHint().height() + 2; }
+
+void frmMain::rahmenSetzen(QFrame* rahmen, const QRect& t)
+{
+    // Twips of the views are relative to the window's client area, where the frames
+    // start at 975; here that line is just below the row of tabs.
+    if (t.width() >= 0 && t.height() >= 0)
+        rahmen->setGeometry(px(t.x()), tabOben() + px(t.y() - 975), px(t.width()), px(t.height()));
+}
+
+void frmMain::gridPlatzieren(Art art, int obenTwips, int breiteTwips, int hoeheTwips, bool vorne)
+{
+    DatenGrid* g = grid(art);
+    g->move(px(60), px(obenTwips));
+    g->resize(breiteTwips >= 0 ? px(breiteTwips) : g->width(), hoeheTwips >= 0 ? px(hoeheTwips) : g->height());
+    if (vorne)
+        g->raise();
+    else
+        g->lower();
+}
+
+void frmMain::knameBreiten(Art quelle, const QStringList& spalten, int rand)
+{
+    DatenGrid* q = grid(quelle);
+    double s = 0;
+    for (const QString& sp : spalten) {
+        bool zahl = false;
+        const int pos = sp.toInt(&zahl);
+        s += zahl ? q->breite(pos) : q->breite(sp);
+    }
+    for (Art art : Summen::alleArten) {
+        DatenGrid* g = grid(art);
+        const int b = Ansichten::knameBreite(g->width() * kTwips, g->datensatzmarkierungBreite(), Ansichten::naechste(s), rand);
+        if (b >= 0)
+            g->setBreite(1, b);
+    }
+}
+
+void frmMain::AnsichtAlle()
+{
+    const double tw = TabStrip->parentWidget()->width() * kTwips - 50;
+    const double ch = (m_flaeche->height() - tabOben()) * kTwips - 50;
+    const Ansichten::Anordnung a = Ansichten::alle(tw, ch);
+    QFrame* rahmen[3] = {Frame1, Frame2, Frame3};
+    for (int k = 0; k < 3; ++k)
+        rahmenSetzen(rahmen[k], QRect(a.rahmen[k].links, a.rahmen[k].oben, a.rahmen[k].breite, a.rahmen[k].hoehe));
+    for (Art art : Summen::alleArten) {
+        gridPlatzieren(art, a.gridOben, a.gridBreite, a.gridHoehe, false);
+        for (const char* f : {"Termin", "Steuer", "SummeJahr", "Durchschnitt", "Budget"})
+            grid(art)->setSichtbar(QLatin1String(f), false);
+        for (int m = 1; m <= 12; ++m)
+            grid(art)->setSichtbar(Jahresbuch::bemerkungFeld(m), false);
+    }
+    knameBreiten(Art::Fix, {QStringLiteral("2"), QStringLiteral("20"), QStringLiteral("0")}, 50);
+}
+
+void frmMain::AnsichtHorizontal()
+{
+    const double tw = TabStrip->parentWidget()->width() * kTwips - 50;
+    const double ch = (m_flaeche->height() - tabOben()) * kTwips - 50;
+    const Ansichten::Anordnung a = Ansichten::horizontal(tw, ch);
+    QFrame* rahmen[3] = {Frame1, Frame2, Frame3};
+    for (int k = 0; k < 3; ++k)
+        rahmenSetzen(rahmen[k], QRect(a.rahmen[k].links, a.rahmen[k].oben, a.rahmen[k].breite, a.rahmen[k].hoehe));
+    for (Art art : Summen::alleArten) {
+        gridPlatzieren(art, a.gridOben, a.gridBreite, a.gridHoehe, true);
+        for (const char* f : {"Termin", "Steuer", "SummeJahr", "Durchschnitt", "Budget"})
+            grid(art)->setSichtbar(QLatin1String(f), true);
+        for (int m = 1; m <= 12; ++m)
+            grid(art)->setSichtbar(Jahresbuch::bemerkungFeld(m), m == Global::gMonat);
+    }
+    knameBreiten(Art::Sonst,
+                 {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("Termin"), QStringLiteral("Steuer"),
+                  QStringLiteral("SummeJahr"), QStringLiteral("Durchschnitt"), QStringLiteral("Budget"),
+                  QStringLiteral("20"), QStringLiteral("34")},
+                 55);
+}
+
+void frmMain::NurArt(Art art)
+{
+    const double breite = TabStrip->parentWidget()->width() * kTwips - 50;
+    const double hoehe = (m_flaeche->height() - tabOben()) * kTwips;
+    const Ansichten::Anordnung a = Ansichten::einzeln(breite, hoehe);
+    QFrame* rahmen[3] = {Frame1, Frame2, Frame3};
+    const auto& r = a.rahmen[index(art)];
+    rahmenSetzen(rahmen[index(art)], QRect(r.links, r.oben, r.breite, r.hoehe));
+    DatenGrid* g = grid(art);
+    gridPlatzieren(art, a.gridOben, a.gridBreite, a.gridHoehe, true);
+    for (const char* f : {"Termin", "Steuer", "SummeJahr", "Durchschnitt", "Budget"})
+        g->setSichtbar(QLatin1String(f), true);
+    for (int m = 1; m <= 12; ++m)
+        g->setSichtbar(Jahresbuch::bemerkungFeld(m), m == Global::gMonat);
+    double s = 0;
+    for (const QString& sp : {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("Termin"), QStringLiteral("Steuer"),
+                              QStringLiteral("SummeJahr"), QStringLiteral("Durchschnitt"), QStringLiteral("Budget"),
+                              QStringLiteral("20"), QStringLiteral("34")}) {
+        bool zahl = false;
+        const int pos = sp.toInt(&zahl);
+        s += zahl ? g->breite(pos) : g->breite(sp);
+    }
+    const int b = Ansichten::knameBreite(g->width() * kTwips, g->datensatzmarkierungBreite(), Ansichten::naechste(s), 55);
+    if (b >= 0)
+        g->setBreite(1, b);
+}
+
+void frmMain::layoutAnwenden()
+{
+    if (isMinimized() || m_flaeche->width() <= 0)
+        return;
+    TabStrip->resize(m_flaeche->width() - px(50), TabStrip->sizeHint().height());
+    const QRect letzter = TabStrip->tabRect(TabStrip->count() - 1);
+    txtJahr2->setGeometry(TabStrip->x() + letzter.right() + 4, TabStrip->y() + 1,
+                          qMax(330, m_flaeche->width() - (TabStrip->x() + letzter.right() + 10)), letzter.height() - 2);
+    switch (ansicht()) {
+    case 1: AnsichtAlle(); break;
+    case 2: AnsichtHorizontal(); break;
+    case 3: NurEinnahmen(); break;
+    case 4: NurFixeKosten(); break;
+    case 5: NurSonstigeKosten(); break;
+    }
+}
+
+void frmMain::TabStrip_Click()
+{
+    const int i = ansicht();
+    QFrame* rahmen[3] = {Frame1, Frame2, Frame3};
+    if (i == 1 || i == 2) {
+        i == 1 ? AnsichtAlle() : AnsichtHorizontal();
+        for (QFrame* r : rahmen)
+            r->show();
+        if (i == 2)
+            for (Art art : Summen::alleArten)
+                DurchschnittFuss(art);
+        return;
+    }
+    const Art art = Art(i - 3);
+    NurArt(art);
+    rahmen[index(art)]->raise();
+    for (int k = 0; k < 3; ++k)
+        rahmen[k]->setVisible(k == index(art));
+    DurchschnittFuss(art);
+}
+
+// ---- month change and the 0,00 filters ----
+
+void frmMain::cboMonat_Click()
+{
+    if (ImLaden) {
+        ImLaden = false;
+        return;
+    }
+    Global::gMonat = cboMonat->currentIndex() + 1;
+    for (Art art : Summen::alleArten)
+        grid(art)->hide();
+    for (Art art : Summen::alleArten)
+        GridsEinstellen::monatSpalten(grid(art), ansicht());
+    for (Art art : Summen::alleArten)
+        if (chkNull(art)->isChecked())
+            NullFilter(art);
+    MonatSummenAktualisieren();
+    for (Art art : Summen::alleArten)
+        grid(art)->show();
+}
+
+void frmMain::chkNull_Click(Art art)
+{
+    if (ImLaden)
+        return;
+    const bool an = chkNull(art)->isChecked();
+    if (!optionSchreiben(QLatin1String(kFlags[index(art)]), an))
+        return;
+    (art == Art::Ein ? NullEin : art == Art::Fix ? NullFix : NullSonst) = an;
+    chkNull(art)->setToolTip(QLatin1String(an ? kFilterAn : kFilterAus));
+    const QString quelle = an ? Summen::filterQuelle(art, Global::gMonat) : Summen::volleQuelle(art);
+    if (!ado(art)->setRecordSource(quelle))
+        fehler(ado(art)->letzterFehler());
+}
+
+void frmMain::NullFilter(Art art)
+{
+    if (!chkNull(art)->isChecked())
+        return;
+    const QString quelle = Summen::filterQuelle(art, Global::gMonat);
+    if (!quelle.isEmpty())
+        ado(art)->setRecordSource(quelle);
+    else
+        ado(art)->requery();
+}
+
+// ---- sums ----
+
+void frmMain::MonatSumme(Art art)
+{
+    RecordSet* rs = ado(art);
+    const int monat = Global::gMonat;
+    const Geld gesamt = Summen::monatsSumme(*rs, monat, false);
+    // The done-marks selection changes what the window shows; Summen keeps the full totals.
+    const Geld angezeigt = Global::gNurAuswahl ? Summen::monatsSumme(*rs, monat, true) : gesamt;
+    m_monatsSumme[size_t(index(art))] = angezeigt;
+    txtSum(art)->setText(angezeigt.text());
+    MonatFuss(art);
+    rs->moveFirst();
+    if (m_buch) {
+        QString meldung;
+        // A filter hides only rows without an amount in the month, so the total is complete.
+        if (!Summen::monatsSummeSpeichern(*m_buch, art, monat, gesamt, &meldung))
+            fehler(meldung);
+    }
+}
+
+void frmMain::MonatFuss(Art art)
+{
+    if (Global::gMonat >= 1 && Global::gMonat <= 12)
+        grid(art)->setFussText(Jahresbuch::euroFeld(Global::gMonat), txtSum(art)->text());
+}
+
+void frmMain::JahrSumme(Art art)
+{
+    QString meldung;
+    if (!Summen::jahrSummen(*ado(art), &meldung))
+        fehler(meldung);
+    grid(art)->show();
+}
+
+void frmMain::DurchschnittFuss(Art art)
+{
+    grid(art)->setFussText(QStringLiteral("Durchschnitt"), Summen::durchschnittSumme(*ado(art)).text());
+}
+
+void frmMain::SummenNeuBerechnen()
+{
+    if (!m_buch)
+        return;
+    std::array<Summen::Monatswerte, 12> werte{};
+    QString meldung;
+    if (!Summen::summenNeuBerechnen(*m_buch, &werte, &meldung))
+        fehler(meldung);
+    const int m = Global::gMonat;
+    if (m >= 1 && m <= 12) {
+        const Summen::Monatswerte& w = werte[size_t(m - 1)];
+        m_monatsSumme = {w.ein, w.fix, w.sonst};
+        txtSumEin->setText(w.ein.text());
+        txtSumFix->setText(w.fix.text());
+        txtSumSonst->setText(w.sonst.text());
+    }
+    for (Art art : Summen::alleArten)
+        if (chkNull(art)->isChecked())
+            NullFilter(art);
+    adoSummen->requery();
+    SaldenLesen();
+}
+
+void frmMain::SaldenLesen()
+{
+    if (!m_buch)
+        return;
+    const auto s = Summen::salden(*m_buch);
+    for (int m = 1; m <= 12; ++m)
+        MonatsSalden[size_t(m)] = s[size_t(m - 1)];
+}
+
+void frmMain::SaldoAnzeigen()
+{
+    const int monat = Global::gMonat;
+    const Geld saldo = m_monatsSumme[0] - (m_monatsSumme[1] + m_monatsSumme[2]);
+    txtSaldo->setText(saldo.text());
+    Geld laufend;
+    const bool erweitert = mnuSaldoBis->isChecked();
+    if (erweitert && m_buch && monat >= 1 && monat <= 12) {
+        QString meldung;
+        if (!Summen::saldoSpeichern(*m_buch, monat, saldo, &meldung))
+            fehler(meldung);
+        adoSummen->requery();
+        SaldenLesen();
+        for (int m = 1; m <= monat; ++m)
+            laufend += MonatsSalden[size_t(m)];
+    }
+    const Summen::SaldoAnzeige a = Summen::saldoAnzeige(monat, saldo, erweitert, laufend);
+    sbPanel1->setText(a.statusText);
+    txtJahr2->setText(a.jahr2Text);
+    txtJahr2->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: white; font-weight: bold; }")
+                                .arg(a.jahr2Farbe.name()));
+}
+
+void frmMain::MonatSummenAktualisieren()
+{
+    // The month's row of Summen is written several times here; one commit is enough.
+    std::unique_ptr<Datenbank::Transaktion> t;
+    if (m_buch)
+        t = std::make_unique<Datenbank::Transaktion>(*m_buch);
+    for (Art art : Summen::alleArten)
+        MonatSumme(art);
+    SaldoAnzeigen();
+    if (t && !t->commit())
+        fehler(m_buch->letzterFehler());
+}
+
+void frmMain::mnuSaldoBis_Click()
+{
+    // QAction has already toggled the mark; it stays only when the option was saved.
+    const bool an = mnuSaldoBis->isChecked();
+    if (!optionSchreiben(QStringLiteral("Freiytxt"), an ? QStringLiteral("SaldoBis") : QString(QLatin1String("")))) {
+        mnuSaldoBis->setChecked(!an);
+        return;
+    }
+    SaldoAnzeigen();
+}
+
+void frmMain::NeuSortieren(Art art)
+{
+    if (!m_buch || ado(art)->recordCount() == 0)
+        return;
+    QString meldung;
+    if (!Summen::neuNummerieren(*m_buch, art, &meldung))
+        fehler(meldung);
+    // Numbers are given over the whole table; the grid shows its filter again.
+    if (chkNull(art)->isChecked())
+        NullFilter(art);
+    else
+        ado(art)->requery();
+}
+
+void frmMain::KoNmAnp(Art art)
+{
+    RecordSet* rs = ado(art);
+    const int zeile = Global::gKontoPos >= 0 ? Global::gKontoPos : rs->absolutePosition();
+    if (zeile < 0 || zeile >= rs->recordCount())
+        return;
+    if (!rs->schreibeFeld(zeile, QStringLiteral("Kname"), Global::gNeuerKontoName))
+        fehler(rs->letzterFehler());
+    rs->moveFirst();
+}
+
 void frmMain::entladen()
 {
+    for (Art art : Summen::alleArten)
+        grid(art)->commitEdit();
     for (RecordSet* rs : {adoEinnahmen, adoFixekosten, adoSonstkosten, adoSummen, adoOptionen})
         rs->setDatenbank(nullptr);
     m_buch.reset();
@@ -78,6 +768,8 @@ void frmMain::entladen()
 
 void frmMain::closeEvent(QCloseEvent* e)
 {
+    platzSchreiben();
     entladen();
+    QApplication::restoreOverrideCursor();
     QMainWindow::closeEvent(e);
 }

@@ -1,8 +1,106 @@
 #include "startbefehle.h"
 
+#include "bildknopf.h"
+#include "frmanlegen.h"
+#include "frmloesche.h"
+#include "frmneuanlegen.h"
 #include "frmsplash.h"
+#include "frmumbenennen.h"
+#include "global.h"
+#include "plattform.h"
+
+#include <QAction>
+#include <QDate>
+#include <QListWidget>
+
+namespace
+{
+void klick()
+{
+    Plattform::tonAbspielen(Global::gProgPfad + QStringLiteral("click.wav"));
+}
+
+// Opens the create window in its mode; afterwards the list shows the new book and keeps
+// the book that was selected before (or the last one, when that is gone).
+void anlegenZeigen(frmSplash* fenster, const QString& modus)
+{
+    const QString vorher = fenster->ausgewaehltesBuch();
+    {
+        frmAnlegen anlegen(fenster);
+        anlegen.Tag = modus;
+        anlegen.startAuswahl = vorher;
+        anlegen.exec();
+    }
+    fenster->listeNeuLesen();
+    if (!fenster->waehleBuch(vorher) && fenster->filFiles->count() > 0)
+        fenster->filFiles->setCurrentRow(fenster->filFiles->count() - 1);
+}
+
+void picAnlegen_Click(frmSplash* fenster)
+{
+    klick();
+    {
+        frmNeuAnlegen wahl(fenster);
+        wahl.exec();
+    }
+    if (Global::gNeuesJahr) {
+        Global::gNeuesJahr = false;
+        anlegenZeigen(fenster, QStringLiteral("NeuesJahr"));
+    }
+    if (Global::gWeiteresBuch) {
+        Global::gWeiteresBuch = false;
+        anlegenZeigen(fenster, QStringLiteral("NeuerBenutzer"));
+    }
+}
+
+void umbenennenZeigen(frmSplash* fenster)
+{
+    klick();
+    fenster->NachUmbenennen = true;
+    const int index = fenster->filFiles->currentRow();
+    {
+        frmUmbenennen umbenennen(fenster);
+        umbenennen.Tag = QString::number(index);
+        umbenennen.exec();
+    }
+    fenster->listeNeuLesen();
+    fenster->filFiles->setCurrentRow(index < fenster->filFiles->count() ? index : -1);
+}
+
+void loeschenZeigen(frmSplash* fenster)
+{
+    klick();
+    {
+        frmLoesche loeschen(fenster);
+        loeschen.Tag = QStringLiteral("splash");
+        loeschen.startIndex = fenster->filFiles->currentRow();
+        loeschen.exec();
+    }
+    fenster->listeNeuLesen();
+    if (fenster->filFiles->count() == 0) {
+        // Never without a book: the one of the current year takes the place of the last.
+        Global::gJahr = QDate::currentDate().year();
+        Global::BuchNeuAnlegen(fenster);
+        fenster->listeNeuLesen();
+    }
+    if (fenster->filFiles->count() > 0)
+        fenster->filFiles->setCurrentRow(0);
+}
+} // namespace
 
 void BuchBefehleVerbinden(frmSplash* fenster)
 {
-    Q_UNUSED(fenster);
+    QObject::connect(fenster->picAnlegen, &QAbstractButton::clicked, fenster,
+                     [fenster] { picAnlegen_Click(fenster); });
+    QObject::connect(fenster->mnuNeuJahr, &QAction::triggered, fenster,
+                     [fenster] { anlegenZeigen(fenster, QStringLiteral("NeuesJahr")); });
+    QObject::connect(fenster->mnuNeuBenutzer, &QAction::triggered, fenster,
+                     [fenster] { anlegenZeigen(fenster, QStringLiteral("NeuerBenutzer")); });
+    QObject::connect(fenster->picUmbenennen, &QAbstractButton::clicked, fenster,
+                     [fenster] { umbenennenZeigen(fenster); });
+    QObject::connect(fenster->mnuUmb, &QAction::triggered, fenster, [fenster] { umbenennenZeigen(fenster); });
+    QObject::connect(fenster->picDelete, &QAbstractButton::clicked, fenster,
+                     [fenster] { loeschenZeigen(fenster); });
+    QObject::connect(fenster->mnuKslDel, &QAction::triggered, fenster,
+                     [fenster] { loeschenZeigen(fenster); });
 }

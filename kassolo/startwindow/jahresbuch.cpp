@@ -34,7 +34,10 @@ QString Jahresbuch::dateiname(int jahr) { return QString::number(jahr) + QString
 std::shared_ptr<Datenbank> Jahresbuch::oeffnen(const QString& pfad, QString* meldung)
 {
     QString text;
-    auto db = Datenbank::oeffnen(pfad, pflichtTabellen(), &text);
+    // The tables every opening reads are checked for damage at once; the itemized tables
+    // are checked as they are read, so that a large book opens quickly.
+    auto db = Datenbank::oeffnen(pfad, pflichtTabellen(), &text, nullptr, false,
+                                 {Einnahmen, FixeKosten, SonstigeKosten, Summen, Optionen});
     if (!db && meldung)
         *meldung = text;
     return db;

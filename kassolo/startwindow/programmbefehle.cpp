@@ -1,8 +1,41 @@
 #include "startbefehle.h"
 
+#include "bildknopf.h"
+#include "frmpfaddatenbank.h"
 #include "frmsplash.h"
+#include "frmwarlplus.h"
+#include "global.h"
+#include "programmstart.h"
+
+#include <QAction>
+
+namespace {
+void warlinoWaehlen(frmSplash* fenster)
+{
+    frmWarlPlus auswahl(fenster);
+    auswahl.exec();
+}
+} // namespace
 
 void ProgrammBefehleVerbinden(frmSplash* fenster)
 {
-    Q_UNUSED(fenster);
+    using namespace Programmstart;
+    auto verbrauch = [] { starten(Riduruzid); };
+    QObject::connect(fenster->mnuVerbrauch, &QAction::triggered, fenster, verbrauch);
+    QObject::connect(fenster->Picture3, &QAbstractButton::clicked, fenster, verbrauch);
+
+    QObject::connect(fenster->mnuTextver, &QAction::triggered, fenster, [] { TextverarbeitungStarten(); });
+    QObject::connect(fenster->mnuBrief, &QAction::triggered, fenster, [] { Global::BriefmodusStarten(); });
+    QObject::connect(fenster->Picture5, &QAbstractButton::clicked, fenster, [] { Global::BriefmodusStarten(); });
+
+    QObject::connect(fenster->mnuWlo, &QAction::triggered, fenster, [fenster] { warlinoWaehlen(fenster); });
+    QObject::connect(fenster->Picture4, &QAbstractButton::clicked, fenster, [fenster] { warlinoWaehlen(fenster); });
+
+    QObject::connect(fenster->Picture2, &QAbstractButton::clicked, fenster, [] { starten(Kapselo); });
+
+    QObject::connect(fenster->mnuPfadDaten, &QAction::triggered, fenster, [fenster] {
+        frmPfadDatenbank wahl(fenster->Portabel, fenster);
+        wahl.exec();
+    });
+    QObject::connect(fenster->mnuPfadDel, &QAction::triggered, fenster, [fenster] { PfadEinstellungLoeschen(fenster); });
 }

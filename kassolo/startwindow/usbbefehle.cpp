@@ -1,8 +1,305 @@
 #include "startbefehle.h"
 
+#include "bildknopf.h"
+#include "dialoge.h"
+#include "frmauswahlusb.h"
 #include "frmsplash.h"
+#include "global.h"
+#include "plattform.h"
+#include "portabel.h"
+#include "usbkopie.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPixmap>
+
+namespace {
+
+QString ohneSchraegstrich(QString ordner)
+{
+    while (ordner.size() > 1 && ordner.endsWith(QLatin1Char('/')))
+        ordner.chop(1);
+    return ordner;
+}
+
+// The hourglass while something is copied; the normal pointer for every question.
+class Sanduhr
+{
+public:
+    ~Sanduhr() { aus(); }
+    void an()
+    {
+        if (!m_an)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_an = true;
+    }
+    void aus()
+    {
+        if (m_an)
+            QApplication::restoreOverrideCursor();
+        m_an = false;
+    }
+
+private:
+    bool m_an = false;
+};
+
+class Gesperrt
+{
+public:
+    explicit Gesperrt(frmSplash* f) : m_f(f)
+    {
+        m_f->centralWidget()->setEnabled(false);
+        m_f->menuBar()->setEnabled(false);
+    }
+    ~Gesperrt()
+    {
+        m_f->centralWidget()->setEnabled(true);
+        m_f->menuBar()->setEnabled(true);
+    }
+
+private:
+    frmSplash* m_f;
+};
+
+// One run of the command: where it copies to and what went wrong on the way.
+struct Lauf {
+    frmSplash* fenster = nullptr;
+    QString wurzel;    // the stick's root, with "/"
+    QString ziel;      // the program's folder on the stick
+    QStringList fehler;
+    Sanduhr sanduhr;
+};
+
+void fortschritt(int, int)
+{
+    // Keeps the start window drawn while the files go over.
+    QCoreApplication::processEvents();
+}
+
+// Asks before a copy that needs more than the stick has free. True: go on.
+bool platzPruefen(Lauf& lauf, qint64 bedarf, const QString& was)
+{
+    const qint64 frei = UsbKopie::freierSpeicher(lauf.wurzel);
+    if (frei < 0 || bedarf <= frei)
+        return true;
+    lauf.sanduhr.aus();
+    const auto antwort = Dialoge::meldung(
+        lauf.fenster,
+        QStringLiteral("Auf dem USB-Stick  %1  sind nur %2 MByte frei,\r\nfür %3 werden aber %4 MByte benötigt.\r\n\r\n"
+                       "Soll trotzdem kopiert werden?")
+            .arg(lauf.wurzel, UsbKopie::megabyteText(frei), was, UsbKopie::megabyteText(bedarf)),
+        Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Ausruf, QStringLiteral("Zu wenig Speicherplatz"));
+    lauf.sanduhr.an();
+    return antwort == Dialoge::Antwort::Ja;
+}
+
+// The program folder with everything below it to the stick. False when nothing of it
+// can be there (the run then has nothing to add data or a start file to).
+bool ProgrammKopieren(Lauf& lauf)
+{
+    const QString quelle = ohneSchraegstrich(Global::gProgPfad);
+    const UsbKopie::Plan plan = UsbKopie::programmPlan(Global::gProgPfad, lauf.wurzel);
+    qint64 bedarf = plan.bedarf();
+    if (Global::FileExists(Global::gProgPfad + UsbKopie::StartDatei))
+        bedarf += QFileInfo(Global::gProgPfad + UsbKopie::StartDatei).size();
+    if (!platzPruefen(lauf, bedarf, QStringLiteral("die Kassolodateien"))) {
+        lauf.fehler << QStringLiteral("Die Kassolodateien wurden nicht kopiert (zu wenig Speicherplatz).");
+        return false;
+    }
+    const UsbKopie::Ergebnis e = UsbKopie::ausfuehren(plan, fortschritt);
+    if (!e.ok()) {
+        lauf.sanduhr.aus();
+        Dialoge::meldung(lauf.fenster,
+                         QStringLiteral("Verzeichnis  ") + quelle + QStringLiteral("  konnte nicht kopiert werden"),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, QStringLiteral("Fehler beim kopieren"));
+        lauf.fehler += e.fehler;
+        if (e.abgebrochen)
+            lauf.fehler << QStringLiteral("Das Kopieren wurde abgebrochen.");
+    }
+    lauf.sanduhr.aus();
+    return Global::OrdnerVorhanden(lauf.ziel) && !e.abgebrochen;
+}
+
+// The books, the password file and the data folders that go with them.
+void DatenKopieren(Lauf& lauf)
+{
+    lauf.sanduhr.an();
+    const QString daten = lauf.ziel + QStringLiteral("Daten/");
+    // Copying into the data folder itself (or the data folder into the stick's copy of
+    // itself) would overwrite the books with themselves.
+    if (UsbKopie::ueberlappt(lauf.ziel, Global::gDatenPfad) || UsbKopie::ueberlappt(Global::gDatenPfad, lauf.ziel)) {
+        lauf.sanduhr.aus();
+        Dialoge::meldung(lauf.fenster,
+                         QStringLiteral("Sie können die Sicherung nicht im Programmverzeichnis anlegen, da die Datei dort "
+                                        "bereits existiert. Wählen Sie ein anderes Laufwerk oder Verzeichnis."));
+        lauf.fehler << QStringLiteral("Die Daten wurden nicht kopiert.");
+        return;
+    }
+    QStringList buecher;
+    for (int i = 0; i < lauf.fenster->filFiles->count(); ++i)
+        buecher << lauf.fenster->filFiles->item(i)->text();
+    const QString brief = Plattform::homeOrdner() + UsbKopie::BriefOrdner;
+    const UsbKopie::Plan plan =
+        UsbKopie::datenPlan(Global::gDatenPfad, buecher, brief, Global::gProgPfad, lauf.wurzel);
+    if (!platzPruefen(lauf, plan.bedarf(), QStringLiteral("die Daten"))) {
+        lauf.fehler << QStringLiteral("Die Daten wurden nicht kopiert (zu wenig Speicherplatz).");
+        lauf.sanduhr.aus();
+        return;
+    }
+    const UsbKopie::Ergebnis e = UsbKopie::ausfuehren(plan, fortschritt);
+    lauf.sanduhr.aus();
+    if (!e.ok()) {
+        lauf.fehler += e.fehler;
+        if (e.abgebrochen)
+            lauf.fehler << QStringLiteral("Das Kopieren wurde abgebrochen.");
+        return;
+    }
+    const QString quelle = buecher.isEmpty() ? Global::gDatenPfad : Global::gDatenPfad + buecher.last();
+    const QString ziel = buecher.isEmpty() ? lauf.ziel : daten + buecher.last();
+    Dialoge::meldung(lauf.fenster,
+                     QStringLiteral("Alle Daten wurden von \r\n") + quelle + QStringLiteral("\r\n nach \r\n") + ziel +
+                         QStringLiteral("\r\n kopiert."),
+                     Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Copy Daten"));
+}
+
+// The start program at the stick's root (when the suite has one) and "Autorun.inf".
+void StartdateiErstellen(Lauf& lauf)
+{
+    if (Global::FileExists(Global::gProgPfad + UsbKopie::StartDatei)) {
+        Dialoge::meldung(lauf.fenster, QStringLiteral("Startdatei  [Start]  wird kopiert"), Dialoge::Knoepfe::OK,
+                         Dialoge::Symbol::Information, QStringLiteral("Startdatei erstellen"));
+        QString grund;
+        if (!UsbKopie::dateiKopieren(lauf.ziel + UsbKopie::StartDatei, lauf.wurzel + UsbKopie::StartDatei, &grund))
+            lauf.fehler << QStringLiteral("Die Startdatei %1 konnte nicht angelegt werden (%2).")
+                               .arg(lauf.wurzel + UsbKopie::StartDatei, grund);
+    }
+    Dialoge::meldung(lauf.fenster, QStringLiteral("Autorun.inf wird auf USB-Stick kopiert"), Dialoge::Knoepfe::OK,
+                     Dialoge::Symbol::Information, QStringLiteral("Autorun.inf  erzeugen"));
+    QString grund;
+    if (!UsbKopie::autorunSchreiben(lauf.wurzel, &grund))
+        lauf.fehler << QStringLiteral("%1 konnte nicht geschrieben werden (%2).")
+                           .arg(lauf.wurzel + UsbKopie::AutorunDatei, grund);
+}
+
+QString fehlerText(const QString& wurzel, const QStringList& fehler)
+{
+    constexpr int kHoechstens = 12;
+    QString t = QStringLiteral("Nicht alle Dateien vom Kassolo konnten nach  ") + wurzel +
+                QStringLiteral("  kopiert werden:\r\n\r\n");
+    for (int i = 0; i < fehler.size() && i < kHoechstens; ++i)
+        t += fehler.at(i) + QStringLiteral("\r\n");
+    if (fehler.size() > kHoechstens)
+        t += QStringLiteral("... und %1 weitere.\r\n").arg(fehler.size() - kHoechstens);
+    t += QStringLiteral("\r\nPrüfen Sie den USB-Stick und kopieren Sie das Kassolo erneut.");
+    return t;
+}
+
+void mnuCopyToUsb_Click(frmSplash* fenster)
+{
+    using namespace Global;
+    Dialoge::meldung(fenster,
+                     QStringLiteral("Alle benötigten Dateien werden auf einen USB-STICK kopiert.\r\n"
+                                    "Wenn Sie das Kassolo vom USB-STICK starten,\r\n"
+                                    "werden alle Daten, statt auf der Festplatte, auf dem USB-Stick gespeichert.\r\n"
+                                    "Das Kassolo darf zur Funktion auf dem USB-STICK nicht vom Rechner deinstalliert "
+                                    "werden.\r\n"),
+                     Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Hinweis!"));
+    gUsbZiel.clear();
+    {
+        frmAuswahlUSB auswahl(fenster);
+        auswahl.exec();
+    }
+    gAbbruch = false; // closing the dialog stops its listing through the flag
+    if (gUsbZiel.isEmpty()) {
+        Dialoge::meldung(fenster, QStringLiteral("Es wurde kein USB-Stick ausgewählt!"), Dialoge::Knoepfe::OK,
+                         Dialoge::Symbol::Information, QStringLiteral("USB-Stick auswählen"));
+        return;
+    }
+    Lauf lauf;
+    lauf.fenster = fenster;
+    lauf.wurzel = frmAuswahlUSB::wurzelVon(gUsbZiel);
+    lauf.ziel = UsbKopie::zielOrdner(lauf.wurzel, gProgPfad);
+    // A stick folder inside the program folder would copy into itself without end.
+    if (UsbKopie::ueberlappt(gProgPfad, lauf.ziel)) {
+        Dialoge::meldung(fenster,
+                         QStringLiteral("Das Kassolo kann nicht nach  ") + lauf.ziel +
+                             QStringLiteral("  kopiert werden, da dieser Ordner im Programmverzeichnis  ") +
+                             ohneSchraegstrich(gProgPfad) +
+                             QStringLiteral("  liegt.\r\nWählen Sie einen anderen USB-Stick."),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, QStringLiteral("Fehler beim kopieren"));
+        return;
+    }
+
+    // The window stays drawn while files go over, but takes no clicks: opening, deleting
+    // or renaming a book in the middle of the copy would copy half of something.
+    Gesperrt gesperrt(fenster);
+    lauf.sanduhr.an();
+    fenster->lblMeldung->setText(
+        QStringLiteral("Bitte einige Sekunden Geduld, die Kassolodateien werden jetzt kopiert!"));
+    fenster->lblMeldung->setVisible(true);
+    fenster->repaint();
+    QCoreApplication::processEvents();
+
+    if (ProgrammKopieren(lauf)) {
+        const auto antwort = Dialoge::meldung(
+            fenster,
+            QStringLiteral("Sollen die vorhandenen DATEN des Kassoloes ebenfalls kopiert werden?\r\n\r\n"
+                           "ACHTUNG, wenn Sie bereits Daten im Kassolo auf dem USB-Stick erstellt haben, werden diese "
+                           "überschrieben!\r\n\r\n"
+                           "Sie können die Daten auch später von Hand kopieren oder importieren\r\n"
+                           "Siehe Kassolo auf USB-Stick:  Menü [Kassolo - Sicherungskopie wiederherstellen]"),
+            Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Kritisch, QStringLiteral("Kassolo - Daten kopieren"));
+        if (antwort == Dialoge::Antwort::Ja)
+            DatenKopieren(lauf);
+        StartdateiErstellen(lauf);
+    }
+    lauf.sanduhr.aus();
+
+    // The success message only when it is true; otherwise what failed, by name.
+    if (lauf.fehler.isEmpty()) {
+        Dialoge::meldung(fenster,
+                         QStringLiteral("Alle Dateien vom Kassolo wurden nach  ") + gUsbZiel +
+                             QStringLiteral("  kopiert! \r\nStarten Sie jetzt das Kassolo vom USB-STICK. \r\n"
+                                            "Sie finden nach dem Start vom USB-Stick im ersten Fenster ein zusätzliches "
+                                            "Menü 'Verknüpfung auf dem Desktop erstellen'."),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Kassolo kopieren"));
+    } else {
+        Dialoge::meldung(fenster, fehlerText(lauf.wurzel, lauf.fehler), Dialoge::Knoepfe::OK,
+                         Dialoge::Symbol::Kritisch, QStringLiteral("Kassolo kopieren"));
+    }
+    fenster->lblMeldung->setVisible(false);
+}
+
+// The picture of the shortcut: the program's own, kept beside it so the desktop can show
+// it. Empty when it cannot be written there (the shortcut then has none).
+QString symbolDatei()
+{
+    const QString pfad = Global::gProgPfad + QStringLiteral("Kassolo.png");
+    if (Global::FileExists(pfad))
+        return pfad;
+    const QPixmap bild = Symbole::symbol(QStringLiteral("kassolo"), 128).pixmap(128, 128);
+    return !bild.isNull() && bild.save(pfad, "PNG") ? pfad : QString();
+}
+
+void mnuVerkn_Click(frmSplash* fenster)
+{
+    QString grund;
+    if (!Portabel::verknuepfungSchreiben(Global::gProgPfad, Portabel::desktopOrdner(), symbolDatei(), &grund))
+        Dialoge::meldung(fenster,
+                         QStringLiteral("Die Verknüpfung auf dem Desktop konnte nicht angelegt werden.\r\n") + grund,
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch,
+                         QStringLiteral("Verknüpfung auf dem Desktop anlegen"));
+}
+
+} // namespace
 
 void UsbBefehleVerbinden(frmSplash* fenster)
 {
-    Q_UNUSED(fenster);
+    QObject::connect(fenster->mnuCopyToUsb, &QAction::triggered, fenster, [fenster] { mnuCopyToUsb_Click(fenster); });
+    QObject::connect(fenster->mnuVerkn, &QAction::triggered, fenster, [fenster] { mnuVerkn_Click(fenster); });
 }

@@ -195,6 +195,26 @@ private slots:
         rs.setRecordSource(QStringLiteral("select * from Summen Order by Monat"));
         QCOMPARE(rs.recordCount(), 12);
         QCOMPARE(rs.zahl(QStringLiteral("Saldo")), 0.0);
+
+        // Nested: an inner part that gives up makes the whole change roll back.
+        {
+            Datenbank::Transaktion aussen(*db);
+            QVERIFY(db->ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = 1")));
+            {
+                Datenbank::Transaktion innen(*db);
+                QVERIFY(db->ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = 2 WHERE Monat = 1")));
+            } // left without commit
+            QVERIFY(!aussen.commit());
+        }
+        {
+            Datenbank::Transaktion aussen(*db);
+            Datenbank::Transaktion innen(*db);
+            QVERIFY(db->ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = 3")));
+            QVERIFY(innen.commit());
+            QVERIFY(aussen.commit());
+        }
+        rs.requery();
+        QCOMPARE(rs.zahl(QStringLiteral("Saldo")), 3.0);
     }
 
     void abgebrochenerSchreiberHinterlaesstLesbaresBuch()

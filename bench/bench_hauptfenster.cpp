@@ -1,0 +1,144 @@
+// Opening a large household book in the main window, switching months and recomputing.
+// The book: 3 × 200 categories with all twelve amounts and remarks, 60,000 itemized
+// entries spread over the 36 itemized tables. Prints the median of several runs and the
+// peak memory of the process.
+#include "datenbank.h"
+#include "global.h"
+#include "jahresbuch.h"
+#include "mainwindow/frmmain.h"
+#include "plattform.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+QString buchAnlegen(const QString& ordner, const QString& name, bool gross)
+{
+    const QString pfad = ordner + name;
+    QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/ksl80.zkx"), pfad);
+    QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!gross)
+        return pfad;
+    auto db = Datenbank::oeffnen(pfad, {});
+    Datenbank::Transaktion t(*db);
+    for (auto art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst}) {
+        QStringList felder = {QStringLiteral("lfdnr"), QStringLiteral("Kname")};
+        for (int m = 1; m <= 12; ++m)
+            felder << Jahresbuch::euroFeld(m) << Jahresbuch::bemerkungFeld(m);
+        QStringList fragen;
+        for (int i = 0; i < felder.size(); ++i)
+            fragen << QStringLiteral("?");
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(Jahresbuch::kategorieTabelle(art), felder.join(QLatin1Char(',')), fragen.join(QLatin1Char(',')));
+        for (int k = 1; k <= 200; ++k) {
+            QVariantList werte = {k, QStringLiteral("Konto %1").arg(k)};
+            for (int m = 1; m <= 12; ++m)
+                werte << (k % 7 == 0 && m % 2 ? 0.0 : 10.0 + k + m * 0.37) << QStringLiteral("Bemerkung %1/%2").arg(k).arg(m);
+            db->ausfuehren(sql, werte);
+        }
+        for (int m = 1; m <= 12; ++m)
+            for (int e = 0; e < 60000 / 36; ++e)
+                db->ausfuehren(QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES (?, ?, ?, 1, ?, ?)")
+                                   .arg(Jahresbuch::einzelTabelle(art, m)),
+                               {1 + e % 200, QStringLiteral("2025-%1-%2").arg(m, 2, 10, QLatin1Char('0')).arg(1 + e % 28, 2, 10, QLatin1Char('0')),
+                                QStringLiteral("Posten %1").arg(e), 1.5 + e % 10, 1.5 + e % 10});
+    }
+    t.commit();
+    return pfad;
+}
+
+double median(QList<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    return werte.at(werte.size() / 2);
+}
+
+// Open, bind the grids and compute the first sums; then paint.
+double oeffnen(const QString& ordner, const QString& name, double* bisGemalt)
+{
+    Global::gDatenPfad = ordner;
+    Global::gBuchDatei = name;
+    // The window itself is made once per program run; opening a book is what is measured.
+    frmMain* f = frmMain::instanz();
+    QElapsedTimer uhr;
+    uhr.start();
+    QString meldung;
+    if (!f->laden(&meldung)) {
+        std::fprintf(stderr, "%s\n", qPrintable(meldung));
+        std::exit(1);
+    }
+    const double geladen = uhr.nsecsElapsed() / 1e6;
+    f->Form_Activate();
+    const double zeit = uhr.nsecsElapsed() / 1e6;
+    if (qEnvironmentVariableIsSet("BENCH_DETAIL"))
+        std::printf("  laden %.1f ms, erste Aktivierung %.1f ms\n", geladen, zeit - geladen);
+    f->show();
+    f->repaint();
+    QApplication::processEvents();
+    *bisGemalt = uhr.nsecsElapsed() / 1e6;
+    return zeit;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir tmp;
+    qputenv("HOME", tmp.path().toLocal8Bit());
+    const QString ordner = tmp.path() + QLatin1Char('/');
+    Global::gProgPfad = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/");
+    std::printf("Buch anlegen ...\n");
+    buchAnlegen(ordner, QStringLiteral("2025 Kassolo.zkh"), true);
+    buchAnlegen(ordner, QStringLiteral("2024 Kassolo.zkh"), false);
+
+    QList<double> oeffnenGross, gemaltGross, gemaltLeer, monat, neuRechnen;
+    for (int lauf = 0; lauf < 7; ++lauf) {
+        double gemalt = 0;
+        oeffnen(ordner, QStringLiteral("2024 Kassolo.zkh"), &gemalt);
+        gemaltLeer << gemalt;
+        delete frmMain::instanz();
+        oeffnenGross << oeffnen(ordner, QStringLiteral("2025 Kassolo.zkh"), &gemalt);
+        gemaltGross << gemalt;
+        frmMain* f = frmMain::instanz();
+        f->chkNullFix->click(); // one filter on, so the switch re-queries
+        for (int m = 0; m < 12; ++m) {
+            QElapsedTimer uhr;
+            uhr.start();
+            f->cboMonat->setCurrentIndex((m + 3) % 12);
+            f->cboMonat_Click();
+            monat << uhr.nsecsElapsed() / 1e6;
+        }
+        f->chkNullFix->click();
+        for (int k = 0; k < 5; ++k) {
+            QElapsedTimer uhr;
+            uhr.start();
+            // One changed amount: what the main window does when a dialog reports a change.
+            f->adoSonstkosten->schreibeFeld(k, Jahresbuch::euroFeld(Global::gMonat), 99.5 + k);
+            f->SummenNeuBerechnen();
+            f->JahrSumme(Jahresbuch::Art::Sonst);
+            f->MonatFuss(Jahresbuch::Art::Sonst);
+            f->DurchschnittFuss(Jahresbuch::Art::Sonst);
+            f->SaldoAnzeigen();
+            neuRechnen << uhr.nsecsElapsed() / 1e6;
+        }
+        delete frmMain::instanz();
+    }
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    std::printf("Öffnen und erste Summen (großes Buch): %.1f ms\n", median(oeffnenGross));
+    std::printf("Monatswechsel mit Filter und Summen:   %.2f ms\n", median(monat));
+    std::printf("Neuberechnung nach einem Betrag:       %.2f ms\n", median(neuRechnen));
+    std::printf("Bis zum gemalten Fenster: leer %.1f ms, groß %.1f ms (+%.0f %%)\n", median(gemaltLeer),
+                median(gemaltGross), 100.0 * (median(gemaltGross) / median(gemaltLeer) - 1.0));
+    std::printf("Spitzenspeicher: %.1f MB\n", r.ru_maxrss / 1024.0);
+    return 0;
+}

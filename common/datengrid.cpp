@@ -1,0 +1,674 @@
+#include "datengrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QAbstractProxyModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kTwipsProPixel = 15;
+int alsPixel(int twips) { return (twips + kTwipsProPixel / 2) / kTwipsProPixel; }
+
+struct SpalteInfo {
+    QString ueberschrift;
+    bool ueberschriftGesetzt = false;
+    bool gesperrt = false;
+    DatenGrid::Format format = DatenGrid::Format::Text;
+    QString fuss;
+    bool knopf = false;
+    bool kontrollkaestchen = false;
+    QStringList werte;
+};
+} // namespace
+
+// The columns the grid shows, in its own order, with their formats, locks and check
+// boxes, on top of the record set's raw values.
+class GridModell : public QAbstractProxyModel
+{
+public:
+    using QAbstractProxyModel::QAbstractProxyModel;
+
+    void setSourceModel(QAbstractItemModel* quelle) override
+    {
+        beginResetModel();
+        if (sourceModel())
+            disconnect(sourceModel(), nullptr, this, nullptr);
+        QAbstractProxyModel::setSourceModel(quelle);
+        if (quelle) {
+            connect(quelle, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+            connect(quelle, &QAbstractItemModel::modelReset, this, [this] {
+                abbilden();
+                endResetModel();
+            });
+            connect(quelle, &QAbstractItemModel::rowsAboutToBeInserted, this,
+                    [this](const QModelIndex&, int a, int b) { beginInsertRows(QModelIndex(), a, b); });
+            connect(quelle, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
+            connect(quelle, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                    [this](const QModelIndex&, int a, int b) { beginRemoveRows(QModelIndex(), a, b); });
+            connect(quelle, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
+            connect(quelle, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex& b) {
+                const int links = m_umkehr.value(a.column(), -1);
+                const int rechts = m_umkehr.value(b.column(), -1);
+                if (a.column() == b.column() && links >= 0)
+                    emit dataChanged(index(a.row(), links), index(b.row(), links));
+                else if (columnCount() > 0)
+                    emit dataChanged(index(a.row(), 0), index(b.row(), columnCount() - 1));
+                Q_UNUSED(rechts);
+            });
+        }
+        abbilden();
+        endResetModel();
+    }
+
+    void setSpalten(const QStringList& felder)
+    {
+        beginResetModel();
+        m_felder = felder;
+        abbilden();
+        endResetModel();
+    }
+
+    RecordSet* rs() const { return static_cast<RecordSet*>(sourceModel()); }
+    int spalteVon(const QString& feld) const { return m_spalteVonFeld.value(feld.toLower(), -1); }
+    QString feldVon(int spalte) const
+    {
+        const int q = quellSpalte(spalte);
+        return q >= 0 ? rs()->feldNamen().at(q) : QString();
+    }
+    int quellSpalte(int spalte) const { return spalte >= 0 && spalte < m_abbild.size() ? m_abbild.at(spalte) : -1; }
+
+    SpalteInfo& info(const QString& feld) { return m_info[feld.toLower()]; }
+    const SpalteInfo* infoVon(int spalte) const
+    {
+        const QString f = feldVon(spalte);
+        if (f.isEmpty())
+            return nullptr;
+        auto it = m_info.constFind(f.toLower());
+        return it == m_info.constEnd() ? nullptr : &it.value();
+    }
+    std::function<QColor(int, int)> zellFarbe;
+    bool bearbeitbar = true;
+
+    QModelIndex index(int zeile, int spalte, const QModelIndex& eltern = QModelIndex()) const override
+    {
+        if (eltern.isValid() || zeile < 0 || spalte < 0 || zeile >= rowCount() || spalte >= columnCount())
+            return QModelIndex();
+        return createIndex(zeile, spalte);
+    }
+    QModelIndex parent(const QModelIndex&) const override { return QModelIndex(); }
+    int rowCount(const QModelIndex& eltern = QModelIndex()) const override
+    {
+        return eltern.isValid() || !sourceModel() ? 0 : sourceModel()->rowCount();
+    }
+    int columnCount(const QModelIndex& eltern = QModelIndex()) const override
+    {
+        return eltern.isValid() ? 0 : int(m_abbild.size());
+    }
+    QModelIndex mapToSource(const QModelIndex& i) const override
+    {
+        const int q = i.isValid() ? quellSpalte(i.column()) : -1;
+        return q >= 0 ? sourceModel()->index(i.row(), q) : QModelIndex();
+    }
+    QModelIndex mapFromSource(const QModelIndex& q) const override
+    {
+        const int s = q.isValid() ? m_umkehr.value(q.column(), -1) : -1;
+        return s >= 0 ? index(q.row(), s) : QModelIndex();
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return QVariant();
+        const SpalteInfo* i = infoVon(index.column());
+        const QVariant roh = sourceModel()->data(mapToSource(index), Qt::EditRole);
+        if (i && i->kontrollkaestchen) {
+            if (role == Qt::CheckStateRole)
+                return roh.toLongLong() != 0 ? Qt::Checked : Qt::Unchecked;
+            if (role == Qt::DisplayRole || role == Qt::EditRole)
+                return QVariant();
+        }
+        switch (role) {
+        case Qt::DisplayRole:
+            if (roh.isNull() || !roh.isValid())
+                return QString();
+            switch (i ? i->format : DatenGrid::Format::Text) {
+            case DatenGrid::Format::Standard: return Geld::ausVariant(roh).text();
+            case DatenGrid::Format::Ganzzahl: return QString::number(qRound64(roh.toDouble()));
+            case DatenGrid::Format::Datum: {
+                const QDate d = QDate::fromString(roh.toString().left(10), Qt::ISODate);
+                return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : roh.toString();
+            }
+            case DatenGrid::Format::Text: return roh.toString();
+            }
+            return roh;
+        case Qt::EditRole:
+            if (i && i->format == DatenGrid::Format::Standard && !roh.isNull())
+                return Geld::ausVariant(roh).textOhneGruppen();
+            return roh;
+        case Qt::TextAlignmentRole:
+            if (i && (i->format == DatenGrid::Format::Standard || i->format == DatenGrid::Format::Ganzzahl))
+                return int(Qt::AlignRight | Qt::AlignVCenter);
+            return QVariant();
+        case Qt::BackgroundRole:
+            if (zellFarbe) {
+                const QColor c = zellFarbe(index.row(), index.column());
+                if (c.isValid())
+                    return c;
+            }
+            return QVariant();
+        default:
+            return QVariant();
+        }
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        const SpalteInfo* i = infoVon(index.column());
+        if (!rs() || !index.isValid())
+            return false;
+        const QString feld = feldVon(index.column());
+        if (role == Qt::CheckStateRole && i && i->kontrollkaestchen)
+            return rs()->schreibeFeld(index.row(), feld, value.toInt() == Qt::Checked ? 1 : 0);
+        if (role != Qt::EditRole)
+            return false;
+        if (i && i->format == DatenGrid::Format::Standard) {
+            const QString t = value.toString().trimmed();
+            if (t.isEmpty())
+                return rs()->schreibeFeld(index.row(), feld, QVariant());
+            Geld g;
+            if (!Geld::lesen(t, &g))
+                return false; // a typed amount that is no amount changes nothing
+            return rs()->schreibeFeld(index.row(), feld, QVariant::fromValue(g));
+        }
+        return rs()->schreibeFeld(index.row(), feld, value);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+        const SpalteInfo* i = infoVon(index.column());
+        const bool frei = bearbeitbar && !(i && i->gesperrt);
+        if (i && i->kontrollkaestchen)
+            return frei ? f | Qt::ItemIsUserCheckable : f;
+        if (frei)
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o != Qt::Horizontal || role != Qt::DisplayRole)
+            return QVariant();
+        const SpalteInfo* i = infoVon(section);
+        if (i && i->ueberschriftGesetzt)
+            return i->ueberschrift;
+        return feldVon(section);
+    }
+
+private:
+    void abbilden()
+    {
+        m_abbild.clear();
+        m_umkehr.clear();
+        m_spalteVonFeld.clear();
+        if (!rs())
+            return;
+        const QStringList& namen = rs()->feldNamen();
+        if (m_felder.isEmpty()) {
+            for (int q = 0; q < namen.size(); ++q)
+                m_abbild << q;
+        } else {
+            for (const QString& f : m_felder) {
+                const int q = rs()->feldIndex(f);
+                if (q >= 0)
+                    m_abbild << q;
+            }
+        }
+        for (int s = 0; s < m_abbild.size(); ++s) {
+            m_umkehr.insert(m_abbild.at(s), s);
+            m_spalteVonFeld.insert(namen.at(m_abbild.at(s)).toLower(), s);
+        }
+    }
+
+    QStringList m_felder;
+    QList<int> m_abbild;               // grid column -> record-set column
+    QHash<int, int> m_umkehr;          // record-set column -> grid column
+    QHash<QString, int> m_spalteVonFeld;
+    QHash<QString, SpalteInfo> m_info;
+};
+
+namespace {
+// Cell buttons and value lists.
+class GridDelegate : public QStyledItemDelegate
+{
+public:
+    GridDelegate(DatenGrid* grid, GridModell* modell) : QStyledItemDelegate(grid), m_grid(grid), m_modell(modell) {}
+
+    static QRect knopfRechteck(const QRect& zelle)
+    {
+        const int b = qMin(zelle.height(), 18);
+        return QRect(zelle.right() - b + 1, zelle.top(), b, zelle.height());
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(p, option, index);
+        const SpalteInfo* i = m_modell->infoVon(index.column());
+        if (!i || !i->knopf)
+            return;
+        // Drawn by hand: the style's push button is far too slow for every visible cell.
+        const QRect r = knopfRechteck(option.rect).adjusted(1, 1, -2, -2);
+        p->save();
+        p->setPen(QColor(150, 150, 150));
+        p->setBrush(QColor(240, 240, 240));
+        p->drawRect(r);
+        p->setPen(Qt::black);
+        p->drawText(r, Qt::AlignCenter, QStringLiteral("…"));
+        p->restore();
+    }
+
+    bool editorEvent(QEvent* e, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        const SpalteInfo* i = m_modell->infoVon(index.column());
+        if (i && i->knopf && e->type() == QEvent::MouseButtonRelease) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() == Qt::LeftButton && knopfRechteck(option.rect).contains(m->position().toPoint())) {
+                emit m_grid->knopfGeklickt(index.column());
+                return true;
+            }
+        }
+        return QStyledItemDelegate::editorEvent(e, model, option, index);
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const SpalteInfo* i = m_modell->infoVon(index.column());
+        QWidget* editor = nullptr;
+        if (i && !i->werte.isEmpty()) {
+            auto* c = new QComboBox(parent);
+            c->addItems(i->werte);
+            c->setEditable(true);
+            c->setMaxVisibleItems(5);
+            editor = c;
+        } else {
+            editor = QStyledItemDelegate::createEditor(parent, option, index);
+        }
+        if (editor) {
+            editor->setProperty("gridSpalte", index.column());
+            editor->installEventFilter(m_grid);
+            if (auto* c = qobject_cast<QComboBox*>(editor); c && c->lineEdit()) {
+                c->lineEdit()->setProperty("gridSpalte", index.column());
+                c->lineEdit()->installEventFilter(m_grid);
+            }
+        }
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* c = qobject_cast<QComboBox*>(editor)) {
+            c->setCurrentText(index.data(Qt::EditRole).toString());
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* c = qobject_cast<QComboBox*>(editor)) {
+            model->setData(index, c->currentText(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    DatenGrid* m_grid;
+    GridModell* m_modell;
+};
+} // namespace
+
+// The footer line: one text per column, aligned with the header sections.
+class GridFusszeile : public QWidget
+{
+public:
+    GridFusszeile(DatenGrid* grid, QWidget* parent) : QWidget(parent), m_grid(grid)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    QSize sizeHint() const override { return QSize(100, m_grid->m_ansicht->horizontalHeader()->sizeHint().height()); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), m_grid->m_kopfHintergrund);
+        QHeaderView* kopf = m_grid->m_ansicht->horizontalHeader();
+        const int versatz = m_grid->m_ansicht->viewport()->mapTo(m_grid, QPoint(0, 0)).x() - x();
+        p.setFont(m_grid->m_ansicht->font());
+        auto* rs = m_grid->m_rs.data();
+        if (!rs)
+            return;
+        for (int s = 0; s < kopf->count(); ++s) {
+            if (kopf->isSectionHidden(s))
+                continue;
+            const int x = kopf->sectionViewportPosition(s) + versatz;
+            const int b = kopf->sectionSize(s);
+            QRect zelle(x, 0, b, height());
+            p.setPen(QColor(160, 160, 160));
+            p.drawRect(zelle.adjusted(0, 0, -1, -1));
+            const SpalteInfo* i = m_grid->m_modell->infoVon(s);
+            if (!i || i->fuss.isEmpty())
+                continue;
+            p.setPen(m_grid->m_kopfSchrift);
+            const bool zahl = i->format == DatenGrid::Format::Standard || i->format == DatenGrid::Format::Ganzzahl;
+            p.drawText(zelle.adjusted(3, 0, -4, 0), Qt::AlignVCenter | (zahl ? Qt::AlignRight : Qt::AlignLeft), i->fuss);
+        }
+    }
+
+private:
+    DatenGrid* m_grid;
+};
+
+DatenGrid::DatenGrid(QWidget* parent) : QWidget(parent)
+{
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    m_titel = new QLabel(this);
+    m_titel->setAlignment(Qt::AlignCenter);
+    m_titel->setVisible(false);
+    m_ansicht = new QTableView(this);
+    m_modell = new GridModell(this);
+    m_ansicht->setModel(m_modell);
+    m_ansicht->setItemDelegate(new GridDelegate(this, m_modell));
+    m_ansicht->verticalHeader()->setVisible(false);
+    m_ansicht->setAlternatingRowColors(true);
+    m_ansicht->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_ansicht->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_ansicht->horizontalHeader()->setSectionsMovable(false);
+    m_ansicht->horizontalHeader()->setHighlightSections(false);
+    m_ansicht->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                               QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    m_ansicht->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_ansicht->installEventFilter(this);
+    m_fuss = new GridFusszeile(this, this);
+    m_fuss->setFixedHeight(m_ansicht->horizontalHeader()->sizeHint().height() + 2);
+    l->addWidget(m_titel);
+    l->addWidget(m_ansicht, 1);
+    l->addWidget(m_fuss);
+
+    auto fussNeu = [this] { m_fuss->update(); };
+    connect(m_ansicht->horizontalHeader(), &QHeaderView::sectionResized, this, fussNeu);
+    connect(m_ansicht->horizontalScrollBar(), &QScrollBar::valueChanged, this, fussNeu);
+    connect(m_ansicht, &QTableView::doubleClicked, this, [this] { emit doppelklick(); });
+    connect(m_modell, &QAbstractItemModel::modelReset, this, [this] {
+        reihenfolgeAnwenden();
+        m_fuss->update();
+    });
+    connect(m_modell, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a) {
+        if (!m_synchronisiert)
+            emit zelleGeaendert(a.column());
+    });
+    connect(m_ansicht->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& aktuell) {
+                if (m_rs && aktuell.isValid() && m_rs->absolutePosition() != aktuell.row()) {
+                    m_synchronisiert = true;
+                    m_rs->setAbsolutePosition(aktuell.row());
+                    m_synchronisiert = false;
+                }
+            });
+    setDesign(XP);
+    kopfStilAnwenden();
+}
+
+DatenGrid::~DatenGrid() = default;
+
+void DatenGrid::setRecordSet(RecordSet* rs)
+{
+    if (m_rs)
+        disconnect(m_rs, nullptr, this, nullptr);
+    m_rs = rs;
+    m_modell->setSourceModel(rs);
+    if (!rs)
+        return;
+    connect(rs, &RecordSet::positionGeaendert, this, [this](int pos) {
+        if (m_synchronisiert || pos < 0)
+            return;
+        const QModelIndex aktuell = m_ansicht->currentIndex();
+        m_synchronisiert = true;
+        m_ansicht->setCurrentIndex(m_modell->index(pos, aktuell.isValid() ? aktuell.column() : 1));
+        m_synchronisiert = false;
+    });
+
+}
+
+void DatenGrid::setTitel(const QString& titel)
+{
+    m_titel->setText(titel);
+    m_titel->setVisible(!titel.isEmpty());
+    m_ansicht->setAccessibleName(titel);
+}
+
+void DatenGrid::setSpalten(const QStringList& felder) { m_modell->setSpalten(felder); }
+
+void DatenGrid::reihenfolgeAnwenden()
+{
+    // A new query resets the view's columns; the grid's own widths and visibility come back.
+    for (int s = 0; s < m_modell->columnCount(); ++s) {
+        const QString f = m_modell->feldVon(s).toLower();
+        if (m_breiten.contains(f) && m_ansicht->columnWidth(s) != m_breiten.value(f))
+            m_ansicht->setColumnWidth(s, m_breiten.value(f));
+        if (m_verborgen.contains(f) && m_ansicht->isColumnHidden(s) != m_verborgen.value(f))
+            m_ansicht->setColumnHidden(s, m_verborgen.value(f));
+    }
+}
+
+int DatenGrid::logisch(int position) const { return position >= 0 && position < m_modell->columnCount() ? position : -1; }
+int DatenGrid::spaltenAnzahl() const { return m_modell->columnCount(); }
+int DatenGrid::spaltenIndex(const QString& feld) const { return m_modell->spalteVon(feld); }
+QString DatenGrid::spaltenFeld(int spalte) const { return m_modell->feldVon(spalte); }
+
+void DatenGrid::setUeberschrift(const QString& feld, const QString& text)
+{
+    SpalteInfo& i = m_modell->info(feld);
+    i.ueberschrift = text;
+    i.ueberschriftGesetzt = true;
+}
+
+void DatenGrid::setBreite(int spalte, int twips)
+{
+    const int l = logisch(spalte);
+    if (l < 0 || twips < 0)
+        return;
+    m_breiten.insert(m_modell->feldVon(l).toLower(), alsPixel(twips));
+    if (m_ansicht->columnWidth(l) != alsPixel(twips) || m_ansicht->isColumnHidden(l))
+        m_ansicht->setColumnWidth(l, alsPixel(twips));
+}
+
+int DatenGrid::breite(int spalte) const
+{
+    // A hidden column keeps its width; the view reports 0 for it.
+    const int l = logisch(spalte);
+    if (l < 0)
+        return 0;
+    if (!m_ansicht->isColumnHidden(l))
+        return m_ansicht->columnWidth(l) * kTwipsProPixel;
+    return m_breiten.value(m_modell->feldVon(l).toLower(), m_ansicht->horizontalHeader()->defaultSectionSize()) *
+           kTwipsProPixel;
+}
+
+void DatenGrid::setSichtbar(int spalte, bool sichtbar)
+{
+    const int l = logisch(spalte);
+    if (l < 0)
+        return;
+    m_verborgen.insert(m_modell->feldVon(l).toLower(), !sichtbar);
+    if (m_ansicht->isColumnHidden(l) == !sichtbar)
+        return; // unchanged: spare the view its relayout
+    m_ansicht->setColumnHidden(l, !sichtbar);
+    m_fuss->update();
+}
+
+bool DatenGrid::sichtbar(int spalte) const
+{
+    const int l = logisch(spalte);
+    return l >= 0 && !m_ansicht->isColumnHidden(l);
+}
+
+void DatenGrid::setGesperrt(const QString& feld, bool gesperrt) { m_modell->info(feld).gesperrt = gesperrt; }
+bool DatenGrid::gesperrt(const QString& feld) const
+{
+    const SpalteInfo* i = m_modell->infoVon(m_modell->spalteVon(feld));
+    return i && i->gesperrt;
+}
+void DatenGrid::setFormat(const QString& feld, Format format) { m_modell->info(feld).format = format; }
+void DatenGrid::setFussText(const QString& feld, const QString& text)
+{
+    m_modell->info(feld).fuss = text;
+    m_fuss->update();
+}
+QString DatenGrid::fussText(const QString& feld) const
+{
+    const SpalteInfo* i = m_modell->infoVon(m_modell->spalteVon(feld));
+    return i ? i->fuss : QString();
+}
+void DatenGrid::setKnopf(const QString& feld, bool knopf) { m_modell->info(feld).knopf = knopf; }
+bool DatenGrid::knopf(const QString& feld) const
+{
+    const SpalteInfo* i = m_modell->infoVon(m_modell->spalteVon(feld));
+    return i && i->knopf;
+}
+void DatenGrid::setKontrollkaestchen(const QString& feld, bool an) { m_modell->info(feld).kontrollkaestchen = an; }
+void DatenGrid::setWerteListe(const QString& feld, const QStringList& werte) { m_modell->info(feld).werte = werte; }
+QStringList DatenGrid::werteListe(const QString& feld) const
+{
+    const SpalteInfo* i = m_modell->infoVon(m_modell->spalteVon(feld));
+    return i ? i->werte : QStringList();
+}
+
+void DatenGrid::setSchrift(const QFont& schrift)
+{
+    m_ansicht->setFont(schrift);
+    m_ansicht->horizontalHeader()->setFont(schrift);
+    m_ansicht->verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 6);
+    m_fuss->setFont(schrift);
+    m_fuss->setFixedHeight(QFontMetrics(schrift).height() + 8);
+    m_fuss->update();
+}
+
+QFont DatenGrid::schrift() const { return m_ansicht->font(); }
+
+void DatenGrid::setZeilenFarben(const QColor& gerade, const QColor& ungerade)
+{
+    QPalette p = m_ansicht->palette();
+    p.setColor(QPalette::Base, gerade);
+    p.setColor(QPalette::AlternateBase, ungerade);
+    m_ansicht->setPalette(p);
+}
+
+QColor DatenGrid::zeilenFarbe(bool ungerade) const
+{
+    return m_ansicht->palette().color(ungerade ? QPalette::AlternateBase : QPalette::Base);
+}
+
+void DatenGrid::setKopfFarben(const QColor& hintergrund, const QColor& schrift)
+{
+    m_kopfHintergrund = hintergrund;
+    m_kopfSchrift = schrift;
+    kopfStilAnwenden();
+}
+
+void DatenGrid::kopfStilAnwenden()
+{
+    const QString rand = m_design == Flach ? QStringLiteral("1px solid #c0c0c0") : QStringLiteral("1px outset #a0a0a0");
+    const QString stil = QStringLiteral("QHeaderView::section { background: %1; color: %2; border: %3; padding: 2px; }")
+                             .arg(m_kopfHintergrund.name(), m_kopfSchrift.name(), rand);
+    if (stil == m_kopfStil)
+        return; // setting a style sheet is costly; the grid is set up on every load
+    m_kopfStil = stil;
+    m_ansicht->horizontalHeader()->setStyleSheet(stil);
+    m_titel->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; font-weight: bold; padding: 2px; }")
+                               .arg(m_kopfHintergrund.name(), m_kopfSchrift.name()));
+    m_fuss->update();
+}
+
+void DatenGrid::setDesign(int design)
+{
+    if (design < Flach || design > XP)
+        return;
+    m_design = design;
+    switch (design) {
+    case Flach:
+        m_ansicht->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_ansicht->setShowGrid(true);
+        break;
+    case Dreidimensional:
+    case Track3D:
+        m_ansicht->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        m_ansicht->setLineWidth(2);
+        break;
+    default:
+        m_ansicht->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        m_ansicht->setLineWidth(1);
+    }
+    m_ansicht->setMouseTracking(design == Track3D);
+    kopfStilAnwenden();
+}
+
+int DatenGrid::zeilenHoeheTwips() const { return m_ansicht->verticalHeader()->defaultSectionSize() * kTwipsProPixel; }
+
+void DatenGrid::setZellFarbe(std::function<QColor(int, int)> f)
+{
+    m_modell->zellFarbe = std::move(f);
+    m_ansicht->viewport()->update();
+}
+
+void DatenGrid::setTastenFilter(std::function<bool(int, const QString&)> f) { m_tastenFilter = std::move(f); }
+
+void DatenGrid::commitEdit()
+{
+    QWidget* editor = m_ansicht->indexWidget(m_ansicht->currentIndex());
+    if (!editor)
+        editor = QApplication::focusWidget();
+    if (editor && m_ansicht->isAncestorOf(editor) && editor != m_ansicht && editor != m_ansicht->viewport()) {
+        m_ansicht->itemDelegate()->setModelData(editor, m_modell, m_ansicht->currentIndex());
+        m_ansicht->setFocus();
+    }
+}
+
+void DatenGrid::setBearbeitbar(bool an) { m_modell->bearbeitbar = an; }
+
+void DatenGrid::neuZeichnen()
+{
+    m_ansicht->viewport()->update();
+    m_fuss->update();
+}
+
+bool DatenGrid::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && m_tastenFilter) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString text = k->text();
+        if (!text.isEmpty() && text.at(0).isPrint()) {
+            int spalte = o->property("gridSpalte").isValid() ? o->property("gridSpalte").toInt() : -1;
+            if (o == m_ansicht)
+                spalte = m_ansicht->currentIndex().column();
+            if (spalte >= 0 && !m_tastenFilter(spalte, text))
+                return true; // the key is swallowed
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}

@@ -1,0 +1,118 @@
+#pragma once
+// The bound data grid: a table view on a RecordSet with columns reached by field name
+// and by position, captions, widths in twips, visibility, edit locks, number formats,
+// a footer line with one text per column, alternating row colours, header and footer
+// colours, four appearances, cell buttons, check-box and value-list cells, a per-cell
+// colour callback, a key filter per column, and the current row kept in step with the
+// record set. Every grid of the suite that shows rows of a table uses it.
+#include "recordset.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QTableView;
+class GridModell;
+class GridFusszeile;
+
+class DatenGrid : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Format { Text, Standard, Ganzzahl, Datum };
+    enum Design { Flach = 0, Dreidimensional = 1, Track3D = 2, XP = 3 };
+
+    explicit DatenGrid(QWidget* parent = nullptr);
+    ~DatenGrid() override;
+
+    // Binds the grid to a record set; the grid shows its fields as columns in their order.
+    void setRecordSet(RecordSet* rs);
+    RecordSet* recordSet() const { return m_rs; }
+
+    // The caption line above the headers ("EINNAHMEN"); empty hides it.
+    void setTitel(const QString& titel);
+
+    // The fields the grid shows, in this order; other fields of the record set stay
+    // hidden. Column positions count in this order. Without it, all fields in theirs.
+    void setSpalten(const QStringList& felder);
+    int spaltenAnzahl() const;
+    int spaltenIndex(const QString& feld) const; // position, -1 when unknown
+    QString spaltenFeld(int spalte) const;
+
+    // Column properties; an unknown column is passed over without a message.
+    void setUeberschrift(const QString& feld, const QString& text);
+    void setBreite(int spalte, int twips);
+    void setBreite(const QString& feld, int twips) { setBreite(spaltenIndex(feld), twips); }
+    int breite(int spalte) const;
+    int breite(const QString& feld) const { return breite(spaltenIndex(feld)); }
+    void setSichtbar(int spalte, bool sichtbar);
+    void setSichtbar(const QString& feld, bool sichtbar) { setSichtbar(spaltenIndex(feld), sichtbar); }
+    bool sichtbar(int spalte) const;
+    bool sichtbar(const QString& feld) const { return sichtbar(spaltenIndex(feld)); }
+    void setGesperrt(const QString& feld, bool gesperrt);
+    bool gesperrt(const QString& feld) const;
+    void setFormat(const QString& feld, Format format);
+    void setFussText(const QString& feld, const QString& text);
+    QString fussText(const QString& feld) const;
+    void setKnopf(const QString& feld, bool knopf);
+    bool knopf(const QString& feld) const;
+    void setKontrollkaestchen(const QString& feld, bool an);
+    void setWerteListe(const QString& feld, const QStringList& werte);
+    QStringList werteListe(const QString& feld) const;
+
+    // Look
+    void setSchrift(const QFont& schrift);
+    QFont schrift() const;
+    void setZeilenFarben(const QColor& gerade, const QColor& ungerade);
+    QColor zeilenFarbe(bool ungerade) const;
+    void setKopfFarben(const QColor& hintergrund, const QColor& schrift);
+    QColor kopfHintergrund() const { return m_kopfHintergrund; }
+    QColor kopfSchrift() const { return m_kopfSchrift; }
+    void setDesign(int design);
+    int design() const { return m_design; }
+    // Row height and the width of the row-marker column, in twips.
+    int zeilenHoeheTwips() const;
+    int datensatzmarkierungBreite() const { return 0; }
+
+    // Per-cell colours (an invalid colour keeps the row colour) and key filters: a
+    // filter returns false for a key that the column does not accept.
+    void setZellFarbe(std::function<QColor(int zeile, int spalte)> f);
+    void setTastenFilter(std::function<bool(int spalte, const QString& taste)> f);
+
+    // Writes a pending edit of the current cell to the record set.
+    void commitEdit();
+    void setBearbeitbar(bool an);
+    QTableView* ansicht() const { return m_ansicht; }
+    // Repaints after the record set's rows or the colour rules changed.
+    void neuZeichnen();
+
+signals:
+    void knopfGeklickt(int spalte);
+    void zelleGeaendert(int spalte);
+    void doppelklick();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void kopfStilAnwenden();
+    void reihenfolgeAnwenden();
+    int logisch(int position) const; // record-set column of a position, -1 when none
+    QString m_kopfStil; // the style last applied, so that it is set only when it changes
+    QHash<QString, bool> m_verborgen; // lower-case field -> hidden
+    QHash<QString, int> m_breiten;    // lower-case field -> width in pixels
+    QPointer<RecordSet> m_rs;
+    QLabel* m_titel = nullptr;
+    QTableView* m_ansicht = nullptr;
+    GridModell* m_modell = nullptr;
+    GridFusszeile* m_fuss = nullptr;
+    QColor m_kopfHintergrund = Qt::white;
+    QColor m_kopfSchrift = QColor(0, 0, 128);
+    int m_design = XP;
+    std::function<bool(int, const QString&)> m_tastenFilter;
+    bool m_synchronisiert = false;
+    friend class GridFusszeile;
+};

@@ -1,0 +1,60 @@
+#pragma once
+// The options dialog: the grids' row and header colours, design and font, and sounds.
+#include <QDialog>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTabBar;
+
+class frmOptions : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmOptions(QWidget* parent = nullptr);
+
+    QTabBar* tbsOptions = nullptr;
+    QPushButton* Label1 = nullptr; // cell background swatch
+    QPushButton* Label2 = nullptr; // alternate cell background swatch
+    QPushButton* cmdHeadFont = nullptr;
+    QPushButton* cmdHeadBack = nullptr;
+    QLabel* Label6 = nullptr;
+    QRadioButton* Option2[4] = {};
+    QPushButton* Command2 = nullptr;
+    QPushButton* cmdFarben = nullptr;
+    QListWidget* List1 = nullptr;
+    QListWidget* List2 = nullptr;
+    QRadioButton* Option1[2] = {};
+    QLabel* lblText = nullptr;
+    QPushButton* cmdFontReset = nullptr;
+    QPushButton* cmdSchrift = nullptr;
+    QCheckBox* chkMusik = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+    // The colour a swatch shows, as 0x00BBGGRR.
+    static int farbeVon(const QPushButton* swatch);
+    void OptDesignSchreiben();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void Form_Load();
+    void Form_Activate();
+    void setzeFarbe(QPushButton* swatch, int farbe);
+    void freigeben(QPushButton* knopf);
+    void farbeWaehlen(QPushButton* swatch);
+    void designGewaehlt(int i);
+    void cmdFarben_Click();
+    void cmdSchrift_Click();
+    void cmdFontReset_Click();
+    void chkMusik_Click();
+    void schriftAufGrids(const QFont& f);
+    QStackedWidget* m_seiten = nullptr;
+    QFont m_beispiel;
+    bool m_aktiviert = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The column layout of the three category grids and their set-up from the options.
+#include "jahresbuch.h"
+
+class DatenGrid;
+
+namespace GridsEinstellen {
+// Captions, formats, check boxes, the due-day list and design widths of the 43 columns.
+void spaltenEinrichten(DatenGrid* grid);
+// Font, row and header colours, design, widths, locks and the month columns, from the
+// option values of module Global. tab: the selected view, 1 to 5.
+void gridEinstellen(DatenGrid* grid, int tab);
+// Shows the amount, done-mark and (outside view 1) remark column of month gMonat only.
+void monatSpalten(DatenGrid* grid, int tab);
+
+// The names the rest of Kassolo knows them by; they work on the main window's grids.
+void GridEinEinstellen();
+void GridFixEinstellen();
+void GridSonstEinstellen();
+void MonatSpaltenEin();
+void MonatSpaltenFix();
+void MonatSpaltenSonst();
+} // namespace GridsEinstellen

@@ -1,0 +1,31 @@
+#include "buchwechselmenue.h"
+
+#include "frmabout.h"
+#include "frmoeffnen.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+void BuchWechselUndInfoEinfuegen(QMainWindow* haupt, QMenu* kassoloMenue)
+{
+    auto* mnuFileOpen = new QAction(QStringLiteral("Kassolo &öffnen"), haupt);
+    mnuFileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
+    mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    const auto bisher = kassoloMenue->actions();
+    kassoloMenue->insertAction(bisher.isEmpty() ? nullptr : bisher.first(), mnuFileOpen);
+    QObject::connect(mnuFileOpen, &QAction::triggered, haupt, [haupt] {
+        frmOeffnen dlg(haupt);
+        dlg.exec();
+    });
+
+    QMenu* hilfe = haupt->menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    hilfe->setObjectName(QStringLiteral("mnuHilfe"));
+    QAction* mnuInfo = hilfe->addAction(QStringLiteral("In&fo"));
+    mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
+    QObject::connect(mnuInfo, &QAction::triggered, haupt, [haupt] {
+        frmAbout info(haupt);
+        info.exec();
+    });
+}

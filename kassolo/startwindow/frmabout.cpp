@@ -1,0 +1,146 @@
+#include "frmabout.h"
+
+#include "barrierefrei.h"
+#include "bildknopf.h"
+#include "passwort.h"
+#include "plattform.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVersionNumber>
+
+namespace {
+// Places are given in twips as the window was laid out; 15 twips make a pixel at 96 dpi.
+QRect twips(int links, int oben, int breite, int hoehe) { return QRect(links / 15, oben / 15, breite / 15, hoehe / 15); }
+
+QString verweis(const QString& text, int punktgroesse)
+{
+    return QStringLiteral("<a href=\"x\" style=\"color:#000080; text-decoration:none; font-weight:bold; "
+                          "font-size:%1pt;\">%2</a>")
+        .arg(punktgroesse)
+        .arg(text.toHtmlEscaped());
+}
+
+QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, const QRect& platz)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(platz);
+    return l;
+}
+
+QLabel* verweisLabel(QWidget* eltern, const char* name, const QString& text, int punktgroesse, const QRect& platz)
+{
+    auto* l = beschriftung(eltern, name, verweis(text, punktgroesse), platz);
+    l->setAccessibleName(text.trimmed());
+    l->setCursor(Qt::PointingHandCursor);
+    l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    return l;
+}
+} // namespace
+
+QString frmAbout::versionsText(const QString& version)
+{
+    const QVersionNumber v = QVersionNumber::fromString(version);
+    return QStringLiteral("Version %1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion());
+}
+
+QString frmAbout::webAdresse()
+{
+    const auto e = Plattform::einstellungen(QStringLiteral("Kassolo"));
+    return e->value(QStringLiteral("Kundendienst/Web"), QStringLiteral("www.kassolo.example")).toString();
+}
+
+QString frmAbout::emailAdresse() { return Passwort::kundendienstAdresse(); }
+
+QString frmAbout::faqAdresse(const QString& web)
+{
+    QString adresse = web.trimmed();
+    if (!adresse.contains(QStringLiteral("://")))
+        adresse.prepend(QStringLiteral("https://"));
+    if (!adresse.endsWith(QLatin1Char('/')))
+        adresse += QLatin1Char('/');
+    return adresse + QStringLiteral("faq.htm");
+}
+
+frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("Info Kassolo"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(13065 / 15, 9330 / 15);
+
+    const QString grau = QStringLiteral("color: #404040; font-weight: bold; background: transparent;");
+    lblVersion = beschriftung(this, "lblVersion", versionsText(QStringLiteral(KASSOLO_VERSION)), twips(600, 2400, 5000, 330));
+    lblVersion->setStyleSheet(grau + QStringLiteral(" font-size: 10pt;"));
+
+    Label10 = beschriftung(this, "Label10", QStringLiteral("Support und Info: "), twips(600, 3000, 2400, 330));
+    Label10->setStyleSheet(grau + QStringLiteral(" font-family: Arial; font-size: 10pt;"));
+    Label5 = verweisLabel(this, "Label5", webAdresse(), 10, twips(3000, 3000, 6000, 330));
+    Label2 = beschriftung(this, "Label2", QStringLiteral("Email: "), twips(600, 3400, 2400, 330));
+    Label2->setStyleSheet(Label10->styleSheet());
+    const QString mail = emailAdresse();
+    Label1 = verweisLabel(this, "Label1", mail, 10, twips(3000, 3400, 6000, 330));
+    Label14 = verweisLabel(this, "Label14", QStringLiteral(" EMAIL: ") + mail, 12, twips(600, 8400, 9000, 400));
+
+    auto* liste = beschriftung(this, "lblProgramme",
+                               QStringLiteral("Weitere Programme für Ihren Haushalt:\n"
+                                              "Riduruzid – Verbrauch von Strom, Wasser und Gas\n"
+                                              "Scribolo – Briefe, Briefvorlagen und Serienbriefe\n"
+                                              "Vernado – Ihre Adressen\n"
+                                              "Warlino – die Einkaufsliste\n"
+                                              "Kapselo – Sicherung Ihrer Daten\n"
+                                              "Leistor – Schnellstartleiste\n"
+                                              "Rechner – mit Rechenstreifen"),
+                               twips(600, 4200, 9000, 3800));
+    liste->setStyleSheet(grau + QStringLiteral(" font-family: Arial; font-size: 9pt; font-weight: normal;"));
+    liste->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    cmdClose = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setGeometry(twips(12240, 240, 600, 600));
+    lblAbbrechen = new QPushButton(this);
+    lblAbbrechen->setObjectName(QStringLiteral("lblAbbrechen"));
+    lblAbbrechen->setToolTip(QStringLiteral("Fenster Info schließen"));
+    lblAbbrechen->setFlat(true);
+    lblAbbrechen->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+    lblAbbrechen->setCursor(Qt::PointingHandCursor);
+    lblAbbrechen->setGeometry(twips(10200, 8300, 2600, 700));
+
+    connect(Label5, &QLabel::linkActivated, this, &frmAbout::Label5_Click);
+    connect(Label1, &QLabel::linkActivated, this, &frmAbout::Label1_Click);
+    connect(Label14, &QLabel::linkActivated, this, &frmAbout::Label1_Click);
+    connect(cmdClose, &QAbstractButton::clicked, this, &QDialog::accept);
+    connect(lblAbbrechen, &QPushButton::clicked, this, &QDialog::accept);
+    Barrierefrei::namenSetzen(this);
+}
+
+// No browser or mail program: nothing opens, and the window stays without a message.
+void frmAbout::Label5_Click() { Plattform::oeffnen(faqAdresse(webAdresse())); }
+
+void frmAbout::Label1_Click() { Plattform::oeffnen(QStringLiteral("mailto:") + emailAdresse()); }
+
+void frmAbout::paintEvent(QPaintEvent*)
+{
+    // The window's picture: white, a blue band with the program's name and its coin.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), Qt::white);
+    QLinearGradient band(0, 0, width(), 0);
+    band.setColorAt(0, QColor(0, 0, 128));
+    band.setColorAt(1, QColor(90, 130, 210));
+    p.fillRect(QRect(0, 40, width(), 96), band);
+    Symbole::symbol(QStringLiteral("kassolo"), 128).paint(&p, QRect(28, 48, 80, 80));
+    QFont titel(QStringLiteral("Sans Serif"));
+    titel.setPixelSize(46);
+    titel.setBold(true);
+    p.setFont(titel);
+    p.setPen(Qt::white);
+    p.drawText(QRect(128, 44, width() - 150, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Kassolo"));
+    QFont unter(QStringLiteral("Sans Serif"));
+    unter.setPixelSize(16);
+    p.setFont(unter);
+    p.drawText(QRect(132, 98, width() - 150, 26), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Das Haushaltsbuch für Einnahmen und Ausgaben"));
+}

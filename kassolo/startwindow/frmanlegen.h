@@ -1,0 +1,63 @@
+#pragma once
+// The create window: the book of a new year, or a further book of a year under a typed
+// name, either empty or with data taken over from a book chosen in its list. The file
+// work itself is Buchdateien::anlegen.
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+class frmAnlegen : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmAnlegen(QWidget* parent = nullptr);
+
+    // "NeuesJahr": the book of a new year; any other text: a further book with a name.
+    QString Tag;
+    // The book selected in the start window; the list here starts on it.
+    QString startAuswahl;
+
+    bool neuesJahr() const { return Tag == QLatin1String("NeuesJahr"); }
+    // Sets the texts of the mode and the proposed year; runs once when the window shows.
+    void Form_Activate();
+    // The create step.
+    void Command1_Click();
+
+    QLabel* Label4 = nullptr;
+    QListWidget* filFiles = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label2 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QRadioButton* optNurNamen = nullptr;
+    QRadioButton* optLeer = nullptr;
+    QRadioButton* optOhneEinznw = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QCheckBox* chkEinName = nullptr;
+    QCheckBox* chkFixName = nullptr;
+    QCheckBox* chkSonstName = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* txtBenutzer = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* Command2 = nullptr; // "&Abbrechen"
+    QPushButton* Command1 = nullptr; // "&Kassolo anlegen"
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void jahrMeldung();
+    void optionenSchalten();
+    QString gewaehltesBuch() const;
+    bool m_aktiviert = false;
+    bool m_pruefeJahr = false;
+};

@@ -1,0 +1,151 @@
+#include "frmloesche.h"
+
+#include "barrierefrei.h"
+#include "bildknopf.h"
+#include "buchdateien.h"
+#include "dialoge.h"
+#include "global.h"
+#include "laufwerkordner.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmLoesche::frmLoesche(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmLoesche"));
+    setWindowTitle(QStringLiteral("Kassolo löschen"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    auto* raster = new QGridLayout(this);
+    auto* rahmen = new QGroupBox(this);
+    rahmen->setObjectName(QStringLiteral("Frame1"));
+    rahmen->setAccessibleName(QStringLiteral("Kassolo löschen"));
+    auto* innen = new QGridLayout(rahmen);
+
+    auto* lwText = new QLabel(QStringLiteral("&Laufwerk:"), rahmen);
+    Drive1 = new QComboBox(rahmen);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    lwText->setBuddy(Drive1);
+    auto* oText = new QLabel(QStringLiteral("&Ordner:"), rahmen);
+    Dir1 = new QListWidget(rahmen);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    oText->setBuddy(Dir1);
+    auto* links = new QVBoxLayout;
+    links->addWidget(lwText);
+    links->addWidget(Drive1);
+    links->addWidget(oText);
+    links->addWidget(Dir1);
+    innen->addLayout(links, 0, 0, 3, 1);
+
+    lblFileName = new QLabel(rahmen);
+    lblFileName->setObjectName(QStringLiteral("lblFileName"));
+    lblFileName->setAlignment(Qt::AlignCenter);
+    lblFileName->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
+    File1 = new QListWidget(rahmen);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setAccessibleName(QStringLiteral("Haushaltsbücher"));
+    cmdOK = new QPushButton(QStringLiteral("Kassolo &löschen"), rahmen);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    innen->addWidget(lblFileName, 0, 1);
+    innen->addWidget(File1, 1, 1);
+    innen->addWidget(cmdOK, 2, 1);
+    raster->addWidget(rahmen, 0, 0);
+
+    cmdCancel =
+        new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    raster->addWidget(cmdCancel, 1, 0, Qt::AlignRight);
+    setFixedSize(8130 / 15, 4710 / 15);
+
+    m_ordner = new LaufwerkOrdner(Drive1, Dir1, this);
+    connect(m_ordner, &LaufwerkOrdner::ordnerGewechselt, this, &frmLoesche::dateienLesen);
+    connect(File1, &QListWidget::currentRowChanged, this, &frmLoesche::File1_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmLoesche::cmdOK_Click);
+    connect(cmdCancel, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    if (!m_ordner->setzeOrdner(Global::gDatenPfad))
+        Dialoge::fehlerMelden(this, 76, QStringLiteral("Kassolo"),
+                              QStringLiteral("Pfad nicht gefunden: %1").arg(Global::gDatenPfad));
+    Barrierefrei::namenSetzen(this);
+}
+
+QString frmLoesche::ordner() const
+{
+    return m_ordner->ordner();
+}
+
+void frmLoesche::dateienLesen()
+{
+    const QSignalBlocker sperre(File1);
+    File1->clear();
+    File1->addItems(
+        QDir(ordner()).entryList({QStringLiteral("*.zkh")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+void frmLoesche::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!m_aktiviert) {
+        m_aktiviert = true;
+        if (parentWidget())
+            move(parentWidget()->window()->geometry().center() - rect().center());
+        Form_Activate();
+    }
+}
+
+void frmLoesche::Form_Activate()
+{
+    if (File1->count() > 0) {
+        const bool vomStart = Tag == QLatin1String("splash");
+        File1->setCurrentRow(vomStart && startIndex >= 0 && startIndex < File1->count() ? startIndex : 0);
+    }
+    const QListWidgetItem* e = File1->currentItem();
+    lblFileName->setText(e ? e->text() : QString());
+}
+
+void frmLoesche::File1_Click()
+{
+    const QListWidgetItem* e = File1->currentItem();
+    lblFileName->setText(e ? e->text() : QString());
+    cmdOK->setEnabled(e != nullptr);
+}
+
+void frmLoesche::cmdOK_Click()
+{
+    const QListWidgetItem* e = File1->currentItem();
+    if (!e || !e->isSelected())
+        return;
+    const QString name = e->text();
+    const QString pfad = ordner() + name;
+    if (Tag != QLatin1String("splash") && !Global::gBuchDatei.isEmpty() &&
+        (Buchdateien::gleicheDatei(pfad, Global::gDatenPfad + Global::gBuchDatei) ||
+         pfad == Global::gDatenPfad + Global::gBuchDatei)) {
+        Dialoge::meldung(this,
+                         QStringLiteral("Die Datei  '") + Global::gBuchDatei +
+                             QStringLiteral("'  ist zur Zeit geöffnet und kann daher nicht gelöscht werden."),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information,
+                         QStringLiteral("Kassolo löschen"));
+        return;
+    }
+    const auto antwort =
+        Dialoge::meldung(this, QStringLiteral("Datenbank  ") + pfad + QStringLiteral(" wirklich löschen?"),
+                         Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Kritisch,
+                         QStringLiteral("ACHTUNG DATENBANK WIRD VOM DATENTRÄGER GELÖSCHT!!!"));
+    if (antwort != Dialoge::Antwort::Ja)
+        return;
+    const Buchdateien::DateiErgebnis ergebnis = Buchdateien::loeschen(pfad);
+    if (!ergebnis.ok)
+        Dialoge::meldung(this, ergebnis.meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf,
+                         QStringLiteral("Kassolo löschen"));
+    dateienLesen();
+    if (File1->count() > 0)
+        File1->setCurrentRow(0);
+    lblFileName->clear();
+}

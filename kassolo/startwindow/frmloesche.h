@@ -1,0 +1,41 @@
+#pragma once
+// The delete window: removes a book file from the disk after a confirmation. Opened from
+// the start window it carries the mark "splash" (no book is open); opened from the main
+// window it refuses to delete the open book.
+#include <QDialog>
+
+class BildKnopf;
+class LaufwerkOrdner;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class frmLoesche : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmLoesche(QWidget* parent = nullptr);
+
+    QString Tag;         // "splash" when the start window opened it
+    int startIndex = -1; // with the mark: the book selected in the start window
+    void Form_Activate();
+    void cmdOK_Click();
+    QString ordner() const;
+
+    QComboBox* Drive1 = nullptr;
+    QListWidget* Dir1 = nullptr;
+    QLabel* lblFileName = nullptr;
+    QListWidget* File1 = nullptr;
+    QPushButton* cmdOK = nullptr;
+    BildKnopf* cmdCancel = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void File1_Click();
+    void dateienLesen();
+    LaufwerkOrdner* m_ordner = nullptr;
+    bool m_aktiviert = false;
+};

@@ -1,0 +1,82 @@
+#include "frmneuanlegen.h"
+
+#include "barrierefrei.h"
+#include "global.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+frmNeuAnlegen::frmNeuAnlegen(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmNeuAnlegen"));
+    setWindowTitle(QStringLiteral("Kassolo anlegen"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    auto* aussen = new QVBoxLayout(this);
+    auto* rahmen = new QGroupBox(QStringLiteral("Treffen Sie eine Auswahl"), this);
+    rahmen->setObjectName(QStringLiteral("Frame1"));
+    auto* spalte = new QVBoxLayout(rahmen);
+    auto* gruppe = new QButtonGroup(this);
+    const QString texte[3] = {QString(), QStringLiteral("Neues Jahr anlegen"),
+                              QStringLiteral("weiteres Kassolo für dieses Jahr anlegen")};
+    for (int i = 0; i < 3; ++i) {
+        Option1[i] = new QRadioButton(texte[i], rahmen);
+        Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        gruppe->addButton(Option1[i], i);
+        if (i > 0)
+            spalte->addWidget(Option1[i]);
+    }
+    Option1[0]->setVisible(false);
+    Option1[0]->setAccessibleName(QStringLiteral("Keine Auswahl"));
+    Option1[0]->setChecked(true);
+    aussen->addWidget(rahmen);
+
+    Command1 = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new QPushButton(QStringLiteral("&Auswahl übernehmen"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setDefault(true);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(Command2);
+    knoepfe->addWidget(Command1);
+    aussen->addLayout(knoepfe);
+    setFixedSize(sizeHint());
+
+    connect(Option1[1], &QRadioButton::toggled, this, [](bool an) {
+        if (an) {
+            Global::gNeuesJahr = true;
+            Global::gWeiteresBuch = false;
+        }
+    });
+    connect(Option1[2], &QRadioButton::toggled, this, [](bool an) {
+        if (an) {
+            Global::gWeiteresBuch = true;
+            Global::gNeuesJahr = false;
+        }
+    });
+    connect(Command1, &QPushButton::clicked, this, &frmNeuAnlegen::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::accept);
+    Barrierefrei::namenSetzen(this);
+}
+
+void frmNeuAnlegen::Command1_Click()
+{
+    Global::gNeuesJahr = false;
+    Global::gWeiteresBuch = false;
+    done(QDialog::Rejected);
+}
+
+void frmNeuAnlegen::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        Command1->click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

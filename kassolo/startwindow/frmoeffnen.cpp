@@ -1,0 +1,121 @@
+#include "frmoeffnen.h"
+
+#include "../mainwindow/frmmain.h"
+#include "barrierefrei.h"
+#include "dialoge.h"
+#include "global.h"
+#include "startlogik.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+QRect twips(int links, int oben, int breite, int hoehe) { return QRect(links / 15, oben / 15, breite / 15, hoehe / 15); }
+} // namespace
+
+frmOeffnen::frmOeffnen(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmOeffnen"));
+    setWindowTitle(QStringLiteral("  Kassolo öffnen"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(3255 / 15, 4710 / 15);
+
+    lblFileName = new QLabel(this);
+    lblFileName->setObjectName(QStringLiteral("lblFileName"));
+    lblFileName->setGeometry(twips(60, 120, 3120, 300));
+    lblFileName->setFrameShape(QFrame::Box);
+    lblFileName->setAlignment(Qt::AlignCenter);
+    lblFileName->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    filFiles = new QListWidget(this);
+    filFiles->setObjectName(QStringLiteral("filFiles"));
+    filFiles->setGeometry(twips(120, 480, 3000, 3405));
+    filFiles->setAccessibleName(QStringLiteral("Haushaltsbücher"));
+    filFiles->setStyleSheet(QStringLiteral("QListWidget { color: #000080; background: white; }"));
+    filFiles->addItems(Startlogik::buecher(Global::gDatenPfad));
+    cmdCancel = new QPushButton(QStringLiteral("&Abbruch"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(twips(120, 4020, 1450, 615));
+    cmdCancel->setAutoDefault(false);
+    cmdOK = new QPushButton(QStringLiteral("&Öffnen"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(twips(1680, 4020, 1450, 615));
+    cmdOK->setDefault(true);
+    for (QPushButton* k : {cmdCancel, cmdOK})
+        k->setStyleSheet(QStringLiteral("font-weight: bold;"));
+
+    // Only a selection the user made names the book; the list's keyboard cursor alone does not.
+    connect(filFiles, &QListWidget::itemSelectionChanged, this, &frmOeffnen::filFiles_Click);
+    connect(filFiles, &QListWidget::itemDoubleClicked, this, &frmOeffnen::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmOeffnen::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Barrierefrei::namenSetzen(this);
+}
+
+void frmOeffnen::filFiles_Click()
+{
+    const QList<QListWidgetItem*> gewaehlt = filFiles->selectedItems();
+    if (!gewaehlt.isEmpty())
+        lblFileName->setText(gewaehlt.first()->text());
+}
+
+void frmOeffnen::cmdOK_Click()
+{
+    using namespace Global;
+    const QString name = lblFileName->text();
+    if (name.isEmpty()) {
+        Dialoge::meldung(this, QStringLiteral("Es wurde keine Datei ausgewählt!"), Dialoge::Knoepfe::OK,
+                         Dialoge::Symbol::Ausruf, QStringLiteral("Error"));
+        return;
+    }
+
+    // From here every step runs; what failed is reported once at the end.
+    int fehlerNummer = 0;
+    QStringList fehler;
+    if (!OrdnerVorhanden(gDatenPfad)) {
+        fehlerNummer = 76;
+        fehler << QStringLiteral("Pfad nicht gefunden: %1").arg(gDatenPfad);
+    } else if (!SchreibschutzEntfernen(gDatenPfad + name)) {
+        fehlerNummer = 75;
+        fehler << QStringLiteral("Der Schreibschutz von %1 konnte nicht aufgehoben werden.").arg(name);
+    }
+
+    const QString bisher = gBuchDatei;
+    gBuchDatei = name;
+    gNeuLaden = true;
+    gOhneSicherung = true;
+
+    frmMain* haupt = frmMain::instanz();
+    // The main window closes only to open again: its closing must not end the program.
+    const bool beendetMitLetztemFenster = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    haupt->close();
+    hide();
+
+    QString meldung;
+    if (!haupt->laden(&meldung)) {
+        if (fehlerNummer == 0)
+            fehlerNummer = 75;
+        fehler << meldung;
+        // The window stays on the book that was open, rather than on none.
+        if (!bisher.isEmpty() && bisher != name) {
+            gBuchDatei = bisher;
+            QString egal;
+            if (!haupt->laden(&egal))
+                gBuchDatei = name;
+        }
+    }
+    haupt->show();
+    haupt->setWindowTitle(gBuchDatei + QStringLiteral("   ") + gDatenPfad);
+    haupt->update();
+    gJahr = Startlogik::jahrAusDateiname(gBuchDatei);
+
+    gNeuLaden = false;
+    gOhneSicherung = false;
+    QApplication::setQuitOnLastWindowClosed(beendetMitLetztemFenster);
+
+    if (fehlerNummer != 0)
+        Dialoge::fehlerMelden(haupt, fehlerNummer, QStringLiteral("Kassolo"), fehler.join(QStringLiteral("\r\n")));
+    accept();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The rename window: a book of the data folder, or of another folder, takes a new year
+// and name ("<YYYY> <name>.zkh") in the data folder. It stays open for further renames.
+#include <QDialog>
+
+class BildKnopf;
+class LaufwerkOrdner;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+class frmUmbenennen : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmUmbenennen(QWidget* parent = nullptr);
+
+    // The index of the book selected in the start window, as decimal text.
+    QString Tag;
+    void Form_Activate();
+    void cmdOK_Click();
+    // The folder filFiles shows, ending with "/".
+    QString ordner() const;
+
+    QComboBox* Drive1 = nullptr;
+    QListWidget* dirDirectory = nullptr;
+    QLabel* lblFileName = nullptr;
+    QListWidget* filFiles = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* txtBenutzer = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* cmdOK = nullptr;
+    BildKnopf* cmdCancel = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void filFiles_Click();
+    void dateienLesen();
+    void jahrMeldung();
+    LaufwerkOrdner* m_ordner = nullptr;
+    bool m_aktiviert = false;
+    bool m_pruefeJahr = false;
+};

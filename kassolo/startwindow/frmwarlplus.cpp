@@ -1,0 +1,70 @@
+#include "frmwarlplus.h"
+
+#include "barrierefrei.h"
+#include "bildknopf.h"
+#include "global.h"
+#include "plattform.h"
+#include "programmstart.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+frmWarlPlus::frmWarlPlus(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmWarlPlus"));
+    setWindowTitle(QStringLiteral(" Warlino auswählen"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    Option1[0] = new QRadioButton(QStringLiteral("Warlino Standard"), this);
+    Option1[0]->setObjectName(QStringLiteral("Option1_0"));
+    Option1[0]->setChecked(true);
+    Option1[1] = new QRadioButton(QStringLiteral("Warlino PLUS  (Zusätzliche Spalte für Märkte)"), this);
+    Option1[1]->setObjectName(QStringLiteral("Option1_1"));
+    Command1 = new QPushButton(QStringLiteral("Auswahl übernehmen"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setDefault(true);
+    Command2 = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Image1 = new BildKnopf(QStringLiteral("warlino"), QStringLiteral("Mehr Info"), QString(), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    // A link, so that the help page can be reached with the keyboard too.
+    Label1 = new QLabel(QStringLiteral("<a href=\"hilfe\" style=\"color:#000080;\">Mehr Info</a>"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAccessibleName(QStringLiteral("Mehr Info"));
+    Label1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(16, 16, 16, 16);
+    spalte->setSpacing(10);
+    spalte->addWidget(Option1[0]);
+    spalte->addWidget(Option1[1]);
+    auto* info = new QHBoxLayout;
+    info->addWidget(Image1);
+    info->addWidget(Label1);
+    info->addStretch();
+    spalte->addLayout(info);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(Command1);
+    knoepfe->addWidget(Command2);
+    spalte->addLayout(knoepfe);
+    setFixedSize(sizeHint());
+
+    connect(Command1, &QPushButton::clicked, this, &frmWarlPlus::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject); // Esc rejects as well
+    connect(Image1, &QAbstractButton::clicked, this, &frmWarlPlus::Image1_Click);
+    connect(Label1, &QLabel::linkActivated, this, &frmWarlPlus::Image1_Click);
+    Barrierefrei::namenSetzen(this);
+}
+
+void frmWarlPlus::Command1_Click()
+{
+    // The extended edition is not looked for beforehand: when it is missing the window just closes.
+    Programmstart::starten(Option1[0]->isChecked() ? Programmstart::Warlino : Programmstart::WarlinoPlus);
+    accept();
+}
+
+void frmWarlPlus::Image1_Click() { Plattform::oeffnen(Global::gProgPfad + QStringLiteral("Hilfe/warlino.htm")); }

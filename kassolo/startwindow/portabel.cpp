@@ -1,0 +1,92 @@
+#include "portabel.h"
+
+#include "plattform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+QString mitSchraegstrich(const QString& ordner)
+{
+    return ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
+}
+
+// A value of the string kind: backslashes and line breaks escaped.
+QString wert(QString text)
+{
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    text.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    text.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    return text;
+}
+} // namespace
+
+QString Portabel::desktopOrdner()
+{
+    const QString ort = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!ort.isEmpty() && QDir::cleanPath(ort) != QDir::cleanPath(Plattform::homeOrdner()))
+        return mitSchraegstrich(ort);
+    return Plattform::homeOrdner() + QStringLiteral("Desktop/");
+}
+
+QString Portabel::programmDatei(const QString& progPfad) { return mitSchraegstrich(progPfad) + QStringLiteral("Kassolo"); }
+
+QString Portabel::arbeitsOrdner(const QString& progPfad)
+{
+    QString o = progPfad;
+    while (o.size() > 1 && o.endsWith(QLatin1Char('/')))
+        o.chop(1);
+    return o;
+}
+
+QString Portabel::execArgument(const QString& pfad)
+{
+    // Inside the quotes: ", `, $ and \ take a backslash; a % is doubled.
+    QString a;
+    for (const QChar c : pfad) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            a += QLatin1Char('\\');
+        if (c == QLatin1Char('%'))
+            a += QLatin1Char('%');
+        a += c;
+    }
+    return QLatin1Char('"') + a + QLatin1Char('"');
+}
+
+QByteArray Portabel::desktopEintrag(const QString& ziel, const QString& arbeitsordner, const QString& symbolPfad)
+{
+    QString t = QStringLiteral("[Desktop Entry]\n"
+                               "Type=Application\n"
+                               "Version=1.0\n"
+                               "Name=USB - Kassolo\n");
+    t += QStringLiteral("Exec=") + wert(execArgument(ziel)) + QLatin1Char('\n');
+    t += QStringLiteral("Path=") + wert(arbeitsordner) + QLatin1Char('\n');
+    if (!symbolPfad.isEmpty())
+        t += QStringLiteral("Icon=") + wert(symbolPfad) + QLatin1Char('\n');
+    t += QStringLiteral("Terminal=false\n");
+    return t.toUtf8();
+}
+
+bool Portabel::verknuepfungSchreiben(const QString& progPfad, const QString& desktop, const QString& symbolPfad,
+                                     QString* fehler)
+{
+    auto scheitern = [fehler](const QString& grund) {
+        if (fehler)
+            *fehler = grund;
+        return false;
+    };
+    const QString ordner = mitSchraegstrich(desktop);
+    if (!QDir().mkpath(ordner))
+        return scheitern(QStringLiteral("Der Ordner %1 konnte nicht angelegt werden.").arg(ordner));
+    const QString pfad = ordner + VerknuepfungsName;
+    QSaveFile f(pfad);
+    const QByteArray text = desktopEintrag(programmDatei(progPfad), arbeitsOrdner(progPfad), symbolPfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
+        return scheitern(QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(pfad, f.errorString()));
+    QFile::setPermissions(pfad, QFile::permissions(pfad) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    return true;
+}

@@ -1,0 +1,88 @@
+#include "programmstart.h"
+
+#include "global.h"
+#include "plattform.h"
+#include "satzdatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+
+namespace {
+bool uebergabeSchreiben(const QString& datei, const QString& inhalt)
+{
+    const QString ordner = Programmstart::uebergabeOrdner();
+    if (ordner.isEmpty())
+        return false;
+    // The word processor may never have run yet; its letter folder is made for it, so
+    // that "noBrief" is not lost and it opens the letter form by mistake.
+    if (!Global::OrdnerVorhanden(ordner) && !QDir().mkpath(ordner))
+        return false;
+    Global::SchreibschutzEntfernen(ordner + datei);
+    return SatzDatei::schreiben(ordner + datei, {{inhalt}});
+}
+
+// Copies under a temporary name and renames, so a failed copy leaves no half file and
+// an existing file is never overwritten.
+bool kopieren(const QString& quelle, const QString& ziel)
+{
+    const QString ordner = ziel.left(ziel.lastIndexOf(QLatin1Char('/')) + 1);
+    QTemporaryFile temp(ordner + QStringLiteral(".kassolo-kopie-XXXXXX"));
+    if (!temp.open())
+        return false;
+    const QString tempName = temp.fileName();
+    temp.close();
+    temp.setAutoRemove(false);
+    QFile::remove(tempName);
+    bool ok = QFile::copy(quelle, tempName);
+    if (ok) {
+        QFile::setPermissions(tempName, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                            QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        ok = QFile::rename(tempName, ziel);
+    }
+    if (!ok)
+        QFile::remove(tempName);
+    return ok;
+}
+} // namespace
+
+bool Programmstart::starten(const QString& name)
+{
+    const QString pfad = Global::gProgPfad + name;
+    if (Global::gProgPfad.isEmpty() || !Global::FileExists(pfad))
+        return false;
+    return Plattform::programmStarten(pfad);
+}
+
+QString Programmstart::uebergabeOrdner()
+{
+    return Global::gBriefPfad.isEmpty() ? Global::gProgPfad : Global::gBriefPfad;
+}
+
+QString Programmstart::adressDatenbank()
+{
+    using namespace Global;
+    const QString aktuell = gDatenPfad.isEmpty() ? QString() : gDatenPfad + Adressen50;
+    for (const QString& kandidat : {gAdressDb60, aktuell, gAdressDb50})
+        if (FileExists(kandidat))
+            return kandidat;
+    return QString();
+}
+
+void Programmstart::TextverarbeitungStarten()
+{
+    uebergabeSchreiben(PosmaroDatei, QStringLiteral("noBrief"));
+    starten(Scribolo);
+}
+
+void Global::BriefmodusStarten()
+{
+    using namespace Programmstart;
+    uebergabeSchreiben(PosmaroDatei, QStringLiteral("Brief"));
+    if (!gDatenPfad.isEmpty() && !FileExists(gDatenPfad + Adressen50) && FileExists(gProgPfad + Adressen50))
+        kopieren(gProgPfad + Adressen50, gDatenPfad + Adressen50);
+    const QString db = adressDatenbank();
+    if (!db.isEmpty())
+        uebergabeSchreiben(PosmaroDbDatei, db);
+    starten(Scribolo);
+}

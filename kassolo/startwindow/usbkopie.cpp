@@ -1,0 +1,311 @@
+#include "usbkopie.h"
+
+#include "global.h"
+#include "plattform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+QString mitSchraegstrich(const QString& ordner)
+{
+    return ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
+}
+
+QString ohneSchraegstrich(QString ordner)
+{
+    while (ordner.size() > 1 && ordner.endsWith(QLatin1Char('/')))
+        ordner.chop(1);
+    return ordner;
+}
+
+// "*.*" meant every name where the suite comes from; here a name need not have a dot.
+bool alleNamen(const QString& muster)
+{
+    return muster.isEmpty() || muster == QLatin1String("*.*") || muster == QLatin1String("*");
+}
+
+// The walk behind DateienSuchen and the copy plans. beiOrdner sees each subfolder before
+// it is entered.
+void durchlaufen(const QString& ordner, bool rekursiv, const QString& muster,
+                 const std::function<void(const QFileInfo&)>& beiDatei,
+                 const std::function<void(const QFileInfo&)>& beiOrdner)
+{
+    QCoreApplication::processEvents();
+    const QDir dir(ohneSchraegstrich(ordner));
+    const QStringList namen = alleNamen(muster) ? QStringList() : QStringList{muster};
+    // Without QDir::System: no sockets, pipes, devices or dangling links, nothing that a
+    // copy could take.
+    const QFileInfoList dateien = dir.entryInfoList(namen, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& datei : dateien) {
+        if (Global::gAbbruch)
+            return;
+        QCoreApplication::processEvents();
+        beiDatei(datei);
+    }
+    if (!rekursiv || Global::gAbbruch)
+        return;
+    // A linked folder is not followed: it may point back up the tree or far outside it.
+    const QFileInfoList unter =
+        dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo& u : unter) {
+        if (Global::gAbbruch)
+            return;
+        QCoreApplication::processEvents();
+        if (beiOrdner)
+            beiOrdner(u);
+        durchlaufen(u.filePath(), rekursiv, muster, beiDatei, beiOrdner);
+    }
+}
+
+// The path with every link resolved, also for a target that does not exist yet (its
+// existing ancestor is resolved and the rest appended), with a trailing "/".
+QString echterPfad(const QString& pfad)
+{
+    QString p = QDir::cleanPath(QFileInfo(pfad).absoluteFilePath());
+    QStringList fehlend;
+    while (!QFileInfo::exists(p) && p != QLatin1String("/")) {
+        const QFileInfo fi(p);
+        fehlend.prepend(fi.fileName());
+        p = fi.absolutePath();
+    }
+    QString echt = QFileInfo(p).canonicalFilePath();
+    if (echt.isEmpty())
+        echt = p;
+    for (const QString& teil : fehlend)
+        echt = mitSchraegstrich(echt) + teil;
+    return mitSchraegstrich(QDir::cleanPath(echt));
+}
+
+std::function<qint64(const QString&)> g_speicherQuelle;
+
+} // namespace
+
+// ---- listing ----
+
+void Global::DateiInfoLesen(DateiInfo& satz, const QFileInfo& gefunden, const QString& pfad)
+{
+    satz.Attribute = gefunden.permissions();
+    satz.Groesse = gefunden.size();
+    satz.Name = gefunden.fileName();
+    satz.KurzName = satz.Name;
+    satz.Erstellt = gefunden.birthTime();
+    satz.Zugriff = gefunden.lastRead();
+    satz.Geaendert = gefunden.lastModified();
+    satz.Ordner = pfad.left(pfad.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+void Global::DateienSuchen(const QString& ordner, bool rekursiv, const QString& muster, QList<DateiInfo>& liste)
+{
+    durchlaufen(
+        ordner, rekursiv, muster,
+        [&liste, &muster](const QFileInfo& datei) {
+            DateiInfo satz;
+            DateiInfoLesen(satz, datei, mitSchraegstrich(datei.path()) + muster);
+            liste.append(satz);
+        },
+        {});
+}
+
+// ---- plans ----
+
+qint64 UsbKopie::Plan::bedarf() const
+{
+    qint64 summe = 0;
+    for (const Datei& d : dateien) {
+        summe += d.groesse;
+        const QFileInfo vorhanden(d.ziel);
+        if (vorhanden.isFile())
+            summe -= vorhanden.size();
+    }
+    return qMax<qint64>(summe, 0);
+}
+
+void UsbKopie::Plan::anhaengen(const Plan& weiterer)
+{
+    ordner += weiterer.ordner;
+    dateien += weiterer.dateien;
+    fehler += weiterer.fehler;
+}
+
+QString UsbKopie::ordnerName(const QString& progPfad)
+{
+    const QString ohne = ohneSchraegstrich(progPfad);
+    return ohne == QLatin1String("/") ? QString() : ohne.mid(ohne.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString UsbKopie::zielOrdner(const QString& wurzel, const QString& progPfad)
+{
+    const QString name = ordnerName(progPfad);
+    return mitSchraegstrich(wurzel) + (name.isEmpty() ? QString() : name + QLatin1Char('/'));
+}
+
+bool UsbKopie::ueberlappt(const QString& quelle, const QString& ziel)
+{
+    return echterPfad(ziel).startsWith(echterPfad(quelle));
+}
+
+UsbKopie::Plan UsbKopie::baumPlan(const QString& quelle, const QString& ziel)
+{
+    Plan plan;
+    const QString von = mitSchraegstrich(quelle);
+    const QString nach = mitSchraegstrich(ziel);
+    if (!Global::OrdnerVorhanden(von)) {
+        plan.fehler << QStringLiteral("Der Ordner %1 wurde nicht gefunden.").arg(ohneSchraegstrich(von));
+        return plan;
+    }
+    if (ueberlappt(von, nach)) {
+        plan.fehler << QStringLiteral("Der Ordner %1 kann nicht in sich selbst (%2) kopiert werden.")
+                           .arg(ohneSchraegstrich(von), ohneSchraegstrich(nach));
+        return plan;
+    }
+    plan.ordner << nach;
+    const QDir basis(von);
+    durchlaufen(
+        von, true, QStringLiteral("*"),
+        [&](const QFileInfo& datei) {
+            plan.dateien.append({datei.filePath(), nach + basis.relativeFilePath(datei.filePath()), datei.size()});
+        },
+        [&](const QFileInfo& unter) { plan.ordner << nach + basis.relativeFilePath(unter.filePath()) + QLatin1Char('/'); });
+    return plan;
+}
+
+UsbKopie::Plan UsbKopie::programmPlan(const QString& progPfad, const QString& wurzel)
+{
+    return baumPlan(progPfad, zielOrdner(wurzel, progPfad));
+}
+
+UsbKopie::Plan UsbKopie::datenPlan(const QString& datenPfad, const QStringList& buecher, const QString& briefQuelle,
+                                   const QString& progPfad, const QString& wurzel)
+{
+    const QString b = zielOrdner(wurzel, progPfad);
+    const QString d = b + QStringLiteral("Daten/");
+    const QString s = mitSchraegstrich(datenPfad);
+    Plan plan;
+    plan.ordner << d << b + BankOrdner + QLatin1Char('/') << b + VerbrauchOrdner + QLatin1Char('/')
+                << b + BriefOrdner + QLatin1Char('/');
+    // The password file belongs to the books: without it they would open unguarded.
+    QStringList dateien = buecher;
+    if (Global::FileExists(s + QStringLiteral("ksl.psw")) && !dateien.contains(QStringLiteral("ksl.psw")))
+        dateien << QStringLiteral("ksl.psw");
+    for (const QString& name : dateien)
+        plan.dateien.append({s + name, d + name, QFileInfo(s + name).size()});
+    if (Global::OrdnerVorhanden(s + BankOrdner))
+        plan.anhaengen(baumPlan(s + BankOrdner, b + BankOrdner));
+    if (Global::OrdnerVorhanden(s + VerbrauchOrdner))
+        plan.anhaengen(baumPlan(s + VerbrauchOrdner, b + VerbrauchOrdner));
+    if (Global::OrdnerVorhanden(briefQuelle))
+        plan.anhaengen(baumPlan(briefQuelle, b + BriefOrdner));
+    return plan;
+}
+
+// ---- copying ----
+
+bool UsbKopie::dateiKopieren(const QString& quelle, const QString& ziel, QString* fehler)
+{
+    auto scheitern = [fehler](const QString& grund) {
+        if (fehler)
+            *fehler = grund;
+        return false;
+    };
+    if (!QFileInfo(quelle).isFile())
+        return scheitern(QStringLiteral("Datei nicht gefunden"));
+    const QFileInfo zi(ziel);
+    if (zi.isDir())
+        return scheitern(QStringLiteral("am Ziel steht ein Ordner dieses Namens"));
+    // A name of our own beside the target: the old file stays until the new one is whole.
+    QString temp;
+    {
+        QTemporaryFile t(zi.absolutePath() + QStringLiteral("/.kassolo-kopie-XXXXXX"));
+        if (!t.open())
+            return scheitern(QStringLiteral("das Ziel ist nicht beschreibbar"));
+        temp = t.fileName();
+        t.close();
+        t.setAutoRemove(false);
+    }
+    QFile::remove(temp);
+    QFile von(quelle);
+    if (!von.copy(temp)) {
+        QFile::remove(temp);
+        return scheitern(von.errorString());
+    }
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(ziel).toStdString(), ec);
+    if (ec) {
+        QFile::remove(temp);
+        return scheitern(QString::fromLocal8Bit(ec.message().c_str()));
+    }
+    return true;
+}
+
+UsbKopie::Ergebnis UsbKopie::ausfuehren(const Plan& plan, const std::function<void(int, int)>& fortschritt)
+{
+    Ergebnis e;
+    e.fehler = plan.fehler;
+    for (const QString& o : plan.ordner) {
+        if (!QDir().mkpath(o) || !Global::OrdnerVorhanden(o))
+            e.fehler << QStringLiteral("Der Ordner %1 konnte nicht angelegt werden.").arg(ohneSchraegstrich(o));
+    }
+    const int anzahl = int(plan.dateien.size());
+    for (int i = 0; i < anzahl; ++i) {
+        if (Global::gAbbruch) {
+            e.abgebrochen = true;
+            break;
+        }
+        const Datei& d = plan.dateien.at(i);
+        const QString ordner = QFileInfo(d.ziel).absolutePath();
+        QString grund;
+        if (!QDir().mkpath(ordner) || !Global::OrdnerVorhanden(ordner))
+            grund = QStringLiteral("der Ordner %1 konnte nicht angelegt werden").arg(ordner);
+        if (grund.isEmpty() && dateiKopieren(d.quelle, d.ziel, &grund))
+            ++e.kopiert;
+        else
+            e.fehler << QStringLiteral("%1 konnte nicht nach %2 kopiert werden (%3).").arg(d.quelle, d.ziel, grund);
+        if (fortschritt)
+            fortschritt(i + 1, anzahl);
+    }
+    return e;
+}
+
+QByteArray UsbKopie::autorunText()
+{
+    // The start program is named as the suite names its programs here: without ".exe".
+    return QByteArrayLiteral("[AutoRun]\r\n"
+                             "open=Start\r\n"
+                             "icon=Start\r\n"
+                             "action=ZK-Software starten\r\n"
+                             "label=ZK-Software\r\n");
+}
+
+bool UsbKopie::autorunSchreiben(const QString& wurzel, QString* fehler)
+{
+    QSaveFile f(mitSchraegstrich(wurzel) + AutorunDatei);
+    // A stick's file system may not allow the rename that QSaveFile does by default.
+    f.setDirectWriteFallback(true);
+    const bool ok = f.open(QIODevice::WriteOnly) && f.write(autorunText()) == autorunText().size() && f.commit();
+    if (!ok && fehler)
+        *fehler = f.errorString();
+    return ok;
+}
+
+qint64 UsbKopie::freierSpeicher(const QString& pfad)
+{
+    return g_speicherQuelle ? g_speicherQuelle(pfad) : Plattform::freierSpeicher(pfad);
+}
+
+void UsbKopie::setzeSpeicherQuelle(std::function<qint64(const QString&)> quelle) { g_speicherQuelle = std::move(quelle); }
+
+QString UsbKopie::megabyteText(qint64 bytes)
+{
+    return QLocale(QLocale::German, QLocale::Germany).toString(double(bytes) / 1048576.0, 'f', 2);
+}
+
+qint64 UsbKopie::ganzeMegabyte(qint64 bytes) { return bytes > 0 ? qRound64(double(bytes) / 1048576.0) : 0; }

@@ -1,0 +1,117 @@
+#pragma once
+// Copying the suite to a removable drive, without a window: the recursive file listing,
+// the plan of what goes where, the space it needs, and the copying itself. The start
+// window's command asks the questions and shows the messages; everything it decides
+// on comes from here.
+#include <QDateTime>
+#include <QFileDevice>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QFileInfo;
+
+namespace Global {
+
+// One file found by DateienSuchen.
+struct DateiInfo {
+    QString Ordner;   // the file's folder, with a trailing "/"
+    QString KurzName; // there are no short names here: the file name
+    QString Name;
+    QDateTime Erstellt; // invalid when the file system keeps no birth time
+    QDateTime Zugriff;
+    QDateTime Geaendert;
+    qint64 Groesse = 0;
+    QFileDevice::Permissions Attribute;
+};
+
+// Appends every file of the folder matching the pattern ("*.*" and "*" match every name)
+// to the list; with rekursiv the subfolders too, a folder's own files before those of its
+// subfolders, each sorted by name. Hidden files are included; symbolically linked folders
+// are not followed. Keeps the windows responsive while it walks and stops as soon as
+// gAbbruch is true, keeping what it found so far.
+void DateienSuchen(const QString& ordner, bool rekursiv, const QString& muster, QList<DateiInfo>& liste);
+// Fills the record from the file found; pfad is the searched folder (its part up to the
+// last "/" becomes Ordner).
+void DateiInfoLesen(DateiInfo& satz, const QFileInfo& gefunden, const QString& pfad);
+
+} // namespace Global
+
+namespace UsbKopie {
+
+// The folders of the data folder that travel with the books.
+inline const QString BankOrdner = QStringLiteral("Bankkonten");
+inline const QString VerbrauchOrdner = QStringLiteral("Vorazidurazurezezud");
+inline const QString BriefOrdner = QStringLiteral("ZK-Posmaro");
+// The suite's start program at the stick's root, and the autoplay description.
+inline const QString StartDatei = QStringLiteral("Start");
+inline const QString AutorunDatei = QStringLiteral("Autorun.inf");
+
+struct Datei {
+    QString quelle;
+    QString ziel;
+    qint64 groesse = 0;
+};
+
+// What one copy step does: the folders to create (parents first), then the files.
+struct Plan {
+    QStringList ordner;
+    QList<Datei> dateien;
+    QStringList fehler; // what could not be planned (a refused target, an unreadable folder)
+
+    // The bytes the stick must still take: the sizes of the files, less what the files
+    // they replace occupy already.
+    qint64 bedarf() const;
+    void anhaengen(const Plan& weiterer);
+};
+
+// The last part of the program folder ("/opt/Kassolo/" -> "Kassolo"); empty for "/".
+QString ordnerName(const QString& progPfad);
+// The program's folder on the stick: wurzel + that name + "/".
+QString zielOrdner(const QString& wurzel, const QString& progPfad);
+
+// True when the target lies in the source tree (or is the source itself): a copy there
+// would copy into itself or overwrite its own source. Symbolic links are resolved.
+bool ueberlappt(const QString& quelle, const QString& ziel);
+
+// The whole tree of quelle mirrored below ziel (both with "/"); empty folders are kept.
+Plan baumPlan(const QString& quelle, const QString& ziel);
+// The program folder to the stick's folder.
+Plan programmPlan(const QString& progPfad, const QString& wurzel);
+// The books (and the password file that guards them) to "Daten/", the bank-account,
+// consumption and letter folders beside it; the four folders are created even when
+// nothing goes into them. briefQuelle is the letter folder of the user's home.
+Plan datenPlan(const QString& datenPfad, const QStringList& buecher, const QString& briefQuelle,
+               const QString& progPfad, const QString& wurzel);
+
+struct Ergebnis {
+    QStringList fehler; // one German line per thing that failed
+    int kopiert = 0;
+    bool abgebrochen = false;
+    bool ok() const { return fehler.isEmpty() && !abgebrochen; }
+};
+// Carries the plan out. A file replaces its target only once it is copied whole (a
+// temporary copy beside it is renamed into place). A failure is noted and the next step
+// follows. fortschritt (may be empty) is called after each file with the count done and
+// the total; copying stops early when gAbbruch turns true.
+Ergebnis ausfuehren(const Plan& plan, const std::function<void(int, int)>& fortschritt = {});
+// One file, replacing the target whole or not at all.
+bool dateiKopieren(const QString& quelle, const QString& ziel, QString* fehler = nullptr);
+
+// The five lines of "Autorun.inf", each ended by CR LF.
+QByteArray autorunText();
+// Writes "Autorun.inf" at the stick's root, replacing an existing one.
+bool autorunSchreiben(const QString& wurzel, QString* fehler = nullptr);
+
+// Free bytes of the file system that holds the path (-1 when unknown). Tests hand in
+// their own answer; nullptr restores the real query.
+qint64 freierSpeicher(const QString& pfad);
+void setzeSpeicherQuelle(std::function<qint64(const QString&)> quelle);
+
+// "1,50" for 1 572 864 bytes: megabytes in German form with two decimals.
+QString megabyteText(qint64 bytes);
+// The whole megabytes nearest to the byte count.
+qint64 ganzeMegabyte(qint64 bytes);
+
+} // namespace UsbKopie

@@ -1,0 +1,207 @@
+#include "buchfixture.h"
+#include "testrahmen.h"
+#include "umgebung.h"
+
+#include "barrierefrei.h"
+#include "mainwindow/frmmain.h"
+#include "mainwindow/frmoptions.h"
+#include "satzdatei.h"
+#include "sums/summen.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+frmMain* oeffnen(KassoloUmgebung& u, int monat)
+{
+    QDir().mkpath(u.datenPfad());
+    if (!QFile::exists(u.datenPfad() + QStringLiteral("2025 Kassolo.zkh")))
+        Buchfixture::anlegen(u.datenPfad());
+    Global::gDatenPfad = u.datenPfad();
+    Global::gProgPfad = u.prog;
+    Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
+    frmMain* f = frmMain::instanz();
+    QString meldung;
+    if (!f->laden(&meldung))
+        qWarning() << meldung;
+    f->resize(1100, 700);
+    f->cboMonat->setCurrentIndex(monat - 1);
+    f->cboMonat_Click();
+    f->Form_Activate();
+    return f;
+}
+
+double summenFeld(frmMain* f, const char* feld, int monat)
+{
+    QSqlQuery q(f->buch()->verbindung());
+    q.prepare(QStringLiteral("SELECT %1 FROM Summen WHERE Monat = ?").arg(QLatin1String(feld)));
+    q.addBindValue(monat);
+    q.exec();
+    q.next();
+    return q.value(0).toDouble();
+}
+} // namespace
+
+class HauptfensterTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { delete frmMain::instanz(); }
+
+    void ladenZeigtMonatUndSummen()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 2);
+        QCOMPARE(Global::gJahr, 2025);
+        QCOMPARE(f->txtJahr->text(), QStringLiteral("2025"));
+        QCOMPARE(f->adoEinnahmen->recordCount(), 3);
+        QVERIFY(f->grdEin->sichtbar(QStringLiteral("febEuro")) && !f->grdEin->sichtbar(QStringLiteral("janEuro")));
+        QVERIFY(f->grdEin->sichtbar(QStringLiteral("febErledigt")) && !f->grdEin->sichtbar(QStringLiteral("dezErledigt")));
+        QVERIFY(!f->grdEin->sichtbar(QStringLiteral("febB")) && !f->grdEin->sichtbar(QStringLiteral("Budget"))); // "ALLE"
+        QCOMPARE(f->txtSumEin->text(), QStringLiteral("2.501,75"));
+        QCOMPARE(f->grdEin->fussText(QStringLiteral("febEuro")), QStringLiteral("2.501,75"));
+        QCOMPARE(f->txtSumFix->text(), QStringLiteral("800,00"));
+        QCOMPARE(f->txtSaldo->text(), QStringLiteral("1.701,75"));
+        QCOMPARE(f->sbPanel1->text(), QStringLiteral("Saldo für Monat Februar = 1.701,75"));
+        QCOMPARE(f->txtJahr2->text(), QStringLiteral("Saldo Monat Februar = 1.701,75"));
+        QCOMPARE(summenFeld(f, "EinnahmenGes", 2), 2501.75);
+        QCOMPARE(summenFeld(f, "AusgabenGes", 2), 800.0);
+        QCOMPARE(f->adoEinnahmen->zahl(QStringLiteral("SummeJahr")), 24000.0); // yearly pass at activation
+        QVERIFY(Barrierefrei::ohneNamen(f).isEmpty());
+
+        // The done-marks selection changes what is shown, not what Summen holds.
+        f->cboMonat->setCurrentIndex(0);
+        f->cboMonat_Click();
+        QCOMPARE(f->txtSumFix->text(), QStringLiteral("750,00"));
+        Global::gNurAuswahl = true;
+        f->MonatSummenAktualisieren();
+        QCOMPARE(f->txtSumFix->text(), QStringLiteral("800,00"));
+        QCOMPARE(f->grdFix->fussText(QStringLiteral("janEuro")), QStringLiteral("800,00"));
+        QCOMPARE(summenFeld(f, "FixeKostGes", 1), 750.0);
+        QCOMPARE(f->txtSumSonst->text(), QStringLiteral("0,00")); // nothing marked done
+        Global::gNurAuswahl = false;
+        f->MonatSummenAktualisieren();
+        QCOMPARE(f->txtSumSonst->text(), QStringLiteral("60,13")); // 60,125 shown rounded
+    }
+
+    void nullFilterFolgtDemMonatUndBleibtGespeichert()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 1);
+        f->chkNullEin->click();
+        QVERIFY(f->NullEin);
+        QCOMPARE(f->adoEinnahmen->recordSource(), QStringLiteral("select * from Einnahmen WHERE janEuro <> 0 Order by lfdnr"));
+        QCOMPARE(f->adoEinnahmen->recordCount(), 1); // 0 and NULL hidden
+        QCOMPARE(f->chkNullEin->toolTip(), QStringLiteral("Zeilen mit Betrag  0,00  anzeigen"));
+        QVERIFY(f->adoOptionen->flag(0, QStringLiteral("Freixjn")));
+        QCOMPARE(f->adoFixekosten->recordCount(), 2); // the other kinds stay unfiltered
+        f->cboMonat->setCurrentIndex(1);
+        f->cboMonat_Click();
+        QCOMPARE(f->adoEinnahmen->recordCount(), 3);
+        QCOMPARE(f->txtSumEin->text(), QStringLiteral("2.501,75"));
+
+        // Renumbering numbers the whole table, also while the filter hides rows.
+        f->cboMonat->setCurrentIndex(0);
+        f->cboMonat_Click();
+        QVERIFY(f->buch()->ausfuehren(QStringLiteral("UPDATE Einnahmen SET lfdnr = lfdnr * 10")));
+        f->EinNeuSortieren();
+        QCOMPARE(f->adoEinnahmen->recordCount(), 1);
+        QSqlQuery q(f->buch()->verbindung());
+        q.exec(QStringLiteral("SELECT group_concat(lfdnr) FROM (SELECT lfdnr FROM Einnahmen ORDER BY lfdnr)"));
+        q.next();
+        QCOMPARE(q.value(0).toString(), QStringLiteral("1.0,2.0,3.0"));
+
+        // Reopening the book restores the filter.
+        f->close();
+        f = oeffnen(u, 1);
+        QVERIFY(f->chkNullEin->isChecked() && f->NullEin && !f->NullFix);
+        QCOMPARE(f->adoEinnahmen->recordCount(), 1);
+    }
+
+    void erweiterterSaldoUndAnsichten()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 2);
+        f->SummenNeuBerechnen();
+        f->mnuSaldoBis->trigger();
+        QVERIFY(f->mnuSaldoBis->isChecked());
+        QCOMPARE(f->adoOptionen->text(QStringLiteral("Freiytxt")), QStringLiteral("SaldoBis"));
+        QCOMPARE(f->sbPanel1->text(), QStringLiteral("Saldo für Monat Februar = 1.701,75      Saldo gesamt bis Februar = "
+                                                     "2.891,63"));
+        QCOMPARE(summenFeld(f, "Saldo", 2), 1701.75);
+
+        f->show();
+        f->TabStrip->setCurrentIndex(2);
+        f->TabStrip_Click();
+        QVERIFY(f->Frame1->isVisible() && !f->Frame2->isVisible() && !f->Frame3->isVisible());
+        QVERIFY(f->grdEin->sichtbar(QStringLiteral("febB")) && f->grdEin->sichtbar(QStringLiteral("Budget")));
+        QCOMPARE(f->grdEin->fussText(QStringLiteral("Durchschnitt")), QStringLiteral("2.041,81"));
+        f->TabStrip->setCurrentIndex(0);
+        f->TabStrip_Click();
+        QVERIFY(f->Frame2->isVisible() && !f->grdEin->sichtbar(QStringLiteral("Budget")));
+        QVERIFY(f->Frame2->x() > f->Frame1->x() && f->Frame2->y() == f->Frame1->y());
+        f->TabStrip->setCurrentIndex(1);
+        f->TabStrip_Click();
+        QVERIFY(f->Frame2->y() > f->Frame1->y() && f->Frame2->x() == f->Frame1->x());
+    }
+
+    void optionenSchreibenBuchUndDesign()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 1);
+        QVERIFY(QFile::exists(u.datenPfad() + QStringLiteral("OptDesign.txt"))); // written with defaults
+        Dialoge::skript().farben << 0x00FF00 << 0x0000FF;
+        {
+            frmOptions dlg(f);
+            dlg.show();
+            QVERIFY(!dlg.cmdHeadBack->isVisible()); // design 3
+            QVERIFY(!dlg.cmdFarben->isEnabled());
+            dlg.Label1->click();
+            dlg.cmdHeadFont->click();
+            dlg.Option2[1]->click();
+            QCOMPARE(Global::gDesign, 1);
+            dlg.cmdFarben->click();
+            dlg.cmdFontReset->click();
+            dlg.chkMusik->setChecked(false);
+        }
+        QCOMPARE(f->adoOptionen->value(0, QStringLiteral("farbe1")).toInt(), 0x00FF00);
+        QCOMPARE(f->grdFix->zeilenFarbe(false), QColor(0, 255, 0));
+        QCOMPARE(f->grdSonst->design(), 1);
+        QCOMPARE(f->grdEin->kopfSchrift(), QColor(255, 0, 0));
+        const Satz s = SatzDatei::ersterSatz(u.datenPfad() + QStringLiteral("OptDesign.txt"));
+        QCOMPARE(s.ganzzahl(0), qint64(16777215));
+        QCOMPARE(s.ganzzahl(1), qint64(0x0000FF));
+        QCOMPARE(s.ganzzahl(2), qint64(1));
+        QCOMPARE(f->adoOptionen->text(QStringLiteral("fName")), QStringLiteral("MS Sans Serif"));
+        QVERIFY(!f->adoOptionen->flag(0, QStringLiteral("Musik")));
+        QVERIFY(!Global::gMusik);
+    }
+};
+
+TESTKLASSE(HauptfensterTest)
+#include "test_hauptfenster.moc"
+
+namespace {
+// "kassolo_tests --helfer hauptfensterbild <datei.png> [ansicht]": a picture of the main
+// window on a small filled book, for looking at the layout.
+int hauptfensterbild(const QStringList& args)
+{
+    KassoloUmgebung u;
+    frmMain* f = oeffnen(u, 2);
+    f->show();
+    f->resize(1200, 760);
+    QTest::qWait(100);
+    f->TabStrip->setCurrentIndex(args.value(1, QStringLiteral("1")).toInt() - 1);
+    f->TabStrip_Click();
+    QTest::qWait(100);
+    return f->grab().save(args.value(0)) ? 0 : 1;
+}
+Testrahmen::HelferAnmeldung bild("hauptfensterbild", hauptfensterbild);
+} // namespace

@@ -1,0 +1,489 @@
+#include "testrahmen.h"
+#include "umgebung.h"
+
+#include "barrierefrei.h"
+#include "frmauswahlusb.h"
+#include "frmsplash.h"
+#include "jahresbuch.h"
+#include "mainwindow/frmmain.h"
+#include "passwort.h"
+#include "portabel.h"
+#include "usbkopie.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+void schreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+QByteArray lesen(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+}
+
+// Every file and folder below the folder, relative, folders with "/", sorted.
+QStringList baum(const QString& ordner)
+{
+    QStringList l;
+    QDirIterator it(ordner, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        l << QDir(ordner).relativeFilePath(it.filePath()) + (it.fileInfo().isDir() ? QStringLiteral("/") : QString());
+    }
+    l.sort();
+    return l;
+}
+
+// Works the drive dialog once its listing has run.
+void imAuswahlFenster(std::function<void(frmAuswahlUSB*)> schritt)
+{
+    QTimer::singleShot(0, [schritt] {
+        auto* d = qobject_cast<frmAuswahlUSB*>(QApplication::activeModalWidget());
+        if (!d || !d->Command1->isEnabled()) {
+            imAuswahlFenster(schritt);
+            return;
+        }
+        schritt(d);
+    });
+}
+
+QStringList titel()
+{
+    QStringList t;
+    for (const auto& f : Dialoge::skript().protokoll)
+        t << f.titel;
+    return t;
+}
+
+// The program folder "<tmp>/programm/" of the test world, a stick beside it, and the
+// data that travel with the books.
+struct UsbWelt {
+    KassoloUmgebung u;
+    QString stick;
+    frmSplash* start = nullptr;
+
+    explicit UsbWelt(const QString& stickOrdner = QString())
+    {
+        stick = stickOrdner.isEmpty() ? Testrahmen::neuerOrdner() + QStringLiteral("/stick/") : stickOrdner;
+        QDir().mkpath(stick);
+        schreiben(u.prog + QStringLiteral("Start"), "#!/bin/sh\n");
+        QFile::setPermissions(u.prog + QStringLiteral("Start"), QFile::permissions(u.prog + QStringLiteral("Start")) |
+                                                                     QFileDevice::ExeOwner);
+        schreiben(u.prog + QStringLiteral("hilfe/seite.html"), "<p>Hilfe</p>");
+        QDir().mkpath(u.prog + QStringLiteral("leer"));
+        const QString s = stick;
+        const QString p = u.prog;
+        Plattform::setzeLaufwerksQuelle([s, p] {
+            return QList<Plattform::Laufwerk>{{QStringLiteral("/"), Plattform::Fest, QStringLiteral("/dev/vda")},
+                                              {p, Plattform::Fest, QStringLiteral("/dev/vdb")},
+                                              {s, Plattform::Wechselbar, QStringLiteral("/dev/sdb1")}};
+        });
+        start = new frmSplash;
+        schreiben(u.datenPfad() + QStringLiteral("Bankkonten/Giro.txt"), "Giro");
+        schreiben(u.home + QStringLiteral("ZK-Posmaro/Brief.txt"), "Brief");
+        schreiben(u.datenPfad() + QStringLiteral("Notizen.txt"), "bleibt daheim");
+        QVERIFY(Passwort::schreiben(Global::gDatenPfad, Passwort::hashForm(QStringLiteral("Geheim")), 1));
+    }
+    ~UsbWelt() { UsbKopie::setzeSpeicherQuelle(nullptr); }
+
+    void kopieren(bool stickWaehlen = true)
+    {
+        imAuswahlFenster([stickWaehlen](frmAuswahlUSB* d) { (stickWaehlen ? d->Command1 : d->Command3)->click(); });
+        start->mnuCopyToUsb->trigger();
+    }
+    QString ziel() const { return stick + QStringLiteral("programm/"); }
+};
+
+} // namespace
+
+class UsbTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        delete frmMain::instanz();
+        QList<QPointer<QWidget>> fenster;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<frmSplash*>(w))
+                fenster << w;
+        qDeleteAll(fenster);
+        Global::gAbbruch = false;
+    }
+
+    void dateienSuchen_data()
+    {
+        QTest::addColumn<QString>("ordner");
+        QTest::addColumn<bool>("rekursiv");
+        QTest::addColumn<QString>("muster");
+        QTest::addColumn<QStringList>("erwartet");
+        const QStringList alle{"X/.versteckt", "X/a.txt", "X/b", "X/sub/c.txt", "X/sub/d.dat", "X/z.txt/e.txt"};
+        QTest::newRow("alles") << "X" << true << "*.*" << alle;
+        QTest::newRow("mit Schrägstrich") << "X/" << true << "*.*" << alle;
+        QTest::newRow("nur der Ordner") << "X" << false << "*.*" << QStringList{"X/.versteckt", "X/a.txt", "X/b"};
+        // The folder "z.txt" matches the pattern but is a folder: searched once, not listed.
+        QTest::newRow("Muster rekursiv") << "X" << true << "*.txt" << QStringList{"X/a.txt", "X/sub/c.txt", "X/z.txt/e.txt"};
+    }
+    void dateienSuchen()
+    {
+        QFETCH(QString, ordner);
+        QFETCH(bool, rekursiv);
+        QFETCH(QString, muster);
+        QFETCH(QStringList, erwartet);
+        const QString w = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        for (const char* d : {"X/a.txt", "X/b", "X/.versteckt", "X/sub/c.txt", "X/sub/d.dat", "X/z.txt/e.txt", "Y/f.txt"})
+            schreiben(w + QLatin1String(d), "12345");
+        // A linked folder (here one that leads back up) is not followed; a dangling link is no file.
+        QVERIFY(QFile::link(w + QStringLiteral("X"), w + QStringLiteral("X/sub/zurueck")));
+        QVERIFY(QFile::link(w + QStringLiteral("fehlt"), w + QStringLiteral("X/kaputt.txt")));
+
+        QList<Global::DateiInfo> liste{Global::DateiInfo{}}; // entries already there stay first
+        Global::gAbbruch = false;
+        Global::DateienSuchen(w + ordner, rekursiv, muster, liste);
+        QStringList gefunden;
+        for (int i = 1; i < liste.size(); ++i)
+            gefunden << QDir(w).relativeFilePath(liste.at(i).Ordner + liste.at(i).Name);
+        QCOMPARE(gefunden, erwartet);
+        QVERIFY(liste.first().Name.isEmpty());
+        QCOMPARE(liste.at(1).Groesse, 5);
+        QVERIFY(liste.at(1).Ordner.endsWith(QLatin1Char('/')) && !liste.at(1).Ordner.endsWith(QStringLiteral("//")));
+        QCOMPARE(liste.at(1).KurzName, liste.at(1).Name);
+
+        Global::gAbbruch = true; // an abort stops the walk with what it had
+        QList<Global::DateiInfo> abgebrochen;
+        Global::DateienSuchen(w + ordner, rekursiv, muster, abgebrochen);
+        QVERIFY(abgebrochen.isEmpty());
+        Global::gAbbruch = false;
+    }
+
+    void ueberlappung_data()
+    {
+        QTest::addColumn<QString>("quelle");
+        QTest::addColumn<QString>("ziel");
+        QTest::addColumn<bool>("ueberlappt");
+        QTest::newRow("daneben") << "prog/" << "stick/prog/" << false;
+        QTest::newRow("gleicher Ordner") << "prog/" << "prog" << true;
+        QTest::newRow("darunter, noch nicht da") << "prog" << "prog/stick/prog/" << true;
+        QTest::newRow("ähnlicher Name") << "prog/" << "programm2/" << false;
+        QTest::newRow("über einen Link") << "prog/" << "link/neu/" << true;
+    }
+    void ueberlappung()
+    {
+        QFETCH(QString, quelle);
+        QFETCH(QString, ziel);
+        QFETCH(bool, ueberlappt);
+        const QString w = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        QDir().mkpath(w + QStringLiteral("prog"));
+        QDir().mkpath(w + QStringLiteral("stick"));
+        QVERIFY(QFile::link(w + QStringLiteral("prog"), w + QStringLiteral("link")));
+        QCOMPARE(UsbKopie::ueberlappt(w + quelle, w + ziel), ueberlappt);
+    }
+
+    void programmKopieUndBedarf()
+    {
+        const QString w = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        const QString prog = w + QStringLiteral("opt/Kassolo/");
+        schreiben(prog + QStringLiteral("Kassolo"), QByteArray(1000, 'k'));
+        QFile::setPermissions(prog + QStringLiteral("Kassolo"), QFile::permissions(prog + QStringLiteral("Kassolo")) |
+                                                                     QFileDevice::ExeOwner);
+        schreiben(prog + QStringLiteral(".einstellung"), "v");
+        schreiben(prog + QStringLiteral("Vorazidurazurezezud/Riduruzid"), QByteArray(500, 'r'));
+        QDir().mkpath(prog + QStringLiteral("leer"));
+        QVERIFY(QFile::link(w, prog + QStringLiteral("nachOben")));
+        const QString stick = w + QStringLiteral("stick/");
+        schreiben(stick + QStringLiteral("Kassolo/Kassolo"), QByteArray(400, 'a')); // an older copy
+        schreiben(stick + QStringLiteral("Kassolo/alt.txt"), "bleibt");
+
+        QCOMPARE(UsbKopie::zielOrdner(stick, prog), stick + QStringLiteral("Kassolo/"));
+        const UsbKopie::Plan plan = UsbKopie::programmPlan(prog, stick);
+        QVERIFY(plan.fehler.isEmpty());
+        QCOMPARE(plan.dateien.size(), 3);
+        QCOMPARE(plan.bedarf(), 1000 + 1 + 500 - 400); // the older copy's bytes are freed
+        const UsbKopie::Ergebnis e = UsbKopie::ausfuehren(plan);
+        QVERIFY2(e.ok(), qPrintable(e.fehler.join(QLatin1Char('\n'))));
+        QCOMPARE(e.kopiert, 3);
+        QCOMPARE(baum(stick), (QStringList{"Kassolo/", "Kassolo/.einstellung", "Kassolo/Kassolo", "Kassolo/Vorazidurazurezezud/",
+                                           "Kassolo/Vorazidurazurezezud/Riduruzid", "Kassolo/alt.txt", "Kassolo/leer/"}));
+        QCOMPARE(lesen(stick + QStringLiteral("Kassolo/Kassolo")), QByteArray(1000, 'k'));
+        QVERIFY(QFileInfo(stick + QStringLiteral("Kassolo/Kassolo")).isExecutable());
+        QCOMPARE(UsbKopie::programmPlan(prog, stick).bedarf(), 0); // all there now
+
+        // A target that cannot be written: a file stands where a folder must go.
+        const QString anderer = w + QStringLiteral("anderer/");
+        schreiben(anderer + QStringLiteral("Kassolo/Vorazidurazurezezud"), "im Weg");
+        const UsbKopie::Ergebnis f = UsbKopie::ausfuehren(UsbKopie::programmPlan(prog, anderer));
+        QVERIFY(!f.ok());
+        QCOMPARE(f.kopiert, 2);
+        QVERIFY(f.fehler.join(QLatin1Char('\n')).contains(QStringLiteral("Riduruzid")));
+        QCOMPARE(lesen(anderer + QStringLiteral("Kassolo/Vorazidurazurezezud")), QByteArray("im Weg"));
+        QCOMPARE(baum(anderer).filter(QStringLiteral(".kassolo-kopie")), QStringList()); // no leftovers
+
+        // Into its own tree: refused before anything is made.
+        const UsbKopie::Plan selbst = UsbKopie::programmPlan(prog, prog + QStringLiteral("leer/"));
+        QCOMPARE(selbst.fehler.size(), 1);
+        QVERIFY(selbst.dateien.isEmpty() && selbst.ordner.isEmpty());
+    }
+
+    void autorunInf()
+    {
+        const QString w = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        schreiben(w + QStringLiteral("Autorun.inf"), "alt und viel laenger als der neue Inhalt ................................");
+        QVERIFY(UsbKopie::autorunSchreiben(w));
+        QCOMPARE(lesen(w + QStringLiteral("Autorun.inf")),
+                 QByteArray("[AutoRun]\r\nopen=Start\r\nicon=Start\r\naction=ZK-Software starten\r\nlabel=ZK-Software\r\n"));
+        QVERIFY(!UsbKopie::autorunSchreiben(w + QStringLiteral("gibtsnicht/")));
+    }
+
+    void ganzerLaufMitDaten()
+    {
+        UsbWelt welt;
+        auto& skript = Dialoge::skript();
+        skript.antworten = {Dialoge::Antwort::OK, Dialoge::Antwort::Ja};
+        welt.kopieren();
+
+        QCOMPARE(titel(), (QStringList{"Hinweis!", "Kassolo - Daten kopieren", "Copy Daten", "Startdatei erstellen",
+                                        "Autorun.inf  erzeugen", "Kassolo kopieren"}));
+        const auto& p = skript.protokoll;
+        const QString buch = Jahresbuch::dateiname(QDate::currentDate().year());
+        QCOMPARE(p.at(2).text, QStringLiteral("Alle Daten wurden von \r\n") + welt.u.datenPfad() + buch +
+                                   QStringLiteral("\r\n nach \r\n") + welt.ziel() + QStringLiteral("Daten/") + buch +
+                                   QStringLiteral("\r\n kopiert."));
+        QVERIFY(p.last().text.startsWith(QStringLiteral("Alle Dateien vom Kassolo wurden nach  ") + welt.stick +
+                                         QStringLiteral("  kopiert! \r\n")));
+        QCOMPARE(Global::gUsbZiel, welt.stick);
+
+        QStringList erwartet{"Autorun.inf", "Start", "programm/", "programm/Bankkonten/", "programm/Bankkonten/Giro.txt",
+                             "programm/Daten/", "programm/Daten/" + buch, "programm/Daten/ksl.psw", "programm/Start",
+                             "programm/Vorazidurazurezezud/", "programm/ZK-Posmaro/", "programm/ZK-Posmaro/Brief.txt",
+                             "programm/hilfe/", "programm/hilfe/seite.html", "programm/leer/"};
+        for (const QString& n : baum(welt.u.prog))
+            erwartet << QStringLiteral("programm/") + n;
+        erwartet.removeDuplicates();
+        erwartet.sort();
+        QCOMPARE(baum(welt.stick), erwartet);
+        QCOMPARE(lesen(welt.ziel() + QStringLiteral("Daten/ksl.psw")), lesen(welt.u.datenPfad() + QStringLiteral("ksl.psw")));
+        QCOMPARE(lesen(welt.stick + QStringLiteral("Start")), QByteArray("#!/bin/sh\n"));
+        QVERIFY(QFileInfo(welt.stick + QStringLiteral("Start")).isExecutable());
+        QCOMPARE(lesen(welt.stick + QStringLiteral("Autorun.inf")), UsbKopie::autorunText());
+        QVERIFY(!welt.start->lblMeldung->isVisible());
+        QVERIFY(welt.start->centralWidget()->isEnabled() && welt.start->menuBar()->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
+
+        // A second run left by "Abbrechen" copies nothing, though the first chose a stick.
+        Dialoge::skriptStarten();
+        welt.kopieren(false);
+        QCOMPARE(titel(), (QStringList{"Hinweis!", "USB-Stick auswählen"}));
+        QCOMPARE(Dialoge::skript().protokoll.last().text, QStringLiteral("Es wurde kein USB-Stick ausgewählt!"));
+    }
+
+    void ohneDatenNurProgramm()
+    {
+        UsbWelt welt;
+        QFile::remove(welt.u.prog + QStringLiteral("Start")); // a suite without start program
+        Dialoge::skript().antworten = {Dialoge::Antwort::OK, Dialoge::Antwort::Nein};
+        welt.kopieren();
+        QCOMPARE(titel(), (QStringList{"Hinweis!", "Kassolo - Daten kopieren", "Autorun.inf  erzeugen", "Kassolo kopieren"}));
+        QVERIFY(!QFileInfo::exists(welt.ziel() + QStringLiteral("Daten")));
+        QVERIFY(!QFileInfo::exists(welt.ziel() + QStringLiteral("Bankkonten")));
+        QVERIFY(!QFileInfo::exists(welt.stick + QStringLiteral("Start")));
+        QVERIFY(QFileInfo::exists(welt.ziel() + QStringLiteral("hilfe/seite.html")));
+    }
+
+    void fehlerWerdenGenanntStattErfolg()
+    {
+        UsbWelt welt;
+        schreiben(welt.ziel() + QStringLiteral("Daten"), "eine Datei, wo der Datenordner hin soll");
+        Dialoge::skript().antworten = {Dialoge::Antwort::OK, Dialoge::Antwort::Ja};
+        welt.kopieren();
+        QCOMPARE(titel(), (QStringList{"Hinweis!", "Kassolo - Daten kopieren", "Startdatei erstellen",
+                                        "Autorun.inf  erzeugen", "Kassolo kopieren"}));
+        const QString schluss = Dialoge::skript().protokoll.last().text;
+        QVERIFY2(schluss.startsWith(QStringLiteral("Nicht alle Dateien vom Kassolo konnten nach  ") + welt.stick),
+                 qPrintable(schluss));
+        QVERIFY(schluss.contains(welt.ziel() + QStringLiteral("Daten/ksl.psw")));
+        QVERIFY(!schluss.contains(QStringLiteral("Giro.txt"))); // the bank folder went over
+        QCOMPARE(lesen(welt.ziel() + QStringLiteral("Bankkonten/Giro.txt")), QByteArray("Giro"));
+
+        // The program folder itself cannot be made: nothing more is tried.
+        UsbWelt zweite;
+        schreiben(zweite.stick + QStringLiteral("programm"), "im Weg");
+        Dialoge::skriptStarten().antworten = {Dialoge::Antwort::OK};
+        zweite.kopieren();
+        QCOMPARE(titel(), (QStringList{"Hinweis!", "Fehler beim kopieren", "Kassolo kopieren"}));
+        QCOMPARE(Dialoge::skript().protokoll.at(1).text,
+                 QStringLiteral("Verzeichnis  ") + zweite.u.prog.chopped(1) + QStringLiteral("  konnte nicht kopiert werden"));
+        QVERIFY(!QFileInfo::exists(zweite.stick + QStringLiteral("Autorun.inf")));
+    }
+
+    void platzWirdVorDemKopierenGeprueft()
+    {
+        UsbWelt welt;
+        UsbKopie::setzeSpeicherQuelle([](const QString&) { return qint64(100); });
+        Dialoge::skript().antworten = {Dialoge::Antwort::OK, Dialoge::Antwort::Nein};
+        welt.kopieren();
+        QCOMPARE(titel(), (QStringList{"Hinweis!", "Zu wenig Speicherplatz", "Kassolo kopieren"}));
+        QVERIFY(Dialoge::skript().protokoll.at(1).text.startsWith(
+            QStringLiteral("Auf dem USB-Stick  ") + welt.stick + QStringLiteral("  sind nur 0,00 MByte frei,")));
+        QCOMPARE(baum(welt.stick), QStringList());
+    }
+
+    void zielImProgrammordnerWirdAbgelehnt()
+    {
+        UsbWelt welt; // then its stick is moved into its program folder
+        const QString innen = welt.u.prog + QStringLiteral("stick/");
+        QDir().mkpath(innen);
+        const QString p = welt.u.prog;
+        Plattform::setzeLaufwerksQuelle([p, innen] {
+            return QList<Plattform::Laufwerk>{{p, Plattform::Fest, QStringLiteral("/dev/vdb")},
+                                              {innen, Plattform::Wechselbar, QStringLiteral("/dev/sdb1")}};
+        });
+        Dialoge::skript().antworten = {Dialoge::Antwort::OK};
+        welt.kopieren();
+        QCOMPARE(titel(), (QStringList{"Hinweis!", "Fehler beim kopieren"}));
+        QVERIFY(Dialoge::skript().protokoll.last().text.startsWith(QStringLiteral("Das Kassolo kann nicht nach  ") + innen +
+                                                                    QStringLiteral("programm/  kopiert werden")));
+        QCOMPARE(baum(innen), QStringList());
+    }
+
+    void auswahlFenster()
+    {
+        KassoloUmgebung u;
+        const QString w = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        Global::gProgPfad = w + QStringLiteral("prog/");
+        schreiben(Global::gProgPfad + QStringLiteral("Kassolo"), QByteArray(1048576, 'k'));
+        schreiben(Global::gProgPfad + QStringLiteral("hilfe/a.html"), QByteArray(524288, 'h'));
+        const QString leser = w + QStringLiteral("kartenleser"), usb = w + QStringLiteral("usb");
+        QDir().mkpath(leser);
+        QDir().mkpath(usb);
+        Plattform::setzeLaufwerksQuelle([w, leser, usb] {
+            return QList<Plattform::Laufwerk>{{QStringLiteral("/"), Plattform::Fest, QStringLiteral("/dev/vda")},
+                                              {w + QStringLiteral("netz/"), Plattform::Netzwerk, QString()},
+                                              {leser + QLatin1Char('/'), Plattform::Wechselbar, QStringLiteral("/dev/mmcblk0p1")},
+                                              {w + QStringLiteral("cd/"), Plattform::Optisch, QStringLiteral("/dev/sr0")},
+                                              {usb + QLatin1Char('/'), Plattform::Wechselbar, QStringLiteral("/dev/sdb1")}};
+        });
+        Plattform::setzeLaufwerkInfoQuelle([usb](const QString& pfad) {
+            Plattform::LaufwerkInfo i;
+            i.Gueltig = true;
+            i.BusTyp = pfad == usb + QLatin1Char('/') ? Plattform::BusTypUsb : 0;
+            i.Hersteller = QStringLiteral(" Muster");
+            i.Produkt = QStringLiteral("Stick");
+            i.Revision = QStringLiteral("2.0 ");
+            return i;
+        });
+        UsbKopie::setzeSpeicherQuelle([usb](const QString& pfad) {
+            return pfad == usb + QLatin1Char('/') ? qint64(3000) * 1048576 : qint64(5) * 1048576;
+        });
+
+        frmAuswahlUSB d;
+        QVERIFY(Barrierefrei::ohneNamen(&d).isEmpty());
+        d.Form_Activate();
+        QCOMPARE(d.lstDateien->count(), 2);
+        QCOMPARE(d.lstDateien->item(0)->text(), Global::gProgPfad + QStringLiteral("Kassolo"));
+        QCOMPARE(d.List1->count(), 2); // removable only
+        QCOMPARE(d.List1->item(0)->text(), leser);
+        QCOMPARE(d.List1->currentItem()->text(), usb); // the stick, not the card reader before it
+        QCOMPARE(d.Bezeichnung2->text(), usb + QStringLiteral("/  Muster  Stick  2.0"));
+        QCOMPARE(d.Label2->text(), QStringLiteral(" Freier Speicherplatz auf dem USB-Stick: 3000 MB"));
+        QVERIFY(d.lblGesSpace->text().startsWith(QStringLiteral(" Größe USB-Stick: ")));
+        QCOMPARE(d.lblMb->text(), QStringLiteral("Benötigter Speichrplatz  1,50  MByte"));
+        QCOMPARE(d.lblMeldung->text(), d.lblMb->text());
+
+        d.List1->setCurrentRow(0); // the card reader
+        QVERIFY(d.Bezeichnung2->text().isEmpty());
+        QCOMPARE(d.Label2->text(), QStringLiteral(" Freier Speicherplatz auf dem USB-Stick: 5 MB"));
+        QCOMPARE(d.lblMb->text(), QStringLiteral("Benötigter Speicherplatz  1,50  MByte"));
+
+        d.Command2->click(); // listing anew goes back to the stick
+        QCOMPARE(d.List1->currentItem()->text(), usb);
+        QCOMPARE(d.Label2->text(), QStringLiteral(" Freier Speicherplatz auf dem USB-Stick: 3000 MB"));
+        QCOMPARE(d.Bezeichnung2->text(), usb + QStringLiteral("/  Muster  Stick  2.0"));
+
+        Global::gUsbZiel.clear();
+        d.Command1->click();
+        QCOMPARE(Global::gUsbZiel, usb + QLatin1Char('/'));
+
+        // No removable drive at all: nothing to choose, the refresh button invites a new try.
+        Plattform::setzeLaufwerksQuelle([] { return QList<Plattform::Laufwerk>{{QStringLiteral("/"), Plattform::Fest, QString()}}; });
+        frmAuswahlUSB leer;
+        leer.Form_Activate();
+        QCOMPARE(leer.List1->count(), 0);
+        QVERIFY(leer.Label2->text().isEmpty());
+        QVERIFY(leer.Command2->styleSheet().contains(QStringLiteral("C0FFC0")));
+        Global::gUsbZiel.clear();
+        leer.Command1->click();
+        QVERIFY(Global::gUsbZiel.isEmpty());
+    }
+
+    void dateigroesse()
+    {
+        const QString w = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        QCOMPARE(frmAuswahlUSB::FileSize(w + QStringLiteral("fehlt")), -1);
+        QFile gross(w + QStringLiteral("gross"));
+        QVERIFY(gross.open(QIODevice::WriteOnly));
+        QVERIFY(gross.resize(qint64(3) << 30)); // sparse: takes no room
+        gross.close();
+        QCOMPARE(frmAuswahlUSB::FileSize(gross.fileName()), Q_INT64_C(3221225472));
+        QCOMPARE(UsbKopie::megabyteText(Q_INT64_C(3221225472)), QStringLiteral("3.072,00"));
+        QCOMPARE(UsbKopie::ganzeMegabyte(1572864), 2);
+    }
+
+    void verknuepfung_data()
+    {
+        QTest::addColumn<QString>("prog");
+        QTest::addColumn<QString>("exec");
+        QTest::addColumn<QString>("pfad");
+        QTest::newRow("Ordner") << "/media/stick/Kassolo/" << "Exec=\"/media/stick/Kassolo/Kassolo\"" << "Path=/media/stick/Kassolo";
+        QTest::newRow("Wurzel") << "/" << "Exec=\"/Kassolo\"" << "Path=/";
+        QTest::newRow("Sonderzeichen") << "/media/mein $tick 100%/" << "Exec=\"/media/mein \\\\$tick 100%%/Kassolo\""
+                                       << "Path=/media/mein $tick 100%";
+    }
+    void verknuepfung()
+    {
+        QFETCH(QString, prog);
+        QFETCH(QString, exec);
+        QFETCH(QString, pfad);
+        const QString desktop = Testrahmen::neuerOrdner() + QStringLiteral("/Schreibtisch/");
+        QVERIFY(Portabel::verknuepfungSchreiben(QStringLiteral("/alt/"), desktop, QString()));
+        QVERIFY(Portabel::verknuepfungSchreiben(prog, desktop, prog + QStringLiteral("Kassolo.png")));
+        QCOMPARE(QDir(desktop).entryList(QDir::Files | QDir::Hidden), QStringList{"USB - Kassolo.desktop"});
+        const QString datei = desktop + QStringLiteral("USB - Kassolo.desktop");
+        const QStringList zeilen = QString::fromUtf8(lesen(datei)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.first(), QStringLiteral("[Desktop Entry]"));
+        QVERIFY(zeilen.contains(QStringLiteral("Type=Application")));
+        QVERIFY(zeilen.contains(QStringLiteral("Name=USB - Kassolo")));
+        QVERIFY2(zeilen.contains(exec), qPrintable(zeilen.join(QLatin1Char('|'))));
+        QVERIFY(zeilen.contains(pfad));
+        QVERIFY(zeilen.contains(QStringLiteral("Icon=") + prog + QStringLiteral("Kassolo.png")));
+        QVERIFY(QFileInfo(datei).isExecutable());
+    }
+
+    void verknuepfungAusDemMenue()
+    {
+        KassoloUmgebung u(true);
+        auto* start = new frmSplash;
+        QVERIFY(start->mnuVerkn->isVisible());
+        start->mnuVerkn->trigger();
+        const QString datei = Portabel::desktopOrdner() + QStringLiteral("USB - Kassolo.desktop");
+        QVERIFY(datei.startsWith(u.home));
+        QVERIFY(lesen(datei).contains("Exec=\"" + u.prog.toUtf8() + "Kassolo\"\n"));
+        QVERIFY(Dialoge::skript().protokoll.isEmpty()); // no message on success
+    }
+};
+
+TESTKLASSE(UsbTest)
+#include "test_usb.moc"
