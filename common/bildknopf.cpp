@@ -183,3 +183,22 @@ QIcon Symbole::symbol(const QString& name, int groesse)
     p.end();
     return QIcon(bild);
 }
+
+void Symbole::titelbandMalen(QPainter& p, int breite, int oben, const QString& titel, const QString& unterzeile)
+{
+    QLinearGradient band(0, 0, breite, 0);
+    band.setColorAt(0, QColor(0, 0, 128));
+    band.setColorAt(1, QColor(90, 130, 210));
+    p.fillRect(QRect(0, oben, breite, 94), band);
+    symbol(QStringLiteral("kassolo"), 128).paint(&p, QRect(26, oben + 7, 80, 80));
+    QFont gross(QStringLiteral("Sans Serif"));
+    gross.setPixelSize(46);
+    gross.setBold(true);
+    p.setFont(gross);
+    p.setPen(Qt::white);
+    p.drawText(QRect(126, oben + 4, breite - 146, 60), Qt::AlignLeft | Qt::AlignVCenter, titel);
+    QFont klein(QStringLiteral("Sans Serif"));
+    klein.setPixelSize(16);
+    p.setFont(klein);
+    p.drawText(QRect(130, oben + 58, breite - 146, 26), Qt::AlignLeft | Qt::AlignVCenter, unterzeile);
+}

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QIcon>
 
+class QPainter;
+
 class BildKnopf : public QAbstractButton
 {
     Q_OBJECT
@@ -24,6 +26,10 @@ private:
 };
 
 namespace Symbole {
+// The blue band with the coin, the program's name and its line below, across the
+// painter's width at the given top.
+void titelbandMalen(QPainter& p, int breite, int oben, const QString& titel, const QString& unterzeile);
+
 // Pictures drawn by the program itself: "schliessen", "starten", "anlegen", "loeschen",
 // "umbenennen", "drucken", "jahr", "bearbeiten", "warlino", "verbrauch", "brief", "sicherung", "kassolo", "passwort".
 QIcon symbol(const QString& name, int groesse = 32);

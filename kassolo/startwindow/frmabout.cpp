@@ -127,20 +127,6 @@ void frmAbout::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
-    QLinearGradient band(0, 0, width(), 0);
-    band.setColorAt(0, QColor(0, 0, 128));
-    band.setColorAt(1, QColor(90, 130, 210));
-    p.fillRect(QRect(0, 40, width(), 96), band);
-    Symbole::symbol(QStringLiteral("kassolo"), 128).paint(&p, QRect(28, 48, 80, 80));
-    QFont titel(QStringLiteral("Sans Serif"));
-    titel.setPixelSize(46);
-    titel.setBold(true);
-    p.setFont(titel);
-    p.setPen(Qt::white);
-    p.drawText(QRect(128, 44, width() - 150, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Kassolo"));
-    QFont unter(QStringLiteral("Sans Serif"));
-    unter.setPixelSize(16);
-    p.setFont(unter);
-    p.drawText(QRect(132, 98, width() - 150, 26), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Das Haushaltsbuch für Einnahmen und Ausgaben"));
+    Symbole::titelbandMalen(p, width(), 40, QStringLiteral("Kassolo"),
+                            QStringLiteral("Das Haushaltsbuch für Einnahmen und Ausgaben"));
 }

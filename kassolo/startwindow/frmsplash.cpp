@@ -38,22 +38,8 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.fillRect(rect(), Qt::white);
-        QLinearGradient band(0, 0, width(), 0);
-        band.setColorAt(0, QColor(0, 0, 128));
-        band.setColorAt(1, QColor(90, 130, 210));
-        p.fillRect(QRect(0, 36, width(), 92), band);
-        Symbole::symbol(QStringLiteral("kassolo"), 128).paint(&p, QRect(24, 42, 80, 80));
-        QFont titel(QStringLiteral("Sans Serif"));
-        titel.setPixelSize(46);
-        titel.setBold(true);
-        p.setFont(titel);
-        p.setPen(Qt::white);
-        p.drawText(QRect(124, 40, width() - 140, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Kassolo"));
-        QFont unter(QStringLiteral("Sans Serif"));
-        unter.setPixelSize(16);
-        p.setFont(unter);
-        p.drawText(QRect(128, 94, width() - 140, 26), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Das Haushaltsbuch für Einnahmen und Ausgaben"));
+        Symbole::titelbandMalen(p, width(), 36, QStringLiteral("Kassolo"),
+                                QStringLiteral("Das Haushaltsbuch für Einnahmen und Ausgaben"));
         p.setPen(QColor(0, 0, 128));
         QFont klein(QStringLiteral("Sans Serif"));
         klein.setPixelSize(12);

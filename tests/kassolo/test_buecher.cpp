@@ -404,14 +404,7 @@ class BuecherFensterTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        QList<QPointer<QWidget>> fenster;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<frmSplash*>(w))
-                fenster << w;
-        qDeleteAll(fenster);
-    }
+    void cleanup() { fensterAufraeumen(); }
 
     void auswahlfensterSetztDieFlags()
     {

@@ -205,3 +205,46 @@ int hauptfensterbild(const QStringList& args)
 }
 Testrahmen::HelferAnmeldung bild("hauptfensterbild", hauptfensterbild);
 } // namespace
+
+#include "frmabout.h"
+#include "frmanlegen.h"
+#include "frmauswahlusb.h"
+#include "frmloesche.h"
+#include "frmlogin.h"
+#include "frmneuanlegen.h"
+#include "frmoeffnen.h"
+#include "frmpasswort.h"
+#include "frmpfaddatenbank.h"
+#include "frmumbenennen.h"
+#include "frmwarlplus.h"
+
+namespace {
+// "kassolo_tests --helfer fensterbilder <ordner>": pictures of the dialogs, for looking at them.
+int fensterbilder(const QStringList& args)
+{
+    KassoloUmgebung u;
+    auto* start = new frmSplash;
+    oeffnen(u, 2);
+    const QString ordner = args.value(0) + QLatin1Char('/');
+    auto bild = [&](QWidget* w, const char* name) {
+        w->show();
+        QTest::qWait(50);
+        w->grab().save(ordner + QLatin1String(name) + QStringLiteral(".png"));
+        w->hide();
+    };
+    frmAbout about(start); bild(&about, "about");
+    frmAnlegen anlegen(start); bild(&anlegen, "anlegen");
+    frmAuswahlUSB usb(start); bild(&usb, "usb");
+    frmLoesche loesche(start); bild(&loesche, "loesche");
+    frmLogin login(start); bild(&login, "login");
+    frmNeuAnlegen neu(start); bild(&neu, "neuanlegen");
+    frmOeffnen oeffnenFenster(start); bild(&oeffnenFenster, "oeffnen");
+    frmPasswort pw(start); bild(&pw, "passwort");
+    frmPfadDatenbank pfad(false, start); bild(&pfad, "pfad");
+    frmUmbenennen umb(start); bild(&umb, "umbenennen");
+    frmWarlPlus wlo(start); bild(&wlo, "warlplus");
+    frmOptions opt(frmMain::instanz()); bild(&opt, "optionen");
+    return 0;
+}
+Testrahmen::HelferAnmeldung bilder("fensterbilder", fensterbilder);
+} // namespace

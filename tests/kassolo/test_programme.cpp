@@ -24,19 +24,6 @@
 #include <QTimer>
 
 namespace {
-// Works the next modal window from inside its own event loop.
-void imNaechstenDialog(std::function<void(QWidget*)> schritt)
-{
-    QTimer::singleShot(0, [schritt] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) {
-            imNaechstenDialog(schritt);
-            return;
-        }
-        schritt(w);
-    });
-}
-
 void anlegen(const QString& pfad, const QByteArray& inhalt = "#!/bin/sh\n")
 {
     QDir().mkpath(QFileInfo(pfad).absolutePath());
@@ -99,12 +86,7 @@ private slots:
     void cleanup()
     {
         Plattform::setzeOeffnenHook(nullptr);
-        delete frmMain::instanz();
-        QList<QPointer<QWidget>> fenster;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<frmSplash*>(w))
-                fenster << w;
-        qDeleteAll(fenster);
+        fensterAufraeumen();
     }
 
     void datenordnerWaehlenUndLoeschen_data()

@@ -23,25 +23,6 @@
 namespace {
 QString diesesJahr() { return Jahresbuch::dateiname(QDate::currentDate().year()); }
 
-// Works the next modal window from inside its own event loop.
-void imNaechstenDialog(std::function<void(QWidget*)> schritt)
-{
-    QTimer::singleShot(0, [schritt] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) {
-            imNaechstenDialog(schritt);
-            return;
-        }
-        schritt(w);
-    });
-}
-
-void tippen(QWidget* dialog, const char* feld, const QString& text)
-{
-    auto* e = dialog->findChild<QLineEdit*>(QLatin1String(feld));
-    e->setFocus();
-    e->setText(text);
-}
 // Types a new password twice, ticks "use password" and presses OK.
 void neuesPasswortBestaetigen(frmPasswort* d, const QString& text)
 {
@@ -59,12 +40,7 @@ class StartfensterTest : public QObject
 private slots:
     void cleanup()
     {
-        delete frmMain::instanz();
-        QList<QPointer<QWidget>> fenster;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<frmSplash*>(w))
-                fenster << w;
-        qDeleteAll(fenster);
+        fensterAufraeumen();
     }
 
     void ersterStartLegtBuchAnUndOeffnetEs()

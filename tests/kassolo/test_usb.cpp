@@ -116,12 +116,7 @@ class UsbTest : public QObject
 private slots:
     void cleanup()
     {
-        delete frmMain::instanz();
-        QList<QPointer<QWidget>> fenster;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<frmSplash*>(w))
-                fenster << w;
-        qDeleteAll(fenster);
+        fensterAufraeumen();
         Global::gAbbruch = false;
     }
 

@@ -5,8 +5,16 @@
 #include "global.h"
 #include "plattform.h"
 
+#include "frmsplash.h"
+#include "mainwindow/frmmain.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
 
 struct KassoloUmgebung {
     QString home;
@@ -56,3 +64,35 @@ struct KassoloUmgebung {
     }
     QString datenPfad() const { return home + QStringLiteral("ZK-Kassolo/"); }
 };
+
+// Works the next modal window from inside its own event loop.
+inline void imNaechstenDialog(std::function<void(QWidget*)> schritt)
+{
+    QTimer::singleShot(0, [schritt] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) {
+            imNaechstenDialog(schritt);
+            return;
+        }
+        schritt(w);
+    });
+}
+
+// Types a text into the named field of a window, as a user would after clicking it.
+inline void tippen(QWidget* fenster, const char* feld, const QString& text)
+{
+    auto* e = fenster->findChild<QLineEdit*>(QLatin1String(feld));
+    e->setFocus();
+    e->setText(text);
+}
+
+// Closes what a test left open: the main window and every start window.
+inline void fensterAufraeumen()
+{
+    delete frmMain::instanz();
+    QList<QPointer<QWidget>> fenster;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmSplash*>(w))
+            fenster << w;
+    qDeleteAll(fenster);
+}
