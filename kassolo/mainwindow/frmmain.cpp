@@ -721,6 +721,16 @@ void frmMain::MonatSummenAktualisieren()
         fehler(m_buch->letzterFehler());
 }
 
+void frmMain::AuswahlZuruecksetzen()
+{
+    if (!Global::gNurAuswahl)
+        return;
+    Global::gNurAuswahl = false;
+    if (tbAuswahl)
+        tbAuswahl->setChecked(false);
+    MonatSummenAktualisieren();
+}
+
 void frmMain::mnuSaldoBis_Click()
 {
     // QAction has already toggled the mark; it stays only when the option was saved.

@@ -72,6 +72,8 @@ public:
     QAction* mnuEinstellung = nullptr;
     QAction* mnuSichCopy = nullptr;
     QAction* mnuSaldoBis = nullptr;
+    // The toolbar button "Auswahl" (done-marked categories only); set up with the toolbar.
+    QAction* tbAuswahl = nullptr;
     // The category command buttons of each frame, in the order Hinzufügen, Löschen,
     // Bearbeiten, Jahr, Edit, Drucken.
     std::array<std::array<QAbstractButton*, 6>, 3> befehle{};
@@ -91,6 +93,8 @@ public:
     void SaldoAnzeigen();
     void SaldenLesen();
     void MonatSummenAktualisieren();
+    // Switches the done-marks selection off (button released) and recomputes, when it was on.
+    void AuswahlZuruecksetzen();
     void MonatSumme(Art art);
     void MonatFuss(Art art);
     void JahrSumme(Art art);

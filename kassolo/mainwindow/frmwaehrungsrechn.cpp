@@ -1,0 +1,3 @@
+#include "frmwaehrungsrechn.h"
+
+frmWaehrungsRechn::frmWaehrungsRechn(QWidget* parent) : QDialog(parent) {}
