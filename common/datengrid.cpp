@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDrag>
+#include <QMimeData>
+#include <QValidator>
 #include <QHeaderView>
 #include <QAbstractProxyModel>
 #include <QKeyEvent>
@@ -96,6 +99,8 @@ public:
         return it == m_info.constEnd() ? nullptr : &it.value();
     }
     std::function<QColor(int, int)> zellFarbe;
+    std::function<QString(int, int)> zellTipp;
+    std::function<QPixmap(int, int)> zellBild;
     bool bearbeitbar = true;
 
     QModelIndex index(int zeile, int spalte, const QModelIndex& eltern = QModelIndex()) const override
@@ -157,6 +162,20 @@ public:
         case Qt::TextAlignmentRole:
             if (i && (i->format == DatenGrid::Format::Standard || i->format == DatenGrid::Format::Ganzzahl))
                 return int(Qt::AlignRight | Qt::AlignVCenter);
+            return QVariant();
+        case Qt::ToolTipRole:
+            if (zellTipp) {
+                const QString t = zellTipp(index.row(), index.column());
+                if (!t.isEmpty())
+                    return t;
+            }
+            return QVariant();
+        case Qt::DecorationRole:
+            if (zellBild) {
+                const QPixmap b = zellBild(index.row(), index.column());
+                if (!b.isNull())
+                    return b;
+            }
             return QVariant();
         case Qt::BackgroundRole:
             if (zellFarbe) {
@@ -249,6 +268,41 @@ private:
 };
 
 namespace {
+const char* kZiehFormat = "application/x-datengrid-zeile";
+
+// Typing and pasting into a cell editor pass the same check: a change that brings in a
+// character the column's key filter refuses is not taken. Characters already in the text
+// (an amount shown with the other decimal sign) do not block further editing.
+class TastenPruefer : public QValidator
+{
+public:
+    TastenPruefer(const DatenGrid* grid, int spalte, QLineEdit* feld) : QValidator(feld), m_grid(grid), m_spalte(spalte)
+    {
+    }
+    State validate(QString& eingabe, int&) const override
+    {
+        // The first text is the cell's value as it stands; later changes may not add to
+        // the refused characters it holds.
+        const int n = abgelehnt(eingabe);
+        if (m_grenze >= 0 && n > m_grenze)
+            return Invalid;
+        m_grenze = n;
+        return Acceptable;
+    }
+
+private:
+    int abgelehnt(const QString& text) const
+    {
+        int n = 0;
+        for (const QChar c : text)
+            n += m_grid->textErlaubt(m_spalte, QString(c)) ? 0 : 1;
+        return n;
+    }
+    const DatenGrid* m_grid;
+    int m_spalte;
+    mutable int m_grenze = -1;
+};
+
 // Cell buttons and value lists.
 class GridDelegate : public QStyledItemDelegate
 {
@@ -308,10 +362,16 @@ public:
         if (editor) {
             editor->setProperty("gridSpalte", index.column());
             editor->installEventFilter(m_grid);
+            QLineEdit* feld = qobject_cast<QLineEdit*>(editor);
             if (auto* c = qobject_cast<QComboBox*>(editor); c && c->lineEdit()) {
                 c->lineEdit()->setProperty("gridSpalte", index.column());
                 c->lineEdit()->installEventFilter(m_grid);
+                feld = c->lineEdit();
             }
+            if (!feld)
+                feld = editor->findChild<QLineEdit*>(); // the text part of a spin box
+            if (feld && !feld->validator())
+                feld->setValidator(new TastenPruefer(m_grid, index.column(), feld));
         }
         return editor;
     }
@@ -404,6 +464,7 @@ DatenGrid::DatenGrid(QWidget* parent) : QWidget(parent)
                                QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     m_ansicht->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_ansicht->installEventFilter(this);
+    m_ansicht->viewport()->installEventFilter(this);
     m_fuss = new GridFusszeile(this, this);
     m_fuss->setFixedHeight(m_ansicht->horizontalHeader()->sizeHint().height() + 2);
     l->addWidget(m_titel);
@@ -638,6 +699,74 @@ void DatenGrid::setZellFarbe(std::function<QColor(int, int)> f)
 
 void DatenGrid::setTastenFilter(std::function<bool(int, const QString&)> f) { m_tastenFilter = std::move(f); }
 
+bool DatenGrid::textErlaubt(int spalte, const QString& text) const
+{
+    if (!m_tastenFilter)
+        return true;
+    for (const QChar c : text)
+        if (!m_tastenFilter(spalte, QString(c)))
+            return false;
+    return true;
+}
+
+void DatenGrid::setZellTipp(std::function<QString(int, int)> f) { m_modell->zellTipp = std::move(f); }
+
+void DatenGrid::setZellBild(std::function<QPixmap(int, int)> f)
+{
+    m_modell->zellBild = std::move(f);
+    m_ansicht->viewport()->update();
+}
+
+void DatenGrid::setZiehen(const QString& schluesselFeld, std::function<bool(int)> darfZiehen)
+{
+    m_schluesselFeld = schluesselFeld;
+    m_darfZiehen = std::move(darfZiehen);
+    m_ansicht->viewport()->setAcceptDrops(bool(m_darfZiehen));
+}
+
+int DatenGrid::zeileBei(const QPoint& p) const { return m_ansicht->rowAt(p.y()); }
+int DatenGrid::spalteBei(const QPoint& p) const { return m_ansicht->columnAt(p.x()); }
+int DatenGrid::aktuelleZeile() const { return m_ansicht->currentIndex().isValid() ? m_ansicht->currentIndex().row() : -1; }
+int DatenGrid::aktuelleSpalte() const
+{
+    return m_ansicht->currentIndex().isValid() ? m_ansicht->currentIndex().column() : -1;
+}
+int DatenGrid::zeilenAnzahl() const { return m_modell->rowCount(); }
+
+void DatenGrid::setAktuelleZelle(int zeile, int spalte)
+{
+    if (zeile < 0 || zeile >= m_modell->rowCount())
+        return;
+    if (spalte < 0 || spalte >= m_modell->columnCount())
+        spalte = aktuelleSpalte() >= 0 ? aktuelleSpalte() : 1;
+    m_ansicht->setCurrentIndex(m_modell->index(zeile, spalte));
+}
+
+void DatenGrid::setZeilenMarkierung(bool ganzeZeile)
+{
+    m_ansicht->setSelectionBehavior(ganzeZeile ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    const QModelIndex i = m_ansicht->currentIndex();
+    if (i.isValid())
+        m_ansicht->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect |
+                                                   (ganzeZeile ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
+}
+
+void DatenGrid::ziehenBeginnen()
+{
+    const int zeile = m_druckZeile;
+    m_druckZeile = -1;
+    if (!m_rs || zeile < 0 || zeile >= m_rs->recordCount() || !m_darfZiehen(zeile))
+        return;
+    const QVariant schluessel = m_rs->value(zeile, m_schluesselFeld);
+    auto* daten = new QMimeData;
+    daten->setData(QLatin1String(kZiehFormat),
+                   (QString::number(quintptr(this)) + QLatin1Char('\n') + schluessel.toString()).toUtf8());
+    m_letzteZielZeile = zeile;
+    auto* ziehen = new QDrag(this);
+    ziehen->setMimeData(daten);
+    ziehen->exec(Qt::MoveAction);
+}
+
 void DatenGrid::commitEdit()
 {
     QWidget* editor = m_ansicht->indexWidget(m_ansicht->currentIndex());
@@ -659,6 +788,66 @@ void DatenGrid::neuZeichnen()
 
 bool DatenGrid::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == m_ansicht->viewport()) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            m_druckPunkt = m->position().toPoint();
+            m_druckZeile = m->button() == Qt::LeftButton ? zeileBei(m_druckPunkt) : -1;
+            break;
+        }
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m_darfZiehen && m_druckZeile >= 0 && (m->buttons() & Qt::LeftButton) &&
+                !(QApplication::focusWidget() && m_ansicht->viewport()->isAncestorOf(QApplication::focusWidget())) &&
+                (m->position().toPoint() - m_druckPunkt).manhattanLength() >= QApplication::startDragDistance()) {
+                ziehenBeginnen();
+                return true;
+            }
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            m_druckZeile = -1;
+            const QPoint p = m->position().toPoint();
+            emit mausKlick(m->button(), zeileBei(p), spalteBei(p), m->globalPosition().toPoint());
+            break;
+        }
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* d = static_cast<QDropEvent*>(e);
+            const QByteArray roh = d->mimeData()->data(QLatin1String(kZiehFormat));
+            // Only rows dragged from this very grid are taken.
+            if (roh.isEmpty() || roh.split('\n').value(0) != QByteArray::number(quintptr(this))) {
+                d->ignore();
+                return true;
+            }
+            const QPoint p = d->position().toPoint();
+            const int zeile = zeileBei(p);
+            if (zeile >= 0) {
+                m_letzteZielZeile = zeile;
+                setAktuelleZelle(zeile, spalteBei(p));
+            }
+            d->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* d = static_cast<QDropEvent*>(e);
+            const QByteArray roh = d->mimeData()->data(QLatin1String(kZiehFormat));
+            const QList<QByteArray> teile = roh.split('\n');
+            if (teile.size() < 2 || teile.at(0) != QByteArray::number(quintptr(this))) {
+                d->ignore();
+                return true;
+            }
+            const int zeile = zeileBei(d->position().toPoint());
+            d->acceptProposedAction();
+            emit zeileAbgelegt(QString::fromUtf8(teile.at(1)), zeile >= 0 ? zeile : m_letzteZielZeile);
+            return true;
+        }
+        default: break;
+        }
+        return QWidget::eventFilter(o, e);
+    }
     if (e->type() == QEvent::KeyPress && m_tastenFilter) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QString text = k->text();

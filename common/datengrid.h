@@ -3,13 +3,16 @@
 // and by position, captions, widths in twips, visibility, edit locks, number formats,
 // a footer line with one text per column, alternating row colours, header and footer
 // colours, four appearances, cell buttons, check-box and value-list cells, a per-cell
-// colour callback, a key filter per column, and the current row kept in step with the
+// colour callback, a key filter per column (typed and pasted text alike), cell tips and
+// cell pictures by callback, rows dragged onto other rows of the same grid, mouse clicks
+// with the row and column under the pointer, and the current row kept in step with the
 // record set. Every grid of the suite that shows rows of a table uses it.
 #include "recordset.h"
 
 #include <QColor>
 #include <QFont>
 #include <QPointer>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 
@@ -81,6 +84,30 @@ public:
     // filter returns false for a key that the column does not accept.
     void setZellFarbe(std::function<QColor(int zeile, int spalte)> f);
     void setTastenFilter(std::function<bool(int spalte, const QString& taste)> f);
+    // The tool tip of a cell (an empty text shows none) and a picture in a cell (a null
+    // pixmap shows none); both are asked for the cell under the mouse or being painted and
+    // never move the current row.
+    void setZellTipp(std::function<QString(int zeile, int spalte)> f);
+    void setZellBild(std::function<QPixmap(int zeile, int spalte)> f);
+
+    // Rows dragged within the grid: the callback decides when a drag starts whether it may
+    // (and may say why not); the dragged row is identified by the value of its key field
+    // taken at that moment, so a change of the rows during the drag cannot move another one.
+    // A drop on this grid emits zeileAbgelegt; drops from elsewhere are refused.
+    void setZiehen(const QString& schluesselFeld, std::function<bool(int zeile)> darfZiehen);
+    // The row under a point of the view's viewport, -1 when none; the column likewise.
+    int zeileBei(const QPoint& viewportPunkt) const;
+    int spalteBei(const QPoint& viewportPunkt) const;
+    int aktuelleZeile() const;
+    int aktuelleSpalte() const;
+    void setAktuelleZelle(int zeile, int spalte);
+    // The whole current row marked (the context menu) or single cells (typing).
+    void setZeilenMarkierung(bool ganzeZeile);
+    int zeilenAnzahl() const;
+
+    // Whether a text may be typed or pasted into a column: every character passes the key
+    // filter. Paste goes through the same check as typing.
+    bool textErlaubt(int spalte, const QString& text) const;
 
     // Writes a pending edit of the current cell to the record set.
     void commitEdit();
@@ -93,6 +120,11 @@ signals:
     void knopfGeklickt(int spalte);
     void zelleGeaendert(int spalte);
     void doppelklick();
+    // A mouse button released over the rows area (zeile -1 below the last row).
+    void mausKlick(Qt::MouseButton knopf, int zeile, int spalte, const QPoint& global);
+    // A row dragged from this grid was dropped on row zielZeile (the row passed last when
+    // dropped below the rows); schluessel is the key value taken when the drag started.
+    void zeileAbgelegt(const QVariant& schluessel, int zielZeile);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -114,5 +146,11 @@ private:
     int m_design = XP;
     std::function<bool(int, const QString&)> m_tastenFilter;
     bool m_synchronisiert = false;
+    void ziehenBeginnen();
+    QString m_schluesselFeld;
+    std::function<bool(int)> m_darfZiehen;
+    QPoint m_druckPunkt;
+    int m_druckZeile = -1;
+    int m_letzteZielZeile = -1;
     friend class GridFusszeile;
 };

@@ -11,6 +11,7 @@
 #include "frmoptions.h"
 #include "global.h"
 #include "gridseinstellen.h"
+#include "hauptstarts.h"
 #include "monate.h"
 #include "plattform.h"
 #include "satzdatei.h"
@@ -80,49 +81,8 @@ void frmMain::aufbauen()
 {
     setWindowTitle(QStringLiteral("Kassolo"));
 
-    mnuKassolo = menuBar()->addMenu(QStringLiteral("&Kassolo"));
-    auto* passwort = mnuKassolo->addAction(QStringLiteral("Passwort einrichten"));
-    mnuKassolo->addSeparator();
-    auto* beenden = mnuKassolo->addAction(QStringLiteral("&Beenden"));
-    connect(passwort, &QAction::triggered, this, [this] {
-        frmPasswort dlg(this);
-        dlg.exec();
-    });
-    connect(beenden, &QAction::triggered, this, &QWidget::close);
-    BuchWechselUndInfoEinfuegen(this, mnuKassolo);
-    mnuOptionen = menuBar()->addMenu(QStringLiteral("&Optionen"));
-    mnuEinstellung = mnuOptionen->addAction(QStringLiteral("Einstellungen Schrift-Farbe-Geräusche"));
-    mnuSichCopy = mnuOptionen->addAction(QStringLiteral("Beim Beenden Sicherungskopie anlegen"));
-    mnuSichCopy->setCheckable(true);
-    mnuSaldoBis = mnuOptionen->addAction(QStringLiteral("Erweiterte Saldoanzeige Statusbar"));
-    mnuSaldoBis->setCheckable(true);
-    connect(mnuEinstellung, &QAction::triggered, this, [this] {
-        frmOptions dlg(this);
-        dlg.exec();
-    });
-    connect(mnuSaldoBis, &QAction::triggered, this, &frmMain::mnuSaldoBis_Click);
-
-    Toolbar1 = addToolBar(QStringLiteral("Werkzeugleiste"));
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setMovable(false);
-    auto* monatLabel = new QLabel(QStringLiteral(" &Monat: "), Toolbar1);
-    cboMonat = new QComboBox(Toolbar1);
-    cboMonat->setObjectName(QStringLiteral("cboMonat"));
-    cboMonat->addItems(Monate::namen());
-    cboMonat->setMaxVisibleItems(12);
-    cboMonat->setMinimumWidth(120);
-    monatLabel->setBuddy(cboMonat);
-    auto* jahrLabel = new QLabel(QStringLiteral("  &Jahr: "), Toolbar1);
-    txtJahr = new QLineEdit(Toolbar1);
-    txtJahr->setObjectName(QStringLiteral("txtJahr"));
-    txtJahr->setReadOnly(true);
-    txtJahr->setMaximumWidth(60);
-    jahrLabel->setBuddy(txtJahr);
-    Toolbar1->addWidget(monatLabel);
-    Toolbar1->addWidget(cboMonat);
-    Toolbar1->addWidget(jahrLabel);
-    Toolbar1->addWidget(txtJahr);
-    connect(cboMonat, qOverload<int>(&QComboBox::activated), this, &frmMain::cboMonat_Click);
+    menueAufbauen();
+    werkzeugleisteAufbauen();
 
     m_flaeche = new QWidget(this);
     m_flaeche->setObjectName(QStringLiteral("Arbeitsflaeche"));
@@ -209,6 +169,17 @@ void frmMain::aufbauen()
     grdEin->setRecordSet(adoEinnahmen);
     grdFix->setRecordSet(adoFixekosten);
     grdSonst->setRecordSet(adoSonstkosten);
+    gridEreignisseVerbinden();
+    for (int k = 0; k < 3; ++k) {
+        const Art art = Art(k);
+        const auto& b = befehle[size_t(k)];
+        connect(b[0], &QAbstractButton::clicked, this, [this, art] { KontoNeu(art); });
+        connect(b[1], &QAbstractButton::clicked, this, [this, art] { KontoLoeschen(art); });
+        connect(b[2], &QAbstractButton::clicked, this, [this, art] { KontoBearbeiten(art); });
+        connect(b[3], &QAbstractButton::clicked, this, [this, art] { KontoJahr(art); });
+        connect(b[4], &QAbstractButton::clicked, this, [this, art] { KontoUmbenennen(art); });
+        connect(b[5], &QAbstractButton::clicked, this, [this, art] { KontoDrucken(art); });
+    }
 
     // The month sums and the balance of the selected month.
     auto* summen = new QWidget(mitte);
@@ -367,6 +338,9 @@ bool frmMain::laden(QString* meldung)
     }
     gJahr = Startlogik::jahrAusDateiname(gBuchDatei);
     gMonat = QDate::currentDate().month();
+    // The done-marks selection starts off with every load, together with its button.
+    gNurAuswahl = false;
+    tbAuswahl->setChecked(false);
     txtJahr->setText(QString::number(gJahr));
     OptDesignLesen();
     cboMonat->setCurrentIndex(gMonat - 1);
@@ -376,6 +350,7 @@ bool frmMain::laden(QString* meldung)
         GridsEinstellen::spaltenEinrichten(grid(art));
         GridsEinstellen::gridEinstellen(grid(art), ansicht());
     }
+    SortierSpaltenAnwenden();
 
     for (Art art : Summen::alleArten) {
         // A flag that cannot be read means "off".
@@ -780,6 +755,159 @@ void frmMain::closeEvent(QCloseEvent* e)
 {
     platzSchreiben();
     entladen();
+    // The backup copy is made of the closed book.
+    if (!Global::gOhneSicherung && mnuSichCopy->isChecked())
+        Hauptstarts::SicherungBeimBeenden(this);
     QApplication::restoreOverrideCursor();
     QMainWindow::closeEvent(e);
+    // A book switch or an import loads the window again; otherwise the program ends.
+    if (!Global::gNeuLaden)
+        Global::ProgrammBeenden();
+}
+
+// ---- category commands ----
+
+namespace {
+const char* kKurz[3] = {"Ein", "Fix", "Sonst"};
+QString fensterName(const char* stamm, Art art) { return QLatin1String(stamm) + QLatin1String(kKurz[int(art)]); }
+} // namespace
+
+bool frmMain::kontoVorhanden(Art art, bool bearbeitenText)
+{
+    if (grid(art)->zeilenAnzahl() > 0)
+        return true;
+    // The delete and rename commands and the editors word the message slightly apart.
+    QString erster;
+    QString zweiter;
+    switch (art) {
+    case Art::Ein:
+        erster = QStringLiteral("Es ist kein Konto Einnahmen zum Bearbeiten vorhanden ");
+        zweiter = QStringLiteral(" legen Sie erst ein Konto Einnahmen an!");
+        break;
+    case Art::Fix:
+        erster = bearbeitenText ? QStringLiteral("Es ist kein Konto fixe Kosten zum Bearbeiten vorhanden ")
+                                : QStringLiteral("Es ist kein Konto Fixe Kosten zum Bearbeiten vorhanden ");
+        zweiter = bearbeitenText ? QStringLiteral(" legen Sie erst ein Konto fixe Kosten an!")
+                                 : QStringLiteral(" legen Sie erst ein Konto Fixe Kosten an!");
+        break;
+    case Art::Sonst:
+        erster = bearbeitenText ? QStringLiteral("Es ist kein Konto sonstige Kosten zum Bearbeiten vorhanden ")
+                                : QStringLiteral("Es ist kein Konto Sonstige Ausgaben zum Bearbeiten vorhanden ");
+        zweiter = bearbeitenText ? QStringLiteral(" legen Sie erst ein Konto sonstige Kosten an!")
+                                 : QStringLiteral(" legen Sie erst ein Konto Sonstige Ausgaben an!");
+        break;
+    }
+    Dialoge::meldung(this, erster + QLatin1Char('\r') + zweiter, Dialoge::Knoepfe::OK, Dialoge::Symbol::Keins,
+                     QStringLiteral("Kassolo"));
+    return false;
+}
+
+void frmMain::ueberAlleZeilen(Art art, const QString& fenster, const std::function<void()>& nachFilter)
+{
+    if (!chkNull(art)->isChecked()) {
+        fensterZeigen(fenster);
+        return;
+    }
+    if (!ado(art)->setRecordSource(Summen::volleQuelle(art)))
+        fehler(ado(art)->letzterFehler());
+    fensterZeigen(fenster);
+    NullFilter(art);
+    if (nachFilter)
+        nachFilter();
+}
+
+void frmMain::nachAenderungRechnen(Art art)
+{
+    if (!Global::gGeaendert)
+        return;
+    Global::gGeaendert = false;
+    SummenNeuBerechnen();
+    JahrSumme(art);
+    MonatFuss(art);
+    DurchschnittFuss(art);
+    SaldoAnzeigen();
+}
+
+void frmMain::HinweisNullKonto()
+{
+    Global::gNeuKontoNull = false;
+    Dialoge::meldung(this,
+                     QStringLiteral("Sie haben ein neues Konto mit Betrag 0,00 Euro eingerichtet. \r\n"
+                                    "Da Sie den Button [0,00] aktiviert haben, wird dieses Konto aktuell nicht angezeigt.\r\n"
+                                    "Durch aktivierten der Schaltfläche  [0,00]  werden Konten mit Kontostand 0,00 ausgeblendet"),
+                     Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Hinweis"));
+}
+
+void frmMain::KontoNeu(Art art)
+{
+    ueberAlleZeilen(art, fensterName("frmNeu", art), [this] {
+        if (Global::gNeuKontoNull)
+            HinweisNullKonto();
+    });
+    Global::gNeuKontoNull = false;
+    ado(art)->requery();
+    nachAenderungRechnen(art);
+}
+
+void frmMain::KontoLoeschen(Art art)
+{
+    if (!kontoVorhanden(art, false))
+        return;
+    RecordSet* rs = ado(art);
+    if (rs->absolutePosition() >= 0)
+        Global::gAktKonto = rs->text(QStringLiteral("Kname"));
+    const char* namen[3] = {"frmLoeschEinn", "frmLoeschFix", "frmLoeschSonst"};
+    ueberAlleZeilen(art, QLatin1String(namen[int(art)]));
+    nachAenderungRechnen(art);
+    grid(art)->neuZeichnen();
+}
+
+void frmMain::KontoBearbeiten(Art art)
+{
+    if (!kontoVorhanden(art, true))
+        return;
+    RecordSet* rs = ado(art);
+    if (rs->absolutePosition() <= 0)
+        rs->moveFirst();
+    if (rs->absolutePosition() >= 0)
+        Global::gAktKonto = rs->value(QStringLiteral("nr")).toString();
+    ueberAlleZeilen(art, fensterName("frmBearbeiten", art));
+    if (Global::gGeaendert) {
+        Global::gGeaendert = false;
+        JahrSumme(art);
+        MonatSumme(art);
+        DurchschnittFuss(art);
+        SaldoAnzeigen();
+    }
+}
+
+void frmMain::KontoJahr(Art art)
+{
+    if (!kontoVorhanden(art, true))
+        return;
+    RecordSet* rs = ado(art);
+    if (rs->absolutePosition() >= 0)
+        Global::gAktKonto = rs->value(QStringLiteral("nr")).toString();
+    ueberAlleZeilen(art, fensterName("frmJahr", art));
+    nachAenderungRechnen(art);
+}
+
+void frmMain::KontoUmbenennen(Art art)
+{
+    if (!kontoVorhanden(art, false))
+        return;
+    RecordSet* rs = ado(art);
+    const int position = rs->absolutePosition();
+    Global::gKontoPos = position;
+    const char* namen[3] = {"frmKtoEinEdit", "frmKtoFixEdit", "frmKtoEditSonst"};
+    fensterZeigen(QLatin1String(namen[int(art)]));
+    if (position >= 0)
+        rs->setAbsolutePosition(position);
+}
+
+void frmMain::KontoDrucken(Art art)
+{
+    const char* namen[3] = {"mnuDruEin", "mnuDruFix", "mnuDruSon"};
+    if (auto* a = findChild<QAction*>(QLatin1String(namen[int(art)])))
+        a->trigger();
 }

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -20,6 +21,7 @@ class QPushButton;
 class QTabBar;
 class QToolBar;
 class QToolButton;
+class QMenu;
 
 class frmMain : public QMainWindow
 {
@@ -72,11 +74,16 @@ public:
     QAction* mnuEinstellung = nullptr;
     QAction* mnuSichCopy = nullptr;
     QAction* mnuSaldoBis = nullptr;
+    // The context menu of the category grids ("KontoPP").
+    QMenu* mnuKontoPP = nullptr;
     // The toolbar button "Auswahl" (done-marked categories only); set up with the toolbar.
     QAction* tbAuswahl = nullptr;
     // The category command buttons of each frame, in the order Hinzufügen, Löschen,
     // Bearbeiten, Jahr, Edit, Drucken.
     std::array<std::array<QAbstractButton*, 6>, 3> befehle{};
+
+    // The key (object name) of every toolbar button and drop-down entry.
+    QAction* toolbarKnopf(const QString& schluessel) const;
 
     bool ImLaden = false;
     bool Aktiviert = false;
@@ -144,6 +151,58 @@ public:
     // The extended balance display ("Erweiterte Saldoanzeige Statusbar").
     void mnuSaldoBis_Click();
 
+    // ---- the windows of other subsystems ----
+    // A window that a command opens is looked up by its form name ("frmJahr",
+    // "frmNeuEin", ...). The subsystem that brings the window registers it; a command
+    // whose window is not registered stops after its checks.
+    static void fensterAnmelden(const QString& name, std::function<void()> zeigen);
+    static bool fensterZeigen(const QString& name);
+
+    // ---- category commands (the six buttons of a frame, the menu "&Konto", the grids) ----
+    void KontoNeu(Art art);
+    void KontoLoeschen(Art art);
+    void KontoBearbeiten(Art art);
+    void KontoJahr(Art art);
+    void KontoUmbenennen(Art art); // the click of cmdEditEin / cmdEditFix / cmdEditSonst
+    void KontoDrucken(Art art);    // Command7 / Command8 / Command9
+    void HinweisNullKonto();
+    void KontoNeuEin() { KontoNeu(Art::Ein); }
+    void KontoNeuFix() { KontoNeu(Art::Fix); }
+    void KontoNeuSonst() { KontoNeu(Art::Sonst); }
+    void KontoBearbeitenEin() { KontoBearbeiten(Art::Ein); }
+    void KontoBearbeitenFix() { KontoBearbeiten(Art::Fix); }
+    void KontoBearbeitenSonst() { KontoBearbeiten(Art::Sonst); }
+
+    // ---- grid events ----
+    void grid_ZelleGeaendert(Art art, int spalte);
+    void grid_KnopfGeklickt(Art art, int spalte);
+    void grid_Doppelklick(Art art);
+    void grid_Maus(Art art, Qt::MouseButton knopf, int zeile, int spalte, const QPoint& global);
+    // Drag and drop of categories: the start is refused while the kind's 0,00 filter hides
+    // rows; the drop moves the category with key nr onto the place of row zielZeile.
+    bool grid_ZiehenStart(Art art, int zeile);
+    void grid_Ablegen(Art art, const QVariant& nr, int zielZeile);
+    QVariant DragNr; // the key of the row whose drag started last
+
+    // ---- menu and toolbar commands ----
+    enum class Pruefung { Keine, Alle, Ein, Fix1, Fix2, Sonst1, Sonst2, DruckEin, DruckFix, DruckSonst };
+    // True when the grids concerned hold a row; otherwise the message of the check.
+    bool zeilenPruefung(Pruefung p);
+    // The pattern of the window commands: row check, sums, every category of the kinds
+    // listed shown while the window is open, the filters put back afterwards.
+    void fensterBefehl(Pruefung p, bool summen, std::initializer_list<Art> ungefiltert, const QString& fenster);
+    void mnuFileOpen_Danach();
+    void mnuAlleSummen_Click();
+    void mnuSort_Click();
+    // The lfdnr columns as the hand-sorting mode wants them (wide, typed into, no button);
+    // nothing while the mode is off. A reload of the window keeps the mode of the run.
+    void SortierSpaltenAnwenden();
+    void mnuInitialisieren_Click();
+    void MonatSetzen(int index); // a month entry: list index 0 to 11
+    void Toolbar1_ButtonClick(const QString& schluessel);
+    void Toolbar1_ButtonMenuClick(const QString& schluessel);
+    void tbAuswahl_Click();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -161,6 +220,15 @@ private:
     bool optionsFlag(const QString& feld, bool* ok = nullptr) const;
     bool optionSchreiben(const QString& feld, const QVariant& wert);
     void fehler(const QString& text);
+    void menueAufbauen();
+    void werkzeugleisteAufbauen();
+    void gridEreignisseVerbinden();
+    // Dialog over all rows: the full list while the window is open when the filter is on.
+    void ueberAlleZeilen(Art art, const QString& fenster, const std::function<void()>& nachFilter = {});
+    bool kontoVorhanden(Art art, bool bearbeitenText);
+    void nachAenderungRechnen(Art art);
+    bool m_imRechnen = false;
+    QMenu* m_druckListe = nullptr;
     int tabOben() const;
     std::shared_ptr<Datenbank> m_buch;
     QWidget* m_flaeche = nullptr;

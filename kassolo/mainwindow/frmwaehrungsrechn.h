@@ -1,10 +1,72 @@
 #pragma once
-// The currency converter.
+// The currency converter: an amount typed in one of fourteen currencies (the euro and
+// thirteen former national currencies with their fixed euro rates) is turned into all
+// the others. Rates and amounts live only in the boxes; nothing is stored.
 #include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+// The arithmetic, without a window. Texts are read and written German style (decimal
+// comma), as the boxes show them.
+namespace Waehrungsrechner {
+constexpr int Anzahl = 14;
+
+struct Waehrung {
+    const char* name; // as the name box shows it (leading blank included)
+    const char* code;
+    double kurs;      // units per euro; 0 for the euro row, whose box holds " 1"
+};
+const std::array<Waehrung, Anzahl>& waehrungen();
+
+// A box's text as a number: German notation ("1.234,5", "0,787564"); a text with a
+// single point and no comma is read as a decimal point ("1.5" is 1,5). False for an
+// empty text and for anything else.
+bool zahlLesen(const QString& text, double* wert);
+// Plain number text: up to 15 significant digits, decimal comma, no grouping
+// (51,1291881196219).
+QString allgemein(double wert);
+// "###,##0.00;-###,##0.00": two decimals, rounded, thousands grouped (1.936,27).
+QString zweiStellen(double wert);
+// The rate as the rate box shows it at load (1,95583).
+QString kursText(double kurs);
+
+// One conversion from row q: the euro amount (amount q / rate q) goes unrounded into
+// betraege[0], every other row gets rate × euro with two decimals. Returns false and
+// changes nothing when amount q is empty or no number, or rate q is no positive number.
+// A target row whose rate is no number is emptied rather than left with a stale value.
+bool umrechnen(std::array<QString, Anzahl>& betraege, const std::array<QString, Anzahl>& kurse, int q);
+} // namespace Waehrungsrechner
 
 class frmWaehrungsRechn : public QDialog
 {
     Q_OBJECT
 public:
     explicit frmWaehrungsRechn(QWidget* parent = nullptr);
+
+    std::array<QLineEdit*, Waehrungsrechner::Anzahl> Text1{};
+    std::array<QLineEdit*, Waehrungsrechner::Anzahl> txtKurse{};
+    std::array<QLineEdit*, Waehrungsrechner::Anzahl> txtErgebnis{};
+    std::array<QLabel*, Waehrungsrechner::Anzahl> lblCode{};
+    QAbstractButton* Umrechnen = nullptr;
+    QAbstractButton* cmdClose = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+    // The row whose amount box last had a key press; conversions start there.
+    int QuellIndex = 0;
+
+    void Umrechnen_Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void Form_Activate();
+    bool m_aktiviert = false;
 };

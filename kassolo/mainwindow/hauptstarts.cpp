@@ -1,12 +1,206 @@
 #include "hauptstarts.h"
 
+#include "../startwindow/frmabout.h"
+#include "../startwindow/frmwarlplus.h"
+#include "dialoge.h"
+#include "frmland.h"
 #include "frmmain.h"
+#include "global.h"
+#include "plattform.h"
+#include "programmstart.h"
 
-void Hauptstarts::verbrauch() {}
-void Hauptstarts::textverarbeitung() {}
-void Hauptstarts::brief() {}
-void Hauptstarts::warlino(frmMain*) {}
-void Hauptstarts::rechner() {}
-void Hauptstarts::leistor() {}
-void Hauptstarts::hilfe(const QString&) {}
-void Hauptstarts::SicherungBeimBeenden(frmMain*) {}
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const QString kSchluessel = QStringLiteral("Settings/Sicherungsordner");
+
+QString mitSchraegstrich(QString ordner)
+{
+    if (!ordner.endsWith(QLatin1Char('/')))
+        ordner += QLatin1Char('/');
+    return ordner;
+}
+
+// The same file, whatever way the two paths spell it (links, "..", doubled "/"). Case
+// counts: on this file system two names that differ in case are two files.
+bool gleicheDatei(const QString& a, const QString& b)
+{
+    const QFileInfo fa(a), fb(b);
+    if (fa.fileName() != fb.fileName())
+        return false;
+    const QString da = QFileInfo(fa.absolutePath()).canonicalFilePath();
+    const QString db = QFileInfo(fb.absolutePath()).canonicalFilePath();
+    if (!da.isEmpty() && !db.isEmpty())
+        return da == db;
+    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+}
+
+// The error numbers the suite has always shown for these failures.
+constexpr int kDateiFehlt = 53, kSchreibschutz = 70, kPfadFehler = 75, kPfadFehlt = 76, kVoll = 61;
+
+int fehlerNummer(int errnoWert)
+{
+    switch (errnoWert) {
+    case EACCES: case EPERM: case EROFS: return kSchreibschutz;
+    case ENOSPC: case EDQUOT: return kVoll;
+    case ENOENT: case ENOTDIR: return kPfadFehlt;
+    default: return kPfadFehler;
+    }
+}
+
+// Why a folder could not be made: the nearest existing folder above it refuses writing,
+// or the path leads through something that is not a folder.
+int ordnerFehler(const QString& ordner)
+{
+    QFileInfo oben(QDir::cleanPath(ordner));
+    while (!oben.exists() && oben.absoluteFilePath() != QLatin1String("/"))
+        oben = QFileInfo(oben.absolutePath());
+    return oben.isDir() && !oben.isWritable() ? kSchreibschutz : kPfadFehlt;
+}
+
+// Copies the book under a temporary name in the target folder, writes it to the disk and
+// only then puts it in place of last week's copy: a failed copy leaves that one whole.
+// 0 on success, else an errno value (-1: the book is missing).
+int kopieren(const QString& quelle, const QString& ziel, const QString& ordner)
+{
+    if (!QFileInfo(quelle).isFile())
+        return -1;
+    QFile ein(quelle);
+    if (!ein.open(QIODevice::ReadOnly))
+        return EACCES;
+    QTemporaryFile temp(ordner + QStringLiteral(".kassolo-sicherung-XXXXXX"));
+    errno = 0;
+    if (!temp.open())
+        return errno ? errno : EACCES;
+    int fehler = 0;
+    QByteArray block;
+    while (!(block = ein.read(1 << 20)).isEmpty()) {
+        if (temp.write(block) != block.size()) {
+            fehler = errno ? errno : ENOSPC;
+            break;
+        }
+    }
+    if (!fehler && ein.error() != QFileDevice::NoError)
+        fehler = EIO;
+    if (!fehler && (!temp.flush() || ::fsync(temp.handle()) != 0))
+        fehler = errno ? errno : EIO;
+    if (fehler)
+        return fehler;
+    temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                        QFileDevice::WriteUser);
+    const QString tempName = temp.fileName();
+    temp.close();
+    if (std::rename(QFile::encodeName(tempName).constData(), QFile::encodeName(ziel).constData()) != 0)
+        return errno ? errno : EACCES;
+    temp.setAutoRemove(false); // it is the copy now
+    return 0;
+}
+
+void kopierFehler(frmMain* f, int nummer, const QString& ziel)
+{
+    // A number that is not negative gets a leading blank, as the suite always wrote it.
+    const QString zahl = (nummer >= 0 ? QStringLiteral(" ") : QString()) + QString::number(nummer);
+    Dialoge::meldung(f,
+                     QStringLiteral("Fehler # ") + zahl + QStringLiteral(" Pfad für Sicherungscopy  ") + ziel +
+                         QStringLiteral("  ist zur Zeit nicht verfügbar!"),
+                     Dialoge::Knoepfe::OK, Dialoge::Symbol::Keins, QStringLiteral("Fehler"));
+}
+
+} // namespace
+
+void Hauptstarts::verbrauch() { Programmstart::starten(Programmstart::Riduruzid); }
+
+void Hauptstarts::textverarbeitung() { Programmstart::TextverarbeitungStarten(); }
+
+void Hauptstarts::brief() { Global::BriefmodusStarten(); }
+
+void Hauptstarts::warlino(frmMain* f)
+{
+    frmWarlPlus dlg(f);
+    dlg.exec();
+}
+
+void Hauptstarts::rechner() { Global::StartCalculator(); }
+
+// Started without a test first: a missing program is skipped by the start itself.
+void Hauptstarts::leistor() { Plattform::programmStarten(Global::programmDatei(QStringLiteral("Leistor"))); }
+
+void Hauptstarts::hilfe(const QString& seite)
+{
+    if (!Global::gProgPfad.isEmpty())
+        Plattform::oeffnen(Global::gProgPfad + QStringLiteral("Hilfe/") + seite);
+}
+
+void Hauptstarts::webSeite() { Plattform::oeffnen(frmAbout::webAdresse()); }
+
+void Hauptstarts::laenderHinweis(frmMain* f)
+{
+    frmLand dlg(f);
+    dlg.exec();
+}
+
+QString Hauptstarts::wochentagName(int tag)
+{
+    static const char* namen[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
+    return tag >= 1 && tag <= 7 ? QString::fromLatin1(namen[tag - 1]) : QString();
+}
+
+QString Hauptstarts::sicherungsZiel(const QString& basis, const QDate& datum)
+{
+    return mitSchraegstrich(basis) + QStringLiteral("Sicherung Kassolo ") + wochentagName(datum.dayOfWeek()) +
+           QLatin1Char('/');
+}
+
+QString Hauptstarts::sicherungsOrdner()
+{
+    const auto e = Plattform::einstellungen(QStringLiteral("Kassolo"));
+    const QString gewaehlt = e->value(kSchluessel).toString();
+    if (!gewaehlt.isEmpty())
+        return mitSchraegstrich(gewaehlt);
+    // Never the root of a drive: without a choice the copies stay beside the books.
+    return Global::gDatenPfad.isEmpty() ? QString() : Global::gDatenPfad + QStringLiteral("Sicherungen/");
+}
+
+void Hauptstarts::setzeSicherungsOrdner(const QString& ordner)
+{
+    const auto e = Plattform::einstellungen(QStringLiteral("Kassolo"));
+    if (ordner.isEmpty())
+        e->remove(kSchluessel);
+    else
+        e->setValue(kSchluessel, mitSchraegstrich(ordner));
+}
+
+void Hauptstarts::SicherungBeimBeenden(frmMain* f)
+{
+    using namespace Global;
+    const QString basis = sicherungsOrdner();
+    if (gBuchDatei.isEmpty() || gDatenPfad.isEmpty() || basis.isEmpty())
+        return;
+    const QString quelle = gDatenPfad + gBuchDatei;
+    const QString ordner = sicherungsZiel(basis, QDate::currentDate());
+    const QString ziel = ordner + gBuchDatei;
+    if (gleicheDatei(ziel, quelle)) {
+        Dialoge::meldung(f,
+                         QStringLiteral("Der Pfad zur Sicherung ist der Pfad des Kassoloes!\r\n") + ordner +
+                             QStringLiteral("\r\n Die Datei kann aber nicht auf sich selbst kopiert werden.\r\n"
+                                            "Legen Sie im Menü Optionen einen anderen Sicherungspfad fest"),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Sicherung erstellen"));
+        return;
+    }
+    // A folder that cannot be made is reported like a failed copy: the user must not
+    // believe there is a backup when there is none.
+    if (!OrdnerVorhanden(ordner) && !QDir().mkpath(ordner)) {
+        kopierFehler(f, ordnerFehler(ordner), ziel);
+        return;
+    }
+    if (const int fehler = kopieren(quelle, ziel, ordner))
+        kopierFehler(f, fehler < 0 ? kDateiFehlt : fehlerNummer(fehler), ziel);
+}

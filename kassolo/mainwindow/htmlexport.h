@@ -2,12 +2,16 @@
 // The HTML exports of the main window: a category table, and the month overview.
 #include "jahresbuch.h"
 
+#include <QString>
+
 class frmMain;
 
 namespace HtmlExport {
 // Asks for the path ("Einnahmen.html", ...), writes, reports and opens the file.
-// False when nothing was written (cancelled or failed).
+// False when nothing was written (no categories, cancelled or failed).
 bool kategorien(frmMain* f, Jahresbuch::Art art);
 // "Monat <n>.html" of the selected month.
 bool monatsUebersicht(frmMain* f);
+// The file name the save dialog proposes for a kind's table.
+QString dateiName(Jahresbuch::Art art);
 } // namespace HtmlExport

@@ -1,0 +1,100 @@
+#include "frmland.h"
+
+#include "barrierefrei.h"
+#include "bildknopf.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kTwips = 15;
+const char* kBlau = "color: #000080;";
+
+QLabel* ueberschrift(QWidget* eltern, const QString& text)
+{
+    auto* l = new QLabel(text, eltern);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    l->setFont(f);
+    l->setStyleSheet(QLatin1String(kBlau));
+    l->setWordWrap(true);
+    return l;
+}
+} // namespace
+
+frmLand::frmLand(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmLand"));
+    setWindowTitle(QStringLiteral("   Länder - Einstellungen überprüfen"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setFixedSize(9375 / kTwips, 6315 / kTwips);
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(ueberschrift(this, QStringLiteral("Das Kassolo funktioniert nur einwandfrei bei korrekten Länder "
+                                                        "-Einstellungen.")));
+    spalte->addWidget(ueberschrift(this, QStringLiteral("Überprüfen Sie ob alle Einstellungen den Vorgaben entspechen")));
+    spalte->addWidget(ueberschrift(this, QStringLiteral("Sie können die Einstellungen unter Systemsteuerung / "
+                                                        "Ländereinstellungern überprüfen und anpassen.")));
+    spalte->addSpacing(12);
+
+    struct Zeile {
+        const char* text;
+        const char* wert;
+        int groesse;
+    };
+    const Zeile zeilen[] = {
+        {"Nationale Währungseinheit: Standard ist €", "€", 18},
+        {"Internationale Währungseinheit (max. 3 Stellen): EUR", "EUR", 18},
+        {"Dezimal-Trennzeichen: Standard ist  ,  (Komma)", ",", 24},
+        {"Tausender-Trennzeichen: Standard ist  .  (Punkt)", ".", 24},
+    };
+    auto* tabelle = new QGridLayout;
+    int r = 0;
+    for (const Zeile& z : zeilen) {
+        auto* text = new QLabel(QString::fromUtf8(z.text), this);
+        auto* wert = new QLabel(QString::fromUtf8(z.wert), this);
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(z.groesse);
+        f.setBold(true);
+        wert->setFont(f);
+        wert->setStyleSheet(QLatin1String(kBlau));
+        wert->setAlignment(Qt::AlignCenter);
+        tabelle->addWidget(text, r, 0);
+        tabelle->addWidget(wert, r, 1);
+        ++r;
+    }
+    tabelle->setColumnStretch(0, 1);
+    spalte->addLayout(tabelle);
+    spalte->addStretch();
+
+    cmdSchliessen = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    cmdSchliessen->setObjectName(QStringLiteral("cmdSchliessen"));
+    auto* unten = new QHBoxLayout;
+    unten->addStretch();
+    unten->addWidget(cmdSchliessen);
+    spalte->addLayout(unten);
+    connect(cmdSchliessen, &QAbstractButton::clicked, this, &QDialog::accept);
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
+        move(bildschirm->availableGeometry().center() - rect().center());
+    Barrierefrei::namenSetzen(this);
+}
+
+#include "frmmain.h"
+#include "hauptstarts.h"
+
+// The help menu shows the window by its name.
+static const bool frmLandAngemeldet = [] {
+    frmMain::fensterAnmelden(QStringLiteral("frmLand"), [] { Hauptstarts::laenderHinweis(frmMain::instanz()); });
+    return true;
+}();

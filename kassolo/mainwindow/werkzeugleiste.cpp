@@ -1,0 +1,224 @@
+// The toolbar of the main window: one click to the commands used most, the month steps
+// around the month list, and the done-marks selection.
+#include "bildknopf.h"
+#include "frmmain.h"
+#include "global.h"
+#include "hauptstarts.h"
+#include "monate.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+// The two faces of "Auswahl": an empty box while released, a ticked one while pressed.
+QIcon auswahlBild(bool gedrueckt)
+{
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter m(&p);
+    m.setRenderHint(QPainter::Antialiasing);
+    m.setPen(QPen(QColor(0, 0, 128), 2));
+    m.setBrush(Qt::white);
+    m.drawRect(6, 6, 20, 20);
+    if (gedrueckt) {
+        m.setPen(QPen(QColor(0, 128, 0), 4));
+        m.drawPolyline(QPolygon({QPoint(9, 16), QPoint(14, 22), QPoint(24, 9)}));
+    }
+    return QIcon(p);
+}
+
+QIcon pfeil(bool vor)
+{
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter m(&p);
+    m.setRenderHint(QPainter::Antialiasing);
+    m.setPen(Qt::NoPen);
+    m.setBrush(QColor(0, 90, 170));
+    m.drawPolygon(vor ? QPolygon({QPoint(9, 6), QPoint(25, 16), QPoint(9, 26)})
+                      : QPolygon({QPoint(23, 6), QPoint(7, 16), QPoint(23, 26)}));
+    return QIcon(p);
+}
+} // namespace
+
+QAction* frmMain::toolbarKnopf(const QString& schluessel) const
+{
+    if (m_druckListe)
+        for (QAction* a : m_druckListe->actions())
+            if (a->objectName() == schluessel)
+                return a;
+    for (QAction* a : Toolbar1->actions())
+        if (a->objectName() == schluessel)
+            return a;
+    return nullptr;
+}
+
+void frmMain::werkzeugleisteAufbauen()
+{
+    Toolbar1 = addToolBar(QStringLiteral("Werkzeugleiste"));
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setIconSize(QSize(24, 24));
+    const auto knopf = [this](const char* schluessel, const QIcon& bild, const QString& tipp) {
+        QAction* a = Toolbar1->addAction(bild, tipp);
+        a->setObjectName(QLatin1String(schluessel));
+        a->setToolTip(tipp);
+        const QString s = QLatin1String(schluessel);
+        connect(a, &QAction::triggered, this, [this, s] { Toolbar1_ButtonClick(s); });
+        return a;
+    };
+    const auto trenner = [this](const char* schluessel) {
+        QAction* a = Toolbar1->addSeparator();
+        a->setObjectName(QLatin1String(schluessel));
+        return a;
+    };
+
+    knopf("OeffneKsl", Symbole::symbol(QStringLiteral("kassolo")), QStringLiteral("Kassolo öffnen"));
+
+    // The print button: its face prints the month overview, its list the other prints.
+    QAction* drucken = knopf("DruckeHaushalt", Symbole::symbol(QStringLiteral("drucken")),
+                             QStringLiteral("Monatsübersicht drucken"));
+    m_druckListe = new QMenu(this);
+    m_druckListe->setObjectName(QStringLiteral("DruckeHaushaltListe"));
+    const char* eintraege[8][2] = {{"btnMonDruck", "Monatsübersicht drucken"},
+                                   {"btnDruEin", "Drucke Einnahmen"},
+                                   {"btnDruFix", "Drucke fixe Kosten"},
+                                   {"btnDruSon", "Drucke sonstige Kosten"},
+                                   {"btnDruJahr", "Drucke Jahresübersicht"},
+                                   {"btnDruJahrSonst", "Drucke Jahresübersicht sonstige Kosten"},
+                                   {"btnPrintEinz", "Drucke Einzelnachweise"},
+                                   {"btnDruckeAuswahl", "Drucke nur Auswahl Erledigt"}};
+    for (const auto& e : eintraege) {
+        QAction* a = m_druckListe->addAction(QString::fromUtf8(e[1]));
+        a->setObjectName(QLatin1String(e[0]));
+        const QString s = QLatin1String(e[0]);
+        connect(a, &QAction::triggered, this, [this, s] { Toolbar1_ButtonMenuClick(s); });
+    }
+    drucken->setMenu(m_druckListe);
+    if (auto* t = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(drucken)))
+        t->setPopupMode(QToolButton::MenuButtonPopup);
+
+    knopf("previous", pfeil(false), QStringLiteral("ein Monat zurück"));
+    auto* monatLabel = new QLabel(QStringLiteral(" &Monat: "), Toolbar1);
+    cboMonat = new QComboBox(Toolbar1);
+    cboMonat->setObjectName(QStringLiteral("cboMonat"));
+    cboMonat->addItems(Monate::namen());
+    cboMonat->setMaxVisibleItems(12);
+    cboMonat->setMinimumWidth(1715 / 15);
+    monatLabel->setBuddy(cboMonat);
+    Toolbar1->addWidget(monatLabel)->setObjectName(QStringLiteral("cboMonatLabel"));
+    Toolbar1->addWidget(cboMonat)->setObjectName(QStringLiteral("cboMonatPlatz"));
+    connect(cboMonat, qOverload<int>(&QComboBox::activated), this, &frmMain::cboMonat_Click);
+    knopf("next", pfeil(true), QStringLiteral("ein Monat vor"));
+    knopf("TabJahr", Symbole::symbol(QStringLiteral("jahr")), QStringLiteral("Jahresübersicht (Einnahmen u. Ausgaben)"));
+    QAction* kalender = knopf("Kalender", QIcon(), QStringLiteral("Dativo"));
+    kalender->setVisible(false);
+    kalender->setEnabled(false);
+    trenner("Bank")->setVisible(false);
+    knopf("Giro", style()->standardIcon(QStyle::SP_DirIcon), QStringLiteral("Fenster Spar- und Girokonten öffnen"));
+    trenner("sepGiro");
+    knopf("Riduruzid", Symbole::symbol(QStringLiteral("verbrauch")),
+          QStringLiteral("Verbrauchskostenkontrolle Strom , Gas,  Wasser"));
+    knopf("Warlino", Symbole::symbol(QStringLiteral("warlino")), QStringLiteral("Warlino"));
+    knopf("Rechner", style()->standardIcon(QStyle::SP_ComputerIcon), QStringLiteral("Rechner"));
+    knopf("Brief", Symbole::symbol(QStringLiteral("brief")), QStringLiteral("Posmaro"));
+    trenner("sepBrief");
+    tbAuswahl = knopf("Auswahl", auswahlBild(false), QStringLiteral("Saldo nur Auswahl (Checkboxen \"Erledigt\")"));
+    tbAuswahl->setCheckable(true);
+    // The face follows the pressed state, whoever changes it (also the clearing of all
+    // done marks, which releases the button).
+    connect(tbAuswahl, &QAction::toggled, this, [this](bool an) { tbAuswahl->setIcon(auswahlBild(an)); });
+    knopf("Hilfe", style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Hilfe"));
+    knopf("ende", Symbole::symbol(QStringLiteral("schliessen")), QStringLiteral("Programm beenden"));
+    trenner("Jahr");
+
+    auto* jahrLabel = new QLabel(QStringLiteral("  &Jahr: "), Toolbar1);
+    txtJahr = new QLineEdit(Toolbar1);
+    txtJahr->setObjectName(QStringLiteral("txtJahr"));
+    txtJahr->setReadOnly(true);
+    txtJahr->setFixedSize(1035 / 15, 285 / 15);
+    txtJahr->setAlignment(Qt::AlignCenter);
+    txtJahr->setStyleSheet(QStringLiteral("QLineEdit { background: #ff0000; color: white; font-weight: bold; }"));
+    jahrLabel->setBuddy(txtJahr);
+    Toolbar1->addWidget(jahrLabel);
+    Toolbar1->addWidget(txtJahr);
+}
+
+void frmMain::Toolbar1_ButtonClick(const QString& schluessel)
+{
+    const auto menue = [this](const char* name) {
+        if (auto* a = findChild<QAction*>(QLatin1String(name)))
+            a->trigger();
+    };
+    if (schluessel == QLatin1String("OeffneKsl"))
+        menue("mnuFileOpen");
+    else if (schluessel == QLatin1String("DruckeHaushalt"))
+        fensterZeigen(QStringLiteral("DruckMonEinaus"));
+    else if (schluessel == QLatin1String("previous")) {
+        int m = Global::gMonat - 1;
+        if (m <= 0)
+            m = 12;
+        Global::gMonat = m;
+        MonatSetzen(m - 1);
+    } else if (schluessel == QLatin1String("next")) {
+        int m = Global::gMonat + 1;
+        if (m >= 13)
+            m = 1;
+        Global::gMonat = m;
+        MonatSetzen(m - 1);
+    } else if (schluessel == QLatin1String("Giro"))
+        fensterZeigen(QStringLiteral("frmBankkNeu"));
+    else if (schluessel == QLatin1String("Warlino"))
+        Hauptstarts::warlino(this);
+    else if (schluessel == QLatin1String("ende"))
+        close();
+    else if (schluessel == QLatin1String("Hilfe"))
+        menue("mnuHilfe2");
+    else if (schluessel == QLatin1String("Rechner"))
+        Hauptstarts::rechner();
+    else if (schluessel == QLatin1String("Riduruzid"))
+        Hauptstarts::verbrauch();
+    else if (schluessel == QLatin1String("Brief"))
+        menue("mnuBrief");
+    else if (schluessel == QLatin1String("TabJahr"))
+        menue("mnuJahrAlles");
+    else if (schluessel == QLatin1String("Auswahl"))
+        tbAuswahl_Click();
+}
+
+void frmMain::Toolbar1_ButtonMenuClick(const QString& schluessel)
+{
+    const struct {
+        const char* schluessel;
+        const char* ziel;
+    } tabelle[] = {{"btnDruEin", "mnuDruEin"},     {"btnDruFix", "mnuDruFix"},
+                   {"btnDruSon", "mnuDruSon"},     {"btnDruJahr", "mnuJahrAlles"},
+                   {"btnDruJahrSonst", "mnuJahrSonstAus"}, {"btnPrintEinz", "mnuDruckEinz"}};
+    if (schluessel == QLatin1String("btnMonDruck")) {
+        fensterZeigen(QStringLiteral("DruckMonEinaus"));
+        return;
+    }
+    if (schluessel == QLatin1String("btnDruckeAuswahl")) {
+        fensterZeigen(QStringLiteral("frmAnsichtSumErl"));
+        return;
+    }
+    for (const auto& t : tabelle)
+        if (schluessel == QLatin1String(t.schluessel)) {
+            if (auto* a = findChild<QAction*>(QLatin1String(t.ziel)))
+                a->trigger();
+            return;
+        }
+}
+
+void frmMain::tbAuswahl_Click()
+{
+    const bool an = tbAuswahl->isChecked();
+    Global::gNurAuswahl = an;
+    MonatSummenAktualisieren();
+}

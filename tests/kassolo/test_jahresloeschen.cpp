@@ -1,0 +1,285 @@
+#include "buchfixture.h"
+#include "testrahmen.h"
+#include "umgebung.h"
+
+#include "mainwindow/frmmain.h"
+#include "mainwindow/jahresloeschen.h"
+#include "sums/summen.h"
+
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTabBar>
+#include <QSqlRecord>
+#include <QToolButton>
+
+using Art = Jahresbuch::Art;
+Q_DECLARE_METATYPE(Jahresbuch::Art)
+
+namespace {
+frmMain* oeffnen(KassoloUmgebung& u, int monat)
+{
+    QDir().mkpath(u.datenPfad());
+    const QString pfad = Buchfixture::anlegen(u.datenPfad());
+    // One itemized entry in January and February of every kind.
+    auto db = Datenbank::oeffnen(pfad, {});
+    for (const char* t : {"ezEinJan", "ezEinFeb", "ezFixJan", "ezFixFeb", "ezSonJan", "ezSonFeb"})
+        db->ausfuehren(QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Euro) VALUES (1, '2025-01-05', 'Beleg', 10)")
+                           .arg(QLatin1String(t)));
+    db.reset();
+    Global::gDatenPfad = u.datenPfad();
+    Global::gProgPfad = u.prog;
+    Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
+    frmMain* f = frmMain::instanz();
+    QString meldung;
+    if (!f->laden(&meldung))
+        qWarning() << meldung;
+    f->cboMonat->setCurrentIndex(monat - 1);
+    f->cboMonat_Click();
+    f->Form_Activate();
+    return f;
+}
+
+QVariant wert(frmMain* f, const QString& sql)
+{
+    QSqlQuery q(f->buch()->verbindung());
+    q.exec(sql);
+    q.next();
+    return q.value(0);
+}
+
+int anzahl(frmMain* f, const QString& tabelle) { return wert(f, QStringLiteral("SELECT count(*) FROM ") + tabelle).toInt(); }
+
+// Rows of the 12 itemized tables of a kind.
+int einzelAnzahl(frmMain* f, Art art)
+{
+    int n = 0;
+    for (int m = 1; m <= 12; ++m)
+        n += anzahl(f, Jahresbuch::einzelTabelle(art, m));
+    return n;
+}
+
+// Everything the book holds, to tell "nothing changed" for certain.
+QByteArray inhalt(frmMain* f)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const QString& t : f->buch()->tabellen()) {
+        QSqlQuery q(f->buch()->verbindung());
+        q.exec(QStringLiteral("SELECT * FROM ") + t);
+        while (q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                h.addData(q.value(i).toString().toUtf8() + '|');
+    }
+    return h.result();
+}
+
+void ok() { Dialoge::skript().antworten << Dialoge::Antwort::OK; }
+} // namespace
+
+class JahresloeschenTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { delete frmMain::instanz(); }
+
+    // Each kind, with its 0,00 filter on: the filter hides rows, which go all the same.
+    void kontenLoeschen_data()
+    {
+        QTest::addColumn<Art>("art");
+        QTest::addColumn<QString>("frage");
+        QTest::addColumn<double>("saldoJan");
+        QTest::newRow("Einnahmen") << Art::Ein << "Alle Konten 'Einnahmen' für das Jahr  2025  werden gelöscht !!!"
+                                   << -810.125;
+        QTest::newRow("FixeKosten") << Art::Fix
+                                    << "Alle Konten 'Fixen Kosten' für das Jahr  2025  werden gelöscht !!!" << 1939.875;
+        QTest::newRow("SonstigeKosten") << Art::Sonst
+                                        << "Alle Konten 'Sonstige Kosten' für das Jahr  2025  werden gelöscht !!!"
+                                        << 1250.0;
+    }
+    void kontenLoeschen()
+    {
+        QFETCH(Art, art);
+        QFETCH(QString, frage);
+        QFETCH(double, saldoJan);
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 1);
+        f->chkNull(art)->click();
+        ok();
+        Jahresloeschen::kontenLoeschen(f, art);
+
+        QCOMPARE(Dialoge::skript().protokoll.size(), 1);
+        QCOMPARE(Dialoge::skript().protokoll[0].titel, QStringLiteral(" Achtung !!!"));
+        QCOMPARE(Dialoge::skript().protokoll[0].text, frage);
+        QCOMPARE(anzahl(f, Jahresbuch::kategorieTabelle(art)), 0);
+        QCOMPARE(einzelAnzahl(f, art), 0);
+        for (Art andere : {Art::Ein, Art::Fix, Art::Sonst})
+            if (andere != art) {
+                QVERIFY(anzahl(f, Jahresbuch::kategorieTabelle(andere)) > 0);
+                QCOMPARE(einzelAnzahl(f, andere), 2);
+            }
+        // The balance keeps what the other kinds bring, in Summen and on screen.
+        QCOMPARE(wert(f, QStringLiteral("SELECT Saldo FROM Summen WHERE Monat = 1")).toDouble(), saldoJan);
+        QCOMPARE(wert(f, QStringLiteral("SELECT sum(abs(%1)) FROM Summen").arg(Summen::summenFeld(art))).toDouble(), 0.0);
+        QCOMPARE(f->txtSaldo->text(), Geld::ausVariant(saldoJan).text());
+        QCOMPARE(f->txtSum(art)->text(), QStringLiteral("0,00"));
+        QCOMPARE(f->grid(art)->fussText(QStringLiteral("janEuro")), QStringLiteral("0,00"));
+        QCOMPARE(f->ado(art)->recordCount(), 0);
+        QVERIFY(f->chkNull(art)->isChecked());
+        QVERIFY(f->ado(art)->recordSource().contains(QStringLiteral("janEuro <> 0")));
+    }
+
+    void betraegeLoeschenAuchVerborgeneZeilen()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 2);
+        QVERIFY(f->buch()->ausfuehren(QStringLiteral("UPDATE Einnahmen SET febB = 'Notiz', Budget = 100 WHERE Kname = 'Gehalt'")));
+        f->chkNullEin->click(); // February: hides nothing yet; January would hide Bonus
+        f->cboMonat->setCurrentIndex(0);
+        f->cboMonat_Click();
+        QCOMPARE(f->adoEinnahmen->recordCount(), 1);
+        f->grdEin->setFussText(QStringLiteral("Budget"), QStringLiteral("alt")); // hidden in the view "ALLE"
+        ok();
+        Jahresloeschen::betraegeLoeschen(f, Art::Ein);
+
+        QCOMPARE(Dialoge::skript().protokoll[0].text,
+                 QStringLiteral("Alle Beträge der Konten 'Einnahmen' für das Jahr  2025  werden gelöscht !!!"));
+        QCOMPARE(anzahl(f, QStringLiteral("Einnahmen")), 3);
+        QStringList betraege;
+        for (int m = 1; m <= 12; ++m)
+            betraege << QStringLiteral("abs(COALESCE(%1, 0))").arg(Jahresbuch::euroFeld(m));
+        QCOMPARE(wert(f, QStringLiteral("SELECT sum(%1 + abs(SummeJahr) + abs(Durchschnitt)) FROM Einnahmen")
+                             .arg(betraege.join(QLatin1Char('+'))))
+                     .toDouble(),
+                 0.0);
+        // Remarks, budgets and itemized entries stay.
+        QCOMPARE(wert(f, QStringLiteral("SELECT febB || Budget FROM Einnahmen WHERE Kname = 'Gehalt'")).toString(),
+                 QStringLiteral("Notiz100.0"));
+        QCOMPARE(einzelAnzahl(f, Art::Ein), 2);
+        QCOMPARE(anzahl(f, QStringLiteral("FixeKosten")), 2);
+        QCOMPARE(wert(f, QStringLiteral("SELECT sum(abs(EinnahmenGes)) FROM Summen")).toDouble(), 0.0);
+        QCOMPARE(wert(f, QStringLiteral("SELECT Saldo FROM Summen WHERE Monat = 2")).toDouble(), -800.0);
+        QCOMPARE(f->txtSaldo->text(), Geld::ausVariant(-810.125).text());
+        // The filter applies again: with every amount 0 no row is shown.
+        QVERIFY(f->chkNullEin->isChecked());
+        QCOMPARE(f->adoEinnahmen->recordCount(), 0);
+        QCOMPARE(f->grdEin->fussText(QStringLiteral("janEuro")), QStringLiteral("0,00"));
+        QCOMPARE(f->grdEin->fussText(QStringLiteral("Budget")), QStringLiteral("alt"));
+
+        // In a view that shows them, the yearly and budget footers follow the rows.
+        f->chkNullEin->click();
+        f->TabStrip->setCurrentIndex(1);
+        f->TabStrip_Click();
+        QVERIFY(f->grdEin->sichtbar(QStringLiteral("SummeJahr")) && f->grdEin->sichtbar(QStringLiteral("Budget")));
+        ok();
+        Jahresloeschen::betraegeLoeschen(f, Art::Ein);
+        QCOMPARE(f->grdEin->fussText(QStringLiteral("SummeJahr")), QStringLiteral("0,00"));
+        QCOMPARE(f->grdEin->fussText(QStringLiteral("Budget")), QStringLiteral("100,00"));
+        QCOMPARE(f->grdEin->fussText(QStringLiteral("Durchschnitt")), QStringLiteral("0,00"));
+    }
+
+    void erledigtLoeschenBeendetDieAuswahl()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 1);
+        QVERIFY(f->buch()->ausfuehren(QStringLiteral("UPDATE FixeKosten SET dezErledigt = 1")));
+        QVERIFY(f->buch()->ausfuehren(QStringLiteral("UPDATE Einnahmen SET janErledigt = 1")));
+        f->adoFixekosten->requery();
+        Global::gNurAuswahl = true;
+        if (f->tbAuswahl)
+            f->tbAuswahl->setChecked(true);
+        f->MonatSummenAktualisieren();
+        QCOMPARE(f->txtSumFix->text(), QStringLiteral("800,00"));
+        ok();
+        Jahresloeschen::erledigtLoeschen(f, Art::Fix);
+
+        QCOMPARE(Dialoge::skript().protokoll[0].text,
+                 QStringLiteral("Alle Checkboxen der Konten 'Fixe Kosten' für das Jahr  2025  werden deaktiviert "
+                                "(Häckchen entfernen) !"));
+        QStringList marken;
+        for (int m = 1; m <= 12; ++m)
+            marken << Jahresbuch::erledigtFeld(m);
+        QCOMPARE(wert(f, QStringLiteral("SELECT sum(%1) FROM FixeKosten").arg(marken.join(QLatin1Char('+')))).toInt(), 0);
+        QCOMPARE(wert(f, QStringLiteral("SELECT sum(janErledigt) FROM Einnahmen")).toInt(), 3); // other kind kept
+        QCOMPARE(wert(f, QStringLiteral("SELECT sum(janEuro) FROM FixeKosten")).toDouble(), 750.0);
+        QVERIFY(!Global::gNurAuswahl);
+        if (f->tbAuswahl)
+            QVERIFY(!f->tbAuswahl->isChecked());
+        QCOMPARE(f->txtSumFix->text(), QStringLiteral("750,00")); // every category counts again
+        QCOMPARE(f->txtSumSonst->text(), QStringLiteral("60,13"));
+    }
+
+    void einzelnachweiseLoeschenLaesstKontenUndSummen()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 1);
+        f->SummenNeuBerechnen(); // every month current, so "unchanged" means something
+        const QVariant summen = wert(f, QStringLiteral("SELECT group_concat(EinnahmenGes || FixeKostGes || Saldo) FROM Summen"));
+        ok();
+        Jahresloeschen::einzelnachweiseLoeschen(f);
+        QCOMPARE(Dialoge::skript().protokoll[0].text,
+                 QStringLiteral("Alle Einzelnachweise für das Jahr  2025  werden gelöscht !!!"));
+        for (Art art : {Art::Ein, Art::Fix, Art::Sonst})
+            QCOMPARE(einzelAnzahl(f, art), 0);
+        QCOMPARE(anzahl(f, QStringLiteral("Einnahmen")) + anzahl(f, QStringLiteral("FixeKosten")) +
+                     anzahl(f, QStringLiteral("SonstigeKosten")),
+                 6);
+        QCOMPARE(wert(f, QStringLiteral("SELECT group_concat(EinnahmenGes || FixeKostGes || Saldo) FROM Summen")), summen);
+    }
+
+    // Cancel (and a box closed without an answer, which answers with the preselected
+    // Cancel) leaves the book and the footers as they were.
+    void abbrechenAendertNichts_data()
+    {
+        QTest::addColumn<int>("befehl");
+        QTest::addColumn<bool>("ohneAntwort");
+        for (int b = 0; b < 4; ++b) {
+            QTest::addRow("befehl %d Abbrechen", b) << b << false;
+            QTest::addRow("befehl %d geschlossen", b) << b << true;
+        }
+    }
+    void abbrechenAendertNichts()
+    {
+        QFETCH(int, befehl);
+        QFETCH(bool, ohneAntwort);
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 1);
+        const QByteArray vorher = inhalt(f);
+        const QString fuss = f->grdEin->fussText(QStringLiteral("janEuro"));
+        if (!ohneAntwort)
+            Dialoge::skript().antworten << Dialoge::Antwort::Abbrechen;
+        switch (befehl) {
+        case 0: Jahresloeschen::kontenLoeschen(f, Art::Ein); break;
+        case 1: Jahresloeschen::betraegeLoeschen(f, Art::Ein); break;
+        case 2: Jahresloeschen::erledigtLoeschen(f, Art::Fix); break;
+        default: Jahresloeschen::einzelnachweiseLoeschen(f); break;
+        }
+        QCOMPARE(Dialoge::skript().protokoll.size(), 1);
+        QCOMPARE(inhalt(f), vorher);
+        QCOMPARE(f->grdEin->fussText(QStringLiteral("janEuro")), fuss);
+        QCOMPARE(f->adoEinnahmen->recordCount(), 3);
+    }
+
+    // A table that refuses the change in the middle: the error box, and nothing is deleted.
+    void fehlerLaesstDasBuchGanz()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 1);
+        QVERIFY(f->buch()->ausfuehren(
+            QStringLiteral("CREATE TRIGGER sperre BEFORE DELETE ON ezSonFeb BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
+        const QByteArray vorher = inhalt(f);
+        ok();
+        Jahresloeschen::kontenLoeschen(f, Art::Sonst);
+        QCOMPARE(Dialoge::skript().protokoll.size(), 2);
+        QCOMPARE(Dialoge::skript().protokoll[1].titel, QStringLiteral("Fehler"));
+        QCOMPARE(inhalt(f), vorher);
+        QCOMPARE(anzahl(f, QStringLiteral("SonstigeKosten")), 1);
+        ok();
+        Jahresloeschen::einzelnachweiseLoeschen(f);
+        QCOMPARE(Dialoge::skript().protokoll.size(), 4);
+        QCOMPARE(einzelAnzahl(f, Art::Ein), 2);
+    }
+};
+
+TESTKLASSE(JahresloeschenTest)
+#include "test_jahresloeschen.moc"
