@@ -248,3 +248,36 @@ int fensterbilder(const QStringList& args)
 }
 Testrahmen::HelferAnmeldung bilder("fensterbilder", fensterbilder);
 } // namespace
+
+#include "mainwindow/frmwaehrungsrechn.h"
+#include <QMenuBar>
+
+namespace {
+// "kassolo_tests --helfer menuebilder <ordner>": the main window's menus and the currency converter.
+int menuebilder(const QStringList& args)
+{
+    KassoloUmgebung u;
+    frmMain* f = oeffnen(u, 2);
+    f->show();
+    f->resize(1200, 760);
+    QTest::qWait(100);
+    const QString ordner = args.value(0) + QLatin1Char('/');
+    f->grab().save(ordner + QStringLiteral("haupt.png"));
+    int n = 0;
+    for (QAction* a : f->menuBar()->actions()) {
+        QMenu* m = a->menu();
+        if (!m)
+            continue;
+        m->popup(QPoint(0, 0));
+        QTest::qWait(50);
+        m->grab().save(ordner + QStringLiteral("menue%1.png").arg(n++, 2, 10, QLatin1Char('0')));
+        m->hide();
+    }
+    frmWaehrungsRechn w(f);
+    w.show();
+    QTest::qWait(50);
+    w.grab().save(ordner + QStringLiteral("waehrung.png"));
+    return 0;
+}
+Testrahmen::HelferAnmeldung menues("menuebilder", menuebilder);
+} // namespace
