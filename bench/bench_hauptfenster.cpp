@@ -121,8 +121,12 @@ int main(int argc, char** argv)
         for (int k = 0; k < 5; ++k) {
             QElapsedTimer uhr;
             uhr.start();
-            // One changed amount: what the main window does when a dialog reports a change.
-            f->adoSonstkosten->schreibeFeld(k, Jahresbuch::euroFeld(Global::gMonat), 99.5 + k);
+            // One changed amount: a dialog writes it, and the main window re-reads the kind
+            // and recomputes, as it does when a dialog reports a change.
+            f->buch()->ausfuehren(QStringLiteral("UPDATE SonstigeKosten SET %1 = ? WHERE lfdnr = ?")
+                                      .arg(Jahresbuch::euroFeld(Global::gMonat)),
+                                  {99.5 + k, k + 1});
+            f->adoSonstkosten->requery();
             f->SummenNeuBerechnen();
             f->JahrSumme(Jahresbuch::Art::Sonst);
             f->MonatFuss(Jahresbuch::Art::Sonst);

@@ -317,8 +317,11 @@ public:
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::paint(p, option, index);
         const SpalteInfo* i = m_modell->infoVon(index.column());
+        if ((i && i->kontrollkaestchen) || index.data(Qt::DecorationRole).isValid())
+            QStyledItemDelegate::paint(p, option, index);
+        else
+            textMalen(p, option, index);
         if (!i || !i->knopf)
             return;
         // Drawn by hand: the style's push button is far too slow for every visible cell.
@@ -330,6 +333,40 @@ public:
         p->setPen(Qt::black);
         p->drawText(r, Qt::AlignCenter, QStringLiteral("…"));
         p->restore();
+    }
+
+    // A plain text cell, painted directly: the style's item painting is several times
+    // slower, and a grid paints every visible cell.
+    static void textMalen(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index)
+    {
+        const bool gewaehlt = option.state & QStyle::State_Selected;
+        const QPalette& pal = option.palette;
+        QBrush grund;
+        const QVariant eigen = index.data(Qt::BackgroundRole);
+        if (gewaehlt)
+            grund = pal.brush(QPalette::Highlight);
+        else if (eigen.isValid())
+            grund = qvariant_cast<QBrush>(eigen);
+        else
+            grund = (option.features & QStyleOptionViewItem::Alternate) ? pal.brush(QPalette::AlternateBase)
+                                                                         : pal.brush(QPalette::Base);
+        p->fillRect(option.rect, grund);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty()) {
+            const QVariant ausrichtung = index.data(Qt::TextAlignmentRole);
+            const int a = ausrichtung.isValid() ? ausrichtung.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
+            const QRect r = option.rect.adjusted(3, 0, -3, 0);
+            p->setPen(pal.color(gewaehlt ? QPalette::HighlightedText : QPalette::Text));
+            p->setFont(option.font);
+            p->drawText(r, a, option.fontMetrics.elidedText(text, Qt::ElideRight, r.width()));
+        }
+        if (option.state & QStyle::State_HasFocus) {
+            p->save();
+            p->setPen(QPen(pal.color(QPalette::Text), 1, Qt::DotLine));
+            p->setBrush(Qt::NoBrush);
+            p->drawRect(option.rect.adjusted(0, 0, -1, -1));
+            p->restore();
+        }
     }
 
     bool editorEvent(QEvent* e, QAbstractItemModel* model, const QStyleOptionViewItem& option,
