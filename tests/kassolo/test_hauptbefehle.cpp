@@ -33,18 +33,7 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat, bool leer = false)
             Buchfixture::anlegen(u.datenPfad());
         }
     }
-    Global::gDatenPfad = u.datenPfad();
-    Global::gProgPfad = u.prog;
-    Global::gBuchDatei = kBuch;
-    frmMain* f = frmMain::instanz();
-    QString meldung;
-    if (!f->laden(&meldung))
-        qWarning() << meldung;
-    f->resize(1100, 700);
-    f->cboMonat->setCurrentIndex(monat - 1);
-    f->cboMonat_Click();
-    f->Form_Activate();
-    return f;
+    return hauptfensterLaden(u, monat, kBuch);
 }
 
 QString reihenfolge(Datenbank& db, const QString& tabelle = QStringLiteral("Einnahmen"))

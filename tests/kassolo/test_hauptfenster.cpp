@@ -24,18 +24,7 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat)
     QDir().mkpath(u.datenPfad());
     if (!QFile::exists(u.datenPfad() + QStringLiteral("2025 Kassolo.zkh")))
         Buchfixture::anlegen(u.datenPfad());
-    Global::gDatenPfad = u.datenPfad();
-    Global::gProgPfad = u.prog;
-    Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
-    frmMain* f = frmMain::instanz();
-    QString meldung;
-    if (!f->laden(&meldung))
-        qWarning() << meldung;
-    f->resize(1100, 700);
-    f->cboMonat->setCurrentIndex(monat - 1);
-    f->cboMonat_Click();
-    f->Form_Activate();
-    return f;
+    return hauptfensterLaden(u, monat, QStringLiteral("2025 Kassolo.zkh"));
 }
 
 double summenFeld(frmMain* f, const char* feld, int monat)

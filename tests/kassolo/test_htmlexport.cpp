@@ -17,18 +17,7 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat, const QString& zusatz = QString(
     const QString pfad = Buchfixture::anlegen(u.datenPfad());
     if (!zusatz.isEmpty())
         Datenbank::oeffnen(pfad, {})->ausfuehren(zusatz);
-    Global::gDatenPfad = u.datenPfad();
-    Global::gProgPfad = u.prog;
-    Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
-    frmMain* f = frmMain::instanz();
-    QString meldung;
-    if (!f->laden(&meldung))
-        qWarning() << meldung;
-    f->resize(1100, 700);
-    f->cboMonat->setCurrentIndex(monat - 1);
-    f->cboMonat_Click();
-    f->Form_Activate();
-    return f;
+    return hauptfensterLaden(u, monat, QStringLiteral("2025 Kassolo.zkh"));
 }
 
 QString lesen(const QString& pfad)

@@ -28,17 +28,7 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat)
         db->ausfuehren(QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Euro) VALUES (1, '2025-01-05', 'Beleg', 10)")
                            .arg(QLatin1String(t)));
     db.reset();
-    Global::gDatenPfad = u.datenPfad();
-    Global::gProgPfad = u.prog;
-    Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
-    frmMain* f = frmMain::instanz();
-    QString meldung;
-    if (!f->laden(&meldung))
-        qWarning() << meldung;
-    f->cboMonat->setCurrentIndex(monat - 1);
-    f->cboMonat_Click();
-    f->Form_Activate();
-    return f;
+    return hauptfensterLaden(u, monat, QStringLiteral("2025 Kassolo.zkh"));
 }
 
 QVariant wert(frmMain* f, const QString& sql)

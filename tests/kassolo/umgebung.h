@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QComboBox>
 #include <QTimer>
 #include <functional>
 
@@ -95,4 +96,22 @@ inline void fensterAufraeumen()
         if (qobject_cast<frmSplash*>(w))
             fenster << w;
     qDeleteAll(fenster);
+}
+
+// Opens the book gDatenPfad + name of the scratch world in the main window, on a month,
+// with its first activation done, as the start window would.
+inline frmMain* hauptfensterLaden(KassoloUmgebung& u, int monat, const QString& name = QStringLiteral("2025 Kassolo.zkh"))
+{
+    Global::gDatenPfad = u.datenPfad();
+    Global::gProgPfad = u.prog;
+    Global::gBuchDatei = name;
+    frmMain* f = frmMain::instanz();
+    QString meldung;
+    if (!f->laden(&meldung))
+        qWarning() << meldung;
+    f->resize(1100, 700);
+    f->cboMonat->setCurrentIndex(monat - 1);
+    f->cboMonat_Click();
+    f->Form_Activate();
+    return f;
 }
