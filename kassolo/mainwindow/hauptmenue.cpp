@@ -480,9 +480,22 @@ void frmMain::menueAufbauen()
     mnuOptionen->addSeparator();
     QAction* psw = eintrag(mnuOptionen, "mnuPsw", QStringLiteral("Passwort einrichten"));
     mnuOptionen->addSeparator();
-    ausgegraut(mnuOptionen, "mnuSicherungWo", QStringLiteral("Pfad für Sicherung festlegen"));
-    mnuSichCopy = ausgegraut(mnuOptionen, "mnuSichCopy", QStringLiteral("Beim Beenden Sicherungskopie anlegen"));
+    // The backup at closing can be switched and its folder chosen here: the message of a
+    // failed backup sends the user to this menu for it.
+    QAction* sicherungWo = eintrag(mnuOptionen, "mnuSicherungWo", QStringLiteral("Pfad für Sicherung festlegen"));
+    mnuSichCopy = eintrag(mnuOptionen, "mnuSichCopy", QStringLiteral("Beim Beenden Sicherungskopie anlegen"));
     mnuSichCopy->setCheckable(true);
+    connect(mnuSichCopy, &QAction::triggered, this, [this] {
+        const bool an = mnuSichCopy->isChecked();
+        if (!optionSchreiben(QStringLiteral("Freixtxt"), an ? QStringLiteral("ja") : QString(QLatin1String(""))))
+            mnuSichCopy->setChecked(!an);
+    });
+    connect(sicherungWo, &QAction::triggered, this, [this] {
+        const QString ordner = modBrowseForFolder::OrdnerWaehlen(QStringLiteral("Ordner für die Sicherungskopien"),
+                                                                 Hauptstarts::sicherungsOrdner(), this);
+        if (!ordner.isEmpty())
+            Hauptstarts::setzeSicherungsOrdner(ordner);
+    });
     connect(mnuEinstellung, &QAction::triggered, this, [this] {
         frmOptions dlg(this);
         dlg.exec();

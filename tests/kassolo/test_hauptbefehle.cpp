@@ -516,7 +516,7 @@ private slots:
         QCOMPARE(kassolo.at(3)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         QMenu* hilfe = f->findChild<QMenu*>(QStringLiteral("mnuHelp"));
         QCOMPARE(hilfe->actions().last()->text(), QStringLiteral("In&fo"));
-        QVERIFY(!f->mnuSichCopy->isEnabled());
+        QVERIFY(f->mnuSichCopy->isEnabled() && f->mnuSichCopy->isCheckable()); // the backup can be switched here
         QVERIFY(Barrierefrei::ohneNamen(f).isEmpty());
 
         // A month entry selects its month.

@@ -125,6 +125,12 @@ private slots:
         QCOMPARE(f->sbPanel1->text(), QStringLiteral("Saldo für Monat Februar = 1.701,75      Saldo gesamt bis Februar = "
                                                      "2.891,63"));
         QCOMPARE(summenFeld(f, "Saldo", 2), 1701.75);
+        // The backup at closing is switched in the same menu and kept in the book.
+        QVERIFY(f->mnuSichCopy->isEnabled() && !f->mnuSichCopy->isChecked());
+        f->mnuSichCopy->trigger();
+        QCOMPARE(f->adoOptionen->text(QStringLiteral("Freixtxt")), QStringLiteral("ja"));
+        f->mnuSichCopy->trigger();
+        QCOMPARE(f->adoOptionen->text(QStringLiteral("Freixtxt")), QString());
 
         f->show();
         f->TabStrip->setCurrentIndex(2);
