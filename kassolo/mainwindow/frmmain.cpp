@@ -1,5 +1,7 @@
 #include "frmmain.h"
 
+#include "../categories/anmeldung.h"
+
 #include "../startwindow/buchwechselmenue.h"
 #include "../startwindow/frmpasswort.h"
 #include "../sums/summen.h"
@@ -64,6 +66,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     adoSummen = new RecordSet(this);
     adoOptionen = new RecordSet(this);
     aufbauen();
+    NeuKontoDialogeAnmelden();
+    BetragDialogeAnmelden();
+    KontoPflegeAnmelden();
 }
 
 RecordSet* frmMain::ado(Art art) const

@@ -1,0 +1,3 @@
+#include "anmeldung.h"
+
+void BetragDialogeAnmelden() {}
