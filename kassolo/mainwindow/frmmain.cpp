@@ -396,6 +396,12 @@ void frmMain::Form_Activate()
             fehler(m_buch->letzterFehler());
     }
     Aktiviert = true;
+    // An empty book without filters shows how categories are made.
+    bool leer = true;
+    for (Art art : Summen::alleArten)
+        leer = leer && ado(art)->recordCount() == 0 && !chkNull(art)->isChecked();
+    if (leer)
+        fensterZeigen(QStringLiteral("frmHilfeKontoAnlegen"));
 }
 
 void frmMain::resizeEvent(QResizeEvent* e)
