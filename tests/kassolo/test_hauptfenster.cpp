@@ -276,3 +276,33 @@ int menuebilder(const QStringList& args)
 }
 Testrahmen::HelferAnmeldung menues("menuebilder", menuebilder);
 } // namespace
+
+#include "categories/frmbearbeiten.h"
+#include "categories/frmktoedit.h"
+#include "categories/frmloeschkonto.h"
+#include "categories/frmmemo.h"
+#include "categories/frmneu.h"
+
+namespace {
+// "kassolo_tests --helfer kontobilder <ordner>": the category dialogs, for looking at them.
+int kontobilder(const QStringList& args)
+{
+    KassoloUmgebung u;
+    frmMain* f = oeffnen(u, 2);
+    Global::gAktKonto = QStringLiteral("1");
+    const QString ordner = args.value(0) + QLatin1Char('/');
+    auto bild = [&](QWidget* w, const char* name) {
+        w->show();
+        QTest::qWait(50);
+        w->grab().save(ordner + QLatin1String(name) + QStringLiteral(".png"));
+        w->hide();
+    };
+    frmNeu neu(Jahresbuch::Art::Fix, f); bild(&neu, "neu");
+    frmBearbeiten bearb(Jahresbuch::Art::Ein, f); bild(&bearb, "bearbeiten");
+    frmMemo memo(Jahresbuch::Art::Ein, f); bild(&memo, "memo");
+    frmLoeschKonto loesch(Jahresbuch::Art::Ein, f); bild(&loesch, "loeschen");
+    frmKtoEdit edit(Jahresbuch::Art::Ein, f); bild(&edit, "umbenennen");
+    return 0;
+}
+Testrahmen::HelferAnmeldung kontobilderAnmeldung("kontobilder", kontobilder);
+} // namespace

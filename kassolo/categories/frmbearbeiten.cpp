@@ -1,0 +1,566 @@
+#include "frmbearbeiten.h"
+
+#include "barrierefrei.h"
+#include "betragsrechnung.h"
+#include "bildknopf.h"
+#include "dialoge.h"
+#include "geld.h"
+#include "global.h"
+#include "mainwindow/frmmain.h"
+#include "plattform.h"
+#include "recordset.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QToolButton>
+
+namespace
+{
+
+using Art = Jahresbuch::Art;
+constexpr int NrRolle = Qt::UserRole;
+
+// Places a control by the twips of the form design (15 twips per pixel).
+void platz(QWidget* w, int links, int oben, int breite, int hoehe)
+{
+    w->setGeometry(links / 15, oben / 15, breite / 15, hoehe / 15);
+}
+
+// The small pictures of the dialog, drawn by the program.
+QIcon rechnerBild()
+{
+    QPixmap bild(32, 32);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 60), 1.2));
+    p.setBrush(QColor(90, 100, 120));
+    p.drawRoundedRect(QRectF(5, 1, 22, 30), 3, 3);
+    p.setBrush(QColor(200, 230, 200));
+    p.drawRect(QRectF(8, 4, 16, 7));
+    p.setBrush(QColor(235, 235, 235));
+    for (int z = 0; z < 4; ++z)
+        for (int s = 0; s < 3; ++s)
+            p.drawRect(QRectF(8 + s * 6, 13.5 + z * 4.3, 4, 3));
+    return QIcon(bild);
+}
+
+QIcon hilfeBild()
+{
+    QPixmap bild(32, 32);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(20, 40, 120), 1.4));
+    p.setBrush(QColor(60, 110, 210));
+    p.drawEllipse(QRectF(2, 2, 28, 28));
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(22);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, QStringLiteral("?"));
+    return QIcon(bild);
+}
+
+// The paste picture: a clipboard, green when it holds an amount, red when not.
+QIcon zwSpBild(bool gruen)
+{
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 1));
+    p.setBrush(gruen ? QColor(40, 170, 60) : QColor(200, 40, 40));
+    p.drawRoundedRect(QRectF(2, 2, 12, 13), 2, 2);
+    p.setBrush(QColor(230, 230, 230));
+    p.drawRect(QRectF(5, 0.5, 6, 3));
+    p.setPen(QPen(Qt::white, 1.3));
+    p.drawLine(QPointF(5, 8), QPointF(11, 8));
+    p.drawLine(QPointF(5, 11), QPointF(11, 11));
+    return QIcon(bild);
+}
+
+QString titel(Art art)
+{
+    switch (art) {
+    case Art::Ein:
+        return QStringLiteral("Konto Einnahmen bearbeiten");
+    case Art::Fix:
+        return QStringLiteral("Konto Fixe Kosten bearbeiten");
+    case Art::Sonst:
+        break;
+    }
+    return QStringLiteral("  Konto Sonstige Kosten bearbeiten");
+}
+
+QString keinKonto(Art art)
+{
+    switch (art) {
+    case Art::Ein:
+        return QStringLiteral(
+            "Es ist kein Konto Einnahmen zum Bearbeiten vorhanden \r legen Sie erst ein Konto Einnahmen an!");
+    case Art::Fix:
+        return QStringLiteral("Es ist kein Konto fixe Kosten  zum Bearbeiten vorhanden \r legen Sie erst ein "
+                              "Konto fixe Kosten an!");
+    case Art::Sonst:
+        break;
+    }
+    return QStringLiteral("Es ist kein Konto sonstige Kosten zum Bearbeiten vorhanden \r legen Sie erst ein "
+                          "Konto sonstige Kosten an!");
+}
+
+const char* formName(Art art)
+{
+    switch (art) {
+    case Art::Ein:
+        return "frmBearbeitenEin";
+    case Art::Fix:
+        return "frmBearbeitenFix";
+    case Art::Sonst:
+        break;
+    }
+    return "frmBearbeitenSonst";
+}
+
+} // namespace
+
+frmBearbeiten::frmBearbeiten(Art art, QWidget* parent) : QDialog(parent), m_art(art)
+{
+    setObjectName(QLatin1String(formName(art)));
+    setWindowTitle(titel(art));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // The three kinds differ by a few twips only.
+    const int fensterBreite = art == Art::Ein ? 6135 : art == Art::Fix ? 6105 : 6165;
+    const int feldLinks = art == Art::Fix ? 4500 : 4440;
+    const int feldBreite = art == Art::Fix ? 1455 : 1515;
+    setFixedSize(fensterBreite / 15, 6480 / 15);
+
+    QFont fett = font();
+    fett.setBold(true);
+    fett.setPointSizeF(8.5);
+    QFont gross = fett;
+    gross.setPointSizeF(9.75);
+    QPalette blau = palette();
+    blau.setColor(QPalette::WindowText, QColor(0, 0, 128));
+
+    auto label = [&](const char* name, const QString& text, int l, int t, int b, int h) {
+        auto* lbl = new QLabel(text, this);
+        lbl->setObjectName(QLatin1String(name));
+        lbl->setFont(fett);
+        lbl->setPalette(blau);
+        platz(lbl, l, t, b, h);
+        return lbl;
+    };
+    Label3 = label("Label3", QStringLiteral("Konten - Auswahl"), 120, 90, 2475, 285);
+    Label3->setFont(gross);
+    lstAuswahl = new QListWidget(this);
+    lstAuswahl->setObjectName(QStringLiteral("lstAuswahl"));
+    lstAuswahl->setToolTip(QStringLiteral("click hier für Kontoauswahl"));
+    lstAuswahl->setSelectionMode(QAbstractItemView::SingleSelection);
+    platz(lstAuswahl, 60, 540, 2895, 4545);
+    Label3->setBuddy(lstAuswahl);
+
+    auto* rechner = new BildKnopf(QString(), QStringLiteral("Taschenrechner"), QString(), this);
+    rechner->setIcon(rechnerBild());
+    rechner->setIconSize(QSize(24, 30));
+    rechner->setObjectName(QStringLiteral("Picture2"));
+    platz(rechner, 5040, 60, 345, 465);
+    Picture2 = rechner;
+    // Other costs name the help page by what it explains; the other kinds show plain help.
+    auto* hilfe =
+        new BildKnopf(QString(),
+                      art == Art::Sonst ? QStringLiteral("Kontonamen zur Liste  hinzufügen oder editieren ")
+                                        : QStringLiteral("Hilfe"),
+                      QString(), this);
+    hilfe->setIcon(hilfeBild());
+    hilfe->setIconSize(QSize(30, 30));
+    hilfe->setObjectName(QStringLiteral("Image1"));
+    platz(hilfe, 5580, 60, 480, 480);
+    Image1 = hilfe;
+
+    // A little wider than the original design: the bold caption needs more room here.
+    Label1 = label("Label1", QStringLiteral("Konto - Stand"), 3000, 1560, 1425, 285);
+    txtKtoStand = new QLineEdit(QStringLiteral("0"), this);
+    txtKtoStand->setObjectName(QStringLiteral("txtKtoStand"));
+    txtKtoStand->setReadOnly(true);
+    txtKtoStand->setFocusPolicy(Qt::NoFocus);
+    txtKtoStand->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtKtoStand->setStyleSheet(QStringLiteral("background-color: #e0e0e0;"));
+    platz(txtKtoStand, feldLinks, 1500, feldBreite, 315);
+    Label1->setBuddy(txtKtoStand);
+
+    Label2 = label("Label2", QStringLiteral("&Eingabe"), 3180, 2040, art == Art::Fix ? 915 : 855, 240);
+    txtEingabe = new QLineEdit(QStringLiteral("0"), this);
+    txtEingabe->setObjectName(QStringLiteral("txtEingabe"));
+    txtEingabe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    platz(txtEingabe, feldLinks, 1980, feldBreite, 315);
+    txtEingabe->installEventFilter(this);
+    Label2->setBuddy(txtEingabe);
+
+    imgZwSp = new QToolButton(this);
+    imgZwSp->setObjectName(QStringLiteral("imgZwSp"));
+    imgZwSp->setAutoRaise(true);
+    imgZwSp->setFocusPolicy(Qt::NoFocus);
+    imgZwSp->setIconSize(QSize(16, 16));
+    imgZwSp->setToolTip(QStringLiteral("Betrag aus Zwischenspeicher einfügen"));
+    imgZwSp->setCursor(Qt::PointingHandCursor);
+    imgZwSp->setMouseTracking(true);
+    imgZwSp->installEventFilter(this);
+    platz(imgZwSp, feldLinks - 270, 2000, 270, 270);
+    zwSpLook(false);
+
+    auto knopf = [&](const char* name, const QString& text, const QString& tipp, int oben) {
+        auto* k = new QPushButton(text, this);
+        k->setObjectName(QLatin1String(name));
+        k->setFont(fett);
+        if (!tipp.isEmpty())
+            k->setToolTip(tipp);
+        k->setEnabled(false);
+        platz(k, 3180, oben, 2835, 510);
+        return k;
+    };
+    cmdAddieren = knopf("cmdAddieren", QStringLiteral("Eingabe  &Addieren"),
+                        QStringLiteral("addiert Eingabe zum Kontostand"), 2415);
+    cmdSubtrahieren = knopf("cmdSubtrahieren", QStringLiteral("Eingabe  &Subtrahieren"),
+                            QStringLiteral("subtrahiert Eingabe vom Kontostand"), 2955);
+    cmdErsetzen = knopf("cmdErsetzen", QStringLiteral("Durch Eingabe  &Ersetzen"),
+                        QStringLiteral("Ersetzt Kontostand durch Eingabe"), 3495);
+    cmdLoeschen = knopf("cmdLoeschen", QStringLiteral("Konto-Stand  &Löschen"),
+                        QStringLiteral("löscht Kontostand"), 4035);
+    cmdBuchen = knopf("cmdBuchen", QStringLiteral("&Buchen"), QString(), 4575);
+
+    Label6 = label("Label6", QStringLiteral("Hilfe / Tipp"), 60, 5220, 5400, 285);
+    Label4 = label("Label4", QStringLiteral("In den Fenstern  'Jahresübersicht zum  Konto' "), 60, 5520, 5400,
+                   285);
+    Label7 = label("Label7", QStringLiteral("können Sie die Beträge für alle Monate anpassen!"), 60, 5820,
+                   5400, 285);
+    Label5 = label("Label5", QStringLiteral("Benutzen Sie die rechte Maustaste in den Tabellen."), 60, 6120,
+                   5400, 285);
+
+    Command2 =
+        new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    platz(Command2, 5520, 5640, 555, 555);
+    Command2->raise();
+
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(500);
+
+    connect(lstAuswahl, &QListWidget::currentRowChanged, this, [this] { lstAuswahl_Click(); });
+    const std::array<QPushButton*, 4> ops{cmdAddieren, cmdSubtrahieren, cmdErsetzen, cmdLoeschen};
+    for (int i = 0; i < 4; ++i)
+        connect(ops[i], &QPushButton::clicked, this, [this, i] { operation(i); });
+    connect(cmdBuchen, &QPushButton::clicked, this, &frmBearbeiten::cmdBuchen_Click);
+    connect(imgZwSp, &QToolButton::clicked, this, &frmBearbeiten::imgZwSp_Click);
+    connect(Picture2, &QAbstractButton::clicked, this, &frmBearbeiten::Picture2_Click);
+    connect(Image1, &QAbstractButton::clicked, this, &frmBearbeiten::Image1_Click);
+    connect(Command2, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(Timer, &QTimer::timeout, this, [this] { Label3->setVisible(!Label3->isVisible()); });
+
+    Barrierefrei::namenSetzen(this);
+}
+
+void frmBearbeiten::oeffnen(Art art)
+{
+    frmBearbeiten dlg(art, frmMain::instanz());
+    if (dlg.laden())
+        dlg.exec();
+}
+
+RecordSet* frmBearbeiten::rs() const
+{
+    frmMain* f = frmMain::instanz();
+    return f ? f->ado(m_art) : nullptr;
+}
+
+int frmBearbeiten::zeileVonNr(qint64 nr) const
+{
+    RecordSet* r = rs();
+    if (!r)
+        return -1;
+    for (int z = 0; z < r->recordCount(); ++z) {
+        bool ok = false;
+        const qint64 n = r->value(z, QStringLiteral("nr")).toLongLong(&ok);
+        if (ok && n == nr)
+            return z;
+    }
+    return -1;
+}
+
+int frmBearbeiten::gewaehlteZeile() const
+{
+    const QListWidgetItem* eintrag = lstAuswahl->currentItem();
+    if (!eintrag || !eintrag->isSelected())
+        return -1;
+    return zeileVonNr(eintrag->data(NrRolle).toLongLong());
+}
+
+bool frmBearbeiten::laden()
+{
+    RecordSet* r = rs();
+    if (r && r->recordCount() > 0) {
+        mLaden = true;
+        return true;
+    }
+    Dialoge::meldung(this, keinKonto(m_art), Dialoge::Knoepfe::OK, Dialoge::Symbol::Keins,
+                     QStringLiteral("Kassolo"));
+    return false;
+}
+
+void frmBearbeiten::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        aktivieren();
+}
+
+void frmBearbeiten::aktivieren()
+{
+    if (mRechnerGestartet) {
+        mRechnerGestartet = false;
+        return;
+    }
+    bool ok = false;
+    const qint64 akt = Global::gAktKonto.trimmed().toLongLong(&ok);
+    if (!ok || akt < 1)
+        Global::gAktKonto = QStringLiteral("1");
+    const qint64 gesucht = Global::gAktKonto.toLongLong();
+
+    const bool warLaden = mLaden;
+    mLaden = true; // the rebuilt list's selection must not act as a choice
+    lstAuswahl->clear();
+    RecordSet* r = rs();
+    if (r) {
+        // An edit still pending in the main window's grid is saved before the rows are read.
+        if (r->editMode())
+            r->update();
+        for (int z = 0; z < r->recordCount(); ++z) {
+            const qint64 nr = r->value(z, QStringLiteral("nr")).toLongLong();
+            const QString name = r->value(z, QStringLiteral("Kname")).toString();
+            if (!name.isEmpty()) {
+                auto* eintrag = new QListWidgetItem(name, lstAuswahl);
+                eintrag->setData(NrRolle, nr);
+            }
+            if (nr == gesucht)
+                Global::gKontoPos = z;
+        }
+        lstAuswahl->setCurrentRow(-1);
+        if (Global::gKontoPos >= 0 && Global::gKontoPos < r->recordCount()) {
+            r->setAbsolutePosition(Global::gKontoPos);
+            const qint64 nr = r->value(Global::gKontoPos, QStringLiteral("nr")).toLongLong();
+            for (int i = 0; i < lstAuswahl->count(); ++i)
+                if (lstAuswahl->item(i)->data(NrRolle).toLongLong() == nr) {
+                    lstAuswahl->setCurrentRow(i);
+                    break;
+                }
+        }
+    }
+    KontoStandLesen();
+    txtEingabe->setText(Betragsrechnung::formatWennZahl(txtEingabe->text()));
+    txtKtoStand->setText(Betragsrechnung::formatWennZahl(txtKtoStand->text()));
+    for (QPushButton* k : {cmdAddieren, cmdSubtrahieren, cmdErsetzen, cmdLoeschen})
+        k->setEnabled(true);
+    Label3->setText(QStringLiteral("Konto auswählen"));
+    if (gewaehlteZeile() < 0)
+        Timer->start();
+    mLaden = false;
+    // A later activation (with the loading state over) takes the preselection as a choice.
+    if (!warLaden)
+        lstAuswahl_Click();
+}
+
+void frmBearbeiten::KontoStandLesen()
+{
+    // An empty month amount, and no chosen category, show as 0,00: never another
+    // category's amount.
+    const int zeile = gewaehlteZeile();
+    const QString feld = Jahresbuch::euroFeld(Global::gMonat);
+    if (zeile < 0 || feld.isEmpty() || !rs()) {
+        txtKtoStand->setText(QStringLiteral("0"));
+        return;
+    }
+    txtKtoStand->setText(Geld::ausVariant(rs()->value(zeile, feld)).textOhneGruppen());
+}
+
+void frmBearbeiten::lstAuswahl_Click()
+{
+    if (mLaden)
+        return;
+    const int zeile = gewaehlteZeile();
+    if (zeile < 0)
+        return;
+    rs()->setAbsolutePosition(zeile);
+    KontoStandLesen();
+    txtKtoStand->setText(Betragsrechnung::formatWennZahl(txtKtoStand->text()));
+    txtEingabe->setText(Betragsrechnung::format(0));
+    txtEingabe->setFocus();
+    txtEingabe->selectAll();
+    buchenFarbe(false);
+    for (QPushButton* k : {cmdAddieren, cmdSubtrahieren, cmdErsetzen, cmdLoeschen})
+        k->setEnabled(true);
+    Timer->stop();
+    Label3->setVisible(true);
+}
+
+void frmBearbeiten::buchenFarbe(bool an)
+{
+    cmdBuchen->setEnabled(an);
+    cmdBuchen->setStyleSheet(an ? QStringLiteral("background-color: #c0ffc0;") : QString());
+}
+
+void frmBearbeiten::operation(int nummer)
+{
+    // Leaving the input formats it before the button acts, so the amount used is the
+    // amount shown.
+    txtEingabe->setText(Betragsrechnung::formatWennZahl(txtEingabe->text()));
+    const auto eingabe = Betragsrechnung::zahlLesen(txtEingabe->text());
+    if (!eingabe) {
+        txtEingabe->setText(QStringLiteral("0"));
+        return;
+    }
+    const double stand = Betragsrechnung::zahlLesen(txtKtoStand->text()).value_or(0);
+    const auto neu =
+        Betragsrechnung::rechnen(static_cast<Betragsrechnung::Operation>(nummer), stand, *eingabe);
+    if (!neu) {
+        Dialoge::meldung(this, QStringLiteral("Das Ergebnis ist zu groß für einen Kontostand."),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+        return;
+    }
+    txtKtoStand->setText(Betragsrechnung::format(*neu));
+    buchenFarbe(true);
+    cmdBuchen->setFocus();
+}
+
+void frmBearbeiten::cmdBuchen_Click()
+{
+    const int zeile = gewaehlteZeile();
+    RecordSet* r = rs();
+    bool gebucht = false;
+    qint64 nr = 0;
+    if (zeile >= 0 && r) {
+        buchenFarbe(false);
+        const QString feld = Jahresbuch::euroFeld(Global::gMonat);
+        const Geld betrag = Geld::ausDouble(Betragsrechnung::zahlLesen(txtKtoStand->text()).value_or(0));
+        std::array<Geld, 12> monate{};
+        for (int m = 1; m <= 12; ++m)
+            monate[m - 1] = m == Global::gMonat ? betrag : r->geld(zeile, Jahresbuch::euroFeld(m));
+        const Geld schnitt = Betragsrechnung::durchschnitt(monate, m_art);
+        Global::gBetrag = betrag.alsDouble();
+        nr = r->value(zeile, QStringLiteral("nr")).toLongLong();
+        r->setAbsolutePosition(zeile);
+        // Amount and average in one statement: the row never holds one without the other.
+        if (!feld.isEmpty() &&
+            r->schreibeFelder(
+                zeile, {{feld, betrag.alsDouble()}, {QStringLiteral("Durchschnitt"), schnitt.alsDouble()}})) {
+            gebucht = true;
+            Global::gWavDatei = Global::gProgPfad + QStringLiteral("Kasse.wav");
+            if (Global::gMusik)
+                Global::WavAbspielen();
+        } else {
+            // The amount stays on the button, so the user can book it again.
+            buchenFarbe(true);
+            Dialoge::fehlerMelden(this, 3027, QString::fromLatin1(formName(m_art)),
+                                  QStringLiteral("Der Betrag konnte nicht gebucht werden. ") +
+                                      r->letzterFehler());
+        }
+    }
+    Global::gGeaendert = true;
+    if (gebucht)
+        EinznwPruefen(nr);
+}
+
+void frmBearbeiten::EinznwPruefen(qint64 nr)
+{
+    frmMain* f = frmMain::instanz();
+    const QString tabelle = Jahresbuch::einzelTabelle(m_art, Global::gMonat);
+    if (!f || !f->buch() || tabelle.isEmpty())
+        return;
+    QSqlQuery q(f->buch()->verbindung());
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE nr = ?").arg(tabelle));
+    q.addBindValue(nr);
+    if (!q.exec() || !q.next() || q.value(0).toLongLong() < 1)
+        return;
+    Dialoge::meldung(
+        this,
+        QStringLiteral("Zu diesem Konto haben Sie Einzelnachweise angelegt!\r\n"
+                       "Passen Sie gegebenfalls den zugehörigen Einzelnachweis entsprechend an.\r\n"
+                       "Änderungen von Konten mit Einzelnachweisen sollten Sie über das Fenster "
+                       "Einzelnachweise anpassen."),
+        Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Hinweis Einzelnachweise"));
+}
+
+void frmBearbeiten::zwSpLook(bool gruen)
+{
+    m_gruen = gruen;
+    imgZwSp->setIcon(zwSpBild(gruen));
+}
+
+void frmBearbeiten::imgZwSp_Bewegung()
+{
+    const QString text = QApplication::clipboard()->text();
+    if (Betragsrechnung::zahlLesen(text)) {
+        imgZwSp->setToolTip(QStringLiteral("Betrag  ") + text +
+                            QStringLiteral("  aus Zwischenspeicher einfügen"));
+        zwSpLook(true);
+    } else {
+        imgZwSp->setToolTip(QStringLiteral("Kein Betrag im Zwischenspeicher"));
+        zwSpLook(false);
+    }
+}
+
+void frmBearbeiten::imgZwSp_Click()
+{
+    const auto wert = Betragsrechnung::zahlLesen(QApplication::clipboard()->text());
+    if (wert) {
+        txtEingabe->setText(Betragsrechnung::format(Geld::ausDouble(*wert).alsDouble()));
+        cmdAddieren->setFocus();
+        // Only a pasted amount is taken out of the clipboard; other text stays the user's.
+        QApplication::clipboard()->clear();
+    }
+    zwSpLook(false);
+}
+
+void frmBearbeiten::Picture2_Click()
+{
+    mRechnerGestartet = true;
+    Global::StartCalculator();
+    zwSpLook(true);
+}
+
+void frmBearbeiten::Image1_Click()
+{
+    Plattform::oeffnen(Global::gProgPfad + QStringLiteral("Hilfe/bearbeiten.htm"));
+}
+
+bool frmBearbeiten::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == txtEingabe) {
+        if (e->type() == QEvent::FocusIn) {
+            QTimer::singleShot(0, txtEingabe, [this] { txtEingabe->selectAll(); });
+        } else if (e->type() == QEvent::FocusOut) {
+            txtEingabe->setText(Betragsrechnung::formatWennZahl(txtEingabe->text()));
+        } else if (e->type() == QEvent::KeyPress) {
+            const int taste = static_cast<QKeyEvent*>(e)->key();
+            if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+                cmdAddieren->setFocus();
+                return true;
+            }
+        }
+    } else if (o == imgZwSp && (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove)) {
+        imgZwSp_Bewegung();
+    }
+    return QDialog::eventFilter(o, e);
+}

@@ -1,0 +1,181 @@
+#include "frmktoedit.h"
+
+#include "barrierefrei.h"
+#include "bildknopf.h"
+#include "dialoge.h"
+#include "global.h"
+#include "kontopflegelogik.h"
+#include "mainwindow/frmmain.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace
+{
+constexpr double kTwips = 15.0;
+QRect tw(int l, int t, int w, int h)
+{
+    return QRect(qRound(l / kTwips), qRound(t / kTwips), qRound(w / kTwips), qRound(h / kTwips));
+}
+} // namespace
+
+frmKtoEdit::frmKtoEdit(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), m_art(art)
+{
+    static const char* namen[3] = {"frmKtoEinEdit", "frmKtoFixEdit", "frmKtoEditSonst"};
+    setObjectName(QLatin1String(namen[int(art)]));
+    setWindowTitle(QStringLiteral(" Kontonamen editieren"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    const int d = art == Jahresbuch::Art::Ein ? 180 : 0;
+    // The client area ends below the buttons (the window's outer height counts the title bar in).
+    setFixedSize(qRound(5700 / kTwips), qRound((5820 + 555 + d) / kTwips) + 8);
+    const int labelLinks = art == Jahresbuch::Art::Fix ? 180 : 120;
+
+    QFont fett = font();
+    fett.setPointSizeF(9.75);
+    fett.setBold(true);
+    QFont normal = font();
+    normal.setPointSizeF(9.75);
+    const QString blau = QStringLiteral("color: #000080; background: transparent;");
+
+    lblLabels3 = new QLabel(QStringLiteral("&Eingabe neuer Kontoname:"), this);
+    lblLabels3->setObjectName(QStringLiteral("lblLabels3"));
+    lblLabels3->setGeometry(tw(labelLinks, 60 + d, 2805, 240));
+    lblLabels3->setFont(fett);
+    lblLabels3->setStyleSheet(blau);
+    lblLabels3->adjustSize();
+
+    txtKtoName = new QLineEdit(this);
+    txtKtoName->setObjectName(QStringLiteral("txtKtoName"));
+    txtKtoName->setGeometry(tw(120, 360 + d, 5415, 375));
+    txtKtoName->setFont(fett);
+    lblLabels3->setBuddy(txtKtoName);
+
+    lblLabels2 = new QLabel(QStringLiteral("Kontoaus&wahl"), this);
+    lblLabels2->setObjectName(QStringLiteral("lblLabels2"));
+    lblLabels2->setGeometry(tw(180, 960 + d, 1440, 240));
+    lblLabels2->setFont(fett);
+    lblLabels2->setStyleSheet(blau);
+    lblLabels2->adjustSize();
+
+    lstAuswahl = new QListWidget(this);
+    lstAuswahl->setObjectName(QStringLiteral("lstAuswahl"));
+    lstAuswahl->setGeometry(tw(120, 1260 + d, 5415, 4140));
+    lstAuswahl->setFont(normal);
+    lstAuswahl->setToolTip(QStringLiteral("click hier für Kontoauswahl"));
+    lblLabels2->setBuddy(lstAuswahl);
+
+    Command1 = new QPushButton(QStringLiteral("Neuen Kontonamen  übernehmen"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(tw(120, 5820 + d, 4755, 555));
+    Command1->setFont(fett);
+    Command1->setAutoDefault(false);
+
+    Command2 =
+        new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(tw(5040, 5820 + d, 555, 555));
+
+    setTabOrder(txtKtoName, Command1);
+    setTabOrder(Command1, lstAuswahl);
+    setTabOrder(lstAuswahl, Command2);
+    knopfAktiv(false);
+
+    txtKtoName->installEventFilter(this);
+    connect(lstAuswahl, &QListWidget::currentRowChanged, this, [this](int zeile) {
+        if (!m_stumm && zeile >= 0)
+            txtKtoName->setText(lstAuswahl->item(zeile)->text());
+    });
+    connect(Command1, &QPushButton::clicked, this, &frmKtoEdit::Command1_Click);
+    connect(Command2, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    listeFuellen();
+    txtKtoName->setFocus();
+    txtKtoName->selectAll();
+
+    Barrierefrei::namenSetzen(this);
+}
+
+// One entry per row of the main window's record set of the kind, in its order; a row
+// without a name gets an empty entry, so positions stay equal to row positions.
+void frmKtoEdit::listeFuellen()
+{
+    m_stumm = true;
+    RecordSet* rs = frmMain::instanz()->ado(m_art);
+    lstAuswahl->clear();
+    const int nameSpalte = rs->feldIndex(QStringLiteral("Kname"));
+    const int nrSpalte = rs->feldIndex(QStringLiteral("nr"));
+    for (int i = 0; i < rs->recordCount(); ++i) {
+        auto* eintrag = new QListWidgetItem(rs->wert(i, nameSpalte).toString());
+        eintrag->setData(Qt::UserRole, rs->wert(i, nrSpalte));
+        lstAuswahl->addItem(eintrag);
+    }
+    if (Global::gKontoPos >= 0 && Global::gKontoPos < lstAuswahl->count())
+        lstAuswahl->setCurrentRow(Global::gKontoPos);
+    else
+        lstAuswahl->setCurrentRow(-1);
+    txtKtoName->setText(lstAuswahl->currentItem() ? lstAuswahl->currentItem()->text() : QString());
+    m_stumm = false;
+}
+
+void frmKtoEdit::knopfAktiv(bool aktiv)
+{
+    Command1->setEnabled(aktiv);
+    Command1->setStyleSheet(aktiv ? QStringLiteral("background-color: #C0FFC0;") : QString());
+}
+
+// Keystrokes that type a character (Enter and Escape included) and Delete enable the
+// button; Enter and Escape do nothing else here. Selecting the text on focus lets typing
+// replace the shown name.
+bool frmKtoEdit::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == txtKtoName) {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const bool zeichen = !k->text().isEmpty();
+            if (zeichen || k->key() == Qt::Key_Delete || k->key() == Qt::Key_Backspace)
+                knopfAktiv(true);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape)
+                return true;
+        } else if (e->type() == QEvent::FocusIn) {
+            QTimer::singleShot(0, txtKtoName, [this] { txtKtoName->selectAll(); });
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void frmKtoEdit::Command1_Click()
+{
+    const QString name = txtKtoName->text();
+    if (name.isEmpty()) {
+        Dialoge::meldung(this, QStringLiteral("Sie haben nichts eingegeben!"));
+        return;
+    }
+    const int zeile = lstAuswahl->currentRow();
+    if (zeile < 0 || !lstAuswahl->currentItem()) {
+        // Without a chosen category there is no row to write into.
+        Dialoge::meldung(
+            this,
+            QStringLiteral("Bitte wählen Sie zuerst in der Liste das Konto aus, das umbenannt werden soll."));
+        return;
+    }
+    Global::gKontoPos = zeile;
+    const qint64 nr = lstAuswahl->currentItem()->data(Qt::UserRole).toLongLong();
+    RecordSet* rs = frmMain::instanz()->ado(m_art);
+    QString fehler;
+    if (!KontoPflege::kontoUmbenennen(*rs, m_art, nr, name, &fehler)) {
+        Dialoge::meldung(this, fehler);
+        return;
+    }
+    Global::gNeuerKontoName = name;
+    rs->moveFirst();
+    m_stumm = true;
+    lstAuswahl->setCurrentRow(zeile);
+    lstAuswahl->currentItem()->setText(name);
+    m_stumm = false;
+    knopfAktiv(false);
+}

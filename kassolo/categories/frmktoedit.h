@@ -1,0 +1,38 @@
+#pragma once
+// Renames categories of one kind. The list shows the main window's rows of the kind in
+// their order, each entry carrying its row's key; a new name is checked against every
+// row of the table and written by key. Stays open for further renames.
+#include "jahresbuch.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class BildKnopf;
+
+class frmKtoEdit : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmKtoEdit(Jahresbuch::Art art, QWidget* parent = nullptr);
+
+    QLabel* lblLabels3 = nullptr;
+    QLineEdit* txtKtoName = nullptr;
+    QLabel* lblLabels2 = nullptr;
+    QListWidget* lstAuswahl = nullptr;
+    QPushButton* Command1 = nullptr;
+    BildKnopf* Command2 = nullptr;
+
+    void Command1_Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void listeFuellen();
+    void knopfAktiv(bool aktiv);
+    Jahresbuch::Art m_art;
+    bool m_stumm = true;
+};

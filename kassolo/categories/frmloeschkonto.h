@@ -1,0 +1,53 @@
+#pragma once
+// Deletes categories of one kind: the chosen category, its itemized entries of all twelve
+// months and the renumbering of the rest, in one transaction; then a match falls into
+// the waste bin. Stays open for further deletions.
+#include "jahresbuch.h"
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+class BildKnopf;
+
+class frmLoeschKonto : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmLoeschKonto(Jahresbuch::Art art, QWidget* parent = nullptr);
+
+    // False (after the message of the kind) when the kind holds no category: the window
+    // is not shown then.
+    bool kontenVorhanden();
+
+    QLabel* Label3 = nullptr;
+    QListWidget* lstAuswahl = nullptr;
+    QPushButton* Command1 = nullptr;
+    BildKnopf* cmdClose = nullptr;
+    QWidget* Shape1 = nullptr;
+    QLabel* imgFeuer = nullptr;
+    QLabel* imgLoesch = nullptr;
+    QLabel* imgWolke = nullptr;
+    QTimer* Timer = nullptr;
+    QTimer* tmrLoesch = nullptr;
+
+    void Command1_Click();
+    // The animation's phase: 1 while the match falls, 0 while the smoke rises.
+    int phase() const { return m_phase; }
+    // One tick of the animation (public so that it can be stepped without waiting).
+    void tmrLoesch_Timer();
+
+private:
+    void KontenListeFuellen(bool suchen);
+    void lstAuswahl_Click();
+    void LoeschAnimationStarten();
+    void setzeOrt(QLabel* bild, double links, double oben);
+    Jahresbuch::Art m_art;
+    bool m_fuellen = false;
+    int m_phase = 1;
+    // Places of the pictures in twips, moved 80 per tick.
+    double m_feuerLinks = 0, m_feuerOben = 0, m_wolkeLinks = 0, m_wolkeOben = 0;
+    double m_shapeOben = 0, m_loeschOben = 0, m_loeschLinks = 0, m_vollLinks = 0, m_leerHoehe = 855;
+};

@@ -1,0 +1,556 @@
+#include "frmneu.h"
+
+#include "barrierefrei.h"
+#include "bildknopf.h"
+#include "dialoge.h"
+#include "global.h"
+#include "kontonamen.h"
+#include "mainwindow/frmmain.h"
+#include "monate.h"
+#include "plattform.h"
+#include "recordset.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+QRect twips(int links, int oben, int breite, int hoehe) { return QRect(links / 15, oben / 15, breite / 15, hoehe / 15); }
+
+const QColor kHellgruen(0xC0, 0xFF, 0xC0);
+const QColor kDunkelblau(0x00, 0x00, 0x80);
+
+// The combo tells when its list is opened: that counts as input for "&Buchen".
+class NamensCombo : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> aufgeklappt;
+    void showPopup() override
+    {
+        if (aufgeklappt)
+            aufgeklappt();
+        QComboBox::showPopup();
+    }
+};
+
+QIcon rechnerBild()
+{
+    QPixmap bild(64, 64);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 60), 2.5));
+    p.setBrush(QColor(210, 214, 224));
+    p.drawRoundedRect(QRectF(12, 4, 40, 56), 5, 5);
+    p.setBrush(QColor(190, 230, 190));
+    p.drawRect(QRectF(18, 10, 28, 12));
+    p.setBrush(QColor(250, 250, 250));
+    for (int z = 0; z < 3; ++z)
+        for (int s = 0; s < 3; ++s)
+            p.drawRect(QRectF(18 + s * 10, 28 + z * 10, 7, 7));
+    return QIcon(bild);
+}
+
+QIcon hilfeBild()
+{
+    QPixmap bild(64, 64);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 60), 2.5));
+    p.setBrush(QColor(255, 255, 210));
+    QPainterPath blase;
+    blase.addRoundedRect(QRectF(4, 4, 56, 42), 12, 12);
+    blase.moveTo(16, 44);
+    blase.lineTo(12, 60);
+    blase.lineTo(30, 45);
+    p.drawPath(blase.simplified());
+    QFont f;
+    f.setPixelSize(34);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(kDunkelblau);
+    p.drawText(QRectF(4, 4, 56, 42), Qt::AlignCenter, QStringLiteral("?"));
+    return QIcon(bild);
+}
+
+BildKnopf* bildKnopf(const QIcon& bild, const QString& tipp, QWidget* eltern)
+{
+    auto* k = new BildKnopf(QString(), tipp, QString(), eltern);
+    k->setIcon(bild);
+    return k;
+}
+} // namespace
+
+frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
+{
+    static const char* const formen[3] = {"frmNeuEin", "frmNeuFix", "frmNeuSonst"};
+    static const char* const titel[3] = {" Neues Konto Einnahmen anlegen", " Neues Konto Fixe Kosten anlegen",
+                                         " Neues Konto    SONSTIGE  KOSTEN    anlegen"};
+    static const char* const etiketten[3] = {"&Kontoname Einnahmen:", "&Kontoname fixe Kosten:",
+                                             "&Kontoname sonstige Kosten:"};
+    const bool kosten = art != Art::Ein;
+    setObjectName(QLatin1String(formen[int(art)]));
+    setWindowTitle(QString::fromUtf8(titel[int(art)]));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize((kosten ? 9615 : 9705) / 15, 8100 / 15);
+
+    QFont fett = font();
+    fett.setBold(true);
+    QFont normal = font();
+    normal.setBold(false); // explicit, so that the bold frame does not pass its weight on
+    QPalette blau = palette();
+    blau.setColor(QPalette::WindowText, kDunkelblau);
+    blau.setColor(QPalette::Text, kDunkelblau);
+    auto beschriften = [&](QWidget* w) {
+        w->setFont(fett);
+        w->setPalette(blau);
+    };
+
+    lblKonto = new QLabel(QString::fromUtf8(etiketten[int(art)]), this);
+    lblKonto->setObjectName(QStringLiteral("lblKonto"));
+    lblKonto->setGeometry(twips(240, 300, 3500, 285));
+    beschriften(lblKonto);
+
+    auto* combo = new NamensCombo(this);
+    cboNeuKonto = combo;
+    cboNeuKonto->setObjectName(QStringLiteral("cboNeuKonto"));
+    cboNeuKonto->setEditable(true);
+    cboNeuKonto->setInsertPolicy(QComboBox::NoInsert);
+    cboNeuKonto->setToolTip(QStringLiteral("Geben Sie hier einen Kontonamen ein oder wählen Sie aus der Liste:"));
+    cboNeuKonto->setGeometry(twips(180, 600, 3495, 315));
+    cboNeuKonto->addItems(KontoNamen::vorschlaege(art, Global::gDatenPfad));
+    cboNeuKonto->setCurrentIndex(-1);
+    cboNeuKonto->setEditText(QString());
+    cboNeuKonto->lineEdit()->installEventFilter(this);
+    lblKonto->setBuddy(cboNeuKonto);
+    combo->aufgeklappt = [this] { buchenFreigeben(true); };
+    connect(cboNeuKonto, &QComboBox::activated, this, [this](int) {
+        if (!m_fuellen)
+            eingabeZuruecksetzen(false);
+    });
+
+    Label1 = new QLabel(QStringLiteral("&Betrag:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(twips(3900, 300, 1515, 285));
+    beschriften(Label1);
+
+    txtNeuEuro = new QLineEdit(QStringLiteral("0"), this);
+    txtNeuEuro->setObjectName(QStringLiteral("txtNeuEuro"));
+    txtNeuEuro->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtNeuEuro->setGeometry(twips(3900, 600, 1515, 315));
+    txtNeuEuro->installEventFilter(this);
+    Label1->setBuddy(txtNeuEuro);
+    // Every change of the amount, also one the dialog makes itself, counts as input.
+    connect(txtNeuEuro, &QLineEdit::textChanged, this, [this] { buchenFreigeben(true); });
+
+    Picture2 = bildKnopf(rechnerBild(), QStringLiteral("Taschenrechner"), this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setGeometry(twips(8340, 60, 345, 465));
+    connect(Picture2, &QAbstractButton::clicked, this, [this] {
+        m_rechner = true;
+        Global::StartCalculator();
+    });
+
+    Image1 = bildKnopf(hilfeBild(), QStringLiteral("Hilfe"), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(twips(9120, 60, 480, 480));
+    connect(Image1, &QAbstractButton::clicked, this,
+            [] { Plattform::oeffnen(Global::gProgPfad + QStringLiteral("Hilfe/neu.htm")); });
+
+    txtDurchschnitt = new QLineEdit(QStringLiteral("0"), this);
+    txtDurchschnitt->setObjectName(QStringLiteral("txtDurchschnitt"));
+    txtDurchschnitt->setGeometry(twips(8460, 780, 1000, 285));
+    txtDurchschnitt->setAccessibleName(QStringLiteral("Durchschnitt"));
+    txtDurchschnitt->hide();
+
+    Frame1 = new QGroupBox(QStringLiteral("Fälligkeiten"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips(120, 1200, 9495 - (kosten ? 90 : 0), 6225));
+    beschriften(Frame1);
+
+    static const char* const monatsKnoepfe[12] = {"&Januar", "&Februar", "Mär&z",   "&April",   "&Mai",      "J&uni",
+                                                  "Ju&li",   "Au&gust",  "&September", "&Oktober", "No&vember", "&Dezember"};
+    for (int m = 1; m <= 12; ++m) {
+        const int oben = 420 + 360 * (m - 1);
+        Check1[m] = new QCheckBox(QString::fromUtf8(monatsKnoepfe[m - 1]), Frame1);
+        Check1[m]->setObjectName(QStringLiteral("Check1_%1").arg(m));
+        Check1[m]->setGeometry(twips(180, oben, 1380, 285));
+        beschriften(Check1[m]);
+
+        txtFields[m] = new QLineEdit(Frame1);
+        txtFields[m]->setObjectName(QStringLiteral("txtFields_%1").arg(m));
+        txtFields[m]->setFrame(false);
+        txtFields[m]->setMaxLength(255);
+        txtFields[m]->setGeometry(twips(1560, oben, 3375, 255));
+        txtFields[m]->setAccessibleName(QStringLiteral("Konto ") + Barrierefrei::ohneKuerzel(Check1[m]->text()));
+        txtFields[m]->setEnabled(false);
+        txtFields[m]->hide();
+
+        txtEuro[m] = new QLineEdit(QStringLiteral("0"), Frame1);
+        txtEuro[m]->setObjectName(QStringLiteral("txtEuro_%1").arg(m));
+        txtEuro[m]->setFrame(false);
+        txtEuro[m]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        txtEuro[m]->setGeometry(twips(5100, oben, 1515, 255));
+        txtEuro[m]->setAccessibleName(QStringLiteral("Betrag ") + Barrierefrei::ohneKuerzel(Check1[m]->text()));
+        txtEuro[m]->setEnabled(false);
+        txtEuro[m]->hide();
+    }
+
+    lblLabels2 = new QLabel(QStringLiteral("Vorhandene Konten"), Frame1);
+    lblLabels2->setObjectName(QStringLiteral("lblLabels2"));
+    lblLabels2->setGeometry(twips(6900, 420, 2400, 285));
+    beschriften(lblLabels2);
+
+    cboKtoNamen = new QListWidget(Frame1);
+    cboKtoNamen->setObjectName(QStringLiteral("cboKtoNamen"));
+    cboKtoNamen->setGeometry(twips(6840, 720, 2475, 3930));
+    cboKtoNamen->setStyleSheet(QStringLiteral("QListWidget { background-color: #E0E0E0; }"));
+    cboKtoNamen->setFont(normal);
+    lblLabels2->setBuddy(cboKtoNamen);
+
+    auto knopf = [&](QPushButton*& k, const char* name, const char* text, int oben) {
+        k = new QPushButton(QString::fromUtf8(text), Frame1);
+        k->setObjectName(QLatin1String(name));
+        k->setGeometry(twips(120, oben, 2250, 375));
+        k->setAutoDefault(false);
+        k->setFont(normal);
+    };
+    knopf(Command4, "Command4", "Alle ein", 4860);
+    knopf(Command3, "Command3", "Alle aus", 5280);
+    knopf(Command1, "Command1", "Markierung umkehren", 5700);
+    Command1->setToolTip(QStringLiteral("Monatliche Auswahl umkehren"));
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        for (int m = 1; m <= 12; ++m)
+            Check1[m]->setChecked(true);
+    });
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        for (int m = 1; m <= 12; ++m)
+            Check1[m]->setChecked(false);
+    });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        for (int m = 1; m <= 12; ++m)
+            Check1[m]->setChecked(!Check1[m]->isChecked());
+    });
+
+    chkSteuer = new QCheckBox(QStringLiteral("Steuerabzugfähig"), Frame1);
+    chkSteuer->setObjectName(QStringLiteral("chkSteuer"));
+    beschriften(chkSteuer);
+    if (art == Art::Ein)
+        chkSteuer->setGeometry(twips(3000, 5700, 4755, 285));
+    else if (art == Art::Fix)
+        chkSteuer->setGeometry(twips(3060, 5280, 2475, 285));
+    else
+        chkSteuer->setGeometry(twips(3000, 5400, 2475, 285));
+
+    if (kosten) {
+        const bool fix = art == Art::Fix;
+        txtBudget = new QLineEdit(QStringLiteral("0"), Frame1);
+        txtBudget->setObjectName(QStringLiteral("txtBudget"));
+        txtBudget->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        txtBudget->setToolTip(QStringLiteral("Hier können Sie bei Bedarf ein Budget eingeben"));
+        txtBudget->setGeometry(twips(fix ? 3060 : 3000, fix ? 5700 : 5760, 1575, 285));
+        txtBudget->installEventFilter(this);
+        txtBudget->setFont(normal);
+        Label2 = new QLabel(QStringLiteral("Budget"), Frame1);
+        Label2->setObjectName(QStringLiteral("Label2"));
+        Label2->setGeometry(twips(fix ? 4680 : 4620, fix ? 5760 : 5820, 1200, 285));
+        beschriften(Label2);
+        Label2->setBuddy(txtBudget);
+    }
+
+    cmdNeuesKonto = new QPushButton(QStringLiteral("&Neues Konto hinzufügen"), this);
+    cmdNeuesKonto->setObjectName(QStringLiteral("cmdNeuesKonto"));
+    cmdNeuesKonto->setGeometry(twips(120, 7440, 2955, 555));
+    QFont f975 = fett;
+    f975.setPointSizeF(9.75);
+    cmdNeuesKonto->setFont(f975);
+    cmdNeuesKonto->setEnabled(false);
+    cmdNeuesKonto->setAutoDefault(false);
+    connect(cmdNeuesKonto, &QPushButton::clicked, this, &frmNeu::cmdNeuesKonto_Click);
+
+    cmdBuchen = new QPushButton(QStringLiteral("&Buchen"), this);
+    cmdBuchen->setObjectName(QStringLiteral("cmdBuchen"));
+    cmdBuchen->setGeometry(twips(3120, 7440, 5775, 555));
+    QFont f12 = fett;
+    f12.setPointSizeF(12);
+    cmdBuchen->setFont(f12);
+    cmdBuchen->setAutoDefault(false);
+    buchenFreigeben(false);
+    connect(cmdBuchen, &QPushButton::clicked, this, &frmNeu::cmdBuchen_Click);
+
+    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(twips(9000, 7440, 555, 555));
+    connect(Command2, &QAbstractButton::clicked, this, &QDialog::close);
+
+    setTabOrder(cboNeuKonto, txtNeuEuro);
+    Barrierefrei::namenSetzen(this);
+}
+
+RecordSet* frmNeu::datensatz() const { return frmMain::instanz()->ado(m_art); }
+
+QStringList frmNeu::vorschlagsListe() const
+{
+    QStringList l;
+    for (int i = 0; i < cboNeuKonto->count(); ++i)
+        l << cboNeuKonto->itemText(i);
+    return l;
+}
+
+void frmNeu::buchenFreigeben(bool an)
+{
+    cmdBuchen->setEnabled(an);
+    QPalette p = cmdBuchen->palette();
+    p.setColor(QPalette::Button, an ? kHellgruen : palette().color(QPalette::Button));
+    cmdBuchen->setPalette(p);
+    cmdBuchen->setAutoFillBackground(true);
+}
+
+void frmNeu::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_geoeffnet)
+        return;
+    m_geoeffnet = true;
+    Form_Activate();
+}
+
+bool frmNeu::event(QEvent* e)
+{
+    // Coming back from the calculator repeats none of the opening steps.
+    if (e->type() == QEvent::WindowActivate && m_rechner)
+        m_rechner = false;
+    return QDialog::event(e);
+}
+
+void frmNeu::Form_Activate()
+{
+    VorhandeneKontenLesen();
+    BenutzteNamenEntfernen();
+    cboNeuKonto->setFocus();
+    txtNeuEuro->setText(KontoNamen::betragFormat(txtNeuEuro->text()));
+    m_fuellen = false;
+}
+
+void frmNeu::VorhandeneKontenLesen()
+{
+    const RecordSet* rs = datensatz();
+    if (!rs || rs->recordCount() <= 0)
+        return;
+    cboKtoNamen->clear();
+    // The record set holds the whole table of the kind while the dialog is open, in the
+    // grid's order; its current row is left where the main window had it.
+    for (int z = 0; z < rs->recordCount(); ++z) {
+        auto* eintrag = new QListWidgetItem(rs->value(z, QStringLiteral("Kname")).toString(), cboKtoNamen);
+        eintrag->setData(Qt::UserRole, rs->value(z, QStringLiteral("nr")).toLongLong());
+    }
+}
+
+void frmNeu::BenutzteNamenEntfernen()
+{
+    m_fuellen = true;
+    const QString text = cboNeuKonto->currentText();
+    QStringList benutzt;
+    for (int i = 0; i < cboKtoNamen->count(); ++i)
+        benutzt << cboKtoNamen->item(i)->text();
+    for (const QString& name : benutzt) {
+        const int i = cboNeuKonto->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (i >= 0)
+            cboNeuKonto->removeItem(i);
+    }
+    // Removing an item must not change what the user typed.
+    cboNeuKonto->setEditText(text);
+    m_fuellen = false;
+}
+
+void frmNeu::eingabeZuruecksetzen(bool nameLeeren)
+{
+    if (nameLeeren) {
+        cboNeuKonto->setCurrentIndex(-1);
+        cboNeuKonto->setEditText(QString());
+    }
+    txtNeuEuro->setText(QStringLiteral("0"));
+    txtNeuEuro->setText(KontoNamen::betragFormat(txtNeuEuro->text()));
+    for (int m = 1; m <= 12; ++m) {
+        txtFields[m]->hide();
+        txtEuro[m]->hide();
+        txtEuro[m]->setEnabled(false);
+    }
+    cboNeuKonto->setFocus();
+    cmdNeuesKonto->setEnabled(false);
+    chkSteuer->setChecked(false);
+}
+
+void frmNeu::cmdNeuesKonto_Click() { eingabeZuruecksetzen(true); }
+
+bool frmNeu::eventFilter(QObject* o, QEvent* e)
+{
+    const bool betrag = o == txtNeuEuro;
+    const bool budget = txtBudget && o == txtBudget;
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (o == cboNeuKonto->lineEdit()) {
+            buchenFreigeben(true);
+            if (enter) {
+                txtNeuEuro->setFocus();
+                return true;
+            }
+            return false;
+        }
+        if (betrag || budget) {
+            auto* feld = static_cast<QLineEdit*>(o);
+            bool verschlucken = false;
+            if (enter) {
+                cmdBuchen->setFocus();
+                verschlucken = true;
+            } else {
+                const QString t = k->text();
+                // Keys that type nothing (arrows, Tab, Delete, Backspace) are left to the box.
+                if (!t.isEmpty() && t.at(0).isPrint()) {
+                    QString rest = feld->text();
+                    if (feld->hasSelectedText())
+                        rest.remove(feld->selectionStart(), feld->selectedText().size());
+                    verschlucken = t.size() != 1 || !KontoNamen::tasteErlaubt(rest, t.at(0));
+                }
+            }
+            if (betrag)
+                buchenFreigeben(true);
+            return verschlucken;
+        }
+    } else if (e->type() == QEvent::FocusIn) {
+        if (o == cboNeuKonto->lineEdit() || betrag || budget) {
+            auto* feld = static_cast<QLineEdit*>(o);
+            QTimer::singleShot(0, feld, [feld] { feld->selectAll(); });
+        }
+    } else if (e->type() == QEvent::FocusOut && (betrag || budget)) {
+        auto* feld = static_cast<QLineEdit*>(o);
+        const QString neu = KontoNamen::betragFormat(feld->text());
+        if (neu != feld->text())
+            feld->setText(neu);
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void frmNeu::cmdBuchen_Click()
+{
+    using namespace KontoNamen;
+    if (!cmdBuchen->isEnabled())
+        return;
+    // 1. The amount as it will be booked: rounded to cents, shown "#,##0.00".
+    txtNeuEuro->setText(betragFormat(txtNeuEuro->text()));
+
+    // 2. The name.
+    const QString name = cboNeuKonto->currentText();
+    QStringList benutzt;
+    for (int i = 0; i < cboKtoNamen->count(); ++i)
+        benutzt << cboKtoNamen->item(i)->text();
+    const QString namensMeldung = namensFehler(name, benutzt);
+    if (namensMeldung == MeldungNameBenutzt) {
+        cboKtoNamen->setCurrentRow(int(benutzt.indexOf(name)));
+        Dialoge::meldung(this, namensMeldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Keins, QStringLiteral("Kassolo"));
+        buchenFreigeben(false);
+        return;
+    }
+    if (!namensMeldung.isEmpty()) {
+        Dialoge::meldung(this, namensMeldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Information,
+                         QStringLiteral("Kassolo"));
+        cboNeuKonto->setFocus();
+        return;
+    }
+
+    // 3. The amount and its months.
+    Geld betrag;
+    if (!betragLesen(txtNeuEuro->text(), &betrag)) {
+        Dialoge::meldung(this, MeldungBetragKeineZahl, Dialoge::Knoepfe::OK, Dialoge::Symbol::Information,
+                         QStringLiteral("Kassolo"));
+        txtNeuEuro->setFocus();
+        return;
+    }
+    std::array<bool, 12> monate{};
+    bool einMonat = false;
+    for (int m = 1; m <= 12; ++m) {
+        monate[size_t(m - 1)] = Check1[m]->isChecked();
+        einMonat = einMonat || Check1[m]->isChecked();
+    }
+    if (!einMonat && !betrag.istNull()) {
+        Dialoge::meldung(this, MeldungBetragOhneMonat, Dialoge::Knoepfe::OK, Dialoge::Symbol::Information,
+                         QStringLiteral("Kassolo"));
+        return;
+    }
+
+    const Plan plan = planRechnen(betrag, monate);
+    Global::gAktKonto = name;
+    Global::gBetrag = plan.durchschnitt.alsDouble();
+
+    // 4. The row. It is stored before anything shows it as booked: a row that could not
+    // be written is reported and leaves the dialog, the flags and the sound untouched.
+    RecordSet* rs = datensatz();
+    bool gespeichert = false;
+    QString fehler;
+    if (rs) {
+        // Display numbers run 1..n; the maximum guards against a table with gaps, so the
+        // new category still comes last.
+        double lfdnr = rs->recordCount();
+        for (int z = 0; z < rs->recordCount(); ++z)
+            lfdnr = std::max(lfdnr, rs->value(z, QStringLiteral("lfdnr")).toDouble());
+        Geld budget;
+        const bool mitBudget = txtBudget && betragLesen(txtBudget->text(), &budget) && !budget.istNull();
+        gespeichert = rs->addNew() && rs->setValue(QStringLiteral("lfdnr"), qint64(lfdnr) + 1) &&
+                      rs->setValue(QStringLiteral("Kname"), Global::gAktKonto);
+        for (int m = 1; m <= 12 && gespeichert; ++m)
+            if (monate[size_t(m - 1)])
+                gespeichert = rs->setValue(Jahresbuch::euroFeld(m), plan.monate[size_t(m - 1)].alsDouble());
+        gespeichert = gespeichert && rs->setValue(QStringLiteral("Steuer"), chkSteuer->isChecked() ? 1 : 0);
+        if (gespeichert && mitBudget)
+            gespeichert = rs->setValue(QStringLiteral("Budget"), budget.alsDouble());
+        gespeichert = gespeichert && rs->setValue(QStringLiteral("Durchschnitt"), Global::gBetrag) && rs->update();
+        if (!gespeichert) {
+            fehler = rs->letzterFehler();
+            if (rs->editMode())
+                rs->cancelUpdate();
+        }
+    } else {
+        fehler = QStringLiteral("Es ist kein Haushaltsbuch geöffnet.");
+    }
+    if (!gespeichert) {
+        Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"),
+                              QStringLiteral("Das Konto \"%1\" konnte nicht gespeichert werden.\r\n%2").arg(name, fehler));
+        return;
+    }
+
+    // 5. The booked plan.
+    auto* neu = new QListWidgetItem(name, cboKtoNamen);
+    neu->setData(Qt::UserRole, rs->value(QStringLiteral("nr")).toLongLong());
+    for (int m = 1; m <= 12; ++m) {
+        txtFields[m]->setText(name);
+        txtFields[m]->show();
+        txtEuro[m]->setText(plan.monate[size_t(m - 1)].text());
+        txtEuro[m]->show();
+    }
+    txtDurchschnitt->setText(plan.durchschnitt.text());
+    if (Global::gMonat >= 1 && Global::gMonat <= 12 && plan.monate[size_t(Global::gMonat - 1)].istNull())
+        Global::gNeuKontoNull = true;
+
+    // 6. Ready for a further category.
+    buchenFreigeben(false);
+    cmdNeuesKonto->setEnabled(true);
+    VorhandeneKontenLesen();
+    BenutzteNamenEntfernen();
+    txtNeuEuro->setText(QStringLiteral("0"));
+
+    Global::gGeaendert = true;
+    Global::gWavDatei = Global::gProgPfad + QStringLiteral("Kasse.wav");
+    if (Global::gMusik)
+        Global::WavAbspielen();
+}
