@@ -1,5 +1,7 @@
 #include "hauptstarts.h"
 
+#include "dateikopie.h"
+
 #include "../startwindow/frmabout.h"
 #include "../startwindow/frmwarlplus.h"
 #include "dialoge.h"
@@ -66,42 +68,13 @@ int ordnerFehler(const QString& ordner)
     return oben.isDir() && !oben.isWritable() ? kSchreibschutz : kPfadFehlt;
 }
 
-// Copies the book under a temporary name in the target folder, writes it to the disk and
-// only then puts it in place of last week's copy: a failed copy leaves that one whole.
+// Copies the book into place of last week's copy; a failed copy leaves that one whole.
 // 0 on success, else an errno value (-1: the book is missing).
-int kopieren(const QString& quelle, const QString& ziel, const QString& ordner)
+int kopieren(const QString& quelle, const QString& ziel)
 {
     if (!QFileInfo(quelle).isFile())
         return -1;
-    QFile ein(quelle);
-    if (!ein.open(QIODevice::ReadOnly))
-        return EACCES;
-    QTemporaryFile temp(ordner + QStringLiteral(".kassolo-sicherung-XXXXXX"));
-    errno = 0;
-    if (!temp.open())
-        return errno ? errno : EACCES;
-    int fehler = 0;
-    QByteArray block;
-    while (!(block = ein.read(1 << 20)).isEmpty()) {
-        if (temp.write(block) != block.size()) {
-            fehler = errno ? errno : ENOSPC;
-            break;
-        }
-    }
-    if (!fehler && ein.error() != QFileDevice::NoError)
-        fehler = EIO;
-    if (!fehler && (!temp.flush() || ::fsync(temp.handle()) != 0))
-        fehler = errno ? errno : EIO;
-    if (fehler)
-        return fehler;
-    temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                        QFileDevice::WriteUser);
-    const QString tempName = temp.fileName();
-    temp.close();
-    if (std::rename(QFile::encodeName(tempName).constData(), QFile::encodeName(ziel).constData()) != 0)
-        return errno ? errno : EACCES;
-    temp.setAutoRemove(false); // it is the copy now
-    return 0;
+    return Dateikopie::kopieren(quelle, ziel, Dateikopie::Modus::Ersetzen);
 }
 
 void kopierFehler(frmMain* f, int nummer, const QString& ziel)
@@ -201,6 +174,6 @@ void Hauptstarts::SicherungBeimBeenden(frmMain* f)
         kopierFehler(f, ordnerFehler(ordner), ziel);
         return;
     }
-    if (const int fehler = kopieren(quelle, ziel, ordner))
+    if (const int fehler = kopieren(quelle, ziel))
         kopierFehler(f, fehler < 0 ? kDateiFehlt : fehlerNummer(fehler), ziel);
 }

@@ -1,5 +1,6 @@
 #include "global.h"
 
+#include "dateikopie.h"
 #include "dialoge.h"
 #include "plattform.h"
 
@@ -68,29 +69,10 @@ void Global::BuchNeuAnlegen(QWidget* besitzer)
     } else if (QFileInfo::exists(ziel)) {
         nummer = 58;
         beschreibung = QStringLiteral("Datei existiert bereits: %1").arg(ziel);
-    } else {
-        // Copy under a temporary name first, so that a failed copy leaves no half-made book.
-        QTemporaryFile temp(gDatenPfad + QStringLiteral(".kassolo-neu-XXXXXX"));
-        QString tempName;
-        if (temp.open()) {
-            tempName = temp.fileName();
-            temp.close();
-            temp.setAutoRemove(false);
-            QFile::remove(tempName);
-        }
-        bool ok = !tempName.isEmpty() && QFile::copy(quelle, tempName);
-        if (ok) {
-            QFile::setPermissions(tempName, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                                QFileDevice::WriteUser | QFileDevice::ReadGroup |
-                                                QFileDevice::ReadOther);
-            ok = QFile::rename(tempName, ziel);
-        }
-        if (!ok) {
-            if (!tempName.isEmpty())
-                QFile::remove(tempName);
-            nummer = 75;
-            beschreibung = QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: %1").arg(ziel);
-        }
+    } else if (Dateikopie::kopieren(quelle, ziel, Dateikopie::Modus::NichtUeberschreiben) != 0) {
+        // Copied under a temporary name first, so a failed copy leaves no half-made book.
+        nummer = 75;
+        beschreibung = QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: %1").arg(ziel);
     }
     if (nummer != 0) {
         Dialoge::fehlerMelden(besitzer, nummer, QStringLiteral("Kassolo"), beschreibung);

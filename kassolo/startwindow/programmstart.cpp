@@ -1,5 +1,7 @@
 #include "programmstart.h"
 
+#include "dateikopie.h"
+
 #include "global.h"
 #include "plattform.h"
 #include "satzdatei.h"
@@ -22,27 +24,10 @@ bool uebergabeSchreiben(const QString& datei, const QString& inhalt)
     return SatzDatei::schreiben(ordner + datei, {{inhalt}});
 }
 
-// Copies under a temporary name and renames, so a failed copy leaves no half file and
-// an existing file is never overwritten.
+// A failed copy leaves no half file, and an existing file is never overwritten.
 bool kopieren(const QString& quelle, const QString& ziel)
 {
-    const QString ordner = ziel.left(ziel.lastIndexOf(QLatin1Char('/')) + 1);
-    QTemporaryFile temp(ordner + QStringLiteral(".kassolo-kopie-XXXXXX"));
-    if (!temp.open())
-        return false;
-    const QString tempName = temp.fileName();
-    temp.close();
-    temp.setAutoRemove(false);
-    QFile::remove(tempName);
-    bool ok = QFile::copy(quelle, tempName);
-    if (ok) {
-        QFile::setPermissions(tempName, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                            QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-        ok = QFile::rename(tempName, ziel);
-    }
-    if (!ok)
-        QFile::remove(tempName);
-    return ok;
+    return Dateikopie::kopieren(quelle, ziel, Dateikopie::Modus::NichtUeberschreiben) == 0;
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "usbkopie.h"
 
+#include "dateikopie.h"
+
 #include "global.h"
 #include "plattform.h"
 
@@ -218,31 +220,12 @@ bool UsbKopie::dateiKopieren(const QString& quelle, const QString& ziel, QString
     };
     if (!QFileInfo(quelle).isFile())
         return scheitern(QStringLiteral("Datei nicht gefunden"));
-    const QFileInfo zi(ziel);
-    if (zi.isDir())
+    if (QFileInfo(ziel).isDir())
         return scheitern(QStringLiteral("am Ziel steht ein Ordner dieses Namens"));
-    // A name of our own beside the target: the old file stays until the new one is whole.
-    QString temp;
-    {
-        QTemporaryFile t(zi.absolutePath() + QStringLiteral("/.kassolo-kopie-XXXXXX"));
-        if (!t.open())
-            return scheitern(QStringLiteral("das Ziel ist nicht beschreibbar"));
-        temp = t.fileName();
-        t.close();
-        t.setAutoRemove(false);
-    }
-    QFile::remove(temp);
-    QFile von(quelle);
-    if (!von.copy(temp)) {
-        QFile::remove(temp);
-        return scheitern(von.errorString());
-    }
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(temp).toStdString(), QFile::encodeName(ziel).toStdString(), ec);
-    if (ec) {
-        QFile::remove(temp);
-        return scheitern(QString::fromLocal8Bit(ec.message().c_str()));
-    }
+    // The old file stays until the new one is whole.
+    QString grund;
+    if (Dateikopie::kopieren(quelle, ziel, Dateikopie::Modus::Ersetzen, &grund) != 0)
+        return scheitern(grund);
     return true;
 }
 
