@@ -170,6 +170,25 @@ QIcon Symbole::symbol(const QString& name, int groesse)
         p.drawRoundedRect(QRectF(16, 3, 13, 13), 2, 2);
         p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(19, 9.5), QPointF(26, 9.5));
+    } else if (name == QLatin1String("rechner")) {
+        p.setBrush(QColor(90, 100, 120));
+        p.drawRoundedRect(QRectF(5, 1, 22, 30), 3, 3);
+        p.setBrush(QColor(200, 230, 200));
+        p.drawRect(QRectF(8, 4, 16, 7));
+        p.setBrush(QColor(235, 235, 235));
+        for (int z = 0; z < 4; ++z)
+            for (int s = 0; s < 3; ++s)
+                p.drawRect(QRectF(8 + s * 6, 13.5 + z * 4.3, 4, 3));
+    } else if (name == QLatin1String("hilfe")) {
+        p.setPen(QPen(QColor(20, 40, 120), 1.4));
+        p.setBrush(QColor(60, 110, 210));
+        p.drawEllipse(QRectF(2, 2, 28, 28));
+        QFont f;
+        f.setBold(true);
+        f.setPixelSize(22);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, QStringLiteral("?"));
     } else { // "kassolo": a coin with the euro sign
         p.setBrush(QColor(235, 190, 60));
         p.drawEllipse(QRectF(3, 3, 26, 26));

@@ -36,42 +36,6 @@ void platz(QWidget* w, int links, int oben, int breite, int hoehe)
     w->setGeometry(links / 15, oben / 15, breite / 15, hoehe / 15);
 }
 
-// The small pictures of the dialog, drawn by the program.
-QIcon rechnerBild()
-{
-    QPixmap bild(32, 32);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 40, 60), 1.2));
-    p.setBrush(QColor(90, 100, 120));
-    p.drawRoundedRect(QRectF(5, 1, 22, 30), 3, 3);
-    p.setBrush(QColor(200, 230, 200));
-    p.drawRect(QRectF(8, 4, 16, 7));
-    p.setBrush(QColor(235, 235, 235));
-    for (int z = 0; z < 4; ++z)
-        for (int s = 0; s < 3; ++s)
-            p.drawRect(QRectF(8 + s * 6, 13.5 + z * 4.3, 4, 3));
-    return QIcon(bild);
-}
-
-QIcon hilfeBild()
-{
-    QPixmap bild(32, 32);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(20, 40, 120), 1.4));
-    p.setBrush(QColor(60, 110, 210));
-    p.drawEllipse(QRectF(2, 2, 28, 28));
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(22);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, QStringLiteral("?"));
-    return QIcon(bild);
-}
 
 // The paste picture: a clipboard, green when it holds an amount, red when not.
 QIcon zwSpBild(bool gruen)
@@ -173,7 +137,7 @@ frmBearbeiten::frmBearbeiten(Art art, QWidget* parent) : QDialog(parent), m_art(
     Label3->setBuddy(lstAuswahl);
 
     auto* rechner = new BildKnopf(QString(), QStringLiteral("Taschenrechner"), QString(), this);
-    rechner->setIcon(rechnerBild());
+    rechner->setIcon(Symbole::symbol(QStringLiteral("rechner")));
     rechner->setIconSize(QSize(24, 30));
     rechner->setObjectName(QStringLiteral("Picture2"));
     platz(rechner, 5040, 60, 345, 465);
@@ -184,7 +148,7 @@ frmBearbeiten::frmBearbeiten(Art art, QWidget* parent) : QDialog(parent), m_art(
                       art == Art::Sonst ? QStringLiteral("Kontonamen zur Liste  hinzufügen oder editieren ")
                                         : QStringLiteral("Hilfe"),
                       QString(), this);
-    hilfe->setIcon(hilfeBild());
+    hilfe->setIcon(Symbole::symbol(QStringLiteral("hilfe")));
     hilfe->setIconSize(QSize(30, 30));
     hilfe->setObjectName(QStringLiteral("Image1"));
     platz(hilfe, 5580, 60, 480, 480);

@@ -42,46 +42,6 @@ public:
     }
 };
 
-QIcon rechnerBild()
-{
-    QPixmap bild(64, 64);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 40, 60), 2.5));
-    p.setBrush(QColor(210, 214, 224));
-    p.drawRoundedRect(QRectF(12, 4, 40, 56), 5, 5);
-    p.setBrush(QColor(190, 230, 190));
-    p.drawRect(QRectF(18, 10, 28, 12));
-    p.setBrush(QColor(250, 250, 250));
-    for (int z = 0; z < 3; ++z)
-        for (int s = 0; s < 3; ++s)
-            p.drawRect(QRectF(18 + s * 10, 28 + z * 10, 7, 7));
-    return QIcon(bild);
-}
-
-QIcon hilfeBild()
-{
-    QPixmap bild(64, 64);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 40, 60), 2.5));
-    p.setBrush(QColor(255, 255, 210));
-    QPainterPath blase;
-    blase.addRoundedRect(QRectF(4, 4, 56, 42), 12, 12);
-    blase.moveTo(16, 44);
-    blase.lineTo(12, 60);
-    blase.lineTo(30, 45);
-    p.drawPath(blase.simplified());
-    QFont f;
-    f.setPixelSize(34);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(kDunkelblau);
-    p.drawText(QRectF(4, 4, 56, 42), Qt::AlignCenter, QStringLiteral("?"));
-    return QIcon(bild);
-}
 
 BildKnopf* bildKnopf(const QIcon& bild, const QString& tipp, QWidget* eltern)
 {
@@ -153,7 +113,7 @@ frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
     // Every change of the amount, also one the dialog makes itself, counts as input.
     connect(txtNeuEuro, &QLineEdit::textChanged, this, [this] { buchenFreigeben(true); });
 
-    Picture2 = bildKnopf(rechnerBild(), QStringLiteral("Taschenrechner"), this);
+    Picture2 = bildKnopf(Symbole::symbol(QStringLiteral("rechner")), QStringLiteral("Taschenrechner"), this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setGeometry(twips(8340, 60, 345, 465));
     connect(Picture2, &QAbstractButton::clicked, this, [this] {
@@ -161,7 +121,7 @@ frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
         Global::StartCalculator();
     });
 
-    Image1 = bildKnopf(hilfeBild(), QStringLiteral("Hilfe"), this);
+    Image1 = bildKnopf(Symbole::symbol(QStringLiteral("hilfe")), QStringLiteral("Hilfe"), this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twips(9120, 60, 480, 480));
     connect(Image1, &QAbstractButton::clicked, this,
