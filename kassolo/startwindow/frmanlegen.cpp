@@ -1,5 +1,7 @@
 #include "frmanlegen.h"
 
+#include "jahresfeld.h"
+
 #include "barrierefrei.h"
 #include "buchdateien.h"
 #include "dialoge.h"
@@ -219,15 +221,9 @@ bool frmAnlegen::eventFilter(QObject* o, QEvent* e)
     if (e->type() == QEvent::FocusIn) {
         if (auto* feld = qobject_cast<QLineEdit*>(o))
             QMetaObject::invokeMethod(feld, &QLineEdit::selectAll, Qt::QueuedConnection);
-    } else if (o == Text1 && e->type() == QEvent::FocusOut && m_pruefeJahr) {
-        const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        // Switching to another program or opening a menu is no leaving of the box.
-        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && isVisible() &&
-            !Buchdateien::jahrGueltig(Text1->text())) {
-            m_pruefeJahr = false; // the message box itself takes the focus
-            jahrMeldung();
-            m_pruefeJahr = true;
-        }
+    } else if (o == Text1 && m_pruefeJahr && jahresfeldVerlassen(e) && isVisible() &&
+               !Buchdateien::jahrGueltig(Text1->text())) {
+        jahrMelden(m_pruefeJahr, [this] { jahrMeldung(); });
     }
     return QDialog::eventFilter(o, e);
 }
@@ -266,9 +262,7 @@ void frmAnlegen::Command1_Click()
         return;
     }
     if (!Buchdateien::jahrGueltig(Text1->text())) {
-        m_pruefeJahr = false;
-        jahrMeldung();
-        m_pruefeJahr = true;
+        jahrMelden(m_pruefeJahr, [this] { jahrMeldung(); });
         return;
     }
     const QString quelle = gewaehltesBuch();

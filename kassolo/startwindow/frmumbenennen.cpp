@@ -1,5 +1,7 @@
 #include "frmumbenennen.h"
 
+#include "jahresfeld.h"
+
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "buchdateien.h"
@@ -190,14 +192,9 @@ bool frmUmbenennen::eventFilter(QObject* o, QEvent* e)
         cmdOK->setVisible(true);
         cmdOK->setEnabled(true);
         cmdOK->setStyleSheet(gruen);
-    } else if (o == Text1 && e->type() == QEvent::FocusOut && m_pruefeJahr) {
-        const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && isVisible() &&
-            !Buchdateien::jahrGueltig(Text1->text())) {
-            m_pruefeJahr = false; // the message box takes the focus
-            jahrMeldung();
-            m_pruefeJahr = true;
-        }
+    } else if (o == Text1 && m_pruefeJahr && jahresfeldVerlassen(e) && isVisible() &&
+               !Buchdateien::jahrGueltig(Text1->text())) {
+        jahrMelden(m_pruefeJahr, [this] { jahrMeldung(); });
     }
     return QDialog::eventFilter(o, e);
 }
@@ -222,9 +219,7 @@ void frmUmbenennen::cmdOK_Click()
         return;
     }
     if (!Buchdateien::jahrGueltig(Text1->text())) {
-        m_pruefeJahr = false;
-        jahrMeldung();
-        m_pruefeJahr = true;
+        jahrMelden(m_pruefeJahr, [this] { jahrMeldung(); });
         return;
     }
     const QString neuerName = Buchdateien::umbenannterName(Text1->text(), txtBenutzer->text());

@@ -27,6 +27,15 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat)
     return hauptfensterLaden(u, monat, QStringLiteral("2025 Kassolo.zkh"));
 }
 
+// Shows a window, saves its picture and hides it again (the picture helpers below).
+void bildSichern(QWidget* w, const QString& datei)
+{
+    w->show();
+    QTest::qWait(50);
+    w->grab().save(datei);
+    w->hide();
+}
+
 double summenFeld(frmMain* f, const char* feld, int monat)
 {
     QSqlQuery q(f->buch()->verbindung());
@@ -221,12 +230,7 @@ int fensterbilder(const QStringList& args)
     auto* start = new frmSplash;
     oeffnen(u, 2);
     const QString ordner = args.value(0) + QLatin1Char('/');
-    auto bild = [&](QWidget* w, const char* name) {
-        w->show();
-        QTest::qWait(50);
-        w->grab().save(ordner + QLatin1String(name) + QStringLiteral(".png"));
-        w->hide();
-    };
+    auto bild = [&](QWidget* w, const char* name) { bildSichern(w, ordner + QLatin1String(name) + QStringLiteral(".png")); };
     frmAbout about(start); bild(&about, "about");
     frmAnlegen anlegen(start); bild(&anlegen, "anlegen");
     frmAuswahlUSB usb(start); bild(&usb, "usb");
@@ -291,12 +295,7 @@ int kontobilder(const QStringList& args)
     frmMain* f = oeffnen(u, 2);
     Global::gAktKonto = QStringLiteral("1");
     const QString ordner = args.value(0) + QLatin1Char('/');
-    auto bild = [&](QWidget* w, const char* name) {
-        w->show();
-        QTest::qWait(50);
-        w->grab().save(ordner + QLatin1String(name) + QStringLiteral(".png"));
-        w->hide();
-    };
+    auto bild = [&](QWidget* w, const char* name) { bildSichern(w, ordner + QLatin1String(name) + QStringLiteral(".png")); };
     frmNeu neu(Jahresbuch::Art::Fix, f); bild(&neu, "neu");
     frmBearbeiten bearb(Jahresbuch::Art::Ein, f); bild(&bearb, "bearbeiten");
     frmMemo memo(Jahresbuch::Art::Ein, f); bild(&memo, "memo");
