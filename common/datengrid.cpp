@@ -16,6 +16,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int kTwipsProPixel = 15;
@@ -786,6 +787,39 @@ void DatenGrid::setZeilenMarkierung(bool ganzeZeile)
     if (i.isValid())
         m_ansicht->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect |
                                                    (ganzeZeile ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
+}
+
+void DatenGrid::setMehrfachAuswahl(bool an)
+{
+    if (an == m_mehrfachAuswahl)
+        return;
+    m_mehrfachAuswahl = an;
+    if (an) {
+        m_verhaltenVorher = int(m_ansicht->selectionBehavior());
+        m_ansicht->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_ansicht->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        m_ansicht->clearSelection();
+    } else {
+        m_ansicht->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_ansicht->setSelectionBehavior(QAbstractItemView::SelectionBehavior(m_verhaltenVorher));
+        m_ansicht->clearSelection();
+        const QModelIndex i = m_ansicht->currentIndex();
+        if (i.isValid())
+            m_ansicht->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+QList<int> DatenGrid::gewaehlteZeilen() const
+{
+    QList<int> zeilen;
+    if (!m_mehrfachAuswahl)
+        return zeilen;
+    const QModelIndexList gewaehlt = m_ansicht->selectionModel()->selectedIndexes();
+    for (const QModelIndex& i : gewaehlt)
+        zeilen << i.row();
+    std::sort(zeilen.begin(), zeilen.end());
+    zeilen.erase(std::unique(zeilen.begin(), zeilen.end()), zeilen.end());
+    return zeilen;
 }
 
 void DatenGrid::ziehenBeginnen()

@@ -104,6 +104,12 @@ public:
     // The whole current row marked (the context menu) or single cells (typing).
     void setZeilenMarkierung(bool ganzeZeile);
     int zeilenAnzahl() const;
+    // Rows picked list-box style with the mouse (click, Ctrl+click, Shift+click) for a
+    // print of the chosen rows; off again, the grid goes back to its single current cell.
+    // gewaehlteZeilen() lists the picked rows ascending (empty while it is off).
+    void setMehrfachAuswahl(bool an);
+    bool mehrfachAuswahl() const { return m_mehrfachAuswahl; }
+    QList<int> gewaehlteZeilen() const;
 
     // Whether a text may be typed or pasted into a column: every character passes the key
     // filter. Paste goes through the same check as typing.
@@ -152,5 +158,7 @@ private:
     QPoint m_druckPunkt;
     int m_druckZeile = -1;
     int m_letzteZielZeile = -1;
+    bool m_mehrfachAuswahl = false;
+    int m_verhaltenVorher = 0; // selection behaviour before the rows became selectable
     friend class GridFusszeile;
 };

@@ -1,0 +1,835 @@
+#include "flextabelle.h"
+
+#include "farben.h"
+#include "geld.h"
+
+#include <QCollator>
+#include <QDate>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kTwipsProPixel = 15;
+constexpr int kInnenAbstand = 8; // pixels left and right of a cell's text together
+
+// A cell text read as a number: German notation when it holds a comma ("1.234,56"),
+// otherwise C notation ("1234.5"); a dotted text that is no C number may still be a
+// German one with thousands groups only ("1.234.567").
+bool zahlLesen(const QString& roh, double* wert)
+{
+    const QString t = roh.trimmed();
+    if (t.isEmpty())
+        return false;
+    const QChar c0 = t.at(0);
+    if (!c0.isDigit() && c0 != QLatin1Char('-') && c0 != QLatin1Char('+') && c0 != QLatin1Char('.') &&
+        c0 != QLatin1Char(','))
+        return false; // quick way out for the many plain texts
+    static const QLocale deutsch(QLocale::German, QLocale::Germany);
+    bool ok = false;
+    double d = 0;
+    if (t.contains(QLatin1Char(','))) {
+        d = deutsch.toDouble(t, &ok);
+    } else {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        d = c.toDouble(t, &ok);
+        if (!ok)
+            d = deutsch.toDouble(t, &ok);
+    }
+    if (!ok || !std::isfinite(d))
+        return false;
+    *wert = d;
+    return true;
+}
+
+struct ZahlFormat {
+    bool gueltig = false;
+    int stellen = 0;
+    bool gruppen = false;
+};
+
+// "#,##0.00", "0.00", "#,##0": decimals from the digits after the point, groups when
+// there is a comma before it. Anything else shows the text as it stands.
+ZahlFormat formatLesen(const QString& f)
+{
+    ZahlFormat z;
+    if (f.isEmpty())
+        return z;
+    const int punkt = f.indexOf(QLatin1Char('.'));
+    const QString vorne = punkt < 0 ? f : f.left(punkt);
+    const QString hinten = punkt < 0 ? QString() : f.mid(punkt + 1);
+    for (const QChar c : vorne)
+        if (c != QLatin1Char('#') && c != QLatin1Char('0') && c != QLatin1Char(','))
+            return z;
+    for (const QChar c : hinten)
+        if (c != QLatin1Char('#') && c != QLatin1Char('0'))
+            return z;
+    z.gueltig = true;
+    z.stellen = int(hinten.size());
+    z.gruppen = vorne.contains(QLatin1Char(','));
+    return z;
+}
+
+QString gruppiert(const QString& ziffern)
+{
+    QString aus;
+    const int n = int(ziffern.size());
+    aus.reserve(n + n / 3);
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            aus += QLatin1Char('.');
+        aus += ziffern.at(i);
+    }
+    return aus;
+}
+
+// German display of a number. Up to four decimals it goes through Geld's fixed point, so
+// a text "1234.565" is rounded as written (half away from zero), not as its binary value.
+QString zahlText(double wert, const ZahlFormat& f)
+{
+    if (f.stellen > 4 || std::fabs(wert) > 9.0e13)
+        return zahlDeutsch(wert, f.stellen, f.gruppen);
+    const qint64 roh = Geld::ausDouble(wert).roh();
+    qint64 teiler = 1;
+    for (int i = f.stellen; i < 4; ++i)
+        teiler *= 10;
+    const bool negativ = roh < 0;
+    const qint64 betrag = negativ ? -roh : roh;
+    const qint64 gerundet = (betrag + teiler / 2) / teiler;
+    qint64 stellenTeiler = 1;
+    for (int i = 0; i < f.stellen; ++i)
+        stellenTeiler *= 10;
+    QString ganz = QString::number(gerundet / stellenTeiler);
+    if (f.gruppen)
+        ganz = gruppiert(ganz);
+    QString aus = (negativ && gerundet != 0 ? QStringLiteral("-") : QString()) + ganz;
+    if (f.stellen > 0)
+        aus += QLatin1Char(',') + QStringLiteral("%1").arg(gerundet % stellenTeiler, f.stellen, 10, QLatin1Char('0'));
+    return aus;
+}
+
+QString datumText(const QString& text)
+{
+    const QString t = text.trimmed();
+    QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+    if (!d.isValid())
+        d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : text;
+}
+
+bool hatGuiAnwendung() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+} // namespace
+
+FlexTabelle::FlexTabelle(QObject* parent) : QAbstractTableModel(parent)
+{
+    m_schrift = QFont(QStringLiteral("Arial"));
+    m_schrift.setPointSizeF(8.25);
+}
+
+// ---- size -------------------------------------------------------------------------
+
+void FlexTabelle::setZeilen(int anzahl)
+{
+    anzahl = std::max(0, anzahl);
+    if (anzahl == m_zeilen)
+        return;
+    if (anzahl > m_zeilen) {
+        beginInsertRows(QModelIndex(), m_zeilen, anzahl - 1);
+        m_zellen.resize(qsizetype(anzahl) * m_spalten);
+        m_zeileVerborgen.resize(anzahl);
+        m_zeileVerbinden.resize(anzahl);
+        m_zeilenHoehen.resize(anzahl);
+        m_zeilen = anzahl;
+        endInsertRows();
+    } else {
+        beginRemoveRows(QModelIndex(), anzahl, m_zeilen - 1);
+        m_verbunden.erase(std::remove_if(m_verbunden.begin(), m_verbunden.end(),
+                                         [anzahl](const auto& b) { return b.letzteZeile >= anzahl; }),
+                          m_verbunden.end());
+        m_zellen.resize(qsizetype(anzahl) * m_spalten);
+        m_zeileVerborgen.resize(anzahl);
+        m_zeileVerbinden.resize(anzahl);
+        m_zeilenHoehen.resize(anzahl);
+        m_zeilen = anzahl;
+        endRemoveRows();
+    }
+    darstellungMelden();
+}
+
+void FlexTabelle::setSpalten(int anzahl)
+{
+    anzahl = std::max(0, anzahl);
+    if (anzahl == m_spalten)
+        return;
+    QVector<Zelle> neu(qsizetype(m_zeilen) * anzahl);
+    const int gemeinsam = std::min(anzahl, m_spalten);
+    for (int z = 0; z < m_zeilen; ++z)
+        for (int s = 0; s < gemeinsam; ++s)
+            neu[qsizetype(z) * anzahl + s] = std::move(m_zellen[qsizetype(z) * m_spalten + s]);
+    if (anzahl > m_spalten) {
+        beginInsertColumns(QModelIndex(), m_spalten, anzahl - 1);
+        m_zellen = std::move(neu);
+        m_spaltenInfo.resize(anzahl);
+        m_spalten = anzahl;
+        endInsertColumns();
+    } else {
+        beginRemoveColumns(QModelIndex(), anzahl, m_spalten - 1);
+        m_verbunden.erase(std::remove_if(m_verbunden.begin(), m_verbunden.end(),
+                                         [anzahl](const auto& b) { return b.letzteSpalte >= anzahl; }),
+                          m_verbunden.end());
+        m_zellen = std::move(neu);
+        m_spaltenInfo.resize(anzahl);
+        m_spalten = anzahl;
+        endRemoveColumns();
+    }
+    darstellungMelden();
+}
+
+void FlexTabelle::setFesteZeilen(int n)
+{
+    m_festeZeilen = std::max(0, n);
+    geaendert(0, 0, m_zeilen - 1, m_spalten - 1);
+    darstellungMelden();
+}
+
+void FlexTabelle::setFesteSpalten(int n)
+{
+    m_festeSpalten = std::max(0, n);
+    geaendert(0, 0, m_zeilen - 1, m_spalten - 1);
+    darstellungMelden();
+}
+
+void FlexTabelle::leeren()
+{
+    beginResetModel();
+    std::fill(m_zellen.begin(), m_zellen.end(), Zelle());
+    std::fill(m_zeileVerborgen.begin(), m_zeileVerborgen.end(), false);
+    std::fill(m_zeileVerbinden.begin(), m_zeileVerbinden.end(), false);
+    m_verbunden.clear();
+    endResetModel();
+    darstellungMelden();
+}
+
+int FlexTabelle::zeileAnhaengen()
+{
+    const int z = m_zeilen;
+    beginInsertRows(QModelIndex(), z, z);
+    // QVector grows geometrically, so appending row after row stays linear overall.
+    m_zellen.resize(qsizetype(z + 1) * m_spalten);
+    m_zeileVerborgen.append(false);
+    m_zeileVerbinden.append(false);
+    m_zeilenHoehen.append(0);
+    m_zeilen = z + 1;
+    endInsertRows();
+    return z;
+}
+
+// ---- cells ------------------------------------------------------------------------
+
+FlexTabelle::Zelle* FlexTabelle::zelle(int zeile, int spalte)
+{
+    if (zeile < 0 || spalte < 0 || zeile >= m_zeilen || spalte >= m_spalten)
+        return nullptr;
+    return &m_zellen[qsizetype(zeile) * m_spalten + spalte];
+}
+
+const FlexTabelle::Zelle* FlexTabelle::zelle(int zeile, int spalte) const
+{
+    if (zeile < 0 || spalte < 0 || zeile >= m_zeilen || spalte >= m_spalten)
+        return nullptr;
+    return &m_zellen[qsizetype(zeile) * m_spalten + spalte];
+}
+
+template <typename F> void FlexTabelle::bereich(int z1, int s1, int z2, int s2, F f)
+{
+    if (z1 > z2)
+        std::swap(z1, z2);
+    if (s1 > s2)
+        std::swap(s1, s2);
+    z1 = std::max(0, z1);
+    s1 = std::max(0, s1);
+    z2 = std::min(m_zeilen - 1, z2);
+    s2 = std::min(m_spalten - 1, s2);
+    if (z1 > z2 || s1 > s2)
+        return;
+    for (int z = z1; z <= z2; ++z)
+        for (int s = s1; s <= s2; ++s)
+            f(m_zellen[qsizetype(z) * m_spalten + s]);
+    geaendert(z1, s1, z2, s2);
+}
+
+void FlexTabelle::setText(int zeile, int spalte, const QString& text)
+{
+    Zelle* c = zelle(zeile, spalte);
+    if (!c)
+        return;
+    c->text = text;
+    geaendert(zeile, spalte, zeile, spalte);
+    if (m_zeileVerbinden.value(zeile))
+        darstellungMelden(); // equal neighbours may join or part
+}
+
+QString FlexTabelle::text(int zeile, int spalte) const
+{
+    const Zelle* c = zelle(zeile, spalte);
+    return c ? c->text : QString();
+}
+
+QString FlexTabelle::anzeigeText(int zeile, int spalte) const
+{
+    const Zelle* c = zelle(zeile, spalte);
+    if (!c || c->text.isEmpty())
+        return QString();
+    // Fixed rows hold headings: they are shown as written.
+    if (zeile < m_festeZeilen)
+        return c->text;
+    const Spalte& info = m_spaltenInfo.at(spalte);
+    if (info.datum)
+        return datumText(c->text);
+    if (info.format.isEmpty())
+        return c->text;
+    const ZahlFormat f = formatLesen(info.format);
+    double wert = 0;
+    if (!f.gueltig || !zahlLesen(c->text, &wert))
+        return c->text;
+    return zahlText(wert, f);
+}
+
+double FlexTabelle::zahl(int zeile, int spalte) const
+{
+    double wert = 0;
+    const Zelle* c = zelle(zeile, spalte);
+    return c && zahlLesen(c->text, &wert) ? wert : 0.0;
+}
+
+// ---- columns and rows ---------------------------------------------------------------
+
+void FlexTabelle::setSpaltenFormat(int spalte, const QString& format)
+{
+    if (spalte < 0 || spalte >= m_spalten)
+        return;
+    m_spaltenInfo[spalte].format = format;
+    geaendert(0, spalte, m_zeilen - 1, spalte);
+}
+
+QString FlexTabelle::spaltenFormat(int spalte) const { return m_spaltenInfo.value(spalte).format; }
+
+void FlexTabelle::setSpaltenDatum(int spalte, bool datum)
+{
+    if (spalte < 0 || spalte >= m_spalten)
+        return;
+    m_spaltenInfo[spalte].datum = datum;
+    geaendert(0, spalte, m_zeilen - 1, spalte);
+}
+
+bool FlexTabelle::spaltenDatum(int spalte) const { return m_spaltenInfo.value(spalte).datum; }
+
+void FlexTabelle::setSpaltenAusrichtung(int spalte, Ausrichtung a)
+{
+    if (spalte < 0 || spalte >= m_spalten)
+        return;
+    m_spaltenInfo[spalte].ausrichtung = a;
+    geaendert(0, spalte, m_zeilen - 1, spalte);
+}
+
+FlexTabelle::Ausrichtung FlexTabelle::spaltenAusrichtung(int spalte) const
+{
+    return spalte >= 0 && spalte < m_spalten ? m_spaltenInfo.at(spalte).ausrichtung : Allgemein;
+}
+
+void FlexTabelle::setSpaltenBreite(int spalte, int twips)
+{
+    if (spalte < 0 || spalte >= m_spalten)
+        return;
+    m_spaltenInfo[spalte].breite = std::max(0, twips);
+    darstellungMelden();
+}
+
+int FlexTabelle::spaltenBreite(int spalte) const
+{
+    return spalte >= 0 && spalte < m_spalten ? m_spaltenInfo.at(spalte).breite : 0;
+}
+
+void FlexTabelle::setSpalteVerborgen(int spalte, bool verborgen)
+{
+    if (spalte < 0 || spalte >= m_spalten || m_spaltenInfo.at(spalte).verborgen == verborgen)
+        return;
+    m_spaltenInfo[spalte].verborgen = verborgen;
+    darstellungMelden();
+}
+
+bool FlexTabelle::spalteVerborgen(int spalte) const
+{
+    return spalte >= 0 && spalte < m_spalten && m_spaltenInfo.at(spalte).verborgen;
+}
+
+void FlexTabelle::setZeileVerborgen(int zeile, bool verborgen)
+{
+    if (zeile < 0 || zeile >= m_zeilen || m_zeileVerborgen.at(zeile) == verborgen)
+        return;
+    m_zeileVerborgen[zeile] = verborgen;
+    darstellungMelden();
+}
+
+bool FlexTabelle::zeileVerborgen(int zeile) const { return m_zeileVerborgen.value(zeile, false); }
+
+void FlexTabelle::alleZeigen()
+{
+    std::fill(m_zeileVerborgen.begin(), m_zeileVerborgen.end(), false);
+    for (Spalte& s : m_spaltenInfo)
+        s.verborgen = false;
+    darstellungMelden();
+}
+
+int FlexTabelle::zeilenHoehe() const
+{
+    int pixel = 0;
+    if (hatGuiAnwendung())
+        pixel = QFontMetrics(m_schrift).height();
+    else
+        pixel = int(std::ceil(m_schrift.pointSizeF() * 96.0 / 72.0 * 1.15));
+    return (pixel + 4) * kTwipsProPixel;
+}
+
+void FlexTabelle::setZeilenHoehe(int zeile, int twips)
+{
+    if (zeile < 0 || zeile >= m_zeilen)
+        return;
+    m_zeilenHoehen[zeile] = std::max(0, twips);
+    darstellungMelden();
+}
+
+int FlexTabelle::zeilenHoehe(int zeile) const
+{
+    if (zeile < 0 || zeile >= m_zeilen)
+        return 0;
+    const int eigene = m_zeilenHoehen.at(zeile);
+    if (eigene > 0)
+        return eigene;
+    // A row with a larger font of its own grows with it.
+    int hoehe = zeilenHoehe();
+    if (hatGuiAnwendung()) {
+        for (int s = 0; s < m_spalten; ++s) {
+            const Zelle& c = m_zellen.at(qsizetype(zeile) * m_spalten + s);
+            if (c.schriftGroesse > 0 && c.schriftGroesse > m_schrift.pointSizeF())
+                hoehe = std::max(hoehe, (QFontMetrics(zellSchrift(zeile, s)).height() + 4) * kTwipsProPixel);
+        }
+    }
+    return hoehe;
+}
+
+void FlexTabelle::setZellAusrichtung(int z1, int s1, int z2, int s2, Ausrichtung a)
+{
+    bereich(z1, s1, z2, s2, [a](Zelle& c) { c.ausrichtung = qint8(a); });
+}
+
+void FlexTabelle::setZellSchriftGroesse(int z1, int s1, int z2, int s2, double punkte)
+{
+    bereich(z1, s1, z2, s2, [punkte](Zelle& c) { c.schriftGroesse = float(std::max(0.0, punkte)); });
+    darstellungMelden(); // row heights follow
+}
+
+// ---- cell formatting ----------------------------------------------------------------
+
+void FlexTabelle::setFett(int z1, int s1, int z2, int s2, bool fett)
+{
+    bereich(z1, s1, z2, s2, [fett](Zelle& c) { c.fett = fett; });
+}
+
+void FlexTabelle::setKursiv(int z1, int s1, int z2, int s2, bool kursiv)
+{
+    bereich(z1, s1, z2, s2, [kursiv](Zelle& c) { c.kursiv = kursiv; });
+}
+
+void FlexTabelle::setHintergrund(int z1, int s1, int z2, int s2, qint64 farbe)
+{
+    bereich(z1, s1, z2, s2, [farbe](Zelle& c) { c.hintergrund = farbe; });
+}
+
+void FlexTabelle::setVordergrund(int z1, int s1, int z2, int s2, qint64 farbe)
+{
+    bereich(z1, s1, z2, s2, [farbe](Zelle& c) { c.vordergrund = farbe; });
+}
+
+void FlexTabelle::setLinien(int z1, int s1, int z2, int s2, int linien, qint64 farbe)
+{
+    bereich(z1, s1, z2, s2, [linien, farbe](Zelle& c) {
+        c.linien = quint8(linien & (LinieOben | LinieUnten));
+        c.linienFarbe = farbe;
+    });
+}
+
+void FlexTabelle::setEingraviert(int z1, int s1, int z2, int s2, bool an)
+{
+    bereich(z1, s1, z2, s2, [an](Zelle& c) { c.eingraviert = an; });
+}
+
+bool FlexTabelle::fett(int zeile, int spalte) const
+{
+    const Zelle* c = zelle(zeile, spalte);
+    return c && c->fett;
+}
+
+bool FlexTabelle::kursiv(int zeile, int spalte) const
+{
+    const Zelle* c = zelle(zeile, spalte);
+    return c && c->kursiv;
+}
+
+qint64 FlexTabelle::hintergrund(int zeile, int spalte) const
+{
+    const Zelle* c = zelle(zeile, spalte);
+    return c ? c->hintergrund : 0;
+}
+
+qint64 FlexTabelle::vordergrund(int zeile, int spalte) const
+{
+    const Zelle* c = zelle(zeile, spalte);
+    return c ? c->vordergrund : 0;
+}
+
+int FlexTabelle::linien(int zeile, int spalte) const
+{
+    const Zelle* c = zelle(zeile, spalte);
+    return c ? c->linien : 0;
+}
+
+qint64 FlexTabelle::linienFarbe(int zeile, int spalte) const
+{
+    const Zelle* c = zelle(zeile, spalte);
+    return c ? c->linienFarbe : 0;
+}
+
+bool FlexTabelle::eingraviert(int zeile, int spalte) const
+{
+    const Zelle* c = zelle(zeile, spalte);
+    return c && c->eingraviert;
+}
+
+void FlexTabelle::setFestFarbe(qint64 farbe)
+{
+    m_festFarbe = farbe;
+    geaendert(0, 0, m_zeilen - 1, m_spalten - 1);
+}
+
+QFont FlexTabelle::zellSchrift(int zeile, int spalte) const
+{
+    QFont f = m_schrift;
+    const Zelle* c = zelle(zeile, spalte);
+    if (!c)
+        return f;
+    if (c->fett)
+        f.setBold(true);
+    if (c->kursiv)
+        f.setItalic(true);
+    if (c->schriftGroesse > 0)
+        f.setPointSizeF(c->schriftGroesse);
+    return f;
+}
+
+Qt::Alignment FlexTabelle::zellAusrichtung(int zeile, int spalte) const
+{
+    const Zelle* c = zelle(zeile, spalte);
+    int a = c && c->ausrichtung >= 0 ? c->ausrichtung : int(spaltenAusrichtung(spalte));
+    switch (a) {
+    case Links: return Qt::AlignLeft | Qt::AlignVCenter;
+    case Zentriert: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Rechts: return Qt::AlignRight | Qt::AlignVCenter;
+    default: break;
+    }
+    double wert = 0;
+    return (c && zahlLesen(c->text, &wert) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+// ---- merges -------------------------------------------------------------------------
+
+void FlexTabelle::verbinden(int z1, int s1, int z2, int s2)
+{
+    if (z1 > z2)
+        std::swap(z1, z2);
+    if (s1 > s2)
+        std::swap(s1, s2);
+    if (z1 < 0 || s1 < 0 || z2 >= m_zeilen || s2 >= m_spalten || (z1 == z2 && s1 == s2))
+        return;
+    m_verbunden.append({z1, s1, z2, s2});
+    darstellungMelden();
+}
+
+void FlexTabelle::setZeileVerbinden(int zeile, bool an)
+{
+    if (zeile < 0 || zeile >= m_zeilen)
+        return;
+    m_zeileVerbinden[zeile] = an;
+    darstellungMelden();
+}
+
+HtmlTabellenQuelle::Bereich FlexTabelle::verbundenerBereich(int zeile, int spalte) const
+{
+    HtmlTabellenQuelle::Bereich b{zeile, spalte, zeile, spalte};
+    if (zeile < 0 || spalte < 0 || zeile >= m_zeilen || spalte >= m_spalten)
+        return b;
+    for (const auto& v : m_verbunden)
+        if (zeile >= v.ersteZeile && zeile <= v.letzteZeile && spalte >= v.ersteSpalte && spalte <= v.letzteSpalte)
+            return v;
+    if (m_zeileVerbinden.at(zeile)) {
+        const QString& t = m_zellen.at(qsizetype(zeile) * m_spalten + spalte).text;
+        if (t.isEmpty())
+            return b;
+        auto gleich = [&](int s) { return m_zellen.at(qsizetype(zeile) * m_spalten + s).text == t; };
+        while (b.ersteSpalte > 0 && gleich(b.ersteSpalte - 1))
+            --b.ersteSpalte;
+        while (b.letzteSpalte < m_spalten - 1 && gleich(b.letzteSpalte + 1))
+            ++b.letzteSpalte;
+    }
+    return b;
+}
+
+// ---- font, widths, sorting ------------------------------------------------------------
+
+void FlexTabelle::setSchrift(const QFont& schrift)
+{
+    m_schrift = schrift;
+    geaendert(0, 0, m_zeilen - 1, m_spalten - 1);
+    darstellungMelden();
+}
+
+void FlexTabelle::setSchriftGroesse(double punkte)
+{
+    if (!(punkte > 0))
+        return;
+    QFont f = m_schrift;
+    f.setPointSizeF(punkte);
+    setSchrift(f);
+}
+
+void FlexTabelle::setMaxSpaltenBreite(int twips) { m_maxBreite = std::max(0, twips); }
+
+void FlexTabelle::breitenAnpassen(int von, int bis)
+{
+    if (bis < 0 || bis >= m_spalten)
+        bis = m_spalten - 1;
+    von = std::max(0, von);
+    if (von > bis)
+        return;
+    const bool gui = hatGuiAnwendung();
+    // The few fonts a table uses (bold, italic, a size of their own) are measured once each.
+    QHash<quint64, QFontMetrics*> masse;
+    const bool mitVerbund = !m_verbunden.isEmpty() || m_zeileVerbinden.contains(true);
+    for (int s = von; s <= bis; ++s) {
+        int pixel = 0;
+        for (int z = 0; z < m_zeilen; ++z) {
+            const QString t = anzeigeText(z, s);
+            if (t.isEmpty())
+                continue;
+            if (mitVerbund) {
+                const HtmlTabellenQuelle::Bereich b = verbundenerBereich(z, s);
+                if (b.ersteSpalte != b.letzteSpalte)
+                    continue; // a text over several columns does not widen one of them
+            }
+            if (!gui) {
+                pixel = std::max(pixel, int(t.size()) * int(m_schrift.pointSizeF() * 96.0 / 72.0 * 0.55 + 0.5));
+                continue;
+            }
+            const Zelle& c = m_zellen.at(qsizetype(z) * m_spalten + s);
+            const quint64 schluessel = (quint64(c.fett) | quint64(c.kursiv) << 1) |
+                                       quint64(qRound(c.schriftGroesse * 100)) << 2;
+            QFontMetrics*& fm = masse[schluessel];
+            if (!fm)
+                fm = new QFontMetrics(zellSchrift(z, s));
+            pixel = std::max(pixel, fm->horizontalAdvance(t));
+        }
+        int twips = (pixel + kInnenAbstand) * kTwipsProPixel;
+        if (m_maxBreite > 0)
+            twips = std::min(twips, m_maxBreite);
+        m_spaltenInfo[s].breite = twips;
+    }
+    qDeleteAll(masse);
+    darstellungMelden();
+}
+
+void FlexTabelle::sortieren(int spalte, bool aufsteigend)
+{
+    if (spalte < 0 || spalte >= m_spalten || m_zeilen - m_festeZeilen < 2)
+        return;
+    const int erste = std::max(0, m_festeZeilen);
+    QVector<int> ordnung;
+    for (int z = erste; z < m_zeilen; ++z)
+        ordnung.append(z);
+    struct Schluessel {
+        bool zahl;
+        double wert;
+        QString text;
+    };
+    QVector<Schluessel> schluessel(m_zeilen);
+    for (int z = erste; z < m_zeilen; ++z) {
+        Schluessel& k = schluessel[z];
+        k.text = text(z, spalte);
+        k.zahl = zahlLesen(k.text, &k.wert);
+    }
+    QCollator sortierung{QLocale(QLocale::German, QLocale::Germany)};
+    sortierung.setCaseSensitivity(Qt::CaseInsensitive);
+    // Numbers before texts, numbers by value, texts by their German order.
+    auto kleiner = [&](int a, int b) {
+        const Schluessel& x = schluessel.at(a);
+        const Schluessel& y = schluessel.at(b);
+        if (x.zahl != y.zahl)
+            return x.zahl;
+        if (x.zahl)
+            return x.wert < y.wert;
+        return sortierung.compare(x.text, y.text) < 0;
+    };
+    std::stable_sort(ordnung.begin(), ordnung.end(), [&](int a, int b) { return aufsteigend ? kleiner(a, b) : kleiner(b, a); });
+
+    beginResetModel();
+    QVector<Zelle> zellen = m_zellen;
+    QVector<bool> verborgen = m_zeileVerborgen;
+    QVector<bool> verbinden = m_zeileVerbinden;
+    QVector<int> hoehen = m_zeilenHoehen;
+    for (int i = 0; i < ordnung.size(); ++i) {
+        const int ziel = erste + i;
+        const int quelle = ordnung.at(i);
+        for (int s = 0; s < m_spalten; ++s)
+            m_zellen[qsizetype(ziel) * m_spalten + s] = zellen.at(qsizetype(quelle) * m_spalten + s);
+        m_zeileVerborgen[ziel] = verborgen.at(quelle);
+        m_zeileVerbinden[ziel] = verbinden.at(quelle);
+        m_zeilenHoehen[ziel] = hoehen.at(quelle);
+    }
+    endResetModel();
+    darstellungMelden();
+}
+
+int FlexTabelle::gesamtBreite() const
+{
+    int summe = 0;
+    for (const Spalte& s : m_spaltenInfo)
+        if (!s.verborgen)
+            summe += s.breite;
+    return summe;
+}
+
+// ---- model --------------------------------------------------------------------------
+
+int FlexTabelle::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_zeilen; }
+int FlexTabelle::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_spalten; }
+
+QVariant FlexTabelle::data(const QModelIndex& index, int role) const
+{
+    const Zelle* c = index.isValid() ? zelle(index.row(), index.column()) : nullptr;
+    if (!c)
+        return QVariant();
+    const int z = index.row();
+    const int s = index.column();
+    switch (role) {
+    case Qt::DisplayRole: return anzeigeText(z, s);
+    case Qt::EditRole: return c->text;
+    case Qt::FontRole: return zellSchrift(z, s);
+    case Qt::TextAlignmentRole: return int(zellAusrichtung(z, s));
+    case Qt::BackgroundRole:
+        if (c->hintergrund != 0)
+            return Farben::ausOle(c->hintergrund);
+        if (z < m_festeZeilen || s < m_festeSpalten)
+            return Farben::ausOle(m_festFarbe);
+        return QVariant();
+    case Qt::ForegroundRole:
+        if (c->vordergrund != 0)
+            return Farben::ausOle(c->vordergrund);
+        return QVariant();
+    default: return QVariant();
+    }
+}
+
+Qt::ItemFlags FlexTabelle::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    if (index.row() < m_festeZeilen || index.column() < m_festeSpalten)
+        return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+// ---- change reports -------------------------------------------------------------------
+
+void FlexTabelle::geaendert(int z1, int s1, int z2, int s2)
+{
+    if (z2 < z1 || s2 < s1)
+        return;
+    if (m_aZ1 < 0) {
+        m_aZ1 = z1;
+        m_aS1 = s1;
+        m_aZ2 = z2;
+        m_aS2 = s2;
+    } else {
+        m_aZ1 = std::min(m_aZ1, z1);
+        m_aS1 = std::min(m_aS1, s1);
+        m_aZ2 = std::max(m_aZ2, z2);
+        m_aS2 = std::max(m_aS2, s2);
+    }
+    if (!m_meldungAnstehend) {
+        m_meldungAnstehend = true;
+        QMetaObject::invokeMethod(this, [this] { melden(); }, Qt::QueuedConnection);
+    }
+}
+
+void FlexTabelle::darstellungMelden()
+{
+    m_darstellungAnstehend = true;
+    if (!m_meldungAnstehend) {
+        m_meldungAnstehend = true;
+        QMetaObject::invokeMethod(this, [this] { melden(); }, Qt::QueuedConnection);
+    }
+}
+
+void FlexTabelle::melden()
+{
+    m_meldungAnstehend = false;
+    if (m_aZ1 >= 0) {
+        const int z2 = std::min(m_aZ2, m_zeilen - 1);
+        const int s2 = std::min(m_aS2, m_spalten - 1);
+        if (m_aZ1 <= z2 && m_aS1 <= s2)
+            emit dataChanged(index(m_aZ1, m_aS1), index(z2, s2));
+        m_aZ1 = m_aS1 = m_aZ2 = m_aS2 = -1;
+    }
+    if (m_darstellungAnstehend) {
+        m_darstellungAnstehend = false;
+        emit darstellungGeaendert();
+    }
+}
+
+// ---- HTML export --------------------------------------------------------------------------
+
+int FlexTabelleHtml::spaltenAnzahl() const { return m_t.spalten(); }
+int FlexTabelleHtml::zeilenAnzahl() const { return m_t.zeilen(); }
+int FlexTabelleHtml::spaltenBreite(int spalte) const { return m_t.spaltenBreite(spalte); }
+int FlexTabelleHtml::zeilenHoehe(int zeile) const { return m_t.zeilenHoehe(zeile); }
+bool FlexTabelleHtml::spalteVerborgen(int spalte) const { return m_t.spalteVerborgen(spalte); }
+bool FlexTabelleHtml::zeileVerborgen(int zeile) const { return m_t.zeileVerborgen(zeile); }
+int FlexTabelleHtml::steuerelementBreite() const { return m_t.gesamtBreite(); }
+int FlexTabelleHtml::festeZeilen() const { return m_t.festeZeilen(); }
+int FlexTabelleHtml::festeSpalten() const { return m_t.festeSpalten(); }
+HtmlTabellenQuelle::Bereich FlexTabelleHtml::verbundenerBereich(int zeile, int spalte) const
+{
+    return m_t.verbundenerBereich(zeile, spalte);
+}
+QString FlexTabelleHtml::anzeigeText(int zeile, int spalte) const { return m_t.anzeigeText(zeile, spalte); }
+qint64 FlexTabelleHtml::zellHintergrund(int zeile, int spalte) const
+{
+    return m_t.hintergrund(zeile, spalte);
+}
+qint64 FlexTabelleHtml::festHintergrund() const { return m_t.festFarbe(); }
+qint64 FlexTabelleHtml::zellVordergrund(int zeile, int spalte) const { return m_t.vordergrund(zeile, spalte); }
+bool FlexTabelleHtml::zellFett(int zeile, int spalte) const { return m_t.fett(zeile, spalte); }
+bool FlexTabelleHtml::zellKursiv(int zeile, int spalte) const { return m_t.kursiv(zeile, spalte); }
+int FlexTabelleHtml::spaltenAusrichtung(int spalte) const
+{
+    switch (m_t.spaltenAusrichtung(spalte)) {
+    case FlexTabelle::Links: return 1;
+    case FlexTabelle::Zentriert: return 4;
+    case FlexTabelle::Rechts: return 7;
+    default: return 9;
+    }
+}
+int FlexTabelleHtml::spaltenDatentyp(int spalte) const { return m_t.spaltenDatum(spalte) ? Datum : Allgemein; }
+QString FlexTabelleHtml::schriftName() const { return m_t.schrift().family(); }

@@ -1,0 +1,68 @@
+#include "tabellenmaler.h"
+
+#include "farben.h"
+#include "flextabelle.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+
+void TabellenMaler::zelleMalen(QPainter* p, const QRectF& r, const FlexTabelle& t, int zeile, int spalte,
+                               const Optionen& o)
+{
+    const bool fest = zeile < t.festeZeilen() || spalte < t.festeSpalten();
+    const qint64 eigen = t.hintergrund(zeile, spalte);
+    QColor grund;
+    if (o.gewaehlt && !fest && o.auswahlHintergrund.isValid())
+        grund = o.auswahlHintergrund;
+    else if (eigen != 0)
+        grund = Farben::ausOle(eigen);
+    else if (fest)
+        grund = Farben::ausOle(t.festFarbe());
+    else
+        grund = Qt::white;
+    p->fillRect(r, grund);
+
+    if (o.gitter) {
+        // Thin lines at the right and bottom edge, darker around the fixed cells.
+        p->setPen(QPen(fest ? QColor(128, 128, 128) : QColor(192, 192, 192), o.linie));
+        const double h = o.linie / 2.0;
+        p->drawLine(QPointF(r.right() - h, r.top()), QPointF(r.right() - h, r.bottom()));
+        p->drawLine(QPointF(r.left(), r.bottom() - h), QPointF(r.right(), r.bottom() - h));
+    }
+
+    const QString text = t.anzeigeText(zeile, spalte);
+    if (!text.isEmpty()) {
+        QFont f = t.zellSchrift(zeile, spalte);
+        if (o.schriftFaktor != 1.0 && f.pointSizeF() > 0)
+            f.setPointSizeF(qMax(1.0, f.pointSizeF() * o.schriftFaktor));
+        p->setFont(f);
+        QColor farbe = Qt::black;
+        if (o.gewaehlt && !fest && o.auswahlVordergrund.isValid())
+            farbe = o.auswahlVordergrund;
+        else if (const qint64 v = t.vordergrund(zeile, spalte); v != 0)
+            farbe = Farben::ausOle(v);
+        const QRectF innen = r.adjusted(o.rand, 0, -o.rand, 0);
+        const int ausrichtung = int(t.zellAusrichtung(zeile, spalte)) | Qt::TextSingleLine;
+        p->save();
+        p->setClipRect(r, Qt::IntersectClip);
+        if (t.eingraviert(zeile, spalte)) {
+            // Inset look: a light copy one line width down and right under the text.
+            p->setPen(Qt::white);
+            p->drawText(innen.translated(o.linie, o.linie), ausrichtung, text);
+        }
+        p->setPen(farbe);
+        p->drawText(innen, ausrichtung, text);
+        p->restore();
+    }
+
+    const int linien = t.linien(zeile, spalte);
+    if (linien != 0) {
+        p->setPen(QPen(Farben::ausOle(t.linienFarbe(zeile, spalte)), o.linie));
+        const double h = o.linie / 2.0;
+        if (linien & FlexTabelle::LinieOben)
+            p->drawLine(QPointF(r.left(), r.top() + h), QPointF(r.right(), r.top() + h));
+        if (linien & FlexTabelle::LinieUnten)
+            p->drawLine(QPointF(r.left(), r.bottom() - h), QPointF(r.right(), r.bottom() - h));
+    }
+}

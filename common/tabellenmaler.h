@@ -1,0 +1,27 @@
+#pragma once
+// Draws one cell of a FlexTabelle: background (selection, own colour, fixed colour),
+// grid lines, text with the cell's font, colour and alignment, the inset text style and
+// the lines above and below. The grid on screen and the printout draw with it, so both
+// look alike.
+#include <QColor>
+#include <QRectF>
+
+class FlexTabelle;
+class QPainter;
+
+namespace TabellenMaler {
+
+struct Optionen {
+    double schriftFaktor = 1.0; // printing scales the fonts down with the columns
+    double linie = 1.0;         // width of one line in device units
+    double rand = 3.0;          // space left and right of the text, device units
+    bool gewaehlt = false;
+    QColor auswahlHintergrund;
+    QColor auswahlVordergrund;
+    bool gitter = true;         // thin grid lines at the right and bottom edge
+};
+
+// r covers the cell or, for a merged range, the whole range.
+void zelleMalen(QPainter* p, const QRectF& r, const FlexTabelle& t, int zeile, int spalte, const Optionen& o);
+
+} // namespace TabellenMaler
