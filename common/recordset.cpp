@@ -315,12 +315,15 @@ bool RecordSet::deleteCurrent()
         m_fehler = q.lastError().text();
         return false;
     }
-    beginRemoveRows(QModelIndex(), m_pos, m_pos);
-    m_zeilen.removeAt(m_pos);
-    m_rowids.removeAt(m_pos);
+    // A bound view may move the cursor while it is told of the removal, so the row to
+    // drop is taken before.
+    const int zeile = m_pos;
+    beginRemoveRows(QModelIndex(), zeile, zeile);
+    m_zeilen.removeAt(zeile);
+    m_rowids.removeAt(zeile);
     endRemoveRows();
     m_modus = Modus::Keiner;
-    setzePos(m_pos);
+    setzePos(zeile);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "datenbank.h"
+#include "datengrid.h"
 #include "recordset.h"
 #include "testrahmen.h"
 
@@ -180,6 +181,28 @@ private slots:
         QCOMPARE(frisch.value(QStringLiteral("janErledigt")).toInt(), 1);
         QCOMPARE(frisch.value(QStringLiteral("Datum")).toString(), QStringLiteral("2025-02-03"));
         QCOMPARE(frisch.data(frisch.index(1, frisch.feldIndex(QStringLiteral("janEuro")))).toDouble(), 19.99);
+    }
+
+    void loeschenUnterGebundenemGrid()
+    {
+        // A grid bound to the record set follows the cursor while it is told of the
+        // removal; the rows kept in memory must still be the ones left in the file.
+        auto db = Datenbank::oeffnen(kleineDatenbank(), {});
+        RecordSet rs(db);
+        rs.setRecordSource(QStringLiteral("select * from Konten Order by lfdnr"));
+        DatenGrid grid;
+        grid.setRecordSet(&rs);
+        grid.show();
+        for (int loeschen = 0; loeschen < 2; ++loeschen) {
+            grid.setAktuelleZelle(1, 0);
+            QVERIFY(rs.deleteCurrent());
+            RecordSet frisch(db);
+            frisch.setRecordSource(QStringLiteral("select * from Konten Order by lfdnr"));
+            QCOMPARE(rs.recordCount(), frisch.recordCount());
+            for (int z = 0; z < frisch.recordCount(); ++z)
+                QCOMPARE(rs.wert(z, rs.feldIndex(QStringLiteral("Kname"))).toString(),
+                         frisch.wert(z, frisch.feldIndex(QStringLiteral("Kname"))).toString());
+        }
     }
 
     void transaktionAllesOderNichts()
