@@ -1,0 +1,516 @@
+#include "frmjahrbetraege.h"
+
+#include "barrierefrei.h"
+#include "bildknopf.h"
+#include "dialoge.h"
+#include "global.h"
+#include "jahrbetraganmeldung.h"
+#include "mainwindow/frmmain.h"
+#include "monate.h"
+#include "plattform.h"
+#include "recordset.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace
+{
+using Art = Jahresbuch::Art;
+constexpr int NrRolle = Qt::UserRole;
+
+// Places a control by the twips of the form design (15 twips per pixel).
+void platz(QWidget* w, int links, int oben, int breite, int hoehe)
+{
+    w->setGeometry(links / 15, oben / 15, breite / 15, hoehe / 15);
+}
+
+const char* formName(Art art)
+{
+    switch (art) {
+    case Art::Ein:
+        return "frmJahrEin";
+    case Art::Fix:
+        return "frmJahrFix";
+    case Art::Sonst:
+        break;
+    }
+    return "frmJahrSonst";
+}
+
+QString titel(Art art)
+{
+    switch (art) {
+    case Art::Ein:
+        return QStringLiteral("  JAHRESÜBERSICHT   EINNAHMEN");
+    case Art::Fix:
+        return QStringLiteral("  JAHRESÜBERSICHT   FIXE AUSGABEN");
+    case Art::Sonst:
+        break;
+    }
+    return QStringLiteral("Jahresübersicht sonstige Ausgaben");
+}
+
+QString namensKopf(Art art)
+{
+    switch (art) {
+    case Art::Ein:
+        return QStringLiteral("Kontoname Einnahmen:");
+    case Art::Fix:
+        return QStringLiteral("Kontoname Fixe Kosten:");
+    case Art::Sonst:
+        break;
+    }
+    return QStringLiteral("Kontoname Sonstige Kosten:");
+}
+
+// The month captions with their access keys.
+const char* const kMonatsKnopf[12] = {"&Januar", "&Februar", "Mär&z",      "&April",   "&Mai",      "J&uni",
+                                      "Ju&li",   "Au&gust",  "&September", "&Oktober", "No&vember", "&Dezember"};
+} // namespace
+
+frmJahrBetraege::frmJahrBetraege(Art art, QWidget* parent) : QDialog(parent), m_art(art)
+{
+    setObjectName(QLatin1String(formName(art)));
+    setWindowTitle(titel(art));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(10500 / 15, 7200 / 15);
+    m_betraege = std::make_unique<JahresBetraege>(rs());
+    mLaden = true;
+
+    QFont fett = font();
+    fett.setBold(true);
+    QPalette blau = palette();
+    blau.setColor(QPalette::WindowText, QColor(0, 0, 128));
+
+    auto label = [&](QWidget* eltern, const QString& name, const QString& text, int l, int t, int b, int h) {
+        auto* lbl = new QLabel(text, eltern);
+        lbl->setObjectName(name);
+        lbl->setFont(fett);
+        lbl->setPalette(blau);
+        platz(lbl, l, t, b, h);
+        return lbl;
+    };
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setAccessibleName(QStringLiteral("Monatsbeträge"));
+    platz(Frame1, 120, 60, 6960, 5160);
+
+    cmdMarkieren = new QPushButton(QStringLiteral("Markierung Checkboxen umkehren"), Frame1);
+    cmdMarkieren->setObjectName(QStringLiteral("cmdMarkieren"));
+    cmdMarkieren->setToolTip(QStringLiteral("Monatliche Auswahl umkehren"));
+    cmdMarkieren->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192);"));
+    cmdMarkieren->setAutoDefault(false);
+    platz(cmdMarkieren, 3600, 60, 3300, 345);
+
+    lblLabels[0] = label(Frame1, QStringLiteral("lblLabels(0)"), namensKopf(art), 1320, 405, 3300, 255);
+
+    for (int n = 1; n <= 12; ++n) {
+        const int oben = 660 + (n - 1) * 360;
+        const QString monat = Monate::name(n);
+
+        Label[size_t(n)] = label(Frame1, QStringLiteral("Label%1").arg(n), QString::fromUtf8(kMonatsKnopf[n - 1]), 120,
+                                 oben + 30, 1140, 255);
+
+        auto* name = new QLineEdit(Frame1);
+        name->setObjectName(QStringLiteral("txtFields(%1)").arg(n));
+        name->setEnabled(false);
+        name->setFrame(false);
+        name->setAccessibleName(QStringLiteral("Kontoname ") + monat);
+        platz(name, 1320, oben, 2340, 315);
+        txtFields[size_t(n)] = name;
+
+        auto* betrag = new QLineEdit(QStringLiteral("0"), Frame1);
+        betrag->setObjectName(QStringLiteral("txtEuro(%1)").arg(n));
+        betrag->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        betrag->setFrame(false);
+        betrag->setStyleSheet(QStringLiteral("background-color: white;"));
+        betrag->installEventFilter(this);
+        platz(betrag, 3720, oben, 1560, 315);
+        txtEuro[size_t(n)] = betrag;
+        Label[size_t(n)]->setBuddy(betrag);
+        connect(betrag, &QLineEdit::textEdited, this, [this, n] {
+            mBetragGeaendert = true;
+            m_bearbeiteterMonat = n;
+        });
+
+        if (n <= 11) {
+            auto* alle = new QPushButton(QStringLiteral(">>>"), Frame1);
+            alle->setObjectName(QStringLiteral("cmdAlle(%1)").arg(n));
+            alle->setAutoDefault(false);
+            alle->setToolTip(QStringLiteral("Betrag ") + monat + QStringLiteral(" für alle folgenden Monate übernehmen"));
+            alle->setAccessibleName(alle->toolTip());
+            platz(alle, 5400, oben, 780, 315);
+            cmdAlle[size_t(n)] = alle;
+            connect(alle, &QPushButton::clicked, this, [this, n] { cmdAlle_Click(n); });
+        }
+
+        auto* haken = new QCheckBox(Frame1);
+        haken->setObjectName(QStringLiteral("Check2(%1)").arg(n));
+        haken->setAccessibleName(QStringLiteral("Betrag übernehmen in ") + monat);
+        platz(haken, 6360, oben, 300, 315);
+        // January is never a target of a copy.
+        haken->setVisible(n != 1);
+        Check2[size_t(n)] = haken;
+        connect(haken, &QCheckBox::toggled, this, [this, n](bool an) { m_betraege->setHaken(n, an); });
+    }
+
+    lblLabels[3] = label(this, QStringLiteral("lblLabels(3)"), QStringLiteral("Die Beträge können editiert werden."),
+                         7320, 5280, 3060, 510);
+    lblLabels[3]->setWordWrap(true);
+    // Sum and average cannot be edited; they stay readable (not greyed) all the same.
+    txtSu = new QLineEdit(QStringLiteral("0"), this);
+    txtSu->setObjectName(QStringLiteral("txtSu"));
+    txtSu->setReadOnly(true);
+    txtSu->setFocusPolicy(Qt::NoFocus);
+    txtSu->setFrame(false);
+    txtSu->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtSu->setFont(fett);
+    txtSu->setStyleSheet(QStringLiteral("background: transparent; color: #000080;"));
+    txtSu->setAccessibleName(QStringLiteral("Jahressumme"));
+    platz(txtSu, 3840, 5280, 1560, 315);
+
+    Label14 = label(this, QStringLiteral("Label14"), QStringLiteral("Jahresdurchnitt"), 2040, 5700, 1740, 255);
+    Label14->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtDurchschnitt = new QLineEdit(QStringLiteral("0"), this);
+    txtDurchschnitt->setObjectName(QStringLiteral("txtDurchschnitt"));
+    txtDurchschnitt->setReadOnly(true);
+    txtDurchschnitt->setFocusPolicy(Qt::NoFocus);
+    txtDurchschnitt->setFrame(false);
+    txtDurchschnitt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtDurchschnitt->setFont(fett);
+    txtDurchschnitt->setStyleSheet(QStringLiteral("background: transparent; color: #000080;"));
+    platz(txtDurchschnitt, 3840, 5670, 1560, 315);
+    Label14->setBuddy(txtDurchschnitt);
+
+    lblLabels[2] = label(this, QStringLiteral("lblLabels(2)"), QStringLiteral("Kontoaus&wahl"), 7320, 120, 2400, 255);
+    lstAuswahl = new QListWidget(this);
+    lstAuswahl->setObjectName(QStringLiteral("lstAuswahl"));
+    lstAuswahl->setToolTip(QStringLiteral("click hier für Kontoauswahl"));
+    lstAuswahl->setSelectionMode(QAbstractItemView::SingleSelection);
+    platz(lstAuswahl, 7320, 420, 3060, 4800);
+    lblLabels[2]->setBuddy(lstAuswahl);
+
+    Frame2 = new QGroupBox(QStringLiteral("Hilfe"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    platz(Frame2, 120, 6060, 7800, 1020);
+    Command1 = new QPushButton(QStringLiteral(">>>"), Frame2);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setEnabled(false);
+    Command1->setAutoDefault(false);
+    platz(Command1, 180, 390, 780, 315);
+    Label13 = new QLabel(QStringLiteral("Bei Klick auf diese Buttons wird der zugehörige Betrag für alle folgenden und "
+                                        "durch die Checkboxen markierten Monate übernommen."),
+                         Frame2);
+    Label13->setObjectName(QStringLiteral("Label13"));
+    Label13->setWordWrap(true);
+    platz(Label13, 1080, 240, 6600, 690);
+
+    auto* rechner = new BildKnopf(QString(), QStringLiteral("Taschenrechner"), QString(), this);
+    rechner->setIcon(Symbole::symbol(QStringLiteral("rechner")));
+    rechner->setIconSize(QSize(24, 30));
+    rechner->setObjectName(QStringLiteral("Picture2"));
+    platz(rechner, 8220, 6525, 345, 465);
+    Picture2 = rechner;
+    auto* hilfe = new BildKnopf(QString(), QStringLiteral("Hilfe"), QString(), this);
+    hilfe->setIcon(Symbole::symbol(QStringLiteral("hilfe")));
+    hilfe->setIconSize(QSize(30, 30));
+    hilfe->setObjectName(QStringLiteral("Image1"));
+    platz(hilfe, 8820, 6510, 480, 480);
+    Image1 = hilfe;
+    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    platz(Command2, 9780, 6480, 555, 555);
+
+    connect(lstAuswahl, &QListWidget::currentRowChanged, this, [this] { lstAuswahl_Click(); });
+    connect(cmdMarkieren, &QPushButton::clicked, this, &frmJahrBetraege::cmdMarkieren_Click);
+    connect(Picture2, &QAbstractButton::clicked, this, &frmJahrBetraege::Picture2_Click);
+    connect(Image1, &QAbstractButton::clicked, this, &frmJahrBetraege::Image1_Click);
+    connect(Command2, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    Barrierefrei::namenSetzen(this);
+}
+
+frmJahrBetraege::~frmJahrBetraege()
+{
+    // The boxes lose their focus while the window is taken apart; nothing is committed then.
+    for (int n = 1; n <= 12; ++n)
+        txtEuro[size_t(n)]->removeEventFilter(this);
+}
+
+RecordSet* frmJahrBetraege::rs() const
+{
+    frmMain* f = frmMain::instanz();
+    return f ? f->ado(m_art) : nullptr;
+}
+
+QString frmJahrBetraege::keinKontoText(Art art)
+{
+    switch (art) {
+    case Art::Ein:
+        return QStringLiteral("Es ist kein Konto Einnahmen zur Ansicht vorhanden \r legen Sie erst ein Konto Einnahmen an!");
+    case Art::Fix:
+        return QStringLiteral(
+            "Es ist kein Konto fixe Kosten zur Ansicht vorhanden \r legen Sie erst ein Konto fixe Kosten an!");
+    case Art::Sonst:
+        break;
+    }
+    return QStringLiteral(
+        "Es ist kein Konto sonstige Kosten zur Ansicht vorhanden \r legen Sie erst ein Konto sonstige Kosten an!");
+}
+
+void frmJahrBetraege::oeffnen(Art art)
+{
+    frmJahrBetraege dlg(art, frmMain::instanz());
+    if (dlg.aktivieren())
+        dlg.exec();
+}
+
+void frmJahrBetraege::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous() && !m_aktiviert)
+        aktivieren();
+}
+
+bool frmJahrBetraege::aktivieren()
+{
+    if (mRechnerGestartet) {
+        mRechnerGestartet = false;
+        return true;
+    }
+    RecordSet* r = rs();
+    if (!r || r->recordCount() == 0 || m_betraege->eintraege().isEmpty()) {
+        Dialoge::meldung(this, keinKontoText(m_art), Dialoge::Knoepfe::OK, Dialoge::Symbol::Keins);
+        if (isVisible())
+            QTimer::singleShot(0, this, &QDialog::reject);
+        return false;
+    }
+    m_aktiviert = true;
+    mLaden = true;
+    // An edit still pending in the main window's grid is saved before the rows are read.
+    if (r->editMode())
+        r->update();
+    lstAuswahl->clear();
+    for (const auto& e : m_betraege->eintraege()) {
+        auto* eintrag = new QListWidgetItem(e.name, lstAuswahl);
+        eintrag->setData(NrRolle, e.nr);
+    }
+    const int zeile = m_betraege->startZeile(Global::gAktKonto);
+    Global::gKontoPos = zeile;
+    m_betraege->zeileLaden(zeile);
+    const qint64 nr = m_betraege->nr();
+    for (int i = 0; i < lstAuswahl->count(); ++i)
+        if (lstAuswahl->item(i)->data(NrRolle).toLongLong() == nr) {
+            lstAuswahl->setCurrentRow(i);
+            break;
+        }
+    boxenZeigen();
+    hakenZeigen();
+    summenZeigen();
+    mLaden = false;
+    return true;
+}
+
+void frmJahrBetraege::BetraegeLaden()
+{
+    m_betraege->zeileLaden(m_betraege->zeile());
+    boxenZeigen();
+}
+
+void frmJahrBetraege::boxenZeigen()
+{
+    const QString name = m_betraege->name();
+    for (int n = 1; n <= 12; ++n) {
+        txtEuro[size_t(n)]->setText(m_betraege->text(n));
+        txtFields[size_t(n)]->setText(name);
+    }
+}
+
+void frmJahrBetraege::hakenZeigen()
+{
+    for (int n = 1; n <= 12; ++n)
+        Check2[size_t(n)]->setChecked(m_betraege->haken(n));
+}
+
+void frmJahrBetraege::summenZeigen()
+{
+    txtSu->setText(m_betraege->summeText());
+    txtDurchschnitt->setText(m_betraege->durchschnittText());
+}
+
+void frmJahrBetraege::lstAuswahl_Click()
+{
+    if (mLaden)
+        return;
+    // An amount typed for the category shown so far belongs to that category.
+    offeneEingabeUebernehmen();
+    const QListWidgetItem* eintrag = lstAuswahl->currentItem();
+    if (!eintrag)
+        return;
+    const int zeile = m_betraege->zeileVonNr(eintrag->data(NrRolle).toLongLong());
+    if (zeile < 0)
+        return;
+    mLaden = true;
+    m_betraege->zeileLaden(zeile);
+    boxenZeigen();
+    hakenZeigen();
+    summenZeigen();
+    mLaden = false;
+}
+
+int frmJahrBetraege::monatVon(QObject* o) const
+{
+    for (int n = 1; n <= 12; ++n)
+        if (txtEuro[size_t(n)] == o)
+            return n;
+    return 0;
+}
+
+bool frmJahrBetraege::eventFilter(QObject* o, QEvent* e)
+{
+    const int n = monatVon(o);
+    if (n == 0)
+        return QDialog::eventFilter(o, e);
+    QLineEdit* box = txtEuro[size_t(n)];
+    switch (e->type()) {
+    case QEvent::FocusIn:
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        break;
+    case QEvent::FocusOut:
+        txtEuro_LostFocus(n);
+        break;
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (n < 12)
+                txtEuro[size_t(n + 1)]->setFocus(Qt::TabFocusReason);
+            else
+                Command2->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        const QString t = k->text();
+        // Navigation, deleting and the clipboard shortcuts are the box's own; what they
+        // change is marked by textEdited.
+        if (t.isEmpty() || (k->modifiers() & Qt::ControlModifier) || !t.at(0).isPrint())
+            break;
+        mBetragGeaendert = true;
+        m_bearbeiteterMonat = n;
+        const QChar c = t.at(0);
+        if (t.size() == 1 && c.isDigit())
+            break;
+        if (c == QLatin1Char(',') && !box->text().contains(QLatin1Char(',')))
+            break;
+        if (c == QLatin1Char('.') && !box->text().contains(QLatin1Char('.')))
+            break;
+        return true; // every other key is dropped, so no sign can be typed
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void frmJahrBetraege::txtEuro_LostFocus(int monat)
+{
+    if (!mBetragGeaendert || monat < 1 || monat > 12)
+        return;
+    mBetragGeaendert = false;
+    m_bearbeiteterMonat = 0;
+    const QString eingabe = txtEuro[size_t(monat)]->text();
+    m_betraege->setText(monat, eingabe);
+    const auto ergebnis = m_betraege->monatSchreiben(monat);
+    txtEuro[size_t(monat)]->setText(m_betraege->text(monat));
+    summenZeigen();
+    ergebnisMelden(ergebnis, eingabe);
+}
+
+void frmJahrBetraege::offeneEingabeUebernehmen()
+{
+    if (mBetragGeaendert && m_bearbeiteterMonat > 0)
+        txtEuro_LostFocus(m_bearbeiteterMonat);
+}
+
+void frmJahrBetraege::ergebnisMelden(JahresBetraege::Ergebnis ergebnis, const QString& eingabe)
+{
+    switch (ergebnis) {
+    case JahresBetraege::Ergebnis::Geschrieben:
+        buchungsTon();
+        break;
+    case JahresBetraege::Ergebnis::KeinBetrag:
+        Dialoge::meldung(this, JahresBetraege::meldungKeinBetrag(eingabe), Dialoge::Knoepfe::OK,
+                         Dialoge::Symbol::Ausruf, QStringLiteral("Eingabe prüfen"));
+        break;
+    case JahresBetraege::Ergebnis::Fehler:
+        Dialoge::fehlerMelden(this, 3027, QLatin1String(formName(m_art)),
+                              QStringLiteral("Der Betrag konnte nicht gespeichert werden. ") +
+                                  m_betraege->letzterFehler());
+        break;
+    }
+}
+
+void frmJahrBetraege::buchungsTon()
+{
+    Global::gWavDatei = Global::gProgPfad + QStringLiteral("Kasse.wav");
+    if (Global::gMusik)
+        Global::WavAbspielen();
+}
+
+void frmJahrBetraege::cmdAlle_Click(int monat)
+{
+    offeneEingabeUebernehmen();
+    if (monat < 1 || monat > 11)
+        return;
+    const QString quelle = txtEuro[size_t(monat)]->text();
+    m_betraege->setText(monat, quelle);
+    const auto ergebnis = m_betraege->kopieren(monat);
+    boxenZeigen();
+    summenZeigen();
+    ergebnisMelden(ergebnis, quelle);
+}
+
+void frmJahrBetraege::cmdMarkieren_Click()
+{
+    m_betraege->hakenUmkehren();
+    hakenZeigen();
+}
+
+void frmJahrBetraege::Picture2_Click()
+{
+    mRechnerGestartet = true;
+    Global::StartCalculator();
+}
+
+void frmJahrBetraege::Image1_Click()
+{
+    const QString seite = Global::gProgPfad + QStringLiteral("Hilfe/jahresuebersicht.htm");
+    if (Global::gProgPfad.isEmpty() || !QFile::exists(seite)) {
+        Dialoge::meldung(this, QStringLiteral("Die Hilfeseite \"") + seite + QStringLiteral("\" wurde nicht gefunden."),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Hilfe"));
+        return;
+    }
+    Plattform::oeffnen(seite);
+}
+
+void frmJahrBetraege::done(int r)
+{
+    // Closing by the button or the close box keeps an amount still being typed.
+    offeneEingabeUebernehmen();
+    QDialog::done(r);
+}
+
+void JahrBetraegeAnmelden()
+{
+    frmMain::fensterAnmelden(QStringLiteral("frmJahrEin"), [] { frmJahrBetraege::oeffnen(Art::Ein); });
+    frmMain::fensterAnmelden(QStringLiteral("frmJahrFix"), [] { frmJahrBetraege::oeffnen(Art::Fix); });
+    frmMain::fensterAnmelden(QStringLiteral("frmJahrSonst"), [] { frmJahrBetraege::oeffnen(Art::Sonst); });
+}

@@ -1,0 +1,159 @@
+#include "frmsteuer.h"
+
+#include "barrierefrei.h"
+#include "bildknopf.h"
+#include "dialoge.h"
+#include "flexgrid.h"
+#include "flexgridhtml.h"
+#include "global.h"
+#include "jahrbetraganmeldung.h"
+#include "jahresbuch.h"
+#include "mainwindow/frmmain.h"
+#include "plattform.h"
+#include "steuertabelle.h"
+#include "tabellendruck.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTableView>
+
+namespace
+{
+constexpr int Twips = 15; // per pixel
+
+QPushButton* knopf(const QString& text, const char* name, int breiteTwips, QWidget* eltern)
+{
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(QLatin1String(name));
+    QFont f = k->font();
+    f.setBold(true);
+    f.setPointSizeF(9.75);
+    k->setFont(f);
+    k->setAutoDefault(false);
+    k->resize(breiteTwips / Twips, 555 / Twips);
+    return k;
+}
+} // namespace
+
+frmSteuer::frmSteuer(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSteuer"));
+    setWindowTitle(QStringLiteral("Steuerabzugfähige  Kosten"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+
+    VSFlexGrid1 = new FlexGrid(this);
+    VSFlexGrid1->setObjectName(QStringLiteral("VSFlexGrid1"));
+    VSFlexGrid1->tabellenAnsicht()->setAccessibleName(QStringLiteral("Steuerabzugfähige Kosten"));
+    Command5 = knopf(QStringLiteral("&Export HTML"), "Command5", 1980, this);
+    Command1 = knopf(QStringLiteral("&Drucken"), "Command1", 1815, this);
+    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->resize(555 / Twips, 555 / Twips);
+
+    connect(Command1, &QPushButton::clicked, this, &frmSteuer::Command1_Click);
+    connect(Command5, &QPushButton::clicked, this, &frmSteuer::Command5_Click);
+    connect(Command2, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    fuellen();
+    fensterAnpassen();
+    Barrierefrei::namenSetzen(this);
+}
+
+void frmSteuer::oeffnen()
+{
+    frmSteuer dlg(frmMain::instanz());
+    dlg.exec();
+}
+
+void frmSteuer::fuellen()
+{
+    // The book the main window holds open; without one the file of gBuchDatei.
+    std::shared_ptr<Datenbank> buch;
+    if (frmMain* f = frmMain::instanz())
+        buch = f->buch();
+    if (!buch && !Global::gBuchDatei.isEmpty()) {
+        QString meldung;
+        buch = Jahresbuch::oeffnen(Global::gDatenPfad + Global::gBuchDatei, &meldung);
+    }
+    SteuerTabelle::fuellen(*VSFlexGrid1->tabelle(), buch);
+}
+
+void frmSteuer::fensterAnpassen()
+{
+    const FlexTabelle& t = *VSFlexGrid1->tabelle();
+    QRect schirm(0, 0, 1024, 768);
+    if (QScreen* s = (parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()))
+        schirm = s->availableGeometry();
+    // Room for the window frame, which is not known before the window is shown.
+    const int rahmenBreite = 16;
+    const int rahmenHoehe = 40;
+    const int knopfHoehe = Command1->height();
+    const int abstand = 4;
+
+    int breite = (t.gesamtBreite() + 100) / Twips;
+    int hoehe = (t.zeilenHoehe(0) * t.zeilen() + 400) / Twips;
+    // The window never leaves the screen; the grid scrolls instead.
+    const int maxBreite = schirm.width() - rahmenBreite - 2 * abstand;
+    const int maxHoehe = schirm.height() - rahmenHoehe - knopfHoehe - 3 * abstand;
+    breite = std::max(200, std::min(breite, maxBreite));
+    hoehe = std::max(80, std::min(hoehe, maxHoehe));
+    VSFlexGrid1->setGeometry(0, 0, breite, hoehe);
+
+    const int innenBreite = std::max(breite + abstand, Command5->width() + Command1->width() + Command2->width() + 4 * abstand);
+    const int innenHoehe = hoehe + knopfHoehe + 2 * abstand;
+    setFixedSize(innenBreite, innenHoehe);
+    const int knopfOben = innenHoehe - knopfHoehe - abstand;
+    Command5->move(abstand, knopfOben);
+    Command1->move(Command5->x() + Command5->width() + abstand, knopfOben);
+    Command2->move(innenBreite - Command2->width() - abstand, knopfOben);
+    move(schirm.x() + (schirm.width() - innenBreite - rahmenBreite) / 2,
+         schirm.y() + (schirm.height() - innenHoehe - rahmenHoehe) / 2);
+}
+
+void frmSteuer::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous() && !m_angepasst) {
+        m_angepasst = true;
+        fensterAnpassen();
+    }
+}
+
+void frmSteuer::Command1_Click()
+{
+    TabellenDruck::Einstellungen e;
+    e.titel = SteuerTabelle::druckTitel(QDate::currentDate());
+    e.querformat = true;
+    e.randLinksRechts = 640;
+    e.randObenUnten = 640;
+    e.druckerDialog = true;
+    TabellenDruck::drucken(this, *VSFlexGrid1->tabelle(), e);
+}
+
+void frmSteuer::Command5_Click()
+{
+    Global::gDateiName = SteuerTabelle::dateiName(Global::gJahr);
+    const QString pfad = ComDialog::ShowSave(this, QStringLiteral("*.html (Dateien)|*.html"),
+                                             QStringLiteral("Speichern unter"), Global::gDatenPfad, Global::gDateiName);
+    if (!pfad.isEmpty()) {
+        if (FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(*VSFlexGrid1->tabelle()), pfad)) {
+            Dialoge::meldung(this, QStringLiteral("Datei gespeichert unter ") + pfad);
+            Plattform::oeffnen(pfad);
+        } else {
+            Dialoge::meldung(this,
+                             QStringLiteral("Die Datei \"") + pfad +
+                                 QStringLiteral("\" konnte nicht geschrieben werden.\r\nBitte wählen Sie einen anderen "
+                                                "Ordner oder Dateinamen."),
+                             Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+        }
+    }
+    Global::gDateiName.clear();
+}
+
+void SteuerAnmelden()
+{
+    frmMain::fensterAnmelden(QStringLiteral("frmSteuer"), [] { frmSteuer::oeffnen(); });
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The window of tax-deductible categories ("frmSteuer"): the categories of all kinds
+// whose flag Steuer is set, with their month amounts, row sums and one total row, read
+// afresh from the book at every opening; printed landscape and exported as HTML.
+#include <QDialog>
+
+class FlexGrid;
+class QPushButton;
+class QAbstractButton;
+
+class frmSteuer : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmSteuer(QWidget* parent = nullptr);
+
+    // Shows the window modally over the main window.
+    static void oeffnen();
+
+    // Handlers, public so that tests can drive them as a user would.
+    void Command1_Click(); // print
+    void Command5_Click(); // HTML export
+
+    FlexGrid* VSFlexGrid1 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QAbstractButton* Command2 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void fuellen();
+    // Sizes grid and window to the table within the available screen and places the buttons.
+    void fensterAnpassen();
+    bool m_angepasst = false;
+};
