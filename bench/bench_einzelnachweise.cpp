@@ -1,0 +1,122 @@
+// The itemized-statement window on a large book: opening it on a category-month with 2,000
+// entries, and its year view of a category with entries in all twelve months (200 a month),
+// and, for comparison, of the category with 2,000 entries in every month. The book holds
+// 3 × 200 categories and 3 × 12 × 2,600 entries. Prints the median of several runs.
+#include "datenbank.h"
+#include "flexgrid.h"
+#include "global.h"
+#include "itemized/frmeinznw.h"
+#include "jahresbuch.h"
+#include "mainwindow/frmmain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+constexpr int kEintraege = 2000;
+
+void buchAnlegen(const QString& pfad)
+{
+    QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/ksl80.zkx"), pfad);
+    QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    auto db = Datenbank::oeffnen(pfad, {});
+    Datenbank::Transaktion t(*db);
+    for (auto art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst}) {
+        for (int k = 1; k <= 200; ++k)
+            db->ausfuehren(QStringLiteral("INSERT INTO %1 (lfdnr, Kname, janEuro) VALUES (?, ?, ?)")
+                               .arg(Jahresbuch::kategorieTabelle(art)),
+                           {k, QStringLiteral("Konto %1").arg(k), 10.0 * k});
+        for (int m = 1; m <= 12; ++m) {
+            const QString sql = QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES (?, ?, ?, ?, ?, ?)")
+                                    .arg(Jahresbuch::einzelTabelle(art, m));
+            // Category 1: 2,000 entries in every month, category 2: 200; the others a few each.
+            for (int e = 0; e < kEintraege + 600; ++e) {
+                const int nr = e < kEintraege ? 1 : e < kEintraege + 200 ? 2 : 3 + e % 198;
+                const double preis = 0.5 + e % 97;
+                db->ausfuehren(sql, {nr, QStringLiteral("2025-%1-%2").arg(m, 2, 10, QLatin1Char('0')).arg(1 + e % 28, 2, 10, QLatin1Char('0')),
+                                     QStringLiteral("Posten %1").arg(e), 1 + e % 3, preis, preis * (1 + e % 3)});
+            }
+        }
+    }
+    t.commit();
+}
+
+double median(QList<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    return werte.at(werte.size() / 2);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir tmp;
+    qputenv("HOME", tmp.path().toLocal8Bit());
+    const QString ordner = tmp.path() + QLatin1Char('/');
+    Global::gProgPfad = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/");
+    Global::gDatenPfad = ordner;
+    Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
+    Global::gJahr = 2025;
+    std::printf("Buch anlegen ...\n");
+    buchAnlegen(ordner + Global::gBuchDatei);
+    frmMain* f = frmMain::instanz();
+    QString meldung;
+    if (!f->laden(&meldung)) {
+        std::fprintf(stderr, "%s\n", qPrintable(meldung));
+        return 1;
+    }
+    f->Form_Activate();
+
+    QList<double> oeffnen, gemalt, jahr, jahrGross;
+    for (int lauf = 0; lauf < 9; ++lauf) {
+        Global::gMonat = 1 + lauf % 12;
+        Global::gAktKonto = QStringLiteral("1");
+        Global::gEinznwPos = 0;
+        QElapsedTimer uhr;
+        uhr.start();
+        {
+            frmEinznw d(Jahresbuch::Art::Sonst, f);
+            d.aktivieren(); // loading and the first activation: category, month, sum
+            oeffnen << uhr.nsecsElapsed() / 1e6;
+            d.show();
+            d.repaint();
+            QApplication::processEvents();
+            gemalt << uhr.nsecsElapsed() / 1e6;
+            QElapsedTimer j;
+            j.start();
+            d.Command1_Click();
+            jahrGross << j.nsecsElapsed() / 1e6;
+            if (d.grdJahr->tabelle()->zeilen() != 12 * kEintraege + 2) {
+                std::fprintf(stderr, "Jahresansicht: %d Zeilen\n", d.grdJahr->tabelle()->zeilen());
+                return 1;
+            }
+            d.hide();
+        }
+        {
+            Global::gAktKonto = QStringLiteral("2");
+            frmEinznw d(Jahresbuch::Art::Sonst, f);
+            d.show();
+            QApplication::processEvents();
+            QElapsedTimer j;
+            j.start();
+            d.Command1_Click();
+            jahr << j.nsecsElapsed() / 1e6;
+            if (d.grdJahr->tabelle()->zeilen() != 12 * 200 + 2) {
+                std::fprintf(stderr, "Jahresansicht: %d Zeilen\n", d.grdJahr->tabelle()->zeilen());
+                return 1;
+            }
+            d.hide();
+        }
+    }
+    std::printf("Fenster öffnen, Monat mit %d Einträgen (Ziel <= 30 ms): %.1f ms\n", kEintraege, median(oeffnen));
+    std::printf("  bis zum gemalten Fenster:                             %.1f ms\n", median(gemalt));
+    std::printf("Jahresansicht, 12 x 200 Einträge (Ziel <= 50 ms):        %.1f ms\n", median(jahr));
+    std::printf("Jahresansicht, 12 x %d Einträge:                      %.1f ms\n", kEintraege, median(jahrGross));
+    return 0;
+}

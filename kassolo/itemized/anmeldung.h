@@ -1,0 +1,5 @@
+#pragma once
+// The itemized-statement windows make themselves known to the main window, which opens
+// them by their form names from the cell button of a category row. Called once when the
+// main window is made.
+void EinzelnachweiseAnmelden(); // frmEinznwEin, frmEinznwFix, frmEinznwSonst

@@ -1,0 +1,105 @@
+#pragma once
+// What the itemized-statement window does without a window: which rows it binds, the
+// date and number checks of the entry grid with their messages, the default date of a
+// new entry, the month sum in fixed point and its write into the category's month amount,
+// and the empty-month rule (a first entry, the question whether to take the month amount
+// over). The window (frmeinznw.*) only shows what these functions decide.
+#include "dialoge.h"
+#include "geld.h"
+#include "jahresbuch.h"
+#include "recordset.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace Einzelnachweise {
+
+using Art = Jahresbuch::Art;
+
+// The columns of the entry grid, in this fixed order (nr and lfdnr are hidden).
+enum Spalte { SpNr = 0, SpLfdnr = 1, SpDatum = 2, SpBeschreibung = 3, SpStck = 4, SpEinzelpreis = 5, SpEuro = 6 };
+QStringList spaltenFelder();
+
+// "frmEinznwEin", "frmEinznwFix", "frmEinznwSonst"
+QString fensterName(Art art);
+// "Einzelnachweise Einnahmen", "Einzelnachweise fixe Kosten", "Einzelnachweise sonstige Kosten"
+QString fensterTitel(Art art);
+// All categories of the kind in display order.
+QString kategorieQuelle(Art art);
+
+// The entries of category nr in month 1..12, ordered by Datum, then lfdnr (the key is a
+// bound value). False when the month is outside 1..12 or the table cannot be read.
+bool monatBinden(RecordSet& rs, Art art, int monat, qint64 nr);
+// Every entry of the month of every category of the kind, ordered the same way.
+bool alleBinden(RecordSet& rs, Art art, int monat);
+
+// The calendar length of a month (28 to 31); 31 when no date can be formed.
+int DayOfMonthCount(int monat, int jahr);
+// "1" … "12" to "Januar" … "Dezember"; "" for any other text.
+QString MonatsName(const QString& monat);
+// The drop-down of the date column: "01.3.2024" … "31.3.2024".
+QStringList datumsListe(int monat, int jahr);
+
+// The key handed over as text (gAktKonto); -1 when it is no whole number.
+qint64 nrAusText(const QString& text);
+// The position of the category row with key nr, -1 when there is none.
+int positionVonNr(const RecordSet& kategorien, qint64 nr);
+
+// A message the window shows (empty title: the program's title).
+struct Meldung {
+    QString text;
+    QString titel;
+    Dialoge::Symbol symbol = Dialoge::Symbol::Keins;
+};
+
+// A typed German date "5.3.2025", "05.03.25", "5.3." (no year: this year's); false for
+// anything that is no calendar date.
+bool datumLesen(const QString& text, QDate* datum, const QDate& heute);
+// The checks of a typed date in the window of month `monat` of the book year `jahr`, in the
+// order the user sees them: not a date (today's day instead), another year, a day beyond
+// the month's end (its last day instead), another month. The result always lies in the
+// window's month of the book year.
+struct DatumPruefung {
+    QDate datum;
+    QList<Meldung> meldungen;
+};
+DatumPruefung datumPruefen(const QString& eingabe, int monat, int jahr, const QDate& heute);
+
+// The date of a new entry: today's day when today's month is the window's month (the year
+// is not compared), else the 1st; a day the month does not have becomes its last day.
+QDate neuesDatum(int monat, int jahr, const QDate& heute);
+
+// The keys the grid's date, quantity and unit-price columns take (Backspace always);
+// every other column takes every key. Country code 41 takes "." as the price's decimal sign.
+bool tasteErlaubt(int spalte, QChar zeichen, int landCode);
+// A typed number with the given decimal sign ("1,25", "-3", ",5"); false for anything else.
+bool zahlLesen(const QString& text, QChar dezimal, double* wert);
+QChar preisDezimal(int landCode);
+// The text an amount cell is edited with: no grouping, up to four decimals ("1,25").
+QString zahlEditText(const QVariant& wert, QChar dezimal);
+// The unit price check: the number, or 0 and the message "Ungültige Zahleneingabe".
+double preisPruefen(const QString& text, int landCode, Meldung* meldung);
+Meldung zahlenMeldung();
+
+// Euro = Stck × Einzelpreis in double precision (an empty factor counts as 0); false when
+// either is no number.
+bool euroBerechnen(const QVariant& stck, const QVariant& einzelpreis, double* euro);
+// The month sum: Euro of every row in fixed point (empty amounts add nothing).
+Geld monatsSumme(const RecordSet& rs);
+
+// Appends a first or further entry for category nr: the category name, Stck 1, price and
+// amount 0, the date of neuesDatum. The new row becomes the current one.
+bool zeileAnfuegen(RecordSet& rs, qint64 nr, const QString& kname, int monat, int jahr, const QDate& heute);
+// Writes the month sum into the category's amount of the month, as money (not as text).
+bool summeSchreiben(RecordSet& kategorien, int zeile, int monat, Geld summe);
+// The take-over question for a month amount greater than 0; "" when nothing is asked.
+QString uebernahmeFrage(Geld betrag);
+// Puts the amount into the unit price and the amount of entry zeile.
+bool betragUebernehmen(RecordSet& rs, int zeile, double betrag);
+// Writes remark (stored form) and done mark of the month into category row zeile when they
+// differ from what is stored; true when nothing needed writing or the write succeeded.
+bool felderSchreiben(RecordSet& kategorien, int zeile, int monat, const QString& bemerkung, bool erledigt);
+
+} // namespace Einzelnachweise

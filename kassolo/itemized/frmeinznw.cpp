@@ -1,0 +1,1160 @@
+#include "frmeinznw.h"
+
+#include "barrierefrei.h"
+#include "beschreibungsliste.h"
+#include "bildknopf.h"
+#include "categories/kontopflegelogik.h"
+#include "datengrid.h"
+#include "datengridhtml.h"
+#include "dialoge.h"
+#include "einzelnachweise.h"
+#include "einznwdruck.h"
+#include "einznwjahr.h"
+#include "farben.h"
+#include "flexgrid.h"
+#include "flexgridhtml.h"
+#include "global.h"
+#include "mainwindow/frmmain.h"
+#include "plattform.h"
+#include "recordset.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTimer>
+
+using namespace Einzelnachweise;
+
+namespace {
+constexpr int kTwips = 15;
+QRect tw(int l, int t, int w, int h) { return QRect(l / kTwips, t / kTwips, w / kTwips, h / kTwips); }
+int px(int twips) { return twips / kTwips; }
+
+const QString kHellgruen = QStringLiteral("background-color: #C0FFC0;");
+const QString kHellgelb = QStringLiteral("background-color: #FFFFC0;");
+const QString kJahrAuf = QStringLiteral("Ansicht  Konto  &Jahr");
+const QString kJahrZu = QStringLiteral("Tabelle &Jahresübersicht  schließen");
+const QString kListeAuf = QStringLiteral("v         Liste Beschreibung bearbeiten         v");
+const QString kListeZu = QStringLiteral("v         Liste Beschreibung ausblenden         v");
+const QString kHinweis1 = QStringLiteral("   Achtung  Hinweis!");
+const QString kHinweis2 =
+    QStringLiteral("   In der Ansicht      'Alle eines Monats'       kann die Tabelle nicht editiert werden!");
+const QStringList kMonatsKnoepfe = {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mär"),
+                                    QStringLiteral("Apr"), QStringLiteral("Mai"), QStringLiteral("Jun"),
+                                    QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
+                                    QStringLiteral("Okt"), QStringLiteral("Nov"), QStringLiteral("Dez")};
+
+QLineEdit* feldVon(QWidget* editor)
+{
+    if (auto* c = qobject_cast<QComboBox*>(editor))
+        return c->lineEdit();
+    if (auto* l = qobject_cast<QLineEdit*>(editor))
+        return l;
+    return editor ? editor->findChild<QLineEdit*>() : nullptr;
+}
+
+QString textVon(QWidget* editor)
+{
+    if (auto* c = qobject_cast<QComboBox*>(editor))
+        return c->currentText();
+    QLineEdit* l = feldVon(editor);
+    return l ? l->text() : QString();
+}
+
+// Puts the window's checks between the cell editors and the record set: the date,
+// quantity and unit-price columns are edited as plain German texts, checked and stored
+// by the window; everything else (drawing, cell buttons, value lists, the key filter)
+// stays with the grid's own delegate.
+class EinznwDelegat : public QStyledItemDelegate
+{
+public:
+    EinznwDelegat(QAbstractItemDelegate* innen, frmEinznw* f) : QStyledItemDelegate(f), m_innen(innen), m_f(f) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override { m_innen->paint(p, o, i); }
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override { return m_innen->sizeHint(o, i); }
+    bool editorEvent(QEvent* e, QAbstractItemModel* m, const QStyleOptionViewItem& o, const QModelIndex& i) override
+    {
+        return m_innen->editorEvent(e, m, o, i);
+    }
+    void updateEditorGeometry(QWidget* e, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        m_innen->updateEditorGeometry(e, o, i);
+    }
+
+    QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        QWidget* e = m_innen->createEditor(eltern, o, i);
+        if (auto* c = qobject_cast<QComboBox*>(e))
+            c->setCompleter(nullptr); // completion is the window's own, case-sensitive
+        if (e)
+            e->setProperty("gridSpalte", i.column());
+        m_f->editBeginn(i.row());
+        return e;
+    }
+
+    void setEditorData(QWidget* e, const QModelIndex& i) const override
+    {
+        const int s = i.column();
+        if (s == SpDatum || s == SpStck || s == SpEinzelpreis) {
+            const QVariant roh = m_f->adoEinznw->value(i.row(), spaltenFelder().at(s));
+            QString text;
+            if (s == SpDatum) {
+                const QDate d = QDate::fromString(roh.toString().left(10), Qt::ISODate);
+                text = d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : roh.toString();
+            } else {
+                text = zahlEditText(roh, s == SpStck ? QLatin1Char(',') : preisDezimal(Global::gLandCode));
+            }
+            if (auto* c = qobject_cast<QComboBox*>(e))
+                c->setCurrentText(text);
+            else if (QLineEdit* l = feldVon(e))
+                l->setText(text);
+            if (QLineEdit* l = feldVon(e); l && s == SpDatum)
+                l->setSelection(0, 2); // the day digits, so that typing replaces them
+        } else {
+            m_innen->setEditorData(e, i);
+        }
+        e->setProperty("anfang", textVon(e));
+    }
+
+    void setModelData(QWidget* e, QAbstractItemModel* m, const QModelIndex& i) const override
+    {
+        const QString text = textVon(e);
+        // An unchanged cell is not stored again (and asks nothing); a second commit of the
+        // same edit (the editor losing the focus to a message box) finds nothing to do.
+        if (text == e->property("anfang").toString())
+            return;
+        e->setProperty("anfang", text);
+        const int s = i.column();
+        if (s == SpDatum || s == SpStck || s == SpEinzelpreis) {
+            m_f->wertSpeichern(i.row(), s, text);
+            return;
+        }
+        m_innen->setModelData(e, m, i);
+        m_f->nachSpeichern(s);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* ev) override
+    {
+        auto* editor = qobject_cast<QWidget*>(o);
+        const QVariant spalte = o->property("gridSpalte");
+        if (editor && spalte.isValid()) {
+            if (ev->type() == QEvent::KeyPress) {
+                auto* k = static_cast<QKeyEvent*>(ev);
+                if (m_f->tasteGedrueckt(spalte.toInt(), k->key(), k->text(), editor))
+                    return true;
+            } else if (ev->type() == QEvent::KeyRelease) {
+                m_f->tasteLosgelassen(spalte.toInt(), editor);
+            }
+        }
+        return QStyledItemDelegate::eventFilter(o, ev);
+    }
+
+private:
+    QAbstractItemDelegate* m_innen;
+    frmEinznw* m_f;
+};
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+
+frmEinznw::frmEinznw(Art art, QWidget* parent) : QDialog(parent), m_art(art)
+{
+    setObjectName(fensterName(art));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(fensterTitel(art));
+    setFixedSize(px(11940), px(8355) - 20);
+    mLaedt = true;
+    aufbauen();
+
+    std::shared_ptr<Datenbank> db = frmMain::instanz()->buch();
+    adoEinznw = new RecordSet(db, this);
+    adoKategorie = new RecordSet(db, this);
+    adoKategorie->setRecordSource(kategorieQuelle(art));
+    // No rows yet: the grid learns the fields; the activation binds the shown month.
+    adoEinznw->setRecordSource(
+        QStringLiteral("select * from %1 WHERE nr = ? Order by Datum, lfdnr").arg(Jahresbuch::einzelTabelle(art, 1)),
+        {qint64(-1)});
+    mMonat = Global::gMonat;
+
+    // The grid: columns 0 … 6 in the fixed order, nr and lfdnr hidden.
+    grdDetail->setRecordSet(adoEinznw);
+    grdDetail->setSpalten(spaltenFelder());
+    grdDetail->setUeberschrift(QStringLiteral("Euro"), QStringLiteral("Betrag"));
+    grdDetail->setSichtbar(SpNr, false);
+    grdDetail->setSichtbar(SpLfdnr, false);
+    grdDetail->setFormat(QStringLiteral("Datum"), DatenGrid::Format::Datum);
+    for (const char* f : {"Stck", "Einzelpreis", "Euro"})
+        grdDetail->setFormat(QLatin1String(f), DatenGrid::Format::Standard);
+    grdDetail->setGesperrt(QStringLiteral("Euro"), true);
+    grdDetail->setBreite(SpDatum, 1300);
+    grdDetail->setBreite(SpBeschreibung, 6000);
+    grdDetail->setBreite(SpStck, 900);
+    grdDetail->setBreite(SpEinzelpreis, 1500);
+    grdDetail->setBreite(SpEuro, 1700);
+    QFont zellen = grdDetail->schrift();
+    if (Global::gSchriftGroesse > 0)
+        zellen.setPointSize(Global::gSchriftGroesse);
+    zellen.setBold(Global::gSchriftFett);
+    grdDetail->setSchrift(zellen);
+    grdDetail->setKopfFarben(palette().color(QPalette::Button), QColor(0, 0, 128));
+    if (Global::gFarbe1 || Global::gFarbe2)
+        grdDetail->setZeilenFarben(Farben::ausOle(Global::gFarbe1), Farben::ausOle(Global::gFarbe2));
+    if (auto* titel = grdDetail->findChild<QLabel*>()) {
+        QFont f = titel->font();
+        f.setPointSize(14);
+        titel->setFont(f);
+    }
+    grdDetail->setTastenFilter([](int spalte, const QString& taste) {
+        for (const QChar c : taste)
+            if (!tasteErlaubt(spalte, c, Global::gLandCode))
+                return false;
+        return true;
+    });
+    grdDetail->setMehrfachAuswahl(true); // rows picked for "Drucken Auswahl"
+    QTableView* ansicht = grdDetail->ansicht();
+    ansicht->setItemDelegate(new EinznwDelegat(ansicht->itemDelegate(), this));
+    ansicht->setTabKeyNavigation(true);
+    ansicht->installEventFilter(this);
+    connect(ansicht->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& jetzt, const QModelIndex& vorher) {
+                if (m_imWechsel)
+                    return;
+                const int z = jetzt.row(), s = jetzt.column(), vz = vorher.row(), vs = vorher.column();
+                // After the view has finished its own move (an editor closed by Tab opens
+                // the next one), so that the steering below is the last word.
+                QMetaObject::invokeMethod(this, [this, z, s, vz, vs] { zellWechsel(z, s, vz, vs); }, Qt::QueuedConnection);
+            });
+
+    Combo1->setCurrentText(QString::number(Global::gSchriftGroesse > 0 ? Global::gSchriftGroesse : 10));
+
+    // The categories of the kind; the one handed over is found by its key.
+    List1->clear();
+    const int knameSpalte = adoKategorie->feldIndex(QStringLiteral("Kname"));
+    for (int i = 0; i < adoKategorie->recordCount(); ++i)
+        List1->addItem(adoKategorie->wert(i, knameSpalte).toString());
+    const int pos = positionVonNr(*adoKategorie, nrAusText(Global::gAktKonto));
+    if (pos >= 0)
+        Global::gEinznwPos = pos;
+    const QString name = Global::gEinznwPos >= 0 && Global::gEinznwPos < List1->count()
+                             ? List1->item(Global::gEinznwPos)->text()
+                             : QString();
+    mListenDatei = Beschreibungsliste::dateiPfad(Global::gDatenPfad, name, art);
+    Combo_Read(mListenDatei);
+
+    Barrierefrei::namenSetzen(this);
+}
+
+frmEinznw::~frmEinznw() = default;
+
+void frmEinznw::oeffnen(Art art)
+{
+    frmEinznw dlg(art, frmMain::instanz());
+    dlg.exec();
+}
+
+void frmEinznw::aufbauen()
+{
+    QFont fett = font();
+    fett.setBold(true);
+    QFont fett10 = fett;
+    fett10.setPointSizeF(9.75);
+    const QString blau = QStringLiteral("color: #000080;");
+
+    Label2 = new QLabel(QStringLiteral("Ausgewähltes Konto"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(tw(120, 60, 3000, 300));
+    Label2->setFont(fett10);
+
+    auto feldLabel = [&](QLabel*& l, const char* name, const QString& text, QRect r) {
+        l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(r);
+    };
+    feldLabel(lblKname, "lblLabels_2", QStringLiteral("Kontoname:"), tw(120, 420, 1300, 285));
+    feldLabel(lblBetrag, "lblLabels_3", QStringLiteral("Betrag:"), tw(120, 795, 1300, 285));
+    feldLabel(lblErledigt, "lblLabels_8", QStringLiteral("Erledigt:"), tw(2850, 795, 900, 285));
+    feldLabel(lblBemerkung, "lblLabels_7", QStringLiteral("Bemerkung:"), tw(60, 1140, 1500, 240));
+
+    txtKname = new QLineEdit(this);
+    txtKname->setObjectName(QStringLiteral("txtKname"));
+    txtKname->setGeometry(tw(1440, 405, 3315, 285));
+    txtKname->setEnabled(false);
+    txtKname->setFont(fett);
+    lblKname->setBuddy(txtKname);
+
+    txtBetrag = new QLineEdit(this);
+    txtBetrag->setObjectName(QStringLiteral("txtBetrag"));
+    txtBetrag->setGeometry(tw(1440, 780, 1275, 285));
+    txtBetrag->setEnabled(false);
+    txtBetrag->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtBetrag->setFont(fett);
+    lblBetrag->setBuddy(txtBetrag);
+
+    chkErledigt = new QCheckBox(this);
+    chkErledigt->setObjectName(QStringLiteral("chkErledigt"));
+    chkErledigt->setGeometry(tw(3780, 780, 400, 285));
+    chkErledigt->setAccessibleName(QStringLiteral("Erledigt"));
+    lblErledigt->setBuddy(chkErledigt);
+    connect(chkErledigt, &QCheckBox::clicked, this, [this] {
+        if (!m_felderLaden)
+            FelderSpeichern();
+    });
+
+    txtBemerkung = new QPlainTextEdit(this);
+    txtBemerkung->setObjectName(QStringLiteral("txtBemerkung"));
+    txtBemerkung->setGeometry(tw(60, 1380, 4635, 1185));
+    txtBemerkung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtBemerkung->setTabChangesFocus(true);
+    txtBemerkung->setFont(fett);
+    txtBemerkung->installEventFilter(this);
+    lblBemerkung->setBuddy(txtBemerkung);
+    connect(txtBemerkung, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_felderLaden)
+            return;
+        mBemerkungGetippt = true;
+        // At most 255 stored characters (a line break is stored as two).
+        const QString text = txtBemerkung->toPlainText();
+        if (KontoPflege::bemerkungAlsSpeichertext(text).size() <= KontoPflege::kMaxBemerkung)
+            return;
+        QString kurz = text;
+        while (KontoPflege::bemerkungAlsSpeichertext(kurz).size() > KontoPflege::kMaxBemerkung)
+            kurz.chop(1);
+        const QSignalBlocker sperre(txtBemerkung);
+        txtBemerkung->setPlainText(kurz);
+        txtBemerkung->moveCursor(QTextCursor::End);
+    });
+
+    lblStatus = new QLabel(QStringLiteral("Konto auswählen"), this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setGeometry(tw(4860, 60, 2040, 300));
+    lblStatus->setFont(fett10);
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(tw(4860, 420, 2040, 2205));
+    lblStatus->setBuddy(List1);
+    connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+
+    QFont knopfSchrift = font();
+    knopfSchrift.setPointSizeF(8.25);
+    auto knopf = [&](QPushButton*& k, const char* name, const char* symbol, const QString& text, const QString& tipp,
+                     QRect r) {
+        k = new QPushButton(Symbole::symbol(QLatin1String(symbol), 20), text, this);
+        k->setObjectName(QLatin1String(name));
+        k->setGeometry(r);
+        k->setIconSize(QSize(20, 20));
+        k->setFont(knopfSchrift);
+        k->setAutoDefault(false);
+        if (!tipp.isEmpty())
+            k->setToolTip(tipp);
+    };
+    QPushButton* k = nullptr;
+    knopf(k, "cmdDelete", "loeschen", QStringLiteral(" &Löschen Zeile"), QString(), tw(7020, 540, 2160, 480));
+    cmdDelete = k;
+    knopf(k, "Command1", "jahr", kJahrAuf, QStringLiteral("Alle Einzelnachweise des Jahres für ausgewähltes Konto anzeigen"),
+          tw(7020, 1080, 4380, 480));
+    Command1 = k;
+    knopf(k, "cmdDruckSeite", "drucken", QStringLiteral("&Drucken Tabelle "), QStringLiteral("Nur diese Tabelle drucken"),
+          tw(7020, 1620, 2160, 480));
+    cmdDruckSeite = k;
+    knopf(k, "cmdRechnen", "rechner", QStringLiteral("Summe neu &berechnen"), QString(), tw(9240, 540, 2160, 480));
+    cmdRechnen = k;
+    knopf(k, "cmdExport", "sicherung", QStringLiteral("&Exportieren Tabelle"), QStringLiteral("Exportieren Html"),
+          tw(7020, 2160, 4380, 480));
+    cmdExport = k;
+    knopf(k, "cmdPrintAuswahl", "drucken", QStringLiteral("Drucken Auswahl"), QStringLiteral("Nur ausgewählte Zeilen drucken"),
+          tw(9240, 1620, 2160, 480));
+    cmdPrintAuswahl = k;
+    connect(cmdDelete, &QPushButton::clicked, this, &frmEinznw::cmdDelete_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmEinznw::Command1_Click);
+    connect(cmdDruckSeite, &QPushButton::clicked, this, &frmEinznw::cmdDruckSeite_Click);
+    connect(cmdRechnen, &QPushButton::clicked, this, &frmEinznw::cmdRechnen_Click);
+    connect(cmdExport, &QPushButton::clicked, this, &frmEinznw::cmdExport_Click);
+    connect(cmdPrintAuswahl, &QPushButton::clicked, this, &frmEinznw::cmdPrintAuswahl_Click);
+
+    Image1 = new BildKnopf(QStringLiteral("hilfe"), QStringLiteral("Hilfe"), QString(), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(tw(11340, 60, 480, 480));
+    Image1->setCursor(Qt::PointingHandCursor);
+    connect(Image1, &QAbstractButton::clicked, this, &frmEinznw::Image1_Click);
+
+    Label3 = new QLabel(QStringLiteral("Schriftgröße anpassen"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(tw(60, 2580, 2400, 240));
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->addItems({QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")});
+    Combo1->setGeometry(tw(60, 2820, 1200, 315));
+    Combo1->setStyleSheet(QStringLiteral("QComboBox { background-color: #FFFFC0; }"));
+    Combo1->setToolTip(QStringLiteral("Im Menü Optionen können Sie die Schriftgröße voreinstellen"));
+    Label3->setBuddy(Combo1);
+    connect(Combo1, qOverload<int>(&QComboBox::activated), this, &frmEinznw::Combo1_Click);
+
+    btnListeBeschr = new QPushButton(kListeAuf, this);
+    btnListeBeschr->setObjectName(QStringLiteral("btnListeBeschr"));
+    btnListeBeschr->setGeometry(tw(1320, 2820, 5400, 315));
+    btnListeBeschr->setStyleSheet(kHellgelb);
+    btnListeBeschr->setFont(fett10);
+    btnListeBeschr->setAccessibleName(QStringLiteral("Liste Beschreibung bearbeiten"));
+    connect(btnListeBeschr, &QPushButton::clicked, this, &frmEinznw::btnListeBeschr_Click);
+    btnListDel = new QPushButton(QStringLiteral("Listeneintrag löschen"), this);
+    btnListDel->setObjectName(QStringLiteral("btnListDel"));
+    btnListDel->setGeometry(tw(6780, 2820, 3000, 315));
+    btnListDel->setStyleSheet(kHellgelb);
+    btnListDel->setFont(fett10);
+    btnListDel->setEnabled(false);
+    connect(btnListDel, &QPushButton::clicked, this, &frmEinznw::btnListDel_Click);
+
+    grdDetail = new DatenGrid(this);
+    grdDetail->setObjectName(QStringLiteral("grdDetail"));
+    const int innenH = height();
+    const int statHoehe = px(555);
+    const int knopfHoehe = px(375);
+    const int gridOben = px(3180);
+    const int gridHoehe = innenH - gridOben - px(250) - statHoehe - knopfHoehe;
+    grdDetail->setGeometry(px(60), gridOben, width() - px(85) - px(60) + px(60), gridHoehe);
+
+    lstBeschreibung = new QListWidget(this);
+    lstBeschreibung->setObjectName(QStringLiteral("lstBeschreibung"));
+    lstBeschreibung->setSortingEnabled(true);
+    lstBeschreibung->setAccessibleName(QStringLiteral("Liste Beschreibung"));
+    lstBeschreibung->hide();
+
+    grdJahr = new FlexGrid(this);
+    grdJahr->setObjectName(QStringLiteral("grdJahr"));
+    grdJahr->setAccessibleName(QStringLiteral("Jahresübersicht"));
+    grdJahr->setZeilenAuswahl(true);
+    grdJahr->setAuswahlFarben(0xC0FFFF, 0x800000);
+    grdJahr->hide();
+
+    Command2 = new QPushButton(QStringLiteral("Zeile hinzufügen"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(px(60), gridOben + gridHoehe + px(120), width() - px(105), knopfHoehe);
+    Command2->setStyleSheet(kHellgruen);
+    Command2->setFont(fett10);
+    Command2->setToolTip(QStringLiteral("Mit der Sondertaste  \"F8\" wird eine \"Neue Zeile\" hinzugefügt."));
+    Command2->setAutoDefault(false);
+    connect(Command2, &QPushButton::clicked, this, &frmEinznw::Command2_Click);
+
+    txtSumme = new QLineEdit(QStringLiteral("0"), this);
+    txtSumme->setObjectName(QStringLiteral("txtSumme"));
+    txtSumme->setAccessibleName(QStringLiteral("Summe"));
+    txtSumme->setEnabled(false);
+    txtSumme->hide();
+
+    picStatBox = new QWidget(this);
+    picStatBox->setObjectName(QStringLiteral("picStatBox"));
+    picStatBox->setGeometry(0, innenH - statHoehe, width(), statHoehe);
+    QFont monatsSchrift(QStringLiteral("Arial"));
+    monatsSchrift.setPointSizeF(8.25);
+    monatsSchrift.setBold(true);
+    for (int i = 1; i <= 12; ++i) {
+        auto* m = new QPushButton(kMonatsKnoepfe.at(i - 1), picStatBox);
+        m->setObjectName(QStringLiteral("cmdMonat_%1").arg(i));
+        m->setGeometry(tw(60 + 780 * (i - 1), 0, 735, 555));
+        m->setFont(monatsSchrift);
+        m->setAccessibleName(Monate::name(i));
+        m->setAutoDefault(false);
+        connect(m, &QPushButton::clicked, this, [this, i] { cmdMonat_Click(i); });
+        cmdMonat[i] = m;
+    }
+    cmdAlle = new QPushButton(QStringLiteral("Alle eines Monats"), picStatBox);
+    cmdAlle->setObjectName(QStringLiteral("cmdAlle"));
+    cmdAlle->setGeometry(tw(9420, 0, 1800, 555));
+    cmdAlle->setToolTip(QStringLiteral("Alle Einzelnachweise des ausgewählten Monats"));
+    cmdAlle->setAutoDefault(false);
+    connect(cmdAlle, &QPushButton::clicked, this, &frmEinznw::cmdAlle_Click);
+    cmdClose = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), picStatBox);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setGeometry(tw(11340, 0, 555, 555));
+    connect(cmdClose, &QAbstractButton::clicked, this, &QDialog::accept);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2500);
+    connect(Timer1, &QTimer::timeout, this, &frmEinznw::Timer1_Timer);
+}
+
+// ---- state of the shown category ----
+
+int frmEinznw::kategorieZeile() const { return adoKategorie ? adoKategorie->absolutePosition() : -1; }
+
+qint64 frmEinznw::kategorieNr() const
+{
+    const int z = kategorieZeile();
+    if (z < 0)
+        return 0; // no category: the month tables hold nothing under 0
+    return adoKategorie->value(z, QStringLiteral("nr")).toLongLong();
+}
+
+QString frmEinznw::kname() const
+{
+    const int z = kategorieZeile();
+    return z < 0 ? QString() : adoKategorie->value(z, QStringLiteral("Kname")).toString();
+}
+
+bool frmEinznw::jahresAnsicht() const { return !grdJahr->isHidden(); }
+
+void frmEinznw::titelSchreiben()
+{
+    grdDetail->setTitel(m_alle ? QStringLiteral("Alle Einzelnachweise des ausgewählten Monats ") + mMonatsName
+                               : QStringLiteral("Konto ") + kname() + QStringLiteral("   Monat  ") + mMonatsName);
+}
+
+void frmEinznw::betragAnzeigen()
+{
+    const int z = kategorieZeile();
+    const QString feld = Jahresbuch::euroFeld(mMonat);
+    txtBetrag->setText(z < 0 || feld.isEmpty() ? QString() : adoKategorie->geld(z, feld).text());
+}
+
+void frmEinznw::MonatFelderBinden()
+{
+    const int z = kategorieZeile();
+    const QScopedValueRollback<bool> laden(m_felderLaden, true);
+    txtKname->setText(kname());
+    if (mMonat < 1 || mMonat > 12)
+        return;
+    betragAnzeigen();
+    txtBemerkung->setPlainText(
+        z < 0 ? QString()
+              : KontoPflege::bemerkungAlsAnzeigetext(adoKategorie->value(z, Jahresbuch::bemerkungFeld(mMonat)).toString()));
+    chkErledigt->setChecked(z >= 0 && adoKategorie->flag(z, Jahresbuch::erledigtFeld(mMonat)));
+    mBemerkungGetippt = false;
+}
+
+void frmEinznw::SpaltenEinstellen()
+{
+    grdDetail->setSichtbar(SpNr, false);
+    grdDetail->setSichtbar(SpLfdnr, false);
+}
+
+void frmEinznw::MonatTabelleOeffnen()
+{
+    monatBinden(*adoEinznw, m_art, mMonat, kategorieNr());
+    SpaltenEinstellen();
+    MonatFelderBinden();
+    titelSchreiben();
+}
+
+void frmEinznw::datumsListeSetzen(int monat)
+{
+    grdDetail->setWerteListe(QStringLiteral("Datum"), datumsListe(monat, Global::gJahr));
+}
+
+void frmEinznw::monatsKnoepfe(int gruen)
+{
+    for (int i = 1; i <= 12; ++i)
+        cmdMonat[i]->setStyleSheet(i == gruen ? kHellgruen : QString());
+    cmdAlle->setStyleSheet(gruen == 0 ? kHellgruen : QString());
+}
+
+// The main window's connection of the kind shows what this window stored.
+void frmEinznw::hauptNeuLesen()
+{
+    frmMain* f = frmMain::instanz();
+    RecordSet* rs = f->ado(m_art);
+    if (!rs)
+        return;
+    if (DatenGrid* g = f->grid(m_art))
+        g->commitEdit();
+    const int pos = rs->absolutePosition();
+    rs->requery();
+    if (pos >= 0)
+        rs->setAbsolutePosition(pos);
+}
+
+void frmEinznw::FelderSpeichern()
+{
+    const int z = kategorieZeile();
+    if (z < 0 || mMonat < 1 || mMonat > 12)
+        return;
+    const QString bemerkung = KontoPflege::bemerkungAlsSpeichertext(txtBemerkung->toPlainText());
+    const bool erledigt = chkErledigt->isChecked();
+    const bool anders = adoKategorie->value(z, Jahresbuch::bemerkungFeld(mMonat)).toString() != bemerkung ||
+                        adoKategorie->flag(z, Jahresbuch::erledigtFeld(mMonat)) != erledigt;
+    mBemerkungGetippt = false;
+    if (!anders)
+        return;
+    if (!felderSchreiben(*adoKategorie, z, mMonat, bemerkung, erledigt)) {
+        Dialoge::meldung(this,
+                         QStringLiteral("Bemerkung und Erledigt-Zeichen konnten nicht gespeichert werden:\r\n") +
+                             adoKategorie->letzterFehler(),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+        return;
+    }
+    hauptNeuLesen();
+}
+
+// ---- loading and activation ----
+
+void frmEinznw::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    aktivieren();
+}
+
+void frmEinznw::aktivieren()
+{
+    // The work of the first showing; later activations (after every message box, the
+    // print preview, the save dialog) change nothing, so the chosen category stays.
+    if (mDruckAktiv || m_aktiviert)
+        return;
+    m_aktiviert = true;
+    mMonatsName = MonatsName(QString::number(Global::gMonat));
+    adoKategorie->setAbsolutePosition(Global::gEinznwPos);
+    titelSchreiben();
+    if (Global::gEinznwPos >= 0 && Global::gEinznwPos < List1->count())
+        List1->setCurrentRow(Global::gEinznwPos); // does nothing yet: mLaedt is set
+    datumsListeSetzen(mMonat);
+    MonatTabelleOeffnen();
+    if (adoEinznw->recordCount() == 0 && kategorieZeile() >= 0)
+        leererMonat();
+    SummeBerechnen();
+    if (adoEinznw->recordCount() > 0) {
+        const QScopedValueRollback<bool> eigen(m_imWechsel, true);
+        grdDetail->setAktuelleZelle(adoEinznw->recordCount() - 1, SpBeschreibung);
+    }
+    monatsKnoepfe(mMonat);
+    mLaedt = false;
+    streifenLegen();
+}
+
+void frmEinznw::streifenLegen()
+{
+    QTableView* v = grdDetail->ansicht();
+    const int links = v->viewport()->mapTo(this, QPoint(v->columnViewportPosition(SpBeschreibung), 0)).x();
+    const int breite = v->columnWidth(SpBeschreibung);
+    if (breite <= 0)
+        return;
+    btnListeBeschr->setGeometry(links, btnListeBeschr->y(), breite, btnListeBeschr->height());
+    Combo1->setGeometry(Combo1->x(), Combo1->y(), qMax(px(600), links - (Combo1->x() + px(50))), Combo1->height());
+    const int delLinks = links + breite + px(50);
+    btnListDel->setGeometry(delLinks, btnListDel->y(), qMax(px(600), grdDetail->width() - (breite + Combo1->width() + px(100))),
+                            btnListDel->height());
+}
+
+void frmEinznw::leererMonat()
+{
+    Command2_Click();
+    const int z = kategorieZeile();
+    const QString feld = Jahresbuch::euroFeld(mMonat);
+    if (z < 0 || feld.isEmpty() || adoEinznw->recordCount() == 0)
+        return;
+    const QString frage = uebernahmeFrage(adoKategorie->geld(z, feld));
+    if (frage.isEmpty())
+        return;
+    if (Dialoge::meldung(this, frage, Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Information,
+                         QStringLiteral("Betrag übernehmen")) != Dialoge::Antwort::Ja)
+        return;
+    // The stored amount itself, not its two-decimal display.
+    betragUebernehmen(*adoEinznw, adoEinznw->recordCount() - 1, adoKategorie->zahl(z < 0 ? QString() : feld));
+}
+
+// ---- rows and sums ----
+
+void frmEinznw::Command2_Click()
+{
+    if (kategorieZeile() < 0)
+        return;
+    grdDetail->commitEdit();
+    if (!zeileAnfuegen(*adoEinznw, kategorieNr(), kname(), mMonat, Global::gJahr, QDate::currentDate())) {
+        Dialoge::meldung(this,
+                         QStringLiteral("Die Zeile konnte nicht hinzugefügt werden:\r\n") + adoEinznw->letzterFehler(),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+        return;
+    }
+    grdDetail->setFocus();
+    const QScopedValueRollback<bool> eigen(m_imWechsel, true);
+    grdDetail->setAktuelleZelle(adoEinznw->recordCount() - 1, SpBeschreibung);
+}
+
+void frmEinznw::SummeBerechnen()
+{
+    m_summe = monatsSumme(*adoEinznw);
+    txtSumme->setText(m_summe.text());
+    grdDetail->setFussText(QStringLiteral("Euro"), txtSumme->text());
+}
+
+void frmEinznw::SummeUebernehmen()
+{
+    const int z = kategorieZeile();
+    if (z < 0)
+        return;
+    Global::gBetrag = m_summe.alsDouble();
+    if (!summeSchreiben(*adoKategorie, z, mMonat, m_summe)) {
+        Dialoge::meldung(this,
+                         QStringLiteral("Die Monatssumme konnte nicht in das Konto übernommen werden:\r\n") +
+                             adoKategorie->letzterFehler(),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+        return;
+    }
+    betragAnzeigen();
+    hauptNeuLesen();
+}
+
+void frmEinznw::euroNeu(int zeile)
+{
+    double euro = 0;
+    if (zeile < 0 || zeile >= adoEinznw->recordCount() ||
+        !euroBerechnen(adoEinznw->value(zeile, QStringLiteral("Stck")), adoEinznw->value(zeile, QStringLiteral("Einzelpreis")),
+                       &euro))
+        return;
+    adoEinznw->schreibeFeld(zeile, QStringLiteral("Euro"), euro);
+    Global::gGeaendert = true;
+    SummeBerechnen();
+    SummeUebernehmen();
+}
+
+void frmEinznw::cmdDelete_Click()
+{
+    grdDetail->commitEdit();
+    const int z = grdDetail->aktuelleZeile();
+    if (z >= 0 && z < adoEinznw->recordCount()) {
+        adoEinznw->setAbsolutePosition(z);
+        adoEinznw->deleteCurrent();
+        // Read again: while the row is taken out, the grid's current-row handling moves the
+        // connection's position, and the rows held in memory could lose the wrong one.
+        adoEinznw->requery();
+    }
+    SummeBerechnen();
+    SummeUebernehmen();
+    grdDetail->setFocus();
+    if (adoEinznw->recordCount() > 0) {
+        const QScopedValueRollback<bool> eigen(m_imWechsel, true);
+        grdDetail->setAktuelleZelle(adoEinznw->recordCount() - 1, -1);
+    }
+    Global::gGeaendert = true;
+}
+
+void frmEinznw::cmdRechnen_Click()
+{
+    grdDetail->commitEdit();
+    const int z = grdDetail->aktuelleZeile();
+    double euro = 0;
+    if (z >= 0 && z < adoEinznw->recordCount() &&
+        euroBerechnen(adoEinznw->value(z, QStringLiteral("Stck")), adoEinznw->value(z, QStringLiteral("Einzelpreis")), &euro))
+        adoEinznw->schreibeFeld(z, QStringLiteral("Euro"), euro);
+    SummeBerechnen();
+    SummeUebernehmen();
+    if (m_art == Art::Ein)
+        grdDetail->setFocus();
+}
+
+// ---- months, categories and views ----
+
+void frmEinznw::cmdMonat_Click(int monat)
+{
+    if (monat < 1 || monat > 12)
+        return;
+    grdDetail->commitEdit();
+    FelderSpeichern();
+    const int pos = kategorieZeile();
+    mMonat = monat;
+    m_alle = false;
+    mMonatsName = MonatsName(QString::number(monat));
+    MonatTabelleOeffnen();
+    datumsListeSetzen(monat);
+    monatsKnoepfe(monat);
+    Timer1->stop();
+    setWindowTitle(fensterTitel(m_art));
+    for (const char* f : {"Datum", "Beschreibung", "Stck", "Einzelpreis"})
+        grdDetail->setGesperrt(QLatin1String(f), false);
+    // The amount stays locked: it is always computed (the editing keeps the cursor out of it).
+    cmdRechnen->setEnabled(true);
+    cmdDelete->setEnabled(true);
+    grdDetail->setToolTip(QString());
+    frmMain* f = frmMain::instanz();
+    if (f->cboMonat && f->cboMonat->currentIndex() != monat - 1) {
+        f->cboMonat->setCurrentIndex(monat - 1);
+        f->cboMonat_Click();
+    } else if (f->cboMonat) {
+        Global::gMonat = monat;
+    }
+    if (pos >= 0)
+        adoKategorie->setAbsolutePosition(pos);
+    if (adoEinznw->recordCount() == 0)
+        leererMonat();
+    Command2->setEnabled(true);
+    SummeBerechnen();
+}
+
+void frmEinznw::cmdAlle_Click()
+{
+    grdDetail->commitEdit();
+    FelderSpeichern();
+    alleBinden(*adoEinznw, m_art, mMonat);
+    m_alle = true;
+    monatsKnoepfe(0);
+    Timer1->start();
+    for (const char* f : {"Datum", "Beschreibung", "Stck", "Einzelpreis", "Euro"})
+        grdDetail->setGesperrt(QLatin1String(f), true);
+    cmdRechnen->setEnabled(false);
+    cmdDelete->setEnabled(false);
+    grdDetail->setToolTip(QStringLiteral("In der Ansicht 'Alle eines Monats' kann die Tabelle nicht editiert werden!"));
+    SummeBerechnen();
+    titelSchreiben();
+    Command2->setEnabled(false);
+}
+
+void frmEinznw::Timer1_Timer() { setWindowTitle(windowTitle() != kHinweis1 ? kHinweis1 : kHinweis2); }
+
+void frmEinznw::List1_Click()
+{
+    if (mLaedt)
+        return;
+    const int neu = List1->currentRow();
+    if (neu < 0)
+        return;
+    grdDetail->commitEdit();
+    FelderSpeichern();
+    adoKategorie->setAbsolutePosition(neu);
+    // A category chosen in the all-entries view shows its own entries; the view's locks stay.
+    const bool alle = m_alle;
+    m_alle = false;
+    MonatTabelleOeffnen();
+    m_alle = alle;
+    if (adoEinznw->recordCount() == 0)
+        leererMonat();
+    SummeBerechnen();
+    mZellwechselIgnorieren = true;
+    if (adoEinznw->recordCount() > 0) {
+        const QScopedValueRollback<bool> eigen(m_imWechsel, true);
+        grdDetail->setAktuelleZelle(qMax(0, grdDetail->aktuelleZeile()), SpBeschreibung);
+    }
+    Combo_Save(mListenDatei);
+    mListenDatei = Beschreibungsliste::dateiPfad(Global::gDatenPfad, List1->item(neu)->text(), m_art);
+    Combo_Read(mListenDatei);
+}
+
+void frmEinznw::Command1_Click()
+{
+    QWidget* gesperrt[5] = {cmdDelete, cmdRechnen, cmdAlle, cmdMonat[1], List1};
+    if (!jahresAnsicht()) {
+        Command1->setText(kJahrZu);
+        for (int i = 0; i < 5; ++i)
+            m_vorJahr[i] = gesperrt[i]->isEnabled();
+        for (QWidget* w : gesperrt)
+            w->setEnabled(false);
+        for (int i = 1; i <= 12; ++i)
+            cmdMonat[i]->setEnabled(false);
+        grdJahr->setGeometry(grdDetail->geometry());
+        grdJahr->show();
+        grdJahr->raise();
+        grdDetail->hide();
+        if (auto db = frmMain::instanz()->buch()) {
+            FlexTabelle& t = *grdJahr->tabelle();
+            EinznwJahr::tabelleFuellen(t, *db, m_art, kategorieZeile() < 0 ? 0 : kategorieNr());
+            if (t.zeilen() > 1)
+                grdJahr->zeilenWaehlen(t.zeilen() - 1, t.zeilen() - 1);
+        }
+        return;
+    }
+    Command1->setText(kJahrAuf);
+    grdJahr->hide();
+    grdDetail->show();
+    for (int i = 0; i < 5; ++i)
+        gesperrt[i]->setEnabled(m_vorJahr[i]);
+    for (int i = 1; i <= 12; ++i)
+        cmdMonat[i]->setEnabled(m_vorJahr[3]);
+}
+
+// ---- printing and export ----
+
+void frmEinznw::cmdDruckSeite_Click()
+{
+    if (jahresAnsicht()) {
+        EinznwDruck::jahrDrucken(this, *grdJahr, EinznwDruck::jahrTitel(kname(), Global::gJahr));
+        return;
+    }
+    grdDetail->commitEdit();
+    const QScopedValueRollback<bool> aktiv(mDruckAktiv, true);
+    EinznwDruck::monatDrucken(this, *grdDetail);
+}
+
+void frmEinznw::cmdPrintAuswahl_Click()
+{
+    if (jahresAnsicht()) {
+        EinznwDruck::jahrAuswahlDrucken(this, *grdJahr, EinznwDruck::jahrTitel(kname(), Global::gJahr));
+        return;
+    }
+    grdDetail->commitEdit();
+    EinznwDruck::monatAuswahlDrucken(this, *grdDetail);
+}
+
+void frmEinznw::cmdExport_Click()
+{
+    grdDetail->commitEdit();
+    const QScopedValueRollback<bool> aktiv(mDruckAktiv, true);
+    if (jahresAnsicht()) {
+        FlexGrid* g = grdJahr;
+        EinznwDruck::exportieren(this, EinznwDruck::jahresDateiName(kname(), Global::gJahr), [g](const QString& pfad) {
+            return FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(*g->tabelle()), pfad);
+        });
+        return;
+    }
+    DatenGrid* g = grdDetail;
+    EinznwDruck::exportieren(this, EinznwDruck::monatsDateiName(kname(), mMonatsName),
+                             [g](const QString& pfad) { return FlexGridHTML::HtmlSchreiben(DatenGridHtml(*g), pfad); });
+}
+
+// ---- description lists ----
+
+void frmEinznw::Combo_Read(const QString& pfad)
+{
+    const QStringList liste = Beschreibungsliste::lesen(pfad);
+    lstBeschreibung->clear();
+    lstBeschreibung->addItems(liste);
+    grdDetail->setWerteListe(QStringLiteral("Beschreibung"), liste);
+}
+
+void frmEinznw::Combo_Save(const QString& pfad)
+{
+    if (pfad.isEmpty())
+        return;
+    QStringList liste;
+    for (int i = 0; i < lstBeschreibung->count(); ++i)
+        liste << lstBeschreibung->item(i)->text();
+    Beschreibungsliste::speichern(pfad, liste);
+}
+
+void frmEinznw::btnListeBeschr_Click()
+{
+    // A shown list is hidden even when it has become empty, so that it never stays over the grid.
+    if (lstBeschreibung->isHidden() && lstBeschreibung->count() == 0) {
+        Dialoge::meldung(this, QStringLiteral("Es sind noch keine Listeneinträge vorhanden!\r\nSiehe Hilfe [?]  oben rechts"),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Liste Beschreibung"));
+        return;
+    }
+    QTableView* v = grdDetail->ansicht();
+    const int links = v->viewport()->mapTo(this, QPoint(v->columnViewportPosition(SpBeschreibung), 0)).x();
+    lstBeschreibung->setGeometry(links, grdDetail->y(), v->columnWidth(SpBeschreibung), grdDetail->height());
+    lstBeschreibung->setVisible(lstBeschreibung->isHidden());
+    lstBeschreibung->raise();
+    btnListDel->setEnabled(!btnListDel->isEnabled());
+    if (btnListDel->isEnabled()) {
+        Dialoge::meldung(this,
+                         QStringLiteral("Wenn Sie einen Listeneintrag löschen wollen, \r\nmarkieren Sie einen Eintrag\r\n"
+                                        "und benutzen Sie anschließend den Button [Listenintrag löschen]"),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Eintrag löschen"));
+        btnListeBeschr->setText(kListeZu);
+    } else {
+        btnListeBeschr->setText(kListeAuf);
+    }
+}
+
+void frmEinznw::btnListDel_Click()
+{
+    QListWidgetItem* eintrag = lstBeschreibung->currentItem();
+    if (!eintrag || !eintrag->isSelected()) {
+        Dialoge::meldung(this, QStringLiteral("Es ist kein Listeneintrag ausgewählt!\r\nMarkieren Sie einen Eintrag in der Liste."),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Liste Beschreibung"));
+        return;
+    }
+    delete lstBeschreibung->takeItem(lstBeschreibung->row(eintrag));
+    lstBeschreibung->setCurrentRow(-1);
+    if (mListenDatei.isEmpty()) {
+        // A name that gets no list file: the list lives in the window only.
+        QStringList liste;
+        for (int i = 0; i < lstBeschreibung->count(); ++i)
+            liste << lstBeschreibung->item(i)->text();
+        grdDetail->setWerteListe(QStringLiteral("Beschreibung"), liste);
+        return;
+    }
+    Combo_Save(mListenDatei);
+    Combo_Read(mListenDatei);
+}
+
+// ---- small handlers ----
+
+void frmEinznw::Combo1_Click()
+{
+    const int groesse = Combo1->currentText().toInt();
+    if (groesse <= 0)
+        return;
+    QFont f = grdDetail->schrift();
+    f.setPointSize(groesse);
+    grdDetail->setSchrift(f);
+}
+
+void frmEinznw::Image1_Click() { Plattform::oeffnen(Global::gProgPfad + QStringLiteral("Hilfe/einznw.htm")); }
+
+void frmEinznw::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F8) {
+        if (Command2->isEnabled())
+            Command2_Click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool frmEinznw::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == txtBemerkung && e->type() == QEvent::FocusOut && mBemerkungGetippt)
+        FelderSpeichern();
+    if (o == grdDetail->ansicht() && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F8) {
+            if (Command2->isEnabled())
+                Command2_Click();
+            return true;
+        }
+        tasteGedrueckt(grdDetail->aktuelleSpalte(), k->key(), k->text(), nullptr);
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void frmEinznw::done(int r)
+{
+    // Edits still pending are written, also when the window is closed by its title bar.
+    grdDetail->commitEdit();
+    FelderSpeichern();
+    Combo_Save(mListenDatei);
+    Timer1->stop();
+    QDialog::done(r);
+}
+
+// ---- the grid's editing ----
+
+void frmEinznw::editBeginn(int zeile) { mGemerkteZeile = zeile; }
+
+void frmEinznw::wertSpeichern(int zeile, int spalte, const QString& text)
+{
+    if (m_imSpeichern || zeile < 0 || zeile >= adoEinznw->recordCount())
+        return;
+    const QScopedValueRollback<bool> sperre(m_imSpeichern, true);
+    auto zeigen = [this](const Meldung& m) { Dialoge::meldung(this, m.text, Dialoge::Knoepfe::OK, m.symbol, m.titel); };
+    switch (spalte) {
+    case SpDatum: {
+        const DatumPruefung p = datumPruefen(text, mMonat, Global::gJahr, QDate::currentDate());
+        for (const Meldung& m : p.meldungen)
+            zeigen(m);
+        adoEinznw->schreibeFeld(zeile, QStringLiteral("Datum"), p.datum.toString(Qt::ISODate));
+        break;
+    }
+    case SpEinzelpreis: {
+        Meldung m;
+        const double preis = preisPruefen(text, Global::gLandCode, &m);
+        if (!m.text.isEmpty())
+            zeigen(m);
+        adoEinznw->schreibeFeld(zeile, QStringLiteral("Einzelpreis"), preis);
+        break;
+    }
+    case SpStck: {
+        double stck = 0;
+        if (text.trimmed().isEmpty()) {
+            adoEinznw->schreibeFeld(zeile, QStringLiteral("Stck"), QVariant());
+        } else if (zahlLesen(text, QLatin1Char(','), &stck)) {
+            adoEinznw->schreibeFeld(zeile, QStringLiteral("Stck"), stck);
+        } else {
+            zeigen(zahlenMeldung()); // the quantity keeps its value
+            return;
+        }
+        break;
+    }
+    default: return;
+    }
+    nachSpeichern(spalte);
+}
+
+void frmEinznw::nachSpeichern(int spalte)
+{
+    grdDetail->neuZeichnen();
+    const int zeile = grdDetail->aktuelleZeile();
+    if ((spalte == SpStck || spalte == SpEinzelpreis) && zeile >= 0 && zeile < adoEinznw->recordCount()) {
+        const QVariant stck = adoEinznw->value(zeile, QStringLiteral("Stck"));
+        const QVariant preis = adoEinznw->value(zeile, QStringLiteral("Einzelpreis"));
+        if (!stck.isNull() && !preis.isNull() && stck.toDouble() > 0 && preis.toDouble() != 0)
+            euroNeu(zeile);
+    }
+}
+
+void frmEinznw::zellWechsel(int zeile, int spalte, int vorherZeile, int vorherSpalte)
+{
+    Q_UNUSED(zeile);
+    if (adoEinznw->recordCount() == 0 || m_imWechsel)
+        return;
+    if (mZellwechselIgnorieren) {
+        mZellwechselIgnorieren = false;
+        return;
+    }
+    const QScopedValueRollback<bool> eigen(m_imWechsel, true);
+    int z = grdDetail->aktuelleZeile();
+    if (z < 0) {
+        z = 0;
+        grdDetail->setAktuelleZelle(0, spalte < 0 ? SpBeschreibung : spalte);
+    }
+    if (grdDetail->aktuelleSpalte() == SpEuro)
+        grdDetail->setAktuelleZelle(z, SpBeschreibung); // the amount is never edited by hand
+    if (mBetragGetippt) {
+        mBetragGetippt = false;
+        // The row whose quantity or price was typed, which may not be the current one any more.
+        euroNeu(vorherZeile >= 0 ? vorherZeile : z);
+        if (vorherSpalte > 1)
+            grdDetail->setAktuelleZelle(grdDetail->aktuelleZeile(), vorherSpalte - 1);
+        if (vorherSpalte == SpEinzelpreis) {
+            const int letzte = adoEinznw->recordCount() - 1;
+            grdDetail->setAktuelleZelle(letzte, -1);
+            if (Geld::ausVariant(adoEinznw->value(letzte, QStringLiteral("Euro"))) != Geld() && Command2->isEnabled())
+                Command2_Click();
+        } else if (mGemerkteZeile >= 0 && mGemerkteZeile < adoEinznw->recordCount()) {
+            grdDetail->setAktuelleZelle(mGemerkteZeile, -1);
+        }
+    }
+    update();
+}
+
+bool frmEinznw::tasteGedrueckt(int spalte, int taste, const QString& text, QWidget* editor)
+{
+    if (spalte == SpStck || spalte == SpEinzelpreis) {
+        if (taste == Qt::Key_Backspace || (!text.isEmpty() && text.at(0).isPrint() &&
+                                            tasteErlaubt(spalte, text.at(0), Global::gLandCode)))
+            mBetragGetippt = true;
+    }
+    const int zeile = grdDetail->aktuelleZeile();
+    if (taste == Qt::Key_Delete && zeile >= 0 && zeile < adoEinznw->recordCount() && !m_alle) {
+        if (spalte == SpStck)
+            adoEinznw->schreibeFeld(zeile, QStringLiteral("Euro"), 0.0);
+        else if (spalte == SpEinzelpreis)
+            adoEinznw->schreibeFeld(zeile, QStringLiteral("Einzelpreis"), 0.0);
+    }
+    if (spalte == SpBeschreibung && editor &&
+        (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Tab)) {
+        const QString t = textVon(editor);
+        QStringList werte = grdDetail->werteListe(QStringLiteral("Beschreibung"));
+        if (Beschreibungsliste::aufnehmen(werte, t)) {
+            grdDetail->setWerteListe(QStringLiteral("Beschreibung"), werte);
+            lstBeschreibung->addItem(t);
+        }
+        if (QLineEdit* l = feldVon(editor))
+            l->selectAll();
+    }
+    return false;
+}
+
+void frmEinznw::tasteLosgelassen(int spalte, QWidget* editor)
+{
+    QLineEdit* l = feldVon(editor);
+    if (spalte != SpBeschreibung || !l)
+        return;
+    const QString t = l->text();
+    if (t == mLetzteEingabe)
+        return;
+    const QString treffer = Beschreibungsliste::vervollstaendigen(grdDetail->werteListe(QStringLiteral("Beschreibung")), t);
+    if (treffer.isEmpty())
+        return;
+    const int start = l->hasSelectedText() ? l->selectionStart() : l->cursorPosition();
+    mLetzteEingabe = t;
+    l->setText(treffer);
+    l->setSelection(start, int(treffer.size()) - start);
+}

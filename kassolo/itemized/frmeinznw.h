@@ -1,0 +1,161 @@
+#pragma once
+// The itemized-statement window of one kind of category ("frmEinznwEin", "frmEinznwFix",
+// "frmEinznwSonst"): the entries of one category and one month in an editable grid, with
+// the category's amount, remark and done mark of the month; their sum is the category's
+// month amount. A list switches the category, twelve buttons the month (and the main
+// window's month with it); further views show the year of the category and all entries
+// of the month; the shown table is printed or exported as HTML.
+//
+// The window holds data connections of its own on the open book and keeps the main
+// window's connection of its kind in step after every write into a category row.
+#include "geld.h"
+#include "jahresbuch.h"
+
+#include <QDialog>
+#include <array>
+
+class BildKnopf;
+class DatenGrid;
+class FlexGrid;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class RecordSet;
+
+class frmEinznw : public QDialog
+{
+    Q_OBJECT
+public:
+    using Art = Jahresbuch::Art;
+    explicit frmEinznw(Art art, QWidget* parent = nullptr);
+    ~frmEinznw() override;
+
+    // Shows the window of the kind modally over the main window (its registered entry).
+    static void oeffnen(Art art);
+    Art art() const { return m_art; }
+
+    // ---- controls (names as the users' documentation knows them) ----
+    QLabel* Label2 = nullptr;
+    QLabel* lblKname = nullptr;     // "Kontoname:"
+    QLabel* lblBetrag = nullptr;    // "Betrag:"
+    QLabel* lblErledigt = nullptr;  // "Erledigt:"
+    QLabel* lblBemerkung = nullptr; // "Bemerkung:"
+    QLineEdit* txtKname = nullptr;
+    QLineEdit* txtBetrag = nullptr;
+    QCheckBox* chkErledigt = nullptr;
+    QPlainTextEdit* txtBemerkung = nullptr;
+    QLabel* lblStatus = nullptr;
+    QListWidget* List1 = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* cmdDruckSeite = nullptr;
+    QPushButton* cmdRechnen = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QPushButton* cmdPrintAuswahl = nullptr;
+    BildKnopf* Image1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QPushButton* btnListeBeschr = nullptr;
+    QPushButton* btnListDel = nullptr;
+    QListWidget* lstBeschreibung = nullptr;
+    DatenGrid* grdDetail = nullptr;
+    FlexGrid* grdJahr = nullptr;
+    QPushButton* Command2 = nullptr;
+    QWidget* picStatBox = nullptr;
+    std::array<QPushButton*, 13> cmdMonat{}; // 1 … 12; [0] unused
+    QPushButton* cmdAlle = nullptr;
+    BildKnopf* cmdClose = nullptr;
+    QLineEdit* txtSumme = nullptr; // hidden holder of the month sum
+    QTimer* Timer1 = nullptr;
+
+    // The window's own data connections: the shown entries and the kind's categories.
+    RecordSet* adoEinznw = nullptr;
+    RecordSet* adoKategorie = nullptr;
+
+    // ---- state ----
+    int mMonat = 0;
+    QString mMonatsName;
+    bool mLaedt = false;
+    bool mDruckAktiv = false;
+    bool mZellwechselIgnorieren = false;
+    bool mBetragGetippt = false;
+    bool mBemerkungGetippt = false;
+    QString mListenDatei;
+    int mGemerkteZeile = 0;
+    QString mLetzteEingabe;
+    bool alleAnsicht() const { return m_alle; }
+    bool jahresAnsicht() const;
+    Geld summe() const { return m_summe; }
+
+    // ---- what the window does, public so that tests drive it as a user would ----
+    void aktivieren(); // the first activation: category, month, empty-month rule
+    void Command2_Click();
+    void cmdDelete_Click();
+    void cmdRechnen_Click();
+    void cmdMonat_Click(int monat);
+    void cmdAlle_Click();
+    void List1_Click();
+    void Command1_Click();
+    void cmdDruckSeite_Click();
+    void cmdPrintAuswahl_Click();
+    void cmdExport_Click();
+    void btnListeBeschr_Click();
+    void btnListDel_Click();
+    void Combo1_Click();
+    void Image1_Click();
+    void Timer1_Timer();
+    void SummeBerechnen();
+    void SummeUebernehmen();
+    // Writes remark and done mark of the shown month when changed.
+    void FelderSpeichern();
+
+    // The grid's editing, as the cell editors hand it over (column positions 0 … 6).
+    // A typed value of the date, quantity or unit-price column is checked and stored.
+    void wertSpeichern(int zeile, int spalte, const QString& text);
+    void nachSpeichern(int spalte);
+    void zellWechsel(int zeile, int spalte, int vorherZeile, int vorherSpalte);
+    // A key typed in a cell (Delete, Enter/Tab in Beschreibung, amount keys); true when
+    // the key is taken away from the editor.
+    bool tasteGedrueckt(int spalte, int taste, const QString& text, QWidget* editor);
+    void tasteLosgelassen(int spalte, QWidget* editor);
+    void editBeginn(int zeile);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void done(int r) override;
+
+private:
+    void aufbauen();
+    void MonatTabelleOeffnen();
+    void MonatFelderBinden();
+    void SpaltenEinstellen();
+    void Combo_Read(const QString& pfad);
+    void Combo_Save(const QString& pfad);
+    void leererMonat();
+    void datumsListeSetzen(int monat);
+    void monatsKnoepfe(int gruen);
+    void titelSchreiben();
+    void betragAnzeigen();
+    void euroNeu(int zeile);
+    void hauptNeuLesen();
+    void streifenLegen();
+    int kategorieZeile() const;
+    qint64 kategorieNr() const;
+    QString kname() const;
+
+    Art m_art;
+    bool m_aktiviert = false;
+    bool m_alle = false;
+    bool m_imWechsel = false;
+    bool m_imSpeichern = false;
+    bool m_felderLaden = false;
+    Geld m_summe;
+    std::array<bool, 6> m_vorJahr{}; // enabled states the year view put aside
+};

@@ -1,0 +1,440 @@
+#include "buchfixture.h"
+#include "testrahmen.h"
+#include "umgebung.h"
+
+#include "barrierefrei.h"
+#include "datengrid.h"
+#include "flexgrid.h"
+#include "itemized/anmeldung.h"
+#include "itemized/einzelnachweise.h"
+#include "itemized/frmeinznw.h"
+#include "mainwindow/frmmain.h"
+#include "recordset.h"
+#include "tabellendruck.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+
+using Art = Jahresbuch::Art;
+using namespace Einzelnachweise;
+
+namespace {
+QVariant feld(frmMain* f, const QString& sql, const QVariantList& werte = {})
+{
+    QSqlQuery q(f->buch()->verbindung());
+    q.prepare(sql);
+    for (const QVariant& w : werte)
+        q.addBindValue(w);
+    q.exec();
+    return q.next() ? q.value(0) : QVariant();
+}
+
+// The small book, with entries of "Gehalt" in March (two) and May, the main window on `monat`.
+frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
+{
+    QDir().mkpath(u.datenPfad());
+    const QString pfad = Buchfixture::anlegen(u.datenPfad());
+    {
+        auto db = Datenbank::oeffnen(pfad, {});
+        db->ausfuehren(QStringLiteral("INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
+                                      "SELECT nr, '2025-03-20', 'Lohn', 1, 1500, 1500 FROM Einnahmen WHERE Kname = 'Gehalt'"));
+        db->ausfuehren(QStringLiteral("INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
+                                      "SELECT nr, '2025-03-05', 'Vorschuss', 1, 500, 500 FROM Einnahmen WHERE Kname = 'Gehalt'"));
+        db->ausfuehren(QStringLiteral("INSERT INTO ezEinMai (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
+                                      "SELECT nr, '2025-05-02', 'Lohn', 1, 2000, 2000 FROM Einnahmen WHERE Kname = 'Gehalt'"));
+        for (const QString& sql : zusatz)
+            if (!db->ausfuehren(sql))
+                qWarning() << "Fixture:" << sql;
+    }
+    Global::gJahr = 2025;
+    frmMain* f = hauptfensterLaden(u, monat);
+    EinzelnachweiseAnmelden();
+    return f;
+}
+
+// The main window's cell button of the category `kname`, with the window worked by `schritt`.
+void imFenster(frmMain* f, Art art, const QString& kname, std::function<void(frmEinznw*)> schritt)
+{
+    RecordSet* rs = f->ado(art);
+    for (int i = 0; i < rs->recordCount(); ++i)
+        if (rs->value(i, QStringLiteral("Kname")).toString() == kname)
+            rs->setAbsolutePosition(i);
+    bool gelaufen = false;
+    imNaechstenDialog([&](QWidget* w) {
+        auto* d = qobject_cast<frmEinznw*>(w);
+        if (d) {
+            schritt(d);
+            gelaufen = true;
+        }
+        w->close();
+    });
+    f->grid_KnopfGeklickt(art, 0);
+    QVERIFY(gelaufen);
+}
+
+// Types into a cell as a user would and leaves it with Return.
+void tippen(frmEinznw* d, int zeile, int spalte, const QString& text)
+{
+    QTableView* v = d->grdDetail->ansicht();
+    const QModelIndex i = v->model()->index(zeile, spalte);
+    v->setCurrentIndex(i);
+    QCoreApplication::processEvents(); // the cell change is handled after the view's own move
+    v->edit(i);
+    QWidget* editor = v->indexWidget(i);
+    QVERIFY(editor);
+    auto* l = qobject_cast<QLineEdit*>(editor);
+    if (auto* c = qobject_cast<QComboBox*>(editor))
+        l = c->lineEdit();
+    QVERIFY(l);
+    l->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+QStringList meldungsTexte()
+{
+    QStringList l;
+    for (const Dialoge::Frage& fr : Dialoge::skript().protokoll)
+        l << fr.titel + QStringLiteral("|") + fr.text;
+    return l;
+}
+} // namespace
+
+class EinznwFensterTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { fensterAufraeumen(); }
+
+    // The cell button of a category of each kind opens its window on that category and month.
+    void zellknopfJederArt()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 3);
+        const struct {
+            Art art;
+            const char* kname;
+            const char* titel;
+        } faelle[] = {{Art::Ein, "Bonus", "Einzelnachweise Einnahmen"},
+                      {Art::Fix, "Erstattung", "Einzelnachweise fixe Kosten"},
+                      {Art::Sonst, "Tanken", "Einzelnachweise sonstige Kosten"}};
+        for (const auto& fall : faelle) {
+            imFenster(f, fall.art, QLatin1String(fall.kname), [&](frmEinznw* d) {
+                QCOMPARE(d->objectName(), fensterName(fall.art));
+                QCOMPARE(d->windowTitle(), QLatin1String(fall.titel));
+                QCOMPARE(d->txtKname->text(), QLatin1String(fall.kname));
+                QCOMPARE(d->List1->currentItem()->text(), QLatin1String(fall.kname));
+                QCOMPARE(d->mMonat, 3);
+                QCOMPARE(d->cmdMonat[3]->styleSheet(), QStringLiteral("background-color: #C0FFC0;"));
+                QVERIFY(d->grdDetail->zeilenAnzahl() >= 1); // an empty month gets its first entry
+                QVERIFY(Barrierefrei::ohneNamen(d).isEmpty());
+            });
+        }
+        // Gehalt in March: its two entries by date, the sum in the footer, nothing added.
+        imFenster(f, Art::Ein, QStringLiteral("Gehalt"), [&](frmEinznw* d) {
+            QCOMPARE(d->adoEinznw->recordCount(), 2);
+            QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Beschreibung")).toString(), QStringLiteral("Vorschuss"));
+            QCOMPARE(d->grdDetail->fussText(QStringLiteral("Euro")), QStringLiteral("2.000,00"));
+        });
+        QCOMPARE(Global::gGeaendert, false);
+    }
+
+    // Adding, editing and deleting keep the category's month amount equal to the entries'
+    // sum, in the book, in the main window's connection and in its sums after closing.
+    void zeilenHaltenMonatssumme()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 1);
+        Dialoge::skript().antworten = {Dialoge::Antwort::Ja}; // take the 800,00 over
+        imFenster(f, Art::Fix, QStringLiteral("Miete"), [&](frmEinznw* d) {
+            QCOMPARE(d->adoEinznw->recordCount(), 1);
+            QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Einzelpreis")).toDouble(), 800.0);
+            QCOMPARE(d->grdDetail->fussText(QStringLiteral("Euro")), QStringLiteral("800,00"));
+            QCOMPARE(Global::gGeaendert, false);
+            QTest::keyClick(d, Qt::Key_F8);
+            QCOMPARE(d->adoEinznw->recordCount(), 2);
+            QCOMPARE(d->adoEinznw->value(1, QStringLiteral("Beschreibung")).toString(), QStringLiteral("Miete"));
+            QCOMPARE(Global::gGeaendert, false);
+            tippen(d, 1, SpStck, QStringLiteral("2"));
+            tippen(d, 1, SpEinzelpreis, QStringLiteral("12,5"));
+            QCOMPARE(d->adoEinznw->value(1, QStringLiteral("Euro")).toDouble(), 25.0);
+            QCOMPARE(d->txtBetrag->text(), QStringLiteral("825,00"));
+            QCOMPARE(feld(f, QStringLiteral("SELECT janEuro FROM FixeKosten WHERE Kname = 'Miete'")).toDouble(), 825.0);
+            QCOMPARE(f->adoFixekosten->value(0, QStringLiteral("janEuro")).toDouble(), 825.0); // main connection re-read
+            QVERIFY(Global::gGeaendert);
+            d->grdDetail->setAktuelleZelle(0, SpBeschreibung);
+            d->cmdDelete_Click();
+            QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Euro")).toDouble(), 25.0);
+            QCOMPARE(d->adoEinznw->recordCount(), 1);
+            QCOMPARE(d->grdDetail->fussText(QStringLiteral("Euro")), QStringLiteral("25,00"));
+            QCOMPARE(feld(f, QStringLiteral("SELECT janEuro FROM FixeKosten WHERE Kname = 'Miete'")).toDouble(), 25.0);
+        });
+        // Closed: the main window has recomputed (Miete 25 + Erstattung -50).
+        QCOMPARE(f->txtSumFix->text(), QStringLiteral("-25,00"));
+        QCOMPARE(Global::gGeaendert, false);
+        QCOMPARE(feld(f, QStringLiteral("SELECT COUNT(*) FROM ezFixJan")).toInt(), 1);
+    }
+
+    // Typed values: the product, the number check and the date checks with their messages.
+    void eingabenPruefen_data()
+    {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("feldName");
+        QTest::addColumn<QVariant>("gespeichert");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Preis") << int(SpEinzelpreis) << "1,25" << "Euro" << QVariant(2.5) << "";
+        QTest::newRow("negativer Preis") << int(SpEinzelpreis) << "-3" << "Euro" << QVariant(-6.0) << "";
+        QTest::newRow("Buchstaben fallen weg") << int(SpEinzelpreis) << "4x,a5" << "Einzelpreis" << QVariant(4.5) << "";
+        QTest::newRow("nur Minus") << int(SpEinzelpreis) << "-" << "Einzelpreis" << QVariant(0.0)
+                                   << "Fehlerhfte Eingabe|Ungültige Zahleneingabe";
+        QTest::newRow("Datum") << int(SpDatum) << "12.4.2025" << "Datum" << QVariant("2025-04-12") << "";
+        QTest::newRow("31. Mai im April") << int(SpDatum) << "31.5.2025" << "Datum" << QVariant("2025-04-30")
+                                          << "Kassolo|Der aktuelle Monat April hat nur  30  Tage";
+        QTest::newRow("anderer Monat") << int(SpDatum) << "15.5.2025" << "Datum" << QVariant("2025-04-15")
+                                       << "Kassolo|Sie befinden sich in den Einzelnachweisen für Monat April\r\n"
+                                          " Es ist keine Änderung des Monats möglich.";
+    }
+    void eingabenPruefen()
+    {
+        QFETCH(int, spalte);
+        QFETCH(QString, text);
+        QFETCH(QString, feldName);
+        QFETCH(QVariant, gespeichert);
+        QFETCH(QString, meldung);
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 4, {QStringLiteral("INSERT INTO ezSonApr (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
+                                                   "SELECT nr, '2025-04-03', 'Super', 2, 1, 2 FROM SonstigeKosten")});
+        imFenster(f, Art::Sonst, QStringLiteral("Tanken"), [&](frmEinznw* d) {
+            const int vorher = int(Dialoge::skript().protokoll.size());
+            tippen(d, 0, spalte, text);
+            const QStringList neu = meldungsTexte().mid(vorher);
+            QCOMPARE(neu.join(QLatin1Char('#')), meldung);
+            QCOMPARE(d->adoEinznw->value(0, feldName), gespeichert);
+        });
+    }
+
+    // Month switching: an empty month gets a first entry, and a question only when the
+    // category has an amount there; the main window follows the month.
+    void monatWechsel()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 1);
+        Dialoge::skript().antworten = {Dialoge::Antwort::Nein};
+        imFenster(f, Art::Sonst, QStringLiteral("Tanken"), [&](frmEinznw* d) {
+            QCOMPARE(meldungsTexte().last(), QStringLiteral("Betrag übernehmen|Soll der vorhandene Betrag von 60,13 übernommen werden"));
+            QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Euro")).toDouble(), 0.0);
+            QCOMPARE(d->txtBetrag->text(), QStringLiteral("60,13")); // not carried: no edit yet
+            const int fragen = int(Dialoge::skript().protokoll.size());
+            d->cmdMonat_Click(2);
+            QCOMPARE(int(Dialoge::skript().protokoll.size()), fragen); // no amount in February: no question
+            QCOMPARE(d->adoEinznw->recordCount(), 1);
+            QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Datum")).toString().left(7), QStringLiteral("2025-02"));
+            QCOMPARE(f->cboMonat->currentIndex(), 1);
+            QCOMPARE(Global::gMonat, 2);
+            QCOMPARE(d->windowTitle(), QStringLiteral("Einzelnachweise sonstige Kosten"));
+            QCOMPARE(d->cmdMonat[2]->styleSheet(), QStringLiteral("background-color: #C0FFC0;"));
+            QVERIFY(d->cmdMonat[1]->styleSheet().isEmpty());
+            QCOMPARE(d->grdDetail->werteListe(QStringLiteral("Datum")).size(), 28);
+            d->cmdMonat_Click(1); // entries there now: nothing added, nothing asked
+            QCOMPARE(d->adoEinznw->recordCount(), 1);
+            QCOMPARE(int(Dialoge::skript().protokoll.size()), fragen);
+        });
+        QVERIFY(meldungsTexte().last().startsWith(QStringLiteral("Achtung Hinweis|")) == false);
+        QCOMPARE(feld(f, QStringLiteral("SELECT janEuro FROM SonstigeKosten")).toDouble(), 60.125);
+        // Yes takes the stored amount itself over, not its display.
+        Dialoge::skript().antworten = {Dialoge::Antwort::Ja};
+        feld(f, QStringLiteral("DELETE FROM ezSonMae"));
+        feld(f, QStringLiteral("UPDATE SonstigeKosten SET maeEuro = 12.5"));
+        f->cboMonat->setCurrentIndex(2);
+        f->cboMonat_Click();
+        imFenster(f, Art::Sonst, QStringLiteral("Tanken"), [&](frmEinznw* d) {
+            QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Einzelpreis")).toDouble(), 12.5);
+            QCOMPARE(d->summe(), Geld::ausCent(1250));
+        });
+    }
+
+    // A category chosen in the list shows its own entries; the year view shows E's table
+    // and disables the month and category choice; the all-entries view is read-only.
+    void ansichten()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 3);
+        imFenster(f, Art::Ein, QStringLiteral("Gehalt"), [&](frmEinznw* d) {
+            d->Command1_Click();
+            QVERIFY(d->jahresAnsicht());
+            QVERIFY(d->grdDetail->isHidden());
+            FlexTabelle* t = d->grdJahr->tabelle();
+            QCOMPARE(t->zeilen(), 5); // heading, three entries, sum
+            QCOMPARE(t->text(0, 3), QStringLiteral("Betrag"));
+            QCOMPARE(t->text(4, 0), QStringLiteral("Summe"));
+            QCOMPARE(t->zahl(4, 3), 4000.0);
+            QCOMPARE(d->grdJahr->gewaehlteZeilen(), QList<int>{4});
+            QVERIFY(!d->List1->isEnabled());
+            QVERIFY(!d->cmdMonat[5]->isEnabled());
+            QVERIFY(!d->cmdDelete->isEnabled());
+            QVERIFY(d->Command2->isEnabled());
+            QCOMPARE(d->Command1->text(), QStringLiteral("Tabelle &Jahresübersicht  schließen"));
+            d->Command1_Click();
+            QVERIFY(!d->jahresAnsicht());
+            QVERIFY(d->List1->isEnabled() && d->cmdMonat[5]->isEnabled() && d->cmdDelete->isEnabled());
+
+            d->cmdAlle_Click();
+            QVERIFY(d->alleAnsicht());
+            QCOMPARE(d->adoEinznw->recordCount(), 2);
+            QVERIFY(d->grdDetail->gesperrt(QStringLiteral("Einzelpreis")));
+            QVERIFY(!d->Command2->isEnabled() && !d->cmdRechnen->isEnabled() && !d->cmdDelete->isEnabled());
+            QVERIFY(d->Timer1->isActive());
+            d->Timer1_Timer();
+            QCOMPARE(d->windowTitle(), QStringLiteral("   Achtung  Hinweis!"));
+            QTest::keyClick(d, Qt::Key_F8);
+            QCOMPARE(d->adoEinznw->recordCount(), 2);
+            QCOMPARE(d->grdDetail->fussText(QStringLiteral("Euro")), QStringLiteral("2.000,00"));
+            d->Command1_Click(); // the year view over the all-entries view and back
+            d->Command1_Click();
+            QVERIFY(!d->cmdDelete->isEnabled() && !d->Command2->isEnabled());
+            d->cmdMonat_Click(3);
+            QVERIFY(!d->alleAnsicht());
+            QVERIFY(!d->grdDetail->gesperrt(QStringLiteral("Einzelpreis")));
+            QVERIFY(d->Command2->isEnabled() && d->cmdDelete->isEnabled() && !d->Timer1->isActive());
+            QCOMPARE(d->windowTitle(), QStringLiteral("Einzelnachweise Einnahmen"));
+
+            // Another category: its entries of the month; gEinznwPos keeps the opened one.
+            const int pos = Global::gEinznwPos;
+            d->List1->setCurrentRow(d->List1->row(d->List1->findItems(QStringLiteral("Bonus"), Qt::MatchExactly).first()));
+            QCOMPARE(d->txtKname->text(), QStringLiteral("Bonus"));
+            QCOMPARE(d->adoEinznw->recordCount(), 1); // a first entry in the empty month
+            QCOMPARE(Global::gEinznwPos, pos);
+        });
+        QCOMPARE(feld(f, QStringLiteral("SELECT COUNT(*) FROM ezEinMae")).toInt(), 3);
+    }
+
+    // Remark and done mark reach the book and the main window, also when the window is
+    // closed by its title bar with the remark still being typed; gGeaendert stays clear.
+    void bemerkungUndErledigt()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 3);
+        imFenster(f, Art::Ein, QStringLiteral("Gehalt"), [&](frmEinznw* d) {
+            d->chkErledigt->click();
+            QCOMPARE(f->adoEinnahmen->flag(0, QStringLiteral("maeErledigt")), true);
+            d->txtBemerkung->setPlainText(QStringLiteral("Zeile 1\nZeile 2"));
+        });
+        QCOMPARE(feld(f, QStringLiteral("SELECT maeB FROM Einnahmen WHERE Kname = 'Gehalt'")).toString(),
+                 QStringLiteral("Zeile 1\r\nZeile 2"));
+        QCOMPARE(Global::gGeaendert, false);
+    }
+
+    // Descriptions: read from the category's list, completed case-sensitively, a new one
+    // taken into the list and written at closing; a name with "/" gets no file at all.
+    void beschreibungsliste()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 3, {QStringLiteral("UPDATE Einnahmen SET Kname = '../Zinsen' WHERE Kname = 'Zinsen'")});
+        QFile datei(u.datenPfad() + QStringLiteral("GehaltEingabeEin.dat"));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("Miete\r\nMobilfunk\r\n");
+        datei.close();
+        imFenster(f, Art::Ein, QStringLiteral("Gehalt"), [&](frmEinznw* d) {
+            QCOMPARE(d->lstBeschreibung->count(), 2);
+            QTableView* v = d->grdDetail->ansicht();
+            const QModelIndex i = v->model()->index(0, SpBeschreibung);
+            v->setCurrentIndex(i);
+            v->edit(i);
+            auto* c = qobject_cast<QComboBox*>(v->indexWidget(i));
+            QVERIFY(c);
+            c->lineEdit()->clear();
+            QTest::keyClicks(c, QStringLiteral("M"));
+            QCOMPARE(c->lineEdit()->text(), QStringLiteral("Miete"));
+            QCOMPARE(c->lineEdit()->selectedText(), QStringLiteral("iete"));
+            c->lineEdit()->setText(QStringLiteral("mi"));
+            QTest::keyClick(c, Qt::Key_I, Qt::NoModifier);
+            QCOMPARE(c->lineEdit()->text(), QStringLiteral("mii")); // case counts
+            c->lineEdit()->setText(QStringLiteral("Abfindung"));
+            QTest::keyClick(c, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Beschreibung")).toString(), QStringLiteral("Abfindung"));
+            QCOMPARE(d->lstBeschreibung->item(0)->text(), QStringLiteral("Abfindung"));
+            d->List1->setCurrentRow(2); // "../Zinsen": no file for it
+            QVERIFY(d->mListenDatei.isEmpty());
+        });
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), QByteArray("Abfindung\r\nMiete\r\nMobilfunk\r\n"));
+        QVERIFY(!QFile::exists(u.home + QStringLiteral("ZinsenEingabeEin.dat")));
+        QCOMPARE(QDir(u.datenPfad()).entryList({QStringLiteral("*.dat")}), QStringList{QStringLiteral("GehaltEingabeEin.dat")});
+    }
+
+    // Export of the month and of the year view from the window, print of the month to PDF.
+    void exportUndDruck()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 3);
+        QStringList geoeffnet;
+        Plattform::setzeOeffnenHook([&](const QString& p) {
+            geoeffnet << p;
+            return true;
+        });
+        const QString monat = u.datenPfad() + QStringLiteral("monat.html");
+        const QString jahr = u.datenPfad() + QStringLiteral("jahr.html");
+        Dialoge::skript().dateien = {monat, jahr};
+        TabellenDruck::setDruckZiel(u.datenPfad() + QStringLiteral("druck.pdf"));
+        imFenster(f, Art::Ein, QStringLiteral("Gehalt"), [&](frmEinznw* d) {
+            d->cmdExport_Click();
+            QVERIFY(!d->mDruckAktiv);
+            d->cmdDruckSeite_Click();
+            d->Command1_Click();
+            d->cmdExport_Click();
+        });
+        TabellenDruck::setDruckZiel(QString());
+        Plattform::setzeOeffnenHook(nullptr);
+        QFile m(monat);
+        QVERIFY(m.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(m.readAll());
+        QVERIFY(html.contains(QStringLiteral("Vorschuss")) && html.contains(QStringLiteral("1.500,00")));
+        QFile j(jahr);
+        QVERIFY(j.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(j.readAll()).contains(QStringLiteral("Summe")));
+        QCOMPARE(geoeffnet, QStringList({monat, jahr}));
+        QVERIFY(QFile::exists(u.datenPfad() + QStringLiteral("druck.pdf")));
+        QVERIFY(Global::gDateiName.isEmpty());
+    }
+};
+
+TESTKLASSE(EinznwFensterTest)
+#include "test_einznwfenster.moc"
+
+namespace {
+// "kassolo_tests --helfer einznwbilder <ordner>": the window, its year view and its
+// all-entries view, for looking at them.
+int einznwbilder(const QStringList& args)
+{
+    KassoloUmgebung u;
+    frmMain* f = oeffnen(u, 3);
+    const QString ordner = args.value(0) + QLatin1Char('/');
+    RecordSet* rs = f->ado(Art::Ein);
+    rs->moveFirst();
+    Global::gAktKonto = rs->value(QStringLiteral("nr")).toString();
+    Global::gEinznwPos = 0;
+    frmEinznw d(Art::Ein, f);
+    d.show();
+    QTest::qWait(100);
+    d.grab().save(ordner + QStringLiteral("einznw.png"));
+    d.Command1_Click();
+    QTest::qWait(50);
+    d.grab().save(ordner + QStringLiteral("einznw_jahr.png"));
+    d.Command1_Click();
+    d.cmdAlle_Click();
+    QTest::qWait(50);
+    d.grab().save(ordner + QStringLiteral("einznw_alle.png"));
+    return 0;
+}
+Testrahmen::HelferAnmeldung einznwBilder("einznwbilder", einznwbilder);
+} // namespace
