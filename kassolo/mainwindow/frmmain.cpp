@@ -1,6 +1,9 @@
 #include "frmmain.h"
 
 #include "../categories/anmeldung.h"
+#include "../itemized/anmeldung.h"
+#include "../yearview/jahrbetraganmeldung.h"
+#include "../yearview/jahrestabellenanmeldung.h"
 
 #include "../startwindow/buchwechselmenue.h"
 #include "../startwindow/frmpasswort.h"
@@ -69,6 +72,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     NeuKontoDialogeAnmelden();
     BetragDialogeAnmelden();
     KontoPflegeAnmelden();
+    JahrTabellenAnmelden();
+    JahrBetraegeAnmelden();
+    SteuerAnmelden();
+    EinzelnachweiseAnmelden();
 }
 
 RecordSet* frmMain::ado(Art art) const
