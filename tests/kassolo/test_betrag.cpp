@@ -39,15 +39,7 @@ double feld(frmMain* f, const QString& sql)
 // Works the month-amount dialog that the main window's command opens, then closes it.
 void imBetragsdialog(std::function<void(frmBearbeiten*)> schritt)
 {
-    imNaechstenDialog([schritt](QWidget* w) {
-        auto* d = qobject_cast<frmBearbeiten*>(w);
-        if (!d) {
-            w->close();
-            QFAIL("Kein Betragsdialog");
-        }
-        schritt(d);
-        d->Command2->click();
-    });
+    imDialogAls<frmBearbeiten>(schritt, [](frmBearbeiten* d) { d->Command2->click(); });
 }
 } // namespace
 

@@ -34,19 +34,6 @@ void dateiSchreiben(const QString& pfad, const QByteArray& bytes)
     d.write(bytes);
 }
 
-// Records what would be opened with the desktop's program.
-struct Geoeffnet {
-    QStringList pfade;
-    Geoeffnet()
-    {
-        Plattform::setzeOeffnenHook([this](const QString& p) {
-            pfade << p;
-            return true;
-        });
-    }
-    ~Geoeffnet() { Plattform::setzeOeffnenHook(nullptr); }
-};
-
 // Prints go into a PDF of the scratch folder while the test runs.
 struct DruckZiel {
     QString pdf;

@@ -20,24 +20,6 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat, const QString& zusatz = QString(
     return hauptfensterLaden(u, monat, QStringLiteral("2025 Kassolo.zkh"));
 }
 
-QString lesen(const QString& pfad)
-{
-    QFile d(pfad);
-    return d.open(QIODevice::ReadOnly) ? QString::fromUtf8(d.readAll()) : QString();
-}
-
-// Records what would be opened with the desktop's program.
-struct Geoeffnet {
-    QStringList pfade;
-    Geoeffnet()
-    {
-        Plattform::setzeOeffnenHook([this](const QString& p) {
-            pfade << p;
-            return true;
-        });
-    }
-    ~Geoeffnet() { Plattform::setzeOeffnenHook(nullptr); }
-};
 } // namespace
 
 class HtmlExportTest : public QObject
@@ -58,7 +40,7 @@ private slots:
         Dialoge::skript().dateien << ziel;
         QVERIFY(HtmlExport::kategorien(f, Jahresbuch::Art::Fix));
 
-        const QString html = lesen(ziel);
+        const QString html = dateiLesen(ziel);
         QVERIFY(html.contains(QStringLiteral(">Kontoname</FONT></TD>"))); // the header line
         QVERIFY(html.contains(QStringLiteral(">Miete</TD>")));
         QVERIFY(html.contains(QStringLiteral(">Miete &amp; &lt;Neben&gt;</TD>")));
@@ -140,7 +122,7 @@ private slots:
         QCOMPARE(t.zelle(11, 1).text, QStringLiteral("1.987,50"));
         QVERIFY(t.zelle(11, 5).fett && t.zelle(11, 5).hintergrund == 0xC0FFFF);
 
-        const QString html = lesen(ziel);
+        const QString html = dateiLesen(ziel);
         QVERIFY(html.contains(QStringLiteral("COLSPAN=8><B>Kassolo 2025</B>")));
         QVERIFY(html.contains(QStringLiteral("COLSPAN=2><B>Fixe Kosten</B>")));
         QVERIFY(html.contains(QStringLiteral(">1.987,50</B></TD>")));

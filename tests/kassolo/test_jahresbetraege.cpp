@@ -54,15 +54,7 @@ struct Bonus {
 
 void imEditor(std::function<void(frmJahrBetraege*)> schritt)
 {
-    imNaechstenDialog([schritt](QWidget* w) {
-        auto* d = qobject_cast<frmJahrBetraege*>(w);
-        if (!d) {
-            w->close();
-            QFAIL("Kein Jahresbetrags-Editor");
-        }
-        schritt(d);
-        d->Command2->click();
-    });
+    imDialogAls<frmJahrBetraege>(schritt, [](frmJahrBetraege* d) { d->Command2->click(); });
 }
 } // namespace
 

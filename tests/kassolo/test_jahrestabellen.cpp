@@ -122,24 +122,6 @@ frmMain* hauptfenster(KassoloUmgebung& u, int monat)
     return f;
 }
 
-QString lesen(const QString& pfad)
-{
-    QFile d(pfad);
-    return d.open(QIODevice::ReadOnly) ? QString::fromUtf8(d.readAll()) : QString();
-}
-
-struct Geoeffnet {
-    QStringList pfade;
-    Geoeffnet()
-    {
-        Plattform::setzeOeffnenHook([this](const QString& p) {
-            pfade << p;
-            return true;
-        });
-    }
-    ~Geoeffnet() { Plattform::setzeOeffnenHook(nullptr); }
-};
-
 } // namespace
 
 class JahrestabellenTest : public QObject
@@ -609,7 +591,7 @@ private slots:
         QCOMPARE(geoeffnet.pfade, QStringList{pfad});
         QCOMPARE(QDir(ordner).entryList(QDir::Files), QStringList{vorschlag});
 
-        const QString html = lesen(pfad);
+        const QString html = dateiLesen(pfad);
         QVERIFY(!texte.isEmpty());
         for (const QString& text : texte)
             QVERIFY2(html.contains(FlexGridHTML::HtmlText(text)), qPrintable(text));

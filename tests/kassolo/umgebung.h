@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QComboBox>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -66,6 +67,26 @@ struct KassoloUmgebung {
     QString datenPfad() const { return home + QStringLiteral("ZK-Kassolo/"); }
 };
 
+// Records what would be opened with the desktop's program while it lives.
+struct Geoeffnet {
+    QStringList pfade;
+    Geoeffnet()
+    {
+        Plattform::setzeOeffnenHook([this](const QString& p) {
+            pfade << p;
+            return true;
+        });
+    }
+    ~Geoeffnet() { Plattform::setzeOeffnenHook(nullptr); }
+};
+
+// A whole text file as UTF-8; "" when it cannot be read.
+inline QString dateiLesen(const QString& pfad)
+{
+    QFile d(pfad);
+    return d.open(QIODevice::ReadOnly) ? QString::fromUtf8(d.readAll()) : QString();
+}
+
 // Works the next modal window from inside its own event loop.
 inline void imNaechstenDialog(std::function<void(QWidget*)> schritt)
 {
@@ -76,6 +97,22 @@ inline void imNaechstenDialog(std::function<void(QWidget*)> schritt)
             return;
         }
         schritt(w);
+    });
+}
+
+// Works the next modal window, which must be a T (any other is closed and the test
+// fails), then closes it with the given step.
+template <class T>
+void imDialogAls(std::function<void(T*)> schritt, std::function<void(T*)> schliessen)
+{
+    imNaechstenDialog([schritt, schliessen](QWidget* w) {
+        auto* d = qobject_cast<T*>(w);
+        if (!d) {
+            w->close();
+            QFAIL("Unerwartetes Fenster");
+        }
+        schritt(d);
+        schliessen(d);
     });
 }
 
