@@ -31,6 +31,8 @@ struct SpalteInfo {
     bool knopf = false;
     bool kontrollkaestchen = false;
     QStringList werte;
+    int werteZeilen = 5;
+    bool fett = false;
 };
 } // namespace
 
@@ -135,6 +137,14 @@ public:
         if (!index.isValid())
             return QVariant();
         const SpalteInfo* i = infoVon(index.column());
+        if (role == Qt::FontRole) {
+            // Only the weight is set: the view's font supplies the rest.
+            if (!i || !i->fett)
+                return QVariant();
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
         const QVariant roh = sourceModel()->data(mapToSource(index), Qt::EditRole);
         if (i && i->kontrollkaestchen) {
             if (role == Qt::CheckStateRole)
@@ -358,8 +368,15 @@ public:
             const int a = ausrichtung.isValid() ? ausrichtung.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
             const QRect r = option.rect.adjusted(3, 0, -3, 0);
             p->setPen(pal.color(gewaehlt ? QPalette::HighlightedText : QPalette::Text));
-            p->setFont(option.font);
-            p->drawText(r, a, option.fontMetrics.elidedText(text, Qt::ElideRight, r.width()));
+            const QVariant eigeneSchrift = index.data(Qt::FontRole);
+            if (eigeneSchrift.isValid()) {
+                const QFont f = qvariant_cast<QFont>(eigeneSchrift).resolve(option.font);
+                p->setFont(f);
+                p->drawText(r, a, QFontMetrics(f).elidedText(text, Qt::ElideRight, r.width()));
+            } else {
+                p->setFont(option.font);
+                p->drawText(r, a, option.fontMetrics.elidedText(text, Qt::ElideRight, r.width()));
+            }
         }
         if (option.state & QStyle::State_HasFocus) {
             p->save();
@@ -392,7 +409,7 @@ public:
             auto* c = new QComboBox(parent);
             c->addItems(i->werte);
             c->setEditable(true);
-            c->setMaxVisibleItems(5);
+            c->setMaxVisibleItems(i->werteZeilen);
             editor = c;
         } else {
             editor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -455,7 +472,7 @@ protected:
         p.fillRect(rect(), m_grid->m_kopfHintergrund);
         QHeaderView* kopf = m_grid->m_ansicht->horizontalHeader();
         const int versatz = m_grid->m_ansicht->viewport()->mapTo(m_grid, QPoint(0, 0)).x() - x();
-        p.setFont(m_grid->m_ansicht->font());
+        p.setFont(m_grid->fussSchrift());
         auto* rs = m_grid->m_rs.data();
         if (!rs)
             return;
@@ -656,6 +673,38 @@ QStringList DatenGrid::werteListe(const QString& feld) const
 {
     const SpalteInfo* i = m_modell->infoVon(m_modell->spalteVon(feld));
     return i ? i->werte : QStringList();
+}
+
+void DatenGrid::setWerteListeZeilen(const QString& feld, int anzahl)
+{
+    if (anzahl >= 1)
+        m_modell->info(feld).werteZeilen = anzahl;
+}
+
+void DatenGrid::setFett(const QString& feld, bool fett)
+{
+    m_modell->info(feld).fett = fett;
+    m_ansicht->viewport()->update();
+}
+
+bool DatenGrid::fett(const QString& feld) const
+{
+    const SpalteInfo* i = m_modell->infoVon(m_modell->spalteVon(feld));
+    return i && i->fett;
+}
+
+void DatenGrid::setFussFett(bool fett)
+{
+    m_fussFett = fett;
+    m_fuss->update();
+}
+
+QFont DatenGrid::fussSchrift() const
+{
+    QFont f = m_ansicht->font();
+    if (m_fussFett)
+        f.setBold(*m_fussFett);
+    return f;
 }
 
 void DatenGrid::setSchrift(const QFont& schrift)

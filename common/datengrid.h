@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QTableView;
@@ -65,10 +66,21 @@ public:
     void setKontrollkaestchen(const QString& feld, bool an);
     void setWerteListe(const QString& feld, const QStringList& werte);
     QStringList werteListe(const QString& feld) const;
+    // How many entries the drop-down of a column's value list shows at a time (5 unless
+    // set; a number below 1 is passed over).
+    void setWerteListeZeilen(const QString& feld, int anzahl);
+    // The cell texts of a column drawn in a bold variant of the cell font.
+    void setFett(const QString& feld, bool fett);
+    bool fett(const QString& feld) const;
 
     // Look
     void setSchrift(const QFont& schrift);
     QFont schrift() const;
+    // The footer line's font made bold or regular; until set, the footer keeps the cell
+    // font as it stands. fussSchrift() is the font it is drawn with.
+    void setFussFett(bool fett);
+    std::optional<bool> fussFett() const { return m_fussFett; }
+    QFont fussSchrift() const;
     void setZeilenFarben(const QColor& gerade, const QColor& ungerade);
     QColor zeilenFarbe(bool ungerade) const;
     void setKopfFarben(const QColor& hintergrund, const QColor& schrift);
@@ -150,6 +162,7 @@ private:
     QColor m_kopfHintergrund = Qt::white;
     QColor m_kopfSchrift = QColor(0, 0, 128);
     int m_design = XP;
+    std::optional<bool> m_fussFett;
     std::function<bool(int, const QString&)> m_tastenFilter;
     bool m_synchronisiert = false;
     void ziehenBeginnen();

@@ -61,7 +61,16 @@ qint64 DatenGridHtml::zellHintergrund(int zeile, int spalte) const
     return Farben::alsOle(m_grid.zeilenFarbe((zeile - 1) % 2 == 1));
 }
 
-bool DatenGridHtml::zellFett(int zeile, int) const { return istFuss(zeile); }
+// The footer goes out bold unless the grid's footer font was made regular; data cells are
+// bold in the columns the grid draws bold.
+bool DatenGridHtml::zellFett(int zeile, int spalte) const
+{
+    if (zeile == 0)
+        return false;
+    if (istFuss(zeile))
+        return m_grid.fussFett().value_or(true);
+    return m_grid.fett(m_grid.spaltenFeld(spalte));
+}
 
 int DatenGridHtml::spaltenAusrichtung(int spalte) const
 {

@@ -317,14 +317,14 @@ int gridMalen(QPrinter& drucker, QPainter& p, const DatenGrid& grid, const Tabel
                 if (eigen.canConvert<QColor>() && eigen.value<QColor>().isValid())
                     grund = eigen.value<QColor>();
                 zelle(QRectF(x.at(c), y, b.at(c), zeilenHoehe), quelle.anzeigeText(r + 1, c), grund, Qt::black,
-                      ausrichtung(c), schrift);
+                      ausrichtung(c), quelle.zellFett(r + 1, c) ? fett : schrift);
             }
             y += zeilenHoehe;
         }
         if (s.fuss) {
             for (int c : spalten)
                 zelle(QRectF(x.at(c), y, b.at(c), zeilenHoehe), grid.fussText(grid.spaltenFeld(c)), kopfGrund,
-                      kopfText, ausrichtung(c), schrift);
+                      kopfText, ausrichtung(c), grid.fussSchrift().bold() ? fett : schrift);
         }
     }
     return gesamt;

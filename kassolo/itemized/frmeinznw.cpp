@@ -206,6 +206,13 @@ frmEinznw::frmEinznw(Art art, QWidget* parent) : QDialog(parent), m_art(art)
         zellen.setPointSize(Global::gSchriftGroesse);
     zellen.setBold(Global::gSchriftFett);
     grdDetail->setSchrift(zellen);
+    // The fixed-cost window keeps its unit prices, amounts and footer regular.
+    const bool fett = art != Art::Fix;
+    grdDetail->setFett(QStringLiteral("Einzelpreis"), fett);
+    grdDetail->setFett(QStringLiteral("Euro"), fett);
+    grdDetail->setFussFett(fett);
+    grdDetail->setWerteListeZeilen(QStringLiteral("Datum"), 16);
+    grdDetail->setWerteListeZeilen(QStringLiteral("Beschreibung"), 6);
     grdDetail->setKopfFarben(palette().color(QPalette::Button), QColor(0, 0, 128));
     if (Global::gFarbe1 || Global::gFarbe2)
         grdDetail->setZeilenFarben(Farben::ausOle(Global::gFarbe1), Farben::ausOle(Global::gFarbe2));
@@ -367,6 +374,7 @@ void frmEinznw::aufbauen()
           tw(7020, 1620, 2160, 480));
     cmdDruckSeite = k;
     knopf(k, "cmdRechnen", "rechner", QStringLiteral("Summe neu &berechnen"), QString(), tw(9240, 540, 2160, 480));
+    k->setIconSize(QSize(16, 16)); // the longest caption of the row fits beside a smaller picture
     cmdRechnen = k;
     knopf(k, "cmdExport", "sicherung", QStringLiteral("&Exportieren Tabelle"), QStringLiteral("Exportieren Html"),
           tw(7020, 2160, 4380, 480));

@@ -3,6 +3,7 @@
 #include "barrierefrei.h"
 #include "datenbank.h"
 #include "datengrid.h"
+#include "datengridhtml.h"
 #include "dialoge.h"
 #include "farben.h"
 #include "flexgrid.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -641,6 +643,57 @@ private slots:
         QVERIFY(grid.gewaehlteZeilen().isEmpty());
         QCOMPARE(v->selectionMode(), QAbstractItemView::SingleSelection);
         QCOMPARE(v->selectionBehavior(), QAbstractItemView::SelectItems);
+    }
+
+    // Bold columns, the footer's weight and the drop-down length, in the view and in the
+    // HTML export; a grid that sets none of them keeps its former look.
+    void datenGridFettUndWerteListe()
+    {
+        auto db = Datenbank::oeffnen(gridDatenbank(2), {});
+        RecordSet rs(db);
+        QVERIFY(rs.setRecordSource(QStringLiteral("select * from Posten order by nr")));
+        DatenGrid grid;
+        grid.setRecordSet(&rs);
+        grid.setFormat(QStringLiteral("Euro"), DatenGrid::Format::Standard);
+        grid.setFussText(QStringLiteral("Euro"), QStringLiteral("3,75"));
+        grid.setWerteListe(QStringLiteral("Beschreibung"), {QStringLiteral("a"), QStringLiteral("b")});
+        QFont zellen = grid.schrift();
+        zellen.setBold(true);
+        grid.setSchrift(zellen);
+        const QAbstractItemModel* m = grid.ansicht()->model();
+        auto fettIn = [&](int spalte) { return m->data(m->index(0, spalte), Qt::FontRole).value<QFont>().bold(); };
+        auto listenZeilen = [&] {
+            QStyleOptionViewItem o;
+            std::unique_ptr<QWidget> editor(
+                grid.ansicht()->itemDelegate()->createEditor(grid.ansicht()->viewport(), o, m->index(0, 1)));
+            auto* c = qobject_cast<QComboBox*>(editor.get());
+            return c ? c->maxVisibleItems() : -1;
+        };
+        auto html = [&] {
+            const QString pfad = Testrahmen::neuerOrdner() + QStringLiteral("/grid.html");
+            FlexGridHTML::HtmlSchreiben(DatenGridHtml(grid), pfad);
+            return QString::fromUtf8(dateiBytes(pfad));
+        };
+        QVERIFY(!fettIn(2));
+        QVERIFY(grid.fussSchrift().bold()); // unset: the footer follows the cell font
+        QCOMPARE(listenZeilen(), 5);
+        QVERIFY(html().contains(QStringLiteral("<B>3,75</B>")));
+        QVERIFY(!html().contains(QStringLiteral("<B>1,25</B>")));
+
+        grid.setFett(QStringLiteral("Euro"), true);
+        grid.setFussFett(false);
+        grid.setWerteListeZeilen(QStringLiteral("Beschreibung"), 6);
+        grid.setWerteListeZeilen(QStringLiteral("Beschreibung"), 0); // passed over
+        QVERIFY(fettIn(2));
+        QVERIFY(!fettIn(1));
+        QVERIFY(grid.fett(QStringLiteral("euro")) && !grid.fett(QStringLiteral("Beschreibung")));
+        QVERIFY(!grid.fussSchrift().bold());
+        QCOMPARE(grid.fussSchrift().pointSizeF(), zellen.pointSizeF());
+        QCOMPARE(listenZeilen(), 6);
+        const QString fett = html();
+        QVERIFY(fett.contains(QStringLiteral("<B>1,25</B>")) && fett.contains(QStringLiteral("<B>2,50</B>")));
+        QVERIFY(!fett.contains(QStringLiteral("<B>Posten 1</B>")));
+        QVERIFY(!fett.contains(QStringLiteral("<B>3,75</B>")) && fett.contains(QStringLiteral("3,75")));
     }
 };
 

@@ -123,9 +123,10 @@ private slots:
             Art art;
             const char* kname;
             const char* titel;
-        } faelle[] = {{Art::Ein, "Bonus", "Einzelnachweise Einnahmen"},
-                      {Art::Fix, "Erstattung", "Einzelnachweise fixe Kosten"},
-                      {Art::Sonst, "Tanken", "Einzelnachweise sonstige Kosten"}};
+            bool fett; // unit prices, amounts and footer
+        } faelle[] = {{Art::Ein, "Bonus", "Einzelnachweise Einnahmen", true},
+                      {Art::Fix, "Erstattung", "Einzelnachweise fixe Kosten", false},
+                      {Art::Sonst, "Tanken", "Einzelnachweise sonstige Kosten", true}};
         for (const auto& fall : faelle) {
             imFenster(f, fall.art, QLatin1String(fall.kname), [&](frmEinznw* d) {
                 QCOMPARE(d->objectName(), fensterName(fall.art));
@@ -136,6 +137,10 @@ private slots:
                 QCOMPARE(d->cmdMonat[3]->styleSheet(), QStringLiteral("background-color: #C0FFC0;"));
                 QVERIFY(d->grdDetail->zeilenAnzahl() >= 1); // an empty month gets its first entry
                 QVERIFY(Barrierefrei::ohneNamen(d).isEmpty());
+                QCOMPARE(d->grdDetail->fett(QStringLiteral("Einzelpreis")), fall.fett);
+                QCOMPARE(d->grdDetail->fett(QStringLiteral("Euro")), fall.fett);
+                QVERIFY(!d->grdDetail->fett(QStringLiteral("Beschreibung")));
+                QCOMPARE(d->grdDetail->fussSchrift().bold(), fall.fett);
             });
         }
         // Gehalt in March: its two entries by date, the sum in the footer, nothing added.
