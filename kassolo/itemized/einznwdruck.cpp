@@ -1,5 +1,7 @@
 #include "einznwdruck.h"
 
+#include "mainwindow/htmlexport.h"
+
 #include "datengrid.h"
 #include "dialoge.h"
 #include "farben.h"
@@ -11,8 +13,6 @@
 #include <QSet>
 
 namespace {
-const QString kFilter = QStringLiteral("*.html (Dateien)|*.html");
-const QString kSpeichernTitel = QStringLiteral("Speichern unter");
 
 constexpr qint64 kWeiss = 0xFFFFFF;
 constexpr qint64 kMarine = 0x800000;
@@ -191,21 +191,7 @@ void EinznwDruck::monatAuswahlDrucken(QWidget* eltern, DatenGrid& grid)
 bool EinznwDruck::exportieren(QWidget* eltern, const QString& vorschlag,
                               const std::function<bool(const QString&)>& schreiben)
 {
-    // gDateiName holds the proposal only while the export runs.
-    struct Vorschlag {
-        explicit Vorschlag(const QString& name) { Global::gDateiName = name; }
-        ~Vorschlag() { Global::gDateiName.clear(); }
-    } const name(vorschlag);
-
-    const QString pfad = ComDialog::ShowSave(eltern, kFilter, kSpeichernTitel, Global::gDatenPfad, Global::gDateiName);
-    if (pfad.isEmpty())
-        return false;
-    if (!schreiben || !schreiben(pfad)) {
-        Dialoge::meldung(eltern, QStringLiteral("Die Datei konnte nicht gespeichert werden:\r\n") + pfad,
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
-        return false;
-    }
-    Dialoge::meldung(eltern, QStringLiteral("Datei gespeichert unter ") + pfad);
-    Plattform::oeffnen(pfad); // a missing program for HTML files stays silent
-    return true;
+    return HtmlExport::speichernUndOeffnen(eltern, vorschlag, [&schreiben](const QString& pfad) {
+        return schreiben && schreiben(pfad);
+    });
 }

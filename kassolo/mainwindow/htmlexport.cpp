@@ -34,15 +34,16 @@ bool keineKonten(frmMain* f, bool alleArten, Jahresbuch::Art art)
     return leer;
 }
 
-// Asks for the path, writes the table, reports the result and opens the written file.
-// A failed write is reported as such: no success message, nothing opened.
-bool speichernUndOeffnen(QWidget* besitzer, const HtmlTabellenQuelle& tabelle, const QString& vorschlag)
+} // namespace
+
+bool HtmlExport::speichernUndOeffnen(QWidget* besitzer, const QString& vorschlag,
+                                     const std::function<bool(const QString&)>& schreiben)
 {
     const DateiNameVorschlag name(vorschlag);
     const QString pfad = ComDialog::ShowSave(besitzer, kFilter, kTitel, Global::gDatenPfad, Global::gDateiName);
     if (pfad.isEmpty())
         return false;
-    if (!FlexGridHTML::HtmlSchreiben(tabelle, pfad)) {
+    if (!schreiben(pfad)) {
         Dialoge::meldung(besitzer, QStringLiteral("Die Datei konnte nicht gespeichert werden:\r") + pfad,
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, QStringLiteral("Kassolo"));
         return false;
@@ -51,7 +52,12 @@ bool speichernUndOeffnen(QWidget* besitzer, const HtmlTabellenQuelle& tabelle, c
     Plattform::oeffnen(pfad);
     return true;
 }
-} // namespace
+
+bool HtmlExport::speichernUndOeffnen(QWidget* besitzer, const HtmlTabellenQuelle& tabelle, const QString& vorschlag)
+{
+    return speichernUndOeffnen(besitzer, vorschlag,
+                               [&tabelle](const QString& pfad) { return FlexGridHTML::HtmlSchreiben(tabelle, pfad); });
+}
 
 QString HtmlExport::dateiName(Jahresbuch::Art art)
 {
@@ -70,7 +76,7 @@ bool HtmlExport::kategorien(frmMain* f, Jahresbuch::Art art)
     // Only what the grid shows goes out: its visible columns, and only the rows that a
     // ticked 0,00 box leaves in the record set.
     f->grid(art)->commitEdit();
-    return speichernUndOeffnen(f, DatenGridHtml(*f->grid(art)), dateiName(art));
+    return HtmlExport::speichernUndOeffnen(f, DatenGridHtml(*f->grid(art)), dateiName(art));
 }
 
 bool HtmlExport::monatsUebersicht(frmMain* f)
@@ -80,5 +86,5 @@ bool HtmlExport::monatsUebersicht(frmMain* f)
     const int monat = f->cboMonat ? f->cboMonat->currentIndex() + 1 : Global::gMonat;
     // Built from the main window's data as its filters show them; nothing is recomputed.
     const MonatsTabelle tabelle(f, monat);
-    return speichernUndOeffnen(f, tabelle, QStringLiteral("Monat %1.html").arg(monat));
+    return HtmlExport::speichernUndOeffnen(f, tabelle, QStringLiteral("Monat %1.html").arg(monat));
 }

@@ -1,5 +1,7 @@
 #include "frmjahrtabelle.h"
 
+#include "mainwindow/htmlexport.h"
+
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
@@ -272,21 +274,7 @@ void frmJahrTabelle::Command1_Click()
 
 void frmJahrTabelle::Command5_Click()
 {
-    Global::gDateiName = dateiVorschlag();
-    const QString pfad = ComDialog::ShowSave(this, QStringLiteral("*.html (Dateien)|*.html"),
-                                             QStringLiteral("Speichern unter"), Global::gDatenPfad, Global::gDateiName);
-    if (!pfad.isEmpty()) {
-        if (FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(*VSFlexGrid1->tabelle()), pfad)) {
-            Dialoge::meldung(this, QStringLiteral("Datei gespeichert unter ") + pfad);
-            Plattform::oeffnen(pfad);
-        } else {
-            Dialoge::meldung(this,
-                             QStringLiteral("Die Datei ") + pfad +
-                                 QStringLiteral(" konnte nicht geschrieben werden.\rBitte wählen Sie einen anderen Ort."),
-                             Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
-        }
-    }
-    Global::gDateiName.clear();
+    HtmlExport::speichernUndOeffnen(this, FlexTabelleHtml(*VSFlexGrid1->tabelle()), dateiVorschlag());
 }
 
 void JahrTabellenAnmelden()

@@ -1,5 +1,7 @@
 #include "frmsteuer.h"
 
+#include "mainwindow/htmlexport.h"
+
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
@@ -135,22 +137,8 @@ void frmSteuer::Command1_Click()
 
 void frmSteuer::Command5_Click()
 {
-    Global::gDateiName = SteuerTabelle::dateiName(Global::gJahr);
-    const QString pfad = ComDialog::ShowSave(this, QStringLiteral("*.html (Dateien)|*.html"),
-                                             QStringLiteral("Speichern unter"), Global::gDatenPfad, Global::gDateiName);
-    if (!pfad.isEmpty()) {
-        if (FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(*VSFlexGrid1->tabelle()), pfad)) {
-            Dialoge::meldung(this, QStringLiteral("Datei gespeichert unter ") + pfad);
-            Plattform::oeffnen(pfad);
-        } else {
-            Dialoge::meldung(this,
-                             QStringLiteral("Die Datei \"") + pfad +
-                                 QStringLiteral("\" konnte nicht geschrieben werden.\r\nBitte wählen Sie einen anderen "
-                                                "Ordner oder Dateinamen."),
-                             Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
-        }
-    }
-    Global::gDateiName.clear();
+    HtmlExport::speichernUndOeffnen(this, FlexTabelleHtml(*VSFlexGrid1->tabelle()),
+                                    SteuerTabelle::dateiName(Global::gJahr));
 }
 
 void SteuerAnmelden()

@@ -587,7 +587,7 @@ private slots:
         QCOMPARE(p.at(2).art, QStringLiteral("speichern"));
         QCOMPARE(p.at(3).art, QStringLiteral("speichern"));
         QCOMPARE(p.at(4).art, QStringLiteral("meldung"));
-        QVERIFY(p.at(4).text.contains(QStringLiteral("konnte nicht geschrieben werden")));
+        QVERIFY(p.at(4).text.contains(QStringLiteral("konnte nicht gespeichert werden")));
         QCOMPARE(geoeffnet.pfade, QStringList{pfad});
         QCOMPARE(QDir(ordner).entryList(QDir::Files), QStringList{vorschlag});
 

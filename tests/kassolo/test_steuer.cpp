@@ -238,7 +238,7 @@ private slots:
             s.dateien << u.datenPfad() + QStringLiteral("fehlt/Steuer.html");
             d->Command5->click();
             QCOMPARE(s.protokoll.size(), 5);
-            QVERIFY(s.protokoll.at(4).text.contains(QStringLiteral("konnte nicht geschrieben werden")));
+            QVERIFY(s.protokoll.at(4).text.contains(QStringLiteral("konnte nicht gespeichert werden")));
             QCOMPARE(geoeffnet.size(), 1);
             gelaufen = true;
             d->Command2->click();
