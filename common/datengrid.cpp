@@ -33,6 +33,7 @@ struct SpalteInfo {
     QStringList werte;
     int werteZeilen = 5;
     bool fett = false;
+    int ausrichtung = 0; // Qt::Alignment; 0 = by format
 };
 } // namespace
 
@@ -171,6 +172,8 @@ public:
                 return Geld::ausVariant(roh).textOhneGruppen();
             return roh;
         case Qt::TextAlignmentRole:
+            if (i && i->ausrichtung != 0)
+                return i->ausrichtung;
             if (i && (i->format == DatenGrid::Format::Standard || i->format == DatenGrid::Format::Ganzzahl))
                 return int(Qt::AlignRight | Qt::AlignVCenter);
             return QVariant();
@@ -564,6 +567,7 @@ void DatenGrid::setRecordSet(RecordSet* rs)
         if (m_synchronisiert || pos < 0)
             return;
         const QModelIndex aktuell = m_ansicht->currentIndex();
+        m_zeilenMarkiert = false; // the move selects the new row alone
         m_synchronisiert = true;
         m_ansicht->setCurrentIndex(m_modell->index(pos, aktuell.isValid() ? aktuell.column() : 1));
         m_synchronisiert = false;
@@ -693,6 +697,28 @@ bool DatenGrid::fett(const QString& feld) const
     return i && i->fett;
 }
 
+void DatenGrid::setAusrichtung(const QString& feld, Qt::Alignment ausrichtung)
+{
+    if (ausrichtung != Qt::Alignment() && !(ausrichtung & Qt::AlignVertical_Mask))
+        ausrichtung |= Qt::AlignVCenter;
+    m_modell->info(feld).ausrichtung = int(ausrichtung);
+    m_ansicht->viewport()->update();
+}
+
+Qt::Alignment DatenGrid::ausrichtung(const QString& feld) const
+{
+    const SpalteInfo* i = m_modell->infoVon(m_modell->spalteVon(feld));
+    return i ? Qt::Alignment(i->ausrichtung) : Qt::Alignment();
+}
+
+void DatenGrid::setUeberschriftSchrift(const QFont& schrift)
+{
+    m_ueberschriftSchrift = schrift;
+    m_ansicht->horizontalHeader()->setFont(schrift);
+}
+
+QFont DatenGrid::ueberschriftSchrift() const { return m_ansicht->horizontalHeader()->font(); }
+
 void DatenGrid::setFussFett(bool fett)
 {
     m_fussFett = fett;
@@ -710,7 +736,8 @@ QFont DatenGrid::fussSchrift() const
 void DatenGrid::setSchrift(const QFont& schrift)
 {
     m_ansicht->setFont(schrift);
-    m_ansicht->horizontalHeader()->setFont(schrift);
+    if (!m_ueberschriftSchrift)
+        m_ansicht->horizontalHeader()->setFont(schrift);
     m_ansicht->verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 6);
     m_fuss->setFont(schrift);
     m_fuss->setFixedHeight(QFontMetrics(schrift).height() + 8);
@@ -826,6 +853,13 @@ void DatenGrid::setAktuelleZelle(int zeile, int spalte)
         return;
     if (spalte < 0 || spalte >= m_modell->columnCount())
         spalte = aktuelleSpalte() >= 0 ? aktuelleSpalte() : 1;
+    if (m_mehrfachAuswahl) {
+        // A move by the program replaces the selection with its row, whatever keys are held.
+        m_zeilenMarkiert = false;
+        m_ansicht->selectionModel()->setCurrentIndex(m_modell->index(zeile, spalte),
+                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        return;
+    }
     m_ansicht->setCurrentIndex(m_modell->index(zeile, spalte));
 }
 
@@ -848,6 +882,7 @@ void DatenGrid::setMehrfachAuswahl(bool an)
         m_ansicht->setSelectionBehavior(QAbstractItemView::SelectRows);
         m_ansicht->setSelectionMode(QAbstractItemView::ExtendedSelection);
         m_ansicht->clearSelection();
+        m_zeilenMarkiert = false;
     } else {
         m_ansicht->setSelectionMode(QAbstractItemView::SingleSelection);
         m_ansicht->setSelectionBehavior(QAbstractItemView::SelectionBehavior(m_verhaltenVorher));
@@ -868,6 +903,9 @@ QList<int> DatenGrid::gewaehlteZeilen() const
         zeilen << i.row();
     std::sort(zeilen.begin(), zeilen.end());
     zeilen.erase(std::unique(zeilen.begin(), zeilen.end()), zeilen.end());
+    // Every move of the current cell selects its row; that alone is no choice of rows.
+    if (zeilen.size() == 1 && !m_zeilenMarkiert)
+        zeilen.clear();
     return zeilen;
 }
 
@@ -914,6 +952,8 @@ bool DatenGrid::eventFilter(QObject* o, QEvent* e)
             auto* m = static_cast<QMouseEvent*>(e);
             m_druckPunkt = m->position().toPoint();
             m_druckZeile = m->button() == Qt::LeftButton ? zeileBei(m_druckPunkt) : -1;
+            if (m_mehrfachAuswahl && m->button() == Qt::LeftButton)
+                m_zeilenMarkiert = m->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
             break;
         }
         case QEvent::MouseMove: {
@@ -967,6 +1007,19 @@ bool DatenGrid::eventFilter(QObject* o, QEvent* e)
         default: break;
         }
         return QWidget::eventFilter(o, e);
+    }
+    if (o == m_ansicht && e->type() == QEvent::KeyPress && m_mehrfachAuswahl) {
+        // Ctrl+Space or Shift with a cursor key marks rows; a plain cursor key only moves.
+        auto* k = static_cast<QKeyEvent*>(e);
+        const Qt::KeyboardModifiers mod = k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+        switch (k->key()) {
+        case Qt::Key_Space: if (mod) m_zeilenMarkiert = true; break;
+        case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_PageUp:
+        case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End: case Qt::Key_Tab: case Qt::Key_Backtab:
+            m_zeilenMarkiert = (mod & Qt::ShiftModifier) && k->key() != Qt::Key_Backtab;
+            break;
+        default: break;
+        }
     }
     if (e->type() == QEvent::KeyPress && m_tastenFilter) {
         auto* k = static_cast<QKeyEvent*>(e);

@@ -72,6 +72,11 @@ public:
     // The cell texts of a column drawn in a bold variant of the cell font.
     void setFett(const QString& feld, bool fett);
     bool fett(const QString& feld) const;
+    // How the cells of a column align their text (also what exports read from the model);
+    // until set, numbers stand right and texts left. A horizontal flag alone is centred
+    // vertically.
+    void setAusrichtung(const QString& feld, Qt::Alignment ausrichtung);
+    Qt::Alignment ausrichtung(const QString& feld) const; // 0 while unset
 
     // Look
     void setSchrift(const QFont& schrift);
@@ -81,6 +86,10 @@ public:
     void setFussFett(bool fett);
     std::optional<bool> fussFett() const { return m_fussFett; }
     QFont fussSchrift() const;
+    // The column headings' own font; once set, setSchrift no longer changes it (until then
+    // the headings follow the cell font). ueberschriftSchrift() is the font they are drawn with.
+    void setUeberschriftSchrift(const QFont& schrift);
+    QFont ueberschriftSchrift() const;
     void setZeilenFarben(const QColor& gerade, const QColor& ungerade);
     QColor zeilenFarbe(bool ungerade) const;
     void setKopfFarben(const QColor& hintergrund, const QColor& schrift);
@@ -118,7 +127,9 @@ public:
     int zeilenAnzahl() const;
     // Rows picked list-box style with the mouse (click, Ctrl+click, Shift+click) for a
     // print of the chosen rows; off again, the grid goes back to its single current cell.
-    // gewaehlteZeilen() lists the picked rows ascending (empty while it is off).
+    // gewaehlteZeilen() lists the picked rows ascending (empty while it is off). A lone row
+    // that is selected only because the current cell moved onto it (a plain click, the
+    // cursor keys, the program) counts as no choice; a row marked with Ctrl or Shift does.
     void setMehrfachAuswahl(bool an);
     bool mehrfachAuswahl() const { return m_mehrfachAuswahl; }
     QList<int> gewaehlteZeilen() const;
@@ -173,5 +184,7 @@ private:
     int m_letzteZielZeile = -1;
     bool m_mehrfachAuswahl = false;
     int m_verhaltenVorher = 0; // selection behaviour before the rows became selectable
+    bool m_zeilenMarkiert = false; // the last change of the selection was a Ctrl/Shift marking
+    std::optional<QFont> m_ueberschriftSchrift;
     friend class GridFusszeile;
 };

@@ -77,7 +77,10 @@ int DatenGridHtml::spaltenAusrichtung(int spalte) const
     if (!m_modell || datenZeilen() == 0)
         return 9;
     const QVariant a = m_modell->data(m_modell->index(0, spalte), Qt::TextAlignmentRole);
-    return a.isValid() && (Qt::Alignment(a.toInt()) & Qt::AlignRight) ? 7 : 9;
+    if (!a.isValid())
+        return 9;
+    const Qt::Alignment h = Qt::Alignment(a.toInt()) & Qt::AlignHorizontal_Mask;
+    return h & Qt::AlignRight ? 7 : h & Qt::AlignHCenter ? 4 : 9;
 }
 
 int DatenGridHtml::spaltenDatentyp(int spalte) const

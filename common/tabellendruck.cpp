@@ -278,7 +278,10 @@ int gridMalen(QPrinter& drucker, QPainter& p, const DatenGrid& grid, const Tabel
         p.drawText(r.adjusted(rand, 0, -rand, 0), ausrichtung | Qt::AlignVCenter | Qt::TextSingleLine, text);
         p.restore();
     };
-    auto ausrichtung = [&](int s) { return quelle.spaltenAusrichtung(s) == 7 ? int(Qt::AlignRight) : int(Qt::AlignLeft); };
+    auto ausrichtung = [&](int s) {
+        const int a = quelle.spaltenAusrichtung(s);
+        return a == 7 ? int(Qt::AlignRight) : a == 4 ? int(Qt::AlignHCenter) : int(Qt::AlignLeft);
+    };
     const int gesamt = int(seiten.size());
     auto seitenText = [&](QString t, int nr) {
         t.replace(QStringLiteral("\\p"), QString::number(nr));
@@ -305,7 +308,7 @@ int gridMalen(QPrinter& drucker, QPainter& p, const DatenGrid& grid, const Tabel
         if (s.koepfe) {
             for (int c : spalten)
                 zelle(QRectF(x.at(c), y, b.at(c), zeilenHoehe), quelle.anzeigeText(0, c), kopfGrund, kopfText,
-                      Qt::AlignLeft, schrift);
+                      Qt::AlignLeft, grid.ueberschriftSchrift().bold() ? fett : schrift);
             y += zeilenHoehe;
         }
         for (int i = s.von; i < s.bis; ++i) {

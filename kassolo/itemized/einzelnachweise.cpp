@@ -91,19 +91,39 @@ int positionVonNr(const RecordSet& kategorien, qint64 nr)
     return -1;
 }
 
-bool datumLesen(const QString& text, QDate* datum, const QDate& heute)
+namespace {
+// Day, month and year of a typed German date as written: a day 1 … 31 and a month 1 … 12,
+// whether or not the month has that day (the 31st of April is a day beyond its month's end
+// for the checks, not a text that is no date).
+bool datumTeile(const QString& text, const QDate& heute, int* tag, int* monat, int* jahr)
 {
     static const QRegularExpression muster(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})(?:\\.(\\d{4}|\\d{2})?)?$"));
     const auto m = muster.match(text.trimmed());
     if (!m.hasMatch())
         return false;
-    int jahr = heute.year();
-    const QString j = m.captured(3);
-    if (j.size() == 4)
-        jahr = j.toInt();
-    else if (j.size() == 2)
-        jahr = j.toInt() < 30 ? 2000 + j.toInt() : 1900 + j.toInt();
-    const QDate d(jahr, m.captured(2).toInt(), m.captured(1).toInt());
+    int j = heute.year();
+    const QString jt = m.captured(3);
+    if (jt.size() == 4)
+        j = jt.toInt();
+    else if (jt.size() == 2)
+        j = jt.toInt() < 30 ? 2000 + jt.toInt() : 1900 + jt.toInt();
+    const int t = m.captured(1).toInt();
+    const int mo = m.captured(2).toInt();
+    if (t < 1 || t > 31 || mo < 1 || mo > 12 || j < 1)
+        return false;
+    *tag = t;
+    *monat = mo;
+    *jahr = j;
+    return true;
+}
+} // namespace
+
+bool datumLesen(const QString& text, QDate* datum, const QDate& heute)
+{
+    int tag = 0, monat = 0, jahr = 0;
+    if (!datumTeile(text, heute, &tag, &monat, &jahr))
+        return false;
+    const QDate d(jahr, monat, tag);
     if (!d.isValid())
         return false;
     *datum = d;
@@ -128,12 +148,9 @@ DatumPruefung datumPruefen(const QString& eingabe, int monat, int jahr, const QD
     int tag = 0;
     int mon = 0;
     int jr = 0;
-    QDate d;
-    if (datumLesen(eingabe, &d, heute)) {
-        tag = d.day();
-        mon = d.month();
-        jr = d.year();
-    } else {
+    // A day its month does not have ("31.4.", "29.2." in a common year) is read as written
+    // and meets the day-count check below, which puts the month's last day in its place.
+    if (!datumTeile(eingabe, heute, &tag, &mon, &jr)) {
         p.meldungen << Meldung{QStringLiteral("Eingabe ungültiges Datum! \r\n"
                                               "geben Sie ein gültiges Datum ein, oder wählen Sie ein Datum aus der Liste"),
                                QStringLiteral("Eingabe Datum"), Dialoge::Symbol::Kritisch};

@@ -196,6 +196,8 @@ frmEinznw::frmEinznw(Art art, QWidget* parent) : QDialog(parent), m_art(art)
     for (const char* f : {"Stck", "Einzelpreis", "Euro"})
         grdDetail->setFormat(QLatin1String(f), DatenGrid::Format::Standard);
     grdDetail->setGesperrt(QStringLiteral("Euro"), true);
+    grdDetail->setAusrichtung(QStringLiteral("Datum"), Qt::AlignHCenter);
+    grdDetail->setAusrichtung(QStringLiteral("Stck"), Qt::AlignHCenter);
     grdDetail->setBreite(SpDatum, 1300);
     grdDetail->setBreite(SpBeschreibung, 6000);
     grdDetail->setBreite(SpStck, 900);
@@ -206,6 +208,10 @@ frmEinznw::frmEinznw(Art art, QWidget* parent) : QDialog(parent), m_art(art)
         zellen.setPointSize(Global::gSchriftGroesse);
     zellen.setBold(Global::gSchriftFett);
     grdDetail->setSchrift(zellen);
+    // The headings are bold in every kind and keep their size when the font-size box changes.
+    QFont koepfe = zellen;
+    koepfe.setBold(true);
+    grdDetail->setUeberschriftSchrift(koepfe);
     // The fixed-cost window keeps its unit prices, amounts and footer regular.
     const bool fett = art != Art::Fix;
     grdDetail->setFett(QStringLiteral("Einzelpreis"), fett);
@@ -257,6 +263,13 @@ frmEinznw::frmEinznw(Art art, QWidget* parent) : QDialog(parent), m_art(art)
                              : QString();
     mListenDatei = Beschreibungsliste::dateiPfad(Global::gDatenPfad, name, art);
     Combo_Read(mListenDatei);
+
+    // No button of the window is a default button: Enter belongs to the grid, the lists and
+    // the boxes, and must never press a button the user did not choose.
+    for (QPushButton* k : findChildren<QPushButton*>()) {
+        k->setAutoDefault(false);
+        k->setDefault(false);
+    }
 
     Barrierefrei::namenSetzen(this);
 }
@@ -350,6 +363,15 @@ void frmEinznw::aufbauen()
     List1->setGeometry(tw(4860, 420, 2040, 2205));
     lblStatus->setBuddy(List1);
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    // A click on the category already shown runs the same steps; a click on another one has
+    // run them already through the change of the current row.
+    List1->viewport()->installEventFilter(this);
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* eintrag) {
+        const int vorher = mListeZeileBeiDruck;
+        mListeZeileBeiDruck = -2;
+        if (eintrag && List1->row(eintrag) == vorher)
+            List1_Click();
+    });
 
     QFont knopfSchrift = font();
     knopfSchrift.setPointSizeF(8.25);
@@ -413,6 +435,7 @@ void frmEinznw::aufbauen()
     btnListeBeschr->setStyleSheet(kHellgelb);
     btnListeBeschr->setFont(fett10);
     btnListeBeschr->setAccessibleName(QStringLiteral("Liste Beschreibung bearbeiten"));
+    btnListeBeschr->setAutoDefault(false);
     connect(btnListeBeschr, &QPushButton::clicked, this, &frmEinznw::btnListeBeschr_Click);
     btnListDel = new QPushButton(QStringLiteral("Listeneintrag löschen"), this);
     btnListDel->setObjectName(QStringLiteral("btnListDel"));
@@ -420,6 +443,7 @@ void frmEinznw::aufbauen()
     btnListDel->setStyleSheet(kHellgelb);
     btnListDel->setFont(fett10);
     btnListDel->setEnabled(false);
+    btnListDel->setAutoDefault(false);
     connect(btnListDel, &QPushButton::clicked, this, &frmEinznw::btnListDel_Click);
 
     grdDetail = new DatenGrid(this);
@@ -1003,6 +1027,12 @@ void frmEinznw::keyPressEvent(QKeyEvent* e)
             Command2_Click();
         return;
     }
+    // Only the close button and the title bar close the window; Esc that no open cell edit
+    // took is dropped here.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
     QDialog::keyPressEvent(e);
 }
 
@@ -1010,7 +1040,9 @@ bool frmEinznw::eventFilter(QObject* o, QEvent* e)
 {
     if (o == txtBemerkung && e->type() == QEvent::FocusOut && mBemerkungGetippt)
         FelderSpeichern();
-    if (o == grdDetail->ansicht() && e->type() == QEvent::KeyPress) {
+    if (List1 && o == List1->viewport() && e->type() == QEvent::MouseButtonPress)
+        mListeZeileBeiDruck = List1->currentRow();
+    if (grdDetail && o == grdDetail->ansicht() && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_F8) {
             if (Command2->isEnabled())
@@ -1136,9 +1168,12 @@ bool frmEinznw::tasteGedrueckt(int spalte, int taste, const QString& text, QWidg
         else if (spalte == SpEinzelpreis)
             adoEinznw->schreibeFeld(zeile, QStringLiteral("Einzelpreis"), 0.0);
     }
-    if (spalte == SpBeschreibung && editor &&
-        (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Tab)) {
-        const QString t = textVon(editor);
+    if (spalte == SpBeschreibung && (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Tab) &&
+        (editor || (zeile >= 0 && zeile < adoEinznw->recordCount() &&
+                    !grdDetail->ansicht()->indexWidget(grdDetail->ansicht()->currentIndex())))) {
+        // Without an open editor the cell's stored description counts (a key the editor let
+        // pass on to the grid was handled with the editor's text already).
+        const QString t = editor ? textVon(editor) : adoEinznw->value(zeile, QStringLiteral("Beschreibung")).toString();
         QStringList werte = grdDetail->werteListe(QStringLiteral("Beschreibung"));
         if (Beschreibungsliste::aufnehmen(werte, t)) {
             grdDetail->setWerteListe(QStringLiteral("Beschreibung"), werte);

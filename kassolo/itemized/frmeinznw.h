@@ -88,6 +88,7 @@ public:
     QString mListenDatei;
     int mGemerkteZeile = 0;
     QString mLetzteEingabe;
+    int mListeZeileBeiDruck = -2; // List1's current row when the mouse was pressed on it
     bool alleAnsicht() const { return m_alle; }
     bool jahresAnsicht() const;
     Geld summe() const { return m_summe; }

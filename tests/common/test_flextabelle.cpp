@@ -633,6 +633,17 @@ private slots:
         QVERIFY(grid.gewaehlteZeilen().isEmpty()); // off: one current cell, no picked rows
 
         grid.setMehrfachAuswahl(true);
+        // A row the current cell merely moved to (click, cursor key, the program) is no choice.
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, zellMitte(v, 2, 1));
+        QVERIFY(grid.gewaehlteZeilen().isEmpty());
+        QTest::keyClick(v, Qt::Key_Down);
+        QVERIFY(grid.gewaehlteZeilen().isEmpty());
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::ControlModifier, zellMitte(v, 5, 1));
+        QCOMPARE(grid.gewaehlteZeilen(), (QList<int>{3, 5}));
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::ControlModifier, zellMitte(v, 3, 1));
+        QCOMPARE(grid.gewaehlteZeilen(), (QList<int>{5})); // one row marked by hand counts
+        grid.setAktuelleZelle(6, 1);
+        QVERIFY(grid.gewaehlteZeilen().isEmpty());
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, zellMitte(v, 4, 1));
         QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::ControlModifier, zellMitte(v, 1, 2));
         QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::ShiftModifier, zellMitte(v, 3, 0));
@@ -694,6 +705,21 @@ private slots:
         QVERIFY(fett.contains(QStringLiteral("<B>1,25</B>")) && fett.contains(QStringLiteral("<B>2,50</B>")));
         QVERIFY(!fett.contains(QStringLiteral("<B>Posten 1</B>")));
         QVERIFY(!fett.contains(QStringLiteral("<B>3,75</B>")) && fett.contains(QStringLiteral("3,75")));
+
+        // A column's own alignment wins over its format's; the headings keep a font of their own.
+        auto ausrichtungIn = [&](int spalte) { return m->data(m->index(0, spalte), Qt::TextAlignmentRole).toInt(); };
+        QCOMPARE(ausrichtungIn(2), int(Qt::AlignRight | Qt::AlignVCenter));
+        const int zentriertVorher = html().count(QStringLiteral(" ALIGN=CENTER"));
+        grid.setAusrichtung(QStringLiteral("Euro"), Qt::AlignHCenter);
+        QCOMPARE(ausrichtungIn(2), int(Qt::AlignHCenter | Qt::AlignVCenter));
+        QVERIFY(html().count(QStringLiteral(" ALIGN=CENTER")) > zentriertVorher); // the export centres it too
+        QCOMPARE(grid.ueberschriftSchrift(), grid.schrift()); // unset: the headings follow the cells
+        QFont kopf = zellen;
+        kopf.setPointSize(9);
+        grid.setUeberschriftSchrift(kopf);
+        zellen.setPointSize(14);
+        grid.setSchrift(zellen);
+        QCOMPARE(grid.ueberschriftSchrift(), kopf);
     }
 };
 

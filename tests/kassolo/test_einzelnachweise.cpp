@@ -90,8 +90,13 @@ private slots:
         QTest::newRow("leer") << "" << 4 << mai << QDate(2025, 4, 10) << QStringList{"ungueltig"};
         QTest::newRow("kein Datum, heute der 31.")
             << "3x" << 4 << QDate(2025, 3, 31) << QDate(2025, 4, 30) << QStringList{"ungueltig", "tag"};
+        // A day the month does not have is no invalid date: the day-count message, the last day.
         QTest::newRow("29. Februar kein Schaltjahr")
-            << "29.2.2025" << 2 << QDate(2025, 2, 29 - 1) << QDate(2025, 2, 28) << QStringList{"ungueltig"};
+            << "29.2.2025" << 2 << QDate(2025, 2, 28) << QDate(2025, 2, 28) << QStringList{"tag"};
+        QTest::newRow("31. April") << "31.4.2025" << 4 << mai << QDate(2025, 4, 30) << QStringList{"tag"};
+        QTest::newRow("31. April eines anderen Jahres")
+            << "31.4.2024" << 4 << mai << QDate(2025, 4, 30) << QStringList{"jahr", "tag"};
+        QTest::newRow("32. April") << "32.4.2025" << 4 << mai << QDate(2025, 4, 10) << QStringList{"ungueltig"};
         QTest::newRow("heute der 29. im Februar ohne Schalttag")
             << "." << 2 << QDate(2024, 2, 29) << QDate(2025, 2, 28) << QStringList{"ungueltig", "tag"};
     }
@@ -118,6 +123,9 @@ private slots:
                                                         " Es ist keine Änderung des Jahres möglich."));
         QCOMPARE(p.meldungen.at(0).titel, QString());
         QCOMPARE(p.meldungen.at(1).text, QStringLiteral("Der aktuelle Monat April hat nur  30  Tage"));
+        const DatumPruefung f = Einzelnachweise::datumPruefen(QStringLiteral("29.2.2025"), 2, 2025, QDate(2025, 1, 1));
+        QCOMPARE(f.meldungen.size(), 1);
+        QCOMPARE(f.meldungen.at(0).text, QStringLiteral("Der aktuelle Monat Februar hat nur  28  Tage"));
         const DatumPruefung m = Einzelnachweise::datumPruefen(QStringLiteral("1.5.2025"), 4, 2025, QDate(2025, 1, 1));
         QCOMPARE(m.meldungen.at(0).text, QStringLiteral("Sie befinden sich in den Einzelnachweisen für Monat April\r\n"
                                                         " Es ist keine Änderung des Monats möglich."));

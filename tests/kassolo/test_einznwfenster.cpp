@@ -377,6 +377,58 @@ private slots:
         QCOMPARE(QDir(u.datenPfad()).entryList({QStringLiteral("*.dat")}), QStringList{QStringLiteral("GehaltEingabeEin.dat")});
     }
 
+    // Keys and clicks at window level: Enter presses no button, Esc does not close, Enter
+    // and Tab on a description that is not being edited take its stored text into the
+    // list, a click on the category already shown reads it again, a row merely moved to
+    // is no selection; centred date and quantity, bold headings of a fixed size.
+    void tastenUndKlicks()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 3);
+        imFenster(f, Art::Ein, QStringLiteral("Gehalt"), [&](frmEinznw* d) {
+            const int meldungen = int(Dialoge::skript().protokoll.size());
+            QTableView* v = d->grdDetail->ansicht();
+            d->grdDetail->setAktuelleZelle(0, SpBeschreibung);
+            QCoreApplication::processEvents();
+            QTest::keyClick(v, Qt::Key_Return);
+            d->grdDetail->setAktuelleZelle(1, SpBeschreibung);
+            QCoreApplication::processEvents();
+            QTest::keyClick(v, Qt::Key_Tab);
+            QCOMPARE(d->grdDetail->werteListe(QStringLiteral("Beschreibung")),
+                     (QStringList{QStringLiteral("Vorschuss"), QStringLiteral("Lohn")}));
+            QCOMPARE(d->lstBeschreibung->count(), 2);
+            for (QWidget* w : {static_cast<QWidget*>(d->List1), static_cast<QWidget*>(d->Combo1),
+                               static_cast<QWidget*>(d->chkErledigt), static_cast<QWidget*>(v)})
+                QTest::keyClick(w, Qt::Key_Return);
+            QVERIFY(d->lstBeschreibung->isHidden()); // btnListeBeschr was not pressed
+            QCOMPARE(int(Dialoge::skript().protokoll.size()), meldungen);
+            QTest::keyClick(v, Qt::Key_Escape);
+            QTest::keyClick(d, Qt::Key_Escape);
+            QVERIFY(d->isVisible());
+            QCOMPARE(d->result(), int(QDialog::Rejected)); // not closed
+
+            feld(f, QStringLiteral("INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
+                                   "SELECT nr, '2025-03-25', 'Nachzahlung', 1, 7, 7 FROM Einnahmen WHERE Kname = 'Gehalt'"));
+            QListWidget* l = d->List1;
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->currentItem()).center());
+            QCOMPARE(d->adoEinznw->recordCount(), 3);
+
+            QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(1, SpBeschreibung)).center());
+            QTest::keyClick(v, Qt::Key_Down);
+            QVERIFY(d->grdDetail->gewaehlteZeilen().isEmpty()); // "Drucken Auswahl" prints every row
+
+            for (int spalte : {int(SpDatum), int(SpStck)})
+                QCOMPARE(Qt::Alignment(v->model()->index(0, spalte).data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask,
+                         Qt::AlignHCenter);
+            const QFont kopf = d->grdDetail->ueberschriftSchrift();
+            QVERIFY(kopf.bold());
+            d->Combo1->setCurrentText(QStringLiteral("12"));
+            d->Combo1_Click();
+            QCOMPARE(d->grdDetail->schrift().pointSize(), 12);
+            QCOMPARE(d->grdDetail->ueberschriftSchrift(), kopf);
+        });
+    }
+
     // Export of the month and of the year view from the window, print of the month to PDF.
     void exportUndDruck()
     {
