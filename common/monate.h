@@ -1,6 +1,7 @@
 #pragma once
 // Month names and the abbreviations used in table and field names. Months count 1 to 12
 // in the shared variables and 0 to 11 in lists.
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -27,4 +28,9 @@ inline QString name(int monat) { return monat >= 1 && monat <= 12 ? namen().at(m
 inline QString kurz(int monat) { return monat >= 1 && monat <= 12 ? kuerzel().at(monat - 1) : QString(); }
 // "jan", "feb", ... the prefix of the month fields (janEuro, janB, janErledigt).
 inline QString feldPraefix(int monat) { return kurz(monat).toLower(); }
+// "05 März, 2010": the long date of print titles, in German whatever the system's language.
+inline QString langesDatum(const QDate& d)
+{
+    return QStringLiteral("%1 %2, %3").arg(d.day(), 2, 10, QLatin1Char('0')).arg(name(d.month())).arg(d.year());
+}
 } // namespace Monate

@@ -108,7 +108,11 @@ frmJahrBetraege::frmJahrBetraege(Art art, QWidget* parent) : QDialog(parent), m_
     cmdMarkieren = new QPushButton(QStringLiteral("Markierung Checkboxen umkehren"), Frame1);
     cmdMarkieren->setObjectName(QStringLiteral("cmdMarkieren"));
     cmdMarkieren->setToolTip(QStringLiteral("Monatliche Auswahl umkehren"));
-    cmdMarkieren->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192);"));
+    // A light yellow face with a frame of its own, so it still reads as a button.
+    cmdMarkieren->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: rgb(255, 255, 192); border: 1px solid #808080; border-radius: 3px; }"
+        "QPushButton:pressed { background-color: rgb(235, 235, 170); }"
+        "QPushButton:focus { border: 1px solid #000080; }"));
     cmdMarkieren->setAutoDefault(false);
     platz(cmdMarkieren, 3600, 60, 3300, 345);
 
@@ -391,6 +395,12 @@ bool frmJahrBetraege::eventFilter(QObject* o, QEvent* e)
         break;
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Escape) {
+            // Not a way out of the editor: like every other dropped key it only marks the box.
+            mBetragGeaendert = true;
+            m_bearbeiteterMonat = n;
+            return true;
+        }
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             if (n < 12)
                 txtEuro[size_t(n + 1)]->setFocus(Qt::TabFocusReason);
@@ -492,13 +502,17 @@ void frmJahrBetraege::Picture2_Click()
 
 void frmJahrBetraege::Image1_Click()
 {
-    const QString seite = Global::gProgPfad + QStringLiteral("Hilfe/jahresuebersicht.htm");
-    if (Global::gProgPfad.isEmpty() || !QFile::exists(seite)) {
-        Dialoge::meldung(this, QStringLiteral("Die Hilfeseite \"") + seite + QStringLiteral("\" wurde nicht gefunden."),
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Hilfe"));
+    Plattform::oeffnen(Global::gProgPfad + QStringLiteral("Hilfe/jahresuebersicht.htm"));
+}
+
+void frmJahrBetraege::keyPressEvent(QKeyEvent* e)
+{
+    // The editor closes only by its close button or the close box.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
         return;
     }
-    Plattform::oeffnen(seite);
+    QDialog::keyPressEvent(e);
 }
 
 void frmJahrBetraege::done(int r)

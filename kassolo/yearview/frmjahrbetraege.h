@@ -76,6 +76,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void done(int r) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     RecordSet* rs() const;

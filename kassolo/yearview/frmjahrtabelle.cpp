@@ -12,6 +12,7 @@
 #include "jahrestabelle.h"
 #include "jahrestabellenanmeldung.h"
 #include "mainwindow/frmmain.h"
+#include "monate.h"
 #include "plattform.h"
 #include "tabellendruck.h"
 
@@ -21,7 +22,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -248,7 +248,7 @@ QString frmJahrTabelle::druckTitel() const
         return QStringLiteral("Jahresübersicht  ") + QString::number(Global::gJahr);
     const QString anfang = QStringLiteral("Jahresübersicht ") + artWorte(*m_art) + QStringLiteral("  ");
     if (*m_art == Art::Sonst)
-        return anfang + QLocale::system().toString(QDate::currentDate(), QStringLiteral("dd MMMM, yyyy"));
+        return anfang + Monate::langesDatum(QDate::currentDate());
     return anfang + QString::number(Global::gJahr);
 }
 

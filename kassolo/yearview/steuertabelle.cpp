@@ -106,8 +106,7 @@ int SteuerTabelle::fuellen(FlexTabelle& t, const std::shared_ptr<Datenbank>& db)
 
 QString SteuerTabelle::druckTitel(const QDate& datum)
 {
-    return QStringLiteral("Steuerabzugfähige Kosten  ") +
-           QStringLiteral("%1 %2, %3").arg(datum.day(), 2, 10, QLatin1Char('0')).arg(Monate::name(datum.month())).arg(datum.year());
+    return QStringLiteral("Steuerabzugfähige Kosten  ") + Monate::langesDatum(datum);
 }
 
 QString SteuerTabelle::dateiName(int jahr) { return QStringLiteral("Steuer %1.html").arg(jahr); }

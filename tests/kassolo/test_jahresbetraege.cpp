@@ -312,17 +312,14 @@ private slots:
             return true;
         });
         d.Image1_Click();
-        QCOMPARE(p.size(), 2);
-        QVERIFY(p.at(1).text.contains(QStringLiteral("wurde nicht gefunden")));
-        QVERIFY(geoeffnet.isEmpty());
-        QDir().mkpath(u.prog + QStringLiteral("Hilfe"));
-        QFile seite(u.prog + QStringLiteral("Hilfe/jahresuebersicht.htm"));
-        QVERIFY(seite.open(QIODevice::WriteOnly));
-        seite.close();
-        d.Image1_Click();
         Plattform::setzeOeffnenHook(nullptr);
         QCOMPARE(geoeffnet, QStringList{u.prog + QStringLiteral("Hilfe/jahresuebersicht.htm")});
-        QCOMPARE(p.size(), 2);
+        QCOMPARE(p.size(), 1); // a missing page is not reported
+
+        // Esc in an amount box neither closes the editor nor writes anything.
+        d.show();
+        QTest::keyClick(d.txtEuro[3], Qt::Key_Escape);
+        QVERIFY(d.isVisible());
     }
 };
 

@@ -401,7 +401,7 @@ private slots:
         QTest::addColumn<double>("jahresSumme");
         QTest::addColumn<QString>("druckTitel");
         QTest::addColumn<QString>("datei");
-        const QString heute = QLocale::system().toString(QDate::currentDate(), QStringLiteral("dd MMMM, yyyy"));
+        const QString heute = Monate::langesDatum(QDate::currentDate());
         QTest::newRow("alle") << "frmJahr" << "mnuJahrAlles" << "Jahresübersicht " << "cmdClose" << 18 << 5 << 24501.75
                               << "Jahresübersicht  2025" << "Jahr 2025.html";
         QTest::newRow("Einnahmen") << "frmJahrEinAlle" << "mnuJahrEinAlle" << "Jahresübersicht Einnahmen" << "Command2" << 6 << 4 << 24501.75
