@@ -89,7 +89,9 @@ private slots:
         Hauptstarts::SicherungBeimBeenden(nullptr);
         QCOMPARE(lesen(basis + kopie), lesen(buch));
         QCOMPARE(lesen(andererTag), alt);
-        QCOMPARE(dateienUnter(basis), (QStringList{QStringLiteral("Sicherung Kassolo Gestern/2025 Kassolo.zkh"), kopie}));
+        QStringList erwartet{QStringLiteral("Sicherung Kassolo Gestern/2025 Kassolo.zkh"), kopie};
+        erwartet.sort(); // today's folder sorts before or after the other one by the weekday's name
+        QCOMPARE(dateienUnter(basis), erwartet);
         QVERIFY(Dialoge::skript().protokoll.isEmpty());
     }
 
