@@ -1,0 +1,89 @@
+// Riduruzid's start: listing and preselecting a data folder of 1,000 consumption
+// databases (the logic alone and the start window's activation), the opening check of a
+// database, and making a new database from the template. Prints the median of several runs.
+#include "dateikopie.h"
+#include "frmverbrstart.h"
+#include "module1.h"
+#include "plattform.h"
+#include "verbrauchsdatenbank.h"
+#include "verbrauchsordner.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+constexpr int kDatenbanken = 1000;
+
+double median(QList<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    return werte.at(werte.size() / 2);
+}
+
+template <class F>
+double messen(int laeufe, F f)
+{
+    QList<double> werte;
+    for (int i = 0; i < laeufe; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f(i);
+        werte << t.nsecsElapsed() / 1e6;
+    }
+    return median(werte);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir tmp;
+    const QString home = tmp.path() + QStringLiteral("/home/");
+    const QString prog = tmp.path() + QStringLiteral("/programm/");
+    QDir().mkpath(home);
+    QDir().mkpath(prog);
+    qputenv("HOME", home.toLocal8Bit());
+    const QString vorlage = prog + Verbrauchsdatenbank::Vorlage;
+    QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/Vorazidurazurezezud/") + Verbrauchsdatenbank::Vorlage, vorlage);
+    Plattform::setzeProgrammOrdner(prog);
+    Plattform::setzeLaufwerksQuelle([] { return QList<Plattform::Laufwerk>{{QStringLiteral("/"), Plattform::Fest, {}}}; });
+
+    const QString daten = Verbrauchsordner::standardOrdner(prog, home, false);
+    QDir().mkpath(daten);
+    for (int i = 0; i < kDatenbanken; ++i)
+        Dateikopie::kopieren(vorlage, daten + QStringLiteral("Jahr %1.zkv").arg(i, 4, 10, QLatin1Char('0')),
+                             Dateikopie::Modus::NichtUeberschreiben);
+    Dateikopie::kopieren(vorlage, daten + Verbrauchsdatenbank::StandardName, Dateikopie::Modus::NichtUeberschreiben);
+
+    const double liste = messen(21, [&](int) {
+        const QStringList l = Verbrauchsordner::datenbanken(daten);
+        if (Verbrauchsordner::vorauswahl(l) != kDatenbanken)
+            std::fprintf(stderr, "falsche Vorauswahl\n");
+    });
+    frmVerbrStart start;
+    const double fenster = messen(21, [&](int) { start.Form_Activate(); });
+
+    const QString pfad = daten + Verbrauchsdatenbank::StandardName;
+    const double pruefung = messen(201, [&](int) {
+        if (Verbrauchsdatenbank::pruefen(pfad, nullptr) != Verbrauchsdatenbank::Pruefung::Ok)
+            std::fprintf(stderr, "Prüfung fehlgeschlagen\n");
+    });
+    const QString neu = tmp.path() + QStringLiteral("/neu/");
+    QDir().mkpath(neu);
+    const double anlegen = messen(101, [&](int i) {
+        Dateikopie::kopieren(vorlage, neu + QStringLiteral("Neu %1.zkv").arg(i), Dateikopie::Modus::NichtUeberschreiben);
+    });
+
+    std::printf("Liste von %d Datenbanken lesen und vorauswählen: %.2f ms (Ziel 20 ms)\n", kDatenbanken + 1, liste);
+    std::printf("  dasselbe im Startfenster (Aktivierung):       %.2f ms\n", fenster);
+    std::printf("Öffnungsprüfung einer Datenbank:               %.2f ms (Ziel 3 ms)\n", pruefung);
+    std::printf("Neue Datenbank aus der Vorlage:                %.2f ms (Ziel 10 ms)\n", anlegen);
+    std::printf("Vorlage: %lld Bytes\n", static_cast<long long>(QFileInfo(vorlage).size()));
+    return 0;
+}
