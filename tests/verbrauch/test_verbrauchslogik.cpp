@@ -9,6 +9,7 @@
 #include "portabelpruefung.h"
 
 #include <QSqlQuery>
+#include <unistd.h>
 
 namespace {
 QString vorlage() { return VerbrauchUmgebung::vorlage(Verbrauchsdatenbank::Vorlage); }
@@ -246,6 +247,12 @@ private slots:
         QCOMPARE(f.first().datei, QStringLiteral("pauschale.dat"));
         QCOMPARE(f.first().nummer, EISDIR);
         QCOMPARE(dateienIn(zweites).size(), 4);
+        if (::geteuid() != 0) { // root passes over permissions
+            const QString gesperrt = mitSchraegstrich(Testrahmen::neuerOrdner());
+            QFile::setPermissions(gesperrt, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            QCOMPARE(Datensicherung::sichern(daten, gesperrt).size(), 5);
+            QFile::setPermissions(gesperrt, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
 
         // The restore takes the database and its own side files only.
         const QString neu = mitSchraegstrich(Testrahmen::neuerOrdner());

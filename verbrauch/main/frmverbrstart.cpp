@@ -60,6 +60,7 @@ frmVerbrStart::frmVerbrStart(QWidget* parent) : QMainWindow(parent)
 void frmVerbrStart::aufbauen()
 {
     setWindowTitle(QStringLiteral(" Vorazidurazurezezud Strom Gas Wasser"));
+    setWindowIcon(Symbole::symbol(QStringLiteral("verbrauch")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto* mitte = new QWidget(this);
     setCentralWidget(mitte);
