@@ -216,10 +216,11 @@ private slots:
     void fehlendeTabelleLeert()
     {
         KassoloUmgebung u;
-        oeffnen(u, 3, {QStringLiteral("DROP TABLE ezFixApr")});
+        frmMain* f = oeffnen(u, 3);
         frmDetailsPrint d;
         d.aktivieren();
         QCOMPARE(d.adoGridEinz->recordCount(), 1);
+        QVERIFY(f->buch()->ausfuehren(QStringLiteral("DROP TABLE ezFixApr")));
         d.cmdMonat_Click(4);
         QCOMPARE(d.adoGridEinz->recordCount(), 0);
         QCOMPARE(d.grdDetail->fussText(QStringLiteral("Euro")), QString());

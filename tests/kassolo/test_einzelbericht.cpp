@@ -115,7 +115,7 @@ private slots:
             << QStringList{QStringLiteral("04.01.2025|7,00||7,00|davor"), QStringLiteral("05.01.2025|5,00||12,00|ein 1"),
                            QStringLiteral("05.01.2025|6,00||18,00|ein 2"), QStringLiteral("05.01.2025|4,00||22,00|ein März"),
                            QStringLiteral("05.01.2025||2,00|20,00|fix"), QStringLiteral("05.01.2025||1,00|19,00|sonst"),
-                           QStringLiteral("|3,00||22,00|ohne"), QStringLiteral("Summe|22,00|3,00|19,00|")};
+                           QStringLiteral("|3,00||22,00|ohne"), QStringLiteral("Summe|25,00|3,00|22,00|")};
         QTest::newRow("Februar-Tabelle mit Märzdatum im Februar")
             << QList<Posten>{{QStringLiteral("ezEinFeb"), "2025-03-02", "spät", 8.0}} << Tabelle::Monat << 2
             << QStringList{QStringLiteral("02.03.2025|8,00||8,00|spät"), QStringLiteral("Summe|8,00|0,00|8,00|")};
