@@ -90,7 +90,7 @@ int main(int argc, char** argv)
 
     const int alle = 36 * kProTabelle + kDetail;
     const int einerArt = 12 * kProTabelle;
-    QList<double> oeffnen, jahrAlle, nurLesen, jahrArt, monat;
+    QList<double> oeffnen, jahrAlle, nurLesen, nurFuellen, jahrArt, monat;
     for (int lauf = 0; lauf < 9; ++lauf) {
         QElapsedTimer uhr;
         uhr.start();
@@ -108,6 +108,10 @@ int main(int argc, char** argv)
         const EinzelBericht::Bericht b = EinzelBericht::lesen(*f->buch(), EinzelBericht::Tabelle::JahrAlle, 2025, 1);
         nurLesen << uhr.nsecsElapsed() / 1e6;
         pruefen(b.eintraege.size() == alle, "Lesen");
+        uhr.restart();
+        FlexTabelle t;
+        EinzelBericht::tabelleFuellen(t, b);
+        nurFuellen << uhr.nsecsElapsed() / 1e6;
 
         uhr.restart();
         d.Command1_Click();
@@ -124,6 +128,7 @@ int main(int argc, char** argv)
     std::printf("Fenster öffnen mit erstem Detail (%d Einträge, Ziel <= 30 ms):   %.1f ms\n", kDetail, median(oeffnen));
     std::printf("Jahr aller Einträge (%d, Ziel <= 150 ms):                    %.1f ms\n", alle, median(jahrAlle));
     std::printf("  davon Lesen und Sortieren:                                   %.1f ms\n", median(nurLesen));
+    std::printf("  davon Tabelle füllen (ohne Fenster):                        %.1f ms\n", median(nurFuellen));
     std::printf("Jahr einer Art (%d, Ziel <= 60 ms):                          %.1f ms\n", einerArt, median(jahrArt));
     std::printf("Monat aller Arten (%d, Ziel <= 15 ms):                        %.1f ms\n", 3 * kProTabelle, median(monat));
     return 0;

@@ -16,12 +16,20 @@ const QString kGeldFormat = QStringLiteral("#,##0.00");
 constexpr int kBreiten[kSpalten] = {1020, 795, 1020, 1020, 1020, 1020, 3495};
 
 // Stored dates are ISO text (a time after the date is ignored); texts of older imports in
-// German notation are taken too. Anything else is no date.
+// German notation are taken too. Anything else is no date. The common ISO form is read
+// by hand: the tables of a year hold tens of thousands of entries.
 QString datumText(const QVariant& wert)
 {
     if (wert.isNull())
         return QString();
     const QString s = wert.toString().trimmed();
+    if (s.size() >= 10 && s.at(4) == u'-' && s.at(7) == u'-' && (s.size() == 10 || !s.at(10).isDigit())) {
+        bool ok1 = false, ok2 = false, ok3 = false;
+        const int j = QStringView(s).left(4).toInt(&ok1), m = QStringView(s).mid(5, 2).toInt(&ok2),
+                  t = QStringView(s).mid(8, 2).toInt(&ok3);
+        if (ok1 && ok2 && ok3 && QDate::isValid(j, m, t))
+            return s.left(10);
+    }
     QDate d = QDate::fromString(s.left(10), Qt::ISODate);
     if (!d.isValid())
         d = QDate::fromString(s, QStringLiteral("d.M.yyyy"));
@@ -38,6 +46,8 @@ QString zahlText(const QVariant& wert)
     const double z = wert.toDouble(&ok);
     if (!ok || !std::isfinite(z))
         return wert.toString();
+    if (z == std::floor(z) && std::fabs(z) < 1e15)
+        return QString::number(qint64(z)); // the usual quantity, quickly
     QString text = QString::number(z, 'f', 10);
     while (text.endsWith(u'0'))
         text.chop(1);

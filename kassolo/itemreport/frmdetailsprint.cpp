@@ -175,6 +175,8 @@ void frmDetailsPrint::aufbauen()
           QStringLiteral("Alle Einzelnachweise des Jahres für ausgewähltes Konto anzeigen"), tw(6180, 2460, 5715, 735));
     knopf(cmdJahrClose, "cmdJahrClose", nullptr, EinzelBericht::schliessenText(Tabelle::JahrAlle), QString(),
           tw(6180, 1680, 5715, 1500));
+    for (QPushButton* k : {Command3, Command2, Command1})
+        k->setIconSize(QSize(16, 16)); // the captions of the narrow buttons fit beside a smaller picture
     cmdJahrClose->setFont(fett10);
     cmdJahrClose->setStyleSheet(kHellgruen);
     cmdJahrClose->hide();
@@ -207,6 +209,9 @@ void frmDetailsPrint::aufbauen()
     VSFlexGrid1->setObjectName(QStringLiteral("VSFlexGrid1"));
     VSFlexGrid1->setAccessibleName(QStringLiteral("Übersicht Einzelnachweise"));
     VSFlexGrid1->setZeilenAuswahl(true); // rows marked list-box style for "Drucken Auswahl"
+    // Both keep exactly the place of the stack, whatever their layouts would like.
+    for (QWidget* w : {static_cast<QWidget*>(stapel), static_cast<QWidget*>(grdDetail), static_cast<QWidget*>(VSFlexGrid1)})
+        w->setMinimumSize(1, 1);
     stapel->addWidget(grdDetail);
     stapel->addWidget(VSFlexGrid1);
     stapel->setCurrentWidget(grdDetail);
