@@ -80,6 +80,7 @@ frmDetailsPrint::frmDetailsPrint(QWidget* parent) : QDialog(parent)
     grdDetail->setBreite(QStringLiteral("Stck"), 900);
     grdDetail->setBreite(QStringLiteral("Einzelpreis"), 1500);
     grdDetail->setBreite(QStringLiteral("Euro"), 1700);
+    grdDetail->setSchrift(grdDetail->schrift()); // the footer line takes the height of the font
     QFont koepfe = grdDetail->schrift();
     koepfe.setBold(true);
     grdDetail->setUeberschriftSchrift(koepfe);
