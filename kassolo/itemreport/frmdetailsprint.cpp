@@ -123,7 +123,6 @@ void frmDetailsPrint::aufbauen()
     fett8.setPointSizeF(8.25);
     QFont fett10 = fett;
     fett10.setPointSizeF(9.75);
-    const QString blau = QStringLiteral("color: #000080;");
 
     Frame1 = new QGroupBox(QStringLiteral("Auswahl Konto und Kontogruppe"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -137,7 +136,8 @@ void frmDetailsPrint::aufbauen()
         o->setObjectName(QStringLiteral("Option1_%1").arg(i));
         o->setGeometry(tw(360, oben[i], i == 2 ? 2235 : 2175, 255));
         o->setFont(fett10);
-        o->setStyleSheet(blau);
+        // Navy while usable; greyed like every other control while a table locks the choice.
+        o->setStyleSheet(QStringLiteral("QRadioButton { color: #000080; } QRadioButton:disabled { color: palette(mid); }"));
         connect(o, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
         Option1[i] = o;
     }
