@@ -117,12 +117,20 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent)
         v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         v->viewport()->installEventFilter(this);
         v->viewport()->setMouseTracking(true);
+        v->setAutoScroll(false); // the scrolling view leads; the parts follow its scroll bars
         v->hide();
         return v;
     };
     m_oben = ueberlagerung("qt_flexgrid_oben");
     m_links = ueberlagerung("qt_flexgrid_links");
     m_ecke = ueberlagerung("qt_flexgrid_ecke");
+    for (QTableView* v : {m_oben, m_ecke}) {
+        QScrollBar* leiste = v->verticalScrollBar();
+        connect(leiste, &QScrollBar::valueChanged, leiste, [leiste](int wert) {
+            if (wert != 0)
+                leiste->setValue(0);
+        });
+    }
 
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
@@ -165,8 +173,14 @@ void FlexGrid::darstellungAnwenden()
             if (v->columnWidth(s) != b && !aus)
                 v->setColumnWidth(s, b);
         }
-        for (int z = 0; z < t.zeilen(); ++z) {
-            const bool aus = t.zeileVerborgen(z) || ((v == m_oben || v == m_ecke) && z >= t.festeZeilen());
+        // The top parts show only the fixed rows: the rows below them lie outside their
+        // height and their vertical scrolling is pinned, so they are left as they are.
+        // Hiding them one by one costs the header a pass over all rows each time, which
+        // made large tables take seconds.
+        const bool nurFeste = v == m_oben || v == m_ecke;
+        const int bis = nurFeste ? std::min(t.festeZeilen(), t.zeilen()) : t.zeilen();
+        for (int z = 0; z < bis; ++z) {
+            const bool aus = t.zeileVerborgen(z);
             if (v->isRowHidden(z) != aus)
                 v->setRowHidden(z, aus);
         }
@@ -186,8 +200,11 @@ void FlexGrid::darstellungAnwenden()
         }
     }
     for (QTableView* v : ansichten) {
+        const bool nurFeste = v == m_oben || v == m_ecke;
         for (const auto& h : hoehen)
-            if (v->rowHeight(h.first) != h.second || h.second != standardHoehe)
+            if (nurFeste && h.first >= t.festeZeilen())
+                break;
+            else if (v->rowHeight(h.first) != h.second || h.second != standardHoehe)
                 v->setRowHeight(h.first, h.second);
         for (const auto& b : spannen)
             v->setSpan(b.ersteZeile, b.ersteSpalte, b.letzteZeile - b.ersteZeile + 1,
