@@ -2,6 +2,7 @@
 
 #include "../categories/anmeldung.h"
 #include "../itemized/anmeldung.h"
+#include "../monthview/anmeldung.h"
 #include "../yearview/jahrbetraganmeldung.h"
 #include "../yearview/jahrestabellenanmeldung.h"
 
@@ -76,6 +77,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     JahrBetraegeAnmelden();
     SteuerAnmelden();
     EinzelnachweiseAnmelden();
+    MonatsUebersichtenAnmelden();
 }
 
 RecordSet* frmMain::ado(Art art) const
