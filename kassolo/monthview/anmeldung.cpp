@@ -1,5 +1,6 @@
 #include "anmeldung.h"
 
+#include "frmansichtsumerl.h"
 #include "frmdruckvorschau.h"
 
 #include "mainwindow/frmmain.h"
@@ -8,4 +9,8 @@ void MonatsUebersichtenAnmelden()
 {
     frmMain::fensterAnmelden(QStringLiteral("DruckMonEinaus"), [] { DruckMonEinaus(); });
     frmMain::fensterAnmelden(QStringLiteral("MonatsUebersichtExportieren"), [] { MonatsUebersichtExportieren(); });
+    frmMain::fensterAnmelden(QStringLiteral("frmAnsichtSumErl"), [] {
+        frmAnsichtSumErl fenster(frmMain::instanz());
+        fenster.exec();
+    });
 }

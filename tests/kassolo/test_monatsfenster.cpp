@@ -5,10 +5,12 @@
 #include "flexgrid.h"
 #include "flextabelle.h"
 #include "mainwindow/frmmain.h"
+#include "monthview/frmansichtsumerl.h"
 #include "monthview/frmdruckvorschau.h"
 #include "tabellendruck.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QToolButton>
@@ -175,6 +177,55 @@ private slots:
         d.Check2->click();    // the combined table
         drucken();
         QVERIFY(d.grdDruckMonat->isHidden());
+    }
+
+    void erledigteKonten()
+    {
+        KassoloUmgebung u;
+        Geoeffnet geoeffnet;
+        frmMain* f = oeffnen(u, 2);
+        bool gesehen = false;
+        const QString ziel = u.datenPfad() + QStringLiteral("erl.html");
+        imDialogAls<frmAnsichtSumErl>(
+            [&](frmAnsichtSumErl* d) {
+                gesehen = true;
+                // Nothing is marked in February: the message came before the window.
+                QCOMPARE(Dialoge::skript().protokoll.size(), 1);
+                QCOMPARE(d->grdDruckMonat->tabelle()->text(2, 0), QString());
+                d->cboMonat->setCurrentIndex(0);
+                d->cboMonat_Click();
+                QCOMPARE(f->cboMonat->currentIndex(), 0);
+                const FlexTabelle& t = *d->grdDruckMonat->tabelle();
+                QCOMPARE(t.zeilen(), 1 + 9); // only the rent is marked in January
+                QCOMPARE(t.text(2, 0), QStringLiteral("Ausgaben"));
+                QCOMPARE(t.text(3, 0), QStringLiteral("Miete"));
+                QCOMPARE(t.text(6, 0), QStringLiteral("Summe nicht ausgewählt Ausgaben"));
+                QCOMPARE(t.anzeigeText(6, 1), QStringLiteral("10,13")); // -50 + 60,125
+                d->chkNotAuswahl->click();
+                QCOMPARE(t.text(6, 0), QString());
+                d->chkNotAuswahl->click();
+                QCOMPARE(t.text(6, 0), QStringLiteral("Summe nicht ausgewählt Ausgaben"));
+                QCOMPARE(d->dateiVorschlag(), QStringLiteral("Übersicht Monat Januar ausgewaehlte Konten.html"));
+                Dialoge::skript().dateien << ziel;
+                QVERIFY(d->Command5_Click());
+            },
+            [](frmAnsichtSumErl* d) { d->cmdClose->click(); });
+        f->findChild<QAction*>(QStringLiteral("mnuSumErl"))->trigger();
+        QVERIFY(gesehen);
+        const auto& p = Dialoge::skript().protokoll;
+        QCOMPARE(p.at(0).text, QStringLiteral("Es wurden keine Konten über die Checkboxen Erledigt [Erl.] ausgewählt!"));
+        QCOMPARE(p.at(0).titel, QStringLiteral("Drucke ausgewählte Konten"));
+        QVERIFY(dateiLesen(ziel).contains(QStringLiteral(">Miete<")));
+        QCOMPARE(geoeffnet.pfade, QStringList{ziel});
+        // The main window stays on the month chosen last.
+        QCOMPARE(f->cboMonat->currentIndex(), 0);
+
+        // The print of the table, portrait.
+        frmAnsichtSumErl d(f);
+        const QString pdf = Testrahmen::neuerOrdner() + QStringLiteral("/erl.pdf");
+        TabellenDruck::setDruckZiel(pdf);
+        d.MonatsansichtDrucken();
+        QVERIFY(QFileInfo(pdf).size() > 1000);
     }
 };
 
