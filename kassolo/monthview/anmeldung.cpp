@@ -2,6 +2,7 @@
 
 #include "frmansichtsumerl.h"
 #include "frmdruckvorschau.h"
+#include "frmspaltenauswahl.h"
 
 #include "mainwindow/frmmain.h"
 
@@ -13,4 +14,10 @@ void MonatsUebersichtenAnmelden()
         frmAnsichtSumErl fenster(frmMain::instanz());
         fenster.exec();
     });
+    const char* namen[3] = {"frmSpaltenAuswahl", "frmSpaltenAuswahlFix", "frmSpaltenAuswahlSonst"};
+    for (Jahresbuch::Art art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst})
+        frmMain::fensterAnmelden(QLatin1String(namen[int(art)]), [art] {
+            frmSpaltenAuswahl fenster(art, frmMain::instanz());
+            fenster.exec();
+        });
 }
