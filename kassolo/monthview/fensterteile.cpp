@@ -43,6 +43,17 @@ void groesseUndMitte(QDialog* fenster, int breite, int hoehe)
     fenster->move(frei.left() + (frei.width() - b) / 2, frei.top() + std::max(0, (frei.height() - h - 32) / 2));
 }
 
+void rechteSpalteSetzen(QWidget* fenster)
+{
+    // The designed column starts 9960 twips from the left of an 11880 + 750 twips wide window.
+    const int links = fenster->width() - px(11880 + 750 - 9960);
+    for (QWidget* w : fenster->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QVariant versatz = w->property("rechts");
+        if (versatz.isValid())
+            w->move(links + versatz.toInt(), w->y());
+    }
+}
+
 MonatsUebersicht::Quellen quellen(frmMain* f, RecordSet& summen, const QString& monatsName)
 {
     MonatsUebersicht::Quellen q;

@@ -22,6 +22,11 @@ QComboBox* monatsListe(QWidget* eltern);
 // The client size (pixels), cut to the available screen, and the window centred on it.
 void groesseUndMitte(QDialog* fenster, int breite, int hoehe);
 
+// Keeps the controls of the right-hand column (property "rechts": their offset from the
+// column's left edge) at the window's right edge, when the screen is narrower than the
+// designed window.
+void rechteSpalteSetzen(QWidget* fenster);
+
 // The sources as the main window holds them now. summen is read afresh from the book,
 // since the main window's month change has just stored the month's totals there.
 MonatsUebersicht::Quellen quellen(frmMain* f, RecordSet& summen, const QString& monatsName);

@@ -22,6 +22,13 @@
 
 using namespace MonatsFenster;
 
+namespace {
+// The captions need more room in today's fonts than in the old dialog font: the column
+// of controls on the right is wider by kMehr twips.
+constexpr int kMehr = 750;
+constexpr int kKnopfBreite = 1800 + kMehr;
+} // namespace
+
 frmAnsichtSumErl::frmAnsichtSumErl(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAnsichtSumErl"));
@@ -52,40 +59,41 @@ frmAnsichtSumErl::frmAnsichtSumErl(QWidget* parent) : QDialog(parent)
     t->setZeilen(20);
 
     QFont fett = font();
+    fett.setPointSizeF(8.25);
     fett.setBold(true);
     Label1 = new QLabel(QStringLiteral("Auswahl Monat"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(fett);
     Label1->setAlignment(Qt::AlignCenter);
-    platz(Label1, 9960, 120, 1800, 255, m);
+    platz(Label1, 9960, 120, kKnopfBreite, 255, m);
     cboMonat = monatsListe(this);
-    platz(cboMonat, 9960, 420, 1800, 360, m);
+    platz(cboMonat, 9960, 420, kKnopfBreite, 360, m);
     Label1->setBuddy(cboMonat);
 
     Command5 = new QPushButton(QStringLiteral("&Export HTML"), this);
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setFont(fett);
     Command5->setAutoDefault(false);
-    platz(Command5, 9960, 2340, 1800, 615, m);
+    platz(Command5, 9960, 2340, kKnopfBreite, 615, m);
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setIcon(Symbole::symbol(QStringLiteral("drucken"), 32));
     Command1->setIconSize(QSize(32, 32));
     Command1->setToolTip(QStringLiteral("Drucke Monatsansicht"));
     Command1->setAutoDefault(false);
-    platz(Command1, 9960, 3000, 1815, 615, m);
+    platz(Command1, 9960, 3000, kKnopfBreite + 15, 615, m);
     chkNotAuswahl = new QCheckBox(QStringLiteral("Summen der nicht ausgewählte Konten ebenfalls anzeigen"), this);
     chkNotAuswahl->setObjectName(QStringLiteral("chkNotAuswahl"));
     chkNotAuswahl->setFont(fett);
     chkNotAuswahl->setChecked(true);
     chkNotAuswahl->setStyleSheet(QStringLiteral("QCheckBox { spacing: 4px; }"));
-    platz(chkNotAuswahl, 10020, 3960, 1755, 1335, m);
+    platz(chkNotAuswahl, 10020, 3960, kKnopfBreite - 45, 1335, m);
     // The long caption wraps in the box's narrow place.
     chkNotAuswahl->setText(QStringLiteral("Summen der nicht\nausgewählte Konten\nebenfalls anzeigen"));
     chkNotAuswahl->setAccessibleName(QStringLiteral("Summen der nicht ausgewählte Konten ebenfalls anzeigen"));
     cmdClose = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    platz(cmdClose, 11280, 7500, 555, 555, m);
+    platz(cmdClose, 11280 + kMehr, 7500, 555, 555, m);
 
     connect(cboMonat, &QComboBox::activated, this, [this] { cboMonat_Click(); });
     connect(chkNotAuswahl, &QCheckBox::clicked, this, [this] { chkNotAuswahl_Click(); });
@@ -95,8 +103,11 @@ frmAnsichtSumErl::frmAnsichtSumErl(QWidget* parent) : QDialog(parent)
     connect(mnuPrint, &QAction::triggered, this, [this] { MonatsansichtDrucken(); });
     connect(cmdClose, &QAbstractButton::clicked, this, &QDialog::reject);
 
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->x() >= px(9900))
+            w->setProperty("rechts", w->x() - px(9960));
     Barrierefrei::namenSetzen(this);
-    groesseUndMitte(this, px(11880), m + px(8100));
+    groesseUndMitte(this, px(11880 + kMehr), m + px(8100));
 
     m_laden = true;
     if (frmMain* f = frmMain::instanz(); f && f->cboMonat)
@@ -165,6 +176,8 @@ void frmAnsichtSumErl::resizeEvent(QResizeEvent* e)
     if (isMinimized() || !Command5)
         return;
     const int m = menuLeiste->height();
-    grdDruckMonat->setGeometry(px(180), m + px(120), std::max(50, width() - px(1800 + 500)),
+    menuLeiste->resize(width(), m);
+    rechteSpalteSetzen(this);
+    grdDruckMonat->setGeometry(px(180), m + px(120), std::max(50, width() - px(kKnopfBreite + 500)),
                                std::max(50, height() - m - px(955)));
 }

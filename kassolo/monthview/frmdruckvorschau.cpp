@@ -25,6 +25,13 @@
 using namespace MonatsFenster;
 
 namespace {
+// The captions need more room in today's fonts than in the old dialog font: the column
+// of controls on the right is wider by kMehr twips.
+constexpr int kMehr = 750;
+constexpr int kKnopfBreite = 1800 + kMehr;
+} // namespace
+
+namespace {
 const QString kQuer = QStringLiteral("Umschalten &Querformat");
 const QString kHoch = QStringLiteral("Umschalten &Hochformat");
 const QString kTippQuer = QStringLiteral("Umschalten auf &Querformat");
@@ -64,14 +71,15 @@ frmDruckVorschau::frmDruckVorschau(QWidget* parent) : QDialog(parent)
     menuLeiste->setGeometry(0, 0, px(11880), m);
 
     QFont fett = font();
+    fett.setPointSizeF(8.25);
     fett.setBold(true);
     Label1 = new QLabel(QStringLiteral("Auswahl Monat"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(fett);
     Label1->setAlignment(Qt::AlignCenter);
-    platz(Label1, 9960, 120, 1800, 255, m);
+    platz(Label1, 9960, 120, kKnopfBreite, 255, m);
     cboMonat = monatsListe(this);
-    platz(cboMonat, 9960, 420, 1800, 360, m);
+    platz(cboMonat, 9960, 420, kKnopfBreite, 360, m);
     Label1->setBuddy(cboMonat);
 
     auto knopf = [&](const char* name, const QString& text, int oben, int breite, const QString& tipp) {
@@ -84,17 +92,17 @@ frmDruckVorschau::frmDruckVorschau(QWidget* parent) : QDialog(parent)
         platz(k, 9960, oben, breite, 795, m);
         return k;
     };
-    chkQuer = knopf("chkQuer", kQuer, 900, 1800, kTippQuer);
+    chkQuer = knopf("chkQuer", kQuer, 900, kKnopfBreite, kTippQuer);
     chkQuer->setCheckable(true);
-    Command5 = knopf("Command5", QStringLiteral("&Export HTML"), 1740, 1800, QString());
-    Check2 = knopf("Check2", QStringLiteral("&Ausgaben zusammenfassen"), 2580, 1800,
+    Command5 = knopf("Command5", QStringLiteral("&Export HTML"), 1740, kKnopfBreite, QString());
+    Check2 = knopf("Check2", QStringLiteral("&Ausgaben zusammenfassen"), 2580, kKnopfBreite,
                    QStringLiteral("Fixe Kosten und sonstige Kosten zu Ausgaben zusammenfassen."));
     Check2->setCheckable(true);
-    Command1 = knopf("Command1", QStringLiteral("&Drucken"), 3420, 1815, QStringLiteral("Drucke Monatsansicht"));
+    Command1 = knopf("Command1", QStringLiteral("&Drucken"), 3420, kKnopfBreite + 15, QStringLiteral("Drucke Monatsansicht"));
     Command1->setIcon(Symbole::symbol(QStringLiteral("drucken"), 24));
     cmdClose = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    platz(cmdClose, 11280, 7500, 555, 555, m);
+    platz(cmdClose, 11280 + kMehr, 7500, 555, 555, m);
 
     // The combined table lies behind the month table, at its place.
     grdAusgaben = tabellenGrid(this, "grdAusgaben", QStringLiteral("Monatsübersicht mit zusammengefassten Ausgaben"));
@@ -113,8 +121,11 @@ frmDruckVorschau::frmDruckVorschau(QWidget* parent) : QDialog(parent)
     connect(mnuQerformat, &QAction::triggered, this, [this] { mnuQerformat_Click(); });
     connect(cmdClose, &QAbstractButton::clicked, this, &QDialog::reject);
 
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->x() >= px(9900))
+            w->setProperty("rechts", w->x() - px(9960));
     Barrierefrei::namenSetzen(this);
-    groesseUndMitte(this, px(11880), m + px(8100));
+    groesseUndMitte(this, px(11880 + kMehr), m + px(8100));
 
     // The load: the main window's month, then the month table.
     m_laden = true;
@@ -234,8 +245,10 @@ void frmDruckVorschau::resizeEvent(QResizeEvent* e)
         return;
     // The grids take the room left of the buttons.
     const int m = menuLeiste->height();
+    menuLeiste->resize(width(), m);
+    rechteSpalteSetzen(this);
     const int hoehe = std::max(50, height() - m - px(955));
-    const int breite = std::max(50, width() - px(1800 + 500));
+    const int breite = std::max(50, width() - px(kKnopfBreite + 500));
     for (FlexGrid* g : {grdAusgaben, grdDruckMonat})
         g->setGeometry(px(180), m + px(120), breite, hoehe);
 }

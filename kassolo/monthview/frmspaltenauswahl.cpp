@@ -102,6 +102,7 @@ frmSpaltenAuswahl::frmSpaltenAuswahl(Art art, QWidget* parent) : QDialog(parent)
     Frame1 = new QGroupBox(QStringLiteral("Wählen Sie die zu druckenden Spalten aus"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     QFont fett = font();
+    fett.setPointSizeF(8.25);
     fett.setBold(true);
     Frame1->setFont(fett);
     Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; }"));
@@ -130,7 +131,7 @@ frmSpaltenAuswahl::frmSpaltenAuswahl(Art art, QWidget* parent) : QDialog(parent)
     connect(cmdClose, &QAbstractButton::clicked, this, &QDialog::reject);
 
     Barrierefrei::namenSetzen(this);
-    groesseUndMitte(this, px(11970), px(8070) - 30);
+    groesseUndMitte(this, px(11970), px(8070));
 
     SpaltenEinstellen();
     BemerkungSpalteUmschalten();
