@@ -2,6 +2,7 @@
 #include "testrahmen.h"
 #include "umgebung.h"
 
+#include "barrierefrei.h"
 #include "flexgrid.h"
 #include "flextabelle.h"
 #include "mainwindow/frmmain.h"
@@ -162,6 +163,7 @@ private slots:
         frmMain* f = oeffnen(u, 1);
         f->SummenNeuBerechnen();
         frmDruckVorschau d(f);
+        QVERIFY(Barrierefrei::ohneNamen(&d).isEmpty());
         const QString ordner = Testrahmen::neuerOrdner();
         int nr = 0;
         auto drucken = [&] {
@@ -222,6 +224,7 @@ private slots:
 
         // The print of the table, portrait.
         frmAnsichtSumErl d(f);
+        QVERIFY(Barrierefrei::ohneNamen(&d).isEmpty());
         const QString pdf = Testrahmen::neuerOrdner() + QStringLiteral("/erl.pdf");
         TabellenDruck::setDruckZiel(pdf);
         d.MonatsansichtDrucken();

@@ -2,6 +2,7 @@
 #include "testrahmen.h"
 #include "umgebung.h"
 
+#include "barrierefrei.h"
 #include "datengrid.h"
 #include "farben.h"
 #include "mainwindow/frmmain.h"
@@ -138,6 +139,7 @@ private slots:
         Global::gFarbe1 = 0xC0FFFF;
         Global::gFarbe2 = 0xFFFFFF;
         frmSpaltenAuswahl d(Jahresbuch::Art::Ein, f);
+        QVERIFY(Barrierefrei::ohneNamen(&d).isEmpty());
         Global::gKontoGruppe = QStringLiteral("Einnahmen");
         const QString pdf = Testrahmen::neuerOrdner() + QStringLiteral("/spalten.pdf");
         TabellenDruck::setDruckZiel(pdf);
