@@ -48,11 +48,13 @@ bool zahlLesen(const QString& roh, double* wert)
 struct ZahlFormat {
     bool gueltig = false;
     int stellen = 0;
+    int optional = 0; // trailing '#' after the point: decimals dropped when they are 0
     bool gruppen = false;
 };
 
-// "#,##0.00", "0.00", "#,##0": decimals from the digits after the point, groups when
-// there is a comma before it. Anything else shows the text as it stands.
+// "#,##0.00", "0.00", "#,##0", "#,##0.##": decimals from the digits after the point
+// ('#' ones only where they are not 0), groups when there is a comma before it. Anything
+// else shows the text as it stands.
 ZahlFormat formatLesen(const QString& f)
 {
     ZahlFormat z;
@@ -69,6 +71,8 @@ ZahlFormat formatLesen(const QString& f)
             return z;
     z.gueltig = true;
     z.stellen = int(hinten.size());
+    for (int i = int(hinten.size()) - 1; i >= 0 && hinten.at(i) == QLatin1Char('#'); --i)
+        ++z.optional;
     z.gruppen = vorne.contains(QLatin1Char(','));
     return z;
 }
@@ -106,8 +110,13 @@ QString zahlText(double wert, const ZahlFormat& f)
     if (f.gruppen)
         ganz = gruppiert(ganz);
     QString aus = (negativ && gerundet != 0 ? QStringLiteral("-") : QString()) + ganz;
-    if (f.stellen > 0)
-        aus += QLatin1Char(',') + QStringLiteral("%1").arg(gerundet % stellenTeiler, f.stellen, 10, QLatin1Char('0'));
+    if (f.stellen > 0) {
+        QString nachkomma = QStringLiteral("%1").arg(gerundet % stellenTeiler, f.stellen, 10, QLatin1Char('0'));
+        for (int i = 0; i < f.optional && nachkomma.endsWith(QLatin1Char('0')); ++i)
+            nachkomma.chop(1);
+        if (!nachkomma.isEmpty())
+            aus += QLatin1Char(',') + nachkomma;
+    }
     return aus;
 }
 

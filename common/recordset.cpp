@@ -243,6 +243,8 @@ bool RecordSet::update()
         namen << QStringLiteral("\"%1\"").arg(m_felder.at(it.key()));
         werte << it.value();
     }
+    if (m_losgeloest)
+        return imSpeicherUebernehmen();
     QSqlQuery q(m_db->verbindung());
     if (m_modus == Modus::Bearbeiten) {
         if (namen.isEmpty()) {
@@ -304,6 +306,30 @@ bool RecordSet::update()
     return true;
 }
 
+bool RecordSet::imSpeicherUebernehmen()
+{
+    if (m_modus == Modus::Bearbeiten) {
+        for (auto it = m_puffer.constBegin(); it != m_puffer.constEnd(); ++it)
+            m_zeilen[m_pos][it.key()] = it.value();
+        m_modus = Modus::Keiner;
+        m_puffer.clear();
+        emit dataChanged(index(m_pos, 0), index(m_pos, columnCount() - 1));
+        return true;
+    }
+    QVariantList neu;
+    for (int i = 0; i < m_felder.size(); ++i)
+        neu << m_puffer.value(i);
+    m_modus = Modus::Keiner;
+    m_puffer.clear();
+    const int zeile = int(m_zeilen.size());
+    beginInsertRows(QModelIndex(), zeile, zeile);
+    m_zeilen << neu;
+    m_rowids << -1;
+    endInsertRows();
+    setzePos(zeile);
+    return true;
+}
+
 bool RecordSet::deleteCurrent()
 {
     if (bof() || eof() || !m_db)
@@ -311,7 +337,7 @@ bool RecordSet::deleteCurrent()
     QSqlQuery q(m_db->verbindung());
     q.prepare(QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(m_tabelle));
     q.addBindValue(m_rowids.at(m_pos));
-    if (!q.exec()) {
+    if (!m_losgeloest && !q.exec()) {
         m_fehler = q.lastError().text();
         return false;
     }
@@ -337,7 +363,7 @@ bool RecordSet::schreibeFeld(int zeile, const QString& feld, const QVariant& wer
     q.prepare(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE rowid = ?").arg(m_tabelle, m_felder.at(i)));
     q.addBindValue(gespeichert);
     q.addBindValue(m_rowids.at(zeile));
-    if (!q.exec()) {
+    if (!m_losgeloest && !q.exec()) {
         m_fehler = q.lastError().text();
         return false;
     }
@@ -368,7 +394,7 @@ bool RecordSet::schreibeFelder(int zeile, const QList<QPair<QString, QVariant>>&
     for (const QVariant& v : gespeichert)
         q.addBindValue(v);
     q.addBindValue(m_rowids.at(zeile));
-    if (!q.exec()) {
+    if (!m_losgeloest && !q.exec()) {
         m_fehler = q.lastError().text();
         return false;
     }

@@ -81,6 +81,12 @@ public:
 
     QString letzterFehler() const { return m_fehler; }
 
+    // Detached: every change (edit/addNew + update, deleteCurrent, schreibeFeld(er), a
+    // bound grid's cell edits) is kept in the rows held here and nothing is written to
+    // the file; requery() or a new record source reads the file's rows again.
+    void setLosgeloest(bool an) { m_losgeloest = an; }
+    bool losgeloest() const { return m_losgeloest; }
+
     // Table model
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -95,6 +101,7 @@ signals:
 private:
     enum class Modus { Keiner, Bearbeiten, Neu };
     bool lade();
+    bool imSpeicherUebernehmen(); // update() of a detached record set
     bool zeileNeuLesen(qint64 rowid, QVariantList* werte);
     void setzePos(int pos);
     QString feldNameExakt(const QString& feld) const;
@@ -113,4 +120,5 @@ private:
     Modus m_modus = Modus::Keiner;
     QHash<int, QVariant> m_puffer;
     QString m_fehler;
+    bool m_losgeloest = false;
 };

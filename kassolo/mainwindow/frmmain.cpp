@@ -3,6 +3,7 @@
 #include "../categories/anmeldung.h"
 #include "../itemized/anmeldung.h"
 #include "../itemreport/anmeldung.h"
+#include "../monthview/anmeldung.h"
 #include "../yearview/jahrbetraganmeldung.h"
 #include "../yearview/jahrestabellenanmeldung.h"
 
@@ -78,6 +79,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     SteuerAnmelden();
     EinzelnachweiseAnmelden();
     EinzelBerichtAnmelden();
+    MonatsUebersichtenAnmelden();
 }
 
 RecordSet* frmMain::ado(Art art) const

@@ -306,7 +306,7 @@ void frmMain::menueAufbauen()
     connect(expEin, &QAction::triggered, this, [this] { HtmlExport::kategorien(this, Art::Ein); });
     connect(expFix, &QAction::triggered, this, [this] { HtmlExport::kategorien(this, Art::Fix); });
     connect(expSon, &QAction::triggered, this, [this] { HtmlExport::kategorien(this, Art::Sonst); });
-    connect(expMon, &QAction::triggered, this, [this] { HtmlExport::monatsUebersicht(this); });
+    connect(expMon, &QAction::triggered, this, [] { fensterZeigen(QStringLiteral("MonatsUebersichtExportieren")); });
 
     // ---- Ansicht ----
     QMenu* ansicht = leiste->addMenu(QStringLiteral("&Ansicht"));

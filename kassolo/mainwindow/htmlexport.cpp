@@ -4,10 +4,8 @@
 #include "dialoge.h"
 #include "frmmain.h"
 #include "global.h"
-#include "monatstabelle.h"
 #include "plattform.h"
 
-#include <QComboBox>
 
 namespace {
 const QString kFilter = QStringLiteral("*.html (Dateien)|*.html");
@@ -77,14 +75,4 @@ bool HtmlExport::kategorien(frmMain* f, Jahresbuch::Art art)
     // ticked 0,00 box leaves in the record set.
     f->grid(art)->commitEdit();
     return HtmlExport::speichernUndOeffnen(f, DatenGridHtml(*f->grid(art)), dateiName(art));
-}
-
-bool HtmlExport::monatsUebersicht(frmMain* f)
-{
-    if (!f || keineKonten(f, true, Jahresbuch::Art::Ein))
-        return false;
-    const int monat = f->cboMonat ? f->cboMonat->currentIndex() + 1 : Global::gMonat;
-    // Built from the main window's data as its filters show them; nothing is recomputed.
-    const MonatsTabelle tabelle(f, monat);
-    return HtmlExport::speichernUndOeffnen(f, tabelle, QStringLiteral("Monat %1.html").arg(monat));
 }

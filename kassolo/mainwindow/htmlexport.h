@@ -1,5 +1,6 @@
 #pragma once
-// The HTML exports of the main window: a category table, and the month overview.
+// The HTML exports of the main window's category tables, and the save-and-open routine
+// every table export uses.
 #include "jahresbuch.h"
 
 #include <QString>
@@ -14,8 +15,6 @@ namespace HtmlExport {
 // Asks for the path ("Einnahmen.html", ...), writes, reports and opens the file.
 // False when nothing was written (no categories, cancelled or failed).
 bool kategorien(frmMain* f, Jahresbuch::Art art);
-// "Monat <n>.html" of the selected month.
-bool monatsUebersicht(frmMain* f);
 // The file name the save dialog proposes for a kind's table.
 QString dateiName(Jahresbuch::Art art);
 // Proposes the name in the data folder (gDateiName holds it meanwhile), writes through

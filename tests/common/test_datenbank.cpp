@@ -183,6 +183,44 @@ private slots:
         QCOMPARE(frisch.data(frisch.index(1, frisch.feldIndex(QStringLiteral("janEuro")))).toDouble(), 19.99);
     }
 
+    void losgeloestBleibtDieDateiUnveraendert()
+    {
+        const QString pfad = kleineDatenbank();
+        const QByteArray vorher = pruefsumme(pfad);
+        auto db = Datenbank::oeffnen(pfad, {});
+        RecordSet rs(db);
+        rs.setLosgeloest(true);
+        QVERIFY(rs.setRecordSource(QStringLiteral("select * from Konten Order by lfdnr")));
+        // A grid's cell edit, an edit, a new row and a deletion all stay in memory.
+        QVERIFY(rs.setData(rs.index(0, rs.feldIndex(QStringLiteral("janEuro"))), 99.5));
+        QVERIFY(rs.edit());
+        QVERIFY(rs.setValue(QStringLiteral("Kname"), QStringLiteral("Licht")));
+        QVERIFY(rs.update());
+        QVERIFY(rs.schreibeFelder(2, {{QStringLiteral("Kname"), QStringLiteral("Heizung")}}));
+        QVERIFY(rs.addNew());
+        QVERIFY(rs.setValue(QStringLiteral("Kname"), QStringLiteral("Wasser")));
+        QVERIFY(rs.update());
+        QCOMPARE(rs.recordCount(), 4);
+        QCOMPARE(rs.text(QStringLiteral("Kname")), QStringLiteral("Wasser"));
+        rs.moveFirst();
+        QVERIFY(rs.deleteCurrent());
+        QCOMPARE(rs.recordCount(), 3);
+        QCOMPARE(rs.value(0, QStringLiteral("Kname")).toString(), QStringLiteral("Miete"));
+        QCOMPARE(rs.value(1, QStringLiteral("Kname")).toString(), QStringLiteral("Heizung"));
+
+        RecordSet frisch(Datenbank::oeffnen(pfad, {}));
+        QVERIFY(frisch.setRecordSource(QStringLiteral("select * from Konten Order by lfdnr")));
+        QCOMPARE(frisch.recordCount(), 3);
+        QCOMPARE(frisch.text(QStringLiteral("Kname")), QStringLiteral("Strom"));
+        QVERIFY(frisch.value(QStringLiteral("janEuro")).isNull());
+        db.reset();
+        QCOMPARE(pruefsumme(pfad), vorher);
+        // A requery reads the file's rows again.
+        QVERIFY(rs.requery());
+        QCOMPARE(rs.recordCount(), 3);
+        QCOMPARE(rs.text(QStringLiteral("Kname")), QStringLiteral("Strom"));
+    }
+
     void loeschenUnterGebundenemGrid()
     {
         // A grid bound to the record set follows the cursor while it is told of the

@@ -133,6 +133,10 @@ private slots:
         QTest::newRow("englisch ist kein Betrag") << geld << false << "1,234.56" << "1,234.56" << 0.0;
         QTest::newRow("ohne Format") << QString() << false << "1234.5" << "1234.5" << 1234.5;
         QTest::newRow("ganze Zahl") << QStringLiteral("#,##0") << false << "1234.5" << "1.235" << 1234.5;
+        const QString frei = QStringLiteral("#,##0.##");
+        QTest::newRow("freie Stellen: eine") << frei << false << "1234,5" << "1.234,5" << 1234.5;
+        QTest::newRow("freie Stellen: keine") << frei << false << "1234" << "1.234" << 1234.0;
+        QTest::newRow("freie Stellen: gerundet") << frei << false << "-0.125" << "-0,13" << -0.125;
         QTest::newRow("ISO-Datum") << QString() << true << "2024-03-05" << "05.03.2024" << 0.0;
         QTest::newRow("deutsches Datum") << QString() << true << "5.3.2024" << "05.03.2024" << 0.0;
         QTest::newRow("kein Datum") << QString() << true << "offen" << "offen" << 0.0;

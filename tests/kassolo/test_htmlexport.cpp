@@ -4,7 +4,6 @@
 
 #include "mainwindow/frmmain.h"
 #include "mainwindow/htmlexport.h"
-#include "mainwindow/monatstabelle.h"
 
 #include <QComboBox>
 #include <QToolButton>
@@ -90,57 +89,6 @@ private slots:
         QCOMPARE(p.size(), 1);
         QCOMPARE(p.at(0).text, QStringLiteral("Es sind keine Konten vorhanden \r legen Sie zuerst Konten an!"));
         QCOMPARE(p.at(0).titel, QStringLiteral("Kassolo"));
-    }
-
-    void monatsUebersichtAlsTabelle()
-    {
-        KassoloUmgebung u;
-        Geoeffnet geoeffnet;
-        frmMain* f = oeffnen(u, 5, QStringLiteral("INSERT INTO SonstigeKosten (lfdnr, Kname, maiEuro) VALUES (2, 'Kino', 12.5)"));
-        f->SummenNeuBerechnen(); // the balance the overview shows is the stored one
-        const QString ziel = u.datenPfad() + QStringLiteral("Monat 5.html");
-        Dialoge::skript().dateien << ziel;
-        QVERIFY(HtmlExport::monatsUebersicht(f));
-        QCOMPARE(Dialoge::skript().protokoll.at(0).text, QStringLiteral("Monat 5.html"));
-        QCOMPARE(geoeffnet.pfade, QStringList{ziel});
-
-        // Three incomes are the longest kind: 13 rows, sums in 7, spending in 9, balance in 11.
-        const MonatsTabelle t(f, 5);
-        QCOMPARE(t.zeilenAnzahl(), 13);
-        QCOMPARE(t.zelle(0, 3).text, QStringLiteral("Kassolo 2025"));
-        QCOMPARE(t.zelle(1, 0).text, QStringLiteral("Übersicht Monat  Mai"));
-        QCOMPARE(t.zelle(3, 0).text, QStringLiteral("Gehalt"));
-        QCOMPARE(t.zelle(3, 1).text, QStringLiteral("2.000,00"));
-        QCOMPARE(t.zelle(4, 1).text, QStringLiteral("0,00")); // listed although 0 (no filter on)
-        QCOMPARE(t.zelle(4, 6).text, QStringLiteral("Kino"));
-        QCOMPARE(t.zelle(5, 6).text, QString());
-        QCOMPARE(t.zelle(7, 6).text, QStringLiteral("Summe sonst. Kosten"));
-        QCOMPARE(t.zelle(7, 7).text, QStringLiteral("12,50"));
-        QCOMPARE(t.zelle(9, 0).text, QStringLiteral("Summe Ausgaben"));
-        QCOMPARE(t.zelle(9, 1).text, QStringLiteral("12,50"));
-        QCOMPARE(t.zelle(11, 0).text, QStringLiteral("Saldo"));
-        QCOMPARE(t.zelle(11, 1).text, QStringLiteral("1.987,50"));
-        QVERIFY(t.zelle(11, 5).fett && t.zelle(11, 5).hintergrund == 0xC0FFFF);
-
-        const QString html = dateiLesen(ziel);
-        QVERIFY(html.contains(QStringLiteral("COLSPAN=8><B>Kassolo 2025</B>")));
-        QVERIFY(html.contains(QStringLiteral("COLSPAN=2><B>Fixe Kosten</B>")));
-        QVERIFY(html.contains(QStringLiteral(">1.987,50</B></TD>")));
-    }
-
-    void titelAusDemDateinamen_data()
-    {
-        QTest::addColumn<QString>("datei");
-        QTest::addColumn<QString>("titel");
-        QTest::newRow("Standard") << QStringLiteral("2008 Kassolo.zkh") << QStringLiteral("Kassolo 2008");
-        QTest::newRow("zwei Wörter") << QStringLiteral("2008 Familie Kassolo.zkh") << QStringLiteral("Familie Kassolo 2008");
-        QTest::newRow("umbenannt") << QStringLiteral("2008 Familie.zkh") << QStringLiteral("Familie 2008");
-    }
-    void titelAusDemDateinamen()
-    {
-        QFETCH(QString, datei);
-        QFETCH(QString, titel);
-        QCOMPARE(MonatsTabelle::titel(datei, 2008), titel);
     }
 };
 

@@ -1,0 +1,81 @@
+#include "fensterteile.h"
+
+#include "global.h"
+#include "mainwindow/frmmain.h"
+#include "monate.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace MonatsFenster {
+
+void platz(QWidget* w, int links, int oben, int breite, int hoehe, int menuHoehe)
+{
+    w->setGeometry(px(links), menuHoehe + px(oben), px(breite), px(hoehe));
+}
+
+QComboBox* monatsListe(QWidget* eltern)
+{
+    auto* c = new QComboBox(eltern);
+    c->setObjectName(QStringLiteral("cboMonat"));
+    c->addItems(Monate::namen());
+    QFont f = c->font();
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    c->setFont(f);
+    c->setStyleSheet(QStringLiteral("QComboBox { background: white; color: black; }"));
+    return c;
+}
+
+void groesseUndMitte(QDialog* fenster, int breite, int hoehe)
+{
+    QScreen* s = fenster->parentWidget() ? fenster->parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect frei = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    // Room for the frame and the title bar, which are known only once the window is shown.
+    const int b = std::min(breite, frei.width() - 16);
+    const int h = std::min(hoehe, frei.height() - 40);
+    fenster->setFixedSize(b, h);
+    fenster->move(frei.left() + (frei.width() - b) / 2, frei.top() + std::max(0, (frei.height() - h - 32) / 2));
+}
+
+void rechteSpalteSetzen(QWidget* fenster)
+{
+    // The designed column starts 9960 twips from the left of an 11880 + 750 twips wide window.
+    const int links = fenster->width() - px(11880 + 750 - 9960);
+    for (QWidget* w : fenster->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QVariant versatz = w->property("rechts");
+        if (versatz.isValid())
+            w->move(links + versatz.toInt(), w->y());
+    }
+}
+
+MonatsUebersicht::Quellen quellen(frmMain* f, RecordSet& summen, const QString& monatsName)
+{
+    MonatsUebersicht::Quellen q;
+    q.buchDatei = Global::gBuchDatei;
+    q.jahr = Global::gJahr;
+    q.monatsName = monatsName;
+    if (!f)
+        return q;
+    for (Jahresbuch::Art art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst})
+        q.kategorien[size_t(art)] = f->ado(art);
+    if (f->buch()) {
+        summen.setDatenbank(f->buch());
+        // A book that cannot be read leaves the sums empty, as a failing step of the fill.
+        if (summen.setRecordSource(QStringLiteral("select * from Summen Order by Monat")))
+            q.summen = &summen;
+    }
+    q.erweitert = f->mnuSaldoBis && f->mnuSaldoBis->isChecked();
+    if (f->sbPanel1)
+        q.statusText = f->sbPanel1->text();
+    return q;
+}
+
+QString druckTitel() { return QStringLiteral("Monatsübersicht vom  ") + Monate::langesDatum(QDate::currentDate()); }
+
+} // namespace MonatsFenster

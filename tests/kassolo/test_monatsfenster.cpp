@@ -1,0 +1,236 @@
+#include "buchfixture.h"
+#include "testrahmen.h"
+#include "umgebung.h"
+
+#include "barrierefrei.h"
+#include "flexgrid.h"
+#include "flextabelle.h"
+#include "mainwindow/frmmain.h"
+#include "monthview/frmansichtsumerl.h"
+#include "monthview/frmdruckvorschau.h"
+#include "tabellendruck.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+frmMain* oeffnen(KassoloUmgebung& u, int monat, const QString& zusatz = QString())
+{
+    QDir().mkpath(u.datenPfad());
+    const QString pfad = Buchfixture::anlegen(u.datenPfad());
+    if (!zusatz.isEmpty())
+        for (const QString& sql : zusatz.split(QLatin1Char(';')))
+            Datenbank::oeffnen(pfad, {})->ausfuehren(sql);
+    return hauptfensterLaden(u, monat, QStringLiteral("2025 Kassolo.zkh"));
+}
+} // namespace
+
+class MonatsFensterTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        TabellenDruck::setDruckZiel(QString());
+        delete frmMain::instanz();
+    }
+
+    void oeffnerStelltMonatUndBoxenWiederHer_data()
+    {
+        QTest::addColumn<bool>("ausblenden");
+        QTest::newRow("Nullbeträge ausblenden") << true;
+        QTest::newRow("alle zeigen") << false;
+    }
+    void oeffnerStelltMonatUndBoxenWiederHer()
+    {
+        QFETCH(bool, ausblenden);
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 2);
+        Dialoge::skript().antworten << (ausblenden ? Dialoge::Antwort::Ja : Dialoge::Antwort::Nein);
+        bool gesehen = false;
+        imDialogAls<frmDruckVorschau>(
+            [&](frmDruckVorschau* d) {
+                gesehen = true;
+                QCOMPARE(d->cboMonat->currentIndex(), 1);
+                QCOMPARE(f->chkNullFix->isChecked(), ausblenden);
+                const FlexTabelle& t = *d->grdDruckMonat->tabelle();
+                // Erstattung (0 in February) and Tanken (none) are hidden by the filters.
+                QCOMPARE(t.zeilen(), 13);
+                QCOMPARE(t.text(3, 3), QStringLiteral("Miete"));
+                QCOMPARE(t.text(4, 3), ausblenden ? QString() : QStringLiteral("Erstattung"));
+                QCOMPARE(t.text(3, 6), ausblenden ? QString() : QStringLiteral("Tanken"));
+                QCOMPARE(t.text(7, 1), QStringLiteral("2501,75")); // recomputed before opening
+                QCOMPARE(t.text(11, 1), QStringLiteral("1701,75"));
+
+                // A month picked here moves the main window first.
+                d->cboMonat->setCurrentIndex(0);
+                d->cboMonat_Click();
+                QCOMPARE(f->cboMonat->currentIndex(), 0);
+                QCOMPARE(Global::gMonat, 1);
+                QCOMPARE(Global::gMonatIndex, 0);
+                QCOMPARE(t.text(1, 0), QStringLiteral("Übersicht Monat  Januar"));
+
+                // The combined table keeps its kind over a month change, and the
+                // landscape toggle goes back to the month table.
+                d->Check2->click();
+                QVERIFY(d->grdDruckMonat->isHidden());
+                QCOMPARE(d->dateiVorschlag(), QStringLiteral("Monat-2 1.html"));
+                d->cboMonat->setCurrentIndex(11);
+                d->cboMonat_Click();
+                QVERIFY(d->Check2->isChecked());
+                QCOMPARE(d->grdAusgaben->tabelle()->text(1, 0), QStringLiteral("Übersicht Monat  Dezember"));
+                QCOMPARE(d->dateiVorschlag(), QStringLiteral("Monat-2 12.html"));
+                d->chkQuer->click();
+                QVERIFY(!d->Check2->isChecked());
+                QVERIFY(!d->grdDruckMonat->isHidden());
+                QCOMPARE(d->chkQuer->text(), QStringLiteral("Umschalten &Hochformat"));
+                QCOMPARE(d->grdDruckMonat->tabelle()->spaltenBreite(0), 3600);
+                QCOMPARE(d->dateiVorschlag(), QStringLiteral("Monat 12.html"));
+            },
+            [](frmDruckVorschau* d) { d->cmdClose->click(); });
+        f->findChild<QAction*>(QStringLiteral("mnuFilePrint"))->trigger();
+        QVERIFY(gesehen);
+        QCOMPARE(f->cboMonat->currentIndex(), 1);
+        QCOMPARE(Global::gMonat, 2);
+        for (QToolButton* b : {f->chkNullEin, f->chkNullFix, f->chkNullSonst})
+            QVERIFY(!b->isChecked());
+        QCOMPARE(f->adoFixekosten->recordCount(), 2);
+        const auto& p = Dialoge::skript().protokoll;
+        QCOMPARE(p.size(), 1);
+        QCOMPARE(p.at(0).titel, QStringLiteral("Null-Beträge ausblenden?"));
+    }
+
+    void hinweisBeiNurAuswahlUndKeineFrageBeiGetickterBox()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 1);
+        f->chkNullEin->click();
+        f->tbAuswahl->trigger();
+        QVERIFY(Global::gNurAuswahl);
+        imDialogAls<frmDruckVorschau>([](frmDruckVorschau*) {}, [](frmDruckVorschau* d) { d->reject(); });
+        f->findChild<QAction*>(QStringLiteral("mnuUebersichtMonat"))->trigger();
+        const auto& p = Dialoge::skript().protokoll;
+        QCOMPARE(p.size(), 1);
+        QCOMPARE(p.at(0).titel, QStringLiteral("HINWEIS"));
+        QVERIFY(p.at(0).text.startsWith(QStringLiteral("Sie haben den Button [Saldo nur Auswahl] gedrückt.\n")));
+        QVERIFY(f->chkNullEin->isChecked()); // the user's own tick stays
+    }
+
+    void ohneKontenNurDieMeldung()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 1,
+                             QStringLiteral("DELETE FROM Einnahmen; DELETE FROM FixeKosten; DELETE FROM SonstigeKosten"));
+        f->findChild<QAction*>(QStringLiteral("mnuFilePrint"))->trigger();
+        f->findChild<QAction*>(QStringLiteral("mnuExpMon"))->trigger();
+        const auto& p = Dialoge::skript().protokoll;
+        QCOMPARE(p.size(), 2);
+        QCOMPARE(p.at(1).text, QStringLiteral("Es sind keine Konten vorhanden \r legen Sie zuerst Konten an!"));
+    }
+
+    void exportAusDemHauptfensterMitAktuellemSaldo()
+    {
+        KassoloUmgebung u;
+        Geoeffnet geoeffnet;
+        frmMain* f = oeffnen(u, 3);
+        // An amount changed in the book without a recomputation in the main window.
+        QVERIFY(f->adoEinnahmen->schreibeFeld(0, QStringLiteral("maeEuro"), 2100.5));
+        const QString ziel = u.datenPfad() + QStringLiteral("Monat 3.html");
+        Dialoge::skript().dateien << ziel << QString(); // then a cancelled dialog
+        QAction* exp = f->findChild<QAction*>(QStringLiteral("mnuExpMon"));
+        exp->trigger();
+        QCOMPARE(Dialoge::skript().protokoll.at(0).text, QStringLiteral("Monat 3.html"));
+        QCOMPARE(geoeffnet.pfade, QStringList{ziel});
+        const QString html = dateiLesen(ziel);
+        QVERIFY(html.contains(QStringLiteral("Kassolo 2025")));
+        QVERIFY(html.contains(QStringLiteral(">Saldo<")));
+        QVERIFY(html.contains(QStringLiteral(">2.100,5<")));
+        QCOMPARE(f->cboMonat->currentIndex(), 2);
+
+        QFile::remove(ziel);
+        exp->trigger();
+        QVERIFY(!QFile::exists(ziel));
+        QCOMPARE(Dialoge::skript().protokoll.size(), 3);
+        QVERIFY(Global::gDateiName.isEmpty());
+    }
+
+    void druckInsPdf()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 1);
+        f->SummenNeuBerechnen();
+        frmDruckVorschau d(f);
+        QVERIFY(Barrierefrei::ohneNamen(&d).isEmpty());
+        const QString ordner = Testrahmen::neuerOrdner();
+        int nr = 0;
+        auto drucken = [&] {
+            const QString pdf = ordner + QStringLiteral("/druck%1.pdf").arg(++nr);
+            TabellenDruck::setDruckZiel(pdf);
+            d.MonatDrucken();
+            QVERIFY(QFileInfo(pdf).size() > 1000);
+            QCOMPARE(TabellenDruck::letzteSeitenZahl(), 1);
+        };
+        drucken();            // portrait
+        d.chkQuer->click();   // landscape
+        drucken();
+        d.Check2->click();    // the combined table
+        drucken();
+        QVERIFY(d.grdDruckMonat->isHidden());
+    }
+
+    void erledigteKonten()
+    {
+        KassoloUmgebung u;
+        Geoeffnet geoeffnet;
+        frmMain* f = oeffnen(u, 2);
+        bool gesehen = false;
+        const QString ziel = u.datenPfad() + QStringLiteral("erl.html");
+        imDialogAls<frmAnsichtSumErl>(
+            [&](frmAnsichtSumErl* d) {
+                gesehen = true;
+                // Nothing is marked in February: the message came before the window.
+                QCOMPARE(Dialoge::skript().protokoll.size(), 1);
+                QCOMPARE(d->grdDruckMonat->tabelle()->text(2, 0), QString());
+                d->cboMonat->setCurrentIndex(0);
+                d->cboMonat_Click();
+                QCOMPARE(f->cboMonat->currentIndex(), 0);
+                const FlexTabelle& t = *d->grdDruckMonat->tabelle();
+                QCOMPARE(t.zeilen(), 1 + 9); // only the rent is marked in January
+                QCOMPARE(t.text(2, 0), QStringLiteral("Ausgaben"));
+                QCOMPARE(t.text(3, 0), QStringLiteral("Miete"));
+                QCOMPARE(t.text(6, 0), QStringLiteral("Summe nicht ausgewählt Ausgaben"));
+                QCOMPARE(t.anzeigeText(6, 1), QStringLiteral("10,13")); // -50 + 60,125
+                d->chkNotAuswahl->click();
+                QCOMPARE(t.text(6, 0), QString());
+                d->chkNotAuswahl->click();
+                QCOMPARE(t.text(6, 0), QStringLiteral("Summe nicht ausgewählt Ausgaben"));
+                QCOMPARE(d->dateiVorschlag(), QStringLiteral("Übersicht Monat Januar ausgewaehlte Konten.html"));
+                Dialoge::skript().dateien << ziel;
+                QVERIFY(d->Command5_Click());
+            },
+            [](frmAnsichtSumErl* d) { d->cmdClose->click(); });
+        f->findChild<QAction*>(QStringLiteral("mnuSumErl"))->trigger();
+        QVERIFY(gesehen);
+        const auto& p = Dialoge::skript().protokoll;
+        QCOMPARE(p.at(0).text, QStringLiteral("Es wurden keine Konten über die Checkboxen Erledigt [Erl.] ausgewählt!"));
+        QCOMPARE(p.at(0).titel, QStringLiteral("Drucke ausgewählte Konten"));
+        QVERIFY(dateiLesen(ziel).contains(QStringLiteral(">Miete<")));
+        QCOMPARE(geoeffnet.pfade, QStringList{ziel});
+        // The main window stays on the month chosen last.
+        QCOMPARE(f->cboMonat->currentIndex(), 0);
+
+        // The print of the table, portrait.
+        frmAnsichtSumErl d(f);
+        QVERIFY(Barrierefrei::ohneNamen(&d).isEmpty());
+        const QString pdf = Testrahmen::neuerOrdner() + QStringLiteral("/erl.pdf");
+        TabellenDruck::setDruckZiel(pdf);
+        d.MonatsansichtDrucken();
+        QVERIFY(QFileInfo(pdf).size() > 1000);
+    }
+};
+
+TESTKLASSE(MonatsFensterTest)
+#include "test_monatsfenster.moc"
