@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include "../categories/anmeldung.h"
+#include "../charts/anmeldung.h"
 #include "../itemized/anmeldung.h"
 #include "../yearview/jahrbetraganmeldung.h"
 #include "../yearview/jahrestabellenanmeldung.h"
@@ -76,6 +77,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     JahrBetraegeAnmelden();
     SteuerAnmelden();
     EinzelnachweiseAnmelden();
+    SummenDiagrammeAnmelden();
 }
 
 RecordSet* frmMain::ado(Art art) const
