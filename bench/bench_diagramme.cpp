@@ -55,11 +55,13 @@ int main(int argc, char** argv)
             t.start();
             frmDiagrSummen w(f);
             w.show();
+            w.Chart2D1->aufbauenWennNoetig(); // what the event loop does before painting
             w.repaint();
             oeffnen << ms(t);
             for (int k : {1, 2, 3, 4, 0}) {
                 t.start();
                 w.Option1_Click(k);
+                w.Chart2D1->aufbauenWennNoetig();
                 wahl << ms(t);
             }
             w.close();

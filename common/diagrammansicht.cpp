@@ -510,14 +510,32 @@ void DiagrammBild::tiefeMalen(QPainter* p)
             }
         }
     } else {
-        // Lines and areas: a band from each series' line back into the depth.
-        for (int r = m_reihen; r >= 1; --r) {
+        // Lines and areas: a band from each series' line back into the depth. Stacked
+        // areas are painted from the bottom up, each band followed by the front of the
+        // area above it, which hides the part of the band that lies behind that area.
+        const bool stapel = m_typ == Diagramm::Flaeche && m_stapel;
+        for (int i = 1; i <= m_reihen; ++i) {
+            const int r = stapel ? i : m_reihen + 1 - i;
             const QColor c = farbe(m_d->reihenFarbe(r));
             for (int pkt = 1; pkt < m_punkte; ++pkt) {
                 QPointF a, b;
                 if (!position(r, pkt, &a) || !position(r, pkt + 1, &b))
                     continue;
                 flaecheMalen(p, QPolygonF({a, a + v, b + v, b}), c, 0.35);
+            }
+            if (stapel && r < m_reihen) {
+                QPolygonF vorne;
+                QPointF q;
+                for (int pkt = 1; pkt <= m_punkte; ++pkt)
+                    if (position(r + 1, pkt, &q))
+                        vorne << q;
+                for (int pkt = m_punkte; pkt >= 1; --pkt)
+                    if (position(r, pkt, &q))
+                        vorne << q;
+                p->save();
+                p->setBrush(farbe(m_d->reihenFarbe(r + 1)));
+                p->drawPolygon(vorne);
+                p->restore();
             }
         }
     }
