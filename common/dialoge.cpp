@@ -178,7 +178,7 @@ QString ComDialog::filterAlsQt(const QString& filter)
 
 namespace {
 QString dateiDialog(bool speichern, QWidget* besitzer, const QString& filter, const QString& titel,
-                    const QString& startOrdner, const QString& vorschlag)
+                    const QString& startOrdner, const QString& vorschlag, const QString& standardEndung = QString())
 {
     if (g_skript.aktiv) {
         protokolliere(speichern ? QStringLiteral("speichern") : QStringLiteral("oeffnen"), titel, vorschlag);
@@ -195,6 +195,8 @@ QString dateiDialog(bool speichern, QWidget* besitzer, const QString& filter, co
     dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
     if (speichern && !vorschlag.isEmpty())
         dlg.selectFile(vorschlag);
+    if (!standardEndung.isEmpty())
+        dlg.setDefaultSuffix(standardEndung);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return QString();
     return QDir::toNativeSeparators(dlg.selectedFiles().first());
@@ -207,9 +209,9 @@ QString ComDialog::ShowOpen(QWidget* besitzer, const QString& filter, const QStr
 }
 
 QString ComDialog::ShowSave(QWidget* besitzer, const QString& filter, const QString& titel, const QString& startOrdner,
-                            const QString& vorschlag)
+                            const QString& vorschlag, const QString& standardEndung)
 {
-    return dateiDialog(true, besitzer, filter, titel, startOrdner, vorschlag);
+    return dateiDialog(true, besitzer, filter, titel, startOrdner, vorschlag, standardEndung);
 }
 
 int FarbAuswahl::FarbeWaehlen(QWidget* besitzer, bool vollstaendig)

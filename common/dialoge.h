@@ -62,8 +62,10 @@ void skriptBeenden();
 namespace ComDialog {
 QString ShowOpen(QWidget* besitzer, const QString& filter, const QString& titel, const QString& startOrdner);
 // vorschlag is the file name proposed in the name box (the caller's gDateiName).
+// standardEndung ("bmp") is added to a name typed without one before the dialog asks
+// about replacing an existing file.
 QString ShowSave(QWidget* besitzer, const QString& filter, const QString& titel, const QString& startOrdner,
-                 const QString& vorschlag);
+                 const QString& vorschlag, const QString& standardEndung = QString());
 // "a|b|c|d" to Qt's "a (b);;c (d)" form; a trailing "|" makes no difference.
 QString filterAlsQt(const QString& filter);
 } // namespace ComDialog

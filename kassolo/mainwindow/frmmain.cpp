@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include "../categories/anmeldung.h"
+#include "../charts/anmeldung.h"
 #include "../itemized/anmeldung.h"
 #include "../itemreport/anmeldung.h"
 #include "../monthview/anmeldung.h"
@@ -80,6 +81,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     EinzelnachweiseAnmelden();
     EinzelBerichtAnmelden();
     MonatsUebersichtenAnmelden();
+    SummenDiagrammeAnmelden();
 }
 
 RecordSet* frmMain::ado(Art art) const

@@ -1,0 +1,181 @@
+#include "frmdiagrsummen.h"
+
+#include "barrierefrei.h"
+#include "datenbank.h"
+#include "diagramm.h"
+#include "global.h"
+#include "jahresbuch.h"
+#include "mainwindow/frmmain.h"
+#include "recordset.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace {
+QFont rahmenSchrift(QFont f)
+{
+    f.setBold(true);
+    return f;
+}
+
+QGroupBox* rahmen(const QString& titel, const char* name)
+{
+    auto* g = new QGroupBox(titel);
+    g->setObjectName(QLatin1String(name));
+    g->setFont(rahmenSchrift(g->font()));
+    g->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; }"));
+    return g;
+}
+} // namespace
+
+frmDiagrSummen::frmDiagrSummen(Fenster art, QWidget* parent)
+    : DiagrammRahmen(*DiagrammVarianten::variante(SummenDiagramm::zwilling(art).fenster), Global::gDatenPfad, parent),
+      m_z(SummenDiagramm::zwilling(art))
+{
+    setWindowTitle(m_z.titel);
+
+    frOptionen = rahmen(QStringLiteral("Optionen Text"), "frOptionen");
+    for (int i = 0; i < m_z.schalter.size(); ++i) {
+        const SummenDiagramm::BlockSchalter& s = m_z.schalter.at(i);
+        auto* b = new QPushButton(s.anfang, frOptionen);
+        b->setObjectName(s.name);
+        b->setCheckable(true);
+        b->setFont(QFont());
+        b->setGeometry(px(120), px(m_z.schalterOben.at(i)), px(2055), px(m_z.schalterHoehe));
+        connect(b, &QPushButton::clicked, this, [this, i] { blockSchalter_Click(i); });
+        blockSchalter << b;
+    }
+    chkDezimal = new QPushButton(QStringLiteral("Kommastellen ein"), frOptionen);
+    chkDezimal->setObjectName(QStringLiteral("chkDezimal"));
+    chkDezimal->setCheckable(true);
+    chkDezimal->setFont(QFont());
+    chkDezimal->setToolTip(QStringLiteral("Kommastellen ein- / ausschalten"));
+    chkDezimal->setGeometry(px(120), px(m_z.schalterOben.last()), px(2055), px(m_z.schalterHoehe));
+    connect(chkDezimal, &QPushButton::clicked, this, &frmDiagrSummen::chkDezimal_Click);
+    rahmenHinzufuegen(frOptionen, m_z.optionenLinks, m_z.optionenBreite, 2115);
+
+    frDaten = rahmen(QStringLiteral("Daten Auswahl:"), "frDaten");
+    for (int k = 0; k < 5; ++k) {
+        auto* b = new QPushButton(m_z.wahlen[k].titel, frDaten);
+        b->setObjectName(QStringLiteral("Option1_%1").arg(k));
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        b->setFont(QFont());
+        const auto& o = m_z.optionOrte[k];
+        b->setGeometry(px(o[0]), px(o[1]), px(o[2]), px(o[3]));
+        connect(b, &QPushButton::clicked, this, [this, k] { Option1_Click(k); });
+        Option1[k] = b;
+    }
+    Option1[0]->setChecked(true);
+    rahmenHinzufuegen(frDaten, m_z.datenLinks, m_z.datenBreite, 2115);
+    for (QGroupBox* g : {frmDreiD, frWerte}) {
+        g->setFont(rahmenSchrift(g->font()));
+        g->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; }"));
+        for (QWidget* w : g->findChildren<QWidget*>())
+            w->setFont(QFont());
+    }
+    laden();
+}
+
+frmDiagrSummen::~frmDiagrSummen() = default;
+
+void frmDiagrSummen::laden()
+{
+    mLaden = true;
+    // The book is opened by its absolute path and only read.
+    adoSummen = new RecordSet(this);
+    m_db = Datenbank::oeffnen(Global::gDatenPfad + Global::gBuchDatei, {Jahresbuch::Summen}, nullptr, nullptr,
+                              true, {Jahresbuch::Summen});
+    if (m_db) {
+        adoSummen->setDatenbank(m_db);
+        if (!adoSummen->setRecordSource(m_z.quelle))
+            qWarning() << "Summen nicht lesbar:" << adoSummen->letzterFehler();
+    }
+    Diagramm* d = diagramm();
+    d->bindeAn(adoSummen);
+    SummenDiagramm::einrichten(*d, m_z, Global::gJahr, 11595, twipsProPixel());
+    opt3D_Click(1);
+    if (frmMain* haupt = frmMain::instanz(); haupt && haupt->isVisible())
+        wieHauptfenster(haupt);
+    else
+        resize(px(11595 + 120 + 200), px(5595 + 2115 + 400));
+}
+
+void frmDiagrSummen::oeffnen(Fenster art)
+{
+    frmDiagrSummen dlg(art, frmMain::instanz());
+    dlg.exec();
+}
+
+void frmDiagrSummen::aktivieren()
+{
+    Diagramm* d = diagramm();
+    SummenDiagramm::beschriftungenAnlegen(*d, m_z, *adoSummen);
+    DiagrEinstLesen();
+    mLaden = false;
+    // The stored data choice is drawn at once, "Alle" included.
+    Option1_Click(datenWahl());
+    frmMain* haupt = frmMain::instanz();
+    fensterGrenzenAnwenden(haupt && haupt->isVisible() ? haupt : nullptr);
+}
+
+int frmDiagrSummen::datenWahl() const
+{
+    for (int k = 0; k < 5; ++k)
+        if (Option1[k]->isChecked())
+            return k;
+    return 0;
+}
+
+QVector<bool> frmDiagrSummen::bloeckeAn() const
+{
+    QVector<bool> an(m_z.blockAnzahl(), false);
+    for (int i = 0; i < blockSchalter.size(); ++i)
+        an[m_z.schalter.at(i).block - 1] = blockSchalter.at(i)->isChecked();
+    return an;
+}
+
+void frmDiagrSummen::Option1_Click(int index)
+{
+    if (mLaden || index < 0 || index > 4)
+        return;
+    Option1[index]->setChecked(true);
+    SummenDiagramm::datenWahl(*diagramm(), m_z, index, *adoSummen, Global::gJahr, bloeckeAn(), chkDezimal->isChecked());
+    chkDezimal->setText(chkDezimal->isChecked() ? QStringLiteral("Komma aus") : QStringLiteral("Komma ein"));
+}
+
+void frmDiagrSummen::blockSchalter_Click(int nummer)
+{
+    if (nummer < 0 || nummer >= blockSchalter.size())
+        return;
+    const SummenDiagramm::BlockSchalter& s = m_z.schalter.at(nummer);
+    const bool an = blockSchalter.at(nummer)->isChecked();
+    SummenDiagramm::blockZeigen(*diagramm(), s.block, an);
+    blockSchalter.at(nummer)->setText(an ? s.an : s.aus);
+}
+
+void frmDiagrSummen::chkDezimal_Click()
+{
+    SummenDiagramm::dezimalSchalten(*diagramm(), m_z, datenWahl(), *adoSummen, chkDezimal->isChecked());
+    chkDezimal->setText(chkDezimal->isChecked() ? QStringLiteral("Komma aus") : QStringLiteral("Komma ein"));
+}
+
+int frmDiagrSummen::wertLesen(DiagrEinst::Wert wert) const
+{
+    if (wert == DiagrEinst::Wert::Datenwahl)
+        return datenWahl();
+    return DiagrammRahmen::wertLesen(wert);
+}
+
+bool frmDiagrSummen::wertAnwenden(DiagrEinst::Wert wert, int zahl)
+{
+    if (wert != DiagrEinst::Wert::Datenwahl)
+        return DiagrammRahmen::wertAnwenden(wert, zahl);
+    if (zahl < 0 || zahl > 4)
+        return false;
+    if (!Option1[zahl]->isChecked()) {
+        Option1[zahl]->setChecked(true);
+        Option1_Click(zahl); // does nothing while loading
+    }
+    return true;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The two charts of the month totals, "frmDiagrSummen" ("Diagramme Kassolo") and
+// "frmDiagrSaldo" (" Grafische Übersicht Saldo"): one class, the twin table of
+// summendiagramm.h says what differs. Each reads table Summen of the open book through
+// a read-only connection of its own, carries the chart frame, the value-label switches
+// ("Optionen Text") and the data choice ("Daten Auswahl:"), and writes nothing to the book.
+#include "diagrammrahmen.h"
+#include "summendiagramm.h"
+
+#include <QVector>
+#include <array>
+#include <memory>
+
+class Datenbank;
+class QGroupBox;
+class QPushButton;
+class RecordSet;
+
+class frmDiagrSummen : public DiagrammRahmen
+{
+    Q_OBJECT
+public:
+    using Fenster = SummenDiagramm::Fenster;
+    explicit frmDiagrSummen(Fenster art, QWidget* parent = nullptr);
+    ~frmDiagrSummen() override;
+
+    // Shows the window modally over the main window.
+    static void oeffnen(Fenster art);
+
+    const SummenDiagramm::Zwilling& zwilling() const { return m_z; }
+    RecordSet* recordSet() const { return adoSummen; }
+
+    // Handlers, public so that tests drive them as a user would.
+    void Option1_Click(int index);
+    void blockSchalter_Click(int nummer); // 0-based among the window's block switches
+    void chkDezimal_Click();
+    int datenWahl() const;
+    // The activation: value labels, settings file, the choice's rebuild, the limits.
+    void aktivieren() override;
+
+    bool mLaden = true;
+
+    QGroupBox* frOptionen = nullptr;
+    QGroupBox* frDaten = nullptr;
+    QVector<QPushButton*> blockSchalter; // chkEinnahmen, chkAusgaben, [chkSonst,] chkSaldo
+    QPushButton* chkDezimal = nullptr;
+    std::array<QPushButton*, 5> Option1{};
+
+protected:
+    int wertLesen(DiagrEinst::Wert wert) const override;
+    bool wertAnwenden(DiagrEinst::Wert wert, int zahl) override;
+
+private:
+    void laden();
+    QVector<bool> bloeckeAn() const;
+
+    const SummenDiagramm::Zwilling& m_z;
+    std::shared_ptr<Datenbank> m_db;
+    RecordSet* adoSummen = nullptr;
+};
