@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include "../accounts/anmeldung.h"
 #include "../categories/anmeldung.h"
 #include "../itemized/anmeldung.h"
 #include "../yearview/jahrbetraganmeldung.h"
@@ -76,6 +77,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     JahrBetraegeAnmelden();
     SteuerAnmelden();
     EinzelnachweiseAnmelden();
+    KontenAnmelden();
 }
 
 RecordSet* frmMain::ado(Art art) const
