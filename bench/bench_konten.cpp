@@ -84,6 +84,10 @@ int main(int argc, char** argv)
     auto db = Konten::oeffnen(pfad, nullptr);
     RecordSet rs(db);
     (void)rs.setRecordSource(Konten::buchungenQuelle());
+    const double nurOeffnen = messen(7, [&] { auto d = Konten::oeffnen(pfad, nullptr); });
+    const double nurLaden = messen(7, [&] { (void)rs.requery(); });
+    const double nurSumme = messen(21, [&] { stand = Konten::kontoStand(*db); });
+    std::printf("  davon Datei öffnen %.1f ms, Buchungen laden %.1f ms, Saldo in SQL %.2f ms\n", nurOeffnen, nurLaden, nurSumme);
     int runde = 0;
     const double neuRechnen = messen(21, [&] {
         (void)rs.schreibeFeld(1000, QStringLiteral("Ausgaben"), 10.0 + ++runde);
@@ -91,6 +95,10 @@ int main(int argc, char** argv)
         (void)Konten::kontoStandSpeichern(*db, stand);
     });
     std::printf("Betrag ändern und Saldo neu berechnen: %.2f ms\n", neuRechnen);
+    const double speichern = messen(21, [&] { (void)Konten::kontoStandSpeichern(*db, stand); });
+    const double schreiben = messen(21, [&] { (void)rs.schreibeFeld(1000, QStringLiteral("Ausgaben"), 10.0 + ++runde); });
+    std::printf("  davon Betrag schreiben %.2f ms, Saldo berechnen %.2f ms, KontoStand speichern %.2f ms\n", schreiben, nurSumme,
+                speichern);
 
     const double filter = messen(7, [&] { Konten::zweckFilter(rs, QStringLiteral("miete1")); });
     std::printf("Filter Verwendungszweck (%d Treffer): %.1f ms\n", rs.recordCount(), filter);

@@ -55,7 +55,7 @@ QString nameFehler(const QString& name)
     const QString n = name.trimmed();
     if (n.isEmpty())
         return QStringLiteral("Das Eigabefeld  [Konto - Name]  muß ausgefüllt sein!");
-    static const QString verboten = QStringLiteral("\\/:*?\"<>|;,");
+    static const QString verboten = QStringLiteral("\\/:*?\"<>|");
     for (const QChar c : n) {
         if (verboten.contains(c))
             return QStringLiteral("Der Konto-Name darf das Zeichen %1 nicht enthalten.").arg(c);
@@ -142,7 +142,9 @@ std::shared_ptr<Datenbank> oeffnen(const QString& pfad, QString* meldung, bool* 
         lesend = !Global::SchreibschutzEntfernen(pfad);
     if (nurLesen)
         *nurLesen = lesend;
-    return Datenbank::oeffnen(pfad, pflichtTabellen(), meldung, nullptr, lesend);
+    // The bookings are checked by SQLite as they are read; a check of the whole file would
+    // cost more than the opening itself on a long account.
+    return Datenbank::oeffnen(pfad, pflichtTabellen(), meldung, nullptr, lesend, {QStringLiteral("StammDaten")});
 }
 
 bool standLesen(const QString& text, Geld* stand)

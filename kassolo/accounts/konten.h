@@ -36,8 +36,8 @@ QString ordner(const QString& datenPfad);
 // "Konto " + the name without blanks around it + ".zkk".
 QString dateiName(const QString& name);
 // A name the user typed (or pasted) for a new account: "" when it can name a file, else
-// the German reason. Checked after trimming: empty, \ / : * ? " < > | ; , ".", and
-// control characters are refused.
+// the German reason. Checked after trimming: empty, \ / : * ? " < > |, "..", and
+// control characters are refused (typing keeps ; , . out as well).
 QString nameFehler(const QString& name);
 // Only files whose names begin with "Konto" (exact letter case) are opened.
 bool istKontoDatei(const QString& dateiName);

@@ -28,6 +28,8 @@ CREATE TABLE Buchungen (
   Anmerkung TEXT DEFAULT ''
 );
 CREATE INDEX BuchungenDatumNr ON Buchungen (Datum, Nr);
+-- The balance is summed from this index alone, without reading the texts of the bookings.
+CREATE INDEX BuchungenBetraege ON Buchungen (Einnahmen, Ausgaben);
 
 INSERT INTO StammDaten (KontoName, Bank, KontNR, BLZ, Inhaber, KontoStand) VALUES ('', '', '', '', '', 0);
 INSERT INTO Buchungen (Nr, Datum, Verwendungszweck, Einnahmen, Ausgaben, Saldo, Erledigt, Anmerkung)
