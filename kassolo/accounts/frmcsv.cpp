@@ -95,7 +95,9 @@ void frmCSV::aufbauen()
     Label2->setGeometry(tw(5820, 120, 7035, 1455));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setFont(fett);
+    QFont hinweis = fett;
+    hinweis.setPointSizeF(7.5); // the four lines fit the box on every screen
+    Label2->setFont(hinweis);
     Label3 = new QLabel(QStringLiteral("Daten aus CSV - Datei"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(tw(5760, 1680, 2595, 315));
