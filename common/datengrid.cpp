@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -32,6 +33,9 @@ struct SpalteInfo {
     bool kontrollkaestchen = false;
     QStringList werte;
     int werteZeilen = 5;
+    QPointer<RecordSet> liste; // the two-column drop-down
+    QString listeText;
+    QString listeBetrag;
     bool fett = false;
     int ausrichtung = 0; // Qt::Alignment; 0 = by format
 };
@@ -408,7 +412,9 @@ public:
     {
         const SpalteInfo* i = m_modell->infoVon(index.column());
         QWidget* editor = nullptr;
-        if (i && !i->werte.isEmpty()) {
+        if (i && i->liste) {
+            editor = auswahlListe(parent, *i, index.column());
+        } else if (i && !i->werte.isEmpty()) {
             auto* c = new QComboBox(parent);
             c->addItems(i->werte);
             c->setEditable(true);
@@ -447,12 +453,50 @@ public:
     {
         if (auto* c = qobject_cast<QComboBox*>(editor)) {
             model->setData(index, c->currentText(), Qt::EditRole);
+            const QVariant gewaehlt = c->property("listenZeile");
+            if (gewaehlt.isValid()) {
+                c->setProperty("listenZeile", QVariant());
+                if (c->currentIndex() == gewaehlt.toInt() && c->itemText(gewaehlt.toInt()) == c->currentText())
+                    emit m_grid->listeGewaehlt(index.column(), gewaehlt.toInt());
+            }
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);
     }
 
 private:
+    // The drop-down of two columns: the names, and the amounts right-aligned beside them.
+    static QComboBox* auswahlListe(QWidget* parent, const SpalteInfo& i, int spalte)
+    {
+        auto* c = new QComboBox(parent);
+        const RecordSet& rs = *i.liste;
+        auto* m = new QStandardItemModel(rs.recordCount(), 2, c);
+        const int text = rs.feldIndex(i.listeText);
+        const int betrag = rs.feldIndex(i.listeBetrag);
+        for (int z = 0; z < rs.recordCount(); ++z) {
+            m->setItem(z, 0, new QStandardItem(rs.wert(z, text).toString()));
+            auto* b = new QStandardItem(betrag < 0 ? QString() : Geld::ausVariant(rs.wert(z, betrag)).text());
+            b->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m->setItem(z, 1, b);
+        }
+        auto* v = new QTableView;
+        v->horizontalHeader()->hide();
+        v->verticalHeader()->hide();
+        v->setSelectionBehavior(QAbstractItemView::SelectRows);
+        v->setShowGrid(false);
+        c->setModel(m);
+        c->setView(v);
+        c->setModelColumn(0);
+        c->setEditable(true);
+        c->setMaxVisibleItems(i.werteZeilen);
+        v->resizeColumnsToContents();
+        v->setMinimumWidth(v->columnWidth(0) + v->columnWidth(1) + 24);
+        QObject::connect(c, qOverload<int>(&QComboBox::activated), c,
+                         [c](int zeile) { c->setProperty("listenZeile", zeile); });
+        c->setProperty("listeSpalte", spalte);
+        return c;
+    }
+
     DatenGrid* m_grid;
     GridModell* m_modell;
 };
@@ -673,6 +717,14 @@ bool DatenGrid::knopf(const QString& feld) const
 }
 void DatenGrid::setKontrollkaestchen(const QString& feld, bool an) { m_modell->info(feld).kontrollkaestchen = an; }
 void DatenGrid::setWerteListe(const QString& feld, const QStringList& werte) { m_modell->info(feld).werte = werte; }
+void DatenGrid::setAuswahlListe(const QString& feld, RecordSet* liste, const QString& textFeld, const QString& betragFeld)
+{
+    SpalteInfo& i = m_modell->info(feld);
+    i.liste = liste;
+    i.listeText = textFeld;
+    i.listeBetrag = betragFeld;
+}
+
 QStringList DatenGrid::werteListe(const QString& feld) const
 {
     const SpalteInfo* i = m_modell->infoVon(m_modell->spalteVon(feld));

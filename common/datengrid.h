@@ -66,6 +66,10 @@ public:
     void setKontrollkaestchen(const QString& feld, bool an);
     void setWerteListe(const QString& feld, const QStringList& werte);
     QStringList werteListe(const QString& feld) const;
+    // A drop-down of two columns on a column, filled from a record set each time it opens:
+    // the text field and an amount field shown "1.234,56". A pick writes the row's text into
+    // the cell and is reported by listeGewaehlt; nullptr takes the list off the column.
+    void setAuswahlListe(const QString& feld, RecordSet* liste, const QString& textFeld, const QString& betragFeld);
     // How many entries the drop-down of a column's value list shows at a time (5 unless
     // set; a number below 1 is passed over).
     void setWerteListeZeilen(const QString& feld, int anzahl);
@@ -147,6 +151,8 @@ public:
 
 signals:
     void knopfGeklickt(int spalte);
+    // A row of a column's two-column drop-down was picked (its row in the record set).
+    void listeGewaehlt(int spalte, int listenZeile);
     void zelleGeaendert(int spalte);
     void doppelklick();
     // A mouse button released over the rows area (zeile -1 below the last row).

@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include "../accounts/anmeldung.h"
 #include "../categories/anmeldung.h"
 #include "../charts/anmeldung.h"
 #include "../itemized/anmeldung.h"
@@ -82,6 +83,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     EinzelBerichtAnmelden();
     MonatsUebersichtenAnmelden();
     SummenDiagrammeAnmelden();
+    KontenAnmelden();
 }
 
 RecordSet* frmMain::ado(Art art) const

@@ -1,0 +1,149 @@
+// The bank accounts on large files: opening an account of 50,000 bookings with its balance
+// (the bookings bound as the account window binds them, and the balance summed in SQL),
+// the full recomputation after one amount, the purpose filter over all bookings, the sum of
+// all accounts over 50 balance files, and the CSV import of 10,000 lines in one transaction.
+// Prints the median of several runs.
+#include "accounts/konten.h"
+#include "csvdatei.h"
+#include "datenbank.h"
+#include "recordset.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+constexpr int kBuchungen = 50000;
+const QString kVorlage = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/Konto.zkx");
+
+void kontoAnlegen(const QString& pfad, int buchungen)
+{
+    Konten::anlegen(kVorlage, pfad);
+    auto db = Konten::oeffnen(pfad, nullptr);
+    Konten::Stammdaten s;
+    s.kontoName = QStringLiteral("Giro");
+    s.stand = Geld::ausCent(100000);
+    Konten::ersteOeffnung(*db, s, QDate(2020, 1, 1));
+    Datenbank::Transaktion t(*db);
+    const QStringList zwecke = {QStringLiteral("Miete"), QStringLiteral("Gehalt"), QStringLiteral("Bäckerei"),
+                                QStringLiteral("Strom"), QStringLiteral("Versicherung"), QStringLiteral("Tanken")};
+    for (int i = 0; i < buchungen; ++i) {
+        const bool ein = i % 5 == 0;
+        (void)db->ausfuehren(QStringLiteral("INSERT INTO Buchungen (Nr, Datum, Verwendungszweck, Einnahmen, Ausgaben) "
+                                            "VALUES (?, ?, ?, ?, ?)"),
+                             {i + 2, QDate(2020, 1, 1).addDays(i % 1500), zwecke.at(i % zwecke.size()) + QString::number(i % 40),
+                              ein ? 100.0 + i % 50 : 0.0, ein ? 0.0 : 0.5 + i % 97});
+    }
+    (void)t.commit();
+}
+
+double median(QList<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    return werte.at(werte.size() / 2);
+}
+
+double messen(int runden, const std::function<void()>& schritt)
+{
+    QList<double> ms;
+    for (int i = 0; i < runden; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        schritt();
+        ms << uhr.nsecsElapsed() / 1e6;
+    }
+    return median(ms);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir tmp;
+    const QString ordner = tmp.path() + QStringLiteral("/Bankkonten");
+    QDir().mkpath(ordner);
+    const QString pfad = ordner + QStringLiteral("/Konto Giro.zkk");
+    kontoAnlegen(pfad, kBuchungen);
+
+    Geld stand;
+    int zeilen = 0;
+    const double oeffnen = messen(7, [&] {
+        auto db = Konten::oeffnen(pfad, nullptr);
+        RecordSet rs(db);
+        (void)rs.setRecordSource(Konten::buchungenQuelle());
+        stand = Konten::kontoStand(*db);
+        zeilen = rs.recordCount();
+    });
+    std::printf("Konto mit %d Buchungen öffnen, mit Saldo: %.1f ms (Saldo %s)\n", zeilen, oeffnen, qPrintable(stand.text()));
+
+    auto db = Konten::oeffnen(pfad, nullptr);
+    RecordSet rs(db);
+    (void)rs.setRecordSource(Konten::buchungenQuelle());
+    const double nurOeffnen = messen(7, [&] { auto d = Konten::oeffnen(pfad, nullptr); });
+    const double nurLaden = messen(7, [&] { (void)rs.requery(); });
+    const double nurSumme = messen(21, [&] { stand = Konten::kontoStand(*db); });
+    std::printf("  davon Datei öffnen %.1f ms, Buchungen laden %.1f ms, Saldo in SQL %.2f ms\n", nurOeffnen, nurLaden, nurSumme);
+    int runde = 0;
+    const double neuRechnen = messen(21, [&] {
+        (void)rs.schreibeFeld(1000, QStringLiteral("Ausgaben"), 10.0 + ++runde);
+        stand = Konten::kontoStand(*db);
+        (void)Konten::kontoStandSpeichern(*db, stand);
+    });
+    std::printf("Betrag ändern und Saldo neu berechnen: %.2f ms\n", neuRechnen);
+    const double speichern = messen(21, [&] { (void)Konten::kontoStandSpeichern(*db, stand); });
+    const double schreiben = messen(21, [&] { (void)rs.schreibeFeld(1000, QStringLiteral("Ausgaben"), 10.0 + ++runde); });
+    std::printf("  davon Betrag schreiben %.2f ms, Saldo berechnen %.2f ms, KontoStand speichern %.2f ms\n", schreiben, nurSumme,
+                speichern);
+
+    const double filter = messen(7, [&] { Konten::zweckFilter(rs, QStringLiteral("miete1")); });
+    std::printf("Filter Verwendungszweck (%d Treffer): %.1f ms\n", rs.recordCount(), filter);
+
+    for (int i = 0; i < 50; ++i) {
+        QFile f(ordner + QStringLiteral("/Konto %1.zkk").arg(i));
+        (void)f.open(QIODevice::WriteOnly);
+        Konten::saldoSchreiben(ordner + QStringLiteral("/Konto %1.txt").arg(i), Geld::ausCent(12345 * i));
+    }
+    Konten::SummeAllerKonten summe;
+    const double summieren = messen(21, [&] { summe = Konten::summeAllerKonten(ordner, QStringLiteral("Konto Giro.zkk"), stand); });
+    std::printf("Summe aller Konten über 51 Saldodateien: %.2f ms (%s)\n", summieren, qPrintable(summe.betrag.text()));
+
+    QByteArray csv = "Buchungstag;Text;Betrag;Info\r\n";
+    for (int i = 0; i < 10000; ++i)
+        csv += QStringLiteral("%1;\"Umsatz; Nr. %2\";%3;Info %2\r\n")
+                   .arg(QDate(2021, 1, 1).addDays(i % 365).toString(QStringLiteral("dd.MM.yyyy")))
+                   .arg(i)
+                   .arg(i % 3 ? QStringLiteral("-%1,%2").arg(i % 500).arg(i % 100, 2, 10, QLatin1Char('0'))
+                              : QStringLiteral("%1,00").arg(1000 + i))
+                   .toUtf8();
+    const QString csvPfad = tmp.path() + QStringLiteral("/auszug.csv");
+    QFile f(csvPfad);
+    (void)f.open(QIODevice::WriteOnly);
+    f.write(csv);
+    f.close();
+    QList<double> importe;
+    Konten::CsvErgebnis e;
+    for (int i = 0; i < 5; ++i) {
+        const QString ziel = ordner + QStringLiteral("/Konto Import%1.zkk").arg(i);
+        Konten::anlegen(kVorlage, ziel);
+        auto idb = Konten::oeffnen(ziel, nullptr);
+        QElapsedTimer uhr;
+        uhr.start();
+        QList<QStringList> z;
+        CsvDatei::lesen(csvPfad, &z);
+        Konten::CsvZuordnung zu;
+        zu.datum = 0;
+        zu.zweck = 1;
+        zu.betrag = 2;
+        zu.anmerkung = 3;
+        e = Konten::csvImportieren(*idb, z, Konten::kopfZeile(z), zu);
+        importe << uhr.nsecsElapsed() / 1e6;
+    }
+    std::printf("CSV-Import von 10.000 Zeilen (lesen, prüfen, eine Transaktion): %.1f ms (%s)\n", median(importe),
+                qPrintable(Konten::csvBericht(e)));
+    return 0;
+}

@@ -1,0 +1,12 @@
+#include "anmeldung.h"
+
+#include "frmbankkneu.h"
+#include "mainwindow/frmmain.h"
+
+void KontenAnmelden()
+{
+    frmMain::fensterAnmelden(QStringLiteral("frmBankkNeu"), [] {
+        frmBankkNeu dlg(frmMain::instanz());
+        dlg.exec();
+    });
+}

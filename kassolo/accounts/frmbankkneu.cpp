@@ -1,0 +1,348 @@
+#include "frmbankkneu.h"
+
+#include "barrierefrei.h"
+#include "bildknopf.h"
+#include "dialoge.h"
+#include "frmkonten.h"
+#include "global.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+constexpr int kTwips = 15;
+QRect tw(int l, int t, int w, int h) { return QRect(l / kTwips, t / kTwips, w / kTwips, h / kTwips); }
+const QString kHellgruen = QStringLiteral("background-color: #C0FFC0;");
+const QString kHellgrau = QStringLiteral("background-color: #C0C0C0;");
+const QString kNamensZeichen = QStringLiteral("\\/<>*.?:;,|\"");
+} // namespace
+
+frmBankkNeu::frmBankkNeu(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmBankkNeu"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral(" Haushaltskasse oder Girokonto anlegen"));
+    setFixedSize(9210 / kTwips, 5970 / kTwips);
+    aufbauen();
+    // Loading: the folder is made when missing; the balance shows as an amount.
+    QDir().mkpath(Konten::ordner(Global::gDatenPfad));
+    txtKtoStand_LostFocus();
+    dateiListeLesen();
+    Barrierefrei::namenSetzen(this);
+}
+
+void frmBankkNeu::aufbauen()
+{
+    QFont fett = font();
+    fett.setBold(true);
+    fett.setPointSizeF(9.75);
+    QFont rahmen = fett;
+    rahmen.setPointSize(12);
+
+    Label1 = new QLabel(QStringLiteral("Hier können Sie eine Haushaltskasse führen.\r\n"
+                                       "Tragen Sie dazu Geld- Einlagen und Entnahmen in die Tabelle ein.\r\n"
+                                       " Sie können auch Ihre Buchungen von Sparbüchern oder sonstigen Bankkonten hier "
+                                       "eintragen."),
+                        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(tw(120, 60, 8970, 900));
+    Label1->setWordWrap(true);
+    Label1->setFont(fett);
+    Label1->setStyleSheet(QStringLiteral("color: #000080;"));
+
+    Frame1 = new QGroupBox(QStringLiteral("Öffnen"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(tw(120, 1020, 3600, 4200));
+    Frame1->setFont(rahmen);
+    Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; }"));
+    filFiles = new QListWidget(Frame1);
+    filFiles->setObjectName(QStringLiteral("filFiles"));
+    filFiles->setGeometry(tw(120, 360, 3360, 2280));
+    filFiles->setFont(font());
+    filFiles->setToolTip(QStringLiteral("Mit Doppelklick Konto öffnen"));
+    filFiles->setAccessibleName(QStringLiteral("Konten"));
+    connect(filFiles, &QListWidget::itemClicked, this, [this] { filFiles_Click(); });
+    connect(filFiles, &QListWidget::itemDoubleClicked, this, [this] { cmdOK_Click(); });
+    lblFileName = new QLabel(Frame1);
+    lblFileName->setObjectName(QStringLiteral("lblFileName"));
+    lblFileName->setGeometry(tw(120, 2700, 3360, 315));
+    lblFileName->setAlignment(Qt::AlignCenter);
+    lblFileName->setFrameShape(QFrame::Box);
+    lblFileName->setFont(font());
+    lblFileName->setStyleSheet(QStringLiteral("color: #808080;"));
+    lblFileName->setAccessibleName(QStringLiteral("Ausgewählte Datei"));
+    cmdDelete = new QPushButton(QStringLiteral("Konto &löschen"), Frame1);
+    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+    cmdDelete->setGeometry(tw(120, 3180, 1620, 480));
+    cmdDelete->setFont(font());
+    cmdOK = new QPushButton(QStringLiteral("&Öffnen"), Frame1);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(tw(1860, 3180, 1620, 480));
+    cmdOK->setFont(font());
+    connect(cmdDelete, &QPushButton::clicked, this, &frmBankkNeu::cmdDelete_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmBankkNeu::cmdOK_Click);
+
+    Frame2 = new QGroupBox(QStringLiteral("Neues Konto / Kassenbuch anlegen"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(tw(3840, 1020, 5250, 4200));
+    Frame2->setFont(rahmen);
+    Frame2->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; }"));
+    int zeile = 0;
+    auto feld = [&](QLineEdit*& e, const char* name, const QString& beschriftung, int laenge) {
+        auto* l = new QLabel(beschriftung, Frame2);
+        l->setGeometry(tw(120, 420 + zeile * 480, 1900, 315));
+        l->setFont(font());
+        l->setStyleSheet(QStringLiteral("background-color: #E0E0E0;"));
+        e = new QLineEdit(Frame2);
+        e->setObjectName(QLatin1String(name));
+        e->setGeometry(tw(2100, 420 + zeile * 480, 3000, 315));
+        e->setFont(font());
+        if (laenge > 0)
+            e->setMaxLength(laenge);
+        e->installEventFilter(this);
+        l->setBuddy(e);
+        ++zeile;
+        return l;
+    };
+    QLabel* nameLabel = feld(txtKtoName, "txtKtoName", QStringLiteral(" &Konto - Name :"), 30);
+    const QString nameTipp = QStringLiteral("Ein beliebiger Name unter dem Das Konto gespeichert wird (max 24 Zeichen)");
+    txtKtoName->setToolTip(nameTipp);
+    nameLabel->setToolTip(nameTipp);
+    feld(txtBank, "txtBank", QStringLiteral(" Name der &Bank :"), 30);
+    feld(txtKontNR, "txtKontNR", QStringLiteral(" Konto &Nr.:"), 30);
+    feld(txtBLZ, "txtBLZ", QStringLiteral(" Bank-&Leitzahl :"), 10);
+    feld(txtKtoStand, "txtKtoStand", QStringLiteral(" Konto - &Stand :"), 0);
+    txtKtoStand->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtKtoStand->setText(QStringLiteral("0"));
+    feld(txtInhaber, "txtInhaber", QStringLiteral(" Konto - &Inhaber :"), 35);
+
+    Command1 = new QPushButton(QStringLiteral("Neues  Konto  &erstellen"), Frame2);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(tw(120, 3300, 4980, 555));
+    Command1->setFont(fett);
+    Command1->setEnabled(false);
+    connect(Command1, &QPushButton::clicked, this, &frmBankkNeu::Command1_Click);
+
+    cmdCancel = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Abbrechen"), QString(), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setGeometry(tw(8535, 5340, 555, 555));
+    connect(cmdCancel, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(filFiles, cmdOK);
+    setTabOrder(cmdOK, txtKtoName);
+    setTabOrder(txtKtoName, txtBank);
+    setTabOrder(txtBank, txtKontNR);
+    setTabOrder(txtKontNR, txtBLZ);
+    setTabOrder(txtBLZ, txtKtoStand);
+    setTabOrder(txtKtoStand, txtInhaber);
+    setTabOrder(txtInhaber, Command1);
+    setTabOrder(Command1, cmdCancel);
+    setTabOrder(cmdCancel, cmdDelete);
+    for (QPushButton* k : findChildren<QPushButton*>())
+        k->setAutoDefault(false);
+}
+
+void frmBankkNeu::dateiListeLesen()
+{
+    filFiles->clear();
+    filFiles->addItems(Konten::kontoDateien(Konten::ordner(Global::gDatenPfad)));
+}
+
+void frmBankkNeu::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_aktiviert)
+        return;
+    m_aktiviert = true;
+    if (filFiles->count() > 0) {
+        filFiles->setCurrentRow(0);
+        filFiles_Click();
+    }
+}
+
+void frmBankkNeu::filFiles_Click()
+{
+    QListWidgetItem* eintrag = filFiles->currentItem();
+    if (!eintrag)
+        return;
+    if (!Konten::istKontoDatei(eintrag->text())) {
+        Dialoge::meldung(this, QStringLiteral("Dies ist kein gültiger Dateiname ! "), Dialoge::Knoepfe::OK,
+                         Dialoge::Symbol::Kritisch, QStringLiteral(" Haushalt (Eingabe Name)"));
+        return;
+    }
+    mKontoPfad = Konten::ordner(Global::gDatenPfad) + QLatin1Char('/') + eintrag->text();
+    lblFileName->setText(eintrag->text());
+    cmdOK->setStyleSheet(kHellgruen);
+}
+
+void frmBankkNeu::kontoZeigen(const QString& pfad, const Konten::Stammdaten* neu)
+{
+    hide();
+    if (kontoFensterHook)
+        kontoFensterHook(this, pfad, neu);
+    else
+        frmKonten::oeffnen(parentWidget(), pfad, neu);
+    accept(); // the account window closes the chooser once it has loaded
+}
+
+void frmBankkNeu::cmdOK_Click()
+{
+    if (lblFileName->text().isEmpty()) {
+        Dialoge::meldung(this, QStringLiteral("Es wurde keine Datei ausgewählt!\rLegen Sie zuerst ein Bankkonto an."),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Error"));
+        cmdOK->setStyleSheet(QString());
+        return;
+    }
+    // The account window opens only on a file that is there.
+    if (!QFileInfo(mKontoPfad).isFile()) {
+        Dialoge::meldung(this, QStringLiteral("Die Datei %1 ist nicht mehr vorhanden.").arg(mKontoPfad),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Error"));
+        dateiListeLesen();
+        mKontoPfad.clear();
+        lblFileName->clear();
+        cmdOK->setStyleSheet(QString());
+        return;
+    }
+    Global::gBankkontoDatei = mKontoPfad;
+    kontoZeigen(mKontoPfad, nullptr);
+}
+
+void frmBankkNeu::cmdDelete_Click()
+{
+    if (lblFileName->text().isEmpty()) {
+        Dialoge::meldung(this, QStringLiteral("Es wurde keine Datei ausgewählt!"), Dialoge::Knoepfe::OK,
+                         Dialoge::Symbol::Ausruf, QStringLiteral("Error"));
+        cmdOK->setStyleSheet(QString());
+        return;
+    }
+    if (Dialoge::meldung(this, QStringLiteral("Das Konto  ") + lblFileName->text() + QStringLiteral("  wird gelöscht !!!"),
+                         Dialoge::Knoepfe::OKAbbrechen, Dialoge::Symbol::Kritisch, QStringLiteral(" Achtung !!!"),
+                         Dialoge::Antwort::Abbrechen) != Dialoge::Antwort::OK)
+        return;
+    // Only the account file goes; its balance file stays in the folder.
+    QFile::remove(mKontoPfad);
+    cmdOK->setStyleSheet(QString());
+    dateiListeLesen();
+    mKontoPfad.clear();
+    lblFileName->clear();
+    Global::gBankkontoDatei.clear();
+}
+
+bool frmBankkNeu::stammdaten(Konten::Stammdaten* s) const
+{
+    s->kontoName = txtKtoName->text();
+    s->bank = txtBank->text();
+    s->kontNr = txtKontNR->text();
+    s->blz = txtBLZ->text();
+    s->inhaber = txtInhaber->text();
+    return Konten::standLesen(txtKtoStand->text(), &s->stand);
+}
+
+void frmBankkNeu::Command1_Click()
+{
+    const QString fehler = Konten::nameFehler(txtKtoName->text());
+    if (txtKtoName->text().trimmed().isEmpty()) {
+        Dialoge::meldung(this, fehler, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Achtung !!!"));
+        Command1->setEnabled(false);
+        Command1->setStyleSheet(QString());
+        return;
+    }
+    if (!fehler.isEmpty()) {
+        Dialoge::meldung(this, fehler, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Achtung !!!"));
+        txtKtoName->setFocus();
+        return;
+    }
+    Konten::Stammdaten s;
+    if (!stammdaten(&s)) {
+        Dialoge::meldung(this, QStringLiteral("Der Konto-Stand \"%1\" ist kein gültiger Betrag.").arg(txtKtoStand->text()),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Achtung !!!"));
+        txtKtoStand->setFocus();
+        return;
+    }
+    const QString vorlage = Global::gProgPfad + QStringLiteral("Konto.zkx");
+    const QString ziel = Konten::ordner(Global::gDatenPfad) + QLatin1Char('/') + Konten::dateiName(txtKtoName->text());
+    for (;;) {
+        const int nummer = Konten::anlegen(vorlage, ziel);
+        if (nummer == 0)
+            break;
+        const Dialoge::Antwort a = Dialoge::meldung(this, Konten::kopierFehlerText(ziel, nummer),
+                                                    Dialoge::Knoepfe::AbbrechenWiederholenIgnorieren,
+                                                    Dialoge::Symbol::Frage, QStringLiteral("Fehler"));
+        if (a == Dialoge::Antwort::Wiederholen)
+            continue;
+        // Ignorieren stops like Abbrechen: nothing was copied, and an existing account is
+        // never touched.
+        Command1->setStyleSheet(kHellgrau);
+        return;
+    }
+    Global::gBankkontoNeu = true;
+    Global::gBankkontoDatei = ziel;
+    kontoZeigen(ziel, &s);
+}
+
+void frmBankkNeu::txtKtoName_LostFocus()
+{
+    if (txtKtoName->text().isEmpty())
+        return;
+    Command1->setEnabled(true);
+    Command1->setStyleSheet(kHellgruen);
+}
+
+void frmBankkNeu::txtKtoStand_LostFocus()
+{
+    Geld g;
+    if (Konten::standLesen(txtKtoStand->text(), &g))
+        txtKtoStand->setText(g.text());
+    // A text that is no amount stays as typed; creating the account names the fault.
+}
+
+bool frmBankkNeu::eventFilter(QObject* o, QEvent* e)
+{
+    auto* feld = qobject_cast<QLineEdit*>(o);
+    if (!feld)
+        return QDialog::eventFilter(o, e);
+    if (e->type() == QEvent::FocusIn) {
+        QMetaObject::invokeMethod(feld, &QLineEdit::selectAll, Qt::QueuedConnection);
+    } else if (e->type() == QEvent::FocusOut) {
+        if (feld == txtKtoName)
+            txtKtoName_LostFocus();
+        else if (feld == txtKtoStand)
+            txtKtoStand_LostFocus();
+    } else if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (feld == txtKtoStand)
+                txtInhaber->setFocus();
+            else if (feld == txtInhaber) {
+                if (Command1->isEnabled())
+                    Command1->setFocus();
+            } else
+                focusNextChild();
+            return true;
+        }
+        const QString t = k->text();
+        if (t.isEmpty() || t.at(0).category() == QChar::Other_Control)
+            return false;
+        if (feld == txtKtoName) {
+            for (const QChar c : t)
+                if (kNamensZeichen.contains(c))
+                    return true;
+        } else if (feld == txtKtoStand) {
+            for (const QChar c : t) {
+                if (c.isDigit())
+                    continue;
+                const bool einmal = c == QLatin1Char(',') || c == QLatin1Char('-') || c == QLatin1Char('.');
+                if (!einmal || feld->text().contains(c))
+                    return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}

@@ -1,0 +1,988 @@
+#include "frmkonten.h"
+
+#include "frmcsv.h"
+#include "frmmemokto.h"
+#include "mainwindow/frmmain.h"
+#include "mainwindow/htmlexport.h"
+
+#include "barrierefrei.h"
+#include "bildknopf.h"
+#include "datenbank.h"
+#include "datengrid.h"
+#include "datengridhtml.h"
+#include "dialoge.h"
+#include "farben.h"
+#include "global.h"
+#include "jahresbuch.h"
+#include "monate.h"
+#include "recordset.h"
+#include "tabellendruck.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
+#include <QShortcut>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+using namespace Konten;
+
+namespace {
+constexpr int kTwips = 15;
+QRect tw(int l, int t, int w, int h) { return QRect(l / kTwips, t / kTwips, w / kTwips, h / kTwips); }
+const QString kHellgruen = QStringLiteral("background-color: #C0FFC0;");
+const QColor kDunkelgruen(0, 128, 0);
+const QColor kRot(255, 0, 0);
+const QString kFilterMonat = QStringLiteral("Filter Monat");
+const QString kFilterVerwendung = QStringLiteral("Filter Verwendung");
+
+QLineEdit* feldVon(QWidget* editor)
+{
+    if (auto* c = qobject_cast<QComboBox*>(editor))
+        return c->lineEdit();
+    if (auto* l = qobject_cast<QLineEdit*>(editor))
+        return l;
+    return editor ? editor->findChild<QLineEdit*>() : nullptr;
+}
+
+QString textVon(QWidget* editor)
+{
+    if (auto* c = qobject_cast<QComboBox*>(editor))
+        return c->currentText();
+    QLineEdit* l = feldVon(editor);
+    return l ? l->text() : QString();
+}
+
+// Date and amount cells are edited as German texts and checked by the window; everything
+// else (drawing, check boxes, the note button, the purpose list) stays with the grid's
+// own delegate.
+class KontoDelegat : public QStyledItemDelegate
+{
+public:
+    KontoDelegat(QAbstractItemDelegate* innen, frmKonten* f) : QStyledItemDelegate(f), m_innen(innen), m_f(f) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override { m_innen->paint(p, o, i); }
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override { return m_innen->sizeHint(o, i); }
+    bool editorEvent(QEvent* e, QAbstractItemModel* m, const QStyleOptionViewItem& o, const QModelIndex& i) override
+    {
+        return m_innen->editorEvent(e, m, o, i);
+    }
+    void updateEditorGeometry(QWidget* e, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        m_innen->updateEditorGeometry(e, o, i);
+    }
+    QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        return m_innen->createEditor(eltern, o, i);
+    }
+
+    void setEditorData(QWidget* e, const QModelIndex& i) const override
+    {
+        const int s = i.column();
+        if (s == SpDatum || s == SpEinnahmen || s == SpAusgaben) {
+            const QVariant roh = m_f->adoBuchungen->value(i.row(), spaltenFelder().at(s));
+            QString text;
+            if (s == SpDatum) {
+                const QDate d = QDate::fromString(roh.toString().left(10), Qt::ISODate);
+                text = d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : roh.toString();
+            } else {
+                text = betragEditText(roh, Global::gLandCode);
+            }
+            if (auto* c = qobject_cast<QComboBox*>(e))
+                c->setCurrentText(text);
+            else if (QLineEdit* l = feldVon(e))
+                l->setText(text);
+            // A row whose other amount is not 0 takes no typing here, Backspace included.
+            if (QLineEdit* l = feldVon(e); l && s != SpDatum)
+                l->setReadOnly(m_f->betragGesperrt(i.row(), s));
+        } else {
+            m_innen->setEditorData(e, i);
+        }
+        e->setProperty("anfang", textVon(e));
+    }
+
+    void setModelData(QWidget* e, QAbstractItemModel* m, const QModelIndex& i) const override
+    {
+        const QString text = textVon(e);
+        if (text == e->property("anfang").toString())
+            return; // unchanged, or the same edit committed twice
+        e->setProperty("anfang", text);
+        const int s = i.column();
+        if (s == SpDatum || s == SpEinnahmen || s == SpAusgaben) {
+            m_f->wertSpeichern(i.row(), s, text);
+            return;
+        }
+        m_innen->setModelData(e, m, i);
+    }
+
+private:
+    QAbstractItemDelegate* m_innen;
+    frmKonten* m_f;
+};
+
+std::shared_ptr<Datenbank> buchDesHauptfensters()
+{
+    if (frmMain* f = frmMain::instanz(); f && f->buch())
+        return f->buch();
+    if (Global::gBuchDatei.isEmpty())
+        return nullptr;
+    return Datenbank::oeffnen(Global::gDatenPfad + Global::gBuchDatei, {});
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+
+frmKonten::frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, const Stammdaten* neu, QWidget* parent)
+    : QDialog(parent), m_buch(std::move(buch))
+{
+    setObjectName(QStringLiteral("frmKonten"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral(" Haushaltskasse oder Girokonto führen"));
+    setFixedSize(11940 / kTwips, 8010 / kTwips);
+    const QScopedValueRollback<bool> laden(mLaden, true);
+    aufbauen();
+
+    adoBuchungen = new RecordSet(this);
+    adoStammDaten = new RecordSet(this);
+    adoEinnahmen = new RecordSet(this);
+    adoFixekosten = new RecordSet(this);
+    adoSonstkosten = new RecordSet(this);
+    binden(kontoPfad);
+
+    // The category lists of the open book, with the amounts of the main window's month.
+    if (m_buch) {
+        adoEinnahmen->setDatenbank(m_buch);
+        adoFixekosten->setDatenbank(m_buch);
+        adoSonstkosten->setDatenbank(m_buch);
+        if (!adoEinnahmen->setRecordSource(QStringLiteral("select * from Einnahmen Order by lfdnr")) ||
+            !adoFixekosten->setRecordSource(QStringLiteral("select * from FixeKosten Order by lfdnr")) ||
+            !adoSonstkosten->setRecordSource(QStringLiteral("select * from SonstigeKosten Order by lfdnr")))
+            Dialoge::fehlerMelden(this, 3078, QStringLiteral("Jahresbuch"), adoEinnahmen->letzterFehler());
+    }
+    gridEinrichten();
+
+    if (neu && m_konto) {
+        Global::gBankkontoNeu = false;
+        QString fehler;
+        if (!ersteOeffnung(*m_konto, *neu, QDate::currentDate(), &fehler))
+            Dialoge::fehlerMelden(this, 3027, QStringLiteral("Kontodatei"), fehler);
+        adoStammDaten->requery();
+        adoBuchungen->requery();
+    }
+    stammAnzeigen();
+    gridTitel();
+
+    VerwendungListeFuellen();
+    filFiles->clear();
+    filFiles->addItems(kontoDateien(ordner(Global::gDatenPfad)));
+    const QString name = QFileInfo(m_pfad).fileName();
+    for (int i = 0; i < filFiles->count(); ++i)
+        if (filFiles->item(i)->text() == name)
+            mKontoIndex = i;
+    if (mKontoIndex < filFiles->count()) {
+        const QSignalBlocker sperre(filFiles);
+        filFiles->setCurrentRow(mKontoIndex);
+    }
+    Barrierefrei::namenSetzen(this);
+}
+
+frmKonten::~frmKonten() = default;
+
+void frmKonten::oeffnen(QWidget* parent, const QString& kontoPfad, const Stammdaten* neu)
+{
+    frmKonten f(kontoPfad, buchDesHauptfensters(), neu, parent);
+    f.exec();
+}
+
+void frmKonten::binden(const QString& pfad)
+{
+    m_pfad = pfad;
+    Global::gBankkontoDatei = pfad;
+    QString meldung;
+    m_konto = Konten::oeffnen(pfad, &meldung, &m_nurLesen);
+    if (!m_konto) {
+        Dialoge::fehlerMelden(this, 3024, QStringLiteral("Kontodatei"), meldung);
+        adoBuchungen->schliessen();
+        adoStammDaten->schliessen();
+        return;
+    }
+    if (m_nurLesen)
+        Dialoge::meldung(this,
+                         QStringLiteral("Die Datei %1 ist schreibgeschützt und kann nicht beschreibbar gemacht werden.\r\n"
+                                        "Sie wird nur zum Lesen geöffnet.")
+                             .arg(pfad),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+    adoBuchungen->setDatenbank(m_konto);
+    adoStammDaten->setDatenbank(m_konto);
+    if (!adoBuchungen->setRecordSource(buchungenQuelle()))
+        Dialoge::fehlerMelden(this, 3078, QStringLiteral("Kontodatei"), adoBuchungen->letzterFehler());
+    if (!adoStammDaten->setRecordSource(stammQuelle()))
+        Dialoge::fehlerMelden(this, 3078, QStringLiteral("Kontodatei"), adoStammDaten->letzterFehler());
+}
+
+void frmKonten::aufbauen()
+{
+    QFont fett = font();
+    fett.setBold(true);
+
+    auto stammFeld = [&](QLineEdit*& e, const char* name, const QString& text, int zeile) {
+        auto* l = new QLabel(text, this);
+        l->setGeometry(tw(120, 120 + zeile * 390, 1620, 315));
+        e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setGeometry(tw(1800, 120 + zeile * 390, 3000, 315));
+        e->installEventFilter(this);
+        l->setBuddy(e);
+    };
+    stammFeld(txtBank, "txtBank", QStringLiteral(" &Bank"), 0);
+    stammFeld(txtKontNR, "txtKontNR", QStringLiteral(" K&onto - Nr.:"), 1);
+    stammFeld(txtInhaber, "txtInhaber", QStringLiteral(" Konto &Inhaber"), 2);
+    stammFeld(txtBLZ, "txtBLZ", QStringLiteral(" Ban&kleitzahl :"), 3);
+    txtBLZ->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtBLZ));
+    connect(txtBank, &QLineEdit::editingFinished, this, [this] { stammFeldSpeichern(QStringLiteral("Bank"), txtBank->text()); });
+    connect(txtKontNR, &QLineEdit::editingFinished, this,
+            [this] { stammFeldSpeichern(QStringLiteral("KontNR"), txtKontNR->text()); });
+    connect(txtInhaber, &QLineEdit::editingFinished, this,
+            [this] { stammFeldSpeichern(QStringLiteral("Inhaber"), txtInhaber->text()); });
+    connect(txtBLZ, &QLineEdit::editingFinished, this, [this] { stammFeldSpeichern(QStringLiteral("BLZ"), txtBLZ->text()); });
+    auto* nameLabel = new QLabel(QStringLiteral(" Konto - Name"), this);
+    nameLabel->setGeometry(tw(120, 120 + 4 * 390, 1620, 315));
+    txtKtoName = new QLabel(this);
+    txtKtoName->setObjectName(QStringLiteral("txtKtoName"));
+    txtKtoName->setGeometry(tw(1800, 120 + 4 * 390, 3000, 315));
+    txtKtoName->setFrameShape(QFrame::Panel);
+    txtKtoName->setFrameShadow(QFrame::Sunken);
+    txtKtoName->setFont(fett);
+    txtKtoName->setAccessibleName(QStringLiteral("Konto - Name"));
+
+    txtKtoStand2 = new QLineEdit(QStringLiteral("0"), this);
+    txtKtoStand2->setObjectName(QStringLiteral("txtKtoStand2"));
+    txtKtoStand2->setAccessibleName(QStringLiteral("Kontostand"));
+    txtKtoStand2->hide();
+
+    QFont gross = fett;
+    gross.setPointSize(11);
+    auto standZeile = [&](QLabel*& wert, const char* name, const QString& text, int zeile) {
+        auto* l = new QLabel(text, this);
+        l->setGeometry(tw(5040, 120 + zeile * 420, 1800, 360));
+        wert = new QLabel(QStringLiteral("0"), this);
+        wert->setObjectName(QLatin1String(name));
+        wert->setGeometry(tw(6900, 120 + zeile * 420, 1700, 360));
+        wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        wert->setFont(gross);
+        wert->setFrameShape(QFrame::Panel);
+        wert->setFrameShadow(QFrame::Sunken);
+        wert->setAccessibleName(text.trimmed());
+        return l;
+    };
+    standZeile(txtKtoStand, "txtKtoStand", QStringLiteral(" Kontostand - Saldo"), 0);
+    QLabel* label9 = standZeile(lblSummeKonten, "lblSummeKonten", QStringLiteral("Summe alle Konten"), 1);
+    label9->setObjectName(QStringLiteral("Label9"));
+    txtSz = new QLabel(QStringLiteral("0"), this);
+    txtSz->setObjectName(QStringLiteral("txtSz"));
+    txtSz->setGeometry(tw(6900, 120 + 2 * 420, 1700, 360));
+    txtSz->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtSz->setFont(gross);
+    txtSz->setFrameShape(QFrame::Panel);
+    txtSz->setFrameShadow(QFrame::Sunken);
+    txtSz->setAccessibleName(QStringLiteral("Saldo aktuelle Zeile"));
+    Command5 = new QPushButton(QStringLiteral("Saldo aktuelle Zeile"), this);
+    Command5->setObjectName(QStringLiteral("Command5"));
+    Command5->setGeometry(tw(4980, 120 + 2 * 420, 1880, 360));
+    Command5->setToolTip(QStringLiteral("Saldo der ausgewählten Zeile berechnen"));
+    connect(Command5, &QPushButton::clicked, this, &frmKonten::SaldoZeileBerechnen);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(tw(5040, 1560, 6780, 420));
+    auto* label4 = new QLabel(QStringLiteral("Auswahl Anzeige Liste Verwendungszweck"), this);
+    label4->setObjectName(QStringLiteral("Label4"));
+    label4->setGeometry(tw(5040, 1335, 3800, 225));
+    QFont klein = font();
+    klein.setPointSizeF(7.5);
+    label4->setFont(klein);
+    Option1 = new QRadioButton(QStringLiteral("Einnahmen"), Frame1);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option1->setGeometry(tw(120, 45, 1800, 330));
+    Option2 = new QRadioButton(QStringLiteral("Fixe Kosten"), Frame1);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option2->setGeometry(tw(2100, 45, 1900, 330));
+    Option3 = new QRadioButton(QStringLiteral("Sonstige Kosten"), Frame1);
+    Option3->setObjectName(QStringLiteral("Option3"));
+    Option3->setGeometry(tw(4200, 45, 2400, 330));
+    Option2->setChecked(true);
+    connect(Option1, &QRadioButton::clicked, this, [this] { Option_Click(0); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { Option_Click(1); });
+    connect(Option3, &QRadioButton::clicked, this, [this] { Option_Click(2); });
+
+    auto* dateienLabel = new QLabel(QStringLiteral("Konten"), this);
+    dateienLabel->setGeometry(tw(8760, 60, 3060, 240));
+    filFiles = new QListWidget(this);
+    filFiles->setObjectName(QStringLiteral("filFiles"));
+    filFiles->setGeometry(tw(8760, 300, 3060, 1020));
+    filFiles->setToolTip(QStringLiteral("Konto mit Mausklick öffnen"));
+    dateienLabel->setBuddy(filFiles);
+    connect(filFiles, &QListWidget::itemClicked, this, [this] { filFiles_Click(); });
+
+    grdKo = new DatenGrid(this);
+    grdKo->setObjectName(QStringLiteral("grdKo"));
+    grdKo->setGeometry(tw(120, 2040, 9420, 5160));
+    grdKo->setToolTip(QStringLiteral("Taste \"F8\" ist \"Neue Zeile\""));
+    grdKo->setAccessibleName(QStringLiteral("Buchungen"));
+
+    const int rechts = 9660, breite = 2160;
+    auto knopf = [&](QPushButton*& k, const char* name, const QString& text, const QString& tipp, QRect r) {
+        k = new QPushButton(text, this);
+        k->setObjectName(QLatin1String(name));
+        k->setGeometry(r);
+        k->setAutoDefault(false);
+        if (!tipp.isEmpty())
+            k->setToolTip(tipp);
+    };
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setGeometry(tw(rechts, 2040, breite, 330));
+    Combo1->setEditable(true);
+    Combo1->addItem(QStringLiteral("Alle"));
+    for (int m = 1; m <= 12; ++m)
+        Combo1->addItem(Monate::name(m));
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(kFilterMonat);
+    Combo1->setAccessibleName(kFilterMonat);
+    connect(Combo1, qOverload<int>(&QComboBox::activated), this, &frmKonten::Combo1_Click);
+    knopf(Command1, "Command1", QStringLiteral("Monat Reset"), QStringLiteral("Filter Verwendung Reset"),
+          tw(rechts, 2420, breite, 360));
+    Command1->setEnabled(false);
+    connect(Command1, &QPushButton::clicked, this, &frmKonten::Command1_Click);
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setGeometry(tw(rechts, 2880, breite, 330));
+    Combo2->setEditable(true);
+    Combo2->setToolTip(QStringLiteral("Filter Verwendungszweck"));
+    Combo2->setAccessibleName(kFilterVerwendung);
+    connect(Combo2, qOverload<int>(&QComboBox::activated), this, &frmKonten::Combo2_Click);
+    knopf(Command2, "Command2", QStringLiteral("Lesen"), QStringLiteral("Filter Verwendung neu einlesen (aktualisieren)"),
+          tw(rechts, 3260, 1050, 360));
+    connect(Command2, &QPushButton::clicked, this, &frmKonten::VerwendungListeFuellen);
+    knopf(cmdClearFilter, "cmdClearFilter", QStringLiteral("Reset"),
+          QStringLiteral("Filter Verwendung Reset (alle Konten anzeigen)"), tw(rechts + 1110, 3260, 1050, 360));
+    cmdClearFilter->setEnabled(false);
+    connect(cmdClearFilter, &QPushButton::clicked, this, &frmKonten::cmdClearFilter_Click);
+
+    knopf(cmdDelete, "cmdDelete", QStringLiteral(" &Löschen Zeile"), QStringLiteral("Ausgewählte Zeile löschen"),
+          tw(rechts, 3780, breite, 400));
+    knopf(cmdRechnen, "cmdRechnen", QStringLiteral("Neu &berechnen"), QStringLiteral("Saldo neu berechnen"),
+          tw(rechts, 4230, breite, 400));
+    knopf(cmdDrucken, "cmdDrucken", QStringLiteral("&Drucken Tabelle "), QStringLiteral("Aktuelle Tabelle drucken"),
+          tw(rechts, 4750, breite, 400));
+    knopf(cmdPrintAuswahl, "cmdPrintAuswahl", QStringLiteral("Drucken Auswahl"),
+          QStringLiteral("wählen Sie vorher die Zeilen die gedruckt werden soll aus."), tw(rechts, 5200, breite, 400));
+    knopf(cmdExport, "cmdExport", QStringLiteral("&Exportieren Tabelle"),
+          QStringLiteral("Tabelle exportieren zu Html zur Verwendung in Excel, Word usw."), tw(rechts, 5650, breite, 400));
+    knopf(Command3, "Command3", QStringLiteral("&CSV-Datei importieren"), QString(), tw(rechts, 6170, breite, 400));
+    connect(cmdDelete, &QPushButton::clicked, this, &frmKonten::cmdDelete_Click);
+    connect(cmdRechnen, &QPushButton::clicked, this, &frmKonten::KontoStandBerechnen);
+    connect(cmdDrucken, &QPushButton::clicked, this, &frmKonten::cmdDrucken_Click);
+    connect(cmdPrintAuswahl, &QPushButton::clicked, this, &frmKonten::cmdPrintAuswahl_Click);
+    connect(cmdExport, &QPushButton::clicked, this, &frmKonten::cmdExport_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmKonten::Command3_Click);
+
+    cmdSchliessen = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    cmdSchliessen->setObjectName(QStringLiteral("cmdSchließen"));
+    cmdSchliessen->setGeometry(tw(11265, 7320, 555, 555));
+    connect(cmdSchliessen, &QAbstractButton::clicked, this, &frmKonten::cmdSchliessen_Click);
+
+    knopf(cmdNeueZeile, "cmdNeueZeile", QStringLiteral("&Neue Zeile einfügen"),
+          QStringLiteral("Mit der Sondertaste  \"F8\" wird eine \"Neue Zeile\" hinzugefügt."), tw(120, 7320, 9420, 480));
+    cmdNeueZeile->setStyleSheet(kHellgruen);
+    cmdNeueZeile->setFont(fett);
+    connect(cmdNeueZeile, &QPushButton::clicked, this, &frmKonten::cmdNeueZeile_Click);
+
+    // F8 adds one booking wherever the focus is, with or without Shift, Ctrl or Alt.
+    for (int mod : {0, int(Qt::SHIFT), int(Qt::CTRL), int(Qt::ALT)}) {
+        auto* f8 = new QShortcut(QKeySequence(mod | Qt::Key_F8), this);
+        f8->setContext(Qt::WindowShortcut);
+        connect(f8, &QShortcut::activated, this, &frmKonten::cmdNeueZeile_Click);
+    }
+}
+
+void frmKonten::gridEinrichten()
+{
+    grdKo->setRecordSet(adoBuchungen);
+    grdKo->setSpalten(spaltenFelder());
+    grdKo->setSichtbar(SpNr, false);
+    grdKo->setSichtbar(SpSaldo, false);
+    grdKo->setUeberschrift(QStringLiteral("Erledigt"), QString());
+    grdKo->setFormat(QStringLiteral("Datum"), DatenGrid::Format::Datum);
+    for (const char* f : {"Einnahmen", "Ausgaben", "Saldo"}) {
+        grdKo->setFormat(QLatin1String(f), DatenGrid::Format::Standard);
+        grdKo->setAusrichtung(QLatin1String(f), Qt::AlignRight);
+    }
+    grdKo->setAusrichtung(QStringLiteral("Datum"), Qt::AlignHCenter);
+    grdKo->setAusrichtung(QStringLiteral("Erledigt"), Qt::AlignHCenter);
+    grdKo->setKontrollkaestchen(QStringLiteral("Erledigt"), true);
+    grdKo->setKnopf(QStringLiteral("Anmerkung"), true);
+    grdKo->setGesperrt(QStringLiteral("Anmerkung"), true);
+    grdKo->setWerteListeZeilen(QStringLiteral("Datum"), 25);
+    grdKo->setWerteListeZeilen(QStringLiteral("Verwendungszweck"), 12);
+    grdKo->setBreite(SpDatum, 1300);
+    grdKo->setBreite(SpZweck, 3900);
+    grdKo->setBreite(SpEinnahmen, 1500);
+    grdKo->setBreite(SpAusgaben, 1500);
+    grdKo->setBreite(SpErledigt, 450);
+    grdKo->setBreite(SpAnmerkung, grdKo->zeilenHoeheTwips());
+    grdKo->setDesign(DatenGrid::XP);
+    if (Global::gFarbe1 || Global::gFarbe2)
+        grdKo->setZeilenFarben(Farben::ausOle(Global::gFarbe1), Farben::ausOle(Global::gFarbe2));
+    grdKo->setKopfFarben(kRot, Qt::white);
+    QFont zellen = grdKo->schrift();
+    if (Global::gSchriftGroesse > 0)
+        zellen.setPointSize(Global::gSchriftGroesse);
+    zellen.setBold(Global::gSchriftFett);
+    grdKo->setSchrift(zellen);
+    QFont koepfe = zellen;
+    koepfe.setBold(true);
+    koepfe.setPointSize(9);
+    grdKo->setUeberschriftSchrift(koepfe);
+    if (auto* titel = grdKo->findChild<QLabel*>()) {
+        QFont f = titel->font();
+        f.setPointSize(16);
+        titel->setFont(f);
+        titel->setAlignment(Qt::AlignCenter);
+    }
+    Option_Click(m_listenArt);
+    grdKo->setMehrfachAuswahl(true); // rows picked for "Drucken Auswahl"
+    grdKo->setTastenFilter([this](int spalte, const QString& taste) {
+        for (const QChar c : taste) {
+            if (spalte == SpDatum && !(c.isDigit() || c == QLatin1Char('.')))
+                return false;
+            if ((spalte == SpEinnahmen || spalte == SpAusgaben) && !betragTasteErlaubt(c, Global::gLandCode))
+                return false;
+        }
+        return true;
+    });
+    grdKo->setZellTipp([this](int zeile, int spalte) {
+        if (spalte == SpErledigt)
+            return QStringLiteral("erledigt");
+        if (spalte == SpAnmerkung)
+            return adoBuchungen->value(zeile, QStringLiteral("Anmerkung")).toString();
+        return QString();
+    });
+    QTableView* ansicht = grdKo->ansicht();
+    ansicht->setItemDelegate(new KontoDelegat(ansicht->itemDelegate(), this));
+    ansicht->setTabKeyNavigation(true);
+    ansicht->installEventFilter(this);
+    connect(grdKo, &DatenGrid::knopfGeklickt, this, [this](int spalte) {
+        if (spalte == SpAnmerkung)
+            anmerkungBearbeiten();
+    });
+    // After the editor has closed: the amounts and the balance follow the pick.
+    connect(
+        grdKo, &DatenGrid::listeGewaehlt, this,
+        [this](int spalte, int zeile) {
+            if (spalte == SpZweck)
+                listeGewaehlt(zeile);
+        },
+        Qt::QueuedConnection);
+    connect(grdKo, &DatenGrid::mausKlick, this, [this](Qt::MouseButton, int, int, const QPoint&) {
+        txtSz->setText(Geld().text());
+        farbe(txtSz, Geld());
+    });
+}
+
+// ---- master data ----
+
+void frmKonten::stammAnzeigen()
+{
+    txtBank->setText(adoStammDaten->text(QStringLiteral("Bank")));
+    txtKontNR->setText(adoStammDaten->text(QStringLiteral("KontNR")));
+    txtInhaber->setText(adoStammDaten->text(QStringLiteral("Inhaber")));
+    txtBLZ->setText(adoStammDaten->text(QStringLiteral("BLZ")));
+    txtKtoName->setText(adoStammDaten->text(QStringLiteral("KontoName")));
+    m_gesamt = adoStammDaten->geld(QStringLiteral("KontoStand"));
+    standAnzeigen(m_gesamt);
+}
+
+void frmKonten::stammFeldSpeichern(const QString& feld, const QString& text)
+{
+    if (!m_konto || m_nurLesen || adoStammDaten->recordCount() == 0 || adoStammDaten->text(feld) == text)
+        return;
+    if (!adoStammDaten->schreibeFeld(0, feld, text))
+        Dialoge::meldung(this, QStringLiteral("Die Kontodaten konnten nicht gespeichert werden:\r\n") +
+                                   adoStammDaten->letzterFehler(),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+    gridTitel();
+}
+
+void frmKonten::stammSpeichern()
+{
+    stammFeldSpeichern(QStringLiteral("Bank"), txtBank->text());
+    stammFeldSpeichern(QStringLiteral("KontNR"), txtKontNR->text());
+    stammFeldSpeichern(QStringLiteral("Inhaber"), txtInhaber->text());
+    stammFeldSpeichern(QStringLiteral("BLZ"), txtBLZ->text());
+    if (m_konto && !m_nurLesen) {
+        bool ok = false;
+        const Geld gesamt = kontoStand(*m_konto, &ok);
+        if (ok && !kontoStandSpeichern(*m_konto, gesamt))
+            Dialoge::meldung(this, QStringLiteral("Der Kontostand konnte nicht gespeichert werden:\r\n") +
+                                       m_konto->letzterFehler(),
+                             Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+    }
+}
+
+void frmKonten::gridTitel() { grdKo->setTitel(txtBank->text() + QStringLiteral(" Kto-Nr.: ") + txtKontNR->text()); }
+
+// ---- loading, activation and the balance ----
+
+void frmKonten::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_aktiviert)
+        return;
+    m_aktiviert = true;
+    SummeKontenBerechnen();
+    aktivieren();
+}
+
+void frmKonten::aktivieren()
+{
+    if (mOhneAktivierung)
+        return;
+    const QDate heute = QDate::currentDate();
+    grdKo->setWerteListe(QStringLiteral("Datum"), datumsListe(heute.month(), heute.year()));
+    KontoStandBerechnen();
+}
+
+void frmKonten::farbe(QLabel* l, Geld g)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, g < Geld() ? kRot : kDunkelgruen);
+    l->setPalette(p);
+}
+
+void frmKonten::standAnzeigen(Geld gezeigt)
+{
+    txtKtoStand2->setText(gezeigt.textOhneGruppen());
+    txtKtoStand->setText(standText(gezeigt));
+    farbe(txtKtoStand, gezeigt);
+}
+
+void frmKonten::zumLetzten()
+{
+    if (adoBuchungen->recordCount() == 0)
+        return;
+    adoBuchungen->moveLast();
+    grdKo->setAktuelleZelle(adoBuchungen->recordCount() - 1, qMax(grdKo->aktuelleSpalte(), int(SpDatum)));
+}
+
+void frmKonten::KontoStandBerechnen()
+{
+    if (!m_konto || adoBuchungen->recordCount() == 0)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool ok = false;
+    const Geld gesamt = kontoStand(*m_konto, &ok);
+    if (ok) {
+        m_gesamt = gesamt;
+        if (!m_nurLesen)
+            kontoStandSpeichern(*m_konto, gesamt);
+    }
+    // Under a filter the rows shown; the stored balance is always the whole account's.
+    standAnzeigen(mFilterAktiv ? summe(*adoBuchungen) : gesamt);
+    if (!mLaden) {
+        KontenSchreiben();
+        SummeKontenBerechnen();
+    }
+    zumLetzten();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmKonten::SaldoZeileBerechnen()
+{
+    grdKo->commitEdit();
+    const int p = adoBuchungen->absolutePosition();
+    const Geld s = p < 0 ? Geld() : laufenderSaldo(*adoBuchungen, p);
+    txtSz->setText(standText(s));
+    farbe(txtSz, s);
+}
+
+void frmKonten::KontenSchreiben()
+{
+    if (mFilterAktiv || !m_konto || m_pfad.isEmpty())
+        return;
+    saldoSchreiben(saldoDatei(m_pfad), m_gesamt);
+}
+
+void frmKonten::SummeKontenBerechnen()
+{
+    if (mFilterAktiv)
+        return;
+    const SummeAllerKonten s = summeAllerKonten(ordner(Global::gDatenPfad), QFileInfo(m_pfad).fileName(), m_gesamt);
+    m_summeVollstaendig = s.vollstaendig;
+    lblSummeKonten->setText(standText(s.betrag));
+    lblSummeKonten->setToolTip(s.vollstaendig ? QString() : QStringLiteral("Summe unvollständig"));
+    farbe(lblSummeKonten, s.betrag);
+}
+
+// ---- switching accounts ----
+
+void frmKonten::filFiles_Click()
+{
+    QListWidgetItem* eintrag = filFiles->currentItem();
+    if (!eintrag)
+        return;
+    txtSz->setText(QStringLiteral("0"));
+    if (!istKontoDatei(eintrag->text())) {
+        Dialoge::meldung(this, QStringLiteral("Dies ist kein gültiger Dateiname ! "), Dialoge::Knoepfe::OK,
+                         Dialoge::Symbol::Kritisch, QStringLiteral(" Haushalt (Eingabe Name)"));
+        return;
+    }
+    const QString pfad = ordner(Global::gDatenPfad) + QLatin1Char('/') + eintrag->text();
+    grdKo->commitEdit();
+    stammSpeichern();
+    setWindowTitle(pfad);
+    mFilterAktiv = false;
+    binden(pfad);
+    {
+        const QScopedValueRollback<bool> laden(mLaden, true);
+        stammAnzeigen();
+    }
+    VerwendungListeFuellen();
+    gridTitel();
+    grdKo->setFocus();
+    KontoStandBerechnen();
+}
+
+// ---- bookings ----
+
+void frmKonten::cmdNeueZeile_Click()
+{
+    if (!m_konto)
+        return;
+    grdKo->commitEdit();
+    if (!neueBuchung(*adoBuchungen, QDate::currentDate(), naechsteNr(*m_konto))) {
+        Dialoge::meldung(this, QStringLiteral("Die Buchung konnte nicht angelegt werden:\r\n") + adoBuchungen->letzterFehler(),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+        return;
+    }
+    grdKo->setAktuelleZelle(adoBuchungen->recordCount() - 1, SpDatum);
+    grdKo->setFocus();
+}
+
+void frmKonten::cmdDelete_Click()
+{
+    grdKo->commitEdit();
+    if (!m_konto || adoBuchungen->recordCount() == 0)
+        return;
+    const int z = grdKo->aktuelleZeile();
+    if (z >= 0)
+        adoBuchungen->setAbsolutePosition(z);
+    if (!buchungLoeschen(*adoBuchungen))
+        return;
+    BuchungenNummerieren();
+    KontoStandBerechnen();
+    grdKo->setFocus();
+}
+
+void frmKonten::BuchungenNummerieren()
+{
+    if (!m_konto)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    buchungenNummerieren(*m_konto);
+    adoBuchungen->requery(); // the numbers shown come from the file again
+    zumLetzten();
+    QApplication::restoreOverrideCursor();
+}
+
+bool frmKonten::betragGesperrt(int zeile, int spalte) const
+{
+    const QString anderes = spalte == SpEinnahmen ? QStringLiteral("Ausgaben") : QStringLiteral("Einnahmen");
+    const QVariant v = adoBuchungen->value(zeile, anderes);
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return !ok || d != 0;
+}
+
+void frmKonten::wertSpeichern(int zeile, int spalte, const QString& text)
+{
+    if (spalte == SpDatum) {
+        QDate d;
+        if (!datumLesen(text, &d)) {
+            Dialoge::meldung(this, datumMeldung(), Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch,
+                             QStringLiteral("Eingabe Datum"));
+            d = QDate::currentDate();
+        }
+        adoBuchungen->schreibeFeld(zeile, QStringLiteral("Datum"), d);
+        return;
+    }
+    Geld betrag;
+    const QString feld = spaltenFelder().at(spalte);
+    if (!betragLesen(text, Global::gLandCode, &betrag)) {
+        Dialoge::meldung(this, zahlenMeldung());
+        adoBuchungen->schreibeFeld(zeile, feld, 0.0);
+        return;
+    }
+    adoBuchungen->schreibeFeld(zeile, feld, QVariant::fromValue(betrag));
+    const int pos = zeile;
+    KontoStandBerechnen();
+    adoBuchungen->setAbsolutePosition(pos);
+}
+
+void frmKonten::listeGewaehlt(int listenZeile)
+{
+    RecordSet* rs = m_listenArt == 0 ? adoEinnahmen : m_listenArt == 1 ? adoFixekosten : adoSonstkosten;
+    const int zeile = grdKo->aktuelleZeile();
+    if (zeile < 0 || listenZeile < 0 || listenZeile >= rs->recordCount())
+        return;
+    const QString monatsFeld = Jahresbuch::euroFeld(Global::gMonat);
+    const QVariant roh = monatsFeld.isEmpty() ? QVariant() : rs->value(listenZeile, monatsFeld);
+    const QVariant betrag = roh.isNull() ? QVariant() : QVariant(Geld::ausVariant(roh).alsDouble());
+    // The picked amount replaces whatever the booking held.
+    if (m_listenArt == 0)
+        adoBuchungen->schreibeFelder(zeile, {{QStringLiteral("Ausgaben"), 0.0}, {QStringLiteral("Einnahmen"), betrag}});
+    else
+        adoBuchungen->schreibeFelder(zeile, {{QStringLiteral("Einnahmen"), 0.0}, {QStringLiteral("Ausgaben"), betrag}});
+    KontoStandBerechnen();
+    adoBuchungen->setAbsolutePosition(zeile);
+    grdKo->setAktuelleZelle(zeile, SpZweck);
+}
+
+void frmKonten::Option_Click(int art)
+{
+    m_listenArt = art;
+    RecordSet* rs = art == 0 ? adoEinnahmen : art == 1 ? adoFixekosten : adoSonstkosten;
+    const QString monatsFeld = Jahresbuch::euroFeld(Global::gMonat);
+    grdKo->setAuswahlListe(QStringLiteral("Verwendungszweck"), m_buch ? rs : nullptr, QStringLiteral("Kname"),
+                           monatsFeld.isEmpty() ? QStringLiteral("janEuro") : monatsFeld);
+}
+
+void frmKonten::anmerkungBearbeiten()
+{
+    const int zeile = grdKo->aktuelleZeile();
+    if (zeile < 0)
+        return;
+    mOhneAktivierung = true;
+    const QString zweck = adoBuchungen->value(zeile, QStringLiteral("Verwendungszweck")).toString();
+    const QString alt = adoBuchungen->value(zeile, QStringLiteral("Anmerkung")).toString();
+    QString neu;
+    bool speichern = false;
+    if (memoFensterHook) {
+        speichern = memoFensterHook(this, zweck, &neu);
+    } else {
+        frmMemoKto memo(zweck, alt, this);
+        memo.exec();
+        speichern = memo.geaendert();
+        neu = memo.text();
+    }
+    if (speichern && neu != alt)
+        adoBuchungen->schreibeFeld(zeile, QStringLiteral("Anmerkung"), neu);
+    adoBuchungen->setAbsolutePosition(zeile);
+    grdKo->setAktuelleZelle(zeile, SpAnmerkung);
+    grdKo->setFocus();
+}
+
+// ---- filters ----
+
+void frmKonten::VerwendungListeFuellen()
+{
+    const QScopedValueRollback<bool> laden(mLaden, true);
+    Combo2->clear();
+    Combo2->addItems(verwendungsListe(*adoBuchungen));
+    Combo2->setCurrentIndex(-1);
+    Combo2->setEditText(kFilterVerwendung);
+}
+
+void frmKonten::Combo1_Click(int index)
+{
+    grdKo->commitEdit();
+    if (!m_konto)
+        return;
+    const bool f = index >= 1 && index <= 12;
+    if (f)
+        adoBuchungen->setRecordSource(monatsQuelle(index));
+    else
+        adoBuchungen->setRecordSource(buchungenQuelle());
+    // A month without bookings shows an empty list; the month stays chosen.
+    cmdClearFilter->setEnabled(f);
+    mFilterAktiv = f;
+    Command1->setStyleSheet(f ? kHellgruen : QString());
+    Command1->setEnabled(f);
+}
+
+void frmKonten::Command1_Click()
+{
+    grdKo->commitEdit();
+    adoBuchungen->setRecordSource(buchungenQuelle());
+    cmdClearFilter->setEnabled(false);
+    mFilterAktiv = false;
+    Command1->setStyleSheet(QString());
+    Command1->setEnabled(false);
+}
+
+void frmKonten::Combo2_Click(int index)
+{
+    if (mLaden || index < 0 || !m_konto)
+        return;
+    grdKo->commitEdit();
+    mFilterAktiv = true;
+    zweckFilter(*adoBuchungen, Combo2->itemText(index));
+    if (adoBuchungen->recordCount() > 0)
+        KontoStandBerechnen();
+    cmdClearFilter->setEnabled(true);
+    cmdClearFilter->setStyleSheet(kHellgruen);
+}
+
+void frmKonten::cmdClearFilter_Click()
+{
+    grdKo->commitEdit();
+    mFilterAktiv = true;
+    adoBuchungen->setRecordSource(buchungenQuelle());
+    if (adoBuchungen->recordCount() > 0)
+        KontoStandBerechnen();
+    cmdClearFilter->setEnabled(false);
+    Combo2->setCurrentIndex(-1);
+    Combo2->setEditText(kFilterVerwendung);
+    mFilterAktiv = false;
+    cmdClearFilter->setStyleSheet(QString());
+    // The whole account is shown again: its balance file and the sum follow.
+    KontenSchreiben();
+    SummeKontenBerechnen();
+}
+
+// ---- printing, export, import ----
+
+namespace {
+// The grid's look on paper: navy on white, no alternating rows, without the done and note
+// columns, the purpose as wide as its texts. Everything comes back when the preview ends.
+struct DruckAnsicht {
+    DatenGrid& g;
+    QColor gerade, ungerade;
+    int zweckBreite;
+    explicit DruckAnsicht(DatenGrid& grid) : g(grid), gerade(grid.zeilenFarbe(false)), ungerade(grid.zeilenFarbe(true))
+    {
+        zweckBreite = g.breite(SpZweck);
+        g.setSichtbar(SpAnmerkung, false);
+        g.setSichtbar(SpErledigt, false);
+        g.setKopfFarben(Qt::white, QColor(0, 0, 128));
+        g.setZeilenFarben(Qt::white, Qt::white);
+        g.ansicht()->resizeColumnToContents(SpZweck);
+    }
+    ~DruckAnsicht()
+    {
+        g.setZeilenFarben(gerade, ungerade);
+        g.setKopfFarben(kRot, Qt::white);
+        g.setBreite(SpZweck, zweckBreite);
+        g.setSichtbar(SpAnmerkung, true);
+        g.setSichtbar(SpErledigt, true);
+    }
+};
+} // namespace
+
+void frmKonten::cmdDrucken_Click()
+{
+    grdKo->commitEdit();
+    mOhneAktivierung = true;
+    DruckAnsicht ansicht(*grdKo);
+    TabellenDruck::VorschauEinstellungen e;
+    e.fusszeile = druckFusszeile(QDate::currentDate(), txtKtoStand->text());
+    TabellenDruck::vorschau(this, *grdKo, e);
+}
+
+void frmKonten::cmdPrintAuswahl_Click()
+{
+    grdKo->commitEdit();
+    const QList<int> zeilen = grdKo->gewaehlteZeilen();
+    Geld ein, aus;
+    for (int z : zeilen) {
+        ein += adoBuchungen->geld(z, QStringLiteral("Einnahmen"));
+        aus += adoBuchungen->geld(z, QStringLiteral("Ausgaben"));
+    }
+    DruckAnsicht ansicht(*grdKo);
+    TabellenDruck::VorschauEinstellungen e;
+    e.fusszeile = auswahlFusszeile(ein, aus);
+    e.nurGewaehlte = !zeilen.isEmpty();
+    e.zeilen = zeilen;
+    TabellenDruck::vorschau(this, *grdKo, e);
+}
+
+void frmKonten::cmdExport_Click()
+{
+    grdKo->commitEdit();
+    QString name = txtKtoName->text().trimmed();
+    for (QChar& c : name)
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+            c = u'_';
+    HtmlExport::speichernUndOeffnen(this, DatenGridHtml(*grdKo), name + QStringLiteral(".html"));
+}
+
+void frmKonten::Command3_Click()
+{
+    grdKo->commitEdit();
+    if (!m_konto)
+        return;
+    if (csvFensterHook) {
+        csvFensterHook(this);
+    } else {
+        frmCSV csv(m_konto, this);
+        csv.exec();
+    }
+    adoBuchungen->requery(); // the filter in force stays
+    VerwendungListeFuellen();
+    KontoStandBerechnen();
+}
+
+void frmKonten::cmdSchliessen_Click()
+{
+    grdKo->commitEdit();
+    stammSpeichern();
+    KontenSchreiben();
+    accept();
+}
+
+// ---- keys ----
+
+void frmKonten::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        cmdSchliessen_Click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool frmKonten::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (o == grdKo->ansicht()) {
+            const int z = grdKo->aktuelleZeile(), s = grdKo->aktuelleSpalte();
+            if (k->key() == Qt::Key_Delete && (s == SpEinnahmen || s == SpAusgaben) && z >= 0) {
+                wertSpeichern(z, s, QStringLiteral("0"));
+                return true;
+            }
+            if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Right || enter) && s == SpAusgaben && z >= 0) {
+                // On from the spending column to the date of the next row.
+                grdKo->setAktuelleZelle(qMin(z + 1, adoBuchungen->recordCount() - 1), SpDatum);
+                return true;
+            }
+        } else if (enter && (o == txtBank || o == txtKontNR || o == txtInhaber || o == txtBLZ)) {
+            focusNextChild();
+            return true;
+        }
+    } else if (e->type() == QEvent::FocusIn) {
+        if (auto* feld = qobject_cast<QLineEdit*>(o))
+            QMetaObject::invokeMethod(feld, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(o, e);
+}

@@ -1,0 +1,149 @@
+#pragma once
+// The account window " Haushaltskasse oder Girokonto führen": the master data of one
+// account file, its bookings in an editable grid, the balance, the running balance of a
+// row and the sum of all accounts, the list of all account files to switch to another
+// account, the month and purpose filters, printing, the HTML export and the CSV import.
+//
+// Every change of bookings ends in KontoStandBerechnen, which recomputes the balance in
+// full: the stored balance (KontoStand, the balance file, the sum of all accounts) is
+// the sum over all bookings; the shown balance is that of the rows shown.
+#include "konten.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class BildKnopf;
+class DatenGrid;
+class Datenbank;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class RecordSet;
+
+class frmKonten : public QDialog
+{
+    Q_OBJECT
+public:
+    // kontoPfad: the account file; buch: the open household book for the purpose lists
+    // (may be null); neu: the master data of a file just created from the template.
+    frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, const Konten::Stammdaten* neu,
+              QWidget* parent = nullptr);
+    ~frmKonten() override;
+
+    // Shows the window modally over the main window (the chooser's hand-over).
+    static void oeffnen(QWidget* parent, const QString& kontoPfad, const Konten::Stammdaten* neu);
+
+    // ---- controls ----
+    QLineEdit* txtBank = nullptr;
+    QLineEdit* txtKontNR = nullptr;
+    QLineEdit* txtInhaber = nullptr;
+    QLineEdit* txtBLZ = nullptr;
+    QLabel* txtKtoName = nullptr;
+    QLineEdit* txtKtoStand2 = nullptr; // hidden: the balance as plain number text
+    QLabel* txtKtoStand = nullptr;
+    QLabel* lblSummeKonten = nullptr;
+    QLabel* txtSz = nullptr;
+    QListWidget* filFiles = nullptr;
+    DatenGrid* grdKo = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* Option1 = nullptr; // "Einnahmen"
+    QRadioButton* Option2 = nullptr; // "Fixe Kosten"
+    QRadioButton* Option3 = nullptr; // "Sonstige Kosten"
+    QComboBox* Combo1 = nullptr;     // month filter
+    QPushButton* Command1 = nullptr; // "Monat Reset"
+    QComboBox* Combo2 = nullptr;     // purpose filter
+    QPushButton* Command2 = nullptr; // "Lesen"
+    QPushButton* cmdClearFilter = nullptr;
+    QPushButton* cmdNeueZeile = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdRechnen = nullptr;
+    QPushButton* Command5 = nullptr; // "Saldo aktuelle Zeile"
+    QPushButton* cmdDrucken = nullptr;
+    QPushButton* cmdPrintAuswahl = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QPushButton* Command3 = nullptr; // CSV import
+    BildKnopf* cmdSchliessen = nullptr;
+
+    // ---- data ----
+    std::shared_ptr<Datenbank> konto() const { return m_konto; }
+    RecordSet* adoBuchungen = nullptr;
+    RecordSet* adoStammDaten = nullptr;
+    RecordSet* adoEinnahmen = nullptr;
+    RecordSet* adoFixekosten = nullptr;
+    RecordSet* adoSonstkosten = nullptr;
+
+    // ---- state ----
+    bool mLaden = false;
+    bool mFilterAktiv = false;
+    bool mOhneAktivierung = false;
+    int mKontoIndex = 0;
+    bool nurLesen() const { return m_nurLesen; }
+    Geld gespeicherterStand() const { return m_gesamt; }
+    bool summeVollstaendig() const { return m_summeVollstaendig; }
+
+    // ---- what the window does, public so that tests drive it as a user would ----
+    void aktivieren();
+    void KontoStandBerechnen();
+    void SaldoZeileBerechnen();
+    void KontenSchreiben();
+    void SummeKontenBerechnen();
+    void BuchungenNummerieren();
+    void VerwendungListeFuellen();
+    static int DayOfMonthCount(int monat, int jahr) { return Konten::DayOfMonthCount(monat, jahr); }
+    void filFiles_Click();
+    void cmdNeueZeile_Click();
+    void cmdDelete_Click();
+    void Combo1_Click(int index);
+    void Command1_Click();
+    void Combo2_Click(int index);
+    void cmdClearFilter_Click();
+    void Option_Click(int art); // 0 income, 1 fixed costs, 2 other costs
+    void cmdDrucken_Click();
+    void cmdPrintAuswahl_Click();
+    void cmdExport_Click();
+    void Command3_Click();
+    void cmdSchliessen_Click();
+    void anmerkungBearbeiten();
+
+    // The grid's editing, as the cell editors hand it over.
+    void wertSpeichern(int zeile, int spalte, const QString& text);
+    void listeGewaehlt(int listenZeile);
+    // The row whose other amount is not 0 takes no typing in this amount column.
+    bool betragGesperrt(int zeile, int spalte) const;
+
+    // The CSV window is shown by this function (tests replace it).
+    static inline std::function<void(frmKonten*)> csvFensterHook;
+    // The note window likewise: given purpose and note, returns true and the new note to store.
+    static inline std::function<bool(frmKonten*, const QString&, QString*)> memoFensterHook;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void aufbauen();
+    void gridEinrichten();
+    void binden(const QString& pfad);
+    void stammAnzeigen();
+    void stammFeldSpeichern(const QString& feld, const QString& text);
+    void stammSpeichern();
+    void standAnzeigen(Geld gezeigt);
+    void gridTitel();
+    void zumLetzten();
+    void farbe(QLabel* l, Geld g);
+
+    std::shared_ptr<Datenbank> m_konto;
+    std::shared_ptr<Datenbank> m_buch;
+    QString m_pfad;
+    bool m_nurLesen = false;
+    bool m_aktiviert = false;
+    int m_listenArt = 1;
+    Geld m_gesamt;
+    bool m_summeVollstaendig = true;
+};

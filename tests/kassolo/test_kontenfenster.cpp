@@ -1,0 +1,482 @@
+#include "testrahmen.h"
+#include "umgebung.h"
+
+#include "datenbank.h"
+#include "datengrid.h"
+#include "datengridhtml.h"
+#include "flexgridhtml.h"
+#include "recordset.h"
+#include "tabellendruck.h"
+
+#include "accounts/frmbankkneu.h"
+#include "accounts/frmcsv.h"
+#include "accounts/frmkonten.h"
+#include "accounts/frmmemokto.h"
+#include "accounts/konten.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+QByteArray bytes(const QString& pfad)
+{
+    QFile d(pfad);
+    return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
+}
+
+void schreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile d(pfad);
+    QVERIFY(d.open(QIODevice::WriteOnly));
+    d.write(inhalt);
+}
+
+// A scratch data folder with the account template in the program folder; the chooser's
+// hand-over to the account window is recorded instead of shown.
+struct KontenWelt {
+    KassoloUmgebung u;
+    QStringList gezeigt;
+    QList<Konten::Stammdaten> neue;
+    KontenWelt()
+    {
+        QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/Konto.zkx"), u.prog + QStringLiteral("Konto.zkx"));
+        Global::gDatenPfad = u.datenPfad();
+        Global::gProgPfad = u.prog;
+        Global::gMonat = 5;
+        QDir().mkpath(ordner());
+        frmBankkNeu::kontoFensterHook = [this](QWidget*, const QString& pfad, const Konten::Stammdaten* s) {
+            gezeigt << pfad;
+            if (s)
+                neue << *s;
+        };
+    }
+    ~KontenWelt()
+    {
+        frmBankkNeu::kontoFensterHook = nullptr;
+        frmKonten::csvFensterHook = nullptr;
+        frmKonten::memoFensterHook = nullptr;
+        fensterAufraeumen();
+    }
+    QString ordner() const { return Konten::ordner(u.datenPfad()); }
+    QString pfad(const QString& name) const { return ordner() + QLatin1Char('/') + Konten::dateiName(name); }
+    // A new account as the chooser creates it.
+    QString anlegen(const QString& name, const QString& stand = QStringLiteral("100"))
+    {
+        frmBankkNeu f;
+        f.show();
+        tippen(&f, "txtKtoName", name);
+        f.txtKtoStand->setText(stand);
+        f.Command1_Click();
+        return pfad(name);
+    }
+    QStringList fragen() const
+    {
+        QStringList l;
+        for (const auto& q : Dialoge::skript().protokoll)
+            l << q.text;
+        return l;
+    }
+};
+
+std::unique_ptr<frmKonten> kontoFenster(const QString& pfad, const Konten::Stammdaten* neu = nullptr)
+{
+    auto f = std::make_unique<frmKonten>(pfad, nullptr, neu);
+    f->show();
+    f->activateWindow();
+    (void)QTest::qWaitForWindowActive(f.get()); // offscreen may never report it; the test goes on
+    return f;
+}
+} // namespace
+
+class KontenFensterTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void waehlerLeererOrdner()
+    {
+        KontenWelt w;
+        QDir(w.ordner()).removeRecursively();
+        frmBankkNeu f;
+        f.show();
+        QVERIFY(QFileInfo(w.ordner()).isDir()); // made at load
+        QCOMPARE(f.filFiles->count(), 0);
+        QCOMPARE(f.txtKtoStand->text(), QStringLiteral("0,00"));
+        f.cmdOK_Click();
+        f.cmdDelete_Click();
+        QCOMPARE(w.fragen(), (QStringList{"Es wurde keine Datei ausgewählt!\rLegen Sie zuerst ein Bankkonto an.",
+                                          "Es wurde keine Datei ausgewählt!"}));
+        QVERIFY(w.gezeigt.isEmpty());
+    }
+
+    void waehlerLegtAnUndOeffnet()
+    {
+        KontenWelt w;
+        const QString pfad = w.anlegen(QStringLiteral("  Giro  "), QStringLiteral("-150"));
+        QCOMPARE(w.gezeigt, QStringList{pfad});
+        QVERIFY(QFileInfo(pfad).isFile());
+        QCOMPARE(QFileInfo(pfad).fileName(), QStringLiteral("Konto Giro.zkk"));
+        QVERIFY(Global::gBankkontoNeu);
+        QCOMPARE(Global::gBankkontoDatei, pfad);
+        QCOMPARE(w.neue.value(0).kontoName, QStringLiteral("  Giro  "));
+        QCOMPARE(w.neue.value(0).stand, Geld::ausCent(-15000));
+
+        // The list shows it; opening hands it over without the new-account mark.
+        Global::gBankkontoNeu = false;
+        frmBankkNeu f;
+        f.show();
+        QCOMPARE(f.lblFileName->text(), QStringLiteral("Konto Giro.zkk")); // the first entry chosen at activation
+        f.cmdOK_Click();
+        QCOMPARE(w.gezeigt.value(1), pfad);
+        QVERIFY(!Global::gBankkontoNeu);
+    }
+
+    void waehlerVorhandeneDatei_data()
+    {
+        QTest::addColumn<QList<Dialoge::Antwort>>("antworten");
+        QTest::newRow("Abbrechen") << QList<Dialoge::Antwort>{Dialoge::Antwort::Abbrechen};
+        QTest::newRow("Wiederholen, dann Abbrechen")
+            << QList<Dialoge::Antwort>{Dialoge::Antwort::Wiederholen, Dialoge::Antwort::Abbrechen};
+        QTest::newRow("Ignorieren") << QList<Dialoge::Antwort>{Dialoge::Antwort::Ignorieren};
+    }
+    void waehlerVorhandeneDatei()
+    {
+        QFETCH(QList<Dialoge::Antwort>, antworten);
+        KontenWelt w;
+        const QString pfad = w.pfad(QStringLiteral("Giro"));
+        schreiben(pfad, "alte Buchungen");
+        Dialoge::skript().antworten = antworten;
+        w.anlegen(QStringLiteral("Giro"));
+        QCOMPARE(bytes(pfad), QByteArray("alte Buchungen"));
+        QVERIFY(w.gezeigt.isEmpty());
+        QVERIFY(!Global::gBankkontoNeu);
+        QCOMPARE(w.fragen().size(), antworten.size());
+        QVERIFY(w.fragen().constLast().endsWith(QStringLiteral("Die Datei  ") + pfad + QStringLiteral("  existiert bereits!")));
+    }
+
+    void waehlerNamenUndLoeschen()
+    {
+        KontenWelt w;
+        schreiben(w.ordner() + QStringLiteral("/Alt.zkk"), "x");
+        w.anlegen(QStringLiteral("a..b")); // pasted: the key rules did not see it
+        QVERIFY(w.gezeigt.isEmpty());
+        QVERIFY(w.fragen().constLast().contains(QStringLiteral("zwei Punkte")));
+
+        const QString pfad = w.anlegen(QStringLiteral("Giro"));
+        schreiben(Konten::saldoDatei(pfad), "\"100.00\"\r\n");
+        Dialoge::skriptStarten();
+        frmBankkNeu f;
+        f.show(); // "Alt.zkk" is the first entry: refused at once
+        QCOMPARE(w.fragen(), QStringList{"Dies ist kein gültiger Dateiname ! "});
+        QVERIFY(f.lblFileName->text().isEmpty());
+        f.filFiles->setCurrentRow(1);
+        f.filFiles_Click();
+        QCOMPARE(f.lblFileName->text(), QStringLiteral("Konto Giro.zkk"));
+        Dialoge::skript().antworten = {Dialoge::Antwort::Abbrechen};
+        f.cmdDelete_Click();
+        QVERIFY(QFileInfo::exists(pfad));
+        Dialoge::skript().antworten = {Dialoge::Antwort::OK};
+        f.cmdDelete_Click();
+        QVERIFY(!QFileInfo::exists(pfad));
+        QVERIFY(QFileInfo::exists(Konten::saldoDatei(pfad))); // the balance file stays
+        QCOMPARE(f.filFiles->count(), 1);
+        QVERIFY(f.lblFileName->text().isEmpty());
+    }
+
+    void kontoFensterErsteOeffnungUndSaldo()
+    {
+        KontenWelt w;
+        const QString pfad = w.anlegen(QStringLiteral("Giro"), QStringLiteral("100"));
+        schreiben(w.ordner() + QStringLiteral("/Konto Spar.zkk"), "x");
+        auto f = kontoFenster(pfad, &w.neue.at(0));
+        QVERIFY(!Global::gBankkontoNeu);
+        QCOMPARE(f->adoBuchungen->recordCount(), 1);
+        QCOMPARE(f->txtKtoStand->text(), QStringLiteral("100,00"));
+        QCOMPARE(bytes(Konten::saldoDatei(pfad)), QByteArray("\"100.00\"\r\n"));
+        QCOMPARE(bytes(w.ordner() + QStringLiteral("/Konto Spar.txt")), QByteArray("\"0.00\"\r\n"));
+        QCOMPARE(f->lblSummeKonten->text(), QStringLiteral("100,00"));
+
+        // F8 in the grid adds exactly one booking; an amount typed in Ausgaben follows.
+        f->grdKo->ansicht()->setFocus();
+        QTest::keyClick(f->grdKo->ansicht(), Qt::Key_F8);
+        QCOMPARE(f->adoBuchungen->recordCount(), 2);
+        f->wertSpeichern(1, Konten::SpAusgaben, QStringLiteral("30"));
+        QCOMPARE(f->txtKtoStand->text(), QStringLiteral("70,00"));
+        QCOMPARE(f->txtKtoStand->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QCOMPARE(bytes(Konten::saldoDatei(pfad)), QByteArray("\"70.00\"\r\n"));
+        QVERIFY(f->betragGesperrt(1, Konten::SpEinnahmen));
+
+        // A wrong amount: message, the cell holds 0, the balance follows the file.
+        f->wertSpeichern(1, Konten::SpAusgaben, QStringLiteral("3x"));
+        QCOMPARE(w.fragen().constLast(), Konten::zahlenMeldung());
+        QCOMPARE(f->adoBuchungen->value(1, QStringLiteral("Ausgaben")).toDouble(), 0.0);
+        f->wertSpeichern(1, Konten::SpAusgaben, QStringLiteral("230"));
+        QCOMPARE(f->txtKtoStand->text(), QStringLiteral("-130,00"));
+        QCOMPARE(f->txtKtoStand->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        f->wertSpeichern(1, Konten::SpDatum, QStringLiteral("31.02.2024"));
+        QCOMPARE(w.fragen().constLast(), Konten::datumMeldung());
+        QCOMPARE(f->adoBuchungen->value(1, QStringLiteral("Datum")).toString(), QDate::currentDate().toString(Qt::ISODate));
+
+        // Closing stores the balance in the master data.
+        f->cmdSchliessen_Click();
+        auto db = Konten::oeffnen(pfad, nullptr);
+        RecordSet stamm(db);
+        QVERIFY(stamm.setRecordSource(Konten::stammQuelle()));
+        QCOMPARE(stamm.zahl(QStringLiteral("KontoStand")), -130.0);
+    }
+
+    void kontoFensterFilterUndLoeschen()
+    {
+        KontenWelt w;
+        const QString pfad = w.anlegen(QStringLiteral("Giro"), QStringLiteral("0"));
+        {
+            auto db = Konten::oeffnen(pfad, nullptr);
+            QVERIFY(Konten::ersteOeffnung(*db, w.neue.at(0), QDate(2021, 1, 2)));
+            for (const auto& b : QList<QVariantList>{{2, "2021-03-01", "Miete", 0, 500},
+                                                     {3, "2021-04-01", "miete Garage", 0, 50},
+                                                     {4, "2021-04-02", "Gehalt", 2000, 0}})
+                QVERIFY(db->ausfuehren(QStringLiteral("INSERT INTO Buchungen (Nr, Datum, Verwendungszweck, Einnahmen, "
+                                                      "Ausgaben) VALUES (?, ?, ?, ?, ?)"),
+                                       b));
+        }
+        auto f = kontoFenster(pfad);
+        QCOMPARE(f->txtKtoStand->text(), QStringLiteral("1.450,00"));
+        QCOMPARE(f->Combo2->count(), 4);
+
+        // Purpose filter: the shown balance is that of the rows; the stored one stays.
+        const int miete = f->Combo2->findText(QStringLiteral("Miete"));
+        f->Combo2_Click(miete);
+        QCOMPARE(f->adoBuchungen->recordCount(), 2);
+        QCOMPARE(f->txtKtoStand->text(), QStringLiteral("-550,00"));
+        QCOMPARE(bytes(Konten::saldoDatei(pfad)), QByteArray("\"1450.00\"\r\n"));
+        QVERIFY(f->cmdClearFilter->isEnabled());
+        f->cmdClearFilter_Click();
+        QCOMPARE(f->adoBuchungen->recordCount(), 4);
+        QCOMPARE(f->txtKtoStand->text(), QStringLiteral("1.450,00"));
+
+        // Month filter on April; an amount edit there keeps the stored total of all.
+        f->Combo1_Click(4);
+        QCOMPARE(f->adoBuchungen->recordCount(), 2);
+        QVERIFY(f->Command1->isEnabled());
+        f->wertSpeichern(0, Konten::SpAusgaben, QStringLiteral("60"));
+        QCOMPARE(f->gespeicherterStand(), Geld::ausCent(144000));
+        QCOMPARE(bytes(Konten::saldoDatei(pfad)), QByteArray("\"1450.00\"\r\n")); // no file while filtered
+        // A month without bookings empties the view and keeps the month chosen.
+        f->Combo1_Click(7);
+        QCOMPARE(f->adoBuchungen->recordCount(), 0);
+        f->cmdDelete_Click(); // nothing to delete
+        f->Command1_Click();
+        QCOMPARE(f->adoBuchungen->recordCount(), 4);
+        QVERIFY(!f->Command1->isEnabled());
+
+        // Delete under a month filter; all bookings are renumbered in order.
+        f->Combo1_Click(3);
+        f->grdKo->setAktuelleZelle(0, Konten::SpZweck);
+        f->cmdDelete_Click(); // the only row: emptied, kept
+        QCOMPARE(f->adoBuchungen->recordCount(), 1);
+        QCOMPARE(f->adoBuchungen->value(0, QStringLiteral("Verwendungszweck")).toString(), QString());
+        f->Command1_Click();
+        f->KontoStandBerechnen();
+        QCOMPARE(f->txtKtoStand->text(), QStringLiteral("1.940,00"));
+        QStringList nummern;
+        for (int z = 0; z < f->adoBuchungen->recordCount(); ++z)
+            nummern << f->adoBuchungen->value(z, QStringLiteral("Nr")).toString();
+        QCOMPARE(nummern, (QStringList{"0", "1", "2", "3"}));
+    }
+
+    void kontoWechselUndSumme()
+    {
+        KontenWelt w;
+        const QString giro = w.anlegen(QStringLiteral("Giro"), QStringLiteral("100"));
+        const QString spar = w.anlegen(QStringLiteral("Spar"), QStringLiteral("1.234,50"));
+        for (int i = 0; i < 2; ++i) {
+            auto db = Konten::oeffnen(i ? spar : giro, nullptr);
+            QVERIFY(Konten::ersteOeffnung(*db, w.neue.at(i), QDate(2021, 1, 2)));
+        }
+        Konten::saldoSchreiben(Konten::saldoDatei(spar), Geld::ausCent(123450));
+        schreiben(w.ordner() + QStringLiteral("/konto alt.zkk"), "x");
+        schreiben(w.ordner() + QStringLiteral("/konto alt.txt"), "\"unlesbar\"\r\n");
+        auto f = kontoFenster(giro);
+        QCOMPARE(f->lblSummeKonten->text(), QStringLiteral("1.334,50")); // the unreadable file counts 0
+        QCOMPARE(f->lblSummeKonten->toolTip(), QStringLiteral("Summe unvollständig"));
+
+        f->filFiles->setCurrentItem(f->filFiles->findItems(QStringLiteral("konto alt.zkk"), Qt::MatchExactly).value(0));
+        f->filFiles_Click();
+        QCOMPARE(w.fragen().constLast(), QStringLiteral("Dies ist kein gültiger Dateiname ! "));
+        QCOMPARE(Global::gBankkontoDatei, giro);
+
+        f->txtBank->setText(QStringLiteral("Volksbank"));
+        f->filFiles->setCurrentItem(f->filFiles->findItems(QStringLiteral("Konto Spar.zkk"), Qt::MatchExactly).value(0));
+        f->filFiles_Click();
+        QCOMPARE(Global::gBankkontoDatei, spar);
+        QCOMPARE(f->windowTitle(), spar);
+        QCOMPARE(f->txtKtoStand->text(), QStringLiteral("1.234,50"));
+        auto db = Konten::oeffnen(giro, nullptr);
+        RecordSet stamm(db);
+        QVERIFY(stamm.setRecordSource(Konten::stammQuelle()));
+        QCOMPARE(stamm.text(QStringLiteral("Bank")), QStringLiteral("Volksbank")); // stored on leaving
+    }
+
+    void notizUndAuswahlDruck()
+    {
+        KontenWelt w;
+        const QString pfad = w.anlegen(QStringLiteral("Giro"), QStringLiteral("100"));
+        auto f = kontoFenster(pfad, &w.neue.at(0));
+        frmKonten::memoFensterHook = [](frmKonten*, const QString& zweck, QString* neu) {
+            *neu = zweck + QStringLiteral(" <b>&</b>");
+            return true;
+        };
+        f->grdKo->setAktuelleZelle(0, Konten::SpAnmerkung);
+        f->anmerkungBearbeiten();
+        QCOMPARE(f->adoBuchungen->value(0, QStringLiteral("Anmerkung")).toString(),
+                 QStringLiteral("Übernahme Kontostand <b>&</b>"));
+        QVERIFY(f->mOhneAktivierung);
+
+        const QString ziel = Testrahmen::neuerOrdner();
+        TabellenDruck::setDruckZiel(ziel + QStringLiteral("/tabelle.pdf"));
+        f->cmdDrucken_Click();
+        f->cmdPrintAuswahl_Click();
+        TabellenDruck::setDruckZiel(QString());
+        QVERIFY(QFileInfo(ziel + QStringLiteral("/tabelle.pdf")).size() > 0);
+        QVERIFY(f->grdKo->sichtbar(Konten::SpAnmerkung)); // columns back after the previews
+        QVERIFY(f->grdKo->sichtbar(Konten::SpErledigt));
+
+        f->adoBuchungen->schreibeFeld(0, QStringLiteral("Verwendungszweck"), QStringLiteral("<b>&"));
+        QVERIFY(FlexGridHTML::HtmlSchreiben(DatenGridHtml(*f->grdKo), ziel + QStringLiteral("/k.html")));
+        const QString html = QString::fromUtf8(bytes(ziel + QStringLiteral("/k.html")));
+        QVERIFY(html.contains(QStringLiteral("&lt;b&gt;&amp;")));
+        QVERIFY(!html.contains(QStringLiteral("<b>&")));
+    }
+
+    void notizFenster()
+    {
+        frmMemoKto m(QStringLiteral("Miete"), QStringLiteral("alt"));
+        QCOMPARE(m.windowTitle(), QStringLiteral("Anmerkung zur Buchung Miete"));
+        m.Command1_Click();
+        QVERIFY(!m.geaendert()); // nothing typed, nothing carried back
+        frmMemoKto n(QStringLiteral("Miete"), QString());
+        n.txtMemo->insertPlainText(QString(301, QLatin1Char('x'))); // pasted: cut at 300
+        QCOMPARE(n.text().size(), 300);
+        n.Command1_Click();
+        QVERIFY(n.geaendert());
+    }
+
+    void csvFenster()
+    {
+        KontenWelt w;
+        const QString pfad = w.anlegen(QStringLiteral("Giro"), QStringLiteral("0"));
+        auto f = kontoFenster(pfad, &w.neue.at(0));
+        const QString csv = Testrahmen::neuerOrdner() + QStringLiteral("/auszug.csv");
+        schreiben(csv, "#Kontoauszug;x\r\nBuchungstag;Text;Betrag\r\n01.03.2021;Miete;-500,00\r\n"
+                       "02.03.2021;Gehalt;2000,00\r\nfalsch;x;1\r\n");
+        frmKonten::csvFensterHook = [&](frmKonten* k) {
+            frmCSV c(k->konto(), k);
+            QVERIFY(c.laden(csv));
+            QCOMPARE(c.kopfZeile(), 1);
+            QCOMPARE(c.Combo2[frmCSV::SlotDatum]->count(), 4); // none + Buchungstag, Text, Betrag
+            QVERIFY(!c.Command1->isEnabled());
+            c.Combo2[frmCSV::SlotDatum]->setCurrentIndex(2); // "Text" is no date: warned, kept
+            c.Combo2_Click(frmCSV::SlotDatum);
+            QCOMPARE(Dialoge::skript().protokoll.constLast().titel, QStringLiteral("Fehler, Format Datum"));
+            QVERIFY(c.Command1->isEnabled());
+            c.Combo2[frmCSV::SlotDatum]->setCurrentIndex(1);
+            c.Combo2[frmCSV::SlotZweck]->setCurrentIndex(2);
+            c.Combo2[frmCSV::SlotBetrag]->setCurrentIndex(3);
+            c.Combo2_Click(frmCSV::SlotBetrag);
+            c.Command1_Click();
+            QCOMPARE(Dialoge::skript().protokoll.constLast().text,
+                     QStringLiteral("2 Buchungen importiert, 1 Zeilen mit Fehlern"));
+            QVERIFY(!c.Command1->isEnabled());
+            QCOMPARE(c.Data2->recordCount(), 3);
+        };
+        f->Command3_Click();
+        QCOMPARE(f->adoBuchungen->recordCount(), 3);
+        QCOMPARE(f->txtKtoStand->text(), QStringLiteral("1.500,00"));
+        QCOMPARE(bytes(Konten::saldoDatei(pfad)), QByteArray("\"1500.00\"\r\n"));
+    }
+
+    void hauptfensterOeffnetWaehler()
+    {
+        KontenWelt w;
+        QDir().mkpath(w.u.datenPfad());
+        frmMain::instanz(); // registers the windows of the subsystems
+        bool gesehen = false;
+        imNaechstenDialog([&](QWidget* d) {
+            gesehen = qobject_cast<frmBankkNeu*>(d) != nullptr;
+            d->close();
+        });
+        QVERIFY(frmMain::fensterZeigen(QStringLiteral("frmBankkNeu")));
+        QVERIFY(gesehen);
+    }
+};
+
+TESTKLASSE(KontenFensterTest)
+
+// For looking at the windows: "kassolo_tests --helfer kontenAnsicht waehler|konto|csv" shows
+// the chooser, the account window or the CSV window on a scratch account with bookings.
+static Testrahmen::HelferAnmeldung kontenAnsicht("kontenAnsicht", [](const QStringList& args) {
+    const QString wurzel = Testrahmen::neuerOrdner() + QLatin1Char('/');
+    Global::gDatenPfad = wurzel;
+    Global::gProgPfad = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/");
+    Global::gMonat = 5;
+    const QString ordner = Konten::ordner(wurzel);
+    QDir().mkpath(ordner);
+    const QString giro = ordner + QStringLiteral("/Konto Giro Sparkasse.zkk");
+    Konten::anlegen(Global::gProgPfad + QStringLiteral("Konto.zkx"), giro);
+    Konten::anlegen(Global::gProgPfad + QStringLiteral("Konto.zkx"), ordner + QStringLiteral("/Konto Haushaltskasse.zkk"));
+    Konten::saldoSchreiben(ordner + QStringLiteral("/Konto Haushaltskasse.txt"), Geld::ausCent(24550));
+    {
+        auto db = Konten::oeffnen(giro, nullptr);
+        Konten::Stammdaten s;
+        s.kontoName = QStringLiteral("Giro Sparkasse");
+        s.bank = QStringLiteral("Sparkasse Musterstadt");
+        s.kontNr = QStringLiteral("1234567");
+        s.blz = QStringLiteral("10050000");
+        s.inhaber = QStringLiteral("Erika Beispiel");
+        s.stand = Geld::ausCent(123456);
+        Konten::ersteOeffnung(*db, s, QDate(2025, 1, 2));
+        const QList<QVariantList> buchungen = {
+            {2, "2025-01-03", "Miete", 0, 750}, {3, "2025-01-15", "Gehalt", 2450, 0},
+            {4, "2025-01-20", "Strom", 0, 62.5}, {5, "2025-02-01", "Miete", 0, 750},
+            {6, "2025-02-03", "Bäckerei", 0, 12.8}, {7, "2025-02-15", "Gehalt", 2450, 0},
+            {8, "2025-02-18", "Versicherung", 0, 310.2}, {9, "2025-03-01", "Miete", 0, 750}};
+        for (const auto& b : buchungen)
+            (void)db->ausfuehren(QStringLiteral("INSERT INTO Buchungen (Nr, Datum, Verwendungszweck, Einnahmen, Ausgaben) "
+                                                "VALUES (?, ?, ?, ?, ?)"),
+                                 b);
+        (void)db->ausfuehren(QStringLiteral("UPDATE Buchungen SET Erledigt = 1, Anmerkung = 'bezahlt' WHERE Nr < 5"));
+    }
+    const QString art = args.value(0);
+    QWidget* fenster = nullptr;
+    if (art == QLatin1String("waehler")) {
+        fenster = new frmBankkNeu;
+    } else if (art == QLatin1String("konto")) {
+        fenster = new frmKonten(giro, nullptr, nullptr);
+    } else {
+        const QString csv = wurzel + QStringLiteral("auszug.csv");
+        QFile d(csv);
+        if (d.open(QIODevice::WriteOnly))
+            d.write("#Umsatzanzeige Giro;;\r\nBuchungstag;Verwendungszweck;Betrag;Info\r\n"
+                    "01.03.2025;Miete M\xC3\xA4rz;-750,00;Dauerauftrag\r\n02.03.2025;\"Gehalt; M\xC3\xA4rz\";2450,00;\r\n"
+                    "05.03.2025;B\xC3\xA4" "ckerei;12,80-;Karte\r\n");
+        d.close();
+        auto* c = new frmCSV(Konten::oeffnen(giro, nullptr));
+        c->laden(csv);
+        c->Combo2[frmCSV::SlotDatum]->setCurrentIndex(1);
+        c->Combo2[frmCSV::SlotZweck]->setCurrentIndex(2);
+        c->Combo2[frmCSV::SlotBetrag]->setCurrentIndex(3);
+        c->Combo2[frmCSV::SlotAnmerkung]->setCurrentIndex(4);
+        c->Command1->setEnabled(true);
+        fenster = c;
+    }
+    fenster->show();
+    return QApplication::exec();
+});
+#include "test_kontenfenster.moc"
