@@ -9,6 +9,7 @@
 #include "mainwindow/frmmain.h"
 #include "plattform.h"
 #include "recordset.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,7 +34,7 @@ constexpr int NrRolle = Qt::UserRole;
 // Places a control by the twips of the form design (15 twips per pixel).
 void platz(QWidget* w, int links, int oben, int breite, int hoehe)
 {
-    w->setGeometry(links / 15, oben / 15, breite / 15, hoehe / 15);
+    w->setGeometry(Twips::px(links), Twips::px(oben), Twips::px(breite), Twips::px(hoehe));
 }
 
 
@@ -109,7 +110,7 @@ frmBearbeiten::frmBearbeiten(Art art, QWidget* parent) : QDialog(parent), m_art(
     const int fensterBreite = art == Art::Ein ? 6135 : art == Art::Fix ? 6105 : 6165;
     const int feldLinks = art == Art::Fix ? 4500 : 4440;
     const int feldBreite = art == Art::Fix ? 1455 : 1515;
-    setFixedSize(fensterBreite / 15, 6480 / 15);
+    setFixedSize(Twips::px(fensterBreite), Twips::px(6480));
 
     QFont fett = font();
     fett.setBold(true);

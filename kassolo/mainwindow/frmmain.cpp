@@ -13,6 +13,7 @@
 #include "bildknopf.h"
 #include "dialoge.h"
 #include "farben.h"
+#include "frmland.h"
 #include "frmoptions.h"
 #include "global.h"
 #include "gridseinstellen.h"
@@ -21,6 +22,7 @@
 #include "plattform.h"
 #include "satzdatei.h"
 #include "startlogik.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,8 +46,7 @@
 using Art = Jahresbuch::Art;
 
 namespace {
-constexpr int kTwips = 15;
-int px(int twips) { return twips / kTwips; }
+using Twips::px;
 int index(Art art) { return int(art); }
 const char* kFilterAus = "Alle Zeilen mit Betrag  0,00  ausblenden";
 const char* kFilterAn = "Zeilen mit Betrag  0,00  anzeigen";
@@ -68,7 +69,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     adoSonstkosten = new RecordSet(this);
     adoSummen = new RecordSet(this);
     adoOptionen = new RecordSet(this);
+    s_imAufbau = this;
     aufbauen();
+    // Every subsystem registers the windows the main window opens by name.
+    LandAnmelden();
     NeuKontoDialogeAnmelden();
     BetragDialogeAnmelden();
     KontoPflegeAnmelden();
@@ -76,6 +80,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     JahrBetraegeAnmelden();
     SteuerAnmelden();
     EinzelnachweiseAnmelden();
+    s_imAufbau = nullptr;
+    Global::programmAnmelden();
 }
 
 RecordSet* frmMain::ado(Art art) const
@@ -258,10 +264,10 @@ void frmMain::platzSchreiben()
     const QRect r = geometry();
     const auto e = Plattform::einstellungen(QStringLiteral("Kassolo"));
     e->beginGroup(QStringLiteral("Settings"));
-    e->setValue(QStringLiteral("MainLeft"), QString::number(r.x() * kTwips));
-    e->setValue(QStringLiteral("MainTop"), QString::number(r.y() * kTwips));
-    e->setValue(QStringLiteral("MainWidth"), QString::number(r.width() * kTwips));
-    e->setValue(QStringLiteral("MainHeight"), QString::number(r.height() * kTwips));
+    e->setValue(QStringLiteral("MainLeft"), QString::number(r.x() * Twips::proPixel));
+    e->setValue(QStringLiteral("MainTop"), QString::number(r.y() * Twips::proPixel));
+    e->setValue(QStringLiteral("MainWidth"), QString::number(r.width() * Twips::proPixel));
+    e->setValue(QStringLiteral("MainHeight"), QString::number(r.height() * Twips::proPixel));
 }
 
 void frmMain::LocalSettings()
@@ -449,7 +455,7 @@ void frmMain::knameBreiten(Art quelle, const QStringList& spalten, int rand)
     }
     for (Art art : Summen::alleArten) {
         DatenGrid* g = grid(art);
-        const int b = Ansichten::knameBreite(g->width() * kTwips, g->datensatzmarkierungBreite(), Ansichten::naechste(s), rand);
+        const int b = Ansichten::knameBreite(g->width() * Twips::proPixel, g->datensatzmarkierungBreite(), Ansichten::naechste(s), rand);
         if (b >= 0)
             g->setBreite(1, b);
     }
@@ -457,8 +463,8 @@ void frmMain::knameBreiten(Art quelle, const QStringList& spalten, int rand)
 
 void frmMain::AnsichtAlle()
 {
-    const double tw = TabStrip->parentWidget()->width() * kTwips - 50;
-    const double ch = (m_flaeche->height() - tabOben()) * kTwips - 50;
+    const double tw = TabStrip->parentWidget()->width() * Twips::proPixel - 50;
+    const double ch = (m_flaeche->height() - tabOben()) * Twips::proPixel - 50;
     const Ansichten::Anordnung a = Ansichten::alle(tw, ch);
     QFrame* rahmen[3] = {Frame1, Frame2, Frame3};
     for (int k = 0; k < 3; ++k)
@@ -475,8 +481,8 @@ void frmMain::AnsichtAlle()
 
 void frmMain::AnsichtHorizontal()
 {
-    const double tw = TabStrip->parentWidget()->width() * kTwips - 50;
-    const double ch = (m_flaeche->height() - tabOben()) * kTwips - 50;
+    const double tw = TabStrip->parentWidget()->width() * Twips::proPixel - 50;
+    const double ch = (m_flaeche->height() - tabOben()) * Twips::proPixel - 50;
     const Ansichten::Anordnung a = Ansichten::horizontal(tw, ch);
     QFrame* rahmen[3] = {Frame1, Frame2, Frame3};
     for (int k = 0; k < 3; ++k)
@@ -497,8 +503,8 @@ void frmMain::AnsichtHorizontal()
 
 void frmMain::NurArt(Art art)
 {
-    const double breite = TabStrip->parentWidget()->width() * kTwips - 50;
-    const double hoehe = (m_flaeche->height() - tabOben()) * kTwips;
+    const double breite = TabStrip->parentWidget()->width() * Twips::proPixel - 50;
+    const double hoehe = (m_flaeche->height() - tabOben()) * Twips::proPixel;
     const Ansichten::Anordnung a = Ansichten::einzeln(breite, hoehe);
     QFrame* rahmen[3] = {Frame1, Frame2, Frame3};
     const auto& r = a.rahmen[index(art)];
@@ -517,7 +523,7 @@ void frmMain::NurArt(Art art)
         const int pos = sp.toInt(&zahl);
         s += zahl ? g->breite(pos) : g->breite(sp);
     }
-    const int b = Ansichten::knameBreite(g->width() * kTwips, g->datensatzmarkierungBreite(), Ansichten::naechste(s), 55);
+    const int b = Ansichten::knameBreite(g->width() * Twips::proPixel, g->datensatzmarkierungBreite(), Ansichten::naechste(s), 55);
     if (b >= 0)
         g->setBreite(1, b);
 }

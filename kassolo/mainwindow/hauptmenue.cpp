@@ -23,12 +23,6 @@
 using Art = Jahresbuch::Art;
 
 namespace {
-QHash<QString, std::function<void()>>& fensterListe()
-{
-    static QHash<QString, std::function<void()>> liste;
-    return liste;
-}
-
 QAction* eintrag(QMenu* menue, const char* name, const QString& text)
 {
     QAction* a = menue->addAction(text);
@@ -78,17 +72,12 @@ const char* kArtName[3] = {"Ein", "Fix", "Sonst"};
 
 void frmMain::fensterAnmelden(const QString& name, std::function<void()> zeigen)
 {
-    fensterListe().insert(name, std::move(zeigen));
+    // While the main window is being made, its registration functions reach it here.
+    frmMain* f = s_imAufbau ? s_imAufbau : instanz();
+    f->m_fensterliste.anmelden(name, std::move(zeigen));
 }
 
-bool frmMain::fensterZeigen(const QString& name)
-{
-    const auto f = fensterListe().value(name);
-    if (!f)
-        return false;
-    f();
-    return true;
-}
+bool frmMain::fensterZeigen(const QString& name) { return instanz()->m_fensterliste.zeigen(name); }
 
 bool frmMain::zeilenPruefung(Pruefung p)
 {
