@@ -310,8 +310,8 @@ void frmBearbeiten::aktivieren()
     RecordSet* r = rs();
     if (r) {
         // An edit still pending in the main window's grid is saved before the rows are read.
-        if (r->editMode())
-            r->update();
+        if (r->editMode() && !r->update())
+            Dialoge::fehlerMelden(this, 3021, objectName(), r->letzterFehler());
         for (int z = 0; z < r->recordCount(); ++z) {
             const qint64 nr = r->value(z, QStringLiteral("nr")).toLongLong();
             const QString name = r->value(z, QStringLiteral("Kname")).toString();

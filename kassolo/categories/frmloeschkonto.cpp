@@ -240,7 +240,8 @@ void frmLoeschKonto::Command1_Click()
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
         return;
     }
-    rs->requery();
+    if (!rs->requery())
+        Dialoge::fehlerMelden(this, 3021, objectName(), rs->letzterFehler());
     KontenListeFuellen(false);
     if (lstAuswahl->count() > 0) {
         Command1->setEnabled(true);

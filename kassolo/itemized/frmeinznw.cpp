@@ -178,11 +178,14 @@ frmEinznw::frmEinznw(Art art, QWidget* parent) : QDialog(parent), m_art(art)
     std::shared_ptr<Datenbank> db = frmMain::instanz()->buch();
     adoEinznw = new RecordSet(db, this);
     adoKategorie = new RecordSet(db, this);
-    adoKategorie->setRecordSource(kategorieQuelle(art));
+    // Discarded on purpose: read while the window is made, before it can own a message
+    // box. The main window has just read the same book; a failure here leaves the record
+    // sets empty, so the window shows no categories and no rows and writes nothing.
+    static_cast<void>(adoKategorie->setRecordSource(kategorieQuelle(art)));
     // No rows yet: the grid learns the fields; the activation binds the shown month.
-    adoEinznw->setRecordSource(
+    static_cast<void>(adoEinznw->setRecordSource(
         QStringLiteral("select * from %1 WHERE nr = ? Order by Datum, lfdnr").arg(Jahresbuch::einzelTabelle(art, 1)),
-        {qint64(-1)});
+        {qint64(-1)}));
     mMonat = Global::gMonat;
 
     // The grid: columns 0 … 6 in the fixed order, nr and lfdnr hidden.
@@ -599,7 +602,8 @@ void frmEinznw::hauptNeuLesen()
     if (DatenGrid* g = f->grid(m_art))
         g->commitEdit();
     const int pos = rs->absolutePosition();
-    rs->requery();
+    if (!rs->requery())
+        Dialoge::fehlerMelden(this, 3021, objectName(), rs->letzterFehler());
     if (pos >= 0)
         rs->setAbsolutePosition(pos);
 }
@@ -752,10 +756,12 @@ void frmEinznw::cmdDelete_Click()
     const int z = grdDetail->aktuelleZeile();
     if (z >= 0 && z < adoEinznw->recordCount()) {
         adoEinznw->setAbsolutePosition(z);
-        adoEinznw->deleteCurrent();
+        if (!adoEinznw->deleteCurrent())
+            Dialoge::fehlerMelden(this, 3021, objectName(), adoEinznw->letzterFehler());
         // Read again: while the row is taken out, the grid's current-row handling moves the
         // connection's position, and the rows held in memory could lose the wrong one.
-        adoEinznw->requery();
+        if (!adoEinznw->requery())
+            Dialoge::fehlerMelden(this, 3021, objectName(), adoEinznw->letzterFehler());
     }
     SummeBerechnen();
     SummeUebernehmen();

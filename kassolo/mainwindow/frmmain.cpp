@@ -606,10 +606,9 @@ void frmMain::NullFilter(Art art)
     if (!chkNull(art)->isChecked())
         return;
     const QString quelle = Summen::filterQuelle(art, Global::gMonat);
-    if (!quelle.isEmpty())
-        ado(art)->setRecordSource(quelle);
-    else
-        ado(art)->requery();
+    const bool ok = !quelle.isEmpty() ? ado(art)->setRecordSource(quelle) : ado(art)->requery();
+    if (!ok)
+        fehler(ado(art)->letzterFehler());
 }
 
 // ---- sums ----
@@ -671,7 +670,8 @@ void frmMain::SummenNeuBerechnen()
     for (Art art : Summen::alleArten)
         if (chkNull(art)->isChecked())
             NullFilter(art);
-    adoSummen->requery();
+    if (!adoSummen->requery())
+        fehler(adoSummen->letzterFehler());
     SaldenLesen();
 }
 
@@ -695,7 +695,8 @@ void frmMain::SaldoAnzeigen()
         QString meldung;
         if (!Summen::saldoSpeichern(*m_buch, monat, saldo, &meldung))
             fehler(meldung);
-        adoSummen->requery();
+        if (!adoSummen->requery())
+            fehler(adoSummen->letzterFehler());
         SaldenLesen();
         for (int m = 1; m <= monat; ++m)
             laufend += MonatsSalden[size_t(m)];
@@ -751,8 +752,8 @@ void frmMain::NeuSortieren(Art art)
     // Numbers are given over the whole table; the grid shows its filter again.
     if (chkNull(art)->isChecked())
         NullFilter(art);
-    else
-        ado(art)->requery();
+    else if (!ado(art)->requery())
+        fehler(ado(art)->letzterFehler());
 }
 
 void frmMain::KoNmAnp(Art art)
@@ -869,7 +870,8 @@ void frmMain::KontoNeu(Art art)
             HinweisNullKonto();
     });
     Global::gNeuKontoNull = false;
-    ado(art)->requery();
+    if (!ado(art)->requery())
+        fehler(ado(art)->letzterFehler());
     nachAenderungRechnen(art);
 }
 

@@ -157,7 +157,8 @@ void frmMain::fensterBefehl(Pruefung p, bool summen, std::initializer_list<Art> 
     QList<Art> gefiltert;
     for (Art art : ungefiltert)
         if (chkNull(art)->isChecked()) {
-            ado(art)->setRecordSource(Summen::volleQuelle(art));
+            if (!ado(art)->setRecordSource(Summen::volleQuelle(art)))
+                fehler(ado(art)->letzterFehler());
             gefiltert << art;
         }
     fensterZeigen(fenster);
@@ -366,7 +367,8 @@ void frmMain::menueAufbauen()
                 return;
             SummenNeuBerechnen();
             fensterZeigen(f);
-            adoSummen->setRecordSource(QStringLiteral("select * from Summen Order by Monat"));
+            if (!adoSummen->setRecordSource(QStringLiteral("select * from Summen Order by Monat")))
+                fehler(adoSummen->letzterFehler());
         });
     }
     connect(diagrEinn, &QAction::triggered, this,

@@ -303,8 +303,8 @@ bool frmJahrBetraege::aktivieren()
     m_aktiviert = true;
     mLaden = true;
     // An edit still pending in the main window's grid is saved before the rows are read.
-    if (r->editMode())
-        r->update();
+    if (r->editMode() && !r->update())
+        Dialoge::fehlerMelden(this, 3021, objectName(), r->letzterFehler());
     lstAuswahl->clear();
     for (const auto& e : m_betraege->eintraege()) {
         auto* eintrag = new QListWidgetItem(e.name, lstAuswahl);
