@@ -19,6 +19,13 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+// A write that prepares the measured data must succeed.
+#define GELINGT(ausdruck)                                                                     \
+    do {                                                                                      \
+        if (!(ausdruck))                                                                      \
+            qFatal("Vorbereitung fehlgeschlagen: %s (%s:%d)", #ausdruck, __FILE__, __LINE__); \
+    } while (0)
+
 namespace {
 QString buchAnlegen(const QString& ordner, const QString& name, bool gross)
 {
@@ -42,16 +49,16 @@ QString buchAnlegen(const QString& ordner, const QString& name, bool gross)
             QVariantList werte = {k, QStringLiteral("Konto %1").arg(k)};
             for (int m = 1; m <= 12; ++m)
                 werte << (k % 7 == 0 && m % 2 ? 0.0 : 10.0 + k + m * 0.37) << QStringLiteral("Bemerkung %1/%2").arg(k).arg(m);
-            db->ausfuehren(sql, werte);
+            GELINGT(db->ausfuehren(sql, werte));
         }
         for (int m = 1; m <= 12; ++m)
             for (int e = 0; e < 60000 / 36; ++e)
-                db->ausfuehren(QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES (?, ?, ?, 1, ?, ?)")
+                GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES (?, ?, ?, 1, ?, ?)")
                                    .arg(Jahresbuch::einzelTabelle(art, m)),
                                {1 + e % 200, QStringLiteral("2025-%1-%2").arg(m, 2, 10, QLatin1Char('0')).arg(1 + e % 28, 2, 10, QLatin1Char('0')),
-                                QStringLiteral("Posten %1").arg(e), 1.5 + e % 10, 1.5 + e % 10});
+                                QStringLiteral("Posten %1").arg(e), 1.5 + e % 10, 1.5 + e % 10}));
     }
-    t.commit();
+    GELINGT(t.commit());
     return pfad;
 }
 
@@ -123,10 +130,10 @@ int main(int argc, char** argv)
             uhr.start();
             // One changed amount: a dialog writes it, and the main window re-reads the kind
             // and recomputes, as it does when a dialog reports a change.
-            f->buch()->ausfuehren(QStringLiteral("UPDATE SonstigeKosten SET %1 = ? WHERE lfdnr = ?")
+            GELINGT(f->buch()->ausfuehren(QStringLiteral("UPDATE SonstigeKosten SET %1 = ? WHERE lfdnr = ?")
                                       .arg(Jahresbuch::euroFeld(Global::gMonat)),
-                                  {99.5 + k, k + 1});
-            f->adoSonstkosten->requery();
+                                  {99.5 + k, k + 1}));
+            GELINGT(f->adoSonstkosten->requery());
             f->SummenNeuBerechnen();
             f->JahrSumme(Jahresbuch::Art::Sonst);
             f->MonatFuss(Jahresbuch::Art::Sonst);

@@ -1,5 +1,7 @@
 #include "dateikopie.h"
 
+#include "dialoge.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -32,7 +34,10 @@ int Dateikopie::kopieren(const QString& quelle, const QString& ziel, Modus modus
     QFile ein(quelle);
     if (!ein.open(QIODevice::ReadOnly))
         return melde(EACCES, QStringLiteral("%1 kann nicht gelesen werden: %2").arg(quelle, ein.errorString()), grund);
-    QTemporaryFile temp(zielInfo.absolutePath() + QStringLiteral("/.kassolo-kopie-XXXXXX"));
+    // Hidden and named after the program, so a leftover after a crash can be told apart.
+    const QString programm = Dialoge::programmTitel().toLower().remove(QLatin1Char('/'));
+    QTemporaryFile temp(zielInfo.absolutePath() + QStringLiteral("/.") + programm +
+                        (programm.isEmpty() ? QString() : QStringLiteral("-")) + QStringLiteral("kopie-XXXXXX"));
     errno = 0;
     if (!temp.open()) {
         const int nummer = errno ? errno : EACCES;

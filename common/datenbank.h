@@ -49,7 +49,7 @@ public:
     QStringList felder(const QString& tabelle) const;
 
     // Runs one statement with bound values; false with letzterFehler() set on failure.
-    bool ausfuehren(const QString& sql, const QVariantList& werte = {}, int* betroffen = nullptr);
+    [[nodiscard]] bool ausfuehren(const QString& sql, const QVariantList& werte = {}, int* betroffen = nullptr);
     QString letzterFehler() const { return m_fehler; }
 
     // Turns values into what the file stores: Geld to REAL, bool to 0/1, dates to ISO text.
@@ -62,7 +62,7 @@ public:
     public:
         explicit Transaktion(Datenbank& db);
         ~Transaktion(); // rolls back when not committed
-        bool commit();
+        [[nodiscard]] bool commit();
         bool aktiv() const { return m_aktiv; }
 
     private:

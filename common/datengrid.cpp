@@ -1,4 +1,5 @@
 #include "datengrid.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,8 +21,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kTwipsProPixel = 15;
-int alsPixel(int twips) { return (twips + kTwipsProPixel / 2) / kTwipsProPixel; }
 
 struct SpalteInfo {
     QString ueberschrift;
@@ -657,9 +656,9 @@ void DatenGrid::setBreite(int spalte, int twips)
     const int l = logisch(spalte);
     if (l < 0 || twips < 0)
         return;
-    m_breiten.insert(m_modell->feldVon(l).toLower(), alsPixel(twips));
-    if (m_ansicht->columnWidth(l) != alsPixel(twips) || m_ansicht->isColumnHidden(l))
-        m_ansicht->setColumnWidth(l, alsPixel(twips));
+    m_breiten.insert(m_modell->feldVon(l).toLower(), Twips::pxGerundet(twips));
+    if (m_ansicht->columnWidth(l) != Twips::pxGerundet(twips) || m_ansicht->isColumnHidden(l))
+        m_ansicht->setColumnWidth(l, Twips::pxGerundet(twips));
 }
 
 int DatenGrid::breite(int spalte) const
@@ -669,9 +668,9 @@ int DatenGrid::breite(int spalte) const
     if (l < 0)
         return 0;
     if (!m_ansicht->isColumnHidden(l))
-        return m_ansicht->columnWidth(l) * kTwipsProPixel;
+        return m_ansicht->columnWidth(l) * Twips::proPixel;
     return m_breiten.value(m_modell->feldVon(l).toLower(), m_ansicht->horizontalHeader()->defaultSectionSize()) *
-           kTwipsProPixel;
+           Twips::proPixel;
 }
 
 void DatenGrid::setSichtbar(int spalte, bool sichtbar)
@@ -855,7 +854,7 @@ void DatenGrid::setDesign(int design)
     kopfStilAnwenden();
 }
 
-int DatenGrid::zeilenHoeheTwips() const { return m_ansicht->verticalHeader()->defaultSectionSize() * kTwipsProPixel; }
+int DatenGrid::zeilenHoeheTwips() const { return m_ansicht->verticalHeader()->defaultSectionSize() * Twips::proPixel; }
 
 void DatenGrid::setZellFarbe(std::function<QColor(int, int)> f)
 {

@@ -11,7 +11,7 @@
 #include <QPushButton>
 
 namespace {
-QString g_programmTitel = QStringLiteral("Kassolo");
+QString g_programmTitel; // each program sets its own at start
 Dialoge::Skript g_skript;
 
 void protokolliere(const QString& art, const QString& titel, const QString& text)
@@ -41,7 +41,10 @@ Dialoge::Antwort standardAntwort(Dialoge::Knoepfe k)
 } // namespace
 
 void Dialoge::setzeProgrammTitel(const QString& titel) { g_programmTitel = titel; }
-QString Dialoge::programmTitel() { return g_programmTitel; }
+QString Dialoge::programmTitel()
+{
+    return g_programmTitel.isEmpty() ? QCoreApplication::applicationName() : g_programmTitel;
+}
 
 Dialoge::Skript& Dialoge::skriptStarten()
 {

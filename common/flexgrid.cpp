@@ -2,6 +2,7 @@
 
 #include "farben.h"
 #include "tabellenmaler.h"
+#include "twips.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -13,9 +14,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int kTwipsProPixel = 15;
 constexpr int kGreifweite = 3; // pixels around a border where a drag resizes
-int alsPixel(int twips) { return (twips + kTwipsProPixel / 2) / kTwipsProPixel; }
 
 class FlexDelegate : public QStyledItemDelegate
 {
@@ -159,7 +158,7 @@ FlexGrid::~FlexGrid() = default;
 void FlexGrid::darstellungAnwenden()
 {
     const FlexTabelle& t = *m_tabelle;
-    const int standardHoehe = alsPixel(t.zeilenHoehe());
+    const int standardHoehe = Twips::pxGerundet(t.zeilenHoehe());
     const QList<QTableView*> ansichten{m_ansicht, m_oben, m_links, m_ecke};
     for (QTableView* v : ansichten) {
         v->setFont(t.schrift());
@@ -169,7 +168,7 @@ void FlexGrid::darstellungAnwenden()
             const bool aus = t.spalteVerborgen(s) || ((v == m_links || v == m_ecke) && s >= t.festeSpalten());
             if (v->isColumnHidden(s) != aus)
                 v->setColumnHidden(s, aus);
-            const int b = alsPixel(t.spaltenBreite(s));
+            const int b = Twips::pxGerundet(t.spaltenBreite(s));
             if (v->columnWidth(s) != b && !aus)
                 v->setColumnWidth(s, b);
         }
@@ -189,7 +188,7 @@ void FlexGrid::darstellungAnwenden()
     QVector<QPair<int, int>> hoehen;
     QVector<HtmlTabellenQuelle::Bereich> spannen;
     for (int z = 0; z < t.zeilen(); ++z) {
-        const int h = alsPixel(t.zeilenHoehe(z));
+        const int h = Twips::pxGerundet(t.zeilenHoehe(z));
         if (h != standardHoehe || m_ansicht->rowHeight(z) != h)
             hoehen.append({z, h});
         for (int s = 0; s < t.spalten(); ++s) {
@@ -291,9 +290,9 @@ bool FlexGrid::maus(QTableView* v, QEvent* e)
     if (e->type() == QEvent::MouseButtonRelease && (m_ziehSpalte >= 0 || m_ziehZeile >= 0)) {
         // The table keeps the new size, so printing and export see it too.
         if (m_ziehSpalte >= 0)
-            m_tabelle->setSpaltenBreite(m_ziehSpalte, m_ansicht->columnWidth(m_ziehSpalte) * kTwipsProPixel);
+            m_tabelle->setSpaltenBreite(m_ziehSpalte, m_ansicht->columnWidth(m_ziehSpalte) * Twips::proPixel);
         else
-            m_tabelle->setZeilenHoehe(m_ziehZeile, m_ansicht->rowHeight(m_ziehZeile) * kTwipsProPixel);
+            m_tabelle->setZeilenHoehe(m_ziehZeile, m_ansicht->rowHeight(m_ziehZeile) * Twips::proPixel);
         m_ziehSpalte = m_ziehZeile = -1;
         return true;
     }

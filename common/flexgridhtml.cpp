@@ -1,5 +1,6 @@
 #include "flexgridhtml.h"
 
+#include "dialoge.h"
 #include "farben.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ QString attributText(const QString& text)
 QString programmName()
 {
     const QString name = QCoreApplication::applicationName();
-    return attributText(name.isEmpty() ? QStringLiteral("Kassolo") : name);
+    return attributText(name.isEmpty() ? Dialoge::programmTitel() : name);
 }
 
 // Negative widths are nonsense from a grid; they count as nothing.

@@ -2,6 +2,7 @@
 
 #include "farben.h"
 #include "geld.h"
+#include "twips.h"
 
 #include <QCollator>
 #include <QDate>
@@ -12,7 +13,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kTwipsProPixel = 15;
 constexpr int kInnenAbstand = 8; // pixels left and right of a cell's text together
 
 // A cell text read as a number: German notation when it holds a comma ("1.234,56"),
@@ -400,7 +400,7 @@ int FlexTabelle::zeilenHoehe() const
         pixel = QFontMetrics(m_schrift).height();
     else
         pixel = int(std::ceil(m_schrift.pointSizeF() * 96.0 / 72.0 * 1.15));
-    return (pixel + 4) * kTwipsProPixel;
+    return (pixel + 4) * Twips::proPixel;
 }
 
 void FlexTabelle::setZeilenHoehe(int zeile, int twips)
@@ -424,7 +424,7 @@ int FlexTabelle::zeilenHoehe(int zeile) const
         for (int s = 0; s < m_spalten; ++s) {
             const Zelle& c = m_zellen.at(qsizetype(zeile) * m_spalten + s);
             if (c.schriftGroesse > 0 && c.schriftGroesse > m_schrift.pointSizeF())
-                hoehe = std::max(hoehe, (QFontMetrics(zellSchrift(zeile, s)).height() + 4) * kTwipsProPixel);
+                hoehe = std::max(hoehe, (QFontMetrics(zellSchrift(zeile, s)).height() + 4) * Twips::proPixel);
         }
     }
     return hoehe;
@@ -650,7 +650,7 @@ void FlexTabelle::breitenAnpassen(int von, int bis)
                 fm = new QFontMetrics(zellSchrift(z, s));
             pixel = std::max(pixel, fm->horizontalAdvance(t));
         }
-        int twips = (pixel + kInnenAbstand) * kTwipsProPixel;
+        int twips = (pixel + kInnenAbstand) * Twips::proPixel;
         if (m_maxBreite > 0)
             twips = std::min(twips, m_maxBreite);
         m_spaltenInfo[s].breite = twips;

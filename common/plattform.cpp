@@ -1,5 +1,6 @@
 #include "plattform.h"
 
+#include <QApplication>
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -12,6 +13,7 @@
 #include <QSet>
 #include <QSoundEffect>
 #include <QStorageInfo>
+#include <cstdlib>
 
 namespace {
 QString programmOrdnerFuerTests;
@@ -320,4 +322,89 @@ std::unique_ptr<QSettings> Plattform::einstellungen(const QString& programmTitel
 {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZK-Haushalt"),
                                        programmTitel);
+}
+
+void Plattform::PfadTeilen(const QString& pfad, QString& ordner, QString& datei)
+{
+    const int i = pfad.lastIndexOf(QLatin1Char('/'));
+    if (i < 0) {
+        ordner = pfad;
+        datei.clear();
+        return;
+    }
+    ordner = pfad.left(i + 1);
+    datei = pfad.mid(i + 1);
+}
+
+void Plattform::fileSplit(QString pfad, QString& ordner, QString& name, QString& erweiterung)
+{
+    for (int i = int(pfad.size()) - 1; i >= 0; --i) {
+        if (pfad.at(i) == QLatin1Char('/')) {
+            erweiterung.clear();
+            break;
+        }
+        if (pfad.at(i) == QLatin1Char('.')) {
+            erweiterung = pfad.mid(i + 1);
+            pfad.truncate(i);
+            break;
+        }
+    }
+    const int s = pfad.lastIndexOf(QLatin1Char('/'));
+    if (s < 0) {
+        ordner = pfad;
+        name.clear();
+    } else {
+        ordner = pfad.left(s + 1);
+        name = pfad.mid(s + 1);
+    }
+}
+
+bool Plattform::OrdnerVorhanden(const QString& ordner) { return !ordner.isEmpty() && QFileInfo(ordner).isDir(); }
+
+bool Plattform::FileExists(const QString& pfad) { return !pfad.isEmpty() && QFileInfo(pfad).isFile(); }
+
+bool Plattform::SchreibschutzEntfernen(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.exists())
+        return false;
+    const auto rechte = f.permissions();
+    if (rechte & QFileDevice::WriteOwner)
+        return true;
+    return f.setPermissions(rechte | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+}
+
+QString Plattform::programmDatei(const QString& programmOrdner, const QString& name) { return programmOrdner + name; }
+
+void Plattform::StartCalculator(const QString& programmOrdner)
+{
+    programmStarten(programmDatei(programmOrdner, QStringLiteral("Rechner")));
+}
+
+void Plattform::WavAbspielen(const QString& wavDatei)
+{
+    QString ordner, datei;
+    PfadTeilen(wavDatei, ordner, datei);
+    if (datei.isEmpty())
+        return;
+    const QString pfad = ordner + (ordner.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + datei;
+    if (QFileInfo(pfad).isFile())
+        tonAbspielen(pfad);
+}
+
+void Plattform::ProgrammBeenden()
+{
+    if (gBeendenHook) {
+        gBeendenHook();
+        return;
+    }
+    // Nothing is open for writing at the moments this is called (start window, login).
+    QApplication::closeAllWindows();
+    std::exit(0);
+}
+
+bool Plattform::istPortabel(const QString& progPfad, const QList<Laufwerk>& laufwerke)
+{
+    const Laufwerk lw = laufwerkVon(progPfad, laufwerke);
+    return !lw.wurzel.isEmpty() && lw.typ == Wechselbar;
 }

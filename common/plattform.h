@@ -84,3 +84,37 @@ LaufwerkInfo geraeteInfo(const QString& geraet);
 // address as a user would type it.
 QUrl oeffnenAdresse(const QString& dateiOderAdresse);
 } // namespace Plattform::intern
+
+// Helpers every program of the suite uses for its files and its own end.
+namespace Plattform {
+
+// "/a/b/c.wav" -> "/a/b/" and "c.wav"; without "/" the folder is the whole path.
+void PfadTeilen(const QString& pfad, QString& ordner, QString& datei);
+// Folder (with "/"), name and extension (without "."); see the table in the tests.
+void fileSplit(QString pfad, QString& ordner, QString& name, QString& erweiterung);
+
+// Exact tests: a folder is not a file and a file is not a folder.
+bool OrdnerVorhanden(const QString& ordner);
+bool FileExists(const QString& pfad);
+
+// Clears the read-only state of a file (makes it writable for its owner).
+// True when the file is writable afterwards.
+bool SchreibschutzEntfernen(const QString& pfad);
+
+// The file of a program of the suite in the given program folder: the programs are
+// started by their names without an extension.
+QString programmDatei(const QString& programmOrdner, const QString& name);
+// Starts the calculator from the program folder; a missing one does nothing.
+void StartCalculator(const QString& programmOrdner);
+// Plays the sound file without waiting; an empty name or a missing file plays nothing.
+void WavAbspielen(const QString& wavDatei);
+
+// Ends the program at once (a cancelled login, "Abbrechen" in a start window).
+// Tests put a hook in its place that only records the call.
+void ProgrammBeenden();
+inline std::function<void()> gBeendenHook;
+
+// The program runs portably when its own folder lies on a removable drive.
+bool istPortabel(const QString& progPfad, const QList<Laufwerk>& laufwerke);
+
+} // namespace Plattform

@@ -23,11 +23,11 @@ public:
 
     // "select <fields> from <table> [where ...] [order by ...]"; the table must exist in
     // the file. '?' in the text takes the values in order. Runs the query at once.
-    bool setRecordSource(const QString& sql, const QVariantList& werte = {});
+    [[nodiscard]] bool setRecordSource(const QString& sql, const QVariantList& werte = {});
     QString recordSource() const { return m_quelle; }
     QString tabelle() const { return m_tabelle; }
     // Reads the rows again and moves to the first one.
-    bool requery();
+    [[nodiscard]] bool requery();
     // Closes the connection's rows (the window that owned it unloads).
     void schliessen();
 
@@ -67,13 +67,13 @@ public:
 
     // Changes of the current row: edit() or addNew(), then setValue() per field, then
     // update() writes them; cancelUpdate() drops them.
-    bool edit();
-    bool addNew();
-    bool setValue(const QString& feld, const QVariant& wert);
-    bool update();
+    [[nodiscard]] bool edit();
+    [[nodiscard]] bool addNew();
+    [[nodiscard]] bool setValue(const QString& feld, const QVariant& wert);
+    [[nodiscard]] bool update();
     void cancelUpdate();
     bool editMode() const { return m_modus != Modus::Keiner; }
-    bool deleteCurrent();
+    [[nodiscard]] bool deleteCurrent();
     // Writes one field of one row at once (a grid cell edit).
     bool schreibeFeld(int zeile, const QString& feld, const QVariant& wert);
     // Writes several fields of one row in one statement.

@@ -1,4 +1,4 @@
-#include "dialoge.h"
+#include "startwindow/global.h"
 #include "startwindow/frmsplash.h"
 
 #include <QApplication>
@@ -8,7 +8,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kassolo"));
     QApplication::setApplicationVersion(QStringLiteral(KASSOLO_VERSION));
-    Dialoge::setzeProgrammTitel(QStringLiteral("Kassolo"));
+    Global::programmAnmelden();
     auto* start = new frmSplash;
     start->show();
     return app.exec();

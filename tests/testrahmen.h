@@ -27,3 +27,11 @@ struct HelferAnmeldung {
 } // namespace Testrahmen
 
 #define TESTKLASSE(Klasse) static Testrahmen::Anmeldung anmeldung_##Klasse(#Klasse, [] { return new Klasse; });
+
+// The data a test prepares must be written: a failed write stops the run at its place,
+// since the test would otherwise check something other than it means.
+#define GELINGT(ausdruck)                                                                              \
+    do {                                                                                               \
+        if (!(ausdruck))                                                                               \
+            qFatal("Vorbereitung fehlgeschlagen: %s (%s:%d)", #ausdruck, __FILE__, __LINE__);          \
+    } while (0)

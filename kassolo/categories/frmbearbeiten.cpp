@@ -9,6 +9,7 @@
 #include "mainwindow/frmmain.h"
 #include "plattform.h"
 #include "recordset.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,7 +34,7 @@ constexpr int NrRolle = Qt::UserRole;
 // Places a control by the twips of the form design (15 twips per pixel).
 void platz(QWidget* w, int links, int oben, int breite, int hoehe)
 {
-    w->setGeometry(links / 15, oben / 15, breite / 15, hoehe / 15);
+    w->setGeometry(Twips::px(links), Twips::px(oben), Twips::px(breite), Twips::px(hoehe));
 }
 
 
@@ -109,7 +110,7 @@ frmBearbeiten::frmBearbeiten(Art art, QWidget* parent) : QDialog(parent), m_art(
     const int fensterBreite = art == Art::Ein ? 6135 : art == Art::Fix ? 6105 : 6165;
     const int feldLinks = art == Art::Fix ? 4500 : 4440;
     const int feldBreite = art == Art::Fix ? 1455 : 1515;
-    setFixedSize(fensterBreite / 15, 6480 / 15);
+    setFixedSize(Twips::px(fensterBreite), Twips::px(6480));
 
     QFont fett = font();
     fett.setBold(true);
@@ -309,8 +310,8 @@ void frmBearbeiten::aktivieren()
     RecordSet* r = rs();
     if (r) {
         // An edit still pending in the main window's grid is saved before the rows are read.
-        if (r->editMode())
-            r->update();
+        if (r->editMode() && !r->update())
+            Dialoge::fehlerMelden(this, 3021, objectName(), r->letzterFehler());
         for (int z = 0; z < r->recordCount(); ++z) {
             const qint64 nr = r->value(z, QStringLiteral("nr")).toLongLong();
             const QString name = r->value(z, QStringLiteral("Kname")).toString();

@@ -6,6 +6,7 @@
 #include "global.h"
 #include "kontopflegelogik.h"
 #include "mainwindow/frmmain.h"
+#include "twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,11 +17,6 @@
 
 namespace
 {
-constexpr double kTwips = 15.0;
-QRect tw(int l, int t, int w, int h)
-{
-    return QRect(qRound(l / kTwips), qRound(t / kTwips), qRound(w / kTwips), qRound(h / kTwips));
-}
 } // namespace
 
 frmKtoEdit::frmKtoEdit(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), m_art(art)
@@ -32,7 +28,7 @@ frmKtoEdit::frmKtoEdit(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), 
                    Qt::WindowCloseButtonHint);
     const int d = art == Jahresbuch::Art::Ein ? 180 : 0;
     // The client area ends below the buttons (the window's outer height counts the title bar in).
-    setFixedSize(qRound(5700 / kTwips), qRound((5820 + 555 + d) / kTwips) + 8);
+    setFixedSize(Twips::pxGerundet(5700), Twips::pxGerundet(5820 + 555 + d) + 8);
     const int labelLinks = art == Jahresbuch::Art::Fix ? 180 : 120;
 
     QFont fett = font();
@@ -44,41 +40,41 @@ frmKtoEdit::frmKtoEdit(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), 
 
     lblLabels3 = new QLabel(QStringLiteral("&Eingabe neuer Kontoname:"), this);
     lblLabels3->setObjectName(QStringLiteral("lblLabels3"));
-    lblLabels3->setGeometry(tw(labelLinks, 60 + d, 2805, 240));
+    lblLabels3->setGeometry(Twips::rechteckGerundet(labelLinks, 60 + d, 2805, 240));
     lblLabels3->setFont(fett);
     lblLabels3->setStyleSheet(blau);
     lblLabels3->adjustSize();
 
     txtKtoName = new QLineEdit(this);
     txtKtoName->setObjectName(QStringLiteral("txtKtoName"));
-    txtKtoName->setGeometry(tw(120, 360 + d, 5415, 375));
+    txtKtoName->setGeometry(Twips::rechteckGerundet(120, 360 + d, 5415, 375));
     txtKtoName->setFont(fett);
     lblLabels3->setBuddy(txtKtoName);
 
     lblLabels2 = new QLabel(QStringLiteral("Kontoaus&wahl"), this);
     lblLabels2->setObjectName(QStringLiteral("lblLabels2"));
-    lblLabels2->setGeometry(tw(180, 960 + d, 1440, 240));
+    lblLabels2->setGeometry(Twips::rechteckGerundet(180, 960 + d, 1440, 240));
     lblLabels2->setFont(fett);
     lblLabels2->setStyleSheet(blau);
     lblLabels2->adjustSize();
 
     lstAuswahl = new QListWidget(this);
     lstAuswahl->setObjectName(QStringLiteral("lstAuswahl"));
-    lstAuswahl->setGeometry(tw(120, 1260 + d, 5415, 4140));
+    lstAuswahl->setGeometry(Twips::rechteckGerundet(120, 1260 + d, 5415, 4140));
     lstAuswahl->setFont(normal);
     lstAuswahl->setToolTip(QStringLiteral("click hier für Kontoauswahl"));
     lblLabels2->setBuddy(lstAuswahl);
 
     Command1 = new QPushButton(QStringLiteral("Neuen Kontonamen  übernehmen"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(tw(120, 5820 + d, 4755, 555));
+    Command1->setGeometry(Twips::rechteckGerundet(120, 5820 + d, 4755, 555));
     Command1->setFont(fett);
     Command1->setAutoDefault(false);
 
     Command2 =
         new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(tw(5040, 5820 + d, 555, 555));
+    Command2->setGeometry(Twips::rechteckGerundet(5040, 5820 + d, 555, 555));
 
     setTabOrder(txtKtoName, Command1);
     setTabOrder(Command1, lstAuswahl);

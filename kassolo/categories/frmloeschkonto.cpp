@@ -6,6 +6,7 @@
 #include "global.h"
 #include "kontopflegelogik.h"
 #include "mainwindow/frmmain.h"
+#include "twips.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -16,11 +17,6 @@
 
 namespace
 {
-constexpr double kTwips = 15.0;
-QRect tw(int l, int t, int w, int h)
-{
-    return QRect(qRound(l / kTwips), qRound(t / kTwips), qRound(w / kTwips), qRound(h / kTwips));
-}
 
 // The four small pictures, drawn here: a burning match, the waste bin, the bin in
 // flames and a cloud of smoke.
@@ -97,8 +93,8 @@ frmLoeschKonto::frmLoeschKonto(Jahresbuch::Art art, QWidget* parent) : QDialog(p
                    Qt::WindowCloseButtonHint);
     const int breite[3] = {5025, 5010, 5025};
     // The client area ends below the buttons (the window's outer height counts the title bar in).
-    setFixedSize(qRound(breite[int(art)] / kTwips),
-                 qRound((art == Jahresbuch::Art::Sonst ? 4560 : 4620) / kTwips) + 37 + 8);
+    setFixedSize(Twips::pxGerundet(breite[int(art)]),
+                 Twips::pxGerundet(art == Jahresbuch::Art::Sonst ? 4560 : 4620) + 37 + 8);
 
     // The fixed-cost window sits its upper controls 60 twips lower; the other-cost window
     // its buttons 60 twips higher.
@@ -110,7 +106,7 @@ frmLoeschKonto::frmLoeschKonto(Jahresbuch::Art art, QWidget* parent) : QDialog(p
     fett.setBold(true);
     Label3 = new QLabel(QStringLiteral("Konto auswählen"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(tw(120, 60 + d, 2775, 285));
+    Label3->setGeometry(Twips::rechteckGerundet(120, 60 + d, 2775, 285));
     QFont gross = fett;
     gross.setPointSizeF(9.75);
     Label3->setFont(gross);
@@ -118,25 +114,25 @@ frmLoeschKonto::frmLoeschKonto(Jahresbuch::Art art, QWidget* parent) : QDialog(p
 
     lstAuswahl = new QListWidget(this);
     lstAuswahl->setObjectName(QStringLiteral("lstAuswahl"));
-    lstAuswahl->setGeometry(tw(120, 360 + d, 2775, 3960));
+    lstAuswahl->setGeometry(Twips::rechteckGerundet(120, 360 + d, 2775, 3960));
     lstAuswahl->setToolTip(QStringLiteral("click hier für Kontoauswahl"));
     lstAuswahl->setAccessibleName(QStringLiteral("Konto auswählen"));
 
     Command1 = new QPushButton(QStringLiteral("Auswahl  &Löschen"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(tw(120, knopfOben, 2835, 555));
+    Command1->setGeometry(Twips::rechteckGerundet(120, knopfOben, 2835, 555));
     Command1->setFont(fett);
     Command1->setEnabled(false);
 
     cmdClose =
         new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setGeometry(tw(schliessenLinks, knopfOben, 555, 555));
+    cmdClose->setGeometry(Twips::rechteckGerundet(schliessenLinks, knopfOben, 555, 555));
 
     // Shape1 draws nothing: its top bounds the rising smoke.
     Shape1 = new QWidget(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(tw(3120, 120 + d, 1755, 1950));
+    Shape1->setGeometry(Twips::rechteckGerundet(3120, 120 + d, 1755, 1950));
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_shapeOben = 120 + d;
 
@@ -150,9 +146,9 @@ frmLoeschKonto::frmLoeschKonto(Jahresbuch::Art art, QWidget* parent) : QDialog(p
         l->hide();
         return l;
     };
-    imgFeuer = bildLabel("imgFeuer", tw(3300, 120 + d, 480, 480), "feuer");
-    imgLoesch = bildLabel("imgLoesch", tw(4020, 1140 + d, 735, 855), nullptr);
-    imgWolke = bildLabel("imgWolke", tw(4140, 915 + d, 495, 495), "wolke");
+    imgFeuer = bildLabel("imgFeuer", Twips::rechteckGerundet(3300, 120 + d, 480, 480), "feuer");
+    imgLoesch = bildLabel("imgLoesch", Twips::rechteckGerundet(4020, 1140 + d, 735, 855), nullptr);
+    imgWolke = bildLabel("imgWolke", Twips::rechteckGerundet(4140, 915 + d, 495, 495), "wolke");
     m_feuerLinks = 3300;
     m_feuerOben = 120 + d;
     m_loeschLinks = 4020;
@@ -244,7 +240,8 @@ void frmLoeschKonto::Command1_Click()
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
         return;
     }
-    rs->requery();
+    if (!rs->requery())
+        Dialoge::fehlerMelden(this, 3021, objectName(), rs->letzterFehler());
     KontenListeFuellen(false);
     if (lstAuswahl->count() > 0) {
         Command1->setEnabled(true);
@@ -256,7 +253,7 @@ void frmLoeschKonto::Command1_Click()
 
 void frmLoeschKonto::setzeOrt(QLabel* bild, double links, double oben)
 {
-    bild->move(qRound(links / kTwips), qRound(oben / kTwips));
+    bild->move(Twips::pxGerundet(links), Twips::pxGerundet(oben));
 }
 
 void frmLoeschKonto::LoeschAnimationStarten()

@@ -6,6 +6,7 @@
 #include "global.h"
 #include "kontopflegelogik.h"
 #include "mainwindow/frmmain.h"
+#include "twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,11 +16,6 @@
 
 namespace
 {
-constexpr int kTwips = 15;
-QRect tw(int l, int t, int w, int h)
-{
-    return QRect(l / kTwips, t / kTwips, w / kTwips, h / kTwips);
-}
 } // namespace
 
 frmMemo::frmMemo(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), m_art(art)
@@ -31,11 +27,11 @@ frmMemo::frmMemo(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), m_art(
     setWindowTitle(QStringLiteral("Bemerkungen zum Konto"));
     // The client area holds everything down to the close button (the window's outer height
     // counts the title bar in).
-    setFixedSize((art == Jahresbuch::Art::Ein ? 7935 : 7950) / kTwips, (4080 + 555) / kTwips + 6);
+    setFixedSize(Twips::px(art == Jahresbuch::Art::Ein ? 7935 : 7950), Twips::px(4080 + 555) + 6);
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(tw(60, 60, 7815, 3915));
+    Frame1->setGeometry(Twips::rechteck(60, 60, 7815, 3915));
     Frame1->setAccessibleName(QStringLiteral("Bemerkung"));
 
     QFont fett = font();
@@ -43,10 +39,10 @@ frmMemo::frmMemo(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), m_art(
     const QString blau = QStringLiteral("color: #000080;");
     Option1_0 = new QRadioButton(Frame1);
     Option1_0->setObjectName(QStringLiteral("Option1_0"));
-    Option1_0->setGeometry(tw(240, 180, 7095, 315));
+    Option1_0->setGeometry(Twips::rechteck(240, 180, 7095, 315));
     Option1_1 = new QRadioButton(Frame1);
     Option1_1->setObjectName(QStringLiteral("Option1_1"));
-    Option1_1->setGeometry(tw(240, 540, 7095, 315));
+    Option1_1->setGeometry(Twips::rechteck(240, 540, 7095, 315));
     for (QRadioButton* o : {Option1_0, Option1_1}) {
         o->setFont(fett);
         o->setStyleSheet(blau);
@@ -55,7 +51,7 @@ frmMemo::frmMemo(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), m_art(
 
     txtMemo = new QPlainTextEdit(Frame1);
     txtMemo->setObjectName(QStringLiteral("txtMemo"));
-    txtMemo->setGeometry(tw(180, 1020, 7515, 2055));
+    txtMemo->setGeometry(Twips::rechteck(180, 1020, 7515, 2055));
     QFont gross = font();
     gross.setPointSizeF(12);
     gross.setBold(true);
@@ -66,13 +62,13 @@ frmMemo::frmMemo(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), m_art(
 
     Command1 = new QPushButton(QStringLiteral("Text &übernehmen"), Frame1);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(tw(180, 3180, 7515, 435));
+    Command1->setGeometry(Twips::rechteck(180, 3180, 7515, 435));
     Command1->setFont(fett);
 
     Command2 =
         new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(tw(7320, 4080, 555, 555));
+    Command2->setGeometry(Twips::rechteck(7320, 4080, 555, 555));
 
     connect(txtMemo, &QPlainTextEdit::textChanged, this, [this] {
         laengeBegrenzen();

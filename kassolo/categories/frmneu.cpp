@@ -9,6 +9,7 @@
 #include "monate.h"
 #include "plattform.h"
 #include "recordset.h"
+#include "twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +24,6 @@
 #include <QTimer>
 
 namespace {
-QRect twips(int links, int oben, int breite, int hoehe) { return QRect(links / 15, oben / 15, breite / 15, hoehe / 15); }
 
 const QColor kHellgruen(0xC0, 0xFF, 0xC0);
 const QColor kDunkelblau(0x00, 0x00, 0x80);
@@ -62,7 +62,7 @@ frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
     setObjectName(QLatin1String(formen[int(art)]));
     setWindowTitle(QString::fromUtf8(titel[int(art)]));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize((kosten ? 9615 : 9705) / 15, 8100 / 15);
+    setFixedSize(Twips::px(kosten ? 9615 : 9705), Twips::px(8100));
 
     QFont fett = font();
     fett.setBold(true);
@@ -78,7 +78,7 @@ frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
 
     lblKonto = new QLabel(QString::fromUtf8(etiketten[int(art)]), this);
     lblKonto->setObjectName(QStringLiteral("lblKonto"));
-    lblKonto->setGeometry(twips(240, 300, 3500, 285));
+    lblKonto->setGeometry(Twips::rechteck(240, 300, 3500, 285));
     beschriften(lblKonto);
 
     auto* combo = new NamensCombo(this);
@@ -87,7 +87,7 @@ frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
     cboNeuKonto->setEditable(true);
     cboNeuKonto->setInsertPolicy(QComboBox::NoInsert);
     cboNeuKonto->setToolTip(QStringLiteral("Geben Sie hier einen Kontonamen ein oder wählen Sie aus der Liste:"));
-    cboNeuKonto->setGeometry(twips(180, 600, 3495, 315));
+    cboNeuKonto->setGeometry(Twips::rechteck(180, 600, 3495, 315));
     cboNeuKonto->addItems(KontoNamen::vorschlaege(art, Global::gDatenPfad));
     cboNeuKonto->setCurrentIndex(-1);
     cboNeuKonto->setEditText(QString());
@@ -101,13 +101,13 @@ frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
 
     Label1 = new QLabel(QStringLiteral("&Betrag:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twips(3900, 300, 1515, 285));
+    Label1->setGeometry(Twips::rechteck(3900, 300, 1515, 285));
     beschriften(Label1);
 
     txtNeuEuro = new QLineEdit(QStringLiteral("0"), this);
     txtNeuEuro->setObjectName(QStringLiteral("txtNeuEuro"));
     txtNeuEuro->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtNeuEuro->setGeometry(twips(3900, 600, 1515, 315));
+    txtNeuEuro->setGeometry(Twips::rechteck(3900, 600, 1515, 315));
     txtNeuEuro->installEventFilter(this);
     Label1->setBuddy(txtNeuEuro);
     // Every change of the amount, also one the dialog makes itself, counts as input.
@@ -115,7 +115,7 @@ frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
 
     Picture2 = bildKnopf(Symbole::symbol(QStringLiteral("rechner")), QStringLiteral("Taschenrechner"), this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setGeometry(twips(8340, 60, 345, 465));
+    Picture2->setGeometry(Twips::rechteck(8340, 60, 345, 465));
     connect(Picture2, &QAbstractButton::clicked, this, [this] {
         m_rechner = true;
         Global::StartCalculator();
@@ -123,19 +123,19 @@ frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
 
     Image1 = bildKnopf(Symbole::symbol(QStringLiteral("hilfe")), QStringLiteral("Hilfe"), this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twips(9120, 60, 480, 480));
+    Image1->setGeometry(Twips::rechteck(9120, 60, 480, 480));
     connect(Image1, &QAbstractButton::clicked, this,
             [] { Plattform::oeffnen(Global::gProgPfad + QStringLiteral("Hilfe/neu.htm")); });
 
     txtDurchschnitt = new QLineEdit(QStringLiteral("0"), this);
     txtDurchschnitt->setObjectName(QStringLiteral("txtDurchschnitt"));
-    txtDurchschnitt->setGeometry(twips(8460, 780, 1000, 285));
+    txtDurchschnitt->setGeometry(Twips::rechteck(8460, 780, 1000, 285));
     txtDurchschnitt->setAccessibleName(QStringLiteral("Durchschnitt"));
     txtDurchschnitt->hide();
 
     Frame1 = new QGroupBox(QStringLiteral("Fälligkeiten"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips(120, 1200, 9495 - (kosten ? 90 : 0), 6225));
+    Frame1->setGeometry(Twips::rechteck(120, 1200, 9495 - (kosten ? 90 : 0), 6225));
     beschriften(Frame1);
 
     static const char* const monatsKnoepfe[12] = {"&Januar", "&Februar", "Mär&z",   "&April",   "&Mai",      "J&uni",
@@ -144,14 +144,14 @@ frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
         const int oben = 420 + 360 * (m - 1);
         Check1[m] = new QCheckBox(QString::fromUtf8(monatsKnoepfe[m - 1]), Frame1);
         Check1[m]->setObjectName(QStringLiteral("Check1_%1").arg(m));
-        Check1[m]->setGeometry(twips(180, oben, 1380, 285));
+        Check1[m]->setGeometry(Twips::rechteck(180, oben, 1380, 285));
         beschriften(Check1[m]);
 
         txtFields[m] = new QLineEdit(Frame1);
         txtFields[m]->setObjectName(QStringLiteral("txtFields_%1").arg(m));
         txtFields[m]->setFrame(false);
         txtFields[m]->setMaxLength(255);
-        txtFields[m]->setGeometry(twips(1560, oben, 3375, 255));
+        txtFields[m]->setGeometry(Twips::rechteck(1560, oben, 3375, 255));
         txtFields[m]->setAccessibleName(QStringLiteral("Konto ") + Barrierefrei::ohneKuerzel(Check1[m]->text()));
         txtFields[m]->setEnabled(false);
         txtFields[m]->hide();
@@ -160,7 +160,7 @@ frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
         txtEuro[m]->setObjectName(QStringLiteral("txtEuro_%1").arg(m));
         txtEuro[m]->setFrame(false);
         txtEuro[m]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        txtEuro[m]->setGeometry(twips(5100, oben, 1515, 255));
+        txtEuro[m]->setGeometry(Twips::rechteck(5100, oben, 1515, 255));
         txtEuro[m]->setAccessibleName(QStringLiteral("Betrag ") + Barrierefrei::ohneKuerzel(Check1[m]->text()));
         txtEuro[m]->setEnabled(false);
         txtEuro[m]->hide();
@@ -168,12 +168,12 @@ frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
 
     lblLabels2 = new QLabel(QStringLiteral("Vorhandene Konten"), Frame1);
     lblLabels2->setObjectName(QStringLiteral("lblLabels2"));
-    lblLabels2->setGeometry(twips(6900, 420, 2400, 285));
+    lblLabels2->setGeometry(Twips::rechteck(6900, 420, 2400, 285));
     beschriften(lblLabels2);
 
     cboKtoNamen = new QListWidget(Frame1);
     cboKtoNamen->setObjectName(QStringLiteral("cboKtoNamen"));
-    cboKtoNamen->setGeometry(twips(6840, 720, 2475, 3930));
+    cboKtoNamen->setGeometry(Twips::rechteck(6840, 720, 2475, 3930));
     cboKtoNamen->setStyleSheet(QStringLiteral("QListWidget { background-color: #E0E0E0; }"));
     cboKtoNamen->setFont(normal);
     lblLabels2->setBuddy(cboKtoNamen);
@@ -181,7 +181,7 @@ frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
     auto knopf = [&](QPushButton*& k, const char* name, const char* text, int oben) {
         k = new QPushButton(QString::fromUtf8(text), Frame1);
         k->setObjectName(QLatin1String(name));
-        k->setGeometry(twips(120, oben, 2250, 375));
+        k->setGeometry(Twips::rechteck(120, oben, 2250, 375));
         k->setAutoDefault(false);
         k->setFont(normal);
     };
@@ -206,11 +206,11 @@ frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
     chkSteuer->setObjectName(QStringLiteral("chkSteuer"));
     beschriften(chkSteuer);
     if (art == Art::Ein)
-        chkSteuer->setGeometry(twips(3000, 5700, 4755, 285));
+        chkSteuer->setGeometry(Twips::rechteck(3000, 5700, 4755, 285));
     else if (art == Art::Fix)
-        chkSteuer->setGeometry(twips(3060, 5280, 2475, 285));
+        chkSteuer->setGeometry(Twips::rechteck(3060, 5280, 2475, 285));
     else
-        chkSteuer->setGeometry(twips(3000, 5400, 2475, 285));
+        chkSteuer->setGeometry(Twips::rechteck(3000, 5400, 2475, 285));
 
     if (kosten) {
         const bool fix = art == Art::Fix;
@@ -218,19 +218,19 @@ frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
         txtBudget->setObjectName(QStringLiteral("txtBudget"));
         txtBudget->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         txtBudget->setToolTip(QStringLiteral("Hier können Sie bei Bedarf ein Budget eingeben"));
-        txtBudget->setGeometry(twips(fix ? 3060 : 3000, fix ? 5700 : 5760, 1575, 285));
+        txtBudget->setGeometry(Twips::rechteck(fix ? 3060 : 3000, fix ? 5700 : 5760, 1575, 285));
         txtBudget->installEventFilter(this);
         txtBudget->setFont(normal);
         Label2 = new QLabel(QStringLiteral("Budget"), Frame1);
         Label2->setObjectName(QStringLiteral("Label2"));
-        Label2->setGeometry(twips(fix ? 4680 : 4620, fix ? 5760 : 5820, 1200, 285));
+        Label2->setGeometry(Twips::rechteck(fix ? 4680 : 4620, fix ? 5760 : 5820, 1200, 285));
         beschriften(Label2);
         Label2->setBuddy(txtBudget);
     }
 
     cmdNeuesKonto = new QPushButton(QStringLiteral("&Neues Konto hinzufügen"), this);
     cmdNeuesKonto->setObjectName(QStringLiteral("cmdNeuesKonto"));
-    cmdNeuesKonto->setGeometry(twips(120, 7440, 2955, 555));
+    cmdNeuesKonto->setGeometry(Twips::rechteck(120, 7440, 2955, 555));
     QFont f975 = fett;
     f975.setPointSizeF(9.75);
     cmdNeuesKonto->setFont(f975);
@@ -240,7 +240,7 @@ frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
 
     cmdBuchen = new QPushButton(QStringLiteral("&Buchen"), this);
     cmdBuchen->setObjectName(QStringLiteral("cmdBuchen"));
-    cmdBuchen->setGeometry(twips(3120, 7440, 5775, 555));
+    cmdBuchen->setGeometry(Twips::rechteck(3120, 7440, 5775, 555));
     QFont f12 = fett;
     f12.setPointSizeF(12);
     cmdBuchen->setFont(f12);
@@ -250,7 +250,7 @@ frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
 
     Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(twips(9000, 7440, 555, 555));
+    Command2->setGeometry(Twips::rechteck(9000, 7440, 555, 555));
     connect(Command2, &QAbstractButton::clicked, this, &QDialog::close);
 
     setTabOrder(cboNeuKonto, txtNeuEuro);

@@ -288,13 +288,10 @@ bool zeileAnfuegen(RecordSet& rs, qint64 nr, const QString& kname, int monat, in
 {
     if (!rs.addNew())
         return false;
-    rs.setValue(QStringLiteral("nr"), nr);
-    rs.setValue(QStringLiteral("Datum"), neuesDatum(monat, jahr, heute).toString(Qt::ISODate));
-    rs.setValue(QStringLiteral("Beschreibung"), kname);
-    rs.setValue(QStringLiteral("Stck"), 1.0);
-    rs.setValue(QStringLiteral("Einzelpreis"), 0.0);
-    rs.setValue(QStringLiteral("Euro"), 0.0);
-    if (rs.update())
+    if (rs.setValue(QStringLiteral("nr"), nr) &&
+        rs.setValue(QStringLiteral("Datum"), neuesDatum(monat, jahr, heute).toString(Qt::ISODate)) &&
+        rs.setValue(QStringLiteral("Beschreibung"), kname) && rs.setValue(QStringLiteral("Stck"), 1.0) &&
+        rs.setValue(QStringLiteral("Einzelpreis"), 0.0) && rs.setValue(QStringLiteral("Euro"), 0.0) && rs.update())
         return true;
     rs.cancelUpdate();
     return false;

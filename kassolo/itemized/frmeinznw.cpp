@@ -17,6 +17,7 @@
 #include "mainwindow/frmmain.h"
 #include "plattform.h"
 #include "recordset.h"
+#include "twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,9 +36,7 @@
 using namespace Einzelnachweise;
 
 namespace {
-constexpr int kTwips = 15;
-QRect tw(int l, int t, int w, int h) { return QRect(l / kTwips, t / kTwips, w / kTwips, h / kTwips); }
-int px(int twips) { return twips / kTwips; }
+using Twips::px;
 
 const QString kHellgruen = QStringLiteral("background-color: #C0FFC0;");
 const QString kHellgelb = QStringLiteral("background-color: #FFFFC0;");
@@ -179,11 +178,14 @@ frmEinznw::frmEinznw(Art art, QWidget* parent) : QDialog(parent), m_art(art)
     std::shared_ptr<Datenbank> db = frmMain::instanz()->buch();
     adoEinznw = new RecordSet(db, this);
     adoKategorie = new RecordSet(db, this);
-    adoKategorie->setRecordSource(kategorieQuelle(art));
+    // Discarded on purpose: read while the window is made, before it can own a message
+    // box. The main window has just read the same book; a failure here leaves the record
+    // sets empty, so the window shows no categories and no rows and writes nothing.
+    static_cast<void>(adoKategorie->setRecordSource(kategorieQuelle(art)));
     // No rows yet: the grid learns the fields; the activation binds the shown month.
-    adoEinznw->setRecordSource(
+    static_cast<void>(adoEinznw->setRecordSource(
         QStringLiteral("select * from %1 WHERE nr = ? Order by Datum, lfdnr").arg(Jahresbuch::einzelTabelle(art, 1)),
-        {qint64(-1)});
+        {qint64(-1)}));
     mMonat = Global::gMonat;
 
     // The grid: columns 0 … 6 in the fixed order, nr and lfdnr hidden.
@@ -292,7 +294,7 @@ void frmEinznw::aufbauen()
 
     Label2 = new QLabel(QStringLiteral("Ausgewähltes Konto"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(tw(120, 60, 3000, 300));
+    Label2->setGeometry(Twips::rechteck(120, 60, 3000, 300));
     Label2->setFont(fett10);
 
     auto feldLabel = [&](QLabel*& l, const char* name, const QString& text, QRect r) {
@@ -300,21 +302,21 @@ void frmEinznw::aufbauen()
         l->setObjectName(QLatin1String(name));
         l->setGeometry(r);
     };
-    feldLabel(lblKname, "lblLabels_2", QStringLiteral("Kontoname:"), tw(120, 420, 1300, 285));
-    feldLabel(lblBetrag, "lblLabels_3", QStringLiteral("Betrag:"), tw(120, 795, 1300, 285));
-    feldLabel(lblErledigt, "lblLabels_8", QStringLiteral("Erledigt:"), tw(2850, 795, 900, 285));
-    feldLabel(lblBemerkung, "lblLabels_7", QStringLiteral("Bemerkung:"), tw(60, 1140, 1500, 240));
+    feldLabel(lblKname, "lblLabels_2", QStringLiteral("Kontoname:"), Twips::rechteck(120, 420, 1300, 285));
+    feldLabel(lblBetrag, "lblLabels_3", QStringLiteral("Betrag:"), Twips::rechteck(120, 795, 1300, 285));
+    feldLabel(lblErledigt, "lblLabels_8", QStringLiteral("Erledigt:"), Twips::rechteck(2850, 795, 900, 285));
+    feldLabel(lblBemerkung, "lblLabels_7", QStringLiteral("Bemerkung:"), Twips::rechteck(60, 1140, 1500, 240));
 
     txtKname = new QLineEdit(this);
     txtKname->setObjectName(QStringLiteral("txtKname"));
-    txtKname->setGeometry(tw(1440, 405, 3315, 285));
+    txtKname->setGeometry(Twips::rechteck(1440, 405, 3315, 285));
     txtKname->setEnabled(false);
     txtKname->setFont(fett);
     lblKname->setBuddy(txtKname);
 
     txtBetrag = new QLineEdit(this);
     txtBetrag->setObjectName(QStringLiteral("txtBetrag"));
-    txtBetrag->setGeometry(tw(1440, 780, 1275, 285));
+    txtBetrag->setGeometry(Twips::rechteck(1440, 780, 1275, 285));
     txtBetrag->setEnabled(false);
     txtBetrag->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtBetrag->setFont(fett);
@@ -322,7 +324,7 @@ void frmEinznw::aufbauen()
 
     chkErledigt = new QCheckBox(this);
     chkErledigt->setObjectName(QStringLiteral("chkErledigt"));
-    chkErledigt->setGeometry(tw(3780, 780, 400, 285));
+    chkErledigt->setGeometry(Twips::rechteck(3780, 780, 400, 285));
     chkErledigt->setAccessibleName(QStringLiteral("Erledigt"));
     lblErledigt->setBuddy(chkErledigt);
     connect(chkErledigt, &QCheckBox::clicked, this, [this] {
@@ -332,7 +334,7 @@ void frmEinznw::aufbauen()
 
     txtBemerkung = new QPlainTextEdit(this);
     txtBemerkung->setObjectName(QStringLiteral("txtBemerkung"));
-    txtBemerkung->setGeometry(tw(60, 1380, 4635, 1185));
+    txtBemerkung->setGeometry(Twips::rechteck(60, 1380, 4635, 1185));
     txtBemerkung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtBemerkung->setTabChangesFocus(true);
     txtBemerkung->setFont(fett);
@@ -356,11 +358,11 @@ void frmEinznw::aufbauen()
 
     lblStatus = new QLabel(QStringLiteral("Konto auswählen"), this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setGeometry(tw(4860, 60, 2040, 300));
+    lblStatus->setGeometry(Twips::rechteck(4860, 60, 2040, 300));
     lblStatus->setFont(fett10);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(tw(4860, 420, 2040, 2205));
+    List1->setGeometry(Twips::rechteck(4860, 420, 2040, 2205));
     lblStatus->setBuddy(List1);
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
     // A click on the category already shown runs the same steps; a click on another one has
@@ -387,22 +389,22 @@ void frmEinznw::aufbauen()
             k->setToolTip(tipp);
     };
     QPushButton* k = nullptr;
-    knopf(k, "cmdDelete", "loeschen", QStringLiteral(" &Löschen Zeile"), QString(), tw(7020, 540, 2160, 480));
+    knopf(k, "cmdDelete", "loeschen", QStringLiteral(" &Löschen Zeile"), QString(), Twips::rechteck(7020, 540, 2160, 480));
     cmdDelete = k;
     knopf(k, "Command1", "jahr", kJahrAuf, QStringLiteral("Alle Einzelnachweise des Jahres für ausgewähltes Konto anzeigen"),
-          tw(7020, 1080, 4380, 480));
+          Twips::rechteck(7020, 1080, 4380, 480));
     Command1 = k;
     knopf(k, "cmdDruckSeite", "drucken", QStringLiteral("&Drucken Tabelle "), QStringLiteral("Nur diese Tabelle drucken"),
-          tw(7020, 1620, 2160, 480));
+          Twips::rechteck(7020, 1620, 2160, 480));
     cmdDruckSeite = k;
-    knopf(k, "cmdRechnen", "rechner", QStringLiteral("Summe neu &berechnen"), QString(), tw(9240, 540, 2160, 480));
+    knopf(k, "cmdRechnen", "rechner", QStringLiteral("Summe neu &berechnen"), QString(), Twips::rechteck(9240, 540, 2160, 480));
     k->setIconSize(QSize(16, 16)); // the longest caption of the row fits beside a smaller picture
     cmdRechnen = k;
     knopf(k, "cmdExport", "sicherung", QStringLiteral("&Exportieren Tabelle"), QStringLiteral("Exportieren Html"),
-          tw(7020, 2160, 4380, 480));
+          Twips::rechteck(7020, 2160, 4380, 480));
     cmdExport = k;
     knopf(k, "cmdPrintAuswahl", "drucken", QStringLiteral("Drucken Auswahl"), QStringLiteral("Nur ausgewählte Zeilen drucken"),
-          tw(9240, 1620, 2160, 480));
+          Twips::rechteck(9240, 1620, 2160, 480));
     cmdPrintAuswahl = k;
     connect(cmdDelete, &QPushButton::clicked, this, &frmEinznw::cmdDelete_Click);
     connect(Command1, &QPushButton::clicked, this, &frmEinznw::Command1_Click);
@@ -413,17 +415,17 @@ void frmEinznw::aufbauen()
 
     Image1 = new BildKnopf(QStringLiteral("hilfe"), QStringLiteral("Hilfe"), QString(), this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(tw(11340, 60, 480, 480));
+    Image1->setGeometry(Twips::rechteck(11340, 60, 480, 480));
     Image1->setCursor(Qt::PointingHandCursor);
     connect(Image1, &QAbstractButton::clicked, this, &frmEinznw::Image1_Click);
 
     Label3 = new QLabel(QStringLiteral("Schriftgröße anpassen"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(tw(60, 2580, 2400, 240));
+    Label3->setGeometry(Twips::rechteck(60, 2580, 2400, 240));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->addItems({QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")});
-    Combo1->setGeometry(tw(60, 2820, 1200, 315));
+    Combo1->setGeometry(Twips::rechteck(60, 2820, 1200, 315));
     Combo1->setStyleSheet(QStringLiteral("QComboBox { background-color: #FFFFC0; }"));
     Combo1->setToolTip(QStringLiteral("Im Menü Optionen können Sie die Schriftgröße voreinstellen"));
     Label3->setBuddy(Combo1);
@@ -431,7 +433,7 @@ void frmEinznw::aufbauen()
 
     btnListeBeschr = new QPushButton(kListeAuf, this);
     btnListeBeschr->setObjectName(QStringLiteral("btnListeBeschr"));
-    btnListeBeschr->setGeometry(tw(1320, 2820, 5400, 315));
+    btnListeBeschr->setGeometry(Twips::rechteck(1320, 2820, 5400, 315));
     btnListeBeschr->setStyleSheet(kHellgelb);
     btnListeBeschr->setFont(fett10);
     btnListeBeschr->setAccessibleName(QStringLiteral("Liste Beschreibung bearbeiten"));
@@ -439,7 +441,7 @@ void frmEinznw::aufbauen()
     connect(btnListeBeschr, &QPushButton::clicked, this, &frmEinznw::btnListeBeschr_Click);
     btnListDel = new QPushButton(QStringLiteral("Listeneintrag löschen"), this);
     btnListDel->setObjectName(QStringLiteral("btnListDel"));
-    btnListDel->setGeometry(tw(6780, 2820, 3000, 315));
+    btnListDel->setGeometry(Twips::rechteck(6780, 2820, 3000, 315));
     btnListDel->setStyleSheet(kHellgelb);
     btnListDel->setFont(fett10);
     btnListDel->setEnabled(false);
@@ -492,7 +494,7 @@ void frmEinznw::aufbauen()
     for (int i = 1; i <= 12; ++i) {
         auto* m = new QPushButton(kMonatsKnoepfe.at(i - 1), picStatBox);
         m->setObjectName(QStringLiteral("cmdMonat_%1").arg(i));
-        m->setGeometry(tw(60 + 780 * (i - 1), 0, 735, 555));
+        m->setGeometry(Twips::rechteck(60 + 780 * (i - 1), 0, 735, 555));
         m->setFont(monatsSchrift);
         m->setAccessibleName(Monate::name(i));
         m->setAutoDefault(false);
@@ -501,13 +503,13 @@ void frmEinznw::aufbauen()
     }
     cmdAlle = new QPushButton(QStringLiteral("Alle eines Monats"), picStatBox);
     cmdAlle->setObjectName(QStringLiteral("cmdAlle"));
-    cmdAlle->setGeometry(tw(9420, 0, 1800, 555));
+    cmdAlle->setGeometry(Twips::rechteck(9420, 0, 1800, 555));
     cmdAlle->setToolTip(QStringLiteral("Alle Einzelnachweise des ausgewählten Monats"));
     cmdAlle->setAutoDefault(false);
     connect(cmdAlle, &QPushButton::clicked, this, &frmEinznw::cmdAlle_Click);
     cmdClose = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), picStatBox);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setGeometry(tw(11340, 0, 555, 555));
+    cmdClose->setGeometry(Twips::rechteck(11340, 0, 555, 555));
     connect(cmdClose, &QAbstractButton::clicked, this, &QDialog::accept);
 
     Timer1 = new QTimer(this);
@@ -600,7 +602,8 @@ void frmEinznw::hauptNeuLesen()
     if (DatenGrid* g = f->grid(m_art))
         g->commitEdit();
     const int pos = rs->absolutePosition();
-    rs->requery();
+    if (!rs->requery())
+        Dialoge::fehlerMelden(this, 3021, objectName(), rs->letzterFehler());
     if (pos >= 0)
         rs->setAbsolutePosition(pos);
 }
@@ -753,10 +756,12 @@ void frmEinznw::cmdDelete_Click()
     const int z = grdDetail->aktuelleZeile();
     if (z >= 0 && z < adoEinznw->recordCount()) {
         adoEinznw->setAbsolutePosition(z);
-        adoEinznw->deleteCurrent();
+        if (!adoEinznw->deleteCurrent())
+            Dialoge::fehlerMelden(this, 3021, objectName(), adoEinznw->letzterFehler());
         // Read again: while the row is taken out, the grid's current-row handling moves the
         // connection's position, and the rows held in memory could lose the wrong one.
-        adoEinznw->requery();
+        if (!adoEinznw->requery())
+            Dialoge::fehlerMelden(this, 3021, objectName(), adoEinznw->letzterFehler());
     }
     SummeBerechnen();
     SummeUebernehmen();

@@ -2,6 +2,7 @@
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "twips.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -12,7 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTwips = 15;
 const char* kBlau = "color: #000080;";
 
 QLabel* ueberschrift(QWidget* eltern, const QString& text)
@@ -38,7 +38,7 @@ frmLand::frmLand(QWidget* parent) : QDialog(parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    setFixedSize(9375 / kTwips, 6315 / kTwips);
+    setFixedSize(Twips::px(9375), Twips::px(6315));
 
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(ueberschrift(this, QStringLiteral("Das Kassolo funktioniert nur einwandfrei bei korrekten Länder "
@@ -94,7 +94,7 @@ frmLand::frmLand(QWidget* parent) : QDialog(parent)
 #include "hauptstarts.h"
 
 // The help menu shows the window by its name.
-static const bool frmLandAngemeldet = [] {
+void LandAnmelden()
+{
     frmMain::fensterAnmelden(QStringLiteral("frmLand"), [] { Hauptstarts::laenderHinweis(frmMain::instanz()); });
-    return true;
-}();
+}

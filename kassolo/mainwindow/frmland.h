@@ -12,3 +12,6 @@ public:
     explicit frmLand(QWidget* parent = nullptr);
     BildKnopf* cmdSchliessen = nullptr;
 };
+
+// Registers "frmLand" with the main window (called once when the main window is made).
+void LandAnmelden();

@@ -17,6 +17,7 @@
 #include "bildknopf.h"
 #include "dialoge.h"
 #include "farben.h"
+#include "frmland.h"
 #include "frmoptions.h"
 #include "global.h"
 #include "gridseinstellen.h"
@@ -25,6 +26,7 @@
 #include "plattform.h"
 #include "satzdatei.h"
 #include "startlogik.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,8 +50,7 @@
 using Art = Jahresbuch::Art;
 
 namespace {
-constexpr int kTwips = 15;
-int px(int twips) { return twips / kTwips; }
+using Twips::px;
 int index(Art art) { return int(art); }
 const char* kFilterAus = "Alle Zeilen mit Betrag  0,00  ausblenden";
 const char* kFilterAn = "Zeilen mit Betrag  0,00  anzeigen";
@@ -72,7 +73,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     adoSonstkosten = new RecordSet(this);
     adoSummen = new RecordSet(this);
     adoOptionen = new RecordSet(this);
+    s_imAufbau = this;
     aufbauen();
+    // Every subsystem registers the windows the main window opens by name.
+    LandAnmelden();
     NeuKontoDialogeAnmelden();
     BetragDialogeAnmelden();
     KontoPflegeAnmelden();
@@ -84,6 +88,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     MonatsUebersichtenAnmelden();
     SummenDiagrammeAnmelden();
     KontenAnmelden();
+    s_imAufbau = nullptr;
+    Global::programmAnmelden();
 }
 
 RecordSet* frmMain::ado(Art art) const
@@ -266,10 +272,10 @@ void frmMain::platzSchreiben()
     const QRect r = geometry();
     const auto e = Plattform::einstellungen(QStringLiteral("Kassolo"));
     e->beginGroup(QStringLiteral("Settings"));
-    e->setValue(QStringLiteral("MainLeft"), QString::number(r.x() * kTwips));
-    e->setValue(QStringLiteral("MainTop"), QString::number(r.y() * kTwips));
-    e->setValue(QStringLiteral("MainWidth"), QString::number(r.width() * kTwips));
-    e->setValue(QStringLiteral("MainHeight"), QString::number(r.height() * kTwips));
+    e->setValue(QStringLiteral("MainLeft"), QString::number(r.x() * Twips::proPixel));
+    e->setValue(QStringLiteral("MainTop"), QString::number(r.y() * Twips::proPixel));
+    e->setValue(QStringLiteral("MainWidth"), QString::number(r.width() * Twips::proPixel));
+    e->setValue(QStringLiteral("MainHeight"), QString::number(r.height() * Twips::proPixel));
 }
 
 void frmMain::LocalSettings()
@@ -457,7 +463,7 @@ void frmMain::knameBreiten(Art quelle, const QStringList& spalten, int rand)
     }
     for (Art art : Summen::alleArten) {
         DatenGrid* g = grid(art);
-        const int b = Ansichten::knameBreite(g->width() * kTwips, g->datensatzmarkierungBreite(), Ansichten::naechste(s), rand);
+        const int b = Ansichten::knameBreite(g->width() * Twips::proPixel, g->datensatzmarkierungBreite(), Ansichten::naechste(s), rand);
         if (b >= 0)
             g->setBreite(1, b);
     }
@@ -465,8 +471,8 @@ void frmMain::knameBreiten(Art quelle, const QStringList& spalten, int rand)
 
 void frmMain::AnsichtAlle()
 {
-    const double tw = TabStrip->parentWidget()->width() * kTwips - 50;
-    const double ch = (m_flaeche->height() - tabOben()) * kTwips - 50;
+    const double tw = TabStrip->parentWidget()->width() * Twips::proPixel - 50;
+    const double ch = (m_flaeche->height() - tabOben()) * Twips::proPixel - 50;
     const Ansichten::Anordnung a = Ansichten::alle(tw, ch);
     QFrame* rahmen[3] = {Frame1, Frame2, Frame3};
     for (int k = 0; k < 3; ++k)
@@ -483,8 +489,8 @@ void frmMain::AnsichtAlle()
 
 void frmMain::AnsichtHorizontal()
 {
-    const double tw = TabStrip->parentWidget()->width() * kTwips - 50;
-    const double ch = (m_flaeche->height() - tabOben()) * kTwips - 50;
+    const double tw = TabStrip->parentWidget()->width() * Twips::proPixel - 50;
+    const double ch = (m_flaeche->height() - tabOben()) * Twips::proPixel - 50;
     const Ansichten::Anordnung a = Ansichten::horizontal(tw, ch);
     QFrame* rahmen[3] = {Frame1, Frame2, Frame3};
     for (int k = 0; k < 3; ++k)
@@ -505,8 +511,8 @@ void frmMain::AnsichtHorizontal()
 
 void frmMain::NurArt(Art art)
 {
-    const double breite = TabStrip->parentWidget()->width() * kTwips - 50;
-    const double hoehe = (m_flaeche->height() - tabOben()) * kTwips;
+    const double breite = TabStrip->parentWidget()->width() * Twips::proPixel - 50;
+    const double hoehe = (m_flaeche->height() - tabOben()) * Twips::proPixel;
     const Ansichten::Anordnung a = Ansichten::einzeln(breite, hoehe);
     QFrame* rahmen[3] = {Frame1, Frame2, Frame3};
     const auto& r = a.rahmen[index(art)];
@@ -525,7 +531,7 @@ void frmMain::NurArt(Art art)
         const int pos = sp.toInt(&zahl);
         s += zahl ? g->breite(pos) : g->breite(sp);
     }
-    const int b = Ansichten::knameBreite(g->width() * kTwips, g->datensatzmarkierungBreite(), Ansichten::naechste(s), 55);
+    const int b = Ansichten::knameBreite(g->width() * Twips::proPixel, g->datensatzmarkierungBreite(), Ansichten::naechste(s), 55);
     if (b >= 0)
         g->setBreite(1, b);
 }
@@ -608,10 +614,9 @@ void frmMain::NullFilter(Art art)
     if (!chkNull(art)->isChecked())
         return;
     const QString quelle = Summen::filterQuelle(art, Global::gMonat);
-    if (!quelle.isEmpty())
-        ado(art)->setRecordSource(quelle);
-    else
-        ado(art)->requery();
+    const bool ok = !quelle.isEmpty() ? ado(art)->setRecordSource(quelle) : ado(art)->requery();
+    if (!ok)
+        fehler(ado(art)->letzterFehler());
 }
 
 // ---- sums ----
@@ -673,7 +678,8 @@ void frmMain::SummenNeuBerechnen()
     for (Art art : Summen::alleArten)
         if (chkNull(art)->isChecked())
             NullFilter(art);
-    adoSummen->requery();
+    if (!adoSummen->requery())
+        fehler(adoSummen->letzterFehler());
     SaldenLesen();
 }
 
@@ -697,7 +703,8 @@ void frmMain::SaldoAnzeigen()
         QString meldung;
         if (!Summen::saldoSpeichern(*m_buch, monat, saldo, &meldung))
             fehler(meldung);
-        adoSummen->requery();
+        if (!adoSummen->requery())
+            fehler(adoSummen->letzterFehler());
         SaldenLesen();
         for (int m = 1; m <= monat; ++m)
             laufend += MonatsSalden[size_t(m)];
@@ -753,8 +760,8 @@ void frmMain::NeuSortieren(Art art)
     // Numbers are given over the whole table; the grid shows its filter again.
     if (chkNull(art)->isChecked())
         NullFilter(art);
-    else
-        ado(art)->requery();
+    else if (!ado(art)->requery())
+        fehler(ado(art)->letzterFehler());
 }
 
 void frmMain::KoNmAnp(Art art)
@@ -871,7 +878,8 @@ void frmMain::KontoNeu(Art art)
             HinweisNullKonto();
     });
     Global::gNeuKontoNull = false;
-    ado(art)->requery();
+    if (!ado(art)->requery())
+        fehler(ado(art)->letzterFehler());
     nachAenderungRechnen(art);
 }
 

@@ -4,6 +4,7 @@
 // balance. It owns the book's data connections; the dialogs of the program read and
 // write the book through them.
 #include "datengrid.h"
+#include "fensterliste.h"
 #include "jahresbuch.h"
 #include "recordset.h"
 
@@ -155,8 +156,10 @@ public:
     // A window that a command opens is looked up by its form name ("frmJahr",
     // "frmNeuEin", ...). The subsystem that brings the window registers it; a command
     // whose window is not registered stops after its checks.
+    // The registry is the main window's own (a Fensterliste); these two reach it.
     static void fensterAnmelden(const QString& name, std::function<void()> zeigen);
     static bool fensterZeigen(const QString& name);
+    Fensterliste& fensterliste() { return m_fensterliste; }
 
     // ---- category commands (the six buttons of a frame, the menu "&Konto", the grids) ----
     void KontoNeu(Art art);
@@ -231,6 +234,8 @@ private:
     QMenu* m_druckListe = nullptr;
     int tabOben() const;
     std::shared_ptr<Datenbank> m_buch;
+    Fensterliste m_fensterliste;
+    static inline frmMain* s_imAufbau = nullptr; // the window while its constructor runs
     QWidget* m_flaeche = nullptr;
     // The full month totals of the selected month (Summen always gets these).
     std::array<Geld, 3> m_monatsSumme{};

@@ -3,6 +3,7 @@
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "geld.h"
+#include "twips.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -96,7 +97,6 @@ bool umrechnen(std::array<QString, Anzahl>& betraege, const std::array<QString, 
 } // namespace Waehrungsrechner
 
 namespace {
-QRect twips(int links, int oben, int breite, int hoehe) { return QRect(links / 15, oben / 15, breite / 15, hoehe / 15); }
 
 QFont schrift(const QString& familie, double punkte, bool fett)
 {
@@ -128,13 +128,13 @@ frmWaehrungsRechn::frmWaehrungsRechn(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmWaehrungsRechn"));
     setWindowTitle(QStringLiteral("Währungsrechner"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(9780 / 15, 6960 / 15);
+    setFixedSize(Twips::px(9780), Twips::px(6960));
 
     const QString grauBlau = QStringLiteral("background-color: #E0E0E0; color: #000040;");
     auto ueberschrift = [this](const char* name, const char* text, int links, int breite) {
         auto* l = new QLabel(QString::fromUtf8(text), this);
         l->setObjectName(QLatin1String(name));
-        l->setGeometry(twips(links, 300, breite, 300));
+        l->setGeometry(Twips::rechteck(links, 300, breite, 300));
         l->setFont(schrift(QStringLiteral("Arial"), 9.75, true));
     };
     ueberschrift("Label2", "Währung", 840, 2655);
@@ -151,7 +151,7 @@ frmWaehrungsRechn::frmWaehrungsRechn(QWidget* parent) : QDialog(parent)
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
         Text1[i]->setReadOnly(true);
         Text1[i]->setFocusPolicy(Qt::ClickFocus);
-        Text1[i]->setGeometry(twips(840, oben, euro ? 2700 : 2655, 315));
+        Text1[i]->setGeometry(Twips::rechteck(840, oben, euro ? 2700 : 2655, 315));
         Text1[i]->setFont(euro ? schrift(QStringLiteral("Arial"), 12, true) : schrift(QStringLiteral("Arial"), 9.75, false));
         Text1[i]->setStyleSheet(grauBlau);
         Text1[i]->setAccessibleName(QStringLiteral("Währung") + name);
@@ -160,7 +160,7 @@ frmWaehrungsRechn::frmWaehrungsRechn(QWidget* parent) : QDialog(parent)
         txtKurse[i]->setObjectName(QStringLiteral("txtKurse_%1").arg(i));
         txtKurse[i]->setReadOnly(euro);
         txtKurse[i]->setAlignment(Qt::AlignCenter);
-        txtKurse[i]->setGeometry(twips(3720, oben, 1095, 315));
+        txtKurse[i]->setGeometry(Twips::rechteck(3720, oben, 1095, 315));
         txtKurse[i]->setFont(euro ? schrift(QStringLiteral("Arial"), 12, true) : schrift(QStringLiteral("Arial"), 9.75, false));
         txtKurse[i]->setStyleSheet(grauBlau);
         txtKurse[i]->setAccessibleName(QStringLiteral("Kurs") + name);
@@ -169,7 +169,7 @@ frmWaehrungsRechn::frmWaehrungsRechn(QWidget* parent) : QDialog(parent)
         txtErgebnis[i] = new QLineEdit(euro ? QStringLiteral("1") : QString(), this);
         txtErgebnis[i]->setObjectName(QStringLiteral("txtErgebnis_%1").arg(i));
         txtErgebnis[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        txtErgebnis[i]->setGeometry(twips(4920, oben, 975, euro ? 345 : 315));
+        txtErgebnis[i]->setGeometry(Twips::rechteck(4920, oben, 975, euro ? 345 : 315));
         txtErgebnis[i]->setFont(schrift(QStringLiteral("Arial"), 9.75, false));
         txtErgebnis[i]->setStyleSheet(euro ? QStringLiteral("background-color: white; color: black;")
                                            : QStringLiteral("background-color: white; color: #0000C0;"));
@@ -178,20 +178,20 @@ frmWaehrungsRechn::frmWaehrungsRechn(QWidget* parent) : QDialog(parent)
 
         lblCode[i] = new QLabel(QString::fromUtf8(w.code), this);
         lblCode[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        lblCode[i]->setGeometry(twips(6000, oben, 700, 345));
+        lblCode[i]->setGeometry(Twips::rechteck(6000, oben, 700, 345));
         lblCode[i]->setFont(schrift(QStringLiteral("Arial"), euro ? 14.25 : 12, true));
     }
 
     Umrechnen = new BildKnopf(QStringLiteral("starten"), QStringLiteral("Rechne"), QString(), this);
     Umrechnen->setObjectName(QStringLiteral("Umrechnen"));
-    Umrechnen->setGeometry(twips(6900, 720, 1485, 1485));
+    Umrechnen->setGeometry(Twips::rechteck(6900, 720, 1485, 1485));
     connect(Umrechnen, &QAbstractButton::clicked, this, &frmWaehrungsRechn::Umrechnen_Click);
 
     Text2 = new QPlainTextEdit(QString::fromUtf8(kHilfe), this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setReadOnly(true);
     Text2->setFocusPolicy(Qt::ClickFocus); // Tab passes it by
-    Text2->setGeometry(twips(6900, 2400, 2400, 3150));
+    Text2->setGeometry(Twips::rechteck(6900, 2400, 2400, 3150));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text2->setFont(schrift(QStringLiteral("Arial"), 8.25, false));
     Text2->setStyleSheet(QStringLiteral("background-color: palette(button); color: #000040;"));
@@ -199,7 +199,7 @@ frmWaehrungsRechn::frmWaehrungsRechn(QWidget* parent) : QDialog(parent)
 
     cmdClose = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Schließen"), QString(), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setGeometry(twips(9780 - 555 - 300, 6960 - 555 - 300, 555, 555));
+    cmdClose->setGeometry(Twips::rechteck(9780 - 555 - 300, 6960 - 555 - 300, 555, 555));
     connect(cmdClose, &QAbstractButton::clicked, this, &QDialog::close);
 
     Barrierefrei::namenSetzen(this);

@@ -175,8 +175,8 @@ void frmMain::grid_KnopfGeklickt(Art art, int spalte)
     }
     const QString fenster = QStringLiteral("frmEinznw") + QLatin1String(kArt[int(art)]);
     const bool gefiltert = chkNull(art)->isChecked();
-    if (gefiltert)
-        rs->setRecordSource(Summen::volleQuelle(art));
+    if (gefiltert && !rs->setRecordSource(Summen::volleQuelle(art)))
+        fehler(rs->letzterFehler());
     const int monat = Global::gMonat;
     if (!fensterZeigen(fenster)) {
         if (gefiltert)

@@ -23,12 +23,6 @@
 using Art = Jahresbuch::Art;
 
 namespace {
-QHash<QString, std::function<void()>>& fensterListe()
-{
-    static QHash<QString, std::function<void()>> liste;
-    return liste;
-}
-
 QAction* eintrag(QMenu* menue, const char* name, const QString& text)
 {
     QAction* a = menue->addAction(text);
@@ -78,17 +72,12 @@ const char* kArtName[3] = {"Ein", "Fix", "Sonst"};
 
 void frmMain::fensterAnmelden(const QString& name, std::function<void()> zeigen)
 {
-    fensterListe().insert(name, std::move(zeigen));
+    // While the main window is being made, its registration functions reach it here.
+    frmMain* f = s_imAufbau ? s_imAufbau : instanz();
+    f->m_fensterliste.anmelden(name, std::move(zeigen));
 }
 
-bool frmMain::fensterZeigen(const QString& name)
-{
-    const auto f = fensterListe().value(name);
-    if (!f)
-        return false;
-    f();
-    return true;
-}
+bool frmMain::fensterZeigen(const QString& name) { return instanz()->m_fensterliste.zeigen(name); }
 
 bool frmMain::zeilenPruefung(Pruefung p)
 {
@@ -168,7 +157,8 @@ void frmMain::fensterBefehl(Pruefung p, bool summen, std::initializer_list<Art> 
     QList<Art> gefiltert;
     for (Art art : ungefiltert)
         if (chkNull(art)->isChecked()) {
-            ado(art)->setRecordSource(Summen::volleQuelle(art));
+            if (!ado(art)->setRecordSource(Summen::volleQuelle(art)))
+                fehler(ado(art)->letzterFehler());
             gefiltert << art;
         }
     fensterZeigen(fenster);
@@ -377,7 +367,8 @@ void frmMain::menueAufbauen()
                 return;
             SummenNeuBerechnen();
             fensterZeigen(f);
-            adoSummen->setRecordSource(QStringLiteral("select * from Summen Order by Monat"));
+            if (!adoSummen->setRecordSource(QStringLiteral("select * from Summen Order by Monat")))
+                fehler(adoSummen->letzterFehler());
         });
     }
     connect(diagrEinn, &QAction::triggered, this,

@@ -8,15 +8,6 @@
 
 
 namespace {
-const QString kFilter = QStringLiteral("*.html (Dateien)|*.html");
-const QString kTitel = QStringLiteral("Speichern unter");
-
-// gDateiName holds the proposal only while the save dialog is prepared and shown.
-struct DateiNameVorschlag {
-    explicit DateiNameVorschlag(const QString& name) { Global::gDateiName = name; }
-    ~DateiNameVorschlag() { Global::gDateiName.clear(); }
-};
-
 bool keineKonten(frmMain* f, bool alleArten, Jahresbuch::Art art)
 {
     bool leer = true;
@@ -33,29 +24,6 @@ bool keineKonten(frmMain* f, bool alleArten, Jahresbuch::Art art)
 }
 
 } // namespace
-
-bool HtmlExport::speichernUndOeffnen(QWidget* besitzer, const QString& vorschlag,
-                                     const std::function<bool(const QString&)>& schreiben)
-{
-    const DateiNameVorschlag name(vorschlag);
-    const QString pfad = ComDialog::ShowSave(besitzer, kFilter, kTitel, Global::gDatenPfad, Global::gDateiName);
-    if (pfad.isEmpty())
-        return false;
-    if (!schreiben(pfad)) {
-        Dialoge::meldung(besitzer, QStringLiteral("Die Datei konnte nicht gespeichert werden:\r") + pfad,
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, QStringLiteral("Kassolo"));
-        return false;
-    }
-    Dialoge::meldung(besitzer, QStringLiteral("Datei gespeichert unter ") + pfad);
-    Plattform::oeffnen(pfad);
-    return true;
-}
-
-bool HtmlExport::speichernUndOeffnen(QWidget* besitzer, const HtmlTabellenQuelle& tabelle, const QString& vorschlag)
-{
-    return speichernUndOeffnen(besitzer, vorschlag,
-                               [&tabelle](const QString& pfad) { return FlexGridHTML::HtmlSchreiben(tabelle, pfad); });
-}
 
 QString HtmlExport::dateiName(Jahresbuch::Art art)
 {

@@ -93,8 +93,8 @@ void neuBerechnen(frmMain* f, const QList<Art>& arten)
     for (Art art : arten) {
         if (f->chkNull(art)->isChecked())
             f->NullFilter(art);
-        else
-            f->ado(art)->requery();
+        else if (!f->ado(art)->requery())
+            Dialoge::fehlerMelden(f, 3021, QStringLiteral("Kassolo"), f->ado(art)->letzterFehler());
     }
     f->SummenNeuBerechnen();
     for (Art art : arten)

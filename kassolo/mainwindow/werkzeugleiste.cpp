@@ -5,6 +5,7 @@
 #include "global.h"
 #include "hauptstarts.h"
 #include "monate.h"
+#include "twips.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -110,7 +111,7 @@ void frmMain::werkzeugleisteAufbauen()
     cboMonat->setObjectName(QStringLiteral("cboMonat"));
     cboMonat->addItems(Monate::namen());
     cboMonat->setMaxVisibleItems(12);
-    cboMonat->setMinimumWidth(1715 / 15);
+    cboMonat->setMinimumWidth(Twips::px(1715));
     monatLabel->setBuddy(cboMonat);
     Toolbar1->addWidget(monatLabel)->setObjectName(QStringLiteral("cboMonatLabel"));
     Toolbar1->addWidget(cboMonat)->setObjectName(QStringLiteral("cboMonatPlatz"));
@@ -142,7 +143,7 @@ void frmMain::werkzeugleisteAufbauen()
     txtJahr = new QLineEdit(Toolbar1);
     txtJahr->setObjectName(QStringLiteral("txtJahr"));
     txtJahr->setReadOnly(true);
-    txtJahr->setFixedSize(1035 / 15, 285 / 15);
+    txtJahr->setFixedSize(Twips::px(1035), Twips::px(285));
     txtJahr->setAlignment(Qt::AlignCenter);
     txtJahr->setStyleSheet(QStringLiteral("QLineEdit { background: #ff0000; color: white; font-weight: bold; }"));
     jahrLabel->setBuddy(txtJahr);

@@ -4,6 +4,7 @@
 #include "bildknopf.h"
 #include "passwort.h"
 #include "plattform.h"
+#include "twips.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -11,8 +12,6 @@
 #include <QVersionNumber>
 
 namespace {
-// Places are given in twips as the window was laid out; 15 twips make a pixel at 96 dpi.
-QRect twips(int links, int oben, int breite, int hoehe) { return QRect(links / 15, oben / 15, breite / 15, hoehe / 15); }
 
 QString verweis(const QString& text, int punktgroesse)
 {
@@ -69,20 +68,20 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Info Kassolo"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(13065 / 15, 9330 / 15);
+    setFixedSize(Twips::px(13065), Twips::px(9330));
 
     const QString grau = QStringLiteral("color: #404040; font-weight: bold; background: transparent;");
-    lblVersion = beschriftung(this, "lblVersion", versionsText(QStringLiteral(KASSOLO_VERSION)), twips(600, 2400, 5000, 330));
+    lblVersion = beschriftung(this, "lblVersion", versionsText(QStringLiteral(KASSOLO_VERSION)), Twips::rechteck(600, 2400, 5000, 330));
     lblVersion->setStyleSheet(grau + QStringLiteral(" font-size: 10pt;"));
 
-    Label10 = beschriftung(this, "Label10", QStringLiteral("Support und Info: "), twips(600, 3000, 2400, 330));
+    Label10 = beschriftung(this, "Label10", QStringLiteral("Support und Info: "), Twips::rechteck(600, 3000, 2400, 330));
     Label10->setStyleSheet(grau + QStringLiteral(" font-family: Arial; font-size: 10pt;"));
-    Label5 = verweisLabel(this, "Label5", webAdresse(), 10, twips(3000, 3000, 6000, 330));
-    Label2 = beschriftung(this, "Label2", QStringLiteral("Email: "), twips(600, 3400, 2400, 330));
+    Label5 = verweisLabel(this, "Label5", webAdresse(), 10, Twips::rechteck(3000, 3000, 6000, 330));
+    Label2 = beschriftung(this, "Label2", QStringLiteral("Email: "), Twips::rechteck(600, 3400, 2400, 330));
     Label2->setStyleSheet(Label10->styleSheet());
     const QString mail = emailAdresse();
-    Label1 = verweisLabel(this, "Label1", mail, 10, twips(3000, 3400, 6000, 330));
-    Label14 = verweisLabel(this, "Label14", QStringLiteral(" EMAIL: ") + mail, 12, twips(600, 8400, 9000, 400));
+    Label1 = verweisLabel(this, "Label1", mail, 10, Twips::rechteck(3000, 3400, 6000, 330));
+    Label14 = verweisLabel(this, "Label14", QStringLiteral(" EMAIL: ") + mail, 12, Twips::rechteck(600, 8400, 9000, 400));
 
     auto* liste = beschriftung(this, "lblProgramme",
                                QStringLiteral("Weitere Programme für Ihren Haushalt:\n"
@@ -93,20 +92,20 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
                                               "Kapselo – Sicherung Ihrer Daten\n"
                                               "Leistor – Schnellstartleiste\n"
                                               "Rechner – mit Rechenstreifen"),
-                               twips(600, 4200, 9000, 3800));
+                               Twips::rechteck(600, 4200, 9000, 3800));
     liste->setStyleSheet(grau + QStringLiteral(" font-family: Arial; font-size: 9pt; font-weight: normal;"));
     liste->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     cmdClose = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setGeometry(twips(12240, 240, 600, 600));
+    cmdClose->setGeometry(Twips::rechteck(12240, 240, 600, 600));
     lblAbbrechen = new QPushButton(this);
     lblAbbrechen->setObjectName(QStringLiteral("lblAbbrechen"));
     lblAbbrechen->setToolTip(QStringLiteral("Fenster Info schließen"));
     lblAbbrechen->setFlat(true);
     lblAbbrechen->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
     lblAbbrechen->setCursor(Qt::PointingHandCursor);
-    lblAbbrechen->setGeometry(twips(10200, 8300, 2600, 700));
+    lblAbbrechen->setGeometry(Twips::rechteck(10200, 8300, 2600, 700));
 
     connect(Label5, &QLabel::linkActivated, this, &frmAbout::Label5_Click);
     connect(Label1, &QLabel::linkActivated, this, &frmAbout::Label1_Click);

@@ -8,6 +8,7 @@
 #include "global.h"
 #include "jahresbuch.h"
 #include "startlogik.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -153,7 +154,7 @@ frmAnlegen::frmAnlegen(QWidget* parent) : QDialog(parent)
     raster->addWidget(Command2, 3, 0, Qt::AlignLeft);
     raster->addWidget(Command1, 3, 1, Qt::AlignRight);
 
-    setFixedSize(11175 / 15, 7200 / 15);
+    setFixedSize(Twips::px(11175), Twips::px(7200));
 
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Command1, &QPushButton::clicked, this, &frmAnlegen::Command1_Click);

@@ -4,6 +4,7 @@
 #include "global.h"
 #include "plattform.h"
 #include "usbkopie.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -46,7 +47,7 @@ frmAuswahlUSB::frmAuswahlUSB(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmAuswahlUSB"));
     setWindowTitle(QStringLiteral("USB - Laufwerk auswählen"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(12030 / 15, 8265 / 15);
+    setFixedSize(Twips::px(12030), Twips::px(8265));
 
     Label1 = new QLabel(QStringLiteral(" Wählen Sie den USB-Sick aus"), this);
     Label1->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold;"));

@@ -6,6 +6,7 @@
 #include "dialoge.h"
 #include "global.h"
 #include "laufwerkordner.h"
+#include "twips.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -62,7 +63,7 @@ frmLoesche::frmLoesche(QWidget* parent) : QDialog(parent)
         new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     raster->addWidget(cmdCancel, 1, 0, Qt::AlignRight);
-    setFixedSize(8130 / 15, 4710 / 15);
+    setFixedSize(Twips::px(8130), Twips::px(4710));
 
     m_ordner = new LaufwerkOrdner(Drive1, Dir1, this);
     connect(m_ordner, &LaufwerkOrdner::ordnerGewechselt, this, &frmLoesche::dateienLesen);

@@ -2,6 +2,7 @@
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -102,8 +103,8 @@ void frmNeuBenutzer::Form_Activate()
         QStringLiteral("Um ins Startfenster zu gelangen, starten Sie das Kassolo neu.")};
     Label1->setText(zeilen.join(QLatin1Char('\r')).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     // Width: label + picture + 255 twips; height: picture + 555 twips.
-    const int breite = Label1->width() + Picture1->width() + 255 / 15;
-    const int hoehe = Picture1->height() + 555 / 15;
+    const int breite = Label1->width() + Picture1->width() + Twips::px(255);
+    const int hoehe = Picture1->height() + Twips::px(555);
     setFixedSize(breite, hoehe);
     Command2->setGeometry(breite - 40, hoehe - 40, 32, 32);
 }

@@ -5,6 +5,7 @@
 #include "dialoge.h"
 #include "global.h"
 #include "startlogik.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 
 namespace {
-QRect twips(int links, int oben, int breite, int hoehe) { return QRect(links / 15, oben / 15, breite / 15, hoehe / 15); }
 } // namespace
 
 frmOeffnen::frmOeffnen(QWidget* parent) : QDialog(parent)
@@ -20,27 +20,27 @@ frmOeffnen::frmOeffnen(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmOeffnen"));
     setWindowTitle(QStringLiteral("  Kassolo öffnen"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(3255 / 15, 4710 / 15);
+    setFixedSize(Twips::px(3255), Twips::px(4710));
 
     lblFileName = new QLabel(this);
     lblFileName->setObjectName(QStringLiteral("lblFileName"));
-    lblFileName->setGeometry(twips(60, 120, 3120, 300));
+    lblFileName->setGeometry(Twips::rechteck(60, 120, 3120, 300));
     lblFileName->setFrameShape(QFrame::Box);
     lblFileName->setAlignment(Qt::AlignCenter);
     lblFileName->setStyleSheet(QStringLiteral("font-weight: bold;"));
     filFiles = new QListWidget(this);
     filFiles->setObjectName(QStringLiteral("filFiles"));
-    filFiles->setGeometry(twips(120, 480, 3000, 3405));
+    filFiles->setGeometry(Twips::rechteck(120, 480, 3000, 3405));
     filFiles->setAccessibleName(QStringLiteral("Haushaltsbücher"));
     filFiles->setStyleSheet(QStringLiteral("QListWidget { color: #000080; background: white; }"));
     filFiles->addItems(Startlogik::buecher(Global::gDatenPfad));
     cmdCancel = new QPushButton(QStringLiteral("&Abbruch"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(twips(120, 4020, 1450, 615));
+    cmdCancel->setGeometry(Twips::rechteck(120, 4020, 1450, 615));
     cmdCancel->setAutoDefault(false);
     cmdOK = new QPushButton(QStringLiteral("&Öffnen"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(twips(1680, 4020, 1450, 615));
+    cmdOK->setGeometry(Twips::rechteck(1680, 4020, 1450, 615));
     cmdOK->setDefault(true);
     for (QPushButton* k : {cmdCancel, cmdOK})
         k->setStyleSheet(QStringLiteral("font-weight: bold;"));

@@ -6,6 +6,7 @@
 #include "frmsplash.h"
 #include "global.h"
 #include "pfadeinstellung.h"
+#include "twips.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -59,7 +60,7 @@ frmPfadDatenbank::frmPfadDatenbank(bool portabel, QWidget* parent) : QDialog(par
     unten->addStretch();
     unten->addWidget(cmdOK);
     spalte->addLayout(unten);
-    setFixedSize(8145 / 15, 4725 / 15);
+    setFixedSize(Twips::px(8145), Twips::px(4725));
 
     connect(Command2, &QPushButton::clicked, this, &frmPfadDatenbank::Command2_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmPfadDatenbank::cmdOK_Click);

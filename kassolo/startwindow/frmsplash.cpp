@@ -11,6 +11,7 @@
 #include "plattform.h"
 #include "startbefehle.h"
 #include "startlogik.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QDate>
@@ -23,8 +24,6 @@
 #include <QScreen>
 
 namespace {
-// Places are given in twips as the window was laid out; 15 twips make a pixel at 96 dpi.
-QRect twips(int links, int oben, int breite, int hoehe) { return QRect(links / 15, oben / 15, breite / 15, hoehe / 15); }
 
 // The window's background picture: white, with the program's name and a coin.
 class Hintergrund : public QWidget
@@ -71,7 +70,7 @@ void frmSplash::aufbauen()
 
     filFiles = new QListWidget(mitte);
     filFiles->setObjectName(QStringLiteral("filFiles"));
-    filFiles->setGeometry(twips(240, 5220, 4215, 1260).adjusted(0, 0, 0, 20));
+    filFiles->setGeometry(Twips::rechteck(240, 5220, 4215, 1260).adjusted(0, 0, 0, 20));
     filFiles->setAccessibleName(QStringLiteral("Haushaltsbücher"));
     filFiles->setStyleSheet(QStringLiteral("QListWidget { color: #000080; background: white; font-weight: bold; }"));
     filFiles->setMouseTracking(true);
@@ -89,10 +88,10 @@ void frmSplash::aufbauen()
     picDelete->setObjectName(QStringLiteral("picDelete"));
     picUmbenennen->setObjectName(QStringLiteral("picUmbenennen"));
     picStarten->setObjectName(QStringLiteral("picStarten"));
-    picAnlegen->setGeometry(twips(5100, 3000, 5265, 555));
-    picDelete->setGeometry(twips(5100, 3780, 5265, 555));
-    picUmbenennen->setGeometry(twips(5100, 4560, 5265, 555));
-    picStarten->setGeometry(twips(5100, 6780, 5265, 555));
+    picAnlegen->setGeometry(Twips::rechteck(5100, 3000, 5265, 555));
+    picDelete->setGeometry(Twips::rechteck(5100, 3780, 5265, 555));
+    picUmbenennen->setGeometry(Twips::rechteck(5100, 4560, 5265, 555));
+    picStarten->setGeometry(Twips::rechteck(5100, 6780, 5265, 555));
 
     Picture7 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), mitte);
     Picture4 = new BildKnopf(QStringLiteral("warlino"), QStringLiteral("Warlino starten"), QString(), mitte);
@@ -104,9 +103,9 @@ void frmSplash::aufbauen()
         BildKnopf* k;
         const char* name;
         QRect platz;
-    } klein[] = {{Picture7, "Picture7", twips(240, 6780, 480, 480)}, {Picture4, "Picture4", twips(1020, 6780, 480, 480)},
-                 {Picture3, "Picture3", twips(1740, 6780, 480, 480)}, {Picture5, "Picture5", twips(2460, 6840, 480, 480)},
-                 {Picture2, "Picture2", twips(3240, 6780, 480, 480)}, {Picture6, "Picture6", twips(3960, 6780, 480, 480)}};
+    } klein[] = {{Picture7, "Picture7", Twips::rechteck(240, 6780, 480, 480)}, {Picture4, "Picture4", Twips::rechteck(1020, 6780, 480, 480)},
+                 {Picture3, "Picture3", Twips::rechteck(1740, 6780, 480, 480)}, {Picture5, "Picture5", Twips::rechteck(2460, 6840, 480, 480)},
+                 {Picture2, "Picture2", Twips::rechteck(3240, 6780, 480, 480)}, {Picture6, "Picture6", Twips::rechteck(3960, 6780, 480, 480)}};
     for (const auto& k : klein) {
         k.k->setObjectName(QLatin1String(k.name));
         k.k->setGeometry(k.platz);
@@ -123,10 +122,10 @@ void frmSplash::aufbauen()
     lblVersion->setGeometry(QRect(460, 132, 250, 22));
     lblUsb = new QLabel(mitte);
     lblUsb->setObjectName(QStringLiteral("lblUsb"));
-    lblUsb->setGeometry(twips(5340, 5580, 4455, 315));
+    lblUsb->setGeometry(Twips::rechteck(5340, 5580, 4455, 315));
     lblMeldung = new QLabel(mitte);
     lblMeldung->setObjectName(QStringLiteral("lblMeldung"));
-    lblMeldung->setGeometry(twips(0, 120, 10395, 315));
+    lblMeldung->setGeometry(Twips::rechteck(0, 120, 10395, 315));
     lblMeldung->setAlignment(Qt::AlignCenter);
     lblMeldung->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold; background: white;"));
     lblMeldung->setVisible(false);

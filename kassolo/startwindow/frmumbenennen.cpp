@@ -8,6 +8,7 @@
 #include "dialoge.h"
 #include "global.h"
 #include "laufwerkordner.h"
+#include "twips.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -107,7 +108,7 @@ frmUmbenennen::frmUmbenennen(QWidget* parent) : QDialog(parent)
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setFocusPolicy(Qt::TabFocus);
     raster->addWidget(cmdCancel, 1, 1, Qt::AlignRight);
-    setFixedSize(10515 / 15, 6285 / 15);
+    setFixedSize(Twips::px(10515), Twips::px(6285));
 
     m_ordner = new LaufwerkOrdner(Drive1, dirDirectory, this);
     connect(m_ordner, &LaufwerkOrdner::ordnerGewechselt, this, &frmUmbenennen::dateienLesen);

@@ -2,14 +2,13 @@
 
 #include "dateikopie.h"
 #include "dialoge.h"
+#include "htmlexport.h"
 #include "plattform.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <cstdlib>
 
 void Global::zuruecksetzen()
 {
@@ -44,17 +43,6 @@ void Global::zuruecksetzen()
     gAuswahlAnzahl = 0;
 }
 
-bool Global::SchreibschutzEntfernen(const QString& pfad)
-{
-    QFile f(pfad);
-    if (!f.exists())
-        return false;
-    const auto rechte = f.permissions();
-    if (rechte & QFileDevice::WriteOwner)
-        return true;
-    return f.setPermissions(rechte | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-}
-
 void Global::BuchNeuAnlegen(QWidget* besitzer)
 {
     const QString quelle = gProgPfad + QStringLiteral("ksl80.zkx");
@@ -81,67 +69,14 @@ void Global::BuchNeuAnlegen(QWidget* besitzer)
     gBuchDatei = QFileInfo(ziel).fileName();
 }
 
-void Global::PfadTeilen(const QString& pfad, QString& ordner, QString& datei)
+void Global::WavAbspielen() { Plattform::WavAbspielen(gWavDatei); }
+
+void Global::StartCalculator() { Plattform::StartCalculator(gProgPfad); }
+
+QString Global::programmDatei(const QString& name) { return Plattform::programmDatei(gProgPfad, name); }
+
+void Global::programmAnmelden()
 {
-    const int i = pfad.lastIndexOf(QLatin1Char('/'));
-    if (i < 0) {
-        ordner = pfad;
-        datei.clear();
-        return;
-    }
-    ordner = pfad.left(i + 1);
-    datei = pfad.mid(i + 1);
-}
-
-void Global::fileSplit(QString pfad, QString& ordner, QString& name, QString& erweiterung)
-{
-    for (int i = int(pfad.size()) - 1; i >= 0; --i) {
-        if (pfad.at(i) == QLatin1Char('/')) {
-            erweiterung.clear();
-            break;
-        }
-        if (pfad.at(i) == QLatin1Char('.')) {
-            erweiterung = pfad.mid(i + 1);
-            pfad.truncate(i);
-            break;
-        }
-    }
-    const int s = pfad.lastIndexOf(QLatin1Char('/'));
-    if (s < 0) {
-        ordner = pfad;
-        name.clear();
-    } else {
-        ordner = pfad.left(s + 1);
-        name = pfad.mid(s + 1);
-    }
-}
-
-void Global::WavAbspielen()
-{
-    QString ordner, datei;
-    PfadTeilen(gWavDatei, ordner, datei);
-    if (datei.isEmpty())
-        return;
-    const QString pfad = ordner + (ordner.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + datei;
-    if (QFileInfo(pfad).isFile())
-        Plattform::tonAbspielen(pfad);
-}
-
-void Global::StartCalculator() { Plattform::programmStarten(programmDatei(QStringLiteral("Rechner"))); }
-
-bool Global::OrdnerVorhanden(const QString& ordner) { return !ordner.isEmpty() && QFileInfo(ordner).isDir(); }
-
-bool Global::FileExists(const QString& pfad) { return !pfad.isEmpty() && QFileInfo(pfad).isFile(); }
-
-QString Global::programmDatei(const QString& name) { return gProgPfad + name; }
-
-void Global::ProgrammBeenden()
-{
-    if (gBeendenHook) {
-        gBeendenHook();
-        return;
-    }
-    // Nothing is open for writing at the moments this is called (start window, login).
-    QApplication::closeAllWindows();
-    std::exit(0);
+    Dialoge::setzeProgrammTitel(QStringLiteral("Kassolo"));
+    HtmlExport::setzeStartOrdner([] { return gDatenPfad; });
 }

@@ -6,6 +6,8 @@
 //
 // Folder texts always end with "/". Books and every file of the data folder are opened
 // by absolute path (gDatenPfad + name); the process's current directory is never changed.
+#include "plattform.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -75,31 +77,26 @@ void zuruecksetzen();
 // An existing book of that name is never overwritten.
 void BuchNeuAnlegen(QWidget* besitzer = nullptr);
 
-// "/a/b/c.wav" -> "/a/b/" and "c.wav"; without "/" the folder is the whole path.
-void PfadTeilen(const QString& pfad, QString& ordner, QString& datei);
-// Folder (with "/"), name and extension (without "."); see the table in the tests.
-void fileSplit(QString pfad, QString& ordner, QString& name, QString& erweiterung);
-
 // Plays gWavDatei without waiting; a missing file plays nothing.
 void WavAbspielen();
-// Starts the calculator from the program folder; a missing one does nothing.
+// Starts the calculator from the program folder gProgPfad; a missing one does nothing.
 void StartCalculator();
-
-// Exact tests: a folder is not a file and a file is not a folder.
-bool OrdnerVorhanden(const QString& ordner);
-bool FileExists(const QString& pfad);
-
-// Clears the read-only state of a file (makes it writable for its owner).
-// True when the file is writable afterwards.
-bool SchreibschutzEntfernen(const QString& pfad);
-
-// Ends the program at once (a cancelled login, "Abbrechen" in the start window).
-// Tests put a hook in its place that only records the call.
-void ProgrammBeenden();
-inline std::function<void()> gBeendenHook;
-
-// The program's own file name: the suite's programs are started by their names without
-// an extension from the program folder.
+// The program's own file name in gProgPfad (the suite's programs are started by their
+// names without an extension from the program folder).
 QString programmDatei(const QString& name);
+
+// The suite's file helpers and the program end live in common/plattform.h; these names
+// let code written against Global:: keep compiling.
+using Plattform::fileSplit;
+using Plattform::FileExists;
+using Plattform::gBeendenHook;
+using Plattform::OrdnerVorhanden;
+using Plattform::PfadTeilen;
+using Plattform::ProgrammBeenden;
+using Plattform::SchreibschutzEntfernen;
+
+// Tells the suite's shared code that this program is Kassolo: the title of its message
+// boxes and the data folder where HTML exports start. Called at start (and by tests).
+void programmAnmelden();
 
 } // namespace Global

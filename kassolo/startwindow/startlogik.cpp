@@ -23,12 +23,6 @@ bool ordnerAnlegen(const QString& ordner)
 }
 } // namespace
 
-bool Startlogik::istPortabel(const QString& progPfad, const QList<Plattform::Laufwerk>& laufwerke)
-{
-    const Plattform::Laufwerk lw = Plattform::laufwerkVon(progPfad, laufwerke);
-    return !lw.wurzel.isEmpty() && lw.typ == Plattform::Wechselbar;
-}
-
 QString Startlogik::gespeicherterBasisOrdner(const QString& standardDatenPfad)
 {
     bool ok = false;

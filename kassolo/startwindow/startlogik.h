@@ -11,7 +11,8 @@
 namespace Startlogik {
 
 // The program runs portably when its own folder lies on a removable drive.
-bool istPortabel(const QString& progPfad, const QList<Plattform::Laufwerk>& laufwerke);
+// (The test is the suite's: Plattform::istPortabel.)
+using Plattform::istPortabel;
 
 struct Ordner {
     QString datenPfad;

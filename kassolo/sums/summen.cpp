@@ -161,7 +161,9 @@ bool Summen::jahrSummen(RecordSet& rs, QString* fehler)
             return melde(fehler, QStringLiteral("Die Jahressummen konnten nicht gespeichert werden.\n%1").arg(rs.letzterFehler()));
     }
     if (!t.commit()) {
-        rs.requery(); // the rows in memory must not show what the file did not take
+        // The rows in memory must not show what the file did not take. The commit's
+        // failure is what gets reported; a failed re-read on top of it adds nothing.
+        static_cast<void>(rs.requery());
         return melde(fehler, schreibFehler(*db));
     }
     rs.moveFirst();

@@ -9,6 +9,7 @@
 #include "monate.h"
 #include "plattform.h"
 #include "recordset.h"
+#include "twips.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -29,7 +30,7 @@ constexpr int NrRolle = Qt::UserRole;
 // Places a control by the twips of the form design (15 twips per pixel).
 void platz(QWidget* w, int links, int oben, int breite, int hoehe)
 {
-    w->setGeometry(links / 15, oben / 15, breite / 15, hoehe / 15);
+    w->setGeometry(Twips::px(links), Twips::px(oben), Twips::px(breite), Twips::px(hoehe));
 }
 
 const char* formName(Art art)
@@ -82,7 +83,7 @@ frmJahrBetraege::frmJahrBetraege(Art art, QWidget* parent) : QDialog(parent), m_
     setWindowTitle(titel(art));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(10500 / 15, 7200 / 15);
+    setFixedSize(Twips::px(10500), Twips::px(7200));
     m_betraege = std::make_unique<JahresBetraege>(rs());
     mLaden = true;
 
@@ -302,8 +303,8 @@ bool frmJahrBetraege::aktivieren()
     m_aktiviert = true;
     mLaden = true;
     // An edit still pending in the main window's grid is saved before the rows are read.
-    if (r->editMode())
-        r->update();
+    if (r->editMode() && !r->update())
+        Dialoge::fehlerMelden(this, 3021, objectName(), r->letzterFehler());
     lstAuswahl->clear();
     for (const auto& e : m_betraege->eintraege()) {
         auto* eintrag = new QListWidgetItem(e.name, lstAuswahl);

@@ -15,6 +15,7 @@
 #include "monate.h"
 #include "plattform.h"
 #include "tabellendruck.h"
+#include "twips.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -29,9 +30,8 @@
 
 namespace {
 
-constexpr int kTwipsProPixel = 15;
 
-int px(int twips) { return twips / kTwipsProPixel; }
+using Twips::px;
 
 void platz(QWidget* w, int links, int oben, int breite, int hoehe)
 {
@@ -168,17 +168,17 @@ void frmJahrTabelle::FensterAnpassen()
             e.spaltenSumme += t.spaltenBreite(s);
     e.zeilenHoehe = t.zeilenHoehe(0);
     e.zeilen = t.zeilen();
-    e.rahmenHoehe = Frame1->height() * kTwipsProPixel;
-    e.knopfBreite = cmdClose->width() * kTwipsProPixel;
-    e.knopfHoehe = cmdClose->height() * kTwipsProPixel;
-    e.bildschirmBreite = verfuegbar.width() * kTwipsProPixel;
-    e.bildschirmHoehe = verfuegbar.height() * kTwipsProPixel;
+    e.rahmenHoehe = Frame1->height() * Twips::proPixel;
+    e.knopfBreite = cmdClose->width() * Twips::proPixel;
+    e.knopfHoehe = cmdClose->height() * Twips::proPixel;
+    e.bildschirmBreite = verfuegbar.width() * Twips::proPixel;
+    e.bildschirmHoehe = verfuegbar.height() * Twips::proPixel;
     // Room for the frame and the close button beside it, also for a table in a small font.
-    e.mindestInnenBreite = (Frame1->geometry().right() + 1 + cmdClose->width()) * kTwipsProPixel + 2 * 55;
+    e.mindestInnenBreite = (Frame1->geometry().right() + 1 + cmdClose->width()) * Twips::proPixel + 2 * 55;
     // The frame's real size is known once the window is shown.
     if (isVisible() && frameGeometry().size() != size()) {
-        e.dekorBreite = (frameGeometry().width() - width()) * kTwipsProPixel;
-        e.dekorHoehe = (frameGeometry().height() - height()) * kTwipsProPixel;
+        e.dekorBreite = (frameGeometry().width() - width()) * Twips::proPixel;
+        e.dekorHoehe = (frameGeometry().height() - height()) * Twips::proPixel;
     }
     const JahresTabelle::FitErgebnis r = JahresTabelle::fit(e);
 

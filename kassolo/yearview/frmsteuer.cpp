@@ -14,6 +14,7 @@
 #include "plattform.h"
 #include "steuertabelle.h"
 #include "tabellendruck.h"
+#include "twips.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -23,7 +24,6 @@
 
 namespace
 {
-constexpr int Twips = 15; // per pixel
 
 QPushButton* knopf(const QString& text, const char* name, int breiteTwips, QWidget* eltern)
 {
@@ -34,7 +34,7 @@ QPushButton* knopf(const QString& text, const char* name, int breiteTwips, QWidg
     f.setPointSizeF(9.75);
     k->setFont(f);
     k->setAutoDefault(false);
-    k->resize(breiteTwips / Twips, 555 / Twips);
+    k->resize(Twips::px(breiteTwips), Twips::px(555));
     return k;
 }
 } // namespace
@@ -53,7 +53,7 @@ frmSteuer::frmSteuer(QWidget* parent) : QDialog(parent)
     Command1 = knopf(QStringLiteral("&Drucken"), "Command1", 1815, this);
     Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->resize(555 / Twips, 555 / Twips);
+    Command2->resize(Twips::px(555), Twips::px(555));
 
     connect(Command1, &QPushButton::clicked, this, &frmSteuer::Command1_Click);
     connect(Command5, &QPushButton::clicked, this, &frmSteuer::Command5_Click);
@@ -95,8 +95,8 @@ void frmSteuer::fensterAnpassen()
     const int knopfHoehe = Command1->height();
     const int abstand = 4;
 
-    int breite = (t.gesamtBreite() + 100) / Twips;
-    int hoehe = (t.zeilenHoehe(0) * t.zeilen() + 400) / Twips;
+    int breite = Twips::px(t.gesamtBreite() + 100);
+    int hoehe = Twips::px(t.zeilenHoehe(0) * t.zeilen() + 400);
     // The window never leaves the screen; the grid scrolls instead.
     const int maxBreite = schirm.width() - rahmenBreite - 2 * abstand;
     const int maxHoehe = schirm.height() - rahmenHoehe - knopfHoehe - 3 * abstand;

@@ -49,10 +49,12 @@ int buchschreiber(const QStringList& args)
         return 3;
     for (int runde = 0;; ++runde) {
         Datenbank::Transaktion t(*db);
+        // Single results discarded on purpose: this writer runs until it is killed, and
+        // what the test checks is that the file holds one whole round or none.
         for (int i = 0; i < 12; ++i)
-            db->ausfuehren(QStringLiteral("INSERT INTO Konten (lfdnr, Kname, janEuro) VALUES (?, ?, ?)"),
-                           {runde, QStringLiteral("Eintrag %1").arg(i), 1.25});
-        db->ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = Saldo + 1"));
+            static_cast<void>(db->ausfuehren(QStringLiteral("INSERT INTO Konten (lfdnr, Kname, janEuro) VALUES (?, ?, ?)"),
+                                             {runde, QStringLiteral("Eintrag %1").arg(i), 1.25}));
+        static_cast<void>(db->ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = Saldo + 1")));
         if (!t.commit())
             return 4;
         if (runde == 0) {
@@ -151,18 +153,18 @@ private slots:
         const QString pfad = kleineDatenbank();
         auto db = Datenbank::oeffnen(pfad, {});
         RecordSet rs(db);
-        rs.setRecordSource(QStringLiteral("select * from Konten Order by lfdnr"));
+        GELINGT(rs.setRecordSource(QStringLiteral("select * from Konten Order by lfdnr")));
         QVERIFY(rs.addNew());
-        rs.setValue(QStringLiteral("Kname"), QStringLiteral("Wasser's \"Abschlag\""));
-        rs.setValue(QStringLiteral("lfdnr"), 1.5);
-        rs.setValue(QStringLiteral("janEuro"), QVariant::fromValue(Geld::ausCent(1999)));
-        rs.setValue(QStringLiteral("janErledigt"), true);
-        rs.setValue(QStringLiteral("Datum"), QDate(2025, 2, 3));
+        GELINGT(rs.setValue(QStringLiteral("Kname"), QStringLiteral("Wasser's \"Abschlag\"")));
+        GELINGT(rs.setValue(QStringLiteral("lfdnr"), 1.5));
+        GELINGT(rs.setValue(QStringLiteral("janEuro"), QVariant::fromValue(Geld::ausCent(1999))));
+        GELINGT(rs.setValue(QStringLiteral("janErledigt"), true));
+        GELINGT(rs.setValue(QStringLiteral("Datum"), QDate(2025, 2, 3)));
         QVERIFY(rs.update());
         QCOMPARE(rs.absolutePosition(), 3); // the new row is current
         QCOMPARE(rs.ganzzahl(QStringLiteral("nr")), qint64(4));
         QVERIFY(rs.edit());
-        rs.setValue(QStringLiteral("Kname"), QStringLiteral("Wasser"));
+        GELINGT(rs.setValue(QStringLiteral("Kname"), QStringLiteral("Wasser")));
         QVERIFY(rs.update());
         QVERIFY(rs.schreibeFeld(0, QStringLiteral("janEuro"), QVariant::fromValue(Geld::ausCent(-5))));
         rs.setAbsolutePosition(1);
@@ -171,7 +173,7 @@ private slots:
         QCOMPARE(rs.absolutePosition(), 1); // the following row is current
 
         RecordSet frisch(Datenbank::oeffnen(pfad, {}));
-        frisch.setRecordSource(QStringLiteral("select * from Konten Order by lfdnr"));
+        GELINGT(frisch.setRecordSource(QStringLiteral("select * from Konten Order by lfdnr")));
         QCOMPARE(frisch.recordCount(), 3);
         QCOMPARE(frisch.text(QStringLiteral("Kname")), QStringLiteral("Strom"));
         QCOMPARE(frisch.value(QStringLiteral("janEuro")).toDouble(), -0.05);
@@ -227,7 +229,7 @@ private slots:
         // removal; the rows kept in memory must still be the ones left in the file.
         auto db = Datenbank::oeffnen(kleineDatenbank(), {});
         RecordSet rs(db);
-        rs.setRecordSource(QStringLiteral("select * from Konten Order by lfdnr"));
+        GELINGT(rs.setRecordSource(QStringLiteral("select * from Konten Order by lfdnr")));
         DatenGrid grid;
         grid.setRecordSet(&rs);
         grid.show();
@@ -235,7 +237,7 @@ private slots:
             grid.setAktuelleZelle(1, 0);
             QVERIFY(rs.deleteCurrent());
             RecordSet frisch(db);
-            frisch.setRecordSource(QStringLiteral("select * from Konten Order by lfdnr"));
+            GELINGT(frisch.setRecordSource(QStringLiteral("select * from Konten Order by lfdnr")));
             QCOMPARE(rs.recordCount(), frisch.recordCount());
             for (int z = 0; z < frisch.recordCount(); ++z)
                 QCOMPARE(rs.wert(z, rs.feldIndex(QStringLiteral("Kname"))).toString(),
@@ -253,7 +255,7 @@ private slots:
             QVERIFY(!db->ausfuehren(QStringLiteral("UPDATE Unbekannt SET x = 1")));
         } // not committed: rolled back
         RecordSet rs(db);
-        rs.setRecordSource(QStringLiteral("select * from Summen Order by Monat"));
+        GELINGT(rs.setRecordSource(QStringLiteral("select * from Summen Order by Monat")));
         QCOMPARE(rs.recordCount(), 12);
         QCOMPARE(rs.zahl(QStringLiteral("Saldo")), 0.0);
 
@@ -274,7 +276,7 @@ private slots:
             QVERIFY(innen.commit());
             QVERIFY(aussen.commit());
         }
-        rs.requery();
+        GELINGT(rs.requery());
         QCOMPARE(rs.zahl(QStringLiteral("Saldo")), 3.0);
     }
 

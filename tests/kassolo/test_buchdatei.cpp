@@ -30,7 +30,7 @@ private slots:
         summen.moveLast();
         QCOMPARE(summen.ganzzahl(QStringLiteral("Monat")), qint64(12));
         RecordSet optionen(buch);
-        optionen.setRecordSource(QStringLiteral("select * from Optionen"));
+        GELINGT(optionen.setRecordSource(QStringLiteral("select * from Optionen")));
         QCOMPARE(optionen.recordCount(), 1);
         QCOMPARE(optionen.text(QStringLiteral("fName")), QStringLiteral("MS Sans Serif"));
         for (auto art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst}) {
@@ -45,10 +45,10 @@ private slots:
         QCOMPARE(Jahresbuch::einzelTabelle(Jahresbuch::Art::Sonst, 3), QStringLiteral("ezSonMae"));
         // A dragged row keeps its half position until it is renumbered.
         RecordSet ein(buch);
-        ein.setRecordSource(QStringLiteral("select * from Einnahmen Order by lfdnr"));
+        GELINGT(ein.setRecordSource(QStringLiteral("select * from Einnahmen Order by lfdnr")));
         QCOMPARE(ein.recordCount(), 0);
-        ein.addNew();
-        ein.setValue(QStringLiteral("lfdnr"), 1.5);
+        GELINGT(ein.addNew());
+        GELINGT(ein.setValue(QStringLiteral("lfdnr"), 1.5));
         QVERIFY(ein.update());
         QCOMPARE(ein.zahl(QStringLiteral("lfdnr")), 1.5);
         QCOMPARE(ein.ganzzahl(QStringLiteral("nr")), qint64(1));

@@ -239,9 +239,9 @@ private slots:
     {
         auto db = buch();
         const qint64 gross = 5000000000LL;
-        db->ausfuehren(QStringLiteral("INSERT INTO ezFixMae (nr, Datum, Beschreibung, Euro) VALUES (?, '2025-03-09', 'b', 2),"
+        GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO ezFixMae (nr, Datum, Beschreibung, Euro) VALUES (?, '2025-03-09', 'b', 2),"
                                       " (?, '2025-03-01', 'a', 1), (?, '2025-03-09', 'c', 3), (7, '2025-03-02', 'x', 9)"),
-                       {gross, gross, gross});
+                       {gross, gross, gross}));
         RecordSet rs(db);
         QVERIFY(monatBinden(rs, Art::Fix, 3, gross));
         QStringList folge;
@@ -259,8 +259,8 @@ private slots:
     void monatsSummeGenau()
     {
         auto db = buch();
-        db->ausfuehren(QStringLiteral("INSERT INTO ezSonJan (nr, Datum, Euro) VALUES (1, '2025-01-01', 0.1), (1, '2025-01-02', 0.1),"
-                                      " (1, '2025-01-03', 0.1), (1, '2025-01-04', NULL), (1, '2025-01-05', -0.05)"));
+        GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO ezSonJan (nr, Datum, Euro) VALUES (1, '2025-01-01', 0.1), (1, '2025-01-02', 0.1),"
+                                      " (1, '2025-01-03', 0.1), (1, '2025-01-04', NULL), (1, '2025-01-05', -0.05)")));
         RecordSet rs(db);
         QVERIFY(monatBinden(rs, Art::Sonst, 1, 1));
         QCOMPARE(monatsSumme(rs), Geld::ausCent(25));

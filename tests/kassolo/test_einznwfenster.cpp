@@ -42,12 +42,12 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
     const QString pfad = Buchfixture::anlegen(u.datenPfad());
     {
         auto db = Datenbank::oeffnen(pfad, {});
-        db->ausfuehren(QStringLiteral("INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
-                                      "SELECT nr, '2025-03-20', 'Lohn', 1, 1500, 1500 FROM Einnahmen WHERE Kname = 'Gehalt'"));
-        db->ausfuehren(QStringLiteral("INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
-                                      "SELECT nr, '2025-03-05', 'Vorschuss', 1, 500, 500 FROM Einnahmen WHERE Kname = 'Gehalt'"));
-        db->ausfuehren(QStringLiteral("INSERT INTO ezEinMai (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
-                                      "SELECT nr, '2025-05-02', 'Lohn', 1, 2000, 2000 FROM Einnahmen WHERE Kname = 'Gehalt'"));
+        GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
+                                      "SELECT nr, '2025-03-20', 'Lohn', 1, 1500, 1500 FROM Einnahmen WHERE Kname = 'Gehalt'")));
+        GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
+                                      "SELECT nr, '2025-03-05', 'Vorschuss', 1, 500, 500 FROM Einnahmen WHERE Kname = 'Gehalt'")));
+        GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO ezEinMai (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
+                                      "SELECT nr, '2025-05-02', 'Lohn', 1, 2000, 2000 FROM Einnahmen WHERE Kname = 'Gehalt'")));
         for (const QString& sql : zusatz)
             if (!db->ausfuehren(sql))
                 qWarning() << "Fixture:" << sql;

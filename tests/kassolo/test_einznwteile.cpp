@@ -386,9 +386,9 @@ private slots:
         KassoloUmgebung u;
         auto db = Datenbank::oeffnen(buchMitEintraegen(u), {});
         for (int i = 0; i < 120; ++i)
-            db->ausfuehren(QStringLiteral("INSERT INTO ezFixFeb (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
+            GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO ezFixFeb (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
                                           "VALUES (1, '2025-02-01', ?, 1, 1, 1)"),
-                           {QStringLiteral("Posten %1").arg(i)});
+                           {QStringLiteral("Posten %1").arg(i)}));
         RecordSet rs(db);
         QVERIFY(rs.setRecordSource(QStringLiteral("select * from ezFixFeb where nr = ? order by Datum, lfdnr"), {1}));
         DatenGrid grid;

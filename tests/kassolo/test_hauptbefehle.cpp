@@ -231,7 +231,7 @@ private slots:
         QVERIFY(f->grid_ZiehenStart(Art::Ein, 0));
         const QVariant gezogen = f->DragNr;
         // The rows change while the drag runs (a requery): the key still names Gehalt.
-        f->adoEinnahmen->requery();
+        GELINGT(f->adoEinnahmen->requery());
         f->grid_Ablegen(Art::Ein, gezogen, 2);
         QCOMPARE(reihenfolge(*f->buch()), QStringLiteral("Bonus=1 Zinsen=2 Gehalt=3"));
         QCOMPARE(f->adoEinnahmen->value(2, QStringLiteral("Kname")).toString(), QStringLiteral("Gehalt"));

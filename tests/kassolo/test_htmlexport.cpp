@@ -15,7 +15,7 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat, const QString& zusatz = QString(
     QDir().mkpath(u.datenPfad());
     const QString pfad = Buchfixture::anlegen(u.datenPfad());
     if (!zusatz.isEmpty())
-        Datenbank::oeffnen(pfad, {})->ausfuehren(zusatz);
+        GELINGT(Datenbank::oeffnen(pfad, {})->ausfuehren(zusatz));
     return hauptfensterLaden(u, monat, QStringLiteral("2025 Kassolo.zkh"));
 }
 

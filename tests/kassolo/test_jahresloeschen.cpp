@@ -25,8 +25,8 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat)
     // One itemized entry in January and February of every kind.
     auto db = Datenbank::oeffnen(pfad, {});
     for (const char* t : {"ezEinJan", "ezEinFeb", "ezFixJan", "ezFixFeb", "ezSonJan", "ezSonFeb"})
-        db->ausfuehren(QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Euro) VALUES (1, '2025-01-05', 'Beleg', 10)")
-                           .arg(QLatin1String(t)));
+        GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Euro) VALUES (1, '2025-01-05', 'Beleg', 10)")
+                           .arg(QLatin1String(t))));
     db.reset();
     return hauptfensterLaden(u, monat, QStringLiteral("2025 Kassolo.zkh"));
 }
@@ -174,7 +174,7 @@ private slots:
         frmMain* f = oeffnen(u, 1);
         QVERIFY(f->buch()->ausfuehren(QStringLiteral("UPDATE FixeKosten SET dezErledigt = 1")));
         QVERIFY(f->buch()->ausfuehren(QStringLiteral("UPDATE Einnahmen SET janErledigt = 1")));
-        f->adoFixekosten->requery();
+        GELINGT(f->adoFixekosten->requery());
         Global::gNurAuswahl = true;
         if (f->tbAuswahl)
             f->tbAuswahl->setChecked(true);

@@ -59,13 +59,13 @@ struct Buch {
         if (!Summen::summenNeuBerechnen(*db, &werte, &fehler))
             qWarning() << fehler;
         for (const QString& sql : nachSummen)
-            db->ausfuehren(sql);
+            GELINGT(db->ausfuehren(sql));
         for (Art a : Summen::alleArten) {
             kat[size_t(a)] = std::make_unique<RecordSet>(db);
-            kat[size_t(a)]->setRecordSource(Summen::volleQuelle(a));
+            GELINGT(kat[size_t(a)]->setRecordSource(Summen::volleQuelle(a)));
         }
         summen = std::make_unique<RecordSet>(db);
-        summen->setRecordSource(QStringLiteral("select * from Summen Order by Monat"));
+        GELINGT(summen->setRecordSource(QStringLiteral("select * from Summen Order by Monat")));
     }
     Quellen quellen() const
     {
@@ -223,12 +223,12 @@ private slots:
 
         // Summen read backwards gives the same table.
         const QStringList vorwaerts = alleTexte(t);
-        b.summen->setRecordSource(QStringLiteral("select * from Summen Order by Monat desc"));
+        GELINGT(b.summen->setRecordSource(QStringLiteral("select * from Summen Order by Monat desc")));
         fuellen(t, b.quellen(), std::nullopt, false);
         QCOMPARE(alleTexte(t), vorwaerts);
 
         // Months without a row of Summen stay empty and count nothing.
-        b.summen->setRecordSource(QStringLiteral("select * from Summen where Monat <= 6 Order by Monat"));
+        GELINGT(b.summen->setRecordSource(QStringLiteral("select * from Summen where Monat <= 6 Order by Monat")));
         fuellen(t, b.quellen(), Art::Ein, false);
         QCOMPARE(t.text(4, 7), QString());
         QCOMPARE(t.zahl(4, 13), 2000 + 2501.75 + 7 + 2000 * 3);
@@ -426,8 +426,8 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = hauptfenster(u, 2);
         // Summen out of date: the opening command recomputes it before the table reads it.
-        f->buch()->ausfuehren(QStringLiteral("UPDATE Summen SET EinnahmenGes = 0, FixeKostGes = 0, SonstKostGes = 0"));
-        f->adoSummen->requery();
+        GELINGT(f->buch()->ausfuehren(QStringLiteral("UPDATE Summen SET EinnahmenGes = 0, FixeKostGes = 0, SonstKostGes = 0")));
+        GELINGT(f->adoSummen->requery());
 
         auto geoeffnet = imJahrFenster([&](frmJahrTabelle* d) {
             QCOMPARE(d->objectName(), name);
@@ -548,9 +548,9 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = hauptfenster(u, 2);
         // A name that needs escaping.
-        f->buch()->ausfuehren(QStringLiteral("UPDATE Einnahmen SET Kname = 'Zinsen <Bank & Co>' WHERE Kname = 'Zinsen'"));
+        GELINGT(f->buch()->ausfuehren(QStringLiteral("UPDATE Einnahmen SET Kname = 'Zinsen <Bank & Co>' WHERE Kname = 'Zinsen'")));
         for (Art a : Summen::alleArten)
-            f->ado(a)->requery();
+            GELINGT(f->ado(a)->requery());
         Geoeffnet geoeffnet;
         const QString ordner = Testrahmen::neuerOrdner() + QLatin1Char('/');
         const QString pfad = ordner + vorschlag;

@@ -33,21 +33,21 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat)
     const QString pfad = Buchfixture::anlegen(u.datenPfad());
     {
         auto db = Datenbank::oeffnen(pfad, {});
-        db->ausfuehren(QStringLiteral(
-            "INSERT INTO Einnahmen (lfdnr, Kname, janEuro, febEuro) VALUES (0.5, NULL, 5, 5)"));
+        GELINGT(db->ausfuehren(QStringLiteral(
+            "INSERT INTO Einnahmen (lfdnr, Kname, janEuro, febEuro) VALUES (0.5, NULL, 5, 5)")));
         const qint64 bonus = nrVon(*db, "Einnahmen", "Bonus");
         const qint64 gehalt = nrVon(*db, "Einnahmen", "Gehalt");
         for (const char* t : {"ezEinJan", "ezEinMae", "ezEinDez"})
-            db->ausfuehren(
+            GELINGT(db->ausfuehren(
                 QStringLiteral(
                     "INSERT INTO %1 (nr, Datum, Beschreibung, Euro) VALUES (?, '2025-01-02', 'x', 1),"
                     " (?, '2025-01-03', 'y', 2)")
                     .arg(QLatin1String(t)),
-                {bonus, gehalt});
-        db->ausfuehren(
+                {bonus, gehalt}));
+        GELINGT(db->ausfuehren(
             QStringLiteral(
                 "INSERT INTO ezFixJan (nr, Datum, Beschreibung, Euro) VALUES (?, '2025-01-02', 'f', 3)"),
-            {bonus});
+            {bonus}));
     }
     return hauptfensterLaden(u, monat);
 }
@@ -277,8 +277,8 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 2);
-        f->buch()->ausfuehren(QStringLiteral("DELETE FROM SonstigeKosten"));
-        f->adoSonstkosten->requery();
+        GELINGT(f->buch()->ausfuehren(QStringLiteral("DELETE FROM SonstigeKosten")));
+        GELINGT(f->adoSonstkosten->requery());
         frmLoeschKonto dlg(Art::Sonst, f);
         QVERIFY(!dlg.kontenVorhanden());
         QCOMPARE(letzteMeldung(),

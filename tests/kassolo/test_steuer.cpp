@@ -164,8 +164,8 @@ private slots:
         for (int s = 1; s <= 13; ++s)
             QCOMPARE(t.anzeigeText(3, s), QStringLiteral("0,00"));
 
-        db->ausfuehren(QStringLiteral("INSERT INTO SonstigeKosten (lfdnr, Kname, Steuer) VALUES (2, '%1', 1)")
-                           .arg(QString(200, QLatin1Char('W'))));
+        GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO SonstigeKosten (lfdnr, Kname, Steuer) VALUES (2, '%1', 1)")
+                           .arg(QString(200, QLatin1Char('W')))));
         QCOMPARE(SteuerTabelle::fuellen(t, db), 1);
         QCOMPARE(t.zeilen(), 5);
         QCOMPARE(t.spaltenBreite(0), SteuerTabelle::MaxSpaltenBreite);

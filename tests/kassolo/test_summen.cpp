@@ -43,8 +43,8 @@ private slots:
         QCOMPARE(dez.saldo, 2000.0);
 
         // A book without its December row: reported, and nothing is written.
-        db->ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = 7"));
-        db->ausfuehren(QStringLiteral("DELETE FROM Summen WHERE Monat = 12"));
+        GELINGT(db->ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = 7")));
+        GELINGT(db->ausfuehren(QStringLiteral("DELETE FROM Summen WHERE Monat = 12")));
         QVERIFY(!Summen::summenNeuBerechnen(*db, &w, &fehler));
         QVERIFY(fehler.contains(QStringLiteral("Dezember")));
         QCOMPARE(summenZeile(*db, 1).saldo, 7.0);
@@ -56,7 +56,7 @@ private slots:
     {
         auto db = Datenbank::oeffnen(Buchfixture::anlegen(Testrahmen::neuerOrdner() + QLatin1Char('/')), {});
         RecordSet fix(db);
-        fix.setRecordSource(Summen::volleQuelle(Summen::Art::Fix));
+        GELINGT(fix.setRecordSource(Summen::volleQuelle(Summen::Art::Fix)));
         QCOMPARE(Summen::monatsSumme(fix, 1, false).text(), QStringLiteral("750,00"));
         QCOMPARE(Summen::monatsSumme(fix, 1, true).text(), QStringLiteral("800,00")); // only the done row
         QCOMPARE(Summen::monatsSumme(fix, 2, true).text(), QStringLiteral("0,00"));   // done in January only
@@ -75,11 +75,11 @@ private slots:
     void jahrSummenUndDurchschnittFuss()
     {
         auto db = Datenbank::oeffnen(Buchfixture::anlegen(Testrahmen::neuerOrdner() + QLatin1Char('/')), {});
-        db->ausfuehren(QStringLiteral("DELETE FROM SonstigeKosten"));
-        db->ausfuehren(QStringLiteral("INSERT INTO SonstigeKosten (lfdnr, Kname, aprEuro) VALUES (1, 'a', 100), (2, 'b', 200), "
-                                      "(3, 'c', 1200), (4, 'd', -12)"));
+        GELINGT(db->ausfuehren(QStringLiteral("DELETE FROM SonstigeKosten")));
+        GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO SonstigeKosten (lfdnr, Kname, aprEuro) VALUES (1, 'a', 100), (2, 'b', 200), "
+                                      "(3, 'c', 1200), (4, 'd', -12)")));
         RecordSet rs(db);
-        rs.setRecordSource(Summen::volleQuelle(Summen::Art::Sonst));
+        GELINGT(rs.setRecordSource(Summen::volleQuelle(Summen::Art::Sonst)));
         rs.moveLast();
         QVERIFY(Summen::jahrSummen(rs));
         QCOMPARE(rs.absolutePosition(), 0);
@@ -94,13 +94,13 @@ private slots:
 
         // With a filter only the shown rows are updated.
         RecordSet ein(db);
-        ein.setRecordSource(Summen::filterQuelle(Summen::Art::Ein, 2));
+        GELINGT(ein.setRecordSource(Summen::filterQuelle(Summen::Art::Ein, 2)));
         QCOMPARE(ein.recordCount(), 3);
-        ein.setRecordSource(Summen::filterQuelle(Summen::Art::Ein, 1));
+        GELINGT(ein.setRecordSource(Summen::filterQuelle(Summen::Art::Ein, 1)));
         QCOMPARE(ein.recordCount(), 1); // the 0 and the NULL row are hidden
         QVERIFY(Summen::jahrSummen(ein));
         RecordSet alle(db);
-        alle.setRecordSource(Summen::volleQuelle(Summen::Art::Ein));
+        GELINGT(alle.setRecordSource(Summen::volleQuelle(Summen::Art::Ein)));
         QCOMPARE(alle.zahl(QStringLiteral("SummeJahr")), 24000.0);
         alle.moveNext();
         QCOMPARE(alle.zahl(QStringLiteral("SummeJahr")), 0.0); // hidden: not updated
@@ -130,11 +130,11 @@ private slots:
     void neuNummerieren()
     {
         auto db = Datenbank::oeffnen(Buchfixture::anlegen(Testrahmen::neuerOrdner() + QLatin1Char('/')), {});
-        db->ausfuehren(QStringLiteral("UPDATE Einnahmen SET lfdnr = 2.5 WHERE Kname = 'Gehalt'"));
-        db->ausfuehren(QStringLiteral("UPDATE Einnahmen SET lfdnr = 7 WHERE Kname = 'Zinsen'"));
+        GELINGT(db->ausfuehren(QStringLiteral("UPDATE Einnahmen SET lfdnr = 2.5 WHERE Kname = 'Gehalt'")));
+        GELINGT(db->ausfuehren(QStringLiteral("UPDATE Einnahmen SET lfdnr = 7 WHERE Kname = 'Zinsen'")));
         QVERIFY(Summen::neuNummerieren(*db, Summen::Art::Ein));
         RecordSet rs(db);
-        rs.setRecordSource(Summen::volleQuelle(Summen::Art::Ein));
+        GELINGT(rs.setRecordSource(Summen::volleQuelle(Summen::Art::Ein)));
         QStringList reihe;
         for (int z = 0; z < rs.recordCount(); ++z)
             reihe << QStringLiteral("%1:%2").arg(rs.value(z, QStringLiteral("lfdnr")).toDouble()).arg(rs.value(z, QStringLiteral("Kname")).toString());

@@ -52,6 +52,7 @@ struct KassoloUmgebung {
         });
         Plattform::setzeStartHook([](const QString&) { return false; });
         Global::zuruecksetzen();
+        Global::programmAnmelden();
         Global::gBeendenHook = [this] { ++beendet; };
         Dialoge::skriptStarten();
     }
