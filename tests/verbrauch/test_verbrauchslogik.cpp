@@ -6,7 +6,7 @@
 #include "ungueltigedatei.h"
 #include "verbrauchumgebung.h"
 
-#include "portabelpruefung.h"
+#include "plattform.h"
 
 #include <QSqlQuery>
 #include <unistd.h>
@@ -107,10 +107,10 @@ private slots:
         const QList<L> tabelle = {{QStringLiteral("/"), Plattform::Fest, {}},
                                   {QStringLiteral("/media/stick/"), Plattform::Wechselbar, {}},
                                   {QStringLiteral("/media/cd/"), Plattform::Optisch, {}}};
-        QVERIFY(PortabelPruefung::istPortabel(QStringLiteral("/media/stick/Kassolo/Vorazidurazurezezud/"), tabelle));
-        QVERIFY(!PortabelPruefung::istPortabel(QStringLiteral("/media/cd/Vorazidurazurezezud/"), tabelle));
-        QVERIFY(!PortabelPruefung::istPortabel(QStringLiteral("/opt/Vorazidurazurezezud/"), tabelle));
-        QVERIFY(!PortabelPruefung::istPortabel(QStringLiteral("/media/sticker/"), tabelle)); // not below the mount
+        QVERIFY(Plattform::istPortabel(QStringLiteral("/media/stick/Kassolo/Vorazidurazurezezud/"), tabelle));
+        QVERIFY(!Plattform::istPortabel(QStringLiteral("/media/cd/Vorazidurazurezezud/"), tabelle));
+        QVERIFY(!Plattform::istPortabel(QStringLiteral("/opt/Vorazidurazurezezud/"), tabelle));
+        QVERIFY(!Plattform::istPortabel(QStringLiteral("/media/sticker/"), tabelle)); // not below the mount
     }
 
     void vorauswahl_data()
