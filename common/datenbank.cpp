@@ -10,6 +10,14 @@
 namespace {
 QAtomicInt g_naechsteVerbindung;
 
+// SQLITE_BUSY and SQLITE_LOCKED with their extended codes: another connection holds a lock.
+bool istBelegt(const QSqlError& e)
+{
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok);
+    return ok && ((code & 0xff) == 5 || (code & 0xff) == 6);
+}
+
 QString fehlertext(Datenbank::Fehler f, const QString& pfad)
 {
     const QString name = QFileInfo(pfad).fileName();
@@ -30,6 +38,10 @@ QString fehlertext(Datenbank::Fehler f, const QString& pfad)
             .arg(name);
     case Datenbank::Fehler::TabellenFehlen:
         return QStringLiteral("Die Datei \"%1\" enthält nicht die erwarteten Tabellen und kann nicht geöffnet werden.")
+            .arg(name);
+    case Datenbank::Fehler::Belegt:
+        return QStringLiteral("Die Datei \"%1\" wird gerade von einem anderen Programm benutzt. Sie kann geöffnet "
+                              "werden, sobald dieses Programm fertig ist. Die Datei wurde nicht verändert.")
             .arg(name);
     case Datenbank::Fehler::NichtZuOeffnen:
         return QStringLiteral("Die Datei \"%1\" konnte nicht geöffnet werden.").arg(name);
@@ -82,17 +94,20 @@ std::shared_ptr<Datenbank> Datenbank::oeffnen(const QString& absoluterPfad, cons
         // mode=rw (or ro) keeps SQLite from ever creating a file that has gone missing.
         c.setDatabaseName(QUrl::fromLocalFile(db->m_pfad).toString(QUrl::FullyEncoded) +
                           (nurLesen ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
-        c.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+        // A lock held by another program is waited for briefly; then the file counts as in use.
+        c.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1000"));
         if (!c.open())
             return melde(Fehler::NichtZuOeffnen, c.lastError().text());
         QSqlQuery q(c);
         if (pruefTabellen.isEmpty()) {
-            if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() || q.value(0).toString() != QLatin1String("ok"))
+            if (!q.exec(QStringLiteral("PRAGMA quick_check")))
+                return melde(istBelegt(q.lastError()) ? Fehler::Belegt : Fehler::Beschaedigt);
+            if (!q.next() || q.value(0).toString() != QLatin1String("ok"))
                 return melde(Fehler::Beschaedigt);
             q.finish();
         }
         if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite!_%' ESCAPE '!'")))
-            return melde(Fehler::Beschaedigt);
+            return melde(istBelegt(q.lastError()) ? Fehler::Belegt : Fehler::Beschaedigt);
         while (q.next())
             db->m_tabellen << q.value(0).toString();
         q.finish();
@@ -107,9 +122,24 @@ std::shared_ptr<Datenbank> Datenbank::oeffnen(const QString& absoluterPfad, cons
     for (const QString& t : pruefTabellen) {
         QSqlQuery q(db->verbindung());
         // The name comes from the file's own schema, checked just above.
-        if (!q.exec(QStringLiteral("PRAGMA quick_check(\"%1\")").arg(db->tabellenName(t))) || !q.next() ||
-            q.value(0).toString() != QLatin1String("ok"))
+        if (!q.exec(QStringLiteral("PRAGMA quick_check(\"%1\")").arg(db->tabellenName(t))))
+            return melde(istBelegt(q.lastError()) ? Fehler::Belegt : Fehler::Beschaedigt);
+        if (!q.next() || q.value(0).toString() != QLatin1String("ok"))
             return melde(Fehler::Beschaedigt);
+    }
+    if (!nurLesen) {
+        // A book is one file with a rollback journal; a file that arrives in write-ahead-log
+        // mode is converted (SQLite folds the log into the file and removes -wal and -shm).
+        QSqlQuery q(db->verbindung());
+        if (!q.exec(QStringLiteral("PRAGMA journal_mode")) || !q.next())
+            return melde(istBelegt(q.lastError()) ? Fehler::Belegt : Fehler::NichtZuOeffnen, q.lastError().text());
+        if (q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) {
+            q.finish();
+            if (!q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) || !q.next() ||
+                q.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+                return melde(istBelegt(q.lastError()) || q.isActive() ? Fehler::Belegt : Fehler::NichtZuOeffnen,
+                             q.lastError().text());
+        }
     }
     return db;
 }

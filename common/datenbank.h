@@ -22,12 +22,15 @@
 class Datenbank
 {
 public:
-    enum class Fehler { Keiner, Fehlt, KeineDatenbank, JetFormat, Beschaedigt, TabellenFehlen, NichtZuOeffnen };
+    enum class Fehler { Keiner, Fehlt, KeineDatenbank, JetFormat, Beschaedigt, TabellenFehlen, NichtZuOeffnen, Belegt };
 
     // Opens an existing file; returns nullptr and a German message on failure.
     // pflichtTabellen: tables the file must hold to be accepted for its purpose.
     // pruefTabellen: the tables checked for damage at opening; empty checks the whole file.
     // (A large file's other tables are checked by SQLite as they are read.)
+    // A file another program holds locked is waited for about a second and then refused
+    // as in use (Belegt), not as damaged. A file in write-ahead-log mode is turned into
+    // one with a rollback journal after the checks, so a book stays one file.
     static std::shared_ptr<Datenbank> oeffnen(const QString& absoluterPfad, const QStringList& pflichtTabellen,
                                               QString* meldung = nullptr, Fehler* fehler = nullptr,
                                               bool nurLesen = false, const QStringList& pruefTabellen = {});

@@ -4,8 +4,17 @@
 #include <cmath>
 
 namespace {
+// The whole numbers a long double converts to an int64_t without overflow.
+constexpr long double kRandRoh = 9.2e18L;
+
 int64_t rundeHalbWeg(long double x)
 {
+    if (!(x == x))
+        return 0;
+    if (x >= kRandRoh)
+        return INT64_MAX;
+    if (x <= -kRandRoh)
+        return INT64_MIN;
     return static_cast<int64_t>(x < 0 ? -std::floor(-x + 0.5L) : std::floor(x + 0.5L));
 }
 
@@ -24,9 +33,10 @@ QString gruppiert(const QString& ziffern)
 QString formatiere(int64_t roh, bool gruppieren)
 {
     // Round to cents, half away from zero.
-    int64_t cent = roh >= 0 ? (roh + 50) / 100 : -((-roh + 50) / 100);
-    const bool negativ = cent < 0;
-    uint64_t betrag = negativ ? uint64_t(-(cent + 1)) + 1 : uint64_t(cent);
+    // Unsigned, so that the ends of the range need no negation that could overflow.
+    const uint64_t rohBetrag = roh < 0 ? uint64_t(-(roh + 1)) + 1 : uint64_t(roh);
+    const uint64_t betrag = (rohBetrag + 50) / 100;
+    const bool negativ = roh < 0 && betrag != 0;
     const QString ganz = QString::number(betrag / 100);
     const QString rest = QStringLiteral("%1").arg(uint(betrag % 100), 2, 10, QLatin1Char('0'));
     return (negativ ? QStringLiteral("-") : QString()) + (gruppieren ? gruppiert(ganz) : ganz) +
@@ -34,9 +44,14 @@ QString formatiere(int64_t roh, bool gruppieren)
 }
 } // namespace
 
+bool Geld::passt(double wert)
+{
+    return std::isfinite(wert) && std::fabs(static_cast<long double>(wert) * Skala) < kRandRoh;
+}
+
 Geld Geld::ausDouble(double wert)
 {
-    if (!std::isfinite(wert))
+    if (!passt(wert))
         return Geld();
     return ausRoh(rundeHalbWeg(static_cast<long double>(wert) * Skala));
 }
@@ -65,11 +80,13 @@ bool Geld::lesen(const QString& eingabe, Geld* ziel)
         return false;
     QString ganz = m.captured(2);
     ganz.remove(QLatin1Char('.'));
-    if (ganz.size() > 14) // beyond any household amount and near the limits of the type
+    if (ganz.size() > 14) // surely beyond the limit; keeps the arithmetic below in range
         return false;
     QString nachkomma = m.captured(3);
     nachkomma = nachkomma.leftJustified(4, QLatin1Char('0'));
     int64_t roh = ganz.toLongLong() * Skala + nachkomma.toLongLong();
+    if (roh > static_cast<int64_t>(Eingabegrenze) * Skala)
+        return false;
     if (!m.captured(1).isEmpty())
         roh = -roh;
     if (ziel)

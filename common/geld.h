@@ -11,6 +11,9 @@ class Geld
 {
 public:
     static constexpr int64_t Skala = 10000;
+    // The largest amount any input of the suite takes: 100 billion euros. Sums of such
+    // amounts stay far inside the range of the type.
+    static constexpr double Eingabegrenze = 1e11;
 
     constexpr Geld() = default;
     static constexpr Geld ausRoh(int64_t zehntausendstel)
@@ -20,7 +23,10 @@ public:
         return g;
     }
     // Rounds half away from zero to four decimals, as the currency conversion does.
+    // A value that is not finite or does not fit the type (see passt) gives 0; it never wraps.
     static Geld ausDouble(double wert);
+    // Is the value finite and inside the range of the type (about ±922 trillion euros)?
+    static bool passt(double wert);
     static constexpr Geld ausCent(int64_t cent) { return ausRoh(cent * 100); }
     // A database value: NULL and anything that is not a number count as 0.
     static Geld ausVariant(const QVariant& wert);
@@ -36,21 +42,24 @@ public:
 
     // Strict reading of a typed German amount: optional "-", digits with "." only as
     // complete thousands groups, "," and at most four decimals; blanks around it and a
-    // trailing "€" are allowed. Returns false for anything else and leaves *ziel untouched.
+    // trailing "€" are allowed; at most Eingabegrenze. Returns false for anything else and leaves *ziel untouched.
     static bool lesen(const QString& eingabe, Geld* ziel);
 
-    constexpr Geld operator+(Geld o) const { return ausRoh(m_roh + o.m_roh); }
-    constexpr Geld operator-(Geld o) const { return ausRoh(m_roh - o.m_roh); }
-    constexpr Geld operator-() const { return ausRoh(-m_roh); }
-    Geld& operator+=(Geld o)
+    // Sums never wrap: a result beyond the range stops at its end. Code that must know
+    // uses addieren, which reports the overflow.
+    constexpr Geld operator+(Geld o) const { return ausRoh(begrenzt(m_roh, o.m_roh, false)); }
+    constexpr Geld operator-(Geld o) const { return ausRoh(begrenzt(m_roh, o.m_roh, true)); }
+    constexpr Geld operator-() const { return ausRoh(begrenzt(0, m_roh, true)); }
+    Geld& operator+=(Geld o) { return *this = *this + o; }
+    Geld& operator-=(Geld o) { return *this = *this - o; }
+    // Adds o; false, leaving the sum as it was, when the result would leave the range.
+    bool addieren(Geld o)
     {
-        m_roh += o.m_roh;
-        return *this;
-    }
-    Geld& operator-=(Geld o)
-    {
-        m_roh -= o.m_roh;
-        return *this;
+        int64_t r = 0;
+        if (__builtin_add_overflow(m_roh, o.m_roh, &r))
+            return false;
+        m_roh = r;
+        return true;
     }
     // Product with a quantity (quantity × unit price), rounded to four decimals.
     Geld mal(double faktor) const;
@@ -65,6 +74,15 @@ public:
     constexpr bool operator>=(Geld o) const { return m_roh >= o.m_roh; }
 
 private:
+    static constexpr int64_t begrenzt(int64_t a, int64_t b, bool minus)
+    {
+        int64_t r = 0;
+        const bool ueber = minus ? __builtin_sub_overflow(a, b, &r) : __builtin_add_overflow(a, b, &r);
+        if (!ueber)
+            return r;
+        const bool nachOben = minus ? b < 0 : b > 0;
+        return nachOben ? INT64_MAX : INT64_MIN;
+    }
     int64_t m_roh = 0;
 };
 

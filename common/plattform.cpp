@@ -1,17 +1,15 @@
 #include "plattform.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLibrary>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QSet>
-#include <QSoundEffect>
 #include <QStorageInfo>
 #include <cstdlib>
 
@@ -299,23 +297,22 @@ void Plattform::tonAbspielen(const QString& wavPfad)
     // Test runs stay quiet and do not wait for an audio backend.
     if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
         return;
-    QCoreApplication* app = QCoreApplication::instance();
-    const QFileInfo datei(wavPfad);
-    if (!app || !datei.isFile() || QMediaDevices::defaultAudioOutput().isNull())
-        return;
-    // The effect lives on after this returns and removes itself when the sound has ended
-    // or could not be loaded.
-    auto* effekt = new QSoundEffect(app);
-    QObject::connect(effekt, &QSoundEffect::playingChanged, effekt, [effekt] {
-        if (!effekt->isPlaying())
-            effekt->deleteLater();
-    });
-    QObject::connect(effekt, &QSoundEffect::statusChanged, effekt, [effekt] {
-        if (effekt->status() == QSoundEffect::Error)
-            effekt->deleteLater();
-    });
-    effekt->setSource(QUrl::fromLocalFile(datei.absoluteFilePath()));
-    effekt->play();
+    // The sound back end is a module of the program folder, loaded at the first sound so
+    // that a start does not wait for the audio libraries; without it the program is silent.
+    using Abspielen = void (*)(const QString&);
+    static Abspielen abspielen = [] {
+        // A program of the suite may live in a subfolder of the suite's folder.
+        const QString eigener = QCoreApplication::applicationDirPath();
+        for (const QString& ordner : {eigener, programmOrdner(), QDir(eigener).filePath(QStringLiteral(".."))}) {
+            QLibrary modul(QDir(ordner).filePath(QStringLiteral("libzkton.so")));
+            if (modul.load())
+                if (auto f = reinterpret_cast<Abspielen>(modul.resolve("zkTonAbspielen")))
+                    return f;
+        }
+        return Abspielen(nullptr);
+    }();
+    if (abspielen && QCoreApplication::instance())
+        abspielen(wavPfad);
 }
 
 std::unique_ptr<QSettings> Plattform::einstellungen(const QString& programmTitel)

@@ -1,5 +1,6 @@
 #include "kontonamen.h"
 
+#include "betragsrechnung.h"
 #include "satzdatei.h"
 
 #include <QRegularExpression>
@@ -69,6 +70,8 @@ QString namensFehler(const QString& name, const QStringList& benutzt)
     for (const QChar c : name)
         if (verboten.contains(c) || c.category() == QChar::Other_Control)
             return MeldungNameZeichen;
+    if (name.size() > NameHoechstLaenge)
+        return MeldungNameLang;
     if (benutzt.contains(name))
         return MeldungNameBenutzt;
     return QString();
@@ -76,25 +79,11 @@ QString namensFehler(const QString& name, const QStringList& benutzt)
 
 bool betragLesen(const QString& text, Geld* ziel)
 {
-    QString t = text.trimmed();
-    t.remove(QLatin1Char('.'));
-    static const QRegularExpression muster(QStringLiteral("^(\\d*)(?:,(\\d*))?$"));
-    const auto m = muster.match(t);
-    if (!m.hasMatch())
+    const auto wert = Betragsrechnung::zahlLesen(text);
+    if (!wert)
         return false;
-    const QString ganz = m.captured(1);
-    const QString nachkomma = m.captured(2);
-    if (ganz.isEmpty() && nachkomma.isEmpty())
-        return false;
-    if (ganz.size() > 14)
-        return false;
-    // Four decimals are kept, rounded half away from zero from the fifth on.
-    const QString vier = nachkomma.left(4).leftJustified(4, QLatin1Char('0'));
-    int64_t roh = ganz.toLongLong() * Geld::Skala + vier.toLongLong();
-    if (nachkomma.size() > 4 && nachkomma.at(4) >= QLatin1Char('5'))
-        ++roh;
     if (ziel)
-        *ziel = Geld::ausRoh(roh);
+        *ziel = Geld::ausDouble(*wert);
     return true;
 }
 

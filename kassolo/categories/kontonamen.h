@@ -32,6 +32,10 @@ QString namensFehler(const QString& name, const QStringList& benutzt);
 inline const QString MeldungNameLeer = QStringLiteral("Bitte geben Sie einen Kontonamen ein.");
 inline const QString MeldungNameZeichen =
     QStringLiteral("Der Kontoname darf keines dieser Zeichen enthalten:  \\ / < > * . ? : ; , |");
+// Longer names would make the file names of the description lists too long.
+inline constexpr int NameHoechstLaenge = 100;
+inline const QString MeldungNameLang =
+    QStringLiteral("Der Kontoname ist zu lang. Er darf höchstens 100 Zeichen haben.");
 inline const QString MeldungNameBenutzt =
     QStringLiteral("Der Kontoname wird schon benutzt! Wählen Sie bitte einen anderen.");
 inline const QString MeldungBetragKeineZahl =
@@ -40,9 +44,9 @@ inline const QString MeldungBetragOhneMonat =
     QStringLiteral("Sie haben zwar einen Betrag eingegeben aber keinen Monat ausgewählt!\r\n"
                    "Wählen Sie über die Checkboxen einen oder mehrere Monate aus oder setzten Sie den Betrag auf 0,00.");
 
-// A typed amount read German style: "." groups thousands wherever it stands (the key
-// filter lets one through anywhere), "," is the decimal comma. False for an empty text,
-// a lone separator and anything else; *ziel is then untouched.
+// A typed amount read by the rules of the month-amount dialog: "." only as complete
+// thousands groups, one decimal comma, no exponents, at most 100 billion. False for an
+// empty text, a lone separator and anything else; *ziel is then untouched.
 bool betragLesen(const QString& text, Geld* ziel);
 // "#,##0.00": the amount rounded to cents ("1234" -> "1.234,00"); a text that is no
 // number, the empty text included, comes back unchanged.

@@ -1,5 +1,6 @@
 #include "kontopflegelogik.h"
 
+#include "kontonamen.h"
 #include "sums/summen.h"
 
 #include <QSqlQuery>
@@ -118,6 +119,8 @@ QString namensFehler(const QString& name)
             return QStringLiteral(
                 "Der Kontoname darf keines der Zeichen  \\ / < > * . ? : ; , |  und kein Steuerzeichen "
                 "enthalten.");
+    if (name.size() > KontoNamen::NameHoechstLaenge)
+        return KontoNamen::MeldungNameLang;
     return QString();
 }
 

@@ -212,7 +212,8 @@ bool zahlLesen(const QString& text, QChar dezimal, double* wert)
     c.replace(dezimal, QLatin1Char('.'));
     bool ok = false;
     const double w = c.toDouble(&ok);
-    if (!ok || !std::isfinite(w))
+    // The program's input limit holds here as in every amount field.
+    if (!ok || !std::isfinite(w) || std::fabs(w) > Geld::Eingabegrenze)
         return false;
     *wert = w;
     return true;
@@ -260,7 +261,7 @@ bool euroBerechnen(const QVariant& stck, const QVariant& einzelpreis, double* eu
     bool ok2 = true;
     const double s = stck.isNull() ? 0.0 : stck.toDouble(&ok1);
     const double p = einzelpreis.isNull() ? 0.0 : einzelpreis.toDouble(&ok2);
-    if (!ok1 || !ok2)
+    if (!ok1 || !ok2 || !(std::fabs(s * p) <= Geld::Eingabegrenze))
         return false;
     *euro = s * p;
     return true;

@@ -740,10 +740,17 @@ void frmEinznw::SummeUebernehmen()
 void frmEinznw::euroNeu(int zeile)
 {
     double euro = 0;
-    if (zeile < 0 || zeile >= adoEinznw->recordCount() ||
-        !euroBerechnen(adoEinznw->value(zeile, QStringLiteral("Stck")), adoEinznw->value(zeile, QStringLiteral("Einzelpreis")),
-                       &euro))
+    if (zeile < 0 || zeile >= adoEinznw->recordCount())
         return;
+    if (!euroBerechnen(adoEinznw->value(zeile, QStringLiteral("Stck")), adoEinznw->value(zeile, QStringLiteral("Einzelpreis")),
+                       &euro)) {
+        // Both factors are numbers here; only a product beyond the input limit is refused.
+        Dialoge::meldung(this,
+                         QStringLiteral("Stück mal Einzelpreis ergibt mehr als 100 Milliarden. Der Betrag wurde nicht "
+                                        "übernommen."),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Kassolo"));
+        return;
+    }
     adoEinznw->schreibeFeld(zeile, QStringLiteral("Euro"), euro);
     Global::gGeaendert = true;
     SummeBerechnen();

@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <utility>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -111,6 +112,20 @@ void frmMain::aufbauen()
     werkzeugleisteAufbauen();
 
     m_flaeche = new QWidget(this);
+    // The frames are laid out for the size the client area really has: at the first
+    // showing (where no window manager maximizes the window it keeps its normal size), at
+    // every change of size and after a change of the window's state.
+    struct GroesseFolgen : QObject {
+        frmMain* f;
+        GroesseFolgen(frmMain* fenster) : QObject(fenster), f(fenster) {}
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
+                f->layoutAnwenden();
+            return QObject::eventFilter(o, e);
+        }
+    };
+    m_flaeche->installEventFilter(new GroesseFolgen(this));
     m_flaeche->setObjectName(QStringLiteral("Arbeitsflaeche"));
     auto* mitte = new QWidget(this);
     auto* spalten = new QVBoxLayout(mitte);
@@ -241,7 +256,28 @@ int frmMain::ansicht() const { return TabStrip->currentIndex() + 1; }
 
 void frmMain::fehler(const QString& text)
 {
+    if (m_meldungenSammeln > 0) {
+        if (!m_gesammelteMeldungen.contains(text))
+            m_gesammelteMeldungen << text;
+        return;
+    }
     Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"), text);
+}
+
+frmMain::EineMeldungJeFehler::EineMeldungJeFehler(frmMain* f) : m_f(f), m_anfang(f->m_gesammelteMeldungen.size())
+{
+    ++m_f->m_meldungenSammeln;
+}
+
+bool frmMain::EineMeldungJeFehler::gemeldet() const { return m_f->m_gesammelteMeldungen.size() > m_anfang; }
+
+frmMain::EineMeldungJeFehler::~EineMeldungJeFehler()
+{
+    if (--m_f->m_meldungenSammeln > 0)
+        return;
+    const QStringList texte = std::exchange(m_f->m_gesammelteMeldungen, {});
+    for (const QString& t : texte)
+        m_f->fehler(t);
 }
 
 void frmMain::platzLesen()
@@ -337,6 +373,7 @@ bool frmMain::laden(QString* meldung)
     auto buch = Jahresbuch::oeffnen(gDatenPfad + gBuchDatei, meldung);
     if (!buch)
         return false;
+    const EineMeldungJeFehler eineMeldung(this);
     ImLaden = true;
     platzLesen();
     LocalSettings();
@@ -403,6 +440,7 @@ void frmMain::Form_Activate()
 {
     if (Aktiviert || !m_buch)
         return;
+    const EineMeldungJeFehler eineMeldung(this);
     if (adoOptionen->recordCount() > 0)
         mnuSaldoBis->setChecked(adoOptionen->text(QStringLiteral("Freiytxt")) == QLatin1String("SaldoBis"));
     {
@@ -538,7 +576,7 @@ void frmMain::NurArt(Art art)
 
 void frmMain::layoutAnwenden()
 {
-    if (isMinimized() || m_flaeche->width() <= 0)
+    if (!TabStrip || !Frame1 || !Frame2 || !Frame3 || isMinimized() || m_flaeche->width() <= 0)
         return;
     TabStrip->resize(m_flaeche->width() - px(50), TabStrip->sizeHint().height());
     const QRect letzter = TabStrip->tabRect(TabStrip->count() - 1);
@@ -718,6 +756,7 @@ void frmMain::SaldoAnzeigen()
 
 void frmMain::MonatSummenAktualisieren()
 {
+    const EineMeldungJeFehler eineMeldung(this);
     // The month's row of Summen is written several times here; one commit is enough.
     std::unique_ptr<Datenbank::Transaktion> t;
     if (m_buch)

@@ -38,6 +38,20 @@ public:
     // Closes the data connections (before the book is switched, renamed or copied).
     void entladen();
     std::shared_ptr<Datenbank> buch() const { return m_buch; }
+    // While one lives, the window's error messages are collected; when the outermost one
+    // ends, each different text is shown once (a fault met by all three kinds is one).
+    class EineMeldungJeFehler
+    {
+    public:
+        explicit EineMeldungJeFehler(frmMain* f);
+        ~EineMeldungJeFehler();
+        // Was a fault reported since this one began?
+        bool gemeldet() const;
+
+    private:
+        frmMain* m_f;
+        qsizetype m_anfang;
+    };
 
     // Data connections and grids, also by kind.
     RecordSet* adoEinnahmen = nullptr;
@@ -239,4 +253,6 @@ private:
     QWidget* m_flaeche = nullptr;
     // The full month totals of the selected month (Summen always gets these).
     std::array<Geld, 3> m_monatsSumme{};
+    int m_meldungenSammeln = 0;
+    QStringList m_gesammelteMeldungen;
 };

@@ -7,6 +7,7 @@
 #include "global.h"
 
 #include <QToolButton>
+#include <functional>
 
 using Art = Jahresbuch::Art;
 
@@ -33,32 +34,6 @@ bool bestaetigt(frmMain* f, const QString& kopf, const QString& schwanz)
 }
 
 const QString kGeloescht = QStringLiteral("  werden gelöscht !!!");
-
-// Runs the statements in one transaction: either all of them take effect or none.
-// A failure is reported; the book is then as it was.
-bool ausfuehren(frmMain* f, const QStringList& befehle)
-{
-    const auto db = f->buch();
-    if (!db)
-        return false;
-    for (Art art : Summen::alleArten)
-        f->grid(art)->commitEdit();
-    Datenbank::Transaktion t(*db);
-    QString fehler;
-    for (const QString& sql : befehle)
-        if (!db->ausfuehren(sql)) {
-            fehler = db->letzterFehler();
-            break;
-        }
-    if (fehler.isEmpty() && !t.commit())
-        fehler = db->letzterFehler();
-    if (fehler.isEmpty())
-        return true;
-    Dialoge::fehlerMelden(f, 3027, QStringLiteral("Kassolo"),
-                          QStringLiteral("Die Änderung konnte nicht gespeichert werden; das Buch ist unverändert.\n") +
-                              fehler);
-    return false;
-}
 
 QStringList einzelTabellenLeeren(Art art)
 {
@@ -111,6 +86,49 @@ void neuBerechnen(frmMain* f, const QList<Art>& arten)
     }
 }
 
+// Runs the statements and the recomputation of every sum that depends on them in one
+// transaction: a year-wide change never leaves the old sums behind, whenever it is
+// interrupted. A failure is reported; the book is then as it was.
+bool ausfuehren(frmMain* f, const QStringList& befehle, const QList<Art>& arten,
+                const std::function<void()>& danach = {})
+{
+    const auto db = f->buch();
+    if (!db)
+        return false;
+    for (Art art : Summen::alleArten)
+        f->grid(art)->commitEdit();
+    QString fehler;
+    {
+        const frmMain::EineMeldungJeFehler eineMeldung(f);
+        Datenbank::Transaktion t(*db);
+        for (const QString& sql : befehle)
+            if (!db->ausfuehren(sql)) {
+                fehler = db->letzterFehler();
+                break;
+            }
+        if (fehler.isEmpty()) {
+            neuBerechnen(f, arten);
+            if (danach)
+                danach();
+            // A sum that could not be brought up to date keeps the whole change out.
+            if (eineMeldung.gemeldet())
+                fehler = QStringLiteral("Die Summen konnten nicht neu berechnet werden.");
+            else if (!t.commit())
+                fehler = db->letzterFehler();
+        }
+    }
+    if (fehler.isEmpty())
+        return true;
+    // The rows in memory must not show what the file did not take.
+    for (Art art : Summen::alleArten)
+        if (!f->ado(art)->requery())
+            break;
+    Dialoge::fehlerMelden(f, 3027, QStringLiteral("Kassolo"),
+                          QStringLiteral("Die Änderung konnte nicht gespeichert werden; das Buch ist unverändert.\n") +
+                              fehler);
+    return false;
+}
+
 } // namespace
 
 void Jahresloeschen::kontenLoeschen(frmMain* f, Art art)
@@ -124,8 +142,7 @@ void Jahresloeschen::kontenLoeschen(frmMain* f, Art art)
     befehle << QStringLiteral("UPDATE Summen SET %1 = 0").arg(Summen::summenFeld(art))
             << QStringLiteral("UPDATE Summen SET AusgabenGes = COALESCE(FixeKostGes, 0) + COALESCE(SonstKostGes, 0)")
             << QStringLiteral("UPDATE Summen SET Saldo = COALESCE(EinnahmenGes, 0) - COALESCE(AusgabenGes, 0)");
-    if (ausfuehren(f, befehle))
-        neuBerechnen(f, {art});
+    ausfuehren(f, befehle, {art});
 }
 
 void Jahresloeschen::betraegeLoeschen(frmMain* f, Art art)
@@ -136,9 +153,10 @@ void Jahresloeschen::betraegeLoeschen(frmMain* f, Art art)
     const QString tabelle = Jahresbuch::kategorieTabelle(art);
     // With every amount 0 the yearly figures of each row are 0 too, also of rows that a
     // 0,00 filter hides from the yearly pass.
-    if (ausfuehren(f, {felderAufNull(tabelle, &Jahresbuch::euroFeld, "0"),
-                       QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET SummeJahr = 0, Durchschnitt = 0")}))
-        neuBerechnen(f, {art});
+    ausfuehren(f,
+               {felderAufNull(tabelle, &Jahresbuch::euroFeld, "0"),
+                QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET SummeJahr = 0, Durchschnitt = 0")},
+               {art});
 }
 
 void Jahresloeschen::erledigtLoeschen(frmMain* f, Art art)
@@ -146,11 +164,9 @@ void Jahresloeschen::erledigtLoeschen(frmMain* f, Art art)
     if (!bestaetigt(f, QStringLiteral("Alle Checkboxen der Konten '%1' für das Jahr  ").arg(artName(art, true)),
                     QStringLiteral("  werden deaktiviert (Häckchen entfernen) !")))
         return;
-    if (!ausfuehren(f, {felderAufNull(Jahresbuch::kategorieTabelle(art), &Jahresbuch::erledigtFeld, "0")}))
-        return;
-    neuBerechnen(f, {art});
     // With no mark left the done-marks selection would count nothing: it is switched off.
-    f->AuswahlZuruecksetzen();
+    ausfuehren(f, {felderAufNull(Jahresbuch::kategorieTabelle(art), &Jahresbuch::erledigtFeld, "0")}, {art},
+               [f] { f->AuswahlZuruecksetzen(); });
 }
 
 void Jahresloeschen::einzelnachweiseLoeschen(frmMain* f)
@@ -162,6 +178,5 @@ void Jahresloeschen::einzelnachweiseLoeschen(frmMain* f)
         befehle << einzelTabellenLeeren(art);
     // The categories keep their month amounts, so no total changes; the sums are still
     // brought up to date like after every other clearing.
-    if (ausfuehren(f, befehle))
-        neuBerechnen(f, {});
+    ausfuehren(f, befehle, {});
 }

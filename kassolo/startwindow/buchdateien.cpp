@@ -4,15 +4,20 @@
 #include "jahresbuch.h"
 #include "recordset.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -51,6 +56,32 @@ void altesJournalEntfernen(const QString& buch)
 {
     QFile::remove(buch + QStringLiteral("-journal"));
 }
+
+// An advisory lock on a file for as long as the object lives; the system drops it when
+// the process ends, however it ends.
+class DateiSperre
+{
+public:
+    explicit DateiSperre(const QString& pfad, bool warten)
+    {
+        m_fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC);
+        if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | (warten ? 0 : LOCK_NB)) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~DateiSperre()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    DateiSperre(const DateiSperre&) = delete;
+    DateiSperre& operator=(const DateiSperre&) = delete;
+    bool gesperrt() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
 
 bool einzelnachweiseLeeren(Datenbank& db, QString* text)
 {
@@ -196,6 +227,26 @@ bool Buchdateien::gleicheDatei(const QString& a, const QString& b)
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+int Buchdateien::verwaisteEntfernen(const QString& ordner)
+{
+    if (ordner.isEmpty())
+        return 0;
+    static const QRegularExpression muster(QStringLiteral("^") + QRegularExpression::escape(TempPraefix) +
+                                           QStringLiteral("[A-Za-z0-9]{6}$"));
+    int entfernt = 0;
+    const QDir d(ordner);
+    for (const QString& name : d.entryList({TempPraefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!muster.match(name).hasMatch())
+            continue;
+        const QString pfad = d.filePath(name);
+        // The lock is free only when no writer works on the file any more.
+        const DateiSperre sperre(pfad, false);
+        if (sperre.gesperrt() && QFile::remove(pfad))
+            ++entfernt;
+    }
+    return entfernt;
+}
+
 Buchdateien::Ergebnis Buchdateien::anlegen(const Auftrag& a)
 {
     const bool zielDa = QFileInfo::exists(a.ziel);
@@ -216,11 +267,14 @@ Buchdateien::Ergebnis Buchdateien::anlegen(const Auftrag& a)
                       QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
                           .arg(kopierquelle, von.errorString()));
 
-    QTemporaryFile neu(QFileInfo(a.ziel).absolutePath() + QStringLiteral("/.kassolo-neu-XXXXXX"));
+    verwaisteEntfernen(QFileInfo(a.ziel).absolutePath());
+    QTemporaryFile neu(QFileInfo(a.ziel).absolutePath() + QLatin1Char('/') + TempPraefix + QStringLiteral("XXXXXX"));
     if (!neu.open())
         return fehler(
             Ergebnis::KopieFehlt, FehlerZugriff,
             QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: %1 (%2)").arg(a.ziel, neu.errorString()));
+    // Held until the book is in place, so no other start takes the temporary for a stale one.
+    const DateiSperre sperre(neu.fileName(), true);
     while (!von.atEnd()) {
         const QByteArray block = von.read(1 << 16);
         if (block.isEmpty() && von.error() != QFileDevice::NoError)

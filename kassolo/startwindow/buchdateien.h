@@ -72,7 +72,15 @@ struct Ergebnis {
 
 // Makes the new book. With OhneEinzelnachweise its 36 itemized tables are emptied in one
 // transaction: all of them or, on an error, none and no book.
+// The new book is written under a hidden temporary name (TempMuster) and renamed into
+// place; its writer holds a lock on the temporary while it works.
 Ergebnis anlegen(const Auftrag& auftrag);
+inline const QString TempPraefix = QStringLiteral(".kassolo-neu-");
+
+// Removes the temporaries of book creations that were killed: only files of our own
+// pattern in the folder, and only those whose writer no longer holds its lock. Called at
+// start and before every creation. Returns how many were removed.
+int verwaisteEntfernen(const QString& ordner);
 
 // ---- renaming and deleting ----
 struct DateiErgebnis {

@@ -3,6 +3,7 @@
 #include "../mainwindow/frmmain.h"
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buchdateien.h"
 #include "dialoge.h"
 #include "frmlogin.h"
 #include "global.h"
@@ -212,12 +213,18 @@ void frmSplash::Form_Load()
 
     Laedt = true;
     listeNeuLesen();
-    if (filFiles->count() == 0) {
+    // A book whose name cannot be read is not listed; say why rather than quietly making
+    // a new book beside it.
+    const QStringList unlesbar = Startlogik::unlesbareBuecher(gDatenPfad);
+    if (!unlesbar.isEmpty())
+        Dialoge::meldung(this, Startlogik::unlesbareBuecherMeldung(unlesbar), Dialoge::Knoepfe::OK,
+                         Dialoge::Symbol::Ausruf, QStringLiteral("Kassolo"));
+    if (filFiles->count() == 0 && unlesbar.isEmpty()) {
         BuchNeuAnlegen(this); // a missing data folder makes it report its failed copy
         listeNeuLesen();
         if (filFiles->count() > 0)
             filFiles->setCurrentRow(0);
-    } else if (!waehleBuch(gBuchDatei)) {
+    } else if (filFiles->count() > 0 && !waehleBuch(gBuchDatei)) {
         filFiles->setCurrentRow(filFiles->count() - 1);
     }
     Laedt = false;
@@ -256,6 +263,7 @@ void frmSplash::AlteBuecherUmbenennen()
 {
     if (!Global::gDatenPfad.isEmpty())
         Startlogik::alteBuecherUmbenennen(Global::gDatenPfad, QDateTime::currentDateTime());
+    Buchdateien::verwaisteEntfernen(Global::gDatenPfad);
 }
 
 void frmSplash::ProgrammeFreigeben()

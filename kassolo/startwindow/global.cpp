@@ -54,6 +54,16 @@ void Global::BuchNeuAnlegen(QWidget* besitzer)
     if (!QFileInfo(quelle).isFile()) {
         nummer = 53;
         beschreibung = QStringLiteral("Datei nicht gefunden: %1").arg(quelle);
+    } else if (QFileInfo::exists(ziel) && !QFileInfo(ziel).isFile()) {
+        // Something else under the book's name (a folder) is no damaged book: say what it is.
+        Dialoge::meldung(besitzer,
+                         QStringLiteral("Im Datenordner gibt es unter dem Namen \"%1\" keine Datei, sondern einen "
+                                        "Ordner. Das Buch für %2 kann deshalb nicht angelegt werden. Benennen Sie den "
+                                        "Ordner bitte um oder verschieben Sie ihn.")
+                             .arg(QFileInfo(ziel).fileName())
+                             .arg(gJahr),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Kassolo"));
+        return;
     } else if (QFileInfo::exists(ziel)) {
         nummer = 58;
         beschreibung = QStringLiteral("Datei existiert bereits: %1").arg(ziel);

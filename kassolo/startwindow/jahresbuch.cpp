@@ -1,5 +1,7 @@
 #include "jahresbuch.h"
 
+#include "betragspruefung.h"
+
 QString Jahresbuch::kategorieTabelle(Art art)
 {
     switch (art) {
@@ -38,7 +40,12 @@ std::shared_ptr<Datenbank> Jahresbuch::oeffnen(const QString& pfad, QString* mel
     // are checked as they are read, so that a large book opens quickly.
     auto db = Datenbank::oeffnen(pfad, pflichtTabellen(), &text, nullptr, false,
                                  {Einnahmen, FixeKosten, SonstigeKosten, Summen, Optionen});
-    if (!db && meldung)
-        *meldung = text;
+    if (db)
+        text = Betragspruefung::pruefen(*db);
+    if (!text.isEmpty()) {
+        if (meldung)
+            *meldung = text;
+        return nullptr;
+    }
     return db;
 }

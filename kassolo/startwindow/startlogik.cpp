@@ -1,11 +1,15 @@
 #include "startlogik.h"
 
 #include "global.h"
+#include "jahresbuch.h"
 #include "satzdatei.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+
+#include <dirent.h>
 
 namespace {
 QString mitSchraegstrich(const QString& ordner)
@@ -129,6 +133,39 @@ QStringList Startlogik::buecher(const QString& datenPfad)
     if (datenPfad.isEmpty())
         return {};
     return QDir(datenPfad).entryList({QStringLiteral("*.zkh")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+QStringList Startlogik::unlesbareBuecher(const QString& datenPfad)
+{
+    QStringList namen;
+    if (datenPfad.isEmpty())
+        return namen;
+    DIR* d = ::opendir(QFile::encodeName(datenPfad).constData());
+    if (!d)
+        return namen;
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray roh(e->d_name);
+        if (!roh.toLower().endsWith(".zkh"))
+            continue;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString name = utf8(roh);
+        if (!utf8.hasError())
+            continue;
+        QString anzeige = name;
+        anzeige.replace(QChar::ReplacementCharacter, QLatin1Char('?'));
+        namen << anzeige;
+    }
+    ::closedir(d);
+    namen.sort();
+    return namen;
+}
+
+QString Startlogik::unlesbareBuecherMeldung(const QStringList& namen)
+{
+    return QStringLiteral("Im Datenordner liegt ein Buch, dessen Dateiname keine gültige Schreibweise (UTF-8) hat:\n%1\n"
+                          "Kassolo kann es unter diesem Namen nicht öffnen. Benennen Sie die Datei bitte um, zum "
+                          "Beispiel in \"%2\".")
+        .arg(namen.join(QLatin1Char('\n')), Jahresbuch::dateiname(QDate::currentDate().year()));
 }
 
 Startlogik::Programme Startlogik::vorhandeneProgramme(const QString& progPfad)

@@ -51,6 +51,11 @@ void alteBuecherUmbenennen(const QString& datenPfad, const QDateTime& jetzt);
 
 // The books of the data folder ("*.zkh"), sorted as a file list shows them.
 QStringList buecher(const QString& datenPfad);
+// Books of the data folder whose file names are no valid UTF-8: they cannot be listed or
+// opened by name. Their names as they can be shown (undecodable bytes as "?").
+QStringList unlesbareBuecher(const QString& datenPfad);
+// The message that says why such books cannot be used.
+QString unlesbareBuecherMeldung(const QStringList& namen);
 
 // The suite's programs below the program folder whose presence enables a launch command.
 struct Programme {

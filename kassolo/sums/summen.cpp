@@ -17,6 +17,29 @@ QString schreibFehler(const Datenbank& db)
     return QStringLiteral("Die Summen konnten nicht in %1 gespeichert werden.\n%2").arg(db.dateiName(), db.letzterFehler());
 }
 
+// Summen holds the month totals as the user sees them, to the cent (half away from zero),
+// so that every reader of the table (overviews, charts, exports) adds up what was shown.
+Geld aufCent(Geld g)
+{
+    const int64_t r = g.roh();
+    const int64_t rest = r % 100;
+    if (rest == 0)
+        return g;
+    const int64_t ab = r - rest; // towards zero
+    if (rest >= 50)
+        return Geld::ausRoh(ab) + Geld::ausRoh(100);
+    if (rest <= -50)
+        return Geld::ausRoh(ab) - Geld::ausRoh(100);
+    return Geld::ausRoh(ab);
+}
+
+QString ueberlaufText(const QString& tabelle, int monat)
+{
+    return QStringLiteral("Die Beträge der Tabelle %1 für %2 sind zusammen zu groß, um sie zu rechnen. Die Summen "
+                          "wurden nicht gespeichert.")
+        .arg(tabelle, Monate::name(monat));
+}
+
 // The twelve Summen rows must exist; each is addressed by Monat, never by position.
 bool monatsZeilenVorhanden(Datenbank& db, QString* fehler)
 {
@@ -73,7 +96,8 @@ bool Summen::summenNeuBerechnen(Datenbank& db, std::array<Monatswerte, 12>* erge
             for (int m = 0; m < 12; ++m) {
                 const Geld g = Geld::ausVariant(q.value(m));
                 Monatswerte& w = werte[size_t(m)];
-                (art == Art::Ein ? w.ein : art == Art::Fix ? w.fix : w.sonst) += g;
+                if (!(art == Art::Ein ? w.ein : art == Art::Fix ? w.fix : w.sonst).addieren(g))
+                    return melde(fehler, ueberlaufText(Jahresbuch::kategorieTabelle(art), m + 1));
             }
         }
     }
@@ -84,11 +108,12 @@ bool Summen::summenNeuBerechnen(Datenbank& db, std::array<Monatswerte, 12>* erge
         return false;
     Datenbank::Transaktion t(db);
     for (int m = 1; m <= 12; ++m) {
+        // Each figure as its box shows it: rounded from the exact value.
         const Monatswerte& w = werte[size_t(m - 1)];
         if (!db.ausfuehren(QStringLiteral("UPDATE Summen SET EinnahmenGes = ?, FixeKostGes = ?, SonstKostGes = ?, "
                                           "AusgabenGes = ?, Saldo = ? WHERE Monat = ?"),
-                           {w.ein.alsDouble(), w.fix.alsDouble(), w.sonst.alsDouble(), w.ausgaben().alsDouble(),
-                            w.saldo().alsDouble(), m}))
+                           {aufCent(w.ein).alsDouble(), aufCent(w.fix).alsDouble(), aufCent(w.sonst).alsDouble(),
+                            aufCent(w.ausgaben()).alsDouble(), aufCent(w.saldo()).alsDouble(), m}))
             return melde(fehler, schreibFehler(db));
     }
     if (!t.commit())
@@ -114,6 +139,7 @@ bool Summen::monatsSummeSpeichern(Datenbank& db, Art art, int monat, Geld summe,
     if (monat < 1 || monat > 12)
         return melde(fehler, QStringLiteral("Ungültiger Monat."));
     const QString feld = summenFeld(art);
+    summe = aufCent(summe);
     // AusgabenGes follows the two cost totals as they stand after this write.
     int betroffen = 0;
     if (!db.ausfuehren(QStringLiteral("UPDATE Summen SET %1 = ?, AusgabenGes = COALESCE(%2, 0) + COALESCE(%3, 0) "
@@ -148,7 +174,10 @@ bool Summen::jahrSummen(RecordSet& rs, QString* fehler)
     for (int z = 0; z < rs.recordCount(); ++z) {
         Geld summe;
         for (int f : monatsFelder)
-            summe += Geld::ausVariant(rs.wert(z, f));
+            if (!summe.addieren(Geld::ausVariant(rs.wert(z, f))))
+                return melde(fehler, QStringLiteral("Die Beträge des Kontos \"%1\" sind zusammen zu groß, um sie zu "
+                                                    "rechnen. Die Jahressummen wurden nicht gespeichert.")
+                                         .arg(rs.wert(z, rs.feldIndex(QStringLiteral("Kname"))).toString()));
         const double durchschnitt = summe.alsDouble() / 12.0;
         // A row whose stored figures are already right is left alone; the file ends up the same.
         const QVariant alteSumme = rs.wert(z, summenFeld);
@@ -195,6 +224,7 @@ std::array<Geld, 12> Summen::salden(Datenbank& db)
 bool Summen::saldoSpeichern(Datenbank& db, int monat, Geld saldo, QString* fehler)
 {
     int betroffen = 0;
+    saldo = aufCent(saldo);
     if (!db.ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = ? WHERE Monat = ?"), {saldo.alsDouble(), monat}, &betroffen))
         return melde(fehler, schreibFehler(db));
     if (betroffen != 1)

@@ -280,6 +280,62 @@ private slots:
         QCOMPARE(rs.zahl(QStringLiteral("Saldo")), 3.0);
     }
 
+    // A book another program holds locked is in use, not damaged; it is left as it is.
+    void belegtesBuchIstNichtBeschaedigt()
+    {
+        const QString pfad = kleineDatenbank();
+        const QByteArray vorher = pruefsumme(pfad);
+        {
+            QSqlDatabase andere = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("andere"));
+            andere.setDatabaseName(pfad);
+            QVERIFY(andere.open());
+            QSqlQuery q(andere);
+            QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QVERIFY(q.exec(QStringLiteral("UPDATE Summen SET Saldo = 9")));
+            for (const QStringList& pruef : {QStringList(), QStringList{QStringLiteral("Konten")}}) {
+                QString meldung;
+                Datenbank::Fehler fehler = Datenbank::Fehler::Keiner;
+                QVERIFY(!Datenbank::oeffnen(pfad, {QStringLiteral("Konten")}, &meldung, &fehler, false, pruef));
+                QCOMPARE(int(fehler), int(Datenbank::Fehler::Belegt));
+                QVERIFY2(meldung.contains(QStringLiteral("von einem anderen Programm benutzt")), qPrintable(meldung));
+                QVERIFY(!meldung.contains(QStringLiteral("beschädigt")));
+            }
+            QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+            andere.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("andere"));
+        QCOMPARE(pruefsumme(pfad), vorher);
+        QVERIFY(Datenbank::oeffnen(pfad, {QStringLiteral("Konten")}));
+    }
+
+    // A book in write-ahead-log mode is turned into one file with a rollback journal.
+    void walBuchWirdEineDatei()
+    {
+        const QString pfad = kleineDatenbank();
+        {
+            QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wal"));
+            c.setDatabaseName(pfad);
+            QVERIFY(c.open());
+            QSqlQuery q(c);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("wal"));
+            q.finish();
+            c.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("wal"));
+        QString meldung;
+        auto db = Datenbank::oeffnen(pfad, {QStringLiteral("Konten")}, &meldung);
+        QVERIFY2(db, qPrintable(meldung));
+        QVERIFY(db->ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = 4")));
+        QVERIFY(!QFile::exists(pfad + QStringLiteral("-wal")));
+        QVERIFY(!QFile::exists(pfad + QStringLiteral("-shm")));
+        QSqlQuery q(db->verbindung());
+        QVERIFY(q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("delete"));
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM Konten")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 3);
+    }
+
     void abgebrochenerSchreiberHinterlaesstLesbaresBuch()
     {
         const QString pfad = kleineDatenbank();

@@ -1,6 +1,8 @@
 #include "geld.h"
 #include "testrahmen.h"
 
+#include <cmath>
+
 class GeldTest : public QObject
 {
     Q_OBJECT
@@ -45,6 +47,10 @@ private slots:
         QTest::newRow("leer") << "" << false << qint64(0);
         QTest::newRow("buchstaben") << "12a" << false << qint64(0);
         QTest::newRow("nur minus") << "-" << false << qint64(0);
+        QTest::newRow("grenze") << "100.000.000.000" << true << qint64(1000000000000000);
+        QTest::newRow("negative grenze") << "-100.000.000.000,00" << true << qint64(-1000000000000000);
+        QTest::newRow("ueber der grenze") << "100.000.000.000,01" << false << qint64(0);
+        QTest::newRow("vierzehn stellen") << "99.999.999.999.999,00" << false << qint64(0);
     }
     void lesen()
     {
@@ -70,6 +76,46 @@ private slots:
         QCOMPARE(Geld::ausVariant(QVariant(QStringLiteral("abc"))).roh(), qint64(0));
         QCOMPARE(Geld::ausDouble(-1234.5).textOhneGruppen(), QStringLiteral("-1234,50"));
         QCOMPARE(zahlDeutsch(1234.5, 1), QStringLiteral("1.234,5"));
+    }
+
+    // Values from outside (a file) may lie beyond the type; nothing may wrap around.
+    void randDesBereichs_data()
+    {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<bool>("passt");
+        QTest::newRow("1e300") << 1e300 << false;
+        QTest::newRow("-1e300") << -1e300 << false;
+        QTest::newRow("NaN") << std::nan("") << false;
+        QTest::newRow("unendlich") << HUGE_VAL << false;
+        QTest::newRow("9,3e14") << 9.3e14 << false;
+        QTest::newRow("9,2e14") << 9.2e14 << false;
+        QTest::newRow("9e14") << 9e14 << true;
+        QTest::newRow("Eingabegrenze") << -1e11 << true;
+    }
+    void randDesBereichs()
+    {
+        QFETCH(double, wert);
+        QFETCH(bool, passt);
+        QCOMPARE(Geld::passt(wert), passt);
+        QCOMPARE(Geld::ausDouble(wert).istNull(), !passt);
+        QCOMPARE(Geld::ausVariant(QVariant(QString::number(wert))).istNull(), !passt);
+    }
+
+    void summenLaufenNichtUeber()
+    {
+        const Geld gross = Geld::ausRoh(INT64_MAX - 5);
+        Geld s = gross;
+        QVERIFY(!s.addieren(Geld::ausRoh(10)));
+        QCOMPARE(s, gross); // unchanged on overflow
+        QVERIFY(s.addieren(Geld::ausRoh(5)));
+        QCOMPARE(s.roh(), INT64_MAX);
+        QCOMPARE((gross + gross).roh(), INT64_MAX);
+        QCOMPARE((-gross - gross).roh(), INT64_MIN);
+        QCOMPARE((-Geld::ausRoh(INT64_MIN)).roh(), INT64_MAX);
+        QCOMPARE(Geld::ausRoh(INT64_MIN).text(), QStringLiteral("-922.337.203.685.477,58"));
+        QCOMPARE(Geld::ausRoh(INT64_MAX).text(), QStringLiteral("922.337.203.685.477,58"));
+        QCOMPARE(Geld::ausRoh(-40).text(), QStringLiteral("0,00"));
+        QCOMPARE(Geld::ausDouble(1e12).mal(1e10).roh(), INT64_MAX);
     }
 };
 

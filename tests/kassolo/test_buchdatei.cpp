@@ -4,7 +4,12 @@
 #include "testrahmen.h"
 #include "umgebung.h"
 
+#include "buchdateien.h"
+
 #include <QCryptographicHash>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <QFile>
 
 class BuchdateiTest : public QObject
@@ -79,6 +84,47 @@ private slots:
         QCOMPARE(Global::gBuchDatei, QStringLiteral("2024 Kassolo.zkh"));
         alt.open(QIODevice::ReadOnly);
         QCOMPARE(alt.readAll(), QByteArray("meine Daten"));
+        alt.close();
+
+        // A folder under the book's name: a clear message, no "Fehler # 58".
+        QVERIFY(QDir().mkpath(u.home + QStringLiteral("2026 Kassolo.zkh")));
+        Global::gJahr = 2026;
+        Global::BuchNeuAnlegen();
+        QCOMPARE(Global::gBuchDatei, QStringLiteral("2024 Kassolo.zkh"));
+        QVERIFY2(Dialoge::skript().protokoll.last().text.contains(QStringLiteral("sondern einen Ordner")),
+                 qPrintable(Dialoge::skript().protokoll.last().text));
+    }
+
+    // Temporaries of killed book creations go; one whose writer still works stays, and so
+    // does every file outside our pattern.
+    void verwaisteTemporaereDateien()
+    {
+        const QString ordner = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        const QStringList namen = {QStringLiteral(".kassolo-neu-aB3dE9"), QStringLiteral(".kassolo-neu-Zz0000"),
+                                   QStringLiteral(".kassolo-neu-laeuft"), QStringLiteral(".kassolo-neu-x"),
+                                   QStringLiteral("kassolo-neu-abcdef"), QStringLiteral("2025 Kassolo.zkh")};
+        for (const QString& n : namen) {
+            QFile f(ordner + n);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+        }
+        // A writer at work holds the lock on its temporary.
+        const int fd = ::open(QFile::encodeName(ordner + namen.at(2)).constData(), O_RDONLY);
+        QVERIFY(fd >= 0 && ::flock(fd, LOCK_EX) == 0);
+        QCOMPARE(Buchdateien::verwaisteEntfernen(ordner), 2);
+        auto uebrig = [&ordner] {
+            const QStringList l = QDir(ordner).entryList(QDir::Files | QDir::Hidden);
+            return QSet<QString>(l.begin(), l.end());
+        };
+        QCOMPARE(uebrig(), (QSet<QString>{namen.at(2), namen.at(3), namen.at(4), namen.at(5)}));
+        ::close(fd);
+
+        // The next creation clears what the writer left once it has gone.
+        Buchdateien::Auftrag a;
+        a.vorlage = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/ksl80.zkx");
+        a.ziel = ordner + QStringLiteral("2026 Kassolo.zkh");
+        QVERIFY(Buchdateien::anlegen(a).ok());
+        QCOMPARE(uebrig(), (QSet<QString>{namen.at(3), namen.at(4), namen.at(5), QStringLiteral("2026 Kassolo.zkh")}));
     }
 };
 

@@ -202,6 +202,8 @@ private slots:
         QTest::newRow("nur Minus") << "-" << 49 << 0.0 << true;
         QTest::newRow("leer") << "" << 49 << 0.0 << true;
         QTest::newRow("zwei Kommas") << "1,2,3" << 49 << 0.0 << true;
+        QTest::newRow("Grenze") << "100000000000" << 49 << 1e11 << false;
+        QTest::newRow("über der Grenze") << "100000000000,01" << 49 << 0.0 << true;
     }
     void preisPruefen()
     {
@@ -228,6 +230,10 @@ private slots:
         QCOMPARE(euro, 0.0);
         QVERIFY(euroBerechnen(3.0, -0.5, &euro));
         QCOMPARE(euro, -1.5);
+        // The product stays within the input limit of 100 billion too.
+        euro = 7;
+        QVERIFY(!euroBerechnen(2.0, 6e10, &euro));
+        QCOMPARE(euro, 7.0);
         QCOMPARE(zahlEditText(1.25, QLatin1Char(',')), QStringLiteral("1,25"));
         QCOMPARE(zahlEditText(0.125, QLatin1Char('.')), QStringLiteral("0.125"));
         QCOMPARE(zahlEditText(3.0, QLatin1Char(',')), QStringLiteral("3"));

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTabBar>
 #include <QSqlRecord>
@@ -65,6 +66,49 @@ QByteArray inhalt(frmMain* f)
 }
 
 void ok() { Dialoge::skript().antworten << Dialoge::Antwort::OK; }
+
+// Fills the income table and clears it with one of the year-wide commands, round after
+// round, until it is killed. Every fill commits the amounts together with their sums.
+int jahresloescher(const QStringList& args)
+{
+    KassoloUmgebung u(false, args.value(0));
+    frmMain* f = hauptfensterLaden(u, 1);
+    auto db = f->buch();
+    if (!db)
+        return 3;
+    QStringList felder;
+    for (int m = 1; m <= 12; ++m)
+        felder << Jahresbuch::euroFeld(m);
+    const QString einfuegen = QStringLiteral("INSERT INTO Einnahmen (lfdnr, Kname, %1) VALUES (?, ?%2)")
+                                  .arg(felder.join(QLatin1Char(',')), QStringLiteral(", ?").repeated(12));
+    for (int runde = 1;; ++runde) {
+        {
+            Datenbank::Transaktion t(*db);
+            if (!db->ausfuehren(QStringLiteral("DELETE FROM Einnahmen")))
+                return 4;
+            for (int i = 1; i <= 3; ++i) {
+                QVariantList werte{i, QStringLiteral("Konto %1").arg(i)};
+                for (int m = 1; m <= 12; ++m)
+                    werte << runde * 10 + i + m / 3.0;
+                if (!db->ausfuehren(einfuegen, werte))
+                    return 4;
+            }
+            if (!f->ado(Art::Ein)->requery() || !Summen::summenNeuBerechnen(*db, nullptr, nullptr) ||
+                !Summen::jahrSummen(*f->ado(Art::Ein)) || !t.commit())
+                return 4;
+        }
+        ok();
+        if (args.value(1) == QLatin1String("konten"))
+            Jahresloeschen::kontenLoeschen(f, Art::Ein);
+        else
+            Jahresloeschen::betraegeLoeschen(f, Art::Ein);
+        if (runde == 1) {
+            std::printf("bereit\n");
+            std::fflush(stdout);
+        }
+    }
+}
+Testrahmen::HelferAnmeldung anmeldung("jahresloescher", jahresloescher);
 } // namespace
 
 class JahresloeschenTest : public QObject
@@ -80,9 +124,9 @@ private slots:
         QTest::addColumn<QString>("frage");
         QTest::addColumn<double>("saldoJan");
         QTest::newRow("Einnahmen") << Art::Ein << "Alle Konten 'Einnahmen' für das Jahr  2025  werden gelöscht !!!"
-                                   << -810.125;
+                                   << -810.13;
         QTest::newRow("FixeKosten") << Art::Fix
-                                    << "Alle Konten 'Fixen Kosten' für das Jahr  2025  werden gelöscht !!!" << 1939.875;
+                                    << "Alle Konten 'Fixen Kosten' für das Jahr  2025  werden gelöscht !!!" << 1939.88;
         QTest::newRow("SonstigeKosten") << Art::Sonst
                                         << "Alle Konten 'Sonstige Kosten' für das Jahr  2025  werden gelöscht !!!"
                                         << 1250.0;
@@ -248,6 +292,60 @@ private slots:
         QCOMPARE(inhalt(f), vorher);
         QCOMPARE(f->grdEin->fussText(QStringLiteral("janEuro")), fuss);
         QCOMPARE(f->adoEinnahmen->recordCount(), 3);
+    }
+
+    // Killed at any moment, a clearing command leaves the amounts and their sums in step:
+    // the cleared amounts and the recomputed sums are one transaction.
+    void abgebrochenesLoeschenLaesstSummenPassend_data()
+    {
+        QTest::addColumn<QString>("befehl");
+        QTest::newRow("Beträge") << "betraege";
+        QTest::newRow("Konten") << "konten";
+    }
+    void abgebrochenesLoeschenLaesstSummenPassend()
+    {
+        QFETCH(QString, befehl);
+        const QString basis = Testrahmen::neuerOrdner();
+        {
+            KassoloUmgebung u(false, basis);
+            QDir().mkpath(u.datenPfad());
+            Buchfixture::anlegen(u.datenPfad());
+        }
+        const QString pfad = basis + QStringLiteral("/home/ZK-Kassolo/2025 Kassolo.zkh");
+        for (int versuch = 0; versuch < 6; ++versuch) {
+            QProcess p;
+            p.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--helfer"), QStringLiteral("jahresloescher"), basis, befehl});
+            QVERIFY(p.waitForStarted());
+            QVERIFY(p.waitForReadyRead(20000));
+            QTest::qWait(20 + 37 * versuch);
+            p.kill();
+            p.waitForFinished();
+
+            auto db = Datenbank::oeffnen(pfad, {});
+            QVERIFY(db);
+            QSqlQuery q(db->verbindung());
+            for (int m = 1; m <= 12; ++m) {
+                QVERIFY(q.exec(QStringLiteral("SELECT (SELECT EinnahmenGes FROM Summen WHERE Monat = %1), "
+                                              "(SELECT TOTAL(%2) FROM Einnahmen)")
+                                   .arg(m)
+                                   .arg(Jahresbuch::euroFeld(m))) &&
+                        q.next());
+                QVERIFY2(qAbs(q.value(0).toDouble() - q.value(1).toDouble()) < 0.006,
+                         qPrintable(QStringLiteral("Versuch %1, Monat %2: Summen %3, Konten %4")
+                                        .arg(versuch)
+                                        .arg(m)
+                                        .arg(q.value(0).toDouble())
+                                        .arg(q.value(1).toDouble())));
+            }
+            QStringList felder;
+            for (int m = 1; m <= 12; ++m)
+                felder << QStringLiteral("COALESCE(%1, 0)").arg(Jahresbuch::euroFeld(m));
+            QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM Einnahmen WHERE ABS(COALESCE(SummeJahr, 0) - (%1)) > 0.006")
+                               .arg(felder.join(QLatin1Char('+')))) &&
+                    q.next());
+            QCOMPARE(q.value(0).toInt(), 0);
+        }
     }
 
     // A table that refuses the change in the middle: the error box, and nothing is deleted.

@@ -201,10 +201,11 @@ private slots:
         QCOMPARE(t.anzeigeText(5, 13), QStringLiteral("24.501,75"));
         QCOMPARE(t.zahl(9, 1), 750.0);
         QCOMPARE(t.zahl(15, 5), 12.5);
-        QCOMPARE(t.zahl(17, 1), 810.125);
-        QCOMPARE(t.zahl(17, 13), 810.125 + 800 + 12.5);
-        QCOMPARE(t.zahl(19, 1), 1189.875);
-        QCOMPARE(t.zahl(19, 13), 24501.75 - (810.125 + 800 + 12.5));
+        // Summen holds the month totals to the cent: 60,125 is stored as 60,13.
+        QCOMPARE(t.zahl(17, 1), 810.13);
+        QCOMPARE(t.zahl(17, 13), 810.13 + 800 + 12.5);
+        QCOMPARE(t.zahl(19, 1), 1189.88);
+        QCOMPARE(t.zahl(19, 13), 24501.75 - (810.13 + 800 + 12.5) + 0.01);
     }
 
     // The total rows show what Summen holds, each row in the column its Monat names.
@@ -219,7 +220,7 @@ private slots:
         QCOMPARE(t.zahl(5, 13), 24501.75 - 2000 + 7);
         QCOMPARE(t.text(17, 3), QStringLiteral("0")); // FixeKostGes + SonstKostGes, not AusgabenGes
         QCOMPARE(t.text(19, 3), QStringLiteral("5"));
-        QCOMPARE(t.zahl(19, 13), 1189.875 + 1701.75 + 1987.5 + 5 + 2000 * 8);
+        QCOMPARE(t.zahl(19, 13), 1189.88 + 1701.75 + 1987.5 + 5 + 2000 * 8);
 
         // Summen read backwards gives the same table.
         const QStringList vorwaerts = alleTexte(t);
@@ -409,7 +410,7 @@ private slots:
         QTest::newRow("Fixe Kosten") << "frmJahrFixAlle" << "mnuJahrFixAlle" << "Jahresübersicht Fixe Kosten" << "Command2" << 5 << 3
                                      << 1550.0 << "Jahresübersicht Fixe Kosten  2025" << "Jahr Fixe Kosten 2025.html";
         QTest::newRow("Sonstige Kosten") << "frmJahrSonstAlle" << "mnuJahrSonstAus" << "Jahresübersicht Sonstige Kosten" << "Command2" << 4
-                                         << 2 << 60.125 << "Jahresübersicht Sonstige Kosten  " + heute
+                                         << 2 << 60.13 << "Jahresübersicht Sonstige Kosten  " + heute
                                          << "Jahr Sonstige Kosten 2025.html";
     }
     void fenster()

@@ -307,6 +307,7 @@ private slots:
                               << "" << false << "Sie haben nichts eingegeben!";
         QTest::newRow("verbotenes Zeichen") << "Bonus"
                                             << "Bonus/Prämie" << false << "Der Kontoname darf keines";
+        QTest::newRow("zu lang") << "Bonus" << QString(101, QLatin1Char('B')) << false << "Der Kontoname ist zu lang";
         QTest::newRow("keine Auswahl") << ""
                                        << "Neu" << false << "Bitte wählen Sie zuerst";
     }

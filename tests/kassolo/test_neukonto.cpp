@@ -90,7 +90,13 @@ private slots:
         QTest::newRow("vier Quartale") << "100" << "100,00" << "x..x..x..x.." << "33,33";
         QTest::newRow("Januar allein") << "10" << "10,00" << "x..........." << "0,83";
         QTest::newRow("auf Cent gerundet") << "0,005" << "0,01" << "xxxxxxxxxxxx" << "0,01";
-        QTest::newRow("Punkt irgendwo") << "1.2" << "12,00" << "xx.........." << "2,00";
+        QTest::newRow("Grenze") << "100.000.000.000" << "100.000.000.000,00" << "x..........." << "8.333.333.333,33";
+        // Read by the month-amount dialog's rules: anything else is no amount and books nothing.
+        QTest::newRow("Punkt als Komma") << "12.5" << "12.5" << "" << "";
+        QTest::newRow("Punkt irgendwo") << "1.2" << "1.2" << "" << "";
+        QTest::newRow("Exponent") << "1e5" << "1e5" << "" << "";
+        QTest::newRow("zwei Kommas") << "1,2,3" << "1,2,3" << "" << "";
+        QTest::newRow("über der Grenze") << "99.999.999.999.999,00" << "99.999.999.999.999,00" << "" << "";
         QTest::newRow("leer bleibt leer") << "" << "" << "" << "";
         QTest::newRow("Komma allein") << "," << "," << "" << "";
     }
@@ -295,6 +301,13 @@ private slots:
         QTest::newRow("Betrag ohne Monat") << "Rente" << "5" << "............" << KontoNamen::MeldungBetragOhneMonat;
         QTest::newRow("Betrag keine Zahl") << "Rente" << "," << "x..........." << KontoNamen::MeldungBetragKeineZahl;
         QTest::newRow("Betrag leer") << "Rente" << "" << "x..........." << KontoNamen::MeldungBetragKeineZahl;
+        QTest::newRow("Punkt als Komma") << "Rente" << "12.5" << "x..........." << KontoNamen::MeldungBetragKeineZahl;
+        QTest::newRow("Exponent") << "Rente" << "1e5" << "x..........." << KontoNamen::MeldungBetragKeineZahl;
+        QTest::newRow("zwei Kommas") << "Rente" << "1,2,3" << "x..........." << KontoNamen::MeldungBetragKeineZahl;
+        QTest::newRow("über 100 Milliarden") << "Rente" << "99.999.999.999.999,00" << "x..........."
+                                             << KontoNamen::MeldungBetragKeineZahl;
+        QTest::newRow("Name zu lang") << QString(101, QLatin1Char('K')) << "5" << "x..........."
+                                      << KontoNamen::MeldungNameLang;
     }
     void eingabenWerdenAbgewiesen()
     {

@@ -33,11 +33,12 @@ private slots:
         QCOMPARE(w[0].ein.text(), QStringLiteral("2.000,00")); // NULL counts as 0
         QCOMPARE(w[1].ein.text(), QStringLiteral("2.501,75"));
         QCOMPARE(w[0].fix.text(), QStringLiteral("750,00"));    // the refund counts with its sign
-        QCOMPARE(w[0].sonst.roh(), qint64(601250));              // kept exact, shown rounded
+        QCOMPARE(w[0].sonst.roh(), qint64(601250));              // computed exact, stored to the cent
         const Zeile jan = summenZeile(*db, 1);
         QCOMPARE(jan.ein, 2000.0);
-        QCOMPARE(jan.ausgaben, 810.125);
-        QCOMPARE(jan.saldo, 1189.875);
+        QCOMPARE(jan.sonst, 60.13);
+        QCOMPARE(jan.ausgaben, 810.13);
+        QCOMPARE(jan.saldo, 1189.88); // each figure rounded as its box shows it
         const Zeile dez = summenZeile(*db, 12);
         QCOMPARE(dez.ein, 2000.0);
         QCOMPARE(dez.saldo, 2000.0);
@@ -50,6 +51,39 @@ private slots:
         QCOMPARE(summenZeile(*db, 1).saldo, 7.0);
         QVERIFY(!Summen::monatsSummeSpeichern(*db, Summen::Art::Ein, 12, Geld::ausCent(1), &fehler));
         QVERIFY(!Summen::saldoSpeichern(*db, 12, Geld::ausCent(1), &fehler));
+    }
+
+    // Summen holds what the month boxes show: totals rounded to the cent, half away from zero.
+    void summenAufCent_data()
+    {
+        QTest::addColumn<QString>("betraege"); // other costs of January, one row each
+        QTest::addColumn<double>("gespeichert");
+        QTest::addColumn<double>("ausgaben"); // with the fixed costs of January, 750
+        QTest::newRow("Drittel") << "0;-5;0.333" << -4.67 << 745.33;
+        QTest::newRow("halber Cent") << "0.005" << 0.01 << 750.01;
+        QTest::newRow("halber Cent negativ") << "-0.005" << -0.01 << 750.0;
+        QTest::newRow("unter halbem Cent") << "0.0049" << 0.0 << 750.0;
+    }
+    void summenAufCent()
+    {
+        QFETCH(QString, betraege);
+        QFETCH(double, gespeichert);
+        QFETCH(double, ausgaben);
+        auto db = Datenbank::oeffnen(Buchfixture::anlegen(Testrahmen::neuerOrdner() + QLatin1Char('/')), {});
+        QVERIFY(db->ausfuehren(QStringLiteral("DELETE FROM SonstigeKosten")));
+        for (const QString& b : betraege.split(QLatin1Char(';')))
+            QVERIFY(db->ausfuehren(QStringLiteral("INSERT INTO SonstigeKosten (Kname, janEuro) VALUES ('x', ?)"),
+                                   {b.toDouble()}));
+        QString fehler;
+        QVERIFY2(Summen::summenNeuBerechnen(*db, nullptr, &fehler), qPrintable(fehler));
+        QCOMPARE(summenZeile(*db, 1).sonst, gespeichert);
+        QCOMPARE(summenZeile(*db, 1).ausgaben, ausgaben);
+        RecordSet rs(db);
+        QVERIFY(rs.setRecordSource(Summen::volleQuelle(Summen::Art::Sonst)));
+        const Geld summe = Summen::monatsSumme(rs, 1, false);
+        QVERIFY(Summen::monatsSummeSpeichern(*db, Summen::Art::Sonst, 1, summe, &fehler));
+        QCOMPARE(summenZeile(*db, 1).sonst, gespeichert);
+        QCOMPARE(Geld::ausDouble(gespeichert).text(), summe.text()); // what the box shows
     }
 
     void monatsSummeMitAuswahlUndAusgaben()

@@ -1,0 +1,89 @@
+#include "betragspruefung.h"
+
+#include "geld.h"
+#include "jahresbuch.h"
+#include "monate.h"
+
+#include <QSqlQuery>
+
+namespace {
+// A stored value that a reader would take as a number it cannot hold. Texts that are
+// no number at all count as 0 by the storage rules and pass.
+bool unlesbar(const QVariant& wert)
+{
+    if (!wert.isValid() || wert.isNull())
+        return false;
+    bool ok = false;
+    const double d = wert.toDouble(&ok);
+    return ok && !Geld::passt(d);
+}
+
+// Where a field belongs, as the message says it: "für Januar", "in der Jahressumme".
+QString stelle(const QString& feld)
+{
+    for (int m = 1; m <= 12; ++m)
+        if (feld.compare(Jahresbuch::euroFeld(m), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("für ") + Monate::name(m);
+    if (feld.compare(QLatin1String("SummeJahr"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("in der Jahressumme");
+    if (feld.compare(QLatin1String("Durchschnitt"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("im Durchschnitt");
+    return QStringLiteral("im Feld ") + feld;
+}
+
+QString meldung(const Datenbank& db, const QString& ort, const QVariant& wert)
+{
+    return QStringLiteral("Die Datei \"%1\" enthält %2 den Betrag \"%3\", mit dem das Programm nicht rechnen kann. "
+                          "Die Datei wurde nicht geöffnet und nicht verändert; berichtigen Sie den Betrag bitte "
+                          "oder nehmen Sie eine Sicherungskopie.")
+        .arg(db.dateiName(), ort, wert.toString());
+}
+} // namespace
+
+QString Betragspruefung::pruefen(Datenbank& db)
+{
+    QStringList monatsFelder;
+    for (int m = 1; m <= 12; ++m)
+        monatsFelder << Jahresbuch::euroFeld(m);
+    for (Jahresbuch::Art art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst}) {
+        const QString tabelle = Jahresbuch::kategorieTabelle(art);
+        QStringList felder;
+        // Names from the fixed list, kept only when the file's own table has them.
+        const QStringList vorhanden = db.felder(tabelle);
+        for (const QString& f : monatsFelder + QStringList{QStringLiteral("SummeJahr"), QStringLiteral("Durchschnitt"),
+                                                             QStringLiteral("Budget")})
+            if (vorhanden.contains(f, Qt::CaseInsensitive))
+                felder << f;
+        QSqlQuery q(db.verbindung());
+        q.setForwardOnly(true);
+        if (felder.isEmpty() || !q.exec(QStringLiteral("SELECT Kname, %1 FROM %2").arg(felder.join(QLatin1Char(',')), tabelle)))
+            continue; // what cannot be read here is reported by the reader that needs it
+        while (q.next())
+            for (int i = 0; i < felder.size(); ++i)
+                if (unlesbar(q.value(i + 1)))
+                    return meldung(db,
+                                   QStringLiteral("in der Tabelle %1 beim Konto \"%2\" %3")
+                                       .arg(tabelle, q.value(0).toString(), stelle(felder.at(i))),
+                                   q.value(i + 1));
+    }
+    const QStringList summenFelder = {QStringLiteral("EinnahmenGes"), QStringLiteral("FixeKostGes"),
+                                      QStringLiteral("SonstKostGes"), QStringLiteral("AusgabenGes"),
+                                      QStringLiteral("Saldo")};
+    QStringList felder;
+    const QStringList vorhanden = db.felder(Jahresbuch::Summen);
+    for (const QString& f : summenFelder)
+        if (vorhanden.contains(f, Qt::CaseInsensitive))
+            felder << f;
+    QSqlQuery q(db.verbindung());
+    q.setForwardOnly(true);
+    if (!felder.isEmpty() && q.exec(QStringLiteral("SELECT Monat, %1 FROM Summen").arg(felder.join(QLatin1Char(',')))))
+        while (q.next())
+            for (int i = 0; i < felder.size(); ++i)
+                if (unlesbar(q.value(i + 1))) {
+                    const int m = q.value(0).toInt();
+                    const QString monat = m >= 1 && m <= 12 ? Monate::name(m) : q.value(0).toString();
+                    return meldung(db, QStringLiteral("in der Tabelle Summen für %1 im Feld %2").arg(monat, felder.at(i)),
+                                   q.value(i + 1));
+                }
+    return QString();
+}
