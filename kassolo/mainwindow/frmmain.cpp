@@ -2,6 +2,7 @@
 
 #include "../categories/anmeldung.h"
 #include "../itemized/anmeldung.h"
+#include "../import/anmeldung.h"
 #include "../yearview/jahrbetraganmeldung.h"
 #include "../yearview/jahrestabellenanmeldung.h"
 
@@ -76,6 +77,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     JahrBetraegeAnmelden();
     SteuerAnmelden();
     EinzelnachweiseAnmelden();
+    ImportAnmelden();
 }
 
 RecordSet* frmMain::ado(Art art) const
