@@ -141,10 +141,13 @@ bool frmImport::hauptfensterLaden(QString* meldung, bool neuNummerieren)
     m_haupt->show();
     m_haupt->setWindowTitle(gBuchDatei);
     gJahr = Startlogik::jahrAusDateiname(gBuchDatei);
-    m_haupt->txtJahr2->setText(QString::number(gJahr));
-    if (neuNummerieren)
+    if (neuNummerieren) {
         for (auto art : Summen::alleArten)
             m_haupt->NeuSortieren(art);
+        // The month's sums shown are those of the book now open.
+        m_haupt->MonatSummenAktualisieren();
+    }
+    m_haupt->txtJahr2->setText(QString::number(gJahr));
     return true;
 }
 
@@ -256,8 +259,6 @@ void frmImport::Command3_Click()
         zuruecknehmen(true, 3051, meldung);
         return;
     }
-    // The month's sums and balance shown are those of the book now open.
-    m_haupt->MonatSummenAktualisieren();
     gNeuLaden = false;
     gOhneSicherung = false;
     uhr.aus();
@@ -313,8 +314,6 @@ void frmImport::Command1_Click()
         fehlschlag(gBuchDatei, 3051, meldung);
         return;
     }
-    // The month's sums and balance shown are those of the book now open.
-    m_haupt->MonatSummenAktualisieren();
     gNeuLaden = false;
     gOhneSicherung = false;
     uhr.aus();

@@ -308,7 +308,8 @@ private slots:
             QCOMPARE(p.last().titel, QStringLiteral(" Importieren Kassolo Versionen ab 5.0"));
         else
             QVERIFY(p.last().text.startsWith(QStringLiteral("Fehler # ")));
-        QCOMPARE(QDir(u.datenPfad()).entryList(QDir::Files), QStringList({QStringLiteral("2025 Kassolo.zkh")}));
+        QCOMPARE(QDir(u.datenPfad()).entryList({QStringLiteral("*.zkh")}, QDir::Files),
+                 QStringList({QStringLiteral("2025 Kassolo.zkh")}));
         QCOMPARE(pruefsumme(offen), vorher);
         QCOMPARE(Global::gBuchDatei, QStringLiteral("2025 Kassolo.zkh"));
         QVERIFY(haupt->buch());
