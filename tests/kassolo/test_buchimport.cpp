@@ -55,13 +55,6 @@ QString kleinesAltbuch(const QString& pfad, const QVariant& ident = QStringLiter
     return pfad;
 }
 
-bool gefragt(const QString& teil)
-{
-    for (const auto& f : Dialoge::skript().protokoll)
-        if (f.text.contains(teil) || f.titel.contains(teil))
-            return true;
-    return false;
-}
 } // namespace
 
 class TestBuchimport : public QObject
