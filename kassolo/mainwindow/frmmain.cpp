@@ -4,6 +4,7 @@
 #include "../categories/anmeldung.h"
 #include "../charts/anmeldung.h"
 #include "../itemized/anmeldung.h"
+#include "../import/anmeldung.h"
 #include "../itemreport/anmeldung.h"
 #include "../monthview/anmeldung.h"
 #include "../yearview/jahrbetraganmeldung.h"
@@ -89,6 +90,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     MonatsUebersichtenAnmelden();
     SummenDiagrammeAnmelden();
     KontenAnmelden();
+    ImportAnmelden();
     s_imAufbau = nullptr;
     Global::programmAnmelden();
 }

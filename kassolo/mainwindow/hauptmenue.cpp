@@ -221,13 +221,16 @@ void frmMain::menueAufbauen()
     mnuKassolo->addSeparator();
     ausgegraut(mnuKassolo, "mnuImp87", QStringLiteral("Daten importieren aus Version 8.7"));
     ausgegraut(mnuKassolo, "mnuImport8", QStringLiteral("Daten importieren aus Versionen 8 - 8.5"));
-    ausgegraut(mnuKassolo, "mnuOldVers5Imp", QStringLiteral("Daten importieren aus Versionen 5 - 7"));
+    QAction* oldVers5Imp = eintrag(mnuKassolo, "mnuOldVers5Imp", QStringLiteral("Daten importieren aus Versionen 5 - 7"));
     mnuKassolo->addSeparator();
-    ausgegraut(mnuKassolo, "mnuDatenHolen", QStringLiteral("Daten aus Versionen ab 8.0 in geöffnete Datenbank übernehmen "));
+    QAction* datenHolen = eintrag(mnuKassolo, "mnuDatenHolen", QStringLiteral("Daten aus Versionen ab 8.0 in geöffnete Datenbank übernehmen "));
     mnuKassolo->addSeparator();
     ausgegraut(mnuKassolo, "mnuImpBank", QStringLiteral("Nur Bankkonten importieren"));
     mnuKassolo->addSeparator();
     QAction* beenden = eintrag(mnuKassolo, "mnuFileExit", QStringLiteral("&Beenden"));
+    connect(oldVers5Imp, &QAction::triggered, this, [] { fensterZeigen(QStringLiteral("frmImport")); });
+    // The merge starts as soon as the import window shows.
+    connect(datenHolen, &QAction::triggered, this, [] { fensterZeigen(QStringLiteral("frmImportDatenHolen")); });
     connect(neuJahr, &QAction::triggered, this, [this] {
         frmNeuBenutzer dlg(this);
         dlg.Tag = QStringLiteral("NeuesJahr");

@@ -1,0 +1,288 @@
+#include "buchimport.h"
+
+#include "sums/summen.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace Buchimport {
+
+namespace {
+
+const char* kPraefix[3] = {"KontoEin", "KontoFix", "KontoSonst"};
+const char* kNamensFeld[3] = {"Einnahmen", "FixeKosten", "KontoSonst"};
+const char* kSummenFelder[5] = {"EinnahmenGes", "FixeKostGes", "SonstKostGes", "AusgabenGes", "Saldo"};
+
+bool melde(QString* ziel, const QString& text)
+{
+    if (ziel)
+        *ziel = text;
+    return false;
+}
+
+QString keinBuch(const QString& pfad)
+{
+    return QStringLiteral("Die Datei %1 ist kein Kassolo-Buch.").arg(QFileInfo(pfad).fileName());
+}
+
+// Row positions of a result in name order, ignoring case; equal names keep their order.
+QList<int> nachNamen(const Satzquelle& q, const QList<QString>& namen)
+{
+    QList<int> folge(q.recordCount());
+    for (int i = 0; i < folge.size(); ++i)
+        folge[i] = i;
+    std::stable_sort(folge.begin(), folge.end(),
+                     [&](int a, int b) { return namen.at(a).compare(namen.at(b), Qt::CaseInsensitive) < 0; });
+    return folge;
+}
+
+void monatUebernehmen(Kategorie& k, int m, const Satzquelle& q)
+{
+    k.euro[m] = q.value(QStringLiteral("Euro"));
+    k.erledigt[m] = q.flag(QStringLiteral("Erledigt"));
+    // An empty remark is no remark; one of blanks only is kept.
+    const QString bemerkung = q.text(QStringLiteral("Bemerkung"));
+    if (!bemerkung.isEmpty())
+        k.bemerkung[m] = bemerkung;
+}
+
+} // namespace
+
+QString monatsTabelle(Art art, int monat) { return QLatin1String(kPraefix[int(art)]) + Monate::kurz(monat); }
+QString namensFeld(Art art) { return QLatin1String(kNamensFeld[int(art)]); }
+
+bool identZulaessig(const QVariant& ident)
+{
+    if (ident.isNull())
+        return true;
+    const QString text = ident.toString();
+    return text == QLatin1String("Kassolo5") || text == QLatin1String("6");
+}
+
+QList<Kategorie> kategorienAusMonaten(Art art, const std::array<Satzquelle*, 12>& monate)
+{
+    const QString feld = namensFeld(art);
+    QList<Kategorie> kategorien;
+    QHash<QString, QList<int>> nachName; // name -> positions in kategorien
+    for (int m = 0; m < 12; ++m) {
+        Satzquelle* q = monate[m];
+        if (!q)
+            continue;
+        QList<QString> namen;
+        namen.reserve(q->recordCount());
+        for (int i = 0; i < q->recordCount(); ++i) {
+            q->setAbsolutePosition(i);
+            namen << q->text(feld);
+        }
+        QHash<QString, int> gesehen; // how often a name came up in this month
+        for (int i : nachNamen(*q, namen)) {
+            q->setAbsolutePosition(i);
+            const QString& name = namen.at(i);
+            const int vorkommen = gesehen[name]++;
+            QList<int>& stellen = nachName[name];
+            if (vorkommen >= stellen.size()) {
+                Kategorie neu;
+                // A month without a row of the category keeps the amount a new row has.
+                neu.euro.fill(QVariant(0.0));
+                neu.name = name;
+                neu.steuer = q->flag(QStringLiteral("Steuer"));
+                kategorien << neu;
+                stellen << int(kategorien.size()) - 1;
+            }
+            monatUebernehmen(kategorien[stellen.at(vorkommen)], m, *q);
+        }
+    }
+    return kategorien;
+}
+
+Ergebnis altesBuchLesen(const QString& pfad, AltesBuch* buch, QString* meldung)
+{
+    QString grund;
+    auto db = AltDatenbank::oeffnen(pfad, &grund);
+    if (!db) {
+        melde(meldung, keinBuch(pfad));
+        return Ergebnis::KeinBuch;
+    }
+    auto optionen = db->lesen(QStringLiteral("Optionen"));
+    if (!optionen || optionen->recordCount() == 0 || !optionen->hatFeld(QStringLiteral("Ident"))) {
+        melde(meldung, keinBuch(pfad));
+        return Ergebnis::KeinBuch;
+    }
+    optionen->moveFirst();
+    if (!identZulaessig(optionen->value(QStringLiteral("Ident")))) {
+        melde(meldung, QStringLiteral("Dies ist kein Kassolo der Version 5 oder höher ! \r"
+                                      "Versionen 4.x und älter können leider nicht mehr importiert werden."));
+        return Ergebnis::FalscheVersion;
+    }
+    AltesBuch gelesen;
+    for (Art art : Summen::alleArten) {
+        std::array<std::unique_ptr<Satzliste>, 12> monate;
+        std::array<Satzquelle*, 12> quellen{};
+        for (int m = 1; m <= 12; ++m) {
+            monate[m - 1] = db->lesen(monatsTabelle(art, m));
+            if (!monate[m - 1] || !monate[m - 1]->hatFeld(namensFeld(art))) {
+                melde(meldung, keinBuch(pfad));
+                return Ergebnis::KeinBuch;
+            }
+            quellen[m - 1] = monate[m - 1].get();
+        }
+        gelesen.kategorien[int(art)] = kategorienAusMonaten(art, quellen);
+    }
+    auto summen = db->lesen(QStringLiteral("Summen"));
+    if (!summen || !summen->hatFeld(QStringLiteral("Monat"))) {
+        melde(meldung, keinBuch(pfad));
+        return Ergebnis::KeinBuch;
+    }
+    for (summen->moveFirst(); !summen->eof(); summen->moveNext()) {
+        const int monat = summen->value(QStringLiteral("Monat")).toInt();
+        if (monat < 1 || monat > 12 || gelesen.summen.contains(monat))
+            continue;
+        std::array<QVariant, 5> werte;
+        for (int f = 0; f < 5; ++f)
+            werte[f] = summen->value(QLatin1String(kSummenFelder[f]));
+        gelesen.summen.insert(monat, werte);
+    }
+    *buch = std::move(gelesen);
+    return Ergebnis::Ok;
+}
+
+bool inNeuesBuchSchreiben(Datenbank& neu, const AltesBuch& buch, QString* fehler)
+{
+    auto schreibFehler = [&] {
+        return melde(fehler, QStringLiteral("Das neue Buch konnte nicht geschrieben werden.\n%1").arg(neu.letzterFehler()));
+    };
+    QStringList felder = {QStringLiteral("lfdnr"), QStringLiteral("Kname"), QStringLiteral("Steuer")};
+    for (int m = 1; m <= 12; ++m)
+        felder << Jahresbuch::euroFeld(m) << Jahresbuch::erledigtFeld(m) << Jahresbuch::bemerkungFeld(m);
+    felder << QStringLiteral("SummeJahr") << QStringLiteral("Durchschnitt");
+    const QString platz = QStringLiteral("?,").repeated(felder.size()).chopped(1);
+
+    Datenbank::Transaktion t(neu);
+    for (Art art : Summen::alleArten) {
+        // One prepared statement for all rows of a kind; names come from the fixed lists.
+        QSqlQuery einfuegen(neu.verbindung());
+        if (!einfuegen.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(Jahresbuch::kategorieTabelle(art), felder.join(QLatin1Char(',')), platz)))
+            return melde(fehler, QStringLiteral("Das neue Buch konnte nicht geschrieben werden.\n%1").arg(einfuegen.lastError().text()));
+        int lfdnr = 0;
+        for (const Kategorie& k : buch.kategorien[int(art)]) {
+            QVariantList werte = {++lfdnr, k.name, k.steuer};
+            Geld summe;
+            for (int m = 0; m < 12; ++m) {
+                werte << Datenbank::alsSpeicherwert(k.euro[m]) << k.erledigt[m]
+                      << (k.bemerkung[m].isNull() ? QVariant() : QVariant(k.bemerkung[m]));
+                summe += Satzliste::alsGeld(k.euro[m]);
+            }
+            // The yearly sum and the average as the main window computes them.
+            werte << summe.alsDouble() << summe.alsDouble() / 12.0;
+            for (int i = 0; i < werte.size(); ++i)
+                einfuegen.bindValue(i, werte.at(i));
+            if (!einfuegen.exec())
+                return melde(fehler, QStringLiteral("Das neue Buch konnte nicht geschrieben werden.\n%1").arg(einfuegen.lastError().text()));
+        }
+    }
+    for (auto it = buch.summen.cbegin(); it != buch.summen.cend(); ++it) {
+        QVariantList werte;
+        for (const QVariant& v : it.value())
+            werte << Datenbank::alsSpeicherwert(v);
+        werte << it.key();
+        if (!neu.ausfuehren(QStringLiteral("UPDATE Summen SET EinnahmenGes = ?, FixeKostGes = ?, SonstKostGes = ?, "
+                                           "AusgabenGes = ?, Saldo = ? WHERE Monat = ?"),
+                            werte))
+            return schreibFehler();
+    }
+    if (!t.commit())
+        return schreibFehler();
+    return true;
+}
+
+QString umbenennungsName(const QString& ordner, const QString& basis, const QDateTime& zeitpunkt)
+{
+    const QString stempel = zeitpunkt.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    QString name = QStringLiteral("%1_ %2_OLD.zkh").arg(basis, stempel);
+    for (int zaehler = 2; QFileInfo::exists(QDir(ordner).filePath(name)); ++zaehler)
+        name = QStringLiteral("%1_ %2 (%3)_OLD.zkh").arg(basis, stempel).arg(zaehler);
+    return name;
+}
+
+// ---- merge ----
+
+QStringList uebernahmeFelder()
+{
+    QStringList f = {QStringLiteral("lfdnr"), QStringLiteral("Kname"), QStringLiteral("Durchschnitt"), QStringLiteral("Steuer")};
+    for (int m = 1; m <= 12; ++m)
+        f << Jahresbuch::euroFeld(m) << Jahresbuch::erledigtFeld(m) << Jahresbuch::bemerkungFeld(m);
+    return f;
+}
+
+bool fremdesBuchLesen(const QString& pfad, FremdesBuch* buch, QString* meldung)
+{
+    auto db = AltDatenbank::oeffnen(pfad);
+    if (!db)
+        return melde(meldung, keinBuch(pfad));
+    const QStringList felder = uebernahmeFelder();
+    FremdesBuch gelesen;
+    for (Art art : Summen::alleArten) {
+        auto t = db->lesen(Jahresbuch::kategorieTabelle(art), QStringLiteral("Kname"));
+        if (!t)
+            return melde(meldung, keinBuch(pfad));
+        // A field the chosen book lacks keeps what the open book gives a new row.
+        QList<int> spalten;
+        QStringList& vorhanden = gelesen.felder[int(art)];
+        for (const QString& f : felder)
+            if (t->feldIndex(f) >= 0) {
+                spalten << t->feldIndex(f);
+                vorhanden << f;
+            }
+        QList<QVariantList>& zeilen = gelesen.zeilen[int(art)];
+        zeilen.reserve(t->recordCount());
+        for (int z = 0; z < t->recordCount(); ++z) {
+            QVariantList zeile;
+            zeile.reserve(spalten.size());
+            for (int s : spalten)
+                zeile << Datenbank::alsSpeicherwert(t->wert(z, s));
+            zeilen << zeile;
+        }
+    }
+    *buch = std::move(gelesen);
+    return true;
+}
+
+bool anhaengen(Datenbank& ziel, const FremdesBuch& buch, QString* fehler)
+{
+    Datenbank::Transaktion t(ziel);
+    for (Art art : Summen::alleArten) {
+        const QStringList& felder = buch.felder[int(art)];
+        if (buch.zeilen[int(art)].isEmpty() || felder.isEmpty())
+            continue;
+        QList<bool> jaNein;
+        for (const QString& f : felder)
+            jaNein << (f == QLatin1String("Steuer") || f.endsWith(QLatin1String("Erledigt")));
+        // One prepared statement per kind; the names are those of uebernahmeFelder().
+        QSqlQuery einfuegen(ziel.verbindung());
+        if (!einfuegen.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(Jahresbuch::kategorieTabelle(art), felder.join(QLatin1Char(',')),
+                                        QStringLiteral("?,").repeated(felder.size()).chopped(1))))
+            return melde(fehler, QStringLiteral("Die Konten konnten nicht übernommen werden.\n%1").arg(einfuegen.lastError().text()));
+        for (const QVariantList& zeile : buch.zeilen[int(art)]) {
+            for (int i = 0; i < felder.size(); ++i)
+                // The book stores no NULL in a yes/no field: a missing mark is "no".
+                einfuegen.bindValue(i, jaNein.at(i) ? QVariant(Satzliste::alsFlag(zeile.at(i)) ? 1 : 0) : zeile.at(i));
+            if (!einfuegen.exec())
+                return melde(fehler, QStringLiteral("Die Konten konnten nicht übernommen werden.\n%1").arg(einfuegen.lastError().text()));
+        }
+    }
+    // The month totals follow from the categories of both books together.
+    if (!Summen::summenNeuBerechnen(ziel, nullptr, fehler))
+        return false;
+    for (Art art : Summen::alleArten)
+        if (!Summen::neuNummerieren(ziel, art, fehler))
+            return false;
+    if (!t.commit())
+        return melde(fehler, QStringLiteral("Die Konten konnten nicht übernommen werden.\n%1").arg(ziel.letzterFehler()));
+    return true;
+}
+
+} // namespace Buchimport

@@ -1,0 +1,323 @@
+#include "frmimport.h"
+
+#include "buchimport.h"
+#include "global.h"
+#include "mainwindow/frmmain.h"
+#include "startlogik.h"
+#include "sums/summen.h"
+
+#include "barrierefrei.h"
+#include "bildknopf.h"
+#include "dateikopie.h"
+#include "dialoge.h"
+#include "plattform.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+// Places are given in twips as the window was laid out; 15 twips make a pixel at 96 dpi.
+QRect twips(int links, int oben, int breite, int hoehe) { return QRect(links / 15, oben / 15, breite / 15, hoehe / 15); }
+
+const QString kTitelVersion = QStringLiteral(" Importieren Kassolo Versionen ab 5.0");
+const QString kTitelFertig = QStringLiteral(" Kassolo import alte Version");
+
+QFont fett(QWidget* w)
+{
+    QFont f = w->font();
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    return f;
+}
+
+// A wait cursor for the work between the choice of the file and the last message.
+struct Sanduhr {
+    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr() { aus(); }
+    void aus()
+    {
+        if (m_an)
+            QApplication::restoreOverrideCursor();
+        m_an = false;
+    }
+    bool m_an = true;
+};
+} // namespace
+
+frmImport::frmImport(frmMain* haupt, QWidget* parent) : QDialog(parent), m_haupt(haupt)
+{
+    setObjectName(QStringLiteral("frmImport"));
+    setWindowTitle(QStringLiteral(" Import aller Daten des Kassoloes"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // The outer size of the old window less its title bar; the buttons sit a little higher
+    // than laid out, so that their two lines fit inside.
+    setFixedSize(10740 / 15, 3795 / 15 - 22);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text1->setFrameShape(QFrame::NoFrame);
+    Text1->setFocusPolicy(Qt::NoFocus);
+    Text1->setFont(fett(Text1));
+    Text1->setStyleSheet(QStringLiteral("color: #000080; background: white;"));
+    Text1->setGeometry(twips(60, 120, 9855, 2355));
+    Text1->setAccessibleName(QStringLiteral("Anleitung"));
+    // The example paths name folders of this system.
+    Text1->setPlainText(QStringLiteral("1. Drücken Sie eine der beiden  Schaltflächen um Daten zu importieren.  \n"
+                                       "\n"
+                                       "2. Wählen Sie in der sich öffnenden Dialogbox die Datenbank Ihrer alten bzw. neuen Version\n"
+                                       "    z.B.: \"/home/benutzer/Tolvaro/2007 Kassolo.mdb\"\n"
+                                       "   oder   \"/home/benutzer/Tolvaro/2007 Kassolo.ksl\"\n"
+                                       "\n"
+                                       "3. Klicken Sie auf öffnen\n"));
+
+    const QString text1 = QStringLiteral("Daten aus Version ab 8.0 in bestehende Datenbank  importieren (ohne Einzelnachweise)");
+    Command1 = new QPushButton(QStringLiteral("Daten aus Version ab 8.0 in bestehende\nDatenbank  importieren (ohne Einzelnachweise)"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFont(fett(Command1));
+    Command1->setGeometry(twips(60, 3120, 5475, 555).adjusted(0, -32, 0, -22));
+    Command1->setToolTip(QStringLiteral("Hierbei werden alle Daten einer bestehenden Datenbank in die aktuell geöffnete Datenbank übernommen."));
+    Command1->setAccessibleName(text1);
+
+    Command3 = new QPushButton(QStringLiteral("&Versionen ab 5.0 in eine neue\nDatenbank importieren"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setFont(fett(Command3));
+    Command3->setGeometry(twips(5880, 3120, 4035, 555).adjusted(0, -32, 0, -22));
+    Command3->setToolTip(QStringLiteral("Hierbei wird einen neue Datenbank für Version 8.0 angelegt, die den Namen der importierten Datei erhält."));
+    Command3->setAccessibleName(QStringLiteral("Versionen ab 5.0 in eine neue Datenbank importieren"));
+
+    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(twips(10080, 3120, 555, 555).adjusted(0, -28, 0, -28));
+
+    connect(Command1, &QPushButton::clicked, this, &frmImport::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmImport::Command3_Click);
+    connect(Command2, &QAbstractButton::clicked, this, &QDialog::reject);
+    Barrierefrei::namenSetzen(this);
+
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void frmImport::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // The request is looked at once the window stands on the screen.
+    QTimer::singleShot(0, this, &frmImport::Form_Activate);
+}
+
+void frmImport::Form_Activate()
+{
+    if (Tag != QLatin1String("DatenHolenh"))
+        return;
+    Command3->hide();
+    Text1->hide();
+    Tag.clear();
+    Command1_Click();
+}
+
+void frmImport::fileSplit(const QString& pfad, QString& ordner, QString& name, QString& erweiterung)
+{
+    Global::fileSplit(pfad, ordner, name, erweiterung);
+}
+
+bool frmImport::hauptfensterLaden(QString* meldung, bool neuNummerieren)
+{
+    using namespace Global;
+    if (!m_haupt->laden(meldung))
+        return false;
+    m_haupt->show();
+    m_haupt->setWindowTitle(gBuchDatei);
+    gJahr = Startlogik::jahrAusDateiname(gBuchDatei);
+    if (neuNummerieren) {
+        for (auto art : Summen::alleArten)
+            m_haupt->NeuSortieren(art);
+        // The month's sums shown are those of the book now open.
+        m_haupt->MonatSummenAktualisieren();
+    }
+    m_haupt->txtJahr2->setText(QString::number(gJahr));
+    return true;
+}
+
+void frmImport::fehlschlag(const QString& vorherigesBuch, int nummer, const QString& beschreibung)
+{
+    using namespace Global;
+    gBuchDatei = vorherigesBuch;
+    QString meldung;
+    // The book that was open is only read again, so that it stays as it was.
+    if (!gBuchDatei.isEmpty() && !hauptfensterLaden(&meldung, false))
+        Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
+    gNeuLaden = false;
+    gOhneSicherung = false;
+    Dialoge::fehlerMelden(this, nummer, QStringLiteral("Kassolo"), beschreibung);
+}
+
+void frmImport::Command3_Click()
+{
+    using namespace Global;
+    // 1. The choice of the older book; nothing changes when it is cancelled.
+    mAltDatei = ComDialog::ShowOpen(this, QStringLiteral("*.mdb (Kassolo)|*.mdb"),
+                                    QStringLiteral("Alte Version importieren"), Plattform::homeOrdner());
+    if (mAltDatei.isEmpty())
+        return;
+    const QString altName = QFileInfo(mAltDatei).fileName();
+
+    // 2. The older book is read whole and checked before anything changes.
+    Buchimport::AltesBuch altesBuch;
+    QString meldung;
+    {
+        Sanduhr uhr;
+        const auto ergebnis = Buchimport::altesBuchLesen(mAltDatei, &altesBuch, &meldung);
+        uhr.aus();
+        if (ergebnis != Buchimport::Ergebnis::Ok) {
+            Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, kTitelVersion);
+            return;
+        }
+    }
+    QString basis = QFileInfo(mAltDatei).completeBaseName();
+    if (basis.isEmpty())
+        basis = altName;
+    mNeuDatei = gDatenPfad + basis + Jahresbuch::Erweiterung;
+    const QString vorlage = gProgPfad + Jahresbuch::Vorlage;
+    const QString vorherigesBuch = gBuchDatei;
+
+    // 3. The main window lets go of its book.
+    gNeuLaden = true;
+    gOhneSicherung = true;
+    m_haupt->entladen();
+
+    // 4. A book of the new name is kept under another name, never overwritten.
+    QString umbenannt;
+    if (QFileInfo::exists(mNeuDatei)) {
+        umbenannt = gDatenPfad + Buchimport::umbenennungsName(gDatenPfad, basis, QDateTime::currentDateTime());
+        const bool ok = umbenennen ? umbenennen(mNeuDatei, umbenannt) : QFile::rename(mNeuDatei, umbenannt);
+        if (!ok) {
+            fehlschlag(vorherigesBuch, 75,
+                       QStringLiteral("Die vorhandene Datei %1 konnte nicht umbenannt werden. Es wurde nichts importiert.")
+                           .arg(QFileInfo(mNeuDatei).fileName()));
+            return;
+        }
+        Dialoge::meldung(this,
+                         QStringLiteral("Die Datei ") + QFileInfo(mNeuDatei).fileName() +
+                             QStringLiteral("  war bereits vorhanden!\r\n") +
+                             QStringLiteral("Die vorhandene Datei wurde daher nach ") + QFileInfo(umbenannt).fileName() +
+                             QStringLiteral(" umbenannt. \r\n") +
+                             QStringLiteral("Bei Bedarf können Sie diese Datei im Startfenster des Kassoloes löschen.") +
+                             QStringLiteral("Die Daten werden jetzt importiert, dies kann einige Minuten dauern."),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Kassolo importieren"));
+    }
+    // Any failure from here on leaves the data folder as it was.
+    auto zuruecknehmen = [&](bool neueDateiEntfernen, int nummer, const QString& text) {
+        if (neueDateiEntfernen)
+            QFile::remove(mNeuDatei);
+        if (!umbenannt.isEmpty() && !QFile::rename(umbenannt, mNeuDatei))
+            Dialoge::meldung(this, QStringLiteral("Die Datei %1 konnte nicht zurück nach %2 umbenannt werden.")
+                                       .arg(QFileInfo(umbenannt).fileName(), QFileInfo(mNeuDatei).fileName()),
+                             Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
+        fehlschlag(vorherigesBuch, nummer, text);
+    };
+
+    // 5. The new book is a copy of the template, filled in one transaction.
+    Sanduhr uhr;
+    QString grund;
+    const int fehler = Dateikopie::kopieren(vorlage, mNeuDatei, Dateikopie::Modus::NichtUeberschreiben, &grund);
+    if (fehler != 0) {
+        uhr.aus();
+        zuruecknehmen(false, fehler,
+                      QStringLiteral("Die Vorlage %1 konnte nicht kopiert werden: %2").arg(Jahresbuch::Vorlage, grund));
+        return;
+    }
+    SchreibschutzEntfernen(mNeuDatei);
+    {
+        auto neu = Jahresbuch::oeffnen(mNeuDatei, &meldung);
+        if (!neu || !Buchimport::inNeuesBuchSchreiben(*neu, altesBuch, &meldung)) {
+            neu.reset();
+            uhr.aus();
+            zuruecknehmen(true, 3051, meldung);
+            return;
+        }
+    }
+
+    // 6. The main window comes back on the new book.
+    mNeuDatei = QFileInfo(mNeuDatei).fileName();
+    gBuchDatei = mNeuDatei;
+    if (!hauptfensterLaden(&meldung, true)) {
+        mNeuDatei = gDatenPfad + mNeuDatei;
+        uhr.aus();
+        zuruecknehmen(true, 3051, meldung);
+        return;
+    }
+    gNeuLaden = false;
+    gOhneSicherung = false;
+    uhr.aus();
+    Dialoge::meldung(this, QStringLiteral("Die Datei  '") + altName + QStringLiteral("' wurde importiert\r"),
+                     Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, kTitelFertig);
+    accept();
+}
+
+void frmImport::Command1_Click()
+{
+    using namespace Global;
+    mAltDatei = ComDialog::ShowOpen(this, QStringLiteral("*.zkh (Kassolo)|*.zkh"), QStringLiteral("Daten importieren"),
+                                    gDatenPfad);
+    if (mAltDatei.isEmpty())
+        return;
+    mNeuDatei = gBuchDatei;
+    const QString ziel = gDatenPfad + gBuchDatei;
+    const QString altName = QFileInfo(mAltDatei).fileName();
+    if (QFileInfo(mAltDatei).canonicalFilePath() == QFileInfo(ziel).canonicalFilePath() &&
+        Dialoge::meldung(this, QStringLiteral("Das gewählte Buch ist das geöffnete Buch. Seine Konten ein zweites Mal anhängen?"),
+                         Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage, kTitelFertig,
+                         Dialoge::Antwort::Nein) != Dialoge::Antwort::Ja)
+        return;
+
+    // The chosen book is read whole before the open one is touched.
+    Buchimport::FremdesBuch fremd;
+    QString meldung;
+    {
+        Sanduhr uhr;
+        const bool ok = Buchimport::fremdesBuchLesen(mAltDatei, &fremd, &meldung);
+        uhr.aus();
+        if (!ok) {
+            Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, kTitelFertig);
+            return;
+        }
+    }
+
+    gNeuLaden = true;
+    gOhneSicherung = true;
+    m_haupt->entladen();
+    Sanduhr uhr;
+    {
+        auto buch = Jahresbuch::oeffnen(ziel, &meldung);
+        if (!buch || !Buchimport::anhaengen(*buch, fremd, &meldung)) {
+            buch.reset();
+            uhr.aus();
+            fehlschlag(gBuchDatei, 3051, meldung);
+            return;
+        }
+    }
+    if (!hauptfensterLaden(&meldung, true)) {
+        uhr.aus();
+        fehlschlag(gBuchDatei, 3051, meldung);
+        return;
+    }
+    gNeuLaden = false;
+    gOhneSicherung = false;
+    uhr.aus();
+    Dialoge::meldung(this, QStringLiteral("Die Datei  '") + altName + QStringLiteral("' wurde importiert\r"),
+                     Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, kTitelFertig);
+    accept();
+}

@@ -1,0 +1,261 @@
+#include "altdatenbank.h"
+#include "recordset.h"
+#include "testrahmen.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace {
+// The public Jet files lie beside the project and are read where they are.
+QString jetDatei(const QString& name) { return QStringLiteral(JET_ORDNER "/") + name; }
+
+QByteArray pruefsumme(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// Reads a table whole; fails the test with the reader's message.
+std::unique_ptr<Satzliste> lies(const AltDatenbank& db, const QString& tabelle, const QString& sortierFeld = {})
+{
+    QString meldung;
+    auto r = db.lesen(tabelle, sortierFeld, &meldung);
+    if (!r)
+        qWarning("%s", qPrintable(meldung));
+    return r;
+}
+
+// Moves to the first row whose field holds the value.
+bool suche(Satzquelle& q, const QString& feld, const QVariant& wert)
+{
+    for (q.moveFirst(); !q.eof(); q.moveNext())
+        if (q.value(feld) == wert)
+            return true;
+    return false;
+}
+
+// The same few rows as a SQLite file of the suite.
+QString sqliteBuch()
+{
+    const QString pfad = Testrahmen::neuerOrdner() + QStringLiteral("/alt.zkh");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("altanlage"));
+        db.setDatabaseName(pfad);
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("CREATE TABLE Konten (Name TEXT, Euro REAL, Erledigt INTEGER, Datum TEXT)"));
+        q.exec(QStringLiteral("INSERT INTO Konten VALUES ('miete', 650.5, -1, '2025-03-01'), ('Gas', NULL, 0, NULL), "
+                              "('Miete', 12.25, 0, '2024-12-31'), ('auto', 3, 0, '2025-01-15')"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("altanlage"));
+    return pfad;
+}
+} // namespace
+
+class TestAltDatenbank : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (!QFile::exists(jetDatei(QStringLiteral("nwind.mdb"))))
+            qInfo("Die Jet-Testdateien fehlen; ihre Fälle werden übersprungen.");
+    }
+
+    void nwind()
+    {
+        const QString pfad = jetDatei(QStringLiteral("nwind.mdb"));
+        if (!QFile::exists(pfad))
+            QSKIP("nwind.mdb fehlt");
+        const QByteArray vorher = pruefsumme(pfad);
+        {
+            QString meldung;
+            auto db = AltDatenbank::oeffnen(pfad, &meldung);
+            QVERIFY2(db, qPrintable(meldung));
+            QVERIFY(db->istJet());
+            // Names of old Jet files come from the Windows code page.
+            QCOMPARE(db->tabellenName(QStringLiteral("umsätze")), QStringLiteral("Umsätze"));
+            for (const char* t : {"Order Details", "Orders", "Products", "Customers", "Employees"})
+                QVERIFY2(db->tabellen().contains(QLatin1String(t)), t);
+            QVERIFY(!db->tabellen().contains(QStringLiteral("MSysObjects")));
+            QCOMPARE(db->felder(QStringLiteral("shippers")),
+                     QStringList({QStringLiteral("ShipperID"), QStringLiteral("CompanyName"), QStringLiteral("Phone")}));
+
+            auto produkte = lies(*db, QStringLiteral("Products"));
+            QVERIFY(produkte);
+            QCOMPARE(produkte->recordCount(), 77);
+            QVERIFY(suche(*produkte, QStringLiteral("productid"), 1));
+            QCOMPARE(produkte->text(QStringLiteral("ProductName")), QStringLiteral("Chai"));
+            QCOMPARE(produkte->geld(QStringLiteral("UnitPrice")), Geld::ausCent(1800));
+            QCOMPARE(produkte->flag(QStringLiteral("Discontinued")), false);
+            QVERIFY(suche(*produkte, QStringLiteral("ProductID"), 5));
+            QCOMPARE(produkte->flag(QStringLiteral("Discontinued")), true);
+
+            auto details = lies(*db, QStringLiteral("Order Details"));
+            QVERIFY(details);
+            QCOMPARE(details->recordCount(), 2155);
+            // Currency arrives exactly: the sum of all prices is a whole number of ten-thousandths.
+            Geld summe;
+            for (details->moveFirst(); !details->eof(); details->moveNext())
+                summe += details->geld(QStringLiteral("UnitPrice"));
+            QCOMPARE(details->value(QStringLiteral("UnitPrice")).isValid(), false); // EOF
+            details->moveFirst();
+            QCOMPARE(details->geld(QStringLiteral("UnitPrice")), Geld::ausCent(1400));
+            QVERIFY(summe.roh() % 100 == 0);
+
+            auto umsaetze = lies(*db, QStringLiteral("Umsätze"), QStringLiteral("ShipName"));
+            QVERIFY(umsaetze);
+            QCOMPARE(umsaetze->recordCount(), 830);
+            QVERIFY(suche(*umsaetze, QStringLiteral("OrderID"), 10332));
+            QCOMPARE(umsaetze->text(QStringLiteral("ShipName")), QStringLiteral("Mère Paillarde"));
+            QCOMPARE(umsaetze->text(QStringLiteral("ShipCity")), QStringLiteral("Montréal"));
+            QCOMPARE(umsaetze->datum(QStringLiteral("OrderDate")), QDate(1994, 11, 17));
+            QCOMPARE(umsaetze->geld(QStringLiteral("Freight")), Geld::ausCent(5284));
+            // Sorted by name, ignoring case; equal names keep the file's order.
+            QString vorige;
+            for (umsaetze->moveFirst(); !umsaetze->eof(); umsaetze->moveNext()) {
+                const QString name = umsaetze->text(QStringLiteral("ShipName"));
+                QVERIFY2(vorige.compare(name, Qt::CaseInsensitive) <= 0, qPrintable(name));
+                vorige = name;
+            }
+
+            auto kunden = lies(*db, QStringLiteral("Customers"));
+            QVERIFY(kunden);
+            QCOMPARE(kunden->recordCount(), 91);
+            QVERIFY(suche(*kunden, QStringLiteral("CustomerID"), QStringLiteral("ALFKI")));
+            QVERIFY(kunden->istNull(QStringLiteral("Region")));
+            QCOMPARE(kunden->text(QStringLiteral("Region")), QString());
+            QCOMPARE(kunden->text(QStringLiteral("City")), QStringLiteral("Berlin"));
+
+            QString meldung2;
+            QVERIFY(!db->lesen(QStringLiteral("Gibtsnicht"), {}, &meldung2));
+            QVERIFY(meldung2.contains(QStringLiteral("Gibtsnicht")));
+            QVERIFY(!db->lesen(QStringLiteral("Products"), QStringLiteral("Gibtsnicht"), &meldung2));
+        }
+        QCOMPARE(pruefsumme(pfad), vorher);
+    }
+
+    void datumswerte()
+    {
+        const QString pfad = jetDatei(QStringLiteral("DateTestDatabase.mdb"));
+        if (!QFile::exists(pfad))
+            QSKIP("DateTestDatabase.mdb fehlt");
+        const QByteArray vorher = pruefsumme(pfad);
+        {
+            auto db = AltDatenbank::oeffnen(pfad);
+            QVERIFY(db);
+            auto t = lies(*db, QStringLiteral("DateTest"), QStringLiteral("IDCol"));
+            QVERIFY(t);
+            QCOMPARE(t->recordCount(), 6);
+            t->setAbsolutePosition(0);
+            QCOMPARE(t->datum(QStringLiteral("DateCol")), QDate(2021, 12, 2));
+            t->setAbsolutePosition(1);
+            QCOMPARE(t->datum(QStringLiteral("DateCol")), QDate(9999, 1, 1));
+            t->setAbsolutePosition(2);
+            // Days before 30 December 1899 count backwards.
+            QCOMPARE(t->datum(QStringLiteral("DateTimeCol")), QDate(1898, 1, 1));
+            QCOMPARE(t->datum(QStringLiteral("DateCol")), QDate(1899, 1, 1));
+            QCOMPARE(t->datum(QStringLiteral("TimeCol")), QDate(1900, 1, 1));
+            t->setAbsolutePosition(3);
+            QCOMPARE(t->datum(QStringLiteral("DateCol")), QDate(633, 1, 1));
+            t->setAbsolutePosition(5);
+            QCOMPARE(t->text(QStringLiteral("LongTextCol")), QStringLiteral("New line\r\nin field"));
+        }
+        QCOMPARE(pruefsumme(pfad), vorher);
+    }
+
+    void accdb()
+    {
+        const QString pfad = jetDatei(QStringLiteral("ASampleDatabase.accdb"));
+        if (!QFile::exists(pfad))
+            QSKIP("ASampleDatabase.accdb fehlt");
+        QString meldung;
+        auto db = AltDatenbank::oeffnen(pfad, &meldung);
+        QVERIFY2(db, qPrintable(meldung));
+        auto t = lies(*db, QStringLiteral("Asset Items"));
+        QVERIFY(t);
+        QCOMPARE(t->recordCount(), 65);
+        QCOMPARE(t->geld(QStringLiteral("Cost")), Geld::ausCent(199550));
+    }
+
+    // A SQLite file reads through the same face; a file of neither kind is refused.
+    void sqliteUndFremdes()
+    {
+        const QString pfad = sqliteBuch();
+        const QByteArray vorher = pruefsumme(pfad);
+        {
+            QString meldung;
+            auto db = AltDatenbank::oeffnen(pfad, &meldung);
+            QVERIFY2(db, qPrintable(meldung));
+            QVERIFY(!db->istJet());
+            QCOMPARE(db->tabellenName(QStringLiteral("konten")), QStringLiteral("Konten"));
+            auto t = lies(*db, QStringLiteral("Konten"), QStringLiteral("name"));
+            QVERIFY(t);
+            Satzquelle& q = *t;
+            QStringList namen;
+            for (q.moveFirst(); !q.eof(); q.moveNext())
+                namen << q.text(QStringLiteral("NAME"));
+            QCOMPARE(namen, QStringList({QStringLiteral("auto"), QStringLiteral("Gas"), QStringLiteral("miete"),
+                                         QStringLiteral("Miete")}));
+            q.setAbsolutePosition(1);
+            QVERIFY(q.istNull(QStringLiteral("Euro")));
+            QCOMPARE(q.geld(QStringLiteral("Euro")), Geld());
+            QVERIFY(!q.datum(QStringLiteral("Datum")).isValid());
+            q.setAbsolutePosition(2);
+            QCOMPARE(q.geld(QStringLiteral("Euro")), Geld::ausCent(65050));
+            QCOMPARE(q.flag(QStringLiteral("Erledigt")), true);
+            QCOMPARE(q.datum(QStringLiteral("Datum")), QDate(2025, 3, 1));
+            q.moveLast();
+            QCOMPARE(q.absolutePosition(), 3);
+            q.moveNext();
+            QVERIFY(q.eof());
+            QCOMPARE(q.absolutePosition(), -1);
+        }
+        QCOMPARE(pruefsumme(pfad), vorher);
+
+        // A RecordSet is read through the same face.
+        {
+            auto buch = Datenbank::oeffnen(pfad, {QStringLiteral("Konten")});
+            QVERIFY(buch);
+            RecordSet rs(buch);
+            QVERIFY(rs.setRecordSource(QStringLiteral("select * from Konten")));
+            RecordSetQuelle quelle(rs);
+            Satzquelle& q = quelle;
+            QCOMPARE(q.recordCount(), 4);
+            QCOMPARE(q.text(QStringLiteral("name")), QStringLiteral("miete"));
+        }
+
+        const QString text = Testrahmen::neuerOrdner() + QStringLiteral("/notiz.mdb");
+        {
+            QFile f(text);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Dies ist nur ein Text.\n");
+        }
+        QString meldung;
+        QVERIFY(!AltDatenbank::oeffnen(text, &meldung));
+        QVERIFY(!meldung.isEmpty());
+        QVERIFY(!AltDatenbank::oeffnen(text + QStringLiteral(".fehlt"), &meldung));
+        QVERIFY(meldung.contains(QStringLiteral("nicht vorhanden")));
+        // A file that claims to be Jet but is not gets a message, not a crash.
+        const QString falsch = Testrahmen::neuerOrdner() + QStringLiteral("/kaputt.mdb");
+        {
+            QFile f(falsch);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QByteArray kopf(4096, '\0');
+            kopf[1] = 1;
+            kopf.replace(4, 15, "Standard Jet DB");
+            f.write(kopf);
+        }
+        QVERIFY(!AltDatenbank::oeffnen(falsch, &meldung));
+        QVERIFY(meldung.contains(QStringLiteral("kaputt.mdb")));
+    }
+};
+
+TESTKLASSE(TestAltDatenbank)
+#include "test_altdatenbank.moc"
