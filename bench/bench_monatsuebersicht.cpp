@@ -31,6 +31,13 @@
 #include <algorithm>
 #include <cstdio>
 
+// A write that prepares the measured data must succeed.
+#define GELINGT(ausdruck)                                                                     \
+    do {                                                                                      \
+        if (!(ausdruck))                                                                      \
+            qFatal("Vorbereitung fehlgeschlagen: %s (%s:%d)", #ausdruck, __FILE__, __LINE__); \
+    } while (0)
+
 namespace {
 void buchAnlegen(const QString& pfad)
 {
@@ -52,10 +59,10 @@ void buchAnlegen(const QString& pfad)
             QVariantList werte = {k, QStringLiteral("Konto %1").arg(k), 20.5 + k, 12 * (20.5 + k)};
             for (int m = 1; m <= 12; ++m)
                 werte << 10.0 + k + m * 0.37 << (k % 2 ? 1 : 0);
-            db->ausfuehren(sql, werte);
+            GELINGT(db->ausfuehren(sql, werte));
         }
     }
-    t.commit();
+    GELINGT(t.commit());
 }
 
 // A small book as a household would have it.
@@ -78,8 +85,8 @@ void kleinesBuchAnlegen(const QString& pfad)
     int nr = 0;
     for (const auto& z : zeilen) {
         QVariantList werte{++nr, QString::fromUtf8(z.name), z.betrag, z.betrag, 12 * z.betrag, z.erledigt};
-        db->ausfuehren(QStringLiteral("INSERT INTO %1 (lfdnr, Kname, maeEuro, Durchschnitt, SummeJahr, maeErledigt) "
-                                      "VALUES (?, ?, ?, ?, ?, ?)").arg(QLatin1String(z.tabelle)), werte);
+        GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO %1 (lfdnr, Kname, maeEuro, Durchschnitt, SummeJahr, maeErledigt) "
+                                      "VALUES (?, ?, ?, ?, ?, ?)").arg(QLatin1String(z.tabelle)), werte));
     }
 }
 

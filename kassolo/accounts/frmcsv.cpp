@@ -28,7 +28,8 @@ frmCSV::frmCSV(std::shared_ptr<Datenbank> konto, QWidget* parent) : QDialog(pare
     setFixedSize(12990 / kTwips, 8985 / kTwips);
     aufbauen();
     Data2 = new RecordSet(m_konto, this);
-    Data2->setRecordSource(Konten::buchungenQuelle());
+    if (!Data2->setRecordSource(Konten::buchungenQuelle()))
+        Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"), Data2->letzterFehler());
     TDBGrid2->setRecordSet(Data2);
     TDBGrid2->setSpalten(Konten::spaltenFelder());
     TDBGrid2->setSichtbar(Konten::SpNr, false);
@@ -225,7 +226,8 @@ void frmCSV::Command1_Click()
                          Dialoge::Symbol::Ausruf, QStringLiteral("CSV-Import"));
         return;
     }
-    Data2->requery();
+    if (!Data2->requery())
+        Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"), Data2->letzterFehler());
     Command1->setEnabled(false);
     Command2->setStyleSheet(kHellgruen);
     Dialoge::meldung(this, Konten::csvBericht(m_ergebnis), Dialoge::Knoepfe::OK, Dialoge::Symbol::Information,

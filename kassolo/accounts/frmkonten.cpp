@@ -175,8 +175,10 @@ frmKonten::frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, 
         QString fehler;
         if (!ersteOeffnung(*m_konto, *neu, QDate::currentDate(), &fehler))
             Dialoge::fehlerMelden(this, 3027, QStringLiteral("Kontodatei"), fehler);
-        adoStammDaten->requery();
-        adoBuchungen->requery();
+        if (!adoStammDaten->requery())
+            Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"), adoStammDaten->letzterFehler());
+        if (!adoBuchungen->requery())
+            Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"), adoBuchungen->letzterFehler());
     }
     stammAnzeigen();
     gridTitel();
@@ -699,7 +701,8 @@ void frmKonten::BuchungenNummerieren()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     buchungenNummerieren(*m_konto);
-    adoBuchungen->requery(); // the numbers shown come from the file again
+    if (!adoBuchungen->requery())
+        Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"), adoBuchungen->letzterFehler()); // the numbers shown come from the file again
     zumLetzten();
     QApplication::restoreOverrideCursor();
 }
@@ -809,9 +812,11 @@ void frmKonten::Combo1_Click(int index)
         return;
     const bool f = index >= 1 && index <= 12;
     if (f)
-        adoBuchungen->setRecordSource(monatsQuelle(index));
+        if (!adoBuchungen->setRecordSource(monatsQuelle(index)))
+            Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"), adoBuchungen->letzterFehler());
     else
-        adoBuchungen->setRecordSource(buchungenQuelle());
+        if (!adoBuchungen->setRecordSource(buchungenQuelle()))
+            Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"), adoBuchungen->letzterFehler());
     // A month without bookings shows an empty list; the month stays chosen.
     cmdClearFilter->setEnabled(f);
     mFilterAktiv = f;
@@ -822,7 +827,8 @@ void frmKonten::Combo1_Click(int index)
 void frmKonten::Command1_Click()
 {
     grdKo->commitEdit();
-    adoBuchungen->setRecordSource(buchungenQuelle());
+    if (!adoBuchungen->setRecordSource(buchungenQuelle()))
+        Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"), adoBuchungen->letzterFehler());
     cmdClearFilter->setEnabled(false);
     mFilterAktiv = false;
     Command1->setStyleSheet(QString());
@@ -846,7 +852,8 @@ void frmKonten::cmdClearFilter_Click()
 {
     grdKo->commitEdit();
     mFilterAktiv = true;
-    adoBuchungen->setRecordSource(buchungenQuelle());
+    if (!adoBuchungen->setRecordSource(buchungenQuelle()))
+        Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"), adoBuchungen->letzterFehler());
     if (adoBuchungen->recordCount() > 0)
         KontoStandBerechnen();
     cmdClearFilter->setEnabled(false);
@@ -936,7 +943,8 @@ void frmKonten::Command3_Click()
         frmCSV csv(m_konto, this);
         csv.exec();
     }
-    adoBuchungen->requery(); // the filter in force stays
+    if (!adoBuchungen->requery())
+        Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"), adoBuchungen->letzterFehler()); // the filter in force stays
     VerwendungListeFuellen();
     KontoStandBerechnen();
 }

@@ -23,7 +23,7 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat, const QString& zusatz = QString(
     const QString pfad = Buchfixture::anlegen(u.datenPfad());
     if (!zusatz.isEmpty())
         for (const QString& sql : zusatz.split(QLatin1Char(';')))
-            Datenbank::oeffnen(pfad, {})->ausfuehren(sql);
+            GELINGT(Datenbank::oeffnen(pfad, {})->ausfuehren(sql));
     return hauptfensterLaden(u, monat, QStringLiteral("2025 Kassolo.zkh"));
 }
 } // namespace

@@ -34,10 +34,10 @@ struct Buch {
     }
     Quellen quellen(const QString& buchDatei = QStringLiteral("2025 Kassolo.zkh"))
     {
-        ein.setRecordSource(QStringLiteral("select * from Einnahmen Order by lfdnr"));
-        fix.setRecordSource(QStringLiteral("select * from FixeKosten Order by lfdnr"));
-        sonst.setRecordSource(QStringLiteral("select * from SonstigeKosten Order by lfdnr"));
-        summen.setRecordSource(QStringLiteral("select * from Summen Order by Monat"));
+        GELINGT(ein.setRecordSource(QStringLiteral("select * from Einnahmen Order by lfdnr")));
+        GELINGT(fix.setRecordSource(QStringLiteral("select * from FixeKosten Order by lfdnr")));
+        GELINGT(sonst.setRecordSource(QStringLiteral("select * from SonstigeKosten Order by lfdnr")));
+        GELINGT(summen.setRecordSource(QStringLiteral("select * from Summen Order by Monat")));
         Quellen q;
         q.kategorien = {&ein, &fix, &sonst};
         q.summen = &summen;

@@ -19,8 +19,8 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat)
 {
     QDir().mkpath(u.datenPfad());
     const QString pfad = Buchfixture::anlegen(u.datenPfad());
-    Datenbank::oeffnen(pfad, {})->ausfuehren(
-        QStringLiteral("UPDATE Einnahmen SET julB = 'Juli-Notiz', Steuer = 1, Budget = 1234.5 WHERE lfdnr = 1"));
+    GELINGT(Datenbank::oeffnen(pfad, {})->ausfuehren(
+        QStringLiteral("UPDATE Einnahmen SET julB = 'Juli-Notiz', Steuer = 1, Budget = 1234.5 WHERE lfdnr = 1")));
     return hauptfensterLaden(u, monat, QStringLiteral("2025 Kassolo.zkh"));
 }
 } // namespace
