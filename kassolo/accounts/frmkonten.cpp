@@ -811,12 +811,8 @@ void frmKonten::Combo1_Click(int index)
     if (!m_konto)
         return;
     const bool f = index >= 1 && index <= 12;
-    if (f)
-        if (!adoBuchungen->setRecordSource(monatsQuelle(index)))
-            Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"), adoBuchungen->letzterFehler());
-    else
-        if (!adoBuchungen->setRecordSource(buchungenQuelle()))
-            Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"), adoBuchungen->letzterFehler());
+    if (!adoBuchungen->setRecordSource(f ? monatsQuelle(index) : buchungenQuelle()))
+        Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"), adoBuchungen->letzterFehler());
     // A month without bookings shows an empty list; the month stays chosen.
     cmdClearFilter->setEnabled(f);
     mFilterAktiv = f;
