@@ -45,12 +45,16 @@ void buchAnlegen(const QString& pfad)
                                    {k, QStringLiteral("Konto %1").arg(k), 10.0 + k}),
                     "Buch");
         for (int m = 1; m <= 12; ++m) {
-            const QString sql = QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES (?, ?, ?, 1, ?, ?)")
-                                    .arg(Jahresbuch::einzelTabelle(art, m));
+            const QString sql =
+                QStringLiteral(
+                    "INSERT INTO %1 (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES (?, ?, ?, 1, ?, ?)")
+                    .arg(Jahresbuch::einzelTabelle(art, m));
             const int extra = art == Jahresbuch::Art::Fix && m == 1 ? kDetail : 0;
             for (int e = 0; e < kProTabelle + extra; ++e)
                 pruefen(db->ausfuehren(sql, {e < extra ? 1 : 1 + e % 200,
-                                             QStringLiteral("2025-%1-%2").arg(m, 2, 10, QLatin1Char('0')).arg(1 + e % 28, 2, 10, QLatin1Char('0')),
+                                             QStringLiteral("2025-%1-%2")
+                                                 .arg(m, 2, 10, QLatin1Char('0'))
+                                                 .arg(1 + e % 28, 2, 10, QLatin1Char('0')),
                                              QStringLiteral("Posten %1").arg(e), 1.5 + e % 10, 1.5 + e % 10}),
                         "Buch");
         }
@@ -130,6 +134,7 @@ int main(int argc, char** argv)
     std::printf("  davon Lesen und Sortieren:                                   %.1f ms\n", median(nurLesen));
     std::printf("  davon Tabelle füllen (ohne Fenster):                        %.1f ms\n", median(nurFuellen));
     std::printf("Jahr einer Art (%d, Ziel <= 60 ms):                          %.1f ms\n", einerArt, median(jahrArt));
-    std::printf("Monat aller Arten (%d, Ziel <= 15 ms):                        %.1f ms\n", 3 * kProTabelle, median(monat));
+    std::printf("Monat aller Arten (%d, Ziel <= 15 ms):                        %.1f ms\n", 3 * kProTabelle,
+                median(monat));
     return 0;
 }

@@ -17,10 +17,10 @@
 #include <cstdio>
 
 // A write that prepares the measured data must succeed.
-#define GELINGT(ausdruck)                                                                     \
-    do {                                                                                      \
-        if (!(ausdruck))                                                                      \
-            qFatal("Vorbereitung fehlgeschlagen: %s (%s:%d)", #ausdruck, __FILE__, __LINE__); \
+#define GELINGT(ausdruck)                                                                                              \
+    do {                                                                                                               \
+        if (!(ausdruck))                                                                                               \
+            qFatal("Vorbereitung fehlgeschlagen: %s (%s:%d)", #ausdruck, __FILE__, __LINE__);                          \
     } while (0)
 
 namespace {
@@ -35,17 +35,23 @@ void buchAnlegen(const QString& pfad)
     for (auto art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst}) {
         for (int k = 1; k <= 200; ++k)
             GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO %1 (lfdnr, Kname, janEuro) VALUES (?, ?, ?)")
-                               .arg(Jahresbuch::kategorieTabelle(art)),
-                           {k, QStringLiteral("Konto %1").arg(k), 10.0 * k}));
+                                       .arg(Jahresbuch::kategorieTabelle(art)),
+                                   {k, QStringLiteral("Konto %1").arg(k), 10.0 * k}));
         for (int m = 1; m <= 12; ++m) {
-            const QString sql = QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES (?, ?, ?, ?, ?, ?)")
-                                    .arg(Jahresbuch::einzelTabelle(art, m));
+            const QString sql =
+                QStringLiteral(
+                    "INSERT INTO %1 (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES (?, ?, ?, ?, ?, ?)")
+                    .arg(Jahresbuch::einzelTabelle(art, m));
             // Category 1: 2,000 entries in every month, category 2: 200; the others a few each.
             for (int e = 0; e < kEintraege + 600; ++e) {
                 const int nr = e < kEintraege ? 1 : e < kEintraege + 200 ? 2 : 3 + e % 198;
                 const double preis = 0.5 + e % 97;
-                GELINGT(db->ausfuehren(sql, {nr, QStringLiteral("2025-%1-%2").arg(m, 2, 10, QLatin1Char('0')).arg(1 + e % 28, 2, 10, QLatin1Char('0')),
-                                     QStringLiteral("Posten %1").arg(e), 1 + e % 3, preis, preis * (1 + e % 3)}));
+                GELINGT(
+                    db->ausfuehren(sql, {nr,
+                                         QStringLiteral("2025-%1-%2")
+                                             .arg(m, 2, 10, QLatin1Char('0'))
+                                             .arg(1 + e % 28, 2, 10, QLatin1Char('0')),
+                                         QStringLiteral("Posten %1").arg(e), 1 + e % 3, preis, preis * (1 + e % 3)}));
             }
         }
     }

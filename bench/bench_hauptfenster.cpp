@@ -20,10 +20,10 @@
 #include <sys/resource.h>
 
 // A write that prepares the measured data must succeed.
-#define GELINGT(ausdruck)                                                                     \
-    do {                                                                                      \
-        if (!(ausdruck))                                                                      \
-            qFatal("Vorbereitung fehlgeschlagen: %s (%s:%d)", #ausdruck, __FILE__, __LINE__); \
+#define GELINGT(ausdruck)                                                                                              \
+    do {                                                                                                               \
+        if (!(ausdruck))                                                                                               \
+            qFatal("Vorbereitung fehlgeschlagen: %s (%s:%d)", #ausdruck, __FILE__, __LINE__);                          \
     } while (0)
 
 namespace {
@@ -43,20 +43,27 @@ QString buchAnlegen(const QString& ordner, const QString& name, bool gross)
         QStringList fragen;
         for (int i = 0; i < felder.size(); ++i)
             fragen << QStringLiteral("?");
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(Jahresbuch::kategorieTabelle(art), felder.join(QLatin1Char(',')), fragen.join(QLatin1Char(',')));
+        const QString sql =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(Jahresbuch::kategorieTabelle(art), felder.join(QLatin1Char(',')), fragen.join(QLatin1Char(',')));
         for (int k = 1; k <= 200; ++k) {
             QVariantList werte = {k, QStringLiteral("Konto %1").arg(k)};
             for (int m = 1; m <= 12; ++m)
-                werte << (k % 7 == 0 && m % 2 ? 0.0 : 10.0 + k + m * 0.37) << QStringLiteral("Bemerkung %1/%2").arg(k).arg(m);
+                werte << (k % 7 == 0 && m % 2 ? 0.0 : 10.0 + k + m * 0.37)
+                      << QStringLiteral("Bemerkung %1/%2").arg(k).arg(m);
             GELINGT(db->ausfuehren(sql, werte));
         }
         for (int m = 1; m <= 12; ++m)
             for (int e = 0; e < 60000 / 36; ++e)
-                GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES (?, ?, ?, 1, ?, ?)")
-                                   .arg(Jahresbuch::einzelTabelle(art, m)),
-                               {1 + e % 200, QStringLiteral("2025-%1-%2").arg(m, 2, 10, QLatin1Char('0')).arg(1 + e % 28, 2, 10, QLatin1Char('0')),
-                                QStringLiteral("Posten %1").arg(e), 1.5 + e % 10, 1.5 + e % 10}));
+                GELINGT(db->ausfuehren(
+                    QStringLiteral(
+                        "INSERT INTO %1 (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES (?, ?, ?, 1, ?, ?)")
+                        .arg(Jahresbuch::einzelTabelle(art, m)),
+                    {1 + e % 200,
+                     QStringLiteral("2025-%1-%2")
+                         .arg(m, 2, 10, QLatin1Char('0'))
+                         .arg(1 + e % 28, 2, 10, QLatin1Char('0')),
+                     QStringLiteral("Posten %1").arg(e), 1.5 + e % 10, 1.5 + e % 10}));
     }
     GELINGT(t.commit());
     return pfad;
@@ -131,8 +138,8 @@ int main(int argc, char** argv)
             // One changed amount: a dialog writes it, and the main window re-reads the kind
             // and recomputes, as it does when a dialog reports a change.
             GELINGT(f->buch()->ausfuehren(QStringLiteral("UPDATE SonstigeKosten SET %1 = ? WHERE lfdnr = ?")
-                                      .arg(Jahresbuch::euroFeld(Global::gMonat)),
-                                  {99.5 + k, k + 1}));
+                                              .arg(Jahresbuch::euroFeld(Global::gMonat)),
+                                          {99.5 + k, k + 1}));
             GELINGT(f->adoSonstkosten->requery());
             f->SummenNeuBerechnen();
             f->JahrSumme(Jahresbuch::Art::Sonst);

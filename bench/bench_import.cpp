@@ -36,15 +36,17 @@ QString altesBuchAnlegen(const QString& pfad)
         q.exec(QStringLiteral("BEGIN"));
         q.exec(QStringLiteral("CREATE TABLE Optionen (Ident TEXT)"));
         q.exec(QStringLiteral("INSERT INTO Optionen VALUES ('Kassolo5')"));
-        q.exec(QStringLiteral("CREATE TABLE Summen (Monat INTEGER, EinnahmenGes REAL, FixeKostGes REAL, SonstKostGes REAL, "
-                              "AusgabenGes REAL, Saldo REAL)"));
+        q.exec(QStringLiteral(
+            "CREATE TABLE Summen (Monat INTEGER, EinnahmenGes REAL, FixeKostGes REAL, SonstKostGes REAL, "
+            "AusgabenGes REAL, Saldo REAL)"));
         for (int m = 1; m <= 12; ++m)
             q.exec(QStringLiteral("INSERT INTO Summen VALUES (%1, 1, 2, 3, 5, -4)").arg(m));
         for (int a = 0; a < 3; ++a)
             for (int m = 0; m < 12; ++m) {
                 const QString t = QLatin1String(kPraefix[a]) + QLatin1String(kKuerzel[m]);
-                q.exec(QStringLiteral("CREATE TABLE %1 (%2 TEXT, Kontonr INTEGER, Steuer INTEGER, Euro REAL, Erledigt INTEGER, "
-                                      "Bemerkung TEXT)")
+                q.exec(QStringLiteral(
+                           "CREATE TABLE %1 (%2 TEXT, Kontonr INTEGER, Steuer INTEGER, Euro REAL, Erledigt INTEGER, "
+                           "Bemerkung TEXT)")
                            .arg(t, QLatin1String(kNamensFeld[a])));
                 QSqlQuery ein(db);
                 ein.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, 0, ?, ?, ?)").arg(t));

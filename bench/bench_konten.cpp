@@ -30,14 +30,15 @@ void kontoAnlegen(const QString& pfad, int buchungen)
     s.stand = Geld::ausCent(100000);
     Konten::ersteOeffnung(*db, s, QDate(2020, 1, 1));
     Datenbank::Transaktion t(*db);
-    const QStringList zwecke = {QStringLiteral("Miete"), QStringLiteral("Gehalt"), QStringLiteral("Bäckerei"),
+    const QStringList zwecke = {QStringLiteral("Miete"), QStringLiteral("Gehalt"),       QStringLiteral("Bäckerei"),
                                 QStringLiteral("Strom"), QStringLiteral("Versicherung"), QStringLiteral("Tanken")};
     for (int i = 0; i < buchungen; ++i) {
         const bool ein = i % 5 == 0;
         (void)db->ausfuehren(QStringLiteral("INSERT INTO Buchungen (Nr, Datum, Verwendungszweck, Einnahmen, Ausgaben) "
                                             "VALUES (?, ?, ?, ?, ?)"),
-                             {i + 2, QDate(2020, 1, 1).addDays(i % 1500), zwecke.at(i % zwecke.size()) + QString::number(i % 40),
-                              ein ? 100.0 + i % 50 : 0.0, ein ? 0.0 : 0.5 + i % 97});
+                             {i + 2, QDate(2020, 1, 1).addDays(i % 1500),
+                              zwecke.at(i % zwecke.size()) + QString::number(i % 40), ein ? 100.0 + i % 50 : 0.0,
+                              ein ? 0.0 : 0.5 + i % 97});
     }
     (void)t.commit();
 }
@@ -79,7 +80,8 @@ int main(int argc, char** argv)
         stand = Konten::kontoStand(*db);
         zeilen = rs.recordCount();
     });
-    std::printf("Konto mit %d Buchungen öffnen, mit Saldo: %.1f ms (Saldo %s)\n", zeilen, oeffnen, qPrintable(stand.text()));
+    std::printf("Konto mit %d Buchungen öffnen, mit Saldo: %.1f ms (Saldo %s)\n", zeilen, oeffnen,
+                qPrintable(stand.text()));
 
     auto db = Konten::oeffnen(pfad, nullptr);
     RecordSet rs(db);
@@ -87,7 +89,8 @@ int main(int argc, char** argv)
     const double nurOeffnen = messen(7, [&] { auto d = Konten::oeffnen(pfad, nullptr); });
     const double nurLaden = messen(7, [&] { (void)rs.requery(); });
     const double nurSumme = messen(21, [&] { stand = Konten::kontoStand(*db); });
-    std::printf("  davon Datei öffnen %.1f ms, Buchungen laden %.1f ms, Saldo in SQL %.2f ms\n", nurOeffnen, nurLaden, nurSumme);
+    std::printf("  davon Datei öffnen %.1f ms, Buchungen laden %.1f ms, Saldo in SQL %.2f ms\n", nurOeffnen, nurLaden,
+                nurSumme);
     int runde = 0;
     const double neuRechnen = messen(21, [&] {
         (void)rs.schreibeFeld(1000, QStringLiteral("Ausgaben"), 10.0 + ++runde);
@@ -96,9 +99,10 @@ int main(int argc, char** argv)
     });
     std::printf("Betrag ändern und Saldo neu berechnen: %.2f ms\n", neuRechnen);
     const double speichern = messen(21, [&] { (void)Konten::kontoStandSpeichern(*db, stand); });
-    const double schreiben = messen(21, [&] { (void)rs.schreibeFeld(1000, QStringLiteral("Ausgaben"), 10.0 + ++runde); });
-    std::printf("  davon Betrag schreiben %.2f ms, Saldo berechnen %.2f ms, KontoStand speichern %.2f ms\n", schreiben, nurSumme,
-                speichern);
+    const double schreiben =
+        messen(21, [&] { (void)rs.schreibeFeld(1000, QStringLiteral("Ausgaben"), 10.0 + ++runde); });
+    std::printf("  davon Betrag schreiben %.2f ms, Saldo berechnen %.2f ms, KontoStand speichern %.2f ms\n", schreiben,
+                nurSumme, speichern);
 
     const double filter = messen(7, [&] { Konten::zweckFilter(rs, QStringLiteral("miete1")); });
     std::printf("Filter Verwendungszweck (%d Treffer): %.1f ms\n", rs.recordCount(), filter);
@@ -109,7 +113,8 @@ int main(int argc, char** argv)
         Konten::saldoSchreiben(ordner + QStringLiteral("/Konto %1.txt").arg(i), Geld::ausCent(12345 * i));
     }
     Konten::SummeAllerKonten summe;
-    const double summieren = messen(21, [&] { summe = Konten::summeAllerKonten(ordner, QStringLiteral("Konto Giro.zkk"), stand); });
+    const double summieren =
+        messen(21, [&] { summe = Konten::summeAllerKonten(ordner, QStringLiteral("Konto Giro.zkk"), stand); });
     std::printf("Summe aller Konten über 51 Saldodateien: %.2f ms (%s)\n", summieren, qPrintable(summe.betrag.text()));
 
     QByteArray csv = "Buchungstag;Text;Betrag;Info\r\n";

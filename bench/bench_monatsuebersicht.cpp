@@ -32,10 +32,10 @@
 #include <cstdio>
 
 // A write that prepares the measured data must succeed.
-#define GELINGT(ausdruck)                                                                     \
-    do {                                                                                      \
-        if (!(ausdruck))                                                                      \
-            qFatal("Vorbereitung fehlgeschlagen: %s (%s:%d)", #ausdruck, __FILE__, __LINE__); \
+#define GELINGT(ausdruck)                                                                                              \
+    do {                                                                                                               \
+        if (!(ausdruck))                                                                                               \
+            qFatal("Vorbereitung fehlgeschlagen: %s (%s:%d)", #ausdruck, __FILE__, __LINE__);                          \
     } while (0)
 
 namespace {
@@ -53,8 +53,9 @@ void buchAnlegen(const QString& pfad)
         QStringList fragen;
         for (int i = 0; i < felder.size(); ++i)
             fragen << QStringLiteral("?");
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(Jahresbuch::kategorieTabelle(art), felder.join(QLatin1Char(',')), fragen.join(QLatin1Char(',')));
+        const QString sql =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(Jahresbuch::kategorieTabelle(art), felder.join(QLatin1Char(',')), fragen.join(QLatin1Char(',')));
         for (int k = 1; k <= 200; ++k) {
             QVariantList werte = {k, QStringLiteral("Konto %1").arg(k), 20.5 + k, 12 * (20.5 + k)};
             for (int m = 1; m <= 12; ++m)
@@ -76,17 +77,25 @@ void kleinesBuchAnlegen(const QString& pfad)
         const char* name;
         double betrag;
         int erledigt;
-    } zeilen[] = {{"Einnahmen", "Gehalt", 2450.8, 1},       {"Einnahmen", "Kindergeld", 250, 1},
-                  {"Einnahmen", "Nebenjob", 320.5, 0},      {"FixeKosten", "Miete", 890, 1},
-                  {"FixeKosten", "Strom", 74.5, 1},         {"FixeKosten", "Versicherungen", 112.35, 0},
-                  {"FixeKosten", "Telefon und Internet", 39.99, 0}, {"FixeKosten", "Rundfunkbeitrag", 18.36, 1},
-                  {"SonstigeKosten", "Lebensmittel", 412.8, 0}, {"SonstigeKosten", "Tanken", 96.4, 1},
+    } zeilen[] = {{"Einnahmen", "Gehalt", 2450.8, 1},
+                  {"Einnahmen", "Kindergeld", 250, 1},
+                  {"Einnahmen", "Nebenjob", 320.5, 0},
+                  {"FixeKosten", "Miete", 890, 1},
+                  {"FixeKosten", "Strom", 74.5, 1},
+                  {"FixeKosten", "Versicherungen", 112.35, 0},
+                  {"FixeKosten", "Telefon und Internet", 39.99, 0},
+                  {"FixeKosten", "Rundfunkbeitrag", 18.36, 1},
+                  {"SonstigeKosten", "Lebensmittel", 412.8, 0},
+                  {"SonstigeKosten", "Tanken", 96.4, 1},
                   {"SonstigeKosten", "Kleidung", 0, 0}};
     int nr = 0;
     for (const auto& z : zeilen) {
         QVariantList werte{++nr, QString::fromUtf8(z.name), z.betrag, z.betrag, 12 * z.betrag, z.erledigt};
-        GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO %1 (lfdnr, Kname, maeEuro, Durchschnitt, SummeJahr, maeErledigt) "
-                                      "VALUES (?, ?, ?, ?, ?, ?)").arg(QLatin1String(z.tabelle)), werte));
+        GELINGT(db->ausfuehren(
+            QStringLiteral("INSERT INTO %1 (lfdnr, Kname, maeEuro, Durchschnitt, SummeJahr, maeErledigt) "
+                           "VALUES (?, ?, ?, ?, ?, ?)")
+                .arg(QLatin1String(z.tabelle)),
+            werte));
     }
 }
 

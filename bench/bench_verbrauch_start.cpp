@@ -25,8 +25,7 @@ double median(QList<double> werte)
     return werte.at(werte.size() / 2);
 }
 
-template <class F>
-double messen(int laeufe, F f)
+template <class F> double messen(int laeufe, F f)
 {
     QList<double> werte;
     for (int i = 0; i < laeufe; ++i) {
@@ -50,9 +49,12 @@ int main(int argc, char** argv)
     QDir().mkpath(prog);
     qputenv("HOME", home.toLocal8Bit());
     const QString vorlage = prog + Verbrauchsdatenbank::Vorlage;
-    QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/Vorazidurazurezezud/") + Verbrauchsdatenbank::Vorlage, vorlage);
+    QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/Vorazidurazurezezud/") + Verbrauchsdatenbank::Vorlage,
+                vorlage);
     Plattform::setzeProgrammOrdner(prog);
-    Plattform::setzeLaufwerksQuelle([] { return QList<Plattform::Laufwerk>{{QStringLiteral("/"), Plattform::Fest, {}}}; });
+    Plattform::setzeLaufwerksQuelle([] {
+        return QList<Plattform::Laufwerk>{{QStringLiteral("/"), Plattform::Fest, {}}};
+    });
 
     const QString daten = Verbrauchsordner::standardOrdner(prog, home, false);
     QDir().mkpath(daten);
@@ -77,7 +79,8 @@ int main(int argc, char** argv)
     const QString neu = tmp.path() + QStringLiteral("/neu/");
     QDir().mkpath(neu);
     const double anlegen = messen(101, [&](int i) {
-        Dateikopie::kopieren(vorlage, neu + QStringLiteral("Neu %1.zkv").arg(i), Dateikopie::Modus::NichtUeberschreiben);
+        Dateikopie::kopieren(vorlage, neu + QStringLiteral("Neu %1.zkv").arg(i),
+                             Dateikopie::Modus::NichtUeberschreiben);
     });
 
     std::printf("Liste von %d Datenbanken lesen und vorauswählen: %.2f ms (Ziel 20 ms)\n", kDatenbanken + 1, liste);

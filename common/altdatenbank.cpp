@@ -14,7 +14,8 @@
 
 // ---- Satzliste ----
 
-Satzliste::Satzliste(const QStringList& felder, QList<QVariantList> zeilen) : m_felder(felder), m_zeilen(std::move(zeilen))
+Satzliste::Satzliste(const QStringList& felder, QList<QVariantList> zeilen)
+    : m_felder(felder), m_zeilen(std::move(zeilen))
 {
     for (int i = 0; i < m_felder.size(); ++i)
         m_index.insert(m_felder.at(i).toLower(), i);
@@ -266,7 +267,8 @@ QStringList AltDatenbank::felder(const QString& tabelle) const
     return namen;
 }
 
-std::unique_ptr<Satzliste> AltDatenbank::lesen(const QString& tabelle, const QString& sortierFeld, QString* meldung) const
+std::unique_ptr<Satzliste> AltDatenbank::lesen(const QString& tabelle, const QString& sortierFeld,
+                                               QString* meldung) const
 {
     auto melde = [&](const QString& text) -> std::unique_ptr<Satzliste> {
         if (meldung)
@@ -275,7 +277,8 @@ std::unique_ptr<Satzliste> AltDatenbank::lesen(const QString& tabelle, const QSt
     };
     const QString exakt = tabellenName(tabelle);
     if (exakt.isEmpty())
-        return melde(QStringLiteral("Die Tabelle %1 fehlt in der Datei %2.").arg(tabelle, QFileInfo(m_pfad).fileName()));
+        return melde(
+            QStringLiteral("Die Tabelle %1 fehlt in der Datei %2.").arg(tabelle, QFileInfo(m_pfad).fileName()));
 
     QStringList felder;
     QList<QVariantList> zeilen;

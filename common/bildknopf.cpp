@@ -128,8 +128,8 @@ QIcon Symbole::symbol(const QString& name, int groesse)
         p.drawArc(QRectF(9, 3, 14, 18), 0, 180 * 16);
     } else if (name == QLatin1String("verbrauch")) {
         p.setBrush(QColor(250, 210, 40));
-        p.drawPolygon(QPolygonF({QPointF(18, 2), QPointF(7, 18), QPointF(15, 18), QPointF(12, 30), QPointF(25, 12),
-                                 QPointF(17, 12)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(18, 2), QPointF(7, 18), QPointF(15, 18), QPointF(12, 30), QPointF(25, 12), QPointF(17, 12)}));
     } else if (name == QLatin1String("brief")) {
         p.setBrush(QColor(250, 250, 245));
         p.drawRect(QRectF(3, 8, 26, 17));

@@ -31,6 +31,7 @@ namespace Symbole {
 void titelbandMalen(QPainter& p, int breite, int oben, const QString& titel, const QString& unterzeile);
 
 // Pictures drawn by the program itself: "schliessen", "starten", "anlegen", "loeschen",
-// "umbenennen", "drucken", "jahr", "bearbeiten", "rechner", "hilfe", "warlino", "verbrauch", "brief", "sicherung", "kassolo", "passwort".
+// "umbenennen", "drucken", "jahr", "bearbeiten", "rechner", "hilfe", "warlino", "verbrauch", "brief", "sicherung",
+// "kassolo", "passwort".
 QIcon symbol(const QString& name, int groesse = 32);
-}
+} // namespace Symbole

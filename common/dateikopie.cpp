@@ -41,7 +41,8 @@ int Dateikopie::kopieren(const QString& quelle, const QString& ziel, Modus modus
     errno = 0;
     if (!temp.open()) {
         const int nummer = errno ? errno : EACCES;
-        return melde(nummer, QStringLiteral("%1 ist nicht beschreibbar: %2").arg(zielInfo.absolutePath(), systemText(nummer)),
+        return melde(nummer,
+                     QStringLiteral("%1 ist nicht beschreibbar: %2").arg(zielInfo.absolutePath(), systemText(nummer)),
                      grund);
     }
     int fehler = 0;
@@ -58,7 +59,8 @@ int Dateikopie::kopieren(const QString& quelle, const QString& ziel, Modus modus
     if (!fehler && (!temp.flush() || ::fsync(temp.handle()) != 0))
         fehler = errno ? errno : EIO;
     if (fehler)
-        return melde(fehler, QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(ziel, systemText(fehler)), grund);
+        return melde(fehler, QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(ziel, systemText(fehler)),
+                     grund);
     // The copy keeps the source's permissions (a program stays executable) and is always
     // writable for its owner (a copied read-only template must become a usable book).
     temp.setPermissions(QFile::permissions(quelle) | QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -80,7 +82,8 @@ int Dateikopie::kopieren(const QString& quelle, const QString& ziel, Modus modus
     }
     if (ok != 0) {
         const int nummer = errno ? errno : EACCES;
-        return melde(nummer, QStringLiteral("%1 konnte nicht angelegt werden: %2").arg(ziel, systemText(nummer)), grund);
+        return melde(nummer, QStringLiteral("%1 konnte nicht angelegt werden: %2").arg(ziel, systemText(nummer)),
+                     grund);
     }
     temp.setAutoRemove(false); // the temporary name is gone: it is the target now
     return 0;

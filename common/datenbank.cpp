@@ -23,8 +23,7 @@ QString fehlertext(Datenbank::Fehler f, const QString& pfad)
     const QString name = QFileInfo(pfad).fileName();
     switch (f) {
     case Datenbank::Fehler::Keiner: return QString();
-    case Datenbank::Fehler::Fehlt:
-        return QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(pfad);
+    case Datenbank::Fehler::Fehlt: return QStringLiteral("Die Datei \"%1\" wurde nicht gefunden.").arg(pfad);
     case Datenbank::Fehler::KeineDatenbank:
         return QStringLiteral("Die Datei \"%1\" ist keine Datenbank dieses Programms und kann nicht geöffnet werden.")
             .arg(name);
@@ -106,7 +105,8 @@ std::shared_ptr<Datenbank> Datenbank::oeffnen(const QString& absoluterPfad, cons
                 return melde(Fehler::Beschaedigt);
             q.finish();
         }
-        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite!_%' ESCAPE '!'")))
+        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE "
+                                   "'sqlite!_%' ESCAPE '!'")))
             return melde(istBelegt(q.lastError()) ? Fehler::Belegt : Fehler::Beschaedigt);
         while (q.next())
             db->m_tabellen << q.value(0).toString();

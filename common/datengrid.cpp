@@ -201,8 +201,7 @@ public:
                     return c;
             }
             return QVariant();
-        default:
-            return QVariant();
+        default: return QVariant();
         }
     }
 
@@ -278,8 +277,8 @@ private:
     }
 
     QStringList m_felder;
-    QList<int> m_abbild;               // grid column -> record-set column
-    QHash<int, int> m_umkehr;          // record-set column -> grid column
+    QList<int> m_abbild;      // grid column -> record-set column
+    QHash<int, int> m_umkehr; // record-set column -> grid column
     QHash<QString, int> m_spalteVonFeld;
     QHash<QString, SpalteInfo> m_info;
 };
@@ -366,7 +365,7 @@ public:
             grund = qvariant_cast<QBrush>(eigen);
         else
             grund = (option.features & QStyleOptionViewItem::Alternate) ? pal.brush(QPalette::AlternateBase)
-                                                                         : pal.brush(QPalette::Base);
+                                                                        : pal.brush(QPalette::Base);
         p->fillRect(option.rect, grund);
         const QString text = index.data(Qt::DisplayRole).toString();
         if (!text.isEmpty()) {
@@ -535,7 +534,8 @@ protected:
                 continue;
             p.setPen(m_grid->m_kopfSchrift);
             const bool zahl = i->format == DatenGrid::Format::Standard || i->format == DatenGrid::Format::Ganzzahl;
-            p.drawText(zelle.adjusted(3, 0, -4, 0), Qt::AlignVCenter | (zahl ? Qt::AlignRight : Qt::AlignLeft), i->fuss);
+            p.drawText(zelle.adjusted(3, 0, -4, 0), Qt::AlignVCenter | (zahl ? Qt::AlignRight : Qt::AlignLeft),
+                       i->fuss);
         }
     }
 
@@ -615,7 +615,6 @@ void DatenGrid::setRecordSet(RecordSet* rs)
         m_ansicht->setCurrentIndex(m_modell->index(pos, aktuell.isValid() ? aktuell.column() : 1));
         m_synchronisiert = false;
     });
-
 }
 
 void DatenGrid::setTitel(const QString& titel)
@@ -639,7 +638,10 @@ void DatenGrid::reihenfolgeAnwenden()
     }
 }
 
-int DatenGrid::logisch(int position) const { return position >= 0 && position < m_modell->columnCount() ? position : -1; }
+int DatenGrid::logisch(int position) const
+{
+    return position >= 0 && position < m_modell->columnCount() ? position : -1;
+}
 int DatenGrid::spaltenAnzahl() const { return m_modell->columnCount(); }
 int DatenGrid::spaltenIndex(const QString& feld) const { return m_modell->spalteVon(feld); }
 QString DatenGrid::spaltenFeld(int spalte) const { return m_modell->feldVon(spalte); }
@@ -716,7 +718,8 @@ bool DatenGrid::knopf(const QString& feld) const
 }
 void DatenGrid::setKontrollkaestchen(const QString& feld, bool an) { m_modell->info(feld).kontrollkaestchen = an; }
 void DatenGrid::setWerteListe(const QString& feld, const QStringList& werte) { m_modell->info(feld).werte = werte; }
-void DatenGrid::setAuswahlListe(const QString& feld, RecordSet* liste, const QString& textFeld, const QString& betragFeld)
+void DatenGrid::setAuswahlListe(const QString& feld, RecordSet* liste, const QString& textFeld,
+                                const QString& betragFeld)
 {
     SpalteInfo& i = m_modell->info(feld);
     i.liste = liste;
@@ -846,9 +849,7 @@ void DatenGrid::setDesign(int design)
         m_ansicht->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_ansicht->setLineWidth(2);
         break;
-    default:
-        m_ansicht->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        m_ansicht->setLineWidth(1);
+    default: m_ansicht->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken); m_ansicht->setLineWidth(1);
     }
     m_ansicht->setMouseTracking(design == Track3D);
     kopfStilAnwenden();
@@ -891,7 +892,10 @@ void DatenGrid::setZiehen(const QString& schluesselFeld, std::function<bool(int)
 
 int DatenGrid::zeileBei(const QPoint& p) const { return m_ansicht->rowAt(p.y()); }
 int DatenGrid::spalteBei(const QPoint& p) const { return m_ansicht->columnAt(p.x()); }
-int DatenGrid::aktuelleZeile() const { return m_ansicht->currentIndex().isValid() ? m_ansicht->currentIndex().row() : -1; }
+int DatenGrid::aktuelleZeile() const
+{
+    return m_ansicht->currentIndex().isValid() ? m_ansicht->currentIndex().row() : -1;
+}
 int DatenGrid::aktuelleSpalte() const
 {
     return m_ansicht->currentIndex().isValid() ? m_ansicht->currentIndex().column() : -1;
@@ -919,8 +923,9 @@ void DatenGrid::setZeilenMarkierung(bool ganzeZeile)
     m_ansicht->setSelectionBehavior(ganzeZeile ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     const QModelIndex i = m_ansicht->currentIndex();
     if (i.isValid())
-        m_ansicht->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect |
-                                                   (ganzeZeile ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
+        m_ansicht->selectionModel()->select(
+            i, QItemSelectionModel::ClearAndSelect |
+                   (ganzeZeile ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
 }
 
 void DatenGrid::setMehrfachAuswahl(bool an)
@@ -1064,11 +1069,20 @@ bool DatenGrid::eventFilter(QObject* o, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         const Qt::KeyboardModifiers mod = k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
         switch (k->key()) {
-        case Qt::Key_Space: if (mod) m_zeilenMarkiert = true; break;
-        case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_PageUp:
-        case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End: case Qt::Key_Tab: case Qt::Key_Backtab:
-            m_zeilenMarkiert = (mod & Qt::ShiftModifier) && k->key() != Qt::Key_Backtab;
+        case Qt::Key_Space:
+            if (mod)
+                m_zeilenMarkiert = true;
             break;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: m_zeilenMarkiert = (mod & Qt::ShiftModifier) && k->key() != Qt::Key_Backtab; break;
         default: break;
         }
     }

@@ -167,8 +167,8 @@ protected:
 private:
     void kopfStilAnwenden();
     void reihenfolgeAnwenden();
-    int logisch(int position) const; // record-set column of a position, -1 when none
-    QString m_kopfStil; // the style last applied, so that it is set only when it changes
+    int logisch(int position) const;  // record-set column of a position, -1 when none
+    QString m_kopfStil;               // the style last applied, so that it is set only when it changes
     QHash<QString, bool> m_verborgen; // lower-case field -> hidden
     QHash<QString, int> m_breiten;    // lower-case field -> width in pixels
     QPointer<RecordSet> m_rs;
@@ -189,7 +189,7 @@ private:
     int m_druckZeile = -1;
     int m_letzteZielZeile = -1;
     bool m_mehrfachAuswahl = false;
-    int m_verhaltenVorher = 0; // selection behaviour before the rows became selectable
+    int m_verhaltenVorher = 0;     // selection behaviour before the rows became selectable
     bool m_zeilenMarkiert = false; // the last change of the selection was a Ctrl/Shift marking
     std::optional<QFont> m_ueberschriftSchrift;
     friend class GridFusszeile;

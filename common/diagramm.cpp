@@ -86,8 +86,8 @@ QString Diagramm::reihenName(int reihe) const
 
 int Diagramm::vorgabeFarbe(int reihe)
 {
-    static const int farben[] = {Farben::rgb(0, 192, 0),   Farben::rgb(0, 0, 192),   Farben::rgb(255, 0, 0),
-                                 Farben::rgb(255, 192, 0), Farben::rgb(128, 0, 128), Farben::rgb(0, 160, 160),
+    static const int farben[] = {Farben::rgb(0, 192, 0),   Farben::rgb(0, 0, 192),    Farben::rgb(255, 0, 0),
+                                 Farben::rgb(255, 192, 0), Farben::rgb(128, 0, 128),  Farben::rgb(0, 160, 160),
                                  Farben::rgb(128, 128, 0), Farben::rgb(255, 128, 192)};
     return farben[(std::max(reihe, 1) - 1) % 8];
 }

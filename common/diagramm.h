@@ -35,7 +35,7 @@ public:
         int hintergrund = -1; // -1: none (the chart's background shows through)
         int rahmen = 0;       // 0: no border
         int rahmenBreite = 0;
-        int links = -1;       // left edge in pixels; -1 centres the title
+        int links = -1; // left edge in pixels; -1 centres the title
     };
     struct Legende {
         bool sichtbar = true;
@@ -57,7 +57,7 @@ public:
         int reihe = 1; // attached to point `punkt` of series `reihe`
         int punkt = 1;
         Seite seite = Seite::Oben;
-        int drehung = 0; // 0, 90 or 270 degrees
+        int drehung = 0;  // 0, 90 or 270 degrees
         int abstand = 10; // pixels between the point and the text
         int groesse = 7;
         bool fett = false;
@@ -70,13 +70,13 @@ public:
     // Everything the view draws. Change it through aendern() so the view follows.
     struct Darstellung {
         int typ = Balken;
-        bool gestapelt = false; // the stacking switch (area and pie)
-        bool prozent = false;   // the value axis shows per cent of each point's sum
-        QStringList felder;     // bound series: field names of the record set
-        QStringList reihenNamen; // legend texts by series position
-        QVector<int> reihenFarben; // by series position; positions beyond the series keep theirs
+        bool gestapelt = false;         // the stacking switch (area and pie)
+        bool prozent = false;           // the value axis shows per cent of each point's sum
+        QStringList felder;             // bound series: field names of the record set
+        QStringList reihenNamen;        // legend texts by series position
+        QVector<int> reihenFarben;      // by series position; positions beyond the series keep theirs
         QVector<QVector<double>> werte; // unbound series, point by point
-        QStringList punktNamen; // labels of the category axis; empty: 1, 2, 3 ...
+        QStringList punktNamen;         // labels of the category axis; empty: 1, 2, 3 ...
         Titel kopf;
         Titel fuss;
         Legende legende;
@@ -86,9 +86,9 @@ public:
         int innenHintergrund = 0xFFFFFF; // the plot area (inner area)
         int innenRahmen = 0;
         int innenRahmenBreite = 0;
-        bool umrandung = true;    // outlines around bars, areas and slices
-        int ueberlappung = 0;     // bar overlap in per cent
-        int tiefe = 0;            // 3-D view: depth, elevation, rotation, each 0 to 45
+        bool umrandung = true; // outlines around bars, areas and slices
+        int ueberlappung = 0;  // bar overlap in per cent
+        int tiefe = 0;         // 3-D view: depth, elevation, rotation, each 0 to 45
         int erhebung = 0;
         int drehung = 0;
         int schattierung = Farbverlauf;

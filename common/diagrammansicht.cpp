@@ -437,8 +437,7 @@ QBrush DiagrammBild::flaechenPinsel(const QColor& c, double dunkler, const QRect
         QBrush b(c.lighter(130), Qt::BDiagPattern);
         return b;
     }
-    case Diagramm::Ohne:
-        return dunkel;
+    case Diagramm::Ohne: return dunkel;
     default: {
         QLinearGradient g(bereich.topLeft(), bereich.bottomRight());
         g.setColorAt(0, c.lighter(110));
@@ -666,10 +665,7 @@ void DiagrammAnsicht::neuAufbauen()
     m_bild->viewport()->update();
 }
 
-void DiagrammAnsicht::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-}
+void DiagrammAnsicht::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
 
 bool DiagrammAnsicht::punktPosition(int reihe, int punkt, QPointF* ort) const
 {
@@ -709,8 +705,7 @@ bool DiagrammAnsicht::speichern(const QString& pfad, Format format) const
     aufbauenWennNoetig();
     const QSize gr = size().isEmpty() ? sizeHint() : size();
     switch (format) {
-    case Format::Bmp:
-        return bild(gr).save(pfad, "BMP");
+    case Format::Bmp: return bild(gr).save(pfad, "BMP");
     case Format::Svg: {
         QSvgGenerator gen;
         gen.setFileName(pfad);
@@ -788,7 +783,10 @@ bool DiagrammAnsicht::drucken(Anpassung anpassung, QString* meldung) const
     case Anpassung::Breite: mx = my = sx; break;
     case Anpassung::Hoehe: mx = my = sy; break;
     case Anpassung::Seite: mx = my = std::min(sx, sy); break;
-    case Anpassung::Maximal: mx = sx; my = sy; break;
+    case Anpassung::Maximal:
+        mx = sx;
+        my = sy;
+        break;
     }
     p.scale(mx, my);
     m_bild->groesseSetzen(gr);

@@ -25,10 +25,7 @@
 // ---------------------------------------------------------------------------
 // Geometry
 
-double DiagrammGeometrie::twipsProPixel(double logischeDpi)
-{
-    return logischeDpi > 0 ? 1440.0 / logischeDpi : 15.0;
-}
+double DiagrammGeometrie::twipsProPixel(double logischeDpi) { return logischeDpi > 0 ? 1440.0 / logischeDpi : 15.0; }
 
 int DiagrammGeometrie::runden(double wert)
 {
@@ -40,8 +37,8 @@ int DiagrammGeometrie::runden(double wert)
     return int(r);
 }
 
-DiagrammGeometrie::Groesse DiagrammGeometrie::DiagrGroesseBerechnen(int innenBreite, int innenHoehe,
-                                                                    double verhaeltnis, Groesse aktuell)
+DiagrammGeometrie::Groesse DiagrammGeometrie::DiagrGroesseBerechnen(int innenBreite, int innenHoehe, double verhaeltnis,
+                                                                    Groesse aktuell)
 {
     if (verhaeltnis <= 0)
         return {innenHoehe, innenBreite};
@@ -121,8 +118,7 @@ std::optional<DiagrEinst::Satz> DiagrEinst::lesen(const QByteArray& inhalt, bool
 
 QByteArray DiagrEinst::text(const Satz& satz)
 {
-    return QByteArray::number(satz[0]) + ',' + QByteArray::number(satz[1]) + ',' + QByteArray::number(satz[2]) +
-           "\r\n";
+    return QByteArray::number(satz[0]) + ',' + QByteArray::number(satz[1]) + ',' + QByteArray::number(satz[2]) + "\r\n";
 }
 
 bool DiagrEinst::schreiben(const QString& pfad, const Satz& satz)
@@ -176,8 +172,9 @@ QVector<DiagrammVariante> alleVarianten()
     monat.aussenTitel = saldo.aussenTitel;
     monat.textGroesseName = QStringLiteral("mnuTextgr");
     monat.textGroesseTitel = QStringLiteral("Text&größe");
-    for (auto [name, datei] : {std::pair{"frmDiagramm", "DiagrEinst1.txt"}, std::pair{"frmDiagrAuswahl", "DiagrEinst1.txt"},
-                               std::pair{"frmDiagrEinn", "DiagrEinst3.txt"}, std::pair{"frmDiagrSonst", "DiagrEinst4.txt"}}) {
+    for (auto [name, datei] :
+         {std::pair{"frmDiagramm", "DiagrEinst1.txt"}, std::pair{"frmDiagrAuswahl", "DiagrEinst1.txt"},
+          std::pair{"frmDiagrEinn", "DiagrEinst3.txt"}, std::pair{"frmDiagrSonst", "DiagrEinst4.txt"}}) {
         DiagrammVariante v = monat;
         v.fenster = QLatin1String(name);
         v.einstDatei = QLatin1String(datei);
@@ -249,7 +246,7 @@ QIcon typSymbol(int index)
             p.drawRect(x, 10 - i * 2, 6, 10 - i);
         }
         break;
-    case 3: // area
+    case 3:   // area
     case 5: { // stacked area
         QPolygonF unten({{2, 30}, {2, 20}, {12, 14}, {21, 19}, {30, 10}, {30, 30}});
         p.setBrush(blau);
@@ -374,7 +371,8 @@ void DiagrammRahmen::aufbauen()
         if (m_v.typAnzahl == 2) // two icons, one above the other
             ort.moveTopLeft(DiagrammGeometrie::typFeld(i == 0 ? 1 : 3, m_tpp).topLeft());
         b->setGeometry(px(ort.left()), px(ort.top()), px(ort.width()), px(ort.height()));
-        const QString tipp = m_v.typAnzahl == 6 ? QLatin1String(tipps6[i]) : (i == 0 ? QStringLiteral("Balken") : QStringLiteral("Torten"));
+        const QString tipp = m_v.typAnzahl == 6 ? QLatin1String(tipps6[i])
+                                                : (i == 0 ? QStringLiteral("Balken") : QStringLiteral("Torten"));
         b->setIcon(typSymbol(m_v.typAnzahl == 6 ? i : (i == 0 ? 1 : 4)));
         b->setToolTip(tipp);
         b->setAccessibleName(tipp);
@@ -408,7 +406,8 @@ void DiagrammRahmen::aufbauen()
     connect(opt3D[1], &QPushButton::clicked, this, [this] { opt3D_Click(1); });
     connect(chkPercent, &QPushButton::clicked, this, &DiagrammRahmen::chkPercent_Click);
     connect(chkOutlines, &QPushButton::clicked, this, &DiagrammRahmen::chkOutlines_Click);
-    const std::array<QString, 3> titel{QStringLiteral("Tiefe"), QStringLiteral("Vertikal"), QStringLiteral("Horizontal")};
+    const std::array<QString, 3> titel{QStringLiteral("Tiefe"), QStringLiteral("Vertikal"),
+                                       QStringLiteral("Horizontal")};
     const std::array<int, 3> oben{120, 780, 1440};
     const std::array<int, 3> startWert{0, 10, 10};
     std::array<QLabel*, 3> werte{};
@@ -473,7 +472,6 @@ void DiagrammRahmen::aufbauen()
     picBeenden->setObjectName(QStringLiteral("picBeenden"));
     picBeenden->resize(px(555), px(555));
     connect(picBeenden, &QAbstractButton::clicked, this, &QDialog::reject);
-
 }
 
 QAction* DiagrammRahmen::eintrag(QMenu* m, const char* name, const QString& titel)
@@ -527,9 +525,12 @@ void DiagrammRahmen::menueAufbauen()
 
     QMenu* schatten = menue->addMenu(QStringLiteral("&Schatten"));
     schatten->setObjectName(QStringLiteral("mnuSchatten"));
-    connect(eintrag(schatten, "mnuColor", QStringLiteral("&Color")), &QAction::triggered, this, [this] { SchattenSetzen(1); });
-    connect(eintrag(schatten, "mnuMuster", QStringLiteral("&Muster")), &QAction::triggered, this, [this] { SchattenSetzen(2); });
-    connect(eintrag(schatten, "mnuOhne", QStringLiteral("&Ohne")), &QAction::triggered, this, [this] { SchattenSetzen(3); });
+    connect(eintrag(schatten, "mnuColor", QStringLiteral("&Color")), &QAction::triggered, this,
+            [this] { SchattenSetzen(1); });
+    connect(eintrag(schatten, "mnuMuster", QStringLiteral("&Muster")), &QAction::triggered, this,
+            [this] { SchattenSetzen(2); });
+    connect(eintrag(schatten, "mnuOhne", QStringLiteral("&Ohne")), &QAction::triggered, this,
+            [this] { SchattenSetzen(3); });
 
     QMenu* farben = menue->addMenu(QStringLiteral("&Farben"));
     farben->setObjectName(QStringLiteral("mnuFarben"));
@@ -553,9 +554,11 @@ void DiagrammRahmen::menueAufbauen()
     QMenu* groesse = text->addMenu(m_v.textGroesseTitel);
     groesse->setObjectName(m_v.textGroesseName);
     // "8" gives the labels their 7-point size of creation, as it always did.
-    for (auto [name, titel, pt] : {std::tuple{"mnu8", "8", 7}, std::tuple{"mnu10", "10", 10}, std::tuple{"mnu12", "12", 12}}) {
+    for (auto [name, titel, pt] :
+         {std::tuple{"mnu8", "8", 7}, std::tuple{"mnu10", "10", 10}, std::tuple{"mnu12", "12", 12}}) {
         const int punkte = pt;
-        connect(eintrag(groesse, name, QLatin1String(titel)), &QAction::triggered, this, [this, punkte] { textGroesse(punkte); });
+        connect(eintrag(groesse, name, QLatin1String(titel)), &QAction::triggered, this,
+                [this, punkte] { textGroesse(punkte); });
     }
 }
 
@@ -785,9 +788,11 @@ void DiagrammRahmen::speichernAls(DiagrammAnsicht::Format format)
     const QString filter = format == F::Bmp   ? QStringLiteral("*.bmp (BMP Dateien)|*.bmp")
                            : format == F::Svg ? QStringLiteral("*.svg (SVG Dateien)|*.svg")
                                               : QStringLiteral("*.pdf (PDF Dateien)|*.pdf");
-    const QString endung = format == F::Bmp ? QStringLiteral("bmp") : format == F::Svg ? QStringLiteral("svg") : QStringLiteral("pdf");
-    const QString antwort = ComDialog::ShowSave(this, filter, QStringLiteral("Pfad für Sicherung auswählen"), m_datenOrdner,
-                                                QString(), endung);
+    const QString endung = format == F::Bmp   ? QStringLiteral("bmp")
+                           : format == F::Svg ? QStringLiteral("svg")
+                                              : QStringLiteral("pdf");
+    const QString antwort = ComDialog::ShowSave(this, filter, QStringLiteral("Pfad für Sicherung auswählen"),
+                                                m_datenOrdner, QString(), endung);
     if (antwort.isEmpty())
         return;
     const QString pfad = mitEndung(antwort, format);
@@ -853,8 +858,7 @@ bool DiagrammRahmen::wertAnwenden(DiagrEinst::Wert wert, int zahl)
             chkOutlines_Click();
         }
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -907,7 +911,7 @@ void DiagrammRahmen::DiagrEinstLesen()
 DiagrammGeometrie::Groesse DiagrammRahmen::DiagrGroesseBerechnen() const
 {
     const DiagrammGeometrie::Groesse aktuell{DiagrammGeometrie::runden(twips(Chart2D1->height())),
-                                            DiagrammGeometrie::runden(twips(Chart2D1->width()))};
+                                             DiagrammGeometrie::runden(twips(Chart2D1->width()))};
     return DiagrammGeometrie::DiagrGroesseBerechnen(DiagrammGeometrie::runden(twips(m_flaeche->width())),
                                                     DiagrammGeometrie::runden(twips(m_flaeche->height())), mVerhaeltnis,
                                                     aktuell);

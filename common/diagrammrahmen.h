@@ -72,16 +72,16 @@ bool schreiben(const QString& pfad, const Satz& satz);
 
 // What differs from window to window.
 struct DiagrammVariante {
-    QString fenster;           // form name
-    QString einstDatei;        // settings file in the data folder; empty: none
-    std::array<DiagrEinst::Wert, 3> dateiWerte{};   // meaning of the values in file order
-    std::array<DiagrEinst::Wert, 3> reihenfolge{};  // order in which reading applies them
+    QString fenster;                               // form name
+    QString einstDatei;                            // settings file in the data folder; empty: none
+    std::array<DiagrEinst::Wert, 3> dateiWerte{};  // meaning of the values in file order
+    std::array<DiagrEinst::Wert, 3> reihenfolge{}; // order in which reading applies them
     bool drittesInt16 = false;
-    int typAnzahl = 6;                 // chart-type icons: 6, or 2 (bars, pie)
+    int typAnzahl = 6;                         // chart-type icons: 6, or 2 (bars, pie)
     int diagrammLinks = 60, diagrammOben = 60; // chart place in twips
-    bool rahmenKnopf = true;           // chkOutlines
-    bool rahmenMenue = false;          // "Balken umranden (Rahmen)"
-    bool prozentKnopf = true;          // chkPercent
+    bool rahmenKnopf = true;                   // chkOutlines
+    bool rahmenMenue = false;                  // "Balken umranden (Rahmen)"
+    bool prozentKnopf = true;                  // chkPercent
     QString ueberlappName = QStringLiteral("lblUeberlap50");
     bool ueberlappNurBalken2D = false; // the overlap icon hides in 3-D and for other types
     bool linienFlach = false;          // lines also switch per cent and stacking off
@@ -89,14 +89,14 @@ struct DiagrammVariante {
     QString aussenTitel = QStringLiteral("Farbe &äußerer Bereich");
     QString textGroesseName = QStringLiteral("mnuTgr");
     QString textGroesseTitel = QStringLiteral("Textgröße");
-    bool druck1zu1 = false;            // "Drucken ( 1 zu 1)" offered
-    DiagrEinst::Satz ersterSatz{1, 0, 1};          // what a first opening writes
+    bool druck1zu1 = false;               // "Drucken ( 1 zu 1)" offered
+    DiagrEinst::Satz ersterSatz{1, 0, 1}; // what a first opening writes
 };
 
 namespace DiagrammVarianten {
 // The entry of a chart window by its form name; nullptr for an unknown name.
 const DiagrammVariante* variante(const QString& fenster);
-}
+} // namespace DiagrammVarianten
 
 class DiagrammRahmen : public QDialog
 {

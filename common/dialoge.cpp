@@ -26,15 +26,11 @@ Dialoge::Antwort standardAntwort(Dialoge::Knoepfe k)
 {
     switch (k) {
     case Dialoge::Knoepfe::OK:
-    case Dialoge::Knoepfe::OKAbbrechen:
-        return Dialoge::Antwort::OK;
+    case Dialoge::Knoepfe::OKAbbrechen: return Dialoge::Antwort::OK;
     case Dialoge::Knoepfe::JaNein:
-    case Dialoge::Knoepfe::JaNeinAbbrechen:
-        return Dialoge::Antwort::Ja;
-    case Dialoge::Knoepfe::WiederholenAbbrechen:
-        return Dialoge::Antwort::Wiederholen;
-    case Dialoge::Knoepfe::AbbrechenWiederholenIgnorieren:
-        return Dialoge::Antwort::Abbrechen;
+    case Dialoge::Knoepfe::JaNeinAbbrechen: return Dialoge::Antwort::Ja;
+    case Dialoge::Knoepfe::WiederholenAbbrechen: return Dialoge::Antwort::Wiederholen;
+    case Dialoge::Knoepfe::AbbrechenWiederholenIgnorieren: return Dialoge::Antwort::Abbrechen;
     }
     return Dialoge::Antwort::OK;
 }
@@ -88,7 +84,8 @@ Dialoge::Antwort Dialoge::meldung(QWidget* besitzer, const QString& text, Knoepf
     switch (knoepfe) {
     case Knoepfe::OK: liste = {{Antwort::OK, "OK", QMessageBox::AcceptRole}}; break;
     case Knoepfe::OKAbbrechen:
-        liste = {{Antwort::OK, "OK", QMessageBox::AcceptRole}, {Antwort::Abbrechen, "Abbrechen", QMessageBox::RejectRole}};
+        liste = {{Antwort::OK, "OK", QMessageBox::AcceptRole},
+                 {Antwort::Abbrechen, "Abbrechen", QMessageBox::RejectRole}};
         break;
     case Knoepfe::JaNein:
         liste = {{Antwort::Ja, "&Ja", QMessageBox::YesRole}, {Antwort::Nein, "&Nein", QMessageBox::NoRole}};
@@ -137,8 +134,7 @@ Dialoge::Antwort Dialoge::meldung(QWidget* besitzer, const QString& text, Knoepf
 
 void Dialoge::fehlerMelden(QWidget* besitzer, int nummer, const QString& quelle, const QString& beschreibung)
 {
-    meldung(besitzer,
-            QStringLiteral("Fehler # %1 wurde ausgelöst von %2\r%3").arg(nummer).arg(quelle, beschreibung),
+    meldung(besitzer, QStringLiteral("Fehler # %1 wurde ausgelöst von %2\r%3").arg(nummer).arg(quelle, beschreibung),
             Knoepfe::OK, Symbol::Keins, QStringLiteral("Fehler"));
 }
 

@@ -20,8 +20,8 @@ void setzeProgrammTitel(const QString& titel);
 QString programmTitel();
 
 // Returns the button the user pressed. An empty title shows the program's title.
-Antwort meldung(QWidget* besitzer, const QString& text, Knoepfe knoepfe = Knoepfe::OK,
-                Symbol symbol = Symbol::Keins, const QString& titel = QString());
+Antwort meldung(QWidget* besitzer, const QString& text, Knoepfe knoepfe = Knoepfe::OK, Symbol symbol = Symbol::Keins,
+                const QString& titel = QString());
 // The same with the button that is preselected (Enter presses it) named, for questions
 // whose safe answer is not the first button ("overwrite?" preselects "Nein"). With the
 // script on and no answer left, the preselected button answers.
@@ -42,12 +42,12 @@ struct Frage {
 };
 struct Skript {
     bool aktiv = false;
-    QList<Antwort> antworten;   // message boxes
-    QStringList eingaben;       // input boxes (a null string answers "cancel")
-    QStringList dateien;        // open and save dialogs (empty answers "cancel")
-    QList<int> farben;          // colour dialog (-1 answers "cancel")
-    QStringList ordner;         // folder dialog (empty answers "cancel")
-    QList<Frage> protokoll;     // every question asked while the script is on
+    QList<Antwort> antworten; // message boxes
+    QStringList eingaben;     // input boxes (a null string answers "cancel")
+    QStringList dateien;      // open and save dialogs (empty answers "cancel")
+    QList<int> farben;        // colour dialog (-1 answers "cancel")
+    QStringList ordner;       // folder dialog (empty answers "cancel")
+    QList<Frage> protokoll;   // every question asked while the script is on
 };
 // Switches the script on (with empty answer lists and log) and returns it.
 Skript& skriptStarten();
@@ -79,7 +79,6 @@ int FarbeWaehlen(QWidget* besitzer, bool vollstaendig = false);
 // The folder dialog: the chosen folder (a root comes back as "/", every other folder
 // without a trailing "/"), or an empty text when cancelled.
 namespace modBrowseForFolder {
-QString OrdnerWaehlen(const QString& titel, const QString& startOrdner, QWidget* besitzer,
-                      bool statuszeile = false, const QString& wurzel = QString(), bool neuerStil = true,
-                      bool mitDateien = false);
+QString OrdnerWaehlen(const QString& titel, const QString& startOrdner, QWidget* besitzer, bool statuszeile = false,
+                      const QString& wurzel = QString(), bool neuerStil = true, bool mitDateien = false);
 }

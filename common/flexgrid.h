@@ -30,7 +30,9 @@ public:
     void setAuswahlFarben(qint64 hintergrund, qint64 vordergrund);
     void setAuswahlZeigen(bool zeigen);
     // Scroll position and current cell, to put them back after a print.
-    struct Ansicht { int obersteZeile, linkeSpalte, zeile, spalte; };
+    struct Ansicht {
+        int obersteZeile, linkeSpalte, zeile, spalte;
+    };
     Ansicht ansicht() const;
     void setAnsicht(const Ansicht& a);
 

@@ -17,10 +17,7 @@ const QString kEinzug = QStringLiteral("&nbsp&nbsp&nbsp&nbsp");
 
 // Escaping for attribute values: like HtmlText, but an empty value stays empty
 // (FACE="&nbsp;" would name a font that does not exist).
-QString attributText(const QString& text)
-{
-    return text.isEmpty() ? QString() : FlexGridHTML::HtmlText(text);
-}
+QString attributText(const QString& text) { return text.isEmpty() ? QString() : FlexGridHTML::HtmlText(text); }
 
 QString programmName()
 {
@@ -29,10 +26,7 @@ QString programmName()
 }
 
 // Negative widths are nonsense from a grid; they count as nothing.
-qint64 breite(const HtmlTabellenQuelle& grid, int spalte)
-{
-    return std::max(0, grid.spaltenBreite(spalte));
-}
+qint64 breite(const HtmlTabellenQuelle& grid, int spalte) { return std::max(0, grid.spaltenBreite(spalte)); }
 
 // The value a Boolean cell holds: the text read as a number, German or plain notation;
 // anything that does not read as a number holds 0.
@@ -166,7 +160,8 @@ bool FlexGridHTML::HtmlSchreiben(const HtmlTabellenQuelle& grid, const QString& 
             else if (fest)
                 hintergrund = QStringLiteral(" BGCOLOR=") + HtmlFarbe(grid.festHintergrund());
 
-            const QString rahmen = fest ? QStringLiteral(" BORDERCOLOR=") + HtmlFarbe(grid.festGitterFarbe()) : QString();
+            const QString rahmen =
+                fest ? QStringLiteral(" BORDERCOLOR=") + HtmlFarbe(grid.festGitterFarbe()) : QString();
 
             QString schrift;
             if (const QString name = grid.zellSchrift(r, c); name != gitterSchrift)

@@ -643,8 +643,8 @@ void FlexTabelle::breitenAnpassen(int von, int bis)
                 continue;
             }
             const Zelle& c = m_zellen.at(qsizetype(z) * m_spalten + s);
-            const quint64 schluessel = (quint64(c.fett) | quint64(c.kursiv) << 1) |
-                                       quint64(qRound(c.schriftGroesse * 100)) << 2;
+            const quint64 schluessel =
+                (quint64(c.fett) | quint64(c.kursiv) << 1) | quint64(qRound(c.schriftGroesse * 100)) << 2;
             QFontMetrics*& fm = masse[schluessel];
             if (!fm)
                 fm = new QFontMetrics(zellSchrift(z, s));
@@ -690,7 +690,8 @@ void FlexTabelle::sortieren(int spalte, bool aufsteigend)
             return x.wert < y.wert;
         return sortierung.compare(x.text, y.text) < 0;
     };
-    std::stable_sort(ordnung.begin(), ordnung.end(), [&](int a, int b) { return aufsteigend ? kleiner(a, b) : kleiner(b, a); });
+    std::stable_sort(ordnung.begin(), ordnung.end(),
+                     [&](int a, int b) { return aufsteigend ? kleiner(a, b) : kleiner(b, a); });
 
     beginResetModel();
     QVector<Zelle> zellen = m_zellen;
@@ -778,7 +779,8 @@ void FlexTabelle::geaendert(int z1, int s1, int z2, int s2)
     }
     if (!m_meldungAnstehend) {
         m_meldungAnstehend = true;
-        QMetaObject::invokeMethod(this, [this] { melden(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { melden(); }, Qt::QueuedConnection);
     }
 }
 
@@ -787,7 +789,8 @@ void FlexTabelle::darstellungMelden()
     m_darstellungAnstehend = true;
     if (!m_meldungAnstehend) {
         m_meldungAnstehend = true;
-        QMetaObject::invokeMethod(this, [this] { melden(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { melden(); }, Qt::QueuedConnection);
     }
 }
 
@@ -823,10 +826,7 @@ HtmlTabellenQuelle::Bereich FlexTabelleHtml::verbundenerBereich(int zeile, int s
     return m_t.verbundenerBereich(zeile, spalte);
 }
 QString FlexTabelleHtml::anzeigeText(int zeile, int spalte) const { return m_t.anzeigeText(zeile, spalte); }
-qint64 FlexTabelleHtml::zellHintergrund(int zeile, int spalte) const
-{
-    return m_t.hintergrund(zeile, spalte);
-}
+qint64 FlexTabelleHtml::zellHintergrund(int zeile, int spalte) const { return m_t.hintergrund(zeile, spalte); }
 qint64 FlexTabelleHtml::festHintergrund() const { return m_t.festFarbe(); }
 qint64 FlexTabelleHtml::zellVordergrund(int zeile, int spalte) const { return m_t.vordergrund(zeile, spalte); }
 bool FlexTabelleHtml::zellFett(int zeile, int spalte) const { return m_t.fett(zeile, spalte); }

@@ -66,7 +66,7 @@ public:
     bool spalteVerborgen(int spalte) const;
     void setZeileVerborgen(int zeile, bool verborgen);
     bool zeileVerborgen(int zeile) const;
-    void alleZeigen(); // every row and column visible again
+    void alleZeigen();       // every row and column visible again
     int zeilenHoehe() const; // twips, from the font
     // Alignment and font size of single cells over a range (0: the table's own).
     void setZellAusrichtung(int z1, int s1, int z2, int s2, Ausrichtung a);
@@ -204,6 +204,7 @@ public:
     int spaltenDatentyp(int spalte) const override;
     QString schriftName() const override;
     qint64 festHintergrund() const override;
+
 private:
     const FlexTabelle& m_t;
 };

@@ -39,8 +39,8 @@ QString formatiere(int64_t roh, bool gruppieren)
     const bool negativ = roh < 0 && betrag != 0;
     const QString ganz = QString::number(betrag / 100);
     const QString rest = QStringLiteral("%1").arg(uint(betrag % 100), 2, 10, QLatin1Char('0'));
-    return (negativ ? QStringLiteral("-") : QString()) + (gruppieren ? gruppiert(ganz) : ganz) +
-           QLatin1Char(',') + rest;
+    return (negativ ? QStringLiteral("-") : QString()) + (gruppieren ? gruppiert(ganz) : ganz) + QLatin1Char(',') +
+           rest;
 }
 } // namespace
 
@@ -73,8 +73,7 @@ bool Geld::lesen(const QString& eingabe, Geld* ziel)
     QString t = eingabe.trimmed();
     if (t.endsWith(QChar(0x20AC)))
         t = t.chopped(1).trimmed();
-    static const QRegularExpression muster(
-        QStringLiteral("^(-)?(\\d{1,3}(?:\\.\\d{3})+|\\d+)(?:,(\\d{1,4}))?$"));
+    static const QRegularExpression muster(QStringLiteral("^(-)?(\\d{1,3}(?:\\.\\d{3})+|\\d+)(?:,(\\d{1,4}))?$"));
     const auto m = muster.match(t);
     if (!m.hasMatch())
         return false;
@@ -94,10 +93,7 @@ bool Geld::lesen(const QString& eingabe, Geld* ziel)
     return true;
 }
 
-Geld Geld::mal(double faktor) const
-{
-    return ausRoh(rundeHalbWeg(static_cast<long double>(m_roh) * faktor));
-}
+Geld Geld::mal(double faktor) const { return ausRoh(rundeHalbWeg(static_cast<long double>(m_roh) * faktor)); }
 
 Geld Geld::geteiltDurch(int64_t teiler) const
 {
@@ -118,7 +114,6 @@ QString zahlDeutsch(double wert, int nachkommastellen, bool gruppieren)
         ganz = gruppiert(ganz);
     QString aus = (negativ ? QStringLiteral("-") : QString()) + ganz;
     if (nachkommastellen > 0)
-        aus += QLatin1Char(',') +
-               QStringLiteral("%1").arg(betrag % teiler, nachkommastellen, 10, QLatin1Char('0'));
+        aus += QLatin1Char(',') + QStringLiteral("%1").arg(betrag % teiler, nachkommastellen, 10, QLatin1Char('0'));
     return aus;
 }

@@ -10,10 +10,7 @@
 #include <QSignalBlocker>
 
 namespace {
-QString mitSchraegstrich(const QString& o)
-{
-    return o.endsWith(QLatin1Char('/')) ? o : o + QLatin1Char('/');
-}
+QString mitSchraegstrich(const QString& o) { return o.endsWith(QLatin1Char('/')) ? o : o + QLatin1Char('/'); }
 bool lesbar(const QString& ordner)
 {
     const QFileInfo i(ordner);

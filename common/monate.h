@@ -8,10 +8,10 @@
 namespace Monate {
 inline const QStringList& namen()
 {
-    static const QStringList n = {QStringLiteral("Januar"),   QStringLiteral("Februar"), QStringLiteral("März"),
-                                  QStringLiteral("April"),    QStringLiteral("Mai"),     QStringLiteral("Juni"),
-                                  QStringLiteral("Juli"),     QStringLiteral("August"),  QStringLiteral("September"),
-                                  QStringLiteral("Oktober"),  QStringLiteral("November"), QStringLiteral("Dezember")};
+    static const QStringList n = {QStringLiteral("Januar"),  QStringLiteral("Februar"),  QStringLiteral("März"),
+                                  QStringLiteral("April"),   QStringLiteral("Mai"),      QStringLiteral("Juni"),
+                                  QStringLiteral("Juli"),    QStringLiteral("August"),   QStringLiteral("September"),
+                                  QStringLiteral("Oktober"), QStringLiteral("November"), QStringLiteral("Dezember")};
     return n;
 }
 // "Jan", "Feb", "Mae", ... as in the names of the itemized tables.

@@ -52,13 +52,13 @@ QString entschluesselt(const QByteArray& feld)
 bool istKerneldateisystem(const QString& art)
 {
     static const QSet<QString> arten{
-        QStringLiteral("proc"),       QStringLiteral("sysfs"),      QStringLiteral("cgroup"),
-        QStringLiteral("cgroup2"),    QStringLiteral("devpts"),     QStringLiteral("devtmpfs"),
-        QStringLiteral("mqueue"),     QStringLiteral("debugfs"),    QStringLiteral("tracefs"),
-        QStringLiteral("securityfs"), QStringLiteral("pstore"),     QStringLiteral("bpf"),
-        QStringLiteral("configfs"),   QStringLiteral("fusectl"),    QStringLiteral("hugetlbfs"),
+        QStringLiteral("proc"),       QStringLiteral("sysfs"),       QStringLiteral("cgroup"),
+        QStringLiteral("cgroup2"),    QStringLiteral("devpts"),      QStringLiteral("devtmpfs"),
+        QStringLiteral("mqueue"),     QStringLiteral("debugfs"),     QStringLiteral("tracefs"),
+        QStringLiteral("securityfs"), QStringLiteral("pstore"),      QStringLiteral("bpf"),
+        QStringLiteral("configfs"),   QStringLiteral("fusectl"),     QStringLiteral("hugetlbfs"),
         QStringLiteral("autofs"),     QStringLiteral("binfmt_misc"), QStringLiteral("efivarfs"),
-        QStringLiteral("selinuxfs"),  QStringLiteral("rpc_pipefs"), QStringLiteral("nfsd"),
+        QStringLiteral("selinuxfs"),  QStringLiteral("rpc_pipefs"),  QStringLiteral("nfsd"),
         QStringLiteral("nsfs")};
     return arten.contains(art);
 }
@@ -66,11 +66,11 @@ bool istKerneldateisystem(const QString& art)
 bool istNetzdateisystem(const QString& art)
 {
     static const QSet<QString> arten{
-        QStringLiteral("cifs"),       QStringLiteral("smb3"),       QStringLiteral("smbfs"),
-        QStringLiteral("ncpfs"),      QStringLiteral("afs"),        QStringLiteral("coda"),
-        QStringLiteral("ceph"),       QStringLiteral("glusterfs"),  QStringLiteral("fuse.glusterfs"),
-        QStringLiteral("lustre"),     QStringLiteral("sshfs"),      QStringLiteral("fuse.sshfs"),
-        QStringLiteral("9p"),         QStringLiteral("davfs"),      QStringLiteral("fuse.davfs2"),
+        QStringLiteral("cifs"),        QStringLiteral("smb3"),      QStringLiteral("smbfs"),
+        QStringLiteral("ncpfs"),       QStringLiteral("afs"),       QStringLiteral("coda"),
+        QStringLiteral("ceph"),        QStringLiteral("glusterfs"), QStringLiteral("fuse.glusterfs"),
+        QStringLiteral("lustre"),      QStringLiteral("sshfs"),     QStringLiteral("fuse.sshfs"),
+        QStringLiteral("9p"),          QStringLiteral("davfs"),     QStringLiteral("fuse.davfs2"),
         QStringLiteral("fuse.rclone"), QStringLiteral("fuse.s3fs")};
     // nfs, nfs4 and their relatives; the server's own nfsd is a kernel file system.
     return arten.contains(art) || art.startsWith(QLatin1String("nfs"));
@@ -189,10 +189,7 @@ QList<Plattform::Laufwerk> Plattform::laufwerke()
     return intern::laufwerkeAusMounts(mounts.readAll());
 }
 
-void Plattform::setzeLaufwerksQuelle(std::function<QList<Laufwerk>()> quelle)
-{
-    laufwerksQuelle = std::move(quelle);
-}
+void Plattform::setzeLaufwerksQuelle(std::function<QList<Laufwerk>()> quelle) { laufwerksQuelle = std::move(quelle); }
 
 Plattform::Laufwerk Plattform::laufwerkVon(const QString& pfad, const QList<Laufwerk>& liste)
 {

@@ -19,7 +19,15 @@ void setzeProgrammOrdner(const QString& ordner); // tests; empty restores the re
 QString homeOrdner();
 
 // Kinds of drive, numbered as the suite always numbered them.
-enum LaufwerksTyp { Unbekannt = 0, KeinWurzelverzeichnis = 1, Wechselbar = 2, Fest = 3, Netzwerk = 4, Optisch = 5, Ramdisk = 6 };
+enum LaufwerksTyp {
+    Unbekannt = 0,
+    KeinWurzelverzeichnis = 1,
+    Wechselbar = 2,
+    Fest = 3,
+    Netzwerk = 4,
+    Optisch = 5,
+    Ramdisk = 6
+};
 
 struct Laufwerk {
     QString wurzel; // mount point with a trailing "/"

@@ -77,8 +77,8 @@ bool RecordSet::lade()
     if (m_db && !m_tabelle.isEmpty()) {
         QSqlQuery q(m_db->verbindung());
         q.setForwardOnly(true);
-        const QString sql = QStringLiteral("SELECT rowid AS \"_zeile_\", %1 FROM \"%2\"%3")
-                                .arg(m_spalten, m_tabelle, m_rest);
+        const QString sql =
+            QStringLiteral("SELECT rowid AS \"_zeile_\", %1 FROM \"%2\"%3").arg(m_spalten, m_tabelle, m_rest);
         if (q.prepare(sql)) {
             for (const QVariant& w : m_quellWerte)
                 q.addBindValue(Datenbank::alsSpeicherwert(w));
@@ -222,7 +222,8 @@ bool RecordSet::zeileNeuLesen(qint64 rowid, QVariantList* werte)
     QStringList felder;
     for (const QString& f : m_felder)
         felder << QStringLiteral("\"%1\"").arg(f);
-    if (!q.prepare(QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid = ?").arg(felder.join(QLatin1Char(',')), m_tabelle)))
+    if (!q.prepare(
+            QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid = ?").arg(felder.join(QLatin1Char(',')), m_tabelle)))
         return false;
     q.addBindValue(rowid);
     if (!q.exec() || !q.next())
@@ -254,7 +255,8 @@ bool RecordSet::update()
         QStringList zuweisungen;
         for (const QString& n : namen)
             zuweisungen << n + QStringLiteral(" = ?");
-        q.prepare(QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid = ?").arg(m_tabelle, zuweisungen.join(QStringLiteral(", "))));
+        q.prepare(QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid = ?")
+                      .arg(m_tabelle, zuweisungen.join(QStringLiteral(", "))));
         for (const QVariant& w : werte)
             q.addBindValue(w);
         q.addBindValue(m_rowids.at(m_pos));
@@ -390,7 +392,8 @@ bool RecordSet::schreibeFelder(int zeile, const QList<QPair<QString, QVariant>>&
         gespeichert << Datenbank::alsSpeicherwert(w.second);
     }
     QSqlQuery q(m_db->verbindung());
-    q.prepare(QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid = ?").arg(m_tabelle, zuweisungen.join(QStringLiteral(", "))));
+    q.prepare(
+        QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid = ?").arg(m_tabelle, zuweisungen.join(QStringLiteral(", "))));
     for (const QVariant& v : gespeichert)
         q.addBindValue(v);
     q.addBindValue(m_rowids.at(zeile));

@@ -51,8 +51,9 @@ public:
     // By column index (feldIndex), for loops over many rows.
     QVariant wert(int zeile, int spalte) const
     {
-        return zeile >= 0 && zeile < m_zeilen.size() && spalte >= 0 && spalte < m_felder.size() ? m_zeilen.at(zeile).at(spalte)
-                                                                                                 : QVariant();
+        return zeile >= 0 && zeile < m_zeilen.size() && spalte >= 0 && spalte < m_felder.size()
+                   ? m_zeilen.at(zeile).at(spalte)
+                   : QVariant();
     }
     // Readers that apply the storage rules: NULL text is "", NULL amounts are 0, a flag
     // is any non-zero value, a date is ISO text.

@@ -6,10 +6,9 @@
 
 namespace {
 // The characters 0x80..0x9F of Windows-1252; 0 marks the five unassigned codes.
-const char16_t kCp1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                              0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                              0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                              0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+const char16_t kCp1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                              0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                              0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 QString zahlText(double d)
 {
@@ -79,9 +78,7 @@ QByteArray SatzDatei::satzZeile(const QVariantList& felder)
             zeile += QLatin1Char(',');
         const QVariant& v = felder.at(i);
         switch (v.typeId()) {
-        case QMetaType::Bool:
-            zeile += v.toBool() ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#");
-            break;
+        case QMetaType::Bool: zeile += v.toBool() ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#"); break;
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::LongLong:
@@ -89,13 +86,9 @@ QByteArray SatzDatei::satzZeile(const QVariantList& felder)
         case QMetaType::Short:
         case QMetaType::UShort:
         case QMetaType::Long:
-        case QMetaType::ULong:
-            zeile += QString::number(v.toLongLong());
-            break;
+        case QMetaType::ULong: zeile += QString::number(v.toLongLong()); break;
         case QMetaType::Double:
-        case QMetaType::Float:
-            zeile += zahlText(v.toDouble());
-            break;
+        case QMetaType::Float: zeile += zahlText(v.toDouble()); break;
         default: {
             QString t = v.toString();
             t.replace(QLatin1Char('"'), QStringLiteral("\"\""));

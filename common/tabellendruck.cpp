@@ -220,8 +220,8 @@ int gridMalen(QPrinter& drucker, QPainter& p, const DatenGrid& grid, const Tabel
     const double linie = std::max(1.0, drucker.resolution() / 96.0 * faktor);
 
     QLabel* titelFeld = grid.findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-    const QString titel = titelFeld && titelFeld->isVisibleTo(const_cast<DatenGrid*>(&grid)) ? titelFeld->text()
-                                                                                               : QString();
+    const QString titel =
+        titelFeld && titelFeld->isVisibleTo(const_cast<DatenGrid*>(&grid)) ? titelFeld->text() : QString();
     QFont seitenSchrift = grid.schrift();
     const double seitenZeile = QFontMetricsF(seitenSchrift, &drucker).height() * 1.5;
     const double oben = e.kopfzeile.isEmpty() ? 0.0 : seitenZeile;
@@ -236,8 +236,8 @@ int gridMalen(QPrinter& drucker, QPainter& p, const DatenGrid& grid, const Tabel
     QVector<SeitenInhalt> seiten;
     int naechste = 0;
     do {
-        SeitenInhalt s{seiten.isEmpty() || e.titelWiederholen, seiten.isEmpty() || e.spaltenKoepfeWiederholen,
-                       false, naechste, naechste};
+        SeitenInhalt s{seiten.isEmpty() || e.titelWiederholen, seiten.isEmpty() || e.spaltenKoepfeWiederholen, false,
+                       naechste, naechste};
         double y = oben + (s.titel && !titel.isEmpty() ? zeilenHoehe : 0.0) + (s.koepfe ? zeilenHoehe : 0.0);
         const double fussPlatz = hatFuss && e.fusszeilenWiederholen ? zeilenHoehe : 0.0;
         bool eine = false;
@@ -296,7 +296,8 @@ int gridMalen(QPrinter& drucker, QPainter& p, const DatenGrid& grid, const Tabel
         p.setFont(seitenSchrift);
         p.setPen(Qt::black);
         if (!e.kopfzeile.isEmpty())
-            p.drawText(QRectF(0, 0, breite, oben), Qt::AlignCenter | Qt::TextSingleLine, seitenText(e.kopfzeile, n + 1));
+            p.drawText(QRectF(0, 0, breite, oben), Qt::AlignCenter | Qt::TextSingleLine,
+                       seitenText(e.kopfzeile, n + 1));
         if (!e.fusszeile.isEmpty())
             p.drawText(QRectF(0, hoehe - unten, breite, unten), Qt::AlignCenter | Qt::TextSingleLine,
                        seitenText(e.fusszeile, n + 1));
@@ -315,8 +316,8 @@ int gridMalen(QPrinter& drucker, QPainter& p, const DatenGrid& grid, const Tabel
             const int r = zeilen.at(i);
             for (int c : spalten) {
                 QColor grund = wechselnd ? grid.zeilenFarbe(r % 2 == 1) : grid.zeilenFarbe(false);
-                const QVariant eigen = grid.ansicht()->model()->data(grid.ansicht()->model()->index(r, c),
-                                                                     Qt::BackgroundRole);
+                const QVariant eigen =
+                    grid.ansicht()->model()->data(grid.ansicht()->model()->index(r, c), Qt::BackgroundRole);
                 if (eigen.canConvert<QColor>() && eigen.value<QColor>().isValid())
                     grund = eigen.value<QColor>();
                 zelle(QRectF(x.at(c), y, b.at(c), zeilenHoehe), quelle.anzeigeText(r + 1, c), grund, Qt::black,
@@ -326,8 +327,8 @@ int gridMalen(QPrinter& drucker, QPainter& p, const DatenGrid& grid, const Tabel
         }
         if (s.fuss) {
             for (int c : spalten)
-                zelle(QRectF(x.at(c), y, b.at(c), zeilenHoehe), grid.fussText(grid.spaltenFeld(c)), kopfGrund,
-                      kopfText, ausrichtung(c), grid.fussSchrift().bold() ? fett : schrift);
+                zelle(QRectF(x.at(c), y, b.at(c), zeilenHoehe), grid.fussText(grid.spaltenFeld(c)), kopfGrund, kopfText,
+                      ausrichtung(c), grid.fussSchrift().bold() ? fett : schrift);
         }
     }
     return gesamt;

@@ -17,7 +17,7 @@ class QWidget;
 namespace TabellenDruck {
 
 struct Einstellungen {
-    QString titel;          // document name and heading above the table
+    QString titel; // document name and heading above the table
     bool querformat = false;
     int randLinksRechts = 640; // twips
     int randObenUnten = 640;   // twips
@@ -30,15 +30,15 @@ struct Einstellungen {
 bool drucken(QWidget* eltern, const FlexTabelle& tabelle, const Einstellungen& e);
 
 struct VorschauEinstellungen {
-    QString kopfzeile;       // page header, empty: none
-    QString fusszeile;       // page footer; "\p" and "\P" become page and page count
+    QString kopfzeile; // page header, empty: none
+    QString fusszeile; // page footer; "\p" and "\P" become page and page count
     bool maximiert = false;
     int zoomProzent = 100;
     bool spaltenKoepfeWiederholen = false;
     bool fusszeilenWiederholen = false;
     bool titelWiederholen = false;
-    bool nurGewaehlte = false;   // only the rows in zeilen
-    QList<int> zeilen;           // row numbers of the grid when nurGewaehlte
+    bool nurGewaehlte = false; // only the rows in zeilen
+    QList<int> zeilen;         // row numbers of the grid when nurGewaehlte
 };
 
 // Shows the print preview of the grid's rows (what the grid shows: visible columns in

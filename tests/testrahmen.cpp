@@ -29,7 +29,8 @@ QString Testrahmen::neuerOrdner()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Testlauf"));
     if (argc >= 3 && std::strcmp(argv[1], "--helfer") == 0) {

@@ -30,8 +30,8 @@ struct HelferAnmeldung {
 
 // The data a test prepares must be written: a failed write stops the run at its place,
 // since the test would otherwise check something other than it means.
-#define GELINGT(ausdruck)                                                                              \
-    do {                                                                                               \
-        if (!(ausdruck))                                                                               \
-            qFatal("Vorbereitung fehlgeschlagen: %s (%s:%d)", #ausdruck, __FILE__, __LINE__);          \
+#define GELINGT(ausdruck)                                                                                              \
+    do {                                                                                                               \
+        if (!(ausdruck))                                                                                               \
+            qFatal("Vorbereitung fehlgeschlagen: %s (%s:%d)", #ausdruck, __FILE__, __LINE__);                          \
     } while (0)

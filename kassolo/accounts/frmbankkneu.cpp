@@ -112,7 +112,8 @@ void frmBankkNeu::aufbauen()
         return l;
     };
     QLabel* nameLabel = feld(txtKtoName, "txtKtoName", QStringLiteral(" &Konto - Name :"), 30);
-    const QString nameTipp = QStringLiteral("Ein beliebiger Name unter dem Das Konto gespeichert wird (max 24 Zeichen)");
+    const QString nameTipp =
+        QStringLiteral("Ein beliebiger Name unter dem Das Konto gespeichert wird (max 24 Zeichen)");
     txtKtoName->setToolTip(nameTipp);
     nameLabel->setToolTip(nameTipp);
     feld(txtBank, "txtBank", QStringLiteral(" Name der &Bank :"), 30);
@@ -222,7 +223,8 @@ void frmBankkNeu::cmdDelete_Click()
         cmdOK->setStyleSheet(QString());
         return;
     }
-    if (Dialoge::meldung(this, QStringLiteral("Das Konto  ") + lblFileName->text() + QStringLiteral("  wird gelöscht !!!"),
+    if (Dialoge::meldung(this,
+                         QStringLiteral("Das Konto  ") + lblFileName->text() + QStringLiteral("  wird gelöscht !!!"),
                          Dialoge::Knoepfe::OKAbbrechen, Dialoge::Symbol::Kritisch, QStringLiteral(" Achtung !!!"),
                          Dialoge::Antwort::Abbrechen) != Dialoge::Antwort::OK)
         return;
@@ -261,7 +263,8 @@ void frmBankkNeu::Command1_Click()
     }
     Konten::Stammdaten s;
     if (!stammdaten(&s)) {
-        Dialoge::meldung(this, QStringLiteral("Der Konto-Stand \"%1\" ist kein gültiger Betrag.").arg(txtKtoStand->text()),
+        Dialoge::meldung(this,
+                         QStringLiteral("Der Konto-Stand \"%1\" ist kein gültiger Betrag.").arg(txtKtoStand->text()),
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Achtung !!!"));
         txtKtoStand->setFocus();
         return;

@@ -54,8 +54,9 @@ void frmCSV::aufbauen()
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(tw(120, 0, 5535, 8895));
-    const QStringList namen = {QStringLiteral("Nr"),        QStringLiteral("Datum"),    QStringLiteral("Verwendungszweck"),
-                               QStringLiteral("Einnahmen"), QStringLiteral("Ausgaben"), QStringLiteral("Anmerkung")};
+    const QStringList namen = {
+        QStringLiteral("Nr"),        QStringLiteral("Datum"),    QStringLiteral("Verwendungszweck"),
+        QStringLiteral("Einnahmen"), QStringLiteral("Ausgaben"), QStringLiteral("Anmerkung")};
     for (int k = 0; k < kSlots; ++k) {
         auto* l = new QLabel(namen.at(k), Frame1);
         l->setObjectName(QStringLiteral("lblMdb_%1").arg(k));
@@ -82,16 +83,18 @@ void frmCSV::aufbauen()
     lblMdb[SlotBetrag]->setGeometry(tw(120, 180 + 360 * 3, 2355, 675));
     lblMdb[SlotBetrag]->setWordWrap(true);
     lblMdb[SlotAusgaben]->hide();
-    Combo2[SlotBetrag]->setToolTip(QStringLiteral("Negative Beträge werden den Ausgaben zugeordnet, positive den Einnahmen"));
+    Combo2[SlotBetrag]->setToolTip(
+        QStringLiteral("Negative Beträge werden den Ausgaben zugeordnet, positive den Einnahmen"));
     Combo2[SlotBetrag]->setAccessibleName(QStringLiteral("Betrag"));
 
-    Label2 = new QLabel(QStringLiteral("Auf der linken Seite finden Sie die Felder / Spaltennamen der Kontenverwaltung.\r\n"
-                                       " Die Drop-Down Listenfelder (rechts daneben) enhalten die Spaltennamen der "
-                                       "importierten CSV-Datei.\r\n"
-                                       "Ordnen Sie durch Auswahl mit der Maus jeweils die Felder / Spalten zu, die "
-                                       "importiert werden sollen.\r\n"
-                                       "Felder / Spalten zu denen Sie keine entsprechenden Daten haben lassen Sie leer."),
-                        this);
+    Label2 =
+        new QLabel(QStringLiteral("Auf der linken Seite finden Sie die Felder / Spaltennamen der Kontenverwaltung.\r\n"
+                                  " Die Drop-Down Listenfelder (rechts daneben) enhalten die Spaltennamen der "
+                                  "importierten CSV-Datei.\r\n"
+                                  "Ordnen Sie durch Auswahl mit der Maus jeweils die Felder / Spalten zu, die "
+                                  "importiert werden sollen.\r\n"
+                                  "Felder / Spalten zu denen Sie keine entsprechenden Daten haben lassen Sie leer."),
+                   this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(tw(5820, 120, 7035, 1455));
     Label2->setWordWrap(true);
@@ -136,13 +139,14 @@ void frmCSV::showEvent(QShowEvent* e)
         return;
     m_aktiviert = true;
     if (m_kopf < 0 && m_zeilen.isEmpty()) // asks for the file once the window is on screen
-        QMetaObject::invokeMethod(this, [this] { dateiWaehlen(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { dateiWaehlen(); }, Qt::QueuedConnection);
 }
 
 bool frmCSV::dateiWaehlen()
 {
-    const QString pfad = ComDialog::ShowOpen(this, QStringLiteral("*.csv(CSV)|*.csv"), QStringLiteral("CSV-Datei öffnen"),
-                                             Plattform::homeOrdner());
+    const QString pfad = ComDialog::ShowOpen(this, QStringLiteral("*.csv(CSV)|*.csv"),
+                                             QStringLiteral("CSV-Datei öffnen"), Plattform::homeOrdner());
     if (pfad.isEmpty())
         return false;
     return laden(pfad);
@@ -206,11 +210,11 @@ void frmCSV::Combo2_Click(int slot)
     QDate d;
     Geld g;
     if (slot == SlotDatum && !Konten::csvDatumLesen(zelle, &d))
-        Dialoge::meldung(this, QStringLiteral("Der ausgewählte Wert muß ein gültiges Datum sein! "), Dialoge::Knoepfe::OK,
-                         Dialoge::Symbol::Kritisch, QStringLiteral("Fehler, Format Datum"));
+        Dialoge::meldung(this, QStringLiteral("Der ausgewählte Wert muß ein gültiges Datum sein! "),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, QStringLiteral("Fehler, Format Datum"));
     else if (slot == SlotBetrag && !Konten::csvBetragLesen(zelle, &g))
-        Dialoge::meldung(this, QStringLiteral("Der ausgewählte Wert muß eine gültige Zahl sein! "), Dialoge::Knoepfe::OK,
-                         Dialoge::Symbol::Kritisch, QStringLiteral("Fehler, Format Währung"));
+        Dialoge::meldung(this, QStringLiteral("Der ausgewählte Wert muß eine gültige Zahl sein! "),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, QStringLiteral("Fehler, Format Währung"));
 }
 
 void frmCSV::Command1_Click()
@@ -222,8 +226,8 @@ void frmCSV::Command1_Click()
     z.anmerkung = spalteVon(SlotAnmerkung);
     m_ergebnis = Konten::csvImportieren(*m_konto, m_zeilen, m_kopf, z);
     if (!m_ergebnis.ok) {
-        Dialoge::meldung(this, QStringLiteral("Es wurde nichts importiert.\r\n") + m_ergebnis.fehler, Dialoge::Knoepfe::OK,
-                         Dialoge::Symbol::Ausruf, QStringLiteral("CSV-Import"));
+        Dialoge::meldung(this, QStringLiteral("Es wurde nichts importiert.\r\n") + m_ergebnis.fehler,
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("CSV-Import"));
         return;
     }
     if (!Data2->requery())

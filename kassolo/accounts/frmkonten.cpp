@@ -70,8 +70,14 @@ class KontoDelegat : public QStyledItemDelegate
 public:
     KontoDelegat(QAbstractItemDelegate* innen, frmKonten* f) : QStyledItemDelegate(f), m_innen(innen), m_f(f) {}
 
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override { m_innen->paint(p, o, i); }
-    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override { return m_innen->sizeHint(o, i); }
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        m_innen->paint(p, o, i);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        return m_innen->sizeHint(o, i);
+    }
     bool editorEvent(QEvent* e, QAbstractItemModel* m, const QStyleOptionViewItem& o, const QModelIndex& i) override
     {
         return m_innen->editorEvent(e, m, o, i);
@@ -218,11 +224,12 @@ void frmKonten::binden(const QString& pfad)
         return;
     }
     if (m_nurLesen)
-        Dialoge::meldung(this,
-                         QStringLiteral("Die Datei %1 ist schreibgeschützt und kann nicht beschreibbar gemacht werden.\r\n"
-                                        "Sie wird nur zum Lesen geöffnet.")
-                             .arg(pfad),
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+        Dialoge::meldung(
+            this,
+            QStringLiteral("Die Datei %1 ist schreibgeschützt und kann nicht beschreibbar gemacht werden.\r\n"
+                           "Sie wird nur zum Lesen geöffnet.")
+                .arg(pfad),
+            Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
     adoBuchungen->setDatenbank(m_konto);
     adoStammDaten->setDatenbank(m_konto);
     if (!adoBuchungen->setRecordSource(buchungenQuelle()))
@@ -250,12 +257,14 @@ void frmKonten::aufbauen()
     stammFeld(txtInhaber, "txtInhaber", QStringLiteral(" Konto &Inhaber"), 2);
     stammFeld(txtBLZ, "txtBLZ", QStringLiteral(" Ban&kleitzahl :"), 3);
     txtBLZ->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtBLZ));
-    connect(txtBank, &QLineEdit::editingFinished, this, [this] { stammFeldSpeichern(QStringLiteral("Bank"), txtBank->text()); });
+    connect(txtBank, &QLineEdit::editingFinished, this,
+            [this] { stammFeldSpeichern(QStringLiteral("Bank"), txtBank->text()); });
     connect(txtKontNR, &QLineEdit::editingFinished, this,
             [this] { stammFeldSpeichern(QStringLiteral("KontNR"), txtKontNR->text()); });
     connect(txtInhaber, &QLineEdit::editingFinished, this,
             [this] { stammFeldSpeichern(QStringLiteral("Inhaber"), txtInhaber->text()); });
-    connect(txtBLZ, &QLineEdit::editingFinished, this, [this] { stammFeldSpeichern(QStringLiteral("BLZ"), txtBLZ->text()); });
+    connect(txtBLZ, &QLineEdit::editingFinished, this,
+            [this] { stammFeldSpeichern(QStringLiteral("BLZ"), txtBLZ->text()); });
     auto* nameLabel = new QLabel(QStringLiteral(" Konto - Name"), this);
     nameLabel->setGeometry(tw(120, 120 + 4 * 390, 1620, 315));
     txtKtoName = new QLabel(this);
@@ -372,8 +381,8 @@ void frmKonten::aufbauen()
     Combo2->setToolTip(QStringLiteral("Filter Verwendungszweck"));
     Combo2->setAccessibleName(kFilterVerwendung);
     connect(Combo2, qOverload<int>(&QComboBox::activated), this, &frmKonten::Combo2_Click);
-    knopf(Command2, "Command2", QStringLiteral("Lesen"), QStringLiteral("Filter Verwendung neu einlesen (aktualisieren)"),
-          tw(rechts, 3260, 1050, 360));
+    knopf(Command2, "Command2", QStringLiteral("Lesen"),
+          QStringLiteral("Filter Verwendung neu einlesen (aktualisieren)"), tw(rechts, 3260, 1050, 360));
     connect(Command2, &QPushButton::clicked, this, &frmKonten::VerwendungListeFuellen);
     knopf(cmdClearFilter, "cmdClearFilter", QStringLiteral("Reset"),
           QStringLiteral("Filter Verwendung Reset (alle Konten anzeigen)"), tw(rechts + 1110, 3260, 1050, 360));
@@ -389,7 +398,8 @@ void frmKonten::aufbauen()
     knopf(cmdPrintAuswahl, "cmdPrintAuswahl", QStringLiteral("Drucken Auswahl"),
           QStringLiteral("wählen Sie vorher die Zeilen die gedruckt werden soll aus."), tw(rechts, 5200, breite, 400));
     knopf(cmdExport, "cmdExport", QStringLiteral("&Exportieren Tabelle"),
-          QStringLiteral("Tabelle exportieren zu Html zur Verwendung in Excel, Word usw."), tw(rechts, 5650, breite, 400));
+          QStringLiteral("Tabelle exportieren zu Html zur Verwendung in Excel, Word usw."),
+          tw(rechts, 5650, breite, 400));
     knopf(Command3, "Command3", QStringLiteral("&CSV-Datei importieren"), QString(), tw(rechts, 6170, breite, 400));
     connect(cmdDelete, &QPushButton::clicked, this, &frmKonten::cmdDelete_Click);
     connect(cmdRechnen, &QPushButton::clicked, this, &frmKonten::KontoStandBerechnen);
@@ -404,7 +414,8 @@ void frmKonten::aufbauen()
     connect(cmdSchliessen, &QAbstractButton::clicked, this, &frmKonten::cmdSchliessen_Click);
 
     knopf(cmdNeueZeile, "cmdNeueZeile", QStringLiteral("&Neue Zeile einfügen"),
-          QStringLiteral("Mit der Sondertaste  \"F8\" wird eine \"Neue Zeile\" hinzugefügt."), tw(120, 7320, 9420, 480));
+          QStringLiteral("Mit der Sondertaste  \"F8\" wird eine \"Neue Zeile\" hinzugefügt."),
+          tw(120, 7320, 9420, 480));
     cmdNeueZeile->setStyleSheet(kHellgruen);
     cmdNeueZeile->setFont(fett);
     connect(cmdNeueZeile, &QPushButton::clicked, this, &frmKonten::cmdNeueZeile_Click);
@@ -519,8 +530,9 @@ void frmKonten::stammFeldSpeichern(const QString& feld, const QString& text)
     if (!m_konto || m_nurLesen || adoStammDaten->recordCount() == 0 || adoStammDaten->text(feld) == text)
         return;
     if (!adoStammDaten->schreibeFeld(0, feld, text))
-        Dialoge::meldung(this, QStringLiteral("Die Kontodaten konnten nicht gespeichert werden:\r\n") +
-                                   adoStammDaten->letzterFehler(),
+        Dialoge::meldung(this,
+                         QStringLiteral("Die Kontodaten konnten nicht gespeichert werden:\r\n") +
+                             adoStammDaten->letzterFehler(),
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
     gridTitel();
 }
@@ -535,9 +547,9 @@ void frmKonten::stammSpeichern()
         bool ok = false;
         const Geld gesamt = kontoStand(*m_konto, &ok);
         if (ok && !kontoStandSpeichern(*m_konto, gesamt))
-            Dialoge::meldung(this, QStringLiteral("Der Kontostand konnte nicht gespeichert werden:\r\n") +
-                                       m_konto->letzterFehler(),
-                             Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+            Dialoge::meldung(
+                this, QStringLiteral("Der Kontostand konnte nicht gespeichert werden:\r\n") + m_konto->letzterFehler(),
+                Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
     }
 }
 
@@ -672,8 +684,9 @@ void frmKonten::cmdNeueZeile_Click()
         return;
     grdKo->commitEdit();
     if (!neueBuchung(*adoBuchungen, QDate::currentDate(), naechsteNr(*m_konto))) {
-        Dialoge::meldung(this, QStringLiteral("Die Buchung konnte nicht angelegt werden:\r\n") + adoBuchungen->letzterFehler(),
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+        Dialoge::meldung(
+            this, QStringLiteral("Die Buchung konnte nicht angelegt werden:\r\n") + adoBuchungen->letzterFehler(),
+            Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
         return;
     }
     grdKo->setAktuelleZelle(adoBuchungen->recordCount() - 1, SpDatum);
@@ -702,7 +715,8 @@ void frmKonten::BuchungenNummerieren()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     buchungenNummerieren(*m_konto);
     if (!adoBuchungen->requery())
-        Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"), adoBuchungen->letzterFehler()); // the numbers shown come from the file again
+        Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"),
+                              adoBuchungen->letzterFehler()); // the numbers shown come from the file again
     zumLetzten();
     QApplication::restoreOverrideCursor();
 }
@@ -940,7 +954,8 @@ void frmKonten::Command3_Click()
         csv.exec();
     }
     if (!adoBuchungen->requery())
-        Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"), adoBuchungen->letzterFehler()); // the filter in force stays
+        Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"),
+                              adoBuchungen->letzterFehler()); // the filter in force stays
     VerwendungListeFuellen();
     KontoStandBerechnen();
 }

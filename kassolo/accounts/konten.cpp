@@ -39,7 +39,7 @@ QStringList pflichtTabellen() { return {QStringLiteral("StammDaten"), QStringLit
 
 QStringList spaltenFelder()
 {
-    return {QStringLiteral("Nr"),        QStringLiteral("Datum"),   QStringLiteral("Verwendungszweck"),
+    return {QStringLiteral("Nr"),        QStringLiteral("Datum"),    QStringLiteral("Verwendungszweck"),
             QStringLiteral("Einnahmen"), QStringLiteral("Ausgaben"), QStringLiteral("Saldo"),
             QStringLiteral("Erledigt"),  QStringLiteral("Anmerkung")};
 }
@@ -67,7 +67,10 @@ QString nameFehler(const QString& name)
     return QString();
 }
 
-bool istKontoDatei(const QString& dateiName) { return dateiName.startsWith(QStringLiteral("Konto"), Qt::CaseSensitive); }
+bool istKontoDatei(const QString& dateiName)
+{
+    return dateiName.startsWith(QStringLiteral("Konto"), Qt::CaseSensitive);
+}
 
 QStringList kontoDateien(const QString& ordner)
 {
@@ -92,20 +95,14 @@ int anlegen(const QString& vorlage, const QString& ziel)
     if (!QFileInfo(QFileInfo(ziel).absolutePath()).isDir())
         return 76;
     switch (Dateikopie::kopieren(vorlage, ziel, Dateikopie::Modus::NichtUeberschreiben)) {
-    case 0:
-        return 0;
-    case EEXIST:
-        return 32001;
+    case 0: return 0;
+    case EEXIST: return 32001;
     case ENOENT:
-    case ENOTDIR:
-        return 76;
+    case ENOTDIR: return 76;
     case ENOSPC:
-    case EDQUOT:
-        return 61;
-    case EIO:
-        return 57;
-    default:
-        return 75;
+    case EDQUOT: return 61;
+    case EIO: return 57;
+    default: return 75;
     }
 }
 
@@ -113,23 +110,12 @@ QString kopierFehlerText(const QString& ziel, int nummer)
 {
     QString grund;
     switch (nummer) {
-    case 71:
-        grund = QStringLiteral(" Das Laufwerk ist nicht bereit!");
-        break;
-    case 57:
-        grund = QStringLiteral(" Interner Laufwerksfehler!");
-        break;
-    case 61:
-        grund = QStringLiteral(" Es ist kein freier Speicherplatz auf dem Ziellaufwerk verfügbar!");
-        break;
-    case 76:
-        grund = QStringLiteral(" Das Zielverzeichnis existiert nicht!");
-        break;
-    case 32001:
-        grund = QStringLiteral("Die Datei  ") + ziel + QStringLiteral("  existiert bereits!");
-        break;
-    default:
-        break;
+    case 71: grund = QStringLiteral(" Das Laufwerk ist nicht bereit!"); break;
+    case 57: grund = QStringLiteral(" Interner Laufwerksfehler!"); break;
+    case 61: grund = QStringLiteral(" Es ist kein freier Speicherplatz auf dem Ziellaufwerk verfügbar!"); break;
+    case 76: grund = QStringLiteral(" Das Zielverzeichnis existiert nicht!"); break;
+    case 32001: grund = QStringLiteral("Die Datei  ") + ziel + QStringLiteral("  existiert bereits!"); break;
+    default: break;
     }
     return QStringLiteral("Die Datei ") + ziel + QStringLiteral(" konnte nicht erfolgreich ") +
            QStringLiteral("kopiert werden! ") + grund;
@@ -166,20 +152,23 @@ bool ersteOeffnung(Datenbank& db, const Stammdaten& s, const QDate& heute, QStri
     };
     Datenbank::Transaktion t(db);
     int betroffen = 0;
-    if (!db.ausfuehren(QStringLiteral("UPDATE StammDaten SET Bank = ?, BLZ = ?, Inhaber = ?, KontNR = ?, KontoName = ?, "
-                                      "KontoStand = ? WHERE rowid = ") +
-                           kErsteStamm,
-                       {s.bank, s.blz, s.inhaber, s.kontNr, s.kontoName, QVariant::fromValue(s.stand)}, &betroffen))
+    if (!db.ausfuehren(
+            QStringLiteral("UPDATE StammDaten SET Bank = ?, BLZ = ?, Inhaber = ?, KontNR = ?, KontoName = ?, "
+                           "KontoStand = ? WHERE rowid = ") +
+                kErsteStamm,
+            {s.bank, s.blz, s.inhaber, s.kontNr, s.kontoName, QVariant::fromValue(s.stand)}, &betroffen))
         return scheitern(db.letzterFehler());
-    if (betroffen != 1 && !db.ausfuehren(QStringLiteral("INSERT INTO StammDaten (Bank, BLZ, Inhaber, KontNR, KontoName, "
-                                                        "KontoStand) VALUES (?, ?, ?, ?, ?, ?)"),
-                                         {s.bank, s.blz, s.inhaber, s.kontNr, s.kontoName, QVariant::fromValue(s.stand)}))
+    if (betroffen != 1 &&
+        !db.ausfuehren(QStringLiteral("INSERT INTO StammDaten (Bank, BLZ, Inhaber, KontNR, KontoName, "
+                                      "KontoStand) VALUES (?, ?, ?, ?, ?, ?)"),
+                       {s.bank, s.blz, s.inhaber, s.kontNr, s.kontoName, QVariant::fromValue(s.stand)}))
         return scheitern(db.letzterFehler());
     const Geld ein = s.stand > Geld() ? s.stand : Geld();
     const Geld aus = s.stand < Geld() ? -s.stand : Geld();
     if (!db.ausfuehren(QStringLiteral("UPDATE Buchungen SET Nr = 1, Datum = ?, Verwendungszweck = ?, Einnahmen = ?, "
                                       "Ausgaben = ? WHERE rowid = (SELECT min(rowid) FROM Buchungen)"),
-                       {datumSpeichern(heute), kUebernahme, QVariant::fromValue(ein), QVariant::fromValue(aus)}, &betroffen))
+                       {datumSpeichern(heute), kUebernahme, QVariant::fromValue(ein), QVariant::fromValue(aus)},
+                       &betroffen))
         return scheitern(db.letzterFehler());
     // A template without its empty booking still gets the opening booking: the opening
     // balance must not be lost.
@@ -199,8 +188,9 @@ Geld kontoStand(Datenbank& db, bool* ok)
 {
     QSqlQuery q(db.verbindung());
     const bool gelesen =
-        q.exec(QStringLiteral("SELECT coalesce(sum(cast(round(coalesce(Einnahmen, 0) * 10000) AS INTEGER)), 0) - "
-                              "coalesce(sum(cast(round(coalesce(Ausgaben, 0) * 10000) AS INTEGER)), 0) FROM Buchungen")) &&
+        q.exec(
+            QStringLiteral("SELECT coalesce(sum(cast(round(coalesce(Einnahmen, 0) * 10000) AS INTEGER)), 0) - "
+                           "coalesce(sum(cast(round(coalesce(Ausgaben, 0) * 10000) AS INTEGER)), 0) FROM Buchungen")) &&
         q.next();
     if (ok)
         *ok = gelesen;
@@ -221,14 +211,18 @@ Geld laufenderSaldo(const RecordSet& rs, int bisZeile)
 
 bool kontoStandSpeichern(Datenbank& db, Geld stand)
 {
-    return db.ausfuehren(QStringLiteral("UPDATE StammDaten SET KontoStand = ? WHERE rowid = ") + kErsteStamm, {QVariant::fromValue(stand)});
+    return db.ausfuehren(QStringLiteral("UPDATE StammDaten SET KontoStand = ? WHERE rowid = ") + kErsteStamm,
+                         {QVariant::fromValue(stand)});
 }
 
 QString standText(Geld stand) { return stand.text(); }
 
 bool saldoSchreiben(const QString& saldoPfad, Geld stand)
 {
-    QString text = Geld::ausRoh((stand.roh() / 100 + (stand.roh() % 100 >= 50 ? 1 : stand.roh() % 100 <= -50 ? -1 : 0)) * 100)
+    QString text = Geld::ausRoh((stand.roh() / 100 + (stand.roh() % 100 >= 50    ? 1
+                                                      : stand.roh() % 100 <= -50 ? -1
+                                                                                 : 0)) *
+                                100)
                        .textOhneGruppen();
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     return SatzDatei::schreiben(saldoPfad, {{text}});
@@ -283,7 +277,8 @@ bool buchungLoeschen(RecordSet& rs)
     bool ok = false;
     if (rs.recordCount() == 1) {
         ok = rs.edit() && rs.setValue(QStringLiteral("Verwendungszweck"), QString(QLatin1String(""))) &&
-             rs.setValue(QStringLiteral("Einnahmen"), 0.0) && rs.setValue(QStringLiteral("Ausgaben"), 0.0) && rs.update();
+             rs.setValue(QStringLiteral("Einnahmen"), 0.0) && rs.setValue(QStringLiteral("Ausgaben"), 0.0) &&
+             rs.update();
         if (!ok)
             rs.cancelUpdate();
     } else {
@@ -332,7 +327,8 @@ QStringList datumsListe(int monat, int jahr)
         if (d > n)
             liste << QString();
         else
-            liste << (d < 10 ? QStringLiteral("0") : QString()) + QStringLiteral("%1.%2.%3").arg(d).arg(monat).arg(jahr);
+            liste << (d < 10 ? QStringLiteral("0") : QString()) +
+                         QStringLiteral("%1.%2.%3").arg(d).arg(monat).arg(jahr);
     }
     return liste;
 }
@@ -392,21 +388,23 @@ QString betragEditText(const QVariant& wert, int landCode)
 
 QString datumMeldung()
 {
-    return QStringLiteral("Eingabe ungültiges Datum! \r\ngeben Sie ein gültiges Datum ein, oder wählen Sie ein Datum aus "
-                          "der Liste");
+    return QStringLiteral(
+        "Eingabe ungültiges Datum! \r\ngeben Sie ein gültiges Datum ein, oder wählen Sie ein Datum aus "
+        "der Liste");
 }
 
 QString zahlenMeldung()
 {
-    return QStringLiteral("Eingabe falsches Zahlenformat!\rBenutzen Sie bei der Zahleneingabe die Einstellungen, \rdie in "
-                          "der Systemsteuerung unter Währung und Zahlenformat angegenben sind.\rAchten Sie auf das "
-                          "richtige Dezimaltrennzeichen und das Symbol für Zifferngruppierung");
+    return QStringLiteral(
+        "Eingabe falsches Zahlenformat!\rBenutzen Sie bei der Zahleneingabe die Einstellungen, \rdie in "
+        "der Systemsteuerung unter Währung und Zahlenformat angegenben sind.\rAchten Sie auf das "
+        "richtige Dezimaltrennzeichen und das Symbol für Zifferngruppierung");
 }
 
 QString druckFusszeile(const QDate& heute, const QString& standText)
 {
-    return QStringLiteral("Ausdruck vom  ") + heute.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("   Saldo  ") +
-           standText;
+    return QStringLiteral("Ausdruck vom  ") + heute.toString(QStringLiteral("dd.MM.yyyy")) +
+           QStringLiteral("   Saldo  ") + standText;
 }
 
 QString auswahlFusszeile(Geld einnahmen, Geld ausgaben)
@@ -448,7 +446,8 @@ bool zweckFilter(RecordSet& rs, const QString& text)
             treffer << QString::number(q.value(0).toLongLong());
     q.finish();
     // The keys are the file's own row numbers, never text from outside.
-    const QString bedingung = treffer.isEmpty() ? QStringLiteral("0") : QStringLiteral("rowid IN (%1)").arg(treffer.join(QLatin1Char(',')));
+    const QString bedingung =
+        treffer.isEmpty() ? QStringLiteral("0") : QStringLiteral("rowid IN (%1)").arg(treffer.join(QLatin1Char(',')));
     return rs.setRecordSource(QStringLiteral("select * from Buchungen WHERE %1 Order by Datum").arg(bedingung));
 }
 
@@ -549,7 +548,9 @@ CsvErgebnis csvImportieren(Datenbank& db, const QList<QStringList>& zeilen, int 
         e.fehler = q.lastError().text();
         return e;
     }
-    auto feld = [](const QStringList& zeile, int spalte) { return spalte >= 0 ? zeile.value(spalte).trimmed() : QString(); };
+    auto feld = [](const QStringList& zeile, int spalte) {
+        return spalte >= 0 ? zeile.value(spalte).trimmed() : QString();
+    };
     int importiert = 0;
     int fehlerhaft = 0;
     for (int i = kopf + 1; i < zeilen.size(); ++i) {

@@ -134,8 +134,8 @@ bool betragLesen(const QString& text, int landCode, Geld* wert);
 QString betragEditText(const QVariant& wert, int landCode);
 
 // The two messages of the grid.
-QString datumMeldung();   // "Eingabe ungültiges Datum! ..."
-QString zahlenMeldung();  // "Eingabe falsches Zahlenformat! ..."
+QString datumMeldung();  // "Eingabe ungültiges Datum! ..."
+QString zahlenMeldung(); // "Eingabe falsches Zahlenformat! ..."
 
 // The page footers of the table print ("Ausdruck vom  15.03.2021   Saldo  1.234,56") and
 // of the print of the selected rows with their sums.
@@ -170,7 +170,7 @@ struct CsvZuordnung {
     int anmerkung = -1;
 };
 struct CsvErgebnis {
-    bool ok = false;    // false: nothing was imported (fehler says why)
+    bool ok = false; // false: nothing was imported (fehler says why)
     int importiert = 0;
     int fehlerhaft = 0; // lines skipped for a bad date or amount
     QString fehler;

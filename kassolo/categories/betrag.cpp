@@ -5,10 +5,8 @@
 
 void BetragDialogeAnmelden()
 {
-    frmMain::fensterAnmelden(QStringLiteral("frmBearbeitenEin"),
-                             [] { frmBearbeiten::oeffnen(Jahresbuch::Art::Ein); });
-    frmMain::fensterAnmelden(QStringLiteral("frmBearbeitenFix"),
-                             [] { frmBearbeiten::oeffnen(Jahresbuch::Art::Fix); });
+    frmMain::fensterAnmelden(QStringLiteral("frmBearbeitenEin"), [] { frmBearbeiten::oeffnen(Jahresbuch::Art::Ein); });
+    frmMain::fensterAnmelden(QStringLiteral("frmBearbeitenFix"), [] { frmBearbeiten::oeffnen(Jahresbuch::Art::Fix); });
     frmMain::fensterAnmelden(QStringLiteral("frmBearbeitenSonst"),
                              [] { frmBearbeiten::oeffnen(Jahresbuch::Art::Sonst); });
 }

@@ -3,13 +3,11 @@
 #include <QRegularExpression>
 #include <cmath>
 
-namespace Betragsrechnung
-{
+namespace Betragsrechnung {
 
 std::optional<double> zahlLesen(const QString& text)
 {
-    static const QRegularExpression muster(
-        QStringLiteral("^([+-]?)\\s*(\\d{1,3}(?:\\.\\d{3})+|\\d+)?(?:,(\\d*))?$"));
+    static const QRegularExpression muster(QStringLiteral("^([+-]?)\\s*(\\d{1,3}(?:\\.\\d{3})+|\\d+)?(?:,(\\d*))?$"));
     const QString t = text.trimmed();
     const auto m = muster.match(t);
     if (!m.hasMatch())
@@ -22,10 +20,9 @@ std::optional<double> zahlLesen(const QString& text)
     if (ganz.size() > 15)
         return std::nullopt;
     bool ok = false;
-    double wert =
-        QString(QStringLiteral("%1.%2"))
-            .arg(ganz.isEmpty() ? QStringLiteral("0") : ganz, bruch.isEmpty() ? QStringLiteral("0") : bruch)
-            .toDouble(&ok);
+    double wert = QString(QStringLiteral("%1.%2"))
+                      .arg(ganz.isEmpty() ? QStringLiteral("0") : ganz, bruch.isEmpty() ? QStringLiteral("0") : bruch)
+                      .toDouble(&ok);
     if (!ok || !std::isfinite(wert) || std::fabs(wert) > Grenze)
         return std::nullopt;
     if (m.captured(1) == QLatin1String("-"))
@@ -51,26 +48,17 @@ std::optional<double> rechnen(Operation op, double stand, double eingabe)
 {
     double neu = 0;
     switch (op) {
-    case Operation::Addieren:
-        neu = stand + eingabe;
-        break;
-    case Operation::Subtrahieren:
-        neu = stand - eingabe;
-        break;
-    case Operation::Ersetzen:
-        neu = eingabe;
-        break;
-    case Operation::Loeschen:
-        neu = 0;
-        break;
+    case Operation::Addieren: neu = stand + eingabe; break;
+    case Operation::Subtrahieren: neu = stand - eingabe; break;
+    case Operation::Ersetzen: neu = eingabe; break;
+    case Operation::Loeschen: neu = 0; break;
     }
     if (!std::isfinite(neu) || std::fabs(neu) > Grenze)
         return std::nullopt;
     return neu;
 }
 
-namespace
-{
+namespace {
 // Exact integer division with rounding; ties as asked.
 int64_t teilen(int64_t zaehler, int64_t nenner, bool tieZurGeraden)
 {

@@ -9,8 +9,7 @@
 #include <array>
 #include <optional>
 
-namespace Betragsrechnung
-{
+namespace Betragsrechnung {
 
 // The largest amount the dialog takes or shows; far beyond any household amount and
 // well inside what a Geld and a double hold exactly to the cent.

@@ -25,8 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 
 using Art = Jahresbuch::Art;
 constexpr int NrRolle = Qt::UserRole;
@@ -36,7 +35,6 @@ void platz(QWidget* w, int links, int oben, int breite, int hoehe)
 {
     w->setGeometry(Twips::px(links), Twips::px(oben), Twips::px(breite), Twips::px(hoehe));
 }
-
 
 // The paste picture: a clipboard, green when it holds an amount, red when not.
 QIcon zwSpBild(bool gruen)
@@ -59,12 +57,9 @@ QIcon zwSpBild(bool gruen)
 QString titel(Art art)
 {
     switch (art) {
-    case Art::Ein:
-        return QStringLiteral("Konto Einnahmen bearbeiten");
-    case Art::Fix:
-        return QStringLiteral("Konto Fixe Kosten bearbeiten");
-    case Art::Sonst:
-        break;
+    case Art::Ein: return QStringLiteral("Konto Einnahmen bearbeiten");
+    case Art::Fix: return QStringLiteral("Konto Fixe Kosten bearbeiten");
+    case Art::Sonst: break;
     }
     return QStringLiteral("  Konto Sonstige Kosten bearbeiten");
 }
@@ -78,8 +73,7 @@ QString keinKonto(Art art)
     case Art::Fix:
         return QStringLiteral("Es ist kein Konto fixe Kosten  zum Bearbeiten vorhanden \r legen Sie erst ein "
                               "Konto fixe Kosten an!");
-    case Art::Sonst:
-        break;
+    case Art::Sonst: break;
     }
     return QStringLiteral("Es ist kein Konto sonstige Kosten zum Bearbeiten vorhanden \r legen Sie erst ein "
                           "Konto sonstige Kosten an!");
@@ -88,12 +82,9 @@ QString keinKonto(Art art)
 const char* formName(Art art)
 {
     switch (art) {
-    case Art::Ein:
-        return "frmBearbeitenEin";
-    case Art::Fix:
-        return "frmBearbeitenFix";
-    case Art::Sonst:
-        break;
+    case Art::Ein: return "frmBearbeitenEin";
+    case Art::Fix: return "frmBearbeitenFix";
+    case Art::Sonst: break;
     }
     return "frmBearbeitenSonst";
 }
@@ -104,8 +95,8 @@ frmBearbeiten::frmBearbeiten(Art art, QWidget* parent) : QDialog(parent), m_art(
 {
     setObjectName(QLatin1String(formName(art)));
     setWindowTitle(titel(art));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     // The three kinds differ by a few twips only.
     const int fensterBreite = art == Art::Ein ? 6135 : art == Art::Fix ? 6105 : 6165;
     const int feldLinks = art == Art::Fix ? 4500 : 4440;
@@ -144,11 +135,10 @@ frmBearbeiten::frmBearbeiten(Art art, QWidget* parent) : QDialog(parent), m_art(
     platz(rechner, 5040, 60, 345, 465);
     Picture2 = rechner;
     // Other costs name the help page by what it explains; the other kinds show plain help.
-    auto* hilfe =
-        new BildKnopf(QString(),
-                      art == Art::Sonst ? QStringLiteral("Kontonamen zur Liste  hinzufügen oder editieren ")
-                                        : QStringLiteral("Hilfe"),
-                      QString(), this);
+    auto* hilfe = new BildKnopf(QString(),
+                                art == Art::Sonst ? QStringLiteral("Kontonamen zur Liste  hinzufügen oder editieren ")
+                                                  : QStringLiteral("Hilfe"),
+                                QString(), this);
     hilfe->setIcon(Symbole::symbol(QStringLiteral("hilfe")));
     hilfe->setIconSize(QSize(30, 30));
     hilfe->setObjectName(QStringLiteral("Image1"));
@@ -202,20 +192,16 @@ frmBearbeiten::frmBearbeiten(Art art, QWidget* parent) : QDialog(parent), m_art(
                             QStringLiteral("subtrahiert Eingabe vom Kontostand"), 2955);
     cmdErsetzen = knopf("cmdErsetzen", QStringLiteral("Durch Eingabe  &Ersetzen"),
                         QStringLiteral("Ersetzt Kontostand durch Eingabe"), 3495);
-    cmdLoeschen = knopf("cmdLoeschen", QStringLiteral("Konto-Stand  &Löschen"),
-                        QStringLiteral("löscht Kontostand"), 4035);
+    cmdLoeschen =
+        knopf("cmdLoeschen", QStringLiteral("Konto-Stand  &Löschen"), QStringLiteral("löscht Kontostand"), 4035);
     cmdBuchen = knopf("cmdBuchen", QStringLiteral("&Buchen"), QString(), 4575);
 
     Label6 = label("Label6", QStringLiteral("Hilfe / Tipp"), 60, 5220, 5400, 285);
-    Label4 = label("Label4", QStringLiteral("In den Fenstern  'Jahresübersicht zum  Konto' "), 60, 5520, 5400,
-                   285);
-    Label7 = label("Label7", QStringLiteral("können Sie die Beträge für alle Monate anpassen!"), 60, 5820,
-                   5400, 285);
-    Label5 = label("Label5", QStringLiteral("Benutzen Sie die rechte Maustaste in den Tabellen."), 60, 6120,
-                   5400, 285);
+    Label4 = label("Label4", QStringLiteral("In den Fenstern  'Jahresübersicht zum  Konto' "), 60, 5520, 5400, 285);
+    Label7 = label("Label7", QStringLiteral("können Sie die Beträge für alle Monate anpassen!"), 60, 5820, 5400, 285);
+    Label5 = label("Label5", QStringLiteral("Benutzen Sie die rechte Maustaste in den Tabellen."), 60, 6120, 5400, 285);
 
-    Command2 =
-        new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     platz(Command2, 5520, 5640, 555, 555);
     Command2->raise();
@@ -280,8 +266,7 @@ bool frmBearbeiten::laden()
         mLaden = true;
         return true;
     }
-    Dialoge::meldung(this, keinKonto(m_art), Dialoge::Knoepfe::OK, Dialoge::Symbol::Keins,
-                     QStringLiteral("Kassolo"));
+    Dialoge::meldung(this, keinKonto(m_art), Dialoge::Knoepfe::OK, Dialoge::Symbol::Keins, QStringLiteral("Kassolo"));
     return false;
 }
 
@@ -397,11 +382,10 @@ void frmBearbeiten::operation(int nummer)
         return;
     }
     const double stand = Betragsrechnung::zahlLesen(txtKtoStand->text()).value_or(0);
-    const auto neu =
-        Betragsrechnung::rechnen(static_cast<Betragsrechnung::Operation>(nummer), stand, *eingabe);
+    const auto neu = Betragsrechnung::rechnen(static_cast<Betragsrechnung::Operation>(nummer), stand, *eingabe);
     if (!neu) {
-        Dialoge::meldung(this, QStringLiteral("Das Ergebnis ist zu groß für einen Kontostand."),
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+        Dialoge::meldung(this, QStringLiteral("Das Ergebnis ist zu groß für einen Kontostand."), Dialoge::Knoepfe::OK,
+                         Dialoge::Symbol::Ausruf);
         return;
     }
     txtKtoStand->setText(Betragsrechnung::format(*neu));
@@ -427,9 +411,8 @@ void frmBearbeiten::cmdBuchen_Click()
         nr = r->value(zeile, QStringLiteral("nr")).toLongLong();
         r->setAbsolutePosition(zeile);
         // Amount and average in one statement: the row never holds one without the other.
-        if (!feld.isEmpty() &&
-            r->schreibeFelder(
-                zeile, {{feld, betrag.alsDouble()}, {QStringLiteral("Durchschnitt"), schnitt.alsDouble()}})) {
+        if (!feld.isEmpty() && r->schreibeFelder(zeile, {{feld, betrag.alsDouble()},
+                                                         {QStringLiteral("Durchschnitt"), schnitt.alsDouble()}})) {
             gebucht = true;
             Global::gWavDatei = Global::gProgPfad + QStringLiteral("Kasse.wav");
             if (Global::gMusik)
@@ -438,8 +421,7 @@ void frmBearbeiten::cmdBuchen_Click()
             // The amount stays on the button, so the user can book it again.
             buchenFarbe(true);
             Dialoge::fehlerMelden(this, 3027, QString::fromLatin1(formName(m_art)),
-                                  QStringLiteral("Der Betrag konnte nicht gebucht werden. ") +
-                                      r->letzterFehler());
+                                  QStringLiteral("Der Betrag konnte nicht gebucht werden. ") + r->letzterFehler());
         }
     }
     Global::gGeaendert = true;
@@ -458,13 +440,12 @@ void frmBearbeiten::EinznwPruefen(qint64 nr)
     q.addBindValue(nr);
     if (!q.exec() || !q.next() || q.value(0).toLongLong() < 1)
         return;
-    Dialoge::meldung(
-        this,
-        QStringLiteral("Zu diesem Konto haben Sie Einzelnachweise angelegt!\r\n"
-                       "Passen Sie gegebenfalls den zugehörigen Einzelnachweis entsprechend an.\r\n"
-                       "Änderungen von Konten mit Einzelnachweisen sollten Sie über das Fenster "
-                       "Einzelnachweise anpassen."),
-        Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Hinweis Einzelnachweise"));
+    Dialoge::meldung(this,
+                     QStringLiteral("Zu diesem Konto haben Sie Einzelnachweise angelegt!\r\n"
+                                    "Passen Sie gegebenfalls den zugehörigen Einzelnachweis entsprechend an.\r\n"
+                                    "Änderungen von Konten mit Einzelnachweisen sollten Sie über das Fenster "
+                                    "Einzelnachweise anpassen."),
+                     Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Hinweis Einzelnachweise"));
 }
 
 void frmBearbeiten::zwSpLook(bool gruen)
@@ -477,8 +458,7 @@ void frmBearbeiten::imgZwSp_Bewegung()
 {
     const QString text = QApplication::clipboard()->text();
     if (Betragsrechnung::zahlLesen(text)) {
-        imgZwSp->setToolTip(QStringLiteral("Betrag  ") + text +
-                            QStringLiteral("  aus Zwischenspeicher einfügen"));
+        imgZwSp->setToolTip(QStringLiteral("Betrag  ") + text + QStringLiteral("  aus Zwischenspeicher einfügen"));
         zwSpLook(true);
     } else {
         imgZwSp->setToolTip(QStringLiteral("Kein Betrag im Zwischenspeicher"));
@@ -505,10 +485,7 @@ void frmBearbeiten::Picture2_Click()
     zwSpLook(true);
 }
 
-void frmBearbeiten::Image1_Click()
-{
-    Plattform::oeffnen(Global::gProgPfad + QStringLiteral("Hilfe/bearbeiten.htm"));
-}
+void frmBearbeiten::Image1_Click() { Plattform::oeffnen(Global::gProgPfad + QStringLiteral("Hilfe/bearbeiten.htm")); }
 
 bool frmBearbeiten::eventFilter(QObject* o, QEvent* e)
 {

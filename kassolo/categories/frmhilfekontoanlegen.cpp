@@ -11,8 +11,7 @@ frmHilfeKontoAnlegen::frmHilfeKontoAnlegen(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmHilfeKontoAnlegen"));
     setWindowTitle(QStringLiteral("  Hilfe Konten anlegen"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -46,9 +45,8 @@ QPixmap frmHilfeKontoAnlegen::bild()
     m.drawText(QRect(16, 10, 300, 20), Qt::AlignVCenter, QStringLiteral("Kassolo 2025"));
     m.setPen(Qt::black);
     int x = 18;
-    for (const QString& menue :
-         {QStringLiteral("Kassolo"), QStringLiteral("Konto"), QStringLiteral("Ansicht"),
-          QStringLiteral("Optionen"), QStringLiteral("Hilfe")}) {
+    for (const QString& menue : {QStringLiteral("Kassolo"), QStringLiteral("Konto"), QStringLiteral("Ansicht"),
+                                 QStringLiteral("Optionen"), QStringLiteral("Hilfe")}) {
         m.drawText(QRect(x, 32, 70, 18), Qt::AlignVCenter, menue);
         x += 70;
     }
@@ -63,10 +61,8 @@ QPixmap frmHilfeKontoAnlegen::bild()
     m.drawRect(14, 84, 300, 20);
     m.drawText(QRect(20, 84, 150, 20), Qt::AlignVCenter, QStringLiteral("Einnahmen"));
     m.drawText(QRect(200, 84, 100, 20), Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("Januar"));
-    const QStringList beispiele = {QStringLiteral("Gehalt"), QStringLiteral("Kindergeld"),
-                                   QStringLiteral("Zinsen")};
-    const QStringList betraege = {QStringLiteral("2.000,00"), QStringLiteral("250,00"),
-                                  QStringLiteral("1,25")};
+    const QStringList beispiele = {QStringLiteral("Gehalt"), QStringLiteral("Kindergeld"), QStringLiteral("Zinsen")};
+    const QStringList betraege = {QStringLiteral("2.000,00"), QStringLiteral("250,00"), QStringLiteral("1,25")};
     for (int i = 0; i < beispiele.size(); ++i) {
         m.drawText(QRect(20, 106 + 20 * i, 150, 20), Qt::AlignVCenter, beispiele.at(i));
         m.drawText(QRect(200, 106 + 20 * i, 100, 20), Qt::AlignVCenter | Qt::AlignRight, betraege.at(i));
@@ -90,13 +86,12 @@ QPixmap frmHilfeKontoAnlegen::bild()
             m.drawText(zeile.adjusted(8, 0, 0, 0), Qt::AlignVCenter, eintraege.at(i));
         }
     };
+    menueKasten(QRect(86, 50, 130, 66),
+                {QStringLiteral("EINNAHMEN"), QStringLiteral("FIXE KOSTEN"), QStringLiteral("SONSTIGE KOSTEN")}, 0);
     menueKasten(
-        QRect(86, 50, 130, 66),
-        {QStringLiteral("EINNAHMEN"), QStringLiteral("FIXE KOSTEN"), QStringLiteral("SONSTIGE KOSTEN")}, 0);
-    menueKasten(QRect(216, 50, 170, 66),
-                {QStringLiteral("Neues Konto anlegen"), QStringLiteral("Konto löschen"),
-                 QStringLiteral("Konto umbenennen")},
-                0);
+        QRect(216, 50, 170, 66),
+        {QStringLiteral("Neues Konto anlegen"), QStringLiteral("Konto löschen"), QStringLiteral("Konto umbenennen")},
+        0);
     // The context menu over the income grid.
     menueKasten(QRect(150, 190, 180, 86),
                 {QStringLiteral("Neues Konto anlegen"), QStringLiteral("Löschen Konto"),
@@ -112,11 +107,11 @@ QPixmap frmHilfeKontoAnlegen::bild()
     fett.setPixelSize(15);
     fett.setBold(true);
     m.setFont(fett);
-    m.drawText(notiz.adjusted(14, 8, -14, -8), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-               QStringLiteral(
-                   "Es sind noch keine Konten vorhanden. Bitte legen Sie zuerst Ihre Konten an, zum Beispiel "
-                   "mit einem Rechtsklick in die Tabelle und der Wahl von \u201ENeues Konto anlegen\u201C im "
-                   "Menü, das sich öffnet, oder über das Menü Konto."));
+    m.drawText(
+        notiz.adjusted(14, 8, -14, -8), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+        QStringLiteral("Es sind noch keine Konten vorhanden. Bitte legen Sie zuerst Ihre Konten an, zum Beispiel "
+                       "mit einem Rechtsklick in die Tabelle und der Wahl von \u201ENeues Konto anlegen\u201C im "
+                       "Menü, das sich öffnet, oder über das Menü Konto."));
     auto pfeil = [&m](QPointF von, QPointF nach) {
         m.setPen(QPen(QColor(200, 0, 0), 3));
         m.drawLine(von, nach);

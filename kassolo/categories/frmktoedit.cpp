@@ -15,8 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace
-{
+namespace {
 } // namespace
 
 frmKtoEdit::frmKtoEdit(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), m_art(art)
@@ -24,8 +23,7 @@ frmKtoEdit::frmKtoEdit(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), 
     static const char* namen[3] = {"frmKtoEinEdit", "frmKtoFixEdit", "frmKtoEditSonst"};
     setObjectName(QLatin1String(namen[int(art)]));
     setWindowTitle(QStringLiteral(" Kontonamen editieren"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const int d = art == Jahresbuch::Art::Ein ? 180 : 0;
     // The client area ends below the buttons (the window's outer height counts the title bar in).
     setFixedSize(Twips::pxGerundet(5700), Twips::pxGerundet(5820 + 555 + d) + 8);
@@ -71,8 +69,7 @@ frmKtoEdit::frmKtoEdit(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), 
     Command1->setFont(fett);
     Command1->setAutoDefault(false);
 
-    Command2 =
-        new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(Twips::rechteckGerundet(5040, 5820 + d, 555, 555));
 
@@ -155,8 +152,7 @@ void frmKtoEdit::Command1_Click()
     if (zeile < 0 || !lstAuswahl->currentItem()) {
         // Without a chosen category there is no row to write into.
         Dialoge::meldung(
-            this,
-            QStringLiteral("Bitte wählen Sie zuerst in der Liste das Konto aus, das umbenannt werden soll."));
+            this, QStringLiteral("Bitte wählen Sie zuerst in der Liste das Konto aus, das umbenannt werden soll."));
         return;
     }
     Global::gKontoPos = zeile;

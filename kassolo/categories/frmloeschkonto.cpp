@@ -15,8 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace
-{
+namespace {
 
 // The four small pictures, drawn here: a burning match, the waste bin, the bin in
 // flames and a cloud of smoke.
@@ -36,8 +35,7 @@ QPixmap bild(const char* name)
         m.setBrush(QColor(255, 120, 0));
         m.drawPath(f);
         m.setBrush(QColor(255, 230, 0));
-        m.drawEllipse(
-            QRectF(r.center().x() - r.width() / 5, r.center().y(), r.width() * 2 / 5, r.height() / 2.5));
+        m.drawEllipse(QRectF(r.center().x() - r.width() / 5, r.center().y(), r.width() * 2 / 5, r.height() / 2.5));
     };
     auto eimer = [&m] {
         QPainterPath e;
@@ -78,8 +76,8 @@ QString leerMeldung(Jahresbuch::Art art)
 {
     const char* worte[3] = {"Einnahmen", "Fixe Kosten", "sonstige Kosten"};
     const QString w = QString::fromUtf8(worte[int(art)]);
-    return QStringLiteral("Es ist kein Konto ") + w + QStringLiteral(" zum löschen vorhanden ") +
-           QLatin1Char('\r') + QStringLiteral(" legen Sie erst ein Konto ") + w + QStringLiteral(" an!");
+    return QStringLiteral("Es ist kein Konto ") + w + QStringLiteral(" zum löschen vorhanden ") + QLatin1Char('\r') +
+           QStringLiteral(" legen Sie erst ein Konto ") + w + QStringLiteral(" an!");
 }
 } // namespace
 
@@ -89,8 +87,7 @@ frmLoeschKonto::frmLoeschKonto(Jahresbuch::Art art, QWidget* parent) : QDialog(p
     static const char* titel[3] = {"Konto Einnahmen  löschen", "Konto löschen", "Konto Sonstiges löschen"};
     setObjectName(QLatin1String(namen[int(art)]));
     setWindowTitle(QString::fromUtf8(titel[int(art)]));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const int breite[3] = {5025, 5010, 5025};
     // The client area ends below the buttons (the window's outer height counts the title bar in).
     setFixedSize(Twips::pxGerundet(breite[int(art)]),
@@ -124,8 +121,7 @@ frmLoeschKonto::frmLoeschKonto(Jahresbuch::Art art, QWidget* parent) : QDialog(p
     Command1->setFont(fett);
     Command1->setEnabled(false);
 
-    cmdClose =
-        new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    cmdClose = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(Twips::rechteckGerundet(schliessenLinks, knopfOben, 555, 555));
 
@@ -221,10 +217,9 @@ void frmLoeschKonto::Command1_Click()
     QListWidgetItem* eintrag = lstAuswahl->currentItem();
     if (!eintrag)
         return;
-    if (Dialoge::meldung(
-            this, QStringLiteral("Das Konto  ") + eintrag->text() + QStringLiteral("  wird gelöscht !!!"),
-            Dialoge::Knoepfe::OKAbbrechen, Dialoge::Symbol::Kritisch, QStringLiteral(" Achtung !!!"),
-            Dialoge::Antwort::Abbrechen) != Dialoge::Antwort::OK)
+    if (Dialoge::meldung(this, QStringLiteral("Das Konto  ") + eintrag->text() + QStringLiteral("  wird gelöscht !!!"),
+                         Dialoge::Knoepfe::OKAbbrechen, Dialoge::Symbol::Kritisch, QStringLiteral(" Achtung !!!"),
+                         Dialoge::Antwort::Abbrechen) != Dialoge::Antwort::OK)
         return;
     Command1->setEnabled(false);
     Global::gKontoPos = lstAuswahl->row(eintrag);

@@ -14,16 +14,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace
-{
+namespace {
 } // namespace
 
 frmMemo::frmMemo(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), m_art(art)
 {
     static const char* namen[3] = {"frmMemoEin", "frmMemoFix", "frmMemoSonst"};
     setObjectName(QLatin1String(namen[int(art)]));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Bemerkungen zum Konto"));
     // The client area holds everything down to the close button (the window's outer height
     // counts the title bar in).
@@ -65,8 +63,7 @@ frmMemo::frmMemo(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), m_art(
     Command1->setGeometry(Twips::rechteck(180, 3180, 7515, 435));
     Command1->setFont(fett);
 
-    Command2 =
-        new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(Twips::rechteck(7320, 4080, 555, 555));
 
@@ -87,10 +84,9 @@ frmMemo::frmMemo(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), m_art(
         kname = rs->text(QStringLiteral("Kname"));
     }
     BemerkungLesen();
-    Option1_0->setText(QStringLiteral("Bemerkung nur für Monat ") +
-                       frmMain::instanz()->cboMonat->currentText() + QStringLiteral(" speichern"));
-    Option1_1->setText(QStringLiteral("Bemerkung zum Konto ") + kname +
-                       QStringLiteral(" für alle Monate speichern"));
+    Option1_0->setText(QStringLiteral("Bemerkung nur für Monat ") + frmMain::instanz()->cboMonat->currentText() +
+                       QStringLiteral(" speichern"));
+    Option1_1->setText(QStringLiteral("Bemerkung zum Konto ") + kname + QStringLiteral(" für alle Monate speichern"));
     setWindowTitle(QStringLiteral("Bemerkungen zum Konto ") + kname + QStringLiteral(" (max 255 Zeichen)"));
     knopfFarbe(false);
     txtMemo->setFocus();
@@ -137,20 +133,18 @@ void frmMemo::Command1_Click()
     if (!Command1->isEnabled())
         return;
     if (!m_hatZeile) {
-        Dialoge::meldung(this,
-                         QStringLiteral("Es ist kein Konto gewählt; die Bemerkung wurde nicht gespeichert."));
+        Dialoge::meldung(this, QStringLiteral("Es ist kein Konto gewählt; die Bemerkung wurde nicht gespeichert."));
         return;
     }
     const int monat = Option1_1->isChecked() ? 0 : Global::gMonat;
     if (monat == 0 && !Option1_1->isChecked()) {
-        Dialoge::meldung(this,
-                         QStringLiteral("Es ist kein Monat gewählt; die Bemerkung wurde nicht gespeichert."));
+        Dialoge::meldung(this, QStringLiteral("Es ist kein Monat gewählt; die Bemerkung wurde nicht gespeichert."));
         return;
     }
     QString fehler;
     RecordSet* rs = frmMain::instanz()->ado(m_art);
-    if (!KontoPflege::bemerkungSpeichern(
-            *rs, m_nr, monat, KontoPflege::bemerkungAlsSpeichertext(txtMemo->toPlainText()), &fehler)) {
+    if (!KontoPflege::bemerkungSpeichern(*rs, m_nr, monat,
+                                         KontoPflege::bemerkungAlsSpeichertext(txtMemo->toPlainText()), &fehler)) {
         Dialoge::meldung(this, fehler, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
         return;
     }

@@ -42,7 +42,6 @@ public:
     }
 };
 
-
 BildKnopf* bildKnopf(const QIcon& bild, const QString& tipp, QWidget* eltern)
 {
     auto* k = new BildKnopf(QString(), tipp, QString(), eltern);
@@ -56,8 +55,8 @@ frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
     static const char* const formen[3] = {"frmNeuEin", "frmNeuFix", "frmNeuSonst"};
     static const char* const titel[3] = {" Neues Konto Einnahmen anlegen", " Neues Konto Fixe Kosten anlegen",
                                          " Neues Konto    SONSTIGE  KOSTEN    anlegen"};
-    static const char* const etiketten[3] = {"&Kontoname Einnahmen:", "&Kontoname fixe Kosten:",
-                                             "&Kontoname sonstige Kosten:"};
+    static const char* const etiketten[3] = {
+        "&Kontoname Einnahmen:", "&Kontoname fixe Kosten:", "&Kontoname sonstige Kosten:"};
     const bool kosten = art != Art::Ein;
     setObjectName(QLatin1String(formen[int(art)]));
     setWindowTitle(QString::fromUtf8(titel[int(art)]));
@@ -138,8 +137,9 @@ frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
     Frame1->setGeometry(Twips::rechteck(120, 1200, 9495 - (kosten ? 90 : 0), 6225));
     beschriften(Frame1);
 
-    static const char* const monatsKnoepfe[12] = {"&Januar", "&Februar", "Mär&z",   "&April",   "&Mai",      "J&uni",
-                                                  "Ju&li",   "Au&gust",  "&September", "&Oktober", "No&vember", "&Dezember"};
+    static const char* const monatsKnoepfe[12] = {"&Januar",    "&Februar", "Mär&z",     "&April",
+                                                  "&Mai",       "J&uni",    "Ju&li",     "Au&gust",
+                                                  "&September", "&Oktober", "No&vember", "&Dezember"};
     for (int m = 1; m <= 12; ++m) {
         const int oben = 420 + 360 * (m - 1);
         Check1[m] = new QCheckBox(QString::fromUtf8(monatsKnoepfe[m - 1]), Frame1);
@@ -484,8 +484,9 @@ void frmNeu::cmdBuchen_Click()
         fehler = QStringLiteral("Es ist kein Haushaltsbuch geöffnet.");
     }
     if (!gespeichert) {
-        Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"),
-                              QStringLiteral("Das Konto \"%1\" konnte nicht gespeichert werden.\r\n%2").arg(name, fehler));
+        Dialoge::fehlerMelden(
+            this, 3021, QStringLiteral("Kassolo"),
+            QStringLiteral("Das Konto \"%1\" konnte nicht gespeichert werden.\r\n%2").arg(name, fehler));
         return;
     }
 

@@ -70,7 +70,7 @@ private:
     RecordSet* datensatz() const;
 
     Art m_art;
-    bool m_fuellen = true;   // a choice in the name combo is not handled while set
-    bool m_rechner = false;  // the next activation follows a calculator start
+    bool m_fuellen = true;  // a choice in the name combo is not handled while set
+    bool m_rechner = false; // the next activation follows a calculator start
     bool m_geoeffnet = false;
 };

@@ -15,11 +15,14 @@ QStringList vorgabeVorschlaege(Art art)
         return {QStringLiteral("Einkommen"), QStringLiteral("Gehalt"), QStringLiteral("Miete"), QStringLiteral("Rente"),
                 QStringLiteral("Zinsen")};
     case Art::Fix:
-        return {QStringLiteral("Haftpflichversicherung"), QStringLiteral("Hausratversicherung"),
-                QStringLiteral("Lebensversicherung"), QStringLiteral("Miete"), QStringLiteral("Rundfunkgebühren"),
-                QStringLiteral("Strom"), QStringLiteral("Telefon")};
-    case Art::Sonst:
-        return {QStringLiteral("Geschenk"), QStringLiteral("Kino")};
+        return {QStringLiteral("Haftpflichversicherung"),
+                QStringLiteral("Hausratversicherung"),
+                QStringLiteral("Lebensversicherung"),
+                QStringLiteral("Miete"),
+                QStringLiteral("Rundfunkgebühren"),
+                QStringLiteral("Strom"),
+                QStringLiteral("Telefon")};
+    case Art::Sonst: return {QStringLiteral("Geschenk"), QStringLiteral("Kino")};
     }
     return {};
 }

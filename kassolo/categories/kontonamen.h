@@ -40,9 +40,9 @@ inline const QString MeldungNameBenutzt =
     QStringLiteral("Der Kontoname wird schon benutzt! Wählen Sie bitte einen anderen.");
 inline const QString MeldungBetragKeineZahl =
     QStringLiteral("Der Betrag ist keine Zahl. Geben Sie bitte einen Betrag ein, zum Beispiel 12,50.");
-inline const QString MeldungBetragOhneMonat =
-    QStringLiteral("Sie haben zwar einen Betrag eingegeben aber keinen Monat ausgewählt!\r\n"
-                   "Wählen Sie über die Checkboxen einen oder mehrere Monate aus oder setzten Sie den Betrag auf 0,00.");
+inline const QString MeldungBetragOhneMonat = QStringLiteral(
+    "Sie haben zwar einen Betrag eingegeben aber keinen Monat ausgewählt!\r\n"
+    "Wählen Sie über die Checkboxen einen oder mehrere Monate aus oder setzten Sie den Betrag auf 0,00.");
 
 // A typed amount read by the rules of the month-amount dialog: "." only as complete
 // thousands groups, one decimal comma, no exponents, at most 100 billion. False for an

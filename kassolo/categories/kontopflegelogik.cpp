@@ -5,11 +5,9 @@
 
 #include <QSqlQuery>
 
-namespace KontoPflege
-{
+namespace KontoPflege {
 
-namespace
-{
+namespace {
 bool melde(QString* fehler, const QString& text)
 {
     if (fehler)
@@ -51,43 +49,38 @@ QString bemerkungAlsAnzeigetext(const QString& gespeichert)
 bool bemerkungSpeichern(RecordSet& rs, qint64 nr, int monat, const QString& speichertext, QString* fehler)
 {
     if (speichertext.size() > kMaxBemerkung)
-        return melde(fehler,
-                     QStringLiteral("Die Bemerkung ist länger als %1 Zeichen und wurde nicht gespeichert.")
-                         .arg(kMaxBemerkung));
-    if (monat < 0 || monat > 12)
-        return melde(fehler,
-                     QStringLiteral("Es ist kein Monat gewählt; die Bemerkung wurde nicht gespeichert."));
-    const int zeile = zeileVonNr(rs, nr);
-    if (zeile < 0)
         return melde(
             fehler,
-            QStringLiteral("Das Konto ist nicht mehr vorhanden; die Bemerkung wurde nicht gespeichert."));
+            QStringLiteral("Die Bemerkung ist länger als %1 Zeichen und wurde nicht gespeichert.").arg(kMaxBemerkung));
+    if (monat < 0 || monat > 12)
+        return melde(fehler, QStringLiteral("Es ist kein Monat gewählt; die Bemerkung wurde nicht gespeichert."));
+    const int zeile = zeileVonNr(rs, nr);
+    if (zeile < 0)
+        return melde(fehler,
+                     QStringLiteral("Das Konto ist nicht mehr vorhanden; die Bemerkung wurde nicht gespeichert."));
     QList<QPair<QString, QVariant>> werte;
     for (int m = 1; m <= 12; ++m)
         if (monat == 0 || monat == m)
             werte << qMakePair(Jahresbuch::bemerkungFeld(m), QVariant(speichertext));
     if (!rs.schreibeFelder(zeile, werte))
-        return melde(fehler, QStringLiteral("Die Bemerkung konnte nicht gespeichert werden.\r\n") +
-                                 rs.letzterFehler());
+        return melde(fehler, QStringLiteral("Die Bemerkung konnte nicht gespeichert werden.\r\n") + rs.letzterFehler());
     return true;
 }
 
 bool kontoLoeschen(Datenbank& db, Art art, qint64 nr, QString* fehler)
 {
-    const QString grund =
-        QStringLiteral("Das Konto konnte nicht gelöscht werden; das Buch bleibt unverändert.\r\n");
+    const QString grund = QStringLiteral("Das Konto konnte nicht gelöscht werden; das Buch bleibt unverändert.\r\n");
     Datenbank::Transaktion t(db);
     if (!t.aktiv())
         return melde(fehler, grund + db.letzterFehler());
     int betroffen = 0;
-    if (!db.ausfuehren(QStringLiteral("DELETE FROM %1 WHERE nr = ?").arg(Jahresbuch::kategorieTabelle(art)),
-                       {nr}, &betroffen))
+    if (!db.ausfuehren(QStringLiteral("DELETE FROM %1 WHERE nr = ?").arg(Jahresbuch::kategorieTabelle(art)), {nr},
+                       &betroffen))
         return melde(fehler, grund + db.letzterFehler());
     if (betroffen != 1)
         return melde(fehler, grund + QStringLiteral("Das Konto ist nicht mehr vorhanden."));
     for (int m = 1; m <= 12; ++m)
-        if (!db.ausfuehren(
-                QStringLiteral("DELETE FROM %1 WHERE nr = ?").arg(Jahresbuch::einzelTabelle(art, m)), {nr}))
+        if (!db.ausfuehren(QStringLiteral("DELETE FROM %1 WHERE nr = ?").arg(Jahresbuch::einzelTabelle(art, m)), {nr}))
             return melde(fehler, grund + db.letzterFehler());
     QString meldung;
     if (!Summen::neuNummerieren(db, art, &meldung))
@@ -132,17 +125,15 @@ bool kontoUmbenennen(RecordSet& rs, Art art, qint64 nr, const QString& name, QSt
     if (!rs.datenbank())
         return melde(fehler, QStringLiteral("Es ist kein Buch geöffnet."));
     if (nameVergeben(*rs.datenbank(), art, name))
-        return melde(
-            fehler,
-            QStringLiteral("Der Kontoname wird schon benutzt! Wählen Sie einen anderen oder Ändern Sie den "
-                           "Namen ab indem Sie eine Zahl oder einen Buchstaben hinzufügen."));
+        return melde(fehler,
+                     QStringLiteral("Der Kontoname wird schon benutzt! Wählen Sie einen anderen oder Ändern Sie den "
+                                    "Namen ab indem Sie eine Zahl oder einen Buchstaben hinzufügen."));
     const int zeile = zeileVonNr(rs, nr);
     if (zeile < 0)
-        return melde(fehler,
-                     QStringLiteral("Das Konto ist nicht mehr vorhanden; der Name wurde nicht geändert."));
+        return melde(fehler, QStringLiteral("Das Konto ist nicht mehr vorhanden; der Name wurde nicht geändert."));
     if (!rs.schreibeFeld(zeile, QStringLiteral("Kname"), name))
-        return melde(fehler, QStringLiteral("Der neue Kontoname konnte nicht gespeichert werden.\r\n") +
-                                 rs.letzterFehler());
+        return melde(fehler,
+                     QStringLiteral("Der neue Kontoname konnte nicht gespeichert werden.\r\n") + rs.letzterFehler());
     return true;
 }
 

@@ -7,8 +7,7 @@
 
 #include <QString>
 
-namespace KontoPflege
-{
+namespace KontoPflege {
 
 using Art = Jahresbuch::Art;
 

@@ -84,8 +84,8 @@ void frmDiagrSummen::laden()
     mLaden = true;
     // The book is opened by its absolute path and only read.
     adoSummen = new RecordSet(this);
-    m_db = Datenbank::oeffnen(Global::gDatenPfad + Global::gBuchDatei, {Jahresbuch::Summen}, nullptr, nullptr,
-                              true, {Jahresbuch::Summen});
+    m_db = Datenbank::oeffnen(Global::gDatenPfad + Global::gBuchDatei, {Jahresbuch::Summen}, nullptr, nullptr, true,
+                              {Jahresbuch::Summen});
     if (m_db) {
         adoSummen->setDatenbank(m_db);
         if (!adoSummen->setRecordSource(m_z.quelle))

@@ -25,7 +25,8 @@ Zwilling summenZwilling()
     Zwilling z;
     z.fenster = QStringLiteral("frmDiagrSummen");
     z.titel = QStringLiteral("Diagramme Kassolo");
-    z.quelle = QStringLiteral("select Monat, EinnahmenGes, FixeKostGes, SonstKostGes, Saldo from Summen Order by Monat");
+    z.quelle =
+        QStringLiteral("select Monat, EinnahmenGes, FixeKostGes, SonstKostGes, Saldo from Summen Order by Monat");
     z.laden = {ein, fix, sonst, saldo};
     z.ladeFuss = QStringLiteral("Einnahmen, Fixe Kosten, Sonstige Kosten, Ausgaben gesamt und Saldo für das Jahr ");
     z.wahlen = {{
@@ -47,7 +48,10 @@ Zwilling summenZwilling()
         {QStringLiteral("chkSaldo"), QStringLiteral("Text Saldo ein"), QStringLiteral("Saldo aus"),
          QStringLiteral("Saldo ein"), 4},
     };
-    z.optionOrte = {{{120, 240, 1655, 345}, {120, 600, 1655, 345}, {120, 960, 1655, 345}, {120, 1320, 1655, 345},
+    z.optionOrte = {{{120, 240, 1655, 345},
+                     {120, 600, 1655, 345},
+                     {120, 960, 1655, 345},
+                     {120, 1320, 1655, 345},
                      {120, 1680, 1655, 345}}};
     z.datenBreite = 1935;
     z.optionenLinks = 4380;
@@ -88,7 +92,10 @@ Zwilling saldoZwilling()
         {QStringLiteral("chkSaldo"), QStringLiteral("Text Saldo ein"), QStringLiteral("Saldo aus"),
          QStringLiteral("Saldo ein"), 3},
     };
-    z.optionOrte = {{{120, 360, 2400, 360}, {120, 780, 1215, 360}, {1380, 780, 1155, 360}, {120, 1620, 2445, 360},
+    z.optionOrte = {{{120, 360, 2400, 360},
+                     {120, 780, 1215, 360},
+                     {1380, 780, 1155, 360},
+                     {120, 1620, 2445, 360},
                      {120, 1200, 2445, 360}}};
     z.datenBreite = 2715;
     z.optionenLinks = 4380;

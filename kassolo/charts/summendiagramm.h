@@ -40,19 +40,19 @@ struct BlockSchalter {
 };
 struct Zwilling {
     QString fenster;
-    QString titel;         // window caption
-    QString quelle;        // record source
-    QVector<Reihe> laden;  // series after loading
-    QString ladeFuss;      // footer after loading
+    QString titel;        // window caption
+    QString quelle;       // record source
+    QVector<Reihe> laden; // series after loading
+    QString ladeFuss;     // footer after loading
     std::array<Wahl, 5> wahlen;
     QStringList blockFelder; // the field of each label block (creation)
     QVector<BlockSchalter> schalter;
     // Design places of the data-choice options in their frame: left, top, width, height.
     std::array<std::array<int, 4>, 5> optionOrte{};
-    int datenBreite = 0;   // width of frDaten
+    int datenBreite = 0; // width of frDaten
     int optionenLinks = 0, optionenBreite = 0, datenLinks = 0;
     int schalterHoehe = 0;
-    QVector<int> schalterOben; // tops of the block switches, then chkDezimal
+    QVector<int> schalterOben;  // tops of the block switches, then chkDezimal
     bool dezimalZuerst = false; // the decimal switch runs before the blocks are shown
     int blockAnzahl() const { return int(blockFelder.size()); }
     int beschriftungAnzahl() const { return 12 * blockAnzahl(); }

@@ -151,7 +151,8 @@ Ergebnis altesBuchLesen(const QString& pfad, AltesBuch* buch, QString* meldung)
 bool inNeuesBuchSchreiben(Datenbank& neu, const AltesBuch& buch, QString* fehler)
 {
     auto schreibFehler = [&] {
-        return melde(fehler, QStringLiteral("Das neue Buch konnte nicht geschrieben werden.\n%1").arg(neu.letzterFehler()));
+        return melde(fehler,
+                     QStringLiteral("Das neue Buch konnte nicht geschrieben werden.\n%1").arg(neu.letzterFehler()));
     };
     QStringList felder = {QStringLiteral("lfdnr"), QStringLiteral("Kname"), QStringLiteral("Steuer")};
     for (int m = 1; m <= 12; ++m)
@@ -165,7 +166,9 @@ bool inNeuesBuchSchreiben(Datenbank& neu, const AltesBuch& buch, QString* fehler
         QSqlQuery einfuegen(neu.verbindung());
         if (!einfuegen.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                    .arg(Jahresbuch::kategorieTabelle(art), felder.join(QLatin1Char(',')), platz)))
-            return melde(fehler, QStringLiteral("Das neue Buch konnte nicht geschrieben werden.\n%1").arg(einfuegen.lastError().text()));
+            return melde(
+                fehler,
+                QStringLiteral("Das neue Buch konnte nicht geschrieben werden.\n%1").arg(einfuegen.lastError().text()));
         int lfdnr = 0;
         for (const Kategorie& k : buch.kategorien[int(art)]) {
             QVariantList werte = {++lfdnr, k.name, k.steuer};
@@ -180,7 +183,8 @@ bool inNeuesBuchSchreiben(Datenbank& neu, const AltesBuch& buch, QString* fehler
             for (int i = 0; i < werte.size(); ++i)
                 einfuegen.bindValue(i, werte.at(i));
             if (!einfuegen.exec())
-                return melde(fehler, QStringLiteral("Das neue Buch konnte nicht geschrieben werden.\n%1").arg(einfuegen.lastError().text()));
+                return melde(fehler, QStringLiteral("Das neue Buch konnte nicht geschrieben werden.\n%1")
+                                         .arg(einfuegen.lastError().text()));
         }
     }
     for (auto it = buch.summen.cbegin(); it != buch.summen.cend(); ++it) {
@@ -211,7 +215,8 @@ QString umbenennungsName(const QString& ordner, const QString& basis, const QDat
 
 QStringList uebernahmeFelder()
 {
-    QStringList f = {QStringLiteral("lfdnr"), QStringLiteral("Kname"), QStringLiteral("Durchschnitt"), QStringLiteral("Steuer")};
+    QStringList f = {QStringLiteral("lfdnr"), QStringLiteral("Kname"), QStringLiteral("Durchschnitt"),
+                     QStringLiteral("Steuer")};
     for (int m = 1; m <= 12; ++m)
         f << Jahresbuch::euroFeld(m) << Jahresbuch::erledigtFeld(m) << Jahresbuch::bemerkungFeld(m);
     return f;
@@ -265,13 +270,16 @@ bool anhaengen(Datenbank& ziel, const FremdesBuch& buch, QString* fehler)
         if (!einfuegen.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                    .arg(Jahresbuch::kategorieTabelle(art), felder.join(QLatin1Char(',')),
                                         QStringLiteral("?,").repeated(felder.size()).chopped(1))))
-            return melde(fehler, QStringLiteral("Die Konten konnten nicht übernommen werden.\n%1").arg(einfuegen.lastError().text()));
+            return melde(
+                fehler,
+                QStringLiteral("Die Konten konnten nicht übernommen werden.\n%1").arg(einfuegen.lastError().text()));
         for (const QVariantList& zeile : buch.zeilen[int(art)]) {
             for (int i = 0; i < felder.size(); ++i)
                 // The book stores no NULL in a yes/no field: a missing mark is "no".
                 einfuegen.bindValue(i, jaNein.at(i) ? QVariant(Satzliste::alsFlag(zeile.at(i)) ? 1 : 0) : zeile.at(i));
             if (!einfuegen.exec())
-                return melde(fehler, QStringLiteral("Die Konten konnten nicht übernommen werden.\n%1").arg(einfuegen.lastError().text()));
+                return melde(fehler, QStringLiteral("Die Konten konnten nicht übernommen werden.\n%1")
+                                         .arg(einfuegen.lastError().text()));
         }
     }
     // The month totals follow from the categories of both books together.
@@ -281,7 +289,8 @@ bool anhaengen(Datenbank& ziel, const FremdesBuch& buch, QString* fehler)
         if (!Summen::neuNummerieren(ziel, art, fehler))
             return false;
     if (!t.commit())
-        return melde(fehler, QStringLiteral("Die Konten konnten nicht übernommen werden.\n%1").arg(ziel.letzterFehler()));
+        return melde(fehler,
+                     QStringLiteral("Die Konten konnten nicht übernommen werden.\n%1").arg(ziel.letzterFehler()));
     return true;
 }
 

@@ -30,7 +30,7 @@ bool identZulaessig(const QVariant& ident);
 struct Kategorie {
     QString name;
     bool steuer = false;
-    std::array<QVariant, 12> euro;     // a missing amount stays NULL
+    std::array<QVariant, 12> euro; // a missing amount stays NULL
     std::array<bool, 12> erledigt{};
     std::array<QString, 12> bemerkung; // a null text: the month had no remark
 };

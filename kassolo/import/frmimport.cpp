@@ -25,7 +25,10 @@
 
 namespace {
 // Places are given in twips as the window was laid out; 15 twips make a pixel at 96 dpi.
-QRect twips(int links, int oben, int breite, int hoehe) { return QRect(links / 15, oben / 15, breite / 15, hoehe / 15); }
+QRect twips(int links, int oben, int breite, int hoehe)
+{
+    return QRect(links / 15, oben / 15, breite / 15, hoehe / 15);
+}
 
 const QString kTitelVersion = QStringLiteral(" Importieren Kassolo Versionen ab 5.0");
 const QString kTitelFertig = QStringLiteral(" Kassolo import alte Version");
@@ -75,27 +78,32 @@ frmImport::frmImport(frmMain* haupt, QWidget* parent) : QDialog(parent), m_haupt
     Text1->setGeometry(twips(60, 120, 9855, 2355));
     Text1->setAccessibleName(QStringLiteral("Anleitung"));
     // The example paths name folders of this system.
-    Text1->setPlainText(QStringLiteral("1. Drücken Sie eine der beiden  Schaltflächen um Daten zu importieren.  \n"
-                                       "\n"
-                                       "2. Wählen Sie in der sich öffnenden Dialogbox die Datenbank Ihrer alten bzw. neuen Version\n"
-                                       "    z.B.: \"/home/benutzer/Tolvaro/2007 Kassolo.mdb\"\n"
-                                       "   oder   \"/home/benutzer/Tolvaro/2007 Kassolo.ksl\"\n"
-                                       "\n"
-                                       "3. Klicken Sie auf öffnen\n"));
+    Text1->setPlainText(
+        QStringLiteral("1. Drücken Sie eine der beiden  Schaltflächen um Daten zu importieren.  \n"
+                       "\n"
+                       "2. Wählen Sie in der sich öffnenden Dialogbox die Datenbank Ihrer alten bzw. neuen Version\n"
+                       "    z.B.: \"/home/benutzer/Tolvaro/2007 Kassolo.mdb\"\n"
+                       "   oder   \"/home/benutzer/Tolvaro/2007 Kassolo.ksl\"\n"
+                       "\n"
+                       "3. Klicken Sie auf öffnen\n"));
 
-    const QString text1 = QStringLiteral("Daten aus Version ab 8.0 in bestehende Datenbank  importieren (ohne Einzelnachweise)");
-    Command1 = new QPushButton(QStringLiteral("Daten aus Version ab 8.0 in bestehende\nDatenbank  importieren (ohne Einzelnachweise)"), this);
+    const QString text1 =
+        QStringLiteral("Daten aus Version ab 8.0 in bestehende Datenbank  importieren (ohne Einzelnachweise)");
+    Command1 = new QPushButton(
+        QStringLiteral("Daten aus Version ab 8.0 in bestehende\nDatenbank  importieren (ohne Einzelnachweise)"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(fett(Command1));
     Command1->setGeometry(twips(60, 3120, 5475, 555).adjusted(0, -32, 0, -22));
-    Command1->setToolTip(QStringLiteral("Hierbei werden alle Daten einer bestehenden Datenbank in die aktuell geöffnete Datenbank übernommen."));
+    Command1->setToolTip(QStringLiteral(
+        "Hierbei werden alle Daten einer bestehenden Datenbank in die aktuell geöffnete Datenbank übernommen."));
     Command1->setAccessibleName(text1);
 
     Command3 = new QPushButton(QStringLiteral("&Versionen ab 5.0 in eine neue\nDatenbank importieren"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setFont(fett(Command3));
     Command3->setGeometry(twips(5880, 3120, 4035, 555).adjusted(0, -32, 0, -22));
-    Command3->setToolTip(QStringLiteral("Hierbei wird einen neue Datenbank für Version 8.0 angelegt, die den Namen der importierten Datei erhält."));
+    Command3->setToolTip(QStringLiteral(
+        "Hierbei wird einen neue Datenbank für Version 8.0 angelegt, die den Namen der importierten Datei erhält."));
     Command3->setAccessibleName(QStringLiteral("Versionen ab 5.0 in eine neue Datenbank importieren"));
 
     Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
@@ -204,27 +212,30 @@ void frmImport::Command3_Click()
         umbenannt = gDatenPfad + Buchimport::umbenennungsName(gDatenPfad, basis, QDateTime::currentDateTime());
         const bool ok = umbenennen ? umbenennen(mNeuDatei, umbenannt) : QFile::rename(mNeuDatei, umbenannt);
         if (!ok) {
-            fehlschlag(vorherigesBuch, 75,
-                       QStringLiteral("Die vorhandene Datei %1 konnte nicht umbenannt werden. Es wurde nichts importiert.")
-                           .arg(QFileInfo(mNeuDatei).fileName()));
+            fehlschlag(
+                vorherigesBuch, 75,
+                QStringLiteral("Die vorhandene Datei %1 konnte nicht umbenannt werden. Es wurde nichts importiert.")
+                    .arg(QFileInfo(mNeuDatei).fileName()));
             return;
         }
-        Dialoge::meldung(this,
-                         QStringLiteral("Die Datei ") + QFileInfo(mNeuDatei).fileName() +
-                             QStringLiteral("  war bereits vorhanden!\r\n") +
-                             QStringLiteral("Die vorhandene Datei wurde daher nach ") + QFileInfo(umbenannt).fileName() +
-                             QStringLiteral(" umbenannt. \r\n") +
-                             QStringLiteral("Bei Bedarf können Sie diese Datei im Startfenster des Kassoloes löschen.") +
-                             QStringLiteral("Die Daten werden jetzt importiert, dies kann einige Minuten dauern."),
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Kassolo importieren"));
+        Dialoge::meldung(
+            this,
+            QStringLiteral("Die Datei ") + QFileInfo(mNeuDatei).fileName() +
+                QStringLiteral("  war bereits vorhanden!\r\n") +
+                QStringLiteral("Die vorhandene Datei wurde daher nach ") + QFileInfo(umbenannt).fileName() +
+                QStringLiteral(" umbenannt. \r\n") +
+                QStringLiteral("Bei Bedarf können Sie diese Datei im Startfenster des Kassoloes löschen.") +
+                QStringLiteral("Die Daten werden jetzt importiert, dies kann einige Minuten dauern."),
+            Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Kassolo importieren"));
     }
     // Any failure from here on leaves the data folder as it was.
     auto zuruecknehmen = [&](bool neueDateiEntfernen, int nummer, const QString& text) {
         if (neueDateiEntfernen)
             QFile::remove(mNeuDatei);
         if (!umbenannt.isEmpty() && !QFile::rename(umbenannt, mNeuDatei))
-            Dialoge::meldung(this, QStringLiteral("Die Datei %1 konnte nicht zurück nach %2 umbenannt werden.")
-                                       .arg(QFileInfo(umbenannt).fileName(), QFileInfo(mNeuDatei).fileName()),
+            Dialoge::meldung(this,
+                             QStringLiteral("Die Datei %1 konnte nicht zurück nach %2 umbenannt werden.")
+                                 .arg(QFileInfo(umbenannt).fileName(), QFileInfo(mNeuDatei).fileName()),
                              Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
         fehlschlag(vorherigesBuch, nummer, text);
     };
@@ -278,9 +289,10 @@ void frmImport::Command1_Click()
     const QString ziel = gDatenPfad + gBuchDatei;
     const QString altName = QFileInfo(mAltDatei).fileName();
     if (QFileInfo(mAltDatei).canonicalFilePath() == QFileInfo(ziel).canonicalFilePath() &&
-        Dialoge::meldung(this, QStringLiteral("Das gewählte Buch ist das geöffnete Buch. Seine Konten ein zweites Mal anhängen?"),
-                         Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage, kTitelFertig,
-                         Dialoge::Antwort::Nein) != Dialoge::Antwort::Ja)
+        Dialoge::meldung(
+            this, QStringLiteral("Das gewählte Buch ist das geöffnete Buch. Seine Konten ein zweites Mal anhängen?"),
+            Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage, kTitelFertig,
+            Dialoge::Antwort::Nein) != Dialoge::Antwort::Ja)
         return;
 
     // The chosen book is read whole before the open one is touched.

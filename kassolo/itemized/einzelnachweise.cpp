@@ -9,8 +9,9 @@ namespace Einzelnachweise {
 
 QStringList spaltenFelder()
 {
-    return {QStringLiteral("nr"),    QStringLiteral("lfdnr"),       QStringLiteral("Datum"), QStringLiteral("Beschreibung"),
-            QStringLiteral("Stck"), QStringLiteral("Einzelpreis"), QStringLiteral("Euro")};
+    return {QStringLiteral("nr"),           QStringLiteral("lfdnr"), QStringLiteral("Datum"),
+            QStringLiteral("Beschreibung"), QStringLiteral("Stck"),  QStringLiteral("Einzelpreis"),
+            QStringLiteral("Euro")};
 }
 
 QString fensterName(Art art)
@@ -151,9 +152,10 @@ DatumPruefung datumPruefen(const QString& eingabe, int monat, int jahr, const QD
     // A day its month does not have ("31.4.", "29.2." in a common year) is read as written
     // and meets the day-count check below, which puts the month's last day in its place.
     if (!datumTeile(eingabe, heute, &tag, &mon, &jr)) {
-        p.meldungen << Meldung{QStringLiteral("Eingabe ungültiges Datum! \r\n"
-                                              "geben Sie ein gültiges Datum ein, oder wählen Sie ein Datum aus der Liste"),
-                               QStringLiteral("Eingabe Datum"), Dialoge::Symbol::Kritisch};
+        p.meldungen << Meldung{
+            QStringLiteral("Eingabe ungültiges Datum! \r\n"
+                           "geben Sie ein gültiges Datum ein, oder wählen Sie ein Datum aus der Liste"),
+            QStringLiteral("Eingabe Datum"), Dialoge::Symbol::Kritisch};
         tag = heute.day();
         mon = monat;
         jr = jahr;
@@ -196,8 +198,7 @@ bool tasteErlaubt(int spalte, QChar zeichen, int landCode)
     switch (spalte) {
     case SpDatum: return QStringLiteral("0123456789.").contains(zeichen);
     case SpStck: return QStringLiteral("0123456789,").contains(zeichen);
-    case SpEinzelpreis:
-        return QString::fromLatin1(landCode == 41 ? "0123456789.-" : "0123456789,-").contains(zeichen);
+    case SpEinzelpreis: return QString::fromLatin1(landCode == 41 ? "0123456789.-" : "0123456789,-").contains(zeichen);
     default: return true;
     }
 }

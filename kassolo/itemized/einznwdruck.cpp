@@ -86,20 +86,20 @@ struct MonatsFarben {
 
 QString EinznwDruck::jahrTitel(const QString& kname, int jahr)
 {
-    return QStringLiteral("Übersicht Einzelnachweise  Konto ") + kname + QStringLiteral("   für das Jahr  ")
-           + QString::number(jahr);
+    return QStringLiteral("Übersicht Einzelnachweise  Konto ") + kname + QStringLiteral("   für das Jahr  ") +
+           QString::number(jahr);
 }
 
 QString EinznwDruck::monatsDateiName(const QString& kname, const QString& monatName)
 {
-    return QStringLiteral("Einzelnachweise_") + dateiTauglich(kname) + QStringLiteral("_Monat_")
-           + dateiTauglich(monatName) + QStringLiteral(".html");
+    return QStringLiteral("Einzelnachweise_") + dateiTauglich(kname) + QStringLiteral("_Monat_") +
+           dateiTauglich(monatName) + QStringLiteral(".html");
 }
 
 QString EinznwDruck::jahresDateiName(const QString& kname, int jahr)
 {
-    return QStringLiteral("Einzelnachweise_Jahr_") + dateiTauglich(kname) + u' ' + QString::number(jahr)
-           + QStringLiteral(".html");
+    return QStringLiteral("Einzelnachweise_Jahr_") + dateiTauglich(kname) + u' ' + QString::number(jahr) +
+           QStringLiteral(".html");
 }
 
 bool EinznwDruck::jahrDrucken(QWidget* eltern, FlexGrid& grid, const QString& titel)
@@ -191,7 +191,6 @@ void EinznwDruck::monatAuswahlDrucken(QWidget* eltern, DatenGrid& grid)
 bool EinznwDruck::exportieren(QWidget* eltern, const QString& vorschlag,
                               const std::function<bool(const QString&)>& schreiben)
 {
-    return HtmlExport::speichernUndOeffnen(eltern, vorschlag, [&schreiben](const QString& pfad) {
-        return schreiben && schreiben(pfad);
-    });
+    return HtmlExport::speichernUndOeffnen(eltern, vorschlag,
+                                           [&schreiben](const QString& pfad) { return schreiben && schreiben(pfad); });
 }

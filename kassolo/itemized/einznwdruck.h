@@ -28,7 +28,6 @@ void monatDrucken(QWidget* eltern, DatenGrid& grid);
 void monatAuswahlDrucken(QWidget* eltern, DatenGrid& grid);
 // Save dialog with the proposed name in gDatenPfad, writes via schreiben(path), confirms
 // and opens the file; gDateiName set and reset. True when a file was written.
-bool exportieren(QWidget* eltern, const QString& vorschlag,
-                 const std::function<bool(const QString&)>& schreiben);
+bool exportieren(QWidget* eltern, const QString& vorschlag, const std::function<bool(const QString&)>& schreiben);
 
 } // namespace EinznwDruck

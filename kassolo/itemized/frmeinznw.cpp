@@ -78,8 +78,14 @@ class EinznwDelegat : public QStyledItemDelegate
 public:
     EinznwDelegat(QAbstractItemDelegate* innen, frmEinznw* f) : QStyledItemDelegate(f), m_innen(innen), m_f(f) {}
 
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override { m_innen->paint(p, o, i); }
-    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override { return m_innen->sizeHint(o, i); }
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        m_innen->paint(p, o, i);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        return m_innen->sizeHint(o, i);
+    }
     bool editorEvent(QEvent* e, QAbstractItemModel* m, const QStyleOptionViewItem& o, const QModelIndex& i) override
     {
         return m_innen->editorEvent(e, m, o, i);
@@ -247,7 +253,8 @@ frmEinznw::frmEinznw(Art art, QWidget* parent) : QDialog(parent), m_art(art)
                 const int z = jetzt.row(), s = jetzt.column(), vz = vorher.row(), vs = vorher.column();
                 // After the view has finished its own move (an editor closed by Tab opens
                 // the next one), so that the steering below is the last word.
-                QMetaObject::invokeMethod(this, [this, z, s, vz, vs] { zellWechsel(z, s, vz, vs); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, z, s, vz, vs] { zellWechsel(z, s, vz, vs); }, Qt::QueuedConnection);
             });
 
     Combo1->setCurrentText(QString::number(Global::gSchriftGroesse > 0 ? Global::gSchriftGroesse : 10));
@@ -389,22 +396,25 @@ void frmEinznw::aufbauen()
             k->setToolTip(tipp);
     };
     QPushButton* k = nullptr;
-    knopf(k, "cmdDelete", "loeschen", QStringLiteral(" &Löschen Zeile"), QString(), Twips::rechteck(7020, 540, 2160, 480));
+    knopf(k, "cmdDelete", "loeschen", QStringLiteral(" &Löschen Zeile"), QString(),
+          Twips::rechteck(7020, 540, 2160, 480));
     cmdDelete = k;
-    knopf(k, "Command1", "jahr", kJahrAuf, QStringLiteral("Alle Einzelnachweise des Jahres für ausgewähltes Konto anzeigen"),
+    knopf(k, "Command1", "jahr", kJahrAuf,
+          QStringLiteral("Alle Einzelnachweise des Jahres für ausgewähltes Konto anzeigen"),
           Twips::rechteck(7020, 1080, 4380, 480));
     Command1 = k;
-    knopf(k, "cmdDruckSeite", "drucken", QStringLiteral("&Drucken Tabelle "), QStringLiteral("Nur diese Tabelle drucken"),
-          Twips::rechteck(7020, 1620, 2160, 480));
+    knopf(k, "cmdDruckSeite", "drucken", QStringLiteral("&Drucken Tabelle "),
+          QStringLiteral("Nur diese Tabelle drucken"), Twips::rechteck(7020, 1620, 2160, 480));
     cmdDruckSeite = k;
-    knopf(k, "cmdRechnen", "rechner", QStringLiteral("Summe neu &berechnen"), QString(), Twips::rechteck(9240, 540, 2160, 480));
+    knopf(k, "cmdRechnen", "rechner", QStringLiteral("Summe neu &berechnen"), QString(),
+          Twips::rechteck(9240, 540, 2160, 480));
     k->setIconSize(QSize(16, 16)); // the longest caption of the row fits beside a smaller picture
     cmdRechnen = k;
     knopf(k, "cmdExport", "sicherung", QStringLiteral("&Exportieren Tabelle"), QStringLiteral("Exportieren Html"),
           Twips::rechteck(7020, 2160, 4380, 480));
     cmdExport = k;
-    knopf(k, "cmdPrintAuswahl", "drucken", QStringLiteral("Drucken Auswahl"), QStringLiteral("Nur ausgewählte Zeilen drucken"),
-          Twips::rechteck(9240, 1620, 2160, 480));
+    knopf(k, "cmdPrintAuswahl", "drucken", QStringLiteral("Drucken Auswahl"),
+          QStringLiteral("Nur ausgewählte Zeilen drucken"), Twips::rechteck(9240, 1620, 2160, 480));
     cmdPrintAuswahl = k;
     connect(cmdDelete, &QPushButton::clicked, this, &frmEinznw::cmdDelete_Click);
     connect(Command1, &QPushButton::clicked, this, &frmEinznw::Command1_Click);
@@ -424,7 +434,8 @@ void frmEinznw::aufbauen()
     Label3->setGeometry(Twips::rechteck(60, 2580, 2400, 240));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->addItems({QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")});
+    Combo1->addItems(
+        {QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")});
     Combo1->setGeometry(Twips::rechteck(60, 2820, 1200, 315));
     Combo1->setStyleSheet(QStringLiteral("QComboBox { background-color: #FFFFC0; }"));
     Combo1->setToolTip(QStringLiteral("Im Menü Optionen können Sie die Schriftgröße voreinstellen"));
@@ -559,9 +570,9 @@ void frmEinznw::MonatFelderBinden()
     if (mMonat < 1 || mMonat > 12)
         return;
     betragAnzeigen();
-    txtBemerkung->setPlainText(
-        z < 0 ? QString()
-              : KontoPflege::bemerkungAlsAnzeigetext(adoKategorie->value(z, Jahresbuch::bemerkungFeld(mMonat)).toString()));
+    txtBemerkung->setPlainText(z < 0 ? QString()
+                                     : KontoPflege::bemerkungAlsAnzeigetext(
+                                           adoKategorie->value(z, Jahresbuch::bemerkungFeld(mMonat)).toString()));
     chkErledigt->setChecked(z >= 0 && adoKategorie->flag(z, Jahresbuch::erledigtFeld(mMonat)));
     mBemerkungGetippt = false;
 }
@@ -674,7 +685,8 @@ void frmEinznw::streifenLegen()
     btnListeBeschr->setGeometry(links, btnListeBeschr->y(), breite, btnListeBeschr->height());
     Combo1->setGeometry(Combo1->x(), Combo1->y(), qMax(px(600), links - (Combo1->x() + px(50))), Combo1->height());
     const int delLinks = links + breite + px(50);
-    btnListDel->setGeometry(delLinks, btnListDel->y(), qMax(px(600), grdDetail->width() - (breite + Combo1->width() + px(100))),
+    btnListDel->setGeometry(delLinks, btnListDel->y(),
+                            qMax(px(600), grdDetail->width() - (breite + Combo1->width() + px(100))),
                             btnListDel->height());
 }
 
@@ -742,8 +754,8 @@ void frmEinznw::euroNeu(int zeile)
     double euro = 0;
     if (zeile < 0 || zeile >= adoEinznw->recordCount())
         return;
-    if (!euroBerechnen(adoEinznw->value(zeile, QStringLiteral("Stck")), adoEinznw->value(zeile, QStringLiteral("Einzelpreis")),
-                       &euro)) {
+    if (!euroBerechnen(adoEinznw->value(zeile, QStringLiteral("Stck")),
+                       adoEinznw->value(zeile, QStringLiteral("Einzelpreis")), &euro)) {
         // Both factors are numbers here; only a product beyond the input limit is refused.
         Dialoge::meldung(this,
                          QStringLiteral("Stück mal Einzelpreis ergibt mehr als 100 Milliarden. Der Betrag wurde nicht "
@@ -786,7 +798,8 @@ void frmEinznw::cmdRechnen_Click()
     const int z = grdDetail->aktuelleZeile();
     double euro = 0;
     if (z >= 0 && z < adoEinznw->recordCount() &&
-        euroBerechnen(adoEinznw->value(z, QStringLiteral("Stck")), adoEinznw->value(z, QStringLiteral("Einzelpreis")), &euro))
+        euroBerechnen(adoEinznw->value(z, QStringLiteral("Stck")), adoEinznw->value(z, QStringLiteral("Einzelpreis")),
+                      &euro))
         adoEinznw->schreibeFeld(z, QStringLiteral("Euro"), euro);
     SummeBerechnen();
     SummeUebernehmen();
@@ -975,7 +988,8 @@ void frmEinznw::btnListeBeschr_Click()
 {
     // A shown list is hidden even when it has become empty, so that it never stays over the grid.
     if (lstBeschreibung->isHidden() && lstBeschreibung->count() == 0) {
-        Dialoge::meldung(this, QStringLiteral("Es sind noch keine Listeneinträge vorhanden!\r\nSiehe Hilfe [?]  oben rechts"),
+        Dialoge::meldung(this,
+                         QStringLiteral("Es sind noch keine Listeneinträge vorhanden!\r\nSiehe Hilfe [?]  oben rechts"),
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Liste Beschreibung"));
         return;
     }
@@ -986,10 +1000,11 @@ void frmEinznw::btnListeBeschr_Click()
     lstBeschreibung->raise();
     btnListDel->setEnabled(!btnListDel->isEnabled());
     if (btnListDel->isEnabled()) {
-        Dialoge::meldung(this,
-                         QStringLiteral("Wenn Sie einen Listeneintrag löschen wollen, \r\nmarkieren Sie einen Eintrag\r\n"
-                                        "und benutzen Sie anschließend den Button [Listenintrag löschen]"),
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Eintrag löschen"));
+        Dialoge::meldung(
+            this,
+            QStringLiteral("Wenn Sie einen Listeneintrag löschen wollen, \r\nmarkieren Sie einen Eintrag\r\n"
+                           "und benutzen Sie anschließend den Button [Listenintrag löschen]"),
+            Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Eintrag löschen"));
         btnListeBeschr->setText(kListeZu);
     } else {
         btnListeBeschr->setText(kListeAuf);
@@ -1000,8 +1015,9 @@ void frmEinznw::btnListDel_Click()
 {
     QListWidgetItem* eintrag = lstBeschreibung->currentItem();
     if (!eintrag || !eintrag->isSelected()) {
-        Dialoge::meldung(this, QStringLiteral("Es ist kein Listeneintrag ausgewählt!\r\nMarkieren Sie einen Eintrag in der Liste."),
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Liste Beschreibung"));
+        Dialoge::meldung(
+            this, QStringLiteral("Es ist kein Listeneintrag ausgewählt!\r\nMarkieren Sie einen Eintrag in der Liste."),
+            Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Liste Beschreibung"));
         return;
     }
     delete lstBeschreibung->takeItem(lstBeschreibung->row(eintrag));
@@ -1169,8 +1185,8 @@ void frmEinznw::zellWechsel(int zeile, int spalte, int vorherZeile, int vorherSp
 bool frmEinznw::tasteGedrueckt(int spalte, int taste, const QString& text, QWidget* editor)
 {
     if (spalte == SpStck || spalte == SpEinzelpreis) {
-        if (taste == Qt::Key_Backspace || (!text.isEmpty() && text.at(0).isPrint() &&
-                                            tasteErlaubt(spalte, text.at(0), Global::gLandCode)))
+        if (taste == Qt::Key_Backspace ||
+            (!text.isEmpty() && text.at(0).isPrint() && tasteErlaubt(spalte, text.at(0), Global::gLandCode)))
             mBetragGetippt = true;
     }
     const int zeile = grdDetail->aktuelleZeile();
@@ -1205,7 +1221,8 @@ void frmEinznw::tasteLosgelassen(int spalte, QWidget* editor)
     const QString t = l->text();
     if (t == mLetzteEingabe)
         return;
-    const QString treffer = Beschreibungsliste::vervollstaendigen(grdDetail->werteListe(QStringLiteral("Beschreibung")), t);
+    const QString treffer =
+        Beschreibungsliste::vervollstaendigen(grdDetail->werteListe(QStringLiteral("Beschreibung")), t);
     if (treffer.isEmpty())
         return;
     const int start = l->hasSelectedText() ? l->selectionStart() : l->cursorPosition();

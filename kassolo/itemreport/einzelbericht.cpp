@@ -115,8 +115,8 @@ QList<Kategorie> kategorien(const RecordSet& rs)
 
 QStringList detailFelder()
 {
-    return {QStringLiteral("lfdnr"), QStringLiteral("Datum"), QStringLiteral("Beschreibung"), QStringLiteral("Stck"),
-            QStringLiteral("Einzelpreis"), QStringLiteral("Euro")};
+    return {QStringLiteral("lfdnr"), QStringLiteral("Datum"),       QStringLiteral("Beschreibung"),
+            QStringLiteral("Stck"),  QStringLiteral("Einzelpreis"), QStringLiteral("Euro")};
 }
 
 bool detailBinden(RecordSet& rs, Art art, int monat, qint64 nr)
@@ -252,8 +252,8 @@ void tabelleFuellen(FlexTabelle& t, const Bericht& b, const QList<int>& nur)
     const int summenZeile = int(zeilen.size()) + 1;
     t.setZeilen(summenZeile + 1);
 
-    const QString betragKopf = b.alleArten || b.art != Tabelle::Einnahmen ? QStringLiteral("Ausgaben")
-                                                                          : QStringLiteral("Einnahmen");
+    const QString betragKopf =
+        b.alleArten || b.art != Tabelle::Einnahmen ? QStringLiteral("Ausgaben") : QStringLiteral("Einnahmen");
     t.setText(0, SpDatum, QStringLiteral("Datum"));
     t.setText(0, SpStck, QStringLiteral("Stck."));
     t.setText(0, SpPreis, QStringLiteral("Einzelpreis"));

@@ -48,10 +48,10 @@ enum Spalte { SpDatum = 0, SpStck = 1, SpPreis = 2, SpEinnahmen = 3, SpBetrag = 
 constexpr int kSpalten = 7;
 
 struct Eintrag {
-    QString datum;  // ISO date; empty when the stored value is no date
-    QString stck;   // the stored quantity as plain text ("1", "2,5"); empty when none
-    QString preis;  // the stored unit price as plain text; empty when none
-    Geld euro;      // never 0: entries without an amount are not listed
+    QString datum;         // ISO date; empty when the stored value is no date
+    QString stck;          // the stored quantity as plain text ("1", "2,5"); empty when none
+    QString preis;         // the stored unit price as plain text; empty when none
+    Geld euro;             // never 0: entries without an amount are not listed
     int spalte = SpBetrag; // SpEinnahmen or SpBetrag
     QString text;
     Geld saldo; // balance of the whole table up to this row (tables of all kinds)
@@ -66,7 +66,7 @@ struct Summen {
 struct Bericht {
     Tabelle art = Tabelle::JahrAlle;
     QString titel;
-    bool alleArten = false; // income, spending and balance in columns 3, 4, 5
+    bool alleArten = false;     // income, spending and balance in columns 3, 4, 5
     QVector<Eintrag> eintraege; // in date order; entry i stands in table row i + 1
     Summen summen;
 };

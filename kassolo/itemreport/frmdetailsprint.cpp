@@ -129,7 +129,8 @@ void frmDetailsPrint::aufbauen()
     Frame1->setGeometry(tw(60, 60, 6075, 3075));
     Frame1->setFont(fett8);
     Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; }"));
-    const QString arten[3] = {QStringLiteral("Einnahmen"), QStringLiteral("Fixe Kosten"), QStringLiteral("Sonstige Kosten")};
+    const QString arten[3] = {QStringLiteral("Einnahmen"), QStringLiteral("Fixe Kosten"),
+                              QStringLiteral("Sonstige Kosten")};
     const int oben[3] = {660, 1260, 1800};
     for (int i = 0; i < 3; ++i) {
         auto* o = new QRadioButton(arten[i], Frame1);
@@ -137,7 +138,8 @@ void frmDetailsPrint::aufbauen()
         o->setGeometry(tw(360, oben[i], i == 2 ? 2235 : 2175, 255));
         o->setFont(fett10);
         // Navy while usable; greyed like every other control while a table locks the choice.
-        o->setStyleSheet(QStringLiteral("QRadioButton { color: #000080; } QRadioButton:disabled { color: palette(mid); }"));
+        o->setStyleSheet(
+            QStringLiteral("QRadioButton { color: #000080; } QRadioButton:disabled { color: palette(mid); }"));
         connect(o, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
         Option1[i] = o;
     }
@@ -151,21 +153,23 @@ void frmDetailsPrint::aufbauen()
     knopfSchrift.setPointSizeF(8.25);
     auto knopf = [&](QPushButton*& k, const char* name, const char* symbol, const QString& text, const QString& tipp,
                      QRect r) {
-        k = symbol ? new QPushButton(Symbole::symbol(QLatin1String(symbol), 20), text, this) : new QPushButton(text, this);
+        k = symbol ? new QPushButton(Symbole::symbol(QLatin1String(symbol), 20), text, this)
+                   : new QPushButton(text, this);
         k->setObjectName(QLatin1String(name));
         k->setGeometry(r);
         k->setIconSize(QSize(20, 20));
         k->setFont(knopfSchrift);
         k->setToolTip(tipp);
     };
-    knopf(cmdExport, "cmdExport", "sicherung", QStringLiteral("&Exportieren Tabelle"), QStringLiteral("Exportieren Html"),
-          tw(6180, 60, 1855, 795));
+    knopf(cmdExport, "cmdExport", "sicherung", QStringLiteral("&Exportieren Tabelle"),
+          QStringLiteral("Exportieren Html"), tw(6180, 60, 1855, 795));
     knopf(cmdPrint, "cmdPrint", "drucken", QStringLiteral("&Drucken Tabelle "),
           QStringLiteral("Aktuellen Tabelleninhalt drucken"), tw(8100, 60, 1855, 795));
     knopf(cmdPrintAuswahl, "cmdPrintAuswahl", "drucken", QStringLiteral("Drucken Auswahl"),
           QStringLiteral("Nur ausgewählte Zeilen drucken"), tw(10020, 60, 1855, 795));
     knopf(Command4, "Command4", "jahr", QStringLiteral("Alle Einzelnachweise des ausgewählten Monats"),
-          QStringLiteral("Alle Einzelnachweise des ausgewählten Monats  [sortiert nach Datum]"), tw(6180, 900, 5715, 735));
+          QStringLiteral("Alle Einzelnachweise des ausgewählten Monats  [sortiert nach Datum]"),
+          tw(6180, 900, 5715, 735));
     knopf(Command3, "Command3", "jahr", QStringLiteral("Einnahmen im Jahr"),
           QStringLiteral("Alle Einzelnachweise des Jahres für Einnahmen anzeigen"), tw(6180, 1680, 1855, 735));
     knopf(Command2, "Command2", "jahr", QStringLiteral("Fixe Kosten"),
@@ -211,7 +215,8 @@ void frmDetailsPrint::aufbauen()
     VSFlexGrid1->setAccessibleName(QStringLiteral("Übersicht Einzelnachweise"));
     VSFlexGrid1->setZeilenAuswahl(true); // rows marked list-box style for "Drucken Auswahl"
     // Both keep exactly the place of the stack, whatever their layouts would like.
-    for (QWidget* w : {static_cast<QWidget*>(stapel), static_cast<QWidget*>(grdDetail), static_cast<QWidget*>(VSFlexGrid1)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(stapel), static_cast<QWidget*>(grdDetail), static_cast<QWidget*>(VSFlexGrid1)})
         w->setMinimumSize(1, 1);
     stapel->addWidget(grdDetail);
     stapel->addWidget(VSFlexGrid1);
@@ -232,7 +237,8 @@ void frmDetailsPrint::aufbauen()
         connect(m, &QPushButton::clicked, this, [this, i] { cmdMonat_Click(i); });
         cmdMonat[i] = m;
     }
-    picBeenden = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), picStatBox);
+    picBeenden =
+        new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), picStatBox);
     picBeenden->setObjectName(QStringLiteral("picBeenden"));
     picBeenden->setGeometry(tw(11280, 0, 555, 555));
     connect(picBeenden, &QAbstractButton::clicked, this, &QDialog::accept);
@@ -458,8 +464,9 @@ void frmDetailsPrint::cmdExport_Click()
     const QScopedValueRollback<bool> druck(m_imDruck, true);
     if (tabellenAnsicht()) {
         const FlexTabelle* t = VSFlexGrid1->tabelle();
-        EinznwDruck::exportieren(this, QStringLiteral("Einzelnachweise ") + mTabellenTitel + QStringLiteral(".html"),
-                                 [t](const QString& pfad) { return FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(*t), pfad); });
+        EinznwDruck::exportieren(
+            this, QStringLiteral("Einzelnachweise ") + mTabellenTitel + QStringLiteral(".html"),
+            [t](const QString& pfad) { return FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(*t), pfad); });
         return;
     }
     const QListWidgetItem* eintrag = List1->currentItem();

@@ -43,7 +43,8 @@ frmLand::frmLand(QWidget* parent) : QDialog(parent)
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(ueberschrift(this, QStringLiteral("Das Kassolo funktioniert nur einwandfrei bei korrekten Länder "
                                                         "-Einstellungen.")));
-    spalte->addWidget(ueberschrift(this, QStringLiteral("Überprüfen Sie ob alle Einstellungen den Vorgaben entspechen")));
+    spalte->addWidget(
+        ueberschrift(this, QStringLiteral("Überprüfen Sie ob alle Einstellungen den Vorgaben entspechen")));
     spalte->addWidget(ueberschrift(this, QStringLiteral("Sie können die Einstellungen unter Systemsteuerung / "
                                                         "Ländereinstellungern überprüfen und anpassen.")));
     spalte->addSpacing(12);

@@ -104,7 +104,10 @@ QToolButton* frmMain::chkNull(Art art) const
 {
     return art == Art::Ein ? chkNullEin : art == Art::Fix ? chkNullFix : chkNullSonst;
 }
-QLineEdit* frmMain::txtSum(Art art) const { return art == Art::Ein ? txtSumEin : art == Art::Fix ? txtSumFix : txtSumSonst; }
+QLineEdit* frmMain::txtSum(Art art) const
+{
+    return art == Art::Ein ? txtSumEin : art == Art::Fix ? txtSumFix : txtSumSonst;
+}
 
 void frmMain::aufbauen()
 {
@@ -156,7 +159,8 @@ void frmMain::aufbauen()
 
     const char* titel[3] = {"EINNAHMEN", "FIXE KOSTEN", "SONSTIGE KOSTEN"};
     const char* artName[3] = {"Ein", "Fix", "Sonst"};
-    const char* druckTipp[3] = {"Konto Einnahmen drucken", "Konto Fixe Kosten drucken", "Konto sonstige Kosten drucken"};
+    const char* druckTipp[3] = {"Konto Einnahmen drucken", "Konto Fixe Kosten drucken",
+                                "Konto sonstige Kosten drucken"};
     const char* druckName[3] = {"Command7", "Command8", "Command9"};
     for (int k = 0; k < 3; ++k) {
         auto* rahmen = new QFrame(m_flaeche);
@@ -503,7 +507,8 @@ void frmMain::knameBreiten(Art quelle, const QStringList& spalten, int rand)
     }
     for (Art art : Summen::alleArten) {
         DatenGrid* g = grid(art);
-        const int b = Ansichten::knameBreite(g->width() * Twips::proPixel, g->datensatzmarkierungBreite(), Ansichten::naechste(s), rand);
+        const int b = Ansichten::knameBreite(g->width() * Twips::proPixel, g->datensatzmarkierungBreite(),
+                                             Ansichten::naechste(s), rand);
         if (b >= 0)
             g->setBreite(1, b);
     }
@@ -564,14 +569,15 @@ void frmMain::NurArt(Art art)
     for (int m = 1; m <= 12; ++m)
         g->setSichtbar(Jahresbuch::bemerkungFeld(m), m == Global::gMonat);
     double s = 0;
-    for (const QString& sp : {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("Termin"), QStringLiteral("Steuer"),
-                              QStringLiteral("SummeJahr"), QStringLiteral("Durchschnitt"), QStringLiteral("Budget"),
-                              QStringLiteral("20"), QStringLiteral("34")}) {
+    for (const QString& sp : {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("Termin"),
+                              QStringLiteral("Steuer"), QStringLiteral("SummeJahr"), QStringLiteral("Durchschnitt"),
+                              QStringLiteral("Budget"), QStringLiteral("20"), QStringLiteral("34")}) {
         bool zahl = false;
         const int pos = sp.toInt(&zahl);
         s += zahl ? g->breite(pos) : g->breite(sp);
     }
-    const int b = Ansichten::knameBreite(g->width() * Twips::proPixel, g->datensatzmarkierungBreite(), Ansichten::naechste(s), 55);
+    const int b = Ansichten::knameBreite(g->width() * Twips::proPixel, g->datensatzmarkierungBreite(),
+                                         Ansichten::naechste(s), 55);
     if (b >= 0)
         g->setBreite(1, b);
 }
@@ -752,8 +758,8 @@ void frmMain::SaldoAnzeigen()
     const Summen::SaldoAnzeige a = Summen::saldoAnzeige(monat, saldo, erweitert, laufend);
     sbPanel1->setText(a.statusText);
     txtJahr2->setText(a.jahr2Text);
-    txtJahr2->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: white; font-weight: bold; }")
-                                .arg(a.jahr2Farbe.name()));
+    txtJahr2->setStyleSheet(
+        QStringLiteral("QLineEdit { background: %1; color: white; font-weight: bold; }").arg(a.jahr2Farbe.name()));
 }
 
 void frmMain::MonatSummenAktualisieren()
@@ -905,11 +911,12 @@ void frmMain::nachAenderungRechnen(Art art)
 void frmMain::HinweisNullKonto()
 {
     Global::gNeuKontoNull = false;
-    Dialoge::meldung(this,
-                     QStringLiteral("Sie haben ein neues Konto mit Betrag 0,00 Euro eingerichtet. \r\n"
-                                    "Da Sie den Button [0,00] aktiviert haben, wird dieses Konto aktuell nicht angezeigt.\r\n"
-                                    "Durch aktivierten der Schaltfläche  [0,00]  werden Konten mit Kontostand 0,00 ausgeblendet"),
-                     Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Hinweis"));
+    Dialoge::meldung(
+        this,
+        QStringLiteral("Sie haben ein neues Konto mit Betrag 0,00 Euro eingerichtet. \r\n"
+                       "Da Sie den Button [0,00] aktiviert haben, wird dieses Konto aktuell nicht angezeigt.\r\n"
+                       "Durch aktivierten der Schaltfläche  [0,00]  werden Konten mit Kontostand 0,00 ausgeblendet"),
+        Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Hinweis"));
 }
 
 void frmMain::KontoNeu(Art art)

@@ -32,8 +32,8 @@ int frmOptions::farbeVon(const QPushButton* swatch) { return swatch->property("f
 void frmOptions::setzeFarbe(QPushButton* swatch, int farbe)
 {
     swatch->setProperty("farbe", farbe);
-    swatch->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid #404040; }")
-                              .arg(Farben::ausOle(farbe).name()));
+    swatch->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; border: 1px solid #404040; }").arg(Farben::ausOle(farbe).name()));
 }
 
 void frmOptions::freigeben(QPushButton* knopf)
@@ -72,8 +72,8 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent)
     t2->setBuddy(Label2);
     Label1->setAccessibleName(QStringLiteral("Zellhintergrund"));
     Label2->setAccessibleName(QStringLiteral("alternativer Zellhintergrund"));
-    auto* hinweis = new QPlainTextEdit(QStringLiteral("Um die Farben zu ändern,\nklicken Sie auf einen der \nFarbbalken"),
-                                       fraSample1);
+    auto* hinweis = new QPlainTextEdit(
+        QStringLiteral("Um die Farben zu ändern,\nklicken Sie auf einen der \nFarbbalken"), fraSample1);
     hinweis->setReadOnly(true);
     hinweis->setMaximumHeight(60);
     hinweis->setAccessibleName(QStringLiteral("Hinweis"));
@@ -242,7 +242,8 @@ void frmOptions::Form_Load()
     }
     chkMusik->blockSignals(true);
     chkMusik->setChecked(Global::gMusik);
-    chkMusik->setText(Global::gMusik ? QStringLiteral("Geräusche ausschalten") : QStringLiteral("Geräusche einschalten"));
+    chkMusik->setText(Global::gMusik ? QStringLiteral("Geräusche ausschalten")
+                                     : QStringLiteral("Geräusche einschalten"));
     chkMusik->blockSignals(false);
 }
 

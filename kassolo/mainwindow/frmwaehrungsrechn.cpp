@@ -152,7 +152,8 @@ frmWaehrungsRechn::frmWaehrungsRechn(QWidget* parent) : QDialog(parent)
         Text1[i]->setReadOnly(true);
         Text1[i]->setFocusPolicy(Qt::ClickFocus);
         Text1[i]->setGeometry(Twips::rechteck(840, oben, euro ? 2700 : 2655, 315));
-        Text1[i]->setFont(euro ? schrift(QStringLiteral("Arial"), 12, true) : schrift(QStringLiteral("Arial"), 9.75, false));
+        Text1[i]->setFont(euro ? schrift(QStringLiteral("Arial"), 12, true)
+                               : schrift(QStringLiteral("Arial"), 9.75, false));
         Text1[i]->setStyleSheet(grauBlau);
         Text1[i]->setAccessibleName(QStringLiteral("Währung") + name);
 
@@ -161,7 +162,8 @@ frmWaehrungsRechn::frmWaehrungsRechn(QWidget* parent) : QDialog(parent)
         txtKurse[i]->setReadOnly(euro);
         txtKurse[i]->setAlignment(Qt::AlignCenter);
         txtKurse[i]->setGeometry(Twips::rechteck(3720, oben, 1095, 315));
-        txtKurse[i]->setFont(euro ? schrift(QStringLiteral("Arial"), 12, true) : schrift(QStringLiteral("Arial"), 9.75, false));
+        txtKurse[i]->setFont(euro ? schrift(QStringLiteral("Arial"), 12, true)
+                                  : schrift(QStringLiteral("Arial"), 9.75, false));
         txtKurse[i]->setStyleSheet(grauBlau);
         txtKurse[i]->setAccessibleName(QStringLiteral("Kurs") + name);
         txtKurse[i]->installEventFilter(this);

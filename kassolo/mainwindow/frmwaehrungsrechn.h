@@ -20,7 +20,7 @@ constexpr int Anzahl = 14;
 struct Waehrung {
     const char* name; // as the name box shows it (leading blank included)
     const char* code;
-    double kurs;      // units per euro; 0 for the euro row, whose box holds " 1"
+    double kurs; // units per euro; 0 for the euro row, whose box holds " 1"
 };
 const std::array<Waehrung, Anzahl>& waehrungen();
 

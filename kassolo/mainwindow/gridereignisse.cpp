@@ -187,9 +187,9 @@ void frmMain::grid_KnopfGeklickt(Art art, int spalte)
     if (gefiltert)
         NullFilter(art);
     if (Global::gMonat != monat)
-        Dialoge::meldung(this,
-                         QStringLiteral("Sie haben den Monat gewechselt, aktueller Monat ist ") + cboMonat->currentText(),
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Achtung Hinweis"));
+        Dialoge::meldung(
+            this, QStringLiteral("Sie haben den Monat gewechselt, aktueller Monat ist ") + cboMonat->currentText(),
+            Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Achtung Hinweis"));
     if (Global::gGeaendert) {
         Global::gGeaendert = false;
         JahrSumme(art);
@@ -260,7 +260,8 @@ void frmMain::grid_Ablegen(Art art, const QVariant& nr, int zielZeile)
     RecordSet* rs = ado(art);
     grid(art)->commitEdit();
     QString meldung;
-    const QVariant ziel = zielZeile >= 0 && zielZeile < rs->recordCount() ? rs->value(zielZeile, QStringLiteral("nr")) : QVariant();
+    const QVariant ziel =
+        zielZeile >= 0 && zielZeile < rs->recordCount() ? rs->value(zielZeile, QStringLiteral("nr")) : QVariant();
     if (!Sortieren::verschieben(*m_buch, art, nr, ziel, &meldung))
         fehler(meldung);
     if (!rs->setRecordSource(Summen::volleQuelle(art)))

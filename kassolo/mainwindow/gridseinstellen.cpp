@@ -36,9 +36,9 @@ void GridsEinstellen::spaltenEinrichten(DatenGrid* g)
     for (const char* f : {"Durchschnitt", "SummeJahr", "Budget"})
         g->setFormat(QLatin1String(f), DatenGrid::Format::Standard);
     g->setKontrollkaestchen(QStringLiteral("Steuer"), true);
-    g->setWerteListe(QStringLiteral("Termin"), {QStringLiteral("01."), QStringLiteral("05."), QStringLiteral("10."),
-                                                QStringLiteral("15."), QStringLiteral("20."), QStringLiteral("25."),
-                                                QStringLiteral("30.")});
+    g->setWerteListe(QStringLiteral("Termin"),
+                     {QStringLiteral("01."), QStringLiteral("05."), QStringLiteral("10."), QStringLiteral("15."),
+                      QStringLiteral("20."), QStringLiteral("25."), QStringLiteral("30.")});
     for (const char* f : {"Termin", "SummeJahr", "Durchschnitt", "Budget"})
         g->setBreite(QLatin1String(f), 1545);
     g->setBreite(QStringLiteral("Steuer"), 795);

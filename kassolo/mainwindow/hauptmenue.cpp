@@ -221,9 +221,11 @@ void frmMain::menueAufbauen()
     mnuKassolo->addSeparator();
     ausgegraut(mnuKassolo, "mnuImp87", QStringLiteral("Daten importieren aus Version 8.7"));
     ausgegraut(mnuKassolo, "mnuImport8", QStringLiteral("Daten importieren aus Versionen 8 - 8.5"));
-    QAction* oldVers5Imp = eintrag(mnuKassolo, "mnuOldVers5Imp", QStringLiteral("Daten importieren aus Versionen 5 - 7"));
+    QAction* oldVers5Imp =
+        eintrag(mnuKassolo, "mnuOldVers5Imp", QStringLiteral("Daten importieren aus Versionen 5 - 7"));
     mnuKassolo->addSeparator();
-    QAction* datenHolen = eintrag(mnuKassolo, "mnuDatenHolen", QStringLiteral("Daten aus Versionen ab 8.0 in geöffnete Datenbank übernehmen "));
+    QAction* datenHolen = eintrag(mnuKassolo, "mnuDatenHolen",
+                                  QStringLiteral("Daten aus Versionen ab 8.0 in geöffnete Datenbank übernehmen "));
     mnuKassolo->addSeparator();
     ausgegraut(mnuKassolo, "mnuImpBank", QStringLiteral("Nur Bankkonten importieren"));
     mnuKassolo->addSeparator();
@@ -265,7 +267,8 @@ void frmMain::menueAufbauen()
     QAction* druckJahr = eintrag(jahre, "mnuDruckJahr", QStringLiteral("Drucke &Jahresübersicht &Alle"));
     QAction* druckJahEin = eintrag(jahre, "mnuDruckJahEin", QStringLiteral("Drucke Jahresübersicht &Einnahmen"));
     QAction* druckJahrFix = eintrag(jahre, "mnuDruckJahrFix", QStringLiteral("Drucke Jahresübersicht &Fixe Kosten"));
-    QAction* druckJahrSonst = eintrag(jahre, "mnuDruckJahrSonst", QStringLiteral("Drucke Jahresübersicht &Sonstige Kosten"));
+    QAction* druckJahrSonst =
+        eintrag(jahre, "mnuDruckJahrSonst", QStringLiteral("Drucke Jahresübersicht &Sonstige Kosten"));
     connect(filePrint, &QAction::triggered, this, [] { fensterZeigen(QStringLiteral("DruckMonEinaus")); });
     connect(printAusw, &QAction::triggered, this, [] { fensterZeigen(QStringLiteral("frmAnsichtSumErl")); });
     const struct {
@@ -342,8 +345,8 @@ void frmMain::menueAufbauen()
     monat->setObjectName(QStringLiteral("mnuMonat"));
     const char* monatNamen[12] = {"mnuJan", "mnuFeb", "mnuMae", "mnuApr", "mnuMai", "mnuJun",
                                   "mnuJul", "mnuaug", "mnuSep", "mnuOkt", "mnuNov", "mnuDez"};
-    const char* monatTexte[12] = {"&Januar", "&Februar", "M&ärz", "&April", "&Mai", "J&uni",
-                                  "Ju&li", "Au&gust", "&September", "&Oktober", "&November", "&Dezember"};
+    const char* monatTexte[12] = {"&Januar", "&Februar", "M&ärz",      "&April",   "&Mai",      "J&uni",
+                                  "Ju&li",   "Au&gust",  "&September", "&Oktober", "&November", "&Dezember"};
     for (int i = 0; i < 12; ++i) {
         QAction* a = eintrag(monat, monatNamen[i], QString::fromUtf8(monatTexte[i]));
         connect(a, &QAction::triggered, this, [this, i] { MonatSetzen(i); });
@@ -396,9 +399,15 @@ void frmMain::menueAufbauen()
         const char* text;
         const char* namen[7];
     } arten[3] = {
-        {"mnuEin", "&EINNAHMEN ", {"mnuLoeschKoEinn", "mnuBearbKoEinn", "mnuKtoNeuEin", "mnuAlleEinDel", "mnuEinBetrDel", "mnuDelCheckEin"}},
-        {"mnuFix", "&FIXE KOSTEN", {"mnuLoeschKoAusg", "mnubearbKoAusg", "mnuKtoAusNeu", "mnuAlleFixDel", "mnuFixBetrDel", "mnuDelCheckFix"}},
-        {"mnuSon", "&SONSTIGE AUSGABEN", {"mnuKoSoAuL", "mnuKoSoAus", "mnuKoSoAuN", "mnuAlleSonstDel", "mnuSonstBetrDel", "mnuDelCheckSon"}},
+        {"mnuEin",
+         "&EINNAHMEN ",
+         {"mnuLoeschKoEinn", "mnuBearbKoEinn", "mnuKtoNeuEin", "mnuAlleEinDel", "mnuEinBetrDel", "mnuDelCheckEin"}},
+        {"mnuFix",
+         "&FIXE KOSTEN",
+         {"mnuLoeschKoAusg", "mnubearbKoAusg", "mnuKtoAusNeu", "mnuAlleFixDel", "mnuFixBetrDel", "mnuDelCheckFix"}},
+        {"mnuSon",
+         "&SONSTIGE AUSGABEN",
+         {"mnuKoSoAuL", "mnuKoSoAus", "mnuKoSoAuN", "mnuAlleSonstDel", "mnuSonstBetrDel", "mnuDelCheckSon"}},
     };
     for (int k = 0; k < 3; ++k) {
         const Art art = Art(k);
@@ -507,7 +516,8 @@ void frmMain::menueAufbauen()
     verborgen(hilfe, "mnuPDF", QStringLiteral("Hilfe &PDF-Format"));
     QAction* hilfe2 = eintrag(hilfe, "mnuHilfe2", QStringLiteral("&Schnellhilfe dieses Fenster"));
     hilfe->addSeparator();
-    QAction* land = eintrag(hilfe, "mnuLand", QStringLiteral("Ländereinstellungen prüfen (bei falscher Zahlenanzeige) "));
+    QAction* land =
+        eintrag(hilfe, "mnuLand", QStringLiteral("Ländereinstellungen prüfen (bei falscher Zahlenanzeige) "));
     hilfe->addSeparator();
     QAction* web = eintrag(hilfe, "mnuWebSite", QStringLiteral("Kassolo im Internet"));
     connect(hilfeHtml, &QAction::triggered, this, [] { Hauptstarts::hilfe(QStringLiteral("anforderungen.htm")); });
@@ -526,7 +536,8 @@ void frmMain::menueAufbauen()
         connect(oeffnen, &QAction::triggered, this, &frmMain::mnuFileOpen_Danach);
     }
     if (auto* altHilfe = findChild<QMenu*>(QStringLiteral("mnuHilfe"))) {
-        if (auto* info = altHilfe->findChild<QAction*>(QStringLiteral("mnuInfo")); info || !altHilfe->actions().isEmpty()) {
+        if (auto* info = altHilfe->findChild<QAction*>(QStringLiteral("mnuInfo"));
+            info || !altHilfe->actions().isEmpty()) {
             QAction* about = info ? info : altHilfe->actions().last();
             altHilfe->removeAction(about);
             about->setParent(hilfe);

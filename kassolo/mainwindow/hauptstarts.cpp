@@ -51,9 +51,13 @@ constexpr int kDateiFehlt = 53, kSchreibschutz = 70, kPfadFehler = 75, kPfadFehl
 int fehlerNummer(int errnoWert)
 {
     switch (errnoWert) {
-    case EACCES: case EPERM: case EROFS: return kSchreibschutz;
-    case ENOSPC: case EDQUOT: return kVoll;
-    case ENOENT: case ENOTDIR: return kPfadFehlt;
+    case EACCES:
+    case EPERM:
+    case EROFS: return kSchreibschutz;
+    case ENOSPC:
+    case EDQUOT: return kVoll;
+    case ENOENT:
+    case ENOTDIR: return kPfadFehlt;
     default: return kPfadFehler;
     }
 }

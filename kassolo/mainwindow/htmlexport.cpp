@@ -6,7 +6,6 @@
 #include "global.h"
 #include "plattform.h"
 
-
 namespace {
 bool keineKonten(frmMain* f, bool alleArten, Jahresbuch::Art art)
 {

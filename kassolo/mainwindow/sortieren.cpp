@@ -55,11 +55,12 @@ void frmMain::mnuSort_Click()
         }
     Global::gSortierModus = true;
     SortierSpaltenAnwenden();
-    Dialoge::meldung(this,
-                     QStringLiteral("In den linken Spalten der Tabellen wird jetzt die Reihnefolge durch Zahlen angezeigt\r\n"
-                                    "Durch ändern der Zahlen können Sie die Reihenefolge neu bestimmen\r\n"
-                                    "Nachdem Sie alle Zahlen angepasst haben, beenden Sie das Programm und starten Sie es neu!"),
-                     Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Hinweis"));
+    Dialoge::meldung(
+        this,
+        QStringLiteral("In den linken Spalten der Tabellen wird jetzt die Reihnefolge durch Zahlen angezeigt\r\n"
+                       "Durch ändern der Zahlen können Sie die Reihenefolge neu bestimmen\r\n"
+                       "Nachdem Sie alle Zahlen angepasst haben, beenden Sie das Programm und starten Sie es neu!"),
+        Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Hinweis"));
 }
 
 void frmMain::SortierSpaltenAnwenden()

@@ -83,18 +83,15 @@ void frmMain::werkzeugleisteAufbauen()
     knopf("OeffneKsl", Symbole::symbol(QStringLiteral("kassolo")), QStringLiteral("Kassolo öffnen"));
 
     // The print button: its face prints the month overview, its list the other prints.
-    QAction* drucken = knopf("DruckeHaushalt", Symbole::symbol(QStringLiteral("drucken")),
-                             QStringLiteral("Monatsübersicht drucken"));
+    QAction* drucken =
+        knopf("DruckeHaushalt", Symbole::symbol(QStringLiteral("drucken")), QStringLiteral("Monatsübersicht drucken"));
     m_druckListe = new QMenu(this);
     m_druckListe->setObjectName(QStringLiteral("DruckeHaushaltListe"));
-    const char* eintraege[8][2] = {{"btnMonDruck", "Monatsübersicht drucken"},
-                                   {"btnDruEin", "Drucke Einnahmen"},
-                                   {"btnDruFix", "Drucke fixe Kosten"},
-                                   {"btnDruSon", "Drucke sonstige Kosten"},
-                                   {"btnDruJahr", "Drucke Jahresübersicht"},
-                                   {"btnDruJahrSonst", "Drucke Jahresübersicht sonstige Kosten"},
-                                   {"btnPrintEinz", "Drucke Einzelnachweise"},
-                                   {"btnDruckeAuswahl", "Drucke nur Auswahl Erledigt"}};
+    const char* eintraege[8][2] = {
+        {"btnMonDruck", "Monatsübersicht drucken"}, {"btnDruEin", "Drucke Einnahmen"},
+        {"btnDruFix", "Drucke fixe Kosten"},        {"btnDruSon", "Drucke sonstige Kosten"},
+        {"btnDruJahr", "Drucke Jahresübersicht"},   {"btnDruJahrSonst", "Drucke Jahresübersicht sonstige Kosten"},
+        {"btnPrintEinz", "Drucke Einzelnachweise"}, {"btnDruckeAuswahl", "Drucke nur Auswahl Erledigt"}};
     for (const auto& e : eintraege) {
         QAction* a = m_druckListe->addAction(QString::fromUtf8(e[1]));
         a->setObjectName(QLatin1String(e[0]));
@@ -117,7 +114,8 @@ void frmMain::werkzeugleisteAufbauen()
     Toolbar1->addWidget(cboMonat)->setObjectName(QStringLiteral("cboMonatPlatz"));
     connect(cboMonat, qOverload<int>(&QComboBox::activated), this, &frmMain::cboMonat_Click);
     knopf("next", pfeil(true), QStringLiteral("ein Monat vor"));
-    knopf("TabJahr", Symbole::symbol(QStringLiteral("jahr")), QStringLiteral("Jahresübersicht (Einnahmen u. Ausgaben)"));
+    knopf("TabJahr", Symbole::symbol(QStringLiteral("jahr")),
+          QStringLiteral("Jahresübersicht (Einnahmen u. Ausgaben)"));
     QAction* kalender = knopf("Kalender", QIcon(), QStringLiteral("Dativo"));
     kalender->setVisible(false);
     kalender->setEnabled(false);
@@ -198,9 +196,12 @@ void frmMain::Toolbar1_ButtonMenuClick(const QString& schluessel)
     const struct {
         const char* schluessel;
         const char* ziel;
-    } tabelle[] = {{"btnDruEin", "mnuDruEin"},     {"btnDruFix", "mnuDruFix"},
-                   {"btnDruSon", "mnuDruSon"},     {"btnDruJahr", "mnuJahrAlles"},
-                   {"btnDruJahrSonst", "mnuJahrSonstAus"}, {"btnPrintEinz", "mnuDruckEinz"}};
+    } tabelle[] = {{"btnDruEin", "mnuDruEin"},
+                   {"btnDruFix", "mnuDruFix"},
+                   {"btnDruSon", "mnuDruSon"},
+                   {"btnDruJahr", "mnuJahrAlles"},
+                   {"btnDruJahrSonst", "mnuJahrSonstAus"},
+                   {"btnPrintEinz", "mnuDruckEinz"}};
     if (schluessel == QLatin1String("btnMonDruck")) {
         fensterZeigen(QStringLiteral("DruckMonEinaus"));
         return;

@@ -98,7 +98,8 @@ frmDruckVorschau::frmDruckVorschau(QWidget* parent) : QDialog(parent)
     Check2 = knopf("Check2", QStringLiteral("&Ausgaben zusammenfassen"), 2580, kKnopfBreite,
                    QStringLiteral("Fixe Kosten und sonstige Kosten zu Ausgaben zusammenfassen."));
     Check2->setCheckable(true);
-    Command1 = knopf("Command1", QStringLiteral("&Drucken"), 3420, kKnopfBreite + 15, QStringLiteral("Drucke Monatsansicht"));
+    Command1 =
+        knopf("Command1", QStringLiteral("&Drucken"), 3420, kKnopfBreite + 15, QStringLiteral("Drucke Monatsansicht"));
     Command1->setIcon(Symbole::symbol(QStringLiteral("drucken"), 24));
     cmdClose = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
@@ -139,9 +140,8 @@ frmDruckVorschau::frmDruckVorschau(QWidget* parent) : QDialog(parent)
 void frmDruckVorschau::MonatTabelleFuellen()
 {
     Check2->setChecked(false);
-    MonatsUebersicht::monatTabelleFuellen(*grdDruckMonat->tabelle(),
-                                          quellen(frmMain::instanz(), m_summen, cboMonat->currentText()),
-                                          Global::gMonatIndex);
+    MonatsUebersicht::monatTabelleFuellen(
+        *grdDruckMonat->tabelle(), quellen(frmMain::instanz(), m_summen, cboMonat->currentText()), Global::gMonatIndex);
     grdDruckMonat->show();
 }
 
@@ -154,8 +154,7 @@ void frmDruckVorschau::AusgabenZusammenfassen()
     grdDruckMonat->hide();
     frmMain* f = frmMain::instanz();
     const QString monat = f && f->cboMonat ? f->cboMonat->currentText() : cboMonat->currentText();
-    MonatsUebersicht::ausgabenTabelleFuellen(*grdAusgaben->tabelle(), quellen(f, m_summen, monat),
-                                             Global::gMonatIndex);
+    MonatsUebersicht::ausgabenTabelleFuellen(*grdAusgaben->tabelle(), quellen(f, m_summen, monat), Global::gMonatIndex);
 }
 
 void frmDruckVorschau::HochformatEinstellen()
@@ -269,8 +268,9 @@ void DruckMonEinaus()
     const int monat = f->cboMonat->currentIndex();
     QList<Jahresbuch::Art> getickt;
     if (!f->chkNullEin->isChecked() &&
-        Dialoge::meldung(f, QStringLiteral("Sollen Konten mit Saldo 0,00 ausgeblendet werden?"), Dialoge::Knoepfe::JaNein,
-                         Dialoge::Symbol::Frage, QStringLiteral("Null-Beträge ausblenden?")) == Dialoge::Antwort::Ja) {
+        Dialoge::meldung(f, QStringLiteral("Sollen Konten mit Saldo 0,00 ausgeblendet werden?"),
+                         Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage,
+                         QStringLiteral("Null-Beträge ausblenden?")) == Dialoge::Antwort::Ja) {
         for (Jahresbuch::Art art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst})
             if (!f->chkNull(art)->isChecked()) {
                 f->chkNull(art)->click();

@@ -39,13 +39,13 @@ struct Box {
     int links, oben;
     bool an;
 };
-const Box kBoxen[9] = {{"Bemerkungen", 2700, 1500, false}, {"Konto-Name", 300, 420, true},
-                       {"Betrag", 300, 780, true},          {"Erledigt", 2700, 780, true},
-                       {"Steuer", 2700, 1140, true},        {"Betrag/Monat", 300, 1140, true},
-                       {"Summe Jahr", 300, 1500, true},     {"Budget", 300, 1860, true},
-                       {"Zahlungstermin", 2700, 420, true}};
+const Box kBoxen[9] = {
+    {"Bemerkungen", 2700, 1500, false}, {"Konto-Name", 300, 420, true}, {"Betrag", 300, 780, true},
+    {"Erledigt", 2700, 780, true},      {"Steuer", 2700, 1140, true},   {"Betrag/Monat", 300, 1140, true},
+    {"Summe Jahr", 300, 1500, true},    {"Budget", 300, 1860, true},    {"Zahlungstermin", 2700, 420, true}};
 // The column each of the boxes 4 to 8 shows or hides.
-const char* kBoxFeld[9] = {nullptr, nullptr, nullptr, nullptr, "Steuer", "Durchschnitt", "SummeJahr", "Budget", "Termin"};
+const char* kBoxFeld[9] = {nullptr,        nullptr,     nullptr,  nullptr, "Steuer",
+                           "Durchschnitt", "SummeJahr", "Budget", "Termin"};
 } // namespace
 
 const QStringList& frmSpaltenAuswahl::felder()
@@ -226,7 +226,11 @@ void frmSpaltenAuswahl::Check1_Click(int index)
         grid->neuZeichnen();
         break;
     case 3: ErledigtSpalteUmschalten(); break;
-    case 4: case 5: case 6: case 7: case 8: {
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8: {
         const QString f = QLatin1String(kBoxFeld[index]);
         grid->setSichtbar(f, !grid->sichtbar(f));
         break;
@@ -255,8 +259,8 @@ QString frmSpaltenAuswahl::kopfzeile()
 
 QString frmSpaltenAuswahl::fusszeile()
 {
-    const QString etikett = Global::gNurAuswahl ? QStringLiteral("  Summe nur Auswahl (Checkboxen)  ")
-                                                : QStringLiteral("  Summe   ");
+    const QString etikett =
+        Global::gNurAuswahl ? QStringLiteral("  Summe nur Auswahl (Checkboxen)  ") : QStringLiteral("  Summe   ");
     frmMain* f = frmMain::instanz();
     const QString& g = Global::gKontoGruppe;
     Art art;

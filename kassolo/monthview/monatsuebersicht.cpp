@@ -105,7 +105,8 @@ QString titel(const QString& buchDatei, int jahr)
 
 QString betragsFeld(int monatIndex)
 {
-    return monatIndex >= 0 && monatIndex <= 11 ? Monate::feldPraefix(monatIndex + 1) + QStringLiteral("Euro") : QString();
+    return monatIndex >= 0 && monatIndex <= 11 ? Monate::feldPraefix(monatIndex + 1) + QStringLiteral("Euro")
+                                               : QString();
 }
 
 QString erledigtFeld(int monatIndex)

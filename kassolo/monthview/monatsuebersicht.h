@@ -29,13 +29,13 @@ using Art = Jahresbuch::Art;
 
 // Colours as the book stores them (0x00BBGGRR).
 inline constexpr qint64 HellGrau = 0xE0E0E0;
-inline constexpr qint64 HellGelb = 0xC0FFFF;   // the balance row of the month table
+inline constexpr qint64 HellGelb = 0xC0FFFF; // the balance row of the month table
 inline constexpr qint64 Dunkelblau = 0x800000;
-inline constexpr qint64 Blau = 0xFF0000;       // heads of the combined and done-marked tables
-inline constexpr qint64 Gelb = 0xC0FFFF;       // RGB 255, 255, 192
+inline constexpr qint64 Blau = 0xFF0000; // heads of the combined and done-marked tables
+inline constexpr qint64 Gelb = 0xC0FFFF; // RGB 255, 255, 192
 inline constexpr qint64 Weiss = 0xFFFFFF;
-inline constexpr int Hochformat = 2055;        // widest name/amount column, portrait
-inline constexpr int Querformat = 3600;        // the same in landscape
+inline constexpr int Hochformat = 2055; // widest name/amount column, portrait
+inline constexpr int Querformat = 3600; // the same in landscape
 
 struct Quellen {
     std::array<const RecordSet*, 3> kategorien{}; // index int(Art); missing = no rows

@@ -51,12 +51,13 @@ QString Betragspruefung::pruefen(Datenbank& db)
         // Names from the fixed list, kept only when the file's own table has them.
         const QStringList vorhanden = db.felder(tabelle);
         for (const QString& f : monatsFelder + QStringList{QStringLiteral("SummeJahr"), QStringLiteral("Durchschnitt"),
-                                                             QStringLiteral("Budget")})
+                                                           QStringLiteral("Budget")})
             if (vorhanden.contains(f, Qt::CaseInsensitive))
                 felder << f;
         QSqlQuery q(db.verbindung());
         q.setForwardOnly(true);
-        if (felder.isEmpty() || !q.exec(QStringLiteral("SELECT Kname, %1 FROM %2").arg(felder.join(QLatin1Char(',')), tabelle)))
+        if (felder.isEmpty() ||
+            !q.exec(QStringLiteral("SELECT Kname, %1 FROM %2").arg(felder.join(QLatin1Char(',')), tabelle)))
             continue; // what cannot be read here is reported by the reader that needs it
         while (q.next())
             for (int i = 0; i < felder.size(); ++i)
@@ -82,7 +83,8 @@ QString Betragspruefung::pruefen(Datenbank& db)
                 if (unlesbar(q.value(i + 1))) {
                     const int m = q.value(0).toInt();
                     const QString monat = m >= 1 && m <= 12 ? Monate::name(m) : q.value(0).toString();
-                    return meldung(db, QStringLiteral("in der Tabelle Summen für %1 im Feld %2").arg(monat, felder.at(i)),
+                    return meldung(db,
+                                   QStringLiteral("in der Tabelle Summen für %1 im Feld %2").arg(monat, felder.at(i)),
                                    q.value(i + 1));
                 }
     return QString();

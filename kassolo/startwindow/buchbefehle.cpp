@@ -13,12 +13,8 @@
 #include <QDate>
 #include <QListWidget>
 
-namespace
-{
-void klick()
-{
-    Plattform::tonAbspielen(Global::gProgPfad + QStringLiteral("click.wav"));
-}
+namespace {
+void klick() { Plattform::tonAbspielen(Global::gProgPfad + QStringLiteral("click.wav")); }
 
 // Opens the create window in its mode; afterwards the list shows the new book and keeps
 // the book that was selected before (or the last one, when that is gone).
@@ -90,8 +86,7 @@ void loeschenZeigen(frmSplash* fenster)
 
 void BuchBefehleVerbinden(frmSplash* fenster)
 {
-    QObject::connect(fenster->picAnlegen, &QAbstractButton::clicked, fenster,
-                     [fenster] { picAnlegen_Click(fenster); });
+    QObject::connect(fenster->picAnlegen, &QAbstractButton::clicked, fenster, [fenster] { picAnlegen_Click(fenster); });
     QObject::connect(fenster->mnuNeuJahr, &QAction::triggered, fenster,
                      [fenster] { anlegenZeigen(fenster, QStringLiteral("NeuesJahr")); });
     QObject::connect(fenster->mnuNeuBenutzer, &QAction::triggered, fenster,
@@ -99,8 +94,6 @@ void BuchBefehleVerbinden(frmSplash* fenster)
     QObject::connect(fenster->picUmbenennen, &QAbstractButton::clicked, fenster,
                      [fenster] { umbenennenZeigen(fenster); });
     QObject::connect(fenster->mnuUmb, &QAction::triggered, fenster, [fenster] { umbenennenZeigen(fenster); });
-    QObject::connect(fenster->picDelete, &QAbstractButton::clicked, fenster,
-                     [fenster] { loeschenZeigen(fenster); });
-    QObject::connect(fenster->mnuKslDel, &QAction::triggered, fenster,
-                     [fenster] { loeschenZeigen(fenster); });
+    QObject::connect(fenster->picDelete, &QAbstractButton::clicked, fenster, [fenster] { loeschenZeigen(fenster); });
+    QObject::connect(fenster->mnuKslDel, &QAction::triggered, fenster, [fenster] { loeschenZeigen(fenster); });
 }

@@ -19,8 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 constexpr int FehlerDateiFehlt = 53;
 constexpr int FehlerDateiVorhanden = 58;
 constexpr int FehlerZugriff = 75;
@@ -34,10 +33,7 @@ Buchdateien::Ergebnis fehler(Buchdateien::Ergebnis::Status status, int nummer, c
     return e;
 }
 
-QString name(const QString& pfad)
-{
-    return QFileInfo(pfad).fileName();
-}
+QString name(const QString& pfad) { return QFileInfo(pfad).fileName(); }
 
 // rename(2) replaces an existing target at one stroke: either the old or the new file
 // is found under the name afterwards, never neither.
@@ -52,10 +48,7 @@ bool ersetzendUmbenennen(const QString& von, const QString& nach, QString* grund
 
 // A journal left by a crash belongs to the file that stood under this name before; a new
 // file under the name must not inherit it.
-void altesJournalEntfernen(const QString& buch)
-{
-    QFile::remove(buch + QStringLiteral("-journal"));
-}
+void altesJournalEntfernen(const QString& buch) { QFile::remove(buch + QStringLiteral("-journal")); }
 
 // An advisory lock on a file for as long as the object lives; the system drops it when
 // the process ends, however it ends.
@@ -132,8 +125,7 @@ bool namenUebernehmen(Datenbank& neu, const std::shared_ptr<Datenbank>& alt, con
         // default and nr is numbered by the new book itself.
         const QString sql = QStringLiteral("insert into %1 (Kname, lfdnr) values (?, ?)").arg(k.tabelle);
         for (quelle.moveFirst(); !quelle.eof(); quelle.moveNext()) {
-            if (!neu.ausfuehren(
-                    sql, {quelle.value(QStringLiteral("Kname")), quelle.value(QStringLiteral("lfdnr"))})) {
+            if (!neu.ausfuehren(sql, {quelle.value(QStringLiteral("Kname")), quelle.value(QStringLiteral("lfdnr"))})) {
                 *text = neu.letzterFehler();
                 return false;
             }
@@ -147,11 +139,9 @@ bool namenUebernehmen(Datenbank& neu, const std::shared_ptr<Datenbank>& alt, con
     optionen.moveFirst();
     // A book without its options row keeps the template's options.
     if (!optionen.eof()) {
-        const QVariantList werte = {
-            optionen.value(QStringLiteral("fName")), optionen.flag(QStringLiteral("fBold")),
-            optionen.value(QStringLiteral("fSize")), optionen.flag(QStringLiteral("Musik"))};
-        if (!neu.ausfuehren(QStringLiteral("update Optionen set fName = ?, fBold = ?, fSize = ?, Musik = ?"),
-                            werte)) {
+        const QVariantList werte = {optionen.value(QStringLiteral("fName")), optionen.flag(QStringLiteral("fBold")),
+                                    optionen.value(QStringLiteral("fSize")), optionen.flag(QStringLiteral("Musik"))};
+        if (!neu.ausfuehren(QStringLiteral("update Optionen set fName = ?, fBold = ?, fSize = ?, Musik = ?"), werte)) {
             *text = neu.letzterFehler();
             return false;
         }
@@ -164,10 +154,7 @@ bool namenUebernehmen(Datenbank& neu, const std::shared_ptr<Datenbank>& alt, con
 }
 } // namespace
 
-bool Buchdateien::zeichenErlaubt(QChar c)
-{
-    return !verboteneZeichen.contains(c);
-}
+bool Buchdateien::zeichenErlaubt(QChar c) { return !verboteneZeichen.contains(c); }
 
 bool Buchdateien::nameGueltig(const QString& name)
 {
@@ -221,8 +208,7 @@ bool Buchdateien::gleicheDatei(const QString& a, const QString& b)
 {
     struct stat sa {
     }, sb{};
-    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 ||
-        ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
         return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
@@ -235,7 +221,8 @@ int Buchdateien::verwaisteEntfernen(const QString& ordner)
                                            QStringLiteral("[A-Za-z0-9]{6}$"));
     int entfernt = 0;
     const QDir d(ordner);
-    for (const QString& name : d.entryList({TempPraefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
+    for (const QString& name :
+         d.entryList({TempPraefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
         if (!muster.match(name).hasMatch())
             continue;
         const QString pfad = d.filePath(name);
@@ -263,16 +250,15 @@ Buchdateien::Ergebnis Buchdateien::anlegen(const Auftrag& a)
     const QString kopierquelle = a.art == Uebernahme::OhneEinzelnachweise ? a.quelle : a.vorlage;
     QFile von(kopierquelle);
     if (!von.open(QIODevice::ReadOnly))
-        return fehler(Ergebnis::KopieFehlt, von.exists() ? FehlerZugriff : FehlerDateiFehlt,
-                      QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
-                          .arg(kopierquelle, von.errorString()));
+        return fehler(
+            Ergebnis::KopieFehlt, von.exists() ? FehlerZugriff : FehlerDateiFehlt,
+            QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(kopierquelle, von.errorString()));
 
     verwaisteEntfernen(QFileInfo(a.ziel).absolutePath());
     QTemporaryFile neu(QFileInfo(a.ziel).absolutePath() + QLatin1Char('/') + TempPraefix + QStringLiteral("XXXXXX"));
     if (!neu.open())
-        return fehler(
-            Ergebnis::KopieFehlt, FehlerZugriff,
-            QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: %1 (%2)").arg(a.ziel, neu.errorString()));
+        return fehler(Ergebnis::KopieFehlt, FehlerZugriff,
+                      QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: %1 (%2)").arg(a.ziel, neu.errorString()));
     // Held until the book is in place, so no other start takes the temporary for a stale one.
     const DateiSperre sperre(neu.fileName(), true);
     while (!von.atEnd()) {
@@ -290,8 +276,7 @@ Buchdateien::Ergebnis Buchdateien::anlegen(const Auftrag& a)
     von.close();
     const QString tempPfad = neu.fileName();
     QFile::setPermissions(tempPfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                        QFileDevice::WriteUser | QFileDevice::ReadGroup |
-                                        QFileDevice::ReadOther);
+                                        QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 
     {
         QString text;
@@ -300,9 +285,8 @@ Buchdateien::Ergebnis Buchdateien::anlegen(const Auftrag& a)
             return fehler(Ergebnis::Fehler, FehlerZugriff, text.replace(name(tempPfad), name(kopierquelle)));
         if (a.art == Uebernahme::OhneEinzelnachweise) {
             if (!einzelnachweiseLeeren(*buch, &text))
-                return fehler(
-                    Ergebnis::Fehler, FehlerZugriff,
-                    QStringLiteral("Die Einzelnachweise konnten nicht gelöscht werden: %1").arg(text));
+                return fehler(Ergebnis::Fehler, FehlerZugriff,
+                              QStringLiteral("Die Einzelnachweise konnten nicht gelöscht werden: %1").arg(text));
         } else if (a.art == Uebernahme::NurNamen) {
             auto alt = Datenbank::oeffnen(a.quelle, Jahresbuch::pflichtTabellen(), &text, nullptr, true);
             if (!alt)
@@ -331,8 +315,8 @@ Buchdateien::DateiErgebnis Buchdateien::umbenennen(const QString& quelle, const 
 {
     DateiErgebnis e;
     auto scheitern = [&](const QString& grund) {
-        e.meldung = QStringLiteral("Die Datei  %1  konnte nicht in  %2  umbenannt werden.")
-                        .arg(name(quelle), name(ziel));
+        e.meldung =
+            QStringLiteral("Die Datei  %1  konnte nicht in  %2  umbenannt werden.").arg(name(quelle), name(ziel));
         if (!grund.isEmpty())
             e.meldung += QStringLiteral("\r") + grund;
         return e;
@@ -371,8 +355,7 @@ Buchdateien::DateiErgebnis Buchdateien::loeschen(const QString& pfad)
     DateiErgebnis e;
     QFile f(pfad);
     if (!f.remove()) {
-        e.meldung =
-            QStringLiteral("Die Datei  %1  konnte nicht gelöscht werden.\r%2").arg(pfad, f.errorString());
+        e.meldung = QStringLiteral("Die Datei  %1  konnte nicht gelöscht werden.\r%2").arg(pfad, f.errorString());
         return e;
     }
     altesJournalEntfernen(pfad);

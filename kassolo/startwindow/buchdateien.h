@@ -10,8 +10,7 @@
 #include <QChar>
 #include <QString>
 
-namespace Buchdateien
-{
+namespace Buchdateien {
 
 // The characters a book name never holds: \ / < > * . ? : ; , |
 inline const QString verboteneZeichen = QStringLiteral("\\/<>*.?:;,|");

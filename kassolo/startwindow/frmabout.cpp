@@ -71,17 +71,20 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     setFixedSize(Twips::px(13065), Twips::px(9330));
 
     const QString grau = QStringLiteral("color: #404040; font-weight: bold; background: transparent;");
-    lblVersion = beschriftung(this, "lblVersion", versionsText(QStringLiteral(KASSOLO_VERSION)), Twips::rechteck(600, 2400, 5000, 330));
+    lblVersion = beschriftung(this, "lblVersion", versionsText(QStringLiteral(KASSOLO_VERSION)),
+                              Twips::rechteck(600, 2400, 5000, 330));
     lblVersion->setStyleSheet(grau + QStringLiteral(" font-size: 10pt;"));
 
-    Label10 = beschriftung(this, "Label10", QStringLiteral("Support und Info: "), Twips::rechteck(600, 3000, 2400, 330));
+    Label10 =
+        beschriftung(this, "Label10", QStringLiteral("Support und Info: "), Twips::rechteck(600, 3000, 2400, 330));
     Label10->setStyleSheet(grau + QStringLiteral(" font-family: Arial; font-size: 10pt;"));
     Label5 = verweisLabel(this, "Label5", webAdresse(), 10, Twips::rechteck(3000, 3000, 6000, 330));
     Label2 = beschriftung(this, "Label2", QStringLiteral("Email: "), Twips::rechteck(600, 3400, 2400, 330));
     Label2->setStyleSheet(Label10->styleSheet());
     const QString mail = emailAdresse();
     Label1 = verweisLabel(this, "Label1", mail, 10, Twips::rechteck(3000, 3400, 6000, 330));
-    Label14 = verweisLabel(this, "Label14", QStringLiteral(" EMAIL: ") + mail, 12, Twips::rechteck(600, 8400, 9000, 400));
+    Label14 =
+        verweisLabel(this, "Label14", QStringLiteral(" EMAIL: ") + mail, 12, Twips::rechteck(600, 8400, 9000, 400));
 
     auto* liste = beschriftung(this, "lblProgramme",
                                QStringLiteral("Weitere Programme für Ihren Haushalt:\n"

@@ -27,19 +27,14 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace
-{
-int diesesJahr()
-{
-    return QDate::currentDate().year();
-}
+namespace {
+int diesesJahr() { return QDate::currentDate().year(); }
 
 // Typed and pasted text alike: a name never holds one of the characters a file name
 // of the suite cannot carry.
 QRegularExpression namensMuster()
 {
-    return QRegularExpression(QStringLiteral("[^") +
-                              QRegularExpression::escape(Buchdateien::verboteneZeichen) +
+    return QRegularExpression(QStringLiteral("[^") + QRegularExpression::escape(Buchdateien::verboteneZeichen) +
                               QStringLiteral("]{0,25}"));
 }
 
@@ -54,8 +49,7 @@ public:
 frmAnlegen::frmAnlegen(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAnlegen"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto* raster = new QGridLayout(this);
 
     Label4 = new QLabel(QStringLiteral("Kassolo für Datenimport auswählen"), this);
@@ -81,10 +75,8 @@ frmAnlegen::frmAnlegen(QWidget* parent) : QDialog(parent)
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto* optionen = new QVBoxLayout(Frame2);
     optNurNamen = new QRadioButton(QStringLiteral("Nur Kontonamen übernehmen"), Frame2);
-    optLeer = new QRadioButton(QStringLiteral("Keine Daten  übernehmen (Neue leere Datenbank wird angelegt)"),
-                               Frame2);
-    optOhneEinznw =
-        new QRadioButton(QStringLiteral("Alle Daten ohne die Einzelnachweise übernehmen."), Frame2);
+    optLeer = new QRadioButton(QStringLiteral("Keine Daten  übernehmen (Neue leere Datenbank wird angelegt)"), Frame2);
+    optOhneEinznw = new QRadioButton(QStringLiteral("Alle Daten ohne die Einzelnachweise übernehmen."), Frame2);
     optNurNamen->setObjectName(QStringLiteral("optNurNamen"));
     optLeer->setObjectName(QStringLiteral("optLeer"));
     optOhneEinznw->setObjectName(QStringLiteral("optOhneEinznw"));
@@ -118,8 +110,7 @@ frmAnlegen::frmAnlegen(QWidget* parent) : QDialog(parent)
     txtBenutzer = new QLineEdit(this);
     txtBenutzer->setObjectName(QStringLiteral("txtBenutzer"));
     txtBenutzer->setMaxLength(25);
-    txtBenutzer->setToolTip(
-        QStringLiteral("Geben Sie einen Namen für das neue Kassolo ein. (max 25 Zeichen)"));
+    txtBenutzer->setToolTip(QStringLiteral("Geben Sie einen Namen für das neue Kassolo ein. (max 25 Zeichen)"));
     txtBenutzer->setValidator(new QRegularExpressionValidator(namensMuster(), txtBenutzer));
     Label5->setBuddy(txtBenutzer);
     Label1 = new QLabel(QStringLiteral("Eingabe Jahr:"), this);
@@ -128,8 +119,7 @@ frmAnlegen::frmAnlegen(QWidget* parent) : QDialog(parent)
     Text1->setMaxLength(4);
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    Text1->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), Text1));
+    Text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), Text1));
     Label1->setBuddy(Text1);
     Label3 = new QLabel(QStringLiteral("Nur ganze Jahreszahlen eingeben! z.B.: 2006"), this);
     eingaben->addWidget(Label5, 0, 0);
@@ -160,8 +150,7 @@ frmAnlegen::frmAnlegen(QWidget* parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, &frmAnlegen::Command1_Click);
     connect(txtBenutzer, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     connect(filFiles, &QListWidget::itemEntered, this, [this] {
-        filFiles->setToolTip(QStringLiteral("Aus  ") + gewaehltesBuch() +
-                             QStringLiteral(" Daten übernehmen"));
+        filFiles->setToolTip(QStringLiteral("Aus  ") + gewaehltesBuch() + QStringLiteral(" Daten übernehmen"));
     });
     Text1->installEventFilter(this);
     txtBenutzer->installEventFilter(this);
@@ -232,8 +221,7 @@ bool frmAnlegen::eventFilter(QObject* o, QEvent* e)
 void frmAnlegen::jahrMeldung()
 {
     Dialoge::meldung(this, QStringLiteral("Ungültige Jahreszahl!\rDie Zahl muß 4-stellig sein z.B.: 2006"),
-                     Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch,
-                     QStringLiteral(" Kassolo (Eingabe Jahreszahl)"));
+                     Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, QStringLiteral(" Kassolo (Eingabe Jahreszahl)"));
     Text1->setText(QString::number(diesesJahr() + 1));
     Text1->setFocus();
 }
@@ -268,18 +256,17 @@ void frmAnlegen::Command1_Click()
     }
     const QString quelle = gewaehltesBuch();
     if (optNurNamen->isChecked() && quelle.isEmpty()) {
-        Dialoge::meldung(this,
-                         QStringLiteral("Sie haben Checkboxen zur Übernahme von Kontonamen aktiviert.\r"
-                                        "Um Kontonamen übernehmen zu können, \r"
-                                        "müssen Sie zuerst ein Kassolo zum Import der Kontonamen auswählen!\r"
-                                        "Im Listenfeld oben links können Sie ein Kassolo auswählen."));
+        Dialoge::meldung(this, QStringLiteral("Sie haben Checkboxen zur Übernahme von Kontonamen aktiviert.\r"
+                                              "Um Kontonamen übernehmen zu können, \r"
+                                              "müssen Sie zuerst ein Kassolo zum Import der Kontonamen auswählen!\r"
+                                              "Im Listenfeld oben links können Sie ein Kassolo auswählen."));
         return;
     }
 
     if (optOhneEinznw->isChecked() && quelle.isEmpty()) {
-        Dialoge::meldung(
-            this, QStringLiteral("Um Daten übernehmen zu können, müssen Sie zuerst ein Kassolo "
-                                 "auswählen!\rIm Listenfeld oben links können Sie ein Kassolo auswählen."));
+        Dialoge::meldung(this,
+                         QStringLiteral("Um Daten übernehmen zu können, müssen Sie zuerst ein Kassolo "
+                                        "auswählen!\rIm Listenfeld oben links können Sie ein Kassolo auswählen."));
         return;
     }
 
@@ -298,21 +285,20 @@ void frmAnlegen::Command1_Click()
     if (QFileInfo::exists(a.ziel)) {
         // The chosen book cannot give its data to the book that replaces it.
         if (a.art != Buchdateien::Uebernahme::Leer && Buchdateien::gleicheDatei(a.quelle, a.ziel)) {
-            Dialoge::meldung(
-                this,
-                QStringLiteral("Das Kassolo  ") + zielName +
-                    QStringLiteral("  ist zur Datenübernahme ausgewählt und kann nicht durch das neue "
-                                   "Kassolo ersetzt werden.\rWählen Sie ein anderes Kassolo zur "
-                                   "Datenübernahme oder einen anderen Namen bzw. ein anderes Jahr."),
-                Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Datei existiert bereits"));
+            Dialoge::meldung(this,
+                             QStringLiteral("Das Kassolo  ") + zielName +
+                                 QStringLiteral("  ist zur Datenübernahme ausgewählt und kann nicht durch das neue "
+                                                "Kassolo ersetzt werden.\rWählen Sie ein anderes Kassolo zur "
+                                                "Datenübernahme oder einen anderen Namen bzw. ein anderes Jahr."),
+                             Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Datei existiert bereits"));
             return;
         }
-        const auto antwort = Dialoge::meldung(
-            this,
-            QStringLiteral("Die Datei  ") + a.ziel +
-                QStringLiteral("  existiert bereits!\rSoll die vorhandene überschrieben werden?"),
-            Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage, QStringLiteral("Datei existiert bereits"),
-            Dialoge::Antwort::Nein);
+        const auto antwort =
+            Dialoge::meldung(this,
+                             QStringLiteral("Die Datei  ") + a.ziel +
+                                 QStringLiteral("  existiert bereits!\rSoll die vorhandene überschrieben werden?"),
+                             Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage,
+                             QStringLiteral("Datei existiert bereits"), Dialoge::Antwort::Nein);
         if (antwort != Dialoge::Antwort::Ja)
             return;
         a.ersetzen = true;
@@ -329,21 +315,19 @@ void frmAnlegen::Command1_Click()
             Dialoge::meldung(this, QStringLiteral("Bestehendes Kassolo  wurde kopiert in (") + zielName +
                                        QStringLiteral(")  Die Einzelnachweise wurden gelöscht."));
         else
-            Dialoge::meldung(this, QStringLiteral("Neues Kassolo  (") + zielName +
-                                       QStringLiteral(")  wurde angelegt"));
+            Dialoge::meldung(this, QStringLiteral("Neues Kassolo  (") + zielName + QStringLiteral(")  wurde angelegt"));
         break;
     case Buchdateien::Ergebnis::KopieFehlt:
-        Dialoge::meldung(
-            this,
-            QStringLiteral("Kopieren Fehlgeschlagen!\r"
-                           "Sie können auch von Hand (im Explorer oder Arbeitsplatz) eine neues Kassolo "
-                           "anlegen.\r"
-                           " Erstellen Sie eine Kopie des aktuellen Kassoloes z.B.   2007 Kassolo.zkh\r"
-                           "Der Dateiname für das neue Kassolo muß (XXXX Kassolo.zkh) lauten\r"
-                           "\r"
-                           "wobwei (XXXX) für eine Jahreszahl steht !"),
-            Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch,
-            QStringLiteral("Neues Jahr anlegen Fehlgeschlagen"));
+        Dialoge::meldung(this,
+                         QStringLiteral("Kopieren Fehlgeschlagen!\r"
+                                        "Sie können auch von Hand (im Explorer oder Arbeitsplatz) eine neues Kassolo "
+                                        "anlegen.\r"
+                                        " Erstellen Sie eine Kopie des aktuellen Kassoloes z.B.   2007 Kassolo.zkh\r"
+                                        "Der Dateiname für das neue Kassolo muß (XXXX Kassolo.zkh) lauten\r"
+                                        "\r"
+                                        "wobwei (XXXX) für eine Jahreszahl steht !"),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch,
+                         QStringLiteral("Neues Jahr anlegen Fehlgeschlagen"));
         Dialoge::fehlerMelden(this, e.nummer, QStringLiteral("Kassolo"), e.beschreibung);
         break;
     case Buchdateien::Ergebnis::Fehler:

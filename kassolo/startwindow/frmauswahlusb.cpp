@@ -86,10 +86,19 @@ frmAuswahlUSB::frmAuswahlUSB(QWidget* parent) : QDialog(parent)
     const struct {
         QWidget* w;
         const char* name;
-    } namen[] = {{Label2, "Label2"}, {lblGesSpace, "lblGesSpace"}, {lblMb, "lblMb"}, {lblMeldung, "lblMeldung"},
-                 {Label1, "Label1"}, {List1, "List1"}, {Command2, "Command2"}, {Label3, "Label3"},
-                 {lstDateien, "lstDateien"}, {Label4, "Label4"}, {Bezeichnung2, "Bezeichnung2"},
-                 {Command1, "Command1"}, {Command3, "Command3"}};
+    } namen[] = {{Label2, "Label2"},
+                 {lblGesSpace, "lblGesSpace"},
+                 {lblMb, "lblMb"},
+                 {lblMeldung, "lblMeldung"},
+                 {Label1, "Label1"},
+                 {List1, "List1"},
+                 {Command2, "Command2"},
+                 {Label3, "Label3"},
+                 {lstDateien, "lstDateien"},
+                 {Label4, "Label4"},
+                 {Bezeichnung2, "Bezeichnung2"},
+                 {Command1, "Command1"},
+                 {Command3, "Command3"}};
     for (const auto& n : namen)
         n.w->setObjectName(QLatin1String(n.name));
 
@@ -226,10 +235,10 @@ void frmAuswahlUSB::UsbLaufwerkSuchen()
         const QString eintrag = List1->item(i)->text();
         const Plattform::LaufwerkInfo info = Plattform::LaufwerkInfoLesen(wurzelVon(eintrag));
         if (info.Gueltig && info.BusTyp == Plattform::BusTypUsb) {
-            Bezeichnung2->setText(wurzelVon(eintrag) + QStringLiteral("  ") +
-                                  (info.Hersteller + QStringLiteral("  ") + info.Produkt + QStringLiteral("  ") +
-                                   info.Revision)
-                                      .trimmed());
+            Bezeichnung2->setText(
+                wurzelVon(eintrag) + QStringLiteral("  ") +
+                (info.Hersteller + QStringLiteral("  ") + info.Produkt + QStringLiteral("  ") + info.Revision)
+                    .trimmed());
             const bool warUnterdrueckt = m_unterdrueckt;
             m_unterdrueckt = true;
             List1->setCurrentRow(i);
@@ -246,10 +255,9 @@ void frmAuswahlUSB::UsbBezeichnungZeigen()
         return;
     const Plattform::LaufwerkInfo info = Plattform::LaufwerkInfoLesen(wurzelVon(eintrag));
     if (info.Gueltig && info.BusTyp == Plattform::BusTypUsb)
-        Bezeichnung2->setText(wurzelVon(eintrag) + QStringLiteral("  ") +
-                              (info.Hersteller + QStringLiteral("  ") + info.Produkt + QStringLiteral("  ") +
-                               info.Revision)
-                                  .trimmed());
+        Bezeichnung2->setText(
+            wurzelVon(eintrag) + QStringLiteral("  ") +
+            (info.Hersteller + QStringLiteral("  ") + info.Produkt + QStringLiteral("  ") + info.Revision).trimmed());
 }
 
 qint64 frmAuswahlUSB::FileSize(const QString& pfad)
@@ -325,7 +333,10 @@ void frmAuswahlUSB::balkenSetzen(QFrame* rahmen, QFrame* balken, qint64 wert, qi
     balken->raise();
 }
 
-void frmAuswahlUSB::FreiBalkenZeigen(qint64 freiMb, qint64 groesseMb) { balkenSetzen(Shape1, Shape2, freiMb, groesseMb); }
+void frmAuswahlUSB::FreiBalkenZeigen(qint64 freiMb, qint64 groesseMb)
+{
+    balkenSetzen(Shape1, Shape2, freiMb, groesseMb);
+}
 
 void frmAuswahlUSB::BedarfBalkenZeigen(qint64 bedarfMb, qint64 groesseMb)
 {

@@ -21,8 +21,7 @@ frmLoesche::frmLoesche(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmLoesche"));
     setWindowTitle(QStringLiteral("Kassolo löschen"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto* raster = new QGridLayout(this);
     auto* rahmen = new QGroupBox(this);
     rahmen->setObjectName(QStringLiteral("Frame1"));
@@ -59,8 +58,7 @@ frmLoesche::frmLoesche(QWidget* parent) : QDialog(parent)
     innen->addWidget(cmdOK, 2, 1);
     raster->addWidget(rahmen, 0, 0);
 
-    cmdCancel =
-        new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    cmdCancel = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     raster->addWidget(cmdCancel, 1, 0, Qt::AlignRight);
     setFixedSize(Twips::px(8130), Twips::px(4710));
@@ -77,17 +75,13 @@ frmLoesche::frmLoesche(QWidget* parent) : QDialog(parent)
     Barrierefrei::namenSetzen(this);
 }
 
-QString frmLoesche::ordner() const
-{
-    return m_ordner->ordner();
-}
+QString frmLoesche::ordner() const { return m_ordner->ordner(); }
 
 void frmLoesche::dateienLesen()
 {
     const QSignalBlocker sperre(File1);
     File1->clear();
-    File1->addItems(
-        QDir(ordner()).entryList({QStringLiteral("*.zkh")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    File1->addItems(QDir(ordner()).entryList({QStringLiteral("*.zkh")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 void frmLoesche::showEvent(QShowEvent* e)
@@ -131,14 +125,12 @@ void frmLoesche::cmdOK_Click()
         Dialoge::meldung(this,
                          QStringLiteral("Die Datei  '") + Global::gBuchDatei +
                              QStringLiteral("'  ist zur Zeit geöffnet und kann daher nicht gelöscht werden."),
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information,
-                         QStringLiteral("Kassolo löschen"));
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Kassolo löschen"));
         return;
     }
-    const auto antwort =
-        Dialoge::meldung(this, QStringLiteral("Datenbank  ") + pfad + QStringLiteral(" wirklich löschen?"),
-                         Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Kritisch,
-                         QStringLiteral("ACHTUNG DATENBANK WIRD VOM DATENTRÄGER GELÖSCHT!!!"));
+    const auto antwort = Dialoge::meldung(
+        this, QStringLiteral("Datenbank  ") + pfad + QStringLiteral(" wirklich löschen?"), Dialoge::Knoepfe::JaNein,
+        Dialoge::Symbol::Kritisch, QStringLiteral("ACHTUNG DATENBANK WIRD VOM DATENTRÄGER GELÖSCHT!!!"));
     if (antwort != Dialoge::Antwort::Ja)
         return;
     const Buchdateien::DateiErgebnis ergebnis = Buchdateien::loeschen(pfad);

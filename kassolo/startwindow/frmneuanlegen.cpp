@@ -15,8 +15,7 @@ frmNeuAnlegen::frmNeuAnlegen(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmNeuAnlegen"));
     setWindowTitle(QStringLiteral("Kassolo anlegen"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto* aussen = new QVBoxLayout(this);
     auto* rahmen = new QGroupBox(QStringLiteral("Treffen Sie eine Auswahl"), this);
     rahmen->setObjectName(QStringLiteral("Frame1"));

@@ -10,8 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace
-{
+namespace {
 // The start window's four book buttons, with a red arrow at the create button.
 QPixmap startknoepfeBild()
 {
@@ -35,11 +34,9 @@ QPixmap startknoepfeBild()
         p.setPen(QColor(160, 160, 160));
         p.setBrush(QColor(240, 244, 252));
         p.drawRoundedRect(feld, 6, 6);
-        Symbole::symbol(QLatin1String(knoepfe[i].symbol), 64)
-            .paint(&p, QRect(feld.left() + 8, feld.top() + 6, 32, 32));
+        Symbole::symbol(QLatin1String(knoepfe[i].symbol), 64).paint(&p, QRect(feld.left() + 8, feld.top() + 6, 32, 32));
         p.setPen(QColor(0, 0, 128));
-        p.drawText(feld.adjusted(50, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8(knoepfe[i].text));
+        p.drawText(feld.adjusted(50, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(knoepfe[i].text));
     }
     QPainterPath pfeil;
     pfeil.moveTo(372, 52);
@@ -58,8 +55,7 @@ QPixmap startknoepfeBild()
 frmNeuBenutzer::frmNeuBenutzer(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmNeuBenutzer"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setPixmap(startknoepfeBild());
@@ -71,8 +67,7 @@ frmNeuBenutzer::frmNeuBenutzer(QWidget* parent) : QDialog(parent)
     Label1->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold; font-size: 12pt;"));
     Label1->setGeometry(390, 10, 330, 260);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Command2 =
-        new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     connect(Command2, &QAbstractButton::clicked, this, &QDialog::accept);
     Picture1->installEventFilter(this);
@@ -93,12 +88,10 @@ void frmNeuBenutzer::Form_Activate()
     setWindowTitle(jahr ? QStringLiteral("Kassolo für neues Jahr anlegen.")
                         : QStringLiteral("Kassolo für neuen Benutzer anlegen."));
     const QStringList zeilen = {
-        jahr ? QStringLiteral(
-                   "Um ein Kassolo für ein 'Neues Jahr' anzulegen, benutzen Sie bitte die Schaltfläche")
+        jahr ? QStringLiteral("Um ein Kassolo für ein 'Neues Jahr' anzulegen, benutzen Sie bitte die Schaltfläche")
              : QStringLiteral("Um ein weiteres Kassolo anzulegen, benutzen Sie bitte die Schaltfläche"),
         QStringLiteral("[Anlegen]"),
-        jahr ? QStringLiteral("im Startfenster des Kassoloens.")
-             : QStringLiteral("im Startfenster des Kassoloes."),
+        jahr ? QStringLiteral("im Startfenster des Kassoloens.") : QStringLiteral("im Startfenster des Kassoloes."),
         QStringLiteral("Siehe Bild links."),
         QStringLiteral("Um ins Startfenster zu gelangen, starten Sie das Kassolo neu.")};
     Label1->setText(zeilen.join(QLatin1Char('\r')).replace(QLatin1Char('\r'), QLatin1Char('\n')));
@@ -109,14 +102,8 @@ void frmNeuBenutzer::Form_Activate()
     Command2->setGeometry(breite - 40, hoehe - 40, 32, 32);
 }
 
-void frmNeuBenutzer::mousePressEvent(QMouseEvent*)
-{
-    accept();
-}
-void frmNeuBenutzer::keyPressEvent(QKeyEvent*)
-{
-    accept();
-}
+void frmNeuBenutzer::mousePressEvent(QMouseEvent*) { accept(); }
+void frmNeuBenutzer::keyPressEvent(QKeyEvent*) { accept(); }
 
 bool frmNeuBenutzer::eventFilter(QObject* o, QEvent* e)
 {

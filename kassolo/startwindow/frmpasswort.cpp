@@ -117,7 +117,8 @@ void frmPasswort::Form_Activate()
             lblAltPw->setVisible(true);
             Text1->setEnabled(false);
             Text2->setEnabled(false);
-            Frame1->setTitle(QStringLiteral("Wenn Sie das Passwort ändern wollen, geben Sie zuerst das alte Passwort ein."));
+            Frame1->setTitle(
+                QStringLiteral("Wenn Sie das Passwort ändern wollen, geben Sie zuerst das alte Passwort ein."));
             txtAltPw->setFocus();
         }
         chkPW->setChecked(m_nutzen == 1);

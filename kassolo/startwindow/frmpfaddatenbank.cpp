@@ -117,8 +117,7 @@ void PfadEinstellungLoeschen(frmSplash* fenster)
     // The same file start-up reads and the choice writes: the default data folder of the mode.
     const QString datei = PfadEinstellung::dateiPfad(fenster->Portabel);
     switch (PfadEinstellung::loeschen(datei)) {
-    case PfadEinstellung::Loeschung::KeineEinstellung:
-        return;
+    case PfadEinstellung::Loeschung::KeineEinstellung: return;
     case PfadEinstellung::Loeschung::Fehlgeschlagen:
         Dialoge::fehlerMelden(fenster, 75, QStringLiteral("Kassolo"),
                               QStringLiteral("Die Datei %1 konnte nicht gelöscht werden. Die Einstellung für den "

@@ -96,17 +96,22 @@ void frmSplash::aufbauen()
 
     Picture7 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), mitte);
     Picture4 = new BildKnopf(QStringLiteral("warlino"), QStringLiteral("Warlino starten"), QString(), mitte);
-    Picture3 = new BildKnopf(QStringLiteral("verbrauch"), QStringLiteral("Vorazidurazurezezud starten"), QString(), mitte);
+    Picture3 =
+        new BildKnopf(QStringLiteral("verbrauch"), QStringLiteral("Vorazidurazurezezud starten"), QString(), mitte);
     Picture5 = new BildKnopf(QStringLiteral("brief"), QStringLiteral("Posmaro starten"), QString(), mitte);
-    Picture2 = new BildKnopf(QStringLiteral("sicherung"), QStringLiteral("Sicherungens-Modul starten"), QString(), mitte);
+    Picture2 =
+        new BildKnopf(QStringLiteral("sicherung"), QStringLiteral("Sicherungens-Modul starten"), QString(), mitte);
     Picture6 = new BildKnopf(QStringLiteral("kassolo"), QStringLiteral("Kassolo starten"), QString(), mitte);
     const struct {
         BildKnopf* k;
         const char* name;
         QRect platz;
-    } klein[] = {{Picture7, "Picture7", Twips::rechteck(240, 6780, 480, 480)}, {Picture4, "Picture4", Twips::rechteck(1020, 6780, 480, 480)},
-                 {Picture3, "Picture3", Twips::rechteck(1740, 6780, 480, 480)}, {Picture5, "Picture5", Twips::rechteck(2460, 6840, 480, 480)},
-                 {Picture2, "Picture2", Twips::rechteck(3240, 6780, 480, 480)}, {Picture6, "Picture6", Twips::rechteck(3960, 6780, 480, 480)}};
+    } klein[] = {{Picture7, "Picture7", Twips::rechteck(240, 6780, 480, 480)},
+                 {Picture4, "Picture4", Twips::rechteck(1020, 6780, 480, 480)},
+                 {Picture3, "Picture3", Twips::rechteck(1740, 6780, 480, 480)},
+                 {Picture5, "Picture5", Twips::rechteck(2460, 6840, 480, 480)},
+                 {Picture2, "Picture2", Twips::rechteck(3240, 6780, 480, 480)},
+                 {Picture6, "Picture6", Twips::rechteck(3960, 6780, 480, 480)}};
     for (const auto& k : klein) {
         k.k->setObjectName(QLatin1String(k.name));
         k.k->setGeometry(k.platz);
@@ -134,7 +139,8 @@ void frmSplash::aufbauen()
     mnuKsl = menuBar()->addMenu(QStringLiteral("&Kassolo"));
     mnuCopyToUsb = mnuKsl->addAction(QStringLiteral("Kassolo auf USB-Stick kopieren"));
     mnuVerkn = mnuKsl->addAction(QStringLiteral("Verknüpfung auf dem Desktop anlegen"));
-    mnuSetupSys = mnuKsl->addAction(QStringLiteral("&Systemdateien installieren  (Nur wenn Kassolo nicht installiert ist)"));
+    mnuSetupSys =
+        mnuKsl->addAction(QStringLiteral("&Systemdateien installieren  (Nur wenn Kassolo nicht installiert ist)"));
     mnuKsl->addSeparator();
     mnuNeuJahr = mnuKsl->addAction(QStringLiteral("&Neues Jahr anlegen"));
     mnuNeuBenutzer = mnuKsl->addAction(QStringLiteral("&Weiteres Kassolo für dieses Jahr anlegen"));
@@ -197,7 +203,8 @@ void frmSplash::Form_Load()
     mnuVerkn->setVisible(Portabel);
 
     if (!OrdnerVorhanden(gDatenPfad)) {
-        Dialoge::meldung(this, QStringLiteral("Der Pfad ") + gDatenPfad + QStringLiteral(" konnte nicht gefunden werden!") +
+        Dialoge::meldung(this, QStringLiteral("Der Pfad ") + gDatenPfad +
+                                   QStringLiteral(" konnte nicht gefunden werden!") +
                                    QStringLiteral("\r\nLegen Sie über das Menü\r\n[Kassolo / Pfad Datenbank]\r\n"
                                                   "(oben links in diesem Fenster) einen Pfad für die Daten fest."));
     }
@@ -253,9 +260,9 @@ void frmSplash::UsbAnzeigen()
 {
     const Plattform::LaufwerkInfo info = Plattform::LaufwerkInfoLesen(m_programmLaufwerk);
     if (info.Gueltig && info.BusTyp == Plattform::BusTypUsb) {
-        lblUsb->setText(m_programmLaufwerk + QStringLiteral("  ") +
-                        (info.Hersteller + QStringLiteral("  ") + info.Produkt + QStringLiteral("  ") + info.Revision)
-                            .trimmed());
+        lblUsb->setText(
+            m_programmLaufwerk + QStringLiteral("  ") +
+            (info.Hersteller + QStringLiteral("  ") + info.Produkt + QStringLiteral("  ") + info.Revision).trimmed());
     }
 }
 
@@ -404,4 +411,3 @@ void frmSplash::changeEvent(QEvent* e)
     }
     QMainWindow::changeEvent(e);
 }
-

@@ -27,8 +27,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace
-{
+namespace {
 const QString gruen = QStringLiteral("background-color: rgb(192, 255, 192);");
 }
 
@@ -36,8 +35,7 @@ frmUmbenennen::frmUmbenennen(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmUmbenennen"));
     setWindowTitle(QStringLiteral("Datenbank Kassolo umbenennen"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto* raster = new QGridLayout(this);
 
     auto* links = new QVBoxLayout;
@@ -70,8 +68,7 @@ frmUmbenennen::frmUmbenennen(QWidget* parent) : QDialog(parent)
     txtBenutzer = new QLineEdit(rahmen);
     txtBenutzer->setObjectName(QStringLiteral("txtBenutzer"));
     txtBenutzer->setMaxLength(25);
-    txtBenutzer->setToolTip(
-        QStringLiteral("Geben Sie einen neuen Namen für das Kassolo ein. (max 25 Zeichen)"));
+    txtBenutzer->setToolTip(QStringLiteral("Geben Sie einen neuen Namen für das Kassolo ein. (max 25 Zeichen)"));
     txtBenutzer->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[^") + QRegularExpression::escape(Buchdateien::verboteneZeichen) +
                            QStringLiteral("]*")),
@@ -83,8 +80,7 @@ frmUmbenennen::frmUmbenennen(QWidget* parent) : QDialog(parent)
     Text1->setMaxLength(4);
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    Text1->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), Text1));
+    Text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), Text1));
     Label1->setBuddy(Text1);
     Label3 = new QLabel(QStringLiteral("Nur ganze Jahreszahlen eingeben! z.B.: 2008"), rahmen);
     cmdOK = new QPushButton(QStringLiteral("Auswahl &Umbenennen"), rahmen);
@@ -103,8 +99,7 @@ frmUmbenennen::frmUmbenennen(QWidget* parent) : QDialog(parent)
     rechts->addWidget(cmdOK, 5, 1);
     raster->addWidget(rahmen, 0, 1);
 
-    cmdCancel =
-        new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    cmdCancel = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setFocusPolicy(Qt::TabFocus);
     raster->addWidget(cmdCancel, 1, 1, Qt::AlignRight);
@@ -128,17 +123,13 @@ frmUmbenennen::frmUmbenennen(QWidget* parent) : QDialog(parent)
     Barrierefrei::namenSetzen(this);
 }
 
-QString frmUmbenennen::ordner() const
-{
-    return m_ordner->ordner();
-}
+QString frmUmbenennen::ordner() const { return m_ordner->ordner(); }
 
 void frmUmbenennen::dateienLesen()
 {
     const QSignalBlocker sperre(filFiles);
     filFiles->clear();
-    filFiles->addItems(
-        QDir(ordner()).entryList({QStringLiteral("*.zkh")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    filFiles->addItems(QDir(ordner()).entryList({QStringLiteral("*.zkh")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 void frmUmbenennen::showEvent(QShowEvent* e)
@@ -203,8 +194,7 @@ bool frmUmbenennen::eventFilter(QObject* o, QEvent* e)
 void frmUmbenennen::jahrMeldung()
 {
     Dialoge::meldung(this, QStringLiteral("Ungültige Jahreszahl!\rDie Zahl muß 4-stellig sein z.B.: 2006"),
-                     Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch,
-                     QStringLiteral(" Kassolo (Eingabe Jahreszahl)"));
+                     Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, QStringLiteral(" Kassolo (Eingabe Jahreszahl)"));
     // Back to the year of the chosen book; after a rename no book is chosen any more, and
     // the current year keeps the box from holding an invalid year again.
     const QString alt = lblFileName->text().left(4);
@@ -230,12 +220,12 @@ void frmUmbenennen::cmdOK_Click()
     bool ersetzen = false;
     // The book itself under its own name (in whatever case) is renamed in place.
     if (QFileInfo::exists(ziel) && !Buchdateien::gleicheDatei(quelle, ziel)) {
-        const auto antwort = Dialoge::meldung(
-            this,
-            QStringLiteral("Die Datei  ") + neuerName +
-                QStringLiteral("  existiert bereits!\rSoll die vorhandene überschrieben werden?"),
-            Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage, QStringLiteral("Datei existiert bereits"),
-            Dialoge::Antwort::Nein);
+        const auto antwort =
+            Dialoge::meldung(this,
+                             QStringLiteral("Die Datei  ") + neuerName +
+                                 QStringLiteral("  existiert bereits!\rSoll die vorhandene überschrieben werden?"),
+                             Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage,
+                             QStringLiteral("Datei existiert bereits"), Dialoge::Antwort::Nein);
         if (antwort != Dialoge::Antwort::Ja)
             return;
         ersetzen = true;

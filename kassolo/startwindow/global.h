@@ -17,15 +17,15 @@ class QWidget;
 namespace Global {
 
 // Book, period and folders
-inline int gJahr = 0;            // year of the open book
-inline int gMonat = 0;           // selected month, 1 to 12
-inline int gMonatIndex = 0;      // month of the month-overview windows, 0 to 11
-inline QString gBuchDatei;       // file name of the open book, without folder
-inline QString gDatenPfad;       // data folder
-inline QString gProgPfad;        // program folder
-inline QString gBriefPfad;       // the word processor's letter folder (installed only)
-inline QString gAdressDb60;      // address database of the separate address program
-inline QString gAdressDb50;      // "address50.adr" in the default data folder
+inline int gJahr = 0;       // year of the open book
+inline int gMonat = 0;      // selected month, 1 to 12
+inline int gMonatIndex = 0; // month of the month-overview windows, 0 to 11
+inline QString gBuchDatei;  // file name of the open book, without folder
+inline QString gDatenPfad;  // data folder
+inline QString gProgPfad;   // program folder
+inline QString gBriefPfad;  // the word processor's letter folder (installed only)
+inline QString gAdressDb60; // address database of the separate address program
+inline QString gAdressDb50; // "address50.adr" in the default data folder
 
 // Hand-over between the main window and its dialogs
 inline QString gAktKonto;
@@ -87,8 +87,8 @@ QString programmDatei(const QString& name);
 
 // The suite's file helpers and the program end live in common/plattform.h; these names
 // let code written against Global:: keep compiling.
-using Plattform::fileSplit;
 using Plattform::FileExists;
+using Plattform::fileSplit;
 using Plattform::gBeendenHook;
 using Plattform::OrdnerVorhanden;
 using Plattform::PfadTeilen;

@@ -9,12 +9,8 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-namespace
-{
-QString mitSchraegstrich(const QString& o)
-{
-    return o.endsWith(QLatin1Char('/')) ? o : o + QLatin1Char('/');
-}
+namespace {
+QString mitSchraegstrich(const QString& o) { return o.endsWith(QLatin1Char('/')) ? o : o + QLatin1Char('/'); }
 bool lesbar(const QString& ordner)
 {
     const QFileInfo i(ordner);
@@ -58,8 +54,7 @@ bool LaufwerkOrdner::setzeOrdner(const QString& ordner)
         return false;
     m_ordner = neu;
     laufwerkZeigen();
-    const QString wurzel =
-        m_laufwerk->currentText().isEmpty() ? QStringLiteral("/") : m_laufwerk->currentText();
+    const QString wurzel = m_laufwerk->currentText().isEmpty() ? QStringLiteral("/") : m_laufwerk->currentText();
 
     m_liste->clear();
     // The way down from the drive's root, then the folders below the current one.
@@ -91,8 +86,8 @@ void LaufwerkOrdner::laufwerkWaehlen(int index)
 {
     const QString wurzel = m_laufwerk->itemText(index);
     if (wurzel.isEmpty() || !setzeOrdner(wurzel)) {
-        Dialoge::meldung(m_besitzer, QStringLiteral("Laufwerksfehler!"), Dialoge::Knoepfe::OK,
-                         Dialoge::Symbol::Ausruf, QStringLiteral("Error"));
+        Dialoge::meldung(m_besitzer, QStringLiteral("Laufwerksfehler!"), Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf,
+                         QStringLiteral("Error"));
         laufwerkZeigen();
     }
 }

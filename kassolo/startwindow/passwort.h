@@ -22,8 +22,8 @@ bool passt(const QString& eingabe, const QString& gespeichert);
 QString speicherForm(const QString& gespeichert);
 
 struct Datei {
-    QString passwort;  // field 1 as stored
-    int frage = 0;     // field 2; only 1 switches the question on
+    QString passwort; // field 1 as stored
+    int frage = 0;    // field 2; only 1 switches the question on
     bool passwortGelesen = false;
     bool frageGelesen = false;
 };

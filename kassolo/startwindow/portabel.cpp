@@ -33,7 +33,10 @@ QString Portabel::desktopOrdner()
     return Plattform::homeOrdner() + QStringLiteral("Desktop/");
 }
 
-QString Portabel::programmDatei(const QString& progPfad) { return mitSchraegstrich(progPfad) + QStringLiteral("Kassolo"); }
+QString Portabel::programmDatei(const QString& progPfad)
+{
+    return mitSchraegstrich(progPfad) + QStringLiteral("Kassolo");
+}
 
 QString Portabel::arbeitsOrdner(const QString& progPfad)
 {

@@ -37,5 +37,6 @@ void ProgrammBefehleVerbinden(frmSplash* fenster)
         frmPfadDatenbank wahl(fenster->Portabel, fenster);
         wahl.exec();
     });
-    QObject::connect(fenster->mnuPfadDel, &QAction::triggered, fenster, [fenster] { PfadEinstellungLoeschen(fenster); });
+    QObject::connect(fenster->mnuPfadDel, &QAction::triggered, fenster,
+                     [fenster] { PfadEinstellungLoeschen(fenster); });
 }

@@ -61,8 +61,8 @@ Startlogik::Ordner Startlogik::ordnerEinrichten(const QString& progPfad, const Q
         QFile::remove(einstellung);
         return o;
     }
-    const QString neu = portabel ? progPfad + QStringLiteral("Daten/")
-                                 : mitSchraegstrich(basis) + QStringLiteral("ZK-Kassolo/");
+    const QString neu =
+        portabel ? progPfad + QStringLiteral("Daten/") : mitSchraegstrich(basis) + QStringLiteral("ZK-Kassolo/");
     if (ordnerAnlegen(neu))
         o.datenPfad = neu;
     return o;
@@ -162,9 +162,10 @@ QStringList Startlogik::unlesbareBuecher(const QString& datenPfad)
 
 QString Startlogik::unlesbareBuecherMeldung(const QStringList& namen)
 {
-    return QStringLiteral("Im Datenordner liegt ein Buch, dessen Dateiname keine gültige Schreibweise (UTF-8) hat:\n%1\n"
-                          "Kassolo kann es unter diesem Namen nicht öffnen. Benennen Sie die Datei bitte um, zum "
-                          "Beispiel in \"%2\".")
+    return QStringLiteral(
+               "Im Datenordner liegt ein Buch, dessen Dateiname keine gültige Schreibweise (UTF-8) hat:\n%1\n"
+               "Kassolo kann es unter diesem Namen nicht öffnen. Benennen Sie die Datei bitte um, zum "
+               "Beispiel in \"%2\".")
         .arg(namen.join(QLatin1Char('\n')), Jahresbuch::dateiname(QDate::currentDate().year()));
 }
 

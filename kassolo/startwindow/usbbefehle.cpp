@@ -69,8 +69,8 @@ private:
 // One run of the command: where it copies to and what went wrong on the way.
 struct Lauf {
     frmSplash* fenster = nullptr;
-    QString wurzel;    // the stick's root, with "/"
-    QString ziel;      // the program's folder on the stick
+    QString wurzel; // the stick's root, with "/"
+    QString ziel;   // the program's folder on the stick
     QStringList fehler;
     Sanduhr sanduhr;
 };
@@ -134,9 +134,10 @@ void DatenKopieren(Lauf& lauf)
     // itself) would overwrite the books with themselves.
     if (UsbKopie::ueberlappt(lauf.ziel, Global::gDatenPfad) || UsbKopie::ueberlappt(Global::gDatenPfad, lauf.ziel)) {
         lauf.sanduhr.aus();
-        Dialoge::meldung(lauf.fenster,
-                         QStringLiteral("Sie können die Sicherung nicht im Programmverzeichnis anlegen, da die Datei dort "
-                                        "bereits existiert. Wählen Sie ein anderes Laufwerk oder Verzeichnis."));
+        Dialoge::meldung(
+            lauf.fenster,
+            QStringLiteral("Sie können die Sicherung nicht im Programmverzeichnis anlegen, da die Datei dort "
+                           "bereits existiert. Wählen Sie ein anderes Laufwerk oder Verzeichnis."));
         lauf.fehler << QStringLiteral("Die Daten wurden nicht kopiert.");
         return;
     }
@@ -144,8 +145,7 @@ void DatenKopieren(Lauf& lauf)
     for (int i = 0; i < lauf.fenster->filFiles->count(); ++i)
         buecher << lauf.fenster->filFiles->item(i)->text();
     const QString brief = Plattform::homeOrdner() + UsbKopie::BriefOrdner;
-    const UsbKopie::Plan plan =
-        UsbKopie::datenPlan(Global::gDatenPfad, buecher, brief, Global::gProgPfad, lauf.wurzel);
+    const UsbKopie::Plan plan = UsbKopie::datenPlan(Global::gDatenPfad, buecher, brief, Global::gProgPfad, lauf.wurzel);
     if (!platzPruefen(lauf, plan.bedarf(), QStringLiteral("die Daten"))) {
         lauf.fehler << QStringLiteral("Die Daten wurden nicht kopiert (zu wenig Speicherplatz).");
         lauf.sanduhr.aus();
@@ -262,15 +262,16 @@ void mnuCopyToUsb_Click(frmSplash* fenster)
 
     // The success message only when it is true; otherwise what failed, by name.
     if (lauf.fehler.isEmpty()) {
-        Dialoge::meldung(fenster,
-                         QStringLiteral("Alle Dateien vom Kassolo wurden nach  ") + gUsbZiel +
-                             QStringLiteral("  kopiert! \r\nStarten Sie jetzt das Kassolo vom USB-STICK. \r\n"
-                                            "Sie finden nach dem Start vom USB-Stick im ersten Fenster ein zusätzliches "
-                                            "Menü 'Verknüpfung auf dem Desktop erstellen'."),
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Kassolo kopieren"));
+        Dialoge::meldung(
+            fenster,
+            QStringLiteral("Alle Dateien vom Kassolo wurden nach  ") + gUsbZiel +
+                QStringLiteral("  kopiert! \r\nStarten Sie jetzt das Kassolo vom USB-STICK. \r\n"
+                               "Sie finden nach dem Start vom USB-Stick im ersten Fenster ein zusätzliches "
+                               "Menü 'Verknüpfung auf dem Desktop erstellen'."),
+            Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Kassolo kopieren"));
     } else {
-        Dialoge::meldung(fenster, fehlerText(lauf.wurzel, lauf.fehler), Dialoge::Knoepfe::OK,
-                         Dialoge::Symbol::Kritisch, QStringLiteral("Kassolo kopieren"));
+        Dialoge::meldung(fenster, fehlerText(lauf.wurzel, lauf.fehler), Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch,
+                         QStringLiteral("Kassolo kopieren"));
     }
     fenster->lblMeldung->setVisible(false);
 }
@@ -290,10 +291,9 @@ void mnuVerkn_Click(frmSplash* fenster)
 {
     QString grund;
     if (!Portabel::verknuepfungSchreiben(Global::gProgPfad, Portabel::desktopOrdner(), symbolDatei(), &grund))
-        Dialoge::meldung(fenster,
-                         QStringLiteral("Die Verknüpfung auf dem Desktop konnte nicht angelegt werden.\r\n") + grund,
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch,
-                         QStringLiteral("Verknüpfung auf dem Desktop anlegen"));
+        Dialoge::meldung(
+            fenster, QStringLiteral("Die Verknüpfung auf dem Desktop konnte nicht angelegt werden.\r\n") + grund,
+            Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, QStringLiteral("Verknüpfung auf dem Desktop anlegen"));
 }
 
 } // namespace

@@ -107,14 +107,13 @@ void Global::DateiInfoLesen(DateiInfo& satz, const QFileInfo& gefunden, const QS
 
 void Global::DateienSuchen(const QString& ordner, bool rekursiv, const QString& muster, QList<DateiInfo>& liste)
 {
-    durchlaufen(
-        ordner, rekursiv, muster,
-        [&liste, &muster](const QFileInfo& datei) {
-            DateiInfo satz;
-            DateiInfoLesen(satz, datei, mitSchraegstrich(datei.path()) + muster);
-            liste.append(satz);
-        },
-        {});
+    durchlaufen(ordner, rekursiv, muster,
+                [&liste, &muster](const QFileInfo& datei) {
+                    DateiInfo satz;
+                    DateiInfoLesen(satz, datei, mitSchraegstrich(datei.path()) + muster);
+                    liste.append(satz);
+                },
+                {});
 }
 
 // ---- plans ----
@@ -176,7 +175,9 @@ UsbKopie::Plan UsbKopie::baumPlan(const QString& quelle, const QString& ziel)
         [&](const QFileInfo& datei) {
             plan.dateien.append({datei.filePath(), nach + basis.relativeFilePath(datei.filePath()), datei.size()});
         },
-        [&](const QFileInfo& unter) { plan.ordner << nach + basis.relativeFilePath(unter.filePath()) + QLatin1Char('/'); });
+        [&](const QFileInfo& unter) {
+            plan.ordner << nach + basis.relativeFilePath(unter.filePath()) + QLatin1Char('/');
+        });
     return plan;
 }
 
@@ -284,7 +285,10 @@ qint64 UsbKopie::freierSpeicher(const QString& pfad)
     return g_speicherQuelle ? g_speicherQuelle(pfad) : Plattform::freierSpeicher(pfad);
 }
 
-void UsbKopie::setzeSpeicherQuelle(std::function<qint64(const QString&)> quelle) { g_speicherQuelle = std::move(quelle); }
+void UsbKopie::setzeSpeicherQuelle(std::function<qint64(const QString&)> quelle)
+{
+    g_speicherQuelle = std::move(quelle);
+}
 
 QString UsbKopie::megabyteText(qint64 bytes)
 {

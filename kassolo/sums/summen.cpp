@@ -14,7 +14,8 @@ bool melde(QString* fehler, const QString& text)
 
 QString schreibFehler(const Datenbank& db)
 {
-    return QStringLiteral("Die Summen konnten nicht in %1 gespeichert werden.\n%2").arg(db.dateiName(), db.letzterFehler());
+    return QStringLiteral("Die Summen konnten nicht in %1 gespeichert werden.\n%2")
+        .arg(db.dateiName(), db.letzterFehler());
 }
 
 // Summen holds the month totals as the user sees them, to the cent (half away from zero),
@@ -90,8 +91,11 @@ bool Summen::summenNeuBerechnen(Datenbank& db, std::array<Monatswerte, 12>* erge
     for (int m = 1; m <= 12; ++m)
         felder << Jahresbuch::euroFeld(m);
     for (Art art : alleArten) {
-        if (!q.exec(QStringLiteral("SELECT %1 FROM %2").arg(felder.join(QLatin1Char(',')), Jahresbuch::kategorieTabelle(art))))
-            return melde(fehler, QStringLiteral("Die Tabelle %1 kann nicht gelesen werden.").arg(Jahresbuch::kategorieTabelle(art)));
+        if (!q.exec(QStringLiteral("SELECT %1 FROM %2")
+                        .arg(felder.join(QLatin1Char(',')), Jahresbuch::kategorieTabelle(art))))
+            return melde(
+                fehler,
+                QStringLiteral("Die Tabelle %1 kann nicht gelesen werden.").arg(Jahresbuch::kategorieTabelle(art)));
         while (q.next()) {
             for (int m = 0; m < 12; ++m) {
                 const Geld g = Geld::ausVariant(q.value(m));
@@ -144,8 +148,7 @@ bool Summen::monatsSummeSpeichern(Datenbank& db, Art art, int monat, Geld summe,
     int betroffen = 0;
     if (!db.ausfuehren(QStringLiteral("UPDATE Summen SET %1 = ?, AusgabenGes = COALESCE(%2, 0) + COALESCE(%3, 0) "
                                       "WHERE Monat = ?")
-                           .arg(feld,
-                                art == Art::Fix ? QStringLiteral("?") : QStringLiteral("FixeKostGes"),
+                           .arg(feld, art == Art::Fix ? QStringLiteral("?") : QStringLiteral("FixeKostGes"),
                                 art == Art::Sonst ? QStringLiteral("?") : QStringLiteral("SonstKostGes")),
                        art == Art::Ein ? QVariantList{summe.alsDouble(), monat}
                                        : QVariantList{summe.alsDouble(), summe.alsDouble(), monat},
@@ -185,9 +188,11 @@ bool Summen::jahrSummen(RecordSet& rs, QString* fehler)
         if (!alteSumme.isNull() && !alterDurchschnitt.isNull() && Geld::ausVariant(alteSumme) == summe &&
             alterDurchschnitt.toDouble() == durchschnitt)
             continue;
-        if (!rs.schreibeFelder(z, {{QStringLiteral("SummeJahr"), summe.alsDouble()},
-                                   {QStringLiteral("Durchschnitt"), durchschnitt}}))
-            return melde(fehler, QStringLiteral("Die Jahressummen konnten nicht gespeichert werden.\n%1").arg(rs.letzterFehler()));
+        if (!rs.schreibeFelder(
+                z, {{QStringLiteral("SummeJahr"), summe.alsDouble()}, {QStringLiteral("Durchschnitt"), durchschnitt}}))
+            return melde(
+                fehler,
+                QStringLiteral("Die Jahressummen konnten nicht gespeichert werden.\n%1").arg(rs.letzterFehler()));
     }
     if (!t.commit()) {
         // The rows in memory must not show what the file did not take. The commit's
@@ -225,7 +230,8 @@ bool Summen::saldoSpeichern(Datenbank& db, int monat, Geld saldo, QString* fehle
 {
     int betroffen = 0;
     saldo = aufCent(saldo);
-    if (!db.ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = ? WHERE Monat = ?"), {saldo.alsDouble(), monat}, &betroffen))
+    if (!db.ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = ? WHERE Monat = ?"), {saldo.alsDouble(), monat},
+                       &betroffen))
         return melde(fehler, schreibFehler(db));
     if (betroffen != 1)
         return melde(fehler, QStringLiteral("In der Tabelle Summen fehlt die Zeile für %1.").arg(Monate::name(monat)));
@@ -257,7 +263,8 @@ bool Summen::neuNummerieren(Datenbank& db, Art art, QString* fehler)
     q.finish();
     Datenbank::Transaktion t(db);
     for (int i = 0; i < zeilen.size(); ++i)
-        if (!db.ausfuehren(QStringLiteral("UPDATE %1 SET lfdnr = ? WHERE rowid = ?").arg(tabelle), {i + 1, zeilen.at(i)}))
+        if (!db.ausfuehren(QStringLiteral("UPDATE %1 SET lfdnr = ? WHERE rowid = ?").arg(tabelle),
+                           {i + 1, zeilen.at(i)}))
             return melde(fehler, schreibFehler(db));
     if (!t.commit())
         return melde(fehler, schreibFehler(db));

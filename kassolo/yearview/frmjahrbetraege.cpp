@@ -22,8 +22,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
-namespace
-{
+namespace {
 using Art = Jahresbuch::Art;
 constexpr int NrRolle = Qt::UserRole;
 
@@ -36,12 +35,9 @@ void platz(QWidget* w, int links, int oben, int breite, int hoehe)
 const char* formName(Art art)
 {
     switch (art) {
-    case Art::Ein:
-        return "frmJahrEin";
-    case Art::Fix:
-        return "frmJahrFix";
-    case Art::Sonst:
-        break;
+    case Art::Ein: return "frmJahrEin";
+    case Art::Fix: return "frmJahrFix";
+    case Art::Sonst: break;
     }
     return "frmJahrSonst";
 }
@@ -49,12 +45,9 @@ const char* formName(Art art)
 QString titel(Art art)
 {
     switch (art) {
-    case Art::Ein:
-        return QStringLiteral("  JAHRESÜBERSICHT   EINNAHMEN");
-    case Art::Fix:
-        return QStringLiteral("  JAHRESÜBERSICHT   FIXE AUSGABEN");
-    case Art::Sonst:
-        break;
+    case Art::Ein: return QStringLiteral("  JAHRESÜBERSICHT   EINNAHMEN");
+    case Art::Fix: return QStringLiteral("  JAHRESÜBERSICHT   FIXE AUSGABEN");
+    case Art::Sonst: break;
     }
     return QStringLiteral("Jahresübersicht sonstige Ausgaben");
 }
@@ -62,12 +55,9 @@ QString titel(Art art)
 QString namensKopf(Art art)
 {
     switch (art) {
-    case Art::Ein:
-        return QStringLiteral("Kontoname Einnahmen:");
-    case Art::Fix:
-        return QStringLiteral("Kontoname Fixe Kosten:");
-    case Art::Sonst:
-        break;
+    case Art::Ein: return QStringLiteral("Kontoname Einnahmen:");
+    case Art::Fix: return QStringLiteral("Kontoname Fixe Kosten:");
+    case Art::Sonst: break;
     }
     return QStringLiteral("Kontoname Sonstige Kosten:");
 }
@@ -81,8 +71,8 @@ frmJahrBetraege::frmJahrBetraege(Art art, QWidget* parent) : QDialog(parent), m_
 {
     setObjectName(QLatin1String(formName(art)));
     setWindowTitle(titel(art));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(Twips::px(10500), Twips::px(7200));
     m_betraege = std::make_unique<JahresBetraege>(rs());
     mLaden = true;
@@ -152,7 +142,8 @@ frmJahrBetraege::frmJahrBetraege(Art art, QWidget* parent) : QDialog(parent), m_
             auto* alle = new QPushButton(QStringLiteral(">>>"), Frame1);
             alle->setObjectName(QStringLiteral("cmdAlle(%1)").arg(n));
             alle->setAutoDefault(false);
-            alle->setToolTip(QStringLiteral("Betrag ") + monat + QStringLiteral(" für alle folgenden Monate übernehmen"));
+            alle->setToolTip(QStringLiteral("Betrag ") + monat +
+                             QStringLiteral(" für alle folgenden Monate übernehmen"));
             alle->setAccessibleName(alle->toolTip());
             platz(alle, 5400, oben, 780, 315);
             cmdAlle[size_t(n)] = alle;
@@ -262,12 +253,12 @@ QString frmJahrBetraege::keinKontoText(Art art)
 {
     switch (art) {
     case Art::Ein:
-        return QStringLiteral("Es ist kein Konto Einnahmen zur Ansicht vorhanden \r legen Sie erst ein Konto Einnahmen an!");
+        return QStringLiteral(
+            "Es ist kein Konto Einnahmen zur Ansicht vorhanden \r legen Sie erst ein Konto Einnahmen an!");
     case Art::Fix:
         return QStringLiteral(
             "Es ist kein Konto fixe Kosten zur Ansicht vorhanden \r legen Sie erst ein Konto fixe Kosten an!");
-    case Art::Sonst:
-        break;
+    case Art::Sonst: break;
     }
     return QStringLiteral(
         "Es ist kein Konto sonstige Kosten zur Ansicht vorhanden \r legen Sie erst ein Konto sonstige Kosten an!");
@@ -388,12 +379,8 @@ bool frmJahrBetraege::eventFilter(QObject* o, QEvent* e)
         return QDialog::eventFilter(o, e);
     QLineEdit* box = txtEuro[size_t(n)];
     switch (e->type()) {
-    case QEvent::FocusIn:
-        QTimer::singleShot(0, box, [box] { box->selectAll(); });
-        break;
-    case QEvent::FocusOut:
-        txtEuro_LostFocus(n);
-        break;
+    case QEvent::FocusIn: QTimer::singleShot(0, box, [box] { box->selectAll(); }); break;
+    case QEvent::FocusOut: txtEuro_LostFocus(n); break;
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Escape) {
@@ -425,8 +412,7 @@ bool frmJahrBetraege::eventFilter(QObject* o, QEvent* e)
             break;
         return true; // every other key is dropped, so no sign can be typed
     }
-    default:
-        break;
+    default: break;
     }
     return QDialog::eventFilter(o, e);
 }
@@ -454,9 +440,7 @@ void frmJahrBetraege::offeneEingabeUebernehmen()
 void frmJahrBetraege::ergebnisMelden(JahresBetraege::Ergebnis ergebnis, const QString& eingabe)
 {
     switch (ergebnis) {
-    case JahresBetraege::Ergebnis::Geschrieben:
-        buchungsTon();
-        break;
+    case JahresBetraege::Ergebnis::Geschrieben: buchungsTon(); break;
     case JahresBetraege::Ergebnis::KeinBetrag:
         Dialoge::meldung(this, JahresBetraege::meldungKeinBetrag(eingabe), Dialoge::Knoepfe::OK,
                          Dialoge::Symbol::Ausruf, QStringLiteral("Eingabe prüfen"));

@@ -30,7 +30,6 @@
 
 namespace {
 
-
 using Twips::px;
 
 void platz(QWidget* w, int links, int oben, int breite, int hoehe)

@@ -22,8 +22,7 @@
 #include <QShowEvent>
 #include <QTableView>
 
-namespace
-{
+namespace {
 
 QPushButton* knopf(const QString& text, const char* name, int breiteTwips, QWidget* eltern)
 {
@@ -104,7 +103,8 @@ void frmSteuer::fensterAnpassen()
     hoehe = std::max(80, std::min(hoehe, maxHoehe));
     VSFlexGrid1->setGeometry(0, 0, breite, hoehe);
 
-    const int innenBreite = std::max(breite + abstand, Command5->width() + Command1->width() + Command2->width() + 4 * abstand);
+    const int innenBreite =
+        std::max(breite + abstand, Command5->width() + Command1->width() + Command2->width() + 4 * abstand);
     const int innenHoehe = hoehe + knopfHoehe + 2 * abstand;
     setFixedSize(innenBreite, innenHoehe);
     const int knopfOben = innenHoehe - knopfHoehe - abstand;

@@ -5,8 +5,7 @@
 #include "jahresbuch.h"
 #include "recordset.h"
 
-namespace
-{
+namespace {
 const QString kNr = QStringLiteral("nr");
 const QString kName = QStringLiteral("Kname");
 const QString kSumme = QStringLiteral("SummeJahr");
@@ -24,10 +23,7 @@ int64_t centsGerundet(int64_t roh, int64_t teiler)
 }
 } // namespace
 
-JahresBetraege::JahresBetraege(RecordSet* rs) : m_rs(rs)
-{
-    m_texte.fill(QStringLiteral("0"));
-}
+JahresBetraege::JahresBetraege(RecordSet* rs) : m_rs(rs) { m_texte.fill(QStringLiteral("0")); }
 
 std::optional<double> JahresBetraege::betragLesen(const QString& text)
 {
@@ -118,7 +114,10 @@ bool JahresBetraege::zeileLaden(int zeile)
     return true;
 }
 
-QString JahresBetraege::name() const { return m_zeile >= 0 && m_rs ? m_rs->value(m_zeile, kName).toString() : QString(); }
+QString JahresBetraege::name() const
+{
+    return m_zeile >= 0 && m_rs ? m_rs->value(m_zeile, kName).toString() : QString();
+}
 qint64 JahresBetraege::nr() const { return m_zeile >= 0 && m_rs ? m_rs->value(m_zeile, kNr).toLongLong() : 0; }
 
 QString JahresBetraege::text(int monat) const { return gueltigerMonat(monat) ? m_texte[size_t(monat - 1)] : QString(); }

@@ -88,8 +88,7 @@ double kategorienSchreiben(Fueller& f, const RecordSet* rs, int erste, int budge
 }
 
 // Walks the rows of Summen by position; each row lands in the column its Monat names.
-template <typename Fn>
-void summenZeilen(const RecordSet* summen, Fn fn)
+template <typename Fn> void summenZeilen(const RecordSet* summen, Fn fn)
 {
     if (!summen)
         return;

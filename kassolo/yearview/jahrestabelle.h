@@ -58,16 +58,16 @@ QString zahlText(double wert);
 // the screen (without panels); the window's size is its outer size, decoration being
 // the room its frame and title bar take. The grid stands at the window's top left.
 struct FitEingabe {
-    int spaltenSumme = 0;    // the widths of all columns
-    int zeilenHoehe = 0;     // the height of row 0
-    int zeilen = 0;          // the number of rows
-    int rahmenHoehe = 795;   // Frame1
-    int knopfBreite = 555;   // the close button
+    int spaltenSumme = 0;  // the widths of all columns
+    int zeilenHoehe = 0;   // the height of row 0
+    int zeilen = 0;        // the number of rows
+    int rahmenHoehe = 795; // Frame1
+    int knopfBreite = 555; // the close button
     int knopfHoehe = 555;
     int bildschirmBreite = 0;
     int bildschirmHoehe = 0;
-    int dekorBreite = 120;   // outer width − inner width
-    int dekorHoehe = 465;    // outer height − inner height
+    int dekorBreite = 120;      // outer width − inner width
+    int dekorHoehe = 465;       // outer height − inner height
     int mindestInnenBreite = 0; // what the controls under the grid need
 };
 struct FitErgebnis {
@@ -75,8 +75,8 @@ struct FitErgebnis {
     int fensterLinks = 0, fensterOben = 0; // relative to the available area's top left
     int fensterBreite = 0, fensterHoehe = 0;
     int rahmenOben = 0;
-    int knopfLinks = 0, knopfOben = 0;     // inside the window
-    int gridBreiteAktiv = 0;               // the grid's width once the window is active
+    int knopfLinks = 0, knopfOben = 0; // inside the window
+    int gridBreiteAktiv = 0;           // the grid's width once the window is active
 };
 // The grid takes the columns' width + 300 (at most the screen − 500) and the rows'
 // height + 400 (at most the screen − 2000); the window is the grid + 150 wide (the

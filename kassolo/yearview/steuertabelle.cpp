@@ -6,8 +6,7 @@
 #include "monate.h"
 #include "recordset.h"
 
-namespace
-{
+namespace {
 using Art = Jahresbuch::Art;
 
 constexpr qint64 HellGelb = 0xC0FFFF;
@@ -51,7 +50,8 @@ int SteuerTabelle::fuellen(FlexTabelle& t, const std::shared_ptr<Datenbank>& db)
         // A fixed query per kind; the table name comes from the book's own list. The
         // order is the book's own, not the display order of the main window.
         RecordSet rs(db);
-        if (!db || !rs.setRecordSource(QStringLiteral("select * from %1 WHERE Steuer <> 0").arg(Jahresbuch::kategorieTabelle(art))))
+        if (!db || !rs.setRecordSource(
+                       QStringLiteral("select * from %1 WHERE Steuer <> 0").arg(Jahresbuch::kategorieTabelle(art))))
             continue;
         for (int z = 0; z < rs.recordCount(); ++z) {
             t.setZeilen(zeile + 1);

@@ -13,7 +13,7 @@ class FlexTabelle;
 
 namespace SteuerTabelle {
 
-inline constexpr int Spalten = 14; // name, twelve months, "Summe"
+inline constexpr int Spalten = 14;            // name, twelve months, "Summe"
 inline constexpr int MaxSpaltenBreite = 4995; // twips
 
 // Fills the table afresh from the book. A kind whose rows cannot be read adds no rows.

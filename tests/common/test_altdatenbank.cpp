@@ -84,8 +84,9 @@ private slots:
             for (const char* t : {"Order Details", "Orders", "Products", "Customers", "Employees"})
                 QVERIFY2(db->tabellen().contains(QLatin1String(t)), t);
             QVERIFY(!db->tabellen().contains(QStringLiteral("MSysObjects")));
-            QCOMPARE(db->felder(QStringLiteral("shippers")),
-                     QStringList({QStringLiteral("ShipperID"), QStringLiteral("CompanyName"), QStringLiteral("Phone")}));
+            QCOMPARE(
+                db->felder(QStringLiteral("shippers")),
+                QStringList({QStringLiteral("ShipperID"), QStringLiteral("CompanyName"), QStringLiteral("Phone")}));
 
             auto produkte = lies(*db, QStringLiteral("Products"));
             QVERIFY(produkte);

@@ -41,7 +41,8 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(bytes);
         };
-        schreiben("utf8.csv", "\xEF\xBB\xBF" "Text;Betrag\r\nM\xC3\xBCller;-5,00\r\n");
+        schreiben("utf8.csv", "\xEF\xBB\xBF"
+                              "Text;Betrag\r\nM\xC3\xBCller;-5,00\r\n");
         schreiben("ansi.csv", "Text;Betrag\r\nM\xFCller \x80;-5,00\r\n");
         Zeilen z;
         QVERIFY(CsvDatei::lesen(ordner + QStringLiteral("/utf8.csv"), &z));

@@ -36,21 +36,24 @@ private slots:
                  EEXIST);
         QCOMPARE(lesen(d + QStringLiteral("ziel")), QByteArray("alt"));
 
-        QCOMPARE(Dateikopie::kopieren(d + QStringLiteral("quelle"), d + QStringLiteral("ziel"), Dateikopie::Modus::Ersetzen), 0);
+        QCOMPARE(
+            Dateikopie::kopieren(d + QStringLiteral("quelle"), d + QStringLiteral("ziel"), Dateikopie::Modus::Ersetzen),
+            0);
         QCOMPARE(lesen(d + QStringLiteral("ziel")), QByteArray("neu"));
         const auto rechte = QFile::permissions(d + QStringLiteral("ziel"));
         QVERIFY(rechte & QFileDevice::ExeOwner);   // a program stays executable
         QVERIFY(rechte & QFileDevice::WriteOwner); // and the copy is writable
 
         QString grund;
-        QCOMPARE(Dateikopie::kopieren(d + QStringLiteral("fehlt"), d + QStringLiteral("ziel"), Dateikopie::Modus::Ersetzen,
-                                      &grund),
+        QCOMPARE(Dateikopie::kopieren(d + QStringLiteral("fehlt"), d + QStringLiteral("ziel"),
+                                      Dateikopie::Modus::Ersetzen, &grund),
                  ENOENT);
         QVERIFY(grund.startsWith(QStringLiteral("Datei nicht gefunden")));
         QVERIFY(Dateikopie::kopieren(d + QStringLiteral("quelle"), d + QStringLiteral("gibt/es/nicht"),
                                      Dateikopie::Modus::Ersetzen) != 0);
         QDir().mkdir(d + QStringLiteral("ordner"));
-        QCOMPARE(Dateikopie::kopieren(d + QStringLiteral("quelle"), d + QStringLiteral("ordner"), Dateikopie::Modus::Ersetzen),
+        QCOMPARE(Dateikopie::kopieren(d + QStringLiteral("quelle"), d + QStringLiteral("ordner"),
+                                      Dateikopie::Modus::Ersetzen),
                  EISDIR);
         // Nothing half-made is left beside the targets.
         QCOMPARE(QDir(d).entryList(QDir::Files | QDir::Hidden).size(), 2);

@@ -52,8 +52,9 @@ int buchschreiber(const QStringList& args)
         // Single results discarded on purpose: this writer runs until it is killed, and
         // what the test checks is that the file holds one whole round or none.
         for (int i = 0; i < 12; ++i)
-            static_cast<void>(db->ausfuehren(QStringLiteral("INSERT INTO Konten (lfdnr, Kname, janEuro) VALUES (?, ?, ?)"),
-                                             {runde, QStringLiteral("Eintrag %1").arg(i), 1.25}));
+            static_cast<void>(
+                db->ausfuehren(QStringLiteral("INSERT INTO Konten (lfdnr, Kname, janEuro) VALUES (?, ?, ?)"),
+                               {runde, QStringLiteral("Eintrag %1").arg(i), 1.25}));
         static_cast<void>(db->ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = Saldo + 1")));
         if (!t.commit())
             return 4;
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(rs.recordCount(), 3);
         QCOMPARE(rs.absolutePosition(), 0);
         QCOMPARE(rs.text(QStringLiteral("KNAME")), QStringLiteral("Strom")); // names ignore case
-        QCOMPARE(rs.geld(QStringLiteral("janEuro")), Geld()); // NULL amount is 0
+        QCOMPARE(rs.geld(QStringLiteral("janEuro")), Geld());                // NULL amount is 0
         rs.moveNext();
         QCOMPARE(rs.geld(QStringLiteral("janeuro")).text(), QStringLiteral("650,50"));
         QVERIFY(rs.flag(QStringLiteral("janErledigt"))); // -1 from older books is "yes"

@@ -190,7 +190,8 @@ private slots:
         const QString o = Testrahmen::neuerOrdner() + QLatin1Char('/');
         Dialoge::skriptStarten();
         DiagrammRahmen r(*DiagrammVarianten::variante(QStringLiteral("frmDiagrSummen")), o);
-        Dialoge::skript().dateien = {o + QStringLiteral("x"), o + QStringLiteral("y.BMP"), QStringLiteral("/gibt/es/nicht/z")};
+        Dialoge::skript().dateien = {o + QStringLiteral("x"), o + QStringLiteral("y.BMP"),
+                                     QStringLiteral("/gibt/es/nicht/z")};
         r.speichernAls(DiagrammAnsicht::Format::Bmp);
         r.speichernAls(DiagrammAnsicht::Format::Bmp);
         QCOMPARE(anfang(o + QStringLiteral("x.bmp"), 2), QByteArray("BM"));

@@ -11,9 +11,12 @@ private slots:
     {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("qt");
-        QTest::newRow("ohne strich") << "*.csv(CSV)|*.csv" << "*.csv(CSV) (*.csv)";
-        QTest::newRow("mit strich") << "*.csv(CSV)|*.csv|" << "*.csv(CSV) (*.csv)";
-        QTest::newRow("zwei") << "*.html (Dateien)|*.html|Alle|*.*" << "*.html (Dateien) (*.html);;Alle (*.*)";
+        QTest::newRow("ohne strich") << "*.csv(CSV)|*.csv"
+                                     << "*.csv(CSV) (*.csv)";
+        QTest::newRow("mit strich") << "*.csv(CSV)|*.csv|"
+                                    << "*.csv(CSV) (*.csv)";
+        QTest::newRow("zwei") << "*.html (Dateien)|*.html|Alle|*.*"
+                              << "*.html (Dateien) (*.html);;Alle (*.*)";
     }
     void filter()
     {
@@ -29,19 +32,21 @@ private slots:
         s.dateien << QStringLiteral("/tmp/a.html");
         s.farben << 0;
         Dialoge::setzeProgrammTitel(QStringLiteral("Kassolo"));
-        QCOMPARE(Dialoge::meldung(nullptr, QStringLiteral("Löschen?"), Dialoge::Knoepfe::JaNein), Dialoge::Antwort::Nein);
+        QCOMPARE(Dialoge::meldung(nullptr, QStringLiteral("Löschen?"), Dialoge::Knoepfe::JaNein),
+                 Dialoge::Antwort::Nein);
         Dialoge::fehlerMelden(nullptr, 53, QStringLiteral("Kassolo"), QStringLiteral("Datei nicht gefunden"));
-        QCOMPARE(ComDialog::ShowSave(nullptr, QStringLiteral("*.html (Dateien)|*.html"), QStringLiteral("Speichern unter"),
-                                     QString(), QStringLiteral("Einnahmen.html")),
+        QCOMPARE(ComDialog::ShowSave(nullptr, QStringLiteral("*.html (Dateien)|*.html"),
+                                     QStringLiteral("Speichern unter"), QString(), QStringLiteral("Einnahmen.html")),
                  QStringLiteral("/tmp/a.html")); // a clean path, nothing to cut off
         QCOMPARE(ComDialog::ShowOpen(nullptr, QString(), QString(), QString()), QString()); // cancelled
-        QCOMPARE(FarbAuswahl::FarbeWaehlen(nullptr), 0);  // pure black
-        QCOMPARE(FarbAuswahl::FarbeWaehlen(nullptr), -1); // cancelled
+        QCOMPARE(FarbAuswahl::FarbeWaehlen(nullptr), 0);                                    // pure black
+        QCOMPARE(FarbAuswahl::FarbeWaehlen(nullptr), -1);                                   // cancelled
         QCOMPARE(modBrowseForFolder::OrdnerWaehlen(QStringLiteral("$"), QStringLiteral("/"), nullptr, true), QString());
         QCOMPARE(s.protokoll.size(), 7);
         QCOMPARE(s.protokoll.at(0).titel, QStringLiteral("Kassolo"));
         QCOMPARE(s.protokoll.at(1).titel, QStringLiteral("Fehler"));
-        QCOMPARE(s.protokoll.at(1).text, QStringLiteral("Fehler # 53 wurde ausgelöst von Kassolo\rDatei nicht gefunden"));
+        QCOMPARE(s.protokoll.at(1).text,
+                 QStringLiteral("Fehler # 53 wurde ausgelöst von Kassolo\rDatei nicht gefunden"));
         QCOMPARE(s.protokoll.at(2).text, QStringLiteral("Einnahmen.html"));
         QCOMPARE(s.protokoll.at(6).titel, QString()); // "$" is never shown as a title
     }

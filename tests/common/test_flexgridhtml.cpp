@@ -106,10 +106,7 @@ QStringList koerper(const QString& html)
     return zeilen.mid(anfang, ende - anfang);
 }
 
-QStringList tdZeilen(const QString& html)
-{
-    return koerper(html).filter(QRegularExpression(QStringLiteral("^<TD ")));
-}
+QStringList tdZeilen(const QString& html) { return koerper(html).filter(QRegularExpression(QStringLiteral("^<TD "))); }
 
 // What a cell line shows without its tags.
 QString inhalt(const QString& td)
@@ -207,15 +204,13 @@ private slots:
         QTest::newRow("Spalten breiter als Steuerelement")
             << QVector<int>{1500, 1500} << 2000 << 15.0 << "260" << QStringList{"50%", "50%"};
         // The percentages no longer add up to 100.
-        QTest::newRow("Steuerelement breiter") << QVector<int>{1000, 1000} << 4000 << 15.0 << "346"
-                                               << QStringList{"25%", "25%"};
-        QTest::newRow("Drittel runden") << QVector<int>{1000, 2000} << 0 << 15.0 << "260"
-                                        << QStringList{"33%", "67%"};
+        QTest::newRow("Steuerelement breiter")
+            << QVector<int>{1000, 1000} << 4000 << 15.0 << "346" << QStringList{"25%", "25%"};
+        QTest::newRow("Drittel runden") << QVector<int>{1000, 2000} << 0 << 15.0 << "260" << QStringList{"33%", "67%"};
         // Under half a percent there is no digit at all.
-        QTest::newRow("winziger Anteil") << QVector<int>{10, 9990} << 0 << 15.0 << "866"
-                                         << QStringList{"%", "100%"};
-        QTest::newRow("andere Aufloesung") << QVector<int>{1000, 1000} << 0 << 12.0 << "216"
-                                           << QStringList{"50%", "50%"};
+        QTest::newRow("winziger Anteil") << QVector<int>{10, 9990} << 0 << 15.0 << "866" << QStringList{"%", "100%"};
+        QTest::newRow("andere Aufloesung")
+            << QVector<int>{1000, 1000} << 0 << 12.0 << "216" << QStringList{"50%", "50%"};
     }
 
     void tabellenUndZellbreiten()
@@ -246,8 +241,9 @@ private slots:
         const QString html = exportiert(g);
         // T = 3000 twips with the hidden column, so each visible column is a third.
         QVERIFY(tabellenZeile(html).endsWith(QStringLiteral(" WIDTH=260>")));
-        QCOMPARE(koerper(html), (QStringList{"<TR>", "<TD WIDTH=\"33%\">a0</TD>", "<TD WIDTH=\"33%\">a3</TD>", "</TR>",
-                                             "<TR>", "<TD WIDTH=\"33%\">d0</TD>", "<TD WIDTH=\"33%\">d3</TD>", "</TR>"}));
+        QCOMPARE(koerper(html),
+                 (QStringList{"<TR>", "<TD WIDTH=\"33%\">a0</TD>", "<TD WIDTH=\"33%\">a3</TD>", "</TR>", "<TR>",
+                              "<TD WIDTH=\"33%\">d0</TD>", "<TD WIDTH=\"33%\">d3</TD>", "</TR>"}));
     }
 
     void verbundeneZellen_data()
@@ -258,25 +254,50 @@ private slots:
 
         QTest::newRow("drei Spalten einer Zeile")
             << QVector<HtmlTabellenQuelle::Bereich>{{0, 0, 0, 2}} << QVector<int>{}
-            << QStringList{"<TR>", "<TD WIDTH=\"75%\" COLSPAN=3>a0</TD>", "<TD WIDTH=\"25%\">a3</TD>", "</TR>",
-                           "<TR>", "<TD WIDTH=\"25%\">b0</TD>", "<TD WIDTH=\"25%\">b1</TD>",
-                           "<TD WIDTH=\"25%\">b2</TD>", "<TD WIDTH=\"25%\">b3</TD>", "</TR>"};
-        QTest::newRow("zwei mal zwei")
-            << QVector<HtmlTabellenQuelle::Bereich>{{0, 1, 1, 2}} << QVector<int>{}
-            << QStringList{"<TR>", "<TD WIDTH=\"25%\">a0</TD>", "<TD WIDTH=\"50%\" COLSPAN=2 ROWSPAN=2>a1</TD>",
-                           "<TD WIDTH=\"25%\">a3</TD>", "</TR>",
-                           "<TR>", "<TD WIDTH=\"25%\">b0</TD>", "<TD WIDTH=\"25%\">b3</TD>", "</TR>"};
+            << QStringList{"<TR>",
+                           "<TD WIDTH=\"75%\" COLSPAN=3>a0</TD>",
+                           "<TD WIDTH=\"25%\">a3</TD>",
+                           "</TR>",
+                           "<TR>",
+                           "<TD WIDTH=\"25%\">b0</TD>",
+                           "<TD WIDTH=\"25%\">b1</TD>",
+                           "<TD WIDTH=\"25%\">b2</TD>",
+                           "<TD WIDTH=\"25%\">b3</TD>",
+                           "</TR>"};
+        QTest::newRow("zwei mal zwei") << QVector<HtmlTabellenQuelle::Bereich>{{0, 1, 1, 2}} << QVector<int>{}
+                                       << QStringList{"<TR>",
+                                                      "<TD WIDTH=\"25%\">a0</TD>",
+                                                      "<TD WIDTH=\"50%\" COLSPAN=2 ROWSPAN=2>a1</TD>",
+                                                      "<TD WIDTH=\"25%\">a3</TD>",
+                                                      "</TR>",
+                                                      "<TR>",
+                                                      "<TD WIDTH=\"25%\">b0</TD>",
+                                                      "<TD WIDTH=\"25%\">b3</TD>",
+                                                      "</TR>"};
         QTest::newRow("nur Zeilen") << QVector<HtmlTabellenQuelle::Bereich>{{0, 3, 1, 3}} << QVector<int>{}
-                                    << QStringList{"<TR>", "<TD WIDTH=\"25%\">a0</TD>", "<TD WIDTH=\"25%\">a1</TD>",
-                                                   "<TD WIDTH=\"25%\">a2</TD>", "<TD WIDTH=\"25%\" ROWSPAN=2>a3</TD>",
-                                                   "</TR>", "<TR>", "<TD WIDTH=\"25%\">b0</TD>",
-                                                   "<TD WIDTH=\"25%\">b1</TD>", "<TD WIDTH=\"25%\">b2</TD>", "</TR>"};
+                                    << QStringList{"<TR>",
+                                                   "<TD WIDTH=\"25%\">a0</TD>",
+                                                   "<TD WIDTH=\"25%\">a1</TD>",
+                                                   "<TD WIDTH=\"25%\">a2</TD>",
+                                                   "<TD WIDTH=\"25%\" ROWSPAN=2>a3</TD>",
+                                                   "</TR>",
+                                                   "<TR>",
+                                                   "<TD WIDTH=\"25%\">b0</TD>",
+                                                   "<TD WIDTH=\"25%\">b1</TD>",
+                                                   "<TD WIDTH=\"25%\">b2</TD>",
+                                                   "</TR>"};
         // A hidden column inside a range still widens it.
         QTest::newRow("verborgene Spalte im Bereich")
             << QVector<HtmlTabellenQuelle::Bereich>{{1, 0, 1, 2}} << QVector<int>{1}
-            << QStringList{"<TR>", "<TD WIDTH=\"25%\">a0</TD>", "<TD WIDTH=\"25%\">a2</TD>",
-                           "<TD WIDTH=\"25%\">a3</TD>", "</TR>",
-                           "<TR>", "<TD WIDTH=\"75%\" COLSPAN=3>b0</TD>", "<TD WIDTH=\"25%\">b3</TD>", "</TR>"};
+            << QStringList{"<TR>",
+                           "<TD WIDTH=\"25%\">a0</TD>",
+                           "<TD WIDTH=\"25%\">a2</TD>",
+                           "<TD WIDTH=\"25%\">a3</TD>",
+                           "</TR>",
+                           "<TR>",
+                           "<TD WIDTH=\"75%\" COLSPAN=3>b0</TD>",
+                           "<TD WIDTH=\"25%\">b3</TD>",
+                           "</TR>"};
     }
 
     void verbundeneZellen()
@@ -296,12 +317,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("erwartet");
 
-        QTest::newRow("leer") << "" << "&nbsp;";
-        QTest::newRow("kleiner nicht doppelt") << "a<b" << "a&lt;b";
-        QTest::newRow("alle vier") << "<\"A&B\">" << "&lt;&quot;A&amp;B&quot;&gt;";
-        QTest::newRow("Entitaet bleibt lesbar") << "&lt;" << "&amp;lt;";
-        QTest::newRow("Umlaute und Euro in UTF-8") << "Grüße, 5 €" << "Grüße, 5 €";
-        QTest::newRow("Zeilenumbruch bleibt") << "a\r\nb" << "a\r\nb";
+        QTest::newRow("leer") << ""
+                              << "&nbsp;";
+        QTest::newRow("kleiner nicht doppelt") << "a<b"
+                                               << "a&lt;b";
+        QTest::newRow("alle vier") << "<\"A&B\">"
+                                   << "&lt;&quot;A&amp;B&quot;&gt;";
+        QTest::newRow("Entitaet bleibt lesbar") << "&lt;"
+                                                << "&amp;lt;";
+        QTest::newRow("Umlaute und Euro in UTF-8") << "Grüße, 5 €"
+                                                   << "Grüße, 5 €";
+        QTest::newRow("Zeilenumbruch bleibt") << "a\r\nb"
+                                              << "a\r\nb";
     }
 
     void zelltextWirdEscaped()
@@ -321,13 +348,20 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("daten");
 
-        QTest::newRow("eins") << "1" << "Y";
-        QTest::newRow("minus eins") << "-1" << "Y";
-        QTest::newRow("Bruch mit Komma") << "0,5" << "Y";
-        QTest::newRow("mit Blanks") << " 2 " << "Y";
-        QTest::newRow("null") << "0" << "&nbsp;";
-        QTest::newRow("leer") << "" << "&nbsp;";
-        QTest::newRow("kein Wert") << "Erledigt" << "&nbsp;";
+        QTest::newRow("eins") << "1"
+                              << "Y";
+        QTest::newRow("minus eins") << "-1"
+                                    << "Y";
+        QTest::newRow("Bruch mit Komma") << "0,5"
+                                         << "Y";
+        QTest::newRow("mit Blanks") << " 2 "
+                                    << "Y";
+        QTest::newRow("null") << "0"
+                              << "&nbsp;";
+        QTest::newRow("leer") << ""
+                              << "&nbsp;";
+        QTest::newRow("kein Wert") << "Erledigt"
+                                   << "&nbsp;";
     }
 
     void wahrheitswerteInDatenzeilen()
@@ -354,21 +388,34 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("attribute");
 
-        const char* fest[] = {" VALIGN=TOP", "", " VALIGN=BOTTOM", " ALIGN=CENTER VALIGN=TOP", " ALIGN=CENTER",
-                              " ALIGN=CENTER VALIGN=BOTTOM", " ALIGN=RIGHT VALIGN=TOP", " ALIGN=RIGHT",
+        const char* fest[] = {" VALIGN=TOP",
+                              "",
+                              " VALIGN=BOTTOM",
+                              " ALIGN=CENTER VALIGN=TOP",
+                              " ALIGN=CENTER",
+                              " ALIGN=CENTER VALIGN=BOTTOM",
+                              " ALIGN=RIGHT VALIGN=TOP",
+                              " ALIGN=RIGHT",
                               " ALIGN=RIGHT VALIGN=BOTTOM"};
         // A fixed alignment wins over content and type.
         for (int i = 0; i <= 8; ++i)
             QTest::addRow("fest %d", i) << i << int(HtmlTabellenQuelle::Wahrheitswert) << "x" << fest[i];
 
         const int allg = HtmlTabellenQuelle::Allgemein;
-        QTest::newRow("Datum") << 9 << int(HtmlTabellenQuelle::Datum) << "12" << "";
-        QTest::newRow("Wahrheitswert") << -1 << int(HtmlTabellenQuelle::Wahrheitswert) << "x" << " ALIGN=CENTER";
-        QTest::newRow("deutsche Zahl") << 9 << allg << "1.234,56" << " ALIGN=RIGHT";
-        QTest::newRow("negativ") << 9 << allg << "-5" << " ALIGN=RIGHT";
-        QTest::newRow("leer") << 9 << allg << "" << " ALIGN=RIGHT";
-        QTest::newRow("zwei Punkte") << 9 << allg << "1.234.567,89" << "";
-        QTest::newRow("Text") << 9 << allg << "Miete" << "";
+        QTest::newRow("Datum") << 9 << int(HtmlTabellenQuelle::Datum) << "12"
+                               << "";
+        QTest::newRow("Wahrheitswert") << -1 << int(HtmlTabellenQuelle::Wahrheitswert) << "x"
+                                       << " ALIGN=CENTER";
+        QTest::newRow("deutsche Zahl") << 9 << allg << "1.234,56"
+                                       << " ALIGN=RIGHT";
+        QTest::newRow("negativ") << 9 << allg << "-5"
+                                 << " ALIGN=RIGHT";
+        QTest::newRow("leer") << 9 << allg << ""
+                              << " ALIGN=RIGHT";
+        QTest::newRow("zwei Punkte") << 9 << allg << "1.234.567,89"
+                                     << "";
+        QTest::newRow("Text") << 9 << allg << "Miete"
+                              << "";
     }
 
     void ausrichtung()
@@ -403,9 +450,8 @@ private slots:
             << "<TD WIDTH=\"50%\"><FONT FACE=\"Courier New\" COLOR=\"#FF0000\">b1</FONT></TD>";
         QTest::newRow("Schriftname ist gross-klein-genau")
             << 1 << 1 << "arial" << 0LL << 0LL << 0 << "<TD WIDTH=\"50%\"><FONT FACE=\"arial\">b1</FONT></TD>";
-        QTest::newRow("Schriftname escaped")
-            << 1 << 1 << "A&\"B\"" << 0LL << 0LL << 0
-            << "<TD WIDTH=\"50%\"><FONT FACE=\"A&amp;&quot;B&quot;\">b1</FONT></TD>";
+        QTest::newRow("Schriftname escaped") << 1 << 1 << "A&\"B\"" << 0LL << 0LL << 0
+                                             << "<TD WIDTH=\"50%\"><FONT FACE=\"A&amp;&quot;B&quot;\">b1</FONT></TD>";
         QTest::newRow("fett kursiv unterstrichen")
             << 1 << 1 << "" << 0LL << 0LL << 7 << "<TD WIDTH=\"50%\"><B><I><U>b1</B></I></U></TD>";
         QTest::newRow("kursiv und unterstrichen")
@@ -554,11 +600,26 @@ private slots:
         QTest::addColumn<QString>("ersatz");
         QTest::addColumn<QString>("erwartet");
 
-        QTest::newRow("alle Vorkommen") << "a-b-c" << "-" << "+" << "a+b+c";
-        QTest::newRow("Eingesetztes nicht erneut") << "aa" << "a" << "aa" << "aaaa";
-        QTest::newRow("gross-klein-genau") << "Aa" << "a" << "x" << "Ax";
-        QTest::newRow("leere Suche") << "abc" << "" << "x" << "abc";
-        QTest::newRow("ueberlappend von links") << "aaa" << "aa" << "b" << "ba";
+        QTest::newRow("alle Vorkommen") << "a-b-c"
+                                        << "-"
+                                        << "+"
+                                        << "a+b+c";
+        QTest::newRow("Eingesetztes nicht erneut") << "aa"
+                                                   << "a"
+                                                   << "aa"
+                                                   << "aaaa";
+        QTest::newRow("gross-klein-genau") << "Aa"
+                                           << "a"
+                                           << "x"
+                                           << "Ax";
+        QTest::newRow("leere Suche") << "abc"
+                                     << ""
+                                     << "x"
+                                     << "abc";
+        QTest::newRow("ueberlappend von links") << "aaa"
+                                                << "aa"
+                                                << "b"
+                                                << "ba";
     }
 
     void ersetzen()

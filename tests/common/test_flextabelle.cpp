@@ -46,8 +46,8 @@ QByteArray utf16be(const QString& text)
 // The page count of a PDF written by Qt, from its uncompressed page tree.
 int pdfSeiten(const QString& pfad)
 {
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("/Count (\\d+)"))
-                                          .match(QString::fromLatin1(dateiBytes(pfad)));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("/Count (\\d+)")).match(QString::fromLatin1(dateiBytes(pfad)));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -121,25 +121,43 @@ private slots:
         QTest::addColumn<QString>("anzeige");
         QTest::addColumn<double>("zahl");
         const QString geld = QStringLiteral("#,##0.00");
-        QTest::newRow("C-Schreibweise") << geld << false << "1234.5" << "1.234,50" << 1234.5;
-        QTest::newRow("deutsch") << geld << false << "1.234,5" << "1.234,50" << 1234.5;
-        QTest::newRow("negativ") << geld << false << "-1234.567" << "-1.234,57" << -1234.567;
-        QTest::newRow("Millionen") << geld << false << "1234567.891" << "1.234.567,89" << 1234567.891;
-        QTest::newRow("halbe Cent wie geschrieben") << geld << false << "1234.565" << "1.234,57" << 1234.565;
-        QTest::newRow("nur Tausendergruppen") << geld << false << "1.234.567" << "1.234.567,00" << 1234567.0;
-        QTest::newRow("kein minus bei null") << geld << false << "-0.001" << "0,00" << -0.001;
-        QTest::newRow("Blanks") << geld << false << " 12 " << "12,00" << 12.0;
-        QTest::newRow("Text bleibt") << geld << false << "Summe" << "Summe" << 0.0;
-        QTest::newRow("englisch ist kein Betrag") << geld << false << "1,234.56" << "1,234.56" << 0.0;
-        QTest::newRow("ohne Format") << QString() << false << "1234.5" << "1234.5" << 1234.5;
-        QTest::newRow("ganze Zahl") << QStringLiteral("#,##0") << false << "1234.5" << "1.235" << 1234.5;
+        QTest::newRow("C-Schreibweise") << geld << false << "1234.5"
+                                        << "1.234,50" << 1234.5;
+        QTest::newRow("deutsch") << geld << false << "1.234,5"
+                                 << "1.234,50" << 1234.5;
+        QTest::newRow("negativ") << geld << false << "-1234.567"
+                                 << "-1.234,57" << -1234.567;
+        QTest::newRow("Millionen") << geld << false << "1234567.891"
+                                   << "1.234.567,89" << 1234567.891;
+        QTest::newRow("halbe Cent wie geschrieben") << geld << false << "1234.565"
+                                                    << "1.234,57" << 1234.565;
+        QTest::newRow("nur Tausendergruppen") << geld << false << "1.234.567"
+                                              << "1.234.567,00" << 1234567.0;
+        QTest::newRow("kein minus bei null") << geld << false << "-0.001"
+                                             << "0,00" << -0.001;
+        QTest::newRow("Blanks") << geld << false << " 12 "
+                                << "12,00" << 12.0;
+        QTest::newRow("Text bleibt") << geld << false << "Summe"
+                                     << "Summe" << 0.0;
+        QTest::newRow("englisch ist kein Betrag") << geld << false << "1,234.56"
+                                                  << "1,234.56" << 0.0;
+        QTest::newRow("ohne Format") << QString() << false << "1234.5"
+                                     << "1234.5" << 1234.5;
+        QTest::newRow("ganze Zahl") << QStringLiteral("#,##0") << false << "1234.5"
+                                    << "1.235" << 1234.5;
         const QString frei = QStringLiteral("#,##0.##");
-        QTest::newRow("freie Stellen: eine") << frei << false << "1234,5" << "1.234,5" << 1234.5;
-        QTest::newRow("freie Stellen: keine") << frei << false << "1234" << "1.234" << 1234.0;
-        QTest::newRow("freie Stellen: gerundet") << frei << false << "-0.125" << "-0,13" << -0.125;
-        QTest::newRow("ISO-Datum") << QString() << true << "2024-03-05" << "05.03.2024" << 0.0;
-        QTest::newRow("deutsches Datum") << QString() << true << "5.3.2024" << "05.03.2024" << 0.0;
-        QTest::newRow("kein Datum") << QString() << true << "offen" << "offen" << 0.0;
+        QTest::newRow("freie Stellen: eine") << frei << false << "1234,5"
+                                             << "1.234,5" << 1234.5;
+        QTest::newRow("freie Stellen: keine") << frei << false << "1234"
+                                              << "1.234" << 1234.0;
+        QTest::newRow("freie Stellen: gerundet") << frei << false << "-0.125"
+                                                 << "-0,13" << -0.125;
+        QTest::newRow("ISO-Datum") << QString() << true << "2024-03-05"
+                                   << "05.03.2024" << 0.0;
+        QTest::newRow("deutsches Datum") << QString() << true << "5.3.2024"
+                                         << "05.03.2024" << 0.0;
+        QTest::newRow("kein Datum") << QString() << true << "offen"
+                                    << "offen" << 0.0;
     }
     void anzeigeUndZahl()
     {
@@ -302,12 +320,12 @@ private slots:
         QTest::addColumn<QStringList>("texte");
         QTest::addColumn<bool>("aufsteigend");
         QTest::addColumn<QStringList>("erwartet");
-        QTest::newRow("Zahlen nach Wert") << QStringList{"10", "9.5", "1.000,00", "-3"} << true
-                                          << QStringList{"-3", "9.5", "10", "1.000,00"};
+        QTest::newRow("Zahlen nach Wert")
+            << QStringList{"10", "9.5", "1.000,00", "-3"} << true << QStringList{"-3", "9.5", "10", "1.000,00"};
         QTest::newRow("absteigend") << QStringList{"10", "9.5", "1.000,00", "-3"} << false
                                     << QStringList{"1.000,00", "10", "9.5", "-3"};
-        QTest::newRow("Text nach Alphabet") << QStringList{"Zins", "Apfel", "Öl", "Miete"} << true
-                                            << QStringList{"Apfel", "Miete", "Öl", "Zins"};
+        QTest::newRow("Text nach Alphabet")
+            << QStringList{"Zins", "Apfel", "Öl", "Miete"} << true << QStringList{"Apfel", "Miete", "Öl", "Zins"};
     }
     void sortieren()
     {
@@ -729,4 +747,3 @@ private slots:
 
 TESTKLASSE(FlexTabelleTest)
 #include "test_flextabelle.moc"
-

@@ -20,7 +20,8 @@ void schreibe(const QString& datei, const QByteArray& inhalt)
 }
 } // namespace
 
-class PlattformTest : public QObject {
+class PlattformTest : public QObject
+{
     Q_OBJECT
     QString sysfs;
 
@@ -56,8 +57,7 @@ private slots:
                {{"vendor", "Generic-\n"}, {"model", "SD/MMC          \n"}}, {"sdx1"});
         // The fixed disk.
         platte("pci0000:00/0000:00:17.0/ata1/host0/target0:0:0/0:0:0:0", "sdz", "0\n",
-               {{"vendor", "ATA     \n"}, {"model", "Muster SSD 1TB  \n"}, {"rev", " 2B6Q \n"}},
-               {"sdz2", "sdz3"});
+               {{"vendor", "ATA     \n"}, {"model", "Muster SSD 1TB  \n"}, {"rev", " 2B6Q \n"}}, {"sdz2", "sdz3"});
     }
 
     void init() { Plattform::intern::setzeSysfsWurzel(sysfs); }
@@ -76,15 +76,16 @@ private slots:
         QTest::addColumn<int>("typ");
         QTest::addColumn<QString>("geraet");
 
-        QTest::newRow("Systemplatte") << QByteArray("/dev/sdz2 / ext4 rw,relatime 0 0") << "/"
-                                      << int(Plattform::Fest) << "/dev/sdz2";
+        QTest::newRow("Systemplatte") << QByteArray("/dev/sdz2 / ext4 rw,relatime 0 0") << "/" << int(Plattform::Fest)
+                                      << "/dev/sdz2";
         QTest::newRow("Leerzeichen") << QByteArray("/dev/sdx1 /media/anna/MEIN\\040STICK vfat rw 0 0")
                                      << "/media/anna/MEIN STICK/" << int(Plattform::Wechselbar) << "/dev/sdx1";
-        QTest::newRow("Tab und Backslash") << QByteArray("/dev/sdz3 /mnt/a\\011b\\134c ext4 rw 0 0")
-                                           << "/mnt/a\tb\\c/" << int(Plattform::Fest) << "/dev/sdz3";
-        QTest::newRow("Backslash ohne Ziffern") << QByteArray("/dev/sdz3 /mnt/a\\b\\04 ext4 rw 0 0")
-                                                << "/mnt/a\\b\\04/" << int(Plattform::Fest) << "/dev/sdz3";
-        QTest::newRow("UTF-8") << QByteArray("/dev/sdz3 /mnt/B\xc3\xbc" "cher ext4 rw 0 0")
+        QTest::newRow("Tab und Backslash") << QByteArray("/dev/sdz3 /mnt/a\\011b\\134c ext4 rw 0 0") << "/mnt/a\tb\\c/"
+                                           << int(Plattform::Fest) << "/dev/sdz3";
+        QTest::newRow("Backslash ohne Ziffern") << QByteArray("/dev/sdz3 /mnt/a\\b\\04 ext4 rw 0 0") << "/mnt/a\\b\\04/"
+                                                << int(Plattform::Fest) << "/dev/sdz3";
+        QTest::newRow("UTF-8") << QByteArray("/dev/sdz3 /mnt/B\xc3\xbc"
+                                             "cher ext4 rw 0 0")
                                << QString::fromUtf8("/mnt/Bücher/") << int(Plattform::Fest) << "/dev/sdz3";
         QTest::newRow("Partition am USB") << QByteArray("/dev/sdy1 /media/stick vfat rw 0 0") << "/media/stick/"
                                           << int(Plattform::Wechselbar) << "/dev/sdy1";
@@ -101,12 +102,12 @@ private slots:
         QTest::newRow("9p") << QByteArray("drvfs /mnt/c 9p rw 0 0") << "/mnt/c/" << int(Plattform::Netzwerk) << "";
         QTest::newRow("iso9660") << QByteArray("/dev/sr0 /media/cdrom iso9660 ro 0 0") << "/media/cdrom/"
                                  << int(Plattform::Optisch) << "/dev/sr0";
-        QTest::newRow("udf") << QByteArray("/dev/sr0 /media/dvd udf ro 0 0") << "/media/dvd/"
-                             << int(Plattform::Optisch) << "/dev/sr0";
-        QTest::newRow("tmpfs") << QByteArray("tmpfs /run tmpfs rw,mode=755 0 0") << "/run/"
-                               << int(Plattform::Ramdisk) << "";
-        QTest::newRow("ramfs") << QByteArray("none /mnt/ram ramfs rw 0 0") << "/mnt/ram/"
-                               << int(Plattform::Ramdisk) << "";
+        QTest::newRow("udf") << QByteArray("/dev/sr0 /media/dvd udf ro 0 0") << "/media/dvd/" << int(Plattform::Optisch)
+                             << "/dev/sr0";
+        QTest::newRow("tmpfs") << QByteArray("tmpfs /run tmpfs rw,mode=755 0 0") << "/run/" << int(Plattform::Ramdisk)
+                               << "";
+        QTest::newRow("ramfs") << QByteArray("none /mnt/ram ramfs rw 0 0") << "/mnt/ram/" << int(Plattform::Ramdisk)
+                               << "";
         QTest::newRow("overlay") << QByteArray("overlay / overlay rw,lowerdir=/a,upperdir=/b 0 0") << "/"
                                  << int(Plattform::Fest) << "";
         QTest::newRow("proc") << QByteArray("proc /proc proc rw 0 0") << "" << 0 << "";
@@ -172,15 +173,24 @@ private slots:
         QTest::addColumn<QString>("pfad");
         QTest::addColumn<QString>("wurzel");
 
-        QTest::newRow("auf dem Stick") << "/media/stick/briefe/a.txt" << "/media/stick/";
-        QTest::newRow("Wurzel ohne Schrägstrich") << "/media/stick" << "/media/stick/";
-        QTest::newRow("Wurzel mit Schrägstrich") << "/media/stick/" << "/media/stick/";
-        QTest::newRow("zweiter Stick") << "/media/stick2/a.txt" << "/media/stick2/";
-        QTest::newRow("gleicher Anfang") << "/media/sticker/a.txt" << "/";
-        QTest::newRow("verschachtelt") << "/home/anna/daten/x" << "/home/anna/daten/";
-        QTest::newRow("doppelter Schrägstrich") << "/home/anna//daten/x" << "/home/anna/daten/";
-        QTest::newRow("hinaus mit ..") << "/home/anna/daten/../briefe" << "/";
-        QTest::newRow("Wurzel selbst") << "/" << "/";
+        QTest::newRow("auf dem Stick") << "/media/stick/briefe/a.txt"
+                                       << "/media/stick/";
+        QTest::newRow("Wurzel ohne Schrägstrich") << "/media/stick"
+                                                  << "/media/stick/";
+        QTest::newRow("Wurzel mit Schrägstrich") << "/media/stick/"
+                                                 << "/media/stick/";
+        QTest::newRow("zweiter Stick") << "/media/stick2/a.txt"
+                                       << "/media/stick2/";
+        QTest::newRow("gleicher Anfang") << "/media/sticker/a.txt"
+                                         << "/";
+        QTest::newRow("verschachtelt") << "/home/anna/daten/x"
+                                       << "/home/anna/daten/";
+        QTest::newRow("doppelter Schrägstrich") << "/home/anna//daten/x"
+                                                << "/home/anna/daten/";
+        QTest::newRow("hinaus mit ..") << "/home/anna/daten/../briefe"
+                                       << "/";
+        QTest::newRow("Wurzel selbst") << "/"
+                                       << "/";
     }
 
     void laufwerkVon()
@@ -219,13 +229,21 @@ private slots:
         QTest::addColumn<QString>("produkt");
         QTest::addColumn<QString>("revision");
 
-        QTest::newRow("Stick") << "/media/stick/briefe/a.txt" << true << true << false << "Stickbau" << "Stick 32"
+        QTest::newRow("Stick") << "/media/stick/briefe/a.txt" << true << true << false << "Stickbau"
+                               << "Stick 32"
                                << "1.00";
-        QTest::newRow("Kartenleser") << "/media/karte/" << true << false << true << "Generic-" << "SD/MMC" << "";
-        QTest::newRow("feste Platte") << "/zk-daten/anna" << true << false << false << "ATA" << "Muster SSD 1TB"
+        QTest::newRow("Kartenleser") << "/media/karte/" << true << false << true << "Generic-"
+                                     << "SD/MMC"
+                                     << "";
+        QTest::newRow("feste Platte") << "/zk-daten/anna" << true << false << false << "ATA"
+                                      << "Muster SSD 1TB"
                                       << "2B6Q";
-        QTest::newRow("ohne Gerät") << "/run/x" << false << false << false << "" << "" << "";
-        QTest::newRow("Gerät unbekannt") << "/mnt/alt/x" << false << false << false << "" << "" << "";
+        QTest::newRow("ohne Gerät") << "/run/x" << false << false << false << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("Gerät unbekannt") << "/mnt/alt/x" << false << false << false << ""
+                                         << ""
+                                         << "";
     }
 
     void laufwerkInfo()
@@ -337,9 +355,12 @@ private slots:
     {
         QTest::addColumn<QString>("vorgabe");
         QTest::addColumn<QString>("erwartet");
-        QTest::newRow("ohne Schrägstrich") << "/opt/haushalt" << "/opt/haushalt/";
-        QTest::newRow("mit Schrägstrich") << "/opt/haushalt/" << "/opt/haushalt/";
-        QTest::newRow("Wurzel") << "/" << "/";
+        QTest::newRow("ohne Schrägstrich") << "/opt/haushalt"
+                                           << "/opt/haushalt/";
+        QTest::newRow("mit Schrägstrich") << "/opt/haushalt/"
+                                          << "/opt/haushalt/";
+        QTest::newRow("Wurzel") << "/"
+                                << "/";
         QTest::newRow("keine Vorgabe") << "" << QCoreApplication::applicationDirPath() + "/";
     }
 

@@ -10,7 +10,8 @@ private slots:
     void schreibenUndLesen()
     {
         const QString pfad = Testrahmen::neuerOrdner() + QStringLiteral("/OptDesign.txt");
-        QVERIFY(SatzDatei::schreiben(pfad, {{16777215, 8388608, 3}, {QStringLiteral("Grüße \"zitiert\""), true, -1.5}}));
+        QVERIFY(
+            SatzDatei::schreiben(pfad, {{16777215, 8388608, 3}, {QStringLiteral("Grüße \"zitiert\""), true, -1.5}}));
         QFile f(pfad);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("16777215,8388608,3\r\n\"Grüße \"\"zitiert\"\"\",#TRUE#,-1.5\r\n"));
@@ -27,7 +28,8 @@ private slots:
     void alteDateienUndFehlendes()
     {
         // An older file in the Windows code page, with a path containing a comma.
-        const QByteArray alt = "\"C:\\Daten, privat\\M\xfc" "ller\",1\r\n";
+        const QByteArray alt = "\"C:\\Daten, privat\\M\xfc"
+                               "ller\",1\r\n";
         const QList<Satz> s = SatzDatei::zerlegen(SatzDatei::dekodieren(alt));
         QCOMPARE(s.size(), 1);
         QCOMPARE(s.at(0).text(0), QStringLiteral("C:\\Daten, privat\\Müller"));

@@ -26,7 +26,8 @@ class Altbuch
 {
 public:
     // ident: the version mark of Optionen; an invalid QVariant stores NULL.
-    Altbuch(const QString& pfad, const QVariant& ident, bool mitOptionen = true) : m_name(QStringLiteral("altbuch_%1").arg(++zaehler()))
+    Altbuch(const QString& pfad, const QVariant& ident, bool mitOptionen = true)
+        : m_name(QStringLiteral("altbuch_%1").arg(++zaehler()))
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(pfad);

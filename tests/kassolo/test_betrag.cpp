@@ -13,8 +13,7 @@
 #include <QSqlQuery>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
 {
     QDir().mkpath(u.datenPfad());
@@ -83,8 +82,7 @@ private slots:
         QTest::addColumn<qint64>("dezemberRoh");
         QTest::addColumn<QString>("erwartet");
         QTest::newRow("101,67") << 0 << qint64(1000000) << qint64(1200000) << "101,67";
-        QTest::newRow("halber cent weg von null")
-            << 1 << qint64(1000000) << qint64(1015000) << "100,13"; // 1201,50
+        QTest::newRow("halber cent weg von null") << 1 << qint64(1000000) << qint64(1015000) << "100,13"; // 1201,50
         QTest::newRow("sonst 13,00") << 2 << qint64(120000) << qint64(240000) << "13,00";
         // 0,0594 / 12: four decimals first give 0,0050 -> 0,01; the exact quotient 0,00495 -> 0,00.
         QTest::newRow("vierstellig zuerst") << 0 << qint64(0) << qint64(594) << "0,01";
@@ -159,8 +157,7 @@ private slots:
             QVERIFY(!d->cmdBuchen->isEnabled());
             QCOMPARE(d->txtKtoStand->text(), stand);
             // The booking's own average; the main window recomputes it after closing.
-            QCOMPARE(feld(f, QStringLiteral("SELECT Durchschnitt FROM Einnahmen WHERE Kname = 'Bonus'")),
-                     durchschnitt);
+            QCOMPARE(feld(f, QStringLiteral("SELECT Durchschnitt FROM Einnahmen WHERE Kname = 'Bonus'")), durchschnitt);
             QVERIFY(Barrierefrei::ohneNamen(d).isEmpty());
             gelaufen = true;
         });
@@ -184,8 +181,7 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = oeffnen(
             u, 2,
-            {QStringLiteral(
-                 "INSERT INTO SonstigeKosten (lfdnr, Kname, febEuro) VALUES (2, NULL, 5), (3, 'Kino', 10)"),
+            {QStringLiteral("INSERT INTO SonstigeKosten (lfdnr, Kname, febEuro) VALUES (2, NULL, 5), (3, 'Kino', 10)"),
              QStringLiteral("INSERT INTO ezSonFeb (nr, Datum, Euro) SELECT nr, '2025-02-03', 10 FROM "
                             "SonstigeKosten WHERE Kname = 'Kino'"),
              QStringLiteral("INSERT INTO ezSonJan (nr, Datum, Euro) SELECT nr, '2025-01-03', 1 FROM "
@@ -222,10 +218,9 @@ private slots:
     void fehlgeschlagenesBuchen()
     {
         KassoloUmgebung u;
-        frmMain* f =
-            oeffnen(u, 2,
-                    {QStringLiteral("CREATE TRIGGER sperre BEFORE UPDATE OF febEuro ON FixeKosten BEGIN "
-                                    "SELECT RAISE(ABORT, 'gesperrt'); END")});
+        frmMain* f = oeffnen(u, 2,
+                             {QStringLiteral("CREATE TRIGGER sperre BEFORE UPDATE OF febEuro ON FixeKosten BEGIN "
+                                             "SELECT RAISE(ABORT, 'gesperrt'); END")});
         imBetragsdialog([&](frmBearbeiten* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Konto Fixe Kosten bearbeiten"));
             tippen(d, "txtEingabe", QStringLiteral("100"));

@@ -71,7 +71,8 @@ private slots:
         QCOMPARE(Global::gBuchDatei, QStringLiteral("2024 Kassolo.zkh"));
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
         QCOMPARE(Dialoge::skript().protokoll.at(0).titel, QStringLiteral("Fehler"));
-        QVERIFY(Dialoge::skript().protokoll.at(0).text.startsWith(QStringLiteral("Fehler # 53 wurde ausgelöst von Kassolo\r")));
+        QVERIFY(Dialoge::skript().protokoll.at(0).text.startsWith(
+            QStringLiteral("Fehler # 53 wurde ausgelöst von Kassolo\r")));
         QCOMPARE(QDir(u.home).entryList(QDir::Files | QDir::Hidden).size(), 0); // nothing half-made
 
         // An existing book of that name is never overwritten.
@@ -102,7 +103,7 @@ private slots:
         const QString ordner = Testrahmen::neuerOrdner() + QLatin1Char('/');
         const QStringList namen = {QStringLiteral(".kassolo-neu-aB3dE9"), QStringLiteral(".kassolo-neu-Zz0000"),
                                    QStringLiteral(".kassolo-neu-laeuft"), QStringLiteral(".kassolo-neu-x"),
-                                   QStringLiteral("kassolo-neu-abcdef"), QStringLiteral("2025 Kassolo.zkh")};
+                                   QStringLiteral("kassolo-neu-abcdef"),  QStringLiteral("2025 Kassolo.zkh")};
         for (const QString& n : namen) {
             QFile f(ordner + n);
             QVERIFY(f.open(QIODevice::WriteOnly));

@@ -52,7 +52,8 @@ private slots:
         QTest::newRow("Text ohne Zahl zählt 0") << gehalt << QVariant(QStringLiteral("abc")) << QString();
         QTest::newRow("Jahressumme") << QStringLiteral("UPDATE FixeKosten SET SummeJahr = ? WHERE Kname = 'Miete'")
                                      << QVariant(-1e300)
-                                     << QStringLiteral("in der Tabelle FixeKosten beim Konto \"Miete\" in der Jahressumme");
+                                     << QStringLiteral(
+                                            "in der Tabelle FixeKosten beim Konto \"Miete\" in der Jahressumme");
         QTest::newRow("Summen") << QStringLiteral("UPDATE Summen SET Saldo = ? WHERE Monat = 3") << QVariant(1e300)
                                 << QStringLiteral("in der Tabelle Summen für März im Feld Saldo");
     }

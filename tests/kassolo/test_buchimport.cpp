@@ -25,7 +25,8 @@ QByteArray pruefsumme(const QString& pfad)
 }
 
 // Rows of a table of a book in the order of lfdnr: "lfdnr:Kname".
-QStringList reihen(Datenbank& db, const QString& tabelle, const QString& felder = QStringLiteral("lfdnr || ':' || Kname"))
+QStringList reihen(Datenbank& db, const QString& tabelle,
+                   const QString& felder = QStringLiteral("lfdnr || ':' || Kname"))
 {
     QSqlQuery q(db.verbindung());
     q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY lfdnr, rowid").arg(felder, tabelle));
@@ -108,20 +109,23 @@ private slots:
         auto neu = Jahresbuch::oeffnen(neuPfad, &meldung);
         QVERIFY2(neu, qPrintable(meldung));
         QVERIFY2(Buchimport::inNeuesBuchSchreiben(*neu, buch, &meldung), qPrintable(meldung));
-        QCOMPARE(reihen(*neu, QStringLiteral("Einnahmen"),
-                        QStringLiteral("lfdnr || ':' || Kname || ':' || Steuer || ':' || janEuro || ':' || "
-                                       "febEuro || ':' || ifnull(maeEuro, 'NULL') || ':' || ifnull(janB, '-') || ':' || "
-                                       "ifnull(febB, '-') || ':' || febErledigt")),
-                 QStringList({QStringLiteral("1.0:gehalt:0:2000.0:2100.0:0.0:-:Feb:1"),
-                              QStringLiteral("2.0:Miete:0:10.0:11.0:NULL:-:-:0"),
-                              QStringLiteral("3.0:Miete:0:20.0:21.0:0.0:zweite:-:0"),
-                              // A remark of blanks is kept; February lacks the category.
-                              QStringLiteral("4.0:Zinsen:1:1.5:0.0:1.75:   :-:0"),
-                              QStringLiteral("5.0:Lotto:1:0.0:0.0:5.0:-:-:0")}));
+        QCOMPARE(
+            reihen(*neu, QStringLiteral("Einnahmen"),
+                   QStringLiteral("lfdnr || ':' || Kname || ':' || Steuer || ':' || janEuro || ':' || "
+                                  "febEuro || ':' || ifnull(maeEuro, 'NULL') || ':' || ifnull(janB, '-') || ':' || "
+                                  "ifnull(febB, '-') || ':' || febErledigt")),
+            QStringList({QStringLiteral("1.0:gehalt:0:2000.0:2100.0:0.0:-:Feb:1"),
+                         QStringLiteral("2.0:Miete:0:10.0:11.0:NULL:-:-:0"),
+                         QStringLiteral("3.0:Miete:0:20.0:21.0:0.0:zweite:-:0"),
+                         // A remark of blanks is kept; February lacks the category.
+                         QStringLiteral("4.0:Zinsen:1:1.5:0.0:1.75:   :-:0"),
+                         QStringLiteral("5.0:Lotto:1:0.0:0.0:5.0:-:-:0")}));
         // Yearly sum and average follow from the months; the old number goes nowhere.
         QCOMPARE(wert(*neu, QStringLiteral("SELECT SummeJahr FROM Einnahmen WHERE lfdnr = 4")).toDouble(), 3.25);
-        QCOMPARE(wert(*neu, QStringLiteral("SELECT Durchschnitt FROM Einnahmen WHERE lfdnr = 1")).toDouble(), 4100.0 / 12.0);
-        QCOMPARE(wert(*neu, QStringLiteral("SELECT maeB FROM Einnahmen WHERE lfdnr = 5")).toString(), QStringLiteral("Glück"));
+        QCOMPARE(wert(*neu, QStringLiteral("SELECT Durchschnitt FROM Einnahmen WHERE lfdnr = 1")).toDouble(),
+                 4100.0 / 12.0);
+        QCOMPARE(wert(*neu, QStringLiteral("SELECT maeB FROM Einnahmen WHERE lfdnr = 5")).toString(),
+                 QStringLiteral("Glück"));
         QCOMPARE(wert(*neu, QStringLiteral("SELECT count(*) FROM FixeKosten")).toInt(), 0);
     }
 
@@ -199,8 +203,10 @@ private slots:
         QVERIFY(neu);
         QVERIFY2(Buchimport::inNeuesBuchSchreiben(*neu, buch, &meldung), qPrintable(meldung));
         for (int m = 1; m <= 12; ++m) {
-            QCOMPARE(wert(*neu, QStringLiteral("SELECT EinnahmenGes FROM Summen WHERE Monat = %1").arg(m)).toDouble(), m * 100.0);
-            QCOMPARE(wert(*neu, QStringLiteral("SELECT AusgabenGes FROM Summen WHERE Monat = %1").arg(m)).toDouble(), m * 11.0);
+            QCOMPARE(wert(*neu, QStringLiteral("SELECT EinnahmenGes FROM Summen WHERE Monat = %1").arg(m)).toDouble(),
+                     m * 100.0);
+            QCOMPARE(wert(*neu, QStringLiteral("SELECT AusgabenGes FROM Summen WHERE Monat = %1").arg(m)).toDouble(),
+                     m * 11.0);
         }
         QVERIFY(wert(*neu, QStringLiteral("SELECT Saldo FROM Summen WHERE Monat = 3")).isNull());
         QCOMPARE(wert(*neu, QStringLiteral("SELECT Saldo FROM Summen WHERE Monat = 4")).toDouble(), 356.0);
@@ -278,7 +284,8 @@ private slots:
         const QByteArray vorher = pruefsumme(offen);
         const QString ordner = Testrahmen::neuerOrdner() + QLatin1Char('/');
         QString alt = kleinesAltbuch(ordner + QStringLiteral("2025 Kassolo.mdb"),
-                                     fall == QLatin1String("version") ? QVariant(QStringLiteral("Kassolo4")) : QVariant(QStringLiteral("6")));
+                                     fall == QLatin1String("version") ? QVariant(QStringLiteral("Kassolo4"))
+                                                                      : QVariant(QStringLiteral("6")));
         if (fall == QLatin1String("falsch")) {
             alt = ordner + QStringLiteral("notiz.mdb");
             QFile f(alt);
@@ -324,9 +331,10 @@ private slots:
             auto db = Datenbank::oeffnen(fremd, {});
             QVERIFY(db->ausfuehren(QStringLiteral("DELETE FROM Einnahmen")));
             for (int i = 1; i <= 5; ++i)
-                QVERIFY(db->ausfuehren(QStringLiteral("INSERT INTO Einnahmen (lfdnr, Kname, janEuro, janErledigt, janB, Termin) "
-                                                      "VALUES (?, ?, ?, 1, 'b', 'x')"),
-                                       {i, i == 2 ? QStringLiteral("Gehalt") : QStringLiteral("S%1").arg(i), i * 10.0}));
+                QVERIFY(db->ausfuehren(
+                    QStringLiteral("INSERT INTO Einnahmen (lfdnr, Kname, janEuro, janErledigt, janB, Termin) "
+                                   "VALUES (?, ?, ?, 1, 'b', 'x')"),
+                    {i, i == 2 ? QStringLiteral("Gehalt") : QStringLiteral("S%1").arg(i), i * 10.0}));
         }
         const QByteArray fremdVorher = pruefsumme(fremd);
         frmMain* haupt = hauptfensterLaden(u, 1);
@@ -350,7 +358,8 @@ private slots:
         // Fixed and other costs of the same fixture come twice.
         QCOMPARE(wert(*buch, QStringLiteral("SELECT count(*) FROM FixeKosten")).toInt(), 4);
         QCOMPARE(wert(*buch, QStringLiteral("SELECT count(*) FROM Einnahmen WHERE Termin IS NOT NULL")).toInt(), 0);
-        QCOMPARE(wert(*buch, QStringLiteral("SELECT janB FROM Einnahmen WHERE Kname = 'S4'")).toString(), QStringLiteral("b"));
+        QCOMPARE(wert(*buch, QStringLiteral("SELECT janB FROM Einnahmen WHERE Kname = 'S4'")).toString(),
+                 QStringLiteral("b"));
         // January income: 2000 + 0 + NULL of the open book and 10..50 of the chosen one.
         QCOMPARE(wert(*buch, QStringLiteral("SELECT EinnahmenGes FROM Summen WHERE Monat = 1")).toDouble(), 2150.0);
         QCOMPARE(wert(*buch, QStringLiteral("SELECT FixeKostGes FROM Summen WHERE Monat = 1")).toDouble(), 1500.0);
@@ -369,8 +378,9 @@ private slots:
             frmImport fenster(haupt);
             Dialoge::skript().dateien << offen;
             fenster.Command1_Click();
-            QCOMPARE(Dialoge::skript().protokoll.last().text,
-                     QStringLiteral("Das gewählte Buch ist das geöffnete Buch. Seine Konten ein zweites Mal anhängen?"));
+            QCOMPARE(
+                Dialoge::skript().protokoll.last().text,
+                QStringLiteral("Das gewählte Buch ist das geöffnete Buch. Seine Konten ein zweites Mal anhängen?"));
             QCOMPARE(pruefsumme(offen), vorher);
             QCOMPARE(haupt->adoEinnahmen->recordCount(), 3);
         }
@@ -393,7 +403,8 @@ private slots:
         frmImport fenster(haupt);
         Dialoge::skript().dateien << alt;
         fenster.Command1_Click();
-        QCOMPARE(Dialoge::skript().protokoll.last().text, QStringLiteral("Die Datei 2009 Kassolo.zkh ist kein Kassolo-Buch."));
+        QCOMPARE(Dialoge::skript().protokoll.last().text,
+                 QStringLiteral("Die Datei 2009 Kassolo.zkh ist kein Kassolo-Buch."));
         QCOMPARE(pruefsumme(offen), vorher);
         QCOMPARE(haupt->adoEinnahmen->recordCount(), 3);
     }

@@ -31,8 +31,7 @@
 
 Q_DECLARE_METATYPE(Buchdateien::Uebernahme)
 
-namespace
-{
+namespace {
 QByteArray pruefsumme(const QString& pfad)
 {
     QFile f(pfad);
@@ -84,10 +83,7 @@ QString gefuelltesBuch(const QString& ordner, const QString& name)
     return a.ziel;
 }
 
-QStringList dateien(const QString& ordner)
-{
-    return QDir(ordner).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
+QStringList dateien(const QString& ordner) { return QDir(ordner).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
 void allesSchliessen()
 {
@@ -139,10 +135,7 @@ QString letzterTitel()
     return p.isEmpty() ? QString() : p.last().titel;
 }
 
-int diesesJahr()
-{
-    return QDate::currentDate().year();
-}
+int diesesJahr() { return QDate::currentDate().year(); }
 } // namespace
 
 class BuecherTest : public QObject
@@ -204,13 +197,13 @@ private slots:
                                    << "Gehalt:1:0|Zinsen:2.5:0|Miete Garage:7:0" << 0 << 0 << 0.0
                                    << "Arial:12:1:0:12648447";
         QTest::newRow("nur Namen, alle Tabellen")
-            << Buchdateien::Uebernahme::NurNamen << true << "Gehalt:1:0|Zinsen:2.5:0|Miete Garage:7:0" << 1
-            << 0 << 0.0 << "Arial:12:1:0:12648447";
+            << Buchdateien::Uebernahme::NurNamen << true << "Gehalt:1:0|Zinsen:2.5:0|Miete Garage:7:0" << 1 << 0 << 0.0
+            << "Arial:12:1:0:12648447";
         QTest::newRow("nichts") << Buchdateien::Uebernahme::Leer << true << "" << 0 << 0 << 0.0
                                 << "MS Sans Serif:8:0:1:12648447";
         QTest::newRow("alles ohne Einzelnachweise")
-            << Buchdateien::Uebernahme::OhneEinzelnachweise << true
-            << "Gehalt:1:2500|Zinsen:2.5:0|Miete Garage:7:0" << 1 << 0 << 2500.0 << "Arial:12:-1:0:255";
+            << Buchdateien::Uebernahme::OhneEinzelnachweise << true << "Gehalt:1:2500|Zinsen:2.5:0|Miete Garage:7:0"
+            << 1 << 0 << 2500.0 << "Arial:12:-1:0:255";
     }
     void uebernahme()
     {
@@ -262,16 +255,13 @@ private slots:
               "summeJanuar");
         QCOMPARE(anzahl(a.ziel, QStringLiteral("Summen")), 12);
         QString optionen =
-            wert(a.ziel, QStringLiteral(
-                             "select fName || ':' || fSize || ':' || fBold || ':' || Musik || ':' || farbe1 "
-                             "from Optionen"))
+            wert(a.ziel, QStringLiteral("select fName || ':' || fSize || ':' || fBold || ':' || Musik || ':' || farbe1 "
+                                        "from Optionen"))
                 .toString();
         QTEST(optionen.replace(QStringLiteral(".0:"), QStringLiteral(":")), "optionen");
         QCOMPARE(anzahl(a.ziel, QStringLiteral("Optionen")), 1);
         if (art == Buchdateien::Uebernahme::OhneEinzelnachweise) // the categories keep their numbers
-            QCOMPARE(
-                wert(a.ziel, QStringLiteral("select nr from Einnahmen where Kname = 'Miete Garage'")).toInt(),
-                9);
+            QCOMPARE(wert(a.ziel, QStringLiteral("select nr from Einnahmen where Kname = 'Miete Garage'")).toInt(), 9);
     }
 
     void ersetzenNurMitZustimmungUndNieDieQuelle()
@@ -347,9 +337,8 @@ private slots:
         a.art = Buchdateien::Uebernahme::NurNamen;
         QCOMPARE(Buchdateien::anlegen(a).status, Buchdateien::Ergebnis::Fehler);
 
-        QCOMPARE(dateien(ordner),
-                 QStringList({QStringLiteral("2025 Kassolo.zkh"), QStringLiteral("2026 Kassolo.zkh"),
-                              QStringLiteral("kaputt.zkh")}));
+        QCOMPARE(dateien(ordner), QStringList({QStringLiteral("2025 Kassolo.zkh"), QStringLiteral("2026 Kassolo.zkh"),
+                                               QStringLiteral("kaputt.zkh")}));
         QCOMPARE(pruefsumme(ersetzt), vorher);
     }
 
@@ -451,8 +440,7 @@ private slots:
         start->picAnlegen->click();
         QVERIFY(!Global::gNeuesJahr && !Global::gWeiteresBuch);
         const QString neu = Jahresbuch::dateiname(diesesJahr() + 1);
-        QCOMPARE(letzteMeldung(),
-                 QStringLiteral("Neues Kassolo  (") + neu + QStringLiteral(")  wurde angelegt"));
+        QCOMPARE(letzteMeldung(), QStringLiteral("Neues Kassolo  (") + neu + QStringLiteral(")  wurde angelegt"));
         QVERIFY(Jahresbuch::oeffnen(u.datenPfad() + neu, nullptr));
         QCOMPARE(listenText(start->filFiles), QStringList({Jahresbuch::dateiname(diesesJahr()), neu}));
         QCOMPARE(start->ausgewaehltesBuch(), Jahresbuch::dateiname(diesesJahr()));
@@ -464,17 +452,16 @@ private slots:
         KassoloUmgebung u;
         auto* start = new frmSplash;
         const QString buch = Jahresbuch::dateiname(diesesJahr());
-        QVERIFY(Jahresbuch::oeffnen(u.datenPfad() + buch, nullptr)
-                    ->ausfuehren(QStringLiteral(
-                        "insert into FixeKosten (lfdnr, Kname, janEuro) values (3, 'Strom', 60)")));
+        QVERIFY(
+            Jahresbuch::oeffnen(u.datenPfad() + buch, nullptr)
+                ->ausfuehren(QStringLiteral("insert into FixeKosten (lfdnr, Kname, janEuro) values (3, 'Strom', 60)")));
         const QString haus = QStringLiteral("2025 Haus Kassolo.zkh");
         imDialog<frmAnlegen>([&](frmAnlegen* w) {
             QCOMPARE(w->windowTitle(), QStringLiteral(" Weiteres Kassolo für dieses Jahr anlegen"));
             QVERIFY(w->txtBenutzer->isVisible());
             QCOMPARE(w->Text1->text(), QString::number(diesesJahr()));
             w->Command1->click();
-            QCOMPARE(letzteMeldung(),
-                     QStringLiteral("Sie müssen zuerst einen Namen für das Kassolo eingeben!"));
+            QCOMPARE(letzteMeldung(), QStringLiteral("Sie müssen zuerst einen Namen für das Kassolo eingeben!"));
 
             // Forbidden characters never reach the box, blanks do.
             QTest::keyClicks(w->txtBenutzer, QStringLiteral("Ha.u/s"));
@@ -507,12 +494,11 @@ private slots:
             w->Command1->click();
         });
         start->mnuNeuBenutzer->trigger();
-        QCOMPARE(letzteMeldung(),
-                 QStringLiteral("Neues Kassolo  (") + haus + QStringLiteral(")  wurde angelegt"));
-        QCOMPARE(wert(u.datenPfad() + haus,
-                      QStringLiteral("select Kname || ':' || lfdnr || ':' || janEuro from FixeKosten"))
-                     .toString(),
-                 QStringLiteral("Strom:3.0:0.0"));
+        QCOMPARE(letzteMeldung(), QStringLiteral("Neues Kassolo  (") + haus + QStringLiteral(")  wurde angelegt"));
+        QCOMPARE(
+            wert(u.datenPfad() + haus, QStringLiteral("select Kname || ':' || lfdnr || ':' || janEuro from FixeKosten"))
+                .toString(),
+            QStringLiteral("Strom:3.0:0.0"));
 
         // The target exists: No keeps the window open and the file; the chosen book itself
         // is never the one replaced.
@@ -540,8 +526,7 @@ private slots:
         QCOMPARE(letzteMeldung(), QStringLiteral("Bestehendes Kassolo  wurde kopiert in (") + haus +
                                       QStringLiteral(")  Die Einzelnachweise wurden gelöscht."));
         QVERIFY(pruefsumme(u.datenPfad() + haus) != hausVorher);
-        QCOMPARE(wert(u.datenPfad() + haus, QStringLiteral("select janEuro from FixeKosten")).toDouble(),
-                 60.0);
+        QCOMPARE(wert(u.datenPfad() + haus, QStringLiteral("select janEuro from FixeKosten")).toDouble(), 60.0);
         QCOMPARE(start->ausgewaehltesBuch(), buch);
     }
 
@@ -594,8 +579,7 @@ private slots:
         KassoloUmgebung u;
         QDir().mkpath(u.datenPfad());
         const QString jetzt = Jahresbuch::dateiname(diesesJahr());
-        for (const QString& n :
-             {QStringLiteral("2007 Kassolo.zkh"), QStringLiteral("2007 Haus Kassolo.zkh"), jetzt})
+        for (const QString& n : {QStringLiteral("2007 Kassolo.zkh"), QStringLiteral("2007 Haus Kassolo.zkh"), jetzt})
             QVERIFY(QFile::copy(u.prog + Jahresbuch::Vorlage, u.datenPfad() + n));
         auto* start = new frmSplash;
         start->filFiles->setCurrentRow(1);
@@ -624,8 +608,8 @@ private slots:
             w->txtBenutzer->setText(QStringLiteral("Kassolo"));
             w->Text1->setText(QStringLiteral("2008"));
             w->cmdOK->click();
-            QCOMPARE(listenText(w->filFiles), QStringList({QStringLiteral("2007 Haus Kassolo.zkh"),
-                                                           QStringLiteral("2008 Kassolo.zkh"), jetzt}));
+            QCOMPARE(listenText(w->filFiles),
+                     QStringList({QStringLiteral("2007 Haus Kassolo.zkh"), QStringLiteral("2008 Kassolo.zkh"), jetzt}));
             QVERIFY(w->lblFileName->text().isEmpty() && !w->cmdOK->isEnabled());
 
             // Onto another book: No leaves both.
@@ -649,8 +633,8 @@ private slots:
         });
         start->picUmbenennen->click();
         QVERIFY(start->NachUmbenennen);
-        QCOMPARE(listenText(start->filFiles), QStringList({QStringLiteral("2007 Haus Kassolo.zkh"),
-                                                           QStringLiteral("2008 Kassolo.zkh"), jetzt}));
+        QCOMPARE(listenText(start->filFiles),
+                 QStringList({QStringLiteral("2007 Haus Kassolo.zkh"), QStringLiteral("2008 Kassolo.zkh"), jetzt}));
         QCOMPARE(start->filFiles->currentRow(), 1);
     }
 
@@ -661,9 +645,8 @@ private slots:
         const QString jetzt = Jahresbuch::dateiname(diesesJahr());
         for (const QString& n : {QStringLiteral("2020 Kassolo.zkh"), jetzt})
             QVERIFY(QFile::copy(u.prog + Jahresbuch::Vorlage, u.datenPfad() + n));
-        QVERIFY(
-            Jahresbuch::oeffnen(u.datenPfad() + jetzt, nullptr)
-                ->ausfuehren(QStringLiteral("insert into Einnahmen (lfdnr, Kname) values (1, 'Gehalt')")));
+        QVERIFY(Jahresbuch::oeffnen(u.datenPfad() + jetzt, nullptr)
+                    ->ausfuehren(QStringLiteral("insert into Einnahmen (lfdnr, Kname) values (1, 'Gehalt')")));
         auto* start = new frmSplash;
         QCOMPARE(start->ausgewaehltesBuch(), jetzt);
 
@@ -671,8 +654,8 @@ private slots:
             QCOMPARE(w->lblFileName->text(), jetzt); // the start window's selection
             Dialoge::skript().antworten = {Dialoge::Antwort::Nein};
             w->cmdOK->click();
-            QCOMPARE(letzteMeldung(), QStringLiteral("Datenbank  ") + u.datenPfad() + jetzt +
-                                          QStringLiteral(" wirklich löschen?"));
+            QCOMPARE(letzteMeldung(),
+                     QStringLiteral("Datenbank  ") + u.datenPfad() + jetzt + QStringLiteral(" wirklich löschen?"));
             QCOMPARE(letzterTitel(), QStringLiteral("ACHTUNG DATENBANK WIRD VOM DATENTRÄGER GELÖSCHT!!!"));
             QCOMPARE(w->File1->count(), 2);
             w->cmdOK->click();
@@ -714,9 +697,8 @@ private slots:
 
         // A drive that cannot be read keeps the lists where they were.
         Plattform::setzeLaufwerksQuelle([] {
-            return QList<Plattform::Laufwerk>{
-                {QStringLiteral("/"), Plattform::Fest, QString()},
-                {QStringLiteral("/media/leer/"), Plattform::Wechselbar, QString()}};
+            return QList<Plattform::Laufwerk>{{QStringLiteral("/"), Plattform::Fest, QString()},
+                                              {QStringLiteral("/media/leer/"), Plattform::Wechselbar, QString()}};
         });
         frmLoesche zweites;
         const int leer = zweites.Drive1->findText(QStringLiteral("/media/leer/"));

@@ -33,7 +33,8 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
     {
         auto db = Datenbank::oeffnen(pfad, {});
         const QStringList sql = {
-            QStringLiteral("INSERT INTO FixeKosten (nr, lfdnr, Kname, maeEuro) VALUES (7, 3, 'Strom/Gas', 30), (9, 4, NULL, 5)"),
+            QStringLiteral(
+                "INSERT INTO FixeKosten (nr, lfdnr, Kname, maeEuro) VALUES (7, 3, 'Strom/Gas', 30), (9, 4, NULL, 5)"),
             QStringLiteral("INSERT INTO ezFixMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES "
                            "(7, '2025-03-20', 'Abschlag', 1, 20, 20), (7, '2025-03-02', 'Zähler', 2, 5, 10), "
                            "(7, '2025-04-01', 'April', 1, 99, 99), (9, '2025-03-03', 'namenlos', 1, 5, 5), "
@@ -119,8 +120,8 @@ private slots:
                 gelaufen = true;
                 QCOMPARE(d->windowTitle(), QStringLiteral(" Einzelnachweise drucken"));
                 QVERIFY(d->Option1[1]->isChecked());
-                QCOMPARE(listenTexte(d->List1),
-                         (QStringList{QStringLiteral("Miete"), QStringLiteral("Erstattung"), QStringLiteral("Strom/Gas"), QString()}));
+                QCOMPARE(listenTexte(d->List1), (QStringList{QStringLiteral("Miete"), QStringLiteral("Erstattung"),
+                                                             QStringLiteral("Strom/Gas"), QString()}));
                 QCOMPARE(d->List1->currentRow(), 0);
                 QCOMPARE(d->mMonat, 3);
                 QVERIFY(monatGruen(d, 3));
@@ -362,7 +363,8 @@ private slots:
         const QString tabDatei = u.datenPfad() + QStringLiteral("tabelle.html");
         s.dateien << tabDatei;
         d.cmdExport->click();
-        QCOMPARE(s.protokoll.at(2).text, QStringLiteral("Einzelnachweise Jahresübersicht Einzelnachweise Einnahmen  2025.html"));
+        QCOMPARE(s.protokoll.at(2).text,
+                 QStringLiteral("Einzelnachweise Jahresübersicht Einzelnachweise Einnahmen  2025.html"));
         const QString tab = dateiLesen(tabDatei);
         QVERIFY(tab.contains(QStringLiteral("Summe")));
         QVERIFY(tab.contains(QStringLiteral("2.000,00")));

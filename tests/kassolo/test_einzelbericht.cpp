@@ -8,8 +8,8 @@
 
 #include <QDir>
 
-using Jahresbuch::Art;
 using EinzelBericht::Tabelle;
+using Jahresbuch::Art;
 
 Q_DECLARE_METATYPE(EinzelBericht::Tabelle)
 
@@ -67,40 +67,49 @@ private slots:
         QTest::addColumn<int>("monat");
         QTest::addColumn<QStringList>("erwartet"); // entry rows and the sum row
 
-        const QString ein = QStringLiteral("ezEinJan"), fix = QStringLiteral("ezFixJan"), son = QStringLiteral("ezSonJan");
+        const QString ein = QStringLiteral("ezEinJan"), fix = QStringLiteral("ezFixJan"),
+                      son = QStringLiteral("ezSonJan");
         QTest::newRow("leer, alle") << QList<Posten>{} << Tabelle::JahrAlle << 1
                                     << QStringList{QStringLiteral("Summe|0,00|0,00|0,00|")};
         QTest::newRow("leer, eine Art") << QList<Posten>{} << Tabelle::FixeKosten << 1
                                         << QStringList{QStringLiteral("Summe||0,00||")};
         QTest::newRow("Euro 0 oder leer nicht gelistet")
-            << QList<Posten>{{fix, "2025-01-02", "null", 0.0}, {fix, "2025-01-03", "leer", QVariant()},
+            << QList<Posten>{{fix, "2025-01-02", "null", 0.0},
+                             {fix, "2025-01-03", "leer", QVariant()},
                              {fix, "2025-01-04", "zwölf", 12.0}}
             << Tabelle::FixeKosten << 1
             << QStringList{QStringLiteral("04.01.2025||12,00||zwölf"), QStringLiteral("Summe||12,00||")};
         QTest::newRow("ungültiges Datum ohne Datum, zuletzt")
-            << QList<Posten>{{son, "kein Datum", "ohne", 3.0}, {son, "2025-01-09", "mit", 4.0}} << Tabelle::SonstigeKosten
-            << 1 << QStringList{QStringLiteral("09.01.2025||4,00||mit"), QStringLiteral("||3,00||ohne"),
-                                QStringLiteral("Summe||7,00||")};
+            << QList<Posten>{{son, "kein Datum", "ohne", 3.0}, {son, "2025-01-09", "mit", 4.0}}
+            << Tabelle::SonstigeKosten << 1
+            << QStringList{QStringLiteral("09.01.2025||4,00||mit"), QStringLiteral("||3,00||ohne"),
+                           QStringLiteral("Summe||7,00||")};
         QTest::newRow("negative Summe gezeigt")
-            << QList<Posten>{{son, "2025-01-02", "Gutschrift", -5.0}, {QStringLiteral("ezSonDez"), "2025-12-01", "Kauf", 3.0}}
+            << QList<Posten>{{son, "2025-01-02", "Gutschrift", -5.0},
+                             {QStringLiteral("ezSonDez"), "2025-12-01", "Kauf", 3.0}}
             << Tabelle::SonstigeKosten << 1
             << QStringList{QStringLiteral("02.01.2025||-5,00||Gutschrift"), QStringLiteral("01.12.2025||3,00||Kauf"),
                            QStringLiteral("Summe||-2,00||")};
         QTest::newRow("Einnahmen einer Art unter Einnahmen")
             << QList<Posten>{{QStringLiteral("ezEinMae"), "2025-03-01", "Lohn", 100.0}} << Tabelle::Einnahmen << 1
             << QStringList{QStringLiteral("01.03.2025||100,00||Lohn"), QStringLiteral("Summe||100,00||")};
-        QTest::newRow("nur Einnahmen")
-            << QList<Posten>{{QStringLiteral("ezEinMae"), "2025-03-01", "Lohn", 100.0}, {ein, "2025-01-15", "Zins", 50.0}}
-            << Tabelle::JahrAlle << 1
-            << QStringList{QStringLiteral("15.01.2025|50,00||50,00|Zins"), QStringLiteral("01.03.2025|100,00||150,00|Lohn"),
-                           QStringLiteral("Summe|150,00|0,00|150,00|")};
-        QTest::newRow("nur Ausgaben")
-            << QList<Posten>{{fix, "2025-01-03", "Miete", 10.0}, {son, "2025-01-02", "Brot", 30.0}} << Tabelle::Monat << 1
-            << QStringList{QStringLiteral("02.01.2025||30,00|-30,00|Brot"), QStringLiteral("03.01.2025||10,00|-40,00|Miete"),
-                           QStringLiteral("Summe|0,00|40,00|-40,00|")};
+        QTest::newRow("nur Einnahmen") << QList<Posten>{{QStringLiteral("ezEinMae"), "2025-03-01", "Lohn", 100.0},
+                                                        {ein, "2025-01-15", "Zins", 50.0}}
+                                       << Tabelle::JahrAlle << 1
+                                       << QStringList{QStringLiteral("15.01.2025|50,00||50,00|Zins"),
+                                                      QStringLiteral("01.03.2025|100,00||150,00|Lohn"),
+                                                      QStringLiteral("Summe|150,00|0,00|150,00|")};
+        QTest::newRow("nur Ausgaben") << QList<Posten>{{fix, "2025-01-03", "Miete", 10.0},
+                                                       {son, "2025-01-02", "Brot", 30.0}}
+                                      << Tabelle::Monat << 1
+                                      << QStringList{QStringLiteral("02.01.2025||30,00|-30,00|Brot"),
+                                                     QStringLiteral("03.01.2025||10,00|-40,00|Miete"),
+                                                     QStringLiteral("Summe|0,00|40,00|-40,00|")};
         QTest::newRow("Einnahmen 100, Ausgaben 40")
-            << QList<Posten>{{son, "2025-01-20", "Einkauf", 40.0}, {ein, "2025-01-01", "Lohn", 100.0}} << Tabelle::Monat << 1
-            << QStringList{QStringLiteral("01.01.2025|100,00||100,00|Lohn"), QStringLiteral("20.01.2025||40,00|60,00|Einkauf"),
+            << QList<Posten>{{son, "2025-01-20", "Einkauf", 40.0}, {ein, "2025-01-01", "Lohn", 100.0}} << Tabelle::Monat
+            << 1
+            << QStringList{QStringLiteral("01.01.2025|100,00||100,00|Lohn"),
+                           QStringLiteral("20.01.2025||40,00|60,00|Einkauf"),
                            QStringLiteral("Summe|100,00|40,00|60,00|")};
         // Equal dates keep kind, month and the order of entry; rows without a date come last.
         QTest::newRow("gleiche Tage und leere Daten")
@@ -112,10 +121,14 @@ private slots:
                              {ein, "2025-01-05", "ein 2", 6.0},
                              {ein, "2025-01-04", "davor", 7.0}}
             << Tabelle::JahrAlle << 1
-            << QStringList{QStringLiteral("04.01.2025|7,00||7,00|davor"), QStringLiteral("05.01.2025|5,00||12,00|ein 1"),
-                           QStringLiteral("05.01.2025|6,00||18,00|ein 2"), QStringLiteral("05.01.2025|4,00||22,00|ein März"),
-                           QStringLiteral("05.01.2025||2,00|20,00|fix"), QStringLiteral("05.01.2025||1,00|19,00|sonst"),
-                           QStringLiteral("|3,00||22,00|ohne"), QStringLiteral("Summe|25,00|3,00|22,00|")};
+            << QStringList{QStringLiteral("04.01.2025|7,00||7,00|davor"),
+                           QStringLiteral("05.01.2025|5,00||12,00|ein 1"),
+                           QStringLiteral("05.01.2025|6,00||18,00|ein 2"),
+                           QStringLiteral("05.01.2025|4,00||22,00|ein März"),
+                           QStringLiteral("05.01.2025||2,00|20,00|fix"),
+                           QStringLiteral("05.01.2025||1,00|19,00|sonst"),
+                           QStringLiteral("|3,00||22,00|ohne"),
+                           QStringLiteral("Summe|25,00|3,00|22,00|")};
         QTest::newRow("Februar-Tabelle mit Märzdatum im Februar")
             << QList<Posten>{{QStringLiteral("ezEinFeb"), "2025-03-02", "spät", 8.0}} << Tabelle::Monat << 2
             << QStringList{QStringLiteral("02.03.2025|8,00||8,00|spät"), QStringLiteral("Summe|8,00|0,00|8,00|")};
@@ -164,8 +177,9 @@ private slots:
     void werteUndFehlendeTabelle()
     {
         auto db = buchMit({});
-        QVERIFY(db->ausfuehren(QStringLiteral("INSERT INTO ezFixMai (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES "
-                                              "(1, '2025-05-01', 'a', 2.5, 1234.5, 0.0049), (1, '2025-05-02', 'b', NULL, NULL, 0.0049)")));
+        QVERIFY(db->ausfuehren(
+            QStringLiteral("INSERT INTO ezFixMai (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES "
+                           "(1, '2025-05-01', 'a', 2.5, 1234.5, 0.0049), (1, '2025-05-02', 'b', NULL, NULL, 0.0049)")));
         QVERIFY(db->ausfuehren(QStringLiteral("DROP TABLE ezFixJun")));
         const EinzelBericht::Bericht b = EinzelBericht::lesen(*db, Tabelle::FixeKosten, 2025, 1);
         QCOMPARE(b.eintraege.size(), 2);
@@ -204,15 +218,18 @@ private slots:
 
     void titel()
     {
-        QCOMPARE(EinzelBericht::titel(Tabelle::Einnahmen, 2024, 3), QStringLiteral("Jahresübersicht Einzelnachweise Einnahmen  2024"));
-        QCOMPARE(EinzelBericht::titel(Tabelle::FixeKosten, 2024, 3), QStringLiteral("Jahresübersicht Einzelnachweise fixe Kosten  2024"));
+        QCOMPARE(EinzelBericht::titel(Tabelle::Einnahmen, 2024, 3),
+                 QStringLiteral("Jahresübersicht Einzelnachweise Einnahmen  2024"));
+        QCOMPARE(EinzelBericht::titel(Tabelle::FixeKosten, 2024, 3),
+                 QStringLiteral("Jahresübersicht Einzelnachweise fixe Kosten  2024"));
         QCOMPARE(EinzelBericht::titel(Tabelle::SonstigeKosten, 2024, 3),
                  QStringLiteral("Jahresübersicht Einzelnachweise sonstige Kosten 2024"));
         QCOMPARE(EinzelBericht::titel(Tabelle::JahrAlle, 2009, 3), QStringLiteral("Jahresübersicht 2009"));
         QCOMPARE(EinzelBericht::titel(Tabelle::Monat, 2009, 3), QStringLiteral("Monatsübersicht 3"));
         QCOMPARE(EinzelBericht::titel(Tabelle::Monat, 2009, 12), QStringLiteral("Monatsübersicht 12"));
         QCOMPARE(EinzelBericht::schliessenText(Tabelle::Monat), QStringLiteral("Tabelle Monatsübersicht  schließen"));
-        QCOMPARE(EinzelBericht::schliessenText(Tabelle::FixeKosten), QStringLiteral("Tabelle Jahresübersicht  schließen"));
+        QCOMPARE(EinzelBericht::schliessenText(Tabelle::FixeKosten),
+                 QStringLiteral("Tabelle Jahresübersicht  schließen"));
         QCOMPARE(EinzelBericht::detailTitel(QStringLiteral("Miete"), QStringLiteral("März")),
                  QStringLiteral("Konto Miete   Monat  März"));
     }
@@ -222,10 +239,11 @@ private slots:
     void detailAbfrage()
     {
         auto db = buchMit({});
-        QVERIFY(db->ausfuehren(QStringLiteral("INSERT INTO ezFixMae (nr, Datum, Beschreibung, Euro) VALUES "
-                                              "(7, '2025-03-20', 'b', 1.125), (7, '2025-03-05', 'a', 2), (7, '2025-03-20', 'c', NULL), "
-                                              "(7, '2025-04-01', 'April', 9), (7, 'kaputt', 'x', 9), (8, '2025-03-01', 'fremd', 9), "
-                                              "(4294967303, '2025-03-01', 'groß', 4)")));
+        QVERIFY(db->ausfuehren(
+            QStringLiteral("INSERT INTO ezFixMae (nr, Datum, Beschreibung, Euro) VALUES "
+                           "(7, '2025-03-20', 'b', 1.125), (7, '2025-03-05', 'a', 2), (7, '2025-03-20', 'c', NULL), "
+                           "(7, '2025-04-01', 'April', 9), (7, 'kaputt', 'x', 9), (8, '2025-03-01', 'fremd', 9), "
+                           "(4294967303, '2025-03-01', 'groß', 4)")));
         RecordSet rs(db);
         QVERIFY(EinzelBericht::detailBinden(rs, Art::Fix, 3, 7));
         QStringList texte;

@@ -119,8 +119,9 @@ private slots:
     {
         const DatumPruefung p = Einzelnachweise::datumPruefen(QStringLiteral("31.3.2024"), 4, 2025, QDate(2025, 1, 1));
         QCOMPARE(p.meldungen.size(), 2);
-        QCOMPARE(p.meldungen.at(0).text, QStringLiteral("Sie befinden sich in den Einzelnachweisen für das Jahr 2025\r\n"
-                                                        " Es ist keine Änderung des Jahres möglich."));
+        QCOMPARE(p.meldungen.at(0).text,
+                 QStringLiteral("Sie befinden sich in den Einzelnachweisen für das Jahr 2025\r\n"
+                                " Es ist keine Änderung des Jahres möglich."));
         QCOMPARE(p.meldungen.at(0).titel, QString());
         QCOMPARE(p.meldungen.at(1).text, QStringLiteral("Der aktuelle Monat April hat nur  30  Tage"));
         const DatumPruefung f = Einzelnachweise::datumPruefen(QStringLiteral("29.2.2025"), 2, 2025, QDate(2025, 1, 1));
@@ -245,9 +246,10 @@ private slots:
     {
         auto db = buch();
         const qint64 gross = 5000000000LL;
-        GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO ezFixMae (nr, Datum, Beschreibung, Euro) VALUES (?, '2025-03-09', 'b', 2),"
-                                      " (?, '2025-03-01', 'a', 1), (?, '2025-03-09', 'c', 3), (7, '2025-03-02', 'x', 9)"),
-                       {gross, gross, gross}));
+        GELINGT(db->ausfuehren(
+            QStringLiteral("INSERT INTO ezFixMae (nr, Datum, Beschreibung, Euro) VALUES (?, '2025-03-09', 'b', 2),"
+                           " (?, '2025-03-01', 'a', 1), (?, '2025-03-09', 'c', 3), (7, '2025-03-02', 'x', 9)"),
+            {gross, gross, gross}));
         RecordSet rs(db);
         QVERIFY(monatBinden(rs, Art::Fix, 3, gross));
         QStringList folge;
@@ -265,8 +267,9 @@ private slots:
     void monatsSummeGenau()
     {
         auto db = buch();
-        GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO ezSonJan (nr, Datum, Euro) VALUES (1, '2025-01-01', 0.1), (1, '2025-01-02', 0.1),"
-                                      " (1, '2025-01-03', 0.1), (1, '2025-01-04', NULL), (1, '2025-01-05', -0.05)")));
+        GELINGT(db->ausfuehren(QStringLiteral(
+            "INSERT INTO ezSonJan (nr, Datum, Euro) VALUES (1, '2025-01-01', 0.1), (1, '2025-01-02', 0.1),"
+            " (1, '2025-01-03', 0.1), (1, '2025-01-04', NULL), (1, '2025-01-05', -0.05)")));
         RecordSet rs(db);
         QVERIFY(monatBinden(rs, Art::Sonst, 1, 1));
         QCOMPARE(monatsSumme(rs), Geld::ausCent(25));
@@ -307,8 +310,10 @@ private slots:
         QCOMPARE(q.value(0).toDouble(), 800.125); // the money value, not its two-decimal display
         QCOMPARE(q.value(1).toString(), QStringLiteral("real"));
 
-        QCOMPARE(uebernahmeFrage(Geld::ausCent(1250)), QStringLiteral("Soll der vorhandene Betrag von 12,50 übernommen werden"));
-        QCOMPARE(uebernahmeFrage(Geld::ausCent(123450)), QStringLiteral("Soll der vorhandene Betrag von 1.234,50 übernommen werden"));
+        QCOMPARE(uebernahmeFrage(Geld::ausCent(1250)),
+                 QStringLiteral("Soll der vorhandene Betrag von 12,50 übernommen werden"));
+        QCOMPARE(uebernahmeFrage(Geld::ausCent(123450)),
+                 QStringLiteral("Soll der vorhandene Betrag von 1.234,50 übernommen werden"));
         QCOMPARE(uebernahmeFrage(Geld()), QString());
         QCOMPARE(uebernahmeFrage(Geld::ausCent(-500)), QString());
 

@@ -42,12 +42,15 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
     const QString pfad = Buchfixture::anlegen(u.datenPfad());
     {
         auto db = Datenbank::oeffnen(pfad, {});
-        GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
-                                      "SELECT nr, '2025-03-20', 'Lohn', 1, 1500, 1500 FROM Einnahmen WHERE Kname = 'Gehalt'")));
-        GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
-                                      "SELECT nr, '2025-03-05', 'Vorschuss', 1, 500, 500 FROM Einnahmen WHERE Kname = 'Gehalt'")));
-        GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO ezEinMai (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
-                                      "SELECT nr, '2025-05-02', 'Lohn', 1, 2000, 2000 FROM Einnahmen WHERE Kname = 'Gehalt'")));
+        GELINGT(db->ausfuehren(
+            QStringLiteral("INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
+                           "SELECT nr, '2025-03-20', 'Lohn', 1, 1500, 1500 FROM Einnahmen WHERE Kname = 'Gehalt'")));
+        GELINGT(db->ausfuehren(
+            QStringLiteral("INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
+                           "SELECT nr, '2025-03-05', 'Vorschuss', 1, 500, 500 FROM Einnahmen WHERE Kname = 'Gehalt'")));
+        GELINGT(db->ausfuehren(
+            QStringLiteral("INSERT INTO ezEinMai (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
+                           "SELECT nr, '2025-05-02', 'Lohn', 1, 2000, 2000 FROM Einnahmen WHERE Kname = 'Gehalt'")));
         for (const QString& sql : zusatz)
             if (!db->ausfuehren(sql))
                 qWarning() << "Fixture:" << sql;
@@ -173,7 +176,8 @@ private slots:
             QCOMPARE(d->adoEinznw->value(1, QStringLiteral("Euro")).toDouble(), 25.0);
             QCOMPARE(d->txtBetrag->text(), QStringLiteral("825,00"));
             QCOMPARE(feld(f, QStringLiteral("SELECT janEuro FROM FixeKosten WHERE Kname = 'Miete'")).toDouble(), 825.0);
-            QCOMPARE(f->adoFixekosten->value(0, QStringLiteral("janEuro")).toDouble(), 825.0); // main connection re-read
+            QCOMPARE(f->adoFixekosten->value(0, QStringLiteral("janEuro")).toDouble(),
+                     825.0); // main connection re-read
             QVERIFY(Global::gGeaendert);
             d->grdDetail->setAktuelleZelle(0, SpBeschreibung);
             d->cmdDelete_Click();
@@ -196,15 +200,21 @@ private slots:
         QTest::addColumn<QString>("feldName");
         QTest::addColumn<QVariant>("gespeichert");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("Preis") << int(SpEinzelpreis) << "1,25" << "Euro" << QVariant(2.5) << "";
-        QTest::newRow("negativer Preis") << int(SpEinzelpreis) << "-3" << "Euro" << QVariant(-6.0) << "";
-        QTest::newRow("Buchstaben fallen weg") << int(SpEinzelpreis) << "4x,a5" << "Einzelpreis" << QVariant(4.5) << "";
-        QTest::newRow("nur Minus") << int(SpEinzelpreis) << "-" << "Einzelpreis" << QVariant(0.0)
-                                   << "Fehlerhfte Eingabe|Ungültige Zahleneingabe";
-        QTest::newRow("Datum") << int(SpDatum) << "12.4.2025" << "Datum" << QVariant("2025-04-12") << "";
-        QTest::newRow("31. Mai im April") << int(SpDatum) << "31.5.2025" << "Datum" << QVariant("2025-04-30")
-                                          << "Kassolo|Der aktuelle Monat April hat nur  30  Tage";
-        QTest::newRow("anderer Monat") << int(SpDatum) << "15.5.2025" << "Datum" << QVariant("2025-04-15")
+        QTest::newRow("Preis") << int(SpEinzelpreis) << "1,25"
+                               << "Euro" << QVariant(2.5) << "";
+        QTest::newRow("negativer Preis") << int(SpEinzelpreis) << "-3"
+                                         << "Euro" << QVariant(-6.0) << "";
+        QTest::newRow("Buchstaben fallen weg") << int(SpEinzelpreis) << "4x,a5"
+                                               << "Einzelpreis" << QVariant(4.5) << "";
+        QTest::newRow("nur Minus") << int(SpEinzelpreis) << "-"
+                                   << "Einzelpreis" << QVariant(0.0) << "Fehlerhfte Eingabe|Ungültige Zahleneingabe";
+        QTest::newRow("Datum") << int(SpDatum) << "12.4.2025"
+                               << "Datum" << QVariant("2025-04-12") << "";
+        QTest::newRow("31. Mai im April")
+            << int(SpDatum) << "31.5.2025"
+            << "Datum" << QVariant("2025-04-30") << "Kassolo|Der aktuelle Monat April hat nur  30  Tage";
+        QTest::newRow("anderer Monat") << int(SpDatum) << "15.5.2025"
+                                       << "Datum" << QVariant("2025-04-15")
                                        << "Kassolo|Sie befinden sich in den Einzelnachweisen für Monat April\r\n"
                                           " Es ist keine Änderung des Monats möglich.";
     }
@@ -216,8 +226,9 @@ private slots:
         QFETCH(QVariant, gespeichert);
         QFETCH(QString, meldung);
         KassoloUmgebung u;
-        frmMain* f = oeffnen(u, 4, {QStringLiteral("INSERT INTO ezSonApr (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
-                                                   "SELECT nr, '2025-04-03', 'Super', 2, 1, 2 FROM SonstigeKosten")});
+        frmMain* f = oeffnen(u, 4,
+                             {QStringLiteral("INSERT INTO ezSonApr (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
+                                             "SELECT nr, '2025-04-03', 'Super', 2, 1, 2 FROM SonstigeKosten")});
         imFenster(f, Art::Sonst, QStringLiteral("Tanken"), [&](frmEinznw* d) {
             const int vorher = int(Dialoge::skript().protokoll.size());
             tippen(d, 0, spalte, text);
@@ -235,7 +246,8 @@ private slots:
         frmMain* f = oeffnen(u, 1);
         Dialoge::skript().antworten = {Dialoge::Antwort::Nein};
         imFenster(f, Art::Sonst, QStringLiteral("Tanken"), [&](frmEinznw* d) {
-            QCOMPARE(meldungsTexte().last(), QStringLiteral("Betrag übernehmen|Soll der vorhandene Betrag von 60,13 übernommen werden"));
+            QCOMPARE(meldungsTexte().last(),
+                     QStringLiteral("Betrag übernehmen|Soll der vorhandene Betrag von 60,13 übernommen werden"));
             QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Euro")).toDouble(), 0.0);
             QCOMPARE(d->txtBetrag->text(), QStringLiteral("60,13")); // not carried: no edit yet
             const int fragen = int(Dialoge::skript().protokoll.size());
@@ -314,7 +326,8 @@ private slots:
 
             // Another category: its entries of the month; gEinznwPos keeps the opened one.
             const int pos = Global::gEinznwPos;
-            d->List1->setCurrentRow(d->List1->row(d->List1->findItems(QStringLiteral("Bonus"), Qt::MatchExactly).first()));
+            d->List1->setCurrentRow(
+                d->List1->row(d->List1->findItems(QStringLiteral("Bonus"), Qt::MatchExactly).first()));
             QCOMPARE(d->txtKname->text(), QStringLiteral("Bonus"));
             QCOMPARE(d->adoEinznw->recordCount(), 1); // a first entry in the empty month
             QCOMPARE(Global::gEinznwPos, pos);
@@ -374,7 +387,8 @@ private slots:
         QVERIFY(datei.open(QIODevice::ReadOnly));
         QCOMPARE(datei.readAll(), QByteArray("Abfindung\r\nMiete\r\nMobilfunk\r\n"));
         QVERIFY(!QFile::exists(u.home + QStringLiteral("ZinsenEingabeEin.dat")));
-        QCOMPARE(QDir(u.datenPfad()).entryList({QStringLiteral("*.dat")}), QStringList{QStringLiteral("GehaltEingabeEin.dat")});
+        QCOMPARE(QDir(u.datenPfad()).entryList({QStringLiteral("*.dat")}),
+                 QStringList{QStringLiteral("GehaltEingabeEin.dat")});
     }
 
     // Keys and clicks at window level: Enter presses no button, Esc does not close, Enter
@@ -407,18 +421,21 @@ private slots:
             QVERIFY(d->isVisible());
             QCOMPARE(d->result(), int(QDialog::Rejected)); // not closed
 
-            feld(f, QStringLiteral("INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
-                                   "SELECT nr, '2025-03-25', 'Nachzahlung', 1, 7, 7 FROM Einnahmen WHERE Kname = 'Gehalt'"));
+            feld(f, QStringLiteral(
+                        "INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
+                        "SELECT nr, '2025-03-25', 'Nachzahlung', 1, 7, 7 FROM Einnahmen WHERE Kname = 'Gehalt'"));
             QListWidget* l = d->List1;
             QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->currentItem()).center());
             QCOMPARE(d->adoEinznw->recordCount(), 3);
 
-            QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(1, SpBeschreibung)).center());
+            QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
+                              v->visualRect(v->model()->index(1, SpBeschreibung)).center());
             QTest::keyClick(v, Qt::Key_Down);
             QVERIFY(d->grdDetail->gewaehlteZeilen().isEmpty()); // "Drucken Auswahl" prints every row
 
             for (int spalte : {int(SpDatum), int(SpStck)})
-                QCOMPARE(Qt::Alignment(v->model()->index(0, spalte).data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask,
+                QCOMPARE(Qt::Alignment(v->model()->index(0, spalte).data(Qt::TextAlignmentRole).toInt()) &
+                             Qt::AlignHorizontal_Mask,
                          Qt::AlignHCenter);
             const QFont kopf = d->grdDetail->ueberschriftSchrift();
             QVERIFY(kopf.bold());

@@ -48,14 +48,17 @@ QString buchMitEintraegen(KassoloUmgebung& u)
     QDir().mkpath(u.datenPfad());
     const QString pfad = Buchfixture::anlegen(u.datenPfad());
     auto db = Datenbank::oeffnen(pfad, {});
-    const QString ein = QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES (?, ?, ?, ?, ?, ?)");
+    const QString ein =
+        QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES (?, ?, ?, ?, ?, ?)");
     const auto rein = [&](const QString& tab, const QVariantList& w) { QVERIFY(db->ausfuehren(ein.arg(tab), w)); };
     // March first: the order of the table comes from the months, not from typing.
-    rein(QStringLiteral("ezFixMae"), {1, QStringLiteral("2025-03-01"), QStringLiteral("Rückzahlung"), 1, -1234.5, -1234.5});
+    rein(QStringLiteral("ezFixMae"),
+         {1, QStringLiteral("2025-03-01"), QStringLiteral("Rückzahlung"), 1, -1234.5, -1234.5});
     rein(QStringLiteral("ezFixJan"), {1, QStringLiteral("2025-01-20"), QStringLiteral("spät"), 1, 10, 10});
     rein(QStringLiteral("ezFixJan"), {1, QStringLiteral("kein Datum"), QStringLiteral("ohne Datum"), 1, 3, 3});
     rein(QStringLiteral("ezFixJan"), {1, QStringLiteral("2025-01-05"), QStringLiteral("früh <b>&</b>"), 2, 2.5, 5});
-    rein(QStringLiteral("ezFixJan"), {1, QStringLiteral("2025-01-05"), QStringLiteral("früh, später getippt"), 0.5, 2, 1});
+    rein(QStringLiteral("ezFixJan"),
+         {1, QStringLiteral("2025-01-05"), QStringLiteral("früh, später getippt"), 0.5, 2, 1});
     rein(QStringLiteral("ezFixJan"), {1, QStringLiteral("2025-01-06"), QStringLiteral("null"), 1, 0, 0});
     rein(QStringLiteral("ezFixJan"), {1, QStringLiteral("2025-01-07"), QStringLiteral("leer"), 1, 4, QVariant()});
     rein(QStringLiteral("ezFixJan"), {2, QStringLiteral("2025-01-01"), QStringLiteral("andere Kategorie"), 1, 5, 5});
@@ -80,7 +83,8 @@ private slots:
         QTest::newRow("Fix") << QStringLiteral("Miete") << int(Art::Fix) << QStringLiteral("MieteEingabeFix.dat");
         QTest::newRow("Sonst") << QStringLiteral("Strom & Gas (Süd)") << int(Art::Sonst)
                                << QStringLiteral("Strom & Gas (Süd)EingabeSonst.dat");
-        QTest::newRow("Punkt am Anfang") << QStringLiteral(".Kino") << int(Art::Sonst) << QStringLiteral(".KinoEingabeSonst.dat");
+        QTest::newRow("Punkt am Anfang") << QStringLiteral(".Kino") << int(Art::Sonst)
+                                         << QStringLiteral(".KinoEingabeSonst.dat");
         QTest::newRow("Schrägstrich") << QStringLiteral("Strom/Gas") << int(Art::Fix) << QString();
         QTest::newRow("nach oben") << QStringLiteral("../../etc/x") << int(Art::Fix) << QString();
         QTest::newRow("zwei Punkte") << QStringLiteral("..") << int(Art::Ein) << QString();
@@ -121,7 +125,8 @@ private slots:
 
         // A line break inside an entry would come back as two entries.
         QVERIFY(Beschreibungsliste::speichern(pfad, {QStringLiteral("eins\r\nzwei"), QStringLiteral("drei\nvier")}));
-        QCOMPARE(Beschreibungsliste::lesen(pfad), (QStringList{QStringLiteral("eins zwei"), QStringLiteral("drei vier")}));
+        QCOMPARE(Beschreibungsliste::lesen(pfad),
+                 (QStringList{QStringLiteral("eins zwei"), QStringLiteral("drei vier")}));
 
         // An empty list is a file of zero bytes.
         QVERIFY(Beschreibungsliste::speichern(pfad, {}));
@@ -140,7 +145,8 @@ private slots:
     {
         const QString pfad = Testrahmen::neuerOrdner() + QStringLiteral("/TankenEingabeSonst.dat");
         // CR LF, a lone CR, a lone LF, an empty line and no line end at the very end.
-        dateiSchreiben(pfad, QByteArray("M\xFCll\r\nStra\xDF" "e\rKaffee \x80\n\r\nBr\xF6tchen"));
+        dateiSchreiben(pfad, QByteArray("M\xFCll\r\nStra\xDF"
+                                        "e\rKaffee \x80\n\r\nBr\xF6tchen"));
         QCOMPARE(Beschreibungsliste::lesen(pfad),
                  (QStringList{QStringLiteral("Müll"), QStringLiteral("Straße"), QStringLiteral("Kaffee €"), QString(),
                               QStringLiteral("Brötchen")}));
@@ -206,7 +212,8 @@ private slots:
         for (int s = 0; s < 5; ++s) {
             QCOMPARE(t.text(0, s), kopf.at(s));
             QCOMPARE(t.spaltenBreite(s), breiten[s]);
-            QCOMPARE(t.data(t.index(0, s), Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, int(Qt::AlignHCenter));
+            QCOMPARE(t.data(t.index(0, s), Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+                     int(Qt::AlignHCenter));
         }
         QVERIFY(t.spaltenDatum(0));
         QCOMPARE(t.spaltenFormat(2), QStringLiteral("#,##0.00"));
@@ -297,9 +304,11 @@ private slots:
         QTest::addColumn<QString>("jahr");
         QTest::newRow("Miete") << QStringLiteral("Miete") << QStringLiteral("Einzelnachweise_Miete_Monat_März.html")
                                << QStringLiteral("Einzelnachweise_Jahr_Miete 2010.html");
-        QTest::newRow("Schrägstrich") << QStringLiteral("Strom/Gas") << QStringLiteral("Einzelnachweise_Strom_Gas_Monat_März.html")
+        QTest::newRow("Schrägstrich") << QStringLiteral("Strom/Gas")
+                                      << QStringLiteral("Einzelnachweise_Strom_Gas_Monat_März.html")
                                       << QStringLiteral("Einzelnachweise_Jahr_Strom_Gas 2010.html");
-        QTest::newRow("nach oben") << QStringLiteral("../../x") << QStringLiteral("Einzelnachweise_.._.._x_Monat_März.html")
+        QTest::newRow("nach oben") << QStringLiteral("../../x")
+                                   << QStringLiteral("Einzelnachweise_.._.._x_Monat_März.html")
                                    << QStringLiteral("Einzelnachweise_Jahr_.._.._x 2010.html");
         QTest::newRow("Rückstrich") << QStringLiteral("a\\b") << QStringLiteral("Einzelnachweise_a_b_Monat_März.html")
                                     << QStringLiteral("Einzelnachweise_Jahr_a_b 2010.html");
@@ -386,9 +395,10 @@ private slots:
         KassoloUmgebung u;
         auto db = Datenbank::oeffnen(buchMitEintraegen(u), {});
         for (int i = 0; i < 120; ++i)
-            GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO ezFixFeb (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
-                                          "VALUES (1, '2025-02-01', ?, 1, 1, 1)"),
-                           {QStringLiteral("Posten %1").arg(i)}));
+            GELINGT(
+                db->ausfuehren(QStringLiteral("INSERT INTO ezFixFeb (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
+                                              "VALUES (1, '2025-02-01', ?, 1, 1, 1)"),
+                               {QStringLiteral("Posten %1").arg(i)}));
         RecordSet rs(db);
         QVERIFY(rs.setRecordSource(QStringLiteral("select * from ezFixFeb where nr = ? order by Datum, lfdnr"), {1}));
         DatenGrid grid;
@@ -452,8 +462,9 @@ private slots:
         EinznwJahr::tabelleFuellen(t, *db, Art::Fix, 1);
         const QString jahrDatei = u.datenPfad() + QStringLiteral("jahr.html");
         Dialoge::skript().dateien << jahrDatei;
-        QVERIFY(EinznwDruck::exportieren(nullptr, EinznwDruck::jahresDateiName(QStringLiteral("Miete"), 2025),
-                                         [&](const QString& p) { return FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(t), p); }));
+        QVERIFY(EinznwDruck::exportieren(
+            nullptr, EinznwDruck::jahresDateiName(QStringLiteral("Miete"), 2025),
+            [&](const QString& p) { return FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(t), p); }));
         const QString html = QString::fromUtf8(dateiBytes(jahrDatei));
         QCOMPARE(html.count(QStringLiteral("<TR")), t.zeilen());
         QVERIFY(html.contains(QStringLiteral("früh &lt;b&gt;&amp;&lt;/b&gt;")));
@@ -480,8 +491,9 @@ private slots:
         grid.setFormat(QStringLiteral("Euro"), DatenGrid::Format::Standard);
         const QString monatDatei = u.datenPfad() + QStringLiteral("monat.html");
         Dialoge::skript().dateien << monatDatei;
-        QVERIFY(EinznwDruck::exportieren(nullptr, EinznwDruck::monatsDateiName(QStringLiteral("Miete"), QStringLiteral("Januar")),
-                                         [&](const QString& p) { return FlexGridHTML::HtmlSchreiben(DatenGridHtml(grid), p); }));
+        QVERIFY(EinznwDruck::exportieren(
+            nullptr, EinznwDruck::monatsDateiName(QStringLiteral("Miete"), QStringLiteral("Januar")),
+            [&](const QString& p) { return FlexGridHTML::HtmlSchreiben(DatenGridHtml(grid), p); }));
         const QString monat = QString::fromUtf8(dateiBytes(monatDatei));
         QCOMPARE(monat.count(QStringLiteral("<TR")), 1 + rs.recordCount());
         QVERIFY(monat.contains(QStringLiteral("früh &lt;b&gt;&amp;&lt;/b&gt;")));
@@ -505,8 +517,8 @@ private slots:
 
         // Cancelled: nothing written, nothing said, nothing opened; the proposal is gone.
         Dialoge::skript().dateien << QString();
-        QVERIFY(!EinznwDruck::exportieren(nullptr, EinznwDruck::monatsDateiName(QStringLiteral("Strom/Gas"), QStringLiteral("März")),
-                                          schreiben));
+        QVERIFY(!EinznwDruck::exportieren(
+            nullptr, EinznwDruck::monatsDateiName(QStringLiteral("Strom/Gas"), QStringLiteral("März")), schreiben));
         QCOMPARE(geschrieben, 0);
         auto& p = Dialoge::skript().protokoll;
         QCOMPARE(p.size(), 1);

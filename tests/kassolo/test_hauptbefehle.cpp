@@ -151,11 +151,13 @@ private slots:
         QTest::addColumn<bool>("rot");
         QTest::addColumn<QString>("tipp");
         const QString ohne = QStringLiteral("Budget (Budget ist Summe die im Jahr nicht überschritten werden soll)");
-        const QString mit = QStringLiteral("% Auslastung des Budgets (Budget ist Summe die im Jahr nicht überschritten werden soll)");
+        const QString mit =
+            QStringLiteral("% Auslastung des Budgets (Budget ist Summe die im Jahr nicht überschritten werden soll)");
         QTest::newRow("leer") << QVariant() << QVariant(500.0) << false << ohne;
         QTest::newRow("null") << QVariant(0.0) << QVariant(500.0) << false << ohne;
         QTest::newRow("negativ") << QVariant(-10.0) << QVariant(-20.0) << false << ohne;
-        QTest::newRow("gleich") << QVariant(1000.0) << QVariant(1000.0) << false << QString(QStringLiteral("100") + mit);
+        QTest::newRow("gleich") << QVariant(1000.0) << QVariant(1000.0) << false
+                                << QString(QStringLiteral("100") + mit);
         QTest::newRow("ueber") << QVariant(1000.0) << QVariant(1200.0) << true << QString(QStringLiteral("120") + mit);
         QTest::newRow("75") << QVariant(200.0) << QVariant(150.0) << false << QString(QStringLiteral("75") + mit);
         QTest::newRow("33,3") << QVariant(300.0) << QVariant(100.0) << false << QString(QStringLiteral("33,3") + mit);
@@ -196,11 +198,26 @@ private slots:
         QTest::addColumn<QString>("auf");
         QTest::addColumn<QString>("vorher"); // lfdnr of A, B, C, D
         QTest::addColumn<QString>("ergebnis");
-        QTest::newRow("A auf C") << "A" << "C" << "1 2 3 4" << "B=1 C=2 A=3 D=4";
-        QTest::newRow("D auf B") << "D" << "B" << "1 2 3 4" << "A=1 D=2 B=3 C=4";
-        QTest::newRow("auf sich selbst") << "B" << "B" << "1 2 3 4" << "A=1 B=2 C=3 D=4";
-        QTest::newRow("von Hand nummeriert") << "B" << "A" << "20 3 7 30" << "C=1 A=2 B=3 D=4";
-        QTest::newRow("unbekanntes Ziel") << "A" << "" << "4 3 2 1" << "D=1 C=2 B=3 A=4";
+        QTest::newRow("A auf C") << "A"
+                                 << "C"
+                                 << "1 2 3 4"
+                                 << "B=1 C=2 A=3 D=4";
+        QTest::newRow("D auf B") << "D"
+                                 << "B"
+                                 << "1 2 3 4"
+                                 << "A=1 D=2 B=3 C=4";
+        QTest::newRow("auf sich selbst") << "B"
+                                         << "B"
+                                         << "1 2 3 4"
+                                         << "A=1 B=2 C=3 D=4";
+        QTest::newRow("von Hand nummeriert") << "B"
+                                             << "A"
+                                             << "20 3 7 30"
+                                             << "C=1 A=2 B=3 D=4";
+        QTest::newRow("unbekanntes Ziel") << "A"
+                                          << ""
+                                          << "4 3 2 1"
+                                          << "D=1 C=2 B=3 A=4";
     }
     void verschieben()
     {
@@ -306,37 +323,46 @@ private slots:
     {
         QTest::addColumn<QString>("befehl");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("Jahr alle") << "mnuJahrAlles" << "Es sind keine Konten vorhanden \r legen Sie zuerst Konten an!";
+        QTest::newRow("Jahr alle") << "mnuJahrAlles"
+                                   << "Es sind keine Konten vorhanden \r legen Sie zuerst Konten an!";
         QTest::newRow("Jahr Ein") << "mnuJahrEinAlle"
                                   << "Es ist kein Konto Einnahmen vorhanden \r legen Sie erst ein Konto Einnahmen an!";
-        QTest::newRow("Jahr Fix") << "mnuJahrFixAlle"
-                                  << "Es ist kein Konto fixe Kosten vorhanden \r legen Sie erst ein Konto fixe Kosten an!";
-        QTest::newRow("Jahr Sonst") << "mnuJahrSonstAus"
-                                    << "Es ist kein Konto sonstige Kosten zum Bearbeiten vorhanden \r legen Sie erst ein "
-                                       "Konto sonstige Kosten an!";
-        QTest::newRow("Diagramm Fix") << "mnuFixKoMon"
-                                      << "Es ist kein Konto Fixe Kosten vorhanden \r legen Sie erst ein Konto Fixe Kosten an!";
+        QTest::newRow("Jahr Fix")
+            << "mnuJahrFixAlle"
+            << "Es ist kein Konto fixe Kosten vorhanden \r legen Sie erst ein Konto fixe Kosten an!";
+        QTest::newRow("Jahr Sonst")
+            << "mnuJahrSonstAus"
+            << "Es ist kein Konto sonstige Kosten zum Bearbeiten vorhanden \r legen Sie erst ein "
+               "Konto sonstige Kosten an!";
+        QTest::newRow("Diagramm Fix")
+            << "mnuFixKoMon"
+            << "Es ist kein Konto Fixe Kosten vorhanden \r legen Sie erst ein Konto Fixe Kosten an!";
         QTest::newRow("Diagramm Sonst") << "mnuDiagrSonst"
                                         << "Es ist kein Konto Sonstige Ausgaben vorhanden \r legen Sie erst ein Konto "
                                            "Sonstige Ausgaben an!";
-        QTest::newRow("Drucken Ein") << "mnuDruEin"
-                                     << "Es ist kein Konto Einnahmen zum 'Drucken' vorhanden \r legen Sie erst ein Konto "
-                                        "Einnahmen an!";
-        QTest::newRow("Knopf Drucken Sonst") << "Command9"
-                                             << "Es ist kein Konto sonstige Kosten zum 'Drucken' vorhanden \r legen Sie "
-                                                "erst ein Konto sonstige Kosten an!";
-        QTest::newRow("Knopf Löschen Fix") << "cmdFixLöschen"
-                                           << "Es ist kein Konto Fixe Kosten zum Bearbeiten vorhanden \r legen Sie erst "
-                                              "ein Konto Fixe Kosten an!";
+        QTest::newRow("Drucken Ein")
+            << "mnuDruEin"
+            << "Es ist kein Konto Einnahmen zum 'Drucken' vorhanden \r legen Sie erst ein Konto "
+               "Einnahmen an!";
+        QTest::newRow("Knopf Drucken Sonst")
+            << "Command9"
+            << "Es ist kein Konto sonstige Kosten zum 'Drucken' vorhanden \r legen Sie "
+               "erst ein Konto sonstige Kosten an!";
+        QTest::newRow("Knopf Löschen Fix")
+            << "cmdFixLöschen"
+            << "Es ist kein Konto Fixe Kosten zum Bearbeiten vorhanden \r legen Sie erst "
+               "ein Konto Fixe Kosten an!";
         QTest::newRow("Knopf Bearbeiten Fix") << "cmdBearbFix"
                                               << "Es ist kein Konto fixe Kosten zum Bearbeiten vorhanden \r legen Sie "
                                                  "erst ein Konto fixe Kosten an!";
-        QTest::newRow("Menü Löschen Sonst") << "mnuKoSoAuL"
-                                            << "Es ist kein Konto Sonstige Ausgaben zum Bearbeiten vorhanden \r legen Sie "
-                                               "erst ein Konto Sonstige Ausgaben an!";
-        QTest::newRow("Menü Jahr Sonst") << "cmdJahrSonst"
-                                         << "Es ist kein Konto sonstige Kosten zum Bearbeiten vorhanden \r legen Sie erst "
-                                            "ein Konto sonstige Kosten an!";
+        QTest::newRow("Menü Löschen Sonst")
+            << "mnuKoSoAuL"
+            << "Es ist kein Konto Sonstige Ausgaben zum Bearbeiten vorhanden \r legen Sie "
+               "erst ein Konto Sonstige Ausgaben an!";
+        QTest::newRow("Menü Jahr Sonst")
+            << "cmdJahrSonst"
+            << "Es ist kein Konto sonstige Kosten zum Bearbeiten vorhanden \r legen Sie erst "
+               "ein Konto sonstige Kosten an!";
     }
     void zeilenpruefung()
     {
@@ -508,8 +534,8 @@ private slots:
         for (QAction* a : f->menuBar()->actions())
             if (a->isVisible())
                 titel << a->text();
-        QCOMPARE(titel, QStringList({"&Kassolo", "&Drucken", "&Export HTML", "&Ansicht", "&Monat", "&Diagramm", "&Konto",
-                                     "&Extras", "&Tabellen", "&Optionen", "&?"}));
+        QCOMPARE(titel, QStringList({"&Kassolo", "&Drucken", "&Export HTML", "&Ansicht", "&Monat", "&Diagramm",
+                                     "&Konto", "&Extras", "&Tabellen", "&Optionen", "&?"}));
         // The book switch stands after the new-book entries, the about box at the end of "&?".
         const QList<QAction*> kassolo = f->mnuKassolo->actions();
         QCOMPARE(kassolo.at(3)->objectName(), QStringLiteral("mnuFileOpen"));

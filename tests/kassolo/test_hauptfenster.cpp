@@ -61,8 +61,10 @@ private slots:
         QCOMPARE(f->txtJahr->text(), QStringLiteral("2025"));
         QCOMPARE(f->adoEinnahmen->recordCount(), 3);
         QVERIFY(f->grdEin->sichtbar(QStringLiteral("febEuro")) && !f->grdEin->sichtbar(QStringLiteral("janEuro")));
-        QVERIFY(f->grdEin->sichtbar(QStringLiteral("febErledigt")) && !f->grdEin->sichtbar(QStringLiteral("dezErledigt")));
-        QVERIFY(!f->grdEin->sichtbar(QStringLiteral("febB")) && !f->grdEin->sichtbar(QStringLiteral("Budget"))); // "ALLE"
+        QVERIFY(f->grdEin->sichtbar(QStringLiteral("febErledigt")) &&
+                !f->grdEin->sichtbar(QStringLiteral("dezErledigt")));
+        QVERIFY(!f->grdEin->sichtbar(QStringLiteral("febB")) &&
+                !f->grdEin->sichtbar(QStringLiteral("Budget"))); // "ALLE"
         QCOMPARE(f->txtSumEin->text(), QStringLiteral("2.501,75"));
         QCOMPARE(f->grdEin->fussText(QStringLiteral("febEuro")), QStringLiteral("2.501,75"));
         QCOMPARE(f->txtSumFix->text(), QStringLiteral("800,00"));
@@ -95,7 +97,8 @@ private slots:
         frmMain* f = oeffnen(u, 1);
         f->chkNullEin->click();
         QVERIFY(f->NullEin);
-        QCOMPARE(f->adoEinnahmen->recordSource(), QStringLiteral("select * from Einnahmen WHERE janEuro <> 0 Order by lfdnr"));
+        QCOMPARE(f->adoEinnahmen->recordSource(),
+                 QStringLiteral("select * from Einnahmen WHERE janEuro <> 0 Order by lfdnr"));
         QCOMPARE(f->adoEinnahmen->recordCount(), 1); // 0 and NULL hidden
         QCOMPARE(f->chkNullEin->toolTip(), QStringLiteral("Zeilen mit Betrag  0,00  anzeigen"));
         QVERIFY(f->adoOptionen->flag(0, QStringLiteral("Freixjn")));
@@ -131,8 +134,9 @@ private slots:
         f->mnuSaldoBis->trigger();
         QVERIFY(f->mnuSaldoBis->isChecked());
         QCOMPARE(f->adoOptionen->text(QStringLiteral("Freiytxt")), QStringLiteral("SaldoBis"));
-        QCOMPARE(f->sbPanel1->text(), QStringLiteral("Saldo für Monat Februar = 1.701,75      Saldo gesamt bis Februar = "
-                                                     "2.891,63"));
+        QCOMPARE(f->sbPanel1->text(),
+                 QStringLiteral("Saldo für Monat Februar = 1.701,75      Saldo gesamt bis Februar = "
+                                "2.891,63"));
         QCOMPARE(summenFeld(f, "Saldo", 2), 1701.75);
         // The backup at closing is switched in the same menu and kept in the book.
         QVERIFY(f->mnuSichCopy->isEnabled() && !f->mnuSichCopy->isChecked());
@@ -230,19 +234,33 @@ int fensterbilder(const QStringList& args)
     auto* start = new frmSplash;
     oeffnen(u, 2);
     const QString ordner = args.value(0) + QLatin1Char('/');
-    auto bild = [&](QWidget* w, const char* name) { bildSichern(w, ordner + QLatin1String(name) + QStringLiteral(".png")); };
-    frmAbout about(start); bild(&about, "about");
-    frmAnlegen anlegen(start); bild(&anlegen, "anlegen");
-    frmAuswahlUSB usb(start); bild(&usb, "usb");
-    frmLoesche loesche(start); bild(&loesche, "loesche");
-    frmLogin login(start); bild(&login, "login");
-    frmNeuAnlegen neu(start); bild(&neu, "neuanlegen");
-    frmOeffnen oeffnenFenster(start); bild(&oeffnenFenster, "oeffnen");
-    frmPasswort pw(start); bild(&pw, "passwort");
-    frmPfadDatenbank pfad(false, start); bild(&pfad, "pfad");
-    frmUmbenennen umb(start); bild(&umb, "umbenennen");
-    frmWarlPlus wlo(start); bild(&wlo, "warlplus");
-    frmOptions opt(frmMain::instanz()); bild(&opt, "optionen");
+    auto bild = [&](QWidget* w, const char* name) {
+        bildSichern(w, ordner + QLatin1String(name) + QStringLiteral(".png"));
+    };
+    frmAbout about(start);
+    bild(&about, "about");
+    frmAnlegen anlegen(start);
+    bild(&anlegen, "anlegen");
+    frmAuswahlUSB usb(start);
+    bild(&usb, "usb");
+    frmLoesche loesche(start);
+    bild(&loesche, "loesche");
+    frmLogin login(start);
+    bild(&login, "login");
+    frmNeuAnlegen neu(start);
+    bild(&neu, "neuanlegen");
+    frmOeffnen oeffnenFenster(start);
+    bild(&oeffnenFenster, "oeffnen");
+    frmPasswort pw(start);
+    bild(&pw, "passwort");
+    frmPfadDatenbank pfad(false, start);
+    bild(&pfad, "pfad");
+    frmUmbenennen umb(start);
+    bild(&umb, "umbenennen");
+    frmWarlPlus wlo(start);
+    bild(&wlo, "warlplus");
+    frmOptions opt(frmMain::instanz());
+    bild(&opt, "optionen");
     return 0;
 }
 Testrahmen::HelferAnmeldung bilder("fensterbilder", fensterbilder);
@@ -295,12 +313,19 @@ int kontobilder(const QStringList& args)
     frmMain* f = oeffnen(u, 2);
     Global::gAktKonto = QStringLiteral("1");
     const QString ordner = args.value(0) + QLatin1Char('/');
-    auto bild = [&](QWidget* w, const char* name) { bildSichern(w, ordner + QLatin1String(name) + QStringLiteral(".png")); };
-    frmNeu neu(Jahresbuch::Art::Fix, f); bild(&neu, "neu");
-    frmBearbeiten bearb(Jahresbuch::Art::Ein, f); bild(&bearb, "bearbeiten");
-    frmMemo memo(Jahresbuch::Art::Ein, f); bild(&memo, "memo");
-    frmLoeschKonto loesch(Jahresbuch::Art::Ein, f); bild(&loesch, "loeschen");
-    frmKtoEdit edit(Jahresbuch::Art::Ein, f); bild(&edit, "umbenennen");
+    auto bild = [&](QWidget* w, const char* name) {
+        bildSichern(w, ordner + QLatin1String(name) + QStringLiteral(".png"));
+    };
+    frmNeu neu(Jahresbuch::Art::Fix, f);
+    bild(&neu, "neu");
+    frmBearbeiten bearb(Jahresbuch::Art::Ein, f);
+    bild(&bearb, "bearbeiten");
+    frmMemo memo(Jahresbuch::Art::Ein, f);
+    bild(&memo, "memo");
+    frmLoeschKonto loesch(Jahresbuch::Art::Ein, f);
+    bild(&loesch, "loeschen");
+    frmKtoEdit edit(Jahresbuch::Art::Ein, f);
+    bild(&edit, "umbenennen");
     return 0;
 }
 Testrahmen::HelferAnmeldung kontobilderAnmeldung("kontobilder", kontobilder);

@@ -48,7 +48,7 @@ private slots:
         QVERIFY(!html.contains(QStringLiteral("Erstattung")));
         QVERIFY(!html.contains(QStringLiteral("Gehalt")));
         QVERIFY(!html.contains(QStringLiteral(">Fällig am<"))); // hidden in the "ALLE" view
-        QCOMPARE(html.count(QStringLiteral("<TR>")), 4); // header, two categories, footer
+        QCOMPARE(html.count(QStringLiteral("<TR>")), 4);        // header, two categories, footer
 
         const auto& p = Dialoge::skript().protokoll;
         QCOMPARE(p.size(), 2);

@@ -14,8 +14,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 
-namespace
-{
+namespace {
 using Art = Jahresbuch::Art;
 
 frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
@@ -102,14 +101,21 @@ private slots:
         QTest::addColumn<QString>("gezeigt");
         QTest::addColumn<QString>("summe");
         QTest::addColumn<double>("durchschnitt");
-        QTest::newRow("1234,5") << "1234,5" << true << 1234.5 << "1.234,50" << "1.735,00" << 144.58;
-        QTest::newRow("gruppen") << "1.234,56" << true << 1234.56 << "1.234,56" << "1.735,06" << 144.59;
-        QTest::newRow("dritte stelle wie getippt") << "12,345" << true << 12.345 << "12,35" << "512,85" << 42.74;
-        QTest::newRow("negativ") << "-0,5" << true << -0.5 << "-0,50" << "500,00" << 41.67;
-        QTest::newRow("leer ist null") << "" << true << 0.0 << "0,00" << "500,50" << 41.71;
+        QTest::newRow("1234,5") << "1234,5" << true << 1234.5 << "1.234,50"
+                                << "1.735,00" << 144.58;
+        QTest::newRow("gruppen") << "1.234,56" << true << 1234.56 << "1.234,56"
+                                 << "1.735,06" << 144.59;
+        QTest::newRow("dritte stelle wie getippt") << "12,345" << true << 12.345 << "12,35"
+                                                   << "512,85" << 42.74;
+        QTest::newRow("negativ") << "-0,5" << true << -0.5 << "-0,50"
+                                 << "500,00" << 41.67;
+        QTest::newRow("leer ist null") << "" << true << 0.0 << "0,00"
+                                       << "500,50" << 41.71;
         // Refused: the stored figures stay as they were (-1: unchanged).
-        QTest::newRow("12.5 abgelehnt") << "12.5" << false << 7.0 << "7,00" << "507,50" << -1.0;
-        QTest::newRow("wort abgelehnt") << "abc" << false << 7.0 << "7,00" << "507,50" << -1.0;
+        QTest::newRow("12.5 abgelehnt") << "12.5" << false << 7.0 << "7,00"
+                                        << "507,50" << -1.0;
+        QTest::newRow("wort abgelehnt") << "abc" << false << 7.0 << "7,00"
+                                        << "507,50" << -1.0;
     }
     void monatSchreiben()
     {
@@ -196,8 +202,9 @@ private slots:
     void schreibFehler()
     {
         KassoloUmgebung u;
-        Bonus b(oeffnen(u, 3, {QStringLiteral("CREATE TRIGGER sperre BEFORE UPDATE OF maeEuro ON Einnahmen BEGIN "
-                                              "SELECT RAISE(ABORT, 'gesperrt'); END")}));
+        Bonus b(oeffnen(u, 3,
+                        {QStringLiteral("CREATE TRIGGER sperre BEFORE UPDATE OF maeEuro ON Einnahmen BEGIN "
+                                        "SELECT RAISE(ABORT, 'gesperrt'); END")}));
         b.jb.setText(3, QStringLiteral("99"));
         QVERIFY(b.jb.monatSchreiben(3) == JahresBetraege::Ergebnis::Fehler);
         QVERIFY(b.jb.letzterFehler().contains(QStringLiteral("gesperrt")));
@@ -251,7 +258,8 @@ private slots:
             QTest::keyClicks(d->txtEuro[4], QStringLiteral("12.5"));
             d->txtEuro[5]->setFocus();
             QCOMPARE(Dialoge::skript().protokoll.size(), 1);
-            QVERIFY(Dialoge::skript().protokoll.at(0).text.contains(QStringLiteral("\"12.5\" ist kein gültiger Betrag")));
+            QVERIFY(
+                Dialoge::skript().protokoll.at(0).text.contains(QStringLiteral("\"12.5\" ist kein gültiger Betrag")));
             QCOMPARE(d->txtEuro[4]->text(), QStringLiteral("0,00"));
 
             // ">>>" of March into the ticked months (February is before it; May ticked).
@@ -326,8 +334,7 @@ private slots:
 TESTKLASSE(JahresbetraegeTest)
 #include "test_jahresbetraege.moc"
 
-namespace
-{
+namespace {
 // "kassolo_tests --helfer jahresbetragbild <datei.png>": the editor on Bonus, for looking at it.
 int jahresbetragbild(const QStringList& args)
 {

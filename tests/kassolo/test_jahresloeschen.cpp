@@ -26,8 +26,9 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat)
     // One itemized entry in January and February of every kind.
     auto db = Datenbank::oeffnen(pfad, {});
     for (const char* t : {"ezEinJan", "ezEinFeb", "ezFixJan", "ezFixFeb", "ezSonJan", "ezSonFeb"})
-        GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Euro) VALUES (1, '2025-01-05', 'Beleg', 10)")
-                           .arg(QLatin1String(t))));
+        GELINGT(db->ausfuehren(
+            QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Euro) VALUES (1, '2025-01-05', 'Beleg', 10)")
+                .arg(QLatin1String(t))));
     db.reset();
     return hauptfensterLaden(u, monat, QStringLiteral("2025 Kassolo.zkh"));
 }
@@ -40,7 +41,10 @@ QVariant wert(frmMain* f, const QString& sql)
     return q.value(0);
 }
 
-int anzahl(frmMain* f, const QString& tabelle) { return wert(f, QStringLiteral("SELECT count(*) FROM ") + tabelle).toInt(); }
+int anzahl(frmMain* f, const QString& tabelle)
+{
+    return wert(f, QStringLiteral("SELECT count(*) FROM ") + tabelle).toInt();
+}
 
 // Rows of the 12 itemized tables of a kind.
 int einzelAnzahl(frmMain* f, Art art)
@@ -125,8 +129,8 @@ private slots:
         QTest::addColumn<double>("saldoJan");
         QTest::newRow("Einnahmen") << Art::Ein << "Alle Konten 'Einnahmen' für das Jahr  2025  werden gelöscht !!!"
                                    << -810.13;
-        QTest::newRow("FixeKosten") << Art::Fix
-                                    << "Alle Konten 'Fixen Kosten' für das Jahr  2025  werden gelöscht !!!" << 1939.88;
+        QTest::newRow("FixeKosten") << Art::Fix << "Alle Konten 'Fixen Kosten' für das Jahr  2025  werden gelöscht !!!"
+                                    << 1939.88;
         QTest::newRow("SonstigeKosten") << Art::Sonst
                                         << "Alle Konten 'Sonstige Kosten' für das Jahr  2025  werden gelöscht !!!"
                                         << 1250.0;
@@ -154,7 +158,8 @@ private slots:
             }
         // The balance keeps what the other kinds bring, in Summen and on screen.
         QCOMPARE(wert(f, QStringLiteral("SELECT Saldo FROM Summen WHERE Monat = 1")).toDouble(), saldoJan);
-        QCOMPARE(wert(f, QStringLiteral("SELECT sum(abs(%1)) FROM Summen").arg(Summen::summenFeld(art))).toDouble(), 0.0);
+        QCOMPARE(wert(f, QStringLiteral("SELECT sum(abs(%1)) FROM Summen").arg(Summen::summenFeld(art))).toDouble(),
+                 0.0);
         QCOMPARE(f->txtSaldo->text(), Geld::ausVariant(saldoJan).text());
         QCOMPARE(f->txtSum(art)->text(), QStringLiteral("0,00"));
         QCOMPARE(f->grid(art)->fussText(QStringLiteral("janEuro")), QStringLiteral("0,00"));
@@ -167,7 +172,8 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 2);
-        QVERIFY(f->buch()->ausfuehren(QStringLiteral("UPDATE Einnahmen SET febB = 'Notiz', Budget = 100 WHERE Kname = 'Gehalt'")));
+        QVERIFY(f->buch()->ausfuehren(
+            QStringLiteral("UPDATE Einnahmen SET febB = 'Notiz', Budget = 100 WHERE Kname = 'Gehalt'")));
         f->chkNullEin->click(); // February: hides nothing yet; January would hide Bonus
         f->cboMonat->setCurrentIndex(0);
         f->cboMonat_Click();
@@ -233,7 +239,8 @@ private slots:
         QStringList marken;
         for (int m = 1; m <= 12; ++m)
             marken << Jahresbuch::erledigtFeld(m);
-        QCOMPARE(wert(f, QStringLiteral("SELECT sum(%1) FROM FixeKosten").arg(marken.join(QLatin1Char('+')))).toInt(), 0);
+        QCOMPARE(wert(f, QStringLiteral("SELECT sum(%1) FROM FixeKosten").arg(marken.join(QLatin1Char('+')))).toInt(),
+                 0);
         QCOMPARE(wert(f, QStringLiteral("SELECT sum(janErledigt) FROM Einnahmen")).toInt(), 3); // other kind kept
         QCOMPARE(wert(f, QStringLiteral("SELECT sum(janEuro) FROM FixeKosten")).toDouble(), 750.0);
         QVERIFY(!Global::gNurAuswahl);
@@ -248,7 +255,8 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
         f->SummenNeuBerechnen(); // every month current, so "unchanged" means something
-        const QVariant summen = wert(f, QStringLiteral("SELECT group_concat(EinnahmenGes || FixeKostGes || Saldo) FROM Summen"));
+        const QVariant summen =
+            wert(f, QStringLiteral("SELECT group_concat(EinnahmenGes || FixeKostGes || Saldo) FROM Summen"));
         ok();
         Jahresloeschen::einzelnachweiseLoeschen(f);
         QCOMPARE(Dialoge::skript().protokoll[0].text,
@@ -258,7 +266,8 @@ private slots:
         QCOMPARE(anzahl(f, QStringLiteral("Einnahmen")) + anzahl(f, QStringLiteral("FixeKosten")) +
                      anzahl(f, QStringLiteral("SonstigeKosten")),
                  6);
-        QCOMPARE(wert(f, QStringLiteral("SELECT group_concat(EinnahmenGes || FixeKostGes || Saldo) FROM Summen")), summen);
+        QCOMPARE(wert(f, QStringLiteral("SELECT group_concat(EinnahmenGes || FixeKostGes || Saldo) FROM Summen")),
+                 summen);
     }
 
     // Cancel (and a box closed without an answer, which answers with the preselected
@@ -341,9 +350,10 @@ private slots:
             QStringList felder;
             for (int m = 1; m <= 12; ++m)
                 felder << QStringLiteral("COALESCE(%1, 0)").arg(Jahresbuch::euroFeld(m));
-            QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM Einnahmen WHERE ABS(COALESCE(SummeJahr, 0) - (%1)) > 0.006")
-                               .arg(felder.join(QLatin1Char('+')))) &&
-                    q.next());
+            QVERIFY(
+                q.exec(QStringLiteral("SELECT COUNT(*) FROM Einnahmen WHERE ABS(COALESCE(SummeJahr, 0) - (%1)) > 0.006")
+                           .arg(felder.join(QLatin1Char('+')))) &&
+                q.next());
             QCOMPARE(q.value(0).toInt(), 0);
         }
     }
@@ -353,8 +363,8 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        QVERIFY(f->buch()->ausfuehren(
-            QStringLiteral("CREATE TRIGGER sperre BEFORE DELETE ON ezSonFeb BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
+        QVERIFY(f->buch()->ausfuehren(QStringLiteral(
+            "CREATE TRIGGER sperre BEFORE DELETE ON ezSonFeb BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
         const QByteArray vorher = inhalt(f);
         ok();
         Jahresloeschen::kontenLoeschen(f, Art::Sonst);

@@ -30,9 +30,10 @@ namespace {
 // Strom has no amount at all, Kino 12,50 in May only, Buch 0 everywhere. Budgets:
 // Gehalt 24000, Bonus none, Miete 9600, the others 0.
 const QStringList kVierSonstige = {
-    QStringLiteral("INSERT INTO SonstigeKosten (lfdnr, Kname, janEuro, febEuro, maeEuro, aprEuro, maiEuro, junEuro, julEuro,"
-                   " augEuro, sepEuro, oktEuro, novEuro, dezEuro) VALUES (2, 'Strom', NULL, NULL, NULL, NULL, NULL, NULL,"
-                   " NULL, NULL, NULL, NULL, NULL, NULL)"),
+    QStringLiteral(
+        "INSERT INTO SonstigeKosten (lfdnr, Kname, janEuro, febEuro, maeEuro, aprEuro, maiEuro, junEuro, julEuro,"
+        " augEuro, sepEuro, oktEuro, novEuro, dezEuro) VALUES (2, 'Strom', NULL, NULL, NULL, NULL, NULL, NULL,"
+        " NULL, NULL, NULL, NULL, NULL, NULL)"),
     QStringLiteral("INSERT INTO SonstigeKosten (lfdnr, Kname, maiEuro) VALUES (3, 'Kino', 12.5)"),
     QStringLiteral("INSERT INTO SonstigeKosten (lfdnr, Kname) VALUES (4, 'Buch')"),
     QStringLiteral("UPDATE Einnahmen SET Budget = 24000 WHERE Kname = 'Gehalt'"),
@@ -154,10 +155,27 @@ private slots:
         QCOMPARE(t.zeilen(), 21);
         QCOMPARE(t.festeZeilen(), 1);
         QCOMPARE(t.festeSpalten(), 1);
-        QCOMPARE(spalte0(t), QStringList({"Konten", "Einnahmen", "Gehalt", "Bonus", "Zinsen", "Summe Einnahmen",
-                                          "Fixe Kosten", "Miete", "Erstattung", "Summe Fixe Kosten", "Sonstige Kosten",
-                                          "Tanken", "Strom", "Kino", "Buch", "Summe Sonstige Kosten", "", "Summe Ausgaben",
-                                          "", "Saldo", ""}));
+        QCOMPARE(spalte0(t), QStringList({"Konten",
+                                          "Einnahmen",
+                                          "Gehalt",
+                                          "Bonus",
+                                          "Zinsen",
+                                          "Summe Einnahmen",
+                                          "Fixe Kosten",
+                                          "Miete",
+                                          "Erstattung",
+                                          "Summe Fixe Kosten",
+                                          "Sonstige Kosten",
+                                          "Tanken",
+                                          "Strom",
+                                          "Kino",
+                                          "Buch",
+                                          "Summe Sonstige Kosten",
+                                          "",
+                                          "Summe Ausgaben",
+                                          "",
+                                          "Saldo",
+                                          ""}));
         QCOMPARE(t.text(0, 1), QStringLiteral("Januar"));
         QCOMPARE(t.text(0, 3), QStringLiteral("März"));
         QCOMPARE(t.text(0, 12), QStringLiteral("Dezember"));
@@ -361,8 +379,10 @@ private slots:
         QTest::addColumn<int>("zeilen");
         QTest::addColumn<QList<int>>("erwartet"); // grid w/h, window w/h, left, top, frame top
         QTest::newRow("Beispiel") << 12000 << 13 << QList<int>{12300, 3715, 12450, 5210, 1455, 3155, 3815};
-        QTest::newRow("hoher als der Bildschirm") << 12000 << 200 << QList<int>{12300, 9520, 12450, 11015, 1455, 252, 9620};
-        QTest::newRow("breiter als der Bildschirm") << 16000 << 13 << QList<int>{14860, 3715, 15360, 5210, 0, 3155, 3815};
+        QTest::newRow("hoher als der Bildschirm")
+            << 12000 << 200 << QList<int>{12300, 9520, 12450, 11015, 1455, 252, 9620};
+        QTest::newRow("breiter als der Bildschirm")
+            << 16000 << 13 << QList<int>{14860, 3715, 15360, 5210, 0, 3155, 3815};
         // Just narrower than the screen: the window stays on the screen.
         QTest::newRow("knapp schmaler") << 15260 << 13 << QList<int>{14860, 3715, 15360, 5210, 0, 3155, 3815};
         // A narrow table: the window still holds the controls under the grid.
@@ -403,14 +423,25 @@ private slots:
         QTest::addColumn<QString>("druckTitel");
         QTest::addColumn<QString>("datei");
         const QString heute = Monate::langesDatum(QDate::currentDate());
-        QTest::newRow("alle") << "frmJahr" << "mnuJahrAlles" << "Jahresübersicht " << "cmdClose" << 18 << 5 << 24501.75
-                              << "Jahresübersicht  2025" << "Jahr 2025.html";
-        QTest::newRow("Einnahmen") << "frmJahrEinAlle" << "mnuJahrEinAlle" << "Jahresübersicht Einnahmen" << "Command2" << 6 << 4 << 24501.75
-                                   << "Jahresübersicht Einnahmen  2025" << "Jahr Einnahmen 2025.html";
-        QTest::newRow("Fixe Kosten") << "frmJahrFixAlle" << "mnuJahrFixAlle" << "Jahresübersicht Fixe Kosten" << "Command2" << 5 << 3
-                                     << 1550.0 << "Jahresübersicht Fixe Kosten  2025" << "Jahr Fixe Kosten 2025.html";
-        QTest::newRow("Sonstige Kosten") << "frmJahrSonstAlle" << "mnuJahrSonstAus" << "Jahresübersicht Sonstige Kosten" << "Command2" << 4
-                                         << 2 << 60.13 << "Jahresübersicht Sonstige Kosten  " + heute
+        QTest::newRow("alle") << "frmJahr"
+                              << "mnuJahrAlles"
+                              << "Jahresübersicht "
+                              << "cmdClose" << 18 << 5 << 24501.75 << "Jahresübersicht  2025"
+                              << "Jahr 2025.html";
+        QTest::newRow("Einnahmen") << "frmJahrEinAlle"
+                                   << "mnuJahrEinAlle"
+                                   << "Jahresübersicht Einnahmen"
+                                   << "Command2" << 6 << 4 << 24501.75 << "Jahresübersicht Einnahmen  2025"
+                                   << "Jahr Einnahmen 2025.html";
+        QTest::newRow("Fixe Kosten") << "frmJahrFixAlle"
+                                     << "mnuJahrFixAlle"
+                                     << "Jahresübersicht Fixe Kosten"
+                                     << "Command2" << 5 << 3 << 1550.0 << "Jahresübersicht Fixe Kosten  2025"
+                                     << "Jahr Fixe Kosten 2025.html";
+        QTest::newRow("Sonstige Kosten") << "frmJahrSonstAlle"
+                                         << "mnuJahrSonstAus"
+                                         << "Jahresübersicht Sonstige Kosten"
+                                         << "Command2" << 4 << 2 << 60.13 << "Jahresübersicht Sonstige Kosten  " + heute
                                          << "Jahr Sonstige Kosten 2025.html";
     }
     void fenster()
@@ -427,7 +458,8 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = hauptfenster(u, 2);
         // Summen out of date: the opening command recomputes it before the table reads it.
-        GELINGT(f->buch()->ausfuehren(QStringLiteral("UPDATE Summen SET EinnahmenGes = 0, FixeKostGes = 0, SonstKostGes = 0")));
+        GELINGT(f->buch()->ausfuehren(
+            QStringLiteral("UPDATE Summen SET EinnahmenGes = 0, FixeKostGes = 0, SonstKostGes = 0")));
         GELINGT(f->adoSummen->requery());
 
         auto geoeffnet = imJahrFenster([&](frmJahrTabelle* d) {
@@ -537,10 +569,14 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("vorschlag");
-        QTest::newRow("alle") << "frmJahr" << "Jahr 2025.html";
-        QTest::newRow("Einnahmen") << "frmJahrEinAlle" << "Jahr Einnahmen 2025.html";
-        QTest::newRow("Fixe Kosten") << "frmJahrFixAlle" << "Jahr Fixe Kosten 2025.html";
-        QTest::newRow("Sonstige Kosten") << "frmJahrSonstAlle" << "Jahr Sonstige Kosten 2025.html";
+        QTest::newRow("alle") << "frmJahr"
+                              << "Jahr 2025.html";
+        QTest::newRow("Einnahmen") << "frmJahrEinAlle"
+                                   << "Jahr Einnahmen 2025.html";
+        QTest::newRow("Fixe Kosten") << "frmJahrFixAlle"
+                                     << "Jahr Fixe Kosten 2025.html";
+        QTest::newRow("Sonstige Kosten") << "frmJahrSonstAlle"
+                                         << "Jahr Sonstige Kosten 2025.html";
     }
     void htmlExport()
     {
@@ -549,7 +585,8 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = hauptfenster(u, 2);
         // A name that needs escaping.
-        GELINGT(f->buch()->ausfuehren(QStringLiteral("UPDATE Einnahmen SET Kname = 'Zinsen <Bank & Co>' WHERE Kname = 'Zinsen'")));
+        GELINGT(f->buch()->ausfuehren(
+            QStringLiteral("UPDATE Einnahmen SET Kname = 'Zinsen <Bank & Co>' WHERE Kname = 'Zinsen'")));
         for (Art a : Summen::alleArten)
             GELINGT(f->ado(a)->requery());
         Geoeffnet geoeffnet;

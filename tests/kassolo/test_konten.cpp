@@ -50,9 +50,10 @@ struct Konto {
     }
     void buchen(const QString& datum, const QString& zweck, double ein, double aus, qint64 nr = 5)
     {
-        QVERIFY(db->ausfuehren(QStringLiteral("INSERT INTO Buchungen (Nr, Datum, Verwendungszweck, Einnahmen, Ausgaben) "
-                                              "VALUES (?, ?, ?, ?, ?)"),
-                               {nr, datum, zweck, ein, aus}));
+        QVERIFY(
+            db->ausfuehren(QStringLiteral("INSERT INTO Buchungen (Nr, Datum, Verwendungszweck, Einnahmen, Ausgaben) "
+                                          "VALUES (?, ?, ?, ?, ?)"),
+                           {nr, datum, zweck, ein, aus}));
     }
 };
 } // namespace
@@ -117,12 +118,15 @@ private slots:
         QCOMPARE(Konten::anlegen(kVorlage, k.pfad), 32001);
         QCOMPARE(bytes(k.pfad), vorher);
         QVERIFY(Konten::kopierFehlerText(k.pfad, 32001)
-                    .endsWith(QStringLiteral("kopiert werden! Die Datei  ") + k.pfad + QStringLiteral("  existiert bereits!")));
+                    .endsWith(QStringLiteral("kopiert werden! Die Datei  ") + k.pfad +
+                              QStringLiteral("  existiert bereits!")));
         QCOMPARE(Konten::anlegen(kVorlage + QStringLiteral(".fehlt"), k.ordner + QStringLiteral("/Konto Neu.zkk")), 53);
         QVERIFY(!QFileInfo::exists(k.ordner + QStringLiteral("/Konto Neu.zkk")));
         QCOMPARE(Konten::anlegen(kVorlage, k.ordner + QStringLiteral("/fehlt/Konto Neu.zkk")), 76);
-        QVERIFY(Konten::kopierFehlerText(QStringLiteral("/x/Konto A.zkk"), 76).endsWith(QStringLiteral("existiert nicht!")));
-        QVERIFY(Konten::kopierFehlerText(QStringLiteral("/x/Konto A.zkk"), 53).endsWith(QStringLiteral("kopiert werden! ")));
+        QVERIFY(Konten::kopierFehlerText(QStringLiteral("/x/Konto A.zkk"), 76)
+                    .endsWith(QStringLiteral("existiert nicht!")));
+        QVERIFY(Konten::kopierFehlerText(QStringLiteral("/x/Konto A.zkk"), 53)
+                    .endsWith(QStringLiteral("kopiert werden! ")));
     }
 
     void schreibgeschuetztWirdBeschreibbar()
@@ -167,8 +171,7 @@ private slots:
         const QString ordner = Testrahmen::neuerOrdner();
         for (const char* n : {"Konto b.zkk", "Alt.zkk", "konto alt.zkk", "Konto A.zkk", "Konto C.txt"})
             schreiben(ordner + QLatin1Char('/') + QLatin1String(n), "x");
-        QCOMPARE(Konten::kontoDateien(ordner),
-                 (QStringList{"Alt.zkk", "Konto A.zkk", "konto alt.zkk", "Konto b.zkk"}));
+        QCOMPARE(Konten::kontoDateien(ordner), (QStringList{"Alt.zkk", "Konto A.zkk", "konto alt.zkk", "Konto b.zkk"}));
         QVERIFY(!Konten::istKontoDatei(QStringLiteral("Alt.zkk")));
         QVERIFY(!Konten::istKontoDatei(QStringLiteral("konto alt.zkk")));
         QVERIFY(Konten::istKontoDatei(QStringLiteral("Konto A.zkk")));
@@ -374,7 +377,8 @@ private slots:
         QCOMPARE(Konten::auswahlFusszeile(Geld::ausCent(15000), Geld::ausCent(3000)),
                  QStringLiteral("[Werte nur für ausgewählte Konten]   Einnahmen: 150,00       Ausgaben: 30,00        "
                                 "Saldo: 120,00"));
-        QVERIFY(Konten::auswahlFusszeile(Geld::ausCent(1000), Geld::ausCent(3000)).endsWith(QStringLiteral("Saldo: -20,00")));
+        QVERIFY(Konten::auswahlFusszeile(Geld::ausCent(1000), Geld::ausCent(3000))
+                    .endsWith(QStringLiteral("Saldo: -20,00")));
     }
 
     void csvLTrim()
@@ -417,17 +421,17 @@ private slots:
     void csvImport()
     {
         Konto k{Geld()};
-        const QList<QStringList> zeilen = CsvDatei::zerlegen(QStringLiteral(
-            "#Kontoauszug;x\r\n"
-            "Buchungstag;Text;Betrag;Info\r\n"
-            "01.03.2021;Miete;-500,00;\r\n"
-            "\r\n"
-            "02.03.2021;\"Gehalt; März\";2000,00;\"Firma \"\"A\"\"\"\r\n"
-            "03.03.2021;Bäcker;12,50-\r\n"
-            "kein Datum;Fehler;1,00\r\n"
-            "04.03.2021;Fehler;zwölf\r\n"
-            "#05.03.2021;Kommentar ist Daten;0,00\r\n"
-            "\r\n"));
+        const QList<QStringList> zeilen =
+            CsvDatei::zerlegen(QStringLiteral("#Kontoauszug;x\r\n"
+                                              "Buchungstag;Text;Betrag;Info\r\n"
+                                              "01.03.2021;Miete;-500,00;\r\n"
+                                              "\r\n"
+                                              "02.03.2021;\"Gehalt; März\";2000,00;\"Firma \"\"A\"\"\"\r\n"
+                                              "03.03.2021;Bäcker;12,50-\r\n"
+                                              "kein Datum;Fehler;1,00\r\n"
+                                              "04.03.2021;Fehler;zwölf\r\n"
+                                              "#05.03.2021;Kommentar ist Daten;0,00\r\n"
+                                              "\r\n"));
         const int kopf = Konten::kopfZeile(zeilen);
         QCOMPARE(kopf, 1);
         QCOMPARE(zeilen.at(kopf), (QStringList{"Buchungstag", "Text", "Betrag", "Info"}));
@@ -461,8 +465,9 @@ private slots:
         QCOMPARE(Konten::kontoStand(*k.db), Geld::ausCent(200000 - 50000 - 1250));
 
         // Only comment lines: no header, nothing imported.
-        const auto nurKommentar = Konten::csvImportieren(*k.db, CsvDatei::zerlegen(QStringLiteral("#a\r\n#b\r\n")),
-                                                         Konten::kopfZeile(CsvDatei::zerlegen(QStringLiteral("#a\r\n#b"))), z);
+        const auto nurKommentar =
+            Konten::csvImportieren(*k.db, CsvDatei::zerlegen(QStringLiteral("#a\r\n#b\r\n")),
+                                   Konten::kopfZeile(CsvDatei::zerlegen(QStringLiteral("#a\r\n#b"))), z);
         QVERIFY(!nurKommentar.ok);
         QCOMPARE(Konten::kontoStand(*k.db), Geld::ausCent(148750));
     }

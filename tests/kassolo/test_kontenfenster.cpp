@@ -158,7 +158,8 @@ private slots:
         QVERIFY(w.gezeigt.isEmpty());
         QVERIFY(!Global::gBankkontoNeu);
         QCOMPARE(w.fragen().size(), antworten.size());
-        QVERIFY(w.fragen().constLast().endsWith(QStringLiteral("Die Datei  ") + pfad + QStringLiteral("  existiert bereits!")));
+        QVERIFY(w.fragen().constLast().endsWith(QStringLiteral("Die Datei  ") + pfad +
+                                                QStringLiteral("  existiert bereits!")));
     }
 
     void waehlerNamenUndLoeschen()
@@ -222,7 +223,8 @@ private slots:
         QCOMPARE(f->txtKtoStand->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         f->wertSpeichern(1, Konten::SpDatum, QStringLiteral("31.02.2024"));
         QCOMPARE(w.fragen().constLast(), Konten::datumMeldung());
-        QCOMPARE(f->adoBuchungen->value(1, QStringLiteral("Datum")).toString(), QDate::currentDate().toString(Qt::ISODate));
+        QCOMPARE(f->adoBuchungen->value(1, QStringLiteral("Datum")).toString(),
+                 QDate::currentDate().toString(Qt::ISODate));
 
         // Closing stores the balance in the master data.
         f->cmdSchliessen_Click();
@@ -313,7 +315,8 @@ private slots:
         QCOMPARE(Global::gBankkontoDatei, giro);
 
         f->txtBank->setText(QStringLiteral("Volksbank"));
-        f->filFiles->setCurrentItem(f->filFiles->findItems(QStringLiteral("Konto Spar.zkk"), Qt::MatchExactly).value(0));
+        f->filFiles->setCurrentItem(
+            f->filFiles->findItems(QStringLiteral("Konto Spar.zkk"), Qt::MatchExactly).value(0));
         f->filFiles_Click();
         QCOMPARE(Global::gBankkontoDatei, spar);
         QCOMPARE(f->windowTitle(), spar);
@@ -430,7 +433,8 @@ static Testrahmen::HelferAnmeldung kontenAnsicht("kontenAnsicht", [](const QStri
     QDir().mkpath(ordner);
     const QString giro = ordner + QStringLiteral("/Konto Giro Sparkasse.zkk");
     Konten::anlegen(Global::gProgPfad + QStringLiteral("Konto.zkx"), giro);
-    Konten::anlegen(Global::gProgPfad + QStringLiteral("Konto.zkx"), ordner + QStringLiteral("/Konto Haushaltskasse.zkk"));
+    Konten::anlegen(Global::gProgPfad + QStringLiteral("Konto.zkx"),
+                    ordner + QStringLiteral("/Konto Haushaltskasse.zkk"));
     Konten::saldoSchreiben(ordner + QStringLiteral("/Konto Haushaltskasse.txt"), Geld::ausCent(24550));
     {
         auto db = Konten::oeffnen(giro, nullptr);
@@ -443,14 +447,15 @@ static Testrahmen::HelferAnmeldung kontenAnsicht("kontenAnsicht", [](const QStri
         s.stand = Geld::ausCent(123456);
         Konten::ersteOeffnung(*db, s, QDate(2025, 1, 2));
         const QList<QVariantList> buchungen = {
-            {2, "2025-01-03", "Miete", 0, 750}, {3, "2025-01-15", "Gehalt", 2450, 0},
-            {4, "2025-01-20", "Strom", 0, 62.5}, {5, "2025-02-01", "Miete", 0, 750},
-            {6, "2025-02-03", "Bäckerei", 0, 12.8}, {7, "2025-02-15", "Gehalt", 2450, 0},
+            {2, "2025-01-03", "Miete", 0, 750},          {3, "2025-01-15", "Gehalt", 2450, 0},
+            {4, "2025-01-20", "Strom", 0, 62.5},         {5, "2025-02-01", "Miete", 0, 750},
+            {6, "2025-02-03", "Bäckerei", 0, 12.8},      {7, "2025-02-15", "Gehalt", 2450, 0},
             {8, "2025-02-18", "Versicherung", 0, 310.2}, {9, "2025-03-01", "Miete", 0, 750}};
         for (const auto& b : buchungen)
-            (void)db->ausfuehren(QStringLiteral("INSERT INTO Buchungen (Nr, Datum, Verwendungszweck, Einnahmen, Ausgaben) "
-                                                "VALUES (?, ?, ?, ?, ?)"),
-                                 b);
+            (void)db->ausfuehren(
+                QStringLiteral("INSERT INTO Buchungen (Nr, Datum, Verwendungszweck, Einnahmen, Ausgaben) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+                b);
         (void)db->ausfuehren(QStringLiteral("UPDATE Buchungen SET Erledigt = 1, Anmerkung = 'bezahlt' WHERE Nr < 5"));
     }
     const QString art = args.value(0);
@@ -463,9 +468,11 @@ static Testrahmen::HelferAnmeldung kontenAnsicht("kontenAnsicht", [](const QStri
         const QString csv = wurzel + QStringLiteral("auszug.csv");
         QFile d(csv);
         if (d.open(QIODevice::WriteOnly))
-            d.write("#Umsatzanzeige Giro;;\r\nBuchungstag;Verwendungszweck;Betrag;Info\r\n"
-                    "01.03.2025;Miete M\xC3\xA4rz;-750,00;Dauerauftrag\r\n02.03.2025;\"Gehalt; M\xC3\xA4rz\";2450,00;\r\n"
-                    "05.03.2025;B\xC3\xA4" "ckerei;12,80-;Karte\r\n");
+            d.write(
+                "#Umsatzanzeige Giro;;\r\nBuchungstag;Verwendungszweck;Betrag;Info\r\n"
+                "01.03.2025;Miete M\xC3\xA4rz;-750,00;Dauerauftrag\r\n02.03.2025;\"Gehalt; M\xC3\xA4rz\";2450,00;\r\n"
+                "05.03.2025;B\xC3\xA4"
+                "ckerei;12,80-;Karte\r\n");
         d.close();
         auto* c = new frmCSV(Konten::oeffnen(giro, nullptr));
         c->laden(csv);

@@ -19,8 +19,7 @@
 #include <QSqlQuery>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 using Art = Jahresbuch::Art;
 
 qint64 nrVon(Datenbank& db, const char* tabelle, const QString& name);
@@ -33,20 +32,18 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat)
     const QString pfad = Buchfixture::anlegen(u.datenPfad());
     {
         auto db = Datenbank::oeffnen(pfad, {});
-        GELINGT(db->ausfuehren(QStringLiteral(
-            "INSERT INTO Einnahmen (lfdnr, Kname, janEuro, febEuro) VALUES (0.5, NULL, 5, 5)")));
+        GELINGT(db->ausfuehren(
+            QStringLiteral("INSERT INTO Einnahmen (lfdnr, Kname, janEuro, febEuro) VALUES (0.5, NULL, 5, 5)")));
         const qint64 bonus = nrVon(*db, "Einnahmen", "Bonus");
         const qint64 gehalt = nrVon(*db, "Einnahmen", "Gehalt");
         for (const char* t : {"ezEinJan", "ezEinMae", "ezEinDez"})
             GELINGT(db->ausfuehren(
-                QStringLiteral(
-                    "INSERT INTO %1 (nr, Datum, Beschreibung, Euro) VALUES (?, '2025-01-02', 'x', 1),"
-                    " (?, '2025-01-03', 'y', 2)")
+                QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Euro) VALUES (?, '2025-01-02', 'x', 1),"
+                               " (?, '2025-01-03', 'y', 2)")
                     .arg(QLatin1String(t)),
                 {bonus, gehalt}));
         GELINGT(db->ausfuehren(
-            QStringLiteral(
-                "INSERT INTO ezFixJan (nr, Datum, Beschreibung, Euro) VALUES (?, '2025-01-02', 'f', 3)"),
+            QStringLiteral("INSERT INTO ezFixJan (nr, Datum, Beschreibung, Euro) VALUES (?, '2025-01-02', 'f', 3)"),
             {bonus}));
     }
     return hauptfensterLaden(u, monat);
@@ -130,8 +127,7 @@ private slots:
         QCOMPARE(dlg.objectName(), QStringLiteral("frmMemoEin"));
         QCOMPARE(dlg.txtMemo->toPlainText(), QStringLiteral("alt"));
         QCOMPARE(dlg.Option1_0->text(), QStringLiteral("Bemerkung nur für Monat Februar speichern"));
-        QCOMPARE(dlg.Option1_1->text(),
-                 QStringLiteral("Bemerkung zum Konto Bonus für alle Monate speichern"));
+        QCOMPARE(dlg.Option1_1->text(), QStringLiteral("Bemerkung zum Konto Bonus für alle Monate speichern"));
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Bemerkungen zum Konto Bonus (max 255 Zeichen)"));
         QVERIFY(dlg.Option1_0->isChecked() && !dlg.Command1->isEnabled());
         QVERIFY(Barrierefrei::ohneNamen(&dlg).isEmpty());
@@ -145,8 +141,7 @@ private slots:
         dlg.Command1_Click();
         QVERIFY(!dlg.isVisible());
 
-        const QString erwartet =
-            (QStringLiteral("Zeile1\r\nZeile2 ") + QString(300, QLatin1Char('x'))).left(255);
+        const QString erwartet = (QStringLiteral("Zeile1\r\nZeile2 ") + QString(300, QLatin1Char('x'))).left(255);
         for (int m = 1; m <= 12; ++m) {
             const QString sql =
                 QStringLiteral("SELECT %1 FROM Einnahmen WHERE nr = ?").arg(Jahresbuch::bemerkungFeld(m));

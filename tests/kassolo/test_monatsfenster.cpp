@@ -122,8 +122,8 @@ private slots:
     void ohneKontenNurDieMeldung()
     {
         KassoloUmgebung u;
-        frmMain* f = oeffnen(u, 1,
-                             QStringLiteral("DELETE FROM Einnahmen; DELETE FROM FixeKosten; DELETE FROM SonstigeKosten"));
+        frmMain* f =
+            oeffnen(u, 1, QStringLiteral("DELETE FROM Einnahmen; DELETE FROM FixeKosten; DELETE FROM SonstigeKosten"));
         f->findChild<QAction*>(QStringLiteral("mnuFilePrint"))->trigger();
         f->findChild<QAction*>(QStringLiteral("mnuExpMon"))->trigger();
         const auto& p = Dialoge::skript().protokoll;
@@ -173,10 +173,10 @@ private slots:
             QVERIFY(QFileInfo(pdf).size() > 1000);
             QCOMPARE(TabellenDruck::letzteSeitenZahl(), 1);
         };
-        drucken();            // portrait
-        d.chkQuer->click();   // landscape
+        drucken();          // portrait
+        d.chkQuer->click(); // landscape
         drucken();
-        d.Check2->click();    // the combined table
+        d.Check2->click(); // the combined table
         drucken();
         QVERIFY(d.grdDruckMonat->isHidden());
     }
@@ -215,7 +215,8 @@ private slots:
         f->findChild<QAction*>(QStringLiteral("mnuSumErl"))->trigger();
         QVERIFY(gesehen);
         const auto& p = Dialoge::skript().protokoll;
-        QCOMPARE(p.at(0).text, QStringLiteral("Es wurden keine Konten über die Checkboxen Erledigt [Erl.] ausgewählt!"));
+        QCOMPARE(p.at(0).text,
+                 QStringLiteral("Es wurden keine Konten über die Checkboxen Erledigt [Erl.] ausgewählt!"));
         QCOMPARE(p.at(0).titel, QStringLiteral("Drucke ausgewählte Konten"));
         QVERIFY(dateiLesen(ziel).contains(QStringLiteral(">Miete<")));
         QCOMPARE(geoeffnet.pfade, QStringList{ziel});

@@ -27,10 +27,11 @@ struct Buch {
     void kategorie(const char* tabelle, int nr, const QString& name, const QVariant& maerz, double schnitt = 0,
                    double jahr = 0, bool erledigt = false)
     {
-        QVERIFY(db->ausfuehren(QStringLiteral("INSERT INTO %1 (lfdnr, Kname, maeEuro, Durchschnitt, SummeJahr, maeErledigt) "
-                                              "VALUES (?, ?, ?, ?, ?, ?)")
-                                   .arg(QLatin1String(tabelle)),
-                               {nr, name, maerz, schnitt, jahr, erledigt ? 1 : 0}));
+        QVERIFY(db->ausfuehren(
+            QStringLiteral("INSERT INTO %1 (lfdnr, Kname, maeEuro, Durchschnitt, SummeJahr, maeErledigt) "
+                           "VALUES (?, ?, ?, ?, ?, ?)")
+                .arg(QLatin1String(tabelle)),
+            {nr, name, maerz, schnitt, jahr, erledigt ? 1 : 0}));
     }
     Quellen quellen(const QString& buchDatei = QStringLiteral("2025 Kassolo.zkh"))
     {
@@ -154,7 +155,8 @@ private slots:
         QTest::addColumn<QString>("datei");
         QTest::addColumn<QString>("titel");
         QTest::newRow("Standard") << QStringLiteral("2008 Kassolo.zkh") << QStringLiteral("Kassolo 2008");
-        QTest::newRow("zwei Wörter") << QStringLiteral("2008 Familie Kassolo.zkh") << QStringLiteral("Familie Kassolo 2008");
+        QTest::newRow("zwei Wörter") << QStringLiteral("2008 Familie Kassolo.zkh")
+                                     << QStringLiteral("Familie Kassolo 2008");
         QTest::newRow("umbenannt") << QStringLiteral("2008 Familie.zkh") << QStringLiteral("Familie 2008");
         QTest::newRow("kurz") << QStringLiteral("x.zkh") << QStringLiteral("x 2008");
         QTest::newRow("leer") << QString() << QStringLiteral(" 2008");

@@ -54,11 +54,14 @@ double gespeichert(frmMain* f, Art art, const QString& name, const QString& feld
     return q.value(0).toDouble();
 }
 
-QString letzteMeldung() { return Dialoge::skript().protokoll.isEmpty() ? QString() : Dialoge::skript().protokoll.last().text; }
+QString letzteMeldung()
+{
+    return Dialoge::skript().protokoll.isEmpty() ? QString() : Dialoge::skript().protokoll.last().text;
+}
 
 // Fills the dialog as a user would and presses "Buchen".
-void buchen(frmNeu* d, const QString& name, const QString& betrag, const QString& monate, const QString& budget = QString(),
-            bool steuer = false)
+void buchen(frmNeu* d, const QString& name, const QString& betrag, const QString& monate,
+            const QString& budget = QString(), bool steuer = false)
 {
     d->cboNeuKonto->setEditText(name);
     d->txtNeuEuro->setText(betrag);
@@ -84,21 +87,63 @@ private slots:
         QTest::addColumn<QString>("angezeigt");
         QTest::addColumn<QString>("monate");
         QTest::addColumn<QString>("durchschnitt");
-        QTest::newRow("ganze Zahl") << "1234" << "1.234,00" << "xxxxxxxxxxxx" << "1.234,00";
-        QTest::newRow("eine Nachkommastelle") << "12,5" << "12,50" << "x..........." << "1,04";
-        QTest::newRow("Tausenderpunkt") << "1.234,5" << "1.234,50" << "............" << "0,00";
-        QTest::newRow("vier Quartale") << "100" << "100,00" << "x..x..x..x.." << "33,33";
-        QTest::newRow("Januar allein") << "10" << "10,00" << "x..........." << "0,83";
-        QTest::newRow("auf Cent gerundet") << "0,005" << "0,01" << "xxxxxxxxxxxx" << "0,01";
-        QTest::newRow("Grenze") << "100.000.000.000" << "100.000.000.000,00" << "x..........." << "8.333.333.333,33";
+        QTest::newRow("ganze Zahl") << "1234"
+                                    << "1.234,00"
+                                    << "xxxxxxxxxxxx"
+                                    << "1.234,00";
+        QTest::newRow("eine Nachkommastelle") << "12,5"
+                                              << "12,50"
+                                              << "x..........."
+                                              << "1,04";
+        QTest::newRow("Tausenderpunkt") << "1.234,5"
+                                        << "1.234,50"
+                                        << "............"
+                                        << "0,00";
+        QTest::newRow("vier Quartale") << "100"
+                                       << "100,00"
+                                       << "x..x..x..x.."
+                                       << "33,33";
+        QTest::newRow("Januar allein") << "10"
+                                       << "10,00"
+                                       << "x..........."
+                                       << "0,83";
+        QTest::newRow("auf Cent gerundet") << "0,005"
+                                           << "0,01"
+                                           << "xxxxxxxxxxxx"
+                                           << "0,01";
+        QTest::newRow("Grenze") << "100.000.000.000"
+                                << "100.000.000.000,00"
+                                << "x..........."
+                                << "8.333.333.333,33";
         // Read by the month-amount dialog's rules: anything else is no amount and books nothing.
-        QTest::newRow("Punkt als Komma") << "12.5" << "12.5" << "" << "";
-        QTest::newRow("Punkt irgendwo") << "1.2" << "1.2" << "" << "";
-        QTest::newRow("Exponent") << "1e5" << "1e5" << "" << "";
-        QTest::newRow("zwei Kommas") << "1,2,3" << "1,2,3" << "" << "";
-        QTest::newRow("über der Grenze") << "99.999.999.999.999,00" << "99.999.999.999.999,00" << "" << "";
-        QTest::newRow("leer bleibt leer") << "" << "" << "" << "";
-        QTest::newRow("Komma allein") << "," << "," << "" << "";
+        QTest::newRow("Punkt als Komma") << "12.5"
+                                         << "12.5"
+                                         << ""
+                                         << "";
+        QTest::newRow("Punkt irgendwo") << "1.2"
+                                        << "1.2"
+                                        << ""
+                                        << "";
+        QTest::newRow("Exponent") << "1e5"
+                                  << "1e5"
+                                  << ""
+                                  << "";
+        QTest::newRow("zwei Kommas") << "1,2,3"
+                                     << "1,2,3"
+                                     << ""
+                                     << "";
+        QTest::newRow("über der Grenze") << "99.999.999.999.999,00"
+                                         << "99.999.999.999.999,00"
+                                         << ""
+                                         << "";
+        QTest::newRow("leer bleibt leer") << ""
+                                          << ""
+                                          << ""
+                                          << "";
+        QTest::newRow("Komma allein") << ","
+                                      << ","
+                                      << ""
+                                      << "";
     }
     void betragUndPlan()
     {
@@ -139,17 +184,18 @@ private slots:
             QCOMPARE(namensFehler(QString::fromUtf8(schlecht), {}), MeldungNameZeichen);
 
         // In-use names remove exact matches only; one kind's names leave another's alone.
-        QCOMPARE(ohneBenutzte(vorgabeVorschlaege(Art::Ein), {QStringLiteral("Gehalt"), QStringLiteral("miete"),
-                                                             QStringLiteral("Zinsen ")}),
+        QCOMPARE(ohneBenutzte(vorgabeVorschlaege(Art::Ein),
+                              {QStringLiteral("Gehalt"), QStringLiteral("miete"), QStringLiteral("Zinsen ")}),
                  (QStringList{"Einkommen", "Miete", "Rente", "Zinsen"}));
         QVERIFY(vorgabeVorschlaege(Art::Fix).contains(QStringLiteral("Miete")));
 
         // A list of the user's own in the data folder replaces the built-in one; names
         // that could not be booked are passed over; an unusable file falls back.
         const QString ordner = Testrahmen::neuerOrdner() + QLatin1Char('/');
-        QVERIFY(SatzDatei::schreiben(ordner + QStringLiteral("KtoNamenSonst.txt"),
-                                     {{QStringLiteral("Urlaub")}, {QStringLiteral("a/b")}, {QStringLiteral("Bücher")},
-                                      {QStringLiteral("Urlaub")}}));
+        QVERIFY(SatzDatei::schreiben(ordner + QStringLiteral("KtoNamenSonst.txt"), {{QStringLiteral("Urlaub")},
+                                                                                    {QStringLiteral("a/b")},
+                                                                                    {QStringLiteral("Bücher")},
+                                                                                    {QStringLiteral("Urlaub")}}));
         QCOMPARE(vorschlaege(Art::Sonst, ordner), (QStringList{"Bücher", "Urlaub"}));
         QCOMPARE(vorschlaege(Art::Fix, ordner), vorgabeVorschlaege(Art::Fix));
         QVERIFY(SatzDatei::schreiben(ordner + QStringLiteral("KtoNamenEin.txt"), {{QStringLiteral("x.y")}}));
@@ -206,12 +252,17 @@ private slots:
         QTest::addColumn<QString>("monatsSumme"); // January, after the dialog closed
         QTest::addColumn<bool>("nullImMonat");
         // The income dialog never writes a budget.
-        QTest::newRow("Einnahmen") << Art::Ein << "Rente" << "100" << "x..x..x..x.." << QString() << 0.0 << 33.33 << 4
-                                   << "2.100,00" << false;
-        QTest::newRow("Fixe Kosten") << Art::Fix << "Strom" << "10" << "x..........." << "250,00" << 250.0 << 0.83 << 3
-                                     << "760,00" << false;
-        QTest::newRow("Sonstige Kosten") << Art::Sonst << "Kino" << "1.234,5" << ".xxxxxxxxxxx" << "0" << 0.0 << 1131.63 << 2
-                                         << "60,13" << true;
+        QTest::newRow("Einnahmen") << Art::Ein << "Rente"
+                                   << "100"
+                                   << "x..x..x..x.." << QString() << 0.0 << 33.33 << 4 << "2.100,00" << false;
+        QTest::newRow("Fixe Kosten") << Art::Fix << "Strom"
+                                     << "10"
+                                     << "x..........."
+                                     << "250,00" << 250.0 << 0.83 << 3 << "760,00" << false;
+        QTest::newRow("Sonstige Kosten") << Art::Sonst << "Kino"
+                                         << "1.234,5"
+                                         << ".xxxxxxxxxxx"
+                                         << "0" << 0.0 << 1131.63 << 2 << "60,13" << true;
     }
     void neuesKontoJeArt()
     {
@@ -239,7 +290,8 @@ private slots:
             for (int m = 1; m <= 12; ++m) {
                 QVERIFY(d->txtEuro[m]->isVisible() && !d->txtEuro[m]->isEnabled());
                 QCOMPARE(d->txtFields[m]->text(), name);
-                QCOMPARE(d->txtEuro[m]->text(), monate.at(m - 1) == QLatin1Char('x') ? gezeigt : QStringLiteral("0,00"));
+                QCOMPARE(d->txtEuro[m]->text(),
+                         monate.at(m - 1) == QLatin1Char('x') ? gezeigt : QStringLiteral("0,00"));
             }
             QCOMPARE(d->txtNeuEuro->text(), QStringLiteral("0"));
             // The plan's average to the cent; the main window recomputes it unrounded later.
@@ -293,21 +345,44 @@ private slots:
         QTest::addColumn<QString>("betrag");
         QTest::addColumn<QString>("monate");
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("Name benutzt") << "Gehalt" << "5" << "x..........." << KontoNamen::MeldungNameBenutzt;
-        QTest::newRow("Name leer") << "" << "5" << "x..........." << KontoNamen::MeldungNameLeer;
-        QTest::newRow("nur Leerzeichen") << "   " << "5" << "x..........." << KontoNamen::MeldungNameLeer;
-        QTest::newRow("Schrägstrich") << "Miete/Garage" << "5" << "x..........." << KontoNamen::MeldungNameZeichen;
-        QTest::newRow("Punkt") << "Kto.1" << "5" << "x..........." << KontoNamen::MeldungNameZeichen;
-        QTest::newRow("Betrag ohne Monat") << "Rente" << "5" << "............" << KontoNamen::MeldungBetragOhneMonat;
-        QTest::newRow("Betrag keine Zahl") << "Rente" << "," << "x..........." << KontoNamen::MeldungBetragKeineZahl;
-        QTest::newRow("Betrag leer") << "Rente" << "" << "x..........." << KontoNamen::MeldungBetragKeineZahl;
-        QTest::newRow("Punkt als Komma") << "Rente" << "12.5" << "x..........." << KontoNamen::MeldungBetragKeineZahl;
-        QTest::newRow("Exponent") << "Rente" << "1e5" << "x..........." << KontoNamen::MeldungBetragKeineZahl;
-        QTest::newRow("zwei Kommas") << "Rente" << "1,2,3" << "x..........." << KontoNamen::MeldungBetragKeineZahl;
-        QTest::newRow("über 100 Milliarden") << "Rente" << "99.999.999.999.999,00" << "x..........."
-                                             << KontoNamen::MeldungBetragKeineZahl;
-        QTest::newRow("Name zu lang") << QString(101, QLatin1Char('K')) << "5" << "x..........."
-                                      << KontoNamen::MeldungNameLang;
+        QTest::newRow("Name benutzt") << "Gehalt"
+                                      << "5"
+                                      << "x..........." << KontoNamen::MeldungNameBenutzt;
+        QTest::newRow("Name leer") << ""
+                                   << "5"
+                                   << "x..........." << KontoNamen::MeldungNameLeer;
+        QTest::newRow("nur Leerzeichen") << "   "
+                                         << "5"
+                                         << "x..........." << KontoNamen::MeldungNameLeer;
+        QTest::newRow("Schrägstrich") << "Miete/Garage"
+                                      << "5"
+                                      << "x..........." << KontoNamen::MeldungNameZeichen;
+        QTest::newRow("Punkt") << "Kto.1"
+                               << "5"
+                               << "x..........." << KontoNamen::MeldungNameZeichen;
+        QTest::newRow("Betrag ohne Monat") << "Rente"
+                                           << "5"
+                                           << "............" << KontoNamen::MeldungBetragOhneMonat;
+        QTest::newRow("Betrag keine Zahl") << "Rente"
+                                           << ","
+                                           << "x..........." << KontoNamen::MeldungBetragKeineZahl;
+        QTest::newRow("Betrag leer") << "Rente"
+                                     << ""
+                                     << "x..........." << KontoNamen::MeldungBetragKeineZahl;
+        QTest::newRow("Punkt als Komma") << "Rente"
+                                         << "12.5"
+                                         << "x..........." << KontoNamen::MeldungBetragKeineZahl;
+        QTest::newRow("Exponent") << "Rente"
+                                  << "1e5"
+                                  << "x..........." << KontoNamen::MeldungBetragKeineZahl;
+        QTest::newRow("zwei Kommas") << "Rente"
+                                     << "1,2,3"
+                                     << "x..........." << KontoNamen::MeldungBetragKeineZahl;
+        QTest::newRow("über 100 Milliarden") << "Rente"
+                                             << "99.999.999.999.999,00"
+                                             << "x..........." << KontoNamen::MeldungBetragKeineZahl;
+        QTest::newRow("Name zu lang") << QString(101, QLatin1Char('K')) << "5"
+                                      << "x..........." << KontoNamen::MeldungNameLang;
     }
     void eingabenWerdenAbgewiesen()
     {

@@ -44,8 +44,8 @@ struct Programme {
     QStringList gestartet;
     explicit Programme(const KassoloUmgebung& u, bool scribolo = true)
     {
-        for (const QString& p : {Programmstart::Riduruzid, Programmstart::Warlino, Programmstart::WarlinoPlus,
-                                 Programmstart::Kapselo})
+        for (const QString& p :
+             {Programmstart::Riduruzid, Programmstart::Warlino, Programmstart::WarlinoPlus, Programmstart::Kapselo})
             anlegen(u.prog + p);
         if (scribolo)
             anlegen(u.prog + Programmstart::Scribolo);
@@ -124,10 +124,11 @@ private slots:
         });
         start->mnuPfadDaten->trigger();
         QCOMPARE(u.beendet, 1);
-        QCOMPARE(fragen(), (QStringList{QStringLiteral("Wählen Sie einen Ordner aus: /"),
-                                        QStringLiteral("Wählen Sie einen Ordner aus: /"),
-                                        QStringLiteral("Pfad für Datenbank: Ausgewählter Pfad ist: \r\n") + basis,
-                                        QStringLiteral("Pfad für Datenbank: Sie müssen das Kassolo jetzt neu starten")}));
+        QCOMPARE(fragen(),
+                 (QStringList{QStringLiteral("Wählen Sie einen Ordner aus: /"),
+                              QStringLiteral("Wählen Sie einen Ordner aus: /"),
+                              QStringLiteral("Pfad für Datenbank: Ausgewählter Pfad ist: \r\n") + basis,
+                              QStringLiteral("Pfad für Datenbank: Sie müssen das Kassolo jetzt neu starten")}));
         QList<Satz> saetze;
         QVERIFY(SatzDatei::lesen(einstellung, &saetze));
         QCOMPARE(saetze.size(), 1);
@@ -140,8 +141,9 @@ private slots:
         start->mnuPfadDel->trigger();
         QVERIFY(!QFile::exists(einstellung));
         QCOMPARE(u.beendet, 2);
-        QCOMPARE(fragen(), QStringList{QStringLiteral("Pfadeinstellungen löschen: Die Datei ") + einstellung +
-                                       QStringLiteral(" wurde gelöscht!\r\nSie müssen jetzt das Kassolo neu starten!")});
+        QCOMPARE(fragen(),
+                 QStringList{QStringLiteral("Pfadeinstellungen löschen: Die Datei ") + einstellung +
+                             QStringLiteral(" wurde gelöscht!\r\nSie müssen jetzt das Kassolo neu starten!")});
         // Without a setting: nothing happens, the program goes on.
         start->mnuPfadDel->trigger();
         QCOMPARE(u.beendet, 2);
@@ -223,7 +225,8 @@ private slots:
         QFile kopie(db50);
         QVERIFY(kopie.open(QIODevice::ReadOnly));
         QCOMPARE(kopie.readAll(), QByteArray("Adressen"));
-        QCOMPARE(QDir(u.datenPfad()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("kopie")), QStringList());
+        QCOMPARE(QDir(u.datenPfad()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("kopie")),
+                 QStringList());
 
         // The address program's own database comes first.
         anlegen(db60, "Adressen 6");

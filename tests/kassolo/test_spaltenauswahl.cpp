@@ -39,11 +39,12 @@ private slots:
     {
         QTest::addColumn<int>("monat");
         QTest::addColumn<QStringList>("ueberschriften");
-        const QStringList alle{"Kontoname", "Betrag", "Durchschnitt", "Summe Jahr", "Fällig am", "Erledigt", "Steuer", "Budget"};
+        const QStringList alle{"Kontoname", "Betrag",   "Durchschnitt", "Summe Jahr",
+                               "Fällig am", "Erledigt", "Steuer",       "Budget"};
         QTest::newRow("Juli") << 7 << alle;
         QTest::newRow("Dezember") << 12 << alle;
-        QTest::newRow("kein Monat")
-            << 13 << QStringList{"Kontoname", "Durchschnitt", "Summe Jahr", "Fällig am", "Steuer", "Budget"};
+        QTest::newRow("kein Monat") << 13 << QStringList{"Kontoname", "Durchschnitt", "Summe Jahr",
+                                                         "Fällig am", "Steuer",       "Budget"};
     }
     void spaltenModell()
     {
@@ -73,7 +74,8 @@ private slots:
         // "Bemerkungen" shows the month's remark at the far right and hides it again;
         // "Erledigt" clicked twice is back; nothing changes without a month.
         d.Check1[0]->click();
-        QCOMPARE(d.sichtbareUeberschriften().last(), monat <= 12 ? QStringLiteral("Bemerkung") : QStringLiteral("Budget"));
+        QCOMPARE(d.sichtbareUeberschriften().last(),
+                 monat <= 12 ? QStringLiteral("Bemerkung") : QStringLiteral("Budget"));
         if (monat == 7)
             QVERIFY(d.grid->breite(QStringLiteral("julB")) >= 1000);
         d.Check1[0]->click();

@@ -38,10 +38,7 @@ class StartfensterTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        fensterAufraeumen();
-    }
+    void cleanup() { fensterAufraeumen(); }
 
     void ersterStartLegtBuchAnUndOeffnetEs()
     {
@@ -58,7 +55,8 @@ private slots:
         QVERIFY(start->lblUsb->text().isEmpty());
         QVERIFY(Dialoge::skript().protokoll.isEmpty());
         for (QWidget* w : Barrierefrei::ohneNamen(start))
-            QFAIL(qPrintable(QStringLiteral("ohne Namen: ") + w->objectName() + QLatin1Char(' ') + QLatin1String(w->metaObject()->className())));
+            QFAIL(qPrintable(QStringLiteral("ohne Namen: ") + w->objectName() + QLatin1Char(' ') +
+                             QLatin1String(w->metaObject()->className())));
 
         start->show();
         QVERIFY(start->BuchOeffnen()); // no "ksl.psw": no question
@@ -75,8 +73,9 @@ private slots:
         const QString daten = u.prog + QStringLiteral("Daten/");
         QDir().mkpath(daten);
         const int jahr = QDate::currentDate().year();
-        for (const QString& n : {QStringLiteral("%1 Kassolo.zkh").arg(jahr - 1), QStringLiteral("%1 Kassolo.zkh").arg(jahr - 3),
-                                 QStringLiteral("%1 Zweit Kassolo.zkh").arg(jahr)})
+        for (const QString& n :
+             {QStringLiteral("%1 Kassolo.zkh").arg(jahr - 1), QStringLiteral("%1 Kassolo.zkh").arg(jahr - 3),
+              QStringLiteral("%1 Zweit Kassolo.zkh").arg(jahr)})
             QFile::copy(u.prog + QStringLiteral("ksl80.zkx"), daten + n);
         auto* start = new frmSplash;
         QVERIFY(start->Portabel);
@@ -118,7 +117,8 @@ private slots:
         QCOMPARE(p.size(), 4); // three refusals, the third followed by the hint
         QCOMPARE(p.at(0).text, QStringLiteral("Ungültiges Passwort, versuchen Sie es erneut!"));
         QCOMPARE(p.at(0).titel, QStringLiteral("Anmelden"));
-        QVERIFY(p.at(3).text.startsWith(QStringLiteral("Wenn Sie Ihr Passwort vergessen haben, \r\nwenden Sie sich an unseren Kundendienst ")));
+        QVERIFY(p.at(3).text.startsWith(
+            QStringLiteral("Wenn Sie Ihr Passwort vergessen haben, \r\nwenden Sie sich an unseren Kundendienst ")));
         QVERIFY(frmMain::instanz()->isVisible());
     }
 
@@ -248,7 +248,8 @@ private slots:
             });
             dlg.exec();
         }
-        QVERIFY(Dialoge::skript().protokoll.last().text.startsWith(QStringLiteral("Das Passwort konnte nicht gespeichert werden.")));
+        QVERIFY(Dialoge::skript().protokoll.last().text.startsWith(
+            QStringLiteral("Das Passwort konnte nicht gespeichert werden.")));
         int aktiviert = 0;
         for (const auto& frage : Dialoge::skript().protokoll)
             aktiviert += frage.text == QStringLiteral("Passwort ist aktiviert!");

@@ -46,7 +46,8 @@ private slots:
         QVERIFY(o.briefPfad.isEmpty() && o.adressDb60.isEmpty() && o.adressDb50.isEmpty());
 
         // A setting naming a missing folder is deleted silently.
-        QVERIFY(SatzDatei::schreiben(home + QStringLiteral("ZK-Kassolo/PfadDatenbank.txt"), {{basis + QStringLiteral("/weg")}}));
+        QVERIFY(SatzDatei::schreiben(home + QStringLiteral("ZK-Kassolo/PfadDatenbank.txt"),
+                                     {{basis + QStringLiteral("/weg")}}));
         o = Startlogik::ordnerEinrichten(prog, home, false);
         QCOMPARE(o.datenPfad, home + QStringLiteral("ZK-Kassolo/"));
         QVERIFY(!QFile::exists(home + QStringLiteral("ZK-Kassolo/PfadDatenbank.txt")));
@@ -99,9 +100,9 @@ private slots:
         anlegen(d + QStringLiteral("2025 Kassolo.zkh"));
         QCOMPARE(Startlogik::vorauswahl(d, 2025), QStringLiteral("2025 Kassolo.zkh"));
         anlegen(d + QStringLiteral("notiz.txt"));
-        QCOMPARE(Startlogik::buecher(d), (QStringList{QStringLiteral("2023 Kassolo.zkh"), QStringLiteral("2024 Kassolo.zkh"),
-                                                      QStringLiteral("2025 Familie Kassolo.zkh"),
-                                                      QStringLiteral("2025 Kassolo.zkh")}));
+        QCOMPARE(Startlogik::buecher(d),
+                 (QStringList{QStringLiteral("2023 Kassolo.zkh"), QStringLiteral("2024 Kassolo.zkh"),
+                              QStringLiteral("2025 Familie Kassolo.zkh"), QStringLiteral("2025 Kassolo.zkh")}));
     }
 
     void alteBuecher()
@@ -130,10 +131,22 @@ private slots:
         QTest::addColumn<QString>("ordner");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("erweiterung");
-        QTest::newRow("buch") << "/daten/2005 Kassolo.qth" << "/daten/" << "2005 Kassolo" << "qth";
-        QTest::newRow("punkt im ordner") << "/daten.alt/Buch" << "/daten.alt/" << "Buch" << "";
-        QTest::newRow("ohne ordner") << "Buch.zkh" << "Buch" << "" << "zkh";
-        QTest::newRow("nichts davon") << "Buch" << "Buch" << "" << "vorher";
+        QTest::newRow("buch") << "/daten/2005 Kassolo.qth"
+                              << "/daten/"
+                              << "2005 Kassolo"
+                              << "qth";
+        QTest::newRow("punkt im ordner") << "/daten.alt/Buch"
+                                         << "/daten.alt/"
+                                         << "Buch"
+                                         << "";
+        QTest::newRow("ohne ordner") << "Buch.zkh"
+                                     << "Buch"
+                                     << ""
+                                     << "zkh";
+        QTest::newRow("nichts davon") << "Buch"
+                                      << "Buch"
+                                      << ""
+                                      << "vorher";
     }
     void pfadeTeilen()
     {

@@ -15,8 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-namespace
-{
+namespace {
 // The fixture book with tax flags: income Zinsen (January without a value), fixed costs
 // Miete (flag -1 as older books stored it) and Erstattung (negative), other costs
 // Tanken (three decimals). Gehalt and Bonus are not flagged.
@@ -111,17 +110,18 @@ private slots:
         QCOMPARE(t.text(0, 13), QStringLiteral("Summe"));
 
         const QList<QStringList> erwartet = {
-            {"Zinsen", "", "1,25", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "1,25"},
-            {"Miete", "800,00", "800,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
-             "1.600,00"},
-            {"Erstattung", "-50,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
-             "-50,00"},
+            {"Zinsen", "", "1,25", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+             "1,25"},
+            {"Miete", "800,00", "800,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+             "0,00", "1.600,00"},
+            {"Erstattung", "-50,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+             "0,00", "-50,00"},
             {"Tanken", "60,13", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
              "60,13"},
             {"", "", "", "", "", "", "", "", "", "", "", "", "", ""},
             {"", "", "", "", "", "", "", "", "", "", "", "", "", ""},
-            {"Summe", "810,13", "801,25", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
-             "1.611,38"},
+            {"Summe", "810,13", "801,25", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+             "0,00", "1.611,38"},
         };
         for (int z = 1; z <= 7; ++z)
             for (int s = 0; s < 14; ++s)
@@ -165,7 +165,7 @@ private slots:
             QCOMPARE(t.anzeigeText(3, s), QStringLiteral("0,00"));
 
         GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO SonstigeKosten (lfdnr, Kname, Steuer) VALUES (2, '%1', 1)")
-                           .arg(QString(200, QLatin1Char('W')))));
+                                   .arg(QString(200, QLatin1Char('W')))));
         QCOMPARE(SteuerTabelle::fuellen(t, db), 1);
         QCOMPARE(t.zeilen(), 5);
         QCOMPARE(t.spaltenBreite(0), SteuerTabelle::MaxSpaltenBreite);
@@ -174,7 +174,8 @@ private slots:
 
     void titelUndName()
     {
-        QCOMPARE(SteuerTabelle::druckTitel(QDate(2010, 3, 5)), QStringLiteral("Steuerabzugfähige Kosten  05 März, 2010"));
+        QCOMPARE(SteuerTabelle::druckTitel(QDate(2010, 3, 5)),
+                 QStringLiteral("Steuerabzugfähige Kosten  05 März, 2010"));
         QCOMPARE(SteuerTabelle::dateiName(2010), QStringLiteral("Steuer 2010.html"));
     }
 
@@ -184,7 +185,8 @@ private slots:
     {
         KassoloUmgebung u;
         QStringList zusatz = kFlaggen;
-        zusatz << QStringLiteral("INSERT INTO SonstigeKosten (lfdnr, Kname, febEuro, Steuer) VALUES (2, 'A<b>&\"x', 3, 1)");
+        zusatz << QStringLiteral(
+            "INSERT INTO SonstigeKosten (lfdnr, Kname, febEuro, Steuer) VALUES (2, 'A<b>&\"x', 3, 1)");
         frmMain* f = hauptfenster(u, zusatz);
         QStringList geoeffnet;
         Plattform::setzeOeffnenHook([&](const QString& a) {
@@ -252,8 +254,7 @@ private slots:
 TESTKLASSE(SteuerTest)
 #include "test_steuer.moc"
 
-namespace
-{
+namespace {
 // "kassolo_tests --helfer steuerbild <datei.png>": the tax window on the fixture book.
 int steuerbild(const QStringList& args)
 {

@@ -12,11 +12,13 @@ struct Zeile {
 Zeile summenZeile(Datenbank& db, int monat)
 {
     QSqlQuery q(db.verbindung());
-    q.prepare(QStringLiteral("SELECT EinnahmenGes, FixeKostGes, SonstKostGes, AusgabenGes, Saldo FROM Summen WHERE Monat = ?"));
+    q.prepare(QStringLiteral(
+        "SELECT EinnahmenGes, FixeKostGes, SonstKostGes, AusgabenGes, Saldo FROM Summen WHERE Monat = ?"));
     q.addBindValue(monat);
     q.exec();
     q.next();
-    return {q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(), q.value(4).toDouble()};
+    return {q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
+            q.value(4).toDouble()};
 }
 } // namespace
 
@@ -32,8 +34,8 @@ private slots:
         QVERIFY2(Summen::summenNeuBerechnen(*db, &w, &fehler), qPrintable(fehler));
         QCOMPARE(w[0].ein.text(), QStringLiteral("2.000,00")); // NULL counts as 0
         QCOMPARE(w[1].ein.text(), QStringLiteral("2.501,75"));
-        QCOMPARE(w[0].fix.text(), QStringLiteral("750,00"));    // the refund counts with its sign
-        QCOMPARE(w[0].sonst.roh(), qint64(601250));              // computed exact, stored to the cent
+        QCOMPARE(w[0].fix.text(), QStringLiteral("750,00")); // the refund counts with its sign
+        QCOMPARE(w[0].sonst.roh(), qint64(601250));          // computed exact, stored to the cent
         const Zeile jan = summenZeile(*db, 1);
         QCOMPARE(jan.ein, 2000.0);
         QCOMPARE(jan.sonst, 60.13);
@@ -110,8 +112,9 @@ private slots:
     {
         auto db = Datenbank::oeffnen(Buchfixture::anlegen(Testrahmen::neuerOrdner() + QLatin1Char('/')), {});
         GELINGT(db->ausfuehren(QStringLiteral("DELETE FROM SonstigeKosten")));
-        GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO SonstigeKosten (lfdnr, Kname, aprEuro) VALUES (1, 'a', 100), (2, 'b', 200), "
-                                      "(3, 'c', 1200), (4, 'd', -12)")));
+        GELINGT(db->ausfuehren(
+            QStringLiteral("INSERT INTO SonstigeKosten (lfdnr, Kname, aprEuro) VALUES (1, 'a', 100), (2, 'b', 200), "
+                           "(3, 'c', 1200), (4, 'd', -12)")));
         RecordSet rs(db);
         GELINGT(rs.setRecordSource(Summen::volleQuelle(Summen::Art::Sonst)));
         rs.moveLast();
@@ -171,7 +174,9 @@ private slots:
         GELINGT(rs.setRecordSource(Summen::volleQuelle(Summen::Art::Ein)));
         QStringList reihe;
         for (int z = 0; z < rs.recordCount(); ++z)
-            reihe << QStringLiteral("%1:%2").arg(rs.value(z, QStringLiteral("lfdnr")).toDouble()).arg(rs.value(z, QStringLiteral("Kname")).toString());
+            reihe << QStringLiteral("%1:%2")
+                         .arg(rs.value(z, QStringLiteral("lfdnr")).toDouble())
+                         .arg(rs.value(z, QStringLiteral("Kname")).toString());
         QCOMPARE(reihe, (QStringList{"1:Bonus", "2:Gehalt", "3:Zinsen"}));
     }
 
@@ -194,14 +199,20 @@ private slots:
         QFETCH(double, tw);
         QFETCH(double, ch);
         QFETCH(QList<int>, erwartet);
-        const Ansichten::Anordnung a = ansicht == 1 ? Ansichten::alle(tw, ch)
+        const Ansichten::Anordnung a = ansicht == 1   ? Ansichten::alle(tw, ch)
                                        : ansicht == 2 ? Ansichten::horizontal(tw, ch)
                                                       : Ansichten::einzeln(tw, ch);
         const bool stapel = ansicht == 2;
-        const QList<int> ist = {a.rahmen[0].breite, a.rahmen[0].hoehe,
-                                ansicht == 3 ? a.rahmen[0].links : stapel ? a.rahmen[1].oben : a.rahmen[1].links,
-                                ansicht == 3 ? a.rahmen[0].oben : stapel ? a.rahmen[2].oben : a.rahmen[2].links,
-                                a.gridBreite, a.gridHoehe};
+        const QList<int> ist = {a.rahmen[0].breite,
+                                a.rahmen[0].hoehe,
+                                ansicht == 3 ? a.rahmen[0].links
+                                : stapel     ? a.rahmen[1].oben
+                                             : a.rahmen[1].links,
+                                ansicht == 3 ? a.rahmen[0].oben
+                                : stapel     ? a.rahmen[2].oben
+                                             : a.rahmen[2].links,
+                                a.gridBreite,
+                                a.gridHoehe};
         QCOMPARE(ist, erwartet);
         QCOMPARE(Ansichten::knameBreite(3800, 200, 1970, 50), 1580);
         QCOMPARE(Ansichten::knameBreite(11650, 200, 9285, 55), 2110);

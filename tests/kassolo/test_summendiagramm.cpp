@@ -24,10 +24,11 @@ struct Summenbuch {
         const QString pfad = Buchfixture::anlegen(u.datenPfad(), QStringLiteral("2017 Kassolo.zkh"));
         auto db = Datenbank::oeffnen(pfad, {});
         for (int m = 1; m <= 12; ++m)
-            QVERIFY(db->ausfuehren(QStringLiteral("UPDATE Summen SET EinnahmenGes = ?, FixeKostGes = ?, SonstKostGes = ?,"
-                                                  " AusgabenGes = ?, Saldo = ? WHERE Monat = ?"),
-                                   {m == 1 ? 1234.56 : 1000.0 + m, m == 1 ? -78.4 : 200.0 + m, m == 1 ? QVariant() : 30.0 + m,
-                                    m == 1 ? 0.0 : 230.0 + 2 * m, m == 1 ? 12345.6 : 770.0 - m, m}));
+            QVERIFY(db->ausfuehren(
+                QStringLiteral("UPDATE Summen SET EinnahmenGes = ?, FixeKostGes = ?, SonstKostGes = ?,"
+                               " AusgabenGes = ?, Saldo = ? WHERE Monat = ?"),
+                {m == 1 ? 1234.56 : 1000.0 + m, m == 1 ? -78.4 : 200.0 + m, m == 1 ? QVariant() : 30.0 + m,
+                 m == 1 ? 0.0 : 230.0 + 2 * m, m == 1 ? 12345.6 : 770.0 - m, m}));
         Global::gDatenPfad = u.datenPfad();
         Global::gBuchDatei = QStringLiteral("2017 Kassolo.zkh");
         Global::gJahr = 2017;
@@ -77,12 +78,18 @@ private slots:
         QTest::addColumn<double>("betrag");
         QTest::addColumn<QString>("dezimal");
         QTest::addColumn<QString>("ganz");
-        QTest::newRow("1234,56") << 1234.56 << "1234,56" << "1235";
-        QTest::newRow("-78,4") << -78.4 << "-78,40" << "-78";
-        QTest::newRow("0") << 0.0 << "0,00" << "0";
-        QTest::newRow("12345,6") << 12345.6 << "12345,60" << "12346";
-        QTest::newRow("-0,4") << -0.4 << "-0,40" << "0";
-        QTest::newRow("2,5") << 2.5 << "2,50" << "3";
+        QTest::newRow("1234,56") << 1234.56 << "1234,56"
+                                 << "1235";
+        QTest::newRow("-78,4") << -78.4 << "-78,40"
+                               << "-78";
+        QTest::newRow("0") << 0.0 << "0,00"
+                           << "0";
+        QTest::newRow("12345,6") << 12345.6 << "12345,60"
+                                 << "12346";
+        QTest::newRow("-0,4") << -0.4 << "-0,40"
+                              << "0";
+        QTest::newRow("2,5") << 2.5 << "2,50"
+                             << "3";
     }
     void betragTexte()
     {
@@ -108,29 +115,39 @@ private slots:
         QTest::addColumn<QString>("januar"); // label 1 with decimals
         const int gruen = 0x00C000, dblau = 0xC00000, hblau = 0xFF8080, rot = 0x0000FF;
         const QString ein = QStringLiteral("EinnahmenGes"), fix = QStringLiteral("FixeKostGes"),
-                      son = QStringLiteral("SonstKostGes"), aus = QStringLiteral("AusgabenGes"), sal = QStringLiteral("Saldo");
-        QTest::newRow("Summen Alle") << 0 << 0 << QStringList{ein, fix, son, sal}
-                                     << QStringList{"Einnahmen", "Fixe Kosten", "Sonstige Kosten", "Saldo"}
-                                     << QList<int>{gruen, dblau, hblau, rot}
-                                     << "Einnahmen, Fixe Kosten, Sonstige Kosten, Ausgaben gesamt und Saldo für das Jahr 2017"
-                                     << "1234,56";
+                      son = QStringLiteral("SonstKostGes"), aus = QStringLiteral("AusgabenGes"),
+                      sal = QStringLiteral("Saldo");
+        QTest::newRow("Summen Alle")
+            << 0 << 0 << QStringList{ein, fix, son, sal}
+            << QStringList{"Einnahmen", "Fixe Kosten", "Sonstige Kosten", "Saldo"}
+            << QList<int>{gruen, dblau, hblau, rot}
+            << "Einnahmen, Fixe Kosten, Sonstige Kosten, Ausgaben gesamt und Saldo für das Jahr 2017"
+            << "1234,56";
         QTest::newRow("Summen Einnahmen") << 0 << 1 << QStringList{ein} << QStringList{"Einnahmen"} << QList<int>{gruen}
-                                          << "Einnahmen gesamt für das Jahr 2017" << "1234,56";
+                                          << "Einnahmen gesamt für das Jahr 2017"
+                                          << "1234,56";
         QTest::newRow("Summen Fixe") << 0 << 2 << QStringList{fix} << QStringList{"Fixe Kosten"} << QList<int>{dblau}
-                                     << "Fixe Kosten gesamt für das Jahr 2017" << "-78,40";
+                                     << "Fixe Kosten gesamt für das Jahr 2017"
+                                     << "-78,40";
         QTest::newRow("Summen Sonstige") << 0 << 3 << QStringList{son} << QStringList{"Sonstige Kosten"}
-                                         << QList<int>{hblau} << "Sonstige Kosten gesamt für das Jahr 2017" << "0,00";
+                                         << QList<int>{hblau} << "Sonstige Kosten gesamt für das Jahr 2017"
+                                         << "0,00";
         QTest::newRow("Summen Saldo") << 0 << 4 << QStringList{sal} << QStringList{"Saldo"} << QList<int>{rot}
-                                      << "Saldo für das Jahr 2017" << "12345,60";
-        QTest::newRow("Saldo Alle") << 1 << 0 << QStringList{ein, aus, sal} << QStringList{"Einnahmen", "Ausgaben", "Saldo"}
-                                    << QList<int>{gruen, dblau, rot} << "Einnahmen, Ausgaben und Saldo für das Jahr 2017"
+                                      << "Saldo für das Jahr 2017"
+                                      << "12345,60";
+        QTest::newRow("Saldo Alle") << 1 << 0 << QStringList{ein, aus, sal}
+                                    << QStringList{"Einnahmen", "Ausgaben", "Saldo"} << QList<int>{gruen, dblau, rot}
+                                    << "Einnahmen, Ausgaben und Saldo für das Jahr 2017"
                                     << "1234,56";
         QTest::newRow("Saldo Einnahmen") << 1 << 1 << QStringList{ein} << QStringList{"Einnahmen"} << QList<int>{gruen}
-                                         << "Einnahmen für das Jahr 2017" << "1234,56";
+                                         << "Einnahmen für das Jahr 2017"
+                                         << "1234,56";
         QTest::newRow("Saldo Ausgaben") << 1 << 2 << QStringList{aus} << QStringList{"Ausgaben"} << QList<int>{dblau}
-                                        << "Ausgaben für das Jahr 2017" << "0,00";
+                                        << "Ausgaben für das Jahr 2017"
+                                        << "0,00";
         QTest::newRow("Saldo Saldo") << 1 << 3 << QStringList{sal} << QStringList{"Saldo"} << QList<int>{rot}
-                                     << "Saldo für das Jahr 2017" << "12345,60";
+                                     << "Saldo für das Jahr 2017"
+                                     << "12345,60";
         QTest::newRow("Saldo Ein u. Aus") << 1 << 4 << QStringList{ein, aus} << QStringList{"Einnahmen", "Ausgaben"}
                                           << QList<int>{gruen, dblau} << "Einnahmen und Ausgaben für das Jahr 2017"
                                           << "1234,56";
@@ -301,8 +318,9 @@ private slots:
                 },
                 [](frmDiagrSummen* w) { w->aktion(QStringLiteral("mnuExit"))->trigger(); });
             m->findChild<QAction*>(QLatin1String(name))->trigger();
-            QCOMPARE(titel, QLatin1String(name) == QLatin1String("mnuSummen") ? QStringLiteral("Diagramme Kassolo")
-                                                                              : QStringLiteral(" Grafische Übersicht Saldo"));
+            QCOMPARE(titel, QLatin1String(name) == QLatin1String("mnuSummen")
+                                ? QStringLiteral("Diagramme Kassolo")
+                                : QStringLiteral(" Grafische Übersicht Saldo"));
             QCOMPARE(labels, QLatin1String(name) == QLatin1String("mnuSummen") ? 48 : 36);
             QCOMPARE(januar, 2000.0); // income of January in the fixture
         }

@@ -81,8 +81,8 @@ struct UsbWelt {
         stick = stickOrdner.isEmpty() ? Testrahmen::neuerOrdner() + QStringLiteral("/stick/") : stickOrdner;
         QDir().mkpath(stick);
         schreiben(u.prog + QStringLiteral("Start"), "#!/bin/sh\n");
-        QFile::setPermissions(u.prog + QStringLiteral("Start"), QFile::permissions(u.prog + QStringLiteral("Start")) |
-                                                                     QFileDevice::ExeOwner);
+        QFile::setPermissions(u.prog + QStringLiteral("Start"),
+                              QFile::permissions(u.prog + QStringLiteral("Start")) | QFileDevice::ExeOwner);
         schreiben(u.prog + QStringLiteral("hilfe/seite.html"), "<p>Hilfe</p>");
         QDir().mkpath(u.prog + QStringLiteral("leer"));
         const QString s = stick;
@@ -131,7 +131,8 @@ private slots:
         QTest::newRow("mit Schrägstrich") << "X/" << true << "*.*" << alle;
         QTest::newRow("nur der Ordner") << "X" << false << "*.*" << QStringList{"X/.versteckt", "X/a.txt", "X/b"};
         // The folder "z.txt" matches the pattern but is a folder: searched once, not listed.
-        QTest::newRow("Muster rekursiv") << "X" << true << "*.txt" << QStringList{"X/a.txt", "X/sub/c.txt", "X/z.txt/e.txt"};
+        QTest::newRow("Muster rekursiv") << "X" << true << "*.txt"
+                                         << QStringList{"X/a.txt", "X/sub/c.txt", "X/z.txt/e.txt"};
     }
     void dateienSuchen()
     {
@@ -140,7 +141,8 @@ private slots:
         QFETCH(QString, muster);
         QFETCH(QStringList, erwartet);
         const QString w = Testrahmen::neuerOrdner() + QLatin1Char('/');
-        for (const char* d : {"X/a.txt", "X/b", "X/.versteckt", "X/sub/c.txt", "X/sub/d.dat", "X/z.txt/e.txt", "Y/f.txt"})
+        for (const char* d :
+             {"X/a.txt", "X/b", "X/.versteckt", "X/sub/c.txt", "X/sub/d.dat", "X/z.txt/e.txt", "Y/f.txt"})
             schreiben(w + QLatin1String(d), "12345");
         // A linked folder (here one that leads back up) is not followed; a dangling link is no file.
         QVERIFY(QFile::link(w + QStringLiteral("X"), w + QStringLiteral("X/sub/zurueck")));
@@ -170,11 +172,16 @@ private slots:
         QTest::addColumn<QString>("quelle");
         QTest::addColumn<QString>("ziel");
         QTest::addColumn<bool>("ueberlappt");
-        QTest::newRow("daneben") << "prog/" << "stick/prog/" << false;
-        QTest::newRow("gleicher Ordner") << "prog/" << "prog" << true;
-        QTest::newRow("darunter, noch nicht da") << "prog" << "prog/stick/prog/" << true;
-        QTest::newRow("ähnlicher Name") << "prog/" << "programm2/" << false;
-        QTest::newRow("über einen Link") << "prog/" << "link/neu/" << true;
+        QTest::newRow("daneben") << "prog/"
+                                 << "stick/prog/" << false;
+        QTest::newRow("gleicher Ordner") << "prog/"
+                                         << "prog" << true;
+        QTest::newRow("darunter, noch nicht da") << "prog"
+                                                 << "prog/stick/prog/" << true;
+        QTest::newRow("ähnlicher Name") << "prog/"
+                                        << "programm2/" << false;
+        QTest::newRow("über einen Link") << "prog/"
+                                         << "link/neu/" << true;
     }
     void ueberlappung()
     {
@@ -193,8 +200,8 @@ private slots:
         const QString w = Testrahmen::neuerOrdner() + QLatin1Char('/');
         const QString prog = w + QStringLiteral("opt/Kassolo/");
         schreiben(prog + QStringLiteral("Kassolo"), QByteArray(1000, 'k'));
-        QFile::setPermissions(prog + QStringLiteral("Kassolo"), QFile::permissions(prog + QStringLiteral("Kassolo")) |
-                                                                     QFileDevice::ExeOwner);
+        QFile::setPermissions(prog + QStringLiteral("Kassolo"),
+                              QFile::permissions(prog + QStringLiteral("Kassolo")) | QFileDevice::ExeOwner);
         schreiben(prog + QStringLiteral(".einstellung"), "v");
         schreiben(prog + QStringLiteral("Vorazidurazurezezud/Riduruzid"), QByteArray(500, 'r'));
         QDir().mkpath(prog + QStringLiteral("leer"));
@@ -211,8 +218,9 @@ private slots:
         const UsbKopie::Ergebnis e = UsbKopie::ausfuehren(plan);
         QVERIFY2(e.ok(), qPrintable(e.fehler.join(QLatin1Char('\n'))));
         QCOMPARE(e.kopiert, 3);
-        QCOMPARE(baum(stick), (QStringList{"Kassolo/", "Kassolo/.einstellung", "Kassolo/Kassolo", "Kassolo/Vorazidurazurezezud/",
-                                           "Kassolo/Vorazidurazurezezud/Riduruzid", "Kassolo/alt.txt", "Kassolo/leer/"}));
+        QCOMPARE(baum(stick),
+                 (QStringList{"Kassolo/", "Kassolo/.einstellung", "Kassolo/Kassolo", "Kassolo/Vorazidurazurezezud/",
+                              "Kassolo/Vorazidurazurezezud/Riduruzid", "Kassolo/alt.txt", "Kassolo/leer/"}));
         QCOMPARE(lesen(stick + QStringLiteral("Kassolo/Kassolo")), QByteArray(1000, 'k'));
         QVERIFY(QFileInfo(stick + QStringLiteral("Kassolo/Kassolo")).isExecutable());
         QCOMPARE(UsbKopie::programmPlan(prog, stick).bedarf(), 0); // all there now
@@ -236,10 +244,12 @@ private slots:
     void autorunInf()
     {
         const QString w = Testrahmen::neuerOrdner() + QLatin1Char('/');
-        schreiben(w + QStringLiteral("Autorun.inf"), "alt und viel laenger als der neue Inhalt ................................");
+        schreiben(w + QStringLiteral("Autorun.inf"),
+                  "alt und viel laenger als der neue Inhalt ................................");
         QVERIFY(UsbKopie::autorunSchreiben(w));
-        QCOMPARE(lesen(w + QStringLiteral("Autorun.inf")),
-                 QByteArray("[AutoRun]\r\nopen=Start\r\nicon=Start\r\naction=ZK-Software starten\r\nlabel=ZK-Software\r\n"));
+        QCOMPARE(
+            lesen(w + QStringLiteral("Autorun.inf")),
+            QByteArray("[AutoRun]\r\nopen=Start\r\nicon=Start\r\naction=ZK-Software starten\r\nlabel=ZK-Software\r\n"));
         QVERIFY(!UsbKopie::autorunSchreiben(w + QStringLiteral("gibtsnicht/")));
     }
 
@@ -251,7 +261,7 @@ private slots:
         welt.kopieren();
 
         QCOMPARE(titel(), (QStringList{"Hinweis!", "Kassolo - Daten kopieren", "Copy Daten", "Startdatei erstellen",
-                                        "Autorun.inf  erzeugen", "Kassolo kopieren"}));
+                                       "Autorun.inf  erzeugen", "Kassolo kopieren"}));
         const auto& p = skript.protokoll;
         const QString buch = Jahresbuch::dateiname(QDate::currentDate().year());
         QCOMPARE(p.at(2).text, QStringLiteral("Alle Daten wurden von \r\n") + welt.u.datenPfad() + buch +
@@ -261,16 +271,28 @@ private slots:
                                          QStringLiteral("  kopiert! \r\n")));
         QCOMPARE(Global::gUsbZiel, welt.stick);
 
-        QStringList erwartet{"Autorun.inf", "Start", "programm/", "programm/Bankkonten/", "programm/Bankkonten/Giro.txt",
-                             "programm/Daten/", "programm/Daten/" + buch, "programm/Daten/ksl.psw", "programm/Start",
-                             "programm/Vorazidurazurezezud/", "programm/ZK-Posmaro/", "programm/ZK-Posmaro/Brief.txt",
-                             "programm/hilfe/", "programm/hilfe/seite.html", "programm/leer/"};
+        QStringList erwartet{"Autorun.inf",
+                             "Start",
+                             "programm/",
+                             "programm/Bankkonten/",
+                             "programm/Bankkonten/Giro.txt",
+                             "programm/Daten/",
+                             "programm/Daten/" + buch,
+                             "programm/Daten/ksl.psw",
+                             "programm/Start",
+                             "programm/Vorazidurazurezezud/",
+                             "programm/ZK-Posmaro/",
+                             "programm/ZK-Posmaro/Brief.txt",
+                             "programm/hilfe/",
+                             "programm/hilfe/seite.html",
+                             "programm/leer/"};
         for (const QString& n : baum(welt.u.prog))
             erwartet << QStringLiteral("programm/") + n;
         erwartet.removeDuplicates();
         erwartet.sort();
         QCOMPARE(baum(welt.stick), erwartet);
-        QCOMPARE(lesen(welt.ziel() + QStringLiteral("Daten/ksl.psw")), lesen(welt.u.datenPfad() + QStringLiteral("ksl.psw")));
+        QCOMPARE(lesen(welt.ziel() + QStringLiteral("Daten/ksl.psw")),
+                 lesen(welt.u.datenPfad() + QStringLiteral("ksl.psw")));
         QCOMPARE(lesen(welt.stick + QStringLiteral("Start")), QByteArray("#!/bin/sh\n"));
         QVERIFY(QFileInfo(welt.stick + QStringLiteral("Start")).isExecutable());
         QCOMPARE(lesen(welt.stick + QStringLiteral("Autorun.inf")), UsbKopie::autorunText());
@@ -291,7 +313,8 @@ private slots:
         QFile::remove(welt.u.prog + QStringLiteral("Start")); // a suite without start program
         Dialoge::skript().antworten = {Dialoge::Antwort::OK, Dialoge::Antwort::Nein};
         welt.kopieren();
-        QCOMPARE(titel(), (QStringList{"Hinweis!", "Kassolo - Daten kopieren", "Autorun.inf  erzeugen", "Kassolo kopieren"}));
+        QCOMPARE(titel(),
+                 (QStringList{"Hinweis!", "Kassolo - Daten kopieren", "Autorun.inf  erzeugen", "Kassolo kopieren"}));
         QVERIFY(!QFileInfo::exists(welt.ziel() + QStringLiteral("Daten")));
         QVERIFY(!QFileInfo::exists(welt.ziel() + QStringLiteral("Bankkonten")));
         QVERIFY(!QFileInfo::exists(welt.stick + QStringLiteral("Start")));
@@ -305,7 +328,7 @@ private slots:
         Dialoge::skript().antworten = {Dialoge::Antwort::OK, Dialoge::Antwort::Ja};
         welt.kopieren();
         QCOMPARE(titel(), (QStringList{"Hinweis!", "Kassolo - Daten kopieren", "Startdatei erstellen",
-                                        "Autorun.inf  erzeugen", "Kassolo kopieren"}));
+                                       "Autorun.inf  erzeugen", "Kassolo kopieren"}));
         const QString schluss = Dialoge::skript().protokoll.last().text;
         QVERIFY2(schluss.startsWith(QStringLiteral("Nicht alle Dateien vom Kassolo konnten nach  ") + welt.stick),
                  qPrintable(schluss));
@@ -319,8 +342,8 @@ private slots:
         Dialoge::skriptStarten().antworten = {Dialoge::Antwort::OK};
         zweite.kopieren();
         QCOMPARE(titel(), (QStringList{"Hinweis!", "Fehler beim kopieren", "Kassolo kopieren"}));
-        QCOMPARE(Dialoge::skript().protokoll.at(1).text,
-                 QStringLiteral("Verzeichnis  ") + zweite.u.prog.chopped(1) + QStringLiteral("  konnte nicht kopiert werden"));
+        QCOMPARE(Dialoge::skript().protokoll.at(1).text, QStringLiteral("Verzeichnis  ") + zweite.u.prog.chopped(1) +
+                                                             QStringLiteral("  konnte nicht kopiert werden"));
         QVERIFY(!QFileInfo::exists(zweite.stick + QStringLiteral("Autorun.inf")));
     }
 
@@ -331,8 +354,8 @@ private slots:
         Dialoge::skript().antworten = {Dialoge::Antwort::OK, Dialoge::Antwort::Nein};
         welt.kopieren();
         QCOMPARE(titel(), (QStringList{"Hinweis!", "Zu wenig Speicherplatz", "Kassolo kopieren"}));
-        QVERIFY(Dialoge::skript().protokoll.at(1).text.startsWith(
-            QStringLiteral("Auf dem USB-Stick  ") + welt.stick + QStringLiteral("  sind nur 0,00 MByte frei,")));
+        QVERIFY(Dialoge::skript().protokoll.at(1).text.startsWith(QStringLiteral("Auf dem USB-Stick  ") + welt.stick +
+                                                                  QStringLiteral("  sind nur 0,00 MByte frei,")));
         QCOMPARE(baum(welt.stick), QStringList());
     }
 
@@ -349,8 +372,8 @@ private slots:
         Dialoge::skript().antworten = {Dialoge::Antwort::OK};
         welt.kopieren();
         QCOMPARE(titel(), (QStringList{"Hinweis!", "Fehler beim kopieren"}));
-        QVERIFY(Dialoge::skript().protokoll.last().text.startsWith(QStringLiteral("Das Kassolo kann nicht nach  ") + innen +
-                                                                    QStringLiteral("programm/  kopiert werden")));
+        QVERIFY(Dialoge::skript().protokoll.last().text.startsWith(
+            QStringLiteral("Das Kassolo kann nicht nach  ") + innen + QStringLiteral("programm/  kopiert werden")));
         QCOMPARE(baum(innen), QStringList());
     }
 
@@ -365,11 +388,12 @@ private slots:
         QDir().mkpath(leser);
         QDir().mkpath(usb);
         Plattform::setzeLaufwerksQuelle([w, leser, usb] {
-            return QList<Plattform::Laufwerk>{{QStringLiteral("/"), Plattform::Fest, QStringLiteral("/dev/vda")},
-                                              {w + QStringLiteral("netz/"), Plattform::Netzwerk, QString()},
-                                              {leser + QLatin1Char('/'), Plattform::Wechselbar, QStringLiteral("/dev/mmcblk0p1")},
-                                              {w + QStringLiteral("cd/"), Plattform::Optisch, QStringLiteral("/dev/sr0")},
-                                              {usb + QLatin1Char('/'), Plattform::Wechselbar, QStringLiteral("/dev/sdb1")}};
+            return QList<Plattform::Laufwerk>{
+                {QStringLiteral("/"), Plattform::Fest, QStringLiteral("/dev/vda")},
+                {w + QStringLiteral("netz/"), Plattform::Netzwerk, QString()},
+                {leser + QLatin1Char('/'), Plattform::Wechselbar, QStringLiteral("/dev/mmcblk0p1")},
+                {w + QStringLiteral("cd/"), Plattform::Optisch, QStringLiteral("/dev/sr0")},
+                {usb + QLatin1Char('/'), Plattform::Wechselbar, QStringLiteral("/dev/sdb1")}};
         });
         Plattform::setzeLaufwerkInfoQuelle([usb](const QString& pfad) {
             Plattform::LaufwerkInfo i;
@@ -413,7 +437,9 @@ private slots:
         QCOMPARE(Global::gUsbZiel, usb + QLatin1Char('/'));
 
         // No removable drive at all: nothing to choose, the refresh button invites a new try.
-        Plattform::setzeLaufwerksQuelle([] { return QList<Plattform::Laufwerk>{{QStringLiteral("/"), Plattform::Fest, QString()}}; });
+        Plattform::setzeLaufwerksQuelle([] {
+            return QList<Plattform::Laufwerk>{{QStringLiteral("/"), Plattform::Fest, QString()}};
+        });
         frmAuswahlUSB leer;
         leer.Form_Activate();
         QCOMPARE(leer.List1->count(), 0);
@@ -442,9 +468,14 @@ private slots:
         QTest::addColumn<QString>("prog");
         QTest::addColumn<QString>("exec");
         QTest::addColumn<QString>("pfad");
-        QTest::newRow("Ordner") << "/media/stick/Kassolo/" << "Exec=\"/media/stick/Kassolo/Kassolo\"" << "Path=/media/stick/Kassolo";
-        QTest::newRow("Wurzel") << "/" << "Exec=\"/Kassolo\"" << "Path=/";
-        QTest::newRow("Sonderzeichen") << "/media/mein $tick 100%/" << "Exec=\"/media/mein \\\\$tick 100%%/Kassolo\""
+        QTest::newRow("Ordner") << "/media/stick/Kassolo/"
+                                << "Exec=\"/media/stick/Kassolo/Kassolo\""
+                                << "Path=/media/stick/Kassolo";
+        QTest::newRow("Wurzel") << "/"
+                                << "Exec=\"/Kassolo\""
+                                << "Path=/";
+        QTest::newRow("Sonderzeichen") << "/media/mein $tick 100%/"
+                                       << "Exec=\"/media/mein \\\\$tick 100%%/Kassolo\""
                                        << "Path=/media/mein $tick 100%";
     }
     void verknuepfung()

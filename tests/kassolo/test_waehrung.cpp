@@ -30,8 +30,8 @@ private slots:
         QCOMPARE(w.txtKurse[0]->text(), QStringLiteral(" 1"));
         QVERIFY(w.txtKurse[0]->isReadOnly());
         QCOMPARE(w.Text1[13]->text(), QStringLiteral("Dänische Kronen"));
-        const QStringList erwartet{"1,00", "1,96", "40,34", "40,34", "13,76", "2,20", "5,95",
-                                   "340,75", "200,48", "0,79", "166,39", "1.936,27", "6,56", "7,43"};
+        const QStringList erwartet{"1,00",   "1,96",   "40,34", "40,34",  "13,76",    "2,20", "5,95",
+                                   "340,75", "200,48", "0,79",  "166,39", "1.936,27", "6,56", "7,43"};
         for (int i = 0; i < Anzahl; ++i)
             QCOMPARE(w.txtErgebnis[i]->text(), erwartet.at(i));
         QVERIFY(Barrierefrei::ohneNamen(&w).isEmpty());

@@ -31,14 +31,15 @@ struct KassoloUmgebung {
         QDir().mkpath(home);
         QDir().mkpath(prog);
         for (const char* datei : {"ksl80.zkx", "click.wav", "Kasse.wav", "trash.wav"})
-            QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/") + QLatin1String(datei), prog + QLatin1String(datei));
+            QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/") + QLatin1String(datei),
+                        prog + QLatin1String(datei));
         qputenv("HOME", home.toLocal8Bit());
         Plattform::setzeProgrammOrdner(prog);
         const QString p = prog;
         Plattform::setzeLaufwerksQuelle([p, portabel] {
-            return QList<Plattform::Laufwerk>{{QStringLiteral("/"), Plattform::Fest, QStringLiteral("/dev/vda")},
-                                              {p, portabel ? Plattform::Wechselbar : Plattform::Fest,
-                                               QStringLiteral("/dev/sdb1")}};
+            return QList<Plattform::Laufwerk>{
+                {QStringLiteral("/"), Plattform::Fest, QStringLiteral("/dev/vda")},
+                {p, portabel ? Plattform::Wechselbar : Plattform::Fest, QStringLiteral("/dev/sdb1")}};
         });
         Plattform::setzeLaufwerkInfoQuelle([](const QString&) {
             Plattform::LaufwerkInfo i;
@@ -103,8 +104,7 @@ inline void imNaechstenDialog(std::function<void(QWidget*)> schritt)
 
 // Works the next modal window, which must be a T (any other is closed and the test
 // fails), then closes it with the given step.
-template <class T>
-void imDialogAls(std::function<void(T*)> schritt, std::function<void(T*)> schliessen)
+template <class T> void imDialogAls(std::function<void(T*)> schritt, std::function<void(T*)> schliessen)
 {
     imNaechstenDialog([schritt, schliessen](QWidget* w) {
         auto* d = qobject_cast<T*>(w);
@@ -138,7 +138,8 @@ inline void fensterAufraeumen()
 
 // Opens the book gDatenPfad + name of the scratch world in the main window, on a month,
 // with its first activation done, as the start window would.
-inline frmMain* hauptfensterLaden(KassoloUmgebung& u, int monat, const QString& name = QStringLiteral("2025 Kassolo.zkh"))
+inline frmMain* hauptfensterLaden(KassoloUmgebung& u, int monat,
+                                  const QString& name = QStringLiteral("2025 Kassolo.zkh"))
 {
     Global::gDatenPfad = u.datenPfad();
     Global::gProgPfad = u.prog;

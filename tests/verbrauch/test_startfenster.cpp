@@ -105,7 +105,8 @@ private slots:
         imNaechstenDialog([&](QWidget* w) {
             auto* f = qobject_cast<frmVerbrauch*>(w);
             QVERIFY(f);
-            QCOMPARE(f->windowTitle(), QStringLiteral("Verbrauchsberechnung       ") + daten + QStringLiteral("2023.zkv"));
+            QCOMPARE(f->windowTitle(),
+                     QStringLiteral("Verbrauchsberechnung       ") + daten + QStringLiteral("2023.zkv"));
             QVERIFY(start->isVisible());
             f->close();
         });
@@ -129,7 +130,8 @@ private slots:
             else
                 start->cmdRumbelo->click();
             QCOMPARE(p.size(), 1);
-            QCOMPARE(p.at(0).text, QStringLiteral("Sie müssen erst über die Schaltfläche Anlegen eine neue Datei erstellen"));
+            QCOMPARE(p.at(0).text,
+                     QStringLiteral("Sie müssen erst über die Schaltfläche Anlegen eine neue Datei erstellen"));
             QCOMPARE(p.at(0).titel, QStringLiteral("Riduruzid"));
         }
 
@@ -175,7 +177,8 @@ private slots:
         QCOMPARE(p.at(0).titel, QStringLiteral("Wählen Sie einen Ordner aus"));
         QCOMPARE(p.at(1).text, QStringLiteral("Der Pfad zur Datenbank wurde geändert auf:  ") + neu);
         QCOMPARE(p.at(1).titel, QStringLiteral("Pfadeinstellungen ändern"));
-        QCOMPARE(SatzDatei::ersterSatz(u.datenPfad() + Verbrauchsordner::PfadDatei).text(0), basis + QStringLiteral("/"));
+        QCOMPARE(SatzDatei::ersterSatz(u.datenPfad() + Verbrauchsordner::PfadDatei).text(0),
+                 basis + QStringLiteral("/"));
 
         // The next start follows the setting.
         auto* zweiter = new frmVerbrStart;
@@ -233,8 +236,9 @@ private slots:
         QCOMPARE(start->lblFilename->text(), QStringLiteral("Riduruzid.zkv")); // still the default
         QCOMPARE(s.protokoll.last().text, QStringLiteral("Neue Datenbank wurde angelegt unter  \n") + u.datenPfad() +
                                               QStringLiteral("Riduruzid 2024.zkv"));
-        QCOMPARE(s.protokoll.at(1).text, QStringLiteral("Sie haben  Riduruzid 2024  eingegeben\nSoll die Datenbank mit dem "
-                                                       "Namen   Riduruzid 2024  angelegt werden?"));
+        QCOMPARE(s.protokoll.at(1).text,
+                 QStringLiteral("Sie haben  Riduruzid 2024  eingegeben\nSoll die Datenbank mit dem "
+                                "Namen   Riduruzid 2024  angelegt werden?"));
 
         // The existing name: "Nein" (the preselected answer) keeps the database.
         const QString db = u.datenPfad() + QStringLiteral("Riduruzid 2024.zkv");
@@ -249,7 +253,7 @@ private slots:
         start->NeuAnlegen();
         QCOMPARE(s.protokoll.size(), 2);
         QCOMPARE(s.protokoll.at(1).text, QStringLiteral("Die Datei  %1  existiert bereits! Soll sie durch eine leere "
-                                                       "Datenbank ersetzt werden?")
+                                                        "Datenbank ersetzt werden?")
                                              .arg(db));
         QCOMPARE(dateiInhalt(db), QByteArray("alte Daten"));
         QVERIFY(QFile::exists(wechsel));
@@ -372,7 +376,8 @@ private slots:
             QVERIFY(!QFile::exists(u.datenPfad() + QStringLiteral("Riduruzid 2024.zkv")));
             s.antworten = {Antwort::OK};
             f->Command1->click();
-            QCOMPARE(s.protokoll.last().text, QStringLiteral("Die oben ausgewählten, markierten Daten wurden wiederhergestellt."));
+            QCOMPARE(s.protokoll.last().text,
+                     QStringLiteral("Die oben ausgewählten, markierten Daten wurden wiederhergestellt."));
             QVERIFY(f->isVisible());
             f->reject();
         });
@@ -396,9 +401,9 @@ private slots:
         QCOMPARE(neu.txtBenutzer->text(), QStringLiteral("2024zkvx")); // refused keys are swallowed
         neu.txtBenutzer->clear();
         neu.Command1->click();
-        QCOMPARE(Dialoge::skript().protokoll.last().text, QStringLiteral("Sie müssen erst einen neuen Datei-Namen eingeben!"));
+        QCOMPARE(Dialoge::skript().protokoll.last().text,
+                 QStringLiteral("Sie müssen erst einen neuen Datei-Namen eingeben!"));
     }
-
 };
 
 TESTKLASSE(VerbrauchStartTest)

@@ -97,7 +97,7 @@ private slots:
         const Verbrauchsordner::Einrichtung e = Verbrauchsordner::einrichten(QStringLiteral("/prog/"), home, false);
         QCOMPARE(e.datenPfad, standard);
         QVERIFY(e.basisPfad.isEmpty());
-        QVERIFY(e.hinweis.contains(standard)); // the user is told which folder is used
+        QVERIFY(e.hinweis.contains(standard));                                 // the user is told which folder is used
         QCOMPARE(dateiInhalt(standard + Verbrauchsordner::PfadDatei), inhalt); // the setting stays for a later fix
     }
 
@@ -217,9 +217,9 @@ private slots:
     {
         const QString daten = mitSchraegstrich(Testrahmen::neuerOrdner());
         const QStringList andere = {"Riduruzid 2024.zkv", "Riduruzid 2024_WechselStrom.dat", "Riduruzid_alt.dat",
-                                    "pauschale.dat", "riduruzid_WechselGas.dat", "DiagrEinst.txt"};
-        for (const QString& n : andere + Verbrauchsdatenbank::nebenDateien(QStringLiteral("Riduruzid.zkv")) +
-                                    QStringList{"Riduruzid.zkv"})
+                                    "pauschale.dat",      "riduruzid_WechselGas.dat",        "DiagrEinst.txt"};
+        for (const QString& n :
+             andere + Verbrauchsdatenbank::nebenDateien(QStringLiteral("Riduruzid.zkv")) + QStringList{"Riduruzid.zkv"})
             dateiSchreiben(daten + n, "x");
         QVERIFY(Verbrauchsdatenbank::loeschen(daten, QStringLiteral("Riduruzid.zkv")).isEmpty());
         QStringList erwartet = andere;
@@ -260,7 +260,6 @@ private slots:
         QCOMPARE(dateienIn(neu), (QStringList{"Riduruzid.zkv", "Riduruzid_WechselStrom.dat"}));
         QCOMPARE(dateiInhalt(neu + QStringLiteral("Riduruzid.zkv")), QByteArray("Riduruzid.zkv"));
     }
-
 };
 
 TESTKLASSE(VerbrauchslogikTest)

@@ -34,9 +34,9 @@ struct VerbrauchUmgebung {
         Plattform::setzeProgrammOrdner(prog);
         const QString p = wurzel + QStringLiteral("/programm/");
         Plattform::setzeLaufwerksQuelle([p, portabel] {
-            return QList<Plattform::Laufwerk>{{QStringLiteral("/"), Plattform::Fest, QStringLiteral("/dev/vda")},
-                                              {p, portabel ? Plattform::Wechselbar : Plattform::Fest,
-                                               QStringLiteral("/dev/sdb1")}};
+            return QList<Plattform::Laufwerk>{
+                {QStringLiteral("/"), Plattform::Fest, QStringLiteral("/dev/vda")},
+                {p, portabel ? Plattform::Wechselbar : Plattform::Fest, QStringLiteral("/dev/sdb1")}};
         });
         Plattform::setzeStartHook([this](const QString& pfad) {
             gestartet << pfad;
@@ -77,10 +77,7 @@ inline QByteArray dateiInhalt(const QString& pfad)
 }
 
 // The file names of a folder, sorted.
-inline QStringList dateienIn(const QString& ordner)
-{
-    return QDir(ordner).entryList(QDir::Files, QDir::Name);
-}
+inline QStringList dateienIn(const QString& ordner) { return QDir(ordner).entryList(QDir::Files, QDir::Name); }
 
 // Works the next modal window from inside its own event loop.
 inline void imNaechstenDialog(std::function<void(QWidget*)> schritt)
@@ -100,8 +97,8 @@ inline void fensterAufraeumen()
 {
     QList<QPointer<QWidget>> fenster;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (!w->parentWidget() && (w->objectName() == QLatin1String("frmVerbrStart") ||
-                                   w->objectName() == QLatin1String("frmVerbrauch")))
+        if (!w->parentWidget() &&
+            (w->objectName() == QLatin1String("frmVerbrStart") || w->objectName() == QLatin1String("frmVerbrauch")))
             fenster << w;
     for (const QPointer<QWidget>& w : fenster)
         delete w.data();

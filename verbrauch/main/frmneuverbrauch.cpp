@@ -110,8 +110,8 @@ void frmNeuVerbrauch::Command1_Click()
 {
     const QString name = txtBenutzer->text();
     if (name.trimmed().isEmpty()) {
-        Dialoge::meldung(this, QStringLiteral("Sie müssen erst einen neuen Datei-Namen eingeben!"), Dialoge::Knoepfe::OK,
-                         Dialoge::Symbol::Keins, Module1::Titel);
+        Dialoge::meldung(this, QStringLiteral("Sie müssen erst einen neuen Datei-Namen eingeben!"),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Keins, Module1::Titel);
         txtBenutzer->setFocus();
         return;
     }
@@ -122,11 +122,12 @@ void frmNeuVerbrauch::Command1_Click()
         txtBenutzer->setFocus();
         return;
     }
-    if (Dialoge::meldung(this,
-                         QStringLiteral("Sie haben  %1  eingegeben\nSoll die Datenbank mit dem Namen   %1  angelegt werden?")
-                             .arg(name),
-                         Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage, QStringLiteral(" Eingabe prüfen"),
-                         Dialoge::Antwort::Nein) != Dialoge::Antwort::Ja)
+    if (Dialoge::meldung(
+            this,
+            QStringLiteral("Sie haben  %1  eingegeben\nSoll die Datenbank mit dem Namen   %1  angelegt werden?")
+                .arg(name),
+            Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage, QStringLiteral(" Eingabe prüfen"),
+            Dialoge::Antwort::Nein) != Dialoge::Antwort::Ja)
         return;
 
     const QString datei = name + Verbrauchsdatenbank::Erweiterung;
@@ -135,15 +136,16 @@ void frmNeuVerbrauch::Command1_Click()
     if (vorhanden &&
         Dialoge::meldung(
             this,
-            QStringLiteral("Die Datei  %1  existiert bereits! Soll sie durch eine leere Datenbank ersetzt werden?").arg(ziel),
+            QStringLiteral("Die Datei  %1  existiert bereits! Soll sie durch eine leere Datenbank ersetzt werden?")
+                .arg(ziel),
             Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage, QStringLiteral("Fehler"),
             Dialoge::Antwort::Nein) != Dialoge::Antwort::Ja)
         return;
 
     QString grund;
-    const int nummer = Dateikopie::kopieren(m_progPfad + Verbrauchsdatenbank::Vorlage, ziel,
-                                            vorhanden ? Dateikopie::Modus::Ersetzen : Dateikopie::Modus::NichtUeberschreiben,
-                                            &grund);
+    const int nummer =
+        Dateikopie::kopieren(m_progPfad + Verbrauchsdatenbank::Vorlage, ziel,
+                             vorhanden ? Dateikopie::Modus::Ersetzen : Dateikopie::Modus::NichtUeberschreiben, &grund);
     if (nummer != 0) {
         // Nothing was replaced: the old database and its side files are as they were.
         Dialoge::fehlerMelden(this, nummer, Module1::Titel, grund);
@@ -159,7 +161,8 @@ void frmNeuVerbrauch::Command1_Click()
         }
         if (!nichtGeloescht.isEmpty())
             Dialoge::fehlerMelden(this, EACCES, Module1::Titel,
-                                  QStringLiteral("Nicht gelöscht werden konnten:\n") + nichtGeloescht.join(QLatin1Char('\n')));
+                                  QStringLiteral("Nicht gelöscht werden konnten:\n") +
+                                      nichtGeloescht.join(QLatin1Char('\n')));
     }
     Dialoge::meldung(this, QStringLiteral("Neue Datenbank wurde angelegt unter  \n") + ziel, Dialoge::Knoepfe::OK,
                      Dialoge::Symbol::Keins, Module1::Titel);

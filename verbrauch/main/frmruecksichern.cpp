@@ -163,11 +163,12 @@ void frmRuecksichern::Command1_Click()
         return;
     const QString quelle = quellOrdner();
     if (Datensicherung::gleicherOrdner(quelle, m_datenPfad)) {
-        Dialoge::meldung(this,
-                         QStringLiteral("Die Datei %1 liegt bereits im Ordner der Verbrauchsdaten. Wählen Sie bitte den "
-                                        "Ordner der Sicherung aus.")
-                             .arg(name),
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, Titel);
+        Dialoge::meldung(
+            this,
+            QStringLiteral("Die Datei %1 liegt bereits im Ordner der Verbrauchsdaten. Wählen Sie bitte den "
+                           "Ordner der Sicherung aus.")
+                .arg(name),
+            Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, Titel);
         return;
     }
     // Only a consumption database replaces one: a damaged or foreign file would destroy

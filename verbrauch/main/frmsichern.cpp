@@ -68,7 +68,8 @@ frmSichern::frmSichern(const QString& datenPfad, QWidget* parent) : QDialog(pare
     Command1->setGeometry(twips(3900, 2640, 6375, 435));
 
     Label7 = new QLabel(
-        QStringLiteral("Wählen Sie zuerst links ein Verzeichnis aus, in dem die Dateien gesichert werden sollen!"), this);
+        QStringLiteral("Wählen Sie zuerst links ein Verzeichnis aus, in dem die Dateien gesichert werden sollen!"),
+        this);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setFont(fettGross);
     Label7->setStyleSheet(dunkelblau);

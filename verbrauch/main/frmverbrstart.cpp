@@ -69,9 +69,10 @@ void frmVerbrStart::aufbauen()
     QFont fettGross = fett;
     fettGross.setPointSizeF(9.75);
 
-    Label1 = new QLabel(QStringLiteral("Wählen Sie eine vorhandene Datei aus oder legen Sie über die Schaltfläche ANLEGEN "
-                                       "eine \"Neue\" an."),
-                        mitte);
+    Label1 =
+        new QLabel(QStringLiteral("Wählen Sie eine vorhandene Datei aus oder legen Sie über die Schaltfläche ANLEGEN "
+                                  "eine \"Neue\" an."),
+                   mitte);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setFont(fett);
@@ -131,11 +132,10 @@ void frmVerbrStart::aufbauen()
     mnuPfadDel = mnuVerbrDat->addAction(QStringLiteral("Pfad Datenbank löschen(Auf Standard zurücksetzen)"));
     mnuHilfe = menuBar()->addAction(QStringLiteral(" &?"));
     const std::pair<QAction*, const char*> namen[] = {
-        {mnuOpen, "mnuOpen"},       {mnuAnlegen, "mnuAnlegen"},
-        {mnuDatDel, "mnuDatDel"},   {mnuClose, "mnuClose"},
-        {mnuSichern, "mnuSichern"}, {mnuWiederherstellen, "mnuWiederherstellen"},
-        {mnuImport, "mnuImport"},   {mnuPfadKSL, "mnuPfadKSL"},
-        {mnuPfadDel, "mnuPfadDel"}, {mnuHilfe, "mnuHilfe"}};
+        {mnuOpen, "mnuOpen"},     {mnuAnlegen, "mnuAnlegen"}, {mnuDatDel, "mnuDatDel"},
+        {mnuClose, "mnuClose"},   {mnuSichern, "mnuSichern"}, {mnuWiederherstellen, "mnuWiederherstellen"},
+        {mnuImport, "mnuImport"}, {mnuPfadKSL, "mnuPfadKSL"}, {mnuPfadDel, "mnuPfadDel"},
+        {mnuHilfe, "mnuHilfe"}};
     for (const auto& [a, n] : namen)
         a->setObjectName(QLatin1String(n));
     mnuDatei->setObjectName(QStringLiteral("mnuDatei"));
@@ -166,8 +166,7 @@ void frmVerbrStart::Form_Load()
     setWindowTitle(QStringLiteral("Riduruzid Strom Gas Wasser    Version ") + versionsText());
     gProgPfad = Plattform::programmOrdner();
     GetAllDrives(Plattform::Wechselbar);
-    const Verbrauchsordner::Einrichtung e =
-        Verbrauchsordner::einrichten(gProgPfad, Plattform::homeOrdner(), Portabel);
+    const Verbrauchsordner::Einrichtung e = Verbrauchsordner::einrichten(gProgPfad, Plattform::homeOrdner(), Portabel);
     gDatenPfad = e.datenPfad;
     gBasisPfad = e.basisPfad;
     if (!e.hinweis.isEmpty())
@@ -234,7 +233,8 @@ void frmVerbrStart::clicks() { Plattform::tonAbspielen(gProgPfad + QStringLitera
 bool frmVerbrStart::DatenbankOeffnen(bool modal)
 {
     if (filFiles->count() == 0 || lblFilename->text().isEmpty()) {
-        Dialoge::meldung(this, QStringLiteral("Sie müssen erst über die Schaltfläche Anlegen eine neue Datei erstellen"),
+        Dialoge::meldung(this,
+                         QStringLiteral("Sie müssen erst über die Schaltfläche Anlegen eine neue Datei erstellen"),
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Keins, Titel);
         return false;
     }
@@ -330,9 +330,9 @@ void frmVerbrStart::mnuPfadKSL_Click()
     const QString basis = mitSchraegstrich(QDir::cleanPath(wahl));
     const QString daten = basis + Verbrauchsordner::Unterordner + QLatin1Char('/');
     if (!QFileInfo(daten).isDir() && !QDir().mkdir(daten)) {
-        Dialoge::meldung(this,
-                         QStringLiteral("Der Ordner %1 kann nicht angelegt werden. Der Pfad wurde nicht geändert.").arg(daten),
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, titel);
+        Dialoge::meldung(
+            this, QStringLiteral("Der Ordner %1 kann nicht angelegt werden. Der Pfad wurde nicht geändert.").arg(daten),
+            Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, titel);
         return;
     }
     GetAllDrives(Plattform::Wechselbar);
@@ -365,8 +365,9 @@ void frmVerbrStart::mnuPfadDel_Click()
     }
     QFile f(datei);
     if (!f.remove()) {
-        Dialoge::fehlerMelden(this, EACCES, Titel,
-                              QStringLiteral("Die Datei %1 kann nicht gelöscht werden: %2").arg(datei, f.errorString()));
+        Dialoge::fehlerMelden(
+            this, EACCES, Titel,
+            QStringLiteral("Die Datei %1 kann nicht gelöscht werden: %2").arg(datei, f.errorString()));
         return;
     }
     Dialoge::meldung(this,

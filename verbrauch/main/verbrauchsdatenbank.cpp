@@ -8,7 +8,10 @@ QStringList Verbrauchsdatenbank::monatsTabellen() { return {Strom, Wasser, Gas, 
 
 QStringList Verbrauchsdatenbank::pflichtTabellen() { return monatsTabellen() << ZStaende; }
 
-QString Verbrauchsdatenbank::basisName(const QString& dateiname) { return dateiname.chopped(qMin<qsizetype>(4, dateiname.size())); }
+QString Verbrauchsdatenbank::basisName(const QString& dateiname)
+{
+    return dateiname.chopped(qMin<qsizetype>(4, dateiname.size()));
+}
 
 QStringList Verbrauchsdatenbank::nebenDateien(const QString& dateiname)
 {
@@ -37,21 +40,24 @@ Verbrauchsdatenbank::Pruefung Verbrauchsdatenbank::pruefen(const QString& pfad, 
         if (fehler == Datenbank::Fehler::JetFormat)
             return melde(Pruefung::Jet, text);
         if (fehler == Datenbank::Fehler::TabellenFehlen)
-            text = QStringLiteral("Die Datei \"%1\" ist keine Verbrauchsdatenbank und kann nicht geöffnet werden.").arg(name);
+            text = QStringLiteral("Die Datei \"%1\" ist keine Verbrauchsdatenbank und kann nicht geöffnet werden.")
+                       .arg(name);
         return melde(Pruefung::Ungueltig, text);
     }
     QSqlQuery q(db->verbindung());
     if (!q.exec(QStringLiteral("PRAGMA application_id")) || !q.next() || q.value(0).toInt() != AnwendungsKennung)
-        return melde(Pruefung::Ungueltig,
-                     QStringLiteral("Die Datei \"%1\" ist keine Verbrauchsdatenbank und kann nicht geöffnet werden.").arg(name));
+        return melde(
+            Pruefung::Ungueltig,
+            QStringLiteral("Die Datei \"%1\" ist keine Verbrauchsdatenbank und kann nicht geöffnet werden.").arg(name));
     for (const QString& t : pflichtTabellen()) {
         const int soll = t == ZStaende ? 1 : 12;
         // The table name comes from the fixed list above, in the file's own spelling.
         if (!q.exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(db->tabellenName(t))) || !q.next())
-            return melde(Pruefung::Ungueltig,
-                         QStringLiteral("Die Datei \"%1\" ist beschädigt und kann nicht geöffnet werden. Die Datei wurde "
-                                        "nicht verändert.")
-                             .arg(name));
+            return melde(
+                Pruefung::Ungueltig,
+                QStringLiteral("Die Datei \"%1\" ist beschädigt und kann nicht geöffnet werden. Die Datei wurde "
+                               "nicht verändert.")
+                    .arg(name));
         const int ist = q.value(0).toInt();
         if (ist != soll)
             return melde(Pruefung::Ungueltig,

@@ -48,8 +48,8 @@ std::shared_ptr<Datenbank> oeffnen(const QString& pfad, QString* meldung);
 constexpr int NameHoechstens = 20;
 bool zeichenErlaubt(QChar c);
 bool nameGueltig(const QString& name);
-inline const QString NamensRegel = QStringLiteral(
-    "Der Name darf höchstens 20 Zeichen und keines der Zeichen \\ / < > * . ? : ; , | enthalten.");
+inline const QString NamensRegel =
+    QStringLiteral("Der Name darf höchstens 20 Zeichen und keines der Zeichen \\ / < > * . ? : ; , | enthalten.");
 
 // Deletes the database file of the folder and its side files, nothing else. Returns
 // the names that could not be deleted (with the reason after ": ").

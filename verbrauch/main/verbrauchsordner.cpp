@@ -48,8 +48,7 @@ Verbrauchsordner::Einrichtung Verbrauchsordner::einrichten(const QString& progPf
         return nichtGefolgt(
             QStringLiteral("Der Ordner \"%1\" aus %2 ist keine vollständige Pfadangabe.").arg(basis, einstellung));
     if (!istOrdner(basis))
-        return nichtGefolgt(
-            QStringLiteral("Der Ordner \"%1\" aus %2 ist nicht vorhanden.").arg(basis, einstellung));
+        return nichtGefolgt(QStringLiteral("Der Ordner \"%1\" aus %2 ist nicht vorhanden.").arg(basis, einstellung));
     const QString daten = mitSchraegstrich(basis) + Unterordner + QLatin1Char('/');
     if (!istOrdner(daten) && !QDir().mkdir(daten))
         return nichtGefolgt(QStringLiteral("Der Ordner %1 kann nicht angelegt werden.").arg(daten));
