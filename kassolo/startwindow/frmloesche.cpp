@@ -5,7 +5,7 @@
 #include "buchdateien.h"
 #include "dialoge.h"
 #include "global.h"
-#include "laufwerkordner.h"
+#include "laufwerkordnerwahl.h"
 #include "twips.h"
 
 #include <QComboBox>
@@ -63,8 +63,8 @@ frmLoesche::frmLoesche(QWidget* parent) : QDialog(parent)
     raster->addWidget(cmdCancel, 1, 0, Qt::AlignRight);
     setFixedSize(Twips::px(8130), Twips::px(4710));
 
-    m_ordner = new LaufwerkOrdner(Drive1, Dir1, this);
-    connect(m_ordner, &LaufwerkOrdner::ordnerGewechselt, this, &frmLoesche::dateienLesen);
+    m_ordner = new LaufwerkOrdnerWahl(Drive1, Dir1, this);
+    connect(m_ordner, &LaufwerkOrdnerWahl::ordnerGewechselt, this, &frmLoesche::dateienLesen);
     connect(File1, &QListWidget::currentRowChanged, this, &frmLoesche::File1_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmLoesche::cmdOK_Click);
     connect(cmdCancel, &QAbstractButton::clicked, this, &QDialog::reject);

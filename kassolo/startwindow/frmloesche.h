@@ -5,7 +5,7 @@
 #include <QDialog>
 
 class BildKnopf;
-class LaufwerkOrdner;
+class LaufwerkOrdnerWahl;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -36,6 +36,6 @@ protected:
 private:
     void File1_Click();
     void dateienLesen();
-    LaufwerkOrdner* m_ordner = nullptr;
+    LaufwerkOrdnerWahl* m_ordner = nullptr;
     bool m_aktiviert = false;
 };

@@ -7,7 +7,7 @@
 #include "buchdateien.h"
 #include "dialoge.h"
 #include "global.h"
-#include "laufwerkordner.h"
+#include "laufwerkordnerwahl.h"
 #include "twips.h"
 
 #include <QComboBox>
@@ -105,8 +105,8 @@ frmUmbenennen::frmUmbenennen(QWidget* parent) : QDialog(parent)
     raster->addWidget(cmdCancel, 1, 1, Qt::AlignRight);
     setFixedSize(Twips::px(10515), Twips::px(6285));
 
-    m_ordner = new LaufwerkOrdner(Drive1, dirDirectory, this);
-    connect(m_ordner, &LaufwerkOrdner::ordnerGewechselt, this, &frmUmbenennen::dateienLesen);
+    m_ordner = new LaufwerkOrdnerWahl(Drive1, dirDirectory, this);
+    connect(m_ordner, &LaufwerkOrdnerWahl::ordnerGewechselt, this, &frmUmbenennen::dateienLesen);
     connect(filFiles, &QListWidget::currentRowChanged, this, &frmUmbenennen::filFiles_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmUmbenennen::cmdOK_Click);
     connect(cmdCancel, &QAbstractButton::clicked, this, &QDialog::reject);

@@ -4,7 +4,7 @@
 #include <QDialog>
 
 class BildKnopf;
-class LaufwerkOrdner;
+class LaufwerkOrdnerWahl;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -45,7 +45,7 @@ private:
     void filFiles_Click();
     void dateienLesen();
     void jahrMeldung();
-    LaufwerkOrdner* m_ordner = nullptr;
+    LaufwerkOrdnerWahl* m_ordner = nullptr;
     bool m_aktiviert = false;
     bool m_pruefeJahr = false;
 };
