@@ -1,0 +1,65 @@
+#pragma once
+// One open billing year of Riduruzid without any window: the database, the main
+// window's data connections over the three month tables and the settings row, and the
+// program-wide values of the open year (start months, the current month's name, the
+// meter changes, the flags the price windows raise). The main window owns it for as
+// long as the database is open; every window opened from the main window takes it in
+// its constructor and reaches the data only through it.
+#include "datenbank.h"
+#include "medien.h"
+#include "recordset.h"
+
+#include <QString>
+#include <array>
+#include <memory>
+
+class Verbrauchsjahr
+{
+public:
+    // datenPfad: the folder of the database, ending with "/"; datenbankName: its file
+    // name with ".zkv". The record sets are opened by oeffnen().
+    Verbrauchsjahr(std::shared_ptr<Datenbank> db, QString datenPfad, QString datenbankName);
+
+    // Opens the record sets over Strom, Wasser, Gas (lfdnr order) and ZStaende; false
+    // with the reason in letzterFehler() when one cannot be read.
+    [[nodiscard]] bool oeffnen();
+
+    Datenbank& db() { return *m_db; }
+    std::shared_ptr<Datenbank> datenbank() const { return m_db; }
+    // adoStrom, adoWasser, adoGas: the twelve month rows in billing-year order, row 0 the
+    // start month; they stay where their last user left them.
+    RecordSet& satz(Medium m) { return *m_saetze[std::size_t(m)]; }
+    // The one settings row of ZStaende.
+    RecordSet& einstellungen() { return *m_einstellungen; }
+
+    QString datenPfad() const { return m_datenPfad; }
+    QString datenbankName() const { return m_datenbankName; }
+    // A side file of the open database: datenPfad + the name less ".zkv" + "_" + art + ".dat".
+    QString nebenDatei(const QString& art) const;
+
+    // Start month of each medium's billing year, 1 = January ... 12; 0 until known.
+    std::array<int, 3> startMonat{0, 0, 0};
+    // The German name of the current month ("Januar" ... "Dezember").
+    QString aktMonatName;
+    // Per meter: the row 0..11 of its change, 12 = none, and the new meter's start reading.
+    struct Wechsel {
+        int monat = 0;
+        double stand = 0;
+    };
+    std::array<Wechsel, 5> wechsel{};
+    // Raised by the price windows when they wrote a row; the main window recomputes.
+    std::array<bool, 3> preisGeaendert{false, false, false};
+
+    int& startMonatVon(Medium m) { return startMonat[std::size_t(m)]; }
+    Wechsel& wechselVon(Zaehler z) { return wechsel[std::size_t(z)]; }
+
+    QString letzterFehler() const { return m_fehler; }
+
+private:
+    std::shared_ptr<Datenbank> m_db;
+    QString m_datenPfad;
+    QString m_datenbankName;
+    std::array<std::unique_ptr<RecordSet>, 3> m_saetze;
+    std::unique_ptr<RecordSet> m_einstellungen;
+    QString m_fehler;
+};
