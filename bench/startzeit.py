@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Start-up time of Kassolo's start window against an empty Qt 6 main window.
 
-Both programs are started in turn, alternating, under one X server (Xvfb, no window
+The programs are started in turn, alternating, under one X server (Xvfb, no window
 manager). The time runs from the start of the process to the MapNotify of its first
-top-level window, as an X client watching the root window sees it. Prints both medians
-and their ratio.
+top-level window, as an X client watching the root window sees it. Prints the medians
+and the ratios. The second yardstick is the empty window with a one-entry
+menu bar: the first text any window shows loads the system's font configuration, which
+the empty window never does.
 
     python3 bench/startzeit.py [--build build] [--runden 21]
 """
@@ -55,11 +57,11 @@ def main():
     threading.Thread(target=lesen, daemon=True).start()
     time.sleep(0.5)
 
-    def messen(programm):
+    def messen(*programm):
         while not meldungen.empty():
             meldungen.get_nowait()
         start = time.perf_counter()
-        p = subprocess.Popen([programm], env=umgebung, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        p = subprocess.Popen(list(programm), env=umgebung, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             gezeigt = meldungen.get(timeout=20)
         finally:
@@ -72,10 +74,11 @@ def main():
         # The first start creates the data folder and the book; not counted.
         messen(kassolo)
         messen(leer)
-        zeiten = {"Kassolo": [], "leer": []}
+        zeiten = {"Kassolo": [], "leer": [], "menü": []}
         for _ in range(args.runden):
             zeiten["Kassolo"].append(messen(kassolo))
             zeiten["leer"].append(messen(leer))
+            zeiten["menü"].append(messen(leer, "--menue"))
     finally:
         xev.terminate()
         xvfb.terminate()
@@ -83,11 +86,12 @@ def main():
 
     mk = statistics.median(zeiten["Kassolo"])
     ml = statistics.median(zeiten["leer"])
+    mm = statistics.median(zeiten["menü"])
     print(f"Runden: {args.runden} je Programm, abwechselnd, ein X-Server ({display}), ohne Fenstermanager")
     print(f"Kassolo-Startfenster:      Median {mk:7.1f} ms  (min {min(zeiten['Kassolo']):.1f}, max {max(zeiten['Kassolo']):.1f})")
     print(f"leeres Qt-6-Hauptfenster:  Median {ml:7.1f} ms  (min {min(zeiten['leer']):.1f}, max {max(zeiten['leer']):.1f})")
-    print(f"Verhältnis: {mk / ml:.2f}")
-
+    print(f"dasselbe mit Menüleiste:   Median {mm:7.1f} ms  (min {min(zeiten['menü']):.1f}, max {max(zeiten['menü']):.1f})")
+    print(f"Verhältnis zum leeren Fenster: {mk / ml:.2f}; zum Fenster mit Menüleiste: {mk / mm:.2f}")
 
 if __name__ == "__main__":
     main()

@@ -1,12 +1,17 @@
 #include "bildknopf.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
 
 BildKnopf::BildKnopf(const QString& symbol, const QString& tooltip, const QString& beschriftung, QWidget* parent)
     : QAbstractButton(parent), m_beschriftung(beschriftung)
 {
-    setIcon(Symbole::symbol(symbol, 64));
+    setIcon(Symbole::symbol(symbol));
     setToolTip(tooltip);
     setAccessibleName(tooltip);
     setCursor(Qt::PointingHandCursor);
@@ -73,13 +78,11 @@ void BildKnopf::paintEvent(QPaintEvent*)
     }
 }
 
-QIcon Symbole::symbol(const QString& name, int groesse)
+namespace {
+
+// Draws the named picture on a 32 × 32 grid of the painter.
+void symbolZeichnen(QPainter& p, const QString& name)
 {
-    QPixmap bild(groesse, groesse);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(groesse / 32.0, groesse / 32.0);
     const QPen rand(QColor(40, 40, 60), 1.4);
     p.setPen(rand);
     if (name == QLatin1String("schliessen")) {
@@ -199,9 +202,59 @@ QIcon Symbole::symbol(const QString& name, int groesse)
         p.setPen(QColor(120, 80, 0));
         p.drawText(QRectF(3, 3, 26, 26), Qt::AlignCenter, QString(QChar(0x20AC)));
     }
-    p.end();
-    return QIcon(bild);
 }
+
+// Draws a picture only when it is first shown, at the size it is shown in. Drawing the
+// pictures that hold a letter needs the font database, whose first loading is the
+// largest single cost of starting a program; a window made but not yet painted does not
+// pay for it.
+class SymbolEngine : public QIconEngine
+{
+public:
+    explicit SymbolEngine(QString name) : m_name(std::move(name)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap bild = pixmap(rect.size() * dpr, mode, state);
+        bild.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect, bild);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int seite = qMax(1, qMin(size.width(), size.height()));
+        QPixmap& bild = m_bilder[seite];
+        if (bild.isNull()) {
+            bild = QPixmap(seite, seite);
+            bild.fill(Qt::transparent);
+            QPainter p(&bild);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(seite / 32.0, seite / 32.0);
+            symbolZeichnen(p, m_name);
+        }
+        if (mode != QIcon::Disabled)
+            return bild;
+        QStyleOption opt;
+        return QApplication::style()->generatedIconPixmap(QIcon::Disabled, bild, &opt);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int seite = qMin(size.width(), size.height());
+        return QSize(seite, seite);
+    }
+
+    QIconEngine* clone() const override { return new SymbolEngine(m_name); }
+
+private:
+    QString m_name;
+    QHash<int, QPixmap> m_bilder;
+};
+
+} // namespace
+
+QIcon Symbole::symbol(const QString& name) { return QIcon(new SymbolEngine(name)); }
 
 void Symbole::titelbandMalen(QPainter& p, int breite, int oben, const QString& titel, const QString& unterzeile)
 {
@@ -209,7 +262,7 @@ void Symbole::titelbandMalen(QPainter& p, int breite, int oben, const QString& t
     band.setColorAt(0, QColor(0, 0, 128));
     band.setColorAt(1, QColor(90, 130, 210));
     p.fillRect(QRect(0, oben, breite, 94), band);
-    symbol(QStringLiteral("kassolo"), 128).paint(&p, QRect(26, oben + 7, 80, 80));
+    symbol(QStringLiteral("kassolo")).paint(&p, QRect(26, oben + 7, 80, 80));
     QFont gross(QStringLiteral("Sans Serif"));
     gross.setPixelSize(46);
     gross.setBold(true);

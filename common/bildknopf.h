@@ -32,6 +32,6 @@ void titelbandMalen(QPainter& p, int breite, int oben, const QString& titel, con
 
 // Pictures drawn by the program itself: "schliessen", "starten", "anlegen", "loeschen",
 // "umbenennen", "drucken", "jahr", "bearbeiten", "rechner", "hilfe", "warlino", "verbrauch", "brief", "sicherung",
-// "kassolo", "passwort".
-QIcon symbol(const QString& name, int groesse = 32);
+// "kassolo", "passwort". Each is drawn when it is first shown, at the size it is shown in.
+QIcon symbol(const QString& name);
 } // namespace Symbole

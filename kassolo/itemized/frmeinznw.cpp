@@ -386,7 +386,7 @@ void frmEinznw::aufbauen()
     knopfSchrift.setPointSizeF(8.25);
     auto knopf = [&](QPushButton*& k, const char* name, const char* symbol, const QString& text, const QString& tipp,
                      QRect r) {
-        k = new QPushButton(Symbole::symbol(QLatin1String(symbol), 20), text, this);
+        k = new QPushButton(Symbole::symbol(QLatin1String(symbol)), text, this);
         k->setObjectName(QLatin1String(name));
         k->setGeometry(r);
         k->setIconSize(QSize(20, 20));

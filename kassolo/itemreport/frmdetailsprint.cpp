@@ -153,8 +153,7 @@ void frmDetailsPrint::aufbauen()
     knopfSchrift.setPointSizeF(8.25);
     auto knopf = [&](QPushButton*& k, const char* name, const char* symbol, const QString& text, const QString& tipp,
                      QRect r) {
-        k = symbol ? new QPushButton(Symbole::symbol(QLatin1String(symbol), 20), text, this)
-                   : new QPushButton(text, this);
+        k = symbol ? new QPushButton(Symbole::symbol(QLatin1String(symbol)), text, this) : new QPushButton(text, this);
         k->setObjectName(QLatin1String(name));
         k->setGeometry(r);
         k->setIconSize(QSize(20, 20));

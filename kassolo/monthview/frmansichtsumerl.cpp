@@ -77,7 +77,7 @@ frmAnsichtSumErl::frmAnsichtSumErl(QWidget* parent) : QDialog(parent)
     platz(Command5, 9960, 2340, kKnopfBreite, 615, m);
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setIcon(Symbole::symbol(QStringLiteral("drucken"), 32));
+    Command1->setIcon(Symbole::symbol(QStringLiteral("drucken")));
     Command1->setIconSize(QSize(32, 32));
     Command1->setToolTip(QStringLiteral("Drucke Monatsansicht"));
     Command1->setAutoDefault(false);

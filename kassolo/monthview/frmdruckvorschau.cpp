@@ -100,7 +100,7 @@ frmDruckVorschau::frmDruckVorschau(QWidget* parent) : QDialog(parent)
     Check2->setCheckable(true);
     Command1 =
         knopf("Command1", QStringLiteral("&Drucken"), 3420, kKnopfBreite + 15, QStringLiteral("Drucke Monatsansicht"));
-    Command1->setIcon(Symbole::symbol(QStringLiteral("drucken"), 24));
+    Command1->setIcon(Symbole::symbol(QStringLiteral("drucken")));
     cmdClose = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     platz(cmdClose, 11280 + kMehr, 7500, 555, 555, m);

@@ -34,7 +34,7 @@ QPixmap startknoepfeBild()
         p.setPen(QColor(160, 160, 160));
         p.setBrush(QColor(240, 244, 252));
         p.drawRoundedRect(feld, 6, 6);
-        Symbole::symbol(QLatin1String(knoepfe[i].symbol), 64).paint(&p, QRect(feld.left() + 8, feld.top() + 6, 32, 32));
+        Symbole::symbol(QLatin1String(knoepfe[i].symbol)).paint(&p, QRect(feld.left() + 8, feld.top() + 6, 32, 32));
         p.setPen(QColor(0, 0, 128));
         p.drawText(feld.adjusted(50, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(knoepfe[i].text));
     }

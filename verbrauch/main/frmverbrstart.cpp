@@ -93,7 +93,7 @@ void frmVerbrStart::aufbauen()
                               QStringLiteral("Verbrauchsdaten sichern")};
     const QString symbole[3] = {QStringLiteral("anlegen"), QStringLiteral("loeschen"), QStringLiteral("sicherung")};
     for (int i = 0; i < 3; ++i) {
-        Option1[i] = new QPushButton(Symbole::symbol(symbole[i], 20), texte[i], mitte);
+        Option1[i] = new QPushButton(Symbole::symbol(symbole[i]), texte[i], mitte);
         Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         Option1[i]->setToolTip(tipps[i]);
         Option1[i]->setCursor(Qt::PointingHandCursor);
