@@ -68,28 +68,86 @@ Geld Geld::ausVariant(const QVariant& wert)
 QString Geld::text() const { return formatiere(m_roh, true); }
 QString Geld::textOhneGruppen() const { return formatiere(m_roh, false); }
 
-bool Geld::lesen(const QString& eingabe, Geld* ziel)
+const Geld::Regeln Geld::Streng = [] {
+    Regeln r;
+    r.euro = true;
+    return r;
+}();
+const Geld::Regeln Geld::Dialog = [] {
+    Regeln r;
+    r.plus = true;
+    r.ohneZiffern = true;
+    r.nachkomma = 0;
+    return r;
+}();
+const Geld::Regeln Geld::DialogLeerIstNull = [] {
+    Regeln r = Dialog;
+    r.leerIstNull = true;
+    return r;
+}();
+const Geld::Regeln Geld::Buchung = [] {
+    Regeln r = Streng;
+    r.leerIstNull = true;
+    r.ohneZiffern = true;
+    return r;
+}();
+const Geld::Regeln Geld::BuchungPunkt = [] {
+    Regeln r = Buchung;
+    r.dezimal = QLatin1Char('.');
+    r.gruppen = false;
+    return r;
+}();
+
+bool Geld::lesen(const QString& eingabe, const Regeln& regeln, Geld* ziel)
 {
     QString t = eingabe.trimmed();
-    if (t.endsWith(QChar(0x20AC)))
+    if (regeln.euro && t.endsWith(QChar(0x20AC)))
         t = t.chopped(1).trimmed();
-    static const QRegularExpression muster(QStringLiteral("^(-)?(\\d{1,3}(?:\\.\\d{3})+|\\d+)(?:,(\\d{1,4}))?$"));
-    const auto m = muster.match(t);
-    if (!m.hasMatch())
+    if (t.isEmpty()) {
+        if (!regeln.leerIstNull)
+            return false;
+        if (ziel)
+            *ziel = Geld();
+        return true;
+    }
+    bool negativ = false;
+    if (t.startsWith(QLatin1Char('-')) || (regeln.plus && t.startsWith(QLatin1Char('+')))) {
+        negativ = t.startsWith(QLatin1Char('-'));
+        t.remove(0, 1);
+        if (regeln.plus)
+            t = t.trimmed();
+    }
+    // Whole part and decimals; "." groups only where it is not the decimal sign.
+    const bool mitGruppen = regeln.gruppen && regeln.dezimal != QLatin1Char('.');
+    const int komma = t.indexOf(regeln.dezimal);
+    QString ganz = komma < 0 ? t : t.left(komma);
+    const QString nachkomma = komma < 0 ? QString() : t.mid(komma + 1);
+    static const QRegularExpression ziffern(QStringLiteral("^[0-9]*$"));
+    static const QRegularExpression inGruppen(QStringLiteral("^[0-9]{1,3}(?:\\.[0-9]{3})+$"));
+    if (!ziffern.match(nachkomma).hasMatch())
         return false;
-    QString ganz = m.captured(2);
-    ganz.remove(QLatin1Char('.'));
-    if (ganz.size() > 14) // surely beyond the limit; keeps the arithmetic below in range
+    if (mitGruppen && inGruppen.match(ganz).hasMatch())
+        ganz.remove(QLatin1Char('.'));
+    else if (!ziffern.match(ganz).hasMatch())
         return false;
-    QString nachkomma = m.captured(3);
-    nachkomma = nachkomma.leftJustified(4, QLatin1Char('0'));
-    int64_t roh = ganz.toLongLong() * Skala + nachkomma.toLongLong();
-    if (roh > static_cast<int64_t>(Eingabegrenze) * Skala)
+    if (komma >= 0 && nachkomma.isEmpty() && !regeln.ohneZiffern)
         return false;
-    if (!m.captured(1).isEmpty())
-        roh = -roh;
+    if (ganz.isEmpty() && (!regeln.ohneZiffern || nachkomma.isEmpty()))
+        return false;
+    if (regeln.nachkomma > 0 && nachkomma.size() > regeln.nachkomma)
+        return false;
+    while (ganz.size() > 1 && ganz.startsWith(QLatin1Char('0')))
+        ganz.remove(0, 1);
+    if (ganz.size() > 15) // surely beyond any limit; keeps the arithmetic below in range
+        return false;
+    // Four decimals kept, the rest rounds the last one half away from zero.
+    int64_t roh = ganz.toLongLong() * Skala + nachkomma.left(4).leftJustified(4, QLatin1Char('0')).toLongLong();
+    if (nachkomma.size() > 4 && nachkomma.at(4) >= QLatin1Char('5'))
+        ++roh;
+    if (roh > static_cast<int64_t>(regeln.grenze * Skala))
+        return false;
     if (ziel)
-        *ziel = ausRoh(roh);
+        *ziel = ausRoh(negativ ? -roh : roh);
     return true;
 }
 

@@ -40,10 +40,34 @@ public:
     // Without grouping: "1234,56" (for editing fields).
     QString textOhneGruppen() const;
 
-    // Strict reading of a typed German amount: optional "-", digits with "." only as
-    // complete thousands groups, "," and at most four decimals; blanks around it and a
-    // trailing "€" are allowed; at most Eingabegrenze. Returns false for anything else and leaves *ziel untouched.
-    static bool lesen(const QString& eingabe, Geld* ziel);
+    // How an amount field reads what the user types. Every amount field of the suite
+    // reads through lesen(text, regeln) with one of the named rule sets below; what they
+    // share: blanks around the text, an optional "-", digits, no exponents, nothing
+    // beyond the limit.
+    struct Regeln {
+        QChar dezimal = QLatin1Char(','); // the decimal sign
+        bool gruppen = true;              // "." groups thousands, in complete groups of three only
+        bool leerIstNull = false;
+        bool plus = false;        // a leading "+", and blanks between sign and digits
+        bool euro = false;        // a trailing "€"
+        bool ohneZiffern = false; // digits may be missing before or after the decimal sign (",5", "5,")
+        int nachkomma = 4;        // at most so many decimals; 0: any number, rounded half away to four
+        double grenze = Eingabegrenze;
+    };
+    // Grid cells and amount boxes: "1.234,56", at most four decimals, a trailing "€".
+    static const Regeln Streng;
+    // The category dialogs: "+" or "-", ",5" and "12,", any decimals (rounded to four).
+    static const Regeln Dialog;
+    // The year editor's month boxes: as Dialog, an empty box is 0.
+    static const Regeln DialogLeerIstNull;
+    // Account bookings: as Streng, an empty cell is 0, ",5" and "12," taken.
+    static const Regeln Buchung;
+    // Account bookings of an account kept with "." as decimal sign: "." never groups.
+    static const Regeln BuchungPunkt;
+
+    // Reads a typed amount by the rules; false for anything else, *ziel left untouched.
+    static bool lesen(const QString& eingabe, const Regeln& regeln, Geld* ziel);
+    static bool lesen(const QString& eingabe, Geld* ziel) { return lesen(eingabe, Streng, ziel); }
 
     // Sums never wrap: a result beyond the range stops at its end. Code that must know
     // uses addieren, which reports the overflow.

@@ -358,22 +358,8 @@ bool betragTasteErlaubt(QChar zeichen, int landCode)
 
 bool betragLesen(const QString& text, int landCode, Geld* wert)
 {
-    QString t = text.trimmed();
-    if (t.isEmpty()) {
-        *wert = Geld();
-        return true;
-    }
-    if (landCode == 41) {
-        // "." is the decimal separator here and never a digit group.
-        if (t.contains(QLatin1Char(',')) || t.count(QLatin1Char('.')) > 1)
-            return false;
-        t.replace(QLatin1Char('.'), QLatin1Char(','));
-    }
-    if (t.startsWith(QLatin1Char(',')))
-        t.prepend(QLatin1Char('0'));
-    if (t.endsWith(QLatin1Char(',')))
-        t.chop(1);
-    return Geld::lesen(t, wert);
+    // With "." as decimal sign, "." never groups digits.
+    return Geld::lesen(text, landCode == 41 ? Geld::BuchungPunkt : Geld::Buchung, wert);
 }
 
 QString betragEditText(const QVariant& wert, int landCode)

@@ -5,37 +5,12 @@
 
 namespace Betragsrechnung {
 
-std::optional<double> zahlLesen(const QString& text)
+std::optional<Geld> zahlLesen(const QString& text)
 {
-    static const QRegularExpression muster(QStringLiteral("^([+-]?)\\s*(\\d{1,3}(?:\\.\\d{3})+|\\d+)?(?:,(\\d*))?$"));
-    const QString t = text.trimmed();
-    const auto m = muster.match(t);
-    if (!m.hasMatch())
+    Geld g;
+    if (!Geld::lesen(text, Geld::Dialog, &g))
         return std::nullopt;
-    QString ganz = m.captured(2);
-    const QString bruch = m.captured(3);
-    if (ganz.isEmpty() && bruch.isEmpty())
-        return std::nullopt; // a sign or a comma alone is no number
-    ganz.remove(QLatin1Char('.'));
-    if (ganz.size() > 15)
-        return std::nullopt;
-    bool ok = false;
-    double wert = QString(QStringLiteral("%1.%2"))
-                      .arg(ganz.isEmpty() ? QStringLiteral("0") : ganz, bruch.isEmpty() ? QStringLiteral("0") : bruch)
-                      .toDouble(&ok);
-    if (!ok || !std::isfinite(wert) || std::fabs(wert) > Grenze)
-        return std::nullopt;
-    if (m.captured(1) == QLatin1String("-"))
-        wert = -wert;
-    return wert == 0 ? 0.0 : wert; // no "-0,00"
-}
-
-QString format(double wert)
-{
-    QString t = zahlDeutsch(wert, 2, true);
-    if (t == QLatin1String("-0,00"))
-        t = QStringLiteral("0,00");
-    return t;
+    return g;
 }
 
 QString formatWennZahl(const QString& text)
@@ -44,16 +19,17 @@ QString formatWennZahl(const QString& text)
     return wert ? format(*wert) : text;
 }
 
-std::optional<double> rechnen(Operation op, double stand, double eingabe)
+std::optional<Geld> rechnen(Operation op, Geld stand, Geld eingabe)
 {
-    double neu = 0;
+    Geld neu;
     switch (op) {
     case Operation::Addieren: neu = stand + eingabe; break;
     case Operation::Subtrahieren: neu = stand - eingabe; break;
     case Operation::Ersetzen: neu = eingabe; break;
-    case Operation::Loeschen: neu = 0; break;
+    case Operation::Loeschen: break;
     }
-    if (!std::isfinite(neu) || std::fabs(neu) > Grenze)
+    const Geld grenze = Geld::ausDouble(Grenze);
+    if (neu > grenze || neu < -grenze)
         return std::nullopt;
     return neu;
 }

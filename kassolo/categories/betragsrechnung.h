@@ -11,19 +11,18 @@
 
 namespace Betragsrechnung {
 
-// The largest amount the dialog takes or shows; far beyond any household amount and
-// well inside what a Geld and a double hold exactly to the cent.
-constexpr double Grenze = 1e11;
+// The largest amount the dialog takes or shows: the suite's input limit.
+constexpr double Grenze = Geld::Eingabegrenze;
 
-// Reads a number as a German user types it: blanks around it, an optional sign,
-// digits with "." only as complete thousands groups (so a mistyped "12.5" is refused
-// rather than read as 125), an optional "," with decimals
-// ("1.234,5", "-12,50", ",5", "12,"). No exponents, no currency signs. Numbers beyond
-// Grenze are refused as well, so no later step can overflow.
-std::optional<double> zahlLesen(const QString& text);
+// Reads an amount as a German user types it, by the dialogs' rules (Geld::Dialog):
+// blanks around it, an optional sign, digits with "." only as complete thousands
+// groups (so a mistyped "12.5" is refused rather than read as 125), an optional ","
+// with decimals ("1.234,5", "-12,50", ",5", "12,"). No exponents, no currency signs,
+// nothing beyond Grenze, so no later step can overflow.
+std::optional<Geld> zahlLesen(const QString& text);
 
 // "#,##0.00": two decimals, halves away from zero, "." groups, "-" in front.
-QString format(double wert);
+inline QString format(Geld wert) { return wert.text(); }
 
 // Formats a text that reads as a number; any other text comes back unchanged.
 QString formatWennZahl(const QString& text);
@@ -32,7 +31,7 @@ enum class Operation { Addieren, Subtrahieren, Ersetzen, Loeschen };
 
 // The new shown amount from the shown amount and the input; empty when the result
 // leaves the range the dialog handles.
-std::optional<double> rechnen(Operation op, double stand, double eingabe);
+std::optional<Geld> rechnen(Operation op, Geld stand, Geld eingabe);
 
 // The average of the twelve month amounts as the booking stores it. Income and fixed
 // costs divide the four-decimal sum into a four-decimal quotient (a tie to the even

@@ -355,7 +355,7 @@ void frmBearbeiten::lstAuswahl_Click()
     rs()->setAbsolutePosition(zeile);
     KontoStandLesen();
     txtKtoStand->setText(Betragsrechnung::formatWennZahl(txtKtoStand->text()));
-    txtEingabe->setText(Betragsrechnung::format(0));
+    txtEingabe->setText(Betragsrechnung::format(Geld()));
     txtEingabe->setFocus();
     txtEingabe->selectAll();
     buchenFarbe(false);
@@ -381,7 +381,7 @@ void frmBearbeiten::operation(int nummer)
         txtEingabe->setText(QStringLiteral("0"));
         return;
     }
-    const double stand = Betragsrechnung::zahlLesen(txtKtoStand->text()).value_or(0);
+    const Geld stand = Betragsrechnung::zahlLesen(txtKtoStand->text()).value_or(Geld());
     const auto neu = Betragsrechnung::rechnen(static_cast<Betragsrechnung::Operation>(nummer), stand, *eingabe);
     if (!neu) {
         Dialoge::meldung(this, QStringLiteral("Das Ergebnis ist zu groß für einen Kontostand."), Dialoge::Knoepfe::OK,
@@ -402,7 +402,7 @@ void frmBearbeiten::cmdBuchen_Click()
     if (zeile >= 0 && r) {
         buchenFarbe(false);
         const QString feld = Jahresbuch::euroFeld(Global::gMonat);
-        const Geld betrag = Geld::ausDouble(Betragsrechnung::zahlLesen(txtKtoStand->text()).value_or(0));
+        const Geld betrag = Betragsrechnung::zahlLesen(txtKtoStand->text()).value_or(Geld());
         std::array<Geld, 12> monate{};
         for (int m = 1; m <= 12; ++m)
             monate[m - 1] = m == Global::gMonat ? betrag : r->geld(zeile, Jahresbuch::euroFeld(m));
@@ -470,7 +470,7 @@ void frmBearbeiten::imgZwSp_Click()
 {
     const auto wert = Betragsrechnung::zahlLesen(QApplication::clipboard()->text());
     if (wert) {
-        txtEingabe->setText(Betragsrechnung::format(Geld::ausDouble(*wert).alsDouble()));
+        txtEingabe->setText(Betragsrechnung::format(*wert));
         cmdAddieren->setFocus();
         // Only a pasted amount is taken out of the clipboard; other text stays the user's.
         QApplication::clipboard()->clear();

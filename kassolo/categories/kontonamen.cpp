@@ -80,15 +80,7 @@ QString namensFehler(const QString& name, const QStringList& benutzt)
     return QString();
 }
 
-bool betragLesen(const QString& text, Geld* ziel)
-{
-    const auto wert = Betragsrechnung::zahlLesen(text);
-    if (!wert)
-        return false;
-    if (ziel)
-        *ziel = Geld::ausDouble(*wert);
-    return true;
-}
+bool betragLesen(const QString& text, Geld* ziel) { return Geld::lesen(text, Geld::Dialog, ziel); }
 
 QString betragFormat(const QString& text)
 {

@@ -25,21 +25,12 @@ int64_t centsGerundet(int64_t roh, int64_t teiler)
 
 JahresBetraege::JahresBetraege(RecordSet* rs) : m_rs(rs) { m_texte.fill(QStringLiteral("0")); }
 
-std::optional<double> JahresBetraege::betragLesen(const QString& text)
+std::optional<Geld> JahresBetraege::betragLesen(const QString& text)
 {
-    if (text.trimmed().isEmpty())
-        return 0.0;
-    return Betragsrechnung::zahlLesen(text);
-}
-
-QString JahresBetraege::format(double wert)
-{
-    // Through the four-decimal fixed point, so a typed 500,505 shows 500,51 as written
-    // rather than as its binary value.
-    QString t = Geld::ausDouble(wert).text();
-    if (t == QLatin1String("-0,00"))
-        t = QStringLiteral("0,00");
-    return t;
+    Geld g;
+    if (!Geld::lesen(text, Geld::DialogLeerIstNull, &g))
+        return std::nullopt;
+    return g;
 }
 
 QString JahresBetraege::meldungKeinBetrag(const QString& text)
@@ -94,9 +85,9 @@ int JahresBetraege::startZeile(const QString& aktKonto) const
 QString JahresBetraege::gespeicherterText(int monat) const
 {
     if (!m_rs || m_zeile < 0)
-        return format(0);
+        return format(Geld());
     // A month without a stored value shows and counts as 0,00.
-    return format(m_rs->value(m_zeile, Jahresbuch::euroFeld(monat)).toDouble());
+    return format(m_rs->geld(m_zeile, Jahresbuch::euroFeld(monat)));
 }
 
 bool JahresBetraege::zeileLaden(int zeile)
@@ -148,13 +139,13 @@ Geld JahresBetraege::summe() const
     Geld s;
     for (const QString& t : m_texte)
         if (const auto wert = betragLesen(t))
-            s += Geld::ausDouble(*wert);
+            s += *wert;
     return s;
 }
 
 Geld JahresBetraege::durchschnitt() const { return Geld::ausCent(centsGerundet(summe().roh(), 12)); }
 
-bool JahresBetraege::schreiben(const QList<int>& monate, const QList<double>& werte)
+bool JahresBetraege::schreiben(const QList<int>& monate, const QList<Geld>& werte)
 {
     m_fehler.clear();
     if (!m_rs || m_zeile < 0 || m_zeile >= m_rs->recordCount()) {
@@ -166,8 +157,8 @@ bool JahresBetraege::schreiben(const QList<int>& monate, const QList<double>& we
     for (int m = 1; m <= 12; ++m) {
         const int i = monate.indexOf(m);
         if (i >= 0) {
-            felder.append({Jahresbuch::euroFeld(m), werte.at(i)});
-            jahr += Geld::ausDouble(werte.at(i));
+            felder.append({Jahresbuch::euroFeld(m), QVariant::fromValue(werte.at(i))});
+            jahr += werte.at(i);
         } else {
             jahr += Geld::ausVariant(m_rs->value(m_zeile, Jahresbuch::euroFeld(m)));
         }
@@ -213,10 +204,10 @@ JahresBetraege::Ergebnis JahresBetraege::kopieren(int vonMonat, int* geschrieben
     }
     // The amount as shown, to the cent, is what the later months receive.
     const QString gezeigt = format(*quelle);
-    const double wert = betragLesen(gezeigt).value_or(0);
+    const Geld wert = betragLesen(gezeigt).value_or(Geld());
     setText(vonMonat, gezeigt);
     QList<int> monate;
-    QList<double> werte;
+    QList<Geld> werte;
     for (int m = vonMonat + 1; m <= 12; ++m)
         if (haken(m)) {
             monate << m;

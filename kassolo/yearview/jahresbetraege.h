@@ -24,9 +24,9 @@ public:
 
     // Reading an amount box: an empty box is 0; otherwise only a German amount
     // ("12,50", "1.234,56", "-3", "1234,5") counts. "12.5" and any other text give none.
-    static std::optional<double> betragLesen(const QString& text);
+    static std::optional<Geld> betragLesen(const QString& text);
     // "#,##0.00" German style ("1.234,50"), never "-0,00".
-    static QString format(double wert);
+    static QString format(Geld wert) { return wert.text(); }
     // The message shown when a box holds no amount.
     static QString meldungKeinBetrag(const QString& text);
 
@@ -79,7 +79,7 @@ public:
 private:
     bool gueltigerMonat(int monat) const { return monat >= 1 && monat <= 12; }
     QString gespeicherterText(int monat) const;
-    bool schreiben(const QList<int>& monate, const QList<double>& werte);
+    bool schreiben(const QList<int>& monate, const QList<Geld>& werte);
 
     RecordSet* m_rs;
     int m_zeile = -1;

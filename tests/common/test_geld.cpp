@@ -62,6 +62,65 @@ private slots:
         QCOMPARE(g.roh(), gueltig ? roh : qint64(42)); // untouched on bad input
     }
 
+    // The rule sets of the amount fields side by side: what each makes of one text, as
+    // ten-thousandths of a euro, "-" where it refuses the text.
+    void regeln_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QString>("streng");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("dialogLeer");
+        QTest::addColumn<QString>("buchung");
+        QTest::addColumn<QString>("buchungPunkt");
+        // clang-format off
+        //                                   eingabe             Streng       Dialog       DialogLeer   Buchung      BuchungPunkt
+        QTest::newRow("gruppiert")        << "1.234,56"       << "12345600" << "12345600" << "12345600" << "12345600" << "-";
+        QTest::newRow("punkt dezimal")    << "12.5"           << "-"        << "-"        << "-"        << "-"        << "125000";
+        QTest::newRow("punkt gruppe")     << "1.234"          << "12340000" << "12340000" << "12340000" << "12340000" << "12340";
+        QTest::newRow("leer")             << " "              << "-"        << "-"        << "0"        << "0"        << "0";
+        QTest::newRow("plus")             << "+ 5"            << "-"        << "50000"    << "50000"    << "-"        << "-";
+        QTest::newRow("minus mit blank")  << "- 5"            << "-"        << "-50000"   << "-50000"   << "-"        << "-";
+        QTest::newRow("komma vorn")       << ",5"             << "-"        << "5000"     << "5000"     << "5000"     << "-";
+        QTest::newRow("komma hinten")     << "12,"            << "-"        << "120000"   << "120000"   << "120000"   << "-";
+        QTest::newRow("punkt vorn")       << ".5"             << "-"        << "-"        << "-"        << "-"        << "5000";
+        QTest::newRow("fuenf stellen")    << "0,12345"        << "-"        << "1235"     << "1235"     << "-"        << "-";
+        QTest::newRow("euro")             << "7 €"            << "70000"    << "-"        << "-"        << "70000"    << "70000";
+        QTest::newRow("exponent")         << "1e5"            << "-"        << "-"        << "-"        << "-"        << "-";
+        QTest::newRow("zwei kommas")      << "1,2,3"          << "-"        << "-"        << "-"        << "-"        << "-";
+        QTest::newRow("komma allein")     << ","              << "-"        << "-"        << "-"        << "-"        << "-";
+        QTest::newRow("fremde ziffern")   << QString::fromUtf8("\u0661\u0662") << "-" << "-" << "-"     << "-"        << "-";
+        QTest::newRow("ueber der grenze") << "100000000000,01" << "-"       << "-"        << "-"        << "-"        << "-";
+        QTest::newRow("negative null")    << "-0,00"          << "0"        << "0"        << "0"        << "0"        << "-";
+        // clang-format on
+    }
+    void regeln()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(QString, streng);
+        QFETCH(QString, dialog);
+        QFETCH(QString, dialogLeer);
+        QFETCH(QString, buchung);
+        QFETCH(QString, buchungPunkt);
+        const struct {
+            const char* name;
+            const Geld::Regeln* regeln;
+            QString erwartet;
+        } saetze[] = {{"Streng", &Geld::Streng, streng},
+                      {"Dialog", &Geld::Dialog, dialog},
+                      {"DialogLeerIstNull", &Geld::DialogLeerIstNull, dialogLeer},
+                      {"Buchung", &Geld::Buchung, buchung},
+                      {"BuchungPunkt", &Geld::BuchungPunkt, buchungPunkt}};
+        for (const auto& [spalte, regeln, erwartet] : saetze) {
+            Geld g = Geld::ausRoh(42);
+            const bool gelesen = Geld::lesen(eingabe, *regeln, &g);
+            const QString ergebnis = gelesen ? QString::number(g.roh()) : QStringLiteral("-");
+            QVERIFY2(ergebnis == erwartet,
+                     qPrintable(QStringLiteral("%1: %2 statt %3").arg(QLatin1String(spalte), ergebnis, erwartet)));
+            if (!gelesen)
+                QCOMPARE(g.roh(), qint64(42)); // untouched on bad input
+        }
+    }
+
     void rechnen()
     {
         // Twelve months of 0,10 are exactly 1,20, which doubles do not give.

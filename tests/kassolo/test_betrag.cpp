@@ -72,7 +72,7 @@ private slots:
         const auto gelesen = Betragsrechnung::zahlLesen(text);
         QCOMPARE(bool(gelesen), zahl);
         if (zahl)
-            QCOMPARE(*gelesen, wert);
+            QCOMPARE(gelesen->alsDouble(), wert);
     }
 
     void durchschnitt_data()
@@ -165,12 +165,12 @@ private slots:
         QVERIFY(gelaufen);
         QVERIFY(!Global::gGeaendert); // taken by the main window
         QCOMPARE(Global::gWavDatei, u.prog + QStringLiteral("Kasse.wav"));
-        const double erwartet = Betragsrechnung::zahlLesen(stand).value();
+        const double erwartet = Betragsrechnung::zahlLesen(stand).value().alsDouble();
         QCOMPARE(feld(f, QStringLiteral("SELECT febEuro FROM Einnahmen WHERE Kname = 'Bonus'")), erwartet);
         QCOMPARE(feld(f, QStringLiteral("SELECT febEuro FROM Einnahmen WHERE Kname = 'Gehalt'")), 2000.0);
         QCOMPARE(f->txtSumEin->text(), monatsSumme);
         QCOMPARE(feld(f, QStringLiteral("SELECT EinnahmenGes FROM Summen WHERE Monat = 2")),
-                 Betragsrechnung::zahlLesen(monatsSumme).value());
+                 Betragsrechnung::zahlLesen(monatsSumme).value().alsDouble());
         QVERIFY(Dialoge::skript().protokoll.isEmpty());
     }
 

@@ -88,7 +88,7 @@ private slots:
         const auto gelesen = JahresBetraege::betragLesen(text);
         QCOMPARE(bool(gelesen), betrag);
         if (betrag)
-            QCOMPARE(*gelesen, wert);
+            QCOMPARE(gelesen->alsDouble(), wert);
     }
 
     // One month committed on Bonus: what is stored, what the box shows, the year sum and
