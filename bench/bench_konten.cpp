@@ -77,7 +77,7 @@ int main(int argc, char** argv)
         auto db = Konten::oeffnen(pfad, nullptr);
         RecordSet rs(db);
         (void)rs.setRecordSource(Konten::buchungenQuelle());
-        stand = Konten::kontoStand(*db);
+        stand = Konten::summe(rs); // the window's balance while no filter is set
         zeilen = rs.recordCount();
     });
     std::printf("Konto mit %d Buchungen öffnen, mit Saldo: %.1f ms (Saldo %s)\n", zeilen, oeffnen,
@@ -88,13 +88,15 @@ int main(int argc, char** argv)
     (void)rs.setRecordSource(Konten::buchungenQuelle());
     const double nurOeffnen = messen(7, [&] { auto d = Konten::oeffnen(pfad, nullptr); });
     const double nurLaden = messen(7, [&] { (void)rs.requery(); });
-    const double nurSumme = messen(21, [&] { stand = Konten::kontoStand(*db); });
-    std::printf("  davon Datei öffnen %.1f ms, Buchungen laden %.1f ms, Saldo in SQL %.2f ms\n", nurOeffnen, nurLaden,
-                nurSumme);
+    const double nurSumme = messen(21, [&] { stand = Konten::summe(rs); });
+    const double summeSql = messen(21, [&] { (void)Konten::kontoStand(*db); });
+    std::printf("  davon Datei öffnen %.1f ms, Buchungen laden %.1f ms, Saldo der geladenen Buchungen %.2f ms "
+                "(in SQL, wie unter einem Filter: %.2f ms)\n",
+                nurOeffnen, nurLaden, nurSumme, summeSql);
     int runde = 0;
     const double neuRechnen = messen(21, [&] {
         (void)rs.schreibeFeld(1000, QStringLiteral("Ausgaben"), 10.0 + ++runde);
-        stand = Konten::kontoStand(*db);
+        stand = Konten::summe(rs);
         (void)Konten::kontoStandSpeichern(*db, stand);
     });
     std::printf("Betrag ändern und Saldo neu berechnen: %.2f ms\n", neuRechnen);

@@ -111,6 +111,11 @@ std::shared_ptr<Datenbank> Datenbank::oeffnen(const QString& absoluterPfad, cons
         while (q.next())
             db->m_tabellen << q.value(0).toString();
         q.finish();
+        // Pages stay in the connection's cache between queries, up to 16 MiB: a window
+        // that reads a large table again (an account of many years) does not read the
+        // file again. The cache is dropped by SQLite when another connection writes.
+        q.exec(QStringLiteral("PRAGMA cache_size=-16384"));
+        q.finish();
         if (!nurLesen) {
             q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
             q.finish();

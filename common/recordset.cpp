@@ -1,9 +1,11 @@
 #include "recordset.h"
 
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <sqlite3.h>
 
 RecordSet::RecordSet(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -64,6 +66,61 @@ void RecordSet::schliessen()
     m_pos = -1;
 }
 
+namespace {
+
+// The SQLite handle under a Qt connection; null for any other driver.
+sqlite3* sqliteHandle(const QSqlDatabase& verbindung)
+{
+    const QVariant h = verbindung.driver() ? verbindung.driver()->handle() : QVariant();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+bool binden(sqlite3_stmt* st, int nr, const QVariant& w)
+{
+    if (!w.isValid() || w.isNull())
+        return sqlite3_bind_null(st, nr) == SQLITE_OK;
+    switch (w.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool: return sqlite3_bind_int64(st, nr, w.toLongLong()) == SQLITE_OK;
+    case QMetaType::Double:
+    case QMetaType::Float: return sqlite3_bind_double(st, nr, w.toDouble()) == SQLITE_OK;
+    case QMetaType::QByteArray: {
+        const QByteArray b = w.toByteArray();
+        return sqlite3_bind_blob(st, nr, b.constData(), int(b.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    default: {
+        const QString t = w.toString();
+        return sqlite3_bind_text16(st, nr, t.utf16(), int(t.size()) * 2, SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    }
+}
+
+// One value as the Qt SQLite driver gives it: whole numbers qint64, real numbers double,
+// text QString, blobs QByteArray, NULL a null QString.
+QVariant spaltenWert(sqlite3_stmt* st, int i)
+{
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, i));
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB: {
+        const void* b = sqlite3_column_blob(st, i);
+        return QVariant(QByteArray(static_cast<const char*>(b), sqlite3_column_bytes(st, i)));
+    }
+    default: {
+        const void* t = sqlite3_column_text16(st, i);
+        return QVariant(QString(static_cast<const QChar*>(t), sqlite3_column_bytes16(st, i) / int(sizeof(QChar))));
+    }
+    }
+}
+
+} // namespace
+
 bool RecordSet::lade()
 {
     beginResetModel();
@@ -75,36 +132,89 @@ bool RecordSet::lade()
     m_puffer.clear();
     bool ok = false;
     if (m_db && !m_tabelle.isEmpty()) {
-        QSqlQuery q(m_db->verbindung());
-        q.setForwardOnly(true);
         const QString sql =
             QStringLiteral("SELECT rowid AS \"_zeile_\", %1 FROM \"%2\"%3").arg(m_spalten, m_tabelle, m_rest);
-        if (q.prepare(sql)) {
-            for (const QVariant& w : m_quellWerte)
-                q.addBindValue(Datenbank::alsSpeicherwert(w));
-            ok = q.exec();
-        }
-        if (ok) {
-            const QSqlRecord rec = q.record();
-            for (int i = 1; i < rec.count(); ++i) {
-                m_felder << rec.fieldName(i);
-                m_index.insert(rec.fieldName(i).toLower(), i - 1);
-            }
-            while (q.next()) {
-                m_rowids << q.value(0).toLongLong();
-                QVariantList werte;
-                werte.reserve(rec.count() - 1);
-                for (int i = 1; i < rec.count(); ++i)
-                    werte << q.value(i);
-                m_zeilen << werte;
-            }
-            m_fehler.clear();
-        } else {
-            m_fehler = q.lastError().text();
-        }
+        if (sqlite3* h = sqliteHandle(m_db->verbindung()))
+            ok = ladeDirekt(h, sql);
+        else
+            ok = ladeUeberQt(sql);
     }
     endResetModel();
     return ok;
+}
+
+// The rows straight from SQLite: a large table (an account of many years' bookings) loads
+// in a fraction of the time the driver's own row cache takes, with the same values.
+bool RecordSet::ladeDirekt(sqlite3* h, const QString& sql)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size()) * 2, &st, nullptr) != SQLITE_OK) {
+        m_fehler = QString::fromUtf8(sqlite3_errmsg(h));
+        sqlite3_finalize(st);
+        return false;
+    }
+    for (int i = 0; i < m_quellWerte.size(); ++i)
+        if (!binden(st, i + 1, Datenbank::alsSpeicherwert(m_quellWerte.at(i)))) {
+            m_fehler = QString::fromUtf8(sqlite3_errmsg(h));
+            sqlite3_finalize(st);
+            return false;
+        }
+    const int spalten = sqlite3_column_count(st);
+    for (int i = 1; i < spalten; ++i) {
+        const QString name = QString(static_cast<const QChar*>(sqlite3_column_name16(st, i))).remove(QLatin1Char('"'));
+        m_felder << name;
+        m_index.insert(name.toLower(), i - 1);
+    }
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        m_rowids << sqlite3_column_int64(st, 0);
+        QVariantList werte;
+        werte.reserve(spalten - 1);
+        for (int i = 1; i < spalten; ++i)
+            werte << spaltenWert(st, i);
+        m_zeilen << werte;
+    }
+    const bool ok = rc == SQLITE_DONE;
+    if (ok) {
+        m_fehler.clear();
+    } else {
+        m_fehler = QString::fromUtf8(sqlite3_errmsg(h));
+        m_zeilen.clear();
+        m_rowids.clear();
+    }
+    sqlite3_finalize(st);
+    return ok;
+}
+
+bool RecordSet::ladeUeberQt(const QString& sql)
+{
+    QSqlQuery q(m_db->verbindung());
+    q.setForwardOnly(true);
+    bool ok = false;
+    if (q.prepare(sql)) {
+        for (const QVariant& w : m_quellWerte)
+            q.addBindValue(Datenbank::alsSpeicherwert(w));
+        ok = q.exec();
+    }
+    if (!ok) {
+        m_fehler = q.lastError().text();
+        return false;
+    }
+    const QSqlRecord rec = q.record();
+    for (int i = 1; i < rec.count(); ++i) {
+        m_felder << rec.fieldName(i);
+        m_index.insert(rec.fieldName(i).toLower(), i - 1);
+    }
+    while (q.next()) {
+        m_rowids << q.value(0).toLongLong();
+        QVariantList werte;
+        werte.reserve(rec.count() - 1);
+        for (int i = 1; i < rec.count(); ++i)
+            werte << q.value(i);
+        m_zeilen << werte;
+    }
+    m_fehler.clear();
+    return true;
 }
 
 void RecordSet::setzePos(int pos)

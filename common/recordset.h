@@ -11,6 +11,8 @@
 #include <QAbstractTableModel>
 #include <memory>
 
+struct sqlite3;
+
 class RecordSet : public QAbstractTableModel
 {
     Q_OBJECT
@@ -102,6 +104,8 @@ signals:
 private:
     enum class Modus { Keiner, Bearbeiten, Neu };
     bool lade();
+    bool ladeDirekt(sqlite3* h, const QString& sql);
+    bool ladeUeberQt(const QString& sql);
     bool imSpeicherUebernehmen(); // update() of a detached record set
     bool zeileNeuLesen(qint64 rowid, QVariantList* werte);
     void setzePos(int pos);

@@ -603,8 +603,10 @@ void frmKonten::KontoStandBerechnen()
     if (!m_konto || adoBuchungen->recordCount() == 0)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool ok = false;
-    const Geld gesamt = kontoStand(*m_konto, &ok);
+    bool ok = true;
+    // Unfiltered, the record set holds every booking as the file does: its sum is the
+    // balance, without a second pass over the file.
+    const Geld gesamt = mFilterAktiv ? kontoStand(*m_konto, &ok) : summe(*adoBuchungen);
     if (ok) {
         m_gesamt = gesamt;
         if (!m_nurLesen)

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 QByteArray pruefsumme(const QString& pfad)
@@ -147,6 +148,53 @@ private slots:
         QCOMPARE(rs.recordCount(), 2);
         QVERIFY(!rs.setRecordSource(QStringLiteral("select * from Unbekannt")));
         QVERIFY(!rs.setRecordSource(QStringLiteral("delete from Konten")));
+    }
+
+    // The rows a record set holds are the values the SQL driver gives, type for type:
+    // NULL, whole and real numbers, text beyond Latin-1, a number stored as text, bound
+    // values of every kind.
+    void zeilenWieDerTreiber()
+    {
+        const QString pfad = kleineDatenbank();
+        auto db = Datenbank::oeffnen(pfad, {QStringLiteral("Konten")});
+        QVERIFY(db);
+        GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO Konten (lfdnr, Kname, janEuro, Datum) VALUES "
+                                              "(4, ?, 7, x'00ff'), (5, '12,5', '3.5', NULL)"),
+                               {QStringLiteral("Ärztin € 😀")}));
+        const struct {
+            QString sql;
+            QVariantList werte;
+        } faelle[] = {
+            {QStringLiteral("select * from Konten Order by lfdnr"), {}},
+            {QStringLiteral("select Kname, janEuro from Konten WHERE lfdnr > ? AND Kname <> ? AND janEuro >= ? "
+                            "Order by lfdnr"),
+             {1.5, QStringLiteral("Gas"), QVariant::fromValue(Geld::ausCent(0))}},
+            {QStringLiteral("select * from Konten WHERE Datum IS ? OR janErledigt = ?"), {QVariant(), true}},
+        };
+        for (const auto& fall : faelle) {
+            RecordSet rs(db);
+            QVERIFY(rs.setRecordSource(fall.sql, fall.werte));
+            QSqlQuery q(db->verbindung());
+            QVERIFY(q.prepare(QString(fall.sql).replace(QStringLiteral("select "), QStringLiteral("select rowid, "))));
+            for (const QVariant& w : fall.werte)
+                q.addBindValue(Datenbank::alsSpeicherwert(w));
+            QVERIFY(q.exec());
+            int zeile = 0;
+            while (q.next()) {
+                QVERIFY(zeile < rs.recordCount());
+                for (int i = 1; i < q.record().count(); ++i) {
+                    const QVariant erwartet = q.value(i);
+                    const QVariant wert = rs.wert(zeile, i - 1);
+                    QCOMPARE(rs.feldNamen().at(i - 1), q.record().fieldName(i));
+                    QCOMPARE(wert.typeId(), erwartet.typeId());
+                    QCOMPARE(wert.isNull(), erwartet.isNull());
+                    QCOMPARE(wert, erwartet);
+                }
+                ++zeile;
+            }
+            QCOMPARE(rs.recordCount(), zeile);
+            QVERIFY(zeile > 0);
+        }
     }
 
     void aenderungenSchreibenDurch()
