@@ -1,3 +1,4 @@
+#include "barrierefrei.h"
 #include "frmverbrauch.h"
 #include "jahresdaten.h"
 #include "recordset.h"
@@ -279,6 +280,8 @@ private slots:
         QVERIFY(!f->FrameNachtstrom->isVisibleTo(f->Frame1));
         QCOMPARE(f->mnuNachtstrom->text(), QStringLiteral("Nachtstrom einblenden"));
         QVERIFY(f->windowTitle().endsWith(QStringLiteral("Test.zkv")));
+        for (QWidget* w : Barrierefrei::ohneNamen(f))
+            QFAIL(qPrintable(QStringLiteral("ohne Namen: ") + w->objectName()));
 
         // The tabs: headings, colours, the toolbar keys, the stored factor 0 shown as 1.
         f->TabStrip->setCurrentIndex(2);
@@ -537,6 +540,18 @@ private slots:
         QVERIFY(f->TabStrip->currentIndex() == 0); // "Drucken" leaves the tab
         QVERIFY(f->seiten->currentWidget() == f->Frame4);
 
+        // After a delete the tab shows what the file holds; the marks stay.
+        f->fensterliste().anmelden(QStringLiteral("WerteLoeschen"), [&] {
+            GELINGT(j.db->ausfuehren(QStringLiteral("update Strom set AbschlagZahlings = 0, VTagStrom = 0")));
+            GELINGT(j.db->ausfuehren(QStringLiteral("update ZStaende set AnfStandNachtS = 0")));
+            GELINGT(f->jahr().satz(Medium::Strom).requery());
+            GELINGT(f->jahr().einstellungen().requery());
+        });
+        f->Check1[5]->setChecked(false);
+        f->mnuDelete->trigger();
+        QCOMPARE(f->txtAnfStandSN->zahl(), 0.0);
+        QCOMPARE(f->txtSumAbschlS->zahl(), 0.0);
+        QVERIFY(!f->Check1[5]->isChecked());
         // Unregistered, a command opens nothing; "Speichern" is a hint of its own title.
         f->fensterliste().anmelden(QStringLiteral("frmHilfe"), {});
         f->mnuHelp->trigger();

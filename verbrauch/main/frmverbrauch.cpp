@@ -65,7 +65,7 @@ ZahlFeld* zahlFeld(const char* name, Format f, QWidget* eltern, const QString& t
         z->setReadOnly(true);
         z->setFocusPolicy(Qt::ClickFocus);
     }
-    z->setMinimumWidth(90);
+    z->setMinimumWidth(64);
     return z;
 }
 
@@ -175,7 +175,7 @@ QGroupBox* monatsListe(const char* name, QWidget* eltern, std::array<QLabel*, 12
         werte[k]->setFrameShape(QFrame::Panel);
         werte[k]->setFrameShadow(QFrame::Sunken);
         werte[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        werte[k]->setMinimumWidth(70);
+        werte[k]->setMinimumWidth(50);
         grid->addWidget(namen[k], k, 0);
         grid->addWidget(werte[k], k, 1);
     }
@@ -204,7 +204,7 @@ static QGroupBox* abschlagRahmen(frmVerbrauch* f, Medium m, const char* name, co
         marken[k]->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(checkName)).arg(k));
         felder[k] = zahlFeld("", Betrag, g);
         felder[k]->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(feldName)).arg(k));
-        felder[k]->setMinimumWidth(80);
+        felder[k]->setMinimumWidth(64);
         grid->addWidget(marken[k], k + 1, 0);
         grid->addWidget(felder[k], k + 1, 1);
     }
@@ -377,7 +377,8 @@ void frmVerbrauch::aufbauenWasser()
     txtPreisAbWasser = zahlFeld("txtPreisAbWasser", Preis, Frame12, preisTipp);
     Command6 = knopf("Command6", QStringLiteral("Preis  Abwasser anpassen"), Frame12,
                      QStringLiteral("Änderung Preis je Kubikmeter Abwasser im Jahr anpassen"));
-    zeile(g, QStringLiteral("Anfangszählerstand in m³ (Abwasser)"), txtAnfStandAbW);
+    zeile(g, QStringLiteral("Anfangszählerstand in m³"), txtAnfStandAbW);
+    txtAnfStandAbW->setAccessibleName(QStringLiteral("Anfangszählerstand Abwasser in m³"));
     zeile(g, QStringLiteral("Euro / je m³  (Netto)"), txtPreisAbWasser);
     ueberGanzeBreite(g, Command6);
     links->addWidget(Frame12);
@@ -451,6 +452,7 @@ void frmVerbrauch::aufbauenWasser()
     mitte->addWidget(Frame20);
 
     Frame21 = rahmen("Frame21", QString(), Frame2);
+    Frame21->setAccessibleName(QStringLiteral("Gesamt Wasser und Abwasser"));
     g = new QGridLayout(Frame21);
     txtSum1W = zahlFeld("txtSum1W", Betrag, Frame21, QString(), true);
     zeile(g, QStringLiteral("Gesamt  inkl. MwSt"), txtSum1W);
@@ -729,61 +731,79 @@ void frmVerbrauch::laden()
         MonateBeschriften(m);
     // The advance payments of all media and their sums; the electricity months without
     // one are marked.
-    for (Medium m : alleMedien) {
-        const RecordSet& s = j.satz(m);
-        const QString feld = m == Medium::Strom    ? QStringLiteral("AbschlagZahlings")
-                             : m == Medium::Wasser ? QStringLiteral("AbschlagZahlingW")
-                                                   : QStringLiteral("AbschlagZahlingG");
-        Geld summe;
-        for (int k = 0; k < 12; ++k) {
-            const int zeile = std::min(k, s.recordCount() - 1);
-            if (zeile < 0)
-                break;
-            const double wert = s.value(zeile, feld).toDouble();
-            abschlaege(m)[k]->setWert(wert);
-            summe += Geld::ausDouble(wert);
-            if (m == Medium::Strom && wert == 0)
-                Check1[k]->setChecked(true);
-        }
-        abschlagSumme(m)->setWert(summe.alsDouble());
-    }
+    for (Medium m : alleMedien)
+        abschlaegeLaden(m, m == Medium::Strom, true);
     seiten->setCurrentWidget(Frame1);
     PauschaleLesen();
-
-    RecordSet& e = j.einstellungen();
-    e.moveFirst();
-    const RecordSet& strom = j.satz(Medium::Strom);
-    feldSetzen(txtAnfStandST, e, "AnfStandTagS");
-    feldSetzen(txtAnfStandSN, e, "AnfStandNachtS");
-    feldSetzen(txtTPreis, strom, "JeEinheitTagStrom");
-    feldSetzen(txtNPreis, strom, "JeEinheitNachtStrom");
-    feldSetzen(txtGrundgebS, e, "GrundGebS");
-    feldSetzen(txtMwStS, e, "MwstStrom");
-    feldSetzen(txtKwImJahrFrei, e, "FreiZ1");
-    StromBerechnen();
-    const RecordSet& wasser = j.satz(Medium::Wasser);
-    feldSetzen(txtAnfStandW, e, "AnfStandWasser");
-    feldSetzen(txtAnfStandAbW, e, "AnfStandAbwasser");
-    feldSetzen(txtPreisAbWasser, wasser, "JeEinheitAbwasser");
-    feldSetzen(txtPreisWasser, wasser, "JeEinheitWasser");
-    feldSetzen(txtGrundgebW, e, "GrundgebW");
-    feldSetzen(txtGrundgebAbW, e, "GrundgebAbW");
-    feldSetzen(txtMwStW, e, "MwStWasser");
-    feldSetzen(txtMwStAbW, e, "MwStAbwasser");
-    WasserBerechnen();
-    const RecordSet& gas = j.satz(Medium::Gas);
-    feldSetzen(txtAnfStandG, e, "AnfStandGas");
-    feldSetzen(txtFaktor, e, "Faktor");
-    feldSetzen(txtPreisGas, gas, "JeEinheitGas");
-    feldSetzen(txtGrundgebG, e, "GrundgebG");
-    feldSetzen(txtMwStG, e, "MwStGas");
-    GasBerechnen();
+    j.einstellungen().moveFirst();
+    for (Medium m : alleMedien) {
+        felderLaden(m);
+        berechnen(m);
+    }
 
     nachtstromZeigen(Jahresdaten::nachtstromSichtbar(j));
     setWindowTitle(QStringLiteral("Verbrauchsberechnung       ") + Module1::gDatenbankPfad);
     mnuRechner->setVisible(Plattform::FileExists(rechnerPfad()));
     Command3->setEnabled(false);
     m_geladen = true;
+}
+
+void frmVerbrauch::abschlaegeLaden(Medium m, bool markieren, bool summe)
+{
+    const RecordSet& s = m_jahr->satz(m);
+    const QString feld = m == Medium::Strom    ? QStringLiteral("AbschlagZahlings")
+                         : m == Medium::Wasser ? QStringLiteral("AbschlagZahlingW")
+                                               : QStringLiteral("AbschlagZahlingG");
+    // Filling by code copies nothing into marked months and lights nothing. A table with
+    // fewer rows repeats its last row.
+    Geld gesamt;
+    for (int k = 0; k < 12; ++k) {
+        const int zeile = std::min(k, s.recordCount() - 1);
+        if (zeile < 0)
+            break;
+        const double wert = s.value(zeile, feld).toDouble();
+        abschlaege(m)[k]->setWert(wert);
+        gesamt += Geld::ausDouble(wert);
+        if (markieren && wert == 0)
+            marken(m)[k]->setChecked(true);
+    }
+    if (summe)
+        abschlagSumme(m)->setWert(gesamt.alsDouble());
+}
+
+void frmVerbrauch::felderLaden(Medium m)
+{
+    Verbrauchsjahr& j = *m_jahr;
+    const RecordSet& e = j.einstellungen();
+    const RecordSet& s = j.satz(m);
+    switch (m) {
+    case Medium::Strom:
+        feldSetzen(txtAnfStandST, e, "AnfStandTagS");
+        feldSetzen(txtAnfStandSN, e, "AnfStandNachtS");
+        feldSetzen(txtTPreis, s, "JeEinheitTagStrom");
+        feldSetzen(txtNPreis, s, "JeEinheitNachtStrom");
+        feldSetzen(txtGrundgebS, e, "GrundGebS");
+        feldSetzen(txtMwStS, e, "MwstStrom");
+        feldSetzen(txtKwImJahrFrei, e, "FreiZ1");
+        break;
+    case Medium::Wasser:
+        feldSetzen(txtAnfStandW, e, "AnfStandWasser");
+        feldSetzen(txtAnfStandAbW, e, "AnfStandAbwasser");
+        feldSetzen(txtPreisAbWasser, s, "JeEinheitAbwasser");
+        feldSetzen(txtPreisWasser, s, "JeEinheitWasser");
+        feldSetzen(txtGrundgebW, e, "GrundgebW");
+        feldSetzen(txtGrundgebAbW, e, "GrundgebAbW");
+        feldSetzen(txtMwStW, e, "MwStWasser");
+        feldSetzen(txtMwStAbW, e, "MwStAbwasser");
+        break;
+    case Medium::Gas:
+        feldSetzen(txtAnfStandG, e, "AnfStandGas");
+        feldSetzen(txtFaktor, e, "Faktor");
+        feldSetzen(txtPreisGas, s, "JeEinheitGas");
+        feldSetzen(txtGrundgebG, e, "GrundgebG");
+        feldSetzen(txtMwStG, e, "MwStGas");
+        break;
+    }
 }
 
 QString frmVerbrauch::rechnerPfad()
@@ -868,7 +888,7 @@ void frmVerbrauch::offeneEingabeSpeichern()
 
 void frmVerbrauch::fehler(const QString& quelle, const QString& text)
 {
-    Dialoge::fehlerMelden(this, 3021, quelle, text);
+    Dialoge::fehlerMelden(this, Jahresdaten::Schreibfehler, quelle, text);
 }
 
 // ---------------------------------------------------------------- computation
@@ -1021,16 +1041,7 @@ void frmVerbrauch::RegisterLaden(Medium m)
     const RecordSet& e = j.einstellungen();
     if (m == Medium::Strom)
         feldSetzen(txtAnfStandST, e, "AnfStandTagS");
-    const QString feld = m == Medium::Strom    ? QStringLiteral("AbschlagZahlings")
-                         : m == Medium::Wasser ? QStringLiteral("AbschlagZahlingW")
-                                               : QStringLiteral("AbschlagZahlingG");
-    // Filling by code copies nothing into marked months and lights nothing.
-    for (int k = 0; k < 12 && k < s.recordCount(); ++k) {
-        const double wert = s.value(k, feld).toDouble();
-        abschlaege(m)[k]->setWert(wert);
-        if (wert == 0)
-            marken(m)[k]->setChecked(true);
-    }
+    abschlaegeLaden(m, true, false);
     j.aufZeile(m);
     switch (m) {
     case Medium::Strom:
@@ -1269,9 +1280,15 @@ void frmVerbrauch::ereignisseVerbinden()
     connect(mnuDelete, &QAction::triggered, this, [this] {
         offeneEingabeSpeichern();
         zeigen(QStringLiteral("WerteLoeschen"));
+        // The tab shows what the delete left in the file; the marks stay as they were.
         const int index = registerIndex();
-        if (index >= 1 && index <= 3)
-            RegisterLaden(alleMedien[std::size_t(index - 1)]);
+        if (index >= 1 && index <= 3) {
+            const Medium m = alleMedien[std::size_t(index - 1)];
+            m_jahr->einstellungen().moveFirst();
+            felderLaden(m);
+            abschlaegeLaden(m, false, true);
+            berechnen(m);
+        }
     });
     connect(mnuHochrechnung, &QAction::triggered, this, [this] { Hochrechnung(); });
     connect(mnuRechner, &QAction::triggered, this, [] { Plattform::programmStarten(rechnerPfad()); });
@@ -1567,8 +1584,6 @@ void frmVerbrauch::MarkierungUmkehren(Medium m)
 
 // ---------------------------------------------------------------- layout
 
-void frmVerbrauch::changeEvent(QEvent* e) { QMainWindow::changeEvent(e); }
-
 void frmVerbrauch::resizeEvent(QResizeEvent* e)
 {
     QMainWindow::resizeEvent(e);
@@ -1596,6 +1611,11 @@ void frmVerbrauch::schriftenSetzen()
         for (QLabel* l : monatsWerte(m))
             setze(l, feld);
     setze(txtDatumStrom, feld);
+    // The start-date pair keeps its design width unless the larger font needs more.
+    const int breite = std::max(Twips::pxGerundet(1255),
+                                txtDatumStrom->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 10);
+    txtDatumStrom->setFixedWidth(breite);
+    lblStartDatum->setFixedWidth(breite);
     for (QPushButton* b :
          {cmdEingabeVerbrauchS, Command5, cmdEingabeVerbrauchW, cmdEingabeVerbrauchAbW, cmdEingabeVerbrauchG})
         setze(b, knopfGroesse);

@@ -168,7 +168,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -183,6 +182,8 @@ private:
     void aufbauenWerkzeugleiste();
     void ereignisseVerbinden();
     void laden();
+    void felderLaden(Medium m);
+    void abschlaegeLaden(Medium m, bool markieren, bool summe);
     void feldSetzen(ZahlFeld* f, const RecordSet& satz, const char* feld);
     void zeigen(const QString& name);
     void offeneEingabeSpeichern();

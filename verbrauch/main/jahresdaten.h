@@ -13,6 +13,10 @@
 
 namespace Jahresdaten {
 
+// The error number a failed write of the open year is reported with ("Fehler # 3027":
+// the database or the row cannot be updated).
+constexpr int Schreibfehler = 3027;
+
 // "Januar" ... "Dezember" for 1..12; empty otherwise.
 QString MonatsnameSetzen(int monat);
 
