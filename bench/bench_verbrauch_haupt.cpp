@@ -8,11 +8,13 @@
 #include "module1.h"
 #include "verbrauchsdatenbank.h"
 #include "verbrauchsrechnung.h"
+#include "zahlfeld.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -114,11 +116,24 @@ int main(int argc, char** argv)
         if (r.zaehler[0].verbrauch < 0)
             std::abort();
     });
-    // A new price into the twelve month rows (one transaction) and the recomputation.
+    // A new price typed into the day-price field and the field left: the twelve month
+    // rows, the recomputation and the month totals in one transaction.
     const double preis = messen(30, [&](int i) {
-        if (!Jahresdaten::preisSchreiben(f.jahr(), Zaehler::TagStrom, 28 + i * 0.01, 0, nullptr))
+        f.txtTPreis->clear();
+        const QString text = QString::number(20 + i % 10);
+        for (QChar c : text) {
+            QKeyEvent taste(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(f.txtTPreis, &taste);
+        }
+        f.txtTPreis->abschliessen();
+        if (f.jahr().satz(Medium::Strom).value(0, QStringLiteral("JeEinheitTagStrom")).toInt() != 20 + i % 10)
             std::abort();
-        f.StromBerechnen();
+    });
+
+    // For comparison: one field of the settings row written (one commit of the file).
+    const double einFeld = messen(30, [&](int i) {
+        if (!Jahresdaten::einstellungSchreiben(f.jahr(), {{QStringLiteral("FreiZ2"), i}}, nullptr))
+            std::abort();
     });
 
     std::printf("Laden mit erster Berechnung aller Medien (ohne Fenster): %.3f ms\n", laden);
@@ -126,5 +141,6 @@ int main(int argc, char** argv)
     std::printf("Ein Medium neu berechnet und angezeigt: %.3f ms\n", rechnen);
     std::printf("  davon die Rechnung allein: %.4f ms\n", nurRechnung);
     std::printf("Preis in zwölf Monatszeilen mit Neuberechnung: %.3f ms\n", preis);
+    std::printf("  zum Vergleich ein Feld der Einstellungen geschrieben: %.3f ms\n", einFeld);
     return 0;
 }

@@ -1116,12 +1116,30 @@ void frmVerbrauch::preisSpeichern(ZahlFeld* f, Zaehler z)
     // A price field left unchanged writes nothing: the months keep their own prices.
     if (!f->veraendert())
         return;
+    // The twelve prices and amounts and the month totals that follow them are one change.
+    Datenbank::Transaktion t(m_jahr->db());
+    QString meldung;
+    bool gelungen = true;
     if (f->wert()) {
-        QString meldung;
-        if (!Jahresdaten::preisSchreiben(*m_jahr, z, *f->wert(), txtFaktor->zahl(), &meldung))
+        gelungen = Jahresdaten::preisSchreiben(*m_jahr, z, *f->wert(), txtFaktor->zahl(), &meldung);
+        if (!gelungen)
             fehler(tabellenName(m), meldung);
     }
-    berechnen(m);
+    if (gelungen) {
+        berechnen(m);
+        if (!t.commit()) {
+            fehler(tabellenName(m), m_jahr->db().letzterFehler());
+            gelungen = false;
+        }
+    }
+    if (!gelungen) {
+        // What the file holds again, shown and computed.
+        if (!m_jahr->satz(m).requery())
+            m_jahr->satz(m).moveFirst();
+        m_jahr->aufZeile(m);
+        feldSetzen(f, m_jahr->satz(m), felder(z).preis);
+        berechnen(m);
+    }
     m_jahr->aufZeile(m);
 }
 
