@@ -1,5 +1,6 @@
 #include "barrierefrei.h"
 #include "frmverbrauch.h"
+#include "frmverbrstart.h"
 #include "jahresdaten.h"
 #include "recordset.h"
 #include "satzdatei.h"
@@ -14,6 +15,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -560,6 +563,64 @@ private slots:
         // "Ende" ends the program.
         f->Toolbar1_ButtonClick(QStringLiteral("Ende"));
         QCOMPARE(j.u.beendet, 1);
+    }
+
+    void zurueckZumStartUndRechner()
+    {
+        Jahr j;
+        // The calculator entry shows when the calculator is in the program folder.
+        dateiSchreiben(j.u.prog + QStringLiteral("Rechner"), "#!/bin/sh\n");
+        QPointer<frmVerbrauch> f = j.fenster();
+        QVERIFY(f->mnuRechner->isVisible());
+        f->mnuRechner->trigger();
+        QCOMPARE(j.u.gestartet, QStringList{j.u.prog + QStringLiteral("Rechner")});
+        // "Öffnen": back to the start window, the program goes on.
+        f->show();
+        f->mnuOpen->trigger();
+        QVERIFY(QTest::qWaitFor([&] { return f.isNull(); }));
+        QCOMPARE(j.u.beendet, 0);
+        frmVerbrStart* start = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<frmVerbrStart*>(w))
+                start = s;
+        QVERIFY(start && start->isVisible());
+        // Over the start window (a double click), "Neu anlegen" goes back and opens the
+        // dialog for a further database; cancelling it leaves the start window.
+        QFile::remove(j.u.prog + QStringLiteral("Rechner"));
+        bool dialog = false;
+        imNaechstenDialog([&](QWidget* w) {
+            auto* haupt = qobject_cast<frmVerbrauch*>(w);
+            QVERIFY(haupt);
+            QVERIFY(!haupt->mnuRechner->isVisible());
+            imNaechstenDialog([&](QWidget* d) {
+                dialog = d->objectName() == QLatin1String("frmNeuVerbrauch");
+                d->close();
+            });
+            haupt->mnuNew->trigger();
+        });
+        start->filFiles_DblClick();
+        QVERIFY(dialog);
+        QCOMPARE(j.u.beendet, 0);
+        QVERIFY(start->isVisible());
+    }
+
+    void schriftNachHoehe()
+    {
+        Jahr j;
+        frmVerbrauch* f = j.fenster();
+        f->show();
+        const int frei = f->txtKwImJahrFrei->font().pointSize();
+        f->resize(1000, 767);
+        QTRY_COMPARE(f->height(), 767);
+        QCOMPARE(f->txtTPreis->font().pointSize(), 8);
+        QCOMPARE(f->lblVerbrS[0]->font().pointSize(), 8);
+        QCOMPARE(f->cmdEingabeVerbrauchS->font().pointSize(), 8);
+        f->resize(1000, 768);
+        QTRY_COMPARE(f->height(), 768);
+        QCOMPARE(f->txtTPreis->font().pointSize(), 11);
+        QCOMPARE(f->txtAbschlagG[3]->font().pointSize(), 11);
+        QCOMPARE(f->cmdEingabeVerbrauchS->font().pointSize(), 10);
+        QCOMPARE(f->txtKwImJahrFrei->font().pointSize(), frei);
     }
 
     void startDatum()
