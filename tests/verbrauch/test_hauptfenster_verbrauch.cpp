@@ -604,6 +604,38 @@ private slots:
         QVERIFY(start->isVisible());
     }
 
+    void schreibfehlerUndOffeneEingabe()
+    {
+        Jahr j;
+        j.sql(QStringLiteral("update Strom set JeEinheitTagStrom = lfdnr, VTagStrom = 10"));
+        frmVerbrauch* f = j.fenster();
+        // A month row that cannot be written: nothing of the price is kept, the user is told.
+        j.sql(QStringLiteral("create trigger sperre before update of JeEinheitTagStrom on Strom when new.lfdnr = 7 "
+                             "begin select raise(abort, 'gesperrt'); end"));
+        eintippen(f->txtTPreis, QStringLiteral("30"));
+        QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Fehler"));
+        QVERIFY(Dialoge::skript().protokoll.last().text.startsWith(QStringLiteral("Fehler # 3027")));
+        QCOMPARE(j.spalte(QStringLiteral("Strom"), QStringLiteral("JeEinheitTagStrom")).at(0), 1.0);
+        QCOMPARE(f->jahr().satz(Medium::Strom).value(0, QStringLiteral("JeEinheitTagStrom")).toDouble(), 1.0);
+        QCOMPARE(f->txtTPreis->zahl(), f->jahr().zeileVon(Medium::Strom) + 1.0);
+        // The advance payments are one change too.
+        j.sql(QStringLiteral("create trigger sperre2 before update of AbschlagZahlingG on Gas when new.lfdnr = 12 "
+                             "begin select raise(abort, 'gesperrt'); end"));
+        const auto fragen = Dialoge::skript().protokoll.size();
+        eintippen(f->txtAbschlagG[0], QStringLiteral("20"));
+        QCOMPARE(Dialoge::skript().protokoll.size(), fragen + 1);
+        QCOMPARE(j.wert(QStringLiteral("select sum(AbschlagZahlingG) from Gas")).toDouble(), 0.0);
+        QCOMPARE(f->jahr().satz(Medium::Gas).value(0, QStringLiteral("AbschlagZahlingG")).toDouble(), 0.0);
+        // An edit still open when the window closes is stored.
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->txtGrundgebS->setFocus();
+        QTest::keyClicks(f->txtGrundgebS, QStringLiteral("99"));
+        f->close();
+        QCOMPARE(j.wert(QStringLiteral("select GrundGebS from ZStaende")).toDouble(), 99.0);
+        QCOMPARE(j.u.beendet, 1);
+    }
+
     void schriftNachHoehe()
     {
         Jahr j;

@@ -1117,21 +1117,23 @@ void frmVerbrauch::preisSpeichern(ZahlFeld* f, Zaehler z)
     if (!f->veraendert())
         return;
     // The twelve prices and amounts and the month totals that follow them are one change.
-    Datenbank::Transaktion t(m_jahr->db());
-    QString meldung;
     bool gelungen = true;
-    if (f->wert()) {
-        gelungen = Jahresdaten::preisSchreiben(*m_jahr, z, *f->wert(), txtFaktor->zahl(), &meldung);
-        if (!gelungen)
-            fehler(tabellenName(m), meldung);
-    }
-    if (gelungen) {
-        berechnen(m);
-        if (!t.commit()) {
-            fehler(tabellenName(m), m_jahr->db().letzterFehler());
-            gelungen = false;
+    {
+        Datenbank::Transaktion t(m_jahr->db());
+        QString meldung;
+        if (f->wert()) {
+            gelungen = Jahresdaten::preisSchreiben(*m_jahr, z, *f->wert(), txtFaktor->zahl(), &meldung);
+            if (!gelungen)
+                fehler(tabellenName(m), meldung);
         }
-    }
+        if (gelungen) {
+            berechnen(m);
+            if (!t.commit()) {
+                fehler(tabellenName(m), m_jahr->db().letzterFehler());
+                gelungen = false;
+            }
+        }
+    } // a failed change is rolled back here
     if (!gelungen) {
         // What the file holds again, shown and computed.
         if (!m_jahr->satz(m).requery())

@@ -110,33 +110,6 @@ bool einstellungSchreiben(Verbrauchsjahr& jahr, const QList<QPair<QString, QVari
     return true;
 }
 
-bool preisSchreiben(Verbrauchsjahr& jahr, Zaehler z, double preis, double faktor, QString* fehler)
-{
-    const ZaehlerFelder& f = felder(z);
-    RecordSet& s = jahr.satz(f.medium);
-    const int v = s.feldIndex(QLatin1String(f.verbrauch));
-    Datenbank::Transaktion t(jahr.db());
-    for (int k = 0; k < 12 && k < s.recordCount(); ++k) {
-        const double verbrauch = s.wert(k, v).toDouble();
-        const double betrag = Verbrauchsrechnung::monatsBetrag(z, verbrauch, preis, faktor);
-        if (!s.schreibeFelder(k, {{QLatin1String(f.preis), preis}, {QLatin1String(f.kosten), betrag}})) {
-            const QString warum = s.letzterFehler();
-            if (!s.requery())
-                s.moveFirst();
-            jahr.aufZeile(f.medium);
-            return misslungen(fehler, tabellenName(f.medium), warum);
-        }
-    }
-    if (!t.commit()) {
-        if (!s.requery())
-            s.moveFirst();
-        jahr.aufZeile(f.medium);
-        return misslungen(fehler, tabellenName(f.medium), jahr.db().letzterFehler());
-    }
-    jahr.aufZeile(f.medium);
-    return true;
-}
-
 namespace {
 const char* abschlagFeld(Medium m)
 {
@@ -148,31 +121,54 @@ const char* abschlagFeld(Medium m)
     return "AbschlagZahlingG";
 }
 
-// After a rolled-back transaction the rows held in memory are read again from the file.
-void neuLesen(Verbrauchsjahr& jahr, Medium m)
+// Writes rows of a medium's table in one transaction. When a write fails, the change is
+// rolled back and the rows held in memory are read again from the file, so that they
+// show what it holds. Inside an outer transaction the outer one decides.
+template <class F> bool inTransaktion(Verbrauchsjahr& jahr, Medium m, QString* fehler, F schreiben)
 {
-    if (!jahr.satz(m).requery())
-        jahr.satz(m).moveFirst();
+    RecordSet& s = jahr.satz(m);
+    QString warum;
+    {
+        Datenbank::Transaktion t(jahr.db());
+        if (schreiben(s)) {
+            if (t.commit()) {
+                jahr.aufZeile(m);
+                return true;
+            }
+            warum = jahr.db().letzterFehler();
+        } else {
+            warum = s.letzterFehler();
+        }
+    }
+    if (!s.requery())
+        s.moveFirst();
     jahr.aufZeile(m);
+    return misslungen(fehler, tabellenName(m), warum);
 }
 } // namespace
 
+bool preisSchreiben(Verbrauchsjahr& jahr, Zaehler z, double preis, double faktor, QString* fehler)
+{
+    const ZaehlerFelder& f = felder(z);
+    return inTransaktion(jahr, f.medium, fehler, [&](RecordSet& s) {
+        const int v = s.feldIndex(QLatin1String(f.verbrauch));
+        for (int k = 0; k < 12 && k < s.recordCount(); ++k) {
+            const double betrag = Verbrauchsrechnung::monatsBetrag(z, s.wert(k, v).toDouble(), preis, faktor);
+            if (!s.schreibeFelder(k, {{QLatin1String(f.preis), preis}, {QLatin1String(f.kosten), betrag}}))
+                return false;
+        }
+        return true;
+    });
+}
+
 bool abschlaegeSchreiben(Verbrauchsjahr& jahr, Medium m, const std::array<double, 12>& betraege, QString* fehler)
 {
-    RecordSet& s = jahr.satz(m);
-    Datenbank::Transaktion t(jahr.db());
-    for (int k = 0; k < 12 && k < s.recordCount(); ++k)
-        if (!s.schreibeFeld(k, QLatin1String(abschlagFeld(m)), betraege[std::size_t(k)])) {
-            const QString warum = s.letzterFehler();
-            neuLesen(jahr, m);
-            return misslungen(fehler, tabellenName(m), warum);
-        }
-    if (!t.commit()) {
-        neuLesen(jahr, m);
-        return misslungen(fehler, tabellenName(m), jahr.db().letzterFehler());
-    }
-    jahr.aufZeile(m);
-    return true;
+    return inTransaktion(jahr, m, fehler, [&](RecordSet& s) {
+        for (int k = 0; k < 12 && k < s.recordCount(); ++k)
+            if (!s.schreibeFeld(k, QLatin1String(abschlagFeld(m)), betraege[std::size_t(k)]))
+                return false;
+        return true;
+    });
 }
 
 bool monatsSummenSchreiben(Verbrauchsjahr& jahr, const Verbrauchsrechnung::Ergebnis& e, QString* fehler)
@@ -190,18 +186,12 @@ bool monatsSummenSchreiben(Verbrauchsjahr& jahr, const Verbrauchsrechnung::Ergeb
     }
     if (zuSchreiben.isEmpty())
         return true;
-    Datenbank::Transaktion t(jahr.db());
-    for (int k : zuSchreiben)
-        if (!s.schreibeFeld(k, feld, e.monatsSumme[std::size_t(k)].alsDouble())) {
-            const QString warum = s.letzterFehler();
-            neuLesen(jahr, e.medium);
-            return misslungen(fehler, tabellenName(e.medium), warum);
-        }
-    if (!t.commit()) {
-        neuLesen(jahr, e.medium);
-        return misslungen(fehler, tabellenName(e.medium), jahr.db().letzterFehler());
-    }
-    return true;
+    return inTransaktion(jahr, e.medium, fehler, [&](RecordSet& satz) {
+        for (int k : zuSchreiben)
+            if (!satz.schreibeFeld(k, feld, e.monatsSumme[std::size_t(k)].alsDouble()))
+                return false;
+        return true;
+    });
 }
 
 bool VerbrMonatFuellen(Verbrauchsjahr& jahr, QString* fehler)
