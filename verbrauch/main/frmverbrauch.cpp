@@ -112,6 +112,9 @@ frmVerbrauch::frmVerbrauch(std::shared_ptr<Datenbank> db, QWidget* parent)
     VerbrauchsDiagrammeAnmelden(m_liste, *m_jahr, this);
     laden();
     ereignisseVerbinden();
+    // The window opens maximised; restored, it keeps the size of a small screen.
+    resize(1024, 740);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 frmVerbrauch::~frmVerbrauch() = default;
