@@ -244,6 +244,38 @@ private slots:
         QVERIFY(!fehler.isEmpty());
     }
 
+    void ladenOhneFenster()
+    {
+        Jahr j;
+        const QStringList april = Jahresdaten::MonateBeschriften(4);
+        for (int k = 0; k < 12; ++k)
+            j.sql(QStringLiteral("update Gas set Monat = ? where lfdnr = ?"), {april.at(k), k + 1});
+        // Water names no month at all: its current row stays where it was.
+        j.sql(QStringLiteral("update Wasser set Monat = 'Maerz' where lfdnr = 1"));
+        j.sql(QStringLiteral("update Wasser set Monat = null where lfdnr > 1"));
+        Verbrauchsjahr jahr(j.db, j.u.datenPfad(), QStringLiteral("Test.zkv"));
+        QVERIFY(jahr.oeffnen());
+        jahr.zeileVon(Medium::Wasser) = 4;
+        jahr.startMonatVon(Medium::Wasser) = 9;
+        Jahresdaten::laden(jahr, QDate(2024, 6, 15));
+        QCOMPARE(jahr.aktMonatName, QStringLiteral("Juni"));
+        QCOMPARE(jahr.startMonatVon(Medium::Gas), 4);
+        QCOMPARE(jahr.zeileVon(Medium::Gas), 2); // April start opened in June
+        QCOMPARE(jahr.satz(Medium::Gas).absolutePosition(), 2);
+        QCOMPARE(jahr.zeileVon(Medium::Strom), 5);
+        QCOMPARE(jahr.zeileVon(Medium::Wasser), 4);
+        QCOMPARE(jahr.startMonatVon(Medium::Wasser), 9); // "Maerz" is no month name
+        QCOMPARE(jahr.wechselVon(Zaehler::Abwasser).monat, 12);
+        QCOMPARE(jahr.wechselVon(Zaehler::Abwasser).stand, 0.0);
+        // VerbrMonat row k takes row k of each medium's own year.
+        j.sql(QStringLiteral("update Gas set VGas = lfdnr * 10"));
+        GELINGT(jahr.satz(Medium::Gas).requery());
+        QString fehler;
+        QVERIFY(Jahresdaten::VerbrMonatFuellen(jahr, &fehler));
+        QCOMPARE(j.spalte(QStringLiteral("VerbrMonat"), QStringLiteral("VGas")).at(0), 10.0);
+        QCOMPARE(j.spalte(QStringLiteral("VerbrMonat"), QStringLiteral("VGas")).at(11), 120.0);
+    }
+
     void ladenUndRegister()
     {
         Jahr j;

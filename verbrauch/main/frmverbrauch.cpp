@@ -192,7 +192,6 @@ static QGroupBox* abschlagRahmen(frmVerbrauch* f, Medium m, const char* name, co
                                  QPushButton*& umkehr, const char* umkehrName, QPushButton*& null, const char* nullName,
                                  const QString& nullText, const QString& nullTipp)
 {
-    Q_UNUSED(m);
     QGroupBox* g = rahmen(name, titel, eltern);
     const QString tipp = QStringLiteral("Geben Sie hier Ihre monatlichen Abschläge ein. ( Brutto )");
     g->setToolTip(tipp);
