@@ -515,13 +515,24 @@ private slots:
         f->mnuPauschale->trigger();
         QCOMPARE(dateiInhalt(j.u.datenPfad() + QStringLiteral("pauschale.dat")), QByteArray("#FALSE#\r\n"));
         QCOMPARE(f->mnuHochrechnung->text(), QStringLiteral("Hochrechnung auf das Jahr"));
-        // The night tariff: hidden and shown again, stored in FreiZ3.
+        // The night tariff: hidden and shown again, stored in FreiZ3; hidden, the base-fee
+        // frame moves up into the place of the night-tariff inputs.
+        f->resize(1280, 1024);
+        f->Frame1->resize(1200, 900);
+        f->Frame1->layout()->activate();
+        const int nachtOben = f->FrameNachtstrom->y();
+        const int grundOben = f->Frame13->y();
+        QVERIFY(nachtOben < grundOben);
         f->mnuNachtstrom->trigger();
+        f->Frame1->layout()->activate();
+        QCOMPARE(f->Frame13->y(), nachtOben);
         QVERIFY(!f->Frame23->isVisibleTo(f->Frame1));
         QCOMPARE(j.wert(QStringLiteral("select FreiZ3 from ZStaende")).toString(), QStringLiteral("off"));
         f->Toolbar1_ButtonClick(QStringLiteral("Nachtstrom"));
         QVERIFY(f->Frame23->isVisibleTo(f->Frame1));
         QVERIFY(f->mnuNachtstrom->isChecked());
+        f->Frame1->layout()->activate();
+        QCOMPARE(f->Frame13->y(), grundOben);
         QCOMPARE(j.wert(QStringLiteral("select FreiZ3 from ZStaende")).toString(), QStringLiteral("on"));
     }
 
