@@ -569,6 +569,7 @@ void frmVerbrauch::aufbauenDiagramm()
     neu(cmdAbwasser, "cmdAbwasser", QStringLiteral("Ansicht  &Abwasser"));
     neu(cmdWasAbw, "cmdWasAbw", QStringLiteral("Ansicht Wasser und A&bwasser"));
     neu(cmdGas, "cmdGas", QStringLiteral("Ansicht &Gas"));
+    g->setRowMinimumHeight(r, 24); // the comparison stands apart from the charts
     auto* v = new QLabel(QStringLiteral("Vergleich  2 verschiedene Jahre"), Frame5);
     g->addWidget(v, r + 1, 0);
     Command1 = knopf("Command1", QStringLiteral("Zusätzliche Datenbank (z.B.: Vorjahr) öffnen"), Frame5);
