@@ -340,6 +340,58 @@ private slots:
         QVERIFY(!f->Command8->styleSheet().contains(QStringLiteral("c0ffc0")));
     }
 
+    void registerWechsel_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("kopf");
+        QTest::addColumn<QString>("farbe");
+        QTest::addColumn<QString>("tasten"); // Nachtstrom, Löschen, Hochrechnung enabled; start date shown
+        QTest::newRow("Strom") << 1 << "Zählerstände und Preise Strom"
+                               << "#ff0000"
+                               << "1111";
+        QTest::newRow("Wasser") << 2 << "Zählerstände und Preise Wasser"
+                                << "#0000ff"
+                                << "0100";
+        QTest::newRow("Gas") << 3 << "Zählerstände und Preise  Gas"
+                             << "#808000"
+                             << "0100";
+        QTest::newRow("Übersicht") << 4 << ""
+                                   << ""
+                                   << "0000";
+        QTest::newRow("Drucken") << 5 << ""
+                                 << ""
+                                 << "0000";
+        QTest::newRow("Diagramm") << 6 << ""
+                                  << ""
+                                  << "0000";
+    }
+    void registerWechsel()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, kopf);
+        QFETCH(QString, farbe);
+        QFETCH(QString, tasten);
+        Jahr j;
+        frmVerbrauch* f = j.fenster();
+        f->TabStrip_Click(index);
+        QCOMPARE(f->txtAuswRegister->text(), kopf);
+        if (!farbe.isEmpty())
+            QVERIFY(f->txtAuswRegister->styleSheet().contains(farbe));
+        const QString ist = QString::number(f->werkzeug(QStringLiteral("Nachtstrom"))->isEnabled()) +
+                            QString::number(f->werkzeug(QStringLiteral("Löschen"))->isEnabled()) +
+                            QString::number(f->werkzeug(QStringLiteral("Hochrechnung"))->isEnabled()) +
+                            QString::number(!f->txtDatumStrom->isHidden());
+        QCOMPARE(ist, tasten);
+        QCOMPARE(f->mnuHochrechnung->isEnabled(), index == 1);
+        QCOMPARE(f->jahr().registerIndex, index);
+        // Every record set stands on its current month's row afterwards.
+        for (Medium m : alleMedien)
+            QCOMPARE(f->jahr().satz(m).absolutePosition(), f->jahr().zeileVon(m));
+        // Out of range changes nothing.
+        f->TabStrip_Click(7);
+        QCOMPARE(f->jahr().registerIndex, index);
+    }
+
     void felderSpeichern_data()
     {
         QTest::addColumn<QString>("feld");
