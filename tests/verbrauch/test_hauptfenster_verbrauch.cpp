@@ -321,7 +321,7 @@ private slots:
         // The tabs: headings, colours, the toolbar keys, the stored factor 0 shown as 1.
         f->TabStrip->setCurrentIndex(2);
         QCOMPARE(f->txtAuswRegister->text(), QStringLiteral("Zählerstände und Preise  Gas"));
-        QVERIFY(f->txtAuswRegister->styleSheet().contains(QStringLiteral("#808000")));
+        QCOMPARE(f->txtAuswRegister->palette().color(QPalette::Text), QColor(0x80, 0x80, 0));
         QCOMPARE(f->txtFaktor->zahl(), 1.0);
         QCOMPARE(j.wert(QStringLiteral("select Faktor from ZStaende")).toDouble(), 0.0);
         QVERIFY(f->werkzeug(QStringLiteral("Löschen"))->isEnabled());
@@ -376,7 +376,7 @@ private slots:
         f->TabStrip_Click(index);
         QCOMPARE(f->txtAuswRegister->text(), kopf);
         if (!farbe.isEmpty())
-            QVERIFY(f->txtAuswRegister->styleSheet().contains(farbe));
+            QCOMPARE(f->txtAuswRegister->palette().color(QPalette::Text), QColor(farbe));
         const QString ist = QString::number(f->werkzeug(QStringLiteral("Nachtstrom"))->isEnabled()) +
                             QString::number(f->werkzeug(QStringLiteral("Löschen"))->isEnabled()) +
                             QString::number(f->werkzeug(QStringLiteral("Hochrechnung"))->isEnabled()) +

@@ -93,6 +93,15 @@ void ueberGanzeBreite(QGridLayout* g, QWidget* w) { g->addWidget(w, g->rowCount(
 
 std::size_t ix(Medium m) { return std::size_t(m); }
 
+// The text colour of a borderless text on the toolbar, on the toolbar's own background.
+void kopfFarbe(QLineEdit* e, const QColor& farbe)
+{
+    QPalette p = e->palette();
+    p.setColor(QPalette::Text, farbe);
+    p.setColor(QPalette::Base, Qt::transparent);
+    e->setPalette(p);
+}
+
 // The monthly list shows the plain number: no grouping, a decimal comma only when needed.
 QString zahlText(double d) { return QString::number(d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')); }
 } // namespace
@@ -112,9 +121,8 @@ frmVerbrauch::frmVerbrauch(std::shared_ptr<Datenbank> db, QWidget* parent)
     VerbrauchsDiagrammeAnmelden(m_liste, *m_jahr, this);
     laden();
     ereignisseVerbinden();
-    // The window opens maximised; restored, it keeps the size of a small screen.
+    // Restored from maximised (as the start window shows it), it has the size of a small screen.
     resize(1024, 740);
-    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 frmVerbrauch::~frmVerbrauch() = default;
@@ -655,7 +663,7 @@ void frmVerbrauch::aufbauenWerkzeugleiste()
     f.setBold(true);
     txtAuswRegister->setFont(f);
     txtAuswRegister->setMinimumWidth(330);
-    txtAuswRegister->setStyleSheet(QStringLiteral("QLineEdit { color: #ff0000; background: transparent; }"));
+    kopfFarbe(txtAuswRegister, QColor(0xff, 0, 0));
     Toolbar1->addWidget(txtAuswRegister);
     auto* luecke = new QWidget(Toolbar1);
     luecke->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -671,7 +679,7 @@ void frmVerbrauch::aufbauenWerkzeugleiste()
     lblStartDatum->setFrame(false);
     lblStartDatum->setFocusPolicy(Qt::NoFocus);
     lblStartDatum->setAccessibleName(QStringLiteral("Start-Datum"));
-    lblStartDatum->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    kopfFarbe(lblStartDatum, palette().color(QPalette::WindowText));
     txtDatumStrom = new QLineEdit(datum);
     txtDatumStrom->setObjectName(QStringLiteral("txtDatumStrom"));
     txtDatumStrom->setAccessibleName(QStringLiteral("Start-Datum"));
@@ -862,7 +870,7 @@ void frmVerbrauch::zeigenModal()
     QEventLoop schleife;
     connect(this, &frmVerbrauch::geschlossen, &schleife, &QEventLoop::quit);
     setWindowModality(Qt::ApplicationModal);
-    show();
+    showMaximized();
     schleife.exec();
 }
 
@@ -1030,8 +1038,7 @@ void frmVerbrauch::TabStrip_Click(int index)
     static const char* const farbe[] = {"#ff0000", "#0000ff", "#808000"};
     if (medium) {
         txtAuswRegister->setText(QString::fromUtf8(kopf[index - 1]));
-        txtAuswRegister->setStyleSheet(
-            QStringLiteral("QLineEdit { color: %1; background: transparent; }").arg(QLatin1String(farbe[index - 1])));
+        kopfFarbe(txtAuswRegister, QColor(QLatin1String(farbe[index - 1])));
     } else {
         txtAuswRegister->clear();
     }

@@ -257,7 +257,7 @@ bool frmVerbrStart::DatenbankOeffnen(bool modal)
     }
     clicks();
     auto* haupt = new frmVerbrauch(db);
-    haupt->show();
+    haupt->showMaximized();
     close();
     return true;
 }
