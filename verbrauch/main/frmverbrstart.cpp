@@ -251,12 +251,13 @@ bool frmVerbrStart::DatenbankOeffnen(bool modal)
         // The start window stays loaded behind; closing the main window ends the program.
         frmVerbrauch haupt(db, this);
         haupt.zeigenModal();
-        Module1::ProgrammBeenden();
+        if (!haupt.zurueckZumStart())
+            Module1::ProgrammBeenden();
         return true;
     }
     clicks();
     auto* haupt = new frmVerbrauch(db);
-    haupt->show();
+    haupt->showMaximized();
     close();
     return true;
 }

@@ -6,6 +6,7 @@
 // long as the database is open; every window opened from the main window takes it in
 // its constructor and reaches the data only through it.
 #include "datenbank.h"
+#include "geld.h"
 #include "medien.h"
 #include "recordset.h"
 
@@ -49,9 +50,27 @@ public:
     std::array<Wechsel, 5> wechsel{};
     // Raised by the price windows when they wrote a row; the main window recomputes.
     std::array<bool, 3> preisGeaendert{false, false, false};
+    // Today's year and month (1..12) when the year was loaded.
+    int aktJahr = 0;
+    int aktMonat = 0;
+    // Per medium: the row 0..11 of the current month, where every record set is put back
+    // after a walk over the twelve rows; 0 when no row names the current month.
+    std::array<int, 3> zeile{0, 0, 0};
+    // What the forecast and the chart windows are opened for: the electricity VAT percent
+    // and yearly base fee at the last forecast, and the chart's medium ("strom",
+    // "nachtstrom", "wasser", "abwasser", "ww", "gas").
+    double mwStStrom = 0;
+    Geld grundGebStrom;
+    QString diagrMedium;
+    // The tab selected in the main window: 1 "Strom", 2 "Wasser", 3 "Gas", 4 "Übersicht",
+    // 5 "Drucken", 6 "Diagramm". The commands that act on "the medium of the tab" read it.
+    int registerIndex = 1;
 
     int& startMonatVon(Medium m) { return startMonat[std::size_t(m)]; }
     Wechsel& wechselVon(Zaehler z) { return wechsel[std::size_t(z)]; }
+    int& zeileVon(Medium m) { return zeile[std::size_t(m)]; }
+    // Puts the medium's record set back on its current month's row.
+    void aufZeile(Medium m) { satz(m).setAbsolutePosition(zeileVon(m)); }
 
     QString letzterFehler() const { return m_fehler; }
 

@@ -1,0 +1,108 @@
+#include "dialoge.h"
+#include "testrahmen.h"
+#include "zahlfeld.h"
+
+#include <QSignalSpy>
+
+class ZahlFeldTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lesen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("gueltig");
+        QTest::addColumn<double>("wert");
+        QTest::newRow("deutsch") << "1.234,56" << true << 1234.56;
+        QTest::newRow("ohne gruppen") << "1234,5" << true << 1234.5;
+        QTest::newRow("gruppen ganz") << "1.500" << true << 1500.0;
+        QTest::newRow("punkt dezimal") << "1.5" << true << 1.5;
+        QTest::newRow("negativ") << "-3" << true << -3.0;
+        QTest::newRow("komma vorn") << ",5" << true << 0.5;
+        QTest::newRow("blanks") << " 7 " << true << 7.0;
+        QTest::newRow("buchstaben") << "12kWh" << false << 0.0;
+        QTest::newRow("zwei kommas") << "1,2,3" << false << 0.0;
+        QTest::newRow("minus allein") << "-" << false << 0.0;
+        QTest::newRow("falsche gruppe") << "1.23,4" << false << 0.0;
+    }
+    void lesen()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, gueltig);
+        QFETCH(double, wert);
+        const std::optional<double> w = ZahlFeld::lesen(text);
+        QCOMPARE(bool(w), gueltig);
+        if (gueltig)
+            QCOMPARE(*w, wert);
+        bool leer = false;
+        QVERIFY(!ZahlFeld::lesen(QStringLiteral("  "), &leer) && leer);
+    }
+
+    void anzeigeUndSignale()
+    {
+        ZahlFeld f;
+        QSignalSpy geaendert(&f, &ZahlFeld::geaendert);
+        QSignalSpy verlassen(&f, &ZahlFeld::verlassen);
+        f.setFormat(2);
+        f.setWert(1234.5);
+        QCOMPARE(f.text(), QStringLiteral("1.234,50"));
+        f.setFormat(0, false, 2);
+        f.setWert(7);
+        QCOMPARE(f.text(), QStringLiteral("07"));
+        f.setWert(std::nullopt);
+        QCOMPARE(f.text(), QString());
+        QCOMPARE(f.zahl(), 0.0);
+        // A value set by code raises no change; typing does, and letters never arrive.
+        QCOMPARE(geaendert.count(), 0);
+        f.setFormat(3);
+        QTest::keyClicks(&f, QStringLiteral("2x,5"));
+        QCOMPARE(f.text(), QStringLiteral("2,5"));
+        QVERIFY(geaendert.count() > 0);
+        QVERIFY(f.veraendert());
+        f.abschliessen();
+        QCOMPARE(verlassen.count(), 1);
+        QCOMPARE(f.wert(), std::optional<double>(2.5));
+        QCOMPARE(f.text(), QStringLiteral("2,500"));
+        // A key hook drops what it takes.
+        f.tastenHaken = [](QKeyEvent* e) { return e->text() == QLatin1String("9"); };
+        f.clear();
+        QTest::keyClicks(&f, QStringLiteral("191"));
+        QCOMPARE(f.text(), QStringLiteral("11"));
+    }
+
+    void keineZahlBleibtBeimAltenWert()
+    {
+        Dialoge::skriptStarten();
+        ZahlFeld f;
+        f.setFormat(2);
+        f.setWert(5);
+        f.clear();
+        QTest::keyClicks(&f, QStringLiteral("1,2,3"));
+        f.abschliessen();
+        QCOMPARE(f.wert(), std::optional<double>(5));
+        QCOMPARE(f.text(), QStringLiteral("5,00"));
+        QVERIFY(!f.veraendert());
+        QTRY_COMPARE(Dialoge::skript().protokoll.size(), 1);
+        QCOMPARE(Dialoge::skript().protokoll.first().text, QStringLiteral("Bitte geben Sie eine Zahl ein."));
+        Dialoge::skriptBeenden();
+    }
+
+    void enterGehtWeiter()
+    {
+        QWidget w;
+        auto* a = new ZahlFeld(&w);
+        auto* b = new ZahlFeld(&w);
+        QSignalSpy verlassen(a, &ZahlFeld::verlassen);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        a->setFocus();
+        QTest::keyClicks(a, QStringLiteral("4"));
+        QTest::keyClick(a, Qt::Key_Return);
+        QVERIFY(b->hasFocus());
+        QCOMPARE(verlassen.count(), 1);
+        QCOMPARE(a->zahl(), 4.0);
+    }
+};
+
+TESTKLASSE(ZahlFeldTest)
+#include "test_zahlfeld.moc"
