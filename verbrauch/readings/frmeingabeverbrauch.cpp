@@ -469,7 +469,7 @@ QPixmap frmEingabeVerbrauch::beispielBild(QRect* anfStand, QRect* option, QRect*
     if (uebernehmen)
         *uebernehmen = ort(f.Command1);
     if (verbrauch)
-        *verbrauch = ort(f.lblVerbrauch[0]).united(ort(f.lblVerbrauch[11]));
+        *verbrauch = ort(f.lblVerbrauch[1]).united(ort(f.lblVerbrauch[3]));
     const QPixmap bild = f.grab();
     f.hide();
     return bild;

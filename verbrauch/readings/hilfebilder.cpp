@@ -333,7 +333,7 @@ QPixmap frmHilfe::bild()
     }
     w.show();
     const QPixmap fenster = mitTitel(w.grab(), QStringLiteral("Verbrauchsberechnung       Riduruzid.zkv"));
-    const QPoint ort(kKastenBreite + 2 * kRand + 25, 60);
+    const QPoint ort(kKastenBreite + 2 * kRand + 25, 20);
     const QPoint innen = ort + QPoint(0, 24);
     auto ziel = [&w, innen](QWidget* x) { return ortIn(&w, x).translated(innen); };
     const QRect optionenOrt = menue->actionGeometry(optionen).translated(innen);
@@ -368,6 +368,6 @@ QPixmap frmHilfe::bild()
         {QStringLiteral("Anzeige monatlicher Riduruzid"), false, ziel(ersterWert).united(ziel(letzterWert))},
     };
     w.hide();
-    const QSize gesamt(ort.x() + fenster.width() + 25 + kKastenBreite + 2 * kRand, fenster.height() + 120);
+    const QSize gesamt(ort.x() + fenster.width() + 25 + kKastenBreite + 2 * kRand, fenster.height() + 40);
     return mitHinweisen(fenster, ort, gesamt, hinweise);
 }
