@@ -3,6 +3,7 @@
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "fensterliste.h"
+#include "frmverbrstart.h"
 #include "readings/frmeingabeverbrauch.h"
 #include "readings/hilfebilder.h"
 #include "readings/jahresbefehle.h"
@@ -977,6 +978,21 @@ private slots:
                 QVERIFY(offen);
             }
         }
+    }
+
+    // The start window's " &?" shows the picture of the main window.
+    void hilfeImStartfenster()
+    {
+        VerbrauchUmgebung u;
+        auto* start = new frmVerbrStart;
+        QString gezeigt;
+        imNaechstenDialog([&gezeigt](QWidget* w) {
+            gezeigt = w->objectName();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        start->mnuHilfe->trigger();
+        QCOMPARE(gezeigt, QStringLiteral("frmHilfe"));
+        delete start;
     }
 
     // The names the main window opens, each a window or command of this subsystem.

@@ -369,5 +369,10 @@ QPixmap frmHilfe::bild()
     };
     w.hide();
     const QSize gesamt(ort.x() + fenster.width() + 25 + kKastenBreite + 2 * kRand, fenster.height() + 40);
-    return mitHinweisen(fenster, ort, gesamt, hinweise);
+    // This picture window has a single fixed border: it is drawn along the picture's edge.
+    QPixmap bild = mitHinweisen(fenster, ort, gesamt, hinweise);
+    QPainter rahmen(&bild);
+    rahmen.setPen(QPen(QColor(90, 90, 90), 1));
+    rahmen.drawRect(bild.rect().adjusted(0, 0, -1, -1));
+    return bild;
 }
