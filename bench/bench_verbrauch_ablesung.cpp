@@ -50,6 +50,7 @@ void pruefen(bool ok, const char* was)
 struct Zeiten {
     double uebernehmen = 0;
     double startMonat = 0;
+    double erstesFenster = 0;
     double fenster = 0;
 };
 
@@ -100,13 +101,16 @@ Zeiten messreihe(const QString& ordner, const QString& bilder)
     });
     pruefen(Jahresbefehle::startMonatUmstellen(jahr, Medium::Strom, 1), "Startmonat zurück");
 
-    z.fenster = messen(21, [&](int) {
+    auto oeffnen = [&jahr](int) {
         frmEingabeVerbrauch f(jahr, Zaehler::TagStrom);
         f.show();
         QApplication::processEvents();
         f.grab();
         f.hide();
-    });
+    };
+    // The first opening of the run fills the style's and the fonts' caches.
+    z.erstesFenster = messen(1, oeffnen);
+    z.fenster = messen(21, oeffnen);
 
     if (!bilder.isEmpty()) {
         QDir().mkpath(bilder);
@@ -153,5 +157,6 @@ int main(int argc, char** argv)
     std::printf("Übernehmen (12 Zeilen, eine Transaktion):   %8.3f ms %8.3f ms\n", p.uebernehmen, s.uebernehmen);
     std::printf("Startmonat neu mit Nebendateien:            %8.3f ms %8.3f ms\n", p.startMonat, s.startMonat);
     std::printf("Ablesefenster geöffnet und gemalt:          %8.3f ms %8.3f ms\n", p.fenster, s.fenster);
+    std::printf("  erstes Öffnen im Lauf:                    %8.3f ms %8.3f ms\n", p.erstesFenster, s.erstesFenster);
     return 0;
 }

@@ -63,8 +63,11 @@ void nebenDateienDrehen(Verbrauchsjahr& jahr, Medium m, int alterStart, int neue
         const QString wechsel = Ablesung::wechselDatei(jahr, z);
         Verbrauchsjahr::Wechsel w;
         if (Ablesung::wechselLesen(wechsel, &w) == Ablesung::WechselLage::Gelesen) {
+            const int alt = w.monat;
             w.monat = Jahresbefehle::neuePosition(w.monat, alterStart, neuerStart);
-            if (Ablesung::wechselSchreiben(wechsel, w))
+            if (w.monat == alt) // no change (12), or the same start month: nothing to write
+                jahr.wechselVon(z) = w;
+            else if (Ablesung::wechselSchreiben(wechsel, w))
                 jahr.wechselVon(z) = w;
             else if (fehler)
                 *fehler << wechsel;
@@ -79,6 +82,8 @@ void nebenDateienDrehen(Verbrauchsjahr& jahr, Medium m, int alterStart, int neue
         std::array<double, 12> neu{};
         for (int q = 0; q < 12; ++q)
             neu[std::size_t(Jahresbefehle::neuePosition(q, alterStart, neuerStart))] = alt[std::size_t(q)];
+        if (neu == alt)
+            continue;
         QVariantList zeile;
         for (double d : neu)
             zeile << QVariant(d);
