@@ -722,6 +722,29 @@ private slots:
         QCOMPARE(dateiInhalt(j.datei(QStringLiteral("WechselStrom"))), QByteArray("0,5\r\n"));
     }
 
+    // Water from October on: the waste-water values move with the water values of their
+    // month, and both meters' change files and both base-fee files turn along.
+    void startMonatWasser()
+    {
+        Jahr j;
+        j.sql(QStringLiteral("UPDATE Wasser SET ZWasser = lfdnr, ZAbwasser = 100 + lfdnr, AnmerkungenW = Monat"));
+        Verbrauchsjahr& jahr = j.laden();
+        dateiSchreiben(j.datei(QStringLiteral("WechselAbWasser")), "9,1.5\r\n");
+        dateiSchreiben(j.datei(QStringLiteral("WechselWasser")), "2,0\r\n");
+        dateiSchreiben(j.datei(QStringLiteral("GrdGebAWMon")), "0,0,0,0,0,0,0,0,0,5\r\n");
+        QVERIFY(Jahresbefehle::startMonatUmstellen(jahr, Medium::Wasser, 10));
+        QCOMPARE(j.roh(QStringLiteral("Wasser"), QStringLiteral("Monat"), 0).toString(), QStringLiteral("Oktober"));
+        QCOMPARE(j.wert(QStringLiteral("Wasser"), QStringLiteral("ZWasser"), 0), 10.0);
+        QCOMPARE(j.wert(QStringLiteral("Wasser"), QStringLiteral("ZAbwasser"), 0), 110.0);
+        QCOMPARE(j.roh(QStringLiteral("Wasser"), QStringLiteral("AnmerkungenW"), 3).toString(),
+                 QStringLiteral("Januar"));
+        QCOMPARE(dateiInhalt(j.datei(QStringLiteral("WechselAbWasser"))), QByteArray("0,1.5\r\n"));
+        QCOMPARE(dateiInhalt(j.datei(QStringLiteral("WechselWasser"))), QByteArray("5,0\r\n"));
+        QCOMPARE(dateiInhalt(j.datei(QStringLiteral("GrdGebAWMon"))), QByteArray("5,0,0,0,0,0,0,0,0,0,0,0\r\n"));
+        QVERIFY(!QFile::exists(j.datei(QStringLiteral("GrdGebWMon"))));
+        QCOMPARE(jahr.wechselVon(Zaehler::Abwasser).stand, 1.5);
+    }
+
     // Refused answers and a failed rewrite: messages, nothing changed, no end.
     void startMonatAbgelehnt()
     {
