@@ -8,8 +8,9 @@
 AblesungsFeld::AblesungsFeld(Art art, QWidget* parent) : QLineEdit(parent), m_art(art)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const QString muster =
-        art == Art::Ganzzahl ? QStringLiteral("\\d{0,12}") : QStringLiteral("\\d{0,12}([,.]\\d{0,6})?");
+    // A stored reading with a fraction stays editable; a whole-number field drops a typed
+    // decimal separator instead (keyPressEvent).
+    const QString muster = QStringLiteral("\\d{0,12}([,.]\\d{0,6})?");
     setValidator(new QRegularExpressionValidator(QRegularExpression(muster), this));
 }
 
@@ -28,5 +29,9 @@ void AblesungsFeld::keyPressEvent(QKeyEvent* e)
     }
     if (!t.isEmpty())
         emit taste(t.at(0).unicode());
+    if (m_art == Art::Ganzzahl && (t == QLatin1String(",") || t == QLatin1String("."))) {
+        e->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(e);
 }
