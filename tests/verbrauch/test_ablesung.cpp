@@ -297,6 +297,15 @@ private slots:
         QVERIFY(p.at(0).text.startsWith(QStringLiteral("Fehler # 3021 wurde ausgelöst von frmEingabeVerbrauchS")));
         QCOMPARE(f.txtVerbrauch[0]->text(), QStringLiteral("500"));
         QVERIFY(f.mGeaendert);
+        // Closing with Yes whose apply fails keeps the window; No closes it.
+        bool zu = false;
+        connect(&f, &QDialog::rejected, this, [&zu] { zu = true; });
+        Dialoge::skript().antworten << Antwort::Ja;
+        f.reject();
+        QVERIFY(!zu);
+        Dialoge::skript().antworten << Antwort::Nein;
+        f.reject();
+        QVERIFY(zu);
         QVERIFY(!QFile::exists(j.datei(QStringLiteral("WechselStrom"))) ||
                 dateiInhalt(j.datei(QStringLiteral("WechselStrom"))) == "12,0\r\n");
     }
