@@ -9,6 +9,7 @@
 #include "frmverbrauch.h"
 #include "module1.h"
 #include "plattform.h"
+#include "readings/hilfebilder.h"
 #include "verbrauchsdatenbank.h"
 #include "verbrauchsordner.h"
 
@@ -52,6 +53,11 @@ frmVerbrStart::frmVerbrStart(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmVerbrStart"));
     setAttribute(Qt::WA_DeleteOnClose);
+    if (!HilfeZeigen)
+        HilfeZeigen = [](QWidget* besitzer) {
+            frmHilfe hilfe(besitzer);
+            hilfe.exec();
+        };
     aufbauen();
     Form_Load();
     Form_Activate();

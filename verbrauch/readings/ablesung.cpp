@@ -1,0 +1,220 @@
+#include "ablesung.h"
+
+#include "monate.h"
+#include "satzdatei.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+const QString kPGesammt = QStringLiteral("PGesammt");
+
+// The other tariff's cost field of an electricity meter.
+QString andererKostenFeld(Zaehler z)
+{
+    return QLatin1String(felder(z == Zaehler::TagStrom ? Zaehler::NachtStrom : Zaehler::TagStrom).kosten);
+}
+
+// A month's cost in euro: electricity and gas prices are cents per kWh (gas counts m³,
+// turned into kWh by the factor), water prices euro per m³.
+double kosten(Zaehler z, double preis, double verbrauch, double faktor)
+{
+    switch (z) {
+    case Zaehler::TagStrom:
+    case Zaehler::NachtStrom: return preis * verbrauch / 100;
+    case Zaehler::Wasser:
+    case Zaehler::Abwasser: return preis * verbrauch;
+    case Zaehler::Gas: break;
+    }
+    return preis * verbrauch * faktor / 100;
+}
+
+bool genugZeilen(RecordSet& rs, QString* fehler)
+{
+    if (rs.recordCount() >= 12)
+        return true;
+    if (fehler)
+        *fehler = QStringLiteral("Die Tabelle %1 enthält keine zwölf Monatszeilen.").arg(rs.tabelle());
+    return false;
+}
+
+// After a rolled-back transaction the record set still holds what it wrote: read the
+// file's rows again.
+void nachRueckrollen(RecordSet& rs)
+{
+    if (!rs.requery())
+        qWarning("Monatszeilen nach dem Zurückrollen nicht neu gelesen: %s", qPrintable(rs.letzterFehler()));
+}
+
+} // namespace
+
+QStringList Ablesung::monatsBeschriftung(int startMonat)
+{
+    QStringList namen;
+    if (startMonat < 1 || startMonat > 12)
+        return namen;
+    for (int i = 0; i < 12; ++i)
+        namen << Monate::name((startMonat - 1 + i) % 12 + 1);
+    return namen;
+}
+
+double Ablesung::anfangsStand(Verbrauchsjahr& jahr, Zaehler z)
+{
+    return jahr.einstellungen().value(0, QLatin1String(felder(z).anfStand)).toDouble();
+}
+
+double Ablesung::gasFaktor(Verbrauchsjahr& jahr)
+{
+    bool ok = false;
+    const double f = jahr.einstellungen().value(0, QStringLiteral("Faktor")).toDouble(&ok);
+    return ok && std::isfinite(f) && f > 0 ? f : 1.0;
+}
+
+Ablesung::Ergebnis Ablesung::uebernehmen(Verbrauchsjahr& jahr, Zaehler z, const Eingaben& e)
+{
+    Ergebnis r;
+    const ZaehlerFelder& f = felder(z);
+    RecordSet& rs = jahr.satz(f.medium);
+    if (!genugZeilen(rs, &r.fehler))
+        return r;
+    const bool strom = f.medium == Medium::Strom;
+    const QString standFeld = QLatin1String(f.stand);
+    const QString verbrauchFeld = QLatin1String(f.verbrauch);
+    const QString kostenFeld = QLatin1String(f.kosten);
+    const QString preisFeld = QLatin1String(f.preis);
+    const QString andereKosten = strom ? andererKostenFeld(z) : QString();
+    const double faktor = z == Zaehler::Gas ? gasFaktor(jahr) : 1.0;
+
+    // Each row is written once: its reading, and its consumption and cost, or 0 and 0
+    // when it has no reading. The previous reading is kept in double precision, so
+    // large readings count exactly.
+    double vorher = anfangsStand(jahr, z);
+    bool nachWechsel = false;
+    bool gut = true;
+    {
+        Datenbank::Transaktion t(jahr.db());
+        for (int i = 0; i < 12 && gut; ++i) {
+            const double stand = e.staende[std::size_t(i)];
+            std::optional<double> verbrauch;
+            if (nachWechsel && stand > 0) {
+                // The first reading after the change month counts from the new meter.
+                verbrauch = stand - e.wechselStand;
+                nachWechsel = false;
+            } else if (stand != 0) {
+                verbrauch = stand - vorher;
+            }
+            double betrag = 0;
+            if (verbrauch) {
+                betrag = kosten(z, rs.value(i, preisFeld).toDouble(), *verbrauch, faktor);
+                vorher = stand;
+            }
+            r.verbrauch[std::size_t(i)] = verbrauch;
+            if (i == e.wechselZeile)
+                nachWechsel = true;
+
+            gut = rs.setAbsolutePosition(i) && rs.edit() && rs.setValue(standFeld, stand) &&
+                  rs.setValue(verbrauchFeld, verbrauch.value_or(0)) && rs.setValue(kostenFeld, betrag);
+            if (gut && strom)
+                gut = rs.setValue(kPGesammt, betrag + rs.value(i, andereKosten).toDouble());
+            gut = gut && rs.update();
+        }
+        if (!gut)
+            r.fehler = rs.letzterFehler();
+        else if (!t.commit()) {
+            gut = false;
+            r.fehler = jahr.db().letzterFehler();
+        }
+    }
+    if (!gut) {
+        rs.cancelUpdate();
+        nachRueckrollen(rs);
+        r.verbrauch = {};
+    }
+    rs.setAbsolutePosition(11);
+    r.ok = gut;
+    return r;
+}
+
+bool Ablesung::alleLoeschen(Verbrauchsjahr& jahr, Zaehler z, QString* fehler)
+{
+    const ZaehlerFelder& f = felder(z);
+    RecordSet& rs = jahr.satz(f.medium);
+    if (!genugZeilen(rs, fehler))
+        return false;
+    const bool strom = f.medium == Medium::Strom;
+    const QString andereKosten = strom ? andererKostenFeld(z) : QString();
+    bool gut = true;
+    {
+        Datenbank::Transaktion t(jahr.db());
+        for (int i = 0; i < 12 && gut; ++i) {
+            gut = rs.setAbsolutePosition(i) && rs.edit() && rs.setValue(QLatin1String(f.stand), 0.0) &&
+                  rs.setValue(QLatin1String(f.verbrauch), 0.0) && rs.setValue(QLatin1String(f.kosten), 0.0);
+            if (gut && strom)
+                gut = rs.setValue(kPGesammt, rs.value(i, andereKosten).toDouble());
+            gut = gut && rs.update();
+        }
+        if (!gut && fehler)
+            *fehler = rs.letzterFehler();
+        if (gut && !t.commit()) {
+            gut = false;
+            if (fehler)
+                *fehler = jahr.db().letzterFehler();
+        }
+    }
+    if (!gut) {
+        rs.cancelUpdate();
+        nachRueckrollen(rs);
+    }
+    rs.setAbsolutePosition(11);
+    return gut;
+}
+
+QString Ablesung::verbrauchText(double v)
+{
+    QLocale de(QLocale::German, QLocale::Germany);
+    de.setNumberOptions(QLocale::OmitGroupSeparator);
+    return de.toString(v, 'g', 15);
+}
+
+std::optional<double> Ablesung::zahlLesen(const QString& text)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double d = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+QString Ablesung::wechselDatei(const Verbrauchsjahr& jahr, Zaehler z)
+{
+    return jahr.nebenDatei(QLatin1String(felder(z).wechsel));
+}
+
+Ablesung::WechselLage Ablesung::wechselLesen(const QString& pfad, Verbrauchsjahr::Wechsel* w)
+{
+    if (!QFileInfo(pfad).isFile())
+        return WechselLage::Fehlt;
+    bool ok = false;
+    const Satz s = SatzDatei::ersterSatz(pfad, &ok);
+    if (!ok || s.anzahl() < 2 || s.feld(0).inAnfuehrung || s.feld(1).inAnfuehrung)
+        return WechselLage::Unlesbar;
+    bool monatOk = false;
+    const int monat = s.text(0).trimmed().toInt(&monatOk);
+    const QString standText = s.text(1).trimmed();
+    bool standOk = false;
+    const double stand = standText.toDouble(&standOk); // "." as decimal point, exponent allowed
+    if (!monatOk || monat < 0 || monat > 12 || standText.isEmpty() || !standOk || !std::isfinite(stand))
+        return WechselLage::Unlesbar;
+    w->monat = monat;
+    w->stand = stand;
+    return WechselLage::Gelesen;
+}
+
+bool Ablesung::wechselSchreiben(const QString& pfad, const Verbrauchsjahr::Wechsel& w)
+{
+    return SatzDatei::schreiben(pfad, {{QVariant(w.monat), QVariant(w.stand)}});
+}

@@ -1,0 +1,476 @@
+#include "frmeingabeverbrauch.h"
+
+#include "ablesung.h"
+#include "ablesungsfeld.h"
+#include "barrierefrei.h"
+#include "bildknopf.h"
+#include "dialoge.h"
+#include "hilfebilder.h"
+#include "monate.h"
+#include "twips.h"
+#include "verbrauchsjahr.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// What the five windows show differently.
+struct Art {
+    const char* form;
+    const char* titel;
+    const char* rahmen;
+    int leer; // blanks between the first part of the frame caption and "Zählerwechsel"
+    const char* uebernehmen;
+    const char* einheit;
+};
+
+const Art& art(Zaehler z)
+{
+    static const Art arten[] = {
+        {"frmEingabeVerbrauchS", "Eingabe Zählerstand Strom", "Eingabe Zählerstand Strom in kWs", 20,
+         "&Eingaben übernehmen", "Bitte nur volle kWh eingeben!"},
+        {"frmEingabeVerbrauchNS", "Eingabe Zählerstand Nacht - Strom", "Eingabe Zählerstand Nachtstrom in kWs", 11,
+         "&Eingaben übernehmen", "Bitte nur volle kWh eingeben!"},
+        {"frmEingabeVerbrauchW", "Eingabe Zählerstand Wasser", "Eingabe Zählerstand Wasser in m³", 20,
+         "&Eingaben übernehmen", "Bitte nur volle m³ eingeben!"},
+        {"frmEingabeVerbrauchAbW", "Eingabe Zählerstand Abwasser", "Eingabe Zählerstand Abwasser in m³", 20,
+         "&Eingaben übernehmen", "Bitte nur volle m³ eingeben!"},
+        {"frmEingabeVerbrauch", "Eingabe Zählerstand Gas", "Eingabe Zählerstand Gas in m³", 20,
+         "&Eingaben / Änderungen übernehmen", "Bitte nur volle m³ eingeben!"},
+    };
+    return arten[int(z)];
+}
+
+constexpr int kZeileOben = 1500;
+constexpr int kZeileAbstand = 360;
+constexpr int kLesespalte = 1740;
+constexpr int kWechselspalte = 4500;
+const QColor kDunkelblau(0x00, 0x00, 0x80);
+
+QFont fett(double punkte)
+{
+    QFont f;
+    f.setPointSizeF(punkte);
+    f.setBold(true);
+    return f;
+}
+
+QLabel* beschriftung(const QString& text, QWidget* eltern, const QRect& ort, const QColor& farbe = QColor())
+{
+    auto* l = new QLabel(text, eltern);
+    l->setFont(fett(8.25));
+    l->setGeometry(ort);
+    if (farbe.isValid()) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, farbe);
+        l->setPalette(p);
+    }
+    return l;
+}
+
+void verschieben(QWidget* w, int linksTwips) { w->move(Twips::px(linksTwips), w->y()); }
+
+} // namespace
+
+void WechselOption::mouseReleaseEvent(QMouseEvent* e)
+{
+    QRadioButton::mouseReleaseEvent(e);
+    emit losgelassen();
+}
+
+frmEingabeVerbrauch::frmEingabeVerbrauch(Zaehler zaehler, QWidget* parent) : QDialog(parent), m_zaehler(zaehler)
+{
+    aufbauen();
+}
+
+frmEingabeVerbrauch::frmEingabeVerbrauch(Verbrauchsjahr& jahr, Zaehler zaehler, QWidget* parent)
+    : frmEingabeVerbrauch(zaehler, parent)
+{
+    m_jahr = &jahr;
+    Form_Load();
+}
+
+QString frmEingabeVerbrauch::formName(Zaehler z) { return QLatin1String(art(z).form); }
+
+void frmEingabeVerbrauch::aufbauen()
+{
+    const Art& a = art(m_zaehler);
+    setObjectName(QLatin1String(a.form));
+    setWindowTitle(QString::fromUtf8(a.titel));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Twips::px(10725), Twips::px(7425));
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFont(fett(9.75));
+    Frame1->setTitle(QString::fromUtf8(a.rahmen) + QString(a.leer, QLatin1Char(' ')) + QStringLiteral("Zählerwechsel") +
+                     QString(29, QLatin1Char(' ')) + QStringLiteral("Riduruzid"));
+    Frame1->setGeometry(Twips::rechteck(180, 120, 10395, 6555));
+
+    // The frames of the three columns: readings, meter change, consumption.
+    for (const QRect& r : {Twips::rechteck(120, 480, 3840, 5400), Twips::rechteck(4140, 480, 3060, 5400),
+                           Twips::rechteck(7320, 480, 2940, 5400)}) {
+        auto* s = new QFrame(Frame1);
+        s->setFrameShape(QFrame::Box);
+        s->setFrameShadow(QFrame::Plain);
+        s->setGeometry(r);
+        s->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    lblS = beschriftung(QStringLiteral("Anfangszählerstand"), Frame1, Twips::rechteck(kLesespalte, 600, 1995, 375),
+                        kDunkelblau);
+    lblS->setObjectName(QStringLiteral("lblS"));
+    txtAnfStand = new AblesungsFeld(AblesungsFeld::Art::Dezimal, Frame1);
+    txtAnfStand->setObjectName(QStringLiteral("txtAnfStand"));
+    txtAnfStand->setGeometry(Twips::rechteck(kLesespalte, 1020, 1995, 315));
+    txtAnfStand->setToolTip(QStringLiteral("Eingabe Anfangszählerstand neuer Zähler"));
+    // Shown only: the start reading of the year is kept in the main window.
+    txtAnfStand->setReadOnly(true);
+    txtAnfStand->setFocusPolicy(Qt::NoFocus);
+    lblS->setBuddy(txtAnfStand);
+
+    Label4 = beschriftung(QStringLiteral("Anfangszählerstand bei Zählerwechsel"), Frame1,
+                          Twips::rechteck(kWechselspalte, 540, 2600, 465), kDunkelblau);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setWordWrap(true);
+    Label4->hide();
+    txtWechsel = new AblesungsFeld(AblesungsFeld::Art::Dezimal, Frame1);
+    txtWechsel->setObjectName(QStringLiteral("txtWechsel"));
+    txtWechsel->setGeometry(Twips::rechteck(kWechselspalte, 1020, 1995, 315));
+    txtWechsel->setToolTip(QStringLiteral("Eingabe Anfangszählerstand neuer Zähler"));
+    txtWechsel->hide();
+    Label4->setBuddy(txtWechsel);
+    connect(txtWechsel, &AblesungsFeld::taste, this, [this](int) { mGeaendert = true; });
+
+    auto* gruppe = new QButtonGroup(this);
+    gruppe->setExclusive(true);
+    QColor gelb(0xFF, 0xFF, 0xC0);
+    for (int i = 0; i < 12; ++i) {
+        const int oben = kZeileOben + kZeileAbstand * i;
+        const QString monat = Monate::name(i + 1);
+        lblMo[i] = beschriftung(monat, Frame1, Twips::rechteck(240, oben + 30, 1425, 285), kDunkelblau);
+        lblMo[i]->setObjectName(QStringLiteral("lblMo_%1").arg(i));
+        txtVerbrauch[i] = new AblesungsFeld(AblesungsFeld::Art::Ganzzahl, Frame1);
+        txtVerbrauch[i]->setObjectName(QStringLiteral("txtVerbrauch_%1").arg(i));
+        txtVerbrauch[i]->setGeometry(Twips::rechteck(kLesespalte, oben, 1995, 315));
+        lblMo[i]->setBuddy(txtVerbrauch[i]);
+        connect(txtVerbrauch[i], &AblesungsFeld::taste, this, [this, i](int z) { txtVerbrauch_KeyPress(i, z); });
+
+        optWechsel[i] = new WechselOption(QStringLiteral("Zählerwechsel im ") + monat, Frame1);
+        optWechsel[i]->setObjectName(QStringLiteral("optWechsel_%1").arg(i));
+        optWechsel[i]->setFont(fett(8.25));
+        optWechsel[i]->setGeometry(Twips::rechteck(4380, oben, 2555, 315));
+
+        lblMoV[i] = beschriftung(monat, Frame1, Twips::rechteck(7500, oben + 60, 1425, 255), kDunkelblau);
+        lblMoV[i]->setObjectName(QStringLiteral("lblMoV_%1").arg(i));
+        lblVerbrauch[i] = beschriftung(QStringLiteral("0"), Frame1, Twips::rechteck(9000, oben + 60, 1035, 255));
+        lblVerbrauch[i]->setObjectName(QStringLiteral("lblVerbrauch_%1").arg(i));
+        lblVerbrauch[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblVerbrauch[i]->setAutoFillBackground(true);
+        QPalette p = lblVerbrauch[i]->palette();
+        p.setColor(QPalette::Window, gelb);
+        lblVerbrauch[i]->setPalette(p);
+        lblVerbrauch[i]->setAccessibleName(QStringLiteral("Verbrauch ") + monat);
+    }
+    // The hidden thirteenth option stands for no meter change.
+    optWechsel[12] = new WechselOption(QStringLiteral("opt0"), Frame1);
+    optWechsel[12]->setObjectName(QStringLiteral("optWechsel_12"));
+    optWechsel[12]->setChecked(true);
+    optWechsel[12]->hide();
+    for (int i = 0; i <= 12; ++i) {
+        gruppe->addButton(optWechsel[i], i);
+        connect(optWechsel[i], &QRadioButton::toggled, this, [this, i](bool an) {
+            if (an)
+                optWechsel_Click(i);
+        });
+        // Choosing a month by hand (mouse or keyboard) is a change of the window.
+        connect(optWechsel[i], &QRadioButton::clicked, this, [this] { mGeaendert = true; });
+        connect(optWechsel[i], &WechselOption::losgelassen, this, [this, i] { optWechsel_MouseUp(i); });
+    }
+
+    Command3 = new QPushButton(QStringLiteral("&Alle Zählerstände löschen"), Frame1);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setFont(fett(8.25));
+    Command3->setGeometry(Twips::rechteck(1440, 6000, 2595, 375));
+    Command4 = new QPushButton(QStringLiteral("&Zählerwechsel löschen"), Frame1);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->setFont(fett(8.25));
+    Command4->setGeometry(Twips::rechteck(4200, 6000, 2715, 375));
+    Command4->hide();
+
+    Command5 = new BildKnopf(QStringLiteral("hilfe"), QStringLiteral("Hilfe zum Zählerwechsel"), QString(), this);
+    Command5->setObjectName(QStringLiteral("Command5"));
+    Command5->setGeometry(Twips::rechteck(180, 6780, 555, 555));
+    Command1 = new QPushButton(QString::fromUtf8(a.uebernehmen), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFont(fett(8.25));
+    Command1->setGeometry(Twips::rechteck(840, 6780, 9075, 555));
+    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(Twips::rechteck(10020, 6780, 555, 555));
+    // Enter belongs to the reading fields: no button is pressed by it.
+    for (QPushButton* b : {Command1, Command3, Command4}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QAbstractButton::clicked, this, &frmEingabeVerbrauch::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmEingabeVerbrauch::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmEingabeVerbrauch::Command4_Click);
+    connect(Command5, &QAbstractButton::clicked, this, &frmEingabeVerbrauch::Command5_Click);
+    Barrierefrei::namenSetzen(this);
+}
+
+void frmEingabeVerbrauch::Form_Load()
+{
+    MonateBeschriften();
+    const ZaehlerFelder& f = felder(m_zaehler);
+    RecordSet& rs = m_jahr->satz(f.medium);
+    for (int i = 0; i < 12 && i < rs.recordCount(); ++i) {
+        rs.setAbsolutePosition(i);
+        const double stand = rs.value(i, QLatin1String(f.stand)).toDouble();
+        if (stand > 0) {
+            txtVerbrauch[i]->setzeWert(stand);
+            lblVerbrauch[i]->setText(Ablesung::verbrauchText(rs.value(i, QLatin1String(f.verbrauch)).toDouble()));
+        }
+    }
+    for (int i = 0; i < 12; ++i) {
+        if (lblMo[i]->text() == m_jahr->aktMonatName) {
+            QPalette p = lblMo[i]->palette();
+            p.setColor(QPalette::WindowText, QColor(0, 0, 0xFF));
+            lblMo[i]->setPalette(p);
+            mAktZeile = i;
+        }
+    }
+    txtAnfStand->setzeWert(Ablesung::anfangsStand(*m_jahr, m_zaehler));
+    WechselLesen();
+}
+
+void frmEingabeVerbrauch::MonateBeschriften()
+{
+    const QStringList namen =
+        Ablesung::monatsBeschriftung(m_jahr ? m_jahr->startMonatVon(felder(m_zaehler).medium) : 1);
+    if (namen.isEmpty())
+        return;
+    for (int i = 0; i < 12; ++i) {
+        lblMoV[i]->setText(namen.at(i));
+        lblMo[i]->setText(namen.at(i));
+        optWechsel[i]->setText(namen.at(i));
+        lblVerbrauch[i]->setAccessibleName(QStringLiteral("Verbrauch ") + namen.at(i));
+        optWechsel[i]->setAccessibleName(QStringLiteral("Zählerwechsel im ") + namen.at(i));
+    }
+}
+
+int frmEingabeVerbrauch::wechselZeile() const
+{
+    for (int i = 0; i <= 12; ++i)
+        if (optWechsel[i]->isChecked())
+            return i;
+    return 12;
+}
+
+bool frmEingabeVerbrauch::Command1_Click()
+{
+    Ablesung::Eingaben e;
+    for (int i = 0; i < 12; ++i)
+        e.staende[std::size_t(i)] = txtVerbrauch[i]->wert();
+    e.wechselZeile = wechselZeile();
+    e.wechselStand = txtWechsel->wert();
+    const Ablesung::Ergebnis r = Ablesung::uebernehmen(*m_jahr, m_zaehler, e);
+    if (!r.ok) {
+        // Nothing was written; the typed readings stay in the window.
+        Dialoge::fehlerMelden(this, 3021, objectName(), r.fehler);
+        return false;
+    }
+    for (int i = 0; i < 12; ++i) {
+        const auto& v = r.verbrauch[std::size_t(i)];
+        lblVerbrauch[i]->setText(v ? Ablesung::verbrauchText(*v) : QString());
+    }
+    WechselSchreiben();
+    mGeaendert = false;
+    return true;
+}
+
+void frmEingabeVerbrauch::Command2_Click() { reject(); }
+
+void frmEingabeVerbrauch::reject()
+{
+    if (mGeaendert && m_jahr) {
+        const Dialoge::Antwort a = Dialoge::meldung(
+            this, QStringLiteral("Sie haben  Änderungen vorgenommen\rSollen die Änderungen übernommen werden?"),
+            Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage, QStringLiteral(" Eingabe Zählerstand"),
+            Dialoge::Antwort::Nein);
+        // A failed apply keeps the window open with what was typed.
+        if (a == Dialoge::Antwort::Ja && !Command1_Click())
+            return;
+    }
+    QDialog::reject();
+}
+
+void frmEingabeVerbrauch::Command3_Click()
+{
+    if (Dialoge::meldung(this, QStringLiteral("Sollen alle Zählerstände gelöscht werden?"), Dialoge::Knoepfe::JaNein,
+                         Dialoge::Symbol::Frage, QStringLiteral("Alle Zählerstände löschen"),
+                         Dialoge::Antwort::Nein) != Dialoge::Antwort::Ja)
+        return;
+    QString fehler;
+    if (!Ablesung::alleLoeschen(*m_jahr, m_zaehler, &fehler)) {
+        Dialoge::fehlerMelden(this, 3021, objectName(), fehler);
+        return;
+    }
+    for (int i = 0; i < 12; ++i) {
+        txtVerbrauch[i]->setzeWert(0);
+        lblVerbrauch[i]->clear();
+    }
+    keinWechselZeigen();
+    WechselSchreiben();
+}
+
+void frmEingabeVerbrauch::Command4_Click()
+{
+    keinWechselZeigen();
+    WechselSchreiben();
+    mGeaendert = true;
+}
+
+void frmEingabeVerbrauch::keinWechselZeigen()
+{
+    txtWechsel->setzeWert(0);
+    Label4->hide();
+    Command4->hide();
+    txtWechsel->hide();
+    optWechsel[12]->setChecked(true);
+    for (int i = 0; i < 12; ++i) {
+        optWechsel[i]->show();
+        verschieben(txtVerbrauch[i], kLesespalte);
+    }
+}
+
+void frmEingabeVerbrauch::Command5_Click()
+{
+    frmHilfeZaehlerWechs hilfe(this);
+    hilfe.exec();
+    aktuelleZeileFokussieren();
+}
+
+void frmEingabeVerbrauch::optWechsel_Click(int index)
+{
+    if (index < 0 || index > 11)
+        return;
+    Label4->show();
+    Command4->show();
+    txtWechsel->show();
+    for (int i = index + 1; i < 12; ++i)
+        verschieben(txtVerbrauch[i], kWechselspalte);
+    for (int i = 0; i < 12; ++i)
+        optWechsel[i]->setVisible(i == index);
+}
+
+void frmEingabeVerbrauch::optWechsel_MouseUp(int index)
+{
+    Q_UNUSED(index);
+    const std::optional<double> stand =
+        Ablesung::zahlLesen(Dialoge::eingabe(this, QStringLiteral("Eingabe Anfangszählerstand bei Zählerwechsel"),
+                                             QStringLiteral("Anfangszählerstand eingeben"), QStringLiteral("0")));
+    if (!stand || !(*stand > 0))
+        return;
+    txtWechsel->setzeWert(*stand);
+    mGeaendert = true;
+}
+
+void frmEingabeVerbrauch::txtVerbrauch_KeyPress(int index, int zeichen)
+{
+    mGeaendert = true;
+    if (zeichen == 44)
+        Dialoge::meldung(this, QString::fromUtf8(art(m_zaehler).einheit), Dialoge::Knoepfe::OK,
+                         Dialoge::Symbol::Information, QStringLiteral("Eingabe Anfangszählerstand"));
+    if (zeichen == 13 && index <= 10)
+        txtVerbrauch[index + 1]->setFocus();
+}
+
+void frmEingabeVerbrauch::WechselLesen()
+{
+    const QString pfad = Ablesung::wechselDatei(*m_jahr, m_zaehler);
+    Verbrauchsjahr::Wechsel w;
+    switch (Ablesung::wechselLesen(pfad, &w)) {
+    case Ablesung::WechselLage::Fehlt: WechselSchreiben(); return;
+    case Ablesung::WechselLage::Unlesbar:
+        keinWechselZeigen();
+        WechselSchreiben();
+        return;
+    case Ablesung::WechselLage::Gelesen: break;
+    }
+    m_jahr->wechselVon(m_zaehler) = w;
+    optWechsel[w.monat]->setChecked(true);
+    txtWechsel->setzeWert(w.stand);
+}
+
+void frmEingabeVerbrauch::WechselSchreiben()
+{
+    Verbrauchsjahr::Wechsel w;
+    w.monat = wechselZeile();
+    w.stand = txtWechsel->wert();
+    m_jahr->wechselVon(m_zaehler) = w;
+    // The change stays in the window and the shared values even when the file cannot
+    // be written; the next store writes it again.
+    if (!Ablesung::wechselSchreiben(Ablesung::wechselDatei(*m_jahr, m_zaehler), w))
+        qWarning("Zählerwechsel nicht gespeichert: %s", qPrintable(Ablesung::wechselDatei(*m_jahr, m_zaehler)));
+}
+
+void frmEingabeVerbrauch::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    QTimer::singleShot(0, this, &frmEingabeVerbrauch::aktuelleZeileFokussieren);
+}
+
+void frmEingabeVerbrauch::aktuelleZeileFokussieren()
+{
+    if (mAktZeile >= 0 && mAktZeile < 12)
+        txtVerbrauch[mAktZeile]->setFocus();
+}
+
+QPixmap frmEingabeVerbrauch::beispielBild(QRect* anfStand, QRect* option, QRect* altLetzter, QRect* neuErster,
+                                          QRect* uebernehmen, QRect* verbrauch)
+{
+    frmEingabeVerbrauch f(Zaehler::TagStrom, nullptr);
+    f.setAttribute(Qt::WA_DontShowOnScreen);
+    f.MonateBeschriften();
+    // A year with a new meter from July on: June holds the old meter's last reading.
+    const double staende[12] = {12250, 12480, 12700, 12950, 13180, 13400, 210, 430, 650, 0, 0, 0};
+    double vorher = 12000;
+    f.txtAnfStand->setzeWert(vorher);
+    for (int i = 0; i < 12; ++i) {
+        if (staende[i] <= 0)
+            continue;
+        f.txtVerbrauch[i]->setzeWert(staende[i]);
+        f.lblVerbrauch[i]->setText(Ablesung::verbrauchText(staende[i] - (i == 6 ? 0 : vorher)));
+        vorher = staende[i];
+    }
+    f.optWechsel[5]->setChecked(true);
+    f.txtWechsel->setzeWert(0);
+    f.show();
+    auto ort = [&f](QWidget* w) { return QRect(w->mapTo(&f, QPoint(0, 0)), w->size()); };
+    if (anfStand)
+        *anfStand = ort(f.txtAnfStand);
+    if (option)
+        *option = ort(f.optWechsel[5]);
+    if (altLetzter)
+        *altLetzter = ort(f.txtVerbrauch[5]);
+    if (neuErster)
+        *neuErster = ort(f.txtVerbrauch[6]).united(ort(f.txtVerbrauch[8]));
+    if (uebernehmen)
+        *uebernehmen = ort(f.Command1);
+    if (verbrauch)
+        *verbrauch = ort(f.lblVerbrauch[1]).united(ort(f.lblVerbrauch[3]));
+    const QPixmap bild = f.grab();
+    f.hide();
+    return bild;
+}

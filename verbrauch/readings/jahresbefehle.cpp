@@ -1,0 +1,473 @@
+#include "jahresbefehle.h"
+
+#include "ablesung.h"
+#include "dialoge.h"
+#include "module1.h"
+#include "monate.h"
+#include "satzdatei.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+const QString kQuelle = QStringLiteral("Riduruzid");
+
+// The meters whose side files belong to a medium's billing year.
+QList<Zaehler> zaehlerVon(Medium m)
+{
+    switch (m) {
+    case Medium::Strom: return {Zaehler::TagStrom, Zaehler::NachtStrom};
+    case Medium::Wasser: return {Zaehler::Wasser, Zaehler::Abwasser};
+    case Medium::Gas: break;
+    }
+    return {Zaehler::Gas};
+}
+
+void nachRueckrollen(RecordSet& rs, int position)
+{
+    rs.cancelUpdate();
+    if (!rs.requery())
+        qWarning("Monatszeilen nach dem Zurückrollen nicht neu gelesen: %s", qPrintable(rs.letzterFehler()));
+    rs.setAbsolutePosition(position);
+}
+
+// The twelve monthly base fees of a file: the first twelve numbers of its first line;
+// a position the file does not supply (it ends early or a value is no number) is 0.
+bool grundGebuehrenLesen(const QString& pfad, std::array<double, 12>* werte)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    werte->fill(0);
+    const QString zeile = SatzDatei::dekodieren(f.readLine()).trimmed();
+    const QStringList teile = zeile.split(QLatin1Char(','));
+    for (int i = 0; i < 12 && i < teile.size(); ++i) {
+        bool ok = false;
+        const double d = teile.at(i).trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(d))
+            break;
+        (*werte)[std::size_t(i)] = d;
+    }
+    return true;
+}
+
+// Turns the side files of the medium so that every position names the same calendar
+// month in the new billing year. Missing or unreadable meter-change files stay as they are.
+void nebenDateienDrehen(Verbrauchsjahr& jahr, Medium m, int alterStart, int neuerStart, QStringList* fehler)
+{
+    for (Zaehler z : zaehlerVon(m)) {
+        const QString wechsel = Ablesung::wechselDatei(jahr, z);
+        Verbrauchsjahr::Wechsel w;
+        if (Ablesung::wechselLesen(wechsel, &w) == Ablesung::WechselLage::Gelesen) {
+            const int alt = w.monat;
+            w.monat = Jahresbefehle::neuePosition(w.monat, alterStart, neuerStart);
+            if (w.monat == alt) // no change (12), or the same start month: nothing to write
+                jahr.wechselVon(z) = w;
+            else if (Ablesung::wechselSchreiben(wechsel, w))
+                jahr.wechselVon(z) = w;
+            else if (fehler)
+                *fehler << wechsel;
+        }
+        const QString art = QLatin1String(felder(z).grundGebuehr);
+        if (art.isEmpty())
+            continue;
+        const QString gebuehren = jahr.nebenDatei(art);
+        std::array<double, 12> alt{};
+        if (!QFileInfo(gebuehren).isFile() || !grundGebuehrenLesen(gebuehren, &alt))
+            continue;
+        std::array<double, 12> neu{};
+        for (int q = 0; q < 12; ++q)
+            neu[std::size_t(Jahresbefehle::neuePosition(q, alterStart, neuerStart))] = alt[std::size_t(q)];
+        if (neu == alt)
+            continue;
+        QVariantList zeile;
+        for (double d : neu)
+            zeile << QVariant(d);
+        if (!SatzDatei::schreiben(gebuehren, {zeile}) && fehler)
+            *fehler << gebuehren;
+    }
+}
+
+} // namespace
+
+std::optional<Medium> Jahresbefehle::reiterMedium(int reiter)
+{
+    switch (reiter) {
+    case 1: return Medium::Strom;
+    case 2: return Medium::Wasser;
+    case 3: return Medium::Gas;
+    default: return std::nullopt;
+    }
+}
+
+Jahresbefehle::StartMonatAntwort Jahresbefehle::startMonatLesen(const QString& antwort)
+{
+    StartMonatAntwort a;
+    if (antwort.isEmpty())
+        return a;
+    const QString t = antwort.trimmed();
+    bool zahl = false;
+    if (!t.isEmpty()) {
+        QLocale::system().toDouble(t, &zahl);
+        if (!zahl)
+            QLocale(QLocale::German, QLocale::Germany).toDouble(t, &zahl);
+        if (!zahl)
+            QLocale::c().toDouble(t, &zahl);
+    }
+    if (!zahl) {
+        a.art = StartMonatAntwort::KeineZahl;
+        return a;
+    }
+    // The number at the start of the answer, "." the only decimal point.
+    static const QRegularExpression anfang(QStringLiteral("^[+-]?\\d*(\\.\\d*)?([eE][+-]?\\d+)?"));
+    const QString teil = anfang.match(t).captured(0);
+    const double d = QLocale::c().toDouble(teil);
+    const double gerundet = std::nearbyint(d); // half to even
+    if (!std::isfinite(gerundet) || gerundet < 1 || gerundet > 12) {
+        a.art = StartMonatAntwort::AusserhalbBereich;
+        return a;
+    }
+    a.art = StartMonatAntwort::Gueltig;
+    a.monat = int(gerundet);
+    return a;
+}
+
+QStringList Jahresbefehle::getrageneFelder(Medium m)
+{
+    switch (m) {
+    case Medium::Strom:
+        return {QStringLiteral("AbschlagZahling"),
+                QStringLiteral("AbschlagZahlings"),
+                QStringLiteral("ZTagStrom"),
+                QStringLiteral("ZNachtStrom"),
+                QStringLiteral("PTagStrom"),
+                QStringLiteral("PNachtStrom"),
+                QStringLiteral("VTagStrom"),
+                QStringLiteral("VNachtStrom"),
+                QStringLiteral("JeEinheitNachtStrom"),
+                QStringLiteral("JeEinheitTagStrom"),
+                QStringLiteral("PGesammt"),
+                QStringLiteral("Anmerkungen")};
+    case Medium::Wasser:
+        return {QStringLiteral("AbschlagZahlingW"), QStringLiteral("ZWasser"),           QStringLiteral("PWasser"),
+                QStringLiteral("VWasser"),          QStringLiteral("JeEinheitWasser"),   QStringLiteral("ZAbwasser"),
+                QStringLiteral("VAbwasser"),        QStringLiteral("JeEinheitAbwasser"), QStringLiteral("PAbWasser"),
+                QStringLiteral("PGesammtW"),        QStringLiteral("AnmerkungenW")};
+    case Medium::Gas: break;
+    }
+    return {QStringLiteral("AbschlagZahlingG"),
+            QStringLiteral("ZGas"),
+            QStringLiteral("PGas"),
+            QStringLiteral("VGas"),
+            QStringLiteral("JeEinheitGas"),
+            QStringLiteral("AnmerkungenG")};
+}
+
+int Jahresbefehle::neuePosition(int alt, int alterStart, int neuerStart)
+{
+    if (alt < 0 || alt > 11)
+        return alt;
+    return ((alt + alterStart - neuerStart) % 12 + 12) % 12;
+}
+
+bool Jahresbefehle::startMonatUmstellen(Verbrauchsjahr& jahr, Medium m, int neuerStart, QString* fehler,
+                                        QStringList* dateiFehler)
+{
+    RecordSet& rs = jahr.satz(m);
+    const QStringList neueNamen = Ablesung::monatsBeschriftung(neuerStart);
+    if (neueNamen.isEmpty() || rs.recordCount() < 12) {
+        if (fehler)
+            *fehler = QStringLiteral("Die Tabelle %1 enthält keine zwölf Monatszeilen.").arg(tabellenName(m));
+        return false;
+    }
+    const QStringList felderListe = getrageneFelder(m);
+    const QString monatFeld = QStringLiteral("Monat");
+    // Keep: every row's month and carried values as stored.
+    QStringList alteNamen;
+    QList<QVariantList> alteWerte;
+    for (int p = 0; p < 12; ++p) {
+        alteNamen << rs.value(p, monatFeld).toString();
+        QVariantList werte;
+        for (const QString& feld : felderListe)
+            werte << rs.value(p, feld);
+        alteWerte << werte;
+    }
+    int alterStart = int(Monate::namen().indexOf(alteNamen.first())) + 1;
+    if (alterStart < 1)
+        alterStart = jahr.startMonatVon(m);
+
+    const int position = rs.absolutePosition();
+    bool gut = true;
+    {
+        Datenbank::Transaktion t(jahr.db());
+        for (int p = 0; p < 12 && gut; ++p) {
+            gut = rs.setAbsolutePosition(p) && rs.edit() && rs.setValue(monatFeld, neueNamen.at(p));
+            const int q = int(alteNamen.indexOf(neueNamen.at(p)));
+            for (int f = 0; gut && q >= 0 && f < felderListe.size(); ++f)
+                gut = rs.setValue(felderListe.at(f), alteWerte.at(q).at(f));
+            gut = gut && rs.update();
+        }
+        if (!gut && fehler)
+            *fehler = rs.letzterFehler();
+        if (gut && !t.commit()) {
+            gut = false;
+            if (fehler)
+                *fehler = jahr.db().letzterFehler();
+        }
+    }
+    if (!gut) {
+        nachRueckrollen(rs, position);
+        return false;
+    }
+    rs.setAbsolutePosition(position < 0 ? 0 : position);
+    if (alterStart >= 1 && alterStart <= 12)
+        nebenDateienDrehen(jahr, m, alterStart, neuerStart, dateiFehler);
+    jahr.startMonatVon(m) = neuerStart;
+    return true;
+}
+
+bool Jahresbefehle::StartMonatAnpassen(Verbrauchsjahr& jahr, Medium m, QWidget* besitzer)
+{
+    const StartMonatAntwort a = startMonatLesen(
+        Dialoge::eingabe(besitzer, QStringLiteral("Bitte Startmonat als Zahl 1 - 12 eingeben!"),
+                         QStringLiteral("Eingabe Startmonat (erster Monat der Ablesung)"), QStringLiteral("1")));
+    switch (a.art) {
+    case StartMonatAntwort::Leer: return false;
+    case StartMonatAntwort::KeineZahl:
+        Dialoge::meldung(besitzer, QStringLiteral("Nur Zahlen von 1 bis 12 eingeben!"), Dialoge::Knoepfe::OK,
+                         Dialoge::Symbol::Kritisch, QStringLiteral("Ungültige Eingabe"));
+        return false;
+    case StartMonatAntwort::AusserhalbBereich:
+        Dialoge::meldung(besitzer, QStringLiteral("Falsche Eingabe"), Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch,
+                         QStringLiteral("Ungültige Zahleneingabe"));
+        return false;
+    case StartMonatAntwort::Gueltig: break;
+    }
+    QString fehler;
+    QStringList dateiFehler;
+    if (!startMonatUmstellen(jahr, m, a.monat, &fehler, &dateiFehler)) {
+        Dialoge::fehlerMelden(besitzer, 3021, kQuelle, fehler);
+        return false;
+    }
+    if (!dateiFehler.isEmpty())
+        Dialoge::fehlerMelden(besitzer, 75, kQuelle,
+                              QStringLiteral("Die Datei %1 konnte nicht an den neuen Startmonat angepasst werden.")
+                                  .arg(dateiFehler.join(QStringLiteral(", "))));
+    Dialoge::meldung(besitzer,
+                     QStringLiteral("Der Startmonat wurde angepasst \rDas Programm muß jetzt neu gestartet werden!"),
+                     Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Anpassen Startmonat"));
+    Module1::ProgrammBeenden();
+    return true;
+}
+
+bool Jahresbefehle::werteNeuBerechnen(Verbrauchsjahr& jahr, Medium m, std::optional<double> gasPreis, QString* fehler)
+{
+    RecordSet& rs = jahr.satz(m);
+    if (rs.recordCount() < 12) {
+        if (fehler)
+            *fehler = QStringLiteral("Die Tabelle %1 enthält keine zwölf Monatszeilen.").arg(tabellenName(m));
+        return false;
+    }
+    const double faktor = Ablesung::gasFaktor(jahr);
+    const int position = rs.absolutePosition();
+    bool gut = true;
+    {
+        Datenbank::Transaktion t(jahr.db());
+        for (int p = 0; p < 12 && gut; ++p) {
+            auto wert = [&rs, p](const char* feld) { return rs.value(p, QLatin1String(feld)).toDouble(); };
+            // A month without consumption costs nothing.
+            auto betrag = [&wert](Zaehler z, double teiler) {
+                const double v = wert(felder(z).verbrauch);
+                return v > 0 ? v * wert(felder(z).preis) / teiler : 0.0;
+            };
+            gut = rs.setAbsolutePosition(p) && rs.edit();
+            switch (m) {
+            case Medium::Strom: {
+                const double nacht = betrag(Zaehler::NachtStrom, 100);
+                const double tag = betrag(Zaehler::TagStrom, 100);
+                gut = gut && rs.setValue(QStringLiteral("PNachtStrom"), nacht) &&
+                      rs.setValue(QStringLiteral("PTagStrom"), tag) &&
+                      rs.setValue(QStringLiteral("PGesammt"), tag + nacht);
+                break;
+            }
+            case Medium::Wasser: {
+                const double abwasser = betrag(Zaehler::Abwasser, 1);
+                const double wasser = betrag(Zaehler::Wasser, 1);
+                gut = gut && rs.setValue(QStringLiteral("PAbWasser"), abwasser) &&
+                      rs.setValue(QStringLiteral("PWasser"), wasser) &&
+                      rs.setValue(QStringLiteral("PGesammtW"), wasser + abwasser);
+                break;
+            }
+            case Medium::Gas: {
+                const double preis = gasPreis ? *gasPreis : wert("JeEinheitGas");
+                const double v = wert("VGas");
+                if (gasPreis)
+                    gut = gut && rs.setValue(QStringLiteral("JeEinheitGas"), preis);
+                gut = gut && rs.setValue(QStringLiteral("PGas"), v > 0 ? v * preis * faktor / 100 : 0.0);
+                break;
+            }
+            }
+            gut = gut && rs.update();
+        }
+        if (!gut && fehler)
+            *fehler = rs.letzterFehler();
+        if (gut && !t.commit()) {
+            gut = false;
+            if (fehler)
+                *fehler = jahr.db().letzterFehler();
+        }
+    }
+    if (!gut) {
+        nachRueckrollen(rs, position);
+        return false;
+    }
+    rs.setAbsolutePosition(position);
+    return true;
+}
+
+bool Jahresbefehle::WerteNeuBerechnen(Verbrauchsjahr& jahr, int reiter, QWidget* besitzer)
+{
+    bool gut = true;
+    if (const std::optional<Medium> m = reiterMedium(reiter)) {
+        std::optional<double> gasPreis;
+        if (*m == Medium::Gas) {
+            const QVariant p = jahr.satz(Medium::Gas).value(QStringLiteral("JeEinheitGas"));
+            bool ok = false;
+            const double d = p.toDouble(&ok);
+            if (!p.isNull() && ok)
+                gasPreis = d;
+        }
+        QString fehler;
+        gut = werteNeuBerechnen(jahr, *m, gasPreis, &fehler);
+        if (!gut)
+            Dialoge::fehlerMelden(besitzer, 3021, kQuelle, fehler);
+    }
+    Dialoge::meldung(besitzer,
+                     QStringLiteral("Klicken Sie zur Neuberechnung auf den Button [Eingabe Zählerstand...] \r\n"
+                                    "und wählen dort [Eingaben übernehmen!]."),
+                     Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Werte neu berechnen"));
+    return gut;
+}
+
+namespace {
+struct Loeschliste {
+    QString frage;
+    QStringList monatsFelder;
+    QStringList einstellungen;
+    QList<QPair<QString, double>> mwst; // VAT percent and gas factor as stored afterwards
+    QStringList verbrMonat;
+};
+
+Loeschliste loeschliste(Medium m)
+{
+    switch (m) {
+    case Medium::Strom:
+        return {QStringLiteral("Sollen alle Eingaben für Strom in diesem Fenster gelöscht werden?"),
+                {QStringLiteral("AbschlagZahlings"), QStringLiteral("ZTagStrom"), QStringLiteral("ZNachtStrom"),
+                 QStringLiteral("PTagStrom"), QStringLiteral("PNachtStrom"), QStringLiteral("VTagStrom"),
+                 QStringLiteral("VNachtStrom"), QStringLiteral("JeEinheitNachtStrom"),
+                 QStringLiteral("JeEinheitTagStrom"), QStringLiteral("PGesammt")},
+                {QStringLiteral("AnfStandTagS"), QStringLiteral("AnfStandNachtS"), QStringLiteral("GrundGebS")},
+                {{QStringLiteral("MwstStrom"), 19}},
+                {QStringLiteral("VTagStrom"), QStringLiteral("VNachtStrom")}};
+    case Medium::Wasser:
+        // The month total goes with the two costs it is the sum of.
+        return {QStringLiteral("Sollen alle Eingaben für Wasser in diesem Fenster gelöscht werden?"),
+                {QStringLiteral("AbschlagZahlingW"), QStringLiteral("ZWasser"), QStringLiteral("ZAbwasser"),
+                 QStringLiteral("PWasser"), QStringLiteral("PAbWasser"), QStringLiteral("VWasser"),
+                 QStringLiteral("VAbwasser"), QStringLiteral("JeEinheitWasser"), QStringLiteral("JeEinheitAbwasser"),
+                 QStringLiteral("PGesammtW")},
+                {QStringLiteral("AnfStandWasser"), QStringLiteral("AnfStandAbwasser"), QStringLiteral("GrundgebW"),
+                 QStringLiteral("GrundgebAbW")},
+                {{QStringLiteral("MwStWasser"), 19}},
+                {QStringLiteral("VWasser"), QStringLiteral("VAbwasser")}};
+    case Medium::Gas: break;
+    }
+    return {QStringLiteral("Sollen alle Eingaben für Gas in diesem Fenster gelöscht werden?"),
+            {QStringLiteral("AbschlagZahlingG"), QStringLiteral("ZGas"), QStringLiteral("PGas"), QStringLiteral("VGas"),
+             QStringLiteral("JeEinheitGas")},
+            {QStringLiteral("AnfStandGas"), QStringLiteral("GrundgebG")},
+            {{QStringLiteral("MwStGas"), 19}, {QStringLiteral("Faktor"), 0}},
+            {QStringLiteral("VGas")}};
+}
+} // namespace
+
+bool Jahresbefehle::werteLoeschen(Verbrauchsjahr& jahr, Medium m, QString* fehler)
+{
+    RecordSet& rs = jahr.satz(m);
+    RecordSet& einst = jahr.einstellungen();
+    if (rs.recordCount() < 12 || einst.recordCount() < 1) {
+        if (fehler)
+            *fehler = QStringLiteral("Die Tabelle %1 enthält keine zwölf Monatszeilen.").arg(tabellenName(m));
+        return false;
+    }
+    const Loeschliste l = loeschliste(m);
+    const int position = rs.absolutePosition();
+    const int einstPosition = einst.absolutePosition();
+    bool gut = true;
+    QString grund;
+    {
+        Datenbank::Transaktion t(jahr.db());
+        for (int p = 0; p < 12 && gut; ++p) {
+            gut = rs.setAbsolutePosition(p) && rs.edit();
+            for (const QString& feld : l.monatsFelder)
+                gut = gut && rs.setValue(feld, 0);
+            gut = gut && rs.update();
+        }
+        if (!gut)
+            grund = rs.letzterFehler();
+        if (gut) {
+            gut = einst.setAbsolutePosition(0) && einst.edit();
+            for (const QString& feld : l.einstellungen)
+                gut = gut && einst.setValue(feld, 0);
+            for (const auto& [feld, wert] : l.mwst)
+                gut = gut && einst.setValue(feld, wert);
+            gut = gut && einst.update();
+            if (!gut)
+                grund = einst.letzterFehler();
+        }
+        if (gut) {
+            QStringList zuweisungen;
+            for (const QString& feld : l.verbrMonat)
+                zuweisungen << feld + QStringLiteral(" = 0");
+            gut =
+                jahr.db().ausfuehren(QStringLiteral("UPDATE VerbrMonat SET ") + zuweisungen.join(QStringLiteral(", ")));
+            if (!gut)
+                grund = jahr.db().letzterFehler();
+        }
+        if (gut && !t.commit()) {
+            gut = false;
+            grund = jahr.db().letzterFehler();
+        }
+    }
+    if (!gut) {
+        nachRueckrollen(rs, position);
+        nachRueckrollen(einst, einstPosition < 0 ? 0 : einstPosition);
+        if (fehler)
+            *fehler = grund;
+        return false;
+    }
+    rs.setAbsolutePosition(position);
+    einst.setAbsolutePosition(einstPosition < 0 ? 0 : einstPosition);
+    return true;
+}
+
+bool Jahresbefehle::WerteLoeschen(Verbrauchsjahr& jahr, int reiter, QWidget* besitzer)
+{
+    const std::optional<Medium> m = reiterMedium(reiter);
+    if (!m)
+        return false;
+    if (Dialoge::meldung(besitzer, loeschliste(*m).frage, Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage,
+                         QStringLiteral("Alle Werte löschen"), Dialoge::Antwort::Nein) != Dialoge::Antwort::Ja)
+        return false;
+    QString fehler;
+    if (!werteLoeschen(jahr, *m, &fehler)) {
+        Dialoge::fehlerMelden(besitzer, 3021, kQuelle, fehler);
+        return false;
+    }
+    return true;
+}
