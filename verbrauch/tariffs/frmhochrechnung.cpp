@@ -113,7 +113,8 @@ frmHochrechnung::frmHochrechnung(Verbrauchsjahr& jahr, const UebersichtEingaben&
     chkGrundgeb->setObjectName(QStringLiteral("chkGrundgeb"));
     chkGrundgeb->setFont(normal);
     chkGrundgeb->setLayoutDirection(Qt::RightToLeft);
-    chkGrundgeb->setGeometry(Twips::rechteck(1800, 3180, 4095, 375));
+    // Wider than designed to the left, so the caption shows whole in the fonts here.
+    chkGrundgeb->setGeometry(Twips::rechteck(240, 3180, 5655, 375));
 
     Command12 = new QPushButton(QStringLiteral("Berechnen"), fraStartDatum);
     Command12->setObjectName(QStringLiteral("Command12"));
@@ -239,6 +240,9 @@ void frmHochrechnung::Command1_Click()
     const QList<QWidget*> aus = {Label2, Command2, Command1, Command12, chkGrundgeb};
     for (QWidget* w : aus)
         w->hide();
+    // The focus leaving a hidden button may select a field's text; the paper shows none.
+    for (QLineEdit* feld : findChildren<QLineEdit*>())
+        feld->deselect();
     const QString rahmenStil = fraStartDatum->styleSheet();
     setStyleSheet(QStringLiteral("QDialog { background-color: palette(base); }"));
     fraStartDatum->setStyleSheet(

@@ -469,6 +469,10 @@ void AuswahlTabelleErstellen(FlexTabelle& t, Verbrauchsjahr& jahr, const Uebersi
         z += 2;
     }
 
+    // The label column grows where a label needs more than its width in the fonts here.
+    t.breitenAnpassen(0, 0);
+    const int labelBreite = std::max(Uebersicht::ListenBreiten[0], t.spaltenBreite(0));
     for (int s = 0; s < 6; ++s)
         t.setSpaltenBreite(s, Uebersicht::ListenBreiten[std::size_t(s)]);
+    t.setSpaltenBreite(0, labelBreite);
 }

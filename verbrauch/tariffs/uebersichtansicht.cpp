@@ -175,9 +175,10 @@ void AuswahlAnsicht::cmdTabelle_Click()
 
 void AuswahlAnsicht::anordnen()
 {
+    const FlexTabelle& t = *grdDruckAlle->tabelle();
     int breite = 315;
-    for (int b : Uebersicht::ListenBreiten)
-        breite += b;
+    for (int s = 0; s < t.spalten(); ++s)
+        breite += t.spaltenBreite(s);
     const int hoehe = std::max(0, Twips::twips(height()) - 1000);
     grdDruckAlle->setGeometry(Twips::rechteck(155, 155, breite, hoehe));
     const int links = 155 + breite + 255;
