@@ -628,6 +628,44 @@ private slots:
         QVERIFY(!f.Command12->isHidden());
     }
 
+    void tastenUndVerlassen()
+    {
+        TarifJahr d;
+        frmHochrechnung f(d.j(), UebersichtEingaben{});
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.txtDatumStrom->setFocus();
+        QTest::keyClicks(f.txtDatumStrom, QStringLiteral("a01.02.2009"));
+        QCOMPARE(f.txtDatumStrom->text(), QStringLiteral("01.02.2009"));
+        // Enter moves on like Tab; a valid date is stored on leaving.
+        QTest::keyClick(f.txtDatumStrom, Qt::Key_Return);
+        QTRY_COMPARE(d.j().einstellungen().value(0, QStringLiteral("FreiZ4")).toString(), QStringLiteral("01.02.2009"));
+        QVERIFY(!f.txtDatumStrom->hasFocus());
+        // An invalid one is warned about once.
+        f.txtDatumStrom->setFocus();
+        QTest::keyClick(f.txtDatumStrom, Qt::Key_Backspace);
+        f.txtDatumStrom->setText(QStringLiteral("31.02.2009"));
+        QTest::keyClick(f.txtDatumStrom, Qt::Key_Tab);
+        QTest::qWait(50);
+        int warnungen = 0;
+        for (const Dialoge::Frage& frage : Dialoge::skript().protokoll)
+            warnungen += frage.text.startsWith(QStringLiteral("Ungültige Datumseingabe! ")) ? 1 : 0;
+        QCOMPARE(warnungen, 1);
+        QCOMPARE(d.j().einstellungen().value(0, QStringLiteral("FreiZ4")).toString(), QStringLiteral("01.02.2009"));
+        f.close();
+
+        // In the base-fee window Enter goes on to the next month and stops at the last.
+        frmGrdGebMo g(d.j(), Zaehler::Gas);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        g.txtVerbrauch[10]->setFocus();
+        QTest::keyClick(g.txtVerbrauch[10], Qt::Key_Return);
+        QVERIFY(g.txtVerbrauch[11]->hasFocus());
+        QTest::keyClick(g.txtVerbrauch[11], Qt::Key_Return);
+        QVERIFY(g.txtVerbrauch[11]->hasFocus());
+        QVERIFY(g.isVisible());
+    }
+
     void anmeldung()
     {
         TarifJahr d;
@@ -649,6 +687,16 @@ private slots:
         });
         QVERIFY(liste.zeigen(QStringLiteral("frmHochrechnung")));
         QCOMPARE(gezeigt, QStringLiteral("4.321"));
+
+        // Without a source the stored values stand in.
+        Tarife::setzeEingabenQuelle(nullptr);
+        d.setze(Medium::Strom, 0, QStringLiteral("VTagStrom"), 100);
+        d.setze(Medium::Strom, 5, QStringLiteral("VTagStrom"), 50);
+        d.einstellung(QStringLiteral("MwstStrom"), 19);
+        const UebersichtEingaben gespeichert = Tarife::eingaben(d.j());
+        QCOMPARE(gespeichert.verbrauchTS.value_or(0), 150.0);
+        QCOMPARE(gespeichert.mwStS.value_or(0), 19.0);
+        QVERIFY(!gespeichert.grundgebS);
     }
 };
 
