@@ -160,6 +160,23 @@ Geld Geld::geteiltDurch(int64_t teiler) const
     return ausRoh(rundeHalbWeg(static_cast<long double>(m_roh) / teiler));
 }
 
+Geld Geld::aufCentGerade() const
+{
+    const int64_t rest = m_roh % 100; // same sign as m_roh
+    int64_t cent = m_roh / 100;
+    const int64_t halb = rest < 0 ? -rest : rest;
+    if (halb > 50 || (halb == 50 && cent % 2 != 0))
+        cent += rest < 0 ? -1 : 1;
+    return ausRoh(cent * 100);
+}
+
+Geld Geld::ausDoubleGerade(double wert)
+{
+    if (!passt(wert))
+        return Geld();
+    return ausRoh(static_cast<int64_t>(std::nearbyint(static_cast<long double>(wert) * Skala)));
+}
+
 QString zahlDeutsch(double wert, int nachkommastellen, bool gruppieren)
 {
     const long double faktor = std::pow(10.0L, nachkommastellen);

@@ -89,6 +89,11 @@ public:
     Geld mal(double faktor) const;
     // Division by a whole number (the average of twelve months), rounded to four decimals.
     Geld geteiltDurch(int64_t teiler) const;
+    // Rounded to whole cents with an exact half going to the even cent (0,125 gives 0,12,
+    // 0,135 gives 0,14), the way a balance is settled to the cent.
+    Geld aufCentGerade() const;
+    // Like ausDouble, but an exact half of the last place goes to the even digit.
+    static Geld ausDoubleGerade(double wert);
 
     constexpr bool operator==(Geld o) const { return m_roh == o.m_roh; }
     constexpr bool operator!=(Geld o) const { return m_roh != o.m_roh; }

@@ -137,6 +137,31 @@ private slots:
         QCOMPARE(zahlDeutsch(1234.5, 1), QStringLiteral("1.234,5"));
     }
 
+    // Balances are settled to the cent with an exact half going to the even cent.
+    void aufCentGerade_data()
+    {
+        QTest::addColumn<qint64>("roh");
+        QTest::addColumn<qint64>("cent");
+        QTest::newRow("0,125 abwärts") << qint64(1250) << qint64(12);
+        QTest::newRow("0,135 aufwärts") << qint64(1350) << qint64(14);
+        QTest::newRow("0,1251 über der Hälfte") << qint64(1251) << qint64(13);
+        QTest::newRow("-0,125") << qint64(-1250) << qint64(-12);
+        QTest::newRow("-0,135") << qint64(-1350) << qint64(-14);
+        QTest::newRow("-0,1249") << qint64(-1249) << qint64(-12);
+        QTest::newRow("12,00 bleibt") << qint64(120000) << qint64(1200);
+    }
+    void aufCentGerade()
+    {
+        QFETCH(qint64, roh);
+        QFETCH(qint64, cent);
+        QCOMPARE(Geld::ausRoh(roh).aufCentGerade(), Geld::ausCent(cent));
+        // An exact half of the fourth place goes to the even digit too (1/32 and 3/32
+        // are exact in binary).
+        QCOMPARE(Geld::ausDoubleGerade(0.03125).roh(), qint64(312));
+        QCOMPARE(Geld::ausDoubleGerade(0.09375).roh(), qint64(938));
+        QCOMPARE(Geld::ausDoubleGerade(71.4).roh(), qint64(714000));
+    }
+
     // Values from outside (a file) may lie beyond the type; nothing may wrap around.
     void randDesBereichs_data()
     {

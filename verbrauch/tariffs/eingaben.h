@@ -1,0 +1,52 @@
+#pragma once
+// The values of the main window that the two yearly statements and the forecast show:
+// the year's consumptions, amounts, VAT, the base fees as its fields show them, the
+// advance-payment sums and the flat-rate setting. The main window hands them in as they
+// stand when a statement is built or the forecast opens; a field that holds no number
+// is an empty value, which the statements leave as an empty cell.
+#include <QString>
+#include <functional>
+#include <optional>
+
+class Verbrauchsjahr;
+
+// A numeric field of the main window: empty when it holds no number.
+using Feldwert = std::optional<double>;
+
+struct UebersichtEingaben {
+    int aktJahr = 0;  // the current calendar year (title)
+    int aktMonat = 1; // the current month 1..12 (name of the export file)
+
+    // Yearly consumption: day and night kWh, water, waste water and gas in m³, gas in kWh.
+    Feldwert verbrauchTS, verbrauchNS, verbrauchW, verbrauchAbW, verbrauchG, gasKWh;
+    // Yearly net amounts in euros.
+    Feldwert betragTS, betragNS, betragW, betragAbW, betragG;
+    // Yearly VAT amounts in euros.
+    Feldwert mwStTS, mwStNSt, mwstWasser, mwstAbwasser, mwStGas;
+    // VAT percentages of electricity (both tariffs), water, waste water, gas.
+    Feldwert mwStS, mwStW, mwStAbW, mwStG;
+    // Yearly base fees without VAT as the main window's fields show them.
+    Feldwert grundgebS, grundgebW, grundgebAbW, grundgebG;
+    // Sums of the monthly advance payments (with VAT).
+    Feldwert sumAbschlS, sumAbschlW, sumAbschlG;
+    // Flat rate: the menu's check mark, the free kWh per year, the current day price in
+    // cents per kWh.
+    bool pauschale = false;
+    Feldwert kwImJahrFrei;
+    Feldwert tPreis;
+    // The gas conversion factor of the main window's field.
+    Feldwert faktor;
+
+    // The flat rate applies: switched on and more than 0 free kWh.
+    bool pauschaleAktiv() const { return pauschale && kwImJahrFrei.value_or(0) > 0; }
+};
+
+namespace Tarife {
+// The main window names where its current values come from; the forecast window asks it
+// each time it opens. Without one the values are read from what the database holds.
+void setzeEingabenQuelle(std::function<UebersichtEingaben()> quelle);
+UebersichtEingaben eingaben(Verbrauchsjahr& jahr);
+// The values as the database holds them: the settings row, the current month's day price,
+// the sums of the month rows and the VAT on them, without the flat rate.
+UebersichtEingaben gespeicherteEingaben(Verbrauchsjahr& jahr);
+} // namespace Tarife

@@ -1,0 +1,197 @@
+#include "frmgrdgebmo.h"
+
+#include "barrierefrei.h"
+#include "bildknopf.h"
+#include "dialoge.h"
+#include "grundgebuehren.h"
+#include "preise.h"
+#include "verbrauchsjahr.h"
+#include "zahleingabe.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const char* formNameVon(Zaehler z)
+{
+    switch (z) {
+    case Zaehler::TagStrom:
+    case Zaehler::NachtStrom: break;
+    case Zaehler::Wasser: return "frmGrdGebMoW";
+    case Zaehler::Abwasser: return "frmGrdGebMoAW";
+    case Zaehler::Gas: return "frmGrdGebMoG";
+    }
+    return "frmGrdGebMo";
+}
+
+const char* captionVon(Zaehler z)
+{
+    switch (z) {
+    case Zaehler::TagStrom:
+    case Zaehler::NachtStrom: break;
+    case Zaehler::Wasser: return "Grundgebühr Wasser monatlich";
+    case Zaehler::Abwasser: return "Grundgebühr Abwasser monatlich";
+    case Zaehler::Gas: return "Grundgebühr Gas monatlich";
+    }
+    return "Grundgebühr Strom monatlich";
+}
+
+const QString Dunkelblau = QStringLiteral("color: #000080;");
+} // namespace
+
+QString frmGrdGebMo::formName(Zaehler z) { return QLatin1String(formNameVon(z)); }
+
+frmGrdGebMo::frmGrdGebMo(Verbrauchsjahr& jahr, Zaehler zaehler, QWidget* parent)
+    : QDialog(parent), m_jahr(jahr), m_zaehler(zaehler == Zaehler::NachtStrom ? Zaehler::TagStrom : zaehler)
+{
+    setObjectName(formName(m_zaehler));
+    setWindowTitle(QString::fromUtf8(captionVon(m_zaehler)));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    QFont kopfSchrift = font();
+    kopfSchrift.setBold(true);
+    kopfSchrift.setPointSizeF(9.75);
+    QFont fett = font();
+    fett.setBold(true);
+
+    auto* haupt = new QVBoxLayout(this);
+    auto* koepfe = new QGridLayout;
+    auto* Label2 = new QLabel(QStringLiteral("aktueller Monat"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    auto* Label1 = new QLabel(QStringLiteral("Eingabe monatl. Grundgebühr"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    for (QLabel* l : {Label2, Label1}) {
+        l->setFont(kopfSchrift);
+        l->setStyleSheet(Dunkelblau);
+    }
+    koepfe->addWidget(Label2, 0, 0);
+    koepfe->addWidget(Label1, 0, 1);
+    haupt->addLayout(koepfe);
+
+    auto* rahmen = new QFrame(this);
+    rahmen->setObjectName(QStringLiteral("Frame1"));
+    rahmen->setFrameShape(QFrame::Box);
+    auto* raster = new QGridLayout(rahmen);
+    raster->setVerticalSpacing(4);
+    for (int i = 0; i < 12; ++i) {
+        auto* l = new QLabel(rahmen);
+        l->setObjectName(QStringLiteral("lblMo_%1").arg(i));
+        l->setFont(fett);
+        l->setStyleSheet(Dunkelblau);
+        auto* f = new Zahleingabe(2, rahmen);
+        f->setObjectName(QStringLiteral("txtVerbrauch_%1").arg(i));
+        f->setFixedWidth(120);
+        f->setWert(0.0);
+        f->installEventFilter(this);
+        l->setBuddy(f);
+        lblMo[std::size_t(i)] = l;
+        txtVerbrauch[std::size_t(i)] = f;
+        raster->addWidget(l, i, 0);
+        raster->addWidget(f, i, 1);
+    }
+    Command1 = new QPushButton(QStringLiteral("&Übernehmen"), rahmen);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFont(fett);
+    raster->addWidget(Command1, 12, 0, 1, 2);
+    haupt->addWidget(rahmen);
+
+    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setFixedSize(37, 37);
+    haupt->addWidget(Command2, 0, Qt::AlignRight);
+    haupt->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Command1, &QPushButton::clicked, this, &frmGrdGebMo::Command1_Click);
+    connect(Command2, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    MonateBeschriften();
+    GebuehrenLesen();
+    Barrierefrei::namenSetzen(this);
+}
+
+void frmGrdGebMo::MonateBeschriften()
+{
+    // Each medium's rows follow its own billing year, as its month rows do.
+    const QStringList namen = Preise::monatsNamen(m_jahr.startMonatVon(felder(m_zaehler).medium));
+    for (int i = 0; i < 12; ++i)
+        lblMo[std::size_t(i)]->setText(namen.at(i));
+}
+
+void frmGrdGebMo::GebuehrenLesen()
+{
+    const QString pfad = Grundgebuehren::dateiPfad(m_jahr, m_zaehler);
+    if (!QFileInfo::exists(pfad)) {
+        // A new database gets its file of twelve zeros at once; a folder that cannot
+        // take it is noticed when the fees are taken over.
+        GebuehrenSchreiben();
+        return;
+    }
+    Grundgebuehren::Monatsgebuehren g{};
+    Grundgebuehren::lesen(pfad, &g);
+    for (int i = 0; i < 12; ++i)
+        txtVerbrauch[std::size_t(i)]->setWert(g[std::size_t(i)]);
+}
+
+bool frmGrdGebMo::GebuehrenSchreiben()
+{
+    Grundgebuehren::Monatsgebuehren g{};
+    for (int i = 0; i < 12; ++i)
+        g[std::size_t(i)] = txtVerbrauch[std::size_t(i)]->wert().value_or(0);
+    return Grundgebuehren::schreiben(Grundgebuehren::dateiPfad(m_jahr, m_zaehler), g);
+}
+
+void frmGrdGebMo::Command1_Click()
+{
+    Grundgebuehren::Monatsgebuehren g{};
+    for (int i = 0; i < 12; ++i) {
+        Zahleingabe* f = txtVerbrauch[std::size_t(i)];
+        if (f->ungueltig()) {
+            Dialoge::meldung(
+                this,
+                QStringLiteral("Die Grundgebühr für %1 ist keine gültige Zahl.").arg(lblMo[std::size_t(i)]->text()),
+                Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+            f->setFocus();
+            return;
+        }
+        g[std::size_t(i)] = f->wert().value_or(0);
+    }
+    QString fehler;
+    if (!Grundgebuehren::uebernehmen(m_jahr, m_zaehler, g, &fehler)) {
+        Dialoge::meldung(this, QStringLiteral("Die Grundgebühr konnte nicht gespeichert werden.\n") + fehler,
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
+        return;
+    }
+    accept();
+}
+
+void frmGrdGebMo::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    QTimer::singleShot(0, txtVerbrauch[0], [this] { txtVerbrauch[0]->setFocus(); });
+}
+
+bool frmGrdGebMo::eventFilter(QObject* o, QEvent* e)
+{
+    // Enter moves on to the next month; in the last one it stays.
+    if (e->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            for (int i = 0; i < 12; ++i) {
+                if (o != txtVerbrauch[std::size_t(i)])
+                    continue;
+                if (i < 11)
+                    txtVerbrauch[std::size_t(i + 1)]->setFocus();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}

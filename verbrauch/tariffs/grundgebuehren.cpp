@@ -1,0 +1,105 @@
+#include "grundgebuehren.h"
+
+#include "verbrauchsjahr.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+
+namespace Grundgebuehren {
+QString dateiPfad(const Verbrauchsjahr& jahr, Zaehler z)
+{
+    return jahr.nebenDatei(QLatin1String(felder(z).grundGebuehr));
+}
+
+QString einstellungsFeld(Zaehler z)
+{
+    switch (z) {
+    case Zaehler::TagStrom:
+    case Zaehler::NachtStrom: break;
+    case Zaehler::Wasser: return QStringLiteral("GrundgebW");
+    case Zaehler::Abwasser: return QStringLiteral("GrundgebAbW");
+    case Zaehler::Gas: return QStringLiteral("GrundgebG");
+    }
+    return QStringLiteral("GrundGebS");
+}
+
+Monatsgebuehren zerlegen(const QByteArray& inhalt)
+{
+    Monatsgebuehren g{};
+    const QString text = QString::fromLatin1(inhalt);
+    qsizetype pos = 0;
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        // A value runs to the next comma or line end; blanks around it do not count.
+        qsizetype ende = pos;
+        while (ende < text.size() && text.at(ende) != QLatin1Char(',') && text.at(ende) != QLatin1Char('\r') &&
+               text.at(ende) != QLatin1Char('\n'))
+            ++ende;
+        bool ok = false;
+        const double d = QLocale::c().toDouble(QStringView(text).mid(pos, ende - pos).trimmed(), &ok);
+        if (!ok)
+            break;
+        g[i] = d;
+        pos = ende;
+        while (pos < text.size() && (text.at(pos) == QLatin1Char(',') || text.at(pos) == QLatin1Char('\r') ||
+                                     text.at(pos) == QLatin1Char('\n')))
+            ++pos;
+    }
+    return g;
+}
+
+QByteArray zeile(const Monatsgebuehren& gebuehren)
+{
+    QByteArray z;
+    for (std::size_t i = 0; i < gebuehren.size(); ++i) {
+        if (i > 0)
+            z += ',';
+        const double w = gebuehren[i] > 0 ? gebuehren[i] : 0.0;
+        z += QByteArray::number(w, 'g', 15);
+    }
+    return z + "\r\n";
+}
+
+bool lesen(const QString& pfad, Monatsgebuehren* gebuehren)
+{
+    *gebuehren = Monatsgebuehren{};
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    *gebuehren = zerlegen(f.readAll());
+    return true;
+}
+
+bool schreiben(const QString& pfad, const Monatsgebuehren& gebuehren, QString* fehler)
+{
+    QSaveFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(zeile(gebuehren)) < 0 || !f.commit()) {
+        if (fehler)
+            *fehler = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+double jahresGebuehr(const Monatsgebuehren& gebuehren)
+{
+    double summe = 0;
+    for (double g : gebuehren)
+        if (g > 0)
+            summe += g;
+    return summe;
+}
+
+bool uebernehmen(Verbrauchsjahr& jahr, Zaehler z, const Monatsgebuehren& gebuehren, QString* fehler)
+{
+    RecordSet& zs = jahr.einstellungen();
+    if (!zs.setAbsolutePosition(0) || !zs.edit() || !zs.setValue(einstellungsFeld(z), jahresGebuehr(gebuehren)) ||
+        !zs.update()) {
+        if (fehler)
+            *fehler = zs.letzterFehler();
+        zs.cancelUpdate();
+        return false;
+    }
+    return schreiben(dateiPfad(jahr, z), gebuehren, fehler);
+}
+} // namespace Grundgebuehren

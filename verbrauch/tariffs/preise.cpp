@@ -1,0 +1,86 @@
+#include "preise.h"
+
+#include "monate.h"
+#include "verbrauchsjahr.h"
+
+namespace Preise {
+QStringList monatsBeschriftungen(int startMonat)
+{
+    if (startMonat < 1 || startMonat > 12)
+        return {QStringLiteral("&Januar"),  QStringLiteral("&Februar"),  QStringLiteral("Mär&z"),
+                QStringLiteral("&April"),   QStringLiteral("&Mai"),      QStringLiteral("J&uni"),
+                QStringLiteral("Ju&li"),    QStringLiteral("Au&gust"),   QStringLiteral("&September"),
+                QStringLiteral("&Oktober"), QStringLiteral("No&vember"), QStringLiteral("&Dezember")};
+    return monatsNamen(startMonat);
+}
+
+QStringList monatsNamen(int startMonat)
+{
+    if (startMonat < 1 || startMonat > 12)
+        startMonat = 1;
+    QStringList namen;
+    for (int i = 0; i < 12; ++i)
+        namen << Monate::name((startMonat - 1 + i) % 12 + 1);
+    return namen;
+}
+
+double gasFaktor(Verbrauchsjahr& jahr)
+{
+    bool ok = false;
+    const double f = jahr.einstellungen().value(0, QStringLiteral("Faktor")).toDouble(&ok);
+    return ok && f > 0 ? f : 1.0;
+}
+
+QVariant monatsKosten(Zaehler z, double preis, const QVariant& verbrauch, double faktor)
+{
+    if (!verbrauch.isValid() || verbrauch.isNull())
+        return QVariant();
+    const double v = verbrauch.toDouble();
+    switch (z) {
+    case Zaehler::Wasser:
+    case Zaehler::Abwasser: return v * preis;
+    case Zaehler::Gas: return faktor * (preis * v) / 100;
+    case Zaehler::TagStrom:
+    case Zaehler::NachtStrom: break;
+    }
+    return v * preis / 100;
+}
+
+bool uebernehmen(Verbrauchsjahr& jahr, Zaehler z, double preis, const Monatsauswahl& gewaehlt, QString* fehler)
+{
+    const ZaehlerFelder& f = felder(z);
+    RecordSet& rs = jahr.satz(f.medium);
+    const double faktor = z == Zaehler::Gas ? gasFaktor(jahr) : 1.0;
+    const QString preisFeld = QLatin1String(f.preis);
+    const QString kostenFeld = QLatin1String(f.kosten);
+    const QString verbrauchFeld = QLatin1String(f.verbrauch);
+    bool geschrieben = false;
+    bool ok = true;
+    {
+        Datenbank::Transaktion tx(jahr.db());
+        ok = tx.aktiv();
+        for (int i = 0; ok && i < 12; ++i) {
+            if (!gewaehlt[std::size_t(i)])
+                continue;
+            ok = rs.setAbsolutePosition(i) && rs.edit() && rs.setValue(preisFeld, preis) &&
+                 rs.setValue(kostenFeld, monatsKosten(z, preis, rs.value(verbrauchFeld), faktor)) && rs.update();
+            geschrieben = ok;
+        }
+        if (ok && geschrieben)
+            ok = tx.commit();
+        if (!ok && fehler)
+            *fehler = rs.letzterFehler().isEmpty() ? jahr.db().letzterFehler() : rs.letzterFehler();
+        // Leaving the block without commit rolls the rows back.
+    }
+    if (!ok) {
+        rs.cancelUpdate();
+        // The rows held in memory may have taken values the file never got.
+        if (!rs.requery() && fehler && fehler->isEmpty())
+            *fehler = rs.letzterFehler();
+        return false;
+    }
+    if (geschrieben)
+        jahr.preisGeaendert[std::size_t(f.medium)] = true;
+    return true;
+}
+} // namespace Preise
