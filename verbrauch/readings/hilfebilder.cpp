@@ -259,13 +259,13 @@ QPixmap frmHilfe::bild()
     auto* leiste = new QToolBar(&w);
     leiste->setGeometry(0, 22, 700, 34);
     leiste->setIconSize(QSize(24, 24));
-    leiste->addAction(Symbole::symbol(QStringLiteral("sicherung"), 24), QStringLiteral("Speichern"));
-    leiste->addAction(Symbole::symbol(QStringLiteral("drucken"), 24), QStringLiteral("Drucken"));
+    leiste->addAction(Symbole::symbol(QStringLiteral("sicherung")), QStringLiteral("Speichern"));
+    leiste->addAction(Symbole::symbol(QStringLiteral("drucken")), QStringLiteral("Drucken"));
     QAction* hochrechnung =
-        leiste->addAction(Symbole::symbol(QStringLiteral("jahr"), 24), QStringLiteral("Hochrechnung"));
-    leiste->addAction(Symbole::symbol(QStringLiteral("loeschen"), 24), QStringLiteral("Werte löschen"));
-    leiste->addAction(Symbole::symbol(QStringLiteral("rechner"), 24), QStringLiteral("Rechner"));
-    leiste->addAction(Symbole::symbol(QStringLiteral("hilfe"), 24), QStringLiteral("Hilfe"));
+        leiste->addAction(Symbole::symbol(QStringLiteral("jahr")), QStringLiteral("Hochrechnung"));
+    leiste->addAction(Symbole::symbol(QStringLiteral("loeschen")), QStringLiteral("Werte löschen"));
+    leiste->addAction(Symbole::symbol(QStringLiteral("rechner")), QStringLiteral("Rechner"));
+    leiste->addAction(Symbole::symbol(QStringLiteral("hilfe")), QStringLiteral("Hilfe"));
     text(QStringLiteral("Start-Datum"), &w, QRect(480, 30, 80, 20));
     QLineEdit* startDatum = feld(QStringLiteral("01.01.2025"), &w, QRect(560, 28, 100, 22));
 
