@@ -261,8 +261,7 @@ QPixmap frmHilfe::bild()
     leiste->setIconSize(QSize(24, 24));
     leiste->addAction(Symbole::symbol(QStringLiteral("sicherung")), QStringLiteral("Speichern"));
     leiste->addAction(Symbole::symbol(QStringLiteral("drucken")), QStringLiteral("Drucken"));
-    QAction* hochrechnung =
-        leiste->addAction(Symbole::symbol(QStringLiteral("jahr")), QStringLiteral("Hochrechnung"));
+    QAction* hochrechnung = leiste->addAction(Symbole::symbol(QStringLiteral("jahr")), QStringLiteral("Hochrechnung"));
     leiste->addAction(Symbole::symbol(QStringLiteral("loeschen")), QStringLiteral("Werte löschen"));
     leiste->addAction(Symbole::symbol(QStringLiteral("rechner")), QStringLiteral("Rechner"));
     leiste->addAction(Symbole::symbol(QStringLiteral("hilfe")), QStringLiteral("Hilfe"));
