@@ -7,6 +7,8 @@
 #include "module1.h"
 #include "monate.h"
 #include "plattform.h"
+#include "tariffs/eingaben.h"
+#include "tariffs/uebersichtansicht.h"
 #include "twips.h"
 #include "verbrauchfenster.h"
 #include "zahlfeld.h"
@@ -119,13 +121,70 @@ frmVerbrauch::frmVerbrauch(std::shared_ptr<Datenbank> db, QWidget* parent)
     AblesungAnmelden(m_liste, *m_jahr, this);
     TarifeAnmelden(m_liste, *m_jahr, this);
     VerbrauchsDiagrammeAnmelden(m_liste, *m_jahr, this);
+    // The two yearly statements live in their tabs and read the window's current values.
+    Tarife::setzeEingabenQuelle([this] { return uebersichtEingaben(); });
+    auto einsetzen = [this](QWidget* rahmen, QWidget* inhalt) {
+        auto* l = new QVBoxLayout(rahmen);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(inhalt);
+    };
+    m_uebersicht = new UebersichtAnsicht(
+        *m_jahr, [this] { return uebersichtEingaben(); }, Frame4);
+    einsetzen(Frame4, m_uebersicht);
+    m_auswahl = new AuswahlAnsicht(
+        *m_jahr, [this] { return uebersichtEingaben(); }, fraDrucke);
+    einsetzen(fraDrucke, m_auswahl);
     laden();
     ereignisseVerbinden();
     // Restored from maximised (as the start window shows it), it has the size of a small screen.
     resize(1024, 740);
 }
 
-frmVerbrauch::~frmVerbrauch() = default;
+frmVerbrauch::~frmVerbrauch() { Tarife::setzeEingabenQuelle({}); }
+
+UebersichtEingaben frmVerbrauch::uebersichtEingaben() const
+{
+    UebersichtEingaben e;
+    e.aktJahr = m_jahr->aktJahr;
+    e.aktMonat = m_jahr->aktMonat;
+    // The consumptions come from the computation, so a medium with readings but no
+    // prices still gets its figures.
+    const auto& s = ergebnis(Medium::Strom);
+    const auto& w = ergebnis(Medium::Wasser);
+    const auto& g = ergebnis(Medium::Gas);
+    e.verbrauchTS = s.zaehler[0].verbrauch;
+    e.verbrauchNS = s.zaehler[1].verbrauch;
+    e.verbrauchW = w.zaehler[0].verbrauch;
+    e.verbrauchAbW = w.zaehler[1].verbrauch;
+    e.verbrauchG = g.zaehler[0].verbrauch;
+    e.gasKWh = g.gasKwh;
+    e.betragTS = txtBetragTS->wert();
+    e.betragNS = txtBetragNS->wert();
+    e.betragW = txtBetragW->wert();
+    e.betragAbW = txtBetragAbW->wert();
+    e.betragG = txtBetragG->wert();
+    e.mwStTS = txtMwStTS->wert();
+    e.mwStNSt = txtMwStNSt->wert();
+    e.mwstWasser = txtMwstWasser->wert();
+    e.mwstAbwasser = txtMwstAbwasser->wert();
+    e.mwStGas = txtMwStGas->wert();
+    e.mwStS = txtMwStS->wert();
+    e.mwStW = txtMwStW->wert();
+    e.mwStAbW = txtMwStAbW->wert();
+    e.mwStG = txtMwStG->wert();
+    e.grundgebS = txtGrundgebS->wert();
+    e.grundgebW = txtGrundgebW->wert();
+    e.grundgebAbW = txtGrundgebAbW->wert();
+    e.grundgebG = txtGrundgebG->wert();
+    e.sumAbschlS = txtSumAbschlS->wert();
+    e.sumAbschlW = txtSumAbschlW->wert();
+    e.sumAbschlG = txtSumAbschlG->wert();
+    e.pauschale = pauschaleAn();
+    e.kwImJahrFrei = txtKwImJahrFrei->wert();
+    e.tPreis = txtTPreis->wert();
+    e.faktor = txtFaktor->wert();
+    return e;
+}
 
 // ---------------------------------------------------------------- building the window
 
@@ -1017,8 +1076,8 @@ void frmVerbrauch::TabStrip_Click(int index)
     case 1: RegisterStromLaden(); break;
     case 2: RegisterWasserLaden(); break;
     case 3: RegisterGasLaden(); break;
-    case 4: zeigen(QStringLiteral("UebersichtErstellen")); break;
-    case 5: zeigen(QStringLiteral("AuswahlTabelleErstellen")); break;
+    case 4: m_uebersicht->UebersichtErstellen(); break;
+    case 5: m_auswahl->AuswahlTabelleErstellen(); break;
     default: break;
     }
     if (index == 1)
@@ -1456,7 +1515,7 @@ void frmVerbrauch::Toolbar1_ButtonClick(const QString& key)
                          QStringLiteral("Datenbank Riduruzid löschen"));
     } else if (key == QLatin1String("Drucken")) {
         seiten->setCurrentWidget(Frame4);
-        zeigen(QStringLiteral("UebersichtErstellen"));
+        m_uebersicht->UebersichtErstellen();
         werkzeug(QStringLiteral("Nachtstrom"))->setEnabled(false);
         werkzeug(QStringLiteral("Löschen"))->setEnabled(false);
     } else if (key == QLatin1String("Nachtstrom")) {

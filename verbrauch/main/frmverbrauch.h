@@ -26,6 +26,9 @@ class QStackedWidget;
 class QTabBar;
 class QToolBar;
 class ZahlFeld;
+class UebersichtAnsicht;
+class AuswahlAnsicht;
+struct UebersichtEingaben;
 
 class frmVerbrauch : public QMainWindow
 {
@@ -46,6 +49,8 @@ public:
     // What the computation of a medium takes from the settings fields now.
     Verbrauchsrechnung::Eingaben eingaben(Medium m) const;
     bool pauschaleAn() const;
+    // The values the yearly statements and the forecast show, as the fields hold them now.
+    UebersichtEingaben uebersichtEingaben() const;
 
     // The computations: they read the twelve rows and the fields, show the results and
     // write the month totals (a failed write is reported).
@@ -205,6 +210,8 @@ private:
     std::unique_ptr<Verbrauchsjahr> m_jahr;
     Fensterliste m_liste;
     std::array<Verbrauchsrechnung::Ergebnis, 3> m_ergebnis{};
+    UebersichtAnsicht* m_uebersicht = nullptr; // in Frame4
+    AuswahlAnsicht* m_auswahl = nullptr;       // in fraDrucke
     bool mAktiviert = false;
     bool mZurueckZumStart = false;
     bool m_geladen = false;
