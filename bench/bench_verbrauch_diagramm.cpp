@@ -131,7 +131,13 @@ int main(int argc, char** argv)
     std::printf("BMP 1920 x 1080: %.1f ms (Ziel <= 80)\n", median(bmp));
 
     if (!bilder.isEmpty()) {
-        auto bild = [&](QWidget& w, const QString& name) { w.grab().save(bilder + name); };
+        auto bild = [&](QWidget& w, const QString& name) {
+            for (int i = 0; i < 5; ++i) {
+                QApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            w.grab().save(bilder + name);
+        };
         {
             frmDiagramm f(jahr, W::WasserAbwasser);
             f.resize(1100, 760);

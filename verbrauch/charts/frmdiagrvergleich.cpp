@@ -108,7 +108,7 @@ frmDiagrVergleich::frmDiagrVergleich(Verbrauchsjahr& jahr, QWidget* parent)
     for (const Typ& t : typen) {
         auto* b = new QRadioButton(QString::fromUtf8(t.titel), frTypWahl);
         b->setObjectName(QStringLiteral("optChartType_%1").arg(t.index));
-        b->setGeometry(px(t.links), px(t.oben), px(1500), px(285));
+        b->setGeometry(px(t.links), px(t.oben), px(1530), px(285));
         const int i = t.index;
         connect(b, &QRadioButton::clicked, this, [this, i] { optChartType_Click(i); });
         optChartType[std::size_t(t.index)] = b;

@@ -83,7 +83,7 @@ void VerbrDiagrammBasis::textRahmenBauen(const QString& titel)
     frOptionen->setObjectName(QStringLiteral("frOptionen"));
     chkTextOnOff = schalter(QStringLiteral("Text ein / aus"), frOptionen, QStringLiteral("chkTextOnOff"));
     chkTextOnOff->setChecked(true);
-    chkTextOnOff->setGeometry(px(120), px(300), px(1500), px(360));
+    chkTextOnOff->setGeometry(px(120), px(300), px(1620), px(360));
     connect(chkTextOnOff, &QPushButton::clicked, this, &VerbrDiagrammBasis::chkTextOnOff_Click);
     const std::array<QString, 3> drehTitel{QStringLiteral("Text drehen 90°"), QStringLiteral("Text drehen 270°"),
                                            QStringLiteral("Text Horizontal")};
@@ -94,9 +94,9 @@ void VerbrDiagrammBasis::textRahmenBauen(const QString& titel)
         connect(optDrehen[std::size_t(i)], &QPushButton::clicked, this, [this, i] { optDrehen_Click(i); });
     }
     // Laid out top to bottom: horizontal, 90, 270.
-    optDrehen[2]->setGeometry(px(120), px(780), px(1500), px(360));
-    optDrehen[0]->setGeometry(px(120), px(1170), px(1500), px(360));
-    optDrehen[1]->setGeometry(px(120), px(1560), px(1500), px(360));
+    optDrehen[2]->setGeometry(px(120), px(780), px(1620), px(360));
+    optDrehen[0]->setGeometry(px(120), px(1170), px(1620), px(360));
+    optDrehen[1]->setGeometry(px(120), px(1560), px(1620), px(360));
     optDrehen[0]->setChecked(true);
 
     auto* groesse = new QLabel(QStringLiteral("Größe"), frOptionen);
