@@ -7,9 +7,11 @@
 #include "charts/verbrauchsdiagramm.h"
 #include "datenbank.h"
 #include "diagramm.h"
+#include "fensterliste.h"
 #include "monate.h"
 #include "recordset.h"
 #include "verbrauchsdatenbank.h"
+#include "verbrauchfenster.h"
 #include "verbrauchsjahr.h"
 #include "verbrauchumgebung.h"
 
@@ -545,9 +547,38 @@ private slots:
         f.mnuReverse->trigger();
         QVERIFY(!d.darstellung().legende.umgekehrt);
         QVERIFY(!f.findChild<QMenu*>(QStringLiteral("mnuHelp"))->menuAction()->isVisible());
+        // The colour pictures: a cancelled choice changes nothing.
+        Dialoge::skript().farben << -1 << 0x123456;
+        f.lblColorInnen->click();
+        QCOMPARE(d.darstellung().innenHintergrund, 0xFAFAFA);
+        f.lblColorAussen->click();
+        QCOMPARE(d.darstellung().hintergrund, 0x123456);
         QCOMPARE(f.aktion(QStringLiteral("mnuCopyBmp"))->text(),
                  QStringLiteral("Kopiere BMP  in den Zwischnespeicher"));
         f.close();
+    }
+
+    // The main window's chart buttons open the windows by these names, modally.
+    void anmeldung()
+    {
+        Fensterliste liste;
+        QWidget eltern;
+        VerbrauchsDiagrammeAnmelden(liste, *m_jahr, &eltern);
+        for (const char* name : {"frmDiagramm", "frmDiagrammStrom", "frmDiagrammNachtstrom", "frmDiagrammGas",
+                                 "frmDiagrammWasser", "frmDiagrammAbwasser", "frmDiagrammWW", "frmDiagrVergleich"})
+            QVERIFY2(liste.angemeldet(QLatin1String(name)), name);
+        // Closes the chart window once it is up in its own event loop.
+        std::function<void()> schliessen = [&schliessen] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<frmDiagramm*>(w); f && f->isVisible()) {
+                    f->reject();
+                    return;
+                }
+            QTimer::singleShot(10, schliessen);
+        };
+        QTimer::singleShot(0, schliessen);
+        QVERIFY(liste.zeigen(QStringLiteral("frmDiagrammNachtstrom")));
+        QCOMPARE(dateiInhalt(einst()), QByteArray("1,6,0\r\n"));
     }
 
     void vergleichOhneOderFremd()
