@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     Dialoge::skriptStarten();
 
     using W = VerbrauchsDiagramm::Wahl;
-    QList<double> oeffnen, wahl, vergleich, bmp;
+    QList<double> oeffnen, wahl, vergleich, bmp, zeichnen;
     for (int lauf = 0; lauf < 9; ++lauf) {
         {
             QElapsedTimer t;
@@ -110,6 +110,10 @@ int main(int argc, char** argv)
             if (!f.Chart2D1->speichern(pfad, DiagrammAnsicht::Format::Bmp))
                 return 1;
             bmp << ms(b);
+            QElapsedTimer z;
+            z.start();
+            const QImage img = f.Chart2D1->bild();
+            zeichnen << ms(z);
             f.close();
         }
         {
@@ -128,7 +132,8 @@ int main(int argc, char** argv)
     std::printf("Verbrauchsdiagramm bis zum ersten Zeichnen: %.1f ms (Ziel <= 120)\n", median(oeffnen));
     std::printf("Datenwahl: %.1f ms (Ziel <= 15)\n", median(wahl));
     std::printf("Jahresvergleich mit zweiter Datenbank: %.1f ms (Ziel <= 25)\n", median(vergleich));
-    std::printf("BMP 1920 x 1080: %.1f ms (Ziel <= 80)\n", median(bmp));
+    std::printf("BMP 1920 x 1080: %.1f ms (Ziel <= 80), davon Zeichnen ohne Datei %.1f ms\n", median(bmp),
+                median(zeichnen));
 
     if (!bilder.isEmpty()) {
         auto bild = [&](QWidget& w, const QString& name) {
