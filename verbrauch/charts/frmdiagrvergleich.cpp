@@ -103,12 +103,12 @@ frmDiagrVergleich::frmDiagrVergleich(Verbrauchsjahr& jahr, QWidget* parent)
     };
     const Typ typen[] = {{1, "Balken", 180, 240},          {3, "Area", 180, 540},
                          {5, "Kreis ", 180, 840},          {0, "Linie", 180, 1140},
-                         {2, "Balken addiert", 1860, 240}, {8, "Area addiert", 1860, 540},
-                         {6, "Kreis gefüllt", 1860, 840},  {4, "Torten", 1860, 1140}};
+                         {2, "Balken addiert", 1700, 240}, {8, "Area addiert", 1700, 540},
+                         {6, "Kreis gefüllt", 1700, 840},  {4, "Torten", 1700, 1140}};
     for (const Typ& t : typen) {
         auto* b = new QRadioButton(QString::fromUtf8(t.titel), frTypWahl);
         b->setObjectName(QStringLiteral("optChartType_%1").arg(t.index));
-        b->setGeometry(px(t.links), px(t.oben), px(1530), px(285));
+        b->setGeometry(px(t.links), px(t.oben), px(1650), px(285));
         const int i = t.index;
         connect(b, &QRadioButton::clicked, this, [this, i] { optChartType_Click(i); });
         optChartType[std::size_t(t.index)] = b;
