@@ -439,7 +439,9 @@ void DiagrammBild::radarMalen(QPainter* p)
         p->drawPolygon(net);
         const QString zahl = QLocale().toString(m_radarMax * ring / 5, 'g', 6);
         p->setPen(QColor(90, 90, 90));
-        p->drawText(radarPunkt(1, m_radarMax * ring / 5) + QPointF(3, -2), zahl);
+        // Left of the first spoke, where the value texts of its points do not stand.
+        p->drawText(radarPunkt(1, m_radarMax * ring / 5) + QPointF(-fm.horizontalAdvance(zahl) - 4, fm.ascent() / 2),
+                    zahl);
         p->setPen(QPen(QColor(170, 170, 170), 1));
     }
     for (int k = 1; k <= m_punkte; ++k) {
