@@ -66,6 +66,7 @@ public:
         int hintergrund = 0xFFFFFF;
         QString text;
         bool sichtbar = false;
+        QString schrift; // font face; empty: the view's default face
     };
     // Everything the view draws. Change it through aendern() so the view follows.
     struct Darstellung {

@@ -683,6 +683,7 @@ void DiagrammBild::beschriftungenMalen(QPainter* p)
             continue;
         if (m_typ == Diagramm::Balken || m_typ == Diagramm::BalkenGestapelt)
             ort += QPointF(tiefe.x() / 2, tiefe.y() / 2);
+        f.setFamily(b.schrift.isEmpty() ? QFont().family() : b.schrift);
         f.setPointSizeF(std::max(1, b.groesse));
         f.setBold(b.fett);
         const QFontMetricsF fm(f);

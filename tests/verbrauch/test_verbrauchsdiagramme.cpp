@@ -409,6 +409,9 @@ private slots:
             QCOMPARE(f.diagramm()->darstellung().kopf.text, QStringLiteral("Riduruzid Gas"));
             QCOMPARE(f.diagramm()->darstellung().yAchse.titel, QStringLiteral("m³"));
             QCOMPARE(f.diagramm()->punktName(1), QStringLiteral("Apr"));
+            QCOMPARE(f.diagramm()->beschriftung(12)->schrift, QStringLiteral("Arial"));
+            f.Option1_Click(2);
+            QCOMPARE(f.diagramm()->beschriftung(12)->schrift, QString());
             f.close();
         }
         QCOMPARE(dateiInhalt(einst()), QByteArray("1,2,0\r\n"));
@@ -538,6 +541,7 @@ private slots:
         f.optChartType_Click(6);
         QVERIFY(f.mnuRahmen->isEnabled());
         f.Option1_Click(2);
+        QCOMPARE(d.beschriftung(24)->schrift, QStringLiteral("Arial"));
         QCOMPARE(d.darstellung().typ, int(Diagramm::RadarGefuellt));
         QCOMPARE(d.darstellung().kopf.text, QStringLiteral("Riduruzid Gas"));
         QCOMPARE(d.beschriftungAnzahl(), 24);

@@ -139,6 +139,9 @@ void frmDiagramm::aktivieren()
     Option1[std::size_t(int(m_medium))]->setChecked(true);
     optDrehen[m_medium == Wahl::WasserAbwasser ? 0 : 2]->setChecked(true);
     bauen(m_medium);
+    // Only the opening gives the value texts "Arial"; a data choice builds them in the
+    // face of new labels.
+    schriftSetzen(QStringLiteral("Arial"));
     mAufbauAktiv = false;
 }
 

@@ -239,6 +239,8 @@ void frmDiagrVergleich::aktivieren()
     if (UpDown3->value() == 0)
         UpDown3->setValue(6);
     ueberlappBild(false);
+    // The value texts are kept by later builds, and so is their face.
+    schriftSetzen(QStringLiteral("Arial"));
     const int typ = markierterVergleichsTyp();
     ansichtSetzen(typ == 0 || typ == 5 || typ == 6);
     d->anhalten(false);

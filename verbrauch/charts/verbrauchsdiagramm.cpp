@@ -57,6 +57,7 @@ void beschriftungEinrichten(Diagramm& d, int n, int reihe, int punkt, const QStr
         b.drehung = drehung;
         b.text = text;
         b.sichtbar = true;
+        b.schrift.clear(); // the face of a new label
     });
 }
 

@@ -211,6 +211,15 @@ void VerbrDiagrammBasis::texteNachToolbox()
     d->anhalten(false);
 }
 
+void VerbrDiagrammBasis::schriftSetzen(const QString& schrift)
+{
+    Diagramm* d = diagramm();
+    d->anhalten(true);
+    for (int k = 1; k <= d->beschriftungAnzahl(); ++k)
+        d->beschriftungAendern(k, [&schrift](Diagramm::Wertebeschriftung& b) { b.schrift = schrift; });
+    d->anhalten(false);
+}
+
 void VerbrDiagrammBasis::ansichtSetzen(bool flach)
 {
     const int t = flach ? 0 : DiagrammGeometrie::runden(lblDepth->text().toDouble());

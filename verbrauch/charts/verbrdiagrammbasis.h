@@ -62,6 +62,8 @@ protected:
     void ansichtSetzen(bool flach);
     // The rotation and the shown-or-hidden state of the toolbox onto every value text.
     void texteNachToolbox();
+    // Gives every value text the font face (the opening builds use "Arial").
+    void schriftSetzen(const QString& schrift);
     // The view's angles after the frame's load: scroll bars 0, 6, 6 under "5", "6", "6".
     void winkelGrundstellung();
     // Chart type by the window's own numbering of the frame's types.
