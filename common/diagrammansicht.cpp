@@ -437,7 +437,7 @@ void DiagrammBild::radarMalen(QPainter* p)
         for (int k = 1; k <= m_punkte; ++k)
             net << radarPunkt(k, m_radarMax * ring / 5);
         p->drawPolygon(net);
-        const QString zahl = QLocale().toString(m_radarMax * ring / 5, 'g', 6);
+        const QString zahl = QLocale(QLocale::German, QLocale::Germany).toString(m_radarMax * ring / 5, 'g', 6);
         p->setPen(QColor(90, 90, 90));
         // Left of the first spoke, where the value texts of its points do not stand.
         p->drawText(radarPunkt(1, m_radarMax * ring / 5) + QPointF(-fm.horizontalAdvance(zahl) - 4, fm.ascent() / 2),
