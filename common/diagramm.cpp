@@ -3,6 +3,8 @@
 #include "farben.h"
 #include "recordset.h"
 
+#include <cmath>
+
 Diagramm::Diagramm(QObject* parent) : QObject(parent) {}
 
 void Diagramm::aendern(const std::function<void(Darstellung&)>& aenderung)
@@ -74,7 +76,15 @@ double Diagramm::wert(int reihe, int punkt) const
     }
     if (reihe > m_d.werte.size() || punkt > m_d.werte.at(reihe - 1).size())
         return 0;
-    return m_d.werte.at(reihe - 1).at(punkt - 1);
+    const double w = m_d.werte.at(reihe - 1).at(punkt - 1);
+    return std::isnan(w) ? 0.0 : w;
+}
+
+bool Diagramm::leer(int reihe, int punkt) const
+{
+    if (m_rs || reihe < 1 || punkt < 1 || reihe > m_d.werte.size() || punkt > m_d.werte.at(reihe - 1).size())
+        return false;
+    return std::isnan(m_d.werte.at(reihe - 1).at(punkt - 1));
 }
 
 QString Diagramm::reihenName(int reihe) const

@@ -21,7 +21,7 @@ class Diagramm : public QObject
     Q_OBJECT
 public:
     // The chart types by their codes.
-    enum Typ { Linien = 1, Balken = 2, Torte = 3, BalkenGestapelt = 4, Flaeche = 5 };
+    enum Typ { Linien = 1, Balken = 2, Torte = 3, BalkenGestapelt = 4, Flaeche = 5, Radar = 10, RadarGefuellt = 11 };
     // Where a value label stands beside its point.
     enum class Seite { Oben, Unten, Links, Rechts, Mitte };
     // Shading of the 3-D faces.
@@ -66,6 +66,7 @@ public:
         int hintergrund = 0xFFFFFF;
         QString text;
         bool sichtbar = false;
+        QString schrift; // font face; empty: the view's default face
     };
     // Everything the view draws. Change it through aendern() so the view follows.
     struct Darstellung {
@@ -115,6 +116,8 @@ public:
     int reihenAnzahl() const;
     int punktAnzahl() const;
     double wert(int reihe, int punkt) const;
+    // A point set to NaN stays empty: it draws as 0 and wert() gives 0.
+    bool leer(int reihe, int punkt) const;
     QString reihenName(int reihe) const;
     int reihenFarbe(int reihe) const;
     // A colour for a series position without a colour of its own.

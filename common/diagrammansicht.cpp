@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLegend>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -104,6 +105,10 @@ private:
     void titelMalen(QPainter* p, const Diagramm::Titel& t, bool oben);
     void beschriftungenMalen(QPainter* p);
     int titelHoehe(const Diagramm::Titel& t) const;
+    // The radar types: one spoke per point around a circle, drawn by the overlay.
+    bool radar() const { return m_typ == Diagramm::Radar || m_typ == Diagramm::RadarGefuellt; }
+    QPointF radarPunkt(int punkt, double wert) const;
+    void radarMalen(QPainter* p);
 
     Diagramm* m_d;
     QChart* m_chart;
@@ -116,6 +121,7 @@ private:
     double m_balkenBreite = 0.6;
     QVector<double> m_summen; // per point: the sum of absolute values (per cent, pie)
     bool m_torteNachPunkten = true;
+    double m_radarMax = 1; // the value of the outer ring
 };
 
 int DiagrammBild::titelHoehe(const Diagramm::Titel& t) const
@@ -211,6 +217,26 @@ void DiagrammBild::aufbauen()
         m_chart->addAxis(y, Qt::AlignLeft);
         return std::pair{x, y};
     };
+
+    if (radar()) {
+        // Qt Charts draws no radar in a plain chart; the overlay draws it. Empty series
+        // keep the legend's entries.
+        double hoechst = 0;
+        for (int r = 1; r <= m_reihen; ++r)
+            for (int p = 1; p <= m_punkte; ++p)
+                hoechst = std::max(hoechst, m_d->wert(r, p));
+        if (hoechst <= 0)
+            hoechst = 1;
+        const double stufe = std::pow(10.0, std::floor(std::log10(hoechst)));
+        m_radarMax = std::ceil(hoechst / stufe) * stufe;
+        for (int r = 1; r <= m_reihen; ++r) {
+            auto* s = new QLineSeries;
+            s->setName(m_d->reihenName(r));
+            s->setPen(QPen(farbe(m_d->reihenFarbe(r)), 3));
+            m_chart->addSeries(s);
+        }
+        return;
+    }
 
     if (d.typ == Diagramm::Torte) {
         auto* s = new QPieSeries;
@@ -383,8 +409,82 @@ bool DiagrammBild::balkenRechteck(int reihe, int punkt, QRectF* r)
     return true;
 }
 
+QPointF DiagrammBild::radarPunkt(int punkt, double wert) const
+{
+    const QRectF pa = m_chart->plotArea();
+    const double radius = 0.42 * std::min(pa.width(), pa.height());
+    const double winkel = 2 * M_PI * (punkt - 1) / std::max(1, m_punkte); // clockwise from 12 o'clock
+    const double anteil = std::max(0.0, wert) / m_radarMax;
+    return pa.center() + QPointF(std::sin(winkel) * radius * anteil, -std::cos(winkel) * radius * anteil);
+}
+
+void DiagrammBild::radarMalen(QPainter* p)
+{
+    if (m_punkte < 1)
+        return;
+    const Diagramm::Darstellung& d = m_d->darstellung();
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    // The net: five rings and a spoke per point, with the point names outside.
+    p->setPen(QPen(QColor(170, 170, 170), 1));
+    p->setBrush(Qt::NoBrush);
+    QFont f;
+    f.setPointSizeF(8);
+    p->setFont(f);
+    const QFontMetricsF fm(f);
+    for (int ring = 1; ring <= 5; ++ring) {
+        QPolygonF net;
+        for (int k = 1; k <= m_punkte; ++k)
+            net << radarPunkt(k, m_radarMax * ring / 5);
+        p->drawPolygon(net);
+        const QString zahl = QLocale(QLocale::German, QLocale::Germany).toString(m_radarMax * ring / 5, 'g', 6);
+        p->setPen(QColor(90, 90, 90));
+        // Left of the first spoke, where the value texts of its points do not stand.
+        p->drawText(radarPunkt(1, m_radarMax * ring / 5) + QPointF(-fm.horizontalAdvance(zahl) - 4, fm.ascent() / 2),
+                    zahl);
+        p->setPen(QPen(QColor(170, 170, 170), 1));
+    }
+    for (int k = 1; k <= m_punkte; ++k) {
+        const QPointF aussen = radarPunkt(k, m_radarMax);
+        p->drawLine(radarPunkt(k, 0), aussen);
+        const QString name = m_d->punktName(k);
+        const QPointF richtung = aussen - radarPunkt(k, 0);
+        const double laenge = std::hypot(richtung.x(), richtung.y());
+        const QPointF mitte = aussen + (laenge > 0 ? richtung / laenge * 14 : QPointF());
+        const QSizeF gr(fm.horizontalAdvance(name) + 2, fm.height());
+        p->setPen(Qt::black);
+        p->drawText(QRectF(mitte - QPointF(gr.width() / 2, gr.height() / 2), gr), Qt::AlignCenter, name);
+        p->setPen(QPen(QColor(170, 170, 170), 1));
+    }
+    // The series: closed lines, filled for the filled radar.
+    const bool gefuellt = m_typ == Diagramm::RadarGefuellt;
+    for (int r = 1; r <= m_reihen; ++r) {
+        QPolygonF linie;
+        for (int k = 1; k <= m_punkte; ++k)
+            linie << radarPunkt(k, m_d->wert(r, k));
+        QColor c = farbe(m_d->reihenFarbe(r));
+        if (gefuellt) {
+            QColor fuellung = c;
+            fuellung.setAlpha(150);
+            p->setBrush(fuellung);
+            p->setPen(d.umrandung ? QPen(c.darker(140), 1) : QPen(Qt::NoPen));
+        } else {
+            p->setBrush(Qt::NoBrush);
+            p->setPen(QPen(c, 2));
+        }
+        p->drawPolygon(linie);
+    }
+    p->restore();
+}
+
 bool DiagrammBild::position(int reihe, int punkt, QPointF* ort)
 {
+    if (radar()) {
+        if (reihe < 1 || reihe > m_reihen || punkt < 1 || punkt > m_punkte)
+            return false;
+        *ort = radarPunkt(punkt, m_d->wert(reihe, punkt));
+        return true;
+    }
     if (!m_erste || reihe < 1 || reihe > m_reihen || punkt < 1 || punkt > m_punkte)
         return false;
     if (m_typ == Diagramm::Torte) {
@@ -583,6 +683,7 @@ void DiagrammBild::beschriftungenMalen(QPainter* p)
             continue;
         if (m_typ == Diagramm::Balken || m_typ == Diagramm::BalkenGestapelt)
             ort += QPointF(tiefe.x() / 2, tiefe.y() / 2);
+        f.setFamily(b.schrift.isEmpty() ? QFont().family() : b.schrift);
         f.setPointSizeF(std::max(1, b.groesse));
         f.setBold(b.fett);
         const QFontMetricsF fm(f);
@@ -623,6 +724,8 @@ void DiagrammBild::drawForeground(QPainter* p, const QRectF& rect)
 {
     QChartView::drawForeground(p, rect);
     const Diagramm::Darstellung& d = m_d->darstellung();
+    if (radar())
+        radarMalen(p);
     tiefeMalen(p);
     beschriftungenMalen(p);
     titelMalen(p, d.kopf, true);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -80,6 +81,15 @@ QRectF DiagrammGeometrie::typFeld(int index, double tpp)
     if (grosseSchrift(tpp))
         r = QRectF(r.left() * 0.78, r.top() * 0.78, r.width() * 0.78, r.height() * 0.78);
     return r;
+}
+
+QString DiagrammGeometrie::abmessungenText(int breiteTwips, int hoeheTwips, double tppQuer, double tppHoch)
+{
+    const QLocale de(QLocale::German, QLocale::Germany);
+    auto cm = [&de](int tw) { return de.toString(tw / 567.0, 'f', 1) + QStringLiteral(" cm"); };
+    return QStringLiteral("               Abmessungen  ") + QString::number(runden(breiteTwips / tppQuer)) +
+           QStringLiteral(" x ") + QString::number(runden(hoeheTwips / tppHoch)) + QStringLiteral(" Pixel     [") +
+           cm(breiteTwips) + QStringLiteral(" x ") + cm(hoeheTwips) + QStringLiteral("]");
 }
 
 // ---------------------------------------------------------------------------

@@ -53,6 +53,10 @@ int minHoehe(int diagrammHoehe, int typHoehe, double tpp);
 Groesse fensterGrenzen(Groesse fenster, int minHoehe, int maxHoehe);
 // Place of chart-type icon i (0 to 5) in twips; large fonts shrink places and sizes by 0.78.
 QRectF typFeld(int index, double tpp);
+// The size text of a chart of the given twips: "               Abmessungen  <w> x <h> Pixel
+// [<w> cm x <h> cm]" with the pixels by the twips per pixel across and down and the
+// centimetres with one German decimal.
+QString abmessungenText(int breiteTwips, int hoeheTwips, double tppQuer, double tppHoch);
 } // namespace DiagrammGeometrie
 
 // The chart settings files: one record of three plain numbers per window.

@@ -1,0 +1,288 @@
+#include "verbrdiagrammbasis.h"
+
+#include "diagramm.h"
+#include "dialoge.h"
+#include "verbrauchsjahr.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <cmath>
+
+namespace {
+QPushButton* schalter(const QString& text, QWidget* eltern, const QString& name)
+{
+    auto* b = new QPushButton(text, eltern);
+    b->setCheckable(true);
+    b->setObjectName(name);
+    return b;
+}
+} // namespace
+
+VerbrDiagrammBasis::VerbrDiagrammBasis(const DiagrammVariante& variante, Verbrauchsjahr& jahr, QWidget* parent)
+    : DiagrammRahmen(variante, jahr.datenPfad(), parent), m_jahr(jahr)
+{
+    setWindowTitle(QStringLiteral("Diagramme Durorerirevaduzoduva"));
+    // The frame's shading and text-size menus are not offered here.
+    for (const char* name : {"mnuSchatten", "mnuText"})
+        if (QMenu* m = menue->findChild<QMenu*>(QLatin1String(name)))
+            m->menuAction()->setVisible(false);
+    // Saving asks in the consumption folder and asks again for a name that gained its
+    // extension after the dialog.
+    using F = DiagrammAnsicht::Format;
+    for (auto [name, format] :
+         {std::pair{"mnuSaveBmp", F::Bmp}, std::pair{"mnuSaveWmf", F::Svg}, std::pair{"mnuSaveEnhWmf", F::Pdf}}) {
+        QAction* a = aktion(QLatin1String(name));
+        disconnect(a, &QAction::triggered, this, nullptr);
+        const F f = format;
+        connect(a, &QAction::triggered, this, [this, f] { speichern(f); });
+    }
+    // The overlap sets 50 % and never switches back.
+    mnuUeblap50 = aktion(QStringLiteral("mnuUeblap50"));
+    disconnect(mnuUeblap50, &QAction::triggered, this, nullptr);
+    connect(mnuUeblap50, &QAction::triggered, this, &VerbrDiagrammBasis::mnuUeblap50_Click);
+    disconnect(lblUeberlap50, &QToolButton::clicked, this, nullptr);
+    connect(lblUeberlap50, &QToolButton::clicked, this, &VerbrDiagrammBasis::mnuUeblap50_Click);
+    // The size text of the chart, in a hidden entry.
+    mnuDimensions = menue->addAction(QStringLiteral("dimensions"));
+    mnuDimensions->setObjectName(QStringLiteral("mnuDimensions"));
+    mnuDimensions->setVisible(false);
+    mnuDimensions->setEnabled(false);
+    frmDreiD->setTitle(QStringLiteral("3D"));
+    Check1->setVisible(false);
+    Chart2D1->installEventFilter(this);
+    winkelGrundstellung();
+}
+
+VerbrDiagrammBasis::~VerbrDiagrammBasis() = default;
+
+void VerbrDiagrammBasis::winkelGrundstellung()
+{
+    for (auto [sb, wert] : {std::pair{UpDown1, 0}, std::pair{UpDown2, 6}, std::pair{UpDown3, 6}}) {
+        const QSignalBlocker sperre(sb);
+        sb->setValue(wert);
+    }
+    lblDepth->setText(QStringLiteral("5"));
+    lblElevation->setText(QStringLiteral("6"));
+    lblRotation->setText(QStringLiteral("6"));
+    for (QLabel* l : {lblDepth, lblElevation, lblRotation})
+        l->setEnabled(true);
+}
+
+void VerbrDiagrammBasis::textRahmenBauen(const QString& titel)
+{
+    frOptionen = new QGroupBox(titel, this);
+    frOptionen->setObjectName(QStringLiteral("frOptionen"));
+    chkTextOnOff = schalter(QStringLiteral("Text ein / aus"), frOptionen, QStringLiteral("chkTextOnOff"));
+    chkTextOnOff->setChecked(true);
+    chkTextOnOff->setGeometry(px(120), px(300), px(1620), px(360));
+    connect(chkTextOnOff, &QPushButton::clicked, this, &VerbrDiagrammBasis::chkTextOnOff_Click);
+    const std::array<QString, 3> drehTitel{QStringLiteral("Text drehen 90°"), QStringLiteral("Text drehen 270°"),
+                                           QStringLiteral("Text Horizontal")};
+    for (int i = 0; i < 3; ++i) {
+        optDrehen[std::size_t(i)] =
+            schalter(drehTitel[std::size_t(i)], frOptionen, QStringLiteral("optDrehen_%1").arg(i));
+        optDrehen[std::size_t(i)]->setAutoExclusive(true);
+        connect(optDrehen[std::size_t(i)], &QPushButton::clicked, this, [this, i] { optDrehen_Click(i); });
+    }
+    // Laid out top to bottom: horizontal, 90, 270.
+    optDrehen[2]->setGeometry(px(120), px(780), px(1620), px(360));
+    optDrehen[0]->setGeometry(px(120), px(1170), px(1620), px(360));
+    optDrehen[1]->setGeometry(px(120), px(1560), px(1620), px(360));
+    optDrehen[0]->setChecked(true);
+
+    auto* groesse = new QLabel(QStringLiteral("Größe"), frOptionen);
+    groesse->setGeometry(px(1800), px(240), px(800), px(240));
+    List1 = new QListWidget(frOptionen);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setToolTip(QStringLiteral("Textgröße einstellen"));
+    List1->setAccessibleName(QStringLiteral("Größe"));
+    for (int i = 7; i <= 14; ++i)
+        List1->addItem(QString::number(i));
+    List1->setGeometry(px(1800), px(500), px(800), px(1460));
+    auto* abstand = new QLabel(QStringLiteral("Abstand"), frOptionen);
+    abstand->setGeometry(px(2760), px(240), px(900), px(240));
+    List2 = new QListWidget(frOptionen);
+    List2->setObjectName(QStringLiteral("List2"));
+    List2->setToolTip(QStringLiteral("Abstand Text vom Balken"));
+    List2->setAccessibleName(QStringLiteral("Abstand"));
+    for (int i = 0; i <= 25; ++i)
+        List2->addItem(QString::number(i));
+    List2->setGeometry(px(2760), px(500), px(800), px(1460));
+    lblSchrift = new QLabel(QStringLiteral("7"), frOptionen);
+    lblSchrift->setObjectName(QStringLiteral("lblSchrift"));
+    lblSchrift->setVisible(false);
+    lblAbstand = new QLabel(QStringLiteral("10"), frOptionen);
+    lblAbstand->setObjectName(QStringLiteral("lblAbstand"));
+    lblAbstand->setVisible(false);
+    connect(List1, &QListWidget::currentRowChanged, this, &VerbrDiagrammBasis::List1_Click);
+    connect(List2, &QListWidget::currentRowChanged, this, &VerbrDiagrammBasis::List2_Click);
+    List1->setCurrentRow(0);
+    List2->setCurrentRow(10);
+}
+
+VerbrauchsDiagramm::TextWahl VerbrDiagrammBasis::textWahl() const
+{
+    VerbrauchsDiagramm::TextWahl t;
+    t.groesse = lblSchrift ? lblSchrift->text().toDouble() : 7;
+    t.abstand = lblAbstand ? DiagrammGeometrie::runden(lblAbstand->text().toDouble()) : 10;
+    return t;
+}
+
+int VerbrDiagrammBasis::drehung() const
+{
+    if (optDrehen[0] && optDrehen[0]->isChecked())
+        return 90;
+    if (optDrehen[1] && optDrehen[1]->isChecked())
+        return 270;
+    return 0;
+}
+
+void VerbrDiagrammBasis::chkTextOnOff_Click()
+{
+    const bool an = chkTextOnOff->isChecked();
+    Diagramm* d = diagramm();
+    d->anhalten(true);
+    for (int k = 1; k <= d->beschriftungAnzahl(); ++k)
+        d->beschriftungAendern(k, [an](Diagramm::Wertebeschriftung& b) { b.sichtbar = an; });
+    d->anhalten(false);
+}
+
+void VerbrDiagrammBasis::optDrehen_Click(int index)
+{
+    if (index < 0 || index > 2)
+        return;
+    optDrehen[std::size_t(index)]->setChecked(true);
+    if (mAufbauAktiv)
+        return;
+    const int grad = drehung();
+    Diagramm* d = diagramm();
+    d->anhalten(true);
+    for (int k = 1; k <= d->beschriftungAnzahl(); ++k)
+        d->beschriftungAendern(k, [grad](Diagramm::Wertebeschriftung& b) { b.drehung = grad; });
+    d->anhalten(false);
+}
+
+void VerbrDiagrammBasis::List1_Click(int zeile)
+{
+    if (zeile < 0)
+        return;
+    lblSchrift->setText(List1->item(zeile)->text());
+    const int punkte = int(std::lround(lblSchrift->text().toDouble()));
+    Diagramm* d = diagramm();
+    d->anhalten(true);
+    for (int k = 1; k <= d->beschriftungAnzahl(); ++k)
+        d->beschriftungAendern(k, [punkte](Diagramm::Wertebeschriftung& b) { b.groesse = punkte; });
+    d->anhalten(false);
+}
+
+void VerbrDiagrammBasis::List2_Click(int zeile)
+{
+    if (zeile < 0)
+        return;
+    lblAbstand->setText(List2->item(zeile)->text());
+    const int abstand = DiagrammGeometrie::runden(lblAbstand->text().toDouble());
+    Diagramm* d = diagramm();
+    d->anhalten(true);
+    for (int k = 1; k <= d->beschriftungAnzahl(); ++k)
+        d->beschriftungAendern(k, [abstand](Diagramm::Wertebeschriftung& b) { b.abstand = abstand; });
+    d->anhalten(false);
+}
+
+void VerbrDiagrammBasis::texteNachToolbox()
+{
+    const int grad = drehung();
+    const bool an = !chkTextOnOff || chkTextOnOff->isChecked();
+    Diagramm* d = diagramm();
+    d->anhalten(true);
+    for (int k = 1; k <= d->beschriftungAnzahl(); ++k)
+        d->beschriftungAendern(k, [grad, an](Diagramm::Wertebeschriftung& b) {
+            b.drehung = grad;
+            b.sichtbar = an;
+        });
+    d->anhalten(false);
+}
+
+void VerbrDiagrammBasis::schriftSetzen(const QString& schrift)
+{
+    Diagramm* d = diagramm();
+    d->anhalten(true);
+    for (int k = 1; k <= d->beschriftungAnzahl(); ++k)
+        d->beschriftungAendern(k, [&schrift](Diagramm::Wertebeschriftung& b) { b.schrift = schrift; });
+    d->anhalten(false);
+}
+
+void VerbrDiagrammBasis::ansichtSetzen(bool flach)
+{
+    const int t = flach ? 0 : DiagrammGeometrie::runden(lblDepth->text().toDouble());
+    const int e = flach ? 0 : DiagrammGeometrie::runden(lblElevation->text().toDouble());
+    const int r = flach ? 0 : DiagrammGeometrie::runden(lblRotation->text().toDouble());
+    diagramm()->aendern([t, e, r](Diagramm::Darstellung& d) {
+        d.tiefe = t;
+        d.erhebung = e;
+        d.drehung = r;
+    });
+}
+
+void VerbrDiagrammBasis::typSetzen(int typ, std::optional<bool> gestapelt)
+{
+    diagramm()->aendern([typ, gestapelt](Diagramm::Darstellung& d) {
+        d.typ = typ;
+        if (gestapelt)
+            d.gestapelt = *gestapelt;
+        if (typ == Diagramm::Linien)
+            d.prozent = false;
+    });
+}
+
+void VerbrDiagrammBasis::mnuUeblap50_Click()
+{
+    diagramm()->aendern([](Diagramm::Darstellung& d) { d.ueberlappung = 50; });
+}
+
+void VerbrDiagrammBasis::speichern(DiagrammAnsicht::Format format)
+{
+    using F = DiagrammAnsicht::Format;
+    const QString filter = format == F::Bmp   ? QStringLiteral("*.bmp (BMP Dateien)|*.bmp")
+                           : format == F::Svg ? QStringLiteral("*.svg (SVG Dateien)|*.svg")
+                                              : QStringLiteral("*.pdf (PDF Dateien)|*.pdf");
+    // No name is proposed; the consumption folder is the start.
+    const QString antwort = ComDialog::ShowSave(this, filter, QStringLiteral("Pfad für Sicherung auswählen"),
+                                                m_jahr.datenPfad(), QString());
+    if (antwort.isEmpty())
+        return;
+    const QString pfad = mitEndung(antwort, format);
+    // The dialog asked only about the name as typed.
+    if (pfad != antwort && QFileInfo::exists(pfad) &&
+        Dialoge::meldung(
+            this,
+            QStringLiteral("Die Datei %1 existiert bereits. Soll sie ersetzt werden?").arg(QFileInfo(pfad).fileName()),
+            Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage, QString(),
+            Dialoge::Antwort::Nein) != Dialoge::Antwort::Ja)
+        return;
+    if (!Chart2D1->speichern(pfad, format))
+        Dialoge::meldung(this, QStringLiteral("Das Bild konnte nicht gespeichert werden."), Dialoge::Knoepfe::OK,
+                         Dialoge::Symbol::Ausruf);
+}
+
+QString VerbrDiagrammBasis::AbmessungenText() const
+{
+    const double tpp = twipsProPixel();
+    return DiagrammGeometrie::abmessungenText(DiagrammGeometrie::runden(twips(Chart2D1->width())),
+                                              DiagrammGeometrie::runden(twips(Chart2D1->height())), tpp, tpp);
+}
+
+bool VerbrDiagrammBasis::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Chart2D1 && e->type() == QEvent::Resize && mnuDimensions)
+        mnuDimensions->setText(AbmessungenText());
+    return DiagrammRahmen::eventFilter(o, e);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// What Riduruzid's two chart windows share on top of the suite's chart frame: the text
+// options ("Text ein / aus", rotation, size, distance), the 3-D angles 5, 6, 6, the
+// overlap that sets 50 %, saving into the consumption folder with the overwrite question
+// for a name that gained its extension, and the size text of the hidden menu entry.
+#include "diagrammrahmen.h"
+#include "verbrauchsdiagramm.h"
+
+#include <array>
+#include <optional>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class Verbrauchsjahr;
+
+class VerbrDiagrammBasis : public DiagrammRahmen
+{
+    Q_OBJECT
+public:
+    VerbrDiagrammBasis(const DiagrammVariante& variante, Verbrauchsjahr& jahr, QWidget* parent);
+    ~VerbrDiagrammBasis() override;
+
+    Verbrauchsjahr& jahr() const { return m_jahr; }
+
+    // Handlers, public so that tests drive them as a user would.
+    void chkTextOnOff_Click();
+    void optDrehen_Click(int index); // 0: 90 degrees, 1: 270, 2: horizontal
+    void List1_Click(int zeile);     // text size "7".."14"
+    void List2_Click(int zeile);     // distance "0".."25"
+    void mnuUeblap50_Click();
+    void speichern(DiagrammAnsicht::Format format);
+
+    // The chart's size for the window and its size text.
+    DiagrammGeometrie::Groesse DiagrammGroesse() const { return DiagrGroesseBerechnen(); }
+    QString AbmessungenText() const;
+
+    // The toolbox as the chart's value texts take it.
+    VerbrauchsDiagramm::TextWahl textWahl() const;
+    int drehung() const; // the rotation the toolbox shows, in degrees
+
+    bool mAufbauAktiv = false;
+
+    QGroupBox* frOptionen = nullptr;
+    QPushButton* chkTextOnOff = nullptr;
+    std::array<QPushButton*, 3> optDrehen{};
+    QListWidget* List1 = nullptr;
+    QListWidget* List2 = nullptr;
+    QLabel* lblSchrift = nullptr; // hidden carriers of size and distance
+    QLabel* lblAbstand = nullptr;
+    QAction* mnuUeblap50 = nullptr;
+    QAction* mnuLegende = nullptr;
+    QAction* mnuReverse = nullptr;
+    QAction* mnuDimensions = nullptr;
+
+protected:
+    // The text box with its controls at the given size (twips).
+    void textRahmenBauen(const QString& titel);
+    // Sets the 3-D view from the three angle labels, or flat.
+    void ansichtSetzen(bool flach);
+    // The rotation and the shown-or-hidden state of the toolbox onto every value text.
+    void texteNachToolbox();
+    // Gives every value text the font face (the opening builds use "Arial").
+    void schriftSetzen(const QString& schrift);
+    // The view's angles after the frame's load: scroll bars 0, 6, 6 under "5", "6", "6".
+    void winkelGrundstellung();
+    // Chart type by the window's own numbering of the frame's types.
+    void typSetzen(int typ, std::optional<bool> gestapelt);
+
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    Verbrauchsjahr& m_jahr;
+};
