@@ -1,4 +1,6 @@
 #include "barrierefrei.h"
+#include "flexgrid.h"
+#include "flextabelle.h"
 #include "frmverbrauch.h"
 #include "frmverbrstart.h"
 #include "jahresdaten.h"
@@ -598,10 +600,10 @@ private slots:
                                    "frmEingabeVerbrauchAbW", "frmEingabeVerbrauch",   "frmPreisJeKws",
                                    "frmPreisJeKwsN",         "frmPreisJeKubikW",      "frmPreisJeKubikAbW",
                                    "frmPreisJeKubikG",       "frmGrdGebMo",           "frmGrdGebMoW",
-                                   "frmGrdGebMoAW",          "frmGrdGebMoG",          "frmDiagramm",
+                                   "frmGrdGebMoAW",          "frmGrdGebMoG",          "frmDiagrammGas",
                                    "frmDiagrVergleich",      "frmHochrechnung",       "frmHilfe",
                                    "frmHilfeZaehlerWechs",   "WerteNeuBerechnen",     "WerteLoeschen",
-                                   "StartMonatAnpassenS",    "UebersichtErstellen"};
+                                   "StartMonatAnpassenS"};
         for (const QString& n : namen)
             f->fensterliste().anmelden(n, [&gezeigt, n] { gezeigt << n; });
         // A reading window that wrote a month: the medium is recomputed afterwards.
@@ -625,7 +627,7 @@ private slots:
         for (QAction* a : {f->mnuHochrechnung, f->mnuHelp, f->mnuHelpZW, f->mnuRechnen, f->mnuDelete})
             a->trigger();
         f->Toolbar1_ButtonClick(QStringLiteral("Drucken"));
-        QCOMPARE(gezeigt.size(), 23);
+        QCOMPARE(gezeigt.size(), 22);
         for (const QString& n : namen)
             QVERIFY2(gezeigt.contains(n), qPrintable(n));
         QCOMPARE(f->txtVerbrauchG->zahl(), 1300.0);
@@ -637,6 +639,8 @@ private slots:
         QVERIFY(!f->werkzeug(QStringLiteral("Löschen"))->isEnabled());
         QVERIFY(f->TabStrip->currentIndex() == 0); // "Drucken" leaves the tab
         QVERIFY(f->seiten->currentWidget() == f->Frame4);
+        // ... and builds the yearly statement there.
+        QVERIFY(f->Frame4->findChild<FlexGrid*>()->tabelle()->zeilen() >= 32);
 
         // After a delete the tab shows what the file holds; the marks stay.
         f->fensterliste().anmelden(QStringLiteral("WerteLoeschen"), [&] {

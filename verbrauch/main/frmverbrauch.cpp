@@ -19,6 +19,7 @@
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -1058,6 +1059,15 @@ void frmVerbrauch::MonateBeschriften(Medium m)
 
 int frmVerbrauch::registerIndex() const { return TabStrip->currentIndex() + 1; }
 
+// The statement reads the month rows; afterwards every record set stands on its current
+// month's row again.
+void frmVerbrauch::statementAufbauen()
+{
+    m_uebersicht->UebersichtErstellen();
+    for (Medium m : alleMedien)
+        m_jahr->aufZeile(m);
+}
+
 void frmVerbrauch::TabStrip_Click(int index)
 {
     if (index < 1 || index > 6)
@@ -1076,8 +1086,12 @@ void frmVerbrauch::TabStrip_Click(int index)
     case 1: RegisterStromLaden(); break;
     case 2: RegisterWasserLaden(); break;
     case 3: RegisterGasLaden(); break;
-    case 4: m_uebersicht->UebersichtErstellen(); break;
-    case 5: m_auswahl->AuswahlTabelleErstellen(); break;
+    case 4: statementAufbauen(); break;
+    case 5:
+        m_auswahl->AuswahlTabelleErstellen();
+        for (Medium m : alleMedien)
+            m_jahr->aufZeile(m);
+        break;
     default: break;
     }
     if (index == 1)
@@ -1440,7 +1454,15 @@ void frmVerbrauch::diagrammZeigen(const QString& medium)
     offeneEingabeSpeichern();
     VerbrMonatFuellen();
     m_jahr->diagrMedium = medium;
-    zeigen(QStringLiteral("frmDiagramm"));
+    // Each button opens the chart window on its own medium.
+    static const QHash<QString, QString> fenster = {
+        {QStringLiteral("strom"), QStringLiteral("frmDiagrammStrom")},
+        {QStringLiteral("nachtstrom"), QStringLiteral("frmDiagrammNachtstrom")},
+        {QStringLiteral("wasser"), QStringLiteral("frmDiagrammWasser")},
+        {QStringLiteral("abwasser"), QStringLiteral("frmDiagrammAbwasser")},
+        {QStringLiteral("ww"), QStringLiteral("frmDiagrammWW")},
+        {QStringLiteral("gas"), QStringLiteral("frmDiagrammGas")}};
+    zeigen(fenster.value(medium, QStringLiteral("frmDiagramm")));
 }
 
 void frmVerbrauch::nachStartMonat(Medium m)
@@ -1515,7 +1537,7 @@ void frmVerbrauch::Toolbar1_ButtonClick(const QString& key)
                          QStringLiteral("Datenbank Riduruzid löschen"));
     } else if (key == QLatin1String("Drucken")) {
         seiten->setCurrentWidget(Frame4);
-        m_uebersicht->UebersichtErstellen();
+        statementAufbauen();
         werkzeug(QStringLiteral("Nachtstrom"))->setEnabled(false);
         werkzeug(QStringLiteral("Löschen"))->setEnabled(false);
     } else if (key == QLatin1String("Nachtstrom")) {

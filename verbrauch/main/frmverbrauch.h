@@ -51,6 +51,7 @@ public:
     bool pauschaleAn() const;
     // The values the yearly statements and the forecast show, as the fields hold them now.
     UebersichtEingaben uebersichtEingaben() const;
+    void statementAufbauen();
 
     // The computations: they read the twelve rows and the fields, show the results and
     // write the month totals (a failed write is reported).
