@@ -140,6 +140,22 @@ FlexTabelle::FlexTabelle(QObject* parent) : QAbstractTableModel(parent)
 
 // ---- size -------------------------------------------------------------------------
 
+// A list resized to an exact size keeps exactly that capacity, so a table grown row by
+// row would move all its cells at every row. Growing the capacity by half again keeps
+// building a table of many thousand rows linear.
+void FlexTabelle::platzFuer(int zeilen)
+{
+    const qsizetype zellen = qsizetype(zeilen) * m_spalten;
+    if (zellen > m_zellen.capacity())
+        m_zellen.reserve(std::max(zellen, m_zellen.capacity() + m_zellen.capacity() / 2));
+    if (zeilen > m_zeileVerborgen.capacity()) {
+        const qsizetype n = std::max(qsizetype(zeilen), m_zeileVerborgen.capacity() + m_zeileVerborgen.capacity() / 2);
+        m_zeileVerborgen.reserve(n);
+        m_zeileVerbinden.reserve(n);
+        m_zeilenHoehen.reserve(n);
+    }
+}
+
 void FlexTabelle::setZeilen(int anzahl)
 {
     anzahl = std::max(0, anzahl);
@@ -147,6 +163,7 @@ void FlexTabelle::setZeilen(int anzahl)
         return;
     if (anzahl > m_zeilen) {
         beginInsertRows(QModelIndex(), m_zeilen, anzahl - 1);
+        platzFuer(anzahl);
         m_zellen.resize(qsizetype(anzahl) * m_spalten);
         m_zeileVerborgen.resize(anzahl);
         m_zeileVerbinden.resize(anzahl);
@@ -226,7 +243,7 @@ int FlexTabelle::zeileAnhaengen()
 {
     const int z = m_zeilen;
     beginInsertRows(QModelIndex(), z, z);
-    // QVector grows geometrically, so appending row after row stays linear overall.
+    platzFuer(z + 1);
     m_zellen.resize(qsizetype(z + 1) * m_spalten);
     m_zeileVerborgen.append(false);
     m_zeileVerbinden.append(false);

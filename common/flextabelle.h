@@ -148,6 +148,7 @@ private:
         qint8 ausrichtung = -1; // -1: the column's
         float schriftGroesse = 0;
     };
+    void platzFuer(int zeilen);
     Zelle* zelle(int zeile, int spalte);
     const Zelle* zelle(int zeile, int spalte) const;
     template <typename F> void bereich(int z1, int s1, int z2, int s2, F f);
