@@ -1,7 +1,15 @@
 // The chart layer: a totals chart window from its command to the first paint, a switch
 // of its data choice, the layer drawing 600 series with 600 shown value labels offscreen,
-// and saving a chart as BMP. Prints the median of several runs.
+// and saving a chart as BMP. On a large book (3 x 200 categories): a month chart from its
+// command to the first paint, a month switch, the yearly sums' kind switch, the year chart
+// with a comparison book and the chart of all 200 categories of a kind chosen.
+// Prints the median of several runs.
+#include "charts/frmdiagrjahr.h"
+#include "charts/frmdiagrmonat.h"
+#include "charts/frmdiagrsumfix.h"
 #include "charts/frmdiagrsummen.h"
+#include "dialoge.h"
+#include "jahresbuch.h"
 #include "datenbank.h"
 #include "diagramm.h"
 #include "diagrammansicht.h"
@@ -23,6 +31,44 @@ double median(QList<double> werte)
 }
 
 double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+
+// A book with 200 categories of each kind, all twelve amounts and the yearly sum filled.
+bool grossesBuch(const QString& pfad)
+{
+    QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/ksl80.zkx"), pfad);
+    QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    auto db = Datenbank::oeffnen(pfad, {});
+    if (!db)
+        return false;
+    Datenbank::Transaktion t(*db);
+    for (auto art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst}) {
+        QStringList felder = {QStringLiteral("lfdnr"), QStringLiteral("Kname"), QStringLiteral("SummeJahr")};
+        for (int m = 1; m <= 12; ++m)
+            felder << Jahresbuch::euroFeld(m);
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
+                                .arg(Jahresbuch::kategorieTabelle(art), felder.join(QLatin1Char(',')),
+                                     QStringLiteral(",?").repeated(int(felder.size()) - 1));
+        for (int k = 1; k <= 200; ++k) {
+            QVariantList werte = {k, QStringLiteral("Konto %1").arg(k), 12 * (10.0 + k)};
+            for (int m = 1; m <= 12; ++m)
+                werte << (k % 7 == 0 && m % 2 ? 0.0 : 10.0 + k + m * 0.37);
+            if (!db->ausfuehren(sql, werte))
+                return false;
+        }
+    }
+    for (int m = 1; m <= 12; ++m)
+        if (!db->ausfuehren(QStringLiteral("UPDATE Summen SET EinnahmenGes = ?, FixeKostGes = ?, SonstKostGes = ?,"
+                                           " Saldo = ? WHERE Monat = ?"),
+                            {2500.0 + m, 900.0 + 3 * m, 400.0 + 17 * m, 1200.0 - 20 * m, m}))
+            return false;
+    return t.commit();
+}
+
+void bisGezeichnet(DiagrammRahmen& w)
+{
+    w.Chart2D1->aufbauenWennNoetig(); // what the event loop does before painting
+    w.repaint();
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -114,10 +160,86 @@ int main(int argc, char** argv)
         }
         w.close();
     }
+    // The category and year charts on the large book.
+    const QString gross = QStringLiteral("2026 Kassolo.zkh");
+    if (!grossesBuch(ordner + gross) || !grossesBuch(ordner + QStringLiteral("2024 Kassolo.zkh")))
+        return 1;
+    Global::gBuchDatei = gross;
+    Global::gJahr = 2026;
+    Global::gMonat = 3;
+    Dialoge::skriptStarten();
+    QList<double> monat, wechsel, art, jahr, vergleich, auswahl;
+    for (int lauf = 0; lauf < 9; ++lauf) {
+        {
+            QElapsedTimer t;
+            t.start();
+            frmDiagrMonat w(frmDiagrMonat::Fenster::Fix);
+            w.show();
+            bisGezeichnet(w);
+            monat << ms(t);
+            for (int k = 0; k < 12; ++k) {
+                t.start();
+                w.MonatWechseln(k);
+                bisGezeichnet(w);
+                wechsel << ms(t);
+            }
+            w.close();
+        }
+        {
+            frmDiagrSumFix w;
+            w.show();
+            bisGezeichnet(w);
+            for (int k : {0, 2, 1}) {
+                QElapsedTimer t;
+                t.start();
+                w.Option1_Click(k);
+                bisGezeichnet(w);
+                art << ms(t);
+            }
+            w.close();
+        }
+        {
+            QElapsedTimer t;
+            t.start();
+            frmDiagrJahr w;
+            w.show();
+            bisGezeichnet(w);
+            jahr << ms(t);
+            Dialoge::skript().dateien << ordner + QStringLiteral("2024 Kassolo.zkh");
+            t.start();
+            w.Command1_Click();
+            bisGezeichnet(w);
+            vergleich << ms(t);
+            w.close();
+        }
+        {
+            Global::gAuswahlTabelle = QStringLiteral("SonstigeKosten");
+            Global::gAuswahlNr.clear();
+            for (qint64 nr = 401; nr <= 600; ++nr)
+                Global::gAuswahlNr << nr;
+            QElapsedTimer t;
+            t.start();
+            frmDiagrMonat w(frmDiagrMonat::Fenster::Auswahl);
+            w.show();
+            bisGezeichnet(w);
+            auswahl << ms(t);
+            if (w.diagramm()->reihenAnzahl() != 200)
+                return 1;
+            w.close();
+        }
+    }
+    Dialoge::skriptBeenden();
+
     std::printf("Summenfenster bis zum ersten Zeichnen: %.1f ms\n", median(oeffnen));
     std::printf("Wechsel der Datenauswahl:              %.2f ms\n", median(wahl));
     std::printf("600 Reihen + 600 Texte zeichnen:       %.1f ms\n", median(zeichnen));
     std::printf("  dieselben neu aufbauen und zeichnen: %.1f ms\n", median(aufbauUndZeichnen));
     std::printf("BMP speichern:                         %.1f ms\n", median(bmp));
+    std::printf("Monatsdiagramm 200 Konten bis Zeichnen: %.1f ms\n", median(monat));
+    std::printf("Monatswechsel:                          %.2f ms\n", median(wechsel));
+    std::printf("Summen je Konto, Wechsel der Art:       %.2f ms\n", median(art));
+    std::printf("Jahresdiagramm bis Zeichnen:            %.1f ms\n", median(jahr));
+    std::printf("  Vergleichsbuch hinzufügen:            %.1f ms\n", median(vergleich));
+    std::printf("Auswahl aller 200 Konten bis Zeichnen:  %.1f ms\n", median(auswahl));
     return 0;
 }
