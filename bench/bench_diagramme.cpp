@@ -4,6 +4,7 @@
 // command to the first paint, a month switch, the yearly sums' kind switch, the year chart
 // with a comparison book and the chart of all 200 categories of a kind chosen.
 // Prints the median of several runs.
+#include "charts/frmauswahlkonten.h"
 #include "charts/frmdiagrjahr.h"
 #include "charts/frmdiagrmonat.h"
 #include "charts/frmdiagrsumfix.h"
@@ -19,6 +20,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListWidget>
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -64,6 +67,108 @@ bool grossesBuch(const QString& pfad)
     return t.commit();
 }
 
+// Pictures of the category and year charts on a small book, to look at them as a user
+// would ("bench_diagramme --bilder FOLDER").
+int bilder(const QString& ordner, const QString& ziel)
+{
+    auto buchMit = [&](const QString& name, double faktor) -> bool {
+        const QString pfad = ordner + name;
+        QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/ksl80.zkx"), pfad);
+        QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        auto db = Datenbank::oeffnen(pfad, {});
+        if (!db)
+            return false;
+        const std::array<std::pair<Jahresbuch::Art, QList<std::pair<const char*, double>>>, 3> arten{{
+            {Jahresbuch::Art::Ein, {{"Gehalt", 2850}, {"Kindergeld", 250}, {"Zinsen", 12.5}}},
+            {Jahresbuch::Art::Fix,
+             {{"Miete", 850}, {"Strom", 95.5}, {"Versicherung", 42.1}, {"Internet", 39.99}, {"Kredit", 320}}},
+            {Jahresbuch::Art::Sonst,
+             {{"Lebensmittel", 420.3}, {"Tanken", 110}, {"Kleidung", 85}, {"Freizeit", -20}, {"Geschenke", 25}}},
+        }};
+        for (const auto& [art, konten] : arten) {
+            int lfdnr = 0;
+            for (const auto& [name, betrag] : konten) {
+                QStringList felder = {QStringLiteral("lfdnr"), QStringLiteral("Kname"), QStringLiteral("SummeJahr")};
+                QVariantList werte = {++lfdnr, QString::fromUtf8(name), 12 * betrag * faktor};
+                for (int m = 1; m <= 12; ++m) {
+                    felder << Jahresbuch::euroFeld(m);
+                    werte << betrag * faktor * (1.0 + 0.04 * ((m * 7 + lfdnr) % 5));
+                }
+                if (!db->ausfuehren(QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
+                                        .arg(Jahresbuch::kategorieTabelle(art), felder.join(QLatin1Char(',')),
+                                             QStringLiteral(",?").repeated(int(felder.size()) - 1)),
+                                    werte))
+                    return false;
+            }
+        }
+        for (int m = 1; m <= 12; ++m)
+            if (!db->ausfuehren(QStringLiteral("UPDATE Summen SET EinnahmenGes = ?, FixeKostGes = ?,"
+                                               " SonstKostGes = ?, Saldo = ? WHERE Monat = ?"),
+                                {3112.5 * faktor, 1347.59 * faktor, 620.3 * faktor, 1144.61 * faktor - 40 * m, m}))
+                return false;
+        return true;
+    };
+    if (!buchMit(QStringLiteral("2024 Kassolo.zkh"), 1.0) || !buchMit(QStringLiteral("2023 Kassolo.zkh"), 0.9))
+        return 1;
+    Global::gDatenPfad = ordner;
+    Global::gBuchDatei = QStringLiteral("2024 Kassolo.zkh");
+    Global::gJahr = 2024;
+    Global::gMonat = 3;
+    Dialoge::skriptStarten();
+    auto speichern = [&](QWidget& w, const char* name) {
+        w.show();
+        QApplication::processEvents();
+        if (auto* r = qobject_cast<DiagrammRahmen*>(&w))
+            r->Chart2D1->aufbauenWennNoetig();
+        w.grab().save(ziel + QLatin1Char('/') + QLatin1String(name));
+        w.close();
+    };
+    {
+        frmDiagrMonat w(frmDiagrMonat::Fenster::Fix);
+        speichern(w, "monat.png");
+    }
+    {
+        frmDiagrMonat w(frmDiagrMonat::Fenster::Ein);
+        w.MonatWechseln(11);
+        w.lblChartType_Click(1);
+        speichern(w, "monat-torte.png");
+    }
+    {
+        frmDiagrJahr w;
+        Dialoge::skript().dateien << ordner + QStringLiteral("2023 Kassolo.zkh");
+        w.Command1_Click();
+        speichern(w, "jahr-vergleich.png");
+    }
+    {
+        frmDiagrSumFix w;
+        speichern(w, "summen.png");
+    }
+    {
+        frmDiagrSumFix w;
+        w.Option1_Click(2);
+        w.Option2_Click(0);
+        w.opt3D_Click(0);
+        speichern(w, "summen-sonstige-2d.png");
+    }
+    {
+        Global::gAuswahlTabelle = QStringLiteral("SonstigeKosten");
+        Global::gAuswahlNr = {1, 2, 4};
+        frmDiagrMonat w(frmDiagrMonat::Fenster::Auswahl);
+        speichern(w, "auswahl.png");
+    }
+    {
+        frmAuswahlKonten w;
+        w.cboGruppe->setCurrentIndex(2);
+        w.cboGruppe_Click();
+        w.List1->item(0)->setCheckState(Qt::Checked);
+        w.List1->item(3)->setCheckState(Qt::Checked);
+        w.Command2_Click();
+        speichern(w, "auswahlliste.png");
+    }
+    Dialoge::skriptBeenden();
+    return 0;
+}
+
 void bisGezeichnet(DiagrammRahmen& w)
 {
     w.Chart2D1->aufbauenWennNoetig(); // what the event loop does before painting
@@ -78,6 +183,10 @@ int main(int argc, char** argv)
     QTemporaryDir tmp;
     qputenv("HOME", tmp.path().toLocal8Bit());
     const QString ordner = tmp.path() + QLatin1Char('/');
+    if (argc > 2 && QLatin1String(argv[1]) == QLatin1String("--bilder")) {
+        frmMain::instanz();
+        return bilder(ordner, QString::fromLocal8Bit(argv[2]));
+    }
     const QString buch = ordner + QStringLiteral("2025 Kassolo.zkh");
     QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/ksl80.zkx"), buch);
     QFile::setPermissions(buch, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -131,7 +131,7 @@ private slots:
         Diagrammbuch b(monat);
         Global::gAuswahlTabelle = gruppe;
         Global::gAuswahlNr = nr;
-        frmDiagrMonat w(M(art));
+        frmDiagrMonat w{M(art)};
         const Diagramm& d = *w.diagramm();
         QCOMPARE(d.darstellung().reihenNamen, namen);
         QCOMPARE(werte(d), betraege);
