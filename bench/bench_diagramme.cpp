@@ -117,9 +117,11 @@ int bilder(const QString& ordner, const QString& ziel)
     Dialoge::skriptStarten();
     auto speichern = [&](QWidget& w, const char* name) {
         w.show();
-        QApplication::processEvents();
-        if (auto* r = qobject_cast<DiagrammRahmen*>(&w))
-            r->Chart2D1->aufbauenWennNoetig();
+        // Let the chart lay out its axes and legend as the event loop does on screen.
+        QElapsedTimer warten;
+        warten.start();
+        while (warten.elapsed() < 300)
+            QApplication::processEvents();
         w.grab().save(ziel + QLatin1Char('/') + QLatin1String(name));
         w.close();
     };
@@ -158,6 +160,7 @@ int bilder(const QString& ordner, const QString& ziel)
     }
     {
         frmAuswahlKonten w;
+        w.show(); // its first showing builds the list anew
         w.cboGruppe->setCurrentIndex(2);
         w.cboGruppe_Click();
         w.List1->item(0)->setCheckState(Qt::Checked);
@@ -324,7 +327,7 @@ int main(int argc, char** argv)
         {
             Global::gAuswahlTabelle = QStringLiteral("SonstigeKosten");
             Global::gAuswahlNr.clear();
-            for (qint64 nr = 401; nr <= 600; ++nr)
+            for (qint64 nr = 1; nr <= 200; ++nr)
                 Global::gAuswahlNr << nr;
             QElapsedTimer t;
             t.start();

@@ -35,7 +35,9 @@ frmDiagrJahr::frmDiagrJahr(QWidget* parent)
     setWindowTitle(QStringLiteral(" Grafische Übersicht jährliche Summen    Einnahmen, Ausgaben und Saldo"));
     frDaten = new QGroupBox();
     frDaten->setObjectName(QStringLiteral("frDaten"));
-    Command1 = new QPushButton(QStringLiteral("Weiteres Jahr hinzufügen"), frDaten);
+    // The caption in two lines, so that the frame keeps the toolbox row's width.
+    Command1 = new QPushButton(QStringLiteral("Weiteres Jahr\nhinzufügen"), frDaten);
+    Command1->setAccessibleName(QStringLiteral("Weiteres Jahr hinzufügen"));
     Command1->setObjectName(QStringLiteral("Command1"));
     QFont fett = Command1->font();
     fett.setBold(true);

@@ -15,9 +15,9 @@ KontenRahmen::Form sumFixForm()
     KontenRahmen::Form f;
     f.panel = KontenRahmen::Form::Panel::SumFix;
     f.optionenLinks = 4380;
-    f.optionenBreite = 2160;
-    f.textLinks = 8415;
-    f.textBreite = 2055;
+    f.optionenBreite = 2040;
+    f.textLinks = 8400;
+    f.textBreite = 2200;
     return f;
 }
 } // namespace
@@ -36,13 +36,13 @@ frmDiagrSumFix::frmDiagrSumFix(QWidget* parent)
         b->setObjectName(QStringLiteral("Option1_%1").arg(k));
         b->setCheckable(true);
         b->setFont(QFont());
-        b->setGeometry(px(120), px(300 + k * 420), px(1440), px(360));
+        b->setGeometry(px(120), px(300 + k * 420), px(1560), px(360));
         gruppe->addButton(b);
         connect(b, &QPushButton::clicked, this, [this, k] { Option1_Click(k); });
         Option1[k] = b;
     }
     Option1[1]->setChecked(true);
-    rahmenHinzufuegen(frDaten, 6630, 1695, 2115);
+    rahmenHinzufuegen(frDaten, 6510, 1800, 2115);
     laden();
 }
 

@@ -98,11 +98,11 @@ void KontenRahmen::panelAufbauen()
     if (monat) {
         // One group of eight: positions and rotations release each other.
         for (int k = 0; k < 4; ++k)
-            optLabel[k]->setGeometry(px(120), px(240 + k * 420), px(1380), px(h));
-        optLabel[4]->setGeometry(px(1560), px(1500), px(1380), px(h));
+            optLabel[k]->setGeometry(px(120), px(240 + k * 420), px(1300), px(h));
+        optLabel[4]->setGeometry(px(1500), px(1500), px(1520), px(h));
         for (int k = 0; k < 3; ++k) {
             QPushButton* b = knopf(drehungen[k], frOptionen, QStringLiteral("optDrehen_%1").arg(k));
-            b->setGeometry(px(1560), px(240 + k * 420), px(1380), px(h));
+            b->setGeometry(px(1500), px(240 + k * 420), px(1520), px(h));
             connect(b, &QPushButton::clicked, this, [this, k] { optDrehen_Click(k); });
             optDrehen << b;
         }
@@ -111,16 +111,16 @@ void KontenRahmen::panelAufbauen()
         for (QPushButton* b : optDrehen)
             m_gruppeText->addButton(b);
         chkTextOnOff->setParent(frOptionen);
-        chkTextOnOff->setGeometry(px(3000), px(240), px(1230), px(h));
+        chkTextOnOff->setGeometry(px(3090), px(240), px(1170), px(h));
         auto* titel = new QLabel(QStringLiteral("Abstand Text"), frOptionen);
         titel->setObjectName(QStringLiteral("Label1"));
         titel->setFont(QFont());
         titel->setToolTip(QStringLiteral("Abstand Text vom Balken"));
-        titel->setGeometry(px(3000), px(720), px(1230), px(255));
+        titel->setGeometry(px(3090), px(720), px(1170), px(255));
         lblAbstand->setParent(frOptionen);
-        lblAbstand->setGeometry(px(3060), px(1020), px(615), px(420));
+        lblAbstand->setGeometry(px(3150), px(1020), px(615), px(420));
         UpDown4->setParent(frOptionen);
-        UpDown4->setGeometry(px(3720), px(1020), px(255), px(420));
+        UpDown4->setGeometry(px(3810), px(1020), px(255), px(420));
         optDrehen[0]->setChecked(true);
         rahmenHinzufuegen(frOptionen, m_f.optionenLinks, m_f.optionenBreite, 2115);
         return;
@@ -143,9 +143,9 @@ void KontenRahmen::panelAufbauen()
         // Shown top to bottom: above, below, left, right, centred.
         static const int reihe[5] = {0, 1, 3, 2, 4};
         for (int k = 0; k < 5; ++k)
-            optLabel[k]->setGeometry(px(120), px(240 + reihe[k] * 360), px(1140), px(330));
-        lblAbstand->setGeometry(px(1320), px(240), px(480), px(390));
-        UpDown4->setGeometry(px(1830), px(240), px(255), px(390));
+            optLabel[k]->setGeometry(px(120), px(240 + reihe[k] * 360), px(1050), px(330));
+        lblAbstand->setGeometry(px(1230), px(240), px(450), px(390));
+        UpDown4->setGeometry(px(1700), px(240), px(255), px(390));
         lblAbstand->setToolTip(QStringLiteral("Text Abstand"));
     }
     optLabel[0]->setChecked(true);
