@@ -332,6 +332,29 @@ private slots:
         QCOMPARE(dateiLesen(pfad), danach);
     }
 
+    // The fixed-cost chart and the selection chart share their settings file: whichever
+    // closed last decides how the other opens.
+    void gemeinsameEinstellungen()
+    {
+        Diagrammbuch b;
+        Global::gAuswahlTabelle = QStringLiteral("SonstigeKosten");
+        Global::gAuswahlNr = {1};
+        {
+            frmDiagrMonat a(M::Auswahl);
+            a.lblChartType[1]->click();
+            a.opt3D[0]->click();
+            a.chkOutlines->click();
+            a.show();
+            a.close();
+        }
+        QCOMPARE(dateiLesen(b.einst("DiagrEinst1.txt")), QStringLiteral("1,0,0\r\n"));
+        frmDiagrMonat f(M::Fix);
+        QCOMPARE(f.markierterTyp(), 1);
+        QVERIFY(f.opt3D[0]->isChecked());
+        QVERIFY(!f.chkOutlines->isChecked());
+        QCOMPARE(f.diagramm()->darstellung().tiefe, 0);
+    }
+
     // The panel of the fixed-cost window: the switch names its next step, positions and
     // rotations release each other, the distance runs from 0 to 25.
     void textPanel()
