@@ -353,6 +353,8 @@ private slots:
         QVERIFY(f.opt3D[0]->isChecked());
         QVERIFY(!f.chkOutlines->isChecked());
         QCOMPARE(f.diagramm()->darstellung().tiefe, 0);
+        // The view is selected before the chart-type click, which then keeps the menu off.
+        QVERIFY(!f.schattenMenue()->isEnabled());
     }
 
     // The panel of the fixed-cost window: the switch names its next step, positions and
