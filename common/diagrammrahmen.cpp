@@ -190,6 +190,9 @@ QVector<DiagrammVariante> alleVarianten()
         v.einstDatei = QLatin1String(datei);
         if (v.fenster == QLatin1String("frmDiagrAuswahl"))
             v.diagrammLinks = 0;
+        // The fixed-cost chart selects the stored view before its chart-type click.
+        if (v.fenster == QLatin1String("frmDiagramm"))
+            v.reihenfolge = {W::Rahmen, W::Ansicht, W::Typ};
         liste << v;
     }
     DiagrammVariante jahr = monat;

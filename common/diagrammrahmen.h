@@ -115,10 +115,11 @@ public:
     int px(double twips) const;
     double twips(int pixel) const;
 
-    // Chart type, view and options (as the user's clicks do).
-    void lblChartType_Click(int index);
+    // Chart type, view and options (as the user's clicks do). A window whose chart-type or
+    // view click does more (bar texts, its menus) answers them itself.
+    virtual void lblChartType_Click(int index);
     int markierterTyp() const; // the icon with a border; 0 when none has one
-    void opt3D_Click(int index);
+    virtual void opt3D_Click(int index);
     void UpDown_Change(int nummer); // 1 depth, 2 elevation, 3 rotation
     void Check1_Click();
     void chkOutlines_Click();

@@ -1,5 +1,7 @@
 #pragma once
-// The charts of the month totals make themselves known to the main window, which opens
+// The chart windows of Kassolo make themselves known to the main window, which opens
 // them by their form names from its menu "&Diagramm". Called once when the main window
 // is made.
-void SummenDiagrammeAnmelden(); // frmDiagrSummen, frmDiagrSaldo
+// frmDiagrSummen, frmDiagrSaldo; frmDiagramm, frmDiagrEinn, frmDiagrSonst, frmDiagrJahr,
+// frmDiagrSumFix, frmAuswahlKonten
+void SummenDiagrammeAnmelden();

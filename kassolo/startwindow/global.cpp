@@ -38,7 +38,7 @@ void Global::zuruecksetzen()
     gNeuesJahr = gWeiteresBuch = gAbbruch = gNeuLaden = gOhneSicherung = gBankkontoNeu = false;
     gUsbZiel.clear();
     gBankkontoDatei.clear();
-    gAuswahlKonten.clear();
+    gAuswahlNr.clear();
     gAuswahlTabelle.clear();
     gAuswahlAnzahl = 0;
 }

@@ -64,7 +64,7 @@ inline bool gNeuLaden = false;
 inline bool gOhneSicherung = false;
 inline QString gBankkontoDatei;
 inline bool gBankkontoNeu = false;
-inline QStringList gAuswahlKonten; // index 0 is the first chosen name
+inline QList<qint64> gAuswahlNr; // the chosen categories by their number nr
 inline QString gAuswahlTabelle;
 inline int gAuswahlAnzahl = 0;
 

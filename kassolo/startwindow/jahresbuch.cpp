@@ -33,12 +33,12 @@ QStringList Jahresbuch::pflichtTabellen()
 
 QString Jahresbuch::dateiname(int jahr) { return QString::number(jahr) + QStringLiteral(" Kassolo") + Erweiterung; }
 
-std::shared_ptr<Datenbank> Jahresbuch::oeffnen(const QString& pfad, QString* meldung)
+std::shared_ptr<Datenbank> Jahresbuch::oeffnen(const QString& pfad, QString* meldung, bool nurLesen)
 {
     QString text;
     // The tables every opening reads are checked for damage at once; the itemized tables
     // are checked as they are read, so that a large book opens quickly.
-    auto db = Datenbank::oeffnen(pfad, pflichtTabellen(), &text, nullptr, false,
+    auto db = Datenbank::oeffnen(pfad, pflichtTabellen(), &text, nullptr, nurLesen,
                                  {Einnahmen, FixeKosten, SonstigeKosten, Summen, Optionen});
     if (db)
         text = Betragspruefung::pruefen(*db);

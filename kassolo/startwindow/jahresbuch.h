@@ -37,6 +37,7 @@ QString dateiname(int jahr);
 
 // Opens a book by its absolute path; refuses a missing, foreign, older-format or damaged
 // file and one without the book's tables with a German message, touching nothing.
-std::shared_ptr<Datenbank> oeffnen(const QString& pfad, QString* meldung);
+// nurLesen: the book is only read (another year's book beside the open one).
+std::shared_ptr<Datenbank> oeffnen(const QString& pfad, QString* meldung, bool nurLesen = false);
 
 } // namespace Jahresbuch

@@ -1,0 +1,151 @@
+#include "frmauswahlkonten.h"
+
+#include "barrierefrei.h"
+#include "bildknopf.h"
+#include "datenbank.h"
+#include "dialoge.h"
+#include "frmdiagrmonat.h"
+#include "global.h"
+#include "kontenrahmen.h"
+#include "mainwindow/frmmain.h"
+#include "twips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+Jahresbuch::Art artDerGruppe(int gruppe)
+{
+    return gruppe == 1 ? Jahresbuch::Art::Ein : gruppe == 3 ? Jahresbuch::Art::Sonst : Jahresbuch::Art::Fix;
+}
+} // namespace
+
+frmAuswahlKonten::frmAuswahlKonten(QWidget* parent) : QDialog(parent)
+{
+    using Twips::rechteckGerundet;
+    setObjectName(QStringLiteral("frmAuswahlKonten"));
+    setWindowTitle(QStringLiteral("Kontenauswahl für Diagrammansicht"));
+    setFixedSize(Twips::pxGerundet(8325), Twips::pxGerundet(6915));
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+
+    Frame7 = new QGroupBox(QStringLiteral("Konten"), this);
+    Frame7->setObjectName(QStringLiteral("Frame7"));
+    Frame7->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; }"));
+    Frame7->setGeometry(rechteckGerundet(120, 120, 8100, 6015));
+    cboGruppe = new QComboBox(Frame7);
+    cboGruppe->setObjectName(QStringLiteral("cboGruppe"));
+    cboGruppe->addItems(
+        {QStringLiteral("Einnahmen"), QStringLiteral("Fixe Kosten"), QStringLiteral("Sonstige Kosten")});
+    cboGruppe->setAccessibleName(QStringLiteral("Gruppe auswählen"));
+    cboGruppe->setGeometry(rechteckGerundet(60, 300, 2130, 315));
+    List1 = new QListWidget(Frame7);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setAccessibleName(QStringLiteral("Konten"));
+    List1->setGeometry(rechteckGerundet(60, 720, 4680, 5010));
+    Text1 = new QLineEdit(Frame7);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text1->setAlignment(Qt::AlignRight);
+    Text1->setAccessibleName(QStringLiteral("Summe Auswahl"));
+    Text1->setGeometry(rechteckGerundet(4980, 780, 2895, 285));
+    QFont fett = font();
+    fett.setBold(true);
+    Command2 = new QPushButton(QStringLiteral("Summe Auswahl berechnen"), Frame7);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setFont(fett);
+    Command2->setGeometry(rechteckGerundet(4980, 1140, 2895, 375));
+    Command1 = new QPushButton(QStringLiteral("&Diagramm anzeigen"), Frame7);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFont(fett);
+    Command1->setGeometry(rechteckGerundet(4980, 1560, 2895, 435));
+    Command3 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setGeometry(rechteckGerundet(7680, 6300, 555, 555));
+
+    connect(cboGruppe, &QComboBox::activated, this, [this] { cboGruppe_Click(); });
+    connect(Command2, &QPushButton::clicked, this, &frmAuswahlKonten::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmAuswahlKonten::Command1_Click);
+    connect(Command3, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    m_db = KontenRahmen::buchOeffnen(this);
+    cboGruppe->setCurrentIndex(1);
+    cboGruppe_Click();
+    Barrierefrei::namenSetzen(this);
+}
+
+frmAuswahlKonten::~frmAuswahlKonten() = default;
+
+void frmAuswahlKonten::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous() && !m_gezeigt) {
+        m_gezeigt = true;
+        cboGruppe_Click();
+    }
+}
+
+void frmAuswahlKonten::cboGruppe_Click()
+{
+    const int index = cboGruppe->currentIndex();
+    if (index < 0)
+        return;
+    mGruppe = index + 1;
+    const Jahresbuch::Art art = artDerGruppe(mGruppe);
+    QVector<KontenDiagramm::Konto> konten;
+    if (m_db && !KontenDiagramm::kontenLesen(*m_db, art, &konten))
+        return; // the list and the hand-over keep what they had
+    m_konten = konten;
+    List1->clear();
+    for (const KontenDiagramm::Konto& k : m_konten) {
+        auto* item = new QListWidgetItem(k.name, List1);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    Global::gAuswahlTabelle = KontenDiagramm::art(art).tabelle;
+    Text1->setText(QStringLiteral("0"));
+}
+
+QVector<KontenDiagramm::Konto> frmAuswahlKonten::gewaehlt() const
+{
+    QVector<KontenDiagramm::Konto> g;
+    for (int i = 0; i < List1->count() && i < m_konten.size(); ++i)
+        if (List1->item(i)->checkState() == Qt::Checked)
+            g << m_konten.at(i);
+    return g;
+}
+
+void frmAuswahlKonten::Command2_Click()
+{
+    Text1->setText(KontenDiagramm::monatsSumme(gewaehlt(), Global::gMonat).text());
+}
+
+void frmAuswahlKonten::Command1_Click()
+{
+    const QVector<KontenDiagramm::Konto> g = gewaehlt();
+    if (g.isEmpty()) {
+        Dialoge::meldung(this,
+                         QStringLiteral("Es sind keine Konten ausgewählt.   Sie müssen erst Konten auswählen.") +
+                             QLatin1Char('\r') +
+                             QStringLiteral("Markieren Sie die gewünschten Konten durch Mausklick auf die Checkboxen "
+                                            "links neben dem Kontonamen."),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Keins);
+        return;
+    }
+    Global::gAuswahlAnzahl = int(g.size());
+    Global::gAuswahlNr.clear();
+    for (const KontenDiagramm::Konto& k : g)
+        Global::gAuswahlNr << k.nr;
+    frmDiagrMonat::oeffnen(frmDiagrMonat::Fenster::Auswahl, this);
+    // Back from the chart: the list starts again without ticks.
+    cboGruppe_Click();
+}
+
+void frmAuswahlKonten::oeffnen()
+{
+    frmAuswahlKonten dlg(frmMain::instanz());
+    dlg.exec();
+}

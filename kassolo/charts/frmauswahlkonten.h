@@ -1,0 +1,56 @@
+#pragma once
+// "frmAuswahlKonten" ("Kontenauswahl für Diagrammansicht"): the categories of one group
+// in a list with check boxes, the sum of the ticked ones for the main window's month, and
+// "&Diagramm anzeigen", which hands the ticked rows' numbers to the chart of chosen
+// categories (frmDiagrAuswahl) and shows it. Reads the book with its own read-only query.
+#include "kontendiagramm.h"
+
+#include <QDialog>
+#include <QVector>
+#include <memory>
+
+class BildKnopf;
+class Datenbank;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+class frmAuswahlKonten : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmAuswahlKonten(QWidget* parent = nullptr);
+    ~frmAuswahlKonten() override;
+
+    static void oeffnen();
+
+    // The rebuild of the chosen group's list: no ticks, the sum field "0".
+    void cboGruppe_Click();
+    // "Summe Auswahl berechnen"
+    void Command2_Click();
+    // "&Diagramm anzeigen"
+    void Command1_Click();
+    // The ticked rows in list order.
+    QVector<KontenDiagramm::Konto> gewaehlt() const;
+
+    const QVector<KontenDiagramm::Konto>& konten() const { return m_konten; }
+    int mGruppe = 2; // 1 income, 2 fixed costs, 3 other costs
+
+    QGroupBox* Frame7 = nullptr;
+    QComboBox* cboGruppe = nullptr;
+    QListWidget* List1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command1 = nullptr;
+    BildKnopf* Command3 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    std::shared_ptr<Datenbank> m_db;
+    QVector<KontenDiagramm::Konto> m_konten;
+    bool m_gezeigt = false;
+};

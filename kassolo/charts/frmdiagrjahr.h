@@ -1,0 +1,35 @@
+#pragma once
+// "frmDiagrJahr": the year's totals of income, fixed costs, other costs and the balance as
+// four bars with their amounts, and, through "Weiteres Jahr hinzufügen", the totals of
+// another year's book beside them. Both books are only read.
+#include "kontendiagramm.h"
+#include "kontenrahmen.h"
+
+#include <memory>
+
+class frmDiagrJahr : public KontenRahmen
+{
+    Q_OBJECT
+public:
+    explicit frmDiagrJahr(QWidget* parent = nullptr);
+    ~frmDiagrJahr() override;
+
+    static void oeffnen();
+
+    // "Weiteres Jahr hinzufügen": asks for another book and charts it beside this one.
+    void Command1_Click();
+
+    const KontenDiagramm::Jahressummen& summen() const { return m_summen; }
+
+    QGroupBox* frDaten = nullptr;
+    QPushButton* Command1 = nullptr;
+    int mAnzahlMonate = 0;
+    QString mVergleichsJahr;
+
+private:
+    void laden();
+
+    std::shared_ptr<Datenbank> m_db;
+    std::shared_ptr<Datenbank> m_altesJahr;
+    KontenDiagramm::Jahressummen m_summen;
+};

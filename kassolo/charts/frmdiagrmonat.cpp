@@ -1,0 +1,158 @@
+#include "frmdiagrmonat.h"
+
+#include "datenbank.h"
+#include "diagramm.h"
+#include "global.h"
+#include "mainwindow/frmmain.h"
+#include "monate.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+QVector<frmDiagrMonat::Art> alleArten()
+{
+    using F = frmDiagrMonat::Fenster;
+    using A = Jahresbuch::Art;
+    const QString monatlich = QStringLiteral(" Grafische Übersicht monatliche  ");
+    KontenRahmen::Form monat;
+    QVector<frmDiagrMonat::Art> arten;
+    frmDiagrMonat::Art fix{F::Fix,
+                           QStringLiteral("frmDiagramm"),
+                           monatlich + QStringLiteral("\"Fixe Kosten\""),
+                           A::Fix,
+                           false,
+                           7,
+                           QStringLiteral("3-D Optionen"),
+                           monat};
+    fix.form.textSchalterTitel = true;
+    fix.form.schattenBeiAnsicht = true;
+    arten << fix;
+    arten << frmDiagrMonat::Art{F::Ein,
+                                QStringLiteral("frmDiagrEinn"),
+                                monatlich + QStringLiteral("\"Einnahmen\""),
+                                A::Ein,
+                                false,
+                                8,
+                                QStringLiteral("3D Optionen:"),
+                                monat};
+    arten << frmDiagrMonat::Art{F::Sonst,
+                                QStringLiteral("frmDiagrSonst"),
+                                monatlich + QStringLiteral("\"Sonstige Kosten\""),
+                                A::Sonst,
+                                false,
+                                7,
+                                QStringLiteral("3D Optionen:"),
+                                monat};
+    frmDiagrMonat::Art auswahl{F::Auswahl,
+                               QStringLiteral("frmDiagrAuswahl"),
+                               QStringLiteral(" Grafische Übersicht ausgewählte Konten"),
+                               A::Fix,
+                               true,
+                               7,
+                               QStringLiteral("3D Optionen:"),
+                               monat};
+    auswahl.form.auswahlTyp = true;
+    arten << auswahl;
+    return arten;
+}
+} // namespace
+
+const frmDiagrMonat::Art& frmDiagrMonat::art(Fenster f)
+{
+    static const QVector<Art> arten = alleArten();
+    return arten.at(int(f));
+}
+
+frmDiagrMonat::frmDiagrMonat(Fenster f, QWidget* parent)
+    : KontenRahmen(*DiagrammVarianten::variante(art(f).name), art(f).form, parent), m_art(art(f))
+{
+    setWindowTitle(m_art.titel);
+    frmDreiD->setTitle(m_art.dreiDTitel);
+
+    // The month menu, last in the bar.
+    QMenu* monat = menue->addMenu(QStringLiteral("&Monat"));
+    monat->setObjectName(QStringLiteral("mnuMonat"));
+    static const char* namen[12] = {"mnuJan", "mnuFeb", "mnuMae", "mnuApr",     "mnuMai", "mnuJun",
+                                    "mnuJul", "mnuAug", "mnuSep", "mnuOktober", "mnuNov", "mnuDez"};
+    static const char* titel[12] = {"&Januar", "&Februar", "&März",      "&April",   "M&ai",      "J&uni",
+                                    "Ju&li",   "Au&gust",  "&September", "&Oktober", "&November", "&Dezember"};
+    for (int i = 0; i < 12; ++i) {
+        QAction* a = monat->addAction(QString::fromUtf8(titel[i]));
+        a->setObjectName(QLatin1String(namen[i]));
+        connect(a, &QAction::triggered, this, [this, i] { MonatWechseln(i); });
+    }
+    laden();
+}
+
+frmDiagrMonat::~frmDiagrMonat() = default;
+
+void frmDiagrMonat::laden()
+{
+    using namespace KontenDiagramm;
+    Diagramm* d = diagramm();
+    const int monat = Global::gMonat;
+    mMonatsname = Monate::name(monat);
+    m_db = buchOeffnen(this);
+    const KontenDiagramm::Art* gruppe = nullptr;
+    if (m_art.auswahl) {
+        gruppe = artZurTabelle(Global::gAuswahlTabelle);
+        mGruppenname = gruppe ? gruppe->name : QString();
+    } else {
+        gruppe = &KontenDiagramm::art(m_art.art);
+    }
+    QVector<Konto> alle;
+    if (m_db && gruppe && !kontenLesen(*m_db, gruppe->art, &alle))
+        alle.clear();
+    if (m_art.auswahl) {
+        // The rows ticked in the list, by their number, in the kind's order.
+        for (const Konto& k : alle)
+            if (Global::gAuswahlNr.contains(k.nr))
+                m_konten << k;
+    } else {
+        m_konten = alle;
+    }
+
+    const QString worte = m_art.auswahl ? mGruppenname + QStringLiteral(" für Monat ") : gruppe->fussWorte;
+    titelSetzen(*d, worte + mMonatsname + QStringLiteral("  ") + QString::number(Global::gJahr), 11595, twipsProPixel(),
+                m_art.auswahl ? 0 : variante().diagrammLinks);
+    d->aendern([](Diagramm::Darstellung& s) { s.typ = Diagramm::Balken; });
+    opt3D_Click(1);
+    d->anhalten(true);
+    if (m_art.auswahl)
+        m_summe = auswahlAufbauen(*d, m_konten, monat);
+    else
+        monatAufbauen(*d, m_konten, monat, TextArt{m_art.textGroesse, 90, 10});
+    d->anhalten(false);
+    groesseWieHauptfenster();
+    DiagrEinstLesen();
+}
+
+void frmDiagrMonat::MonatWechseln(int index)
+{
+    if (index < 0 || index > 11)
+        return;
+    const int monat = index + 1;
+    mMonatsname = Monate::name(monat);
+    Diagramm* d = diagramm();
+    d->anhalten(true);
+    if (m_art.auswahl) {
+        // An unknown group leaves the chart as it is.
+        if (KontenDiagramm::artZurTabelle(Global::gAuswahlTabelle))
+            m_summe = KontenDiagramm::auswahlWechseln(
+                *d, m_konten, monat, KontenDiagramm::monatsFuss(QStringLiteral("Monat "), monat, Global::gJahr));
+    } else {
+        KontenDiagramm::monatWechseln(
+            *d, m_konten, monat,
+            KontenDiagramm::monatsFuss(KontenDiagramm::art(m_art.art).fussWorte, monat, Global::gJahr));
+    }
+    d->anhalten(false);
+}
+
+void frmDiagrMonat::oeffnen(Fenster f, QWidget* besitzer)
+{
+    frmDiagrMonat dlg(f, besitzer ? besitzer : frmMain::instanz());
+    dlg.exec();
+}

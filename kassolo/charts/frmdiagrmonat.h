@@ -1,0 +1,57 @@
+#pragma once
+// The month charts: one bar per category of a kind for one month, the names on the bars
+// and in the legend, a menu "&Monat" to show another month in the same window. One class
+// for four windows; the kind table says what differs: "frmDiagramm" (fixed costs),
+// "frmDiagrEinn" (income), "frmDiagrSonst" (other costs) and "frmDiagrAuswahl" (the
+// categories chosen in frmAuswahlKonten, with their amounts on the bars and the sum).
+// Each reads the book through a read-only query of its own and writes nothing to it; the
+// main window's month and rows stay as they are.
+#include "geld.h"
+#include "jahresbuch.h"
+#include "kontendiagramm.h"
+#include "kontenrahmen.h"
+
+#include <QVector>
+#include <memory>
+
+class frmDiagrMonat : public KontenRahmen
+{
+    Q_OBJECT
+public:
+    enum class Fenster { Fix, Ein, Sonst, Auswahl };
+    struct Art {
+        Fenster fenster;
+        QString name;  // form name
+        QString titel; // window caption
+        Jahresbuch::Art art;
+        bool auswahl = false;    // the chosen categories of the hand-over
+        int textGroesse = 7;     // the bar texts at load
+        QString dreiDTitel;      // caption of the 3-D frame
+        KontenRahmen::Form form; // panel and clicks
+    };
+    static const Art& art(Fenster f);
+
+    explicit frmDiagrMonat(Fenster f, QWidget* parent = nullptr);
+    ~frmDiagrMonat() override;
+
+    // Shows the window modally over the given owner (the main window when none).
+    static void oeffnen(Fenster f, QWidget* besitzer = nullptr);
+
+    // The month menu's item with index 0 (January) to 11.
+    void MonatWechseln(int index);
+
+    const Art& kind() const { return m_art; }
+    const QVector<KontenDiagramm::Konto>& konten() const { return m_konten; }
+    Geld summe() const { return m_summe; } // the chosen categories' sum of the month shown
+
+    QString mMonatsname;
+    QString mGruppenname; // the selection chart's group
+
+private:
+    void laden();
+
+    const Art& m_art;
+    std::shared_ptr<Datenbank> m_db;
+    QVector<KontenDiagramm::Konto> m_konten;
+    Geld m_summe;
+};
