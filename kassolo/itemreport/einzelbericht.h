@@ -93,3 +93,6 @@ void tabelleFuellen(FlexTabelle& t, const Bericht& b);
 void tabelleFuellen(FlexTabelle& t, const Bericht& b, const QList<int>& nur);
 
 } // namespace EinzelBericht
+
+// Moved as plain memory when a list of many thousand entries grows or is sorted.
+Q_DECLARE_TYPEINFO(EinzelBericht::Eintrag, Q_RELOCATABLE_TYPE);
