@@ -1,11 +1,11 @@
 // The chart layer: a totals chart window from its command to the first paint, a switch
 // of its data choice, the layer drawing 600 series with 600 shown value labels offscreen,
 // and saving a chart as BMP. Prints the median of several runs.
+#include "buch/global.h"
 #include "charts/frmdiagrsummen.h"
 #include "datenbank.h"
 #include "diagramm.h"
 #include "diagrammansicht.h"
-#include "global.h"
 #include "mainwindow/frmmain.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 // entries, and its year view of a category with entries in all twelve months (200 a month),
 // and, for comparison, of the category with 2,000 entries in every month. The book holds
 // 3 × 200 categories and 3 × 12 × 2,600 entries. Prints the median of several runs.
+#include "buch/global.h"
+#include "buch/jahresbuch.h"
 #include "datenbank.h"
 #include "flexgrid.h"
-#include "global.h"
 #include "itemized/frmeinznw.h"
-#include "jahresbuch.h"
 #include "mainwindow/frmmain.h"
 
 #include <QApplication>

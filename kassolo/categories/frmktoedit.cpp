@@ -1,10 +1,10 @@
-#include "frmktoedit.h"
+#include "categories/frmktoedit.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/global.h"
+#include "categories/kontopflegelogik.h"
 #include "dialoge.h"
-#include "global.h"
-#include "kontopflegelogik.h"
 #include "mainwindow/frmmain.h"
 #include "twips.h"
 

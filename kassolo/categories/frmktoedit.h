@@ -2,7 +2,7 @@
 // Renames categories of one kind. The list shows the main window's rows of the kind in
 // their order, each entry carrying its row's key; a new name is checked against every
 // row of the table and written by key. Stays open for further renames.
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
 
 #include <QDialog>
 

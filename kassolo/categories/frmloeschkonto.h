@@ -2,7 +2,7 @@
 // Deletes categories of one kind: the chosen category, its itemized entries of all twelve
 // months and the renumbering of the rest, in one transaction; then a match falls into
 // the waste bin. Stays open for further deletions.
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 // The remark of a category for the selected month, or one remark for all twelve months.
 // Works on the main window's current row of its kind; the row is remembered by its key
 // nr when the window opens.
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
 
 #include <QDialog>
 

@@ -3,7 +3,7 @@
 // one amount, the months in which it falls due, the tax flag and, for the cost kinds, a
 // budget. "&Buchen" appends the category with its twelve-month plan to the main window's
 // record set of the kind and leaves the dialog open for a further one.
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
 
 #include <QDialog>
 #include <array>

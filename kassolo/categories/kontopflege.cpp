@@ -1,9 +1,9 @@
-#include "anmeldung.h"
+#include "categories/anmeldung.h"
 
-#include "frmhilfekontoanlegen.h"
-#include "frmktoedit.h"
-#include "frmloeschkonto.h"
-#include "frmmemo.h"
+#include "categories/frmhilfekontoanlegen.h"
+#include "categories/frmktoedit.h"
+#include "categories/frmloeschkonto.h"
+#include "categories/frmmemo.h"
 #include "mainwindow/frmmain.h"
 
 void KontoPflegeAnmelden()

@@ -1,6 +1,6 @@
-#include "kontopflegelogik.h"
+#include "categories/kontopflegelogik.h"
 
-#include "kontonamen.h"
+#include "categories/kontonamen.h"
 #include "sums/summen.h"
 
 #include <QSqlQuery>

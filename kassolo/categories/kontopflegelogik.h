@@ -2,10 +2,12 @@
 // The writes behind the category maintenance dialogs (remarks, deleting, renaming),
 // without a window. A category is always addressed by its key nr, never by a list or
 // row position: a list may hide rows (0,00 filter) or hold rows without a name.
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
+#include "geld.h"
 #include "recordset.h"
 
 #include <QString>
+#include <array>
 
 namespace KontoPflege {
 

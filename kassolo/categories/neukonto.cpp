@@ -1,6 +1,6 @@
-#include "anmeldung.h"
+#include "categories/anmeldung.h"
 
-#include "frmneu.h"
+#include "categories/frmneu.h"
 #include "mainwindow/frmmain.h"
 
 void NeuKontoDialogeAnmelden()

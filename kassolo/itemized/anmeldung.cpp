@@ -1,7 +1,7 @@
-#include "anmeldung.h"
+#include "itemized/anmeldung.h"
 
-#include "einzelnachweise.h"
-#include "frmeinznw.h"
+#include "itemized/einzelnachweise.h"
+#include "itemized/frmeinznw.h"
 #include "mainwindow/frmmain.h"
 
 void EinzelnachweiseAnmelden()

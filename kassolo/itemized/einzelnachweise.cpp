@@ -1,8 +1,9 @@
-#include "einzelnachweise.h"
+#include "itemized/einzelnachweise.h"
 
 #include "monate.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <cmath>
 
 namespace Einzelnachweise {

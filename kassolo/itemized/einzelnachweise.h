@@ -4,9 +4,9 @@
 // new entry, the month sum in fixed point and its write into the category's month amount,
 // and the empty-month rule (a first entry, the question whether to take the month amount
 // over). The window (frmeinznw.*) only shows what these functions decide.
+#include "buch/jahresbuch.h"
 #include "dialoge.h"
 #include "geld.h"
-#include "jahresbuch.h"
 #include "recordset.h"
 
 #include <QDate>

@@ -8,8 +8,8 @@
 //
 // The window holds data connections of its own on the open book and keeps the main
 // window's connection of its kind in step after every write into a category row.
+#include "buch/jahresbuch.h"
 #include "geld.h"
-#include "jahresbuch.h"
 
 #include <QDialog>
 #include <array>

@@ -3,9 +3,9 @@
 // three grids, the month list, the 0,00 filters, five views, the month sums and the
 // balance. It owns the book's data connections; the dialogs of the program read and
 // write the book through them.
+#include "buch/jahresbuch.h"
 #include "datengrid.h"
 #include "fensterliste.h"
-#include "jahresbuch.h"
 #include "recordset.h"
 
 #include <QMainWindow>

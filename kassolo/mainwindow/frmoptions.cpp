@@ -1,11 +1,11 @@
-#include "frmoptions.h"
+#include "mainwindow/frmoptions.h"
 
 #include "barrierefrei.h"
+#include "buch/global.h"
 #include "datengrid.h"
 #include "dialoge.h"
 #include "farben.h"
-#include "frmmain.h"
-#include "global.h"
+#include "mainwindow/frmmain.h"
 #include "satzdatei.h"
 
 #include <QButtonGroup>

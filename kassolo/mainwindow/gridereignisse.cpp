@@ -1,11 +1,11 @@
-#include "gridereignisse.h"
+#include "mainwindow/gridereignisse.h"
 
-#include "../sums/summen.h"
+#include "buch/global.h"
 #include "dialoge.h"
-#include "frmmain.h"
-#include "global.h"
+#include "mainwindow/frmmain.h"
+#include "mainwindow/sortieren.h"
 #include "monate.h"
-#include "sortieren.h"
+#include "sums/summen.h"
 
 #include <QFile>
 #include <QLocale>

@@ -1,9 +1,9 @@
 // The toolbar of the main window: one click to the commands used most, the month steps
 // around the month list, and the done-marks selection.
 #include "bildknopf.h"
-#include "frmmain.h"
-#include "global.h"
-#include "hauptstarts.h"
+#include "buch/global.h"
+#include "mainwindow/frmmain.h"
+#include "mainwindow/hauptstarts.h"
 #include "monate.h"
 #include "twips.h"
 

@@ -214,17 +214,17 @@ int hauptfensterbild(const QStringList& args)
 Testrahmen::HelferAnmeldung bild("hauptfensterbild", hauptfensterbild);
 } // namespace
 
-#include "frmabout.h"
-#include "frmanlegen.h"
-#include "frmauswahlusb.h"
-#include "frmloesche.h"
-#include "frmlogin.h"
-#include "frmneuanlegen.h"
-#include "frmoeffnen.h"
-#include "frmpasswort.h"
-#include "frmpfaddatenbank.h"
-#include "frmumbenennen.h"
-#include "frmwarlplus.h"
+#include "startwindow/frmabout.h"
+#include "startwindow/frmanlegen.h"
+#include "startwindow/frmauswahlusb.h"
+#include "startwindow/frmloesche.h"
+#include "startwindow/frmlogin.h"
+#include "startwindow/frmneuanlegen.h"
+#include "startwindow/frmoeffnen.h"
+#include "startwindow/frmpasswort.h"
+#include "startwindow/frmpfaddatenbank.h"
+#include "startwindow/frmumbenennen.h"
+#include "startwindow/frmwarlplus.h"
 
 namespace {
 // "kassolo_tests --helfer fensterbilder <ordner>": pictures of the dialogs, for looking at them.

@@ -7,6 +7,7 @@
 #include "categories/frmktoedit.h"
 #include "categories/frmloeschkonto.h"
 #include "categories/frmmemo.h"
+#include "categories/kontopflegelogik.h"
 #include "mainwindow/frmmain.h"
 
 #include <QKeyEvent>
