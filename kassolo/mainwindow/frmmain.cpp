@@ -811,17 +811,6 @@ void frmMain::NeuSortieren(Art art)
         fehler(ado(art)->letzterFehler());
 }
 
-void frmMain::KoNmAnp(Art art)
-{
-    RecordSet* rs = ado(art);
-    const int zeile = Global::gKontoPos >= 0 ? Global::gKontoPos : rs->absolutePosition();
-    if (zeile < 0 || zeile >= rs->recordCount())
-        return;
-    if (!rs->schreibeFeld(zeile, QStringLiteral("Kname"), Global::gNeuerKontoName))
-        fehler(rs->letzterFehler());
-    rs->moveFirst();
-}
-
 void frmMain::entladen()
 {
     for (Art art : Summen::alleArten)

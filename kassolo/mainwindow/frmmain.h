@@ -97,9 +97,6 @@ public:
     // Bearbeiten, Jahr, Edit, Drucken.
     std::array<std::array<QAbstractButton*, 6>, 3> befehle{};
 
-    // The key (object name) of every toolbar button and drop-down entry.
-    QAction* toolbarKnopf(const QString& schluessel) const;
-
     bool ImLaden = false;
     bool Aktiviert = false;
     bool NullEin = false;
@@ -123,28 +120,20 @@ public:
     void DurchschnittFuss(Art art);
     void NullFilter(Art art);
     void NeuSortieren(Art art);
-    void KoNmAnp(Art art);
-    void MonatSummeEin() { MonatSumme(Art::Ein); }
-    void MonatSummeFix() { MonatSumme(Art::Fix); }
-    void MonatSummeSonst() { MonatSumme(Art::Sonst); }
-    void MonatFussEin() { MonatFuss(Art::Ein); }
-    void MonatFussFix() { MonatFuss(Art::Fix); }
-    void MonatFussSonst() { MonatFuss(Art::Sonst); }
+    // The old program's entry points per kind that nothing calls any more are gone; their
+    // replacements (old name -> function to call):
+    //   MonatSummeEin/Fix/Sonst         -> MonatSumme(art)
+    //   MonatFussEin/Fix/Sonst          -> MonatFuss(art)
+    //   JahrSummeFix/Sonst              -> JahrSumme(art)
+    //   DurchschnittFussEin/Fix/Sonst   -> DurchschnittFuss(art)
+    //   NullFilterEin/Fix/Sonst         -> NullFilter(art)
+    //   FixNeuSortieren, SonstNeuSortieren -> NeuSortieren(art)
+    //   KoNmAnp, KoNmEinAnp/FixAnp/SonstAnp -> KontoPflege::kontoUmbenennen (categories/kontopflegelogik.h)
+    //   KontoNeuEin/Fix/Sonst           -> KontoNeu(art)
+    //   KontoBearbeitenEin/Fix/Sonst    -> KontoBearbeiten(art)
+    //   toolbarKnopf(key)               -> the action with that object name (findChild)
     void JahrSummeEin() { JahrSumme(Art::Ein); }
-    void JahrSummeFix() { JahrSumme(Art::Fix); }
-    void JahrSummeSonst() { JahrSumme(Art::Sonst); }
-    void DurchschnittFussEin() { DurchschnittFuss(Art::Ein); }
-    void DurchschnittFussFix() { DurchschnittFuss(Art::Fix); }
-    void DurchschnittFussSonst() { DurchschnittFuss(Art::Sonst); }
-    void NullFilterEin() { NullFilter(Art::Ein); }
-    void NullFilterFix() { NullFilter(Art::Fix); }
-    void NullFilterSonst() { NullFilter(Art::Sonst); }
     void EinNeuSortieren() { NeuSortieren(Art::Ein); }
-    void FixNeuSortieren() { NeuSortieren(Art::Fix); }
-    void SonstNeuSortieren() { NeuSortieren(Art::Sonst); }
-    void KoNmEinAnp() { KoNmAnp(Art::Ein); }
-    void KoNmFixAnp() { KoNmAnp(Art::Fix); }
-    void KoNmSonstAnp() { KoNmAnp(Art::Sonst); }
 
     // Views
     void AnsichtAlle();
@@ -183,12 +172,6 @@ public:
     void KontoUmbenennen(Art art); // the click of cmdEditEin / cmdEditFix / cmdEditSonst
     void KontoDrucken(Art art);    // Command7 / Command8 / Command9
     void HinweisNullKonto();
-    void KontoNeuEin() { KontoNeu(Art::Ein); }
-    void KontoNeuFix() { KontoNeu(Art::Fix); }
-    void KontoNeuSonst() { KontoNeu(Art::Sonst); }
-    void KontoBearbeitenEin() { KontoBearbeiten(Art::Ein); }
-    void KontoBearbeitenFix() { KontoBearbeiten(Art::Fix); }
-    void KontoBearbeitenSonst() { KontoBearbeiten(Art::Sonst); }
 
     // ---- grid events ----
     void grid_ZelleGeaendert(Art art, int spalte);

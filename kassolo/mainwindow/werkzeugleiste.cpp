@@ -48,18 +48,6 @@ QIcon pfeil(bool vor)
 }
 } // namespace
 
-QAction* frmMain::toolbarKnopf(const QString& schluessel) const
-{
-    if (m_druckListe)
-        for (QAction* a : m_druckListe->actions())
-            if (a->objectName() == schluessel)
-                return a;
-    for (QAction* a : Toolbar1->actions())
-        if (a->objectName() == schluessel)
-            return a;
-    return nullptr;
-}
-
 void frmMain::werkzeugleisteAufbauen()
 {
     Toolbar1 = addToolBar(QStringLiteral("Werkzeugleiste"));
