@@ -458,29 +458,19 @@ void frmNeu::cmdBuchen_Click()
     // be written is reported and leaves the dialog, the flags and the sound untouched.
     RecordSet* rs = datensatz();
     bool gespeichert = false;
+    qint64 nr = -1;
     QString fehler;
     if (rs) {
-        // Display numbers run 1..n; the maximum guards against a table with gaps, so the
-        // new category still comes last.
-        double lfdnr = rs->recordCount();
-        for (int z = 0; z < rs->recordCount(); ++z)
-            lfdnr = std::max(lfdnr, rs->value(z, QStringLiteral("lfdnr")).toDouble());
+        KontoPflege::NeuesKonto konto;
+        konto.name = Global::gAktKonto;
+        konto.monate = monate;
+        konto.betraege = plan.monate;
+        konto.steuer = chkSteuer->isChecked();
         Geld budget;
-        const bool mitBudget = txtBudget && betragLesen(txtBudget->text(), &budget) && !budget.istNull();
-        gespeichert = rs->addNew() && rs->setValue(QStringLiteral("lfdnr"), qint64(lfdnr) + 1) &&
-                      rs->setValue(QStringLiteral("Kname"), Global::gAktKonto);
-        for (int m = 1; m <= 12 && gespeichert; ++m)
-            if (monate[size_t(m - 1)])
-                gespeichert = rs->setValue(Jahresbuch::euroFeld(m), plan.monate[size_t(m - 1)].alsDouble());
-        gespeichert = gespeichert && rs->setValue(QStringLiteral("Steuer"), chkSteuer->isChecked() ? 1 : 0);
-        if (gespeichert && mitBudget)
-            gespeichert = rs->setValue(QStringLiteral("Budget"), budget.alsDouble());
-        gespeichert = gespeichert && rs->setValue(QStringLiteral("Durchschnitt"), Global::gBetrag) && rs->update();
-        if (!gespeichert) {
-            fehler = rs->letzterFehler();
-            if (rs->editMode())
-                rs->cancelUpdate();
-        }
+        if (txtBudget && betragLesen(txtBudget->text(), &budget))
+            konto.budget = budget;
+        konto.durchschnitt = plan.durchschnitt;
+        gespeichert = KontoPflege::kontoAnlegen(*rs, konto, &nr, &fehler);
     } else {
         fehler = QStringLiteral("Es ist kein Haushaltsbuch geöffnet.");
     }
@@ -493,7 +483,7 @@ void frmNeu::cmdBuchen_Click()
 
     // 5. The booked plan.
     auto* neu = new QListWidgetItem(name, cboKtoNamen);
-    neu->setData(Qt::UserRole, rs->value(QStringLiteral("nr")).toLongLong());
+    neu->setData(Qt::UserRole, nr);
     for (int m = 1; m <= 12; ++m) {
         txtFields[m]->setText(name);
         txtFields[m]->show();

@@ -307,6 +307,38 @@ private slots:
         QTest::newRow("keine Auswahl") << ""
                                        << "Neu" << false << "Bitte wählen Sie zuerst";
     }
+    // A new category comes after the highest display number even when the numbers have a
+    // gap; only the chosen months get an amount, a zero budget is left as it is.
+    void kontoAnlegen()
+    {
+        auto db = Datenbank::oeffnen(Buchfixture::anlegen(Testrahmen::neuerOrdner() + QLatin1Char('/')), {});
+        GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO FixeKosten (lfdnr, Kname) VALUES (7, 'Strom')")));
+        RecordSet rs(db);
+        GELINGT(rs.setRecordSource(QStringLiteral("select * from FixeKosten Order by lfdnr")));
+        KontoPflege::NeuesKonto konto;
+        konto.name = QStringLiteral("Wasser");
+        konto.monate[0] = konto.monate[2] = true;
+        konto.betraege[0] = konto.betraege[2] = Geld::ausCent(1250);
+        konto.betraege[1] = Geld::ausCent(999); // not chosen: not written
+        konto.steuer = true;
+        konto.durchschnitt = Geld::ausCent(208);
+        qint64 nr = -1;
+        QString fehler;
+        QVERIFY2(KontoPflege::kontoAnlegen(rs, konto, &nr, &fehler), qPrintable(fehler));
+        QCOMPARE(nrVon(*db, "FixeKosten", QStringLiteral("Wasser")), nr);
+        QSqlQuery q(db->verbindung());
+        QVERIFY(q.exec(QStringLiteral("SELECT lfdnr, janEuro, febEuro, maeEuro, Steuer, Durchschnitt, Budget FROM "
+                                      "FixeKosten WHERE Kname = 'Wasser'")) &&
+                q.next());
+        QCOMPARE(q.value(0).toDouble(), 8.0);
+        QCOMPARE(q.value(1).toDouble(), 12.5);
+        QVERIFY(q.value(2).isNull() || q.value(2).toDouble() == 0.0);
+        QCOMPARE(q.value(3).toDouble(), 12.5);
+        QCOMPARE(q.value(4).toInt(), 1);
+        QCOMPARE(q.value(5).toDouble(), 2.08);
+        QCOMPARE(q.value(6).toDouble(), 0.0);
+    }
+
     // The name goes into the row of the chosen key only; refusals write nothing.
     void umbenennen()
     {
