@@ -6,6 +6,7 @@
 #include "buch/jahresbuch.h"
 #include "datenbank.h"
 #include "flexgrid.h"
+#include "itemized/einzelnachweise.h"
 #include "itemized/frmeinznw.h"
 #include "mainwindow/frmmain.h"
 
@@ -94,7 +95,8 @@ int main(int argc, char** argv)
         QElapsedTimer uhr;
         uhr.start();
         {
-            frmEinznw d(Jahresbuch::Art::Sonst, f);
+            frmEinznw d(f->offenesBuch(), Jahresbuch::Art::Sonst, Einzelnachweise::nrAusText(Global::gAktKonto),
+                        Global::gMonat, f);
             d.aktivieren(); // loading and the first activation: category, month, sum
             oeffnen << uhr.nsecsElapsed() / 1e6;
             d.show();
@@ -113,7 +115,8 @@ int main(int argc, char** argv)
         }
         {
             Global::gAktKonto = QStringLiteral("2");
-            frmEinznw d(Jahresbuch::Art::Sonst, f);
+            frmEinznw d(f->offenesBuch(), Jahresbuch::Art::Sonst, Einzelnachweise::nrAusText(Global::gAktKonto),
+                        Global::gMonat, f);
             d.show();
             QApplication::processEvents();
             QElapsedTimer j;

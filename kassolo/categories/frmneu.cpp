@@ -6,7 +6,6 @@
 #include "categories/kontonamen.h"
 #include "categories/kontopflegelogik.h"
 #include "dialoge.h"
-#include "mainwindow/frmmain.h"
 #include "monate.h"
 #include "plattform.h"
 #include "recordset.h"
@@ -51,7 +50,8 @@ BildKnopf* bildKnopf(const QIcon& bild, const QString& tipp, QWidget* eltern)
 }
 } // namespace
 
-frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
+frmNeu::frmNeu(Buch& buch, Art art, int monat, QWidget* parent)
+    : QDialog(parent), m_buch(buch), m_art(art), m_monat(monat)
 {
     static const char* const formen[3] = {"frmNeuEin", "frmNeuFix", "frmNeuSonst"};
     static const char* const titel[3] = {" Neues Konto Einnahmen anlegen", " Neues Konto Fixe Kosten anlegen",
@@ -258,7 +258,7 @@ frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
     Barrierefrei::namenSetzen(this);
 }
 
-RecordSet* frmNeu::datensatz() const { return frmMain::instanz()->ado(m_art); }
+RecordSet* frmNeu::datensatz() const { return m_buch.kategorien(m_art); }
 
 QStringList frmNeu::vorschlagsListe() const
 {
@@ -491,7 +491,7 @@ void frmNeu::cmdBuchen_Click()
         txtEuro[m]->show();
     }
     txtDurchschnitt->setText(plan.durchschnitt.text());
-    if (Global::gMonat >= 1 && Global::gMonat <= 12 && plan.monate[size_t(Global::gMonat - 1)].istNull())
+    if (m_monat >= 1 && m_monat <= 12 && plan.monate[size_t(m_monat - 1)].istNull())
         Global::gNeuKontoNull = true;
 
     // 6. Ready for a further category.
@@ -501,7 +501,7 @@ void frmNeu::cmdBuchen_Click()
     BenutzteNamenEntfernen();
     txtNeuEuro->setText(QStringLiteral("0"));
 
-    Global::gGeaendert = true;
+    m_buch.aenderungMelden();
     Global::gWavDatei = Global::gProgPfad + QStringLiteral("Kasse.wav");
     if (Global::gMusik)
         Global::WavAbspielen();

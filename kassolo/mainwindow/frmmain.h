@@ -3,6 +3,7 @@
 // three grids, the month list, the 0,00 filters, five views, the month sums and the
 // balance. It owns the book's data connections; the dialogs of the program read and
 // write the book through them.
+#include "buch/buch.h"
 #include "buch/jahresbuch.h"
 #include "datengrid.h"
 #include "fensterliste.h"
@@ -37,7 +38,9 @@ public:
     bool laden(QString* meldung);
     // Closes the data connections (before the book is switched, renamed or copied).
     void entladen();
-    std::shared_ptr<Datenbank> buch() const { return m_buch; }
+    // The open book without its windows; the dialogs are given this one.
+    Buch& offenesBuch() const { return *m_offen; }
+    std::shared_ptr<Datenbank> buch() const { return m_offen->datenbank(); }
     // While one lives, the window's error messages are collected; when the outermost one
     // ends, each different text is shown once (a fault met by all three kinds is one).
     class EineMeldungJeFehler
@@ -53,7 +56,7 @@ public:
         qsizetype m_anfang;
     };
 
-    // Data connections and grids, also by kind.
+    // The open book's data connections (owned by offenesBuch()) and the grids, also by kind.
     RecordSet* adoEinnahmen = nullptr;
     RecordSet* adoFixekosten = nullptr;
     RecordSet* adoSonstkosten = nullptr;
@@ -199,6 +202,8 @@ public:
     void SortierSpaltenAnwenden();
     void mnuInitialisieren_Click();
     void MonatSetzen(int index); // a month entry: list index 0 to 11
+    // A window over the main window chose month 1..12: the list shows it and the sums follow.
+    void monatZeigen(int monat);
     void Toolbar1_ButtonClick(const QString& schluessel);
     void Toolbar1_ButtonMenuClick(const QString& schluessel);
     void tbAuswahl_Click();
@@ -230,7 +235,7 @@ private:
     bool m_imRechnen = false;
     QMenu* m_druckListe = nullptr;
     int tabOben() const;
-    std::shared_ptr<Datenbank> m_buch;
+    Buch* m_offen = nullptr;
     Fensterliste m_fensterliste;
     static inline frmMain* s_imAufbau = nullptr; // the window while its constructor runs
     QWidget* m_flaeche = nullptr;

@@ -500,7 +500,7 @@ void frmMain::menueAufbauen()
             Hauptstarts::setzeSicherungsOrdner(ordner);
     });
     connect(mnuEinstellung, &QAction::triggered, this, [this] {
-        frmOptions dlg(this);
+        frmOptions dlg(offenesBuch(), {grdEin, grdFix, grdSonst}, this);
         dlg.exec();
     });
     connect(mnuSaldoBis, &QAction::triggered, this, &frmMain::mnuSaldoBis_Click);

@@ -57,7 +57,7 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
     }
     Global::gJahr = 2025;
     frmMain* f = hauptfensterLaden(u, monat);
-    EinzelnachweiseAnmelden();
+    EinzelnachweiseAnmelden(*f);
     return f;
 }
 
@@ -497,7 +497,7 @@ int einznwbilder(const QStringList& args)
     rs->moveFirst();
     Global::gAktKonto = rs->value(QStringLiteral("nr")).toString();
     Global::gEinznwPos = 0;
-    frmEinznw d(Art::Ein, f);
+    frmEinznw d(f->offenesBuch(), Art::Ein, Einzelnachweise::nrAusText(Global::gAktKonto), Global::gMonat, f);
     d.show();
     QTest::qWait(100);
     d.grab().save(ordner + QStringLiteral("einznw.png"));

@@ -167,7 +167,7 @@ private slots:
         QVERIFY(QFile::exists(u.datenPfad() + QStringLiteral("OptDesign.txt"))); // written with defaults
         Dialoge::skript().farben << 0x00FF00 << 0x0000FF;
         {
-            frmOptions dlg(f);
+            frmOptions dlg(f->offenesBuch(), {f->grdEin, f->grdFix, f->grdSonst}, f);
             dlg.show();
             QVERIFY(!dlg.cmdHeadBack->isVisible()); // design 3
             QVERIFY(!dlg.cmdFarben->isEnabled());
@@ -259,7 +259,8 @@ int fensterbilder(const QStringList& args)
     bild(&umb, "umbenennen");
     frmWarlPlus wlo(start);
     bild(&wlo, "warlplus");
-    frmOptions opt(frmMain::instanz());
+    frmMain* haupt = frmMain::instanz();
+    frmOptions opt(haupt->offenesBuch(), {haupt->grdEin, haupt->grdFix, haupt->grdSonst}, haupt);
     bild(&opt, "optionen");
     return 0;
 }
@@ -316,15 +317,15 @@ int kontobilder(const QStringList& args)
     auto bild = [&](QWidget* w, const char* name) {
         bildSichern(w, ordner + QLatin1String(name) + QStringLiteral(".png"));
     };
-    frmNeu neu(Jahresbuch::Art::Fix, f);
+    frmNeu neu(f->offenesBuch(), Jahresbuch::Art::Fix, Global::gMonat, f);
     bild(&neu, "neu");
     frmBearbeiten bearb(Jahresbuch::Art::Ein, f);
     bild(&bearb, "bearbeiten");
-    frmMemo memo(Jahresbuch::Art::Ein, f);
+    frmMemo memo(f->offenesBuch(), Jahresbuch::Art::Ein, Global::gMonat, f);
     bild(&memo, "memo");
-    frmLoeschKonto loesch(Jahresbuch::Art::Ein, f);
+    frmLoeschKonto loesch(f->offenesBuch(), Jahresbuch::Art::Ein, Global::gAktKonto, Global::gKontoPos, f);
     bild(&loesch, "loeschen");
-    frmKtoEdit edit(Jahresbuch::Art::Ein, f);
+    frmKtoEdit edit(f->offenesBuch(), Jahresbuch::Art::Ein, Global::gKontoPos, f);
     bild(&edit, "umbenennen");
     return 0;
 }

@@ -124,7 +124,7 @@ private slots:
         f->adoEinnahmen->schreibeFeld(f->adoEinnahmen->absolutePosition(), QStringLiteral("febB"),
                                       QStringLiteral("alt"));
 
-        frmMemo dlg(Art::Ein, f);
+        frmMemo dlg(f->offenesBuch(), Art::Ein, Global::gMonat, f);
         QCOMPARE(dlg.objectName(), QStringLiteral("frmMemoEin"));
         QCOMPARE(dlg.txtMemo->toPlainText(), QStringLiteral("alt"));
         QCOMPARE(dlg.Option1_0->text(), QStringLiteral("Bemerkung nur für Monat Februar speichern"));
@@ -163,7 +163,7 @@ private slots:
         aufZeile(f, Art::Ein, QStringLiteral("Gehalt"));
         QVERIFY(f->buch()->ausfuehren(QStringLiteral(
             "CREATE TRIGGER sperre BEFORE UPDATE ON Einnahmen BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
-        frmMemo dlg(Art::Ein, f);
+        frmMemo dlg(f->offenesBuch(), Art::Ein, Global::gMonat, f);
         dlg.show();
         dlg.txtMemo->setPlainText(QStringLiteral("neu"));
         dlg.Command1_Click();
@@ -183,7 +183,7 @@ private slots:
         Global::gAktKonto = QStringLiteral("Bonus");
         Global::gGeaendert = false;
 
-        frmLoeschKonto dlg(Art::Ein, f);
+        frmLoeschKonto dlg(f->offenesBuch(), Art::Ein, Global::gAktKonto, Global::gKontoPos, f);
         QVERIFY(dlg.kontenVorhanden());
         QCOMPARE(dlg.lstAuswahl->count(), 4);
         QCOMPARE(dlg.lstAuswahl->currentItem()->text(), QStringLiteral("Bonus"));
@@ -257,7 +257,7 @@ private slots:
         frmMain* f = oeffnen(u, 2);
         Global::gAktKonto = QStringLiteral("Bonus");
         Global::gGeaendert = false;
-        frmLoeschKonto dlg(Art::Ein, f);
+        frmLoeschKonto dlg(f->offenesBuch(), Art::Ein, Global::gAktKonto, Global::gKontoPos, f);
         QVERIFY(f->buch()->ausfuehren(QStringLiteral("DROP TABLE ezEinDez")));
         Dialoge::skript().antworten = {Dialoge::Antwort::OK};
         dlg.Command1_Click();
@@ -275,7 +275,7 @@ private slots:
         frmMain* f = oeffnen(u, 2);
         GELINGT(f->buch()->ausfuehren(QStringLiteral("DELETE FROM SonstigeKosten")));
         GELINGT(f->adoSonstkosten->requery());
-        frmLoeschKonto dlg(Art::Sonst, f);
+        frmLoeschKonto dlg(f->offenesBuch(), Art::Sonst, Global::gAktKonto, Global::gKontoPos, f);
         QVERIFY(!dlg.kontenVorhanden());
         QCOMPARE(letzteMeldung(),
                  QStringLiteral("Es ist kein Konto sonstige Kosten zum löschen vorhanden \r legen Sie erst "
@@ -358,7 +358,7 @@ private slots:
         const qint64 nr = nrVon(*f->buch(), "Einnahmen", ziel);
         const QStringList vorher = namenListe(f);
 
-        frmKtoEdit dlg(Art::Ein, f);
+        frmKtoEdit dlg(f->offenesBuch(), Art::Ein, Global::gKontoPos, f);
         QCOMPARE(dlg.lstAuswahl->count(), f->adoEinnahmen->recordCount());
         QCOMPARE(dlg.txtKtoName->text(), ziel);
         QVERIFY(!dlg.Command1->isEnabled());
