@@ -1,4 +1,5 @@
 #include "buchfixture.h"
+#include "hauptfensterbuch.h"
 #include "testrahmen.h"
 #include "umgebung.h"
 
@@ -19,13 +20,7 @@
 #include <QToolButton>
 
 namespace {
-frmMain* oeffnen(KassoloUmgebung& u, int monat)
-{
-    QDir().mkpath(u.datenPfad());
-    if (!QFile::exists(u.datenPfad() + QStringLiteral("2025 Kassolo.zkh")))
-        Buchfixture::anlegen(u.datenPfad());
-    return hauptfensterLaden(u, monat, QStringLiteral("2025 Kassolo.zkh"));
-}
+frmMain* oeffnen(KassoloUmgebung& u, int monat) { return hauptfensterMitBuch(u, monat, BuchVorgaben::bestehend()); }
 
 // Shows a window, saves its picture and hides it again (the picture helpers below).
 void bildSichern(QWidget* w, const QString& datei)

@@ -1,4 +1,5 @@
 #include "buchfixture.h"
+#include "hauptfensterbuch.h"
 #include "testrahmen.h"
 #include "umgebung.h"
 
@@ -116,9 +117,7 @@ std::shared_ptr<bool> imJahrFenster(const std::function<void(frmJahrTabelle*)>& 
 
 frmMain* hauptfenster(KassoloUmgebung& u, int monat)
 {
-    QDir().mkpath(u.datenPfad());
-    Buchfixture::anlegen(u.datenPfad());
-    frmMain* f = hauptfensterLaden(u, monat);
+    frmMain* f = hauptfensterMitBuch(u, monat);
     JahrTabellenAnmelden();
     return f;
 }

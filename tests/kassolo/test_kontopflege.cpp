@@ -1,4 +1,5 @@
 #include "buchfixture.h"
+#include "hauptfensterbuch.h"
 #include "testrahmen.h"
 #include "umgebung.h"
 
@@ -27,27 +28,25 @@ qint64 nrVon(Datenbank& db, const char* tabelle, const QString& name);
 
 // The small book with a row without a name at the top of the income list, and itemized
 // entries of "Bonus" and "Gehalt" (and, under Bonus's key, one of a fixed cost).
+void zusatzzeilen(Datenbank& db)
+{
+    GELINGT(db.ausfuehren(
+        QStringLiteral("INSERT INTO Einnahmen (lfdnr, Kname, janEuro, febEuro) VALUES (0.5, NULL, 5, 5)")));
+    const qint64 bonus = nrVon(db, "Einnahmen", "Bonus");
+    const qint64 gehalt = nrVon(db, "Einnahmen", "Gehalt");
+    for (const char* t : {"ezEinJan", "ezEinMae", "ezEinDez"})
+        GELINGT(db.ausfuehren(QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Euro) VALUES (?, '2025-01-02', "
+                                             "'x', 1), (?, '2025-01-03', 'y', 2)")
+                                  .arg(QLatin1String(t)),
+                              {bonus, gehalt}));
+    GELINGT(db.ausfuehren(
+        QStringLiteral("INSERT INTO ezFixJan (nr, Datum, Beschreibung, Euro) VALUES (?, '2025-01-02', 'f', 3)"),
+        {bonus}));
+}
+
 frmMain* oeffnen(KassoloUmgebung& u, int monat)
 {
-    QDir().mkpath(u.datenPfad());
-    const QString pfad = Buchfixture::anlegen(u.datenPfad());
-    {
-        auto db = Datenbank::oeffnen(pfad, {});
-        GELINGT(db->ausfuehren(
-            QStringLiteral("INSERT INTO Einnahmen (lfdnr, Kname, janEuro, febEuro) VALUES (0.5, NULL, 5, 5)")));
-        const qint64 bonus = nrVon(*db, "Einnahmen", "Bonus");
-        const qint64 gehalt = nrVon(*db, "Einnahmen", "Gehalt");
-        for (const char* t : {"ezEinJan", "ezEinMae", "ezEinDez"})
-            GELINGT(db->ausfuehren(
-                QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Euro) VALUES (?, '2025-01-02', 'x', 1),"
-                               " (?, '2025-01-03', 'y', 2)")
-                    .arg(QLatin1String(t)),
-                {bonus, gehalt}));
-        GELINGT(db->ausfuehren(
-            QStringLiteral("INSERT INTO ezFixJan (nr, Datum, Beschreibung, Euro) VALUES (?, '2025-01-02', 'f', 3)"),
-            {bonus}));
-    }
-    return hauptfensterLaden(u, monat);
+    return hauptfensterMitBuch(u, monat, BuchVorgaben::mit(zusatzzeilen));
 }
 
 qint64 nrVon(Datenbank& db, const char* tabelle, const QString& name)

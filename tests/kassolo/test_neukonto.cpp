@@ -1,4 +1,5 @@
 #include "buchfixture.h"
+#include "hauptfensterbuch.h"
 #include "testrahmen.h"
 #include "umgebung.h"
 
@@ -19,13 +20,7 @@ using Art = Jahresbuch::Art;
 Q_DECLARE_METATYPE(Jahresbuch::Art)
 
 namespace {
-frmMain* oeffnen(KassoloUmgebung& u, int monat)
-{
-    QDir().mkpath(u.datenPfad());
-    if (!QFile::exists(u.datenPfad() + QStringLiteral("2025 Kassolo.zkh")))
-        Buchfixture::anlegen(u.datenPfad());
-    return hauptfensterLaden(u, monat);
-}
+frmMain* oeffnen(KassoloUmgebung& u, int monat) { return hauptfensterMitBuch(u, monat, BuchVorgaben::bestehend()); }
 
 QStringList eintraege(const QListWidget* l)
 {
