@@ -4,12 +4,12 @@
 // Measures the year table of all entries, a year table of one kind, the month table of
 // all kinds, and opening the window with its first detail load. Prints the median of
 // several runs.
+#include "buch/global.h"
+#include "buch/jahresbuch.h"
 #include "datenbank.h"
 #include "flexgrid.h"
-#include "global.h"
 #include "itemreport/einzelbericht.h"
 #include "itemreport/frmdetailsprint.h"
-#include "jahresbuch.h"
 #include "mainwindow/frmmain.h"
 #include "recordset.h"
 

@@ -4,17 +4,17 @@
 // command to the first paint, a month switch, the yearly sums' kind switch, the year chart
 // with a comparison book and the chart of all 200 categories of a kind chosen.
 // Prints the median of several runs.
+#include "buch/global.h"
 #include "charts/frmauswahlkonten.h"
 #include "charts/frmdiagrjahr.h"
 #include "charts/frmdiagrmonat.h"
 #include "charts/frmdiagrsumfix.h"
 #include "charts/frmdiagrsummen.h"
 #include "dialoge.h"
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
 #include "datenbank.h"
 #include "diagramm.h"
 #include "diagrammansicht.h"
-#include "global.h"
 #include "mainwindow/frmmain.h"
 
 #include <QApplication>

@@ -2,11 +2,12 @@
 // entries, and its year view of a category with entries in all twelve months (200 a month),
 // and, for comparison, of the category with 2,000 entries in every month. The book holds
 // 3 × 200 categories and 3 × 12 × 2,600 entries. Prints the median of several runs.
+#include "buch/global.h"
+#include "buch/jahresbuch.h"
 #include "datenbank.h"
 #include "flexgrid.h"
-#include "global.h"
+#include "itemized/einzelnachweise.h"
 #include "itemized/frmeinznw.h"
-#include "jahresbuch.h"
 #include "mainwindow/frmmain.h"
 
 #include <QApplication>
@@ -94,7 +95,8 @@ int main(int argc, char** argv)
         QElapsedTimer uhr;
         uhr.start();
         {
-            frmEinznw d(Jahresbuch::Art::Sonst, f);
+            frmEinznw d(f->offenesBuch(), Jahresbuch::Art::Sonst, Einzelnachweise::nrAusText(Global::gAktKonto),
+                        Global::gMonat, f);
             d.aktivieren(); // loading and the first activation: category, month, sum
             oeffnen << uhr.nsecsElapsed() / 1e6;
             d.show();
@@ -113,7 +115,8 @@ int main(int argc, char** argv)
         }
         {
             Global::gAktKonto = QStringLiteral("2");
-            frmEinznw d(Jahresbuch::Art::Sonst, f);
+            frmEinznw d(f->offenesBuch(), Jahresbuch::Art::Sonst, Einzelnachweise::nrAusText(Global::gAktKonto),
+                        Global::gMonat, f);
             d.show();
             QApplication::processEvents();
             QElapsedTimer j;

@@ -2,9 +2,9 @@
 // The book: 3 × 200 categories with all twelve amounts and remarks, 60,000 itemized
 // entries spread over the 36 itemized tables. Prints the median of several runs and the
 // peak memory of the process.
+#include "buch/global.h"
+#include "buch/jahresbuch.h"
 #include "datenbank.h"
-#include "global.h"
-#include "jahresbuch.h"
 #include "mainwindow/frmmain.h"
 #include "plattform.h"
 

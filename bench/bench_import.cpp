@@ -5,10 +5,10 @@
 //  - nwind.mdb (Jet 3) read whole, every table.
 // Prints the median of several runs.
 #include "altdatenbank.h"
-#include "datenbank.h"
+#include "buch/jahresbuch.h"
 #include "dateikopie.h"
+#include "datenbank.h"
 #include "import/buchimport.h"
-#include "jahresbuch.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,14 +5,14 @@
 // median of several runs. With "--bilder <folder>" it instead writes pictures of the
 // windows on a small book (month table in both layouts, combined, done-marked, column
 // choice) for a look at them.
+#include "buch/global.h"
+#include "buch/jahresbuch.h"
 #include "datenbank.h"
 #include "dialoge.h"
 #include "flexgrid.h"
 #include "flextabelle.h"
-#include "global.h"
-#include "jahresbuch.h"
-#include "monate.h"
 #include "mainwindow/frmmain.h"
+#include "monate.h"
 #include "monthview/fensterteile.h"
 #include "monthview/frmansichtsumerl.h"
 #include "monthview/frmdruckvorschau.h"

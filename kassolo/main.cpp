@@ -1,4 +1,4 @@
-#include "startwindow/global.h"
+#include "buch/global.h"
 #include "startwindow/frmsplash.h"
 
 #include <QApplication>

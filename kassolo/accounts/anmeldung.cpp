@@ -1,6 +1,6 @@
-#include "anmeldung.h"
+#include "accounts/anmeldung.h"
 
-#include "frmbankkneu.h"
+#include "accounts/frmbankkneu.h"
 #include "mainwindow/frmmain.h"
 
 void KontenAnmelden()

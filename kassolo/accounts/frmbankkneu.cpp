@@ -1,10 +1,10 @@
-#include "frmbankkneu.h"
+#include "accounts/frmbankkneu.h"
 
+#include "accounts/frmkonten.h"
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/global.h"
 #include "dialoge.h"
-#include "frmkonten.h"
-#include "global.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // The account chooser " Haushaltskasse oder Girokonto anlegen": lists the account files of
 // the folder "Bankkonten", opens or deletes one, or creates a new one from the template
 // "Konto.zkx" with the master data typed here, and shows it in the account window.
-#include "konten.h"
+#include "accounts/konten.h"
 
 #include <QDialog>
 #include <functional>

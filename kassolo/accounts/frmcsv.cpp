@@ -1,4 +1,4 @@
-#include "frmcsv.h"
+#include "accounts/frmcsv.h"
 
 #include "barrierefrei.h"
 #include "csvdatei.h"

@@ -2,7 +2,7 @@
 // "Import Daten aus CSV-Datei": reads a bank's ";"-separated file, shows it, lets the user
 // assign its columns to Datum, Verwendungszweck, the amount and Anmerkung, and appends
 // every data line to the bookings of the open account in one transaction.
-#include "konten.h"
+#include "accounts/konten.h"
 
 #include <QDialog>
 #include <array>

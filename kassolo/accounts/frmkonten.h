@@ -7,7 +7,7 @@
 // Every change of bookings ends in KontoStandBerechnen, which recomputes the balance in
 // full: the stored balance (KontoStand, the balance file, the sum of all accounts) is
 // the sum over all bookings; the shown balance is that of the rows shown.
-#include "konten.h"
+#include "accounts/konten.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "frmmemokto.h"
+#include "accounts/frmmemokto.h"
 
 #include "barrierefrei.h"
 

@@ -1,8 +1,8 @@
-#include "konten.h"
+#include "accounts/konten.h"
 
+#include "buch/global.h"
 #include "dateikopie.h"
 #include "datenbank.h"
-#include "global.h"
 #include "satzdatei.h"
 
 #include <QDir>

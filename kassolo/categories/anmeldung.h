@@ -1,6 +1,9 @@
 #pragma once
 // The category dialogs make themselves known to the main window, which opens them by
 // their form names (frmMain::fensterZeigen). Called once when the main window is made.
-void NeuKontoDialogeAnmelden(); // frmNeuEin, frmNeuFix, frmNeuSonst
-void BetragDialogeAnmelden();   // frmBearbeitenEin, frmBearbeitenFix, frmBearbeitenSonst
-void KontoPflegeAnmelden();     // frmMemo…, frmLoesch…, frmKto…Edit, frmHilfeKontoAnlegen
+// The opening command reads the hand-over values (the chosen category, its position, the
+// month) here and gives them to the dialog with the main window's book.
+class frmMain;
+void NeuKontoDialogeAnmelden(frmMain& haupt); // frmNeuEin, frmNeuFix, frmNeuSonst
+void BetragDialogeAnmelden();                 // frmBearbeitenEin, frmBearbeitenFix, frmBearbeitenSonst
+void KontoPflegeAnmelden(frmMain& haupt);     // frmMemo…, frmLoesch…, frmKto…Edit, frmHilfeKontoAnlegen

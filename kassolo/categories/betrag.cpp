@@ -1,6 +1,6 @@
-#include "anmeldung.h"
+#include "categories/anmeldung.h"
 
-#include "frmbearbeiten.h"
+#include "categories/frmbearbeiten.h"
 #include "mainwindow/frmmain.h"
 
 void BetragDialogeAnmelden()

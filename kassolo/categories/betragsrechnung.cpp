@@ -1,4 +1,4 @@
-#include "betragsrechnung.h"
+#include "categories/betragsrechnung.h"
 
 #include <QRegularExpression>
 #include <cmath>

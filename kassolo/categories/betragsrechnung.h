@@ -2,8 +2,8 @@
 // The arithmetic of the month-amount dialog, without a window: reading the amounts the
 // user types or pastes, the four operations on the shown amount, and the average a
 // booking writes back into the category row.
+#include "buch/jahresbuch.h"
 #include "geld.h"
-#include "jahresbuch.h"
 
 #include <QString>
 #include <array>

@@ -1,11 +1,12 @@
-#include "frmbearbeiten.h"
+#include "categories/frmbearbeiten.h"
 
 #include "barrierefrei.h"
-#include "betragsrechnung.h"
 #include "bildknopf.h"
+#include "buch/global.h"
+#include "categories/betragsrechnung.h"
 #include "dialoge.h"
 #include "geld.h"
-#include "global.h"
+#include "itemized/einzelnachweise.h"
 #include "mainwindow/frmmain.h"
 #include "plattform.h"
 #include "recordset.h"
@@ -21,7 +22,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QToolButton>
 
@@ -432,13 +432,7 @@ void frmBearbeiten::cmdBuchen_Click()
 void frmBearbeiten::EinznwPruefen(qint64 nr)
 {
     frmMain* f = frmMain::instanz();
-    const QString tabelle = Jahresbuch::einzelTabelle(m_art, Global::gMonat);
-    if (!f || !f->buch() || tabelle.isEmpty())
-        return;
-    QSqlQuery q(f->buch()->verbindung());
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE nr = ?").arg(tabelle));
-    q.addBindValue(nr);
-    if (!q.exec() || !q.next() || q.value(0).toLongLong() < 1)
+    if (!f || !f->buch() || !Einzelnachweise::hatEintraege(*f->buch(), m_art, Global::gMonat, nr))
         return;
     Dialoge::meldung(this,
                      QStringLiteral("Zu diesem Konto haben Sie Einzelnachweise angelegt!\r\n"

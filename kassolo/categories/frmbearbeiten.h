@@ -4,7 +4,7 @@
 // month (add, subtract, replace, clear) and books it into the category row. It works
 // on the main window's record set of its kind; the list carries each row's nr, so a
 // choice always reaches the row of the name chosen.
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
 
 #include <QDialog>
 

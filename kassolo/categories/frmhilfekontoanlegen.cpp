@@ -1,4 +1,4 @@
-#include "frmhilfekontoanlegen.h"
+#include "categories/frmhilfekontoanlegen.h"
 
 #include "barrierefrei.h"
 

@@ -1,11 +1,10 @@
-#include "frmktoedit.h"
+#include "categories/frmktoedit.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/global.h"
+#include "categories/kontopflegelogik.h"
 #include "dialoge.h"
-#include "global.h"
-#include "kontopflegelogik.h"
-#include "mainwindow/frmmain.h"
 #include "twips.h"
 
 #include <QKeyEvent>
@@ -18,7 +17,8 @@
 namespace {
 } // namespace
 
-frmKtoEdit::frmKtoEdit(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), m_art(art)
+frmKtoEdit::frmKtoEdit(Buch& buch, Jahresbuch::Art art, int kontoPos, QWidget* parent)
+    : QDialog(parent), m_buch(buch), m_art(art), m_kontoPos(kontoPos)
 {
     static const char* namen[3] = {"frmKtoEinEdit", "frmKtoFixEdit", "frmKtoEditSonst"};
     setObjectName(QLatin1String(namen[int(art)]));
@@ -93,12 +93,12 @@ frmKtoEdit::frmKtoEdit(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), 
     Barrierefrei::namenSetzen(this);
 }
 
-// One entry per row of the main window's record set of the kind, in its order; a row
+// One entry per row of the book's record set of the kind, in its order; a row
 // without a name gets an empty entry, so positions stay equal to row positions.
 void frmKtoEdit::listeFuellen()
 {
     m_stumm = true;
-    RecordSet* rs = frmMain::instanz()->ado(m_art);
+    RecordSet* rs = m_buch.kategorien(m_art);
     lstAuswahl->clear();
     const int nameSpalte = rs->feldIndex(QStringLiteral("Kname"));
     const int nrSpalte = rs->feldIndex(QStringLiteral("nr"));
@@ -107,8 +107,8 @@ void frmKtoEdit::listeFuellen()
         eintrag->setData(Qt::UserRole, rs->wert(i, nrSpalte));
         lstAuswahl->addItem(eintrag);
     }
-    if (Global::gKontoPos >= 0 && Global::gKontoPos < lstAuswahl->count())
-        lstAuswahl->setCurrentRow(Global::gKontoPos);
+    if (m_kontoPos >= 0 && m_kontoPos < lstAuswahl->count())
+        lstAuswahl->setCurrentRow(m_kontoPos);
     else
         lstAuswahl->setCurrentRow(-1);
     txtKtoName->setText(lstAuswahl->currentItem() ? lstAuswahl->currentItem()->text() : QString());
@@ -155,9 +155,9 @@ void frmKtoEdit::Command1_Click()
             this, QStringLiteral("Bitte wählen Sie zuerst in der Liste das Konto aus, das umbenannt werden soll."));
         return;
     }
-    Global::gKontoPos = zeile;
+    m_kontoPos = Global::gKontoPos = zeile;
     const qint64 nr = lstAuswahl->currentItem()->data(Qt::UserRole).toLongLong();
-    RecordSet* rs = frmMain::instanz()->ado(m_art);
+    RecordSet* rs = m_buch.kategorien(m_art);
     QString fehler;
     if (!KontoPflege::kontoUmbenennen(*rs, m_art, nr, name, &fehler)) {
         Dialoge::meldung(this, fehler);

@@ -2,7 +2,7 @@
 // Renames categories of one kind. The list shows the main window's rows of the kind in
 // their order, each entry carrying its row's key; a new name is checked against every
 // row of the table and written by key. Stays open for further renames.
-#include "jahresbuch.h"
+#include "buch/buch.h"
 
 #include <QDialog>
 
@@ -16,7 +16,8 @@ class frmKtoEdit : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmKtoEdit(Jahresbuch::Art art, QWidget* parent = nullptr);
+    // kontoPos: the list position to preselect (the category last chosen in the main window).
+    frmKtoEdit(Buch& buch, Jahresbuch::Art art, int kontoPos, QWidget* parent = nullptr);
 
     QLabel* lblLabels3 = nullptr;
     QLineEdit* txtKtoName = nullptr;
@@ -33,6 +34,8 @@ protected:
 private:
     void listeFuellen();
     void knopfAktiv(bool aktiv);
+    Buch& m_buch;
     Jahresbuch::Art m_art;
+    int m_kontoPos;
     bool m_stumm = true;
 };

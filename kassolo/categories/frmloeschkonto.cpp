@@ -1,11 +1,10 @@
-#include "frmloeschkonto.h"
+#include "categories/frmloeschkonto.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/global.h"
+#include "categories/kontopflegelogik.h"
 #include "dialoge.h"
-#include "global.h"
-#include "kontopflegelogik.h"
-#include "mainwindow/frmmain.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -81,7 +80,8 @@ QString leerMeldung(Jahresbuch::Art art)
 }
 } // namespace
 
-frmLoeschKonto::frmLoeschKonto(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), m_art(art)
+frmLoeschKonto::frmLoeschKonto(Buch& buch, Jahresbuch::Art art, const QString& aktKonto, int kontoPos, QWidget* parent)
+    : QDialog(parent), m_buch(buch), m_art(art), m_aktKonto(aktKonto), m_kontoPos(kontoPos)
 {
     static const char* namen[3] = {"frmLoeschEinn", "frmLoeschFix", "frmLoeschSonst"};
     static const char* titel[3] = {"Konto Einnahmen  löschen", "Konto löschen", "Konto Sonstiges löschen"};
@@ -176,18 +176,18 @@ frmLoeschKonto::frmLoeschKonto(Jahresbuch::Art art, QWidget* parent) : QDialog(p
 
 bool frmLoeschKonto::kontenVorhanden()
 {
-    RecordSet* rs = frmMain::instanz()->ado(m_art);
+    RecordSet* rs = m_buch.kategorien(m_art);
     if (rs && rs->recordCount() > 0)
         return true;
     Dialoge::meldung(this, leerMeldung(m_art));
     return false;
 }
 
-// One entry per row of the main window's record set, in its order, each carrying the
+// One entry per row of the book's record set, in its order, each carrying the
 // row's key; a row without a name is listed too, so nothing shifts.
 void frmLoeschKonto::KontenListeFuellen(bool suchen)
 {
-    RecordSet* rs = frmMain::instanz()->ado(m_art);
+    RecordSet* rs = m_buch.kategorien(m_art);
     m_fuellen = true;
     lstAuswahl->clear();
     const int nameSpalte = rs->feldIndex(QStringLiteral("Kname"));
@@ -197,11 +197,11 @@ void frmLoeschKonto::KontenListeFuellen(bool suchen)
         auto* eintrag = new QListWidgetItem(name.isNull() ? QStringLiteral("(ohne Namen)") : name.toString());
         eintrag->setData(Qt::UserRole, rs->wert(i, nrSpalte));
         lstAuswahl->addItem(eintrag);
-        if (suchen && !name.isNull() && name.toString() == Global::gAktKonto)
-            Global::gKontoPos = i;
+        if (suchen && !name.isNull() && name.toString() == m_aktKonto)
+            m_kontoPos = Global::gKontoPos = i;
     }
     m_fuellen = false;
-    const int wahl = suchen ? Global::gKontoPos : 0;
+    const int wahl = suchen ? m_kontoPos : 0;
     if (wahl >= 0 && wahl < lstAuswahl->count())
         lstAuswahl->setCurrentRow(wahl); // runs the click handling, as a click would
 }
@@ -222,12 +222,11 @@ void frmLoeschKonto::Command1_Click()
                          Dialoge::Antwort::Abbrechen) != Dialoge::Antwort::OK)
         return;
     Command1->setEnabled(false);
-    Global::gKontoPos = lstAuswahl->row(eintrag);
+    m_kontoPos = Global::gKontoPos = lstAuswahl->row(eintrag);
     const qint64 nr = eintrag->data(Qt::UserRole).toLongLong();
-    frmMain* haupt = frmMain::instanz();
-    RecordSet* rs = haupt->ado(m_art);
+    RecordSet* rs = m_buch.kategorien(m_art);
     QString fehler;
-    const bool ok = haupt->buch() && KontoPflege::kontoLoeschen(*haupt->buch(), m_art, nr, &fehler);
+    const bool ok = m_buch.offen() && KontoPflege::kontoLoeschen(*m_buch.datenbank(), m_art, nr, &fehler);
     if (!ok) {
         // Nothing was deleted: the list stays as it is and the user is told.
         Command1->setEnabled(true);
@@ -242,7 +241,7 @@ void frmLoeschKonto::Command1_Click()
         Command1->setEnabled(true);
         Timer->start();
     }
-    Global::gGeaendert = true;
+    m_buch.aenderungMelden();
     LoeschAnimationStarten();
 }
 

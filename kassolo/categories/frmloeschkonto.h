@@ -2,7 +2,7 @@
 // Deletes categories of one kind: the chosen category, its itemized entries of all twelve
 // months and the renumbering of the rest, in one transaction; then a match falls into
 // the waste bin. Stays open for further deletions.
-#include "jahresbuch.h"
+#include "buch/buch.h"
 
 #include <QDialog>
 
@@ -16,7 +16,9 @@ class frmLoeschKonto : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmLoeschKonto(Jahresbuch::Art art, QWidget* parent = nullptr);
+    // aktKonto: the name of the category to preselect; kontoPos: the list position chosen
+    // last, kept when that name is not found.
+    frmLoeschKonto(Buch& buch, Jahresbuch::Art art, const QString& aktKonto, int kontoPos, QWidget* parent = nullptr);
 
     // False (after the message of the kind) when the kind holds no category: the window
     // is not shown then.
@@ -44,7 +46,10 @@ private:
     void lstAuswahl_Click();
     void LoeschAnimationStarten();
     void setzeOrt(QLabel* bild, double links, double oben);
+    Buch& m_buch;
     Jahresbuch::Art m_art;
+    QString m_aktKonto;
+    int m_kontoPos;
     bool m_fuellen = false;
     int m_phase = 1;
     // Places of the pictures in twips, moved 80 per tick.

@@ -1,14 +1,12 @@
-#include "frmmemo.h"
+#include "categories/frmmemo.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "categories/kontopflegelogik.h"
 #include "dialoge.h"
-#include "global.h"
-#include "kontopflegelogik.h"
-#include "mainwindow/frmmain.h"
+#include "monate.h"
 #include "twips.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,7 +15,8 @@
 namespace {
 } // namespace
 
-frmMemo::frmMemo(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), m_art(art)
+frmMemo::frmMemo(Buch& buch, Jahresbuch::Art art, int monat, QWidget* parent)
+    : QDialog(parent), m_buch(buch), m_art(art), m_monat(monat)
 {
     static const char* namen[3] = {"frmMemoEin", "frmMemoFix", "frmMemoSonst"};
     setObjectName(QLatin1String(namen[int(art)]));
@@ -76,7 +75,7 @@ frmMemo::frmMemo(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), m_art(
     connect(Command2, &QAbstractButton::clicked, this, &QDialog::reject);
 
     // What activation shows: the remark of the month, the captions, the button grey.
-    RecordSet* rs = frmMain::instanz()->ado(art);
+    RecordSet* rs = m_buch.kategorien(art);
     m_hatZeile = rs && rs->absolutePosition() >= 0;
     QString kname;
     if (m_hatZeile) {
@@ -84,7 +83,8 @@ frmMemo::frmMemo(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), m_art(
         kname = rs->text(QStringLiteral("Kname"));
     }
     BemerkungLesen();
-    Option1_0->setText(QStringLiteral("Bemerkung nur für Monat ") + frmMain::instanz()->cboMonat->currentText() +
+    Option1_0->setText(QStringLiteral("Bemerkung nur für Monat ") +
+                       (monat >= 1 && monat <= 12 ? Monate::namen().at(monat - 1) : QString()) +
                        QStringLiteral(" speichern"));
     Option1_1->setText(QStringLiteral("Bemerkung zum Konto ") + kname + QStringLiteral(" für alle Monate speichern"));
     setWindowTitle(QStringLiteral("Bemerkungen zum Konto ") + kname + QStringLiteral(" (max 255 Zeichen)"));
@@ -97,9 +97,9 @@ frmMemo::frmMemo(Jahresbuch::Art art, QWidget* parent) : QDialog(parent), m_art(
 void frmMemo::BemerkungLesen()
 {
     QString text;
-    RecordSet* rs = frmMain::instanz()->ado(m_art);
-    if (m_hatZeile && Global::gMonat >= 1 && Global::gMonat <= 12)
-        text = rs->text(Jahresbuch::bemerkungFeld(Global::gMonat));
+    RecordSet* rs = m_buch.kategorien(m_art);
+    if (m_hatZeile && m_monat >= 1 && m_monat <= 12)
+        text = rs->text(Jahresbuch::bemerkungFeld(m_monat));
     m_laden = true;
     txtMemo->setPlainText(KontoPflege::bemerkungAlsAnzeigetext(text));
     m_laden = false;
@@ -136,13 +136,13 @@ void frmMemo::Command1_Click()
         Dialoge::meldung(this, QStringLiteral("Es ist kein Konto gewählt; die Bemerkung wurde nicht gespeichert."));
         return;
     }
-    const int monat = Option1_1->isChecked() ? 0 : Global::gMonat;
+    const int monat = Option1_1->isChecked() ? 0 : m_monat;
     if (monat == 0 && !Option1_1->isChecked()) {
         Dialoge::meldung(this, QStringLiteral("Es ist kein Monat gewählt; die Bemerkung wurde nicht gespeichert."));
         return;
     }
     QString fehler;
-    RecordSet* rs = frmMain::instanz()->ado(m_art);
+    RecordSet* rs = m_buch.kategorien(m_art);
     if (!KontoPflege::bemerkungSpeichern(*rs, m_nr, monat,
                                          KontoPflege::bemerkungAlsSpeichertext(txtMemo->toPlainText()), &fehler)) {
         Dialoge::meldung(this, fehler, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);

@@ -1,8 +1,8 @@
 #pragma once
 // The remark of a category for the selected month, or one remark for all twelve months.
-// Works on the main window's current row of its kind; the row is remembered by its key
-// nr when the window opens.
-#include "jahresbuch.h"
+// Works on the book's current row of its kind; the row is remembered by its key nr when
+// the window opens.
+#include "buch/buch.h"
 
 #include <QDialog>
 
@@ -16,7 +16,8 @@ class frmMemo : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmMemo(Jahresbuch::Art art, QWidget* parent = nullptr);
+    // monat: the month 1..12 whose remark is shown and stored alone.
+    frmMemo(Buch& buch, Jahresbuch::Art art, int monat, QWidget* parent = nullptr);
 
     QGroupBox* Frame1 = nullptr;
     QRadioButton* Option1_0 = nullptr; // only the selected month
@@ -32,7 +33,9 @@ private:
     void BemerkungLesen();
     void knopfFarbe(bool aktiv);
     void laengeBegrenzen();
+    Buch& m_buch;
     Jahresbuch::Art m_art;
+    int m_monat;
     qint64 m_nr = -1;
     bool m_hatZeile = false;
     bool m_laden = false;

@@ -1,11 +1,11 @@
-#include "frmneu.h"
+#include "categories/frmneu.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/global.h"
+#include "categories/kontonamen.h"
+#include "categories/kontopflegelogik.h"
 #include "dialoge.h"
-#include "global.h"
-#include "kontonamen.h"
-#include "mainwindow/frmmain.h"
 #include "monate.h"
 #include "plattform.h"
 #include "recordset.h"
@@ -50,7 +50,8 @@ BildKnopf* bildKnopf(const QIcon& bild, const QString& tipp, QWidget* eltern)
 }
 } // namespace
 
-frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
+frmNeu::frmNeu(Buch& buch, Art art, int monat, QWidget* parent)
+    : QDialog(parent), m_buch(buch), m_art(art), m_monat(monat)
 {
     static const char* const formen[3] = {"frmNeuEin", "frmNeuFix", "frmNeuSonst"};
     static const char* const titel[3] = {" Neues Konto Einnahmen anlegen", " Neues Konto Fixe Kosten anlegen",
@@ -257,7 +258,7 @@ frmNeu::frmNeu(Art art, QWidget* parent) : QDialog(parent), m_art(art)
     Barrierefrei::namenSetzen(this);
 }
 
-RecordSet* frmNeu::datensatz() const { return frmMain::instanz()->ado(m_art); }
+RecordSet* frmNeu::datensatz() const { return m_buch.kategorien(m_art); }
 
 QStringList frmNeu::vorschlagsListe() const
 {
@@ -457,29 +458,19 @@ void frmNeu::cmdBuchen_Click()
     // be written is reported and leaves the dialog, the flags and the sound untouched.
     RecordSet* rs = datensatz();
     bool gespeichert = false;
+    qint64 nr = -1;
     QString fehler;
     if (rs) {
-        // Display numbers run 1..n; the maximum guards against a table with gaps, so the
-        // new category still comes last.
-        double lfdnr = rs->recordCount();
-        for (int z = 0; z < rs->recordCount(); ++z)
-            lfdnr = std::max(lfdnr, rs->value(z, QStringLiteral("lfdnr")).toDouble());
+        KontoPflege::NeuesKonto konto;
+        konto.name = Global::gAktKonto;
+        konto.monate = monate;
+        konto.betraege = plan.monate;
+        konto.steuer = chkSteuer->isChecked();
         Geld budget;
-        const bool mitBudget = txtBudget && betragLesen(txtBudget->text(), &budget) && !budget.istNull();
-        gespeichert = rs->addNew() && rs->setValue(QStringLiteral("lfdnr"), qint64(lfdnr) + 1) &&
-                      rs->setValue(QStringLiteral("Kname"), Global::gAktKonto);
-        for (int m = 1; m <= 12 && gespeichert; ++m)
-            if (monate[size_t(m - 1)])
-                gespeichert = rs->setValue(Jahresbuch::euroFeld(m), plan.monate[size_t(m - 1)].alsDouble());
-        gespeichert = gespeichert && rs->setValue(QStringLiteral("Steuer"), chkSteuer->isChecked() ? 1 : 0);
-        if (gespeichert && mitBudget)
-            gespeichert = rs->setValue(QStringLiteral("Budget"), budget.alsDouble());
-        gespeichert = gespeichert && rs->setValue(QStringLiteral("Durchschnitt"), Global::gBetrag) && rs->update();
-        if (!gespeichert) {
-            fehler = rs->letzterFehler();
-            if (rs->editMode())
-                rs->cancelUpdate();
-        }
+        if (txtBudget && betragLesen(txtBudget->text(), &budget))
+            konto.budget = budget;
+        konto.durchschnitt = plan.durchschnitt;
+        gespeichert = KontoPflege::kontoAnlegen(*rs, konto, &nr, &fehler);
     } else {
         fehler = QStringLiteral("Es ist kein Haushaltsbuch geöffnet.");
     }
@@ -492,7 +483,7 @@ void frmNeu::cmdBuchen_Click()
 
     // 5. The booked plan.
     auto* neu = new QListWidgetItem(name, cboKtoNamen);
-    neu->setData(Qt::UserRole, rs->value(QStringLiteral("nr")).toLongLong());
+    neu->setData(Qt::UserRole, nr);
     for (int m = 1; m <= 12; ++m) {
         txtFields[m]->setText(name);
         txtFields[m]->show();
@@ -500,7 +491,7 @@ void frmNeu::cmdBuchen_Click()
         txtEuro[m]->show();
     }
     txtDurchschnitt->setText(plan.durchschnitt.text());
-    if (Global::gMonat >= 1 && Global::gMonat <= 12 && plan.monate[size_t(Global::gMonat - 1)].istNull())
+    if (m_monat >= 1 && m_monat <= 12 && plan.monate[size_t(m_monat - 1)].istNull())
         Global::gNeuKontoNull = true;
 
     // 6. Ready for a further category.
@@ -510,7 +501,7 @@ void frmNeu::cmdBuchen_Click()
     BenutzteNamenEntfernen();
     txtNeuEuro->setText(QStringLiteral("0"));
 
-    Global::gGeaendert = true;
+    m_buch.aenderungMelden();
     Global::gWavDatei = Global::gProgPfad + QStringLiteral("Kasse.wav");
     if (Global::gMusik)
         Global::WavAbspielen();

@@ -3,7 +3,7 @@
 // one amount, the months in which it falls due, the tax flag and, for the cost kinds, a
 // budget. "&Buchen" appends the category with its twelve-month plan to the main window's
 // record set of the kind and leaves the dialog open for a further one.
-#include "jahresbuch.h"
+#include "buch/buch.h"
 
 #include <QDialog>
 #include <array>
@@ -23,7 +23,9 @@ class frmNeu : public QDialog
     Q_OBJECT
 public:
     using Art = Jahresbuch::Art;
-    explicit frmNeu(Art art, QWidget* parent = nullptr);
+    // monat: the month 1..12 the main window shows (a new category without an amount in it
+    // is remembered for the hint about empty categories).
+    frmNeu(Buch& buch, Art art, int monat, QWidget* parent = nullptr);
     Art art() const { return m_art; }
 
     QLabel* lblKonto = nullptr;
@@ -69,7 +71,9 @@ private:
     void eingabeZuruecksetzen(bool nameLeeren);
     RecordSet* datensatz() const;
 
+    Buch& m_buch;
     Art m_art;
+    int m_monat;
     bool m_fuellen = true;  // a choice in the name combo is not handled while set
     bool m_rechner = false; // the next activation follows a calculator start
     bool m_geoeffnet = false;

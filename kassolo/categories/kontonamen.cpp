@@ -1,6 +1,6 @@
-#include "kontonamen.h"
+#include "categories/kontonamen.h"
 
-#include "betragsrechnung.h"
+#include "categories/betragsrechnung.h"
 #include "satzdatei.h"
 
 #include <QRegularExpression>

@@ -2,8 +2,8 @@
 // What the new-category dialog decides without a window: the name suggestions of each
 // kind, the check of a new name, the reading and formatting of the typed amounts, the
 // key filter of the amount boxes and the twelve-month plan of a new category.
+#include "buch/jahresbuch.h"
 #include "geld.h"
-#include "jahresbuch.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,12 +1,13 @@
-#include "anmeldung.h"
+#include "categories/anmeldung.h"
 
-#include "frmhilfekontoanlegen.h"
-#include "frmktoedit.h"
-#include "frmloeschkonto.h"
-#include "frmmemo.h"
+#include "buch/global.h"
+#include "categories/frmhilfekontoanlegen.h"
+#include "categories/frmktoedit.h"
+#include "categories/frmloeschkonto.h"
+#include "categories/frmmemo.h"
 #include "mainwindow/frmmain.h"
 
-void KontoPflegeAnmelden()
+void KontoPflegeAnmelden(frmMain& haupt)
 {
     using Art = Jahresbuch::Art;
     const struct {
@@ -19,22 +20,22 @@ void KontoPflegeAnmelden()
                  {"frmMemoSonst", "frmLoeschSonst", "frmKtoEditSonst", Art::Sonst}};
     for (const auto& a : arten) {
         const Art art = a.art;
-        frmMain::fensterAnmelden(QLatin1String(a.memo), [art] {
-            frmMemo dlg(art, frmMain::instanz());
+        haupt.fensterliste().anmelden(QLatin1String(a.memo), [&haupt, art] {
+            frmMemo dlg(haupt.offenesBuch(), art, Global::gMonat, &haupt);
             dlg.exec();
         });
-        frmMain::fensterAnmelden(QLatin1String(a.loesch), [art] {
-            frmLoeschKonto dlg(art, frmMain::instanz());
+        haupt.fensterliste().anmelden(QLatin1String(a.loesch), [&haupt, art] {
+            frmLoeschKonto dlg(haupt.offenesBuch(), art, Global::gAktKonto, Global::gKontoPos, &haupt);
             if (dlg.kontenVorhanden())
                 dlg.exec();
         });
-        frmMain::fensterAnmelden(QLatin1String(a.edit), [art] {
-            frmKtoEdit dlg(art, frmMain::instanz());
+        haupt.fensterliste().anmelden(QLatin1String(a.edit), [&haupt, art] {
+            frmKtoEdit dlg(haupt.offenesBuch(), art, Global::gKontoPos, &haupt);
             dlg.exec();
         });
     }
-    frmMain::fensterAnmelden(QStringLiteral("frmHilfeKontoAnlegen"), [] {
-        auto* dlg = new frmHilfeKontoAnlegen(frmMain::instanz());
+    haupt.fensterliste().anmelden(QStringLiteral("frmHilfeKontoAnlegen"), [&haupt] {
+        auto* dlg = new frmHilfeKontoAnlegen(&haupt);
         dlg->setAttribute(Qt::WA_DeleteOnClose);
         dlg->show();
     });

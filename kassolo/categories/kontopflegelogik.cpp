@@ -1,6 +1,6 @@
-#include "kontopflegelogik.h"
+#include "categories/kontopflegelogik.h"
 
-#include "kontonamen.h"
+#include "categories/kontonamen.h"
 #include "sums/summen.h"
 
 #include <QSqlQuery>
@@ -134,6 +134,31 @@ bool kontoUmbenennen(RecordSet& rs, Art art, qint64 nr, const QString& name, QSt
     if (!rs.schreibeFeld(zeile, QStringLiteral("Kname"), name))
         return melde(fehler,
                      QStringLiteral("Der neue Kontoname konnte nicht gespeichert werden.\r\n") + rs.letzterFehler());
+    return true;
+}
+
+bool kontoAnlegen(RecordSet& rs, const NeuesKonto& konto, qint64* nr, QString* fehler)
+{
+    double lfdnr = rs.recordCount();
+    for (int z = 0; z < rs.recordCount(); ++z)
+        lfdnr = std::max(lfdnr, rs.value(z, QStringLiteral("lfdnr")).toDouble());
+    bool ok = rs.addNew() && rs.setValue(QStringLiteral("lfdnr"), qint64(lfdnr) + 1) &&
+              rs.setValue(QStringLiteral("Kname"), konto.name);
+    for (int m = 1; m <= 12 && ok; ++m)
+        if (konto.monate[size_t(m - 1)])
+            ok = rs.setValue(Jahresbuch::euroFeld(m), konto.betraege[size_t(m - 1)].alsDouble());
+    ok = ok && rs.setValue(QStringLiteral("Steuer"), konto.steuer ? 1 : 0);
+    if (ok && !konto.budget.istNull())
+        ok = rs.setValue(QStringLiteral("Budget"), konto.budget.alsDouble());
+    ok = ok && rs.setValue(QStringLiteral("Durchschnitt"), konto.durchschnitt.alsDouble()) && rs.update();
+    if (!ok) {
+        melde(fehler, rs.letzterFehler());
+        if (rs.editMode())
+            rs.cancelUpdate();
+        return false;
+    }
+    if (nr)
+        *nr = rs.value(QStringLiteral("nr")).toLongLong();
     return true;
 }
 

@@ -2,10 +2,12 @@
 // The writes behind the category maintenance dialogs (remarks, deleting, renaming),
 // without a window. A category is always addressed by its key nr, never by a list or
 // row position: a list may hide rows (0,00 filter) or hold rows without a name.
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
+#include "geld.h"
 #include "recordset.h"
 
 #include <QString>
+#include <array>
 
 namespace KontoPflege {
 
@@ -44,5 +46,20 @@ QString namensFehler(const QString& name);
 // Writes the new name into the row with key nr. False with a German message when the
 // name is empty, not allowed, already used or cannot be written; nothing changes then.
 bool kontoUmbenennen(RecordSet& rs, Art art, qint64 nr, const QString& name, QString* fehler);
+
+// A new category as the new-category dialog books it.
+struct NeuesKonto {
+    QString name;                  // checked by the caller (namensFehler, nameVergeben)
+    std::array<bool, 12> monate{}; // the months whose amount is written
+    std::array<Geld, 12> betraege{};
+    bool steuer = false;
+    Geld budget; // 0: the budget field is left empty
+    Geld durchschnitt;
+};
+// Appends the category to the record set of its kind, as the last in display order (one
+// after the highest lfdnr, at least after the row count, so gaps in the numbers do not
+// put it in between). *nr gets its key. False with the book's message when a field or the
+// row cannot be written; the pending row is dropped then and nothing is stored.
+bool kontoAnlegen(RecordSet& rs, const NeuesKonto& konto, qint64* nr, QString* fehler);
 
 } // namespace KontoPflege

@@ -1,17 +1,18 @@
-#include "anmeldung.h"
+#include "categories/anmeldung.h"
 
-#include "frmneu.h"
+#include "buch/global.h"
+#include "categories/frmneu.h"
 #include "mainwindow/frmmain.h"
 
-void NeuKontoDialogeAnmelden()
+void NeuKontoDialogeAnmelden(frmMain& haupt)
 {
     using Art = Jahresbuch::Art;
     static const std::pair<const char*, Art> dialoge[] = {
         {"frmNeuEin", Art::Ein}, {"frmNeuFix", Art::Fix}, {"frmNeuSonst", Art::Sonst}};
     for (const auto& [name, art] : dialoge) {
         const Art a = art;
-        frmMain::fensterAnmelden(QLatin1String(name), [a] {
-            frmNeu dlg(a, frmMain::instanz());
+        haupt.fensterliste().anmelden(QLatin1String(name), [&haupt, a] {
+            frmNeu dlg(haupt.offenesBuch(), a, Global::gMonat, &haupt);
             dlg.exec();
         });
     }

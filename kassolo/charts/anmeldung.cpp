@@ -1,10 +1,10 @@
-#include "anmeldung.h"
+#include "charts/anmeldung.h"
 
-#include "frmauswahlkonten.h"
-#include "frmdiagrjahr.h"
-#include "frmdiagrmonat.h"
-#include "frmdiagrsumfix.h"
-#include "frmdiagrsummen.h"
+#include "charts/frmauswahlkonten.h"
+#include "charts/frmdiagrjahr.h"
+#include "charts/frmdiagrmonat.h"
+#include "charts/frmdiagrsumfix.h"
+#include "charts/frmdiagrsummen.h"
 #include "mainwindow/frmmain.h"
 
 void SummenDiagrammeAnmelden()

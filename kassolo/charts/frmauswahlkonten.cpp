@@ -1,12 +1,12 @@
-#include "frmauswahlkonten.h"
+#include "charts/frmauswahlkonten.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "datenbank.h"
 #include "dialoge.h"
-#include "frmdiagrmonat.h"
-#include "global.h"
-#include "kontenrahmen.h"
+#include "charts/frmdiagrmonat.h"
+#include "buch/global.h"
+#include "charts/kontenrahmen.h"
 #include "mainwindow/frmmain.h"
 #include "twips.h"
 

@@ -3,7 +3,7 @@
 // in a list with check boxes, the sum of the ticked ones for the main window's month, and
 // "&Diagramm anzeigen", which hands the ticked rows' numbers to the chart of chosen
 // categories (frmDiagrAuswahl) and shows it. Reads the book with its own read-only query.
-#include "kontendiagramm.h"
+#include "charts/kontendiagramm.h"
 
 #include <QDialog>
 #include <QVector>

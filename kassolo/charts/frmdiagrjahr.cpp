@@ -1,10 +1,10 @@
-#include "frmdiagrjahr.h"
+#include "charts/frmdiagrjahr.h"
 
 #include "datenbank.h"
 #include "diagramm.h"
 #include "dialoge.h"
-#include "global.h"
-#include "jahresbuch.h"
+#include "buch/global.h"
+#include "buch/jahresbuch.h"
 #include "mainwindow/frmmain.h"
 
 #include <QFileInfo>

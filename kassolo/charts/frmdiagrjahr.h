@@ -2,8 +2,8 @@
 // "frmDiagrJahr": the year's totals of income, fixed costs, other costs and the balance as
 // four bars with their amounts, and, through "Weiteres Jahr hinzufügen", the totals of
 // another year's book beside them. Both books are only read.
-#include "kontendiagramm.h"
-#include "kontenrahmen.h"
+#include "charts/kontendiagramm.h"
+#include "charts/kontenrahmen.h"
 
 #include <memory>
 

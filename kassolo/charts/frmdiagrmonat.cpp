@@ -1,8 +1,8 @@
-#include "frmdiagrmonat.h"
+#include "charts/frmdiagrmonat.h"
 
 #include "datenbank.h"
 #include "diagramm.h"
-#include "global.h"
+#include "buch/global.h"
 #include "mainwindow/frmmain.h"
 #include "monate.h"
 

@@ -7,9 +7,9 @@
 // Each reads the book through a read-only query of its own and writes nothing to it; the
 // main window's month and rows stay as they are.
 #include "geld.h"
-#include "jahresbuch.h"
-#include "kontendiagramm.h"
-#include "kontenrahmen.h"
+#include "buch/jahresbuch.h"
+#include "charts/kontendiagramm.h"
+#include "charts/kontenrahmen.h"
 
 #include <QVector>
 #include <memory>

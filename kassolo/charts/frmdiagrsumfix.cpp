@@ -1,8 +1,8 @@
-#include "frmdiagrsumfix.h"
+#include "charts/frmdiagrsumfix.h"
 
 #include "datenbank.h"
 #include "diagramm.h"
-#include "global.h"
+#include "buch/global.h"
 #include "mainwindow/frmmain.h"
 
 #include <QButtonGroup>

@@ -2,8 +2,8 @@
 // "frmDiagrSumFix": the yearly sum (SummeJahr) of every category of one kind, one bar
 // each, the kind chosen in "Konten Auswahl:". Reads every row of the kind, whatever the
 // main window's 0,00 filter hides; writes nothing to the book.
-#include "kontendiagramm.h"
-#include "kontenrahmen.h"
+#include "charts/kontendiagramm.h"
+#include "charts/kontenrahmen.h"
 
 #include <array>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "frmdiagrsummen.h"
+#include "charts/frmdiagrsummen.h"
 
 #include "barrierefrei.h"
 #include "datenbank.h"
 #include "diagramm.h"
-#include "global.h"
-#include "jahresbuch.h"
+#include "buch/global.h"
+#include "buch/jahresbuch.h"
 #include "mainwindow/frmmain.h"
 #include "recordset.h"
 

@@ -5,7 +5,7 @@
 // a read-only connection of its own, carries the chart frame, the value-label switches
 // ("Optionen Text") and the data choice ("Daten Auswahl:"), and writes nothing to the book.
 #include "diagrammrahmen.h"
-#include "summendiagramm.h"
+#include "charts/summendiagramm.h"
 
 #include <QVector>
 #include <array>

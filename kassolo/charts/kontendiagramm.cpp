@@ -1,4 +1,4 @@
-#include "kontendiagramm.h"
+#include "charts/kontendiagramm.h"
 
 #include "datenbank.h"
 #include "diagramm.h"

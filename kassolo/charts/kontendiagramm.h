@@ -9,7 +9,7 @@
 // Every bar is a series of its own with one point; bar n, series n, legend entry n and bar
 // text n ("Label" + n) belong to the same row, a row with an empty name included.
 #include "geld.h"
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
 
 #include <QString>
 #include <QVector>

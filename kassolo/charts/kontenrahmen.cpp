@@ -1,11 +1,11 @@
-#include "kontenrahmen.h"
+#include "charts/kontenrahmen.h"
 
 #include "datenbank.h"
 #include "diagramm.h"
 #include "dialoge.h"
-#include "global.h"
-#include "jahresbuch.h"
-#include "kontendiagramm.h"
+#include "buch/global.h"
+#include "buch/jahresbuch.h"
+#include "charts/kontendiagramm.h"
 #include "mainwindow/frmmain.h"
 
 #include <QButtonGroup>

@@ -1,4 +1,4 @@
-#include "summendiagramm.h"
+#include "charts/summendiagramm.h"
 
 #include "diagramm.h"
 #include "farben.h"

@@ -1,6 +1,6 @@
-#include "anmeldung.h"
+#include "import/anmeldung.h"
 
-#include "frmimport.h"
+#include "import/frmimport.h"
 #include "mainwindow/frmmain.h"
 
 void ImportAnmelden()

@@ -1,4 +1,4 @@
-#include "buchimport.h"
+#include "import/buchimport.h"
 
 #include "sums/summen.h"
 

@@ -7,7 +7,7 @@
 // Both read the older book whole (through AltDatenbank, so Jet and SQLite files alike)
 // before anything is changed, and write in one transaction.
 #include "altdatenbank.h"
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
 
 #include <QDateTime>
 #include <array>

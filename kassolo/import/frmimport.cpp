@@ -1,9 +1,9 @@
-#include "frmimport.h"
+#include "import/frmimport.h"
 
-#include "buchimport.h"
-#include "global.h"
+#include "buch/global.h"
+#include "buch/startlogik.h"
+#include "import/buchimport.h"
 #include "mainwindow/frmmain.h"
-#include "startlogik.h"
 #include "sums/summen.h"
 
 #include "barrierefrei.h"

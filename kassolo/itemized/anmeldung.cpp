@@ -1,12 +1,20 @@
-#include "anmeldung.h"
+#include "itemized/anmeldung.h"
 
-#include "einzelnachweise.h"
-#include "frmeinznw.h"
+#include "buch/global.h"
+#include "itemized/einzelnachweise.h"
+#include "itemized/frmeinznw.h"
 #include "mainwindow/frmmain.h"
 
-void EinzelnachweiseAnmelden()
+void EinzelnachweiseAnmelden(frmMain& haupt)
 {
     using Art = Jahresbuch::Art;
+    // The category comes as its key in gAktKonto, the month is the main window's; a month
+    // chosen in the window becomes the main window's month.
     for (Art art : {Art::Ein, Art::Fix, Art::Sonst})
-        frmMain::fensterAnmelden(Einzelnachweise::fensterName(art), [art] { frmEinznw::oeffnen(art); });
+        haupt.fensterliste().anmelden(Einzelnachweise::fensterName(art), [&haupt, art] {
+            frmEinznw dlg(haupt.offenesBuch(), art, Einzelnachweise::nrAusText(Global::gAktKonto), Global::gMonat,
+                          &haupt);
+            QObject::connect(&dlg, &frmEinznw::monatGewaehlt, &haupt, &frmMain::monatZeigen);
+            dlg.exec();
+        });
 }

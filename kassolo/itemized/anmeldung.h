@@ -2,4 +2,5 @@
 // The itemized-statement windows make themselves known to the main window, which opens
 // them by their form names from the cell button of a category row. Called once when the
 // main window is made.
-void EinzelnachweiseAnmelden(); // frmEinznwEin, frmEinznwFix, frmEinznwSonst
+class frmMain;
+void EinzelnachweiseAnmelden(frmMain& haupt); // frmEinznwEin, frmEinznwFix, frmEinznwSonst

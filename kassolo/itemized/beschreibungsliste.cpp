@@ -1,4 +1,4 @@
-#include "beschreibungsliste.h"
+#include "itemized/beschreibungsliste.h"
 
 #include "satzdatei.h"
 

@@ -2,7 +2,7 @@
 // The lists of descriptions typed into itemized statements, one file per category and kind
 // ("<Kname>EingabeEin.dat" …) in the data folder. A file holds one plain description per
 // line; it is read as UTF-8, older files written in Windows-1252 are still understood.
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
 
 #include <QString>
 #include <QStringList>

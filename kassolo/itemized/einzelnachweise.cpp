@@ -1,8 +1,9 @@
-#include "einzelnachweise.h"
+#include "itemized/einzelnachweise.h"
 
 #include "monate.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <cmath>
 
 namespace Einzelnachweise {
@@ -33,6 +34,17 @@ QString fensterTitel(Art art)
 QString kategorieQuelle(Art art)
 {
     return QStringLiteral("select * from %1 Order by lfdnr").arg(Jahresbuch::kategorieTabelle(art));
+}
+
+bool hatEintraege(Datenbank& db, Art art, int monat, qint64 nr)
+{
+    const QString tabelle = Jahresbuch::einzelTabelle(art, monat);
+    if (tabelle.isEmpty())
+        return false;
+    QSqlQuery q(db.verbindung());
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE nr = ?").arg(tabelle));
+    q.addBindValue(nr);
+    return q.exec() && q.next() && q.value(0).toLongLong() >= 1;
 }
 
 bool monatBinden(RecordSet& rs, Art art, int monat, qint64 nr)

@@ -4,9 +4,9 @@
 // new entry, the month sum in fixed point and its write into the category's month amount,
 // and the empty-month rule (a first entry, the question whether to take the month amount
 // over). The window (frmeinznw.*) only shows what these functions decide.
+#include "buch/jahresbuch.h"
 #include "dialoge.h"
 #include "geld.h"
-#include "jahresbuch.h"
 #include "recordset.h"
 
 #include <QDate>
@@ -34,6 +34,9 @@ QString kategorieQuelle(Art art);
 bool monatBinden(RecordSet& rs, Art art, int monat, qint64 nr);
 // Every entry of the month of every category of the kind, ordered the same way.
 bool alleBinden(RecordSet& rs, Art art, int monat);
+// True when category nr has at least one entry in month 1..12; false for any other month
+// and when the table cannot be read.
+bool hatEintraege(Datenbank& db, Art art, int monat, qint64 nr);
 
 // The calendar length of a month (28 to 31); 31 when no date can be formed.
 int DayOfMonthCount(int monat, int jahr);

@@ -1,12 +1,12 @@
-#include "einznwdruck.h"
+#include "itemized/einznwdruck.h"
 
 #include "mainwindow/htmlexport.h"
 
+#include "buch/global.h"
 #include "datengrid.h"
 #include "dialoge.h"
 #include "farben.h"
 #include "flexgrid.h"
-#include "global.h"
 #include "plattform.h"
 #include "tabellendruck.h"
 

@@ -1,4 +1,4 @@
-#include "einznwjahr.h"
+#include "itemized/einznwjahr.h"
 
 #include <QDate>
 #include <QSqlQuery>

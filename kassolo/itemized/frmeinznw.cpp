@@ -1,20 +1,19 @@
-#include "frmeinznw.h"
+#include "itemized/frmeinznw.h"
 
 #include "barrierefrei.h"
-#include "beschreibungsliste.h"
 #include "bildknopf.h"
+#include "buch/global.h"
 #include "categories/kontopflegelogik.h"
 #include "datengrid.h"
 #include "datengridhtml.h"
 #include "dialoge.h"
-#include "einzelnachweise.h"
-#include "einznwdruck.h"
-#include "einznwjahr.h"
 #include "farben.h"
 #include "flexgrid.h"
 #include "flexgridhtml.h"
-#include "global.h"
-#include "mainwindow/frmmain.h"
+#include "itemized/beschreibungsliste.h"
+#include "itemized/einzelnachweise.h"
+#include "itemized/einznwdruck.h"
+#include "itemized/einznwjahr.h"
 #include "plattform.h"
 #include "recordset.h"
 #include "twips.h"
@@ -172,7 +171,8 @@ private:
 
 // ---------------------------------------------------------------------------------------
 
-frmEinznw::frmEinznw(Art art, QWidget* parent) : QDialog(parent), m_art(art)
+frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int monat, QWidget* parent)
+    : QDialog(parent), m_buch(buch), m_art(art)
 {
     setObjectName(fensterName(art));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -181,7 +181,7 @@ frmEinznw::frmEinznw(Art art, QWidget* parent) : QDialog(parent), m_art(art)
     mLaedt = true;
     aufbauen();
 
-    std::shared_ptr<Datenbank> db = frmMain::instanz()->buch();
+    std::shared_ptr<Datenbank> db = m_buch.datenbank();
     adoEinznw = new RecordSet(db, this);
     adoKategorie = new RecordSet(db, this);
     // Discarded on purpose: read while the window is made, before it can own a message
@@ -192,7 +192,7 @@ frmEinznw::frmEinznw(Art art, QWidget* parent) : QDialog(parent), m_art(art)
     static_cast<void>(adoEinznw->setRecordSource(
         QStringLiteral("select * from %1 WHERE nr = ? Order by Datum, lfdnr").arg(Jahresbuch::einzelTabelle(art, 1)),
         {qint64(-1)}));
-    mMonat = Global::gMonat;
+    mMonat = monat;
 
     // The grid: columns 0 … 6 in the fixed order, nr and lfdnr hidden.
     grdDetail->setRecordSet(adoEinznw);
@@ -264,7 +264,7 @@ frmEinznw::frmEinznw(Art art, QWidget* parent) : QDialog(parent), m_art(art)
     const int knameSpalte = adoKategorie->feldIndex(QStringLiteral("Kname"));
     for (int i = 0; i < adoKategorie->recordCount(); ++i)
         List1->addItem(adoKategorie->wert(i, knameSpalte).toString());
-    const int pos = positionVonNr(*adoKategorie, nrAusText(Global::gAktKonto));
+    const int pos = positionVonNr(*adoKategorie, nr);
     if (pos >= 0)
         Global::gEinznwPos = pos;
     const QString name = Global::gEinznwPos >= 0 && Global::gEinznwPos < List1->count()
@@ -284,12 +284,6 @@ frmEinznw::frmEinznw(Art art, QWidget* parent) : QDialog(parent), m_art(art)
 }
 
 frmEinznw::~frmEinznw() = default;
-
-void frmEinznw::oeffnen(Art art)
-{
-    frmEinznw dlg(art, frmMain::instanz());
-    dlg.exec();
-}
 
 void frmEinznw::aufbauen()
 {
@@ -603,20 +597,12 @@ void frmEinznw::monatsKnoepfe(int gruen)
     cmdAlle->setStyleSheet(gruen == 0 ? kHellgruen : QString());
 }
 
-// The main window's connection of the kind shows what this window stored.
+// The book's categories of the kind are read again, so that the main window shows what this window stored.
 void frmEinznw::hauptNeuLesen()
 {
-    frmMain* f = frmMain::instanz();
-    RecordSet* rs = f->ado(m_art);
-    if (!rs)
-        return;
-    if (DatenGrid* g = f->grid(m_art))
-        g->commitEdit();
-    const int pos = rs->absolutePosition();
-    if (!rs->requery())
-        Dialoge::fehlerMelden(this, 3021, objectName(), rs->letzterFehler());
-    if (pos >= 0)
-        rs->setAbsolutePosition(pos);
+    QString fehler;
+    if (!m_buch.kategorienNeuLesen(m_art, &fehler))
+        Dialoge::fehlerMelden(this, 3021, objectName(), fehler);
 }
 
 void frmEinznw::FelderSpeichern()
@@ -656,7 +642,7 @@ void frmEinznw::aktivieren()
     if (mDruckAktiv || m_aktiviert)
         return;
     m_aktiviert = true;
-    mMonatsName = MonatsName(QString::number(Global::gMonat));
+    mMonatsName = MonatsName(QString::number(mMonat));
     adoKategorie->setAbsolutePosition(Global::gEinznwPos);
     titelSchreiben();
     if (Global::gEinznwPos >= 0 && Global::gEinznwPos < List1->count())
@@ -830,13 +816,7 @@ void frmEinznw::cmdMonat_Click(int monat)
     cmdRechnen->setEnabled(true);
     cmdDelete->setEnabled(true);
     grdDetail->setToolTip(QString());
-    frmMain* f = frmMain::instanz();
-    if (f->cboMonat && f->cboMonat->currentIndex() != monat - 1) {
-        f->cboMonat->setCurrentIndex(monat - 1);
-        f->cboMonat_Click();
-    } else if (f->cboMonat) {
-        Global::gMonat = monat;
-    }
+    emit monatGewaehlt(monat);
     if (pos >= 0)
         adoKategorie->setAbsolutePosition(pos);
     if (adoEinznw->recordCount() == 0)
@@ -908,7 +888,7 @@ void frmEinznw::Command1_Click()
         grdJahr->show();
         grdJahr->raise();
         grdDetail->hide();
-        if (auto db = frmMain::instanz()->buch()) {
+        if (auto db = m_buch.datenbank()) {
             FlexTabelle& t = *grdJahr->tabelle();
             EinznwJahr::tabelleFuellen(t, *db, m_art, kategorieZeile() < 0 ? 0 : kategorieNr());
             if (t.zeilen() > 1)

@@ -8,8 +8,9 @@
 //
 // The window holds data connections of its own on the open book and keeps the main
 // window's connection of its kind in step after every write into a category row.
+#include "buch/buch.h"
+#include "buch/jahresbuch.h"
 #include "geld.h"
-#include "jahresbuch.h"
 
 #include <QDialog>
 #include <array>
@@ -32,11 +33,10 @@ class frmEinznw : public QDialog
     Q_OBJECT
 public:
     using Art = Jahresbuch::Art;
-    explicit frmEinznw(Art art, QWidget* parent = nullptr);
+    // nr: the key of the category to show first (-1: the one shown last); monat: 1..12.
+    frmEinznw(Buch& buch, Art art, qint64 nr, int monat, QWidget* parent = nullptr);
     ~frmEinznw() override;
 
-    // Shows the window of the kind modally over the main window (its registered entry).
-    static void oeffnen(Art art);
     Art art() const { return m_art; }
 
     // ---- controls (names as the users' documentation knows them) ----
@@ -126,6 +126,10 @@ public:
     void tasteLosgelassen(int spalte, QWidget* editor);
     void editBeginn(int zeile);
 
+signals:
+    // The user switched to month 1..12; the main window shows that month too.
+    void monatGewaehlt(int monat);
+
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -151,6 +155,7 @@ private:
     qint64 kategorieNr() const;
     QString kname() const;
 
+    Buch& m_buch;
     Art m_art;
     bool m_aktiviert = false;
     bool m_alle = false;

@@ -1,6 +1,6 @@
-#include "anmeldung.h"
+#include "itemreport/anmeldung.h"
 
-#include "frmdetailsprint.h"
+#include "itemreport/frmdetailsprint.h"
 #include "mainwindow/frmmain.h"
 
 void EinzelBerichtAnmelden()

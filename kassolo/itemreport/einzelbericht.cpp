@@ -1,4 +1,4 @@
-#include "einzelbericht.h"
+#include "itemreport/einzelbericht.h"
 
 #include "itemized/einzelnachweise.h"
 

@@ -5,9 +5,9 @@
 // all entries of a month). One builder reads the itemized tables of the book into rows with
 // their amounts as money, sorts them by date, runs the balance and the sums, and fills a
 // FlexTabelle from them; the window only shows what these functions give.
+#include "buch/jahresbuch.h"
 #include "flextabelle.h"
 #include "geld.h"
-#include "jahresbuch.h"
 #include "recordset.h"
 
 #include <QList>

@@ -1,4 +1,4 @@
-#include "frmdetailsprint.h"
+#include "itemreport/frmdetailsprint.h"
 
 #include "itemized/einzelnachweise.h"
 #include "itemized/einznwdruck.h"
@@ -6,13 +6,13 @@
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/global.h"
 #include "datengrid.h"
 #include "datengridhtml.h"
 #include "dialoge.h"
 #include "farben.h"
 #include "flexgrid.h"
 #include "flexgridhtml.h"
-#include "global.h"
 #include "monate.h"
 #include "recordset.h"
 #include "tabellendruck.h"

@@ -6,7 +6,7 @@
 // exported as HTML. The window only reads the book: the detail query runs on a data
 // connection of its own, the category lists come from the main window's connections as
 // they stand (with their 0,00 filters).
-#include "einzelbericht.h"
+#include "itemreport/einzelbericht.h"
 
 #include <QDialog>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ansichten.h"
+#include "mainwindow/ansichten.h"
 
 #include <cmath>
 

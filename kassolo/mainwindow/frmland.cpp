@@ -1,4 +1,4 @@
-#include "frmland.h"
+#include "mainwindow/frmland.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
@@ -91,8 +91,8 @@ frmLand::frmLand(QWidget* parent) : QDialog(parent)
     Barrierefrei::namenSetzen(this);
 }
 
-#include "frmmain.h"
-#include "hauptstarts.h"
+#include "mainwindow/frmmain.h"
+#include "mainwindow/hauptstarts.h"
 
 // The help menu shows the window by its name.
 void LandAnmelden()

@@ -1,32 +1,32 @@
-#include "frmmain.h"
+#include "mainwindow/frmmain.h"
 
-#include "../accounts/anmeldung.h"
-#include "../categories/anmeldung.h"
-#include "../charts/anmeldung.h"
-#include "../itemized/anmeldung.h"
-#include "../import/anmeldung.h"
-#include "../itemreport/anmeldung.h"
-#include "../monthview/anmeldung.h"
-#include "../yearview/jahrbetraganmeldung.h"
-#include "../yearview/jahrestabellenanmeldung.h"
+#include "accounts/anmeldung.h"
+#include "categories/anmeldung.h"
+#include "charts/anmeldung.h"
+#include "import/anmeldung.h"
+#include "itemized/anmeldung.h"
+#include "itemreport/anmeldung.h"
+#include "monthview/anmeldung.h"
+#include "yearview/jahrbetraganmeldung.h"
+#include "yearview/jahrestabellenanmeldung.h"
 
-#include "../startwindow/buchwechselmenue.h"
-#include "../startwindow/frmpasswort.h"
-#include "../sums/summen.h"
-#include "ansichten.h"
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/global.h"
+#include "buch/startlogik.h"
 #include "dialoge.h"
 #include "farben.h"
-#include "frmland.h"
-#include "frmoptions.h"
-#include "global.h"
-#include "gridseinstellen.h"
-#include "hauptstarts.h"
+#include "mainwindow/ansichten.h"
+#include "mainwindow/frmland.h"
+#include "mainwindow/frmoptions.h"
+#include "mainwindow/gridseinstellen.h"
+#include "mainwindow/hauptstarts.h"
 #include "monate.h"
 #include "plattform.h"
 #include "satzdatei.h"
-#include "startlogik.h"
+#include "startwindow/buchwechselmenue.h"
+#include "startwindow/frmpasswort.h"
+#include "sums/summen.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -70,22 +70,25 @@ frmMain* frmMain::instanz()
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
-    adoEinnahmen = new RecordSet(this);
-    adoFixekosten = new RecordSet(this);
-    adoSonstkosten = new RecordSet(this);
-    adoSummen = new RecordSet(this);
-    adoOptionen = new RecordSet(this);
+    m_offen = new Buch(this);
+    adoEinnahmen = m_offen->einnahmen();
+    adoFixekosten = m_offen->fixekosten();
+    adoSonstkosten = m_offen->sonstkosten();
+    adoSummen = m_offen->summen();
+    adoOptionen = m_offen->optionen();
+    // A dialog that wrote categories has them read again; a pending edit in the grid goes first.
+    connect(m_offen, &Buch::vorNeuLesen, this, [this](Art art) { grid(art)->commitEdit(); });
     s_imAufbau = this;
     aufbauen();
     // Every subsystem registers the windows the main window opens by name.
     LandAnmelden();
-    NeuKontoDialogeAnmelden();
+    NeuKontoDialogeAnmelden(*this);
     BetragDialogeAnmelden();
-    KontoPflegeAnmelden();
+    KontoPflegeAnmelden(*this);
     JahrTabellenAnmelden();
     JahrBetraegeAnmelden();
     SteuerAnmelden();
-    EinzelnachweiseAnmelden();
+    EinzelnachweiseAnmelden(*this);
     EinzelBerichtAnmelden();
     MonatsUebersichtenAnmelden();
     SummenDiagrammeAnmelden();
@@ -383,9 +386,7 @@ bool frmMain::laden(QString* meldung)
     ImLaden = true;
     platzLesen();
     LocalSettings();
-    m_buch = buch;
-    for (RecordSet* rs : {adoEinnahmen, adoFixekosten, adoSonstkosten, adoSummen, adoOptionen})
-        rs->setDatenbank(m_buch);
+    m_offen->setDatenbank(buch);
     for (Art art : Summen::alleArten)
         if (!ado(art)->setRecordSource(Summen::volleQuelle(art)))
             fehler(ado(art)->letzterFehler());
@@ -444,13 +445,13 @@ void frmMain::showEvent(QShowEvent* e)
 
 void frmMain::Form_Activate()
 {
-    if (Aktiviert || !m_buch)
+    if (Aktiviert || !buch())
         return;
     const EineMeldungJeFehler eineMeldung(this);
     if (adoOptionen->recordCount() > 0)
         mnuSaldoBis->setChecked(adoOptionen->text(QStringLiteral("Freiytxt")) == QLatin1String("SaldoBis"));
     {
-        Datenbank::Transaktion t(*m_buch);
+        Datenbank::Transaktion t(*buch());
         for (Art art : Summen::alleArten)
             MonatSumme(art);
         for (Art art : Summen::alleArten)
@@ -458,7 +459,7 @@ void frmMain::Form_Activate()
         SaldenLesen();
         SaldoAnzeigen();
         if (!t.commit())
-            fehler(m_buch->letzterFehler());
+            fehler(buch()->letzterFehler());
     }
     Aktiviert = true;
     // An empty book without filters shows how categories are made.
@@ -678,10 +679,10 @@ void frmMain::MonatSumme(Art art)
     txtSum(art)->setText(angezeigt.text());
     MonatFuss(art);
     rs->moveFirst();
-    if (m_buch) {
+    if (buch()) {
         QString meldung;
         // A filter hides only rows without an amount in the month, so the total is complete.
-        if (!Summen::monatsSummeSpeichern(*m_buch, art, monat, gesamt, &meldung))
+        if (!Summen::monatsSummeSpeichern(*buch(), art, monat, gesamt, &meldung))
             fehler(meldung);
     }
 }
@@ -707,11 +708,11 @@ void frmMain::DurchschnittFuss(Art art)
 
 void frmMain::SummenNeuBerechnen()
 {
-    if (!m_buch)
+    if (!buch())
         return;
     std::array<Summen::Monatswerte, 12> werte{};
     QString meldung;
-    if (!Summen::summenNeuBerechnen(*m_buch, &werte, &meldung))
+    if (!Summen::summenNeuBerechnen(*buch(), &werte, &meldung))
         fehler(meldung);
     const int m = Global::gMonat;
     if (m >= 1 && m <= 12) {
@@ -731,9 +732,9 @@ void frmMain::SummenNeuBerechnen()
 
 void frmMain::SaldenLesen()
 {
-    if (!m_buch)
+    if (!buch())
         return;
-    const auto s = Summen::salden(*m_buch);
+    const auto s = Summen::salden(*buch());
     for (int m = 1; m <= 12; ++m)
         MonatsSalden[size_t(m)] = s[size_t(m - 1)];
 }
@@ -745,9 +746,9 @@ void frmMain::SaldoAnzeigen()
     txtSaldo->setText(saldo.text());
     Geld laufend;
     const bool erweitert = mnuSaldoBis->isChecked();
-    if (erweitert && m_buch && monat >= 1 && monat <= 12) {
+    if (erweitert && buch() && monat >= 1 && monat <= 12) {
         QString meldung;
-        if (!Summen::saldoSpeichern(*m_buch, monat, saldo, &meldung))
+        if (!Summen::saldoSpeichern(*buch(), monat, saldo, &meldung))
             fehler(meldung);
         if (!adoSummen->requery())
             fehler(adoSummen->letzterFehler());
@@ -767,13 +768,13 @@ void frmMain::MonatSummenAktualisieren()
     const EineMeldungJeFehler eineMeldung(this);
     // The month's row of Summen is written several times here; one commit is enough.
     std::unique_ptr<Datenbank::Transaktion> t;
-    if (m_buch)
-        t = std::make_unique<Datenbank::Transaktion>(*m_buch);
+    if (buch())
+        t = std::make_unique<Datenbank::Transaktion>(*buch());
     for (Art art : Summen::alleArten)
         MonatSumme(art);
     SaldoAnzeigen();
     if (t && !t->commit())
-        fehler(m_buch->letzterFehler());
+        fehler(buch()->letzterFehler());
 }
 
 void frmMain::AuswahlZuruecksetzen()
@@ -799,10 +800,10 @@ void frmMain::mnuSaldoBis_Click()
 
 void frmMain::NeuSortieren(Art art)
 {
-    if (!m_buch || ado(art)->recordCount() == 0)
+    if (!buch() || ado(art)->recordCount() == 0)
         return;
     QString meldung;
-    if (!Summen::neuNummerieren(*m_buch, art, &meldung))
+    if (!Summen::neuNummerieren(*buch(), art, &meldung))
         fehler(meldung);
     // Numbers are given over the whole table; the grid shows its filter again.
     if (chkNull(art)->isChecked())
@@ -811,24 +812,11 @@ void frmMain::NeuSortieren(Art art)
         fehler(ado(art)->letzterFehler());
 }
 
-void frmMain::KoNmAnp(Art art)
-{
-    RecordSet* rs = ado(art);
-    const int zeile = Global::gKontoPos >= 0 ? Global::gKontoPos : rs->absolutePosition();
-    if (zeile < 0 || zeile >= rs->recordCount())
-        return;
-    if (!rs->schreibeFeld(zeile, QStringLiteral("Kname"), Global::gNeuerKontoName))
-        fehler(rs->letzterFehler());
-    rs->moveFirst();
-}
-
 void frmMain::entladen()
 {
     for (Art art : Summen::alleArten)
         grid(art)->commitEdit();
-    for (RecordSet* rs : {adoEinnahmen, adoFixekosten, adoSonstkosten, adoSummen, adoOptionen})
-        rs->setDatenbank(nullptr);
-    m_buch.reset();
+    m_offen->schliessen();
 }
 
 void frmMain::closeEvent(QCloseEvent* e)
@@ -992,4 +980,14 @@ void frmMain::KontoDrucken(Art art)
     const char* namen[3] = {"mnuDruEin", "mnuDruFix", "mnuDruSon"};
     if (auto* a = findChild<QAction*>(QLatin1String(namen[int(art)])))
         a->trigger();
+}
+
+void frmMain::monatZeigen(int monat)
+{
+    if (cboMonat && cboMonat->currentIndex() != monat - 1) {
+        cboMonat->setCurrentIndex(monat - 1);
+        cboMonat_Click();
+    } else if (cboMonat) {
+        Global::gMonat = monat;
+    }
 }

@@ -3,9 +3,10 @@
 // three grids, the month list, the 0,00 filters, five views, the month sums and the
 // balance. It owns the book's data connections; the dialogs of the program read and
 // write the book through them.
+#include "buch/buch.h"
+#include "buch/jahresbuch.h"
 #include "datengrid.h"
 #include "fensterliste.h"
-#include "jahresbuch.h"
 #include "recordset.h"
 
 #include <QMainWindow>
@@ -37,7 +38,9 @@ public:
     bool laden(QString* meldung);
     // Closes the data connections (before the book is switched, renamed or copied).
     void entladen();
-    std::shared_ptr<Datenbank> buch() const { return m_buch; }
+    // The open book without its windows; the dialogs are given this one.
+    Buch& offenesBuch() const { return *m_offen; }
+    std::shared_ptr<Datenbank> buch() const { return m_offen->datenbank(); }
     // While one lives, the window's error messages are collected; when the outermost one
     // ends, each different text is shown once (a fault met by all three kinds is one).
     class EineMeldungJeFehler
@@ -53,7 +56,7 @@ public:
         qsizetype m_anfang;
     };
 
-    // Data connections and grids, also by kind.
+    // The open book's data connections (owned by offenesBuch()) and the grids, also by kind.
     RecordSet* adoEinnahmen = nullptr;
     RecordSet* adoFixekosten = nullptr;
     RecordSet* adoSonstkosten = nullptr;
@@ -97,9 +100,6 @@ public:
     // Bearbeiten, Jahr, Edit, Drucken.
     std::array<std::array<QAbstractButton*, 6>, 3> befehle{};
 
-    // The key (object name) of every toolbar button and drop-down entry.
-    QAction* toolbarKnopf(const QString& schluessel) const;
-
     bool ImLaden = false;
     bool Aktiviert = false;
     bool NullEin = false;
@@ -123,28 +123,20 @@ public:
     void DurchschnittFuss(Art art);
     void NullFilter(Art art);
     void NeuSortieren(Art art);
-    void KoNmAnp(Art art);
-    void MonatSummeEin() { MonatSumme(Art::Ein); }
-    void MonatSummeFix() { MonatSumme(Art::Fix); }
-    void MonatSummeSonst() { MonatSumme(Art::Sonst); }
-    void MonatFussEin() { MonatFuss(Art::Ein); }
-    void MonatFussFix() { MonatFuss(Art::Fix); }
-    void MonatFussSonst() { MonatFuss(Art::Sonst); }
+    // The old program's entry points per kind that nothing calls any more are gone; their
+    // replacements (old name -> function to call):
+    //   MonatSummeEin/Fix/Sonst         -> MonatSumme(art)
+    //   MonatFussEin/Fix/Sonst          -> MonatFuss(art)
+    //   JahrSummeFix/Sonst              -> JahrSumme(art)
+    //   DurchschnittFussEin/Fix/Sonst   -> DurchschnittFuss(art)
+    //   NullFilterEin/Fix/Sonst         -> NullFilter(art)
+    //   FixNeuSortieren, SonstNeuSortieren -> NeuSortieren(art)
+    //   KoNmAnp, KoNmEinAnp/FixAnp/SonstAnp -> KontoPflege::kontoUmbenennen (categories/kontopflegelogik.h)
+    //   KontoNeuEin/Fix/Sonst           -> KontoNeu(art)
+    //   KontoBearbeitenEin/Fix/Sonst    -> KontoBearbeiten(art)
+    //   toolbarKnopf(key)               -> the action with that object name (findChild)
     void JahrSummeEin() { JahrSumme(Art::Ein); }
-    void JahrSummeFix() { JahrSumme(Art::Fix); }
-    void JahrSummeSonst() { JahrSumme(Art::Sonst); }
-    void DurchschnittFussEin() { DurchschnittFuss(Art::Ein); }
-    void DurchschnittFussFix() { DurchschnittFuss(Art::Fix); }
-    void DurchschnittFussSonst() { DurchschnittFuss(Art::Sonst); }
-    void NullFilterEin() { NullFilter(Art::Ein); }
-    void NullFilterFix() { NullFilter(Art::Fix); }
-    void NullFilterSonst() { NullFilter(Art::Sonst); }
     void EinNeuSortieren() { NeuSortieren(Art::Ein); }
-    void FixNeuSortieren() { NeuSortieren(Art::Fix); }
-    void SonstNeuSortieren() { NeuSortieren(Art::Sonst); }
-    void KoNmEinAnp() { KoNmAnp(Art::Ein); }
-    void KoNmFixAnp() { KoNmAnp(Art::Fix); }
-    void KoNmSonstAnp() { KoNmAnp(Art::Sonst); }
 
     // Views
     void AnsichtAlle();
@@ -183,12 +175,6 @@ public:
     void KontoUmbenennen(Art art); // the click of cmdEditEin / cmdEditFix / cmdEditSonst
     void KontoDrucken(Art art);    // Command7 / Command8 / Command9
     void HinweisNullKonto();
-    void KontoNeuEin() { KontoNeu(Art::Ein); }
-    void KontoNeuFix() { KontoNeu(Art::Fix); }
-    void KontoNeuSonst() { KontoNeu(Art::Sonst); }
-    void KontoBearbeitenEin() { KontoBearbeiten(Art::Ein); }
-    void KontoBearbeitenFix() { KontoBearbeiten(Art::Fix); }
-    void KontoBearbeitenSonst() { KontoBearbeiten(Art::Sonst); }
 
     // ---- grid events ----
     void grid_ZelleGeaendert(Art art, int spalte);
@@ -216,6 +202,8 @@ public:
     void SortierSpaltenAnwenden();
     void mnuInitialisieren_Click();
     void MonatSetzen(int index); // a month entry: list index 0 to 11
+    // A window over the main window chose month 1..12: the list shows it and the sums follow.
+    void monatZeigen(int monat);
     void Toolbar1_ButtonClick(const QString& schluessel);
     void Toolbar1_ButtonMenuClick(const QString& schluessel);
     void tbAuswahl_Click();
@@ -247,7 +235,7 @@ private:
     bool m_imRechnen = false;
     QMenu* m_druckListe = nullptr;
     int tabOben() const;
-    std::shared_ptr<Datenbank> m_buch;
+    Buch* m_offen = nullptr;
     Fensterliste m_fensterliste;
     static inline frmMain* s_imAufbau = nullptr; // the window while its constructor runs
     QWidget* m_flaeche = nullptr;

@@ -1,11 +1,11 @@
-#include "frmoptions.h"
+#include "mainwindow/frmoptions.h"
 
 #include "barrierefrei.h"
+#include "buch/global.h"
 #include "datengrid.h"
 #include "dialoge.h"
 #include "farben.h"
-#include "frmmain.h"
-#include "global.h"
+#include "recordset.h"
 #include "satzdatei.h"
 
 #include <QButtonGroup>
@@ -42,7 +42,8 @@ void frmOptions::freigeben(QPushButton* knopf)
     knopf->setStyleSheet(kGruen);
 }
 
-frmOptions::frmOptions(QWidget* parent) : QDialog(parent)
+frmOptions::frmOptions(Buch& buch, const std::array<DatenGrid*, 3>& grids, QWidget* parent)
+    : QDialog(parent), m_buch(buch), m_grids(grids)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral(" Optionen"));
@@ -220,8 +221,7 @@ void frmOptions::Form_Load()
     QStringList namen = QFontDatabase::families();
     namen.removeAll(QStringLiteral("Symbol"));
     List1->addItems(namen);
-    frmMain* haupt = frmMain::instanz();
-    DatenGrid* g = haupt->grdEin;
+    DatenGrid* g = m_grids[0];
     setzeFarbe(Label1, Farben::alsOle(g->zeilenFarbe(false)));
     setzeFarbe(Label2, Farben::alsOle(g->zeilenFarbe(true)));
     m_beispiel = g->schrift();
@@ -289,15 +289,14 @@ void frmOptions::cmdFarben_Click()
     using namespace Global;
     gKopfFarbe = farbeVon(cmdHeadBack);
     gKopfSchrift = farbeVon(cmdHeadFont);
-    frmMain* haupt = frmMain::instanz();
-    for (DatenGrid* g : {haupt->grdEin, haupt->grdFix, haupt->grdSonst}) {
+    for (DatenGrid* g : m_grids) {
         g->setZeilenFarben(Farben::ausOle(farbeVon(Label1)), Farben::ausOle(farbeVon(Label2)));
         g->setDesign(gDesign);
         g->setKopfFarben(Farben::ausOle(gKopfFarbe), Farben::ausOle(gKopfSchrift));
     }
     gFarbe1 = farbeVon(Label1);
     gFarbe2 = farbeVon(Label2);
-    RecordSet* o = haupt->adoOptionen;
+    RecordSet* o = m_buch.optionen();
     if (o->recordCount() > 0)
         o->schreibeFelder(0, {{QStringLiteral("farbe1"), gFarbe1}, {QStringLiteral("farbe2"), gFarbe2}});
     OptDesignSchreiben();
@@ -311,8 +310,7 @@ void frmOptions::OptDesignSchreiben()
 
 void frmOptions::schriftAufGrids(const QFont& f)
 {
-    frmMain* haupt = frmMain::instanz();
-    for (DatenGrid* g : {haupt->grdEin, haupt->grdFix, haupt->grdSonst}) {
+    for (DatenGrid* g : m_grids) {
         QFont neu = g->schrift();
         neu.setFamily(f.family());
         neu.setBold(f.bold());
@@ -323,7 +321,7 @@ void frmOptions::schriftAufGrids(const QFont& f)
 
 void frmOptions::cmdSchrift_Click()
 {
-    RecordSet* o = frmMain::instanz()->adoOptionen;
+    RecordSet* o = m_buch.optionen();
     if (o->recordCount() > 0)
         o->schreibeFelder(0, {{QStringLiteral("fName"), m_beispiel.family()},
                               {QStringLiteral("fBold"), m_beispiel.bold()},
@@ -333,7 +331,7 @@ void frmOptions::cmdSchrift_Click()
 
 void frmOptions::cmdFontReset_Click()
 {
-    RecordSet* o = frmMain::instanz()->adoOptionen;
+    RecordSet* o = m_buch.optionen();
     if (o->recordCount() > 0)
         o->schreibeFelder(0, {{QStringLiteral("fName"), QStringLiteral("MS Sans Serif")},
                               {QStringLiteral("fBold"), false},
@@ -348,7 +346,7 @@ void frmOptions::cmdFontReset_Click()
 
 void frmOptions::chkMusik_Click()
 {
-    RecordSet* o = frmMain::instanz()->adoOptionen;
+    RecordSet* o = m_buch.optionen();
     const bool an = chkMusik->isChecked();
     chkMusik->setText(an ? QStringLiteral("Geräusche ausschalten") : QStringLiteral("Geräusche einschalten"));
     if (o->recordCount() > 0)

@@ -1,7 +1,12 @@
 #pragma once
 // The options dialog: the grids' row and header colours, design and font, and sounds.
-#include <QDialog>
+// The choices are stored in the book's options row and applied to the grids handed over.
+#include "buch/buch.h"
 
+#include <QDialog>
+#include <array>
+
+class DatenGrid;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -15,7 +20,8 @@ class frmOptions : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmOptions(QWidget* parent = nullptr);
+    // grids: the category grids the colours, the design and the font apply to.
+    frmOptions(Buch& buch, const std::array<DatenGrid*, 3>& grids, QWidget* parent = nullptr);
 
     QTabBar* tbsOptions = nullptr;
     QPushButton* Label1 = nullptr; // cell background swatch
@@ -43,6 +49,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    Buch& m_buch;
+    std::array<DatenGrid*, 3> m_grids;
     void Form_Load();
     void Form_Activate();
     void setzeFarbe(QPushButton* swatch, int farbe);

@@ -1,4 +1,4 @@
-#include "frmwaehrungsrechn.h"
+#include "mainwindow/frmwaehrungsrechn.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"

@@ -1,11 +1,11 @@
-#include "gridereignisse.h"
+#include "mainwindow/gridereignisse.h"
 
-#include "../sums/summen.h"
+#include "buch/global.h"
 #include "dialoge.h"
-#include "frmmain.h"
-#include "global.h"
+#include "mainwindow/frmmain.h"
+#include "mainwindow/sortieren.h"
 #include "monate.h"
-#include "sortieren.h"
+#include "sums/summen.h"
 
 #include <QFile>
 #include <QLocale>
@@ -255,14 +255,14 @@ bool frmMain::grid_ZiehenStart(Art art, int zeile)
 void frmMain::grid_Ablegen(Art art, const QVariant& nr, int zielZeile)
 {
     // A drop can come after the filter was switched on during the drag: then nothing moves.
-    if (chkNull(art)->isChecked() || !m_buch)
+    if (chkNull(art)->isChecked() || !buch())
         return;
     RecordSet* rs = ado(art);
     grid(art)->commitEdit();
     QString meldung;
     const QVariant ziel =
         zielZeile >= 0 && zielZeile < rs->recordCount() ? rs->value(zielZeile, QStringLiteral("nr")) : QVariant();
-    if (!Sortieren::verschieben(*m_buch, art, nr, ziel, &meldung))
+    if (!Sortieren::verschieben(*buch(), art, nr, ziel, &meldung))
         fehler(meldung);
     if (!rs->setRecordSource(Summen::volleQuelle(art)))
         fehler(rs->letzterFehler());

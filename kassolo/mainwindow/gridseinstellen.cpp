@@ -1,9 +1,9 @@
-#include "gridseinstellen.h"
+#include "mainwindow/gridseinstellen.h"
 
+#include "buch/global.h"
 #include "datengrid.h"
 #include "farben.h"
-#include "frmmain.h"
-#include "global.h"
+#include "mainwindow/frmmain.h"
 
 void GridsEinstellen::spaltenEinrichten(DatenGrid* g)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The column layout of the three category grids and their set-up from the options.
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
 
 class DatenGrid;
 

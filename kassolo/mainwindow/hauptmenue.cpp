@@ -1,18 +1,18 @@
 // The menu bar of the main window and the context menu of its category grids, with the
 // commands that only check, prepare and open another window.
-#include "../startwindow/buchwechselmenue.h"
-#include "../startwindow/frmloesche.h"
-#include "../startwindow/frmneubenutzer.h"
-#include "../startwindow/frmpasswort.h"
-#include "../sums/summen.h"
+#include "buch/global.h"
 #include "dialoge.h"
-#include "frmmain.h"
-#include "frmoptions.h"
-#include "frmwaehrungsrechn.h"
-#include "global.h"
-#include "hauptstarts.h"
-#include "htmlexport.h"
-#include "jahresloeschen.h"
+#include "mainwindow/frmmain.h"
+#include "mainwindow/frmoptions.h"
+#include "mainwindow/frmwaehrungsrechn.h"
+#include "mainwindow/hauptstarts.h"
+#include "mainwindow/htmlexport.h"
+#include "mainwindow/jahresloeschen.h"
+#include "startwindow/buchwechselmenue.h"
+#include "startwindow/frmloesche.h"
+#include "startwindow/frmneubenutzer.h"
+#include "startwindow/frmpasswort.h"
+#include "sums/summen.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -500,7 +500,7 @@ void frmMain::menueAufbauen()
             Hauptstarts::setzeSicherungsOrdner(ordner);
     });
     connect(mnuEinstellung, &QAction::triggered, this, [this] {
-        frmOptions dlg(this);
+        frmOptions dlg(offenesBuch(), {grdEin, grdFix, grdSonst}, this);
         dlg.exec();
     });
     connect(mnuSaldoBis, &QAction::triggered, this, &frmMain::mnuSaldoBis_Click);

@@ -1,15 +1,15 @@
-#include "hauptstarts.h"
+#include "mainwindow/hauptstarts.h"
 
 #include "dateikopie.h"
 
-#include "../startwindow/frmabout.h"
-#include "../startwindow/frmwarlplus.h"
+#include "buch/global.h"
 #include "dialoge.h"
-#include "frmland.h"
-#include "frmmain.h"
-#include "global.h"
+#include "mainwindow/frmland.h"
+#include "mainwindow/frmmain.h"
 #include "plattform.h"
-#include "programmstart.h"
+#include "startwindow/frmabout.h"
+#include "startwindow/frmwarlplus.h"
+#include "startwindow/programmstart.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "htmlexport.h"
+#include "mainwindow/htmlexport.h"
 
+#include "buch/global.h"
 #include "datengridhtml.h"
 #include "dialoge.h"
-#include "frmmain.h"
-#include "global.h"
+#include "mainwindow/frmmain.h"
 #include "plattform.h"
 
 namespace {

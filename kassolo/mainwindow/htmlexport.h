@@ -2,7 +2,7 @@
 // The HTML exports of the main window's category tables. The save-write-open flow itself
 // (HtmlExport::speichernUndOeffnen) is the suite's, in common/htmlexport.h; the angle
 // brackets reach that file, not this one.
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
 
 #include <htmlexport.h>
 

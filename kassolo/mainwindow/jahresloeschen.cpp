@@ -1,10 +1,10 @@
-#include "jahresloeschen.h"
+#include "mainwindow/jahresloeschen.h"
 
-#include "../sums/summen.h"
+#include "buch/global.h"
 #include "dialoge.h"
-#include "frmmain.h"
 #include "geld.h"
-#include "global.h"
+#include "mainwindow/frmmain.h"
+#include "sums/summen.h"
 
 #include <QToolButton>
 #include <functional>

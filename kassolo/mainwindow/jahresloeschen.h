@@ -1,6 +1,6 @@
 #pragma once
 // The year-wide clearing commands of the main window's menu "&Konto".
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
 
 class frmMain;
 

@@ -1,9 +1,9 @@
-#include "sortieren.h"
+#include "mainwindow/sortieren.h"
 
-#include "../sums/summen.h"
+#include "buch/global.h"
 #include "dialoge.h"
-#include "frmmain.h"
-#include "global.h"
+#include "mainwindow/frmmain.h"
+#include "sums/summen.h"
 
 #include <QSqlQuery>
 #include <QToolButton>

@@ -1,9 +1,9 @@
 // The toolbar of the main window: one click to the commands used most, the month steps
 // around the month list, and the done-marks selection.
 #include "bildknopf.h"
-#include "frmmain.h"
-#include "global.h"
-#include "hauptstarts.h"
+#include "buch/global.h"
+#include "mainwindow/frmmain.h"
+#include "mainwindow/hauptstarts.h"
 #include "monate.h"
 #include "twips.h"
 
@@ -47,18 +47,6 @@ QIcon pfeil(bool vor)
     return QIcon(p);
 }
 } // namespace
-
-QAction* frmMain::toolbarKnopf(const QString& schluessel) const
-{
-    if (m_druckListe)
-        for (QAction* a : m_druckListe->actions())
-            if (a->objectName() == schluessel)
-                return a;
-    for (QAction* a : Toolbar1->actions())
-        if (a->objectName() == schluessel)
-            return a;
-    return nullptr;
-}
 
 void frmMain::werkzeugleisteAufbauen()
 {

@@ -1,8 +1,8 @@
-#include "anmeldung.h"
+#include "monthview/anmeldung.h"
 
-#include "frmansichtsumerl.h"
-#include "frmdruckvorschau.h"
-#include "frmspaltenauswahl.h"
+#include "monthview/frmansichtsumerl.h"
+#include "monthview/frmdruckvorschau.h"
+#include "monthview/frmspaltenauswahl.h"
 
 #include "mainwindow/frmmain.h"
 

@@ -1,6 +1,6 @@
-#include "fensterteile.h"
+#include "monthview/fensterteile.h"
 
-#include "global.h"
+#include "buch/global.h"
 #include "mainwindow/frmmain.h"
 #include "monate.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the month-overview windows share: places in twips, the month list, the window's
 // size kept within the screen, and the sources of their tables taken from the main window.
-#include "monatsuebersicht.h"
+#include "monthview/monatsuebersicht.h"
 #include "recordset.h"
 
 #include <QString>

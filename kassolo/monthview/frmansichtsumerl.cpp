@@ -1,14 +1,14 @@
-#include "frmansichtsumerl.h"
+#include "monthview/frmansichtsumerl.h"
 
-#include "fensterteile.h"
-#include "monatsuebersicht.h"
+#include "monthview/fensterteile.h"
+#include "monthview/monatsuebersicht.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/global.h"
 #include "dialoge.h"
 #include "flexgrid.h"
 #include "flextabelle.h"
-#include "global.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/htmlexport.h"
 #include "tabellendruck.h"

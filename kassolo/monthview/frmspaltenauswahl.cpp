@@ -1,15 +1,15 @@
-#include "frmspaltenauswahl.h"
+#include "monthview/frmspaltenauswahl.h"
 
-#include "fensterteile.h"
+#include "monthview/fensterteile.h"
 
-#include "../sums/summen.h"
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/global.h"
 #include "datengrid.h"
 #include "farben.h"
-#include "global.h"
 #include "mainwindow/frmmain.h"
 #include "monate.h"
+#include "sums/summen.h"
 #include "tabellendruck.h"
 
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 // The grid's record set is detached: what the user types into a cell changes only what
 // is previewed and printed, never the book, whose sums and itemized statements would
 // otherwise no longer agree with its amounts.
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
 
 #include <QDialog>
 #include <array>

@@ -1,4 +1,4 @@
-#include "monatsuebersicht.h"
+#include "monthview/monatsuebersicht.h"
 
 #include "flextabelle.h"
 #include "monate.h"

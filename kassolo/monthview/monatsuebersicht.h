@@ -14,8 +14,8 @@
 // filtered by its 0,00 boxes) by row number; their current rows are not moved. Amounts
 // go into the cells as text with their decimals ("1234,5"); the amount columns show them
 // with "#,##0.##". A field without a value leaves its cell empty and adds nothing.
+#include "buch/jahresbuch.h"
 #include "geld.h"
-#include "jahresbuch.h"
 
 #include <QString>
 #include <array>

@@ -1,13 +1,13 @@
-#include "startbefehle.h"
+#include "startwindow/startbefehle.h"
 
 #include "bildknopf.h"
-#include "frmanlegen.h"
-#include "frmloesche.h"
-#include "frmneuanlegen.h"
-#include "frmsplash.h"
-#include "frmumbenennen.h"
-#include "global.h"
+#include "buch/global.h"
 #include "plattform.h"
+#include "startwindow/frmanlegen.h"
+#include "startwindow/frmloesche.h"
+#include "startwindow/frmneuanlegen.h"
+#include "startwindow/frmsplash.h"
+#include "startwindow/frmumbenennen.h"
 
 #include <QAction>
 #include <QDate>

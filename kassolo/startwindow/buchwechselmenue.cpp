@@ -1,7 +1,7 @@
-#include "buchwechselmenue.h"
+#include "startwindow/buchwechselmenue.h"
 
-#include "frmabout.h"
-#include "frmoeffnen.h"
+#include "startwindow/frmabout.h"
+#include "startwindow/frmoeffnen.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,8 +1,8 @@
-#include "frmabout.h"
+#include "startwindow/frmabout.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
-#include "passwort.h"
+#include "buch/passwort.h"
 #include "plattform.h"
 #include "twips.h"
 

@@ -1,13 +1,13 @@
-#include "frmanlegen.h"
+#include "startwindow/frmanlegen.h"
 
-#include "jahresfeld.h"
+#include "startwindow/jahresfeld.h"
 
 #include "barrierefrei.h"
-#include "buchdateien.h"
+#include "buch/buchdateien.h"
+#include "buch/global.h"
+#include "buch/jahresbuch.h"
+#include "buch/startlogik.h"
 #include "dialoge.h"
-#include "global.h"
-#include "jahresbuch.h"
-#include "startlogik.h"
 #include "twips.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "frmauswahlusb.h"
+#include "startwindow/frmauswahlusb.h"
 
 #include "barrierefrei.h"
-#include "global.h"
+#include "buch/global.h"
 #include "plattform.h"
-#include "usbkopie.h"
+#include "startwindow/usbkopie.h"
 #include "twips.h"
 
 #include <QApplication>

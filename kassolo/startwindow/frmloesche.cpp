@@ -1,10 +1,10 @@
-#include "frmloesche.h"
+#include "startwindow/frmloesche.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
-#include "buchdateien.h"
+#include "buch/buchdateien.h"
+#include "buch/global.h"
 #include "dialoge.h"
-#include "global.h"
 #include "laufwerkordnerwahl.h"
 #include "twips.h"
 

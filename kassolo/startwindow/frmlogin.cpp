@@ -1,9 +1,9 @@
-#include "frmlogin.h"
+#include "startwindow/frmlogin.h"
 
 #include "barrierefrei.h"
+#include "buch/global.h"
+#include "buch/passwort.h"
 #include "dialoge.h"
-#include "global.h"
-#include "passwort.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
-#include "frmneuanlegen.h"
+#include "startwindow/frmneuanlegen.h"
 
 #include "barrierefrei.h"
-#include "global.h"
+#include "buch/global.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

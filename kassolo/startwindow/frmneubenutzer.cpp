@@ -1,4 +1,4 @@
-#include "frmneubenutzer.h"
+#include "startwindow/frmneubenutzer.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"

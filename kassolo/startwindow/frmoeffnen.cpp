@@ -1,10 +1,10 @@
-#include "frmoeffnen.h"
+#include "startwindow/frmoeffnen.h"
 
-#include "../mainwindow/frmmain.h"
 #include "barrierefrei.h"
+#include "buch/global.h"
+#include "buch/startlogik.h"
 #include "dialoge.h"
-#include "global.h"
-#include "startlogik.h"
+#include "mainwindow/frmmain.h"
 #include "twips.h"
 
 #include <QApplication>

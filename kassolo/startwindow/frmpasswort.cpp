@@ -1,9 +1,9 @@
-#include "frmpasswort.h"
+#include "startwindow/frmpasswort.h"
 
 #include "barrierefrei.h"
+#include "buch/global.h"
+#include "buch/passwort.h"
 #include "dialoge.h"
-#include "global.h"
-#include "passwort.h"
 
 #include <QApplication>
 #include <QCheckBox>

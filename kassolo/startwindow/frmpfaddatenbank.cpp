@@ -1,11 +1,11 @@
-#include "frmpfaddatenbank.h"
+#include "startwindow/frmpfaddatenbank.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/global.h"
 #include "dialoge.h"
-#include "frmsplash.h"
-#include "global.h"
-#include "pfadeinstellung.h"
+#include "startwindow/frmsplash.h"
+#include "startwindow/pfadeinstellung.h"
 #include "twips.h"
 
 #include <QGuiApplication>

@@ -1,12 +1,12 @@
-#include "frmumbenennen.h"
+#include "startwindow/frmumbenennen.h"
 
-#include "jahresfeld.h"
+#include "startwindow/jahresfeld.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
-#include "buchdateien.h"
+#include "buch/buchdateien.h"
+#include "buch/global.h"
 #include "dialoge.h"
-#include "global.h"
 #include "laufwerkordnerwahl.h"
 #include "twips.h"
 

@@ -1,10 +1,10 @@
-#include "frmwarlplus.h"
+#include "startwindow/frmwarlplus.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
-#include "global.h"
+#include "buch/global.h"
 #include "plattform.h"
-#include "programmstart.h"
+#include "startwindow/programmstart.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

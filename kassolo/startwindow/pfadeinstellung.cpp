@@ -1,6 +1,6 @@
-#include "pfadeinstellung.h"
+#include "startwindow/pfadeinstellung.h"
 
-#include "global.h"
+#include "buch/global.h"
 #include "plattform.h"
 #include "satzdatei.h"
 

@@ -1,4 +1,4 @@
-#include "portabel.h"
+#include "startwindow/portabel.h"
 
 #include "plattform.h"
 

@@ -1,11 +1,11 @@
-#include "startbefehle.h"
+#include "startwindow/startbefehle.h"
 
 #include "bildknopf.h"
-#include "frmpfaddatenbank.h"
-#include "frmsplash.h"
-#include "frmwarlplus.h"
-#include "global.h"
-#include "programmstart.h"
+#include "buch/global.h"
+#include "startwindow/frmpfaddatenbank.h"
+#include "startwindow/frmsplash.h"
+#include "startwindow/frmwarlplus.h"
+#include "startwindow/programmstart.h"
 
 #include <QAction>
 

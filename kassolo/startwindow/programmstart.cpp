@@ -1,8 +1,8 @@
-#include "programmstart.h"
+#include "startwindow/programmstart.h"
 
 #include "dateikopie.h"
 
-#include "global.h"
+#include "buch/global.h"
 #include "plattform.h"
 #include "satzdatei.h"
 

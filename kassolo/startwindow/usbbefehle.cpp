@@ -1,13 +1,13 @@
-#include "startbefehle.h"
+#include "startwindow/startbefehle.h"
 
 #include "bildknopf.h"
+#include "buch/global.h"
 #include "dialoge.h"
-#include "frmauswahlusb.h"
-#include "frmsplash.h"
-#include "global.h"
 #include "plattform.h"
-#include "portabel.h"
-#include "usbkopie.h"
+#include "startwindow/frmauswahlusb.h"
+#include "startwindow/frmsplash.h"
+#include "startwindow/portabel.h"
+#include "startwindow/usbkopie.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "usbkopie.h"
+#include "startwindow/usbkopie.h"
 
 #include "dateikopie.h"
 
-#include "global.h"
+#include "buch/global.h"
 #include "plattform.h"
 
 #include <QCoreApplication>

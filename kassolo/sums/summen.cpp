@@ -1,4 +1,4 @@
-#include "summen.h"
+#include "sums/summen.h"
 
 #include "monate.h"
 

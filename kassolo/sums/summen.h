@@ -5,8 +5,8 @@
 // calls these and shows the results.
 //
 // Money is added as Geld and only formatted for display; a NULL amount counts as 0.
+#include "buch/jahresbuch.h"
 #include "datenbank.h"
-#include "jahresbuch.h"
 #include "recordset.h"
 
 #include <QColor>

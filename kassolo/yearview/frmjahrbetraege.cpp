@@ -1,15 +1,15 @@
-#include "frmjahrbetraege.h"
+#include "yearview/frmjahrbetraege.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/global.h"
 #include "dialoge.h"
-#include "global.h"
-#include "jahrbetraganmeldung.h"
 #include "mainwindow/frmmain.h"
 #include "monate.h"
 #include "plattform.h"
 #include "recordset.h"
 #include "twips.h"
+#include "yearview/jahrbetraganmeldung.h"
 
 #include <QCheckBox>
 #include <QFile>

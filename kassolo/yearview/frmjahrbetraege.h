@@ -5,8 +5,8 @@
 // sum and the average. It works on the main window's record set of its kind, which
 // holds every category while the editor is open; the main window recomputes its sums
 // after it has closed when gGeaendert is set.
-#include "jahresbetraege.h"
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
+#include "yearview/jahresbetraege.h"
 
 #include <QDialog>
 #include <array>

@@ -1,21 +1,21 @@
-#include "frmjahrtabelle.h"
+#include "yearview/frmjahrtabelle.h"
 
 #include "mainwindow/htmlexport.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/global.h"
 #include "dialoge.h"
 #include "flexgrid.h"
 #include "flexgridhtml.h"
 #include "flextabelle.h"
-#include "global.h"
-#include "jahrestabelle.h"
-#include "jahrestabellenanmeldung.h"
 #include "mainwindow/frmmain.h"
 #include "monate.h"
 #include "plattform.h"
 #include "tabellendruck.h"
 #include "twips.h"
+#include "yearview/jahrestabelle.h"
+#include "yearview/jahrestabellenanmeldung.h"
 
 #include <QComboBox>
 #include <QDate>

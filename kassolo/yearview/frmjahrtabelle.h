@@ -6,7 +6,7 @@
 // main window's record sets, which the opening command has switched to all categories
 // after recomputing Summen. The window writes nothing to the book and is made afresh at
 // each opening.
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
 
 #include <QDialog>
 #include <optional>

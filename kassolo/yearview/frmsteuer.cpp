@@ -1,20 +1,20 @@
-#include "frmsteuer.h"
+#include "yearview/frmsteuer.h"
 
 #include "mainwindow/htmlexport.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/global.h"
+#include "buch/jahresbuch.h"
 #include "dialoge.h"
 #include "flexgrid.h"
 #include "flexgridhtml.h"
-#include "global.h"
-#include "jahrbetraganmeldung.h"
-#include "jahresbuch.h"
 #include "mainwindow/frmmain.h"
 #include "plattform.h"
-#include "steuertabelle.h"
 #include "tabellendruck.h"
 #include "twips.h"
+#include "yearview/jahrbetraganmeldung.h"
+#include "yearview/steuertabelle.h"
 
 #include <QGuiApplication>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "jahresbetraege.h"
+#include "yearview/jahresbetraege.h"
 
+#include "buch/global.h"
+#include "buch/jahresbuch.h"
 #include "categories/betragsrechnung.h"
-#include "global.h"
-#include "jahresbuch.h"
 #include "recordset.h"
 
 namespace {

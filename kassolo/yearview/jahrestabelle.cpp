@@ -1,4 +1,4 @@
-#include "jahrestabelle.h"
+#include "yearview/jahrestabelle.h"
 
 #include "flextabelle.h"
 #include "monate.h"

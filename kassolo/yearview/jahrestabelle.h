@@ -10,7 +10,7 @@
 // counts as nothing in a row's year total. The year totals and the budget totals are
 // added here in double precision; the kinds' month totals, "Summe Ausgaben" and "Saldo"
 // are those stored in Summen, never added up from the rows above them.
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
 
 #include <QtGlobal>
 #include <array>

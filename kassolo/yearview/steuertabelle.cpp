@@ -1,8 +1,8 @@
-#include "steuertabelle.h"
+#include "yearview/steuertabelle.h"
 
+#include "buch/jahresbuch.h"
 #include "flextabelle.h"
 #include "geld.h"
-#include "jahresbuch.h"
 #include "monate.h"
 #include "recordset.h"
 

@@ -3,7 +3,7 @@
 // their lfdnr order, an empty name, NULL amounts, 0 and negative amounts, and the twelve
 // Summen rows; beside it "2007 Kassolo.zkh" for the comparison and a file that is no book.
 #include "buchfixture.h"
-#include "global.h"
+#include "buch/global.h"
 #include "umgebung.h"
 
 #include <QDir>

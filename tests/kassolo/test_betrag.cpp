@@ -1,4 +1,5 @@
 #include "buchfixture.h"
+#include "hauptfensterbuch.h"
 #include "testrahmen.h"
 #include "umgebung.h"
 
@@ -16,15 +17,7 @@
 namespace {
 frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
 {
-    QDir().mkpath(u.datenPfad());
-    const QString pfad = Buchfixture::anlegen(u.datenPfad());
-    {
-        auto db = Datenbank::oeffnen(pfad, {});
-        for (const QString& sql : zusatz)
-            if (!db->ausfuehren(sql))
-                qWarning() << "Fixture:" << sql;
-    }
-    return hauptfensterLaden(u, monat);
+    return hauptfensterMitBuch(u, monat, BuchVorgaben::mit(zusatzZeilen(zusatz)));
 }
 
 double feld(frmMain* f, const QString& sql)

@@ -1,10 +1,10 @@
-#include "global.h"
-#include "jahresbuch.h"
+#include "buch/global.h"
+#include "buch/jahresbuch.h"
 #include "recordset.h"
 #include "testrahmen.h"
 #include "umgebung.h"
 
-#include "buchdateien.h"
+#include "buch/buchdateien.h"
 
 #include <QCryptographicHash>
 #include <fcntl.h>

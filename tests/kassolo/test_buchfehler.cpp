@@ -2,11 +2,11 @@
 #include "testrahmen.h"
 #include "umgebung.h"
 
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
+#include "buch/startlogik.h"
 #include "datengrid.h"
 #include "mainwindow/frmmain.h"
 #include "plattform.h"
-#include "startlogik.h"
 
 #include <QFrame>
 

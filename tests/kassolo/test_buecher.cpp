@@ -3,15 +3,15 @@
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
-#include "buchdateien.h"
-#include "frmanlegen.h"
-#include "frmloesche.h"
-#include "frmneuanlegen.h"
-#include "frmneubenutzer.h"
-#include "frmsplash.h"
-#include "frmumbenennen.h"
-#include "jahresbuch.h"
+#include "buch/buchdateien.h"
+#include "buch/jahresbuch.h"
 #include "recordset.h"
+#include "startwindow/frmanlegen.h"
+#include "startwindow/frmloesche.h"
+#include "startwindow/frmneuanlegen.h"
+#include "startwindow/frmneubenutzer.h"
+#include "startwindow/frmsplash.h"
+#include "startwindow/frmumbenennen.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -263,6 +263,31 @@ private slots:
         QVERIFY(!monatBinden(rs, Art::Fix, 13, gross));
     }
 
+    // The itemized-entries check of the booking dialog: only the category's own month counts.
+    void hatEintraege_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<int>("monat");
+        QTest::addColumn<qint64>("nr");
+        QTest::addColumn<bool>("erwartet");
+        QTest::newRow("eigener Monat") << int(Art::Fix) << 3 << qint64(7) << true;
+        QTest::newRow("anderer Monat") << int(Art::Fix) << 4 << qint64(7) << false;
+        QTest::newRow("andere Kategorie") << int(Art::Fix) << 3 << qint64(8) << false;
+        QTest::newRow("andere Art") << int(Art::Sonst) << 3 << qint64(7) << false;
+        QTest::newRow("kein Monat") << int(Art::Fix) << 13 << qint64(7) << false;
+    }
+    void hatEintraege()
+    {
+        QFETCH(int, art);
+        QFETCH(int, monat);
+        QFETCH(qint64, nr);
+        QFETCH(bool, erwartet);
+        auto db = buch();
+        GELINGT(db->ausfuehren(
+            QStringLiteral("INSERT INTO ezFixMae (nr, Datum, Beschreibung, Euro) VALUES (7, '2025-03-02', 'x', 9)")));
+        QCOMPARE(Einzelnachweise::hatEintraege(*db, Art(art), monat, nr), erwartet);
+    }
+
     // Fixed-point sums: three times 0,10 is 0,30 exactly; empty amounts add nothing.
     void monatsSummeGenau()
     {

@@ -1,4 +1,5 @@
 #include "buchfixture.h"
+#include "hauptfensterbuch.h"
 #include "testrahmen.h"
 #include "umgebung.h"
 
@@ -38,26 +39,21 @@ QVariant feld(frmMain* f, const QString& sql, const QVariantList& werte = {})
 // The small book, with entries of "Gehalt" in March (two) and May, the main window on `monat`.
 frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
 {
-    QDir().mkpath(u.datenPfad());
-    const QString pfad = Buchfixture::anlegen(u.datenPfad());
-    {
-        auto db = Datenbank::oeffnen(pfad, {});
-        GELINGT(db->ausfuehren(
+    const auto vorbereiten = [zusatz](Datenbank& db) {
+        GELINGT(db.ausfuehren(
             QStringLiteral("INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
                            "SELECT nr, '2025-03-20', 'Lohn', 1, 1500, 1500 FROM Einnahmen WHERE Kname = 'Gehalt'")));
-        GELINGT(db->ausfuehren(
+        GELINGT(db.ausfuehren(
             QStringLiteral("INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
                            "SELECT nr, '2025-03-05', 'Vorschuss', 1, 500, 500 FROM Einnahmen WHERE Kname = 'Gehalt'")));
-        GELINGT(db->ausfuehren(
+        GELINGT(db.ausfuehren(
             QStringLiteral("INSERT INTO ezEinMai (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
                            "SELECT nr, '2025-05-02', 'Lohn', 1, 2000, 2000 FROM Einnahmen WHERE Kname = 'Gehalt'")));
-        for (const QString& sql : zusatz)
-            if (!db->ausfuehren(sql))
-                qWarning() << "Fixture:" << sql;
-    }
+        zusatzZeilen(zusatz)(db);
+    };
     Global::gJahr = 2025;
-    frmMain* f = hauptfensterLaden(u, monat);
-    EinzelnachweiseAnmelden();
+    frmMain* f = hauptfensterMitBuch(u, monat, BuchVorgaben::mit(vorbereiten));
+    EinzelnachweiseAnmelden(*f);
     return f;
 }
 
@@ -497,7 +493,7 @@ int einznwbilder(const QStringList& args)
     rs->moveFirst();
     Global::gAktKonto = rs->value(QStringLiteral("nr")).toString();
     Global::gEinznwPos = 0;
-    frmEinznw d(Art::Ein, f);
+    frmEinznw d(f->offenesBuch(), Art::Ein, Einzelnachweise::nrAusText(Global::gAktKonto), Global::gMonat, f);
     d.show();
     QTest::qWait(100);
     d.grab().save(ordner + QStringLiteral("einznw.png"));

@@ -1,4 +1,5 @@
 #include "buchfixture.h"
+#include "hauptfensterbuch.h"
 #include "testrahmen.h"
 #include "umgebung.h"
 
@@ -23,17 +24,9 @@ const QString kBuch = QStringLiteral("2025 Kassolo.zkh");
 
 frmMain* oeffnen(KassoloUmgebung& u, int monat, bool leer = false)
 {
-    QDir().mkpath(u.datenPfad());
-    const QString pfad = u.datenPfad() + kBuch;
-    if (!QFile::exists(pfad)) {
-        if (leer) {
-            QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/ksl80.zkx"), pfad);
-            QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        } else {
-            Buchfixture::anlegen(u.datenPfad());
-        }
-    }
-    return hauptfensterLaden(u, monat, kBuch);
+    BuchVorgaben v = BuchVorgaben::bestehend();
+    v.leer = leer;
+    return hauptfensterMitBuch(u, monat, v);
 }
 
 QString reihenfolge(Datenbank& db, const QString& tabelle = QStringLiteral("Einnahmen"))

@@ -1,4 +1,5 @@
 #include "buchfixture.h"
+#include "hauptfensterbuch.h"
 #include "testrahmen.h"
 #include "umgebung.h"
 
@@ -19,13 +20,7 @@
 #include <QToolButton>
 
 namespace {
-frmMain* oeffnen(KassoloUmgebung& u, int monat)
-{
-    QDir().mkpath(u.datenPfad());
-    if (!QFile::exists(u.datenPfad() + QStringLiteral("2025 Kassolo.zkh")))
-        Buchfixture::anlegen(u.datenPfad());
-    return hauptfensterLaden(u, monat, QStringLiteral("2025 Kassolo.zkh"));
-}
+frmMain* oeffnen(KassoloUmgebung& u, int monat) { return hauptfensterMitBuch(u, monat, BuchVorgaben::bestehend()); }
 
 // Shows a window, saves its picture and hides it again (the picture helpers below).
 void bildSichern(QWidget* w, const QString& datei)
@@ -167,7 +162,7 @@ private slots:
         QVERIFY(QFile::exists(u.datenPfad() + QStringLiteral("OptDesign.txt"))); // written with defaults
         Dialoge::skript().farben << 0x00FF00 << 0x0000FF;
         {
-            frmOptions dlg(f);
+            frmOptions dlg(f->offenesBuch(), {f->grdEin, f->grdFix, f->grdSonst}, f);
             dlg.show();
             QVERIFY(!dlg.cmdHeadBack->isVisible()); // design 3
             QVERIFY(!dlg.cmdFarben->isEnabled());
@@ -214,17 +209,17 @@ int hauptfensterbild(const QStringList& args)
 Testrahmen::HelferAnmeldung bild("hauptfensterbild", hauptfensterbild);
 } // namespace
 
-#include "frmabout.h"
-#include "frmanlegen.h"
-#include "frmauswahlusb.h"
-#include "frmloesche.h"
-#include "frmlogin.h"
-#include "frmneuanlegen.h"
-#include "frmoeffnen.h"
-#include "frmpasswort.h"
-#include "frmpfaddatenbank.h"
-#include "frmumbenennen.h"
-#include "frmwarlplus.h"
+#include "startwindow/frmabout.h"
+#include "startwindow/frmanlegen.h"
+#include "startwindow/frmauswahlusb.h"
+#include "startwindow/frmloesche.h"
+#include "startwindow/frmlogin.h"
+#include "startwindow/frmneuanlegen.h"
+#include "startwindow/frmoeffnen.h"
+#include "startwindow/frmpasswort.h"
+#include "startwindow/frmpfaddatenbank.h"
+#include "startwindow/frmumbenennen.h"
+#include "startwindow/frmwarlplus.h"
 
 namespace {
 // "kassolo_tests --helfer fensterbilder <ordner>": pictures of the dialogs, for looking at them.
@@ -259,7 +254,8 @@ int fensterbilder(const QStringList& args)
     bild(&umb, "umbenennen");
     frmWarlPlus wlo(start);
     bild(&wlo, "warlplus");
-    frmOptions opt(frmMain::instanz());
+    frmMain* haupt = frmMain::instanz();
+    frmOptions opt(haupt->offenesBuch(), {haupt->grdEin, haupt->grdFix, haupt->grdSonst}, haupt);
     bild(&opt, "optionen");
     return 0;
 }
@@ -316,15 +312,15 @@ int kontobilder(const QStringList& args)
     auto bild = [&](QWidget* w, const char* name) {
         bildSichern(w, ordner + QLatin1String(name) + QStringLiteral(".png"));
     };
-    frmNeu neu(Jahresbuch::Art::Fix, f);
+    frmNeu neu(f->offenesBuch(), Jahresbuch::Art::Fix, Global::gMonat, f);
     bild(&neu, "neu");
     frmBearbeiten bearb(Jahresbuch::Art::Ein, f);
     bild(&bearb, "bearbeiten");
-    frmMemo memo(Jahresbuch::Art::Ein, f);
+    frmMemo memo(f->offenesBuch(), Jahresbuch::Art::Ein, Global::gMonat, f);
     bild(&memo, "memo");
-    frmLoeschKonto loesch(Jahresbuch::Art::Ein, f);
+    frmLoeschKonto loesch(f->offenesBuch(), Jahresbuch::Art::Ein, Global::gAktKonto, Global::gKontoPos, f);
     bild(&loesch, "loeschen");
-    frmKtoEdit edit(Jahresbuch::Art::Ein, f);
+    frmKtoEdit edit(f->offenesBuch(), Jahresbuch::Art::Ein, Global::gKontoPos, f);
     bild(&edit, "umbenennen");
     return 0;
 }

@@ -6,8 +6,8 @@
 #include "bildknopf.h"
 #include "mainwindow/frmland.h"
 #include "mainwindow/hauptstarts.h"
-#include "programmstart.h"
 #include "satzdatei.h"
+#include "startwindow/programmstart.h"
 
 #include <QDirIterator>
 

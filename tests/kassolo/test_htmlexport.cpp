@@ -1,4 +1,5 @@
 #include "buchfixture.h"
+#include "hauptfensterbuch.h"
 #include "testrahmen.h"
 #include "umgebung.h"
 
@@ -12,11 +13,10 @@ namespace {
 // Opens the fixture book on a month; extra rows go into the book before it is opened.
 frmMain* oeffnen(KassoloUmgebung& u, int monat, const QString& zusatz = QString())
 {
-    QDir().mkpath(u.datenPfad());
-    const QString pfad = Buchfixture::anlegen(u.datenPfad());
-    if (!zusatz.isEmpty())
-        GELINGT(Datenbank::oeffnen(pfad, {})->ausfuehren(zusatz));
-    return hauptfensterLaden(u, monat, QStringLiteral("2025 Kassolo.zkh"));
+    return hauptfensterMitBuch(u, monat, BuchVorgaben::mit([zusatz](Datenbank& db) {
+                                   if (!zusatz.isEmpty())
+                                       GELINGT(db.ausfuehren(zusatz));
+                               }));
 }
 
 } // namespace

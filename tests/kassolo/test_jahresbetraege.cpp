@@ -1,4 +1,5 @@
 #include "buchfixture.h"
+#include "hauptfensterbuch.h"
 #include "testrahmen.h"
 #include "umgebung.h"
 
@@ -19,16 +20,8 @@ using Art = Jahresbuch::Art;
 
 frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
 {
-    QDir().mkpath(u.datenPfad());
-    const QString pfad = Buchfixture::anlegen(u.datenPfad());
-    {
-        auto db = Datenbank::oeffnen(pfad, {});
-        for (const QString& sql : zusatz)
-            if (!db->ausfuehren(sql))
-                qWarning() << "Fixture:" << sql;
-    }
     JahrBetraegeAnmelden();
-    return hauptfensterLaden(u, monat);
+    return hauptfensterMitBuch(u, monat, BuchVorgaben::mit(zusatzZeilen(zusatz)));
 }
 
 QVariant feld(frmMain* f, const QString& sql)

@@ -1,4 +1,5 @@
 #include "buchfixture.h"
+#include "hauptfensterbuch.h"
 #include "testrahmen.h"
 #include "umgebung.h"
 
@@ -19,19 +20,16 @@ using Art = Jahresbuch::Art;
 Q_DECLARE_METATYPE(Jahresbuch::Art)
 
 namespace {
-frmMain* oeffnen(KassoloUmgebung& u, int monat)
+// One itemized entry in January and February of every kind.
+void belege(Datenbank& db)
 {
-    QDir().mkpath(u.datenPfad());
-    const QString pfad = Buchfixture::anlegen(u.datenPfad());
-    // One itemized entry in January and February of every kind.
-    auto db = Datenbank::oeffnen(pfad, {});
     for (const char* t : {"ezEinJan", "ezEinFeb", "ezFixJan", "ezFixFeb", "ezSonJan", "ezSonFeb"})
-        GELINGT(db->ausfuehren(
+        GELINGT(db.ausfuehren(
             QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Euro) VALUES (1, '2025-01-05', 'Beleg', 10)")
                 .arg(QLatin1String(t))));
-    db.reset();
-    return hauptfensterLaden(u, monat, QStringLiteral("2025 Kassolo.zkh"));
 }
+
+frmMain* oeffnen(KassoloUmgebung& u, int monat) { return hauptfensterMitBuch(u, monat, BuchVorgaben::mit(belege)); }
 
 QVariant wert(frmMain* f, const QString& sql)
 {

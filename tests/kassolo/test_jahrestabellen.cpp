@@ -1,4 +1,5 @@
 #include "buchfixture.h"
+#include "hauptfensterbuch.h"
 #include "testrahmen.h"
 #include "umgebung.h"
 
@@ -43,12 +44,12 @@ const QStringList kVierSonstige = {
 
 // A book with its record sets as the main window holds them for a year window: every
 // category in display order and Summen recomputed.
-struct Buch {
+struct Testbuch {
     std::shared_ptr<Datenbank> db;
     std::array<std::unique_ptr<RecordSet>, 3> kat;
     std::unique_ptr<RecordSet> summen;
 
-    explicit Buch(const QStringList& zusatz, const QStringList& nachSummen = {})
+    explicit Testbuch(const QStringList& zusatz, const QStringList& nachSummen = {})
     {
         const QString pfad = Buchfixture::anlegen(Testrahmen::neuerOrdner() + QLatin1Char('/'));
         db = Datenbank::oeffnen(pfad, {});
@@ -116,9 +117,7 @@ std::shared_ptr<bool> imJahrFenster(const std::function<void(frmJahrTabelle*)>& 
 
 frmMain* hauptfenster(KassoloUmgebung& u, int monat)
 {
-    QDir().mkpath(u.datenPfad());
-    Buchfixture::anlegen(u.datenPfad());
-    frmMain* f = hauptfensterLaden(u, monat);
+    frmMain* f = hauptfensterMitBuch(u, monat);
     JahrTabellenAnmelden();
     return f;
 }
@@ -147,7 +146,7 @@ private slots:
     void alleArtenZeilen()
     {
         QFETCH(bool, mitBudget);
-        Buch b(kVierSonstige);
+        Testbuch b(kVierSonstige);
         FlexTabelle t;
         fuellen(t, b.quellen(), std::nullopt, mitBudget);
         const int jahr = mitBudget ? 14 : 13;
@@ -192,7 +191,7 @@ private slots:
     // The amounts, the year totals and the rows from Summen.
     void alleArtenWerte()
     {
-        Buch b(kVierSonstige);
+        Testbuch b(kVierSonstige);
         FlexTabelle t;
         fuellen(t, b.quellen(), std::nullopt, false);
         // Gehalt: 2000 every month.
@@ -231,7 +230,7 @@ private slots:
     {
         const QStringList geaendert = {
             QStringLiteral("UPDATE Summen SET EinnahmenGes = 7, AusgabenGes = 999, Saldo = 5 WHERE Monat = 3")};
-        Buch b(kVierSonstige, geaendert);
+        Testbuch b(kVierSonstige, geaendert);
         FlexTabelle t;
         fuellen(t, b.quellen(), std::nullopt, false);
         QCOMPARE(t.text(5, 3), QStringLiteral("7"));
@@ -255,7 +254,7 @@ private slots:
 
     void budgetSpalte()
     {
-        Buch b(kVierSonstige);
+        Testbuch b(kVierSonstige);
         FlexTabelle t;
         fuellen(t, b.quellen(), std::nullopt, true);
         QCOMPARE(t.text(2, 13), QStringLiteral("24000"));
@@ -301,7 +300,7 @@ private slots:
     {
         QFETCH(bool, alle);
         QFETCH(bool, mitBudget);
-        Buch b({QStringLiteral("DELETE FROM Einnahmen")});
+        Testbuch b({QStringLiteral("DELETE FROM Einnahmen")});
         FlexTabelle t;
         fuellen(t, b.quellen(), alle ? std::nullopt : std::optional<Art>(Art::Ein), mitBudget);
         const int summe = alle ? 2 : 1;
@@ -322,7 +321,7 @@ private slots:
     // Colours, bold, lines and the inset style; a later setting wins where two meet.
     void formate()
     {
-        Buch b(kVierSonstige);
+        Testbuch b(kVierSonstige);
         FlexTabelle t;
         fuellen(t, b.quellen(), std::nullopt, true);
         const int beides = FlexTabelle::LinieOben | FlexTabelle::LinieUnten;

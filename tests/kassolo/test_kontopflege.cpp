@@ -1,4 +1,5 @@
 #include "buchfixture.h"
+#include "hauptfensterbuch.h"
 #include "testrahmen.h"
 #include "umgebung.h"
 
@@ -7,6 +8,7 @@
 #include "categories/frmktoedit.h"
 #include "categories/frmloeschkonto.h"
 #include "categories/frmmemo.h"
+#include "categories/kontopflegelogik.h"
 #include "mainwindow/frmmain.h"
 
 #include <QKeyEvent>
@@ -26,27 +28,25 @@ qint64 nrVon(Datenbank& db, const char* tabelle, const QString& name);
 
 // The small book with a row without a name at the top of the income list, and itemized
 // entries of "Bonus" and "Gehalt" (and, under Bonus's key, one of a fixed cost).
+void zusatzzeilen(Datenbank& db)
+{
+    GELINGT(db.ausfuehren(
+        QStringLiteral("INSERT INTO Einnahmen (lfdnr, Kname, janEuro, febEuro) VALUES (0.5, NULL, 5, 5)")));
+    const qint64 bonus = nrVon(db, "Einnahmen", "Bonus");
+    const qint64 gehalt = nrVon(db, "Einnahmen", "Gehalt");
+    for (const char* t : {"ezEinJan", "ezEinMae", "ezEinDez"})
+        GELINGT(db.ausfuehren(QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Euro) VALUES (?, '2025-01-02', "
+                                             "'x', 1), (?, '2025-01-03', 'y', 2)")
+                                  .arg(QLatin1String(t)),
+                              {bonus, gehalt}));
+    GELINGT(db.ausfuehren(
+        QStringLiteral("INSERT INTO ezFixJan (nr, Datum, Beschreibung, Euro) VALUES (?, '2025-01-02', 'f', 3)"),
+        {bonus}));
+}
+
 frmMain* oeffnen(KassoloUmgebung& u, int monat)
 {
-    QDir().mkpath(u.datenPfad());
-    const QString pfad = Buchfixture::anlegen(u.datenPfad());
-    {
-        auto db = Datenbank::oeffnen(pfad, {});
-        GELINGT(db->ausfuehren(
-            QStringLiteral("INSERT INTO Einnahmen (lfdnr, Kname, janEuro, febEuro) VALUES (0.5, NULL, 5, 5)")));
-        const qint64 bonus = nrVon(*db, "Einnahmen", "Bonus");
-        const qint64 gehalt = nrVon(*db, "Einnahmen", "Gehalt");
-        for (const char* t : {"ezEinJan", "ezEinMae", "ezEinDez"})
-            GELINGT(db->ausfuehren(
-                QStringLiteral("INSERT INTO %1 (nr, Datum, Beschreibung, Euro) VALUES (?, '2025-01-02', 'x', 1),"
-                               " (?, '2025-01-03', 'y', 2)")
-                    .arg(QLatin1String(t)),
-                {bonus, gehalt}));
-        GELINGT(db->ausfuehren(
-            QStringLiteral("INSERT INTO ezFixJan (nr, Datum, Beschreibung, Euro) VALUES (?, '2025-01-02', 'f', 3)"),
-            {bonus}));
-    }
-    return hauptfensterLaden(u, monat);
+    return hauptfensterMitBuch(u, monat, BuchVorgaben::mit(zusatzzeilen));
 }
 
 qint64 nrVon(Datenbank& db, const char* tabelle, const QString& name)
@@ -123,7 +123,7 @@ private slots:
         f->adoEinnahmen->schreibeFeld(f->adoEinnahmen->absolutePosition(), QStringLiteral("febB"),
                                       QStringLiteral("alt"));
 
-        frmMemo dlg(Art::Ein, f);
+        frmMemo dlg(f->offenesBuch(), Art::Ein, Global::gMonat, f);
         QCOMPARE(dlg.objectName(), QStringLiteral("frmMemoEin"));
         QCOMPARE(dlg.txtMemo->toPlainText(), QStringLiteral("alt"));
         QCOMPARE(dlg.Option1_0->text(), QStringLiteral("Bemerkung nur für Monat Februar speichern"));
@@ -162,7 +162,7 @@ private slots:
         aufZeile(f, Art::Ein, QStringLiteral("Gehalt"));
         QVERIFY(f->buch()->ausfuehren(QStringLiteral(
             "CREATE TRIGGER sperre BEFORE UPDATE ON Einnahmen BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
-        frmMemo dlg(Art::Ein, f);
+        frmMemo dlg(f->offenesBuch(), Art::Ein, Global::gMonat, f);
         dlg.show();
         dlg.txtMemo->setPlainText(QStringLiteral("neu"));
         dlg.Command1_Click();
@@ -182,7 +182,7 @@ private slots:
         Global::gAktKonto = QStringLiteral("Bonus");
         Global::gGeaendert = false;
 
-        frmLoeschKonto dlg(Art::Ein, f);
+        frmLoeschKonto dlg(f->offenesBuch(), Art::Ein, Global::gAktKonto, Global::gKontoPos, f);
         QVERIFY(dlg.kontenVorhanden());
         QCOMPARE(dlg.lstAuswahl->count(), 4);
         QCOMPARE(dlg.lstAuswahl->currentItem()->text(), QStringLiteral("Bonus"));
@@ -256,7 +256,7 @@ private slots:
         frmMain* f = oeffnen(u, 2);
         Global::gAktKonto = QStringLiteral("Bonus");
         Global::gGeaendert = false;
-        frmLoeschKonto dlg(Art::Ein, f);
+        frmLoeschKonto dlg(f->offenesBuch(), Art::Ein, Global::gAktKonto, Global::gKontoPos, f);
         QVERIFY(f->buch()->ausfuehren(QStringLiteral("DROP TABLE ezEinDez")));
         Dialoge::skript().antworten = {Dialoge::Antwort::OK};
         dlg.Command1_Click();
@@ -274,7 +274,7 @@ private slots:
         frmMain* f = oeffnen(u, 2);
         GELINGT(f->buch()->ausfuehren(QStringLiteral("DELETE FROM SonstigeKosten")));
         GELINGT(f->adoSonstkosten->requery());
-        frmLoeschKonto dlg(Art::Sonst, f);
+        frmLoeschKonto dlg(f->offenesBuch(), Art::Sonst, Global::gAktKonto, Global::gKontoPos, f);
         QVERIFY(!dlg.kontenVorhanden());
         QCOMPARE(letzteMeldung(),
                  QStringLiteral("Es ist kein Konto sonstige Kosten zum löschen vorhanden \r legen Sie erst "
@@ -306,6 +306,38 @@ private slots:
         QTest::newRow("keine Auswahl") << ""
                                        << "Neu" << false << "Bitte wählen Sie zuerst";
     }
+    // A new category comes after the highest display number even when the numbers have a
+    // gap; only the chosen months get an amount, a zero budget is left as it is.
+    void kontoAnlegen()
+    {
+        auto db = Datenbank::oeffnen(Buchfixture::anlegen(Testrahmen::neuerOrdner() + QLatin1Char('/')), {});
+        GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO FixeKosten (lfdnr, Kname) VALUES (7, 'Strom')")));
+        RecordSet rs(db);
+        GELINGT(rs.setRecordSource(QStringLiteral("select * from FixeKosten Order by lfdnr")));
+        KontoPflege::NeuesKonto konto;
+        konto.name = QStringLiteral("Wasser");
+        konto.monate[0] = konto.monate[2] = true;
+        konto.betraege[0] = konto.betraege[2] = Geld::ausCent(1250);
+        konto.betraege[1] = Geld::ausCent(999); // not chosen: not written
+        konto.steuer = true;
+        konto.durchschnitt = Geld::ausCent(208);
+        qint64 nr = -1;
+        QString fehler;
+        QVERIFY2(KontoPflege::kontoAnlegen(rs, konto, &nr, &fehler), qPrintable(fehler));
+        QCOMPARE(nrVon(*db, "FixeKosten", QStringLiteral("Wasser")), nr);
+        QSqlQuery q(db->verbindung());
+        QVERIFY(q.exec(QStringLiteral("SELECT lfdnr, janEuro, febEuro, maeEuro, Steuer, Durchschnitt, Budget FROM "
+                                      "FixeKosten WHERE Kname = 'Wasser'")) &&
+                q.next());
+        QCOMPARE(q.value(0).toDouble(), 8.0);
+        QCOMPARE(q.value(1).toDouble(), 12.5);
+        QVERIFY(q.value(2).isNull() || q.value(2).toDouble() == 0.0);
+        QCOMPARE(q.value(3).toDouble(), 12.5);
+        QCOMPARE(q.value(4).toInt(), 1);
+        QCOMPARE(q.value(5).toDouble(), 2.08);
+        QCOMPARE(q.value(6).toDouble(), 0.0);
+    }
+
     // The name goes into the row of the chosen key only; refusals write nothing.
     void umbenennen()
     {
@@ -325,7 +357,7 @@ private slots:
         const qint64 nr = nrVon(*f->buch(), "Einnahmen", ziel);
         const QStringList vorher = namenListe(f);
 
-        frmKtoEdit dlg(Art::Ein, f);
+        frmKtoEdit dlg(f->offenesBuch(), Art::Ein, Global::gKontoPos, f);
         QCOMPARE(dlg.lstAuswahl->count(), f->adoEinnahmen->recordCount());
         QCOMPARE(dlg.txtKtoName->text(), ziel);
         QVERIFY(!dlg.Command1->isEnabled());

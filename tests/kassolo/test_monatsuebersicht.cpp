@@ -11,10 +11,10 @@ using namespace MonatsUebersicht;
 
 namespace {
 // An empty book from the template with the three category record sets and Summen.
-struct Buch {
+struct Testbuch {
     std::shared_ptr<Datenbank> db;
     RecordSet ein, fix, sonst, summen;
-    Buch()
+    Testbuch()
     {
         const QString pfad = Testrahmen::neuerOrdner() + QStringLiteral("/2025 Kassolo.zkh");
         QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/ksl80.zkx"), pfad);
@@ -85,7 +85,7 @@ private slots:
         QFETCH(int, fix);
         QFETCH(int, sonst);
         QFETCH(int, zeilen);
-        Buch b;
+        Testbuch b;
         b.viele("Einnahmen", ein);
         b.viele("FixeKosten", fix);
         b.viele("SonstigeKosten", sonst);
@@ -123,7 +123,7 @@ private slots:
 
     void monatTabelleErweiterterSaldoUndLeereWerte()
     {
-        Buch b;
+        Testbuch b;
         b.kategorie("Einnahmen", 1, QStringLiteral("Gehalt"), 1234.5);
         b.kategorie("Einnahmen", 2, QString(), QVariant()); // no name, no amount
         QVERIFY(b.db->ausfuehren(QStringLiteral("UPDATE Summen SET SonstKostGes = NULL WHERE Monat = 3")));
@@ -169,7 +169,7 @@ private slots:
 
     void layouts()
     {
-        Buch b;
+        Testbuch b;
         b.kategorie("Einnahmen", 1, QStringLiteral("Gehalt"), 123456789.25);
         FlexTabelle monat, ausgaben;
         const Quellen q = b.quellen();
@@ -197,7 +197,7 @@ private slots:
 
     void ausgabenTabelle()
     {
-        Buch b;
+        Testbuch b;
         b.kategorie("Einnahmen", 1, QStringLiteral("Gehalt"), 2000, 2000, 24000);
         b.kategorie("Einnahmen", 2, QStringLiteral("Zinsen"), QVariant(), 0.5, 6); // empty amount: counts otherwise
         b.kategorie("FixeKosten", 1, QStringLiteral("Miete"), 800.1, 800, 9600);
@@ -223,7 +223,7 @@ private slots:
 
     void ausgabenTabelleOhneEinnahmen()
     {
-        Buch b;
+        Testbuch b;
         b.kategorie("FixeKosten", 1, QStringLiteral("Miete"), 800);
         FlexTabelle t;
         ausgabenTabelleFuellen(t, b.quellen(), 2);
@@ -240,7 +240,7 @@ private slots:
 
     void erledigtNichtsMarkiert()
     {
-        Buch b;
+        Testbuch b;
         b.kategorie("Einnahmen", 1, QStringLiteral("Gehalt"), 2000);
         FlexTabelle t;
         t.setSpalten(4);
@@ -260,7 +260,7 @@ private slots:
     void erledigtMitEinnahmen()
     {
         QFETCH(bool, nichtAusgewaehlte);
-        Buch b;
+        Testbuch b;
         b.kategorie("Einnahmen", 1, QStringLiteral("Gehalt"), 2000, 1900, 22800, true);
         b.kategorie("Einnahmen", 2, QStringLiteral("Bonus"), 500.5, 10, 120, false);
         b.kategorie("FixeKosten", 1, QStringLiteral("Miete"), 800, 800, 9600, true);
@@ -305,7 +305,7 @@ private slots:
 
     void erledigtNurAusgaben()
     {
-        Buch b;
+        Testbuch b;
         b.kategorie("Einnahmen", 1, QStringLiteral("Gehalt"), 2000, 0, 0, false);
         b.kategorie("FixeKosten", 1, QStringLiteral("Miete"), 800, 800, 9600, true);
         b.kategorie("FixeKosten", 2, QStringLiteral("Strom"), 70, 70, 840, false);

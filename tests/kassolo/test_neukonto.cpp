@@ -1,4 +1,5 @@
 #include "buchfixture.h"
+#include "hauptfensterbuch.h"
 #include "testrahmen.h"
 #include "umgebung.h"
 
@@ -19,13 +20,7 @@ using Art = Jahresbuch::Art;
 Q_DECLARE_METATYPE(Jahresbuch::Art)
 
 namespace {
-frmMain* oeffnen(KassoloUmgebung& u, int monat)
-{
-    QDir().mkpath(u.datenPfad());
-    if (!QFile::exists(u.datenPfad() + QStringLiteral("2025 Kassolo.zkh")))
-        Buchfixture::anlegen(u.datenPfad());
-    return hauptfensterLaden(u, monat);
-}
+frmMain* oeffnen(KassoloUmgebung& u, int monat) { return hauptfensterMitBuch(u, monat, BuchVorgaben::bestehend()); }
 
 QStringList eintraege(const QListWidget* l)
 {
@@ -206,7 +201,7 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        frmNeu d(Art::Ein, f);
+        frmNeu d(f->offenesBuch(), Art::Ein, Global::gMonat, f);
         d.show();
         QCOMPARE(d.windowTitle(), QStringLiteral(" Neues Konto Einnahmen anlegen"));
         QCOMPARE(eintraege(d.cboKtoNamen), (QStringList{"Gehalt", "Bonus", "Zinsen"}));
@@ -231,7 +226,7 @@ private slots:
         QTest::keyClicks(d.txtNeuEuro, QStringLiteral("12,a- 5,"));
         QCOMPARE(d.txtNeuEuro->text(), QStringLiteral("12,5"));
 
-        frmNeu fix(Art::Fix, f);
+        frmNeu fix(f->offenesBuch(), Art::Fix, Global::gMonat, f);
         fix.show();
         QCOMPARE(fix.vorschlagsListe().size(), 6); // only "Miete" is a fixed cost in use
         QVERIFY(!fix.vorschlagsListe().contains(QStringLiteral("Miete")));
@@ -392,7 +387,7 @@ private slots:
         QFETCH(QString, meldung);
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        frmNeu d(Art::Ein, f);
+        frmNeu d(f->offenesBuch(), Art::Ein, Global::gMonat, f);
         d.show();
         buchen(&d, name, betrag, monate);
         QCOMPARE(letzteMeldung(), meldung);
@@ -410,7 +405,7 @@ private slots:
         // books an empty plan, which the 0,00 filter then hides.
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        frmNeu d(Art::Ein, f);
+        frmNeu d(f->offenesBuch(), Art::Ein, Global::gMonat, f);
         d.show();
         buchen(&d, QStringLiteral("gehalt"), QStringLiteral("0"), QStringLiteral("............"));
         QCOMPARE(zeilen(f, Art::Ein), 4);
@@ -436,7 +431,7 @@ private slots:
         QVERIFY(f->buch()->ausfuehren(QStringLiteral(
             "CREATE TRIGGER gesperrt BEFORE INSERT ON FixeKosten BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END")));
         Global::gMusik = true;
-        frmNeu d(Art::Fix, f);
+        frmNeu d(f->offenesBuch(), Art::Fix, Global::gMonat, f);
         d.show();
         buchen(&d, QStringLiteral("Strom"), QStringLiteral("50"), QStringLiteral("xxxxxxxxxxxx"));
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);

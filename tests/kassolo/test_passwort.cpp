@@ -1,5 +1,5 @@
-#include "global.h"
-#include "passwort.h"
+#include "buch/global.h"
+#include "buch/passwort.h"
 #include "satzdatei.h"
 #include "testrahmen.h"
 

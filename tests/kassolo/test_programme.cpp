@@ -3,17 +3,17 @@
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
-#include "frmabout.h"
-#include "frmoeffnen.h"
-#include "frmpfaddatenbank.h"
-#include "frmsplash.h"
-#include "frmwarlplus.h"
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
+#include "buch/passwort.h"
+#include "buch/startlogik.h"
 #include "mainwindow/frmmain.h"
-#include "passwort.h"
-#include "programmstart.h"
 #include "satzdatei.h"
-#include "startlogik.h"
+#include "startwindow/frmabout.h"
+#include "startwindow/frmoeffnen.h"
+#include "startwindow/frmpfaddatenbank.h"
+#include "startwindow/frmsplash.h"
+#include "startwindow/frmwarlplus.h"
+#include "startwindow/programmstart.h"
 
 #include <QAction>
 #include <QLabel>

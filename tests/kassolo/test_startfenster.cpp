@@ -3,13 +3,13 @@
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
-#include "frmlogin.h"
-#include "frmpasswort.h"
-#include "frmsplash.h"
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
+#include "buch/passwort.h"
 #include "mainwindow/frmmain.h"
-#include "passwort.h"
 #include "satzdatei.h"
+#include "startwindow/frmlogin.h"
+#include "startwindow/frmpasswort.h"
+#include "startwindow/frmsplash.h"
 
 #include <QCheckBox>
 #include <QCryptographicHash>

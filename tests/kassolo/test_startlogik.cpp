@@ -1,5 +1,5 @@
-#include "global.h"
-#include "startlogik.h"
+#include "buch/global.h"
+#include "buch/startlogik.h"
 #include "satzdatei.h"
 #include "testrahmen.h"
 

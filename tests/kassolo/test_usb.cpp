@@ -2,13 +2,13 @@
 #include "umgebung.h"
 
 #include "barrierefrei.h"
-#include "frmauswahlusb.h"
-#include "frmsplash.h"
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
+#include "buch/passwort.h"
 #include "mainwindow/frmmain.h"
-#include "passwort.h"
-#include "portabel.h"
-#include "usbkopie.h"
+#include "startwindow/frmauswahlusb.h"
+#include "startwindow/frmsplash.h"
+#include "startwindow/portabel.h"
+#include "startwindow/usbkopie.h"
 
 #include <QAction>
 #include <QLabel>

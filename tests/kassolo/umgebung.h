@@ -1,12 +1,12 @@
 #pragma once
 // A scratch world for Kassolo's start-up: its own home folder, a program folder with the
 // generated template, a drive table, scripted message boxes and a recorded program end.
+#include "buch/global.h"
 #include "dialoge.h"
-#include "global.h"
 #include "plattform.h"
 
-#include "frmsplash.h"
 #include "mainwindow/frmmain.h"
+#include "startwindow/frmsplash.h"
 
 #include <QApplication>
 #include <QDir>

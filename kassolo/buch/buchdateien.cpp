@@ -1,7 +1,7 @@
-#include "buchdateien.h"
+#include "buch/buchdateien.h"
 
-#include "global.h"
-#include "jahresbuch.h"
+#include "buch/global.h"
+#include "buch/jahresbuch.h"
 #include "recordset.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "betragspruefung.h"
+#include "buch/betragspruefung.h"
 
+#include "buch/jahresbuch.h"
 #include "geld.h"
-#include "jahresbuch.h"
 #include "monate.h"
 
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
-#include "passwort.h"
+#include "buch/passwort.h"
 
-#include "global.h"
+#include "buch/global.h"
 #include "plattform.h"
 #include "satzdatei.h"
 

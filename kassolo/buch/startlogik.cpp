@@ -1,7 +1,7 @@
-#include "startlogik.h"
+#include "buch/startlogik.h"
 
-#include "global.h"
-#include "jahresbuch.h"
+#include "buch/global.h"
+#include "buch/jahresbuch.h"
 #include "satzdatei.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "jahresbuch.h"
+#include "buch/jahresbuch.h"
 
-#include "betragspruefung.h"
+#include "buch/betragspruefung.h"
 
 QString Jahresbuch::kategorieTabelle(Art art)
 {

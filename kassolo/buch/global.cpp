@@ -1,4 +1,4 @@
-#include "global.h"
+#include "buch/global.h"
 
 #include "dateikopie.h"
 #include "dialoge.h"
