@@ -47,6 +47,40 @@ QString fehlertext(Datenbank::Fehler f, const QString& pfad)
     }
     return QString();
 }
+
+// A process killed while it committed leaves a "hot" journal beside the file: the file may
+// hold half of a transaction, and only a connection that may write puts the old pages
+// back. A read-only connection refuses such a file (SQLITE_READONLY_ROLLBACK), so an
+// intact book would be called damaged. Where the journal lies beside a file that may be
+// written, a short writable connection reads once, which makes SQLite roll the journal
+// back (and delete it) under its exclusive lock; it writes nothing else. A journal that is
+// not hot (another program is writing right now) is left alone by SQLite. Anything that
+// fails here is left to the read-only open to report.
+void heissesJournalZurueckrollen(const QString& pfad)
+{
+    const QString journal = pfad + QStringLiteral("-journal");
+    const QFileInfo journalInfo(journal);
+    if (!journalInfo.isFile() || journalInfo.size() == 0)
+        return;
+    const QFileInfo dateiInfo(pfad);
+    if (!dateiInfo.isWritable() || !QFileInfo(dateiInfo.absolutePath()).isWritable())
+        return;
+    const QString name = QStringLiteral("datenbank-ruecksetzen-%1").arg(g_naechsteVerbindung.fetchAndAddRelaxed(1));
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        // mode=rw: never creates the file; the read below only takes a shared lock.
+        c.setDatabaseName(QUrl::fromLocalFile(pfad).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
+        c.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1000"));
+        if (c.open()) {
+            QSqlQuery q(c);
+            if (q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
+                q.next();
+            q.finish();
+            c.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+}
 } // namespace
 
 bool Datenbank::istJetDatei(const QString& pfad)
@@ -84,6 +118,9 @@ std::shared_ptr<Datenbank> Datenbank::oeffnen(const QString& absoluterPfad, cons
         if (f.read(16) != QByteArray("SQLite format 3\0", 16))
             return melde(Fehler::KeineDatenbank);
     }
+
+    if (nurLesen)
+        heissesJournalZurueckrollen(info.absoluteFilePath());
 
     std::shared_ptr<Datenbank> db(new Datenbank);
     db->m_pfad = info.absoluteFilePath();

@@ -31,6 +31,9 @@ public:
     // A file another program holds locked is waited for about a second and then refused
     // as in use (Belegt), not as damaged. A file in write-ahead-log mode is turned into
     // one with a rollback journal after the checks, so a book stays one file.
+    // nurLesen changes nothing in the file, with one exception: a journal that a killed
+    // writer left behind (a "hot" journal) is rolled back first when the file may be
+    // written, as any writable open would, so an intact file is not refused as damaged.
     static std::shared_ptr<Datenbank> oeffnen(const QString& absoluterPfad, const QStringList& pflichtTabellen,
                                               QString* meldung = nullptr, Fehler* fehler = nullptr,
                                               bool nurLesen = false, const QStringList& pruefTabellen = {});

@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -28,7 +29,15 @@ void ZahlFeld::setFormat(int nachkommastellen, bool gruppieren, int mindestStell
 
 QString ZahlFeld::formatiert(double wert) const
 {
-    QString t = zahlDeutsch(wert, m_stellen, m_gruppieren);
+    QString t;
+    if (m_stellen < 0) {
+        QLocale de(QLocale::German, QLocale::Germany);
+        if (!m_gruppieren)
+            de.setNumberOptions(QLocale::OmitGroupSeparator);
+        t = de.toString(wert, 'g', 15);
+    } else {
+        t = zahlDeutsch(wert, m_stellen, m_gruppieren);
+    }
     const bool negativ = t.startsWith(QLatin1Char('-'));
     QString ohne = negativ ? t.mid(1) : t;
     int ganz = int(ohne.indexOf(QLatin1Char(',')));

@@ -26,6 +26,9 @@ public:
 
     // Decimals shown, thousands grouped by ".", at least this many integer digits
     // ("07" for a two-digit rate). Changes only the display, never the value.
+    // AlleStellen shows as many decimals as the value has (up to 15 significant digits):
+    // "1300" and "1300,5", so a field of whole numbers never hides a stored fraction.
+    static constexpr int AlleStellen = -1;
     void setFormat(int nachkommastellen, bool gruppieren = true, int mindestStellen = 1);
     int nachkommastellen() const { return m_stellen; }
 

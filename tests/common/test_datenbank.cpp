@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 
 namespace {
 QByteArray pruefsumme(const QString& pfad)
@@ -41,14 +42,31 @@ QString kleineDatenbank()
     return pfad;
 }
 
-// Writes transactions of twelve rows into the book until it is killed.
+// Writes transactions of twelve rows into the book until it is killed. With "haengen" it
+// commits three of them, then writes far more than its small page cache holds in a fourth
+// and waits: SQLite has synced the journal and written pages of the open transaction into
+// the file, so a kill now leaves a hot journal and a file that needs it rolled back.
 int buchschreiber(const QStringList& args)
 {
     QString meldung;
     auto db = Datenbank::oeffnen(args.value(0), {QStringLiteral("Konten")}, &meldung);
     if (!db)
         return 3;
+    const bool haengen = args.value(1) == QLatin1String("haengen");
+    if (haengen && !db->ausfuehren(QStringLiteral("PRAGMA cache_size=10")))
+        return 5;
     for (int runde = 0;; ++runde) {
+        if (haengen && runde == 3) {
+            Datenbank::Transaktion t(*db);
+            for (int i = 0; i < 400; ++i)
+                if (!db->ausfuehren(QStringLiteral("INSERT INTO Konten (lfdnr, Kname) VALUES (?, ?)"),
+                                    {runde, QString(2000, QLatin1Char('x'))}))
+                    return 6;
+            std::printf("bereit\n");
+            std::fflush(stdout);
+            for (;;)
+                QThread::sleep(1);
+        }
         Datenbank::Transaktion t(*db);
         // Single results discarded on purpose: this writer runs until it is killed, and
         // what the test checks is that the file holds one whole round or none.
@@ -59,7 +77,7 @@ int buchschreiber(const QStringList& args)
         static_cast<void>(db->ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = Saldo + 1")));
         if (!t.commit())
             return 4;
-        if (runde == 0) {
+        if (runde == 0 && !haengen) {
             std::printf("bereit\n");
             std::fflush(stdout);
         }
@@ -385,32 +403,60 @@ private slots:
         QCOMPARE(q.value(0).toInt(), 3);
     }
 
+    // A killed writer leaves either nothing or a hot journal; both the program's own open
+    // and a read-only open (the check before a file is offered) must find the last whole
+    // transaction, never half of one and never "damaged".
+    void abgebrochenerSchreiberHinterlaesstLesbaresBuch_data()
+    {
+        QTest::addColumn<bool>("nurLesen");
+        QTest::addColumn<bool>("mittenDrin");
+        QTest::newRow("schreibend, irgendwann") << false << false;
+        QTest::newRow("nur lesen, irgendwann") << true << false;
+        QTest::newRow("schreibend, mitten in der Transaktion") << false << true;
+        QTest::newRow("nur lesen, mitten in der Transaktion") << true << true;
+    }
     void abgebrochenerSchreiberHinterlaesstLesbaresBuch()
     {
+        QFETCH(bool, nurLesen);
+        QFETCH(bool, mittenDrin);
         const QString pfad = kleineDatenbank();
-        for (int versuch = 0; versuch < 3; ++versuch) {
+        const QString journal = pfad + QStringLiteral("-journal");
+        for (int versuch = 0; versuch < (mittenDrin ? 1 : 3); ++versuch) {
             QProcess p;
-            p.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--helfer"), QStringLiteral("buchschreiber"), pfad});
+            QStringList args{QStringLiteral("--helfer"), QStringLiteral("buchschreiber"), pfad};
+            if (mittenDrin)
+                args << QStringLiteral("haengen");
+            p.start(QCoreApplication::applicationFilePath(), args);
             QVERIFY(p.waitForStarted());
-            QVERIFY(p.waitForReadyRead(10000));
-            QTest::qWait(50 + 70 * versuch);
+            QVERIFY(p.waitForReadyRead(20000));
+            if (!mittenDrin)
+                QTest::qWait(50 + 70 * versuch);
             p.kill();
             p.waitForFinished();
         }
+        if (mittenDrin)
+            QVERIFY(QFile::exists(journal));
         QString meldung;
-        auto db = Datenbank::oeffnen(pfad, {QStringLiteral("Konten")}, &meldung);
+        auto db = Datenbank::oeffnen(pfad, {QStringLiteral("Konten")}, &meldung, nullptr, nurLesen);
         QVERIFY2(db, qPrintable(meldung));
+        // A hot journal has been rolled back and removed; a journal whose header was never
+        // synced is no hot one and may stay until the next write.
+        if (mittenDrin)
+            QVERIFY(!QFile::exists(journal));
         QSqlQuery q(db->verbindung());
         QVERIFY(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
         QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM Konten")) && q.next());
         const int zeilen = q.value(0).toInt() - 3;
+        if (mittenDrin)
+            QCOMPARE(zeilen, 36);
         QVERIFY(zeilen >= 36);
         QCOMPARE(zeilen % 12, 0); // whole transactions only
         QVERIFY(q.exec(QStringLiteral("SELECT MIN(Saldo), MAX(Saldo) FROM Summen")) && q.next());
         QCOMPARE(q.value(0).toInt(), zeilen / 12);
         QCOMPARE(q.value(1).toInt(), zeilen / 12);
+        if (nurLesen)
+            QVERIFY(!db->ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = 0")));
     }
 };
 

@@ -49,6 +49,16 @@ private slots:
         f.setFormat(0, false, 2);
         f.setWert(7);
         QCOMPARE(f.text(), QStringLiteral("07"));
+        // All decimals the value has, none for a whole number; the text reads back exactly.
+        f.setFormat(ZahlFeld::AlleStellen, false);
+        f.setWert(1300.5);
+        QCOMPARE(f.text(), QStringLiteral("1300,5"));
+        QCOMPARE(ZahlFeld::lesen(f.text()), std::optional<double>(1300.5));
+        f.setWert(99999999);
+        QCOMPARE(f.text(), QStringLiteral("99999999"));
+        f.setFormat(ZahlFeld::AlleStellen);
+        QCOMPARE(f.text(), QStringLiteral("99.999.999"));
+        f.setFormat(0, false, 2);
         f.setWert(std::nullopt);
         QCOMPARE(f.text(), QString());
         QCOMPARE(f.zahl(), 0.0);

@@ -1,5 +1,4 @@
 #include "readings/ablesung.h"
-#include "readings/ablesungsfeld.h"
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "fensterliste.h"
@@ -13,6 +12,7 @@
 #include "verbrauchsdatenbank.h"
 #include "verbrauchsjahr.h"
 #include "verbrauchumgebung.h"
+#include "zahlfeld.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -329,6 +329,11 @@ private slots:
             p.kill();
             p.waitForFinished();
 
+            // The start window's read-only check accepts the file, whatever the kill left.
+            QString meldung;
+            QVERIFY2(Verbrauchsdatenbank::pruefen(ordner + QStringLiteral("Riduruzid.zkv"), &meldung) ==
+                         Verbrauchsdatenbank::Pruefung::Ok,
+                     qPrintable(meldung));
             Jahr j(QStringLiteral("Riduruzid.zkv"), ordner);
             const double erster = j.wert(QStringLiteral("Strom"), QStringLiteral("ZTagStrom"), 0);
             QVERIFY2(erster == 1100 || erster == 1050, qPrintable(QString::number(erster)));
@@ -574,13 +579,13 @@ private slots:
         for (const QString& a : {QStringLiteral("abc"), QStringLiteral("0"), QStringLiteral("-5")}) {
             Dialoge::skript().eingaben << a;
             QTest::mouseClick(f->optWechsel[5], Qt::RightButton, {}, QPoint(6, 10));
-            QCOMPARE(f->txtWechsel->wert(), 0.0);
+            QCOMPARE(f->txtWechsel->zahl(), 0.0);
         }
         for (const QString& a : {QStringLiteral("812.5"), QStringLiteral("40,5")}) {
             Dialoge::skript().eingaben << a;
             QTest::mouseClick(f->optWechsel[5], Qt::LeftButton, {}, QPoint(6, 10));
         }
-        QCOMPARE(f->txtWechsel->wert(), 40.5);
+        QCOMPARE(f->txtWechsel->zahl(), 40.5);
         QCOMPARE(dateiInhalt(j.datei(QStringLiteral("WechselGas"))), QByteArray("12,0\r\n")); // not yet stored
 
         // Applying stores the change and counts row 6 from the new meter.

@@ -37,7 +37,8 @@ QStringList nebenDateien(const QString& dateiname);
 // Is the file a consumption database that can be opened? Refuses a missing file, an
 // older Access/Jet file, a damaged or foreign one, and one whose month tables do not
 // hold twelve rows or whose settings table does not hold one row, with a German
-// message. The file is only read.
+// message. The file is only read (a journal that a killed writer left is rolled back
+// first, see Datenbank::oeffnen).
 enum class Pruefung { Ok, Jet, Ungueltig };
 Pruefung pruefen(const QString& pfad, QString* meldung);
 // The check above, then the file opened for the main window.

@@ -1,7 +1,6 @@
 #include "frmeingabeverbrauch.h"
 
 #include "ablesung.h"
-#include "ablesungsfeld.h"
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
@@ -9,10 +8,12 @@
 #include "monate.h"
 #include "twips.h"
 #include "verbrauchsjahr.h"
+#include "zahlfeld.h"
 
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,6 +21,19 @@
 #include <QTimer>
 
 namespace {
+
+// A numeric field of the reading windows: no thousands separators, and a stored
+// fraction is shown as it is.
+ZahlFeld* neuesFeld(QWidget* eltern)
+{
+    auto* f = new ZahlFeld(eltern);
+    f->setFormat(ZahlFeld::AlleStellen, false);
+    return f;
+}
+
+// What the field holds right now, also while it is still being edited; empty or no
+// number counts 0.
+double feldWert(const ZahlFeld* f) { return ZahlFeld::lesen(f->text()).value_or(0); }
 
 // What the five windows show differently.
 struct Art {
@@ -127,7 +141,7 @@ void frmEingabeVerbrauch::aufbauen()
     lblS = beschriftung(QStringLiteral("Anfangszählerstand"), Frame1, Twips::rechteck(kLesespalte, 600, 1995, 375),
                         kDunkelblau);
     lblS->setObjectName(QStringLiteral("lblS"));
-    txtAnfStand = new AblesungsFeld(AblesungsFeld::Art::Dezimal, Frame1);
+    txtAnfStand = neuesFeld(Frame1);
     txtAnfStand->setObjectName(QStringLiteral("txtAnfStand"));
     txtAnfStand->setGeometry(Twips::rechteck(kLesespalte, 1020, 1995, 315));
     txtAnfStand->setToolTip(QStringLiteral("Eingabe Anfangszählerstand neuer Zähler"));
@@ -141,13 +155,18 @@ void frmEingabeVerbrauch::aufbauen()
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setWordWrap(true);
     Label4->hide();
-    txtWechsel = new AblesungsFeld(AblesungsFeld::Art::Dezimal, Frame1);
+    txtWechsel = neuesFeld(Frame1);
     txtWechsel->setObjectName(QStringLiteral("txtWechsel"));
     txtWechsel->setGeometry(Twips::rechteck(kWechselspalte, 1020, 1995, 315));
     txtWechsel->setToolTip(QStringLiteral("Eingabe Anfangszählerstand neuer Zähler"));
     txtWechsel->hide();
     Label4->setBuddy(txtWechsel);
-    connect(txtWechsel, &AblesungsFeld::taste, this, [this](int) { mGeaendert = true; });
+    // Any typed key marks the window changed; a meter reading has no minus sign.
+    txtWechsel->tastenHaken = [this](QKeyEvent* e) {
+        if (!e->text().isEmpty() || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            mGeaendert = true;
+        return e->text() == QLatin1String("-");
+    };
 
     auto* gruppe = new QButtonGroup(this);
     gruppe->setExclusive(true);
@@ -157,11 +176,23 @@ void frmEingabeVerbrauch::aufbauen()
         const QString monat = Monate::name(i + 1);
         lblMo[i] = beschriftung(monat, Frame1, Twips::rechteck(240, oben + 30, 1425, 285), kDunkelblau);
         lblMo[i]->setObjectName(QStringLiteral("lblMo_%1").arg(i));
-        txtVerbrauch[i] = new AblesungsFeld(AblesungsFeld::Art::Ganzzahl, Frame1);
+        txtVerbrauch[i] = neuesFeld(Frame1);
         txtVerbrauch[i]->setObjectName(QStringLiteral("txtVerbrauch_%1").arg(i));
         txtVerbrauch[i]->setGeometry(Twips::rechteck(kLesespalte, oben, 1995, 315));
         lblMo[i]->setBuddy(txtVerbrauch[i]);
-        connect(txtVerbrauch[i], &AblesungsFeld::taste, this, [this, i](int z) { txtVerbrauch_KeyPress(i, z); });
+        // The window sees every key with its character code first (13 for Enter, 44 for
+        // the comma); Enter moves on through the window, a typed decimal separator or
+        // minus sign is dropped: readings are whole numbers.
+        txtVerbrauch[i]->tastenHaken = [this, i](QKeyEvent* e) {
+            if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+                txtVerbrauch_KeyPress(i, 13);
+                return true;
+            }
+            const QString t = e->text();
+            if (!t.isEmpty())
+                txtVerbrauch_KeyPress(i, t.at(0).unicode());
+            return t == QLatin1String(",") || t == QLatin1String(".") || t == QLatin1String("-");
+        };
 
         optWechsel[i] = new WechselOption(QStringLiteral("Zählerwechsel im ") + monat, Frame1);
         optWechsel[i]->setObjectName(QStringLiteral("optWechsel_%1").arg(i));
@@ -238,7 +269,7 @@ void frmEingabeVerbrauch::Form_Load()
         rs.setAbsolutePosition(i);
         const double stand = rs.value(i, QLatin1String(f.stand)).toDouble();
         if (stand > 0) {
-            txtVerbrauch[i]->setzeWert(stand);
+            txtVerbrauch[i]->setWert(stand);
             lblVerbrauch[i]->setText(Ablesung::verbrauchText(rs.value(i, QLatin1String(f.verbrauch)).toDouble()));
         }
     }
@@ -250,7 +281,7 @@ void frmEingabeVerbrauch::Form_Load()
             mAktZeile = i;
         }
     }
-    txtAnfStand->setzeWert(Ablesung::anfangsStand(*m_jahr, m_zaehler));
+    txtAnfStand->setWert(Ablesung::anfangsStand(*m_jahr, m_zaehler));
     WechselLesen();
 }
 
@@ -281,9 +312,9 @@ bool frmEingabeVerbrauch::Command1_Click()
 {
     Ablesung::Eingaben e;
     for (int i = 0; i < 12; ++i)
-        e.staende[std::size_t(i)] = txtVerbrauch[i]->wert();
+        e.staende[std::size_t(i)] = feldWert(txtVerbrauch[i]);
     e.wechselZeile = wechselZeile();
-    e.wechselStand = txtWechsel->wert();
+    e.wechselStand = feldWert(txtWechsel);
     const Ablesung::Ergebnis r = Ablesung::uebernehmen(*m_jahr, m_zaehler, e);
     if (!r.ok) {
         // Nothing was written; the typed readings stay in the window.
@@ -327,7 +358,7 @@ void frmEingabeVerbrauch::Command3_Click()
         return;
     }
     for (int i = 0; i < 12; ++i) {
-        txtVerbrauch[i]->setzeWert(0);
+        txtVerbrauch[i]->setWert(0);
         lblVerbrauch[i]->clear();
     }
     keinWechselZeigen();
@@ -343,7 +374,7 @@ void frmEingabeVerbrauch::Command4_Click()
 
 void frmEingabeVerbrauch::keinWechselZeigen()
 {
-    txtWechsel->setzeWert(0);
+    txtWechsel->setWert(0);
     Label4->hide();
     Command4->hide();
     txtWechsel->hide();
@@ -382,7 +413,7 @@ void frmEingabeVerbrauch::optWechsel_MouseUp(int index)
                                              QStringLiteral("Anfangszählerstand eingeben"), QStringLiteral("0")));
     if (!stand || !(*stand > 0))
         return;
-    txtWechsel->setzeWert(*stand);
+    txtWechsel->setWert(*stand);
     mGeaendert = true;
 }
 
@@ -410,14 +441,14 @@ void frmEingabeVerbrauch::WechselLesen()
     }
     m_jahr->wechselVon(m_zaehler) = w;
     optWechsel[w.monat]->setChecked(true);
-    txtWechsel->setzeWert(w.stand);
+    txtWechsel->setWert(w.stand);
 }
 
 void frmEingabeVerbrauch::WechselSchreiben()
 {
     Verbrauchsjahr::Wechsel w;
     w.monat = wechselZeile();
-    w.stand = txtWechsel->wert();
+    w.stand = feldWert(txtWechsel);
     m_jahr->wechselVon(m_zaehler) = w;
     // The change stays in the window and the shared values even when the file cannot
     // be written; the next store writes it again.
@@ -446,16 +477,16 @@ QPixmap frmEingabeVerbrauch::beispielBild(QRect* anfStand, QRect* option, QRect*
     // A year with a new meter from July on: June holds the old meter's last reading.
     const double staende[12] = {12250, 12480, 12700, 12950, 13180, 13400, 210, 430, 650, 0, 0, 0};
     double vorher = 12000;
-    f.txtAnfStand->setzeWert(vorher);
+    f.txtAnfStand->setWert(vorher);
     for (int i = 0; i < 12; ++i) {
         if (staende[i] <= 0)
             continue;
-        f.txtVerbrauch[i]->setzeWert(staende[i]);
+        f.txtVerbrauch[i]->setWert(staende[i]);
         f.lblVerbrauch[i]->setText(Ablesung::verbrauchText(staende[i] - (i == 6 ? 0 : vorher)));
         vorher = staende[i];
     }
     f.optWechsel[5]->setChecked(true);
-    f.txtWechsel->setzeWert(0);
+    f.txtWechsel->setWert(0);
     f.show();
     auto ort = [&f](QWidget* w) { return QRect(w->mapTo(&f, QPoint(0, 0)), w->size()); };
     if (anfStand)

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <array>
 
-class AblesungsFeld;
+class ZahlFeld;
 class BildKnopf;
 class QGroupBox;
 class QLabel;
@@ -69,12 +69,12 @@ public:
 
     QGroupBox* Frame1 = nullptr;
     QLabel* lblS = nullptr;
-    AblesungsFeld* txtAnfStand = nullptr;
+    ZahlFeld* txtAnfStand = nullptr;
     std::array<QLabel*, 12> lblMo{};
-    std::array<AblesungsFeld*, 12> txtVerbrauch{};
+    std::array<ZahlFeld*, 12> txtVerbrauch{};
     QPushButton* Command3 = nullptr;
     QLabel* Label4 = nullptr;
-    AblesungsFeld* txtWechsel = nullptr;
+    ZahlFeld* txtWechsel = nullptr;
     std::array<WechselOption*, 13> optWechsel{};
     QPushButton* Command4 = nullptr;
     std::array<QLabel*, 12> lblMoV{};
