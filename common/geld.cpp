@@ -15,7 +15,8 @@ int64_t rundeHalbWeg(long double x)
         return INT64_MAX;
     if (x <= -kRandRoh)
         return INT64_MIN;
-    return static_cast<int64_t>(x < 0 ? -std::floor(-x + 0.5L) : std::floor(x + 0.5L));
+    // Truncation is floor for the non-negative values it sees here, and far cheaper.
+    return x < 0 ? -static_cast<int64_t>(-x + 0.5L) : static_cast<int64_t>(x + 0.5L);
 }
 
 QString gruppiert(const QString& ziffern)
@@ -58,6 +59,13 @@ Geld Geld::ausDouble(double wert)
 
 Geld Geld::ausVariant(const QVariant& wert)
 {
+    // The stored kinds directly: summing a large table converts every value.
+    switch (wert.typeId()) {
+    case QMetaType::Double: return ausDouble(*static_cast<const double*>(wert.constData()));
+    case QMetaType::LongLong: return ausDouble(double(*static_cast<const qlonglong*>(wert.constData())));
+    case QMetaType::Int: return ausDouble(double(*static_cast<const int*>(wert.constData())));
+    default: break;
+    }
     if (!wert.isValid() || wert.isNull())
         return Geld();
     bool ok = false;
