@@ -140,7 +140,9 @@ public:
 
     // Settings file of the window.
     void DiagrEinstLesen();
-    void DiagrEinstSchreiben();
+    // Written once when the window closes; a window with a settings file of its own
+    // writes that instead.
+    virtual void DiagrEinstSchreiben();
     DiagrEinst::Satz einstellungenSammeln() const;
     QString einstPfad() const;
 

@@ -4,7 +4,6 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <sqlite3.h>
 
 RecordSet::RecordSet(QObject* parent) : QAbstractTableModel(parent) {}
@@ -137,7 +136,7 @@ bool RecordSet::lade()
         if (sqlite3* h = sqliteHandle(m_db->verbindung()))
             ok = ladeDirekt(h, sql);
         else
-            ok = ladeUeberQt(sql);
+            m_fehler = QStringLiteral("Die Datenbank ist nicht geöffnet.");
     }
     endResetModel();
     return ok;
@@ -184,37 +183,6 @@ bool RecordSet::ladeDirekt(sqlite3* h, const QString& sql)
     }
     sqlite3_finalize(st);
     return ok;
-}
-
-bool RecordSet::ladeUeberQt(const QString& sql)
-{
-    QSqlQuery q(m_db->verbindung());
-    q.setForwardOnly(true);
-    bool ok = false;
-    if (q.prepare(sql)) {
-        for (const QVariant& w : m_quellWerte)
-            q.addBindValue(Datenbank::alsSpeicherwert(w));
-        ok = q.exec();
-    }
-    if (!ok) {
-        m_fehler = q.lastError().text();
-        return false;
-    }
-    const QSqlRecord rec = q.record();
-    for (int i = 1; i < rec.count(); ++i) {
-        m_felder << rec.fieldName(i);
-        m_index.insert(rec.fieldName(i).toLower(), i - 1);
-    }
-    while (q.next()) {
-        m_rowids << q.value(0).toLongLong();
-        QVariantList werte;
-        werte.reserve(rec.count() - 1);
-        for (int i = 1; i < rec.count(); ++i)
-            werte << q.value(i);
-        m_zeilen << werte;
-    }
-    m_fehler.clear();
-    return true;
 }
 
 void RecordSet::setzePos(int pos)

@@ -105,7 +105,6 @@ private:
     enum class Modus { Keiner, Bearbeiten, Neu };
     bool lade();
     bool ladeDirekt(sqlite3* h, const QString& sql);
-    bool ladeUeberQt(const QString& sql);
     bool imSpeicherUebernehmen(); // update() of a detached record set
     bool zeileNeuLesen(qint64 rowid, QVariantList* werte);
     void setzePos(int pos);

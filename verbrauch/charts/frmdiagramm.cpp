@@ -5,7 +5,6 @@
 #include "verbrauchsjahr.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -189,18 +188,7 @@ void frmDiagramm::opt3D_Click(int index)
     opt3D[std::size_t(index)]->setChecked(true);
     Diagramm* d = diagramm();
     d->anhalten(true);
-    if (index == 0) {
-        UpDown1->setValue(0);
-        UpDown2->setValue(0);
-        UpDown3->setValue(0);
-    } else {
-        if (UpDown1->value() == 0)
-            UpDown1->setValue(5);
-        if (UpDown2->value() == 0)
-            UpDown2->setValue(6);
-        if (UpDown3->value() == 0)
-            UpDown3->setValue(6);
-    }
+    winkelFuer3D(index == 1);
     mnuUeblap50->setEnabled(false);
     for (QLabel* l : {lblDepth, lblElevation, lblRotation})
         l->setEnabled(false);
@@ -240,22 +228,4 @@ void frmDiagramm::DiagrEinstSchreiben()
 {
     // A failure keeps the old file; the window closes all the same.
     VerbrauchsDiagramm::einstellungSchreiben(jahr().datenPfad() + VerbrauchsDiagramm::EinstDatei, einstellung());
-}
-
-void frmDiagramm::done(int r)
-{
-    if (!m_geschrieben) {
-        m_geschrieben = true;
-        DiagrEinstSchreiben();
-    }
-    VerbrDiagrammBasis::done(r);
-}
-
-void frmDiagramm::closeEvent(QCloseEvent* e)
-{
-    if (!m_geschrieben) {
-        m_geschrieben = true;
-        DiagrEinstSchreiben();
-    }
-    VerbrDiagrammBasis::closeEvent(e);
 }

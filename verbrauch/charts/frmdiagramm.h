@@ -30,7 +30,7 @@ public:
     int datenWahl() const;
     VerbrauchsDiagramm::Einstellung einstellung() const;
     void DiagrEinstLesen();
-    void DiagrEinstSchreiben();
+    void DiagrEinstSchreiben() override;
 
     RecordSet* adoVerbrMon = nullptr;
     QGroupBox* frDaten = nullptr;
@@ -42,11 +42,8 @@ public:
 
 protected:
     void aktivieren() override;
-    void done(int r) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void bauen(Wahl w);
     Wahl m_medium;
-    bool m_geschrieben = false;
 };

@@ -326,18 +326,7 @@ void frmDiagrVergleich::opt3D_Click(int index)
     opt3D[std::size_t(index)]->setChecked(true);
     Diagramm* d = diagramm();
     d->anhalten(true);
-    if (index == 0) {
-        UpDown1->setValue(0);
-        UpDown2->setValue(0);
-        UpDown3->setValue(0);
-    } else {
-        if (UpDown1->value() == 0)
-            UpDown1->setValue(5);
-        if (UpDown2->value() == 0)
-            UpDown2->setValue(6);
-        if (UpDown3->value() == 0)
-            UpDown3->setValue(6);
-    }
+    winkelFuer3D(index == 1);
     ueberlappBild(index == 0);
     frOpt->setEnabled(true);
     for (QLabel* l : {lblDepth, lblElevation, lblRotation})

@@ -77,6 +77,16 @@ void VerbrDiagrammBasis::winkelGrundstellung()
         l->setEnabled(true);
 }
 
+void VerbrDiagrammBasis::winkelFuer3D(bool dreiD)
+{
+    for (auto [sb, standard] : {std::pair{UpDown1, 5}, std::pair{UpDown2, 6}, std::pair{UpDown3, 6}}) {
+        if (!dreiD)
+            sb->setValue(0);
+        else if (sb->value() == 0)
+            sb->setValue(standard);
+    }
+}
+
 void VerbrDiagrammBasis::textRahmenBauen(const QString& titel)
 {
     frOptionen = new QGroupBox(titel, this);

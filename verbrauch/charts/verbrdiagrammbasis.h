@@ -66,6 +66,9 @@ protected:
     void schriftSetzen(const QString& schrift);
     // The view's angles after the frame's load: scroll bars 0, 6, 6 under "5", "6", "6".
     void winkelGrundstellung();
+    // The angle spinners for a 2-D / 3-D click: all 0 when flat, else each one still at 0
+    // gets its default (5, 6, 6).
+    void winkelFuer3D(bool dreiD);
     // Chart type by the window's own numbering of the frame's types.
     void typSetzen(int typ, std::optional<bool> gestapelt);
 
