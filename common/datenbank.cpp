@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlDriver>
 #include <QUrl>
+#include <sqlite3.h>
 
 namespace {
 QAtomicInt g_naechsteVerbindung;
@@ -81,6 +83,38 @@ void heissesJournalZurueckrollen(const QString& pfad)
     }
     QSqlDatabase::removeDatabase(name);
 }
+
+QString textVon(sqlite3_value* v)
+{
+    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return t ? QString::fromUtf8(t, sqlite3_value_bytes(v)) : QString();
+}
+
+// enthaelt(text, muster): 1 when text holds muster as it stands, case ignored also for
+// umlauts (SQL's LIKE folds ASCII only and treats % and _ as patterns). NULL counts as "".
+void enthaelt(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    auto* muster = static_cast<QString*>(sqlite3_get_auxdata(ctx, 1));
+    if (!muster) {
+        sqlite3_set_auxdata(ctx, 1, new QString(textVon(argv[1])), [](void* p) { delete static_cast<QString*>(p); });
+        muster = static_cast<QString*>(sqlite3_get_auxdata(ctx, 1));
+        if (!muster) {
+            sqlite3_result_error_nomem(ctx);
+            return;
+        }
+    }
+    sqlite3_result_int(ctx, textVon(argv[0]).contains(*muster, Qt::CaseInsensitive) ? 1 : 0);
+}
+
+void funktionenAnmelden(const QSqlDatabase& c)
+{
+    const QVariant h = c.driver() ? c.driver()->handle() : QVariant();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return;
+    sqlite3* db = *static_cast<sqlite3* const*>(h.constData());
+    sqlite3_create_function_v2(db, "enthaelt", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, enthaelt, nullptr,
+                               nullptr, nullptr);
+}
 } // namespace
 
 bool Datenbank::istJetDatei(const QString& pfad)
@@ -153,6 +187,7 @@ std::shared_ptr<Datenbank> Datenbank::oeffnen(const QString& absoluterPfad, cons
         // file again. The cache is dropped by SQLite when another connection writes.
         q.exec(QStringLiteral("PRAGMA cache_size=-16384"));
         q.finish();
+        funktionenAnmelden(c);
         if (!nurLesen) {
             q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
             q.finish();

@@ -34,6 +34,8 @@ public:
     // nurLesen changes nothing in the file, with one exception: a journal that a killed
     // writer left behind (a "hot" journal) is rolled back first when the file may be
     // written, as any writable open would, so an intact file is not refused as damaged.
+    // Queries on the connection may use enthaelt(text, muster): a literal, case-insensitive
+    // contains-match (umlauts included) in place of LIKE.
     static std::shared_ptr<Datenbank> oeffnen(const QString& absoluterPfad, const QStringList& pflichtTabellen,
                                               QString* meldung = nullptr, Fehler* fehler = nullptr,
                                               bool nurLesen = false, const QStringList& pruefTabellen = {});

@@ -52,6 +52,16 @@ bool Geld::passt(double wert)
 
 Geld Geld::ausDouble(double wert)
 {
+    // Summing a large table converts every stored amount. Below 2^32 the product in double
+    // is off by less than 2.5e-7, so away from the halfway point it rounds as the exact
+    // long double product does, without the x87 unit.
+    const double skaliert = wert * double(Skala);
+    if (std::fabs(skaliert) < 4294967296.0) {
+        const double ganz = std::trunc(skaliert);
+        const double rest = std::fabs(skaliert - ganz);
+        if (std::fabs(rest - 0.5) > 1e-6)
+            return ausRoh(static_cast<int64_t>(ganz) + (rest < 0.5 ? 0 : skaliert < 0 ? -1 : 1));
+    }
     if (!passt(wert))
         return Geld();
     return ausRoh(rundeHalbWeg(static_cast<long double>(wert) * Skala));

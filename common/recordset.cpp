@@ -5,6 +5,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <sqlite3.h>
+#include <string>
+#include <string_view>
+#include <vector>
 
 RecordSet::RecordSet(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -48,17 +51,18 @@ bool RecordSet::setRecordSource(const QString& sql, const QVariantList& werte)
 bool RecordSet::requery()
 {
     const bool ok = lade();
-    setzePos(m_zeilen.isEmpty() ? -1 : 0);
+    setzePos(m_rowids.isEmpty() ? -1 : 0);
     return ok;
 }
 
 void RecordSet::schliessen()
 {
     beginResetModel();
-    m_zeilen.clear();
+    m_werte.clear();
     m_rowids.clear();
     m_felder.clear();
     m_index.clear();
+    m_breite = 0;
     endResetModel();
     m_modus = Modus::Keiner;
     m_puffer.clear();
@@ -101,19 +105,29 @@ bool binden(sqlite3_stmt* st, int nr, const QVariant& w)
 
 // One value as the Qt SQLite driver gives it: whole numbers qint64, real numbers double,
 // text QString, blobs QByteArray, NULL a null QString.
-QVariant spaltenWert(sqlite3_stmt* st, int i)
+// One value as the Qt driver gives it. A text equal to the one before in its column
+// (the same date on many bookings in date order) shares that one's string: fewer
+// allocations and less memory for large tables.
+QVariant spaltenWert(sqlite3_value* v, std::string& letzterText, QVariant& letzterWert)
 {
-    switch (sqlite3_column_type(st, i)) {
-    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(st, i)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, i));
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_value_double(v));
     case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
     case SQLITE_BLOB: {
-        const void* b = sqlite3_column_blob(st, i);
-        return QVariant(QByteArray(static_cast<const char*>(b), sqlite3_column_bytes(st, i)));
+        const void* b = sqlite3_value_blob(v);
+        return QVariant(QByteArray(static_cast<const char*>(b), sqlite3_value_bytes(v)));
     }
     default: {
-        const void* t = sqlite3_column_text16(st, i);
-        return QVariant(QString(static_cast<const QChar*>(t), sqlite3_column_bytes16(st, i) / int(sizeof(QChar))));
+        // The files are stored in UTF-8: Qt's decoder is faster than SQLite's conversion to
+        // UTF-16, which allocates a buffer for every value.
+        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        const std::string_view text(t, size_t(sqlite3_value_bytes(v)));
+        if (letzterWert.isValid() && text == letzterText)
+            return letzterWert;
+        letzterText.assign(text);
+        letzterWert = QVariant(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        return letzterWert;
     }
     }
 }
@@ -123,10 +137,11 @@ QVariant spaltenWert(sqlite3_stmt* st, int i)
 bool RecordSet::lade()
 {
     beginResetModel();
-    m_zeilen.clear();
+    m_werte.clear();
     m_rowids.clear();
     m_felder.clear();
     m_index.clear();
+    m_breite = 0;
     m_modus = Modus::Keiner;
     m_puffer.clear();
     bool ok = false;
@@ -164,25 +179,31 @@ bool RecordSet::ladeDirekt(sqlite3* h, const QString& sql)
         m_felder << name;
         m_index.insert(name.toLower(), i - 1);
     }
+    m_breite = spalten - 1;
+    std::vector<std::string> letzteTexte(size_t(qMax(spalten, 1)));
+    QVariantList letzteWerte(qMax(spalten, 1));
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         m_rowids << sqlite3_column_int64(st, 0);
-        QVariantList werte;
-        werte.reserve(spalten - 1);
         for (int i = 1; i < spalten; ++i)
-            werte << spaltenWert(st, i);
-        m_zeilen << werte;
+            m_werte.emplaceBack(spaltenWert(sqlite3_column_value(st, i), letzteTexte[size_t(i)], letzteWerte[i]));
     }
     const bool ok = rc == SQLITE_DONE;
     if (ok) {
         m_fehler.clear();
     } else {
         m_fehler = QString::fromUtf8(sqlite3_errmsg(h));
-        m_zeilen.clear();
+        m_werte.clear();
         m_rowids.clear();
     }
     sqlite3_finalize(st);
     return ok;
+}
+
+void RecordSet::zeileSetzen(qsizetype zeile, const QVariantList& werte)
+{
+    for (int i = 0; i < m_breite && i < werte.size(); ++i)
+        zelle(zeile, i) = werte.at(i);
 }
 
 void RecordSet::setzePos(int pos)
@@ -193,14 +214,14 @@ void RecordSet::setzePos(int pos)
 
 bool RecordSet::setAbsolutePosition(int pos)
 {
-    if (pos < 0 || pos >= m_zeilen.size())
+    if (pos < 0 || pos >= m_rowids.size())
         return false;
     setzePos(pos);
     return true;
 }
 
-void RecordSet::moveFirst() { setzePos(m_zeilen.isEmpty() ? -1 : 0); }
-void RecordSet::moveLast() { setzePos(m_zeilen.isEmpty() ? -1 : int(m_zeilen.size()) - 1); }
+void RecordSet::moveFirst() { setzePos(m_rowids.isEmpty() ? -1 : 0); }
+void RecordSet::moveLast() { setzePos(m_rowids.isEmpty() ? -1 : int(m_rowids.size()) - 1); }
 void RecordSet::moveNext()
 {
     if (!eof())
@@ -223,11 +244,11 @@ QString RecordSet::feldNameExakt(const QString& feld) const
 QVariant RecordSet::value(int zeile, const QString& feld) const
 {
     const int i = feldIndex(feld);
-    if (i < 0 || zeile < 0 || zeile >= m_zeilen.size())
+    if (i < 0 || zeile < 0 || zeile >= m_rowids.size())
         return QVariant();
     if (zeile == m_pos && m_modus == Modus::Bearbeiten && m_puffer.contains(i))
         return m_puffer.value(i);
-    return m_zeilen.at(zeile).at(i);
+    return zelle(zeile, i);
 }
 
 QVariant RecordSet::value(const QString& feld) const
@@ -343,10 +364,10 @@ bool RecordSet::update()
             return false;
         }
         for (auto it = m_puffer.constBegin(); it != m_puffer.constEnd(); ++it)
-            m_zeilen[m_pos][it.key()] = it.value();
+            zelle(m_pos, it.key()) = it.value();
         QVariantList frisch;
         if (zeileNeuLesen(m_rowids.at(m_pos), &frisch))
-            m_zeilen[m_pos] = frisch;
+            zeileSetzen(m_pos, frisch);
         m_modus = Modus::Keiner;
         m_puffer.clear();
         emit dataChanged(index(m_pos, 0), index(m_pos, columnCount() - 1));
@@ -377,9 +398,9 @@ bool RecordSet::update()
     }
     m_modus = Modus::Keiner;
     m_puffer.clear();
-    const int zeile = int(m_zeilen.size());
+    const int zeile = int(m_rowids.size());
     beginInsertRows(QModelIndex(), zeile, zeile);
-    m_zeilen << neu;
+    m_werte << neu;
     m_rowids << rowid;
     endInsertRows();
     setzePos(zeile);
@@ -390,7 +411,7 @@ bool RecordSet::imSpeicherUebernehmen()
 {
     if (m_modus == Modus::Bearbeiten) {
         for (auto it = m_puffer.constBegin(); it != m_puffer.constEnd(); ++it)
-            m_zeilen[m_pos][it.key()] = it.value();
+            zelle(m_pos, it.key()) = it.value();
         m_modus = Modus::Keiner;
         m_puffer.clear();
         emit dataChanged(index(m_pos, 0), index(m_pos, columnCount() - 1));
@@ -401,9 +422,9 @@ bool RecordSet::imSpeicherUebernehmen()
         neu << m_puffer.value(i);
     m_modus = Modus::Keiner;
     m_puffer.clear();
-    const int zeile = int(m_zeilen.size());
+    const int zeile = int(m_rowids.size());
     beginInsertRows(QModelIndex(), zeile, zeile);
-    m_zeilen << neu;
+    m_werte << neu;
     m_rowids << -1;
     endInsertRows();
     setzePos(zeile);
@@ -425,7 +446,7 @@ bool RecordSet::deleteCurrent()
     // drop is taken before.
     const int zeile = m_pos;
     beginRemoveRows(QModelIndex(), zeile, zeile);
-    m_zeilen.removeAt(zeile);
+    m_werte.remove(qsizetype(zeile) * m_breite, m_breite);
     m_rowids.removeAt(zeile);
     endRemoveRows();
     m_modus = Modus::Keiner;
@@ -436,7 +457,7 @@ bool RecordSet::deleteCurrent()
 bool RecordSet::schreibeFeld(int zeile, const QString& feld, const QVariant& wert)
 {
     const int i = feldIndex(feld);
-    if (i < 0 || zeile < 0 || zeile >= m_zeilen.size() || !m_db)
+    if (i < 0 || zeile < 0 || zeile >= m_rowids.size() || !m_db)
         return false;
     const QVariant gespeichert = Datenbank::alsSpeicherwert(wert);
     QSqlQuery q(m_db->verbindung());
@@ -447,14 +468,14 @@ bool RecordSet::schreibeFeld(int zeile, const QString& feld, const QVariant& wer
         m_fehler = q.lastError().text();
         return false;
     }
-    m_zeilen[zeile][i] = gespeichert;
+    zelle(zeile, i) = gespeichert;
     emit dataChanged(index(zeile, i), index(zeile, i));
     return true;
 }
 
 bool RecordSet::schreibeFelder(int zeile, const QList<QPair<QString, QVariant>>& werte)
 {
-    if (zeile < 0 || zeile >= m_zeilen.size() || !m_db || werte.isEmpty())
+    if (zeile < 0 || zeile >= m_rowids.size() || !m_db || werte.isEmpty())
         return false;
     QStringList zuweisungen;
     QList<int> spalten;
@@ -480,20 +501,20 @@ bool RecordSet::schreibeFelder(int zeile, const QList<QPair<QString, QVariant>>&
         return false;
     }
     for (int k = 0; k < spalten.size(); ++k)
-        m_zeilen[zeile][spalten.at(k)] = gespeichert.at(k);
+        zelle(zeile, spalten.at(k)) = gespeichert.at(k);
     emit dataChanged(index(zeile, 0), index(zeile, columnCount() - 1));
     return true;
 }
 
-int RecordSet::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_zeilen.size()); }
+int RecordSet::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rowids.size()); }
 int RecordSet::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_felder.size()); }
 
 QVariant RecordSet::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_zeilen.size() || index.column() >= m_felder.size())
+    if (!index.isValid() || index.row() >= m_rowids.size() || index.column() >= m_breite)
         return QVariant();
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return m_zeilen.at(index.row()).at(index.column());
+        return zelle(index.row(), index.column());
     return QVariant();
 }
 

@@ -33,12 +33,12 @@ public:
     // Closes the connection's rows (the window that owned it unloads).
     void schliessen();
 
-    int recordCount() const { return int(m_zeilen.size()); }
+    int recordCount() const { return int(m_rowids.size()); }
     // 0-based position of the current row; -1 at BOF or EOF.
     int absolutePosition() const { return (bof() || eof()) ? -1 : m_pos; }
     bool setAbsolutePosition(int pos);
-    bool bof() const { return m_pos < 0 || m_zeilen.isEmpty(); }
-    bool eof() const { return m_pos >= m_zeilen.size() || m_zeilen.isEmpty(); }
+    bool bof() const { return m_pos < 0 || m_rowids.isEmpty(); }
+    bool eof() const { return m_pos >= m_rowids.size() || m_rowids.isEmpty(); }
     void moveFirst();
     void moveLast();
     void moveNext();
@@ -51,11 +51,10 @@ public:
     QVariant value(const QString& feld) const;
     QVariant value(int zeile, const QString& feld) const;
     // By column index (feldIndex), for loops over many rows.
-    QVariant wert(int zeile, int spalte) const
+    const QVariant& wert(int zeile, int spalte) const
     {
-        return zeile >= 0 && zeile < m_zeilen.size() && spalte >= 0 && spalte < m_felder.size()
-                   ? m_zeilen.at(zeile).at(spalte)
-                   : QVariant();
+        static const QVariant leer;
+        return zeile >= 0 && zeile < m_rowids.size() && spalte >= 0 && spalte < m_breite ? zelle(zeile, spalte) : leer;
     }
     // Readers that apply the storage rules: NULL text is "", NULL amounts are 0, a flag
     // is any non-zero value, a date is ISO text.
@@ -118,8 +117,14 @@ private:
     QString m_rest;    // where / order by
     QStringList m_felder;
     QHash<QString, int> m_index; // lower-case name -> column
-    QList<QVariantList> m_zeilen;
+    // The rows one after the other in one list (m_breite values each): a large table loads
+    // without an allocation per row. m_rowids holds one key per row and gives the count.
+    QVariantList m_werte;
+    int m_breite = 0;
     QList<qint64> m_rowids;
+    const QVariant& zelle(qsizetype zeile, int spalte) const { return m_werte.at(zeile * m_breite + spalte); }
+    QVariant& zelle(qsizetype zeile, int spalte) { return m_werte[zeile * m_breite + spalte]; }
+    void zeileSetzen(qsizetype zeile, const QVariantList& werte);
     int m_pos = -1;
     Modus m_modus = Modus::Keiner;
     QHash<int, QVariant> m_puffer;

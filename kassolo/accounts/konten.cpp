@@ -419,22 +419,9 @@ bool monatHatBuchungen(const RecordSet& rs, int monat)
 
 bool zweckFilter(RecordSet& rs, const QString& text)
 {
-    std::shared_ptr<Datenbank> db = rs.datenbank();
-    if (!db)
-        return false;
-    QSqlQuery q(db->verbindung());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT rowid, Verwendungszweck FROM Buchungen")))
-        return false;
-    QStringList treffer;
-    while (q.next())
-        if (q.value(1).toString().contains(text, Qt::CaseInsensitive))
-            treffer << QString::number(q.value(0).toLongLong());
-    q.finish();
-    // The keys are the file's own row numbers, never text from outside.
-    const QString bedingung =
-        treffer.isEmpty() ? QStringLiteral("0") : QStringLiteral("rowid IN (%1)").arg(treffer.join(QLatin1Char(',')));
-    return rs.setRecordSource(QStringLiteral("select * from Buchungen WHERE %1 Order by Datum").arg(bedingung));
+    // A literal, case-insensitive match (umlauts too) of the text, bound as a value.
+    return rs.setRecordSource(
+        QStringLiteral("select * from Buchungen WHERE enthaelt(Verwendungszweck, ?) Order by Datum"), {text});
 }
 
 QStringList verwendungsListe(const RecordSet& rs)
