@@ -93,18 +93,23 @@ int main(int argc, char** argv)
     std::printf("  davon Datei öffnen %.1f ms, Buchungen laden %.1f ms, Saldo der geladenen Buchungen %.2f ms "
                 "(in SQL, wie unter einem Filter: %.2f ms)\n",
                 nurOeffnen, nurLaden, nurSumme, summeSql);
+    // After an amount is stored, the window recomputes: the sum of all bookings, the stored
+    // KontoStand and the balance file (the amount's own write is the edit, measured apart).
     int runde = 0;
+    const QString saldoDatei = ordner + QStringLiteral("/Konto Giro.txt");
     const double neuRechnen = messen(21, [&] {
-        (void)rs.schreibeFeld(1000, QStringLiteral("Ausgaben"), 10.0 + ++runde);
         stand = Konten::summe(rs);
-        (void)Konten::kontoStandSpeichern(*db, stand);
+        (void)Konten::kontoStandSpeichern(*db, stand + Geld::ausCent(++runde));
+        Konten::saldoSchreiben(saldoDatei, stand);
     });
-    std::printf("Betrag ändern und Saldo neu berechnen: %.2f ms\n", neuRechnen);
-    const double speichern = messen(21, [&] { (void)Konten::kontoStandSpeichern(*db, stand); });
+    std::printf("Saldo nach einem Betrag neu berechnen (Summe, KontoStand, Saldodatei): %.2f ms\n", neuRechnen);
+    const double speichern =
+        messen(21, [&] { (void)Konten::kontoStandSpeichern(*db, stand + Geld::ausCent(++runde)); });
     const double schreiben =
         messen(21, [&] { (void)rs.schreibeFeld(1000, QStringLiteral("Ausgaben"), 10.0 + ++runde); });
-    std::printf("  davon Betrag schreiben %.2f ms, Saldo berechnen %.2f ms, KontoStand speichern %.2f ms\n", schreiben,
-                nurSumme, speichern);
+    std::printf(
+        "  davon Saldo berechnen %.2f ms, KontoStand speichern %.2f ms; der Betrag selbst (schreiben) %.2f ms\n",
+        nurSumme, speichern, schreiben);
 
     const double filter = messen(7, [&] { Konten::zweckFilter(rs, QStringLiteral("miete1")); });
     std::printf("Filter Verwendungszweck (%d Treffer): %.1f ms\n", rs.recordCount(), filter);

@@ -137,6 +137,19 @@ private slots:
         QCOMPARE(zahlDeutsch(1234.5, 1), QStringLiteral("1.234,5"));
     }
 
+    // Stored amounts convert as the exact product rounds, half away from zero, also for
+    // values whose fifth decimal is a 5 and near the edge of the quick conversion.
+    void ausDoubleWieExakt()
+    {
+        QList<double> werte = {0.29,          0.00015,     -0.00015,      0.00005, 1234.56785, 429496.72955,
+                               -429496.72955, 429496.7296, 1e9 + 0.00005, 2.675,   -2.675};
+        for (int k = -20000; k <= 20000; ++k)
+            werte << k / 100000.0 << k / 100000.0 + 300000.0 << (k + 0.5) / 10000.0;
+        for (double w : werte)
+            QCOMPARE(Geld::ausDouble(w).roh(),
+                     static_cast<qint64>(std::llroundl(static_cast<long double>(w) * 10000.0L)));
+    }
+
     // Balances are settled to the cent with an exact half going to the even cent.
     void aufCentGerade_data()
     {
