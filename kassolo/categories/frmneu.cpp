@@ -43,6 +43,68 @@ public:
     }
 };
 
+// The months of the frame: a check box per month with the name and amount it was booked
+// with (shown after booking), the names in use, and the three buttons that tick all,
+// none or the other months.
+void monateBauen(frmNeu* d, const std::function<void(QWidget*)>& beschriften, const QFont& normal)
+{
+    using Formbau::neu;
+    static const char* const monatsKnoepfe[12] = {"&Januar",    "&Februar", "Mär&z",     "&April",
+                                                  "&Mai",       "J&uni",    "Ju&li",     "Au&gust",
+                                                  "&September", "&Oktober", "No&vember", "&Dezember"};
+    for (int m = 1; m <= 12; ++m) {
+        const int oben = 420 + 360 * (m - 1);
+        const QString monat = QString::fromUtf8(monatsKnoepfe[m - 1]);
+        d->Check1[m] = neu<QCheckBox>(d->Frame1, QStringLiteral("Check1_%1").arg(m), {180, oben, 1380, 285}, monat);
+        beschriften(d->Check1[m]);
+
+        d->txtFields[m] = neu<QLineEdit>(d->Frame1, QStringLiteral("txtFields_%1").arg(m), {1560, oben, 3375, 255});
+        d->txtFields[m]->setFrame(false);
+        d->txtFields[m]->setMaxLength(255);
+        d->txtFields[m]->setAccessibleName(QStringLiteral("Konto ") + Barrierefrei::ohneKuerzel(monat));
+        d->txtFields[m]->setEnabled(false);
+        d->txtFields[m]->hide();
+
+        d->txtEuro[m] = neu<QLineEdit>(d->Frame1, QStringLiteral("txtEuro_%1").arg(m), {5100, oben, 1515, 255},
+                                       QStringLiteral("0"));
+        d->txtEuro[m]->setFrame(false);
+        d->txtEuro[m]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        d->txtEuro[m]->setAccessibleName(QStringLiteral("Betrag ") + Barrierefrei::ohneKuerzel(monat));
+        d->txtEuro[m]->setEnabled(false);
+        d->txtEuro[m]->hide();
+    }
+
+    d->cboKtoNamen = neu<QListWidget>(d->Frame1, "cboKtoNamen", {6840, 720, 2475, 3930});
+    d->cboKtoNamen->setStyleSheet(QStringLiteral("QListWidget { background-color: #E0E0E0; }"));
+    d->cboKtoNamen->setFont(normal);
+    d->lblLabels2 = Formbau::etikett(d->Frame1, "lblLabels2", QStringLiteral("Vorhandene Konten"),
+                                     {6900, 420, 2400, 285}, d->cboKtoNamen);
+    beschriften(d->lblLabels2);
+
+    const auto knopf = [&](const char* name, const char* text, int oben) {
+        auto* k = neu<QPushButton>(d->Frame1, name, {120, oben, 2250, 375}, QString::fromUtf8(text));
+        k->setAutoDefault(false);
+        k->setFont(normal);
+        return k;
+    };
+    d->Command4 = knopf("Command4", "Alle ein", 4860);
+    d->Command3 = knopf("Command3", "Alle aus", 5280);
+    d->Command1 = knopf("Command1", "Markierung umkehren", 5700);
+    d->Command1->setToolTip(QStringLiteral("Monatliche Auswahl umkehren"));
+    QObject::connect(d->Command4, &QPushButton::clicked, d, [d] {
+        for (int m = 1; m <= 12; ++m)
+            d->Check1[m]->setChecked(true);
+    });
+    QObject::connect(d->Command3, &QPushButton::clicked, d, [d] {
+        for (int m = 1; m <= 12; ++m)
+            d->Check1[m]->setChecked(false);
+    });
+    QObject::connect(d->Command1, &QPushButton::clicked, d, [d] {
+        for (int m = 1; m <= 12; ++m)
+            d->Check1[m]->setChecked(!d->Check1[m]->isChecked());
+    });
+}
+
 } // namespace
 
 frmNeu::frmNeu(Buch& buch, Art art, int monat, QWidget* parent)
@@ -118,60 +180,7 @@ frmNeu::frmNeu(Buch& buch, Art art, int monat, QWidget* parent)
         neu<QGroupBox>(this, "Frame1", {120, 1200, 9495 - (kosten ? 90 : 0), 6225}, QStringLiteral("Fälligkeiten"));
     beschriften(Frame1);
 
-    static const char* const monatsKnoepfe[12] = {"&Januar",    "&Februar", "Mär&z",     "&April",
-                                                  "&Mai",       "J&uni",    "Ju&li",     "Au&gust",
-                                                  "&September", "&Oktober", "No&vember", "&Dezember"};
-    for (int m = 1; m <= 12; ++m) {
-        const int oben = 420 + 360 * (m - 1);
-        const QString monat = QString::fromUtf8(monatsKnoepfe[m - 1]);
-        Check1[m] = neu<QCheckBox>(Frame1, QStringLiteral("Check1_%1").arg(m), {180, oben, 1380, 285}, monat);
-        beschriften(Check1[m]);
-
-        txtFields[m] = neu<QLineEdit>(Frame1, QStringLiteral("txtFields_%1").arg(m), {1560, oben, 3375, 255});
-        txtFields[m]->setFrame(false);
-        txtFields[m]->setMaxLength(255);
-        txtFields[m]->setAccessibleName(QStringLiteral("Konto ") + Barrierefrei::ohneKuerzel(monat));
-        txtFields[m]->setEnabled(false);
-        txtFields[m]->hide();
-
-        txtEuro[m] =
-            neu<QLineEdit>(Frame1, QStringLiteral("txtEuro_%1").arg(m), {5100, oben, 1515, 255}, QStringLiteral("0"));
-        txtEuro[m]->setFrame(false);
-        txtEuro[m]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        txtEuro[m]->setAccessibleName(QStringLiteral("Betrag ") + Barrierefrei::ohneKuerzel(monat));
-        txtEuro[m]->setEnabled(false);
-        txtEuro[m]->hide();
-    }
-
-    cboKtoNamen = neu<QListWidget>(Frame1, "cboKtoNamen", {6840, 720, 2475, 3930});
-    cboKtoNamen->setStyleSheet(QStringLiteral("QListWidget { background-color: #E0E0E0; }"));
-    cboKtoNamen->setFont(normal);
-    lblLabels2 = Formbau::etikett(Frame1, "lblLabels2", QStringLiteral("Vorhandene Konten"), {6900, 420, 2400, 285},
-                                  cboKtoNamen);
-    beschriften(lblLabels2);
-
-    auto knopf = [&](const char* name, const char* text, int oben) {
-        auto* k = neu<QPushButton>(Frame1, name, {120, oben, 2250, 375}, QString::fromUtf8(text));
-        k->setAutoDefault(false);
-        k->setFont(normal);
-        return k;
-    };
-    Command4 = knopf("Command4", "Alle ein", 4860);
-    Command3 = knopf("Command3", "Alle aus", 5280);
-    Command1 = knopf("Command1", "Markierung umkehren", 5700);
-    Command1->setToolTip(QStringLiteral("Monatliche Auswahl umkehren"));
-    connect(Command4, &QPushButton::clicked, this, [this] {
-        for (int m = 1; m <= 12; ++m)
-            Check1[m]->setChecked(true);
-    });
-    connect(Command3, &QPushButton::clicked, this, [this] {
-        for (int m = 1; m <= 12; ++m)
-            Check1[m]->setChecked(false);
-    });
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        for (int m = 1; m <= 12; ++m)
-            Check1[m]->setChecked(!Check1[m]->isChecked());
-    });
+    monateBauen(this, beschriften, normal);
 
     const bool fix = art == Art::Fix;
     const Formbau::Platz steuerPlatz = art == Art::Ein ? Formbau::Platz{3000, 5700, 4755, 285}
