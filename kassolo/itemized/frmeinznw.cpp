@@ -168,6 +168,34 @@ private:
     QAbstractItemDelegate* m_innen;
     frmEinznw* m_f;
 };
+// The bar along the bottom: a button per month, all entries of the month, close.
+void monatsLeiste(frmEinznw* f, int oben, int hoehe)
+{
+    using Formbau::neu;
+    f->picStatBox = new QWidget(f);
+    f->picStatBox->setObjectName(QStringLiteral("picStatBox"));
+    f->picStatBox->setGeometry(0, oben, f->width(), hoehe);
+    QFont monatsSchrift(QStringLiteral("Arial"));
+    monatsSchrift.setPointSizeF(8.25);
+    monatsSchrift.setBold(true);
+    for (int i = 1; i <= 12; ++i) {
+        auto* m = neu<QPushButton>(f->picStatBox, QStringLiteral("cmdMonat_%1").arg(i),
+                                   {60 + 780 * (i - 1), 0, 735, 555}, kMonatsKnoepfe.at(i - 1));
+        m->setFont(monatsSchrift);
+        m->setAccessibleName(Monate::name(i));
+        m->setAutoDefault(false);
+        QObject::connect(m, &QPushButton::clicked, f, [f, i] { f->cmdMonat_Click(i); });
+        f->cmdMonat[i] = m;
+    }
+    f->cmdAlle = neu<QPushButton>(f->picStatBox, "cmdAlle", {9420, 0, 1800, 555}, QStringLiteral("Alle eines Monats"));
+    f->cmdAlle->setToolTip(QStringLiteral("Alle Einzelnachweise des ausgewählten Monats"));
+    f->cmdAlle->setAutoDefault(false);
+    QObject::connect(f->cmdAlle, &QPushButton::clicked, f, &frmEinznw::cmdAlle_Click);
+    f->cmdClose = neu<BildKnopf>(f->picStatBox, "cmdClose", {11340, 0, 555, 555}, QStringLiteral("schliessen"),
+                                 QStringLiteral("Fenster schließen"), QString());
+    QObject::connect(f->cmdClose, &QAbstractButton::clicked, f, &QDialog::accept);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -446,28 +474,7 @@ void frmEinznw::aufbauen()
     txtSumme->setEnabled(false);
     txtSumme->hide();
 
-    picStatBox = new QWidget(this);
-    picStatBox->setObjectName(QStringLiteral("picStatBox"));
-    picStatBox->setGeometry(0, innenH - statHoehe, width(), statHoehe);
-    QFont monatsSchrift(QStringLiteral("Arial"));
-    monatsSchrift.setPointSizeF(8.25);
-    monatsSchrift.setBold(true);
-    for (int i = 1; i <= 12; ++i) {
-        auto* m = neu<QPushButton>(picStatBox, QStringLiteral("cmdMonat_%1").arg(i), {60 + 780 * (i - 1), 0, 735, 555},
-                                   kMonatsKnoepfe.at(i - 1));
-        m->setFont(monatsSchrift);
-        m->setAccessibleName(Monate::name(i));
-        m->setAutoDefault(false);
-        connect(m, &QPushButton::clicked, this, [this, i] { cmdMonat_Click(i); });
-        cmdMonat[i] = m;
-    }
-    cmdAlle = neu<QPushButton>(picStatBox, "cmdAlle", {9420, 0, 1800, 555}, QStringLiteral("Alle eines Monats"));
-    cmdAlle->setToolTip(QStringLiteral("Alle Einzelnachweise des ausgewählten Monats"));
-    cmdAlle->setAutoDefault(false);
-    connect(cmdAlle, &QPushButton::clicked, this, &frmEinznw::cmdAlle_Click);
-    cmdClose = neu<BildKnopf>(picStatBox, "cmdClose", {11340, 0, 555, 555}, QStringLiteral("schliessen"),
-                              QStringLiteral("Fenster schließen"), QString());
-    connect(cmdClose, &QAbstractButton::clicked, this, &QDialog::accept);
+    monatsLeiste(this, innenH - statHoehe, statHoehe);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
