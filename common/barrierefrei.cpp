@@ -41,6 +41,18 @@ bool gehoertZuEinemAnderen(QWidget* w)
 }
 } // namespace
 
+QString Barrierefrei::gezeigterName(const QWidget* w)
+{
+    QString name;
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        name = b->text().isEmpty() ? b->toolTip() : b->text();
+    else if (auto* g = qobject_cast<const QGroupBox*>(w))
+        name = g->title();
+    else if (qobject_cast<const QLabel*>(w))
+        return QString(); // a label is read out by its text, which may change
+    return name.isEmpty() ? w->toolTip() : name;
+}
+
 int Barrierefrei::namenSetzen(QWidget* fenster)
 {
     if (!fenster)
@@ -56,15 +68,7 @@ int Barrierefrei::namenSetzen(QWidget* fenster)
     for (QWidget* w : alle) {
         if (!w->accessibleName().isEmpty() || gehoertZuEinemAnderen(w))
             continue;
-        QString name;
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            name = b->text().isEmpty() ? b->toolTip() : b->text();
-        else if (auto* g = qobject_cast<QGroupBox*>(w))
-            name = g->title();
-        else if (qobject_cast<QLabel*>(w))
-            continue; // a label is read out by its text, which may change
-        if (name.isEmpty())
-            name = w->toolTip();
+        const QString name = gezeigterName(w);
         if (!name.isEmpty())
             w->setAccessibleName(ohneKuerzel(name));
     }

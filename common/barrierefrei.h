@@ -11,6 +11,10 @@ namespace Barrierefrei {
 // a button, check box or label, the tool tip of a picture button, the text of the label
 // that names a field (its buddy). Returns the number of controls that still have none.
 int namenSetzen(QWidget* fenster);
+// The name a control shows by itself, the one namenSetzen gives it (with mnemonic marks):
+// a button's text or else its tool tip, a group box's title, any other control's tool
+// tip. Empty for a label, which is read out by its text.
+QString gezeigterName(const QWidget* w);
 // Caption without mnemonic marks ("&Kassolo" -> "Kassolo").
 QString ohneKuerzel(const QString& text);
 // The controls below the window that a person can reach but that have no accessible name.

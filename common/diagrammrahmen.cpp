@@ -4,6 +4,7 @@
 #include "bildknopf.h"
 #include "diagramm.h"
 #include "dialoge.h"
+#include "formbau.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -342,6 +343,11 @@ DiagrammRahmen::DiagrammRahmen(const DiagrammVariante& variante, const QString& 
     // The load of every chart window runs the 3-D view once (depth 5 from the scroll
     // bar's design value 0).
     opt3D_Click(1);
+    // The controls a window adds are named once they all exist, at the first showing.
+    Formbau::erstesZeigen(this, [this] {
+        Barrierefrei::namenSetzen(this);
+        aktivieren();
+    });
 }
 
 DiagrammRahmen::~DiagrammRahmen() = default;
@@ -994,16 +1000,6 @@ bool DiagrammRahmen::eventFilter(QObject* o, QEvent* e)
     if (o == m_flaeche && e->type() == QEvent::Resize)
         layoutAnwenden();
     return QDialog::eventFilter(o, e);
-}
-
-void DiagrammRahmen::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous() && !m_aktiviert) {
-        m_aktiviert = true;
-        Barrierefrei::namenSetzen(this);
-        aktivieren();
-    }
 }
 
 void DiagrammRahmen::done(int r)

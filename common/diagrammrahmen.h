@@ -191,7 +191,6 @@ protected:
     virtual void aktivieren() {}
 
     bool eventFilter(QObject* o, QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     void done(int r) override;
     void closeEvent(QCloseEvent* e) override;
 
@@ -212,6 +211,5 @@ private:
         int links, breite, hoehe;
     };
     QVector<Zusatz> m_zusatz;
-    bool m_aktiviert = false;
     bool m_geschrieben = false;
 };

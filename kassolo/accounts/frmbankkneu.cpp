@@ -2,6 +2,7 @@
 
 #include "accounts/frmkonten.h"
 #include "barrierefrei.h"
+#include "formbau.h"
 #include "bildknopf.h"
 #include "buch/global.h"
 #include "dialoge.h"
@@ -35,6 +36,12 @@ frmBankkNeu::frmBankkNeu(QWidget* parent) : QDialog(parent)
     QDir().mkpath(Konten::ordner(Global::gDatenPfad));
     txtKtoStand_LostFocus();
     dateiListeLesen();
+    Formbau::erstesZeigen(this, [this] {
+        if (filFiles->count() > 0) {
+            filFiles->setCurrentRow(0);
+            filFiles_Click();
+        }
+    });
     Barrierefrei::namenSetzen(this);
 }
 
@@ -154,18 +161,6 @@ void frmBankkNeu::dateiListeLesen()
 {
     filFiles->clear();
     filFiles->addItems(Konten::kontoDateien(Konten::ordner(Global::gDatenPfad)));
-}
-
-void frmBankkNeu::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (m_aktiviert)
-        return;
-    m_aktiviert = true;
-    if (filFiles->count() > 0) {
-        filFiles->setCurrentRow(0);
-        filFiles_Click();
-    }
 }
 
 void frmBankkNeu::filFiles_Click()

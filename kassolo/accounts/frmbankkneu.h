@@ -54,11 +54,9 @@ public:
     static inline std::function<void(QWidget*, const QString&, const Konten::Stammdaten*)> kontoFensterHook;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void aufbauen();
     void kontoZeigen(const QString& pfad, const Konten::Stammdaten* neu);
-    bool m_aktiviert = false;
 };

@@ -1,6 +1,7 @@
 #include "accounts/frmcsv.h"
 
 #include "barrierefrei.h"
+#include "formbau.h"
 #include "csvdatei.h"
 #include "datengrid.h"
 #include "dialoge.h"
@@ -41,6 +42,11 @@ frmCSV::frmCSV(std::shared_ptr<Datenbank> konto, QWidget* parent) : QDialog(pare
     TDBGrid2->setUeberschrift(QStringLiteral("Erledigt"), QString());
     TDBGrid2->setBreite(Konten::SpZweck, 2600);
     TDBGrid2->setBearbeitbar(false);
+    Formbau::erstesZeigen(this, [this] {
+        if (m_kopf < 0 && m_zeilen.isEmpty()) // asks for the file once the window is on screen
+            QMetaObject::invokeMethod(
+                this, [this] { dateiWaehlen(); }, Qt::QueuedConnection);
+    });
     Barrierefrei::namenSetzen(this);
 }
 
@@ -130,17 +136,6 @@ void frmCSV::aufbauen()
     Command2->setFont(fett10);
     Command2->setAutoDefault(false);
     connect(Command2, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void frmCSV::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (m_aktiviert)
-        return;
-    m_aktiviert = true;
-    if (m_kopf < 0 && m_zeilen.isEmpty()) // asks for the file once the window is on screen
-        QMetaObject::invokeMethod(
-            this, [this] { dateiWaehlen(); }, Qt::QueuedConnection);
 }
 
 bool frmCSV::dateiWaehlen()

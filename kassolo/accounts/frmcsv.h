@@ -49,9 +49,6 @@ public:
     int kopfZeile() const { return m_kopf; }
     static QString LTrim(const QString& text, const QString& praefix) { return Konten::LTrim(text, praefix); }
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     void aufbauen();
     int spalteVon(int slot) const; // the file column chosen for a slot, -1 for none
@@ -59,6 +56,5 @@ private:
     std::shared_ptr<Datenbank> m_konto;
     QList<QStringList> m_zeilen;
     int m_kopf = -1;
-    bool m_aktiviert = false;
     Konten::CsvErgebnis m_ergebnis;
 };

@@ -5,6 +5,7 @@
 #include "buch/global.h"
 #include "categories/betragsrechnung.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "geld.h"
 #include "itemized/einzelnachweise.h"
 #include "mainwindow/frmmain.h"
@@ -29,12 +30,6 @@ namespace {
 
 using Art = Jahresbuch::Art;
 constexpr int NrRolle = Qt::UserRole;
-
-// Places a control by the twips of the form design (15 twips per pixel).
-void platz(QWidget* w, int links, int oben, int breite, int hoehe)
-{
-    w->setGeometry(Twips::px(links), Twips::px(oben), Twips::px(breite), Twips::px(hoehe));
-}
 
 // The paste picture: a clipboard, green when it holds an amount, red when not.
 QIcon zwSpBild(bool gruen)
@@ -103,6 +98,7 @@ frmBearbeiten::frmBearbeiten(Art art, QWidget* parent) : QDialog(parent), m_art(
     const int feldBreite = art == Art::Fix ? 1455 : 1515;
     setFixedSize(Twips::px(fensterBreite), Twips::px(6480));
 
+    using Formbau::neu;
     QFont fett = font();
     fett.setBold(true);
     fett.setPointSizeF(8.5);
@@ -110,62 +106,47 @@ frmBearbeiten::frmBearbeiten(Art art, QWidget* parent) : QDialog(parent), m_art(
     gross.setPointSizeF(9.75);
     QPalette blau = palette();
     blau.setColor(QPalette::WindowText, QColor(0, 0, 128));
-
-    auto label = [&](const char* name, const QString& text, int l, int t, int b, int h) {
-        auto* lbl = new QLabel(text, this);
-        lbl->setObjectName(QLatin1String(name));
+    // The bold blue captions; one that names a field is its buddy.
+    auto label = [&](const char* name, const QString& text, const Formbau::Platz& p, QWidget* feld = nullptr) {
+        QLabel* lbl = feld ? Formbau::etikett(this, name, text, p, feld) : neu<QLabel>(this, name, p, text);
         lbl->setFont(fett);
         lbl->setPalette(blau);
-        platz(lbl, l, t, b, h);
         return lbl;
     };
-    Label3 = label("Label3", QStringLiteral("Konten - Auswahl"), 120, 90, 2475, 285);
-    Label3->setFont(gross);
-    lstAuswahl = new QListWidget(this);
-    lstAuswahl->setObjectName(QStringLiteral("lstAuswahl"));
+    lstAuswahl = neu<QListWidget>(this, "lstAuswahl", {60, 540, 2895, 4545});
     lstAuswahl->setToolTip(QStringLiteral("click hier für Kontoauswahl"));
     lstAuswahl->setSelectionMode(QAbstractItemView::SingleSelection);
-    platz(lstAuswahl, 60, 540, 2895, 4545);
-    Label3->setBuddy(lstAuswahl);
+    Label3 = label("Label3", QStringLiteral("Konten - Auswahl"), {120, 90, 2475, 285}, lstAuswahl);
+    Label3->setFont(gross);
 
-    auto* rechner = new BildKnopf(QString(), QStringLiteral("Taschenrechner"), QString(), this);
+    auto* rechner =
+        neu<BildKnopf>(this, "Picture2", {5040, 60, 345, 465}, QString(), QStringLiteral("Taschenrechner"), QString());
     rechner->setIcon(Symbole::symbol(QStringLiteral("rechner")));
     rechner->setIconSize(QSize(24, 30));
-    rechner->setObjectName(QStringLiteral("Picture2"));
-    platz(rechner, 5040, 60, 345, 465);
     Picture2 = rechner;
     // Other costs name the help page by what it explains; the other kinds show plain help.
-    auto* hilfe = new BildKnopf(QString(),
-                                art == Art::Sonst ? QStringLiteral("Kontonamen zur Liste  hinzufügen oder editieren ")
-                                                  : QStringLiteral("Hilfe"),
-                                QString(), this);
+    auto* hilfe = neu<BildKnopf>(this, "Image1", {5580, 60, 480, 480}, QString(),
+                                 art == Art::Sonst ? QStringLiteral("Kontonamen zur Liste  hinzufügen oder editieren ")
+                                                   : QStringLiteral("Hilfe"),
+                                 QString());
     hilfe->setIcon(Symbole::symbol(QStringLiteral("hilfe")));
     hilfe->setIconSize(QSize(30, 30));
-    hilfe->setObjectName(QStringLiteral("Image1"));
-    platz(hilfe, 5580, 60, 480, 480);
     Image1 = hilfe;
 
-    // A little wider than the original design: the bold caption needs more room here.
-    Label1 = label("Label1", QStringLiteral("Konto - Stand"), 3000, 1560, 1425, 285);
-    txtKtoStand = new QLineEdit(QStringLiteral("0"), this);
-    txtKtoStand->setObjectName(QStringLiteral("txtKtoStand"));
+    txtKtoStand = neu<QLineEdit>(this, "txtKtoStand", {feldLinks, 1500, feldBreite, 315}, QStringLiteral("0"));
     txtKtoStand->setReadOnly(true);
     txtKtoStand->setFocusPolicy(Qt::NoFocus);
     txtKtoStand->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtKtoStand->setStyleSheet(QStringLiteral("background-color: #e0e0e0;"));
-    platz(txtKtoStand, feldLinks, 1500, feldBreite, 315);
-    Label1->setBuddy(txtKtoStand);
+    // A little wider than the original design: the bold caption needs more room here.
+    Label1 = label("Label1", QStringLiteral("Konto - Stand"), {3000, 1560, 1425, 285}, txtKtoStand);
 
-    Label2 = label("Label2", QStringLiteral("&Eingabe"), 3180, 2040, art == Art::Fix ? 915 : 855, 240);
-    txtEingabe = new QLineEdit(QStringLiteral("0"), this);
-    txtEingabe->setObjectName(QStringLiteral("txtEingabe"));
+    txtEingabe = neu<QLineEdit>(this, "txtEingabe", {feldLinks, 1980, feldBreite, 315}, QStringLiteral("0"));
     txtEingabe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    platz(txtEingabe, feldLinks, 1980, feldBreite, 315);
     txtEingabe->installEventFilter(this);
-    Label2->setBuddy(txtEingabe);
+    Label2 = label("Label2", QStringLiteral("&Eingabe"), {3180, 2040, art == Art::Fix ? 915 : 855, 240}, txtEingabe);
 
-    imgZwSp = new QToolButton(this);
-    imgZwSp->setObjectName(QStringLiteral("imgZwSp"));
+    imgZwSp = neu<QToolButton>(this, "imgZwSp", {feldLinks - 270, 2000, 270, 270});
     imgZwSp->setAutoRaise(true);
     imgZwSp->setFocusPolicy(Qt::NoFocus);
     imgZwSp->setIconSize(QSize(16, 16));
@@ -173,17 +154,14 @@ frmBearbeiten::frmBearbeiten(Art art, QWidget* parent) : QDialog(parent), m_art(
     imgZwSp->setCursor(Qt::PointingHandCursor);
     imgZwSp->setMouseTracking(true);
     imgZwSp->installEventFilter(this);
-    platz(imgZwSp, feldLinks - 270, 2000, 270, 270);
     zwSpLook(false);
 
     auto knopf = [&](const char* name, const QString& text, const QString& tipp, int oben) {
-        auto* k = new QPushButton(text, this);
-        k->setObjectName(QLatin1String(name));
+        auto* k = neu<QPushButton>(this, name, {3180, oben, 2835, 510}, text);
         k->setFont(fett);
         if (!tipp.isEmpty())
             k->setToolTip(tipp);
         k->setEnabled(false);
-        platz(k, 3180, oben, 2835, 510);
         return k;
     };
     cmdAddieren = knopf("cmdAddieren", QStringLiteral("Eingabe  &Addieren"),
@@ -196,14 +174,14 @@ frmBearbeiten::frmBearbeiten(Art art, QWidget* parent) : QDialog(parent), m_art(
         knopf("cmdLoeschen", QStringLiteral("Konto-Stand  &Löschen"), QStringLiteral("löscht Kontostand"), 4035);
     cmdBuchen = knopf("cmdBuchen", QStringLiteral("&Buchen"), QString(), 4575);
 
-    Label6 = label("Label6", QStringLiteral("Hilfe / Tipp"), 60, 5220, 5400, 285);
-    Label4 = label("Label4", QStringLiteral("In den Fenstern  'Jahresübersicht zum  Konto' "), 60, 5520, 5400, 285);
-    Label7 = label("Label7", QStringLiteral("können Sie die Beträge für alle Monate anpassen!"), 60, 5820, 5400, 285);
-    Label5 = label("Label5", QStringLiteral("Benutzen Sie die rechte Maustaste in den Tabellen."), 60, 6120, 5400, 285);
+    Label6 = label("Label6", QStringLiteral("Hilfe / Tipp"), {60, 5220, 5400, 285});
+    Label4 = label("Label4", QStringLiteral("In den Fenstern  'Jahresübersicht zum  Konto' "), {60, 5520, 5400, 285});
+    Label7 = label("Label7", QStringLiteral("können Sie die Beträge für alle Monate anpassen!"), {60, 5820, 5400, 285});
+    Label5 =
+        label("Label5", QStringLiteral("Benutzen Sie die rechte Maustaste in den Tabellen."), {60, 6120, 5400, 285});
 
-    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    platz(Command2, 5520, 5640, 555, 555);
+    Command2 = neu<BildKnopf>(this, "Command2", {5520, 5640, 555, 555}, QStringLiteral("schliessen"),
+                              QStringLiteral("Fenster schließen"), QString());
     Command2->raise();
 
     Timer = new QTimer(this);

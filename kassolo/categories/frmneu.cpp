@@ -6,6 +6,7 @@
 #include "categories/kontonamen.h"
 #include "categories/kontopflegelogik.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "monate.h"
 #include "plattform.h"
 #include "recordset.h"
@@ -42,17 +43,74 @@ public:
     }
 };
 
-BildKnopf* bildKnopf(const QIcon& bild, const QString& tipp, QWidget* eltern)
+// The months of the frame: a check box per month with the name and amount it was booked
+// with (shown after booking), the names in use, and the three buttons that tick all,
+// none or the other months.
+void monateBauen(frmNeu* d, const std::function<void(QWidget*)>& beschriften, const QFont& normal)
 {
-    auto* k = new BildKnopf(QString(), tipp, QString(), eltern);
-    k->setIcon(bild);
-    return k;
+    using Formbau::neu;
+    static const char* const monatsKnoepfe[12] = {"&Januar",    "&Februar", "Mär&z",     "&April",
+                                                  "&Mai",       "J&uni",    "Ju&li",     "Au&gust",
+                                                  "&September", "&Oktober", "No&vember", "&Dezember"};
+    for (int m = 1; m <= 12; ++m) {
+        const int oben = 420 + 360 * (m - 1);
+        const QString monat = QString::fromUtf8(monatsKnoepfe[m - 1]);
+        d->Check1[m] = neu<QCheckBox>(d->Frame1, QStringLiteral("Check1_%1").arg(m), {180, oben, 1380, 285}, monat);
+        beschriften(d->Check1[m]);
+
+        d->txtFields[m] = neu<QLineEdit>(d->Frame1, QStringLiteral("txtFields_%1").arg(m), {1560, oben, 3375, 255});
+        d->txtFields[m]->setFrame(false);
+        d->txtFields[m]->setMaxLength(255);
+        d->txtFields[m]->setAccessibleName(QStringLiteral("Konto ") + Barrierefrei::ohneKuerzel(monat));
+        d->txtFields[m]->setEnabled(false);
+        d->txtFields[m]->hide();
+
+        d->txtEuro[m] = neu<QLineEdit>(d->Frame1, QStringLiteral("txtEuro_%1").arg(m), {5100, oben, 1515, 255},
+                                       QStringLiteral("0"));
+        d->txtEuro[m]->setFrame(false);
+        d->txtEuro[m]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        d->txtEuro[m]->setAccessibleName(QStringLiteral("Betrag ") + Barrierefrei::ohneKuerzel(monat));
+        d->txtEuro[m]->setEnabled(false);
+        d->txtEuro[m]->hide();
+    }
+
+    d->cboKtoNamen = neu<QListWidget>(d->Frame1, "cboKtoNamen", {6840, 720, 2475, 3930});
+    d->cboKtoNamen->setStyleSheet(QStringLiteral("QListWidget { background-color: #E0E0E0; }"));
+    d->cboKtoNamen->setFont(normal);
+    d->lblLabels2 = Formbau::etikett(d->Frame1, "lblLabels2", QStringLiteral("Vorhandene Konten"),
+                                     {6900, 420, 2400, 285}, d->cboKtoNamen);
+    beschriften(d->lblLabels2);
+
+    const auto knopf = [&](const char* name, const char* text, int oben) {
+        auto* k = neu<QPushButton>(d->Frame1, name, {120, oben, 2250, 375}, QString::fromUtf8(text));
+        k->setAutoDefault(false);
+        k->setFont(normal);
+        return k;
+    };
+    d->Command4 = knopf("Command4", "Alle ein", 4860);
+    d->Command3 = knopf("Command3", "Alle aus", 5280);
+    d->Command1 = knopf("Command1", "Markierung umkehren", 5700);
+    d->Command1->setToolTip(QStringLiteral("Monatliche Auswahl umkehren"));
+    QObject::connect(d->Command4, &QPushButton::clicked, d, [d] {
+        for (int m = 1; m <= 12; ++m)
+            d->Check1[m]->setChecked(true);
+    });
+    QObject::connect(d->Command3, &QPushButton::clicked, d, [d] {
+        for (int m = 1; m <= 12; ++m)
+            d->Check1[m]->setChecked(false);
+    });
+    QObject::connect(d->Command1, &QPushButton::clicked, d, [d] {
+        for (int m = 1; m <= 12; ++m)
+            d->Check1[m]->setChecked(!d->Check1[m]->isChecked());
+    });
 }
+
 } // namespace
 
 frmNeu::frmNeu(Buch& buch, Art art, int monat, QWidget* parent)
     : QDialog(parent), m_buch(buch), m_art(art), m_monat(monat)
 {
+    using Formbau::neu;
     static const char* const formen[3] = {"frmNeuEin", "frmNeuFix", "frmNeuSonst"};
     static const char* const titel[3] = {" Neues Konto Einnahmen anlegen", " Neues Konto Fixe Kosten anlegen",
                                          " Neues Konto    SONSTIGE  KOSTEN    anlegen"};
@@ -76,162 +134,75 @@ frmNeu::frmNeu(Buch& buch, Art art, int monat, QWidget* parent)
         w->setPalette(blau);
     };
 
-    lblKonto = new QLabel(QString::fromUtf8(etiketten[int(art)]), this);
-    lblKonto->setObjectName(QStringLiteral("lblKonto"));
-    lblKonto->setGeometry(Twips::rechteck(240, 300, 3500, 285));
-    beschriften(lblKonto);
-
-    auto* combo = new NamensCombo(this);
+    auto* combo = neu<NamensCombo>(this, "cboNeuKonto", {180, 600, 3495, 315});
     cboNeuKonto = combo;
-    cboNeuKonto->setObjectName(QStringLiteral("cboNeuKonto"));
     cboNeuKonto->setEditable(true);
     cboNeuKonto->setInsertPolicy(QComboBox::NoInsert);
     cboNeuKonto->setToolTip(QStringLiteral("Geben Sie hier einen Kontonamen ein oder wählen Sie aus der Liste:"));
-    cboNeuKonto->setGeometry(Twips::rechteck(180, 600, 3495, 315));
     cboNeuKonto->addItems(KontoNamen::vorschlaege(art, Global::gDatenPfad));
     cboNeuKonto->setCurrentIndex(-1);
     cboNeuKonto->setEditText(QString());
     cboNeuKonto->lineEdit()->installEventFilter(this);
-    lblKonto->setBuddy(cboNeuKonto);
+    lblKonto =
+        Formbau::etikett(this, "lblKonto", QString::fromUtf8(etiketten[int(art)]), {240, 300, 3500, 285}, cboNeuKonto);
+    beschriften(lblKonto);
     combo->aufgeklappt = [this] { buchenFreigeben(true); };
     connect(cboNeuKonto, &QComboBox::activated, this, [this](int) {
-        if (!m_fuellen)
+        if (!m_laden)
             eingabeZuruecksetzen(false);
     });
 
-    Label1 = new QLabel(QStringLiteral("&Betrag:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(Twips::rechteck(3900, 300, 1515, 285));
-    beschriften(Label1);
-
-    txtNeuEuro = new QLineEdit(QStringLiteral("0"), this);
-    txtNeuEuro->setObjectName(QStringLiteral("txtNeuEuro"));
+    txtNeuEuro = neu<QLineEdit>(this, "txtNeuEuro", {3900, 600, 1515, 315}, QStringLiteral("0"));
     txtNeuEuro->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtNeuEuro->setGeometry(Twips::rechteck(3900, 600, 1515, 315));
     txtNeuEuro->installEventFilter(this);
-    Label1->setBuddy(txtNeuEuro);
+    Label1 = Formbau::etikett(this, "Label1", QStringLiteral("&Betrag:"), {3900, 300, 1515, 285}, txtNeuEuro);
+    beschriften(Label1);
     // Every change of the amount, also one the dialog makes itself, counts as input.
     connect(txtNeuEuro, &QLineEdit::textChanged, this, [this] { buchenFreigeben(true); });
 
-    Picture2 = bildKnopf(Symbole::symbol(QStringLiteral("rechner")), QStringLiteral("Taschenrechner"), this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setGeometry(Twips::rechteck(8340, 60, 345, 465));
+    Picture2 =
+        neu<BildKnopf>(this, "Picture2", {8340, 60, 345, 465}, QString(), QStringLiteral("Taschenrechner"), QString());
+    Picture2->setIcon(Symbole::symbol(QStringLiteral("rechner")));
     connect(Picture2, &QAbstractButton::clicked, this, [this] {
         m_rechner = true;
         Global::StartCalculator();
     });
-
-    Image1 = bildKnopf(Symbole::symbol(QStringLiteral("hilfe")), QStringLiteral("Hilfe"), this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(Twips::rechteck(9120, 60, 480, 480));
+    Image1 = neu<BildKnopf>(this, "Image1", {9120, 60, 480, 480}, QString(), QStringLiteral("Hilfe"), QString());
+    Image1->setIcon(Symbole::symbol(QStringLiteral("hilfe")));
     connect(Image1, &QAbstractButton::clicked, this,
             [] { Plattform::oeffnen(Global::gProgPfad + QStringLiteral("Hilfe/neu.htm")); });
 
-    txtDurchschnitt = new QLineEdit(QStringLiteral("0"), this);
-    txtDurchschnitt->setObjectName(QStringLiteral("txtDurchschnitt"));
-    txtDurchschnitt->setGeometry(Twips::rechteck(8460, 780, 1000, 285));
+    txtDurchschnitt = neu<QLineEdit>(this, "txtDurchschnitt", {8460, 780, 1000, 285}, QStringLiteral("0"));
     txtDurchschnitt->setAccessibleName(QStringLiteral("Durchschnitt"));
     txtDurchschnitt->hide();
 
-    Frame1 = new QGroupBox(QStringLiteral("Fälligkeiten"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(Twips::rechteck(120, 1200, 9495 - (kosten ? 90 : 0), 6225));
+    Frame1 =
+        neu<QGroupBox>(this, "Frame1", {120, 1200, 9495 - (kosten ? 90 : 0), 6225}, QStringLiteral("Fälligkeiten"));
     beschriften(Frame1);
 
-    static const char* const monatsKnoepfe[12] = {"&Januar",    "&Februar", "Mär&z",     "&April",
-                                                  "&Mai",       "J&uni",    "Ju&li",     "Au&gust",
-                                                  "&September", "&Oktober", "No&vember", "&Dezember"};
-    for (int m = 1; m <= 12; ++m) {
-        const int oben = 420 + 360 * (m - 1);
-        Check1[m] = new QCheckBox(QString::fromUtf8(monatsKnoepfe[m - 1]), Frame1);
-        Check1[m]->setObjectName(QStringLiteral("Check1_%1").arg(m));
-        Check1[m]->setGeometry(Twips::rechteck(180, oben, 1380, 285));
-        beschriften(Check1[m]);
+    monateBauen(this, beschriften, normal);
 
-        txtFields[m] = new QLineEdit(Frame1);
-        txtFields[m]->setObjectName(QStringLiteral("txtFields_%1").arg(m));
-        txtFields[m]->setFrame(false);
-        txtFields[m]->setMaxLength(255);
-        txtFields[m]->setGeometry(Twips::rechteck(1560, oben, 3375, 255));
-        txtFields[m]->setAccessibleName(QStringLiteral("Konto ") + Barrierefrei::ohneKuerzel(Check1[m]->text()));
-        txtFields[m]->setEnabled(false);
-        txtFields[m]->hide();
-
-        txtEuro[m] = new QLineEdit(QStringLiteral("0"), Frame1);
-        txtEuro[m]->setObjectName(QStringLiteral("txtEuro_%1").arg(m));
-        txtEuro[m]->setFrame(false);
-        txtEuro[m]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        txtEuro[m]->setGeometry(Twips::rechteck(5100, oben, 1515, 255));
-        txtEuro[m]->setAccessibleName(QStringLiteral("Betrag ") + Barrierefrei::ohneKuerzel(Check1[m]->text()));
-        txtEuro[m]->setEnabled(false);
-        txtEuro[m]->hide();
-    }
-
-    lblLabels2 = new QLabel(QStringLiteral("Vorhandene Konten"), Frame1);
-    lblLabels2->setObjectName(QStringLiteral("lblLabels2"));
-    lblLabels2->setGeometry(Twips::rechteck(6900, 420, 2400, 285));
-    beschriften(lblLabels2);
-
-    cboKtoNamen = new QListWidget(Frame1);
-    cboKtoNamen->setObjectName(QStringLiteral("cboKtoNamen"));
-    cboKtoNamen->setGeometry(Twips::rechteck(6840, 720, 2475, 3930));
-    cboKtoNamen->setStyleSheet(QStringLiteral("QListWidget { background-color: #E0E0E0; }"));
-    cboKtoNamen->setFont(normal);
-    lblLabels2->setBuddy(cboKtoNamen);
-
-    auto knopf = [&](QPushButton*& k, const char* name, const char* text, int oben) {
-        k = new QPushButton(QString::fromUtf8(text), Frame1);
-        k->setObjectName(QLatin1String(name));
-        k->setGeometry(Twips::rechteck(120, oben, 2250, 375));
-        k->setAutoDefault(false);
-        k->setFont(normal);
-    };
-    knopf(Command4, "Command4", "Alle ein", 4860);
-    knopf(Command3, "Command3", "Alle aus", 5280);
-    knopf(Command1, "Command1", "Markierung umkehren", 5700);
-    Command1->setToolTip(QStringLiteral("Monatliche Auswahl umkehren"));
-    connect(Command4, &QPushButton::clicked, this, [this] {
-        for (int m = 1; m <= 12; ++m)
-            Check1[m]->setChecked(true);
-    });
-    connect(Command3, &QPushButton::clicked, this, [this] {
-        for (int m = 1; m <= 12; ++m)
-            Check1[m]->setChecked(false);
-    });
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        for (int m = 1; m <= 12; ++m)
-            Check1[m]->setChecked(!Check1[m]->isChecked());
-    });
-
-    chkSteuer = new QCheckBox(QStringLiteral("Steuerabzugfähig"), Frame1);
-    chkSteuer->setObjectName(QStringLiteral("chkSteuer"));
+    const bool fix = art == Art::Fix;
+    const Formbau::Platz steuerPlatz = art == Art::Ein ? Formbau::Platz{3000, 5700, 4755, 285}
+                                       : fix           ? Formbau::Platz{3060, 5280, 2475, 285}
+                                                       : Formbau::Platz{3000, 5400, 2475, 285};
+    chkSteuer = neu<QCheckBox>(Frame1, "chkSteuer", steuerPlatz, QStringLiteral("Steuerabzugfähig"));
     beschriften(chkSteuer);
-    if (art == Art::Ein)
-        chkSteuer->setGeometry(Twips::rechteck(3000, 5700, 4755, 285));
-    else if (art == Art::Fix)
-        chkSteuer->setGeometry(Twips::rechteck(3060, 5280, 2475, 285));
-    else
-        chkSteuer->setGeometry(Twips::rechteck(3000, 5400, 2475, 285));
 
     if (kosten) {
-        const bool fix = art == Art::Fix;
-        txtBudget = new QLineEdit(QStringLiteral("0"), Frame1);
-        txtBudget->setObjectName(QStringLiteral("txtBudget"));
+        txtBudget =
+            neu<QLineEdit>(Frame1, "txtBudget", {fix ? 3060 : 3000, fix ? 5700 : 5760, 1575, 285}, QStringLiteral("0"));
         txtBudget->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         txtBudget->setToolTip(QStringLiteral("Hier können Sie bei Bedarf ein Budget eingeben"));
-        txtBudget->setGeometry(Twips::rechteck(fix ? 3060 : 3000, fix ? 5700 : 5760, 1575, 285));
         txtBudget->installEventFilter(this);
         txtBudget->setFont(normal);
-        Label2 = new QLabel(QStringLiteral("Budget"), Frame1);
-        Label2->setObjectName(QStringLiteral("Label2"));
-        Label2->setGeometry(Twips::rechteck(fix ? 4680 : 4620, fix ? 5760 : 5820, 1200, 285));
+        Label2 = Formbau::etikett(Frame1, "Label2", QStringLiteral("Budget"),
+                                  {fix ? 4680 : 4620, fix ? 5760 : 5820, 1200, 285}, txtBudget);
         beschriften(Label2);
-        Label2->setBuddy(txtBudget);
     }
 
-    cmdNeuesKonto = new QPushButton(QStringLiteral("&Neues Konto hinzufügen"), this);
-    cmdNeuesKonto->setObjectName(QStringLiteral("cmdNeuesKonto"));
-    cmdNeuesKonto->setGeometry(Twips::rechteck(120, 7440, 2955, 555));
+    cmdNeuesKonto =
+        neu<QPushButton>(this, "cmdNeuesKonto", {120, 7440, 2955, 555}, QStringLiteral("&Neues Konto hinzufügen"));
     QFont f975 = fett;
     f975.setPointSizeF(9.75);
     cmdNeuesKonto->setFont(f975);
@@ -239,9 +210,7 @@ frmNeu::frmNeu(Buch& buch, Art art, int monat, QWidget* parent)
     cmdNeuesKonto->setAutoDefault(false);
     connect(cmdNeuesKonto, &QPushButton::clicked, this, &frmNeu::cmdNeuesKonto_Click);
 
-    cmdBuchen = new QPushButton(QStringLiteral("&Buchen"), this);
-    cmdBuchen->setObjectName(QStringLiteral("cmdBuchen"));
-    cmdBuchen->setGeometry(Twips::rechteck(3120, 7440, 5775, 555));
+    cmdBuchen = neu<QPushButton>(this, "cmdBuchen", {3120, 7440, 5775, 555}, QStringLiteral("&Buchen"));
     QFont f12 = fett;
     f12.setPointSizeF(12);
     cmdBuchen->setFont(f12);
@@ -249,12 +218,12 @@ frmNeu::frmNeu(Buch& buch, Art art, int monat, QWidget* parent)
     buchenFreigeben(false);
     connect(cmdBuchen, &QPushButton::clicked, this, &frmNeu::cmdBuchen_Click);
 
-    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(Twips::rechteck(9000, 7440, 555, 555));
+    Command2 = neu<BildKnopf>(this, "Command2", {9000, 7440, 555, 555}, QStringLiteral("schliessen"),
+                              QStringLiteral("Fenster schließen"), QString());
     connect(Command2, &QAbstractButton::clicked, this, &QDialog::close);
 
     setTabOrder(cboNeuKonto, txtNeuEuro);
+    Formbau::erstesZeigen(this, [this] { Form_Activate(); });
     Barrierefrei::namenSetzen(this);
 }
 
@@ -277,15 +246,6 @@ void frmNeu::buchenFreigeben(bool an)
     cmdBuchen->setAutoFillBackground(true);
 }
 
-void frmNeu::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (m_geoeffnet)
-        return;
-    m_geoeffnet = true;
-    Form_Activate();
-}
-
 bool frmNeu::event(QEvent* e)
 {
     // Coming back from the calculator repeats none of the opening steps.
@@ -300,7 +260,7 @@ void frmNeu::Form_Activate()
     BenutzteNamenEntfernen();
     cboNeuKonto->setFocus();
     txtNeuEuro->setText(KontoNamen::betragFormat(txtNeuEuro->text()));
-    m_fuellen = false;
+    m_laden = false;
 }
 
 void frmNeu::VorhandeneKontenLesen()
@@ -319,7 +279,7 @@ void frmNeu::VorhandeneKontenLesen()
 
 void frmNeu::BenutzteNamenEntfernen()
 {
-    m_fuellen = true;
+    m_laden = true;
     const QString text = cboNeuKonto->currentText();
     QStringList benutzt;
     for (int i = 0; i < cboKtoNamen->count(); ++i)
@@ -331,7 +291,7 @@ void frmNeu::BenutzteNamenEntfernen()
     }
     // Removing an item must not change what the user typed.
     cboNeuKonto->setEditText(text);
-    m_fuellen = false;
+    m_laden = false;
 }
 
 void frmNeu::eingabeZuruecksetzen(bool nameLeeren)

@@ -62,7 +62,6 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
@@ -74,7 +73,6 @@ private:
     Buch& m_buch;
     Art m_art;
     int m_monat;
-    bool m_fuellen = true;  // a choice in the name combo is not handled while set
+    bool m_laden = true;    // a choice in the name combo is not handled while set
     bool m_rechner = false; // the next activation follows a calculator start
-    bool m_geoeffnet = false;
 };

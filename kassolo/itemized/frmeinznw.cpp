@@ -10,6 +10,7 @@
 #include "farben.h"
 #include "flexgrid.h"
 #include "flexgridhtml.h"
+#include "formbau.h"
 #include "itemized/beschreibungsliste.h"
 #include "itemized/einzelnachweise.h"
 #include "itemized/einznwdruck.h"
@@ -167,6 +168,34 @@ private:
     QAbstractItemDelegate* m_innen;
     frmEinznw* m_f;
 };
+// The bar along the bottom: a button per month, all entries of the month, close.
+void monatsLeiste(frmEinznw* f, int oben, int hoehe)
+{
+    using Formbau::neu;
+    f->picStatBox = new QWidget(f);
+    f->picStatBox->setObjectName(QStringLiteral("picStatBox"));
+    f->picStatBox->setGeometry(0, oben, f->width(), hoehe);
+    QFont monatsSchrift(QStringLiteral("Arial"));
+    monatsSchrift.setPointSizeF(8.25);
+    monatsSchrift.setBold(true);
+    for (int i = 1; i <= 12; ++i) {
+        auto* m = neu<QPushButton>(f->picStatBox, QStringLiteral("cmdMonat_%1").arg(i),
+                                   {60 + 780 * (i - 1), 0, 735, 555}, kMonatsKnoepfe.at(i - 1));
+        m->setFont(monatsSchrift);
+        m->setAccessibleName(Monate::name(i));
+        m->setAutoDefault(false);
+        QObject::connect(m, &QPushButton::clicked, f, [f, i] { f->cmdMonat_Click(i); });
+        f->cmdMonat[i] = m;
+    }
+    f->cmdAlle = neu<QPushButton>(f->picStatBox, "cmdAlle", {9420, 0, 1800, 555}, QStringLiteral("Alle eines Monats"));
+    f->cmdAlle->setToolTip(QStringLiteral("Alle Einzelnachweise des ausgewählten Monats"));
+    f->cmdAlle->setAutoDefault(false);
+    QObject::connect(f->cmdAlle, &QPushButton::clicked, f, &frmEinznw::cmdAlle_Click);
+    f->cmdClose = neu<BildKnopf>(f->picStatBox, "cmdClose", {11340, 0, 555, 555}, QStringLiteral("schliessen"),
+                                 QStringLiteral("Fenster schließen"), QString());
+    QObject::connect(f->cmdClose, &QAbstractButton::clicked, f, &QDialog::accept);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -287,60 +316,41 @@ frmEinznw::~frmEinznw() = default;
 
 void frmEinznw::aufbauen()
 {
+    using Formbau::etikett;
+    using Formbau::neu;
     QFont fett = font();
     fett.setBold(true);
     QFont fett10 = fett;
     fett10.setPointSizeF(9.75);
-    const QString blau = QStringLiteral("color: #000080;");
 
-    Label2 = new QLabel(QStringLiteral("Ausgewähltes Konto"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(Twips::rechteck(120, 60, 3000, 300));
+    Label2 = neu<QLabel>(this, "Label2", {120, 60, 3000, 300}, QStringLiteral("Ausgewähltes Konto"));
     Label2->setFont(fett10);
 
-    auto feldLabel = [&](QLabel*& l, const char* name, const QString& text, QRect r) {
-        l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(r);
-    };
-    feldLabel(lblKname, "lblLabels_2", QStringLiteral("Kontoname:"), Twips::rechteck(120, 420, 1300, 285));
-    feldLabel(lblBetrag, "lblLabels_3", QStringLiteral("Betrag:"), Twips::rechteck(120, 795, 1300, 285));
-    feldLabel(lblErledigt, "lblLabels_8", QStringLiteral("Erledigt:"), Twips::rechteck(2850, 795, 900, 285));
-    feldLabel(lblBemerkung, "lblLabels_7", QStringLiteral("Bemerkung:"), Twips::rechteck(60, 1140, 1500, 240));
-
-    txtKname = new QLineEdit(this);
-    txtKname->setObjectName(QStringLiteral("txtKname"));
-    txtKname->setGeometry(Twips::rechteck(1440, 405, 3315, 285));
+    txtKname = neu<QLineEdit>(this, "txtKname", {1440, 405, 3315, 285});
     txtKname->setEnabled(false);
     txtKname->setFont(fett);
-    lblKname->setBuddy(txtKname);
+    lblKname = etikett(this, "lblLabels_2", QStringLiteral("Kontoname:"), {120, 420, 1300, 285}, txtKname);
 
-    txtBetrag = new QLineEdit(this);
-    txtBetrag->setObjectName(QStringLiteral("txtBetrag"));
-    txtBetrag->setGeometry(Twips::rechteck(1440, 780, 1275, 285));
+    txtBetrag = neu<QLineEdit>(this, "txtBetrag", {1440, 780, 1275, 285});
     txtBetrag->setEnabled(false);
     txtBetrag->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtBetrag->setFont(fett);
-    lblBetrag->setBuddy(txtBetrag);
+    lblBetrag = etikett(this, "lblLabels_3", QStringLiteral("Betrag:"), {120, 795, 1300, 285}, txtBetrag);
 
-    chkErledigt = new QCheckBox(this);
-    chkErledigt->setObjectName(QStringLiteral("chkErledigt"));
-    chkErledigt->setGeometry(Twips::rechteck(3780, 780, 400, 285));
+    chkErledigt = neu<QCheckBox>(this, "chkErledigt", {3780, 780, 400, 285});
     chkErledigt->setAccessibleName(QStringLiteral("Erledigt"));
-    lblErledigt->setBuddy(chkErledigt);
+    lblErledigt = etikett(this, "lblLabels_8", QStringLiteral("Erledigt:"), {2850, 795, 900, 285}, chkErledigt);
     connect(chkErledigt, &QCheckBox::clicked, this, [this] {
         if (!m_felderLaden)
             FelderSpeichern();
     });
 
-    txtBemerkung = new QPlainTextEdit(this);
-    txtBemerkung->setObjectName(QStringLiteral("txtBemerkung"));
-    txtBemerkung->setGeometry(Twips::rechteck(60, 1380, 4635, 1185));
+    txtBemerkung = neu<QPlainTextEdit>(this, "txtBemerkung", {60, 1380, 4635, 1185});
     txtBemerkung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtBemerkung->setTabChangesFocus(true);
     txtBemerkung->setFont(fett);
     txtBemerkung->installEventFilter(this);
-    lblBemerkung->setBuddy(txtBemerkung);
+    lblBemerkung = etikett(this, "lblLabels_7", QStringLiteral("Bemerkung:"), {60, 1140, 1500, 240}, txtBemerkung);
     connect(txtBemerkung, &QPlainTextEdit::textChanged, this, [this] {
         if (m_felderLaden)
             return;
@@ -357,14 +367,9 @@ void frmEinznw::aufbauen()
         txtBemerkung->moveCursor(QTextCursor::End);
     });
 
-    lblStatus = new QLabel(QStringLiteral("Konto auswählen"), this);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setGeometry(Twips::rechteck(4860, 60, 2040, 300));
+    List1 = neu<QListWidget>(this, "List1", {4860, 420, 2040, 2205});
+    lblStatus = etikett(this, "lblStatus", QStringLiteral("Konto auswählen"), {4860, 60, 2040, 300}, List1);
     lblStatus->setFont(fett10);
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(Twips::rechteck(4860, 420, 2040, 2205));
-    lblStatus->setBuddy(List1);
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
     // A click on the category already shown runs the same steps; a click on another one has
     // run them already through the change of the current row.
@@ -378,75 +383,54 @@ void frmEinznw::aufbauen()
 
     QFont knopfSchrift = font();
     knopfSchrift.setPointSizeF(8.25);
-    auto knopf = [&](QPushButton*& k, const char* name, const char* symbol, const QString& text, const QString& tipp,
-                     QRect r) {
-        k = new QPushButton(Symbole::symbol(QLatin1String(symbol)), text, this);
-        k->setObjectName(QLatin1String(name));
-        k->setGeometry(r);
+    auto knopf = [&](const char* name, const char* symbol, const QString& text, const QString& tipp,
+                     const Formbau::Platz& p, void (frmEinznw::*befehl)()) {
+        auto* k = neu<QPushButton>(this, name, p, Symbole::symbol(QLatin1String(symbol)), text);
         k->setIconSize(QSize(20, 20));
         k->setFont(knopfSchrift);
         k->setAutoDefault(false);
         if (!tipp.isEmpty())
             k->setToolTip(tipp);
+        connect(k, &QPushButton::clicked, this, befehl);
+        return k;
     };
-    QPushButton* k = nullptr;
-    knopf(k, "cmdDelete", "loeschen", QStringLiteral(" &Löschen Zeile"), QString(),
-          Twips::rechteck(7020, 540, 2160, 480));
-    cmdDelete = k;
-    knopf(k, "Command1", "jahr", kJahrAuf,
-          QStringLiteral("Alle Einzelnachweise des Jahres für ausgewähltes Konto anzeigen"),
-          Twips::rechteck(7020, 1080, 4380, 480));
-    Command1 = k;
-    knopf(k, "cmdDruckSeite", "drucken", QStringLiteral("&Drucken Tabelle "),
-          QStringLiteral("Nur diese Tabelle drucken"), Twips::rechteck(7020, 1620, 2160, 480));
-    cmdDruckSeite = k;
-    knopf(k, "cmdRechnen", "rechner", QStringLiteral("Summe neu &berechnen"), QString(),
-          Twips::rechteck(9240, 540, 2160, 480));
-    k->setIconSize(QSize(16, 16)); // the longest caption of the row fits beside a smaller picture
-    cmdRechnen = k;
-    knopf(k, "cmdExport", "sicherung", QStringLiteral("&Exportieren Tabelle"), QStringLiteral("Exportieren Html"),
-          Twips::rechteck(7020, 2160, 4380, 480));
-    cmdExport = k;
-    knopf(k, "cmdPrintAuswahl", "drucken", QStringLiteral("Drucken Auswahl"),
-          QStringLiteral("Nur ausgewählte Zeilen drucken"), Twips::rechteck(9240, 1620, 2160, 480));
-    cmdPrintAuswahl = k;
-    connect(cmdDelete, &QPushButton::clicked, this, &frmEinznw::cmdDelete_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmEinznw::Command1_Click);
-    connect(cmdDruckSeite, &QPushButton::clicked, this, &frmEinznw::cmdDruckSeite_Click);
-    connect(cmdRechnen, &QPushButton::clicked, this, &frmEinznw::cmdRechnen_Click);
-    connect(cmdExport, &QPushButton::clicked, this, &frmEinznw::cmdExport_Click);
-    connect(cmdPrintAuswahl, &QPushButton::clicked, this, &frmEinznw::cmdPrintAuswahl_Click);
+    cmdDelete = knopf("cmdDelete", "loeschen", QStringLiteral(" &Löschen Zeile"), QString(), {7020, 540, 2160, 480},
+                      &frmEinznw::cmdDelete_Click);
+    Command1 = knopf("Command1", "jahr", kJahrAuf,
+                     QStringLiteral("Alle Einzelnachweise des Jahres für ausgewähltes Konto anzeigen"),
+                     {7020, 1080, 4380, 480}, &frmEinznw::Command1_Click);
+    cmdDruckSeite =
+        knopf("cmdDruckSeite", "drucken", QStringLiteral("&Drucken Tabelle "),
+              QStringLiteral("Nur diese Tabelle drucken"), {7020, 1620, 2160, 480}, &frmEinznw::cmdDruckSeite_Click);
+    cmdRechnen = knopf("cmdRechnen", "rechner", QStringLiteral("Summe neu &berechnen"), QString(),
+                       {9240, 540, 2160, 480}, &frmEinznw::cmdRechnen_Click);
+    cmdRechnen->setIconSize(QSize(16, 16)); // the longest caption of the row fits beside a smaller picture
+    cmdExport = knopf("cmdExport", "sicherung", QStringLiteral("&Exportieren Tabelle"),
+                      QStringLiteral("Exportieren Html"), {7020, 2160, 4380, 480}, &frmEinznw::cmdExport_Click);
+    cmdPrintAuswahl = knopf("cmdPrintAuswahl", "drucken", QStringLiteral("Drucken Auswahl"),
+                            QStringLiteral("Nur ausgewählte Zeilen drucken"), {9240, 1620, 2160, 480},
+                            &frmEinznw::cmdPrintAuswahl_Click);
 
-    Image1 = new BildKnopf(QStringLiteral("hilfe"), QStringLiteral("Hilfe"), QString(), this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(Twips::rechteck(11340, 60, 480, 480));
+    Image1 = neu<BildKnopf>(this, "Image1", {11340, 60, 480, 480}, QStringLiteral("hilfe"), QStringLiteral("Hilfe"),
+                            QString());
     Image1->setCursor(Qt::PointingHandCursor);
     connect(Image1, &QAbstractButton::clicked, this, &frmEinznw::Image1_Click);
 
-    Label3 = new QLabel(QStringLiteral("Schriftgröße anpassen"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(Twips::rechteck(60, 2580, 2400, 240));
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1 = neu<QComboBox>(this, "Combo1", {60, 2820, 1200, 315});
     Combo1->addItems(
         {QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")});
-    Combo1->setGeometry(Twips::rechteck(60, 2820, 1200, 315));
     Combo1->setStyleSheet(QStringLiteral("QComboBox { background-color: #FFFFC0; }"));
     Combo1->setToolTip(QStringLiteral("Im Menü Optionen können Sie die Schriftgröße voreinstellen"));
-    Label3->setBuddy(Combo1);
+    Label3 = etikett(this, "Label3", QStringLiteral("Schriftgröße anpassen"), {60, 2580, 2400, 240}, Combo1);
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, &frmEinznw::Combo1_Click);
 
-    btnListeBeschr = new QPushButton(kListeAuf, this);
-    btnListeBeschr->setObjectName(QStringLiteral("btnListeBeschr"));
-    btnListeBeschr->setGeometry(Twips::rechteck(1320, 2820, 5400, 315));
+    btnListeBeschr = neu<QPushButton>(this, "btnListeBeschr", {1320, 2820, 5400, 315}, kListeAuf);
     btnListeBeschr->setStyleSheet(kHellgelb);
     btnListeBeschr->setFont(fett10);
     btnListeBeschr->setAccessibleName(QStringLiteral("Liste Beschreibung bearbeiten"));
     btnListeBeschr->setAutoDefault(false);
     connect(btnListeBeschr, &QPushButton::clicked, this, &frmEinznw::btnListeBeschr_Click);
-    btnListDel = new QPushButton(QStringLiteral("Listeneintrag löschen"), this);
-    btnListDel->setObjectName(QStringLiteral("btnListDel"));
-    btnListDel->setGeometry(Twips::rechteck(6780, 2820, 3000, 315));
+    btnListDel = neu<QPushButton>(this, "btnListDel", {6780, 2820, 3000, 315}, QStringLiteral("Listeneintrag löschen"));
     btnListDel->setStyleSheet(kHellgelb);
     btnListDel->setFont(fett10);
     btnListDel->setEnabled(false);
@@ -490,32 +474,7 @@ void frmEinznw::aufbauen()
     txtSumme->setEnabled(false);
     txtSumme->hide();
 
-    picStatBox = new QWidget(this);
-    picStatBox->setObjectName(QStringLiteral("picStatBox"));
-    picStatBox->setGeometry(0, innenH - statHoehe, width(), statHoehe);
-    QFont monatsSchrift(QStringLiteral("Arial"));
-    monatsSchrift.setPointSizeF(8.25);
-    monatsSchrift.setBold(true);
-    for (int i = 1; i <= 12; ++i) {
-        auto* m = new QPushButton(kMonatsKnoepfe.at(i - 1), picStatBox);
-        m->setObjectName(QStringLiteral("cmdMonat_%1").arg(i));
-        m->setGeometry(Twips::rechteck(60 + 780 * (i - 1), 0, 735, 555));
-        m->setFont(monatsSchrift);
-        m->setAccessibleName(Monate::name(i));
-        m->setAutoDefault(false);
-        connect(m, &QPushButton::clicked, this, [this, i] { cmdMonat_Click(i); });
-        cmdMonat[i] = m;
-    }
-    cmdAlle = new QPushButton(QStringLiteral("Alle eines Monats"), picStatBox);
-    cmdAlle->setObjectName(QStringLiteral("cmdAlle"));
-    cmdAlle->setGeometry(Twips::rechteck(9420, 0, 1800, 555));
-    cmdAlle->setToolTip(QStringLiteral("Alle Einzelnachweise des ausgewählten Monats"));
-    cmdAlle->setAutoDefault(false);
-    connect(cmdAlle, &QPushButton::clicked, this, &frmEinznw::cmdAlle_Click);
-    cmdClose = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), picStatBox);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setGeometry(Twips::rechteck(11340, 0, 555, 555));
-    connect(cmdClose, &QAbstractButton::clicked, this, &QDialog::accept);
+    monatsLeiste(this, innenH - statHoehe, statHoehe);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -5,6 +5,7 @@
 #include "datengrid.h"
 #include "dialoge.h"
 #include "farben.h"
+#include "formbau.h"
 #include "recordset.h"
 #include "satzdatei.h"
 
@@ -42,6 +43,117 @@ void frmOptions::freigeben(QPushButton* knopf)
     knopf->setStyleSheet(kGruen);
 }
 
+namespace {
+// The page of the grid colours and the design of the header and footer lines.
+QWidget* farbenSeite(frmOptions& f, QButtonGroup* designGruppe, QWidget* eltern)
+{
+    auto* seite = new QWidget(eltern);
+    auto* fraSample1 = new QGroupBox(QStringLiteral("Farben Tabellle einstellen"), seite);
+    auto* g1 = new QGridLayout(fraSample1);
+    f.Label1 = new QPushButton(fraSample1);
+    f.Label2 = new QPushButton(fraSample1);
+    for (QPushButton* b : {f.Label1, f.Label2})
+        b->setFixedSize(90, 22);
+    auto* hinweis = new QPlainTextEdit(
+        QStringLiteral("Um die Farben zu ändern,\nklicken Sie auf einen der \nFarbbalken"), fraSample1);
+    hinweis->setReadOnly(true);
+    hinweis->setMaximumHeight(60);
+    hinweis->setAccessibleName(QStringLiteral("Hinweis"));
+    g1->addWidget(f.Label1, 0, 0);
+    g1->addWidget(Formbau::etikett(fraSample1, QString(), QStringLiteral("Zellhintergrund"), {}, f.Label1), 0, 1);
+    g1->addWidget(f.Label2, 1, 0);
+    g1->addWidget(Formbau::etikett(fraSample1, QString(), QStringLiteral("alternativer Zellhintergrund"), {}, f.Label2),
+                  1, 1);
+    g1->addWidget(hinweis, 2, 0, 1, 2);
+
+    auto* frame1 = new QGroupBox(QStringLiteral("Kopf und Fußzeilen"), seite);
+    auto* g2 = new QGridLayout(frame1);
+    const char* designs[4] = {"Tabelle Flat - Design ", "Tabelle 3 D - Design ", "Tabelle Track 3D - Design ",
+                              "Tabelle XP - Design "};
+    for (int i = 0; i < 4; ++i) {
+        f.Option2[i] = new QRadioButton(QString::fromUtf8(designs[i]), frame1);
+        designGruppe->addButton(f.Option2[i], i);
+        g2->addWidget(f.Option2[i], i, 0, 1, 2);
+    }
+    f.cmdHeadFont = new QPushButton(frame1);
+    f.cmdHeadFont->setToolTip(QStringLiteral("Schriftfarbe Kopf- und Fußzeile"));
+    f.cmdHeadBack = new QPushButton(frame1);
+    f.cmdHeadBack->setToolTip(QStringLiteral("Hintergrundfarbe Kopfzeile"));
+    for (QPushButton* b : {f.cmdHeadFont, f.cmdHeadBack})
+        b->setFixedSize(90, 22);
+    f.Label6 = Formbau::etikett(frame1, QString(), QStringLiteral("Hintergrund Kopfzeile"), {}, f.cmdHeadBack);
+    g2->addWidget(f.cmdHeadFont, 4, 0);
+    g2->addWidget(Formbau::etikett(frame1, QString(), QStringLiteral("Schrift Kopfzeile"), {}, f.cmdHeadFont), 4, 1);
+    g2->addWidget(f.cmdHeadBack, 5, 0);
+    g2->addWidget(f.Label6, 5, 1);
+    f.cmdHeadBack->hide();
+    f.Label6->hide();
+
+    f.Command2 = new QPushButton(QStringLiteral("Auf &Standardfarben zurücksetzen"), seite);
+    f.cmdFarben = new QPushButton(QStringLiteral("&Einstellungen übernehmen"), seite);
+    f.cmdFarben->setEnabled(false);
+    auto* fl = new QHBoxLayout(seite);
+    auto* fk = new QVBoxLayout;
+    fk->addWidget(fraSample1);
+    fk->addWidget(f.Command2);
+    auto* fk2 = new QVBoxLayout;
+    fk2->addWidget(frame1);
+    fk2->addWidget(f.cmdFarben);
+    fl->addLayout(fk);
+    fl->addLayout(fk2);
+    return seite;
+}
+
+// The page of the grids' font.
+QWidget* schriftSeite(frmOptions& f, QWidget* eltern)
+{
+    auto* seite = new QWidget(eltern);
+    auto* fraSample2 = new QGroupBox(QStringLiteral("Schrift einstellen"), seite);
+    auto* g3 = new QGridLayout(fraSample2);
+    f.List1 = new QListWidget(fraSample2);
+    f.List1->setSortingEnabled(true);
+    f.List1->setAccessibleName(QStringLiteral("Schriftart"));
+    f.List2 = new QListWidget(fraSample2);
+    f.List2->addItems({QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11")});
+    f.List2->setAccessibleName(QStringLiteral("Schriftgröße"));
+    f.List2->setMaximumWidth(60);
+    f.Option1[0] = new QRadioButton(QStringLiteral("Schrift   &Normal"), fraSample2);
+    f.Option1[1] = new QRadioButton(QStringLiteral("Schrift   &Fett"), fraSample2);
+    f.lblText = new QLabel(fraSample2);
+    f.lblText->setMinimumHeight(40);
+    f.cmdFontReset = new QPushButton(QStringLiteral("Auf Standard &zurücksetzen"), seite);
+    f.cmdSchrift = new QPushButton(QStringLiteral("&Einstellungen Schriftart übernehmen"), seite);
+    f.cmdSchrift->setEnabled(false);
+    g3->addWidget(f.List1, 0, 0, 3, 1);
+    g3->addWidget(f.List2, 0, 1, 3, 1);
+    g3->addWidget(f.Option1[0], 0, 2);
+    g3->addWidget(f.Option1[1], 1, 2);
+    g3->addWidget(f.lblText, 3, 0, 1, 3);
+    auto* sl = new QVBoxLayout(seite);
+    sl->addWidget(fraSample2);
+    auto* sk = new QHBoxLayout;
+    sk->addWidget(f.cmdFontReset);
+    sk->addWidget(f.cmdSchrift);
+    sl->addLayout(sk);
+    return seite;
+}
+
+// The page of the sounds.
+QWidget* toeneSeite(frmOptions& f, QWidget* eltern)
+{
+    auto* seite = new QWidget(eltern);
+    auto* fraSample3 = new QGroupBox(QStringLiteral("Geräusche  Ein-  oder  Ausschalten"), seite);
+    auto* g4 = new QVBoxLayout(fraSample3);
+    f.chkMusik = new QCheckBox(QStringLiteral("Geräusche ausschalten"), fraSample3);
+    f.chkMusik->setChecked(true);
+    g4->addWidget(f.chkMusik);
+    auto* tl = new QVBoxLayout(seite);
+    tl->addWidget(fraSample3);
+    tl->addStretch();
+    return seite;
+}
+} // namespace
+
 frmOptions::frmOptions(Buch& buch, const std::array<DatenGrid*, 3>& grids, QWidget* parent)
     : QDialog(parent), m_buch(buch), m_grids(grids)
 {
@@ -57,114 +169,10 @@ frmOptions::frmOptions(Buch& buch, const std::array<DatenGrid*, 3>& grids, QWidg
     m_seiten = new QStackedWidget(this);
     aussen->addWidget(tbsOptions);
     aussen->addWidget(m_seiten);
-
-    // Colours
-    auto* farben = new QWidget(m_seiten);
-    auto* fl = new QHBoxLayout(farben);
-    auto* fraSample1 = new QGroupBox(QStringLiteral("Farben Tabellle einstellen"), farben);
-    auto* g1 = new QGridLayout(fraSample1);
-    Label1 = new QPushButton(fraSample1);
-    Label2 = new QPushButton(fraSample1);
-    for (QPushButton* b : {Label1, Label2})
-        b->setFixedSize(90, 22);
-    auto* t1 = new QLabel(QStringLiteral("Zellhintergrund"), fraSample1);
-    auto* t2 = new QLabel(QStringLiteral("alternativer Zellhintergrund"), fraSample1);
-    t1->setBuddy(Label1);
-    t2->setBuddy(Label2);
-    Label1->setAccessibleName(QStringLiteral("Zellhintergrund"));
-    Label2->setAccessibleName(QStringLiteral("alternativer Zellhintergrund"));
-    auto* hinweis = new QPlainTextEdit(
-        QStringLiteral("Um die Farben zu ändern,\nklicken Sie auf einen der \nFarbbalken"), fraSample1);
-    hinweis->setReadOnly(true);
-    hinweis->setMaximumHeight(60);
-    hinweis->setAccessibleName(QStringLiteral("Hinweis"));
-    g1->addWidget(Label1, 0, 0);
-    g1->addWidget(t1, 0, 1);
-    g1->addWidget(Label2, 1, 0);
-    g1->addWidget(t2, 1, 1);
-    g1->addWidget(hinweis, 2, 0, 1, 2);
-    auto* frame1 = new QGroupBox(QStringLiteral("Kopf und Fußzeilen"), farben);
-    auto* g2 = new QGridLayout(frame1);
-    const char* designs[4] = {"Tabelle Flat - Design ", "Tabelle 3 D - Design ", "Tabelle Track 3D - Design ",
-                              "Tabelle XP - Design "};
     auto* designGruppe = new QButtonGroup(this);
-    for (int i = 0; i < 4; ++i) {
-        Option2[i] = new QRadioButton(QString::fromUtf8(designs[i]), frame1);
-        designGruppe->addButton(Option2[i], i);
-        g2->addWidget(Option2[i], i, 0, 1, 2);
-    }
-    cmdHeadFont = new QPushButton(frame1);
-    cmdHeadFont->setToolTip(QStringLiteral("Schriftfarbe Kopf- und Fußzeile"));
-    cmdHeadBack = new QPushButton(frame1);
-    cmdHeadBack->setToolTip(QStringLiteral("Hintergrundfarbe Kopfzeile"));
-    for (QPushButton* b : {cmdHeadFont, cmdHeadBack})
-        b->setFixedSize(90, 22);
-    auto* schriftKopf = new QLabel(QStringLiteral("Schrift Kopfzeile"), frame1);
-    schriftKopf->setBuddy(cmdHeadFont);
-    Label6 = new QLabel(QStringLiteral("Hintergrund Kopfzeile"), frame1);
-    Label6->setBuddy(cmdHeadBack);
-    g2->addWidget(cmdHeadFont, 4, 0);
-    g2->addWidget(schriftKopf, 4, 1);
-    g2->addWidget(cmdHeadBack, 5, 0);
-    g2->addWidget(Label6, 5, 1);
-    cmdHeadBack->hide();
-    Label6->hide();
-    Command2 = new QPushButton(QStringLiteral("Auf &Standardfarben zurücksetzen"), farben);
-    cmdFarben = new QPushButton(QStringLiteral("&Einstellungen übernehmen"), farben);
-    cmdFarben->setEnabled(false);
-    auto* fk = new QVBoxLayout;
-    fk->addWidget(fraSample1);
-    fk->addWidget(Command2);
-    auto* fk2 = new QVBoxLayout;
-    fk2->addWidget(frame1);
-    fk2->addWidget(cmdFarben);
-    fl->addLayout(fk);
-    fl->addLayout(fk2);
-    m_seiten->addWidget(farben);
-
-    // Font
-    auto* schrift = new QWidget(m_seiten);
-    auto* sl = new QVBoxLayout(schrift);
-    auto* fraSample2 = new QGroupBox(QStringLiteral("Schrift einstellen"), schrift);
-    auto* g3 = new QGridLayout(fraSample2);
-    List1 = new QListWidget(fraSample2);
-    List1->setSortingEnabled(true);
-    List1->setAccessibleName(QStringLiteral("Schriftart"));
-    List2 = new QListWidget(fraSample2);
-    List2->addItems({QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11")});
-    List2->setAccessibleName(QStringLiteral("Schriftgröße"));
-    List2->setMaximumWidth(60);
-    Option1[0] = new QRadioButton(QStringLiteral("Schrift   &Normal"), fraSample2);
-    Option1[1] = new QRadioButton(QStringLiteral("Schrift   &Fett"), fraSample2);
-    lblText = new QLabel(fraSample2);
-    lblText->setMinimumHeight(40);
-    cmdFontReset = new QPushButton(QStringLiteral("Auf Standard &zurücksetzen"), schrift);
-    cmdSchrift = new QPushButton(QStringLiteral("&Einstellungen Schriftart übernehmen"), schrift);
-    cmdSchrift->setEnabled(false);
-    g3->addWidget(List1, 0, 0, 3, 1);
-    g3->addWidget(List2, 0, 1, 3, 1);
-    g3->addWidget(Option1[0], 0, 2);
-    g3->addWidget(Option1[1], 1, 2);
-    g3->addWidget(lblText, 3, 0, 1, 3);
-    sl->addWidget(fraSample2);
-    auto* sk = new QHBoxLayout;
-    sk->addWidget(cmdFontReset);
-    sk->addWidget(cmdSchrift);
-    sl->addLayout(sk);
-    m_seiten->addWidget(schrift);
-
-    // Sounds
-    auto* toene = new QWidget(m_seiten);
-    auto* tl = new QVBoxLayout(toene);
-    auto* fraSample3 = new QGroupBox(QStringLiteral("Geräusche  Ein-  oder  Ausschalten"), toene);
-    auto* g4 = new QVBoxLayout(fraSample3);
-    chkMusik = new QCheckBox(QStringLiteral("Geräusche ausschalten"), fraSample3);
-    chkMusik->setChecked(true);
-    g4->addWidget(chkMusik);
-    tl->addWidget(fraSample3);
-    tl->addStretch();
-    m_seiten->addWidget(toene);
-
+    m_seiten->addWidget(farbenSeite(*this, designGruppe, m_seiten));
+    m_seiten->addWidget(schriftSeite(*this, m_seiten));
+    m_seiten->addWidget(toeneSeite(*this, m_seiten));
     cmdCancel = new QPushButton(QStringLiteral("&Schließen"), this);
     auto* unten = new QHBoxLayout;
     unten->addStretch();
@@ -213,6 +221,7 @@ frmOptions::frmOptions(Buch& buch, const std::array<DatenGrid*, 3>& grids, QWidg
     connect(chkMusik, &QCheckBox::toggled, this, &frmOptions::chkMusik_Click);
 
     Form_Load();
+    Formbau::erstesZeigen(this, [this] { Form_Activate(); });
     Barrierefrei::namenSetzen(this);
 }
 
@@ -240,20 +249,10 @@ void frmOptions::Form_Load()
             break;
         }
     }
-    chkMusik->blockSignals(true);
+    const QSignalBlocker stumm(chkMusik);
     chkMusik->setChecked(Global::gMusik);
     chkMusik->setText(Global::gMusik ? QStringLiteral("Geräusche ausschalten")
                                      : QStringLiteral("Geräusche einschalten"));
-    chkMusik->blockSignals(false);
-}
-
-void frmOptions::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_aktiviert) {
-        m_aktiviert = true;
-        Form_Activate();
-    }
 }
 
 void frmOptions::Form_Activate()

@@ -45,9 +45,6 @@ public:
     static int farbeVon(const QPushButton* swatch);
     void OptDesignSchreiben();
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     Buch& m_buch;
     std::array<DatenGrid*, 3> m_grids;
@@ -64,5 +61,4 @@ private:
     void schriftAufGrids(const QFont& f);
     QStackedWidget* m_seiten = nullptr;
     QFont m_beispiel;
-    bool m_aktiviert = false;
 };

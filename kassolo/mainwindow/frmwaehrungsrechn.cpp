@@ -1,6 +1,7 @@
 #include "mainwindow/frmwaehrungsrechn.h"
 
 #include "barrierefrei.h"
+#include "formbau.h"
 #include "bildknopf.h"
 #include "geld.h"
 #include "twips.h"
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTimer>
 #include <cmath>
 
@@ -204,6 +204,11 @@ frmWaehrungsRechn::frmWaehrungsRechn(QWidget* parent) : QDialog(parent)
     cmdClose->setGeometry(Twips::rechteck(9780 - 555 - 300, 6960 - 555 - 300, 555, 555));
     connect(cmdClose, &QAbstractButton::clicked, this, &QDialog::close);
 
+    // The converter is modal and nothing of the program opens over it, so "activated"
+    // means shown: 1 euro is converted once per opening, not each time the user comes
+    // back from another application.
+    Formbau::erstesZeigen(
+        this, [this] { Form_Activate(); }, Formbau::Mitte::Bildschirm);
     Barrierefrei::namenSetzen(this);
 }
 
@@ -232,20 +237,6 @@ void frmWaehrungsRechn::Form_Activate()
     if (Waehrungsrechner::zahlLesen(txtErgebnis[0]->text(), &euro))
         txtErgebnis[0]->setText(Waehrungsrechner::zweiStellen(euro));
     txtErgebnis[0]->selectAll();
-}
-
-void frmWaehrungsRechn::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    // The converter is modal and nothing of the program opens over it, so "activated"
-    // means shown: 1 euro is converted once per opening, not each time the user comes
-    // back from another application.
-    if (m_aktiviert)
-        return;
-    m_aktiviert = true;
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
-    Form_Activate();
 }
 
 void frmWaehrungsRechn::keyPressEvent(QKeyEvent* e)

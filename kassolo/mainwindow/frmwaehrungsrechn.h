@@ -64,9 +64,7 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void Form_Activate();
-    bool m_aktiviert = false;
 };

@@ -2,6 +2,7 @@
 // commands that only check, prepare and open another window.
 #include "buch/global.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/frmoptions.h"
 #include "mainwindow/frmwaehrungsrechn.h"
@@ -23,35 +24,6 @@
 using Art = Jahresbuch::Art;
 
 namespace {
-QAction* eintrag(QMenu* menue, const char* name, const QString& text)
-{
-    QAction* a = menue->addAction(text);
-    a->setObjectName(QLatin1String(name));
-    return a;
-}
-
-QAction* ausgegraut(QMenu* menue, const char* name, const QString& text)
-{
-    QAction* a = eintrag(menue, name, text);
-    a->setEnabled(false);
-    return a;
-}
-
-QAction* verborgen(QMenu* menue, const char* name, const QString& text)
-{
-    QAction* a = ausgegraut(menue, name, text);
-    a->setVisible(false);
-    return a;
-}
-
-QMenu* untermenue(QMenu* eltern, const char* name, const QString& text)
-{
-    QMenu* m = eltern->addMenu(text);
-    m->setObjectName(QLatin1String(name));
-    m->menuAction()->setObjectName(QLatin1String(name));
-    return m;
-}
-
 // The kind that the context menu and the column print refer to; none for any other text.
 bool artDerGruppe(Art* art)
 {
@@ -199,205 +171,152 @@ void frmMain::mnuAlleSummen_Click()
     SaldoAnzeigen();
 }
 
-void frmMain::menueAufbauen()
+namespace {
+using E = Formbau::Eintrag;
+using Pruefung = frmMain::Pruefung;
+
+std::function<void()> zeigen(const char* fenster)
 {
-    QMenuBar* leiste = menuBar();
+    return [f = QString::fromLatin1(fenster)] { frmMain::fensterZeigen(f); };
+}
 
-    // ---- Kassolo ----
-    mnuKassolo = leiste->addMenu(QStringLiteral("&Kassolo"));
-    mnuKassolo->setObjectName(QStringLiteral("mnuFile"));
-    QAction* neuJahr = eintrag(mnuKassolo, "mnuFileNew", QStringLiteral("&Neues Jahr (Kassolo) anlegen"));
-    QAction* neuBen = eintrag(mnuKassolo, "mnuNeuBen", QStringLiteral("&weiteres Kassolo für dieses Jahr anlegen"));
-    QAction* vorOeffnen = mnuKassolo->addSeparator();
-    verborgen(mnuKassolo, "mnuSaveAs", QStringLiteral("Kassolo &speichern unter"));
-    mnuKassolo->addSeparator();
-    QAction* loeschen = eintrag(mnuKassolo, "mnuKslDelete", QStringLiteral("Kassolo &löschen"));
-    mnuKassolo->addSeparator();
-    ausgegraut(mnuKassolo, "mnuSicherung", QStringLiteral("Sicherungs&kopie Kassolo erstellen"));
-    ausgegraut(mnuKassolo, "mnuRueckSichern", QStringLiteral("Sicherungskopie Kassolo wiederherstellen"));
-    mnuKassolo->addSeparator();
-    ausgegraut(mnuKassolo, "mnuSicherungZus", QStringLiteral("Sicherungs&kopie der Zusatzprogramme erstellen "));
-    ausgegraut(mnuKassolo, "mnuRueckSichZus", QStringLiteral("Sicherungskopie  der Zusatzprogramme wiederherstellen"));
-    mnuKassolo->addSeparator();
-    ausgegraut(mnuKassolo, "mnuImp87", QStringLiteral("Daten importieren aus Version 8.7"));
-    ausgegraut(mnuKassolo, "mnuImport8", QStringLiteral("Daten importieren aus Versionen 8 - 8.5"));
-    QAction* oldVers5Imp =
-        eintrag(mnuKassolo, "mnuOldVers5Imp", QStringLiteral("Daten importieren aus Versionen 5 - 7"));
-    mnuKassolo->addSeparator();
-    QAction* datenHolen = eintrag(mnuKassolo, "mnuDatenHolen",
-                                  QStringLiteral("Daten aus Versionen ab 8.0 in geöffnete Datenbank übernehmen "));
-    mnuKassolo->addSeparator();
-    ausgegraut(mnuKassolo, "mnuImpBank", QStringLiteral("Nur Bankkonten importieren"));
-    mnuKassolo->addSeparator();
-    QAction* beenden = eintrag(mnuKassolo, "mnuFileExit", QStringLiteral("&Beenden"));
-    connect(oldVers5Imp, &QAction::triggered, this, [] { fensterZeigen(QStringLiteral("frmImport")); });
-    // The merge starts as soon as the import window shows.
-    connect(datenHolen, &QAction::triggered, this, [] { fensterZeigen(QStringLiteral("frmImportDatenHolen")); });
-    connect(neuJahr, &QAction::triggered, this, [this] {
-        frmNeuBenutzer dlg(this);
-        dlg.Tag = QStringLiteral("NeuesJahr");
-        dlg.exec();
-    });
-    connect(neuBen, &QAction::triggered, this, [this] {
-        frmNeuBenutzer dlg(this);
-        dlg.exec();
-    });
-    connect(loeschen, &QAction::triggered, this, [this] {
-        frmLoesche dlg(this);
-        dlg.exec();
-    });
-    connect(beenden, &QAction::triggered, this, &QWidget::close);
+// The year overviews (all kinds, or income, fixed or other costs): "Ansicht" shows them,
+// "Drucken" opens the same windows for printing.
+std::function<void()> jahresuebersicht(frmMain* f, int welche)
+{
+    switch (welche) {
+    case 1: return [f] { f->fensterBefehl(Pruefung::Ein, true, {Art::Ein}, QStringLiteral("frmJahrEinAlle")); };
+    case 2: return [f] { f->fensterBefehl(Pruefung::Fix2, true, {Art::Fix}, QStringLiteral("frmJahrFixAlle")); };
+    case 3: return [f] { f->fensterBefehl(Pruefung::Sonst2, true, {Art::Sonst}, QStringLiteral("frmJahrSonstAlle")); };
+    }
+    return [f] { f->fensterBefehl(Pruefung::Alle, true, {Art::Ein, Art::Fix, Art::Sonst}, QStringLiteral("frmJahr")); };
+}
 
-    // ---- Drucken ----
-    QMenu* druck = leiste->addMenu(QStringLiteral("&Drucken"));
-    druck->setObjectName(QStringLiteral("mnuPrint"));
-    verborgen(druck, "mnuDrucker", QStringLiteral("&Drucker einrichten"));
-    QAction* filePrint = eintrag(druck, "mnuFilePrint", QStringLiteral("Drucke &Monatsübersicht"));
-    filePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    druck->addSeparator();
-    QAction* printAusw = eintrag(druck, "mnuPrintAusw", QStringLiteral("Nur Konten mit &Auswahl 'Erledigt' drucken"));
-    druck->addSeparator();
-    QAction* druEin = eintrag(druck, "mnuDruEin", QStringLiteral("Drucke &Einnahmen"));
-    QAction* druFix = eintrag(druck, "mnuDruFix", QStringLiteral("Drucke &Fixe Ausgaben"));
-    QAction* druSon = eintrag(druck, "mnuDruSon", QStringLiteral("Drucke &Sonstige Ausgaben"));
-    druck->addSeparator();
-    QAction* druckEinz = eintrag(druck, "mnuDruckEinz", QStringLiteral("Drucke Einzel-&Nachweise"));
-    druck->addSeparator();
-    QMenu* jahre = untermenue(druck, "mnuJahre", QStringLiteral("Drucke &Jahresübersichten"));
-    QAction* druckJahr = eintrag(jahre, "mnuDruckJahr", QStringLiteral("Drucke &Jahresübersicht &Alle"));
-    QAction* druckJahEin = eintrag(jahre, "mnuDruckJahEin", QStringLiteral("Drucke Jahresübersicht &Einnahmen"));
-    QAction* druckJahrFix = eintrag(jahre, "mnuDruckJahrFix", QStringLiteral("Drucke Jahresübersicht &Fixe Kosten"));
-    QAction* druckJahrSonst =
-        eintrag(jahre, "mnuDruckJahrSonst", QStringLiteral("Drucke Jahresübersicht &Sonstige Kosten"));
-    connect(filePrint, &QAction::triggered, this, [] { fensterZeigen(QStringLiteral("DruckMonEinaus")); });
-    connect(printAusw, &QAction::triggered, this, [] { fensterZeigen(QStringLiteral("frmAnsichtSumErl")); });
-    const struct {
-        QAction* a;
-        Pruefung p;
-        const char* gruppe;
-        const char* fenster;
-    } druckKonten[3] = {{druEin, Pruefung::DruckEin, "Einnahmen", "frmSpaltenAuswahl"},
-                        {druFix, Pruefung::DruckFix, "Ausgaben", "frmSpaltenAuswahlFix"},
-                        {druSon, Pruefung::DruckSonst, "Sonstiges", "frmSpaltenAuswahlSonst"}};
-    for (const auto& d : druckKonten) {
-        const Pruefung p = d.p;
-        const QString gruppe = QLatin1String(d.gruppe);
-        const QString fenster = QLatin1String(d.fenster);
-        connect(d.a, &QAction::triggered, this, [this, p, gruppe, fenster] {
-            if (!zeilenPruefung(p))
+std::vector<E> kassoloMenue(frmMain* f)
+{
+    return {
+        {"mnuFileNew", QStringLiteral("&Neues Jahr (Kassolo) anlegen"),
+         [f] {
+             frmNeuBenutzer dlg(f);
+             dlg.Tag = QStringLiteral("NeuesJahr");
+             dlg.exec();
+         }},
+        {"mnuNeuBen", QStringLiteral("&weiteres Kassolo für dieses Jahr anlegen"),
+         [f] {
+             frmNeuBenutzer dlg(f);
+             dlg.exec();
+         }},
+        {}, // the book switch goes here
+        {"mnuSaveAs", QStringLiteral("Kassolo &speichern unter"), {}, E::Verborgen},
+        {},
+        {"mnuKslDelete", QStringLiteral("Kassolo &löschen"),
+         [f] {
+             frmLoesche dlg(f);
+             dlg.exec();
+         }},
+        {},
+        {"mnuSicherung", QStringLiteral("Sicherungs&kopie Kassolo erstellen"), {}, E::Ausgegraut},
+        {"mnuRueckSichern", QStringLiteral("Sicherungskopie Kassolo wiederherstellen"), {}, E::Ausgegraut},
+        {},
+        {"mnuSicherungZus", QStringLiteral("Sicherungs&kopie der Zusatzprogramme erstellen "), {}, E::Ausgegraut},
+        {"mnuRueckSichZus", QStringLiteral("Sicherungskopie  der Zusatzprogramme wiederherstellen"), {}, E::Ausgegraut},
+        {},
+        {"mnuImp87", QStringLiteral("Daten importieren aus Version 8.7"), {}, E::Ausgegraut},
+        {"mnuImport8", QStringLiteral("Daten importieren aus Versionen 8 - 8.5"), {}, E::Ausgegraut},
+        {"mnuOldVers5Imp", QStringLiteral("Daten importieren aus Versionen 5 - 7"), zeigen("frmImport")},
+        {},
+        // The merge starts as soon as the import window shows.
+        {"mnuDatenHolen", QStringLiteral("Daten aus Versionen ab 8.0 in geöffnete Datenbank übernehmen "),
+         zeigen("frmImportDatenHolen")},
+        {},
+        {"mnuImpBank", QStringLiteral("Nur Bankkonten importieren"), {}, E::Ausgegraut},
+        {},
+        {"mnuFileExit", QStringLiteral("&Beenden"), [f] { f->close(); }}};
+}
+
+std::vector<E> druckMenue(frmMain* f)
+{
+    const auto konten = [f](Pruefung p, const char* gruppe, const char* fenster) {
+        return [f, p, g = QString::fromLatin1(gruppe), name = QString::fromLatin1(fenster)] {
+            if (!f->zeilenPruefung(p))
                 return;
-            Global::gKontoGruppe = gruppe;
-            fensterZeigen(fenster);
-        });
-    }
-    connect(druckEinz, &QAction::triggered, this, [] { fensterZeigen(QStringLiteral("frmDetailsPrint")); });
+            Global::gKontoGruppe = g;
+            frmMain::fensterZeigen(name);
+        };
+    };
+    return {
+        {"mnuDrucker", QStringLiteral("&Drucker einrichten"), {}, E::Verborgen},
+        {"mnuFilePrint", QStringLiteral("Drucke &Monatsübersicht"), zeigen("DruckMonEinaus"), E::Normal,
+         QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {},
+        {"mnuPrintAusw", QStringLiteral("Nur Konten mit &Auswahl 'Erledigt' drucken"), zeigen("frmAnsichtSumErl")},
+        {},
+        {"mnuDruEin", QStringLiteral("Drucke &Einnahmen"),
+         konten(Pruefung::DruckEin, "Einnahmen", "frmSpaltenAuswahl")},
+        {"mnuDruFix", QStringLiteral("Drucke &Fixe Ausgaben"),
+         konten(Pruefung::DruckFix, "Ausgaben", "frmSpaltenAuswahlFix")},
+        {"mnuDruSon", QStringLiteral("Drucke &Sonstige Ausgaben"),
+         konten(Pruefung::DruckSonst, "Sonstiges", "frmSpaltenAuswahlSonst")},
+        {},
+        {"mnuDruckEinz", QStringLiteral("Drucke Einzel-&Nachweise"), zeigen("frmDetailsPrint")},
+        {},
+        {"mnuJahre",
+         QStringLiteral("Drucke &Jahresübersichten"),
+         {{"mnuDruckJahr", QStringLiteral("Drucke &Jahresübersicht &Alle"), jahresuebersicht(f, 0)},
+          {"mnuDruckJahEin", QStringLiteral("Drucke Jahresübersicht &Einnahmen"), jahresuebersicht(f, 1)},
+          {"mnuDruckJahrFix", QStringLiteral("Drucke Jahresübersicht &Fixe Kosten"), jahresuebersicht(f, 2)},
+          {"mnuDruckJahrSonst", QStringLiteral("Drucke Jahresübersicht &Sonstige Kosten"), jahresuebersicht(f, 3)}}}};
+}
 
-    // ---- Export HTML ----
-    QMenu* exp = leiste->addMenu(QStringLiteral("&Export HTML"));
-    exp->setObjectName(QStringLiteral("mnuExp"));
-    QAction* expEin = eintrag(exp, "mnuExpEin", QStringLiteral("Export Tabelle &Einnahmen"));
-    QAction* expFix = eintrag(exp, "mnuExpFix", QStringLiteral("Export Tabelle &Fixe Kosten"));
-    QAction* expSon = eintrag(exp, "mnuExpSon", QStringLiteral("Export Tabelle &Sonstige Kosten"));
-    QAction* expMon = eintrag(exp, "mnuExpMon", QStringLiteral("&Export Monatsübersicht"));
-    connect(expEin, &QAction::triggered, this, [this] { HtmlExport::kategorien(this, Art::Ein); });
-    connect(expFix, &QAction::triggered, this, [this] { HtmlExport::kategorien(this, Art::Fix); });
-    connect(expSon, &QAction::triggered, this, [this] { HtmlExport::kategorien(this, Art::Sonst); });
-    connect(expMon, &QAction::triggered, this, [] { fensterZeigen(QStringLiteral("MonatsUebersichtExportieren")); });
+std::vector<E> exportMenue(frmMain* f)
+{
+    return {{"mnuExpEin", QStringLiteral("Export Tabelle &Einnahmen"), [f] { HtmlExport::kategorien(f, Art::Ein); }},
+            {"mnuExpFix", QStringLiteral("Export Tabelle &Fixe Kosten"), [f] { HtmlExport::kategorien(f, Art::Fix); }},
+            {"mnuExpSon", QStringLiteral("Export Tabelle &Sonstige Kosten"),
+             [f] { HtmlExport::kategorien(f, Art::Sonst); }},
+            {"mnuExpMon", QStringLiteral("&Export Monatsübersicht"), zeigen("MonatsUebersichtExportieren")}};
+}
 
-    // ---- Ansicht ----
-    QMenu* ansicht = leiste->addMenu(QStringLiteral("&Ansicht"));
-    ansicht->setObjectName(QStringLiteral("mnuView"));
-    QAction* uebersicht = eintrag(ansicht, "mnuUebersichtMonat", QStringLiteral("Monats&übersicht"));
-    QAction* sumErl = eintrag(ansicht, "mnuSumErl", QStringLiteral("Monatsübersicht nur Konten mit Auswahl Erledigt"));
-    ansicht->addSeparator();
-    QMenu* jahrEinAus = untermenue(ansicht, "mnuJahrEinAus", QStringLiteral("&Jahresübersichten"));
-    QAction* jahrAlles = eintrag(jahrEinAus, "mnuJahrAlles", QStringLiteral("&Einnahmen und Ausgaben"));
-    QAction* jahrEinAlle = eintrag(jahrEinAus, "mnuJahrEinAlle", QStringLiteral("&Einnahmen"));
-    QAction* jahrFixAlle = eintrag(jahrEinAus, "mnuJahrFixAlle", QStringLiteral("&Fixe Ausgaben"));
-    QAction* jahrSonstAus = eintrag(jahrEinAus, "mnuJahrSonstAus", QStringLiteral("&Sonstige Ausgaben"));
-    ansicht->addSeparator();
-    QAction* steuer = eintrag(ansicht, "mnuSteuer", QStringLiteral("Steuerabzugfähige Fixe Kosten "));
-    connect(uebersicht, &QAction::triggered, this, [] { fensterZeigen(QStringLiteral("DruckMonEinaus")); });
-    connect(sumErl, &QAction::triggered, this, [] { fensterZeigen(QStringLiteral("frmAnsichtSumErl")); });
-    connect(jahrAlles, &QAction::triggered, this, [this] {
-        fensterBefehl(Pruefung::Alle, true, {Art::Ein, Art::Fix, Art::Sonst}, QStringLiteral("frmJahr"));
-    });
-    connect(jahrEinAlle, &QAction::triggered, this,
-            [this] { fensterBefehl(Pruefung::Ein, true, {Art::Ein}, QStringLiteral("frmJahrEinAlle")); });
-    connect(jahrFixAlle, &QAction::triggered, this,
-            [this] { fensterBefehl(Pruefung::Fix2, true, {Art::Fix}, QStringLiteral("frmJahrFixAlle")); });
-    connect(jahrSonstAus, &QAction::triggered, this,
-            [this] { fensterBefehl(Pruefung::Sonst2, true, {Art::Sonst}, QStringLiteral("frmJahrSonstAlle")); });
-    connect(steuer, &QAction::triggered, this, [this] {
-        if (!zeilenPruefung(Pruefung::Alle))
-            return;
-        fensterZeigen(QStringLiteral("frmSteuer"));
-        for (Art art : Summen::alleArten)
-            NullFilter(art);
-    });
-    connect(druckJahr, &QAction::triggered, jahrAlles, &QAction::trigger);
-    connect(druckJahEin, &QAction::triggered, jahrEinAlle, &QAction::trigger);
-    connect(druckJahrFix, &QAction::triggered, jahrFixAlle, &QAction::trigger);
-    connect(druckJahrSonst, &QAction::triggered, jahrSonstAus, &QAction::trigger);
+std::vector<E> ansichtMenue(frmMain* f)
+{
+    return {
+        {"mnuUebersichtMonat", QStringLiteral("Monats&übersicht"), zeigen("DruckMonEinaus")},
+        {"mnuSumErl", QStringLiteral("Monatsübersicht nur Konten mit Auswahl Erledigt"), zeigen("frmAnsichtSumErl")},
+        {},
+        {"mnuJahrEinAus",
+         QStringLiteral("&Jahresübersichten"),
+         {{"mnuJahrAlles", QStringLiteral("&Einnahmen und Ausgaben"), jahresuebersicht(f, 0)},
+          {"mnuJahrEinAlle", QStringLiteral("&Einnahmen"), jahresuebersicht(f, 1)},
+          {"mnuJahrFixAlle", QStringLiteral("&Fixe Ausgaben"), jahresuebersicht(f, 2)},
+          {"mnuJahrSonstAus", QStringLiteral("&Sonstige Ausgaben"), jahresuebersicht(f, 3)}}},
+        {},
+        {"mnuSteuer", QStringLiteral("Steuerabzugfähige Fixe Kosten "), [f] {
+             if (!f->zeilenPruefung(Pruefung::Alle))
+                 return;
+             frmMain::fensterZeigen(QStringLiteral("frmSteuer"));
+             for (Art art : Summen::alleArten)
+                 f->NullFilter(art);
+         }}};
+}
 
-    // ---- Monat ----
-    QMenu* monat = leiste->addMenu(QStringLiteral("&Monat"));
-    monat->setObjectName(QStringLiteral("mnuMonat"));
-    const char* monatNamen[12] = {"mnuJan", "mnuFeb", "mnuMae", "mnuApr", "mnuMai", "mnuJun",
-                                  "mnuJul", "mnuaug", "mnuSep", "mnuOkt", "mnuNov", "mnuDez"};
-    const char* monatTexte[12] = {"&Januar", "&Februar", "M&ärz",      "&April",   "&Mai",      "J&uni",
-                                  "Ju&li",   "Au&gust",  "&September", "&Oktober", "&November", "&Dezember"};
-    for (int i = 0; i < 12; ++i) {
-        QAction* a = eintrag(monat, monatNamen[i], QString::fromUtf8(monatTexte[i]));
-        connect(a, &QAction::triggered, this, [this, i] { MonatSetzen(i); });
-    }
+std::vector<E> monatMenue(frmMain* f)
+{
+    const char* namen[12] = {"mnuJan", "mnuFeb", "mnuMae", "mnuApr", "mnuMai", "mnuJun",
+                             "mnuJul", "mnuaug", "mnuSep", "mnuOkt", "mnuNov", "mnuDez"};
+    const char* texte[12] = {"&Januar", "&Februar", "M&ärz",      "&April",   "&Mai",      "J&uni",
+                             "Ju&li",   "Au&gust",  "&September", "&Oktober", "&November", "&Dezember"};
+    std::vector<E> monate;
+    for (int i = 0; i < 12; ++i)
+        monate.push_back({namen[i], QString::fromUtf8(texte[i]), [f, i] { f->MonatSetzen(i); }});
+    return monate;
+}
 
-    // ---- Diagramm ----
-    QMenu* diagramm = leiste->addMenu(QStringLiteral("&Diagramm"));
-    diagramm->setObjectName(QStringLiteral("mnuDiagramm"));
-    QAction* diagrSaldo = eintrag(diagramm, "mnuDiagrSaldo", QStringLiteral("&Einnahmen, Ausgaben, Saldo alle Monate"));
-    QAction* summenD = eintrag(diagramm, "mnuSummen", QStringLiteral("Einnahmen, Fixe, Sonstige, Saldo  alle &Monate"));
-    diagramm->addSeparator();
-    QAction* diagrEinn = eintrag(diagramm, "mnuDiagrEinn", QStringLiteral("Nur &Einnahmen je Monat"));
-    QAction* fixKoMon = eintrag(diagramm, "mnuFixKoMon", QStringLiteral("Nur &fixe Kosten je Monat"));
-    QAction* diagrSonst = eintrag(diagramm, "mnuDiagrSonst", QStringLiteral("Nur &sonstige Kosten je Monat"));
-    diagramm->addSeparator();
-    QAction* diagrAusw = eintrag(diagramm, "mnuDiagrAusw", QStringLiteral("Konten nach Auswahl"));
-    diagramm->addSeparator();
-    QAction* diagrJahr = eintrag(diagramm, "mnuDiagrJahr", QStringLiteral("Darstellung Summen &Jahr"));
-    QAction* diagrSumFix = eintrag(diagramm, "mnuDiagrSumFix", QStringLiteral("Darstellung Summen &alle Konten Jahr"));
-    for (auto [a, fenster] : {std::pair{diagrSaldo, "frmDiagrSaldo"}, std::pair{summenD, "frmDiagrSummen"}}) {
-        const QString f = QLatin1String(fenster);
-        connect(a, &QAction::triggered, this, [this, f] {
-            if (!zeilenPruefung(Pruefung::Alle))
-                return;
-            SummenNeuBerechnen();
-            fensterZeigen(f);
-            if (!adoSummen->setRecordSource(QStringLiteral("select * from Summen Order by Monat")))
-                fehler(adoSummen->letzterFehler());
-        });
-    }
-    connect(diagrEinn, &QAction::triggered, this,
-            [this] { fensterBefehl(Pruefung::Ein, true, {Art::Ein}, QStringLiteral("frmDiagrEinn")); });
-    connect(fixKoMon, &QAction::triggered, this,
-            [this] { fensterBefehl(Pruefung::Fix1, true, {Art::Fix}, QStringLiteral("frmDiagramm")); });
-    connect(diagrSonst, &QAction::triggered, this,
-            [this] { fensterBefehl(Pruefung::Sonst1, true, {Art::Sonst}, QStringLiteral("frmDiagrSonst")); });
-    connect(diagrAusw, &QAction::triggered, this, [this] {
-        fensterBefehl(Pruefung::Alle, true, {Art::Ein, Art::Fix, Art::Sonst}, QStringLiteral("frmAuswahlKonten"));
-    });
-    connect(diagrJahr, &QAction::triggered, this,
-            [this] { fensterBefehl(Pruefung::Alle, true, {}, QStringLiteral("frmDiagrJahr")); });
-    connect(diagrSumFix, &QAction::triggered, this,
-            [this] { fensterBefehl(Pruefung::Alle, true, {}, QStringLiteral("frmDiagrSumFix")); });
-
-    // ---- Konto ----
-    QMenu* konto = leiste->addMenu(QStringLiteral("&Konto"));
-    konto->setObjectName(QStringLiteral("mnuKonto"));
+std::vector<E> kontoMenue(frmMain* f)
+{
     const struct {
         const char* menue;
         const char* text;
-        const char* namen[7];
+        const char* namen[6];
     } arten[3] = {
         {"mnuEin",
          "&EINNAHMEN ",
@@ -409,121 +328,186 @@ void frmMain::menueAufbauen()
          "&SONSTIGE AUSGABEN",
          {"mnuKoSoAuL", "mnuKoSoAus", "mnuKoSoAuN", "mnuAlleSonstDel", "mnuSonstBetrDel", "mnuDelCheckSon"}},
     };
+    std::vector<E> konto;
     for (int k = 0; k < 3; ++k) {
         const Art art = Art(k);
-        QMenu* m = untermenue(konto, arten[k].menue, QString::fromUtf8(arten[k].text));
-        connect(eintrag(m, arten[k].namen[0], QStringLiteral("&Löschen")), &QAction::triggered, this,
-                [this, art] { KontoLoeschen(art); });
-        connect(eintrag(m, arten[k].namen[1], QStringLiteral("&Bearbeiten")), &QAction::triggered, this,
-                [this, art] { KontoBearbeiten(art); });
-        connect(eintrag(m, arten[k].namen[2], QStringLiteral("&Neues Konto anlegen")), &QAction::triggered, this,
-                [this, art] { KontoNeu(art); });
-        m->addSeparator();
-        connect(eintrag(m, arten[k].namen[3], QStringLiteral("Alle &Konten des Jahres löschen")), &QAction::triggered,
-                this, [this, art] { Jahresloeschen::kontenLoeschen(this, art); });
-        connect(eintrag(m, arten[k].namen[4], QStringLiteral("Alle &Beträge des Jahres löschen")), &QAction::triggered,
-                this, [this, art] { Jahresloeschen::betraegeLoeschen(this, art); });
-        m->addSeparator();
-        connect(eintrag(m, arten[k].namen[5], QStringLiteral("Alle &Checkboxen \"Erledigt\" deaktivieren")),
-                &QAction::triggered, this, [this, art] { Jahresloeschen::erledigtLoeschen(this, art); });
+        const auto* n = arten[k].namen;
+        konto.push_back({arten[k].menue,
+                         QString::fromUtf8(arten[k].text),
+                         {{n[0], QStringLiteral("&Löschen"), [f, art] { f->KontoLoeschen(art); }},
+                          {n[1], QStringLiteral("&Bearbeiten"), [f, art] { f->KontoBearbeiten(art); }},
+                          {n[2], QStringLiteral("&Neues Konto anlegen"), [f, art] { f->KontoNeu(art); }},
+                          {},
+                          {n[3], QStringLiteral("Alle &Konten des Jahres löschen"),
+                           [f, art] { Jahresloeschen::kontenLoeschen(f, art); }},
+                          {n[4], QStringLiteral("Alle &Beträge des Jahres löschen"),
+                           [f, art] { Jahresloeschen::betraegeLoeschen(f, art); }},
+                          {},
+                          {n[5], QStringLiteral("Alle &Checkboxen \"Erledigt\" deaktivieren"),
+                           [f, art] { Jahresloeschen::erledigtLoeschen(f, art); }}}});
         if (k < 2)
-            konto->addSeparator();
+            konto.push_back(Formbau::trenner());
     }
-    konto->addSeparator();
-    connect(eintrag(konto, "mnuEinzNwDel", QStringLiteral("Alle Einzelnachweise löschen")), &QAction::triggered, this,
-            [this] { Jahresloeschen::einzelnachweiseLoeschen(this); });
+    konto.push_back(Formbau::trenner());
+    konto.push_back({"mnuEinzNwDel", QStringLiteral("Alle Einzelnachweise löschen"),
+                     [f] { Jahresloeschen::einzelnachweiseLoeschen(f); }});
+    return konto;
+}
 
-    // ---- Extras ----
-    QMenu* extras = leiste->addMenu(QStringLiteral("&Extras"));
-    extras->setObjectName(QStringLiteral("mnuExtras"));
-    verborgen(extras, "mnuTermine", QStringLiteral("&Dativo"));
-    QAction* warlet = eintrag(extras, "mnuWarlet", QStringLiteral("&Warlino"));
-    extras->addSeparator();
-    QAction* verbrauch = eintrag(extras, "mnuVerbrauch", QStringLiteral("&Vorazidurazurezezud Strom Wasser Gas"));
-    extras->addSeparator();
-    QAction* brief = eintrag(extras, "mnuBrief", QStringLiteral("&Posmaro"));
-    QAction* text = eintrag(extras, "mnuText", QStringLiteral("&Textverarbeitung"));
-    extras->addSeparator();
-    QAction* leistor = eintrag(extras, "mnuLeistor", QStringLiteral("&Programm - Bar"));
-    extras->addSeparator();
-    QAction* rechner = eintrag(extras, "mnuRechner", QStringLiteral("Rechner"));
-    QAction* wrechner = eintrag(extras, "mnuWrechner", QStringLiteral("&Währungsrechner"));
-    extras->addSeparator();
-    QAction* kasse = eintrag(extras, "mnuKasse", QStringLiteral("Kasse / Konto führen"));
-    connect(warlet, &QAction::triggered, this, [this] { Hauptstarts::warlino(this); });
-    connect(verbrauch, &QAction::triggered, this, [] { Hauptstarts::verbrauch(); });
-    connect(brief, &QAction::triggered, this, [] { Hauptstarts::brief(); });
-    connect(text, &QAction::triggered, this, [] { Hauptstarts::textverarbeitung(); });
-    connect(leistor, &QAction::triggered, this, [] { Hauptstarts::leistor(); });
-    connect(rechner, &QAction::triggered, this, [] { Hauptstarts::rechner(); });
-    connect(wrechner, &QAction::triggered, this, [this] {
-        frmWaehrungsRechn dlg(this);
-        dlg.exec();
-    });
-    connect(kasse, &QAction::triggered, this, [] { fensterZeigen(QStringLiteral("frmBankkNeu")); });
+std::vector<E> extrasMenue(frmMain* f)
+{
+    return {{"mnuTermine", QStringLiteral("&Dativo"), {}, E::Verborgen},
+            {"mnuWarlet", QStringLiteral("&Warlino"), [f] { Hauptstarts::warlino(f); }},
+            {},
+            {"mnuVerbrauch", QStringLiteral("&Vorazidurazurezezud Strom Wasser Gas"), [] { Hauptstarts::verbrauch(); }},
+            {},
+            {"mnuBrief", QStringLiteral("&Posmaro"), [] { Hauptstarts::brief(); }},
+            {"mnuText", QStringLiteral("&Textverarbeitung"), [] { Hauptstarts::textverarbeitung(); }},
+            {},
+            {"mnuLeistor", QStringLiteral("&Programm - Bar"), [] { Hauptstarts::leistor(); }},
+            {},
+            {"mnuRechner", QStringLiteral("Rechner"), [] { Hauptstarts::rechner(); }},
+            {"mnuWrechner", QStringLiteral("&Währungsrechner"),
+             [f] {
+                 frmWaehrungsRechn dlg(f);
+                 dlg.exec();
+             }},
+            {},
+            {"mnuKasse", QStringLiteral("Kasse / Konto führen"), zeigen("frmBankkNeu")}};
+}
 
-    // ---- Tabellen ----
-    QMenu* tabellen = leiste->addMenu(QStringLiteral("&Tabellen"));
-    tabellen->setObjectName(QStringLiteral("mnuTabellen"));
-    QAction* alleSummen = eintrag(tabellen, "mnuAlleSummen", QStringLiteral("Summen aktualisieren"));
-    tabellen->addSeparator();
-    QAction* init = eintrag(tabellen, "mnuInitialisieren", QStringLiteral("Datenbank neu nummerieren"));
-    QAction* sort = eintrag(tabellen, "mnuSort", QStringLiteral("Von Hand durch Nummerierung sortieren"));
-    connect(alleSummen, &QAction::triggered, this, &frmMain::mnuAlleSummen_Click);
-    connect(init, &QAction::triggered, this, &frmMain::mnuInitialisieren_Click);
-    connect(sort, &QAction::triggered, this, &frmMain::mnuSort_Click);
+std::vector<E> tabellenMenue(frmMain* f)
+{
+    return {{"mnuAlleSummen", QStringLiteral("Summen aktualisieren"), [f] { f->mnuAlleSummen_Click(); }},
+            {},
+            {"mnuInitialisieren", QStringLiteral("Datenbank neu nummerieren"), [f] { f->mnuInitialisieren_Click(); }},
+            {"mnuSort", QStringLiteral("Von Hand durch Nummerierung sortieren"), [f] { f->mnuSort_Click(); }}};
+}
 
-    // ---- Optionen ----
-    mnuOptionen = leiste->addMenu(QStringLiteral("&Optionen"));
-    mnuOptionen->setObjectName(QStringLiteral("mnuOptionen"));
-    mnuEinstellung = eintrag(mnuOptionen, "mnuEinstellung", QStringLiteral("Einstellungen Schrift-Farbe-Geräusche"));
-    mnuOptionen->addSeparator();
-    mnuSaldoBis = eintrag(mnuOptionen, "mnuSaldoBis", QStringLiteral("Erweiterte Saldoanzeige Statusbar"));
-    mnuSaldoBis->setCheckable(true);
-    mnuOptionen->addSeparator();
-    QAction* psw = eintrag(mnuOptionen, "mnuPsw", QStringLiteral("Passwort einrichten"));
-    mnuOptionen->addSeparator();
-    // The backup at closing can be switched and its folder chosen here: the message of a
-    // failed backup sends the user to this menu for it.
-    QAction* sicherungWo = eintrag(mnuOptionen, "mnuSicherungWo", QStringLiteral("Pfad für Sicherung festlegen"));
-    mnuSichCopy = eintrag(mnuOptionen, "mnuSichCopy", QStringLiteral("Beim Beenden Sicherungskopie anlegen"));
-    mnuSichCopy->setCheckable(true);
-    connect(mnuSichCopy, &QAction::triggered, this, [this] {
-        const bool an = mnuSichCopy->isChecked();
-        if (!optionSchreiben(QStringLiteral("Freixtxt"), an ? QStringLiteral("ja") : QString(QLatin1String(""))))
-            mnuSichCopy->setChecked(!an);
-    });
-    connect(sicherungWo, &QAction::triggered, this, [this] {
-        const QString ordner = modBrowseForFolder::OrdnerWaehlen(QStringLiteral("Ordner für die Sicherungskopien"),
-                                                                 Hauptstarts::sicherungsOrdner(), this);
-        if (!ordner.isEmpty())
-            Hauptstarts::setzeSicherungsOrdner(ordner);
-    });
-    connect(mnuEinstellung, &QAction::triggered, this, [this] {
-        frmOptions dlg(offenesBuch(), {grdEin, grdFix, grdSonst}, this);
-        dlg.exec();
-    });
-    connect(mnuSaldoBis, &QAction::triggered, this, &frmMain::mnuSaldoBis_Click);
-    connect(psw, &QAction::triggered, this, [this] {
-        frmPasswort dlg(this);
-        dlg.exec();
-    });
+std::vector<E> hilfeMenue(frmMain* f)
+{
+    return {
+        {"mnuHilfeHtml", QStringLiteral("&Hilfe..."), [] { Hauptstarts::hilfe(QStringLiteral("anforderungen.htm")); }},
+        {"mnuPDF", QStringLiteral("Hilfe &PDF-Format"), {}, E::Verborgen},
+        {"mnuHilfe2", QStringLiteral("&Schnellhilfe dieses Fenster"),
+         [] { Hauptstarts::hilfe(QStringLiteral("kassolo.htm")); }},
+        {},
+        {"mnuLand", QStringLiteral("Ländereinstellungen prüfen (bei falscher Zahlenanzeige) "),
+         [f] { Hauptstarts::laenderHinweis(f); }},
+        {},
+        {"mnuWebSite", QStringLiteral("Kassolo im Internet"), [] { Hauptstarts::webSeite(); }}};
+}
 
-    // ---- ? ----
-    QMenu* hilfe = leiste->addMenu(QStringLiteral("&?"));
-    hilfe->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* hilfeHtml = eintrag(hilfe, "mnuHilfeHtml", QStringLiteral("&Hilfe..."));
-    verborgen(hilfe, "mnuPDF", QStringLiteral("Hilfe &PDF-Format"));
-    QAction* hilfe2 = eintrag(hilfe, "mnuHilfe2", QStringLiteral("&Schnellhilfe dieses Fenster"));
-    hilfe->addSeparator();
-    QAction* land =
-        eintrag(hilfe, "mnuLand", QStringLiteral("Ländereinstellungen prüfen (bei falscher Zahlenanzeige) "));
-    hilfe->addSeparator();
-    QAction* web = eintrag(hilfe, "mnuWebSite", QStringLiteral("Kassolo im Internet"));
-    connect(hilfeHtml, &QAction::triggered, this, [] { Hauptstarts::hilfe(QStringLiteral("anforderungen.htm")); });
-    connect(hilfe2, &QAction::triggered, this, [] { Hauptstarts::hilfe(QStringLiteral("kassolo.htm")); });
-    connect(land, &QAction::triggered, this, [this] { Hauptstarts::laenderHinweis(this); });
-    connect(web, &QAction::triggered, this, [] { Hauptstarts::webSeite(); });
+// The context menu of the category grids works on the kind of the grid it was opened on.
+std::vector<E> kontextMenue(frmMain* f)
+{
+    const auto fuerArt = [f](void (frmMain::*befehl)(Art)) {
+        return [f, befehl] {
+            Art art;
+            if (artDerGruppe(&art))
+                (f->*befehl)(art);
+        };
+    };
+    return {{"mnuKoBearb", QStringLiteral("Bearbeiten Konto"), fuerArt(&frmMain::KontoBearbeiten)},
+            {"mnuKoNeu", QStringLiteral("Neues Konto anlegen"), fuerArt(&frmMain::KontoNeu)},
+            {"mnuKoLoesch", QStringLiteral("Löschen Konto"), fuerArt(&frmMain::KontoLoeschen)},
+            {"mnuKtoJahr", QStringLiteral("Jahresübersicht Konto"), fuerArt(&frmMain::KontoJahr)},
+            {"mnuUmb", QStringLiteral("Umbenennen Konto "), fuerArt(&frmMain::KontoUmbenennen)},
+            {},
+            {"mnuBemerkungen", QStringLiteral("Bemerkungen zum Konto"),
+             [] {
+                 Art art;
+                 if (artDerGruppe(&art))
+                     frmMain::fensterZeigen(QStringLiteral("frmMemo") + QLatin1String(kArtName[int(art)]));
+             }},
+            {},
+            {"mnuClose", QStringLiteral("Menü schließen")}};
+}
+} // namespace
+
+void frmMain::menueAufbauen()
+{
+    QMenuBar* leiste = menuBar();
+    mnuKassolo = Formbau::menue(leiste, "mnuFile", QStringLiteral("&Kassolo"), kassoloMenue(this));
+    Formbau::menue(leiste, "mnuPrint", QStringLiteral("&Drucken"), druckMenue(this));
+    Formbau::menue(leiste, "mnuExp", QStringLiteral("&Export HTML"), exportMenue(this));
+    Formbau::menue(leiste, "mnuView", QStringLiteral("&Ansicht"), ansichtMenue(this));
+    Formbau::menue(leiste, "mnuMonat", QStringLiteral("&Monat"), monatMenue(this));
+
+    const auto summenDiagramm = [this](const char* fenster) {
+        return [this, f = QString::fromLatin1(fenster)] {
+            if (!zeilenPruefung(Pruefung::Alle))
+                return;
+            SummenNeuBerechnen();
+            fensterZeigen(f);
+            if (!adoSummen->setRecordSource(QStringLiteral("select * from Summen Order by Monat")))
+                fehler(adoSummen->letzterFehler());
+        };
+    };
+    Formbau::menue(
+        leiste, "mnuDiagramm", QStringLiteral("&Diagramm"),
+        {{"mnuDiagrSaldo", QStringLiteral("&Einnahmen, Ausgaben, Saldo alle Monate"), summenDiagramm("frmDiagrSaldo")},
+         {"mnuSummen", QStringLiteral("Einnahmen, Fixe, Sonstige, Saldo  alle &Monate"),
+          summenDiagramm("frmDiagrSummen")},
+         {},
+         {"mnuDiagrEinn", QStringLiteral("Nur &Einnahmen je Monat"),
+          [this] { fensterBefehl(Pruefung::Ein, true, {Art::Ein}, QStringLiteral("frmDiagrEinn")); }},
+         {"mnuFixKoMon", QStringLiteral("Nur &fixe Kosten je Monat"),
+          [this] { fensterBefehl(Pruefung::Fix1, true, {Art::Fix}, QStringLiteral("frmDiagramm")); }},
+         {"mnuDiagrSonst", QStringLiteral("Nur &sonstige Kosten je Monat"),
+          [this] { fensterBefehl(Pruefung::Sonst1, true, {Art::Sonst}, QStringLiteral("frmDiagrSonst")); }},
+         {},
+         {"mnuDiagrAusw", QStringLiteral("Konten nach Auswahl"),
+          [this] {
+              fensterBefehl(Pruefung::Alle, true, {Art::Ein, Art::Fix, Art::Sonst}, QStringLiteral("frmAuswahlKonten"));
+          }},
+         {},
+         {"mnuDiagrJahr", QStringLiteral("Darstellung Summen &Jahr"),
+          [this] { fensterBefehl(Pruefung::Alle, true, {}, QStringLiteral("frmDiagrJahr")); }},
+         {"mnuDiagrSumFix", QStringLiteral("Darstellung Summen &alle Konten Jahr"),
+          [this] { fensterBefehl(Pruefung::Alle, true, {}, QStringLiteral("frmDiagrSumFix")); }}});
+
+    Formbau::menue(leiste, "mnuKonto", QStringLiteral("&Konto"), kontoMenue(this));
+    Formbau::menue(leiste, "mnuExtras", QStringLiteral("&Extras"), extrasMenue(this));
+    Formbau::menue(leiste, "mnuTabellen", QStringLiteral("&Tabellen"), tabellenMenue(this));
+
+    mnuOptionen = Formbau::menue(
+        leiste, "mnuOptionen", QStringLiteral("&Optionen"),
+        {{"mnuEinstellung", QStringLiteral("Einstellungen Schrift-Farbe-Geräusche"),
+          [this] {
+              frmOptions dlg(offenesBuch(), {grdEin, grdFix, grdSonst}, this);
+              dlg.exec();
+          }},
+         {},
+         {"mnuSaldoBis", QStringLiteral("Erweiterte Saldoanzeige Statusbar"), [this] { mnuSaldoBis_Click(); },
+          Formbau::Eintrag::Abhakbar},
+         {},
+         {"mnuPsw", QStringLiteral("Passwort einrichten"),
+          [this] {
+              frmPasswort dlg(this);
+              dlg.exec();
+          }},
+         {},
+         // The backup at closing can be switched and its folder chosen here: the message of a
+         // failed backup sends the user to this menu for it.
+         {"mnuSicherungWo", QStringLiteral("Pfad für Sicherung festlegen"),
+          [this] {
+              const QString ordner = modBrowseForFolder::OrdnerWaehlen(
+                  QStringLiteral("Ordner für die Sicherungskopien"), Hauptstarts::sicherungsOrdner(), this);
+              if (!ordner.isEmpty())
+                  Hauptstarts::setzeSicherungsOrdner(ordner);
+          }},
+         {"mnuSichCopy", QStringLiteral("Beim Beenden Sicherungskopie anlegen"),
+          [this] {
+              const bool an = mnuSichCopy->isChecked();
+              if (!optionSchreiben(QStringLiteral("Freixtxt"), an ? QStringLiteral("ja") : QString(QLatin1String(""))))
+                  mnuSichCopy->setChecked(!an);
+          },
+          Formbau::Eintrag::Abhakbar}});
+    mnuEinstellung = Formbau::aktion(mnuOptionen, "mnuEinstellung");
+    mnuSaldoBis = Formbau::aktion(mnuOptionen, "mnuSaldoBis");
+    mnuSichCopy = Formbau::aktion(mnuOptionen, "mnuSichCopy");
+    QMenu* hilfe = Formbau::menue(leiste, "mnuHelp", QStringLiteral("&?"), hilfeMenue(this));
 
     // The start-window subsystem brings the book switch and the about box; they go where
     // this menu bar keeps them: after the new-book entries, and at the end of "&?".
@@ -531,7 +515,7 @@ void frmMain::menueAufbauen()
     if (auto* oeffnen = findChild<QAction*>(QStringLiteral("mnuFileOpen"))) {
         mnuKassolo->removeAction(oeffnen);
         const QList<QAction*> liste = mnuKassolo->actions();
-        const int nach = liste.indexOf(vorOeffnen);
+        const int nach = liste.indexOf(Formbau::aktion(mnuKassolo, "mnuNeuBen")) + 1; // the separator after it
         mnuKassolo->insertAction(liste.value(nach + 1), oeffnen);
         connect(oeffnen, &QAction::triggered, this, &frmMain::mnuFileOpen_Danach);
     }
@@ -549,26 +533,5 @@ void frmMain::menueAufbauen()
     // ---- context menu of the grids ----
     mnuKontoPP = new QMenu(QStringLiteral("KontoPP"), this);
     mnuKontoPP->setObjectName(QStringLiteral("mnuKontoPP"));
-    const auto kontext = [this](const char* name, const QString& text, void (frmMain::*befehl)(Art)) {
-        QAction* a = eintrag(mnuKontoPP, name, text);
-        connect(a, &QAction::triggered, this, [this, befehl] {
-            Art art;
-            if (artDerGruppe(&art))
-                (this->*befehl)(art);
-        });
-    };
-    kontext("mnuKoBearb", QStringLiteral("Bearbeiten Konto"), &frmMain::KontoBearbeiten);
-    kontext("mnuKoNeu", QStringLiteral("Neues Konto anlegen"), &frmMain::KontoNeu);
-    kontext("mnuKoLoesch", QStringLiteral("Löschen Konto"), &frmMain::KontoLoeschen);
-    kontext("mnuKtoJahr", QStringLiteral("Jahresübersicht Konto"), &frmMain::KontoJahr);
-    kontext("mnuUmb", QStringLiteral("Umbenennen Konto "), &frmMain::KontoUmbenennen);
-    mnuKontoPP->addSeparator();
-    QAction* bemerkungen = eintrag(mnuKontoPP, "mnuBemerkungen", QStringLiteral("Bemerkungen zum Konto"));
-    connect(bemerkungen, &QAction::triggered, this, [] {
-        Art art;
-        if (artDerGruppe(&art))
-            fensterZeigen(QStringLiteral("frmMemo") + QLatin1String(kArtName[int(art)]));
-    });
-    mnuKontoPP->addSeparator();
-    eintrag(mnuKontoPP, "mnuClose", QStringLiteral("Menü schließen"));
+    Formbau::menueFuellen(mnuKontoPP, kontextMenue(this));
 }

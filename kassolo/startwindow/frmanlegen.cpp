@@ -3,6 +3,7 @@
 #include "startwindow/jahresfeld.h"
 
 #include "barrierefrei.h"
+#include "formbau.h"
 #include "buch/buchdateien.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -154,18 +154,9 @@ frmAnlegen::frmAnlegen(QWidget* parent) : QDialog(parent)
     });
     Text1->installEventFilter(this);
     txtBenutzer->installEventFilter(this);
+    Formbau::erstesZeigen(
+        this, [this] { Form_Activate(); }, Formbau::Mitte::Bildschirm);
     Barrierefrei::namenSetzen(this);
-}
-
-void frmAnlegen::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_aktiviert) {
-        m_aktiviert = true;
-        if (QScreen* s = screen())
-            move(s->availableGeometry().center() - rect().center());
-        Form_Activate();
-    }
 }
 
 void frmAnlegen::done(int r)

@@ -50,7 +50,6 @@ public:
     QPushButton* Command1 = nullptr; // "&Kassolo anlegen"
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void done(int r) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -58,6 +57,5 @@ private:
     void jahrMeldung();
     void optionenSchalten();
     QString gewaehltesBuch() const;
-    bool m_aktiviert = false;
     bool m_pruefeJahr = false;
 };

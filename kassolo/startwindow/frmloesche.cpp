@@ -1,6 +1,7 @@
 #include "startwindow/frmloesche.h"
 
 #include "barrierefrei.h"
+#include "formbau.h"
 #include "bildknopf.h"
 #include "buch/buchdateien.h"
 #include "buch/global.h"
@@ -72,6 +73,8 @@ frmLoesche::frmLoesche(QWidget* parent) : QDialog(parent)
     if (!m_ordner->setzeOrdner(Global::gDatenPfad))
         Dialoge::fehlerMelden(this, 76, QStringLiteral("Kassolo"),
                               QStringLiteral("Pfad nicht gefunden: %1").arg(Global::gDatenPfad));
+    Formbau::erstesZeigen(
+        this, [this] { Form_Activate(); }, Formbau::Mitte::Eltern);
     Barrierefrei::namenSetzen(this);
 }
 
@@ -82,17 +85,6 @@ void frmLoesche::dateienLesen()
     const QSignalBlocker sperre(File1);
     File1->clear();
     File1->addItems(QDir(ordner()).entryList({QStringLiteral("*.zkh")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
-}
-
-void frmLoesche::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_aktiviert) {
-        m_aktiviert = true;
-        if (parentWidget())
-            move(parentWidget()->window()->geometry().center() - rect().center());
-        Form_Activate();
-    }
 }
 
 void frmLoesche::Form_Activate()

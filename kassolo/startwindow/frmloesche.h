@@ -30,12 +30,8 @@ public:
     QPushButton* cmdOK = nullptr;
     BildKnopf* cmdCancel = nullptr;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     void File1_Click();
     void dateienLesen();
     LaufwerkOrdnerWahl* m_ordner = nullptr;
-    bool m_aktiviert = false;
 };

@@ -1,6 +1,7 @@
 #include "startwindow/frmpasswort.h"
 
 #include "barrierefrei.h"
+#include "formbau.h"
 #include "buch/global.h"
 #include "buch/passwort.h"
 #include "dialoge.h"
@@ -74,6 +75,9 @@ frmPasswort::frmPasswort(QWidget* parent) : QDialog(parent)
     aussen->addLayout(knoepfe);
     lblAltPw->setVisible(false);
     txtAltPw->setVisible(false);
+    // After the window is on screen, as an activation handler would run.
+    Formbau::erstesZeigen(
+        this, [this] { Form_Activate(); }, Formbau::Mitte::Bleibt, Formbau::Zeitpunkt::NachDemZeichnen);
     // Hidden controls still get their names, so that they carry them once shown.
     Barrierefrei::namenSetzen(this);
     setFixedSize(sizeHint());
@@ -82,16 +86,6 @@ frmPasswort::frmPasswort(QWidget* parent) : QDialog(parent)
     connect(cmdAbbr, &QPushButton::clicked, this, &QDialog::reject);
     connect(chkPW, &QCheckBox::clicked, this, &frmPasswort::chkPW_Click);
     connect(this, &QDialog::finished, this, [] { QApplication::restoreOverrideCursor(); });
-}
-
-void frmPasswort::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (m_ersteAktivierung) {
-        m_ersteAktivierung = false;
-        // After the window is on screen, as an activation handler would run.
-        QTimer::singleShot(0, this, &frmPasswort::Form_Activate);
-    }
 }
 
 void frmPasswort::Form_Activate()

@@ -34,7 +34,6 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private slots:
     void cmdOK_Click();
@@ -52,5 +51,4 @@ private:
     bool m_abbrechen = false;
     bool m_zeigtGespeichertes = false;
     bool m_aktivierungLaeuft = false;
-    bool m_ersteAktivierung = true;
 };

@@ -3,6 +3,7 @@
 #include "startwindow/jahresfeld.h"
 
 #include "barrierefrei.h"
+#include "formbau.h"
 #include "bildknopf.h"
 #include "buch/buchdateien.h"
 #include "buch/global.h"
@@ -24,7 +25,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -120,6 +120,8 @@ frmUmbenennen::frmUmbenennen(QWidget* parent) : QDialog(parent)
                               QStringLiteral("Pfad nicht gefunden: %1").arg(Global::gDatenPfad));
     if (filFiles->count() > 0)
         filFiles->setCurrentRow(0);
+    Formbau::erstesZeigen(
+        this, [this] { Form_Activate(); }, Formbau::Mitte::Bildschirm);
     Barrierefrei::namenSetzen(this);
 }
 
@@ -130,17 +132,6 @@ void frmUmbenennen::dateienLesen()
     const QSignalBlocker sperre(filFiles);
     filFiles->clear();
     filFiles->addItems(QDir(ordner()).entryList({QStringLiteral("*.zkh")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
-}
-
-void frmUmbenennen::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_aktiviert) {
-        m_aktiviert = true;
-        if (QScreen* s = screen())
-            move(s->availableGeometry().center() - rect().center());
-        Form_Activate();
-    }
 }
 
 void frmUmbenennen::done(int r)

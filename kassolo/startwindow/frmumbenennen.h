@@ -37,7 +37,6 @@ public:
     BildKnopf* cmdCancel = nullptr;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void done(int r) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -46,6 +45,5 @@ private:
     void dateienLesen();
     void jahrMeldung();
     LaufwerkOrdnerWahl* m_ordner = nullptr;
-    bool m_aktiviert = false;
     bool m_pruefeJahr = false;
 };

@@ -4,6 +4,7 @@
 #include "bildknopf.h"
 #include "buch/global.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "mainwindow/frmmain.h"
 #include "monate.h"
 #include "plattform.h"
@@ -25,12 +26,6 @@
 namespace {
 using Art = Jahresbuch::Art;
 constexpr int NrRolle = Qt::UserRole;
-
-// Places a control by the twips of the form design (15 twips per pixel).
-void platz(QWidget* w, int links, int oben, int breite, int hoehe)
-{
-    w->setGeometry(Twips::px(links), Twips::px(oben), Twips::px(breite), Twips::px(hoehe));
-}
 
 const char* formName(Art art)
 {
@@ -77,27 +72,36 @@ frmJahrBetraege::frmJahrBetraege(Art art, QWidget* parent) : QDialog(parent), m_
     m_betraege = std::make_unique<JahresBetraege>(rs());
     mLaden = true;
 
+    using Formbau::neu;
     QFont fett = font();
     fett.setBold(true);
     QPalette blau = palette();
     blau.setColor(QPalette::WindowText, QColor(0, 0, 128));
-
-    auto label = [&](QWidget* eltern, const QString& name, const QString& text, int l, int t, int b, int h) {
-        auto* lbl = new QLabel(text, eltern);
-        lbl->setObjectName(name);
+    // The bold blue captions; one that names a field is its buddy.
+    auto label = [&](QWidget* eltern, const QString& name, const QString& text, const Formbau::Platz& p,
+                     QWidget* feld = nullptr) {
+        QLabel* lbl = feld ? Formbau::etikett(eltern, name, text, p, feld) : neu<QLabel>(eltern, name, p, text);
         lbl->setFont(fett);
         lbl->setPalette(blau);
-        platz(lbl, l, t, b, h);
         return lbl;
     };
+    // Sum and average cannot be edited; they stay readable (not greyed) all the same.
+    auto ergebnisFeld = [&](const char* name, const Formbau::Platz& p) {
+        auto* feld = neu<QLineEdit>(this, name, p, QStringLiteral("0"));
+        feld->setReadOnly(true);
+        feld->setFocusPolicy(Qt::NoFocus);
+        feld->setFrame(false);
+        feld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        feld->setFont(fett);
+        feld->setStyleSheet(QStringLiteral("background: transparent; color: #000080;"));
+        return feld;
+    };
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = neu<QGroupBox>(this, "Frame1", {120, 60, 6960, 5160});
     Frame1->setAccessibleName(QStringLiteral("Monatsbeträge"));
-    platz(Frame1, 120, 60, 6960, 5160);
 
-    cmdMarkieren = new QPushButton(QStringLiteral("Markierung Checkboxen umkehren"), Frame1);
-    cmdMarkieren->setObjectName(QStringLiteral("cmdMarkieren"));
+    cmdMarkieren = neu<QPushButton>(Frame1, "cmdMarkieren", {3600, 60, 3300, 345},
+                                    QStringLiteral("Markierung Checkboxen umkehren"));
     cmdMarkieren->setToolTip(QStringLiteral("Monatliche Auswahl umkehren"));
     // A light yellow face with a frame of its own, so it still reads as a button.
     cmdMarkieren->setStyleSheet(QStringLiteral(
@@ -105,55 +109,45 @@ frmJahrBetraege::frmJahrBetraege(Art art, QWidget* parent) : QDialog(parent), m_
         "QPushButton:pressed { background-color: rgb(235, 235, 170); }"
         "QPushButton:focus { border: 1px solid #000080; }"));
     cmdMarkieren->setAutoDefault(false);
-    platz(cmdMarkieren, 3600, 60, 3300, 345);
 
-    lblLabels[0] = label(Frame1, QStringLiteral("lblLabels(0)"), namensKopf(art), 1320, 405, 3300, 255);
+    lblLabels[0] = label(Frame1, QStringLiteral("lblLabels(0)"), namensKopf(art), {1320, 405, 3300, 255});
 
     for (int n = 1; n <= 12; ++n) {
         const int oben = 660 + (n - 1) * 360;
         const QString monat = Monate::name(n);
 
-        Label[size_t(n)] = label(Frame1, QStringLiteral("Label%1").arg(n), QString::fromUtf8(kMonatsKnopf[n - 1]), 120,
-                                 oben + 30, 1140, 255);
-
-        auto* name = new QLineEdit(Frame1);
-        name->setObjectName(QStringLiteral("txtFields(%1)").arg(n));
+        auto* name = neu<QLineEdit>(Frame1, QStringLiteral("txtFields(%1)").arg(n), {1320, oben, 2340, 315});
         name->setEnabled(false);
         name->setFrame(false);
         name->setAccessibleName(QStringLiteral("Kontoname ") + monat);
-        platz(name, 1320, oben, 2340, 315);
         txtFields[size_t(n)] = name;
 
-        auto* betrag = new QLineEdit(QStringLiteral("0"), Frame1);
-        betrag->setObjectName(QStringLiteral("txtEuro(%1)").arg(n));
+        auto* betrag =
+            neu<QLineEdit>(Frame1, QStringLiteral("txtEuro(%1)").arg(n), {3720, oben, 1560, 315}, QStringLiteral("0"));
         betrag->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         betrag->setFrame(false);
         betrag->setStyleSheet(QStringLiteral("background-color: white;"));
         betrag->installEventFilter(this);
-        platz(betrag, 3720, oben, 1560, 315);
         txtEuro[size_t(n)] = betrag;
-        Label[size_t(n)]->setBuddy(betrag);
+        Label[size_t(n)] = label(Frame1, QStringLiteral("Label%1").arg(n), QString::fromUtf8(kMonatsKnopf[n - 1]),
+                                 {120, oben + 30, 1140, 255}, betrag);
         connect(betrag, &QLineEdit::textEdited, this, [this, n] {
             mBetragGeaendert = true;
             m_bearbeiteterMonat = n;
         });
 
         if (n <= 11) {
-            auto* alle = new QPushButton(QStringLiteral(">>>"), Frame1);
-            alle->setObjectName(QStringLiteral("cmdAlle(%1)").arg(n));
+            auto* alle = neu<QPushButton>(Frame1, QStringLiteral("cmdAlle(%1)").arg(n), {5400, oben, 780, 315}, ">>>");
             alle->setAutoDefault(false);
             alle->setToolTip(QStringLiteral("Betrag ") + monat +
                              QStringLiteral(" für alle folgenden Monate übernehmen"));
             alle->setAccessibleName(alle->toolTip());
-            platz(alle, 5400, oben, 780, 315);
             cmdAlle[size_t(n)] = alle;
             connect(alle, &QPushButton::clicked, this, [this, n] { cmdAlle_Click(n); });
         }
 
-        auto* haken = new QCheckBox(Frame1);
-        haken->setObjectName(QStringLiteral("Check2(%1)").arg(n));
+        auto* haken = neu<QCheckBox>(Frame1, QStringLiteral("Check2(%1)").arg(n), {6360, oben, 300, 315});
         haken->setAccessibleName(QStringLiteral("Betrag übernehmen in ") + monat);
-        platz(haken, 6360, oben, 300, 315);
         // January is never a target of a copy.
         haken->setVisible(n != 1);
         Check2[size_t(n)] = haken;
@@ -161,71 +155,41 @@ frmJahrBetraege::frmJahrBetraege(Art art, QWidget* parent) : QDialog(parent), m_
     }
 
     lblLabels[3] = label(this, QStringLiteral("lblLabels(3)"), QStringLiteral("Die Beträge können editiert werden."),
-                         7320, 5280, 3060, 510);
+                         {7320, 5280, 3060, 510});
     lblLabels[3]->setWordWrap(true);
-    // Sum and average cannot be edited; they stay readable (not greyed) all the same.
-    txtSu = new QLineEdit(QStringLiteral("0"), this);
-    txtSu->setObjectName(QStringLiteral("txtSu"));
-    txtSu->setReadOnly(true);
-    txtSu->setFocusPolicy(Qt::NoFocus);
-    txtSu->setFrame(false);
-    txtSu->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtSu->setFont(fett);
-    txtSu->setStyleSheet(QStringLiteral("background: transparent; color: #000080;"));
+    txtSu = ergebnisFeld("txtSu", {3840, 5280, 1560, 315});
     txtSu->setAccessibleName(QStringLiteral("Jahressumme"));
-    platz(txtSu, 3840, 5280, 1560, 315);
-
-    Label14 = label(this, QStringLiteral("Label14"), QStringLiteral("Jahresdurchnitt"), 2040, 5700, 1740, 255);
+    txtDurchschnitt = ergebnisFeld("txtDurchschnitt", {3840, 5670, 1560, 315});
+    Label14 = label(this, QStringLiteral("Label14"), QStringLiteral("Jahresdurchnitt"), {2040, 5700, 1740, 255},
+                    txtDurchschnitt);
     Label14->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtDurchschnitt = new QLineEdit(QStringLiteral("0"), this);
-    txtDurchschnitt->setObjectName(QStringLiteral("txtDurchschnitt"));
-    txtDurchschnitt->setReadOnly(true);
-    txtDurchschnitt->setFocusPolicy(Qt::NoFocus);
-    txtDurchschnitt->setFrame(false);
-    txtDurchschnitt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtDurchschnitt->setFont(fett);
-    txtDurchschnitt->setStyleSheet(QStringLiteral("background: transparent; color: #000080;"));
-    platz(txtDurchschnitt, 3840, 5670, 1560, 315);
-    Label14->setBuddy(txtDurchschnitt);
 
-    lblLabels[2] = label(this, QStringLiteral("lblLabels(2)"), QStringLiteral("Kontoaus&wahl"), 7320, 120, 2400, 255);
-    lstAuswahl = new QListWidget(this);
-    lstAuswahl->setObjectName(QStringLiteral("lstAuswahl"));
+    lstAuswahl = neu<QListWidget>(this, "lstAuswahl", {7320, 420, 3060, 4800});
     lstAuswahl->setToolTip(QStringLiteral("click hier für Kontoauswahl"));
     lstAuswahl->setSelectionMode(QAbstractItemView::SingleSelection);
-    platz(lstAuswahl, 7320, 420, 3060, 4800);
-    lblLabels[2]->setBuddy(lstAuswahl);
+    lblLabels[2] = label(this, QStringLiteral("lblLabels(2)"), QStringLiteral("Kontoaus&wahl"), {7320, 120, 2400, 255},
+                         lstAuswahl);
 
-    Frame2 = new QGroupBox(QStringLiteral("Hilfe"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    platz(Frame2, 120, 6060, 7800, 1020);
-    Command1 = new QPushButton(QStringLiteral(">>>"), Frame2);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Frame2 = neu<QGroupBox>(this, "Frame2", {120, 6060, 7800, 1020}, QStringLiteral("Hilfe"));
+    Command1 = neu<QPushButton>(Frame2, "Command1", {180, 390, 780, 315}, ">>>");
     Command1->setEnabled(false);
     Command1->setAutoDefault(false);
-    platz(Command1, 180, 390, 780, 315);
-    Label13 = new QLabel(QStringLiteral("Bei Klick auf diese Buttons wird der zugehörige Betrag für alle folgenden und "
-                                        "durch die Checkboxen markierten Monate übernommen."),
-                         Frame2);
-    Label13->setObjectName(QStringLiteral("Label13"));
+    Label13 = neu<QLabel>(Frame2, "Label13", {1080, 240, 6600, 690},
+                          QStringLiteral("Bei Klick auf diese Buttons wird der zugehörige Betrag für alle folgenden "
+                                         "und durch die Checkboxen markierten Monate übernommen."));
     Label13->setWordWrap(true);
-    platz(Label13, 1080, 240, 6600, 690);
 
-    auto* rechner = new BildKnopf(QString(), QStringLiteral("Taschenrechner"), QString(), this);
+    auto* rechner = neu<BildKnopf>(this, "Picture2", {8220, 6525, 345, 465}, QString(),
+                                   QStringLiteral("Taschenrechner"), QString());
     rechner->setIcon(Symbole::symbol(QStringLiteral("rechner")));
     rechner->setIconSize(QSize(24, 30));
-    rechner->setObjectName(QStringLiteral("Picture2"));
-    platz(rechner, 8220, 6525, 345, 465);
     Picture2 = rechner;
-    auto* hilfe = new BildKnopf(QString(), QStringLiteral("Hilfe"), QString(), this);
+    auto* hilfe = neu<BildKnopf>(this, "Image1", {8820, 6510, 480, 480}, QString(), QStringLiteral("Hilfe"), QString());
     hilfe->setIcon(Symbole::symbol(QStringLiteral("hilfe")));
     hilfe->setIconSize(QSize(30, 30));
-    hilfe->setObjectName(QStringLiteral("Image1"));
-    platz(hilfe, 8820, 6510, 480, 480);
     Image1 = hilfe;
-    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    platz(Command2, 9780, 6480, 555, 555);
+    Command2 = neu<BildKnopf>(this, "Command2", {9780, 6480, 555, 555}, QStringLiteral("schliessen"),
+                              QStringLiteral("Fenster schließen"), QString());
 
     connect(lstAuswahl, &QListWidget::currentRowChanged, this, [this] { lstAuswahl_Click(); });
     connect(cmdMarkieren, &QPushButton::clicked, this, &frmJahrBetraege::cmdMarkieren_Click);

@@ -1,0 +1,92 @@
+#pragma once
+// The short way to build a form: a control is made, named and placed in twips in one
+// call; a label is made as the buddy of the field it names; a menu is filled from a
+// table; the first showing of a window centres it and runs its activation once.
+#include <QKeySequence>
+#include <QString>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace Formbau {
+
+// A control's place and size in twips, as the form designs give them. An empty place
+// ({}) leaves the geometry to a layout.
+struct Platz {
+    int links = 0;
+    int oben = 0;
+    int breite = 0;
+    int hoehe = 0;
+    bool leer() const { return links == 0 && oben == 0 && breite == 0 && hoehe == 0; }
+};
+
+// Names a control, places it (twips cut off to pixels, see Twips::rechteck) and gives it
+// the accessible name Barrierefrei::namenSetzen would give it now (its caption or, for a
+// picture button, its tool tip), so that the name stands from the start.
+void einrichten(QWidget* w, const QString& name, const Platz& platz);
+
+// Makes a control T(argumente..., eltern), named and placed as einrichten() does.
+//   auto* ok = Formbau::neu<QPushButton>(this, "cmdOK", {120, 600, 1200, 375}, "&OK");
+template <typename T, typename... A> T* neu(QWidget* eltern, const QString& name, const Platz& platz, A&&... argumente)
+{
+    auto* w = new T(std::forward<A>(argumente)..., eltern);
+    einrichten(w, name, platz);
+    return w;
+}
+
+// Makes the label that names a field: the field is its buddy (its access key moves the
+// focus there), and the field's accessible name is the label's text without the "&".
+QLabel* etikett(QWidget* eltern, const QString& name, const QString& text, const Platz& platz, QWidget* feld);
+
+// One line of a menu table: an entry, a submenu, or (made without anything) a separator.
+struct Eintrag {
+    enum Art { Normal, Ausgegraut, Verborgen, Abhakbar };
+    Eintrag() = default;
+    // befehl runs when the entry is chosen; without one the entry does nothing.
+    Eintrag(const char* name, const QString& text, std::function<void()> befehl = {}, Art art = Normal,
+            const QKeySequence& kuerzel = {})
+        : name(name), text(text), befehl(std::move(befehl)), art(art), kuerzel(kuerzel)
+    {
+    }
+    // A submenu; the entry is its menu.
+    Eintrag(const char* name, const QString& text, std::vector<Eintrag> unter)
+        : name(name), text(text), unter(std::move(unter))
+    {
+    }
+
+    const char* name = nullptr;
+    QString text;
+    std::function<void()> befehl;
+    Art art = Normal;
+    QKeySequence kuerzel;
+    std::vector<Eintrag> unter;
+};
+inline Eintrag trenner() { return Eintrag(); }
+
+// Appends the entries to the menu in their order. Each action (and each submenu with
+// its menu action) carries the entry's name as object name, so menu->findChild<QAction*>
+// finds it.
+void menueFuellen(QMenu* menue, const std::vector<Eintrag>& eintraege);
+// A menu of the menu bar named and filled from the table.
+QMenu* menue(QMenuBar* leiste, const char* name, const QString& text, const std::vector<Eintrag>& eintraege);
+// The action of that name below the widget (a menu, a menu bar or a window), or null.
+QAction* aktion(const QWidget* unter, const char* name);
+
+// Where the first showing puts the window.
+enum class Mitte { Bleibt, Bildschirm, Eltern };
+// Whether the activation runs within the first showing or right after it has been drawn.
+enum class Zeitpunkt { BeimZeigen, NachDemZeichnen };
+
+// The first showing of the window (after its own show handling) centres it as asked and
+// runs the activation, once in the window's life: later showings and coming back from
+// another window change nothing.
+void erstesZeigen(QWidget* fenster, std::function<void()> aktivierung, Mitte mitte = Mitte::Bleibt,
+                  Zeitpunkt zeitpunkt = Zeitpunkt::BeimZeigen);
+
+} // namespace Formbau

@@ -1,0 +1,199 @@
+#include "barrierefrei.h"
+#include "bildknopf.h"
+#include "formbau.h"
+#include "testrahmen.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+// A window (one that does not place itself, unlike a dialog) that notes the order of
+// its own show handling and the activation.
+class ProtokollFenster : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QStringList protokoll;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QWidget::showEvent(e);
+        protokoll << QStringLiteral("zeigen");
+    }
+};
+
+QWidget* steuerelement(const QString& art, QWidget* eltern, const Formbau::Platz& p)
+{
+    if (art == QLatin1String("knopf"))
+        return Formbau::neu<QPushButton>(eltern, QStringLiteral("k"), p, QStringLiteral("&Buchen"));
+    if (art == QLatin1String("haken"))
+        return Formbau::neu<QCheckBox>(eltern, QStringLiteral("k"), p, QStringLiteral("Steuer&abzugfähig"));
+    if (art == QLatin1String("rahmen"))
+        return Formbau::neu<QGroupBox>(eltern, QStringLiteral("k"), p, QStringLiteral("Fälligkeiten"));
+    if (art == QLatin1String("bildknopf"))
+        return Formbau::neu<BildKnopf>(eltern, QStringLiteral("k"), p, QStringLiteral("hilfe"), QStringLiteral("Hilfe"),
+                                       QString());
+    if (art == QLatin1String("etikett"))
+        return Formbau::neu<QLabel>(eltern, QStringLiteral("k"), p, QStringLiteral("Betrag"));
+    return Formbau::neu<QLineEdit>(eltern, QStringLiteral("k"), p);
+}
+} // namespace
+
+class FormbauTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void einrichten_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("knopf: beschriftung ohne &") << "knopf"
+                                                    << "Buchen";
+        QTest::newRow("haken") << "haken"
+                               << "Steuerabzugfähig";
+        QTest::newRow("rahmen: titel") << "rahmen"
+                                       << "Fälligkeiten";
+        QTest::newRow("bildknopf: tooltip") << "bildknopf"
+                                            << "Hilfe";
+        QTest::newRow("etikett: keiner") << "etikett"
+                                         << "";
+        QTest::newRow("feld: keiner") << "feld"
+                                      << "";
+    }
+    void einrichten()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, name);
+        QWidget fenster;
+        // 15 twips a pixel, cut off: 1515 twips are 101 pixels, 314 twips 20.
+        QWidget* w = steuerelement(art, &fenster, {120, 600, 1515, 314});
+        QCOMPARE(w->parentWidget(), &fenster);
+        QCOMPARE(w->objectName(), QStringLiteral("k"));
+        QCOMPARE(w->geometry(), QRect(8, 40, 101, 20));
+        QCOMPARE(w->accessibleName(), name);
+        // The same name the window-wide naming gives a control made without the helper.
+        QWidget anders;
+        QWidget* ohne = steuerelement(art, &anders, {});
+        ohne->setAccessibleName(QString());
+        Barrierefrei::namenSetzen(&anders);
+        QCOMPARE(ohne->accessibleName(), name);
+    }
+
+    void etikett()
+    {
+        QWidget fenster;
+        auto* feld = new QLineEdit(&fenster);
+        QLabel* l = Formbau::etikett(&fenster, QStringLiteral("Label1"), QStringLiteral("&Betrag:"),
+                                     {3900, 300, 1515, 285}, feld);
+        QCOMPARE(l->objectName(), QStringLiteral("Label1"));
+        QCOMPARE(l->text(), QStringLiteral("&Betrag:"));
+        QCOMPARE(l->geometry(), QRect(260, 20, 101, 19));
+        QCOMPARE(l->buddy(), feld);
+        QCOMPARE(feld->accessibleName(), QStringLiteral("Betrag:"));
+        // A field that has a name of its own keeps it; without a place a layout places the label.
+        auto* benannt = new QLineEdit(&fenster);
+        benannt->setAccessibleName(QStringLiteral("Jahressumme"));
+        QLabel* imLayout = Formbau::etikett(&fenster, QStringLiteral("Label2"), QStringLiteral("Summe"), {}, benannt);
+        QCOMPARE(benannt->accessibleName(), QStringLiteral("Jahressumme"));
+        const QLabel ohnePlatz(&fenster);
+        QCOMPARE(imLayout->geometry(), ohnePlatz.geometry());
+    }
+
+    void menueAusTabelle()
+    {
+        QMenuBar leiste;
+        int gewaehlt = 0;
+        QString unterGewaehlt;
+        using E = Formbau::Eintrag;
+        QMenu* m = Formbau::menue(
+            &leiste, "mnuDatei", QStringLiteral("&Datei"),
+            {{"mnuNeu", QStringLiteral("&Neu"), [&] { ++gewaehlt; }, E::Normal, QKeySequence(Qt::CTRL | Qt::Key_N)},
+             Formbau::trenner(),
+             {"mnuGrau", QStringLiteral("Grau"), {}, E::Ausgegraut},
+             {"mnuWeg", QStringLiteral("Weg"), {}, E::Verborgen},
+             {"mnuHaken", QStringLiteral("Haken"), {}, E::Abhakbar},
+             {},
+             {"mnuUnter", QStringLiteral("&Unter"), {{"mnuEins", QStringLiteral("Eins"), [&] {
+                                                          unterGewaehlt = QStringLiteral("eins");
+                                                      }}}}});
+        QCOMPARE(m->objectName(), QStringLiteral("mnuDatei"));
+        QCOMPARE(m->title(), QStringLiteral("&Datei"));
+        QCOMPARE(leiste.actions().value(0), m->menuAction());
+
+        const QList<QAction*> a = m->actions();
+        QCOMPARE(a.size(), 7);
+        QStringList namen;
+        for (QAction* x : a)
+            namen << (x->isSeparator() ? QStringLiteral("-") : x->objectName());
+        QCOMPARE(namen, (QStringList{"mnuNeu", "-", "mnuGrau", "mnuWeg", "mnuHaken", "-", "mnuUnter"}));
+
+        QCOMPARE(a[0]->text(), QStringLiteral("&Neu"));
+        QCOMPARE(a[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        a[0]->trigger();
+        QCOMPARE(gewaehlt, 1);
+        QVERIFY(!a[2]->isEnabled() && a[2]->isVisible());
+        QVERIFY(!a[3]->isEnabled() && !a[3]->isVisible());
+        QVERIFY(a[4]->isCheckable() && !a[4]->isChecked() && a[4]->isEnabled());
+        a[4]->trigger();
+        QVERIFY(a[4]->isChecked());
+        QVERIFY(!a[0]->isCheckable() && !a[2]->isCheckable());
+
+        // A submenu: its menu and its menu action carry the name; entries below are found from the bar.
+        QMenu* unter = a[6]->menu();
+        QVERIFY(unter);
+        QCOMPARE(unter->objectName(), QStringLiteral("mnuUnter"));
+        QCOMPARE(unter->title(), QStringLiteral("&Unter"));
+        QAction* eins = Formbau::aktion(&leiste, "mnuEins");
+        QVERIFY(eins);
+        QCOMPARE(unter->actions(), QList<QAction*>{eins});
+        eins->trigger();
+        QCOMPARE(unterGewaehlt, QStringLiteral("eins"));
+        QCOMPARE(Formbau::aktion(&leiste, "mnuHaken"), a[4]);
+        QVERIFY(!Formbau::aktion(&leiste, "mnuGibtEsNicht"));
+    }
+
+    void erstesZeigen_data()
+    {
+        QTest::addColumn<int>("zeitpunkt");
+        QTest::newRow("beim zeigen") << int(Formbau::Zeitpunkt::BeimZeigen);
+        QTest::newRow("nach dem zeichnen") << int(Formbau::Zeitpunkt::NachDemZeichnen);
+    }
+    void erstesZeigen()
+    {
+        QFETCH(int, zeitpunkt);
+        const auto z = Formbau::Zeitpunkt(zeitpunkt);
+        QWidget eltern;
+        eltern.setGeometry(100, 80, 600, 400);
+        ProtokollFenster fenster(&eltern, Qt::Window);
+        fenster.resize(200, 100);
+        Formbau::erstesZeigen(
+            &fenster, [&] { fenster.protokoll << QStringLiteral("aktivierung"); }, Formbau::Mitte::Eltern, z);
+        fenster.show();
+        // Centred over the parent's window right at the showing, whenever the activation runs.
+        QCOMPARE(fenster.pos(), eltern.geometry().center() - fenster.rect().center());
+        if (z == Formbau::Zeitpunkt::NachDemZeichnen) {
+            QCOMPARE(fenster.protokoll, QStringList{"zeigen"});
+            QCoreApplication::processEvents();
+        }
+        // The window's own show handling first, then the activation.
+        QCOMPARE(fenster.protokoll, (QStringList{"zeigen", "aktivierung"}));
+        // Shown again (and moved by the user in between): no second activation, no centring.
+        fenster.hide();
+        fenster.move(5, 5);
+        fenster.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(fenster.protokoll, (QStringList{"zeigen", "aktivierung", "zeigen"}));
+        QCOMPARE(fenster.pos(), QPoint(5, 5));
+    }
+};
+
+TESTKLASSE(FormbauTest)
+#include "test_formbau.moc"
