@@ -78,23 +78,21 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     adoOptionen = m_offen->optionen();
     // A dialog that wrote categories has them read again; a pending edit in the grid goes first.
     connect(m_offen, &Buch::vorNeuLesen, this, [this](Art art) { grid(art)->commitEdit(); });
-    s_imAufbau = this;
     aufbauen();
     // Every subsystem registers the windows the main window opens by name.
-    LandAnmelden();
+    LandAnmelden(*this);
     NeuKontoDialogeAnmelden(*this);
-    BetragDialogeAnmelden();
+    BetragDialogeAnmelden(*this);
     KontoPflegeAnmelden(*this);
-    JahrTabellenAnmelden();
-    JahrBetraegeAnmelden();
-    SteuerAnmelden();
+    JahrTabellenAnmelden(*this);
+    JahrBetraegeAnmelden(*this);
+    SteuerAnmelden(*this);
     EinzelnachweiseAnmelden(*this);
-    EinzelBerichtAnmelden();
-    MonatsUebersichtenAnmelden();
-    SummenDiagrammeAnmelden();
-    KontenAnmelden();
-    ImportAnmelden();
-    s_imAufbau = nullptr;
+    EinzelBerichtAnmelden(*this);
+    MonatsUebersichtenAnmelden(*this);
+    SummenDiagrammeAnmelden(*this);
+    KontenAnmelden(*this);
+    ImportAnmelden(*this);
     Global::programmAnmelden();
 }
 

@@ -2,6 +2,7 @@
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/buch.h"
 #include "buch/global.h"
 #include "dialoge.h"
 #include "mainwindow/frmmain.h"
@@ -67,7 +68,8 @@ const char* const kMonatsKnopf[12] = {"&Januar", "&Februar", "Mär&z",      "&Ap
                                       "Ju&li",   "Au&gust",  "&September", "&Oktober", "No&vember", "&Dezember"};
 } // namespace
 
-frmJahrBetraege::frmJahrBetraege(Art art, QWidget* parent) : QDialog(parent), m_art(art)
+frmJahrBetraege::frmJahrBetraege(Buch& buch, Art art, const QString& aktKonto, QWidget* parent)
+    : QDialog(parent), m_buch(buch), m_art(art), m_aktKonto(aktKonto)
 {
     setObjectName(QLatin1String(formName(art)));
     setWindowTitle(titel(art));
@@ -243,11 +245,7 @@ frmJahrBetraege::~frmJahrBetraege()
         txtEuro[size_t(n)]->removeEventFilter(this);
 }
 
-RecordSet* frmJahrBetraege::rs() const
-{
-    frmMain* f = frmMain::instanz();
-    return f ? f->ado(m_art) : nullptr;
-}
+RecordSet* frmJahrBetraege::rs() const { return m_buch.kategorien(m_art); }
 
 QString frmJahrBetraege::keinKontoText(Art art)
 {
@@ -262,13 +260,6 @@ QString frmJahrBetraege::keinKontoText(Art art)
     }
     return QStringLiteral(
         "Es ist kein Konto sonstige Kosten zur Ansicht vorhanden \r legen Sie erst ein Konto sonstige Kosten an!");
-}
-
-void frmJahrBetraege::oeffnen(Art art)
-{
-    frmJahrBetraege dlg(art, frmMain::instanz());
-    if (dlg.aktivieren())
-        dlg.exec();
 }
 
 void frmJahrBetraege::showEvent(QShowEvent* e)
@@ -301,7 +292,7 @@ bool frmJahrBetraege::aktivieren()
         auto* eintrag = new QListWidgetItem(e.name, lstAuswahl);
         eintrag->setData(NrRolle, e.nr);
     }
-    const int zeile = m_betraege->startZeile(Global::gAktKonto);
+    const int zeile = m_betraege->startZeile(m_aktKonto);
     Global::gKontoPos = zeile;
     m_betraege->zeileLaden(zeile);
     const qint64 nr = m_betraege->nr();
@@ -507,9 +498,17 @@ void frmJahrBetraege::done(int r)
     QDialog::done(r);
 }
 
-void JahrBetraegeAnmelden()
+void JahrBetraegeAnmelden(frmMain& haupt)
 {
-    frmMain::fensterAnmelden(QStringLiteral("frmJahrEin"), [] { frmJahrBetraege::oeffnen(Art::Ein); });
-    frmMain::fensterAnmelden(QStringLiteral("frmJahrFix"), [] { frmJahrBetraege::oeffnen(Art::Fix); });
-    frmMain::fensterAnmelden(QStringLiteral("frmJahrSonst"), [] { frmJahrBetraege::oeffnen(Art::Sonst); });
+    // With no category of the kind the editor says so and is never shown.
+    static const std::pair<const char*, Art> fenster[] = {
+        {"frmJahrEin", Art::Ein}, {"frmJahrFix", Art::Fix}, {"frmJahrSonst", Art::Sonst}};
+    for (const auto& [name, art] : fenster) {
+        const Art a = art;
+        haupt.fensterliste().anmelden(QLatin1String(name), [&haupt, a] {
+            frmJahrBetraege dlg(haupt.offenesBuch(), a, Global::gAktKonto, &haupt);
+            if (dlg.aktivieren())
+                dlg.exec();
+        });
+    }
 }

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+class Buch;
 class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
@@ -26,16 +27,14 @@ class frmJahrBetraege : public QDialog
     Q_OBJECT
 public:
     using Art = Jahresbuch::Art;
-    explicit frmJahrBetraege(Art art, QWidget* parent = nullptr);
+    // Works on the book's categories of the kind; starts on the category with key aktKonto
+    // (the first one when there is none such).
+    frmJahrBetraege(Buch& buch, Art art, const QString& aktKonto, QWidget* parent = nullptr);
     ~frmJahrBetraege() override;
-
-    // Shows the editor modally over the main window; with no category of the kind it
-    // says so and is never shown.
-    static void oeffnen(Art art);
     // The message of an empty kind (two lines joined by a carriage return).
     static QString keinKontoText(Art art);
 
-    // The activation: fills the list, finds gAktKonto, loads its amounts.
+    // The activation: fills the list, finds the category given, loads its amounts.
     // False (after the message) when the kind has no category.
     bool aktivieren();
 
@@ -88,7 +87,9 @@ private:
     void buchungsTon();
     int monatVon(QObject* o) const;
 
+    Buch& m_buch;
     Art m_art;
+    QString m_aktKonto;
     std::unique_ptr<JahresBetraege> m_betraege;
     bool mLaden = false;
     bool mBetragGeaendert = false;

@@ -61,13 +61,13 @@ struct Fenster {
     std::function<void()> dabei;
     explicit Fenster(const QString& n, std::function<void()> d = {}) : name(n), dabei(std::move(d))
     {
-        frmMain::fensterAnmelden(name, [this] {
+        laufendesHauptfenster()->fensterliste().anmelden(name, [this] {
             ++gezeigt;
             if (dabei)
                 dabei();
         });
     }
-    ~Fenster() { frmMain::fensterAnmelden(name, nullptr); }
+    ~Fenster() { laufendesHauptfenster()->fensterliste().anmelden(name, nullptr); }
 };
 } // namespace
 
@@ -75,7 +75,7 @@ class HauptbefehleTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { delete frmMain::instanz(); }
+    void cleanup() { hauptfensterSchliessen(); }
 
     void tastenfilter_data()
     {
