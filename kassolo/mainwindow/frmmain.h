@@ -237,6 +237,11 @@ private:
     void ueberAlleZeilen(Art art, const QString& fenster, const std::function<void()>& nachFilter = {});
     bool kontoVorhanden(Art art, bool bearbeitenText);
     void nachAenderungRechnen(Art art);
+    // The book reported a write (Buch::geaendert): the sums of all kinds and the balance are
+    // recomputed when the main window is in charge again, unless a command did so already.
+    void buchGeaendert();
+    void nachBuchAenderungRechnen();
+    bool m_buchNachrechnen = false;
     bool m_imRechnen = false;
     QMenu* m_druckListe = nullptr;
     int tabOben() const;
