@@ -2,12 +2,12 @@
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/buch.h"
 #include "buch/global.h"
 #include "categories/betragsrechnung.h"
 #include "dialoge.h"
 #include "geld.h"
 #include "itemized/einzelnachweise.h"
-#include "buch/buch.h"
 #include "plattform.h"
 #include "recordset.h"
 #include "twips.h"

@@ -2,10 +2,10 @@
 
 #include "itemized/einzelnachweise.h"
 #include "itemized/einznwdruck.h"
-#include "buch/buch.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/buch.h"
 #include "buch/global.h"
 #include "datengrid.h"
 #include "datengridhtml.h"

@@ -2,8 +2,9 @@
 // The twelve-amount editor of one kind of category ("frmJahrEin", "frmJahrFix",
 // "frmJahrSonst"): the twelve month amounts of a category, each written as soon as the
 // user leaves its box, the ">>>" copy of a month into the ticked later months, the year
-// sum and the average. It works on the main window's record set of its kind, which
-// holds every category while the editor is open; the main window recomputes its sums
+// sum and the average. It works on the book's record set of its kind, which the main
+// window's command lets hold every category while the editor is open; the main window
+// recomputes its sums
 // after it has closed when gGeaendert is set.
 #include "buch/jahresbuch.h"
 #include "yearview/jahresbetraege.h"
