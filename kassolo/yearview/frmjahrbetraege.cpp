@@ -431,7 +431,12 @@ void frmJahrBetraege::offeneEingabeUebernehmen()
 void frmJahrBetraege::ergebnisMelden(JahresBetraege::Ergebnis ergebnis, const QString& eingabe)
 {
     switch (ergebnis) {
-    case JahresBetraege::Ergebnis::Geschrieben: buchungsTon(); break;
+    case JahresBetraege::Ergebnis::Geschrieben:
+        // The write marked the book changed (gGeaendert); the main window hears it from the book.
+        if (Global::gGeaendert)
+            m_buch.aenderungMelden();
+        buchungsTon();
+        break;
     case JahresBetraege::Ergebnis::KeinBetrag:
         Dialoge::meldung(this, JahresBetraege::meldungKeinBetrag(eingabe), Dialoge::Knoepfe::OK,
                          Dialoge::Symbol::Ausruf, QStringLiteral("Eingabe prüfen"));
