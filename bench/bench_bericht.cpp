@@ -10,6 +10,7 @@
 #include "flexgrid.h"
 #include "itemreport/einzelbericht.h"
 #include "itemreport/frmdetailsprint.h"
+#include "hauptfensterzugang.h"
 #include "mainwindow/frmmain.h"
 #include "recordset.h"
 
@@ -83,7 +84,7 @@ int main(int argc, char** argv)
     Global::gMonat = 1;
     std::printf("Buch anlegen ...\n");
     buchAnlegen(ordner + Global::gBuchDatei);
-    frmMain* f = frmMain::instanz();
+    frmMain* f = laufendesHauptfenster();
     QString meldung;
     if (!f->laden(&meldung)) {
         std::fprintf(stderr, "%s\n", qPrintable(meldung));
@@ -98,7 +99,7 @@ int main(int argc, char** argv)
     for (int lauf = 0; lauf < 9; ++lauf) {
         QElapsedTimer uhr;
         uhr.start();
-        frmDetailsPrint d(f);
+        frmDetailsPrint d(f->offenesBuch(), f);
         d.aktivieren(); // loading and the first activation: list, first category, its month
         oeffnen << uhr.nsecsElapsed() / 1e6;
         pruefen(d.adoGridEinz->recordCount() >= kDetail, "Detail");

@@ -15,6 +15,7 @@
 #include "datenbank.h"
 #include "diagramm.h"
 #include "diagrammansicht.h"
+#include "hauptfensterzugang.h"
 #include "mainwindow/frmmain.h"
 
 #include <QApplication>
@@ -187,7 +188,7 @@ int main(int argc, char** argv)
     qputenv("HOME", tmp.path().toLocal8Bit());
     const QString ordner = tmp.path() + QLatin1Char('/');
     if (argc > 2 && QLatin1String(argv[1]) == QLatin1String("--bilder")) {
-        frmMain::instanz();
+        laufendesHauptfenster();
         return bilder(ordner, QString::fromLocal8Bit(argv[2]));
     }
     const QString buch = ordner + QStringLiteral("2025 Kassolo.zkh");
@@ -204,7 +205,7 @@ int main(int argc, char** argv)
     Global::gDatenPfad = ordner;
     Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
     Global::gJahr = 2025;
-    frmMain::instanz(); // the main window exists before any chart opens
+    laufendesHauptfenster(); // the main window exists before any chart opens
 
     QList<double> oeffnen, wahl;
     for (int lauf = 0; lauf < 9; ++lauf) {

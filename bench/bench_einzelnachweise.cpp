@@ -8,6 +8,7 @@
 #include "flexgrid.h"
 #include "itemized/einzelnachweise.h"
 #include "itemized/frmeinznw.h"
+#include "hauptfensterzugang.h"
 #include "mainwindow/frmmain.h"
 
 #include <QApplication>
@@ -79,7 +80,7 @@ int main(int argc, char** argv)
     Global::gJahr = 2025;
     std::printf("Buch anlegen ...\n");
     buchAnlegen(ordner + Global::gBuchDatei);
-    frmMain* f = frmMain::instanz();
+    frmMain* f = laufendesHauptfenster();
     QString meldung;
     if (!f->laden(&meldung)) {
         std::fprintf(stderr, "%s\n", qPrintable(meldung));

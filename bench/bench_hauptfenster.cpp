@@ -5,6 +5,7 @@
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
 #include "datenbank.h"
+#include "hauptfensterzugang.h"
 #include "mainwindow/frmmain.h"
 #include "plattform.h"
 
@@ -81,7 +82,7 @@ double oeffnen(const QString& ordner, const QString& name, double* bisGemalt)
     Global::gDatenPfad = ordner;
     Global::gBuchDatei = name;
     // The window itself is made once per program run; opening a book is what is measured.
-    frmMain* f = frmMain::instanz();
+    frmMain* f = laufendesHauptfenster();
     QElapsedTimer uhr;
     uhr.start();
     QString meldung;
@@ -119,10 +120,10 @@ int main(int argc, char** argv)
         double gemalt = 0;
         oeffnen(ordner, QStringLiteral("2024 Kassolo.zkh"), &gemalt);
         gemaltLeer << gemalt;
-        delete frmMain::instanz();
+        hauptfensterSchliessen();
         oeffnenGross << oeffnen(ordner, QStringLiteral("2025 Kassolo.zkh"), &gemalt);
         gemaltGross << gemalt;
-        frmMain* f = frmMain::instanz();
+        frmMain* f = laufendesHauptfenster();
         f->chkNullFix->click(); // one filter on, so the switch re-queries
         for (int m = 0; m < 12; ++m) {
             QElapsedTimer uhr;
@@ -148,7 +149,7 @@ int main(int argc, char** argv)
             f->SaldoAnzeigen();
             neuRechnen << uhr.nsecsElapsed() / 1e6;
         }
-        delete frmMain::instanz();
+        hauptfensterSchliessen();
     }
     rusage r{};
     getrusage(RUSAGE_SELF, &r);

@@ -11,8 +11,10 @@
 #include "dialoge.h"
 #include "flexgrid.h"
 #include "flextabelle.h"
+#include "hauptfensterzugang.h"
 #include "mainwindow/frmmain.h"
 #include "monate.h"
+#include "monthview/anmeldung.h"
 #include "monthview/fensterteile.h"
 #include "monthview/frmansichtsumerl.h"
 #include "monthview/frmdruckvorschau.h"
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -106,7 +109,7 @@ int bilder(const QString& ziel)
     Global::gDatenPfad = ordner;
     Global::gBuchDatei = QStringLiteral("2025 Familie Kassolo.zkh");
     kleinesBuchAnlegen(ordner + Global::gBuchDatei);
-    frmMain* f = frmMain::instanz();
+    frmMain* f = laufendesHauptfenster();
     QString meldung;
     if (!f->laden(&meldung))
         return 1;
@@ -125,7 +128,7 @@ int bilder(const QString& ziel)
         w->grab().save(ziel + QLatin1Char('/') + QLatin1String(name));
     };
     {
-        frmDruckVorschau d(f);
+        frmDruckVorschau d(f->offenesBuch(), monatsVorgaben(*f), f);
         bild(&d, "monat_hoch.png");
         d.chkQuer->click();
         bild(&d, "monat_quer.png");
@@ -133,24 +136,23 @@ int bilder(const QString& ziel)
         bild(&d, "ausgaben.png");
     }
     {
-        frmAnsichtSumErl d(f);
+        frmAnsichtSumErl d(f->offenesBuch(), monatsVorgaben(*f), f);
         bild(&d, "erledigt.png");
     }
     {
         Global::gFarbe1 = 0xFFFFFF;
         Global::gFarbe2 = 0xC0FFFF;
-        Global::gKontoGruppe = QStringLiteral("Ausgaben");
-        frmSpaltenAuswahl d(Jahresbuch::Art::Fix, f);
+        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Fix, f->txtSumFix->text(), f);
         d.Check1[0]->click();
         bild(&d, "spaltenauswahl.png");
         TabellenDruck::setDruckZiel(ziel + QStringLiteral("/spaltenauswahl.pdf"));
         d.Command2_Click();
         TabellenDruck::setDruckZiel(ziel + QStringLiteral("/monat.pdf"));
-        frmDruckVorschau m(f);
+        frmDruckVorschau m(f->offenesBuch(), monatsVorgaben(*f), f);
         m.MonatDrucken();
         TabellenDruck::setDruckZiel(QString());
     }
-    delete frmMain::instanz();
+    hauptfensterSchliessen();
     return 0;
 }
 
@@ -190,7 +192,7 @@ int main(int argc, char** argv)
     Dialoge::skriptStarten();
     Plattform::setzeOeffnenHook([](const QString&) { return true; });
 
-    frmMain* f = frmMain::instanz();
+    frmMain* f = laufendesHauptfenster();
     QString meldung;
     if (!f->laden(&meldung)) {
         std::fprintf(stderr, "%s\n", qPrintable(meldung));
@@ -201,7 +203,8 @@ int main(int argc, char** argv)
 
     QList<double> monat, ausgaben, erledigt, wahl, spalten, html;
     RecordSet summen;
-    const MonatsUebersicht::Quellen q = MonatsFenster::quellen(f, summen, QStringLiteral("März"));
+    const MonatsUebersicht::Quellen q =
+        MonatsFenster::quellen(f->offenesBuch(), monatsVorgaben(*f), summen, QStringLiteral("März"));
     FlexTabelle t;
     for (int lauf = 0; lauf < 9; ++lauf) {
         monat << messen([&] { MonatsUebersicht::monatTabelleFuellen(t, q, 2); });
@@ -214,7 +217,8 @@ int main(int argc, char** argv)
     }
 
     {
-        frmDruckVorschau d(f);
+        frmDruckVorschau d(f->offenesBuch(), monatsVorgaben(*f), f);
+        monatFolgen(*f, d);
         for (int m = 0; m < 12; ++m)
             wahl << messen([&] {
                 d.cboMonat->setCurrentIndex((m + 5) % 12);
@@ -230,7 +234,7 @@ int main(int argc, char** argv)
     Global::gFarbe2 = 0xC0FFFF;
     for (int lauf = 0; lauf < 9; ++lauf)
         spalten << messen([&] {
-            frmSpaltenAuswahl s(Jahresbuch::Art::Fix, f);
+            frmSpaltenAuswahl s(f->offenesBuch(), Jahresbuch::Art::Fix, f->txtSumFix->text(), f);
             s.show();
             QApplication::processEvents();
         });
@@ -241,6 +245,6 @@ int main(int argc, char** argv)
     std::printf("Monatswahl mit Monatswechsel Hauptfenster: %.2f ms\n", median(wahl));
     std::printf("Spaltenauswahl öffnen und zeigen:        %.2f ms\n", median(spalten));
     std::printf("HTML-Export der Monatstabelle:           %.2f ms\n", median(html));
-    delete frmMain::instanz();
+    hauptfensterSchliessen();
     return 0;
 }

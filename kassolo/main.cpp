@@ -1,4 +1,5 @@
 #include "buch/global.h"
+#include "mainwindow/frmmain.h"
 #include "startwindow/frmsplash.h"
 
 #include <QApplication>
@@ -9,7 +10,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Kassolo"));
     QApplication::setApplicationVersion(QStringLiteral(KASSOLO_VERSION));
     Global::programmAnmelden();
-    auto* start = new frmSplash;
+    // The main window is made when the first book is opened.
+    auto* start = new frmSplash(frmMain::beiBedarf());
     start->show();
     return app.exec();
 }

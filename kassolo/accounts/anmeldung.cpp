@@ -3,10 +3,10 @@
 #include "accounts/frmbankkneu.h"
 #include "mainwindow/frmmain.h"
 
-void KontenAnmelden()
+void KontenAnmelden(frmMain& haupt)
 {
-    frmMain::fensterAnmelden(QStringLiteral("frmBankkNeu"), [] {
-        frmBankkNeu dlg(frmMain::instanz());
+    haupt.fensterliste().anmelden(QStringLiteral("frmBankkNeu"), [&haupt] {
+        frmBankkNeu dlg(haupt.offenesBuch(), &haupt);
         dlg.exec();
     });
 }

@@ -2,4 +2,5 @@
 // The bank accounts and cash books make themselves known to the main window, which opens
 // the account chooser by its form name from "Kasse / Konto führen" and the toolbar key
 // "Giro". Called once when the main window is made.
-void KontenAnmelden(); // frmBankkNeu
+class frmMain;
+void KontenAnmelden(frmMain& haupt); // frmBankkNeu

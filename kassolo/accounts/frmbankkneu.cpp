@@ -4,6 +4,7 @@
 #include "barrierefrei.h"
 #include "formbau.h"
 #include "bildknopf.h"
+#include "buch/buch.h"
 #include "buch/global.h"
 #include "dialoge.h"
 
@@ -25,7 +26,7 @@ const QString kHellgrau = QStringLiteral("background-color: #C0C0C0;");
 const QString kNamensZeichen = QStringLiteral("\\/<>*.?:;,|\"");
 } // namespace
 
-frmBankkNeu::frmBankkNeu(QWidget* parent) : QDialog(parent)
+frmBankkNeu::frmBankkNeu(Buch& buch, QWidget* parent) : QDialog(parent), m_buch(buch)
 {
     setObjectName(QStringLiteral("frmBankkNeu"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -184,7 +185,7 @@ void frmBankkNeu::kontoZeigen(const QString& pfad, const Konten::Stammdaten* neu
     if (kontoFensterHook)
         kontoFensterHook(this, pfad, neu);
     else
-        frmKonten::oeffnen(parentWidget(), pfad, neu);
+        frmKonten::oeffnen(parentWidget(), pfad, m_buch.datenbank(), neu);
     accept(); // the account window closes the chooser once it has loaded
 }
 

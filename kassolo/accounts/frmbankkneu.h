@@ -8,6 +8,7 @@
 #include <functional>
 
 class BildKnopf;
+class Buch;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -18,7 +19,8 @@ class frmBankkNeu : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmBankkNeu(QWidget* parent = nullptr);
+    // buch: the open household book, whose purposes the account window offers.
+    explicit frmBankkNeu(Buch& buch, QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;
     QGroupBox* Frame1 = nullptr;
@@ -57,6 +59,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    Buch& m_buch;
     void aufbauen();
     void kontoZeigen(const QString& pfad, const Konten::Stammdaten* neu);
 };

@@ -2,7 +2,6 @@
 
 #include "accounts/frmcsv.h"
 #include "accounts/frmmemokto.h"
-#include "mainwindow/frmmain.h"
 #include "mainwindow/htmlexport.h"
 
 #include "barrierefrei.h"
@@ -135,10 +134,10 @@ private:
     frmKonten* m_f;
 };
 
-std::shared_ptr<Datenbank> buchDesHauptfensters()
+std::shared_ptr<Datenbank> buchOderDatei(std::shared_ptr<Datenbank> offen)
 {
-    if (frmMain* f = frmMain::instanz(); f && f->buch())
-        return f->buch();
+    if (offen)
+        return offen;
     if (Global::gBuchDatei.isEmpty())
         return nullptr;
     return Datenbank::oeffnen(Global::gDatenPfad + Global::gBuchDatei, {});
@@ -205,9 +204,10 @@ frmKonten::frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, 
 
 frmKonten::~frmKonten() = default;
 
-void frmKonten::oeffnen(QWidget* parent, const QString& kontoPfad, const Stammdaten* neu)
+void frmKonten::oeffnen(QWidget* parent, const QString& kontoPfad, std::shared_ptr<Datenbank> buch,
+                        const Stammdaten* neu)
 {
-    frmKonten f(kontoPfad, buchDesHauptfensters(), neu, parent);
+    frmKonten f(kontoPfad, buchOderDatei(std::move(buch)), neu, parent);
     f.exec();
 }
 

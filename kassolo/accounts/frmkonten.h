@@ -35,8 +35,10 @@ public:
               QWidget* parent = nullptr);
     ~frmKonten() override;
 
-    // Shows the window modally over the main window (the chooser's hand-over).
-    static void oeffnen(QWidget* parent, const QString& kontoPfad, const Konten::Stammdaten* neu);
+    // Shows the window modally over the main window (the chooser's hand-over); without an
+    // open book the purpose lists come from the file gBuchDatei.
+    static void oeffnen(QWidget* parent, const QString& kontoPfad, std::shared_ptr<Datenbank> buch,
+                        const Konten::Stammdaten* neu);
 
     // ---- controls ----
     QLineEdit* txtBank = nullptr;

@@ -34,7 +34,8 @@ public:
     // Reads the categories of a kind again after a dialog wrote them, keeping the current
     // row. False with the book's message when the query fails.
     bool kategorienNeuLesen(Art art, QString* fehler);
-    // A dialog wrote into the book: the main window recomputes its sums when the dialog closes.
+    // A dialog wrote into the book: the main window recomputes its sums (once, after the
+    // dialog has closed).
     void aenderungMelden();
 
 signals:

@@ -5,5 +5,5 @@
 // month) here and gives them to the dialog with the main window's book.
 class frmMain;
 void NeuKontoDialogeAnmelden(frmMain& haupt); // frmNeuEin, frmNeuFix, frmNeuSonst
-void BetragDialogeAnmelden();                 // frmBearbeitenEin, frmBearbeitenFix, frmBearbeitenSonst
+void BetragDialogeAnmelden(frmMain& haupt);   // frmBearbeitenEin, frmBearbeitenFix, frmBearbeitenSonst
 void KontoPflegeAnmelden(frmMain& haupt);     // frmMemo…, frmLoesch…, frmKto…Edit, frmHilfeKontoAnlegen

@@ -2,13 +2,13 @@
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/buch.h"
 #include "buch/global.h"
 #include "categories/betragsrechnung.h"
 #include "dialoge.h"
 #include "formbau.h"
 #include "geld.h"
 #include "itemized/einzelnachweise.h"
-#include "mainwindow/frmmain.h"
 #include "plattform.h"
 #include "recordset.h"
 #include "twips.h"
@@ -86,7 +86,8 @@ const char* formName(Art art)
 
 } // namespace
 
-frmBearbeiten::frmBearbeiten(Art art, QWidget* parent) : QDialog(parent), m_art(art)
+frmBearbeiten::frmBearbeiten(Buch& buch, Art art, const QString& aktKonto, int kontoPos, QWidget* parent)
+    : QDialog(parent), m_buch(buch), m_art(art), m_aktKonto(aktKonto), m_kontoPos(kontoPos)
 {
     setObjectName(QLatin1String(formName(art)));
     setWindowTitle(titel(art));
@@ -202,18 +203,7 @@ frmBearbeiten::frmBearbeiten(Art art, QWidget* parent) : QDialog(parent), m_art(
     Barrierefrei::namenSetzen(this);
 }
 
-void frmBearbeiten::oeffnen(Art art)
-{
-    frmBearbeiten dlg(art, frmMain::instanz());
-    if (dlg.laden())
-        dlg.exec();
-}
-
-RecordSet* frmBearbeiten::rs() const
-{
-    frmMain* f = frmMain::instanz();
-    return f ? f->ado(m_art) : nullptr;
-}
+RecordSet* frmBearbeiten::rs() const { return m_buch.kategorien(m_art); }
 
 int frmBearbeiten::zeileVonNr(qint64 nr) const
 {
@@ -262,10 +252,10 @@ void frmBearbeiten::aktivieren()
         return;
     }
     bool ok = false;
-    const qint64 akt = Global::gAktKonto.trimmed().toLongLong(&ok);
+    const qint64 akt = m_aktKonto.trimmed().toLongLong(&ok);
     if (!ok || akt < 1)
-        Global::gAktKonto = QStringLiteral("1");
-    const qint64 gesucht = Global::gAktKonto.toLongLong();
+        m_aktKonto = Global::gAktKonto = QStringLiteral("1");
+    const qint64 gesucht = m_aktKonto.toLongLong();
 
     const bool warLaden = mLaden;
     mLaden = true; // the rebuilt list's selection must not act as a choice
@@ -283,12 +273,12 @@ void frmBearbeiten::aktivieren()
                 eintrag->setData(NrRolle, nr);
             }
             if (nr == gesucht)
-                Global::gKontoPos = z;
+                m_kontoPos = Global::gKontoPos = z;
         }
         lstAuswahl->setCurrentRow(-1);
-        if (Global::gKontoPos >= 0 && Global::gKontoPos < r->recordCount()) {
-            r->setAbsolutePosition(Global::gKontoPos);
-            const qint64 nr = r->value(Global::gKontoPos, QStringLiteral("nr")).toLongLong();
+        if (m_kontoPos >= 0 && m_kontoPos < r->recordCount()) {
+            r->setAbsolutePosition(m_kontoPos);
+            const qint64 nr = r->value(m_kontoPos, QStringLiteral("nr")).toLongLong();
             for (int i = 0; i < lstAuswahl->count(); ++i)
                 if (lstAuswahl->item(i)->data(NrRolle).toLongLong() == nr) {
                     lstAuswahl->setCurrentRow(i);
@@ -402,15 +392,15 @@ void frmBearbeiten::cmdBuchen_Click()
                                   QStringLiteral("Der Betrag konnte nicht gebucht werden. ") + r->letzterFehler());
         }
     }
-    Global::gGeaendert = true;
+    m_buch.aenderungMelden();
     if (gebucht)
         EinznwPruefen(nr);
 }
 
 void frmBearbeiten::EinznwPruefen(qint64 nr)
 {
-    frmMain* f = frmMain::instanz();
-    if (!f || !f->buch() || !Einzelnachweise::hatEintraege(*f->buch(), m_art, Global::gMonat, nr))
+    const auto db = m_buch.datenbank();
+    if (!db || !Einzelnachweise::hatEintraege(*db, m_art, Global::gMonat, nr))
         return;
     Dialoge::meldung(this,
                      QStringLiteral("Zu diesem Konto haben Sie Einzelnachweise angelegt!\r\n"

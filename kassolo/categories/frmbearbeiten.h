@@ -2,12 +2,13 @@
 // The month-amount dialog of one kind of category ("frmBearbeitenEin", "...Fix",
 // "...Sonst"): the user picks a category, composes its new amount for the selected
 // month (add, subtract, replace, clear) and books it into the category row. It works
-// on the main window's record set of its kind; the list carries each row's nr, so a
+// on the book's record set of its kind; the list carries each row's nr, so a
 // choice always reaches the row of the name chosen.
 #include "buch/jahresbuch.h"
 
 #include <QDialog>
 
+class Buch;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -22,15 +23,13 @@ class frmBearbeiten : public QDialog
     Q_OBJECT
 public:
     using Art = Jahresbuch::Art;
-    frmBearbeiten(Art art, QWidget* parent = nullptr);
-
-    // Shows the dialog modally over the main window; with no category of the kind it
-    // says so and is never shown.
-    static void oeffnen(Art art);
+    // aktKonto: the key of the category to preselect; kontoPos: its row when that key is
+    // not found.
+    frmBearbeiten(Buch& buch, Art art, const QString& aktKonto, int kontoPos, QWidget* parent = nullptr);
 
     // The load: false (after the message) when the kind has no category.
     bool laden();
-    // The activation: fills the list, preselects gAktKonto, shows its amount.
+    // The activation: fills the list, preselects the category given, shows its amount.
     void aktivieren();
 
     // Handlers, public so that tests can drive them as a user would.
@@ -79,7 +78,10 @@ private:
     void buchenFarbe(bool an);
     void zwSpLook(bool gruen);
 
+    Buch& m_buch;
     Art m_art;
+    QString m_aktKonto;
+    int m_kontoPos;
     bool mLaden = false;
     bool mRechnerGestartet = false;
     bool m_gruen = false;

@@ -422,7 +422,7 @@ void frmNeu::cmdBuchen_Click()
     QString fehler;
     if (rs) {
         KontoPflege::NeuesKonto konto;
-        konto.name = Global::gAktKonto;
+        konto.name = name;
         konto.monate = monate;
         konto.betraege = plan.monate;
         konto.steuer = chkSteuer->isChecked();

@@ -7,15 +7,27 @@
 #include "charts/frmdiagrsummen.h"
 #include "mainwindow/frmmain.h"
 
-void SummenDiagrammeAnmelden()
+namespace {
+// A chart window takes the main window's size and place while the main window is shown.
+QWidget* sichtbar(frmMain& haupt) { return haupt.isVisible() ? &haupt : nullptr; }
+
+template <class Fenster, class... Args> void zeigen(frmMain& haupt, Args... args)
 {
+    Fenster dlg(args..., &haupt, sichtbar(haupt));
+    dlg.exec();
+}
+} // namespace
+
+void SummenDiagrammeAnmelden(frmMain& haupt)
+{
+    Fensterliste& liste = haupt.fensterliste();
     using F = SummenDiagramm::Fenster;
     for (F f : {F::Summen, F::Saldo})
-        frmMain::fensterAnmelden(SummenDiagramm::zwilling(f).fenster, [f] { frmDiagrSummen::oeffnen(f); });
+        liste.anmelden(SummenDiagramm::zwilling(f).fenster, [&haupt, f] { zeigen<frmDiagrSummen>(haupt, f); });
     using M = frmDiagrMonat::Fenster;
     for (M m : {M::Fix, M::Ein, M::Sonst})
-        frmMain::fensterAnmelden(frmDiagrMonat::art(m).name, [m] { frmDiagrMonat::oeffnen(m); });
-    frmMain::fensterAnmelden(QStringLiteral("frmDiagrJahr"), [] { frmDiagrJahr::oeffnen(); });
-    frmMain::fensterAnmelden(QStringLiteral("frmDiagrSumFix"), [] { frmDiagrSumFix::oeffnen(); });
-    frmMain::fensterAnmelden(QStringLiteral("frmAuswahlKonten"), [] { frmAuswahlKonten::oeffnen(); });
+        liste.anmelden(frmDiagrMonat::art(m).name, [&haupt, m] { zeigen<frmDiagrMonat>(haupt, m); });
+    liste.anmelden(QStringLiteral("frmDiagrJahr"), [&haupt] { zeigen<frmDiagrJahr>(haupt); });
+    liste.anmelden(QStringLiteral("frmDiagrSumFix"), [&haupt] { zeigen<frmDiagrSumFix>(haupt); });
+    liste.anmelden(QStringLiteral("frmAuswahlKonten"), [&haupt] { zeigen<frmAuswahlKonten>(haupt); });
 }

@@ -4,4 +4,5 @@
 // is made.
 // frmDiagrSummen, frmDiagrSaldo; frmDiagramm, frmDiagrEinn, frmDiagrSonst, frmDiagrJahr,
 // frmDiagrSumFix, frmAuswahlKonten
-void SummenDiagrammeAnmelden();
+class frmMain;
+void SummenDiagrammeAnmelden(frmMain& haupt);

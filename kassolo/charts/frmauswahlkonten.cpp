@@ -7,7 +7,6 @@
 #include "charts/frmdiagrmonat.h"
 #include "buch/global.h"
 #include "charts/kontenrahmen.h"
-#include "mainwindow/frmmain.h"
 #include "twips.h"
 
 #include <QComboBox>
@@ -24,7 +23,8 @@ Jahresbuch::Art artDerGruppe(int gruppe)
 }
 } // namespace
 
-frmAuswahlKonten::frmAuswahlKonten(QWidget* parent) : QDialog(parent)
+frmAuswahlKonten::frmAuswahlKonten(QWidget* parent, QWidget* hauptfenster)
+    : QDialog(parent), m_hauptfenster(hauptfenster)
 {
     using Twips::rechteckGerundet;
     setObjectName(QStringLiteral("frmAuswahlKonten"));
@@ -139,13 +139,10 @@ void frmAuswahlKonten::Command1_Click()
     Global::gAuswahlNr.clear();
     for (const KontenDiagramm::Konto& k : g)
         Global::gAuswahlNr << k.nr;
-    frmDiagrMonat::oeffnen(frmDiagrMonat::Fenster::Auswahl, this);
+    {
+        frmDiagrMonat dlg(frmDiagrMonat::Fenster::Auswahl, this, m_hauptfenster);
+        dlg.exec();
+    }
     // Back from the chart: the list starts again without ticks.
     cboGruppe_Click();
-}
-
-void frmAuswahlKonten::oeffnen()
-{
-    frmAuswahlKonten dlg(frmMain::instanz());
-    dlg.exec();
 }

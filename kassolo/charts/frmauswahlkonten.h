@@ -21,10 +21,10 @@ class frmAuswahlKonten : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmAuswahlKonten(QWidget* parent = nullptr);
+    // hauptfenster: the main window while it is shown; the chart opened from here takes
+    // its size and place.
+    explicit frmAuswahlKonten(QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
     ~frmAuswahlKonten() override;
-
-    static void oeffnen();
 
     // The rebuild of the chosen group's list: no ticks, the sum field "0".
     void cboGruppe_Click();
@@ -50,6 +50,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    QWidget* m_hauptfenster;
     std::shared_ptr<Datenbank> m_db;
     QVector<KontenDiagramm::Konto> m_konten;
     bool m_gezeigt = false;

@@ -5,7 +5,6 @@
 #include "dialoge.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
-#include "mainwindow/frmmain.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -29,8 +28,8 @@ KontenRahmen::Form jahrForm()
 }
 } // namespace
 
-frmDiagrJahr::frmDiagrJahr(QWidget* parent)
-    : KontenRahmen(*DiagrammVarianten::variante(QStringLiteral("frmDiagrJahr")), jahrForm(), parent)
+frmDiagrJahr::frmDiagrJahr(QWidget* parent, QWidget* hauptfenster)
+    : KontenRahmen(*DiagrammVarianten::variante(QStringLiteral("frmDiagrJahr")), jahrForm(), parent, hauptfenster)
 {
     setWindowTitle(QStringLiteral(" Grafische Übersicht jährliche Summen    Einnahmen, Ausgaben und Saldo"));
     frDaten = new QGroupBox();
@@ -104,10 +103,4 @@ void frmDiagrJahr::Command1_Click()
     d->anhalten(true);
     KontenDiagramm::vergleichAufbauen(*d, m_summen, andere, Global::gJahr, mVergleichsJahr);
     d->anhalten(false);
-}
-
-void frmDiagrJahr::oeffnen()
-{
-    frmDiagrJahr dlg(frmMain::instanz());
-    dlg.exec();
 }

@@ -11,10 +11,9 @@ class frmDiagrJahr : public KontenRahmen
 {
     Q_OBJECT
 public:
-    explicit frmDiagrJahr(QWidget* parent = nullptr);
+    // hauptfenster: the main window while it is shown (size and place are taken from it).
+    explicit frmDiagrJahr(QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
     ~frmDiagrJahr() override;
-
-    static void oeffnen();
 
     // "Weiteres Jahr hinzufügen": asks for another book and charts it beside this one.
     void Command1_Click();

@@ -3,7 +3,6 @@
 #include "datenbank.h"
 #include "diagramm.h"
 #include "buch/global.h"
-#include "mainwindow/frmmain.h"
 #include "monate.h"
 
 #include <QAction>
@@ -66,8 +65,8 @@ const frmDiagrMonat::Art& frmDiagrMonat::art(Fenster f)
     return arten.at(int(f));
 }
 
-frmDiagrMonat::frmDiagrMonat(Fenster f, QWidget* parent)
-    : KontenRahmen(*DiagrammVarianten::variante(art(f).name), art(f).form, parent), m_art(art(f))
+frmDiagrMonat::frmDiagrMonat(Fenster f, QWidget* parent, QWidget* hauptfenster)
+    : KontenRahmen(*DiagrammVarianten::variante(art(f).name), art(f).form, parent, hauptfenster), m_art(art(f))
 {
     setWindowTitle(m_art.titel);
     frmDreiD->setTitle(m_art.dreiDTitel);
@@ -149,10 +148,4 @@ void frmDiagrMonat::MonatWechseln(int index)
             KontenDiagramm::monatsFuss(KontenDiagramm::art(m_art.art).fussWorte, monat, Global::gJahr));
     }
     d->anhalten(false);
-}
-
-void frmDiagrMonat::oeffnen(Fenster f, QWidget* besitzer)
-{
-    frmDiagrMonat dlg(f, besitzer ? besitzer : frmMain::instanz());
-    dlg.exec();
 }

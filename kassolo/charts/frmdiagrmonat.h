@@ -31,11 +31,9 @@ public:
     };
     static const Art& art(Fenster f);
 
-    explicit frmDiagrMonat(Fenster f, QWidget* parent = nullptr);
+    // hauptfenster: the main window while it is shown (size and place are taken from it).
+    explicit frmDiagrMonat(Fenster f, QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
     ~frmDiagrMonat() override;
-
-    // Shows the window modally over the given owner (the main window when none).
-    static void oeffnen(Fenster f, QWidget* besitzer = nullptr);
 
     // The month menu's item with index 0 (January) to 11.
     void MonatWechseln(int index);

@@ -3,7 +3,6 @@
 #include "datenbank.h"
 #include "diagramm.h"
 #include "buch/global.h"
-#include "mainwindow/frmmain.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -22,8 +21,8 @@ KontenRahmen::Form sumFixForm()
 }
 } // namespace
 
-frmDiagrSumFix::frmDiagrSumFix(QWidget* parent)
-    : KontenRahmen(*DiagrammVarianten::variante(QStringLiteral("frmDiagrSumFix")), sumFixForm(), parent)
+frmDiagrSumFix::frmDiagrSumFix(QWidget* parent, QWidget* hauptfenster)
+    : KontenRahmen(*DiagrammVarianten::variante(QStringLiteral("frmDiagrSumFix")), sumFixForm(), parent, hauptfenster)
 {
     setWindowTitle(QStringLiteral(" Grafische Übersicht jährliche Summen \"Fixe Kosten\""));
     frDaten = new QGroupBox(QStringLiteral("Konten Auswahl:"));
@@ -107,10 +106,4 @@ void frmDiagrSumFix::Option1_Click(int index)
     if (!namen && !Option2[1]->isChecked())
         Option2_Click(1);
     d->anhalten(false);
-}
-
-void frmDiagrSumFix::oeffnen()
-{
-    frmDiagrSumFix dlg(frmMain::instanz());
-    dlg.exec();
 }

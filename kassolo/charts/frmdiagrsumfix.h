@@ -12,10 +12,9 @@ class frmDiagrSumFix : public KontenRahmen
 {
     Q_OBJECT
 public:
-    explicit frmDiagrSumFix(QWidget* parent = nullptr);
+    // hauptfenster: the main window while it is shown (size and place are taken from it).
+    explicit frmDiagrSumFix(QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
     ~frmDiagrSumFix() override;
-
-    static void oeffnen();
 
     // The kind choice: 0 income, 1 fixed costs, 2 other costs.
     void Option1_Click(int index);

@@ -5,7 +5,6 @@
 #include "diagramm.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
-#include "mainwindow/frmmain.h"
 #include "recordset.h"
 
 #include <QGroupBox>
@@ -28,8 +27,9 @@ QGroupBox* rahmen(const QString& titel, const char* name)
 }
 } // namespace
 
-frmDiagrSummen::frmDiagrSummen(Fenster art, QWidget* parent)
+frmDiagrSummen::frmDiagrSummen(Fenster art, QWidget* parent, QWidget* hauptfenster)
     : DiagrammRahmen(*DiagrammVarianten::variante(SummenDiagramm::zwilling(art).fenster), Global::gDatenPfad, parent),
+      m_hauptfenster(hauptfenster),
       m_z(SummenDiagramm::zwilling(art))
 {
     setWindowTitle(m_z.titel);
@@ -95,16 +95,10 @@ void frmDiagrSummen::laden()
     d->bindeAn(adoSummen);
     SummenDiagramm::einrichten(*d, m_z, Global::gJahr, 11595, twipsProPixel());
     opt3D_Click(1);
-    if (frmMain* haupt = frmMain::instanz(); haupt && haupt->isVisible())
-        wieHauptfenster(haupt);
+    if (m_hauptfenster)
+        wieHauptfenster(m_hauptfenster);
     else
         resize(px(11595 + 120 + 200), px(5595 + 2115 + 400));
-}
-
-void frmDiagrSummen::oeffnen(Fenster art)
-{
-    frmDiagrSummen dlg(art, frmMain::instanz());
-    dlg.exec();
 }
 
 void frmDiagrSummen::aktivieren()
@@ -115,8 +109,7 @@ void frmDiagrSummen::aktivieren()
     mLaden = false;
     // The stored data choice is drawn at once, "Alle" included.
     Option1_Click(datenWahl());
-    frmMain* haupt = frmMain::instanz();
-    fensterGrenzenAnwenden(haupt && haupt->isVisible() ? haupt : nullptr);
+    fensterGrenzenAnwenden(m_hauptfenster);
 }
 
 int frmDiagrSummen::datenWahl() const

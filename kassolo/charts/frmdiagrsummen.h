@@ -21,11 +21,9 @@ class frmDiagrSummen : public DiagrammRahmen
     Q_OBJECT
 public:
     using Fenster = SummenDiagramm::Fenster;
-    explicit frmDiagrSummen(Fenster art, QWidget* parent = nullptr);
+    // hauptfenster: the main window while it is shown (size and place are taken from it).
+    explicit frmDiagrSummen(Fenster art, QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
     ~frmDiagrSummen() override;
-
-    // Shows the window modally over the main window.
-    static void oeffnen(Fenster art);
 
     const SummenDiagramm::Zwilling& zwilling() const { return m_z; }
     RecordSet* recordSet() const { return adoSummen; }
@@ -51,6 +49,7 @@ protected:
     bool wertAnwenden(DiagrEinst::Wert wert, int zahl) override;
 
 private:
+    QWidget* m_hauptfenster;
     void laden();
     QVector<bool> bloeckeAn() const;
 

@@ -6,7 +6,6 @@
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
 #include "charts/kontendiagramm.h"
-#include "mainwindow/frmmain.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -28,8 +27,8 @@ QPushButton* knopf(const QString& text, QWidget* eltern, const QString& name)
 }
 } // namespace
 
-KontenRahmen::KontenRahmen(const DiagrammVariante& variante, const Form& form, QWidget* parent)
-    : DiagrammRahmen(variante, Global::gDatenPfad, parent), m_f(form)
+KontenRahmen::KontenRahmen(const DiagrammVariante& variante, const Form& form, QWidget* parent, QWidget* hauptfenster)
+    : DiagrammRahmen(variante, Global::gDatenPfad, parent), m_hauptfenster(hauptfenster), m_f(form)
 {
     panelAufbauen();
     for (QGroupBox* g : {frmDreiD, frWerte}) {
@@ -348,14 +347,10 @@ std::shared_ptr<Datenbank> KontenRahmen::buchOeffnen(QWidget* besitzer)
 
 void KontenRahmen::groesseWieHauptfenster()
 {
-    if (frmMain* haupt = frmMain::instanz(); haupt && haupt->isVisible())
-        wieHauptfenster(haupt);
+    if (m_hauptfenster)
+        wieHauptfenster(m_hauptfenster);
     else
         resize(px(11715), px(7920) + menue->sizeHint().height());
 }
 
-void KontenRahmen::aktivieren()
-{
-    frmMain* haupt = frmMain::instanz();
-    fensterGrenzenAnwenden(haupt && haupt->isVisible() ? haupt : nullptr);
-}
+void KontenRahmen::aktivieren() { fensterGrenzenAnwenden(m_hauptfenster); }

@@ -32,7 +32,10 @@ public:
         int textBreite = 2175;
     };
 
-    KontenRahmen(const DiagrammVariante& variante, const Form& form, QWidget* parent = nullptr);
+    // hauptfenster: the main window while it is shown; the window then takes its size and
+    // place, otherwise its design size.
+    KontenRahmen(const DiagrammVariante& variante, const Form& form, QWidget* parent = nullptr,
+                 QWidget* hauptfenster = nullptr);
     ~KontenRahmen() override;
 
     const Form& form() const { return m_f; }
@@ -74,6 +77,7 @@ protected:
     static void rahmenStil(QGroupBox* g);
 
 private:
+    QWidget* m_hauptfenster;
     void panelAufbauen();
     void dreiDSetzen(bool flach);
 

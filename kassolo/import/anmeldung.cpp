@@ -3,14 +3,15 @@
 #include "import/frmimport.h"
 #include "mainwindow/frmmain.h"
 
-void ImportAnmelden()
+void ImportAnmelden(frmMain& haupt)
 {
-    frmMain::fensterAnmelden(QStringLiteral("frmImport"), [] {
-        frmImport dlg(frmMain::instanz(), frmMain::instanz());
+    // The import loads the merged book into the main window.
+    haupt.fensterliste().anmelden(QStringLiteral("frmImport"), [&haupt] {
+        frmImport dlg(&haupt, &haupt);
         dlg.exec();
     });
-    frmMain::fensterAnmelden(QStringLiteral("frmImportDatenHolen"), [] {
-        frmImport dlg(frmMain::instanz(), frmMain::instanz());
+    haupt.fensterliste().anmelden(QStringLiteral("frmImportDatenHolen"), [&haupt] {
+        frmImport dlg(&haupt, &haupt);
         dlg.Tag = QStringLiteral("DatenHolenh");
         dlg.exec();
     });

@@ -1,4 +1,5 @@
 #pragma once
 // The import window makes itself known to the main window: "frmImport" opens it,
 // "frmImportDatenHolen" opens it and starts the merge at once.
-void ImportAnmelden();
+class frmMain;
+void ImportAnmelden(frmMain& haupt);

@@ -709,7 +709,7 @@ void frmEinznw::euroNeu(int zeile)
         return;
     }
     adoEinznw->schreibeFeld(zeile, QStringLiteral("Euro"), euro);
-    Global::gGeaendert = true;
+    m_buch.aenderungMelden();
     SummeBerechnen();
     SummeUebernehmen();
 }
@@ -734,7 +734,7 @@ void frmEinznw::cmdDelete_Click()
         const QScopedValueRollback<bool> eigen(m_imWechsel, true);
         grdDetail->setAktuelleZelle(adoEinznw->recordCount() - 1, -1);
     }
-    Global::gGeaendert = true;
+    m_buch.aenderungMelden();
 }
 
 void frmEinznw::cmdRechnen_Click()

@@ -3,7 +3,10 @@
 #include "itemreport/frmdetailsprint.h"
 #include "mainwindow/frmmain.h"
 
-void EinzelBerichtAnmelden()
+void EinzelBerichtAnmelden(frmMain& haupt)
 {
-    frmMain::fensterAnmelden(QStringLiteral("frmDetailsPrint"), [] { frmDetailsPrint::oeffnen(); });
+    haupt.fensterliste().anmelden(QStringLiteral("frmDetailsPrint"), [&haupt] {
+        frmDetailsPrint dlg(haupt.offenesBuch(), &haupt);
+        dlg.exec();
+    });
 }

@@ -2,4 +2,5 @@
 // The itemized-entries report makes itself known to the main window, whose menu entry
 // "Drucke Einzel-&Nachweise" and print list entry open it by its form name. Called once
 // when the main window is made.
-void EinzelBerichtAnmelden(); // frmDetailsPrint
+class frmMain;
+void EinzelBerichtAnmelden(frmMain& haupt); // frmDetailsPrint

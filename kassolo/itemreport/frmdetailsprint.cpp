@@ -2,10 +2,10 @@
 
 #include "itemized/einzelnachweise.h"
 #include "itemized/einznwdruck.h"
-#include "mainwindow/frmmain.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/buch.h"
 #include "buch/global.h"
 #include "datengrid.h"
 #include "datengridhtml.h"
@@ -41,7 +41,7 @@ const QStringList kMonatsKnoepfe = {QStringLiteral("Jan"), QStringLiteral("Feb")
 constexpr int kNrRolle = Qt::UserRole;
 } // namespace
 
-frmDetailsPrint::frmDetailsPrint(QWidget* parent) : QDialog(parent)
+frmDetailsPrint::frmDetailsPrint(Buch& buch, QWidget* parent) : QDialog(parent), m_buch(buch)
 {
     setObjectName(QStringLiteral("frmDetailsPrint"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -50,7 +50,7 @@ frmDetailsPrint::frmDetailsPrint(QWidget* parent) : QDialog(parent)
     mBeimLaden = true;
     aufbauen();
 
-    adoGridEinz = new RecordSet(frmMain::instanz()->buch(), this);
+    adoGridEinz = new RecordSet(m_buch.datenbank(), this);
     mMonat = Global::gMonat >= 1 && Global::gMonat <= 12 ? Global::gMonat : 1;
     mMonatsName = Einzelnachweise::MonatsName(QString::number(mMonat));
     // No rows yet: the grid learns the fields; the first activation loads the category.
@@ -108,12 +108,6 @@ frmDetailsPrint::frmDetailsPrint(QWidget* parent) : QDialog(parent)
 }
 
 frmDetailsPrint::~frmDetailsPrint() = default;
-
-void frmDetailsPrint::oeffnen()
-{
-    frmDetailsPrint dlg(frmMain::instanz());
-    dlg.exec();
-}
 
 void frmDetailsPrint::aufbauen()
 {
@@ -266,7 +260,7 @@ void frmDetailsPrint::listeFuellen(Art art)
 {
     const QScopedValueRollback<bool> laden(mBeimLaden, true);
     List1->clear();
-    RecordSet* rs = frmMain::instanz()->ado(art);
+    RecordSet* rs = m_buch.kategorien(art);
     if (!rs)
         return;
     for (const EinzelBericht::Kategorie& k : EinzelBericht::kategorien(*rs)) {
@@ -394,7 +388,7 @@ void frmDetailsPrint::tabelleZeigen(Tabelle t)
     auswahlSperren(true);
 
     m_bericht = EinzelBericht::Bericht();
-    if (auto db = frmMain::instanz()->buch())
+    if (auto db = m_buch.datenbank())
         m_bericht = EinzelBericht::lesen(*db, t, Global::gJahr, mMonat);
     else
         m_bericht.titel = mTabellenTitel;

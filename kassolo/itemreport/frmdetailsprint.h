@@ -4,14 +4,15 @@
 // grid a table of many entries (the year of one kind, all entries of the year or of the
 // month) with its "Summe" row; the table shown is printed whole or by its marked rows, or
 // exported as HTML. The window only reads the book: the detail query runs on a data
-// connection of its own, the category lists come from the main window's connections as
-// they stand (with their 0,00 filters).
+// connection of its own, the category lists come from the book's connections as the main
+// window has them now (with their 0,00 filters).
 #include "itemreport/einzelbericht.h"
 
 #include <QDialog>
 #include <array>
 
 class BildKnopf;
+class Buch;
 class DatenGrid;
 class FlexGrid;
 class QGroupBox;
@@ -29,11 +30,8 @@ public:
     using Art = Jahresbuch::Art;
     using Tabelle = EinzelBericht::Tabelle;
 
-    explicit frmDetailsPrint(QWidget* parent = nullptr);
+    explicit frmDetailsPrint(Buch& buch, QWidget* parent = nullptr);
     ~frmDetailsPrint() override;
-
-    // Shows a new window modally over the main window (its registered entry).
-    static void oeffnen();
 
     // ---- controls (names as the users' documentation knows them) ----
     QGroupBox* Frame1 = nullptr;
@@ -100,6 +98,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    Buch& m_buch;
     void aufbauen();
     void listeFuellen(Art art);
     void detailLeeren();

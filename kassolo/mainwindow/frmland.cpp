@@ -95,7 +95,7 @@ frmLand::frmLand(QWidget* parent) : QDialog(parent)
 #include "mainwindow/hauptstarts.h"
 
 // The help menu shows the window by its name.
-void LandAnmelden()
+void LandAnmelden(frmMain& haupt)
 {
-    frmMain::fensterAnmelden(QStringLiteral("frmLand"), [] { Hauptstarts::laenderHinweis(frmMain::instanz()); });
+    haupt.fensterliste().anmelden(QStringLiteral("frmLand"), [&haupt] { Hauptstarts::laenderHinweis(&haupt); });
 }

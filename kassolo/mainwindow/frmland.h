@@ -14,4 +14,5 @@ public:
 };
 
 // Registers "frmLand" with the main window (called once when the main window is made).
-void LandAnmelden();
+class frmMain;
+void LandAnmelden(frmMain& haupt);

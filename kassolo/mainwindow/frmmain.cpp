@@ -78,23 +78,23 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     adoOptionen = m_offen->optionen();
     // A dialog that wrote categories has them read again; a pending edit in the grid goes first.
     connect(m_offen, &Buch::vorNeuLesen, this, [this](Art art) { grid(art)->commitEdit(); });
-    s_imAufbau = this;
+    // A write into the book is followed by the sums, once per change of the main window's turn.
+    connect(m_offen, &Buch::geaendert, this, &frmMain::buchGeaendert);
     aufbauen();
     // Every subsystem registers the windows the main window opens by name.
-    LandAnmelden();
+    LandAnmelden(*this);
     NeuKontoDialogeAnmelden(*this);
-    BetragDialogeAnmelden();
+    BetragDialogeAnmelden(*this);
     KontoPflegeAnmelden(*this);
-    JahrTabellenAnmelden();
-    JahrBetraegeAnmelden();
-    SteuerAnmelden();
+    JahrTabellenAnmelden(*this);
+    JahrBetraegeAnmelden(*this);
+    SteuerAnmelden(*this);
     EinzelnachweiseAnmelden(*this);
-    EinzelBerichtAnmelden();
-    MonatsUebersichtenAnmelden();
-    SummenDiagrammeAnmelden();
-    KontenAnmelden();
-    ImportAnmelden();
-    s_imAufbau = nullptr;
+    EinzelBerichtAnmelden(*this);
+    MonatsUebersichtenAnmelden(*this);
+    SummenDiagrammeAnmelden(*this);
+    KontenAnmelden(*this);
+    ImportAnmelden(*this);
     Global::programmAnmelden();
 }
 
@@ -882,6 +882,35 @@ void frmMain::ueberAlleZeilen(Art art, const QString& fenster, const std::functi
     NullFilter(art);
     if (nachFilter)
         nachFilter();
+}
+
+void frmMain::buchGeaendert()
+{
+    if (m_buchNachrechnen)
+        return;
+    m_buchNachrechnen = true;
+    QTimer::singleShot(0, this, &frmMain::nachBuchAenderungRechnen);
+}
+
+void frmMain::nachBuchAenderungRechnen()
+{
+    // While a dialog over the main window is open, the command that opened it recomputes as
+    // soon as it closes (once, however often the dialog wrote); look again after that.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+        connect(modal, &QObject::destroyed, this, &frmMain::nachBuchAenderungRechnen, Qt::QueuedConnection);
+        return;
+    }
+    m_buchNachrechnen = false;
+    if (!Global::gGeaendert || !buch())
+        return;
+    Global::gGeaendert = false;
+    SummenNeuBerechnen();
+    for (Art art : Summen::alleArten) {
+        JahrSumme(art);
+        MonatFuss(art);
+        DurchschnittFuss(art);
+    }
+    SaldoAnzeigen();
 }
 
 void frmMain::nachAenderungRechnen(Art art)

@@ -33,6 +33,11 @@ public:
 
     // The one main window of the program, made on first use.
     static frmMain* instanz();
+    // The same as a provider for the start window, which asks for it only when it opens a book.
+    static std::function<frmMain&()> beiBedarf()
+    {
+        return []() -> frmMain& { return *instanz(); };
+    }
     // Loads the book gBuchDatei of the data folder into the window. False with a German
     // message when the book cannot be opened; nothing is changed then.
     bool laden(QString* meldung);
@@ -162,8 +167,8 @@ public:
     // A window that a command opens is looked up by its form name ("frmJahr",
     // "frmNeuEin", ...). The subsystem that brings the window registers it; a command
     // whose window is not registered stops after its checks.
-    // The registry is the main window's own (a Fensterliste); these two reach it.
-    static void fensterAnmelden(const QString& name, std::function<void()> zeigen);
+    // The registry is the main window's own (a Fensterliste); each subsystem's registration
+    // function takes the main window and registers there.
     static bool fensterZeigen(const QString& name);
     Fensterliste& fensterliste() { return m_fensterliste; }
 
@@ -232,12 +237,16 @@ private:
     void ueberAlleZeilen(Art art, const QString& fenster, const std::function<void()>& nachFilter = {});
     bool kontoVorhanden(Art art, bool bearbeitenText);
     void nachAenderungRechnen(Art art);
+    // The book reported a write (Buch::geaendert): the sums of all kinds and the balance are
+    // recomputed when the main window is in charge again, unless a command did so already.
+    void buchGeaendert();
+    void nachBuchAenderungRechnen();
+    bool m_buchNachrechnen = false;
     bool m_imRechnen = false;
     QMenu* m_druckListe = nullptr;
     int tabOben() const;
     Buch* m_offen = nullptr;
     Fensterliste m_fensterliste;
-    static inline frmMain* s_imAufbau = nullptr; // the window while its constructor runs
     QWidget* m_flaeche = nullptr;
     // The full month totals of the selected month (Summen always gets these).
     std::array<Geld, 3> m_monatsSumme{};

@@ -42,13 +42,6 @@ bool artDerGruppe(Art* art)
 const char* kArtName[3] = {"Ein", "Fix", "Sonst"};
 } // namespace
 
-void frmMain::fensterAnmelden(const QString& name, std::function<void()> zeigen)
-{
-    // While the main window is being made, its registration functions reach it here.
-    frmMain* f = s_imAufbau ? s_imAufbau : instanz();
-    f->m_fensterliste.anmelden(name, std::move(zeigen));
-}
-
 bool frmMain::fensterZeigen(const QString& name) { return instanz()->m_fensterliste.zeigen(name); }
 
 bool frmMain::zeilenPruefung(Pruefung p)

@@ -3,4 +3,24 @@
 // their names (frmMain::fensterZeigen). Called once when the main window is made.
 // DruckMonEinaus, MonatsUebersichtExportieren, frmAnsichtSumErl, frmSpaltenAuswahl,
 // frmSpaltenAuswahlFix, frmSpaltenAuswahlSonst
-void MonatsUebersichtenAnmelden();
+#include "monthview/fensterteile.h"
+
+class frmAnsichtSumErl;
+class frmDruckVorschau;
+class frmMain;
+
+void MonatsUebersichtenAnmelden(frmMain& haupt);
+
+// What the month windows are given of the main window's screen: its month and its
+// balance line.
+MonatsFenster::Vorgaben monatsVorgaben(frmMain& haupt);
+// The month picked in the window becomes the main window's month at once.
+void monatFolgen(frmMain& haupt, frmDruckVorschau& fenster);
+void monatFolgen(frmMain& haupt, frmAnsichtSumErl& fenster);
+
+// The main window's commands around the month overview: "Drucke &Monatsübersicht" and
+// "Monats&übersicht" (the opener, with the 0,00 question, the recomputation, and the
+// month and the boxes put back afterwards) and "&Export Monatsübersicht" (the window
+// loaded but not shown, its month table exported in portrait).
+void DruckMonEinaus(frmMain& haupt);
+void MonatsUebersichtExportieren(frmMain& haupt);

@@ -1,15 +1,13 @@
 #include "monthview/fensterteile.h"
 
+#include "buch/buch.h"
 #include "buch/global.h"
-#include "mainwindow/frmmain.h"
 #include "monate.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 
 namespace MonatsFenster {
@@ -54,25 +52,23 @@ void rechteSpalteSetzen(QWidget* fenster)
     }
 }
 
-MonatsUebersicht::Quellen quellen(frmMain* f, RecordSet& summen, const QString& monatsName)
+MonatsUebersicht::Quellen quellen(Buch& buch, const Vorgaben& v, RecordSet& summen, const QString& monatsName)
 {
     MonatsUebersicht::Quellen q;
     q.buchDatei = Global::gBuchDatei;
     q.jahr = Global::gJahr;
     q.monatsName = monatsName;
-    if (!f)
-        return q;
     for (Jahresbuch::Art art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst})
-        q.kategorien[size_t(art)] = f->ado(art);
-    if (f->buch()) {
-        summen.setDatenbank(f->buch());
+        q.kategorien[size_t(art)] = buch.kategorien(art);
+    if (buch.datenbank()) {
+        summen.setDatenbank(buch.datenbank());
         // A book that cannot be read leaves the sums empty, as a failing step of the fill.
         if (summen.setRecordSource(QStringLiteral("select * from Summen Order by Monat")))
             q.summen = &summen;
     }
-    q.erweitert = f->mnuSaldoBis && f->mnuSaldoBis->isChecked();
-    if (f->sbPanel1)
-        q.statusText = f->sbPanel1->text();
+    q.erweitert = v.erweitert;
+    if (v.statusText)
+        q.statusText = v.statusText();
     return q;
 }
 

@@ -5,11 +5,12 @@
 #include "recordset.h"
 
 #include <QString>
+#include <functional>
 
+class Buch;
 class QComboBox;
 class QDialog;
 class QWidget;
-class frmMain;
 
 namespace MonatsFenster {
 
@@ -27,9 +28,18 @@ void groesseUndMitte(QDialog* fenster, int breite, int hoehe);
 // designed window.
 void rechteSpalteSetzen(QWidget* fenster);
 
-// The sources as the main window holds them now. summen is read afresh from the book,
-// since the main window's month change has just stored the month's totals there.
-MonatsUebersicht::Quellen quellen(frmMain* f, RecordSet& summen, const QString& monatsName);
+// What a month window is given of the main window's screen by its opener: the month it
+// shows (list index), the mark "Erweiterte Saldoanzeige Statusbar" and the status bar's
+// balance text, read at each fill since it follows the month chosen in the window.
+struct Vorgaben {
+    int monatIndex = 0;
+    bool erweitert = false;
+    std::function<QString()> statusText;
+};
+
+// The sources of the book as they are now. summen is read afresh from the book, since the
+// main window's month change has just stored the month's totals there.
+MonatsUebersicht::Quellen quellen(Buch& buch, const Vorgaben& v, RecordSet& summen, const QString& monatsName);
 
 // "Monatsübersicht vom  " + today as "dd mmmm, yyyy".
 QString druckTitel();

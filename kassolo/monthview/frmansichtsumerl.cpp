@@ -9,7 +9,6 @@
 #include "dialoge.h"
 #include "flexgrid.h"
 #include "flextabelle.h"
-#include "mainwindow/frmmain.h"
 #include "mainwindow/htmlexport.h"
 #include "tabellendruck.h"
 
@@ -29,7 +28,8 @@ constexpr int kMehr = 750;
 constexpr int kKnopfBreite = 1800 + kMehr;
 } // namespace
 
-frmAnsichtSumErl::frmAnsichtSumErl(QWidget* parent) : QDialog(parent)
+frmAnsichtSumErl::frmAnsichtSumErl(Buch& buch, MonatsFenster::Vorgaben vorgaben, QWidget* parent)
+    : QDialog(parent), m_buch(buch), m_vorgaben(std::move(vorgaben))
 {
     setObjectName(QStringLiteral("frmAnsichtSumErl"));
     setWindowTitle(QStringLiteral("  Kassolo Monatsübersicht"));
@@ -110,8 +110,7 @@ frmAnsichtSumErl::frmAnsichtSumErl(QWidget* parent) : QDialog(parent)
     groesseUndMitte(this, px(11880 + kMehr), m + px(8100));
 
     m_laden = true;
-    if (frmMain* f = frmMain::instanz(); f && f->cboMonat)
-        cboMonat->setCurrentIndex(f->cboMonat->currentIndex());
+    cboMonat->setCurrentIndex(m_vorgaben.monatIndex);
     Global::gMonatIndex = cboMonat->currentIndex();
     SpaltenFormatieren();
     ErledigtTabelleFuellen();
@@ -122,10 +121,9 @@ void frmAnsichtSumErl::SpaltenFormatieren() { MonatsUebersicht::spaltenFormatier
 
 bool frmAnsichtSumErl::ErledigtTabelleFuellen()
 {
-    frmMain* f = frmMain::instanz();
-    const QString monat = f && f->cboMonat ? f->cboMonat->currentText() : cboMonat->currentText();
     const MonatsUebersicht::Anzahl a = MonatsUebersicht::erledigtTabelleFuellen(
-        *grdDruckMonat->tabelle(), quellen(f, m_summen, monat), Global::gMonatIndex, chkNotAuswahl->isChecked());
+        *grdDruckMonat->tabelle(), quellen(m_buch, m_vorgaben, m_summen, cboMonat->currentText()), Global::gMonatIndex,
+        chkNotAuswahl->isChecked());
     if (a.summe() > 0)
         return true;
     Dialoge::meldung(this, QStringLiteral("Es wurden keine Konten über die Checkboxen Erledigt [Erl.] ausgewählt!"),
@@ -138,8 +136,7 @@ void frmAnsichtSumErl::cboMonat_Click()
     if (m_laden)
         return;
     Global::gMonatIndex = cboMonat->currentIndex();
-    if (frmMain* f = frmMain::instanz(); f && f->cboMonat && f->cboMonat->currentIndex() != Global::gMonatIndex)
-        f->MonatSetzen(Global::gMonatIndex);
+    emit monatGewaehlt(Global::gMonatIndex);
     grdDruckMonat->tabelle()->leeren();
     SpaltenFormatieren();
     ErledigtTabelleFuellen();
@@ -160,9 +157,7 @@ void frmAnsichtSumErl::MonatsansichtDrucken()
 
 QString frmAnsichtSumErl::dateiVorschlag() const
 {
-    frmMain* f = frmMain::instanz();
-    const QString monat = f && f->cboMonat ? f->cboMonat->currentText() : cboMonat->currentText();
-    return QStringLiteral("Übersicht Monat ") + monat + QStringLiteral(" ausgewaehlte Konten.html");
+    return QStringLiteral("Übersicht Monat ") + cboMonat->currentText() + QStringLiteral(" ausgewaehlte Konten.html");
 }
 
 bool frmAnsichtSumErl::Command5_Click()

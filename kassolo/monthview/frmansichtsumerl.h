@@ -1,9 +1,10 @@
 #pragma once
 // The month overview of the done-marked categories ("  Kassolo Monatsübersicht"): the
 // table of MonatsUebersicht::erledigtTabelleFuellen for the month picked here, which
-// becomes the main window's month at once (and stays so after closing); a box adds the
+// becomes the main window's month at once (and stays so after closing: monatGewaehlt); a box adds the
 // month sums of the categories not marked; print and HTML export. Nothing is written to
 // the book; the window is made afresh at each opening.
+#include "monthview/fensterteile.h"
 #include "recordset.h"
 
 #include <QDialog>
@@ -21,7 +22,7 @@ class frmAnsichtSumErl : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmAnsichtSumErl(QWidget* parent = nullptr);
+    frmAnsichtSumErl(Buch& buch, MonatsFenster::Vorgaben vorgaben, QWidget* parent = nullptr);
 
     void cboMonat_Click();
     void chkNotAuswahl_Click();
@@ -44,10 +45,17 @@ public:
     QCheckBox* chkNotAuswahl = nullptr;
     QAbstractButton* cmdClose = nullptr;
 
+signals:
+    // A month was picked (list index 0 to 11); the main window follows before the table
+    // is filled again.
+    void monatGewaehlt(int index);
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    Buch& m_buch;
+    MonatsFenster::Vorgaben m_vorgaben;
     bool m_laden = false;
     RecordSet m_summen;
 };

@@ -1,6 +1,5 @@
 #include "monthview/frmdruckvorschau.h"
 
-#include "monthview/anmeldung.h"
 #include "monthview/fensterteile.h"
 #include "monthview/monatsuebersicht.h"
 
@@ -10,7 +9,6 @@
 #include "dialoge.h"
 #include "flexgrid.h"
 #include "flextabelle.h"
-#include "mainwindow/frmmain.h"
 #include "mainwindow/htmlexport.h"
 #include "tabellendruck.h"
 
@@ -47,7 +45,8 @@ FlexGrid* tabellenGrid(QWidget* eltern, const char* name, const QString& text)
 }
 } // namespace
 
-frmDruckVorschau::frmDruckVorschau(QWidget* parent) : QDialog(parent)
+frmDruckVorschau::frmDruckVorschau(Buch& buch, MonatsFenster::Vorgaben vorgaben, QWidget* parent)
+    : QDialog(parent), m_buch(buch), m_vorgaben(std::move(vorgaben))
 {
     setObjectName(QStringLiteral("frmDruckVorschau"));
     setWindowTitle(QStringLiteral("  Kassolo Monatsübersicht"));
@@ -130,8 +129,7 @@ frmDruckVorschau::frmDruckVorschau(QWidget* parent) : QDialog(parent)
 
     // The load: the main window's month, then the month table.
     m_laden = true;
-    if (frmMain* f = frmMain::instanz(); f && f->cboMonat)
-        cboMonat->setCurrentIndex(f->cboMonat->currentIndex());
+    cboMonat->setCurrentIndex(m_vorgaben.monatIndex);
     Global::gMonatIndex = cboMonat->currentIndex();
     MonatTabelleFuellen();
     m_laden = false;
@@ -141,7 +139,7 @@ void frmDruckVorschau::MonatTabelleFuellen()
 {
     Check2->setChecked(false);
     MonatsUebersicht::monatTabelleFuellen(
-        *grdDruckMonat->tabelle(), quellen(frmMain::instanz(), m_summen, cboMonat->currentText()), Global::gMonatIndex);
+        *grdDruckMonat->tabelle(), quellen(m_buch, m_vorgaben, m_summen, cboMonat->currentText()), Global::gMonatIndex);
     grdDruckMonat->show();
 }
 
@@ -152,9 +150,8 @@ void frmDruckVorschau::AusgabenZusammenfassen()
         return;
     }
     grdDruckMonat->hide();
-    frmMain* f = frmMain::instanz();
-    const QString monat = f && f->cboMonat ? f->cboMonat->currentText() : cboMonat->currentText();
-    MonatsUebersicht::ausgabenTabelleFuellen(*grdAusgaben->tabelle(), quellen(f, m_summen, monat), Global::gMonatIndex);
+    MonatsUebersicht::ausgabenTabelleFuellen(
+        *grdAusgaben->tabelle(), quellen(m_buch, m_vorgaben, m_summen, cboMonat->currentText()), Global::gMonatIndex);
 }
 
 void frmDruckVorschau::HochformatEinstellen()
@@ -173,8 +170,7 @@ void frmDruckVorschau::cboMonat_Click()
         return;
     Global::gMonatIndex = cboMonat->currentIndex();
     // The main window takes the month first: its filters, sums and balance line.
-    if (frmMain* f = frmMain::instanz(); f && f->cboMonat && f->cboMonat->currentIndex() != Global::gMonatIndex)
-        f->MonatSetzen(Global::gMonatIndex);
+    emit monatGewaehlt(Global::gMonatIndex);
     if (Check2->isChecked())
         AusgabenZusammenfassen();
     else
@@ -250,53 +246,4 @@ void frmDruckVorschau::resizeEvent(QResizeEvent* e)
     const int breite = std::max(50, width() - px(kKnopfBreite + 500));
     for (FlexGrid* g : {grdAusgaben, grdDruckMonat})
         g->setGeometry(px(180), m + px(120), breite, hoehe);
-}
-
-// ---- the main window's commands ----
-
-void DruckMonEinaus()
-{
-    frmMain* f = frmMain::instanz();
-    if (!f || !f->zeilenPruefung(frmMain::Pruefung::Alle))
-        return;
-    if (Global::gNurAuswahl)
-        Dialoge::meldung(f,
-                         QStringLiteral("Sie haben den Button [Saldo nur Auswahl] gedrückt.\n"
-                                        "Wenn Sie nur die über die Checkboxen ausgewählten Konten drucken wollen,\n"
-                                        "benutzen Sie bitte das Menü [Nur Konten mit Auswahl erledigt drucken]"),
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("HINWEIS"));
-    const int monat = f->cboMonat->currentIndex();
-    QList<Jahresbuch::Art> getickt;
-    if (!f->chkNullEin->isChecked() &&
-        Dialoge::meldung(f, QStringLiteral("Sollen Konten mit Saldo 0,00 ausgeblendet werden?"),
-                         Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage,
-                         QStringLiteral("Null-Beträge ausblenden?")) == Dialoge::Antwort::Ja) {
-        for (Jahresbuch::Art art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst})
-            if (!f->chkNull(art)->isChecked()) {
-                f->chkNull(art)->click();
-                getickt << art;
-            }
-    }
-    f->SummenNeuBerechnen();
-    {
-        frmDruckVorschau fenster(f);
-        fenster.exec();
-    }
-    if (f->cboMonat->currentIndex() != monat)
-        f->MonatSetzen(monat);
-    for (Jahresbuch::Art art : getickt)
-        if (f->chkNull(art)->isChecked())
-            f->chkNull(art)->click();
-}
-
-void MonatsUebersichtExportieren()
-{
-    frmMain* f = frmMain::instanz();
-    if (!f || !f->zeilenPruefung(frmMain::Pruefung::Alle))
-        return;
-    // The balance row must be the current one, so the sums are recomputed first.
-    f->SummenNeuBerechnen();
-    frmDruckVorschau fenster(f);
-    fenster.chkQuer_Click();
-    fenster.Command5_Click();
 }

@@ -2,9 +2,10 @@
 // The month overview "  Kassolo Monatsübersicht": the month table of the chosen month
 // (MonatsUebersicht), or with "&Ausgaben zusammenfassen" the table in which fixed and
 // other costs form one block; portrait or landscape layout; print and HTML export. The
-// month picked here becomes the main window's month at once. The two tables lie on top
+// month picked here becomes the main window's month at once (monatGewaehlt). The two tables lie on top
 // of each other; the combined one is seen exactly while the month table is hidden. The
 // window writes nothing to the book and is made afresh at each opening.
+#include "monthview/fensterteile.h"
 #include "recordset.h"
 
 #include <QDialog>
@@ -22,7 +23,7 @@ class frmDruckVorschau : public QDialog
     Q_OBJECT
 public:
     // The load: the main window's month, the month table.
-    explicit frmDruckVorschau(QWidget* parent = nullptr);
+    frmDruckVorschau(Buch& buch, MonatsFenster::Vorgaben vorgaben, QWidget* parent = nullptr);
 
     // Handlers, public so that the main window's export and the tests drive them.
     void chkQuer_Click();
@@ -55,18 +56,18 @@ public:
     FlexGrid* grdDruckMonat = nullptr;
     FlexGrid* grdAusgaben = nullptr;
 
+signals:
+    // A month was picked (list index 0 to 11); the main window follows before the table
+    // is filled again.
+    void monatGewaehlt(int index);
+
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    Buch& m_buch;
+    MonatsFenster::Vorgaben m_vorgaben;
     bool m_laden = false;
     RecordSet m_summen;
 };
-
-// The main window's commands around the window: "Drucke &Monatsübersicht" and
-// "Monats&übersicht" (the opener, with the 0,00 question, the recomputation, and the
-// month and the boxes put back afterwards) and "&Export Monatsübersicht" (the window
-// loaded but not shown, its month table exported in portrait).
-void DruckMonEinaus();
-void MonatsUebersichtExportieren();

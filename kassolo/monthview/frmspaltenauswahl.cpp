@@ -4,10 +4,10 @@
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/buch.h"
 #include "buch/global.h"
 #include "datengrid.h"
 #include "farben.h"
-#include "mainwindow/frmmain.h"
 #include "monate.h"
 #include "sums/summen.h"
 #include "tabellendruck.h"
@@ -16,7 +16,6 @@
 #include <QDate>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableView>
@@ -65,7 +64,8 @@ const QStringList& frmSpaltenAuswahl::felder()
     return f;
 }
 
-frmSpaltenAuswahl::frmSpaltenAuswahl(Art art, QWidget* parent) : QDialog(parent), m_art(art)
+frmSpaltenAuswahl::frmSpaltenAuswahl(Buch& buch, Art art, std::optional<QString> fussSumme, QWidget* parent)
+    : QDialog(parent), m_art(art), m_fussSumme(std::move(fussSumme))
 {
     const int k = int(art);
     const char* formNamen[3] = {"frmSpaltenAuswahl", "frmSpaltenAuswahlFix", "frmSpaltenAuswahlSonst"};
@@ -75,12 +75,11 @@ frmSpaltenAuswahl::frmSpaltenAuswahl(Art art, QWidget* parent) : QDialog(parent)
     setWindowIcon(Symbole::symbol(QStringLiteral("drucken")));
 
     // The window's own connection on the whole table, detached from the file.
-    frmMain* f = frmMain::instanz();
     ado = new RecordSet(this);
     ado->setObjectName(QLatin1String(kAdoNamen[k]));
     ado->setLosgeloest(true);
-    if (f && f->buch()) {
-        ado->setDatenbank(f->buch());
+    if (buch.datenbank()) {
+        ado->setDatenbank(buch.datenbank());
         // A table that cannot be read leaves the grid empty; the preview still works.
         if (!ado->setRecordSource(Summen::volleQuelle(art)))
             qWarning("%s", qPrintable(ado->letzterFehler()));
@@ -257,22 +256,13 @@ QString frmSpaltenAuswahl::kopfzeile()
     return QStringLiteral("Kassolo  ") + deutsch.toString(QDate::currentDate(), QStringLiteral("dddd, d MMMM yyyy"));
 }
 
-QString frmSpaltenAuswahl::fusszeile()
+QString frmSpaltenAuswahl::fusszeile() const
 {
+    if (!m_fussSumme)
+        return QString();
     const QString etikett =
         Global::gNurAuswahl ? QStringLiteral("  Summe nur Auswahl (Checkboxen)  ") : QStringLiteral("  Summe   ");
-    frmMain* f = frmMain::instanz();
-    const QString& g = Global::gKontoGruppe;
-    Art art;
-    if (g == QLatin1String("Einnahmen"))
-        art = Art::Ein;
-    else if (g == QLatin1String("Ausgaben"))
-        art = Art::Fix;
-    else if (g == QLatin1String("Sonstiges"))
-        art = Art::Sonst;
-    else
-        return QString();
-    return etikett + (f && f->txtSum(art) ? f->txtSum(art)->text() : QString());
+    return etikett + *m_fussSumme;
 }
 
 QStringList frmSpaltenAuswahl::sichtbareUeberschriften() const

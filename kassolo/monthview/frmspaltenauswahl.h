@@ -13,7 +13,9 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
+class Buch;
 class DatenGrid;
 class QAbstractButton;
 class QCheckBox;
@@ -26,7 +28,9 @@ class frmSpaltenAuswahl : public QDialog
     Q_OBJECT
 public:
     using Art = Jahresbuch::Art;
-    explicit frmSpaltenAuswahl(Art art, QWidget* parent = nullptr);
+    // fussSumme: the main window's month sum of the group its command named, printed in
+    // the footer; none when the command named no group.
+    frmSpaltenAuswahl(Buch& buch, Art art, std::optional<QString> fussSumme, QWidget* parent = nullptr);
 
     // The 43 fields in their fixed order: lfdnr, Kname, the twelve amounts, Durchschnitt,
     // SummeJahr, Termin, the twelve done marks, Steuer, Budget, the twelve remarks.
@@ -44,9 +48,8 @@ public:
     void Command2_Click(); // the print preview
     // "Kassolo  " + today as "dddd, d mmmm yyyy".
     static QString kopfzeile();
-    // The footer label and the main window's month sum named by gKontoGruppe; empty for
-    // any other group.
-    static QString fusszeile();
+    // The footer label and the month sum given at opening; empty without one.
+    QString fusszeile() const;
     // The captions of the visible columns, left to right.
     QStringList sichtbareUeberschriften() const;
 
@@ -64,4 +67,5 @@ protected:
 private:
     void breiteAnpassen(const QString& feld);
     Art m_art;
+    std::optional<QString> m_fussSumme;
 };

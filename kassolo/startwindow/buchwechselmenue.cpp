@@ -1,5 +1,6 @@
 #include "startwindow/buchwechselmenue.h"
 
+#include "mainwindow/frmmain.h"
 #include "startwindow/frmabout.h"
 #include "startwindow/frmoeffnen.h"
 
@@ -8,7 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-void BuchWechselUndInfoEinfuegen(QMainWindow* haupt, QMenu* kassoloMenue)
+void BuchWechselUndInfoEinfuegen(frmMain* haupt, QMenu* kassoloMenue)
 {
     auto* mnuFileOpen = new QAction(QStringLiteral("Kassolo &öffnen"), haupt);
     mnuFileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
@@ -16,7 +17,7 @@ void BuchWechselUndInfoEinfuegen(QMainWindow* haupt, QMenu* kassoloMenue)
     const auto bisher = kassoloMenue->actions();
     kassoloMenue->insertAction(bisher.isEmpty() ? nullptr : bisher.first(), mnuFileOpen);
     QObject::connect(mnuFileOpen, &QAction::triggered, haupt, [haupt] {
-        frmOeffnen dlg(haupt);
+        frmOeffnen dlg(*haupt, haupt);
         dlg.exec();
     });
 

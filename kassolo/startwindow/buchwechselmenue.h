@@ -2,7 +2,7 @@
 // The main window's entries that belong to the start-window subsystem: "Kassolo &öffnen"
 // (Ctrl+O, switches the open book) at the top of its Kassolo menu, and "In&fo" (the
 // about box) in a help menu of its own.
-class QMainWindow;
+class frmMain;
 class QMenu;
 
-void BuchWechselUndInfoEinfuegen(QMainWindow* haupt, QMenu* kassoloMenue);
+void BuchWechselUndInfoEinfuegen(frmMain* haupt, QMenu* kassoloMenue);

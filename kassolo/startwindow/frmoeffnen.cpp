@@ -15,7 +15,7 @@
 namespace {
 } // namespace
 
-frmOeffnen::frmOeffnen(QWidget* parent) : QDialog(parent)
+frmOeffnen::frmOeffnen(frmMain& haupt, QWidget* parent) : QDialog(parent), m_haupt(haupt)
 {
     setObjectName(QStringLiteral("frmOeffnen"));
     setWindowTitle(QStringLiteral("  Kassolo öffnen"));
@@ -86,7 +86,7 @@ void frmOeffnen::cmdOK_Click()
     gNeuLaden = true;
     gOhneSicherung = true;
 
-    frmMain* haupt = frmMain::instanz();
+    frmMain* haupt = &m_haupt;
     // The main window closes only to open again: its closing must not end the program.
     const bool beendetMitLetztemFenster = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);

@@ -4,6 +4,7 @@
 // loads it again on the chosen book. No password is asked.
 #include <QDialog>
 
+class frmMain;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -12,12 +13,16 @@ class frmOeffnen : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmOeffnen(QWidget* parent = nullptr);
+    // haupt: the main window that is loaded again on the chosen book.
+    explicit frmOeffnen(frmMain& haupt, QWidget* parent = nullptr);
 
     QLabel* lblFileName = nullptr;
     QListWidget* filFiles = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdOK = nullptr;
+
+private:
+    frmMain& m_haupt;
 
 private slots:
     void filFiles_Click();

@@ -50,7 +50,8 @@ protected:
 };
 } // namespace
 
-frmSplash::frmSplash(QWidget* parent) : QMainWindow(parent)
+frmSplash::frmSplash(std::function<frmMain&()> hauptfenster, QWidget* parent)
+    : QMainWindow(parent), m_hauptfenster(std::move(hauptfenster))
 {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -390,7 +391,7 @@ bool frmSplash::BuchOeffnen()
     }
 
     update();
-    auto* haupt = frmMain::instanz();
+    frmMain* haupt = &m_hauptfenster();
     QString meldung;
     if (!haupt->laden(&meldung)) {
         Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);

@@ -3,8 +3,10 @@
 // delete, rename and open a book, the small pictures that start the suite's other
 // programs, and the menus. Its construction is Kassolo's start-up.
 #include <QMainWindow>
+#include <functional>
 
 class BildKnopf;
+class frmMain;
 class QLabel;
 class QListWidget;
 class QAction;
@@ -14,7 +16,9 @@ class frmSplash : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit frmSplash(QWidget* parent = nullptr);
+    // hauptfenster gives the main window a book is opened into; it is asked only then, so
+    // the main window is made when first needed.
+    explicit frmSplash(std::function<frmMain&()> hauptfenster, QWidget* parent = nullptr);
 
     // The start-up: folders, portable mode, older books, preselection, first book.
     void Form_Load();
@@ -79,6 +83,7 @@ private slots:
 
 private:
     void aufbauen();
+    std::function<frmMain&()> m_hauptfenster;
     bool m_eingerichtet = false;
     QString m_programmLaufwerk;
 };

@@ -2,6 +2,7 @@
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/buch.h"
 #include "buch/global.h"
 #include "dialoge.h"
 #include "formbau.h"
@@ -62,7 +63,8 @@ const char* const kMonatsKnopf[12] = {"&Januar", "&Februar", "Mär&z",      "&Ap
                                       "Ju&li",   "Au&gust",  "&September", "&Oktober", "No&vember", "&Dezember"};
 } // namespace
 
-frmJahrBetraege::frmJahrBetraege(Art art, QWidget* parent) : QDialog(parent), m_art(art)
+frmJahrBetraege::frmJahrBetraege(Buch& buch, Art art, const QString& aktKonto, QWidget* parent)
+    : QDialog(parent), m_buch(buch), m_art(art), m_aktKonto(aktKonto)
 {
     setObjectName(QLatin1String(formName(art)));
     setWindowTitle(titel(art));
@@ -207,11 +209,7 @@ frmJahrBetraege::~frmJahrBetraege()
         txtEuro[size_t(n)]->removeEventFilter(this);
 }
 
-RecordSet* frmJahrBetraege::rs() const
-{
-    frmMain* f = frmMain::instanz();
-    return f ? f->ado(m_art) : nullptr;
-}
+RecordSet* frmJahrBetraege::rs() const { return m_buch.kategorien(m_art); }
 
 QString frmJahrBetraege::keinKontoText(Art art)
 {
@@ -226,13 +224,6 @@ QString frmJahrBetraege::keinKontoText(Art art)
     }
     return QStringLiteral(
         "Es ist kein Konto sonstige Kosten zur Ansicht vorhanden \r legen Sie erst ein Konto sonstige Kosten an!");
-}
-
-void frmJahrBetraege::oeffnen(Art art)
-{
-    frmJahrBetraege dlg(art, frmMain::instanz());
-    if (dlg.aktivieren())
-        dlg.exec();
 }
 
 void frmJahrBetraege::showEvent(QShowEvent* e)
@@ -265,7 +256,7 @@ bool frmJahrBetraege::aktivieren()
         auto* eintrag = new QListWidgetItem(e.name, lstAuswahl);
         eintrag->setData(NrRolle, e.nr);
     }
-    const int zeile = m_betraege->startZeile(Global::gAktKonto);
+    const int zeile = m_betraege->startZeile(m_aktKonto);
     Global::gKontoPos = zeile;
     m_betraege->zeileLaden(zeile);
     const qint64 nr = m_betraege->nr();
@@ -404,7 +395,12 @@ void frmJahrBetraege::offeneEingabeUebernehmen()
 void frmJahrBetraege::ergebnisMelden(JahresBetraege::Ergebnis ergebnis, const QString& eingabe)
 {
     switch (ergebnis) {
-    case JahresBetraege::Ergebnis::Geschrieben: buchungsTon(); break;
+    case JahresBetraege::Ergebnis::Geschrieben:
+        // The write marked the book changed (gGeaendert); the main window hears it from the book.
+        if (Global::gGeaendert)
+            m_buch.aenderungMelden();
+        buchungsTon();
+        break;
     case JahresBetraege::Ergebnis::KeinBetrag:
         Dialoge::meldung(this, JahresBetraege::meldungKeinBetrag(eingabe), Dialoge::Knoepfe::OK,
                          Dialoge::Symbol::Ausruf, QStringLiteral("Eingabe prüfen"));
@@ -471,9 +467,17 @@ void frmJahrBetraege::done(int r)
     QDialog::done(r);
 }
 
-void JahrBetraegeAnmelden()
+void JahrBetraegeAnmelden(frmMain& haupt)
 {
-    frmMain::fensterAnmelden(QStringLiteral("frmJahrEin"), [] { frmJahrBetraege::oeffnen(Art::Ein); });
-    frmMain::fensterAnmelden(QStringLiteral("frmJahrFix"), [] { frmJahrBetraege::oeffnen(Art::Fix); });
-    frmMain::fensterAnmelden(QStringLiteral("frmJahrSonst"), [] { frmJahrBetraege::oeffnen(Art::Sonst); });
+    // With no category of the kind the editor says so and is never shown.
+    static const std::pair<const char*, Art> fenster[] = {
+        {"frmJahrEin", Art::Ein}, {"frmJahrFix", Art::Fix}, {"frmJahrSonst", Art::Sonst}};
+    for (const auto& [name, art] : fenster) {
+        const Art a = art;
+        haupt.fensterliste().anmelden(QLatin1String(name), [&haupt, a] {
+            frmJahrBetraege dlg(haupt.offenesBuch(), a, Global::gAktKonto, &haupt);
+            if (dlg.aktivieren())
+                dlg.exec();
+        });
+    }
 }

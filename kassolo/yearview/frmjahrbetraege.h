@@ -2,8 +2,9 @@
 // The twelve-amount editor of one kind of category ("frmJahrEin", "frmJahrFix",
 // "frmJahrSonst"): the twelve month amounts of a category, each written as soon as the
 // user leaves its box, the ">>>" copy of a month into the ticked later months, the year
-// sum and the average. It works on the main window's record set of its kind, which
-// holds every category while the editor is open; the main window recomputes its sums
+// sum and the average. It works on the book's record set of its kind, which the main
+// window's command lets hold every category while the editor is open; the main window
+// recomputes its sums
 // after it has closed when gGeaendert is set.
 #include "buch/jahresbuch.h"
 #include "yearview/jahresbetraege.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <memory>
 
+class Buch;
 class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
@@ -26,16 +28,14 @@ class frmJahrBetraege : public QDialog
     Q_OBJECT
 public:
     using Art = Jahresbuch::Art;
-    explicit frmJahrBetraege(Art art, QWidget* parent = nullptr);
+    // Works on the book's categories of the kind; starts on the category with key aktKonto
+    // (the first one when there is none such).
+    frmJahrBetraege(Buch& buch, Art art, const QString& aktKonto, QWidget* parent = nullptr);
     ~frmJahrBetraege() override;
-
-    // Shows the editor modally over the main window; with no category of the kind it
-    // says so and is never shown.
-    static void oeffnen(Art art);
     // The message of an empty kind (two lines joined by a carriage return).
     static QString keinKontoText(Art art);
 
-    // The activation: fills the list, finds gAktKonto, loads its amounts.
+    // The activation: fills the list, finds the category given, loads its amounts.
     // False (after the message) when the kind has no category.
     bool aktivieren();
 
@@ -88,7 +88,9 @@ private:
     void buchungsTon();
     int monatVon(QObject* o) const;
 
+    Buch& m_buch;
     Art m_art;
+    QString m_aktKonto;
     std::unique_ptr<JahresBetraege> m_betraege;
     bool mLaden = false;
     bool mBetragGeaendert = false;

@@ -4,6 +4,7 @@
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/buch.h"
 #include "buch/global.h"
 #include "dialoge.h"
 #include "flexgrid.h"
@@ -65,7 +66,8 @@ const QString kBudgetAus = QStringLiteral("Spalte Budget ausblenden");
 
 } // namespace
 
-frmJahrTabelle::frmJahrTabelle(std::optional<Art> art, QWidget* parent) : QDialog(parent), m_art(art)
+frmJahrTabelle::frmJahrTabelle(Buch& buch, std::optional<Art> art, QWidget* parent)
+    : QDialog(parent), m_buch(buch), m_art(art)
 {
     setObjectName(formName(art));
     setWindowTitle(art ? QStringLiteral("Jahresübersicht ") + artWorte(*art) : QStringLiteral("Jahresübersicht "));
@@ -131,20 +133,12 @@ frmJahrTabelle::frmJahrTabelle(std::optional<Art> art, QWidget* parent) : QDialo
     TabelleFuellen();
 }
 
-void frmJahrTabelle::oeffnen(std::optional<Art> art)
-{
-    frmJahrTabelle fenster(art, frmMain::instanz());
-    fenster.exec();
-}
-
 void frmJahrTabelle::fuellen(bool mitBudget)
 {
     JahresTabelle::Quellen q;
-    if (frmMain* f = frmMain::instanz()) {
-        for (Art a : {Art::Ein, Art::Fix, Art::Sonst})
-            q.kategorien[size_t(a)] = f->ado(a);
-        q.summen = f->adoSummen;
-    }
+    for (Art a : {Art::Ein, Art::Fix, Art::Sonst})
+        q.kategorien[size_t(a)] = m_buch.kategorien(a);
+    q.summen = m_buch.summen();
     JahresTabelle::fuellen(*VSFlexGrid1->tabelle(), q, m_art, mitBudget);
     FensterAnpassen();
 }
@@ -276,11 +270,18 @@ void frmJahrTabelle::Command5_Click()
     HtmlExport::speichernUndOeffnen(this, FlexTabelleHtml(*VSFlexGrid1->tabelle()), dateiVorschlag());
 }
 
-void JahrTabellenAnmelden()
+void JahrTabellenAnmelden(frmMain& haupt)
 {
-    frmMain::fensterAnmelden(QStringLiteral("frmJahr"), [] { frmJahrTabelle::oeffnen(std::nullopt); });
-    frmMain::fensterAnmelden(QStringLiteral("frmJahrEinAlle"), [] { frmJahrTabelle::oeffnen(Jahresbuch::Art::Ein); });
-    frmMain::fensterAnmelden(QStringLiteral("frmJahrFixAlle"), [] { frmJahrTabelle::oeffnen(Jahresbuch::Art::Fix); });
-    frmMain::fensterAnmelden(QStringLiteral("frmJahrSonstAlle"),
-                             [] { frmJahrTabelle::oeffnen(Jahresbuch::Art::Sonst); });
+    using Art = Jahresbuch::Art;
+    static const std::pair<const char*, std::optional<Art>> fenster[] = {{"frmJahr", std::nullopt},
+                                                                         {"frmJahrEinAlle", Art::Ein},
+                                                                         {"frmJahrFixAlle", Art::Fix},
+                                                                         {"frmJahrSonstAlle", Art::Sonst}};
+    for (const auto& [name, art] : fenster) {
+        const std::optional<Art> a = art;
+        haupt.fensterliste().anmelden(QLatin1String(name), [&haupt, a] {
+            frmJahrTabelle dlg(haupt.offenesBuch(), a, &haupt);
+            dlg.exec();
+        });
+    }
 }

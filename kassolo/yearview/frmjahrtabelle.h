@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <optional>
 
+class Buch;
 class FlexGrid;
 class QAbstractButton;
 class QComboBox;
@@ -24,10 +25,7 @@ class frmJahrTabelle : public QDialog
 public:
     using Art = Jahresbuch::Art;
     // art empty: all kinds ("frmJahr"); otherwise the one kind's window.
-    explicit frmJahrTabelle(std::optional<Art> art, QWidget* parent = nullptr);
-
-    // Shows a new window modally over the main window and releases it when it closes.
-    static void oeffnen(std::optional<Art> art);
+    frmJahrTabelle(Buch& buch, std::optional<Art> art, QWidget* parent = nullptr);
 
     // The fills (each ends with the fit) and the fit of grid and window to the table.
     void TabelleFuellen();
@@ -65,6 +63,7 @@ private:
     void fuellen(bool mitBudget);
     void aktivieren();
 
+    Buch& m_buch;
     std::optional<Art> m_art;
     int m_fensterBreite = 0; // twips, from the last fit
 };

@@ -4,6 +4,7 @@
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/buch.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
 #include "dialoge.h"
@@ -38,7 +39,7 @@ QPushButton* knopf(const QString& text, const char* name, int breiteTwips, QWidg
 }
 } // namespace
 
-frmSteuer::frmSteuer(QWidget* parent) : QDialog(parent)
+frmSteuer::frmSteuer(Buch& buch, QWidget* parent) : QDialog(parent), m_buch(buch)
 {
     setObjectName(QStringLiteral("frmSteuer"));
     setWindowTitle(QStringLiteral("Steuerabzugfähige  Kosten"));
@@ -63,18 +64,10 @@ frmSteuer::frmSteuer(QWidget* parent) : QDialog(parent)
     Barrierefrei::namenSetzen(this);
 }
 
-void frmSteuer::oeffnen()
-{
-    frmSteuer dlg(frmMain::instanz());
-    dlg.exec();
-}
-
 void frmSteuer::fuellen()
 {
     // The book the main window holds open; without one the file of gBuchDatei.
-    std::shared_ptr<Datenbank> buch;
-    if (frmMain* f = frmMain::instanz())
-        buch = f->buch();
+    std::shared_ptr<Datenbank> buch = m_buch.datenbank();
     if (!buch && !Global::gBuchDatei.isEmpty()) {
         QString meldung;
         buch = Jahresbuch::oeffnen(Global::gDatenPfad + Global::gBuchDatei, &meldung);
@@ -141,7 +134,10 @@ void frmSteuer::Command5_Click()
                                     SteuerTabelle::dateiName(Global::gJahr));
 }
 
-void SteuerAnmelden()
+void SteuerAnmelden(frmMain& haupt)
 {
-    frmMain::fensterAnmelden(QStringLiteral("frmSteuer"), [] { frmSteuer::oeffnen(); });
+    haupt.fensterliste().anmelden(QStringLiteral("frmSteuer"), [&haupt] {
+        frmSteuer dlg(haupt.offenesBuch(), &haupt);
+        dlg.exec();
+    });
 }

@@ -4,6 +4,7 @@
 // afresh from the book at every opening; printed landscape and exported as HTML.
 #include <QDialog>
 
+class Buch;
 class FlexGrid;
 class QPushButton;
 class QAbstractButton;
@@ -12,10 +13,8 @@ class frmSteuer : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmSteuer(QWidget* parent = nullptr);
-
-    // Shows the window modally over the main window.
-    static void oeffnen();
+    // The table comes from buch; without an open book, from the file gBuchDatei.
+    explicit frmSteuer(Buch& buch, QWidget* parent = nullptr);
 
     // Handlers, public so that tests can drive them as a user would.
     void Command1_Click(); // print
@@ -33,5 +32,6 @@ private:
     void fuellen();
     // Sizes grid and window to the table within the available screen and places the buttons.
     void fensterAnpassen();
+    Buch& m_buch;
     bool m_angepasst = false;
 };

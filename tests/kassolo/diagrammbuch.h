@@ -4,6 +4,7 @@
 // Summen rows; beside it "2007 Kassolo.zkh" for the comparison and a file that is no book.
 #include "buchfixture.h"
 #include "buch/global.h"
+#include "hauptfensterbuch.h"
 #include "umgebung.h"
 
 #include <QDir>

@@ -6,10 +6,50 @@
 #include "testrahmen.h"
 #include "umgebung.h"
 
+#include "mainwindow/frmmain.h"
+#include "startwindow/frmsplash.h"
+
+#include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <functional>
+
+// The main window of the run, made when missing: tests reach it only through here.
+inline frmMain* laufendesHauptfenster() { return frmMain::instanz(); }
+// Closes the main window of the run.
+inline void hauptfensterSchliessen() { delete frmMain::instanz(); }
+
+// Closes what a test left open: the main window and every start window.
+inline void fensterAufraeumen()
+{
+    hauptfensterSchliessen();
+    QList<QPointer<QWidget>> fenster;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmSplash*>(w))
+            fenster << w;
+    qDeleteAll(fenster);
+}
+
+// Opens the book gDatenPfad + name of the scratch world in the main window, on a month,
+// with its first activation done, as the start window would.
+inline frmMain* hauptfensterLaden(KassoloUmgebung& u, int monat,
+                                  const QString& name = QStringLiteral("2025 Kassolo.zkh"))
+{
+    Global::gDatenPfad = u.datenPfad();
+    Global::gProgPfad = u.prog;
+    Global::gBuchDatei = name;
+    frmMain* f = laufendesHauptfenster();
+    QString meldung;
+    if (!f->laden(&meldung))
+        qWarning() << meldung;
+    f->resize(1100, 700);
+    f->cboMonat->setCurrentIndex(monat - 1);
+    f->cboMonat_Click();
+    f->Form_Activate();
+    return f;
+}
 
 struct BuchVorgaben {
     // Keep a book an earlier step of the same test made or changed; make one only when missing.

@@ -39,7 +39,7 @@ class BetragTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { delete frmMain::instanz(); }
+    void cleanup() { hauptfensterSchliessen(); }
 
     void zahlLesen_data()
     {
@@ -241,7 +241,7 @@ private slots:
         Global::gAktKonto = QStringLiteral("99");
         Global::gKontoPos = 7;
         {
-            frmBearbeiten d(Jahresbuch::Art::Fix, f);
+            frmBearbeiten d(f->offenesBuch(), Jahresbuch::Art::Fix, Global::gAktKonto, Global::gKontoPos, f);
             QVERIFY(d.laden());
             d.aktivieren();
             QCOMPARE(d.lstAuswahl->currentRow(), -1);
@@ -258,13 +258,13 @@ private slots:
         }
         Global::gAktKonto = QStringLiteral("0");
         {
-            frmBearbeiten d(Jahresbuch::Art::Ein, f);
+            frmBearbeiten d(f->offenesBuch(), Jahresbuch::Art::Ein, Global::gAktKonto, Global::gKontoPos, f);
             QVERIFY(d.laden());
             d.aktivieren();
             QCOMPARE(Global::gAktKonto, QStringLiteral("1"));
             QCOMPARE(d.lstAuswahl->currentItem()->text(), QStringLiteral("Gehalt"));
         }
-        frmBearbeiten leer(Jahresbuch::Art::Sonst, f);
+        frmBearbeiten leer(f->offenesBuch(), Jahresbuch::Art::Sonst, Global::gAktKonto, Global::gKontoPos, f);
         QVERIFY(!leer.laden());
         const auto& p = Dialoge::skript().protokoll;
         QCOMPARE(p.size(), 1);

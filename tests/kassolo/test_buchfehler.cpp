@@ -1,5 +1,6 @@
 #include "buchfixture.h"
 #include "testrahmen.h"
+#include "hauptfensterbuch.h"
 #include "umgebung.h"
 
 #include "buch/jahresbuch.h"
@@ -81,7 +82,7 @@ private slots:
         Global::gDatenPfad = u.datenPfad();
         Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
         QString text;
-        QCOMPARE(frmMain::instanz()->laden(&text), offen);
+        QCOMPARE(laufendesHauptfenster()->laden(&text), offen);
         if (!offen)
             QCOMPARE(pruefsumme(pfad), vorher);
     }
@@ -102,7 +103,7 @@ private slots:
         Global::gDatenPfad = u.datenPfad();
         Global::gProgPfad = u.prog;
         Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
-        frmMain* f = frmMain::instanz();
+        frmMain* f = laufendesHauptfenster();
         QString meldung;
         QVERIFY2(f->laden(&meldung), qPrintable(meldung));
         f->show();
@@ -169,7 +170,7 @@ private slots:
         Global::gDatenPfad = u.datenPfad();
         Global::gProgPfad = u.prog;
         Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
-        frmMain* f = frmMain::instanz();
+        frmMain* f = laufendesHauptfenster();
         QString meldung;
         QVERIFY2(f->laden(&meldung), qPrintable(meldung));
         f->Form_Activate();

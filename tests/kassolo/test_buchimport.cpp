@@ -4,6 +4,7 @@
 #include "import/buchimport.h"
 #include "import/frmimport.h"
 #include "testrahmen.h"
+#include "hauptfensterbuch.h"
 #include "umgebung.h"
 
 #include <QCryptographicHash>

@@ -1,4 +1,5 @@
 #include "testrahmen.h"
+#include "hauptfensterbuch.h"
 #include "umgebung.h"
 
 #include "barrierefrei.h"
@@ -420,7 +421,7 @@ private slots:
     void neuesJahrUeberDasAnlegenBild()
     {
         KassoloUmgebung u;
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         QCOMPARE(start->ausgewaehltesBuch(), Jahresbuch::dateiname(diesesJahr()));
         imDialog<frmNeuAnlegen>([](frmNeuAnlegen* w) {
             w->Option1[1]->click();
@@ -450,7 +451,7 @@ private slots:
     void weiteresBuchPrueftNameJahrUndZiel()
     {
         KassoloUmgebung u;
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         const QString buch = Jahresbuch::dateiname(diesesJahr());
         QVERIFY(
             Jahresbuch::oeffnen(u.datenPfad() + buch, nullptr)
@@ -533,7 +534,7 @@ private slots:
     void fehlerBeimLeerenWirdGemeldet()
     {
         KassoloUmgebung u;
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         const QString buch = Jahresbuch::dateiname(diesesJahr());
         auto db = Jahresbuch::oeffnen(u.datenPfad() + buch, nullptr);
         QVERIFY(db->ausfuehren(QStringLiteral("insert into ezFixApr (nr, Euro) values (1, 5)")));
@@ -555,7 +556,7 @@ private slots:
     void leererOrdnerBrauchtLeeresBuch()
     {
         KassoloUmgebung u;
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         QVERIFY(QFile::remove(u.datenPfad() + Jahresbuch::dateiname(diesesJahr())));
         start->listeNeuLesen();
         imDialog<frmAnlegen>([](frmAnlegen* w) {
@@ -581,7 +582,7 @@ private slots:
         const QString jetzt = Jahresbuch::dateiname(diesesJahr());
         for (const QString& n : {QStringLiteral("2007 Kassolo.zkh"), QStringLiteral("2007 Haus Kassolo.zkh"), jetzt})
             QVERIFY(QFile::copy(u.prog + Jahresbuch::Vorlage, u.datenPfad() + n));
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         start->filFiles->setCurrentRow(1);
         QCOMPARE(start->ausgewaehltesBuch(), QStringLiteral("2007 Kassolo.zkh"));
         const QByteArray haus = pruefsumme(u.datenPfad() + QStringLiteral("2007 Haus Kassolo.zkh"));
@@ -647,7 +648,7 @@ private slots:
             QVERIFY(QFile::copy(u.prog + Jahresbuch::Vorlage, u.datenPfad() + n));
         QVERIFY(Jahresbuch::oeffnen(u.datenPfad() + jetzt, nullptr)
                     ->ausfuehren(QStringLiteral("insert into Einnahmen (lfdnr, Kname) values (1, 'Gehalt')")));
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         QCOMPARE(start->ausgewaehltesBuch(), jetzt);
 
         imDialog<frmLoesche>([&](frmLoesche* w) {

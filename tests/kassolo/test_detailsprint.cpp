@@ -1,5 +1,6 @@
 #include "buchfixture.h"
 #include "testrahmen.h"
+#include "hauptfensterbuch.h"
 #include "umgebung.h"
 
 #include "barrierefrei.h"
@@ -49,7 +50,7 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
     }
     Global::gJahr = 2025;
     frmMain* f = hauptfensterLaden(u, monat);
-    EinzelBerichtAnmelden();
+    EinzelBerichtAnmelden(*f);
     return f;
 }
 
@@ -147,7 +148,7 @@ private slots:
     {
         KassoloUmgebung u;
         oeffnen(u, 3);
-        frmDetailsPrint d;
+        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch());
         d.aktivieren();
         QCOMPARE(d.detailLadungen(), 1);
 
@@ -196,7 +197,7 @@ private slots:
         frmMain* f = oeffnen(u, 3, {QStringLiteral("DELETE FROM SonstigeKosten")});
         f->chkNullFix->setChecked(true);
         f->chkNull_Click(Art::Fix);
-        frmDetailsPrint d;
+        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch());
         d.aktivieren();
         QCOMPARE(listenTexte(d.List1), (QStringList{QStringLiteral("Strom/Gas"), QString()}));
         QCOMPARE(beschreibungen(&d), (QStringList{QStringLiteral("Zähler"), QStringLiteral("Abschlag")}));
@@ -218,7 +219,7 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 3);
-        frmDetailsPrint d;
+        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch());
         d.aktivieren();
         QCOMPARE(d.adoGridEinz->recordCount(), 1);
         QVERIFY(f->buch()->ausfuehren(QStringLiteral("DROP TABLE ezFixApr")));
@@ -236,12 +237,12 @@ private slots:
         KassoloUmgebung u;
         oeffnen(u, 3);
         {
-            frmDetailsPrint d;
+            frmDetailsPrint d(laufendesHauptfenster()->offenesBuch());
             d.aktivieren();
             d.Option1[0]->click();
             d.cmdMonat_Click(5);
         }
-        frmDetailsPrint d;
+        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch());
         d.aktivieren();
         QVERIFY(d.Option1[1]->isChecked());
         QCOMPARE(d.mMonat, 3);
@@ -254,7 +255,7 @@ private slots:
     {
         KassoloUmgebung u;
         oeffnen(u, 3);
-        frmDetailsPrint d;
+        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch());
         d.show();
         d.List1->setCurrentRow(2);
         const QStringList vorher = beschreibungen(&d);
@@ -300,7 +301,7 @@ private slots:
     {
         KassoloUmgebung u;
         oeffnen(u, 3);
-        frmDetailsPrint d;
+        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch());
         d.show();
         const DruckZiel ziel(Testrahmen::neuerOrdner() + QStringLiteral("/bericht.pdf"));
 
@@ -345,7 +346,7 @@ private slots:
         KassoloUmgebung u;
         Geoeffnet geoeffnet;
         oeffnen(u, 3);
-        frmDetailsPrint d;
+        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch());
         d.show();
         d.List1->setCurrentRow(2);
         auto& s = Dialoge::skript();

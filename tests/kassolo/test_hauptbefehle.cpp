@@ -10,11 +10,13 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 using Art = Jahresbuch::Art;
@@ -61,13 +63,13 @@ struct Fenster {
     std::function<void()> dabei;
     explicit Fenster(const QString& n, std::function<void()> d = {}) : name(n), dabei(std::move(d))
     {
-        frmMain::fensterAnmelden(name, [this] {
+        laufendesHauptfenster()->fensterliste().anmelden(name, [this] {
             ++gezeigt;
             if (dabei)
                 dabei();
         });
     }
-    ~Fenster() { frmMain::fensterAnmelden(name, nullptr); }
+    ~Fenster() { laufendesHauptfenster()->fensterliste().anmelden(name, nullptr); }
 };
 } // namespace
 
@@ -75,7 +77,7 @@ class HauptbefehleTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { delete frmMain::instanz(); }
+    void cleanup() { hauptfensterSchliessen(); }
 
     void tastenfilter_data()
     {
@@ -424,6 +426,41 @@ private slots:
         QCOMPARE(f->txtSumFix->text(), QStringLiteral("800,00"));
         QVERIFY(fix->setData(fix->index(1, 17), Qt::Checked, Qt::CheckStateRole)); // the refund done too
         QCOMPARE(f->txtSumFix->text(), QStringLiteral("750,00"));
+    }
+
+    // A write the book reports is followed by the main window's sums once the main window
+    // is in charge again; while a dialog is open over it, they wait for it to close.
+    void buchAenderungRechnetNach()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 2);
+        QCOMPARE(f->txtSumFix->text(), QStringLiteral("800,00"));
+        auto schreiben = [f] {
+            GELINGT(
+                f->buch()->ausfuehren(QStringLiteral("UPDATE FixeKosten SET febEuro = febEuro + 100 WHERE lfdnr = 1")));
+            f->offenesBuch().aenderungMelden();
+        };
+        {
+            QDialog offen(f);
+            QTimer::singleShot(0, &offen, [&] {
+                schreiben();
+                QCoreApplication::processEvents();
+                offen.accept();
+            });
+            offen.exec();
+            QCoreApplication::processEvents();
+            QCOMPARE(f->txtSumFix->text(), QStringLiteral("800,00"));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(f->txtSumFix->text(), QStringLiteral("900,00"));
+        QVERIFY(!Global::gGeaendert);
+
+        // Without a dialog: when the current step is over.
+        schreiben();
+        schreiben();
+        QCOMPARE(f->txtSumFix->text(), QStringLiteral("900,00"));
+        QCoreApplication::processEvents();
+        QCOMPARE(f->txtSumFix->text(), QStringLiteral("1.100,00"));
     }
 
     void rechtsklickUndLeeresGrid()

@@ -46,7 +46,7 @@ class HauptfensterTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { delete frmMain::instanz(); }
+    void cleanup() { hauptfensterSchliessen(); }
 
     void ladenZeigtMonatUndSummen()
     {
@@ -226,7 +226,7 @@ namespace {
 int fensterbilder(const QStringList& args)
 {
     KassoloUmgebung u;
-    auto* start = new frmSplash;
+    auto* start = new frmSplash(frmMain::beiBedarf());
     oeffnen(u, 2);
     const QString ordner = args.value(0) + QLatin1Char('/');
     auto bild = [&](QWidget* w, const char* name) {
@@ -244,7 +244,7 @@ int fensterbilder(const QStringList& args)
     bild(&login, "login");
     frmNeuAnlegen neu(start);
     bild(&neu, "neuanlegen");
-    frmOeffnen oeffnenFenster(start);
+    frmOeffnen oeffnenFenster(*laufendesHauptfenster(), start);
     bild(&oeffnenFenster, "oeffnen");
     frmPasswort pw(start);
     bild(&pw, "passwort");
@@ -254,7 +254,7 @@ int fensterbilder(const QStringList& args)
     bild(&umb, "umbenennen");
     frmWarlPlus wlo(start);
     bild(&wlo, "warlplus");
-    frmMain* haupt = frmMain::instanz();
+    frmMain* haupt = laufendesHauptfenster();
     frmOptions opt(haupt->offenesBuch(), {haupt->grdEin, haupt->grdFix, haupt->grdSonst}, haupt);
     bild(&opt, "optionen");
     return 0;
@@ -314,7 +314,7 @@ int kontobilder(const QStringList& args)
     };
     frmNeu neu(f->offenesBuch(), Jahresbuch::Art::Fix, Global::gMonat, f);
     bild(&neu, "neu");
-    frmBearbeiten bearb(Jahresbuch::Art::Ein, f);
+    frmBearbeiten bearb(f->offenesBuch(), Jahresbuch::Art::Ein, Global::gAktKonto, Global::gKontoPos, f);
     bild(&bearb, "bearbeiten");
     frmMemo memo(f->offenesBuch(), Jahresbuch::Art::Ein, Global::gMonat, f);
     bild(&memo, "memo");

@@ -25,7 +25,7 @@ class HtmlExportTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { delete frmMain::instanz(); }
+    void cleanup() { hauptfensterSchliessen(); }
 
     void kategorienZeigenWasDasGridZeigt()
     {

@@ -20,8 +20,9 @@ using Art = Jahresbuch::Art;
 
 frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
 {
-    JahrBetraegeAnmelden();
-    return hauptfensterMitBuch(u, monat, BuchVorgaben::mit(zusatzZeilen(zusatz)));
+    frmMain* f = hauptfensterMitBuch(u, monat, BuchVorgaben::mit(zusatzZeilen(zusatz)));
+    JahrBetraegeAnmelden(*f);
+    return f;
 }
 
 QVariant feld(frmMain* f, const QString& sql)
@@ -54,7 +55,7 @@ class JahresbetraegeTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { delete frmMain::instanz(); }
+    void cleanup() { hauptfensterSchliessen(); }
 
     void betragLesen_data()
     {
@@ -297,14 +298,14 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 3, {QStringLiteral("DELETE FROM SonstigeKosten")});
-        frmJahrBetraege leer(Art::Sonst, f);
+        frmJahrBetraege leer(f->offenesBuch(), Art::Sonst, Global::gAktKonto, f);
         QVERIFY(!leer.aktivieren());
         auto& p = Dialoge::skript().protokoll;
         QCOMPARE(p.size(), 1);
         QCOMPARE(p.at(0).text, QStringLiteral("Es ist kein Konto sonstige Kosten zur Ansicht vorhanden \r"
                                               " legen Sie erst ein Konto sonstige Kosten an!"));
 
-        frmJahrBetraege d(Art::Fix, f);
+        frmJahrBetraege d(f->offenesBuch(), Art::Fix, Global::gAktKonto, f);
         QVERIFY(d.aktivieren());
         QCOMPARE(d.windowTitle(), QStringLiteral("  JAHRESÜBERSICHT   FIXE AUSGABEN"));
         QStringList geoeffnet;
@@ -333,8 +334,7 @@ int jahresbetragbild(const QStringList& args)
 {
     KassoloUmgebung u;
     frmMain* f = oeffnen(u, 3);
-    Global::gAktKonto = QStringLiteral("2");
-    frmJahrBetraege d(Art::Ein, f);
+    frmJahrBetraege d(f->offenesBuch(), Art::Ein, QStringLiteral("2"), f);
     d.show();
     QTest::qWait(100);
     return d.grab().save(args.value(0)) ? 0 : 1;

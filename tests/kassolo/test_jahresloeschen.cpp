@@ -117,7 +117,7 @@ class JahresloeschenTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { delete frmMain::instanz(); }
+    void cleanup() { hauptfensterSchliessen(); }
 
     // Each kind, with its 0,00 filter on: the filter hides rows, which go all the same.
     void kontenLoeschen_data()

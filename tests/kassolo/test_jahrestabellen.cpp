@@ -118,7 +118,7 @@ std::shared_ptr<bool> imJahrFenster(const std::function<void(frmJahrTabelle*)>& 
 frmMain* hauptfenster(KassoloUmgebung& u, int monat)
 {
     frmMain* f = hauptfensterMitBuch(u, monat);
-    JahrTabellenAnmelden();
+    JahrTabellenAnmelden(*f);
     return f;
 }
 
@@ -130,7 +130,7 @@ class JahrestabellenTest : public QObject
 private slots:
     void cleanup()
     {
-        delete frmMain::instanz();
+        hauptfensterSchliessen();
         TabellenDruck::setDruckZiel(QString());
     }
 
@@ -650,7 +650,7 @@ int jahresbilder(const QStringList& args)
     f->SummenNeuBerechnen();
     const QString ordner = args.value(0) + QLatin1Char('/');
     auto bild = [&](std::optional<Art> art, bool budget, const QString& name) {
-        frmJahrTabelle d(art, f);
+        frmJahrTabelle d(f->offenesBuch(), art, f);
         d.show();
         QTest::qWait(50);
         if (budget)
@@ -664,7 +664,7 @@ int jahresbilder(const QStringList& args)
     bild(Art::Ein, false, QStringLiteral("jahr-ein"));
     bild(Art::Fix, true, QStringLiteral("jahr-fix-budget"));
     bild(Art::Sonst, false, QStringLiteral("jahr-sonst"));
-    frmJahrTabelle klein(Art::Sonst, f);
+    frmJahrTabelle klein(f->offenesBuch(), Art::Sonst, f);
     klein.show();
     klein.Combo1->setCurrentText(QStringLiteral("6"));
     klein.Combo1_Click();

@@ -1,4 +1,5 @@
 #include "testrahmen.h"
+#include "hauptfensterbuch.h"
 #include "umgebung.h"
 
 #include "datenbank.h"
@@ -70,7 +71,7 @@ struct KontenWelt {
     // A new account as the chooser creates it.
     QString anlegen(const QString& name, const QString& stand = QStringLiteral("100"))
     {
-        frmBankkNeu f;
+        frmBankkNeu f(laufendesHauptfenster()->offenesBuch());
         f.show();
         tippen(&f, "txtKtoName", name);
         f.txtKtoStand->setText(stand);
@@ -104,7 +105,7 @@ private slots:
     {
         KontenWelt w;
         QDir(w.ordner()).removeRecursively();
-        frmBankkNeu f;
+        frmBankkNeu f(laufendesHauptfenster()->offenesBuch());
         f.show();
         QVERIFY(QFileInfo(w.ordner()).isDir()); // made at load
         QCOMPARE(f.filFiles->count(), 0);
@@ -130,7 +131,7 @@ private slots:
 
         // The list shows it; opening hands it over without the new-account mark.
         Global::gBankkontoNeu = false;
-        frmBankkNeu f;
+        frmBankkNeu f(laufendesHauptfenster()->offenesBuch());
         f.show();
         QCOMPARE(f.lblFileName->text(), QStringLiteral("Konto Giro.zkk")); // the first entry chosen at activation
         f.cmdOK_Click();
@@ -173,7 +174,7 @@ private slots:
         const QString pfad = w.anlegen(QStringLiteral("Giro"));
         schreiben(Konten::saldoDatei(pfad), "\"100.00\"\r\n");
         Dialoge::skriptStarten();
-        frmBankkNeu f;
+        frmBankkNeu f(laufendesHauptfenster()->offenesBuch());
         f.show(); // "Alt.zkk" is the first entry: refused at once
         QCOMPARE(w.fragen(), QStringList{"Dies ist kein gültiger Dateiname ! "});
         QVERIFY(f.lblFileName->text().isEmpty());
@@ -409,7 +410,7 @@ private slots:
     {
         KontenWelt w;
         QDir().mkpath(w.u.datenPfad());
-        frmMain::instanz(); // registers the windows of the subsystems
+        laufendesHauptfenster(); // registers the windows of the subsystems
         bool gesehen = false;
         imNaechstenDialog([&](QWidget* d) {
             gesehen = qobject_cast<frmBankkNeu*>(d) != nullptr;
@@ -461,7 +462,7 @@ static Testrahmen::HelferAnmeldung kontenAnsicht("kontenAnsicht", [](const QStri
     const QString art = args.value(0);
     QWidget* fenster = nullptr;
     if (art == QLatin1String("waehler")) {
-        fenster = new frmBankkNeu;
+        fenster = new frmBankkNeu(laufendesHauptfenster()->offenesBuch());
     } else if (art == QLatin1String("konto")) {
         fenster = new frmKonten(giro, nullptr, nullptr);
     } else {

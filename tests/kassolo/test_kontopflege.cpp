@@ -398,7 +398,7 @@ private slots:
         frmMain* f = oeffnen(u, 2);
         Q_UNUSED(f);
         QVERIFY(frmMain::fensterZeigen(QStringLiteral("frmHilfeKontoAnlegen")));
-        auto* hilfe = frmMain::instanz()->findChild<frmHilfeKontoAnlegen*>();
+        auto* hilfe = laufendesHauptfenster()->findChild<frmHilfeKontoAnlegen*>();
         QVERIFY(hilfe && hilfe->isVisible() && !hilfe->isModal());
         QCOMPARE(hilfe->size(), hilfe->Picture1->size());
         QVERIFY(Barrierefrei::ohneNamen(hilfe).isEmpty());

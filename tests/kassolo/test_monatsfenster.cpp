@@ -1,11 +1,13 @@
 #include "buchfixture.h"
 #include "testrahmen.h"
+#include "hauptfensterbuch.h"
 #include "umgebung.h"
 
 #include "barrierefrei.h"
 #include "flexgrid.h"
 #include "flextabelle.h"
 #include "mainwindow/frmmain.h"
+#include "monthview/anmeldung.h"
 #include "monthview/frmansichtsumerl.h"
 #include "monthview/frmdruckvorschau.h"
 #include "tabellendruck.h"
@@ -35,7 +37,7 @@ private slots:
     void cleanup()
     {
         TabellenDruck::setDruckZiel(QString());
-        delete frmMain::instanz();
+        hauptfensterSchliessen();
     }
 
     void oeffnerStelltMonatUndBoxenWiederHer_data()
@@ -162,7 +164,7 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
         f->SummenNeuBerechnen();
-        frmDruckVorschau d(f);
+        frmDruckVorschau d(f->offenesBuch(), monatsVorgaben(*f), f);
         QVERIFY(Barrierefrei::ohneNamen(&d).isEmpty());
         const QString ordner = Testrahmen::neuerOrdner();
         int nr = 0;
@@ -224,7 +226,7 @@ private slots:
         QCOMPARE(f->cboMonat->currentIndex(), 0);
 
         // The print of the table, portrait.
-        frmAnsichtSumErl d(f);
+        frmAnsichtSumErl d(f->offenesBuch(), monatsVorgaben(*f), f);
         QVERIFY(Barrierefrei::ohneNamen(&d).isEmpty());
         const QString pdf = Testrahmen::neuerOrdner() + QStringLiteral("/erl.pdf");
         TabellenDruck::setDruckZiel(pdf);

@@ -74,7 +74,7 @@ class NeuKontoTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { delete frmMain::instanz(); }
+    void cleanup() { hauptfensterSchliessen(); }
 
     void betragUndPlan_data()
     {

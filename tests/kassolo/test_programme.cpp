@@ -1,4 +1,5 @@
 #include "testrahmen.h"
+#include "hauptfensterbuch.h"
 #include "umgebung.h"
 
 #include "barrierefrei.h"
@@ -99,7 +100,7 @@ private slots:
     {
         QFETCH(bool, portabel);
         KassoloUmgebung u(portabel);
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         const QString standard = portabel ? u.prog + QStringLiteral("Daten/") : u.datenPfad();
         const QString einstellung = standard + QStringLiteral("PfadDatenbank.txt");
         const QString erste = u.home + QStringLiteral("Erste");
@@ -153,7 +154,7 @@ private slots:
     void datenordnerNichtGespeichertEndetNicht()
     {
         KassoloUmgebung u;
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         // Something the setting cannot replace stands in its place.
         QVERIFY(QDir().mkpath(u.datenPfad() + QStringLiteral("PfadDatenbank.txt")));
         Dialoge::skript().ordner = QStringList{u.home};
@@ -192,7 +193,7 @@ private slots:
         QFETCH(QString, posmaro);
         KassoloUmgebung u;
         Programme p(u);
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         const QMap<QString, QAction*> menue{{QStringLiteral("mnuVerbrauch"), start->mnuVerbrauch},
                                             {QStringLiteral("mnuTextver"), start->mnuTextver},
                                             {QStringLiteral("mnuBrief"), start->mnuBrief}};
@@ -213,7 +214,7 @@ private slots:
     {
         KassoloUmgebung u;
         Programme p(u);
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         const QString uebergabe = u.home + QStringLiteral("ZK-Posmaro/");
         const QString db50 = u.datenPfad() + QStringLiteral("address50.adr");
         const QString db60 = u.home + QStringLiteral("Vernado/address60.zka");
@@ -257,7 +258,7 @@ private slots:
         KassoloUmgebung u(true);
         Programme p(u);
         anlegen(u.prog + QStringLiteral("address50.adr"));
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         start->mnuBrief->trigger();
         // The word processor reads its hand-over files in its own folder when it runs portably.
         QCOMPARE(ersterText(u.prog + QStringLiteral("Posmaro.txt")), QStringLiteral("Brief"));
@@ -276,7 +277,7 @@ private slots:
             geoeffnet << a;
             return true;
         });
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         imNaechstenDialog([&](QWidget* w) {
             auto* d = qobject_cast<frmWarlPlus*>(w);
             QVERIFY(d);
@@ -324,10 +325,10 @@ private slots:
         for (const QString& n : {heuer, alt})
             QVERIFY(QFile::copy(u.prog + QStringLiteral("ksl80.zkx"), u.datenPfad() + n));
         QFile::setPermissions(u.datenPfad() + alt, QFileDevice::ReadOwner | QFileDevice::ReadUser);
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         QVERIFY(start->waehleBuch(heuer));
         QVERIFY(start->BuchOeffnen());
-        frmMain* haupt = frmMain::instanz();
+        frmMain* haupt = laufendesHauptfenster();
         // A switch asks for no password.
         QVERIFY(Passwort::schreiben(Global::gDatenPfad, Passwort::hashForm(QStringLiteral("x")), 1));
 
@@ -425,7 +426,7 @@ private slots:
     }
 
 private:
-    static frmMain* haupt() { return frmMain::instanz(); }
+    static frmMain* haupt() { return laufendesHauptfenster(); }
 };
 
 TESTKLASSE(ProgrammeTest)

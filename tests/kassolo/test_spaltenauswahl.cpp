@@ -1,5 +1,6 @@
 #include "buchfixture.h"
 #include "testrahmen.h"
+#include "hauptfensterbuch.h"
 #include "umgebung.h"
 
 #include "barrierefrei.h"
@@ -32,7 +33,7 @@ private slots:
     void cleanup()
     {
         TabellenDruck::setDruckZiel(QString());
-        delete frmMain::instanz();
+        hauptfensterSchliessen();
     }
 
     void spaltenModell_data()
@@ -52,7 +53,7 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, monat <= 12 ? monat : 1);
         Global::gMonat = monat;
-        frmSpaltenAuswahl d(Jahresbuch::Art::Ein, f);
+        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Ein, std::nullopt, f);
         QCOMPARE(frmSpaltenAuswahl::felder().size(), 43);
         QCOMPARE(d.grid->spaltenIndex(QStringLiteral("julEuro")), 8);
         QTEST(d.sichtbareUeberschriften(), "ueberschriften");
@@ -97,7 +98,7 @@ private slots:
         // Every category is listed, whatever the main window's filter hides.
         f->chkNullFix->click();
         QCOMPARE(f->adoFixekosten->recordCount(), 1);
-        frmSpaltenAuswahl d(Jahresbuch::Art::Fix, f);
+        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Fix, std::nullopt, f);
         QCOMPARE(d.ado->recordCount(), 2);
         d.aktivieren();
         QVERIFY(!d.grid->gesperrt(QStringLiteral("febEuro")));
@@ -126,10 +127,17 @@ private slots:
         QFETCH(QString, gruppe);
         QFETCH(bool, nurAuswahl);
         KassoloUmgebung u;
-        oeffnen(u, 2);
+        frmMain* f = oeffnen(u, 2);
+        // The group the main window's command named decides the sum the window is given.
         Global::gKontoGruppe = gruppe;
         Global::gNurAuswahl = nurAuswahl;
-        QTEST(frmSpaltenAuswahl::fusszeile(), "fuss");
+        QString fuss;
+        imNaechstenDialog([&](QWidget* w) {
+            fuss = qobject_cast<frmSpaltenAuswahl*>(w)->fusszeile();
+            w->close();
+        });
+        QVERIFY(f->fensterZeigen(QStringLiteral("frmSpaltenAuswahl")));
+        QTEST(fuss, "fuss");
         QVERIFY(frmSpaltenAuswahl::kopfzeile().startsWith(QStringLiteral("Kassolo  ")));
         QVERIFY(frmSpaltenAuswahl::kopfzeile().endsWith(QString::number(QDate::currentDate().year())));
     }
@@ -140,9 +148,8 @@ private slots:
         frmMain* f = oeffnen(u, 1);
         Global::gFarbe1 = 0xC0FFFF;
         Global::gFarbe2 = 0xFFFFFF;
-        frmSpaltenAuswahl d(Jahresbuch::Art::Ein, f);
+        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Ein, f->txtSumEin->text(), f);
         QVERIFY(Barrierefrei::ohneNamen(&d).isEmpty());
-        Global::gKontoGruppe = QStringLiteral("Einnahmen");
         const QString pdf = Testrahmen::neuerOrdner() + QStringLiteral("/spalten.pdf");
         TabellenDruck::setDruckZiel(pdf);
         d.Command2_Click();

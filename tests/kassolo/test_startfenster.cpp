@@ -1,4 +1,5 @@
 #include "testrahmen.h"
+#include "hauptfensterbuch.h"
 #include "umgebung.h"
 
 #include "barrierefrei.h"
@@ -43,7 +44,7 @@ private slots:
     void ersterStartLegtBuchAnUndOeffnetEs()
     {
         KassoloUmgebung u;
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         QCOMPARE(Global::gDatenPfad, u.datenPfad());
         QCOMPARE(Global::gProgPfad, u.prog);
         QCOMPARE(start->filFiles->count(), 1);
@@ -60,10 +61,10 @@ private slots:
 
         start->show();
         QVERIFY(start->BuchOeffnen()); // no "ksl.psw": no question
-        QVERIFY(frmMain::instanz()->isVisible());
-        QCOMPARE(frmMain::instanz()->windowTitle(), diesesJahr() + QStringLiteral("   ") + u.datenPfad());
+        QVERIFY(laufendesHauptfenster()->isVisible());
+        QCOMPARE(laufendesHauptfenster()->windowTitle(), diesesJahr() + QStringLiteral("   ") + u.datenPfad());
         QCOMPARE(Global::gJahr, QDate::currentDate().year());
-        QCOMPARE(frmMain::instanz()->adoSummen->recordCount(), 12);
+        QCOMPARE(laufendesHauptfenster()->adoSummen->recordCount(), 12);
         QCOMPARE(u.beendet, 0);
     }
 
@@ -77,7 +78,7 @@ private slots:
              {QStringLiteral("%1 Kassolo.zkh").arg(jahr - 1), QStringLiteral("%1 Kassolo.zkh").arg(jahr - 3),
               QStringLiteral("%1 Zweit Kassolo.zkh").arg(jahr)})
             QFile::copy(u.prog + QStringLiteral("ksl80.zkx"), daten + n);
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         QVERIFY(start->Portabel);
         QCOMPARE(Global::gDatenPfad, daten);
         QVERIFY(Global::gBriefPfad.isEmpty());
@@ -93,7 +94,7 @@ private slots:
     void anmeldungMitDreiFehlversuchen()
     {
         KassoloUmgebung u;
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         QVERIFY(Passwort::schreiben(Global::gDatenPfad, Passwort::hashForm(QStringLiteral("Geheim")), 1));
         int versuche = 0;
         std::function<void(QWidget*)> schritt = [&](QWidget* w) {
@@ -119,19 +120,19 @@ private slots:
         QCOMPARE(p.at(0).titel, QStringLiteral("Anmelden"));
         QVERIFY(p.at(3).text.startsWith(
             QStringLiteral("Wenn Sie Ihr Passwort vergessen haben, \r\nwenden Sie sich an unseren Kundendienst ")));
-        QVERIFY(frmMain::instanz()->isVisible());
+        QVERIFY(laufendesHauptfenster()->isVisible());
     }
 
     void abbrechenBeendetUndAltesPasswortWirdGehasht()
     {
         KassoloUmgebung u;
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         // An older version kept the password in plain text.
         QVERIFY(SatzDatei::schreiben(Passwort::dateiPfad(Global::gDatenPfad), {{QStringLiteral("Urlaub"), 1}}));
         imNaechstenDialog([](QWidget* w) { static_cast<frmLogin*>(w)->cmdCancel->click(); });
         QVERIFY(!start->BuchOeffnen());
         QCOMPARE(u.beendet, 1);
-        QVERIFY(!frmMain::instanz()->isVisible());
+        QVERIFY(!laufendesHauptfenster()->isVisible());
 
         // Closing the window with a wrong text ends the program as well.
         imNaechstenDialog([](QWidget* w) {
@@ -155,7 +156,7 @@ private slots:
     void keineFrageWennAbgeschaltet()
     {
         KassoloUmgebung u;
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         QVERIFY(Passwort::schreiben(Global::gDatenPfad, Passwort::hashForm(QStringLiteral("x")), 0));
         QVERIFY(start->BuchOeffnen());
         QVERIFY(Dialoge::skript().protokoll.isEmpty());
@@ -172,12 +173,12 @@ private slots:
         f.close();
         const QByteArray vorher = QCryptographicHash::hash(QByteArray("SQLite format 3\0", 16) + QByteArray(3000, 'q'),
                                                            QCryptographicHash::Sha256);
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         QVERIFY(start->waehleBuch(QStringLiteral("2020 Kassolo.zkh")));
         QVERIFY(!start->BuchOeffnen());
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
         QVERIFY(Dialoge::skript().protokoll.at(0).text.contains(QStringLiteral("beschädigt")));
-        QVERIFY(!frmMain::instanz()->isVisible());
+        QVERIFY(!laufendesHauptfenster()->isVisible());
         f.open(QIODevice::ReadOnly);
         QCOMPARE(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256), vorher);
         QVERIFY(!QFile::exists(pfad + QStringLiteral("-journal")));
@@ -191,7 +192,7 @@ private slots:
     void passwortDialog()
     {
         KassoloUmgebung u;
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         Q_UNUSED(start);
         {
             frmPasswort dlg;
@@ -259,7 +260,7 @@ private slots:
     void leereEingabeMitHaekchenWirdAbgelehnt()
     {
         KassoloUmgebung u;
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         Q_UNUSED(start);
         frmPasswort dlg;
         imNaechstenDialog([](QWidget* w) {

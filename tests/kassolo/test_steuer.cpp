@@ -1,5 +1,6 @@
 #include "buchfixture.h"
 #include "testrahmen.h"
+#include "hauptfensterbuch.h"
 #include "umgebung.h"
 
 #include "barrierefrei.h"
@@ -40,9 +41,10 @@ frmMain* hauptfenster(KassoloUmgebung& u, const QStringList& zusatz)
 {
     QDir().mkpath(u.datenPfad());
     buch(u.datenPfad().chopped(1), zusatz);
-    SteuerAnmelden();
     Global::gJahr = 2025;
-    return hauptfensterLaden(u, 2);
+    frmMain* f = hauptfensterLaden(u, 2);
+    SteuerAnmelden(*f);
+    return f;
 }
 
 // The cells of an exported HTML table, row by row, as plain text (tags removed, the
@@ -91,7 +93,7 @@ class SteuerTest : public QObject
 private slots:
     void cleanup()
     {
-        delete frmMain::instanz();
+        hauptfensterSchliessen();
         TabellenDruck::setDruckZiel(QString());
     }
 
@@ -260,7 +262,7 @@ int steuerbild(const QStringList& args)
 {
     KassoloUmgebung u;
     frmMain* f = hauptfenster(u, kFlaggen);
-    frmSteuer d(f);
+    frmSteuer d(f->offenesBuch(), f);
     d.show();
     QTest::qWait(100);
     return d.grab().save(args.value(0)) ? 0 : 1;

@@ -4,6 +4,7 @@
 #include "charts/summendiagramm.h"
 #include "diagramm.h"
 #include "recordset.h"
+#include "hauptfensterbuch.h"
 #include "umgebung.h"
 
 #include <QAction>

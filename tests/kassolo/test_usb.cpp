@@ -1,4 +1,5 @@
 #include "testrahmen.h"
+#include "hauptfensterbuch.h"
 #include "umgebung.h"
 
 #include "barrierefrei.h"
@@ -92,7 +93,7 @@ struct UsbWelt {
                                               {p, Plattform::Fest, QStringLiteral("/dev/vdb")},
                                               {s, Plattform::Wechselbar, QStringLiteral("/dev/sdb1")}};
         });
-        start = new frmSplash;
+        start = new frmSplash(frmMain::beiBedarf());
         schreiben(u.datenPfad() + QStringLiteral("Bankkonten/Giro.txt"), "Giro");
         schreiben(u.home + QStringLiteral("ZK-Posmaro/Brief.txt"), "Brief");
         schreiben(u.datenPfad() + QStringLiteral("Notizen.txt"), "bleibt daheim");
@@ -501,7 +502,7 @@ private slots:
     void verknuepfungAusDemMenue()
     {
         KassoloUmgebung u(true);
-        auto* start = new frmSplash;
+        auto* start = new frmSplash(frmMain::beiBedarf());
         QVERIFY(start->mnuVerkn->isVisible());
         start->mnuVerkn->trigger();
         const QString datei = Portabel::desktopOrdner() + QStringLiteral("USB - Kassolo.desktop");

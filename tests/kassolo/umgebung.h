@@ -5,14 +5,10 @@
 #include "dialoge.h"
 #include "plattform.h"
 
-#include "mainwindow/frmmain.h"
-#include "startwindow/frmsplash.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPointer>
 #include <QComboBox>
 #include <QTest>
 #include <QTimer>
@@ -123,34 +119,4 @@ inline void tippen(QWidget* fenster, const char* feld, const QString& text)
     auto* e = fenster->findChild<QLineEdit*>(QLatin1String(feld));
     e->setFocus();
     e->setText(text);
-}
-
-// Closes what a test left open: the main window and every start window.
-inline void fensterAufraeumen()
-{
-    delete frmMain::instanz();
-    QList<QPointer<QWidget>> fenster;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<frmSplash*>(w))
-            fenster << w;
-    qDeleteAll(fenster);
-}
-
-// Opens the book gDatenPfad + name of the scratch world in the main window, on a month,
-// with its first activation done, as the start window would.
-inline frmMain* hauptfensterLaden(KassoloUmgebung& u, int monat,
-                                  const QString& name = QStringLiteral("2025 Kassolo.zkh"))
-{
-    Global::gDatenPfad = u.datenPfad();
-    Global::gProgPfad = u.prog;
-    Global::gBuchDatei = name;
-    frmMain* f = frmMain::instanz();
-    QString meldung;
-    if (!f->laden(&meldung))
-        qWarning() << meldung;
-    f->resize(1100, 700);
-    f->cboMonat->setCurrentIndex(monat - 1);
-    f->cboMonat_Click();
-    f->Form_Activate();
-    return f;
 }
