@@ -106,12 +106,19 @@ void enthaelt(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_int(ctx, textVon(argv[0]).contains(*muster, Qt::CaseInsensitive) ? 1 : 0);
 }
 
-void funktionenAnmelden(const QSqlDatabase& c)
+sqlite3* handleVon(const QSqlDatabase& c)
 {
     const QVariant h = c.driver() ? c.driver()->handle() : QVariant();
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+void funktionenAnmelden(const QSqlDatabase& c)
+{
+    sqlite3* db = handleVon(c);
+    if (!db)
         return;
-    sqlite3* db = *static_cast<sqlite3* const*>(h.constData());
     sqlite3_create_function_v2(db, "enthaelt", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, enthaelt, nullptr,
                                nullptr, nullptr);
 }
@@ -335,4 +342,77 @@ bool Datenbank::Transaktion::commit()
     m_db.m_fehler = m_db.verbindung().lastError().text();
     m_db.verbindung().rollback();
     return false;
+}
+
+sqlite3* Datenbank::sqliteVerbindung() const { return handleVon(verbindung()); }
+
+Datenbank::Leser::Leser(const Datenbank& db, const QString& sql, const QVariantList& werte)
+{
+    sqlite3* h = db.sqliteVerbindung();
+    if (!h) {
+        m_fehler = QStringLiteral("Die Datenbank ist nicht geöffnet.");
+        return;
+    }
+    if (sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size() * 2), &m_st, nullptr) != SQLITE_OK || !m_st) {
+        m_fehler = QString::fromUtf8(sqlite3_errmsg(h));
+        return;
+    }
+    for (int i = 0; i < werte.size(); ++i) {
+        const QVariant w = alsSpeicherwert(werte.at(i));
+        int rc = SQLITE_OK;
+        if (!w.isValid() || w.isNull())
+            rc = sqlite3_bind_null(m_st, i + 1);
+        else if (w.typeId() == QMetaType::Double)
+            rc = sqlite3_bind_double(m_st, i + 1, w.toDouble());
+        else if (w.typeId() == QMetaType::LongLong || w.typeId() == QMetaType::Int || w.typeId() == QMetaType::Bool)
+            rc = sqlite3_bind_int64(m_st, i + 1, w.toLongLong());
+        else {
+            const QByteArray t = w.toString().toUtf8();
+            rc = sqlite3_bind_text(m_st, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) {
+            m_fehler = QString::fromUtf8(sqlite3_errmsg(h));
+            return;
+        }
+    }
+}
+
+Datenbank::Leser::~Leser() { sqlite3_finalize(m_st); }
+
+bool Datenbank::Leser::naechste()
+{
+    if (!m_st || !m_fehler.isEmpty())
+        return false;
+    const int rc = sqlite3_step(m_st);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        m_fehler = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_st)));
+    return false;
+}
+
+bool Datenbank::Leser::istNull(int spalte) const { return sqlite3_column_type(m_st, spalte) == SQLITE_NULL; }
+bool Datenbank::Leser::istText(int spalte) const { return sqlite3_column_type(m_st, spalte) == SQLITE_TEXT; }
+qint64 Datenbank::Leser::ganzzahl(int spalte) const { return sqlite3_column_int64(m_st, spalte); }
+
+double Datenbank::Leser::zahl(int spalte, bool* ok) const
+{
+    switch (sqlite3_column_type(m_st, spalte)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        if (ok)
+            *ok = true;
+        return sqlite3_column_double(m_st, spalte);
+    case SQLITE_TEXT: return text(spalte).toDouble(ok); // as QVariant::toDouble reads a text
+    default:
+        if (ok)
+            *ok = false;
+        return 0;
+    }
+}
+
+QString Datenbank::Leser::text(int spalte) const
+{
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_st, spalte));
+    return t ? QString::fromUtf8(t, sqlite3_column_bytes(m_st, spalte)) : QString(QLatin1String(""));
 }

@@ -19,6 +19,9 @@
 #include <QVariant>
 #include <memory>
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 class Datenbank
 {
 public:
@@ -78,6 +81,35 @@ public:
         bool m_aktiv = false;
         bool m_aussen = false;
     };
+
+    // Reads the rows of one query forward, straight from SQLite and without a QVariant per
+    // value: for windowless readers that go through tens of thousands of rows.
+    class Leser
+    {
+    public:
+        Leser(const Datenbank& db, const QString& sql, const QVariantList& werte = {});
+        ~Leser();
+        Leser(const Leser&) = delete;
+        Leser& operator=(const Leser&) = delete;
+        // False when the query could not be prepared or a step failed (fehler() says why).
+        bool ok() const { return m_fehler.isEmpty(); }
+        QString fehler() const { return m_fehler; }
+        // Steps to the next row; false at the end or on an error.
+        bool naechste();
+        bool istNull(int spalte) const;
+        bool istText(int spalte) const;
+        qint64 ganzzahl(int spalte) const;
+        // The value as a number: NULL and texts that are no number give ok = false.
+        double zahl(int spalte, bool* ok = nullptr) const;
+        // The value as text ("" for NULL); a number as SQLite writes it.
+        QString text(int spalte) const;
+
+    private:
+        sqlite3_stmt* m_st = nullptr;
+        QString m_fehler;
+    };
+    // The SQLite connection under the Qt one (null when it is not open).
+    sqlite3* sqliteVerbindung() const;
 
 private:
     Datenbank() = default;

@@ -412,12 +412,19 @@ void FlexTabelle::alleZeigen()
 
 int FlexTabelle::zeilenHoehe() const
 {
+    // Asked for every row of a large table: the font is measured once per font.
+    const bool gui = hatGuiAnwendung();
+    if (m_hoeheGemessen && m_hoeheMitGui == gui)
+        return m_standardHoehe;
     int pixel = 0;
-    if (hatGuiAnwendung())
+    if (gui)
         pixel = QFontMetrics(m_schrift).height();
     else
         pixel = int(std::ceil(m_schrift.pointSizeF() * 96.0 / 72.0 * 1.15));
-    return (pixel + 4) * Twips::proPixel;
+    m_standardHoehe = (pixel + 4) * Twips::proPixel;
+    m_hoeheGemessen = true;
+    m_hoeheMitGui = gui;
+    return m_standardHoehe;
 }
 
 void FlexTabelle::setZeilenHoehe(int zeile, int twips)
@@ -618,6 +625,7 @@ HtmlTabellenQuelle::Bereich FlexTabelle::verbundenerBereich(int zeile, int spalt
 void FlexTabelle::setSchrift(const QFont& schrift)
 {
     m_schrift = schrift;
+    m_hoeheGemessen = false;
     geaendert(0, 0, m_zeilen - 1, m_spalten - 1);
     darstellungMelden();
 }

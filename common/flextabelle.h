@@ -178,6 +178,9 @@ private:
     QVector<bool> m_zeileVerborgen;
     QVector<HtmlTabellenQuelle::Bereich> m_verbunden;
     QFont m_schrift;
+    mutable int m_standardHoehe = 0;
+    mutable bool m_hoeheGemessen = false;
+    mutable bool m_hoeheMitGui = false;
 };
 
 // Lets FlexGridHTML::HtmlSchreiben write a FlexTabelle as shown (hidden rows and columns

@@ -38,10 +38,25 @@ QString formatiere(int64_t roh, bool gruppieren)
     const uint64_t rohBetrag = roh < 0 ? uint64_t(-(roh + 1)) + 1 : uint64_t(roh);
     const uint64_t betrag = (rohBetrag + 50) / 100;
     const bool negativ = roh < 0 && betrag != 0;
-    const QString ganz = QString::number(betrag / 100);
-    const QString rest = QStringLiteral("%1").arg(uint(betrag % 100), 2, 10, QLatin1Char('0'));
-    return (negativ ? QStringLiteral("-") : QString()) + (gruppieren ? gruppiert(ganz) : ganz) + QLatin1Char(',') +
-           rest;
+    // Written backwards into a buffer: tables format tens of thousands of amounts.
+    char16_t puffer[40];
+    char16_t* ende = puffer + 40;
+    char16_t* p = ende;
+    *--p = char16_t(u'0' + betrag % 10);
+    *--p = char16_t(u'0' + betrag / 10 % 10);
+    *--p = u',';
+    uint64_t ganz = betrag / 100;
+    int stellen = 0;
+    do {
+        if (gruppieren && stellen > 0 && stellen % 3 == 0)
+            *--p = u'.';
+        *--p = char16_t(u'0' + ganz % 10);
+        ganz /= 10;
+        ++stellen;
+    } while (ganz != 0);
+    if (negativ)
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), ende - p);
 }
 } // namespace
 

@@ -3,8 +3,9 @@
 #include "itemized/einzelnachweise.h"
 
 #include <QDate>
-#include <QSqlQuery>
 #include <algorithm>
+#include <climits>
+#include <vector>
 #include <cmath>
 
 namespace EinzelBericht {
@@ -15,39 +16,87 @@ constexpr qint64 kMarine = 0x800000;
 const QString kGeldFormat = QStringLiteral("#,##0.00");
 constexpr int kBreiten[kSpalten] = {1020, 795, 1020, 1020, 1020, 1020, 3495};
 
+// Two digits of an ISO date by hand; -1 when they are no digits.
+int zweiZiffern(QChar a, QChar b)
+{
+    return a.isDigit() && b.isDigit() && a.unicode() < 128 && b.unicode() < 128
+               ? (a.unicode() - '0') * 10 + (b.unicode() - '0')
+               : -1;
+}
+
 // Stored dates are ISO text (a time after the date is ignored); texts of older imports in
 // German notation are taken too. Anything else is no date. The common ISO form is read
-// by hand: the tables of a year hold tens of thousands of entries.
-QString datumText(const QVariant& wert)
+// by hand: the tables of a year hold tens of thousands of entries. *tag gets yyyymmdd
+// (0 without a date), the date order as a number.
+QString datumText(const QString& roh, int* tag)
 {
-    if (wert.isNull())
-        return QString();
-    const QString s = wert.toString().trimmed();
+    *tag = 0;
+    const QString s = roh.trimmed();
     if (s.size() >= 10 && s.at(4) == u'-' && s.at(7) == u'-' && (s.size() == 10 || !s.at(10).isDigit())) {
-        bool ok1 = false, ok2 = false, ok3 = false;
-        const int j = QStringView(s).left(4).toInt(&ok1), m = QStringView(s).mid(5, 2).toInt(&ok2),
-                  t = QStringView(s).mid(8, 2).toInt(&ok3);
-        if (ok1 && ok2 && ok3 && QDate::isValid(j, m, t))
+        const int j1 = zweiZiffern(s.at(0), s.at(1)), j2 = zweiZiffern(s.at(2), s.at(3));
+        const int m = zweiZiffern(s.at(5), s.at(6)), t = zweiZiffern(s.at(8), s.at(9));
+        if (j1 >= 0 && j2 >= 0 && m >= 0 && t >= 0 && QDate::isValid(j1 * 100 + j2, m, t)) {
+            *tag = (j1 * 100 + j2) * 10000 + m * 100 + t;
             return s.left(10);
+        }
     }
     QDate d = QDate::fromString(s.left(10), Qt::ISODate);
     if (!d.isValid())
         d = QDate::fromString(s, QStringLiteral("d.M.yyyy"));
-    return d.isValid() ? d.toString(Qt::ISODate) : QString();
+    if (!d.isValid() || d.year() < 1 || d.year() > 9999)
+        return QString();
+    *tag = d.year() * 10000 + d.month() * 100 + d.day();
+    return d.toString(Qt::ISODate);
 }
 
 // A stored number as plain German text, as many decimals as it has ("2,5"); empty when
 // the field is empty. A text that is no number is shown as it stands.
-QString zahlText(const QVariant& wert)
+QString zahlText(const Datenbank::Leser& q, int spalte)
 {
-    if (wert.isNull() || !wert.isValid())
+    if (q.istNull(spalte))
         return QString();
     bool ok = false;
-    const double z = wert.toDouble(&ok);
+    const double z = q.zahl(spalte, &ok);
     if (!ok || !std::isfinite(z))
-        return wert.toString();
-    if (z == std::floor(z) && std::fabs(z) < 1e15)
-        return QString::number(qint64(z)); // the usual quantity, quickly
+        return q.text(spalte);
+    if (z == std::floor(z) && std::fabs(z) < 1e15) {
+        // The usual quantity, quickly; the small ones share one text each.
+        static const QList<QString> kleine = [] {
+            QList<QString> l;
+            for (int i = 0; i < 100; ++i)
+                l << QString::number(i);
+            return l;
+        }();
+        return z >= 0 && z < 100 ? kleine.at(int(z)) : QString::number(qint64(z));
+    }
+    // Up to four decimals (the usual price) without the general formatting: below 1e5 the
+    // scaled value is exact to 1e-7, so it is the value's text to ten decimals.
+    if (std::fabs(z) < 1e5) {
+        const double skaliert = z * 10000.0;
+        const double gerundet = std::round(skaliert);
+        if (std::fabs(skaliert - gerundet) < 4e-7) {
+            uint64_t n = uint64_t(std::fabs(gerundet));
+            char16_t puffer[32];
+            char16_t* ende = puffer + 32;
+            char16_t* p = ende;
+            int nachkomma = 4;
+            while (nachkomma > 0 && n % 10 == 0) { // no trailing zeros after the comma
+                n /= 10;
+                --nachkomma;
+            }
+            for (int i = 0; i < nachkomma; ++i, n /= 10)
+                *--p = char16_t(u'0' + n % 10);
+            if (nachkomma > 0)
+                *--p = u',';
+            do {
+                *--p = char16_t(u'0' + n % 10);
+                n /= 10;
+            } while (n != 0);
+            if (z < 0)
+                *--p = u'-';
+            return QString(reinterpret_cast<const QChar*>(p), ende - p);
+        }
+    }
     QString text = QString::number(z, 'f', 10);
     while (text.endsWith(u'0'))
         text.chop(1);
@@ -58,40 +107,58 @@ QString zahlText(const QVariant& wert)
     return text.replace(u'.', u',');
 }
 
-// The amount of an entry; false when it has none (empty, 0 or no number).
-bool betragLesen(const QVariant& wert, Geld* betrag)
+// Where an entry goes in the date order. Rows of one date keep the order they are read
+// in: kind and month (the table), then as the table lists them (Datum as stored, NULL
+// first, then lfdnr). Rows without a date go to the end in the same order.
+struct Platz {
+    int tag;     // yyyymmdd; INT_MAX without a date
+    int tabelle; // the table's place in reading order
+    bool rohDa;  // false: Datum is NULL
+    qint64 lfdnr;
+    qsizetype eintrag; // also the place of the stored Datum text
+};
+
+bool vor(const Platz& a, const Platz& b, const QList<QString>& roh)
 {
-    if (wert.isNull() || !wert.isValid())
-        return false;
-    bool ok = false;
-    const double d = wert.toDouble(&ok);
-    if (!ok || !std::isfinite(d))
-        return false;
-    *betrag = Geld::ausDouble(d);
-    return !betrag->istNull();
+    if (a.tag != b.tag)
+        return a.tag < b.tag;
+    if (a.tabelle != b.tabelle)
+        return a.tabelle < b.tabelle;
+    if (a.rohDa != b.rohDa)
+        return !a.rohDa;
+    if (const int c = roh.at(a.eintrag).compare(roh.at(b.eintrag)))
+        return c < 0;
+    return a.lfdnr < b.lfdnr;
 }
 
-// Appends the entries of one itemized table in the order Datum, lfdnr.
-void tabelleLesen(Datenbank& db, Art art, int monat, int spalte, QVector<Eintrag>& ziel)
+// Appends the entries of one itemized table (those with an amount) and their places.
+void tabelleLesen(Datenbank& db, Art art, int monat, int spalte, int tabellenNr, QVector<Eintrag>& ziel,
+                  std::vector<Platz>& plaetze, QList<QString>& roh)
 {
     // Table names come from the fixed list of the book only.
     const QString tabelle = db.tabellenName(Jahresbuch::einzelTabelle(art, monat));
     if (tabelle.isEmpty())
         return;
-    QSqlQuery q(db.verbindung());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT Datum, Stck, Einzelpreis, Euro, Beschreibung FROM \"%1\" ORDER BY Datum, lfdnr")
-                    .arg(tabelle)))
-        return;
-    while (q.next()) {
-        Eintrag e;
-        if (!betragLesen(q.value(3), &e.euro))
+    Datenbank::Leser q(
+        db, QStringLiteral("SELECT Datum, Stck, Einzelpreis, Euro, Beschreibung, lfdnr FROM \"%1\"").arg(tabelle));
+    while (q.naechste()) {
+        bool ok = false;
+        const double euro = q.zahl(3, &ok);
+        if (!ok || !std::isfinite(euro))
             continue;
-        e.datum = datumText(q.value(0));
-        e.stck = zahlText(q.value(1));
-        e.preis = zahlText(q.value(2));
+        Eintrag e;
+        e.euro = Geld::ausDouble(euro);
+        if (e.euro.istNull())
+            continue;
+        const bool rohDa = !q.istNull(0);
+        roh.push_back(rohDa ? q.text(0) : QString());
+        int tag = 0;
+        e.datum = rohDa ? datumText(roh.constLast(), &tag) : QString();
+        e.stck = zahlText(q, 1);
+        e.preis = zahlText(q, 2);
         e.spalte = spalte;
-        e.text = q.value(4).toString();
+        e.text = q.istNull(4) ? QString() : q.text(4);
+        plaetze.push_back({tag > 0 ? tag : INT_MAX, tabellenNr, rohDa, q.ganzzahl(5), ziel.size()});
         ziel.push_back(std::move(e));
     }
 }
@@ -183,20 +250,22 @@ Bericht lesen(Datenbank& db, Tabelle t, int jahr, int monat)
         monate << monat;
     }
 
+    std::vector<Platz> plaetze;
+    QVector<Eintrag> gelesen;
+    QList<QString> roh;
+    int tabellenNr = 0;
     for (Art art : arten) {
         // Income stands under "Einnahmen" only where the table has a column for spending.
         const int spalte = b.alleArten && art == Art::Ein ? SpEinnahmen : SpBetrag;
         for (int m : monate)
-            tabelleLesen(db, art, m, spalte, b.eintraege);
+            tabelleLesen(db, art, m, spalte, tabellenNr++, gelesen, plaetze, roh);
     }
 
-    // Date order; rows of one date keep the order they were read in (kind, month, Datum,
-    // lfdnr), rows without a date go to the end.
-    std::stable_sort(b.eintraege.begin(), b.eintraege.end(), [](const Eintrag& x, const Eintrag& y) {
-        if (x.datum.isEmpty() || y.datum.isEmpty())
-            return !x.datum.isEmpty() && y.datum.isEmpty();
-        return x.datum < y.datum;
-    });
+    // Date order (see Platz); the rows are moved, not copied, into it.
+    std::sort(plaetze.begin(), plaetze.end(), [&roh](const Platz& a, const Platz& b) { return vor(a, b, roh); });
+    b.eintraege.reserve(gelesen.size());
+    for (const Platz& p : plaetze)
+        b.eintraege.push_back(std::move(gelesen[p.eintrag]));
 
     for (Eintrag& e : b.eintraege) {
         (e.spalte == SpEinnahmen ? b.summen.einnahmen : b.summen.betrag) += e.euro;

@@ -194,6 +194,39 @@ private slots:
         QCOMPARE(t.zahl(3, 4), 0.01);
     }
 
+    // Quantities as plain German text with the decimals they have, however they are
+    // stored: whole, up to four decimals, more, negative, tiny, large, a text.
+    void mengenTexte_data()
+    {
+        QTest::addColumn<QVariant>("stck");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ganz") << QVariant(12.0) << QStringLiteral("12");
+        QTest::newRow("groß ganz") << QVariant(150000.0) << QStringLiteral("150000");
+        QTest::newRow("negativ ganz") << QVariant(-3.0) << QStringLiteral("-3");
+        QTest::newRow("halb") << QVariant(2.5) << QStringLiteral("2,5");
+        QTest::newRow("drei Stellen") << QVariant(0.125) << QStringLiteral("0,125");
+        QTest::newRow("vier Stellen") << QVariant(1234.5678) << QStringLiteral("1234,5678");
+        QTest::newRow("negativ") << QVariant(-1.5) << QStringLiteral("-1,5");
+        QTest::newRow("fünf Stellen") << QVariant(0.00001) << QStringLiteral("0,00001");
+        QTest::newRow("negativ klein") << QVariant(-0.00001) << QStringLiteral("-0,00001");
+        QTest::newRow("winzig") << QVariant(1e-11) << QStringLiteral("0");
+        QTest::newRow("groß mit Stellen") << QVariant(250000.75) << QStringLiteral("250000,75");
+        QTest::newRow("Text") << QVariant(QStringLiteral("zwei")) << QStringLiteral("zwei");
+    }
+
+    void mengenTexte()
+    {
+        QFETCH(QVariant, stck);
+        QFETCH(QString, text);
+        auto db = buchMit({});
+        QVERIFY(db->ausfuehren(QStringLiteral("INSERT INTO ezFixMai (nr, Datum, Beschreibung, Stck, Euro) VALUES "
+                                              "(1, '2025-05-01', 'a', ?, 1)"),
+                               {stck}));
+        const EinzelBericht::Bericht b = EinzelBericht::lesen(*db, Tabelle::FixeKosten, 2025, 1);
+        QCOMPARE(b.eintraege.size(), 1);
+        QCOMPARE(b.eintraege.at(0).stck, text);
+    }
+
     // The copy of marked rows: those entries with their balance in the whole table and a
     // sum row of their own; indexes outside the entries are ignored.
     void auswahlKopie()
