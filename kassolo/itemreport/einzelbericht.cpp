@@ -114,6 +114,7 @@ struct Platz {
     int tag;     // yyyymmdd; INT_MAX without a date
     int tabelle; // the table's place in reading order
     bool rohDa;  // false: Datum is NULL
+    bool iso;    // Datum is stored as the date's own ISO text: equal to every other such of its day
     qint64 lfdnr;
     qsizetype eintrag; // also the place of the stored Datum text
 };
@@ -126,8 +127,9 @@ bool vor(const Platz& a, const Platz& b, const QList<QString>& roh)
         return a.tabelle < b.tabelle;
     if (a.rohDa != b.rohDa)
         return !a.rohDa;
-    if (const int c = roh.at(a.eintrag).compare(roh.at(b.eintrag)))
-        return c < 0;
+    if (!(a.iso && b.iso))
+        if (const int c = roh.at(a.eintrag).compare(roh.at(b.eintrag)))
+            return c < 0;
     return a.lfdnr < b.lfdnr;
 }
 
@@ -158,7 +160,9 @@ void tabelleLesen(Datenbank& db, Art art, int monat, int spalte, int tabellenNr,
         e.preis = zahlText(q, 2);
         e.spalte = spalte;
         e.text = q.istNull(4) ? QString() : q.text(4);
-        plaetze.push_back({tag > 0 ? tag : INT_MAX, tabellenNr, rohDa, q.ganzzahl(5), ziel.size()});
+        plaetze.push_back({tag > 0 ? tag : INT_MAX, tabellenNr, rohDa,
+                           tag > 0 && roh.constLast().size() == 10 && e.datum == roh.constLast(), q.ganzzahl(5),
+                           ziel.size()});
         ziel.push_back(std::move(e));
     }
 }
