@@ -231,7 +231,10 @@ void FlexTabelle::setFesteSpalten(int n)
 void FlexTabelle::leeren()
 {
     beginResetModel();
-    std::fill(m_zellen.begin(), m_zellen.end(), Zelle());
+    // Fresh cells in place of resetting each one: a large table is emptied at the cost of
+    // freeing its texts.
+    QList<Zelle> leer(m_zellen.size());
+    m_zellen.swap(leer);
     std::fill(m_zeileVerborgen.begin(), m_zeileVerborgen.end(), false);
     std::fill(m_zeileVerbinden.begin(), m_zeileVerbinden.end(), false);
     m_verbunden.clear();
