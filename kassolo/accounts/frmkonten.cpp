@@ -13,6 +13,7 @@
 #include "datengridhtml.h"
 #include "dialoge.h"
 #include "farben.h"
+#include "formbau.h"
 #include "monate.h"
 #include "recordset.h"
 #include "tabellendruck.h"
@@ -199,6 +200,10 @@ frmKonten::frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, 
         const QSignalBlocker sperre(filFiles);
         filFiles->setCurrentRow(mKontoIndex);
     }
+    Formbau::erstesZeigen(this, [this] {
+        SummeKontenBerechnen();
+        aktivieren();
+    });
     Barrierefrei::namenSetzen(this);
 }
 
@@ -556,16 +561,6 @@ void frmKonten::stammSpeichern()
 void frmKonten::gridTitel() { grdKo->setTitel(txtBank->text() + QStringLiteral(" Kto-Nr.: ") + txtKontNR->text()); }
 
 // ---- loading, activation and the balance ----
-
-void frmKonten::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (m_aktiviert)
-        return;
-    m_aktiviert = true;
-    SummeKontenBerechnen();
-    aktivieren();
-}
 
 void frmKonten::aktivieren()
 {

@@ -124,7 +124,6 @@ public:
     static inline std::function<bool(frmKonten*, const QString&, QString*)> memoFensterHook;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -144,7 +143,6 @@ private:
     std::shared_ptr<Datenbank> m_buch;
     QString m_pfad;
     bool m_nurLesen = false;
-    bool m_aktiviert = false;
     int m_listenArt = 1;
     Geld m_gesamt;
     bool m_summeVollstaendig = true;

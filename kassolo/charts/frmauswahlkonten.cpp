@@ -7,6 +7,7 @@
 #include "charts/frmdiagrmonat.h"
 #include "buch/global.h"
 #include "charts/kontenrahmen.h"
+#include "formbau.h"
 #include "twips.h"
 
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace {
 Jahresbuch::Art artDerGruppe(int gruppe)
@@ -74,19 +74,11 @@ frmAuswahlKonten::frmAuswahlKonten(QWidget* parent, QWidget* hauptfenster)
     m_db = KontenRahmen::buchOeffnen(this);
     cboGruppe->setCurrentIndex(1);
     cboGruppe_Click();
+    Formbau::erstesZeigen(this, [this] { cboGruppe_Click(); });
     Barrierefrei::namenSetzen(this);
 }
 
 frmAuswahlKonten::~frmAuswahlKonten() = default;
-
-void frmAuswahlKonten::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous() && !m_gezeigt) {
-        m_gezeigt = true;
-        cboGruppe_Click();
-    }
-}
 
 void frmAuswahlKonten::cboGruppe_Click()
 {

@@ -46,12 +46,8 @@ public:
     QPushButton* Command1 = nullptr;
     BildKnopf* Command3 = nullptr;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     QWidget* m_hauptfenster;
     std::shared_ptr<Datenbank> m_db;
     QVector<KontenDiagramm::Konto> m_konten;
-    bool m_gezeigt = false;
 };

@@ -10,6 +10,7 @@
 #include "dialoge.h"
 #include "flexgrid.h"
 #include "flexgridhtml.h"
+#include "formbau.h"
 #include "mainwindow/frmmain.h"
 #include "plattform.h"
 #include "tabellendruck.h"
@@ -20,7 +21,6 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 #include <QTableView>
 
 namespace {
@@ -61,6 +61,8 @@ frmSteuer::frmSteuer(Buch& buch, QWidget* parent) : QDialog(parent), m_buch(buch
 
     fuellen();
     fensterAnpassen();
+    // Sized and placed once more at the first showing, after the dialog's own show handling.
+    Formbau::erstesZeigen(this, [this] { fensterAnpassen(); });
     Barrierefrei::namenSetzen(this);
 }
 
@@ -106,15 +108,6 @@ void frmSteuer::fensterAnpassen()
     Command2->move(innenBreite - Command2->width() - abstand, knopfOben);
     move(schirm.x() + (schirm.width() - innenBreite - rahmenBreite) / 2,
          schirm.y() + (schirm.height() - innenHoehe - rahmenHoehe) / 2);
-}
-
-void frmSteuer::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!e->spontaneous() && !m_angepasst) {
-        m_angepasst = true;
-        fensterAnpassen();
-    }
 }
 
 void frmSteuer::Command1_Click()

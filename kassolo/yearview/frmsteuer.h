@@ -25,13 +25,9 @@ public:
     QPushButton* Command1 = nullptr;
     QAbstractButton* Command2 = nullptr;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     void fuellen();
     // Sizes grid and window to the table within the available screen and places the buttons.
     void fensterAnpassen();
     Buch& m_buch;
-    bool m_angepasst = false;
 };
