@@ -4,6 +4,7 @@
 // Measures the year table of all entries, a year table of one kind, the month table of
 // all kinds, and opening the window with its first detail load. Prints the median of
 // several runs.
+#include "plattform.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
 #include "datenbank.h"
@@ -72,6 +73,7 @@ double median(QList<double> werte)
 
 int main(int argc, char** argv)
 {
+    Plattform::speicherBehalten(); // as the programs do
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir tmp;

@@ -4,6 +4,7 @@
 // command to the first paint, a month switch, the yearly sums' kind switch, the year chart
 // with a comparison book and the chart of all 200 categories of a kind chosen.
 // Prints the median of several runs.
+#include "plattform.h"
 #include "buch/global.h"
 #include "charts/frmauswahlkonten.h"
 #include "charts/frmdiagrjahr.h"
@@ -182,6 +183,7 @@ void bisGezeichnet(DiagrammRahmen& w)
 
 int main(int argc, char** argv)
 {
+    Plattform::speicherBehalten(); // as the programs do
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir tmp;

@@ -2,6 +2,7 @@
 // entries, and its year view of a category with entries in all twelve months (200 a month),
 // and, for comparison, of the category with 2,000 entries in every month. The book holds
 // 3 × 200 categories and 3 × 12 × 2,600 entries. Prints the median of several runs.
+#include "plattform.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
 #include "datenbank.h"
@@ -69,6 +70,7 @@ double median(QList<double> werte)
 
 int main(int argc, char** argv)
 {
+    Plattform::speicherBehalten(); // as the programs do
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir tmp;

@@ -105,6 +105,7 @@ double oeffnen(const QString& ordner, const QString& name, double* bisGemalt)
 
 int main(int argc, char** argv)
 {
+    Plattform::speicherBehalten(); // as the programs do
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir tmp;

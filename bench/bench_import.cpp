@@ -4,6 +4,7 @@
 //  - a book of 600 categories (3 × 200) merged into a book of the current format;
 //  - nwind.mdb (Jet 3) read whole, every table.
 // Prints the median of several runs.
+#include "plattform.h"
 #include "altdatenbank.h"
 #include "buch/jahresbuch.h"
 #include "dateikopie.h"
@@ -91,6 +92,7 @@ double median(std::function<void()> lauf, int runden = 7)
 
 int main(int argc, char** argv)
 {
+    Plattform::speicherBehalten(); // as the programs do
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString ordner = dir.path() + QLatin1Char('/');

@@ -3,6 +3,7 @@
 // the full recomputation after one amount, the purpose filter over all bookings, the sum of
 // all accounts over 50 balance files, and the CSV import of 10,000 lines in one transaction.
 // Prints the median of several runs.
+#include "plattform.h"
 #include "accounts/konten.h"
 #include "csvdatei.h"
 #include "datenbank.h"
@@ -64,6 +65,7 @@ double messen(int runden, const std::function<void()>& schritt)
 
 int main(int argc, char** argv)
 {
+    Plattform::speicherBehalten(); // as the programs do
     QCoreApplication app(argc, argv);
     QTemporaryDir tmp;
     const QString ordner = tmp.path() + QStringLiteral("/Bankkonten");

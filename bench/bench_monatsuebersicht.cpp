@@ -173,6 +173,7 @@ template <class F> double messen(F f)
 
 int main(int argc, char** argv)
 {
+    Plattform::speicherBehalten(); // as the programs do
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -3,6 +3,7 @@
 // reading window opened and painted offscreen. Prints the median of several runs.
 // "--bilder DIR" also writes pictures of the day-tariff window in both layouts and of
 // the two help pictures.
+#include "plattform.h"
 #include "readings/ablesung.h"
 #include "readings/frmeingabeverbrauch.h"
 #include "readings/hilfebilder.h"
@@ -139,6 +140,7 @@ Zeiten messreihe(const QString& ordner, const QString& bilder)
 
 int main(int argc, char** argv)
 {
+    Plattform::speicherBehalten(); // as the programs do
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int bilderArg = int(QApplication::arguments().indexOf(QStringLiteral("--bilder")));

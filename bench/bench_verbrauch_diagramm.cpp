@@ -2,6 +2,7 @@
 // a data choice, the year comparison with its second database from opening to the
 // first paint, and saving a chart as a 1920 x 1080 BMP. Prints the median of several
 // runs. With a folder as argument it also leaves pictures of the charts there.
+#include "plattform.h"
 #include "charts/frmdiagramm.h"
 #include "charts/frmdiagrvergleich.h"
 #include "datenbank.h"
@@ -66,6 +67,7 @@ bool fuellen(const QString& pfad, int start, double faktor)
 
 int main(int argc, char** argv)
 {
+    Plattform::speicherBehalten(); // as the programs do
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

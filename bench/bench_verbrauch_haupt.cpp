@@ -2,6 +2,7 @@
 // of all media without a window, the window made and painted offscreen, one medium
 // recomputed, and a price written into the twelve month rows. Prints the median of
 // several runs in milliseconds.
+#include "plattform.h"
 #include "dialoge.h"
 #include "frmverbrauch.h"
 #include "jahresdaten.h"
@@ -49,6 +50,7 @@ bool ausfuehren(Datenbank& db, const QString& sql)
 
 int main(int argc, char** argv)
 {
+    Plattform::speicherBehalten(); // as the programs do
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Dialoge::skriptStarten(); // no question may block

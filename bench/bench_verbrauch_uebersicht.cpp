@@ -2,6 +2,7 @@
 // with the flat rate (34 rows), the listing of all five meters with the flat rate (90
 // rows), the HTML export of the statement and the listing printed into a PDF. Prints the
 // median of several runs.
+#include "plattform.h"
 #include "flextabelle.h"
 #include "flexgridhtml.h"
 #include "tabellendruck.h"
@@ -46,6 +47,7 @@ template <typename F> double messen(F f)
 
 int main(int argc, char** argv)
 {
+    Plattform::speicherBehalten(); // as the programs do
     QApplication app(argc, argv);
     QTemporaryDir ordner;
     const QString pfad = ordner.path() + QStringLiteral("/Riduruzid.zkv");

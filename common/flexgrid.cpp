@@ -187,11 +187,12 @@ void FlexGrid::darstellungAnwenden()
     // Heights of their own and merged ranges, the same in every part.
     QVector<QPair<int, int>> hoehen;
     QVector<HtmlTabellenQuelle::Bereich> spannen;
+    const bool verbunden = t.hatVerbindungen();
     for (int z = 0; z < t.zeilen(); ++z) {
         const int h = Twips::pxGerundet(t.zeilenHoehe(z));
         if (h != standardHoehe || m_ansicht->rowHeight(z) != h)
             hoehen.append({z, h});
-        for (int s = 0; s < t.spalten(); ++s) {
+        for (int s = 0; verbunden && s < t.spalten(); ++s) {
             const HtmlTabellenQuelle::Bereich b = t.verbundenerBereich(z, s);
             if (b.ersteZeile == z && b.ersteSpalte == s && (b.letzteZeile > z || b.letzteSpalte > s))
                 spannen.append(b);

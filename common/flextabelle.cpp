@@ -231,10 +231,12 @@ void FlexTabelle::setFesteSpalten(int n)
 void FlexTabelle::leeren()
 {
     beginResetModel();
-    // Fresh cells in place of resetting each one: a large table is emptied at the cost of
-    // freeing its texts.
-    QList<Zelle> leer(m_zellen.size());
-    m_zellen.swap(leer);
+    // Fresh cells in the same memory instead of resetting each one: a large table is emptied
+    // at the cost of freeing its texts, and keeps its room for the next filling.
+    const qsizetype zellen = m_zellen.size();
+    m_zellen.clear();
+    m_zellen.resize(zellen);
+    m_zellGroessen = false;
     std::fill(m_zeileVerborgen.begin(), m_zeileVerborgen.end(), false);
     std::fill(m_zeileVerbinden.begin(), m_zeileVerbinden.end(), false);
     m_verbunden.clear();
@@ -447,10 +449,11 @@ int FlexTabelle::zeilenHoehe(int zeile) const
         return eigene;
     // A row with a larger font of its own grows with it.
     int hoehe = zeilenHoehe();
-    if (hatGuiAnwendung()) {
+    if (m_zellGroessen && hatGuiAnwendung()) {
+        const double standard = m_schrift.pointSizeF();
         for (int s = 0; s < m_spalten; ++s) {
             const Zelle& c = m_zellen.at(qsizetype(zeile) * m_spalten + s);
-            if (c.schriftGroesse > 0 && c.schriftGroesse > m_schrift.pointSizeF())
+            if (c.schriftGroesse > 0 && c.schriftGroesse > standard)
                 hoehe = std::max(hoehe, (QFontMetrics(zellSchrift(zeile, s)).height() + 4) * Twips::proPixel);
         }
     }
@@ -465,6 +468,7 @@ void FlexTabelle::setZellAusrichtung(int z1, int s1, int z2, int s2, Ausrichtung
 void FlexTabelle::setZellSchriftGroesse(int z1, int s1, int z2, int s2, double punkte)
 {
     bereich(z1, s1, z2, s2, [punkte](Zelle& c) { c.schriftGroesse = float(std::max(0.0, punkte)); });
+    m_zellGroessen = m_zellGroessen || punkte > 0;
     darstellungMelden(); // row heights follow
 }
 

@@ -94,6 +94,8 @@ public:
     // Rows flagged for merging join neighbouring cells with equal text into one.
     void setZeileVerbinden(int zeile, bool an);
     HtmlTabellenQuelle::Bereich verbundenerBereich(int zeile, int spalte) const;
+    // Whether any range is merged or any row flagged for merging.
+    bool hatVerbindungen() const { return !m_verbunden.isEmpty() || m_zeileVerbinden.contains(true); }
 
     // Font of the whole table (Arial 8.25 pt at the start).
     void setSchrift(const QFont& schrift);
@@ -130,12 +132,8 @@ public:
     Qt::Alignment zellAusrichtung(int zeile, int spalte) const;
     int maxSpaltenBreite() const { return m_maxBreite; }
 
-signals:
-    // Hidden rows/columns, widths, heights, merges or the font changed; sent once after a
-    // series of changes (queued), so filling a table costs no signal per cell.
-    void darstellungGeaendert();
-
-private:
+    // The storage of one cell (used inside the table only; public so that its list can be
+    // moved in memory as a block when a large table grows).
     struct Zelle {
         QString text;
         qint64 hintergrund = 0;
@@ -148,6 +146,13 @@ private:
         qint8 ausrichtung = -1; // -1: the column's
         float schriftGroesse = 0;
     };
+
+signals:
+    // Hidden rows/columns, widths, heights, merges or the font changed; sent once after a
+    // series of changes (queued), so filling a table costs no signal per cell.
+    void darstellungGeaendert();
+
+private:
     void platzFuer(int zeilen);
     Zelle* zelle(int zeile, int spalte);
     const Zelle* zelle(int zeile, int spalte) const;
@@ -178,10 +183,12 @@ private:
     QVector<bool> m_zeileVerborgen;
     QVector<HtmlTabellenQuelle::Bereich> m_verbunden;
     QFont m_schrift;
+    bool m_zellGroessen = false; // a cell may have a font size of its own
     mutable int m_standardHoehe = 0;
     mutable bool m_hoeheGemessen = false;
     mutable bool m_hoeheMitGui = false;
 };
+Q_DECLARE_TYPEINFO(FlexTabelle::Zelle, Q_RELOCATABLE_TYPE);
 
 // Lets FlexGridHTML::HtmlSchreiben write a FlexTabelle as shown (hidden rows and columns
 // left out, merged ranges spanning, colours, bold, number formats applied).

@@ -12,6 +12,9 @@
 #include <QSet>
 #include <QStorageInfo>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 QString programmOrdnerFuerTests;
@@ -316,6 +319,15 @@ std::unique_ptr<QSettings> Plattform::einstellungen(const QString& programmTitel
 {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ZK-Haushalt"),
                                        programmTitel);
+}
+
+void Plattform::speicherBehalten()
+{
+#if defined(__GLIBC__)
+    // Blocks up to 256 MiB come from the heap, and the heap is given back only beyond that.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
 }
 
 void Plattform::PfadTeilen(const QString& pfad, QString& ordner, QString& datei)

@@ -77,6 +77,11 @@ void tonAbspielen(const QString& wavPfad);
 // The per-user settings store of a program (its title names it).
 std::unique_ptr<QSettings> einstellungen(const QString& programmTitel);
 
+// Called once at a program's start: memory freed by a large table (a year of itemized
+// entries, an account of many years) stays with the program for the next one instead of
+// going back to the system, which would have to hand it out again page by page.
+void speicherBehalten();
+
 } // namespace Plattform
 
 // The inner workings of laufwerke(), LaufwerkInfoLesen() and oeffnen(), open for tests.

@@ -2,10 +2,13 @@
 #include "mainwindow/frmmain.h"
 #include "startwindow/frmsplash.h"
 
+#include "plattform.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    Plattform::speicherBehalten();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kassolo"));
     QApplication::setApplicationVersion(QStringLiteral(KASSOLO_VERSION));
