@@ -124,7 +124,7 @@ void symbolZeichnen(QPainter& p, const QString& name)
         p.setBrush(QColor(60, 60, 60));
         p.drawPolygon(QPolygonF({QPointF(-3, 9), QPointF(3, 9), QPointF(0, 14)}));
         p.restore();
-    } else if (name == QLatin1String("warlino")) {
+    } else if (name == QLatin1String("einkauf")) {
         p.setBrush(QColor(230, 150, 60));
         p.drawPolygon(QPolygonF({QPointF(4, 12), QPointF(28, 12), QPointF(24, 27), QPointF(8, 27)}));
         p.setBrush(Qt::NoBrush);
@@ -192,7 +192,7 @@ void symbolZeichnen(QPainter& p, const QString& name)
         p.setFont(f);
         p.setPen(Qt::white);
         p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, QStringLiteral("?"));
-    } else { // "kassolo": a coin with the euro sign
+    } else { // "muenze": a coin with the euro sign
         p.setBrush(QColor(235, 190, 60));
         p.drawEllipse(QRectF(3, 3, 26, 26));
         QFont f;
@@ -262,7 +262,7 @@ void Symbole::titelbandMalen(QPainter& p, int breite, int oben, const QString& t
     band.setColorAt(0, QColor(0, 0, 128));
     band.setColorAt(1, QColor(90, 130, 210));
     p.fillRect(QRect(0, oben, breite, 94), band);
-    symbol(QStringLiteral("kassolo")).paint(&p, QRect(26, oben + 7, 80, 80));
+    symbol(QStringLiteral("muenze")).paint(&p, QRect(26, oben + 7, 80, 80));
     QFont gross(QStringLiteral("Sans Serif"));
     gross.setPixelSize(46);
     gross.setBold(true);

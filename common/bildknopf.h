@@ -31,7 +31,7 @@ namespace Symbole {
 void titelbandMalen(QPainter& p, int breite, int oben, const QString& titel, const QString& unterzeile);
 
 // Pictures drawn by the program itself: "schliessen", "starten", "anlegen", "loeschen",
-// "umbenennen", "drucken", "jahr", "bearbeiten", "rechner", "hilfe", "warlino", "verbrauch", "brief", "sicherung",
-// "kassolo", "passwort". Each is drawn when it is first shown, at the size it is shown in.
+// "umbenennen", "drucken", "jahr", "bearbeiten", "rechner", "hilfe", "einkauf", "verbrauch", "brief", "sicherung",
+// "muenze", "passwort". Each is drawn when it is first shown, at the size it is shown in.
 QIcon symbol(const QString& name);
 } // namespace Symbole

@@ -68,7 +68,7 @@ void frmMain::werkzeugleisteAufbauen()
         return a;
     };
 
-    knopf("OeffneKsl", Symbole::symbol(QStringLiteral("kassolo")), QStringLiteral("Kassolo öffnen"));
+    knopf("OeffneKsl", Symbole::symbol(QStringLiteral("muenze")), QStringLiteral("Kassolo öffnen"));
 
     // The print button: its face prints the month overview, its list the other prints.
     QAction* drucken =
@@ -112,7 +112,7 @@ void frmMain::werkzeugleisteAufbauen()
     trenner("sepGiro");
     knopf("Riduruzid", Symbole::symbol(QStringLiteral("verbrauch")),
           QStringLiteral("Verbrauchskostenkontrolle Strom , Gas,  Wasser"));
-    knopf("Warlino", Symbole::symbol(QStringLiteral("warlino")), QStringLiteral("Warlino"));
+    knopf("Warlino", Symbole::symbol(QStringLiteral("einkauf")), QStringLiteral("Warlino"));
     knopf("Rechner", style()->standardIcon(QStyle::SP_ComputerIcon), QStringLiteral("Rechner"));
     knopf("Brief", Symbole::symbol(QStringLiteral("brief")), QStringLiteral("Posmaro"));
     trenner("sepBrief");

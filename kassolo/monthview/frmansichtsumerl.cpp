@@ -34,7 +34,7 @@ frmAnsichtSumErl::frmAnsichtSumErl(Buch& buch, MonatsFenster::Vorgaben vorgaben,
     setObjectName(QStringLiteral("frmAnsichtSumErl"));
     setWindowTitle(QStringLiteral("  Kassolo Monatsübersicht"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(Symbole::symbol(QStringLiteral("kassolo")));
+    setWindowIcon(Symbole::symbol(QStringLiteral("muenze")));
 
     menuLeiste = new QMenuBar(this);
     QMenu* druck = menuLeiste->addMenu(QStringLiteral("&Druckoptionen"));

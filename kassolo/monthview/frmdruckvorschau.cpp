@@ -51,7 +51,7 @@ frmDruckVorschau::frmDruckVorschau(Buch& buch, MonatsFenster::Vorgaben vorgaben,
     setObjectName(QStringLiteral("frmDruckVorschau"));
     setWindowTitle(QStringLiteral("  Kassolo Monatsübersicht"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(Symbole::symbol(QStringLiteral("kassolo")));
+    setWindowIcon(Symbole::symbol(QStringLiteral("muenze")));
 
     menuLeiste = new QMenuBar(this);
     QMenu* druck = menuLeiste->addMenu(QStringLiteral("&Druckoptionen"));

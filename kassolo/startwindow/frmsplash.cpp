@@ -96,13 +96,13 @@ void frmSplash::aufbauen()
     picStarten->setGeometry(Twips::rechteck(5100, 6780, 5265, 555));
 
     Picture7 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), mitte);
-    Picture4 = new BildKnopf(QStringLiteral("warlino"), QStringLiteral("Warlino starten"), QString(), mitte);
+    Picture4 = new BildKnopf(QStringLiteral("einkauf"), QStringLiteral("Warlino starten"), QString(), mitte);
     Picture3 =
         new BildKnopf(QStringLiteral("verbrauch"), QStringLiteral("Vorazidurazurezezud starten"), QString(), mitte);
     Picture5 = new BildKnopf(QStringLiteral("brief"), QStringLiteral("Posmaro starten"), QString(), mitte);
     Picture2 =
         new BildKnopf(QStringLiteral("sicherung"), QStringLiteral("Sicherungens-Modul starten"), QString(), mitte);
-    Picture6 = new BildKnopf(QStringLiteral("kassolo"), QStringLiteral("Kassolo starten"), QString(), mitte);
+    Picture6 = new BildKnopf(QStringLiteral("muenze"), QStringLiteral("Kassolo starten"), QString(), mitte);
     const struct {
         BildKnopf* k;
         const char* name;

@@ -28,7 +28,7 @@ frmWarlPlus::frmWarlPlus(QWidget* parent) : QDialog(parent)
     Command1->setDefault(true);
     Command2 = new QPushButton(QStringLiteral("&Abbrechen"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Image1 = new BildKnopf(QStringLiteral("warlino"), QStringLiteral("Mehr Info"), QString(), this);
+    Image1 = new BildKnopf(QStringLiteral("einkauf"), QStringLiteral("Mehr Info"), QString(), this);
     Image1->setObjectName(QStringLiteral("Image1"));
     // A link, so that the help page can be reached with the keyboard too.
     Label1 = new QLabel(QStringLiteral("<a href=\"hilfe\" style=\"color:#000080;\">Mehr Info</a>"), this);

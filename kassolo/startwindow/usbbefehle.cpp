@@ -283,7 +283,7 @@ QString symbolDatei()
     const QString pfad = Global::gProgPfad + QStringLiteral("Kassolo.png");
     if (Global::FileExists(pfad))
         return pfad;
-    const QPixmap bild = Symbole::symbol(QStringLiteral("kassolo")).pixmap(128, 128);
+    const QPixmap bild = Symbole::symbol(QStringLiteral("muenze")).pixmap(128, 128);
     return !bild.isNull() && bild.save(pfad, "PNG") ? pfad : QString();
 }
 
