@@ -7,6 +7,7 @@
 #include "buch/buch.h"
 #include "buch/global.h"
 #include "dialoge.h"
+#include "twips.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,8 +20,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kTwips = 15;
-QRect tw(int l, int t, int w, int h) { return QRect(l / kTwips, t / kTwips, w / kTwips, h / kTwips); }
 const QString kHellgruen = QStringLiteral("background-color: #C0FFC0;");
 const QString kHellgrau = QStringLiteral("background-color: #C0C0C0;");
 const QString kNamensZeichen = QStringLiteral("\\/<>*.?:;,|\"");
@@ -31,7 +30,7 @@ frmBankkNeu::frmBankkNeu(Buch& buch, QWidget* parent) : QDialog(parent), m_buch(
     setObjectName(QStringLiteral("frmBankkNeu"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral(" Haushaltskasse oder Girokonto anlegen"));
-    setFixedSize(9210 / kTwips, 5970 / kTwips);
+    setFixedSize(Twips::px(9210), Twips::px(5970));
     aufbauen();
     // Loading: the folder is made when missing; the balance shows as an amount.
     QDir().mkpath(Konten::ordner(Global::gDatenPfad));
@@ -60,19 +59,19 @@ void frmBankkNeu::aufbauen()
                                        "eintragen."),
                         this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(tw(120, 60, 8970, 900));
+    Label1->setGeometry(Twips::rechteck(120, 60, 8970, 900));
     Label1->setWordWrap(true);
     Label1->setFont(fett);
     Label1->setStyleSheet(QStringLiteral("color: #000080;"));
 
     Frame1 = new QGroupBox(QStringLiteral("Öffnen"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(tw(120, 1020, 3600, 4200));
+    Frame1->setGeometry(Twips::rechteck(120, 1020, 3600, 4200));
     Frame1->setFont(rahmen);
     Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; }"));
     filFiles = new QListWidget(Frame1);
     filFiles->setObjectName(QStringLiteral("filFiles"));
-    filFiles->setGeometry(tw(120, 360, 3360, 2280));
+    filFiles->setGeometry(Twips::rechteck(120, 360, 3360, 2280));
     filFiles->setFont(font());
     filFiles->setToolTip(QStringLiteral("Mit Doppelklick Konto öffnen"));
     filFiles->setAccessibleName(QStringLiteral("Konten"));
@@ -80,7 +79,7 @@ void frmBankkNeu::aufbauen()
     connect(filFiles, &QListWidget::itemDoubleClicked, this, [this] { cmdOK_Click(); });
     lblFileName = new QLabel(Frame1);
     lblFileName->setObjectName(QStringLiteral("lblFileName"));
-    lblFileName->setGeometry(tw(120, 2700, 3360, 315));
+    lblFileName->setGeometry(Twips::rechteck(120, 2700, 3360, 315));
     lblFileName->setAlignment(Qt::AlignCenter);
     lblFileName->setFrameShape(QFrame::Box);
     lblFileName->setFont(font());
@@ -88,29 +87,29 @@ void frmBankkNeu::aufbauen()
     lblFileName->setAccessibleName(QStringLiteral("Ausgewählte Datei"));
     cmdDelete = new QPushButton(QStringLiteral("Konto &löschen"), Frame1);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
-    cmdDelete->setGeometry(tw(120, 3180, 1620, 480));
+    cmdDelete->setGeometry(Twips::rechteck(120, 3180, 1620, 480));
     cmdDelete->setFont(font());
     cmdOK = new QPushButton(QStringLiteral("&Öffnen"), Frame1);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(tw(1860, 3180, 1620, 480));
+    cmdOK->setGeometry(Twips::rechteck(1860, 3180, 1620, 480));
     cmdOK->setFont(font());
     connect(cmdDelete, &QPushButton::clicked, this, &frmBankkNeu::cmdDelete_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmBankkNeu::cmdOK_Click);
 
     Frame2 = new QGroupBox(QStringLiteral("Neues Konto / Kassenbuch anlegen"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(tw(3840, 1020, 5250, 4200));
+    Frame2->setGeometry(Twips::rechteck(3840, 1020, 5250, 4200));
     Frame2->setFont(rahmen);
     Frame2->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; }"));
     int zeile = 0;
     auto feld = [&](QLineEdit*& e, const char* name, const QString& beschriftung, int laenge) {
         auto* l = new QLabel(beschriftung, Frame2);
-        l->setGeometry(tw(120, 420 + zeile * 480, 1900, 315));
+        l->setGeometry(Twips::rechteck(120, 420 + zeile * 480, 1900, 315));
         l->setFont(font());
         l->setStyleSheet(QStringLiteral("background-color: #E0E0E0;"));
         e = new QLineEdit(Frame2);
         e->setObjectName(QLatin1String(name));
-        e->setGeometry(tw(2100, 420 + zeile * 480, 3000, 315));
+        e->setGeometry(Twips::rechteck(2100, 420 + zeile * 480, 3000, 315));
         e->setFont(font());
         if (laenge > 0)
             e->setMaxLength(laenge);
@@ -134,14 +133,14 @@ void frmBankkNeu::aufbauen()
 
     Command1 = new QPushButton(QStringLiteral("Neues  Konto  &erstellen"), Frame2);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(tw(120, 3300, 4980, 555));
+    Command1->setGeometry(Twips::rechteck(120, 3300, 4980, 555));
     Command1->setFont(fett);
     Command1->setEnabled(false);
     connect(Command1, &QPushButton::clicked, this, &frmBankkNeu::Command1_Click);
 
     cmdCancel = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Abbrechen"), QString(), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(tw(8535, 5340, 555, 555));
+    cmdCancel->setGeometry(Twips::rechteck(8535, 5340, 555, 555));
     connect(cmdCancel, &QAbstractButton::clicked, this, &QDialog::reject);
 
     setTabOrder(filFiles, cmdOK);

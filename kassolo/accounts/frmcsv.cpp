@@ -9,6 +9,7 @@
 #include "flextabelle.h"
 #include "plattform.h"
 #include "recordset.h"
+#include "twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,8 +17,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kTwips = 15;
-QRect tw(int l, int t, int w, int h) { return QRect(l / kTwips, t / kTwips, w / kTwips, h / kTwips); }
 const QString kHellgruen = QStringLiteral("background-color: #C0FFC0;");
 } // namespace
 
@@ -26,7 +25,7 @@ frmCSV::frmCSV(std::shared_ptr<Datenbank> konto, QWidget* parent) : QDialog(pare
     setObjectName(QStringLiteral("frmCSV"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Import Daten aus CSV-Datei"));
-    setFixedSize(12990 / kTwips, 8985 / kTwips);
+    setFixedSize(Twips::px(12990), Twips::px(8985));
     aufbauen();
     Data2 = new RecordSet(m_konto, this);
     if (!Data2->setRecordSource(Konten::buchungenQuelle()))
@@ -59,14 +58,14 @@ void frmCSV::aufbauen()
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(tw(120, 0, 5535, 8895));
+    Frame1->setGeometry(Twips::rechteck(120, 0, 5535, 8895));
     const QStringList namen = {
         QStringLiteral("Nr"),        QStringLiteral("Datum"),    QStringLiteral("Verwendungszweck"),
         QStringLiteral("Einnahmen"), QStringLiteral("Ausgaben"), QStringLiteral("Anmerkung")};
     for (int k = 0; k < kSlots; ++k) {
         auto* l = new QLabel(namen.at(k), Frame1);
         l->setObjectName(QStringLiteral("lblMdb_%1").arg(k));
-        l->setGeometry(tw(120, 180 + 360 * k, 2355, 315));
+        l->setGeometry(Twips::rechteck(120, 180 + 360 * k, 2355, 315));
         l->setFrameShape(QFrame::Box);
         l->setFont(fett);
         l->setAutoFillBackground(true);
@@ -74,7 +73,8 @@ void frmCSV::aufbauen()
         lblMdb[k] = l;
         auto* c = new QComboBox(Frame1);
         c->setObjectName(QStringLiteral("Combo2_%1").arg(k));
-        c->setGeometry(k == SlotBetrag ? tw(2880, 180 + 360 * 3 + 180, 2355, 315) : tw(2880, 180 + 360 * k, 2355, 315));
+        c->setGeometry(k == SlotBetrag ? Twips::rechteck(2880, 180 + 360 * 3 + 180, 2355, 315)
+                                       : Twips::rechteck(2880, 180 + 360 * k, 2355, 315));
         c->setEditable(false);
         c->setAccessibleName(namen.at(k));
         connect(c, qOverload<int>(&QComboBox::activated), this, [this, k] { Combo2_Click(k); });
@@ -86,7 +86,7 @@ void frmCSV::aufbauen()
     Combo2[SlotNr]->hide();
     Combo2[SlotAusgaben]->hide();
     lblMdb[SlotBetrag]->setText(QStringLiteral("Einnahmen / Ausgaben"));
-    lblMdb[SlotBetrag]->setGeometry(tw(120, 180 + 360 * 3, 2355, 675));
+    lblMdb[SlotBetrag]->setGeometry(Twips::rechteck(120, 180 + 360 * 3, 2355, 675));
     lblMdb[SlotBetrag]->setWordWrap(true);
     lblMdb[SlotAusgaben]->hide();
     Combo2[SlotBetrag]->setToolTip(
@@ -102,7 +102,7 @@ void frmCSV::aufbauen()
                                   "Felder / Spalten zu denen Sie keine entsprechenden Daten haben lassen Sie leer."),
                    this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(tw(5820, 120, 7035, 1455));
+    Label2->setGeometry(Twips::rechteck(5820, 120, 7035, 1455));
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont hinweis = fett;
@@ -110,21 +110,21 @@ void frmCSV::aufbauen()
     Label2->setFont(hinweis);
     Label3 = new QLabel(QStringLiteral("Daten aus CSV - Datei"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(tw(5760, 1680, 2595, 315));
+    Label3->setGeometry(Twips::rechteck(5760, 1680, 2595, 315));
     VSFlexGrid1 = new FlexGrid(this);
     VSFlexGrid1->setObjectName(QStringLiteral("VSFlexGrid1"));
-    VSFlexGrid1->setGeometry(tw(5820, 2100, 6795, 3255));
+    VSFlexGrid1->setGeometry(Twips::rechteck(5820, 2100, 6795, 3255));
     VSFlexGrid1->setAccessibleName(QStringLiteral("Daten aus CSV - Datei"));
     Label4 = new QLabel(QStringLiteral("Daten in Kontenverwaltung"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setGeometry(tw(5820, 5520, 2595, 315));
+    Label4->setGeometry(Twips::rechteck(5820, 5520, 2595, 315));
     TDBGrid2 = new DatenGrid(this);
     TDBGrid2->setObjectName(QStringLiteral("TDBGrid2"));
-    TDBGrid2->setGeometry(tw(5820, 5840, 6855, 1795));
+    TDBGrid2->setGeometry(Twips::rechteck(5820, 5840, 6855, 1795));
     TDBGrid2->setAccessibleName(QStringLiteral("Daten in Kontenverwaltung"));
     Command1 = new QPushButton(QStringLiteral("CSV-Daten übernehmen"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(tw(5820, 7740, 7035, 555));
+    Command1->setGeometry(Twips::rechteck(5820, 7740, 7035, 555));
     Command1->setStyleSheet(kHellgruen);
     Command1->setFont(fett10);
     Command1->setEnabled(false);
@@ -132,7 +132,7 @@ void frmCSV::aufbauen()
     connect(Command1, &QPushButton::clicked, this, &frmCSV::Command1_Click);
     Command2 = new QPushButton(QStringLiteral("&Schließen"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(tw(5820, 8340, 7035, 495));
+    Command2->setGeometry(Twips::rechteck(5820, 8340, 7035, 495));
     Command2->setFont(fett10);
     Command2->setAutoDefault(false);
     connect(Command2, &QPushButton::clicked, this, &QDialog::accept);

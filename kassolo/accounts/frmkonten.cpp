@@ -17,6 +17,7 @@
 #include "monate.h"
 #include "recordset.h"
 #include "tabellendruck.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,8 +38,6 @@
 using namespace Konten;
 
 namespace {
-constexpr int kTwips = 15;
-QRect tw(int l, int t, int w, int h) { return QRect(l / kTwips, t / kTwips, w / kTwips, h / kTwips); }
 const QString kHellgruen = QStringLiteral("background-color: #C0FFC0;");
 const QColor kDunkelgruen(0, 128, 0);
 const QColor kRot(255, 0, 0);
@@ -153,7 +152,7 @@ frmKonten::frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, 
     setObjectName(QStringLiteral("frmKonten"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral(" Haushaltskasse oder Girokonto führen"));
-    setFixedSize(11940 / kTwips, 8010 / kTwips);
+    setFixedSize(Twips::px(11940), Twips::px(8010));
     const QScopedValueRollback<bool> laden(mLaden, true);
     aufbauen();
 
@@ -250,10 +249,10 @@ void frmKonten::aufbauen()
 
     auto stammFeld = [&](QLineEdit*& e, const char* name, const QString& text, int zeile) {
         auto* l = new QLabel(text, this);
-        l->setGeometry(tw(120, 120 + zeile * 390, 1620, 315));
+        l->setGeometry(Twips::rechteck(120, 120 + zeile * 390, 1620, 315));
         e = new QLineEdit(this);
         e->setObjectName(QLatin1String(name));
-        e->setGeometry(tw(1800, 120 + zeile * 390, 3000, 315));
+        e->setGeometry(Twips::rechteck(1800, 120 + zeile * 390, 3000, 315));
         e->installEventFilter(this);
         l->setBuddy(e);
     };
@@ -271,10 +270,10 @@ void frmKonten::aufbauen()
     connect(txtBLZ, &QLineEdit::editingFinished, this,
             [this] { stammFeldSpeichern(QStringLiteral("BLZ"), txtBLZ->text()); });
     auto* nameLabel = new QLabel(QStringLiteral(" Konto - Name"), this);
-    nameLabel->setGeometry(tw(120, 120 + 4 * 390, 1620, 315));
+    nameLabel->setGeometry(Twips::rechteck(120, 120 + 4 * 390, 1620, 315));
     txtKtoName = new QLabel(this);
     txtKtoName->setObjectName(QStringLiteral("txtKtoName"));
-    txtKtoName->setGeometry(tw(1800, 120 + 4 * 390, 3000, 315));
+    txtKtoName->setGeometry(Twips::rechteck(1800, 120 + 4 * 390, 3000, 315));
     txtKtoName->setFrameShape(QFrame::Panel);
     txtKtoName->setFrameShadow(QFrame::Sunken);
     txtKtoName->setFont(fett);
@@ -289,10 +288,10 @@ void frmKonten::aufbauen()
     gross.setPointSize(11);
     auto standZeile = [&](QLabel*& wert, const char* name, const QString& text, int zeile) {
         auto* l = new QLabel(text, this);
-        l->setGeometry(tw(5040, 120 + zeile * 420, 1800, 360));
+        l->setGeometry(Twips::rechteck(5040, 120 + zeile * 420, 1800, 360));
         wert = new QLabel(QStringLiteral("0"), this);
         wert->setObjectName(QLatin1String(name));
-        wert->setGeometry(tw(6900, 120 + zeile * 420, 1700, 360));
+        wert->setGeometry(Twips::rechteck(6900, 120 + zeile * 420, 1700, 360));
         wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         wert->setFont(gross);
         wert->setFrameShape(QFrame::Panel);
@@ -305,7 +304,7 @@ void frmKonten::aufbauen()
     label9->setObjectName(QStringLiteral("Label9"));
     txtSz = new QLabel(QStringLiteral("0"), this);
     txtSz->setObjectName(QStringLiteral("txtSz"));
-    txtSz->setGeometry(tw(6900, 120 + 2 * 420, 1700, 360));
+    txtSz->setGeometry(Twips::rechteck(6900, 120 + 2 * 420, 1700, 360));
     txtSz->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtSz->setFont(gross);
     txtSz->setFrameShape(QFrame::Panel);
@@ -313,45 +312,45 @@ void frmKonten::aufbauen()
     txtSz->setAccessibleName(QStringLiteral("Saldo aktuelle Zeile"));
     Command5 = new QPushButton(QStringLiteral("Saldo aktuelle Zeile"), this);
     Command5->setObjectName(QStringLiteral("Command5"));
-    Command5->setGeometry(tw(4980, 120 + 2 * 420, 1880, 360));
+    Command5->setGeometry(Twips::rechteck(4980, 120 + 2 * 420, 1880, 360));
     Command5->setToolTip(QStringLiteral("Saldo der ausgewählten Zeile berechnen"));
     connect(Command5, &QPushButton::clicked, this, &frmKonten::SaldoZeileBerechnen);
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(tw(5040, 1560, 6780, 420));
+    Frame1->setGeometry(Twips::rechteck(5040, 1560, 6780, 420));
     auto* label4 = new QLabel(QStringLiteral("Auswahl Anzeige Liste Verwendungszweck"), this);
     label4->setObjectName(QStringLiteral("Label4"));
-    label4->setGeometry(tw(5040, 1335, 3800, 225));
+    label4->setGeometry(Twips::rechteck(5040, 1335, 3800, 225));
     QFont klein = font();
     klein.setPointSizeF(7.5);
     label4->setFont(klein);
     Option1 = new QRadioButton(QStringLiteral("Einnahmen"), Frame1);
     Option1->setObjectName(QStringLiteral("Option1"));
-    Option1->setGeometry(tw(120, 45, 1800, 330));
+    Option1->setGeometry(Twips::rechteck(120, 45, 1800, 330));
     Option2 = new QRadioButton(QStringLiteral("Fixe Kosten"), Frame1);
     Option2->setObjectName(QStringLiteral("Option2"));
-    Option2->setGeometry(tw(2100, 45, 1900, 330));
+    Option2->setGeometry(Twips::rechteck(2100, 45, 1900, 330));
     Option3 = new QRadioButton(QStringLiteral("Sonstige Kosten"), Frame1);
     Option3->setObjectName(QStringLiteral("Option3"));
-    Option3->setGeometry(tw(4200, 45, 2400, 330));
+    Option3->setGeometry(Twips::rechteck(4200, 45, 2400, 330));
     Option2->setChecked(true);
     connect(Option1, &QRadioButton::clicked, this, [this] { Option_Click(0); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option_Click(1); });
     connect(Option3, &QRadioButton::clicked, this, [this] { Option_Click(2); });
 
     auto* dateienLabel = new QLabel(QStringLiteral("Konten"), this);
-    dateienLabel->setGeometry(tw(8760, 60, 3060, 240));
+    dateienLabel->setGeometry(Twips::rechteck(8760, 60, 3060, 240));
     filFiles = new QListWidget(this);
     filFiles->setObjectName(QStringLiteral("filFiles"));
-    filFiles->setGeometry(tw(8760, 300, 3060, 1020));
+    filFiles->setGeometry(Twips::rechteck(8760, 300, 3060, 1020));
     filFiles->setToolTip(QStringLiteral("Konto mit Mausklick öffnen"));
     dateienLabel->setBuddy(filFiles);
     connect(filFiles, &QListWidget::itemClicked, this, [this] { filFiles_Click(); });
 
     grdKo = new DatenGrid(this);
     grdKo->setObjectName(QStringLiteral("grdKo"));
-    grdKo->setGeometry(tw(120, 2040, 9420, 5160));
+    grdKo->setGeometry(Twips::rechteck(120, 2040, 9420, 5160));
     grdKo->setToolTip(QStringLiteral("Taste \"F8\" ist \"Neue Zeile\""));
     grdKo->setAccessibleName(QStringLiteral("Buchungen"));
 
@@ -366,7 +365,7 @@ void frmKonten::aufbauen()
     };
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(tw(rechts, 2040, breite, 330));
+    Combo1->setGeometry(Twips::rechteck(rechts, 2040, breite, 330));
     Combo1->setEditable(true);
     Combo1->addItem(QStringLiteral("Alle"));
     for (int m = 1; m <= 12; ++m)
@@ -376,36 +375,39 @@ void frmKonten::aufbauen()
     Combo1->setAccessibleName(kFilterMonat);
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, &frmKonten::Combo1_Click);
     knopf(Command1, "Command1", QStringLiteral("Monat Reset"), QStringLiteral("Filter Verwendung Reset"),
-          tw(rechts, 2420, breite, 360));
+          Twips::rechteck(rechts, 2420, breite, 360));
     Command1->setEnabled(false);
     connect(Command1, &QPushButton::clicked, this, &frmKonten::Command1_Click);
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setGeometry(tw(rechts, 2880, breite, 330));
+    Combo2->setGeometry(Twips::rechteck(rechts, 2880, breite, 330));
     Combo2->setEditable(true);
     Combo2->setToolTip(QStringLiteral("Filter Verwendungszweck"));
     Combo2->setAccessibleName(kFilterVerwendung);
     connect(Combo2, qOverload<int>(&QComboBox::activated), this, &frmKonten::Combo2_Click);
     knopf(Command2, "Command2", QStringLiteral("Lesen"),
-          QStringLiteral("Filter Verwendung neu einlesen (aktualisieren)"), tw(rechts, 3260, 1050, 360));
+          QStringLiteral("Filter Verwendung neu einlesen (aktualisieren)"), Twips::rechteck(rechts, 3260, 1050, 360));
     connect(Command2, &QPushButton::clicked, this, &frmKonten::VerwendungListeFuellen);
     knopf(cmdClearFilter, "cmdClearFilter", QStringLiteral("Reset"),
-          QStringLiteral("Filter Verwendung Reset (alle Konten anzeigen)"), tw(rechts + 1110, 3260, 1050, 360));
+          QStringLiteral("Filter Verwendung Reset (alle Konten anzeigen)"),
+          Twips::rechteck(rechts + 1110, 3260, 1050, 360));
     cmdClearFilter->setEnabled(false);
     connect(cmdClearFilter, &QPushButton::clicked, this, &frmKonten::cmdClearFilter_Click);
 
     knopf(cmdDelete, "cmdDelete", QStringLiteral(" &Löschen Zeile"), QStringLiteral("Ausgewählte Zeile löschen"),
-          tw(rechts, 3780, breite, 400));
+          Twips::rechteck(rechts, 3780, breite, 400));
     knopf(cmdRechnen, "cmdRechnen", QStringLiteral("Neu &berechnen"), QStringLiteral("Saldo neu berechnen"),
-          tw(rechts, 4230, breite, 400));
+          Twips::rechteck(rechts, 4230, breite, 400));
     knopf(cmdDrucken, "cmdDrucken", QStringLiteral("&Drucken Tabelle "), QStringLiteral("Aktuelle Tabelle drucken"),
-          tw(rechts, 4750, breite, 400));
+          Twips::rechteck(rechts, 4750, breite, 400));
     knopf(cmdPrintAuswahl, "cmdPrintAuswahl", QStringLiteral("Drucken Auswahl"),
-          QStringLiteral("wählen Sie vorher die Zeilen die gedruckt werden soll aus."), tw(rechts, 5200, breite, 400));
+          QStringLiteral("wählen Sie vorher die Zeilen die gedruckt werden soll aus."),
+          Twips::rechteck(rechts, 5200, breite, 400));
     knopf(cmdExport, "cmdExport", QStringLiteral("&Exportieren Tabelle"),
           QStringLiteral("Tabelle exportieren zu Html zur Verwendung in Excel, Word usw."),
-          tw(rechts, 5650, breite, 400));
-    knopf(Command3, "Command3", QStringLiteral("&CSV-Datei importieren"), QString(), tw(rechts, 6170, breite, 400));
+          Twips::rechteck(rechts, 5650, breite, 400));
+    knopf(Command3, "Command3", QStringLiteral("&CSV-Datei importieren"), QString(),
+          Twips::rechteck(rechts, 6170, breite, 400));
     connect(cmdDelete, &QPushButton::clicked, this, &frmKonten::cmdDelete_Click);
     connect(cmdRechnen, &QPushButton::clicked, this, &frmKonten::KontoStandBerechnen);
     connect(cmdDrucken, &QPushButton::clicked, this, &frmKonten::cmdDrucken_Click);
@@ -415,12 +417,12 @@ void frmKonten::aufbauen()
 
     cmdSchliessen = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     cmdSchliessen->setObjectName(QStringLiteral("cmdSchließen"));
-    cmdSchliessen->setGeometry(tw(11265, 7320, 555, 555));
+    cmdSchliessen->setGeometry(Twips::rechteck(11265, 7320, 555, 555));
     connect(cmdSchliessen, &QAbstractButton::clicked, this, &frmKonten::cmdSchliessen_Click);
 
     knopf(cmdNeueZeile, "cmdNeueZeile", QStringLiteral("&Neue Zeile einfügen"),
           QStringLiteral("Mit der Sondertaste  \"F8\" wird eine \"Neue Zeile\" hinzugefügt."),
-          tw(120, 7320, 9420, 480));
+          Twips::rechteck(120, 7320, 9420, 480));
     cmdNeueZeile->setStyleSheet(kHellgruen);
     cmdNeueZeile->setFont(fett);
     connect(cmdNeueZeile, &QPushButton::clicked, this, &frmKonten::cmdNeueZeile_Click);

@@ -1,29 +1,25 @@
 #include "accounts/frmmemokto.h"
 
 #include "barrierefrei.h"
+#include "twips.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 
-namespace {
-constexpr int kTwips = 15;
-QRect tw(int l, int t, int w, int h) { return QRect(l / kTwips, t / kTwips, w / kTwips, h / kTwips); }
-} // namespace
-
 frmMemoKto::frmMemoKto(const QString& zweck, const QString& anmerkung, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmMemoKto"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Anmerkung zur Buchung ") + zweck);
-    setFixedSize(5625 / kTwips, 2370 / kTwips);
+    setFixedSize(Twips::px(5625), Twips::px(2370));
 
     auto* beschriftung = new QLabel(QStringLiteral("&Anmerkung"), this);
-    beschriftung->setGeometry(tw(120, 30, 3000, 240));
+    beschriftung->setGeometry(Twips::rechteck(120, 30, 3000, 240));
     txtMemo = new QPlainTextEdit(this);
     txtMemo->setObjectName(QStringLiteral("txtMemo"));
-    txtMemo->setGeometry(tw(120, 270, 5385, 1320));
+    txtMemo->setGeometry(Twips::rechteck(120, 270, 5385, 1320));
     txtMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMemo->setTabChangesFocus(true);
     txtMemo->setPlainText(anmerkung);
@@ -46,7 +42,7 @@ frmMemoKto::frmMemoKto(const QString& zweck, const QString& anmerkung, QWidget* 
 
     Command1 = new QPushButton(QStringLiteral("&Schließen"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(tw(1800, 1680, 2000, 450));
+    Command1->setGeometry(Twips::rechteck(1800, 1680, 2000, 450));
     QFont f = Command1->font();
     f.setBold(true);
     f.setPointSizeF(9.75);

@@ -11,6 +11,7 @@
 #include "dateikopie.h"
 #include "dialoge.h"
 #include "plattform.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -24,12 +25,6 @@
 #include <QTimer>
 
 namespace {
-// Places are given in twips as the window was laid out; 15 twips make a pixel at 96 dpi.
-QRect twips(int links, int oben, int breite, int hoehe)
-{
-    return QRect(links / 15, oben / 15, breite / 15, hoehe / 15);
-}
-
 const QString kTitelVersion = QStringLiteral(" Importieren Kassolo Versionen ab 5.0");
 const QString kTitelFertig = QStringLiteral(" Kassolo import alte Version");
 
@@ -62,7 +57,7 @@ frmImport::frmImport(frmMain* haupt, QWidget* parent) : QDialog(parent), m_haupt
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // The outer size of the old window less its title bar; the buttons sit a little higher
     // than laid out, so that their two lines fit inside.
-    setFixedSize(10740 / 15, 3795 / 15 - 22);
+    setFixedSize(Twips::px(10740), Twips::px(3795) - 22);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -75,7 +70,7 @@ frmImport::frmImport(frmMain* haupt, QWidget* parent) : QDialog(parent), m_haupt
     Text1->setFocusPolicy(Qt::NoFocus);
     Text1->setFont(fett(Text1));
     Text1->setStyleSheet(QStringLiteral("color: #000080; background: white;"));
-    Text1->setGeometry(twips(60, 120, 9855, 2355));
+    Text1->setGeometry(Twips::rechteck(60, 120, 9855, 2355));
     Text1->setAccessibleName(QStringLiteral("Anleitung"));
     // The example paths name folders of this system.
     Text1->setPlainText(
@@ -93,7 +88,7 @@ frmImport::frmImport(frmMain* haupt, QWidget* parent) : QDialog(parent), m_haupt
         QStringLiteral("Daten aus Version ab 8.0 in bestehende\nDatenbank  importieren (ohne Einzelnachweise)"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(fett(Command1));
-    Command1->setGeometry(twips(60, 3120, 5475, 555).adjusted(0, -32, 0, -22));
+    Command1->setGeometry(Twips::rechteck(60, 3120, 5475, 555).adjusted(0, -32, 0, -22));
     Command1->setToolTip(QStringLiteral(
         "Hierbei werden alle Daten einer bestehenden Datenbank in die aktuell geöffnete Datenbank übernommen."));
     Command1->setAccessibleName(text1);
@@ -101,14 +96,14 @@ frmImport::frmImport(frmMain* haupt, QWidget* parent) : QDialog(parent), m_haupt
     Command3 = new QPushButton(QStringLiteral("&Versionen ab 5.0 in eine neue\nDatenbank importieren"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setFont(fett(Command3));
-    Command3->setGeometry(twips(5880, 3120, 4035, 555).adjusted(0, -32, 0, -22));
+    Command3->setGeometry(Twips::rechteck(5880, 3120, 4035, 555).adjusted(0, -32, 0, -22));
     Command3->setToolTip(QStringLiteral(
         "Hierbei wird einen neue Datenbank für Version 8.0 angelegt, die den Namen der importierten Datei erhält."));
     Command3->setAccessibleName(QStringLiteral("Versionen ab 5.0 in eine neue Datenbank importieren"));
 
     Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(twips(10080, 3120, 555, 555).adjusted(0, -28, 0, -28));
+    Command2->setGeometry(Twips::rechteck(10080, 3120, 555, 555).adjusted(0, -28, 0, -28));
 
     connect(Command1, &QPushButton::clicked, this, &frmImport::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &frmImport::Command3_Click);

@@ -16,6 +16,7 @@
 #include "monate.h"
 #include "recordset.h"
 #include "tabellendruck.h"
+#include "twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -27,10 +28,6 @@
 #include <QStackedWidget>
 
 namespace {
-constexpr int kTwips = 15;
-QRect tw(int l, int t, int w, int h) { return QRect(l / kTwips, t / kTwips, w / kTwips, h / kTwips); }
-int px(int twips) { return twips / kTwips; }
-
 const QString kTitel = QStringLiteral(" Einzelnachweise drucken");
 const QString kKeineKonten = QStringLiteral("Keine Details für die ausgewählten Konten vorhanden!");
 const QString kHellgruen = QStringLiteral("background-color: #C0FFC0;");
@@ -46,7 +43,7 @@ frmDetailsPrint::frmDetailsPrint(Buch& buch, QWidget* parent) : QDialog(parent),
     setObjectName(QStringLiteral("frmDetailsPrint"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(kTitel);
-    setFixedSize(px(11940), px(8010));
+    setFixedSize(Twips::px(11940), Twips::px(8010));
     mBeimLaden = true;
     aufbauen();
 
@@ -120,7 +117,7 @@ void frmDetailsPrint::aufbauen()
 
     Frame1 = new QGroupBox(QStringLiteral("Auswahl Konto und Kontogruppe"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(tw(60, 60, 6075, 3075));
+    Frame1->setGeometry(Twips::rechteck(60, 60, 6075, 3075));
     Frame1->setFont(fett8);
     Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; }"));
     const QString arten[3] = {QStringLiteral("Einnahmen"), QStringLiteral("Fixe Kosten"),
@@ -129,7 +126,7 @@ void frmDetailsPrint::aufbauen()
     for (int i = 0; i < 3; ++i) {
         auto* o = new QRadioButton(arten[i], Frame1);
         o->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        o->setGeometry(tw(360, oben[i], i == 2 ? 2235 : 2175, 255));
+        o->setGeometry(Twips::rechteck(360, oben[i], i == 2 ? 2235 : 2175, 255));
         o->setFont(fett10);
         // Navy while usable; greyed like every other control while a table locks the choice.
         o->setStyleSheet(
@@ -139,7 +136,7 @@ void frmDetailsPrint::aufbauen()
     }
     List1 = new QListWidget(Frame1);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(tw(2640, 300, 3255, 2595));
+    List1->setGeometry(Twips::rechteck(2640, 300, 3255, 2595));
     List1->setAccessibleName(QStringLiteral("Konten"));
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
 
@@ -155,24 +152,28 @@ void frmDetailsPrint::aufbauen()
         k->setToolTip(tipp);
     };
     knopf(cmdExport, "cmdExport", "sicherung", QStringLiteral("&Exportieren Tabelle"),
-          QStringLiteral("Exportieren Html"), tw(6180, 60, 1855, 795));
+          QStringLiteral("Exportieren Html"), Twips::rechteck(6180, 60, 1855, 795));
     knopf(cmdPrint, "cmdPrint", "drucken", QStringLiteral("&Drucken Tabelle "),
-          QStringLiteral("Aktuellen Tabelleninhalt drucken"), tw(8100, 60, 1855, 795));
+          QStringLiteral("Aktuellen Tabelleninhalt drucken"), Twips::rechteck(8100, 60, 1855, 795));
     knopf(cmdPrintAuswahl, "cmdPrintAuswahl", "drucken", QStringLiteral("Drucken Auswahl"),
-          QStringLiteral("Nur ausgewählte Zeilen drucken"), tw(10020, 60, 1855, 795));
+          QStringLiteral("Nur ausgewählte Zeilen drucken"), Twips::rechteck(10020, 60, 1855, 795));
     knopf(Command4, "Command4", "jahr", QStringLiteral("Alle Einzelnachweise des ausgewählten Monats"),
           QStringLiteral("Alle Einzelnachweise des ausgewählten Monats  [sortiert nach Datum]"),
-          tw(6180, 900, 5715, 735));
+          Twips::rechteck(6180, 900, 5715, 735));
     knopf(Command3, "Command3", "jahr", QStringLiteral("Einnahmen im Jahr"),
-          QStringLiteral("Alle Einzelnachweise des Jahres für Einnahmen anzeigen"), tw(6180, 1680, 1855, 735));
+          QStringLiteral("Alle Einzelnachweise des Jahres für Einnahmen anzeigen"),
+          Twips::rechteck(6180, 1680, 1855, 735));
     knopf(Command2, "Command2", "jahr", QStringLiteral("Fixe Kosten"),
-          QStringLiteral("Alle Einzelnachweise des Jahres für fixe Kosten anzeigen"), tw(8100, 1680, 1855, 735));
+          QStringLiteral("Alle Einzelnachweise des Jahres für fixe Kosten anzeigen"),
+          Twips::rechteck(8100, 1680, 1855, 735));
     knopf(Command1, "Command1", "jahr", QStringLiteral("Sonstige Kosten"),
-          QStringLiteral("Alle Einzelnachweise des Jahres für sonstige Kosten anzeigen"), tw(10020, 1680, 1855, 735));
+          QStringLiteral("Alle Einzelnachweise des Jahres für sonstige Kosten anzeigen"),
+          Twips::rechteck(10020, 1680, 1855, 735));
     knopf(cmdJahrAlle, "cmdJahrAlle", "jahr", QStringLiteral("Alle Einzelnachweise des Jahres"),
-          QStringLiteral("Alle Einzelnachweise des Jahres für ausgewähltes Konto anzeigen"), tw(6180, 2460, 5715, 735));
+          QStringLiteral("Alle Einzelnachweise des Jahres für ausgewähltes Konto anzeigen"),
+          Twips::rechteck(6180, 2460, 5715, 735));
     knopf(cmdJahrClose, "cmdJahrClose", nullptr, EinzelBericht::schliessenText(Tabelle::JahrAlle), QString(),
-          tw(6180, 1680, 5715, 1500));
+          Twips::rechteck(6180, 1680, 5715, 1500));
     for (QPushButton* k : {Command3, Command2, Command1})
         k->setIconSize(QSize(16, 16)); // the captions of the narrow buttons fit beside a smaller picture
     cmdJahrClose->setFont(fett10);
@@ -191,7 +192,7 @@ void frmDetailsPrint::aufbauen()
     txtSumme = new QLineEdit(QStringLiteral("0"), this);
     txtSumme->setObjectName(QStringLiteral("txtSumme"));
     txtSumme->setAccessibleName(QStringLiteral("Summe"));
-    txtSumme->setGeometry(tw(6720, 2880, 4155, 225));
+    txtSumme->setGeometry(Twips::rechteck(6720, 2880, 4155, 225));
     txtSumme->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtSumme->setReadOnly(true);
     txtSumme->hide();
@@ -199,7 +200,7 @@ void frmDetailsPrint::aufbauen()
     // The detail grid and the table over it share one place; the stack shows one of them.
     stapel = new QStackedWidget(this);
     stapel->setObjectName(QStringLiteral("stapel"));
-    stapel->setGeometry(px(60), px(3240), width() - px(300), px(4155));
+    stapel->setGeometry(Twips::px(60), Twips::px(3240), width() - Twips::px(300), Twips::px(4155));
     grdDetail = new DatenGrid(stapel);
     grdDetail->setObjectName(QStringLiteral("grdDetail"));
     grdDetail->setAccessibleName(QStringLiteral("Einzelnachweise"));
@@ -217,14 +218,14 @@ void frmDetailsPrint::aufbauen()
 
     picStatBox = new QWidget(this);
     picStatBox->setObjectName(QStringLiteral("picStatBox"));
-    picStatBox->setGeometry(0, height() - px(555), width(), px(555));
+    picStatBox->setGeometry(0, height() - Twips::px(555), width(), Twips::px(555));
     QFont monatsSchrift(QStringLiteral("Arial"));
     monatsSchrift.setPointSizeF(8.25);
     monatsSchrift.setBold(true);
     for (int i = 1; i <= 12; ++i) {
         auto* m = new QPushButton(kMonatsKnoepfe.at(i - 1), picStatBox);
         m->setObjectName(QStringLiteral("cmdMonat_%1").arg(i));
-        m->setGeometry(tw(60 + 780 * (i - 1), 0, 735, 555));
+        m->setGeometry(Twips::rechteck(60 + 780 * (i - 1), 0, 735, 555));
         m->setFont(monatsSchrift);
         m->setAccessibleName(Monate::name(i));
         connect(m, &QPushButton::clicked, this, [this, i] { cmdMonat_Click(i); });
@@ -233,7 +234,7 @@ void frmDetailsPrint::aufbauen()
     picBeenden =
         new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), picStatBox);
     picBeenden->setObjectName(QStringLiteral("picBeenden"));
-    picBeenden->setGeometry(tw(11280, 0, 555, 555));
+    picBeenden->setGeometry(Twips::rechteck(11280, 0, 555, 555));
     connect(picBeenden, &QAbstractButton::clicked, this, &QDialog::accept);
 }
 

@@ -6,6 +6,7 @@
 #include "dialoge.h"
 #include "module1.h"
 #include "verbrauchsdatenbank.h"
+#include "twips.h"
 
 #include <QEvent>
 #include <QFile>
@@ -34,10 +35,6 @@ public:
     }
 };
 
-QRect twips(int links, int oben, int breite, int hoehe)
-{
-    return QRect(links / 15, oben / 15, breite / 15, hoehe / 15);
-}
 } // namespace
 
 frmNeuVerbrauch::frmNeuVerbrauch(const QString& datenPfad, const QString& progPfad, QWidget* parent)
@@ -50,7 +47,7 @@ frmNeuVerbrauch::frmNeuVerbrauch(const QString& datenPfad, const QString& progPf
     auto* rahmen = new QGroupBox(this);
     rahmen->setObjectName(QStringLiteral("Frame1"));
     rahmen->setAccessibleName(QStringLiteral("Weitere Datenbank anlegen"));
-    rahmen->setGeometry(twips(120, 60, 7080, 2880));
+    rahmen->setGeometry(Twips::rechteck(120, 60, 7080, 2880));
     QFont fett = font();
     fett.setBold(true);
     QFont fettGross = fett;
@@ -63,16 +60,16 @@ frmNeuVerbrauch::frmNeuVerbrauch(const QString& datenPfad, const QString& progPf
     Text2->setAlignment(Qt::AlignCenter);
     Text2->setFont(fettGross);
     Text2->setStyleSheet(QStringLiteral("color: #000080;"));
-    Text2->setGeometry(twips(240, 180, 6600, 1200));
+    Text2->setGeometry(Twips::rechteck(240, 180, 6600, 1200));
 
     Label2 = new QLabel(QStringLiteral("Eingabe &Name :"), rahmen);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(twips(240, 1680, 1500, 375));
+    Label2->setGeometry(Twips::rechteck(240, 1680, 1500, 375));
     txtBenutzer = new QLineEdit(rahmen);
     txtBenutzer->setObjectName(QStringLiteral("txtBenutzer"));
     txtBenutzer->setMaxLength(Verbrauchsdatenbank::NameHoechstens);
     txtBenutzer->setValidator(new NamensPruefer(txtBenutzer));
-    txtBenutzer->setGeometry(twips(1800, 1620, 3000, 420));
+    txtBenutzer->setGeometry(Twips::rechteck(1800, 1620, 3000, 420));
     txtBenutzer->installEventFilter(this);
     Label2->setBuddy(txtBenutzer);
 
@@ -80,15 +77,15 @@ frmNeuVerbrauch::frmNeuVerbrauch(const QString& datenPfad, const QString& progPf
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(fett);
     Command1->setDefault(true);
-    Command1->setGeometry(twips(1800, 2220, 3000, 495));
+    Command1->setGeometry(Twips::rechteck(1800, 2220, 3000, 495));
 
     Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(twips(6600, 3000, 540, 540));
+    Command2->setGeometry(Twips::rechteck(6600, 3000, 540, 540));
 
     connect(Command1, &QPushButton::clicked, this, &frmNeuVerbrauch::Command1_Click);
     connect(Command2, &QAbstractButton::clicked, this, &QDialog::reject);
-    setFixedSize(7320 / 15, 3690 / 15);
+    setFixedSize(Twips::px(7320), Twips::px(3690));
     Barrierefrei::namenSetzen(this);
 }
 

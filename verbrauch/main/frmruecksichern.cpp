@@ -8,6 +8,7 @@
 #include "module1.h"
 #include "plattform.h"
 #include "verbrauchsdatenbank.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,10 +18,6 @@
 #include <QPushButton>
 
 namespace {
-QRect twips(int links, int oben, int breite, int hoehe)
-{
-    return QRect(links / 15, oben / 15, breite / 15, hoehe / 15);
-}
 const QString Titel = QStringLiteral("Datensicherung wiederherstellen");
 } // namespace
 
@@ -42,30 +39,30 @@ frmRuecksichern::frmRuecksichern(const QString& datenPfad, QWidget* parent) : QD
     Drive1 = new QComboBox(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->setAccessibleName(QStringLiteral("Laufwerk"));
-    Drive1->setGeometry(twips(120, 120, 3375, 315));
+    Drive1->setGeometry(Twips::rechteck(120, 120, 3375, 315));
     Dir1 = new QListWidget(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setAccessibleName(QStringLiteral("Ordner"));
-    Dir1->setGeometry(twips(120, 600, 3315, 6390));
+    Dir1->setGeometry(Twips::rechteck(120, 600, 3315, 6390));
 
     Label2 = new QLabel(QStringLiteral("Verbrauchskosten"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(fettGross);
     Label2->setStyleSheet(dunkelblau);
-    Label2->setGeometry(twips(3720, 300, 3375, 300));
+    Label2->setGeometry(Twips::rechteck(3720, 300, 3375, 300));
     File3 = new QListWidget(this);
     File3->setObjectName(QStringLiteral("File3"));
     File3->setStyleSheet(dunkelblau);
-    File3->setGeometry(twips(3660, 600, 3435, 2760));
+    File3->setGeometry(Twips::rechteck(3660, 600, 3435, 2760));
     Label2->setBuddy(File3);
     Label1 = new QLabel(QStringLiteral("Zugehörige Dateien"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setStyleSheet(QStringLiteral("color: #404040;"));
-    Label1->setGeometry(twips(7200, 300, 3315, 300));
+    Label1->setGeometry(Twips::rechteck(7200, 300, 3315, 300));
     FilesWechsel = new QListWidget(this);
     FilesWechsel->setObjectName(QStringLiteral("FilesWechsel"));
     FilesWechsel->setStyleSheet(QStringLiteral("color: grey;"));
-    FilesWechsel->setGeometry(twips(7200, 600, 3315, 2760));
+    FilesWechsel->setGeometry(Twips::rechteck(7200, 600, 3315, 2760));
     Label1->setBuddy(FilesWechsel);
 
     const QString rotStil = QStringLiteral("color: red;");
@@ -75,7 +72,7 @@ frmRuecksichern::frmRuecksichern(const QString& datenPfad, QWidget* parent) : QD
         l->setFont(rot);
         l->setStyleSheet(rotStil);
         l->setWordWrap(true);
-        l->setGeometry(twips(3600, oben, 6915, hoehe));
+        l->setGeometry(Twips::rechteck(3600, oben, 6915, hoehe));
         return l;
     };
     Label7 = hinweis("Label7",
@@ -92,18 +89,18 @@ frmRuecksichern::frmRuecksichern(const QString& datenPfad, QWidget* parent) : QD
     lblFilename->setAlignment(Qt::AlignCenter);
     lblFilename->setFont(fettGross);
     lblFilename->setStyleSheet(dunkelblau);
-    lblFilename->setGeometry(twips(3660, 6060, 6855, 375));
+    lblFilename->setGeometry(Twips::rechteck(3660, 6060, 6855, 375));
 
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(fettGross);
-    Command1->setGeometry(twips(3540, 6480, 6315, 552));
+    Command1->setGeometry(Twips::rechteck(3540, 6480, 6315, 552));
     knopfZuruecksetzen();
 
     Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(twips(9960, 6480, 540, 540));
-    setFixedSize(10710 / 15, 7140 / 15);
+    Command2->setGeometry(Twips::rechteck(9960, 6480, 540, 540));
+    setFixedSize(Twips::px(10710), Twips::px(7140));
 
     m_ordner = new LaufwerkOrdnerWahl(Drive1, Dir1, this);
     connect(m_ordner, &LaufwerkOrdnerWahl::ordnerGewechselt, this, &frmRuecksichern::Dir1_Change);

@@ -7,6 +7,7 @@
 #include "laufwerkordnerwahl.h"
 #include "plattform.h"
 #include "verbrauchsdatenbank.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,13 +15,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-
-namespace {
-QRect twips(int links, int oben, int breite, int hoehe)
-{
-    return QRect(links / 15, oben / 15, breite / 15, hoehe / 15);
-}
-} // namespace
 
 frmSichern::frmSichern(const QString& datenPfad, QWidget* parent) : QDialog(parent), m_datenPfad(datenPfad)
 {
@@ -37,35 +31,35 @@ frmSichern::frmSichern(const QString& datenPfad, QWidget* parent) : QDialog(pare
     Drive1 = new QComboBox(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Drive1->setAccessibleName(QStringLiteral("Laufwerk"));
-    Drive1->setGeometry(twips(120, 120, 3555, 315));
+    Drive1->setGeometry(Twips::rechteck(120, 120, 3555, 315));
     Dir1 = new QListWidget(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setAccessibleName(QStringLiteral("Ordner"));
-    Dir1->setGeometry(twips(120, 600, 3555, 4815));
+    Dir1->setGeometry(Twips::rechteck(120, 600, 3555, 4815));
 
     Label2 = new QLabel(QStringLiteral("Verbrauchskosten - Daten"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(fettGross);
     Label2->setStyleSheet(dunkelblau);
-    Label2->setGeometry(twips(4320, 180, 5000, 375));
+    Label2->setGeometry(Twips::rechteck(4320, 180, 5000, 375));
     FileVerbrauch = new QListWidget(this);
     FileVerbrauch->setObjectName(QStringLiteral("FileVerbrauch"));
     FileVerbrauch->setAccessibleName(QStringLiteral("Verbrauchsdatenbanken"));
     FileVerbrauch->setFont(fettGross);
     FileVerbrauch->setStyleSheet(QStringLiteral("color: blue;"));
     FileVerbrauch->setEnabled(false);
-    FileVerbrauch->setGeometry(twips(3900, 600, 3255, 1950));
+    FileVerbrauch->setGeometry(Twips::rechteck(3900, 600, 3255, 1950));
     FilesWechsel = new QListWidget(this);
     FilesWechsel->setObjectName(QStringLiteral("FilesWechsel"));
     FilesWechsel->setAccessibleName(QStringLiteral("Zugehörige Dateien"));
     FilesWechsel->setStyleSheet(QStringLiteral("color: blue;"));
     FilesWechsel->setEnabled(false);
-    FilesWechsel->setGeometry(twips(7260, 600, 3015, 1950));
+    FilesWechsel->setGeometry(Twips::rechteck(7260, 600, 3015, 1950));
 
     Command1 = new QPushButton(QStringLiteral("Wählen Sie zuerst links ein Verzeichnis aus"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setEnabled(false);
-    Command1->setGeometry(twips(3900, 2640, 6375, 435));
+    Command1->setGeometry(Twips::rechteck(3900, 2640, 6375, 435));
 
     Label7 = new QLabel(
         QStringLiteral("Wählen Sie zuerst links ein Verzeichnis aus, in dem die Dateien gesichert werden sollen!"),
@@ -74,7 +68,7 @@ frmSichern::frmSichern(const QString& datenPfad, QWidget* parent) : QDialog(pare
     Label7->setFont(fettGross);
     Label7->setStyleSheet(dunkelblau);
     Label7->setWordWrap(true);
-    Label7->setGeometry(twips(3900, 3240, 6375, 735));
+    Label7->setGeometry(Twips::rechteck(3900, 3240, 6375, 735));
     Label6 = new QLabel(QStringLiteral("Klicken Sie anschließend auf die Schaltfläche:          [In ausgewähltes "
                                        "Verzeichnis Sichern]"),
                         this);
@@ -82,12 +76,12 @@ frmSichern::frmSichern(const QString& datenPfad, QWidget* parent) : QDialog(pare
     Label6->setFont(fettGross);
     Label6->setStyleSheet(dunkelblau);
     Label6->setWordWrap(true);
-    Label6->setGeometry(twips(3840, 4080, 6435, 735));
+    Label6->setGeometry(Twips::rechteck(3840, 4080, 6435, 735));
 
     Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(twips(9660, 4860, 540, 540));
-    setFixedSize(10410 / 15, 5595 / 15);
+    Command2->setGeometry(Twips::rechteck(9660, 4860, 540, 540));
+    setFixedSize(Twips::px(10410), Twips::px(5595));
 
     m_ordner = new LaufwerkOrdnerWahl(Drive1, Dir1, this);
     connect(m_ordner, &LaufwerkOrdnerWahl::geklickt, this, &frmSichern::Dir1_Click);

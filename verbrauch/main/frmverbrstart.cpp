@@ -12,6 +12,7 @@
 #include "readings/hilfebilder.h"
 #include "verbrauchsdatenbank.h"
 #include "verbrauchsordner.h"
+#include "twips.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,11 +40,6 @@ QString versionsText()
     for (const QString& t : QStringLiteral(VERBRAUCH_VERSION).split(QLatin1Char('.')))
         teile << QString::number(t.toInt());
     return teile.join(QLatin1Char('.'));
-}
-
-QRect twips(int links, int oben, int breite, int hoehe)
-{
-    return QRect(links / 15, oben / 15, breite / 15, hoehe / 15);
 }
 
 const QString Gruen = QStringLiteral("background-color: #C0FFC0;");
@@ -83,14 +79,14 @@ void frmVerbrStart::aufbauen()
     Label1->setWordWrap(true);
     Label1->setFont(fett);
     Label1->setStyleSheet(QStringLiteral("color: #000080;"));
-    Label1->setGeometry(twips(180, 60, 3780, 810));
+    Label1->setGeometry(Twips::rechteck(180, 60, 3780, 810));
 
     filFiles = new QListWidget(mitte);
     filFiles->setObjectName(QStringLiteral("filFiles"));
     filFiles->setAccessibleName(QStringLiteral("Verbrauchsdatenbanken"));
     filFiles->setFont(fett);
     filFiles->setStyleSheet(QStringLiteral("QListWidget { background: white; color: #000080; }"));
-    filFiles->setGeometry(twips(180, 900, 3240, 2760));
+    filFiles->setGeometry(Twips::rechteck(180, 900, 3240, 2760));
     Label1->setBuddy(filFiles);
 
     const QString texte[3] = {QStringLiteral("&Neue Datei ANLEGEN"), QStringLiteral("&Auswahl LÖSCHEN"),
@@ -103,7 +99,7 @@ void frmVerbrStart::aufbauen()
         Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         Option1[i]->setToolTip(tipps[i]);
         Option1[i]->setCursor(Qt::PointingHandCursor);
-        Option1[i]->setGeometry(twips(4140, 540 + 600 * i, 3555, 495));
+        Option1[i]->setGeometry(Twips::rechteck(4140, 540 + 600 * i, 3555, 495));
         connect(Option1[i], &QPushButton::clicked, this, [this, i] { Option1_Click(i); });
     }
 
@@ -111,16 +107,16 @@ void frmVerbrStart::aufbauen()
     lblFilename->setObjectName(QStringLiteral("lblFilename"));
     lblFilename->setFont(fettGross);
     lblFilename->setStyleSheet(QStringLiteral("color: #808080;"));
-    lblFilename->setGeometry(twips(4140, 2460, 3555, 435));
+    lblFilename->setGeometry(Twips::rechteck(4140, 2460, 3555, 435));
 
     cmdRumbelo = new QPushButton(QStringLiteral("&Vorazidurazurezezud öffnen"), mitte);
     cmdRumbelo->setObjectName(QStringLiteral("cmdRumbelo"));
     cmdRumbelo->setFont(fettGross);
     cmdRumbelo->setToolTip(QStringLiteral("Fenster Riduruzid öffnen"));
     cmdRumbelo->setStyleSheet(Gruen);
-    cmdRumbelo->setGeometry(twips(4140, 3060, 3555, 615));
+    cmdRumbelo->setGeometry(Twips::rechteck(4140, 3060, 3555, 615));
     cmdRumbelo->setDefault(true);
-    mitte->setFixedSize(7920 / 15, 3780 / 15);
+    mitte->setFixedSize(Twips::px(7920), Twips::px(3780));
 
     mnuDatei = menuBar()->addMenu(QStringLiteral("Datei"));
     mnuOpen = mnuDatei->addAction(QStringLiteral("ausgewählte Datei öffnen"));
