@@ -7,6 +7,7 @@
 #include "hauptfensterbuch.h"
 #include "umgebung.h"
 
+#include <QScopeGuard>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -425,8 +426,9 @@ private slots:
         imNaechstenDialog([&](QWidget* w) {
             auto* f = qobject_cast<frmImport*>(w);
             QVERIFY(f);
-            QTest::qWait(20);
-            QVERIFY(f->Command3->isVisible() && f->Text1->isVisible() && f->Command1->isVisible());
+            // A failed check must not leave the window open (the test would wait forever).
+            const auto schliessen = qScopeGuard([f] { f->close(); });
+            QTRY_VERIFY(f->Command3->isVisible() && f->Text1->isVisible() && f->Command1->isVisible());
             QCOMPARE(f->windowTitle(), QStringLiteral(" Import aller Daten des Kassoloes"));
             gesehen = true;
             f->Command2->click();
@@ -439,9 +441,9 @@ private slots:
         imNaechstenDialog([&](QWidget* w) {
             auto* f = qobject_cast<frmImport*>(w);
             QVERIFY(f);
-            QTest::qWait(20);
+            const auto schliessen = qScopeGuard([f] { f->close(); });
             // The merge's open dialog came at once and was cancelled; the window stays.
-            QVERIFY(!f->Command3->isVisible() && !f->Text1->isVisible() && f->Command1->isVisible());
+            QTRY_VERIFY(!f->Command3->isVisible() && !f->Text1->isVisible() && f->Command1->isVisible());
             QVERIFY(f->Tag.isEmpty());
             gesehen = true;
             f->close();
