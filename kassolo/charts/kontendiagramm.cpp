@@ -131,26 +131,31 @@ void titelSetzen(Diagramm& d, const QString& fuss, int diagrammBreiteTwips, doub
         f.setBold(true);
         const int kopfBreite = QFontMetrics(f).horizontalAdvance(s.kopf.text) + 12;
         s.kopf.links = int(std::nearbyint((diagrammBreiteTwips / tpp - kopfBreite) / 2.0));
-        s.kopf.schrift = QStringLiteral("Arial");
-        s.kopf.groesse = 10;
-        s.kopf.fett = true;
-        s.kopf.rahmen = 3;
-        s.kopf.rahmenBreite = 4;
+        rahmenStil(s);
         s.fuss.text = fuss;
         s.fuss.links = fussLinks;
-        s.fuss.schrift = QStringLiteral("Arial");
-        s.fuss.groesse = 9;
-        s.fuss.fett = true;
-        s.fuss.rahmen = 0;
-        s.legende.hintergrund = Farben::rgb(240, 240, 240);
-        s.legende.schrift = QStringLiteral("Arial");
-        s.legende.groesse = 9;
-        s.legende.rahmen = 9;
-        s.legende.rahmenBreite = 4;
-        s.innenHintergrund = Farben::rgb(250, 250, 250);
-        s.innenRahmen = 2;
-        s.innenRahmenBreite = 4;
     });
+}
+
+void rahmenStil(Diagramm::Darstellung& s)
+{
+    s.kopf.schrift = QStringLiteral("Arial");
+    s.kopf.groesse = 10;
+    s.kopf.fett = true;
+    s.kopf.rahmen = 3;
+    s.kopf.rahmenBreite = 4;
+    s.fuss.schrift = QStringLiteral("Arial");
+    s.fuss.groesse = 9;
+    s.fuss.fett = true;
+    s.fuss.rahmen = 0;
+    s.legende.hintergrund = Farben::rgb(240, 240, 240);
+    s.legende.schrift = QStringLiteral("Arial");
+    s.legende.groesse = 9;
+    s.legende.rahmen = 9;
+    s.legende.rahmenBreite = 4;
+    s.innenHintergrund = Farben::rgb(250, 250, 250);
+    s.innenRahmen = 2;
+    s.innenRahmenBreite = 4;
 }
 
 void monatAufbauen(Diagramm& d, const QVector<Konto>& konten, int monat, const TextArt& text)

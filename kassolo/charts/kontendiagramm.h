@@ -8,8 +8,9 @@
 //
 // Every bar is a series of its own with one point; bar n, series n, legend entry n and bar
 // text n ("Label" + n) belong to the same row, a row with an empty name included.
-#include "geld.h"
 #include "buch/jahresbuch.h"
+#include "diagramm.h"
+#include "geld.h"
 
 #include <QString>
 #include <QVector>
@@ -17,7 +18,6 @@
 #include <memory>
 
 class Datenbank;
-class Diagramm;
 
 namespace KontenDiagramm {
 
@@ -56,6 +56,9 @@ QString klarText(double betrag);
 // Header "Kassolo" centred over the chart's width, the footer, the legend and the inner
 // area: the same look in every chart window of the categories and of the year.
 void titelSetzen(Diagramm& d, const QString& fuss, int diagrammBreiteTwips, double tpp, int fussLinks);
+// The fonts, frames and colours of that look, without the texts and places (the sums
+// window sets those its own way).
+void rahmenStil(Diagramm::Darstellung& s);
 
 // How the bar texts of a build look.
 struct TextArt {

@@ -1,5 +1,7 @@
 #include "charts/summendiagramm.h"
 
+#include "charts/kontendiagramm.h"
+
 #include "diagramm.h"
 #include "farben.h"
 #include "recordset.h"
@@ -161,25 +163,9 @@ void einrichten(Diagramm& d, const Zwilling& z, int jahr, int diagrammBreiteTwip
         vorher.setPointSize(s.kopf.groesse);
         const int kopfBreite = QFontMetrics(vorher).horizontalAdvance(s.kopf.text) + 12;
         s.kopf.links = int(std::nearbyint((diagrammBreiteTwips / tpp - kopfBreite) / 2.0));
-        s.kopf.schrift = QStringLiteral("Arial");
-        s.kopf.groesse = 10;
-        s.kopf.fett = true;
-        s.kopf.rahmen = 3;
-        s.kopf.rahmenBreite = 4;
+        KontenDiagramm::rahmenStil(s);
         s.fuss.text = z.ladeFuss + QString::number(jahr);
         s.fuss.links = 60;
-        s.fuss.schrift = QStringLiteral("Arial");
-        s.fuss.groesse = 9;
-        s.fuss.fett = true;
-        s.fuss.rahmen = 0;
-        s.legende.hintergrund = Farben::rgb(240, 240, 240);
-        s.legende.schrift = QStringLiteral("Arial");
-        s.legende.groesse = 9;
-        s.legende.rahmen = 9;
-        s.legende.rahmenBreite = 4;
-        s.innenHintergrund = Farben::rgb(250, 250, 250);
-        s.innenRahmen = 2;
-        s.innenRahmenBreite = 4;
         // Series: fields, legend texts, colours.
         s.felder.clear();
         s.reihenNamen.clear();

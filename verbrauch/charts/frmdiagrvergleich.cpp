@@ -262,16 +262,7 @@ void frmDiagrVergleich::VergleichErstellen(Wahl w)
     Jahresvergleich::VergleichErstellen(*d, m_offen, m_andere, w, textWahl());
     // The chart follows the toolbox: the chosen type, the view, rotation and on/off.
     const int typ = markierterVergleichsTyp();
-    switch (typ) {
-    case 0: typSetzen(Diagramm::Linien, false); break;
-    case 1: typSetzen(Diagramm::Balken, std::nullopt); break;
-    case 2: typSetzen(Diagramm::BalkenGestapelt, std::nullopt); break;
-    case 3: typSetzen(Diagramm::Flaeche, false); break;
-    case 4: typSetzen(Diagramm::Torte, std::nullopt); break;
-    case 5: typSetzen(Diagramm::Radar, std::nullopt); break;
-    case 6: typSetzen(Diagramm::RadarGefuellt, std::nullopt); break;
-    case 8: typSetzen(Diagramm::Flaeche, true); break;
-    }
+    typNachKnopf(typ);
     ansichtSetzen(typ == 0 || typ == 5 || typ == 6);
     texteNachToolbox();
     ++zeichnungen;
@@ -284,6 +275,21 @@ void frmDiagrVergleich::Option1_Click(int index)
         return;
     Option1[std::size_t(index)]->setChecked(true);
     VergleichErstellen(Wahl(index));
+}
+
+// The chart type of a type button (7 is not a type).
+void frmDiagrVergleich::typNachKnopf(int index)
+{
+    switch (index) {
+    case 0: typSetzen(Diagramm::Linien, false); break;
+    case 1: typSetzen(Diagramm::Balken, std::nullopt); break;
+    case 2: typSetzen(Diagramm::BalkenGestapelt, std::nullopt); break;
+    case 3: typSetzen(Diagramm::Flaeche, false); break;
+    case 4: typSetzen(Diagramm::Torte, std::nullopt); break;
+    case 5: typSetzen(Diagramm::Radar, std::nullopt); break;
+    case 6: typSetzen(Diagramm::RadarGefuellt, std::nullopt); break;
+    case 8: typSetzen(Diagramm::Flaeche, true); break;
+    }
 }
 
 void frmDiagrVergleich::ueberlappBild(bool sichtbar)
@@ -299,16 +305,7 @@ void frmDiagrVergleich::optChartType_Click(int index)
     optChartType[std::size_t(index)]->setChecked(true);
     Diagramm* d = diagramm();
     d->anhalten(true);
-    switch (index) {
-    case 0: typSetzen(Diagramm::Linien, false); break;
-    case 1: typSetzen(Diagramm::Balken, std::nullopt); break;
-    case 2: typSetzen(Diagramm::BalkenGestapelt, std::nullopt); break;
-    case 3: typSetzen(Diagramm::Flaeche, false); break;
-    case 4: typSetzen(Diagramm::Torte, std::nullopt); break;
-    case 5: typSetzen(Diagramm::Radar, std::nullopt); break;
-    case 6: typSetzen(Diagramm::RadarGefuellt, std::nullopt); break;
-    case 8: typSetzen(Diagramm::Flaeche, true); break;
-    }
+    typNachKnopf(index);
     ueberlappBild(index == 1);
     const bool flach = index == 0 || index == 5 || index == 6;
     frOpt->setEnabled(!flach);

@@ -47,6 +47,7 @@ protected:
 private:
     void AnderesJahrOeffnen();
     void ueberlappBild(bool sichtbar);
+    void typNachKnopf(int index);
     int markierterVergleichsTyp() const;
     Jahresvergleich::Quelle m_offen;
     Jahresvergleich::Quelle m_andere;
