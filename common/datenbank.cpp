@@ -344,6 +344,30 @@ bool Datenbank::Transaktion::commit()
     return false;
 }
 
+bool Datenbank::wertBinden(sqlite3_stmt* st, int nr, const QVariant& wert)
+{
+    const QVariant w = alsSpeicherwert(wert);
+    if (!w.isValid() || w.isNull())
+        return sqlite3_bind_null(st, nr) == SQLITE_OK;
+    switch (w.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool: return sqlite3_bind_int64(st, nr, w.toLongLong()) == SQLITE_OK;
+    case QMetaType::Double:
+    case QMetaType::Float: return sqlite3_bind_double(st, nr, w.toDouble()) == SQLITE_OK;
+    case QMetaType::QByteArray: {
+        const QByteArray b = w.toByteArray();
+        return sqlite3_bind_blob(st, nr, b.constData(), int(b.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    default: {
+        const QString t = w.toString();
+        return sqlite3_bind_text16(st, nr, t.utf16(), int(t.size()) * 2, SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    }
+}
+
 sqlite3* Datenbank::sqliteVerbindung() const { return handleVon(verbindung()); }
 
 Datenbank::Leser::Leser(const Datenbank& db, const QString& sql, const QVariantList& werte)
@@ -357,24 +381,11 @@ Datenbank::Leser::Leser(const Datenbank& db, const QString& sql, const QVariantL
         m_fehler = QString::fromUtf8(sqlite3_errmsg(h));
         return;
     }
-    for (int i = 0; i < werte.size(); ++i) {
-        const QVariant w = alsSpeicherwert(werte.at(i));
-        int rc = SQLITE_OK;
-        if (!w.isValid() || w.isNull())
-            rc = sqlite3_bind_null(m_st, i + 1);
-        else if (w.typeId() == QMetaType::Double)
-            rc = sqlite3_bind_double(m_st, i + 1, w.toDouble());
-        else if (w.typeId() == QMetaType::LongLong || w.typeId() == QMetaType::Int || w.typeId() == QMetaType::Bool)
-            rc = sqlite3_bind_int64(m_st, i + 1, w.toLongLong());
-        else {
-            const QByteArray t = w.toString().toUtf8();
-            rc = sqlite3_bind_text(m_st, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        }
-        if (rc != SQLITE_OK) {
+    for (int i = 0; i < werte.size(); ++i)
+        if (!wertBinden(m_st, i + 1, werte.at(i))) {
             m_fehler = QString::fromUtf8(sqlite3_errmsg(h));
             return;
         }
-    }
 }
 
 Datenbank::Leser::~Leser() { sqlite3_finalize(m_st); }

@@ -110,6 +110,8 @@ public:
     };
     // The SQLite connection under the Qt one (null when it is not open).
     sqlite3* sqliteVerbindung() const;
+    // Binds a value to a statement as the file stores it (alsSpeicherwert).
+    static bool wertBinden(sqlite3_stmt* st, int nr, const QVariant& wert);
 
 private:
     Datenbank() = default;

@@ -1,7 +1,6 @@
 #include "recordset.h"
 
 #include <QRegularExpression>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <sqlite3.h>
@@ -71,41 +70,8 @@ void RecordSet::schliessen()
 
 namespace {
 
-// The SQLite handle under a Qt connection; null for any other driver.
-sqlite3* sqliteHandle(const QSqlDatabase& verbindung)
-{
-    const QVariant h = verbindung.driver() ? verbindung.driver()->handle() : QVariant();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(h.constData());
-}
-
-bool binden(sqlite3_stmt* st, int nr, const QVariant& w)
-{
-    if (!w.isValid() || w.isNull())
-        return sqlite3_bind_null(st, nr) == SQLITE_OK;
-    switch (w.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Bool: return sqlite3_bind_int64(st, nr, w.toLongLong()) == SQLITE_OK;
-    case QMetaType::Double:
-    case QMetaType::Float: return sqlite3_bind_double(st, nr, w.toDouble()) == SQLITE_OK;
-    case QMetaType::QByteArray: {
-        const QByteArray b = w.toByteArray();
-        return sqlite3_bind_blob(st, nr, b.constData(), int(b.size()), SQLITE_TRANSIENT) == SQLITE_OK;
-    }
-    default: {
-        const QString t = w.toString();
-        return sqlite3_bind_text16(st, nr, t.utf16(), int(t.size()) * 2, SQLITE_TRANSIENT) == SQLITE_OK;
-    }
-    }
-}
-
 // One value as the Qt SQLite driver gives it: whole numbers qint64, real numbers double,
-// text QString, blobs QByteArray, NULL a null QString.
-// One value as the Qt driver gives it. A text equal to the one before in its column
+// text QString, blobs QByteArray, NULL a null QString. A text equal to the one before in its column
 // (the same date on many bookings in date order) shares that one's string: fewer
 // allocations and less memory for large tables.
 QVariant spaltenWert(sqlite3_value* v, std::string& letzterText, QVariant& letzterWert)
@@ -148,7 +114,7 @@ bool RecordSet::lade()
     if (m_db && !m_tabelle.isEmpty()) {
         const QString sql =
             QStringLiteral("SELECT rowid AS \"_zeile_\", %1 FROM \"%2\"%3").arg(m_spalten, m_tabelle, m_rest);
-        if (sqlite3* h = sqliteHandle(m_db->verbindung()))
+        if (sqlite3* h = m_db->sqliteVerbindung())
             ok = ladeDirekt(h, sql);
         else
             m_fehler = QStringLiteral("Die Datenbank ist nicht geöffnet.");
@@ -168,7 +134,7 @@ bool RecordSet::ladeDirekt(sqlite3* h, const QString& sql)
         return false;
     }
     for (int i = 0; i < m_quellWerte.size(); ++i)
-        if (!binden(st, i + 1, Datenbank::alsSpeicherwert(m_quellWerte.at(i)))) {
+        if (!Datenbank::wertBinden(st, i + 1, m_quellWerte.at(i))) {
             m_fehler = QString::fromUtf8(sqlite3_errmsg(h));
             sqlite3_finalize(st);
             return false;
