@@ -346,10 +346,6 @@ bool Jahresbefehle::WerteNeuBerechnen(Verbrauchsjahr& jahr, int reiter, QWidget*
         if (!gut)
             Dialoge::fehlerMelden(besitzer, 3021, kQuelle, fehler);
     }
-    Dialoge::meldung(besitzer,
-                     QStringLiteral("Klicken Sie zur Neuberechnung auf den Button [Eingabe Zählerstand...] \r\n"
-                                    "und wählen dort [Eingaben übernehmen!]."),
-                     Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Werte neu berechnen"));
     return gut;
 }
 

@@ -55,8 +55,9 @@ bool StartMonatAnpassen(Verbrauchsjahr& jahr, Medium m, QWidget* besitzer);
 [[nodiscard]] bool werteNeuBerechnen(Verbrauchsjahr& jahr, Medium m, std::optional<double> gasPreis,
                                      QString* fehler = nullptr);
 // The menu command: re-prices the medium of the selected tab (1 Strom, 2 Wasser,
-// 3 Gas, any other tab nothing) and then tells how consumption is recomputed. The gas
-// price is the one of the gas table's current row, as the main window shows it.
+// 3 Gas, any other tab nothing); a failed write is reported. The main window recomputes
+// the tab afterwards and tells how consumption is recomputed. The gas price is the one
+// of the gas table's current row, as the main window shows it.
 bool WerteNeuBerechnen(Verbrauchsjahr& jahr, int reiter, QWidget* besitzer);
 
 // ---- deleting a medium's values ----
