@@ -18,6 +18,7 @@
 #include "verbrauchsjahr.h"
 #include "verbrauchumgebung.h"
 #include "tariffs/zahleingabe.h"
+#include "jahresdaten.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -557,7 +558,7 @@ private slots:
         QTest::addColumn<int>("tage");
         QTest::newRow("Januar") << QStringLiteral("01.01.2009") << QStringLiteral("01.07.2009") << 181;
         QTest::newRow("März") << QStringLiteral("15.03.2009") << QStringLiteral("15.09.2009") << 184;
-        QTest::newRow("vor Schaltjahr") << QStringLiteral("1.3.2011") << QStringLiteral("01,09,2011") << 184;
+        QTest::newRow("vor Schaltjahr") << QStringLiteral("1.3.2011") << QStringLiteral("01.09.2011") << 184;
         QTest::newRow("gleicher Tag") << QStringLiteral("01.03.2011") << QStringLiteral("01.03.2011") << 0;
         QTest::newRow("über ein Jahr") << QStringLiteral("01.01.2009") << QStringLiteral("01.03.2010") << 365;
     }
@@ -566,7 +567,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, ablesung);
         QFETCH(int, tage);
-        QCOMPARE(Hochrechnung::tageBisher(*Hochrechnung::datumLesen(start), *Hochrechnung::datumLesen(ablesung)), tage);
+        QCOMPARE(Hochrechnung::tageBisher(*Jahresdaten::datumLesen(start), *Jahresdaten::datumLesen(ablesung)), tage);
     }
 
     void hochrechnung()
@@ -578,8 +579,44 @@ private slots:
         QVERIFY(qAbs(r.inklMwSt - 868.7) < 1e-9);
         QCOMPARE(r.grundgebInklMwSt, Geld::ausCent(7140));
         QVERIFY(qAbs(r.inklGrundgeb - 940.1) < 1e-9);
-        QVERIFY(!Hochrechnung::datumLesen(QStringLiteral("31.02.2011")));
-        QVERIFY(!Hochrechnung::datumLesen(QStringLiteral("2011-03-01")));
+    }
+
+    // The start date is read by the main window and the forecast alike: what one stores
+    // the other shows.
+    void startDatumLesen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("datum");
+        QTest::newRow("Beispiel") << QStringLiteral("01.01.2009") << QDate(2009, 1, 1);
+        QTest::newRow("kurz") << QStringLiteral(" 1.3.2011 ") << QDate(2011, 3, 1);
+        QTest::newRow("Kommas") << QStringLiteral("1,1,26") << QDate();
+        QTest::newRow("zweistelliges Jahr") << QStringLiteral("5.3.26") << QDate();
+        QTest::newRow("kein Tag") << QStringLiteral("31.02.2011") << QDate();
+        QTest::newRow("ISO") << QStringLiteral("2011-03-01") << QDate();
+    }
+    void startDatumLesen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, datum);
+        QCOMPARE(Jahresdaten::datumLesen(text).value_or(QDate()), datum);
+        // The forecast stores only what the main window reads back.
+        TarifJahr d;
+        d.einstellung(QStringLiteral("FreiZ4"), QStringLiteral("01.01.2009"));
+        frmHochrechnung f(d.j(), UebersichtEingaben{});
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.txtDatumStrom->setFocus();
+        f.txtDatumStrom->clear();
+        QTest::keyClicks(f.txtDatumStrom, text.trimmed());
+        QTest::keyClick(f.txtDatumStrom, Qt::Key_Tab);
+        const QString soll = datum.isValid() ? text.trimmed() : QStringLiteral("01.01.2009");
+        QTRY_COMPARE(d.j().einstellungen().value(0, QStringLiteral("FreiZ4")).toString(), soll);
+        QTest::qWait(20);
+        QCOMPARE(Dialoge::skript().protokoll.isEmpty(), datum.isValid());
+        // A stored text the reader refuses is not shown as a start date.
+        d.einstellung(QStringLiteral("FreiZ4"), text);
+        frmHochrechnung wieder(d.j(), UebersichtEingaben{});
+        QCOMPARE(wieder.txtDatumStrom->text().isEmpty(), !datum.isValid());
     }
 
     void hochrechnungFenster()
