@@ -500,14 +500,34 @@ private slots:
             f.txtVerbrauch[0]->setText(QStringLiteral("10"));
             f.txtVerbrauch[2]->setText(QStringLiteral("-5"));
             f.txtVerbrauch[3]->setText(QStringLiteral("10,5"));
+            // A negative fee is no fee: the user is told, nothing is stored, the input stays.
+            f.Command1->click();
+            QCOMPARE(f.result(), int(QDialog::Rejected));
+            QCOMPARE(Dialoge::skript().protokoll.last().text,
+                     QStringLiteral("Die Grundgebühr für Juni darf nicht negativ sein."));
+            QCOMPARE(f.txtVerbrauch[2]->text(), QStringLiteral("-5"));
+            QCOMPARE(dateiInhalt(datei), QByteArray("0,0,0,0,0,0,0,0,0,0,0,0\r\n"));
+            QVERIFY(d.j().einstellungen().value(0, QStringLiteral("GrundGebS")).isNull());
+            // The field itself takes no minus sign.
+            f.txtVerbrauch[2]->clear();
+            QTest::keyClicks(f.txtVerbrauch[2], QStringLiteral("-5"));
+            QCOMPARE(f.txtVerbrauch[2]->text(), QStringLiteral("5"));
             f.Command1->click();
             QCOMPARE(f.result(), int(QDialog::Accepted));
         }
-        QCOMPARE(dateiInhalt(datei), QByteArray("10,0,0,10.5,0,0,0,0,0,0,0,0\r\n"));
-        QCOMPARE(d.j().einstellungen().value(0, QStringLiteral("GrundGebS")).toDouble(), 20.5);
+        QCOMPARE(dateiInhalt(datei), QByteArray("10,0,5,10.5,0,0,0,0,0,0,0,0\r\n"));
+        QCOMPARE(d.j().einstellungen().value(0, QStringLiteral("GrundGebS")).toDouble(), 25.5);
         frmGrdGebMo wieder(d.j(), Zaehler::TagStrom);
-        QCOMPARE(wieder.txtVerbrauch[2]->wert().value_or(-1), 0.0);
+        QCOMPARE(wieder.txtVerbrauch[2]->wert().value_or(-1), 5.0);
         QCOMPARE(wieder.txtVerbrauch[3]->text(), QStringLiteral("10,50"));
+        // Without the window a negative fee is refused just the same.
+        Grundgebuehren::Monatsgebuehren negativ{};
+        negativ[4] = -1;
+        QString fehler;
+        QVERIFY(!Grundgebuehren::uebernehmen(d.j(), Zaehler::TagStrom, negativ, &fehler));
+        QVERIFY(fehler.contains(QStringLiteral("negativ")));
+        QCOMPARE(d.j().einstellungen().value(0, QStringLiteral("GrundGebS")).toDouble(), 25.5);
+        QCOMPARE(dateiInhalt(datei), QByteArray("10,0,5,10.5,0,0,0,0,0,0,0,0\r\n"));
 
         // Water follows its own billing year.
         d.jahr->startMonatVon(Medium::Wasser) = 10;
