@@ -11,12 +11,6 @@ QByteArray inhalt(const QString& pfad)
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-void schreiben(const QString& pfad, const QByteArray& text)
-{
-    QFile f(pfad);
-    GELINGT(f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
-}
 } // namespace
 
 // How the files change with the rows after a kill is tested with the program that uses
@@ -42,7 +36,10 @@ private slots:
         auto db = Datenbank::oeffnen(pfad, {QStringLiteral("Werte")});
         GELINGT(db);
         const QString datei = ordner + QStringLiteral("probe_neben.dat");
-        schreiben(datei, "alt");
+        {
+            QFile f(datei);
+            GELINGT(f.open(QIODevice::WriteOnly) && f.write("alt") == 3);
+        }
         {
             Datenbank::Transaktion aussen(*db);
             GELINGT(db->ausfuehren(QStringLiteral("UPDATE Werte SET x = 2")));
