@@ -75,6 +75,8 @@ public:
         ~Transaktion(); // rolls back when not committed
         [[nodiscard]] bool commit();
         bool aktiv() const { return m_aktiv; }
+        // Not joined to an outer transaction: its commit is the one that counts.
+        bool aeusserste() const { return m_aussen; }
 
     private:
         Datenbank& m_db;

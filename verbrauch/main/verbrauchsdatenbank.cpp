@@ -1,5 +1,7 @@
 #include "verbrauchsdatenbank.h"
 
+#include "begleitdateien.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -76,7 +78,18 @@ std::shared_ptr<Datenbank> Verbrauchsdatenbank::oeffnen(const QString& pfad, QSt
 {
     if (pruefen(pfad, meldung) != Pruefung::Ok)
         return nullptr;
-    return Datenbank::oeffnen(pfad, pflichtTabellen(), meldung, nullptr, false, {ZStaende});
+    auto db = Datenbank::oeffnen(pfad, pflichtTabellen(), meldung, nullptr, false, {ZStaende});
+    // A change of rows and side files that was stopped midway is finished or undone
+    // before anything reads the side files.
+    QString grund;
+    if (db && !Begleitdateien::wiederherstellen(*db, &grund)) {
+        if (meldung)
+            *meldung = QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden: eine unterbrochene Änderung "
+                                      "ihrer Nebendateien lässt sich nicht abschließen. %2")
+                           .arg(QFileInfo(pfad).fileName(), grund);
+        return nullptr;
+    }
+    return db;
 }
 
 bool Verbrauchsdatenbank::zeichenErlaubt(QChar c)

@@ -41,7 +41,8 @@ QStringList nebenDateien(const QString& dateiname);
 // first, see Datenbank::oeffnen).
 enum class Pruefung { Ok, Jet, Ungueltig };
 Pruefung pruefen(const QString& pfad, QString* meldung);
-// The check above, then the file opened for the main window.
+// The check above, then the file opened for the main window; a change of rows and side
+// files that a crash stopped is finished or undone first (Begleitdateien).
 std::shared_ptr<Datenbank> oeffnen(const QString& pfad, QString* meldung);
 
 // A name for a further database: at most 20 characters, none of \ / < > * . ? : ; , |
