@@ -53,35 +53,15 @@ QString fehlertext(Datenbank::Fehler f, const QString& pfad)
 // A process killed while it committed leaves a "hot" journal beside the file: the file may
 // hold half of a transaction, and only a connection that may write puts the old pages
 // back. A read-only connection refuses such a file (SQLITE_READONLY_ROLLBACK), so an
-// intact book would be called damaged. Where the journal lies beside a file that may be
-// written, a short writable connection reads once, which makes SQLite roll the journal
-// back (and delete it) under its exclusive lock; it writes nothing else. A journal that is
-// not hot (another program is writing right now) is left alone by SQLite. Anything that
-// fails here is left to the read-only open to report.
+// intact book would be called damaged. Taking a read lock once rolls the journal back
+// where the file may be written; it writes nothing else. A journal that is not hot
+// (another program is writing right now) is left alone by SQLite. Anything that fails
+// here is left to the read-only open to report.
 void heissesJournalZurueckrollen(const QString& pfad)
 {
-    const QString journal = pfad + QStringLiteral("-journal");
-    const QFileInfo journalInfo(journal);
-    if (!journalInfo.isFile() || journalInfo.size() == 0)
-        return;
-    const QFileInfo dateiInfo(pfad);
-    if (!dateiInfo.isWritable() || !QFileInfo(dateiInfo.absolutePath()).isWritable())
-        return;
-    const QString name = QStringLiteral("datenbank-ruecksetzen-%1").arg(g_naechsteVerbindung.fetchAndAddRelaxed(1));
-    {
-        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        // mode=rw: never creates the file; the read below only takes a shared lock.
-        c.setDatabaseName(QUrl::fromLocalFile(pfad).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
-        c.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1000"));
-        if (c.open()) {
-            QSqlQuery q(c);
-            if (q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
-                q.next();
-            q.finish();
-            c.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
+    const QFileInfo journal(pfad + QStringLiteral("-journal"));
+    if (journal.isFile() && journal.size() > 0)
+        const Datenbank::Lesesperre sperre(pfad);
 }
 
 QString textVon(sqlite3_value* v)
@@ -123,6 +103,72 @@ void funktionenAnmelden(const QSqlDatabase& c)
                                nullptr, nullptr);
 }
 } // namespace
+
+bool Datenbank::istSqliteDatei(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+QString Datenbank::bezeichner(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+Datenbank::Lesesperre::Lesesperre(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    const QString name = info.fileName();
+    if (!info.isFile()) {
+        m_grund = fehlertext(Fehler::Fehlt, pfad);
+        return;
+    }
+    // Only a connection that may write can put a killed writer's pages back.
+    const bool schreibbar = info.isWritable() && QFileInfo(info.absolutePath()).isWritable();
+    int rc = sqlite3_open_v2(QFile::encodeName(info.absoluteFilePath()).constData(), &m_db,
+                             schreibbar ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(m_db, 1);
+        sqlite3_busy_timeout(m_db, 1000);
+        rc = sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK) {
+        // The first read takes the shared lock and looks for a hot journal.
+        sqlite3_stmt* st = nullptr;
+        rc = sqlite3_prepare_v2(m_db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(st) == SQLITE_ROW ? SQLITE_OK : sqlite3_errcode(m_db);
+        sqlite3_finalize(st);
+    }
+    if (rc == SQLITE_OK)
+        return;
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        m_belegt = true;
+        m_grund = QStringLiteral("Die Datenbank \"%1\" wird gerade von einem anderen Programm geändert. Versuchen "
+                                 "Sie es bitte gleich noch einmal.")
+                      .arg(name);
+        break;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        m_grund = QStringLiteral("Die Datenbank \"%1\" wurde mitten in einer Änderung verlassen (Absturz). Die "
+                                 "Änderung kann nicht zurückgenommen werden, weil die Datei oder ihr Ordner "
+                                 "schreibgeschützt ist.")
+                      .arg(name);
+        break;
+    default: m_grund = fehlertext(Fehler::Beschaedigt, pfad); break;
+    }
+}
+
+Datenbank::Lesesperre::~Lesesperre()
+{
+    if (!m_db)
+        return;
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(m_db);
+}
 
 bool Datenbank::istJetDatei(const QString& pfad)
 {
@@ -206,7 +252,7 @@ std::shared_ptr<Datenbank> Datenbank::oeffnen(const QString& absoluterPfad, cons
     for (const QString& t : pruefTabellen) {
         QSqlQuery q(db->verbindung());
         // The name comes from the file's own schema, checked just above.
-        if (!q.exec(QStringLiteral("PRAGMA quick_check(\"%1\")").arg(db->tabellenName(t))))
+        if (!q.exec(QStringLiteral("PRAGMA quick_check(%1)").arg(bezeichner(db->tabellenName(t)))))
             return melde(istBelegt(q.lastError()) ? Fehler::Belegt : Fehler::Beschaedigt);
         if (!q.next() || q.value(0).toString() != QLatin1String("ok"))
             return melde(Fehler::Beschaedigt);
@@ -263,7 +309,7 @@ QStringList Datenbank::felder(const QString& tabelle) const
     QStringList namen;
     QSqlQuery q(verbindung());
     // The name comes from sqlite_master, so quoting it is enough here.
-    if (q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(t)))
+    if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(bezeichner(t))))
         while (q.next())
             namen << q.value(1).toString();
     m_felder.insert(t, namen);

@@ -12,13 +12,29 @@ QString mitSchraegstrich(const QString& ordner)
     return ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
 }
 
-void kopieren(const QString& von, const QString& nach, const QString& name, QList<Datensicherung::Fehlschlag>& fehler)
+// Copies the named files of one folder into another as one set.
+QList<Datensicherung::Fehlschlag> satzKopieren(const QString& von, const QStringList& namen, const QString& nach)
 {
+    QList<Datensicherung::Fehlschlag> fehler;
+    // A run into or out of the folder that was cut short is finished first.
+    Dateikopie::verwaisteEntfernen(nach);
+    Dateikopie::verwaisteEntfernen(von);
+    Dateikopie::Satz satz(nach);
+    if (satz.fehler()) {
+        fehler.append({QString(), satz.fehler(), satz.grund()});
+        return fehler;
+    }
+    for (const QString& name : namen) {
+        QString grund;
+        if (const int n = satz.kopieren(mitSchraegstrich(von) + name, name, &grund))
+            fehler.append({name, n, grund});
+    }
+    if (!fehler.isEmpty())
+        return fehler; // the set is dropped: nothing of it arrives
     QString grund;
-    const int n = Dateikopie::kopieren(mitSchraegstrich(von) + name, mitSchraegstrich(nach) + name,
-                                       Dateikopie::Modus::Ersetzen, &grund);
-    if (n != 0)
-        fehler.append({name, n, grund});
+    if (const int n = satz.einsetzen(&grund))
+        fehler.append({QString(), n, grund});
+    return fehler;
 }
 } // namespace
 
@@ -39,10 +55,7 @@ QStringList Datensicherung::sicherungsDateien(const QString& datenPfad)
 
 QList<Datensicherung::Fehlschlag> Datensicherung::sichern(const QString& datenPfad, const QString& ziel)
 {
-    QList<Fehlschlag> fehler;
-    for (const QString& name : sicherungsDateien(datenPfad))
-        kopieren(datenPfad, ziel, name, fehler);
-    return fehler;
+    return satzKopieren(datenPfad, sicherungsDateien(datenPfad), ziel);
 }
 
 QStringList Datensicherung::vorhandeneNebenDateien(const QString& ordner, const QString& dateiname)
@@ -57,17 +70,14 @@ QStringList Datensicherung::vorhandeneNebenDateien(const QString& ordner, const 
 QList<Datensicherung::Fehlschlag> Datensicherung::wiederherstellen(const QString& quellOrdner, const QString& dateiname,
                                                                    const QString& datenPfad)
 {
-    QList<Fehlschlag> fehler;
-    kopieren(quellOrdner, datenPfad, dateiname, fehler);
-    for (const QString& n : vorhandeneNebenDateien(quellOrdner, dateiname))
-        kopieren(quellOrdner, datenPfad, n, fehler);
-    return fehler;
+    return satzKopieren(quellOrdner, QStringList{dateiname} + vorhandeneNebenDateien(quellOrdner, dateiname),
+                        datenPfad);
 }
 
 QString Datensicherung::auflisten(const QList<Fehlschlag>& liste)
 {
     QStringList zeilen;
     for (const Fehlschlag& f : liste)
-        zeilen << f.datei + QStringLiteral(": ") + f.grund;
+        zeilen << (f.datei.isEmpty() ? f.grund : f.datei + QStringLiteral(": ") + f.grund);
     return zeilen.join(QLatin1Char('\n'));
 }
