@@ -109,6 +109,38 @@ private slots:
         QCOMPARE(stand(daten), (QMap<QString, QString>{{kDb, "v7"}}));
     }
 
+    // What a killed side-file change left beside a database (its note and temporaries)
+    // travels with that database: backed up and restored with it, deleted with it, and
+    // never left behind for the database a restore puts in its place.
+    void zwischenstaendeGehenMitDerDatenbank()
+    {
+        // Listed by name only: an opening would already settle what the change left.
+        auto inhalt = [](const QString& ordner) {
+            QStringList l;
+            for (const QString& n : QDir(ordner).entryList(QDir::Files, QDir::Name))
+                l << (n.endsWith(QStringLiteral(".zkv")) ? n : n + QLatin1Char('=') + dateiInhalt(ordner + n));
+            return l;
+        };
+        const QString daten = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        const QString sicherung = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        const QStringList mitZwischenstand{kDb, kDb + ".neben=notiz", kDb + ".neben-1=neu"};
+        datenbank(daten + kDb, 1);
+        dateiSchreiben(daten + kDb + QStringLiteral(".neben"), "notiz");
+        dateiSchreiben(daten + kDb + QStringLiteral(".neben-1"), "neu");
+        QVERIFY(Datensicherung::sichern(daten, sicherung).isEmpty());
+        QCOMPARE(inhalt(sicherung), mitZwischenstand);
+
+        const QString andere = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        datenbank(andere + kDb, 4);
+        QVERIFY(Datensicherung::wiederherstellen(andere, kDb, daten).isEmpty());
+        QCOMPARE(inhalt(daten), QStringList{kDb});
+
+        QVERIFY(Datensicherung::wiederherstellen(sicherung, kDb, daten).isEmpty());
+        QCOMPARE(inhalt(daten), mitZwischenstand);
+        QVERIFY(Verbrauchsdatenbank::loeschen(daten, kDb).isEmpty());
+        QCOMPARE(inhalt(daten), QStringList{});
+    }
+
     // A database deleted, or replaced by an empty one, and then made anew under its name:
     // the journal the old one left never lands on the new file.
     void loeschenUndErsetzenNachAbsturz_data()

@@ -1,5 +1,6 @@
 #include "datensicherung.h"
 
+#include "begleitdateien.h"
 #include "dateikopie.h"
 #include "verbrauchsdatenbank.h"
 
@@ -13,7 +14,9 @@ QString mitSchraegstrich(const QString& ordner)
 }
 
 // Copies the named files of one folder into another as one set.
-QList<Datensicherung::Fehlschlag> satzKopieren(const QString& von, const QStringList& namen, const QString& nach)
+// "weg" are files of the target that the set removes (what belonged to the database it replaces).
+QList<Datensicherung::Fehlschlag> satzKopieren(const QString& von, const QStringList& namen, const QString& nach,
+                                               const QStringList& weg = {})
 {
     QList<Datensicherung::Fehlschlag> fehler;
     // A run into or out of the folder that was cut short is finished first.
@@ -31,6 +34,9 @@ QList<Datensicherung::Fehlschlag> satzKopieren(const QString& von, const QString
     }
     if (!fehler.isEmpty())
         return fehler; // the set is dropped: nothing of it arrives
+    for (const QString& name : weg)
+        if (!namen.contains(name))
+            satz.entfernen(name);
     QString grund;
     if (const int n = satz.einsetzen(&grund))
         fehler.append({QString(), n, grund});
@@ -49,8 +55,17 @@ bool Datensicherung::gleicherOrdner(const QString& a, const QString& b)
 
 QStringList Datensicherung::sicherungsDateien(const QString& datenPfad)
 {
-    return QDir(datenPfad).entryList({QStringLiteral("*") + Verbrauchsdatenbank::Erweiterung, QStringLiteral("*.dat")},
-                                     QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // A side-file change a kill interrupted goes along with its database, so the copy's
+    // next opening decides old or new as the original's would.
+    const QString db = QStringLiteral("*") + Verbrauchsdatenbank::Erweiterung;
+    QStringList namen;
+    for (const QString& n :
+         QDir(datenPfad).entryList({db, QStringLiteral("*.dat")}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        namen << n;
+        if (n.endsWith(Verbrauchsdatenbank::Erweiterung, Qt::CaseInsensitive))
+            namen << Begleitdateien::zwischenstaende(datenPfad, n);
+    }
+    return namen;
 }
 
 QList<Datensicherung::Fehlschlag> Datensicherung::sichern(const QString& datenPfad, const QString& ziel)
@@ -70,8 +85,10 @@ QStringList Datensicherung::vorhandeneNebenDateien(const QString& ordner, const 
 QList<Datensicherung::Fehlschlag> Datensicherung::wiederherstellen(const QString& quellOrdner, const QString& dateiname,
                                                                    const QString& datenPfad)
 {
-    return satzKopieren(quellOrdner, QStringList{dateiname} + vorhandeneNebenDateien(quellOrdner, dateiname),
-                        datenPfad);
+    return satzKopieren(quellOrdner,
+                        QStringList{dateiname} + vorhandeneNebenDateien(quellOrdner, dateiname) +
+                            Begleitdateien::zwischenstaende(quellOrdner, dateiname),
+                        datenPfad, Begleitdateien::zwischenstaende(datenPfad, dateiname));
 }
 
 QString Datensicherung::auflisten(const QList<Fehlschlag>& liste)

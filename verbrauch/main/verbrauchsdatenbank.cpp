@@ -117,6 +117,9 @@ QStringList Verbrauchsdatenbank::loeschen(const QString& ordner, const QString& 
     for (const QString& n : QStringList{dateiname} + nebenDateien(dateiname))
         if (QFileInfo(o + n).isFile())
             satz.entfernen(n);
+    // An interrupted change of the side files must not reach a later database of this name.
+    for (const QString& n : Begleitdateien::zwischenstaende(o, dateiname))
+        satz.entfernen(n);
     QString grund;
     if (const int nummer = satz.einsetzen(&grund); nummer != 0)
         return {dateiname + QStringLiteral(": ") + grund};
