@@ -58,9 +58,10 @@ public:
 
     // The market list of the rows on show, in their order (Artikelrechnung::marktliste).
     QStringList marktliste() const;
-    // The sum of the ticked rows on show; what the sum label shows.
+    // The sum of the ticked rows on show (same rule); what the sum label shows.
     Geld ansichtsSumme() const;
-    // The sum of all ticked articles of a register, whatever the view shows.
+    // The sum of all ticked articles of a register whatever the view shows (the rule of
+    // Artikelrechnung::zaehltZurSumme).
     Geld registerSumme(int registerNr) const;
 
     // A new, ticked, empty article ("Stck" 1, prices 0, no market) at the end of the view's
