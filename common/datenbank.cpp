@@ -7,6 +7,9 @@
 #include <QSqlQuery>
 #include <QSqlDriver>
 #include <QUrl>
+#include <QVarLengthArray>
+#include <array>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace {
@@ -86,6 +89,63 @@ void enthaelt(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_int(ctx, textVon(argv[0]).contains(*muster, Qt::CaseInsensitive) ? 1 : 0);
 }
 
+// beginntmit(text, muster): 1 when text begins with muster as it stands, case ignored also
+// for umlauts; a text without a value (NULL) never matches, not even an empty muster.
+void beginntMit(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    sqlite3_result_int(ctx, textVon(argv[0]).startsWith(textVon(argv[1]), Qt::CaseInsensitive) ? 1 : 0);
+}
+
+// The German order of names (DIN 5007, variant 1): case does not count, a letter with an
+// accent or umlaut stands with its base letter, "ß" as "ss". Names equal in that sense keep
+// a fixed order by their exact text.
+QChar grundZeichen(QChar c)
+{
+    // Latin letters with their marks are looked up once; other scripts only fold case.
+    static const std::array<char16_t, 0x250> tabelle = [] {
+        std::array<char16_t, 0x250> t{};
+        for (char16_t i = 0; i < t.size(); ++i) {
+            QChar z = QChar(i).toCaseFolded();
+            if (z.decompositionTag() == QChar::Canonical)
+                z = z.decomposition().at(0).toCaseFolded();
+            t[i] = z.unicode();
+        }
+        return t;
+    }();
+    return c.unicode() < tabelle.size() ? QChar(tabelle[c.unicode()]) : c.toCaseFolded();
+}
+
+void falten(const void* daten, int laenge, QVarLengthArray<char16_t, 64>* ziel)
+{
+    const QString text = QString::fromUtf8(static_cast<const char*>(daten), laenge);
+    for (const QChar c : text) {
+        if (c == QChar(0x00DF) || c == QChar(0x1E9E)) {
+            ziel->append(u's');
+            ziel->append(u's');
+        } else {
+            ziel->append(grundZeichen(c).unicode());
+        }
+    }
+}
+
+int deutschVergleichen(void*, int laengeA, const void* a, int laengeB, const void* b)
+{
+    QVarLengthArray<char16_t, 64> fa;
+    QVarLengthArray<char16_t, 64> fb;
+    falten(a, laengeA, &fa);
+    falten(b, laengeB, &fb);
+    const int r = QStringView(fa.constData(), fa.size()).compare(QStringView(fb.constData(), fb.size()));
+    if (r != 0)
+        return r;
+    const int n = qMin(laengeA, laengeB);
+    const int roh = n > 0 ? std::memcmp(a, b, size_t(n)) : 0;
+    return roh != 0 ? roh : laengeA - laengeB;
+}
+
 sqlite3* handleVon(const QSqlDatabase& c)
 {
     const QVariant h = c.driver() ? c.driver()->handle() : QVariant();
@@ -101,6 +161,9 @@ void funktionenAnmelden(const QSqlDatabase& c)
         return;
     sqlite3_create_function_v2(db, "enthaelt", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, enthaelt, nullptr,
                                nullptr, nullptr);
+    sqlite3_create_function_v2(db, "beginntmit", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, beginntMit, nullptr,
+                               nullptr, nullptr);
+    sqlite3_create_collation_v2(db, "DEUTSCH", SQLITE_UTF8, nullptr, deutschVergleichen, nullptr);
 }
 } // namespace
 
