@@ -233,8 +233,9 @@ private:
         int fehler = inhaltKopieren(ein, aus, st.st_size);
         ::close(ein);
         if (!fehler && !m_ergebnis.abgebrochen) {
-            if (::fchmod(aus, st.st_mode & 07777) != 0)
-                fehler = errno;
+            // Kept where the file system can hold them; a FAT stick cannot keep
+            // permissions, and the content is what the backup is for.
+            ::fchmod(aus, st.st_mode & 07777);
             const timespec zeiten[2] = {st.st_atim, st.st_mtim};
             ::futimens(aus, zeiten);
         }
