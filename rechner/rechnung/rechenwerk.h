@@ -48,6 +48,8 @@ public:
     static const QString ZuGross;         // a result beyond the range of numbers
     static constexpr int MaxStellen = 15; // digits of one entry
 
+    // The tape is made before the engine and outlives it: the engine's reset at its making
+    // empties the tape already.
     explicit Rechenwerk(Streifenhaken* streifen = nullptr, QObject* parent = nullptr);
 
     // The display (the label Readout) and its value as text ("12," -> "12").

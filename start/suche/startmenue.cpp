@@ -28,7 +28,9 @@ QString Startmenue::suchFehler() { return QStringLiteral("Die Suche nach den Pro
 
 QString Startmenue::suchWurzel(const QString& programmOrdner, const QList<Plattform::Laufwerk>& laufwerke)
 {
-    return Plattform::laufwerkVon(programmOrdner, laufwerke).wurzel;
+    // A folder reached through a link belongs to the drive the link leads to.
+    const QString echt = QFileInfo(programmOrdner).canonicalFilePath();
+    return Plattform::laufwerkVon(echt.isEmpty() ? programmOrdner : echt, laufwerke).wurzel;
 }
 
 void Startmenue::Fundliste::treffer(const QString& name, const QString& ordner)

@@ -129,6 +129,16 @@ private slots:
         QCOMPARE(Startmenue::suchWurzel(programmOrdner, {}), QString());
     }
 
+    void suchWurzelUeberVerweis()
+    {
+        const QString ordner = QFileInfo(Testrahmen::neuerOrdner()).canonicalFilePath();
+        GELINGT(QDir().mkpath(ordner + "/stick/Menue"));
+        GELINGT(QFile::link(ordner + "/stick", ordner + "/verweis"));
+        const QList<Plattform::Laufwerk> laufwerke{{"/", Plattform::Fest, {}},
+                                                   {ordner + "/stick/", Plattform::Wechselbar, {}}};
+        QCOMPARE(Startmenue::suchWurzel(ordner + "/verweis/Menue/", laufwerke), ordner + "/stick/");
+    }
+
     void klickTon()
     {
         const QString kassolo = Testrahmen::neuerOrdner() + "/";
