@@ -1239,7 +1239,6 @@ private:
             return;
         }
         format.setObjectType(FeldObjekt);
-        format.setVerticalAlignment(QTextCharFormat::AlignBaseline);
         const int id = f.id > 0 ? f.id : m_dok.neueId();
         m_dok.idBeachten(id);
         format.setProperty(FeldId, id);

@@ -207,6 +207,7 @@ void seiteMalen(QPainter& p, Textdokument& dok, int seite, qreal skala, const Bi
     const Textdokument::Seite s = dok.seite();
     const qreal breite = E(s.breite);
     const qreal hoehe = E(s.hoehe);
+    const qreal links = E(s.links); // layout x 0 is the left margin
     const int teil = bs ? bs->teil : Textdokument::Haupttext;
     p.save();
     p.scale(skala, skala);
@@ -226,17 +227,18 @@ void seiteMalen(QPainter& p, Textdokument& dok, int seite, qreal skala, const Bi
             kopf ? E(dok.kopfFussAbstand(Textdokument::Kopf)) : hoehe - E(dok.kopfFussAbstand(Textdokument::Fuss)) - h;
         const bool bearbeitet = dok.teilCode(d) == teil;
         p.save();
-        p.translate(0, y);
-        const QRectF band = QRectF(0, 0, breite, h) & ausschnitt.translated(0, -y);
+        p.translate(links, y);
+        const QRectF band = QRectF(-links, 0, breite, h) & ausschnitt.translated(-links, -y);
         if (!band.isEmpty())
             teilMalen(p, d, band, bs && !bearbeitet, bs, bearbeitet);
         p.restore();
     }
 
     p.save();
-    p.translate(0, -(seite - 1) * hoehe);
+    p.translate(links, -(seite - 1) * hoehe);
     const bool koerperBearbeitet = teil == Textdokument::Haupttext;
-    const QRectF band = ausschnitt.translated(0, (seite - 1) * hoehe) & QRectF(0, (seite - 1) * hoehe, breite, hoehe);
+    const QRectF band =
+        ausschnitt.translated(-links, (seite - 1) * hoehe) & QRectF(-links, (seite - 1) * hoehe, breite, hoehe);
     if (!band.isEmpty())
         teilMalen(p, dok.koerper(), band, bs && !koerperBearbeitet, bs, koerperBearbeitet);
     p.restore();

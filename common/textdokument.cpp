@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextObjectInterface>
 
 // The resolution Qt lays text out in when no paint device is set (the primary screen's
@@ -37,6 +38,18 @@ QFont schriftVon(const QTextFormat& format, const QTextDocument* doc)
 
 // Draws a field: its text in the field character's font and colour; a page-number field
 // shows the number of the page it is painted on.
+QTextLine zeileSetzen(QTextLayout& layout)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine zeile = layout.createLine();
+    layout.endLayout();
+    return zeile;
+}
+
 class FeldZeichner : public QObject, public QTextObjectInterface
 {
     Q_OBJECT
@@ -52,24 +65,27 @@ public:
         return QString::number(seite);
     }
 
+    // The field stands on the baseline like the text around it: its box is as high as
+    // the font's ascent (Qt puts the bottom of an inline object on the baseline), and its
+    // text is laid out exactly as text of that format would be.
     QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& f) override
     {
-        const QFontMetricsF fm(schriftVon(f, doc));
         QString text = f.stringProperty(FeldText);
         if (f.intProperty(FeldTyp) == Textdokument::FeldSeitenzahl)
             text = doc == m_dok->koerper() ? QStringLiteral("99") : QString::number(m_dok->malSeite());
-        return QSizeF(fm.horizontalAdvance(text), fm.ascent() + fm.descent());
+        QTextLayout layout(text, schriftVon(f, doc));
+        const QTextLine zeile = zeileSetzen(layout);
+        return QSizeF(zeile.naturalTextWidth(), zeile.ascent());
     }
 
     void drawObject(QPainter* p, const QRectF& rect, QTextDocument* doc, int, const QTextFormat& f) override
     {
         const QTextCharFormat zf = f.toCharFormat();
-        const QFont schrift = schriftVon(f, doc);
-        const QFontMetricsF fm(schrift);
+        QTextLayout layout(anzeige(doc, f, rect.center().y()), schriftVon(f, doc));
+        const QTextLine zeile = zeileSetzen(layout);
         p->save();
-        p->setFont(schrift);
         p->setPen(zf.hasProperty(QTextFormat::ForegroundBrush) ? zf.foreground().color() : QColor(Qt::black));
-        p->drawText(QPointF(rect.left(), rect.bottom() - fm.descent()), anzeige(doc, f, rect.center().y()));
+        layout.draw(p, QPointF(rect.left(), rect.bottom() - zeile.ascent()));
         p->restore();
     }
 
@@ -127,6 +143,8 @@ Textdokument::Textdokument(QObject* eltern) : QObject(eltern)
     m_feldZeichner = new FeldZeichner(this);
     m_bildZeichner = new BildZeichner(this);
     m_koerper = neuesTeil();
+    seiteSchreiben(m_koerper, Seite());
+    m_koerper->clearUndoRedoStacks();
     seiteEinstellen(m_koerper);
 }
 
@@ -141,6 +159,8 @@ double Textdokument::twipsProEinheit()
 QTextDocument* Textdokument::rohesTeil()
 {
     auto* doc = new QTextDocument;
+    // What a reader builds is no step the user could undo.
+    doc->setUndoRedoEnabled(false);
     doc->setUseDesignMetrics(true);
     doc->setDefaultFont(grundschrift());
     doc->setDocumentMargin(0);
@@ -155,6 +175,7 @@ QTextDocument* Textdokument::neuesTeil()
 {
     QTextDocument* doc = rohesTeil();
     doc->setParent(this);
+    doc->setUndoRedoEnabled(true);
     zeichnerAnmelden(doc);
     anschliessen(doc);
     return doc;
@@ -179,13 +200,15 @@ void Textdokument::teilErsetzen(int code, QTextDocument* doc)
     default: delete doc; return;
     }
     QTextDocument* alt = *platz;
+    if (platz == &m_koerper)
+        seiteSchreiben(doc, seite()); // the page read so far goes with the new body
     doc->setParent(this);
+    doc->setUndoRedoEnabled(true);
+    doc->clearUndoRedoStacks();
     zeichnerAnmelden(doc);
     anschliessen(doc);
     *platz = doc;
     seiteEinstellen(doc);
-    if (code != 0 && code != Haupttext)
-        koerperRaenderAnwenden();
     if (alt) {
         disconnect(alt, nullptr, this, nullptr);
         alt->deleteLater();
@@ -196,8 +219,8 @@ void Textdokument::anschliessen(QTextDocument* doc)
 {
     connect(doc, &QTextDocument::contentsChanged, this, [this, doc] {
         m_veraendert = true;
-        if (doc != m_koerper)
-            koerperRaenderAnwenden();
+        if (doc == m_koerper)
+            seiteAnwenden(); // undo and redo may have changed the page
         emit geaendert();
     });
 }
@@ -240,7 +263,6 @@ void Textdokument::setzeKopfFussMenge(int menge)
         return;
     m_kopfFussMenge = menge;
     m_veraendert = true;
-    koerperRaenderAnwenden();
     emit seiteGeaendert();
 }
 
@@ -257,7 +279,6 @@ void Textdokument::setzeKopfFussAbstand(int code, int twips)
         return;
     ziel = twips;
     m_veraendert = true;
-    koerperRaenderAnwenden();
     emit seiteGeaendert();
 }
 
@@ -272,73 +293,81 @@ QTextDocument* Textdokument::kopfFussFuerSeite(bool kopf, int seite) const
     return teil(normal);
 }
 
+Textdokument::Seite Textdokument::seite() const
+{
+    const QTextFrameFormat f = m_koerper->rootFrame()->frameFormat();
+    Seite s;
+    if (!f.hasProperty(SeiteBreite))
+        return s;
+    s.breite = f.intProperty(SeiteBreite);
+    s.hoehe = f.intProperty(SeiteHoehe);
+    s.links = f.intProperty(SeiteLinks);
+    s.oben = f.intProperty(SeiteOben);
+    s.rechts = f.intProperty(SeiteRechts);
+    s.unten = f.intProperty(SeiteUnten);
+    return s;
+}
+
+void Textdokument::seiteSchreiben(QTextDocument* koerper, const Seite& s)
+{
+    QTextFrameFormat f = koerper->rootFrame()->frameFormat();
+    f.setProperty(SeiteBreite, s.breite);
+    f.setProperty(SeiteHoehe, s.hoehe);
+    f.setProperty(SeiteLinks, s.links);
+    f.setProperty(SeiteOben, s.oben);
+    f.setProperty(SeiteRechts, s.rechts);
+    f.setProperty(SeiteUnten, s.unten);
+    f.setLeftMargin(0);
+    f.setRightMargin(0);
+    f.setTopMargin(einheiten(s.oben));
+    f.setBottomMargin(einheiten(s.unten));
+    f.setPadding(0);
+    f.setBorder(0);
+    koerper->rootFrame()->setFrameFormat(f);
+}
+
 void Textdokument::setzeSeite(const Seite& s)
 {
     Seite neu = s;
-    neu.breite = qMax(1, neu.breite);
-    neu.hoehe = qMax(1, neu.hoehe);
-    if (neu == m_seite)
+    neu.links = qMax(0, neu.links);
+    neu.rechts = qMax(0, neu.rechts);
+    neu.oben = qMax(0, neu.oben);
+    neu.unten = qMax(0, neu.unten);
+    neu.breite = qMax(neu.links + neu.rechts + 144, neu.breite);
+    neu.hoehe = qMax(neu.oben + neu.unten + 144, neu.hoehe);
+    if (neu == seite())
         return;
-    m_seite = neu;
+    seiteSchreiben(m_koerper, neu);
     m_veraendert = true;
+    seiteAnwenden();
+}
+
+void Textdokument::seiteAnwenden()
+{
+    const Seite s = seite();
+    if (s == m_seiteAngewandt)
+        return;
+    m_seiteAngewandt = s;
     seiteEinstellen(m_koerper);
     for (QTextDocument* t : m_teile)
         if (t)
             seiteEinstellen(t);
-    koerperRaenderAnwenden();
     emit seiteGeaendert();
 }
 
 void Textdokument::seiteEinstellen(QTextDocument* doc) const
 {
-    const bool istKoerper = doc == m_koerper;
-    const QSizeF groesse(einheiten(m_seite.breite), istKoerper ? einheiten(m_seite.hoehe) : qreal(-1));
+    const Seite s = seite();
+    const QSizeF groesse(einheiten(s.breite - s.links - s.rechts), doc == m_koerper ? einheiten(s.hoehe) : qreal(-1));
     if (doc->pageSize() != groesse)
         doc->setPageSize(groesse);
-    QTextFrameFormat ff = doc->rootFrame()->frameFormat();
-    const qreal l = einheiten(m_seite.links);
-    const qreal r = einheiten(m_seite.rechts);
-    const qreal o = istKoerper ? koerperOben() : 0;
-    const qreal u = istKoerper ? koerperUnten() : 0;
-    if (!qFuzzyCompare(ff.leftMargin() + 1, l + 1) || !qFuzzyCompare(ff.rightMargin() + 1, r + 1) ||
-        !qFuzzyCompare(ff.topMargin() + 1, o + 1) || !qFuzzyCompare(ff.bottomMargin() + 1, u + 1)) {
-        ff.setLeftMargin(l);
-        ff.setRightMargin(r);
-        ff.setTopMargin(o);
-        ff.setBottomMargin(u);
-        ff.setPadding(0);
-        ff.setBorder(0);
-        doc->rootFrame()->setFrameFormat(ff);
-    }
 }
-
-qreal Textdokument::koerperOben() const
-{
-    qreal hoehe = 0;
-    for (int code : {Kopf, KopfErsteSeite})
-        if (QTextDocument* d = teil(code))
-            hoehe = qMax(hoehe, d->documentLayout()->documentSize().height());
-    const qreal oben = einheiten(m_seite.oben);
-    return hoehe > 0 ? qMax(oben, einheiten(m_abstandKopf) + hoehe) : oben;
-}
-
-qreal Textdokument::koerperUnten() const
-{
-    qreal hoehe = 0;
-    for (int code : {Fuss, FussErsteSeite})
-        if (QTextDocument* d = teil(code))
-            hoehe = qMax(hoehe, d->documentLayout()->documentSize().height());
-    const qreal unten = einheiten(m_seite.unten);
-    return hoehe > 0 ? qMax(unten, einheiten(m_abstandFuss) + hoehe) : unten;
-}
-
-void Textdokument::koerperRaenderAnwenden() { seiteEinstellen(m_koerper); }
 
 int Textdokument::seitenZahl() const { return qMax(1, m_koerper->pageCount()); }
 
 int Textdokument::seiteVonY(qreal y) const
 {
-    const qreal h = einheiten(m_seite.hoehe);
+    const qreal h = einheiten(seite().hoehe);
     return qMax(1, int(y / h) + 1);
 }
 
@@ -523,7 +552,6 @@ void Textdokument::uebernehmen(Textdokument& anderes)
     m_kopfFussMenge = anderes.m_kopfFussMenge;
     m_abstandKopf = anderes.m_abstandKopf;
     m_abstandFuss = anderes.m_abstandFuss;
-    m_seite = anderes.m_seite;
     m_htmlStil = anderes.m_htmlStil;
     m_stilDatei = anderes.m_stilDatei;
     m_bilder = std::move(anderes.m_bilder);
@@ -539,7 +567,7 @@ void Textdokument::uebernehmen(Textdokument& anderes)
         anschliessen(t);
         seiteEinstellen(t);
     }
-    koerperRaenderAnwenden();
+    m_seiteAngewandt = seite();
     m_veraendert = false;
     // The views let go of the old parts before they are deleted.
     emit teileErsetzt();
@@ -550,6 +578,8 @@ void Textdokument::uebernehmen(Textdokument& anderes)
             t->deleteLater();
         }
     anderes.m_koerper = anderes.neuesTeil();
+    seiteSchreiben(anderes.m_koerper, Seite());
+    anderes.m_koerper->clearUndoRedoStacks();
     anderes.seiteEinstellen(anderes.m_koerper);
     anderes.m_kopfFussMenge = 0;
 }

@@ -6,6 +6,11 @@
 // page by page (QTextDocument moves lines and table rows that cross a page edge to the next
 // page), so page n of the layout is page n on screen, in the preview and on paper.
 //
+// Every part is laid out as wide as the text between the left and right margin; layout x 0
+// is the left margin. The body's root frame carries the top and bottom margin (they start
+// and end the text of every page) and the whole page as properties, so that undoing a page
+// change undoes all of it; the header and footer parts have no margins of their own.
+//
 // What QTextDocument has no notion of lives as properties of its formats (fields, paragraph
 // frames, table ids, style names, list attributes) or beside it here (fixed images, named
 // styles, the image store, page and header/footer settings), so that copying, undo and the
@@ -44,6 +49,13 @@ enum : int {
     TabellenId,
     ListenEbene,
     ListenEinzug,
+    // The page, in twips, kept in the body's root frame so that undo takes it along.
+    SeiteBreite,
+    SeiteHoehe,
+    SeiteLinks,
+    SeiteOben,
+    SeiteRechts,
+    SeiteUnten,
 };
 // The object type of a field character.
 constexpr int FeldObjekt = QTextFormat::UserObject + 1;
@@ -135,12 +147,9 @@ public:
     QTextDocument* kopfFussFuerSeite(bool kopf, int seite) const;
 
     // ---- page ----
-    Seite seite() const { return m_seite; }
+    Seite seite() const;
+    // An undoable step of the body; the text keeps at least a tenth of an inch of width.
     void setzeSeite(const Seite& s);
-    // Where the body's text begins and ends on every page (layout units from the page's top
-    // and bottom edge): the margin, or more when the header or footer needs the room.
-    qreal koerperOben() const;
-    qreal koerperUnten() const;
     // How the page style goes into saved HTML (0 none, 1 inline, 2 own file kept when
     // present, 3 own file) and the style file's name.
     int htmlStil() const { return m_htmlStil; }
@@ -200,7 +209,7 @@ public:
     bool veraendert() const { return m_veraendert; }
     void setzeUnveraendert() { m_veraendert = false; }
 
-    // Gives a part the page's width and margins (the body also its height, so that it is
+    // Gives a part the width of the text (the body also the page's height, so that it is
     // laid out page by page); a view calls it after QTextEdit took the page size away.
     void seiteEinstellen(QTextDocument* doc) const;
     // The size in twips an image of the store is shown at: its own resolution, at most
@@ -216,7 +225,8 @@ signals:
     void geaendert();
 
 private:
-    void koerperRaenderAnwenden();
+    void seiteAnwenden();
+    static void seiteSchreiben(QTextDocument* koerper, const Seite& s);
     QTextDocument* neuesTeil();
     void anschliessen(QTextDocument* doc);
     void zeichnerAnmelden(QTextDocument* doc);
@@ -226,7 +236,7 @@ private:
     int m_kopfFussMenge = 0;
     int m_abstandKopf = 567;
     int m_abstandFuss = 567;
-    Seite m_seite;
+    Seite m_seiteAngewandt; // what the parts were last laid out for
     int m_htmlStil = 0;
     QString m_stilDatei;
     QHash<QString, Bild> m_bilder;

@@ -618,7 +618,6 @@ private:
                 QTextCharFormat f = zeichenLesen(z);
                 const int id = z.value(QLatin1String("id")).toInt();
                 f.setObjectType(FeldObjekt);
-                f.setVerticalAlignment(QTextCharFormat::AlignBaseline);
                 f.setProperty(FeldId, id);
                 f.setProperty(FeldTyp, z.value(QLatin1String("typ")).toInt());
                 f.setProperty(FeldDaten, z.value(QLatin1String("daten")).toString());

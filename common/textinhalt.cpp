@@ -93,11 +93,15 @@ QTextBlockFormat ohneUmbruch(QTextBlockFormat f)
 
 void absatzBeginnen(QTextCursor& c, bool neueSeite)
 {
+    const QTextCharFormat marke = TextInhalt::ohneObjekt(c.charFormat());
     QTextBlockFormat bf = ohneUmbruch(c.blockFormat());
     if (neueSeite)
         bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    // The format's list index makes the new paragraph an item of the same list.
-    c.insertBlock(bf, TextInhalt::ohneObjekt(c.charFormat()));
+    // The break belongs to the paragraph it ends, in the format in force: an empty line
+    // typed in 6 points is 6 points high. The list index in the format makes the new
+    // paragraph an item of the same list.
+    c.setBlockCharFormat(marke);
+    c.insertBlock(bf, marke);
 }
 
 int twipsAus(qreal e) { return Textdokument::twips(e); }
@@ -113,8 +117,6 @@ QTextCharFormat ohneObjekt(QTextCharFormat f)
                   int(QTextFormat::ImageWidth), int(QTextFormat::ImageHeight), int(FeldId), int(FeldText),
                   int(FeldDaten), int(FeldTyp), int(FeldZiel), int(BildId), int(BildSpeicherart), int(BildFormat)})
         f.clearProperty(p);
-    if (f.verticalAlignment() == QTextCharFormat::AlignBaseline)
-        f.clearProperty(QTextFormat::TextVerticalAlignment);
     return f;
 }
 
@@ -282,7 +284,6 @@ int feldEinfuegen(Textdokument& dok, QTextCursor& c, const QString& text, int ty
     QTextCharFormat f = basis;
     const int id = dok.neueId();
     f.setObjectType(FeldObjekt);
-    f.setVerticalAlignment(QTextCharFormat::AlignBaseline);
     f.setProperty(FeldId, id);
     f.setProperty(FeldText, text);
     f.setProperty(FeldDaten, daten);
@@ -299,14 +300,14 @@ int feldPosition(const QTextDocument* doc, int id) { return FeldIndex::von(doc).
 
 int feldAn(const QTextCursor& c)
 {
-    const QTextDocument* doc = c.document();
-    const FeldIndex& index = FeldIndex::von(doc);
-    if (index.folge.isEmpty())
-        return 0;
-    for (int pos : {c.position(), c.position() - 1})
-        for (auto it = index.position.cbegin(); it != index.position.cend(); ++it)
-            if (it.value() == pos)
-                return it.key();
+    QTextDocument* doc = c.document();
+    for (int pos : {c.position(), c.position() - 1}) {
+        if (pos < 0 || pos >= doc->characterCount() - 1 || doc->characterAt(pos) != kObjekt)
+            continue;
+        const QTextCharFormat f = zeichen(doc, pos).charFormat();
+        if (f.objectType() == FeldObjekt)
+            return f.intProperty(FeldId);
+    }
     return 0;
 }
 

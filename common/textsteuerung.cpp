@@ -147,7 +147,7 @@ void TextSteuerung::aufbauen()
 {
     setAcceptRichText(true);
     setLineWrapMode(QTextEdit::FixedPixelWidth);
-    setLineWrapColumnOrWidth(qMax(1, int(E(m_dok->seite().breite))));
+    setLineWrapColumnOrWidth(textBreite());
     setCursorWidth(2);
     viewport()->setCursor(Qt::IBeamCursor);
     // QTextEdit maps its inner control 1:1 onto the window. Pages, zoom and the header
@@ -166,7 +166,8 @@ void TextSteuerung::aufbauen()
     }
     connect(m_dok, &Textdokument::teileErsetzt, this, &TextSteuerung::teileErneuert);
     connect(m_dok, &Textdokument::seiteGeaendert, this, [this] {
-        setLineWrapColumnOrWidth(qMax(1, int(E(m_dok->seite().breite))));
+        if (lineWrapColumnOrWidth() != textBreite())
+            setLineWrapColumnOrWidth(textBreite());
         m_dok->seiteEinstellen(document());
         if (m_teil != 16 && !m_dok->teil(m_teil))
             HeaderFooterActivate(16);
@@ -203,9 +204,8 @@ void TextSteuerung::teilZeigen(int code)
     connect(d, &QTextDocument::undoAvailable, this, &TextSteuerung::undoAbgleichen);
     connect(d, &QTextDocument::redoAvailable, this, &TextSteuerung::undoAbgleichen);
     m_undoZahl = d->availableUndoSteps();
-    m_redoZahl = d->availableRedoSteps();
     m_undoArten = QList<int>(m_undoZahl, 1);
-    m_redoArten = QList<int>(m_redoZahl, 1);
+    m_redoArten.clear();
     bildlaufAnpassen();
     viewport()->update();
 }
@@ -224,6 +224,12 @@ void TextSteuerung::teileErneuert()
 // ---- geometry ----
 
 qreal TextSteuerung::skala() const { return Seitenmaler::skala(viewport(), m_zoom); }
+
+int TextSteuerung::textBreite() const
+{
+    const Textdokument::Seite s = m_dok->seite();
+    return qMax(1, int(E(s.breite - s.links - s.rechts)));
+}
 int TextSteuerung::seiten() const { return qMax(1, m_seitenZahl); }
 qreal TextSteuerung::seitenRand() const { return m_ansicht == 0 ? 0 : 16; }
 qreal TextSteuerung::seitenAbstand() const { return m_ansicht == 0 ? 0 : 16; }
@@ -265,7 +271,7 @@ QPointF TextSteuerung::zuTeil(const QPointF& fenster, int* seite) const
     if (seite)
         *seite = n;
     const QPointF inhalt = fenster + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const qreal x = (inhalt.x() - seitenLinks()) / s;
+    const qreal x = (inhalt.x() - seitenLinks()) / s - E(m_dok->seite().links);
     const qreal yAufSeite = (inhalt.y() - seitenOben(n - 1)) / s;
     if (m_teil == 16)
         return QPointF(x, (n - 1) * E(m_dok->seite().hoehe) + yAufSeite);
@@ -285,7 +291,7 @@ QPointF TextSteuerung::ausTeil(const QPointF& teil, int seite) const
         index = qBound(0, (seite > 0 ? seite : m_teilSeite) - 1, seiten() - 1);
         yAufSeite = teil.y() + teilOben(index + 1);
     }
-    const QPointF inhalt(seitenLinks() + teil.x() * s, seitenOben(index) + yAufSeite * s);
+    const QPointF inhalt(seitenLinks() + (teil.x() + E(m_dok->seite().links)) * s, seitenOben(index) + yAufSeite * s);
     return inhalt - QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
 }
 
@@ -432,6 +438,8 @@ void TextSteuerung::paintEvent(QPaintEvent* e)
     const qreal breite = E(m_dok->seite().breite) * s;
     const qreal hoehe = E(m_dok->seite().hoehe) * s;
     const int erste = seiteUnter(QPointF(0, r.top())) - 1;
+    // A header or footer is edited on one page; the others show it without caret.
+    const QAbstractTextDocumentLayout::PaintContext bearbeitet = bs.kontext;
     for (int i = erste; i < seiten(); ++i) {
         const QPointF o(seitenLinks() - horizontalScrollBar()->value(), seitenOben(i) - verticalScrollBar()->value());
         if (o.y() > r.bottom())
@@ -442,6 +450,7 @@ void TextSteuerung::paintEvent(QPaintEvent* e)
         if (m_ansicht != 0)
             p.fillRect(blatt.translated(3, 3), QColor(60, 60, 60));
         bs.ausschnitt = QRectF((QRectF(r).topLeft() - o) / s, QRectF(r).size() / s);
+        bs.kontext = m_teil == 16 || i + 1 == m_teilSeite ? bearbeitet : QAbstractTextDocumentLayout::PaintContext();
         p.save();
         p.translate(o);
         Seitenmaler::seiteMalen(p, *m_dok, i + 1, s, &bs);
@@ -509,18 +518,22 @@ void TextSteuerung::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (e->key() == Qt::Key_PageDown || e->key() == Qt::Key_PageUp) {
-        const int richtung = e->key() == Qt::Key_PageDown ? 1 : -1;
-        const QRectF caret = QRectF(cursorRect(textCursor()));
-        const QPointF ziel = caret.center() + QPointF(0, richtung * viewport()->height());
-        verticalScrollBar()->setValue(verticalScrollBar()->value() + richtung * viewport()->height());
-        const int pos = document()->documentLayout()->hitTest(
-            zuTeil(ziel - QPointF(0, richtung * viewport()->height())), Qt::FuzzyHit);
+        // One window further, the caret keeping its place in the window.
+        const QPointF caret = caretImFenster().center();
+        QScrollBar* v = verticalScrollBar();
+        v->setValue(v->value() + (e->key() == Qt::Key_PageDown ? 1 : -1) * viewport()->height());
+        const int pos = document()->documentLayout()->hitTest(zuTeil(caret), Qt::FuzzyHit);
         if (pos >= 0) {
             QTextCursor c = textCursor();
             c.setPosition(pos,
                           (e->modifiers() & Qt::ShiftModifier) ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
             setTextCursor(c);
         }
+        return;
+    }
+    if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+        e->matches(QKeySequence::Undo) ? Undo() : Redo();
+        e->accept();
         return;
     }
     const bool loeschen = e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete || e->matches(QKeySequence::Cut);
@@ -605,20 +618,53 @@ void TextSteuerung::mouseReleaseEvent(QMouseEvent* e)
     QMouseEvent ev(e->type(), steuerPunkt(f), e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
                    e->modifiers());
     QTextEdit::mouseReleaseEvent(&ev);
-    if (e->button() == Qt::LeftButton && !textCursor().hasSelection()) {
-        const int pos = document()->documentLayout()->hitTest(zuTeil(f), Qt::ExactHit);
-        if (pos >= 0) {
-            const QList<int> felder = TextInhalt::felder(document());
-            for (int id : felder) {
-                const int fp = TextInhalt::feldPosition(document(), id);
-                if (fp == pos || fp == pos - 1) {
-                    m_feld = id;
-                    emit feldGeklickt(id);
-                    break;
-                }
-            }
-        }
+    if (e->button() != Qt::LeftButton || textCursor().hasSelection())
+        return;
+    // A click on a field reports it; a click on an image selects it.
+    const int pos = objektUnter(f);
+    if (pos < 0)
+        return;
+    QTextCursor c(document());
+    c.setPosition(pos);
+    c.setPosition(pos + 1, QTextCursor::KeepAnchor);
+    const QTextCharFormat format = c.charFormat();
+    if (format.objectType() == FeldObjekt) {
+        m_feld = format.intProperty(FeldId);
+        emit feldGeklickt(m_feld);
+    } else if (format.isImageFormat()) {
+        setTextCursor(c);
+        emit objektGewaehlt(format.intProperty(BildId));
     }
+}
+
+// The position of the field or inline image under a window point, -1 for none.
+int TextSteuerung::objektUnter(const QPointF& fenster) const
+{
+    const QPointF p = zuTeil(fenster);
+    const int pos = document()->documentLayout()->hitTest(p, Qt::FuzzyHit);
+    for (int k : {pos, pos - 1}) {
+        if (k < 0 || k >= document()->characterCount() - 1 ||
+            document()->characterAt(k) != QChar::ObjectReplacementCharacter)
+            continue;
+        const QTextBlock b = document()->findBlock(k);
+        const QTextLine l = b.layout()->lineForTextPosition(k - b.position());
+        if (!l.isValid())
+            continue;
+        const QRectF r = document()->documentLayout()->blockBoundingRect(b);
+        const qreal x0 = r.left() + l.cursorToX(k - b.position());
+        const qreal x1 = r.left() + l.cursorToX(k - b.position() + 1);
+        const qreal y0 = r.top() + l.y();
+        if (p.x() >= qMin(x0, x1) && p.x() <= qMax(x0, x1) && p.y() >= y0 && p.y() <= y0 + l.height())
+            return k;
+    }
+    return -1;
+}
+
+QRectF TextSteuerung::caretImFenster() const
+{
+    const QRectF r =
+        QRectF(cursorRect(textCursor())).translated(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return QRectF(ausTeil(r.topLeft()), ausTeil(r.bottomRight())).normalized();
 }
 
 void TextSteuerung::mouseDoubleClickEvent(QMouseEvent* e)
@@ -627,8 +673,8 @@ void TextSteuerung::mouseDoubleClickEvent(QMouseEvent* e)
     const int bereich = bereichUnter(e->position(), &seite);
     if (m_teil == 16 && bereich != 16 && m_ansicht != 0) {
         m_teilSeite = seite;
+        m_klickSeite = true;
         HeaderFooterActivate(bereich);
-        m_teilSeite = seite;
         return;
     }
     QMouseEvent ev(e->type(), steuerPunkt(e->position()), e->scenePosition(), e->globalPosition(), e->button(),
@@ -738,44 +784,51 @@ template <class F> void TextSteuerung::alsArt(int art, F f)
     m_naechsteArt = vorher;
 }
 
-// Keeps the kinds in step with the document's stacks: a new step takes the kind of the
-// change that made it, undo moves the top kind over to redo and redo back.
+// Keeps the kinds in step with the document's undo stack: a new step takes the kind of the
+// change that made it, undo moves the top kind over to redo and redo back. (Qt's count of
+// redo steps lags one behind, so only the undo count is followed.)
 void TextSteuerung::undoAbgleichen()
 {
     const QTextDocument* d = document();
     const int u = d->availableUndoSteps();
-    const int r = d->availableRedoSteps();
-    if (u == m_undoZahl && r == m_redoZahl)
-        return;
-    if (u > m_undoZahl && r == 0) {
-        while (m_undoArten.size() < u)
-            m_undoArten.append(m_letzteArt);
-        m_redoArten.clear();
-    } else if (u < m_undoZahl && r > m_redoZahl && m_undoZahl - u == r - m_redoZahl) {
-        for (int i = 0; i < r - m_redoZahl && !m_undoArten.isEmpty(); ++i)
+    if (m_vorgang == 1 && u < m_undoZahl) {
+        for (int i = 0; i < m_undoZahl - u && !m_undoArten.isEmpty(); ++i)
             m_redoArten.append(m_undoArten.takeLast());
-    } else if (u > m_undoZahl && r < m_redoZahl && u - m_undoZahl == m_redoZahl - r) {
+    } else if (m_vorgang == 2 && u > m_undoZahl) {
         for (int i = 0; i < u - m_undoZahl && !m_redoArten.isEmpty(); ++i)
             m_undoArten.append(m_redoArten.takeLast());
+    } else if (m_vorgang == 0 && u > m_undoZahl) {
+        while (m_undoArten.size() < u)
+            m_undoArten.append(m_letzteArt);
     }
+    if (!d->isRedoAvailable())
+        m_redoArten.clear();
     while (m_undoArten.size() > u)
         m_undoArten.removeFirst();
     while (m_undoArten.size() < u)
         m_undoArten.prepend(m_letzteArt);
-    while (m_redoArten.size() > r)
-        m_redoArten.removeFirst();
-    while (m_redoArten.size() < r)
-        m_redoArten.prepend(m_letzteArt);
     m_undoZahl = u;
-    m_redoZahl = r;
 }
 
 int TextSteuerung::UndoKind() const { return m_undoArten.isEmpty() ? 0 : m_undoArten.last(); }
 int TextSteuerung::RedoKind() const { return m_redoArten.isEmpty() ? 0 : m_redoArten.last() + 9; }
 bool TextSteuerung::CanUndo() const { return document()->isUndoAvailable(); }
 bool TextSteuerung::CanRedo() const { return document()->isRedoAvailable(); }
-void TextSteuerung::Undo() { undo(); }
-void TextSteuerung::Redo() { redo(); }
+void TextSteuerung::Undo()
+{
+    m_vorgang = 1;
+    undo();
+    m_vorgang = 0;
+    undoAbgleichen();
+}
+
+void TextSteuerung::Redo()
+{
+    m_vorgang = 2;
+    redo();
+    m_vorgang = 0;
+    undoAbgleichen();
+}
 
 void TextSteuerung::Clip(int art)
 {
@@ -885,7 +938,15 @@ void TextSteuerung::setSelLength(int laenge)
     const int start = c.selectionStart();
     const int ende = document()->characterCount() - 1;
     c.setPosition(start);
-    c.setPosition(laenge < 0 ? ende : qBound(start, start + laenge, ende), QTextCursor::KeepAnchor);
+    int bis = laenge < 0 ? ende : qBound(start, start + laenge, ende);
+    // A cell's text and the one character after it is the cell; here that character
+    // already belongs to the next cell.
+    if (const QTextTable* t = c.currentTable()) {
+        const QTextTableCell z = t->cellAt(start);
+        if (z.isValid() && bis == z.lastPosition() + 1)
+            bis = z.lastPosition();
+    }
+    c.setPosition(bis, QTextCursor::KeepAnchor);
     setTextCursor(c);
 }
 
@@ -1223,7 +1284,11 @@ bool TextSteuerung::HeaderFooterActivate(int code)
         m_ansicht = 2;
         bildlaufAnpassen();
     }
+    // Edited on the page in view, or on the page that shows this part.
     const bool ersteEigene = m_dok->kopfFussMenge() & (Textdokument::KopfErsteSeite | Textdokument::FussErsteSeite);
+    if (!m_klickSeite)
+        m_teilSeite = seiteUnter(QPointF(0, viewport()->height() / 2.0));
+    m_klickSeite = false;
     if (code == 2 || code == 8)
         m_teilSeite = 1;
     else if (ersteEigene && m_teilSeite == 1)

@@ -296,6 +296,7 @@ private:
 
     // Geometry of the view (window pixels).
     qreal skala() const;
+    int textBreite() const;
     int seiten() const;
     qreal seitenRand() const;
     qreal seitenAbstand() const;
@@ -307,12 +308,15 @@ private:
     QPointF steuerPunkt(const QPointF& fenster) const;
     int seiteUnter(const QPointF& fenster) const;
     int festesBildUnter(const QPointF& fenster) const;
+    int objektUnter(const QPointF& fenster) const;
+    QRectF caretImFenster() const;
     int bereichUnter(const QPointF& fenster, int* seite) const;
 
     Textdokument* m_dok = nullptr;
     QObject* m_steuer = nullptr; // the QWidgetTextControl inside QTextEdit
     int m_teil = 16;
     int m_teilSeite = 1;
+    bool m_klickSeite = false; // the part was activated by a click on that page
     int m_ansicht = 2;
     double m_zoom = 100;
     bool m_steuerzeichen = false;
@@ -332,7 +336,7 @@ private:
     QList<int> m_undoArten;
     QList<int> m_redoArten;
     int m_undoZahl = 0;
-    int m_redoZahl = 0;
+    int m_vorgang = 0; // 1 while undoing, 2 while redoing
     int m_naechsteArt = 0;
     int m_letzteArt = 1;
     QPointer<TextSuche> m_suche;
