@@ -70,7 +70,7 @@ void linie(QPainter& p, QPointF a, QPointF b, bool doppelt, qreal breite, bool s
 }
 
 // Paragraph frames: lines on the chosen sides around the paragraph's text, at the distance
-// set; connected frames of equal paragraphs close into one box.
+// set to the left and right; connected frames of equal paragraphs close into one box.
 void rahmenMalen(QPainter& p, const QTextDocument* doc, const QRectF& band)
 {
     bloeckeIn(doc, band, [&](const QTextBlock& b, const QRectF& r) {
@@ -85,8 +85,10 @@ void rahmenMalen(QPainter& p, const QTextDocument* doc, const QRectF& band)
         const bool mitNaechstem = gleicherRahmen(b, b.next());
         const qreal links = r.left() + f.leftMargin() - abstand;
         const qreal rechts = r.right() - f.rightMargin() + abstand;
-        const qreal oben = mitVorigem ? r.top() : r.top() + f.topMargin() - abstand;
-        const qreal unten = mitNaechstem ? r.bottom() : r.bottom() - f.bottomMargin() + abstand;
+        // Above and below, the distance is taken from the paragraph's own spacing: the
+        // lines never reach into the paragraphs around it.
+        const qreal oben = mitVorigem ? r.top() : r.top() + qMax<qreal>(0, f.topMargin() - abstand);
+        const qreal unten = mitNaechstem ? r.bottom() : r.bottom() - qMax<qreal>(0, f.bottomMargin() - abstand);
         p.save();
         QPen stift(Qt::black, doppelt ? breite / 2 : breite);
         stift.setCapStyle(Qt::SquareCap);

@@ -171,7 +171,15 @@ void TextSteuerung::aufbauen()
         m_dok->seiteEinstellen(document());
         if (m_teil != 16 && !m_dok->teil(m_teil))
             HeaderFooterActivate(16);
-        bildlaufAnpassen();
+        // A page dialog changes several values in a row: the pages are counted once after.
+        if (!m_bildlaufGeplant) {
+            m_bildlaufGeplant = true;
+            QTimer::singleShot(0, this, [this] {
+                m_bildlaufGeplant = false;
+                bildlaufAnpassen();
+            });
+        }
+        viewport()->update();
     });
     connect(m_dok, &Textdokument::geaendert, this, [this] {
         if (m_teil != 16)
@@ -180,6 +188,8 @@ void TextSteuerung::aufbauen()
     connect(this, &QTextEdit::cursorPositionChanged, this, &TextSteuerung::caretBewegt);
     connect(this, &QTextEdit::currentCharFormatChanged, this, [this] { emit formatGeaendert(); });
     connect(this, &QTextEdit::selectionChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextSteuerung::ansichtGeaendert);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TextSteuerung::ansichtGeaendert);
     m_blinker.setInterval(qMax(200, QApplication::cursorFlashTime() / 2));
     connect(&m_blinker, &QTimer::timeout, this, &TextSteuerung::blinken);
     teilZeigen(16);
@@ -190,19 +200,18 @@ void TextSteuerung::teilZeigen(int code)
     QTextDocument* d = m_dok->teil(code);
     if (!d)
         return;
-    for (QTextDocument* alt : {document()})
-        if (alt)
-            disconnect(alt, nullptr, this, nullptr);
+    for (const QMetaObject::Connection& v : std::as_const(m_teilVerbindungen))
+        disconnect(v);
+    m_teilVerbindungen.clear();
     m_teil = code == 0 ? 16 : code;
     if (document() != d)
         setDocument(d);
     m_dok->seiteEinstellen(d);
-    connect(d, &QTextDocument::contentsChange, this, [this](int, int weg, int dazu) {
+    m_teilVerbindungen << connect(d, &QTextDocument::contentsChange, this, [this](int, int weg, int dazu) {
         m_letzteArt = m_naechsteArt ? m_naechsteArt : dazu > 0 && weg != dazu ? 1 : weg > 0 && dazu == 0 ? 2 : 3;
     });
-    connect(d, &QTextDocument::contentsChanged, this, &TextSteuerung::undoAbgleichen);
-    connect(d, &QTextDocument::undoAvailable, this, &TextSteuerung::undoAbgleichen);
-    connect(d, &QTextDocument::redoAvailable, this, &TextSteuerung::undoAbgleichen);
+    m_teilVerbindungen << connect(d, &QTextDocument::contentsChanged, this, &TextSteuerung::undoAbgleichen);
+    m_teilVerbindungen << connect(d, &QTextDocument::undoAvailable, this, &TextSteuerung::undoAbgleichen);
     m_undoZahl = d->availableUndoSteps();
     m_undoArten = QList<int>(m_undoZahl, 1);
     m_redoArten.clear();

@@ -324,6 +324,7 @@ private:
     int m_mauszeiger = 0;
     int m_tab = 1;
     int m_seitenZahl = 0;
+    bool m_bildlaufGeplant = false;
     bool m_blinkAn = true;
     QTimer m_blinker;
     int m_objekt = 0;
@@ -340,4 +341,5 @@ private:
     int m_naechsteArt = 0;
     int m_letzteArt = 1;
     QPointer<TextSuche> m_suche;
+    QList<QMetaObject::Connection> m_teilVerbindungen;
 };

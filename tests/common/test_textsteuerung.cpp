@@ -65,6 +65,53 @@ private slots:
         QCOMPARE(Textdokument::twips(zeile.cursorToX(4)), 5103);
     }
 
+    // A page change is one undo step; undoing it gives the text its old width back.
+    void seiteRueckgaengig()
+    {
+        TextSteuerung t;
+        QVERIFY(!t.CanUndo());
+        t.setSelText(QStringLiteral("Text"));
+        Textdokument::Seite quer = t.dokument().seite();
+        std::swap(quer.breite, quer.hoehe);
+        t.dokument().setzeSeite(quer);
+        const auto textBreite = [&] { return Textdokument::twips(t.dokument().koerper()->pageSize().width()); };
+        QCOMPARE(textBreite(), 16837 - 2 * 1134);
+        QCOMPARE(t.UndoKind(), 3);
+        t.Undo();
+        QCOMPARE(t.PageWidth(), 11906);
+        QCOMPARE(textBreite(), 11906 - 2 * 1134);
+        QCOMPARE(t.Text(), QStringLiteral("Text"));
+        t.Redo();
+        QCOMPARE(t.PageHeight(), 11906);
+        QCOMPARE(textBreite(), 16837 - 2 * 1134);
+    }
+
+    // Which header and footer a page shows: with a first-page part of either kind, page 1
+    // shows only the first-page parts.
+    void kopfFussJeSeite_data()
+    {
+        QTest::addColumn<int>("menge");
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<int>("kopf");
+        QTest::addColumn<int>("fuss");
+        QTest::newRow("beide, Seite 1") << 5 << 1 << 1 << 4;
+        QTest::newRow("alle, Seite 1") << 15 << 1 << 2 << 8;
+        QTest::newRow("alle, Seite 2") << 15 << 2 << 1 << 4;
+        QTest::newRow("erste Kopfzeile ohne erste Fußzeile") << 7 << 1 << 2 << 0;
+        QTest::newRow("nur Fußzeile") << 4 << 3 << 0 << 4;
+    }
+    void kopfFussJeSeite()
+    {
+        QFETCH(int, menge);
+        QFETCH(int, seite);
+        QFETCH(int, kopf);
+        QFETCH(int, fuss);
+        Textdokument dok;
+        dok.setzeKopfFussMenge(menge);
+        QCOMPARE(dok.teilCode(dok.kopfFussFuerSeite(true, seite)), kopf);
+        QCOMPARE(dok.teilCode(dok.kopfFussFuerSeite(false, seite)), fuss);
+    }
+
     void auswahlUndLoeschen()
     {
         TextSteuerung t;
