@@ -78,7 +78,7 @@ public:
             kopf += "\\red" + zahl(c.red()) + "\\green" + zahl(c.green()) + "\\blue" + zahl(c.blue()) + ';';
         kopf += "}\n{\\stylesheet{\\s0 Normal;}\n" + stile + "}\n";
         kopf += "{\\*\\zkhtml " + zahl(m_dok.htmlStil()) + ' ' + text(m_dok.stilDatei()) + "}\n";
-        kopf += "{\\*\\zkids " + zahl(const_cast<Textdokument&>(m_dok).neueId()) + "}\n";
+        kopf += "{\\*\\zkids " + zahl(m_dok.letzteId()) + "}\n";
         return kopf + inhalt + "}\n";
     }
 

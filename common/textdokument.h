@@ -181,6 +181,7 @@ public:
     bool festesBildEntfernen(int id);
     // A new id for a field, an image or a fixed image.
     int neueId() { return ++m_letzteId; }
+    int letzteId() const { return m_letzteId; }
     void idBeachten(int id) { m_letzteId = qMax(m_letzteId, id); }
 
     // ---- named styles ----

@@ -1126,7 +1126,7 @@ QByteArray xmlSchreiben(const Textdokument& dok)
     }
     w.writeEndElement();
     w.writeEmptyElement(QStringLiteral("ids"));
-    w.writeAttribute(QStringLiteral("letzte"), QString::number(const_cast<Textdokument&>(dok).neueId()));
+    w.writeAttribute(QStringLiteral("letzte"), QString::number(dok.letzteId()));
     w.writeEndElement();
     w.writeEndDocument();
     return aus;
@@ -1354,10 +1354,13 @@ bool laden(Textdokument& dok, const QString& pfad, int offset, int typ, QString*
         typ = Rtf;
         offset = 0;
     }
-    if (typ == Eigenes && offset == KopfLaenge) {
-        offset = 0; // the reader checks the header itself
-    } else if (typ == Eigenes && offset == 0) {
-        typ = Xml;
+    if (typ == Eigenes) {
+        // Our documents begin with the header, which the reader checks itself; bytes
+        // after another offset, or a file without one, are the XML alone.
+        if (offset == KopfLaenge || (offset == 0 && kopfPruefen(daten.left(KopfLaenge), nullptr)))
+            offset = 0;
+        else
+            typ = Xml;
     }
     Textdokument neu;
     if (typ == Text)

@@ -25,7 +25,8 @@ class TextSteuerung : public QTextEdit
 {
     Q_OBJECT
 public:
-    // A control on a document of its own, or on one the caller keeps.
+    // A control on a document of its own, or on one the caller keeps (which must then
+    // outlive the control).
     explicit TextSteuerung(QWidget* eltern = nullptr);
     explicit TextSteuerung(Textdokument* dok, QWidget* eltern = nullptr);
     ~TextSteuerung() override;
