@@ -254,9 +254,21 @@ QList<QTextBlock> bloecke(const QTextCursor& c)
     return liste;
 }
 
-int ausrichtung(const QTextCursor& c)
+int ausrichtung(const QTextCursor& c) { return ausrichtung(c.blockFormat()); }
+
+QString schriftFamilie(const QTextCharFormat& f)
 {
-    const Qt::Alignment a = c.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+    if (f.hasProperty(QTextFormat::FontFamilies)) {
+        const QStringList l = f.fontFamilies().toStringList();
+        if (!l.isEmpty())
+            return l.first();
+    }
+    return f.stringProperty(QTextFormat::FontFamily);
+}
+
+int ausrichtung(const QTextBlockFormat& f)
+{
+    const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
     if (a & Qt::AlignRight)
         return 1;
     if (a & Qt::AlignHCenter)

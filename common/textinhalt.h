@@ -39,6 +39,9 @@ qint64 zeilenAnzahl(const QTextDocument* doc);
 bool einheitlich(const QTextCursor& c, int eigenschaft, QVariant* wert);
 // 0 left, 1 right, 2 centred, 3 justified.
 int ausrichtung(const QTextCursor& c);
+int ausrichtung(const QTextBlockFormat& f);
+// The font family a character format sets, empty when it sets none.
+QString schriftFamilie(const QTextCharFormat& f);
 void setzeAusrichtung(QTextCursor& c, int art);
 // Every block the selection touches (the caret's block without one).
 QList<QTextBlock> bloecke(const QTextCursor& c);

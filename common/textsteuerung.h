@@ -293,7 +293,14 @@ private:
     void undoAbgleichen();
     void caretBewegt();
     void blinken();
-    template <class F> void alsArt(int art, F f);
+    // Runs f as a change of the given undo kind (1 typing, 2 deletion, 3 formatting).
+    template <class F> void alsArt(int art, F f)
+    {
+        const int vorher = m_naechsteArt;
+        m_naechsteArt = art;
+        f();
+        m_naechsteArt = vorher;
+    }
 
     // Geometry of the view (window pixels).
     qreal skala() const;
