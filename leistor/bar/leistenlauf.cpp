@@ -86,7 +86,6 @@ void Leistenlauf::groesseWaehlen(Groesse groesse)
             Dialoge::meldung(&neu, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
     }
     neu.showNormal();
-    neu.raise();
 }
 
 void Leistenlauf::ausblenden()

@@ -198,6 +198,8 @@ void frmEdit::laden()
 
 QString frmEdit::ordner() const { return m_wahl->ordner(); }
 
+bool frmEdit::setzeOrdner(const QString& ordner) { return m_wahl->setzeOrdner(ordner); }
+
 void frmEdit::einladen(QPushButton* knopf, bool einladend)
 {
     knopf->setEnabled(einladend);

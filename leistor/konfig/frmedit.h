@@ -54,8 +54,9 @@ public:
     void autostartAktivieren();
     void autostartDeaktivieren();
     void hilfe();
-    // The open folder of the lists, with "/".
+    // The open folder of the lists, with "/"; moving them elsewhere as a double click does.
     QString ordner() const;
+    bool setzeOrdner(const QString& ordner);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

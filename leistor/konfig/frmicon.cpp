@@ -85,6 +85,8 @@ frmIcon::frmIcon(Leistenzustand& zustand, QWidget* parent) : QDialog(parent), z(
 
 QString frmIcon::ordner() const { return m_wahl->ordner(); }
 
+bool frmIcon::setzeOrdner(const QString& ordner) { return m_wahl->setzeOrdner(ordner); }
+
 void frmIcon::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);

@@ -35,8 +35,9 @@ public:
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
 
-    // The open folder, with "/".
+    // The open folder, with "/"; moving the lists elsewhere as a double click does.
     QString ordner() const;
+    bool setzeOrdner(const QString& ordner);
     // The picture the chooser showed when an icon was taken (for the configuration's preview).
     QPixmap vorschau() const { return m_vorschau; }
     // Takes the chosen icon; false (the chooser stays open) when nothing was assigned.
