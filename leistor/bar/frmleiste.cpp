@@ -49,15 +49,7 @@ frmLeiste::frmLeiste(Groesse groesse, Leistenzustand& zustand, QWidget* parent)
     }
     // Before the first docking the bar stands as it will at the top.
     const auto lage = Andocken::lage(Seite::Oben, groesse, schirmInTwips());
-    const QRect r =
-        Twips::rechteck(lage->fenster.x(), lage->fenster.y(), lage->fenster.width(), lage->fenster.height());
-    setFixedSize(r.size());
-    move(r.topLeft());
-    Toolbar->setGeometry(rect());
-    for (int i = 1; i <= 17; ++i) {
-        const QRect& k = lage->knoepfe[i];
-        imgIcon[i]->setGeometry(Twips::rechteck(k.x(), k.y(), k.width(), k.height()));
-    }
+    platzieren(*lage, lage->fenster);
     ButtonsLesen();
 }
 
@@ -66,6 +58,18 @@ QRect frmLeiste::schirmInTwips() const
     const QScreen* s = screen();
     const QRect g = s ? s->geometry() : QRect(0, 0, 1280, 1024);
     return {Twips::twips(g.x()), Twips::twips(g.y()), Twips::twips(g.width()), Twips::twips(g.height())};
+}
+
+void frmLeiste::platzieren(const Leistenlage& lage, const QRect& fenster)
+{
+    const QRect r = Twips::rechteck(fenster.x(), fenster.y(), fenster.width(), fenster.height());
+    setFixedSize(r.size());
+    move(r.topLeft());
+    Toolbar->setGeometry(rect());
+    for (int i = 1; i <= 17; ++i) {
+        const QRect& k = lage.knoepfe[i];
+        imgIcon[i]->setGeometry(Twips::rechteck(k.x(), k.y(), k.width(), k.height()));
+    }
 }
 
 void frmLeiste::MeHide() { showMinimized(); }
@@ -86,14 +90,7 @@ void frmLeiste::andocken(Seite seite)
         else
             fenster.setWidth(fenster.width() + Twips::proPixel);
     }
-    const QRect r = Twips::rechteck(fenster.x(), fenster.y(), fenster.width(), fenster.height());
-    setFixedSize(r.size());
-    move(r.topLeft());
-    Toolbar->setGeometry(rect());
-    for (int i = 1; i <= 17; ++i) {
-        const QRect& k = lage->knoepfe[i];
-        imgIcon[i]->setGeometry(Twips::rechteck(k.x(), k.y(), k.width(), k.height()));
-    }
+    platzieren(*lage, fenster);
     z.gAusrichtung = lage->ausrichtung;
 }
 

@@ -57,6 +57,8 @@ protected:
 
 private:
     void ersteAktivierung();
+    // The window (in twips, a frame included) and the buttons where the docking puts them.
+    void platzieren(const Leistenlage& lage, const QRect& fenster);
     QPixmap ladeBild(const QString& pfad) const;
     QRect schirmInTwips() const;
 

@@ -171,6 +171,9 @@ void frmEdit::rechteSeite()
     Command2 = Formbau::neu<QPushButton>(this, "Command2", {10560, 7500, 2355, 885}, QStringLiteral("&Schließen"));
     for (QPushButton* k : {Command4, cmdAutostart, Command5, Command1, Command2})
         k->setFont(fett);
+    // The longest caption fits only a size smaller still.
+    fett.setPixelSize(10);
+    Command1->setFont(fett);
     Image1 = Formbau::neu<BildKnopf>(this, "Image1", {12480, 120, 495, 495}, QStringLiteral("hilfe"),
                                      QStringLiteral("Hilfe"), QString());
     connect(Command4, &QPushButton::clicked, this, &frmEdit::autostartDeaktivieren);

@@ -1,5 +1,6 @@
 #include "bar/frmmenue.h"
 #include "leiste/leistenart.h"
+#include "leiste/start.h"
 #include "leistorumgebung.h"
 
 #include "twips.h"
@@ -66,6 +67,43 @@ private slots:
         QVERIFY(QFile::exists(u.daten + "icn.lbr"));
         QVERIFY(!QFile::exists(u.daten + "Rahmen.lbr"));
         QVERIFY(u.meldungen().isEmpty());
+    }
+
+    void startOrdner_data()
+    {
+        QTest::addColumn<bool>("portabel");
+        QTest::addColumn<bool>("bilder");   // the program folder ships "Icons"
+        QTest::addColumn<QString>("daten"); // "<home>", "<prog>"; empty: no start
+        QTest::newRow("installiert") << false << true << "<home>ZK-Kassolo/";
+        QTest::newRow("installiert ohne Bilder") << false << false << "<home>ZK-Kassolo/";
+        QTest::newRow("portabel") << true << true << "<prog>";
+        QTest::newRow("portabel ohne Bilder") << true << false << "";
+    }
+    void startOrdner()
+    {
+        QFETCH(bool, portabel);
+        QFETCH(bool, bilder);
+        QFETCH(QString, daten);
+        LeistorUmgebung u;
+        if (!bilder)
+            QVERIFY(QDir(u.prog + "Icons").removeRecursively());
+        Leistenzustand z;
+        QString meldung;
+        const bool ok = Leistenstart::einrichten(z, u.prog.chopped(1), u.home, portabel, &meldung);
+        QCOMPARE(ok, !daten.isEmpty());
+        if (!ok) {
+            QCOMPARE(meldung, QStringLiteral("Verzeichnis Icons nicht gefunden. Installieren Sie die Toolbar neu"));
+            QVERIFY(!QFileInfo::exists(u.prog + "icn.lbr"));
+            return;
+        }
+        daten.replace("<home>", u.home).replace("<prog>", u.prog);
+        QCOMPARE(z.gProgPfad, u.prog);
+        QCOMPARE(z.gDatenPfad, daten);
+        QCOMPARE(z.gIconPfad, daten + "Icons/");
+        QVERIFY(QFileInfo(z.gIconPfad).isDir());
+        QCOMPARE(QFileInfo::exists(z.gIconPfad + "non.ico"), bilder);
+        QCOMPARE(z.gIcons[4], QStringLiteral("ksl.ico"));
+        QVERIFY(QFileInfo::exists(daten + "icn.lbr"));
     }
 
     void minimiertBleibtStehen()
