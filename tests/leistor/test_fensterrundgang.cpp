@@ -1,6 +1,7 @@
 #include "bar/frmmenue.h"
 #include "leistorumgebung.h"
 
+#include "barrierefrei.h"
 #include "twips.h"
 
 #include <QMenu>
@@ -10,6 +11,7 @@ struct Gesehen {
     QString titel;
     QSize groesse;
     bool da = false;
+    QStringList ohneNamen; // controls a screen reader could not name
 };
 
 // Opens the window by its name and notes the first new window that shows, modal or not;
@@ -21,6 +23,8 @@ Gesehen oeffnen(LeistorUmgebung& u, const QString& name)
         g.da = true;
         g.titel = w->windowTitle();
         g.groesse = w->size();
+        for (const QWidget* c : Barrierefrei::ohneNamen(w))
+            g.ohneNamen << c->objectName();
     };
     bool modal = false;
     imNaechstenDialog([&](QWidget* w) {
@@ -92,6 +96,7 @@ private slots:
         const Gesehen g = oeffnen(u, name);
         QVERIFY2(g.da, qPrintable(name));
         QCOMPARE(g.titel, titel);
+        QCOMPARE(g.ohneNamen, QStringList());
         if (name.startsWith("frmM") && name != QLatin1String("frmMenue")) {
             const int dicke = Twips::px(leistenart(name == "frmMaxi" ? Groesse::Gross : Groesse::Klein).knopf);
             QCOMPARE(g.groesse.height(), dicke);
