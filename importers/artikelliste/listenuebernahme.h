@@ -11,6 +11,9 @@
 
 namespace Listenuebernahme {
 
+// The open dialog's filter and title.
+inline const QString Filter = QStringLiteral("*.wlv (Warlino)|*.wlv");
+inline const QString DialogTitel = QStringLiteral("Daten importieren");
 inline const QString FehlerTitel = QStringLiteral("Fehler beim öffnen der Datenbank");
 
 // The two transfers, articles first.

@@ -91,6 +91,14 @@ QString nrSchluessel(const QVariant& nr)
 
 QString platzhalter(qsizetype n) { return QStringLiteral("?, ").repeated(n).chopped(2); }
 
+// Binds a row's values but its old number, from position ab on.
+void bindenOhneNr(QSqlQuery& q, const QVariantList& zeile, int nrSpalte, int ab)
+{
+    for (int s = 0; s < zeile.size(); ++s)
+        if (s != nrSpalte)
+            q.bindValue(ab++, zeile.at(s));
+}
+
 QStringList bezeichner(const QStringList& felder)
 {
     QStringList b;
@@ -122,10 +130,7 @@ bool Lauf::kategorien(int art, Zuordnung* zuordnung)
                              .arg(tabelle, bezeichner(felder).join(QStringLiteral(", ")), platzhalter(felder.size()))))
         return schreibfehler(tabelle, q);
     for (const QVariantList& zeile : t.zeilen) {
-        int i = 0;
-        for (int s = 0; s < zeile.size(); ++s)
-            if (s != nrSpalte)
-                q.bindValue(i++, zeile.at(s));
+        bindenOhneNr(q, zeile, nrSpalte, 0);
         if (!q.exec())
             return schreibfehler(tabelle, q);
         // The number of this very row, whatever order a later query would give equal lfdnr.
@@ -205,10 +210,7 @@ bool Lauf::einzelnachweise(int art, int monat, const Zuordnung& zuordnung)
         if (neu == zuordnung.cend())
             ++ergebnis.ohneKonto;
         q.bindValue(0, neu == zuordnung.cend() ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(neu.value()));
-        int i = 1;
-        for (int s = 0; s < zeile.size(); ++s)
-            if (s != nrSpalte)
-                q.bindValue(i++, zeile.at(s));
+        bindenOhneNr(q, zeile, nrSpalte, 1);
         if (!q.exec())
             return schreibfehler(tabelle, q);
         ++ergebnis.eintraege;

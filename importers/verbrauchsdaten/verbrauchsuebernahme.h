@@ -17,6 +17,9 @@
 
 namespace Verbrauchsuebernahme {
 
+// The open dialog's filter and title, the titles of the messages.
+inline const QString Filter = QStringLiteral("*.zk8 (Verbrauchsdaten)|*.zk8");
+inline const QString DialogTitel = QStringLiteral("Daten importieren");
 inline const QString FehlerTitel = QStringLiteral("Fehler beim öffnen der Datenbank");
 inline const QString Titel = QStringLiteral("Import Daten");
 // What the input box offers when the old name is taken.

@@ -123,6 +123,9 @@ private slots:
                      QStringList{QStringLiteral("2|Kg|1.5|3|1|Reg|Markt")});
         QCOMPARE(Altdateien::zeilen(pfad, QStringLiteral("SELECT count(*), TabName1, TabSum1, Frei4 FROM Optionen")),
                  QStringList{QStringLiteral("1|Obst|12.5|1")});
+        // The shopping list opens what the import wrote.
+        Einkaufsliste geoeffnet;
+        QVERIFY2(geoeffnet.oeffnen(pfad, &meldung), qPrintable(meldung));
     }
 
     // Only the old list's first option row counts; none leaves the list's own.
@@ -177,29 +180,39 @@ private slots:
     // Whatever stops the import, the list stays byte for byte as it was.
     void listeUnveraendert_data()
     {
-        QTest::addColumn<QString>("alt"); // empty: a list of three articles
+        QTest::addColumn<QString>("alt"); // empty: a list of five articles
         QTest::addColumn<bool>("offen");
+        QTest::addColumn<QString>("zusatz"); // run on the list before the import
         QTest::addColumn<int>("ergebnis");
-        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<QString>("anfang"); // how the message begins
         const QString text = Testrahmen::neuerOrdner() + QStringLiteral("/text.wlv");
         QFile f(text);
         GELINGT(f.open(QIODevice::WriteOnly) && f.write("Äpfel;Birnen\r\n") > 0);
         f.close();
-        QTest::newRow("Textdatei") << text << false << int(Ergebnis::KeineListe)
+        QTest::newRow("Textdatei") << text << false << QString() << int(Ergebnis::KeineListe)
                                    << QStringLiteral("Die Datei %1 ist keine Datenbank der Version 8.5.").arg(text);
         QTest::newRow("fremde Jet-Datei")
-            << QStringLiteral(JET_ORDNER "/nwind.mdb") << false << int(Ergebnis::KeineListe)
+            << QStringLiteral(JET_ORDNER "/nwind.mdb") << false << QString() << int(Ergebnis::KeineListe)
             << QStringLiteral("Die Datei " JET_ORDNER "/nwind.mdb ist keine Datenbank der Version 8.5.");
-        QTest::newRow("Liste geöffnet") << QString() << true << int(Ergebnis::ListeOffen)
+        QTest::newRow("Liste geöffnet") << QString() << true << QString() << int(Ergebnis::ListeOffen)
                                         << QStringLiteral("Die Einkaufsliste ist noch geöffnet. Schließen Sie Warlino "
                                                           "und versuchen Sie es erneut.");
+        // The fourth old article cannot be appended: the three written before go back.
+        QTest::newRow("Schreibfehler")
+            << QString() << false
+            << QStringLiteral("CREATE TRIGGER voll BEFORE INSERT ON Warlino BEGIN SELECT RAISE(ABORT, 'kein Platz'); "
+                              "END")
+            << int(Ergebnis::Fehler) << QStringLiteral("Die Einkaufsliste wurde nicht verändert.\r\n");
     }
     void listeUnveraendert()
     {
         QFETCH(QString, alt);
         QFETCH(bool, offen);
         const QString daten = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        QFETCH(QString, zusatz);
         const QString pfad = liste(daten, 3);
+        if (!zusatz.isEmpty())
+            Altdateien::anlegen(pfad, {zusatz});
         if (alt.isEmpty())
             alt = alteListe(Testrahmen::neuerOrdner() + QStringLiteral("/alt.wlv"), 5);
         const QByteArray vorher = Altdateien::pruefsumme(pfad);
@@ -208,7 +221,8 @@ private slots:
         if (offen)
             QVERIFY2(offeneListe.oeffnen(pfad, &meldung), qPrintable(meldung));
         QTEST(int(L::importieren(alt, daten, nullptr, &meldung)), "ergebnis");
-        QTEST(meldung, "meldung");
+        QFETCH(QString, anfang);
+        QVERIFY2(meldung.startsWith(anfang), qPrintable(meldung));
         QCOMPARE(L::titel(Ergebnis::KeineListe), QStringLiteral("Fehler beim öffnen der Datenbank"));
         offeneListe.schliessen();
         QCOMPARE(Altdateien::pruefsumme(pfad), vorher);
