@@ -147,6 +147,45 @@ private slots:
         QTEST(e.fehlt, "fehlt");
     }
 
+    // The same transfer from a real Jet file: rows in the order of the sort field, money
+    // as REAL, Jet's yes as 1, further old rows appended where the list allows it.
+    void jetQuelle()
+    {
+        const QString jet = QStringLiteral(JET_ORDNER "/nwind.mdb");
+        if (!QFileInfo::exists(jet))
+            QSKIP("nwind.mdb fehlt");
+        auto quelle = AltDatenbank::oeffnen(jet);
+        QVERIFY(quelle && quelle->istJet());
+        const QString ziel = Altdateien::anlegen(
+            Testrahmen::neuerOrdner() + QStringLiteral("/ziel.db"),
+            {QStringLiteral("CREATE TABLE Products (productid INTEGER, ProductName TEXT, UnitPrice REAL, "
+                            "Discontinued INTEGER, Eigenes TEXT)"),
+             QStringLiteral("INSERT INTO Products VALUES (0, 'erste', 0, 0, 'bleibt')"),
+             QStringLiteral("INSERT INTO Products VALUES (0, 'zweite', 0, 0, 'bleibt')")});
+        const T::Liste liste{QStringLiteral("Products"),
+                             QStringLiteral("ProductID"),
+                             {QStringLiteral("ProductID"), QStringLiteral("ProductName"), QStringLiteral("UnitPrice"),
+                              QStringLiteral("Discontinued")},
+                             {QStringLiteral("Discontinued")},
+                             {}};
+        T::Ergebnis e;
+        QString fehler;
+        {
+            auto db = Datenbank::oeffnen(ziel, {});
+            QVERIFY(db);
+            QVERIFY2(T::uebertragen(*quelle, *db, liste, T::Ueberzahl::Anhaengen, 5, &e, &fehler), qPrintable(fehler));
+        }
+        QCOMPARE(e.ueberschrieben, 2);
+        QCOMPARE(e.angehaengt, 3);
+        const QStringList zeilen = Altdateien::zeilen(
+            ziel, QStringLiteral("SELECT productid, ProductName, UnitPrice, Discontinued, Eigenes FROM Products "
+                                 "ORDER BY rowid"));
+        QCOMPARE(zeilen.size(), 5);
+        QCOMPARE(zeilen.first(), QStringLiteral("1|Chai|18|0|bleibt"));
+        QVERIFY2(zeilen.last().startsWith(QStringLiteral("5|")) && zeilen.last().endsWith(QStringLiteral("|1|∅")),
+                 qPrintable(zeilen.last()));
+    }
+
     void name_data()
     {
         QTest::addColumn<QString>("antwort");
