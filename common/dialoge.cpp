@@ -6,7 +6,10 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -155,6 +158,16 @@ QString Dialoge::eingabe(QWidget* besitzer, const QString& frage, const QString&
     dlg.setTextValue(vorgabe);
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Abbrechen"));
+    // The title bar shows the title in bold beside the window's icon and buttons; a short
+    // prompt must not leave the box too narrow for its whole title.
+    // The box keeps its layout's size, so the width is asked of its prompt.
+    QFont fett = dlg.font();
+    fett.setBold(true);
+    const QFontMetrics fm(fett);
+    if (auto* frageText = dlg.findChild<QLabel*>()) {
+        const QMargins rand = dlg.layout() ? dlg.layout()->contentsMargins() : QMargins();
+        frageText->setMinimumWidth(fm.horizontalAdvance(t) + 8 * fm.height() - rand.left() - rand.right());
+    }
     const bool ok = dlg.exec() == QDialog::Accepted;
     if (abgebrochen)
         *abgebrochen = !ok;

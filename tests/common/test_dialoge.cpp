@@ -1,6 +1,10 @@
 #include "dialoge.h"
 #include "testrahmen.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
 class DialogeTest : public QObject
 {
     Q_OBJECT
@@ -49,6 +53,28 @@ private slots:
                  QStringLiteral("Fehler # 53 wurde ausgelöst von Kassolo\rDatei nicht gefunden"));
         QCOMPARE(s.protokoll.at(2).text, QStringLiteral("Einnahmen.html"));
         QCOMPARE(s.protokoll.at(6).titel, QString()); // "$" is never shown as a title
+    }
+
+    // An input box is at least as wide as its title needs beside the title bar's icon and
+    // buttons, however short its prompt.
+    void eingabeBreitGenugFuerTitel()
+    {
+        const QString titel = QStringLiteral("Anfangszählerstand eingeben");
+        QFont fett = QApplication::font();
+        fett.setBold(true);
+        const int noetig = QFontMetrics(fett).horizontalAdvance(titel) + 100;
+        int breite = 0;
+        QTimer::singleShot(0, [&breite] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QWidget* w = QApplication::activeModalWidget();
+            breite = w->width();
+            static_cast<QDialog*>(w)->reject();
+        });
+        bool abgebrochen = false;
+        Dialoge::eingabe(nullptr, QStringLiteral("Eingabe Anfangszählerstand"), titel, QStringLiteral("0"),
+                         &abgebrochen);
+        QVERIFY(abgebrochen);
+        QVERIFY2(breite >= noetig, qPrintable(QStringLiteral("%1 < %2").arg(breite).arg(noetig)));
     }
 };
 
