@@ -132,10 +132,9 @@ public:
     Qt::Alignment zellAusrichtung(int zeile, int spalte) const;
     int maxSpaltenBreite() const { return m_maxBreite; }
 
-    // The storage of one cell (used inside the table only; public so that its list can be
-    // moved in memory as a block when a large table grows).
-    struct Zelle {
-        QString text;
+    // The formatting of a cell. A table holds each distinct one once; nearly all cells
+    // share the plain one.
+    struct Format {
         qint64 hintergrund = 0;
         qint64 vordergrund = 0;
         qint64 linienFarbe = 0;
@@ -145,6 +144,16 @@ public:
         bool eingraviert = false;
         qint8 ausrichtung = -1; // -1: the column's
         float schriftGroesse = 0;
+        bool operator==(const Format& o) const;
+    };
+    // The storage of one cell: its text and the number of its formatting (0: plain). Used
+    // inside the table only; public so that its list can be moved in memory as a block when
+    // a large table grows. Kept small: a year's table holds millions of cells, and memory a
+    // table takes beyond what the process keeps for reuse is fetched from the system page
+    // by page at every filling.
+    struct Zelle {
+        QString text;
+        quint32 format = 0;
     };
 
 signals:
@@ -157,6 +166,10 @@ private:
     Zelle* zelle(int zeile, int spalte);
     const Zelle* zelle(int zeile, int spalte) const;
     template <typename F> void bereich(int z1, int s1, int z2, int s2, F f);
+    // The formatting of a cell; the plain one for a cell outside the table.
+    const Format& format(int zeile, int spalte) const;
+    // The number of a formatting, added to the table's list when new.
+    quint32 formatNummer(const Format& f);
     void geaendert(int z1, int s1, int z2, int s2);
     void darstellungMelden();
     void melden();
@@ -179,6 +192,8 @@ private:
     int m_festeZeilen = 1;
     int m_festeSpalten = 0;
     QVector<Zelle> m_zellen;
+    QVector<Format> m_formate{Format()}; // number 0 is the plain one
+    QHash<Format, quint32> m_formatNummern;
     QVector<Spalte> m_spaltenInfo;
     QVector<bool> m_zeileVerborgen;
     QVector<HtmlTabellenQuelle::Bereich> m_verbunden;
@@ -189,6 +204,7 @@ private:
     mutable bool m_hoeheMitGui = false;
 };
 Q_DECLARE_TYPEINFO(FlexTabelle::Zelle, Q_RELOCATABLE_TYPE);
+size_t qHash(const FlexTabelle::Format& f, size_t seed = 0);
 
 // Lets FlexGridHTML::HtmlSchreiben write a FlexTabelle as shown (hidden rows and columns
 // left out, merged ranges spanning, colours, bold, number formats applied).

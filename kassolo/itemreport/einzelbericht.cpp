@@ -134,13 +134,9 @@ bool vor(const Platz& a, const Platz& b, const QList<QString>& roh)
 }
 
 // Appends the entries of one itemized table (those with an amount) and their places.
-void tabelleLesen(Datenbank& db, Art art, int monat, int spalte, int tabellenNr, QVector<Eintrag>& ziel,
+void tabelleLesen(Datenbank& db, const QString& tabelle, int spalte, int tabellenNr, QVector<Eintrag>& ziel,
                   std::vector<Platz>& plaetze, QList<QString>& roh)
 {
-    // Table names come from the fixed list of the book only.
-    const QString tabelle = db.tabellenName(Jahresbuch::einzelTabelle(art, monat));
-    if (tabelle.isEmpty())
-        return;
     Datenbank::Leser q(
         db, QStringLiteral("SELECT Datum, Stck, Einzelpreis, Euro, Beschreibung, lfdnr FROM \"%1\"").arg(tabelle));
     while (q.naechste()) {
@@ -254,16 +250,40 @@ Bericht lesen(Datenbank& db, Tabelle t, int jahr, int monat)
         monate << monat;
     }
 
-    std::vector<Platz> plaetze;
-    QVector<Eintrag> gelesen;
-    QList<QString> roh;
-    int tabellenNr = 0;
+    // Table names come from the fixed list of the book only.
+    struct Quelle {
+        QString tabelle;
+        int spalte;
+    };
+    QList<Quelle> quellen;
+    QStringList zaehlen;
     for (Art art : arten) {
         // Income stands under "Einnahmen" only where the table has a column for spending.
         const int spalte = b.alleArten && art == Art::Ein ? SpEinnahmen : SpBetrag;
-        for (int m : monate)
-            tabelleLesen(db, art, m, spalte, tabellenNr++, gelesen, plaetze, roh);
+        for (int m : monate) {
+            const QString tabelle = db.tabellenName(Jahresbuch::einzelTabelle(art, m));
+            if (tabelle.isEmpty())
+                continue;
+            quellen.append({tabelle, spalte});
+            zaehlen << QStringLiteral("(SELECT count(*) FROM \"%1\")").arg(tabelle);
+        }
     }
+    // Room for every row at once: lists of hundreds of thousands of entries grown step by
+    // step would be moved again and again.
+    std::vector<Platz> plaetze;
+    QVector<Eintrag> gelesen;
+    QList<QString> roh;
+    if (!zaehlen.isEmpty()) {
+        Datenbank::Leser anzahl(db, QStringLiteral("SELECT ") + zaehlen.join(QLatin1Char('+')));
+        if (anzahl.naechste()) {
+            const qsizetype n = qsizetype(std::max<qint64>(0, anzahl.ganzzahl(0)));
+            plaetze.reserve(size_t(n));
+            gelesen.reserve(n);
+            roh.reserve(n);
+        }
+    }
+    for (int i = 0; i < quellen.size(); ++i)
+        tabelleLesen(db, quellen.at(i).tabelle, quellen.at(i).spalte, i, gelesen, plaetze, roh);
 
     // Date order (see Platz); the rows are moved, not copied, into it.
     std::sort(plaetze.begin(), plaetze.end(), [&roh](const Platz& a, const Platz& b) { return vor(a, b, roh); });

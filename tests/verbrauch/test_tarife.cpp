@@ -1,6 +1,7 @@
 #include "barrierefrei.h"
 #include "tariffs/eingaben.h"
 #include "fensterliste.h"
+#include "fensterrundgang.h"
 #include "flexgrid.h"
 #include "flextabelle.h"
 #include "tariffs/frmgrdgebmo.h"
@@ -11,6 +12,7 @@
 #include "tariffs/preise.h"
 #include "tabellendruck.h"
 #include "testrahmen.h"
+#include "twips.h"
 #include "tariffs/uebersicht.h"
 #include "tariffs/uebersichtansicht.h"
 #include "verbrauchfenster.h"
@@ -567,6 +569,27 @@ private slots:
         QCOMPARE(f.result(), int(QDialog::Rejected));
         QVERIFY(Dialoge::skript().protokoll.last().text.contains(QStringLiteral("nicht gespeichert")));
         QCOMPARE(dateiInhalt(datei), QByteArray("0,0,0,0,0,0,0,0,0,0,0,0\r\n"));
+    }
+
+    // Each base-fee window opens with at least its design's client area of 6135 x 6195
+    // twips, so its title is not cut, whatever its rows need.
+    void grundgebuehrFenstergroesse_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"frmGrdGebMo", "frmGrdGebMoW", "frmGrdGebMoAW", "frmGrdGebMoG"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void grundgebuehrFenstergroesse()
+    {
+        QFETCH(QString, name);
+        TarifJahr d;
+        Fensterliste liste;
+        QWidget eltern;
+        TarifeAnmelden(liste, d.j(), &eltern);
+        const Fensterrundgang::Gesehen g = Fensterrundgang::beobachten([&] { liste.zeigen(name); });
+        QVERIFY(g.freigelegt);
+        QVERIFY2(g.groesse.width() >= Twips::px(6135), qPrintable(QString::number(g.groesse.width())));
+        QVERIFY2(g.groesse.height() >= Twips::px(6195), qPrintable(QString::number(g.groesse.height())));
     }
 
     // ---- forecast ----

@@ -5,6 +5,7 @@
 #include "dialoge.h"
 #include "grundgebuehren.h"
 #include "preise.h"
+#include "twips.h"
 #include "verbrauchsjahr.h"
 #include "zahleingabe.h"
 
@@ -107,6 +108,10 @@ frmGrdGebMo::frmGrdGebMo(Verbrauchsjahr& jahr, Zaehler zaehler, QWidget* parent)
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setFixedSize(37, 37);
     haupt->addWidget(Command2, 0, Qt::AlignRight);
+    // The window keeps the width of its design, which its title needs; the rows alone
+    // would make it far narrower.
+    const QMargins rand = haupt->contentsMargins();
+    haupt->addStrut(Twips::px(6135) - rand.left() - rand.right());
     haupt->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Command1, &QPushButton::clicked, this, &frmGrdGebMo::Command1_Click);
