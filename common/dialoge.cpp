@@ -108,7 +108,6 @@ Dialoge::Antwort Dialoge::meldung(QWidget* besitzer, const QString& text, Knoepf
     QList<QPair<QAbstractButton*, Antwort>> zuordnung;
     for (const K& k : liste) {
         QPushButton* b = box.addButton(QString::fromUtf8(k.text), k.rolle);
-        b->setAccessibleName(QString::fromUtf8(k.text).remove(QLatin1Char('&')));
         zuordnung.append({b, k.a});
     }
     if (!zuordnung.isEmpty())
