@@ -46,7 +46,7 @@ struct Konto {
         s.bank = QStringLiteral("Sparkasse");
         s.stand = stand;
         if (db)
-            Konten::ersteOeffnung(*db, s, QDate(2021, 3, 15));
+            GELINGT(Konten::ersteOeffnung(*db, s, QDate(2021, 3, 15)));
     }
     void buchen(const QString& datum, const QString& zweck, double ein, double aus, qint64 nr = 5)
     {
