@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -154,6 +155,13 @@ QString Dialoge::eingabe(QWidget* besitzer, const QString& frage, const QString&
     dlg.setTextValue(vorgabe);
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Abbrechen"));
+    // The window manager cuts a title wider than the window; a short question would leave
+    // the box that narrow. The title bar's font is the window manager's: the bold font of
+    // the box stands in for it, with room for the picture and the three buttons.
+    QFont titelSchrift = dlg.font();
+    titelSchrift.setBold(true);
+    const QSize passend = dlg.sizeHint();
+    dlg.resize(qMax(passend.width(), QFontMetrics(titelSchrift).horizontalAdvance(t) + 120), passend.height());
     const bool ok = dlg.exec() == QDialog::Accepted;
     if (abgebrochen)
         *abgebrochen = !ok;

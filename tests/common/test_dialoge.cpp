@@ -1,6 +1,9 @@
 #include "dialoge.h"
 #include "testrahmen.h"
 
+#include <QApplication>
+#include <QTimer>
+
 class DialogeTest : public QObject
 {
     Q_OBJECT
@@ -49,6 +52,26 @@ private slots:
                  QStringLiteral("Fehler # 53 wurde ausgelöst von Kassolo\rDatei nicht gefunden"));
         QCOMPARE(s.protokoll.at(2).text, QStringLiteral("Einnahmen.html"));
         QCOMPARE(s.protokoll.at(6).titel, QString()); // "$" is never shown as a title
+    }
+
+    // An input box with a short question is still as wide as its title needs.
+    void eingabeZeigtDenTitelGanz()
+    {
+        const QString titel = QStringLiteral("Anfangszählerstand eingeben");
+        int breite = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            QVERIFY(w);
+            breite = w->width();
+            w->close();
+        });
+        bool abgebrochen = false;
+        QCOMPARE(Dialoge::eingabe(nullptr, QStringLiteral("Eingabe"), titel, QStringLiteral("0"), &abgebrochen),
+                 QString());
+        QVERIFY(abgebrochen);
+        QFont fett = QApplication::font();
+        fett.setBold(true);
+        QVERIFY2(breite >= QFontMetrics(fett).horizontalAdvance(titel) + 100, qPrintable(QString::number(breite)));
     }
 };
 
