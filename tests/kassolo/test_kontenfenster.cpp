@@ -418,7 +418,20 @@ private slots:
             f->txtBank->setFocus();
             f->txtBank->setText(QStringLiteral("Volksbank"));
         }
+        // Once its destruction has begun the window is no frmKonten any more: an edit that
+        // still reaches it then calls into a half-destroyed object.
+        QStringList spaet;
+        QObject* fenster = f.get();
+        QObject::connect(f->txtBank, &QLineEdit::editingFinished, [&spaet, fenster, feld = f->txtBank] {
+            if (!qobject_cast<frmKonten*>(fenster) && QObject::disconnect(feld, nullptr, fenster, nullptr))
+                spaet << QStringLiteral("Feld");
+        });
+        QObject::connect(f->grdKo->ansicht()->itemDelegate(), &QAbstractItemDelegate::commitData, [&spaet, fenster] {
+            if (!qobject_cast<frmKonten*>(fenster))
+                spaet << QStringLiteral("Zelle");
+        });
         f.reset();
+        QCOMPARE(spaet, QStringList());
         QVERIFY(w.fragen().isEmpty());
         auto db = Konten::oeffnen(pfad, nullptr);
         RecordSet stamm(db);
@@ -435,14 +448,7 @@ private slots:
         KontenWelt w;
         const QString pfad = w.anlegen(QStringLiteral("Giro"), QStringLiteral("100"));
         auto f = kontoFenster(pfad, &w.neue.at(0));
-        for (QPushButton* b : f->findChildren<QPushButton*>()) {
-            if (!b->isVisible() || b->text().isEmpty())
-                continue;
-            // The style draws the caption inside the button's frame.
-            const int rand = 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-            QVERIFY2(b->fontMetrics().horizontalAdvance(Barrierefrei::ohneKuerzel(b->text())) + rand <= b->width(),
-                     qPrintable(b->text()));
-        }
+        QCOMPARE(abgeschnitteneBeschriftungen(f.get()), QStringList());
         QTableView* v = f->grdKo->ansicht();
         const QFontMetrics fm(f->grdKo->ueberschriftSchrift());
         const int rand = 2 * v->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, v->horizontalHeader());
