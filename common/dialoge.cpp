@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -109,6 +111,7 @@ Dialoge::Antwort Dialoge::meldung(QWidget* besitzer, const QString& text, Knoepf
     QList<QPair<QAbstractButton*, Antwort>> zuordnung;
     for (const K& k : liste) {
         QPushButton* b = box.addButton(QString::fromUtf8(k.text), k.rolle);
+        b->setAccessibleName(QString::fromUtf8(k.text).remove(QLatin1Char('&')));
         zuordnung.append({b, k.a});
     }
     if (!zuordnung.isEmpty())
@@ -155,13 +158,16 @@ QString Dialoge::eingabe(QWidget* besitzer, const QString& frage, const QString&
     dlg.setTextValue(vorgabe);
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Abbrechen"));
-    // The window manager cuts a title wider than the window; a short question would leave
-    // the box that narrow. The title bar's font is the window manager's: the bold font of
-    // the box stands in for it, with room for the picture and the three buttons.
-    QFont titelSchrift = dlg.font();
-    titelSchrift.setBold(true);
-    const QSize passend = dlg.sizeHint();
-    dlg.resize(qMax(passend.width(), QFontMetrics(titelSchrift).horizontalAdvance(t) + 120), passend.height());
+    // The title bar shows the title in bold beside the window's icon and buttons; a short
+    // prompt must not leave the box too narrow for its whole title.
+    // The box keeps its layout's size, so the width is asked of its prompt.
+    QFont fett = dlg.font();
+    fett.setBold(true);
+    const QFontMetrics fm(fett);
+    if (auto* frageText = dlg.findChild<QLabel*>()) {
+        const QMargins rand = dlg.layout() ? dlg.layout()->contentsMargins() : QMargins();
+        frageText->setMinimumWidth(fm.horizontalAdvance(t) + 8 * fm.height() - rand.left() - rand.right());
+    }
     const bool ok = dlg.exec() == QDialog::Accepted;
     if (abgebrochen)
         *abgebrochen = !ok;

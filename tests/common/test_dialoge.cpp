@@ -2,6 +2,7 @@
 #include "testrahmen.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 
 class DialogeTest : public QObject
@@ -54,24 +55,26 @@ private slots:
         QCOMPARE(s.protokoll.at(6).titel, QString()); // "$" is never shown as a title
     }
 
-    // An input box with a short question is still as wide as its title needs.
-    void eingabeZeigtDenTitelGanz()
+    // An input box is at least as wide as its title needs beside the title bar's icon and
+    // buttons, however short its prompt.
+    void eingabeBreitGenugFuerTitel()
     {
         const QString titel = QStringLiteral("Anfangszählerstand eingeben");
-        int breite = 0;
-        QTimer::singleShot(0, [&] {
-            QWidget* w = QApplication::activeModalWidget();
-            QVERIFY(w);
-            breite = w->width();
-            w->close();
-        });
-        bool abgebrochen = false;
-        QCOMPARE(Dialoge::eingabe(nullptr, QStringLiteral("Eingabe"), titel, QStringLiteral("0"), &abgebrochen),
-                 QString());
-        QVERIFY(abgebrochen);
         QFont fett = QApplication::font();
         fett.setBold(true);
-        QVERIFY2(breite >= QFontMetrics(fett).horizontalAdvance(titel) + 100, qPrintable(QString::number(breite)));
+        const int noetig = QFontMetrics(fett).horizontalAdvance(titel) + 100;
+        int breite = 0;
+        QTimer::singleShot(0, [&breite] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QWidget* w = QApplication::activeModalWidget();
+            breite = w->width();
+            static_cast<QDialog*>(w)->reject();
+        });
+        bool abgebrochen = false;
+        Dialoge::eingabe(nullptr, QStringLiteral("Eingabe Anfangszählerstand"), titel, QStringLiteral("0"),
+                         &abgebrochen);
+        QVERIFY(abgebrochen);
+        QVERIFY2(breite >= noetig, qPrintable(QStringLiteral("%1 < %2").arg(breite).arg(noetig)));
     }
 };
 

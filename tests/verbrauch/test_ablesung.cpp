@@ -871,10 +871,9 @@ private slots:
                                                                          : QStringLiteral("Gas");
         const QVariantList zaehlerstaende = j.spalte(tabelle, QStringLiteral("V") + kostenFeld.mid(1));
 
+        // The main window tells the user afterwards; the command itself asks nothing.
         QVERIFY(Jahresbefehle::WerteNeuBerechnen(jahr, reiter, nullptr));
-        const auto& p = Dialoge::skript().protokoll;
-        QCOMPARE(p.size(), 1);
-        QCOMPARE(p.at(0).titel, QStringLiteral("Werte neu berechnen"));
+        QVERIFY(Dialoge::skript().protokoll.isEmpty());
         for (int i = 0; i < 12; ++i) {
             if (reiter == 3 && gasPreis.isEmpty() && i == 2) {
                 QVERIFY(j.roh(tabelle, preisFeld, i).isNull());
@@ -1055,9 +1054,9 @@ private slots:
             static_cast<QDialog*>(w)->reject();
         });
         QVERIFY(liste.zeigen(QStringLiteral("frmEingabeVerbrauchNS")));
-        // Without a tab strip no medium is chosen: only the message.
+        // Without a tab strip no medium is chosen: nothing is re-priced, nothing asked.
         QVERIFY(liste.zeigen(QStringLiteral("WerteNeuBerechnen")));
-        QCOMPARE(Dialoge::skript().protokoll.size(), 1);
+        QVERIFY(Dialoge::skript().protokoll.isEmpty());
     }
 };
 

@@ -672,6 +672,38 @@ private slots:
         QCOMPARE(j.u.beendet, 1);
     }
 
+    // The toolbar buttons act through their keys, umlauts included.
+    void werkzeugLoeschenUndOeffnen()
+    {
+        Jahr j;
+        QPointer<frmVerbrauch> f = j.fenster();
+        bool geloescht = false;
+        f->fensterliste().anmelden(QStringLiteral("WerteLoeschen"), [&geloescht] { geloescht = true; });
+        f->werkzeug(QStringLiteral("Löschen"))->trigger();
+        QVERIFY(geloescht);
+        QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Datenbank Riduruzid löschen"));
+        f->show();
+        f->werkzeug(QStringLiteral("Öffnen"))->trigger();
+        QVERIFY(QTest::qWaitFor([&] { return f.isNull(); }));
+        QCOMPARE(j.u.beendet, 0);
+        bool startFenster = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            startFenster = startFenster || (qobject_cast<frmVerbrStart*>(w) && w->isVisible());
+        QVERIFY(startFenster);
+    }
+
+    // "Werte neu berechnen" re-prices the tab's medium and tells the user once.
+    void werteNeuBerechnenMeldetEinmal()
+    {
+        Jahr j;
+        frmVerbrauch* f = j.fenster();
+        const auto& p = Dialoge::skript().protokoll;
+        const auto vorher = p.size();
+        f->mnuRechnen->trigger();
+        QCOMPARE(p.size(), vorher + 1);
+        QCOMPARE(p.last().titel, QStringLiteral("Werte neu berechnen"));
+    }
+
     void zurueckZumStartUndRechner()
     {
         Jahr j;
@@ -775,17 +807,50 @@ private slots:
         f->txtDatumStrom->clear();
         QTest::keyClicks(f->txtDatumStrom, QStringLiteral("1/1-2009a"));
         QCOMPARE(f->txtDatumStrom->text(), QStringLiteral("112009"));
-        f->txtDatumStrom->setText(QStringLiteral("1.1.2009"));
+        f->txtDatumStrom->clear();
+        QTest::keyClicks(f->txtDatumStrom, QStringLiteral("1.1.2009"));
         f->txtAnfStandST->setFocus();
         QCOMPARE(j.wert(QStringLiteral("select FreiZ4 from ZStaende")).toString(), QStringLiteral("1.1.2009"));
         const auto fragen = Dialoge::skript().protokoll.size();
         f->txtDatumStrom->setFocus();
-        f->txtDatumStrom->setText(QStringLiteral("32.01.2009"));
+        f->txtDatumStrom->clear();
+        QTest::keyClicks(f->txtDatumStrom, QStringLiteral("32.01.2009"));
         f->txtAnfStandST->setFocus();
         QCOMPARE(Dialoge::skript().protokoll.size(), fragen + 1);
         QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Eingabe Datum"));
         QCOMPARE(j.wert(QStringLiteral("select FreiZ4 from ZStaende")).toString(), QStringLiteral("1.1.2009"));
         QCOMPARE(f->txtDatumStrom->text(), QStringLiteral("32.01.2009"));
+    }
+
+    // A tab switch hides the start date while it may hold the focus: only a date the user
+    // typed is checked and stored, never what the field shows from loading.
+    void registerWechselLaesstDatumInRuhe_data()
+    {
+        QTest::addColumn<QString>("gespeichert");
+        QTest::newRow("ohne Datum") << QString();
+        QTest::newRow("mit Datum") << QStringLiteral("01.02.2010");
+    }
+    void registerWechselLaesstDatumInRuhe()
+    {
+        QFETCH(QString, gespeichert);
+        Jahr j;
+        j.sql(QStringLiteral("update ZStaende set FreiZ4 = ?"), {gespeichert.isEmpty() ? QVariant() : gespeichert});
+        frmVerbrauch* f = j.fenster();
+        f->ersteAktivierung();
+        QCOMPARE(f->txtDatumStrom->text(), gespeichert);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        // The forecast window stored another date meanwhile; the main window keeps showing its own.
+        j.sql(QStringLiteral("update ZStaende set FreiZ4 = '03.03.2011'"));
+        const auto fragen = Dialoge::skript().protokoll.size();
+        for (QWidget* w : {static_cast<QWidget*>(f->txtDatumStrom), static_cast<QWidget*>(f->txtTPreis)}) {
+            f->TabStrip->setCurrentIndex(0);
+            w->setFocus();
+            f->TabStrip->setCurrentIndex(1);
+            f->TabStrip->setCurrentIndex(3);
+        }
+        QCOMPARE(Dialoge::skript().protokoll.size(), fragen);
+        QCOMPARE(j.wert(QStringLiteral("select FreiZ4 from ZStaende")).toString(), QStringLiteral("03.03.2011"));
     }
 };
 

@@ -18,6 +18,7 @@
 #include "verbrauchsjahr.h"
 #include "verbrauchumgebung.h"
 #include "tariffs/zahleingabe.h"
+#include "jahresdaten.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -499,14 +500,34 @@ private slots:
             f.txtVerbrauch[0]->setText(QStringLiteral("10"));
             f.txtVerbrauch[2]->setText(QStringLiteral("-5"));
             f.txtVerbrauch[3]->setText(QStringLiteral("10,5"));
+            // A negative fee is no fee: the user is told, nothing is stored, the input stays.
+            f.Command1->click();
+            QCOMPARE(f.result(), int(QDialog::Rejected));
+            QCOMPARE(Dialoge::skript().protokoll.last().text,
+                     QStringLiteral("Die Grundgebühr für Juni darf nicht negativ sein."));
+            QCOMPARE(f.txtVerbrauch[2]->text(), QStringLiteral("-5"));
+            QCOMPARE(dateiInhalt(datei), QByteArray("0,0,0,0,0,0,0,0,0,0,0,0\r\n"));
+            QVERIFY(d.j().einstellungen().value(0, QStringLiteral("GrundGebS")).isNull());
+            // The field itself takes no minus sign.
+            f.txtVerbrauch[2]->clear();
+            QTest::keyClicks(f.txtVerbrauch[2], QStringLiteral("-5"));
+            QCOMPARE(f.txtVerbrauch[2]->text(), QStringLiteral("5"));
             f.Command1->click();
             QCOMPARE(f.result(), int(QDialog::Accepted));
         }
-        QCOMPARE(dateiInhalt(datei), QByteArray("10,0,0,10.5,0,0,0,0,0,0,0,0\r\n"));
-        QCOMPARE(d.j().einstellungen().value(0, QStringLiteral("GrundGebS")).toDouble(), 20.5);
+        QCOMPARE(dateiInhalt(datei), QByteArray("10,0,5,10.5,0,0,0,0,0,0,0,0\r\n"));
+        QCOMPARE(d.j().einstellungen().value(0, QStringLiteral("GrundGebS")).toDouble(), 25.5);
         frmGrdGebMo wieder(d.j(), Zaehler::TagStrom);
-        QCOMPARE(wieder.txtVerbrauch[2]->wert().value_or(-1), 0.0);
+        QCOMPARE(wieder.txtVerbrauch[2]->wert().value_or(-1), 5.0);
         QCOMPARE(wieder.txtVerbrauch[3]->text(), QStringLiteral("10,50"));
+        // Without the window a negative fee is refused just the same.
+        Grundgebuehren::Monatsgebuehren negativ{};
+        negativ[4] = -1;
+        QString fehler;
+        QVERIFY(!Grundgebuehren::uebernehmen(d.j(), Zaehler::TagStrom, negativ, &fehler));
+        QVERIFY(fehler.contains(QStringLiteral("negativ")));
+        QCOMPARE(d.j().einstellungen().value(0, QStringLiteral("GrundGebS")).toDouble(), 25.5);
+        QCOMPARE(dateiInhalt(datei), QByteArray("10,0,5,10.5,0,0,0,0,0,0,0,0\r\n"));
 
         // Water follows its own billing year.
         d.jahr->startMonatVon(Medium::Wasser) = 10;
@@ -557,7 +578,7 @@ private slots:
         QTest::addColumn<int>("tage");
         QTest::newRow("Januar") << QStringLiteral("01.01.2009") << QStringLiteral("01.07.2009") << 181;
         QTest::newRow("März") << QStringLiteral("15.03.2009") << QStringLiteral("15.09.2009") << 184;
-        QTest::newRow("vor Schaltjahr") << QStringLiteral("1.3.2011") << QStringLiteral("01,09,2011") << 184;
+        QTest::newRow("vor Schaltjahr") << QStringLiteral("1.3.2011") << QStringLiteral("01.09.2011") << 184;
         QTest::newRow("gleicher Tag") << QStringLiteral("01.03.2011") << QStringLiteral("01.03.2011") << 0;
         QTest::newRow("über ein Jahr") << QStringLiteral("01.01.2009") << QStringLiteral("01.03.2010") << 365;
     }
@@ -566,7 +587,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, ablesung);
         QFETCH(int, tage);
-        QCOMPARE(Hochrechnung::tageBisher(*Hochrechnung::datumLesen(start), *Hochrechnung::datumLesen(ablesung)), tage);
+        QCOMPARE(Hochrechnung::tageBisher(*Jahresdaten::datumLesen(start), *Jahresdaten::datumLesen(ablesung)), tage);
     }
 
     void hochrechnung()
@@ -578,8 +599,44 @@ private slots:
         QVERIFY(qAbs(r.inklMwSt - 868.7) < 1e-9);
         QCOMPARE(r.grundgebInklMwSt, Geld::ausCent(7140));
         QVERIFY(qAbs(r.inklGrundgeb - 940.1) < 1e-9);
-        QVERIFY(!Hochrechnung::datumLesen(QStringLiteral("31.02.2011")));
-        QVERIFY(!Hochrechnung::datumLesen(QStringLiteral("2011-03-01")));
+    }
+
+    // The start date is read by the main window and the forecast alike: what one stores
+    // the other shows.
+    void startDatumLesen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("datum");
+        QTest::newRow("Beispiel") << QStringLiteral("01.01.2009") << QDate(2009, 1, 1);
+        QTest::newRow("kurz") << QStringLiteral(" 1.3.2011 ") << QDate(2011, 3, 1);
+        QTest::newRow("Kommas") << QStringLiteral("1,1,26") << QDate();
+        QTest::newRow("zweistelliges Jahr") << QStringLiteral("5.3.26") << QDate();
+        QTest::newRow("kein Tag") << QStringLiteral("31.02.2011") << QDate();
+        QTest::newRow("ISO") << QStringLiteral("2011-03-01") << QDate();
+    }
+    void startDatumLesen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, datum);
+        QCOMPARE(Jahresdaten::datumLesen(text).value_or(QDate()), datum);
+        // The forecast stores only what the main window reads back.
+        TarifJahr d;
+        d.einstellung(QStringLiteral("FreiZ4"), QStringLiteral("01.01.2009"));
+        frmHochrechnung f(d.j(), UebersichtEingaben{});
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.txtDatumStrom->setFocus();
+        f.txtDatumStrom->clear();
+        QTest::keyClicks(f.txtDatumStrom, text.trimmed());
+        QTest::keyClick(f.txtDatumStrom, Qt::Key_Tab);
+        const QString soll = datum.isValid() ? text.trimmed() : QStringLiteral("01.01.2009");
+        QTRY_COMPARE(d.j().einstellungen().value(0, QStringLiteral("FreiZ4")).toString(), soll);
+        QTest::qWait(20);
+        QCOMPARE(Dialoge::skript().protokoll.isEmpty(), datum.isValid());
+        // A stored text the reader refuses is not shown as a start date.
+        d.einstellung(QStringLiteral("FreiZ4"), text);
+        frmHochrechnung wieder(d.j(), UebersichtEingaben{});
+        QCOMPARE(wieder.txtDatumStrom->text().isEmpty(), !datum.isValid());
     }
 
     void hochrechnungFenster()

@@ -1400,6 +1400,7 @@ void frmVerbrauch::ereignisseVerbinden()
 
     // The start date on the toolbar.
     txtDatumStrom->installEventFilter(this);
+    connect(txtDatumStrom, &QLineEdit::textEdited, this, [this] { mDatumGetippt = true; });
 }
 
 // ---------------------------------------------------------------- commands
@@ -1518,7 +1519,7 @@ void frmVerbrauch::Toolbar1_ButtonClick(const QString& key)
     offeneEingabeSpeichern();
     if (key == QLatin1String("Neu")) {
         zurueckZumStart(true);
-    } else if (key == QLatin1String("Öffnen")) {
+    } else if (key == QStringLiteral("Öffnen")) {
         zurueckZumStart(false);
     } else if (key == QLatin1String("Speichern")) {
         Dialoge::meldung(this,
@@ -1527,7 +1528,7 @@ void frmVerbrauch::Toolbar1_ButtonClick(const QString& key)
                                         "neu und benuzten Sie die Schaltfläche [Daten sichern] im Startfenster"),
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Information,
                          QStringLiteral("Datenbank Riduruzid sichern"));
-    } else if (key == QLatin1String("Löschen")) {
+    } else if (key == QStringLiteral("Löschen")) {
         mnuDelete->trigger();
         Dialoge::meldung(this,
                          QStringLiteral("Wenn Sie die komplette Datenbank löschen wollen, schließen Sie die "
@@ -1635,9 +1636,12 @@ bool frmVerbrauch::eventFilter(QObject* o, QEvent* e)
     } else if (e->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, txtDatumStrom, [this] { txtDatumStrom->selectAll(); });
     } else if (e->type() == QEvent::FocusOut) {
+        // Another window or a menu taking the focus is not leaving the field.
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
+        if (mDatumGetippt && grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
+            mDatumGetippt = false;
             datumPruefen(true); // an invalid date is refused once, not again on the focus loss
+        }
     }
     return QMainWindow::eventFilter(o, e);
 }

@@ -215,6 +215,10 @@ private:
     AuswahlAnsicht* m_auswahl = nullptr;       // in fraDrucke
     bool mAktiviert = false;
     bool mZurueckZumStart = false;
+    // The user typed into the start date since it was last checked. Only then does
+    // leaving the field check and store it: the focus also leaves it when a tab switch
+    // hides it, and what it shows from loading must not be written back.
+    bool mDatumGetippt = false;
     bool m_geladen = false;
     int m_schriftStufe = -1;
 };

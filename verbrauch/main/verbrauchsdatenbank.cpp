@@ -1,5 +1,8 @@
 #include "verbrauchsdatenbank.h"
 
+#include "begleitdateien.h"
+#include "dateikopie.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -76,7 +79,18 @@ std::shared_ptr<Datenbank> Verbrauchsdatenbank::oeffnen(const QString& pfad, QSt
 {
     if (pruefen(pfad, meldung) != Pruefung::Ok)
         return nullptr;
-    return Datenbank::oeffnen(pfad, pflichtTabellen(), meldung, nullptr, false, {ZStaende});
+    auto db = Datenbank::oeffnen(pfad, pflichtTabellen(), meldung, nullptr, false, {ZStaende});
+    // A change of rows and side files that was stopped midway is finished or undone
+    // before anything reads the side files.
+    QString grund;
+    if (db && !Begleitdateien::wiederherstellen(*db, &grund)) {
+        if (meldung)
+            *meldung = QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden: eine unterbrochene Änderung "
+                                      "ihrer Nebendateien lässt sich nicht abschließen. %2")
+                           .arg(QFileInfo(pfad).fileName(), grund);
+        return nullptr;
+    }
+    return db;
 }
 
 bool Verbrauchsdatenbank::zeichenErlaubt(QChar c)
@@ -97,14 +111,17 @@ bool Verbrauchsdatenbank::nameGueltig(const QString& name)
 
 QStringList Verbrauchsdatenbank::loeschen(const QString& ordner, const QString& dateiname)
 {
-    QStringList fehler;
+    // One set: the database with its journal and side files goes whole, or nothing goes.
     const QString o = ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
-    for (const QString& n : QStringList{dateiname} + nebenDateien(dateiname)) {
-        QFile f(o + n);
-        if (!QFileInfo(f.fileName()).isFile())
-            continue;
-        if (!f.remove())
-            fehler << n + QStringLiteral(": ") + f.errorString();
-    }
-    return fehler;
+    Dateikopie::Satz satz(o);
+    for (const QString& n : QStringList{dateiname} + nebenDateien(dateiname))
+        if (QFileInfo(o + n).isFile())
+            satz.entfernen(n);
+    // An interrupted change of the side files must not reach a later database of this name.
+    for (const QString& n : Begleitdateien::zwischenstaende(o, dateiname))
+        satz.entfernen(n);
+    QString grund;
+    if (const int nummer = satz.einsetzen(&grund); nummer != 0)
+        return {dateiname + QStringLiteral(": ") + grund};
+    return {};
 }

@@ -41,7 +41,8 @@ QStringList nebenDateien(const QString& dateiname);
 // first, see Datenbank::oeffnen).
 enum class Pruefung { Ok, Jet, Ungueltig };
 Pruefung pruefen(const QString& pfad, QString* meldung);
-// The check above, then the file opened for the main window.
+// The check above, then the file opened for the main window; a change of rows and side
+// files that a crash stopped is finished or undone first (Begleitdateien).
 std::shared_ptr<Datenbank> oeffnen(const QString& pfad, QString* meldung);
 
 // A name for a further database: at most 20 characters, none of \ / < > * . ? : ; , |
@@ -52,8 +53,9 @@ bool nameGueltig(const QString& name);
 inline const QString NamensRegel =
     QStringLiteral("Der Name darf höchstens 20 Zeichen und keines der Zeichen \\ / < > * . ? : ; , | enthalten.");
 
-// Deletes the database file of the folder and its side files, nothing else. Returns
-// the names that could not be deleted (with the reason after ": ").
+// Deletes the database file of the folder (with a journal SQLite may have left) and its
+// side files, nothing else, all together or none. Returns "name: reason" when nothing
+// could be deleted.
 QStringList loeschen(const QString& ordner, const QString& dateiname);
 
 } // namespace Verbrauchsdatenbank

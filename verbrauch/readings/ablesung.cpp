@@ -1,5 +1,6 @@
 #include "ablesung.h"
 
+#include "begleitdateien.h"
 #include "monate.h"
 #include "satzdatei.h"
 
@@ -93,6 +94,10 @@ Ablesung::Ergebnis Ablesung::uebernehmen(Verbrauchsjahr& jahr, Zaehler z, const 
     double vorher = anfangsStand(jahr, z);
     bool nachWechsel = false;
     bool gut = true;
+    // The meter change the readings were counted with is stored with them.
+    const Verbrauchsjahr::Wechsel wechsel{e.wechselZeile, e.wechselStand};
+    Begleitdateien neben(jahr.db());
+    neben.setzen(wechselDatei(jahr, z), wechselZeile(wechsel));
     {
         Datenbank::Transaktion t(jahr.db());
         for (int i = 0; i < 12 && gut; ++i) {
@@ -122,15 +127,15 @@ Ablesung::Ergebnis Ablesung::uebernehmen(Verbrauchsjahr& jahr, Zaehler z, const 
         }
         if (!gut)
             r.fehler = rs.letzterFehler();
-        else if (!t.commit()) {
-            gut = false;
-            r.fehler = jahr.db().letzterFehler();
-        }
+        else
+            gut = neben.commit(t, &r.fehler) != Begleitdateien::Ergebnis::NichtsGeaendert;
     }
     if (!gut) {
         rs.cancelUpdate();
         nachRueckrollen(rs);
         r.verbrauch = {};
+    } else {
+        jahr.wechselVon(z) = wechsel;
     }
     rs.setAbsolutePosition(11);
     r.ok = gut;
@@ -146,6 +151,11 @@ bool Ablesung::alleLoeschen(Verbrauchsjahr& jahr, Zaehler z, QString* fehler)
     const bool strom = f.medium == Medium::Strom;
     const QString andereKosten = strom ? andererKostenFeld(z) : QString();
     bool gut = true;
+    // Without readings there is no meter change either.
+    const Verbrauchsjahr::Wechsel keiner{12, 0};
+    Begleitdateien neben(jahr.db());
+    neben.setzen(wechselDatei(jahr, z), wechselZeile(keiner));
+    QString grund;
     {
         Datenbank::Transaktion t(jahr.db());
         for (int i = 0; i < 12 && gut; ++i) {
@@ -155,17 +165,18 @@ bool Ablesung::alleLoeschen(Verbrauchsjahr& jahr, Zaehler z, QString* fehler)
                 gut = rs.setValue(kPGesammt, rs.value(i, andereKosten).toDouble());
             gut = gut && rs.update();
         }
-        if (!gut && fehler)
-            *fehler = rs.letzterFehler();
-        if (gut && !t.commit()) {
-            gut = false;
-            if (fehler)
-                *fehler = jahr.db().letzterFehler();
-        }
+        if (!gut)
+            grund = rs.letzterFehler();
+        else
+            gut = neben.commit(t, &grund) != Begleitdateien::Ergebnis::NichtsGeaendert;
     }
+    if (fehler)
+        *fehler = grund;
     if (!gut) {
         rs.cancelUpdate();
         nachRueckrollen(rs);
+    } else {
+        jahr.wechselVon(z) = keiner;
     }
     rs.setAbsolutePosition(11);
     return gut;
@@ -214,7 +225,12 @@ Ablesung::WechselLage Ablesung::wechselLesen(const QString& pfad, Verbrauchsjahr
     return WechselLage::Gelesen;
 }
 
-bool Ablesung::wechselSchreiben(const QString& pfad, const Verbrauchsjahr::Wechsel& w)
+QByteArray Ablesung::wechselZeile(const Verbrauchsjahr::Wechsel& w)
 {
-    return SatzDatei::schreiben(pfad, {{QVariant(w.monat), QVariant(w.stand)}});
+    return SatzDatei::satzZeile({QVariant(w.monat), QVariant(w.stand)});
+}
+
+bool Ablesung::wechselSchreiben(const QString& pfad, const Verbrauchsjahr::Wechsel& w, QString* fehler)
+{
+    return SatzDatei::schreiben(pfad, {{QVariant(w.monat), QVariant(w.stand)}}, fehler);
 }

@@ -43,12 +43,15 @@ double gasFaktor(Verbrauchsjahr& jahr);
 // reading less the one before it, the first counting from the year's start reading and
 // the first after the change row from the new meter's start reading) and its cost by
 // the meter's price rule. Rows without a reading get consumption and cost 0. For
-// electricity the month's total of both tariffs follows. All twelve rows are one
-// transaction: on failure nothing is changed and the reason is returned.
+// electricity the month's total of both tariffs follows. The meter change of the
+// readings goes into the meter-change file and the open year. The twelve rows and the
+// file change together: on failure nothing is changed and the reason is returned (a file
+// that could only be put in place at the next opening leaves a note in fehler, ok true).
 Ergebnis uebernehmen(Verbrauchsjahr& jahr, Zaehler z, const Eingaben& e);
 
 // Sets the reading, consumption and cost of all twelve rows to 0 (for electricity the
-// month's total to the other tariff's cost), in one transaction.
+// month's total to the other tariff's cost) and the meter change to none, together as
+// above; *fehler as there.
 [[nodiscard]] bool alleLoeschen(Verbrauchsjahr& jahr, Zaehler z, QString* fehler = nullptr);
 
 // A consumption as the window shows it: plain German digits, no thousands separator.
@@ -63,7 +66,9 @@ QString wechselDatei(const Verbrauchsjahr& jahr, Zaehler z);
 // Reads the file; a row outside 0 to 12, a missing second value or one that is no
 // number makes it unreadable, and *w is then left as it was.
 WechselLage wechselLesen(const QString& pfad, Verbrauchsjahr::Wechsel* w);
-// Replaces the file with the pair ("12,0" for no change).
-bool wechselSchreiben(const QString& pfad, const Verbrauchsjahr::Wechsel& w);
+// The file's line for a pair ("12,0\r\n" for no change).
+QByteArray wechselZeile(const Verbrauchsjahr::Wechsel& w);
+// Replaces the file with the pair; false with the reason in *fehler.
+bool wechselSchreiben(const QString& pfad, const Verbrauchsjahr::Wechsel& w, QString* fehler = nullptr);
 
 } // namespace Ablesung

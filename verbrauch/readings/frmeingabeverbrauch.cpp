@@ -11,6 +11,7 @@
 #include "zahlfeld.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -314,17 +315,19 @@ bool frmEingabeVerbrauch::Command1_Click()
         e.staende[std::size_t(i)] = feldWert(txtVerbrauch[i]);
     e.wechselZeile = wechselZeile();
     e.wechselStand = feldWert(txtWechsel);
+    // The meter change is stored with the readings.
     const Ablesung::Ergebnis r = Ablesung::uebernehmen(*m_jahr, m_zaehler, e);
     if (!r.ok) {
         // Nothing was written; the typed readings stay in the window.
         Dialoge::fehlerMelden(this, 3021, objectName(), r.fehler);
         return false;
     }
+    if (!r.fehler.isEmpty())
+        Dialoge::fehlerMelden(this, 75, objectName(), r.fehler);
     for (int i = 0; i < 12; ++i) {
         const auto& v = r.verbrauch[std::size_t(i)];
         lblVerbrauch[i]->setText(v ? Ablesung::verbrauchText(*v) : QString());
     }
-    WechselSchreiben();
     mGeaendert = false;
     return true;
 }
@@ -351,17 +354,19 @@ void frmEingabeVerbrauch::Command3_Click()
                          Dialoge::Symbol::Frage, QStringLiteral("Alle Zählerstände löschen"),
                          Dialoge::Antwort::Nein) != Dialoge::Antwort::Ja)
         return;
+    // The meter change goes with the readings.
     QString fehler;
     if (!Ablesung::alleLoeschen(*m_jahr, m_zaehler, &fehler)) {
         Dialoge::fehlerMelden(this, 3021, objectName(), fehler);
         return;
     }
+    if (!fehler.isEmpty())
+        Dialoge::fehlerMelden(this, 75, objectName(), fehler);
     for (int i = 0; i < 12; ++i) {
         txtVerbrauch[i]->setWert(0);
         lblVerbrauch[i]->clear();
     }
     keinWechselZeigen();
-    WechselSchreiben();
 }
 
 void frmEingabeVerbrauch::Command4_Click()
@@ -450,9 +455,12 @@ void frmEingabeVerbrauch::WechselSchreiben()
     w.stand = feldWert(txtWechsel);
     m_jahr->wechselVon(m_zaehler) = w;
     // The change stays in the window and the shared values even when the file cannot
-    // be written; the next store writes it again.
-    if (!Ablesung::wechselSchreiben(Ablesung::wechselDatei(*m_jahr, m_zaehler), w))
-        qWarning("Zählerwechsel nicht gespeichert: %s", qPrintable(Ablesung::wechselDatei(*m_jahr, m_zaehler)));
+    // be written; the user is told, and the next store writes it again.
+    QString fehler;
+    if (!Ablesung::wechselSchreiben(Ablesung::wechselDatei(*m_jahr, m_zaehler), w, &fehler))
+        Dialoge::fehlerMelden(this, 75, objectName(),
+                              QStringLiteral("Der Zählerwechsel konnte nicht gespeichert werden (%1): %2")
+                                  .arg(QDir::toNativeSeparators(Ablesung::wechselDatei(*m_jahr, m_zaehler)), fehler));
 }
 
 void frmEingabeVerbrauch::showEvent(QShowEvent* e)

@@ -1,6 +1,7 @@
 #include "jahresbefehle.h"
 
 #include "ablesung.h"
+#include "begleitdateien.h"
 #include "dialoge.h"
 #include "module1.h"
 #include "monate.h"
@@ -55,22 +56,23 @@ bool grundGebuehrenLesen(const QString& pfad, std::array<double, 12>* werte)
     return true;
 }
 
-// Turns the side files of the medium so that every position names the same calendar
-// month in the new billing year. Missing or unreadable meter-change files stay as they are.
-void nebenDateienDrehen(Verbrauchsjahr& jahr, Medium m, int alterStart, int neuerStart, QStringList* fehler)
+// The side files of the medium turned so that every position names the same calendar
+// month in the new billing year, each set into the change as its whole new content.
+// Missing or unreadable meter-change files stay as they are; *wechsel gets the turned
+// meter changes for the open year once the change is stored.
+void nebenDateienDrehen(Verbrauchsjahr& jahr, Medium m, int alterStart, int neuerStart, Begleitdateien& neben,
+                        QList<QPair<Zaehler, Verbrauchsjahr::Wechsel>>* wechsel)
 {
     for (Zaehler z : zaehlerVon(m)) {
-        const QString wechsel = Ablesung::wechselDatei(jahr, z);
+        const QString datei = Ablesung::wechselDatei(jahr, z);
         Verbrauchsjahr::Wechsel w;
-        if (Ablesung::wechselLesen(wechsel, &w) == Ablesung::WechselLage::Gelesen) {
+        if (Ablesung::wechselLesen(datei, &w) == Ablesung::WechselLage::Gelesen) {
             const int alt = w.monat;
             w.monat = Jahresbefehle::neuePosition(w.monat, alterStart, neuerStart);
-            if (w.monat == alt) // no change (12), or the same start month: nothing to write
-                jahr.wechselVon(z) = w;
-            else if (Ablesung::wechselSchreiben(wechsel, w))
-                jahr.wechselVon(z) = w;
-            else if (fehler)
-                *fehler << wechsel;
+            // No change (12), or the same start month: nothing to write.
+            if (w.monat != alt)
+                neben.setzen(datei, Ablesung::wechselZeile(w));
+            wechsel->append({z, w});
         }
         const QString art = QLatin1String(felder(z).grundGebuehr);
         if (art.isEmpty())
@@ -87,8 +89,7 @@ void nebenDateienDrehen(Verbrauchsjahr& jahr, Medium m, int alterStart, int neue
         QVariantList zeile;
         for (double d : neu)
             zeile << QVariant(d);
-        if (!SatzDatei::schreiben(gebuehren, {zeile}) && fehler)
-            *fehler << gebuehren;
+        neben.setzen(gebuehren, SatzDatei::satzZeile(zeile));
     }
 }
 
@@ -174,8 +175,7 @@ int Jahresbefehle::neuePosition(int alt, int alterStart, int neuerStart)
     return ((alt + alterStart - neuerStart) % 12 + 12) % 12;
 }
 
-bool Jahresbefehle::startMonatUmstellen(Verbrauchsjahr& jahr, Medium m, int neuerStart, QString* fehler,
-                                        QStringList* dateiFehler)
+bool Jahresbefehle::startMonatUmstellen(Verbrauchsjahr& jahr, Medium m, int neuerStart, QString* fehler)
 {
     RecordSet& rs = jahr.satz(m);
     const QStringList neueNamen = Ablesung::monatsBeschriftung(neuerStart);
@@ -199,9 +199,14 @@ bool Jahresbefehle::startMonatUmstellen(Verbrauchsjahr& jahr, Medium m, int neue
     int alterStart = int(Monate::namen().indexOf(alteNamen.first())) + 1;
     if (alterStart < 1)
         alterStart = jahr.startMonatVon(m);
+    Begleitdateien neben(jahr.db());
+    QList<QPair<Zaehler, Verbrauchsjahr::Wechsel>> wechsel;
+    if (alterStart >= 1 && alterStart <= 12)
+        nebenDateienDrehen(jahr, m, alterStart, neuerStart, neben, &wechsel);
 
     const int position = rs.absolutePosition();
     bool gut = true;
+    QString grund;
     {
         Datenbank::Transaktion t(jahr.db());
         for (int p = 0; p < 12 && gut; ++p) {
@@ -211,21 +216,20 @@ bool Jahresbefehle::startMonatUmstellen(Verbrauchsjahr& jahr, Medium m, int neue
                 gut = rs.setValue(felderListe.at(f), alteWerte.at(q).at(f));
             gut = gut && rs.update();
         }
-        if (!gut && fehler)
-            *fehler = rs.letzterFehler();
-        if (gut && !t.commit()) {
-            gut = false;
-            if (fehler)
-                *fehler = jahr.db().letzterFehler();
-        }
+        if (!gut)
+            grund = rs.letzterFehler();
+        else
+            gut = neben.commit(t, &grund) != Begleitdateien::Ergebnis::NichtsGeaendert;
     }
+    if (fehler)
+        *fehler = grund;
     if (!gut) {
         nachRueckrollen(rs, position);
         return false;
     }
     rs.setAbsolutePosition(position < 0 ? 0 : position);
-    if (alterStart >= 1 && alterStart <= 12)
-        nebenDateienDrehen(jahr, m, alterStart, neuerStart, dateiFehler);
+    for (const auto& [z, w] : wechsel)
+        jahr.wechselVon(z) = w;
     jahr.startMonatVon(m) = neuerStart;
     return true;
 }
@@ -248,15 +252,12 @@ bool Jahresbefehle::StartMonatAnpassen(Verbrauchsjahr& jahr, Medium m, QWidget* 
     case StartMonatAntwort::Gueltig: break;
     }
     QString fehler;
-    QStringList dateiFehler;
-    if (!startMonatUmstellen(jahr, m, a.monat, &fehler, &dateiFehler)) {
+    if (!startMonatUmstellen(jahr, m, a.monat, &fehler)) {
         Dialoge::fehlerMelden(besitzer, 3021, kQuelle, fehler);
         return false;
     }
-    if (!dateiFehler.isEmpty())
-        Dialoge::fehlerMelden(besitzer, 75, kQuelle,
-                              QStringLiteral("Die Datei %1 konnte nicht an den neuen Startmonat angepasst werden.")
-                                  .arg(dateiFehler.join(QStringLiteral(", "))));
+    if (!fehler.isEmpty())
+        Dialoge::fehlerMelden(besitzer, 75, kQuelle, fehler);
     Dialoge::meldung(besitzer,
                      QStringLiteral("Der Startmonat wurde angepasst \rDas Programm muß jetzt neu gestartet werden!"),
                      Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Anpassen Startmonat"));
@@ -346,10 +347,6 @@ bool Jahresbefehle::WerteNeuBerechnen(Verbrauchsjahr& jahr, int reiter, QWidget*
         if (!gut)
             Dialoge::fehlerMelden(besitzer, 3021, kQuelle, fehler);
     }
-    Dialoge::meldung(besitzer,
-                     QStringLiteral("Klicken Sie zur Neuberechnung auf den Button [Eingabe Zählerstand...] \r\n"
-                                    "und wählen dort [Eingaben übernehmen!]."),
-                     Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Werte neu berechnen"));
     return gut;
 }
 

@@ -34,13 +34,13 @@ QStringList getrageneFelder(Medium m);
 int neuePosition(int alt, int alterStart, int neuerStart);
 
 // Renames the twelve rows into the order of the billing year beginning with neuerStart
-// and carries every value with its month, in one transaction (stored values as they
-// are, an empty one stays empty). Then the medium's meter-change and monthly base-fee
-// files are turned so each position keeps its calendar month, and the start month is
-// set. False with the reason when the rows could not be written (nothing changed);
-// files that could not be turned are listed in *dateiFehler.
-[[nodiscard]] bool startMonatUmstellen(Verbrauchsjahr& jahr, Medium m, int neuerStart, QString* fehler = nullptr,
-                                       QStringList* dateiFehler = nullptr);
+// and carries every value with its month (stored values as they are, an empty one stays
+// empty); the medium's meter-change and monthly base-fee files are turned so each
+// position keeps its calendar month. Rows and files change together, also when the
+// program is stopped in between; then the start month is set. False with the reason
+// when nothing changed; true with a note in *fehler when a file could only be put in
+// place at the next opening.
+[[nodiscard]] bool startMonatUmstellen(Verbrauchsjahr& jahr, Medium m, int neuerStart, QString* fehler = nullptr);
 
 // The command of the start-month buttons and menu entries: asks, checks, rewrites,
 // tells the user that the program starts anew and ends it. A cancelled or refused
@@ -55,8 +55,9 @@ bool StartMonatAnpassen(Verbrauchsjahr& jahr, Medium m, QWidget* besitzer);
 [[nodiscard]] bool werteNeuBerechnen(Verbrauchsjahr& jahr, Medium m, std::optional<double> gasPreis,
                                      QString* fehler = nullptr);
 // The menu command: re-prices the medium of the selected tab (1 Strom, 2 Wasser,
-// 3 Gas, any other tab nothing) and then tells how consumption is recomputed. The gas
-// price is the one of the gas table's current row, as the main window shows it.
+// 3 Gas, any other tab nothing); a failed write is reported. The main window recomputes
+// the tab afterwards and tells how consumption is recomputed. The gas price is the one
+// of the gas table's current row, as the main window shows it.
 bool WerteNeuBerechnen(Verbrauchsjahr& jahr, int reiter, QWidget* besitzer);
 
 // ---- deleting a medium's values ----

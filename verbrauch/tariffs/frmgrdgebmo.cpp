@@ -86,7 +86,7 @@ frmGrdGebMo::frmGrdGebMo(Verbrauchsjahr& jahr, Zaehler zaehler, QWidget* parent)
         l->setObjectName(QStringLiteral("lblMo_%1").arg(i));
         l->setFont(fett);
         l->setStyleSheet(Dunkelblau);
-        auto* f = new Zahleingabe(2, rahmen);
+        auto* f = new Zahleingabe(2, rahmen, 0); // a base fee is never negative
         f->setObjectName(QStringLiteral("txtVerbrauch_%1").arg(i));
         f->setFixedWidth(120);
         f->setWert(0.0);
@@ -154,10 +154,12 @@ void frmGrdGebMo::Command1_Click()
     for (int i = 0; i < 12; ++i) {
         Zahleingabe* f = txtVerbrauch[std::size_t(i)];
         if (f->ungueltig()) {
-            Dialoge::meldung(
-                this,
-                QStringLiteral("Die Grundgebühr für %1 ist keine gültige Zahl.").arg(lblMo[std::size_t(i)]->text()),
-                Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+            // A negative amount (from a file or pasted) is a number, but no fee.
+            const std::optional<double> zahl = Zahleingabe::lesen(f->text());
+            const QString text = zahl && *zahl < 0 ? QStringLiteral("Die Grundgebühr für %1 darf nicht negativ sein.")
+                                                   : QStringLiteral("Die Grundgebühr für %1 ist keine gültige Zahl.");
+            Dialoge::meldung(this, text.arg(lblMo[std::size_t(i)]->text()), Dialoge::Knoepfe::OK,
+                             Dialoge::Symbol::Ausruf);
             f->setFocus();
             return;
         }
@@ -169,6 +171,8 @@ void frmGrdGebMo::Command1_Click()
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
         return;
     }
+    if (!fehler.isEmpty())
+        Dialoge::meldung(this, fehler, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
     accept();
 }
 

@@ -4,6 +4,7 @@
 #include "bildknopf.h"
 #include "dialoge.h"
 #include "hochrechnung.h"
+#include "jahresdaten.h"
 #include "monate.h"
 #include "tabellendruck.h"
 #include "twips.h"
@@ -147,7 +148,7 @@ frmHochrechnung::frmHochrechnung(Verbrauchsjahr& jahr, const UebersichtEingaben&
 
     // Load: the stored start date when it is one, today as the date of the last reading.
     const QString gespeichert = m_jahr.einstellungen().value(0, QStringLiteral("FreiZ4")).toString();
-    if (Hochrechnung::datumLesen(gespeichert))
+    if (Jahresdaten::datumLesen(gespeichert))
         txtDatumStrom->setText(gespeichert.trimmed());
     Text1->setText(Hochrechnung::datumText(QDate::currentDate()));
     txtVerbrBisher->setWert(m_eingaben.verbrauchTS);
@@ -174,12 +175,12 @@ void frmHochrechnung::datumWarnen(const QString& ersteZeile)
 
 void frmHochrechnung::Command12_Click()
 {
-    const std::optional<QDate> start = Hochrechnung::datumLesen(txtDatumStrom->text());
+    const std::optional<QDate> start = Jahresdaten::datumLesen(txtDatumStrom->text());
     if (!start) {
         datumWarnen(QStringLiteral("Start-Datum, ungültige Datumseingabe! "));
         return;
     }
-    const std::optional<QDate> ablesung = Hochrechnung::datumLesen(Text1->text());
+    const std::optional<QDate> ablesung = Jahresdaten::datumLesen(Text1->text());
     if (!ablesung) {
         datumWarnen(QStringLiteral("Datum Ablesung ungültige Datumseingabe! "));
         return;
@@ -279,7 +280,7 @@ bool frmHochrechnung::FormularDrucken()
 void frmHochrechnung::startDatumVerlassen()
 {
     const QString text = txtDatumStrom->text();
-    if (Hochrechnung::datumLesen(text)) {
+    if (Jahresdaten::datumLesen(text)) {
         RecordSet& zs = m_jahr.einstellungen();
         if (!zs.setAbsolutePosition(0) || !zs.edit() || !zs.setValue(QStringLiteral("FreiZ4"), text.trimmed()) ||
             !zs.update()) {
@@ -307,7 +308,7 @@ bool frmHochrechnung::eventFilter(QObject* o, QEvent* e)
             if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
                 if (o == txtDatumStrom)
                     QTimer::singleShot(0, this, [this] { startDatumVerlassen(); });
-                else if (!Hochrechnung::datumLesen(Text1->text()))
+                else if (!Jahresdaten::datumLesen(Text1->text()))
                     QTimer::singleShot(0, this, [this] { datumWarnen(QStringLiteral("Ungültige Datumseingabe! ")); });
             }
         } else if (e->type() == QEvent::KeyPress && o == txtDatumStrom) {

@@ -1,5 +1,6 @@
 #include "grundgebuehren.h"
 
+#include "begleitdateien.h"
 #include "verbrauchsjahr.h"
 
 #include <QFile>
@@ -92,14 +93,34 @@ double jahresGebuehr(const Monatsgebuehren& gebuehren)
 
 bool uebernehmen(Verbrauchsjahr& jahr, Zaehler z, const Monatsgebuehren& gebuehren, QString* fehler)
 {
+    for (double g : gebuehren)
+        if (!(g >= 0)) {
+            if (fehler)
+                *fehler = QStringLiteral("Eine monatliche Grundgebühr darf nicht negativ sein.");
+            return false;
+        }
     RecordSet& zs = jahr.einstellungen();
-    if (!zs.setAbsolutePosition(0) || !zs.edit() || !zs.setValue(einstellungsFeld(z), jahresGebuehr(gebuehren)) ||
-        !zs.update()) {
-        if (fehler)
-            *fehler = zs.letzterFehler();
-        zs.cancelUpdate();
-        return false;
+    Begleitdateien neben(jahr.db());
+    neben.setzen(dateiPfad(jahr, z), zeile(gebuehren));
+    QString grund;
+    Begleitdateien::Ergebnis ergebnis = Begleitdateien::Ergebnis::NichtsGeaendert;
+    {
+        Datenbank::Transaktion t(jahr.db());
+        if (zs.setAbsolutePosition(0) && zs.edit() && zs.setValue(einstellungsFeld(z), jahresGebuehr(gebuehren)) &&
+            zs.update()) {
+            ergebnis = neben.commit(t, &grund);
+        } else {
+            grund = zs.letzterFehler();
+            zs.cancelUpdate();
+        }
     }
-    return schreiben(dateiPfad(jahr, z), gebuehren, fehler);
+    if (fehler)
+        *fehler = grund;
+    if (ergebnis != Begleitdateien::Ergebnis::NichtsGeaendert)
+        return true;
+    // The row held in memory shows what the file holds again.
+    if (!zs.requery())
+        zs.moveFirst();
+    return false;
 }
 } // namespace Grundgebuehren

@@ -2,8 +2,8 @@
 // Monthly base fees without a window: the side file of twelve fees beside the database
 // ("<database without .zkv>_GrdGebStrMon.dat", ...: one line of twelve numbers with a
 // point as decimal separator, separated by commas, CR LF at the end, every value at
-// least 0), the yearly fee (the sum of the positive fees) and its storing in the
-// settings row.
+// least 0), the yearly fee (the sum of the fees, none of them negative) and its storing
+// in the settings row.
 #include "medien.h"
 
 #include <QByteArray>
@@ -31,7 +31,9 @@ bool schreiben(const QString& pfad, const Monatsgebuehren& gebuehren, QString* f
 
 double jahresGebuehr(const Monatsgebuehren& gebuehren);
 
-// Stores the yearly fee in the settings row, then the twelve fees in the side file; when
-// the row cannot be saved the file is left alone. False with the reason in *fehler.
+// Stores the yearly fee in the settings row and the twelve fees in the side file together:
+// both change or neither (also when the program is stopped in between). A negative fee is
+// refused. False with the reason in *fehler when nothing was stored; true with a note in
+// *fehler when the side file could only be put in place at the next opening.
 bool uebernehmen(Verbrauchsjahr& jahr, Zaehler z, const Monatsgebuehren& gebuehren, QString* fehler);
 } // namespace Grundgebuehren

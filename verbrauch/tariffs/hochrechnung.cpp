@@ -1,23 +1,8 @@
 #include "hochrechnung.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace Hochrechnung {
-std::optional<QDate> datumLesen(const QString& text)
-{
-    static const QRegularExpression muster(QStringLiteral("^(\\d{1,2})[.,](\\d{1,2})[.,](\\d{2}|\\d{4})$"));
-    const QRegularExpressionMatch m = muster.match(text.trimmed());
-    if (!m.hasMatch())
-        return std::nullopt;
-    int jahr = m.captured(3).toInt();
-    if (m.captured(3).size() == 2)
-        jahr += 2000;
-    const QDate d(jahr, m.captured(2).toInt(), m.captured(1).toInt());
-    if (!d.isValid())
-        return std::nullopt;
-    return d;
-}
-
 QString datumText(const QDate& d)
 {
     return QStringLiteral("%1.%2.%3")

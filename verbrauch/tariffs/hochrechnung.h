@@ -10,10 +10,8 @@
 #include <optional>
 
 namespace Hochrechnung {
-// A date typed German style: d.M.yyyy (also with commas, a two-digit year meaning 20yy);
-// empty when the text is no date.
-std::optional<QDate> datumLesen(const QString& text);
-// The date as the fields show it: dd.MM.yyyy.
+// The dates are read by Jahresdaten::datumLesen, the main window's reader of the same
+// stored start date. The date as the fields show it: dd.MM.yyyy.
 QString datumText(const QDate& d);
 
 // The days from start to the last reading, at most 365 (0 for the same day); the

@@ -5,10 +5,18 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
-Zahleingabe::Zahleingabe(int nachkommastellen, QWidget* parent) : QLineEdit(parent), m_stellen(nachkommastellen)
+Zahleingabe::Zahleingabe(int nachkommastellen, QWidget* parent, double kleinster)
+    : QLineEdit(parent), m_stellen(nachkommastellen), m_kleinster(kleinster)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-0-9.,]*")), this));
+    const QString zeichen = kleinster < 0 ? QStringLiteral("[-0-9.,]*") : QStringLiteral("[0-9.,]*");
+    setValidator(new QRegularExpressionValidator(QRegularExpression(zeichen), this));
+}
+
+std::optional<double> Zahleingabe::wert() const
+{
+    const std::optional<double> w = lesen(text());
+    return w && *w >= m_kleinster ? w : std::nullopt;
 }
 
 void Zahleingabe::setWert(std::optional<double> wert) { setText(wert ? zahlDeutsch(*wert, m_stellen) : QString()); }

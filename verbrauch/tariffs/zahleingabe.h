@@ -3,7 +3,8 @@
 // count of decimals ("1.234,500") and reads what is typed with a comma as decimal
 // separator ("28,5"); a point alone is taken as the decimal point as well ("28.5"),
 // points before a comma group thousands ("1.234,5"). Only digits, comma, point and minus
-// can be typed. Values outside -99999 .. 9999999 are not numbers here.
+// can be typed. Values outside -99999 .. 9999999 are not numbers here; a field whose
+// lowest value is 0 or more takes no minus sign either.
 #include <QLineEdit>
 #include <optional>
 
@@ -11,10 +12,10 @@ class Zahleingabe : public QLineEdit
 {
     Q_OBJECT
 public:
-    explicit Zahleingabe(int nachkommastellen, QWidget* parent = nullptr);
+    explicit Zahleingabe(int nachkommastellen, QWidget* parent = nullptr, double kleinster = Kleinster);
 
-    // The value typed or set; empty when the field holds no number.
-    std::optional<double> wert() const { return lesen(text()); }
+    // The value typed or set; empty when the field holds no number in its range.
+    std::optional<double> wert() const;
     // Shows the value with the field's decimals; an empty value empties the field.
     void setWert(std::optional<double> wert);
     // Holds text that is not a number.
@@ -26,4 +27,5 @@ public:
 
 private:
     int m_stellen;
+    double m_kleinster;
 };
