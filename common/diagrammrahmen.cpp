@@ -454,7 +454,7 @@ void DiagrammRahmen::aufbauen()
         werte[i]->setGeometry(px(1620), px(oben[i] + 270), px(495), px(315));
         werte[i]->setFrameShape(QFrame::Box);
         werte[i]->setAlignment(Qt::AlignCenter);
-        werte[i]->setAccessibleName(titel[i]);
+        t->setBuddy(werte[i]); // the value is read by its text, the title as its label
         balken[i] = new QScrollBar(Qt::Vertical, frmDreiD);
         balken[i]->setRange(0, 45);
         balken[i]->setInvertedAppearance(true); // the upper arrow raises the value

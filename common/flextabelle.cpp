@@ -575,6 +575,14 @@ void FlexTabelle::setFestFarbe(qint64 farbe)
     geaendert(0, 0, m_zeilen - 1, m_spalten - 1);
 }
 
+void FlexTabelle::setGitterLinien(bool an)
+{
+    if (m_gitterLinien == an)
+        return;
+    m_gitterLinien = an;
+    geaendert(0, 0, m_zeilen - 1, m_spalten - 1);
+}
+
 QFont FlexTabelle::zellSchrift(int zeile, int spalte) const
 {
     QFont f = m_schrift;
@@ -708,6 +716,16 @@ void FlexTabelle::breitenAnpassen(int von, int bis)
     }
     qDeleteAll(masse);
     darstellungMelden();
+}
+
+int FlexTabelle::textBreite(int zeile, int spalte) const
+{
+    const QString t = anzeigeText(zeile, spalte);
+    if (t.isEmpty())
+        return 0;
+    const int pixel = hatGuiAnwendung() ? QFontMetrics(zellSchrift(zeile, spalte)).horizontalAdvance(t)
+                                        : int(t.size()) * int(m_schrift.pointSizeF() * 96.0 / 72.0 * 0.55 + 0.5);
+    return (pixel + kInnenAbstand) * Twips::proPixel;
 }
 
 void FlexTabelle::sortieren(int spalte, bool aufsteigend)

@@ -106,6 +106,8 @@ public:
     // included), no column wider than the maximum (twips, 0: no limit).
     void breitenAnpassen(int von = 0, int bis = -1);
     void setMaxSpaltenBreite(int twips);
+    // The width (twips) a cell's shown text needs in its font, without the maximum.
+    int textBreite(int zeile, int spalte) const;
     // Row heights (twips); 0 goes back to the height from the font.
     void setZeilenHoehe(int zeile, int twips);
     int zeilenHoehe(int zeile) const;
@@ -126,6 +128,10 @@ public:
     // colour of its own keeps it.
     void setFestFarbe(qint64 farbe);
     qint64 festFarbe() const { return m_festFarbe; }
+    // The thin grid lines at the right and bottom edge of every cell (on at the start); a
+    // table without them shows only the lines set on its cells, on screen and on paper.
+    void setGitterLinien(bool an);
+    bool gitterLinien() const { return m_gitterLinien; }
     // The font a cell is drawn with (bold, italic and size of its own applied).
     QFont zellSchrift(int zeile, int spalte) const;
     // Alignment a cell is drawn with (cell, then column, then the general rule).
@@ -180,6 +186,7 @@ private:
     QVector<int> m_zeilenHoehen;
     int m_maxBreite = 0;
     qint64 m_festFarbe = 0x80000000LL + 15;
+    bool m_gitterLinien = true;
     struct Spalte {
         QString format;
         bool datum = false;

@@ -94,15 +94,17 @@ Geld monatsSumme(const RecordSet& rs);
 
 // Appends a first or further entry for category nr: the category name, Stck 1, price and
 // amount 0, the date of neuesDatum. The new row becomes the current one.
-bool zeileAnfuegen(RecordSet& rs, qint64 nr, const QString& kname, int monat, int jahr, const QDate& heute);
+[[nodiscard]] bool zeileAnfuegen(RecordSet& rs, qint64 nr, const QString& kname, int monat, int jahr,
+                                 const QDate& heute);
 // Writes the month sum into the category's amount of the month, as money (not as text).
-bool summeSchreiben(RecordSet& kategorien, int zeile, int monat, Geld summe);
+[[nodiscard]] bool summeSchreiben(RecordSet& kategorien, int zeile, int monat, Geld summe);
 // The take-over question for a month amount greater than 0; "" when nothing is asked.
 QString uebernahmeFrage(Geld betrag);
 // Puts the amount into the unit price and the amount of entry zeile.
-bool betragUebernehmen(RecordSet& rs, int zeile, double betrag);
+[[nodiscard]] bool betragUebernehmen(RecordSet& rs, int zeile, double betrag);
 // Writes remark (stored form) and done mark of the month into category row zeile when they
 // differ from what is stored; true when nothing needed writing or the write succeeded.
-bool felderSchreiben(RecordSet& kategorien, int zeile, int monat, const QString& bemerkung, bool erledigt);
+[[nodiscard]] bool felderSchreiben(RecordSet& kategorien, int zeile, int monat, const QString& bemerkung,
+                                   bool erledigt);
 
 } // namespace Einzelnachweise

@@ -17,7 +17,7 @@ QString dateiPfad(bool portabel);
 
 // Replaces the setting with one record holding the base folder as the folder dialog
 // gave it. False with *fehler set when the file could not be written.
-bool schreiben(const QString& datei, const QString& basisOrdner, QString* fehler = nullptr);
+[[nodiscard]] bool schreiben(const QString& datei, const QString& basisOrdner, QString* fehler = nullptr);
 
 enum class Loeschung { KeineEinstellung, Geloescht, Fehlgeschlagen };
 // Removes the setting; a missing file is no error (nothing to do).

@@ -1,6 +1,8 @@
 #pragma once
 // A scratch world for Kassolo's start-up: its own home folder, a program folder with the
 // generated template, a drive table, scripted message boxes and a recorded program end.
+#include "barrierefrei.h"
+#include "bildknopf.h"
 #include "buch/global.h"
 #include "dialoge.h"
 #include "plattform.h"
@@ -10,6 +12,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QComboBox>
+#include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -119,4 +123,29 @@ inline void tippen(QWidget* fenster, const char* feld, const QString& text)
     auto* e = fenster->findChild<QLineEdit*>(QLatin1String(feld));
     e->setFocus();
     e->setText(text);
+}
+
+// The captions of a window's shown buttons that their buttons cut in today's fonts. The
+// style draws a caption inside the button's frame, beside its picture, or below it in a
+// BildUeberTextKnopf.
+inline QStringList abgeschnitteneBeschriftungen(const QWidget* fenster)
+{
+    QStringList l;
+    for (const QPushButton* b : fenster->findChildren<QPushButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty())
+            continue;
+        const int rand = 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        int breite = b->fontMetrics().horizontalAdvance(Barrierefrei::ohneKuerzel(b->text()));
+        int hoehe = b->fontMetrics().height();
+        if (!b->icon().isNull() && qobject_cast<const BildUeberTextKnopf*>(b)) {
+            breite = std::max(breite, b->iconSize().width());
+            hoehe += b->iconSize().height() + 2; // with the gap between them
+        } else if (!b->icon().isNull()) {
+            breite += b->iconSize().width() + 4; // the style's gap between picture and caption
+            hoehe = std::max(hoehe, b->iconSize().height());
+        }
+        if (breite + rand > b->width() || hoehe + rand > b->height())
+            l << b->text();
+    }
+    return l;
 }

@@ -440,6 +440,12 @@ private slots:
         QCOMPARE(f->lblMo[11]->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(f->lblMo[10]->palette().color(QPalette::WindowText), QColor(0, 0, 128));
         QCOMPARE(f->txtAnfStand->text(), QStringLiteral("1178"));
+        // Screen readers hear the rotated months and the consumption values themselves.
+        QCOMPARE(Barrierefrei::name(f), f->windowTitle());
+        QCOMPARE(Barrierefrei::name(f->txtVerbrauch[0]), QStringLiteral("April"));
+        QCOMPARE(Barrierefrei::name(f->optWechsel[0]), QStringLiteral("Zählerwechsel im April"));
+        QCOMPARE(Barrierefrei::name(f->lblVerbrauch[2]), QStringLiteral("66,5"));
+        QCOMPARE(Barrierefrei::beschriftung(f->lblVerbrauch[2]), QStringLiteral("Juni"));
         QVERIFY(!f->mGeaendert);
         QCOMPARE(dateiInhalt(j.ordner + QStringLiteral("Wohnung 2024_WechselWasser.dat")), QByteArray("12,0\r\n"));
         QCOMPARE(dateienIn(j.ordner), (QStringList{"Wohnung 2024.zkv", "Wohnung 2024_WechselWasser.dat"}));

@@ -319,6 +319,14 @@ private slots:
         QVERIFY(f->windowTitle().endsWith(QStringLiteral("Test.zkv")));
         for (QWidget* w : Barrierefrei::ohneNamen(f))
             QFAIL(qPrintable(QStringLiteral("ohne Namen: ") + w->objectName()));
+        // Screen readers hear the title and the rotated months: the mark and the payment of
+        // the row captioned April are April's; a month's consumption is read by its value,
+        // with the month as its label.
+        QCOMPARE(Barrierefrei::name(f), f->windowTitle());
+        QCOMPARE(Barrierefrei::name(f->Check1[0]), QStringLiteral("April"));
+        QCOMPARE(Barrierefrei::name(f->txtAbschlagS[0]), QStringLiteral("Abschlag April"));
+        QCOMPARE(Barrierefrei::name(f->lblVerbrS[11]), QStringLiteral("111"));
+        QCOMPARE(Barrierefrei::beschriftung(f->lblVerbrS[11]), QStringLiteral("März"));
 
         // The tabs: headings, colours, the toolbar keys, the stored factor 0 shown as 1.
         f->TabStrip->setCurrentIndex(2);

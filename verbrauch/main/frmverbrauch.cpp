@@ -247,6 +247,7 @@ QGroupBox* monatsListe(const char* name, QWidget* eltern, std::array<QLabel*, 12
         werte[k]->setFrameShadow(QFrame::Sunken);
         werte[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         werte[k]->setMinimumWidth(50);
+        namen[k]->setBuddy(werte[k]); // the value is read by its text, the month as its label
         grid->addWidget(namen[k], k, 0);
         grid->addWidget(werte[k], k, 1);
     }
@@ -1051,7 +1052,6 @@ void frmVerbrauch::MonateBeschriften(Medium m)
         marken(m)[k]->setText(namen.at(k));
         monatsNamen(m)[k]->setText(namen.at(k));
         abschlaege(m)[k]->setAccessibleName(QStringLiteral("Abschlag ") + namen.at(k));
-        monatsWerte(m)[k]->setAccessibleName(QStringLiteral("Verbrauch ") + namen.at(k));
     }
 }
 

@@ -209,7 +209,7 @@ void frmEingabeVerbrauch::aufbauen()
         QPalette p = lblVerbrauch[i]->palette();
         p.setColor(QPalette::Window, gelb);
         lblVerbrauch[i]->setPalette(p);
-        lblVerbrauch[i]->setAccessibleName(QStringLiteral("Verbrauch ") + monat);
+        lblMoV[i]->setBuddy(lblVerbrauch[i]); // the value is read by its text, the month as its label
     }
     // The hidden thirteenth option stands for no meter change.
     optWechsel[12] = new WechselOption(QStringLiteral("opt0"), Frame1);
@@ -296,7 +296,6 @@ void frmEingabeVerbrauch::MonateBeschriften()
         lblMoV[i]->setText(namen.at(i));
         lblMo[i]->setText(namen.at(i));
         optWechsel[i]->setText(namen.at(i));
-        lblVerbrauch[i]->setAccessibleName(QStringLiteral("Verbrauch ") + namen.at(i));
         optWechsel[i]->setAccessibleName(QStringLiteral("Zählerwechsel im ") + namen.at(i));
     }
 }
