@@ -18,6 +18,7 @@
 #include "verbrauchsjahr.h"
 #include "verbrauchumgebung.h"
 #include "tariffs/zahleingabe.h"
+#include "monate.h"
 #include "jahresdaten.h"
 
 #include <QCheckBox>
@@ -62,7 +63,7 @@ struct TarifJahr {
     // The month names of a billing year starting in start.
     void startMonat(Medium m, int start)
     {
-        const QStringList namen = Preise::monatsNamen(start);
+        const QStringList namen = Monate::abrechnungsjahr(start);
         for (int p = 0; p < 12; ++p)
             setze(m, p, QStringLiteral("Monat"), namen.at(p));
         jahr->startMonatVon(m) = start;

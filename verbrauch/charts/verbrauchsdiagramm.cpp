@@ -65,13 +65,13 @@ QString xTitel(Wahl w, int startMonat)
 {
     // Only the day tariff has one blank before the month; every other medium two.
     const QString vorne = w == Wahl::Strom ? QStringLiteral("Startmonat ist ") : QStringLiteral("Startmonat ist  ");
-    return vorne + monatsNamen(startMonat).first();
+    return vorne + Monate::name(Monate::gueltig(startMonat) ? startMonat : 1);
 }
 
 QStringList punktNamen(int startMonat)
 {
     QStringList namen;
-    for (const QString& m : monatsNamen(startMonat))
+    for (const QString& m : Monate::abrechnungsjahr(Monate::gueltig(startMonat) ? startMonat : 1))
         namen << m.left(3);
     return namen;
 }
@@ -149,7 +149,8 @@ void Vorbereiten(Diagramm& d, int startMonatStrom)
         x.beschriftungen.clear();
         x.yAchse.titel = QStringLiteral("Riduruzid");
         x.yAchse.titelFett = true;
-        x.xAchse.titel = QStringLiteral("Startmonat ist  ") + monatsNamen(startMonatStrom).first();
+        x.xAchse.titel = QStringLiteral("Startmonat ist  ") +
+                         Monate::name(Monate::gueltig(startMonatStrom) ? startMonatStrom : 1);
         x.xAchse.titelFett = true;
     });
     DiagrammGestalten(d);

@@ -1044,7 +1044,7 @@ void frmVerbrauch::VerbrMonatFuellen()
 
 void frmVerbrauch::MonateBeschriften(Medium m)
 {
-    const QStringList namen = Jahresdaten::MonateBeschriften(m_jahr->startMonatVon(m));
+    const QStringList namen = Monate::abrechnungsjahr(m_jahr->startMonatVon(m));
     if (namen.isEmpty())
         return;
     for (int k = 0; k < 12; ++k) {

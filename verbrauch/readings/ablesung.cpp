@@ -1,7 +1,6 @@
 #include "ablesung.h"
 
 #include "begleitdateien.h"
-#include "monate.h"
 #include "satzdatei.h"
 
 #include <QFileInfo>
@@ -50,16 +49,6 @@ void nachRueckrollen(RecordSet& rs)
 }
 
 } // namespace
-
-QStringList Ablesung::monatsBeschriftung(int startMonat)
-{
-    QStringList namen;
-    if (startMonat < 1 || startMonat > 12)
-        return namen;
-    for (int i = 0; i < 12; ++i)
-        namen << Monate::name((startMonat - 1 + i) % 12 + 1);
-    return namen;
-}
 
 double Ablesung::anfangsStand(Verbrauchsjahr& jahr, Zaehler z)
 {

@@ -289,7 +289,7 @@ void frmEingabeVerbrauch::Form_Load()
 void frmEingabeVerbrauch::MonateBeschriften()
 {
     const QStringList namen =
-        Ablesung::monatsBeschriftung(m_jahr ? m_jahr->startMonatVon(felder(m_zaehler).medium) : 1);
+        Monate::abrechnungsjahr(m_jahr ? m_jahr->startMonatVon(felder(m_zaehler).medium) : 1);
     if (namen.isEmpty())
         return;
     for (int i = 0; i < 12; ++i) {

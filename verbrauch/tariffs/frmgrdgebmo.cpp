@@ -4,7 +4,7 @@
 #include "bildknopf.h"
 #include "dialoge.h"
 #include "grundgebuehren.h"
-#include "preise.h"
+#include "monate.h"
 #include "verbrauchsjahr.h"
 #include "zahleingabe.h"
 
@@ -119,8 +119,10 @@ frmGrdGebMo::frmGrdGebMo(Verbrauchsjahr& jahr, Zaehler zaehler, QWidget* parent)
 
 void frmGrdGebMo::MonateBeschriften()
 {
-    // Each medium's rows follow its own billing year, as its month rows do.
-    const QStringList namen = Preise::monatsNamen(m_jahr.startMonatVon(felder(m_zaehler).medium));
+    // Each medium's rows follow its own billing year, as its month rows do; from January
+    // while the start month is unknown.
+    const int start = m_jahr.startMonatVon(felder(m_zaehler).medium);
+    const QStringList namen = Monate::abrechnungsjahr(Monate::gueltig(start) ? start : 1);
     for (int i = 0; i < 12; ++i)
         lblMo[std::size_t(i)]->setText(namen.at(i));
 }
