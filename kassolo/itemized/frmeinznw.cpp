@@ -1058,11 +1058,10 @@ void frmEinznw::wertSpeichern(int zeile, int spalte, const QString& text)
         break;
     }
     case SpStck: {
-        double stck = 0;
         if (text.trimmed().isEmpty()) {
             adoEinznw->schreibeFeld(zeile, QStringLiteral("Stck"), QVariant());
-        } else if (zahlLesen(text, QLatin1Char(','), &stck)) {
-            adoEinznw->schreibeFeld(zeile, QStringLiteral("Stck"), stck);
+        } else if (const std::optional<double> stck = Zahl::lesen(text, Zahl::Eintrag)) {
+            adoEinznw->schreibeFeld(zeile, QStringLiteral("Stck"), *stck);
         } else {
             zeigen(zahlenMeldung()); // the quantity keeps its value
             return;

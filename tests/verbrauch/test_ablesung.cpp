@@ -230,7 +230,7 @@ private slots:
             for (int i = 0; i < 12; ++i) {
                 QCOMPARE(j.wert(tabelle, QLatin1String(f.stand), i), staende.at(i));
                 QCOMPARE(j.wert(tabelle, QLatin1String(f.verbrauch), i),
-                         verbrauch.at(i).isEmpty() ? 0.0 : Ablesung::zahlLesen(verbrauch.at(i)).value());
+                         verbrauch.at(i).isEmpty() ? 0.0 : Zahl::lesen(verbrauch.at(i), Zahl::Ablesung).value());
                 QVERIFY2(qAbs(j.wert(tabelle, QLatin1String(f.kosten), i) - kosten.at(i)) < 1e-9,
                          qPrintable(QStringLiteral("Zeile %1").arg(i)));
                 if (f.medium == Medium::Strom)

@@ -38,7 +38,7 @@ Verbrauchsrechnung::Monate monate(const std::array<double, 12>& verbrauch, const
     Verbrauchsrechnung::Monate m{};
     for (int k = 0; k < 12; ++k) {
         m[k].verbrauch[zaehler] = verbrauch[k];
-        m[k].betrag[zaehler] = betrag[k];
+        m[k].betrag[zaehler] = Geld::ausDouble(betrag[k]);
         m[k].stand[zaehler] = 0.0;
     }
     return m;
@@ -148,7 +148,7 @@ private slots:
         Verbrauchsrechnung::Monate m{};
         // The whole year in the first month, the rest empty fields.
         m[0].verbrauch = {tagVerbrauch, 10.0};
-        m[0].betrag = {tagBetrag, zweitBetrag};
+        m[0].betrag = {Geld::ausDouble(tagBetrag), Geld::ausDouble(zweitBetrag)};
         Eingaben e;
         e.mwst = {19, 19};
         e.pauschale = pauschale;

@@ -2,9 +2,9 @@
 
 #include "begleitdateien.h"
 #include "satzdatei.h"
+#include "zahl.h"
 
 #include <QFileInfo>
-#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -171,23 +171,7 @@ bool Ablesung::alleLoeschen(Verbrauchsjahr& jahr, Zaehler z, QString* fehler)
     return gut;
 }
 
-QString Ablesung::verbrauchText(double v)
-{
-    QLocale de(QLocale::German, QLocale::Germany);
-    de.setNumberOptions(QLocale::OmitGroupSeparator);
-    return de.toString(v, 'g', 15);
-}
-
-std::optional<double> Ablesung::zahlLesen(const QString& text)
-{
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double d = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(d))
-        return std::nullopt;
-    return d;
-}
+QString Ablesung::verbrauchText(double v) { return Zahl::text(v, Zahl::Schlicht); }
 
 QString Ablesung::wechselDatei(const Verbrauchsjahr& jahr, Zaehler z)
 {

@@ -48,11 +48,9 @@ Ergebnis uebernehmen(Verbrauchsjahr& jahr, Zaehler z, const Eingaben& e);
 // above; *fehler as there.
 [[nodiscard]] bool alleLoeschen(Verbrauchsjahr& jahr, Zaehler z, QString* fehler = nullptr);
 
-// A consumption as the window shows it: plain German digits, no thousands separator.
+// A consumption as the window shows it: plain German digits, no thousands separator
+// (Zahl::Schlicht). A typed reading is read by Zahl::Ablesung.
 QString verbrauchText(double v);
-// A typed number with "," or "." as the decimal point ("812,5", "812.5"); empty when
-// the text is none.
-std::optional<double> zahlLesen(const QString& text);
 
 // ---- the meter-change side file: one line "<row>,<start reading>" ----
 enum class WechselLage { Fehlt, Gelesen, Unlesbar };
