@@ -24,12 +24,11 @@ const QString kVorlage = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/Konto.zkx");
 
 void kontoAnlegen(const QString& pfad, int buchungen)
 {
-    Konten::anlegen(kVorlage, pfad);
-    auto db = Konten::oeffnen(pfad, nullptr);
     Konten::Stammdaten s;
     s.kontoName = QStringLiteral("Giro");
     s.stand = Geld::ausCent(100000);
-    Konten::ersteOeffnung(*db, s, QDate(2020, 1, 1));
+    Konten::anlegen(kVorlage, pfad, s, QDate(2020, 1, 1));
+    auto db = Konten::oeffnen(pfad, nullptr);
     Datenbank::Transaktion t(*db);
     const QStringList zwecke = {QStringLiteral("Miete"), QStringLiteral("Gehalt"),       QStringLiteral("Bäckerei"),
                                 QStringLiteral("Strom"), QStringLiteral("Versicherung"), QStringLiteral("Tanken")};
@@ -143,7 +142,7 @@ int main(int argc, char** argv)
     Konten::CsvErgebnis e;
     for (int i = 0; i < 5; ++i) {
         const QString ziel = ordner + QStringLiteral("/Konto Import%1.zkk").arg(i);
-        Konten::anlegen(kVorlage, ziel);
+        Konten::anlegen(kVorlage, ziel, Konten::Stammdaten(), QDate(2020, 1, 1));
         auto idb = Konten::oeffnen(ziel, nullptr);
         QElapsedTimer uhr;
         uhr.start();

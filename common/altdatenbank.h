@@ -4,6 +4,13 @@
 // file is only read: it is opened read-only, never locked, never written. Every table is
 // read whole into a Satzliste, a result in memory that has the Satzquelle face.
 //
+// libmdb trusts the file: a damaged or cut-off Jet file can make it read in circles and
+// take memory without end. So a Jet file is first checked against its pages (a whole
+// number of them), then read whole by a child process of the program itself (the same
+// executable, started with HAUSHALT_JET_LESEN naming the file, answers before main and
+// writes the tables to its output); the child is stopped when it takes too long or too
+// much memory, and the file is refused with a German message.
+//
 // Values as the rest of the suite expects them: texts as QString (older Jet files are
 // converted from the Windows code page), currency exactly as Geld, yes/no as bool, dates
 // as QDate (QDateTime when the value carries a time of day), whole numbers as qlonglong,
@@ -77,6 +84,10 @@ public:
 
     QString pfad() const { return m_pfad; }
     bool istJet() const { return m_jet != nullptr; }
+
+    // How long and with how much memory a Jet file may be read before it counts as
+    // damaged. 0 for either gives back the default, which grows with the file's size.
+    static void setzeGrenzen(int sekunden, qint64 bytes);
 
     // The user tables with their exact names; lookups ignore case.
     QStringList tabellen() const { return m_tabellen; }

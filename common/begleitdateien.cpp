@@ -103,6 +103,16 @@ Begleitdateien::~Begleitdateien()
 
 void Begleitdateien::setzeSchrittHook(std::function<void(const QString&)> hook) { schrittHook() = std::move(hook); }
 
+QStringList Begleitdateien::zwischenstaende(const QString& ordner, const QString& dateiname)
+{
+    const QString note = dateiname + QStringLiteral(".neben");
+    QStringList namen;
+    for (const QString& n : QDir(ordner).entryList({note, note + QStringLiteral("-*")}, QDir::Files | QDir::Hidden))
+        if (n == note || n.mid(note.size() + 1).toInt() > 0)
+            namen << n;
+    return namen;
+}
+
 QString Begleitdateien::zwischenDatei(const QString& datenbankPfad, int n)
 {
     return datenbankPfad + QStringLiteral(".neben-%1").arg(n);

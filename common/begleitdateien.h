@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class Begleitdateien
@@ -45,6 +46,10 @@ public:
 
     // The temporary of the n-th file set (from 1) beside a database.
     static QString zwischenDatei(const QString& datenbankPfad, int n);
+    // The names of the note and temporaries an interrupted change left beside the database
+    // "dateiname" in "ordner". They belong to the database: whoever copies, restores or
+    // deletes it takes them along, so the next opening still decides old or new.
+    static QStringList zwischenstaende(const QString& ordner, const QString& dateiname);
 
     // Tests: called after each step that leaves something on disk ("anfang", "datei <n>",
     // "notiz", "commit", "ersetzt <n>", "fertig").

@@ -1,17 +1,28 @@
 #include "dateikopie.h"
 
+#include "datenbank.h"
 #include "dialoge.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+using Dateikopie::Modus;
+
 int melde(int nummer, const QString& text, QString* grund)
 {
     if (grund)
@@ -20,71 +31,725 @@ int melde(int nummer, const QString& text, QString* grund)
 }
 
 QString systemText(int nummer) { return QString::fromLocal8Bit(std::strerror(nummer)); }
+QByteArray roh(const QString& pfad) { return QFile::encodeName(pfad); }
+
+void schritt(const char* name)
+{
+    if (Dateikopie::nachSchritt)
+        Dateikopie::nachSchritt(name);
+}
+
+QString journal(const QString& pfad) { return pfad + QStringLiteral("-journal"); }
+QString ordnerVon(const QString& pfad) { return QFileInfo(pfad).absolutePath(); }
+bool vorhanden(const QString& pfad)
+{
+    struct stat st {
+    };
+    return ::lstat(roh(pfad).constData(), &st) == 0;
+}
+
+// The program's part of its temporaries' names ("kassolo"), so that a leftover after a
+// crash can be told apart and each program clears only its own.
+QString kuerzel() { return Dialoge::programmTitel().toLower().remove(QLatin1Char('/')); }
+QString praefix(const char* art)
+{
+    const QString k = kuerzel();
+    return QStringLiteral(".") + k + (k.isEmpty() ? QString() : QStringLiteral("-")) + QLatin1String(art) +
+           QLatin1Char('-');
+}
+constexpr char kKopie[] = "kopie";
+constexpr char kSatz[] = "satz";
+
+QString zufallsName()
+{
+    static const char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString s;
+    for (int i = 0; i < 6; ++i)
+        s += QLatin1Char(zeichen[QRandomGenerator::global()->bounded(62)]);
+    return s;
+}
+
+// Makes the order of renames and deletes in a folder durable.
+void ordnerSyncen(const QString& ordner)
+{
+    const int fd = ::open(roh(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Makes a new temporary (a file or a folder) in the folder and takes its lock, which the
+// system drops when the process ends, however it ends. A start of the program removes
+// only temporaries whose lock is free; one removed between its making and its lock is
+// made again under another name. Returns the open descriptor, or -errno.
+int temporaerAnlegen(const QString& ordner, const char* art, bool alsOrdner, QString* pfad)
+{
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        const QString p = ordner + QLatin1Char('/') + praefix(art) + zufallsName();
+        int fd = -1;
+        if (alsOrdner) {
+            if (::mkdir(roh(p).constData(), 0700) != 0) {
+                if (errno == EEXIST)
+                    continue;
+                return -errno;
+            }
+            fd = ::open(roh(p).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        } else {
+            fd = ::open(roh(p).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd < 0 && errno == EEXIST)
+                continue;
+        }
+        if (fd < 0)
+            return -errno;
+        struct stat st {
+        };
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0) {
+            *pfad = p;
+            return fd;
+        }
+        ::close(fd);
+    }
+    return -EEXIST;
+}
+
+// The lock of a temporary is free: the writer that made it is gone.
+bool verlassen(const QString& pfad, bool istOrdner)
+{
+    const int fd = ::open(roh(pfad).constData(), O_RDONLY | O_CLOEXEC | (istOrdner ? O_DIRECTORY : 0));
+    if (fd < 0)
+        return false;
+    const bool frei = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return frei;
+}
+
+// A journal that still holds the pages of a change a killed writer left half done.
+bool heissesJournal(const QString& datei)
+{
+    QFile j(journal(datei));
+    if (!j.open(QIODevice::ReadOnly))
+        return false;
+    static const char kennung[] = {'\xd9', '\xd5', '\x05', '\xf9', '\x20', '\xa1', '\x63', '\xd7'};
+    return j.read(8) == QByteArray(kennung, 8);
+}
+
+// A database is handled only whole: a change a killed writer left half done is rolled
+// back first, and the file is read under a read lock, so no other program commits
+// meanwhile. A file SQLite cannot read is taken as it is (a byte copy makes it no
+// worse); only a change going on, or one that cannot be rolled back, refuses it.
+bool ganzeDatenbank(const QString& pfad, std::optional<Datenbank::Lesesperre>& sperre, QString* grund)
+{
+    if (!Datenbank::istSqliteDatei(pfad))
+        return true;
+    sperre.emplace(pfad);
+    if (sperre->ok())
+        return true;
+    const bool verweigern = sperre->belegt() || heissesJournal(pfad);
+    *grund = sperre->grund();
+    sperre.reset();
+    return !verweigern;
+}
+
+// A journal under the target's name belongs to the file that stands (or stood) there: it
+// is rolled back into that file, which stays whole should the new file not come, and is
+// removed before another file takes the name.
+void platzMachen(const QString& ziel)
+{
+    const QString j = journal(ziel);
+    if (!vorhanden(j))
+        return;
+    if (QFileInfo(ziel).isFile() && heissesJournal(ziel))
+        const Datenbank::Lesesperre sperre(ziel);
+    if (::unlink(roh(j).constData()) == 0)
+        schritt("geloescht");
+}
+
+bool ohneLinks(int nummer)
+{
+    return nummer == EPERM || nummer == EXDEV || nummer == ENOTSUP || nummer == EOPNOTSUPP || nummer == ENOSYS ||
+           nummer == EMLINK;
+}
+
+// Puts the file von under the name nach: with NichtUeberschreiben by a hard link, which
+// fails when a file appeared meanwhile (file systems without links, such as sticks, fall
+// back to a checked rename). Returns 0 or errno.
+int setzen(const QString& von, const QString& nach, Modus modus)
+{
+    const QByteArray v = roh(von), n = roh(nach);
+    if (modus == Modus::Ersetzen) {
+        if (std::rename(v.constData(), n.constData()) != 0)
+            return errno ? errno : EACCES;
+        schritt("umbenannt");
+        return 0;
+    }
+    if (::link(v.constData(), n.constData()) == 0) {
+        schritt("verknuepft");
+        ::unlink(v.constData());
+        schritt("geloescht");
+        return 0;
+    }
+    const int nummer = errno;
+    if (nummer == EEXIST || !ohneLinks(nummer))
+        return nummer ? nummer : EACCES;
+    if (vorhanden(nach))
+        return EEXIST;
+    if (std::rename(v.constData(), n.constData()) != 0)
+        return errno ? errno : EACCES;
+    schritt("umbenannt");
+    return 0;
+}
+
+// Writes the bytes of a file into an open temporary and syncs it to disk.
+int inhaltSchreiben(const QString& quelle, int fd, const QString& temp, const QString& ziel, QString* grund)
+{
+    std::optional<Datenbank::Lesesperre> sperre;
+    QString warum;
+    if (!ganzeDatenbank(quelle, sperre, &warum))
+        return melde(EBUSY, warum, grund);
+    QFile ein(quelle); // closed before the lock goes: closing a file drops the process's locks on it
+    if (!ein.open(QIODevice::ReadOnly))
+        return melde(EACCES, QStringLiteral("%1 kann nicht gelesen werden: %2").arg(quelle, ein.errorString()), grund);
+    QByteArray block;
+    while (!(block = ein.read(1 << 20)).isEmpty()) {
+        const char* p = block.constData();
+        qint64 rest = block.size();
+        while (rest > 0) {
+            const ssize_t n = ::write(fd, p, size_t(rest));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                const int nummer = n < 0 && errno ? errno : ENOSPC;
+                return melde(nummer,
+                             QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(ziel, systemText(nummer)),
+                             grund);
+            }
+            p += n;
+            rest -= n;
+        }
+    }
+    if (ein.error() != QFileDevice::NoError)
+        return melde(EIO, QStringLiteral("%1 kann nicht gelesen werden: %2").arg(quelle, ein.errorString()), grund);
+    schritt("geschrieben");
+    // The copy keeps the source's permissions (a program stays executable) and is always
+    // writable for its owner (a copied read-only template must become a usable book).
+    QFile::setPermissions(temp, QFile::permissions(quelle) | QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    QFileDevice::ReadUser | QFileDevice::WriteUser);
+    if (::fsync(fd) != 0) {
+        const int nummer = errno ? errno : EIO;
+        return melde(nummer, QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(ziel, systemText(nummer)),
+                     grund);
+    }
+    schritt("synchronisiert");
+    return 0;
+}
+
+// ---- sets ----
+// A set's hidden folder holds "neu/" (the files to come), "alt/" (links to the files they
+// replace or remove) and, once everything is there, "plan": one line per file. A run cut
+// short after the plan is finished by the next start; one before it is dropped, and the
+// folder was never touched. When putting in place fails, the plan becomes "zurueck" and
+// what went in place is taken back.
+struct PlanEintrag {
+    QString name;
+    bool neu = false;
+    bool alt = false;
+};
+
+QByteArray planText(const QVector<PlanEintrag>& eintraege)
+{
+    QByteArray text;
+    for (const PlanEintrag& e : eintraege)
+        text += QByteArray(e.neu ? "N" : "E") + (e.alt ? "1 " : "0 ") + e.name.toUtf8().toPercentEncoding() + '\n';
+    return text;
+}
+
+QVector<PlanEintrag> planLesen(const QString& pfad)
+{
+    QVector<PlanEintrag> eintraege;
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return eintraege;
+    for (const QByteArray& zeile : f.readAll().split('\n')) {
+        if (zeile.size() < 4 || zeile.at(2) != ' ')
+            continue;
+        PlanEintrag e;
+        e.neu = zeile.at(0) == 'N';
+        e.alt = zeile.at(1) == '1';
+        e.name = QString::fromUtf8(QByteArray::fromPercentEncoding(zeile.mid(3)));
+        // A name is one file of the folder, never a way out of it.
+        if (e.name.isEmpty() || e.name.contains(QLatin1Char('/')) || e.name == QLatin1String("..") ||
+            e.name == QLatin1String("."))
+            continue;
+        eintraege.append(e);
+    }
+    return eintraege;
+}
+
+int planSchreiben(const QString& stufe, const QVector<PlanEintrag>& eintraege, QString* grund)
+{
+    const QString neu = stufe + QStringLiteral("/plan.neu");
+    const int fd = ::open(roh(neu).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const QByteArray text = planText(eintraege);
+    int nummer = 0;
+    if (fd < 0)
+        nummer = errno;
+    else if (::write(fd, text.constData(), size_t(text.size())) != text.size())
+        nummer = errno ? errno : ENOSPC;
+    else
+        schritt("geschrieben");
+    if (fd >= 0 && !nummer) {
+        if (::fsync(fd) != 0)
+            nummer = errno ? errno : EIO;
+        else
+            schritt("synchronisiert");
+    }
+    if (fd >= 0)
+        ::close(fd);
+    if (!nummer && std::rename(roh(neu).constData(), roh(stufe + QStringLiteral("/plan")).constData()) != 0)
+        nummer = errno ? errno : EIO;
+    if (nummer)
+        return melde(nummer, QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(stufe, systemText(nummer)),
+                     grund);
+    schritt("umbenannt");
+    ordnerSyncen(stufe);
+    return 0;
+}
+
+// Puts every file of the plan in place and removes those to go. Safe to run again after
+// an interruption: what is in place already is passed over.
+bool vorwaerts(const QString& stufe, const QString& ordner, const QVector<PlanEintrag>& eintraege, int* nummer,
+               QString* warum)
+{
+    for (const PlanEintrag& e : eintraege) {
+        const QString ziel = ordner + QLatin1Char('/') + e.name;
+        if (e.neu) {
+            const QString neu = stufe + QStringLiteral("/neu/") + e.name;
+            if (!vorhanden(neu))
+                continue;
+            platzMachen(ziel);
+            if (std::rename(roh(neu).constData(), roh(ziel).constData()) != 0) {
+                *nummer = errno ? errno : EACCES;
+                *warum = QStringLiteral("%1 konnte nicht ersetzt werden: %2").arg(ziel, systemText(*nummer));
+                return false;
+            }
+            schritt("umbenannt");
+        } else if (vorhanden(ziel)) {
+            if (::unlink(roh(ziel).constData()) != 0) {
+                *nummer = errno ? errno : EACCES;
+                *warum = QStringLiteral("%1 konnte nicht gelöscht werden: %2").arg(ziel, systemText(*nummer));
+                return false;
+            }
+            schritt("geloescht");
+            if (vorhanden(journal(ziel)) && ::unlink(roh(journal(ziel)).constData()) == 0)
+                schritt("geloescht");
+        }
+    }
+    ordnerSyncen(ordner);
+    return true;
+}
+
+// Takes back what went in place: the kept files return, a new file that took a free name
+// goes again.
+bool rueckwaerts(const QString& stufe, const QString& ordner, const QVector<PlanEintrag>& eintraege)
+{
+    bool ok = true;
+    for (const PlanEintrag& e : eintraege) {
+        const QString ziel = ordner + QLatin1Char('/') + e.name;
+        const QString aufbewahrt = stufe + QStringLiteral("/alt/") + e.name;
+        if (e.alt) {
+            if (!vorhanden(aufbewahrt))
+                continue;
+            if (std::rename(roh(aufbewahrt).constData(), roh(ziel).constData()) == 0)
+                schritt("umbenannt");
+            else
+                ok = false;
+        } else if (e.neu && !vorhanden(stufe + QStringLiteral("/neu/") + e.name) && vorhanden(ziel)) {
+            if (::unlink(roh(ziel).constData()) == 0)
+                schritt("geloescht");
+            else
+                ok = false;
+        }
+    }
+    ordnerSyncen(ordner);
+    return ok;
+}
+
+void stufeEntfernen(const QString& stufe)
+{
+    // The plan goes first: a run cut short here leaves a folder that the next start drops.
+    for (const char* n : {"/plan", "/zurueck"})
+        if (::unlink(roh(stufe + QLatin1String(n)).constData()) == 0)
+            schritt("geloescht");
+    QDir(stufe).removeRecursively();
+    ordnerSyncen(ordnerVon(stufe));
+}
+
+// Finishes a set a killed program left: after its plan it goes in place (or back, when
+// that fails), before it is dropped. A way back that fails keeps the folder for the
+// next start.
+void satzAbschliessen(const QString& stufe)
+{
+    const QString ordner = ordnerVon(stufe);
+    const QString plan = stufe + QStringLiteral("/plan");
+    const QString zurueck = stufe + QStringLiteral("/zurueck");
+    if (vorhanden(plan)) {
+        const QVector<PlanEintrag> eintraege = planLesen(plan);
+        int nummer = 0;
+        QString warum;
+        if (!vorwaerts(stufe, ordner, eintraege, &nummer, &warum)) {
+            if (std::rename(roh(plan).constData(), roh(zurueck).constData()) != 0 ||
+                !rueckwaerts(stufe, ordner, eintraege))
+                return;
+        }
+    } else if (vorhanden(zurueck) && !rueckwaerts(stufe, ordner, planLesen(zurueck))) {
+        return;
+    }
+    stufeEntfernen(stufe);
+}
+
+// The files that some process holds open, as their paths.
+QSet<QByteArray> offeneDateien()
+{
+    QSet<QByteArray> offen;
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString& pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool zahl = false;
+        pid.toInt(&zahl);
+        if (!zahl)
+            continue;
+        const QString fdOrdner = QStringLiteral("/proc/") + pid + QStringLiteral("/fd");
+        for (const QString& fd : QDir(fdOrdner).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            char ziel[4096];
+            const ssize_t n = ::readlink(roh(fdOrdner + QLatin1Char('/') + fd).constData(), ziel, sizeof ziel);
+            if (n > 0)
+                offen.insert(QByteArray(ziel, int(n)));
+        }
+    }
+    return offen;
+}
 } // namespace
+
+// ---- single files ----
+
+Dateikopie::NeueDatei::NeueDatei(const QString& ziel) : m_ziel(ziel)
+{
+    const QString ordner = ordnerVon(ziel);
+    const int fd = temporaerAnlegen(ordner, kKopie, false, &m_temp);
+    if (fd < 0) {
+        m_fehler = -fd;
+        m_grund = QStringLiteral("%1 ist nicht beschreibbar: %2").arg(ordner, systemText(m_fehler));
+        m_temp.clear();
+        return;
+    }
+    m_fd = fd;
+}
+
+Dateikopie::NeueDatei::~NeueDatei()
+{
+    if (!m_eingesetzt && !m_temp.isEmpty()) {
+        ::unlink(roh(m_temp).constData());
+        ::unlink(roh(journal(m_temp)).constData());
+    }
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+int Dateikopie::NeueDatei::ausKopie(const QString& quelle, QString* grund)
+{
+    if (m_fehler)
+        return melde(m_fehler, m_grund, grund);
+    if (!QFileInfo(quelle).isFile())
+        return melde(ENOENT, QStringLiteral("Datei nicht gefunden: %1").arg(quelle), grund);
+    return inhaltSchreiben(quelle, m_fd, m_temp, m_ziel, grund);
+}
+
+int Dateikopie::NeueDatei::einsetzen(Modus modus, QString* grund)
+{
+    if (m_fehler)
+        return melde(m_fehler, m_grund, grund);
+    if (m_eingesetzt)
+        return 0;
+    if (QFileInfo(m_ziel).isDir())
+        return melde(EISDIR, QStringLiteral("Am Ziel steht ein Ordner dieses Namens: %1").arg(m_ziel), grund);
+    if (modus == Modus::NichtUeberschreiben && vorhanden(m_ziel))
+        return melde(EEXIST, QStringLiteral("Datei existiert bereits: %1").arg(m_ziel), grund);
+    platzMachen(m_ziel);
+    const int nummer = setzen(m_temp, m_ziel, modus);
+    if (nummer == EEXIST)
+        return melde(EEXIST, QStringLiteral("Datei existiert bereits: %1").arg(m_ziel), grund);
+    if (nummer)
+        return melde(nummer, QStringLiteral("%1 konnte nicht angelegt werden: %2").arg(m_ziel, systemText(nummer)),
+                     grund);
+    m_eingesetzt = true; // the temporary name is gone: it is the target now
+    ordnerSyncen(ordnerVon(m_ziel));
+    ::close(m_fd);
+    m_fd = -1;
+    return 0;
+}
 
 int Dateikopie::kopieren(const QString& quelle, const QString& ziel, Modus modus, QString* grund)
 {
     if (!QFileInfo(quelle).isFile())
         return melde(ENOENT, QStringLiteral("Datei nicht gefunden: %1").arg(quelle), grund);
-    const QFileInfo zielInfo(ziel);
-    if (zielInfo.isDir())
+    if (QFileInfo(ziel).isDir())
         return melde(EISDIR, QStringLiteral("Am Ziel steht ein Ordner dieses Namens: %1").arg(ziel), grund);
-    if (modus == Modus::NichtUeberschreiben && zielInfo.exists())
+    if (modus == Modus::NichtUeberschreiben && vorhanden(ziel))
         return melde(EEXIST, QStringLiteral("Datei existiert bereits: %1").arg(ziel), grund);
-    QFile ein(quelle);
-    if (!ein.open(QIODevice::ReadOnly))
-        return melde(EACCES, QStringLiteral("%1 kann nicht gelesen werden: %2").arg(quelle, ein.errorString()), grund);
-    // Hidden and named after the program, so a leftover after a crash can be told apart.
-    const QString programm = Dialoge::programmTitel().toLower().remove(QLatin1Char('/'));
-    QTemporaryFile temp(zielInfo.absolutePath() + QStringLiteral("/.") + programm +
-                        (programm.isEmpty() ? QString() : QStringLiteral("-")) + QStringLiteral("kopie-XXXXXX"));
-    errno = 0;
-    if (!temp.open()) {
+    NeueDatei neu(ziel);
+    if (const int n = neu.ausKopie(quelle, grund))
+        return n;
+    return neu.einsetzen(modus, grund);
+}
+
+int Dateikopie::umbenennen(const QString& von, const QString& nach, Modus modus, QString* grund)
+{
+    if (!QFileInfo(von).isFile())
+        return melde(ENOENT, QStringLiteral("Datei nicht gefunden: %1").arg(von), grund);
+    if (QFileInfo(nach).isDir())
+        return melde(EISDIR, QStringLiteral("Am Ziel steht ein Ordner dieses Namens: %1").arg(nach), grund);
+    if (modus == Modus::NichtUeberschreiben && vorhanden(nach))
+        return melde(EEXIST, QStringLiteral("Datei existiert bereits: %1").arg(nach), grund);
+    {
+        std::optional<Datenbank::Lesesperre> sperre;
+        QString warum;
+        if (!ganzeDatenbank(von, sperre, &warum))
+            return melde(EBUSY, warum, grund);
+    }
+    platzMachen(nach);
+    const int nummer = setzen(von, nach, modus);
+    if (nummer)
+        return melde(nummer,
+                     QStringLiteral("%1 konnte nicht in %2 umbenannt werden: %3").arg(von, nach, systemText(nummer)),
+                     grund);
+    // What SQLite left of a journal under the old name (not hot any more) goes with it.
+    if (vorhanden(journal(von)) && ::unlink(roh(journal(von)).constData()) == 0)
+        schritt("geloescht");
+    ordnerSyncen(ordnerVon(nach));
+    ordnerSyncen(ordnerVon(von));
+    return 0;
+}
+
+int Dateikopie::zweiterName(const QString& pfad, const QString& neuerName, QString* grund)
+{
+    if (!QFileInfo(pfad).isFile())
+        return melde(ENOENT, QStringLiteral("Datei nicht gefunden: %1").arg(pfad), grund);
+    if (vorhanden(neuerName))
+        return melde(EEXIST, QStringLiteral("Datei existiert bereits: %1").arg(neuerName), grund);
+    {
+        std::optional<Datenbank::Lesesperre> sperre;
+        QString warum;
+        if (!ganzeDatenbank(pfad, sperre, &warum))
+            return melde(EBUSY, warum, grund);
+    }
+    platzMachen(neuerName);
+    if (::link(roh(pfad).constData(), roh(neuerName).constData()) == 0) {
+        schritt("verknuepft");
+        ordnerSyncen(ordnerVon(neuerName));
+        return 0;
+    }
+    const int nummer = errno ? errno : EACCES;
+    if (ohneLinks(nummer))
+        return kopieren(pfad, neuerName, Modus::NichtUeberschreiben, grund);
+    if (nummer == EEXIST)
+        return melde(EEXIST, QStringLiteral("Datei existiert bereits: %1").arg(neuerName), grund);
+    return melde(nummer, QStringLiteral("%1 konnte nicht angelegt werden: %2").arg(neuerName, systemText(nummer)),
+                 grund);
+}
+
+int Dateikopie::loeschen(const QString& pfad, QString* grund)
+{
+    if (!vorhanden(pfad)) {
+        // A journal left alone would land on the next file of this name.
+        if (vorhanden(journal(pfad)) && ::unlink(roh(journal(pfad)).constData()) == 0)
+            schritt("geloescht");
+        return 0;
+    }
+    if (QFileInfo(pfad).isDir())
+        return melde(EISDIR, QStringLiteral("Am Ziel steht ein Ordner dieses Namens: %1").arg(pfad), grund);
+    // Rolled back first, so that the file is whole should the delete be cut short.
+    if (heissesJournal(pfad))
+        const Datenbank::Lesesperre sperre(pfad);
+    if (::unlink(roh(pfad).constData()) != 0) {
         const int nummer = errno ? errno : EACCES;
         return melde(nummer,
-                     QStringLiteral("%1 ist nicht beschreibbar: %2").arg(zielInfo.absolutePath(), systemText(nummer)),
+                     QStringLiteral("Die Datei %1 konnte nicht gelöscht werden: %2").arg(pfad, systemText(nummer)),
                      grund);
     }
-    int fehler = 0;
-    QByteArray block;
-    while (!(block = ein.read(1 << 20)).isEmpty()) {
-        errno = 0;
-        if (temp.write(block) != block.size()) {
-            fehler = errno ? errno : ENOSPC;
-            break;
+    schritt("geloescht");
+    if (vorhanden(journal(pfad)) && ::unlink(roh(journal(pfad)).constData()) == 0)
+        schritt("geloescht");
+    ordnerSyncen(ordnerVon(pfad));
+    return 0;
+}
+
+// ---- sets ----
+
+Dateikopie::Satz::Satz(const QString& ordner) : m_ordner(QDir(ordner).absolutePath())
+{
+    const int fd = temporaerAnlegen(m_ordner, kSatz, true, &m_stufe);
+    if (fd < 0) {
+        m_fehler = -fd;
+        m_grund = QStringLiteral("%1 ist nicht beschreibbar: %2").arg(m_ordner, systemText(m_fehler));
+        m_stufe.clear();
+        return;
+    }
+    m_fd = fd;
+    schritt("angelegt");
+    for (const char* n : {"/neu", "/alt"}) {
+        if (::mkdir(roh(m_stufe + QLatin1String(n)).constData(), 0700) != 0 && !m_fehler) {
+            m_fehler = errno ? errno : EACCES;
+            m_grund = QStringLiteral("%1 ist nicht beschreibbar: %2").arg(m_ordner, systemText(m_fehler));
         }
     }
-    if (!fehler && ein.error() != QFileDevice::NoError)
-        fehler = EIO;
-    if (!fehler && (!temp.flush() || ::fsync(temp.handle()) != 0))
-        fehler = errno ? errno : EIO;
-    if (fehler)
-        return melde(fehler, QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(ziel, systemText(fehler)),
-                     grund);
-    // The copy keeps the source's permissions (a program stays executable) and is always
-    // writable for its owner (a copied read-only template must become a usable book).
-    temp.setPermissions(QFile::permissions(quelle) | QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                        QFileDevice::ReadUser | QFileDevice::WriteUser);
-    const QByteArray von = QFile::encodeName(temp.fileName());
-    const QByteArray nach = QFile::encodeName(ziel);
-    temp.close();
-    int ok = 0;
-    if (modus == Modus::NichtUeberschreiben) {
-        // A hard link fails with EEXIST when a file appeared meanwhile; file systems
-        // without links (sticks) fall back to a checked rename.
-        ok = ::link(von.constData(), nach.constData());
-        if (ok == 0)
-            ::unlink(von.constData());
-        else if (errno != EEXIST)
-            ok = QFileInfo::exists(ziel) ? (errno = EEXIST, -1) : std::rename(von.constData(), nach.constData());
-    } else {
-        ok = std::rename(von.constData(), nach.constData());
-    }
-    if (ok != 0) {
+}
+
+Dateikopie::Satz::~Satz()
+{
+    if (!m_stufe.isEmpty())
+        stufeEntfernen(m_stufe);
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+int Dateikopie::Satz::kopieren(const QString& quelle, const QString& name, QString* grund)
+{
+    if (m_fehler)
+        return melde(m_fehler, m_grund, grund);
+    if (!QFileInfo(quelle).isFile())
+        return melde(ENOENT, QStringLiteral("Datei nicht gefunden: %1").arg(quelle), grund);
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".."))
+        return melde(EINVAL, QStringLiteral("Kein gültiger Dateiname: %1").arg(name), grund);
+    const QString ziel = m_ordner + QLatin1Char('/') + name;
+    if (QFileInfo(ziel).isDir())
+        return melde(EISDIR, QStringLiteral("Am Ziel steht ein Ordner dieses Namens: %1").arg(ziel), grund);
+    const QString p = m_stufe + QStringLiteral("/neu/") + name;
+    const int fd = ::open(roh(p).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
         const int nummer = errno ? errno : EACCES;
-        return melde(nummer, QStringLiteral("%1 konnte nicht angelegt werden: %2").arg(ziel, systemText(nummer)),
+        return melde(nummer, QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(ziel, systemText(nummer)),
                      grund);
     }
-    temp.setAutoRemove(false); // the temporary name is gone: it is the target now
+    const int n = inhaltSchreiben(quelle, fd, p, ziel, grund);
+    ::close(fd);
+    if (n)
+        return n;
+    m_eintraege.append({name, true, false});
     return 0;
+}
+
+void Dateikopie::Satz::entfernen(const QString& name) { m_eintraege.append({name, false, false}); }
+
+int Dateikopie::Satz::einsetzen(QString* grund)
+{
+    if (m_fehler)
+        return melde(m_fehler, m_grund, grund);
+    ordnerSyncen(m_stufe + QStringLiteral("/neu"));
+    // What the set replaces or removes is kept beside it until the set is in place.
+    QVector<PlanEintrag> plan;
+    for (Eintrag& e : m_eintraege) {
+        const QString ziel = m_ordner + QLatin1Char('/') + e.name;
+        if (QFileInfo(ziel).isDir())
+            return melde(EISDIR, QStringLiteral("Am Ziel steht ein Ordner dieses Namens: %1").arg(ziel), grund);
+        e.alt = vorhanden(ziel);
+        plan.append({e.name, e.neu, e.alt});
+        if (!e.alt)
+            continue;
+        if (heissesJournal(ziel))
+            const Datenbank::Lesesperre sperre(ziel); // the kept file is whole
+        const QString aufbewahrt = m_stufe + QStringLiteral("/alt/") + e.name;
+        if (::link(roh(ziel).constData(), roh(aufbewahrt).constData()) == 0) {
+            schritt("verknuepft");
+            continue;
+        }
+        const int nummer = errno ? errno : EACCES;
+        if (!ohneLinks(nummer))
+            return melde(nummer, QStringLiteral("%1 kann nicht aufbewahrt werden: %2").arg(ziel, systemText(nummer)),
+                         grund);
+        if (const int n = Dateikopie::kopieren(ziel, aufbewahrt, Modus::NichtUeberschreiben, grund))
+            return n;
+    }
+    ordnerSyncen(m_stufe + QStringLiteral("/alt"));
+    // From the plan on, the set goes in place even when this run is cut short.
+    if (const int n = planSchreiben(m_stufe, plan, grund))
+        return n;
+    int nummer = 0;
+    QString warum;
+    if (vorwaerts(m_stufe, m_ordner, plan, &nummer, &warum)) {
+        stufeEntfernen(m_stufe);
+        m_stufe.clear();
+        return 0;
+    }
+    // A step failed: what went in place already goes back.
+    const bool zurueck = std::rename(roh(m_stufe + QStringLiteral("/plan")).constData(),
+                                     roh(m_stufe + QStringLiteral("/zurueck")).constData()) == 0;
+    if (zurueck)
+        schritt("umbenannt");
+    if (zurueck && rueckwaerts(m_stufe, m_ordner, plan))
+        stufeEntfernen(m_stufe);
+    m_stufe.clear(); // otherwise kept for the next start, which finishes the way back
+    return melde(nummer, warum, grund);
+}
+
+// ---- stale temporaries ----
+
+int Dateikopie::verwaisteEntfernen(const QString& ordner, const QStringList& muster)
+{
+    if (ordner.isEmpty() || !QFileInfo(ordner).isDir())
+        return 0;
+    const QString k = kuerzel();
+    const QString anfang =
+        QStringLiteral("^\\.") + QRegularExpression::escape(k) + (k.isEmpty() ? QString() : QStringLiteral("-"));
+    // "neu" is the name book creations of earlier versions gave their temporaries.
+    const QRegularExpression datei(anfang + QStringLiteral("(kopie|neu)-[A-Za-z0-9]{6}(-journal)?$"));
+    const QRegularExpression stufe(anfang + QStringLiteral("satz-[A-Za-z0-9]{6}$"));
+    QList<QRegularExpression> zulaessig;
+    for (const QString& m : muster)
+        zulaessig << QRegularExpression(QRegularExpression::wildcardToRegularExpression(m));
+    static const QRegularExpression qtTemp(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+
+    int entfernt = 0;
+    QStringList kandidaten;
+    const QDir d(ordner);
+    const QFileInfoList eintraege =
+        d.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QDateTime vorEinerMinute = QDateTime::currentDateTime().addSecs(-60);
+    for (const QFileInfo& info : eintraege) {
+        const QString name = info.fileName();
+        const QString pfad = info.absoluteFilePath();
+        if (info.isDir() && !info.isSymLink()) {
+            if (stufe.match(name).hasMatch() && verlassen(pfad, true)) {
+                satzAbschliessen(pfad);
+                ++entfernt;
+            }
+            continue;
+        }
+        if (const auto m = datei.match(name); m.hasMatch()) {
+            if (!m.captured(2).isEmpty()) {
+                // The journal of a temporary: it goes with it, or alone when that is gone.
+                if (vorhanden(pfad) && !vorhanden(pfad.chopped(8)) && ::unlink(roh(pfad).constData()) == 0)
+                    ++entfernt;
+            } else if (verlassen(pfad, false) && ::unlink(roh(pfad).constData()) == 0) {
+                ::unlink(roh(journal(pfad)).constData());
+                ++entfernt;
+            }
+            continue;
+        }
+        const auto m = qtTemp.match(name);
+        if (!m.hasMatch() || !info.isFile() || info.isSymLink() || info.lastModified() > vorEinerMinute)
+            continue;
+        for (const QRegularExpression& z : zulaessig)
+            if (z.match(m.captured(1)).hasMatch()) {
+                kandidaten << info.canonicalFilePath();
+                break;
+            }
+    }
+    // Qt's writer holds no lock: only a file no process holds open is surely left over.
+    if (!kandidaten.isEmpty()) {
+        const QSet<QByteArray> offen = offeneDateien();
+        for (const QString& pfad : kandidaten)
+            if (!pfad.isEmpty() && !offen.contains(roh(pfad)) && ::unlink(roh(pfad).constData()) == 0)
+                ++entfernt;
+    }
+    return entfernt;
 }

@@ -7,6 +7,9 @@
 #include <QSqlQuery>
 #include <QSqlDriver>
 #include <QUrl>
+#include <QVarLengthArray>
+#include <array>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace {
@@ -53,35 +56,15 @@ QString fehlertext(Datenbank::Fehler f, const QString& pfad)
 // A process killed while it committed leaves a "hot" journal beside the file: the file may
 // hold half of a transaction, and only a connection that may write puts the old pages
 // back. A read-only connection refuses such a file (SQLITE_READONLY_ROLLBACK), so an
-// intact book would be called damaged. Where the journal lies beside a file that may be
-// written, a short writable connection reads once, which makes SQLite roll the journal
-// back (and delete it) under its exclusive lock; it writes nothing else. A journal that is
-// not hot (another program is writing right now) is left alone by SQLite. Anything that
-// fails here is left to the read-only open to report.
+// intact book would be called damaged. Taking a read lock once rolls the journal back
+// where the file may be written; it writes nothing else. A journal that is not hot
+// (another program is writing right now) is left alone by SQLite. Anything that fails
+// here is left to the read-only open to report.
 void heissesJournalZurueckrollen(const QString& pfad)
 {
-    const QString journal = pfad + QStringLiteral("-journal");
-    const QFileInfo journalInfo(journal);
-    if (!journalInfo.isFile() || journalInfo.size() == 0)
-        return;
-    const QFileInfo dateiInfo(pfad);
-    if (!dateiInfo.isWritable() || !QFileInfo(dateiInfo.absolutePath()).isWritable())
-        return;
-    const QString name = QStringLiteral("datenbank-ruecksetzen-%1").arg(g_naechsteVerbindung.fetchAndAddRelaxed(1));
-    {
-        QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        // mode=rw: never creates the file; the read below only takes a shared lock.
-        c.setDatabaseName(QUrl::fromLocalFile(pfad).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
-        c.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1000"));
-        if (c.open()) {
-            QSqlQuery q(c);
-            if (q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
-                q.next();
-            q.finish();
-            c.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
+    const QFileInfo journal(pfad + QStringLiteral("-journal"));
+    if (journal.isFile() && journal.size() > 0)
+        const Datenbank::Lesesperre sperre(pfad);
 }
 
 QString textVon(sqlite3_value* v)
@@ -106,6 +89,63 @@ void enthaelt(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_int(ctx, textVon(argv[0]).contains(*muster, Qt::CaseInsensitive) ? 1 : 0);
 }
 
+// beginntmit(text, muster): 1 when text begins with muster as it stands, case ignored also
+// for umlauts; a text without a value (NULL) never matches, not even an empty muster.
+void beginntMit(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    sqlite3_result_int(ctx, textVon(argv[0]).startsWith(textVon(argv[1]), Qt::CaseInsensitive) ? 1 : 0);
+}
+
+// The German order of names (DIN 5007, variant 1): case does not count, a letter with an
+// accent or umlaut stands with its base letter, "ß" as "ss". Names equal in that sense keep
+// a fixed order by their exact text.
+QChar grundZeichen(QChar c)
+{
+    // Latin letters with their marks are looked up once; other scripts only fold case.
+    static const std::array<char16_t, 0x250> tabelle = [] {
+        std::array<char16_t, 0x250> t{};
+        for (char16_t i = 0; i < t.size(); ++i) {
+            QChar z = QChar(i).toCaseFolded();
+            if (z.decompositionTag() == QChar::Canonical)
+                z = z.decomposition().at(0).toCaseFolded();
+            t[i] = z.unicode();
+        }
+        return t;
+    }();
+    return c.unicode() < tabelle.size() ? QChar(tabelle[c.unicode()]) : c.toCaseFolded();
+}
+
+void falten(const void* daten, int laenge, QVarLengthArray<char16_t, 64>* ziel)
+{
+    const QString text = QString::fromUtf8(static_cast<const char*>(daten), laenge);
+    for (const QChar c : text) {
+        if (c == QChar(0x00DF) || c == QChar(0x1E9E)) {
+            ziel->append(u's');
+            ziel->append(u's');
+        } else {
+            ziel->append(grundZeichen(c).unicode());
+        }
+    }
+}
+
+int deutschVergleichen(void*, int laengeA, const void* a, int laengeB, const void* b)
+{
+    QVarLengthArray<char16_t, 64> fa;
+    QVarLengthArray<char16_t, 64> fb;
+    falten(a, laengeA, &fa);
+    falten(b, laengeB, &fb);
+    const int r = QStringView(fa.constData(), fa.size()).compare(QStringView(fb.constData(), fb.size()));
+    if (r != 0)
+        return r;
+    const int n = qMin(laengeA, laengeB);
+    const int roh = n > 0 ? std::memcmp(a, b, size_t(n)) : 0;
+    return roh != 0 ? roh : laengeA - laengeB;
+}
+
 sqlite3* handleVon(const QSqlDatabase& c)
 {
     const QVariant h = c.driver() ? c.driver()->handle() : QVariant();
@@ -121,8 +161,77 @@ void funktionenAnmelden(const QSqlDatabase& c)
         return;
     sqlite3_create_function_v2(db, "enthaelt", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, enthaelt, nullptr,
                                nullptr, nullptr);
+    sqlite3_create_function_v2(db, "beginntmit", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, beginntMit, nullptr,
+                               nullptr, nullptr);
+    sqlite3_create_collation_v2(db, "DEUTSCH", SQLITE_UTF8, nullptr, deutschVergleichen, nullptr);
 }
 } // namespace
+
+bool Datenbank::istSqliteDatei(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+QString Datenbank::bezeichner(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+Datenbank::Lesesperre::Lesesperre(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    const QString name = info.fileName();
+    if (!info.isFile()) {
+        m_grund = fehlertext(Fehler::Fehlt, pfad);
+        return;
+    }
+    // Only a connection that may write can put a killed writer's pages back.
+    const bool schreibbar = info.isWritable() && QFileInfo(info.absolutePath()).isWritable();
+    int rc = sqlite3_open_v2(QFile::encodeName(info.absoluteFilePath()).constData(), &m_db,
+                             schreibbar ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(m_db, 1);
+        sqlite3_busy_timeout(m_db, 1000);
+        rc = sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK) {
+        // The first read takes the shared lock and looks for a hot journal.
+        sqlite3_stmt* st = nullptr;
+        rc = sqlite3_prepare_v2(m_db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(st) == SQLITE_ROW ? SQLITE_OK : sqlite3_errcode(m_db);
+        sqlite3_finalize(st);
+    }
+    if (rc == SQLITE_OK)
+        return;
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        m_belegt = true;
+        m_grund = QStringLiteral("Die Datenbank \"%1\" wird gerade von einem anderen Programm geändert. Versuchen "
+                                 "Sie es bitte gleich noch einmal.")
+                      .arg(name);
+        break;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        m_grund = QStringLiteral("Die Datenbank \"%1\" wurde mitten in einer Änderung verlassen (Absturz). Die "
+                                 "Änderung kann nicht zurückgenommen werden, weil die Datei oder ihr Ordner "
+                                 "schreibgeschützt ist.")
+                      .arg(name);
+        break;
+    default: m_grund = fehlertext(Fehler::Beschaedigt, pfad); break;
+    }
+}
+
+Datenbank::Lesesperre::~Lesesperre()
+{
+    if (!m_db)
+        return;
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(m_db);
+}
 
 bool Datenbank::istJetDatei(const QString& pfad)
 {
@@ -206,7 +315,7 @@ std::shared_ptr<Datenbank> Datenbank::oeffnen(const QString& absoluterPfad, cons
     for (const QString& t : pruefTabellen) {
         QSqlQuery q(db->verbindung());
         // The name comes from the file's own schema, checked just above.
-        if (!q.exec(QStringLiteral("PRAGMA quick_check(\"%1\")").arg(db->tabellenName(t))))
+        if (!q.exec(QStringLiteral("PRAGMA quick_check(%1)").arg(bezeichner(db->tabellenName(t)))))
             return melde(istBelegt(q.lastError()) ? Fehler::Belegt : Fehler::Beschaedigt);
         if (!q.next() || q.value(0).toString() != QLatin1String("ok"))
             return melde(Fehler::Beschaedigt);
@@ -263,7 +372,7 @@ QStringList Datenbank::felder(const QString& tabelle) const
     QStringList namen;
     QSqlQuery q(verbindung());
     // The name comes from sqlite_master, so quoting it is enough here.
-    if (q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(t)))
+    if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(bezeichner(t))))
         while (q.next())
             namen << q.value(1).toString();
     m_felder.insert(t, namen);

@@ -38,12 +38,44 @@ public:
     // writer left behind (a "hot" journal) is rolled back first when the file may be
     // written, as any writable open would, so an intact file is not refused as damaged.
     // Queries on the connection may use enthaelt(text, muster): a literal, case-insensitive
-    // contains-match (umlauts included) in place of LIKE.
+    // contains-match (umlauts included) in place of LIKE; beginntmit(text, muster) likewise
+    // for the beginning of a text (a text without a value never matches); and the collation
+    // DEUTSCH for names in German order ("Order by Name COLLATE DEUTSCH": case ignored,
+    // umlauts and accented letters with their base letter, "ß" as "ss").
     static std::shared_ptr<Datenbank> oeffnen(const QString& absoluterPfad, const QStringList& pflichtTabellen,
                                               QString* meldung = nullptr, Fehler* fehler = nullptr,
                                               bool nurLesen = false, const QStringList& pruefTabellen = {});
     // Quick look at the first bytes: is it an Access/Jet file?
     static bool istJetDatei(const QString& pfad);
+    // Quick look at the first bytes: is it a SQLite file?
+    static bool istSqliteDatei(const QString& pfad);
+    // A table or field name as SQL text: in double quotes, a quote inside doubled. For
+    // names read from a file's own schema, which a foreign file may fill with anything.
+    static QString bezeichner(const QString& name);
+
+    // A read transaction on a file for as long as the object lives: no other program can
+    // commit a change meanwhile, so the file's bytes stay one consistent state (a copy
+    // reads them under it). Taking it puts back what a killed writer left half done (a
+    // "hot" journal beside the file is rolled back, where the file and its folder may be
+    // written). ok() is false, with a German reason, when the file is no database, is
+    // being changed right now, or still needs a journal rolled back that cannot be.
+    class Lesesperre
+    {
+    public:
+        explicit Lesesperre(const QString& pfad);
+        ~Lesesperre();
+        Lesesperre(const Lesesperre&) = delete;
+        Lesesperre& operator=(const Lesesperre&) = delete;
+        bool ok() const { return m_grund.isEmpty(); }
+        // Another program holds the file for a change right now.
+        bool belegt() const { return m_belegt; }
+        QString grund() const { return m_grund; }
+
+    private:
+        sqlite3* m_db = nullptr;
+        QString m_grund;
+        bool m_belegt = false;
+    };
 
     ~Datenbank();
     Datenbank(const Datenbank&) = delete;

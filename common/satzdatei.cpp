@@ -160,14 +160,16 @@ QString SatzDatei::dekodieren(const QByteArray& bytes)
     }
     QString aus;
     aus.reserve(bytes.size());
-    for (char c : bytes) {
-        const uchar b = uchar(c);
-        if (b >= 0x80 && b <= 0x9F && kCp1252[b - 0x80])
-            aus += QChar(kCp1252[b - 0x80]);
-        else
-            aus += QChar(b);
-    }
+    for (char c : bytes)
+        aus += ausCp1252(uchar(c));
     return aus;
+}
+
+QChar SatzDatei::ausCp1252(uchar b)
+{
+    if (b >= 0x80 && b <= 0x9F && kCp1252[b - 0x80])
+        return QChar(kCp1252[b - 0x80]);
+    return QChar(b);
 }
 
 bool SatzDatei::lesen(const QString& pfad, QList<Satz>* saetze)

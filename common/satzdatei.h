@@ -40,6 +40,8 @@ QByteArray satzZeile(const QVariantList& felder);
 QList<Satz> zerlegen(const QString& inhalt);
 // Bytes to text: UTF-8 when the bytes are valid UTF-8, else Windows-1252.
 QString dekodieren(const QByteArray& bytes);
+// One byte of the Windows code page 1252 as a character.
+QChar ausCp1252(uchar b);
 
 // Reads every record of the file; false when it cannot be opened.
 bool lesen(const QString& pfad, QList<Satz>* saetze);

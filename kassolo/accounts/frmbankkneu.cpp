@@ -6,11 +6,12 @@
 #include "bildknopf.h"
 #include "buch/buch.h"
 #include "buch/global.h"
+#include "dateikopie.h"
 #include "dialoge.h"
 #include "twips.h"
 
+#include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -178,13 +179,13 @@ void frmBankkNeu::filFiles_Click()
     cmdOK->setStyleSheet(kHellgruen);
 }
 
-void frmBankkNeu::kontoZeigen(const QString& pfad, const Konten::Stammdaten* neu)
+void frmBankkNeu::kontoZeigen(const QString& pfad)
 {
     hide();
     if (kontoFensterHook)
-        kontoFensterHook(this, pfad, neu);
+        kontoFensterHook(this, pfad);
     else
-        frmKonten::oeffnen(parentWidget(), pfad, m_buch.datenbank(), neu);
+        frmKonten::oeffnen(parentWidget(), pfad, m_buch.datenbank());
     accept(); // the account window closes the chooser once it has loaded
 }
 
@@ -207,7 +208,7 @@ void frmBankkNeu::cmdOK_Click()
         return;
     }
     Global::gBankkontoDatei = mKontoPfad;
-    kontoZeigen(mKontoPfad, nullptr);
+    kontoZeigen(mKontoPfad);
 }
 
 void frmBankkNeu::cmdDelete_Click()
@@ -223,8 +224,11 @@ void frmBankkNeu::cmdDelete_Click()
                          Dialoge::Knoepfe::OKAbbrechen, Dialoge::Symbol::Kritisch, QStringLiteral(" Achtung !!!"),
                          Dialoge::Antwort::Abbrechen) != Dialoge::Antwort::OK)
         return;
-    // Only the account file goes; its balance file stays in the folder.
-    QFile::remove(mKontoPfad);
+    // Only the account file goes (with a journal SQLite may have left beside it, which
+    // would land on a new account of the same name); its balance file stays in the folder.
+    QString grund;
+    if (const int nummer = Dateikopie::loeschen(mKontoPfad, &grund))
+        Dialoge::fehlerMelden(this, nummer, QStringLiteral("Kassolo"), grund);
     cmdOK->setStyleSheet(QString());
     dateiListeLesen();
     mKontoPfad.clear();
@@ -267,9 +271,16 @@ void frmBankkNeu::Command1_Click()
     const QString vorlage = Global::gProgPfad + QStringLiteral("Konto.zkx");
     const QString ziel = Konten::ordner(Global::gDatenPfad) + QLatin1Char('/') + Konten::dateiName(txtKtoName->text());
     for (;;) {
-        const int nummer = Konten::anlegen(vorlage, ziel);
+        QString grund;
+        const int nummer = Konten::anlegen(vorlage, ziel, s, QDate::currentDate(), &grund);
         if (nummer == 0)
             break;
+        if (nummer == Konten::ErsteOeffnungFehlgeschlagen) {
+            // The template could not take the data: nothing was made.
+            Dialoge::fehlerMelden(this, nummer, QStringLiteral("Kontodatei"), grund);
+            Command1->setStyleSheet(kHellgrau);
+            return;
+        }
         const Dialoge::Antwort a = Dialoge::meldung(this, Konten::kopierFehlerText(ziel, nummer),
                                                     Dialoge::Knoepfe::AbbrechenWiederholenIgnorieren,
                                                     Dialoge::Symbol::Frage, QStringLiteral("Fehler"));
@@ -282,7 +293,7 @@ void frmBankkNeu::Command1_Click()
     }
     Global::gBankkontoNeu = true;
     Global::gBankkontoDatei = ziel;
-    kontoZeigen(ziel, &s);
+    kontoZeigen(ziel);
 }
 
 void frmBankkNeu::txtKtoName_LostFocus()

@@ -1,7 +1,8 @@
 #pragma once
 // The account chooser " Haushaltskasse oder Girokonto anlegen": lists the account files of
 // the folder "Bankkonten", opens or deletes one, or creates a new one from the template
-// "Konto.zkx" with the master data typed here, and shows it in the account window.
+// "Konto.zkx" with the master data typed here (complete before it takes its name), and
+// shows it in the account window.
 #include "accounts/konten.h"
 
 #include <QDialog>
@@ -51,9 +52,8 @@ public:
     // The master data of the fields, the balance read; false when the balance is no amount.
     bool stammdaten(Konten::Stammdaten* s) const;
 
-    // The account window is shown by this function (tests replace it); it gets the file,
-    // and the master data of a new account.
-    static inline std::function<void(QWidget*, const QString&, const Konten::Stammdaten*)> kontoFensterHook;
+    // The account window is shown by this function (tests replace it); it gets the file.
+    static inline std::function<void(QWidget*, const QString&)> kontoFensterHook;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -61,5 +61,5 @@ protected:
 private:
     Buch& m_buch;
     void aufbauen();
-    void kontoZeigen(const QString& pfad, const Konten::Stammdaten* neu);
+    void kontoZeigen(const QString& pfad);
 };

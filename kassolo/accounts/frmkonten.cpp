@@ -146,7 +146,7 @@ std::shared_ptr<Datenbank> buchOderDatei(std::shared_ptr<Datenbank> offen)
 
 // ---------------------------------------------------------------------------------------
 
-frmKonten::frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, const Stammdaten* neu, QWidget* parent)
+frmKonten::frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, QWidget* parent)
     : QDialog(parent), m_buch(std::move(buch))
 {
     setObjectName(QStringLiteral("frmKonten"));
@@ -175,16 +175,8 @@ frmKonten::frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, 
     }
     gridEinrichten();
 
-    if (neu && m_konto) {
-        Global::gBankkontoNeu = false;
-        QString fehler;
-        if (!ersteOeffnung(*m_konto, *neu, QDate::currentDate(), &fehler))
-            Dialoge::fehlerMelden(this, 3027, QStringLiteral("Kontodatei"), fehler);
-        if (!adoStammDaten->requery())
-            Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"), adoStammDaten->letzterFehler());
-        if (!adoBuchungen->requery())
-            Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"), adoBuchungen->letzterFehler());
-    }
+    // A new account arrives complete (its first opening was part of its making).
+    Global::gBankkontoNeu = false;
     stammAnzeigen();
     gridTitel();
 
@@ -208,10 +200,9 @@ frmKonten::frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, 
 
 frmKonten::~frmKonten() = default;
 
-void frmKonten::oeffnen(QWidget* parent, const QString& kontoPfad, std::shared_ptr<Datenbank> buch,
-                        const Stammdaten* neu)
+void frmKonten::oeffnen(QWidget* parent, const QString& kontoPfad, std::shared_ptr<Datenbank> buch)
 {
-    frmKonten f(kontoPfad, buchOderDatei(std::move(buch)), neu, parent);
+    frmKonten f(kontoPfad, buchOderDatei(std::move(buch)), parent);
     f.exec();
 }
 

@@ -29,16 +29,14 @@ class frmKonten : public QDialog
 {
     Q_OBJECT
 public:
-    // kontoPfad: the account file; buch: the open household book for the purpose lists
-    // (may be null); neu: the master data of a file just created from the template.
-    frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, const Konten::Stammdaten* neu,
-              QWidget* parent = nullptr);
+    // kontoPfad: the account file (a new one comes complete from Konten::anlegen); buch:
+    // the open household book for the purpose lists (may be null).
+    frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, QWidget* parent = nullptr);
     ~frmKonten() override;
 
     // Shows the window modally over the main window (the chooser's hand-over); without an
     // open book the purpose lists come from the file gBuchDatei.
-    static void oeffnen(QWidget* parent, const QString& kontoPfad, std::shared_ptr<Datenbank> buch,
-                        const Konten::Stammdaten* neu);
+    static void oeffnen(QWidget* parent, const QString& kontoPfad, std::shared_ptr<Datenbank> buch);
 
     // ---- controls ----
     QLineEdit* txtBank = nullptr;

@@ -86,7 +86,7 @@ QString saldoDatei(const QString& kontoPfad) { return kontoPfad.chopped(4) + QSt
 
 // ---- creation ----
 
-int anlegen(const QString& vorlage, const QString& ziel)
+int anlegen(const QString& vorlage, const QString& ziel, const Stammdaten& s, const QDate& heute, QString* fehler)
 {
     if (!QFileInfo(vorlage).isFile())
         return 53;
@@ -94,7 +94,22 @@ int anlegen(const QString& vorlage, const QString& ziel)
         return 32001;
     if (!QFileInfo(QFileInfo(ziel).absolutePath()).isDir())
         return 76;
-    switch (Dateikopie::kopieren(vorlage, ziel, Dateikopie::Modus::NichtUeberschreiben)) {
+    Dateikopie::NeueDatei neu(ziel);
+    int nummer = neu.ausKopie(vorlage, fehler);
+    if (nummer == 0) {
+        // The first opening is done before the file takes its name: an account is never
+        // found without its master data and opening balance.
+        QString text;
+        auto db = oeffnen(neu.pfad(), &text);
+        if (!db || !ersteOeffnung(*db, s, heute, &text)) {
+            if (fehler)
+                *fehler = text.replace(QFileInfo(neu.pfad()).fileName(), QFileInfo(ziel).fileName());
+            return ErsteOeffnungFehlgeschlagen;
+        }
+        db.reset(); // closed before the file takes its name
+        nummer = neu.einsetzen(Dateikopie::Modus::NichtUeberschreiben, fehler);
+    }
+    switch (nummer) {
     case 0: return 0;
     case EEXIST: return 32001;
     case ENOENT:

@@ -47,18 +47,6 @@ QStringList kontoDateien(const QString& ordner);
 QString saldoDatei(const QString& kontoPfad);
 
 // ---- creation ----
-// Copies the template to the new account file, never over an existing file. Returns 0 or
-// the number of the failure: 32001 the target exists, 76 the folder is missing, 61 the
-// disk is full, 57 an input/output error, 53 the template is missing, 75 any other.
-int anlegen(const QString& vorlage, const QString& ziel);
-// "Die Datei <ziel> konnte nicht erfolgreich kopiert werden! " + the reason of the number.
-QString kopierFehlerText(const QString& ziel, int nummer);
-
-// Opens an account file (never creates one); nullptr and a German message on failure.
-// A file without write permission gets its owner's write permission first; when even that
-// fails it is opened read-only and *nurLesen tells so.
-std::shared_ptr<Datenbank> oeffnen(const QString& pfad, QString* meldung, bool* nurLesen = nullptr);
-
 // The master data typed in the account chooser for a new account.
 struct Stammdaten {
     QString kontoName; // as typed (the file name holds it trimmed)
@@ -68,13 +56,33 @@ struct Stammdaten {
     QString inhaber;
     Geld stand; // the opening balance
 };
+
+// Makes a new account file: the template is copied under a temporary name beside the
+// target, its first opening (ersteOeffnung with the typed data, dated heute) is done
+// there, and only the complete file is renamed into place, never over an existing file.
+// Returns 0 or the number of the failure: 32001 the target exists, 76 the folder is
+// missing, 61 the disk is full, 57 an input/output error, 53 the template is missing,
+// ErsteOeffnungFehlgeschlagen the first opening failed (*fehler says why), 75 any other.
+// Nothing is left behind on failure.
+constexpr int ErsteOeffnungFehlgeschlagen = 3027;
+int anlegen(const QString& vorlage, const QString& ziel, const Stammdaten& s, const QDate& heute,
+            QString* fehler = nullptr);
+// "Die Datei <ziel> konnte nicht erfolgreich kopiert werden! " + the reason of the number.
+QString kopierFehlerText(const QString& ziel, int nummer);
+
+// Opens an account file (never creates one); nullptr and a German message on failure.
+// A file without write permission gets its owner's write permission first; when even that
+// fails it is opened read-only and *nurLesen tells so.
+std::shared_ptr<Datenbank> oeffnen(const QString& pfad, QString* meldung, bool* nurLesen = nullptr);
+
 // The opening balance typed in the chooser ("1.234,50", "-150", "0,00"); false for text
 // that is no amount.
 bool standLesen(const QString& text, Geld* stand);
-// The first opening of a new file: the master-data row takes the typed data and the
-// opening balance; the template's one booking becomes "Übernahme Kontostand" dated today
-// with Nr 1 and the opening balance as income (above 0) or as spending (below 0).
-// All in one transaction; false with *fehler when a step fails (nothing is written then).
+// The first opening of a new file (part of anlegen): the master-data row takes the typed
+// data and the opening balance; the template's one booking becomes "Übernahme
+// Kontostand" dated today with Nr 1 and the opening balance as income (above 0) or as
+// spending (below 0). All in one transaction; false with *fehler when a step fails
+// (nothing is written then).
 bool ersteOeffnung(Datenbank& db, const Stammdaten& s, const QDate& heute, QString* fehler = nullptr);
 
 // ---- balance ----

@@ -2,22 +2,18 @@
 
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
+#include "dateikopie.h"
 #include "recordset.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSqlError>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 constexpr int FehlerDateiFehlt = 53;
@@ -34,47 +30,6 @@ Buchdateien::Ergebnis fehler(Buchdateien::Ergebnis::Status status, int nummer, c
 }
 
 QString name(const QString& pfad) { return QFileInfo(pfad).fileName(); }
-
-// rename(2) replaces an existing target at one stroke: either the old or the new file
-// is found under the name afterwards, never neither.
-bool ersetzendUmbenennen(const QString& von, const QString& nach, QString* grund)
-{
-    if (std::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0)
-        return true;
-    if (grund)
-        *grund = QString::fromLocal8Bit(std::strerror(errno));
-    return false;
-}
-
-// A journal left by a crash belongs to the file that stood under this name before; a new
-// file under the name must not inherit it.
-void altesJournalEntfernen(const QString& buch) { QFile::remove(buch + QStringLiteral("-journal")); }
-
-// An advisory lock on a file for as long as the object lives; the system drops it when
-// the process ends, however it ends.
-class DateiSperre
-{
-public:
-    explicit DateiSperre(const QString& pfad, bool warten)
-    {
-        m_fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC);
-        if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | (warten ? 0 : LOCK_NB)) != 0) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
-    }
-    ~DateiSperre()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    DateiSperre(const DateiSperre&) = delete;
-    DateiSperre& operator=(const DateiSperre&) = delete;
-    bool gesperrt() const { return m_fd >= 0; }
-
-private:
-    int m_fd = -1;
-};
 
 bool einzelnachweiseLeeren(Datenbank& db, QString* text)
 {
@@ -215,23 +170,7 @@ bool Buchdateien::gleicheDatei(const QString& a, const QString& b)
 
 int Buchdateien::verwaisteEntfernen(const QString& ordner)
 {
-    if (ordner.isEmpty())
-        return 0;
-    static const QRegularExpression muster(QStringLiteral("^") + QRegularExpression::escape(TempPraefix) +
-                                           QStringLiteral("[A-Za-z0-9]{6}$"));
-    int entfernt = 0;
-    const QDir d(ordner);
-    for (const QString& name :
-         d.entryList({TempPraefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!muster.match(name).hasMatch())
-            continue;
-        const QString pfad = d.filePath(name);
-        // The lock is free only when no writer works on the file any more.
-        const DateiSperre sperre(pfad, false);
-        if (sperre.gesperrt() && QFile::remove(pfad))
-            ++entfernt;
-    }
-    return entfernt;
+    return Dateikopie::verwaisteEntfernen(ordner, {QStringLiteral("*.txt")});
 }
 
 Buchdateien::Ergebnis Buchdateien::anlegen(const Auftrag& a)
@@ -248,33 +187,21 @@ Buchdateien::Ergebnis Buchdateien::anlegen(const Auftrag& a)
     // The whole file comes from the chosen book when everything but the itemized entries
     // is taken over, else from the template.
     const QString kopierquelle = a.art == Uebernahme::OhneEinzelnachweise ? a.quelle : a.vorlage;
-    QFile von(kopierquelle);
-    if (!von.open(QIODevice::ReadOnly))
-        return fehler(
-            Ergebnis::KopieFehlt, von.exists() ? FehlerZugriff : FehlerDateiFehlt,
-            QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(kopierquelle, von.errorString()));
+    if (!QFileInfo(kopierquelle).isFile())
+        return fehler(Ergebnis::KopieFehlt, FehlerDateiFehlt,
+                      QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
+                          .arg(kopierquelle, QStringLiteral("Datei nicht gefunden")));
 
     verwaisteEntfernen(QFileInfo(a.ziel).absolutePath());
-    QTemporaryFile neu(QFileInfo(a.ziel).absolutePath() + QLatin1Char('/') + TempPraefix + QStringLiteral("XXXXXX"));
-    if (!neu.open())
+    Dateikopie::NeueDatei neu(a.ziel);
+    QString grund;
+    if (neu.fehler())
         return fehler(Ergebnis::KopieFehlt, FehlerZugriff,
-                      QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: %1 (%2)").arg(a.ziel, neu.errorString()));
-    // Held until the book is in place, so no other start takes the temporary for a stale one.
-    const DateiSperre sperre(neu.fileName(), true);
-    while (!von.atEnd()) {
-        const QByteArray block = von.read(1 << 16);
-        if (block.isEmpty() && von.error() != QFileDevice::NoError)
-            break;
-        if (neu.write(block) != block.size())
-            return fehler(Ergebnis::KopieFehlt, FehlerZugriff,
-                          QStringLiteral("Fehler beim Schreiben von %1: %2").arg(a.ziel, neu.errorString()));
-    }
-    if (von.error() != QFileDevice::NoError || !neu.flush())
+                      QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: %1 (%2)").arg(a.ziel, neu.grund()));
+    if (neu.ausKopie(kopierquelle, &grund) != 0)
         return fehler(Ergebnis::KopieFehlt, FehlerZugriff,
-                      QStringLiteral("Fehler beim Kopieren von %1: %2").arg(kopierquelle, von.errorString()));
-    neu.close();
-    von.close();
-    const QString tempPfad = neu.fileName();
+                      QStringLiteral("Fehler beim Kopieren von %1: %2").arg(kopierquelle, grund));
+    const QString tempPfad = neu.pfad();
     QFile::setPermissions(tempPfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                                         QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 
@@ -297,15 +224,14 @@ Buchdateien::Ergebnis Buchdateien::anlegen(const Auftrag& a)
         }
     } // both books are closed before the new one takes its name
 
-    if (!a.ersetzen && QFileInfo::exists(a.ziel))
+    const int nummer =
+        neu.einsetzen(a.ersetzen ? Dateikopie::Modus::Ersetzen : Dateikopie::Modus::NichtUeberschreiben, &grund);
+    if (nummer == EEXIST)
         return fehler(Ergebnis::ZielVorhanden, FehlerDateiVorhanden,
                       QStringLiteral("Die Datei existiert bereits: %1").arg(a.ziel));
-    altesJournalEntfernen(a.ziel);
-    QString grund;
-    if (!ersetzendUmbenennen(tempPfad, a.ziel, &grund))
+    if (nummer != 0)
         return fehler(Ergebnis::KopieFehlt, FehlerZugriff,
                       QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: %1 (%2)").arg(a.ziel, grund));
-    neu.setAutoRemove(false);
     Ergebnis e;
     e.status = Ergebnis::Angelegt;
     return e;
@@ -328,15 +254,23 @@ Buchdateien::DateiErgebnis Buchdateien::umbenennen(const QString& quelle, const 
         e.ok = true;
         return e;
     }
+    // The system's reason, or ours where a book still needs a killed change rolled back.
     QString grund;
+    auto setzen = [&grund](const QString& von, const QString& nach) {
+        QString text;
+        const int nummer = Dateikopie::umbenennen(von, nach, Dateikopie::Modus::Ersetzen, &text);
+        if (nummer != 0)
+            grund = nummer == EBUSY ? text : QString::fromLocal8Bit(std::strerror(nummer));
+        return nummer == 0;
+    };
     if (gleicheDatei(quelle, ziel)) {
         // Only the case of the name changes, on a file system that does not tell the
         // cases apart: by way of a temporary name, so the book never meets itself.
         const QString zwischen = ziel + QStringLiteral(".umbenennen");
-        if (!ersetzendUmbenennen(quelle, zwischen, &grund))
+        if (!setzen(quelle, zwischen))
             return scheitern(grund);
-        if (!ersetzendUmbenennen(zwischen, ziel, &grund)) {
-            ersetzendUmbenennen(zwischen, quelle, nullptr);
+        if (!setzen(zwischen, ziel)) {
+            Dateikopie::umbenennen(zwischen, quelle, Dateikopie::Modus::Ersetzen);
             return scheitern(grund);
         }
         e.ok = true;
@@ -344,7 +278,7 @@ Buchdateien::DateiErgebnis Buchdateien::umbenennen(const QString& quelle, const 
     }
     if (QFileInfo::exists(ziel) && !ersetzen)
         return scheitern(QStringLiteral("Die Datei existiert bereits."));
-    if (!ersetzendUmbenennen(quelle, ziel, &grund))
+    if (!setzen(quelle, ziel))
         return scheitern(grund);
     e.ok = true;
     return e;
@@ -353,12 +287,17 @@ Buchdateien::DateiErgebnis Buchdateien::umbenennen(const QString& quelle, const 
 Buchdateien::DateiErgebnis Buchdateien::loeschen(const QString& pfad)
 {
     DateiErgebnis e;
-    QFile f(pfad);
-    if (!f.remove()) {
-        e.meldung = QStringLiteral("Die Datei  %1  konnte nicht gelöscht werden.\r%2").arg(pfad, f.errorString());
+    QString grund;
+    if (!QFileInfo(pfad).isFile()) {
+        e.meldung = QStringLiteral("Die Datei  %1  konnte nicht gelöscht werden.\r%2")
+                        .arg(pfad, QStringLiteral("Die Datei wurde nicht gefunden."));
         return e;
     }
-    altesJournalEntfernen(pfad);
+    if (const int nummer = Dateikopie::loeschen(pfad, &grund)) {
+        e.meldung = QStringLiteral("Die Datei  %1  konnte nicht gelöscht werden.\r%2")
+                        .arg(pfad, QString::fromLocal8Bit(std::strerror(nummer)));
+        return e;
+    }
     e.ok = true;
     return e;
 }

@@ -71,14 +71,14 @@ struct Ergebnis {
 
 // Makes the new book. With OhneEinzelnachweise its 36 itemized tables are emptied in one
 // transaction: all of them or, on an error, none and no book.
-// The new book is written under a hidden temporary name (TempMuster) and renamed into
-// place; its writer holds a lock on the temporary while it works.
+// The new book is written under a hidden temporary name (Dateikopie::NeueDatei) and
+// renamed into place; its writer holds a lock on the temporary while it works.
 Ergebnis anlegen(const Auftrag& auftrag);
-inline const QString TempPraefix = QStringLiteral(".kassolo-neu-");
 
-// Removes the temporaries of book creations that were killed: only files of our own
-// pattern in the folder, and only those whose writer no longer holds its lock. Called at
-// start and before every creation. Returns how many were removed.
+// Removes what writes of the program that were killed left in the data folder (see
+// Dateikopie::verwaisteEntfernen): its temporaries whose writer no longer holds its lock,
+// interrupted sets, and the settings files' temporaries. Called at start and before every
+// creation. Returns how many were removed.
 int verwaisteEntfernen(const QString& ordner);
 
 // ---- renaming and deleting ----
@@ -94,7 +94,7 @@ struct DateiErgebnis {
 DateiErgebnis umbenennen(const QString& quelle, const QString& ziel, bool ersetzen);
 
 // Deletes a book file and a journal SQLite may have left beside it, so that a later book
-// of the same name does not take it over.
+// of the same name does not take it over (Dateikopie::loeschen).
 DateiErgebnis loeschen(const QString& pfad);
 
 } // namespace Buchdateien

@@ -2,6 +2,7 @@
 
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
+#include "dateikopie.h"
 #include "satzdatei.h"
 
 #include <QDir>
@@ -124,8 +125,8 @@ void Startlogik::alteBuecherUmbenennen(const QString& datenPfad, const QDateTime
     // Planned and carried out one file at a time, so that each test sees the renames before it.
     for (const QString& eintrag : qth)
         for (const Umbenennung& u : alteBuecherPlan(datenPfad, {eintrag}, jetzt))
-            if (!QFileInfo::exists(u.nach))
-                QFile::rename(u.von, u.nach);
+            // Never over an existing file; a book's journal goes with it.
+            Dateikopie::umbenennen(u.von, u.nach, Dateikopie::Modus::NichtUeberschreiben);
 }
 
 QStringList Startlogik::buecher(const QString& datenPfad)

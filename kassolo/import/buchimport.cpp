@@ -2,6 +2,8 @@
 
 #include "sums/summen.h"
 
+#include "dateikopie.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
@@ -199,6 +201,24 @@ bool inNeuesBuchSchreiben(Datenbank& neu, const AltesBuch& buch, QString* fehler
     }
     if (!t.commit())
         return schreibFehler();
+    return true;
+}
+
+bool neuesBuchEinsetzen(const QString& vorlage, const QString& ziel, const AltesBuch& buch, QString* meldung)
+{
+    Dateikopie::NeueDatei neu(ziel);
+    QString grund;
+    if (neu.ausKopie(vorlage, &grund) != 0)
+        return melde(
+            meldung,
+            QStringLiteral("Die Vorlage %1 konnte nicht kopiert werden: %2").arg(QFileInfo(vorlage).fileName(), grund));
+    {
+        auto db = Jahresbuch::oeffnen(neu.pfad(), &grund);
+        if (!db || !inNeuesBuchSchreiben(*db, buch, &grund))
+            return melde(meldung, grund.replace(QFileInfo(neu.pfad()).fileName(), QFileInfo(ziel).fileName()));
+    } // closed before the book takes its name
+    if (neu.einsetzen(Dateikopie::Modus::Ersetzen, &grund) != 0)
+        return melde(meldung, grund);
     return true;
 }
 

@@ -201,11 +201,14 @@ void frmImport::Command3_Click()
     gOhneSicherung = true;
     m_haupt->entladen();
 
-    // 4. A book of the new name is kept under another name, never overwritten.
+    // 4. A book of the new name is kept under another name, never overwritten. It gets
+    // that name as a second one and keeps its own until the new book takes it (step 5),
+    // so that a crash at any moment leaves a whole book under the familiar name.
     QString umbenannt;
     if (QFileInfo::exists(mNeuDatei)) {
         umbenannt = gDatenPfad + Buchimport::umbenennungsName(gDatenPfad, basis, QDateTime::currentDateTime());
-        const bool ok = umbenennen ? umbenennen(mNeuDatei, umbenannt) : QFile::rename(mNeuDatei, umbenannt);
+        const bool ok = umbenennen ? umbenennen(mNeuDatei, umbenannt)
+                                   : Dateikopie::zweiterName(mNeuDatei, umbenannt, &meldung) == 0;
         if (!ok) {
             fehlschlag(
                 vorherigesBuch, 75,
@@ -223,38 +226,27 @@ void frmImport::Command3_Click()
                 QStringLiteral("Die Daten werden jetzt importiert, dies kann einige Minuten dauern."),
             Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Kassolo importieren"));
     }
-    // Any failure from here on leaves the data folder as it was.
-    auto zuruecknehmen = [&](bool neueDateiEntfernen, int nummer, const QString& text) {
-        if (neueDateiEntfernen)
-            QFile::remove(mNeuDatei);
-        if (!umbenannt.isEmpty() && !QFile::rename(umbenannt, mNeuDatei))
-            Dialoge::meldung(this,
-                             QStringLiteral("Die Datei %1 konnte nicht zurück nach %2 umbenannt werden.")
-                                 .arg(QFileInfo(umbenannt).fileName(), QFileInfo(mNeuDatei).fileName()),
-                             Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
-        fehlschlag(vorherigesBuch, nummer, text);
-    };
 
-    // 5. The new book is a copy of the template, filled in one transaction.
+    // 5. The new book is made complete under a temporary name and then takes the name.
+    // A failure leaves the data folder as it was: the old book never left its name.
     Sanduhr uhr;
-    QString grund;
-    const int fehler = Dateikopie::kopieren(vorlage, mNeuDatei, Dateikopie::Modus::NichtUeberschreiben, &grund);
-    if (fehler != 0) {
+    if (!Buchimport::neuesBuchEinsetzen(vorlage, mNeuDatei, altesBuch, &meldung)) {
+        if (!umbenannt.isEmpty())
+            Dateikopie::loeschen(umbenannt); // only its second name; the book keeps its own
         uhr.aus();
-        zuruecknehmen(false, fehler,
-                      QStringLiteral("Die Vorlage %1 konnte nicht kopiert werden: %2").arg(Jahresbuch::Vorlage, grund));
+        fehlschlag(vorherigesBuch, 3051, meldung);
         return;
     }
-    SchreibschutzEntfernen(mNeuDatei);
-    {
-        auto neu = Jahresbuch::oeffnen(mNeuDatei, &meldung);
-        if (!neu || !Buchimport::inNeuesBuchSchreiben(*neu, altesBuch, &meldung)) {
-            neu.reset();
-            uhr.aus();
-            zuruecknehmen(true, 3051, meldung);
-            return;
-        }
-    }
+    // From here a failure puts the old book back under its name.
+    auto zuruecknehmen = [&](int nummer, const QString& text) {
+        QString grund;
+        const int n = umbenannt.isEmpty()
+                          ? Dateikopie::loeschen(mNeuDatei, &grund)
+                          : Dateikopie::umbenennen(umbenannt, mNeuDatei, Dateikopie::Modus::Ersetzen, &grund);
+        if (n != 0)
+            Dialoge::meldung(this, grund, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
+        fehlschlag(vorherigesBuch, nummer, text);
+    };
 
     // 6. The main window comes back on the new book.
     mNeuDatei = QFileInfo(mNeuDatei).fileName();
@@ -262,7 +254,7 @@ void frmImport::Command3_Click()
     if (!hauptfensterLaden(&meldung, true)) {
         mNeuDatei = gDatenPfad + mNeuDatei;
         uhr.aus();
-        zuruecknehmen(true, 3051, meldung);
+        zuruecknehmen(3051, meldung);
         return;
     }
     gNeuLaden = false;

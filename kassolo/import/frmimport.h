@@ -37,7 +37,7 @@ public:
     // Folder (with "/"), name and extension (without ".") of a path.
     static void fileSplit(const QString& pfad, QString& ordner, QString& name, QString& erweiterung);
 
-    // Renames a file; tests put a failing one in its place.
+    // Gives the existing book its second name ("…_OLD.zkh"); tests put a failing one in its place.
     static inline std::function<bool(const QString& von, const QString& nach)> umbenennen;
 
 protected:

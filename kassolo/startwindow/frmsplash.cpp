@@ -1,5 +1,6 @@
 #include "startwindow/frmsplash.h"
 
+#include "accounts/konten.h"
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "buch/buchdateien.h"
@@ -7,6 +8,7 @@
 #include "buch/jahresbuch.h"
 #include "buch/passwort.h"
 #include "buch/startlogik.h"
+#include "dateikopie.h"
 #include "dialoge.h"
 #include "mainwindow/frmmain.h"
 #include "plattform.h"
@@ -272,6 +274,9 @@ void frmSplash::AlteBuecherUmbenennen()
     if (!Global::gDatenPfad.isEmpty())
         Startlogik::alteBuecherUmbenennen(Global::gDatenPfad, QDateTime::currentDateTime());
     Buchdateien::verwaisteEntfernen(Global::gDatenPfad);
+    // The accounts and their balance files lie in a folder of their own.
+    if (!Global::gDatenPfad.isEmpty())
+        Dateikopie::verwaisteEntfernen(Konten::ordner(Global::gDatenPfad), {QStringLiteral("*.txt")});
 }
 
 void frmSplash::ProgrammeFreigeben()

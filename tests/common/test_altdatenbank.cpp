@@ -256,6 +256,61 @@ private slots:
         QVERIFY(!AltDatenbank::oeffnen(falsch, &meldung));
         QVERIFY(meldung.contains(QStringLiteral("kaputt.mdb")));
     }
+
+    // A Jet book cut off: one that ends inside a page is refused at once; one cut at a page
+    // boundary that sends the reader in circles is stopped by its bounds. Either way a
+    // German message and the program goes on.
+    void abgeschnittenesJetBuch_data()
+    {
+        QTest::addColumn<qint64>("laenge");
+        QTest::newRow("mitten in einer Seite") << qint64(1518592);
+        QTest::newRow("Seitengrenze, Katalog im Kreis") << qint64(1507328);
+        QTest::newRow("Seitengrenze, weiter hinten") << qint64(1523712);
+    }
+    void abgeschnittenesJetBuch()
+    {
+        QFETCH(qint64, laenge);
+        const QString quelle = jetDatei(QStringLiteral("nwind.mdb"));
+        if (!QFile::exists(quelle))
+            QSKIP("nwind.mdb fehlt");
+        const QString pfad = Testrahmen::neuerOrdner() + QStringLiteral("/abgeschnitten.mdb");
+        {
+            QFile ein(quelle), aus(pfad);
+            QVERIFY(ein.open(QIODevice::ReadOnly) && aus.open(QIODevice::WriteOnly));
+            QCOMPARE(aus.write(ein.read(laenge)), laenge);
+        }
+        // Small bounds keep the test short; a whole file is read well within them.
+        AltDatenbank::setzeGrenzen(5, qint64(64) << 20);
+        QString meldung;
+        auto db = AltDatenbank::oeffnen(pfad, &meldung);
+        AltDatenbank::setzeGrenzen(0, 0);
+        QVERIFY(!db);
+        QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei abgeschnitten.mdb kann nicht gelesen werden")),
+                 qPrintable(meldung));
+    }
+
+    // A table name of a foreign file with a quote in it is read as that name, not as SQL.
+    void tabellennameMitAnfuehrungszeichen()
+    {
+        const QString pfad = Testrahmen::neuerOrdner() + QStringLiteral("/fremd.zkh");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fremd"));
+            db.setDatabaseName(pfad);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE \"Kon\"\"ten\" (Name TEXT)")));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO \"Kon\"\"ten\" VALUES ('Miete')")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("fremd"));
+        auto db = AltDatenbank::oeffnen(pfad);
+        QVERIFY(db);
+        QCOMPARE(db->tabellen(), QStringList{QStringLiteral("Kon\"ten")});
+        QCOMPARE(db->felder(QStringLiteral("Kon\"ten")), QStringList{QStringLiteral("Name")});
+        auto t = lies(*db, QStringLiteral("Kon\"ten"));
+        QVERIFY(t);
+        QCOMPARE(t->text(QStringLiteral("Name")), QStringLiteral("Miete"));
+    }
 };
 
 TESTKLASSE(TestAltDatenbank)

@@ -1,9 +1,16 @@
+#include "absturz.h"
 #include "dateikopie.h"
+#include "dialoge.h"
 #include "testrahmen.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 void schreiben(const QString& pfad, const QByteArray& inhalt)
@@ -18,6 +25,54 @@ QByteArray lesen(const QString& pfad)
     f.open(QIODevice::ReadOnly);
     return f.readAll();
 }
+
+// A small SQLite file with one table of a few rows.
+QString kleineDatenbank(const QString& pfad)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("klein"));
+        db.setDatabaseName(pfad);
+        GELINGT(db.open());
+        QSqlQuery q(db);
+        GELINGT(q.exec(QStringLiteral("CREATE TABLE Konten (Name TEXT, Euro REAL)")));
+        GELINGT(q.exec(QStringLiteral("INSERT INTO Konten VALUES ('Miete', 650.5), ('Gas', 40)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("klein"));
+    return pfad;
+}
+
+// The hidden and journal files of a folder: nothing of a copy may be left behind.
+QStringList reste(const QString& ordner)
+{
+    QStringList l;
+    for (const QString& n : QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (n.startsWith(QLatin1Char('.')) || n.endsWith(QStringLiteral("-journal")))
+            l << n;
+    return l;
+}
+
+// The files of a folder (hidden ones included) with their contents.
+QMap<QString, QByteArray> inhalt(const QString& ordner)
+{
+    QMap<QString, QByteArray> m;
+    for (const QString& n : QDir(ordner).entryList(QDir::Files | QDir::Hidden))
+        m.insert(n, lesen(ordner + QLatin1Char('/') + n));
+    return m;
+}
+
+// Puts a set into the folder: "a" and "b" from the source folder, "c" removed.
+int satzschreiber(const QStringList& args)
+{
+    Absturz::nachSchrittToeten(args.value(0).toInt());
+    Dateikopie::Satz satz(args.value(1));
+    for (const char* n : {"a", "b"})
+        if (satz.kopieren(args.value(2) + QLatin1Char('/') + QLatin1String(n), QLatin1String(n)) != 0)
+            return 3;
+    satz.entfernen(QStringLiteral("c"));
+    return satz.einsetzen() == 0 ? 0 : 4;
+}
+Testrahmen::HelferAnmeldung satzAnmeldung("satzschreiber", satzschreiber);
 } // namespace
 
 class DateikopieTest : public QObject
@@ -57,6 +112,193 @@ private slots:
                  EISDIR);
         // Nothing half-made is left beside the targets.
         QCOMPARE(QDir(d).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    // A database left by a killed writer (its file half changed, its hot journal beside
+    // it) is copied, renamed or given a second name only whole, and a journal never lands
+    // on another file of its name: every file is whole as the next opening sees it.
+    void datenbankNurGanz_data()
+    {
+        QTest::addColumn<QString>("fall");
+        for (const char* f : {"kopieren", "ersetzen", "umbenennen", "zweiterName", "loeschenUndNeu"})
+            QTest::newRow(f) << QString::fromLatin1(f);
+    }
+    void datenbankNurGanz()
+    {
+        QFETCH(QString, fall);
+        const QString d = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        const QString vorlage = kleineDatenbank(d + QStringLiteral("vorlage.db"));
+        const QString abgestuerzt = d + QStringLiteral("buch.db");
+        QVERIFY(QFile::copy(vorlage, abgestuerzt));
+        Absturz::hinterlassen(abgestuerzt);
+        // The fixture is what it claims: the file alone is damaged.
+        QVERIFY(QFile::copy(abgestuerzt, d + QStringLiteral("bloss.db")));
+        QVERIFY(!Absturz::pruefen(d + QStringLiteral("bloss.db")).isEmpty());
+        QVERIFY(QFile::remove(d + QStringLiteral("bloss.db")));
+
+        const QString ziel = d + QStringLiteral("ziel.db");
+        using M = Dateikopie::Modus;
+        if (fall == QLatin1String("kopieren")) {
+            QCOMPARE(Dateikopie::kopieren(abgestuerzt, ziel, M::NichtUeberschreiben), 0);
+            QCOMPARE(Absturz::pruefen(abgestuerzt), QString());
+        } else if (fall == QLatin1String("ersetzen")) {
+            QVERIFY(QFile::rename(abgestuerzt, ziel));
+            QVERIFY(QFile::rename(abgestuerzt + QStringLiteral("-journal"), ziel + QStringLiteral("-journal")));
+            QCOMPARE(Dateikopie::kopieren(vorlage, ziel, M::Ersetzen), 0);
+            QCOMPARE(Absturz::pruefen(ziel, true), QString());
+            QCOMPARE(lesen(ziel), lesen(vorlage));
+        } else if (fall == QLatin1String("umbenennen")) {
+            QCOMPARE(Dateikopie::umbenennen(abgestuerzt, ziel, M::NichtUeberschreiben), 0);
+            QVERIFY(!QFile::exists(abgestuerzt));
+        } else if (fall == QLatin1String("zweiterName")) {
+            QCOMPARE(Dateikopie::zweiterName(abgestuerzt, ziel), 0);
+            QCOMPARE(Absturz::pruefen(abgestuerzt), QString());
+        } else {
+            QCOMPARE(Dateikopie::loeschen(abgestuerzt), 0);
+            QVERIFY(!QFile::exists(abgestuerzt));
+            QCOMPARE(Dateikopie::kopieren(vorlage, abgestuerzt, M::NichtUeberschreiben), 0);
+            QCOMPARE(Absturz::pruefen(abgestuerzt, true), QString());
+            QCOMPARE(lesen(abgestuerzt), lesen(vorlage));
+            QVERIFY(reste(d).isEmpty());
+            return;
+        }
+        QCOMPARE(Absturz::pruefen(ziel), QString());
+        QVERIFY2(reste(d).isEmpty(), qPrintable(reste(d).join(QLatin1Char(' '))));
+    }
+
+    // A database another program is changing right now is not copied: the copy could
+    // catch half of its change.
+    void datenbankInArbeitWirdNichtKopiert()
+    {
+        const QString d = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        const QString quelle = kleineDatenbank(d + QStringLiteral("buch.db"));
+        QString grund;
+        int n = 0;
+        {
+            QSqlDatabase schreiber = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("schreiber"));
+            schreiber.setDatabaseName(quelle);
+            QVERIFY(schreiber.open());
+            QSqlQuery q(schreiber);
+            QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QVERIFY(q.exec(QStringLiteral("DELETE FROM Konten")));
+            n = Dateikopie::kopieren(quelle, d + QStringLiteral("kopie.db"), Dateikopie::Modus::Ersetzen, &grund);
+            q.exec(QStringLiteral("ROLLBACK"));
+            q.finish();
+            schreiber.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("schreiber"));
+        QCOMPARE(n, EBUSY);
+        QVERIFY2(grund.contains(QStringLiteral("buch.db")), qPrintable(grund));
+        QVERIFY(!QFile::exists(d + QStringLiteral("kopie.db")));
+        QVERIFY(reste(d).isEmpty());
+    }
+
+    // A set arrives whole or not at all; what it replaces stays until it is in place.
+    void satzGanzOderGarNicht()
+    {
+        const QString quelle = Testrahmen::neuerOrdner();
+        const QString ordner = Testrahmen::neuerOrdner();
+        schreiben(quelle + QStringLiteral("/a"), "neu a");
+        schreiben(quelle + QStringLiteral("/b"), "neu b");
+        schreiben(ordner + QStringLiteral("/a"), "alt a");
+        schreiben(ordner + QStringLiteral("/c"), "alt c");
+        schreiben(ordner + QStringLiteral("/d"), "bleibt");
+        const auto vorher = inhalt(ordner);
+        {
+            Dateikopie::Satz satz(ordner);
+            QCOMPARE(satz.kopieren(quelle + QStringLiteral("/a"), QStringLiteral("a")), 0);
+            QCOMPARE(satz.kopieren(quelle + QStringLiteral("/b"), QStringLiteral("b")), 0);
+            satz.entfernen(QStringLiteral("c"));
+            QDir().mkdir(ordner + QStringLiteral("/b")); // meanwhile b cannot take its place
+            QString grund;
+            QCOMPARE(satz.einsetzen(&grund), EISDIR);
+            QVERIFY(grund.contains(QStringLiteral("/b")));
+        }
+        QCOMPARE(inhalt(ordner), vorher);
+        QCOMPARE(reste(ordner), QStringList());
+        QVERIFY(QDir(ordner + QStringLiteral("/b")).removeRecursively());
+        {
+            Dateikopie::Satz satz(ordner);
+            QCOMPARE(satz.kopieren(quelle + QStringLiteral("/a"), QStringLiteral("a")), 0);
+            QCOMPARE(satz.kopieren(quelle + QStringLiteral("/b"), QStringLiteral("b")), 0);
+            QCOMPARE(satz.kopieren(quelle + QStringLiteral("/fehlt"), QStringLiteral("e")), ENOENT);
+            satz.entfernen(QStringLiteral("c"));
+            QCOMPARE(satz.einsetzen(), 0);
+        }
+        QCOMPARE(inhalt(ordner), (QMap<QString, QByteArray>{{"a", "neu a"}, {"b", "neu b"}, {"d", "bleibt"}}));
+    }
+
+    // Killed right after any durable step, a set is there whole, old or new, once the next
+    // start has cleared what the kill left.
+    void satzNachAbbruch()
+    {
+        const QString quelle = Testrahmen::neuerOrdner();
+        schreiben(quelle + QStringLiteral("/a"), "neu a");
+        schreiben(quelle + QStringLiteral("/b"), "neu b");
+        const QMap<QString, QByteArray> alt{{"a", "alt a"}, {"c", "alt c"}};
+        const QMap<QString, QByteArray> neu{{"a", "neu a"}, {"b", "neu b"}};
+        QString ordner;
+        QSet<QString> gesehen;
+        const int schritte = Absturz::jederSchritt(
+            "satzschreiber",
+            [&] {
+                ordner = Testrahmen::neuerOrdner();
+                for (auto it = alt.begin(); it != alt.end(); ++it)
+                    schreiben(ordner + QLatin1Char('/') + it.key(), it.value());
+                return QStringList{ordner, quelle};
+            },
+            [&](int schritt) {
+                Dateikopie::verwaisteEntfernen(ordner);
+                const auto ist = inhalt(ordner);
+                QVERIFY2(ist == alt || ist == neu, qPrintable(QStringLiteral("Schritt %1: ").arg(schritt) +
+                                                              QStringList(ist.keys()).join(QLatin1Char(' '))));
+                gesehen << (ist == alt ? QStringLiteral("alt") : QStringLiteral("neu"));
+            });
+        QVERIFY(schritte > 10);
+        QCOMPARE(gesehen, (QSet<QString>{"alt", "neu"}));
+    }
+
+    // Each program clears only what its own killed writes left: temporaries whose writer
+    // is gone, interrupted sets, and the temporaries Qt's writer leaves beside the files
+    // of the given patterns, once nobody holds them and they are a minute old.
+    void verwaisteTemporaere()
+    {
+        const QString alterTitel = Dialoge::programmTitel();
+        Dialoge::setzeProgrammTitel(QStringLiteral("Riduruzid"));
+        const QString o = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        const QStringList weg = {".riduruzid-kopie-aB3dE9", ".riduruzid-kopie-aB3dE9-journal", ".riduruzid-neu-Qw12Er",
+                                 ".riduruzid-kopie-Qq11Ww-journal", "Riduruzid_GrdGebStrMon.dat.Ab12Cd"};
+        const QStringList bleibt = {
+            ".riduruzid-kopie-Zz0000", ".kassolo-kopie-aB3dE9", ".riduruzid-kopie-x", "pauschale.dat.Xy98Zt",
+            "Pfad_von_KSL.txt.Ab12Cd", "brief.pdf.Ab12Cd",      "Riduruzid.zkv"};
+        for (const QString& n : weg + bleibt)
+            schreiben(o + n, "x");
+        const QDateTime alt = QDateTime::currentDateTime().addSecs(-300);
+        for (const char* n : {"Riduruzid_GrdGebStrMon.dat.Ab12Cd", "pauschale.dat.Xy98Zt", "brief.pdf.Ab12Cd"}) {
+            QFile f(o + QLatin1String(n));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(alt, QFileDevice::FileModificationTime));
+        }
+        // A set cut short before its plan, and one after it.
+        QVERIFY(QDir().mkpath(o + QStringLiteral(".riduruzid-satz-Ab12Cd/neu")));
+        schreiben(o + QStringLiteral(".riduruzid-satz-Ab12Cd/neu/Riduruzid.zkv"), "halb");
+        QVERIFY(QDir().mkpath(o + QStringLiteral(".riduruzid-satz-Cd34Ef/neu")));
+        QVERIFY(QDir().mkpath(o + QStringLiteral(".riduruzid-satz-Cd34Ef/alt")));
+        schreiben(o + QStringLiteral(".riduruzid-satz-Cd34Ef/neu/Riduruzid_WechselGas.dat"), "neu");
+        schreiben(o + QStringLiteral(".riduruzid-satz-Cd34Ef/plan"), "N0 Riduruzid_WechselGas.dat\n");
+        // A writer at work holds its temporary locked, Qt's writer holds its file open.
+        const int fd = ::open(QFile::encodeName(o + QStringLiteral(".riduruzid-kopie-Zz0000")).constData(), O_RDONLY);
+        QVERIFY(fd >= 0 && ::flock(fd, LOCK_EX) == 0);
+        QFile offen(o + QStringLiteral("pauschale.dat.Xy98Zt"));
+        QVERIFY(offen.open(QIODevice::ReadOnly));
+
+        QCOMPARE(Dateikopie::verwaisteEntfernen(o, {QStringLiteral("*.dat"), QStringLiteral("*.txt")}), 6);
+        ::close(fd);
+        Dialoge::setzeProgrammTitel(alterTitel);
+        const QStringList l = QDir(o).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(QSet<QString>(l.begin(), l.end()), QSet<QString>(bleibt.begin(), bleibt.end())
+                                                        << QStringLiteral("Riduruzid_WechselGas.dat"));
+        QCOMPARE(lesen(o + QStringLiteral("Riduruzid_WechselGas.dat")), QByteArray("neu"));
     }
 };
 

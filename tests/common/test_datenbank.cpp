@@ -168,6 +168,69 @@ private slots:
         QVERIFY(!rs.setRecordSource(QStringLiteral("delete from Konten")));
     }
 
+    // The text matchers and the German order that queries of user text use.
+    void textVergleicheInAbfragen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("muster");
+        QTest::addColumn<bool>("beginnt");
+        QTest::newRow("gleich") << "Nord"
+                                << "Nord" << true;
+        QTest::newRow("klein") << "Nordstadt"
+                               << "nord" << true;
+        QTest::newRow("umlaut") << "Äpfelhof"
+                                << "äPFEL" << true;
+        QTest::newRow("mitte") << "Am Nordtor"
+                               << "Nord" << false;
+        QTest::newRow("prozent woertlich") << "100% Bio"
+                                           << "100%" << true;
+        QTest::newRow("prozent kein muster") << "100 Bio"
+                                             << "1%" << false;
+        QTest::newRow("unterstrich") << "A_B"
+                                     << "A_" << true;
+        QTest::newRow("unterstrich kein muster") << "AxB"
+                                                 << "A_" << false;
+        QTest::newRow("apostroph") << "Bäcker's"
+                                   << "bäcker'" << true;
+        QTest::newRow("leeres muster") << "x"
+                                       << "" << true;
+    }
+    void textVergleicheInAbfragen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, muster);
+        QFETCH(bool, beginnt);
+        auto db = Datenbank::oeffnen(kleineDatenbank(), {});
+        Datenbank::Leser l(*db, QStringLiteral("SELECT beginntmit(?, ?)"), {text, muster});
+        QVERIFY(l.naechste());
+        QCOMPARE(l.ganzzahl(0) != 0, beginnt);
+    }
+
+    void ohneWertBeginntNichtsUndDeutscheOrdnung()
+    {
+        auto db = Datenbank::oeffnen(kleineDatenbank(), {});
+        {
+            Datenbank::Leser l(*db, QStringLiteral("SELECT beginntmit(NULL, '')"));
+            QVERIFY(l.naechste());
+            QCOMPARE(l.ganzzahl(0), 0);
+        }
+        GELINGT(db->ausfuehren(QStringLiteral("DELETE FROM Konten")));
+        const QStringList namen{QStringLiteral("Zucker"),  QStringLiteral("äpfel"),    QStringLiteral("Birnen"),
+                                QStringLiteral("Äpfel"),   QStringLiteral("apfelmus"), QStringLiteral("Straße"),
+                                QStringLiteral("Strasse"), QStringLiteral("Öl"),       QStringLiteral("Oliven")};
+        for (const QString& n : namen)
+            GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO Konten (Kname) VALUES (?)"), {n}));
+        RecordSet rs(db);
+        GELINGT(rs.setRecordSource(QStringLiteral("select * from Konten order by Kname COLLATE DEUTSCH")));
+        QStringList reihe;
+        for (int z = 0; z < rs.recordCount(); ++z)
+            reihe << rs.value(z, QStringLiteral("Kname")).toString();
+        // Umlauts with their base letter, case ignored; equal names in a fixed order.
+        QCOMPARE(reihe, QStringList({QStringLiteral("Äpfel"), QStringLiteral("äpfel"), QStringLiteral("apfelmus"),
+                                     QStringLiteral("Birnen"), QStringLiteral("Öl"), QStringLiteral("Oliven"),
+                                     QStringLiteral("Strasse"), QStringLiteral("Straße"), QStringLiteral("Zucker")}));
+    }
+
     // The rows a record set holds are the values the SQL driver gives, type for type:
     // NULL, whole and real numbers, text beyond Latin-1, a number stored as text, bound
     // values of every kind.

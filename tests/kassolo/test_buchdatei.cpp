@@ -100,6 +100,7 @@ private slots:
     // does every file outside our pattern.
     void verwaisteTemporaereDateien()
     {
+        Global::programmAnmelden(); // the temporaries carry the program's name
         const QString ordner = Testrahmen::neuerOrdner() + QLatin1Char('/');
         const QStringList namen = {QStringLiteral(".kassolo-neu-aB3dE9"), QStringLiteral(".kassolo-neu-Zz0000"),
                                    QStringLiteral(".kassolo-neu-laeuft"), QStringLiteral(".kassolo-neu-x"),

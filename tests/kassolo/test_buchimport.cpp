@@ -1,5 +1,7 @@
+#include "absturz.h"
 #include "altbuchfixture.h"
 #include "bildknopf.h"
+#include "buch/buchdateien.h"
 #include "buchfixture.h"
 #include "import/buchimport.h"
 #include "import/frmimport.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using Altbuchfixture::Altbuch;
 using Altbuchfixture::Zeile;
@@ -58,6 +61,25 @@ QString kleinesAltbuch(const QString& pfad, const QVariant& ident = QStringLiter
     return pfad;
 }
 
+// Imports the old book through the import window over the open book of its year, killed
+// after the step given.
+int altbuchimport(const QStringList& args)
+{
+    KassoloUmgebung u(false, args.value(1));
+    frmMain* haupt = hauptfensterLaden(u, 1);
+    // The open book as the import finds it, for the test to compare.
+    QFile merken(args.value(1) + QStringLiteral("/vorher"));
+    if (!merken.open(QIODevice::WriteOnly) ||
+        merken.write(pruefsumme(u.datenPfad() + QStringLiteral("2025 Kassolo.zkh"))) <= 0 || !merken.flush())
+        return 4;
+    merken.close();
+    frmImport fenster(haupt);
+    Dialoge::skript().dateien << args.value(2);
+    Absturz::nachSchrittToeten(args.value(0).toInt());
+    fenster.Command3_Click();
+    return fenster.result() == QDialog::Accepted ? 0 : 3;
+}
+Testrahmen::HelferAnmeldung altbuchimportAnmeldung("altbuchimport", altbuchimport);
 } // namespace
 
 class TestBuchimport : public QObject
@@ -264,6 +286,60 @@ private slots:
         QCOMPARE(haupt->adoSonstkosten->recordCount(), 2);
         QCOMPARE(haupt->adoEinnahmen->text(QStringLiteral("Kname")), QStringLiteral("Alpha"));
         QCOMPARE(haupt->adoFixekosten->value(1, QStringLiteral("dezEuro")).toDouble(), 120.0);
+    }
+
+    // Killed right after any durable step, the import leaves under the book's name the old
+    // book or the complete new one, never no book or an empty one; the old book is kept
+    // whole under its second name at most.
+    void importNachAbbruch()
+    {
+        QString daten, basis;
+        QSet<QString> gesehen;
+        const QString name = QStringLiteral("2025 Kassolo.zkh");
+        const int schritte = Absturz::jederSchritt(
+            "altbuchimport",
+            [&] {
+                basis = Testrahmen::neuerOrdner();
+                KassoloUmgebung u(false, basis);
+                GELINGT(QDir().mkpath(u.datenPfad()));
+                daten = u.datenPfad();
+                Buchfixture::anlegen(daten);
+                return QStringList{basis, kleinesAltbuch(basis + QStringLiteral("/2025 Kassolo.mdb"))};
+            },
+            [&](int schritt) {
+                Global::programmAnmelden();
+                Buchdateien::verwaisteEntfernen(daten); // as the next start does
+                QFile gemerkt(basis + QStringLiteral("/vorher"));
+                QVERIFY(gemerkt.open(QIODevice::ReadOnly));
+                const QByteArray vorher = gemerkt.readAll();
+                const QString was = QStringLiteral("Schritt %1").arg(schritt);
+                QVERIFY2(QDir(daten)
+                             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                             .filter(QRegularExpression(QStringLiteral("^\\.|-journal$")))
+                             .isEmpty(),
+                         qPrintable(was));
+                const QStringList buecher = QDir(daten).entryList({QStringLiteral("*.zkh")}, QDir::Files);
+                QVERIFY2(buecher.contains(name), qPrintable(was));
+                for (const QString& n : buecher)
+                    if (n != name)
+                        QVERIFY2(n.endsWith(QStringLiteral("_OLD.zkh")) && pruefsumme(daten + n) == vorher,
+                                 qPrintable(was + QStringLiteral(": ") + n));
+                QVERIFY2(buecher.size() <= 2, qPrintable(was));
+                if (pruefsumme(daten + name) == vorher) {
+                    gesehen << QStringLiteral("alt");
+                    return;
+                }
+                QVERIFY2(Absturz::pruefen(daten + name).isEmpty(), qPrintable(was));
+                QString meldung;
+                auto db = Jahresbuch::oeffnen(daten + name, &meldung);
+                QVERIFY2(db, qPrintable(meldung));
+                QCOMPARE(reihen(*db, QStringLiteral("Einnahmen"), QStringLiteral("Kname")),
+                         (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+                QCOMPARE(buecher.size(), 2);
+                gesehen << QStringLiteral("neu");
+            });
+        QVERIFY(schritte > 3);
+        QCOMPARE(gesehen, (QSet<QString>{"alt", "neu"}));
     }
 
     // A wrong file, a blocked rename or a failing copy change nothing: the open book stays

@@ -1,6 +1,8 @@
+#include "absturz.h"
 #include "testrahmen.h"
 
 #include "csvdatei.h"
+#include "dialoge.h"
 #include "datenbank.h"
 #include "recordset.h"
 #include "satzdatei.h"
@@ -37,16 +39,14 @@ struct Konto {
         ordner = Konten::ordner(Testrahmen::neuerOrdner() + QLatin1Char('/'));
         QDir().mkpath(ordner);
         pfad = ordner + QLatin1Char('/') + Konten::dateiName(name);
-        if (Konten::anlegen(kVorlage, pfad) != 0)
-            return;
-        QString meldung;
-        db = Konten::oeffnen(pfad, &meldung);
         Konten::Stammdaten s;
         s.kontoName = name;
         s.bank = QStringLiteral("Sparkasse");
         s.stand = stand;
-        if (db)
-            Konten::ersteOeffnung(*db, s, QDate(2021, 3, 15));
+        if (Konten::anlegen(kVorlage, pfad, s, QDate(2021, 3, 15)) != 0)
+            return;
+        QString meldung;
+        db = Konten::oeffnen(pfad, &meldung);
     }
     void buchen(const QString& datum, const QString& zweck, double ein, double aus, qint64 nr = 5)
     {
@@ -56,6 +56,17 @@ struct Konto {
                            {nr, datum, zweck, ein, aus}));
     }
 };
+// Makes the account "Giro" with an opening balance of 250, killed after the step given.
+int kontoanleger(const QStringList& args)
+{
+    Dialoge::setzeProgrammTitel(QStringLiteral("Kassolo"));
+    Absturz::nachSchrittToeten(args.value(0).toInt());
+    Konten::Stammdaten s;
+    s.kontoName = QStringLiteral("Giro");
+    s.stand = Geld::ausCent(25000);
+    return Konten::anlegen(args.value(1), args.value(2), s, QDate(2021, 3, 15)) == 0 ? 0 : 3;
+}
+Testrahmen::HelferAnmeldung kontoanlegerAnmeldung("kontoanleger", kontoanleger);
 } // namespace
 
 class KontenTest : public QObject
@@ -82,16 +93,18 @@ private slots:
         QVERIFY(QDir().mkpath(ordner));
         const QString pfad = ordner + QLatin1Char('/') + Konten::dateiName(name);
         QCOMPARE(QFileInfo(pfad).fileName(), QStringLiteral("Konto Giro.zkk"));
-        QCOMPARE(Konten::anlegen(kVorlage, pfad), 0);
-        QString meldung;
-        auto db = Konten::oeffnen(pfad, &meldung);
-        QVERIFY2(db, qPrintable(meldung));
         Konten::Stammdaten s;
         s.kontoName = name;
         s.bank = QStringLiteral("Sparkasse");
         s.kontNr = QStringLiteral("4711");
         QVERIFY(Konten::standLesen(standText, &s.stand));
-        QVERIFY(Konten::ersteOeffnung(*db, s, QDate(2021, 3, 15)));
+        QCOMPARE(Konten::anlegen(kVorlage, pfad, s, QDate(2021, 3, 15)), 0);
+        // The account arrives complete, with nothing beside it.
+        QCOMPARE(QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Konto Giro.zkk")});
+        QString meldung;
+        auto db = Konten::oeffnen(pfad, &meldung);
+        QVERIFY2(db, qPrintable(meldung));
 
         RecordSet stamm(db), buchungen(db);
         QVERIFY(stamm.setRecordSource(Konten::stammQuelle()));
@@ -115,18 +128,69 @@ private slots:
         k.buchen(QStringLiteral("2021-03-16"), QStringLiteral("Miete"), 0, 500);
         k.db.reset();
         const QByteArray vorher = bytes(k.pfad);
-        QCOMPARE(Konten::anlegen(kVorlage, k.pfad), 32001);
+        const Konten::Stammdaten s;
+        QCOMPARE(Konten::anlegen(kVorlage, k.pfad, s, QDate(2021, 3, 15)), 32001);
         QCOMPARE(bytes(k.pfad), vorher);
         QVERIFY(Konten::kopierFehlerText(k.pfad, 32001)
                     .endsWith(QStringLiteral("kopiert werden! Die Datei  ") + k.pfad +
                               QStringLiteral("  existiert bereits!")));
-        QCOMPARE(Konten::anlegen(kVorlage + QStringLiteral(".fehlt"), k.ordner + QStringLiteral("/Konto Neu.zkk")), 53);
+        QCOMPARE(Konten::anlegen(kVorlage + QStringLiteral(".fehlt"), k.ordner + QStringLiteral("/Konto Neu.zkk"), s,
+                                 QDate(2021, 3, 15)),
+                 53);
         QVERIFY(!QFileInfo::exists(k.ordner + QStringLiteral("/Konto Neu.zkk")));
-        QCOMPARE(Konten::anlegen(kVorlage, k.ordner + QStringLiteral("/fehlt/Konto Neu.zkk")), 76);
+        QCOMPARE(Konten::anlegen(kVorlage, k.ordner + QStringLiteral("/fehlt/Konto Neu.zkk"), s, QDate(2021, 3, 15)),
+                 76);
+        // A template that cannot take the data leaves nothing behind.
+        const QString falsch = k.ordner + QStringLiteral("/falsch.zkx");
+        schreiben(falsch, "keine Datenbank");
+        QString grund;
+        QCOMPARE(Konten::anlegen(falsch, k.ordner + QStringLiteral("/Konto Neu.zkk"), s, QDate(2021, 3, 15), &grund),
+                 Konten::ErsteOeffnungFehlgeschlagen);
+        QVERIFY2(grund.contains(QStringLiteral("Konto Neu.zkk")), qPrintable(grund));
+        QCOMPARE(QDir(k.ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
         QVERIFY(Konten::kopierFehlerText(QStringLiteral("/x/Konto A.zkk"), 76)
                     .endsWith(QStringLiteral("existiert nicht!")));
         QVERIFY(Konten::kopierFehlerText(QStringLiteral("/x/Konto A.zkk"), 53)
                     .endsWith(QStringLiteral("kopiert werden! ")));
+    }
+
+    // Killed right after any durable step, a new account is not there at all or there
+    // complete (master data and opening balance), never a bare template under its name.
+    void anlegenNachAbbruch()
+    {
+        Dialoge::setzeProgrammTitel(QStringLiteral("Kassolo"));
+        QString ordner;
+        QSet<QString> gesehen;
+        const int schritte = Absturz::jederSchritt(
+            "kontoanleger",
+            [&] {
+                ordner = Konten::ordner(Testrahmen::neuerOrdner() + QLatin1Char('/'));
+                GELINGT(QDir().mkpath(ordner));
+                return QStringList{kVorlage, ordner + QStringLiteral("/Konto Giro.zkk")};
+            },
+            [&](int schritt) {
+                Dateikopie::verwaisteEntfernen(ordner); // as the next start does
+                const QStringList da = QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+                if (da.isEmpty()) {
+                    gesehen << QStringLiteral("nichts");
+                    return;
+                }
+                QCOMPARE(da, QStringList{QStringLiteral("Konto Giro.zkk")});
+                const QString pfad = ordner + QStringLiteral("/Konto Giro.zkk");
+                QVERIFY2(Absturz::pruefen(pfad).isEmpty(), qPrintable(QString::number(schritt)));
+                auto db = Konten::oeffnen(pfad, nullptr);
+                QVERIFY(db);
+                RecordSet stamm(db), buchungen(db);
+                QVERIFY(stamm.setRecordSource(Konten::stammQuelle()));
+                QVERIFY(buchungen.setRecordSource(Konten::buchungenQuelle()));
+                QVERIFY2(stamm.text(QStringLiteral("KontoName")) == QLatin1String("Giro"),
+                         qPrintable(QStringLiteral("Schritt %1: leere Vorlage unter dem Namen").arg(schritt)));
+                QCOMPARE(buchungen.text(QStringLiteral("Verwendungszweck")), QStringLiteral("Übernahme Kontostand"));
+                QCOMPARE(buchungen.zahl(QStringLiteral("Einnahmen")), 250.0);
+                gesehen << QStringLiteral("ganz");
+            });
+        QVERIFY(schritte > 3);
+        QCOMPARE(gesehen, (QSet<QString>{"nichts", "ganz"}));
     }
 
     void schreibgeschuetztWirdBeschreibbar()

@@ -1,3 +1,4 @@
+#include "absturz.h"
 #include "testrahmen.h"
 #include "hauptfensterbuch.h"
 #include "umgebung.h"
@@ -45,7 +46,6 @@ void schreiben(const QString& pfad, const QByteArray& inhalt)
 struct KontenWelt {
     KassoloUmgebung u;
     QStringList gezeigt;
-    QList<Konten::Stammdaten> neue;
     KontenWelt()
     {
         QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/Konto.zkx"), u.prog + QStringLiteral("Konto.zkx"));
@@ -53,11 +53,7 @@ struct KontenWelt {
         Global::gProgPfad = u.prog;
         Global::gMonat = 5;
         QDir().mkpath(ordner());
-        frmBankkNeu::kontoFensterHook = [this](QWidget*, const QString& pfad, const Konten::Stammdaten* s) {
-            gezeigt << pfad;
-            if (s)
-                neue << *s;
-        };
+        frmBankkNeu::kontoFensterHook = [this](QWidget*, const QString& pfad) { gezeigt << pfad; };
     }
     ~KontenWelt()
     {
@@ -87,9 +83,18 @@ struct KontenWelt {
     }
 };
 
-std::unique_ptr<frmKonten> kontoFenster(const QString& pfad, const Konten::Stammdaten* neu = nullptr)
+// The master data of an account typed in the chooser.
+Konten::Stammdaten stammdaten(const QString& name, Geld stand)
 {
-    auto f = std::make_unique<frmKonten>(pfad, nullptr, neu);
+    Konten::Stammdaten s;
+    s.kontoName = name;
+    s.stand = stand;
+    return s;
+}
+
+std::unique_ptr<frmKonten> kontoFenster(const QString& pfad)
+{
+    auto f = std::make_unique<frmKonten>(pfad, nullptr);
     f->show();
     f->activateWindow();
     (void)QTest::qWaitForWindowActive(f.get()); // offscreen may never report it; the test goes on
@@ -126,8 +131,16 @@ private slots:
         QCOMPARE(QFileInfo(pfad).fileName(), QStringLiteral("Konto Giro.zkk"));
         QVERIFY(Global::gBankkontoNeu);
         QCOMPARE(Global::gBankkontoDatei, pfad);
-        QCOMPARE(w.neue.value(0).kontoName, QStringLiteral("  Giro  "));
-        QCOMPARE(w.neue.value(0).stand, Geld::ausCent(-15000));
+        {
+            // The file arrives with the typed master data and opening balance.
+            auto db = Konten::oeffnen(pfad, nullptr);
+            QVERIFY(db);
+            RecordSet stamm(db);
+            QVERIFY(stamm.setRecordSource(Konten::stammQuelle()));
+            QCOMPARE(stamm.text(QStringLiteral("KontoName")), QStringLiteral("  Giro  "));
+            QCOMPARE(stamm.geld(QStringLiteral("KontoStand")), Geld::ausCent(-15000));
+            QCOMPARE(Konten::kontoStand(*db), Geld::ausCent(-15000));
+        }
 
         // The list shows it; opening hands it over without the new-account mark.
         Global::gBankkontoNeu = false;
@@ -192,12 +205,34 @@ private slots:
         QVERIFY(f.lblFileName->text().isEmpty());
     }
 
+    // An account deleted after a crash and made anew under its name: the journal the old
+    // file left goes with it and never lands on the new one.
+    void loeschenNachAbsturzUndNeu()
+    {
+        KontenWelt w;
+        const QString pfad = w.anlegen(QStringLiteral("Giro"), QStringLiteral("100"));
+        Absturz::hinterlassen(pfad);
+        {
+            frmBankkNeu f(laufendesHauptfenster()->offenesBuch());
+            f.show(); // the first entry is chosen
+            QCOMPARE(f.lblFileName->text(), QStringLiteral("Konto Giro.zkk"));
+            Dialoge::skript().antworten = {Dialoge::Antwort::OK};
+            f.cmdDelete_Click();
+        }
+        QVERIFY(!QFileInfo::exists(pfad));
+        w.anlegen(QStringLiteral("Giro"), QStringLiteral("25"));
+        QCOMPARE(Absturz::pruefen(pfad, true), QString());
+        auto db = Konten::oeffnen(pfad, nullptr);
+        QVERIFY(db);
+        QCOMPARE(Konten::kontoStand(*db), Geld::ausCent(2500));
+    }
+
     void kontoFensterErsteOeffnungUndSaldo()
     {
         KontenWelt w;
         const QString pfad = w.anlegen(QStringLiteral("Giro"), QStringLiteral("100"));
         schreiben(w.ordner() + QStringLiteral("/Konto Spar.zkk"), "x");
-        auto f = kontoFenster(pfad, &w.neue.at(0));
+        auto f = kontoFenster(pfad);
         QVERIFY(!Global::gBankkontoNeu);
         QCOMPARE(f->adoBuchungen->recordCount(), 1);
         QCOMPARE(f->txtKtoStand->text(), QStringLiteral("100,00"));
@@ -241,7 +276,7 @@ private slots:
         const QString pfad = w.anlegen(QStringLiteral("Giro"), QStringLiteral("0"));
         {
             auto db = Konten::oeffnen(pfad, nullptr);
-            QVERIFY(Konten::ersteOeffnung(*db, w.neue.at(0), QDate(2021, 1, 2)));
+            QVERIFY(Konten::ersteOeffnung(*db, stammdaten(QStringLiteral("Giro"), Geld()), QDate(2021, 1, 2)));
             for (const auto& b : QList<QVariantList>{{2, "2021-03-01", "Miete", 0, 500},
                                                      {3, "2021-04-01", "miete Garage", 0, 50},
                                                      {4, "2021-04-02", "Gehalt", 2000, 0}})
@@ -301,7 +336,10 @@ private slots:
         const QString spar = w.anlegen(QStringLiteral("Spar"), QStringLiteral("1.234,50"));
         for (int i = 0; i < 2; ++i) {
             auto db = Konten::oeffnen(i ? spar : giro, nullptr);
-            QVERIFY(Konten::ersteOeffnung(*db, w.neue.at(i), QDate(2021, 1, 2)));
+            QVERIFY(Konten::ersteOeffnung(*db,
+                                          i ? stammdaten(QStringLiteral("Spar"), Geld::ausCent(123450))
+                                            : stammdaten(QStringLiteral("Giro"), Geld::ausCent(10000)),
+                                          QDate(2021, 1, 2)));
         }
         Konten::saldoSchreiben(Konten::saldoDatei(spar), Geld::ausCent(123450));
         schreiben(w.ordner() + QStringLiteral("/konto alt.zkk"), "x");
@@ -332,7 +370,7 @@ private slots:
     {
         KontenWelt w;
         const QString pfad = w.anlegen(QStringLiteral("Giro"), QStringLiteral("100"));
-        auto f = kontoFenster(pfad, &w.neue.at(0));
+        auto f = kontoFenster(pfad);
         frmKonten::memoFensterHook = [](frmKonten*, const QString& zweck, QString* neu) {
             *neu = zweck + QStringLiteral(" <b>&</b>");
             return true;
@@ -376,7 +414,7 @@ private slots:
     {
         KontenWelt w;
         const QString pfad = w.anlegen(QStringLiteral("Giro"), QStringLiteral("0"));
-        auto f = kontoFenster(pfad, &w.neue.at(0));
+        auto f = kontoFenster(pfad);
         const QString csv = Testrahmen::neuerOrdner() + QStringLiteral("/auszug.csv");
         schreiben(csv, "#Kontoauszug;x\r\nBuchungstag;Text;Betrag\r\n01.03.2021;Miete;-500,00\r\n"
                        "02.03.2021;Gehalt;2000,00\r\nfalsch;x;1\r\n");
@@ -433,20 +471,20 @@ static Testrahmen::HelferAnmeldung kontenAnsicht("kontenAnsicht", [](const QStri
     const QString ordner = Konten::ordner(wurzel);
     QDir().mkpath(ordner);
     const QString giro = ordner + QStringLiteral("/Konto Giro Sparkasse.zkk");
-    Konten::anlegen(Global::gProgPfad + QStringLiteral("Konto.zkx"), giro);
+    Konten::Stammdaten s;
+    s.kontoName = QStringLiteral("Giro Sparkasse");
+    s.bank = QStringLiteral("Sparkasse Musterstadt");
+    s.kontNr = QStringLiteral("1234567");
+    s.blz = QStringLiteral("10050000");
+    s.inhaber = QStringLiteral("Erika Beispiel");
+    s.stand = Geld::ausCent(123456);
+    Konten::anlegen(Global::gProgPfad + QStringLiteral("Konto.zkx"), giro, s, QDate(2025, 1, 2));
     Konten::anlegen(Global::gProgPfad + QStringLiteral("Konto.zkx"),
-                    ordner + QStringLiteral("/Konto Haushaltskasse.zkk"));
+                    ordner + QStringLiteral("/Konto Haushaltskasse.zkk"),
+                    stammdaten(QStringLiteral("Haushaltskasse"), Geld::ausCent(24550)), QDate(2025, 1, 2));
     Konten::saldoSchreiben(ordner + QStringLiteral("/Konto Haushaltskasse.txt"), Geld::ausCent(24550));
     {
         auto db = Konten::oeffnen(giro, nullptr);
-        Konten::Stammdaten s;
-        s.kontoName = QStringLiteral("Giro Sparkasse");
-        s.bank = QStringLiteral("Sparkasse Musterstadt");
-        s.kontNr = QStringLiteral("1234567");
-        s.blz = QStringLiteral("10050000");
-        s.inhaber = QStringLiteral("Erika Beispiel");
-        s.stand = Geld::ausCent(123456);
-        Konten::ersteOeffnung(*db, s, QDate(2025, 1, 2));
         const QList<QVariantList> buchungen = {
             {2, "2025-01-03", "Miete", 0, 750},          {3, "2025-01-15", "Gehalt", 2450, 0},
             {4, "2025-01-20", "Strom", 0, 62.5},         {5, "2025-02-01", "Miete", 0, 750},
@@ -464,7 +502,7 @@ static Testrahmen::HelferAnmeldung kontenAnsicht("kontenAnsicht", [](const QStri
     if (art == QLatin1String("waehler")) {
         fenster = new frmBankkNeu(laufendesHauptfenster()->offenesBuch());
     } else if (art == QLatin1String("konto")) {
-        fenster = new frmKonten(giro, nullptr, nullptr);
+        fenster = new frmKonten(giro, nullptr);
     } else {
         const QString csv = wurzel + QStringLiteral("auszug.csv");
         QFile d(csv);

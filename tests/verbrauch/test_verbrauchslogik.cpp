@@ -239,18 +239,19 @@ private slots:
         QVERIFY(Datensicherung::sichern(daten, ziel).isEmpty());
         QCOMPARE(dateienIn(ziel), (QStringList{"Riduruzid 2024.zkv", "Riduruzid 2024_GrdGebGMon.dat", "Riduruzid.zkv",
                                                "Riduruzid_WechselStrom.dat", "pauschale.dat"}));
-        // A target that cannot take a file: every other file still arrives, the one is listed.
+        // A target that cannot take a file: the one is listed, and nothing of the set arrives.
         const QString zweites = mitSchraegstrich(Testrahmen::neuerOrdner());
         QDir().mkdir(zweites + QStringLiteral("pauschale.dat"));
         const QList<Datensicherung::Fehlschlag> f = Datensicherung::sichern(daten, zweites);
         QCOMPARE(f.size(), 1);
         QCOMPARE(f.first().datei, QStringLiteral("pauschale.dat"));
         QCOMPARE(f.first().nummer, EISDIR);
-        QCOMPARE(dateienIn(zweites).size(), 4);
+        QCOMPARE(QDir(zweites).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("pauschale.dat")});
         if (::geteuid() != 0) { // root passes over permissions
             const QString gesperrt = mitSchraegstrich(Testrahmen::neuerOrdner());
             QFile::setPermissions(gesperrt, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            QCOMPARE(Datensicherung::sichern(daten, gesperrt).size(), 5);
+            QCOMPARE(Datensicherung::sichern(daten, gesperrt).size(), 1);
             QFile::setPermissions(gesperrt, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         }
 

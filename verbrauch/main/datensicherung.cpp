@@ -1,5 +1,6 @@
 #include "datensicherung.h"
 
+#include "begleitdateien.h"
 #include "dateikopie.h"
 #include "verbrauchsdatenbank.h"
 
@@ -12,13 +13,34 @@ QString mitSchraegstrich(const QString& ordner)
     return ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
 }
 
-void kopieren(const QString& von, const QString& nach, const QString& name, QList<Datensicherung::Fehlschlag>& fehler)
+// Copies the named files of one folder into another as one set.
+// "weg" are files of the target that the set removes (what belonged to the database it replaces).
+QList<Datensicherung::Fehlschlag> satzKopieren(const QString& von, const QStringList& namen, const QString& nach,
+                                               const QStringList& weg = {})
 {
+    QList<Datensicherung::Fehlschlag> fehler;
+    // A run into or out of the folder that was cut short is finished first.
+    Dateikopie::verwaisteEntfernen(nach);
+    Dateikopie::verwaisteEntfernen(von);
+    Dateikopie::Satz satz(nach);
+    if (satz.fehler()) {
+        fehler.append({QString(), satz.fehler(), satz.grund()});
+        return fehler;
+    }
+    for (const QString& name : namen) {
+        QString grund;
+        if (const int n = satz.kopieren(mitSchraegstrich(von) + name, name, &grund))
+            fehler.append({name, n, grund});
+    }
+    if (!fehler.isEmpty())
+        return fehler; // the set is dropped: nothing of it arrives
+    for (const QString& name : weg)
+        if (!namen.contains(name))
+            satz.entfernen(name);
     QString grund;
-    const int n = Dateikopie::kopieren(mitSchraegstrich(von) + name, mitSchraegstrich(nach) + name,
-                                       Dateikopie::Modus::Ersetzen, &grund);
-    if (n != 0)
-        fehler.append({name, n, grund});
+    if (const int n = satz.einsetzen(&grund))
+        fehler.append({QString(), n, grund});
+    return fehler;
 }
 } // namespace
 
@@ -33,16 +55,22 @@ bool Datensicherung::gleicherOrdner(const QString& a, const QString& b)
 
 QStringList Datensicherung::sicherungsDateien(const QString& datenPfad)
 {
-    return QDir(datenPfad).entryList({QStringLiteral("*") + Verbrauchsdatenbank::Erweiterung, QStringLiteral("*.dat")},
-                                     QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // A side-file change a kill interrupted goes along with its database, so the copy's
+    // next opening decides old or new as the original's would.
+    const QString db = QStringLiteral("*") + Verbrauchsdatenbank::Erweiterung;
+    QStringList namen;
+    for (const QString& n :
+         QDir(datenPfad).entryList({db, QStringLiteral("*.dat")}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        namen << n;
+        if (n.endsWith(Verbrauchsdatenbank::Erweiterung, Qt::CaseInsensitive))
+            namen << Begleitdateien::zwischenstaende(datenPfad, n);
+    }
+    return namen;
 }
 
 QList<Datensicherung::Fehlschlag> Datensicherung::sichern(const QString& datenPfad, const QString& ziel)
 {
-    QList<Fehlschlag> fehler;
-    for (const QString& name : sicherungsDateien(datenPfad))
-        kopieren(datenPfad, ziel, name, fehler);
-    return fehler;
+    return satzKopieren(datenPfad, sicherungsDateien(datenPfad), ziel);
 }
 
 QStringList Datensicherung::vorhandeneNebenDateien(const QString& ordner, const QString& dateiname)
@@ -57,17 +85,16 @@ QStringList Datensicherung::vorhandeneNebenDateien(const QString& ordner, const 
 QList<Datensicherung::Fehlschlag> Datensicherung::wiederherstellen(const QString& quellOrdner, const QString& dateiname,
                                                                    const QString& datenPfad)
 {
-    QList<Fehlschlag> fehler;
-    kopieren(quellOrdner, datenPfad, dateiname, fehler);
-    for (const QString& n : vorhandeneNebenDateien(quellOrdner, dateiname))
-        kopieren(quellOrdner, datenPfad, n, fehler);
-    return fehler;
+    return satzKopieren(quellOrdner,
+                        QStringList{dateiname} + vorhandeneNebenDateien(quellOrdner, dateiname) +
+                            Begleitdateien::zwischenstaende(quellOrdner, dateiname),
+                        datenPfad, Begleitdateien::zwischenstaende(datenPfad, dateiname));
 }
 
 QString Datensicherung::auflisten(const QList<Fehlschlag>& liste)
 {
     QStringList zeilen;
     for (const Fehlschlag& f : liste)
-        zeilen << f.datei + QStringLiteral(": ") + f.grund;
+        zeilen << (f.datei.isEmpty() ? f.grund : f.datei + QStringLiteral(": ") + f.grund);
     return zeilen.join(QLatin1Char('\n'));
 }

@@ -140,26 +140,25 @@ void frmNeuVerbrauch::Command1_Click()
         return;
 
     QString grund;
-    const int nummer =
-        Dateikopie::kopieren(m_progPfad + Verbrauchsdatenbank::Vorlage, ziel,
-                             vorhanden ? Dateikopie::Modus::Ersetzen : Dateikopie::Modus::NichtUeberschreiben, &grund);
+    int nummer = 0;
+    if (!vorhanden) {
+        nummer = Dateikopie::kopieren(m_progPfad + Verbrauchsdatenbank::Vorlage, ziel,
+                                      Dateikopie::Modus::NichtUeberschreiben, &grund);
+    } else {
+        // One set: the emptied database arrives together with the removal of the old one's
+        // meter changes and base fees (and of a journal it left), or nothing changes.
+        Dateikopie::Satz satz(m_datenPfad);
+        nummer = satz.kopieren(m_progPfad + Verbrauchsdatenbank::Vorlage, datei, &grund);
+        for (const QString& n : Verbrauchsdatenbank::nebenDateien(datei))
+            if (QFileInfo(m_datenPfad + n).isFile())
+                satz.entfernen(n);
+        if (nummer == 0)
+            nummer = satz.einsetzen(&grund);
+    }
     if (nummer != 0) {
         // Nothing was replaced: the old database and its side files are as they were.
         Dialoge::fehlerMelden(this, nummer, Module1::Titel, grund);
         return;
-    }
-    if (vorhanden) {
-        // The emptied database must not inherit the meter changes and base fees of the old one.
-        QStringList nichtGeloescht;
-        for (const QString& n : Verbrauchsdatenbank::nebenDateien(datei)) {
-            QFile f(m_datenPfad + n);
-            if (QFileInfo(f.fileName()).isFile() && !f.remove())
-                nichtGeloescht << n + QStringLiteral(": ") + f.errorString();
-        }
-        if (!nichtGeloescht.isEmpty())
-            Dialoge::fehlerMelden(this, EACCES, Module1::Titel,
-                                  QStringLiteral("Nicht gelöscht werden konnten:\n") +
-                                      nichtGeloescht.join(QLatin1Char('\n')));
     }
     Dialoge::meldung(this, QStringLiteral("Neue Datenbank wurde angelegt unter  \n") + ziel, Dialoge::Knoepfe::OK,
                      Dialoge::Symbol::Keins, Module1::Titel);

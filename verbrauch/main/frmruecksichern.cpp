@@ -190,7 +190,8 @@ void frmRuecksichern::Command1_Click()
     QApplication::restoreOverrideCursor();
     if (!fehler.isEmpty()) {
         Dialoge::fehlerMelden(this, fehler.first().nummer, Module1::Titel,
-                              QStringLiteral("Nicht wiederhergestellt werden konnten:\n") +
+                              QStringLiteral("Die Daten wurden nicht wiederhergestellt; der Datenordner ist "
+                                             "unverändert. Grund:\n") +
                                   Datensicherung::auflisten(fehler));
         return;
     }

@@ -132,7 +132,9 @@ void frmSichern::Command1_Click()
     if (!fehler.isEmpty()) {
         // The window stays open, so that another folder can be chosen.
         Dialoge::meldung(this,
-                         QStringLiteral("Nicht alle Dateien konnten nach %1 kopiert werden. Es fehlen:\n").arg(ordner) +
+                         QStringLiteral("Die Daten konnten nicht nach %1 kopiert werden; eine frühere Sicherung dort "
+                                        "ist unverändert. Grund:\n")
+                                 .arg(ordner) +
                              Datensicherung::auflisten(fehler),
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, titel);
         return;

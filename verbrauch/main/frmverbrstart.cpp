@@ -171,6 +171,7 @@ void frmVerbrStart::Form_Load()
     const Verbrauchsordner::Einrichtung e = Verbrauchsordner::einrichten(gProgPfad, Plattform::homeOrdner(), Portabel);
     gDatenPfad = e.datenPfad;
     gBasisPfad = e.basisPfad;
+    Verbrauchsordner::verwaisteEntfernen(gDatenPfad);
     if (!e.hinweis.isEmpty())
         Dialoge::meldung(this, e.hinweis, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf,
                          QStringLiteral("Pfadeinstellungen"));

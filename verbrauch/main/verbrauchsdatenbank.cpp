@@ -1,6 +1,7 @@
 #include "verbrauchsdatenbank.h"
 
 #include "begleitdateien.h"
+#include "dateikopie.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -110,14 +111,17 @@ bool Verbrauchsdatenbank::nameGueltig(const QString& name)
 
 QStringList Verbrauchsdatenbank::loeschen(const QString& ordner, const QString& dateiname)
 {
-    QStringList fehler;
+    // One set: the database with its journal and side files goes whole, or nothing goes.
     const QString o = ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
-    for (const QString& n : QStringList{dateiname} + nebenDateien(dateiname)) {
-        QFile f(o + n);
-        if (!QFileInfo(f.fileName()).isFile())
-            continue;
-        if (!f.remove())
-            fehler << n + QStringLiteral(": ") + f.errorString();
-    }
-    return fehler;
+    Dateikopie::Satz satz(o);
+    for (const QString& n : QStringList{dateiname} + nebenDateien(dateiname))
+        if (QFileInfo(o + n).isFile())
+            satz.entfernen(n);
+    // An interrupted change of the side files must not reach a later database of this name.
+    for (const QString& n : Begleitdateien::zwischenstaende(o, dateiname))
+        satz.entfernen(n);
+    QString grund;
+    if (const int nummer = satz.einsetzen(&grund); nummer != 0)
+        return {dateiname + QStringLiteral(": ") + grund};
+    return {};
 }

@@ -53,8 +53,9 @@ bool nameGueltig(const QString& name);
 inline const QString NamensRegel =
     QStringLiteral("Der Name darf höchstens 20 Zeichen und keines der Zeichen \\ / < > * . ? : ; , | enthalten.");
 
-// Deletes the database file of the folder and its side files, nothing else. Returns
-// the names that could not be deleted (with the reason after ": ").
+// Deletes the database file of the folder (with a journal SQLite may have left) and its
+// side files, nothing else, all together or none. Returns "name: reason" when nothing
+// could be deleted.
 QStringList loeschen(const QString& ordner, const QString& dateiname);
 
 } // namespace Verbrauchsdatenbank

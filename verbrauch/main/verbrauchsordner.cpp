@@ -62,6 +62,11 @@ bool Verbrauchsordner::pfadSchreiben(const QString& standardPfad, const QString&
     return SatzDatei::schreiben(standardPfad + PfadDatei, {{mitSchraegstrich(basisPfad)}}, fehler);
 }
 
+int Verbrauchsordner::verwaisteEntfernen(const QString& datenPfad)
+{
+    return Dateikopie::verwaisteEntfernen(datenPfad, {QStringLiteral("*.dat"), QStringLiteral("*.txt")});
+}
+
 QStringList Verbrauchsordner::datenbanken(const QString& ordner)
 {
     if (ordner.isEmpty())

@@ -33,6 +33,12 @@ Einrichtung einrichten(const QString& progPfad, const QString& home, bool portab
 // default folder, replacing what was there. False with a reason when it fails.
 bool pfadSchreiben(const QString& standardPfad, const QString& basisPfad, QString* fehler = nullptr);
 
+// Clears what writes of Riduruzid that were killed left in the data folder (see
+// Dateikopie::verwaisteEntfernen): temporary copies, interrupted backups, restores and
+// deletes (finished or dropped), and the temporaries of its ".dat" and ".txt" files.
+// Called at every start. Returns how many were cleared.
+int verwaisteEntfernen(const QString& datenPfad);
+
 // The databases of a folder ("*.zkv" in any case), sorted by name as a file list shows them.
 QStringList datenbanken(const QString& ordner);
 // The entry to preselect: "Riduruzid.zkv" (exactly so), else the first; -1 for an empty list.

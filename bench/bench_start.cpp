@@ -1,0 +1,82 @@
+// Start's search for the suite's programs on a medium of 100,000 files in 10,000 folders,
+// the three programs deep inside: the time of one walk with a warm cache (median of
+// several runs) and the memory the walk takes.
+#include "plattform.h"
+#include "suche/startmenue.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+void datei(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly))
+        std::fprintf(stderr, "kann %s nicht anlegen\n", qPrintable(pfad));
+}
+
+// Peak resident memory in kB since the last reset.
+long spitze()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& zeile : f.readAll().split('\n'))
+        if (zeile.startsWith("VmHWM:"))
+            return zeile.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+void spitzeZuruecksetzen()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Plattform::speicherBehalten(); // as the programs do
+    QCoreApplication app(argc, argv);
+    QTemporaryDir tmp;
+    const QString stick = tmp.path() + QStringLiteral("/");
+    for (int a = 0; a < 100; ++a) {
+        for (int b = 0; b < 100; ++b) {
+            const QString ordner = stick + QStringLiteral("Ordner %1/Teil %2/").arg(a).arg(b);
+            QDir().mkpath(ordner);
+            for (int i = 0; i < 10; ++i)
+                datei(ordner + QStringLiteral("Datei %1.dat").arg(i));
+        }
+    }
+    datei(stick + QStringLiteral("Ordner 17/Teil 42/Kassolo"));
+    datei(stick + QStringLiteral("Ordner 63/Teil 5/Vernado"));
+    datei(stick + QStringLiteral("Ordner 99/Teil 99/Dativo"));
+
+    QList<double> zeiten;
+    long speicher = 0;
+    for (int lauf = 0; lauf < 9; ++lauf) {
+        spitzeZuruecksetzen();
+        const long grund = spitze();
+        QElapsedTimer t;
+        t.start();
+        Startmenue::Fundliste fund;
+        QString meldung;
+        const bool ok = Startmenue::suchen(stick, fund, &meldung);
+        zeiten << t.nsecsElapsed() / 1e6;
+        speicher = std::max(speicher, spitze() - grund);
+        if (!ok || fund.listenEintraege().size() != 3)
+            std::fprintf(stderr, "Suche falsch: %s\n", qPrintable(meldung));
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    std::printf("Suche auf 100.000 Dateien in 10.100 Ordnern (warm): %.1f ms (Ziel 400 ms)\n",
+                zeiten.at(zeiten.size() / 2));
+    std::printf("Speicher der Suche: %.1f MB (Ziel 20 MB), Spitze des Prozesses: %.1f MB\n", speicher / 1024.0,
+                spitze() / 1024.0);
+    return 0;
+}

@@ -1,0 +1,813 @@
+#include "textsteuerung.h"
+
+#include "farben.h"
+#include "seitenmaler.h"
+#include "textdokument.h"
+#include "textformate.h"
+#include "twips.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextList>
+#include <QTextTable>
+#include <memory>
+
+// The members of the text control by role: what the letter builders, dialogs and windows
+// call on it. Each works on the part being edited, at its caret or selection.
+
+using namespace TextEigenschaft;
+
+namespace {
+
+QPrinter* g_drucker = nullptr;
+std::function<bool(TextSteuerung&)> g_dialoge[6];
+
+} // namespace
+
+// ---- selection and text ----
+
+int TextSteuerung::SelStart() const { return textCursor().selectionStart(); }
+
+void TextSteuerung::setSelStart(int pos)
+{
+    QTextCursor c = textCursor();
+    c.setPosition(qBound(0, pos, document()->characterCount() - 1));
+    setTextCursor(c);
+}
+
+int TextSteuerung::SelLength() const { return textCursor().selectionEnd() - textCursor().selectionStart(); }
+
+void TextSteuerung::setSelLength(int laenge)
+{
+    QTextCursor c = textCursor();
+    const int start = c.selectionStart();
+    const int ende = document()->characterCount() - 1;
+    c.setPosition(start);
+    int bis = laenge < 0 ? ende : qBound(start, start + laenge, ende);
+    // A cell's text and the one character after it is the cell; here that character
+    // already belongs to the next cell.
+    if (const QTextTable* t = c.currentTable()) {
+        const QTextTableCell z = t->cellAt(start);
+        if (z.isValid() && bis == z.lastPosition() + 1)
+            bis = z.lastPosition();
+    }
+    c.setPosition(bis, QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+QString TextSteuerung::SelText() const
+{
+    const QTextCursor c = textCursor();
+    if (!c.hasSelection())
+        return QString();
+    return TextInhalt::klartext(document(), c.selectionStart(), c.selectionEnd());
+}
+
+void TextSteuerung::setSelText(const QString& text)
+{
+    QTextCursor c = textCursor();
+    alsArt(1, [&] { TextInhalt::einfuegen(c, text); });
+    setTextCursor(c);
+}
+
+QString TextSteuerung::Text() const { return TextInhalt::klartext(document()); }
+
+void TextSteuerung::setText(const QString& text)
+{
+    QTextCursor c(document());
+    c.select(QTextCursor::Document);
+    c.setCharFormat(QTextCharFormat());
+    alsArt(text.isEmpty() ? 2 : 1, [&] { TextInhalt::einfuegen(c, text); });
+    setTextCursor(c);
+}
+
+// ---- formatting ----
+
+static QFont schriftAn(const QTextEdit* e)
+{
+    return e->textCursor().charFormat().font().resolve(e->document()->defaultFont());
+}
+
+QString TextSteuerung::FontName() const { return schriftAn(this).family(); }
+
+void TextSteuerung::setFontName(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return;
+    QTextCharFormat f;
+    f.setFontFamilies({name});
+    alsArt(3, [&] { mergeCurrentCharFormat(f); });
+}
+
+double TextSteuerung::FontSize() const { return schriftAn(this).pointSizeF(); }
+
+void TextSteuerung::setFontSize(double punkte)
+{
+    if (punkte <= 0)
+        return;
+    QTextCharFormat f;
+    f.setFontPointSize(punkte);
+    alsArt(3, [&] { mergeCurrentCharFormat(f); });
+}
+
+bool TextSteuerung::FontBold() const { return schriftAn(this).weight() >= QFont::DemiBold; }
+bool TextSteuerung::FontItalic() const { return schriftAn(this).italic(); }
+bool TextSteuerung::FontUnderline() const { return schriftAn(this).underline(); }
+bool TextSteuerung::FontStrikethru() const { return schriftAn(this).strikeOut(); }
+
+void TextSteuerung::setFontBold(bool an)
+{
+    QTextCharFormat f;
+    f.setFontWeight(an ? QFont::Bold : QFont::Normal);
+    alsArt(3, [&] { mergeCurrentCharFormat(f); });
+}
+
+void TextSteuerung::setFontItalic(bool an)
+{
+    QTextCharFormat f;
+    f.setFontItalic(an);
+    alsArt(3, [&] { mergeCurrentCharFormat(f); });
+}
+
+void TextSteuerung::setFontUnderline(bool an)
+{
+    QTextCharFormat f;
+    f.setFontUnderline(an);
+    alsArt(3, [&] { mergeCurrentCharFormat(f); });
+}
+
+void TextSteuerung::setFontStrikethru(bool an)
+{
+    QTextCharFormat f;
+    f.setFontStrikeOut(an);
+    alsArt(3, [&] { mergeCurrentCharFormat(f); });
+}
+
+static int farbeAus(const QVariant& v, int vorgabe)
+{
+    if (!v.isValid())
+        return vorgabe;
+    const QBrush b = v.value<QBrush>();
+    return b.style() == Qt::NoBrush ? vorgabe : Farben::alsOle(b.color());
+}
+
+int TextSteuerung::ForeColor() const
+{
+    QVariant v;
+    if (!TextInhalt::einheitlich(textCursor(), QTextFormat::ForegroundBrush, &v))
+        return -1;
+    return farbeAus(v, 0);
+}
+
+void TextSteuerung::setForeColor(int farbe)
+{
+    QTextCharFormat f;
+    f.setForeground(Farben::ausOle(farbe));
+    alsArt(3, [&] { mergeCurrentCharFormat(f); });
+}
+
+int TextSteuerung::TextBkColor() const
+{
+    QVariant v;
+    if (!TextInhalt::einheitlich(textCursor(), QTextFormat::BackgroundBrush, &v))
+        return -1;
+    return farbeAus(v, 0xFFFFFF);
+}
+
+void TextSteuerung::setTextBkColor(int farbe)
+{
+    QTextCharFormat f;
+    f.setBackground(Farben::ausOle(farbe));
+    alsArt(3, [&] { mergeCurrentCharFormat(f); });
+}
+
+int TextSteuerung::Alignment() const { return TextInhalt::ausrichtung(textCursor()); }
+
+void TextSteuerung::setAlignment(int art)
+{
+    QTextCursor c = textCursor();
+    alsArt(3, [&] { TextInhalt::setzeAusrichtung(c, art); });
+    emit formatGeaendert();
+}
+
+int TextSteuerung::TabType() const { return TextInhalt::tabstopp(textCursor(), m_tab).typ; }
+int TextSteuerung::TabPos() const { return TextInhalt::tabstopp(textCursor(), m_tab).pos; }
+
+void TextSteuerung::setTabType(int typ)
+{
+    QTextCursor c = textCursor();
+    alsArt(3, [&] { TextInhalt::setzeTabstopp(c, m_tab, typ, TabPos()); });
+    emit formatGeaendert();
+}
+
+void TextSteuerung::setTabPos(int twips)
+{
+    QTextCursor c = textCursor();
+    alsArt(3, [&] { TextInhalt::setzeTabstopp(c, m_tab, TabType(), twips); });
+    emit formatGeaendert();
+}
+
+QString TextSteuerung::StyleName() const { return textCursor().blockFormat().stringProperty(StilName); }
+
+bool TextSteuerung::StyleApply(const QString& name)
+{
+    QTextCursor c = textCursor();
+    bool ok = false;
+    alsArt(3, [&] { ok = TextInhalt::stilAnwenden(*m_dok, c, name); });
+    setTextCursor(c);
+    return ok;
+}
+
+void TextSteuerung::setzeDialog(Dialog art, std::function<bool(TextSteuerung&)> zeigen)
+{
+    g_dialoge[int(art)] = std::move(zeigen);
+}
+
+static bool dialogZeigen(TextSteuerung::Dialog art, TextSteuerung& s)
+{
+    return g_dialoge[int(art)] ? g_dialoge[int(art)](s) : false;
+}
+
+bool TextSteuerung::FontDialog() { return dialogZeigen(Dialog::Schrift, *this); }
+bool TextSteuerung::ParagraphDialog() { return dialogZeigen(Dialog::Absatz, *this); }
+bool TextSteuerung::TabDialog() { return dialogZeigen(Dialog::Tabs, *this); }
+bool TextSteuerung::StyleDialog() { return dialogZeigen(Dialog::Stil, *this); }
+bool TextSteuerung::ListAttributeDialog() { return dialogZeigen(Dialog::Liste, *this); }
+bool TextSteuerung::TableAttributeDialog() { return dialogZeigen(Dialog::Tabelle, *this); }
+
+// ---- fields ----
+
+int TextSteuerung::FieldCurrent() const
+{
+    return m_feld && TextInhalt::feldPosition(document(), m_feld) >= 0 ? m_feld : 0;
+}
+
+void TextSteuerung::setFieldCurrent(int id) { m_feld = TextInhalt::feldPosition(document(), id) >= 0 ? id : 0; }
+
+QString TextSteuerung::FieldText() const
+{
+    return TextInhalt::feldFormat(document(), FieldCurrent()).stringProperty(FeldText);
+}
+
+void TextSteuerung::setFieldText(const QString& text)
+{
+    alsArt(1, [&] { TextInhalt::setzeFeld(document(), FieldCurrent(), FeldText, text); });
+}
+
+QString TextSteuerung::FieldData(int id) const
+{
+    return TextInhalt::feldFormat(document(), id).stringProperty(FeldDaten);
+}
+
+void TextSteuerung::setFieldData(int id, const QString& daten)
+{
+    alsArt(3, [&] { TextInhalt::setzeFeld(document(), id, FeldDaten, daten); });
+}
+
+int TextSteuerung::FieldType(int id) const { return TextInhalt::feldFormat(document(), id).intProperty(FeldTyp); }
+
+void TextSteuerung::setFieldType(int id, int typ)
+{
+    alsArt(3, [&] { TextInhalt::setzeFeld(document(), id, FeldTyp, typ); });
+}
+
+QString TextSteuerung::FieldLinkTarget(int id) const
+{
+    return TextInhalt::feldFormat(document(), id).stringProperty(FeldZiel);
+}
+
+void TextSteuerung::setFieldLinkTarget(int id, const QString& ziel)
+{
+    alsArt(3, [&] { TextInhalt::setzeFeld(document(), id, FeldZiel, ziel); });
+}
+
+int TextSteuerung::FieldNext(int id, int typ) const { return TextInhalt::feldNaechstes(document(), id, typ); }
+
+bool TextSteuerung::FieldInsert(const QString& text)
+{
+    QTextCursor c = textCursor();
+    int id = 0;
+    alsArt(1, [&] { id = TextInhalt::feldEinfuegen(*m_dok, c, text); });
+    setTextCursor(c);
+    m_feld = id;
+    return id > 0;
+}
+
+bool TextSteuerung::FieldDelete(bool mitText)
+{
+    bool ok = false;
+    alsArt(2, [&] { ok = TextInhalt::feldLoeschen(document(), FieldCurrent(), mitText); });
+    if (ok)
+        m_feld = 0;
+    return ok;
+}
+
+bool TextSteuerung::FieldAtInputPos() const { return TextInhalt::feldAn(textCursor()) != 0; }
+
+int TextSteuerung::FieldByName(const QString& name) const { return TextInhalt::feldNachName(document(), name); }
+
+// ---- pages and printing ----
+
+int TextSteuerung::PageWidth() const { return m_dok->seite().breite; }
+int TextSteuerung::PageHeight() const { return m_dok->seite().hoehe; }
+int TextSteuerung::PageMarginL() const { return m_dok->seite().links; }
+int TextSteuerung::PageMarginT() const { return m_dok->seite().oben; }
+int TextSteuerung::PageMarginR() const { return m_dok->seite().rechts; }
+int TextSteuerung::PageMarginB() const { return m_dok->seite().unten; }
+
+template <int Textdokument::Seite::*Feld> static void seitenWert(Textdokument& dok, int twips)
+{
+    Textdokument::Seite s = dok.seite();
+    s.*Feld = twips;
+    dok.setzeSeite(s);
+}
+
+void TextSteuerung::setPageWidth(int twips) { seitenWert<&Textdokument::Seite::breite>(*m_dok, twips); }
+void TextSteuerung::setPageHeight(int twips) { seitenWert<&Textdokument::Seite::hoehe>(*m_dok, twips); }
+void TextSteuerung::setPageMarginL(int twips) { seitenWert<&Textdokument::Seite::links>(*m_dok, twips); }
+void TextSteuerung::setPageMarginT(int twips) { seitenWert<&Textdokument::Seite::oben>(*m_dok, twips); }
+void TextSteuerung::setPageMarginR(int twips) { seitenWert<&Textdokument::Seite::rechts>(*m_dok, twips); }
+void TextSteuerung::setPageMarginB(int twips) { seitenWert<&Textdokument::Seite::unten>(*m_dok, twips); }
+
+int TextSteuerung::CurrentPages() const { return m_dok->seitenZahl(); }
+
+bool TextSteuerung::PrintDoc(const QString& name, int erste, int letzte, int kopien, QString* meldung)
+{
+    std::unique_ptr<QPrinter> eigener;
+    QPrinter* drucker = g_drucker;
+    if (!drucker) {
+        eigener = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        drucker = eigener.get();
+    }
+    return Seitenmaler::drucken(*drucker, *m_dok, name, erste, letzte, kopien, meldung);
+}
+
+void TextSteuerung::setzeStandardDrucker(QPrinter* drucker) { g_drucker = drucker; }
+
+// ---- load and save ----
+
+bool TextSteuerung::Load(const QString& pfad, int offset, int typ, bool inAuswahl, QString* meldung)
+{
+    if (inAuswahl) {
+        Textdokument quelle;
+        if (!Textformate::laden(quelle, pfad, offset, typ, meldung))
+            return false;
+        QTextCursor c = textCursor();
+        alsArt(1, [&] { Textformate::einfuegen(*m_dok, c, quelle); });
+        setTextCursor(c);
+        return true;
+    }
+    return Textformate::laden(*m_dok, pfad, offset, typ, meldung);
+}
+
+bool TextSteuerung::Save(const QString& pfad, int offset, int typ, bool nurAuswahl, QString* meldung)
+{
+    if (nurAuswahl) {
+        Textdokument teil;
+        Textformate::auswahlKopieren(*m_dok, textCursor(), teil);
+        return Textformate::speichern(teil, pfad, offset, typ, meldung);
+    }
+    return Textformate::speichern(*m_dok, pfad, offset, typ, meldung);
+}
+
+QVariant TextSteuerung::LoadSaveAttribute(int index) const
+{
+    const Textdokument::Seite s = m_dok->seite();
+    switch (index) {
+    case 0: return s.breite;
+    case 1: return s.hoehe;
+    case 2: return s.links;
+    case 3: return s.oben;
+    case 4: return s.rechts;
+    case 5: return s.unten;
+    case 8: return m_dok->stilDatei();
+    case 9: return m_dok->htmlStil();
+    default: return m_attribute.value(index);
+    }
+}
+
+void TextSteuerung::setLoadSaveAttribute(int index, const QVariant& wert)
+{
+    Textdokument::Seite s = m_dok->seite();
+    const int zahl = wert.toInt();
+    switch (index) {
+    case 0: s.breite = zahl; break;
+    case 1: s.hoehe = zahl; break;
+    case 2: s.links = zahl; break;
+    case 3: s.oben = zahl; break;
+    case 4: s.rechts = zahl; break;
+    case 5: s.unten = zahl; break;
+    case 8: m_dok->setzeStilDatei(wert.toString()); return;
+    case 9: m_dok->setzeHtmlStil(zahl); return;
+    default: m_attribute.insert(index, wert); return;
+    }
+    m_dok->setzeSeite(s);
+}
+
+QByteArray TextSteuerung::SaveToMemory(int typ, bool nurAuswahl)
+{
+    if (nurAuswahl) {
+        Textdokument teil;
+        Textformate::auswahlKopieren(*m_dok, textCursor(), teil);
+        return Textformate::inSpeicher(teil, typ);
+    }
+    return Textformate::inSpeicher(*m_dok, typ);
+}
+
+bool TextSteuerung::LoadFromMemory(const QByteArray& daten, int typ, bool inAuswahl, QString* meldung)
+{
+    if (inAuswahl) {
+        Textdokument quelle;
+        if (!Textformate::ausSpeicher(quelle, daten, typ, meldung))
+            return false;
+        QTextCursor c = textCursor();
+        alsArt(1, [&] { Textformate::einfuegen(*m_dok, c, quelle); });
+        setTextCursor(c);
+        return true;
+    }
+    return Textformate::ausSpeicher(*m_dok, daten, typ, meldung);
+}
+
+// ---- images ----
+
+int TextSteuerung::ObjectInsertAsChar(const QString& datei, QString* meldung)
+{
+    QTextCursor c = textCursor();
+    int id = 0;
+    alsArt(1, [&] { id = TextInhalt::bildEinfuegen(*m_dok, c, datei, meldung); });
+    setTextCursor(c);
+    return id;
+}
+
+int TextSteuerung::ObjectInsertFixed(const QString& datei, int x, int y, QString* meldung)
+{
+    const QString name = m_dok->bildAufnehmen(datei, meldung);
+    if (name.isEmpty())
+        return 0;
+    const Textdokument::Seite s = m_dok->seite();
+    const QSize groesse = m_dok->bildGroesse(name, s.breite - s.links - s.rechts);
+    Textdokument::FestesBild b;
+    b.name = name;
+    b.seite = qBound(1, y / qMax(1, s.hoehe) + 1, seiten());
+    b.x = qBound(0, x, qMax(0, s.breite - groesse.width()));
+    b.y = qBound(0, y - (b.seite - 1) * s.hoehe, qMax(0, s.hoehe - groesse.height()));
+    b.breite = groesse.width();
+    b.hoehe = groesse.height();
+    const int id = m_dok->festesBildHinzufuegen(b);
+    m_objekt = id;
+    viewport()->update();
+    return id;
+}
+
+int TextSteuerung::ObjectCurrent() const { return m_objekt ? m_objekt : TextInhalt::bildAn(textCursor()); }
+
+void TextSteuerung::setObjectCurrent(int id)
+{
+    m_objekt = m_dok->festesBild(id) ? id : 0;
+    viewport()->update();
+}
+
+bool TextSteuerung::ObjectDistancesApply() const { return m_objekt != 0; }
+
+int TextSteuerung::ObjectDistance(int seite) const
+{
+    const Textdokument::FestesBild* b = m_dok->festesBild(m_objekt);
+    return b && seite >= 1 && seite <= 4 ? b->abstand[seite - 1] : 0;
+}
+
+void TextSteuerung::setObjectDistance(int seite, int twips)
+{
+    if (Textdokument::FestesBild* b = m_dok->festesBild(m_objekt))
+        if (seite >= 1 && seite <= 4) {
+            b->abstand[seite - 1] = qBound(0, twips, 32767);
+            emit m_dok->geaendert();
+        }
+}
+
+// The inline image the selection is, as a one-character cursor, or a null cursor.
+static QTextCursor bildZeichen(const QTextCursor& c)
+{
+    if (!TextInhalt::bildAn(c))
+        return QTextCursor();
+    QTextCursor z(c.document());
+    z.setPosition(c.selectionStart());
+    z.setPosition(c.selectionEnd(), QTextCursor::KeepAnchor);
+    return z;
+}
+
+int TextSteuerung::ObjectStorage() const
+{
+    if (const Textdokument::FestesBild* b = m_dok->festesBild(m_objekt))
+        return b->speicherart;
+    const QTextCursor z = bildZeichen(textCursor());
+    return z.isNull() ? -1 : z.charFormat().intProperty(BildSpeicherart);
+}
+
+void TextSteuerung::setObjectStorage(int art)
+{
+    if (Textdokument::FestesBild* b = m_dok->festesBild(m_objekt)) {
+        b->speicherart = art ? 1 : 0;
+        emit m_dok->geaendert();
+        viewport()->update();
+        return;
+    }
+    QTextCursor z = bildZeichen(textCursor());
+    if (z.isNull())
+        return;
+    QTextCharFormat f;
+    f.setProperty(BildSpeicherart, art ? 1 : 0);
+    alsArt(3, [&] { z.mergeCharFormat(f); });
+}
+
+QString TextSteuerung::ImageFormats() const { return Textdokument::bildFormate(); }
+
+int TextSteuerung::ImageFormatIndex() const
+{
+    if (const Textdokument::FestesBild* b = m_dok->festesBild(m_objekt))
+        return b->format;
+    const QTextCursor z = bildZeichen(textCursor());
+    return z.isNull() ? 0 : z.charFormat().intProperty(BildFormat);
+}
+
+void TextSteuerung::setImageFormatIndex(int index)
+{
+    if (Textdokument::FestesBild* b = m_dok->festesBild(m_objekt)) {
+        b->format = qMax(0, index);
+        emit m_dok->geaendert();
+        return;
+    }
+    QTextCursor z = bildZeichen(textCursor());
+    if (z.isNull())
+        return;
+    QTextCharFormat f;
+    f.setProperty(BildFormat, qMax(0, index));
+    alsArt(3, [&] { z.mergeCharFormat(f); });
+}
+
+bool TextSteuerung::ObjectDelete()
+{
+    if (m_objekt && m_dok->festesBildEntfernen(m_objekt)) {
+        m_objekt = 0;
+        viewport()->update();
+        return true;
+    }
+    QTextCursor z = bildZeichen(textCursor());
+    if (z.isNull())
+        return false;
+    alsArt(2, [&] { z.removeSelectedText(); });
+    return true;
+}
+
+// ---- tables ----
+
+bool TextSteuerung::TableInsert(int zeilen, int spalten, int pos, int id)
+{
+    QTextCursor c = textCursor();
+    if (pos >= 0)
+        c.setPosition(qBound(0, pos, document()->characterCount() - 1));
+    QTextTable* t = nullptr;
+    alsArt(1, [&] { t = TextInhalt::tabelleEinfuegen(c, zeilen, spalten, id); });
+    if (!t)
+        return false;
+    setTextCursor(c);
+    return true;
+}
+
+QString TextSteuerung::TableCellText(int id, int zeile, int spalte) const
+{
+    return TextInhalt::zellText(TextInhalt::tabelle(document(), id), zeile, spalte);
+}
+
+bool TextSteuerung::setTableCellText(int id, int zeile, int spalte, const QString& text)
+{
+    bool ok = false;
+    alsArt(1, [&] { ok = TextInhalt::setzeZellText(TextInhalt::tabelle(document(), id), zeile, spalte, text); });
+    return ok;
+}
+
+int TextSteuerung::TableAtInputPos() const { return TextInhalt::tabellenId(textCursor().currentTable()); }
+
+int TextSteuerung::TableRowAtInputPos() const
+{
+    const QTextTable* t = textCursor().currentTable();
+    return t ? t->cellAt(textCursor()).row() + 1 : 0;
+}
+
+int TextSteuerung::TableColAtInputPos() const
+{
+    const QTextTable* t = textCursor().currentTable();
+    return t ? t->cellAt(textCursor()).column() + 1 : 0;
+}
+
+int TextSteuerung::TableRows(int id) const
+{
+    const QTextTable* t = TextInhalt::tabelle(document(), id);
+    return t ? t->rows() : 0;
+}
+
+int TextSteuerung::TableColumns(int id) const
+{
+    const QTextTable* t = TextInhalt::tabelle(document(), id);
+    return t ? t->columns() : 0;
+}
+
+int TextSteuerung::TableCellStart(int id, int zeile, int spalte) const
+{
+    return TextInhalt::zellStart(TextInhalt::tabelle(document(), id), zeile, spalte);
+}
+
+int TextSteuerung::TableCellLength(int id, int zeile, int spalte) const
+{
+    return TextInhalt::zellLaenge(TextInhalt::tabelle(document(), id), zeile, spalte);
+}
+
+// The table the selection touches and its first and last row touched (from 0).
+static QTextTable* beruehrteZeilen(const QTextCursor& c, int* von, int* bis)
+{
+    for (QTextTable* t : TextInhalt::tabellen(c.document())) {
+        if (t->firstPosition() > c.selectionEnd() || t->lastPosition() < c.selectionStart())
+            continue;
+        QTextCursor a(c.document());
+        a.setPosition(qMax(c.selectionStart(), t->firstPosition()));
+        QTextCursor b(c.document());
+        b.setPosition(qMin(c.selectionEnd(), t->lastPosition()));
+        const QTextTableCell za = t->cellAt(a);
+        const QTextTableCell zb = t->cellAt(b);
+        if (!za.isValid() || !zb.isValid())
+            continue;
+        *von = qMin(za.row(), zb.row());
+        *bis = qMax(za.row() + za.rowSpan() - 1, zb.row() + zb.rowSpan() - 1);
+        return t;
+    }
+    return nullptr;
+}
+
+bool TextSteuerung::TableCanInsert() const { return !textCursor().currentTable(); }
+bool TextSteuerung::TableCanInsertColumn() const { return textCursor().currentTable() != nullptr; }
+bool TextSteuerung::TableCanInsertRows() const { return textCursor().currentTable() != nullptr; }
+bool TextSteuerung::TableCanDeleteColumn() const { return textCursor().currentTable() != nullptr; }
+
+bool TextSteuerung::TableCanDeleteRows() const
+{
+    int von = 0, bis = 0;
+    return beruehrteZeilen(textCursor(), &von, &bis) != nullptr;
+}
+
+// Column widths given in percent keep adding up to the whole width.
+static void breitenAusgleichen(QTextTable* t)
+{
+    QTextTableFormat f = t->format();
+    QList<QTextLength> breiten = f.columnWidthConstraints();
+    if (breiten.size() != t->columns())
+        return;
+    qreal summe = 0;
+    for (const QTextLength& l : breiten) {
+        if (l.type() != QTextLength::PercentageLength)
+            return;
+        summe += l.rawValue();
+    }
+    if (summe <= 0)
+        return;
+    for (QTextLength& l : breiten)
+        l = QTextLength(QTextLength::PercentageLength, l.rawValue() * 100 / summe);
+    f.setColumnWidthConstraints(breiten);
+    t->setFormat(f);
+}
+
+bool TextSteuerung::TableInsertColumn(int pos)
+{
+    QTextTable* t = textCursor().currentTable();
+    if (!t)
+        return false;
+    const int spalte = t->cellAt(textCursor()).column();
+    alsArt(1, [&] {
+        textCursor().beginEditBlock();
+        t->insertColumns(pos == 2 ? spalte + 1 : spalte, 1);
+        breitenAusgleichen(t);
+        textCursor().endEditBlock();
+    });
+    return true;
+}
+
+bool TextSteuerung::TableInsertRows(int pos, int anzahl)
+{
+    QTextTable* t = textCursor().currentTable();
+    if (!t || anzahl < 1)
+        return false;
+    const QTextTableCell z = t->cellAt(textCursor());
+    alsArt(1, [&] { t->insertRows(pos == 2 ? z.row() + z.rowSpan() : z.row(), anzahl); });
+    return true;
+}
+
+bool TextSteuerung::TableDeleteColumn()
+{
+    QTextCursor c = textCursor();
+    QTextTable* t = c.currentTable();
+    if (!t)
+        return false;
+    int spalte = t->cellAt(c).column();
+    int anzahl = 1;
+    if (c.hasComplexSelection()) {
+        int z0, nz;
+        c.selectedTableCells(&z0, &nz, &spalte, &anzahl);
+    }
+    alsArt(2, [&] {
+        c.beginEditBlock();
+        t->removeColumns(spalte, anzahl);
+        if (t->columns() > 0)
+            breitenAusgleichen(t);
+        c.endEditBlock();
+    });
+    return true;
+}
+
+bool TextSteuerung::TableDeleteRows()
+{
+    int von = 0, bis = 0;
+    QTextTable* t = beruehrteZeilen(textCursor(), &von, &bis);
+    if (!t)
+        return false;
+    alsArt(2, [&] { t->removeRows(von, bis - von + 1); });
+    return true;
+}
+
+// ---- lists, frames, page breaks ----
+
+int TextSteuerung::ListType() const { return TextInhalt::listenTyp(textCursor()); }
+
+void TextSteuerung::setListType(int typ)
+{
+    QTextCursor c = textCursor();
+    alsArt(3, [&] { TextInhalt::setzeListenTyp(c, typ); });
+    emit formatGeaendert();
+}
+
+int TextSteuerung::BulletAttribute(int index) const { return TextInhalt::listenAttribut(textCursor(), 2, index); }
+int TextSteuerung::NumberAttribute(int index) const { return TextInhalt::listenAttribut(textCursor(), 4, index); }
+
+void TextSteuerung::setBulletAttribute(int index, int wert)
+{
+    QTextCursor c = textCursor();
+    alsArt(3, [&] { TextInhalt::setzeListenAttribut(c, 2, index, wert); });
+}
+
+void TextSteuerung::setNumberAttribute(int index, int wert)
+{
+    QTextCursor c = textCursor();
+    alsArt(3, [&] { TextInhalt::setzeListenAttribut(c, 4, index, wert); });
+}
+
+int TextSteuerung::FrameStyle() const { return TextInhalt::rahmen(textCursor()); }
+
+void TextSteuerung::setFrameStyle(int wert)
+{
+    QTextCursor c = textCursor();
+    alsArt(3, [&] { TextInhalt::setzeRahmen(c, wert); });
+    viewport()->update();
+}
+
+int TextSteuerung::FrameLineWidth() const { return TextInhalt::rahmenBreite(textCursor()); }
+
+void TextSteuerung::setFrameLineWidth(int twips)
+{
+    QTextCursor c = textCursor();
+    alsArt(3, [&] { TextInhalt::setzeRahmenBreite(c, twips); });
+    viewport()->update();
+}
+
+int TextSteuerung::FrameDistance() const { return TextInhalt::rahmenAbstand(textCursor()); }
+
+void TextSteuerung::setFrameDistance(int twips)
+{
+    QTextCursor c = textCursor();
+    alsArt(3, [&] { TextInhalt::setzeRahmenAbstand(c, twips); });
+    viewport()->update();
+}
+
+void TextSteuerung::PageBreakInsert() { setSelText(QStringLiteral("\f")); }
+
+// ---- caret, points, counts ----
+
+TextInhalt::Stelle TextSteuerung::CaretPos() const
+{
+    return TextInhalt::stelle(*m_dok, document(), textCursor().position(), m_teilSeite);
+}
+
+void TextSteuerung::setCaretPos(const TextInhalt::Stelle& s)
+{
+    QTextCursor c = textCursor();
+    c.setPosition(TextInhalt::positionAus(*m_dok, document(), s));
+    setTextCursor(c);
+    setFocus();
+}
+
+int TextSteuerung::InputPosFromPoint(int xTwips, int yTwips) const
+{
+    const QPointF fenster(xTwips / double(Twips::proPixel), yTwips / double(Twips::proPixel));
+    return document()->documentLayout()->hitTest(zuTeil(fenster), Qt::ExactHit);
+}
+
+qint64 TextSteuerung::ZeichenAnzahl() const { return TextInhalt::zeichenAnzahl(document()); }
+qint64 TextSteuerung::ZeilenAnzahl() const { return TextInhalt::zeilenAnzahl(document()); }

@@ -1,0 +1,587 @@
+#include "textdokument.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextObjectInterface>
+
+// The resolution Qt lays text out in when no paint device is set (the primary screen's
+// logical resolution, 96 on nearly every system). Exported by Qt Gui for its own modules.
+Q_GUI_EXPORT int qt_defaultDpiY();
+
+namespace {
+
+using namespace TextEigenschaft;
+
+// The font every new document starts with.
+QFont grundschrift()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(10);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+QFont schriftVon(const QTextFormat& format, const QTextDocument* doc)
+{
+    return format.toCharFormat().font().resolve(doc->defaultFont());
+}
+
+} // namespace
+
+// Draws a field: its text in the field character's font and colour; a page-number field
+// shows the number of the page it is painted on.
+QTextLine zeileSetzen(QTextLayout& layout)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine zeile = layout.createLine();
+    layout.endLayout();
+    return zeile;
+}
+
+class FeldZeichner : public QObject, public QTextObjectInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    explicit FeldZeichner(Textdokument* dok) : QObject(dok), m_dok(dok) {}
+
+    QString anzeige(const QTextDocument* doc, const QTextFormat& f, qreal y) const
+    {
+        if (f.intProperty(FeldTyp) != Textdokument::FeldSeitenzahl)
+            return f.stringProperty(FeldText);
+        const int seite = doc == m_dok->koerper() ? m_dok->seiteVonY(y) : m_dok->malSeite();
+        return QString::number(seite);
+    }
+
+    // The field stands on the baseline like the text around it: its box is as high as
+    // the font's ascent (Qt puts the bottom of an inline object on the baseline), and its
+    // text is laid out exactly as text of that format would be.
+    QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& f) override
+    {
+        QString text = f.stringProperty(FeldText);
+        if (f.intProperty(FeldTyp) == Textdokument::FeldSeitenzahl)
+            text = doc == m_dok->koerper() ? QStringLiteral("99") : QString::number(m_dok->malSeite());
+        QTextLayout layout(text, schriftVon(f, doc));
+        const QTextLine zeile = zeileSetzen(layout);
+        return QSizeF(zeile.naturalTextWidth(), zeile.ascent());
+    }
+
+    void drawObject(QPainter* p, const QRectF& rect, QTextDocument* doc, int, const QTextFormat& f) override
+    {
+        const QTextCharFormat zf = f.toCharFormat();
+        QTextLayout layout(anzeige(doc, f, rect.center().y()), schriftVon(f, doc));
+        const QTextLine zeile = zeileSetzen(layout);
+        p->save();
+        p->setPen(zf.hasProperty(QTextFormat::ForegroundBrush) ? zf.foreground().color() : QColor(Qt::black));
+        layout.draw(p, QPointF(rect.left(), rect.bottom() - zeile.ascent()));
+        p->restore();
+    }
+
+private:
+    Textdokument* m_dok;
+};
+
+// Draws inline images from the document's image store, or a grey box for an image kept
+// out of the document.
+class BildZeichner : public QObject, public QTextObjectInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    explicit BildZeichner(Textdokument* dok) : QObject(dok), m_dok(dok) {}
+
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& f) override
+    {
+        const QTextImageFormat bf = f.toImageFormat();
+        qreal b = bf.width();
+        qreal h = bf.height();
+        if (b > 0 && h > 0)
+            return QSizeF(b, h);
+        const Textdokument::Bild* bild = m_dok->bild(bf.name());
+        QSizeF natur(96, 96);
+        if (bild && !bild->bild.isNull())
+            natur = QSizeF(bild->bild.size()) * (qt_defaultDpiY() / 96.0);
+        if (b > 0)
+            return QSizeF(b, b * natur.height() / qMax<qreal>(1, natur.width()));
+        if (h > 0)
+            return QSizeF(h * natur.width() / qMax<qreal>(1, natur.height()), h);
+        return natur;
+    }
+
+    void drawObject(QPainter* p, const QRectF& rect, QTextDocument*, int, const QTextFormat& f) override
+    {
+        const QTextImageFormat bf = f.toImageFormat();
+        const Textdokument::Bild* bild = m_dok->bild(bf.name());
+        if (!bild || bild->bild.isNull() || bf.intProperty(BildSpeicherart) == 1) {
+            p->fillRect(rect, QColor(192, 192, 192));
+            return;
+        }
+        p->save();
+        p->setRenderHint(QPainter::SmoothPixmapTransform);
+        p->drawImage(rect, bild->bild);
+        p->restore();
+    }
+
+private:
+    Textdokument* m_dok;
+};
+
+Textdokument::Textdokument(QObject* eltern) : QObject(eltern)
+{
+    m_feldZeichner = new FeldZeichner(this);
+    m_bildZeichner = new BildZeichner(this);
+    m_koerper = neuesTeil();
+    seiteSchreiben(m_koerper, Seite());
+    m_koerper->clearUndoRedoStacks();
+    seiteEinstellen(m_koerper);
+}
+
+Textdokument::~Textdokument() = default;
+
+double Textdokument::twipsProEinheit()
+{
+    static const double wert = 1440.0 / qMax(1, qt_defaultDpiY());
+    return wert;
+}
+
+QTextDocument* Textdokument::rohesTeil()
+{
+    auto* doc = new QTextDocument;
+    // What a reader builds is no step the user could undo.
+    doc->setUndoRedoEnabled(false);
+    doc->setUseDesignMetrics(true);
+    doc->setDefaultFont(grundschrift());
+    doc->setDocumentMargin(0);
+    QTextOption option = doc->defaultTextOption();
+    option.setTabStopDistance(einheiten(1440));
+    doc->setDefaultTextOption(option);
+    doc->setIndentWidth(einheiten(360));
+    return doc;
+}
+
+QTextDocument* Textdokument::neuesTeil()
+{
+    QTextDocument* doc = rohesTeil();
+    doc->setParent(this);
+    doc->setUndoRedoEnabled(true);
+    zeichnerAnmelden(doc);
+    anschliessen(doc);
+    return doc;
+}
+
+void Textdokument::zeichnerAnmelden(QTextDocument* doc)
+{
+    doc->documentLayout()->registerHandler(FeldObjekt, m_feldZeichner);
+    doc->documentLayout()->registerHandler(QTextFormat::ImageObject, m_bildZeichner);
+}
+
+void Textdokument::teilErsetzen(int code, QTextDocument* doc)
+{
+    QTextDocument** platz = nullptr;
+    switch (code) {
+    case 0:
+    case Haupttext: platz = &m_koerper; break;
+    case Kopf: platz = &m_teile[0]; break;
+    case KopfErsteSeite: platz = &m_teile[1]; break;
+    case Fuss: platz = &m_teile[2]; break;
+    case FussErsteSeite: platz = &m_teile[3]; break;
+    default: delete doc; return;
+    }
+    QTextDocument* alt = *platz;
+    if (platz == &m_koerper)
+        seiteSchreiben(doc, seite()); // the page read so far goes with the new body
+    doc->setParent(this);
+    doc->setUndoRedoEnabled(true);
+    doc->clearUndoRedoStacks();
+    zeichnerAnmelden(doc);
+    anschliessen(doc);
+    *platz = doc;
+    seiteEinstellen(doc);
+    if (alt) {
+        disconnect(alt, nullptr, this, nullptr);
+        alt->deleteLater();
+    }
+}
+
+void Textdokument::anschliessen(QTextDocument* doc)
+{
+    connect(doc, &QTextDocument::contentsChanged, this, [this, doc] {
+        m_veraendert = true;
+        if (doc == m_koerper)
+            seiteAnwenden(); // undo and redo may have changed the page
+        emit geaendert();
+    });
+}
+
+QTextDocument* Textdokument::teil(int code) const
+{
+    switch (code) {
+    case 0:
+    case Haupttext: return m_koerper;
+    case Kopf: return (m_kopfFussMenge & Kopf) ? m_teile[0] : nullptr;
+    case KopfErsteSeite: return (m_kopfFussMenge & KopfErsteSeite) ? m_teile[1] : nullptr;
+    case Fuss: return (m_kopfFussMenge & Fuss) ? m_teile[2] : nullptr;
+    case FussErsteSeite: return (m_kopfFussMenge & FussErsteSeite) ? m_teile[3] : nullptr;
+    default: return nullptr;
+    }
+}
+
+int Textdokument::teilCode(const QTextDocument* doc) const
+{
+    if (!doc)
+        return 0;
+    if (doc == m_koerper)
+        return Haupttext;
+    static const int codes[4] = {Kopf, KopfErsteSeite, Fuss, FussErsteSeite};
+    for (int i = 0; i < 4; ++i)
+        if (m_teile[i] == doc)
+            return codes[i];
+    return 0;
+}
+
+void Textdokument::setzeKopfFussMenge(int menge)
+{
+    menge &= 15;
+    for (int i = 0; i < 4; ++i)
+        if ((menge & (1 << i)) && !m_teile[i]) {
+            m_teile[i] = neuesTeil();
+            seiteEinstellen(m_teile[i]);
+        }
+    if (menge == m_kopfFussMenge)
+        return;
+    m_kopfFussMenge = menge;
+    m_veraendert = true;
+    emit seiteGeaendert();
+}
+
+int Textdokument::kopfFussAbstand(int code) const
+{
+    return (code == Fuss || code == FussErsteSeite) ? m_abstandFuss : m_abstandKopf;
+}
+
+void Textdokument::setzeKopfFussAbstand(int code, int twips)
+{
+    int& ziel = (code == Fuss || code == FussErsteSeite) ? m_abstandFuss : m_abstandKopf;
+    twips = qMax(0, twips);
+    if (ziel == twips)
+        return;
+    ziel = twips;
+    m_veraendert = true;
+    emit seiteGeaendert();
+}
+
+QTextDocument* Textdokument::kopfFussFuerSeite(bool kopf, int seite) const
+{
+    const int normal = kopf ? Kopf : Fuss;
+    const int erste = kopf ? KopfErsteSeite : FussErsteSeite;
+    // With a first-page part of either kind, page 1 shows only the first-page parts.
+    const bool ersteAnders = m_kopfFussMenge & (KopfErsteSeite | FussErsteSeite);
+    if (seite == 1 && ersteAnders)
+        return teil(erste);
+    return teil(normal);
+}
+
+Textdokument::Seite Textdokument::seite() const
+{
+    const QTextFrameFormat f = m_koerper->rootFrame()->frameFormat();
+    Seite s;
+    if (!f.hasProperty(SeiteBreite))
+        return s;
+    s.breite = f.intProperty(SeiteBreite);
+    s.hoehe = f.intProperty(SeiteHoehe);
+    s.links = f.intProperty(SeiteLinks);
+    s.oben = f.intProperty(SeiteOben);
+    s.rechts = f.intProperty(SeiteRechts);
+    s.unten = f.intProperty(SeiteUnten);
+    return s;
+}
+
+void Textdokument::seiteSchreiben(QTextDocument* koerper, const Seite& s)
+{
+    QTextFrameFormat f = koerper->rootFrame()->frameFormat();
+    f.setProperty(SeiteBreite, s.breite);
+    f.setProperty(SeiteHoehe, s.hoehe);
+    f.setProperty(SeiteLinks, s.links);
+    f.setProperty(SeiteOben, s.oben);
+    f.setProperty(SeiteRechts, s.rechts);
+    f.setProperty(SeiteUnten, s.unten);
+    f.setLeftMargin(0);
+    f.setRightMargin(0);
+    f.setTopMargin(einheiten(s.oben));
+    f.setBottomMargin(einheiten(s.unten));
+    f.setPadding(0);
+    f.setBorder(0);
+    koerper->rootFrame()->setFrameFormat(f);
+}
+
+void Textdokument::setzeSeite(const Seite& s)
+{
+    Seite neu = s;
+    neu.links = qMax(0, neu.links);
+    neu.rechts = qMax(0, neu.rechts);
+    neu.oben = qMax(0, neu.oben);
+    neu.unten = qMax(0, neu.unten);
+    neu.breite = qMax(neu.links + neu.rechts + 144, neu.breite);
+    neu.hoehe = qMax(neu.oben + neu.unten + 144, neu.hoehe);
+    if (neu == seite())
+        return;
+    seiteSchreiben(m_koerper, neu);
+    m_veraendert = true;
+    seiteAnwenden();
+}
+
+void Textdokument::seiteAnwenden()
+{
+    const Seite s = seite();
+    if (s == m_seiteAngewandt)
+        return;
+    m_seiteAngewandt = s;
+    seiteEinstellen(m_koerper);
+    for (QTextDocument* t : m_teile)
+        if (t)
+            seiteEinstellen(t);
+    emit seiteGeaendert();
+}
+
+void Textdokument::seiteEinstellen(QTextDocument* doc) const
+{
+    const Seite s = seite();
+    const QSizeF groesse(einheiten(s.breite - s.links - s.rechts), doc == m_koerper ? einheiten(s.hoehe) : qreal(-1));
+    if (doc->pageSize() != groesse)
+        doc->setPageSize(groesse);
+}
+
+int Textdokument::seitenZahl() const { return qMax(1, m_koerper->pageCount()); }
+
+int Textdokument::seiteVonY(qreal y) const
+{
+    const qreal h = einheiten(seite().hoehe);
+    return qMax(1, int(y / h) + 1);
+}
+
+void Textdokument::setzeMalSeite(int seite)
+{
+    if (seite == m_malSeite)
+        return;
+    const bool breiteAnders = QString::number(seite).size() != QString::number(m_malSeite).size();
+    m_malSeite = seite;
+    if (!breiteAnders)
+        return;
+    // The parts with page numbers are laid out again for the new number's width; quietly,
+    // as this happens while painting.
+    for (QTextDocument* t : m_teile) {
+        if (!t)
+            continue;
+        bool hatSeitenzahl = false;
+        for (QTextBlock b = t->begin(); b.isValid() && !hatSeitenzahl; b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().intProperty(FeldTyp) == FeldSeitenzahl &&
+                    it.fragment().charFormat().objectType() == FeldObjekt) {
+                    hatSeitenzahl = true;
+                    break;
+                }
+        if (!hatSeitenzahl)
+            continue;
+        const QSignalBlocker still(t->documentLayout());
+        t->markContentsDirty(0, t->characterCount());
+        t->documentLayout()->documentSize();
+    }
+}
+
+// ---- images ----
+
+QString Textdokument::bildAufnehmen(const QString& datei, QString* meldung)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (meldung)
+            *meldung = tr("Die Bilddatei %1 kann nicht geöffnet werden.").arg(datei);
+        return QString();
+    }
+    return bildAufnehmenDaten(f.readAll(), meldung);
+}
+
+QString Textdokument::bildAufnehmenDaten(const QByteArray& daten, QString* meldung, const QString& name)
+{
+    QImage bild;
+    if (!bild.loadFromData(daten)) {
+        if (meldung)
+            *meldung = tr("Das Bild kann nicht gelesen werden: kein bekanntes Bildformat.");
+        return QString();
+    }
+    // The same picture inserted twice is kept once.
+    const QString schluessel =
+        name.isEmpty()
+            ? QStringLiteral("bild-") +
+                  QString::fromLatin1(QCryptographicHash::hash(daten, QCryptographicHash::Sha1).toHex().left(16))
+            : name;
+    if (!m_bilder.contains(schluessel))
+        m_bilder.insert(schluessel, Bild{daten, bild});
+    return schluessel;
+}
+
+void Textdokument::bildSetzen(const QString& name, const QByteArray& daten)
+{
+    if (name.isEmpty())
+        return;
+    Bild b{daten, QImage()};
+    b.bild.loadFromData(daten);
+    m_bilder.insert(name, b);
+}
+
+const Textdokument::Bild* Textdokument::bild(const QString& name) const
+{
+    auto it = m_bilder.constFind(name);
+    return it == m_bilder.constEnd() ? nullptr : &it.value();
+}
+
+QSize Textdokument::bildGroesse(const QString& name, int hoechstensBreit) const
+{
+    const Bild* b = bild(name);
+    if (!b || b->bild.isNull())
+        return QSize(1440, 1440);
+    const double dpiX = b->bild.dotsPerMeterX() > 0 ? b->bild.dotsPerMeterX() * 0.0254 : 96.0;
+    const double dpiY = b->bild.dotsPerMeterY() > 0 ? b->bild.dotsPerMeterY() * 0.0254 : 96.0;
+    double breite = b->bild.width() * 1440.0 / dpiX;
+    double hoehe = b->bild.height() * 1440.0 / dpiY;
+    if (hoechstensBreit > 0 && breite > hoechstensBreit) {
+        hoehe = hoehe * hoechstensBreit / breite;
+        breite = hoechstensBreit;
+    }
+    return QSize(qMax(1, qRound(breite)), qMax(1, qRound(hoehe)));
+}
+
+QString Textdokument::bildFormate()
+{
+    return QStringLiteral("PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg|Windows-Bitmap (*.bmp)|*.bmp");
+}
+
+Textdokument::FestesBild* Textdokument::festesBild(int id)
+{
+    for (FestesBild& b : m_festeBilder)
+        if (b.id == id)
+            return &b;
+    return nullptr;
+}
+
+int Textdokument::festesBildHinzufuegen(FestesBild b)
+{
+    if (b.id <= 0 || festesBild(b.id))
+        b.id = neueId();
+    idBeachten(b.id);
+    m_festeBilder.append(b);
+    m_veraendert = true;
+    emit geaendert();
+    return b.id;
+}
+
+bool Textdokument::festesBildEntfernen(int id)
+{
+    for (int i = 0; i < m_festeBilder.size(); ++i)
+        if (m_festeBilder.at(i).id == id) {
+            m_festeBilder.removeAt(i);
+            m_veraendert = true;
+            emit geaendert();
+            return true;
+        }
+    return false;
+}
+
+// ---- styles ----
+
+const Textdokument::Stil* Textdokument::stil(const QString& name) const
+{
+    for (const Stil& s : m_stile)
+        if (s.name == name)
+            return &s;
+    return nullptr;
+}
+
+void Textdokument::setzeStil(const Stil& s)
+{
+    for (Stil& vorhanden : m_stile)
+        if (vorhanden.name == s.name) {
+            vorhanden = s;
+            m_veraendert = true;
+            return;
+        }
+    m_stile.append(s);
+    m_veraendert = true;
+}
+
+bool Textdokument::stilEntfernen(const QString& name)
+{
+    for (int i = 0; i < m_stile.size(); ++i)
+        if (m_stile.at(i).name == name) {
+            m_stile.removeAt(i);
+            m_veraendert = true;
+            return true;
+        }
+    return false;
+}
+
+// ---- whole document ----
+
+void Textdokument::leeren()
+{
+    Textdokument leer;
+    uebernehmen(leer);
+}
+
+void Textdokument::uebernehmen(Textdokument& anderes)
+{
+    QTextDocument* alteTeile[5] = {m_koerper, m_teile[0], m_teile[1], m_teile[2], m_teile[3]};
+    m_koerper = anderes.m_koerper;
+    for (int i = 0; i < 4; ++i)
+        m_teile[i] = anderes.m_teile[i];
+    anderes.m_koerper = nullptr;
+    for (QTextDocument*& t : anderes.m_teile)
+        t = nullptr;
+    m_kopfFussMenge = anderes.m_kopfFussMenge;
+    m_abstandKopf = anderes.m_abstandKopf;
+    m_abstandFuss = anderes.m_abstandFuss;
+    m_htmlStil = anderes.m_htmlStil;
+    m_stilDatei = anderes.m_stilDatei;
+    m_bilder = std::move(anderes.m_bilder);
+    m_festeBilder = std::move(anderes.m_festeBilder);
+    m_stile = std::move(anderes.m_stile);
+    m_letzteId = anderes.m_letzteId;
+    for (QTextDocument* t : {m_koerper, m_teile[0], m_teile[1], m_teile[2], m_teile[3]}) {
+        if (!t)
+            continue;
+        disconnect(t, nullptr, &anderes, nullptr);
+        t->setParent(this);
+        zeichnerAnmelden(t);
+        anschliessen(t);
+        seiteEinstellen(t);
+    }
+    m_seiteAngewandt = seite();
+    m_veraendert = false;
+    // The views let go of the old parts before they are deleted.
+    emit teileErsetzt();
+    emit seiteGeaendert();
+    for (QTextDocument* t : alteTeile)
+        if (t) {
+            disconnect(t, nullptr, this, nullptr);
+            t->deleteLater();
+        }
+    anderes.m_koerper = anderes.neuesTeil();
+    seiteSchreiben(anderes.m_koerper, Seite());
+    anderes.m_koerper->clearUndoRedoStacks();
+    anderes.seiteEinstellen(anderes.m_koerper);
+    anderes.m_kopfFussMenge = 0;
+}
+
+#include "textdokument.moc"

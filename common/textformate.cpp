@@ -1,0 +1,745 @@
+#include "textformate.h"
+
+#include "rtf.h"
+#include "satzdatei.h"
+#include "seitenmaler.h"
+#include "textinhalt.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextTable>
+#include <QUrl>
+#include <QtEndian>
+
+using namespace TextEigenschaft;
+
+namespace {
+
+int T(qreal einheiten) { return Textdokument::twips(einheiten); }
+qreal E(double twips) { return Textdokument::einheiten(twips); }
+QString zahl(double z) { return QString::number(z, 'g', 10); }
+
+// ---- CSS ----
+
+QString cssName(const QString& name)
+{
+    QString aus;
+    for (int i = 0; i < name.size(); ++i) {
+        const QChar z = name.at(i);
+        const bool erlaubt =
+            (z.unicode() < 128 && (z.isLetterOrNumber() || z == QLatin1Char('_') || z == QLatin1Char('-'))) &&
+            !(i == 0 && z.isDigit());
+        if (erlaubt)
+            aus += z;
+        else
+            aus += QLatin1Char('\\') + QString::number(z.unicode(), 16) + QLatin1Char(' ');
+    }
+    return aus;
+}
+
+QString cssNameLesen(const QString& css)
+{
+    QString aus;
+    for (int i = 0; i < css.size(); ++i) {
+        if (css.at(i) != QLatin1Char('\\')) {
+            aus += css.at(i);
+            continue;
+        }
+        int j = i + 1;
+        QString hex;
+        while (j < css.size() && hex.size() < 6 && css.at(j).isLetterOrNumber() &&
+               QStringLiteral("0123456789abcdefABCDEF").contains(css.at(j)))
+            hex += css.at(j++);
+        if (hex.isEmpty()) {
+            if (j < css.size())
+                aus += css.at(j);
+            i = j;
+            continue;
+        }
+        aus += QChar(char16_t(hex.toUInt(nullptr, 16)));
+        if (j < css.size() && css.at(j) == QLatin1Char(' '))
+            ++j;
+        i = j - 1;
+    }
+    return aus;
+}
+
+// Lengths go out in points: a twip is a twentieth of one, so nothing is lost.
+QString pt(int twips) { return QString::number(twips / 20.0) + QStringLiteral("pt"); }
+
+// A CSS length in twips; -1 for none.
+int cssLaenge(QString t)
+{
+    t = t.trimmed();
+    static const QRegularExpression re(QStringLiteral("^(-?[0-9]*\\.?[0-9]+)\\s*(cm|mm|in|pt|px)?$"));
+    const QRegularExpressionMatch m = re.match(t);
+    if (!m.hasMatch())
+        return -1;
+    const double wert = m.captured(1).toDouble();
+    const QString einheit = m.captured(2);
+    if (einheit == QLatin1String("cm"))
+        return qRound(wert * 567);
+    if (einheit == QLatin1String("mm"))
+        return qRound(wert * 56.7);
+    if (einheit == QLatin1String("in"))
+        return qRound(wert * 1440);
+    if (einheit == QLatin1String("pt"))
+        return qRound(wert * 20);
+    return qRound(wert * 15);
+}
+
+QString stilDeklarationen(const Textdokument::Stil& s)
+{
+    QStringList d;
+    const QTextCharFormat& z = s.zeichen;
+    const QString fam = TextInhalt::schriftFamilie(z);
+    if (!fam.isEmpty())
+        d << QStringLiteral("font-family: \"%1\"").arg(fam);
+    if (z.hasProperty(QTextFormat::FontPointSize))
+        d << QStringLiteral("font-size: %1pt").arg(zahl(z.fontPointSize()));
+    if (z.hasProperty(QTextFormat::FontWeight))
+        d << QStringLiteral("font-weight: %1").arg(qBound(100, z.fontWeight(), 900));
+    if (z.hasProperty(QTextFormat::FontItalic))
+        d << QStringLiteral("font-style: %1").arg(z.fontItalic() ? QStringLiteral("italic") : QStringLiteral("normal"));
+    QStringList deko;
+    if (z.fontUnderline())
+        deko << QStringLiteral("underline");
+    if (z.fontStrikeOut())
+        deko << QStringLiteral("line-through");
+    if (!deko.isEmpty())
+        d << QStringLiteral("text-decoration: ") + deko.join(QLatin1Char(' '));
+    if (z.hasProperty(QTextFormat::ForegroundBrush))
+        d << QStringLiteral("color: ") + z.foreground().color().name();
+    if (z.hasProperty(QTextFormat::BackgroundBrush))
+        d << QStringLiteral("background-color: ") + z.background().color().name();
+    const QTextBlockFormat& a = s.absatz;
+    if (a.hasProperty(QTextFormat::BlockAlignment)) {
+        static const char* const ausr[4] = {"left", "right", "center", "justify"};
+        d << QStringLiteral("text-align: ") + QLatin1String(ausr[TextInhalt::ausrichtung(a)]);
+    }
+    auto laenge = [&](const char* css, int eigenschaft) {
+        if (a.hasProperty(eigenschaft))
+            d << QLatin1String(css) + QStringLiteral(": ") + pt(T(a.doubleProperty(eigenschaft)));
+    };
+    laenge("margin-left", QTextFormat::BlockLeftMargin);
+    laenge("margin-right", QTextFormat::BlockRightMargin);
+    laenge("margin-top", QTextFormat::BlockTopMargin);
+    laenge("margin-bottom", QTextFormat::BlockBottomMargin);
+    laenge("text-indent", QTextFormat::TextIndent);
+    return d.join(QStringLiteral("; "));
+}
+
+void stilDeklarationLesen(Textdokument::Stil& s, const QString& name, const QString& wert)
+{
+    QString w = wert.trimmed();
+    if (name == QLatin1String("font-family")) {
+        w = w.section(QLatin1Char(','), 0, 0).trimmed();
+        w.remove(QLatin1Char('"'));
+        w.remove(QLatin1Char('\''));
+        s.zeichen.setFontFamilies({w});
+    } else if (name == QLatin1String("font-size")) {
+        const int t = cssLaenge(w);
+        if (t > 0)
+            s.zeichen.setFontPointSize(t / 20.0);
+    } else if (name == QLatin1String("font-weight")) {
+        s.zeichen.setFontWeight(w == QLatin1String("bold")     ? QFont::Bold
+                                : w == QLatin1String("normal") ? QFont::Normal
+                                                               : w.toInt());
+    } else if (name == QLatin1String("font-style")) {
+        s.zeichen.setFontItalic(w == QLatin1String("italic"));
+    } else if (name == QLatin1String("text-decoration")) {
+        s.zeichen.setFontUnderline(w.contains(QLatin1String("underline")));
+        s.zeichen.setFontStrikeOut(w.contains(QLatin1String("line-through")));
+    } else if (name == QLatin1String("color")) {
+        s.zeichen.setForeground(QColor(w));
+    } else if (name == QLatin1String("background-color")) {
+        s.zeichen.setBackground(QColor(w));
+    } else if (name == QLatin1String("text-align")) {
+        static const QPair<const char*, Qt::Alignment> arten[] = {{"left", Qt::AlignLeft | Qt::AlignAbsolute},
+                                                                  {"right", Qt::AlignRight | Qt::AlignAbsolute},
+                                                                  {"center", Qt::AlignHCenter},
+                                                                  {"justify", Qt::AlignJustify}};
+        for (const auto& a : arten)
+            if (w == QLatin1String(a.first))
+                s.absatz.setAlignment(a.second);
+    } else {
+        static const QPair<const char*, int> laengen[] = {{"margin-left", QTextFormat::BlockLeftMargin},
+                                                          {"margin-right", QTextFormat::BlockRightMargin},
+                                                          {"margin-top", QTextFormat::BlockTopMargin},
+                                                          {"margin-bottom", QTextFormat::BlockBottomMargin},
+                                                          {"text-indent", QTextFormat::TextIndent}};
+        for (const auto& l : laengen)
+            if (name == QLatin1String(l.first)) {
+                const int t = cssLaenge(w);
+                if (t >= 0 || l.second == QTextFormat::TextIndent)
+                    s.absatz.setProperty(l.second, E(t));
+            }
+    }
+}
+
+QString seitenRegel(const Textdokument::Seite& s)
+{
+    return QStringLiteral("@page { size: %1 %2; margin: %3 %4 %5 %6; }")
+        .arg(pt(s.breite), pt(s.hoehe), pt(s.oben), pt(s.rechts), pt(s.unten), pt(s.links));
+}
+
+// Reads @page out of a style text into the document's page.
+bool seitenRegelLesen(const QString& css, Textdokument::Seite* s)
+{
+    static const QRegularExpression re(QStringLiteral("@page\\s*\\{([^}]*)\\}"));
+    const QRegularExpressionMatch m = re.match(css);
+    if (!m.hasMatch())
+        return false;
+    const QStringList decls = m.captured(1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString& d : decls) {
+        const QString name = d.section(QLatin1Char(':'), 0, 0).trimmed();
+        const QStringList werte = d.section(QLatin1Char(':'), 1).simplified().split(QLatin1Char(' '));
+        QList<int> tw;
+        for (const QString& w : werte)
+            if (cssLaenge(w) >= 0)
+                tw << cssLaenge(w);
+        if (name == QLatin1String("size") && tw.size() == 2) {
+            s->breite = tw.at(0);
+            s->hoehe = tw.at(1);
+        } else if (name == QLatin1String("margin") && !tw.isEmpty()) {
+            s->oben = tw.value(0);
+            s->rechts = tw.value(1, s->oben);
+            s->unten = tw.value(2, s->oben);
+            s->links = tw.value(3, s->rechts);
+        }
+    }
+    return true;
+}
+
+// ---- Word documents through an office suite ----
+
+QString umwandler()
+{
+    for (const QString& name : {QStringLiteral("soffice"), QStringLiteral("libreoffice")}) {
+        const QString p = QStandardPaths::findExecutable(name);
+        if (!p.isEmpty())
+            return p;
+    }
+    return QString();
+}
+
+const QString kOhneUmwandler =
+    QStringLiteral("Word-Dokumente (*.doc) können nur gelesen und geschrieben werden, wenn LibreOffice "
+                   "installiert ist. Auf diesem Rechner wurde es nicht gefunden.");
+
+// Converts a file with the office suite in the background, with a profile of its own and a
+// time limit; the converted bytes, or false with *meldung.
+bool umwandeln(const QString& quelle, const QString& ziel, const QString& endung, QByteArray* ergebnis,
+               QString* meldung)
+{
+    const QString programm = umwandler();
+    if (programm.isEmpty()) {
+        if (meldung)
+            *meldung = kOhneUmwandler;
+        return false;
+    }
+    QTemporaryDir profil;
+    QTemporaryDir aus;
+    if (!profil.isValid() || !aus.isValid()) {
+        if (meldung)
+            *meldung = QObject::tr("Für die Umwandlung konnte kein temporärer Ordner angelegt werden.");
+        return false;
+    }
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(programm, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil.path()).toString(),
+                       QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+                       ziel, QStringLiteral("--outdir"), aus.path(), quelle});
+    if (!p.waitForStarted(10000)) {
+        if (meldung)
+            *meldung = QObject::tr("LibreOffice konnte nicht gestartet werden.");
+        return false;
+    }
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished(5000);
+        if (meldung)
+            *meldung = QObject::tr("Die Umwandlung durch LibreOffice dauerte zu lange und wurde abgebrochen.");
+        return false;
+    }
+    QFile f(aus.path() + QLatin1Char('/') + QFileInfo(quelle).completeBaseName() + QLatin1Char('.') + endung);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (meldung)
+            *meldung = QObject::tr("LibreOffice konnte die Datei nicht umwandeln.");
+        return false;
+    }
+    *ergebnis = f.readAll();
+    return true;
+}
+
+bool schreibenGanz(const QString& pfad, const QByteArray& inhalt, QString* meldung)
+{
+    QSaveFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit()) {
+        if (meldung)
+            *meldung = QObject::tr("Die Datei %1 kann nicht gespeichert werden: %2").arg(pfad, f.errorString());
+        return false;
+    }
+    return true;
+}
+
+// Reads bytes of a stream type into a fresh document.
+bool lesenInNeues(const QByteArray& daten, int typ, Textdokument& neu, QString* meldung)
+{
+    switch (typ) {
+    case Textformate::Eigenes:
+        if (!Textformate::kopfPruefen(daten.left(Textformate::KopfLaenge), meldung))
+            return false;
+        return Textformate::xmlLesen(daten.mid(Textformate::KopfLaenge), neu, meldung);
+    case Textformate::Xml: return Textformate::xmlLesen(daten, neu, meldung);
+    case Textformate::Rtf: return Rtf::lesen(daten, neu, meldung);
+    case Textformate::Css: return Textformate::cssLesen(daten, neu, meldung);
+    case Textformate::Html: return Textformate::htmlLesen(daten, neu, meldung);
+    case Textformate::Pdf:
+        if (meldung)
+            *meldung = QObject::tr("PDF-Dateien können nur geschrieben, aber nicht geöffnet werden.");
+        return false;
+    default: return Textformate::textLesen(daten, neu);
+    }
+}
+
+} // namespace
+
+namespace Textformate {
+
+int stromTyp(const QString& dateiname)
+{
+    const QString n = dateiname.toUpper();
+    if (n.endsWith(QLatin1String("TXM")) || n.endsWith(QLatin1String("TTX")))
+        return Eigenes;
+    if (n.endsWith(QLatin1String("RTF")))
+        return Rtf;
+    if (n.endsWith(QLatin1String("HTML")) || n.endsWith(QLatin1String("HTM")))
+        return Html;
+    if (n.endsWith(QLatin1String("DOC")))
+        return Doc;
+    if (n.endsWith(QLatin1String("XML")))
+        return Xml;
+    if (n.endsWith(QLatin1String("CSS")))
+        return Css;
+    if (n.endsWith(QLatin1String("PDF")))
+        return Pdf;
+    return Text;
+}
+
+QByteArray kopf(const Textdokument::Seite& s)
+{
+    QByteArray k(KopfLaenge, '\0');
+    char* d = k.data();
+    const qint32 werte[7] = {Kennung, s.links, s.oben, s.rechts, s.unten, s.hoehe, s.breite};
+    for (int i = 0; i < 7; ++i)
+        qToLittleEndian<qint32>(werte[i], d + 4 * i);
+    qToLittleEndian<qint16>(0, d + 28);
+    return k;
+}
+
+bool kopfPruefen(const QByteArray& anfang, QString* meldung)
+{
+    if (anfang.size() < KopfLaenge) {
+        if (meldung)
+            *meldung = QObject::tr("Die Datei ist zu kurz für ein Dokument der Textverarbeitung.");
+        return false;
+    }
+    const qint32 kennung = qFromLittleEndian<qint32>(anfang.constData());
+    if (kennung != Kennung) {
+        if (meldung)
+            *meldung = QObject::tr("Die Datei ist kein Dokument der Textverarbeitung (falsche Kennung).");
+        return false;
+    }
+    return true;
+}
+
+QByteArray textSchreiben(const Textdokument& dok) { return TextInhalt::klartextDatei(dok.koerper()).toUtf8(); }
+
+bool textLesen(const QByteArray& daten, Textdokument& ziel)
+{
+    QTextDocument* doc = Textdokument::rohesTeil();
+    QTextCursor c(doc);
+    TextInhalt::einfuegen(c, SatzDatei::dekodieren(daten));
+    ziel.teilErsetzen(16, doc);
+    return true;
+}
+
+QByteArray cssSchreiben(const Textdokument& dok)
+{
+    QString css = seitenRegel(dok.seite()) + QLatin1Char('\n');
+    for (const Textdokument::Stil& s : dok.stile())
+        css +=
+            QLatin1Char('.') + cssName(s.name) + QStringLiteral(" { ") + stilDeklarationen(s) + QStringLiteral(" }\n");
+    return css.toUtf8();
+}
+
+bool cssLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung)
+{
+    QString css = SatzDatei::dekodieren(daten);
+    static const QRegularExpression kommentar(QStringLiteral("/\\*.*?\\*/"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+    css.remove(kommentar);
+    Textdokument::Seite s = ziel.seite();
+    const bool seite = seitenRegelLesen(css, &s);
+    if (seite)
+        ziel.setzeSeite(s);
+    static const QRegularExpression regel(
+        QStringLiteral("\\.((?:[A-Za-z0-9_-]|\\\\[0-9a-fA-F]{1,6} ?|\\\\.)+)\\s*\\{([^}]*)\\}"));
+    int gelesen = 0;
+    for (auto it = regel.globalMatch(css); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        Textdokument::Stil st;
+        st.name = cssNameLesen(m.captured(1));
+        const QStringList decls = m.captured(2).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (const QString& d : decls)
+            stilDeklarationLesen(st, d.section(QLatin1Char(':'), 0, 0).trimmed().toLower(),
+                                 d.section(QLatin1Char(':'), 1));
+        ziel.setzeStil(st);
+        ++gelesen;
+    }
+    if (!seite && gelesen == 0 && !css.trimmed().isEmpty()) {
+        if (meldung)
+            *meldung = QObject::tr("Die Datei enthält keine lesbaren Formatvorlagen.");
+        return false;
+    }
+    return true;
+}
+
+QByteArray htmlSchreiben(const Textdokument& dok, QByteArray* stilDatei)
+{
+    std::unique_ptr<QTextDocument> klon(dok.koerper()->clone());
+    // Fields become their text (hyperlinks a link), images carry their data.
+    const QList<int> felder = TextInhalt::felder(klon.get());
+    for (int i = int(felder.size()) - 1; i >= 0; --i) {
+        const int pos = TextInhalt::feldPosition(klon.get(), felder.at(i));
+        QTextCursor c(klon.get());
+        c.setPosition(pos);
+        c.setPosition(pos + 1, QTextCursor::KeepAnchor);
+        const QTextCharFormat f = c.charFormat();
+        QTextCharFormat neu = TextInhalt::ohneObjekt(f);
+        if (f.intProperty(FeldTyp) == Textdokument::FeldHyperlink && !f.stringProperty(FeldZiel).isEmpty()) {
+            neu.setAnchor(true);
+            neu.setAnchorHref(f.stringProperty(FeldZiel));
+        }
+        c.insertText(f.intProperty(FeldTyp) == Textdokument::FeldSeitenzahl ? QString() : f.stringProperty(FeldText),
+                     neu);
+    }
+    for (QTextBlock b = klon->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            if (!frag.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat f = frag.charFormat().toImageFormat();
+            const Textdokument::Bild* bild = dok.bild(f.name());
+            if (!bild)
+                continue;
+            QByteArray png;
+            QBuffer puffer(&png);
+            puffer.open(QIODevice::WriteOnly);
+            bild->bild.save(&puffer, "PNG");
+            f.setName(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
+            QTextCursor c(klon.get());
+            c.setPosition(frag.position());
+            c.setPosition(frag.position() + frag.length(), QTextCursor::KeepAnchor);
+            c.setCharFormat(f);
+        }
+    QString html = klon->toHtml();
+    QString stil;
+    switch (dok.htmlStil()) {
+    case 1:
+        stil = QStringLiteral("<style type=\"text/css\">\n") + QString::fromUtf8(cssSchreiben(dok)) +
+               QStringLiteral("</style>\n");
+        break;
+    case 2:
+    case 3:
+        stil = QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"%1\" />\n")
+                   .arg(dok.stilDatei().toHtmlEscaped());
+        if (stilDatei)
+            *stilDatei = cssSchreiben(dok);
+        break;
+    default: break;
+    }
+    if (!stil.isEmpty()) {
+        const int kopfEnde = int(html.indexOf(QLatin1String("</head>")));
+        if (kopfEnde >= 0)
+            html.insert(kopfEnde, stil);
+    }
+    return html.toUtf8();
+}
+
+bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung)
+{
+    Q_UNUSED(meldung);
+    QStringDecoder dekoder(QStringConverter::encodingForHtml(daten).value_or(QStringConverter::Utf8));
+    QString html = dekoder.decode(daten);
+    if (dekoder.hasError())
+        html = SatzDatei::dekodieren(daten);
+    Textdokument::Seite s = ziel.seite();
+    if (seitenRegelLesen(html, &s))
+        ziel.setzeSeite(s);
+    QTextDocument* doc = Textdokument::rohesTeil();
+    // Embedded pictures go into the document before Qt reads the text, so it finds them.
+    static const QRegularExpression datenBild(QStringLiteral("src=\"(data:image/[^;\"]+;base64,([^\"]+))\""));
+    for (auto it = datenBild.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QByteArray bytes = QByteArray::fromBase64(m.captured(2).toLatin1());
+        const QString name = ziel.bildAufnehmenDaten(bytes, nullptr);
+        if (!name.isEmpty())
+            doc->addResource(QTextDocument::ImageResource, QUrl(m.captured(1)), ziel.bild(name)->bild);
+    }
+    doc->setHtml(html);
+    // Images: into the store under their key, at the size Qt read.
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            if (!frag.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat f = frag.charFormat().toImageFormat();
+            QString name;
+            if (f.name().startsWith(QLatin1String("data:"))) {
+                name = ziel.bildAufnehmenDaten(QByteArray::fromBase64(f.name().section(QLatin1Char(','), 1).toLatin1()),
+                                               nullptr);
+            } else {
+                const QImage bild = doc->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+                if (!bild.isNull()) {
+                    QByteArray png;
+                    QBuffer puffer(&png);
+                    puffer.open(QIODevice::WriteOnly);
+                    bild.save(&puffer, "PNG");
+                    name = ziel.bildAufnehmenDaten(png, nullptr);
+                }
+            }
+            if (name.isEmpty())
+                continue;
+            const QImage& bild = ziel.bild(name)->bild;
+            f.setName(name);
+            if (f.width() <= 0)
+                f.setWidth(bild.width());
+            if (f.height() <= 0)
+                f.setHeight(bild.height() * f.width() / qMax(1, bild.width()));
+            QTextCursor c(doc);
+            c.setPosition(frag.position());
+            c.setPosition(frag.position() + frag.length(), QTextCursor::KeepAnchor);
+            c.setCharFormat(f);
+        }
+    ziel.teilErsetzen(16, doc);
+    return true;
+}
+
+bool laden(Textdokument& dok, const QString& pfad, int offset, int typ, QString* meldung)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (meldung)
+            *meldung = QObject::tr("Die Datei %1 kann nicht geöffnet werden: %2").arg(pfad, f.errorString());
+        return false;
+    }
+    QByteArray daten = f.readAll();
+    f.close();
+    if (typ == Doc) {
+        QByteArray rtf;
+        if (!umwandeln(pfad, QStringLiteral("rtf"), QStringLiteral("rtf"), &rtf, meldung))
+            return false;
+        daten = rtf;
+        typ = Rtf;
+        offset = 0;
+    }
+    if (typ == Eigenes) {
+        // Our documents begin with the header, which the reader checks itself; bytes
+        // after another offset, or a file without one, are the XML alone.
+        if (offset == KopfLaenge || (offset == 0 && kopfPruefen(daten.left(KopfLaenge), nullptr)))
+            offset = 0;
+        else
+            typ = Xml;
+    }
+    Textdokument neu;
+    if (typ == Text)
+        neu.setzeSeite(dok.seite());
+    if (!lesenInNeues(daten.mid(offset), typ, neu, meldung))
+        return false;
+    dok.uebernehmen(neu);
+    return true;
+}
+
+bool speichern(Textdokument& dok, const QString& pfad, int offset, int typ, QString* meldung)
+{
+    if (typ == Pdf)
+        return Seitenmaler::pdfSchreiben(dok, pfad, meldung);
+    QByteArray inhalt;
+    if (typ == Doc) {
+        QTemporaryDir tmp;
+        const QString rtfPfad =
+            tmp.path() + QStringLiteral("/") + QFileInfo(pfad).completeBaseName() + QStringLiteral(".rtf");
+        if (!tmp.isValid() || !schreibenGanz(rtfPfad, Rtf::schreiben(dok), meldung))
+            return false;
+        if (!umwandeln(rtfPfad, QStringLiteral("doc:MS Word 97"), QStringLiteral("doc"), &inhalt, meldung))
+            return false;
+    } else if (typ == Html) {
+        QByteArray stil;
+        inhalt = htmlSchreiben(dok, &stil);
+        if (!stil.isEmpty()) {
+            const QString stilName =
+                dok.stilDatei().isEmpty() ? QFileInfo(pfad).completeBaseName() + ".css" : dok.stilDatei();
+            const QString stilPfad = QDir(QFileInfo(pfad).absolutePath()).absoluteFilePath(stilName);
+            // Option 2 keeps a style file the user already has.
+            if (!(dok.htmlStil() == 2 && QFileInfo::exists(stilPfad)) && !schreibenGanz(stilPfad, stil, meldung))
+                return false;
+        }
+    } else {
+        inhalt = inSpeicher(dok, typ);
+        if (typ == Eigenes)
+            offset = 0; // the header is part of the bytes
+    }
+    if (offset > 0) {
+        QFile alt(pfad);
+        QByteArray anfang(offset, '\0');
+        if (alt.open(QIODevice::ReadOnly))
+            anfang = alt.read(offset).leftJustified(offset, '\0');
+        inhalt.prepend(anfang);
+    }
+    return schreibenGanz(pfad, inhalt, meldung);
+}
+
+QByteArray inSpeicher(Textdokument& dok, int typ)
+{
+    switch (typ) {
+    case Eigenes: return kopf(dok.seite()) + xmlSchreiben(dok);
+    case Xml: return xmlSchreiben(dok);
+    case Html: return htmlSchreiben(dok);
+    case Rtf: return Rtf::schreiben(dok);
+    case Css: return cssSchreiben(dok);
+    case Pdf:
+    case Doc: {
+        QTemporaryDir tmp;
+        const QString pfad = tmp.path() + (typ == Pdf ? QStringLiteral("/a.pdf") : QStringLiteral("/a.doc"));
+        QFile f(pfad);
+        if (speichern(dok, pfad, 0, typ, nullptr) && f.open(QIODevice::ReadOnly))
+            return f.readAll();
+        return QByteArray();
+    }
+    default: return textSchreiben(dok);
+    }
+}
+
+bool ausSpeicher(Textdokument& ziel, const QByteArray& daten, int typ, QString* meldung)
+{
+    QByteArray bytes = daten;
+    if (typ == Doc) {
+        QTemporaryDir tmp;
+        const QString pfad = tmp.path() + QStringLiteral("/a.doc");
+        if (!tmp.isValid() || !schreibenGanz(pfad, daten, meldung) ||
+            !umwandeln(pfad, QStringLiteral("rtf"), QStringLiteral("rtf"), &bytes, meldung))
+            return false;
+        typ = Rtf;
+    }
+    Textdokument neu;
+    if (typ == Text)
+        neu.setzeSeite(ziel.seite());
+    if (!lesenInNeues(bytes, typ, neu, meldung))
+        return false;
+    ziel.uebernehmen(neu);
+    return true;
+}
+
+void auswahlKopieren(const Textdokument& quelle, const QTextCursor& auswahl, Textdokument& ziel)
+{
+    QTextDocument* doc = Textdokument::rohesTeil();
+    QTextCursor c(doc);
+    c.insertFragment(auswahl.selection());
+    ziel.setzeSeite(quelle.seite());
+    for (const Textdokument::Stil& s : quelle.stile())
+        ziel.setzeStil(s);
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QString name = it.fragment().charFormat().toImageFormat().name();
+                if (const Textdokument::Bild* bild = quelle.bild(name))
+                    ziel.bildSetzen(name, bild->daten);
+            }
+    ziel.teilErsetzen(16, doc);
+}
+
+// Gives the fields, images and tables of [von, bis) new ids where another one of the part
+// carries theirs.
+static void idsErneuern(Textdokument& dok, QTextDocument* doc, int von, int bis)
+{
+    QHash<int, int> anzahl;
+    QList<QPair<int, int>> eingefuegt; // position, property
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QTextCharFormat cf = f.charFormat();
+            const int eigenschaft = cf.objectType() == FeldObjekt ? int(FeldId) : cf.isImageFormat() ? int(BildId) : 0;
+            if (!eigenschaft)
+                continue;
+            for (int i = 0; i < f.length(); ++i) {
+                const int id = cf.intProperty(eigenschaft);
+                anzahl[id] += 1;
+                dok.idBeachten(id);
+                if (f.position() + i >= von && f.position() + i < bis)
+                    eingefuegt.append({f.position() + i, eigenschaft});
+            }
+        }
+    for (const auto& e : eingefuegt) {
+        QTextCursor c(doc);
+        c.setPosition(e.first);
+        c.setPosition(e.first + 1, QTextCursor::KeepAnchor);
+        const int id = c.charFormat().intProperty(e.second);
+        if (anzahl.value(id) <= 1 && id > 0)
+            continue;
+        anzahl[id] -= 1;
+        QTextCharFormat neu;
+        neu.setProperty(e.second, dok.neueId());
+        c.mergeCharFormat(neu);
+    }
+    QHash<int, int> tabellenIds;
+    int hoechste = 0;
+    const QList<QTextTable*> tabellen = TextInhalt::tabellen(doc);
+    for (QTextTable* t : tabellen) {
+        tabellenIds[TextInhalt::tabellenId(t)] += 1;
+        hoechste = qMax(hoechste, TextInhalt::tabellenId(t));
+    }
+    for (QTextTable* t : tabellen) {
+        const int id = TextInhalt::tabellenId(t);
+        if (t->firstPosition() < von || t->lastPosition() > bis || (tabellenIds.value(id) <= 1 && id > 0))
+            continue;
+        tabellenIds[id] -= 1;
+        QTextTableFormat f = t->format();
+        f.setProperty(TabellenId, ++hoechste);
+        t->setFormat(f);
+    }
+}
+
+void einfuegen(Textdokument& ziel, QTextCursor& c, const Textdokument& quelle)
+{
+    for (const QString& name : quelle.bildNamen())
+        if (!ziel.bild(name))
+            ziel.bildSetzen(name, quelle.bild(name)->daten);
+    for (const Textdokument::Stil& s : quelle.stile())
+        if (!ziel.stil(s.name))
+            ziel.setzeStil(s);
+    c.beginEditBlock();
+    if (c.hasSelection())
+        c.removeSelectedText();
+    const int von = c.position();
+    c.insertFragment(QTextDocumentFragment(quelle.koerper()));
+    idsErneuern(ziel, c.document(), von, c.position());
+    c.endEditBlock();
+}
+
+bool docMoeglich() { return !umwandler().isEmpty(); }
+
+} // namespace Textformate

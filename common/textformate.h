@@ -1,0 +1,76 @@
+#pragma once
+// The file formats of a Textdokument, chosen by stream type: the suite's own documents
+// (".txm" documents and ".ttx" templates: a 30-byte header, then our versioned XML with the
+// images in base64), that XML alone, the style sheet as CSS, HTML (Qt's, with the page as
+// a style), plain text (written as UTF-8; Windows-1252 still read), RTF (our own writer and
+// reader, rtf.h), PDF (written only, through Seitenmaler) and Word's DOC (through RTF and
+// an office suite's converter when one is installed).
+//
+// A reader never touches the document it loads into unless the whole file was read, and
+// never changes the file; every failure comes back as a German message.
+#include "textdokument.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QTextCursor;
+
+namespace Textformate {
+
+enum Strom { Text = 1, Eigenes = 3, Html = 4, Rtf = 5, Doc = 9, Xml = 10, Css = 11, Pdf = 12 };
+
+// The stream type a file name asks for, by its end ("TXM", "TTX", "RTF", "HTML"/"HTM",
+// "DOC", "XML", "CSS", "PDF"; any case, no dot needed); anything else is plain text.
+int stromTyp(const QString& dateiname);
+
+// ---- the header of our own documents ----
+constexpr int KopfLaenge = 30;
+constexpr int Kennung = 23;
+// Mark 23, the margins left, top, right, bottom, the page height and width (32-bit,
+// little-endian) and a reserved 16-bit 0.
+QByteArray kopf(const Textdokument::Seite& s);
+// True when the bytes begin with such a header; else a German *meldung.
+bool kopfPruefen(const QByteArray& anfang, QString* meldung);
+
+// ---- our XML ----
+constexpr int XmlVersion = 1;
+QByteArray xmlSchreiben(const Textdokument& dok);
+// Reads into `ziel`, which must be a fresh document; false with *meldung for a foreign,
+// damaged or newer file.
+bool xmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung);
+
+// ---- the others ----
+QByteArray textSchreiben(const Textdokument& dok);
+bool textLesen(const QByteArray& daten, Textdokument& ziel);
+// The style sheet: the page as @page and every named style as a class.
+QByteArray cssSchreiben(const Textdokument& dok);
+bool cssLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung);
+// HTML with the page style as the document's HTML option says; *stilDatei receives the
+// style sheet to be written beside it (options 2 and 3).
+QByteArray htmlSchreiben(const Textdokument& dok, QByteArray* stilDatei = nullptr);
+bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung);
+
+// ---- files and memory ----
+// Replaces the document's content with the file (from byte `offset` on; for stream type 3
+// at offset 30 the header before it is checked). False with *meldung; the document is
+// then unchanged.
+bool laden(Textdokument& dok, const QString& pfad, int offset, int typ, QString* meldung);
+// Writes the document as a whole through a temporary file: the file is replaced only
+// when everything was written. Bytes before `offset` of an existing file are kept (for
+// stream type 3 without such a file, the header is written).
+bool speichern(Textdokument& dok, const QString& pfad, int offset, int typ, QString* meldung);
+QByteArray inSpeicher(Textdokument& dok, int typ);
+bool ausSpeicher(Textdokument& ziel, const QByteArray& daten, int typ, QString* meldung);
+
+// ---- parts of documents ----
+// A document holding the selection of a cursor of `quelle` (with its images).
+void auswahlKopieren(const Textdokument& quelle, const QTextCursor& auswahl, Textdokument& ziel);
+// Inserts the body of `quelle` at the cursor of a part of `ziel`, in place of the
+// selection; images come along, fields, images and tables get new ids where theirs are
+// taken.
+void einfuegen(Textdokument& ziel, QTextCursor& c, const Textdokument& quelle);
+
+// Whether Word documents can be read and written here (an office suite's converter).
+bool docMoeglich();
+
+} // namespace Textformate

@@ -1,0 +1,1029 @@
+#include "textsteuerung.h"
+
+#include "dialoge.h"
+#include "rtf.h"
+#include "seitenmaler.h"
+#include "textdokument.h"
+#include "textformate.h"
+#include "twips.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaMethod>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <cmath>
+
+using namespace TextEigenschaft;
+
+namespace {
+
+const QString kMimeEigenes = QStringLiteral("application/x-textdokument+xml");
+const QString kMimeRtf = QStringLiteral("text/rtf");
+const QString kMimeRtfAlt = QStringLiteral("application/rtf");
+
+qreal E(int twips) { return Textdokument::einheiten(twips); }
+
+} // namespace
+
+// Find and replace: one small window beside the text, open while the user searches.
+class TextSuche : public QDialog
+{
+public:
+    TextSuche(TextSteuerung* steuerung, bool ersetzen) : QDialog(steuerung), m_steuerung(steuerung)
+    {
+        setWindowTitle(ersetzen ? tr("Ersetzen") : tr("Suchen"));
+        auto* raster = new QGridLayout(this);
+        m_suchen = new QLineEdit(this);
+        m_suchen->setObjectName(QStringLiteral("txtSuchen"));
+        auto* l1 = new QLabel(tr("&Suchen nach:"), this);
+        l1->setBuddy(m_suchen);
+        raster->addWidget(l1, 0, 0);
+        raster->addWidget(m_suchen, 0, 1);
+        m_ersetzen = new QLineEdit(this);
+        m_ersetzen->setObjectName(QStringLiteral("txtErsetzen"));
+        auto* l2 = new QLabel(tr("&Ersetzen durch:"), this);
+        l2->setBuddy(m_ersetzen);
+        raster->addWidget(l2, 1, 0);
+        raster->addWidget(m_ersetzen, 1, 1);
+        l2->setVisible(ersetzen);
+        m_ersetzen->setVisible(ersetzen);
+        m_gross = new QCheckBox(tr("&Groß-/Kleinschreibung beachten"), this);
+        m_wort = new QCheckBox(tr("Nur ganze &Wörter"), this);
+        m_zurueck = new QCheckBox(tr("&Rückwärts suchen"), this);
+        raster->addWidget(m_gross, 2, 0, 1, 2);
+        raster->addWidget(m_wort, 3, 0, 1, 2);
+        raster->addWidget(m_zurueck, 4, 0, 1, 2);
+        auto* knoepfe = new QDialogButtonBox(Qt::Vertical, this);
+        auto* weiter = knoepfe->addButton(tr("&Weitersuchen"), QDialogButtonBox::ActionRole);
+        weiter->setDefault(true);
+        connect(weiter, &QPushButton::clicked, this, [this] { weitersuchen(); });
+        if (ersetzen) {
+            auto* eins = knoepfe->addButton(tr("E&rsetzen"), QDialogButtonBox::ActionRole);
+            connect(eins, &QPushButton::clicked, this, [this] { einesErsetzen(); });
+            auto* alle = knoepfe->addButton(tr("&Alle ersetzen"), QDialogButtonBox::ActionRole);
+            connect(alle, &QPushButton::clicked, this, [this] { alleErsetzen(); });
+        }
+        auto* schliessen = knoepfe->addButton(tr("Schließen"), QDialogButtonBox::RejectRole);
+        connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
+        raster->addWidget(knoepfe, 0, 2, 5, 1);
+        m_suchen->setText(steuerung->SelText());
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+
+private:
+    int optionen() const
+    {
+        return (m_gross->isChecked() ? TextSteuerung::GrossKlein : 0) |
+               (m_wort->isChecked() ? TextSteuerung::GanzesWort : 0) |
+               (m_zurueck->isChecked() ? TextSteuerung::Rueckwaerts : 0);
+    }
+    bool weitersuchen()
+    {
+        if (m_suchen->text().isEmpty())
+            return false;
+        if (m_steuerung->Find(m_suchen->text(), -1, optionen()) >= 0)
+            return true;
+        Dialoge::meldung(this, tr("Der Text \u201E%1\u201C wurde nicht gefunden.").arg(m_suchen->text()),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, windowTitle());
+        return false;
+    }
+    void einesErsetzen()
+    {
+        const Qt::CaseSensitivity cs = m_gross->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        if (m_steuerung->SelText().compare(m_suchen->text(), cs) == 0 && !m_suchen->text().isEmpty())
+            m_steuerung->setSelText(m_ersetzen->text());
+        weitersuchen();
+    }
+    void alleErsetzen()
+    {
+        if (m_suchen->text().isEmpty())
+            return;
+        const int n = m_steuerung->ReplaceAll(m_suchen->text(), m_ersetzen->text(), optionen());
+        Dialoge::meldung(this, n == 1 ? tr("Eine Stelle wurde ersetzt.") : tr("%1 Stellen wurden ersetzt.").arg(n),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, windowTitle());
+    }
+
+    TextSteuerung* m_steuerung;
+    QLineEdit* m_suchen;
+    QLineEdit* m_ersetzen;
+    QCheckBox* m_gross;
+    QCheckBox* m_wort;
+    QCheckBox* m_zurueck;
+};
+
+// ---------------------------------------------------------------------------------------
+
+TextSteuerung::TextSteuerung(QWidget* eltern) : TextSteuerung(nullptr, eltern) {}
+
+TextSteuerung::TextSteuerung(Textdokument* dok, QWidget* eltern) : QTextEdit(eltern)
+{
+    m_dok = dok ? dok : new Textdokument(this);
+    aufbauen();
+}
+
+TextSteuerung::~TextSteuerung() = default;
+
+void TextSteuerung::aufbauen()
+{
+    setAcceptRichText(true);
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    setLineWrapColumnOrWidth(textBreite());
+    setCursorWidth(2);
+    viewport()->setCursor(Qt::IBeamCursor);
+    // QTextEdit maps its inner control 1:1 onto the window. Pages, zoom and the header
+    // bands need a mapping of their own, so the control's size, repaint and visibility
+    // requests come here instead.
+    for (QObject* kind : children())
+        if (kind->inherits("QWidgetTextControl"))
+            m_steuer = kind;
+    if (m_steuer) {
+        disconnect(m_steuer, SIGNAL(documentSizeChanged(QSizeF)), this, SLOT(_q_adjustScrollbars()));
+        disconnect(m_steuer, SIGNAL(updateRequest(QRectF)), this, SLOT(_q_repaintContents(QRectF)));
+        disconnect(m_steuer, SIGNAL(visibilityRequest(QRectF)), this, SLOT(_q_ensureVisible(QRectF)));
+        connect(m_steuer, SIGNAL(documentSizeChanged(QSizeF)), this, SLOT(steuerGroesse()));
+        connect(m_steuer, SIGNAL(updateRequest(QRectF)), this, SLOT(steuerAktualisieren(QRectF)));
+        connect(m_steuer, SIGNAL(visibilityRequest(QRectF)), this, SLOT(steuerSichtbar(QRectF)));
+    }
+    connect(m_dok, &Textdokument::teileErsetzt, this, &TextSteuerung::teileErneuert);
+    connect(m_dok, &Textdokument::seiteGeaendert, this, [this] {
+        if (lineWrapColumnOrWidth() != textBreite())
+            setLineWrapColumnOrWidth(textBreite());
+        m_dok->seiteEinstellen(document());
+        if (m_teil != 16 && !m_dok->teil(m_teil))
+            HeaderFooterActivate(16);
+        // A page dialog changes several values in a row: the pages are counted once after.
+        if (!m_bildlaufGeplant) {
+            m_bildlaufGeplant = true;
+            QTimer::singleShot(0, this, [this] {
+                m_bildlaufGeplant = false;
+                bildlaufAnpassen();
+            });
+        }
+        viewport()->update();
+    });
+    connect(m_dok, &Textdokument::geaendert, this, [this] {
+        if (m_teil != 16)
+            viewport()->update();
+    });
+    connect(this, &QTextEdit::cursorPositionChanged, this, &TextSteuerung::caretBewegt);
+    connect(this, &QTextEdit::currentCharFormatChanged, this, [this] { emit formatGeaendert(); });
+    connect(this, &QTextEdit::selectionChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TextSteuerung::ansichtGeaendert);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TextSteuerung::ansichtGeaendert);
+    m_blinker.setInterval(qMax(200, QApplication::cursorFlashTime() / 2));
+    connect(&m_blinker, &QTimer::timeout, this, &TextSteuerung::blinken);
+    teilZeigen(16);
+}
+
+void TextSteuerung::teilZeigen(int code)
+{
+    QTextDocument* d = m_dok->teil(code);
+    if (!d)
+        return;
+    for (const QMetaObject::Connection& v : std::as_const(m_teilVerbindungen))
+        disconnect(v);
+    m_teilVerbindungen.clear();
+    m_teil = code == 0 ? 16 : code;
+    if (document() != d)
+        setDocument(d);
+    m_dok->seiteEinstellen(d);
+    m_teilVerbindungen << connect(d, &QTextDocument::contentsChange, this, [this](int, int weg, int dazu) {
+        m_letzteArt = m_naechsteArt ? m_naechsteArt : dazu > 0 && weg != dazu ? 1 : weg > 0 && dazu == 0 ? 2 : 3;
+    });
+    m_teilVerbindungen << connect(d, &QTextDocument::contentsChanged, this, &TextSteuerung::undoAbgleichen);
+    m_teilVerbindungen << connect(d, &QTextDocument::undoAvailable, this, &TextSteuerung::undoAbgleichen);
+    m_undoZahl = d->availableUndoSteps();
+    m_undoArten = QList<int>(m_undoZahl, 1);
+    m_redoArten.clear();
+    bildlaufAnpassen();
+    viewport()->update();
+}
+
+void TextSteuerung::teileErneuert()
+{
+    const int alt = m_teil;
+    m_teil = 16;
+    m_objekt = 0;
+    teilZeigen(16);
+    if (alt != 16)
+        emit kopfFussVerlassen(alt);
+    emit formatGeaendert();
+}
+
+// ---- geometry ----
+
+qreal TextSteuerung::skala() const { return Seitenmaler::skala(viewport(), m_zoom); }
+
+int TextSteuerung::textBreite() const
+{
+    const Textdokument::Seite s = m_dok->seite();
+    return qMax(1, int(E(s.breite - s.links - s.rechts)));
+}
+int TextSteuerung::seiten() const { return qMax(1, m_seitenZahl); }
+qreal TextSteuerung::seitenRand() const { return m_ansicht == 0 ? 0 : 16; }
+qreal TextSteuerung::seitenAbstand() const { return m_ansicht == 0 ? 0 : 16; }
+
+qreal TextSteuerung::seitenLinks() const
+{
+    const qreal breite = E(m_dok->seite().breite) * skala();
+    if (m_ansicht == 2)
+        return qMax(seitenRand(), (viewport()->width() - breite) / 2);
+    return seitenRand();
+}
+
+qreal TextSteuerung::seitenOben(int index) const
+{
+    return seitenRand() + index * (E(m_dok->seite().hoehe) * skala() + seitenAbstand());
+}
+
+qreal TextSteuerung::teilOben(int seite) const
+{
+    Q_UNUSED(seite);
+    if (m_teil == Textdokument::Kopf || m_teil == Textdokument::KopfErsteSeite)
+        return E(m_dok->kopfFussAbstand(Textdokument::Kopf));
+    const qreal h = document()->documentLayout()->documentSize().height();
+    return E(m_dok->seite().hoehe) - E(m_dok->kopfFussAbstand(Textdokument::Fuss)) - h;
+}
+
+int TextSteuerung::seiteUnter(const QPointF& fenster) const
+{
+    const qreal y = fenster.y() + verticalScrollBar()->value();
+    const qreal schritt = E(m_dok->seite().hoehe) * skala() + seitenAbstand();
+    const int i = int(std::floor((y - seitenRand() + seitenAbstand() / 2) / schritt));
+    return qBound(0, i, seiten() - 1) + 1;
+}
+
+QPointF TextSteuerung::zuTeil(const QPointF& fenster, int* seite) const
+{
+    const qreal s = skala();
+    const int n = seiteUnter(fenster);
+    if (seite)
+        *seite = n;
+    const QPointF inhalt = fenster + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const qreal x = (inhalt.x() - seitenLinks()) / s - E(m_dok->seite().links);
+    const qreal yAufSeite = (inhalt.y() - seitenOben(n - 1)) / s;
+    if (m_teil == 16)
+        return QPointF(x, (n - 1) * E(m_dok->seite().hoehe) + yAufSeite);
+    return QPointF(x, yAufSeite - teilOben(n));
+}
+
+QPointF TextSteuerung::ausTeil(const QPointF& teil, int seite) const
+{
+    const qreal s = skala();
+    const qreal h = E(m_dok->seite().hoehe);
+    int index;
+    qreal yAufSeite;
+    if (m_teil == 16) {
+        index = qBound(0, int(std::floor(teil.y() / h)), seiten() - 1);
+        yAufSeite = teil.y() - index * h;
+    } else {
+        index = qBound(0, (seite > 0 ? seite : m_teilSeite) - 1, seiten() - 1);
+        yAufSeite = teil.y() + teilOben(index + 1);
+    }
+    const QPointF inhalt(seitenLinks() + (teil.x() + E(m_dok->seite().links)) * s, seitenOben(index) + yAufSeite * s);
+    return inhalt - QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+// The point to hand to QTextEdit's own handling, which adds the scroll position itself.
+QPointF TextSteuerung::steuerPunkt(const QPointF& fenster) const
+{
+    return zuTeil(fenster) - QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+int TextSteuerung::festesBildUnter(const QPointF& fenster) const
+{
+    const int seite = seiteUnter(fenster);
+    const qreal s = skala();
+    const QPointF aufSeite = (fenster + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value()) -
+                              QPointF(seitenLinks(), seitenOben(seite - 1))) /
+                             s;
+    const QList<Textdokument::FestesBild>& bilder = m_dok->festeBilder();
+    for (int i = int(bilder.size()) - 1; i >= 0; --i) {
+        const Textdokument::FestesBild& b = bilder.at(i);
+        if (b.seite == seite && QRectF(E(b.x), E(b.y), E(b.breite), E(b.hoehe)).contains(aufSeite))
+            return b.id;
+    }
+    return 0;
+}
+
+// Which part a point lies in: the header or footer band of its page, else the body.
+int TextSteuerung::bereichUnter(const QPointF& fenster, int* seite) const
+{
+    const int n = seiteUnter(fenster);
+    if (seite)
+        *seite = n;
+    const qreal s = skala();
+    const qreal y = (fenster.y() + verticalScrollBar()->value() - seitenOben(n - 1)) / s;
+    const qreal hoehe = E(m_dok->seite().hoehe);
+    if (const QTextDocument* kopf = m_dok->kopfFussFuerSeite(true, n)) {
+        const qreal oben = E(m_dok->kopfFussAbstand(Textdokument::Kopf));
+        if (y >= oben && y <= oben + kopf->documentLayout()->documentSize().height())
+            return m_dok->teilCode(kopf);
+    }
+    if (const QTextDocument* fuss = m_dok->kopfFussFuerSeite(false, n)) {
+        const qreal h = fuss->documentLayout()->documentSize().height();
+        const qreal oben = hoehe - E(m_dok->kopfFussAbstand(Textdokument::Fuss)) - h;
+        if (y >= oben && y <= oben + h)
+            return m_dok->teilCode(fuss);
+    }
+    return 16;
+}
+
+qreal TextSteuerung::seitenLinksImFenster() const { return seitenLinks() - horizontalScrollBar()->value(); }
+qreal TextSteuerung::pixelProTwip() const { return skala() / Textdokument::twipsProEinheit(); }
+
+// ---- the inner control's requests ----
+
+void TextSteuerung::steuerGroesse() { bildlaufAnpassen(); }
+
+void TextSteuerung::steuerAktualisieren(const QRectF& r) { bereichAktualisieren(r); }
+
+void TextSteuerung::steuerSichtbar(const QRectF& r) { sichtbarMachen(r); }
+
+void TextSteuerung::bildlaufAnpassen()
+{
+    const int n = m_dok->seitenZahl();
+    if (n != m_seitenZahl) {
+        m_seitenZahl = n;
+        emit seitenZahlGeaendert(n);
+    }
+    const qreal s = skala();
+    const qreal breite = E(m_dok->seite().breite) * s + 2 * seitenRand();
+    const qreal hoehe = 2 * seitenRand() + n * E(m_dok->seite().hoehe) * s + (n - 1) * seitenAbstand();
+    QScrollBar* v = verticalScrollBar();
+    QScrollBar* h = horizontalScrollBar();
+    v->setRange(0, qMax(0, int(std::ceil(hoehe)) - viewport()->height()));
+    v->setPageStep(qMax(1, viewport()->height()));
+    v->setSingleStep(qMax(1, int(20 * m_zoom / 100)));
+    h->setRange(0, qMax(0, int(std::ceil(breite)) - viewport()->width()));
+    h->setPageStep(qMax(1, viewport()->width()));
+    h->setSingleStep(20);
+    setCursorWidth(qMax(1, qRound((overwriteMode() ? 6.0 : 1.5) / s)));
+    viewport()->update();
+    emit ansichtGeaendert();
+}
+
+void TextSteuerung::bereichAktualisieren(const QRectF& r)
+{
+    if (r.isEmpty() || m_teil != 16) {
+        viewport()->update();
+        return;
+    }
+    const QPointF a = ausTeil(r.topLeft());
+    const QPointF b = ausTeil(r.bottomRight());
+    if (b.y() < a.y()) { // spans a page break
+        viewport()->update();
+        return;
+    }
+    viewport()->update(QRectF(a, b).normalized().toAlignedRect().adjusted(-4, -4, 4, 4));
+}
+
+void TextSteuerung::sichtbarMachen(const QRectF& r)
+{
+    const QRectF f = QRectF(ausTeil(r.topLeft()), ausTeil(r.bottomRight())).normalized();
+    const QRect sicht = viewport()->rect();
+    QScrollBar* v = verticalScrollBar();
+    QScrollBar* h = horizontalScrollBar();
+    if (f.top() < sicht.top())
+        v->setValue(v->value() + int(std::floor(f.top())) - 10);
+    else if (f.bottom() > sicht.bottom())
+        v->setValue(v->value() + int(std::ceil(f.bottom() - sicht.bottom())) + 10);
+    if (f.left() < sicht.left())
+        h->setValue(h->value() + int(std::floor(f.left())) - 10);
+    else if (f.right() > sicht.right())
+        h->setValue(h->value() + int(std::ceil(f.right() - sicht.right())) + 10);
+}
+
+// ---- painting ----
+
+void TextSteuerung::paintEvent(QPaintEvent* e)
+{
+    QPainter p(viewport());
+    const QRect r = e->rect();
+    p.fillRect(r, m_ansicht == 0 ? QColor(Qt::white) : QColor(128, 128, 128));
+    Seitenmaler::Bildschirm bs;
+    bs.steuerzeichen = m_steuerzeichen;
+    bs.rasterlinien = m_raster;
+    bs.teil = m_teil;
+    bs.objekt = m_objekt;
+    bs.kopfFuss = m_ansicht != 0;
+    const bool caret =
+        hasFocus() && m_blinkAn && (!isReadOnly() || (textInteractionFlags() & Qt::TextSelectableByKeyboard));
+    bs.kontext.cursorPosition = caret ? textCursor().position() : -1;
+    if (textCursor().hasSelection()) {
+        QAbstractTextDocumentLayout::Selection auswahl;
+        auswahl.cursor = textCursor();
+        auswahl.format.setBackground(palette().brush(QPalette::Highlight));
+        auswahl.format.setForeground(palette().brush(QPalette::HighlightedText));
+        bs.kontext.selections << auswahl;
+    }
+    for (const ExtraSelection& x : extraSelections()) {
+        QAbstractTextDocumentLayout::Selection auswahl;
+        auswahl.cursor = x.cursor;
+        auswahl.format = x.format;
+        bs.kontext.selections << auswahl;
+    }
+    const qreal s = skala();
+    const qreal breite = E(m_dok->seite().breite) * s;
+    const qreal hoehe = E(m_dok->seite().hoehe) * s;
+    const int erste = seiteUnter(QPointF(0, r.top())) - 1;
+    // A header or footer is edited on one page; the others show it without caret.
+    const QAbstractTextDocumentLayout::PaintContext bearbeitet = bs.kontext;
+    for (int i = erste; i < seiten(); ++i) {
+        const QPointF o(seitenLinks() - horizontalScrollBar()->value(), seitenOben(i) - verticalScrollBar()->value());
+        if (o.y() > r.bottom())
+            break;
+        if (o.y() + hoehe < r.top())
+            continue;
+        const QRectF blatt(o, QSizeF(breite, hoehe));
+        if (m_ansicht != 0)
+            p.fillRect(blatt.translated(3, 3), QColor(60, 60, 60));
+        bs.ausschnitt = QRectF((QRectF(r).topLeft() - o) / s, QRectF(r).size() / s);
+        bs.kontext = m_teil == 16 || i + 1 == m_teilSeite ? bearbeitet : QAbstractTextDocumentLayout::PaintContext();
+        p.save();
+        p.translate(o);
+        Seitenmaler::seiteMalen(p, *m_dok, i + 1, s, &bs);
+        p.restore();
+        p.save();
+        if (m_ansicht != 0) {
+            p.setPen(QPen(Qt::black, 0));
+            p.drawRect(blatt);
+        } else if (i + 1 < seiten()) {
+            p.setPen(QPen(QColor(128, 128, 128), 0, Qt::DashLine));
+            p.drawLine(blatt.bottomLeft(), blatt.bottomRight());
+        }
+        p.restore();
+    }
+}
+
+void TextSteuerung::resizeEvent(QResizeEvent* e)
+{
+    // Not QTextEdit's: it would lay the text out to the window's width.
+    QAbstractScrollArea::resizeEvent(e);
+    bildlaufAnpassen();
+}
+
+void TextSteuerung::blinken()
+{
+    m_blinkAn = !m_blinkAn;
+    const QRectF r =
+        QRectF(cursorRect(textCursor())).translated(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    bereichAktualisieren(r.adjusted(-2, -2, 2, 2));
+}
+
+void TextSteuerung::focusInEvent(QFocusEvent* e)
+{
+    QTextEdit::focusInEvent(e);
+    m_blinkAn = true;
+    m_blinker.start();
+    viewport()->update();
+}
+
+void TextSteuerung::focusOutEvent(QFocusEvent* e)
+{
+    QTextEdit::focusOutEvent(e);
+    m_blinker.stop();
+    viewport()->update();
+}
+
+void TextSteuerung::caretBewegt()
+{
+    m_feld = TextInhalt::feldAn(textCursor());
+    m_blinkAn = true;
+    if (hasFocus())
+        m_blinker.start();
+    emit formatGeaendert();
+    if (isSignalConnected(QMetaMethod::fromSignal(&TextSteuerung::caretGeaendert)))
+        emit caretGeaendert(CaretPos());
+}
+
+// ---- events ----
+
+void TextSteuerung::keyPressEvent(QKeyEvent* e)
+{
+    emit tasteGedrueckt(e->key(), e->modifiers());
+    if (m_objekt && (e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace)) {
+        ObjectDelete();
+        return;
+    }
+    if (e->key() == Qt::Key_PageDown || e->key() == Qt::Key_PageUp) {
+        // One window further, the caret keeping its place in the window.
+        const QPointF caret = caretImFenster().center();
+        QScrollBar* v = verticalScrollBar();
+        v->setValue(v->value() + (e->key() == Qt::Key_PageDown ? 1 : -1) * viewport()->height());
+        const int pos = document()->documentLayout()->hitTest(zuTeil(caret), Qt::FuzzyHit);
+        if (pos >= 0) {
+            QTextCursor c = textCursor();
+            c.setPosition(pos,
+                          (e->modifiers() & Qt::ShiftModifier) ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+            setTextCursor(c);
+        }
+        return;
+    }
+    if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+        e->matches(QKeySequence::Undo) ? Undo() : Redo();
+        e->accept();
+        return;
+    }
+    const bool loeschen = e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete || e->matches(QKeySequence::Cut);
+    const bool absatz = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    m_naechsteArt = loeschen ? 2 : (absatz || !e->text().isEmpty() || e->matches(QKeySequence::Paste)) ? 1 : 0;
+    QTextEdit::keyPressEvent(e);
+    if (absatz) {
+        // A page break does not pass on to the paragraph Enter begins.
+        QTextCursor c = textCursor();
+        if (c.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore && c.atBlockStart() &&
+            c.block().previous().isValid()) {
+            QTextBlockFormat bf = c.blockFormat();
+            bf.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+            c.setBlockFormat(bf);
+        }
+    }
+    m_naechsteArt = 0;
+}
+
+void TextSteuerung::mousePressEvent(QMouseEvent* e)
+{
+    const QPointF f = e->position();
+    emit mausGedrueckt(e->button(), e->modifiers(), Twips::twips(qRound(f.x())), Twips::twips(qRound(f.y())));
+    if (const int bild = festesBildUnter(f)) {
+        m_objekt = bild;
+        emit objektGewaehlt(bild);
+        if (e->button() == Qt::LeftButton && (e->modifiers() & Qt::AltModifier)) {
+            const Textdokument::FestesBild* b = m_dok->festesBild(bild);
+            m_ziehen = true;
+            m_ziehStart = f;
+            m_ziehBildStart = QPoint(b->x, b->y);
+        }
+        viewport()->update();
+        e->accept();
+        return;
+    }
+    if (m_objekt) {
+        m_objekt = 0;
+        viewport()->update();
+    }
+    int seite = 1;
+    const int bereich = bereichUnter(f, &seite);
+    if (m_teil != 16 && bereich != m_teil)
+        HeaderFooterActivate(16);
+    if (m_teil != 16)
+        m_teilSeite = seite;
+    QMouseEvent ev(e->type(), steuerPunkt(f), e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
+                   e->modifiers());
+    QTextEdit::mousePressEvent(&ev);
+    e->setAccepted(ev.isAccepted());
+}
+
+void TextSteuerung::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPointF f = e->position();
+    emit mausBewegt(e->buttons(), e->modifiers(), Twips::twips(qRound(f.x())), Twips::twips(qRound(f.y())));
+    if (m_ziehen) {
+        if (Textdokument::FestesBild* b = m_dok->festesBild(m_objekt)) {
+            const QPointF weg = (f - m_ziehStart) / skala();
+            b->x = qBound(0, m_ziehBildStart.x() + Textdokument::twips(weg.x()), m_dok->seite().breite - b->breite);
+            b->y = qBound(0, m_ziehBildStart.y() + Textdokument::twips(weg.y()), m_dok->seite().hoehe - b->hoehe);
+            viewport()->update();
+        }
+        return;
+    }
+    QMouseEvent ev(e->type(), steuerPunkt(f), e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
+                   e->modifiers());
+    QTextEdit::mouseMoveEvent(&ev);
+}
+
+void TextSteuerung::mouseReleaseEvent(QMouseEvent* e)
+{
+    const QPointF f = e->position();
+    emit mausLosgelassen(e->button(), e->modifiers(), Twips::twips(qRound(f.x())), Twips::twips(qRound(f.y())));
+    if (m_ziehen) {
+        m_ziehen = false;
+        emit m_dok->geaendert();
+        return;
+    }
+    if (m_objekt)
+        return;
+    QMouseEvent ev(e->type(), steuerPunkt(f), e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
+                   e->modifiers());
+    QTextEdit::mouseReleaseEvent(&ev);
+    if (e->button() != Qt::LeftButton || textCursor().hasSelection())
+        return;
+    // A click on a field reports it; a click on an image selects it.
+    const int pos = objektUnter(f);
+    if (pos < 0)
+        return;
+    QTextCursor c(document());
+    c.setPosition(pos);
+    c.setPosition(pos + 1, QTextCursor::KeepAnchor);
+    const QTextCharFormat format = c.charFormat();
+    if (format.objectType() == FeldObjekt) {
+        m_feld = format.intProperty(FeldId);
+        emit feldGeklickt(m_feld);
+    } else if (format.isImageFormat()) {
+        setTextCursor(c);
+        emit objektGewaehlt(format.intProperty(BildId));
+    }
+}
+
+// The position of the field or inline image under a window point, -1 for none.
+int TextSteuerung::objektUnter(const QPointF& fenster) const
+{
+    const QPointF p = zuTeil(fenster);
+    const int pos = document()->documentLayout()->hitTest(p, Qt::FuzzyHit);
+    for (int k : {pos, pos - 1}) {
+        if (k < 0 || k >= document()->characterCount() - 1 ||
+            document()->characterAt(k) != QChar::ObjectReplacementCharacter)
+            continue;
+        const QTextBlock b = document()->findBlock(k);
+        const QTextLine l = b.layout()->lineForTextPosition(k - b.position());
+        if (!l.isValid())
+            continue;
+        const QRectF r = document()->documentLayout()->blockBoundingRect(b);
+        const qreal x0 = r.left() + l.cursorToX(k - b.position());
+        const qreal x1 = r.left() + l.cursorToX(k - b.position() + 1);
+        const qreal y0 = r.top() + l.y();
+        if (p.x() >= qMin(x0, x1) && p.x() <= qMax(x0, x1) && p.y() >= y0 && p.y() <= y0 + l.height())
+            return k;
+    }
+    return -1;
+}
+
+QRectF TextSteuerung::caretImFenster() const
+{
+    const QRectF r =
+        QRectF(cursorRect(textCursor())).translated(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    return QRectF(ausTeil(r.topLeft()), ausTeil(r.bottomRight())).normalized();
+}
+
+void TextSteuerung::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    int seite = 1;
+    const int bereich = bereichUnter(e->position(), &seite);
+    if (m_teil == 16 && bereich != 16 && m_ansicht != 0) {
+        m_teilSeite = seite;
+        m_klickSeite = true;
+        HeaderFooterActivate(bereich);
+        return;
+    }
+    QMouseEvent ev(e->type(), steuerPunkt(e->position()), e->scenePosition(), e->globalPosition(), e->button(),
+                   e->buttons(), e->modifiers());
+    QTextEdit::mouseDoubleClickEvent(&ev);
+}
+
+void TextSteuerung::contextMenuEvent(QContextMenuEvent* e)
+{
+    // The program shows its own menu on the released right button.
+    e->accept();
+}
+
+void TextSteuerung::wheelEvent(QWheelEvent* e)
+{
+    if (e->modifiers() & Qt::ControlModifier) {
+        const int schritte = e->angleDelta().y() / 120;
+        if (schritte)
+            setZoomFactor(m_zoom + schritte * 10);
+        e->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(e);
+}
+
+void TextSteuerung::dragEnterEvent(QDragEnterEvent* e)
+{
+    QDragEnterEvent ev(steuerPunkt(e->position()).toPoint(), e->possibleActions(), e->mimeData(), e->buttons(),
+                       e->modifiers());
+    QTextEdit::dragEnterEvent(&ev);
+    e->setDropAction(ev.dropAction());
+    e->setAccepted(ev.isAccepted());
+}
+
+void TextSteuerung::dragMoveEvent(QDragMoveEvent* e)
+{
+    QDragMoveEvent ev(steuerPunkt(e->position()).toPoint(), e->possibleActions(), e->mimeData(), e->buttons(),
+                      e->modifiers());
+    QTextEdit::dragMoveEvent(&ev);
+    e->setDropAction(ev.dropAction());
+    e->setAccepted(ev.isAccepted());
+}
+
+void TextSteuerung::dropEvent(QDropEvent* e)
+{
+    QDropEvent ev(steuerPunkt(e->position()), e->possibleActions(), e->mimeData(), e->buttons(), e->modifiers());
+    m_naechsteArt = 1;
+    QTextEdit::dropEvent(&ev);
+    m_naechsteArt = 0;
+    e->setDropAction(ev.dropAction());
+    e->setAccepted(ev.isAccepted());
+}
+
+// ---- clipboard ----
+
+QMimeData* TextSteuerung::createMimeDataFromSelection() const
+{
+    auto* daten = new QMimeData;
+    const QTextCursor c = textCursor();
+    Textdokument teil;
+    Textformate::auswahlKopieren(*m_dok, c, teil);
+    daten->setText(TextInhalt::klartext(teil.koerper()));
+    daten->setHtml(QString::fromUtf8(Textformate::htmlSchreiben(teil)));
+    const QByteArray rtf = Rtf::schreiben(teil);
+    daten->setData(kMimeRtf, rtf);
+    daten->setData(kMimeRtfAlt, rtf);
+    daten->setData(kMimeEigenes, Textformate::xmlSchreiben(teil));
+    return daten;
+}
+
+bool TextSteuerung::canInsertFromMimeData(const QMimeData* q) const
+{
+    return q->hasFormat(kMimeEigenes) || q->hasFormat(kMimeRtf) || q->hasFormat(kMimeRtfAlt) || q->hasHtml() ||
+           q->hasText();
+}
+
+void TextSteuerung::insertFromMimeData(const QMimeData* q)
+{
+    QTextCursor c = textCursor();
+    Textdokument quelle;
+    bool gelesen = false;
+    QString meldung;
+    if (q->hasFormat(kMimeEigenes))
+        gelesen = Textformate::xmlLesen(q->data(kMimeEigenes), quelle, &meldung);
+    for (const QString& art : {kMimeRtf, kMimeRtfAlt})
+        if (!gelesen && q->hasFormat(art))
+            gelesen = Rtf::lesen(q->data(art), quelle, &meldung);
+    if (!gelesen && q->hasHtml())
+        gelesen = Textformate::htmlLesen(q->html().toUtf8(), quelle, &meldung);
+    alsArt(1, [&] {
+        if (gelesen)
+            Textformate::einfuegen(*m_dok, c, quelle);
+        else if (q->hasText())
+            TextInhalt::einfuegen(c, q->text());
+    });
+    setTextCursor(c);
+    ensureCursorVisible();
+}
+
+// ---- undo ----
+
+// Keeps the kinds in step with the document's undo stack: a new step takes the kind of the
+// change that made it, undo moves the top kind over to redo and redo back. (Qt's count of
+// redo steps lags one behind, so only the undo count is followed.)
+void TextSteuerung::undoAbgleichen()
+{
+    const QTextDocument* d = document();
+    const int u = d->availableUndoSteps();
+    if (m_vorgang == 1 && u < m_undoZahl) {
+        for (int i = 0; i < m_undoZahl - u && !m_undoArten.isEmpty(); ++i)
+            m_redoArten.append(m_undoArten.takeLast());
+    } else if (m_vorgang == 2 && u > m_undoZahl) {
+        for (int i = 0; i < u - m_undoZahl && !m_redoArten.isEmpty(); ++i)
+            m_undoArten.append(m_redoArten.takeLast());
+    } else if (m_vorgang == 0 && u > m_undoZahl) {
+        while (m_undoArten.size() < u)
+            m_undoArten.append(m_letzteArt);
+    }
+    if (!d->isRedoAvailable())
+        m_redoArten.clear();
+    while (m_undoArten.size() > u)
+        m_undoArten.removeFirst();
+    while (m_undoArten.size() < u)
+        m_undoArten.prepend(m_letzteArt);
+    m_undoZahl = u;
+}
+
+int TextSteuerung::UndoKind() const { return m_undoArten.isEmpty() ? 0 : m_undoArten.last(); }
+int TextSteuerung::RedoKind() const { return m_redoArten.isEmpty() ? 0 : m_redoArten.last() + 9; }
+bool TextSteuerung::CanUndo() const { return document()->isUndoAvailable(); }
+bool TextSteuerung::CanRedo() const { return document()->isRedoAvailable(); }
+void TextSteuerung::Undo()
+{
+    m_vorgang = 1;
+    undo();
+    m_vorgang = 0;
+    undoAbgleichen();
+}
+
+void TextSteuerung::Redo()
+{
+    m_vorgang = 2;
+    redo();
+    m_vorgang = 0;
+    undoAbgleichen();
+}
+
+void TextSteuerung::Clip(int art)
+{
+    switch (art) {
+    case 1: alsArt(2, [this] { cut(); }); break;
+    case 2: copy(); break;
+    case 3: alsArt(1, [this] { paste(); }); break;
+    case 4:
+        alsArt(2, [this] {
+            QTextCursor c = textCursor();
+            c.removeSelectedText();
+            setTextCursor(c);
+        });
+        break;
+    default: break;
+    }
+}
+
+bool TextSteuerung::CanCopy() const { return textCursor().hasSelection(); }
+bool TextSteuerung::CanPaste() const { return canPaste(); }
+
+// ---- view ----
+
+void TextSteuerung::setViewMode(int art)
+{
+    art = qBound(0, art, 2);
+    if (art == m_ansicht)
+        return;
+    if (art == 0 && m_teil != 16)
+        HeaderFooterActivate(16);
+    m_ansicht = art;
+    bildlaufAnpassen();
+    ensureCursorVisible();
+}
+
+void TextSteuerung::setZoomFactor(double prozent)
+{
+    prozent = qBound(10.0, prozent, 400.0);
+    if (qFuzzyCompare(prozent, m_zoom))
+        return;
+    const int oben = ScrollPosY();
+    m_zoom = prozent;
+    bildlaufAnpassen();
+    setScrollPosY(oben);
+}
+
+void TextSteuerung::setControlChars(bool an)
+{
+    m_steuerzeichen = an;
+    viewport()->update();
+}
+
+void TextSteuerung::setTableGridLines(bool an)
+{
+    m_raster = an;
+    viewport()->update();
+}
+
+void TextSteuerung::setMousePointer(int art)
+{
+    m_mauszeiger = art;
+    viewport()->setCursor(art == 11 ? Qt::WaitCursor : art == 12 ? Qt::CrossCursor : Qt::IBeamCursor);
+}
+
+int TextSteuerung::ScrollPosY() const
+{
+    const int teil = m_teil;
+    const_cast<TextSteuerung*>(this)->m_teil = 16;
+    const int y = Textdokument::twips(zuTeil(QPointF(0, 0)).y());
+    const_cast<TextSteuerung*>(this)->m_teil = teil;
+    return qMax(0, y);
+}
+
+void TextSteuerung::setScrollPosY(int twips)
+{
+    const qreal h = E(m_dok->seite().hoehe);
+    const qreal y = E(twips);
+    const int index = qBound(0, int(y / h), seiten() - 1);
+    verticalScrollBar()->setValue(qRound(seitenOben(index) + (y - index * h) * skala()));
+}
+
+void TextSteuerung::setOverwrite(bool an)
+{
+    if (an == overwriteMode())
+        return;
+    setOverwriteMode(an);
+    bildlaufAnpassen();
+    emit ueberschreibenGeaendert(an);
+}
+
+// ---- find and replace ----
+
+static QTextDocument::FindFlags suchFlags(int optionen)
+{
+    QTextDocument::FindFlags f;
+    if (optionen & TextSteuerung::GrossKlein)
+        f |= QTextDocument::FindCaseSensitively;
+    if (optionen & TextSteuerung::GanzesWort)
+        f |= QTextDocument::FindWholeWords;
+    if (optionen & TextSteuerung::Rueckwaerts)
+        f |= QTextDocument::FindBackward;
+    return f;
+}
+
+void TextSteuerung::FindReplace(int modus)
+{
+    if (m_suche)
+        m_suche->close();
+    m_suche = new TextSuche(this, modus == 2);
+    m_suche->show();
+}
+
+int TextSteuerung::Find(const QString& text, int start, int optionen)
+{
+    if (text.isEmpty())
+        return -1;
+    QTextCursor von = textCursor();
+    if (start >= 0) {
+        von = QTextCursor(document());
+        von.setPosition(qBound(0, start, document()->characterCount() - 1));
+    }
+    const QTextCursor fund = document()->find(text, von, suchFlags(optionen));
+    if (fund.isNull())
+        return -1;
+    setTextCursor(fund);
+    return fund.selectionStart();
+}
+
+int TextSteuerung::ReplaceAll(const QString& text, const QString& neu, int optionen)
+{
+    if (text.isEmpty())
+        return 0;
+    int anzahl = 0;
+    QTextCursor c(document());
+    c.beginEditBlock();
+    alsArt(1, [&] {
+        for (;;) {
+            QTextCursor fund = document()->find(text, c, suchFlags(optionen & ~Rueckwaerts));
+            if (fund.isNull())
+                break;
+            fund.insertText(neu);
+            c = fund;
+            ++anzahl;
+        }
+    });
+    c.endEditBlock();
+    return anzahl;
+}
+
+// ---- headers and footers ----
+
+bool TextSteuerung::HeaderFooterActivate(int code)
+{
+    if (code == 0 || code == 16) {
+        if (m_teil != 16) {
+            const int alt = m_teil;
+            teilZeigen(16);
+            emit kopfFussVerlassen(alt);
+        }
+        return true;
+    }
+    if (code != 1 && code != 2 && code != 4 && code != 8)
+        return false;
+    if (!m_dok->teil(code)) {
+        const int normal = code == 2 ? 1 : code == 8 ? 4 : 0;
+        if (!normal || !m_dok->teil(normal))
+            return false;
+        code = normal;
+    }
+    if (m_ansicht == 0) {
+        m_ansicht = 2;
+        bildlaufAnpassen();
+    }
+    // Edited on the page in view, or on the page that shows this part.
+    const bool ersteEigene = m_dok->kopfFussMenge() & (Textdokument::KopfErsteSeite | Textdokument::FussErsteSeite);
+    if (!m_klickSeite)
+        m_teilSeite = seiteUnter(QPointF(0, viewport()->height() / 2.0));
+    m_klickSeite = false;
+    if (code == 2 || code == 8)
+        m_teilSeite = 1;
+    else if (ersteEigene && m_teilSeite == 1)
+        m_teilSeite = qMin(2, seiten());
+    const int alt = m_teil;
+    if (alt == code)
+        return true;
+    teilZeigen(code);
+    if (alt != 16)
+        emit kopfFussVerlassen(alt);
+    emit kopfFussAktiviert(code);
+    sichtbarMachen(
+        QRectF(cursorRect(textCursor())).translated(horizontalScrollBar()->value(), verticalScrollBar()->value()));
+    return true;
+}
+
+int TextSteuerung::HeaderFooter() const { return m_dok->kopfFussMenge(); }
+
+void TextSteuerung::setHeaderFooter(int menge)
+{
+    if (m_teil != 16 && !(menge & m_teil))
+        HeaderFooterActivate(16);
+    m_dok->setzeKopfFussMenge(menge);
+    viewport()->update();
+}
+
+int TextSteuerung::HeaderFooterPosition(int code) const { return m_dok->kopfFussAbstand(code); }
+void TextSteuerung::setHeaderFooterPosition(int code, int twips) { m_dok->setzeKopfFussAbstand(code, twips); }

@@ -1,0 +1,801 @@
+#include "textformate.h"
+
+#include "textinhalt.h"
+
+#include <QSet>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+// Our own document format: one XML file with everything a Textdokument keeps. Lengths in
+// twips, colours as #rrggbb, images in base64. The root element carries the format's
+// version; a reader refuses a version newer than its own.
+
+using namespace TextEigenschaft;
+
+namespace {
+
+int T(qreal einheiten) { return Textdokument::twips(einheiten); }
+qreal E(double twips) { return Textdokument::einheiten(twips); }
+QString zahl(double z) { return QString::number(z, 'g', 10); }
+
+// ---- formats as XML attributes ----
+
+const char* const kAusrichtung[] = {"links", "rechts", "mitte", "block"};
+
+void zeichenSchreiben(QXmlStreamWriter& w, const QTextCharFormat& f)
+{
+    const QString fam = TextInhalt::schriftFamilie(f);
+    if (!fam.isEmpty())
+        w.writeAttribute(QStringLiteral("schrift"), fam);
+    if (f.hasProperty(QTextFormat::FontPointSize))
+        w.writeAttribute(QStringLiteral("groesse"), zahl(f.fontPointSize()));
+    if (f.hasProperty(QTextFormat::FontWeight))
+        w.writeAttribute(QStringLiteral("gewicht"), QString::number(f.fontWeight()));
+    if (f.hasProperty(QTextFormat::FontItalic))
+        w.writeAttribute(QStringLiteral("kursiv"), f.fontItalic() ? QStringLiteral("1") : QStringLiteral("0"));
+    if (f.hasProperty(QTextFormat::TextUnderlineStyle) || f.hasProperty(QTextFormat::FontUnderline))
+        w.writeAttribute(QStringLiteral("unterstrichen"),
+                         f.fontUnderline() ? QStringLiteral("1") : QStringLiteral("0"));
+    if (f.hasProperty(QTextFormat::FontStrikeOut))
+        w.writeAttribute(QStringLiteral("durchgestrichen"),
+                         f.fontStrikeOut() ? QStringLiteral("1") : QStringLiteral("0"));
+    if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
+        w.writeAttribute(QStringLiteral("farbe"), f.foreground().color().name());
+    if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+        w.writeAttribute(QStringLiteral("hintergrund"), f.background().color().name());
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        w.writeAttribute(QStringLiteral("lage"), QStringLiteral("hoch"));
+    else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        w.writeAttribute(QStringLiteral("lage"), QStringLiteral("tief"));
+    if (f.isAnchor() && !f.anchorHref().isEmpty())
+        w.writeAttribute(QStringLiteral("verweis"), f.anchorHref());
+}
+
+QTextCharFormat zeichenLesen(const QXmlStreamAttributes& a)
+{
+    QTextCharFormat f;
+    if (a.hasAttribute(QLatin1String("schrift")))
+        f.setFontFamilies({a.value(QLatin1String("schrift")).toString()});
+    if (a.hasAttribute(QLatin1String("groesse")))
+        f.setFontPointSize(a.value(QLatin1String("groesse")).toDouble());
+    if (a.hasAttribute(QLatin1String("gewicht")))
+        f.setFontWeight(a.value(QLatin1String("gewicht")).toInt());
+    if (a.hasAttribute(QLatin1String("kursiv")))
+        f.setFontItalic(a.value(QLatin1String("kursiv")) == QLatin1String("1"));
+    if (a.hasAttribute(QLatin1String("unterstrichen")))
+        f.setFontUnderline(a.value(QLatin1String("unterstrichen")) == QLatin1String("1"));
+    if (a.hasAttribute(QLatin1String("durchgestrichen")))
+        f.setFontStrikeOut(a.value(QLatin1String("durchgestrichen")) == QLatin1String("1"));
+    if (a.hasAttribute(QLatin1String("farbe")))
+        f.setForeground(QColor(a.value(QLatin1String("farbe")).toString()));
+    if (a.hasAttribute(QLatin1String("hintergrund")))
+        f.setBackground(QColor(a.value(QLatin1String("hintergrund")).toString()));
+    if (a.value(QLatin1String("lage")) == QLatin1String("hoch"))
+        f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    else if (a.value(QLatin1String("lage")) == QLatin1String("tief"))
+        f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    if (a.hasAttribute(QLatin1String("verweis"))) {
+        f.setAnchor(true);
+        f.setAnchorHref(a.value(QLatin1String("verweis")).toString());
+    }
+    return f;
+}
+
+void absatzSchreiben(QXmlStreamWriter& w, const QTextBlockFormat& f)
+{
+    if (f.hasProperty(QTextFormat::BlockAlignment))
+        w.writeAttribute(QStringLiteral("ausrichtung"), QLatin1String(kAusrichtung[TextInhalt::ausrichtung(f)]));
+    auto laenge = [&](const char* name, int eigenschaft) {
+        if (f.hasProperty(eigenschaft))
+            w.writeAttribute(QLatin1String(name), QString::number(T(f.doubleProperty(eigenschaft))));
+    };
+    laenge("links", QTextFormat::BlockLeftMargin);
+    laenge("rechts", QTextFormat::BlockRightMargin);
+    laenge("oben", QTextFormat::BlockTopMargin);
+    laenge("unten", QTextFormat::BlockBottomMargin);
+    laenge("erste", QTextFormat::TextIndent);
+    if (f.indent() > 0)
+        w.writeAttribute(QStringLiteral("stufe"), QString::number(f.indent()));
+    if (f.hasProperty(QTextFormat::LineHeightType) && f.lineHeightType() != QTextBlockFormat::SingleHeight) {
+        const int typ = f.lineHeightType();
+        const double wert = typ == QTextBlockFormat::ProportionalHeight ? f.lineHeight() : T(f.lineHeight());
+        w.writeAttribute(QStringLiteral("zeilenhoehe"), QString::number(typ) + QLatin1Char(':') + zahl(wert));
+    }
+    if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        w.writeAttribute(QStringLiteral("umbruch"), QStringLiteral("vor"));
+    else if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter)
+        w.writeAttribute(QStringLiteral("umbruch"), QStringLiteral("nach"));
+    if (f.hasProperty(QTextFormat::TabPositions)) {
+        QStringList tabs;
+        for (const QTextOption::Tab& t : f.tabPositions())
+            tabs << QString::number(T(t.position)) + QLatin1Char(':') + QString::number(int(t.type));
+        w.writeAttribute(QStringLiteral("tabs"), tabs.join(QLatin1Char(';')));
+    }
+    if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+        w.writeAttribute(QStringLiteral("hintergrund"), f.background().color().name());
+    if (f.hasProperty(StilName))
+        w.writeAttribute(QStringLiteral("stil"), f.stringProperty(StilName));
+    if (f.intProperty(Rahmen))
+        w.writeAttribute(QStringLiteral("rahmen"), QString::number(f.intProperty(Rahmen)));
+    if (f.hasProperty(RahmenBreite))
+        w.writeAttribute(QStringLiteral("rahmen-breite"), QString::number(f.intProperty(RahmenBreite)));
+    if (f.hasProperty(RahmenAbstand))
+        w.writeAttribute(QStringLiteral("rahmen-abstand"), QString::number(f.intProperty(RahmenAbstand)));
+}
+
+QTextBlockFormat absatzLesen(const QXmlStreamAttributes& a)
+{
+    QTextBlockFormat f;
+    const QStringView ausr = a.value(QLatin1String("ausrichtung"));
+    if (!ausr.isEmpty()) {
+        static const Qt::Alignment arten[4] = {Qt::AlignLeft | Qt::AlignAbsolute, Qt::AlignRight | Qt::AlignAbsolute,
+                                               Qt::AlignHCenter, Qt::AlignJustify};
+        for (int i = 0; i < 4; ++i)
+            if (ausr == QLatin1String(kAusrichtung[i]))
+                f.setAlignment(arten[i]);
+    }
+    auto laenge = [&](const char* name, int eigenschaft) {
+        if (a.hasAttribute(QLatin1String(name)))
+            f.setProperty(eigenschaft, E(a.value(QLatin1String(name)).toDouble()));
+    };
+    laenge("links", QTextFormat::BlockLeftMargin);
+    laenge("rechts", QTextFormat::BlockRightMargin);
+    laenge("oben", QTextFormat::BlockTopMargin);
+    laenge("unten", QTextFormat::BlockBottomMargin);
+    laenge("erste", QTextFormat::TextIndent);
+    if (a.hasAttribute(QLatin1String("stufe")))
+        f.setIndent(a.value(QLatin1String("stufe")).toInt());
+    const QStringList zh = a.value(QLatin1String("zeilenhoehe")).toString().split(QLatin1Char(':'));
+    if (zh.size() == 2) {
+        const int typ = zh.at(0).toInt();
+        const double wert = zh.at(1).toDouble();
+        f.setLineHeight(typ == QTextBlockFormat::ProportionalHeight ? wert : E(wert), typ);
+    }
+    if (a.value(QLatin1String("umbruch")) == QLatin1String("vor"))
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    else if (a.value(QLatin1String("umbruch")) == QLatin1String("nach"))
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
+    if (a.hasAttribute(QLatin1String("tabs"))) {
+        QList<QTextOption::Tab> tabs;
+        const QStringList teile = a.value(QLatin1String("tabs")).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (const QString& t : teile) {
+            const QStringList pt = t.split(QLatin1Char(':'));
+            QTextOption::Tab tab;
+            tab.position = E(pt.value(0).toDouble());
+            tab.type = QTextOption::TabType(qBound(0, pt.value(1).toInt(), 3));
+            if (tab.type == QTextOption::DelimiterTab)
+                tab.delimiter = QLatin1Char(',');
+            tabs << tab;
+        }
+        f.setTabPositions(tabs);
+    }
+    if (a.hasAttribute(QLatin1String("hintergrund")))
+        f.setBackground(QColor(a.value(QLatin1String("hintergrund")).toString()));
+    if (a.hasAttribute(QLatin1String("stil")))
+        f.setProperty(StilName, a.value(QLatin1String("stil")).toString());
+    if (a.hasAttribute(QLatin1String("rahmen")))
+        f.setProperty(Rahmen, a.value(QLatin1String("rahmen")).toInt());
+    if (a.hasAttribute(QLatin1String("rahmen-breite")))
+        f.setProperty(RahmenBreite, a.value(QLatin1String("rahmen-breite")).toInt());
+    if (a.hasAttribute(QLatin1String("rahmen-abstand")))
+        f.setProperty(RahmenAbstand, a.value(QLatin1String("rahmen-abstand")).toInt());
+    return f;
+}
+
+QString listenStil(QTextListFormat::Style s)
+{
+    switch (s) {
+    case QTextListFormat::ListCircle: return QStringLiteral("kreis");
+    case QTextListFormat::ListSquare: return QStringLiteral("quadrat");
+    case QTextListFormat::ListDecimal: return QStringLiteral("1");
+    case QTextListFormat::ListUpperAlpha: return QStringLiteral("A");
+    case QTextListFormat::ListLowerAlpha: return QStringLiteral("a");
+    case QTextListFormat::ListUpperRoman: return QStringLiteral("I");
+    case QTextListFormat::ListLowerRoman: return QStringLiteral("i");
+    default: return QStringLiteral("punkt");
+    }
+}
+
+QTextListFormat::Style listenStilAus(QStringView s)
+{
+    if (s == QLatin1String("kreis"))
+        return QTextListFormat::ListCircle;
+    if (s == QLatin1String("quadrat"))
+        return QTextListFormat::ListSquare;
+    if (s == QLatin1String("1"))
+        return QTextListFormat::ListDecimal;
+    if (s == QLatin1String("A"))
+        return QTextListFormat::ListUpperAlpha;
+    if (s == QLatin1String("a"))
+        return QTextListFormat::ListLowerAlpha;
+    if (s == QLatin1String("I"))
+        return QTextListFormat::ListUpperRoman;
+    if (s == QLatin1String("i"))
+        return QTextListFormat::ListLowerRoman;
+    return QTextListFormat::ListDisc;
+}
+
+QString laengeText(const QTextLength& l)
+{
+    switch (l.type()) {
+    case QTextLength::PercentageLength: return QStringLiteral("p:") + zahl(l.rawValue());
+    case QTextLength::FixedLength: return QStringLiteral("f:") + QString::number(T(l.rawValue()));
+    default: return QStringLiteral("v");
+    }
+}
+
+QTextLength laengeAus(const QString& t)
+{
+    if (t.startsWith(QLatin1String("p:")))
+        return QTextLength(QTextLength::PercentageLength, t.mid(2).toDouble());
+    if (t.startsWith(QLatin1String("f:")))
+        return QTextLength(QTextLength::FixedLength, E(t.mid(2).toDouble()));
+    return QTextLength();
+}
+
+// ---- writing the content of a part ----
+
+class XmlSchreiber
+{
+public:
+    explicit XmlSchreiber(QXmlStreamWriter& w) : m_w(w) {}
+
+    void teil(const QTextDocument* doc, int code)
+    {
+        m_listen.clear();
+        m_w.writeStartElement(QStringLiteral("teil"));
+        m_w.writeAttribute(QStringLiteral("code"), QString::number(code));
+        // Lists first, so a reader meets each before its items.
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            if (QTextList* l = b.textList())
+                if (!m_listen.contains(l)) {
+                    const int id = int(m_listen.size()) + 1;
+                    m_listen.insert(l, id);
+                    const QTextListFormat f = l->format();
+                    m_w.writeEmptyElement(QStringLiteral("liste"));
+                    m_w.writeAttribute(QStringLiteral("id"), QString::number(id));
+                    m_w.writeAttribute(QStringLiteral("stil"), listenStil(f.style()));
+                    m_w.writeAttribute(QStringLiteral("ebene"), QString::number(f.intProperty(ListenEbene)));
+                    m_w.writeAttribute(QStringLiteral("einzug"), QString::number(f.intProperty(ListenEinzug)));
+                    if (f.indent())
+                        m_w.writeAttribute(QStringLiteral("stufe"), QString::number(f.indent()));
+                }
+        rahmen(doc->rootFrame());
+        m_w.writeEndElement();
+    }
+
+private:
+    void rahmen(QTextFrame* f)
+    {
+        for (QTextFrame::iterator it = f->begin(); !it.atEnd(); ++it) {
+            if (QTextFrame* kind = it.currentFrame()) {
+                if (auto* t = qobject_cast<QTextTable*>(kind))
+                    tabelle(t);
+                else
+                    rahmen(kind);
+            } else {
+                block(it.currentBlock());
+            }
+        }
+    }
+
+    void tabelle(QTextTable* t)
+    {
+        const QTextTableFormat f = t->format();
+        m_w.writeStartElement(QStringLiteral("tabelle"));
+        m_w.writeAttribute(QStringLiteral("id"), QString::number(f.intProperty(TabellenId)));
+        m_w.writeAttribute(QStringLiteral("zeilen"), QString::number(t->rows()));
+        m_w.writeAttribute(QStringLiteral("spalten"), QString::number(t->columns()));
+        m_w.writeAttribute(QStringLiteral("rand"), QString::number(T(f.border())));
+        m_w.writeAttribute(QStringLiteral("polster"), QString::number(T(f.cellPadding())));
+        m_w.writeAttribute(QStringLiteral("abstand"), QString::number(T(f.cellSpacing())));
+        if (f.hasProperty(QTextFormat::FrameBorderBrush))
+            m_w.writeAttribute(QStringLiteral("randfarbe"), f.borderBrush().color().name());
+        if (f.hasProperty(QTextFormat::FrameBorderStyle))
+            m_w.writeAttribute(QStringLiteral("randart"), QString::number(int(f.borderStyle())));
+        if (f.hasProperty(QTextFormat::FrameWidth))
+            m_w.writeAttribute(QStringLiteral("breite"), laengeText(f.width()));
+        if (f.headerRowCount() > 0)
+            m_w.writeAttribute(QStringLiteral("kopfzeilen"), QString::number(f.headerRowCount()));
+        if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            m_w.writeAttribute(QStringLiteral("umbruch"), QStringLiteral("vor"));
+        QStringList breiten;
+        for (const QTextLength& l : f.columnWidthConstraints())
+            breiten << laengeText(l);
+        if (!breiten.isEmpty())
+            m_w.writeAttribute(QStringLiteral("spaltenbreiten"), breiten.join(QLatin1Char(';')));
+        for (int z = 0; z < t->rows(); ++z)
+            for (int s = 0; s < t->columns(); ++s) {
+                const QTextTableCell zelle = t->cellAt(z, s);
+                if (zelle.row() != z || zelle.column() != s)
+                    continue;
+                m_w.writeStartElement(QStringLiteral("zelle"));
+                m_w.writeAttribute(QStringLiteral("zeile"), QString::number(z));
+                m_w.writeAttribute(QStringLiteral("spalte"), QString::number(s));
+                if (zelle.rowSpan() > 1)
+                    m_w.writeAttribute(QStringLiteral("zeilen"), QString::number(zelle.rowSpan()));
+                if (zelle.columnSpan() > 1)
+                    m_w.writeAttribute(QStringLiteral("spalten"), QString::number(zelle.columnSpan()));
+                const QTextTableCellFormat zf = zelle.format().toTableCellFormat();
+                if (zf.hasProperty(QTextFormat::BackgroundBrush) && zf.background().style() != Qt::NoBrush)
+                    m_w.writeAttribute(QStringLiteral("hintergrund"), zf.background().color().name());
+                if (zf.hasProperty(QTextFormat::TextVerticalAlignment))
+                    m_w.writeAttribute(QStringLiteral("senkrecht"), QString::number(int(zf.verticalAlignment())));
+                for (QTextFrame::iterator it = zelle.begin(); !it.atEnd(); ++it) {
+                    if (QTextFrame* kind = it.currentFrame()) {
+                        if (auto* innen = qobject_cast<QTextTable*>(kind))
+                            tabelle(innen);
+                        else
+                            rahmen(kind);
+                    } else {
+                        block(it.currentBlock());
+                    }
+                }
+                m_w.writeEndElement();
+            }
+        m_w.writeEndElement();
+    }
+
+    void text(const QString& t)
+    {
+        QString sauber;
+        sauber.reserve(t.size());
+        for (QChar z : t) {
+            if (z == QChar::LineSeparator)
+                sauber += QChar(0x2028);
+            else if (z.unicode() >= 0x20 || z == QLatin1Char('\t'))
+                sauber += z;
+        }
+        m_w.writeCharacters(sauber);
+    }
+
+    void block(const QTextBlock& b)
+    {
+        m_w.writeStartElement(QStringLiteral("p"));
+        absatzSchreiben(m_w, b.blockFormat());
+        if (QTextList* l = b.textList())
+            m_w.writeAttribute(QStringLiteral("liste"), QString::number(m_listen.value(l)));
+        m_w.writeEmptyElement(QStringLiteral("marke"));
+        zeichenSchreiben(m_w, b.charFormat());
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            const QTextCharFormat f = frag.charFormat();
+            if (f.objectType() == FeldObjekt) {
+                for (int i = 0; i < frag.length(); ++i) {
+                    m_w.writeStartElement(QStringLiteral("feld"));
+                    m_w.writeAttribute(QStringLiteral("id"), QString::number(f.intProperty(FeldId)));
+                    m_w.writeAttribute(QStringLiteral("typ"), QString::number(f.intProperty(FeldTyp)));
+                    m_w.writeAttribute(QStringLiteral("daten"), f.stringProperty(FeldDaten));
+                    if (!f.stringProperty(FeldZiel).isEmpty())
+                        m_w.writeAttribute(QStringLiteral("ziel"), f.stringProperty(FeldZiel));
+                    zeichenSchreiben(m_w, f);
+                    text(f.stringProperty(FeldText));
+                    m_w.writeEndElement();
+                }
+            } else if (f.isImageFormat()) {
+                const QTextImageFormat bf = f.toImageFormat();
+                for (int i = 0; i < frag.length(); ++i) {
+                    m_w.writeEmptyElement(QStringLiteral("bild"));
+                    m_w.writeAttribute(QStringLiteral("name"), bf.name());
+                    m_w.writeAttribute(QStringLiteral("breite"), QString::number(T(bf.width())));
+                    m_w.writeAttribute(QStringLiteral("hoehe"), QString::number(T(bf.height())));
+                    m_w.writeAttribute(QStringLiteral("id"), QString::number(bf.intProperty(BildId)));
+                    m_w.writeAttribute(QStringLiteral("speicherart"), QString::number(bf.intProperty(BildSpeicherart)));
+                    m_w.writeAttribute(QStringLiteral("format"), QString::number(bf.intProperty(BildFormat)));
+                }
+            } else {
+                m_w.writeStartElement(QStringLiteral("t"));
+                zeichenSchreiben(m_w, f);
+                text(frag.text());
+                m_w.writeEndElement();
+            }
+        }
+        m_w.writeEndElement();
+    }
+
+    QXmlStreamWriter& m_w;
+    QHash<QTextList*, int> m_listen;
+};
+
+void stilSchreiben(QXmlStreamWriter& w, const Textdokument::Stil& s)
+{
+    w.writeStartElement(QStringLiteral("stil"));
+    w.writeAttribute(QStringLiteral("name"), s.name);
+    w.writeEmptyElement(QStringLiteral("zeichen"));
+    zeichenSchreiben(w, s.zeichen);
+    w.writeEmptyElement(QStringLiteral("absatz"));
+    absatzSchreiben(w, s.absatz);
+    w.writeEndElement();
+}
+
+// ---- reading ----
+
+class XmlLeser
+{
+public:
+    XmlLeser(QXmlStreamReader& r, Textdokument& dok) : m_r(r), m_dok(dok) {}
+
+    bool dokument()
+    {
+        while (m_r.readNextStartElement()) {
+            const QStringView n = m_r.name();
+            const QXmlStreamAttributes a = m_r.attributes();
+            if (n == QLatin1String("seite")) {
+                Textdokument::Seite s;
+                s.breite = a.value(QLatin1String("breite")).toInt();
+                s.hoehe = a.value(QLatin1String("hoehe")).toInt();
+                s.links = a.value(QLatin1String("links")).toInt();
+                s.oben = a.value(QLatin1String("oben")).toInt();
+                s.rechts = a.value(QLatin1String("rechts")).toInt();
+                s.unten = a.value(QLatin1String("unten")).toInt();
+                m_dok.setzeSeite(s);
+                m_r.skipCurrentElement();
+            } else if (n == QLatin1String("kopffuss")) {
+                m_dok.setzeKopfFussMenge(a.value(QLatin1String("menge")).toInt());
+                m_dok.setzeKopfFussAbstand(Textdokument::Kopf, a.value(QLatin1String("abstand-kopf")).toInt());
+                m_dok.setzeKopfFussAbstand(Textdokument::Fuss, a.value(QLatin1String("abstand-fuss")).toInt());
+                m_r.skipCurrentElement();
+            } else if (n == QLatin1String("html")) {
+                m_dok.setzeHtmlStil(a.value(QLatin1String("stil")).toInt());
+                m_dok.setzeStilDatei(a.value(QLatin1String("datei")).toString());
+                m_r.skipCurrentElement();
+            } else if (n == QLatin1String("ids")) {
+                m_dok.idBeachten(a.value(QLatin1String("letzte")).toInt());
+                m_r.skipCurrentElement();
+            } else if (n == QLatin1String("stile")) {
+                stile();
+            } else if (n == QLatin1String("bilder")) {
+                while (m_r.readNextStartElement()) {
+                    const QString name = m_r.attributes().value(QLatin1String("name")).toString();
+                    const QByteArray daten = QByteArray::fromBase64(m_r.readElementText().toLatin1());
+                    m_dok.bildSetzen(name, daten);
+                }
+            } else if (n == QLatin1String("teil")) {
+                const int code = a.value(QLatin1String("code")).toInt();
+                QTextDocument* doc = Textdokument::rohesTeil();
+                teil(doc);
+                if (code == 16 || (code >= 1 && code <= 8 && (code & (code - 1)) == 0))
+                    m_dok.teilErsetzen(code, doc);
+                else
+                    delete doc;
+            } else if (n == QLatin1String("feste-bilder")) {
+                while (m_r.readNextStartElement()) {
+                    const QXmlStreamAttributes b = m_r.attributes();
+                    Textdokument::FestesBild fb;
+                    fb.id = b.value(QLatin1String("id")).toInt();
+                    fb.name = b.value(QLatin1String("name")).toString();
+                    fb.seite = qMax(1, b.value(QLatin1String("seite")).toInt());
+                    fb.x = b.value(QLatin1String("x")).toInt();
+                    fb.y = b.value(QLatin1String("y")).toInt();
+                    fb.breite = b.value(QLatin1String("breite")).toInt();
+                    fb.hoehe = b.value(QLatin1String("hoehe")).toInt();
+                    const QStringList ab = b.value(QLatin1String("abstand")).toString().split(QLatin1Char(' '));
+                    for (int i = 0; i < 4; ++i)
+                        fb.abstand[i] = ab.value(i).toInt();
+                    fb.speicherart = b.value(QLatin1String("speicherart")).toInt();
+                    fb.format = b.value(QLatin1String("format")).toInt();
+                    m_dok.festesBildHinzufuegen(fb);
+                    m_r.skipCurrentElement();
+                }
+            } else {
+                m_r.skipCurrentElement(); // written by a later version; ours did not know it
+            }
+        }
+        return !m_r.hasError();
+    }
+
+private:
+    void stile()
+    {
+        while (m_r.readNextStartElement()) {
+            Textdokument::Stil s;
+            s.name = m_r.attributes().value(QLatin1String("name")).toString();
+            while (m_r.readNextStartElement()) {
+                if (m_r.name() == QLatin1String("zeichen"))
+                    s.zeichen = zeichenLesen(m_r.attributes());
+                else if (m_r.name() == QLatin1String("absatz"))
+                    s.absatz = absatzLesen(m_r.attributes());
+                m_r.skipCurrentElement();
+            }
+            if (!s.name.isEmpty())
+                m_dok.setzeStil(s);
+        }
+    }
+
+    void teil(QTextDocument* doc)
+    {
+        m_listen.clear();
+        m_listenFormate.clear();
+        QTextCursor c(doc);
+        bool erster = true;
+        while (m_r.readNextStartElement()) {
+            if (m_r.name() == QLatin1String("liste")) {
+                const QXmlStreamAttributes a = m_r.attributes();
+                QTextListFormat f;
+                f.setStyle(listenStilAus(a.value(QLatin1String("stil"))));
+                f.setIndent(a.value(QLatin1String("stufe")).toInt());
+                f.setProperty(ListenEbene, a.value(QLatin1String("ebene")).toInt());
+                f.setProperty(ListenEinzug, a.value(QLatin1String("einzug")).toInt());
+                m_listenFormate.insert(a.value(QLatin1String("id")).toInt(), f);
+                m_r.skipCurrentElement();
+            } else {
+                inhalt(c, erster);
+            }
+        }
+    }
+
+    // One paragraph or table at the cursor; the first one of a frame or cell goes into
+    // the paragraph that is already there.
+    void inhalt(QTextCursor& c, bool& erster)
+    {
+        if (m_r.name() == QLatin1String("p")) {
+            absatz(c, erster);
+            erster = false;
+        } else if (m_r.name() == QLatin1String("tabelle")) {
+            tabelle(c, erster);
+            erster = true; // what follows goes into the paragraph Qt keeps behind the table
+        } else {
+            m_r.skipCurrentElement();
+        }
+    }
+
+    void absatz(QTextCursor& c, bool erster)
+    {
+        const QXmlStreamAttributes a = m_r.attributes();
+        const QTextBlockFormat bf = absatzLesen(a);
+        QTextCharFormat marke;
+        const int liste = a.value(QLatin1String("liste")).toInt();
+        bool markeGelesen = false;
+        if (erster)
+            c.setBlockFormat(bf);
+        auto markeSetzen = [&] {
+            if (erster)
+                c.setBlockCharFormat(marke);
+            else
+                c.insertBlock(bf, marke);
+            markeGelesen = true;
+            if (liste > 0) {
+                if (QTextList* l = m_listen.value(liste))
+                    l->add(c.block());
+                else if (m_listenFormate.contains(liste))
+                    m_listen.insert(liste, c.createList(m_listenFormate.value(liste)));
+            }
+        };
+        while (m_r.readNextStartElement()) {
+            const QStringView n = m_r.name();
+            if (n == QLatin1String("marke")) {
+                marke = zeichenLesen(m_r.attributes());
+                m_r.skipCurrentElement();
+                continue;
+            }
+            if (!markeGelesen)
+                markeSetzen();
+            const QXmlStreamAttributes z = m_r.attributes();
+            if (n == QLatin1String("t")) {
+                const QTextCharFormat f = zeichenLesen(z);
+                c.insertText(m_r.readElementText(), f);
+            } else if (n == QLatin1String("feld")) {
+                QTextCharFormat f = zeichenLesen(z);
+                const int id = z.value(QLatin1String("id")).toInt();
+                f.setObjectType(FeldObjekt);
+                f.setProperty(FeldId, id);
+                f.setProperty(FeldTyp, z.value(QLatin1String("typ")).toInt());
+                f.setProperty(FeldDaten, z.value(QLatin1String("daten")).toString());
+                f.setProperty(FeldZiel, z.value(QLatin1String("ziel")).toString());
+                f.setProperty(FeldText, m_r.readElementText());
+                m_dok.idBeachten(id);
+                c.insertText(QString(QChar::ObjectReplacementCharacter), f);
+            } else if (n == QLatin1String("bild")) {
+                QTextImageFormat f;
+                f.setName(z.value(QLatin1String("name")).toString());
+                f.setWidth(E(z.value(QLatin1String("breite")).toDouble()));
+                f.setHeight(E(z.value(QLatin1String("hoehe")).toDouble()));
+                const int id = z.value(QLatin1String("id")).toInt();
+                f.setProperty(BildId, id);
+                f.setProperty(BildSpeicherart, z.value(QLatin1String("speicherart")).toInt());
+                f.setProperty(BildFormat, z.value(QLatin1String("format")).toInt());
+                m_dok.idBeachten(id);
+                c.insertImage(f);
+                m_r.skipCurrentElement();
+            } else {
+                m_r.skipCurrentElement();
+            }
+        }
+        if (!markeGelesen)
+            markeSetzen();
+    }
+
+    void tabelle(QTextCursor& c, bool erster)
+    {
+        const QXmlStreamAttributes a = m_r.attributes();
+        const int zeilen = qMax(1, a.value(QLatin1String("zeilen")).toInt());
+        const int spalten = qMax(1, a.value(QLatin1String("spalten")).toInt());
+        QTextTableFormat f;
+        f.setProperty(TabellenId, a.value(QLatin1String("id")).toInt());
+        f.setBorder(E(a.value(QLatin1String("rand")).toDouble()));
+        f.setCellPadding(E(a.value(QLatin1String("polster")).toDouble()));
+        f.setCellSpacing(E(a.value(QLatin1String("abstand")).toDouble()));
+        if (a.hasAttribute(QLatin1String("randfarbe")))
+            f.setBorderBrush(QColor(a.value(QLatin1String("randfarbe")).toString()));
+        if (a.hasAttribute(QLatin1String("randart")))
+            f.setBorderStyle(QTextFrameFormat::BorderStyle(a.value(QLatin1String("randart")).toInt()));
+        if (a.hasAttribute(QLatin1String("breite")))
+            f.setWidth(laengeAus(a.value(QLatin1String("breite")).toString()));
+        if (a.hasAttribute(QLatin1String("kopfzeilen")))
+            f.setHeaderRowCount(a.value(QLatin1String("kopfzeilen")).toInt());
+        if (a.value(QLatin1String("umbruch")) == QLatin1String("vor"))
+            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QList<QTextLength> breiten;
+        const QStringList sb =
+            a.value(QLatin1String("spaltenbreiten")).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (const QString& s : sb)
+            breiten << laengeAus(s);
+        if (breiten.size() == spalten)
+            f.setColumnWidthConstraints(breiten);
+        Q_UNUSED(erster); // Qt keeps a paragraph before every table by itself
+        QTextTable* t = c.insertTable(zeilen, spalten, f);
+        QList<QPair<QPoint, QSize>> verbunden;
+        while (m_r.readNextStartElement()) {
+            if (m_r.name() != QLatin1String("zelle")) {
+                m_r.skipCurrentElement();
+                continue;
+            }
+            const QXmlStreamAttributes z = m_r.attributes();
+            const int zeile = z.value(QLatin1String("zeile")).toInt();
+            const int spalte = z.value(QLatin1String("spalte")).toInt();
+            QTextTableCell zelle = t->cellAt(zeile, spalte);
+            if (!zelle.isValid()) {
+                m_r.skipCurrentElement();
+                continue;
+            }
+            QTextTableCellFormat zf = zelle.format().toTableCellFormat();
+            if (z.hasAttribute(QLatin1String("hintergrund")))
+                zf.setBackground(QColor(z.value(QLatin1String("hintergrund")).toString()));
+            if (z.hasAttribute(QLatin1String("senkrecht")))
+                zf.setVerticalAlignment(
+                    QTextCharFormat::VerticalAlignment(z.value(QLatin1String("senkrecht")).toInt()));
+            zelle.setFormat(zf);
+            const int zs = qMax(1, z.value(QLatin1String("zeilen")).toInt());
+            const int ss = qMax(1, z.value(QLatin1String("spalten")).toInt());
+            if (zs > 1 || ss > 1)
+                verbunden.append({QPoint(spalte, zeile), QSize(ss, zs)});
+            QTextCursor zc = zelle.firstCursorPosition();
+            bool ersterInZelle = true;
+            while (m_r.readNextStartElement())
+                inhalt(zc, ersterInZelle);
+        }
+        for (const auto& v : verbunden)
+            t->mergeCells(v.first.y(), v.first.x(), v.second.height(), v.second.width());
+        c.setPosition(t->lastPosition() + 1);
+    }
+
+    QXmlStreamReader& m_r;
+    Textdokument& m_dok;
+    QHash<int, QTextList*> m_listen;
+    QHash<int, QTextListFormat> m_listenFormate;
+};
+
+} // namespace
+
+namespace Textformate {
+
+QByteArray xmlSchreiben(const Textdokument& dok)
+{
+    QByteArray aus;
+    QXmlStreamWriter w(&aus);
+    w.setAutoFormatting(false);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("textdokument"));
+    w.writeAttribute(QStringLiteral("version"), QString::number(XmlVersion));
+    const Textdokument::Seite s = dok.seite();
+    w.writeEmptyElement(QStringLiteral("seite"));
+    w.writeAttribute(QStringLiteral("breite"), QString::number(s.breite));
+    w.writeAttribute(QStringLiteral("hoehe"), QString::number(s.hoehe));
+    w.writeAttribute(QStringLiteral("links"), QString::number(s.links));
+    w.writeAttribute(QStringLiteral("oben"), QString::number(s.oben));
+    w.writeAttribute(QStringLiteral("rechts"), QString::number(s.rechts));
+    w.writeAttribute(QStringLiteral("unten"), QString::number(s.unten));
+    w.writeEmptyElement(QStringLiteral("kopffuss"));
+    w.writeAttribute(QStringLiteral("menge"), QString::number(dok.kopfFussMenge()));
+    w.writeAttribute(QStringLiteral("abstand-kopf"), QString::number(dok.kopfFussAbstand(Textdokument::Kopf)));
+    w.writeAttribute(QStringLiteral("abstand-fuss"), QString::number(dok.kopfFussAbstand(Textdokument::Fuss)));
+    w.writeEmptyElement(QStringLiteral("html"));
+    w.writeAttribute(QStringLiteral("stil"), QString::number(dok.htmlStil()));
+    w.writeAttribute(QStringLiteral("datei"), dok.stilDatei());
+    if (!dok.stile().isEmpty()) {
+        w.writeStartElement(QStringLiteral("stile"));
+        for (const Textdokument::Stil& st : dok.stile())
+            stilSchreiben(w, st);
+        w.writeEndElement();
+    }
+    // Only the images the document still shows.
+    QSet<QString> genutzt;
+    for (const Textdokument::FestesBild& b : dok.festeBilder())
+        genutzt.insert(b.name);
+    QList<const QTextDocument*> teile{dok.koerper()};
+    for (int code : {1, 2, 4, 8})
+        if (dok.teil(code))
+            teile << dok.teil(code);
+    for (const QTextDocument* t : teile)
+        for (QTextBlock b = t->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat())
+                    genutzt.insert(it.fragment().charFormat().toImageFormat().name());
+    QStringList namen = genutzt.values();
+    namen.sort();
+    w.writeStartElement(QStringLiteral("bilder"));
+    for (const QString& n : namen)
+        if (const Textdokument::Bild* b = dok.bild(n)) {
+            w.writeStartElement(QStringLiteral("bild"));
+            w.writeAttribute(QStringLiteral("name"), n);
+            w.writeCharacters(QString::fromLatin1(b->daten.toBase64()));
+            w.writeEndElement();
+        }
+    w.writeEndElement();
+    XmlSchreiber schreiber(w);
+    schreiber.teil(dok.koerper(), 16);
+    for (int code : {1, 2, 4, 8})
+        if (const QTextDocument* t = dok.teil(code))
+            schreiber.teil(t, code);
+    w.writeStartElement(QStringLiteral("feste-bilder"));
+    for (const Textdokument::FestesBild& b : dok.festeBilder()) {
+        w.writeEmptyElement(QStringLiteral("festes-bild"));
+        w.writeAttribute(QStringLiteral("id"), QString::number(b.id));
+        w.writeAttribute(QStringLiteral("name"), b.name);
+        w.writeAttribute(QStringLiteral("seite"), QString::number(b.seite));
+        w.writeAttribute(QStringLiteral("x"), QString::number(b.x));
+        w.writeAttribute(QStringLiteral("y"), QString::number(b.y));
+        w.writeAttribute(QStringLiteral("breite"), QString::number(b.breite));
+        w.writeAttribute(QStringLiteral("hoehe"), QString::number(b.hoehe));
+        w.writeAttribute(
+            QStringLiteral("abstand"),
+            QStringLiteral("%1 %2 %3 %4").arg(b.abstand[0]).arg(b.abstand[1]).arg(b.abstand[2]).arg(b.abstand[3]));
+        w.writeAttribute(QStringLiteral("speicherart"), QString::number(b.speicherart));
+        w.writeAttribute(QStringLiteral("format"), QString::number(b.format));
+    }
+    w.writeEndElement();
+    w.writeEmptyElement(QStringLiteral("ids"));
+    w.writeAttribute(QStringLiteral("letzte"), QString::number(dok.letzteId()));
+    w.writeEndElement();
+    w.writeEndDocument();
+    return aus;
+}
+
+bool xmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung)
+{
+    QXmlStreamReader r(daten);
+    if (!r.readNextStartElement() || r.name() != QLatin1String("textdokument")) {
+        if (meldung)
+            *meldung = QObject::tr("Die Datei ist kein Dokument der Textverarbeitung oder sie ist beschädigt.");
+        return false;
+    }
+    bool ok = false;
+    const int version = r.attributes().value(QLatin1String("version")).toInt(&ok);
+    if (!ok || version < 1) {
+        if (meldung)
+            *meldung = QObject::tr("Die Datei ist kein Dokument der Textverarbeitung (keine Formatversion).");
+        return false;
+    }
+    if (version > XmlVersion) {
+        if (meldung)
+            *meldung = QObject::tr("Das Dokument wurde mit einer neueren Programmversion gespeichert (Format %1) "
+                                   "und kann hier nicht geöffnet werden.")
+                           .arg(version);
+        return false;
+    }
+    XmlLeser leser(r, ziel);
+    if (!leser.dokument() || r.hasError()) {
+        if (meldung)
+            *meldung = QObject::tr("Die Datei ist beschädigt (Zeile %1: %2).").arg(r.lineNumber()).arg(r.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace Textformate

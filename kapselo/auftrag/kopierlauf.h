@@ -1,0 +1,58 @@
+#pragma once
+// Running a job: one engine for both directions, so that a backup and its restore share
+// every check. A backup copies the listed files of the source folder into the job's
+// target folder, then (for a whole-folder job) the source folder as a tree into the
+// chosen folder, under its own name. A restore copies the same files back: listed files
+// from the target folder into the source folder, a whole folder from the target folder
+// into the parent of the source folder, where it lands under its own name again.
+//
+// Every copy is checked, up to the disk; what could not be copied is collected with its
+// reason. Each file is written under a temporary name and renamed into place. A
+// target that is the source or lies in it is refused before anything is copied. The
+// abort request is asked before each file and within large files. The callbacks run on
+// the thread that runs the job.
+#include "auftrag/auftragsdateien.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+enum class Richtung { Sichern, Wiederherstellen };
+
+struct NichtKopiert {
+    QString pfad;
+    QString grund;
+};
+
+struct Kopierergebnis {
+    // Nothing was tried; titel and text say why (a missing folder, a target in the source).
+    bool verweigert = false;
+    QString titel;
+    QString text;
+    bool abgebrochen = false;
+    // The folder that received the copy: the target folder of a backup, the source folder
+    // of a restore (with a trailing "/").
+    QString empfangsOrdner;
+    qint64 dateien = 0; // files put in place
+    QList<NichtKopiert> nichtKopiert;
+    bool fehlerfrei() const { return !verweigert && !abgebrochen && nichtKopiert.isEmpty(); }
+};
+
+struct Kopierrueckmeldung {
+    // Listed files: (files done, files listed) after each file; a tree then reports
+    // (bytes done, bytes of the tree).
+    std::function<void(qint64 erledigt, qint64 gesamt)> fortschritt;
+    // True stops the run; what was copied stays.
+    std::function<bool()> abbrechen;
+    // A listed file is missing at the place it is read from. True (the user's "Abbrechen")
+    // leaves the whole-folder copy out; either way the next file follows.
+    std::function<bool(const QString& pfad)> dateiFehlt;
+    // A listed file could not be put in place (pfad: where it was to go).
+    std::function<void(const QString& pfad, const QString& grund)> nichtKopierbar;
+};
+
+// Runs the job with the plain file names of its list (names that are not plain file
+// names are not copied and count as failures).
+Kopierergebnis auftragAusfuehren(Richtung richtung, const Auftrag& auftrag, const QStringList& namen,
+                                 const Kopierrueckmeldung& rueckmeldung = {});

@@ -1,0 +1,113 @@
+#include "suche/startmenue.h"
+
+#include "suche/cfindfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+// Each program's file and start button, in the order of Startmenue::Programm.
+struct Eintrag {
+    const char* datei;
+    const char* knopf;
+};
+constexpr Eintrag Tabelle[] = {{"Kassolo", "cmdKassolo"}, {"Vernado", "cmdAdressen"}, {"Dativo", "cmdTermine"}};
+} // namespace
+
+QString Startmenue::datei(Programm p) { return QString::fromLatin1(Tabelle[p].datei); }
+
+QString Startmenue::knopfName(Programm p) { return QString::fromLatin1(Tabelle[p].knopf); }
+
+QString Startmenue::knopfText(Programm p) { return QStringLiteral("Start ") + datei(p); }
+
+QString Startmenue::beschriftungEntwurf() { return QStringLiteral("Kassolo  und Vernado"); }
+
+QString Startmenue::bandTipp() { return QStringLiteral("Hier klicken zum Öffnen der Website!"); }
+
+QString Startmenue::suchFehler() { return QStringLiteral("Die Suche nach den Programmen ist fehlgeschlagen."); }
+
+QString Startmenue::suchWurzel(const QString& programmOrdner, const QList<Plattform::Laufwerk>& laufwerke)
+{
+    // A folder reached through a link belongs to the drive the link leads to.
+    const QString echt = QFileInfo(programmOrdner).canonicalFilePath();
+    return Plattform::laufwerkVon(echt.isEmpty() ? programmOrdner : echt, laufwerke).wurzel;
+}
+
+void Startmenue::Fundliste::treffer(const QString& name, const QString& ordner)
+{
+    for (Programm p : Programme) {
+        if (name.compare(datei(p), Qt::CaseInsensitive) != 0)
+            continue;
+        m_namen[p] << name;
+        if (name == datei(p)) {
+            m_pfad[p] = ordner + name;
+            if (p == Kassolo)
+                m_kassoloOrdner = ordner;
+        }
+    }
+}
+
+QStringList Startmenue::Fundliste::listenEintraege() const
+{
+    QStringList liste;
+    for (const QStringList& namen : m_namen)
+        liste << namen;
+    return liste;
+}
+
+QString Startmenue::Fundliste::beschriftung() const
+{
+    QStringList namen;
+    for (Programm p : Programme)
+        if (gefunden(p))
+            namen << datei(p);
+    return namen.isEmpty() ? beschriftungEntwurf() : namen.join(QStringLiteral("   "));
+}
+
+bool Startmenue::suchen(const QString& wurzel, Fundliste& fund, QString* meldung)
+{
+    if (wurzel.isEmpty())
+        return true;
+    cFindFile finder;
+    finder.sSearchpath(wurzel);
+    finder.setzeMuster({datei(Kassolo), datei(Vernado), datei(Dativo)});
+    // Without the folder bit: the programs have no extension here, and the folders that
+    // hold them often bear the same name.
+    finder.sFileFlag(cFindFile::StandardMaske & ~cFindFile::Ordner);
+    finder.sInclSubfolders(true);
+    QObject::connect(&finder, &cFindFile::MatchFound, &finder,
+                     [&fund](const QString& name, const QString& ordner) { fund.treffer(name, ordner); });
+    return finder.sStartSearch(meldung);
+}
+
+QString Startmenue::klickTon(const QString& kassoloOrdner, const QString& programmOrdner)
+{
+    for (const QString& ordner : {kassoloOrdner, programmOrdner}) {
+        if (ordner.isEmpty())
+            continue;
+        const QString pfad = QDir(ordner).filePath(QStringLiteral("click.wav"));
+        if (Plattform::FileExists(pfad))
+            return pfad;
+    }
+    return {};
+}
+
+QString Startmenue::webAdresse()
+{
+    const auto e = Plattform::einstellungen(QStringLiteral("Kassolo"));
+    return e->value(QStringLiteral("Kundendienst/Web"), QStringLiteral("www.kassolo.example")).toString();
+}
+
+bool Startmenue::starten(const QString& pfad, QString* meldung)
+{
+    if (!Plattform::FileExists(pfad)) {
+        if (meldung)
+            *meldung = QStringLiteral("Das Programm %1 wurde nicht gefunden.").arg(QDir::toNativeSeparators(pfad));
+        return false;
+    }
+    if (Plattform::programmStarten(pfad))
+        return true;
+    if (meldung)
+        *meldung = QStringLiteral("Das Programm %1 konnte nicht gestartet werden.").arg(QDir::toNativeSeparators(pfad));
+    return false;
+}

@@ -1,0 +1,439 @@
+#include "seitenmaler.h"
+#include "testrahmen.h"
+#include "textdokument.h"
+#include "textfixture.h"
+#include "textformate.h"
+#include "textsteuerung.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextTable>
+
+class TextSteuerungTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A letter typed through the members, as the letter builders do: formats set with
+    // nothing selected apply to the text inserted next; alignment and tab stops pass on
+    // to the paragraphs that follow; four tabs reach tab stop 4.
+    void briefTippen()
+    {
+        TextSteuerung t;
+        t.resize(800, 600);
+        t.setPageMarginT(qRound(17 * 56.7));
+        t.setText(QString());
+        t.setFontName(QStringLiteral("Arial"));
+        t.setFontSize(10);
+        t.setFontBold(true);
+        t.setForeColor(0x0000C0);
+        t.setAlignment(1);
+        t.setSelText(QStringLiteral("Erika Muster\r\nHauptstraße 1\r\n"));
+        t.setAlignment(0);
+        t.setFontBold(false);
+        t.setSelText(QStringLiteral("\r\n"));
+        t.setTabCurrent(4);
+        t.setTabType(1);
+        t.setTabPos(qRound(90 * 56.7));
+        t.setSelText(QStringLiteral("\t\t\t\tHerrn\r\n"));
+        t.setFontSize(6);
+        t.setSelText(QStringLiteral("\r\n"));
+        t.setFontSize(10);
+        t.setSelText(QStringLiteral("\t\t\t\tMax Mustermann"));
+        t.setSelStart(0);
+        t.setSelLength(t.Text().size());
+        t.setSelLength(0);
+
+        QCOMPARE(t.PageMarginT(), 964);
+        QCOMPARE(t.Text(), QStringLiteral("Erika Muster\nHauptstraße 1\n\n\t\t\t\tHerrn\n\n\t\t\t\tMax Mustermann"));
+        QCOMPARE(t.SelLength(), 0);
+        const QTextDocument* d = t.document();
+        QTextCursor c(d->findBlockByNumber(1));
+        QCOMPARE(TextInhalt::ausrichtung(c), 1);
+        QCOMPARE(c.block().begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
+        QCOMPARE(c.block().begin().fragment().charFormat().foreground().color(), QColor(0xC0, 0, 0));
+        const QTextBlock letzter = d->lastBlock();
+        QCOMPARE(TextInhalt::ausrichtung(QTextCursor(letzter)), 0);
+        QCOMPARE(TextInhalt::tabstopps(letzter).size(), 4);
+        QCOMPARE(TextInhalt::tabstopps(letzter).at(3).pos, 5103);
+        QCOMPARE(d->findBlockByNumber(4).charFormat().fontPointSize(), 6.0);
+        // "Max" stands at tab stop 4.
+        d->documentLayout()->documentSize();
+        const QTextLine zeile = letzter.layout()->lineAt(0);
+        QCOMPARE(Textdokument::twips(zeile.cursorToX(4)), 5103);
+    }
+
+    // A page change is one undo step; undoing it gives the text its old width back.
+    void seiteRueckgaengig()
+    {
+        TextSteuerung t;
+        QVERIFY(!t.CanUndo());
+        t.setSelText(QStringLiteral("Text"));
+        Textdokument::Seite quer = t.dokument().seite();
+        std::swap(quer.breite, quer.hoehe);
+        t.dokument().setzeSeite(quer);
+        const auto textBreite = [&] { return Textdokument::twips(t.dokument().koerper()->pageSize().width()); };
+        QCOMPARE(textBreite(), 16837 - 2 * 1134);
+        QCOMPARE(t.UndoKind(), 3);
+        t.Undo();
+        QCOMPARE(t.PageWidth(), 11906);
+        QCOMPARE(textBreite(), 11906 - 2 * 1134);
+        QCOMPARE(t.Text(), QStringLiteral("Text"));
+        t.Redo();
+        QCOMPARE(t.PageHeight(), 11906);
+        QCOMPARE(textBreite(), 16837 - 2 * 1134);
+    }
+
+    // Which header and footer a page shows: with a first-page part of either kind, page 1
+    // shows only the first-page parts.
+    void kopfFussJeSeite_data()
+    {
+        QTest::addColumn<int>("menge");
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<int>("kopf");
+        QTest::addColumn<int>("fuss");
+        QTest::newRow("beide, Seite 1") << 5 << 1 << 1 << 4;
+        QTest::newRow("alle, Seite 1") << 15 << 1 << 2 << 8;
+        QTest::newRow("alle, Seite 2") << 15 << 2 << 1 << 4;
+        QTest::newRow("erste Kopfzeile ohne erste Fußzeile") << 7 << 1 << 2 << 0;
+        QTest::newRow("nur Fußzeile") << 4 << 3 << 0 << 4;
+    }
+    void kopfFussJeSeite()
+    {
+        QFETCH(int, menge);
+        QFETCH(int, seite);
+        QFETCH(int, kopf);
+        QFETCH(int, fuss);
+        Textdokument dok;
+        dok.setzeKopfFussMenge(menge);
+        QCOMPARE(dok.teilCode(dok.kopfFussFuerSeite(true, seite)), kopf);
+        QCOMPARE(dok.teilCode(dok.kopfFussFuerSeite(false, seite)), fuss);
+    }
+
+    void auswahlUndLoeschen()
+    {
+        TextSteuerung t;
+        t.setSelText(QStringLiteral("eins zwei drei"));
+        t.setSelStart(5);
+        t.setSelLength(4);
+        QCOMPARE(t.SelText(), QStringLiteral("zwei"));
+        QVERIFY(t.CanCopy());
+        t.setSelStart(0);
+        t.setSelLength(-1);
+        QCOMPARE(t.SelLength(), 14);
+        t.Clip(4);
+        QCOMPARE(t.Text(), QString());
+        QVERIFY(!t.CanCopy());
+    }
+
+    // The kind of the next undo and redo step follows what the user did.
+    void undoArten()
+    {
+        TextSteuerung t;
+        QCOMPARE(t.UndoKind(), 0);
+        QTest::keyClicks(&t, QStringLiteral("Hallo"));
+        QCOMPARE(t.UndoKind(), 1);
+        QTest::keyClick(&t, Qt::Key_Backspace);
+        QCOMPARE(t.UndoKind(), 2);
+        t.setSelStart(0);
+        t.setSelLength(2);
+        t.setFontBold(true);
+        QCOMPARE(t.UndoKind(), 3);
+        QCOMPARE(t.RedoKind(), 0);
+        t.Undo();
+        QCOMPARE(t.RedoKind(), 12);
+        QCOMPARE(t.UndoKind(), 2);
+        t.Undo();
+        QCOMPARE(t.RedoKind(), 11);
+        t.Redo();
+        QCOMPARE(t.UndoKind(), 2);
+        QCOMPARE(t.RedoKind(), 12);
+        QVERIFY(t.CanUndo());
+        QVERIFY(t.CanRedo());
+    }
+
+    // Fields by number and by name (the later of two equal names wins), their text and
+    // removal; a page number in a header.
+    void felder()
+    {
+        TextSteuerung t;
+        QVERIFY(t.FieldInsert(QStringLiteral("Vorname")));
+        const int a = t.FieldCurrent();
+        t.setFieldData(a, QStringLiteral("Vorname"));
+        t.setSelText(QStringLiteral("  "));
+        QVERIFY(t.FieldInsert(QStringLiteral("Nachname")));
+        const int b = t.FieldCurrent();
+        t.setFieldData(b, QStringLiteral("Nachname"));
+        t.setSelText(QStringLiteral("  "));
+        QVERIFY(t.FieldInsert(QStringLiteral("zweiter Vorname")));
+        const int c = t.FieldCurrent();
+        t.setFieldData(c, QStringLiteral("Vorname"));
+        QCOMPARE(t.FieldNext(0, 0), a);
+        QCOMPARE(t.FieldNext(a, 0), b);
+        QCOMPARE(t.FieldNext(c, 0), 0);
+        QCOMPARE(t.FieldByName(QStringLiteral("Vorname")), c);
+        QCOMPARE(t.FieldByName(QStringLiteral("Ort")), 0);
+        t.setFieldCurrent(b);
+        t.setFieldText(QStringLiteral("Mustermann"));
+        QCOMPARE(t.Text(), QStringLiteral("Vorname  Mustermann  zweiter Vorname"));
+        t.setFieldCurrent(a);
+        QVERIFY(t.FieldDelete(true));
+        QCOMPARE(t.Text(), QStringLiteral("  Mustermann  zweiter Vorname"));
+        t.Undo();
+        QCOMPARE(t.FieldNext(0, 0), a);
+
+        QVERIFY(!t.HeaderFooterActivate(1));
+        t.setHeaderFooter(5);
+        QVERIFY(t.HeaderFooterActivate(2)); // no first-page header: the header itself
+        QCOMPARE(t.HeaderFooterActive(), 1);
+        t.setSelText(QStringLiteral("Seite "));
+        QVERIFY(t.FieldInsert(QString()));
+        t.setFieldType(t.FieldCurrent(), 3);
+        QCOMPARE(t.FieldNext(0, 3), t.FieldCurrent());
+        QVERIFY(t.HeaderFooterActivate(16));
+        QCOMPARE(t.HeaderFooterActive(), 0);
+        QCOMPARE(t.FieldNext(0, 3), 0); // the body has none
+    }
+
+    // Tables by id; the selections of a cell and of the whole table as the document window
+    // computes them from cell starts and lengths; deleting the rows the selection touches
+    // removes the table.
+    void tabellen()
+    {
+        TextSteuerung t;
+        t.setSelText(QStringLiteral("vorher\r\n"));
+        QVERIFY(t.TableInsert(3, 2, -1, 10));
+        QVERIFY(!t.TableInsert(1, 1, -1, 10));
+        QCOMPARE(t.TableAtInputPos(), 0);
+        t.setSelText(QStringLiteral("danach"));
+        QCOMPARE(t.TableRows(10), 3);
+        QCOMPARE(t.TableColumns(10), 2);
+        QVERIFY(t.setTableCellText(10, 2, 2, QStringLiteral("abc")));
+        QCOMPARE(t.TableCellText(10, 2, 2), QStringLiteral("abc"));
+        t.setSelStart(t.TableCellStart(10, 2, 2) - 1);
+        t.setSelLength(t.TableCellLength(10, 2, 2) + 1);
+        QCOMPARE(t.SelText(), QStringLiteral("abc"));
+        QCOMPARE(t.TableAtInputPos(), 10);
+        QCOMPARE(t.TableRowAtInputPos(), 2);
+        QCOMPARE(t.TableColAtInputPos(), 2);
+        t.setSelLength(0);
+        QVERIFY(t.TableInsertRows(2, 1));
+        QVERIFY(t.TableInsertColumn(1));
+        QCOMPARE(t.TableRows(10), 4);
+        QCOMPARE(t.TableColumns(10), 3);
+        const int start = t.TableCellStart(10, 1, 1) - 1;
+        t.setSelStart(start);
+        t.setSelLength(t.TableCellStart(10, 4, 3) + t.TableCellLength(10, 4, 3) - start);
+        QVERIFY(t.TableCanDeleteRows());
+        QVERIFY(t.TableDeleteRows());
+        QCOMPARE(t.TableRows(10), 0);
+        QCOMPARE(t.Text(), QStringLiteral("vorher\ndanach"));
+    }
+
+    // Page, line and column of the caret, and the text under a point.
+    void stelleUndPunkt()
+    {
+        TextSteuerung t;
+        t.resize(900, 700);
+        t.setZoomFactor(100);
+        t.setSelText(QStringLiteral("Erste Zeile\r\nzweite\fNeue Seite"));
+        QCOMPARE(t.CurrentPages(), 2);
+        t.setSelStart(0);
+        TextInhalt::Stelle s = t.CaretPos();
+        QCOMPARE(s.seite, 1);
+        QCOMPARE(s.zeile, 1);
+        QCOMPARE(s.spalte, 1);
+        t.setSelStart(14);
+        s = t.CaretPos();
+        QCOMPARE(s.seite, 1);
+        QCOMPARE(s.zeile, 2);
+        QCOMPARE(s.spalte, 3);
+        t.setCaretPos({2, 1, 5});
+        QCOMPARE(t.SelStart(), 23);
+        QCOMPARE(t.CaretPos().seite, 2);
+
+        // The first character of page 1, and a spot below the text on that page.
+        const double px = t.pixelProTwip();
+        const int x = qRound((t.seitenLinksImFenster() + (1134 + 30) * px) * 15);
+        const int oben = t.verticalScrollBar()->value();
+        const int y = qRound((16 - oben + (1134 + 60) * px) * 15);
+        QCOMPARE(t.InputPosFromPoint(x, y), 0);
+        QCOMPARE(t.InputPosFromPoint(x, y + qRound(3000 * px * 15)), -1);
+    }
+
+    // A click on a field reports the field; a click on an inline image selects it.
+    void klickAufFeldUndBild()
+    {
+        const QString ordner = Testrahmen::neuerOrdner();
+        TextSteuerung t;
+        t.resize(900, 700);
+        t.show();
+        t.setSelText(QStringLiteral("Link: "));
+        t.FieldInsert(QStringLiteral("hier klicken"));
+        const int feld = t.FieldCurrent();
+        t.setSelText(QStringLiteral(" Bild: "));
+        const int bild = t.ObjectInsertAsChar(TextFixture::bildDatei(ordner, QStringLiteral("b.png"), Qt::green));
+        QVERIFY(bild > 0);
+        t.setSelStart(0);
+        QCOMPARE(t.ObjectCurrent(), 0);
+        auto fensterPunkt = [&](int pos) {
+            const QTextBlock b = t.document()->findBlock(pos);
+            t.document()->documentLayout()->documentSize();
+            const QTextLine l = b.layout()->lineForTextPosition(pos - b.position());
+            const QRectF r = t.document()->documentLayout()->blockBoundingRect(b);
+            const qreal x = r.left() + (l.cursorToX(pos - b.position()) + l.cursorToX(pos - b.position() + 1)) / 2;
+            const qreal y = r.top() + l.y() + l.ascent() / 2;
+            const double px = t.pixelProTwip();
+            return QPoint(qRound(t.seitenLinksImFenster() + (t.PageMarginL() + Textdokument::twips(x)) * px),
+                          qRound(16 - t.verticalScrollBar()->value() + Textdokument::twips(y) * px));
+        };
+        QSignalSpy geklickt(&t, &TextSteuerung::feldGeklickt);
+        QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, fensterPunkt(6));
+        QCOMPARE(geklickt.size(), 1);
+        QCOMPARE(geklickt.first().first().toInt(), feld);
+        QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, fensterPunkt(14));
+        QCOMPARE(t.SelLength(), 1);
+        QCOMPARE(t.ObjectCurrent(), bild);
+        QCOMPARE(t.ObjectStorage(), 0);
+        t.setObjectStorage(1);
+        QCOMPARE(t.ObjectStorage(), 1);
+        QCOMPARE(geklickt.size(), 1);
+    }
+
+    void suchenUndErsetzen()
+    {
+        TextSteuerung t;
+        t.setSelText(QStringLiteral("Ein Hund, noch ein hund."));
+        QCOMPARE(t.Find(QStringLiteral("hund"), 0), 4);
+        QCOMPARE(t.SelText(), QStringLiteral("Hund"));
+        QCOMPARE(t.Find(QStringLiteral("hund"), 0, TextSteuerung::GrossKlein), 19);
+        QCOMPARE(t.Find(QStringLiteral("Katze"), 0), -1);
+        QCOMPARE(t.ReplaceAll(QStringLiteral("hund"), QStringLiteral("Kater")), 2);
+        QCOMPARE(t.Text(), QStringLiteral("Ein Kater, noch ein Kater."));
+    }
+
+    // Copy and paste between two controls keeps formats and fields.
+    void zwischenablage()
+    {
+        TextSteuerung a;
+        a.setFontBold(true);
+        a.setSelText(QStringLiteral("fett "));
+        a.FieldInsert(QStringLiteral("Erika"));
+        a.setFieldData(a.FieldCurrent(), QStringLiteral("Vorname"));
+        a.setSelStart(0);
+        a.setSelLength(-1);
+        a.Clip(2);
+        TextSteuerung b;
+        QVERIFY(b.CanPaste());
+        b.setSelText(QStringLiteral("["));
+        b.Clip(3);
+        b.setSelText(QStringLiteral("]"));
+        QCOMPARE(b.Text(), QStringLiteral("[fett Erika]"));
+        const int feld = b.FieldByName(QStringLiteral("Vorname"));
+        QVERIFY(feld > 0);
+        QTextCursor c(b.document());
+        c.setPosition(2);
+        QCOMPARE(c.charFormat().fontWeight(), int(QFont::Bold));
+        QCOMPARE(b.UndoKind(), 1);
+    }
+
+    // Bullets one level deeper: level + 1, bullet and text moved by their distance.
+    void listenUndRahmen()
+    {
+        TextSteuerung t;
+        t.setSelText(QStringLiteral("Punkt"));
+        t.setListType(2);
+        QCOMPARE(t.ListType(), 2);
+        const int d = t.BulletAttribute(5) - t.BulletAttribute(3);
+        QCOMPARE(d, 360);
+        const int ebene = t.BulletAttribute(2);
+        t.setBulletAttribute(2, ebene + 1);
+        t.setBulletAttribute(3, t.BulletAttribute(3) + d);
+        t.setBulletAttribute(5, t.BulletAttribute(5) + d);
+        t.setListType(2);
+        QCOMPARE(t.BulletAttribute(2), ebene + 1);
+        QCOMPARE(t.BulletAttribute(3), 360);
+        QCOMPARE(t.BulletAttribute(5), 720);
+        t.setNumberAttribute(1, 4);
+        t.setListType(4);
+        QCOMPARE(t.NumberAttribute(1), 4);
+        QCOMPARE(t.document()->begin().textList()->itemText(t.document()->begin()), QStringLiteral("A."));
+        t.setListType(0);
+        QCOMPARE(t.ListType(), 0);
+
+        t.setFrameStyle(1 | 4);
+        QCOMPARE(t.FrameStyle(), 5);
+        t.setFrameStyle(256 | 64);
+        QCOMPARE(t.FrameStyle(), 4 | 64);
+        t.setFrameStyle(32);
+        QCOMPARE(t.FrameStyle(), 4);
+        t.setFrameLineWidth(30);
+        QCOMPARE(t.FrameLineWidth(), 30);
+    }
+
+    // The page painter draws the header with its page number, the paragraph frame and the
+    // fixed image over the text, at any zoom; printing goes page by page into the PDF.
+    void seitenMalenUndDrucken()
+    {
+        const QString ordner = Testrahmen::neuerOrdner();
+        TextSteuerung t;
+        TextFixture::einsVonJedem(t.dokument(), ordner);
+        for (double zoom : {50.0, 100.0}) {
+            QImage bild(1200, 1700, QImage::Format_RGB32);
+            bild.fill(Qt::gray);
+            QPainter p(&bild);
+            Seitenmaler::seiteMalenZoom(p, t.dokument(), 1, zoom);
+            p.end();
+            const double s = Seitenmaler::skala(&bild, zoom) / Textdokument::twipsProEinheit();
+            // The fixed image (grey box: kept out of the document) at 2000/3000 twips.
+            QCOMPARE(QColor(bild.pixel(qRound(2300 * s), qRound(3150 * s))), QColor(192, 192, 192));
+            // Paper is white outside the text.
+            QCOMPARE(QColor(bild.pixel(qRound(300 * s), qRound(300 * s))), QColor(Qt::white));
+            // Something is written in the header band of page 1.
+            bool kopf = false;
+            for (int x = qRound(1417 * s); x < qRound(5000 * s) && !kopf; ++x)
+                for (int y = qRound(700 * s); y < qRound(950 * s) && !kopf; ++y)
+                    kopf = QColor(bild.pixel(x, y)).lightness() < 128;
+            QVERIFY(kopf);
+        }
+        const QString pdf = ordner + QStringLiteral("/druck.pdf");
+        Seitenmaler::setDruckZiel(pdf);
+        QString meldung;
+        QVERIFY2(t.PrintDoc(QStringLiteral("Test"), 1, t.CurrentPages(), 2, &meldung), qPrintable(meldung));
+        Seitenmaler::setDruckZiel(QString());
+        QCOMPARE(TextFixture::pdfSeiten(pdf), 2 * t.CurrentPages());
+    }
+
+    // Saving and loading through the members; the page values travel as load/save
+    // attributes.
+    void ladenUndSpeichern()
+    {
+        const QString ordner = Testrahmen::neuerOrdner();
+        TextSteuerung t;
+        TextFixture::einsVonJedem(t.dokument(), ordner);
+        t.setLoadSaveAttribute(0, 16837);
+        t.setLoadSaveAttribute(1, 11906);
+        const QString pfad = ordner + QStringLiteral("/quer.rtf");
+        QString meldung;
+        QVERIFY2(t.Save(pfad, 0, Textformate::Rtf, false, &meldung), qPrintable(meldung));
+        TextSteuerung u;
+        QVERIFY2(u.Load(pfad, 0, Textformate::Rtf, false, &meldung), qPrintable(meldung));
+        QCOMPARE(u.LoadSaveAttribute(0).toInt(), 16837);
+        QCOMPARE(u.PageHeight(), 11906);
+        QCOMPARE(u.Text(), t.Text());
+        // The selection alone, into the middle of another text.
+        t.setSelStart(0);
+        t.setSelLength(5);
+        const QByteArray teil = t.SaveToMemory(Textformate::Eigenes, true);
+        QVERIFY(teil.startsWith(Textformate::kopf(t.dokument().seite())));
+        u.setText(QStringLiteral("[]"));
+        u.setSelStart(1);
+        QVERIFY(u.LoadFromMemory(teil, Textformate::Eigenes, true, &meldung));
+        QCOMPARE(u.Text(), QStringLiteral("[Titel]"));
+    }
+};
+
+TESTKLASSE(TextSteuerungTest)
+#include "test_textsteuerung.moc"

@@ -1,0 +1,208 @@
+#include "auftrag/anzeige.h"
+#include "auftrag/kopierlauf.h"
+#include "kapselofixture.h"
+
+using KapseloFixture::lesen;
+using KapseloFixture::schreiben;
+
+namespace {
+// A source folder ".../Daten/Briefe/" with four letters and a subfolder, and a job that
+// backs it up into ".../Sicherung" (its copy lands in ".../Sicherung/Briefe").
+struct Fall {
+    QString d = KapseloFixture::ordner();
+    QString quelle = d + QStringLiteral("Daten/Briefe/");
+    QString ziel = d + QStringLiteral("Sicherung/Briefe/");
+    Fall()
+    {
+        for (const char* n : {"a.txt", "b.txt", "c.txt", "d.txt"})
+            schreiben(quelle + QLatin1String(n), QByteArray("Brief ") + n);
+        schreiben(quelle + QStringLiteral("2024/e.txt"), "Brief e");
+        GELINGT(QDir().mkdir(d + QStringLiteral("Sicherung")));
+    }
+    Auftrag auftrag(bool komplett) const
+    {
+        return {quelle, d + QStringLiteral("Sicherung/Briefe"), d + QStringLiteral("Sicherung"), komplett};
+    }
+};
+
+const QStringList kVier{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt"),
+                        QStringLiteral("d.txt")};
+} // namespace
+
+class KopierlaufTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ganzerOrdnerHinUndZurueck()
+    {
+        const Fall f;
+        Kopierergebnis e = auftragAusfuehren(Richtung::Sichern, f.auftrag(true), {});
+        QVERIFY(e.fehlerfrei());
+        QCOMPARE(lesen(f.ziel + QStringLiteral("2024/e.txt")), QByteArray("Brief e"));
+        QCOMPARE(lesen(f.ziel + QStringLiteral("a.txt")), QByteArray("Brief a.txt"));
+        Meldung m = Anzeige::abschluss(e, Richtung::Sichern);
+        QCOMPARE(m.text, QStringLiteral("Sicherungscopy  wurde unter   %1   erstellt.").arg(f.ziel));
+        QVERIFY(m.titel.startsWith(QStringLiteral("Sicherungs-Copy  ")) && m.titel.endsWith(QStringLiteral(".txt")));
+        QVERIFY(!m.fehler);
+
+        // The backup goes back into the parent of the source, not into the source itself.
+        schreiben(f.quelle + QStringLiteral("a.txt"), "verdorben");
+        QFile::remove(f.quelle + QStringLiteral("2024/e.txt"));
+        e = auftragAusfuehren(Richtung::Wiederherstellen, f.auftrag(true), {});
+        QVERIFY(e.fehlerfrei());
+        QCOMPARE(lesen(f.quelle + QStringLiteral("a.txt")), QByteArray("Brief a.txt"));
+        QCOMPARE(lesen(f.quelle + QStringLiteral("2024/e.txt")), QByteArray("Brief e"));
+        QVERIFY(!QFileInfo::exists(f.quelle + QStringLiteral("Briefe")));
+        m = Anzeige::abschluss(e, Richtung::Wiederherstellen);
+        QCOMPARE(m.text, QStringLiteral("Sicherungscopy  wurde unter   %1   wiederhergestellt.").arg(f.quelle));
+        QVERIFY(m.titel.startsWith(QStringLiteral("Sicherungs-Copy  wiederherstellen")));
+    }
+
+    void gelisteteDateienMitFortschritt()
+    {
+        const Fall f;
+        schreiben(f.ziel + QStringLiteral("c.txt"), "alte Kopie");
+        QList<QPair<qint64, qint64>> schritte;
+        Kopierrueckmeldung r;
+        r.fortschritt = [&](qint64 erledigt, qint64 gesamt) { schritte.append({erledigt, gesamt}); };
+        Kopierergebnis e = auftragAusfuehren(Richtung::Sichern, f.auftrag(false), kVier, r);
+        QVERIFY(e.fehlerfrei());
+        QCOMPARE(schritte, (QList<QPair<qint64, qint64>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+        QCOMPARE(lesen(f.ziel + QStringLiteral("c.txt")), QByteArray("Brief c.txt"));
+        QVERIFY(!QFileInfo::exists(f.ziel + QStringLiteral("2024"))); // listed files only
+
+        schreiben(f.quelle + QStringLiteral("d.txt"), "überschrieben");
+        e = auftragAusfuehren(Richtung::Wiederherstellen, f.auftrag(false), {QStringLiteral("d.txt")});
+        QVERIFY(e.fehlerfrei());
+        QCOMPARE(lesen(f.quelle + QStringLiteral("d.txt")), QByteArray("Brief d.txt"));
+    }
+
+    void fehlendeDatei_data()
+    {
+        QTest::addColumn<bool>("abbrechen");
+        QTest::newRow("OK") << false;
+        QTest::newRow("Abbrechen") << true;
+    }
+    void fehlendeDatei()
+    {
+        QFETCH(bool, abbrechen);
+        const Fall f;
+        QFile::remove(f.quelle + QStringLiteral("b.txt"));
+        QStringList gefragt;
+        Kopierrueckmeldung r;
+        r.dateiFehlt = [&](const QString& pfad) {
+            gefragt.append(pfad);
+            return abbrechen;
+        };
+        // A whole-folder job whose list also names files: the answer decides the folder.
+        const Kopierergebnis e = auftragAusfuehren(Richtung::Sichern, f.auftrag(true), kVier, r);
+        QCOMPARE(gefragt, QStringList{f.quelle + QStringLiteral("b.txt")});
+        QCOMPARE(Anzeige::dateiFehlt(gefragt.first()).text,
+                 QStringLiteral("Die Datei %1b.txt  wurde nicht gefunden!\n").arg(f.quelle));
+        QCOMPARE(lesen(f.ziel + QStringLiteral("d.txt")), QByteArray("Brief d.txt"));
+        QCOMPARE(QFileInfo::exists(f.ziel + QStringLiteral("2024/e.txt")), !abbrechen);
+        const Meldung m = Anzeige::abschluss(e, Richtung::Sichern);
+        QCOMPARE(m.titel, QStringLiteral("Fehler beim kopieren"));
+        QVERIFY(m.text.contains(f.quelle + QStringLiteral("b.txt")));
+        QCOMPARE(m.text.contains(f.d + QStringLiteral("Daten/Briefe  (")), abbrechen);
+    }
+
+    void zielDateiNichtErsetzbar()
+    {
+        const Fall f;
+        GELINGT(QDir().mkpath(f.ziel + QStringLiteral("b.txt"))); // a folder stands in the file's place
+        QStringList gemeldet;
+        Kopierrueckmeldung r;
+        r.nichtKopierbar = [&](const QString& pfad, const QString&) { gemeldet.append(pfad); };
+        const Kopierergebnis e = auftragAusfuehren(Richtung::Sichern, f.auftrag(false), kVier, r);
+        QCOMPARE(gemeldet, QStringList{f.ziel + QStringLiteral("b.txt")});
+        QCOMPARE(e.dateien, 3);
+        QCOMPARE(Anzeige::nichtKopierbar(gemeldet.first()).text,
+                 QStringLiteral("Datei  %1b.txt  ist schreibgeschützt oder geöffnet und konnte nicht kopiert werden")
+                     .arg(f.ziel));
+        const Meldung m = Anzeige::abschluss(e, Richtung::Sichern);
+        QVERIFY(m.fehler);
+        QVERIFY(!m.text.contains(QStringLiteral("erstellt")));
+        QVERIFY(m.text.contains(f.ziel + QStringLiteral("b.txt")));
+    }
+
+    void fehlendeOrdner_data()
+    {
+        QTest::addColumn<int>("richtung");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Ziel entfernt") << int(Richtung::Sichern)
+                                       << "Das Verzeichnis <d>Sicherung/Briefe/  wurde nicht gefunden!\n"
+                                          "Sicherung wird abgebrochen!";
+        QTest::newRow("Sicherung fehlt") << int(Richtung::Wiederherstellen)
+                                         << "Das Verzeichnis <d>Sicherung/Briefe/  wurde nicht gefunden!\n"
+                                            "Wiederherstellung wird abgebrochen!";
+    }
+    void fehlendeOrdner()
+    {
+        QFETCH(int, richtung);
+        QFETCH(QString, text);
+        const Fall f;
+        GELINGT(QDir(f.d + QStringLiteral("Sicherung")).removeRecursively());
+        const Kopierergebnis e = auftragAusfuehren(Richtung(richtung), f.auftrag(false), kVier);
+        QVERIFY(e.verweigert);
+        QCOMPARE(Anzeige::abschluss(e, Richtung(richtung)).text, text.replace(QStringLiteral("<d>"), f.d));
+        QVERIFY(!QFileInfo::exists(f.d + QStringLiteral("Sicherung")));
+    }
+
+    void zielInDerQuelle_data()
+    {
+        QTest::addColumn<bool>("komplett");
+        QTest::addColumn<QString>("zielOrdner"); // below the source's parent
+        QTest::newRow("Ordner: Ziel ist die Quelle") << true << "";
+        QTest::newRow("Ordner: Ziel in der Quelle") << true << "Briefe/2024";
+        QTest::newRow("Dateien: Ziel ist die Quelle") << false << "";
+        QTest::newRow("Dateien: Ziel in der Quelle") << false << "Briefe/2024";
+    }
+    void zielInDerQuelle()
+    {
+        QFETCH(bool, komplett);
+        QFETCH(QString, zielOrdner);
+        const Fall f;
+        const QString basis = f.d + QStringLiteral("Daten/") + zielOrdner;
+        const Auftrag a{f.quelle, basis + (basis.endsWith(QLatin1Char('/')) ? "" : "/") + QStringLiteral("Briefe"),
+                        basis, komplett};
+        const Kopierergebnis e = auftragAusfuehren(Richtung::Sichern, a, kVier);
+        QVERIFY(e.verweigert);
+        QVERIFY(Anzeige::abschluss(e, Richtung::Sichern).text.contains(QStringLiteral("liegt im Quellverzeichnis")));
+        QVERIFY(!QFileInfo::exists(f.quelle + QStringLiteral("2024/Briefe")));
+        QCOMPARE(QDir(f.quelle).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 5);
+    }
+
+    void abbruch()
+    {
+        const Fall f;
+        int fragen = 0;
+        Kopierrueckmeldung r;
+        r.abbrechen = [&] { return ++fragen == 3; };
+        const Kopierergebnis e = auftragAusfuehren(Richtung::Sichern, f.auftrag(true), kVier, r);
+        QVERIFY(e.abgebrochen);
+        QCOMPARE(QDir(f.ziel).entryList(QDir::Files), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+        QVERIFY(!QFileInfo::exists(f.ziel + QStringLiteral("2024"))); // no folder copy after a stop
+        const Meldung m = Anzeige::abschluss(e, Richtung::Sichern);
+        QCOMPARE(m.text, QStringLiteral("Sicherung wurde abgebrochen!"));
+        QCOMPARE(m.titel, QStringLiteral("Sicherungs-Copy erstellen"));
+    }
+
+    void wiederherstellenBleibtImQuellordner()
+    {
+        const Fall f;
+        schreiben(f.ziel + QStringLiteral("a.txt"), "gesichert");
+        schreiben(f.d + QStringLiteral("Sicherung/geheim.txt"), "fremd");
+        const QStringList namen{QStringLiteral("../geheim.txt"), QStringLiteral("a.txt")};
+        const Kopierergebnis e = auftragAusfuehren(Richtung::Wiederherstellen, f.auftrag(false), namen);
+        QCOMPARE(lesen(f.quelle + QStringLiteral("a.txt")), QByteArray("gesichert"));
+        QVERIFY(!QFileInfo::exists(f.d + QStringLiteral("Daten/geheim.txt")));
+        QCOMPARE(e.nichtKopiert.size(), 1);
+        QCOMPARE(e.nichtKopiert.first().pfad, QStringLiteral("../geheim.txt"));
+        QVERIFY(Anzeige::abschluss(e, Richtung::Wiederherstellen)
+                    .text.startsWith(QStringLiteral("Folgende Dateien wurden nicht wiederhergestellt:")));
+    }
+};
+
+TESTKLASSE(KopierlaufTest)
+#include "test_kopierlauf.moc"
