@@ -3,6 +3,7 @@
 #include "farben.h"
 #include "geld.h"
 #include "twips.h"
+#include "zahl.h"
 
 #include <QCollator>
 #include <QDate>
@@ -15,9 +16,7 @@
 namespace {
 constexpr int kInnenAbstand = 8; // pixels left and right of a cell's text together
 
-// A cell text read as a number: German notation when it holds a comma ("1.234,56"),
-// otherwise C notation ("1234.5"); a dotted text that is no C number may still be a
-// German one with thousands groups only ("1.234.567").
+// A cell text read as a number (Zahl::Zelle): "1234.5" as stored, "1.234,56" as shown.
 bool zahlLesen(const QString& roh, double* wert)
 {
     const QString t = roh.trimmed();
@@ -27,21 +26,10 @@ bool zahlLesen(const QString& roh, double* wert)
     if (!c0.isDigit() && c0 != QLatin1Char('-') && c0 != QLatin1Char('+') && c0 != QLatin1Char('.') &&
         c0 != QLatin1Char(','))
         return false; // quick way out for the many plain texts
-    static const QLocale deutsch(QLocale::German, QLocale::Germany);
-    bool ok = false;
-    double d = 0;
-    if (t.contains(QLatin1Char(','))) {
-        d = deutsch.toDouble(t, &ok);
-    } else {
-        QLocale c = QLocale::c();
-        c.setNumberOptions(QLocale::RejectGroupSeparator);
-        d = c.toDouble(t, &ok);
-        if (!ok)
-            d = deutsch.toDouble(t, &ok);
-    }
-    if (!ok || !std::isfinite(d))
+    const std::optional<double> d = Zahl::lesen(t, Zahl::Zelle);
+    if (!d)
         return false;
-    *wert = d;
+    *wert = *d;
     return true;
 }
 
@@ -95,7 +83,7 @@ QString gruppiert(const QString& ziffern)
 QString zahlText(double wert, const ZahlFormat& f)
 {
     if (f.stellen > 4 || std::fabs(wert) > 9.0e13)
-        return zahlDeutsch(wert, f.stellen, f.gruppen);
+        return Zahl::text(wert, Zahl::fest(f.stellen, f.gruppen));
     const qint64 roh = Geld::ausDouble(wert).roh();
     qint64 teiler = 1;
     for (int i = f.stellen; i < 4; ++i)

@@ -8,6 +8,7 @@
 #include "dialoge.h"
 #include "geld.h"
 #include "recordset.h"
+#include "zahl.h"
 
 #include <QDate>
 #include <QList>
@@ -77,9 +78,10 @@ QDate neuesDatum(int monat, int jahr, const QDate& heute);
 // The keys the grid's date, quantity and unit-price columns take (Backspace always);
 // every other column takes every key. Country code 41 takes "." as the price's decimal sign.
 bool tasteErlaubt(int spalte, QChar zeichen, int landCode);
-// A typed number with the given decimal sign ("1,25", "-3", ",5"); false for anything else.
-bool zahlLesen(const QString& text, QChar dezimal, double* wert);
+// The decimal sign of prices and the rules a typed price is read by (quantities are read
+// by Zahl::Eintrag).
 QChar preisDezimal(int landCode);
+const Zahl::Regeln& preisRegeln(int landCode);
 // The text an amount cell is edited with: no grouping, up to four decimals ("1,25").
 QString zahlEditText(const QVariant& wert, QChar dezimal);
 // The unit price check: the number, or 0 and the message "Ungültige Zahleneingabe".

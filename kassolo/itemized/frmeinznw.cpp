@@ -1065,12 +1065,11 @@ void frmEinznw::wertSpeichern(int zeile, int spalte, const QString& text)
         break;
     }
     case SpStck: {
-        double stck = 0;
         if (text.trimmed().isEmpty()) {
             if (!zelleSchreiben(zeile, QStringLiteral("Stck"), QVariant()))
                 return;
-        } else if (zahlLesen(text, QLatin1Char(','), &stck)) {
-            if (!zelleSchreiben(zeile, QStringLiteral("Stck"), stck))
+        } else if (const std::optional<double> stck = Zahl::lesen(text, Zahl::Eintrag)) {
+            if (!zelleSchreiben(zeile, QStringLiteral("Stck"), *stck))
                 return;
         } else {
             zeigen(zahlenMeldung()); // the quantity keeps its value

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
-#include <QSet>
 #include <QSqlQuery>
 #include <cstdio>
 
@@ -138,32 +137,6 @@ private slots:
     void init() { Dialoge::skriptStarten(); }
     void cleanup() { Dialoge::skriptBeenden(); }
 
-    void monatsBeschriftung_data()
-    {
-        QTest::addColumn<int>("start");
-        QTest::addColumn<QStringList>("erwartet"); // rows 0, 8, 9, 11 or nothing
-        QTest::newRow("Januar") << 1 << QStringList{"Januar", "September", "Oktober", "Dezember"};
-        QTest::newRow("April") << 4 << QStringList{"April", "Dezember", "Januar", "März"};
-        QTest::newRow("Dezember") << 12 << QStringList{"Dezember", "August", "September", "November"};
-        QTest::newRow("März") << 3 << QStringList{"März", "November", "Dezember", "Februar"};
-        QTest::newRow("0") << 0 << QStringList();
-        QTest::newRow("13") << 13 << QStringList();
-        QTest::newRow("-1") << -1 << QStringList();
-    }
-    void monatsBeschriftung()
-    {
-        QFETCH(int, start);
-        QFETCH(QStringList, erwartet);
-        const QStringList n = Ablesung::monatsBeschriftung(start);
-        if (erwartet.isEmpty()) {
-            QVERIFY(n.isEmpty());
-            return;
-        }
-        QCOMPARE(n.size(), 12);
-        QCOMPARE((QStringList{n.at(0), n.at(8), n.at(9), n.at(11)}), erwartet);
-        QCOMPARE(QSet<QString>(n.begin(), n.end()).size(), 12);
-    }
-
     // The apply step on each meter: consumption and cost of the rows with a reading,
     // the count from the year's start and across a meter change, the month's total of
     // both electricity tariffs, and the same result when applied twice.
@@ -257,7 +230,7 @@ private slots:
             for (int i = 0; i < 12; ++i) {
                 QCOMPARE(j.wert(tabelle, QLatin1String(f.stand), i), staende.at(i));
                 QCOMPARE(j.wert(tabelle, QLatin1String(f.verbrauch), i),
-                         verbrauch.at(i).isEmpty() ? 0.0 : Ablesung::zahlLesen(verbrauch.at(i)).value());
+                         verbrauch.at(i).isEmpty() ? 0.0 : Zahl::lesen(verbrauch.at(i), Zahl::Ablesung).value());
                 QVERIFY2(qAbs(j.wert(tabelle, QLatin1String(f.kosten), i) - kosten.at(i)) < 1e-9,
                          qPrintable(QStringLiteral("Zeile %1").arg(i)));
                 if (f.medium == Medium::Strom)

@@ -19,7 +19,8 @@
 #include "verbrauchsdatenbank.h"
 #include "verbrauchsjahr.h"
 #include "verbrauchumgebung.h"
-#include "tariffs/zahleingabe.h"
+#include "zahlfeld.h"
+#include "monate.h"
 #include "jahresdaten.h"
 
 #include <QCheckBox>
@@ -64,7 +65,7 @@ struct TarifJahr {
     // The month names of a billing year starting in start.
     void startMonat(Medium m, int start)
     {
-        const QStringList namen = Preise::monatsNamen(start);
+        const QStringList namen = Monate::abrechnungsjahr(start);
         for (int p = 0; p < 12; ++p)
             setze(m, p, QStringLiteral("Monat"), namen.at(p));
         jahr->startMonatVon(m) = start;
@@ -78,10 +79,10 @@ UebersichtEingaben stromEingaben()
     UebersichtEingaben e;
     e.aktJahr = 2011;
     e.aktMonat = 3;
-    e.betragTS = 100;
-    e.betragNS = 20;
+    e.betragTS = Geld::ausDouble(100);
+    e.betragNS = Geld::ausDouble(20);
     e.mwStS = 19;
-    e.sumAbschlS = 250;
+    e.sumAbschlS = Geld::ausDouble(250);
     return e;
 }
 
@@ -196,10 +197,10 @@ private slots:
         QFETCH(QString, saldo);
         TarifJahr d;
         UebersichtEingaben e;
-        e.betragTS = 10;
-        e.betragNS = 0;
+        e.betragTS = Geld::ausDouble(10);
+        e.betragNS = Geld::ausDouble(0);
         e.mwStS = 0;
-        e.sumAbschlS = abschlaege;
+        e.sumAbschlS = Geld::ausDouble(abschlaege);
         FlexTabelle t;
         UebersichtErstellen(t, d.j(), e);
         QCOMPARE(t.anzeigeText(30, 1), saldo);
@@ -258,8 +259,8 @@ private slots:
         e.verbrauchAbW = 80;
         e.verbrauchG = 1000;
         e.gasKWh = 10000;
-        e.grundgebS = e.grundgebW = e.grundgebAbW = e.grundgebG = 60;
-        e.betragW = e.betragAbW = e.betragG = 100;
+        e.grundgebS = e.grundgebW = e.grundgebAbW = e.grundgebG = Geld::ausDouble(60);
+        e.betragW = e.betragAbW = e.betragG = Geld::ausDouble(100);
         e.pauschale = pauschale;
         e.kwImJahrFrei = 1500;
         e.tPreis = 20;
@@ -291,8 +292,8 @@ private slots:
         e.faktor = 0.5;
         e.mwStS = 0;
         e.mwStG = 19;
-        e.grundgebG = 10;
-        e.betragG = 40;
+        e.grundgebG = Geld::ausDouble(10);
+        e.betragG = Geld::ausDouble(40);
         e.mwStGas = 7.6;
         FlexTabelle t;
         AuswahlTabelleErstellen(t, d.j(), e, ZaehlerAuswahl{true, false, false, false, true});
@@ -458,30 +459,6 @@ private slots:
         QVERIFY(Preise::uebernehmen(d.j(), Zaehler::TagStrom, 30, alle, &fehler));
         QVERIFY(d.wert(Medium::Strom, 0, "PTagStrom").isNull());
         QCOMPARE(d.wert(Medium::Strom, 0, "JeEinheitTagStrom").toDouble(), 30.0);
-    }
-
-    void zahleingabe_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("wert");
-        QTest::addColumn<bool>("zahl");
-        QTest::newRow("Komma") << QStringLiteral("28,5") << 28.5 << true;
-        QTest::newRow("Punkt") << QStringLiteral("2.345") << 2.345 << true;
-        QTest::newRow("Tausender") << QStringLiteral("1.234,5") << 1234.5 << true;
-        QTest::newRow("ohne Null") << QStringLiteral(",5") << 0.5 << true;
-        QTest::newRow("leer") << QString() << 0.0 << false;
-        QTest::newRow("zwei Kommas") << QStringLiteral("1,2,3") << 0.0 << false;
-        QTest::newRow("zu groß") << QStringLiteral("10000000") << 0.0 << false;
-    }
-    void zahleingabe()
-    {
-        QFETCH(QString, text);
-        QFETCH(double, wert);
-        QFETCH(bool, zahl);
-        const std::optional<double> w = Zahleingabe::lesen(text);
-        QCOMPARE(w.has_value(), zahl);
-        if (zahl)
-            QCOMPARE(*w, wert);
     }
 
     // ---- base fees ----
@@ -670,7 +647,7 @@ private slots:
         e.verbrauchTS = 1000;
         e.tPreis = 20;
         e.mwStS = 19;
-        e.grundgebS = 60;
+        e.grundgebS = Geld::ausDouble(60);
         frmHochrechnung f(d.j(), e);
         QCOMPARE(f.txtDatumStrom->text(), QStringLiteral("01.01.2009"));
         QVERIFY(Barrierefrei::ohneNamen(&f).isEmpty());
@@ -762,7 +739,7 @@ private slots:
         Tarife::setzeEingabenQuelle([e] { return e; });
         QString gezeigt;
         imNaechstenDialog([&gezeigt](QWidget* w) {
-            gezeigt = w->findChild<Zahleingabe*>(QStringLiteral("txtVerbrBisher"))->text();
+            gezeigt = w->findChild<ZahlFeld*>(QStringLiteral("txtVerbrBisher"))->text();
             static_cast<QDialog*>(w)->reject();
         });
         QVERIFY(liste.zeigen(QStringLiteral("frmHochrechnung")));

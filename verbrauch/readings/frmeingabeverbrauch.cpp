@@ -34,7 +34,7 @@ ZahlFeld* neuesFeld(QWidget* eltern)
 
 // What the field holds right now, also while it is still being edited; empty or no
 // number counts 0.
-double feldWert(const ZahlFeld* f) { return ZahlFeld::lesen(f->text()).value_or(0); }
+double feldWert(const ZahlFeld* f) { return Zahl::lesen(f->text(), f->regeln()).value_or(0); }
 
 // What the five windows show differently.
 struct Art {
@@ -288,8 +288,7 @@ void frmEingabeVerbrauch::Form_Load()
 
 void frmEingabeVerbrauch::MonateBeschriften()
 {
-    const QStringList namen =
-        Ablesung::monatsBeschriftung(m_jahr ? m_jahr->startMonatVon(felder(m_zaehler).medium) : 1);
+    const QStringList namen = Monate::abrechnungsjahr(m_jahr ? m_jahr->startMonatVon(felder(m_zaehler).medium) : 1);
     if (namen.isEmpty())
         return;
     for (int i = 0; i < 12; ++i) {
@@ -413,8 +412,9 @@ void frmEingabeVerbrauch::optWechsel_MouseUp(int index)
 {
     Q_UNUSED(index);
     const std::optional<double> stand =
-        Ablesung::zahlLesen(Dialoge::eingabe(this, QStringLiteral("Eingabe Anfangszählerstand bei Zählerwechsel"),
-                                             QStringLiteral("Anfangszählerstand eingeben"), QStringLiteral("0")));
+        Zahl::lesen(Dialoge::eingabe(this, QStringLiteral("Eingabe Anfangszählerstand bei Zählerwechsel"),
+                                     QStringLiteral("Anfangszählerstand eingeben"), QStringLiteral("0")),
+                    Zahl::Ablesung);
     if (!stand || !(*stand > 0))
         return;
     txtWechsel->setWert(*stand);
