@@ -16,6 +16,10 @@ const QString Blau = QStringLiteral("color: #000080;");
 QPixmap menueBild(const QSize& groesse)
 {
     QMenu menue;
+    // Small, so that the menu needs little scaling to fit the picture.
+    QFont klein = menue.font();
+    klein.setPixelSize(9);
+    menue.setFont(klein);
     for (const char* text : {"Betrag aus Zwischenspeicher &einfügen", "", "Liste &drucken", "&Liste löschen",
                              "Liste &ausblenden", "", "&Beenden"}) {
         if (*text == 0) {
@@ -39,7 +43,12 @@ QPixmap menueBild(const QSize& groesse)
     p.fillRect(QRect(2, 2, 60, leiste - 4), QColor(0, 0, 128));
     p.setPen(Qt::white);
     p.drawText(QRect(2, 2, 60, leiste - 4), Qt::AlignCenter, QStringLiteral("Rechner"));
-    p.drawPixmap(QRect(QPoint(2, leiste), liste.size().scaled(groesse - QSize(4, leiste), Qt::KeepAspectRatio)), liste);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize platz = groesse - QSize(4, leiste);
+    p.drawPixmap(QRect(QPoint(2, leiste), liste.size().boundedTo(platz).expandedTo(QSize(1, 1)) == liste.size()
+                                              ? liste.size()
+                                              : liste.size().scaled(platz, Qt::KeepAspectRatio)),
+                 liste);
     return bild;
 }
 } // namespace
@@ -79,6 +88,25 @@ frmHilfe::frmHilfe(QWidget* eltern) : QDialog(eltern)
     Formbau::erstesZeigen(this, {}, Formbau::Mitte::Bildschirm);
 }
 
+void frmHilfe::teilungsstrich(QLabel* taste)
+{
+    // A short line across the colon of the division row makes it read as a division sign;
+    // placed by the font's measure, so it meets the colon in any font.
+    taste->ensurePolished();
+    const QFontMetrics fm(taste->font());
+    const QString text = taste->text();
+    const int vor = fm.horizontalAdvance(text.left(text.indexOf(u':')));
+    const int breite = fm.horizontalAdvance(u':');
+    const int einzug = fm.horizontalAdvance(u'x') / 2; // a framed label's text indent
+    auto* linie = new QFrame(this);
+    linie->setObjectName(QStringLiteral("Line1"));
+    linie->setFrameShape(QFrame::HLine);
+    linie->setStyleSheet(QStringLiteral("color: black;"));
+    linie->setGeometry(taste->x() + taste->contentsRect().left() + einzug + vor - 3, taste->y() + taste->height() / 2,
+                       breite + 6, 1);
+    linie->raise();
+}
+
 void frmHilfe::zeilenBauen()
 {
     const struct {
@@ -110,12 +138,15 @@ void frmHilfe::zeilenBauen()
                                                     : Formbau::Platz{2880, z.oben, 3405, 360},
                                               QString::fromUtf8(z.funktion));
         funktion->setStyleSheet(
-            fett + (neben ? QStringLiteral(" font-size: 8.25pt;") : QStringLiteral(" font-size: 9.75pt;") + rahmen));
+            fett + (neben ? QStringLiteral(" font-size: 8.25pt;") : QStringLiteral(" font-size: 9pt;") + rahmen));
         if (neben)
             funktion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* taste = Formbau::neu<QLabel>(this, QStringLiteral("lblTaste%1").arg(n),
                                            {6720, neben ? z.oben - 60 : z.oben, 2205, 360}, QString::fromUtf8(z.taste));
-        taste->setStyleSheet(fett + QStringLiteral(" font-size: 9.75pt;") + rahmen);
+        // A little smaller than designed: the fonts here run wider than the old system font.
+        taste->setStyleSheet(fett + QStringLiteral(" font-size: 8.25pt;") + rahmen);
+        if (QByteArray(z.taste).contains(':'))
+            teilungsstrich(taste);
         if (z.knopf) {
             // A copy of the calculator's key; it does nothing here.
             auto* k = Formbau::neu<QPushButton>(this, QStringLiteral("cmdTaste%1").arg(n),
@@ -125,9 +156,4 @@ void frmHilfe::zeilenBauen()
         }
         ++n;
     }
-    // Crosses the colon of the division row so that it reads as a division sign.
-    auto* linie = Formbau::neu<QFrame>(this, QStringLiteral("Line1"), {6795, 5535, 180, 15});
-    linie->setFrameShape(QFrame::HLine);
-    linie->setStyleSheet(QStringLiteral("color: black;"));
-    linie->raise();
 }

@@ -17,4 +17,5 @@ public:
 
 private:
     void zeilenBauen();
+    void teilungsstrich(QLabel* taste);
 };

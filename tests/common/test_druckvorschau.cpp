@@ -143,10 +143,10 @@ private slots:
         QCOMPARE(d.tx.CurrentPages(), 2);
         const QString text = d.tx.Text();
         const double zoom = d.tx.ZoomFactor();
+        QList<int> gefragt; // the pages preset in the set-up
         if (einrichtung)
             d.v.druckEinrichtung = [&](int& von, int& bis, int& k) {
-                QCOMPARE(von, 1);
-                QCOMPARE(bis, 2);
+                gefragt << von << bis;
                 k = kopien;
                 return bestaetigt;
             };
@@ -155,6 +155,7 @@ private slots:
         const auto zurueck = qScopeGuard([] { Seitenmaler::setDruckZiel(QString()); });
         d.v.btnPrint->click();
         QCOMPARE(TextFixture::pdfSeiten(pdf), blaetter);
+        QCOMPARE(gefragt, einrichtung ? QList<int>({1, 2}) : QList<int>());
         QVERIFY(d.v.isVisible());
         d.v.btnClose->click();
         QVERIFY(!d.v.isVisible());
