@@ -516,7 +516,11 @@ QString Plattform::programmDatei(const QString& programmOrdner, const QString& n
 
 void Plattform::StartCalculator(const QString& programmOrdner)
 {
-    programmStarten(programmDatei(programmOrdner, QStringLiteral("Rechner")));
+    // By its full path: no other program of that name, found on the search path or in the
+    // current folder, starts instead. A failed start stays silent like every start from a
+    // menu of the suite.
+    const QString pfad = QDir(programmOrdner).absoluteFilePath(programmDatei(QString(), QStringLiteral("Rechner")));
+    programmAusfuehren(pfad, QFileInfo(pfad).absolutePath());
 }
 
 void Plattform::WavAbspielen(const QString& wavDatei)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -57,6 +58,19 @@ public:
     {
         for (const QString& m : muster)
             m_muster << m.toCaseFolded();
+        // Names without wildcards, in plain ASCII, match only names of their own length:
+        // the many other entries of a medium are passed over before they are decoded.
+        for (const QString& m : std::as_const(m_muster)) {
+            const bool woertlich = !m.contains(QLatin1Char('*')) && !m.contains(QLatin1Char('?'));
+            bool ascii = true;
+            for (QChar c : m)
+                ascii = ascii && c.unicode() < 0x80;
+            if (!woertlich || !ascii) {
+                m_laengen.clear();
+                break;
+            }
+            m_laengen.push_back(std::size_t(m.size()));
+        }
         m_ereignisse = QCoreApplication::instance() != nullptr;
         m_takt.start();
     }
@@ -124,6 +138,8 @@ private:
             return;
         if (typ == DT_DIR && m_unterordner)
             ebene.unter.emplace_back(roh);
+        if (!m_laengen.empty() && !laengePasst(roh))
+            return;
         const QString name = QFile::decodeName(roh);
         const QString gefaltet = name.toCaseFolded();
         bool treffer = false;
@@ -155,8 +171,19 @@ private:
                                  zeit(sx.stx_mtime), QString());
     }
 
+    // False only for an ASCII name of a length no pattern has.
+    bool laengePasst(const char* roh) const
+    {
+        std::size_t n = 0;
+        for (; roh[n]; ++n)
+            if (static_cast<unsigned char>(roh[n]) >= 0x80)
+                return true; // case folding may change the length
+        return std::find(m_laengen.begin(), m_laengen.end(), n) != m_laengen.end();
+    }
+
     cFindFile& m_finder;
     QStringList m_muster;
+    std::vector<std::size_t> m_laengen; // empty: every name is compared
     int m_maske;
     bool m_unterordner;
     bool m_ereignisse;

@@ -190,6 +190,13 @@ private slots:
             gestartet << pfad;
             return true;
         });
+        // The calculator is started by its full path, in its own folder.
+        QString arbeitsOrdner;
+        Plattform::setzeAusfuehrenHook([&](const QString& pfad, const QString& ordner) {
+            gestartet << pfad;
+            arbeitsOrdner = ordner;
+            return true;
+        });
         switch (befehl) {
         case 0: Hauptstarts::verbrauch(); break;
         case 1: Hauptstarts::textverarbeitung(); break;
@@ -198,6 +205,8 @@ private slots:
         default: Hauptstarts::rechner(); break;
         }
         QCOMPARE(gestartet, programm.isEmpty() ? QStringList{} : QStringList{u.prog + programm});
+        if (befehl == 4)
+            QCOMPARE(arbeitsOrdner + QLatin1Char('/'), u.prog);
         if (befehl == 1 || befehl == 2) {
             bool ok = false;
             const Satz s = SatzDatei::ersterSatz(Global::gBriefPfad + QStringLiteral("Posmaro.txt"), &ok);

@@ -52,6 +52,7 @@ struct KassoloUmgebung {
             return i;
         });
         Plattform::setzeStartHook([](const QString&) { return false; });
+        Plattform::setzeAusfuehrenHook([](const QString&, const QString&) { return false; });
         Global::zuruecksetzen();
         Global::programmAnmelden();
         Global::gBeendenHook = [this] { ++beendet; };
@@ -64,6 +65,7 @@ struct KassoloUmgebung {
         Plattform::setzeLaufwerksQuelle(nullptr);
         Plattform::setzeLaufwerkInfoQuelle(nullptr);
         Plattform::setzeStartHook(nullptr);
+        Plattform::setzeAusfuehrenHook(nullptr);
         Plattform::setzeProgrammOrdner(QString());
     }
     QString datenPfad() const { return home + QStringLiteral("ZK-Kassolo/"); }

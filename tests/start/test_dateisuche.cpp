@@ -158,6 +158,23 @@ private slots:
         QCOMPARE(s.treffer, QStringList{wurzel + "/b/Kassolo"});
     }
 
+    // Names without wildcards: any case, only the whole name, also where case folding
+    // turns a longer name into the pattern (the Kelvin sign folds to "k").
+    void woertlicheMuster()
+    {
+        const QString ordner = Testrahmen::neuerOrdner() + "/";
+        const QStringList namen{"KASSOLO", "Kassolo.exe", "Kassol", QString::fromUtf8("\u212Aassolo"),
+                                "Dativo",  "Dativ0"};
+        for (const QString& n : namen)
+            datei(ordner + n);
+        Suche s;
+        s.finder.sSearchpath(ordner);
+        s.finder.setzeMuster({"Kassolo", "Dativo"});
+        QVERIFY(s.finder.sStartSearch());
+        s.treffer.sort();
+        QCOMPARE(s.treffer, (QStringList{ordner + "Dativo", ordner + "KASSOLO", ordner + namen[3]}));
+    }
+
     void keineZweiteSucheWaehrendDerSuche()
     {
         Suche s;
