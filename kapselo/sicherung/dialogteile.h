@@ -1,0 +1,22 @@
+#pragma once
+// The look the source and target dialogs share: their blue surface, the red heading and
+// the light blue buttons, and the light green that marks a picked folder.
+#include "formbau.h"
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace Dialogteile {
+
+void flaecheEinrichten(QWidget* dialog, int breiteTwips, int hoeheTwips);
+QLabel* ueberschrift(QWidget* dialog, const Formbau::Platz& platz, const QString& text);
+QPushButton* knopf(QWidget* dialog, const QString& name, const Formbau::Platz& platz, const QString& text,
+                   double punkte = 9.75);
+void markieren(QPushButton* knopf);
+// A folder as the lists show it: without its trailing "/", the root as "/".
+QString anzeigeOrdner(const QString& ordner);
+
+} // namespace Dialogteile
