@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QListWidget>
 #include <cmath>
 
@@ -16,8 +17,16 @@ void zeigen(QWidget* fenster, const Meldung& m)
 }
 } // namespace
 
-Auftragslauf::Auftragslauf(QWidget* fenster, QListWidget* liste, QFrame* rahmen, QFrame* balken)
-    : QObject(fenster), m_fenster(fenster), m_liste(liste), m_rahmen(rahmen), m_balken(balken)
+Auftragslauf::Auftragslauf(QWidget* fenster, Richtung richtung, const Auftragsdateien& dateien, QListWidget* liste,
+                           QFrame* rahmen, QFrame* balken, QLabel* pfade)
+    : QObject(fenster),
+      m_fenster(fenster),
+      m_richtung(richtung),
+      m_dateien(dateien),
+      m_liste(liste),
+      m_rahmen(rahmen),
+      m_balken(balken),
+      m_pfade(pfade)
 {
     Timer1.setInterval(100);
     connect(&Timer1, &QTimer::timeout, this, [this] {
@@ -59,7 +68,22 @@ void Auftragslauf::fortschrittZeigen(qint64 erledigt, qint64 gesamt)
     emit fortschritt(erledigt, gesamt);
 }
 
-Kopierergebnis Auftragslauf::kopieren(Richtung richtung, const Auftrag& auftrag, const QStringList& namen)
+void Auftragslauf::anzeigen(int nr)
+{
+    if (nr == m_anzeigeNr || m_laeuft)
+        return;
+    m_liste->clear();
+    m_pfade->clear();
+    balkenLeeren();
+    m_anzeigeNr = nr;
+    if (nr == 0)
+        return;
+    const Anzeige::Hover h = Anzeige::hover(m_dateien, nr, m_richtung);
+    m_pfade->setText(h.pfade);
+    m_liste->addItems(h.liste);
+}
+
+Kopierergebnis Auftragslauf::kopieren(const Auftrag& auftrag, const QStringList& namen)
 {
     qint64 gelistet = 0; // the listed files report first, one step each; then the tree in bytes
     Kopierrueckmeldung r;
@@ -84,13 +108,15 @@ Kopierergebnis Auftragslauf::kopieren(Richtung richtung, const Auftrag& auftrag,
     r.nichtKopierbar = [this](const QString& pfad, const QString&) {
         zeigen(m_fenster, Anzeige::nichtKopierbar(pfad));
     };
-    return auftragAusfuehren(richtung, auftrag, namen, r);
+    return auftragAusfuehren(m_richtung, auftrag, namen, r);
 }
 
-void Auftragslauf::ausfuehren(Richtung richtung, const Auftragsdateien& dateien, int nr)
+void Auftragslauf::ausfuehren(int nr)
 {
-    const bool sichern = richtung == Richtung::Sichern;
+    const Auftragsdateien& dateien = m_dateien;
+    const bool sichern = m_richtung == Richtung::Sichern;
     beginnen();
+    m_anzeigeNr = 0;
     m_liste->clear();
     Auftrag auftrag;
     QString meldung;
@@ -114,9 +140,9 @@ void Auftragslauf::ausfuehren(Richtung richtung, const Auftragsdateien& dateien,
     m_liste->addItems(namen);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
-    const Kopierergebnis e = kopieren(richtung, auftrag, namen);
+    const Kopierergebnis e = kopieren(auftrag, namen);
     QApplication::restoreOverrideCursor();
-    zeigen(m_fenster, Anzeige::abschluss(e, richtung));
+    zeigen(m_fenster, Anzeige::abschluss(e, m_richtung));
     // After files that failed, the list keeps them (the last one marked) and the bar
     // its width until the next run or hover display.
     if (e.fehlerfrei() || e.abgebrochen || e.verweigert) {

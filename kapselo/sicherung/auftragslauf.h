@@ -1,8 +1,9 @@
 #pragma once
 // Running a job inside a window: its list shows the job's files and marks the one being
 // copied, its bar grows with the work, the event loop keeps running so that Escape is
-// seen, and one message closes the run. The main pages and the restore windows run their
-// jobs through it, so both directions behave alike.
+// seen, and one message closes the run. Between runs the list and the folder line show
+// the job under the pointer. The main pages and the restore windows run their jobs
+// through it, so both directions behave alike.
 #include "auftrag/kopierlauf.h"
 
 #include <QObject>
@@ -10,6 +11,7 @@
 
 class Auftragsdateien;
 class QFrame;
+class QLabel;
 class QListWidget;
 class QWidget;
 
@@ -17,8 +19,10 @@ class Auftragslauf : public QObject
 {
     Q_OBJECT
 public:
-    // rahmen is the bar's frame; balken the bar inside it, hidden until the first step.
-    Auftragslauf(QWidget* fenster, QListWidget* liste, QFrame* rahmen, QFrame* balken);
+    // rahmen is the bar's frame; balken the bar inside it, hidden until the first step;
+    // pfade the line with the folders of the job shown.
+    Auftragslauf(QWidget* fenster, Richtung richtung, const Auftragsdateien& dateien, QListWidget* liste,
+                 QFrame* rahmen, QFrame* balken, QLabel* pfade);
 
     bool laeuft() const { return m_laeuft; }
     // Escape: a running job stops before its next file (or within a large file); at
@@ -31,7 +35,13 @@ public:
 
     // Runs job nr (beginnen/beenden around it). A missing or damaged job file is
     // reported and nothing is copied.
-    void ausfuehren(Richtung richtung, const Auftragsdateien& dateien, int nr);
+    void ausfuehren(int nr);
+
+    // The folders and files of job nr under the pointer; 0 clears. The files are read
+    // only when the pointer comes onto another job, and never while a job runs.
+    void anzeigen(int nr);
+    // The job shown is stale (changed or deleted): the next pointing reads it again.
+    void anzeigeVergessen() { m_anzeigeNr = -1; }
 
     // The bar at erledigt of gesamt; nothing for gesamt <= 0.
     void fortschrittZeigen(qint64 erledigt, qint64 gesamt);
@@ -47,12 +57,16 @@ signals:
     void fortschritt(qint64 erledigt, qint64 gesamt);
 
 private:
-    Kopierergebnis kopieren(Richtung richtung, const Auftrag& auftrag, const QStringList& namen);
+    Kopierergebnis kopieren(const Auftrag& auftrag, const QStringList& namen);
 
     QWidget* m_fenster;
+    Richtung m_richtung;
+    const Auftragsdateien& m_dateien;
     QListWidget* m_liste;
     QFrame* m_rahmen;
     QFrame* m_balken;
+    QLabel* m_pfade;
+    int m_anzeigeNr = 0;
     bool m_laeuft = false;
     bool m_abbruchTaste = false;
     bool m_abbrechen = false;

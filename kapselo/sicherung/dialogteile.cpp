@@ -1,5 +1,7 @@
 #include "sicherung/dialogteile.h"
 
+#include "laufwerkordnerwahl.h"
+#include "plattform.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -52,4 +54,14 @@ void Dialogteile::markieren(QPushButton* knopf)
 QString Dialogteile::anzeigeOrdner(const QString& ordner)
 {
     return ordner.size() > 1 && ordner.endsWith(QLatin1Char('/')) ? ordner.chopped(1) : ordner;
+}
+
+bool Dialogteile::anfangen(LaufwerkOrdnerWahl* wahl, QLabel* ueberschrift, const QString& letzter,
+                           const QString& aufforderung)
+{
+    if (!letzter.isEmpty() && wahl->setzeOrdner(letzter))
+        return true;
+    wahl->setzeOrdner(Plattform::homeOrdner());
+    ueberschrift->setText(aufforderung);
+    return false;
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class LaufwerkOrdnerWahl;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -16,6 +17,9 @@ QLabel* ueberschrift(QWidget* dialog, const Formbau::Platz& platz, const QString
 QPushButton* knopf(QWidget* dialog, const QString& name, const Formbau::Platz& platz, const QString& text,
                    double punkte = 9.75);
 void markieren(QPushButton* knopf);
+// Opens the folder confirmed last in this run, else the home folder with the prompt in
+// the heading. True when the remembered folder shows.
+bool anfangen(LaufwerkOrdnerWahl* wahl, QLabel* ueberschrift, const QString& letzter, const QString& aufforderung);
 // A folder as the lists show it: without its trailing "/", the root as "/".
 QString anzeigeOrdner(const QString& ordner);
 

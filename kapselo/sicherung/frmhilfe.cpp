@@ -39,7 +39,7 @@ void notizMalen(QPainter& p, const QRect& ziel, const QString& text, QPoint oben
     p.drawText(kasten.adjusted(6, 4, -6, -4), Qt::AlignLeft | Qt::TextWordWrap, text);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(192, 0, 0), 2));
-    p.drawEllipse(ziel.adjusted(-3, -3, 3, 3));
+    p.drawRoundedRect(ziel.adjusted(-3, -3, 3, 3), 4, 4);
 }
 } // namespace
 

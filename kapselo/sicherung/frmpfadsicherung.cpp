@@ -51,7 +51,7 @@ frmPfadSicherung::frmPfadSicherung(Zustand& zustand, QWidget* parent) : QDialog(
     File1->setAccessibleName(QStringLiteral("Dateien"));
     cmdFolder = knopf(this, QStringLiteral("cmdFolder"), {180, 1140, 4155, 375},
                       QStringLiteral("Durchsuchen nur Verzeichnis"), 8.25);
-    const QString optStil = QStringLiteral("background: rgb(255, 255, 192); font-weight: bold;");
+    const QString optStil = QStringLiteral("background: rgb(255, 255, 192); font-weight: bold; font-size: 8pt;");
     optAuswahl1 = Formbau::neu<QRadioButton>(this, "optAuswahl1", {6360, 720, 3015, 285},
                                              QStringLiteral("komplettes Verzeichnis"));
     optAuswahl2 = Formbau::neu<QRadioButton>(this, "optAuswahl2", {6360, 1200, 3015, 285},
@@ -92,13 +92,9 @@ frmPfadSicherung::frmPfadSicherung(Zustand& zustand, QWidget* parent) : QDialog(
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
 
     // The source confirmed last in this run, else the home folder with the prompt.
-    if (!m_zustand.letzteQuelle.isEmpty() && oeffnen(m_zustand.letzteQuelle)) {
+    m_gewaehlt = Dialogteile::anfangen(m_wahl, Label1, m_zustand.letzteQuelle, kAufforderung);
+    if (m_gewaehlt)
         Label1->setText(m_zustand.letzteQuelle);
-        m_gewaehlt = true;
-    } else {
-        oeffnen(Plattform::homeOrdner());
-        Label1->setText(kAufforderung);
-    }
     Barrierefrei::namenSetzen(this);
     Formbau::erstesZeigen(this, {}, Formbau::Mitte::Bildschirm);
 }

@@ -72,12 +72,7 @@ frmPfadZiel::frmPfadZiel(Zustand& zustand, int nr, const Quellwahl& quelle, QWid
     connect(cmdOK, &QPushButton::clicked, this, &frmPfadZiel::cmdOK_Click);
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
 
-    if (!m_zustand.letztesZiel.isEmpty() && oeffnen(m_zustand.letztesZiel)) {
-        m_gewaehlt = true;
-    } else {
-        oeffnen(Plattform::homeOrdner());
-        Label1->setText(kAufforderung);
-    }
+    m_gewaehlt = Dialogteile::anfangen(m_wahl, Label1, m_zustand.letztesZiel, kAufforderung);
     Barrierefrei::namenSetzen(this);
     Formbau::erstesZeigen(this, {}, Formbau::Mitte::Bildschirm);
 }

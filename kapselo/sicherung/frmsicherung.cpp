@@ -1,6 +1,5 @@
 #include "sicherung/frmsicherung.h"
 
-#include "auftrag/anzeige.h"
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
@@ -22,6 +21,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -31,8 +31,8 @@ constexpr int kZeile = 540;
 
 QString knopfStil(const char* farbe)
 {
-    return QStringLiteral("QPushButton { background: %1; font-weight: bold; border: 1px solid #7a8ca0; "
-                          "border-radius: 2px; padding: 2px; } QPushButton:disabled { color: #808080; }")
+    return QStringLiteral("QPushButton { background: %1; font-weight: bold; font-size: 8pt; border: 1px solid "
+                          "#7a8ca0; border-radius: 2px; padding: 1px; } QPushButton:disabled { color: #808080; }")
         .arg(QLatin1String(farbe));
 }
 
@@ -141,7 +141,7 @@ void frmSicherung::aufbauen()
     });
     connect(cmdEnde, &QPushButton::clicked, this, &QWidget::close);
 
-    lauf = new Auftragslauf(this, List1, Shape1, Shape2);
+    lauf = new Auftragslauf(this, Richtung::Sichern, m_zustand.dateien, List1, Shape1, Shape2, lblPfad);
     connect(lauf, &Auftragslauf::beschaeftigt, this, &frmSicherung::sperren);
     menueAufbauen();
 }
@@ -158,7 +158,7 @@ void frmSicherung::knoepfeAufbauen(QWidget* f)
         connect(b, &QPushButton::clicked, this, [this, nr] { Btn_Click(nr); });
         Btn << b;
         auto* bild = Formbau::neu<BildKnopf>(f, QStringLiteral("Image1_%1").arg(nr), {0, oben - 60, 480, 480},
-                                             QStringLiteral("bearbeiten"), QStringLiteral("Schaltfläche beschriften"),
+                                             QStringLiteral("umbenennen"), QStringLiteral("Schaltfläche beschriften"),
                                              QString());
         connect(bild, &QAbstractButton::clicked, this, [this, nr] { Image1_Click(nr); });
         Image1 << bild;
@@ -168,7 +168,7 @@ void frmSicherung::knoepfeAufbauen(QWidget* f)
         connect(bild, &QAbstractButton::clicked, this, [this, nr] { picDelete_Click(nr); });
         picDelete << bild;
         bild = Formbau::neu<BildKnopf>(f, QStringLiteral("imgPfadAnp%1").arg(nr),
-                                       {k == 3 ? 5220 : 5280, oben, 465, 465}, QStringLiteral("umbenennen"),
+                                       {k == 3 ? 5220 : 5280, oben, 465, 465}, QStringLiteral("sicherung"),
                                        QStringLiteral("Zielpfad der Sicherung anpassen"), QString());
         connect(bild, &QAbstractButton::clicked, this, [this, nr] { imgPfadAnp_Click(nr); });
         imgPfadAnp << bild;
@@ -277,20 +277,7 @@ void frmSicherung::sperren(bool ja)
         w->setEnabled(!ja);
 }
 
-void frmSicherung::anzeigen(int nr)
-{
-    if (nr == mAnzeigeNr || lauf->laeuft())
-        return;
-    List1->clear();
-    lblPfad->clear();
-    lauf->balkenLeeren();
-    mAnzeigeNr = nr;
-    if (nr == 0)
-        return;
-    const Anzeige::Hover h = Anzeige::hover(m_zustand.dateien, nr, Richtung::Sichern);
-    lblPfad->setText(h.pfade);
-    List1->addItems(h.liste);
-}
+void frmSicherung::anzeigen(int nr) { lauf->anzeigen(nr); }
 
 bool frmSicherung::eventFilter(QObject* o, QEvent* e)
 {
@@ -298,8 +285,9 @@ bool frmSicherung::eventFilter(QObject* o, QEvent* e)
         const int k = Btn.indexOf(qobject_cast<QPushButton*>(o));
         if (k >= 0)
             anzeigen(nummer(k));
-        else if (o == m_flaeche && e->type() == QEvent::MouseMove)
-            anzeigen(0);
+        else if (o == m_flaeche && e->type() == QEvent::MouseMove &&
+                 !m_flaeche->childAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
+            anzeigen(0); // only the bare background clears; moves a control passes on do not
     } else if (List1 && o == List1->viewport()) {
         if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
             auto* d = static_cast<QDropEvent*>(e);
@@ -367,7 +355,6 @@ void frmSicherung::Btn_Click(int nr)
         return;
     List1->clear();
     Label1->hide();
-    mAnzeigeNr = 0;
     bool weiter = true;
     if (!m_zustand.dateien.hatAuftrag(nr)) {
         lauf->beginnen();
@@ -375,7 +362,7 @@ void frmSicherung::Btn_Click(int nr)
         lauf->beenden();
     }
     if (weiter)
-        lauf->ausfuehren(Richtung::Sichern, m_zustand.dateien, nr);
+        lauf->ausfuehren(nr);
     Label1->show();
 }
 
@@ -403,8 +390,7 @@ void frmSicherung::imgPfadAnp_Click(int nr)
         Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, kritisch, QStringLiteral("Pfad anpassen"));
         return;
     }
-    if (mAnzeigeNr == nr)
-        mAnzeigeNr = 0;
+    lauf->anzeigeVergessen();
 }
 
 void frmSicherung::picDelete_Click(int nr)
@@ -421,7 +407,7 @@ void frmSicherung::picDelete_Click(int nr)
                          QStringLiteral("Einstellungen löschen"));
         return;
     }
-    mAnzeigeNr = -1; // the display of this job is stale now
+    lauf->anzeigeVergessen();
     anzeigen(0);
     if (Dialoge::meldung(this, QStringLiteral("Soll der Text  der Schaltfläche auch gelöscht werden ?"),
                          Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage,

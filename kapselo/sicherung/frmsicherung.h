@@ -83,7 +83,6 @@ private:
 
     Zustand& m_zustand;
     int m_seite;
-    int mAnzeigeNr = 0;
     QWidget* m_flaeche = nullptr;
     Fensterliste m_fenster;
 };

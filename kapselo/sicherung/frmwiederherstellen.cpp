@@ -1,6 +1,5 @@
 #include "sicherung/frmwiederherstellen.h"
 
-#include "auftrag/anzeige.h"
 #include "barrierefrei.h"
 #include "formbau.h"
 #include "sicherung/auftragslauf.h"
@@ -12,12 +11,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
-const QString kKnopfStil = QStringLiteral("QPushButton { background: #b7dbf5; font-weight: bold; border: 1px solid "
-                                          "#7a8ca0; border-radius: 2px; padding: 2px; } QPushButton:disabled { color: "
-                                          "#808080; }");
+const QString kKnopfStil =
+    QStringLiteral("QPushButton { background: #b7dbf5; font-weight: bold; font-size: 8pt; border: 1px solid "
+                   "#7a8ca0; border-radius: 2px; padding: 2px; } QPushButton:disabled { color: "
+                   "#808080; }");
 }
 
 frmWiederherstellen::frmWiederherstellen(Zustand& zustand, int seite, const QStringList& beschriftungen,
@@ -66,7 +67,7 @@ frmWiederherstellen::frmWiederherstellen(Zustand& zustand, int seite, const QStr
     cmdEnde->setDefault(true);
     connect(cmdEnde, &QPushButton::clicked, this, &QWidget::close);
 
-    lauf = new Auftragslauf(this, List1, Shape1, Shape2);
+    lauf = new Auftragslauf(this, Richtung::Wiederherstellen, m_zustand.dateien, List1, Shape1, Shape2, lblPfad);
     connect(lauf, &Auftragslauf::beschaeftigt, this, &frmWiederherstellen::sperren);
     Barrierefrei::namenSetzen(this);
     Formbau::erstesZeigen(
@@ -81,20 +82,7 @@ void frmWiederherstellen::sperren(bool ja)
     cmdEnde->setEnabled(!ja);
 }
 
-void frmWiederherstellen::anzeigen(int nr)
-{
-    if (nr == mAnzeigeNr || lauf->laeuft())
-        return;
-    List1->clear();
-    lblPfad->clear();
-    lauf->balkenLeeren();
-    mAnzeigeNr = nr;
-    if (nr == 0)
-        return;
-    const Anzeige::Hover h = Anzeige::hover(m_zustand.dateien, nr, Richtung::Wiederherstellen);
-    lblPfad->setText(h.pfade);
-    List1->addItems(h.liste);
-}
+void frmWiederherstellen::anzeigen(int nr) { lauf->anzeigen(nr); }
 
 bool frmWiederherstellen::eventFilter(QObject* o, QEvent* e)
 {
@@ -108,7 +96,9 @@ bool frmWiederherstellen::eventFilter(QObject* o, QEvent* e)
 
 void frmWiederherstellen::mouseMoveEvent(QMouseEvent* e)
 {
-    anzeigen(0);
+    // Only the bare background clears; a move a button passes on does not.
+    if (!childAt(e->position().toPoint()))
+        anzeigen(0);
     QDialog::mouseMoveEvent(e);
 }
 
@@ -117,8 +107,7 @@ void frmWiederherstellen::Btn_Click(int nr)
     if (lauf->laeuft())
         return;
     Label1->hide();
-    mAnzeigeNr = 0;
-    lauf->ausfuehren(Richtung::Wiederherstellen, m_zustand.dateien, nr);
+    lauf->ausfuehren(nr);
     Label1->show();
 }
 

@@ -44,5 +44,4 @@ private:
 
     Zustand& m_zustand;
     int m_seite;
-    int mAnzeigeNr = 0;
 };

@@ -142,7 +142,9 @@ private slots:
         fenster.Btn.at(2)->click();
         QVERIFY(!u.zustand.dateien.hatAuftrag(3) && !u.zustand.dateien.hatDateiListe(3));
         QVERIFY(!QFileInfo::exists(u.ziel));
-        QVERIFY(fenster.Label1->isVisible() && !fenster.lauf->laeuft() && fenster.Btn.at(0)->isEnabled());
+        QVERIFY(fenster.Label1->isVisible());
+        QVERIFY(!fenster.lauf->laeuft());
+        QVERIFY(fenster.Btn.at(0)->isEnabled());
     }
 
     void zielInDerQuelleWirdAbgelehnt()
