@@ -257,12 +257,15 @@ QString modBrowseForFolder::OrdnerWaehlen(const QString& titel, const QString& s
     }
     QFileDialog dlg(besitzer, t, QDir(startOrdner).exists() ? startOrdner : QString());
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
-    dlg.setFileMode(mitDateien ? QFileDialog::AnyFile : QFileDialog::Directory);
+    // With files the folders list their files beside their subfolders, and only an existing
+    // file can be chosen (a typed name of no file would come back as a choice).
+    dlg.setFileMode(mitDateien ? QFileDialog::ExistingFile : QFileDialog::Directory);
     if (!mitDateien)
         dlg.setOption(QFileDialog::ShowDirsOnly, true);
     dlg.setLabelText(QFileDialog::Accept, QStringLiteral("OK"));
     dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Ordner:"));
+    dlg.setLabelText(QFileDialog::FileName, mitDateien ? QStringLiteral("Datei:") : QStringLiteral("Ordner:"));
+    dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
     dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
     if (!wurzel.isEmpty()) {
         dlg.setDirectory(wurzel);

@@ -77,7 +77,8 @@ int FarbeWaehlen(QWidget* besitzer, bool vollstaendig = false);
 }
 
 // The folder dialog: the chosen folder (a root comes back as "/", every other folder
-// without a trailing "/"), or an empty text when cancelled.
+// without a trailing "/"), or an empty text when cancelled. With mitDateien the folders
+// list their files too, and the full path of the chosen file comes back.
 namespace modBrowseForFolder {
 QString OrdnerWaehlen(const QString& titel, const QString& startOrdner, QWidget* besitzer, bool statuszeile = false,
                       const QString& wurzel = QString(), bool neuerStil = true, bool mitDateien = false);

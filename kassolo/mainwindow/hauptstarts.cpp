@@ -7,7 +7,7 @@
 #include "mainwindow/frmland.h"
 #include "mainwindow/frmmain.h"
 #include "plattform.h"
-#include "startwindow/frmabout.h"
+#include "startwindow/programmangaben.h"
 #include "startwindow/frmwarlplus.h"
 #include "startwindow/programmstart.h"
 
@@ -116,7 +116,7 @@ void Hauptstarts::hilfe(const QString& seite)
         Plattform::oeffnen(Global::gProgPfad + QStringLiteral("Hilfe/") + seite);
 }
 
-void Hauptstarts::webSeite() { Plattform::oeffnen(frmAbout::webAdresse()); }
+void Hauptstarts::webSeite() { Plattform::oeffnen(frmAbout::webAdresse(Programmangaben::info())); }
 
 void Hauptstarts::laenderHinweis(frmMain* f)
 {

@@ -1,8 +1,9 @@
 #include "startwindow/buchwechselmenue.h"
 
 #include "mainwindow/frmmain.h"
-#include "startwindow/frmabout.h"
+#include "frmabout.h"
 #include "startwindow/frmoeffnen.h"
+#include "startwindow/programmangaben.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -26,7 +27,7 @@ void BuchWechselUndInfoEinfuegen(frmMain* haupt, QMenu* kassoloMenue)
     QAction* mnuInfo = hilfe->addAction(QStringLiteral("In&fo"));
     mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
     QObject::connect(mnuInfo, &QAction::triggered, haupt, [haupt] {
-        frmAbout info(haupt);
+        frmAbout info(Programmangaben::info(), haupt);
         info.exec();
     });
 }

@@ -2,6 +2,8 @@
 
 #include "bildknopf.h"
 #include "buch/global.h"
+#include "dialoge.h"
+#include "plattform.h"
 #include "startwindow/frmpfaddatenbank.h"
 #include "startwindow/frmsplash.h"
 #include "startwindow/frmwarlplus.h"
@@ -10,6 +12,16 @@
 #include <QAction>
 
 namespace {
+// Kapselo is started by its exact path; the picture shows only when the file is there, so
+// a refused start is a fault worth telling.
+void kapseloStarten(frmSplash* fenster)
+{
+    QString meldung;
+    if (!Plattform::programmAusfuehren(Global::gProgPfad + Programmstart::Kapselo, Global::gProgPfad, &meldung))
+        Dialoge::meldung(fenster, QStringLiteral("Kapselo konnte nicht gestartet werden.\n") + meldung,
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, QStringLiteral("Kapselo starten"));
+}
+
 void warlinoWaehlen(frmSplash* fenster)
 {
     frmWarlPlus auswahl(fenster);
@@ -31,7 +43,7 @@ void ProgrammBefehleVerbinden(frmSplash* fenster)
     QObject::connect(fenster->mnuWlo, &QAction::triggered, fenster, [fenster] { warlinoWaehlen(fenster); });
     QObject::connect(fenster->Picture4, &QAbstractButton::clicked, fenster, [fenster] { warlinoWaehlen(fenster); });
 
-    QObject::connect(fenster->Picture2, &QAbstractButton::clicked, fenster, [] { starten(Kapselo); });
+    QObject::connect(fenster->Picture2, &QAbstractButton::clicked, fenster, [fenster] { kapseloStarten(fenster); });
 
     QObject::connect(fenster->mnuPfadDaten, &QAction::triggered, fenster, [fenster] {
         frmPfadDatenbank wahl(fenster->Portabel, fenster);

@@ -6,7 +6,7 @@
 #include "plattform.h"
 #include "startwindow/frmauswahlusb.h"
 #include "startwindow/frmsplash.h"
-#include "startwindow/portabel.h"
+#include "startwindow/programmangaben.h"
 #include "startwindow/usbkopie.h"
 
 #include <QAction>
@@ -290,7 +290,8 @@ QString symbolDatei()
 void mnuVerkn_Click(frmSplash* fenster)
 {
     QString grund;
-    if (!Portabel::verknuepfungSchreiben(Global::gProgPfad, Portabel::desktopOrdner(), symbolDatei(), &grund))
+    if (!Verknuepfung::schreiben(Programmangaben::verknuepfung(), Global::gProgPfad, Verknuepfung::desktopOrdner(),
+                                 symbolDatei(), &grund))
         Dialoge::meldung(
             fenster, QStringLiteral("Die Verknüpfung auf dem Desktop konnte nicht angelegt werden.\r\n") + grund,
             Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, QStringLiteral("Verknüpfung auf dem Desktop anlegen"));

@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QTimer>
 
 class DialogeTest : public QObject
@@ -75,6 +78,28 @@ private slots:
                          &abgebrochen);
         QVERIFY(abgebrochen);
         QVERIFY2(breite >= noetig, qPrintable(QStringLiteral("%1 < %2").arg(breite).arg(noetig)));
+    }
+
+    // The folder dialog with files: the folders list their files, and a chosen file comes
+    // back with its full path; a name of no file cannot be chosen.
+    void ordnerWahlMitDateien()
+    {
+        const QString ordner = Testrahmen::neuerOrdner();
+        QFile f(ordner + QStringLiteral("/brief.txt"));
+        GELINGT(f.open(QIODevice::WriteOnly));
+        f.close();
+        QFileDialog::FileMode modus = QFileDialog::Directory;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()));
+            auto* d = static_cast<QFileDialog*>(QApplication::activeModalWidget());
+            modus = d->fileMode();
+            d->selectFile(ordner + QStringLiteral("/brief.txt"));
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        QCOMPARE(modBrowseForFolder::OrdnerWaehlen(QStringLiteral("Wählen Sie eine Datei aus"), ordner, nullptr, false,
+                                                   QString(), true, true),
+                 ordner + QStringLiteral("/brief.txt"));
+        QCOMPARE(modus, QFileDialog::ExistingFile);
     }
 };
 

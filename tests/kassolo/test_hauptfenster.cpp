@@ -240,7 +240,7 @@ int hauptfensterbild(const QStringList& args)
 Testrahmen::HelferAnmeldung bild("hauptfensterbild", hauptfensterbild);
 } // namespace
 
-#include "startwindow/frmabout.h"
+#include "startwindow/programmangaben.h"
 #include "startwindow/frmanlegen.h"
 #include "startwindow/frmauswahlusb.h"
 #include "startwindow/frmloesche.h"
@@ -263,7 +263,7 @@ int fensterbilder(const QStringList& args)
     auto bild = [&](QWidget* w, const char* name) {
         bildSichern(w, ordner + QLatin1String(name) + QStringLiteral(".png"));
     };
-    frmAbout about(start);
+    frmAbout about(Programmangaben::info(), start);
     bild(&about, "about");
     frmAnlegen anlegen(start);
     bild(&anlegen, "anlegen");

@@ -9,7 +9,7 @@
 #include "buch/startlogik.h"
 #include "mainwindow/frmmain.h"
 #include "satzdatei.h"
-#include "startwindow/frmabout.h"
+#include "startwindow/programmangaben.h"
 #include "startwindow/frmoeffnen.h"
 #include "startwindow/frmpfaddatenbank.h"
 #include "startwindow/frmsplash.h"
@@ -54,7 +54,12 @@ struct Programme {
             gestartet << pfad;
             return true;
         });
+        Plattform::setzeAusfuehrenHook([this](const QString& pfad, const QString&) {
+            gestartet << pfad;
+            return true;
+        });
     }
+    ~Programme() { Plattform::setzeAusfuehrenHook(nullptr); }
 };
 
 // Counts (and holds back) the requests to end the application's event loop.
@@ -412,7 +417,7 @@ private slots:
             QCOMPARE(d->windowTitle(), QStringLiteral("Info Kassolo"));
             QVERIFY(Barrierefrei::ohneNamen(d).isEmpty());
             QCOMPARE(d->lblVersion->text(), frmAbout::versionsText(QStringLiteral(KASSOLO_VERSION)));
-            QCOMPARE(d->Label5->accessibleName(), frmAbout::webAdresse());
+            QCOMPARE(d->Label5->accessibleName(), frmAbout::webAdresse(Programmangaben::info()));
             emit d->Label5->linkActivated(QString());
             emit d->Label1->linkActivated(QString());
             emit d->Label14->linkActivated(QString());
@@ -420,8 +425,9 @@ private slots:
             d->lblAbbrechen->click();
         });
         info->trigger();
-        const QString mail = QStringLiteral("mailto:") + frmAbout::emailAdresse();
-        QCOMPARE(geoeffnet, (QStringList{frmAbout::faqAdresse(frmAbout::webAdresse()), mail, mail}));
+        const QString mail = QStringLiteral("mailto:") + frmAbout::emailAdresse(Programmangaben::info());
+        QCOMPARE(geoeffnet,
+                 (QStringList{frmAbout::faqAdresse(frmAbout::webAdresse(Programmangaben::info())), mail, mail}));
         QVERIFY(Dialoge::skript().protokoll.isEmpty());
     }
 

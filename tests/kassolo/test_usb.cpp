@@ -8,7 +8,7 @@
 #include "mainwindow/frmmain.h"
 #include "startwindow/frmauswahlusb.h"
 #include "startwindow/frmsplash.h"
-#include "startwindow/portabel.h"
+#include "startwindow/programmangaben.h"
 #include "startwindow/usbkopie.h"
 
 #include <QAction>
@@ -485,8 +485,9 @@ private slots:
         QFETCH(QString, exec);
         QFETCH(QString, pfad);
         const QString desktop = Testrahmen::neuerOrdner() + QStringLiteral("/Schreibtisch/");
-        QVERIFY(Portabel::verknuepfungSchreiben(QStringLiteral("/alt/"), desktop, QString()));
-        QVERIFY(Portabel::verknuepfungSchreiben(prog, desktop, prog + QStringLiteral("Kassolo.png")));
+        QVERIFY(Verknuepfung::schreiben(Programmangaben::verknuepfung(), QStringLiteral("/alt/"), desktop, QString()));
+        QVERIFY(Verknuepfung::schreiben(Programmangaben::verknuepfung(), prog, desktop,
+                                        prog + QStringLiteral("Kassolo.png")));
         QCOMPARE(QDir(desktop).entryList(QDir::Files | QDir::Hidden), QStringList{"USB - Kassolo.desktop"});
         const QString datei = desktop + QStringLiteral("USB - Kassolo.desktop");
         const QStringList zeilen = QString::fromUtf8(lesen(datei)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -505,7 +506,7 @@ private slots:
         auto* start = new frmSplash(frmMain::beiBedarf());
         QVERIFY(start->mnuVerkn->isVisible());
         start->mnuVerkn->trigger();
-        const QString datei = Portabel::desktopOrdner() + QStringLiteral("USB - Kassolo.desktop");
+        const QString datei = Verknuepfung::desktopOrdner() + QStringLiteral("USB - Kassolo.desktop");
         QVERIFY(datei.startsWith(u.home));
         QVERIFY(lesen(datei).contains("Exec=\"" + u.prog.toUtf8() + "Kassolo\"\n"));
         QVERIFY(Dialoge::skript().protokoll.isEmpty()); // no message on success

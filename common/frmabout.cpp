@@ -1,8 +1,7 @@
-#include "startwindow/frmabout.h"
+#include "frmabout.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
-#include "buch/passwort.h"
 #include "plattform.h"
 #include "twips.h"
 
@@ -45,13 +44,17 @@ QString frmAbout::versionsText(const QString& version)
     return QStringLiteral("Version %1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion());
 }
 
-QString frmAbout::webAdresse()
+QString frmAbout::webAdresse(const Angaben& angaben)
 {
-    const auto e = Plattform::einstellungen(QStringLiteral("Kassolo"));
-    return e->value(QStringLiteral("Kundendienst/Web"), QStringLiteral("www.kassolo.example")).toString();
+    const auto e = Plattform::einstellungen(angaben.name);
+    return e->value(QStringLiteral("Kundendienst/Web"), angaben.webVorgabe).toString();
 }
 
-QString frmAbout::emailAdresse() { return Passwort::kundendienstAdresse(); }
+QString frmAbout::emailAdresse(const Angaben& angaben)
+{
+    const auto e = Plattform::einstellungen(angaben.name);
+    return e->value(QStringLiteral("Kundendienst/EMail"), angaben.emailVorgabe).toString();
+}
 
 QString frmAbout::faqAdresse(const QString& web)
 {
@@ -63,39 +66,29 @@ QString frmAbout::faqAdresse(const QString& web)
     return adresse + QStringLiteral("faq.htm");
 }
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
+frmAbout::frmAbout(const Angaben& angaben, QWidget* parent) : QDialog(parent), m_angaben(angaben)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Info Kassolo"));
+    setWindowTitle(QStringLiteral("Info ") + angaben.name);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Twips::px(13065), Twips::px(9330));
 
     const QString grau = QStringLiteral("color: #404040; font-weight: bold; background: transparent;");
-    lblVersion = beschriftung(this, "lblVersion", versionsText(QStringLiteral(KASSOLO_VERSION)),
-                              Twips::rechteck(600, 2400, 5000, 330));
+    lblVersion = beschriftung(this, "lblVersion", versionsText(angaben.version), Twips::rechteck(600, 2400, 5000, 330));
     lblVersion->setStyleSheet(grau + QStringLiteral(" font-size: 10pt;"));
 
     Label10 =
         beschriftung(this, "Label10", QStringLiteral("Support und Info: "), Twips::rechteck(600, 3000, 2400, 330));
     Label10->setStyleSheet(grau + QStringLiteral(" font-family: Arial; font-size: 10pt;"));
-    Label5 = verweisLabel(this, "Label5", webAdresse(), 10, Twips::rechteck(3000, 3000, 6000, 330));
+    Label5 = verweisLabel(this, "Label5", webAdresse(angaben), 10, Twips::rechteck(3000, 3000, 6000, 330));
     Label2 = beschriftung(this, "Label2", QStringLiteral("Email: "), Twips::rechteck(600, 3400, 2400, 330));
     Label2->setStyleSheet(Label10->styleSheet());
-    const QString mail = emailAdresse();
+    const QString mail = emailAdresse(angaben);
     Label1 = verweisLabel(this, "Label1", mail, 10, Twips::rechteck(3000, 3400, 6000, 330));
     Label14 =
         verweisLabel(this, "Label14", QStringLiteral(" EMAIL: ") + mail, 12, Twips::rechteck(600, 8400, 9000, 400));
 
-    auto* liste = beschriftung(this, "lblProgramme",
-                               QStringLiteral("Weitere Programme für Ihren Haushalt:\n"
-                                              "Riduruzid – Verbrauch von Strom, Wasser und Gas\n"
-                                              "Scribolo – Briefe, Briefvorlagen und Serienbriefe\n"
-                                              "Vernado – Ihre Adressen\n"
-                                              "Warlino – die Einkaufsliste\n"
-                                              "Kapselo – Sicherung Ihrer Daten\n"
-                                              "Leistor – Schnellstartleiste\n"
-                                              "Rechner – mit Rechenstreifen"),
-                               Twips::rechteck(600, 4200, 9000, 3800));
+    auto* liste = beschriftung(this, "lblProgramme", angaben.weitereProgramme, Twips::rechteck(600, 4200, 9000, 3800));
     liste->setStyleSheet(grau + QStringLiteral(" font-family: Arial; font-size: 9pt; font-weight: normal;"));
     liste->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -119,9 +112,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
 }
 
 // No browser or mail program: nothing opens, and the window stays without a message.
-void frmAbout::Label5_Click() { Plattform::oeffnen(faqAdresse(webAdresse())); }
+void frmAbout::Label5_Click() { Plattform::oeffnen(faqAdresse(webAdresse(m_angaben))); }
 
-void frmAbout::Label1_Click() { Plattform::oeffnen(QStringLiteral("mailto:") + emailAdresse()); }
+void frmAbout::Label1_Click() { Plattform::oeffnen(QStringLiteral("mailto:") + emailAdresse(m_angaben)); }
 
 void frmAbout::paintEvent(QPaintEvent*)
 {
@@ -129,6 +122,5 @@ void frmAbout::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
-    Symbole::titelbandMalen(p, width(), 40, QStringLiteral("Kassolo"),
-                            QStringLiteral("Das Haushaltsbuch für Einnahmen und Ausgaben"));
+    Symbole::titelbandMalen(p, width(), 40, m_angaben.name, m_angaben.unterzeile);
 }

@@ -1,4 +1,4 @@
-#include "startwindow/portabel.h"
+#include "verknuepfung.h"
 
 #include "plattform.h"
 
@@ -25,7 +25,7 @@ QString wert(QString text)
 }
 } // namespace
 
-QString Portabel::desktopOrdner()
+QString Verknuepfung::desktopOrdner()
 {
     const QString ort = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (!ort.isEmpty() && QDir::cleanPath(ort) != QDir::cleanPath(Plattform::homeOrdner()))
@@ -33,12 +33,14 @@ QString Portabel::desktopOrdner()
     return Plattform::homeOrdner() + QStringLiteral("Desktop/");
 }
 
-QString Portabel::programmDatei(const QString& progPfad)
+QString Verknuepfung::dateiName(const Programm& programm) { return programm.name + QStringLiteral(".desktop"); }
+
+QString Verknuepfung::programmDatei(const Programm& programm, const QString& progPfad)
 {
-    return mitSchraegstrich(progPfad) + QStringLiteral("Kassolo");
+    return mitSchraegstrich(progPfad) + programm.datei;
 }
 
-QString Portabel::arbeitsOrdner(const QString& progPfad)
+QString Verknuepfung::arbeitsOrdner(const QString& progPfad)
 {
     QString o = progPfad;
     while (o.size() > 1 && o.endsWith(QLatin1Char('/')))
@@ -46,7 +48,7 @@ QString Portabel::arbeitsOrdner(const QString& progPfad)
     return o;
 }
 
-QString Portabel::execArgument(const QString& pfad)
+QString Verknuepfung::execArgument(const QString& pfad)
 {
     // Inside the quotes: ", `, $ and \ take a backslash; a % is doubled.
     QString a;
@@ -60,12 +62,15 @@ QString Portabel::execArgument(const QString& pfad)
     return QLatin1Char('"') + a + QLatin1Char('"');
 }
 
-QByteArray Portabel::desktopEintrag(const QString& ziel, const QString& arbeitsordner, const QString& symbolPfad)
+QByteArray Verknuepfung::desktopEintrag(const Programm& programm, const QString& ziel, const QString& arbeitsordner,
+                                        const QString& symbolPfad)
 {
     QString t = QStringLiteral("[Desktop Entry]\n"
                                "Type=Application\n"
-                               "Version=1.0\n"
-                               "Name=USB - Kassolo\n");
+                               "Version=1.0\n");
+    t += QStringLiteral("Name=") + wert(programm.name) + QLatin1Char('\n');
+    if (!programm.kommentar.isEmpty())
+        t += QStringLiteral("Comment=") + wert(programm.kommentar) + QLatin1Char('\n');
     t += QStringLiteral("Exec=") + wert(execArgument(ziel)) + QLatin1Char('\n');
     t += QStringLiteral("Path=") + wert(arbeitsordner) + QLatin1Char('\n');
     if (!symbolPfad.isEmpty())
@@ -74,8 +79,8 @@ QByteArray Portabel::desktopEintrag(const QString& ziel, const QString& arbeitso
     return t.toUtf8();
 }
 
-bool Portabel::verknuepfungSchreiben(const QString& progPfad, const QString& desktop, const QString& symbolPfad,
-                                     QString* fehler)
+bool Verknuepfung::schreiben(const Programm& programm, const QString& progPfad, const QString& desktop,
+                             const QString& symbolPfad, QString* fehler)
 {
     auto scheitern = [fehler](const QString& grund) {
         if (fehler)
@@ -85,9 +90,10 @@ bool Portabel::verknuepfungSchreiben(const QString& progPfad, const QString& des
     const QString ordner = mitSchraegstrich(desktop);
     if (!QDir().mkpath(ordner))
         return scheitern(QStringLiteral("Der Ordner %1 konnte nicht angelegt werden.").arg(ordner));
-    const QString pfad = ordner + VerknuepfungsName;
+    const QString pfad = ordner + dateiName(programm);
     QSaveFile f(pfad);
-    const QByteArray text = desktopEintrag(programmDatei(progPfad), arbeitsOrdner(progPfad), symbolPfad);
+    const QByteArray text =
+        desktopEintrag(programm, programmDatei(programm, progPfad), arbeitsOrdner(progPfad), symbolPfad);
     if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
         return scheitern(QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(pfad, f.errorString()));
     QFile::setPermissions(pfad, QFile::permissions(pfad) | QFileDevice::ExeOwner | QFileDevice::ExeUser);

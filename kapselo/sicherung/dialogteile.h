@@ -1,0 +1,26 @@
+#pragma once
+// The look the source and target dialogs share: their blue surface, the red heading and
+// the light blue buttons, and the light green that marks a picked folder.
+#include "formbau.h"
+
+#include <QString>
+
+class LaufwerkOrdnerWahl;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace Dialogteile {
+
+void flaecheEinrichten(QWidget* dialog, int breiteTwips, int hoeheTwips);
+QLabel* ueberschrift(QWidget* dialog, const Formbau::Platz& platz, const QString& text);
+QPushButton* knopf(QWidget* dialog, const QString& name, const Formbau::Platz& platz, const QString& text,
+                   double punkte = 9.75);
+void markieren(QPushButton* knopf);
+// Opens the folder confirmed last in this run, else the home folder with the prompt in
+// the heading. True when the remembered folder shows.
+bool anfangen(LaufwerkOrdnerWahl* wahl, QLabel* ueberschrift, const QString& letzter, const QString& aufforderung);
+// A folder as the lists show it: without its trailing "/", the root as "/".
+QString anzeigeOrdner(const QString& ordner);
+
+} // namespace Dialogteile

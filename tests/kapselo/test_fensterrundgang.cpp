@@ -1,0 +1,91 @@
+#include "formbau.h"
+#include "kapseloumgebung.h"
+#include "sicherung/frmpfadsicherung.h"
+#include "sicherung/frmpfadziel.h"
+#include "sicherung/frmsicherung.h"
+
+#include <QPushButton>
+
+// Every window Kapselo opens comes up with its title and a sensible size, by its name on
+// the page that opens it and by the button or menu entry a user takes.
+class FensterrundgangKapseloTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void alleFenster_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("titel"); // empty: a window without a title bar
+        QTest::addColumn<QString>("weg");   // a button or a menu entry of the page
+        QTest::newRow("Seite 2") << 1 << "frmSicherung2"
+                                 << "Sicherungen erstellen"
+                                 << "Command2";
+        QTest::newRow("Wiederherstellen") << 1 << "frmWiederherstellen"
+                                          << "Sicherungen wiederherstellen   ( Dateien zurückschreiben )"
+                                          << "mnuWiederherst";
+        QTest::newRow("Wiederherstellen 2") << 2 << "frmWiederherstellen2"
+                                            << "Sicherungen wiederherstellen   ( Dateien zurückschreiben )"
+                                            << "Command1";
+        QTest::newRow("Hilfe") << 1 << "frmHilfe"
+                               << ""
+                               << "mnuHelp";
+        QTest::newRow("Hilfe 2") << 2 << "frmHilfe"
+                                 << ""
+                                 << "mnuHelp";
+        QTest::newRow("Info") << 1 << "frmAbout"
+                              << "Info Kapselo"
+                              << "mnuInfo";
+        QTest::newRow("Info 2") << 2 << "frmAbout"
+                                << "Info Kapselo"
+                                << "mnuInfo";
+    }
+    void alleFenster()
+    {
+        QFETCH(int, seite);
+        QFETCH(QString, name);
+        QFETCH(QString, titel);
+        QFETCH(QString, weg);
+        KapseloUmgebung u;
+        frmSicherung fenster(u.zustand, seite);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        for (int art = 0; art < 2; ++art) {
+            QString gesehen;
+            imNaechstenDialog([&](QWidget* w) {
+                QTRY_VERIFY(w->isVisible());
+                gesehen = w->objectName();
+                if (w->objectName() != QLatin1String("frmHilfe"))
+                    QCOMPARE(w->windowTitle(), titel);
+                QVERIFY2(w->width() >= 200 && w->height() >= 100, qPrintable(name));
+                w->close();
+            });
+            if (art == 0) {
+                QVERIFY(fenster.fenster().zeigen(name));
+            } else if (auto* k = fenster.findChild<QPushButton*>(weg)) {
+                k->click();
+            } else {
+                Formbau::aktion(&fenster, weg.toLatin1().constData())->trigger();
+            }
+            QCOMPARE(gesehen, name);
+        }
+    }
+
+    void quelleUndZiel()
+    {
+        KapseloUmgebung u;
+        frmPfadSicherung quelle(u.zustand);
+        quelle.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&quelle));
+        QCOMPARE(quelle.windowTitle(), QStringLiteral("Verzeichnis oder Dateien  für Sicherung auswählen"));
+        QVERIFY(quelle.width() >= 200 && quelle.height() >= 100);
+        frmPfadZiel ziel(u.zustand, 1, {});
+        ziel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ziel));
+        QCOMPARE(ziel.windowTitle(), QStringLiteral(" Pfad für Ziel auswählen"));
+        QVERIFY(ziel.width() >= 200 && ziel.height() >= 100);
+    }
+};
+
+TESTKLASSE(FensterrundgangKapseloTest)
+#include "test_fensterrundgang.moc"

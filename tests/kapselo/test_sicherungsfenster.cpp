@@ -1,0 +1,477 @@
+#include "bildknopf.h"
+#include "formbau.h"
+#include "kapseloumgebung.h"
+#include "sicherung/auftragslauf.h"
+#include "sicherung/frmpfadsicherung.h"
+#include "sicherung/frmpfadziel.h"
+#include "sicherung/frmsicherung.h"
+#include "sicherung/start.h"
+#include "verknuepfung.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+
+using KapseloFixture::lesen;
+using KapseloFixture::schreiben;
+
+namespace {
+// A click on a folder of a dialog's folder list: it opens at once.
+void ordnerKlicken(QListWidget* liste, const QString& ordner)
+{
+    for (int i = 0; i < liste->count(); ++i)
+        if (liste->item(i)->data(Qt::UserRole).toString() == ordner) {
+            emit liste->itemClicked(liste->item(i));
+            QCoreApplication::processEvents();
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("kein Eintrag %1").arg(ordner)));
+}
+
+QStringList eintraege(const QListWidget* l)
+{
+    QStringList t;
+    for (int i = 0; i < l->count(); ++i)
+        t << l->item(i)->text();
+    return t;
+}
+
+// Defines a job through both dialogs: the files named (or the whole folder when none)
+// and the target folder ".../Sicherung".
+void definieren(const KapseloUmgebung& u, const QStringList& dateien)
+{
+    imNaechstenDialog([&u, dateien](QWidget* w) {
+        auto* q = qobject_cast<frmPfadSicherung*>(w);
+        QVERIFY(q);
+        QVERIFY(q->oeffnen(u.quelle));
+        if (dateien.isEmpty()) {
+            Dialoge::skript().ordner << u.quelle.chopped(1);
+            q->cmdFolder->click();
+            QVERIFY(q->optAuswahl1->isChecked() && q->Command2->isHidden());
+        } else {
+            for (const QString& n : dateien)
+                q->File1->findItems(n, Qt::MatchExactly).first()->setSelected(true);
+        }
+        imNaechstenDialog([&u](QWidget* w2) {
+            auto* z = qobject_cast<frmPfadZiel*>(w2);
+            QVERIFY(z);
+            QVERIFY(z->oeffnen(u.d));
+            ordnerKlicken(z->dirDirectory, u.sicherung + QLatin1Char('/'));
+            QCOMPARE(z->Label1->text(), u.sicherung);
+            z->cmdOK->click();
+        });
+        q->cmdOK->click();
+    });
+}
+} // namespace
+
+class SicherungsfensterTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void neuerAuftragLaeuftSofort_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<QStringList>("dateien");
+        QTest::newRow("Seite 1, ganzer Ordner") << 1 << 3 << QStringList();
+        QTest::newRow("Seite 2, ganzer Ordner") << 2 << 14 << QStringList();
+        QTest::newRow("Seite 2, drei Dateien") << 2 << 14 << QStringList{"a.txt", "c.txt", "d.txt"};
+    }
+    void neuerAuftragLaeuftSofort()
+    {
+        QFETCH(int, seite);
+        QFETCH(int, nr);
+        QFETCH(QStringList, dateien);
+        KapseloUmgebung u;
+        frmSicherung fenster(u.zustand, seite);
+        fenster.show();
+        definieren(u, dateien);
+        fenster.Btn.at(nr - (seite == 1 ? 1 : 11))->click();
+
+        Auftrag a;
+        QString meldung;
+        QVERIFY(u.zustand.dateien.sicherungLesen(nr, &a, &meldung));
+        QCOMPARE(a.quelle, u.quelle);
+        QCOMPARE(a.ziel, u.sicherung + QStringLiteral("/Briefe"));
+        QCOMPARE(a.zielOrdner, u.sicherung);
+        QCOMPARE(a.komplett, dateien.isEmpty());
+        QCOMPARE(lesen(u.ziel + QStringLiteral("d.txt")), QByteArray("Brief d.txt"));
+        QCOMPARE(QFileInfo::exists(u.ziel + QStringLiteral("2024/e.txt")), dateien.isEmpty());
+        QCOMPARE(QFileInfo::exists(u.ziel + QStringLiteral("b.txt")), dateien.isEmpty());
+        QCOMPARE(u.letzteFrage(), QStringLiteral("Sicherungs-Copy  %1: Sicherungscopy  wurde unter   %2   erstellt.")
+                                      .arg(QDir(u.ziel).entryList(QDir::Files, QDir::Unsorted).value(0), u.ziel));
+        QVERIFY(fenster.Label1->isVisible() && fenster.List1->count() == 0 && fenster.Shape2->width() == 0);
+        QCOMPARE(u.zustand.letzteQuelle, u.quelle);
+        QCOMPARE(u.zustand.letztesZiel, u.sicherung);
+    }
+
+    void abgebrochenerDialogLaeuftNicht_data()
+    {
+        QTest::addColumn<bool>("imZiel");
+        QTest::newRow("Quelle abgebrochen") << false;
+        QTest::newRow("Ziel abgebrochen") << true;
+    }
+    void abgebrochenerDialogLaeuftNicht()
+    {
+        QFETCH(bool, imZiel);
+        KapseloUmgebung u;
+        frmSicherung fenster(u.zustand, 1);
+        fenster.show();
+        imNaechstenDialog([&](QWidget* w) {
+            auto* q = qobject_cast<frmPfadSicherung*>(w);
+            if (!imZiel) {
+                q->Command1->click();
+                return;
+            }
+            QVERIFY(q->oeffnen(u.quelle));
+            q->optAuswahl1->setChecked(true);
+            // Confirming needs a pick: the folder shown alone is not enough.
+            q->cmdOK->click();
+            QCOMPARE(u.letzteFrage(), QStringLiteral("Error: Es wurde kein Verzeichnis ausgewählt!"));
+            q->File1->item(0)->setSelected(true);
+            imNaechstenDialog([](QWidget* w2) { qobject_cast<frmPfadZiel*>(w2)->Command1->click(); });
+            q->cmdOK->click();
+        });
+        fenster.Btn.at(2)->click();
+        QVERIFY(!u.zustand.dateien.hatAuftrag(3) && !u.zustand.dateien.hatDateiListe(3));
+        QVERIFY(!QFileInfo::exists(u.ziel));
+        QVERIFY(fenster.Label1->isVisible());
+        QVERIFY(!fenster.lauf->laeuft());
+        QVERIFY(fenster.Btn.at(0)->isEnabled());
+    }
+
+    void zielInDerQuelleWirdAbgelehnt()
+    {
+        KapseloUmgebung u;
+        frmPfadZiel z(u.zustand, 5, {u.quelle, QStringLiteral("Briefe"), true, {}});
+        z.show();
+        QVERIFY(z.oeffnen(u.quelle));
+        ordnerKlicken(z.dirDirectory, u.quelle + QStringLiteral("2024/"));
+        z.cmdOK->click();
+        QVERIFY(u.letzteFrage().contains(QStringLiteral("liegt im Quellverzeichnis")));
+        QVERIFY(z.isVisible() && !u.zustand.dateien.hatAuftrag(5));
+
+        // A new folder is one name inside the open one.
+        Dialoge::skript().eingaben << QStringLiteral("../woanders");
+        z.Command2->click();
+        QVERIFY(u.letzteFrage().contains(QStringLiteral("kein gültiger Verzeichnisname")));
+        QVERIFY(!QFileInfo::exists(u.quelle + QStringLiteral("woanders")));
+    }
+
+    void gelisteteDateienMitBalken()
+    {
+        KapseloUmgebung u;
+        u.auftrag(2, false);
+        frmSicherung fenster(u.zustand, 1);
+        fenster.show();
+        QList<double> anteile;
+        bool gesperrt = true;
+        connect(fenster.lauf, &Auftragslauf::fortschritt, &fenster, [&](qint64, qint64) {
+            anteile << double(fenster.Shape2->width()) / fenster.Shape1->width();
+            gesperrt = gesperrt && !fenster.Btn.at(5)->isEnabled() && !fenster.picDelete.at(0)->isEnabled() &&
+                       !fenster.menuBar->isEnabled() && !fenster.cmdEnde->isEnabled() && !fenster.close();
+        });
+        fenster.Btn.at(1)->click();
+        QCOMPARE(anteile.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(qAbs(anteile.at(i) - (i + 1) / 4.0) < 0.01, qPrintable(QString::number(anteile.at(i))));
+        QVERIFY(gesperrt);
+        QVERIFY(fenster.isVisible() && fenster.Btn.at(5)->isEnabled() && fenster.menuBar->isEnabled());
+        QVERIFY(u.letzteFrage().contains(QStringLiteral("erstellt.")));
+    }
+
+    void fehlendeDatei_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::newRow("OK") << int(Dialoge::Antwort::OK);
+        QTest::newRow("Abbrechen") << int(Dialoge::Antwort::Abbrechen);
+    }
+    void fehlendeDatei()
+    {
+        QFETCH(int, antwort);
+        KapseloUmgebung u;
+        u.auftrag(2, false);
+        QFile::remove(u.quelle + QStringLiteral("b.txt"));
+        frmSicherung fenster(u.zustand, 1);
+        fenster.show();
+        Dialoge::skript().antworten << Dialoge::Antwort(antwort);
+        fenster.Btn.at(1)->click();
+        const QStringList f = u.fragen();
+        QCOMPARE(f.first(),
+                 QStringLiteral("Sicherung Fehler: Die Datei %1b.txt  wurde nicht gefunden!\n").arg(u.quelle));
+        QCOMPARE(QDir(u.ziel).entryList(QDir::Files).size(), 3);
+        // Never the success message while a file is missing; the list keeps the job's files.
+        QVERIFY(f.last().startsWith(QStringLiteral("Fehler beim kopieren: ")));
+        QVERIFY(f.last().contains(u.quelle + QStringLiteral("b.txt")));
+        QCOMPARE(eintraege(fenster.List1), (QStringList{"a.txt", "b.txt", "c.txt", "d.txt"}));
+    }
+
+    void zielDateiNichtErsetzbar()
+    {
+        KapseloUmgebung u;
+        u.auftrag(2, false);
+        GELINGT(QDir().mkpath(u.ziel + QStringLiteral("c.txt"))); // a folder in the file's place
+        frmSicherung fenster(u.zustand, 1);
+        fenster.show();
+        fenster.Btn.at(1)->click();
+        const QStringList f = u.fragen();
+        QVERIFY(f.contains(
+            QStringLiteral("Fehler beim kopieren: Datei  %1c.txt  ist schreibgeschützt oder geöffnet und konnte "
+                           "nicht kopiert werden")
+                .arg(u.ziel)));
+        QVERIFY(!f.last().contains(QStringLiteral("erstellt")));
+    }
+
+    void zielEntfernt()
+    {
+        KapseloUmgebung u;
+        u.auftrag(2, true);
+        GELINGT(QDir(u.sicherung).removeRecursively());
+        frmSicherung fenster(u.zustand, 1);
+        fenster.show();
+        fenster.Btn.at(1)->click();
+        QCOMPARE(u.fragen(), QStringList{QStringLiteral("Sicherung Fehler: Das Verzeichnis %1  wurde nicht gefunden!\n"
+                                                        "Sicherung wird abgebrochen!")
+                                             .arg(u.ziel)});
+        QVERIFY(!QFileInfo::exists(u.sicherung));
+    }
+
+    void beschaedigterAuftragLaeuftNicht()
+    {
+        KapseloUmgebung u;
+        schreiben(u.zustand.dateien.sicherungsDatei(4), "\"" + u.quelle.toUtf8() + "\",\"/x\"\r\n");
+        frmSicherung fenster(u.zustand, 1);
+        fenster.show();
+        fenster.Btn.at(3)->click(); // no dialogs: the job file is there, but it is refused
+        QCOMPARE(u.fragen(), QStringList{QStringLiteral(
+                                 "Sicherung Fehler: Die Einstellungen der Sicherung 4 sind unvollständig.")});
+    }
+
+    void escapeHaeltAn()
+    {
+        KapseloUmgebung u;
+        u.auftrag(2, false);
+        frmSicherung fenster(u.zustand, 1);
+        fenster.show();
+        const auto verbindung =
+            connect(fenster.lauf, &Auftragslauf::fortschritt, &fenster, [&](qint64 erledigt, qint64) {
+                if (erledigt == 2)
+                    QCoreApplication::postEvent(&fenster,
+                                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            });
+        fenster.Btn.at(1)->click();
+        disconnect(verbindung);
+        QCOMPARE(u.fragen(), QStringList{QStringLiteral("Sicherungs-Copy erstellen: Sicherung wurde abgebrochen!")});
+        QCOMPARE(QDir(u.ziel).entryList(QDir::Files), (QStringList{"a.txt", "b.txt"}));
+        QVERIFY(fenster.isVisible() && fenster.List1->count() == 0 && fenster.Shape2->width() == 0);
+
+        // An Escape while nothing runs is forgotten: the next run goes to its end.
+        QTest::keyClick(&fenster, Qt::Key_Escape);
+        QVERIFY(fenster.isVisible());
+        fenster.Btn.at(1)->click();
+        QVERIFY2(u.letzteFrage().contains(QStringLiteral("erstellt.")), qPrintable(u.letzteFrage()));
+    }
+
+    void hoveranzeige()
+    {
+        KapseloUmgebung u;
+        u.auftrag(2, true);
+        u.auftrag(5, false, {QStringLiteral("a.txt")});
+        frmSicherung fenster(u.zustand, 1);
+        fenster.show();
+        fenster.anzeigen(2);
+        QCOMPARE(fenster.lblPfad->text(), QStringLiteral("Quelle =  %1\nZiel =  %2/Briefe").arg(u.quelle, u.sicherung));
+        QCOMPARE(eintraege(fenster.List1), QStringList{QStringLiteral("Alle Dateien im Quell-Verzeichnis")});
+        fenster.anzeigen(5);
+        QCOMPARE(eintraege(fenster.List1), QStringList{QStringLiteral("a.txt")});
+        fenster.anzeigen(7);
+        QVERIFY(fenster.lblPfad->text().isEmpty() && fenster.List1->count() == 0);
+    }
+
+    void dateienAufDieListe()
+    {
+        KapseloUmgebung u;
+        frmSicherung fenster(u.zustand, 1);
+        fenster.show();
+        QMimeData daten;
+        daten.setUrls({QUrl::fromLocalFile(u.quelle + QStringLiteral("a.txt")),
+                       QUrl::fromLocalFile(u.quelle + QStringLiteral("b.txt"))});
+        QMimeData text;
+        text.setText(QStringLiteral("nur Text"));
+        fenster.List1_OLEDragDrop(&daten);
+        fenster.List1_OLEDragDrop(&text);
+        QCOMPARE(eintraege(fenster.List1),
+                 (QStringList{u.quelle + QStringLiteral("a.txt"), u.quelle + QStringLiteral("b.txt")}));
+    }
+
+    void zielAnpassen_data()
+    {
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<QString>("eingabe");     // <n>: a new folder of the test
+        QTest::addColumn<QString>("gespeichert"); // the target afterwards; empty: nothing written
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Seite 1") << 2 << "<n>"
+                                 << "<n>/Briefe"
+                                 << "";
+        QTest::newRow("Seite 2 mit /") << 12 << "<n>/"
+                                       << "<n>/Briefe"
+                                       << "";
+        QTest::newRow("kein Auftrag") << 3 << "<n>"
+                                      << ""
+                                      << "Kein Zielpfad zum Anpassen vorhanden: Legen Sie eine neue Sicherung über "
+                                         "den Button Sicherung 3 an.";
+        QTest::newRow("Ordner fehlt") << 2 << "<n>/fehlt"
+                                      << ""
+                                      << "Pfad anpassen: Der eingegebene Pfad ist ungültig !";
+        QTest::newRow("Quelle war die Wurzel")
+            << 7 << "<n>"
+            << ""
+            << "Pfad anpassen: Der Zielpfad dieser Sicherung kann nicht angepasst werden.";
+    }
+    void zielAnpassen()
+    {
+        QFETCH(int, nr);
+        QFETCH(QString, eingabe);
+        QFETCH(QString, gespeichert);
+        QFETCH(QString, meldung);
+        KapseloUmgebung u;
+        const QString neu = u.d + QStringLiteral("neu");
+        GELINGT(QDir().mkdir(neu));
+        u.auftrag(2, true);
+        u.auftrag(12, false);
+        QString m;
+        GELINGT(u.zustand.dateien.sicherungSchreiben(
+            7, {QStringLiteral("/"), u.sicherung + QLatin1Char('/'), u.sicherung, true}, &m));
+        const QByteArray vorher = lesen(u.zustand.dateien.sicherungsDatei(nr));
+        frmSicherung fenster(u.zustand, nr > 10 ? 2 : 1);
+        Dialoge::skript().eingaben << eingabe.replace(QStringLiteral("<n>"), neu);
+        fenster.imgPfadAnp.at((nr - 1) % 10)->click();
+        Auftrag a;
+        if (gespeichert.isEmpty()) {
+            QCOMPARE(u.letzteFrage(), meldung);
+            QCOMPARE(lesen(u.zustand.dateien.sicherungsDatei(nr)), vorher);
+            return;
+        }
+        QCOMPARE(u.fragen(),
+                 QStringList{QStringLiteral("Pfad anpassen: Hier können Sie den Pfad zur Sicherung anpassen")});
+        QVERIFY(u.zustand.dateien.sicherungLesen(nr, &a, &m));
+        QCOMPARE(a.ziel, gespeichert.replace(QStringLiteral("<n>"), neu));
+        QCOMPARE(a.zielOrdner, eingabe);
+        QCOMPARE(a.quelle, u.quelle);
+    }
+
+    void beschriftenUndLoeschen_data()
+    {
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<bool>("textLoeschen");
+        QTest::newRow("Seite 1, Text bleibt") << 4 << false;
+        QTest::newRow("Seite 2, Text zurück") << 14 << true;
+    }
+    void beschriftenUndLoeschen()
+    {
+        QFETCH(int, nr);
+        QFETCH(bool, textLoeschen);
+        KapseloUmgebung u;
+        u.auftrag(nr, false);
+        const int seite = nr > 10 ? 2 : 1;
+        frmSicherung fenster(u.zustand, seite);
+        const int k = (nr - 1) % 10;
+        Dialoge::skript().eingaben << QStringLiteral("Briefe, \"privat\"");
+        fenster.Image1.at(k)->click();
+        QCOMPARE(fenster.Btn.at(k)->text(), QStringLiteral("Briefe, \"privat\""));
+        QCOMPARE(u.zustand.dateien.beschriftungenLesen(seite).at(k), QStringLiteral("Briefe, \"privat\""));
+        // A cancelled box keeps the caption.
+        Dialoge::skript().eingaben << QString();
+        fenster.Image1.at(k)->click();
+        QCOMPARE(fenster.Btn.at(k)->text(), QStringLiteral("Briefe, \"privat\""));
+
+        // No to the first question: nothing happens.
+        Dialoge::skript().antworten << Dialoge::Antwort::Nein;
+        fenster.picDelete.at(k)->click();
+        QVERIFY(u.zustand.dateien.hatAuftrag(nr));
+        Dialoge::skript().antworten << Dialoge::Antwort::Ja
+                                    << (textLoeschen ? Dialoge::Antwort::Ja : Dialoge::Antwort::Nein);
+        fenster.picDelete.at(k)->click();
+        QVERIFY(!u.zustand.dateien.hatAuftrag(nr) && !u.zustand.dateien.hatDateiListe(nr));
+        const QString text =
+            textLoeschen ? QStringLiteral("Sicherung %1").arg(nr) : QStringLiteral("Briefe, \"privat\"");
+        QCOMPARE(fenster.Btn.at(k)->text(), text);
+        QCOMPARE(u.zustand.dateien.beschriftungenLesen(seite).at(k), text); // written at once
+        QCOMPARE(u.fragen().at(u.fragen().size() - 2),
+                 QStringLiteral("Einstellungen löschen: Sollen die Einstellungen für die Schaltfäche  [Briefe, "
+                                "\"privat\"]  gelöscht werden?"));
+    }
+
+    void einstellungsordner_data()
+    {
+        QTest::addColumn<bool>("portabel");
+        QTest::newRow("installiert") << false;
+        QTest::newRow("portabel") << true;
+    }
+    void einstellungsordner()
+    {
+        QFETCH(bool, portabel);
+        KapseloUmgebung u;
+        GELINGT(QDir(u.home + QStringLiteral("Kapselo")).removeRecursively());
+        Plattform::setzeLaufwerksQuelle([&u, portabel] {
+            return QList<Plattform::Laufwerk>{
+                {QStringLiteral("/"), Plattform::Fest, QStringLiteral("/dev/vda")},
+                {u.prog, portabel ? Plattform::Wechselbar : Plattform::Fest, QStringLiteral("/dev/sdb1")}};
+        });
+        QPointer<frmSicherung> fenster = Start::hauptfensterOeffnen();
+        QVERIFY(fenster);
+        QCOMPARE(QFileInfo::exists(u.prog + QStringLiteral("Kapselo")), portabel);
+        QCOMPARE(QFileInfo::exists(u.prog + QStringLiteral("Sicherungen")), portabel);
+        QCOMPARE(QFileInfo::exists(u.home + QStringLiteral("Kapselo")), !portabel);
+        fenster->cmdEnde->click();
+        QTRY_VERIFY(!fenster);
+        const QString ordner = portabel ? u.prog : u.home;
+        QVERIFY(lesen(ordner + QStringLiteral("Kapselo/Button.txt")).startsWith("\"Sicherung 1\"\r\n"));
+
+        // A settings folder that cannot be made: said, and no window.
+        GELINGT(QDir(ordner + QStringLiteral("Kapselo")).removeRecursively());
+        schreiben(ordner + QStringLiteral("Kapselo"), "eine Datei");
+        QVERIFY(!Start::hauptfensterOeffnen());
+        QCOMPARE(u.letzteFrage(),
+                 QStringLiteral("Kapselo: Der Ordner für die Einstellungen kann nicht angelegt werden: %1Kapselo/")
+                     .arg(ordner));
+    }
+
+    void verknuepfungUndMenues()
+    {
+        KapseloUmgebung u;
+        frmSicherung seite1(u.zustand, 1);
+        seite1.show();
+        seite1.Image2->click();
+        QCOMPARE(u.letzteFrage(), QStringLiteral("Kapselo: Verknüpfung erstellt!"));
+        const QByteArray eintrag = lesen(Verknuepfung::desktopOrdner() + QStringLiteral("Kapselo.desktop"));
+        QVERIFY(eintrag.contains("Exec=\"" + u.prog.toUtf8() + "Kapselo\"\n"));
+        QVERIFY(eintrag.contains("Comment=Sicherungen\n"));
+
+        // Page 2: its first menu entry goes back to page 1, "Kapselo beenden" ends both.
+        bool zurueck = false;
+        imNaechstenDialog([&](QWidget* w) {
+            auto* s2 = qobject_cast<frmSicherung*>(w);
+            QVERIFY(s2 && s2->seite() == 2 && s2->Btn.first()->text() == QStringLiteral("Sicherung 11"));
+            Formbau::aktion(s2, "mnuEinsBisZehn")->trigger();
+            zurueck = !s2->isVisible();
+        });
+        Formbau::aktion(&seite1, "mnuMehr")->trigger();
+        QVERIFY(zurueck && seite1.isVisible());
+        QVERIFY(QFileInfo::exists(u.zustand.dateien.beschriftungsDatei(2)));
+        imNaechstenDialog([](QWidget* w) { Formbau::aktion(w, "mnuEnde")->trigger(); });
+        seite1.Command2->click();
+        QVERIFY(!seite1.isVisible());
+        QVERIFY(QFileInfo::exists(u.zustand.dateien.beschriftungsDatei(1)));
+    }
+};
+
+TESTKLASSE(SicherungsfensterTest)
+#include "test_sicherungsfenster.moc"
