@@ -4,6 +4,7 @@
 #include "bildknopf.h"
 #include "buch/passwort.h"
 #include "plattform.h"
+#include "programm.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -47,7 +48,7 @@ QString frmAbout::versionsText(const QString& version)
 
 QString frmAbout::webAdresse()
 {
-    const auto e = Plattform::einstellungen(QStringLiteral("Kassolo"));
+    const auto e = Programm::einstellungen();
     return e->value(QStringLiteral("Kundendienst/Web"), QStringLiteral("www.kassolo.example")).toString();
 }
 

@@ -216,15 +216,12 @@ private slots:
     void startRaeumtAuf()
     {
         VerbrauchUmgebung u;
-        const QString alterTitel = Dialoge::programmTitel();
-        Dialoge::setzeProgrammTitel(QStringLiteral("Riduruzid"));
         const QString daten = u.datenPfad();
         QVERIFY(QDir().mkpath(daten + QStringLiteral(".riduruzid-satz-Ab12Cd/neu")));
         datenbank(daten + kDb, 2);
         dateiSchreiben(daten + QStringLiteral(".riduruzid-kopie-aB3dE9"), "halbe Kopie");
         QVERIFY(QFile::copy(daten + kDb, daten + QStringLiteral(".riduruzid-satz-Ab12Cd/neu/") + kDb));
         auto* start = new frmVerbrStart;
-        Dialoge::setzeProgrammTitel(alterTitel);
         QCOMPARE(stand(daten), (QMap<QString, QString>{{kDb, "v2"}}));
         QCOMPARE(start->lblFilename->text(), kDb);
     }

@@ -350,7 +350,7 @@ private slots:
         QVERIFY(QDir().mkpath(datei));
         uebersicht.cmdExpHtml_Click();
         QCOMPARE(Dialoge::skript().protokoll.last().text,
-                 QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht gespeichert werden."));
+                 QStringLiteral("Die Datei konnte nicht gespeichert werden:\r") + datei);
         QVERIFY(geoeffnet.isEmpty());
     }
 
