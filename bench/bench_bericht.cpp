@@ -14,6 +14,7 @@
 #include "hauptfensterzugang.h"
 #include "mainwindow/frmmain.h"
 #include "recordset.h"
+#include "messung.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,11 +65,7 @@ void buchAnlegen(const QString& pfad)
     pruefen(t.commit(), "Buch");
 }
 
-double median(QList<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte.at(werte.size() / 2);
-}
+using Messung::median;
 } // namespace
 
 int main(int argc, char** argv)

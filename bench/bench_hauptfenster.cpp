@@ -8,6 +8,7 @@
 #include "hauptfensterzugang.h"
 #include "mainwindow/frmmain.h"
 #include "plattform.h"
+#include "messung.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -70,11 +71,7 @@ QString buchAnlegen(const QString& ordner, const QString& name, bool gross)
     return pfad;
 }
 
-double median(QList<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte.at(werte.size() / 2);
-}
+using Messung::median;
 
 // Open, bind the grids and compute the first sums; then paint.
 double oeffnen(const QString& ordner, const QString& name, double* bisGemalt)

@@ -8,6 +8,7 @@
 #include "csvdatei.h"
 #include "datenbank.h"
 #include "recordset.h"
+#include "messung.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,22 +44,11 @@ void kontoAnlegen(const QString& pfad, int buchungen)
     (void)t.commit();
 }
 
-double median(QList<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte.at(werte.size() / 2);
-}
+using Messung::median;
 
 double messen(int runden, const std::function<void()>& schritt)
 {
-    QList<double> ms;
-    for (int i = 0; i < runden; ++i) {
-        QElapsedTimer uhr;
-        uhr.start();
-        schritt();
-        ms << uhr.nsecsElapsed() / 1e6;
-    }
-    return median(ms);
+    return Messung::messen(runden, [&](int) { schritt(); });
 }
 } // namespace
 
