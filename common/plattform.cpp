@@ -11,10 +11,22 @@
 #include <QProcess>
 #include <QSet>
 #include <QStorageInfo>
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
+#endif
+#if __has_include(<linux/close_range.h>)
+#include <linux/close_range.h>
 #endif
 
 namespace {
@@ -24,6 +36,7 @@ std::function<QList<Plattform::Laufwerk>()> laufwerksQuelle;
 std::function<Plattform::LaufwerkInfo(const QString&)> laufwerkInfoQuelle;
 std::function<bool(const QString&)> startHook;
 std::function<bool(const QString&)> oeffnenHook;
+std::function<bool(const QString&, const QString&)> ausfuehrenHook;
 
 bool istOktal(char c) { return c >= '0' && c <= '7'; }
 
@@ -268,6 +281,125 @@ bool Plattform::programmStarten(const QString& pfad)
 }
 
 void Plattform::setzeStartHook(std::function<bool(const QString&)> hook) { startHook = std::move(hook); }
+
+namespace {
+QString startGrund(int nummer)
+{
+    switch (nummer) {
+    case ENOENT:
+    case ENOTDIR: return QStringLiteral("Die Datei oder ihr Ordner wurde nicht gefunden.");
+    case EACCES:
+    case EPERM: return QStringLiteral("Keine Berechtigung, das Programm auszuführen.");
+    case ENOEXEC: return QStringLiteral("Die Datei ist kein Programm, das dieses System ausführen kann.");
+    case ENOMEM:
+    case EAGAIN: return QStringLiteral("Das System hat zu wenig Speicher frei, um das Programm zu starten.");
+    default:
+        return QStringLiteral("Das System hat den Start abgelehnt: %1")
+            .arg(QString::fromLocal8Bit(std::strerror(nummer)));
+    }
+}
+
+// In the started program every file of ours closes at its start. Runs between fork and
+// exec, so only async-signal-safe calls.
+void eigeneDateienNichtVererben()
+{
+#if defined(SYS_close_range) && defined(CLOSE_RANGE_CLOEXEC)
+    if (::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+#endif
+    rlimit grenze{};
+    long hoechste = 4096;
+    if (::getrlimit(RLIMIT_NOFILE, &grenze) == 0 && grenze.rlim_cur != RLIM_INFINITY)
+        hoechste = long(std::min<rlim_t>(grenze.rlim_cur, 65536));
+    for (int fd = 3; fd < hoechste; ++fd) {
+        const int merkmale = ::fcntl(fd, F_GETFD);
+        if (merkmale >= 0 && !(merkmale & FD_CLOEXEC))
+            ::fcntl(fd, F_SETFD, merkmale | FD_CLOEXEC);
+    }
+}
+} // namespace
+
+bool Plattform::programmAusfuehren(const QString& pfad, const QString& arbeitsOrdner, QString* meldung)
+{
+    auto abgelehnt = [meldung](const QString& text) {
+        if (meldung)
+            *meldung = text;
+        return false;
+    };
+    if (ausfuehrenHook)
+        return ausfuehrenHook(pfad, arbeitsOrdner) || abgelehnt(QStringLiteral("Der Start wurde abgelehnt."));
+    if (pfad.isEmpty() || !QDir::isAbsolutePath(pfad))
+        return abgelehnt(QStringLiteral("Der Programmpfad %1 ist nicht vollständig.").arg(pfad));
+    const QFileInfo programm(pfad);
+    if (!programm.isFile())
+        return abgelehnt(QStringLiteral("Das Programm %1 wurde nicht gefunden.").arg(pfad));
+    if (!programm.isExecutable())
+        return abgelehnt(QStringLiteral("Die Datei %1 ist nicht als Programm ausführbar.").arg(pfad));
+    if (!arbeitsOrdner.isEmpty() && !QFileInfo(arbeitsOrdner).isDir())
+        return abgelehnt(QStringLiteral("Der Ordner %1 ist nicht vorhanden.").arg(arbeitsOrdner));
+
+    // Everything the child needs is prepared before the fork.
+    const QByteArray datei = QFile::encodeName(pfad);
+    const QByteArray ordner = QFile::encodeName(arbeitsOrdner);
+    char* const argumente[] = {const_cast<char*>(datei.constData()), nullptr};
+    // The child reports a failed start through this pipe; a successful exec closes it
+    // without a word.
+    int rohr[2];
+    if (::pipe2(rohr, O_CLOEXEC) != 0)
+        return abgelehnt(startGrund(errno));
+    const pid_t kind = ::fork();
+    if (kind < 0) {
+        const int nummer = errno;
+        ::close(rohr[0]);
+        ::close(rohr[1]);
+        return abgelehnt(startGrund(nummer));
+    }
+    if (kind == 0) {
+        // Only async-signal-safe calls from here on: other threads of ours hold locks.
+        ::close(rohr[0]);
+        auto scheitern = [&](int nummer) {
+            [[maybe_unused]] const ssize_t n = ::write(rohr[1], &nummer, sizeof nummer);
+            ::_exit(127);
+        };
+        ::setsid();
+        // The program runs as a grandchild, so that init, not we, collects it at its end.
+        const pid_t enkel = ::fork();
+        if (enkel < 0)
+            scheitern(errno);
+        if (enkel > 0)
+            ::_exit(0);
+        if (!ordner.isEmpty() && ::chdir(ordner.constData()) != 0)
+            scheitern(errno);
+        sigset_t keine;
+        ::sigemptyset(&keine);
+        ::sigprocmask(SIG_SETMASK, &keine, nullptr);
+        struct sigaction standard {
+        };
+        standard.sa_handler = SIG_DFL;
+        ::sigaction(SIGPIPE, &standard, nullptr);
+        eigeneDateienNichtVererben();
+        ::execve(datei.constData(), argumente, environ);
+        scheitern(errno);
+    }
+    ::close(rohr[1]);
+    int status = 0;
+    while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
+    }
+    int nummer = 0;
+    ssize_t gelesen = 0;
+    do {
+        gelesen = ::read(rohr[0], &nummer, sizeof nummer);
+    } while (gelesen < 0 && errno == EINTR);
+    ::close(rohr[0]);
+    if (gelesen == ssize_t(sizeof nummer))
+        return abgelehnt(startGrund(nummer));
+    return true;
+}
+
+void Plattform::setzeAusfuehrenHook(std::function<bool(const QString&, const QString&)> hook)
+{
+    ausfuehrenHook = std::move(hook);
+}
 
 QUrl Plattform::intern::oeffnenAdresse(const QString& dateiOderAdresse)
 {

@@ -66,6 +66,14 @@ qint64 gesamtSpeicher(const QString& pfad);
 bool programmStarten(const QString& pfad);
 void setzeStartHook(std::function<bool(const QString&)> hook); // tests; nullptr restores
 
+// Starts exactly the program file at the absolute path, without arguments, without
+// waiting and without handing it any open file of ours, with the given folder as its
+// current folder. The started program is on its own: it outlives us and is never our
+// zombie. False with a German reason in *meldung when the path is not absolute, names
+// no executable file, or the system refuses the start.
+bool programmAusfuehren(const QString& pfad, const QString& arbeitsOrdner, QString* meldung = nullptr);
+void setzeAusfuehrenHook(std::function<bool(const QString& pfad, const QString& arbeitsOrdner)> hook); // tests
+
 // Opens a file or web address with the desktop's handler.
 bool oeffnen(const QString& dateiOderAdresse);
 void setzeOeffnenHook(std::function<bool(const QString&)> hook); // tests; nullptr restores

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStorageInfo>
+#include <fcntl.h>
+#include <unistd.h>
 
 using Plattform::Laufwerk;
 
@@ -308,6 +310,73 @@ private slots:
         QVERIFY(mark.open(QIODevice::ReadOnly));
         const QStringList zeilen = QString::fromUtf8(mark.readAll()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(zeilen, QStringList({QFileInfo(ordner).canonicalFilePath(), "0"}));
+    }
+
+    void ausfuehrenImArbeitsordner()
+    {
+        // The program runs in the folder it is given, not in its own, without arguments
+        // and without a file of ours.
+        const QString basis = Testrahmen::neuerOrdner();
+        const QString programm = basis + "/Mein Programm/start";
+        const QString arbeit = basis + "/Daten";
+        QVERIFY(QDir().mkpath(arbeit));
+        const int offen = ::open("/dev/null", O_RDONLY); // inheritable on purpose
+        QVERIFY(offen > 2);
+        const auto zu = qScopeGuard([&] { ::close(offen); });
+        dateiSchreiben(programm, QStringLiteral("#!/bin/sh\n{ pwd; echo \"$#\"; [ -e /proc/self/fd/%1 ] && echo geerbt || "
+                                          "echo frei; } > gestartet.tmp && mv gestartet.tmp gestartet\n")
+                               .arg(offen)
+                               .toUtf8());
+        QVERIFY(QFile::setPermissions(programm, QFile::permissions(programm) | QFile::ExeOwner));
+        QString meldung;
+        QVERIFY2(Plattform::programmAusfuehren(programm, arbeit, &meldung), qPrintable(meldung));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(arbeit + "/gestartet"), 10000);
+        QFile mark(arbeit + "/gestartet");
+        QVERIFY(mark.open(QIODevice::ReadOnly));
+        const QStringList zeilen = QString::fromUtf8(mark.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(zeilen, QStringList({QFileInfo(arbeit).canonicalFilePath(), "0", "frei"}));
+    }
+
+    void ausfuehrenAbgelehnt_data()
+    {
+        QTest::addColumn<QString>("programm"); // "@" stands for the test's folder
+        QTest::addColumn<QString>("arbeitsordner");
+        QTest::newRow("relativer Pfad") << "start"
+                                        << "@";
+        QTest::newRow("fehlt") << "@/fehlt"
+                               << "@";
+        QTest::newRow("nicht ausführbar") << "@/skript"
+                                          << "@";
+        QTest::newRow("Ordner") << "@/ordner"
+                                << "@";
+        QTest::newRow("kein Programm") << "@/kaputt"
+                                       << "@";
+        QTest::newRow("Arbeitsordner fehlt") << "@/start"
+                                             << "@/nichtda";
+    }
+
+    void ausfuehrenAbgelehnt()
+    {
+        QFETCH(QString, programm);
+        QFETCH(QString, arbeitsordner);
+        const QString ordner = Testrahmen::neuerOrdner();
+        const QByteArray spur = "#!/bin/sh\ntouch \"$(dirname \"$0\")/gelaufen\"\n";
+        dateiSchreiben(ordner + "/skript", spur);
+        dateiSchreiben(ordner + "/start", spur);
+        // Executable, but neither a script nor a program of this system: only the exec
+        // itself can tell.
+        dateiSchreiben(ordner + "/kaputt", QByteArray("\x7f"
+                                                "ELF kaputt",
+                                                11));
+        for (const char* name : {"/start", "/kaputt"})
+            QVERIFY(QFile::setPermissions(ordner + name, QFile::permissions(ordner + name) | QFile::ExeOwner));
+        QVERIFY(QDir(ordner).mkdir("ordner"));
+        QString meldung;
+        QVERIFY(!Plattform::programmAusfuehren(programm.replace('@', ordner), arbeitsordner.replace('@', ordner),
+                                               &meldung));
+        QVERIFY(!meldung.isEmpty());
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(ordner + "/gelaufen"));
     }
 
     void homeOrdner_data()

@@ -1,0 +1,233 @@
+#include "leiste/leistendateien.h"
+#include "gemeinsam/dateien.h"
+#include "testrahmen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// A program folder with two shipped pictures and an empty data folder beside it.
+Leistenzustand installiert(const QString& basis)
+{
+    Leistenzustand z;
+    z.gProgPfad = basis + "/programm/";
+    z.gDatenPfad = basis + "/home/ZK-Kassolo/";
+    dateiSchreiben(z.gProgPfad + "Icons/non.ico", "leer");
+    dateiSchreiben(z.gProgPfad + "Icons/exp.ico", "ordner");
+    return z;
+}
+
+QStringList icons(const Leistenzustand& z) { return QStringList(z.gIcons.begin() + 2, z.gIcons.end()); }
+} // namespace
+
+class LeistendateienTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ersterStart()
+    {
+        Leistenzustand z = installiert(Testrahmen::neuerOrdner());
+        QString meldung;
+        QVERIFY2(Leistendateien::BildordnerEinrichten(z, &meldung), qPrintable(meldung));
+        QCOMPARE(z.gIconPfad, z.gDatenPfad + "Icons/");
+        QCOMPARE(QDir(z.gIconPfad).entryList(QDir::Files), QStringList({"exp.ico", "non.ico"}));
+        Leistendateien::MinMaxLesen(z);
+        QVERIFY(Leistendateien::IconsLesen(z, &meldung));
+        Leistendateien::RahmenLesen(z);
+        QVERIFY(!z.gKlein);
+        QVERIFY(!z.gRahmen);
+        QCOMPARE(icons(z), Leistendateien::standardIcons());
+        QCOMPARE(dateiInhalt(z.gDatenPfad + "icn.lbr"),
+                 QByteArray("\"exp.ico\",\"iex.ico\",\"ksl.ico\",\"kqb.ico\",\"vnd.ico\"" +
+                            QByteArray(",\"non.ico\"").repeated(10) + "\r\n"));
+        // Only what the start itself needs is written.
+        QVERIFY(!QFile::exists(z.gDatenPfad + "minmax.lbr"));
+        QVERIFY(!QFile::exists(z.gDatenPfad + "Rahmen.lbr"));
+        QVERIFY(!QFile::exists(z.gDatenPfad + "buttons.lbr"));
+    }
+
+    void spaetererStartKopiertNichts()
+    {
+        Leistenzustand z = installiert(Testrahmen::neuerOrdner());
+        dateiSchreiben(z.gDatenPfad + "Icons/non.ico", "eigenes");
+        QVERIFY(Leistendateien::BildordnerEinrichten(z));
+        QCOMPARE(QDir(z.gIconPfad).entryList(QDir::Files), QStringList({"non.ico"}));
+        QCOMPARE(dateiInhalt(z.gIconPfad + "non.ico"), QByteArray("eigenes"));
+    }
+
+    void portabel()
+    {
+        const QString basis = Testrahmen::neuerOrdner();
+        Leistenzustand z;
+        z.gPortabel = true;
+        z.gProgPfad = z.gDatenPfad = basis + "/stick/";
+        QVERIFY(QDir().mkpath(z.gProgPfad));
+        QString meldung;
+        QVERIFY(!Leistendateien::BildordnerEinrichten(z, &meldung));
+        QCOMPARE(meldung, QStringLiteral("Verzeichnis Icons nicht gefunden. Installieren Sie die Toolbar neu"));
+        QVERIFY(!QFileInfo::exists(z.gProgPfad + "Icons")); // nothing made on the stick
+        dateiSchreiben(z.gProgPfad + "Icons/exp.ico", "ordner");
+        QVERIFY(Leistendateien::BildordnerEinrichten(z));
+        QCOMPARE(QDir(z.gIconPfad).entryList(QDir::Files), QStringList({"exp.ico"}));
+    }
+
+    void minmax_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt"); // empty: no file
+        QTest::addColumn<bool>("klein");
+        QTest::addColumn<int>("anordnung"); // before reading it is 1
+        QTest::newRow("fehlt") << QByteArray() << false << 1;
+        QTest::newRow("klein, drei Reihen") << QByteArray("#TRUE#,3\r\n") << true << 3;
+        QTest::newRow("groß, keine Reihe") << QByteArray("#FALSE#,0\r\n") << false << 0;
+        QTest::newRow("kurz") << QByteArray("#TRUE#\r\n") << true << 1;
+        QTest::newRow("kaputt") << QByteArray("\"abc\",xyz\r\n") << false << 1;
+        QTest::newRow("Reihen unbekannt") << QByteArray("#TRUE#,7\r\n") << true << 1;
+        QTest::newRow("ohne Inhalt") << QByteArray("\r\n") << false << 1;
+    }
+
+    void minmax()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, klein);
+        QFETCH(int, anordnung);
+        Leistenzustand z;
+        z.gDatenPfad = Testrahmen::neuerOrdner() + "/";
+        z.gAnordnung = 1;
+        z.gKlein = true;
+        if (!inhalt.isEmpty())
+            dateiSchreiben(z.gDatenPfad + "minmax.lbr", inhalt);
+        Leistendateien::MinMaxLesen(z);
+        QCOMPARE(z.gKlein, klein);
+        QCOMPARE(z.gAnordnung, anordnung);
+    }
+
+    void iconNamen_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QStringList>("anfang"); // the first names; the rest are the defaults
+        QTest::newRow("kurz") << QByteArray("\"a.ico\",\"b.ico\"\r\n") << QStringList{"a.ico", "b.ico", "ksl.ico"};
+        QTest::newRow("Ordner davor") << QByteArray("\"C:\\Icons\\a.ico\",\"/etc/b.ico\",\"../../c.ico\"\r\n")
+                                      << QStringList{"a.ico", "b.ico", "c.ico", "kqb.ico"};
+        QTest::newRow("kein Dateiname") << QByteArray("\"\",\"C:\\Icons\\\",\"..\",\"d.ico\"\r\n")
+                                        << QStringList{"exp.ico", "iex.ico", "ksl.ico", "d.ico", "vnd.ico"};
+        QTest::newRow("leer") << QByteArray("\r\n") << QStringList{"exp.ico"};
+    }
+
+    void iconNamen()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QStringList, anfang);
+        Leistenzustand z;
+        z.gDatenPfad = Testrahmen::neuerOrdner() + "/";
+        dateiSchreiben(z.gDatenPfad + "icn.lbr", inhalt);
+        QVERIFY(Leistendateien::IconsLesen(z));
+        QStringList erwartet = Leistendateien::standardIcons();
+        for (int i = 0; i < anfang.size(); ++i)
+            erwartet[i] = anfang[i];
+        QCOMPARE(icons(z), erwartet);
+        QCOMPARE(dateiInhalt(z.gDatenPfad + "icn.lbr"), inhalt); // reading changes nothing
+    }
+
+    void rahmen_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("rahmen");
+        QTest::newRow("an") << QByteArray("#TRUE#\r\n") << true;
+        QTest::newRow("aus") << QByteArray("#FALSE#\r\n") << false;
+        QTest::newRow("kaputt") << QByteArray("\"ja\"\r\n") << false;
+    }
+
+    void rahmen()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, rahmen);
+        Leistenzustand z;
+        z.gDatenPfad = Testrahmen::neuerOrdner() + "/";
+        z.gRahmen = !rahmen;
+        dateiSchreiben(z.gDatenPfad + "Rahmen.lbr", inhalt);
+        Leistendateien::RahmenLesen(z);
+        QCOMPARE(z.gRahmen, rahmen);
+    }
+
+    void schreiberErsetzenGanz()
+    {
+        Leistenzustand z;
+        z.gDatenPfad = Testrahmen::neuerOrdner() + "/";
+        dateiSchreiben(z.gDatenPfad + "minmax.lbr", "#FALSE#,3\r\n#FALSE#,3\r\nalter Rest\r\n");
+        z.gKlein = true;
+        z.gAnordnung = 3;
+        z.gRahmen = true;
+        z.gIcons.fill("x.ico");
+        QVERIFY(Leistendateien::MinMaxSchreiben(z));
+        QVERIFY(Leistendateien::RahmenSchreiben(z));
+        QVERIFY(Leistendateien::IconsSchreiben(z));
+        QCOMPARE(dateiInhalt(z.gDatenPfad + "minmax.lbr"), QByteArray("#TRUE#,3\r\n"));
+        QCOMPARE(dateiInhalt(z.gDatenPfad + "Rahmen.lbr"), QByteArray("#TRUE#\r\n"));
+        Leistenzustand gelesen;
+        gelesen.gDatenPfad = z.gDatenPfad;
+        Leistendateien::MinMaxLesen(gelesen);
+        QVERIFY(Leistendateien::IconsLesen(gelesen));
+        QVERIFY(gelesen.gKlein);
+        QCOMPARE(icons(gelesen), QStringList(15, "x.ico"));
+    }
+
+    void schreibenScheitert()
+    {
+        // The data folder is gone: every writer says so instead of passing over it.
+        Leistenzustand z;
+        z.gDatenPfad = Testrahmen::neuerOrdner() + "/fehlt/";
+        QString meldung;
+        QVERIFY(!Leistendateien::MinMaxSchreiben(z, &meldung));
+        QVERIFY(meldung.contains("minmax.lbr"));
+        QVERIFY(!Leistendateien::ButtonsSchreiben(z.gDatenPfad, Knoepfe(), &meldung));
+        QVERIFY(meldung.contains("buttons.lbr"));
+        // icn.lbr cannot be made: the defaults are in force all the same.
+        QVERIFY(!Leistendateien::IconsLesen(z, &meldung));
+        QVERIFY(meldung.contains("icn.lbr"));
+        QCOMPARE(icons(z), Leistendateien::standardIcons());
+    }
+
+    void knoepfeKurzeDatei()
+    {
+        const QString daten = Testrahmen::neuerOrdner() + "/";
+        QByteArray inhalt;
+        for (int i = 2; i <= 11; ++i)
+            inhalt += QStringLiteral("0,\"/opt/p%1\",\"P%1\"\r\n").arg(i).toUtf8();
+        dateiSchreiben(daten + "buttons.lbr", inhalt);
+        Knoepfe k = Knopfbelegung::eingebaut(Groesse::Gross, "/opt/zk/", "/home/anna/", "www.beispiel.de");
+        QVERIFY(Leistendateien::ButtonsLesen(daten, k));
+        QCOMPARE(k[2].tag, QString("/opt/p2"));
+        QCOMPARE(k[11].tipp, QString("P11"));
+        for (int i = 12; i <= 16; ++i) {
+            QVERIFY(k[i].tag.isEmpty());
+            QVERIFY(k[i].tipp.isEmpty());
+        }
+        QCOMPARE(k[17].tag, QString("beenden")); // never stored
+    }
+
+    void knoepfeSchreibenUndLesen()
+    {
+        const QString daten = Testrahmen::neuerOrdner() + "/";
+        Knoepfe leer;
+        QVERIFY(!Leistendateien::ButtonsLesen(daten, leer)); // no file: the buttons keep theirs
+        Knoepfe k = Knopfbelegung::eingebaut(Groesse::Gross, "/opt/zk/", "/home/anna/", "www.beispiel.de");
+        k[7] = {"/opt/Mein \"bestes\" Programm", "MEIN"};
+        k[8] = {"FREI", "FREI"};
+        QVERIFY(Leistendateien::ButtonsSchreiben(daten, k));
+        const QList<QByteArray> zeilen = dateiInhalt(daten + "buttons.lbr").split('\n');
+        QCOMPARE(zeilen.size(), 16); // 15 lines and the end
+        for (int i = 0; i < 15; ++i)
+            QVERIFY2(zeilen[i].startsWith("0,\"") && zeilen[i].endsWith('\r'), zeilen[i].constData());
+        Knoepfe gelesen = Knopfbelegung::eingebaut(Groesse::Klein, "/anders/", "/", "");
+        QVERIFY(Leistendateien::ButtonsLesen(daten, gelesen));
+        for (int i = 2; i <= 16; ++i) {
+            QCOMPARE(gelesen[i].tag, k[i].tag);
+            QCOMPARE(gelesen[i].tipp, k[i].tipp);
+        }
+    }
+};
+
+TESTKLASSE(LeistendateienTest)
+#include "test_leistendateien.moc"
