@@ -323,10 +323,11 @@ private slots:
         const int offen = ::open("/dev/null", O_RDONLY); // inheritable on purpose
         QVERIFY(offen > 2);
         const auto zu = qScopeGuard([&] { ::close(offen); });
-        dateiSchreiben(programm, QStringLiteral("#!/bin/sh\n{ pwd; echo \"$#\"; [ -e /proc/self/fd/%1 ] && echo geerbt || "
-                                          "echo frei; } > gestartet.tmp && mv gestartet.tmp gestartet\n")
-                               .arg(offen)
-                               .toUtf8());
+        dateiSchreiben(programm,
+                       QStringLiteral("#!/bin/sh\n{ pwd; echo \"$#\"; [ -e /proc/self/fd/%1 ] && echo geerbt || "
+                                      "echo frei; } > gestartet.tmp && mv gestartet.tmp gestartet\n")
+                           .arg(offen)
+                           .toUtf8());
         QVERIFY(QFile::setPermissions(programm, QFile::permissions(programm) | QFile::ExeOwner));
         QString meldung;
         QVERIFY2(Plattform::programmAusfuehren(programm, arbeit, &meldung), qPrintable(meldung));
@@ -366,8 +367,8 @@ private slots:
         // Executable, but neither a script nor a program of this system: only the exec
         // itself can tell.
         dateiSchreiben(ordner + "/kaputt", QByteArray("\x7f"
-                                                "ELF kaputt",
-                                                11));
+                                                      "ELF kaputt",
+                                                      11));
         for (const char* name : {"/start", "/kaputt"})
             QVERIFY(QFile::setPermissions(ordner + name, QFile::permissions(ordner + name) | QFile::ExeOwner));
         QVERIFY(QDir(ordner).mkdir("ordner"));

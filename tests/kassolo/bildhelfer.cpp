@@ -5,6 +5,10 @@
 #include "testrahmen.h"
 #include "umgebung.h"
 
+#include "accounts/frmbankkneu.h"
+#include "accounts/frmcsv.h"
+#include "accounts/frmkonten.h"
+#include "accounts/konten.h"
 #include "categories/frmbearbeiten.h"
 #include "categories/frmktoedit.h"
 #include "categories/frmloeschkonto.h"
@@ -34,7 +38,12 @@
 #include "yearview/jahrbetraganmeldung.h"
 #include "yearview/jahrestabellenanmeldung.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <optional>
@@ -241,4 +250,79 @@ int jahresbetragbild(const QStringList& args)
     return aufnehmen(d, args.value(0), 100);
 }
 Testrahmen::HelferAnmeldung jahresbetragbildAnmeldung("jahresbetragbild", jahresbetragbild);
+
+// The master data of the cash account of the account pictures.
+Konten::Stammdaten kassenStammdaten()
+{
+    Konten::Stammdaten s;
+    s.kontoName = QStringLiteral("Haushaltskasse");
+    s.stand = Geld::ausCent(24550);
+    return s;
+}
+
+// For looking at the windows: "kassolo_tests --helfer kontenAnsicht waehler|konto|csv" shows
+// the chooser, the account window or the CSV window on a scratch account with bookings.
+int kontenAnsicht(const QStringList& args)
+{
+    const QString wurzel = Testrahmen::neuerOrdner() + QLatin1Char('/');
+    Global::gDatenPfad = wurzel;
+    Global::gProgPfad = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/");
+    Global::gMonat = 5;
+    const QString ordner = Konten::ordner(wurzel);
+    QDir().mkpath(ordner);
+    const QString giro = ordner + QStringLiteral("/Konto Giro Sparkasse.zkk");
+    Konten::Stammdaten s;
+    s.kontoName = QStringLiteral("Giro Sparkasse");
+    s.bank = QStringLiteral("Sparkasse Musterstadt");
+    s.kontNr = QStringLiteral("1234567");
+    s.blz = QStringLiteral("10050000");
+    s.inhaber = QStringLiteral("Erika Beispiel");
+    s.stand = Geld::ausCent(123456);
+    Konten::anlegen(Global::gProgPfad + QStringLiteral("Konto.zkx"), giro, s, QDate(2025, 1, 2));
+    Konten::anlegen(Global::gProgPfad + QStringLiteral("Konto.zkx"),
+                    ordner + QStringLiteral("/Konto Haushaltskasse.zkk"), kassenStammdaten(), QDate(2025, 1, 2));
+    Konten::saldoSchreiben(ordner + QStringLiteral("/Konto Haushaltskasse.txt"), Geld::ausCent(24550));
+    {
+        auto db = Konten::oeffnen(giro, nullptr);
+        const QList<QVariantList> buchungen = {
+            {2, "2025-01-03", "Miete", 0, 750},          {3, "2025-01-15", "Gehalt", 2450, 0},
+            {4, "2025-01-20", "Strom", 0, 62.5},         {5, "2025-02-01", "Miete", 0, 750},
+            {6, "2025-02-03", "Bäckerei", 0, 12.8},      {7, "2025-02-15", "Gehalt", 2450, 0},
+            {8, "2025-02-18", "Versicherung", 0, 310.2}, {9, "2025-03-01", "Miete", 0, 750}};
+        for (const auto& b : buchungen)
+            (void)db->ausfuehren(
+                QStringLiteral("INSERT INTO Buchungen (Nr, Datum, Verwendungszweck, Einnahmen, Ausgaben) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+                b);
+        (void)db->ausfuehren(QStringLiteral("UPDATE Buchungen SET Erledigt = 1, Anmerkung = 'bezahlt' WHERE Nr < 5"));
+    }
+    const QString art = args.value(0);
+    QWidget* fenster = nullptr;
+    if (art == QLatin1String("waehler")) {
+        fenster = new frmBankkNeu(laufendesHauptfenster()->offenesBuch());
+    } else if (art == QLatin1String("konto")) {
+        fenster = new frmKonten(giro, nullptr);
+    } else {
+        const QString csv = wurzel + QStringLiteral("auszug.csv");
+        QFile d(csv);
+        if (d.open(QIODevice::WriteOnly))
+            d.write(
+                "#Umsatzanzeige Giro;;\r\nBuchungstag;Verwendungszweck;Betrag;Info\r\n"
+                "01.03.2025;Miete M\xC3\xA4rz;-750,00;Dauerauftrag\r\n02.03.2025;\"Gehalt; M\xC3\xA4rz\";2450,00;\r\n"
+                "05.03.2025;B\xC3\xA4"
+                "ckerei;12,80-;Karte\r\n");
+        d.close();
+        auto* c = new frmCSV(Konten::oeffnen(giro, nullptr));
+        c->laden(csv);
+        c->Combo2[frmCSV::SlotDatum]->setCurrentIndex(1);
+        c->Combo2[frmCSV::SlotZweck]->setCurrentIndex(2);
+        c->Combo2[frmCSV::SlotBetrag]->setCurrentIndex(3);
+        c->Combo2[frmCSV::SlotAnmerkung]->setCurrentIndex(4);
+        c->Command1->setEnabled(true);
+        fenster = c;
+    }
+    fenster->show();
+    return QApplication::exec();
+}
+Testrahmen::HelferAnmeldung kontenAnsichtAnmeldung("kontenAnsicht", kontenAnsicht);
 } // namespace

@@ -5,6 +5,7 @@
 #include "testrahmen.h"
 #include "verbrauchsdatenbank.h"
 #include "verbrauchsordner.h"
+#include "offenesjahr.h"
 #include "verbrauchumgebung.h"
 
 #include <QLineEdit>
@@ -19,8 +20,7 @@ const QString kDb = QStringLiteral("Riduruzid.zkv");
 // A consumption database from the template, marked with a version (the gas meter's start).
 void datenbank(const QString& pfad, int version)
 {
-    GELINGT(QFile::copy(VerbrauchUmgebung::vorlage(Verbrauchsdatenbank::Vorlage), pfad));
-    GELINGT(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    OffenesJahr::ausVorlage(pfad);
     const QString name = QStringLiteral("markieren");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);

@@ -16,6 +16,7 @@
 #include "verbrauchfenster.h"
 #include "verbrauchsdatenbank.h"
 #include "verbrauchsjahr.h"
+#include "offenesjahr.h"
 #include "verbrauchumgebung.h"
 #include "tariffs/zahleingabe.h"
 #include "jahresdaten.h"
@@ -29,23 +30,10 @@ Q_DECLARE_METATYPE(ZaehlerAuswahl)
 
 namespace {
 // An open billing year on a fresh copy of the template.
-struct TarifJahr {
-    QString ordner;
-    QString name;
-    std::shared_ptr<Datenbank> db;
-    std::unique_ptr<Verbrauchsjahr> jahr;
-
-    explicit TarifJahr(const QString& dateiname = Verbrauchsdatenbank::StandardName) : name(dateiname)
+struct TarifJahr : OffenesJahr {
+    explicit TarifJahr(const QString& dateiname = Verbrauchsdatenbank::StandardName) : OffenesJahr(dateiname)
     {
-        ordner = Testrahmen::neuerOrdner() + QLatin1Char('/');
-        GELINGT(QFile::copy(VerbrauchUmgebung::vorlage(Verbrauchsdatenbank::Vorlage), ordner + name));
-        GELINGT(QFile::setPermissions(ordner + name, QFile::ReadOwner | QFile::WriteOwner));
-        QString meldung;
-        db = Verbrauchsdatenbank::oeffnen(ordner + name, &meldung);
-        GELINGT(db);
-        jahr = std::make_unique<Verbrauchsjahr>(db, ordner, name);
-        GELINGT(jahr->oeffnen());
-        jahr->startMonat = {1, 1, 1};
+        laden();
     }
     // Sets a field of month row p (0..11) or, without a medium, of the settings row.
     void setze(Medium m, int p, const QString& feld, const QVariant& wert)
@@ -68,7 +56,6 @@ struct TarifJahr {
         jahr->startMonatVon(m) = start;
     }
     QVariant wert(Medium m, int p, const char* feld) { return jahr->satz(m).value(p, QLatin1String(feld)); }
-    Verbrauchsjahr& j() { return *jahr; }
 };
 
 UebersichtEingaben stromEingaben()
