@@ -1,4 +1,5 @@
 #include "gemeinsam/dateien.h"
+#include "plattform.h"
 #include "programm.h"
 #include "satzdatei.h"
 #include "testrahmen.h"

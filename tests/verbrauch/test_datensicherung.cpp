@@ -72,6 +72,7 @@ QMap<QString, QString> stand(const QString& ordner)
 // Backs up (or restores) Riduruzid.zkv and its side files, killed after the step given.
 int sicherer(const QStringList& args)
 {
+    Programm::anmelden(Module1::identitaet()); // its temporaries bear Riduruzid's name
     Absturz::nachSchrittToeten(args.value(0).toInt());
     if (args.value(1) == QLatin1String("sichern"))
         return Datensicherung::sichern(args.value(2), args.value(3)).isEmpty() ? 0 : 3;
@@ -181,6 +182,8 @@ private slots:
     void sichernUndWiederherstellenNachAbbruch()
     {
         QFETCH(QString, art);
+        // Clears the temporaries of Riduruzid, as the killed writer is.
+        Programm::anmelden(Module1::identitaet());
         const QString strom = QStringLiteral("Riduruzid_WechselStrom.dat");
         const QString gas = QStringLiteral("Riduruzid_WechselGas.dat");
         const QString gebuehr = QStringLiteral("Riduruzid_GrdGebStrMon.dat");
