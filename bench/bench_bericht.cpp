@@ -1,9 +1,10 @@
 // The itemized-entries report on the large book: 3 × 200 categories and 60,000 itemized
 // entries spread over the 36 itemized tables (as in bench_hauptfenster), plus 2,000
-// entries of the first fixed-cost category in January, the month the window opens on.
-// Measures the year table of all entries, a year table of one kind, the month table of
-// all kinds, and opening the window with its first detail load. Prints the median of
-// several runs.
+// entries of the first fixed-cost category in January, the month the window opens on;
+// then on a book of ten times the categories and entries, so that a step whose cost per
+// row grows with the table shows as a ratio above 10. Measures the year table of all
+// entries, a year table of one kind, the month table of all kinds, and opening the window
+// with its first detail load. Prints the median of several runs.
 #include "plattform.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
@@ -24,7 +25,8 @@
 #include <cstdio>
 
 namespace {
-constexpr int kProTabelle = 60000 / 36;
+constexpr int kProTabelle = 60000 / 36; // entries per itemized table in the large book
+constexpr int kKategorien = 200;        // categories per kind in the large book
 constexpr int kDetail = 2000;
 
 void pruefen(bool ok, const char* was)
@@ -35,14 +37,16 @@ void pruefen(bool ok, const char* was)
     }
 }
 
-void buchAnlegen(const QString& pfad)
+void buchAnlegen(const QString& pfad, int faktor)
 {
+    const int kategorien = kKategorien * faktor;
+    const int proTabelle = kProTabelle * faktor;
     QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/ksl80.zkx"), pfad);
     QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     auto db = Datenbank::oeffnen(pfad, {});
     Datenbank::Transaktion t(*db);
     for (auto art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst}) {
-        for (int k = 1; k <= 200; ++k)
+        for (int k = 1; k <= kategorien; ++k)
             pruefen(db->ausfuehren(QStringLiteral("INSERT INTO %1 (lfdnr, Kname, janEuro) VALUES (?, ?, ?)")
                                        .arg(Jahresbuch::kategorieTabelle(art)),
                                    {k, QStringLiteral("Konto %1").arg(k), 10.0 + k}),
@@ -53,8 +57,8 @@ void buchAnlegen(const QString& pfad)
                     "INSERT INTO %1 (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES (?, ?, ?, 1, ?, ?)")
                     .arg(Jahresbuch::einzelTabelle(art, m));
             const int extra = art == Jahresbuch::Art::Fix && m == 1 ? kDetail : 0;
-            for (int e = 0; e < kProTabelle + extra; ++e)
-                pruefen(db->ausfuehren(sql, {e < extra ? 1 : 1 + e % 200,
+            for (int e = 0; e < proTabelle + extra; ++e)
+                pruefen(db->ausfuehren(sql, {e < extra ? 1 : 1 + e % kategorien,
                                              QStringLiteral("2025-%1-%2")
                                                  .arg(m, 2, 10, QLatin1Char('0'))
                                                  .arg(1 + e % 28, 2, 10, QLatin1Char('0')),
@@ -66,36 +70,33 @@ void buchAnlegen(const QString& pfad)
 }
 
 using Messung::median;
-} // namespace
 
-int main(int argc, char** argv)
+struct Zeiten {
+    double oeffnen, jahrAlle, nurLesen, nurFuellen, jahrArt, monat;
+};
+
+Zeiten messen(const QString& ordner, int faktor)
 {
-    Plattform::speicherBehalten(); // as the programs do
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir tmp;
-    qputenv("HOME", tmp.path().toLocal8Bit());
-    const QString ordner = tmp.path() + QLatin1Char('/');
-    Global::gProgPfad = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/");
     Global::gDatenPfad = ordner;
-    Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
+    Global::gBuchDatei = QStringLiteral("2025 Kassolo %1x.zkh").arg(faktor);
     Global::gJahr = 2025;
     Global::gMonat = 1;
-    std::printf("Buch anlegen ...\n");
-    buchAnlegen(ordner + Global::gBuchDatei);
+    std::printf("Buch anlegen (%dx) ...\n", faktor);
+    buchAnlegen(ordner + Global::gBuchDatei, faktor);
     frmMain* f = laufendesHauptfenster();
     QString meldung;
     if (!f->laden(&meldung)) {
         std::fprintf(stderr, "%s\n", qPrintable(meldung));
-        return 1;
+        std::exit(1);
     }
     f->Form_Activate();
     Global::gMonat = 1;
 
-    const int alle = 36 * kProTabelle + kDetail;
-    const int einerArt = 12 * kProTabelle;
+    const int proTabelle = kProTabelle * faktor;
+    const int alle = 36 * proTabelle + kDetail;
+    const int einerArt = 12 * proTabelle;
     QList<double> oeffnen, jahrAlle, nurLesen, nurFuellen, jahrArt, monat;
-    for (int lauf = 0; lauf < 9; ++lauf) {
+    for (int lauf = 0; lauf < (faktor > 1 ? 5 : 9); ++lauf) {
         QElapsedTimer uhr;
         uhr.start();
         frmDetailsPrint d(f->offenesBuch(), f);
@@ -109,15 +110,6 @@ int main(int argc, char** argv)
         pruefen(d.VSFlexGrid1->tabelle()->zeilen() == alle + 2, "Jahr aller Einträge");
 
         uhr.restart();
-        const EinzelBericht::Bericht b = EinzelBericht::lesen(*f->buch(), EinzelBericht::Tabelle::JahrAlle, 2025, 1);
-        nurLesen << uhr.nsecsElapsed() / 1e6;
-        pruefen(b.eintraege.size() == alle, "Lesen");
-        uhr.restart();
-        FlexTabelle t;
-        EinzelBericht::tabelleFuellen(t, b);
-        nurFuellen << uhr.nsecsElapsed() / 1e6;
-
-        uhr.restart();
         d.Command1_Click();
         jahrArt << uhr.nsecsElapsed() / 1e6;
         pruefen(d.VSFlexGrid1->tabelle()->zeilen() == einerArt + 2, "Jahr einer Art");
@@ -127,14 +119,49 @@ int main(int argc, char** argv)
         uhr.restart();
         d.Command4_Click();
         monat << uhr.nsecsElapsed() / 1e6;
-        pruefen(d.VSFlexGrid1->tabelle()->zeilen() == 3 * kProTabelle + 2, "Monat");
+        pruefen(d.VSFlexGrid1->tabelle()->zeilen() == 3 * proTabelle + 2, "Monat");
     }
-    std::printf("Fenster öffnen mit erstem Detail (%d Einträge, Ziel <= 30 ms):   %.1f ms\n", kDetail, median(oeffnen));
-    std::printf("Jahr aller Einträge (%d, Ziel <= 150 ms):                    %.1f ms\n", alle, median(jahrAlle));
-    std::printf("  davon Lesen und Sortieren:                                   %.1f ms\n", median(nurLesen));
-    std::printf("  davon Tabelle füllen (ohne Fenster):                        %.1f ms\n", median(nurFuellen));
-    std::printf("Jahr einer Art (%d, Ziel <= 60 ms):                          %.1f ms\n", einerArt, median(jahrArt));
-    std::printf("Monat aller Arten (%d, Ziel <= 15 ms):                        %.1f ms\n", 3 * kProTabelle,
-                median(monat));
+    // The year table's two steps alone, with the window closed: what one filling holds
+    // stays within the memory the process keeps for the next one.
+    for (int lauf = 0; lauf < (faktor > 1 ? 5 : 9); ++lauf) {
+        QElapsedTimer uhr;
+        uhr.start();
+        const EinzelBericht::Bericht b = EinzelBericht::lesen(*f->buch(), EinzelBericht::Tabelle::JahrAlle, 2025, 1);
+        nurLesen << uhr.nsecsElapsed() / 1e6;
+        pruefen(b.eintraege.size() == alle, "Lesen");
+        uhr.restart();
+        FlexTabelle t;
+        EinzelBericht::tabelleFuellen(t, b);
+        nurFuellen << uhr.nsecsElapsed() / 1e6;
+    }
+    hauptfensterSchliessen();
+    const Zeiten z{median(oeffnen),    median(jahrAlle), median(nurLesen),
+                   median(nurFuellen), median(jahrArt),  median(monat)};
+    std::printf("Fenster öffnen mit erstem Detail (%d Einträge, Ziel <= 30 ms):   %.1f ms\n", kDetail, z.oeffnen);
+    std::printf("Jahr aller Einträge (%d, Ziel <= 150 ms beim großen Buch):      %.1f ms\n", alle, z.jahrAlle);
+    std::printf("  davon Lesen und Sortieren:                                   %.1f ms\n", z.nurLesen);
+    std::printf("  davon Tabelle füllen (ohne Fenster):                        %.1f ms\n", z.nurFuellen);
+    std::printf("Jahr einer Art (%d, Ziel <= 60 ms beim großen Buch):           %.1f ms\n", einerArt, z.jahrArt);
+    std::printf("Monat aller Arten (%d, Ziel <= 15 ms beim großen Buch):         %.1f ms\n", 3 * proTabelle, z.monat);
+    return z;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Plattform::speicherBehalten(); // as the programs do
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir tmp;
+    qputenv("HOME", tmp.path().toLocal8Bit());
+    const QString ordner = tmp.path() + QLatin1Char('/');
+    Global::gProgPfad = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/");
+    const Zeiten gross = messen(ordner, 1);
+    const Zeiten zehn = messen(ordner, 10);
+    // Ten times the entries should take about ten times as long, not more.
+    std::printf("10x gegen 1x: Jahr aller Einträge %.1fx, davon Lesen %.1fx, Füllen %.1fx; Jahr einer Art %.1fx; "
+                "Monat %.1fx\n",
+                zehn.jahrAlle / gross.jahrAlle, zehn.nurLesen / gross.nurLesen, zehn.nurFuellen / gross.nurFuellen,
+                zehn.jahrArt / gross.jahrArt, zehn.monat / gross.monat);
     return 0;
 }

@@ -1,7 +1,12 @@
 // Opening a large household book in the main window, switching months and recomputing.
 // The book: 3 × 200 categories with all twelve amounts and remarks, 60,000 itemized
-// entries spread over the 36 itemized tables. Prints the median of several runs and the
-// peak memory of the process.
+// entries spread over the 36 itemized tables. The opening as the start window runs it
+// (the main window made when first needed, the book loaded, the window shown, every
+// table painted) is measured for the empty template, the large book and a book of ten
+// times its categories and entries (target: at most 1.3 times the large one, since the
+// window paints only the rows in view). Prints the median of several runs and the peak
+// memory of the process. BENCH_DETAIL=1 prints the steps of every opening;
+// QT_QPA_PLATFORM=xcb runs it on a real screen (under a window manager).
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
 #include "datenbank.h"
@@ -10,11 +15,13 @@
 #include "plattform.h"
 #include "messung.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <algorithm>
@@ -29,13 +36,15 @@
     } while (0)
 
 namespace {
-QString buchAnlegen(const QString& ordner, const QString& name, bool gross)
+// faktor 0: the empty template; 1: the large book; 10: ten times its categories and entries.
+QString buchAnlegen(const QString& ordner, const QString& name, int faktor)
 {
     const QString pfad = ordner + name;
     QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/ksl80.zkx"), pfad);
     QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!gross)
+    if (faktor == 0)
         return pfad;
+    const int kategorien = 200 * faktor;
     auto db = Datenbank::oeffnen(pfad, {});
     Datenbank::Transaktion t(*db);
     for (auto art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst}) {
@@ -48,7 +57,7 @@ QString buchAnlegen(const QString& ordner, const QString& name, bool gross)
         const QString sql =
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                 .arg(Jahresbuch::kategorieTabelle(art), felder.join(QLatin1Char(',')), fragen.join(QLatin1Char(',')));
-        for (int k = 1; k <= 200; ++k) {
+        for (int k = 1; k <= kategorien; ++k) {
             QVariantList werte = {k, QStringLiteral("Konto %1").arg(k)};
             for (int m = 1; m <= 12; ++m)
                 werte << (k % 7 == 0 && m % 2 ? 0.0 : 10.0 + k + m * 0.37)
@@ -56,12 +65,12 @@ QString buchAnlegen(const QString& ordner, const QString& name, bool gross)
             GELINGT(db->ausfuehren(sql, werte));
         }
         for (int m = 1; m <= 12; ++m)
-            for (int e = 0; e < 60000 / 36; ++e)
+            for (int e = 0; e < 60000 / 36 * faktor; ++e)
                 GELINGT(db->ausfuehren(
                     QStringLiteral(
                         "INSERT INTO %1 (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES (?, ?, ?, 1, ?, ?)")
                         .arg(Jahresbuch::einzelTabelle(art, m)),
-                    {1 + e % 200,
+                    {1 + e % kategorien,
                      QStringLiteral("2025-%1-%2")
                          .arg(m, 2, 10, QLatin1Char('0'))
                          .arg(1 + e % 28, 2, 10, QLatin1Char('0')),
@@ -73,13 +82,27 @@ QString buchAnlegen(const QString& ordner, const QString& name, bool gross)
 
 using Messung::median;
 
-// Open, bind the grids and compute the first sums; then paint.
-double oeffnen(const QString& ordner, const QString& name, double* bisGemalt)
+// Notes the first paint of each table's rows.
+struct Malbeobachter : QObject {
+    QSet<QObject*> offen;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            offen.remove(o);
+        return false;
+    }
+};
+
+// Open, bind the grids and compute the first sums; then show the window as the start
+// window does and wait until every table in it has painted its rows.
+double oeffnen(const QString& ordner, const QString& name, double* bisGemalt, double* nurZeigen = nullptr)
 {
     Global::gDatenPfad = ordner;
     Global::gBuchDatei = name;
-    // The window itself is made once per program run; opening a book is what is measured.
+    QElapsedTimer gesamt;
+    gesamt.start();
     frmMain* f = laufendesHauptfenster();
+    const double gemacht = gesamt.nsecsElapsed() / 1e6;
     QElapsedTimer uhr;
     uhr.start();
     QString meldung;
@@ -91,11 +114,26 @@ double oeffnen(const QString& ordner, const QString& name, double* bisGemalt)
     f->Form_Activate();
     const double zeit = uhr.nsecsElapsed() / 1e6;
     if (qEnvironmentVariableIsSet("BENCH_DETAIL"))
-        std::printf("  laden %.1f ms, erste Aktivierung %.1f ms\n", geladen, zeit - geladen);
+        std::printf("  Fenster machen %.1f ms, laden %.1f ms, erste Aktivierung %.1f ms\n", gemacht, geladen,
+                    zeit - geladen);
+    Malbeobachter gemalt;
+    const auto tabellen = f->findChildren<QAbstractItemView*>();
+    for (QAbstractItemView* t : tabellen)
+        if (t->isVisibleTo(f)) {
+            gemalt.offen.insert(t->viewport());
+            t->viewport()->installEventFilter(&gemalt);
+        }
     f->show();
-    f->repaint();
-    QApplication::processEvents();
-    *bisGemalt = uhr.nsecsElapsed() / 1e6;
+    while (!gemalt.offen.isEmpty())
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    *bisGemalt = gesamt.nsecsElapsed() / 1e6;
+    const double gezeigt = uhr.nsecsElapsed() / 1e6 - zeit;
+    if (nurZeigen)
+        *nurZeigen = gezeigt;
+    if (qEnvironmentVariableIsSet("BENCH_DETAIL"))
+        std::printf("  %s: gezeigt und gemalt %.1f ms\n", qPrintable(name), gezeigt);
+    for (QAbstractItemView* t : tabellen)
+        t->viewport()->removeEventFilter(&gemalt);
     return zeit;
 }
 } // namespace
@@ -103,24 +141,34 @@ double oeffnen(const QString& ordner, const QString& name, double* bisGemalt)
 int main(int argc, char** argv)
 {
     Plattform::speicherBehalten(); // as the programs do
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // On a screen of its own when one is named ("QT_QPA_PLATFORM=xcb" under a window
+    // manager), as a user sees the window come up.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir tmp;
     qputenv("HOME", tmp.path().toLocal8Bit());
     const QString ordner = tmp.path() + QLatin1Char('/');
     Global::gProgPfad = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/");
     std::printf("Buch anlegen ...\n");
-    buchAnlegen(ordner, QStringLiteral("2025 Kassolo.zkh"), true);
-    buchAnlegen(ordner, QStringLiteral("2024 Kassolo.zkh"), false);
+    buchAnlegen(ordner, QStringLiteral("2025 Kassolo.zkh"), 1);
+    buchAnlegen(ordner, QStringLiteral("2024 Kassolo.zkh"), 0);
+    std::printf("Zehnfaches Buch anlegen ...\n");
+    buchAnlegen(ordner, QStringLiteral("2023 Kassolo.zkh"), 10);
 
-    QList<double> oeffnenGross, gemaltGross, gemaltLeer, monat, neuRechnen;
+    QList<double> oeffnenGross, gemaltGross, gemaltLeer, gemaltZehn, zeigenGross, zeigenZehn, monat, neuRechnen;
     for (int lauf = 0; lauf < 7; ++lauf) {
-        double gemalt = 0;
+        double gemalt = 0, gezeigt = 0;
         oeffnen(ordner, QStringLiteral("2024 Kassolo.zkh"), &gemalt);
         gemaltLeer << gemalt;
         hauptfensterSchliessen();
-        oeffnenGross << oeffnen(ordner, QStringLiteral("2025 Kassolo.zkh"), &gemalt);
+        oeffnen(ordner, QStringLiteral("2023 Kassolo.zkh"), &gemalt, &gezeigt);
+        gemaltZehn << gemalt;
+        zeigenZehn << gezeigt;
+        hauptfensterSchliessen();
+        oeffnenGross << oeffnen(ordner, QStringLiteral("2025 Kassolo.zkh"), &gemalt, &gezeigt);
         gemaltGross << gemalt;
+        zeigenGross << gezeigt;
         frmMain* f = laufendesHauptfenster();
         f->chkNullFix->click(); // one filter on, so the switch re-queries
         for (int m = 0; m < 12; ++m) {
@@ -156,6 +204,9 @@ int main(int argc, char** argv)
     std::printf("Neuberechnung nach einem Betrag:       %.2f ms\n", median(neuRechnen));
     std::printf("Bis zum gemalten Fenster: leer %.1f ms, groß %.1f ms (+%.0f %%)\n", median(gemaltLeer),
                 median(gemaltGross), 100.0 * (median(gemaltGross) / median(gemaltLeer) - 1.0));
+    std::printf("Bis zum gemalten Fenster, zehnfaches Buch: %.1f ms (%.2fx des großen, Ziel <= 1,3x)\n",
+                median(gemaltZehn), median(gemaltZehn) / median(gemaltGross));
+    std::printf("  davon Zeigen bis gemalt: groß %.1f ms, zehnfach %.1f ms\n", median(zeigenGross), median(zeigenZehn));
     std::printf("Spitzenspeicher: %.1f MB\n", r.ru_maxrss / 1024.0);
     return 0;
 }

@@ -2,6 +2,8 @@
 // (the bookings bound as the account window binds them, and the balance summed in SQL),
 // the full recomputation after one amount, the purpose filter over all bookings, the sum of
 // all accounts over 50 balance files, and the CSV import of 10,000 lines in one transaction.
+// The balance over the loaded bookings and a typed amount are measured on the account and
+// on one ten times as long, so that growth faster than the bookings shows.
 // Prints the median of several runs.
 #include "plattform.h"
 #include "accounts/konten.h"
@@ -46,9 +48,39 @@ void kontoAnlegen(const QString& pfad, int buchungen)
 
 using Messung::median;
 
-double messen(int runden, const std::function<void()>& schritt)
+double messen(int runden, const std::function<void()>& schritt, const std::function<void()>& vorher = {})
 {
-    return Messung::messen(runden, [&](int) { schritt(); });
+    return Messung::messen(
+        runden, [&](int) { schritt(); },
+        [&] {
+            if (vorher)
+                vorher();
+        });
+}
+
+struct Saldomessung {
+    int zeilen = 0;
+    double laden = 0;      // reading the bookings as the window binds them
+    double ersteSumme = 0; // the first balance after the bookings were loaded
+    double betrag = 0;     // a typed amount as the account window stores it
+    double summe = 0;      // the balance once the record set keeps its sums
+    double gang = 0;       // income minus spending walked over every loaded row
+};
+
+Saldomessung saldoMessen(RecordSet& rs, const QString& saldoDatei)
+{
+    Saldomessung m;
+    m.zeilen = rs.recordCount();
+    m.laden = messen(5, [&] { (void)rs.requery(); });
+    m.ersteSumme = messen(
+        7, [&] { (void)Konten::summe(rs); }, [&] { (void)rs.requery(); });
+    int runde = 0;
+    m.betrag = messen(21, [&] {
+        (void)Konten::betraegeSpeichern(rs, 1000, {{QStringLiteral("Ausgaben"), 10.0 + ++runde}}, true, saldoDatei);
+    });
+    m.summe = messen(21, [&] { (void)Konten::summe(rs); });
+    m.gang = messen(21, [&] { (void)Konten::laufenderSaldo(rs, rs.recordCount() - 1); });
+    return m;
 }
 } // namespace
 
@@ -79,28 +111,33 @@ int main(int argc, char** argv)
     (void)rs.setRecordSource(Konten::buchungenQuelle());
     const double nurOeffnen = messen(7, [&] { auto d = Konten::oeffnen(pfad, nullptr); });
     const double nurLaden = messen(7, [&] { (void)rs.requery(); });
-    const double nurSumme = messen(21, [&] { stand = Konten::summe(rs); });
     const double summeSql = messen(21, [&] { (void)Konten::kontoStand(*db); });
-    std::printf("  davon Datei öffnen %.1f ms, Buchungen laden %.1f ms, Saldo der geladenen Buchungen %.2f ms "
-                "(in SQL, wie unter einem Filter: %.2f ms)\n",
-                nurOeffnen, nurLaden, nurSumme, summeSql);
-    // After an amount is stored, the window recomputes: the sum of all bookings, the stored
-    // KontoStand and the balance file (the amount's own write is the edit, measured apart).
+    std::printf(
+        "  davon Datei öffnen %.1f ms, Buchungen laden %.1f ms (Saldo in SQL, wie unter einem Filter: %.2f ms)\n",
+        nurOeffnen, nurLaden, summeSql);
     int runde = 0;
-    const QString saldoDatei = ordner + QStringLiteral("/Konto Giro.txt");
-    const double neuRechnen = messen(21, [&] {
-        stand = Konten::summe(rs);
-        (void)Konten::kontoStandSpeichern(*db, stand + Geld::ausCent(++runde));
-        Konten::saldoSchreiben(saldoDatei, stand);
-    });
-    std::printf("Saldo nach einem Betrag neu berechnen (Summe, KontoStand, Saldodatei): %.2f ms\n", neuRechnen);
     const double speichern =
         messen(21, [&] { (void)Konten::kontoStandSpeichern(*db, stand + Geld::ausCent(++runde)); });
     const double schreiben =
         messen(21, [&] { (void)rs.schreibeFeld(1000, QStringLiteral("Ausgaben"), 10.0 + ++runde); });
-    std::printf(
-        "  davon Saldo berechnen %.2f ms, KontoStand speichern %.2f ms; der Betrag selbst (schreiben) %.2f ms\n",
-        nurSumme, speichern, schreiben);
+    std::printf("KontoStand speichern %.2f ms; ein Betrag allein (schreiben) %.2f ms\n", speichern, schreiben);
+
+    // The balance over the loaded bookings, on this account and on one ten times as long.
+    const Saldomessung einfach = saldoMessen(rs, ordner + QStringLiteral("/Konto Giro.txt"));
+    const QString lang = ordner + QStringLiteral("/Konto Lang.zkk");
+    kontoAnlegen(lang, 10 * kBuchungen);
+    RecordSet langeBuchungen(Konten::oeffnen(lang, nullptr));
+    (void)langeBuchungen.setRecordSource(Konten::buchungenQuelle());
+    const Saldomessung zehnfach = saldoMessen(langeBuchungen, ordner + QStringLiteral("/Konto Lang.txt"));
+    for (const Saldomessung* m : {&einfach, &zehnfach})
+        std::printf("Saldo der geladenen %d Buchungen: Laden %.1f ms, erste Summe nach dem Laden %.3f ms, nach einem "
+                    "getippten Betrag (Betrag und KontoStand in einer Transaktion, Saldo, Saldodatei) %.2f ms, "
+                    "davon Saldo %.4f ms; zum Vergleich ein Gang über alle Zeilen %.2f ms\n",
+                    m->zeilen, m->laden, m->ersteSumme, m->betrag, m->summe, m->gang);
+    std::printf("  10-fache Buchungen: Laden %.1f-fach, erste Summe %.1f-fach, getippter Betrag %.1f-fach, Saldo "
+                "%.1f-fach, Gang über alle Zeilen %.1f-fach\n",
+                zehnfach.laden / einfach.laden, zehnfach.ersteSumme / einfach.ersteSumme,
+                zehnfach.betrag / einfach.betrag, zehnfach.summe / einfach.summe, zehnfach.gang / einfach.gang);
 
     const double filter = messen(7, [&] { Konten::zweckFilter(rs, QStringLiteral("miete1")); });
     std::printf("Filter Verwendungszweck (%d Treffer): %.1f ms\n", rs.recordCount(), filter);
@@ -108,7 +145,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 50; ++i) {
         QFile f(ordner + QStringLiteral("/Konto %1.zkk").arg(i));
         (void)f.open(QIODevice::WriteOnly);
-        Konten::saldoSchreiben(ordner + QStringLiteral("/Konto %1.txt").arg(i), Geld::ausCent(12345 * i));
+        (void)Konten::saldoSchreiben(ordner + QStringLiteral("/Konto %1.txt").arg(i), Geld::ausCent(12345 * i));
     }
     Konten::SummeAllerKonten summe;
     const double summieren =

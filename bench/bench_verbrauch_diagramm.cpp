@@ -142,9 +142,9 @@ int main(int argc, char** argv)
             }
             w.grab().save(bilder + name);
         };
+        // The windows show themselves as the program shows them (maximised), never sized here.
         {
             frmDiagramm f(jahr, W::WasserAbwasser);
-            f.resize(1100, 760);
             f.show();
             f.Chart2D1->aufbauenWennNoetig();
             bild(f, QStringLiteral("balken.png"));
@@ -162,7 +162,6 @@ int main(int argc, char** argv)
         }
         Dialoge::skript().dateien << ordner + QStringLiteral("Vorjahr.zkv");
         frmDiagrVergleich f(jahr);
-        f.resize(1100, 760);
         f.show();
         f.Chart2D1->aufbauenWennNoetig();
         bild(f, QStringLiteral("vergleich.png"));

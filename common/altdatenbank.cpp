@@ -94,6 +94,13 @@ QDate Satzliste::alsDatum(const QVariant& v)
     return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
+QVariant Satzliste::alsSpeicherwert(const QVariant& v, bool jaNein)
+{
+    if (v.isNull())
+        return v;
+    return jaNein ? QVariant(alsFlag(v) ? 1 : 0) : Datenbank::alsSpeicherwert(v);
+}
+
 QString Satzliste::text(const QString& feld) const { return alsText(value(feld)); }
 Geld Satzliste::geld(const QString& feld) const { return alsGeld(value(feld)); }
 bool Satzliste::flag(const QString& feld) const { return alsFlag(value(feld)); }

@@ -64,6 +64,11 @@ public:
     static Geld alsGeld(const QVariant& v);
     static bool alsFlag(const QVariant& v);
     static QDate alsDatum(const QVariant& v);
+    // A value as the suite's files store it (Datenbank::alsSpeicherwert: money REAL,
+    // dates ISO text, a text stays as it is). jaNein: a yes/no field, stored 0 or 1
+    // whatever an older file wrote (Jet's true, -1, any non-zero number); a missing value
+    // stays missing either way.
+    static QVariant alsSpeicherwert(const QVariant& v, bool jaNein);
 
 private:
     QStringList m_felder;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,47 +31,102 @@ bool istBedienelement(QWidget* w)
            qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTabBar*>(w) || qobject_cast<QGroupBox*>(w);
 }
 
-bool gehoertZuEinemAnderen(QWidget* w)
+// Qt reads a field's label by itself only for a field of the same parent that is no list.
+bool qtFindetEtikett(const QLabel* l, const QWidget* feld)
 {
-    // Parts of composite controls (the line edit inside a combo box, the viewport and
-    // scroll bars of a list) are named by the control they belong to.
-    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+    return l->parentWidget() == feld->parentWidget() && !qobject_cast<const QAbstractItemView*>(feld);
+}
+
+// The editable combo box whose line edit w is. That line edit takes the focus when the
+// combo box has it, so a screen reader announces it by its own name.
+QComboBox* comboVon(const QWidget* w)
+{
+    auto* c = qobject_cast<QComboBox*>(w->parentWidget());
+    return c && c->lineEdit() == w ? c : nullptr;
+}
+
+bool gehoertZuEinemAnderen(const QWidget* w)
+{
+    // Parts of composite controls (the viewport and scroll bars of a list, the editors of
+    // a spin box or a grid cell) are named by the control they belong to.
+    const QWidget* start = comboVon(w) ? w->parentWidget() : w;
+    for (QWidget* p = start->parentWidget(); p; p = p->parentWidget())
         if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QAbstractItemView*>(p))
             return true;
     return false;
 }
+
+QLabel* etikettVon(const QWidget* w)
+{
+    const QWidget* fenster = w->window();
+    const auto labels = fenster->findChildren<QLabel*>();
+    for (QLabel* l : labels)
+        if (l->buddy() == w)
+            return l;
+    return nullptr;
+}
+
+// What names an editable combo box: a name given to it, its label, its tool tip. Its text
+// is its value (on Linux Qt reads that as its name), so it does not count.
+QString comboName(const QComboBox* c)
+{
+    if (!c->accessibleName().isEmpty())
+        return c->accessibleName();
+    if (const QLabel* l = etikettVon(c))
+        return Barrierefrei::ohneKuerzel(l->text());
+    return Barrierefrei::ohneKuerzel(c->toolTip());
+}
 } // namespace
+
+void Barrierefrei::etikettFuer(const QLabel* l, QWidget* feld)
+{
+    if (feld && !qobject_cast<QLabel*>(feld) && feld->accessibleName().isEmpty() && !qtFindetEtikett(l, feld))
+        feld->setAccessibleName(ohneKuerzel(l->text()));
+}
+
+QString Barrierefrei::name(const QWidget* w)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w));
+    return i ? i->text(QAccessible::Name) : QString();
+}
+
+QString Barrierefrei::beschriftung(const QWidget* w)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w));
+    if (!i)
+        return QString();
+    const auto etiketten = i->relations(QAccessible::Label);
+    return etiketten.isEmpty() || !etiketten.first().first ? QString()
+                                                           : etiketten.first().first->text(QAccessible::Name);
+}
 
 QString Barrierefrei::gezeigterName(const QWidget* w)
 {
-    QString name;
-    if (auto* b = qobject_cast<const QAbstractButton*>(w))
-        name = b->text().isEmpty() ? b->toolTip() : b->text();
-    else if (auto* g = qobject_cast<const QGroupBox*>(w))
-        name = g->title();
-    else if (qobject_cast<const QLabel*>(w))
+    if (qobject_cast<const QLabel*>(w))
         return QString(); // a label is read out by its text, which may change
-    return name.isEmpty() ? w->toolTip() : name;
+    if (auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
+        return QString();
+    if (auto* g = qobject_cast<const QGroupBox*>(w); g && !g->title().isEmpty())
+        return QString();
+    return w->toolTip();
 }
 
 int Barrierefrei::namenSetzen(QWidget* fenster)
 {
     if (!fenster)
         return 0;
-    if (fenster->accessibleName().isEmpty() && !fenster->windowTitle().trimmed().isEmpty())
-        fenster->setAccessibleName(fenster->windowTitle().trimmed());
-    // Labels name the fields they are the buddy of.
+    // A field is named by the label whose buddy it is; where Qt does not find that label by
+    // itself, the field takes its text.
     const auto labels = fenster->findChildren<QLabel*>();
     for (QLabel* l : labels)
-        if (l->buddy() && l->buddy()->accessibleName().isEmpty())
-            l->buddy()->setAccessibleName(ohneKuerzel(l->text()));
+        etikettFuer(l, l->buddy());
     const auto alle = fenster->findChildren<QWidget*>();
     for (QWidget* w : alle) {
-        if (!w->accessibleName().isEmpty() || gehoertZuEinemAnderen(w))
+        if (gehoertZuEinemAnderen(w) || !name(w).isEmpty())
             continue;
-        const QString name = gezeigterName(w);
-        if (!name.isEmpty())
-            w->setAccessibleName(ohneKuerzel(name));
+        const QString n = comboVon(w) ? comboName(comboVon(w)) : ohneKuerzel(gezeigterName(w));
+        if (!n.isEmpty())
+            w->setAccessibleName(n);
     }
     return int(ohneNamen(fenster).size());
 }
@@ -80,8 +136,8 @@ QList<QWidget*> Barrierefrei::ohneNamen(QWidget* fenster)
     QList<QWidget*> fehlend;
     const auto alle = fenster->findChildren<QWidget*>();
     for (QWidget* w : alle)
-        if (istBedienelement(w) && !gehoertZuEinemAnderen(w) && w->accessibleName().isEmpty() &&
-            !w->objectName().startsWith(QLatin1String("qt_")))
+        if (istBedienelement(w) && !gehoertZuEinemAnderen(w) && !w->objectName().startsWith(QLatin1String("qt_")) &&
+            name(w).isEmpty())
             fehlend << w;
     return fehlend;
 }

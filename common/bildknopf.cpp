@@ -1,5 +1,7 @@
 #include "bildknopf.h"
 
+#include "barrierefrei.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
@@ -7,6 +9,7 @@
 #include <QPainterPath>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStylePainter>
 
 BildKnopf::BildKnopf(const QString& symbol, const QString& tooltip, const QString& beschriftung, QWidget* parent)
     : QAbstractButton(parent), m_beschriftung(beschriftung)
@@ -75,6 +78,55 @@ void BildKnopf::paintEvent(QPaintEvent*)
         p.setPen(QPen(QColor(0, 0, 128), 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 4, 4);
+    }
+}
+
+namespace {
+constexpr int kBildAbstand = 2; // between the picture and the caption below it
+}
+
+BildUeberTextKnopf::BildUeberTextKnopf(const QIcon& bild, const QString& text, QWidget* parent)
+    : QPushButton(bild, text, parent)
+{
+}
+
+QSize BildUeberTextKnopf::sizeHint() const
+{
+    ensurePolished();
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QFontMetrics fm = fontMetrics();
+    const QSize innen(qMax(iconSize().width(), fm.horizontalAdvance(Barrierefrei::ohneKuerzel(text()))),
+                      iconSize().height() + kBildAbstand + fm.height());
+    return style()->sizeFromContents(QStyle::CT_PushButton, &opt, innen, this);
+}
+
+void BildUeberTextKnopf::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    p.drawControl(QStyle::CE_PushButtonBevel, opt);
+    QRect innen = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    if (isDown())
+        innen.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
+                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
+    const QFontMetrics fm = fontMetrics();
+    const QSize bildGroesse = iconSize();
+    const int oben = innen.top() + (innen.height() - bildGroesse.height() - kBildAbstand - fm.height()) / 2;
+    const QRect bild(innen.left() + (innen.width() - bildGroesse.width()) / 2, oben, bildGroesse.width(),
+                     bildGroesse.height());
+    icon().paint(&p, bild, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    int ausrichtung = Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &opt, this))
+        ausrichtung |= Qt::TextHideMnemonic;
+    const QRect zeile(innen.left(), bild.bottom() + 1 + kBildAbstand, innen.width(), fm.height());
+    style()->drawItemText(&p, zeile, ausrichtung, opt.palette, isEnabled(), text(), QPalette::ButtonText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect rahmen;
+        rahmen.initFrom(this);
+        rahmen.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opt, this);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, rahmen);
     }
 }
 

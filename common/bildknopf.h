@@ -3,6 +3,7 @@
 // window buttons, a caption drawn into the picture). Its accessible name is its tool tip.
 #include <QAbstractButton>
 #include <QIcon>
+#include <QPushButton>
 
 class QPainter;
 
@@ -23,6 +24,19 @@ protected:
 private:
     QString m_beschriftung;
     bool m_ueber = false;
+};
+
+// A push button with its picture centred above its caption, for a button two lines high
+// whose caption would not fit beside the picture in the button's width.
+class BildUeberTextKnopf : public QPushButton
+{
+    Q_OBJECT
+public:
+    BildUeberTextKnopf(const QIcon& bild, const QString& text, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 namespace Symbole {

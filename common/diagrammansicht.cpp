@@ -60,13 +60,13 @@ QPen rahmenStift(int rahmen, int breite)
 class DiagrammBild : public QChartView
 {
 public:
-    explicit DiagrammBild(Diagramm* d) : m_d(d)
+    // The chart is handed over at construction: a view made without one makes a chart of
+    // its own, which a later setChart() would leave behind unowned.
+    explicit DiagrammBild(Diagramm* d) : QChartView(new QChart()), m_d(d), m_chart(chart())
     {
-        m_chart = new QChart();
         m_chart->setAnimationOptions(QChart::NoAnimation);
         m_chart->setBackgroundRoundness(0);
         m_chart->setDropShadowEnabled(false);
-        setChart(m_chart);
         setRenderHint(QPainter::Antialiasing);
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -244,6 +244,21 @@ QPushButton* schalter(const QString& text, QWidget* eltern, const char* name)
 // ---------------------------------------------------------------------------
 // The frame
 
+// The chart's surface places its children by hand, so it tells the window's layout what
+// it needs: the design's chart with the toolbox below as the size a window is born with,
+// and as the least the toolbox's width with a chart of its proportions above it. Without
+// these a window that does not size itself first would come up zero pixels wide.
+class DiagrammRahmen::Flaeche : public QWidget
+{
+public:
+    explicit Flaeche(DiagrammRahmen* rahmen) : QWidget(rahmen), m_rahmen(rahmen) {}
+    QSize sizeHint() const override { return m_rahmen->flaechenGroesse(false); }
+    QSize minimumSizeHint() const override { return m_rahmen->flaechenGroesse(true); }
+
+private:
+    DiagrammRahmen* m_rahmen;
+};
+
 DiagrammRahmen::DiagrammRahmen(const DiagrammVariante& variante, const QString& datenOrdner, QWidget* parent)
     : QDialog(parent), m_v(variante), m_datenOrdner(datenOrdner)
 {
@@ -279,7 +294,7 @@ void DiagrammRahmen::aufbauen()
     l->setSpacing(0);
     menue = new QMenuBar(this);
     l->setMenuBar(menue);
-    m_flaeche = new QWidget(this);
+    m_flaeche = new Flaeche(this);
     m_flaeche->setObjectName(QStringLiteral("flaeche"));
     l->addWidget(m_flaeche);
     m_flaeche->installEventFilter(this);
@@ -356,7 +371,7 @@ void DiagrammRahmen::aufbauen()
         werte[i]->setGeometry(px(1620), px(oben[i] + 270), px(495), px(315));
         werte[i]->setFrameShape(QFrame::Box);
         werte[i]->setAlignment(Qt::AlignCenter);
-        werte[i]->setAccessibleName(titel[i]);
+        t->setBuddy(werte[i]); // the value is read by its text, the title as its label
         balken[i] = new QScrollBar(Qt::Vertical, frmDreiD);
         balken[i]->setRange(0, 45);
         balken[i]->setInvertedAppearance(true); // the upper arrow raises the value
@@ -858,7 +873,45 @@ void DiagrammRahmen::rahmenHinzufuegen(QWidget* rahmen, int links, int breite, i
     rahmen->setParent(m_flaeche);
     rahmen->resize(px(breite), px(hoehe));
     m_zusatz.append({rahmen, links, breite, hoehe});
+    m_flaeche->updateGeometry();
     layoutAnwenden();
+}
+
+int DiagrammRahmen::legendeLinks() const
+{
+    int links = 1740 + 2535 + 105;
+    for (const Zusatz& z : m_zusatz)
+        links = std::max(links, z.links + z.breite + 105);
+    return links;
+}
+
+QSize DiagrammRahmen::flaechenGroesse(bool mindest) const
+{
+    // The toolbox in twips: its frames side by side, the close button at the right.
+    int rechts = frmDreiD->isHidden() ? 0 : 1740 + 2535;
+    int rahmenHoehe = frmDreiD->isHidden() ? 0 : 2115;
+    for (const Zusatz& z : m_zusatz)
+        if (z.w && !z.w->isHidden()) {
+            rechts = std::max(rechts, z.links + z.breite);
+            rahmenHoehe = std::max(rahmenHoehe, z.hoehe);
+        }
+    if (!frWerte->isHidden()) {
+        rechts = legendeLinks() + 1095;
+        rahmenHoehe = std::max(rahmenHoehe, 2115);
+    }
+    const int rand = 60;
+    const int breite = rechts + 105 + 555 + 55;
+    const int typHoehe = frTyp->isHidden() ? 0 : DiagrammGeometrie::runden(twips(frTyp->height()));
+    const int unter = std::max(50 + rahmenHoehe, 90 + typHoehe) + rand;
+    const double verhaeltnis = mVerhaeltnis > 0 ? mVerhaeltnis : 5595.0 / 11595.0;
+    const int mindestBreite = std::max(breite, m_v.diagrammLinks + 3000 + rand);
+    if (mindest) {
+        const int diagrammBreite = mindestBreite - m_v.diagrammLinks - rand;
+        return {px(mindestBreite), px(m_v.diagrammOben + diagrammBreite * verhaeltnis + unter)};
+    }
+    const int designBreite = std::max(mindestBreite, m_v.diagrammLinks + 11595 + rand);
+    const int diagrammBreite = designBreite - m_v.diagrammLinks - rand;
+    return {px(designBreite), px(m_v.diagrammOben + diagrammBreite * verhaeltnis + unter)};
 }
 
 void DiagrammRahmen::layoutAnwenden()
@@ -872,10 +925,7 @@ void DiagrammRahmen::layoutAnwenden()
         if (z.w)
             z.w->move(px(z.links), px(oben));
     // The legend frame follows the window's own frames.
-    int links = 1740 + 2535 + 105;
-    for (const Zusatz& z : m_zusatz)
-        links = std::max(links, z.links + z.breite + 105);
-    frWerte->move(px(links), px(oben));
+    frWerte->move(px(legendeLinks()), px(oben));
     picBeenden->move(m_flaeche->width() - picBeenden->width() - px(55),
                      frWerte->y() + frWerte->height() - picBeenden->height());
 }

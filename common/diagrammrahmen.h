@@ -191,6 +191,12 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    class Flaeche;
+    // The surface's size in pixels: the design's (false) or the least that shows the
+    // toolbox under a chart (true).
+    QSize flaechenGroesse(bool mindest) const;
+    // Left edge of the legend frame in twips: right of the 3-D box and the window's frames.
+    int legendeLinks() const;
     void aufbauen();
     void menueAufbauen();
     void dreiDAusLabeln();

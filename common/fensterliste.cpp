@@ -16,3 +16,10 @@ bool Fensterliste::zeigen(const QString& name) const
     f();
     return true;
 }
+
+QStringList Fensterliste::namen() const
+{
+    QStringList liste = m_fenster.keys();
+    liste.sort();
+    return liste;
+}

@@ -6,6 +6,7 @@
 // registered runs its checks and opens nothing.
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class Fensterliste
@@ -16,6 +17,8 @@ public:
     // Shows the window; false when none of that name is registered.
     bool zeigen(const QString& name) const;
     bool angemeldet(const QString& name) const { return m_fenster.contains(name); }
+    // Every registered name, sorted.
+    QStringList namen() const;
 
 private:
     QHash<QString, std::function<void()>> m_fenster;

@@ -23,6 +23,7 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         TabellenMaler::Optionen o;
+        o.gitter = m_t->gitterLinien();
         o.gewaehlt = zeigen && (option.state & QStyle::State_Selected);
         o.auswahlHintergrund = auswahlHinter.isValid() ? auswahlHinter : option.palette.color(QPalette::Highlight);
         o.auswahlVordergrund =

@@ -3,6 +3,7 @@
 #include "farben.h"
 #include "geld.h"
 #include "twips.h"
+#include "zahl.h"
 
 #include <QCollator>
 #include <QDate>
@@ -15,9 +16,7 @@
 namespace {
 constexpr int kInnenAbstand = 8; // pixels left and right of a cell's text together
 
-// A cell text read as a number: German notation when it holds a comma ("1.234,56"),
-// otherwise C notation ("1234.5"); a dotted text that is no C number may still be a
-// German one with thousands groups only ("1.234.567").
+// A cell text read as a number (Zahl::Zelle): "1234.5" as stored, "1.234,56" as shown.
 bool zahlLesen(const QString& roh, double* wert)
 {
     const QString t = roh.trimmed();
@@ -27,21 +26,10 @@ bool zahlLesen(const QString& roh, double* wert)
     if (!c0.isDigit() && c0 != QLatin1Char('-') && c0 != QLatin1Char('+') && c0 != QLatin1Char('.') &&
         c0 != QLatin1Char(','))
         return false; // quick way out for the many plain texts
-    static const QLocale deutsch(QLocale::German, QLocale::Germany);
-    bool ok = false;
-    double d = 0;
-    if (t.contains(QLatin1Char(','))) {
-        d = deutsch.toDouble(t, &ok);
-    } else {
-        QLocale c = QLocale::c();
-        c.setNumberOptions(QLocale::RejectGroupSeparator);
-        d = c.toDouble(t, &ok);
-        if (!ok)
-            d = deutsch.toDouble(t, &ok);
-    }
-    if (!ok || !std::isfinite(d))
+    const std::optional<double> d = Zahl::lesen(t, Zahl::Zelle);
+    if (!d)
         return false;
-    *wert = d;
+    *wert = *d;
     return true;
 }
 
@@ -95,7 +83,7 @@ QString gruppiert(const QString& ziffern)
 QString zahlText(double wert, const ZahlFormat& f)
 {
     if (f.stellen > 4 || std::fabs(wert) > 9.0e13)
-        return zahlDeutsch(wert, f.stellen, f.gruppen);
+        return Zahl::text(wert, Zahl::fest(f.stellen, f.gruppen));
     const qint64 roh = Geld::ausDouble(wert).roh();
     qint64 teiler = 1;
     for (int i = f.stellen; i < 4; ++i)
@@ -236,6 +224,8 @@ void FlexTabelle::leeren()
     const qsizetype zellen = m_zellen.size();
     m_zellen.clear();
     m_zellen.resize(zellen);
+    m_formate.resize(1);
+    m_formatNummern.clear();
     m_zellGroessen = false;
     std::fill(m_zeileVerborgen.begin(), m_zeileVerborgen.end(), false);
     std::fill(m_zeileVerbinden.begin(), m_zeileVerbinden.end(), false);
@@ -286,10 +276,56 @@ template <typename F> void FlexTabelle::bereich(int z1, int s1, int z2, int s2, 
     s2 = std::min(m_spalten - 1, s2);
     if (z1 > z2 || s1 > s2)
         return;
+    // The cells of a range share few formattings: each is changed once, and every cell
+    // that had it gets the changed one.
+    QHash<quint32, quint32> neu;
     for (int z = z1; z <= z2; ++z)
-        for (int s = s1; s <= s2; ++s)
-            f(m_zellen[qsizetype(z) * m_spalten + s]);
+        for (int s = s1; s <= s2; ++s) {
+            quint32& nummer = m_zellen[qsizetype(z) * m_spalten + s].format;
+            const auto bekannt = neu.constFind(nummer);
+            if (bekannt != neu.constEnd()) {
+                nummer = *bekannt;
+                continue;
+            }
+            Format geaendertesFormat = m_formate.at(nummer);
+            f(geaendertesFormat);
+            const quint32 alt = nummer;
+            nummer = formatNummer(geaendertesFormat);
+            neu.insert(alt, nummer);
+        }
     geaendert(z1, s1, z2, s2);
+}
+
+const FlexTabelle::Format& FlexTabelle::format(int zeile, int spalte) const
+{
+    const Zelle* c = zelle(zeile, spalte);
+    return m_formate.at(c ? c->format : 0);
+}
+
+quint32 FlexTabelle::formatNummer(const Format& f)
+{
+    if (f == m_formate.constFirst())
+        return 0;
+    const auto da = m_formatNummern.constFind(f);
+    if (da != m_formatNummern.constEnd())
+        return *da;
+    const quint32 nummer = quint32(m_formate.size());
+    m_formate.append(f);
+    m_formatNummern.insert(f, nummer);
+    return nummer;
+}
+
+bool FlexTabelle::Format::operator==(const Format& o) const
+{
+    return hintergrund == o.hintergrund && vordergrund == o.vordergrund && linienFarbe == o.linienFarbe &&
+           linien == o.linien && fett == o.fett && kursiv == o.kursiv && eingraviert == o.eingraviert &&
+           ausrichtung == o.ausrichtung && schriftGroesse == o.schriftGroesse;
+}
+
+size_t qHash(const FlexTabelle::Format& f, size_t seed)
+{
+    return qHashMulti(seed, f.hintergrund, f.vordergrund, f.linienFarbe, f.linien, f.fett, f.kursiv, f.eingraviert,
+                      f.ausrichtung, f.schriftGroesse);
 }
 
 void FlexTabelle::setText(int zeile, int spalte, const QString& text)
@@ -452,7 +488,7 @@ int FlexTabelle::zeilenHoehe(int zeile) const
     if (m_zellGroessen && hatGuiAnwendung()) {
         const double standard = m_schrift.pointSizeF();
         for (int s = 0; s < m_spalten; ++s) {
-            const Zelle& c = m_zellen.at(qsizetype(zeile) * m_spalten + s);
+            const Format& c = m_formate.at(m_zellen.at(qsizetype(zeile) * m_spalten + s).format);
             if (c.schriftGroesse > 0 && c.schriftGroesse > standard)
                 hoehe = std::max(hoehe, (QFontMetrics(zellSchrift(zeile, s)).height() + 4) * Twips::proPixel);
         }
@@ -462,12 +498,12 @@ int FlexTabelle::zeilenHoehe(int zeile) const
 
 void FlexTabelle::setZellAusrichtung(int z1, int s1, int z2, int s2, Ausrichtung a)
 {
-    bereich(z1, s1, z2, s2, [a](Zelle& c) { c.ausrichtung = qint8(a); });
+    bereich(z1, s1, z2, s2, [a](Format& c) { c.ausrichtung = qint8(a); });
 }
 
 void FlexTabelle::setZellSchriftGroesse(int z1, int s1, int z2, int s2, double punkte)
 {
-    bereich(z1, s1, z2, s2, [punkte](Zelle& c) { c.schriftGroesse = float(std::max(0.0, punkte)); });
+    bereich(z1, s1, z2, s2, [punkte](Format& c) { c.schriftGroesse = float(std::max(0.0, punkte)); });
     m_zellGroessen = m_zellGroessen || punkte > 0;
     darstellungMelden(); // row heights follow
 }
@@ -476,27 +512,27 @@ void FlexTabelle::setZellSchriftGroesse(int z1, int s1, int z2, int s2, double p
 
 void FlexTabelle::setFett(int z1, int s1, int z2, int s2, bool fett)
 {
-    bereich(z1, s1, z2, s2, [fett](Zelle& c) { c.fett = fett; });
+    bereich(z1, s1, z2, s2, [fett](Format& c) { c.fett = fett; });
 }
 
 void FlexTabelle::setKursiv(int z1, int s1, int z2, int s2, bool kursiv)
 {
-    bereich(z1, s1, z2, s2, [kursiv](Zelle& c) { c.kursiv = kursiv; });
+    bereich(z1, s1, z2, s2, [kursiv](Format& c) { c.kursiv = kursiv; });
 }
 
 void FlexTabelle::setHintergrund(int z1, int s1, int z2, int s2, qint64 farbe)
 {
-    bereich(z1, s1, z2, s2, [farbe](Zelle& c) { c.hintergrund = farbe; });
+    bereich(z1, s1, z2, s2, [farbe](Format& c) { c.hintergrund = farbe; });
 }
 
 void FlexTabelle::setVordergrund(int z1, int s1, int z2, int s2, qint64 farbe)
 {
-    bereich(z1, s1, z2, s2, [farbe](Zelle& c) { c.vordergrund = farbe; });
+    bereich(z1, s1, z2, s2, [farbe](Format& c) { c.vordergrund = farbe; });
 }
 
 void FlexTabelle::setLinien(int z1, int s1, int z2, int s2, int linien, qint64 farbe)
 {
-    bereich(z1, s1, z2, s2, [linien, farbe](Zelle& c) {
+    bereich(z1, s1, z2, s2, [linien, farbe](Format& c) {
         c.linien = quint8(linien & (LinieOben | LinieUnten));
         c.linienFarbe = farbe;
     });
@@ -504,50 +540,22 @@ void FlexTabelle::setLinien(int z1, int s1, int z2, int s2, int linien, qint64 f
 
 void FlexTabelle::setEingraviert(int z1, int s1, int z2, int s2, bool an)
 {
-    bereich(z1, s1, z2, s2, [an](Zelle& c) { c.eingraviert = an; });
+    bereich(z1, s1, z2, s2, [an](Format& c) { c.eingraviert = an; });
 }
 
-bool FlexTabelle::fett(int zeile, int spalte) const
-{
-    const Zelle* c = zelle(zeile, spalte);
-    return c && c->fett;
-}
+bool FlexTabelle::fett(int zeile, int spalte) const { return format(zeile, spalte).fett; }
 
-bool FlexTabelle::kursiv(int zeile, int spalte) const
-{
-    const Zelle* c = zelle(zeile, spalte);
-    return c && c->kursiv;
-}
+bool FlexTabelle::kursiv(int zeile, int spalte) const { return format(zeile, spalte).kursiv; }
 
-qint64 FlexTabelle::hintergrund(int zeile, int spalte) const
-{
-    const Zelle* c = zelle(zeile, spalte);
-    return c ? c->hintergrund : 0;
-}
+qint64 FlexTabelle::hintergrund(int zeile, int spalte) const { return format(zeile, spalte).hintergrund; }
 
-qint64 FlexTabelle::vordergrund(int zeile, int spalte) const
-{
-    const Zelle* c = zelle(zeile, spalte);
-    return c ? c->vordergrund : 0;
-}
+qint64 FlexTabelle::vordergrund(int zeile, int spalte) const { return format(zeile, spalte).vordergrund; }
 
-int FlexTabelle::linien(int zeile, int spalte) const
-{
-    const Zelle* c = zelle(zeile, spalte);
-    return c ? c->linien : 0;
-}
+int FlexTabelle::linien(int zeile, int spalte) const { return format(zeile, spalte).linien; }
 
-qint64 FlexTabelle::linienFarbe(int zeile, int spalte) const
-{
-    const Zelle* c = zelle(zeile, spalte);
-    return c ? c->linienFarbe : 0;
-}
+qint64 FlexTabelle::linienFarbe(int zeile, int spalte) const { return format(zeile, spalte).linienFarbe; }
 
-bool FlexTabelle::eingraviert(int zeile, int spalte) const
-{
-    const Zelle* c = zelle(zeile, spalte);
-    return c && c->eingraviert;
-}
+bool FlexTabelle::eingraviert(int zeile, int spalte) const { return format(zeile, spalte).eingraviert; }
 
 void FlexTabelle::setFestFarbe(qint64 farbe)
 {
@@ -555,25 +563,32 @@ void FlexTabelle::setFestFarbe(qint64 farbe)
     geaendert(0, 0, m_zeilen - 1, m_spalten - 1);
 }
 
+void FlexTabelle::setGitterLinien(bool an)
+{
+    if (m_gitterLinien == an)
+        return;
+    m_gitterLinien = an;
+    geaendert(0, 0, m_zeilen - 1, m_spalten - 1);
+}
+
 QFont FlexTabelle::zellSchrift(int zeile, int spalte) const
 {
     QFont f = m_schrift;
-    const Zelle* c = zelle(zeile, spalte);
-    if (!c)
-        return f;
-    if (c->fett)
+    const Format& c = format(zeile, spalte);
+    if (c.fett)
         f.setBold(true);
-    if (c->kursiv)
+    if (c.kursiv)
         f.setItalic(true);
-    if (c->schriftGroesse > 0)
-        f.setPointSizeF(c->schriftGroesse);
+    if (c.schriftGroesse > 0)
+        f.setPointSizeF(c.schriftGroesse);
     return f;
 }
 
 Qt::Alignment FlexTabelle::zellAusrichtung(int zeile, int spalte) const
 {
     const Zelle* c = zelle(zeile, spalte);
-    int a = c && c->ausrichtung >= 0 ? c->ausrichtung : int(spaltenAusrichtung(spalte));
+    const Format& f = format(zeile, spalte);
+    int a = f.ausrichtung >= 0 ? f.ausrichtung : int(spaltenAusrichtung(spalte));
     switch (a) {
     case Links: return Qt::AlignLeft | Qt::AlignVCenter;
     case Zentriert: return Qt::AlignHCenter | Qt::AlignVCenter;
@@ -674,7 +689,7 @@ void FlexTabelle::breitenAnpassen(int von, int bis)
                 pixel = std::max(pixel, int(t.size()) * int(m_schrift.pointSizeF() * 96.0 / 72.0 * 0.55 + 0.5));
                 continue;
             }
-            const Zelle& c = m_zellen.at(qsizetype(z) * m_spalten + s);
+            const Format& c = m_formate.at(m_zellen.at(qsizetype(z) * m_spalten + s).format);
             const quint64 schluessel =
                 (quint64(c.fett) | quint64(c.kursiv) << 1) | quint64(qRound(c.schriftGroesse * 100)) << 2;
             QFontMetrics*& fm = masse[schluessel];
@@ -689,6 +704,16 @@ void FlexTabelle::breitenAnpassen(int von, int bis)
     }
     qDeleteAll(masse);
     darstellungMelden();
+}
+
+int FlexTabelle::textBreite(int zeile, int spalte) const
+{
+    const QString t = anzeigeText(zeile, spalte);
+    if (t.isEmpty())
+        return 0;
+    const int pixel = hatGuiAnwendung() ? QFontMetrics(zellSchrift(zeile, spalte)).horizontalAdvance(t)
+                                        : int(t.size()) * int(m_schrift.pointSizeF() * 96.0 / 72.0 * 0.55 + 0.5);
+    return (pixel + kInnenAbstand) * Twips::proPixel;
 }
 
 void FlexTabelle::sortieren(int spalte, bool aufsteigend)
@@ -770,14 +795,14 @@ QVariant FlexTabelle::data(const QModelIndex& index, int role) const
     case Qt::FontRole: return zellSchrift(z, s);
     case Qt::TextAlignmentRole: return int(zellAusrichtung(z, s));
     case Qt::BackgroundRole:
-        if (c->hintergrund != 0)
-            return Farben::ausOle(c->hintergrund);
+        if (const qint64 farbe = m_formate.at(c->format).hintergrund)
+            return Farben::ausOle(farbe);
         if (z < m_festeZeilen || s < m_festeSpalten)
             return Farben::ausOle(m_festFarbe);
         return QVariant();
     case Qt::ForegroundRole:
-        if (c->vordergrund != 0)
-            return Farben::ausOle(c->vordergrund);
+        if (const qint64 farbe = m_formate.at(c->format).vordergrund)
+            return Farben::ausOle(farbe);
         return QVariant();
     default: return QVariant();
     }

@@ -106,6 +106,8 @@ public:
     // included), no column wider than the maximum (twips, 0: no limit).
     void breitenAnpassen(int von = 0, int bis = -1);
     void setMaxSpaltenBreite(int twips);
+    // The width (twips) a cell's shown text needs in its font, without the maximum.
+    int textBreite(int zeile, int spalte) const;
     // Row heights (twips); 0 goes back to the height from the font.
     void setZeilenHoehe(int zeile, int twips);
     int zeilenHoehe(int zeile) const;
@@ -126,16 +128,19 @@ public:
     // colour of its own keeps it.
     void setFestFarbe(qint64 farbe);
     qint64 festFarbe() const { return m_festFarbe; }
+    // The thin grid lines at the right and bottom edge of every cell (on at the start); a
+    // table without them shows only the lines set on its cells, on screen and on paper.
+    void setGitterLinien(bool an);
+    bool gitterLinien() const { return m_gitterLinien; }
     // The font a cell is drawn with (bold, italic and size of its own applied).
     QFont zellSchrift(int zeile, int spalte) const;
     // Alignment a cell is drawn with (cell, then column, then the general rule).
     Qt::Alignment zellAusrichtung(int zeile, int spalte) const;
     int maxSpaltenBreite() const { return m_maxBreite; }
 
-    // The storage of one cell (used inside the table only; public so that its list can be
-    // moved in memory as a block when a large table grows).
-    struct Zelle {
-        QString text;
+    // The formatting of a cell. A table holds each distinct one once; nearly all cells
+    // share the plain one.
+    struct Format {
         qint64 hintergrund = 0;
         qint64 vordergrund = 0;
         qint64 linienFarbe = 0;
@@ -145,6 +150,16 @@ public:
         bool eingraviert = false;
         qint8 ausrichtung = -1; // -1: the column's
         float schriftGroesse = 0;
+        bool operator==(const Format& o) const;
+    };
+    // The storage of one cell: its text and the number of its formatting (0: plain). Used
+    // inside the table only; public so that its list can be moved in memory as a block when
+    // a large table grows. Kept small: a year's table holds millions of cells, and memory a
+    // table takes beyond what the process keeps for reuse is fetched from the system page
+    // by page at every filling.
+    struct Zelle {
+        QString text;
+        quint32 format = 0;
     };
 
 signals:
@@ -157,6 +172,10 @@ private:
     Zelle* zelle(int zeile, int spalte);
     const Zelle* zelle(int zeile, int spalte) const;
     template <typename F> void bereich(int z1, int s1, int z2, int s2, F f);
+    // The formatting of a cell; the plain one for a cell outside the table.
+    const Format& format(int zeile, int spalte) const;
+    // The number of a formatting, added to the table's list when new.
+    quint32 formatNummer(const Format& f);
     void geaendert(int z1, int s1, int z2, int s2);
     void darstellungMelden();
     void melden();
@@ -167,6 +186,7 @@ private:
     QVector<int> m_zeilenHoehen;
     int m_maxBreite = 0;
     qint64 m_festFarbe = 0x80000000LL + 15;
+    bool m_gitterLinien = true;
     struct Spalte {
         QString format;
         bool datum = false;
@@ -179,6 +199,8 @@ private:
     int m_festeZeilen = 1;
     int m_festeSpalten = 0;
     QVector<Zelle> m_zellen;
+    QVector<Format> m_formate{Format()}; // number 0 is the plain one
+    QHash<Format, quint32> m_formatNummern;
     QVector<Spalte> m_spaltenInfo;
     QVector<bool> m_zeileVerborgen;
     QVector<HtmlTabellenQuelle::Bereich> m_verbunden;
@@ -189,6 +211,7 @@ private:
     mutable bool m_hoeheMitGui = false;
 };
 Q_DECLARE_TYPEINFO(FlexTabelle::Zelle, Q_RELOCATABLE_TYPE);
+size_t qHash(const FlexTabelle::Format& f, size_t seed = 0);
 
 // Lets FlexGridHTML::HtmlSchreiben write a FlexTabelle as shown (hidden rows and columns
 // left out, merged ranges spanning, colours, bold, number formats applied).

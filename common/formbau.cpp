@@ -18,7 +18,9 @@ void Formbau::einrichten(QWidget* w, const QString& name, const Platz& platz)
     w->setObjectName(name);
     if (!platz.leer())
         w->setGeometry(Twips::rechteck(platz.links, platz.oben, platz.breite, platz.hoehe));
-    if (w->accessibleName().isEmpty()) {
+    // A control whose caption names it is named by Qt from that caption, also after the
+    // caption changes; only one without a text of its own gets a name here.
+    if (w->accessibleName().isEmpty() && Barrierefrei::name(w).isEmpty()) {
         const QString gezeigt = Barrierefrei::gezeigterName(w);
         if (!gezeigt.isEmpty())
             w->setAccessibleName(Barrierefrei::ohneKuerzel(gezeigt));
@@ -29,8 +31,7 @@ QLabel* Formbau::etikett(QWidget* eltern, const QString& name, const QString& te
 {
     auto* l = neu<QLabel>(eltern, name, platz, text);
     l->setBuddy(feld);
-    if (feld && feld->accessibleName().isEmpty())
-        feld->setAccessibleName(Barrierefrei::ohneKuerzel(text));
+    Barrierefrei::etikettFuer(l, feld);
     return l;
 }
 

@@ -26,9 +26,9 @@ struct Platz {
     bool leer() const { return links == 0 && oben == 0 && breite == 0 && hoehe == 0; }
 };
 
-// Names a control, places it (twips cut off to pixels, see Twips::rechteck) and gives it
-// the accessible name Barrierefrei::namenSetzen would give it now (its caption or, for a
-// picture button, its tool tip), so that the name stands from the start.
+// Names a control, places it (twips cut off to pixels, see Twips::rechteck) and, when it
+// has no text of its own that Qt reads as its name (a picture button), gives it the
+// accessible name Barrierefrei::namenSetzen would give it now, its tool tip.
 void einrichten(QWidget* w, const QString& name, const Platz& platz);
 
 // Makes a control T(argumente..., eltern), named and placed as einrichten() does.
@@ -41,7 +41,8 @@ template <typename T, typename... A> T* neu(QWidget* eltern, const QString& name
 }
 
 // Makes the label that names a field: the field is its buddy (its access key moves the
-// focus there), and the field's accessible name is the label's text without the "&".
+// focus there), and Qt reads the label's text as the field's name; a list, or a field
+// under another parent, takes the text without the "&" as its accessible name.
 QLabel* etikett(QWidget* eltern, const QString& name, const QString& text, const Platz& platz, QWidget* feld);
 
 // One line of a menu table: an entry, a submenu, or (made without anything) a separator.

@@ -19,18 +19,6 @@ int64_t rundeHalbWeg(long double x)
     return x < 0 ? -static_cast<int64_t>(-x + 0.5L) : static_cast<int64_t>(x + 0.5L);
 }
 
-QString gruppiert(const QString& ziffern)
-{
-    QString aus;
-    const int n = ziffern.size();
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            aus += QLatin1Char('.');
-        aus += ziffern.at(i);
-    }
-    return aus;
-}
-
 QString formatiere(int64_t roh, bool gruppieren)
 {
     // Round to cents, half away from zero.
@@ -208,20 +196,4 @@ Geld Geld::ausDoubleGerade(double wert)
     if (!passt(wert))
         return Geld();
     return ausRoh(static_cast<int64_t>(std::nearbyint(static_cast<long double>(wert) * Skala)));
-}
-
-QString zahlDeutsch(double wert, int nachkommastellen, bool gruppieren)
-{
-    const long double faktor = std::pow(10.0L, nachkommastellen);
-    int64_t gerundet = rundeHalbWeg(static_cast<long double>(wert) * faktor);
-    const bool negativ = gerundet < 0;
-    uint64_t betrag = negativ ? uint64_t(-(gerundet + 1)) + 1 : uint64_t(gerundet);
-    const uint64_t teiler = static_cast<uint64_t>(faktor);
-    QString ganz = QString::number(teiler ? betrag / teiler : betrag);
-    if (gruppieren)
-        ganz = gruppiert(ganz);
-    QString aus = (negativ ? QStringLiteral("-") : QString()) + ganz;
-    if (nachkommastellen > 0)
-        aus += QLatin1Char(',') + QStringLiteral("%1").arg(betrag % teiler, nachkommastellen, 10, QLatin1Char('0'));
-    return aus;
 }

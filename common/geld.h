@@ -114,6 +114,3 @@ private:
     }
     int64_t m_roh = 0;
 };
-
-// Formats a plain number German style with a given count of decimals ("1.234,5").
-QString zahlDeutsch(double wert, int nachkommastellen, bool gruppieren = true);

@@ -23,9 +23,23 @@ inline const QStringList& kuerzel()
                                   QStringLiteral("Okt"), QStringLiteral("Nov"), QStringLiteral("Dez")};
     return k;
 }
+inline bool gueltig(int monat) { return monat >= 1 && monat <= 12; }
 // Month 1..12 to its name; empty outside.
-inline QString name(int monat) { return monat >= 1 && monat <= 12 ? namen().at(monat - 1) : QString(); }
-inline QString kurz(int monat) { return monat >= 1 && monat <= 12 ? kuerzel().at(monat - 1) : QString(); }
+inline QString name(int monat) { return gueltig(monat) ? namen().at(monat - 1) : QString(); }
+inline QString kurz(int monat) { return gueltig(monat) ? kuerzel().at(monat - 1) : QString(); }
+// The twelve month names of a billing year that begins with startMonat (1 = January):
+// position i names month ((startMonat - 1 + i) mod 12) + 1. Empty for a start outside
+// 1..12, so that a caller can keep the captions it shows.
+inline QStringList abrechnungsjahr(int startMonat)
+{
+    QStringList aus;
+    if (!gueltig(startMonat))
+        return aus;
+    aus.reserve(12);
+    for (int i = 0; i < 12; ++i)
+        aus << namen().at((startMonat - 1 + i) % 12);
+    return aus;
+}
 // "jan", "feb", ... the prefix of the month fields (janEuro, janB, janErledigt).
 inline QString feldPraefix(int monat) { return kurz(monat).toLower(); }
 // "05 März, 2010": the long date of print titles, in German whatever the system's language.

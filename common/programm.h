@@ -79,7 +79,7 @@ Datenordner datenordnerEinrichten(const DatenordnerRegeln& regeln, const QString
 
 // Replaces the setting with one record naming the base folder (a read-only file too).
 // False with *fehler set when it could not be written.
-bool einstellungSchreiben(const QString& datei, const QString& basisOrdner, QString* fehler = nullptr);
+[[nodiscard]] bool einstellungSchreiben(const QString& datei, const QString& basisOrdner, QString* fehler = nullptr);
 enum class Loeschung { KeineEinstellung, Geloescht, Fehlgeschlagen };
 // Removes the setting; a missing file is nothing to do. *fehler: why it failed.
 Loeschung einstellungLoeschen(const QString& datei, QString* fehler = nullptr);

@@ -57,6 +57,7 @@ bool RecordSet::requery()
 void RecordSet::schliessen()
 {
     beginResetModel();
+    m_summen.clear();
     m_werte.clear();
     m_rowids.clear();
     m_felder.clear();
@@ -103,6 +104,7 @@ QVariant spaltenWert(sqlite3_value* v, std::string& letzterText, QVariant& letzt
 bool RecordSet::lade()
 {
     beginResetModel();
+    m_summen.clear();
     m_werte.clear();
     m_rowids.clear();
     m_felder.clear();
@@ -148,14 +150,28 @@ bool RecordSet::ladeDirekt(sqlite3* h, const QString& sql)
     m_breite = spalten - 1;
     std::vector<std::string> letzteTexte(size_t(qMax(spalten, 1)));
     QVariantList letzteWerte(qMax(spalten, 1));
+    // The sums of the columns that hold only real numbers (amounts) are taken while the
+    // values pass by: a long table is not walked again for its sum.
+    std::vector<Geld> summen(size_t(qMax(spalten, 1)));
+    std::vector<char> nurZahlen(size_t(qMax(spalten, 1)), 1);
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         m_rowids << sqlite3_column_int64(st, 0);
-        for (int i = 1; i < spalten; ++i)
-            m_werte.emplaceBack(spaltenWert(sqlite3_column_value(st, i), letzteTexte[size_t(i)], letzteWerte[i]));
+        for (int i = 1; i < spalten; ++i) {
+            sqlite3_value* v = sqlite3_column_value(st, i);
+            const int typ = sqlite3_value_type(v);
+            if (typ == SQLITE_FLOAT)
+                summen[size_t(i)] += Geld::ausDouble(sqlite3_value_double(v));
+            else if (typ != SQLITE_NULL)
+                nurZahlen[size_t(i)] = 0;
+            m_werte.emplaceBack(spaltenWert(v, letzteTexte[size_t(i)], letzteWerte[i]));
+        }
     }
     const bool ok = rc == SQLITE_DONE;
     if (ok) {
+        for (int i = 1; i < spalten; ++i)
+            if (nurZahlen[size_t(i)])
+                m_summen.insert(i - 1, summen[size_t(i)]);
         m_fehler.clear();
     } else {
         m_fehler = QString::fromUtf8(sqlite3_errmsg(h));
@@ -169,7 +185,41 @@ bool RecordSet::ladeDirekt(sqlite3* h, const QString& sql)
 void RecordSet::zeileSetzen(qsizetype zeile, const QVariantList& werte)
 {
     for (int i = 0; i < m_breite && i < werte.size(); ++i)
-        zelle(zeile, i) = werte.at(i);
+        zelleSetzen(zeile, i, werte.at(i));
+}
+
+void RecordSet::zelleSetzen(qsizetype zeile, int spalte, const QVariant& wert)
+{
+    QVariant& z = zelle(zeile, spalte);
+    if (auto s = m_summen.find(spalte); s != m_summen.end())
+        *s += Geld::ausVariant(wert) - Geld::ausVariant(z);
+    z = wert;
+}
+
+void RecordSet::zeileAnhaengen(const QVariantList& werte, qint64 rowid)
+{
+    const int zeile = int(m_rowids.size());
+    beginInsertRows(QModelIndex(), zeile, zeile);
+    m_werte << werte;
+    m_rowids << rowid;
+    for (auto s = m_summen.begin(); s != m_summen.end(); ++s)
+        *s += Geld::ausVariant(werte.value(s.key()));
+    endInsertRows();
+    setzePos(zeile);
+}
+
+Geld RecordSet::summe(const QString& feld) const
+{
+    const int i = feldIndex(feld);
+    if (i < 0)
+        return Geld();
+    if (auto s = m_summen.constFind(i); s != m_summen.constEnd())
+        return *s;
+    Geld g;
+    for (qsizetype z = 0; z < m_rowids.size(); ++z)
+        g += Geld::ausVariant(zelle(z, i));
+    m_summen.insert(i, g);
+    return g;
 }
 
 void RecordSet::setzePos(int pos)
@@ -330,7 +380,7 @@ bool RecordSet::update()
             return false;
         }
         for (auto it = m_puffer.constBegin(); it != m_puffer.constEnd(); ++it)
-            zelle(m_pos, it.key()) = it.value();
+            zelleSetzen(m_pos, it.key(), it.value());
         QVariantList frisch;
         if (zeileNeuLesen(m_rowids.at(m_pos), &frisch))
             zeileSetzen(m_pos, frisch);
@@ -364,12 +414,7 @@ bool RecordSet::update()
     }
     m_modus = Modus::Keiner;
     m_puffer.clear();
-    const int zeile = int(m_rowids.size());
-    beginInsertRows(QModelIndex(), zeile, zeile);
-    m_werte << neu;
-    m_rowids << rowid;
-    endInsertRows();
-    setzePos(zeile);
+    zeileAnhaengen(neu, rowid);
     return true;
 }
 
@@ -377,7 +422,7 @@ bool RecordSet::imSpeicherUebernehmen()
 {
     if (m_modus == Modus::Bearbeiten) {
         for (auto it = m_puffer.constBegin(); it != m_puffer.constEnd(); ++it)
-            zelle(m_pos, it.key()) = it.value();
+            zelleSetzen(m_pos, it.key(), it.value());
         m_modus = Modus::Keiner;
         m_puffer.clear();
         emit dataChanged(index(m_pos, 0), index(m_pos, columnCount() - 1));
@@ -388,12 +433,7 @@ bool RecordSet::imSpeicherUebernehmen()
         neu << m_puffer.value(i);
     m_modus = Modus::Keiner;
     m_puffer.clear();
-    const int zeile = int(m_rowids.size());
-    beginInsertRows(QModelIndex(), zeile, zeile);
-    m_werte << neu;
-    m_rowids << -1;
-    endInsertRows();
-    setzePos(zeile);
+    zeileAnhaengen(neu, -1);
     return true;
 }
 
@@ -412,6 +452,8 @@ bool RecordSet::deleteCurrent()
     // drop is taken before.
     const int zeile = m_pos;
     beginRemoveRows(QModelIndex(), zeile, zeile);
+    for (auto s = m_summen.begin(); s != m_summen.end(); ++s)
+        *s -= Geld::ausVariant(zelle(zeile, s.key()));
     m_werte.remove(qsizetype(zeile) * m_breite, m_breite);
     m_rowids.removeAt(zeile);
     endRemoveRows();
@@ -434,7 +476,7 @@ bool RecordSet::schreibeFeld(int zeile, const QString& feld, const QVariant& wer
         m_fehler = q.lastError().text();
         return false;
     }
-    zelle(zeile, i) = gespeichert;
+    zelleSetzen(zeile, i, gespeichert);
     emit dataChanged(index(zeile, i), index(zeile, i));
     return true;
 }
@@ -467,7 +509,7 @@ bool RecordSet::schreibeFelder(int zeile, const QList<QPair<QString, QVariant>>&
         return false;
     }
     for (int k = 0; k < spalten.size(); ++k)
-        zelle(zeile, spalten.at(k)) = gespeichert.at(k);
+        zelleSetzen(zeile, spalten.at(k), gespeichert.at(k));
     emit dataChanged(index(zeile, 0), index(zeile, columnCount() - 1));
     return true;
 }

@@ -66,6 +66,11 @@ public:
     QDate datum(const QString& feld) const;
     Geld geld(int zeile, const QString& feld) const;
     bool flag(int zeile, const QString& feld) const;
+    // The sum of a field over the rows held, each value read as geld() reads it. A field of
+    // real numbers (an amount) is summed while the rows are read, any other at the first
+    // call; every change made through this record set then keeps the sum current, so that
+    // a balance over a long table costs no walk over all rows.
+    Geld summe(const QString& feld) const;
 
     // Changes of the current row: edit() or addNew(), then setValue() per field, then
     // update() writes them; cancelUpdate() drops them.
@@ -77,9 +82,9 @@ public:
     bool editMode() const { return m_modus != Modus::Keiner; }
     [[nodiscard]] bool deleteCurrent();
     // Writes one field of one row at once (a grid cell edit).
-    bool schreibeFeld(int zeile, const QString& feld, const QVariant& wert);
+    [[nodiscard]] bool schreibeFeld(int zeile, const QString& feld, const QVariant& wert);
     // Writes several fields of one row in one statement.
-    bool schreibeFelder(int zeile, const QList<QPair<QString, QVariant>>& werte);
+    [[nodiscard]] bool schreibeFelder(int zeile, const QList<QPair<QString, QVariant>>& werte);
 
     QString letzterFehler() const { return m_fehler; }
 
@@ -125,6 +130,10 @@ private:
     const QVariant& zelle(qsizetype zeile, int spalte) const { return m_werte.at(zeile * m_breite + spalte); }
     QVariant& zelle(qsizetype zeile, int spalte) { return m_werte[zeile * m_breite + spalte]; }
     void zeileSetzen(qsizetype zeile, const QVariantList& werte);
+    // Every change of a held value goes through these, so that the sums asked for stay current.
+    void zelleSetzen(qsizetype zeile, int spalte, const QVariant& wert);
+    void zeileAnhaengen(const QVariantList& werte, qint64 rowid);
+    mutable QHash<int, Geld> m_summen; // column -> sum of its held values, for the columns asked for
     int m_pos = -1;
     Modus m_modus = Modus::Keiner;
     QHash<int, QVariant> m_puffer;

@@ -115,6 +115,7 @@ int tabelleMalen(QPrinter& drucker, QPainter& p, const FlexTabelle& t, const QSt
     o.schriftFaktor = faktor;
     o.linie = std::max(1.0, drucker.resolution() / 96.0 * faktor);
     o.rand = 3.0 * drucker.resolution() / 96.0 * faktor;
+    o.gitter = t.gitterLinien();
 
     for (int n = 0; n < seiten.size(); ++n) {
         if (n > 0 && !drucker.newPage())

@@ -18,7 +18,7 @@ struct Optionen {
     bool gewaehlt = false;
     QColor auswahlHintergrund;
     QColor auswahlVordergrund;
-    bool gitter = true; // thin grid lines at the right and bottom edge
+    bool gitter = true; // thin grid lines at the right and bottom edge (FlexTabelle::gitterLinien)
 };
 
 // r covers the cell or, for a merged range, the whole range.

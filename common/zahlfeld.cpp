@@ -1,13 +1,11 @@
 #include "zahlfeld.h"
 
 #include "dialoge.h"
-#include "geld.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPointer>
-#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 
 ZahlFeld::ZahlFeld(QWidget* parent) : QLineEdit(parent)
@@ -19,6 +17,13 @@ ZahlFeld::ZahlFeld(QWidget* parent) : QLineEdit(parent)
     });
 }
 
+ZahlFeld::ZahlFeld(int nachkommastellen, const Zahl::Regeln& regeln, QWidget* parent) : ZahlFeld(parent)
+{
+    m_stellen = nachkommastellen;
+    m_regeln = regeln;
+    setUebernahme(Uebernahme::Laufend);
+}
+
 void ZahlFeld::setFormat(int nachkommastellen, bool gruppieren, int mindestStellen)
 {
     m_stellen = nachkommastellen;
@@ -27,17 +32,43 @@ void ZahlFeld::setFormat(int nachkommastellen, bool gruppieren, int mindestStell
     anzeigen();
 }
 
+void ZahlFeld::setRegeln(const Zahl::Regeln& regeln)
+{
+    m_regeln = regeln;
+    setUebernahme(m_uebernahme);
+}
+
+void ZahlFeld::setUebernahme(Uebernahme art)
+{
+    m_uebernahme = art;
+    const QValidator* alt = validator();
+    // Following the text, a pasted text must not bring characters a key could not.
+    if (art == Uebernahme::Laufend) {
+        const QString zeichen = minusErlaubt() ? QStringLiteral("[-0-9.,]*") : QStringLiteral("[0-9.,]*");
+        setValidator(new QRegularExpressionValidator(QRegularExpression(zeichen), this));
+    } else {
+        setValidator(nullptr);
+    }
+    if (alt && alt->parent() == this)
+        delete alt;
+}
+
+std::optional<double> ZahlFeld::wert() const
+{
+    if (m_uebernahme == Uebernahme::Laufend)
+        return Zahl::lesen(text(), m_regeln);
+    return m_wert;
+}
+
+bool ZahlFeld::ungueltig() const { return !text().trimmed().isEmpty() && !Zahl::lesen(text(), m_regeln); }
+
 QString ZahlFeld::formatiert(double wert) const
 {
-    QString t;
-    if (m_stellen < 0) {
-        QLocale de(QLocale::German, QLocale::Germany);
-        if (!m_gruppieren)
-            de.setNumberOptions(QLocale::OmitGroupSeparator);
-        t = de.toString(wert, 'g', 15);
-    } else {
-        t = zahlDeutsch(wert, m_stellen, m_gruppieren);
-    }
+    Zahl::Format format = Zahl::Schlicht;
+    format.gruppen = m_gruppieren;
+    if (m_stellen >= 0)
+        format = Zahl::fest(m_stellen, m_gruppieren);
+    const QString t = Zahl::text(wert, format);
     const bool negativ = t.startsWith(QLatin1Char('-'));
     QString ohne = negativ ? t.mid(1) : t;
     int ganz = int(ohne.indexOf(QLatin1Char(',')));
@@ -63,39 +94,10 @@ void ZahlFeld::anzeigen()
     setText(m_wert ? formatiert(*m_wert) : QString());
 }
 
-std::optional<double> ZahlFeld::lesen(const QString& text, bool* leer)
-{
-    const QString t = text.trimmed();
-    if (leer)
-        *leer = t.isEmpty();
-    if (t.isEmpty())
-        return std::nullopt;
-    static const QRegularExpression mitKomma(QStringLiteral("^-?(\\d{1,3}(\\.\\d{3})+|\\d*),\\d*$"));
-    static const QRegularExpression gruppiert(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})+$"));
-    static const QRegularExpression punkt(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)$"));
-    QString norm;
-    if (mitKomma.match(t).hasMatch())
-        norm = QString(t).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    else if (gruppiert.match(t).hasMatch())
-        norm = QString(t).remove(QLatin1Char('.'));
-    else if (punkt.match(t).hasMatch())
-        norm = t;
-    else
-        return std::nullopt;
-    if (norm == QLatin1String("-") || norm == QLatin1String(".") || norm == QLatin1String("-."))
-        return std::nullopt;
-    bool ok = false;
-    const double d = norm.toDouble(&ok);
-    if (!ok || !Geld::passt(d))
-        return std::nullopt;
-    return d;
-}
-
 bool ZahlFeld::textUebernehmen()
 {
-    bool leer = false;
-    const std::optional<double> gelesen = lesen(text(), &leer);
-    if (gelesen || leer) {
+    const std::optional<double> gelesen = Zahl::lesen(text(), m_regeln);
+    if (gelesen || text().trimmed().isEmpty()) {
         m_wert = gelesen;
         anzeigen();
         return true;
@@ -113,7 +115,8 @@ bool ZahlFeld::textUebernehmen()
 
 void ZahlFeld::abschliessen()
 {
-    textUebernehmen();
+    if (m_uebernahme == Uebernahme::BeimVerlassen)
+        textUebernehmen();
     emit verlassen();
     m_veraendert = false;
 }
@@ -122,14 +125,15 @@ void ZahlFeld::keyPressEvent(QKeyEvent* e)
 {
     if (tastenHaken && tastenHaken(e))
         return;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m_uebernahme == Uebernahme::BeimVerlassen) {
         focusNextChild();
         return;
     }
     const QString t = e->text();
     if (t.size() == 1 && t.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const QChar c = t.at(0);
-        if (!c.isDigit() && c != QLatin1Char(',') && c != QLatin1Char('.') && c != QLatin1Char('-'))
+        if (!c.isDigit() && c != QLatin1Char(',') && c != QLatin1Char('.') &&
+            (c != QLatin1Char('-') || !minusErlaubt()))
             return;
     }
     QLineEdit::keyPressEvent(e);
@@ -148,7 +152,8 @@ void ZahlFeld::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
     // Another window coming to the front does not leave the field.
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason ||
+        m_uebernahme == Uebernahme::Laufend)
         return;
     abschliessen();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A one-line field for a number, the suite's stand-in for the bought numeric input
 // control of the old forms. It holds a number or nothing, shows it German ("1.234,56")
-// with the decimals of its format whenever it is not being edited, and reads what was
-// typed when the focus leaves it. Only digits, ",", "." and "-" reach the text.
+// with the decimals of its format, and reads what is typed by its rules (Zahl::Feld
+// unless set; see zahl.h). Only digits, ",", "." and, where the rules take negative
+// values, "-" can be typed.
 //
 // Use:
 //   auto* f = new ZahlFeld(eltern);
@@ -11,9 +12,13 @@
 //   connect(f, &ZahlFeld::verlassen, ...);    // the focus left: store f->wert() / f->zahl()
 //   f->tastenHaken = [](QKeyEvent* e) { return e->text() == ","; }; // true drops the key
 //
-// Enter moves the focus on to the next control, as Tab does, so leaving stores the
-// field. Text that is no number is refused when the field is left: the field shows its
-// previous value again and the user is told.
+// By default the value is taken when the focus leaves the field: Enter moves the focus on
+// to the next control, as Tab does, so leaving stores the field, and text that is no
+// number is refused there (the field shows its previous value again and the user is
+// told). A field of a dialog that takes all its values with a button follows its text
+// instead (Uebernahme::Laufend).
+#include "zahl.h"
+
 #include <QLineEdit>
 #include <functional>
 #include <optional>
@@ -23,6 +28,9 @@ class ZahlFeld : public QLineEdit
     Q_OBJECT
 public:
     explicit ZahlFeld(QWidget* parent = nullptr);
+    // A field of a dialog that takes its values with a button (Uebernahme::Laufend):
+    // nachkommastellen decimals, thousands grouped, read by the rules given.
+    ZahlFeld(int nachkommastellen, const Zahl::Regeln& regeln, QWidget* parent);
 
     // Decimals shown, thousands grouped by ".", at least this many integer digits
     // ("07" for a two-digit rate). Changes only the display, never the value.
@@ -32,10 +40,27 @@ public:
     void setFormat(int nachkommastellen, bool gruppieren = true, int mindestStellen = 1);
     int nachkommastellen() const { return m_stellen; }
 
-    // The value; nullopt when the field is empty.
-    std::optional<double> wert() const { return m_wert; }
-    // The value, 0 when the field is empty.
-    double zahl() const { return m_wert.value_or(0.0); }
+    // What counts as a number; a minus sign can be typed only where the rules take a
+    // negative value. Changes neither the text nor the value.
+    void setRegeln(const Zahl::Regeln& regeln);
+    const Zahl::Regeln& regeln() const { return m_regeln; }
+
+    enum class Uebernahme {
+        BeimVerlassen, // as described above
+        // The value is the text read by the rules at any moment; text that is no number
+        // stays as typed and gives no value (ungueltig()), for the window's button to
+        // tell. Leaving changes nothing, and Enter belongs to the window. Typing and
+        // pasting bring only the characters above.
+        Laufend,
+    };
+    void setUebernahme(Uebernahme art);
+
+    // The value; nullopt when the field is empty (or, Laufend, holds no number).
+    std::optional<double> wert() const;
+    // The value, 0 when there is none.
+    double zahl() const { return wert().value_or(0.0); }
+    // Does the field hold text that is no number by its rules?
+    bool ungueltig() const;
     // Sets the value by code: shown formatted, raises no geaendert().
     void setWert(std::optional<double> wert);
     // Did the user type into the field since it got the focus or was set by code?
@@ -46,9 +71,6 @@ public:
     void abschliessen();
     // The German text of a value with the field's format.
     QString formatiert(double wert) const;
-    // Reads a typed German number: "1.234,56", "1234,56", "-3", "0,5"; "1.5" (no comma,
-    // not a group of three) counts as 1,5. nullopt for anything else; empty gives *leer.
-    static std::optional<double> lesen(const QString& text, bool* leer = nullptr);
 
     // Called for every key before the field handles it; returning true drops the key.
     std::function<bool(QKeyEvent*)> tastenHaken;
@@ -67,7 +89,11 @@ private:
     void anzeigen();
     bool textUebernehmen();
 
+    bool minusErlaubt() const { return m_regeln.kleinster < 0; }
+
     std::optional<double> m_wert;
+    Zahl::Regeln m_regeln = Zahl::Feld;
+    Uebernahme m_uebernahme = Uebernahme::BeimVerlassen;
     int m_stellen = 0;
     bool m_gruppieren = true;
     int m_mindestStellen = 1;

@@ -1,5 +1,6 @@
 # Shared by the start and test scripts: installs what the build needs (when run as root
-# on Debian) and builds the suite into build/.
+# on Debian) and builds the suite into build/ (BUILD_DIR another folder, JOBS the number
+# of parallel jobs, all cores unless set).
 set -euo pipefail
 WURZEL="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BUILD_DIR:-$WURZEL/build}"
@@ -23,11 +24,13 @@ pakete_einrichten() {
   fi
 }
 
+# Further arguments are CMake settings; with them the build folder is configured again, so
+# that a folder made earlier without them gets them too.
 bauen() {
   local generator=()
   command -v ninja >/dev/null && generator=(-G Ninja)
-  if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-    cmake -S "$WURZEL" -B "$BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  if [ ! -f "$BUILD/CMakeCache.txt" ] || [ $# -gt 0 ]; then
+    cmake -S "$WURZEL" -B "$BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   fi
-  cmake --build "$BUILD" -j "$(nproc)"
+  cmake --build "$BUILD" -j "${JOBS:-$(nproc)}"
 }

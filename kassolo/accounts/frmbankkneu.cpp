@@ -85,7 +85,7 @@ void frmBankkNeu::aufbauen()
     lblFileName->setFrameShape(QFrame::Box);
     lblFileName->setFont(font());
     lblFileName->setStyleSheet(QStringLiteral("color: #808080;"));
-    lblFileName->setAccessibleName(QStringLiteral("Ausgewählte Datei"));
+    lblFileName->setAccessibleDescription(QStringLiteral("Ausgewählte Datei")); // its text names the file
     cmdDelete = new QPushButton(QStringLiteral("Konto &löschen"), Frame1);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
     cmdDelete->setGeometry(Twips::rechteck(120, 3180, 1620, 480));

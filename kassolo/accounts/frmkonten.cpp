@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QShortcut>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -198,7 +200,19 @@ frmKonten::frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, 
     Barrierefrei::namenSetzen(this);
 }
 
-frmKonten::~frmKonten() = default;
+frmKonten::~frmKonten()
+{
+    // A window destroyed while still shown loses its focus only in QDialog's teardown, when
+    // this object is gone: the open cell editor and the master-data fields would then report
+    // their edits to it. What they hold is stored now, and their reports are cut off.
+    if (isVisible()) {
+        grdKo->commitEdit();
+        stammFelderSpeichern();
+    }
+    for (QLineEdit* feld : {txtBank, txtKontNR, txtInhaber, txtBLZ})
+        feld->disconnect(this);
+    grdKo->ansicht()->itemDelegate()->blockSignals(true);
+}
 
 void frmKonten::oeffnen(QWidget* parent, const QString& kontoPfad, std::shared_ptr<Datenbank> buch)
 {
@@ -268,7 +282,8 @@ void frmKonten::aufbauen()
     txtKtoName->setFrameShape(QFrame::Panel);
     txtKtoName->setFrameShadow(QFrame::Sunken);
     txtKtoName->setFont(fett);
-    txtKtoName->setAccessibleName(QStringLiteral("Konto - Name"));
+    // A label showing a value is read by its text; its caption is read as its label.
+    nameLabel->setBuddy(txtKtoName);
 
     txtKtoStand2 = new QLineEdit(QStringLiteral("0"), this);
     txtKtoStand2->setObjectName(QStringLiteral("txtKtoStand2"));
@@ -287,7 +302,7 @@ void frmKonten::aufbauen()
         wert->setFont(gross);
         wert->setFrameShape(QFrame::Panel);
         wert->setFrameShadow(QFrame::Sunken);
-        wert->setAccessibleName(text.trimmed());
+        l->setBuddy(wert);
         return l;
     };
     standZeile(txtKtoStand, "txtKtoStand", QStringLiteral(" Kontostand - Saldo"), 0);
@@ -300,7 +315,7 @@ void frmKonten::aufbauen()
     txtSz->setFont(gross);
     txtSz->setFrameShape(QFrame::Panel);
     txtSz->setFrameShadow(QFrame::Sunken);
-    txtSz->setAccessibleName(QStringLiteral("Saldo aktuelle Zeile"));
+    txtSz->setAccessibleDescription(QStringLiteral("Saldo aktuelle Zeile")); // its caption is the button
     Command5 = new QPushButton(QStringLiteral("Saldo aktuelle Zeile"), this);
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setGeometry(Twips::rechteck(4980, 120 + 2 * 420, 1880, 360));
@@ -316,6 +331,7 @@ void frmKonten::aufbauen()
     QFont klein = font();
     klein.setPointSizeF(7.5);
     label4->setFont(klein);
+    label4->setBuddy(Frame1); // the frame of the three options is named by the caption above it
     Option1 = new QRadioButton(QStringLiteral("Einnahmen"), Frame1);
     Option1->setObjectName(QStringLiteral("Option1"));
     Option1->setGeometry(Twips::rechteck(120, 45, 1800, 330));
@@ -446,11 +462,9 @@ void frmKonten::gridEinrichten()
     grdKo->setWerteListeZeilen(QStringLiteral("Datum"), 25);
     grdKo->setWerteListeZeilen(QStringLiteral("Verwendungszweck"), 12);
     grdKo->setBreite(SpDatum, 1300);
-    grdKo->setBreite(SpZweck, 3900);
     grdKo->setBreite(SpEinnahmen, 1500);
     grdKo->setBreite(SpAusgaben, 1500);
     grdKo->setBreite(SpErledigt, 450);
-    grdKo->setBreite(SpAnmerkung, grdKo->zeilenHoeheTwips());
     grdKo->setDesign(DatenGrid::XP);
     if (Global::gFarbe1 || Global::gFarbe2)
         grdKo->setZeilenFarben(Farben::ausOle(Global::gFarbe1), Farben::ausOle(Global::gFarbe2));
@@ -464,6 +478,15 @@ void frmKonten::gridEinrichten()
     koepfe.setBold(true);
     koepfe.setPointSize(9);
     grdKo->setUeberschriftSchrift(koepfe);
+    // The note column is as wide as a row is high, but not narrower than its heading in
+    // today's fonts; the purpose column gives up what the heading needs beyond that.
+    const QHeaderView* kopf = grdKo->ansicht()->horizontalHeader();
+    const int ueberschrift = (QFontMetrics(koepfe).horizontalAdvance(QStringLiteral("Anmerkung")) +
+                              2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf) + 2) *
+                             Twips::proPixel;
+    const int anmerkung = std::max(grdKo->zeilenHoeheTwips(), ueberschrift);
+    grdKo->setBreite(SpAnmerkung, anmerkung);
+    grdKo->setBreite(SpZweck, 3900 - (anmerkung - grdKo->zeilenHoeheTwips()));
     if (auto* titel = grdKo->findChild<QLabel*>()) {
         QFont f = titel->font();
         f.setPointSize(16);
@@ -535,12 +558,17 @@ void frmKonten::stammFeldSpeichern(const QString& feld, const QString& text)
     gridTitel();
 }
 
-void frmKonten::stammSpeichern()
+void frmKonten::stammFelderSpeichern()
 {
     stammFeldSpeichern(QStringLiteral("Bank"), txtBank->text());
     stammFeldSpeichern(QStringLiteral("KontNR"), txtKontNR->text());
     stammFeldSpeichern(QStringLiteral("Inhaber"), txtInhaber->text());
     stammFeldSpeichern(QStringLiteral("BLZ"), txtBLZ->text());
+}
+
+void frmKonten::stammSpeichern()
+{
+    stammFelderSpeichern();
     if (m_konto && !m_nurLesen) {
         bool ok = false;
         const Geld gesamt = kontoStand(*m_konto, &ok);
@@ -595,11 +623,16 @@ void frmKonten::KontoStandBerechnen()
     // Unfiltered, the record set holds every booking as the file does: its sum is the
     // balance, without a second pass over the file.
     const Geld gesamt = mFilterAktiv ? kontoStand(*m_konto, &ok) : summe(*adoBuchungen);
+    bool gespeichert = true;
     if (ok) {
         m_gesamt = gesamt;
-        if (!m_nurLesen)
-            kontoStandSpeichern(*m_konto, gesamt);
+        gespeichert = m_nurLesen || kontoStandSpeichern(*m_konto, gesamt);
     }
+    QApplication::restoreOverrideCursor();
+    if (!gespeichert)
+        Dialoge::fehlerMelden(this, 3027, objectName(),
+                              QStringLiteral("Der Kontostand konnte nicht gespeichert werden:\r\n") +
+                                  m_konto->letzterFehler());
     // Under a filter the rows shown; the stored balance is always the whole account's.
     standAnzeigen(mFilterAktiv ? summe(*adoBuchungen) : gesamt);
     if (!mLaden) {
@@ -607,7 +640,6 @@ void frmKonten::KontoStandBerechnen()
         SummeKontenBerechnen();
     }
     zumLetzten();
-    QApplication::restoreOverrideCursor();
 }
 
 void frmKonten::SaldoZeileBerechnen()
@@ -623,7 +655,10 @@ void frmKonten::KontenSchreiben()
 {
     if (mFilterAktiv || !m_konto || m_pfad.isEmpty())
         return;
-    saldoSchreiben(saldoDatei(m_pfad), m_gesamt);
+    if (!saldoSchreiben(saldoDatei(m_pfad), m_gesamt))
+        Dialoge::fehlerMelden(
+            this, 75, objectName(),
+            QStringLiteral("Die Saldodatei %1 konnte nicht geschrieben werden.").arg(saldoDatei(m_pfad)));
 }
 
 void frmKonten::SummeKontenBerechnen()
@@ -691,8 +726,15 @@ void frmKonten::cmdDelete_Click()
     const int z = grdKo->aktuelleZeile();
     if (z >= 0)
         adoBuchungen->setAbsolutePosition(z);
-    if (!buchungLoeschen(*adoBuchungen))
+    if (adoBuchungen->absolutePosition() < 0)
         return;
+    if (!buchungLoeschen(*adoBuchungen)) {
+        Dialoge::fehlerMelden(this, 3027, objectName(), adoBuchungen->letzterFehler());
+        if (!adoBuchungen->requery())
+            Dialoge::fehlerMelden(this, 3021, objectName(), adoBuchungen->letzterFehler());
+        zumLetzten();
+        return;
+    }
     BuchungenNummerieren();
     KontoStandBerechnen();
     grdKo->setFocus();
@@ -703,7 +745,9 @@ void frmKonten::BuchungenNummerieren()
     if (!m_konto)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    buchungenNummerieren(*m_konto);
+    if (!buchungenNummerieren(*m_konto))
+        Dialoge::fehlerMelden(this, 3027, objectName(),
+                              QStringLiteral("Die Buchungen konnten nicht neu nummeriert werden."));
     if (!adoBuchungen->requery())
         Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"),
                               adoBuchungen->letzterFehler()); // the numbers shown come from the file again
@@ -729,20 +773,42 @@ void frmKonten::wertSpeichern(int zeile, int spalte, const QString& text)
                              QStringLiteral("Eingabe Datum"));
             d = QDate::currentDate();
         }
-        adoBuchungen->schreibeFeld(zeile, QStringLiteral("Datum"), d);
+        if (!adoBuchungen->schreibeFeld(zeile, QStringLiteral("Datum"), d))
+            Dialoge::fehlerMelden(this, 3027, objectName(), adoBuchungen->letzterFehler());
         return;
     }
     Geld betrag;
-    const QString feld = spaltenFelder().at(spalte);
     if (!betragLesen(text, Global::gLandCode, &betrag)) {
         Dialoge::meldung(this, zahlenMeldung());
-        adoBuchungen->schreibeFeld(zeile, feld, 0.0);
+        betrag = Geld(); // the cell holds 0, and the stored balance follows it
+    }
+    betraegeSpeichern(zeile, {{spaltenFelder().at(spalte), QVariant::fromValue(betrag)}});
+}
+
+void frmKonten::betraegeSpeichern(int zeile, const QList<QPair<QString, QVariant>>& betraege)
+{
+    if (!m_konto)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString saldoPfad = mFilterAktiv || mLaden || m_pfad.isEmpty() ? QString() : saldoDatei(m_pfad);
+    const BetragErgebnis e = Konten::betraegeSpeichern(*adoBuchungen, zeile, betraege, !mFilterAktiv, saldoPfad);
+    QApplication::restoreOverrideCursor();
+    if (!e.gespeichert) {
+        // Nothing of the change is in the file; the rows shown were read from it again.
+        Dialoge::fehlerMelden(this, 3027, objectName(),
+                              QStringLiteral("Der Betrag konnte nicht gespeichert werden:\r\n") + e.fehler);
+        standAnzeigen(summe(*adoBuchungen));
+        zumLetzten();
         return;
     }
-    adoBuchungen->schreibeFeld(zeile, feld, QVariant::fromValue(betrag));
-    const int pos = zeile;
-    KontoStandBerechnen();
-    adoBuchungen->setAbsolutePosition(pos);
+    m_gesamt = e.stand;
+    standAnzeigen(mFilterAktiv ? summe(*adoBuchungen) : e.stand);
+    if (!e.saldoDatei)
+        Dialoge::fehlerMelden(this, 75, objectName(), e.fehler);
+    if (!mLaden)
+        SummeKontenBerechnen();
+    zumLetzten();
+    adoBuchungen->setAbsolutePosition(zeile);
 }
 
 void frmKonten::listeGewaehlt(int listenZeile)
@@ -756,11 +822,9 @@ void frmKonten::listeGewaehlt(int listenZeile)
     const QVariant betrag = roh.isNull() ? QVariant() : QVariant(Geld::ausVariant(roh).alsDouble());
     // The picked amount replaces whatever the booking held.
     if (m_listenArt == 0)
-        adoBuchungen->schreibeFelder(zeile, {{QStringLiteral("Ausgaben"), 0.0}, {QStringLiteral("Einnahmen"), betrag}});
+        betraegeSpeichern(zeile, {{QStringLiteral("Ausgaben"), 0.0}, {QStringLiteral("Einnahmen"), betrag}});
     else
-        adoBuchungen->schreibeFelder(zeile, {{QStringLiteral("Einnahmen"), 0.0}, {QStringLiteral("Ausgaben"), betrag}});
-    KontoStandBerechnen();
-    adoBuchungen->setAbsolutePosition(zeile);
+        betraegeSpeichern(zeile, {{QStringLiteral("Einnahmen"), 0.0}, {QStringLiteral("Ausgaben"), betrag}});
     grdKo->setAktuelleZelle(zeile, SpZweck);
 }
 
@@ -791,8 +855,8 @@ void frmKonten::anmerkungBearbeiten()
         speichern = memo.geaendert();
         neu = memo.text();
     }
-    if (speichern && neu != alt)
-        adoBuchungen->schreibeFeld(zeile, QStringLiteral("Anmerkung"), neu);
+    if (speichern && neu != alt && !adoBuchungen->schreibeFeld(zeile, QStringLiteral("Anmerkung"), neu))
+        Dialoge::fehlerMelden(this, 3027, objectName(), adoBuchungen->letzterFehler());
     adoBuchungen->setAbsolutePosition(zeile);
     grdKo->setAktuelleZelle(zeile, SpAnmerkung);
     grdKo->setFocus();

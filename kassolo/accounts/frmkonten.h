@@ -131,8 +131,12 @@ private:
     void binden(const QString& pfad);
     void stammAnzeigen();
     void stammFeldSpeichern(const QString& feld, const QString& text);
+    void stammFelderSpeichern();
     void stammSpeichern();
     void standAnzeigen(Geld gezeigt);
+    // New amounts of one booking with the stored balance; a failure is reported and the
+    // rows shown come from the file again.
+    void betraegeSpeichern(int zeile, const QList<QPair<QString, QVariant>>& betraege);
     void gridTitel();
     void zumLetzten();
     void farbe(QLabel* l, Geld g);

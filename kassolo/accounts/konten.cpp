@@ -212,7 +212,8 @@ Geld kontoStand(Datenbank& db, bool* ok)
     return gelesen ? Geld::ausRoh(q.value(0).toLongLong()) : Geld();
 }
 
-Geld summe(const RecordSet& rs) { return laufenderSaldo(rs, rs.recordCount() - 1); }
+// The record set keeps its column sums current through every edit: no walk over all rows.
+Geld summe(const RecordSet& rs) { return rs.summe(QStringLiteral("Einnahmen")) - rs.summe(QStringLiteral("Ausgaben")); }
 
 Geld laufenderSaldo(const RecordSet& rs, int bisZeile)
 {
@@ -231,6 +232,48 @@ bool kontoStandSpeichern(Datenbank& db, Geld stand)
 }
 
 QString standText(Geld stand) { return stand.text(); }
+
+BetragErgebnis betraegeSpeichern(RecordSet& buchungen, int zeile, const QList<QPair<QString, QVariant>>& betraege,
+                                 bool alleGeladen, const QString& saldoPfad)
+{
+    BetragErgebnis e;
+    const std::shared_ptr<Datenbank> db = buchungen.datenbank();
+    if (!db) {
+        e.fehler = QStringLiteral("Die Kontodatei ist nicht geöffnet.");
+        return e;
+    }
+    {
+        Datenbank::Transaktion t(*db);
+        bool ok = buchungen.schreibeFelder(zeile, betraege);
+        if (!ok)
+            e.fehler = buchungen.letzterFehler();
+        if (ok) {
+            e.stand = alleGeladen ? summe(buchungen) : kontoStand(*db, &ok);
+            if (!ok)
+                e.fehler = QStringLiteral("Der Kontostand konnte nicht aus der Kontodatei gelesen werden.");
+        }
+        if (ok && !kontoStandSpeichern(*db, e.stand)) {
+            ok = false;
+            e.fehler = db->letzterFehler();
+        }
+        if (ok && !t.commit()) {
+            ok = false;
+            e.fehler = db->letzterFehler();
+        }
+        e.gespeichert = ok;
+    }
+    if (!e.gespeichert) {
+        // The rolled-back amounts may already stand in the rows held in memory: read the
+        // file's rows again, so that what is shown is what the file holds.
+        if (!buchungen.requery())
+            e.fehler += QStringLiteral("\r\n") + buchungen.letzterFehler();
+        return e;
+    }
+    e.saldoDatei = saldoPfad.isEmpty() || saldoSchreiben(saldoPfad, e.stand);
+    if (!e.saldoDatei)
+        e.fehler = QStringLiteral("Die Saldodatei %1 konnte nicht geschrieben werden.").arg(saldoPfad);
+    return e;
+}
 
 bool saldoSchreiben(const QString& saldoPfad, Geld stand)
 {
@@ -265,8 +308,11 @@ SummeAllerKonten summeAllerKonten(const QString& ordner, const QString& offeneDa
     SummeAllerKonten e;
     for (const QString& name : kontoDateien(ordner)) {
         const QString saldo = saldoDatei(ordner + QLatin1Char('/') + name);
-        if (!QFileInfo::exists(saldo))
-            saldoSchreiben(saldo, name == offeneDatei ? offenerStand : Geld());
+        // A balance file that cannot be made is not read either: the sum is then incomplete.
+        if (!QFileInfo::exists(saldo) && !saldoSchreiben(saldo, name == offeneDatei ? offenerStand : Geld())) {
+            e.vollstaendig = false;
+            continue;
+        }
         Geld g;
         if (saldoLesen(saldo, &g))
             e.betrag += g;

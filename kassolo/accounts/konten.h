@@ -83,7 +83,7 @@ bool standLesen(const QString& text, Geld* stand);
 // Kontostand" dated today with Nr 1 and the opening balance as income (above 0) or as
 // spending (below 0). All in one transaction; false with *fehler when a step fails
 // (nothing is written then).
-bool ersteOeffnung(Datenbank& db, const Stammdaten& s, const QDate& heute, QString* fehler = nullptr);
+[[nodiscard]] bool ersteOeffnung(Datenbank& db, const Stammdaten& s, const QDate& heute, QString* fehler = nullptr);
 
 // ---- balance ----
 // Income minus spending over all bookings of the file, summed in SQL to the cent exactly.
@@ -93,13 +93,28 @@ Geld summe(const RecordSet& rs);
 // Income minus spending of the rows 0 … bisZeile in list order.
 Geld laufenderSaldo(const RecordSet& rs, int bisZeile);
 // Writes KontoStand of the master-data row.
-bool kontoStandSpeichern(Datenbank& db, Geld stand);
+[[nodiscard]] bool kontoStandSpeichern(Datenbank& db, Geld stand);
 // "1.234,56" of the display ("###,##0.00").
 QString standText(Geld stand);
 
+// New amounts of one booking (typed, cleared, or taken from a category list): the fields
+// and the balance KontoStand are written in one transaction, so the file never holds the
+// one without the other. The balance is the sum over the loaded rows when they are all
+// bookings of the file (alleGeladen), else it is summed in SQL. After the commit the
+// balance file is written, unless saldoPfad is empty (a filter is on).
+struct BetragErgebnis {
+    bool gespeichert = false; // the amounts and KontoStand are in the file
+    bool saldoDatei = false;  // the balance file holds the new balance (or was not asked for)
+    Geld stand;               // the stored balance
+    QString fehler;           // why a step failed
+};
+[[nodiscard]] BetragErgebnis betraegeSpeichern(RecordSet& buchungen, int zeile,
+                                               const QList<QPair<QString, QVariant>>& betraege, bool alleGeladen,
+                                               const QString& saldoPfad);
+
 // Balance files: one quoted field holding the balance as "1234.56", CR LF. Reading takes
 // "1234.56" and also the German "1.234,56" of older files (a text with a comma is German).
-bool saldoSchreiben(const QString& saldoPfad, Geld stand);
+[[nodiscard]] bool saldoSchreiben(const QString& saldoPfad, Geld stand);
 bool saldoLesen(const QString& saldoPfad, Geld* stand);
 // The sum over the balance files of every account file of the folder. A missing balance
 // file is created: with offenerStand for the open account (offeneDatei, name only), with 0
@@ -113,16 +128,16 @@ SummeAllerKonten summeAllerKonten(const QString& ordner, const QString& offeneDa
 // ---- bookings ----
 // Appends a booking dated heute with both amounts 0 and the given number; it becomes the
 // current row of the record set.
-bool neueBuchung(RecordSet& rs, const QDate& heute, qint64 nr);
+[[nodiscard]] bool neueBuchung(RecordSet& rs, const QDate& heute, qint64 nr);
 // The number after every booking of the file: new bookings of one date keep the order
 // they were entered in.
 qint64 naechsteNr(Datenbank& db);
 // Deletes the current booking; when the list shows only this one, it is kept and emptied
 // (purpose "", both amounts 0) instead. Afterwards the last row is current.
-bool buchungLoeschen(RecordSet& rs);
+[[nodiscard]] bool buchungLoeschen(RecordSet& rs);
 // Numbers every booking of the file 0, 1, 2 … in the order of Datum and Nr (the order the
 // user sees), in one transaction.
-bool buchungenNummerieren(Datenbank& db);
+[[nodiscard]] bool buchungenNummerieren(Datenbank& db);
 
 // The number of days of a month (28 … 31); 31 when the month cannot be formed.
 int DayOfMonthCount(int monat, int jahr);

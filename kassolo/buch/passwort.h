@@ -32,7 +32,7 @@ QString dateiPfad(const QString& datenPfad);
 // as not read; the caller keeps its previous value for it.
 Datei lesen(const QString& datenPfad);
 // Replaces "ksl.psw" with one record; false with a reason when it cannot be written.
-bool schreiben(const QString& datenPfad, const QString& passwort, int frage, QString* fehler = nullptr);
+[[nodiscard]] bool schreiben(const QString& datenPfad, const QString& passwort, int frage, QString* fehler = nullptr);
 
 // The support address named in the login window's hint (a setting of the program).
 QString kundendienstAdresse();

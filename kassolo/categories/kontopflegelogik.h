@@ -27,12 +27,13 @@ QString bemerkungAlsAnzeigetext(const QString& gespeichert);
 // Writes the remark of month 1..12 (monat 0: of all twelve months in one statement)
 // into the row with key nr. False with a German message when the text is too long, the
 // row is gone or the book refuses the write; nothing is written then.
-bool bemerkungSpeichern(RecordSet& rs, qint64 nr, int monat, const QString& speichertext, QString* fehler);
+[[nodiscard]] bool bemerkungSpeichern(RecordSet& rs, qint64 nr, int monat, const QString& speichertext,
+                                      QString* fehler);
 
 // Removes the category with key nr, its itemized rows of all twelve months of its kind,
 // and numbers the remaining categories 1, 2, 3 ... in their order, in one transaction.
 // False with a German message when any step fails; the book is unchanged then.
-bool kontoLoeschen(Datenbank& db, Art art, qint64 nr, QString* fehler);
+[[nodiscard]] bool kontoLoeschen(Datenbank& db, Art art, qint64 nr, QString* fehler);
 
 // True when a row of the kind's table (all rows, whatever a grid's filter shows) bears
 // exactly this name: case and blanks count.
@@ -45,7 +46,7 @@ QString namensFehler(const QString& name);
 
 // Writes the new name into the row with key nr. False with a German message when the
 // name is empty, not allowed, already used or cannot be written; nothing changes then.
-bool kontoUmbenennen(RecordSet& rs, Art art, qint64 nr, const QString& name, QString* fehler);
+[[nodiscard]] bool kontoUmbenennen(RecordSet& rs, Art art, qint64 nr, const QString& name, QString* fehler);
 
 // A new category as the new-category dialog books it.
 struct NeuesKonto {
@@ -60,6 +61,6 @@ struct NeuesKonto {
 // after the highest lfdnr, at least after the row count, so gaps in the numbers do not
 // put it in between). *nr gets its key. False with the book's message when a field or the
 // row cannot be written; the pending row is dropped then and nothing is stored.
-bool kontoAnlegen(RecordSet& rs, const NeuesKonto& konto, qint64* nr, QString* fehler);
+[[nodiscard]] bool kontoAnlegen(RecordSet& rs, const NeuesKonto& konto, qint64* nr, QString* fehler);
 
 } // namespace KontoPflege

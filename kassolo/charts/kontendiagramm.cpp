@@ -5,6 +5,7 @@
 #include "farben.h"
 #include "monate.h"
 #include "recordset.h"
+#include "zahl.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -112,15 +113,6 @@ QString monatsFuss(const QString& worte, int monat, int jahr)
 
 QString betragText(double betrag) { return Geld::ausDouble(betrag).textOhneGruppen(); }
 
-QString klarText(double betrag)
-{
-    QString t = QString::number(betrag, 'g', 15);
-    if (t == QLatin1String("-0"))
-        t = QStringLiteral("0");
-    t.replace(QLatin1Char('.'), QLatin1Char(','));
-    return t;
-}
-
 void titelSetzen(Diagramm& d, const QString& fuss, int diagrammBreiteTwips, double tpp, int fussLinks)
 {
     d.aendern([&](Diagramm::Darstellung& s) {
@@ -204,7 +196,10 @@ Geld monatsSumme(const QVector<Konto>& konten, int monat)
 QString auswahlTitel(Geld summe) { return QStringLiteral("Summe Auswahl  ") + summe.text(); }
 
 namespace {
-QString auswahlText(const Konto& k, int monat) { return k.name + QLatin1Char(' ') + klarText(k.monat[monat - 1]); }
+QString auswahlText(const Konto& k, int monat)
+{
+    return k.name + QLatin1Char(' ') + Zahl::text(k.monat[monat - 1], Zahl::Knapp);
+}
 } // namespace
 
 Geld auswahlAufbauen(Diagramm& d, const QVector<Konto>& gewaehlt, int monat)

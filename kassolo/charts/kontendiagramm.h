@@ -49,9 +49,6 @@ QString monatsFuss(const QString& worte, int monat, int jahr);
 
 // An amount as "###0.00": no grouping, two decimals, the locale's decimal sign.
 QString betragText(double betrag);
-// An amount in its plain form: the locale's decimal sign, no grouping, no fixed decimals
-// (12,5; 100; 1234,56).
-QString klarText(double betrag);
 
 // Header "Kassolo" centred over the chart's width, the footer, the legend and the inner
 // area: the same look in every chart window of the categories and of the year.

@@ -86,7 +86,7 @@ void KontenRahmen::panelAufbauen()
     gross.setBold(false);
     gross.setPointSize(gross.pointSize() + 2);
     lblAbstand->setFont(gross);
-    lblAbstand->setAccessibleName(QStringLiteral("Abstand Text"));
+    lblAbstand->setAccessibleDescription(QStringLiteral("Abstand Text")); // its text is the distance
     chkTextOnOff = knopf(monat ? QStringLiteral("Text ein/aus") : QStringLiteral("Text ein / aus"), nullptr,
                          QStringLiteral("chkTextOnOff"));
     chkTextOnOff->setChecked(true);

@@ -233,44 +233,17 @@ QString umbenennungsName(const QString& ordner, const QString& basis, const QDat
 
 // ---- merge ----
 
-QStringList uebernahmeFelder()
-{
-    QStringList f = {QStringLiteral("lfdnr"), QStringLiteral("Kname"), QStringLiteral("Durchschnitt"),
-                     QStringLiteral("Steuer")};
-    for (int m = 1; m <= 12; ++m)
-        f << Jahresbuch::euroFeld(m) << Jahresbuch::erledigtFeld(m) << Jahresbuch::bemerkungFeld(m);
-    return f;
-}
-
 bool fremdesBuchLesen(const QString& pfad, FremdesBuch* buch, QString* meldung)
 {
     auto db = AltDatenbank::oeffnen(pfad);
     if (!db)
         return melde(meldung, keinBuch(pfad));
-    const QStringList felder = uebernahmeFelder();
     FremdesBuch gelesen;
-    for (Art art : Summen::alleArten) {
-        auto t = db->lesen(Jahresbuch::kategorieTabelle(art), QStringLiteral("Kname"));
-        if (!t)
+    // A field the chosen book lacks keeps what the open book gives a new row.
+    for (Art art : Summen::alleArten)
+        if (!Buchtabellen::lesen(*db, Jahresbuch::kategorieTabelle(art), Buchtabellen::kategorieFelder(),
+                                 {QStringLiteral("Kname")}, &gelesen.kategorien[int(art)], nullptr))
             return melde(meldung, keinBuch(pfad));
-        // A field the chosen book lacks keeps what the open book gives a new row.
-        QList<int> spalten;
-        QStringList& vorhanden = gelesen.felder[int(art)];
-        for (const QString& f : felder)
-            if (t->feldIndex(f) >= 0) {
-                spalten << t->feldIndex(f);
-                vorhanden << f;
-            }
-        QList<QVariantList>& zeilen = gelesen.zeilen[int(art)];
-        zeilen.reserve(t->recordCount());
-        for (int z = 0; z < t->recordCount(); ++z) {
-            QVariantList zeile;
-            zeile.reserve(spalten.size());
-            for (int s : spalten)
-                zeile << Datenbank::alsSpeicherwert(t->wert(z, s));
-            zeilen << zeile;
-        }
-    }
     *buch = std::move(gelesen);
     return true;
 }
@@ -279,13 +252,11 @@ bool anhaengen(Datenbank& ziel, const FremdesBuch& buch, QString* fehler)
 {
     Datenbank::Transaktion t(ziel);
     for (Art art : Summen::alleArten) {
-        const QStringList& felder = buch.felder[int(art)];
-        if (buch.zeilen[int(art)].isEmpty() || felder.isEmpty())
+        const Buchtabellen::Tabelle& tabelle = buch.kategorien[int(art)];
+        const QStringList& felder = tabelle.felder;
+        if (tabelle.zeilen.isEmpty() || felder.isEmpty())
             continue;
-        QList<bool> jaNein;
-        for (const QString& f : felder)
-            jaNein << (f == QLatin1String("Steuer") || f.endsWith(QLatin1String("Erledigt")));
-        // One prepared statement per kind; the names are those of uebernahmeFelder().
+        // One prepared statement per kind; the names are those of Buchtabellen::kategorieFelder().
         QSqlQuery einfuegen(ziel.verbindung());
         if (!einfuegen.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                    .arg(Jahresbuch::kategorieTabelle(art), felder.join(QLatin1Char(',')),
@@ -293,10 +264,9 @@ bool anhaengen(Datenbank& ziel, const FremdesBuch& buch, QString* fehler)
             return melde(
                 fehler,
                 QStringLiteral("Die Konten konnten nicht übernommen werden.\n%1").arg(einfuegen.lastError().text()));
-        for (const QVariantList& zeile : buch.zeilen[int(art)]) {
+        for (const QVariantList& zeile : tabelle.zeilen) {
             for (int i = 0; i < felder.size(); ++i)
-                // The book stores no NULL in a yes/no field: a missing mark is "no".
-                einfuegen.bindValue(i, jaNein.at(i) ? QVariant(Satzliste::alsFlag(zeile.at(i)) ? 1 : 0) : zeile.at(i));
+                einfuegen.bindValue(i, zeile.at(i));
             if (!einfuegen.exec())
                 return melde(fehler, QStringLiteral("Die Konten konnten nicht übernommen werden.\n%1")
                                          .arg(einfuegen.lastError().text()));

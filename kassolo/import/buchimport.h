@@ -7,6 +7,7 @@
 // Both read the older book whole (through AltDatenbank, so Jet and SQLite files alike)
 // before anything is changed, and write in one transaction.
 #include "altdatenbank.h"
+#include "buchtabellen.h"
 #include "buch/jahresbuch.h"
 
 #include <QDateTime>
@@ -75,14 +76,10 @@ QString umbenennungsName(const QString& ordner, const QString& basis, const QDat
 
 // ---- merging a book of the current format ----
 
-// The fields of a category that the merge takes over (not nr, Termin, SummeJahr, Budget).
-QStringList uebernahmeFelder();
-
 struct FremdesBuch {
-    // Per kind the fields of uebernahmeFelder() that the chosen book has, and its rows in
-    // name order with the values of those fields.
-    std::array<QStringList, 3> felder;
-    std::array<QList<QVariantList>, 3> zeilen;
+    // Per kind the fields of Buchtabellen::kategorieFelder() that the chosen book has, and
+    // its rows in name order with the values of those fields as the book stores them.
+    std::array<Buchtabellen::Tabelle, 3> kategorien;
 };
 
 // Reads the categories of a book of the current format (a SQLite book or a Jet file).

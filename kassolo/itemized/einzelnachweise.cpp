@@ -215,24 +215,9 @@ bool tasteErlaubt(int spalte, QChar zeichen, int landCode)
     }
 }
 
-bool zahlLesen(const QString& text, QChar dezimal, double* wert)
-{
-    const QString t = text.trimmed();
-    const QString muster = QStringLiteral("^-?\\d*(?:%1\\d*)?$").arg(QRegularExpression::escape(QString(dezimal)));
-    if (!QRegularExpression(muster).match(t).hasMatch() || !t.contains(QRegularExpression(QStringLiteral("\\d"))))
-        return false;
-    QString c = t;
-    c.replace(dezimal, QLatin1Char('.'));
-    bool ok = false;
-    const double w = c.toDouble(&ok);
-    // The program's input limit holds here as in every amount field.
-    if (!ok || !std::isfinite(w) || std::fabs(w) > Geld::Eingabegrenze)
-        return false;
-    *wert = w;
-    return true;
-}
-
 QChar preisDezimal(int landCode) { return landCode == 41 ? QLatin1Char('.') : QLatin1Char(','); }
+
+const Zahl::Regeln& preisRegeln(int landCode) { return landCode == 41 ? Zahl::EintragPunkt : Zahl::Eintrag; }
 
 QString zahlEditText(const QVariant& wert, QChar dezimal)
 {
@@ -242,15 +227,7 @@ QString zahlEditText(const QVariant& wert, QChar dezimal)
     const double w = wert.toDouble(&ok);
     if (!ok)
         return wert.toString();
-    QString t = QString::number(w, 'f', 4);
-    while (t.endsWith(QLatin1Char('0')))
-        t.chop(1);
-    if (t.endsWith(QLatin1Char('.')))
-        t.chop(1);
-    if (t == QLatin1String("-0"))
-        t = QStringLiteral("0");
-    t.replace(QLatin1Char('.'), dezimal);
-    return t;
+    return Zahl::text(w, Zahl::hoechstens(4)).replace(QLatin1Char(','), dezimal);
 }
 
 Meldung zahlenMeldung()
@@ -260,9 +237,8 @@ Meldung zahlenMeldung()
 
 double preisPruefen(const QString& text, int landCode, Meldung* meldung)
 {
-    double w = 0;
-    if (zahlLesen(text, preisDezimal(landCode), &w))
-        return w;
+    if (const std::optional<double> w = Zahl::lesen(text, preisRegeln(landCode)))
+        return *w;
     if (meldung)
         *meldung = zahlenMeldung();
     return 0;

@@ -8,6 +8,7 @@
 #include "dialoge.h"
 #include "geld.h"
 #include "recordset.h"
+#include "zahl.h"
 
 #include <QDate>
 #include <QList>
@@ -77,9 +78,10 @@ QDate neuesDatum(int monat, int jahr, const QDate& heute);
 // The keys the grid's date, quantity and unit-price columns take (Backspace always);
 // every other column takes every key. Country code 41 takes "." as the price's decimal sign.
 bool tasteErlaubt(int spalte, QChar zeichen, int landCode);
-// A typed number with the given decimal sign ("1,25", "-3", ",5"); false for anything else.
-bool zahlLesen(const QString& text, QChar dezimal, double* wert);
+// The decimal sign of prices and the rules a typed price is read by (quantities are read
+// by Zahl::Eintrag).
 QChar preisDezimal(int landCode);
+const Zahl::Regeln& preisRegeln(int landCode);
 // The text an amount cell is edited with: no grouping, up to four decimals ("1,25").
 QString zahlEditText(const QVariant& wert, QChar dezimal);
 // The unit price check: the number, or 0 and the message "Ungültige Zahleneingabe".
@@ -94,15 +96,17 @@ Geld monatsSumme(const RecordSet& rs);
 
 // Appends a first or further entry for category nr: the category name, Stck 1, price and
 // amount 0, the date of neuesDatum. The new row becomes the current one.
-bool zeileAnfuegen(RecordSet& rs, qint64 nr, const QString& kname, int monat, int jahr, const QDate& heute);
+[[nodiscard]] bool zeileAnfuegen(RecordSet& rs, qint64 nr, const QString& kname, int monat, int jahr,
+                                 const QDate& heute);
 // Writes the month sum into the category's amount of the month, as money (not as text).
-bool summeSchreiben(RecordSet& kategorien, int zeile, int monat, Geld summe);
+[[nodiscard]] bool summeSchreiben(RecordSet& kategorien, int zeile, int monat, Geld summe);
 // The take-over question for a month amount greater than 0; "" when nothing is asked.
 QString uebernahmeFrage(Geld betrag);
 // Puts the amount into the unit price and the amount of entry zeile.
-bool betragUebernehmen(RecordSet& rs, int zeile, double betrag);
+[[nodiscard]] bool betragUebernehmen(RecordSet& rs, int zeile, double betrag);
 // Writes remark (stored form) and done mark of the month into category row zeile when they
 // differ from what is stored; true when nothing needed writing or the write succeeded.
-bool felderSchreiben(RecordSet& kategorien, int zeile, int monat, const QString& bemerkung, bool erledigt);
+[[nodiscard]] bool felderSchreiben(RecordSet& kategorien, int zeile, int monat, const QString& bemerkung,
+                                   bool erledigt);
 
 } // namespace Einzelnachweise

@@ -1,5 +1,7 @@
 #include "itemized/einznwjahr.h"
 
+#include "zahl.h"
+
 #include <QDate>
 #include <QSqlQuery>
 #include <QVector>
@@ -35,14 +37,7 @@ QString zahlText(const QVariant& wert)
     if (!ok)
         return wert.toString();
     // Plain decimals (never an exponent), as many as the value needs.
-    QString text = QString::number(z, 'f', 10);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
-    return text.replace(u'.', u',');
+    return Zahl::text(z, Zahl::hoechstens(10));
 }
 } // namespace
 

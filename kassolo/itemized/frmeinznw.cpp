@@ -649,7 +649,8 @@ void frmEinznw::leererMonat()
                          QStringLiteral("Betrag übernehmen")) != Dialoge::Antwort::Ja)
         return;
     // The stored amount itself, not its two-decimal display.
-    betragUebernehmen(*adoEinznw, adoEinznw->recordCount() - 1, adoKategorie->zahl(z < 0 ? QString() : feld));
+    if (!betragUebernehmen(*adoEinznw, adoEinznw->recordCount() - 1, adoKategorie->zahl(z < 0 ? QString() : feld)))
+        Dialoge::fehlerMelden(this, 3027, objectName(), adoEinznw->letzterFehler());
 }
 
 // ---- rows and sums ----
@@ -708,7 +709,8 @@ void frmEinznw::euroNeu(int zeile)
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Kassolo"));
         return;
     }
-    adoEinznw->schreibeFeld(zeile, QStringLiteral("Euro"), euro);
+    if (!zelleSchreiben(zeile, QStringLiteral("Euro"), euro))
+        return;
     m_buch.aenderungMelden();
     SummeBerechnen();
     SummeUebernehmen();
@@ -745,7 +747,7 @@ void frmEinznw::cmdRechnen_Click()
     if (z >= 0 && z < adoEinznw->recordCount() &&
         euroBerechnen(adoEinznw->value(z, QStringLiteral("Stck")), adoEinznw->value(z, QStringLiteral("Einzelpreis")),
                       &euro))
-        adoEinznw->schreibeFeld(z, QStringLiteral("Euro"), euro);
+        zelleSchreiben(z, QStringLiteral("Euro"), euro);
     SummeBerechnen();
     SummeUebernehmen();
     if (m_art == Art::Ein)
@@ -920,7 +922,10 @@ void frmEinznw::Combo_Save(const QString& pfad)
     QStringList liste;
     for (int i = 0; i < lstBeschreibung->count(); ++i)
         liste << lstBeschreibung->item(i)->text();
-    Beschreibungsliste::speichern(pfad, liste);
+    if (!Beschreibungsliste::speichern(pfad, liste))
+        Dialoge::fehlerMelden(
+            this, 75, objectName(),
+            QStringLiteral("Die Liste der Beschreibungen konnte nicht in %1 gespeichert werden.").arg(pfad));
 }
 
 void frmEinznw::btnListeBeschr_Click()
@@ -1046,7 +1051,8 @@ void frmEinznw::wertSpeichern(int zeile, int spalte, const QString& text)
         const DatumPruefung p = datumPruefen(text, mMonat, Global::gJahr, QDate::currentDate());
         for (const Meldung& m : p.meldungen)
             zeigen(m);
-        adoEinznw->schreibeFeld(zeile, QStringLiteral("Datum"), p.datum.toString(Qt::ISODate));
+        if (!zelleSchreiben(zeile, QStringLiteral("Datum"), p.datum.toString(Qt::ISODate)))
+            return;
         break;
     }
     case SpEinzelpreis: {
@@ -1054,15 +1060,17 @@ void frmEinznw::wertSpeichern(int zeile, int spalte, const QString& text)
         const double preis = preisPruefen(text, Global::gLandCode, &m);
         if (!m.text.isEmpty())
             zeigen(m);
-        adoEinznw->schreibeFeld(zeile, QStringLiteral("Einzelpreis"), preis);
+        if (!zelleSchreiben(zeile, QStringLiteral("Einzelpreis"), preis))
+            return;
         break;
     }
     case SpStck: {
-        double stck = 0;
         if (text.trimmed().isEmpty()) {
-            adoEinznw->schreibeFeld(zeile, QStringLiteral("Stck"), QVariant());
-        } else if (zahlLesen(text, QLatin1Char(','), &stck)) {
-            adoEinznw->schreibeFeld(zeile, QStringLiteral("Stck"), stck);
+            if (!zelleSchreiben(zeile, QStringLiteral("Stck"), QVariant()))
+                return;
+        } else if (const std::optional<double> stck = Zahl::lesen(text, Zahl::Eintrag)) {
+            if (!zelleSchreiben(zeile, QStringLiteral("Stck"), *stck))
+                return;
         } else {
             zeigen(zahlenMeldung()); // the quantity keeps its value
             return;
@@ -1072,6 +1080,16 @@ void frmEinznw::wertSpeichern(int zeile, int spalte, const QString& text)
     default: return;
     }
     nachSpeichern(spalte);
+}
+
+bool frmEinznw::zelleSchreiben(int zeile, const QString& feld, const QVariant& wert)
+{
+    if (adoEinznw->schreibeFeld(zeile, feld, wert))
+        return true;
+    // The row held in memory still holds what the file holds; the grid shows it again.
+    Dialoge::fehlerMelden(this, 3027, objectName(), adoEinznw->letzterFehler());
+    grdDetail->neuZeichnen();
+    return false;
 }
 
 void frmEinznw::nachSpeichern(int spalte)
@@ -1131,9 +1149,9 @@ bool frmEinznw::tasteGedrueckt(int spalte, int taste, const QString& text, QWidg
     const int zeile = grdDetail->aktuelleZeile();
     if (taste == Qt::Key_Delete && zeile >= 0 && zeile < adoEinznw->recordCount() && !m_alle) {
         if (spalte == SpStck)
-            adoEinznw->schreibeFeld(zeile, QStringLiteral("Euro"), 0.0);
+            zelleSchreiben(zeile, QStringLiteral("Euro"), 0.0);
         else if (spalte == SpEinzelpreis)
-            adoEinznw->schreibeFeld(zeile, QStringLiteral("Einzelpreis"), 0.0);
+            zelleSchreiben(zeile, QStringLiteral("Einzelpreis"), 0.0);
     }
     if (spalte == SpBeschreibung && (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Tab) &&
         (editor || (zeile >= 0 && zeile < adoEinznw->recordCount() &&

@@ -149,6 +149,8 @@ private:
     void titelSchreiben();
     void betragAnzeigen();
     void euroNeu(int zeile);
+    // One cell written to the file; a failure is reported and false.
+    bool zelleSchreiben(int zeile, const QString& feld, const QVariant& wert);
     void hauptNeuLesen();
     void streifenLegen();
     int kategorieZeile() const;

@@ -1,6 +1,7 @@
 #include "itemreport/einzelbericht.h"
 
 #include "itemized/einzelnachweise.h"
+#include "zahl.h"
 
 #include <QDate>
 #include <algorithm>
@@ -59,52 +60,7 @@ QString zahlText(const Datenbank::Leser& q, int spalte)
     const double z = q.zahl(spalte, &ok);
     if (!ok || !std::isfinite(z))
         return q.text(spalte);
-    if (z == std::floor(z) && std::fabs(z) < 1e15) {
-        // The usual quantity, quickly; the small ones share one text each.
-        static const QList<QString> kleine = [] {
-            QList<QString> l;
-            for (int i = 0; i < 100; ++i)
-                l << QString::number(i);
-            return l;
-        }();
-        return z >= 0 && z < 100 ? kleine.at(int(z)) : QString::number(qint64(z));
-    }
-    // Up to four decimals (the usual price) without the general formatting: below 1e5 the
-    // scaled value is exact to 1e-7, so it is the value's text to ten decimals.
-    if (std::fabs(z) < 1e5) {
-        const double skaliert = z * 10000.0;
-        const double gerundet = std::round(skaliert);
-        if (std::fabs(skaliert - gerundet) < 4e-7) {
-            uint64_t n = uint64_t(std::fabs(gerundet));
-            char16_t puffer[32];
-            char16_t* ende = puffer + 32;
-            char16_t* p = ende;
-            int nachkomma = 4;
-            while (nachkomma > 0 && n % 10 == 0) { // no trailing zeros after the comma
-                n /= 10;
-                --nachkomma;
-            }
-            for (int i = 0; i < nachkomma; ++i, n /= 10)
-                *--p = char16_t(u'0' + n % 10);
-            if (nachkomma > 0)
-                *--p = u',';
-            do {
-                *--p = char16_t(u'0' + n % 10);
-                n /= 10;
-            } while (n != 0);
-            if (z < 0)
-                *--p = u'-';
-            return QString(reinterpret_cast<const QChar*>(p), ende - p);
-        }
-    }
-    QString text = QString::number(z, 'f', 10);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
-    return text.replace(u'.', u',');
+    return Zahl::text(z, Zahl::hoechstens(10));
 }
 
 // Where an entry goes in the date order. Rows of one date keep the order they are read
@@ -134,13 +90,9 @@ bool vor(const Platz& a, const Platz& b, const QList<QString>& roh)
 }
 
 // Appends the entries of one itemized table (those with an amount) and their places.
-void tabelleLesen(Datenbank& db, Art art, int monat, int spalte, int tabellenNr, QVector<Eintrag>& ziel,
+void tabelleLesen(Datenbank& db, const QString& tabelle, int spalte, int tabellenNr, QVector<Eintrag>& ziel,
                   std::vector<Platz>& plaetze, QList<QString>& roh)
 {
-    // Table names come from the fixed list of the book only.
-    const QString tabelle = db.tabellenName(Jahresbuch::einzelTabelle(art, monat));
-    if (tabelle.isEmpty())
-        return;
     Datenbank::Leser q(
         db, QStringLiteral("SELECT Datum, Stck, Einzelpreis, Euro, Beschreibung, lfdnr FROM \"%1\"").arg(tabelle));
     while (q.naechste()) {
@@ -254,16 +206,40 @@ Bericht lesen(Datenbank& db, Tabelle t, int jahr, int monat)
         monate << monat;
     }
 
-    std::vector<Platz> plaetze;
-    QVector<Eintrag> gelesen;
-    QList<QString> roh;
-    int tabellenNr = 0;
+    // Table names come from the fixed list of the book only.
+    struct Quelle {
+        QString tabelle;
+        int spalte;
+    };
+    QList<Quelle> quellen;
+    QStringList zaehlen;
     for (Art art : arten) {
         // Income stands under "Einnahmen" only where the table has a column for spending.
         const int spalte = b.alleArten && art == Art::Ein ? SpEinnahmen : SpBetrag;
-        for (int m : monate)
-            tabelleLesen(db, art, m, spalte, tabellenNr++, gelesen, plaetze, roh);
+        for (int m : monate) {
+            const QString tabelle = db.tabellenName(Jahresbuch::einzelTabelle(art, m));
+            if (tabelle.isEmpty())
+                continue;
+            quellen.append({tabelle, spalte});
+            zaehlen << QStringLiteral("(SELECT count(*) FROM \"%1\")").arg(tabelle);
+        }
     }
+    // Room for every row at once: lists of hundreds of thousands of entries grown step by
+    // step would be moved again and again.
+    std::vector<Platz> plaetze;
+    QVector<Eintrag> gelesen;
+    QList<QString> roh;
+    if (!zaehlen.isEmpty()) {
+        Datenbank::Leser anzahl(db, QStringLiteral("SELECT ") + zaehlen.join(QLatin1Char('+')));
+        if (anzahl.naechste()) {
+            const qsizetype n = qsizetype(std::max<qint64>(0, anzahl.ganzzahl(0)));
+            plaetze.reserve(size_t(n));
+            gelesen.reserve(n);
+            roh.reserve(n);
+        }
+    }
+    for (int i = 0; i < quellen.size(); ++i)
+        tabelleLesen(db, quellen.at(i).tabelle, quellen.at(i).spalte, i, gelesen, plaetze, roh);
 
     // Date order (see Platz); the rows are moved, not copied, into it.
     std::sort(plaetze.begin(), plaetze.end(), [&roh](const Platz& a, const Platz& b) { return vor(a, b, roh); });

@@ -144,7 +144,9 @@ void frmDetailsPrint::aufbauen()
     knopfSchrift.setPointSizeF(8.25);
     auto knopf = [&](QPushButton*& k, const char* name, const char* symbol, const QString& text, const QString& tipp,
                      QRect r) {
-        k = symbol ? new QPushButton(Symbole::symbol(QLatin1String(symbol)), text, this) : new QPushButton(text, this);
+        // In the narrow buttons the caption fits only below the picture.
+        k = symbol ? new BildUeberTextKnopf(Symbole::symbol(QLatin1String(symbol)), text, this)
+                   : new QPushButton(text, this);
         k->setObjectName(QLatin1String(name));
         k->setGeometry(r);
         k->setIconSize(QSize(20, 20));
@@ -174,8 +176,6 @@ void frmDetailsPrint::aufbauen()
           Twips::rechteck(6180, 2460, 5715, 735));
     knopf(cmdJahrClose, "cmdJahrClose", nullptr, EinzelBericht::schliessenText(Tabelle::JahrAlle), QString(),
           Twips::rechteck(6180, 1680, 5715, 1500));
-    for (QPushButton* k : {Command3, Command2, Command1})
-        k->setIconSize(QSize(16, 16)); // the captions of the narrow buttons fit beside a smaller picture
     cmdJahrClose->setFont(fett10);
     cmdJahrClose->setStyleSheet(kHellgruen);
     cmdJahrClose->hide();

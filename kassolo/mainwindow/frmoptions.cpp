@@ -283,9 +283,22 @@ void frmOptions::designGewaehlt(int i)
     freigeben(cmdFarben);
 }
 
+bool frmOptions::optionenSchreiben(const QList<QPair<QString, QVariant>>& werte)
+{
+    RecordSet* o = m_buch.optionen();
+    if (o->recordCount() == 0 || o->schreibeFelder(0, werte))
+        return true;
+    Dialoge::fehlerMelden(this, 3027, objectName(), o->letzterFehler());
+    return false;
+}
+
 void frmOptions::cmdFarben_Click()
 {
     using namespace Global;
+    // Applied only once stored, so that what the grids show is what the book holds.
+    if (!optionenSchreiben(
+            {{QStringLiteral("farbe1"), farbeVon(Label1)}, {QStringLiteral("farbe2"), farbeVon(Label2)}}))
+        return;
     gKopfFarbe = farbeVon(cmdHeadBack);
     gKopfSchrift = farbeVon(cmdHeadFont);
     for (DatenGrid* g : m_grids) {
@@ -295,9 +308,6 @@ void frmOptions::cmdFarben_Click()
     }
     gFarbe1 = farbeVon(Label1);
     gFarbe2 = farbeVon(Label2);
-    RecordSet* o = m_buch.optionen();
-    if (o->recordCount() > 0)
-        o->schreibeFelder(0, {{QStringLiteral("farbe1"), gFarbe1}, {QStringLiteral("farbe2"), gFarbe2}});
     OptDesignSchreiben();
 }
 
@@ -320,21 +330,18 @@ void frmOptions::schriftAufGrids(const QFont& f)
 
 void frmOptions::cmdSchrift_Click()
 {
-    RecordSet* o = m_buch.optionen();
-    if (o->recordCount() > 0)
-        o->schreibeFelder(0, {{QStringLiteral("fName"), m_beispiel.family()},
-                              {QStringLiteral("fBold"), m_beispiel.bold()},
-                              {QStringLiteral("fSize"), m_beispiel.pointSizeF()}});
-    schriftAufGrids(m_beispiel);
+    if (optionenSchreiben({{QStringLiteral("fName"), m_beispiel.family()},
+                           {QStringLiteral("fBold"), m_beispiel.bold()},
+                           {QStringLiteral("fSize"), m_beispiel.pointSizeF()}}))
+        schriftAufGrids(m_beispiel);
 }
 
 void frmOptions::cmdFontReset_Click()
 {
-    RecordSet* o = m_buch.optionen();
-    if (o->recordCount() > 0)
-        o->schreibeFelder(0, {{QStringLiteral("fName"), QStringLiteral("MS Sans Serif")},
-                              {QStringLiteral("fBold"), false},
-                              {QStringLiteral("fSize"), 8.0}});
+    if (!optionenSchreiben({{QStringLiteral("fName"), QStringLiteral("MS Sans Serif")},
+                            {QStringLiteral("fBold"), false},
+                            {QStringLiteral("fSize"), 8.0}}))
+        return;
     m_beispiel.setFamily(QStringLiteral("MS Sans Serif"));
     m_beispiel.setPointSize(8);
     m_beispiel.setBold(false);
@@ -345,11 +352,13 @@ void frmOptions::cmdFontReset_Click()
 
 void frmOptions::chkMusik_Click()
 {
-    RecordSet* o = m_buch.optionen();
     const bool an = chkMusik->isChecked();
+    if (!optionenSchreiben({{QStringLiteral("Musik"), an}})) {
+        const QSignalBlocker stumm(chkMusik);
+        chkMusik->setChecked(!an);
+        return;
+    }
     chkMusik->setText(an ? QStringLiteral("Geräusche ausschalten") : QStringLiteral("Geräusche einschalten"));
-    if (o->recordCount() > 0)
-        o->schreibeFeld(0, QStringLiteral("Musik"), an);
     if (an) {
         Global::gWavDatei = Global::gProgPfad + QStringLiteral("Kasse.wav");
         Global::WavAbspielen();

@@ -54,6 +54,8 @@ private:
     void freigeben(QPushButton* knopf);
     void farbeWaehlen(QPushButton* swatch);
     void designGewaehlt(int i);
+    // Writes fields of the book's options row; a failure is reported and false.
+    bool optionenSchreiben(const QList<QPair<QString, QVariant>>& werte);
     void cmdFarben_Click();
     void cmdSchrift_Click();
     void cmdFontReset_Click();

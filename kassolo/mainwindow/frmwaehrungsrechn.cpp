@@ -3,14 +3,13 @@
 #include "barrierefrei.h"
 #include "formbau.h"
 #include "bildknopf.h"
-#include "geld.h"
 #include "twips.h"
+#include "zahl.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <cmath>
@@ -38,59 +37,25 @@ const std::array<Waehrung, Anzahl>& waehrungen()
     return liste;
 }
 
-bool zahlLesen(const QString& text, double* wert)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    bool ok = false;
-    double d = QLocale(QLocale::German, QLocale::Germany).toDouble(t, &ok);
-    if (!ok && !t.contains(QLatin1Char(',')) && t.count(QLatin1Char('.')) == 1)
-        d = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(d))
-        return false;
-    *wert = d;
-    return true;
-}
-
-QString allgemein(double wert)
-{
-    QString t = QString::number(wert, 'g', 15);
-    t.replace(QLatin1Char('.'), QLatin1Char(','));
-    return t;
-}
-
-QString zweiStellen(double wert)
-{
-    // The fixed-point formatter covers every amount a person types; beyond its range
-    // the locale's own formatting takes over rather than overflowing.
-    if (std::fabs(wert) < 1e15)
-        return zahlDeutsch(wert, 2, true);
-    return QLocale(QLocale::German, QLocale::Germany).toString(wert, 'f', 2);
-}
-
-QString kursText(double kurs) { return allgemein(kurs); }
-
 bool umrechnen(std::array<QString, Anzahl>& betraege, const std::array<QString, Anzahl>& kurse, int q)
 {
     if (q < 0 || q >= Anzahl)
         return false;
-    double betrag = 0;
-    double quellKurs = 0;
+    const std::optional<double> betrag = Zahl::lesen(betraege[q], Zahl::Rechner);
+    const std::optional<double> quellKurs = Zahl::lesen(kurse[q], Zahl::Rechner);
     // A rate of 0, a negative one or an emptied rate box cannot convert anything; the
     // boxes keep what they showed instead of filling with nonsense.
-    if (!zahlLesen(betraege[q], &betrag) || !zahlLesen(kurse[q], &quellKurs) || !(quellKurs > 0))
+    if (!betrag || !quellKurs || !(*quellKurs > 0))
         return false;
-    const double euro = betrag / quellKurs;
+    const double euro = *betrag / *quellKurs;
     if (!std::isfinite(euro))
         return false;
-    betraege[0] = allgemein(euro);
+    betraege[0] = Zahl::text(euro, Zahl::Knapp);
     // The other rows are computed from the euro amount as the box shows it.
-    double euroText = euro;
-    zahlLesen(betraege[0], &euroText);
+    const double euroText = Zahl::lesen(betraege[0], Zahl::Rechner).value_or(euro);
     for (int i = 1; i < Anzahl; ++i) {
-        double kurs = 0;
-        betraege[i] = zahlLesen(kurse[i], &kurs) ? zweiStellen(kurs * euroText) : QString();
+        const std::optional<double> kurs = Zahl::lesen(kurse[i], Zahl::Rechner);
+        betraege[i] = kurs ? Zahl::text(*kurs * euroText, Zahl::fest(2)) : QString();
     }
     return true;
 }
@@ -157,7 +122,7 @@ frmWaehrungsRechn::frmWaehrungsRechn(QWidget* parent) : QDialog(parent)
         Text1[i]->setStyleSheet(grauBlau);
         Text1[i]->setAccessibleName(QStringLiteral("Währung") + name);
 
-        txtKurse[i] = new QLineEdit(euro ? QStringLiteral(" 1") : kursText(w.kurs), this);
+        txtKurse[i] = new QLineEdit(euro ? QStringLiteral(" 1") : Zahl::text(w.kurs, Zahl::Knapp), this);
         txtKurse[i]->setObjectName(QStringLiteral("txtKurse_%1").arg(i));
         txtKurse[i]->setReadOnly(euro);
         txtKurse[i]->setAlignment(Qt::AlignCenter);
@@ -233,9 +198,8 @@ void frmWaehrungsRechn::Form_Activate()
 {
     QuellIndex = 0;
     Umrechnen_Click();
-    double euro = 0;
-    if (Waehrungsrechner::zahlLesen(txtErgebnis[0]->text(), &euro))
-        txtErgebnis[0]->setText(Waehrungsrechner::zweiStellen(euro));
+    if (const std::optional<double> euro = Zahl::lesen(txtErgebnis[0]->text(), Zahl::Rechner))
+        txtErgebnis[0]->setText(Zahl::text(*euro, Zahl::fest(2)));
     txtErgebnis[0]->selectAll();
 }
 

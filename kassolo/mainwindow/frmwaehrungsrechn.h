@@ -24,17 +24,9 @@ struct Waehrung {
 };
 const std::array<Waehrung, Anzahl>& waehrungen();
 
-// A box's text as a number: German notation ("1.234,5", "0,787564"); a text with a
-// single point and no comma is read as a decimal point ("1.5" is 1,5). False for an
-// empty text and for anything else.
-bool zahlLesen(const QString& text, double* wert);
-// Plain number text: up to 15 significant digits, decimal comma, no grouping
-// (51,1291881196219).
-QString allgemein(double wert);
-// "###,##0.00;-###,##0.00": two decimals, rounded, thousands grouped (1.936,27).
-QString zweiStellen(double wert);
-// The rate as the rate box shows it at load (1,95583).
-QString kursText(double kurs);
+// The boxes read amounts and rates by Zahl::Rechner ("1.234,5", "0,787564", and "1.5" is
+// 1,5); the euro amount shows as Zahl::Knapp (51,1291881196219), the others with two
+// decimals, thousands grouped (1.936,27); a rate at load as Zahl::Knapp (1,95583).
 
 // One conversion from row q: the euro amount (amount q / rate q) goes unrounded into
 // betraege[0], every other row gets rate × euro with two decimals. Returns false and

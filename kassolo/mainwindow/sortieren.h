@@ -12,6 +12,6 @@ namespace Sortieren {
 // new order, in one transaction. Rows are found by key, not by position, so numbers typed
 // by hand that do not run 1 … n move the right row. An unknown key (or the same row
 // twice) only renumbers. False with a German message when the book cannot be written.
-bool verschieben(Datenbank& db, Jahresbuch::Art art, const QVariant& nrGezogen, const QVariant& nrZiel,
-                 QString* fehler = nullptr);
+[[nodiscard]] bool verschieben(Datenbank& db, Jahresbuch::Art art, const QVariant& nrGezogen, const QVariant& nrZiel,
+                               QString* fehler = nullptr);
 } // namespace Sortieren

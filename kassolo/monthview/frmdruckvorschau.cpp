@@ -183,7 +183,6 @@ void frmDruckVorschau::chkQuer_Click()
     const bool quer = chkQuer->isChecked();
     chkQuer->setToolTip(quer ? kTippHoch : kTippQuer);
     chkQuer->setText(quer ? kHoch : kQuer);
-    chkQuer->setAccessibleName(chkQuer->text().remove(QLatin1Char('&')));
     if (quer)
         QuerformatEinstellen();
     else

@@ -76,8 +76,15 @@ void layout(FlexTabelle& monat, FlexTabelle& ausgaben, bool quer)
 
     const int breite = quer ? Querformat : Hochformat;
     monat.setMaxSpaltenBreite(breite);
-    for (int s : {0, 3, 6})
-        monat.setSpaltenBreite(s, breite);
+    // The table's own labels of the sum rows ("Summe sonst. Kosten") are shown whole, also
+    // where today's fonts are wider than the old ones; a long category name may be cut.
+    for (int s : {0, 3, 6}) {
+        int eigene = breite;
+        for (int z = std::max(0, monat.zeilen() - 6); z < monat.zeilen(); ++z)
+            if (const auto b = monat.verbundenerBereich(z, s); b.ersteSpalte == b.letzteSpalte)
+                eigene = std::max(eigene, monat.textBreite(z, s));
+        monat.setSpaltenBreite(s, eigene);
+    }
     for (int s : {1, 4, 7}) {
         monat.setSpaltenAusrichtung(s, FlexTabelle::Rechts);
         monat.breitenAnpassen(s, s);
@@ -145,6 +152,7 @@ void monatTabelleFuellen(FlexTabelle& t, const Quellen& q, int monatIndex)
     t.setSpalten(8);
     t.setFesteZeilen(0);
     t.setFesteSpalten(0);
+    t.setGitterLinien(false); // white cells; only the sum rows carry lines
     t.leeren();
     int n = 0;
     for (Art art : kArten)

@@ -25,7 +25,7 @@ QByteArray desktopEintrag(const QString& ziel, const QString& arbeitsordner, con
 // Writes (or replaces) the shortcut in the desktop folder, creating that folder when it
 // is missing, and marks it executable as desktops require before they start it.
 // False with a German reason when it cannot be written.
-bool verknuepfungSchreiben(const QString& progPfad, const QString& desktop, const QString& symbolPfad,
-                           QString* fehler = nullptr);
+[[nodiscard]] bool verknuepfungSchreiben(const QString& progPfad, const QString& desktop, const QString& symbolPfad,
+                                         QString* fehler = nullptr);
 
 } // namespace Portabel

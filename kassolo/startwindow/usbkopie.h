@@ -97,12 +97,12 @@ struct Ergebnis {
 // the total; copying stops early when gAbbruch turns true.
 Ergebnis ausfuehren(const Plan& plan, const std::function<void(int, int)>& fortschritt = {});
 // One file, replacing the target whole or not at all.
-bool dateiKopieren(const QString& quelle, const QString& ziel, QString* fehler = nullptr);
+[[nodiscard]] bool dateiKopieren(const QString& quelle, const QString& ziel, QString* fehler = nullptr);
 
 // The five lines of "Autorun.inf", each ended by CR LF.
 QByteArray autorunText();
 // Writes "Autorun.inf" at the stick's root, replacing an existing one.
-bool autorunSchreiben(const QString& wurzel, QString* fehler = nullptr);
+[[nodiscard]] bool autorunSchreiben(const QString& wurzel, QString* fehler = nullptr);
 
 // Free bytes of the file system that holds the path (-1 when unknown). Tests hand in
 // their own answer; nullptr restores the real query.

@@ -34,25 +34,25 @@ struct Monatswerte {
 // shows), written into the twelve rows of Summen by Monat in one transaction. False
 // with a German message when a month row is missing or the book cannot be written;
 // nothing is written then.
-bool summenNeuBerechnen(Datenbank& db, std::array<Monatswerte, 12>* ergebnis, QString* fehler);
+[[nodiscard]] bool summenNeuBerechnen(Datenbank& db, std::array<Monatswerte, 12>* ergebnis, QString* fehler);
 
 // The month total of a kind over the rows of a record set. With nurErledigt, only rows
 // whose done mark of the month is ticked count.
 Geld monatsSumme(const RecordSet& rs, int monat, bool nurErledigt);
 // Writes the full month total of a kind into the month's row of Summen together with
 // AusgabenGes; false with a message when the row is missing.
-bool monatsSummeSpeichern(Datenbank& db, Art art, int monat, Geld summe, QString* fehler);
+[[nodiscard]] bool monatsSummeSpeichern(Datenbank& db, Art art, int monat, Geld summe, QString* fehler);
 
 // SummeJahr and Durchschnitt of every row of the record set (a filter's rows only),
 // written in one transaction; the record set stands on its first row afterwards.
-bool jahrSummen(RecordSet& rs, QString* fehler = nullptr);
+[[nodiscard]] bool jahrSummen(RecordSet& rs, QString* fehler = nullptr);
 // The total of the rows' averages, each counted with four decimals; the current row stays.
 Geld durchschnittSumme(const RecordSet& rs);
 
 // The balances stored in Summen, month 1..12 at index 0..11.
 std::array<Geld, 12> salden(Datenbank& db);
 // Writes the balance of a month into Summen (the extended balance display).
-bool saldoSpeichern(Datenbank& db, int monat, Geld saldo, QString* fehler = nullptr);
+[[nodiscard]] bool saldoSpeichern(Datenbank& db, int monat, Geld saldo, QString* fehler = nullptr);
 
 struct SaldoAnzeige {
     QString saldoText;  // "1.234,56"
@@ -64,6 +64,6 @@ struct SaldoAnzeige {
 SaldoAnzeige saldoAnzeige(int monat, Geld saldo, bool erweitert, Geld laufend);
 
 // Numbers the whole table 1..n in the order of lfdnr, in one transaction.
-bool neuNummerieren(Datenbank& db, Art art, QString* fehler = nullptr);
+[[nodiscard]] bool neuNummerieren(Datenbank& db, Art art, QString* fehler = nullptr);
 
 } // namespace Summen

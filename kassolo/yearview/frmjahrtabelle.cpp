@@ -220,7 +220,6 @@ void frmJahrTabelle::Check1_Click()
         TabelleFuellen();
         Check1->setText(kBudgetEin);
     }
-    Check1->setAccessibleName(Check1->text());
 }
 
 void frmJahrTabelle::Combo1_Click()

@@ -79,7 +79,7 @@ public:
 private:
     bool gueltigerMonat(int monat) const { return monat >= 1 && monat <= 12; }
     QString gespeicherterText(int monat) const;
-    bool schreiben(const QList<int>& monate, const QList<Geld>& werte);
+    [[nodiscard]] bool schreiben(const QList<int>& monate, const QList<Geld>& werte);
 
     RecordSet* m_rs;
     int m_zeile = -1;

@@ -4,6 +4,7 @@
 #include "monate.h"
 #include "recordset.h"
 #include "sums/summen.h"
+#include "zahl.h"
 
 #include <QVector>
 #include <algorithm>
@@ -44,7 +45,7 @@ public:
     }
     void wert(int zeile, int spalte, double d)
     {
-        m_t.setText(zeile, spalte, zahlText(d));
+        m_t.setText(zeile, spalte, Zahl::text(d, Zahl::Voll));
         if (spalte >= 1 && spalte <= 12)
             m_monate[zeile * 12 + spalte - 1] = d;
     }
@@ -59,7 +60,7 @@ public:
                 irgendeine = true;
             }
         if (irgendeine)
-            m_t.setText(zeile, spalte, zahlText(summe));
+            m_t.setText(zeile, spalte, Zahl::text(summe, Zahl::Voll));
     }
 
 private:
@@ -113,15 +114,6 @@ void summenZeileFormat(FlexTabelle& t, int zeile, int letzteSpalte)
 }
 
 } // namespace
-
-QString zahlText(double wert)
-{
-    if (wert == 0)
-        wert = 0; // no "-0"
-    QString s = QString::number(wert, 'f', QLocale::FloatingPointShortest);
-    s.replace(QLatin1Char('.'), QLatin1Char(','));
-    return s;
-}
 
 QString summenText(Art art, bool alleArten)
 {

@@ -50,10 +50,6 @@ void fuellen(FlexTabelle& t, const Quellen& q, std::optional<Art> art, bool mitB
 // "Summe fixe Kosten" in the table of the one kind.
 QString summenText(Art art, bool alleArten);
 
-// An amount as the cell text: the decimal comma, no thousands separator, every decimal
-// the stored value has ("1234,5", "-50", "60,125").
-QString zahlText(double wert);
-
 // The fit of a year window to its table, in twips. The screen is the available area of
 // the screen (without panels); the window's size is its outer size, decoration being
 // the room its frame and title bar take. The grid stands at the window's top left.

@@ -5,6 +5,7 @@
 #include "geld.h"
 #include "monate.h"
 #include "recordset.h"
+#include "zahl.h"
 
 namespace {
 using Art = Jahresbuch::Art;
@@ -14,19 +15,7 @@ constexpr qint64 HellGrau = 0xE0E0E0;
 constexpr qint64 DunkelBlau = 0x800000;
 
 // A number as the cells hold it: German decimal comma, no grouping, no exponent.
-QString zellText(double wert)
-{
-    QString s = QString::number(wert, 'f', 6);
-    while (s.endsWith(QLatin1Char('0')))
-        s.chop(1);
-    if (s.endsWith(QLatin1Char('.')))
-        s.chop(1);
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
-    s.replace(QLatin1Char('.'), QLatin1Char(','));
-    return s;
-}
-
+QString zellText(double wert) { return Zahl::text(wert, Zahl::hoechstens(6)); }
 QString zellText(Geld g) { return zellText(g.alsDouble()); }
 } // namespace
 

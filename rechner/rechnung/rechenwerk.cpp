@@ -1,5 +1,7 @@
 #include "rechnung/rechenwerk.h"
 
+#include "zahl.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -47,8 +49,8 @@ bool Rechenwerk::zahlLesen(const QString& text, double* wert)
 
 QString Rechenwerk::zahlText(double wert)
 {
-    // A product like 0 x -5 is -0 in IEEE arithmetic; nobody wants to read "-0".
-    return deutsch().toString(wert == 0 ? 0.0 : wert, 'g', 15);
+    // Zahl::text never writes "-0" (a product like 0 x -5 is -0 in IEEE arithmetic).
+    return Zahl::text(wert, Zahl::Schlicht);
 }
 
 double Rechenwerk::Operand::wert() const

@@ -1,8 +1,8 @@
 #include "altdatenbank.h"
 #include "recordset.h"
+#include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -11,14 +11,6 @@
 namespace {
 // The public Jet files lie beside the project and are read where they are.
 QString jetDatei(const QString& name) { return QStringLiteral(JET_ORDNER "/") + name; }
-
-QByteArray pruefsumme(const QString& pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
 
 // Reads a table whole; fails the test with the reader's message.
 std::unique_ptr<Satzliste> lies(const AltDatenbank& db, const QString& tabelle, const QString& sortierFeld = {})
@@ -310,6 +302,33 @@ private slots:
         auto t = lies(*db, QStringLiteral("Kon\"ten"));
         QVERIFY(t);
         QCOMPARE(t->text(QStringLiteral("Name")), QStringLiteral("Miete"));
+    }
+
+    // What an older file's value becomes in one of the suite's files.
+    void speicherwert_data()
+    {
+        QTest::addColumn<QVariant>("wert");
+        QTest::addColumn<bool>("jaNein");
+        QTest::addColumn<QVariant>("erwartet");
+        const QVariant leer(QMetaType::fromType<int>());
+        QTest::newRow("Jet ja") << QVariant(true) << true << QVariant(1);
+        QTest::newRow("alt -1") << QVariant(-1) << true << QVariant(1);
+        QTest::newRow("nein") << QVariant(0) << true << QVariant(0);
+        QTest::newRow("ja/nein fehlt") << leer << true << leer;
+        QTest::newRow("Betrag") << QVariant::fromValue(Geld::ausCent(123456)) << false << QVariant(1234.56);
+        QTest::newRow("Datum") << QVariant(QDate(2007, 3, 1)) << false << QVariant(QStringLiteral("2007-03-01"));
+        QTest::newRow("kein Datum") << QVariant(QStringLiteral("1.3.2007")) << false
+                                    << QVariant(QStringLiteral("1.3.2007"));
+        QTest::newRow("fehlt") << leer << false << leer;
+    }
+    void speicherwert()
+    {
+        QFETCH(QVariant, wert);
+        QFETCH(bool, jaNein);
+        QFETCH(QVariant, erwartet);
+        const QVariant v = Satzliste::alsSpeicherwert(wert, jaNein);
+        QCOMPARE(v.isNull(), erwartet.isNull());
+        QCOMPARE(v, erwartet);
     }
 };
 

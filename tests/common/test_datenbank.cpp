@@ -353,6 +353,46 @@ private slots:
         QCOMPARE(rs.text(QStringLiteral("Kname")), QStringLiteral("Strom"));
     }
 
+    // The sum of a column, once asked for, follows every change made through the record set.
+    void summeBleibtAktuell_data()
+    {
+        QTest::addColumn<bool>("losgeloest");
+        QTest::newRow("in die Datei") << false;
+        QTest::newRow("losgelöst") << true;
+    }
+    void summeBleibtAktuell()
+    {
+        QFETCH(bool, losgeloest);
+        auto db = Datenbank::oeffnen(kleineDatenbank(), {});
+        RecordSet rs(db);
+        rs.setLosgeloest(losgeloest);
+        GELINGT(rs.setRecordSource(QStringLiteral("select * from Konten Order by lfdnr")));
+        const QString feld = QStringLiteral("janEuro");
+        const auto nachgezaehlt = [&] {
+            Geld g;
+            for (int z = 0; z < rs.recordCount(); ++z)
+                g += rs.geld(z, feld);
+            return g;
+        };
+        QCOMPARE(rs.summe(feld), Geld::ausCent(73050));
+        const QList<std::function<bool()>> schritte = {
+            [&] { return rs.setData(rs.index(0, rs.feldIndex(feld)), 10.25); },
+            [&] { return rs.schreibeFeld(1, feld, QVariant::fromValue(Geld::ausCent(-5))); },
+            [&] {
+                return rs.schreibeFelder(2, {{QStringLiteral("Kname"), QStringLiteral("Öl")}, {feld, QVariant()}});
+            },
+            [&] { return rs.setAbsolutePosition(0) && rs.edit() && rs.setValue(feld, 3.5) && rs.update(); },
+            [&] { return rs.addNew() && rs.setValue(feld, 1000.0) && rs.update(); },
+            [&] { return rs.setAbsolutePosition(1) && rs.deleteCurrent(); },
+            [&] { return rs.requery(); },
+        };
+        for (int i = 0; i < schritte.size(); ++i) {
+            QVERIFY2(schritte.at(i)(), qPrintable(QStringLiteral("Schritt %1").arg(i)));
+            QVERIFY2(rs.summe(feld) == nachgezaehlt(), qPrintable(QStringLiteral("Schritt %1").arg(i)));
+        }
+        QCOMPARE(rs.summe(QStringLiteral("gibtEsNicht")), Geld());
+    }
+
     void loeschenUnterGebundenemGrid()
     {
         // A grid bound to the record set follows the cursor while it is told of the

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,8 +64,8 @@ private slots:
                                        << "Fälligkeiten";
         QTest::newRow("bildknopf: tooltip") << "bildknopf"
                                             << "Hilfe";
-        QTest::newRow("etikett: keiner") << "etikett"
-                                         << "";
+        QTest::newRow("etikett: sein text") << "etikett"
+                                            << "Betrag";
         QTest::newRow("feld: keiner") << "feld"
                                       << "";
     }
@@ -78,13 +79,13 @@ private slots:
         QCOMPARE(w->parentWidget(), &fenster);
         QCOMPARE(w->objectName(), QStringLiteral("k"));
         QCOMPARE(w->geometry(), QRect(8, 40, 101, 20));
-        QCOMPARE(w->accessibleName(), name);
+        QCOMPARE(Barrierefrei::name(w), name);
         // The same name the window-wide naming gives a control made without the helper.
         QWidget anders;
         QWidget* ohne = steuerelement(art, &anders, {});
         ohne->setAccessibleName(QString());
         Barrierefrei::namenSetzen(&anders);
-        QCOMPARE(ohne->accessibleName(), name);
+        QCOMPARE(Barrierefrei::name(ohne), name);
     }
 
     void etikett()
@@ -97,14 +98,126 @@ private slots:
         QCOMPARE(l->text(), QStringLiteral("&Betrag:"));
         QCOMPARE(l->geometry(), QRect(260, 20, 101, 19));
         QCOMPARE(l->buddy(), feld);
-        QCOMPARE(feld->accessibleName(), QStringLiteral("Betrag:"));
+        QCOMPARE(Barrierefrei::name(feld), QStringLiteral("Betrag:"));
         // A field that has a name of its own keeps it; without a place a layout places the label.
         auto* benannt = new QLineEdit(&fenster);
         benannt->setAccessibleName(QStringLiteral("Jahressumme"));
         QLabel* imLayout = Formbau::etikett(&fenster, QStringLiteral("Label2"), QStringLiteral("Summe"), {}, benannt);
-        QCOMPARE(benannt->accessibleName(), QStringLiteral("Jahressumme"));
+        QCOMPARE(Barrierefrei::name(benannt), QStringLiteral("Jahressumme"));
         const QLabel ohnePlatz(&fenster);
         QCOMPARE(imLayout->geometry(), ohnePlatz.geometry());
+    }
+
+    // What a screen reader hears follows the captions: a control named by its own text is
+    // not frozen at the name it had when the form was built.
+    void namenFolgenDemText_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<QString>("nachher");
+        QTest::newRow("knopf") << "knopf"
+                               << "Einnahmen ein"
+                               << "Einnahmen aus";
+        QTest::newRow("haken") << "haken"
+                               << "Spalte Budget einblenden"
+                               << "Spalte Budget ausblenden";
+        QTest::newRow("rahmen") << "rahmen"
+                                << "Januar"
+                                << "April";
+        QTest::newRow("fenster: titel") << "fenster"
+                                        << "Haushaltskasse oder Girokonto führen"
+                                        << "/daten/Bankkonten/Konto Giro.zkk";
+        QTest::newRow("feld: etikett") << "feld"
+                                       << "Januar"
+                                       << "April";
+        QTest::newRow("feld in einem rahmen: etikett davor") << "feld im rahmen"
+                                                             << "Betrag"
+                                                             << "Betrag";
+        QTest::newRow("wert: sein text") << "wert"
+                                         << "1.234,56"
+                                         << "-7,00";
+        QTest::newRow("bildknopf: tooltip") << "bildknopf"
+                                            << "Fenster schließen"
+                                            << "Fenster schließen";
+    }
+    void namenFolgenDemText()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, vorher);
+        QFETCH(QString, nachher);
+        QWidget fenster;
+        QWidget* w = &fenster;
+        std::function<void(const QString&)> aendern;
+        if (art == QLatin1String("knopf")) {
+            auto* k = Formbau::neu<QPushButton>(&fenster, QStringLiteral("k"), {}, vorher);
+            w = k;
+            aendern = [k](const QString& t) { k->setText(t); };
+        } else if (art == QLatin1String("haken")) {
+            auto* k = Formbau::neu<QCheckBox>(&fenster, QStringLiteral("k"), {}, vorher);
+            w = k;
+            aendern = [k](const QString& t) { k->setText(t); };
+        } else if (art == QLatin1String("rahmen")) {
+            auto* g = Formbau::neu<QGroupBox>(&fenster, QStringLiteral("k"), {}, vorher);
+            w = g;
+            aendern = [g](const QString& t) { g->setTitle(t); };
+        } else if (art == QLatin1String("fenster")) {
+            fenster.setWindowTitle(vorher);
+            aendern = [&fenster](const QString& t) { fenster.setWindowTitle(t); };
+        } else if (art == QLatin1String("feld")) {
+            w = Formbau::neu<QLineEdit>(&fenster, QStringLiteral("k"), {});
+            QLabel* l = Formbau::etikett(&fenster, QStringLiteral("l"), vorher, {}, w);
+            aendern = [l](const QString& t) { l->setText(t); };
+        } else if (art == QLatin1String("feld im rahmen")) {
+            // The label stands outside the frame that holds the field.
+            auto* rahmen = new QGroupBox(QStringLiteral("Zahlung"), &fenster);
+            w = Formbau::neu<QLineEdit>(rahmen, QStringLiteral("k"), {});
+            Formbau::etikett(&fenster, QStringLiteral("l"), QStringLiteral("&") + vorher, {}, w);
+        } else if (art == QLatin1String("wert")) {
+            auto* wert = Formbau::neu<QLabel>(&fenster, QStringLiteral("k"), {}, vorher);
+            QLabel* titel = Formbau::etikett(&fenster, QStringLiteral("l"), QStringLiteral("Kontostand"), {}, wert);
+            Q_UNUSED(titel);
+            w = wert;
+            aendern = [wert](const QString& t) { wert->setText(t); };
+        } else {
+            w = Formbau::neu<BildKnopf>(&fenster, QStringLiteral("k"), {}, QStringLiteral("schliessen"), vorher,
+                                        QString());
+        }
+        QCOMPARE(Barrierefrei::namenSetzen(&fenster), 0);
+        QCOMPARE(Barrierefrei::name(w), vorher);
+        if (aendern)
+            aendern(nachher);
+        QCOMPARE(Barrierefrei::name(w), nachher);
+        if (art == QLatin1String("wert"))
+            QCOMPARE(Barrierefrei::beschriftung(w), QStringLiteral("Kontostand"));
+    }
+
+    // The line edit of an editable combo box takes the focus; it is named like its box.
+    void kombifeld_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("name") << "name";
+        QTest::newRow("etikett") << "etikett";
+        QTest::newRow("tooltip") << "tooltip";
+    }
+    void kombifeld()
+    {
+        QFETCH(QString, art);
+        QWidget fenster;
+        auto* c = new QComboBox(&fenster);
+        c->setEditable(true);
+        c->addItems({QStringLiteral("Januar"), QStringLiteral("Februar")});
+        c->setEditText(QStringLiteral("Filter Monat"));
+        if (art == QLatin1String("name"))
+            c->setAccessibleName(QStringLiteral("Filter Monat"));
+        else if (art == QLatin1String("etikett"))
+            Formbau::etikett(&fenster, QStringLiteral("l"), QStringLiteral("Filter &Monat"), {}, c);
+        else
+            c->setToolTip(QStringLiteral("Filter Monat"));
+        QCOMPARE(Barrierefrei::ohneNamen(&fenster), QList<QWidget*>{c->lineEdit()});
+        QCOMPARE(Barrierefrei::namenSetzen(&fenster), 0);
+        QCOMPARE(Barrierefrei::name(c->lineEdit()), QStringLiteral("Filter Monat"));
+        c->setCurrentIndex(1);
+        QCOMPARE(Barrierefrei::name(c->lineEdit()), QStringLiteral("Filter Monat"));
     }
 
     void menueAusTabelle()

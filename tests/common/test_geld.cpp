@@ -134,7 +134,6 @@ private slots:
         QCOMPARE(Geld::ausVariant(QVariant()).roh(), qint64(0));
         QCOMPARE(Geld::ausVariant(QVariant(QStringLiteral("abc"))).roh(), qint64(0));
         QCOMPARE(Geld::ausDouble(-1234.5).textOhneGruppen(), QStringLiteral("-1234,50"));
-        QCOMPARE(zahlDeutsch(1234.5, 1), QStringLiteral("1.234,5"));
     }
 
     // Stored amounts convert as the exact product rounds, half away from zero, also for

@@ -8,36 +8,6 @@ class ZahlFeldTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void lesen_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("gueltig");
-        QTest::addColumn<double>("wert");
-        QTest::newRow("deutsch") << "1.234,56" << true << 1234.56;
-        QTest::newRow("ohne gruppen") << "1234,5" << true << 1234.5;
-        QTest::newRow("gruppen ganz") << "1.500" << true << 1500.0;
-        QTest::newRow("punkt dezimal") << "1.5" << true << 1.5;
-        QTest::newRow("negativ") << "-3" << true << -3.0;
-        QTest::newRow("komma vorn") << ",5" << true << 0.5;
-        QTest::newRow("blanks") << " 7 " << true << 7.0;
-        QTest::newRow("buchstaben") << "12kWh" << false << 0.0;
-        QTest::newRow("zwei kommas") << "1,2,3" << false << 0.0;
-        QTest::newRow("minus allein") << "-" << false << 0.0;
-        QTest::newRow("falsche gruppe") << "1.23,4" << false << 0.0;
-    }
-    void lesen()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, gueltig);
-        QFETCH(double, wert);
-        const std::optional<double> w = ZahlFeld::lesen(text);
-        QCOMPARE(bool(w), gueltig);
-        if (gueltig)
-            QCOMPARE(*w, wert);
-        bool leer = false;
-        QVERIFY(!ZahlFeld::lesen(QStringLiteral("  "), &leer) && leer);
-    }
-
     void anzeigeUndSignale()
     {
         ZahlFeld f;
@@ -53,7 +23,7 @@ private slots:
         f.setFormat(ZahlFeld::AlleStellen, false);
         f.setWert(1300.5);
         QCOMPARE(f.text(), QStringLiteral("1300,5"));
-        QCOMPARE(ZahlFeld::lesen(f.text()), std::optional<double>(1300.5));
+        QCOMPARE(Zahl::lesen(f.text(), f.regeln()), std::optional<double>(1300.5));
         f.setWert(99999999);
         QCOMPARE(f.text(), QStringLiteral("99999999"));
         f.setFormat(ZahlFeld::AlleStellen);
@@ -94,6 +64,36 @@ private slots:
         QVERIFY(!f.veraendert());
         QTRY_COMPARE(Dialoge::skript().protokoll.size(), 1);
         QCOMPARE(Dialoge::skript().protokoll.first().text, QStringLiteral("Bitte geben Sie eine Zahl ein."));
+        Dialoge::skriptBeenden();
+    }
+
+    // A dialog's field that takes its values with a button: the value follows the text,
+    // text that is no number stays, and its rules decide about the minus sign.
+    void laufendFolgtDemText()
+    {
+        Dialoge::skriptStarten();
+        QWidget w;
+        auto* f = new ZahlFeld(2, Zahl::TarifOhneMinus, &w);
+        auto* anderes = new ZahlFeld(&w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        f->setWert(3);
+        QCOMPARE(f->text(), QStringLiteral("3,00"));
+        f->setText(QStringLiteral("10,5"));
+        QCOMPARE(f->wert(), std::optional<double>(10.5));
+        QVERIFY(!f->ungueltig());
+        f->setText(QStringLiteral("-5")); // from a file: a number, but outside the rules
+        QVERIFY(!f->wert());
+        QVERIFY(f->ungueltig());
+        f->clear();
+        f->setFocus();
+        QTest::keyClicks(f, QStringLiteral("-1x,25"));
+        QCOMPARE(f->text(), QStringLiteral("1,25"));
+        f->setText(QStringLiteral("1,2,3"));
+        anderes->setFocus(); // leaving neither formats nor refuses
+        QCOMPARE(f->text(), QStringLiteral("1,2,3"));
+        QTest::qWait(20);
+        QVERIFY(Dialoge::skript().protokoll.isEmpty());
         Dialoge::skriptBeenden();
     }
 

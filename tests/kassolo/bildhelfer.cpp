@@ -281,7 +281,7 @@ int kontenAnsicht(const QStringList& args)
     Konten::anlegen(Global::gProgPfad + QStringLiteral("Konto.zkx"), giro, s, QDate(2025, 1, 2));
     Konten::anlegen(Global::gProgPfad + QStringLiteral("Konto.zkx"),
                     ordner + QStringLiteral("/Konto Haushaltskasse.zkk"), kassenStammdaten(), QDate(2025, 1, 2));
-    Konten::saldoSchreiben(ordner + QStringLiteral("/Konto Haushaltskasse.txt"), Geld::ausCent(24550));
+    GELINGT(Konten::saldoSchreiben(ordner + QStringLiteral("/Konto Haushaltskasse.txt"), Geld::ausCent(24550)));
     {
         auto db = Konten::oeffnen(giro, nullptr);
         const QList<QVariantList> buchungen = {

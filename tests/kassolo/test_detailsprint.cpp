@@ -257,11 +257,13 @@ private slots:
         oeffnen(u, 3);
         frmDetailsPrint d(laufendesHauptfenster()->offenesBuch());
         d.show();
+        QCOMPARE(abgeschnitteneBeschriftungen(&d), QStringList()); // the pictures stand above the captions
         d.List1->setCurrentRow(2);
         const QStringList vorher = beschreibungen(&d);
 
         d.Command2->click();
         QVERIFY(d.tabellenAnsicht());
+        QCOMPARE(abgeschnitteneBeschriftungen(&d), QStringList());
         QVERIFY(!d.grdDetail->isVisible());
         QVERIFY(d.VSFlexGrid1->isVisible());
         QVERIFY(auswahlGesperrt(&d));

@@ -234,6 +234,27 @@ private slots:
         });
     }
 
+    // A value the file refuses is reported, and the row keeps what the file holds.
+    void schreibfehler()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 4,
+                             {QStringLiteral("INSERT INTO ezSonApr (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
+                                             "SELECT nr, '2025-04-03', 'Super', 2, 1, 2 FROM SonstigeKosten"),
+                              QStringLiteral("CREATE TRIGGER sperre BEFORE UPDATE OF Einzelpreis ON ezSonApr "
+                                             "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")});
+        imFenster(f, Art::Sonst, QStringLiteral("Tanken"), [&](frmEinznw* d) {
+            const int vorher = int(Dialoge::skript().protokoll.size());
+            tippen(d, 0, SpEinzelpreis, QStringLiteral("1,25"));
+            const QStringList neu = meldungsTexte().mid(vorher);
+            QCOMPARE(neu.size(), 1);
+            QVERIFY2(neu.constFirst().startsWith(QStringLiteral("Fehler|Fehler # 3027 wurde ausgelöst von ")),
+                     qPrintable(neu.constFirst()));
+            QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Einzelpreis")).toDouble(), 1.0);
+            QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Euro")).toDouble(), 2.0);
+        });
+    }
+
     // Month switching: an empty month gets a first entry, and a question only when the
     // category has an amount there; the main window follows the month.
     void monatWechsel()

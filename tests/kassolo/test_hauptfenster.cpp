@@ -177,6 +177,37 @@ private slots:
         QVERIFY(!f->adoOptionen->flag(0, QStringLiteral("Musik")));
         QVERIFY(!Global::gMusik);
     }
+
+    // An option the book refuses is reported and not applied: the box and the grids keep
+    // what the book holds.
+    void optionenSchreibfehler()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 1);
+        GELINGT(f->buch()->ausfuehren(QStringLiteral(
+            "CREATE TRIGGER sperre BEFORE UPDATE ON Optionen BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
+        const bool musik = f->adoOptionen->flag(0, QStringLiteral("Musik"));
+        const QColor zeile = f->grdFix->zeilenFarbe(false);
+        Dialoge::skriptStarten().farben << 0x00FF00;
+        {
+            frmOptions dlg(f->offenesBuch(), {f->grdEin, f->grdFix, f->grdSonst}, f);
+            dlg.show();
+            dlg.Option2[1]->click();
+            dlg.Label1->click();
+            dlg.cmdFarben->click();
+            dlg.chkMusik->click();
+            QCOMPARE(dlg.chkMusik->isChecked(), musik);
+        }
+        QStringList fehler;
+        for (const Dialoge::Frage& fr : Dialoge::skript().protokoll)
+            if (fr.titel == QLatin1String("Fehler"))
+                fehler << fr.text;
+        QCOMPARE(fehler.size(), 2);
+        QVERIFY2(fehler.constFirst().startsWith(QStringLiteral("Fehler # 3027 wurde ausgelöst von ")),
+                 qPrintable(fehler.constFirst()));
+        QCOMPARE(f->adoOptionen->flag(0, QStringLiteral("Musik")), musik);
+        QCOMPARE(f->grdFix->zeilenFarbe(false), zeile);
+    }
 };
 
 TESTKLASSE(HauptfensterTest)

@@ -6,6 +6,7 @@
 #include "diagramm.h"
 #include "diagrammbuch.h"
 #include "recordset.h"
+#include "zahl.h"
 
 #include <QAction>
 #include <QLabel>
@@ -55,7 +56,7 @@ private slots:
         QFETCH(QString, summe);
         QFETCH(QString, klar);
         QCOMPARE(KontenDiagramm::betragText(betrag), summe);
-        QCOMPARE(KontenDiagramm::klarText(betrag), klar);
+        QCOMPARE(Zahl::text(betrag, Zahl::Knapp), klar);
     }
 
     void vergleichsJahr_data()

@@ -487,7 +487,7 @@ private slots:
             QCOMPARE(t->spalten(), 15);
             QCOMPARE(t->text(0, 13), QStringLiteral("Budget"));
             QCOMPARE(d->Check1->text(), QStringLiteral("Spalte Budget ausblenden"));
-            QCOMPARE(d->Check1->accessibleName(), QStringLiteral("Spalte Budget ausblenden"));
+            QCOMPARE(Barrierefrei::name(d->Check1), QStringLiteral("Spalte Budget ausblenden"));
             QVERIFY(d->width() >= breite);
             // A font size keeps the Budget column while the toggle is pressed.
             d->Combo1->setCurrentText(QStringLiteral("12"));

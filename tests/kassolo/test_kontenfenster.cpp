@@ -3,6 +3,7 @@
 #include "hauptfensterbuch.h"
 #include "umgebung.h"
 
+#include "barrierefrei.h"
 #include "datenbank.h"
 #include "datengrid.h"
 #include "datengridhtml.h"
@@ -16,14 +17,17 @@
 #include "accounts/frmmemokto.h"
 #include "accounts/konten.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QtTest>
 
@@ -147,6 +151,7 @@ private slots:
         frmBankkNeu f(laufendesHauptfenster()->offenesBuch());
         f.show();
         QCOMPARE(f.lblFileName->text(), QStringLiteral("Konto Giro.zkk")); // the first entry chosen at activation
+        QCOMPARE(Barrierefrei::name(f.lblFileName), QStringLiteral("Konto Giro.zkk"));
         f.cmdOK_Click();
         QCOMPARE(w.gezeigt.value(1), pfad);
         QVERIFY(!Global::gBankkontoNeu);
@@ -341,7 +346,7 @@ private slots:
                                             : stammdaten(QStringLiteral("Giro"), Geld::ausCent(10000)),
                                           QDate(2021, 1, 2)));
         }
-        Konten::saldoSchreiben(Konten::saldoDatei(spar), Geld::ausCent(123450));
+        GELINGT(Konten::saldoSchreiben(Konten::saldoDatei(spar), Geld::ausCent(123450)));
         schreiben(w.ordner() + QStringLiteral("/konto alt.zkk"), "x");
         schreiben(w.ordner() + QStringLiteral("/konto alt.txt"), "\"unlesbar\"\r\n");
         auto f = kontoFenster(giro);
@@ -364,6 +369,160 @@ private slots:
         RecordSet stamm(db);
         QVERIFY(stamm.setRecordSource(Konten::stammQuelle()));
         QCOMPARE(stamm.text(QStringLiteral("Bank")), QStringLiteral("Volksbank")); // stored on leaving
+    }
+
+    // A write that fails is reported, and what the window shows is what the file holds:
+    // the amount and the stored balance go together or not at all.
+    void betragSchreibfehler_data()
+    {
+        QTest::addColumn<QString>("sperre");
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<double>("ausgaben"); // the booking's spending in the file afterwards
+        QTest::newRow("Betrag") << "CREATE TRIGGER sperre BEFORE UPDATE OF Ausgaben ON Buchungen "
+                                   "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"
+                                << 3027 << 30.0;
+        QTest::newRow("Kontostand") << "CREATE TRIGGER sperre BEFORE UPDATE OF KontoStand ON StammDaten "
+                                       "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"
+                                    << 3027 << 30.0;
+        QTest::newRow("Saldodatei") << "" << 75 << 45.0;
+    }
+    void betragSchreibfehler()
+    {
+        QFETCH(QString, sperre);
+        QFETCH(int, nummer);
+        QFETCH(double, ausgaben);
+        KontenWelt w;
+        const QString pfad = w.anlegen(QStringLiteral("Giro"), QStringLiteral("100"));
+        auto f = kontoFenster(pfad);
+        f->cmdNeueZeile_Click();
+        f->wertSpeichern(1, Konten::SpAusgaben, QStringLiteral("30"));
+        QCOMPARE(f->txtKtoStand->text(), QStringLiteral("70,00"));
+        if (sperre.isEmpty()) {
+            // The balance file cannot be replaced: a folder stands in its place.
+            QVERIFY(QFile::remove(Konten::saldoDatei(pfad)));
+            QVERIFY(QDir().mkpath(Konten::saldoDatei(pfad)));
+        } else {
+            auto db = Konten::oeffnen(pfad, nullptr);
+            GELINGT(db->ausfuehren(sperre));
+        }
+        Dialoge::skriptStarten();
+        f->wertSpeichern(1, Konten::SpAusgaben, QStringLiteral("45"));
+
+        QCOMPARE(w.fragen().size(), 1);
+        QVERIFY2(w.fragen().constFirst().startsWith(QStringLiteral("Fehler # %1 wurde ausgelöst von ").arg(nummer)),
+                 qPrintable(w.fragen().constFirst()));
+        auto db = Konten::oeffnen(pfad, nullptr);
+        RecordSet stamm(db);
+        QVERIFY(stamm.setRecordSource(Konten::stammQuelle()));
+        RecordSet buchungen(db);
+        QVERIFY(buchungen.setRecordSource(Konten::buchungenQuelle()));
+        QCOMPARE(buchungen.value(1, QStringLiteral("Ausgaben")).toDouble(), ausgaben);
+        QCOMPARE(stamm.geld(QStringLiteral("KontoStand")), Konten::kontoStand(*db));
+        QCOMPARE(f->adoBuchungen->value(1, QStringLiteral("Ausgaben")).toDouble(), ausgaben);
+        QCOMPARE(f->txtKtoStand->text(), Konten::kontoStand(*db).text());
+        QCOMPARE(f->gespeicherterStand(), Konten::kontoStand(*db));
+    }
+
+    // A window destroyed while still shown stores what is typed in a cell or a master-data
+    // field before it goes; nothing reaches the window once its destruction has begun.
+    void schliessenMitOffenerEingabe_data()
+    {
+        QTest::addColumn<bool>("zelle");
+        QTest::newRow("Betrag in der Zelle") << true;
+        QTest::newRow("Bank im Feld") << false;
+    }
+    void schliessenMitOffenerEingabe()
+    {
+        QFETCH(bool, zelle);
+        KontenWelt w;
+        const QString pfad = w.anlegen(QStringLiteral("Giro"), QStringLiteral("100"));
+        auto f = kontoFenster(pfad);
+        f->cmdNeueZeile_Click();
+        if (zelle) {
+            QTableView* v = f->grdKo->ansicht();
+            const QModelIndex i = v->model()->index(1, Konten::SpAusgaben);
+            v->setCurrentIndex(i);
+            v->edit(i);
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY(editor && v->isAncestorOf(editor));
+            editor->setText(QStringLiteral("12,5"));
+        } else {
+            f->txtBank->setFocus();
+            f->txtBank->setText(QStringLiteral("Volksbank"));
+        }
+        // Once its destruction has begun the window is no frmKonten any more: an edit that
+        // still reaches it then calls into a half-destroyed object.
+        QStringList spaet;
+        QObject* fenster = f.get();
+        QObject::connect(f->txtBank, &QLineEdit::editingFinished, [&spaet, fenster, feld = f->txtBank] {
+            if (!qobject_cast<frmKonten*>(fenster) && QObject::disconnect(feld, nullptr, fenster, nullptr))
+                spaet << QStringLiteral("Feld");
+        });
+        QObject::connect(f->grdKo->ansicht()->itemDelegate(), &QAbstractItemDelegate::commitData, [&spaet, fenster] {
+            if (!qobject_cast<frmKonten*>(fenster))
+                spaet << QStringLiteral("Zelle");
+        });
+        f.reset();
+        QCOMPARE(spaet, QStringList());
+        QVERIFY(w.fragen().isEmpty());
+        auto db = Konten::oeffnen(pfad, nullptr);
+        RecordSet stamm(db);
+        QVERIFY(stamm.setRecordSource(Konten::stammQuelle()));
+        RecordSet buchungen(db);
+        QVERIFY(buchungen.setRecordSource(Konten::buchungenQuelle()));
+        QCOMPARE(buchungen.value(1, QStringLiteral("Ausgaben")).toDouble(), zelle ? 12.5 : 0.0);
+        QCOMPARE(stamm.text(QStringLiteral("Bank")), zelle ? QString() : QStringLiteral("Volksbank"));
+    }
+
+    // The buttons' captions and the grid's headings are shown whole in today's fonts.
+    void texteHabenPlatz()
+    {
+        KontenWelt w;
+        const QString pfad = w.anlegen(QStringLiteral("Giro"), QStringLiteral("100"));
+        auto f = kontoFenster(pfad);
+        QCOMPARE(abgeschnitteneBeschriftungen(f.get()), QStringList());
+        QTableView* v = f->grdKo->ansicht();
+        const QFontMetrics fm(f->grdKo->ueberschriftSchrift());
+        const int rand = 2 * v->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, v->horizontalHeader());
+        for (int s : {Konten::SpDatum, Konten::SpZweck, Konten::SpEinnahmen, Konten::SpAusgaben, Konten::SpAnmerkung}) {
+            const QString titel = v->model()->headerData(s, Qt::Horizontal).toString();
+            QVERIFY2(fm.horizontalAdvance(titel) + rand <= v->columnWidth(s), qPrintable(titel));
+        }
+    }
+
+    // A screen reader hears the window's title as it is now, the values of the balance
+    // labels with their captions as labels, and the names of the two filter boxes.
+    void namenFuerBildschirmleser()
+    {
+        KontenWelt w;
+        const QString giro = w.anlegen(QStringLiteral("Giro"), QStringLiteral("100"));
+        const QString spar = w.anlegen(QStringLiteral("Spar"), QStringLiteral("20"));
+        auto f = kontoFenster(giro);
+        QVERIFY(Barrierefrei::ohneNamen(f.get()).isEmpty());
+        QCOMPARE(Barrierefrei::name(f.get()), f->windowTitle());
+        const struct {
+            QLabel* wert;
+            QString titel;
+        } werte[] = {{f->txtKtoStand, QStringLiteral("Kontostand - Saldo")},
+                     {f->lblSummeKonten, QStringLiteral("Summe alle Konten")},
+                     {f->txtKtoName, QStringLiteral("Konto - Name")}};
+        for (const auto& z : werte) {
+            QCOMPARE(Barrierefrei::name(z.wert), z.wert->text());
+            QCOMPARE(Barrierefrei::beschriftung(z.wert).trimmed(), z.titel);
+        }
+        QCOMPARE(Barrierefrei::name(f->txtKtoStand), QStringLiteral("100,00"));
+        f->grdKo->setAktuelleZelle(0, Konten::SpZweck);
+        f->SaldoZeileBerechnen();
+        QCOMPARE(Barrierefrei::name(f->txtSz), QStringLiteral("100,00"));
+        QCOMPARE(Barrierefrei::name(f->Combo1->lineEdit()), QStringLiteral("Filter Monat"));
+        QCOMPARE(Barrierefrei::name(f->Combo2->lineEdit()), QStringLiteral("Filter Verwendung"));
+
+        f->filFiles->setCurrentItem(
+            f->filFiles->findItems(QStringLiteral("Konto Spar.zkk"), Qt::MatchExactly).value(0));
+        f->filFiles_Click();
+        QCOMPARE(Barrierefrei::name(f.get()), spar);
+        QCOMPARE(Barrierefrei::name(f->txtKtoStand), QStringLiteral("20,00"));
+        QCOMPARE(Barrierefrei::name(f->txtKtoName), QStringLiteral("Spar"));
     }
 
     void notizUndAuswahlDruck()
@@ -390,7 +549,7 @@ private slots:
         QVERIFY(f->grdKo->sichtbar(Konten::SpAnmerkung)); // columns back after the previews
         QVERIFY(f->grdKo->sichtbar(Konten::SpErledigt));
 
-        f->adoBuchungen->schreibeFeld(0, QStringLiteral("Verwendungszweck"), QStringLiteral("<b>&"));
+        GELINGT(f->adoBuchungen->schreibeFeld(0, QStringLiteral("Verwendungszweck"), QStringLiteral("<b>&")));
         QVERIFY(FlexGridHTML::HtmlSchreiben(DatenGridHtml(*f->grdKo), ziel + QStringLiteral("/k.html")));
         const QString html = QString::fromUtf8(bytes(ziel + QStringLiteral("/k.html")));
         QVERIFY(html.contains(QStringLiteral("&lt;b&gt;&amp;")));

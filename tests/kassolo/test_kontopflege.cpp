@@ -120,8 +120,8 @@ private slots:
         frmMain* f = oeffnen(u, 2);
         aufZeile(f, Art::Ein, QStringLiteral("Bonus"));
         const qint64 bonus = nrVon(*f->buch(), "Einnahmen", QStringLiteral("Bonus"));
-        f->adoEinnahmen->schreibeFeld(f->adoEinnahmen->absolutePosition(), QStringLiteral("febB"),
-                                      QStringLiteral("alt"));
+        GELINGT(f->adoEinnahmen->schreibeFeld(f->adoEinnahmen->absolutePosition(), QStringLiteral("febB"),
+                                              QStringLiteral("alt")));
 
         frmMemo dlg(f->offenesBuch(), Art::Ein, Global::gMonat, f);
         QCOMPARE(dlg.objectName(), QStringLiteral("frmMemoEin"));

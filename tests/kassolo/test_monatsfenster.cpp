@@ -15,7 +15,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QImage>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
 #include <QToolButton>
 
 namespace {
@@ -27,6 +31,35 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat, const QString& zusatz = QString(
         for (const QString& sql : zusatz.split(QLatin1Char(';')))
             GELINGT(Datenbank::oeffnen(pfad, {})->ausfuehren(sql));
     return hauptfensterLaden(u, monat, QStringLiteral("2025 Kassolo.zkh"));
+}
+
+// The colours lines are drawn with on the pages of a PDF written by Qt ("r g b SCN" in its
+// compressed page streams).
+QList<QRgb> strichFarben(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray roh = f.readAll();
+    QByteArray inhalt;
+    for (qsizetype von = roh.indexOf("stream\n"); von >= 0; von = roh.indexOf("stream\n", von)) {
+        von += 7;
+        const qsizetype bis = roh.indexOf("endstream", von);
+        if (bis < 0)
+            break;
+        const qsizetype objekt = roh.lastIndexOf(" obj", von);
+        // qUncompress wants the expected size in front; it grows its buffer when that is short.
+        if (roh.mid(objekt, von - objekt).contains("/FlateDecode"))
+            inhalt += qUncompress(QByteArray::fromHex("00010000") + roh.mid(von, bis - von));
+        von = bis;
+    }
+    QList<QRgb> farben;
+    static const QRegularExpression scn(QStringLiteral("([0-9.]+) ([0-9.]+) ([0-9.]+) SCN"));
+    for (auto m = scn.globalMatch(QString::fromLatin1(inhalt)); m.hasNext();) {
+        const auto t = m.next();
+        farben << QColor::fromRgbF(t.captured(1).toFloat(), t.captured(2).toFloat(), t.captured(3).toFloat()).rgb();
+    }
+    return farben;
 }
 } // namespace
 
@@ -180,6 +213,39 @@ private slots:
         d.Check2->click(); // the combined table
         drucken();
         QVERIFY(d.grdDruckMonat->isHidden());
+    }
+
+    // The month table has white cells without grid lines, on screen and on paper; only the
+    // sum, "Summe Ausgaben" and balance rows carry their dark-blue lines.
+    void monatsTabelleOhneGitter()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 1);
+        f->SummenNeuBerechnen();
+        frmDruckVorschau d(f->offenesBuch(), monatsVorgaben(*f), f);
+        d.show();
+        const FlexTabelle& t = *d.grdDruckMonat->tabelle();
+        QTableView* v = d.grdDruckMonat->tabellenAnsicht();
+        d.grdDruckMonat->darstellungAnwenden();
+        const QImage bild = v->viewport()->grab().toImage();
+        const QRect zelle = v->visualRect(v->model()->index(3, 0)); // a category name
+        QCOMPARE(bild.pixelColor(zelle.right(), zelle.center().y()), QColor(Qt::white));
+        QCOMPARE(bild.pixelColor(zelle.center().x(), zelle.bottom()), QColor(Qt::white));
+        const int summen = t.zeilen() - 6;
+        const QRect summe = v->visualRect(v->model()->index(summen, 0));
+        QCOMPARE(bild.pixelColor(summe.center().x(), summe.top()), QColor(0, 0, 128));
+        // The sum labels are shown whole in the portrait layout (3 pixels beside the text).
+        for (int s : {0, 3, 6}) {
+            const int noetig = QFontMetrics(t.zellSchrift(summen, s)).horizontalAdvance(t.text(summen, s)) + 6;
+            QVERIFY2(v->columnWidth(s) >= noetig, qPrintable(t.text(summen, s)));
+        }
+
+        const QString pdf = Testrahmen::neuerOrdner() + QStringLiteral("/monat.pdf");
+        TabellenDruck::setDruckZiel(pdf);
+        d.MonatDrucken();
+        const QList<QRgb> farben = strichFarben(pdf);
+        QVERIFY(farben.contains(qRgb(0, 0, 128)));
+        QVERIFY(!farben.contains(qRgb(192, 192, 192)));
     }
 
     void erledigteKonten()

@@ -177,7 +177,10 @@ private slots:
         ausgabenTabelleFuellen(ausgaben, q, 2);
         hochformatEinstellen(monat, ausgaben);
         QCOMPARE(monat.spaltenBreite(0), 2055);
-        QCOMPARE(monat.spaltenBreite(6), 2055);
+        // A name column is as wide as its sum label needs, when that is more ("Summe sonst. Kosten").
+        const int summen = monat.zeilen() - 6;
+        QCOMPARE(monat.text(summen, 6), QStringLiteral("Summe sonst. Kosten"));
+        QCOMPARE(monat.spaltenBreite(6), std::max(2055, monat.textBreite(summen, 6)));
         QVERIFY(monat.spaltenBreite(1) > 300 && monat.spaltenBreite(1) <= 2055);
         QCOMPARE(monat.spaltenBreite(2), 300);
         QCOMPARE(monat.spaltenBreite(5), 300);

@@ -226,6 +226,7 @@ private slots:
         QCOMPARE(sonst->text(), QStringLiteral("Text Sonst. Kosten ein"));
         sonst->click();
         QCOMPARE(sonst->text(), QStringLiteral("Sonst. Kosten aus"));
+        QCOMPARE(Barrierefrei::name(sonst), QStringLiteral("Sonst. Kosten aus")); // what a screen reader hears
         QCOMPARE(gezeigt(d), 12);
         QVERIFY(d.beschriftung(25)->sichtbar && d.beschriftung(36)->sichtbar);
         sonst->click();

@@ -2,6 +2,7 @@
 
 #include "barrierefrei.h"
 #include "mainwindow/frmwaehrungsrechn.h"
+#include "zahl.h"
 
 #include <QLineEdit>
 
@@ -13,7 +14,7 @@ std::array<QString, Anzahl> ladeKurse()
     std::array<QString, Anzahl> k;
     k[0] = QStringLiteral(" 1");
     for (int i = 1; i < Anzahl; ++i)
-        k[i] = kursText(waehrungen()[size_t(i)].kurs);
+        k[i] = Zahl::text(waehrungen()[size_t(i)].kurs, Zahl::Knapp);
     return k;
 }
 } // namespace

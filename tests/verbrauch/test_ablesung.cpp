@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
-#include <QSet>
 #include <QSqlQuery>
 #include <cstdio>
 
@@ -110,32 +109,6 @@ class AblesungTest : public QObject
 private slots:
     void init() { Dialoge::skriptStarten(); }
     void cleanup() { Dialoge::skriptBeenden(); }
-
-    void monatsBeschriftung_data()
-    {
-        QTest::addColumn<int>("start");
-        QTest::addColumn<QStringList>("erwartet"); // rows 0, 8, 9, 11 or nothing
-        QTest::newRow("Januar") << 1 << QStringList{"Januar", "September", "Oktober", "Dezember"};
-        QTest::newRow("April") << 4 << QStringList{"April", "Dezember", "Januar", "März"};
-        QTest::newRow("Dezember") << 12 << QStringList{"Dezember", "August", "September", "November"};
-        QTest::newRow("März") << 3 << QStringList{"März", "November", "Dezember", "Februar"};
-        QTest::newRow("0") << 0 << QStringList();
-        QTest::newRow("13") << 13 << QStringList();
-        QTest::newRow("-1") << -1 << QStringList();
-    }
-    void monatsBeschriftung()
-    {
-        QFETCH(int, start);
-        QFETCH(QStringList, erwartet);
-        const QStringList n = Ablesung::monatsBeschriftung(start);
-        if (erwartet.isEmpty()) {
-            QVERIFY(n.isEmpty());
-            return;
-        }
-        QCOMPARE(n.size(), 12);
-        QCOMPARE((QStringList{n.at(0), n.at(8), n.at(9), n.at(11)}), erwartet);
-        QCOMPARE(QSet<QString>(n.begin(), n.end()).size(), 12);
-    }
 
     // The apply step on each meter: consumption and cost of the rows with a reading,
     // the count from the year's start and across a meter change, the month's total of
@@ -230,7 +203,7 @@ private slots:
             for (int i = 0; i < 12; ++i) {
                 QCOMPARE(j.wert(tabelle, QLatin1String(f.stand), i), staende.at(i));
                 QCOMPARE(j.wert(tabelle, QLatin1String(f.verbrauch), i),
-                         verbrauch.at(i).isEmpty() ? 0.0 : Ablesung::zahlLesen(verbrauch.at(i)).value());
+                         verbrauch.at(i).isEmpty() ? 0.0 : Zahl::lesen(verbrauch.at(i), Zahl::Ablesung).value());
                 QVERIFY2(qAbs(j.wert(tabelle, QLatin1String(f.kosten), i) - kosten.at(i)) < 1e-9,
                          qPrintable(QStringLiteral("Zeile %1").arg(i)));
                 if (f.medium == Medium::Strom)
@@ -413,6 +386,12 @@ private slots:
         QCOMPARE(f->lblMo[11]->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(f->lblMo[10]->palette().color(QPalette::WindowText), QColor(0, 0, 128));
         QCOMPARE(f->txtAnfStand->text(), QStringLiteral("1178"));
+        // Screen readers hear the rotated months and the consumption values themselves.
+        QCOMPARE(Barrierefrei::name(f), f->windowTitle());
+        QCOMPARE(Barrierefrei::name(f->txtVerbrauch[0]), QStringLiteral("April"));
+        QCOMPARE(Barrierefrei::name(f->optWechsel[0]), QStringLiteral("Zählerwechsel im April"));
+        QCOMPARE(Barrierefrei::name(f->lblVerbrauch[2]), QStringLiteral("66,5"));
+        QCOMPARE(Barrierefrei::beschriftung(f->lblVerbrauch[2]), QStringLiteral("Juni"));
         QVERIFY(!f->mGeaendert);
         QCOMPARE(dateiInhalt(j.ordner + QStringLiteral("Wohnung 2024_WechselWasser.dat")), QByteArray("12,0\r\n"));
         QCOMPARE(dateienIn(j.ordner), (QStringList{"Wohnung 2024.zkv", "Wohnung 2024_WechselWasser.dat"}));

@@ -4,6 +4,7 @@
 #include "frmverbrauch.h"
 #include "frmverbrstart.h"
 #include "jahresdaten.h"
+#include "monate.h"
 #include "recordset.h"
 #include "satzdatei.h"
 #include "testrahmen.h"
@@ -26,16 +27,19 @@
 #include <QTabBar>
 #include <QToolBar>
 
+// Its Monate (the twelve rows of a year) shares its name with the month names of
+// monate.h, so both are written with their namespace here.
 using namespace Verbrauchsrechnung;
 
 namespace {
 // Twelve months of one meter: consumption and amount per month, no readings.
-Monate monate(const std::array<double, 12>& verbrauch, const std::array<double, 12>& betrag, int zaehler = 0)
+Verbrauchsrechnung::Monate monate(const std::array<double, 12>& verbrauch, const std::array<double, 12>& betrag,
+                                  int zaehler = 0)
 {
-    Monate m{};
+    Verbrauchsrechnung::Monate m{};
     for (int k = 0; k < 12; ++k) {
         m[k].verbrauch[zaehler] = verbrauch[k];
-        m[k].betrag[zaehler] = betrag[k];
+        m[k].betrag[zaehler] = Geld::ausDouble(betrag[k]);
         m[k].stand[zaehler] = 0.0;
     }
     return m;
@@ -138,10 +142,10 @@ private slots:
         QFETCH(double, frei);
         QFETCH(double, faktor);
         QFETCH(QList<double>, erwartet);
-        Monate m{};
+        Verbrauchsrechnung::Monate m{};
         // The whole year in the first month, the rest empty fields.
         m[0].verbrauch = {tagVerbrauch, 10.0};
-        m[0].betrag = {tagBetrag, zweitBetrag};
+        m[0].betrag = {Geld::ausDouble(tagBetrag), Geld::ausDouble(zweitBetrag)};
         Eingaben e;
         e.mwst = {19, 19};
         e.pauschale = pauschale;
@@ -171,7 +175,7 @@ private slots:
         }
         // A negative month lowers the year; empty fields add nothing; the latest reading
         // is the last above 0, else the start reading.
-        Monate m = monate({100, -30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {10, -3});
+        Verbrauchsrechnung::Monate m = monate({100, -30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {10, -3});
         m[5].verbrauch[0].reset();
         m[0].stand[0] = 1100;
         m[1].stand[0] = 1070;
@@ -190,7 +194,7 @@ private slots:
         // The VAT on the water base fees only when fee and rate are above 0.
         e.grundgebuehr = {100, 50};
         e.mwst = {7, 0};
-        r = WasserBerechnen(Monate{}, e);
+        r = WasserBerechnen(Verbrauchsrechnung::Monate{}, e);
         QCOMPARE(r.mwstGrundgebuehr[0], 7.0);
         QCOMPARE(r.mwstGrundgebuehr[1], 0.0);
         // The monthly amount rule.
@@ -203,15 +207,6 @@ private slots:
     void monateUndDaten()
     {
         using namespace Jahresdaten;
-        QCOMPARE(MonateBeschriften(1).first(), QStringLiteral("Januar"));
-        const QStringList april = MonateBeschriften(4);
-        QCOMPARE(april.at(0), QStringLiteral("April"));
-        QCOMPARE(april.at(8), QStringLiteral("Dezember"));
-        QCOMPARE(april.at(9), QStringLiteral("Januar"));
-        QCOMPARE(april.at(11), QStringLiteral("März"));
-        QCOMPARE(MonateBeschriften(12).at(1), QStringLiteral("Januar"));
-        for (int s : {0, 13, -1})
-            QVERIFY(MonateBeschriften(s).isEmpty());
         QCOMPARE(StartMonatErmitteln(QStringLiteral("März"), 7), 3);
         for (const char* t : {"Maerz", "märz", "März ", ""})
             QCOMPARE(StartMonatErmitteln(QString::fromUtf8(t), 7), 7);
@@ -246,7 +241,7 @@ private slots:
     void ladenOhneFenster()
     {
         Jahr j;
-        const QStringList april = Jahresdaten::MonateBeschriften(4);
+        const QStringList april = ::Monate::abrechnungsjahr(4);
         for (int k = 0; k < 12; ++k)
             j.sql(QStringLiteral("update Gas set Monat = ? where lfdnr = ?"), {april.at(k), k + 1});
         // Water names no month at all: its current row stays where it was.
@@ -279,7 +274,7 @@ private slots:
     {
         Jahr j;
         // A billing year from April; today's month decides the current row.
-        const QStringList april = Jahresdaten::MonateBeschriften(4);
+        const QStringList april = ::Monate::abrechnungsjahr(4);
         for (int k = 0; k < 12; ++k)
             j.sql(QStringLiteral("update Strom set Monat = ?, VTagStrom = ?, JeEinheitTagStrom = ?, "
                                  "VNachtStrom = ?, AbschlagZahlings = ? where lfdnr = ?"),
@@ -316,6 +311,14 @@ private slots:
         QVERIFY(f->windowTitle().endsWith(QStringLiteral("Test.zkv")));
         for (QWidget* w : Barrierefrei::ohneNamen(f))
             QFAIL(qPrintable(QStringLiteral("ohne Namen: ") + w->objectName()));
+        // Screen readers hear the title and the rotated months: the mark and the payment of
+        // the row captioned April are April's; a month's consumption is read by its value,
+        // with the month as its label.
+        QCOMPARE(Barrierefrei::name(f), f->windowTitle());
+        QCOMPARE(Barrierefrei::name(f->Check1[0]), QStringLiteral("April"));
+        QCOMPARE(Barrierefrei::name(f->txtAbschlagS[0]), QStringLiteral("Abschlag April"));
+        QCOMPARE(Barrierefrei::name(f->lblVerbrS[11]), QStringLiteral("111"));
+        QCOMPARE(Barrierefrei::beschriftung(f->lblVerbrS[11]), QStringLiteral("März"));
 
         // The tabs: headings, colours, the toolbar keys, the stored factor 0 shown as 1.
         f->TabStrip->setCurrentIndex(2);

@@ -71,6 +71,7 @@ private slots:
         QCOMPARE(start->lblFilename->text(), QStringLiteral("Riduruzid.zkv"));
         QCOMPARE(Module1::gDatenbankPfad, u.datenPfad() + QStringLiteral("Riduruzid.zkv"));
         QVERIFY(start->windowTitle().startsWith(QStringLiteral("Riduruzid Strom Gas Wasser    Version 8.")));
+        QCOMPARE(Barrierefrei::name(start), start->windowTitle()); // the title, not the design caption
         QVERIFY(!start->Portabel);
         QVERIFY(Dialoge::skript().protokoll.isEmpty());
         keineNamenlosen(start);

@@ -1,6 +1,7 @@
 #include "barrierefrei.h"
 #include "tariffs/eingaben.h"
 #include "fensterliste.h"
+#include "fensterrundgang.h"
 #include "flexgrid.h"
 #include "flextabelle.h"
 #include "tariffs/frmgrdgebmo.h"
@@ -11,6 +12,7 @@
 #include "tariffs/preise.h"
 #include "tabellendruck.h"
 #include "testrahmen.h"
+#include "twips.h"
 #include "tariffs/uebersicht.h"
 #include "tariffs/uebersichtansicht.h"
 #include "verbrauchfenster.h"
@@ -18,7 +20,8 @@
 #include "verbrauchsjahr.h"
 #include "offenesjahr.h"
 #include "verbrauchumgebung.h"
-#include "tariffs/zahleingabe.h"
+#include "zahlfeld.h"
+#include "monate.h"
 #include "jahresdaten.h"
 
 #include <QCheckBox>
@@ -50,7 +53,7 @@ struct TarifJahr : OffenesJahr {
     // The month names of a billing year starting in start.
     void startMonat(Medium m, int start)
     {
-        const QStringList namen = Preise::monatsNamen(start);
+        const QStringList namen = Monate::abrechnungsjahr(start);
         for (int p = 0; p < 12; ++p)
             setze(m, p, QStringLiteral("Monat"), namen.at(p));
         jahr->startMonatVon(m) = start;
@@ -63,10 +66,10 @@ UebersichtEingaben stromEingaben()
     UebersichtEingaben e;
     e.aktJahr = 2011;
     e.aktMonat = 3;
-    e.betragTS = 100;
-    e.betragNS = 20;
+    e.betragTS = Geld::ausDouble(100);
+    e.betragNS = Geld::ausDouble(20);
     e.mwStS = 19;
-    e.sumAbschlS = 250;
+    e.sumAbschlS = Geld::ausDouble(250);
     return e;
 }
 
@@ -181,10 +184,10 @@ private slots:
         QFETCH(QString, saldo);
         TarifJahr d;
         UebersichtEingaben e;
-        e.betragTS = 10;
-        e.betragNS = 0;
+        e.betragTS = Geld::ausDouble(10);
+        e.betragNS = Geld::ausDouble(0);
         e.mwStS = 0;
-        e.sumAbschlS = abschlaege;
+        e.sumAbschlS = Geld::ausDouble(abschlaege);
         FlexTabelle t;
         UebersichtErstellen(t, d.j(), e);
         QCOMPARE(t.anzeigeText(30, 1), saldo);
@@ -243,8 +246,8 @@ private slots:
         e.verbrauchAbW = 80;
         e.verbrauchG = 1000;
         e.gasKWh = 10000;
-        e.grundgebS = e.grundgebW = e.grundgebAbW = e.grundgebG = 60;
-        e.betragW = e.betragAbW = e.betragG = 100;
+        e.grundgebS = e.grundgebW = e.grundgebAbW = e.grundgebG = Geld::ausDouble(60);
+        e.betragW = e.betragAbW = e.betragG = Geld::ausDouble(100);
         e.pauschale = pauschale;
         e.kwImJahrFrei = 1500;
         e.tPreis = 20;
@@ -276,8 +279,8 @@ private slots:
         e.faktor = 0.5;
         e.mwStS = 0;
         e.mwStG = 19;
-        e.grundgebG = 10;
-        e.betragG = 40;
+        e.grundgebG = Geld::ausDouble(10);
+        e.betragG = Geld::ausDouble(40);
         e.mwStGas = 7.6;
         FlexTabelle t;
         AuswahlTabelleErstellen(t, d.j(), e, ZaehlerAuswahl{true, false, false, false, true});
@@ -445,30 +448,6 @@ private slots:
         QCOMPARE(d.wert(Medium::Strom, 0, "JeEinheitTagStrom").toDouble(), 30.0);
     }
 
-    void zahleingabe_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("wert");
-        QTest::addColumn<bool>("zahl");
-        QTest::newRow("Komma") << QStringLiteral("28,5") << 28.5 << true;
-        QTest::newRow("Punkt") << QStringLiteral("2.345") << 2.345 << true;
-        QTest::newRow("Tausender") << QStringLiteral("1.234,5") << 1234.5 << true;
-        QTest::newRow("ohne Null") << QStringLiteral(",5") << 0.5 << true;
-        QTest::newRow("leer") << QString() << 0.0 << false;
-        QTest::newRow("zwei Kommas") << QStringLiteral("1,2,3") << 0.0 << false;
-        QTest::newRow("zu groß") << QStringLiteral("10000000") << 0.0 << false;
-    }
-    void zahleingabe()
-    {
-        QFETCH(QString, text);
-        QFETCH(double, wert);
-        QFETCH(bool, zahl);
-        const std::optional<double> w = Zahleingabe::lesen(text);
-        QCOMPARE(w.has_value(), zahl);
-        if (zahl)
-            QCOMPARE(*w, wert);
-    }
-
     // ---- base fees ----
 
     void grundgebuehrUebernehmen()
@@ -556,6 +535,27 @@ private slots:
         QCOMPARE(dateiInhalt(datei), QByteArray("0,0,0,0,0,0,0,0,0,0,0,0\r\n"));
     }
 
+    // Each base-fee window opens with at least its design's client area of 6135 x 6195
+    // twips, so its title is not cut, whatever its rows need.
+    void grundgebuehrFenstergroesse_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"frmGrdGebMo", "frmGrdGebMoW", "frmGrdGebMoAW", "frmGrdGebMoG"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void grundgebuehrFenstergroesse()
+    {
+        QFETCH(QString, name);
+        TarifJahr d;
+        Fensterliste liste;
+        QWidget eltern;
+        TarifeAnmelden(liste, d.j(), &eltern);
+        const Fensterrundgang::Gesehen g = Fensterrundgang::beobachten([&] { liste.zeigen(name); });
+        QVERIFY(g.freigelegt);
+        QVERIFY2(g.groesse.width() >= Twips::px(6135), qPrintable(QString::number(g.groesse.width())));
+        QVERIFY2(g.groesse.height() >= Twips::px(6195), qPrintable(QString::number(g.groesse.height())));
+    }
+
     // ---- forecast ----
 
     void tageBisher_data()
@@ -634,7 +634,7 @@ private slots:
         e.verbrauchTS = 1000;
         e.tPreis = 20;
         e.mwStS = 19;
-        e.grundgebS = 60;
+        e.grundgebS = Geld::ausDouble(60);
         frmHochrechnung f(d.j(), e);
         QCOMPARE(f.txtDatumStrom->text(), QStringLiteral("01.01.2009"));
         QVERIFY(Barrierefrei::ohneNamen(&f).isEmpty());
@@ -726,7 +726,7 @@ private slots:
         Tarife::setzeEingabenQuelle([e] { return e; });
         QString gezeigt;
         imNaechstenDialog([&gezeigt](QWidget* w) {
-            gezeigt = w->findChild<Zahleingabe*>(QStringLiteral("txtVerbrBisher"))->text();
+            gezeigt = w->findChild<ZahlFeld*>(QStringLiteral("txtVerbrBisher"))->text();
             static_cast<QDialog*>(w)->reject();
         });
         QVERIFY(liste.zeigen(QStringLiteral("frmHochrechnung")));

@@ -4,8 +4,8 @@
 #include "monate.h"
 #include "recordset.h"
 #include "satzdatei.h"
+#include "zahl.h"
 
-#include <QLocale>
 #include <cmath>
 
 namespace VerbrauchsDiagramm {
@@ -65,13 +65,13 @@ QString xTitel(Wahl w, int startMonat)
 {
     // Only the day tariff has one blank before the month; every other medium two.
     const QString vorne = w == Wahl::Strom ? QStringLiteral("Startmonat ist ") : QStringLiteral("Startmonat ist  ");
-    return vorne + monatsNamen(startMonat).first();
+    return vorne + Monate::name(Monate::gueltig(startMonat) ? startMonat : 1);
 }
 
 QStringList punktNamen(int startMonat)
 {
     QStringList namen;
-    for (const QString& m : monatsNamen(startMonat))
+    for (const QString& m : Monate::abrechnungsjahr(Monate::gueltig(startMonat) ? startMonat : 1))
         namen << m.left(3);
     return namen;
 }
@@ -104,18 +104,9 @@ QString wertText(const QVariant& wert)
     const double v = wert.toDouble(&ok);
     if (!ok || !std::isfinite(v) || v <= 0)
         return QString();
-    QLocale de(QLocale::German, QLocale::Germany);
-    de.setNumberOptions(QLocale::OmitGroupSeparator);
-    return de.toString(v, 'g', QLocale::FloatingPointShortest);
-}
-
-QStringList monatsNamen(int startMonat)
-{
-    const int s = startMonat >= 1 && startMonat <= 12 ? startMonat : 1;
-    QStringList namen;
-    for (int k = 0; k < 12; ++k)
-        namen << Monate::name((s - 1 + k) % 12 + 1);
-    return namen;
+    Zahl::Format kuerzest = Zahl::Schlicht;
+    kuerzest.stellen = Zahl::Kuerzest;
+    return Zahl::text(v, kuerzest);
 }
 
 void DiagrammGestalten(Diagramm& d)
@@ -149,7 +140,8 @@ void Vorbereiten(Diagramm& d, int startMonatStrom)
         x.beschriftungen.clear();
         x.yAchse.titel = QStringLiteral("Riduruzid");
         x.yAchse.titelFett = true;
-        x.xAchse.titel = QStringLiteral("Startmonat ist  ") + monatsNamen(startMonatStrom).first();
+        x.xAchse.titel =
+            QStringLiteral("Startmonat ist  ") + Monate::name(Monate::gueltig(startMonatStrom) ? startMonatStrom : 1);
         x.xAchse.titelFett = true;
     });
     DiagrammGestalten(d);

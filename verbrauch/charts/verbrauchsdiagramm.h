@@ -34,9 +34,6 @@ QString abfrage(Wahl w);
 // A month's value as its text: above 0 the number in German form without grouping and
 // with only the decimals it has ("12,5", "1234"); 0, negative or empty give "".
 QString wertText(const QVariant& wert);
-// The twelve German month names of a billing year that begins with startMonat (1..12;
-// anything else counts as January).
-QStringList monatsNamen(int startMonat);
 
 // Size and distance of the value texts (the toolbox's "Größe" and "Abstand").
 struct TextWahl {

@@ -106,8 +106,6 @@ void kopfFarbe(QLineEdit* e, const QColor& farbe)
     e->setPalette(p);
 }
 
-// The monthly list shows the plain number: no grouping, a decimal comma only when needed.
-QString zahlText(double d) { return QString::number(d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')); }
 } // namespace
 
 frmVerbrauch::frmVerbrauch(std::shared_ptr<Datenbank> db, QWidget* parent)
@@ -160,11 +158,11 @@ UebersichtEingaben frmVerbrauch::uebersichtEingaben() const
     e.verbrauchAbW = w.zaehler[1].verbrauch;
     e.verbrauchG = g.zaehler[0].verbrauch;
     e.gasKWh = g.gasKwh;
-    e.betragTS = txtBetragTS->wert();
-    e.betragNS = txtBetragNS->wert();
-    e.betragW = txtBetragW->wert();
-    e.betragAbW = txtBetragAbW->wert();
-    e.betragG = txtBetragG->wert();
+    e.betragTS = alsGeldwert(txtBetragTS->wert());
+    e.betragNS = alsGeldwert(txtBetragNS->wert());
+    e.betragW = alsGeldwert(txtBetragW->wert());
+    e.betragAbW = alsGeldwert(txtBetragAbW->wert());
+    e.betragG = alsGeldwert(txtBetragG->wert());
     e.mwStTS = txtMwStTS->wert();
     e.mwStNSt = txtMwStNSt->wert();
     e.mwstWasser = txtMwstWasser->wert();
@@ -174,13 +172,13 @@ UebersichtEingaben frmVerbrauch::uebersichtEingaben() const
     e.mwStW = txtMwStW->wert();
     e.mwStAbW = txtMwStAbW->wert();
     e.mwStG = txtMwStG->wert();
-    e.grundgebS = txtGrundgebS->wert();
-    e.grundgebW = txtGrundgebW->wert();
-    e.grundgebAbW = txtGrundgebAbW->wert();
-    e.grundgebG = txtGrundgebG->wert();
-    e.sumAbschlS = txtSumAbschlS->wert();
-    e.sumAbschlW = txtSumAbschlW->wert();
-    e.sumAbschlG = txtSumAbschlG->wert();
+    e.grundgebS = alsGeldwert(txtGrundgebS->wert());
+    e.grundgebW = alsGeldwert(txtGrundgebW->wert());
+    e.grundgebAbW = alsGeldwert(txtGrundgebAbW->wert());
+    e.grundgebG = alsGeldwert(txtGrundgebG->wert());
+    e.sumAbschlS = alsGeldwert(txtSumAbschlS->wert());
+    e.sumAbschlW = alsGeldwert(txtSumAbschlW->wert());
+    e.sumAbschlG = alsGeldwert(txtSumAbschlG->wert());
     e.pauschale = pauschaleAn();
     e.kwImJahrFrei = txtKwImJahrFrei->wert();
     e.tPreis = txtTPreis->wert();
@@ -248,6 +246,7 @@ QGroupBox* monatsListe(const char* name, QWidget* eltern, std::array<QLabel*, 12
         werte[k]->setFrameShadow(QFrame::Sunken);
         werte[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         werte[k]->setMinimumWidth(50);
+        namen[k]->setBuddy(werte[k]); // the value is read by its text, the month as its label
         grid->addWidget(namen[k], k, 0);
         grid->addWidget(werte[k], k, 1);
     }
@@ -913,7 +912,7 @@ void frmVerbrauch::ersteAktivierung()
             txtAnfStandST->setWert(0);
         } else {
             // An answer such as "12kWh" is no number: the field keeps what it held.
-            if (const std::optional<double> w = ZahlFeld::lesen(antwort))
+            if (const std::optional<double> w = Zahl::lesen(antwort, Zahl::Feld))
                 txtAnfStandST->setWert(w);
             einstellungSpeichern(txtAnfStandST, "AnfStandTagS", Medium::Strom, true);
         }
@@ -1029,7 +1028,7 @@ void frmVerbrauch::berechnen(Medium m)
     }
     for (int k = 0; k < 12; ++k)
         if (r.monatsVerbrauch[k])
-            monatsWerte(m)[k]->setText(zahlText(*r.monatsVerbrauch[k]));
+            monatsWerte(m)[k]->setText(Zahl::text(*r.monatsVerbrauch[k], Zahl::Knapp));
     QString meldung;
     if (!Jahresdaten::monatsSummenSchreiben(j, r, &meldung))
         fehler(tabellenName(m), meldung);
@@ -1045,14 +1044,13 @@ void frmVerbrauch::VerbrMonatFuellen()
 
 void frmVerbrauch::MonateBeschriften(Medium m)
 {
-    const QStringList namen = Jahresdaten::MonateBeschriften(m_jahr->startMonatVon(m));
+    const QStringList namen = Monate::abrechnungsjahr(m_jahr->startMonatVon(m));
     if (namen.isEmpty())
         return;
     for (int k = 0; k < 12; ++k) {
         marken(m)[k]->setText(namen.at(k));
         monatsNamen(m)[k]->setText(namen.at(k));
         abschlaege(m)[k]->setAccessibleName(QStringLiteral("Abschlag ") + namen.at(k));
-        monatsWerte(m)[k]->setAccessibleName(QStringLiteral("Verbrauch ") + namen.at(k));
     }
 }
 
@@ -1168,7 +1166,7 @@ void frmVerbrauch::optionAnzeigen(Medium m, bool zweiter)
     const QString feld = QLatin1String(felder(*z).verbrauch);
     for (int k = 0; k < 12 && k < s.recordCount(); ++k) {
         const QVariant v = s.value(k, feld);
-        monatsWerte(m)[k]->setText(v.isNull() ? QStringLiteral("0") : zahlText(v.toDouble()));
+        monatsWerte(m)[k]->setText(v.isNull() ? QStringLiteral("0") : Zahl::text(v.toDouble(), Zahl::Knapp));
     }
     m_jahr->aufZeile(m);
 }
@@ -1651,7 +1649,7 @@ bool frmVerbrauch::eventFilter(QObject* o, QEvent* e)
 
 void frmVerbrauch::Abschlag_Change(Medium m, int k)
 {
-    const std::optional<double> wert = ZahlFeld::lesen(abschlaege(m)[k]->text());
+    const std::optional<double> wert = Zahl::lesen(abschlaege(m)[k]->text(), Zahl::Feld);
     if (wert)
         for (int j = k + 1; j < 12; ++j)
             if (marken(m)[j]->isChecked())

@@ -33,16 +33,6 @@ int StartMonatErmitteln(const QString& ersterMonat, int bisher)
     return i >= 0 ? i + 1 : bisher;
 }
 
-QStringList MonateBeschriften(int s)
-{
-    if (s < 1 || s > 12)
-        return {};
-    QStringList namen;
-    for (int k = 0; k < 12; ++k)
-        namen << Monate::name((s - 1 + k) % 12 + 1);
-    return namen;
-}
-
 void WechselLesen(Verbrauchsjahr& jahr, Zaehler z)
 {
     Verbrauchsjahr::Wechsel& w = jahr.wechselVon(z);

@@ -1,8 +1,8 @@
 #pragma once
 // What the main window does with the open billing year, without any window: finding
-// the current month and the start months when it loads, reading the meter changes,
-// the month captions of a billing year, and every write of the settings fields, prices,
-// advance payments, month totals and the charts' copy. Every change of several rows runs
+// the current month and the start months when it loads, reading the meter changes, and
+// every write of the settings fields, prices, advance payments, month totals and the
+// charts' copy. Every change of several rows runs
 // in one transaction; a failed write returns false and leaves the reason in *fehler.
 #include "verbrauchsjahr.h"
 #include "verbrauchsrechnung.h"
@@ -26,10 +26,6 @@ int StartMonatErmitteln(const QString& ersterMonat, int bisher);
 inline int StartMonatErmittelnS(const QString& t, int bisher) { return StartMonatErmitteln(t, bisher); }
 inline int StartMonatErmittelnW(const QString& t, int bisher) { return StartMonatErmitteln(t, bisher); }
 inline int StartMonatErmittelnG(const QString& t, int bisher) { return StartMonatErmitteln(t, bisher); }
-
-// The twelve month captions of a billing year starting in month s; empty for s outside
-// 1..12, so that the captions shown stay.
-QStringList MonateBeschriften(int startMonat);
 
 // The meter change of one meter from its side file: row 0..11 and the new meter's start
 // reading; 12 and 0 when there is no file. A file that cannot be read as a whole keeps

@@ -52,7 +52,7 @@ Monate lesen(const RecordSet& satz, Medium m)
         for (int k = 0; k < 12 && k < satz.recordCount(); ++k) {
             monate[k].stand[i] = zahlOderLeer(satz.wert(k, s));
             monate[k].verbrauch[i] = zahlOderLeer(satz.wert(k, v));
-            monate[k].betrag[i] = zahlOderLeer(satz.wert(k, b));
+            monate[k].betrag[i] = vierStellen(zahlOderLeer(satz.wert(k, b)).value_or(0));
         }
     }
     return monate;
@@ -89,8 +89,7 @@ Ergebnis berechnen(Medium m, const Monate& monate, const Eingaben& e)
                 verbrauchFest += vierStellen(*zeile.verbrauch[i]);
                 verbrauchGas += *zeile.verbrauch[i];
             }
-            if (zeile.betrag[i])
-                betrag += vierStellen(*zeile.betrag[i]);
+            betrag += zeile.betrag[i];
             if (i == 0)
                 r.monatsVerbrauch[k] = zeile.verbrauch[0];
         }
@@ -125,8 +124,7 @@ Ergebnis berechnen(Medium m, const Monate& monate, const Eingaben& e)
         r.gasKwh = e.faktor > 1 ? r.zaehler[0].verbrauch * e.faktor : r.zaehler[0].verbrauch;
     else
         for (int k = 0; k < 12; ++k)
-            r.monatsSumme[k] =
-                vierStellen(monate[k].betrag[0].value_or(0)) + vierStellen(monate[k].betrag[1].value_or(0));
+            r.monatsSumme[k] = monate[k].betrag[0] + monate[k].betrag[1];
     return r;
 }
 

@@ -16,11 +16,11 @@ namespace Verbrauchsrechnung {
 
 // One month row as stored. Index 0 is the medium's first meter (day tariff, water, gas),
 // index 1 its second (night tariff, waste water; unused for gas). An empty field is
-// nullopt and adds nothing.
+// nullopt (an empty amount 0) and adds nothing.
 struct MonatsZeile {
     std::array<std::optional<double>, 2> stand{};     // reading; 0 = none entered
     std::array<std::optional<double>, 2> verbrauch{}; // consumption of the month
-    std::array<std::optional<double>, 2> betrag{};    // net amount of the month, euro
+    std::array<Geld, 2> betrag{};                     // net amount of the month
 };
 using Monate = std::array<MonatsZeile, 12>;
 
@@ -32,13 +32,16 @@ Monate lesen(const RecordSet& satz, Medium m);
 struct Eingaben {
     std::array<double, 2> anfStand{};     // start readings of the two meters
     std::array<double, 2> mwst{};         // VAT percent (electricity: the same for both)
-    std::array<double, 2> grundgebuehr{}; // yearly base fees, water and waste water only
+    std::array<double, 2> grundgebuehr{}; // yearly base fees as typed, water and waste water only (VAT below)
     bool pauschale = false;               // flat rate switched on
     double kwFrei = 0;                    // free kWh per year of the flat rate
     double tagPreis = 0;                  // day price in the window, cent per kWh
     double faktor = 0;                    // gas factor, kWh per m³
 };
 
+// VAT and gross amounts stay double here and below: the main window shows the unrounded
+// product of amount and percentage rounded to the cent, and the statements take them
+// unrounded; rounding them to four decimals first could move a half cent.
 struct ZaehlerErgebnis {
     double endStand = 0;  // last reading above 0, else the start reading
     double verbrauch = 0; // the year's consumption

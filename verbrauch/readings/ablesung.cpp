@@ -1,11 +1,10 @@
 #include "ablesung.h"
 
 #include "begleitdateien.h"
-#include "monate.h"
 #include "satzdatei.h"
+#include "zahl.h"
 
 #include <QFileInfo>
-#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -50,16 +49,6 @@ void nachRueckrollen(RecordSet& rs)
 }
 
 } // namespace
-
-QStringList Ablesung::monatsBeschriftung(int startMonat)
-{
-    QStringList namen;
-    if (startMonat < 1 || startMonat > 12)
-        return namen;
-    for (int i = 0; i < 12; ++i)
-        namen << Monate::name((startMonat - 1 + i) % 12 + 1);
-    return namen;
-}
 
 double Ablesung::anfangsStand(Verbrauchsjahr& jahr, Zaehler z)
 {
@@ -182,23 +171,7 @@ bool Ablesung::alleLoeschen(Verbrauchsjahr& jahr, Zaehler z, QString* fehler)
     return gut;
 }
 
-QString Ablesung::verbrauchText(double v)
-{
-    QLocale de(QLocale::German, QLocale::Germany);
-    de.setNumberOptions(QLocale::OmitGroupSeparator);
-    return de.toString(v, 'g', 15);
-}
-
-std::optional<double> Ablesung::zahlLesen(const QString& text)
-{
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double d = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(d))
-        return std::nullopt;
-    return d;
-}
+QString Ablesung::verbrauchText(double v) { return Zahl::text(v, Zahl::Schlicht); }
 
 QString Ablesung::wechselDatei(const Verbrauchsjahr& jahr, Zaehler z)
 {

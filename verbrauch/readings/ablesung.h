@@ -1,7 +1,7 @@
 #pragma once
-// The meter readings of one meter without any window: the month captions of a billing
-// year, the apply step that turns twelve readings into each month's stored reading,
-// consumption and cost, clearing the year's readings, and the meter-change side file.
+// The meter readings of one meter without any window: the apply step that turns twelve
+// readings into each month's stored reading, consumption and cost, clearing the year's
+// readings, and the meter-change side file.
 // The reading windows are thin over these functions; tests drive them directly.
 #include "medien.h"
 #include "verbrauchsjahr.h"
@@ -12,12 +12,6 @@
 #include <optional>
 
 namespace Ablesung {
-
-// The twelve month names of a billing year that begins with startMonat (1 = January):
-// row i names month ((startMonat - 1 + i) mod 12) + 1. Empty outside 1 to 12, where the
-// caller keeps its captions as they are.
-// (The main window rotates its own captions by the same rule; both should share one.)
-QStringList monatsBeschriftung(int startMonat);
 
 // What a reading window holds when the user applies it.
 struct Eingaben {
@@ -54,11 +48,9 @@ Ergebnis uebernehmen(Verbrauchsjahr& jahr, Zaehler z, const Eingaben& e);
 // above; *fehler as there.
 [[nodiscard]] bool alleLoeschen(Verbrauchsjahr& jahr, Zaehler z, QString* fehler = nullptr);
 
-// A consumption as the window shows it: plain German digits, no thousands separator.
+// A consumption as the window shows it: plain German digits, no thousands separator
+// (Zahl::Schlicht). A typed reading is read by Zahl::Ablesung.
 QString verbrauchText(double v);
-// A typed number with "," or "." as the decimal point ("812,5", "812.5"); empty when
-// the text is none.
-std::optional<double> zahlLesen(const QString& text);
 
 // ---- the meter-change side file: one line "<row>,<start reading>" ----
 enum class WechselLage { Fehlt, Gelesen, Unlesbar };

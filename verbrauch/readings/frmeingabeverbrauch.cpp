@@ -34,7 +34,7 @@ ZahlFeld* neuesFeld(QWidget* eltern)
 
 // What the field holds right now, also while it is still being edited; empty or no
 // number counts 0.
-double feldWert(const ZahlFeld* f) { return ZahlFeld::lesen(f->text()).value_or(0); }
+double feldWert(const ZahlFeld* f) { return Zahl::lesen(f->text(), f->regeln()).value_or(0); }
 
 // What the five windows show differently.
 struct Art {
@@ -209,7 +209,7 @@ void frmEingabeVerbrauch::aufbauen()
         QPalette p = lblVerbrauch[i]->palette();
         p.setColor(QPalette::Window, gelb);
         lblVerbrauch[i]->setPalette(p);
-        lblVerbrauch[i]->setAccessibleName(QStringLiteral("Verbrauch ") + monat);
+        lblMoV[i]->setBuddy(lblVerbrauch[i]); // the value is read by its text, the month as its label
     }
     // The hidden thirteenth option stands for no meter change.
     optWechsel[12] = new WechselOption(QStringLiteral("opt0"), Frame1);
@@ -288,15 +288,13 @@ void frmEingabeVerbrauch::Form_Load()
 
 void frmEingabeVerbrauch::MonateBeschriften()
 {
-    const QStringList namen =
-        Ablesung::monatsBeschriftung(m_jahr ? m_jahr->startMonatVon(felder(m_zaehler).medium) : 1);
+    const QStringList namen = Monate::abrechnungsjahr(m_jahr ? m_jahr->startMonatVon(felder(m_zaehler).medium) : 1);
     if (namen.isEmpty())
         return;
     for (int i = 0; i < 12; ++i) {
         lblMoV[i]->setText(namen.at(i));
         lblMo[i]->setText(namen.at(i));
         optWechsel[i]->setText(namen.at(i));
-        lblVerbrauch[i]->setAccessibleName(QStringLiteral("Verbrauch ") + namen.at(i));
         optWechsel[i]->setAccessibleName(QStringLiteral("Zählerwechsel im ") + namen.at(i));
     }
 }
@@ -414,8 +412,9 @@ void frmEingabeVerbrauch::optWechsel_MouseUp(int index)
 {
     Q_UNUSED(index);
     const std::optional<double> stand =
-        Ablesung::zahlLesen(Dialoge::eingabe(this, QStringLiteral("Eingabe Anfangszählerstand bei Zählerwechsel"),
-                                             QStringLiteral("Anfangszählerstand eingeben"), QStringLiteral("0")));
+        Zahl::lesen(Dialoge::eingabe(this, QStringLiteral("Eingabe Anfangszählerstand bei Zählerwechsel"),
+                                     QStringLiteral("Anfangszählerstand eingeben"), QStringLiteral("0")),
+                    Zahl::Ablesung);
     if (!stand || !(*stand > 0))
         return;
     txtWechsel->setWert(*stand);

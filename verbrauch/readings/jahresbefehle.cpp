@@ -179,7 +179,7 @@ int Jahresbefehle::neuePosition(int alt, int alterStart, int neuerStart)
 bool Jahresbefehle::startMonatUmstellen(Verbrauchsjahr& jahr, Medium m, int neuerStart, QString* fehler)
 {
     RecordSet& rs = jahr.satz(m);
-    const QStringList neueNamen = Ablesung::monatsBeschriftung(neuerStart);
+    const QStringList neueNamen = Monate::abrechnungsjahr(neuerStart);
     if (neueNamen.isEmpty() || rs.recordCount() < 12) {
         if (fehler)
             *fehler = QStringLiteral("Die Tabelle %1 enthält keine zwölf Monatszeilen.").arg(tabellenName(m));

@@ -53,10 +53,10 @@ UebersichtEingaben gespeicherteEingaben(Verbrauchsjahr& jahr)
     e.mwStW = einstellung("MwStWasser");
     e.mwStAbW = einstellung("MwStAbwasser");
     e.mwStG = einstellung("MwStGas");
-    e.grundgebS = einstellung("GrundGebS");
-    e.grundgebW = einstellung("GrundgebW");
-    e.grundgebAbW = einstellung("GrundgebAbW");
-    e.grundgebG = einstellung("GrundgebG");
+    e.grundgebS = alsGeldwert(einstellung("GrundGebS"));
+    e.grundgebW = alsGeldwert(einstellung("GrundgebW"));
+    e.grundgebAbW = alsGeldwert(einstellung("GrundgebAbW"));
+    e.grundgebG = alsGeldwert(einstellung("GrundgebG"));
     e.kwImJahrFrei = einstellung("FreiZ1");
     e.faktor = einstellung("Faktor");
 
@@ -65,24 +65,27 @@ UebersichtEingaben gespeicherteEingaben(Verbrauchsjahr& jahr)
     const RecordSet& gas = jahr.satz(Medium::Gas);
     e.verbrauchTS = summeUeber(strom, QStringLiteral("VTagStrom"));
     e.verbrauchNS = summeUeber(strom, QStringLiteral("VNachtStrom"));
-    e.betragTS = summeUeber(strom, QStringLiteral("PTagStrom"));
-    e.betragNS = summeUeber(strom, QStringLiteral("PNachtStrom"));
-    e.sumAbschlS = summeUeber(strom, QStringLiteral("AbschlagZahlings"));
+    e.sumAbschlS = Geld::ausDouble(summeUeber(strom, QStringLiteral("AbschlagZahlings")));
     e.verbrauchW = summeUeber(wasser, QStringLiteral("VWasser"));
     e.verbrauchAbW = summeUeber(wasser, QStringLiteral("VAbwasser"));
-    e.betragW = summeUeber(wasser, QStringLiteral("PWasser"));
-    e.betragAbW = summeUeber(wasser, QStringLiteral("PAbWasser"));
-    e.sumAbschlW = summeUeber(wasser, QStringLiteral("AbschlagZahlingW"));
+    e.sumAbschlW = Geld::ausDouble(summeUeber(wasser, QStringLiteral("AbschlagZahlingW")));
     e.verbrauchG = summeUeber(gas, QStringLiteral("VGas"));
-    e.betragG = summeUeber(gas, QStringLiteral("PGas"));
-    e.sumAbschlG = summeUeber(gas, QStringLiteral("AbschlagZahlingG"));
+    e.sumAbschlG = Geld::ausDouble(summeUeber(gas, QStringLiteral("AbschlagZahlingG")));
     const double f = e.faktor.value_or(0);
     e.gasKWh = f > 1 ? *e.verbrauchG * f : *e.verbrauchG;
-    e.mwStTS = mwst(e.betragTS, e.mwStS);
-    e.mwStNSt = mwst(e.betragNS, e.mwStS);
-    e.mwstWasser = mwst(e.betragW, e.mwStW);
-    e.mwstAbwasser = mwst(e.betragAbW, e.mwStAbW);
-    e.mwStGas = mwst(e.betragG, e.mwStG);
+    // Each net amount and the VAT on it, the VAT from the unrounded sum as the window
+    // computes it.
+    const auto betragUndMwst = [](const RecordSet& rs, const char* feld, Feldwert prozent, Geldwert* betrag,
+                                  Feldwert* mwstBetrag) {
+        const double summe = summeUeber(rs, QLatin1String(feld));
+        *betrag = Geld::ausDouble(summe);
+        *mwstBetrag = mwst(summe, prozent);
+    };
+    betragUndMwst(strom, "PTagStrom", e.mwStS, &e.betragTS, &e.mwStTS);
+    betragUndMwst(strom, "PNachtStrom", e.mwStS, &e.betragNS, &e.mwStNSt);
+    betragUndMwst(wasser, "PWasser", e.mwStW, &e.betragW, &e.mwstWasser);
+    betragUndMwst(wasser, "PAbWasser", e.mwStAbW, &e.betragAbW, &e.mwstAbwasser);
+    betragUndMwst(gas, "PGas", e.mwStG, &e.betragG, &e.mwStGas);
     // The day price of the current month's row (the first row when none has its name).
     int zeile = 0;
     for (int p = 0; p < strom.recordCount(); ++p)

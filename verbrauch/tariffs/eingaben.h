@@ -4,6 +4,8 @@
 // advance-payment sums and the flat-rate setting. The main window hands them in as they
 // stand when a statement is built or the forecast opens; a field that holds no number
 // is an empty value, which the statements leave as an empty cell.
+#include "geld.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -12,6 +14,9 @@ class Verbrauchsjahr;
 
 // A numeric field of the main window: empty when it holds no number.
 using Feldwert = std::optional<double>;
+// An amount field of the main window, in fixed point.
+using Geldwert = std::optional<Geld>;
+inline Geldwert alsGeldwert(Feldwert w) { return w ? Geldwert(Geld::ausDouble(*w)) : std::nullopt; }
 
 struct UebersichtEingaben {
     int aktJahr = 0;  // the current calendar year (title)
@@ -19,16 +24,18 @@ struct UebersichtEingaben {
 
     // Yearly consumption: day and night kWh, water, waste water and gas in m³, gas in kWh.
     Feldwert verbrauchTS, verbrauchNS, verbrauchW, verbrauchAbW, verbrauchG, gasKWh;
-    // Yearly net amounts in euros.
-    Feldwert betragTS, betragNS, betragW, betragAbW, betragG;
-    // Yearly VAT amounts in euros.
+    // Yearly net amounts.
+    Geldwert betragTS, betragNS, betragW, betragAbW, betragG;
+    // Yearly VAT amounts in euros. They stay double: the main window shows the unrounded
+    // product of amount and percentage rounded to the cent, and the statements add them
+    // to the net amounts unrounded; four decimals first could move a half cent.
     Feldwert mwStTS, mwStNSt, mwstWasser, mwstAbwasser, mwStGas;
     // VAT percentages of electricity (both tariffs), water, waste water, gas.
     Feldwert mwStS, mwStW, mwStAbW, mwStG;
     // Yearly base fees without VAT as the main window's fields show them.
-    Feldwert grundgebS, grundgebW, grundgebAbW, grundgebG;
+    Geldwert grundgebS, grundgebW, grundgebAbW, grundgebG;
     // Sums of the monthly advance payments (with VAT).
-    Feldwert sumAbschlS, sumAbschlW, sumAbschlG;
+    Geldwert sumAbschlS, sumAbschlW, sumAbschlG;
     // Flat rate: the menu's check mark, the free kWh per year, the current day price in
     // cents per kWh.
     bool pauschale = false;

@@ -4,9 +4,10 @@
 #include "bildknopf.h"
 #include "dialoge.h"
 #include "grundgebuehren.h"
-#include "preise.h"
+#include "monate.h"
+#include "twips.h"
 #include "verbrauchsjahr.h"
-#include "zahleingabe.h"
+#include "zahlfeld.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -86,7 +87,7 @@ frmGrdGebMo::frmGrdGebMo(Verbrauchsjahr& jahr, Zaehler zaehler, QWidget* parent)
         l->setObjectName(QStringLiteral("lblMo_%1").arg(i));
         l->setFont(fett);
         l->setStyleSheet(Dunkelblau);
-        auto* f = new Zahleingabe(2, rahmen, 0); // a base fee is never negative
+        auto* f = new ZahlFeld(2, Zahl::TarifOhneMinus, rahmen); // a base fee is never negative
         f->setObjectName(QStringLiteral("txtVerbrauch_%1").arg(i));
         f->setFixedWidth(120);
         f->setWert(0.0);
@@ -107,6 +108,10 @@ frmGrdGebMo::frmGrdGebMo(Verbrauchsjahr& jahr, Zaehler zaehler, QWidget* parent)
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setFixedSize(37, 37);
     haupt->addWidget(Command2, 0, Qt::AlignRight);
+    // The window keeps the width of its design, which its title needs; the rows alone
+    // would make it far narrower.
+    const QMargins rand = haupt->contentsMargins();
+    haupt->addStrut(Twips::px(6135) - rand.left() - rand.right());
     haupt->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Command1, &QPushButton::clicked, this, &frmGrdGebMo::Command1_Click);
@@ -119,8 +124,10 @@ frmGrdGebMo::frmGrdGebMo(Verbrauchsjahr& jahr, Zaehler zaehler, QWidget* parent)
 
 void frmGrdGebMo::MonateBeschriften()
 {
-    // Each medium's rows follow its own billing year, as its month rows do.
-    const QStringList namen = Preise::monatsNamen(m_jahr.startMonatVon(felder(m_zaehler).medium));
+    // Each medium's rows follow its own billing year, as its month rows do; from January
+    // while the start month is unknown.
+    const int start = m_jahr.startMonatVon(felder(m_zaehler).medium);
+    const QStringList namen = Monate::abrechnungsjahr(Monate::gueltig(start) ? start : 1);
     for (int i = 0; i < 12; ++i)
         lblMo[std::size_t(i)]->setText(namen.at(i));
 }
@@ -152,10 +159,10 @@ void frmGrdGebMo::Command1_Click()
 {
     Grundgebuehren::Monatsgebuehren g{};
     for (int i = 0; i < 12; ++i) {
-        Zahleingabe* f = txtVerbrauch[std::size_t(i)];
+        ZahlFeld* f = txtVerbrauch[std::size_t(i)];
         if (f->ungueltig()) {
             // A negative amount (from a file or pasted) is a number, but no fee.
-            const std::optional<double> zahl = Zahleingabe::lesen(f->text());
+            const std::optional<double> zahl = Zahl::lesen(f->text(), Zahl::Tarif);
             const QString text = zahl && *zahl < 0 ? QStringLiteral("Die Grundgebühr für %1 darf nicht negativ sein.")
                                                    : QStringLiteral("Die Grundgebühr für %1 ist keine gültige Zahl.");
             Dialoge::meldung(this, text.arg(lblMo[std::size_t(i)]->text()), Dialoge::Knoepfe::OK,

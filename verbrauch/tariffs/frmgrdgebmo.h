@@ -13,7 +13,7 @@ class QAbstractButton;
 class QLabel;
 class QPushButton;
 class Verbrauchsjahr;
-class Zahleingabe;
+class ZahlFeld;
 
 class frmGrdGebMo : public QDialog
 {
@@ -29,7 +29,7 @@ public:
     bool GebuehrenSchreiben();
 
     std::array<QLabel*, 12> lblMo{};
-    std::array<Zahleingabe*, 12> txtVerbrauch{};
+    std::array<ZahlFeld*, 12> txtVerbrauch{};
     QPushButton* Command1 = nullptr;
     QAbstractButton* Command2 = nullptr;
 

@@ -9,7 +9,7 @@
 #include "tabellendruck.h"
 #include "twips.h"
 #include "verbrauchsjahr.h"
-#include "zahleingabe.h"
+#include "zahlfeld.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -71,7 +71,7 @@ frmHochrechnung::frmHochrechnung(Verbrauchsjahr& jahr, const UebersichtEingaben&
         return l;
     };
     auto zahlFeld = [&](const char* name, int stellen, int oben) {
-        auto* f = new Zahleingabe(stellen, fraStartDatum);
+        auto* f = new ZahlFeld(stellen, Zahl::Tarif, fraStartDatum);
         f->setObjectName(QLatin1String(name));
         f->setFont(normal);
         f->setReadOnly(true);
@@ -211,7 +211,7 @@ void frmHochrechnung::Command12_Click()
 
     const Hochrechnung::Ergebnis r = Hochrechnung::rechnen(
         Hochrechnung::tageBisher(*start, *ablesung), m_eingaben.verbrauchTS.value_or(0), m_eingaben.tPreis.value_or(0),
-        m_eingaben.mwStS.value_or(0), Geld::ausDouble(m_eingaben.grundgebS.value_or(0)));
+        m_eingaben.mwStS.value_or(0), m_eingaben.grundgebS.value_or(Geld()));
     txtAnzTagBisher->setWert(r.tage);
     txtDurchschnitt->setWert(r.durchschnitt);
     txtPreisJeTg->setWert(r.preisJeTag);

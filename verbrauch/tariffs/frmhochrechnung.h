@@ -14,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class Verbrauchsjahr;
-class Zahleingabe;
+class ZahlFeld;
 
 class frmHochrechnung : public QDialog
 {
@@ -32,17 +32,17 @@ public:
 
     QLabel* Label2 = nullptr;
     QGroupBox* fraStartDatum = nullptr;
-    Zahleingabe* txtAnzTagBisher = nullptr;
-    Zahleingabe* txtVerbrBisher = nullptr;
-    Zahleingabe* txtDurchschnitt = nullptr;
-    Zahleingabe* txtPreisJeTg = nullptr;
+    ZahlFeld* txtAnzTagBisher = nullptr;
+    ZahlFeld* txtVerbrBisher = nullptr;
+    ZahlFeld* txtDurchschnitt = nullptr;
+    ZahlFeld* txtPreisJeTg = nullptr;
     QLineEdit* txtDatumStrom = nullptr;
     QLineEdit* Text1 = nullptr;
     QCheckBox* chkGrundgeb = nullptr;
     QPushButton* Command12 = nullptr;
-    Zahleingabe* lblNetto = nullptr;
-    Zahleingabe* lblInklMwSt = nullptr;
-    Zahleingabe* lblInklGrundgeb = nullptr;
+    ZahlFeld* lblNetto = nullptr;
+    ZahlFeld* lblInklMwSt = nullptr;
+    ZahlFeld* lblInklGrundgeb = nullptr;
     QLabel* Label8 = nullptr;
     QPushButton* Command1 = nullptr;
     QAbstractButton* Command2 = nullptr;

@@ -5,7 +5,7 @@
 #include "dialoge.h"
 #include "preise.h"
 #include "verbrauchsjahr.h"
-#include "zahleingabe.h"
+#include "zahlfeld.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -71,7 +71,7 @@ frmPreisJeEinheit::frmPreisJeEinheit(Verbrauchsjahr& jahr, Zaehler zaehler, QWid
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label1->setFont(titelSchrift);
     Label1->setStyleSheet(Dunkelblau);
-    txtPreis = new Zahleingabe(3, this);
+    txtPreis = new ZahlFeld(3, Zahl::Tarif, this);
     txtPreis->setObjectName(QLatin1String(a.preisName));
     txtPreis->setFixedWidth(110);
     Label1->setBuddy(txtPreis);
@@ -96,7 +96,7 @@ frmPreisJeEinheit::frmPreisJeEinheit(Verbrauchsjahr& jahr, Zaehler zaehler, QWid
         Check[std::size_t(i)]->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(a.checkName)).arg(i));
         Check[std::size_t(i)]->setFont(monatSchrift);
         Check[std::size_t(i)]->setStyleSheet(Dunkelblau);
-        auto* feld = new Zahleingabe(3, Frame1);
+        auto* feld = new ZahlFeld(3, Zahl::Tarif, Frame1);
         feld->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(a.monatName)).arg(i));
         feld->setFont(font());
         feld->setStyleSheet(QStringLiteral("background-color: #E0E0E0;"));

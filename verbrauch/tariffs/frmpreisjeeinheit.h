@@ -13,7 +13,7 @@ class QLabel;
 class QPushButton;
 class QAbstractButton;
 class Verbrauchsjahr;
-class Zahleingabe;
+class ZahlFeld;
 
 class frmPreisJeEinheit : public QDialog
 {
@@ -29,9 +29,9 @@ public:
 
     QLabel* Label1 = nullptr; // title
     QLabel* Label2 = nullptr; // unit
-    Zahleingabe* txtPreis = nullptr;
+    ZahlFeld* txtPreis = nullptr;
     std::array<QCheckBox*, 12> Check{};
-    std::array<Zahleingabe*, 12> txtMonat{};
+    std::array<ZahlFeld*, 12> txtMonat{};
     QPushButton* cmdAbschlW2 = nullptr; // invert the ticks
     QPushButton* Command1 = nullptr;    // "&Übernehmen"
     QAbstractButton* Command2 = nullptr;

@@ -6,22 +6,12 @@
 namespace Preise {
 QStringList monatsBeschriftungen(int startMonat)
 {
-    if (startMonat < 1 || startMonat > 12)
+    if (!Monate::gueltig(startMonat))
         return {QStringLiteral("&Januar"),  QStringLiteral("&Februar"),  QStringLiteral("Mär&z"),
                 QStringLiteral("&April"),   QStringLiteral("&Mai"),      QStringLiteral("J&uni"),
                 QStringLiteral("Ju&li"),    QStringLiteral("Au&gust"),   QStringLiteral("&September"),
                 QStringLiteral("&Oktober"), QStringLiteral("No&vember"), QStringLiteral("&Dezember")};
-    return monatsNamen(startMonat);
-}
-
-QStringList monatsNamen(int startMonat)
-{
-    if (startMonat < 1 || startMonat > 12)
-        startMonat = 1;
-    QStringList namen;
-    for (int i = 0; i < 12; ++i)
-        namen << Monate::name((startMonat - 1 + i) % 12 + 1);
-    return namen;
+    return Monate::abrechnungsjahr(startMonat);
 }
 
 double gasFaktor(Verbrauchsjahr& jahr)

@@ -19,9 +19,6 @@ using Monatsauswahl = std::array<bool, 12>;
 // German month names from that month on; outside 1..12 the names from January with
 // their access keys.
 QStringList monatsBeschriftungen(int startMonat);
-// The month names without access keys from January (the captions of a window that has
-// no access keys of its own) or from the start month.
-QStringList monatsNamen(int startMonat);
 
 // The gas conversion factor of the settings row; anything that is not a positive number
 // counts 1.

@@ -5,8 +5,8 @@
 #include "monate.h"
 #include "verbrauchsdatenbank.h"
 #include "verbrauchsjahr.h"
+#include "zahl.h"
 
-#include <QLocale>
 #include <cmath>
 
 namespace {
@@ -39,10 +39,12 @@ QString feldText(const QVariant& v)
     return v.toString();
 }
 
-Feldwert summe(Feldwert a, Feldwert b)
+// An amount and a double figure (a VAT amount, see eingaben.h) added in double, as before
+// the amounts were fixed point.
+Feldwert summe(Geldwert a, Feldwert b)
 {
     if (a && b)
-        return *a + *b;
+        return a->alsDouble() + *b;
     return std::nullopt;
 }
 
@@ -52,6 +54,11 @@ void setzeWert(FlexTabelle& t, int z, int s, Feldwert w)
 {
     if (w)
         t.setText(z, s, zahl(*w));
+}
+void setzeWert(FlexTabelle& t, int z, int s, Geldwert w)
+{
+    if (w)
+        setzeWert(t, z, s, Feldwert(w->alsDouble()));
 }
 
 // The grey row with dark-blue lines that heads a block or closes it with its total.
@@ -97,13 +104,6 @@ QString exportPfad(const Verbrauchsjahr& jahr, int aktMonat)
 QString listenExportPfad(const Verbrauchsjahr& jahr, int aktMonat)
 {
     return jahr.datenPfad() + QStringLiteral("Verbrauchsliste ") + QString::number(aktMonat) + QStringLiteral(".html");
-}
-
-QString schlicht(double wert)
-{
-    QLocale deutsch(QLocale::German, QLocale::Germany);
-    deutsch.setNumberOptions(QLocale::OmitGroupSeparator);
-    return deutsch.toString(wert, 'g', 15);
 }
 } // namespace Uebersicht
 
@@ -180,18 +180,19 @@ void UebersichtErstellen(FlexTabelle& t, Verbrauchsjahr& jahr, const UebersichtE
     };
     const QString summeText = QStringLiteral("Summe");
 
+    // The net amounts of the main window; an empty second amount leaves the pair at 0.
+    const Geld basisStrom = e.betragTS && e.betragNS ? *e.betragTS + *e.betragNS : Geld();
+    const Geldwert wasserPaar = e.betragW && e.betragAbW ? Geldwert(*e.betragW + *e.betragAbW) : std::nullopt;
+    const Geld basisWasser = wasserPaar.value_or(Geld());
+    const Geld basisGas = e.betragG.value_or(Geld());
+
     int z = 12 + 4;
     beschriften(z, summeText, summeText, summeText);
     if (e.betragTS)
         t.setText(z, 1, geldText(monatsSumme));
-    setzeWert(t, z, 4, summe(e.betragW, e.betragAbW));
+    setzeWert(t, z, 4, wasserPaar);
     setzeWert(t, z, 7, e.betragG);
     summenZeile(z);
-
-    // The net amounts of the main window; an empty second amount leaves the pair at 0.
-    const Geld basisStrom = e.betragTS && e.betragNS ? alsGeld(e.betragTS) + alsGeld(e.betragNS) : Geld();
-    const Geld basisWasser = e.betragW && e.betragAbW ? alsGeld(e.betragW) + alsGeld(e.betragAbW) : Geld();
-    const Geld basisGas = alsGeld(e.betragG);
 
     const bool pauschal = e.pauschaleAktiv();
     Geld ueberschuss;
@@ -200,8 +201,8 @@ void UebersichtErstellen(FlexTabelle& t, Verbrauchsjahr& jahr, const UebersichtE
         const double frei = *e.kwImJahrFrei;
         const Geld wertFrei = e.tPreis ? Geld::ausDouble(*e.tPreis * frei / 100) : Geld();
         ueberschuss = monatsSumme - wertFrei;
-        t.setText(z + 1, 0, QStringLiteral("Pauschal ") + Uebersicht::schlicht(frei) + QStringLiteral(" kWh"));
-        t.setText(z + 1, 1, QStringLiteral("-") + Uebersicht::schlicht(wertFrei.alsDouble()));
+        t.setText(z + 1, 0, QStringLiteral("Pauschal ") + Zahl::text(frei, Zahl::Schlicht) + QStringLiteral(" kWh"));
+        t.setText(z + 1, 1, QStringLiteral("-") + Zahl::text(wertFrei.alsDouble(), Zahl::Schlicht));
         t.setText(z + 2, 0, QStringLiteral("Mehrverbrauch ist"));
         t.setText(z + 2, 1, geldText(ueberschuss));
         z += 2;
@@ -243,7 +244,7 @@ void UebersichtErstellen(FlexTabelle& t, Verbrauchsjahr& jahr, const UebersichtE
     const Geld mwstAbW = mwst(summe(e.betragAbW, Geld::ausVariant(gebAbW).alsDouble()), e.mwStAbW);
     const Geld mwstG = mwst(nettoG.alsDouble(), e.mwStG);
     auto prozentText = [](Feldwert p, const char* rest) {
-        return (p ? Uebersicht::schlicht(*p) : QString()) + QString::fromUtf8(rest);
+        return (p ? Zahl::text(*p, Zahl::Schlicht) : QString()) + QString::fromUtf8(rest);
     };
     z += 2;
     beschriften(z, prozentText(e.mwStS, "% MwSt Strom"), prozentText(e.mwStW, "% MwSt Wasser"),
@@ -276,9 +277,9 @@ void UebersichtErstellen(FlexTabelle& t, Verbrauchsjahr& jahr, const UebersichtE
     setzeWert(t, z, 7, e.sumAbschlG);
     z += 2;
     beschriften(z, QStringLiteral("Saldo Strom"), QStringLiteral("Saldo Wasser"), QStringLiteral("Saldo Gas"));
-    t.setText(z, 1, geldText((alsGeld(e.sumAbschlS) - bruttoS).aufCentGerade()));
-    t.setText(z, 4, geldText((alsGeld(e.sumAbschlW) - bruttoW).aufCentGerade()));
-    t.setText(z, 7, geldText((alsGeld(e.sumAbschlG) - bruttoG).aufCentGerade()));
+    t.setText(z, 1, geldText((e.sumAbschlS.value_or(Geld()) - bruttoS).aufCentGerade()));
+    t.setText(z, 4, geldText((e.sumAbschlW.value_or(Geld()) - bruttoW).aufCentGerade()));
+    t.setText(z, 7, geldText((e.sumAbschlG.value_or(Geld()) - bruttoG).aufCentGerade()));
     t.setHintergrund(z, 0, z, 7, Hellgrau);
     t.setLinien(z, 0, z, 7, FlexTabelle::LinieOben | FlexTabelle::LinieUnten, Dunkelblau);
 
@@ -304,11 +305,11 @@ struct ListenBlock {
     const char* preis;   // price head
     Feldwert verbrauch;  // sums row: consumption shown
     Feldwert verbrauchTest;
-    Feldwert netto;
+    Geldwert netto;
     Feldwert mwst;
     Feldwert mwstTest;
     Feldwert prozent;  // VAT percentage of the month rows and the base fee
-    Feldwert grundgeb; // empty: no base-fee amounts (and none at all for the night tariff)
+    Geldwert grundgeb; // empty: no base-fee amounts (and none at all for the night tariff)
 };
 } // namespace
 
@@ -421,7 +422,7 @@ void AuswahlTabelleErstellen(FlexTabelle& t, Verbrauchsjahr& jahr, const Uebersi
             ++z;
             t.setText(z, 0, QStringLiteral("Pauschale"));
             t.setFett(z, 0, z, 5, true);
-            t.setText(z, 1, QStringLiteral("-") + Uebersicht::schlicht(frei));
+            t.setText(z, 1, QStringLiteral("-") + Zahl::text(frei, Zahl::Schlicht));
             const double verbrauch = b.verbrauch.value_or(0);
             const Geld abrechenbar = verbrauch > frei ? Geld::ausDouble(verbrauch - frei) : Geld();
             const Geld netto = e.tPreis ? Geld::ausDouble(*e.tPreis * abrechenbar.alsDouble() / 100) : Geld();
@@ -444,7 +445,7 @@ void AuswahlTabelleErstellen(FlexTabelle& t, Verbrauchsjahr& jahr, const Uebersi
             Geld gebuehr, gebuehrMwst, gebuehrBrutto;
             if (b.grundgeb) {
                 const double prozent = b.prozent.value_or(0);
-                gebuehr = Geld::ausDouble(*b.grundgeb);
+                gebuehr = *b.grundgeb;
                 if (prozent > 0)
                     gebuehrMwst = Geld::ausDouble(prozent * (gebuehr.alsDouble() / 100));
                 gebuehrBrutto = Geld::ausDouble(prozent * (gebuehr.alsDouble() / 100) + gebuehr.alsDouble());
@@ -458,7 +459,7 @@ void AuswahlTabelleErstellen(FlexTabelle& t, Verbrauchsjahr& jahr, const Uebersi
             t.setLinien(z, 0, z, 5, FlexTabelle::LinieOben, Dunkelblau);
             if (b.grundgeb) {
                 if (b.netto)
-                    t.setText(z, 3, geldText(alsGeld(b.netto) + gebuehr));
+                    t.setText(z, 3, geldText(*b.netto + gebuehr));
                 if (b.mwst)
                     t.setText(z, 4, geldText(alsGeld(b.mwst) + gebuehrMwst));
                 if (b.netto && b.mwst)

@@ -40,6 +40,4 @@ QString druckTitel(const QDate& heute);
 // "Verbrauchsliste <Monat>.html".
 QString exportPfad(const Verbrauchsjahr& jahr, int aktMonat);
 QString listenExportPfad(const Verbrauchsjahr& jahr, int aktMonat);
-// A number as plain text in German notation without grouping ("1500", "12,5").
-QString schlicht(double wert);
 } // namespace Uebersicht

@@ -24,6 +24,8 @@ bool Einkaufsliste::oeffnen(const QString& pfad, QString* meldung)
     if (!db)
         return false;
     m_db = std::move(db);
+    // The importer of older lists writes only into a list no window holds open.
+    m_belegung = std::make_unique<Belegung>(pfad, Belegung::Art::Geteilt);
     m_artikel->setDatenbank(m_db);
     if (!ansichtSetzen(Ansicht{}, meldung)) {
         schliessen();
@@ -36,6 +38,7 @@ void Einkaufsliste::schliessen()
 {
     m_artikel->setDatenbank(nullptr);
     m_db.reset();
+    m_belegung.reset(); // after the database: it holds no lock of the file any more
     m_ansicht = Ansicht{};
 }
 

@@ -8,6 +8,7 @@
 // from the file and the call says what failed. Every write of articles ends with the
 // register's stored sum (TabSum<n>) brought up to date and the signal geaendert().
 #include "artikel/artikelrechnung.h"
+#include "belegung.h"
 #include "datenbank.h"
 #include "geld.h"
 #include "recordset.h"
@@ -123,6 +124,8 @@ private:
     template <class Arbeit> bool schreiben(Arbeit arbeit, QString* meldung, bool neuLesen = true);
     bool fehler(QString* meldung, const QString& text) const;
 
+    // The file is in use while the list is open; declared first, so it goes after m_db.
+    std::unique_ptr<Belegung> m_belegung;
     std::shared_ptr<Datenbank> m_db;
     RecordSet* m_artikel;
     Ansicht m_ansicht;

@@ -1,0 +1,69 @@
+#pragma once
+// The bar: a borderless, always-on-top strip of 17 picture buttons docked at the top,
+// the right or the left edge of the screen. One class serves both sizes: "frmMaxi" the
+// large bar, "frmMini" the small one. The first showing loads the pictures and docks it
+// at the top; later docking comes from the menu.
+#include "leiste/knoepfe.h"
+#include "leiste/leistenart.h"
+#include "leiste/zustand.h"
+
+#include <QWidget>
+#include <array>
+
+class Leistenknopf;
+
+class frmLeiste : public QWidget
+{
+    Q_OBJECT
+public:
+    frmLeiste(Groesse groesse, Leistenzustand& zustand, QWidget* parent = nullptr);
+
+    Groesse groesse() const { return m_groesse; }
+    QWidget* Toolbar = nullptr;
+    std::array<Leistenknopf*, 18> imgIcon{}; // 1 to 17; element 0 unused
+
+    // Minimizes the bar into its taskbar button.
+    void MeHide();
+    void BarOben() { andocken(Seite::Oben); }
+    void BarRechts() { andocken(Seite::Rechts); }
+    void BarLinks() { andocken(Seite::Links); }
+    // Docks at the side; nothing while minimized.
+    void andocken(Seite seite);
+    // The pictures of buttons 2 to 16 from the picture folder; a name whose file is
+    // missing becomes the placeholder "non.ico".
+    void IconsToImageList();
+    // Reloads the picture of one button; false with a message when it cannot be loaded.
+    bool NewIcon(int knopf);
+    // Frames round the buttons (the large bar only); the strip grows by one line.
+    void rahmenSetzen(bool rahmen);
+
+    Knoepfe knoepfe() const;
+    void setzeKnopf(int knopf, const Knopf& k);
+    void ButtonsLesen();
+    [[nodiscard]] bool ButtonsSchreiben(QString* meldung = nullptr) const;
+
+    // What a click on the button does (the click itself calls it too).
+    void klick(int knopf);
+    bool aktiviert() const { return m_aktiviert; }
+
+signals:
+    void menueGewuenscht(const QPoint& global);
+    void beendenGewuenscht();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void ersteAktivierung();
+    // The window (in twips, a frame included) and the buttons where the docking puts them.
+    void platzieren(const Leistenlage& lage, const QRect& fenster);
+    QPixmap ladeBild(const QString& pfad) const;
+    QRect schirmInTwips() const;
+
+    Groesse m_groesse;
+    Leistenzustand& z;
+    bool m_aktiviert = false;
+    Seite m_seite = Seite::Oben;
+};

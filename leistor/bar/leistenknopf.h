@@ -1,0 +1,42 @@
+#pragma once
+// One button of the bar: a picture (at its own size on the large bar, stretched to the
+// button on the small one), the Tag it starts, its tooltip as its name. The large bar
+// shows a press and may draw a frame round each button.
+#include <QAbstractButton>
+#include <QPixmap>
+
+class Leistenknopf : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    Leistenknopf(int nummer, bool gestreckt, bool gedruecktZeigen, QWidget* parent);
+    int nummer() const { return m_nummer; }
+    QString tag;
+    void setzeBild(const QPixmap& bild);
+    QPixmap bild() const { return m_bild; }
+    void setzeRahmen(bool rahmen);
+    bool rahmen() const { return m_rahmen; }
+
+signals:
+    // Any mouse button pressed on it, and the menu key or Shift+F10 on it.
+    void gedrueckt(Qt::MouseButton taste, const QPoint& global);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    int m_nummer;
+    bool m_gestreckt;
+    bool m_gedruecktZeigen;
+    bool m_rahmen = false;
+    QPixmap m_bild;
+};
+
+// The pictures the bar brings along: the menu, the file manager, the web page, the end
+// and the placeholder of a button without a picture of its own.
+namespace Leistenbilder {
+enum class Art { Menue, Ordner, Web, Ende, Platzhalter };
+QPixmap bild(Art art, int pixel);
+} // namespace Leistenbilder

@@ -1,0 +1,7 @@
+#pragma once
+// The configuration's windows by their names: "frmEdit" (shown beside the bar), and
+// "frmPruefen", "frmIcon", "frmHilfe" (modal, opened from it).
+class Fensterliste;
+class Leistenansicht;
+
+void KonfigurationAnmelden(Fensterliste& liste, Leistenansicht& ansicht);

@@ -1,0 +1,100 @@
+#include "dialoge.h"
+#include "fensterrundgang.h"
+#include "frmverbrauch.h"
+#include "testrahmen.h"
+#include "verbrauchsdatenbank.h"
+#include "verbrauchumgebung.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+// Every window Riduruzid's main window opens by name comes up on the screen, large
+// enough and with its title, by its registration and by the button or menu entry a user
+// takes; the commands among the names open no window of their own.
+class FensterrundgangVerbrauchTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { fensterAufraeumen(); }
+
+    void alleFenster()
+    {
+        VerbrauchUmgebung u;
+        QDir().mkpath(u.datenPfad());
+        const QString name = QStringLiteral("Riduruzid.zkv");
+        const QString pfad = u.datenPfad() + name;
+        GELINGT(QFile::copy(VerbrauchUmgebung::vorlage(Verbrauchsdatenbank::Vorlage), pfad));
+        QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner);
+        Module1::gDatenPfad = u.datenPfad();
+        Module1::gProgPfad = u.prog;
+        Module1::gDatenbankPfad = pfad;
+        Module1::gDatenbankName = name;
+        auto db = Verbrauchsdatenbank::oeffnen(pfad, nullptr);
+        GELINGT(db);
+        // A start reading, so that the first activation asks nothing.
+        GELINGT(db->ausfuehren(QStringLiteral("update ZStaende set AnfStandTagS = 1000")));
+
+        // The main window as the start window shows it.
+        auto* haupt = new frmVerbrauch(db);
+        haupt->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+
+        // The tab a button lies on is shown first, as a user must.
+        const auto reiter = [haupt](int index) { return [haupt, index] { haupt->TabStrip->setCurrentIndex(index); }; };
+        const auto knopf = [haupt](QPushButton* k) { return [k] { QTest::mouseClick(k, Qt::LeftButton); }; };
+        const auto menue = [](QAction* a) { return [a] { a->trigger(); }; };
+        // The start-month input is cancelled: a new start month would end the program.
+        const auto startMonat = [haupt](int index) {
+            return [haupt, index] {
+                haupt->TabStrip->setCurrentIndex(index);
+                Dialoge::skript().eingaben << QString();
+            };
+        };
+        const QString diagramm = QStringLiteral("Diagramme Durorerirevaduzoduva");
+        using F = Fensterrundgang::Fenster;
+        const QList<F> fenster = {
+            {"frmEingabeVerbrauchS", "Eingabe Zählerstand Strom", knopf(haupt->cmdEingabeVerbrauchS), reiter(0)},
+            {"frmEingabeVerbrauchNS", "Eingabe Zählerstand Nacht - Strom", knopf(haupt->Command5), reiter(0)},
+            {"frmEingabeVerbrauchW", "Eingabe Zählerstand Wasser", knopf(haupt->cmdEingabeVerbrauchW), reiter(1)},
+            {"frmEingabeVerbrauchAbW", "Eingabe Zählerstand Abwasser", knopf(haupt->cmdEingabeVerbrauchAbW), reiter(1)},
+            {"frmEingabeVerbrauch", "Eingabe Zählerstand Gas", knopf(haupt->cmdEingabeVerbrauchG), reiter(2)},
+            {"frmPreisJeKws", "Eingabe Preis je Kilowattstunde Strom in Cent", knopf(haupt->cmdPreisJeEinheitS),
+             reiter(0)},
+            {"frmPreisJeKwsN", "Eingabe Preis je Kilowattstunde Nacht - Strom", knopf(haupt->cmdPreisJeEinheitSN),
+             reiter(0)},
+            {"frmPreisJeKubikW", "Eingabe Preis je Kubikmeter Wasser", knopf(haupt->Command2), reiter(1)},
+            {"frmPreisJeKubikAbW", "Eingabe Preis je Kubikmeter Abwasser", knopf(haupt->Command6), reiter(1)},
+            {"frmPreisJeKubikG", "Eingabe Preis je kWh Gas", knopf(haupt->Command4), reiter(2)},
+            {"frmGrdGebMo", "Grundgebühr Strom monatlich", knopf(haupt->Command7), reiter(0)},
+            {"frmGrdGebMoW", "Grundgebühr Wasser monatlich", knopf(haupt->cmdWMonatl), reiter(1)},
+            {"frmGrdGebMoAW", "Grundgebühr Abwasser monatlich", knopf(haupt->cmdWWMonatl), reiter(1)},
+            {"frmGrdGebMoG", "Grundgebühr Gas monatlich", knopf(haupt->cmdMonatlGas), reiter(2)},
+            {"frmHochrechnung", "Hochrechnung auf das Jahr", menue(haupt->mnuHochrechnung), reiter(0)},
+            // The help pictures are windows without a title bar.
+            {"frmHilfe", QString(), menue(haupt->mnuHelp), {}},
+            {"frmHilfeZaehlerWechs", QString(), menue(haupt->mnuHelpZW), {}},
+            {"frmDiagrammStrom", diagramm, knopf(haupt->cmdStrom), reiter(5)},
+            {"frmDiagrammNachtstrom", diagramm, knopf(haupt->cmdNachtstrom), reiter(5)},
+            {"frmDiagrammWasser", diagramm, knopf(haupt->cmdWasser), reiter(5)},
+            {"frmDiagrammAbwasser", diagramm, knopf(haupt->cmdAbwasser), reiter(5)},
+            {"frmDiagrammWW", diagramm, knopf(haupt->cmdWasAbw), reiter(5)},
+            {"frmDiagrammGas", diagramm, knopf(haupt->cmdGas), reiter(5)},
+            // The chart on electricity by its bare name: no button of its own.
+            {"frmDiagramm", diagramm, {}, reiter(5)},
+            {"frmDiagrVergleich", diagramm, knopf(haupt->Command1), reiter(5)},
+            // Commands: their questions are the scripted message and input boxes.
+            {"StartMonatAnpassenS", std::nullopt, knopf(haupt->cmdBeginnS), startMonat(0)},
+            {"StartMonatAnpassenW", std::nullopt, knopf(haupt->cmdBeginnW), startMonat(1)},
+            {"StartMonatAnpassenG", std::nullopt, knopf(haupt->cmdBeginnG), startMonat(2)},
+            {"WerteNeuBerechnen", std::nullopt, menue(haupt->mnuRechnen), reiter(0)},
+            {"WerteLoeschen", std::nullopt, menue(haupt->mnuDelete), reiter(0)},
+        };
+        const QStringList fehler = Fensterrundgang::pruefen(haupt->fensterliste(), fenster);
+        QVERIFY(Fensterrundgang::ohneFehler(fehler));
+        QCOMPARE(u.beendet, 0);
+    }
+};
+TESTKLASSE(FensterrundgangVerbrauchTest)
+#include "test_fensterrundgang.moc"
