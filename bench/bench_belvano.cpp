@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -69,22 +68,19 @@ int main(int argc, char** argv)
     const QString daten = ordner.filePath(QStringLiteral("daten/"));
     QDir().mkpath(daten);
     bool ok = true;
-    QList<double> zeiten;
-    for (int lauf = 0; lauf < 5; ++lauf) {
-        Dateikopie::kopieren(liste, daten + QStringLiteral("Warlino.zke"), Dateikopie::Modus::Ersetzen);
-        QString meldung;
-        QElapsedTimer t;
-        t.start();
-        ok = ok &&
-             Listenuebernahme::importieren(alt, daten, nullptr, &meldung) == Listenuebernahme::Ergebnis::Importiert;
-        zeiten << t.nsecsElapsed() / 1e6;
-        if (!ok)
-            std::printf("Fehler: %s\n", qPrintable(meldung));
-    }
+    const double ms = Messung::messen(
+        5,
+        [&](int) {
+            QString meldung;
+            ok = ok &&
+                 Listenuebernahme::importieren(alt, daten, nullptr, &meldung) == Listenuebernahme::Ergebnis::Importiert;
+            if (!ok)
+                std::printf("Fehler: %s\n", qPrintable(meldung));
+        },
+        [&] { Dateikopie::kopieren(liste, daten + QStringLiteral("Warlino.zke"), Dateikopie::Modus::Ersetzen); });
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
-    std::printf("50.000 alte Artikel in eine Liste von 40.000 (SQLite): %.0f ms (Ziel <= 1000 ms)\n",
-                Messung::median(zeiten));
+    std::printf("50.000 alte Artikel in eine Liste von 40.000 (SQLite): %.0f ms (Ziel <= 1000 ms)\n", ms);
     std::printf("Spitzenspeicher: %.1f MB (Ziel <= 80 MB)\n", r.ru_maxrss / 1024.0);
     std::printf("Eine alte Liste als Jet-Datei liegt nicht vor.\n");
     return ok ? 0 : 1;

@@ -15,6 +15,7 @@
 #include "hauptfensterzugang.h"
 #include "mainwindow/frmmain.h"
 #include "recordset.h"
+#include "messung.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,11 +69,7 @@ void buchAnlegen(const QString& pfad, int faktor)
     pruefen(t.commit(), "Buch");
 }
 
-double median(QList<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte.at(werte.size() / 2);
-}
+using Messung::median;
 
 struct Zeiten {
     double oeffnen, jahrAlle, nurLesen, nurFuellen, jahrArt, monat;

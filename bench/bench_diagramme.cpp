@@ -18,6 +18,7 @@
 #include "diagrammansicht.h"
 #include "hauptfensterzugang.h"
 #include "mainwindow/frmmain.h"
+#include "messung.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,11 +30,7 @@
 #include <cstdio>
 
 namespace {
-double median(QList<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte.at(werte.size() / 2);
-}
+using Messung::median;
 
 double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 

@@ -11,6 +11,7 @@
 #include "itemized/frmeinznw.h"
 #include "hauptfensterzugang.h"
 #include "mainwindow/frmmain.h"
+#include "messung.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,11 +62,7 @@ void buchAnlegen(const QString& pfad)
     GELINGT(t.commit());
 }
 
-double median(QList<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte.at(werte.size() / 2);
-}
+using Messung::median;
 } // namespace
 
 int main(int argc, char** argv)

@@ -13,6 +13,7 @@
 #include "hauptfensterzugang.h"
 #include "mainwindow/frmmain.h"
 #include "plattform.h"
+#include "messung.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -79,11 +80,7 @@ QString buchAnlegen(const QString& ordner, const QString& name, int faktor)
     return pfad;
 }
 
-double median(QList<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte.at(werte.size() / 2);
-}
+using Messung::median;
 
 // Notes the first paint of each table's rows.
 struct Malbeobachter : QObject {

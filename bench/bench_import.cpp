@@ -10,6 +10,7 @@
 #include "dateikopie.h"
 #include "datenbank.h"
 #include "import/buchimport.h"
+#include "messung.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,17 +77,9 @@ QString neueKopie(const QString& ziel)
     return ziel;
 }
 
-double median(std::function<void()> lauf, int runden = 7)
+double median(const std::function<void()>& lauf, int runden = 7)
 {
-    std::vector<double> ms;
-    for (int i = 0; i < runden; ++i) {
-        QElapsedTimer t;
-        t.start();
-        lauf();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return Messung::messen(runden, [&](int) { lauf(); });
 }
 } // namespace
 

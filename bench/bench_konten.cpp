@@ -10,6 +10,7 @@
 #include "csvdatei.h"
 #include "datenbank.h"
 #include "recordset.h"
+#include "messung.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,24 +46,16 @@ void kontoAnlegen(const QString& pfad, int buchungen)
     (void)t.commit();
 }
 
-double median(QList<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte.at(werte.size() / 2);
-}
+using Messung::median;
 
 double messen(int runden, const std::function<void()>& schritt, const std::function<void()>& vorher = {})
 {
-    QList<double> ms;
-    for (int i = 0; i < runden; ++i) {
-        if (vorher)
-            vorher();
-        QElapsedTimer uhr;
-        uhr.start();
-        schritt();
-        ms << uhr.nsecsElapsed() / 1e6;
-    }
-    return median(ms);
+    return Messung::messen(
+        runden, [&](int) { schritt(); },
+        [&] {
+            if (vorher)
+                vorher();
+        });
 }
 
 struct Saldomessung {

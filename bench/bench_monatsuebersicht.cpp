@@ -22,6 +22,7 @@
 #include "monthview/monatsuebersicht.h"
 #include "plattform.h"
 #include "tabellendruck.h"
+#include "messung.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -156,11 +157,7 @@ int bilder(const QString& ziel)
     return 0;
 }
 
-double median(QList<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte.at(werte.size() / 2);
-}
+using Messung::median;
 
 template <class F> double messen(F f)
 {

@@ -3,6 +3,7 @@
 // several runs) and the memory the walk takes.
 #include "plattform.h"
 #include "suche/startmenue.h"
+#include "messung.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,9 +74,7 @@ int main(int argc, char** argv)
         if (!ok || fund.listenEintraege().size() != 3)
             std::fprintf(stderr, "Suche falsch: %s\n", qPrintable(meldung));
     }
-    std::sort(zeiten.begin(), zeiten.end());
-    std::printf("Suche auf 100.000 Dateien in 10.100 Ordnern (warm): %.1f ms (Ziel 400 ms)\n",
-                zeiten.at(zeiten.size() / 2));
+    std::printf("Suche auf 100.000 Dateien in 10.100 Ordnern (warm): %.1f ms (Ziel 400 ms)\n", Messung::median(zeiten));
     std::printf("Speicher der Suche: %.1f MB (Ziel 20 MB), Spitze des Prozesses: %.1f MB\n", speicher / 1024.0,
                 spitze() / 1024.0);
     return 0;

@@ -10,6 +10,7 @@
 #include "readings/jahresbefehle.h"
 #include "verbrauchsdatenbank.h"
 #include "verbrauchsjahr.h"
+#include "messung.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,11 +23,7 @@
 #include <memory>
 
 namespace {
-double median(QList<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte.at(werte.size() / 2);
-}
+using Messung::median;
 
 template <class F> double messen(int laeufe, F f)
 {

@@ -12,6 +12,7 @@
 #include "monate.h"
 #include "verbrauchsdatenbank.h"
 #include "verbrauchsjahr.h"
+#include "messung.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -23,11 +24,7 @@
 #include <cstdio>
 
 namespace {
-double median(QList<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte.at(werte.size() / 2);
-}
+using Messung::median;
 
 double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 

@@ -10,6 +10,7 @@
 #include "verbrauchsdatenbank.h"
 #include "verbrauchsrechnung.h"
 #include "zahlfeld.h"
+#include "messung.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,11 +22,7 @@
 #include <cstdio>
 
 namespace {
-double median(QList<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte.at(werte.size() / 2);
-}
+using Messung::median;
 
 template <class F> double messen(int laeufe, F f)
 {

@@ -3,39 +3,23 @@
 // database, and making a new database from the template. Prints the median of several runs.
 #include "dateikopie.h"
 #include "frmverbrstart.h"
+#include "messung.h"
 #include "module1.h"
 #include "plattform.h"
+#include "programm.h"
 #include "verbrauchsdatenbank.h"
 #include "verbrauchsordner.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 
 namespace {
 constexpr int kDatenbanken = 1000;
 
-double median(QList<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte.at(werte.size() / 2);
-}
-
-template <class F> double messen(int laeufe, F f)
-{
-    QList<double> werte;
-    for (int i = 0; i < laeufe; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f(i);
-        werte << t.nsecsElapsed() / 1e6;
-    }
-    return median(werte);
-}
+using Messung::messen;
 } // namespace
 
 int main(int argc, char** argv)
@@ -57,7 +41,7 @@ int main(int argc, char** argv)
         return QList<Plattform::Laufwerk>{{QStringLiteral("/"), Plattform::Fest, {}}};
     });
 
-    const QString daten = Verbrauchsordner::standardOrdner(prog, home, false);
+    const QString daten = Programm::standardOrdner(Verbrauchsordner::regeln(), prog, home, false);
     QDir().mkpath(daten);
     for (int i = 0; i < kDatenbanken; ++i)
         Dateikopie::kopieren(vorlage, daten + QStringLiteral("Jahr %1.zkv").arg(i, 4, 10, QLatin1Char('0')),
@@ -66,7 +50,7 @@ int main(int argc, char** argv)
 
     const double liste = messen(21, [&](int) {
         const QStringList l = Verbrauchsordner::datenbanken(daten);
-        if (Verbrauchsordner::vorauswahl(l) != kDatenbanken)
+        if (Programm::vorauswahl(l, {Verbrauchsdatenbank::StandardName}, Programm::Sonst::Erste) != kDatenbanken)
             std::fprintf(stderr, "falsche Vorauswahl\n");
     });
     frmVerbrStart start;
@@ -79,10 +63,8 @@ int main(int argc, char** argv)
     });
     const QString neu = tmp.path() + QStringLiteral("/neu/");
     QDir().mkpath(neu);
-    const double anlegen = messen(101, [&](int i) {
-        Dateikopie::kopieren(vorlage, neu + QStringLiteral("Neu %1.zkv").arg(i),
-                             Dateikopie::Modus::NichtUeberschreiben);
-    });
+    const double anlegen =
+        messen(101, [&](int i) { Programm::ausVorlage(vorlage, neu + QStringLiteral("Neu %1.zkv").arg(i)); });
 
     std::printf("Liste von %d Datenbanken lesen und vorauswählen: %.2f ms (Ziel 20 ms)\n", kDatenbanken + 1, liste);
     std::printf("  dasselbe im Startfenster (Aktivierung):       %.2f ms\n", fenster);

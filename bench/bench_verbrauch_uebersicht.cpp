@@ -9,6 +9,7 @@
 #include "tariffs/uebersicht.h"
 #include "verbrauchsdatenbank.h"
 #include "verbrauchsjahr.h"
+#include "messung.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,11 +27,7 @@ void pruefen(bool ok, const char* was)
     }
 }
 
-double median(QList<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte.at(werte.size() / 2);
-}
+using Messung::median;
 
 template <typename F> double messen(F f)
 {

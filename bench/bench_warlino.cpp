@@ -6,6 +6,7 @@
 #include "artikel/artikeldatenbank.h"
 #include "artikel/einkaufsliste.h"
 #include "plattform.h"
+#include "messung.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,11 +23,7 @@ constexpr int kArtikel = 50000;
 constexpr int kRegister1 = 6000;
 constexpr int kMaerkte = 40;
 
-double median(QList<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte.at(werte.size() / 2);
-}
+using Messung::median;
 
 template <class Vorher, class F> double messen(int laeufe, Vorher vorher, F f)
 {

@@ -1,5 +1,7 @@
 #include "baumkopie.h"
 
+#include "plattform.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,6 +74,40 @@ QByteArray unter(const QByteArray& ordner, const QByteArray& name)
         p += '/';
     return p + name;
 }
+
+// Up to one block by reads and writes through a buffer kept for the thread's next files.
+ssize_t puffernKopieren(int ein, int aus, bool* beimSchreiben)
+{
+    thread_local std::vector<char> puffer;
+    if (puffer.empty())
+        puffer.resize(kPuffer);
+    ssize_t gesamt = 0;
+    while (gesamt < ssize_t(kBlock)) {
+        const ssize_t n = ::read(ein, puffer.data(), puffer.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (n == 0)
+            break;
+        for (ssize_t geschrieben = 0; geschrieben < n;) {
+            const ssize_t w = ::write(aus, puffer.data() + geschrieben, size_t(n - geschrieben));
+            if (w < 0) {
+                if (errno == EINTR)
+                    continue;
+                *beimSchreiben = true;
+                return -1;
+            }
+            geschrieben += w;
+        }
+        gesamt += n;
+    }
+    return gesamt;
+}
+
+// What the kernel's copy reports of the target's side.
+bool zielFehler(int nummer) { return nummer == ENOSPC || nummer == EDQUOT || nummer == EFBIG || nummer == EROFS; }
 
 class Kopierer
 {
@@ -230,7 +266,15 @@ private:
             ::close(ein);
             return;
         }
-        int fehler = inhaltKopieren(ein, aus, st.st_size);
+        const qint64 groesse = st.st_size;
+        qint64 kopiert = 0;
+        int fehler = Baumkopie::inhaltKopieren(ein, aus, [&](qint64 n) {
+            kopiert += n;
+            m_ergebnis.bytes += n;
+            if (groesse > qint64(kBlock))
+                melden();
+            return kopiert < groesse && abbruchVerlangt();
+        });
         ::close(ein);
         if (!fehler && !m_ergebnis.abgebrochen) {
             // Kept where the file system can hold them; a FAT stick cannot keep
@@ -253,68 +297,6 @@ private:
         }
         ++m_ergebnis.dateien;
         melden();
-    }
-
-    // 0 or an errno value. The kernel copies within the file system when it can; where
-    // it cannot (another file system, a special file system), plain reads and writes do.
-    int inhaltKopieren(int ein, int aus, qint64 groesse)
-    {
-        bool imKern = true;
-        qint64 kopiert = 0;
-        while (true) {
-            if (kopiert > 0 && kopiert < groesse && abbruchVerlangt())
-                return 0;
-            ssize_t n = 0;
-            if (imKern) {
-                n = ::copy_file_range(ein, nullptr, aus, nullptr, kBlock, 0);
-                if (n < 0 && kopiert == 0 &&
-                    (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF)) {
-                    imKern = false;
-                    continue;
-                }
-            } else {
-                n = puffernKopieren(ein, aus);
-            }
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                return errno ? errno : EIO;
-            }
-            if (n == 0)
-                return 0;
-            kopiert += n;
-            m_ergebnis.bytes += n;
-            if (groesse > qint64(kBlock))
-                melden();
-        }
-    }
-
-    ssize_t puffernKopieren(int ein, int aus)
-    {
-        if (m_puffer.empty())
-            m_puffer.resize(kPuffer);
-        ssize_t gesamt = 0;
-        while (gesamt < ssize_t(kBlock)) {
-            const ssize_t n = ::read(ein, m_puffer.data(), m_puffer.size());
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                return -1;
-            }
-            if (n == 0)
-                break;
-            for (ssize_t geschrieben = 0; geschrieben < n;) {
-                const ssize_t w = ::write(aus, m_puffer.data() + geschrieben, size_t(n - geschrieben));
-                if (w < 0) {
-                    if (errno == EINTR)
-                        continue;
-                    return -1;
-                }
-                geschrieben += w;
-            }
-            gesamt += n;
-        }
-        return gesamt;
     }
 
     void verknuepfungKopieren(const QByteArray& von, const QByteArray& nach)
@@ -353,32 +335,50 @@ private:
     }
 
     const Baumkopie::Rueckmeldung& m_r;
-    std::vector<char> m_puffer;
     qint64 m_zaehler = 0;
 };
 
-QString kanonisch(const QString& pfad)
-{
-    QString rest;
-    QString p = QDir::cleanPath(QDir(pfad).absolutePath());
-    while (true) {
-        const QString echt = QFileInfo(p).canonicalFilePath();
-        if (!echt.isEmpty())
-            return QDir::cleanPath(echt + rest);
-        const int schnitt = p.lastIndexOf(QLatin1Char('/'));
-        if (schnitt <= 0)
-            return QDir::cleanPath(p + rest);
-        rest = p.mid(schnitt) + rest;
-        p = p.left(schnitt);
-    }
-}
-
 } // namespace
+
+int Baumkopie::inhaltKopieren(int ein, int aus, const std::function<bool(qint64)>& nachBlock, bool* beimSchreiben)
+{
+    bool schreiben = false;
+    bool imKern = true;
+    bool erster = true;
+    int fehler = 0;
+    while (true) {
+        ssize_t n = 0;
+        if (imKern) {
+            n = ::copy_file_range(ein, nullptr, aus, nullptr, kBlock, 0);
+            if (n < 0 && erster &&
+                (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF)) {
+                imKern = false;
+                continue;
+            }
+            if (n < 0)
+                schreiben = zielFehler(errno);
+        } else {
+            n = puffernKopieren(ein, aus, &schreiben);
+        }
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fehler = errno ? errno : EIO;
+            break;
+        }
+        if (n == 0 || (nachBlock && nachBlock(n)))
+            break;
+        erster = false;
+    }
+    if (beimSchreiben)
+        *beimSchreiben = schreiben;
+    return fehler;
+}
 
 bool Baumkopie::liegtInnerhalb(const QString& pfad, const QString& ordner)
 {
-    const QString innen = kanonisch(pfad);
-    QString aussen = kanonisch(ordner);
+    const QString innen = Plattform::aufgeloest(pfad);
+    QString aussen = Plattform::aufgeloest(ordner);
     if (innen == aussen)
         return true;
     if (!aussen.endsWith(QLatin1Char('/')))

@@ -45,6 +45,15 @@ Ergebnis kopieren(const QString& quelle, const QString& ziel, const Rueckmeldung
 // blocks (the caller asks before the file).
 Ergebnis dateiKopieren(const QString& quelle, const QString& ziel, const Rueckmeldung& rueckmeldung = {});
 
+// The byte copy under dateiKopieren and under Dateikopie (which syncs what it wrote): the
+// rest of the open file ein into the open file aus, from where each stands. The kernel
+// copies within a file system where it can, plain reads and writes do elsewhere. After
+// each block (8 MB at the most) nachBlock gets its bytes and may answer true to stop the
+// copy, which then ends without an error. 0 or an errno value; *beimSchreiben tells
+// whether the target refused (full, read-only) rather than the source.
+int inhaltKopieren(int ein, int aus, const std::function<bool(qint64 bytes)>& nachBlock = {},
+                   bool* beimSchreiben = nullptr);
+
 // Waits until everything written to the file system that holds ordner is on the disk, so
 // that a copy reported as made survives pulling the stick or a power cut. False with
 // *grund when the disk reported a write error.

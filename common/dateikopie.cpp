@@ -1,7 +1,9 @@
 #include "dateikopie.h"
 
+#include "baumkopie.h"
 #include "datenbank.h"
-#include "dialoge.h"
+#include "plattform.h"
+#include "programm.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -50,7 +52,7 @@ bool vorhanden(const QString& pfad)
 
 // The program's part of its temporaries' names ("kassolo"), so that a leftover after a
 // crash can be told apart and each program clears only its own.
-QString kuerzel() { return Dialoge::programmTitel().toLower().remove(QLatin1Char('/')); }
+QString kuerzel() { return Programm::titel().toLower().remove(QLatin1Char('/')); }
 QString praefix(const char* art)
 {
     const QString k = kuerzel();
@@ -207,29 +209,20 @@ int inhaltSchreiben(const QString& quelle, int fd, const QString& temp, const QS
     QString warum;
     if (!ganzeDatenbank(quelle, sperre, &warum))
         return melde(EBUSY, warum, grund);
-    QFile ein(quelle); // closed before the lock goes: closing a file drops the process's locks on it
-    if (!ein.open(QIODevice::ReadOnly))
-        return melde(EACCES, QStringLiteral("%1 kann nicht gelesen werden: %2").arg(quelle, ein.errorString()), grund);
-    QByteArray block;
-    while (!(block = ein.read(1 << 20)).isEmpty()) {
-        const char* p = block.constData();
-        qint64 rest = block.size();
-        while (rest > 0) {
-            const ssize_t n = ::write(fd, p, size_t(rest));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                const int nummer = n < 0 && errno ? errno : ENOSPC;
-                return melde(nummer,
-                             QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(ziel, systemText(nummer)),
-                             grund);
-            }
-            p += n;
-            rest -= n;
-        }
+    // Closed before the lock goes: closing a file drops the process's locks on it.
+    const int ein = ::open(roh(quelle).constData(), O_RDONLY | O_CLOEXEC);
+    if (ein < 0) {
+        const int nummer = errno ? errno : EACCES;
+        return melde(nummer, QStringLiteral("%1 kann nicht gelesen werden: %2").arg(quelle, systemText(nummer)), grund);
     }
-    if (ein.error() != QFileDevice::NoError)
-        return melde(EIO, QStringLiteral("%1 kann nicht gelesen werden: %2").arg(quelle, ein.errorString()), grund);
+    bool beimSchreiben = false;
+    const int nummer = Baumkopie::inhaltKopieren(ein, fd, {}, &beimSchreiben);
+    ::close(ein);
+    if (nummer && beimSchreiben)
+        return melde(nummer, QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(ziel, systemText(nummer)),
+                     grund);
+    if (nummer)
+        return melde(nummer, QStringLiteral("%1 kann nicht gelesen werden: %2").arg(quelle, systemText(nummer)), grund);
     schritt("geschrieben");
     // The copy keeps the source's permissions (a program stays executable) and is always
     // writable for its owner (a copied read-only template must become a usable book).
@@ -689,6 +682,53 @@ int Dateikopie::Satz::einsetzen(QString* grund)
         stufeEntfernen(m_stufe);
     m_stufe.clear(); // otherwise kept for the next start, which finishes the way back
     return melde(nummer, warum, grund);
+}
+
+// ---- lists of files ----
+
+QList<Dateikopie::Fehlschlag> Dateikopie::dateienKopieren(const QString& von, const QStringList& namen,
+                                                          const QString& nach, Art art, const QStringList& entfernen)
+{
+    QList<Fehlschlag> fehler;
+    const QString quelle = Plattform::mitSchraegstrich(von);
+    if (art == Art::Einzeln) {
+        for (const QString& name : namen) {
+            QString grund;
+            if (const int n =
+                    kopieren(quelle + name, Plattform::mitSchraegstrich(nach) + name, Modus::Ersetzen, &grund))
+                fehler.append({name, n, grund});
+        }
+        return fehler;
+    }
+    verwaisteEntfernen(nach);
+    verwaisteEntfernen(von);
+    Satz satz(nach);
+    if (satz.fehler()) {
+        fehler.append({QString(), satz.fehler(), satz.grund()});
+        return fehler;
+    }
+    for (const QString& name : namen) {
+        QString grund;
+        if (const int n = satz.kopieren(quelle + name, name, &grund))
+            fehler.append({name, n, grund});
+    }
+    if (!fehler.isEmpty())
+        return fehler; // the set is dropped: nothing of it arrives
+    for (const QString& name : entfernen)
+        if (!namen.contains(name))
+            satz.entfernen(name);
+    QString grund;
+    if (const int n = satz.einsetzen(&grund))
+        fehler.append({QString(), n, grund});
+    return fehler;
+}
+
+QString Dateikopie::auflisten(const QList<Fehlschlag>& liste)
+{
+    QStringList zeilen;
+    for (const Fehlschlag& f : liste)
+        zeilen << (f.datei.isEmpty() ? f.grund : f.datei + QStringLiteral(": ") + f.grund);
+    return zeilen.join(QLatin1Char('\n'));
 }
 
 // ---- stale temporaries ----

@@ -14,6 +14,7 @@
 //    the file is deleted, so no journal ever lands on a file it does not belong to.
 // The temporaries carry the program's name (".kassolo-kopie-a1B2c3"); each program
 // clears its own stale ones at start (verwaisteEntfernen).
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -104,6 +105,26 @@ private:
     QString m_grund;
     QVector<Eintrag> m_eintraege;
 };
+
+// ---- copying a list of files (a backup, a restore) ----
+
+struct Fehlschlag {
+    QString datei;  // the file's name; empty: the set as a whole failed
+    int nummer = 0; // errno value
+    QString grund;  // German
+};
+enum class Art {
+    Einzeln,      // each file that could be copied is in place
+    AlleOderKeine // one set: when a file fails nothing arrives
+};
+// Copies the named files of the folder von into the folder nach, replacing files of the
+// same name. Every file is tried; the list names each one that could not be copied.
+// As a set, the files named in entfernen leave nach with it, and a run into or out of
+// either folder that was cut short is finished first.
+QList<Fehlschlag> dateienKopieren(const QString& von, const QStringList& namen, const QString& nach, Art art,
+                                  const QStringList& entfernen = {});
+// "name: reason" lines of a failure list.
+QString auflisten(const QList<Fehlschlag>& liste);
 
 // Removes what this program's writes that were killed left in the folder: its own
 // temporaries (".<program>-…-XXXXXX", with their journals) whose writer is gone, and sets

@@ -138,3 +138,27 @@ bool Diagramm::beschriftungAendern(int index, const std::function<void(Wertebesc
     gaendert();
     return true;
 }
+
+void Diagramm::beschriftungenAendern(const std::function<void(Wertebeschriftung&)>& aenderung)
+{
+    if (m_d.beschriftungen.isEmpty())
+        return;
+    for (Wertebeschriftung& b : m_d.beschriftungen)
+        aenderung(b);
+    gaendert();
+}
+
+void Diagramm::texteZeigen(bool an)
+{
+    beschriftungenAendern([an](Wertebeschriftung& b) { b.sichtbar = an; });
+}
+
+void Diagramm::texteDrehen(int grad)
+{
+    beschriftungenAendern([grad](Wertebeschriftung& b) { b.drehung = grad; });
+}
+
+void Diagramm::texteAbstand(int abstand)
+{
+    beschriftungenAendern([abstand](Wertebeschriftung& b) { b.abstand = abstand; });
+}

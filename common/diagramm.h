@@ -130,6 +130,12 @@ public:
     const Wertebeschriftung* beschriftung(int index) const;
     // Changes label `index`; false when there is no such label.
     bool beschriftungAendern(int index, const std::function<void(Wertebeschriftung&)>& aenderung);
+    // Changes every label with one redraw (none without labels), as a chart window's
+    // toolbox does: shown or hidden, turned, moved off the point.
+    void beschriftungenAendern(const std::function<void(Wertebeschriftung&)>& aenderung);
+    void texteZeigen(bool an);
+    void texteDrehen(int grad);
+    void texteAbstand(int abstand);
 
     // How often the view was told to redraw (tests check that a held change draws once).
     int zeichnungen() const { return m_zeichnungen; }

@@ -3,9 +3,10 @@
 // options with depth, elevation and rotation, legend, outlines, overlap, shading,
 // colours and text size, saving, copying and printing, the window's geometry (the chart
 // keeps its proportions, the toolbox follows it) and the window's chart settings file.
-// What differs between the chart windows is data: one DiagrammVariante per window. A
-// window derives from DiagrammRahmen, adds its own frames (data choice, text options)
-// and answers the hooks for the values of its settings file that the frame does not own.
+// What differs between the chart windows is data: one DiagrammVariante per window, kept
+// by the program that has the window. A window derives from DiagrammRahmen, adds its own
+// frames (data choice, text options) and answers the hooks for the values of its
+// settings file that the frame does not own.
 //
 // Lengths are twips (15 per pixel at 96 dots per inch), as the windows were designed.
 #include <QDialog>
@@ -96,11 +97,6 @@ struct DiagrammVariante {
     bool druck1zu1 = false;               // "Drucken ( 1 zu 1)" offered
     DiagrEinst::Satz ersterSatz{1, 0, 1}; // what a first opening writes
 };
-
-namespace DiagrammVarianten {
-// The entry of a chart window by its form name; nullptr for an unknown name.
-const DiagrammVariante* variante(const QString& fenster);
-} // namespace DiagrammVarianten
 
 class DiagrammRahmen : public QDialog
 {

@@ -1,6 +1,7 @@
 #include "dialoge.h"
 
 #include "farben.h"
+#include "programm.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 
 namespace {
-QString g_programmTitel; // each program sets its own at start
 Dialoge::Skript g_skript;
 
 void protokolliere(const QString& art, const QString& titel, const QString& text)
@@ -39,12 +39,6 @@ Dialoge::Antwort standardAntwort(Dialoge::Knoepfe k)
 }
 } // namespace
 
-void Dialoge::setzeProgrammTitel(const QString& titel) { g_programmTitel = titel; }
-QString Dialoge::programmTitel()
-{
-    return g_programmTitel.isEmpty() ? QCoreApplication::applicationName() : g_programmTitel;
-}
-
 Dialoge::Skript& Dialoge::skriptStarten()
 {
     g_skript = Skript();
@@ -59,7 +53,7 @@ Dialoge::Antwort Dialoge::meldung(QWidget* besitzer, const QString& text, Knoepf
 {
     const Antwort* vorgabe = g_vorgabe;
     g_vorgabe = nullptr;
-    const QString t = titel.isEmpty() ? g_programmTitel : titel;
+    const QString t = titel.isEmpty() ? Programm::titel() : titel;
     if (g_skript.aktiv) {
         protokolliere(QStringLiteral("meldung"), t, text);
         if (g_skript.antworten.isEmpty())
@@ -144,7 +138,7 @@ void Dialoge::fehlerMelden(QWidget* besitzer, int nummer, const QString& quelle,
 QString Dialoge::eingabe(QWidget* besitzer, const QString& frage, const QString& titel, const QString& vorgabe,
                          bool* abgebrochen)
 {
-    const QString t = titel.isEmpty() ? g_programmTitel : titel;
+    const QString t = titel.isEmpty() ? Programm::titel() : titel;
     if (g_skript.aktiv) {
         protokolliere(QStringLiteral("eingabe"), t, frage);
         QString antwort = g_skript.eingaben.isEmpty() ? vorgabe : g_skript.eingaben.takeFirst();

@@ -15,11 +15,8 @@ enum class Knoepfe { OK, OKAbbrechen, JaNein, JaNeinAbbrechen, WiederholenAbbrec
 enum class Symbol { Keins, Kritisch, Frage, Ausruf, Information };
 enum class Antwort { OK, Abbrechen, Ja, Nein, Wiederholen, Ignorieren };
 
-// The title a message box shows when it has none of its own: the program's title.
-void setzeProgrammTitel(const QString& titel);
-QString programmTitel();
-
-// Returns the button the user pressed. An empty title shows the program's title.
+// Returns the button the user pressed. An empty title shows the program's title
+// (Programm::titel).
 Antwort meldung(QWidget* besitzer, const QString& text, Knoepfe knoepfe = Knoepfe::OK, Symbol symbol = Symbol::Keins,
                 const QString& titel = QString());
 // The same with the button that is preselected (Enter presses it) named, for questions
@@ -61,7 +58,7 @@ void skriptBeenden();
 // chosen full path (clean, nothing to cut off) or an empty text when cancelled.
 namespace ComDialog {
 QString ShowOpen(QWidget* besitzer, const QString& filter, const QString& titel, const QString& startOrdner);
-// vorschlag is the file name proposed in the name box (the caller's gDateiName).
+// vorschlag is the file name proposed in the name box.
 // standardEndung ("bmp") is added to a name typed without one before the dialog asks
 // about replacing an existing file.
 QString ShowSave(QWidget* besitzer, const QString& filter, const QString& titel, const QString& startOrdner,

@@ -1,6 +1,6 @@
 #include "flexgridhtml.h"
 
-#include "dialoge.h"
+#include "programm.h"
 #include "farben.h"
 
 #include <QCoreApplication>
@@ -22,7 +22,7 @@ QString attributText(const QString& text) { return text.isEmpty() ? QString() : 
 QString programmName()
 {
     const QString name = QCoreApplication::applicationName();
-    return attributText(name.isEmpty() ? Dialoge::programmTitel() : name);
+    return attributText(name.isEmpty() ? Programm::titel() : name);
 }
 
 // Negative widths are nonsense from a grid; they count as nothing.

@@ -3,6 +3,7 @@
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "plattform.h"
+#include "programm.h"
 #include "twips.h"
 
 #include <QLabel>

@@ -10,7 +10,7 @@
 #include <QSignalBlocker>
 
 namespace {
-QString mitSchraegstrich(const QString& o) { return o.endsWith(QLatin1Char('/')) ? o : o + QLatin1Char('/'); }
+using Plattform::mitSchraegstrich;
 bool lesbar(const QString& ordner)
 {
     const QFileInfo i(ordner);

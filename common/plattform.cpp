@@ -18,6 +18,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,13 +37,6 @@ std::function<Plattform::LaufwerkInfo(const QString&)> laufwerkInfoQuelle;
 std::function<bool(const QString&)> startHook;
 std::function<bool(const QString&)> oeffnenHook;
 std::function<bool(const QString&, const QString&)> ausfuehrenHook;
-
-QString mitSchraegstrich(const QString& ordner)
-{
-    if (ordner.isEmpty())
-        return QStringLiteral("/");
-    return ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
-}
 
 bool istOktal(char c) { return c >= '0' && c <= '7'; }
 
@@ -534,15 +528,34 @@ void Plattform::WavAbspielen(const QString& wavDatei)
         tonAbspielen(pfad);
 }
 
-void Plattform::ProgrammBeenden()
+QString Plattform::mitSchraegstrich(const QString& ordner)
 {
-    if (gBeendenHook) {
-        gBeendenHook();
-        return;
+    return ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
+}
+
+QString Plattform::aufgeloest(const QString& pfad)
+{
+    QString rest;
+    QString p = QDir::cleanPath(QDir(pfad).absolutePath());
+    while (true) {
+        const QString echt = QFileInfo(p).canonicalFilePath();
+        if (!echt.isEmpty())
+            return QDir::cleanPath(echt + rest);
+        const int schnitt = int(p.lastIndexOf(QLatin1Char('/')));
+        if (schnitt <= 0)
+            return QDir::cleanPath(p + rest);
+        rest = p.mid(schnitt) + rest;
+        p = p.left(schnitt);
     }
-    // Nothing is open for writing at the moments this is called (start window, login).
-    QApplication::closeAllWindows();
-    std::exit(0);
+}
+
+bool Plattform::gleicheDatei(const QString& a, const QString& b)
+{
+    struct stat sa {
+    }, sb{};
+    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return aufgeloest(a) == aufgeloest(b);
 }
 
 bool Plattform::istPortabel(const QString& progPfad, const QList<Laufwerk>& laufwerke)

@@ -109,6 +109,16 @@ QUrl oeffnenAdresse(const QString& dateiOderAdresse);
 // Helpers every program of the suite uses for its files and its own end.
 namespace Plattform {
 
+// A folder text with a trailing "/" (an empty text gives "/").
+QString mitSchraegstrich(const QString& ordner);
+// The absolute path with links, "." and ".." resolved as far as the path exists; the part
+// that does not exist yet follows as written.
+QString aufgeloest(const QString& pfad);
+// Whether two paths name the same file or folder: the same entry of the same disk when
+// both exist (whatever way the paths spell it: links, "..", doubled "/", on a file system
+// that ignores case the case of the name), else the same path once resolved.
+bool gleicheDatei(const QString& a, const QString& b);
+
 // "/a/b/c.wav" -> "/a/b/" and "c.wav"; without "/" the folder is the whole path.
 void PfadTeilen(const QString& pfad, QString& ordner, QString& datei);
 // Folder (with "/"), name and extension (without "."); see the table in the tests.
@@ -130,11 +140,6 @@ QString programmDatei(const QString& programmOrdner, const QString& name);
 void StartCalculator(const QString& programmOrdner);
 // Plays the sound file without waiting; an empty name or a missing file plays nothing.
 void WavAbspielen(const QString& wavDatei);
-
-// Ends the program at once (a cancelled login, "Abbrechen" in a start window).
-// Tests put a hook in its place that only records the call.
-void ProgrammBeenden();
-inline std::function<void()> gBeendenHook;
 
 // The program runs portably when its own folder lies on a removable drive.
 bool istPortabel(const QString& progPfad, const QList<Laufwerk>& laufwerke);

@@ -9,10 +9,7 @@
 #include <QStandardPaths>
 
 namespace {
-QString mitSchraegstrich(const QString& ordner)
-{
-    return ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
-}
+using Plattform::mitSchraegstrich;
 
 // A value of the string kind: backslashes and line breaks escaped.
 QString wert(QString text)

@@ -1,16 +1,12 @@
 #include "fenster/calculator.h"
 
-#include "dialoge.h"
-
-#include <QApplication>
+#include "programm.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Rechner"));
-    Dialoge::setzeProgrammTitel(Rechenwerk::Titel);
-    auto* fenster = new Calculator;
-    fenster->setAttribute(Qt::WA_DeleteOnClose);
-    fenster->show();
-    return app.exec();
+    return Programm::ausfuehren(argc, argv, {Rechenwerk::Titel, {}, {}, {}}, [] {
+        auto* fenster = new Calculator;
+        fenster->setAttribute(Qt::WA_DeleteOnClose);
+        fenster->show();
+    });
 }

@@ -1,17 +1,13 @@
 #include "fenster/form1.h"
 
-#include "dialoge.h"
 #include "plattform.h"
-
-#include <QApplication>
+#include "programm.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Start"));
-    Dialoge::setzeProgrammTitel(QStringLiteral("Start"));
-    auto* fenster = new Form1(Plattform::programmOrdner());
-    fenster->setAttribute(Qt::WA_DeleteOnClose);
-    fenster->show();
-    return app.exec();
+    return Programm::ausfuehren(argc, argv, {QStringLiteral("Start"), {}, {}, {}}, [] {
+        auto* fenster = new Form1(Plattform::programmOrdner());
+        fenster->setAttribute(Qt::WA_DeleteOnClose);
+        fenster->show();
+    });
 }

@@ -3,6 +3,7 @@
 #include "artikel/artikeldatenbank.h"
 
 #include "belegung.h"
+#include "plattform.h"
 
 #include <QFileInfo>
 
@@ -49,10 +50,7 @@ const Liste& optionen()
     return l;
 }
 
-QString zielPfad(const QString& datenOrdner)
-{
-    return (datenOrdner.endsWith(QLatin1Char('/')) ? datenOrdner : datenOrdner + QLatin1Char('/')) + A::DateiName;
-}
+QString zielPfad(const QString& datenOrdner) { return Plattform::mitSchraegstrich(datenOrdner) + A::DateiName; }
 
 QString titel(Ergebnis ergebnis)
 {

@@ -238,7 +238,7 @@ QList<QPair<QString, QStringList>> erkennungsTabellen()
 
 QString neuerPfad(const QString& zielOrdner, const QString& quellPfad, const QDate& heute, QString* hinweis)
 {
-    const QString ordner = zielOrdner.endsWith(QLatin1Char('/')) ? zielOrdner : zielOrdner + QLatin1Char('/');
+    const QString ordner = Plattform::mitSchraegstrich(zielOrdner);
     QString quellOrdner, name, erweiterung;
     Plattform::fileSplit(quellPfad, quellOrdner, name, erweiterung);
     if (hinweis)

@@ -15,6 +15,6 @@ Uebergabedatei::Stand Uebergabedatei::lesen(const QString& datei, QString* zielO
     const QString ordner = satz.anzahl() > 0 ? satz.text(0) : QString();
     if (ordner.isEmpty())
         return Stand::Leer;
-    *zielOrdner = ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
+    *zielOrdner = Plattform::mitSchraegstrich(ordner);
     return Stand::Ok;
 }

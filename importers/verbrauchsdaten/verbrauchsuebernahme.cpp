@@ -23,11 +23,6 @@ bool melde(QString* ziel, const QString& text)
     return false;
 }
 
-QString mitSchraegstrich(const QString& ordner)
-{
-    return ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
-}
-
 QStringList namen(std::initializer_list<const char*> liste)
 {
     QStringList n;
@@ -102,7 +97,7 @@ QString altName(const QString& altPfad)
 QString freierName(const QString& datenOrdner, const QString& altPfad)
 {
     const QString name = altName(altPfad);
-    if (name.isEmpty() || QFileInfo::exists(mitSchraegstrich(datenOrdner) + name + V::Erweiterung))
+    if (name.isEmpty() || QFileInfo::exists(Plattform::mitSchraegstrich(datenOrdner) + name + V::Erweiterung))
         return QString();
     return name;
 }
@@ -130,7 +125,7 @@ Antwort antwortPruefen(const QString& antwort, const QString& datenOrdner, QStri
     for (const QChar c : n)
         if (c.category() == QChar::Other_Control)
             return Antwort::Ungueltig;
-    if (QFileInfo::exists(mitSchraegstrich(datenOrdner) + n + V::Erweiterung)) {
+    if (QFileInfo::exists(Plattform::mitSchraegstrich(datenOrdner) + n + V::Erweiterung)) {
         melde(meldung, vorhandenMeldung(n));
         return Antwort::Vorhanden;
     }
@@ -153,7 +148,7 @@ QList<QPair<QString, QString>> nebenDateien(const QString& altPfad, const QStrin
 bool importieren(const AltDatenbank& alt, const QString& vorlage, const QString& datenOrdner, const QString& neuName,
                  Ergebnis* ergebnis, QString* meldung)
 {
-    const QString ordner = mitSchraegstrich(datenOrdner);
+    const QString ordner = Plattform::mitSchraegstrich(datenOrdner);
     const QString ziel = ordner + neuName + V::Erweiterung;
     Ergebnis e;
     QString grund;

@@ -31,14 +31,9 @@ QString ohneSchraegstrich(QString pfad)
     return pfad;
 }
 
-} // namespace
+using Plattform::mitSchraegstrich;
 
-QString mitSchraegstrich(QString ordner)
-{
-    if (!ordner.endsWith(QLatin1Char('/')))
-        ordner += QLatin1Char('/');
-    return ordner;
-}
+} // namespace
 
 int ersterAuftrag(int seite) { return seite == 2 ? kAuftraegeProSeite + 1 : 1; }
 

@@ -24,8 +24,6 @@ struct Auftrag {
 int ersterAuftrag(int seite);
 // The caption a job button has of its own: "Sicherung <n>".
 QString eigeneBeschriftung(int nr);
-// A folder text with its trailing "/", as the job files keep source folders.
-QString mitSchraegstrich(QString ordner);
 // A name from a file list may only name a file of the source folder itself: not empty,
 // no "/", not "." or "..".
 bool istEinfacherDateiname(const QString& name);

@@ -1,6 +1,6 @@
 #include "auftrag/einstellungsordner.h"
 
-#include "auftrag/auftragsdateien.h"
+#include "plattform.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,12 +17,12 @@ bool ordnerDa(const QString& pfad, QString* meldung)
 
 QString Einstellungsordner::pfad(bool portabel, const QString& programmOrdner, const QString& homeOrdner)
 {
-    return mitSchraegstrich(portabel ? programmOrdner : homeOrdner) + QStringLiteral("Kapselo/");
+    return Plattform::mitSchraegstrich(portabel ? programmOrdner : homeOrdner) + QStringLiteral("Kapselo/");
 }
 
 QString Einstellungsordner::sicherungen(const QString& programmOrdner)
 {
-    return mitSchraegstrich(programmOrdner) + QStringLiteral("Sicherungen/");
+    return Plattform::mitSchraegstrich(programmOrdner) + QStringLiteral("Sicherungen/");
 }
 
 bool Einstellungsordner::anlegen(bool portabel, const QString& programmOrdner, const QString& homeOrdner,

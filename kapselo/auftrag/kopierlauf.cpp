@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+using Plattform::mitSchraegstrich;
+
 namespace {
 
 // A folder without its trailing "/"; the root stays "/".

@@ -116,7 +116,7 @@ void frmPfadSicherung::File1_Click()
         return;
     const QList<QListWidgetItem*> gewaehlt = File1->selectedItems();
     if (gewaehlt.size() == 1) {
-        Label1->setText(mitSchraegstrich(ordner()) + gewaehlt.first()->text());
+        Label1->setText(Plattform::mitSchraegstrich(ordner()) + gewaehlt.first()->text());
     } else if (gewaehlt.size() > 1) {
         Label1->setText(QStringLiteral("%1  ( %2 Dateien )").arg(anzeigeOrdner(ordner())).arg(gewaehlt.size()));
     }
@@ -214,7 +214,7 @@ void frmPfadSicherung::cmdOK_Click()
     } else if (!frage(QStringLiteral("Die Datei   %1  soll gesichert werden?").arg(anzeige))) {
         return;
     }
-    m_auswahl.quelle = mitSchraegstrich(ordner());
+    m_auswahl.quelle = Plattform::mitSchraegstrich(ordner());
     m_auswahl.quellName = letzterTeil(m_auswahl.quelle);
     m_auswahl.komplett = komplett;
     m_auswahl.namen = namen;

@@ -104,7 +104,7 @@ void frmPfadZiel::Command2_Click()
                          .arg(name));
         return;
     }
-    const QString neu = mitSchraegstrich(ordner()) + name + QLatin1Char('/');
+    const QString neu = Plattform::mitSchraegstrich(ordner()) + name + QLatin1Char('/');
     if (!Plattform::OrdnerVorhanden(neu) && !QDir().mkdir(neu)) {
         fehler(this, QStringLiteral("Das Verzeichnis  %1  konnte nicht angelegt werden.").arg(neu));
         return;
@@ -123,11 +123,12 @@ void frmPfadZiel::cmdOK_Click()
     Auftrag a;
     a.quelle = m_quelle.quelle;
     a.zielOrdner = p;
-    a.ziel = m_quelle.quellName.isEmpty() ? mitSchraegstrich(p) : mitSchraegstrich(p) + m_quelle.quellName;
+    a.ziel = m_quelle.quellName.isEmpty() ? Plattform::mitSchraegstrich(p)
+                                          : Plattform::mitSchraegstrich(p) + m_quelle.quellName;
     a.komplett = m_quelle.komplett;
     // The copy would land in what it copies.
-    if (Baumkopie::liegtInnerhalb(mitSchraegstrich(a.ziel), a.quelle) ||
-        Baumkopie::liegtInnerhalb(mitSchraegstrich(p), a.quelle)) {
+    if (Baumkopie::liegtInnerhalb(Plattform::mitSchraegstrich(a.ziel), a.quelle) ||
+        Baumkopie::liegtInnerhalb(Plattform::mitSchraegstrich(p), a.quelle)) {
         fehler(this, QStringLiteral("Das Ziel  %1  liegt im Quellverzeichnis  %2  oder ist es selbst.\n"
                                     "Bitte wählen Sie ein anderes Verzeichnis.")
                          .arg(p, anzeigeOrdner(a.quelle)));

@@ -159,15 +159,6 @@ Buchdateien::NamensTeile Buchdateien::teilen(const QString& dateiname)
     return t;
 }
 
-bool Buchdateien::gleicheDatei(const QString& a, const QString& b)
-{
-    struct stat sa {
-    }, sb{};
-    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
-        return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 int Buchdateien::verwaisteEntfernen(const QString& ordner)
 {
     return Dateikopie::verwaisteEntfernen(ordner, {QStringLiteral("*.txt")});
@@ -177,7 +168,7 @@ Buchdateien::Ergebnis Buchdateien::anlegen(const Auftrag& a)
 {
     const bool zielDa = QFileInfo::exists(a.ziel);
     const bool mitQuelle = a.art != Uebernahme::Leer;
-    if (zielDa && mitQuelle && gleicheDatei(a.quelle, a.ziel))
+    if (zielDa && mitQuelle && Plattform::gleicheDatei(a.quelle, a.ziel))
         return fehler(Ergebnis::QuelleIstZiel, FehlerDateiVorhanden,
                       QStringLiteral("Die Datei existiert bereits: %1").arg(a.ziel));
     if (zielDa && !a.ersetzen)
@@ -263,7 +254,7 @@ Buchdateien::DateiErgebnis Buchdateien::umbenennen(const QString& quelle, const 
             grund = nummer == EBUSY ? text : QString::fromLocal8Bit(std::strerror(nummer));
         return nummer == 0;
     };
-    if (gleicheDatei(quelle, ziel)) {
+    if (Plattform::gleicheDatei(quelle, ziel)) {
         // Only the case of the name changes, on a file system that does not tell the
         // cases apart: by way of a temporary name, so the book never meets itself.
         const QString zwischen = ziel + QStringLiteral(".umbenennen");

@@ -37,10 +37,6 @@ struct NamensTeile {
 };
 NamensTeile teilen(const QString& dateiname);
 
-// True when both paths lead to the same existing file (the same name in another case
-// on a file system that ignores case included).
-bool gleicheDatei(const QString& a, const QString& b);
-
 // ---- creating ----
 enum class Uebernahme { NurNamen, Leer, OhneEinzelnachweise };
 

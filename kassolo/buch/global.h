@@ -7,12 +7,11 @@
 // Folder texts always end with "/". Books and every file of the data folder are opened
 // by absolute path (gDatenPfad + name); the process's current directory is never changed.
 #include "plattform.h"
+#include "programm.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-class QWidget;
 
 namespace Global {
 
@@ -39,7 +38,6 @@ inline bool gNurAuswahl = false;
 inline bool gSortierModus = false;
 inline int gEditMonat = 0;
 inline double gBetrag = 0;
-inline QString gDateiName;
 inline int gLandCode = 0;
 
 // Display options and sounds
@@ -71,12 +69,6 @@ inline int gAuswahlAnzahl = 0;
 // Back to the values of a fresh program start (tests start each case from there).
 void zuruecksetzen();
 
-// Creates the book "<gJahr> Kassolo.zkh" in the data folder as a copy of the template
-// "ksl80.zkx" of the program folder and sets gBuchDatei to its name. A failure is
-// reported in the error box; gBuchDatei then keeps its value and no file is left behind.
-// An existing book of that name is never overwritten.
-void BuchNeuAnlegen(QWidget* besitzer = nullptr);
-
 // Plays gWavDatei without waiting; a missing file plays nothing.
 void WavAbspielen();
 // Starts the calculator from the program folder gProgPfad; a missing one does nothing.
@@ -85,18 +77,19 @@ void StartCalculator();
 // names without an extension from the program folder).
 QString programmDatei(const QString& name);
 
-// The suite's file helpers and the program end live in common/plattform.h; these names
-// let code written against Global:: keep compiling.
+// The suite's file helpers live in common/plattform.h; these names let code written
+// against Global:: keep compiling.
 using Plattform::FileExists;
 using Plattform::fileSplit;
-using Plattform::gBeendenHook;
 using Plattform::OrdnerVorhanden;
 using Plattform::PfadTeilen;
-using Plattform::ProgrammBeenden;
 using Plattform::SchreibschutzEntfernen;
 
-// Tells the suite's shared code that this program is Kassolo: the title of its message
-// boxes and the data folder where HTML exports start. Called at start (and by tests).
+// Who Kassolo is for the suite's shared code: its title, version and settings store, and
+// the data folder where HTML exports start.
+Programm::Identitaet identitaet();
+// Tells the shared code so (main() does it through the shell; tests and the main window
+// of a benchmark call this).
 void programmAnmelden();
 
 } // namespace Global

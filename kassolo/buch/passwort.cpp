@@ -139,6 +139,6 @@ bool Passwort::schreiben(const QString& datenPfad, const QString& passwort, int 
 
 QString Passwort::kundendienstAdresse()
 {
-    const auto e = Plattform::einstellungen(QStringLiteral("Kassolo"));
+    const auto e = Programm::einstellungen();
     return e->value(QStringLiteral("Kundendienst/EMail"), QStringLiteral("kundendienst@kassolo.example")).toString();
 }

@@ -3,7 +3,6 @@
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
 #include "dateikopie.h"
-#include "satzdatei.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,61 +11,28 @@
 
 #include <dirent.h>
 
-namespace {
-QString mitSchraegstrich(const QString& ordner)
+Programm::DatenordnerRegeln Startlogik::datenordner()
 {
-    return ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
+    return {QStringLiteral("ZK-Kassolo/"),
+            QStringLiteral("Daten/"),
+            QStringLiteral("ZK-Kassolo/"),
+            QStringLiteral("PfadDatenbank.txt"),
+            false,
+            Programm::DatenordnerRegeln::BeiFehler::Loeschen};
 }
 
-bool ordnerAnlegen(const QString& ordner)
+QString Startlogik::einstellungsDatei(bool portabel)
 {
-    // One level only: the parent must exist already.
-    if (Global::OrdnerVorhanden(ordner))
-        return true;
-    const QDir d(ordner);
-    return QDir().mkdir(d.absolutePath());
-}
-} // namespace
-
-QString Startlogik::gespeicherterBasisOrdner(const QString& standardDatenPfad)
-{
-    bool ok = false;
-    const Satz s = SatzDatei::ersterSatz(standardDatenPfad + QStringLiteral("PfadDatenbank.txt"), &ok);
-    if (!ok)
-        return QString();
-    return s.text(0).trimmed();
+    const Programm::DatenordnerRegeln r = datenordner();
+    return Programm::standardOrdner(r, Plattform::programmOrdner(), Plattform::homeOrdner(), portabel) + r.einstellung;
 }
 
-Startlogik::Ordner Startlogik::ordnerEinrichten(const QString& progPfad, const QString& home, bool portabel)
+Startlogik::AndereOrdner Startlogik::andereOrdner(const QString& home, const QString& standardDatenPfad, bool portabel)
 {
-    Ordner o;
-    if (!portabel) {
-        o.briefPfad = home + QStringLiteral("ZK-Posmaro/");
-        o.adressDb60 = home + QStringLiteral("Vernado/address60.zka");
-        o.datenPfad = home + QStringLiteral("ZK-Kassolo/");
-        o.adressDb50 = o.datenPfad + QStringLiteral("address50.adr");
-    } else {
-        o.datenPfad = progPfad + QStringLiteral("Daten/");
-    }
-    ordnerAnlegen(o.datenPfad);
-
-    const QString einstellung = o.datenPfad + QStringLiteral("PfadDatenbank.txt");
-    if (!Global::FileExists(einstellung))
-        return o;
-    bool gelesen = false;
-    const Satz s = SatzDatei::ersterSatz(einstellung, &gelesen);
-    if (!gelesen)
-        return o;
-    const QString basis = s.text(0);
-    if (basis.isEmpty() || !Global::OrdnerVorhanden(basis)) {
-        QFile::remove(einstellung);
-        return o;
-    }
-    const QString neu =
-        portabel ? progPfad + QStringLiteral("Daten/") : mitSchraegstrich(basis) + QStringLiteral("ZK-Kassolo/");
-    if (ordnerAnlegen(neu))
-        o.datenPfad = neu;
-    return o;
+    if (portabel)
+        return {};
+    return {home + QStringLiteral("ZK-Posmaro/"), home + QStringLiteral("Vernado/address60.zka"),
+            standardDatenPfad + QStringLiteral("address50.adr")};
 }
 
 int Startlogik::jahrAusDateiname(const QString& name)
@@ -84,16 +50,16 @@ int Startlogik::jahrAusDateiname(const QString& name)
     return ziffern ? jahr : 0;
 }
 
-QString Startlogik::vorauswahl(const QString& datenPfad, int jahr)
+int Startlogik::vorauswahl(const QString& datenPfad, const QStringList& buecher, int jahr, const QString& vorher,
+                           QString* gewaehlt)
 {
-    for (int j : {jahr, jahr - 1}) {
-        const QString name = QStringLiteral("%1 Kassolo.zkh").arg(j);
-        if (Global::FileExists(datenPfad + name)) {
-            Global::SchreibschutzEntfernen(datenPfad + name);
-            return name;
-        }
+    const QStringList wunsch = {Jahresbuch::dateiname(jahr), Jahresbuch::dateiname(jahr - 1)};
+    const int i = Programm::vorauswahl(buecher, wunsch + QStringList{vorher}, Programm::Sonst::Letzte);
+    if (i >= 0 && wunsch.contains(buecher.at(i))) {
+        Global::SchreibschutzEntfernen(datenPfad + buecher.at(i));
+        *gewaehlt = buecher.at(i);
     }
-    return QString();
+    return i;
 }
 
 QString Startlogik::zeitstempel(const QDateTime& jetzt)
@@ -131,9 +97,7 @@ void Startlogik::alteBuecherUmbenennen(const QString& datenPfad, const QDateTime
 
 QStringList Startlogik::buecher(const QString& datenPfad)
 {
-    if (datenPfad.isEmpty())
-        return {};
-    return QDir(datenPfad).entryList({QStringLiteral("*.zkh")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    return Programm::dateien(datenPfad, QLatin1Char('*') + Jahresbuch::Erweiterung);
 }
 
 QStringList Startlogik::unlesbareBuecher(const QString& datenPfad)

@@ -3,6 +3,7 @@
 // mode, the year of a book, the preselected book, the renaming of older book files and
 // which launch commands are available. No window is needed for any of it.
 #include "plattform.h"
+#include "programm.h"
 
 #include <QDateTime>
 #include <QList>
@@ -14,28 +15,34 @@ namespace Startlogik {
 // (The test is the suite's: Plattform::istPortabel.)
 using Plattform::istPortabel;
 
-struct Ordner {
-    QString datenPfad;
+// Kassolo's data folder: "ZK-Kassolo/" below home, "Daten/" beside a portable program;
+// installed, "PfadDatenbank.txt" there moves it to "ZK-Kassolo/" below the base folder it
+// names, while portable the data stay beside the program. A setting that names no folder
+// is deleted without a word.
+Programm::DatenordnerRegeln datenordner();
+// "PfadDatenbank.txt" of the running program in its mode: where the choice is written and
+// where start-up looks for it before it knows of any other folder.
+QString einstellungsDatei(bool portabel);
+
+// The folders of the suite's other programs that Kassolo uses when installed: the word
+// processor's letters and the address databases (the older one in the default data
+// folder). Empty when portable.
+struct AndereOrdner {
     QString briefPfad;
     QString adressDb60;
     QString adressDb50;
 };
-// The default data folder of the mode (created when missing; home itself is not),
-// then the move through "PfadDatenbank.txt" in that default folder: installed, an
-// existing base folder moves the data folder to its "ZK-Kassolo/"; a setting that names
-// a missing folder is deleted; in portable mode the data folder stays "Daten/" beside
-// the program. Failures end the step silently with what was settled so far.
-Ordner ordnerEinrichten(const QString& progPfad, const QString& home, bool portabel);
-// The folder named in "PfadDatenbank.txt" (first field), empty when none can be read.
-QString gespeicherterBasisOrdner(const QString& standardDatenPfad);
+AndereOrdner andereOrdner(const QString& home, const QString& standardDatenPfad, bool portabel);
 
 // The year of a book: the leading digits of the first four characters of its name
 // (blanks among them skipped); 0 when the name does not begin with a digit.
 int jahrAusDateiname(const QString& name);
 
-// This year's book, else last year's, when it exists in the data folder; empty otherwise.
-// A chosen book loses its read-only state.
-QString vorauswahl(const QString& datenPfad, int jahr);
+// The row of the list of books to preselect: this year's book, else last year's, else
+// the one chosen before, else the last; -1 for an empty list. This or last year's book
+// loses its read-only state and is returned in *gewaehlt.
+int vorauswahl(const QString& datenPfad, const QStringList& buecher, int jahr, const QString& vorher,
+               QString* gewaehlt);
 
 // Older book files "*.qth" take the book extension. When a book already bears that name
 // it first moves aside to "<name><stamp>.zkh"; the stamp is day, hour, minute and second

@@ -1,28 +1,12 @@
 #include "categories/frmhilfekontoanlegen.h"
 
-#include "barrierefrei.h"
-
-#include <QKeyEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 
-frmHilfeKontoAnlegen::frmHilfeKontoAnlegen(QWidget* parent) : QDialog(parent)
+frmHilfeKontoAnlegen::frmHilfeKontoAnlegen(QWidget* parent)
+    : HilfeBildFenster(bild(), QStringLiteral("frmHilfeKontoAnlegen"), QStringLiteral("Hilfe Konten anlegen"), parent,
+                       QStringLiteral("  Hilfe Konten anlegen"))
 {
-    setObjectName(QStringLiteral("frmHilfeKontoAnlegen"));
-    setWindowTitle(QStringLiteral("  Hilfe Konten anlegen"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(false);
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(bild());
-    Picture1->setGeometry(0, 0, 643, 518);
-    Picture1->setAccessibleName(QStringLiteral("Hilfe Konten anlegen"));
-    Picture1->setStyleSheet(QStringLiteral("background: palette(base);"));
-    Picture1->installEventFilter(this);
-    // The window is exactly the picture; the title bar lies outside the client area.
-    setFixedSize(Picture1->size());
-    Barrierefrei::namenSetzen(this);
 }
 
 QPixmap frmHilfeKontoAnlegen::bild()
@@ -128,30 +112,4 @@ QPixmap frmHilfeKontoAnlegen::bild()
     pfeil(QPointF(470, 380), QPointF(390, 64));
     pfeil(QPointF(110, 380), QPointF(147, 204));
     return p;
-}
-
-void frmHilfeKontoAnlegen::mousePressEvent(QMouseEvent* e)
-{
-    QDialog::mousePressEvent(e);
-    close();
-}
-
-// A key that types a character closes the picture, Enter and Escape included; cursor,
-// function and modifier keys do not.
-void frmHilfeKontoAnlegen::keyPressEvent(QKeyEvent* e)
-{
-    const int k = e->key();
-    if (!e->text().isEmpty() || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape)
-        close();
-    else
-        QDialog::keyPressEvent(e);
-}
-
-bool frmHilfeKontoAnlegen::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == Picture1 && e->type() == QEvent::MouseButtonPress) {
-        close();
-        return true;
-    }
-    return QDialog::eventFilter(o, e);
 }

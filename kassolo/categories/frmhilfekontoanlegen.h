@@ -1,23 +1,15 @@
 #pragma once
 // A picture that shows a user with an empty book the two ways to create a category.
-// Shown without waiting; a click or a key closes it.
-#include <QDialog>
+// Shown without waiting; a click or a key closes it (hilfebild.h).
+#include "hilfebild.h"
 
-class QLabel;
-
-class frmHilfeKontoAnlegen : public QDialog
+class frmHilfeKontoAnlegen : public HilfeBildFenster
 {
     Q_OBJECT
 public:
     explicit frmHilfeKontoAnlegen(QWidget* parent = nullptr);
-    QLabel* Picture1 = nullptr;
 
     // The picture, drawn by the program: a sketch of the main window with the menu path
     // and the context menu that create a category, and the note below.
     static QPixmap bild();
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 };

@@ -1,5 +1,6 @@
 #include "charts/frmdiagrjahr.h"
 
+#include "charts/diagrammvarianten.h"
 #include "datenbank.h"
 #include "diagramm.h"
 #include "dialoge.h"

@@ -1,5 +1,6 @@
 #include "charts/frmdiagrmonat.h"
 
+#include "charts/diagrammvarianten.h"
 #include "datenbank.h"
 #include "diagramm.h"
 #include "buch/global.h"

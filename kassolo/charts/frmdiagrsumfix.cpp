@@ -1,5 +1,6 @@
 #include "charts/frmdiagrsumfix.h"
 
+#include "charts/diagrammvarianten.h"
 #include "datenbank.h"
 #include "diagramm.h"
 #include "buch/global.h"
@@ -102,7 +103,7 @@ void frmDiagrSumFix::Option1_Click(int index)
         s.fuss.text = KontenDiagramm::art(art).summenFuss + QString::number(Global::gJahr);
         s.legende.sichtbar = true;
     });
-    KontenDiagramm::texteDrehung(*d, horizontal ? 0 : 90);
+    d->texteDrehen(horizontal ? 0 : 90);
     if (!namen && !Option2[1]->isChecked())
         Option2_Click(1);
     d->anhalten(false);

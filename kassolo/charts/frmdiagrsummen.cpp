@@ -1,5 +1,6 @@
 #include "charts/frmdiagrsummen.h"
 
+#include "charts/diagrammvarianten.h"
 #include "barrierefrei.h"
 #include "datenbank.h"
 #include "diagramm.h"

@@ -343,34 +343,7 @@ void textePosition(Diagramm& d, int index)
                                               Diagramm::Seite::Links, Diagramm::Seite::Mitte};
     if (index < 0 || index > 4)
         return;
-    d.aendern([index](Diagramm::Darstellung& s) {
-        for (auto& b : s.beschriftungen)
-            b.seite = seiten[index];
-    });
-}
-
-void texteDrehung(Diagramm& d, int grad)
-{
-    d.aendern([grad](Diagramm::Darstellung& s) {
-        for (auto& b : s.beschriftungen)
-            b.drehung = grad;
-    });
-}
-
-void texteAbstand(Diagramm& d, int abstand)
-{
-    d.aendern([abstand](Diagramm::Darstellung& s) {
-        for (auto& b : s.beschriftungen)
-            b.abstand = abstand;
-    });
-}
-
-void texteZeigen(Diagramm& d, bool an)
-{
-    d.aendern([an](Diagramm::Darstellung& s) {
-        for (auto& b : s.beschriftungen)
-            b.sichtbar = an;
-    });
+    d.beschriftungenAendern([index](Diagramm::Wertebeschriftung& b) { b.seite = seiten[index]; });
 }
 
 void texteInhalt(Diagramm& d, bool namen)

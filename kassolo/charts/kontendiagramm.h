@@ -99,11 +99,9 @@ QString jahrFuss(int jahr);
 // namen: the texts are the names, otherwise the amounts.
 void summenAufbauen(Diagramm& d, const QVector<Konto>& konten, int drehung, bool namen);
 
-// Bar-text changes on every text of the chart, under one redraw hold.
+// Bar-text changes on every text of the chart, with one redraw (the chart's own
+// texteZeigen, texteDrehen and texteAbstand do the rest).
 void textePosition(Diagramm& d, int index); // 0 above, 1 below, 2 right, 3 left, 4 centred
-void texteDrehung(Diagramm& d, int grad);
-void texteAbstand(Diagramm& d, int abstand);
-void texteZeigen(Diagramm& d, bool an);
 // The names of the series (true) or the amounts of the bars as texts.
 void texteInhalt(Diagramm& d, bool namen);
 

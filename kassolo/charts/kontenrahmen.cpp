@@ -209,10 +209,10 @@ void KontenRahmen::lblChartType_Click(int index)
             chkTextOnOff->setChecked(false);
             chkTextOnOff_Click();
         }
-        KontenDiagramm::texteZeigen(*d, false);
+        d->texteZeigen(false);
         // The chart of chosen categories shows its texts on the pie all the same.
         if (m_f.auswahlTyp)
-            KontenDiagramm::texteZeigen(*d, true);
+            d->texteZeigen(true);
     }
     // A chart-type click keeps a flat chart flat; the selection chart takes the three
     // numbers, which read 0 after a 2-D click.
@@ -256,7 +256,7 @@ void KontenRahmen::chkTextOnOff_Click()
 {
     const bool an = chkTextOnOff->isChecked();
     UpDown4->setEnabled(an);
-    KontenDiagramm::texteZeigen(*diagramm(), an);
+    diagramm()->texteZeigen(an);
     if (m_f.textSchalterTitel)
         chkTextOnOff->setText(an ? QStringLiteral("Text aus") : QStringLiteral("Text ein"));
 }
@@ -276,7 +276,7 @@ void KontenRahmen::optDrehen_Click(int index)
     optDrehen[index]->setChecked(true);
     static const int monat[3] = {90, 270, 0};
     static const int jahr[2] = {90, 0};
-    KontenDiagramm::texteDrehung(*diagramm(), m_f.panel == Form::Panel::Monat ? monat[index] : jahr[index]);
+    diagramm()->texteDrehen(m_f.panel == Form::Panel::Monat ? monat[index] : jahr[index]);
 }
 
 void KontenRahmen::UpDown4_Change() { abstandAnzeigen(QString::number(UpDown4->value())); }
@@ -289,7 +289,7 @@ void KontenRahmen::abstandAnzeigen(const QString& text)
     lblAbstand_Change();
 }
 
-void KontenRahmen::lblAbstand_Change() { KontenDiagramm::texteAbstand(*diagramm(), lblAbstand->text().toInt()); }
+void KontenRahmen::lblAbstand_Change() { diagramm()->texteAbstand(lblAbstand->text().toInt()); }
 
 void KontenRahmen::Option2_Click(int index)
 {

@@ -275,7 +275,7 @@ void frmImport::Command1_Click()
     mNeuDatei = gBuchDatei;
     const QString ziel = gDatenPfad + gBuchDatei;
     const QString altName = QFileInfo(mAltDatei).fileName();
-    if (QFileInfo(mAltDatei).canonicalFilePath() == QFileInfo(ziel).canonicalFilePath() &&
+    if (Plattform::gleicheDatei(mAltDatei, ziel) &&
         Dialoge::meldung(
             this, QStringLiteral("Das gewählte Buch ist das geöffnete Buch. Seine Konten ein zweites Mal anhängen?"),
             Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage, kTitelFertig,

@@ -26,8 +26,8 @@ void jahrAuswahlDrucken(QWidget* eltern, FlexGrid& grid, const QString& titel);
 void monatDrucken(QWidget* eltern, DatenGrid& grid);
 // The selected rows, or all without a message.
 void monatAuswahlDrucken(QWidget* eltern, DatenGrid& grid);
-// Save dialog with the proposed name in gDatenPfad, writes via schreiben(path), confirms
-// and opens the file; gDateiName set and reset. True when a file was written.
+// Save dialog with the proposed name in the program's export folder (the data folder),
+// writes via schreiben(path), confirms and opens the file. True when a file was written.
 bool exportieren(QWidget* eltern, const QString& vorschlag, const std::function<bool(const QString&)>& schreiben);
 
 } // namespace EinznwDruck

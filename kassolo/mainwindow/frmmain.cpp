@@ -291,7 +291,7 @@ frmMain::EineMeldungJeFehler::~EineMeldungJeFehler()
 
 void frmMain::platzLesen()
 {
-    const auto e = Plattform::einstellungen(QStringLiteral("Kassolo"));
+    const auto e = Programm::einstellungen();
     e->beginGroup(QStringLiteral("Settings"));
     const int links = e->value(QStringLiteral("MainLeft"), 1000).toInt();
     const int oben = e->value(QStringLiteral("MainTop"), 1000).toInt();
@@ -315,7 +315,7 @@ void frmMain::platzSchreiben()
     if (isMinimized())
         return;
     const QRect r = geometry();
-    const auto e = Plattform::einstellungen(QStringLiteral("Kassolo"));
+    const auto e = Programm::einstellungen();
     e->beginGroup(QStringLiteral("Settings"));
     e->setValue(QStringLiteral("MainLeft"), QString::number(r.x() * Twips::proPixel));
     e->setValue(QStringLiteral("MainTop"), QString::number(r.y() * Twips::proPixel));
@@ -830,7 +830,7 @@ void frmMain::closeEvent(QCloseEvent* e)
     QMainWindow::closeEvent(e);
     // A book switch or an import loads the window again; otherwise the program ends.
     if (!Global::gNeuLaden)
-        Global::ProgrammBeenden();
+        Programm::beenden();
 }
 
 // ---- category commands ----

@@ -24,26 +24,8 @@ namespace {
 
 const QString kSchluessel = QStringLiteral("Settings/Sicherungsordner");
 
-QString mitSchraegstrich(QString ordner)
-{
-    if (!ordner.endsWith(QLatin1Char('/')))
-        ordner += QLatin1Char('/');
-    return ordner;
-}
-
-// The same file, whatever way the two paths spell it (links, "..", doubled "/"). Case
-// counts: on this file system two names that differ in case are two files.
-bool gleicheDatei(const QString& a, const QString& b)
-{
-    const QFileInfo fa(a), fb(b);
-    if (fa.fileName() != fb.fileName())
-        return false;
-    const QString da = QFileInfo(fa.absolutePath()).canonicalFilePath();
-    const QString db = QFileInfo(fb.absolutePath()).canonicalFilePath();
-    if (!da.isEmpty() && !db.isEmpty())
-        return da == db;
-    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
-}
+using Plattform::gleicheDatei;
+using Plattform::mitSchraegstrich;
 
 // The error numbers the suite has always shown for these failures.
 constexpr int kDateiFehlt = 53, kSchreibschutz = 70, kPfadFehler = 75, kPfadFehlt = 76, kVoll = 61;
@@ -70,15 +52,6 @@ int ordnerFehler(const QString& ordner)
     while (!oben.exists() && oben.absoluteFilePath() != QLatin1String("/"))
         oben = QFileInfo(oben.absolutePath());
     return oben.isDir() && !oben.isWritable() ? kSchreibschutz : kPfadFehlt;
-}
-
-// Copies the book into place of last week's copy; a failed copy leaves that one whole.
-// 0 on success, else an errno value (-1: the book is missing).
-int kopieren(const QString& quelle, const QString& ziel)
-{
-    if (!QFileInfo(quelle).isFile())
-        return -1;
-    return Dateikopie::kopieren(quelle, ziel, Dateikopie::Modus::Ersetzen);
 }
 
 void kopierFehler(frmMain* f, int nummer, const QString& ziel)
@@ -138,7 +111,7 @@ QString Hauptstarts::sicherungsZiel(const QString& basis, const QDate& datum)
 
 QString Hauptstarts::sicherungsOrdner()
 {
-    const auto e = Plattform::einstellungen(QStringLiteral("Kassolo"));
+    const auto e = Programm::einstellungen();
     const QString gewaehlt = e->value(kSchluessel).toString();
     if (!gewaehlt.isEmpty())
         return mitSchraegstrich(gewaehlt);
@@ -148,7 +121,7 @@ QString Hauptstarts::sicherungsOrdner()
 
 void Hauptstarts::setzeSicherungsOrdner(const QString& ordner)
 {
-    const auto e = Plattform::einstellungen(QStringLiteral("Kassolo"));
+    const auto e = Programm::einstellungen();
     if (ordner.isEmpty())
         e->remove(kSchluessel);
     else
@@ -178,6 +151,13 @@ void Hauptstarts::SicherungBeimBeenden(frmMain* f)
         kopierFehler(f, ordnerFehler(ordner), ziel);
         return;
     }
-    if (const int fehler = kopieren(quelle, ziel))
-        kopierFehler(f, fehler < 0 ? kDateiFehlt : fehlerNummer(fehler), ziel);
+    if (!QFileInfo(quelle).isFile()) {
+        kopierFehler(f, kDateiFehlt, ziel);
+        return;
+    }
+    // In place of last week's copy; a failed copy leaves that one whole.
+    const QList<Dateikopie::Fehlschlag> fehler =
+        Dateikopie::dateienKopieren(gDatenPfad, {gBuchDatei}, ordner, Dateikopie::Art::Einzeln);
+    if (!fehler.isEmpty())
+        kopierFehler(f, fehlerNummer(fehler.first().nummer), ziel);
 }

@@ -2,7 +2,10 @@
 
 #include "bildknopf.h"
 #include "buch/global.h"
+#include "buch/jahresbuch.h"
+#include "dialoge.h"
 #include "plattform.h"
+#include "programm.h"
 #include "startwindow/frmanlegen.h"
 #include "startwindow/frmloesche.h"
 #include "startwindow/frmneuanlegen.h"
@@ -11,7 +14,9 @@
 
 #include <QAction>
 #include <QDate>
+#include <QFileInfo>
 #include <QListWidget>
+#include <cerrno>
 
 namespace {
 void klick() { Plattform::tonAbspielen(Global::gProgPfad + QStringLiteral("click.wav")); }
@@ -76,13 +81,40 @@ void loeschenZeigen(frmSplash* fenster)
     if (fenster->filFiles->count() == 0) {
         // Never without a book: the one of the current year takes the place of the last.
         Global::gJahr = QDate::currentDate().year();
-        Global::BuchNeuAnlegen(fenster);
+        BuchNeuAnlegen(fenster);
         fenster->listeNeuLesen();
     }
     if (fenster->filFiles->count() > 0)
         fenster->filFiles->setCurrentRow(0);
 }
 } // namespace
+
+void BuchNeuAnlegen(QWidget* besitzer)
+{
+    using namespace Global;
+    const QString ziel = gDatenPfad + Jahresbuch::dateiname(gJahr);
+    QString grund;
+    switch (Programm::ausVorlage(gProgPfad + Jahresbuch::Vorlage, ziel, &grund)) {
+    case 0: gBuchDatei = QFileInfo(ziel).fileName(); return;
+    case EISDIR:
+        // Something else under the book's name (a folder) is no damaged book: say what it is.
+        Dialoge::meldung(besitzer,
+                         QStringLiteral("Im Datenordner gibt es unter dem Namen \"%1\" keine Datei, sondern einen "
+                                        "Ordner. Das Buch für %2 kann deshalb nicht angelegt werden. Benennen Sie den "
+                                        "Ordner bitte um oder verschieben Sie ihn.")
+                             .arg(QFileInfo(ziel).fileName())
+                             .arg(gJahr),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Kassolo"));
+        return;
+    // The numbers and texts the suite has always shown for these failures.
+    case ENOENT: Dialoge::fehlerMelden(besitzer, 53, QStringLiteral("Kassolo"), grund); return;
+    case EEXIST: Dialoge::fehlerMelden(besitzer, 58, QStringLiteral("Kassolo"), grund); return;
+    default:
+        Dialoge::fehlerMelden(besitzer, 75, QStringLiteral("Kassolo"),
+                              QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: %1").arg(ziel));
+        return;
+    }
+}
 
 void BuchBefehleVerbinden(frmSplash* fenster)
 {

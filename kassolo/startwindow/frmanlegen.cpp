@@ -275,7 +275,7 @@ void frmAnlegen::Command1_Click()
 
     if (QFileInfo::exists(a.ziel)) {
         // The chosen book cannot give its data to the book that replaces it.
-        if (a.art != Buchdateien::Uebernahme::Leer && Buchdateien::gleicheDatei(a.quelle, a.ziel)) {
+        if (a.art != Buchdateien::Uebernahme::Leer && Plattform::gleicheDatei(a.quelle, a.ziel)) {
             Dialoge::meldung(this,
                              QStringLiteral("Das Kassolo  ") + zielName +
                                  QStringLiteral("  ist zur Datenübernahme ausgewählt und kann nicht durch das neue "

@@ -112,7 +112,7 @@ void frmLoesche::cmdOK_Click()
     const QString name = e->text();
     const QString pfad = ordner() + name;
     if (Tag != QLatin1String("splash") && !Global::gBuchDatei.isEmpty() &&
-        (Buchdateien::gleicheDatei(pfad, Global::gDatenPfad + Global::gBuchDatei) ||
+        (Plattform::gleicheDatei(pfad, Global::gDatenPfad + Global::gBuchDatei) ||
          pfad == Global::gDatenPfad + Global::gBuchDatei)) {
         Dialoge::meldung(this,
                          QStringLiteral("Die Datei  '") + Global::gBuchDatei +

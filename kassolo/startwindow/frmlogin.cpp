@@ -68,7 +68,7 @@ bool frmLogin::schliessPruefung()
     m_geprueft = true;
     hide();
     if (m_abgebrochen || !Passwort::passt(txtPassword->text(), Global::gPasswort)) {
-        Global::ProgrammBeenden();
+        Programm::beenden();
         return false;
     }
     // A password kept in plain text by an older version is stored hashed from now on.

@@ -5,7 +5,8 @@
 #include "buch/global.h"
 #include "dialoge.h"
 #include "startwindow/frmsplash.h"
-#include "startwindow/pfadeinstellung.h"
+#include "buch/startlogik.h"
+#include "programm.h"
 #include "twips.h"
 
 #include <QGuiApplication>
@@ -95,9 +96,9 @@ void frmPfadDatenbank::cmdOK_Click()
     }
     Dialoge::meldung(this, QStringLiteral("Ausgewählter Pfad ist: \r\n") + m_ordner, Knoepfe::OK, Symbol::Information,
                      Titel);
-    const QString datei = PfadEinstellung::dateiPfad(m_portabel);
+    const QString datei = Startlogik::einstellungsDatei(m_portabel);
     QString fehler;
-    if (!PfadEinstellung::schreiben(datei, m_ordner, &fehler)) {
+    if (!Programm::einstellungSchreiben(datei, m_ordner, &fehler)) {
         // The program must not end as if the new folder would apply at the next start.
         Dialoge::fehlerMelden(this, 75, QStringLiteral("Kassolo"),
                               QStringLiteral("Die Einstellung %1 konnte nicht gespeichert werden. Der Pfad für die "
@@ -109,28 +110,28 @@ void frmPfadDatenbank::cmdOK_Click()
     Dialoge::meldung(this, QStringLiteral("Sie müssen das Kassolo jetzt neu starten"), Knoepfe::OK, Symbol::Information,
                      Titel);
     accept();
-    Global::ProgrammBeenden();
+    Programm::beenden();
 }
 
 void PfadEinstellungLoeschen(frmSplash* fenster)
 {
     // The same file start-up reads and the choice writes: the default data folder of the mode.
-    const QString datei = PfadEinstellung::dateiPfad(fenster->Portabel);
-    switch (PfadEinstellung::loeschen(datei)) {
-    case PfadEinstellung::Loeschung::KeineEinstellung: return;
-    case PfadEinstellung::Loeschung::Fehlgeschlagen:
+    const QString datei = Startlogik::einstellungsDatei(fenster->Portabel);
+    switch (Programm::einstellungLoeschen(datei)) {
+    case Programm::Loeschung::KeineEinstellung: return;
+    case Programm::Loeschung::Fehlgeschlagen:
         Dialoge::fehlerMelden(fenster, 75, QStringLiteral("Kassolo"),
                               QStringLiteral("Die Datei %1 konnte nicht gelöscht werden. Die Einstellung für den "
                                              "Datenbankpfad gilt weiter.")
                                   .arg(datei));
         return;
-    case PfadEinstellung::Loeschung::Geloescht:
+    case Programm::Loeschung::Geloescht:
         Dialoge::meldung(fenster,
                          QStringLiteral("Die Datei ") + datei +
                              QStringLiteral(" wurde gelöscht!\r\nSie müssen jetzt das Kassolo neu starten!"),
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Information,
                          QStringLiteral("Pfadeinstellungen löschen"));
-        Global::ProgrammBeenden();
+        Programm::beenden();
         return;
     }
 }

@@ -12,6 +12,7 @@
 #include "dialoge.h"
 #include "mainwindow/frmmain.h"
 #include "plattform.h"
+#include "programm.h"
 #include "startwindow/frmlogin.h"
 #include "startwindow/startbefehle.h"
 #include "twips.h"
@@ -197,11 +198,14 @@ void frmSplash::Form_Load()
     gProgPfad = Plattform::programmOrdner();
     GetAllDrives(Plattform::Wechselbar);
 
-    const Startlogik::Ordner ordner = Startlogik::ordnerEinrichten(gProgPfad, Plattform::homeOrdner(), Portabel);
+    const Programm::Datenordner ordner =
+        Programm::datenordnerEinrichten(Startlogik::datenordner(), gProgPfad, Plattform::homeOrdner(), Portabel);
     gDatenPfad = ordner.datenPfad;
-    gBriefPfad = ordner.briefPfad;
-    gAdressDb60 = ordner.adressDb60;
-    gAdressDb50 = ordner.adressDb50;
+    const Startlogik::AndereOrdner andere =
+        Startlogik::andereOrdner(Plattform::homeOrdner(), ordner.standardPfad, Portabel);
+    gBriefPfad = andere.briefPfad;
+    gAdressDb60 = andere.adressDb60;
+    gAdressDb50 = andere.adressDb50;
     mnuCopyToUsb->setVisible(!Portabel);
     mnuVerkn->setVisible(Portabel);
 
@@ -217,9 +221,6 @@ void frmSplash::Form_Load()
     gMonat = heute.month();
 
     AlteBuecherUmbenennen();
-    const QString vorauswahl = Startlogik::vorauswahl(gDatenPfad, gJahr);
-    if (!vorauswahl.isEmpty())
-        gBuchDatei = vorauswahl;
 
     Laedt = true;
     listeNeuLesen();
@@ -234,8 +235,11 @@ void frmSplash::Form_Load()
         listeNeuLesen();
         if (filFiles->count() > 0)
             filFiles->setCurrentRow(0);
-    } else if (filFiles->count() > 0 && !waehleBuch(gBuchDatei)) {
-        filFiles->setCurrentRow(filFiles->count() - 1);
+    } else if (filFiles->count() > 0) {
+        QStringList buecher;
+        for (int i = 0; i < filFiles->count(); ++i)
+            buecher << filFiles->item(i)->text();
+        filFiles->setCurrentRow(Startlogik::vorauswahl(gDatenPfad, buecher, gJahr, gBuchDatei, &gBuchDatei));
     }
     Laedt = false;
 
@@ -364,7 +368,7 @@ void frmSplash::picStarten_Click()
 void frmSplash::mnuEnde_Click()
 {
     close();
-    Global::ProgrammBeenden();
+    Programm::beenden();
 }
 
 bool frmSplash::PasswordLesen()

@@ -210,7 +210,7 @@ void frmUmbenennen::cmdOK_Click()
 
     bool ersetzen = false;
     // The book itself under its own name (in whatever case) is renamed in place.
-    if (QFileInfo::exists(ziel) && !Buchdateien::gleicheDatei(quelle, ziel)) {
+    if (QFileInfo::exists(ziel) && !Plattform::gleicheDatei(quelle, ziel)) {
         const auto antwort =
             Dialoge::meldung(this,
                              QStringLiteral("Die Datei  ") + neuerName +

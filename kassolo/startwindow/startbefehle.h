@@ -2,7 +2,14 @@
 // The start window's commands around the book files, the launches of the suite's other
 // programs and the USB copy. Each group connects its menus and pictures to the window.
 class frmSplash;
+class QWidget;
 
 void BuchBefehleVerbinden(frmSplash* fenster);     // create, rename, delete, data folder
 void ProgrammBefehleVerbinden(frmSplash* fenster); // launches, about box
 void UsbBefehleVerbinden(frmSplash* fenster);      // USB copy, desktop shortcut
+
+// Creates the book "<gJahr> Kassolo.zkh" in the data folder from the template of the
+// program folder and sets gBuchDatei to its name. A failure is reported in the error box;
+// gBuchDatei then keeps its value and no file is left behind. An existing book of that
+// name is never overwritten.
+void BuchNeuAnlegen(QWidget* besitzer = nullptr);

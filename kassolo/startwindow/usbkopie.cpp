@@ -1,5 +1,6 @@
 #include "startwindow/usbkopie.h"
 
+#include "baumkopie.h"
 #include "dateikopie.h"
 
 #include "buch/global.h"
@@ -17,10 +18,7 @@
 
 namespace {
 
-QString mitSchraegstrich(const QString& ordner)
-{
-    return ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
-}
+using Plattform::mitSchraegstrich;
 
 QString ohneSchraegstrich(QString ordner)
 {
@@ -66,25 +64,6 @@ void durchlaufen(const QString& ordner, bool rekursiv, const QString& muster,
             beiOrdner(u);
         durchlaufen(u.filePath(), rekursiv, muster, beiDatei, beiOrdner);
     }
-}
-
-// The path with every link resolved, also for a target that does not exist yet (its
-// existing ancestor is resolved and the rest appended), with a trailing "/".
-QString echterPfad(const QString& pfad)
-{
-    QString p = QDir::cleanPath(QFileInfo(pfad).absoluteFilePath());
-    QStringList fehlend;
-    while (!QFileInfo::exists(p) && p != QLatin1String("/")) {
-        const QFileInfo fi(p);
-        fehlend.prepend(fi.fileName());
-        p = fi.absolutePath();
-    }
-    QString echt = QFileInfo(p).canonicalFilePath();
-    if (echt.isEmpty())
-        echt = p;
-    for (const QString& teil : fehlend)
-        echt = mitSchraegstrich(echt) + teil;
-    return mitSchraegstrich(QDir::cleanPath(echt));
 }
 
 std::function<qint64(const QString&)> g_speicherQuelle;
@@ -151,7 +130,7 @@ QString UsbKopie::zielOrdner(const QString& wurzel, const QString& progPfad)
 
 bool UsbKopie::ueberlappt(const QString& quelle, const QString& ziel)
 {
-    return echterPfad(ziel).startsWith(echterPfad(quelle));
+    return Baumkopie::liegtInnerhalb(ziel, quelle);
 }
 
 UsbKopie::Plan UsbKopie::baumPlan(const QString& quelle, const QString& ziel)

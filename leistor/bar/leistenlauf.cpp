@@ -7,7 +7,7 @@
 #include "leiste/start.h"
 
 #include "dialoge.h"
-#include "plattform.h"
+#include "programm.h"
 
 #include <QMenu>
 
@@ -102,7 +102,7 @@ void Leistenlauf::beenden()
     if (m_endet)
         return;
     m_endet = true;
-    Plattform::ProgrammBeenden();
-    if (Plattform::gBeendenHook)
+    Programm::beenden();
+    if (Programm::beendenHook)
         m_endet = false; // a test only records the end
 }

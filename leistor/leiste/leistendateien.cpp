@@ -120,13 +120,11 @@ bool Leistendateien::ButtonsSchreiben(const QString& datenPfad, const Knoepfe& k
 QStringList Leistendateien::OrdnerKopieren(const QString& quelle, const QString& ziel)
 {
     QStringList fehlgeschlagen;
-    if (quelle == ziel)
+    if (Plattform::gleicheDatei(quelle, ziel))
         return fehlgeschlagen;
-    const QDir von(quelle);
-    for (const QString& name : von.entryList(QDir::Files | QDir::Hidden)) {
-        if (Dateikopie::kopieren(von.filePath(name), QDir(ziel).filePath(name), Dateikopie::Modus::Ersetzen) != 0)
-            fehlgeschlagen << name;
-    }
+    const QStringList namen = QDir(quelle).entryList(QDir::Files | QDir::Hidden);
+    for (const Dateikopie::Fehlschlag& f : Dateikopie::dateienKopieren(quelle, namen, ziel, Dateikopie::Art::Einzeln))
+        fehlgeschlagen << f.datei;
     return fehlgeschlagen;
 }
 

@@ -241,7 +241,7 @@ bool Programmicon::IconUebernehmen(const QString& quelle, const Leistenzustand& 
     const bool zielDa = QFileInfo::exists(ziel);
     const bool letztesProgrammbild =
         Plattform::FileExists(z.gExeIcon) && QFileInfo(z.gExeIcon).fileName() == dateiname && zielDa;
-    const bool schonImOrdner = zielDa && von.canonicalFilePath() == QFileInfo(ziel).canonicalFilePath();
+    const bool schonImOrdner = zielDa && Plattform::gleicheDatei(quelle, ziel);
     if (letztesProgrammbild || schonImOrdner) {
         *name = dateiname;
         return true;

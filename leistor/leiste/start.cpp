@@ -2,26 +2,21 @@
 
 #include "leiste/leistendateien.h"
 
-#include <QDir>
+#include "plattform.h"
 
-namespace {
-QString mitStrich(const QString& ordner)
-{
-    return ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
-}
-} // namespace
+#include <QDir>
 
 bool Leistenstart::einrichten(Leistenzustand& z, const QString& progPfad, const QString& home, bool portabel,
                               QString* meldung)
 {
-    z.gProgPfad = mitStrich(progPfad);
+    z.gProgPfad = Plattform::mitSchraegstrich(progPfad);
     z.gPortabel = portabel;
     if (portabel) {
         z.gDatenPfad = z.gProgPfad;
     } else {
         // The suite's common data folder; a folder that cannot be made shows as a
         // missing picture folder next.
-        z.gDatenPfad = mitStrich(home) + QStringLiteral("ZK-Kassolo/");
+        z.gDatenPfad = Plattform::mitSchraegstrich(home) + QStringLiteral("ZK-Kassolo/");
         QDir().mkpath(z.gDatenPfad);
     }
     if (!Leistendateien::BildordnerEinrichten(z, meldung))

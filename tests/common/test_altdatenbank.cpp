@@ -1,8 +1,8 @@
 #include "altdatenbank.h"
 #include "recordset.h"
+#include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -11,14 +11,6 @@
 namespace {
 // The public Jet files lie beside the project and are read where they are.
 QString jetDatei(const QString& name) { return QStringLiteral(JET_ORDNER "/") + name; }
-
-QByteArray pruefsumme(const QString& pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
 
 // Reads a table whole; fails the test with the reader's message.
 std::unique_ptr<Satzliste> lies(const AltDatenbank& db, const QString& tabelle, const QString& sortierFeld = {})

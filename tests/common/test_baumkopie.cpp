@@ -1,4 +1,5 @@
 #include "baumkopie.h"
+#include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 
 #include <QDir>
@@ -6,17 +7,6 @@
 #include <QFileInfo>
 
 namespace {
-void schreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile f(pfad);
-    GELINGT(f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size());
-}
-QByteArray lesen(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
 // Every file below a folder, hidden ones too, relative to it.
 QStringList alleDateien(const QString& ordner)
 {
@@ -44,10 +34,10 @@ private slots:
         const QString q = d + QStringLiteral("/Briefe");
         const QString z = d + QStringLiteral("/Sicherung/Briefe");
         const QString draussen = d + QStringLiteral("/draussen");
-        schreiben(q + QStringLiteral("/a.txt"), "neu");
-        schreiben(q + QStringLiteral("/2020/b.txt"), "b");
-        schreiben(q + QStringLiteral("/.versteckt"), "v");
-        schreiben(draussen + QStringLiteral("/fremd.txt"), "fremd");
+        dateiSchreiben(q + QStringLiteral("/a.txt"), "neu");
+        dateiSchreiben(q + QStringLiteral("/2020/b.txt"), "b");
+        dateiSchreiben(q + QStringLiteral("/.versteckt"), "v");
+        dateiSchreiben(draussen + QStringLiteral("/fremd.txt"), "fremd");
         QFile::link(QStringLiteral("../draussen/fremd.txt"), q + QStringLiteral("/zeiger"));
         QFile::link(draussen, q + QStringLiteral("/ordnerzeiger"));
         QFile::setPermissions(q + QStringLiteral("/2020/b.txt"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -58,18 +48,18 @@ private slots:
         }
         // The target already holds an older copy, a file of its own, and a link where the
         // source has a folder: the link is not entered.
-        schreiben(z + QStringLiteral("/a.txt"), "alt und laenger");
-        schreiben(z + QStringLiteral("/eigen.txt"), "bleibt");
+        dateiSchreiben(z + QStringLiteral("/a.txt"), "alt und laenger");
+        dateiSchreiben(z + QStringLiteral("/eigen.txt"), "bleibt");
         GELINGT(QFile::link(draussen, z + QStringLiteral("/2020")));
 
         QList<qint64> schritte;
         const Baumkopie::Ergebnis e =
             Baumkopie::kopieren(q, z, {[&](qint64 erledigt, qint64) { schritte.append(erledigt); }, nullptr});
 
-        QCOMPARE(lesen(z + QStringLiteral("/a.txt")), QByteArray("neu"));
+        QCOMPARE(dateiInhalt(z + QStringLiteral("/a.txt")), QByteArray("neu"));
         QCOMPARE(QFileInfo(z + QStringLiteral("/a.txt")).lastModified(), alt);
-        QCOMPARE(lesen(z + QStringLiteral("/eigen.txt")), QByteArray("bleibt"));
-        QCOMPARE(lesen(z + QStringLiteral("/.versteckt")), QByteArray("v"));
+        QCOMPARE(dateiInhalt(z + QStringLiteral("/eigen.txt")), QByteArray("bleibt"));
+        QCOMPARE(dateiInhalt(z + QStringLiteral("/.versteckt")), QByteArray("v"));
         // The link keeps its text: relative, it now points beside the copy.
         QCOMPARE(QFileInfo(z + QStringLiteral("/zeiger")).symLinkTarget(),
                  d + QStringLiteral("/Sicherung/draussen/fremd.txt"));
@@ -87,7 +77,7 @@ private slots:
         // Without the obstacle the folder joins and keeps its file's permissions.
         QFile::remove(z + QStringLiteral("/2020"));
         QVERIFY(Baumkopie::kopieren(q, z).fehlerfrei());
-        QCOMPARE(lesen(z + QStringLiteral("/2020/b.txt")), QByteArray("b"));
+        QCOMPARE(dateiInhalt(z + QStringLiteral("/2020/b.txt")), QByteArray("b"));
         QCOMPARE(QFile::permissions(z + QStringLiteral("/2020/b.txt")) & QFileDevice::WriteOwner,
                  QFileDevice::Permissions());
         QVERIFY(!alleDateien(z).join(QLatin1Char(' ')).contains(QStringLiteral(".baumkopie")));
@@ -115,7 +105,7 @@ private slots:
         QFETCH(QString, quelle);
         QFETCH(QString, ziel);
         const QString d = Testrahmen::neuerOrdner() + QLatin1Char('/');
-        schreiben(d + QStringLiteral("Q/a.txt"), "a");
+        dateiSchreiben(d + QStringLiteral("Q/a.txt"), "a");
         GELINGT(QFile::link(d + QStringLiteral("Q"), d + QStringLiteral("zeiger")));
         const QStringList vorher = alleDateien(d);
         const Baumkopie::Ergebnis e = Baumkopie::kopieren(d + quelle, d + ziel);
@@ -127,7 +117,7 @@ private slots:
     void abbruchMittenInGrosserDatei()
     {
         const QString d = Testrahmen::neuerOrdner();
-        schreiben(d + QStringLiteral("/Q/gross.bin"), QByteArray(20 << 20, 'x'));
+        dateiSchreiben(d + QStringLiteral("/Q/gross.bin"), QByteArray(20 << 20, 'x'));
         int fragen = 0;
         const Baumkopie::Ergebnis e = Baumkopie::kopieren(d + QStringLiteral("/Q"), d + QStringLiteral("/Z"),
                                                           {nullptr, [&] { return ++fragen == 2; }});

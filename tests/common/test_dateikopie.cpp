@@ -1,6 +1,8 @@
 #include "absturz.h"
 #include "dateikopie.h"
 #include "dialoge.h"
+#include "programm.h"
+#include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 
 #include <QDateTime>
@@ -13,19 +15,6 @@
 #include <unistd.h>
 
 namespace {
-void schreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QFile f(pfad);
-    f.open(QIODevice::WriteOnly);
-    f.write(inhalt);
-}
-QByteArray lesen(const QString& pfad)
-{
-    QFile f(pfad);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
 // A small SQLite file with one table of a few rows.
 QString kleineDatenbank(const QString& pfad)
 {
@@ -57,7 +46,7 @@ QMap<QString, QByteArray> inhalt(const QString& ordner)
 {
     QMap<QString, QByteArray> m;
     for (const QString& n : QDir(ordner).entryList(QDir::Files | QDir::Hidden))
-        m.insert(n, lesen(ordner + QLatin1Char('/') + n));
+        m.insert(n, dateiInhalt(ordner + QLatin1Char('/') + n));
     return m;
 }
 
@@ -82,19 +71,19 @@ private slots:
     void kopierenErsetzenUndSchuetzen()
     {
         const QString d = Testrahmen::neuerOrdner() + QLatin1Char('/');
-        schreiben(d + QStringLiteral("quelle"), "neu");
+        dateiSchreiben(d + QStringLiteral("quelle"), "neu");
         QFile::setPermissions(d + QStringLiteral("quelle"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        schreiben(d + QStringLiteral("ziel"), "alt");
+        dateiSchreiben(d + QStringLiteral("ziel"), "alt");
 
         QCOMPARE(Dateikopie::kopieren(d + QStringLiteral("quelle"), d + QStringLiteral("ziel"),
                                       Dateikopie::Modus::NichtUeberschreiben),
                  EEXIST);
-        QCOMPARE(lesen(d + QStringLiteral("ziel")), QByteArray("alt"));
+        QCOMPARE(dateiInhalt(d + QStringLiteral("ziel")), QByteArray("alt"));
 
         QCOMPARE(
             Dateikopie::kopieren(d + QStringLiteral("quelle"), d + QStringLiteral("ziel"), Dateikopie::Modus::Ersetzen),
             0);
-        QCOMPARE(lesen(d + QStringLiteral("ziel")), QByteArray("neu"));
+        QCOMPARE(dateiInhalt(d + QStringLiteral("ziel")), QByteArray("neu"));
         const auto rechte = QFile::permissions(d + QStringLiteral("ziel"));
         QVERIFY(rechte & QFileDevice::ExeOwner);   // a program stays executable
         QVERIFY(rechte & QFileDevice::WriteOwner); // and the copy is writable
@@ -146,7 +135,7 @@ private slots:
             QVERIFY(QFile::rename(abgestuerzt + QStringLiteral("-journal"), ziel + QStringLiteral("-journal")));
             QCOMPARE(Dateikopie::kopieren(vorlage, ziel, M::Ersetzen), 0);
             QCOMPARE(Absturz::pruefen(ziel, true), QString());
-            QCOMPARE(lesen(ziel), lesen(vorlage));
+            QCOMPARE(dateiInhalt(ziel), dateiInhalt(vorlage));
         } else if (fall == QLatin1String("umbenennen")) {
             QCOMPARE(Dateikopie::umbenennen(abgestuerzt, ziel, M::NichtUeberschreiben), 0);
             QVERIFY(!QFile::exists(abgestuerzt));
@@ -158,7 +147,7 @@ private slots:
             QVERIFY(!QFile::exists(abgestuerzt));
             QCOMPARE(Dateikopie::kopieren(vorlage, abgestuerzt, M::NichtUeberschreiben), 0);
             QCOMPARE(Absturz::pruefen(abgestuerzt, true), QString());
-            QCOMPARE(lesen(abgestuerzt), lesen(vorlage));
+            QCOMPARE(dateiInhalt(abgestuerzt), dateiInhalt(vorlage));
             QVERIFY(reste(d).isEmpty());
             return;
         }
@@ -198,11 +187,11 @@ private slots:
     {
         const QString quelle = Testrahmen::neuerOrdner();
         const QString ordner = Testrahmen::neuerOrdner();
-        schreiben(quelle + QStringLiteral("/a"), "neu a");
-        schreiben(quelle + QStringLiteral("/b"), "neu b");
-        schreiben(ordner + QStringLiteral("/a"), "alt a");
-        schreiben(ordner + QStringLiteral("/c"), "alt c");
-        schreiben(ordner + QStringLiteral("/d"), "bleibt");
+        dateiSchreiben(quelle + QStringLiteral("/a"), "neu a");
+        dateiSchreiben(quelle + QStringLiteral("/b"), "neu b");
+        dateiSchreiben(ordner + QStringLiteral("/a"), "alt a");
+        dateiSchreiben(ordner + QStringLiteral("/c"), "alt c");
+        dateiSchreiben(ordner + QStringLiteral("/d"), "bleibt");
         const auto vorher = inhalt(ordner);
         {
             Dateikopie::Satz satz(ordner);
@@ -233,8 +222,8 @@ private slots:
     void satzNachAbbruch()
     {
         const QString quelle = Testrahmen::neuerOrdner();
-        schreiben(quelle + QStringLiteral("/a"), "neu a");
-        schreiben(quelle + QStringLiteral("/b"), "neu b");
+        dateiSchreiben(quelle + QStringLiteral("/a"), "neu a");
+        dateiSchreiben(quelle + QStringLiteral("/b"), "neu b");
         const QMap<QString, QByteArray> alt{{"a", "alt a"}, {"c", "alt c"}};
         const QMap<QString, QByteArray> neu{{"a", "neu a"}, {"b", "neu b"}};
         QString ordner;
@@ -244,7 +233,7 @@ private slots:
             [&] {
                 ordner = Testrahmen::neuerOrdner();
                 for (auto it = alt.begin(); it != alt.end(); ++it)
-                    schreiben(ordner + QLatin1Char('/') + it.key(), it.value());
+                    dateiSchreiben(ordner + QLatin1Char('/') + it.key(), it.value());
                 return QStringList{ordner, quelle};
             },
             [&](int schritt) {
@@ -263,8 +252,7 @@ private slots:
     // of the given patterns, once nobody holds them and they are a minute old.
     void verwaisteTemporaere()
     {
-        const QString alterTitel = Dialoge::programmTitel();
-        Dialoge::setzeProgrammTitel(QStringLiteral("Riduruzid"));
+        Programm::anmelden({QStringLiteral("Riduruzid"), {}, {}, {}});
         const QString o = Testrahmen::neuerOrdner() + QLatin1Char('/');
         const QStringList weg = {".riduruzid-kopie-aB3dE9", ".riduruzid-kopie-aB3dE9-journal", ".riduruzid-neu-Qw12Er",
                                  ".riduruzid-kopie-Qq11Ww-journal", "Riduruzid_GrdGebStrMon.dat.Ab12Cd"};
@@ -272,7 +260,7 @@ private slots:
             ".riduruzid-kopie-Zz0000", ".kassolo-kopie-aB3dE9", ".riduruzid-kopie-x", "pauschale.dat.Xy98Zt",
             "Pfad_von_KSL.txt.Ab12Cd", "brief.pdf.Ab12Cd",      "Riduruzid.zkv"};
         for (const QString& n : weg + bleibt)
-            schreiben(o + n, "x");
+            dateiSchreiben(o + n, "x");
         const QDateTime alt = QDateTime::currentDateTime().addSecs(-300);
         for (const char* n : {"Riduruzid_GrdGebStrMon.dat.Ab12Cd", "pauschale.dat.Xy98Zt", "brief.pdf.Ab12Cd"}) {
             QFile f(o + QLatin1String(n));
@@ -281,11 +269,11 @@ private slots:
         }
         // A set cut short before its plan, and one after it.
         QVERIFY(QDir().mkpath(o + QStringLiteral(".riduruzid-satz-Ab12Cd/neu")));
-        schreiben(o + QStringLiteral(".riduruzid-satz-Ab12Cd/neu/Riduruzid.zkv"), "halb");
+        dateiSchreiben(o + QStringLiteral(".riduruzid-satz-Ab12Cd/neu/Riduruzid.zkv"), "halb");
         QVERIFY(QDir().mkpath(o + QStringLiteral(".riduruzid-satz-Cd34Ef/neu")));
         QVERIFY(QDir().mkpath(o + QStringLiteral(".riduruzid-satz-Cd34Ef/alt")));
-        schreiben(o + QStringLiteral(".riduruzid-satz-Cd34Ef/neu/Riduruzid_WechselGas.dat"), "neu");
-        schreiben(o + QStringLiteral(".riduruzid-satz-Cd34Ef/plan"), "N0 Riduruzid_WechselGas.dat\n");
+        dateiSchreiben(o + QStringLiteral(".riduruzid-satz-Cd34Ef/neu/Riduruzid_WechselGas.dat"), "neu");
+        dateiSchreiben(o + QStringLiteral(".riduruzid-satz-Cd34Ef/plan"), "N0 Riduruzid_WechselGas.dat\n");
         // A writer at work holds its temporary locked, Qt's writer holds its file open.
         const int fd = ::open(QFile::encodeName(o + QStringLiteral(".riduruzid-kopie-Zz0000")).constData(), O_RDONLY);
         QVERIFY(fd >= 0 && ::flock(fd, LOCK_EX) == 0);
@@ -294,11 +282,11 @@ private slots:
 
         QCOMPARE(Dateikopie::verwaisteEntfernen(o, {QStringLiteral("*.dat"), QStringLiteral("*.txt")}), 6);
         ::close(fd);
-        Dialoge::setzeProgrammTitel(alterTitel);
+        Programm::anmelden({});
         const QStringList l = QDir(o).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QCOMPARE(QSet<QString>(l.begin(), l.end()), QSet<QString>(bleibt.begin(), bleibt.end())
                                                         << QStringLiteral("Riduruzid_WechselGas.dat"));
-        QCOMPARE(lesen(o + QStringLiteral("Riduruzid_WechselGas.dat")), QByteArray("neu"));
+        QCOMPARE(dateiInhalt(o + QStringLiteral("Riduruzid_WechselGas.dat")), QByteArray("neu"));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "diagrammansicht.h"
 #include "diagrammrahmen.h"
 #include "dialoge.h"
+#include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 
 #include <QClipboard>
@@ -19,19 +20,6 @@ QByteArray anfang(const QString& pfad, int n)
     return f.open(QIODevice::ReadOnly) ? f.read(n) : QByteArray();
 }
 
-QByteArray inhalt(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schreibe(const QString& pfad, const QByteArray& text)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
-
 // A chart of three series with twelve points set point by point.
 void fuellen(Diagramm& d, int reihen = 3, int punkte = 12)
 {
@@ -45,6 +33,35 @@ void fuellen(Diagramm& d, int reihen = 3, int punkte = 12)
             s.reihenNamen << QStringLiteral("R%1").arg(r + 1);
         }
     });
+}
+
+// Chart windows as a program defines them: one of six chart types whose settings file
+// holds type, data choice and view, and two of two types (bars, pie) sharing one file of
+// type, view and outlines, which apply it in different orders.
+using W = DiagrEinst::Wert;
+DiagrammVariante sechsTypen()
+{
+    DiagrammVariante v;
+    v.fenster = QStringLiteral("frmSechs");
+    v.einstDatei = QStringLiteral("DiagrEinst.txt");
+    v.dateiWerte = {W::Typ, W::Datenwahl, W::Ansicht};
+    v.reihenfolge = {W::Datenwahl, W::Typ, W::Ansicht};
+    v.rahmenMenue = true;
+    return v;
+}
+DiagrammVariante zweiTypen(const char* fenster, std::array<W, 3> reihenfolge, int links)
+{
+    DiagrammVariante v = sechsTypen();
+    v.fenster = QLatin1String(fenster);
+    v.einstDatei = QStringLiteral("DiagrEinst1.txt");
+    v.typAnzahl = 2;
+    v.prozentKnopf = false;
+    v.rahmenMenue = false;
+    v.dateiWerte = {W::Typ, W::Ansicht, W::Rahmen};
+    v.reihenfolge = reihenfolge;
+    v.diagrammLinks = links;
+    v.ersterSatz = {0, 1, 1};
+    return v;
 }
 } // namespace
 
@@ -155,7 +172,7 @@ private slots:
         QVERIFY(v.speichern(o + QStringLiteral("/a.svg"), DiagrammAnsicht::Format::Svg));
         QVERIFY(v.speichern(o + QStringLiteral("/a.pdf"), DiagrammAnsicht::Format::Pdf));
         QCOMPARE(anfang(o + QStringLiteral("/a.bmp"), 2), QByteArray("BM"));
-        QVERIFY(inhalt(o + QStringLiteral("/a.svg")).contains("<svg"));
+        QVERIFY(dateiInhalt(o + QStringLiteral("/a.svg")).contains("<svg"));
         QCOMPARE(anfang(o + QStringLiteral("/a.pdf"), 5), QByteArray("%PDF-"));
         QVERIFY(!v.speichern(QStringLiteral("/gibt/es/nicht/a.bmp"), DiagrammAnsicht::Format::Bmp));
         QVERIFY(v.kopieren());
@@ -189,7 +206,7 @@ private slots:
     {
         const QString o = Testrahmen::neuerOrdner() + QLatin1Char('/');
         Dialoge::skriptStarten();
-        DiagrammRahmen r(*DiagrammVarianten::variante(QStringLiteral("frmDiagrSummen")), o);
+        DiagrammRahmen r(sechsTypen(), o);
         Dialoge::skript().dateien = {o + QStringLiteral("x"), o + QStringLiteral("y.BMP"),
                                      QStringLiteral("/gibt/es/nicht/z")};
         r.speichernAls(DiagrammAnsicht::Format::Bmp);
@@ -258,20 +275,20 @@ private slots:
     {
         const QString o = Testrahmen::neuerOrdner() + QLatin1Char('/');
         const QString datei = o + QStringLiteral("DiagrEinst1.txt");
-        const DiagrammVariante& monat = *DiagrammVarianten::variante(QStringLiteral("frmDiagramm"));
-        const DiagrammVariante& auswahl = *DiagrammVarianten::variante(QStringLiteral("frmDiagrAuswahl"));
+        const DiagrammVariante monat = zweiTypen("frmMonat", {W::Rahmen, W::Ansicht, W::Typ}, 60);
+        const DiagrammVariante auswahl = zweiTypen("frmAuswahl", {W::Rahmen, W::Typ, W::Ansicht}, 0);
         {
             DiagrammRahmen r(monat, o);
             r.DiagrEinstLesen(); // no file yet: written from the design state
-            QCOMPARE(inhalt(datei), QByteArray("0,1,1\r\n"));
+            QCOMPARE(dateiInhalt(datei), QByteArray("0,1,1\r\n"));
         }
-        schreibe(datei, "1,0");
+        dateiSchreiben(datei, "1,0");
         {
             DiagrammRahmen r(monat, o);
             r.DiagrEinstLesen();
-            QCOMPARE(inhalt(datei), QByteArray("0,1,1\r\n"));
+            QCOMPARE(dateiInhalt(datei), QByteArray("0,1,1\r\n"));
         }
-        schreibe(datei, "1,0,0\r\n");
+        dateiSchreiben(datei, "1,0,0\r\n");
         {
             DiagrammRahmen r(monat, o);
             r.DiagrEinstLesen();
@@ -292,13 +309,13 @@ private slots:
             a.DiagrEinstSchreiben();
             b.DiagrEinstSchreiben(); // closed last
         }
-        QCOMPARE(inhalt(datei), QByteArray("0,1,0\r\n"));
+        QCOMPARE(dateiInhalt(datei), QByteArray("0,1,0\r\n"));
     }
 
     void ansichtsOptionen()
     {
         Dialoge::skriptStarten();
-        DiagrammRahmen r(*DiagrammVarianten::variante(QStringLiteral("frmDiagrSummen")), Testrahmen::neuerOrdner());
+        DiagrammRahmen r(sechsTypen(), Testrahmen::neuerOrdner());
         const Diagramm::Darstellung& d = r.diagramm()->darstellung();
         // "Area addiert" with per cent, then "Balken": the box goes and the axis is Euro again.
         r.lblChartType_Click(5);

@@ -1,4 +1,5 @@
 #include "dialoge.h"
+#include "programm.h"
 #include "testrahmen.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ private slots:
         s.antworten << Dialoge::Antwort::Nein;
         s.dateien << QStringLiteral("/tmp/a.html");
         s.farben << 0;
-        Dialoge::setzeProgrammTitel(QStringLiteral("Kassolo"));
+        Programm::anmelden({QStringLiteral("Kassolo"), {}, {}, {}});
         QCOMPARE(Dialoge::meldung(nullptr, QStringLiteral("Löschen?"), Dialoge::Knoepfe::JaNein),
                  Dialoge::Antwort::Nein);
         Dialoge::fehlerMelden(nullptr, 53, QStringLiteral("Kassolo"), QStringLiteral("Datei nicht gefunden"));

@@ -1,4 +1,5 @@
 #include "plattform.h"
+#include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 
 #include <QCoreApplication>
@@ -11,16 +12,6 @@
 #include <unistd.h>
 
 using Plattform::Laufwerk;
-
-namespace {
-void schreibe(const QString& datei, const QByteArray& inhalt)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(datei).absolutePath()));
-    QFile f(datei);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
-} // namespace
 
 class PlattformTest : public QObject
 {
@@ -35,14 +26,14 @@ class PlattformTest : public QObject
     {
         const QString scsi = sysfs + "/devices/" + busPfad;
         const QString ordner = scsi + "/block/" + name;
-        schreibe(ordner + "/removable", removable);
+        dateiSchreiben(ordner + "/removable", removable);
         for (const auto& [datei, inhalt] : identitaet)
-            schreibe(scsi + "/" + datei, inhalt);
+            dateiSchreiben(scsi + "/" + datei, inhalt);
         QVERIFY(QFile::link("../..", ordner + "/device"));
         QVERIFY(QDir().mkpath(sysfs + "/class/block"));
         QVERIFY(QFile::link(ordner, sysfs + "/class/block/" + name));
         for (int i = 0; i < partitionen.size(); ++i) {
-            schreibe(ordner + "/" + partitionen[i] + "/partition", QByteArray::number(i + 1) + "\n");
+            dateiSchreiben(ordner + "/" + partitionen[i] + "/partition", QByteArray::number(i + 1) + "\n");
             QVERIFY(QFile::link(ordner + "/" + partitionen[i], sysfs + "/class/block/" + partitionen[i]));
         }
     }
@@ -299,7 +290,7 @@ private slots:
         QFETCH(QString, name);
         const QString ordner = Testrahmen::neuerOrdner();
         // Would leave a mark if it ran.
-        schreibe(ordner + "/skript", "#!/bin/sh\ntouch \"$(dirname \"$0\")/gelaufen\"\n");
+        dateiSchreiben(ordner + "/skript", "#!/bin/sh\ntouch \"$(dirname \"$0\")/gelaufen\"\n");
         QVERIFY(QDir(ordner).mkdir("ordner"));
         QVERIFY(!Plattform::programmStarten(ordner + "/" + name));
         QTest::qWait(100);
@@ -311,7 +302,7 @@ private slots:
         // A blank in the folder name must not split the program's path.
         const QString ordner = Testrahmen::neuerOrdner() + "/Mein Programm";
         const QString programm = ordner + "/start";
-        schreibe(programm, "#!/bin/sh\n{ pwd; echo \"$#\"; } > gestartet.tmp && mv gestartet.tmp gestartet\n");
+        dateiSchreiben(programm, "#!/bin/sh\n{ pwd; echo \"$#\"; } > gestartet.tmp && mv gestartet.tmp gestartet\n");
         QVERIFY(QFile::setPermissions(programm, QFile::permissions(programm) | QFile::ExeOwner));
         QVERIFY(Plattform::programmStarten(programm));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ordner + "/gestartet"), 10000);
@@ -332,10 +323,11 @@ private slots:
         const int offen = ::open("/dev/null", O_RDONLY); // inheritable on purpose
         QVERIFY(offen > 2);
         const auto zu = qScopeGuard([&] { ::close(offen); });
-        schreibe(programm, QStringLiteral("#!/bin/sh\n{ pwd; echo \"$#\"; [ -e /proc/self/fd/%1 ] && echo geerbt || "
-                                          "echo frei; } > gestartet.tmp && mv gestartet.tmp gestartet\n")
-                               .arg(offen)
-                               .toUtf8());
+        dateiSchreiben(programm,
+                       QStringLiteral("#!/bin/sh\n{ pwd; echo \"$#\"; [ -e /proc/self/fd/%1 ] && echo geerbt || "
+                                      "echo frei; } > gestartet.tmp && mv gestartet.tmp gestartet\n")
+                           .arg(offen)
+                           .toUtf8());
         QVERIFY(QFile::setPermissions(programm, QFile::permissions(programm) | QFile::ExeOwner));
         QString meldung;
         QVERIFY2(Plattform::programmAusfuehren(programm, arbeit, &meldung), qPrintable(meldung));
@@ -370,13 +362,13 @@ private slots:
         QFETCH(QString, arbeitsordner);
         const QString ordner = Testrahmen::neuerOrdner();
         const QByteArray spur = "#!/bin/sh\ntouch \"$(dirname \"$0\")/gelaufen\"\n";
-        schreibe(ordner + "/skript", spur);
-        schreibe(ordner + "/start", spur);
+        dateiSchreiben(ordner + "/skript", spur);
+        dateiSchreiben(ordner + "/start", spur);
         // Executable, but neither a script nor a program of this system: only the exec
         // itself can tell.
-        schreibe(ordner + "/kaputt", QByteArray("\x7f"
-                                                "ELF kaputt",
-                                                11));
+        dateiSchreiben(ordner + "/kaputt", QByteArray("\x7f"
+                                                      "ELF kaputt",
+                                                      11));
         for (const char* name : {"/start", "/kaputt"})
             QVERIFY(QFile::setPermissions(ordner + name, QFile::permissions(ordner + name) | QFile::ExeOwner));
         QVERIFY(QDir(ordner).mkdir("ordner"));
@@ -447,7 +439,7 @@ private slots:
         QTest::addColumn<QString>("eingabe");
         QTest::addColumn<QUrl>("erwartet");
         const QString ordner = Testrahmen::neuerOrdner();
-        schreibe(ordner + "/Kontoauszug März.pdf", "%PDF");
+        dateiSchreiben(ordner + "/Kontoauszug März.pdf", "%PDF");
         QTest::newRow("Datei mit Leerzeichen")
             << ordner + "/Kontoauszug März.pdf" << QUrl::fromLocalFile(ordner + "/Kontoauszug März.pdf");
         QTest::newRow("Webadresse ohne Schema") << "www.beispiel.de" << QUrl("http://www.beispiel.de");
@@ -465,12 +457,55 @@ private slots:
     void relativeDateiWirdAbsolut()
     {
         const QString ordner = Testrahmen::neuerOrdner();
-        schreibe(ordner + "/liesmich.txt", "x");
+        dateiSchreiben(ordner + "/liesmich.txt", "x");
         const QString vorher = QDir::currentPath();
         const auto zurueck = qScopeGuard([&] { QDir::setCurrent(vorher); });
         QVERIFY(QDir::setCurrent(ordner));
         QCOMPARE(Plattform::intern::oeffnenAdresse("liesmich.txt"),
                  QUrl::fromLocalFile(QDir::currentPath() + "/liesmich.txt"));
+    }
+
+    // The one test of "the same file": by the disk's entry where both exist, by the
+    // resolved path otherwise.
+    void gleicheDatei_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("gleich");
+        QTest::newRow("Ordner mit und ohne /") << "{O}/daten/"
+                                               << "{O}/daten" << true;
+        QTest::newRow("über ..") << "{O}/daten/buch.zkh"
+                                 << "{O}/daten/../daten/buch.zkh" << true;
+        QTest::newRow("doppelter /") << "{O}/daten//buch.zkh"
+                                     << "{O}/daten/buch.zkh" << true;
+        QTest::newRow("über einen Link") << "{O}/verweis/buch.zkh"
+                                         << "{O}/daten/buch.zkh" << true;
+        QTest::newRow("Link auf die Datei") << "{O}/daten/zweit.zkh"
+                                            << "{O}/daten/buch.zkh" << true;
+        QTest::newRow("fehlt, über einen Link") << "{O}/verweis/neu.zkh"
+                                                << "{O}/daten/neu.zkh" << true;
+        QTest::newRow("andere Schreibung") << "{O}/daten/Buch.zkh"
+                                           << "{O}/daten/buch.zkh" << false;
+        QTest::newRow("andere Datei") << "{O}/daten/anders.zkh"
+                                      << "{O}/daten/buch.zkh" << false;
+        QTest::newRow("anderer Ordner") << "{O}/daten"
+                                        << "{O}/verweis/.." << false;
+    }
+    void gleicheDatei()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, gleich);
+        const QString o = Testrahmen::neuerOrdner();
+        GELINGT(QDir().mkpath(o + QStringLiteral("/daten")));
+        dateiSchreiben(o + QStringLiteral("/daten/buch.zkh"), "Buch");
+        dateiSchreiben(o + QStringLiteral("/daten/anders.zkh"), "anders");
+        GELINGT(QFile::link(o + QStringLiteral("/daten"), o + QStringLiteral("/verweis")));
+        GELINGT(QFile::link(o + QStringLiteral("/daten/buch.zkh"), o + QStringLiteral("/daten/zweit.zkh")));
+        a.replace(QStringLiteral("{O}"), o);
+        b.replace(QStringLiteral("{O}"), o);
+        QCOMPARE(Plattform::gleicheDatei(a, b), gleich);
+        QCOMPARE(Plattform::gleicheDatei(b, a), gleich);
     }
 
     void einstellungenJeProgramm()

@@ -1,5 +1,6 @@
 #include "rtf.h"
 #include "seitenmaler.h"
+#include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 #include "textdokument.h"
 #include "textfixture.h"
@@ -13,24 +14,6 @@
 #include <QTextDocument>
 
 using namespace TextFixture;
-
-namespace {
-
-QByteArray dateiInhalt(const QString& pfad)
-{
-    QFile f(pfad);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void dateiSchreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QFile f(pfad);
-    GELINGT(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
-
-} // namespace
 
 class TextFormateTest : public QObject
 {

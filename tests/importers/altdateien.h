@@ -1,11 +1,11 @@
 #pragma once
 // Older files for the importers' tests, made by code: SQLite files with the tables of the
 // old programs (a household book of version 8, a consumption database and a shopping
-// list of version 8.5), written by SQL the test gives, and a few helpers to look at what
-// an import made.
+// list of version 8.5), written by SQL the test gives, and a helper to look at what an
+// import made.
+#include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -73,17 +73,6 @@ inline QStringList zeilen(const QString& pfad, const QString& sql)
     QSqlDatabase::removeDatabase(name);
     return ergebnis;
 }
-
-inline QByteArray pruefsumme(const QString& pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
-
-// The visible files of a folder, sorted.
-inline QStringList dateien(const QString& ordner) { return QDir(ordner).entryList(QDir::Files, QDir::Name); }
 
 // A copy of a template of the build's program folder.
 inline QString vorlageKopieren(const QString& name, const QString& ziel)

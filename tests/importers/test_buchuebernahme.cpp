@@ -208,7 +208,7 @@ private slots:
     void kopie()
     {
         const QString quelle = beispielbuch(Testrahmen::neuerOrdner());
-        const QByteArray vorher = Altdateien::pruefsumme(quelle);
+        const QByteArray vorher = pruefsumme(quelle);
         Lauf l(quelle);
         QVERIFY2(l.ok, qPrintable(l.fehler.beschreibung));
         QCOMPARE(QFileInfo(l.ziel).fileName(), QStringLiteral("2007 Kassolo.zkh"));
@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(l.ergebnis.eintraege, 8);
         QCOMPARE(l.ergebnis.ohneKonto, 2);
         QVERIFY(l.ergebnis.summenUebernommen);
-        QCOMPARE(Altdateien::pruefsumme(quelle), vorher);
+        QCOMPARE(pruefsumme(quelle), vorher);
 
         QCOMPARE(
             l.zeilen(QStringLiteral("SELECT nr, lfdnr, Kname, Steuer, janEuro, janErledigt, janB, Termin, "
@@ -291,14 +291,14 @@ private slots:
     void ablehnung()
     {
         QFETCH(QString, datei);
-        const QByteArray vorher = Altdateien::pruefsumme(datei);
+        const QByteArray vorher = pruefsumme(datei);
         QString meldung;
         QVERIFY(!B::quelleOeffnen(datei, &meldung));
         QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei '%1' ist kein Haushaltsbuch der Version 8 und wurde "
                                                    "nicht importiert.")
                                         .arg(QFileInfo(datei).fileName())),
                  qPrintable(meldung));
-        QCOMPARE(Altdateien::pruefsumme(datei), vorher);
+        QCOMPARE(pruefsumme(datei), vorher);
     }
 
     // A failure at any table rolls the copy back and leaves the folder as it was; the

@@ -215,7 +215,7 @@ private slots:
             Altdateien::anlegen(pfad, {zusatz});
         if (alt.isEmpty())
             alt = alteListe(Testrahmen::neuerOrdner() + QStringLiteral("/alt.wlv"), 5);
-        const QByteArray vorher = Altdateien::pruefsumme(pfad);
+        const QByteArray vorher = pruefsumme(pfad);
         Einkaufsliste offeneListe;
         QString meldung;
         if (offen)
@@ -225,7 +225,7 @@ private slots:
         QVERIFY2(meldung.startsWith(anfang), qPrintable(meldung));
         QCOMPARE(L::titel(Ergebnis::KeineListe), QStringLiteral("Fehler beim öffnen der Datenbank"));
         offeneListe.schliessen();
-        QCOMPARE(Altdateien::pruefsumme(pfad), vorher);
+        QCOMPARE(pruefsumme(pfad), vorher);
     }
 
     void zielFehlt()
@@ -245,7 +245,7 @@ private slots:
     {
         const QString daten = Testrahmen::neuerOrdner() + QLatin1Char('/');
         const QString pfad = liste(daten, 3);
-        const QByteArray vorher = Altdateien::pruefsumme(pfad);
+        const QByteArray vorher = pruefsumme(pfad);
         QProcess p;
         p.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--helfer"), QStringLiteral("listenuebernehmer"), QStringLiteral("4"),
@@ -257,7 +257,7 @@ private slots:
             const Datenbank::Lesesperre sperre(pfad);
             QVERIFY2(sperre.ok(), qPrintable(sperre.grund()));
         }
-        QCOMPARE(Altdateien::pruefsumme(pfad), vorher);
+        QCOMPARE(pruefsumme(pfad), vorher);
     }
 };
 

@@ -76,12 +76,6 @@ QString altDatenbank(const QString& pfad)
     return Altdateien::anlegen(pfad, s);
 }
 
-void schreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QFile f(pfad);
-    GELINGT(f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size());
-}
-
 int verbrauchsuebernehmer(const QStringList& args)
 {
     Absturz::nachSchrittToeten(args.at(0).toInt());
@@ -204,7 +198,7 @@ private slots:
     {
         QFETCH(QString, antwort);
         const QString ordner = Testrahmen::neuerOrdner() + QLatin1Char('/');
-        schreiben(ordner + QStringLiteral("Riduruzid.zkv"), "alt");
+        dateiSchreiben(ordner + QStringLiteral("Riduruzid.zkv"), "alt");
         QCOMPARE(V::freierName(ordner, QStringLiteral("/alt/Riduruzid.zk8")), QString());
         QCOMPARE(V::freierName(ordner, QStringLiteral("/alt/Verbrauch.zk8")), QStringLiteral("Verbrauch"));
         QString name, meldung;
@@ -212,7 +206,7 @@ private slots:
         QTEST(name, "name");
         if (QTest::currentDataTag() == QByteArray("vorhanden"))
             QCOMPARE(meldung, QStringLiteral("Datei  Riduruzid  ist schon vorhanden!"));
-        QCOMPARE(Altdateien::dateien(ordner), QStringList{QStringLiteral("Riduruzid.zkv")});
+        QCOMPARE(dateienIn(ordner), QStringList{QStringLiteral("Riduruzid.zkv")});
     }
 
     // Only the old name followed by one of the nine known parts goes along, renamed.
@@ -221,7 +215,7 @@ private slots:
         const QString ordner = Testrahmen::neuerOrdner() + QLatin1Char('/');
         for (const char* n : {"X.zk8", "X_WechselStrom.dat", "X_GrdGebGMon.dat", "X2007_WechselGas.dat",
                               "pauschale.dat", "x_WechselWasser.dat"})
-            schreiben(ordner + QLatin1String(n), n);
+            dateiSchreiben(ordner + QLatin1String(n), n);
         const auto paare = V::nebenDateien(ordner + QStringLiteral("X.zk8"), QStringLiteral("Y"));
         QCOMPARE(paare.size(), 2);
         QCOMPARE(paare.at(0),
@@ -235,7 +229,8 @@ private slots:
     {
         const QString alt = Testrahmen::neuerOrdner() + QStringLiteral("/Verbrauch.zk8");
         altDatenbank(alt);
-        schreiben(QFileInfo(alt).path() + QStringLiteral("/Verbrauch_WechselStrom.dat"), "\"01.04.2007\",1234\r\n");
+        dateiSchreiben(QFileInfo(alt).path() + QStringLiteral("/Verbrauch_WechselStrom.dat"),
+                       "\"01.04.2007\",1234\r\n");
         const QString daten = Testrahmen::neuerOrdner() + QLatin1Char('/');
         QString meldung;
         auto quelle = V::quelleOeffnen(alt, &meldung);
@@ -243,8 +238,8 @@ private slots:
         V::Ergebnis e;
         QVERIFY2(V::importieren(*quelle, kVorlage, daten, QStringLiteral("Riduruzid 2007"), &e, &meldung),
                  qPrintable(meldung));
-        QCOMPARE(Altdateien::dateien(daten), QStringList({QStringLiteral("Riduruzid 2007.zkv"),
-                                                          QStringLiteral("Riduruzid 2007_WechselStrom.dat")}));
+        QCOMPARE(dateienIn(daten), QStringList({QStringLiteral("Riduruzid 2007.zkv"),
+                                                QStringLiteral("Riduruzid 2007_WechselStrom.dat")}));
         QCOMPARE(QDir(daten).entryList(QDir::Hidden | QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
         QCOMPARE(Verbrauchsdatenbank::pruefen(e.pfad, &meldung), Verbrauchsdatenbank::Pruefung::Ok);
         QCOMPARE(Altdateien::zeilen(e.pfad, QStringLiteral("SELECT Monat, VGas FROM Gas ORDER BY lfdnr LIMIT 1")),
@@ -254,15 +249,15 @@ private slots:
         QCOMPARE(e.nebenDateien, 1);
         QCOMPARE(e.weggelassen.value(QStringLiteral("ZStaende")), 1);
         QVERIFY(V::abschlussMeldung(e).startsWith(QStringLiteral("Daten wurden importiert\r\n")));
-        QCOMPARE(Altdateien::pruefsumme(daten + QStringLiteral("Riduruzid 2007_WechselStrom.dat")),
-                 Altdateien::pruefsumme(QFileInfo(alt).path() + QStringLiteral("/Verbrauch_WechselStrom.dat")));
+        QCOMPARE(pruefsumme(daten + QStringLiteral("Riduruzid 2007_WechselStrom.dat")),
+                 pruefsumme(QFileInfo(alt).path() + QStringLiteral("/Verbrauch_WechselStrom.dat")));
     }
 
     void keineDatenbank_data()
     {
         QTest::addColumn<QString>("datei");
         const QString ordner = Testrahmen::neuerOrdner();
-        schreiben(ordner + QStringLiteral("/text.zk8"), "Strom;Gas\r\n");
+        dateiSchreiben(ordner + QStringLiteral("/text.zk8"), "Strom;Gas\r\n");
         Altdateien::anlegen(ordner + QStringLiteral("/fremd.zk8"), {QStringLiteral("CREATE TABLE Kunden (Name TEXT)")});
         QTest::newRow("Textdatei") << ordner + QStringLiteral("/text.zk8");
         QTest::newRow("keine der Tabellen") << ordner + QStringLiteral("/fremd.zk8");
@@ -286,12 +281,12 @@ private slots:
         QVERIFY(!V::importieren(*quelle, QStringLiteral("/nirgends/Vorlverbr8.zkx"), daten, QStringLiteral("N"), &e,
                                 &meldung));
         QVERIFY2(meldung.contains(QStringLiteral("Vorlverbr8.zkx")), qPrintable(meldung));
-        schreiben(daten + QStringLiteral("N.zkv"), "eigene");
+        dateiSchreiben(daten + QStringLiteral("N.zkv"), "eigene");
         QVERIFY(!V::importieren(*quelle, kVorlage, daten, QStringLiteral("N"), &e, &meldung));
         QCOMPARE(meldung, QStringLiteral("Datei  N  ist schon vorhanden!"));
         QCOMPARE(QDir(daten).entryList(QDir::Hidden | QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("N.zkv")});
-        QCOMPARE(Altdateien::pruefsumme(daten + QStringLiteral("N.zkv")),
+        QCOMPARE(pruefsumme(daten + QStringLiteral("N.zkv")),
                  QCryptographicHash::hash("eigene", QCryptographicHash::Sha256));
     }
 
@@ -301,7 +296,7 @@ private slots:
         const QString alt = Testrahmen::neuerOrdner() + QStringLiteral("/Verbrauch.zk8");
         altDatenbank(alt);
         for (const char* n : {"Verbrauch_WechselStrom.dat", "Verbrauch_WechselGas.dat"})
-            schreiben(QFileInfo(alt).path() + QLatin1Char('/') + QLatin1String(n), n);
+            dateiSchreiben(QFileInfo(alt).path() + QLatin1Char('/') + QLatin1String(n), n);
         QString daten;
         const int schritte = Absturz::jederSchritt(
             "verbrauchsuebernehmer",

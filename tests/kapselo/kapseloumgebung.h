@@ -5,6 +5,7 @@
 #include "dialoge.h"
 #include "kapselofixture.h"
 #include "plattform.h"
+#include "programm.h"
 #include "sicherung/zustand.h"
 
 #include <QApplication>
@@ -25,14 +26,14 @@ struct KapseloUmgebung {
     {
         GELINGT(QDir().mkpath(home + QStringLiteral("Kapselo")) && QDir().mkpath(prog) && QDir().mkpath(sicherung));
         for (const char* n : {"a.txt", "b.txt", "c.txt", "d.txt"})
-            KapseloFixture::schreiben(quelle + QLatin1String(n), QByteArray("Brief ") + n);
-        KapseloFixture::schreiben(quelle + QStringLiteral("2024/e.txt"), "Brief e");
+            dateiSchreiben(quelle + QLatin1String(n), QByteArray("Brief ") + n);
+        dateiSchreiben(quelle + QStringLiteral("2024/e.txt"), "Brief e");
         qputenv("HOME", home.toLocal8Bit());
         Plattform::setzeProgrammOrdner(prog);
         Plattform::setzeLaufwerksQuelle([] {
             return QList<Plattform::Laufwerk>{{QStringLiteral("/"), Plattform::Fest, QStringLiteral("/dev/vda")}};
         });
-        Dialoge::setzeProgrammTitel(QStringLiteral("Kapselo"));
+        Programm::anmelden({QStringLiteral("Kapselo"), QStringLiteral(KAPSELO_VERSION), {}, {}});
         Dialoge::skriptStarten();
     }
     ~KapseloUmgebung()

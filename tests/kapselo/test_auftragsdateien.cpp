@@ -3,9 +3,6 @@
 #include "auftrag/einstellungsordner.h"
 #include "kapselofixture.h"
 
-using KapseloFixture::lesen;
-using KapseloFixture::schreiben;
-
 class AuftragsdateienTest : public QObject
 {
     Q_OBJECT
@@ -36,7 +33,7 @@ private slots:
         QFETCH(QByteArray, inhalt);
         QFETCH(bool, gut);
         const Auftragsdateien dateien(KapseloFixture::ordner());
-        schreiben(dateien.sicherungsDatei(7), inhalt);
+        dateiSchreiben(dateien.sicherungsDatei(7), inhalt);
         // What a reader held before never survives a refused file.
         Auftrag a{QStringLiteral("/vorher/"), QStringLiteral("/x/vorher"), QStringLiteral("/x"), true};
         QString meldung;
@@ -92,8 +89,9 @@ private slots:
         QCOMPARE(meldung, QStringLiteral("Datei nicht gefunden!"));
         QVERIFY(namen.isEmpty());
 
-        schreiben(dateien.dateiListe(3), "\"a.txt\"\r\n\"../../etc/passwd\"\r\n\"unter/b.txt\"\r\n\"..\"\r\n\"\"\r\n"
-                                         "\"c.txt\"\r\n");
+        dateiSchreiben(dateien.dateiListe(3),
+                       "\"a.txt\"\r\n\"../../etc/passwd\"\r\n\"unter/b.txt\"\r\n\"..\"\r\n\"\"\r\n"
+                       "\"c.txt\"\r\n");
         QVERIFY(dateien.dateienLesen(3, &namen, &abgelehnt, &meldung));
         QCOMPARE(namen, (QStringList{QStringLiteral("a.txt"), QStringLiteral("c.txt")}));
         QCOMPARE(abgelehnt, (QStringList{QStringLiteral("../../etc/passwd"), QStringLiteral("unter/b.txt"),
@@ -147,7 +145,7 @@ private slots:
         QFETCH(QStringList, erwartet);
         const Auftragsdateien dateien(KapseloFixture::ordner());
         if (inhalt != "-")
-            schreiben(dateien.beschriftungsDatei(seite), inhalt);
+            dateiSchreiben(dateien.beschriftungsDatei(seite), inhalt);
         QCOMPARE(dateien.beschriftungenLesen(seite), erwartet);
     }
 
@@ -157,7 +155,7 @@ private slots:
         QStringList texte{QStringLiteral("Omas \"gute\" Fotos"), QString()};
         QString meldung;
         QVERIFY(dateien.beschriftungenSchreiben(2, texte, &meldung));
-        QCOMPARE(lesen(dateien.beschriftungsDatei(2)).count("\r\n"), 10);
+        QCOMPARE(dateiInhalt(dateien.beschriftungsDatei(2)).count("\r\n"), 10);
         const QStringList gelesen = dateien.beschriftungenLesen(2);
         QCOMPARE(gelesen.at(0), texte.at(0));
         QCOMPARE(gelesen.at(1), QStringLiteral("Sicherung 12")); // empty: the button's own caption
@@ -248,7 +246,7 @@ private slots:
                  QStringLiteral("Ziel =  /home/a/Fotos/\nQuelle =  /media/s/Fotos"));
 
         // A list without its job file: the names, and no folders.
-        schreiben(dateien.dateiListe(6), "\"a.txt\"\r\n\"b.txt\"\r\n");
+        dateiSchreiben(dateien.dateiListe(6), "\"a.txt\"\r\n\"b.txt\"\r\n");
         const Anzeige::Hover nurListe = Anzeige::hover(dateien, 6, Richtung::Sichern);
         QVERIFY(nurListe.pfade.isEmpty());
         QCOMPARE(nurListe.liste, (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));

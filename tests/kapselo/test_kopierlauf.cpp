@@ -2,9 +2,6 @@
 #include "auftrag/kopierlauf.h"
 #include "kapselofixture.h"
 
-using KapseloFixture::lesen;
-using KapseloFixture::schreiben;
-
 namespace {
 // A source folder ".../Daten/Briefe/" with four letters and a subfolder, and a job that
 // backs it up into ".../Sicherung" (its copy lands in ".../Sicherung/Briefe").
@@ -15,8 +12,8 @@ struct Fall {
     Fall()
     {
         for (const char* n : {"a.txt", "b.txt", "c.txt", "d.txt"})
-            schreiben(quelle + QLatin1String(n), QByteArray("Brief ") + n);
-        schreiben(quelle + QStringLiteral("2024/e.txt"), "Brief e");
+            dateiSchreiben(quelle + QLatin1String(n), QByteArray("Brief ") + n);
+        dateiSchreiben(quelle + QStringLiteral("2024/e.txt"), "Brief e");
         GELINGT(QDir().mkdir(d + QStringLiteral("Sicherung")));
     }
     Auftrag auftrag(bool komplett) const
@@ -38,20 +35,20 @@ private slots:
         const Fall f;
         Kopierergebnis e = auftragAusfuehren(Richtung::Sichern, f.auftrag(true), {});
         QVERIFY(e.fehlerfrei());
-        QCOMPARE(lesen(f.ziel + QStringLiteral("2024/e.txt")), QByteArray("Brief e"));
-        QCOMPARE(lesen(f.ziel + QStringLiteral("a.txt")), QByteArray("Brief a.txt"));
+        QCOMPARE(dateiInhalt(f.ziel + QStringLiteral("2024/e.txt")), QByteArray("Brief e"));
+        QCOMPARE(dateiInhalt(f.ziel + QStringLiteral("a.txt")), QByteArray("Brief a.txt"));
         Meldung m = Anzeige::abschluss(e, Richtung::Sichern);
         QCOMPARE(m.text, QStringLiteral("Sicherungscopy  wurde unter   %1   erstellt.").arg(f.ziel));
         QVERIFY(m.titel.startsWith(QStringLiteral("Sicherungs-Copy  ")) && m.titel.endsWith(QStringLiteral(".txt")));
         QVERIFY(!m.fehler);
 
         // The backup goes back into the parent of the source, not into the source itself.
-        schreiben(f.quelle + QStringLiteral("a.txt"), "verdorben");
+        dateiSchreiben(f.quelle + QStringLiteral("a.txt"), "verdorben");
         QFile::remove(f.quelle + QStringLiteral("2024/e.txt"));
         e = auftragAusfuehren(Richtung::Wiederherstellen, f.auftrag(true), {});
         QVERIFY(e.fehlerfrei());
-        QCOMPARE(lesen(f.quelle + QStringLiteral("a.txt")), QByteArray("Brief a.txt"));
-        QCOMPARE(lesen(f.quelle + QStringLiteral("2024/e.txt")), QByteArray("Brief e"));
+        QCOMPARE(dateiInhalt(f.quelle + QStringLiteral("a.txt")), QByteArray("Brief a.txt"));
+        QCOMPARE(dateiInhalt(f.quelle + QStringLiteral("2024/e.txt")), QByteArray("Brief e"));
         QVERIFY(!QFileInfo::exists(f.quelle + QStringLiteral("Briefe")));
         m = Anzeige::abschluss(e, Richtung::Wiederherstellen);
         QCOMPARE(m.text, QStringLiteral("Sicherungscopy  wurde unter   %1   wiederhergestellt.").arg(f.quelle));
@@ -61,20 +58,20 @@ private slots:
     void gelisteteDateienMitFortschritt()
     {
         const Fall f;
-        schreiben(f.ziel + QStringLiteral("c.txt"), "alte Kopie");
+        dateiSchreiben(f.ziel + QStringLiteral("c.txt"), "alte Kopie");
         QList<QPair<qint64, qint64>> schritte;
         Kopierrueckmeldung r;
         r.fortschritt = [&](qint64 erledigt, qint64 gesamt) { schritte.append({erledigt, gesamt}); };
         Kopierergebnis e = auftragAusfuehren(Richtung::Sichern, f.auftrag(false), kVier, r);
         QVERIFY(e.fehlerfrei());
         QCOMPARE(schritte, (QList<QPair<qint64, qint64>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
-        QCOMPARE(lesen(f.ziel + QStringLiteral("c.txt")), QByteArray("Brief c.txt"));
+        QCOMPARE(dateiInhalt(f.ziel + QStringLiteral("c.txt")), QByteArray("Brief c.txt"));
         QVERIFY(!QFileInfo::exists(f.ziel + QStringLiteral("2024"))); // listed files only
 
-        schreiben(f.quelle + QStringLiteral("d.txt"), "überschrieben");
+        dateiSchreiben(f.quelle + QStringLiteral("d.txt"), "überschrieben");
         e = auftragAusfuehren(Richtung::Wiederherstellen, f.auftrag(false), {QStringLiteral("d.txt")});
         QVERIFY(e.fehlerfrei());
-        QCOMPARE(lesen(f.quelle + QStringLiteral("d.txt")), QByteArray("Brief d.txt"));
+        QCOMPARE(dateiInhalt(f.quelle + QStringLiteral("d.txt")), QByteArray("Brief d.txt"));
     }
 
     void fehlendeDatei_data()
@@ -99,7 +96,7 @@ private slots:
         QCOMPARE(gefragt, QStringList{f.quelle + QStringLiteral("b.txt")});
         QCOMPARE(Anzeige::dateiFehlt(gefragt.first()).text,
                  QStringLiteral("Die Datei %1b.txt  wurde nicht gefunden!\n").arg(f.quelle));
-        QCOMPARE(lesen(f.ziel + QStringLiteral("d.txt")), QByteArray("Brief d.txt"));
+        QCOMPARE(dateiInhalt(f.ziel + QStringLiteral("d.txt")), QByteArray("Brief d.txt"));
         QCOMPARE(QFileInfo::exists(f.ziel + QStringLiteral("2024/e.txt")), !abbrechen);
         const Meldung m = Anzeige::abschluss(e, Richtung::Sichern);
         QCOMPARE(m.titel, QStringLiteral("Fehler beim kopieren"));
@@ -191,11 +188,11 @@ private slots:
     void wiederherstellenBleibtImQuellordner()
     {
         const Fall f;
-        schreiben(f.ziel + QStringLiteral("a.txt"), "gesichert");
-        schreiben(f.d + QStringLiteral("Sicherung/geheim.txt"), "fremd");
+        dateiSchreiben(f.ziel + QStringLiteral("a.txt"), "gesichert");
+        dateiSchreiben(f.d + QStringLiteral("Sicherung/geheim.txt"), "fremd");
         const QStringList namen{QStringLiteral("../geheim.txt"), QStringLiteral("a.txt")};
         const Kopierergebnis e = auftragAusfuehren(Richtung::Wiederherstellen, f.auftrag(false), namen);
-        QCOMPARE(lesen(f.quelle + QStringLiteral("a.txt")), QByteArray("gesichert"));
+        QCOMPARE(dateiInhalt(f.quelle + QStringLiteral("a.txt")), QByteArray("gesichert"));
         QVERIFY(!QFileInfo::exists(f.d + QStringLiteral("Daten/geheim.txt")));
         QCOMPARE(e.nichtKopiert.size(), 1);
         QCOMPARE(e.nichtKopiert.first().pfad, QStringLiteral("../geheim.txt"));

@@ -18,9 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using KapseloFixture::lesen;
-using KapseloFixture::schreiben;
-
 namespace {
 // A click on a folder of a dialog's folder list: it opens at once.
 void ordnerKlicken(QListWidget* liste, const QString& ordner)
@@ -102,7 +99,7 @@ private slots:
         QCOMPARE(a.ziel, u.sicherung + QStringLiteral("/Briefe"));
         QCOMPARE(a.zielOrdner, u.sicherung);
         QCOMPARE(a.komplett, dateien.isEmpty());
-        QCOMPARE(lesen(u.ziel + QStringLiteral("d.txt")), QByteArray("Brief d.txt"));
+        QCOMPARE(dateiInhalt(u.ziel + QStringLiteral("d.txt")), QByteArray("Brief d.txt"));
         QCOMPARE(QFileInfo::exists(u.ziel + QStringLiteral("2024/e.txt")), dateien.isEmpty());
         QCOMPARE(QFileInfo::exists(u.ziel + QStringLiteral("b.txt")), dateien.isEmpty());
         QCOMPARE(u.letzteFrage(), QStringLiteral("Sicherungs-Copy  %1: Sicherungscopy  wurde unter   %2   erstellt.")
@@ -246,7 +243,7 @@ private slots:
     void beschaedigterAuftragLaeuftNicht()
     {
         KapseloUmgebung u;
-        schreiben(u.zustand.dateien.sicherungsDatei(4), "\"" + u.quelle.toUtf8() + "\",\"/x\"\r\n");
+        dateiSchreiben(u.zustand.dateien.sicherungsDatei(4), "\"" + u.quelle.toUtf8() + "\",\"/x\"\r\n");
         frmSicherung fenster(u.zustand, 1);
         fenster.show();
         fenster.Btn.at(3)->click(); // no dialogs: the job file is there, but it is refused
@@ -349,14 +346,14 @@ private slots:
         QString m;
         GELINGT(u.zustand.dateien.sicherungSchreiben(
             7, {QStringLiteral("/"), u.sicherung + QLatin1Char('/'), u.sicherung, true}, &m));
-        const QByteArray vorher = lesen(u.zustand.dateien.sicherungsDatei(nr));
+        const QByteArray vorher = dateiInhalt(u.zustand.dateien.sicherungsDatei(nr));
         frmSicherung fenster(u.zustand, nr > 10 ? 2 : 1);
         Dialoge::skript().eingaben << eingabe.replace(QStringLiteral("<n>"), neu);
         fenster.imgPfadAnp.at((nr - 1) % 10)->click();
         Auftrag a;
         if (gespeichert.isEmpty()) {
             QCOMPARE(u.letzteFrage(), meldung);
-            QCOMPARE(lesen(u.zustand.dateien.sicherungsDatei(nr)), vorher);
+            QCOMPARE(dateiInhalt(u.zustand.dateien.sicherungsDatei(nr)), vorher);
             return;
         }
         QCOMPARE(u.fragen(),
@@ -433,11 +430,11 @@ private slots:
         fenster->cmdEnde->click();
         QTRY_VERIFY(!fenster);
         const QString ordner = portabel ? u.prog : u.home;
-        QVERIFY(lesen(ordner + QStringLiteral("Kapselo/Button.txt")).startsWith("\"Sicherung 1\"\r\n"));
+        QVERIFY(dateiInhalt(ordner + QStringLiteral("Kapselo/Button.txt")).startsWith("\"Sicherung 1\"\r\n"));
 
         // A settings folder that cannot be made: said, and no window.
         GELINGT(QDir(ordner + QStringLiteral("Kapselo")).removeRecursively());
-        schreiben(ordner + QStringLiteral("Kapselo"), "eine Datei");
+        dateiSchreiben(ordner + QStringLiteral("Kapselo"), "eine Datei");
         QVERIFY(!Start::hauptfensterOeffnen());
         QCOMPARE(u.letzteFrage(),
                  QStringLiteral("Kapselo: Der Ordner für die Einstellungen kann nicht angelegt werden: %1Kapselo/")
@@ -451,7 +448,7 @@ private slots:
         seite1.show();
         seite1.Image2->click();
         QCOMPARE(u.letzteFrage(), QStringLiteral("Kapselo: Verknüpfung erstellt!"));
-        const QByteArray eintrag = lesen(Verknuepfung::desktopOrdner() + QStringLiteral("Kapselo.desktop"));
+        const QByteArray eintrag = dateiInhalt(Verknuepfung::desktopOrdner() + QStringLiteral("Kapselo.desktop"));
         QVERIFY(eintrag.contains("Exec=\"" + u.prog.toUtf8() + "Kapselo\"\n"));
         QVERIFY(eintrag.contains("Comment=Sicherungen\n"));
 

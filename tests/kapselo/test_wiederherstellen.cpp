@@ -8,16 +8,13 @@
 #include <QListWidget>
 #include <QPushButton>
 
-using KapseloFixture::lesen;
-using KapseloFixture::schreiben;
-
 namespace {
 // The backup of this world's letters, as a run left it in ".../Sicherung/Briefe/".
 void sicherungAnlegen(const KapseloUmgebung& u)
 {
     for (const char* n : {"a.txt", "b.txt", "c.txt", "d.txt"})
-        schreiben(u.ziel + QLatin1String(n), QByteArray("gesichert ") + n);
-    schreiben(u.ziel + QStringLiteral("2024/e.txt"), "gesichert e");
+        dateiSchreiben(u.ziel + QLatin1String(n), QByteArray("gesichert ") + n);
+    dateiSchreiben(u.ziel + QStringLiteral("2024/e.txt"), "gesichert e");
 }
 
 QStringList seitenTexte(int seite)
@@ -44,7 +41,7 @@ private slots:
         KapseloUmgebung u;
         u.auftrag(2, false);
         sicherungAnlegen(u);
-        schreiben(u.quelle + QStringLiteral("a.txt"), "verdorben");
+        dateiSchreiben(u.quelle + QStringLiteral("a.txt"), "verdorben");
         frmWiederherstellen w(u.zustand, 1, seitenTexte(1));
         w.show();
         QCOMPARE(w.Btn.at(1)->text(), QStringLiteral("Job 2"));
@@ -57,8 +54,8 @@ private slots:
         w.Btn.at(1)->click();
         QCOMPARE(schritte, (QList<int>{1, 2, 3, 4}));
         QVERIFY(gesperrt && w.isVisible() && w.Btn.at(0)->isEnabled());
-        QCOMPARE(lesen(u.quelle + QStringLiteral("a.txt")), QByteArray("gesichert a.txt"));
-        QCOMPARE(lesen(u.quelle + QStringLiteral("2024/e.txt")), QByteArray("Brief e")); // listed files only
+        QCOMPARE(dateiInhalt(u.quelle + QStringLiteral("a.txt")), QByteArray("gesichert a.txt"));
+        QCOMPARE(dateiInhalt(u.quelle + QStringLiteral("2024/e.txt")), QByteArray("Brief e")); // listed files only
         QCOMPARE(u.fragen(), QStringList{erfolg(u)});
         QVERIFY(w.List1->count() == 0 && w.Shape2->width() == 0);
     }
@@ -79,8 +76,8 @@ private slots:
         frmWiederherstellen w(u.zustand, nr > 10 ? 2 : 1, seitenTexte(nr > 10 ? 2 : 1));
         w.show();
         w.Btn.at((nr - 1) % 10)->click();
-        QCOMPARE(lesen(u.quelle + QStringLiteral("2024/e.txt")), QByteArray("gesichert e"));
-        QCOMPARE(lesen(u.quelle + QStringLiteral("b.txt")), QByteArray("gesichert b.txt"));
+        QCOMPARE(dateiInhalt(u.quelle + QStringLiteral("2024/e.txt")), QByteArray("gesichert e"));
+        QCOMPARE(dateiInhalt(u.quelle + QStringLiteral("b.txt")), QByteArray("gesichert b.txt"));
         QVERIFY(!QFileInfo::exists(u.quelle + QStringLiteral("Briefe")));
         QCOMPARE(u.fragen(), QStringList{erfolg(u)});
     }
@@ -112,7 +109,7 @@ private slots:
         KapseloUmgebung u;
         sicherungAnlegen(u);
         if (fall == QLatin1String("Name mit ../")) {
-            schreiben(u.sicherung + QStringLiteral("/geheim.txt"), "fremd");
+            dateiSchreiben(u.sicherung + QStringLiteral("/geheim.txt"), "fremd");
             u.auftrag(2, false, {QStringLiteral("../geheim.txt"), QStringLiteral("a.txt")});
         } else if (fall != QLatin1String("kein Auftrag")) {
             u.auftrag(2, false);
@@ -131,7 +128,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(u.d + QStringLiteral("Daten/geheim.txt")));
         QVERIFY(!QFileInfo::exists(u.quelle + QStringLiteral("geheim.txt")));
         if (fall.startsWith(QLatin1String("Kopie fehlt")))
-            QCOMPARE(lesen(u.quelle + QStringLiteral("d.txt")), QByteArray("gesichert d.txt"));
+            QCOMPARE(dateiInhalt(u.quelle + QStringLiteral("d.txt")), QByteArray("gesichert d.txt"));
         QVERIFY(w.Label1->isVisible() && !w.lauf->laeuft());
     }
 
@@ -164,8 +161,8 @@ private slots:
         w.Btn.at(1)->click();
         QCOMPARE(u.fragen(),
                  QStringList{QStringLiteral("Sicherungs-Copy wiederherstellen: Wiederherstellung wurde abgebrochen!")});
-        QCOMPARE(lesen(u.quelle + QStringLiteral("c.txt")), QByteArray("gesichert c.txt"));
-        QCOMPARE(lesen(u.quelle + QStringLiteral("d.txt")), QByteArray("Brief d.txt"));
+        QCOMPARE(dateiInhalt(u.quelle + QStringLiteral("c.txt")), QByteArray("gesichert c.txt"));
+        QCOMPARE(dateiInhalt(u.quelle + QStringLiteral("d.txt")), QByteArray("Brief d.txt"));
         QVERIFY(w.isVisible() && w.List1->count() == 0);
     }
 

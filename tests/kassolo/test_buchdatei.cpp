@@ -5,6 +5,7 @@
 #include "umgebung.h"
 
 #include "buch/buchdateien.h"
+#include "startwindow/startbefehle.h"
 
 #include <QCryptographicHash>
 #include <fcntl.h>
@@ -22,7 +23,7 @@ private slots:
         Global::gProgPfad = u.prog;
         Global::gDatenPfad = u.home;
         Global::gJahr = 2025;
-        Global::BuchNeuAnlegen();
+        BuchNeuAnlegen();
         QCOMPARE(Global::gBuchDatei, QStringLiteral("2025 Kassolo.zkh"));
         QVERIFY(Dialoge::skript().protokoll.isEmpty());
         QString meldung;
@@ -67,7 +68,7 @@ private slots:
         Global::gJahr = 2025;
         Global::gBuchDatei = QStringLiteral("2024 Kassolo.zkh");
         QFile::remove(u.prog + QStringLiteral("ksl80.zkx"));
-        Global::BuchNeuAnlegen();
+        BuchNeuAnlegen();
         QCOMPARE(Global::gBuchDatei, QStringLiteral("2024 Kassolo.zkh"));
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
         QCOMPARE(Dialoge::skript().protokoll.at(0).titel, QStringLiteral("Fehler"));
@@ -81,7 +82,7 @@ private slots:
         alt.open(QIODevice::WriteOnly);
         alt.write("meine Daten");
         alt.close();
-        Global::BuchNeuAnlegen();
+        BuchNeuAnlegen();
         QCOMPARE(Global::gBuchDatei, QStringLiteral("2024 Kassolo.zkh"));
         alt.open(QIODevice::ReadOnly);
         QCOMPARE(alt.readAll(), QByteArray("meine Daten"));
@@ -90,7 +91,7 @@ private slots:
         // A folder under the book's name: a clear message, no "Fehler # 58".
         QVERIFY(QDir().mkpath(u.home + QStringLiteral("2026 Kassolo.zkh")));
         Global::gJahr = 2026;
-        Global::BuchNeuAnlegen();
+        BuchNeuAnlegen();
         QCOMPARE(Global::gBuchDatei, QStringLiteral("2024 Kassolo.zkh"));
         QVERIFY2(Dialoge::skript().protokoll.last().text.contains(QStringLiteral("sondern einen Ordner")),
                  qPrintable(Dialoge::skript().protokoll.last().text));

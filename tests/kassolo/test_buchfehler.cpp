@@ -1,4 +1,5 @@
 #include "buchfixture.h"
+#include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 #include "hauptfensterbuch.h"
 #include "umgebung.h"
@@ -18,13 +19,6 @@
 #include <unistd.h>
 
 namespace {
-QByteArray pruefsumme(const QString& pfad)
-{
-    QFile f(pfad);
-    f.open(QIODevice::ReadOnly);
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
-
 int meldungen() { return int(Dialoge::skript().protokoll.size()); }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "buchfixture.h"
 #include "import/buchimport.h"
 #include "import/frmimport.h"
+#include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 #include "hauptfensterbuch.h"
 #include "umgebung.h"
@@ -21,14 +22,6 @@ using Altbuchfixture::Altbuch;
 using Altbuchfixture::Zeile;
 
 namespace {
-QByteArray pruefsumme(const QString& pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
-
 // Rows of a table of a book in the order of lfdnr: "lfdnr:Kname".
 QStringList reihen(Datenbank& db, const QString& tabelle,
                    const QString& felder = QStringLiteral("lfdnr || ':' || Kname"))

@@ -1,3 +1,4 @@
+#include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 #include "hauptfensterbuch.h"
 #include "umgebung.h"
@@ -33,13 +34,6 @@
 Q_DECLARE_METATYPE(Buchdateien::Uebernahme)
 
 namespace {
-QByteArray pruefsumme(const QString& pfad)
-{
-    QFile f(pfad);
-    f.open(QIODevice::ReadOnly);
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
-
 QVariant wert(const QString& buch, const QString& sql)
 {
     auto db = Datenbank::oeffnen(buch, Jahresbuch::pflichtTabellen(), nullptr, nullptr, true);

@@ -379,7 +379,6 @@ private slots:
         QVERIFY(s.protokoll.last().text.contains(ziel));
         QVERIFY(!s.protokoll.last().text.startsWith(QStringLiteral("Datei gespeichert unter")));
         QCOMPARE(geoeffnet.pfade.size(), 2);
-        QVERIFY(Global::gDateiName.isEmpty());
     }
 };
 

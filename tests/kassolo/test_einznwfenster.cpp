@@ -495,37 +495,8 @@ private slots:
         QVERIFY(QString::fromUtf8(j.readAll()).contains(QStringLiteral("Summe")));
         QCOMPARE(geoeffnet, QStringList({monat, jahr}));
         QVERIFY(QFile::exists(u.datenPfad() + QStringLiteral("druck.pdf")));
-        QVERIFY(Global::gDateiName.isEmpty());
     }
 };
 
 TESTKLASSE(EinznwFensterTest)
 #include "test_einznwfenster.moc"
-
-namespace {
-// "kassolo_tests --helfer einznwbilder <ordner>": the window, its year view and its
-// all-entries view, for looking at them.
-int einznwbilder(const QStringList& args)
-{
-    KassoloUmgebung u;
-    frmMain* f = oeffnen(u, 3);
-    const QString ordner = args.value(0) + QLatin1Char('/');
-    RecordSet* rs = f->ado(Art::Ein);
-    rs->moveFirst();
-    Global::gAktKonto = rs->value(QStringLiteral("nr")).toString();
-    Global::gEinznwPos = 0;
-    frmEinznw d(f->offenesBuch(), Art::Ein, Einzelnachweise::nrAusText(Global::gAktKonto), Global::gMonat, f);
-    d.show();
-    QTest::qWait(100);
-    d.grab().save(ordner + QStringLiteral("einznw.png"));
-    d.Command1_Click();
-    QTest::qWait(50);
-    d.grab().save(ordner + QStringLiteral("einznw_jahr.png"));
-    d.Command1_Click();
-    d.cmdAlle_Click();
-    QTest::qWait(50);
-    d.grab().save(ordner + QStringLiteral("einznw_alle.png"));
-    return 0;
-}
-Testrahmen::HelferAnmeldung einznwBilder("einznwbilder", einznwbilder);
-} // namespace

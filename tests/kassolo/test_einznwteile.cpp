@@ -21,19 +21,6 @@
 using Jahresbuch::Art;
 
 namespace {
-QByteArray dateiBytes(const QString& pfad)
-{
-    QFile d(pfad);
-    return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
-}
-
-void dateiSchreiben(const QString& pfad, const QByteArray& bytes)
-{
-    QFile d(pfad);
-    QVERIFY(d.open(QIODevice::WriteOnly));
-    d.write(bytes);
-}
-
 // Prints go into a PDF of the scratch folder while the test runs.
 struct DruckZiel {
     QString pdf;
@@ -120,7 +107,7 @@ private slots:
         const QStringList liste = {QStringLiteral("Zucker"), QString(), QStringLiteral("  Äpfel "),
                                    QStringLiteral("Zucker"), QStringLiteral("Brot; \"frisch\"")};
         QVERIFY(Beschreibungsliste::speichern(pfad, liste));
-        QCOMPARE(dateiBytes(pfad), QByteArray("Zucker\r\n\r\n  \xC3\x84pfel \r\nZucker\r\nBrot; \"frisch\"\r\n"));
+        QCOMPARE(dateiInhalt(pfad), QByteArray("Zucker\r\n\r\n  \xC3\x84pfel \r\nZucker\r\nBrot; \"frisch\"\r\n"));
         QCOMPARE(Beschreibungsliste::lesen(pfad), liste);
 
         // A line break inside an entry would come back as two entries.
@@ -153,7 +140,7 @@ private slots:
         // Saving writes it back as UTF-8, read the same.
         const QStringList alt = Beschreibungsliste::lesen(pfad);
         QVERIFY(Beschreibungsliste::speichern(pfad, alt));
-        QVERIFY(dateiBytes(pfad).startsWith("M\xC3\xBCll\r\n"));
+        QVERIFY(dateiInhalt(pfad).startsWith("M\xC3\xBCll\r\n"));
         QCOMPARE(Beschreibungsliste::lesen(pfad), alt);
     }
 
@@ -465,7 +452,7 @@ private slots:
         QVERIFY(EinznwDruck::exportieren(
             nullptr, EinznwDruck::jahresDateiName(QStringLiteral("Miete"), 2025),
             [&](const QString& p) { return FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(t), p); }));
-        const QString html = QString::fromUtf8(dateiBytes(jahrDatei));
+        const QString html = QString::fromUtf8(dateiInhalt(jahrDatei));
         QCOMPARE(html.count(QStringLiteral("<TR")), t.zeilen());
         QVERIFY(html.contains(QStringLiteral("früh &lt;b&gt;&amp;&lt;/b&gt;")));
         QVERIFY(!html.contains(QStringLiteral("<b>&</b>")));
@@ -479,7 +466,6 @@ private slots:
         QCOMPARE(p.at(0).text, QStringLiteral("Einzelnachweise_Jahr_Miete 2025.html"));
         QCOMPARE(p.at(1).text, QStringLiteral("Datei gespeichert unter ") + jahrDatei);
         QCOMPARE(geoeffnet.pfade, QStringList{jahrDatei});
-        QVERIFY(Global::gDateiName.isEmpty());
 
         // The month table: what the grid shows, all its rows.
         RecordSet rs(db);
@@ -494,7 +480,7 @@ private slots:
         QVERIFY(EinznwDruck::exportieren(
             nullptr, EinznwDruck::monatsDateiName(QStringLiteral("Miete"), QStringLiteral("Januar")),
             [&](const QString& p) { return FlexGridHTML::HtmlSchreiben(DatenGridHtml(grid), p); }));
-        const QString monat = QString::fromUtf8(dateiBytes(monatDatei));
+        const QString monat = QString::fromUtf8(dateiInhalt(monatDatei));
         QCOMPARE(monat.count(QStringLiteral("<TR")), 1 + rs.recordCount());
         QVERIFY(monat.contains(QStringLiteral("früh &lt;b&gt;&amp;&lt;/b&gt;")));
         QVERIFY(monat.contains(QStringLiteral(">leer<")));
@@ -523,7 +509,6 @@ private slots:
         auto& p = Dialoge::skript().protokoll;
         QCOMPARE(p.size(), 1);
         QCOMPARE(p.at(0).text, QStringLiteral("Einzelnachweise_Strom_Gas_Monat_März.html"));
-        QVERIFY(Global::gDateiName.isEmpty());
         QVERIFY(QDir(u.datenPfad()).entryList(QDir::Files).isEmpty());
 
         // A folder that cannot be written: no success message, nothing opened.
@@ -535,7 +520,6 @@ private slots:
         QVERIFY(!p.at(2).text.startsWith(QStringLiteral("Datei gespeichert unter")));
         QVERIFY(p.at(2).text.contains(ziel));
         QVERIFY(geoeffnet.pfade.isEmpty());
-        QVERIFY(Global::gDateiName.isEmpty());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "buchfixture.h"
+#include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 #include "umgebung.h"
 
@@ -12,12 +13,6 @@
 #include <QDirIterator>
 
 namespace {
-QByteArray lesen(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-
 // The files below a folder, relative to it (temporary copies included).
 QStringList dateienUnter(const QString& ordner)
 {
@@ -76,19 +71,19 @@ private slots:
         const QString andererTag = basis + QStringLiteral("Sicherung Kassolo Gestern/2025 Kassolo.zkh");
         QDir().mkpath(basis + QStringLiteral("Sicherung Kassolo Gestern"));
         QFile::copy(buch, andererTag);
-        const QByteArray alt = lesen(andererTag);
+        const QByteArray alt = dateiInhalt(andererTag);
 
         Hauptstarts::SicherungBeimBeenden(nullptr);
         const QString kopie = QStringLiteral("Sicherung Kassolo ") + heute() + QStringLiteral("/2025 Kassolo.zkh");
-        QCOMPARE(lesen(basis + kopie), lesen(buch));
+        QCOMPARE(dateiInhalt(basis + kopie), dateiInhalt(buch));
         QVERIFY(Dialoge::skript().protokoll.isEmpty());
 
         auto db = Datenbank::oeffnen(buch, {});
         QVERIFY(db->ausfuehren(QStringLiteral("INSERT INTO Einnahmen (lfdnr, Kname) VALUES (9, 'Neu')")));
         db.reset();
         Hauptstarts::SicherungBeimBeenden(nullptr);
-        QCOMPARE(lesen(basis + kopie), lesen(buch));
-        QCOMPARE(lesen(andererTag), alt);
+        QCOMPARE(dateiInhalt(basis + kopie), dateiInhalt(buch));
+        QCOMPARE(dateiInhalt(andererTag), alt);
         QStringList erwartet{QStringLiteral("Sicherung Kassolo Gestern/2025 Kassolo.zkh"), kopie};
         erwartet.sort(); // today's folder sorts before or after the other one by the weekday's name
         QCOMPARE(dateienUnter(basis), erwartet);
@@ -109,7 +104,7 @@ private slots:
         const QString basis = u.home + QStringLiteral("Basis");
         const QString ordner = basis + QStringLiteral("/Sicherung Kassolo ") + heute() + QLatin1Char('/');
         const QString buch = buchIn(ordner);
-        const QByteArray vorher = lesen(buch);
+        const QByteArray vorher = dateiInhalt(buch);
         Hauptstarts::setzeSicherungsOrdner(mitSchraegstrich ? basis + QLatin1Char('/') : basis);
         Hauptstarts::SicherungBeimBeenden(nullptr);
         const auto& p = Dialoge::skript().protokoll;
@@ -118,7 +113,7 @@ private slots:
         QCOMPARE(p[0].text, QStringLiteral("Der Pfad zur Sicherung ist der Pfad des Kassoloes!\r\n") + ordner +
                                 QStringLiteral("\r\n Die Datei kann aber nicht auf sich selbst kopiert werden.\r\n"
                                                "Legen Sie im Menü Optionen einen anderen Sicherungspfad fest"));
-        QCOMPARE(lesen(buch), vorher);
+        QCOMPARE(dateiInhalt(buch), vorher);
         QCOMPARE(dateienUnter(basis + QLatin1Char('/')),
                  QStringList{QStringLiteral("Sicherung Kassolo ") + heute() + QStringLiteral("/2025 Kassolo.zkh")});
     }

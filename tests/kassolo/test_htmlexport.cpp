@@ -57,7 +57,6 @@ private slots:
         QCOMPARE(p.at(0).text, QStringLiteral("FixeKosten.html"));
         QCOMPARE(p.at(1).text, QStringLiteral("Datei gespeichert unter ") + ziel);
         QCOMPARE(geoeffnet.pfade, QStringList{ziel});
-        QVERIFY(Global::gDateiName.isEmpty());
     }
 
     void fehlschlagWirdGemeldetUndNichtsGeoeffnet()
@@ -77,7 +76,6 @@ private slots:
         QCOMPARE(p.at(2).art, QStringLiteral("speichern")); // the cancel shows nothing more
         QVERIFY(geoeffnet.pfade.isEmpty());
         QVERIFY(!QFile::exists(ziel));
-        QVERIFY(Global::gDateiName.isEmpty());
     }
 
     void ohneKontenNurDieMeldung()

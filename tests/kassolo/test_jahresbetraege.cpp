@@ -327,17 +327,3 @@ private slots:
 
 TESTKLASSE(JahresbetraegeTest)
 #include "test_jahresbetraege.moc"
-
-namespace {
-// "kassolo_tests --helfer jahresbetragbild <datei.png>": the editor on Bonus, for looking at it.
-int jahresbetragbild(const QStringList& args)
-{
-    KassoloUmgebung u;
-    frmMain* f = oeffnen(u, 3);
-    frmJahrBetraege d(f->offenesBuch(), Art::Ein, QStringLiteral("2"), f);
-    d.show();
-    QTest::qWait(100);
-    return d.grab().save(args.value(0)) ? 0 : 1;
-}
-Testrahmen::HelferAnmeldung jahresbetragbildAnmeldung("jahresbetragbild", jahresbetragbild);
-} // namespace

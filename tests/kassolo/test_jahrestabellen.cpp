@@ -612,7 +612,6 @@ private slots:
         });
         QVERIFY(frmMain::fensterZeigen(name));
         QVERIFY(*gesehen);
-        QCOMPARE(Global::gDateiName, QString());
 
         const auto& p = skript.protokoll;
         QCOMPARE(p.size(), 5);
@@ -639,38 +638,3 @@ private slots:
 
 TESTKLASSE(JahrestabellenTest)
 #include "test_jahrestabellen.moc"
-
-namespace {
-// "kassolo_tests --helfer jahresbilder <ordner>": pictures of the four year windows on the
-// fixture book (all kinds also with the Budget column), for looking at their layout.
-int jahresbilder(const QStringList& args)
-{
-    KassoloUmgebung u;
-    frmMain* f = hauptfenster(u, 2);
-    f->SummenNeuBerechnen();
-    const QString ordner = args.value(0) + QLatin1Char('/');
-    auto bild = [&](std::optional<Art> art, bool budget, const QString& name) {
-        frmJahrTabelle d(f->offenesBuch(), art, f);
-        d.show();
-        QTest::qWait(50);
-        if (budget)
-            d.Check1->click();
-        QTest::qWait(50);
-        d.grab().save(ordner + name + QStringLiteral(".png"));
-        qInfo() << name << d.frameGeometry() << d.screen()->availableGeometry();
-    };
-    bild(std::nullopt, false, QStringLiteral("jahr"));
-    bild(std::nullopt, true, QStringLiteral("jahr-budget"));
-    bild(Art::Ein, false, QStringLiteral("jahr-ein"));
-    bild(Art::Fix, true, QStringLiteral("jahr-fix-budget"));
-    bild(Art::Sonst, false, QStringLiteral("jahr-sonst"));
-    frmJahrTabelle klein(f->offenesBuch(), Art::Sonst, f);
-    klein.show();
-    klein.Combo1->setCurrentText(QStringLiteral("6"));
-    klein.Combo1_Click();
-    QTest::qWait(50);
-    klein.grab().save(ordner + QStringLiteral("jahr-sonst-6.png"));
-    return 0;
-}
-Testrahmen::HelferAnmeldung jahresBilder("jahresbilder", jahresbilder);
-} // namespace

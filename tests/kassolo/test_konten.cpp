@@ -3,6 +3,7 @@
 
 #include "csvdatei.h"
 #include "dialoge.h"
+#include "programm.h"
 #include "datenbank.h"
 #include "recordset.h"
 #include "satzdatei.h"
@@ -59,7 +60,7 @@ struct Konto {
 // Makes the account "Giro" with an opening balance of 250, killed after the step given.
 int kontoanleger(const QStringList& args)
 {
-    Dialoge::setzeProgrammTitel(QStringLiteral("Kassolo"));
+    Programm::anmelden({QStringLiteral("Kassolo"), {}, {}, {}});
     Absturz::nachSchrittToeten(args.value(0).toInt());
     Konten::Stammdaten s;
     s.kontoName = QStringLiteral("Giro");
@@ -158,7 +159,7 @@ private slots:
     // complete (master data and opening balance), never a bare template under its name.
     void anlegenNachAbbruch()
     {
-        Dialoge::setzeProgrammTitel(QStringLiteral("Kassolo"));
+        Programm::anmelden({QStringLiteral("Kassolo"), {}, {}, {}});
         QString ordner;
         QSet<QString> gesehen;
         const int schritte = Absturz::jederSchritt(

@@ -62,12 +62,6 @@ QList<double> werte(const Diagramm& d)
     return w;
 }
 
-void schreibe(const QString& pfad, const QByteArray& text)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
 } // namespace
 
 class MonatsDiagrammTest : public QObject
@@ -312,7 +306,7 @@ private slots:
         Diagrammbuch b;
         const QString pfad = b.u.datenPfad() + datei;
         if (!inhalt.isNull())
-            schreibe(pfad, inhalt);
+            dateiSchreiben(pfad, inhalt);
         std::unique_ptr<KontenRahmen> w = fenster(name);
         const Diagramm& d = *w->diagramm();
         QCOMPARE(w->markierterTyp(), typ);

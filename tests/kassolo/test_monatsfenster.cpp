@@ -189,7 +189,6 @@ private slots:
         exp->trigger();
         QVERIFY(!QFile::exists(ziel));
         QCOMPARE(Dialoge::skript().protokoll.size(), 3);
-        QVERIFY(Global::gDateiName.isEmpty());
     }
 
     void druckInsPdf()

@@ -141,7 +141,8 @@ private slots:
         QCOMPARE(saetze.at(0).text(0), basis);
         // What the next start makes of it.
         const QString erwartet = portabel ? standard : basis + QStringLiteral("/ZK-Kassolo/");
-        QCOMPARE(Startlogik::ordnerEinrichten(u.prog, u.home, portabel).datenPfad, erwartet);
+        QCOMPARE(Programm::datenordnerEinrichten(Startlogik::datenordner(), u.prog, u.home, portabel).datenPfad,
+                 erwartet);
 
         Dialoge::skriptStarten();
         start->mnuPfadDel->trigger();

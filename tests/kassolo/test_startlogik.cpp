@@ -19,38 +19,19 @@ class StartlogikTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void datenordner()
+    // The folders of the suite's other programs, named when installed only. (The data
+    // folder's rules are the shell's, tested there.)
+    void andereOrdner()
     {
         const QString home = Testrahmen::neuerOrdner() + QLatin1Char('/');
-        const QString prog = Testrahmen::neuerOrdner() + QLatin1Char('/');
-        // Installed: below home, created when missing; home's address files named.
-        Startlogik::Ordner o = Startlogik::ordnerEinrichten(prog, home, false);
-        QCOMPARE(o.datenPfad, home + QStringLiteral("ZK-Kassolo/"));
-        QVERIFY(QDir(o.datenPfad).exists());
+        const QString standard = home + QStringLiteral("ZK-Kassolo/");
+        const Startlogik::AndereOrdner o = Startlogik::andereOrdner(home, standard, false);
         QCOMPARE(o.briefPfad, home + QStringLiteral("ZK-Posmaro/"));
         QCOMPARE(o.adressDb60, home + QStringLiteral("Vernado/address60.zka"));
-        QCOMPARE(o.adressDb50, o.datenPfad + QStringLiteral("address50.adr"));
+        QCOMPARE(o.adressDb50, standard + QStringLiteral("address50.adr"));
         QVERIFY(!QDir(o.briefPfad).exists()); // left to the word processor
-
-        // A setting naming an existing base folder moves the data folder below it.
-        const QString basis = Testrahmen::neuerOrdner();
-        QVERIFY(SatzDatei::schreiben(o.datenPfad + QStringLiteral("PfadDatenbank.txt"), {{basis}}));
-        o = Startlogik::ordnerEinrichten(prog, home, false);
-        QCOMPARE(o.datenPfad, basis + QStringLiteral("/ZK-Kassolo/"));
-        QVERIFY(QDir(o.datenPfad).exists());
-        QCOMPARE(o.adressDb50, home + QStringLiteral("ZK-Kassolo/address50.adr"));
-
-        // Portable: the data stay beside the program, whatever the setting says.
-        o = Startlogik::ordnerEinrichten(prog, home, true);
-        QCOMPARE(o.datenPfad, prog + QStringLiteral("Daten/"));
-        QVERIFY(o.briefPfad.isEmpty() && o.adressDb60.isEmpty() && o.adressDb50.isEmpty());
-
-        // A setting naming a missing folder is deleted silently.
-        QVERIFY(SatzDatei::schreiben(home + QStringLiteral("ZK-Kassolo/PfadDatenbank.txt"),
-                                     {{basis + QStringLiteral("/weg")}}));
-        o = Startlogik::ordnerEinrichten(prog, home, false);
-        QCOMPARE(o.datenPfad, home + QStringLiteral("ZK-Kassolo/"));
-        QVERIFY(!QFile::exists(home + QStringLiteral("ZK-Kassolo/PfadDatenbank.txt")));
+        const Startlogik::AndereOrdner p = Startlogik::andereOrdner(home, standard, true);
+        QVERIFY(p.briefPfad.isEmpty() && p.adressDb60.isEmpty() && p.adressDb50.isEmpty());
     }
 
     void portabel()
@@ -89,16 +70,27 @@ private slots:
     void vorauswahlUndBuecherliste()
     {
         const QString d = Testrahmen::neuerOrdner() + QLatin1Char('/');
-        QCOMPARE(Startlogik::vorauswahl(d, 2025), QString());
+        QString gewaehlt;
+        auto wahl = [&](const QString& vorher) {
+            gewaehlt.clear();
+            const QStringList b = Startlogik::buecher(d);
+            const int i = Startlogik::vorauswahl(d, b, 2025, vorher, &gewaehlt);
+            return i < 0 ? QString() : b.at(i);
+        };
+        QCOMPARE(wahl(QString()), QString());
         anlegen(d + QStringLiteral("2023 Kassolo.zkh"));
         anlegen(d + QStringLiteral("2025 Familie Kassolo.zkh"));
-        QCOMPARE(Startlogik::vorauswahl(d, 2025), QString()); // neither this nor last year's book
+        // Neither this nor last year's book: the one chosen before, else the last.
+        QCOMPARE(wahl(QStringLiteral("2023 Kassolo.zkh")), QStringLiteral("2023 Kassolo.zkh"));
+        QCOMPARE(wahl(QStringLiteral("weg.zkh")), QStringLiteral("2025 Familie Kassolo.zkh"));
+        QVERIFY(gewaehlt.isEmpty());
         anlegen(d + QStringLiteral("2024 Kassolo.zkh"));
         QFile::setPermissions(d + QStringLiteral("2024 Kassolo.zkh"), QFileDevice::ReadOwner);
-        QCOMPARE(Startlogik::vorauswahl(d, 2025), QStringLiteral("2024 Kassolo.zkh"));
+        QCOMPARE(wahl(QStringLiteral("2023 Kassolo.zkh")), QStringLiteral("2024 Kassolo.zkh"));
+        QCOMPARE(gewaehlt, QStringLiteral("2024 Kassolo.zkh"));
         QVERIFY(QFile::permissions(d + QStringLiteral("2024 Kassolo.zkh")) & QFileDevice::WriteOwner);
         anlegen(d + QStringLiteral("2025 Kassolo.zkh"));
-        QCOMPARE(Startlogik::vorauswahl(d, 2025), QStringLiteral("2025 Kassolo.zkh"));
+        QCOMPARE(wahl(QString()), QStringLiteral("2025 Kassolo.zkh"));
         anlegen(d + QStringLiteral("notiz.txt"));
         QCOMPARE(Startlogik::buecher(d),
                  (QStringList{QStringLiteral("2023 Kassolo.zkh"), QStringLiteral("2024 Kassolo.zkh"),

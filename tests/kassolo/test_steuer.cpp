@@ -227,7 +227,6 @@ private slots:
             QCOMPARE(s.protokoll.at(0).art, QStringLiteral("speichern"));
             QCOMPARE(s.protokoll.at(1).text, QStringLiteral("Datei gespeichert unter ") + html);
             QCOMPARE(geoeffnet, QStringList{html});
-            QVERIFY(Global::gDateiName.isEmpty());
             QCOMPARE(htmlZellen(html), tabellenZellen(t));
 
             // Cancelled: nothing asked further, nothing opened.
@@ -236,7 +235,6 @@ private slots:
             d->Command5->click();
             QCOMPARE(s.protokoll.size(), 3);
             QVERIFY(!QFile::exists(html));
-            QVERIFY(Global::gDateiName.isEmpty());
 
             // A folder that does not exist: a German message, nothing opened.
             s.dateien << u.datenPfad() + QStringLiteral("fehlt/Steuer.html");
@@ -255,17 +253,3 @@ private slots:
 
 TESTKLASSE(SteuerTest)
 #include "test_steuer.moc"
-
-namespace {
-// "kassolo_tests --helfer steuerbild <datei.png>": the tax window on the fixture book.
-int steuerbild(const QStringList& args)
-{
-    KassoloUmgebung u;
-    frmMain* f = hauptfenster(u, kFlaggen);
-    frmSteuer d(f->offenesBuch(), f);
-    d.show();
-    QTest::qWait(100);
-    return d.grab().save(args.value(0)) ? 0 : 1;
-}
-Testrahmen::HelferAnmeldung steuerbildAnmeldung("steuerbild", steuerbild);
-} // namespace

@@ -62,12 +62,6 @@ int gezeigt(const Diagramm& d)
     return n;
 }
 
-void schreibe(const QString& pfad, const QByteArray& text)
-{
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
 } // namespace
 
 class SummenDiagrammTest : public QObject
@@ -284,7 +278,7 @@ private slots:
         Summenbuch b;
         const F f = fenster == 0 ? F::Summen : F::Saldo;
         if (!datei.isNull())
-            schreibe(b.einst(f), datei);
+            dateiSchreiben(b.einst(f), datei);
         frmDiagrSummen w(f);
         w.show();
         QCOMPARE(w.markierterTyp(), typ);

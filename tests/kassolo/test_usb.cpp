@@ -1,3 +1,4 @@
+#include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 #include "hauptfensterbuch.h"
 #include "umgebung.h"
@@ -20,20 +21,6 @@
 #include <QTimer>
 
 namespace {
-
-void schreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
-
-QByteArray lesen(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
 
 // Every file and folder below the folder, relative, folders with "/", sorted.
 QStringList baum(const QString& ordner)
@@ -81,10 +68,10 @@ struct UsbWelt {
     {
         stick = stickOrdner.isEmpty() ? Testrahmen::neuerOrdner() + QStringLiteral("/stick/") : stickOrdner;
         QDir().mkpath(stick);
-        schreiben(u.prog + QStringLiteral("Start"), "#!/bin/sh\n");
+        dateiSchreiben(u.prog + QStringLiteral("Start"), "#!/bin/sh\n");
         QFile::setPermissions(u.prog + QStringLiteral("Start"),
                               QFile::permissions(u.prog + QStringLiteral("Start")) | QFileDevice::ExeOwner);
-        schreiben(u.prog + QStringLiteral("hilfe/seite.html"), "<p>Hilfe</p>");
+        dateiSchreiben(u.prog + QStringLiteral("hilfe/seite.html"), "<p>Hilfe</p>");
         QDir().mkpath(u.prog + QStringLiteral("leer"));
         const QString s = stick;
         const QString p = u.prog;
@@ -94,9 +81,9 @@ struct UsbWelt {
                                               {s, Plattform::Wechselbar, QStringLiteral("/dev/sdb1")}};
         });
         start = new frmSplash(frmMain::beiBedarf());
-        schreiben(u.datenPfad() + QStringLiteral("Bankkonten/Giro.txt"), "Giro");
-        schreiben(u.home + QStringLiteral("ZK-Posmaro/Brief.txt"), "Brief");
-        schreiben(u.datenPfad() + QStringLiteral("Notizen.txt"), "bleibt daheim");
+        dateiSchreiben(u.datenPfad() + QStringLiteral("Bankkonten/Giro.txt"), "Giro");
+        dateiSchreiben(u.home + QStringLiteral("ZK-Posmaro/Brief.txt"), "Brief");
+        dateiSchreiben(u.datenPfad() + QStringLiteral("Notizen.txt"), "bleibt daheim");
         QVERIFY(Passwort::schreiben(Global::gDatenPfad, Passwort::hashForm(QStringLiteral("Geheim")), 1));
     }
     ~UsbWelt() { UsbKopie::setzeSpeicherQuelle(nullptr); }
@@ -144,7 +131,7 @@ private slots:
         const QString w = Testrahmen::neuerOrdner() + QLatin1Char('/');
         for (const char* d :
              {"X/a.txt", "X/b", "X/.versteckt", "X/sub/c.txt", "X/sub/d.dat", "X/z.txt/e.txt", "Y/f.txt"})
-            schreiben(w + QLatin1String(d), "12345");
+            dateiSchreiben(w + QLatin1String(d), "12345");
         // A linked folder (here one that leads back up) is not followed; a dangling link is no file.
         QVERIFY(QFile::link(w + QStringLiteral("X"), w + QStringLiteral("X/sub/zurueck")));
         QVERIFY(QFile::link(w + QStringLiteral("fehlt"), w + QStringLiteral("X/kaputt.txt")));
@@ -200,16 +187,16 @@ private slots:
     {
         const QString w = Testrahmen::neuerOrdner() + QLatin1Char('/');
         const QString prog = w + QStringLiteral("opt/Kassolo/");
-        schreiben(prog + QStringLiteral("Kassolo"), QByteArray(1000, 'k'));
+        dateiSchreiben(prog + QStringLiteral("Kassolo"), QByteArray(1000, 'k'));
         QFile::setPermissions(prog + QStringLiteral("Kassolo"),
                               QFile::permissions(prog + QStringLiteral("Kassolo")) | QFileDevice::ExeOwner);
-        schreiben(prog + QStringLiteral(".einstellung"), "v");
-        schreiben(prog + QStringLiteral("Vorazidurazurezezud/Riduruzid"), QByteArray(500, 'r'));
+        dateiSchreiben(prog + QStringLiteral(".einstellung"), "v");
+        dateiSchreiben(prog + QStringLiteral("Vorazidurazurezezud/Riduruzid"), QByteArray(500, 'r'));
         QDir().mkpath(prog + QStringLiteral("leer"));
         QVERIFY(QFile::link(w, prog + QStringLiteral("nachOben")));
         const QString stick = w + QStringLiteral("stick/");
-        schreiben(stick + QStringLiteral("Kassolo/Kassolo"), QByteArray(400, 'a')); // an older copy
-        schreiben(stick + QStringLiteral("Kassolo/alt.txt"), "bleibt");
+        dateiSchreiben(stick + QStringLiteral("Kassolo/Kassolo"), QByteArray(400, 'a')); // an older copy
+        dateiSchreiben(stick + QStringLiteral("Kassolo/alt.txt"), "bleibt");
 
         QCOMPARE(UsbKopie::zielOrdner(stick, prog), stick + QStringLiteral("Kassolo/"));
         const UsbKopie::Plan plan = UsbKopie::programmPlan(prog, stick);
@@ -222,18 +209,18 @@ private slots:
         QCOMPARE(baum(stick),
                  (QStringList{"Kassolo/", "Kassolo/.einstellung", "Kassolo/Kassolo", "Kassolo/Vorazidurazurezezud/",
                               "Kassolo/Vorazidurazurezezud/Riduruzid", "Kassolo/alt.txt", "Kassolo/leer/"}));
-        QCOMPARE(lesen(stick + QStringLiteral("Kassolo/Kassolo")), QByteArray(1000, 'k'));
+        QCOMPARE(dateiInhalt(stick + QStringLiteral("Kassolo/Kassolo")), QByteArray(1000, 'k'));
         QVERIFY(QFileInfo(stick + QStringLiteral("Kassolo/Kassolo")).isExecutable());
         QCOMPARE(UsbKopie::programmPlan(prog, stick).bedarf(), 0); // all there now
 
         // A target that cannot be written: a file stands where a folder must go.
         const QString anderer = w + QStringLiteral("anderer/");
-        schreiben(anderer + QStringLiteral("Kassolo/Vorazidurazurezezud"), "im Weg");
+        dateiSchreiben(anderer + QStringLiteral("Kassolo/Vorazidurazurezezud"), "im Weg");
         const UsbKopie::Ergebnis f = UsbKopie::ausfuehren(UsbKopie::programmPlan(prog, anderer));
         QVERIFY(!f.ok());
         QCOMPARE(f.kopiert, 2);
         QVERIFY(f.fehler.join(QLatin1Char('\n')).contains(QStringLiteral("Riduruzid")));
-        QCOMPARE(lesen(anderer + QStringLiteral("Kassolo/Vorazidurazurezezud")), QByteArray("im Weg"));
+        QCOMPARE(dateiInhalt(anderer + QStringLiteral("Kassolo/Vorazidurazurezezud")), QByteArray("im Weg"));
         QCOMPARE(baum(anderer).filter(QStringLiteral(".kassolo-kopie")), QStringList()); // no leftovers
 
         // Into its own tree: refused before anything is made.
@@ -245,11 +232,11 @@ private slots:
     void autorunInf()
     {
         const QString w = Testrahmen::neuerOrdner() + QLatin1Char('/');
-        schreiben(w + QStringLiteral("Autorun.inf"),
-                  "alt und viel laenger als der neue Inhalt ................................");
+        dateiSchreiben(w + QStringLiteral("Autorun.inf"),
+                       "alt und viel laenger als der neue Inhalt ................................");
         QVERIFY(UsbKopie::autorunSchreiben(w));
         QCOMPARE(
-            lesen(w + QStringLiteral("Autorun.inf")),
+            dateiInhalt(w + QStringLiteral("Autorun.inf")),
             QByteArray("[AutoRun]\r\nopen=Start\r\nicon=Start\r\naction=ZK-Software starten\r\nlabel=ZK-Software\r\n"));
         QVERIFY(!UsbKopie::autorunSchreiben(w + QStringLiteral("gibtsnicht/")));
     }
@@ -292,11 +279,11 @@ private slots:
         erwartet.removeDuplicates();
         erwartet.sort();
         QCOMPARE(baum(welt.stick), erwartet);
-        QCOMPARE(lesen(welt.ziel() + QStringLiteral("Daten/ksl.psw")),
-                 lesen(welt.u.datenPfad() + QStringLiteral("ksl.psw")));
-        QCOMPARE(lesen(welt.stick + QStringLiteral("Start")), QByteArray("#!/bin/sh\n"));
+        QCOMPARE(dateiInhalt(welt.ziel() + QStringLiteral("Daten/ksl.psw")),
+                 dateiInhalt(welt.u.datenPfad() + QStringLiteral("ksl.psw")));
+        QCOMPARE(dateiInhalt(welt.stick + QStringLiteral("Start")), QByteArray("#!/bin/sh\n"));
         QVERIFY(QFileInfo(welt.stick + QStringLiteral("Start")).isExecutable());
-        QCOMPARE(lesen(welt.stick + QStringLiteral("Autorun.inf")), UsbKopie::autorunText());
+        QCOMPARE(dateiInhalt(welt.stick + QStringLiteral("Autorun.inf")), UsbKopie::autorunText());
         QVERIFY(!welt.start->lblMeldung->isVisible());
         QVERIFY(welt.start->centralWidget()->isEnabled() && welt.start->menuBar()->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
@@ -325,7 +312,7 @@ private slots:
     void fehlerWerdenGenanntStattErfolg()
     {
         UsbWelt welt;
-        schreiben(welt.ziel() + QStringLiteral("Daten"), "eine Datei, wo der Datenordner hin soll");
+        dateiSchreiben(welt.ziel() + QStringLiteral("Daten"), "eine Datei, wo der Datenordner hin soll");
         Dialoge::skript().antworten = {Dialoge::Antwort::OK, Dialoge::Antwort::Ja};
         welt.kopieren();
         QCOMPARE(titel(), (QStringList{"Hinweis!", "Kassolo - Daten kopieren", "Startdatei erstellen",
@@ -335,11 +322,11 @@ private slots:
                  qPrintable(schluss));
         QVERIFY(schluss.contains(welt.ziel() + QStringLiteral("Daten/ksl.psw")));
         QVERIFY(!schluss.contains(QStringLiteral("Giro.txt"))); // the bank folder went over
-        QCOMPARE(lesen(welt.ziel() + QStringLiteral("Bankkonten/Giro.txt")), QByteArray("Giro"));
+        QCOMPARE(dateiInhalt(welt.ziel() + QStringLiteral("Bankkonten/Giro.txt")), QByteArray("Giro"));
 
         // The program folder itself cannot be made: nothing more is tried.
         UsbWelt zweite;
-        schreiben(zweite.stick + QStringLiteral("programm"), "im Weg");
+        dateiSchreiben(zweite.stick + QStringLiteral("programm"), "im Weg");
         Dialoge::skriptStarten().antworten = {Dialoge::Antwort::OK};
         zweite.kopieren();
         QCOMPARE(titel(), (QStringList{"Hinweis!", "Fehler beim kopieren", "Kassolo kopieren"}));
@@ -383,8 +370,8 @@ private slots:
         KassoloUmgebung u;
         const QString w = Testrahmen::neuerOrdner() + QLatin1Char('/');
         Global::gProgPfad = w + QStringLiteral("prog/");
-        schreiben(Global::gProgPfad + QStringLiteral("Kassolo"), QByteArray(1048576, 'k'));
-        schreiben(Global::gProgPfad + QStringLiteral("hilfe/a.html"), QByteArray(524288, 'h'));
+        dateiSchreiben(Global::gProgPfad + QStringLiteral("Kassolo"), QByteArray(1048576, 'k'));
+        dateiSchreiben(Global::gProgPfad + QStringLiteral("hilfe/a.html"), QByteArray(524288, 'h'));
         const QString leser = w + QStringLiteral("kartenleser"), usb = w + QStringLiteral("usb");
         QDir().mkpath(leser);
         QDir().mkpath(usb);
@@ -490,7 +477,7 @@ private slots:
                                         prog + QStringLiteral("Kassolo.png")));
         QCOMPARE(QDir(desktop).entryList(QDir::Files | QDir::Hidden), QStringList{"USB - Kassolo.desktop"});
         const QString datei = desktop + QStringLiteral("USB - Kassolo.desktop");
-        const QStringList zeilen = QString::fromUtf8(lesen(datei)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList zeilen = QString::fromUtf8(dateiInhalt(datei)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(zeilen.first(), QStringLiteral("[Desktop Entry]"));
         QVERIFY(zeilen.contains(QStringLiteral("Type=Application")));
         QVERIFY(zeilen.contains(QStringLiteral("Name=USB - Kassolo")));
@@ -508,7 +495,7 @@ private slots:
         start->mnuVerkn->trigger();
         const QString datei = Verknuepfung::desktopOrdner() + QStringLiteral("USB - Kassolo.desktop");
         QVERIFY(datei.startsWith(u.home));
-        QVERIFY(lesen(datei).contains("Exec=\"" + u.prog.toUtf8() + "Kassolo\"\n"));
+        QVERIFY(dateiInhalt(datei).contains("Exec=\"" + u.prog.toUtf8() + "Kassolo\"\n"));
         QVERIFY(Dialoge::skript().protokoll.isEmpty()); // no message on success
     }
 };

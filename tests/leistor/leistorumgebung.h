@@ -1,47 +1,32 @@
 #pragma once
-// A scratch world for Leistor's windows: a home folder, a program folder with the
-// shipped pictures of the build, scripted message boxes, an injected list of optical
-// drives, recorded starts, opens and program ends, and the autostart folder below the
-// scratch home. Each test makes its own and gets the run started on it.
+// A scratch world for Leistor's windows: the suite's test environment with the shipped
+// pictures of the build beside the program, an injected list of optical drives, recorded
+// runs and opens, and the autostart folder below the scratch home. Each test makes its
+// own and gets the run started on it.
 #include "bar/frmleiste.h"
 #include "bar/leistenknopf.h"
 #include "bar/leistenlauf.h"
-#include "leistordateien.h"
+#include "gemeinsam/dateien.h"
 
 #include "cdlaufwerk.h"
-#include "dialoge.h"
+#include "gemeinsam/suitenumgebung.h"
 #include "leiste/autostart.h"
-#include "plattform.h"
-#include "testrahmen.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QTimer>
-#include <functional>
 #include <memory>
 
-struct LeistorUmgebung {
-    QString home; // with "/"
-    QString prog; // with "/"
+struct LeistorUmgebung : SuitenUmgebung {
     QString daten;
-    int beendet = 0;
     QStringList ausgefuehrt; // "<program>|<folder>"
     QStringList geoeffnet;
     std::unique_ptr<Leistenlauf> lauf;
 
-    explicit LeistorUmgebung(const QStringList& cdLaufwerke = {})
+    explicit LeistorUmgebung(const QStringList& cdLaufwerke = {}) : SuitenUmgebung(QString(), {})
     {
-        const QString w = Testrahmen::neuerOrdner();
-        home = w + QStringLiteral("/home/");
-        prog = w + QStringLiteral("/programm/");
         daten = home + QStringLiteral("ZK-Kassolo/");
-        QDir().mkpath(home);
         QDir().mkpath(prog + QStringLiteral("Icons"));
-        const QDir gebaut(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/Icons"));
+        const QDir gebaut(ausDemBuild(QString(), QStringLiteral("Icons")));
         for (const QString& name : gebaut.entryList(QDir::Files))
             QFile::copy(gebaut.filePath(name), prog + QStringLiteral("Icons/") + name);
-        qputenv("HOME", home.toLocal8Bit());
-        Plattform::setzeProgrammOrdner(prog);
         Autostart::setzeKonfigOrdner(home + QStringLiteral(".config"));
         CdLaufwerk::setzeListenQuelle([cdLaufwerke] { return cdLaufwerke; });
         Plattform::setzeAusfuehrenHook([this](const QString& pfad, const QString& ordner) {
@@ -52,8 +37,6 @@ struct LeistorUmgebung {
             geoeffnet << ziel;
             return true;
         });
-        Plattform::gBeendenHook = [this] { ++beendet; };
-        Dialoge::skriptStarten();
     }
     ~LeistorUmgebung()
     {
@@ -61,13 +44,10 @@ struct LeistorUmgebung {
             if (w->objectName() == QLatin1String("frmEdit"))
                 delete w;
         lauf.reset();
-        Plattform::gBeendenHook = nullptr;
-        Dialoge::skriptBeenden();
         Plattform::setzeAusfuehrenHook(nullptr);
         Plattform::setzeOeffnenHook(nullptr);
         CdLaufwerk::setzeListenQuelle(nullptr);
         Autostart::setzeKonfigOrdner(QString());
-        Plattform::setzeProgrammOrdner(QString());
     }
     LeistorUmgebung(const LeistorUmgebung&) = delete;
     LeistorUmgebung& operator=(const LeistorUmgebung&) = delete;
@@ -91,16 +71,3 @@ struct LeistorUmgebung {
         return texte;
     }
 };
-
-// Works the next modal window from inside its own event loop.
-inline void imNaechstenDialog(std::function<void(QWidget*)> schritt)
-{
-    QTimer::singleShot(0, [schritt] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) {
-            imNaechstenDialog(schritt);
-            return;
-        }
-        schritt(w);
-    });
-}

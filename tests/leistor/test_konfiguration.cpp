@@ -27,7 +27,7 @@ frmEdit* konfigurieren(LeistorUmgebung& u)
 QString programm(const QString& ordner, const QString& name)
 {
     const QString pfad = ordner + name;
-    schreibe(pfad, "#!/bin/sh\n");
+    dateiSchreiben(pfad, "#!/bin/sh\n");
     QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return pfad;
 }
@@ -112,7 +112,7 @@ private slots:
         LeistorUmgebung u;
         QVERIFY(u.starten());
         const QString pfad = programm(u.home + "werkzeuge/", "rechnen");
-        const QByteArray vorher = lies(u.daten + "icn.lbr");
+        const QByteArray vorher = dateiInhalt(u.daten + "icn.lbr");
         frmEdit* e = konfigurieren(u);
         programmWaehlen(e, 6, pfad);
         QVERIFY(e->Command6->isVisible());
@@ -122,7 +122,7 @@ private slots:
         pruefenBeantworten(false, &gezeigt);
         e->uebernehmen();
         QCOMPARE(gezeigt, pfad);
-        QCOMPARE(lies(u.daten + "icn.lbr"), vorher);
+        QCOMPARE(dateiInhalt(u.daten + "icn.lbr"), vorher);
         QVERIFY(!QFile::exists(u.daten + "buttons.lbr"));
         QCOMPARE(u.leiste().knoepfe()[6].tag, QStringLiteral("%1Vernado").arg(u.prog));
         // Confirmed, the picture from the program is the button's.
@@ -164,7 +164,7 @@ private slots:
         frmEdit* e = konfigurieren(u);
         const QString eintrag = u.home + ".config/autostart/Schnellstartleiste.desktop";
         e->cmdAutostart->click();
-        QVERIFY(lies(eintrag).contains(("Exec=" + Autostart::execWert(u.prog + "Leistor")).toUtf8()));
+        QVERIFY(dateiInhalt(eintrag).contains(("Exec=" + Autostart::execWert(u.prog + "Leistor")).toUtf8()));
         e->Command4->click();
         QVERIFY(!QFile::exists(eintrag));
         QCOMPARE(u.meldungen(), QStringList({"Eintrag war erfolgreich.", "Autostart deaktiviert."}));
@@ -179,11 +179,11 @@ private slots:
         QCOMPARE(e->Command5->text(), QStringLiteral("Butons mit Rahmen"));
         e->Command5->click();
         QCOMPARE(e->Command5->text(), QStringLiteral("Butons ohne Rahmen"));
-        QCOMPARE(lies(u.daten + "Rahmen.lbr"), QByteArray("#TRUE#\r\n"));
+        QCOMPARE(dateiInhalt(u.daten + "Rahmen.lbr"), QByteArray("#TRUE#\r\n"));
         QCOMPARE(u.leiste().height(), hoehe + 1);
         QVERIFY(u.leiste().imgIcon[1]->rahmen());
         e->Command5->click();
-        QCOMPARE(lies(u.daten + "Rahmen.lbr"), QByteArray("#FALSE#\r\n"));
+        QCOMPARE(dateiInhalt(u.daten + "Rahmen.lbr"), QByteArray("#FALSE#\r\n"));
         QCOMPARE(u.leiste().height(), hoehe);
     }
 
@@ -191,10 +191,10 @@ private slots:
     {
         LeistorUmgebung u;
         QVERIFY(u.starten());
-        const QByteArray bild = lies(u.daten + "Icons/ksl.ico");
-        schreibe(u.home + "a/uhr.ico", bild);
-        schreibe(u.home + "b/uhr.ico", bild);
-        schreibe(u.home + "c/uhr.ico", bild);
+        const QByteArray bild = dateiInhalt(u.daten + "Icons/ksl.ico");
+        dateiSchreiben(u.home + "a/uhr.ico", bild);
+        dateiSchreiben(u.home + "b/uhr.ico", bild);
+        dateiSchreiben(u.home + "c/uhr.ico", bild);
         frmEdit* e = konfigurieren(u);
         e->Option1[5]->click();
         const QDate heute = QDate::currentDate();
@@ -228,7 +228,7 @@ private slots:
                 continue;
             }
             QCOMPARE(u.lauf->zustand().gIcons[5], fall.name);
-            QCOMPARE(lies(u.daten + "Icons/" + fall.name), bild);
+            QCOMPARE(dateiInhalt(u.daten + "Icons/" + fall.name), bild);
             QCOMPARE(SatzDatei::ersterSatz(u.daten + "icn.lbr").text(3), fall.name);
             QVERIFY(u.meldungen().first().startsWith("Sie müssen noch die Schaltfläche [Übernehmen]"));
         }

@@ -46,7 +46,7 @@ private slots:
         QFETCH(QString, ausrichtung);
         LeistorUmgebung u;
         if (!minmax.isEmpty())
-            schreibe(u.daten + "minmax.lbr", minmax);
+            dateiSchreiben(u.daten + "minmax.lbr", minmax);
         QVERIFY(u.starten());
         frmLeiste& l = u.leiste();
         QCOMPARE(l.groesse(), groesse);
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(!m.eintrag("mnuBig")->isVisible());
         QVERIFY(m.eintrag("mnuKlein")->isVisible());
         m.eintrag("mnuKlein")->trigger();
-        QCOMPARE(lies(u.daten + "minmax.lbr"), QByteArray("#TRUE#,0\r\n"));
+        QCOMPARE(dateiInhalt(u.daten + "minmax.lbr"), QByteArray("#TRUE#,0\r\n"));
         QCOMPARE(u.leiste().groesse(), Groesse::Klein);
         QVERIFY(u.leiste().isVisible());
         QVERIFY(!u.lauf->leiste(Groesse::Gross).isVisible());
@@ -229,7 +229,7 @@ private slots:
         auto einsetzen = [&u](QString t) {
             return t.replace("<prog>", u.prog).replace("<home>", u.home).replace("<daten>", u.daten);
         };
-        schreibe(u.prog + "werkzeug", "#!/bin/sh\n");
+        dateiSchreiben(u.prog + "werkzeug", "#!/bin/sh\n");
         QVERIFY(QFile::setPermissions(u.prog + "werkzeug", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         u.leiste().setzeKnopf(knopf, {einsetzen(tag), QStringLiteral("Tipp")});
         u.leiste().imgIcon[knopf]->click();
@@ -242,7 +242,7 @@ private slots:
     void fehlendeBilderZeigenPlatzhalter()
     {
         LeistorUmgebung u;
-        schreibe(u.daten + "icn.lbr", "\"weg.ico\",\"iex.ico\"\r\n");
+        dateiSchreiben(u.daten + "icn.lbr", "\"weg.ico\",\"iex.ico\"\r\n");
         QVERIFY(u.starten());
         const Leistenzustand& z = u.lauf->zustand();
         QCOMPARE(z.gIcons[2], QStringLiteral("non.ico"));

@@ -1,5 +1,5 @@
 #include "leiste/leistendateien.h"
-#include "leistordateien.h"
+#include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 
 #include <QDir>
@@ -14,8 +14,8 @@ Leistenzustand installiert(const QString& basis)
     Leistenzustand z;
     z.gProgPfad = basis + "/programm/";
     z.gDatenPfad = basis + "/home/ZK-Kassolo/";
-    schreibe(z.gProgPfad + "Icons/non.ico", "leer");
-    schreibe(z.gProgPfad + "Icons/exp.ico", "ordner");
+    dateiSchreiben(z.gProgPfad + "Icons/non.ico", "leer");
+    dateiSchreiben(z.gProgPfad + "Icons/exp.ico", "ordner");
     return z;
 }
 
@@ -39,7 +39,7 @@ private slots:
         QVERIFY(!z.gKlein);
         QVERIFY(!z.gRahmen);
         QCOMPARE(icons(z), Leistendateien::standardIcons());
-        QCOMPARE(lies(z.gDatenPfad + "icn.lbr"),
+        QCOMPARE(dateiInhalt(z.gDatenPfad + "icn.lbr"),
                  QByteArray("\"exp.ico\",\"iex.ico\",\"ksl.ico\",\"kqb.ico\",\"vnd.ico\"" +
                             QByteArray(",\"non.ico\"").repeated(10) + "\r\n"));
         // Only what the start itself needs is written.
@@ -51,10 +51,10 @@ private slots:
     void spaetererStartKopiertNichts()
     {
         Leistenzustand z = installiert(Testrahmen::neuerOrdner());
-        schreibe(z.gDatenPfad + "Icons/non.ico", "eigenes");
+        dateiSchreiben(z.gDatenPfad + "Icons/non.ico", "eigenes");
         QVERIFY(Leistendateien::BildordnerEinrichten(z));
         QCOMPARE(QDir(z.gIconPfad).entryList(QDir::Files), QStringList({"non.ico"}));
-        QCOMPARE(lies(z.gIconPfad + "non.ico"), QByteArray("eigenes"));
+        QCOMPARE(dateiInhalt(z.gIconPfad + "non.ico"), QByteArray("eigenes"));
     }
 
     void portabel()
@@ -68,7 +68,7 @@ private slots:
         QVERIFY(!Leistendateien::BildordnerEinrichten(z, &meldung));
         QCOMPARE(meldung, QStringLiteral("Verzeichnis Icons nicht gefunden. Installieren Sie die Toolbar neu"));
         QVERIFY(!QFileInfo::exists(z.gProgPfad + "Icons")); // nothing made on the stick
-        schreibe(z.gProgPfad + "Icons/exp.ico", "ordner");
+        dateiSchreiben(z.gProgPfad + "Icons/exp.ico", "ordner");
         QVERIFY(Leistendateien::BildordnerEinrichten(z));
         QCOMPARE(QDir(z.gIconPfad).entryList(QDir::Files), QStringList({"exp.ico"}));
     }
@@ -97,7 +97,7 @@ private slots:
         z.gAnordnung = 1;
         z.gKlein = true;
         if (!inhalt.isEmpty())
-            schreibe(z.gDatenPfad + "minmax.lbr", inhalt);
+            dateiSchreiben(z.gDatenPfad + "minmax.lbr", inhalt);
         Leistendateien::MinMaxLesen(z);
         QCOMPARE(z.gKlein, klein);
         QCOMPARE(z.gAnordnung, anordnung);
@@ -121,13 +121,13 @@ private slots:
         QFETCH(QStringList, anfang);
         Leistenzustand z;
         z.gDatenPfad = Testrahmen::neuerOrdner() + "/";
-        schreibe(z.gDatenPfad + "icn.lbr", inhalt);
+        dateiSchreiben(z.gDatenPfad + "icn.lbr", inhalt);
         QVERIFY(Leistendateien::IconsLesen(z));
         QStringList erwartet = Leistendateien::standardIcons();
         for (int i = 0; i < anfang.size(); ++i)
             erwartet[i] = anfang[i];
         QCOMPARE(icons(z), erwartet);
-        QCOMPARE(lies(z.gDatenPfad + "icn.lbr"), inhalt); // reading changes nothing
+        QCOMPARE(dateiInhalt(z.gDatenPfad + "icn.lbr"), inhalt); // reading changes nothing
     }
 
     void rahmen_data()
@@ -146,7 +146,7 @@ private slots:
         Leistenzustand z;
         z.gDatenPfad = Testrahmen::neuerOrdner() + "/";
         z.gRahmen = !rahmen;
-        schreibe(z.gDatenPfad + "Rahmen.lbr", inhalt);
+        dateiSchreiben(z.gDatenPfad + "Rahmen.lbr", inhalt);
         Leistendateien::RahmenLesen(z);
         QCOMPARE(z.gRahmen, rahmen);
     }
@@ -155,7 +155,7 @@ private slots:
     {
         Leistenzustand z;
         z.gDatenPfad = Testrahmen::neuerOrdner() + "/";
-        schreibe(z.gDatenPfad + "minmax.lbr", "#FALSE#,3\r\n#FALSE#,3\r\nalter Rest\r\n");
+        dateiSchreiben(z.gDatenPfad + "minmax.lbr", "#FALSE#,3\r\n#FALSE#,3\r\nalter Rest\r\n");
         z.gKlein = true;
         z.gAnordnung = 3;
         z.gRahmen = true;
@@ -163,8 +163,8 @@ private slots:
         QVERIFY(Leistendateien::MinMaxSchreiben(z));
         QVERIFY(Leistendateien::RahmenSchreiben(z));
         QVERIFY(Leistendateien::IconsSchreiben(z));
-        QCOMPARE(lies(z.gDatenPfad + "minmax.lbr"), QByteArray("#TRUE#,3\r\n"));
-        QCOMPARE(lies(z.gDatenPfad + "Rahmen.lbr"), QByteArray("#TRUE#\r\n"));
+        QCOMPARE(dateiInhalt(z.gDatenPfad + "minmax.lbr"), QByteArray("#TRUE#,3\r\n"));
+        QCOMPARE(dateiInhalt(z.gDatenPfad + "Rahmen.lbr"), QByteArray("#TRUE#\r\n"));
         Leistenzustand gelesen;
         gelesen.gDatenPfad = z.gDatenPfad;
         Leistendateien::MinMaxLesen(gelesen);
@@ -195,7 +195,7 @@ private slots:
         QByteArray inhalt;
         for (int i = 2; i <= 11; ++i)
             inhalt += QStringLiteral("0,\"/opt/p%1\",\"P%1\"\r\n").arg(i).toUtf8();
-        schreibe(daten + "buttons.lbr", inhalt);
+        dateiSchreiben(daten + "buttons.lbr", inhalt);
         Knoepfe k = Knopfbelegung::eingebaut(Groesse::Gross, "/opt/zk/", "/home/anna/", "www.beispiel.de");
         QVERIFY(Leistendateien::ButtonsLesen(daten, k));
         QCOMPARE(k[2].tag, QString("/opt/p2"));
@@ -216,7 +216,7 @@ private slots:
         k[7] = {"/opt/Mein \"bestes\" Programm", "MEIN"};
         k[8] = {"FREI", "FREI"};
         QVERIFY(Leistendateien::ButtonsSchreiben(daten, k));
-        const QList<QByteArray> zeilen = lies(daten + "buttons.lbr").split('\n');
+        const QList<QByteArray> zeilen = dateiInhalt(daten + "buttons.lbr").split('\n');
         QCOMPARE(zeilen.size(), 16); // 15 lines and the end
         for (int i = 0; i < 15; ++i)
             QVERIFY2(zeilen[i].startsWith("0,\"") && zeilen[i].endsWith('\r'), zeilen[i].constData());

@@ -1,5 +1,5 @@
 #include "leiste/programmicon.h"
-#include "leistordateien.h"
+#include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 
 #include <QDir>
@@ -11,7 +11,7 @@
 namespace {
 void programm(const QString& datei)
 {
-    schreibe(datei, "#!/bin/sh\n");
+    dateiSchreiben(datei, "#!/bin/sh\n");
     QVERIFY(QFile::setPermissions(datei, QFile::permissions(datei) | QFile::ExeOwner));
 }
 
@@ -52,24 +52,24 @@ private slots:
         const QString basis = Testrahmen::neuerOrdner();
         Leistenzustand z;
         z.gIconPfad = basis + "/Icons/";
-        schreibe(z.gIconPfad + "non.ico", "leer");
+        dateiSchreiben(z.gIconPfad + "non.ico", "leer");
         const QDate heute(2024, 3, 5);
         const QString fremd = basis + "/woanders/clock.ico";
-        schreibe(fremd, "erste Uhr");
+        dateiSchreiben(fremd, "erste Uhr");
         // The user's file is read-only: it stays so; the copy is writable.
         QVERIFY(QFile::setPermissions(fremd, QFileDevice::ReadOwner | QFileDevice::ReadUser));
         QString name, meldung;
         QVERIFY2(Programmicon::IconUebernehmen(fremd, z, heute, &name, &meldung), qPrintable(meldung));
         QCOMPARE(name, QString("clock.ico"));
-        QCOMPARE(lies(z.gIconPfad + "clock.ico"), QByteArray("erste Uhr"));
+        QCOMPARE(dateiInhalt(z.gIconPfad + "clock.ico"), QByteArray("erste Uhr"));
         QVERIFY(QFileInfo(z.gIconPfad + "clock.ico").permissions() & QFileDevice::WriteOwner);
         QVERIFY(!(QFileInfo(fremd).permissions() & QFileDevice::WriteOwner));
 
         const QString zweite = basis + "/noch/clock.ico";
-        schreibe(zweite, "zweite Uhr");
+        dateiSchreiben(zweite, "zweite Uhr");
         QVERIFY(Programmicon::IconUebernehmen(zweite, z, heute, &name, &meldung));
         QCOMPARE(name, QString("clock5-3.ico"));
-        QCOMPARE(lies(z.gIconPfad + "clock5-3.ico"), QByteArray("zweite Uhr"));
+        QCOMPARE(dateiInhalt(z.gIconPfad + "clock5-3.ico"), QByteArray("zweite Uhr"));
 
         // A third time that day: both names are taken, nothing changes.
         name = "unverändert";
@@ -79,7 +79,7 @@ private slots:
                                          "%1clock5-3.ico\nBenennen Sie das Icon im Explorer um oder wählen Sie ein "
                                          "anderes Icon!")
                               .arg(z.gIconPfad));
-        QCOMPARE(lies(z.gIconPfad + "clock.ico"), QByteArray("erste Uhr"));
+        QCOMPARE(dateiInhalt(z.gIconPfad + "clock.ico"), QByteArray("erste Uhr"));
 
         // From the picture folder itself: taken as it is.
         QVERIFY(Programmicon::IconUebernehmen(z.gIconPfad + "non.ico", z, heute, &name, &meldung));
@@ -95,8 +95,8 @@ private slots:
         Leistenzustand z;
         z.gIconPfad = basis + "/Icons/";
         z.gExeIcon = z.gIconPfad + "rechner.ico";
-        schreibe(z.gExeIcon, "aus dem Programm");
-        schreibe(basis + "/kopie/rechner.ico", "anders");
+        dateiSchreiben(z.gExeIcon, "aus dem Programm");
+        dateiSchreiben(basis + "/kopie/rechner.ico", "anders");
         QString name;
         QVERIFY(Programmicon::IconUebernehmen(basis + "/kopie/rechner.ico", z, QDate(2024, 3, 5), &name));
         QCOMPARE(name, QString("rechner.ico"));
@@ -130,7 +130,7 @@ private slots:
         programm(basis + "/Mein Programm/mein");
         bild(basis + "/bilder/mein.png", Qt::red);
         bild(daten + "/icons/hicolor/48x48/apps/mein-bild.png", Qt::blue);
-        schreibe(daten + "/applications/zk/mein.desktop", eintrag.replace('@', basis).toUtf8());
+        dateiSchreiben(daten + "/applications/zk/mein.desktop", eintrag.replace('@', basis).toUtf8());
         const QByteArray suchpfad = qgetenv("PATH");
         const auto zurueck = qScopeGuard([&] { qputenv("PATH", suchpfad); });
         qputenv("PATH", QFile::encodeName(basis + "/Mein Programm:") + suchpfad);
@@ -141,7 +141,7 @@ private slots:
         QVERIFY2(Programmicon::ExeIconSpeichern(z, basis + "/Mein Programm/mein", &meldung, {daten}),
                  qPrintable(meldung));
         QCOMPARE(z.gExeIcon, z.gIconPfad + "mein.ico");
-        QCOMPARE(lies(z.gExeIcon).left(4), QByteArray("\0\0\1\0", 4)); // a true icon file
+        QCOMPARE(dateiInhalt(z.gExeIcon).left(4), QByteArray("\0\0\1\0", 4)); // a true icon file
         const QImage gespeichert(z.gExeIcon);
         QCOMPARE(gespeichert.size(), QSize(32, 32));
         if (farbe.isValid())
@@ -156,7 +156,7 @@ private slots:
         Leistenzustand z;
         z.gIconPfad = basis + "/Icons/";
         z.gExeIcon = "/alt/altes.ico";
-        schreibe(basis + "/text.txt", "kein Programm");
+        dateiSchreiben(basis + "/text.txt", "kein Programm");
         QString meldung;
         for (const QString& pfad : {basis + "/text.txt", basis + "/fehlt", basis, QString("mein")}) {
             QVERIFY(!Programmicon::ExeIconSpeichern(z, pfad, &meldung, {}));

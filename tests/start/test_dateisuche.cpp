@@ -1,4 +1,5 @@
 #include "suche/cfindfile.h"
+#include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 
 #include <QDir>
@@ -6,13 +7,7 @@
 #include <QFileInfo>
 
 namespace {
-void datei(const QString& pfad, const QByteArray& inhalt = "abc")
-{
-    GELINGT(QDir().mkpath(QFileInfo(pfad).absolutePath()));
-    QFile f(pfad);
-    GELINGT(f.open(QIODevice::WriteOnly));
-    GELINGT(f.write(inhalt) == inhalt.size());
-}
+void datei(const QString& pfad, const QByteArray& inhalt = "abc") { dateiSchreiben(pfad, inhalt); }
 
 // Runs a search and gives the full paths reported, in order.
 struct Suche {

@@ -1,5 +1,6 @@
 #include "suche/cfindfile.h"
 #include "suche/startmenue.h"
+#include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 
 #include <QDir>
@@ -10,12 +11,7 @@
 using Startmenue::Fundliste;
 
 namespace {
-void datei(const QString& pfad)
-{
-    GELINGT(QDir().mkpath(QFileInfo(pfad).absolutePath()));
-    QFile f(pfad);
-    GELINGT(f.open(QIODevice::WriteOnly));
-}
+void datei(const QString& pfad) { dateiSchreiben(pfad, QByteArray()); }
 
 Fundliste fund(const QStringList& pfade)
 {

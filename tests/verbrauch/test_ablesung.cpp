@@ -11,6 +11,7 @@
 #include "verbrauchfenster.h"
 #include "verbrauchsdatenbank.h"
 #include "verbrauchsjahr.h"
+#include "offenesjahr.h"
 #include "verbrauchumgebung.h"
 #include "zahlfeld.h"
 
@@ -25,37 +26,9 @@ using Dialoge::Antwort;
 
 namespace {
 
-// A consumption database of its own in a fresh folder, and the open year over it.
-struct Jahr {
-    QString ordner;
-    QString name;
-    std::shared_ptr<Datenbank> db;
-    std::unique_ptr<Verbrauchsjahr> jahr;
-
-    explicit Jahr(const QString& dateiname = QStringLiteral("Riduruzid.zkv"), const QString& pfad = QString())
-        : ordner(pfad.isEmpty() ? Testrahmen::neuerOrdner() + QLatin1Char('/') : pfad), name(dateiname)
-    {
-        const QString datei = ordner + name;
-        if (!QFileInfo::exists(datei)) {
-            GELINGT(QFile::copy(VerbrauchUmgebung::vorlage(Verbrauchsdatenbank::Vorlage), datei));
-            GELINGT(QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner));
-        }
-        // Opened for writing at once: a killed writer's journal is rolled back here.
-        QString meldung;
-        db = Datenbank::oeffnen(datei, Verbrauchsdatenbank::pflichtTabellen(), &meldung);
-        if (!db)
-            qFatal("%s", qPrintable(meldung));
-    }
-    void sql(const QString& s, const QVariantList& werte = {}) { GELINGT(db->ausfuehren(s, werte)); }
-    // Opens (or opens again) the record sets, as the main window does at its load.
-    Verbrauchsjahr& laden(int startMonat = 1)
-    {
-        jahr = std::make_unique<Verbrauchsjahr>(db, ordner, name);
-        GELINGT(jahr->oeffnen());
-        for (Medium m : alleMedien)
-            jahr->startMonatVon(m) = startMonat;
-        return *jahr;
-    }
+// The open year with the readers these tests look at rows with.
+struct Jahr : OffenesJahr {
+    using OffenesJahr::OffenesJahr;
     QVariant roh(const QString& tabelle, const QString& feld, int zeile) const
     {
         QSqlQuery q(db->verbindung());

@@ -5,6 +5,7 @@
 #include "testrahmen.h"
 #include "verbrauchsdatenbank.h"
 #include "verbrauchsordner.h"
+#include "offenesjahr.h"
 #include "verbrauchumgebung.h"
 
 #include <QLineEdit>
@@ -19,8 +20,7 @@ const QString kDb = QStringLiteral("Riduruzid.zkv");
 // A consumption database from the template, marked with a version (the gas meter's start).
 void datenbank(const QString& pfad, int version)
 {
-    GELINGT(QFile::copy(VerbrauchUmgebung::vorlage(Verbrauchsdatenbank::Vorlage), pfad));
-    GELINGT(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    OffenesJahr::ausVorlage(pfad);
     const QString name = QStringLiteral("markieren");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -72,6 +72,7 @@ QMap<QString, QString> stand(const QString& ordner)
 // Backs up (or restores) Riduruzid.zkv and its side files, killed after the step given.
 int sicherer(const QStringList& args)
 {
+    Programm::anmelden(Module1::identitaet()); // its temporaries bear Riduruzid's name
     Absturz::nachSchrittToeten(args.value(0).toInt());
     if (args.value(1) == QLatin1String("sichern"))
         return Datensicherung::sichern(args.value(2), args.value(3)).isEmpty() ? 0 : 3;
@@ -181,6 +182,8 @@ private slots:
     void sichernUndWiederherstellenNachAbbruch()
     {
         QFETCH(QString, art);
+        // Clears the temporaries of Riduruzid, as the killed writer is.
+        Programm::anmelden(Module1::identitaet());
         const QString strom = QStringLiteral("Riduruzid_WechselStrom.dat");
         const QString gas = QStringLiteral("Riduruzid_WechselGas.dat");
         const QString gebuehr = QStringLiteral("Riduruzid_GrdGebStrMon.dat");
@@ -216,15 +219,12 @@ private slots:
     void startRaeumtAuf()
     {
         VerbrauchUmgebung u;
-        const QString alterTitel = Dialoge::programmTitel();
-        Dialoge::setzeProgrammTitel(QStringLiteral("Riduruzid"));
         const QString daten = u.datenPfad();
         QVERIFY(QDir().mkpath(daten + QStringLiteral(".riduruzid-satz-Ab12Cd/neu")));
         datenbank(daten + kDb, 2);
         dateiSchreiben(daten + QStringLiteral(".riduruzid-kopie-aB3dE9"), "halbe Kopie");
         QVERIFY(QFile::copy(daten + kDb, daten + QStringLiteral(".riduruzid-satz-Ab12Cd/neu/") + kDb));
         auto* start = new frmVerbrStart;
-        Dialoge::setzeProgrammTitel(alterTitel);
         QCOMPARE(stand(daten), (QMap<QString, QString>{{kDb, "v2"}}));
         QCOMPARE(start->lblFilename->text(), kDb);
     }

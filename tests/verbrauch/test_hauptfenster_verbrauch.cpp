@@ -10,6 +10,7 @@
 #include "testrahmen.h"
 #include "verbrauchsdatenbank.h"
 #include "verbrauchsrechnung.h"
+#include "offenesjahr.h"
 #include "verbrauchumgebung.h"
 #include "zahlfeld.h"
 
@@ -44,33 +45,29 @@ Verbrauchsrechnung::Monate monate(const std::array<double, 12>& verbrauch, const
     return m;
 }
 
+// The scratch data folder of Riduruzid.
+QString datenOrdner(const VerbrauchUmgebung& u)
+{
+    QDir().mkpath(u.datenPfad());
+    return u.datenPfad();
+}
+
 // A consumption database in the scratch data folder, opened as the start window opens it.
 struct Jahr {
     VerbrauchUmgebung u;
-    std::shared_ptr<Datenbank> db;
-    explicit Jahr(const QString& name = QStringLiteral("Test.zkv"))
+    OffenesJahr datei;
+    std::shared_ptr<Datenbank>& db = datei.db;
+    explicit Jahr(const QString& name = QStringLiteral("Test.zkv")) : datei(name, datenOrdner(u))
     {
-        QDir().mkpath(u.datenPfad());
-        const QString pfad = u.datenPfad() + name;
-        GELINGT(QFile::copy(VerbrauchUmgebung::vorlage(Verbrauchsdatenbank::Vorlage), pfad));
-        QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner);
         Module1::gDatenPfad = u.datenPfad();
         Module1::gProgPfad = u.prog;
-        Module1::gDatenbankPfad = pfad;
+        Module1::gDatenbankPfad = u.datenPfad() + name;
         Module1::gDatenbankName = name;
-        QString meldung;
-        db = Verbrauchsdatenbank::oeffnen(pfad, &meldung);
-        GELINGT(db);
         // A start reading, so that the first activation asks nothing.
         sql(QStringLiteral("update ZStaende set AnfStandTagS = 1000"));
     }
-    void sql(const QString& s, const QVariantList& w = {}) { GELINGT(db->ausfuehren(s, w)); }
-    QVariant wert(const QString& s)
-    {
-        QSqlQuery q(db->verbindung());
-        GELINGT(q.exec(s));
-        return q.next() ? q.value(0) : QVariant();
-    }
+    void sql(const QString& s, const QVariantList& w = {}) { datei.sql(s, w); }
+    QVariant wert(const QString& s) { return datei.abfrage(s); }
     QList<double> spalte(const QString& tabelle, const QString& feld)
     {
         QSqlQuery q(db->verbindung());

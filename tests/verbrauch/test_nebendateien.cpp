@@ -8,6 +8,7 @@
 #include "testrahmen.h"
 #include "verbrauchsdatenbank.h"
 #include "verbrauchsjahr.h"
+#include "offenesjahr.h"
 #include "verbrauchumgebung.h"
 
 #include <QProcess>
@@ -25,8 +26,7 @@ struct Bestand {
 
     Bestand() : ordner(Testrahmen::neuerOrdner() + QLatin1Char('/')), datei(ordner + QStringLiteral("Haus.zkv"))
     {
-        GELINGT(QFile::copy(VerbrauchUmgebung::vorlage(Verbrauchsdatenbank::Vorlage), datei));
-        GELINGT(QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner));
+        OffenesJahr::ausVorlage(datei);
         QString meldung;
         auto db = Verbrauchsdatenbank::oeffnen(datei, &meldung);
         GELINGT(db);
@@ -63,19 +63,8 @@ struct Bestand {
 };
 
 // One open year over the database, as the main window holds it.
-struct Offen {
-    std::shared_ptr<Datenbank> db;
-    std::unique_ptr<Verbrauchsjahr> jahr;
-    explicit Offen(const QString& ordner)
-    {
-        QString meldung;
-        db = Verbrauchsdatenbank::oeffnen(ordner + QStringLiteral("Haus.zkv"), &meldung);
-        if (!db)
-            qFatal("%s", qPrintable(meldung));
-        jahr = std::make_unique<Verbrauchsjahr>(db, ordner, QStringLiteral("Haus.zkv"));
-        GELINGT(jahr->oeffnen());
-        jahr->startMonat = {1, 1, 1};
-    }
+struct Offen : OffenesJahr {
+    explicit Offen(const QString& ordner) : OffenesJahr(QStringLiteral("Haus.zkv"), ordner) { laden(); }
     explicit Offen(const Bestand& b) : Offen(b.ordner) {}
 };
 

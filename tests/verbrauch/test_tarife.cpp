@@ -18,6 +18,7 @@
 #include "verbrauchfenster.h"
 #include "verbrauchsdatenbank.h"
 #include "verbrauchsjahr.h"
+#include "offenesjahr.h"
 #include "verbrauchumgebung.h"
 #include "zahlfeld.h"
 #include "monate.h"
@@ -32,23 +33,10 @@ Q_DECLARE_METATYPE(ZaehlerAuswahl)
 
 namespace {
 // An open billing year on a fresh copy of the template.
-struct TarifJahr {
-    QString ordner;
-    QString name;
-    std::shared_ptr<Datenbank> db;
-    std::unique_ptr<Verbrauchsjahr> jahr;
-
-    explicit TarifJahr(const QString& dateiname = Verbrauchsdatenbank::StandardName) : name(dateiname)
+struct TarifJahr : OffenesJahr {
+    explicit TarifJahr(const QString& dateiname = Verbrauchsdatenbank::StandardName) : OffenesJahr(dateiname)
     {
-        ordner = Testrahmen::neuerOrdner() + QLatin1Char('/');
-        GELINGT(QFile::copy(VerbrauchUmgebung::vorlage(Verbrauchsdatenbank::Vorlage), ordner + name));
-        GELINGT(QFile::setPermissions(ordner + name, QFile::ReadOwner | QFile::WriteOwner));
-        QString meldung;
-        db = Verbrauchsdatenbank::oeffnen(ordner + name, &meldung);
-        GELINGT(db);
-        jahr = std::make_unique<Verbrauchsjahr>(db, ordner, name);
-        GELINGT(jahr->oeffnen());
-        jahr->startMonat = {1, 1, 1};
+        laden();
     }
     // Sets a field of month row p (0..11) or, without a medium, of the settings row.
     void setze(Medium m, int p, const QString& feld, const QVariant& wert)
@@ -71,7 +59,6 @@ struct TarifJahr {
         jahr->startMonatVon(m) = start;
     }
     QVariant wert(Medium m, int p, const char* feld) { return jahr->satz(m).value(p, QLatin1String(feld)); }
-    Verbrauchsjahr& j() { return *jahr; }
 };
 
 UebersichtEingaben stromEingaben()
@@ -353,7 +340,7 @@ private slots:
         QVERIFY(QDir().mkpath(datei));
         uebersicht.cmdExpHtml_Click();
         QCOMPARE(Dialoge::skript().protokoll.last().text,
-                 QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht gespeichert werden."));
+                 QStringLiteral("Die Datei konnte nicht gespeichert werden:\r") + datei);
         QVERIFY(geoeffnet.isEmpty());
     }
 

@@ -14,7 +14,7 @@
 namespace {
 QString vorlage() { return VerbrauchUmgebung::vorlage(Verbrauchsdatenbank::Vorlage); }
 
-QString mitSchraegstrich(const QString& o) { return o + QLatin1Char('/'); }
+using Plattform::mitSchraegstrich;
 } // namespace
 
 class VerbrauchslogikTest : public QObject
@@ -51,56 +51,6 @@ private slots:
         QCOMPARE(db->felder(Verbrauchsdatenbank::VerbrMonat).size(), 9);
     }
 
-    void datenordner()
-    {
-        const QString home = mitSchraegstrich(Testrahmen::neuerOrdner());
-        const QString prog = mitSchraegstrich(Testrahmen::neuerOrdner());
-        // Installed: below home, made with its parents.
-        Verbrauchsordner::Einrichtung e = Verbrauchsordner::einrichten(prog, home, false);
-        const QString standard = home + QStringLiteral("ZK-Kassolo/Vorazidurazurezezud/");
-        QCOMPARE(e.datenPfad, standard);
-        QCOMPARE(e.standardPfad, standard);
-        QVERIFY(QFileInfo(standard).isDir());
-        QVERIFY(e.basisPfad.isEmpty() && e.hinweis.isEmpty());
-
-        // Portable: beside the program.
-        e = Verbrauchsordner::einrichten(prog, home, true);
-        QCOMPARE(e.datenPfad, prog + QStringLiteral("Vorazidurazurezezud/"));
-        QVERIFY(QFileInfo(e.datenPfad).isDir());
-
-        // Moved: below the base folder of the setting, its subfolder made.
-        const QString basis = Testrahmen::neuerOrdner();
-        QVERIFY(SatzDatei::schreiben(standard + Verbrauchsordner::PfadDatei, {{basis}}));
-        e = Verbrauchsordner::einrichten(prog, home, false);
-        QCOMPARE(e.datenPfad, basis + QStringLiteral("/Vorazidurazurezezud/"));
-        QCOMPARE(e.basisPfad, basis + QStringLiteral("/"));
-        QVERIFY(QFileInfo(e.datenPfad).isDir() && e.hinweis.isEmpty());
-        QVERIFY(Verbrauchsordner::pfadSchreiben(standard, basis));
-        QCOMPARE(dateiInhalt(standard + Verbrauchsordner::PfadDatei), QByteArray("\"" + basis.toUtf8() + "/\"\r\n"));
-    }
-
-    void schlechteEinstellung_data()
-    {
-        QTest::addColumn<QByteArray>("inhalt");
-        QTest::newRow("leer") << QByteArray();
-        QTest::newRow("leerer Text") << QByteArray("\"\"\r\n");
-        QTest::newRow("relativ") << QByteArray("\"Daten/Verbrauch\"\r\n");
-        QTest::newRow("fehlender Ordner") << QByteArray("\"/gibt/es/nicht\"\r\n");
-        QTest::newRow("Datei statt Ordner") << QByteArray("\"/proc/version\"\r\n");
-    }
-    void schlechteEinstellung()
-    {
-        QFETCH(QByteArray, inhalt);
-        const QString home = mitSchraegstrich(Testrahmen::neuerOrdner());
-        const QString standard = Verbrauchsordner::standardOrdner(QString(), home, false);
-        dateiSchreiben(standard + Verbrauchsordner::PfadDatei, inhalt);
-        const Verbrauchsordner::Einrichtung e = Verbrauchsordner::einrichten(QStringLiteral("/prog/"), home, false);
-        QCOMPARE(e.datenPfad, standard);
-        QVERIFY(e.basisPfad.isEmpty());
-        QVERIFY(e.hinweis.contains(standard));                                 // the user is told which folder is used
-        QCOMPARE(dateiInhalt(standard + Verbrauchsordner::PfadDatei), inhalt); // the setting stays for a later fix
-    }
-
     void portabelNurVomWechsellaufwerk()
     {
         using L = Plattform::Laufwerk;
@@ -113,40 +63,10 @@ private slots:
         QVERIFY(!Plattform::istPortabel(QStringLiteral("/media/sticker/"), tabelle)); // not below the mount
     }
 
-    void vorauswahl_data()
-    {
-        QTest::addColumn<QStringList>("liste");
-        QTest::addColumn<int>("index");
-        QTest::newRow("leer") << QStringList() << -1;
-        QTest::newRow("Standard hinter anderen") << QStringList{"2023.zkv", "Riduruzid 2024.zkv", "Riduruzid.zkv"} << 2;
-        QTest::newRow("nur in anderer Schreibung") << QStringList{"Alt.zkv", "riduruzid.zkv"} << 0;
-        QTest::newRow("ohne Standard") << QStringList{"B.zkv", "C.zkv"} << 0;
-    }
-    void vorauswahl()
-    {
-        QFETCH(QStringList, liste);
-        QFETCH(int, index);
-        QCOMPARE(Verbrauchsordner::vorauswahl(liste), index);
-    }
-
-    void listeUndStandarddatenbank()
+    void liste()
     {
         const QString daten = mitSchraegstrich(Testrahmen::neuerOrdner());
-        const QString prog = mitSchraegstrich(Testrahmen::neuerOrdner());
-        QString grund;
-        QCOMPARE(Verbrauchsordner::standardDatenbankAnlegen(daten, prog, &grund), ENOENT); // no template
-        QVERIFY(!grund.isEmpty());
-        QVERIFY(dateienIn(daten).isEmpty());
-        QVERIFY(QFile::copy(vorlage(), prog + Verbrauchsdatenbank::Vorlage));
-        QFile::setPermissions(prog + Verbrauchsdatenbank::Vorlage, QFileDevice::ReadOwner | QFileDevice::ReadUser);
-        QCOMPARE(Verbrauchsordner::standardDatenbankAnlegen(daten, prog), 0);
-        QVERIFY(QFileInfo(daten + QStringLiteral("Riduruzid.zkv")).isWritable()); // even from a read-only template
-        // An existing default database is never replaced.
-        dateiSchreiben(daten + QStringLiteral("Riduruzid.zkv"), "meine Daten");
-        QCOMPARE(Verbrauchsordner::standardDatenbankAnlegen(daten, prog), 0);
-        QCOMPARE(dateiInhalt(daten + QStringLiteral("Riduruzid.zkv")), QByteArray("meine Daten"));
-
-        for (const char* n : {"b.ZKV", "a.zkv", "Riduruzid_WechselGas.dat", "c.zkv.alt"})
+        for (const char* n : {"b.ZKV", "a.zkv", "Riduruzid.zkv", "Riduruzid_WechselGas.dat", "c.zkv.alt"})
             dateiSchreiben(daten + QLatin1String(n), "x");
         QDir().mkdir(daten + QStringLiteral("ordner.zkv"));
         QCOMPARE(Verbrauchsordner::datenbanken(daten), (QStringList{"a.zkv", "b.ZKV", "Riduruzid.zkv"}));
@@ -234,8 +154,6 @@ private slots:
         for (const char* n : {"Riduruzid.zkv", "Riduruzid 2024.zkv", "Riduruzid_WechselStrom.dat",
                               "Riduruzid 2024_GrdGebGMon.dat", "pauschale.dat", "Pfad_von_KSL.txt", "DiagrEinst.txt"})
             dateiSchreiben(daten + QLatin1String(n), n);
-        QVERIFY(Datensicherung::gleicherOrdner(daten, daten.chopped(1)));
-        QVERIFY(!Datensicherung::gleicherOrdner(daten, ziel));
         QVERIFY(Datensicherung::sichern(daten, ziel).isEmpty());
         QCOMPARE(dateienIn(ziel), (QStringList{"Riduruzid 2024.zkv", "Riduruzid 2024_GrdGebGMon.dat", "Riduruzid.zkv",
                                                "Riduruzid_WechselStrom.dat", "pauschale.dat"}));

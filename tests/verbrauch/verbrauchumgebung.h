@@ -1,96 +1,25 @@
 #pragma once
-// A scratch world for Riduruzid: its own home folder, a program folder with the
-// generated template and sound, a drive table, scripted message boxes, recorded program
-// starts and a recorded program end.
-#include "dialoge.h"
+// A scratch world for Riduruzid: the suite's test environment with the program in its own
+// folder below the suite's, its generated template and sound beside it, and Riduruzid's
+// state as at a fresh start.
+#include "gemeinsam/dateien.h"
+#include "gemeinsam/suitenumgebung.h"
 #include "module1.h"
-#include "plattform.h"
-#include "testrahmen.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QPointer>
-#include <QTimer>
-#include <functional>
 
-struct VerbrauchUmgebung {
-    QString home;
-    QString prog;
-    int beendet = 0;
-    QStringList gestartet;
-
+struct VerbrauchUmgebung : SuitenUmgebung {
     explicit VerbrauchUmgebung(bool portabel = false, bool mitVorlage = true)
+        : SuitenUmgebung(QStringLiteral("Vorazidurazurezezud/"),
+                         mitVorlage ? QStringList{"Vorlverbr8.zkx", "click.wav"} : QStringList{"click.wav"}, portabel)
     {
-        const QString wurzel = Testrahmen::neuerOrdner();
-        home = wurzel + QStringLiteral("/home/");
-        prog = wurzel + QStringLiteral("/programm/Vorazidurazurezezud/");
-        QDir().mkpath(home);
-        QDir().mkpath(prog);
-        for (const char* datei : {"Vorlverbr8.zkx", "click.wav"})
-            if (mitVorlage || qstrcmp(datei, "click.wav") == 0)
-                QFile::copy(vorlage(QLatin1String(datei)), prog + QLatin1String(datei));
-        qputenv("HOME", home.toLocal8Bit());
-        Plattform::setzeProgrammOrdner(prog);
-        const QString p = wurzel + QStringLiteral("/programm/");
-        Plattform::setzeLaufwerksQuelle([p, portabel] {
-            return QList<Plattform::Laufwerk>{
-                {QStringLiteral("/"), Plattform::Fest, QStringLiteral("/dev/vda")},
-                {p, portabel ? Plattform::Wechselbar : Plattform::Fest, QStringLiteral("/dev/sdb1")}};
-        });
-        Plattform::setzeStartHook([this](const QString& pfad) {
-            gestartet << pfad;
-            return false;
-        });
         Module1::zuruecksetzen();
-        Module1::gBeendenHook = [this] { ++beendet; };
-        Dialoge::skriptStarten();
-    }
-    ~VerbrauchUmgebung()
-    {
-        Module1::gBeendenHook = nullptr;
-        Dialoge::skriptBeenden();
-        Plattform::setzeLaufwerksQuelle(nullptr);
-        Plattform::setzeStartHook(nullptr);
-        Plattform::setzeProgrammOrdner(QString());
+        Programm::anmelden(Module1::identitaet());
     }
     // A file of the build's program folder.
-    static QString vorlage(const QString& name)
-    {
-        return QStringLiteral(PROGRAMMORDNER_IM_BUILD "/Vorazidurazurezezud/") + name;
-    }
+    static QString vorlage(const QString& name) { return ausDemBuild(QStringLiteral("Vorazidurazurezezud/"), name); }
     QString datenPfad() const { return home + QStringLiteral("ZK-Kassolo/Vorazidurazurezezud/"); }
 };
-
-inline void dateiSchreiben(const QString& pfad, const QByteArray& inhalt)
-{
-    QDir().mkpath(pfad.left(pfad.lastIndexOf(QLatin1Char('/'))));
-    QFile f(pfad);
-    f.open(QIODevice::WriteOnly);
-    f.write(inhalt);
-}
-
-inline QByteArray dateiInhalt(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The file names of a folder, sorted.
-inline QStringList dateienIn(const QString& ordner) { return QDir(ordner).entryList(QDir::Files, QDir::Name); }
-
-// Works the next modal window from inside its own event loop.
-inline void imNaechstenDialog(std::function<void(QWidget*)> schritt)
-{
-    QTimer::singleShot(0, [schritt] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) {
-            imNaechstenDialog(schritt);
-            return;
-        }
-        schritt(w);
-    });
-}
 
 // Closes every window a test left open.
 inline void fensterAufraeumen()

@@ -1,6 +1,7 @@
 #include "artikel/artikeldatenbank.h"
 #include "artikel/einkaufsliste.h"
 #include "listenfixture.h"
+#include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 
 #include <QCryptographicHash>
@@ -15,13 +16,6 @@ QList<Probeartikel> fuenfArtikel()
 {
     return {{1, 1, "A", 1.0, true, "Nord"},      {1, 2, "B", 2.0, false, "Süd"}, {1, 3, "C", 4.0, true, "nordost"},
             {1, 4, "D", 8.0, false, QVariant()}, {1, 5, "E", 16.0, true, "Süd"}, {2, 1, "X", 32.0, true, "Bio"}};
-}
-
-QByteArray pruefsumme(const QString& pfad)
-{
-    QFile f(pfad);
-    GELINGT(f.open(QIODevice::ReadOnly));
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
 QString spalte(const RecordSet& rs, const QString& feld)

@@ -156,15 +156,7 @@ int VerbrDiagrammBasis::drehung() const
     return 0;
 }
 
-void VerbrDiagrammBasis::chkTextOnOff_Click()
-{
-    const bool an = chkTextOnOff->isChecked();
-    Diagramm* d = diagramm();
-    d->anhalten(true);
-    for (int k = 1; k <= d->beschriftungAnzahl(); ++k)
-        d->beschriftungAendern(k, [an](Diagramm::Wertebeschriftung& b) { b.sichtbar = an; });
-    d->anhalten(false);
-}
+void VerbrDiagrammBasis::chkTextOnOff_Click() { diagramm()->texteZeigen(chkTextOnOff->isChecked()); }
 
 void VerbrDiagrammBasis::optDrehen_Click(int index)
 {
@@ -173,12 +165,7 @@ void VerbrDiagrammBasis::optDrehen_Click(int index)
     optDrehen[std::size_t(index)]->setChecked(true);
     if (mAufbauAktiv)
         return;
-    const int grad = drehung();
-    Diagramm* d = diagramm();
-    d->anhalten(true);
-    for (int k = 1; k <= d->beschriftungAnzahl(); ++k)
-        d->beschriftungAendern(k, [grad](Diagramm::Wertebeschriftung& b) { b.drehung = grad; });
-    d->anhalten(false);
+    diagramm()->texteDrehen(drehung());
 }
 
 void VerbrDiagrammBasis::List1_Click(int zeile)
@@ -187,11 +174,7 @@ void VerbrDiagrammBasis::List1_Click(int zeile)
         return;
     lblSchrift->setText(List1->item(zeile)->text());
     const int punkte = int(std::lround(lblSchrift->text().toDouble()));
-    Diagramm* d = diagramm();
-    d->anhalten(true);
-    for (int k = 1; k <= d->beschriftungAnzahl(); ++k)
-        d->beschriftungAendern(k, [punkte](Diagramm::Wertebeschriftung& b) { b.groesse = punkte; });
-    d->anhalten(false);
+    diagramm()->beschriftungenAendern([punkte](Diagramm::Wertebeschriftung& b) { b.groesse = punkte; });
 }
 
 void VerbrDiagrammBasis::List2_Click(int zeile)
@@ -199,35 +182,22 @@ void VerbrDiagrammBasis::List2_Click(int zeile)
     if (zeile < 0)
         return;
     lblAbstand->setText(List2->item(zeile)->text());
-    const int abstand = DiagrammGeometrie::runden(lblAbstand->text().toDouble());
-    Diagramm* d = diagramm();
-    d->anhalten(true);
-    for (int k = 1; k <= d->beschriftungAnzahl(); ++k)
-        d->beschriftungAendern(k, [abstand](Diagramm::Wertebeschriftung& b) { b.abstand = abstand; });
-    d->anhalten(false);
+    diagramm()->texteAbstand(DiagrammGeometrie::runden(lblAbstand->text().toDouble()));
 }
 
 void VerbrDiagrammBasis::texteNachToolbox()
 {
     const int grad = drehung();
     const bool an = !chkTextOnOff || chkTextOnOff->isChecked();
-    Diagramm* d = diagramm();
-    d->anhalten(true);
-    for (int k = 1; k <= d->beschriftungAnzahl(); ++k)
-        d->beschriftungAendern(k, [grad, an](Diagramm::Wertebeschriftung& b) {
-            b.drehung = grad;
-            b.sichtbar = an;
-        });
-    d->anhalten(false);
+    diagramm()->beschriftungenAendern([grad, an](Diagramm::Wertebeschriftung& b) {
+        b.drehung = grad;
+        b.sichtbar = an;
+    });
 }
 
 void VerbrDiagrammBasis::schriftSetzen(const QString& schrift)
 {
-    Diagramm* d = diagramm();
-    d->anhalten(true);
-    for (int k = 1; k <= d->beschriftungAnzahl(); ++k)
-        d->beschriftungAendern(k, [&schrift](Diagramm::Wertebeschriftung& b) { b.schrift = schrift; });
-    d->anhalten(false);
+    diagramm()->beschriftungenAendern([&schrift](Diagramm::Wertebeschriftung& b) { b.schrift = schrift; });
 }
 
 void VerbrDiagrammBasis::ansichtSetzen(bool flach)

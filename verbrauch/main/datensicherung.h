@@ -2,22 +2,17 @@
 // Backup and restore of consumption data as file copies, without a window: the backup
 // copies every database and every ".dat" file of the data folder into a folder of the
 // user's choice; the restore copies one database and its side files back. Each is one
-// set (Dateikopie::Satz): the files arrive all together or not at all, the files they
-// replace stay until the whole set is in place, and a run that was cut short is finished
-// or dropped before the folder is used again.
+// set (Dateikopie::dateienKopieren): the files arrive all together or not at all, the
+// files they replace stay until the whole set is in place, and a run that was cut short
+// is finished or dropped before the folder is used again.
+#include "dateikopie.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace Datensicherung {
 
-struct Fehlschlag {
-    QString datei;
-    int nummer = 0; // errno value
-    QString grund;  // German
-};
-
-// Whether two paths name the same folder (links and a trailing "/" resolved).
-bool gleicherOrdner(const QString& a, const QString& b);
+using Fehlschlag = Dateikopie::Fehlschlag;
 
 // The files a backup copies: "*.zkv" and "*.dat" of the folder, sorted by name.
 QStringList sicherungsDateien(const QString& datenPfad);
@@ -31,8 +26,5 @@ QStringList vorhandeneNebenDateien(const QString& ordner, const QString& dateina
 // Copies the database and its side files from the source folder into the data folder,
 // replacing. The list holds what failed, and then the data folder is unchanged.
 QList<Fehlschlag> wiederherstellen(const QString& quellOrdner, const QString& dateiname, const QString& datenPfad);
-
-// "name: reason" lines of a failure list.
-QString auflisten(const QList<Fehlschlag>& liste);
 
 } // namespace Datensicherung

@@ -159,7 +159,7 @@ void frmRuecksichern::Command1_Click()
                          Dialoge::Knoepfe::OKAbbrechen, Dialoge::Symbol::Keins, Titel) != Dialoge::Antwort::OK)
         return;
     const QString quelle = quellOrdner();
-    if (Datensicherung::gleicherOrdner(quelle, m_datenPfad)) {
+    if (Plattform::gleicheDatei(quelle, m_datenPfad)) {
         Dialoge::meldung(
             this,
             QStringLiteral("Die Datei %1 liegt bereits im Ordner der Verbrauchsdaten. Wählen Sie bitte den "
@@ -192,7 +192,7 @@ void frmRuecksichern::Command1_Click()
         Dialoge::fehlerMelden(this, fehler.first().nummer, Module1::Titel,
                               QStringLiteral("Die Daten wurden nicht wiederhergestellt; der Datenordner ist "
                                              "unverändert. Grund:\n") +
-                                  Datensicherung::auflisten(fehler));
+                                  Dateikopie::auflisten(fehler));
         return;
     }
     Dialoge::meldung(this, QStringLiteral("Die oben ausgewählten, markierten Daten wurden wiederhergestellt."),

@@ -117,7 +117,7 @@ void frmSichern::Command1_Click()
 {
     const QString ziel = zielOrdner();
     const QString titel = QStringLiteral("Datensicherung");
-    if (Datensicherung::gleicherOrdner(ziel, m_datenPfad)) {
+    if (Plattform::gleicheDatei(ziel, m_datenPfad)) {
         Dialoge::meldung(this,
                          QStringLiteral("Das ist der Ordner der Verbrauchsdaten selbst. Wählen Sie bitte einen anderen "
                                         "Ordner für die Sicherung aus."),
@@ -135,7 +135,7 @@ void frmSichern::Command1_Click()
                          QStringLiteral("Die Daten konnten nicht nach %1 kopiert werden; eine frühere Sicherung dort "
                                         "ist unverändert. Grund:\n")
                                  .arg(ordner) +
-                             Datensicherung::auflisten(fehler),
+                             Dateikopie::auflisten(fehler),
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, titel);
         return;
     }

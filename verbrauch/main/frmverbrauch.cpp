@@ -5,6 +5,7 @@
 #include "frmverbrstart.h"
 #include "jahresdaten.h"
 #include "module1.h"
+#include "programm.h"
 #include "monate.h"
 #include "plattform.h"
 #include "tariffs/eingaben.h"
@@ -946,7 +947,7 @@ void frmVerbrauch::closeEvent(QCloseEvent* e)
     emit geschlossen();
     // Shown over the start window, the start window ends the program itself.
     if (!mZurueckZumStart && !parentWidget())
-        Module1::ProgrammBeenden();
+        Programm::beenden();
 }
 
 void frmVerbrauch::offeneEingabeSpeichern()

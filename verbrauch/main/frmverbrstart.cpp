@@ -9,6 +9,7 @@
 #include "frmverbrauch.h"
 #include "module1.h"
 #include "plattform.h"
+#include "programm.h"
 #include "readings/hilfebilder.h"
 #include "verbrauchsdatenbank.h"
 #include "verbrauchsordner.h"
@@ -28,10 +29,7 @@
 using namespace Module1;
 
 namespace {
-QString mitSchraegstrich(const QString& ordner)
-{
-    return ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
-}
+using Plattform::mitSchraegstrich;
 
 // "8.09.0040" shows as "8.9.40": every part as a plain whole number.
 QString versionsText()
@@ -168,7 +166,8 @@ void frmVerbrStart::Form_Load()
     setWindowTitle(QStringLiteral("Riduruzid Strom Gas Wasser    Version ") + versionsText());
     gProgPfad = Plattform::programmOrdner();
     GetAllDrives(Plattform::Wechselbar);
-    const Verbrauchsordner::Einrichtung e = Verbrauchsordner::einrichten(gProgPfad, Plattform::homeOrdner(), Portabel);
+    const Programm::Datenordner e =
+        Programm::datenordnerEinrichten(Verbrauchsordner::regeln(), gProgPfad, Plattform::homeOrdner(), Portabel);
     gDatenPfad = e.datenPfad;
     gBasisPfad = e.basisPfad;
     Verbrauchsordner::verwaisteEntfernen(gDatenPfad);
@@ -211,13 +210,17 @@ void frmVerbrStart::Form_Activate()
     QStringList namen;
     for (int i = 0; i < filFiles->count(); ++i)
         namen << filFiles->item(i)->text();
-    eintragWaehlen(Verbrauchsordner::vorauswahl(namen));
+    eintragWaehlen(Programm::vorauswahl(namen, {Verbrauchsdatenbank::StandardName}, Programm::Sonst::Erste));
 }
 
 void frmVerbrStart::StandardDatenbankAnlegen()
 {
+    // Only when missing: an existing default database is never replaced.
+    const QString ziel = gDatenPfad + Verbrauchsdatenbank::StandardName;
+    if (QFileInfo::exists(ziel))
+        return;
     QString grund;
-    const int nummer = Verbrauchsordner::standardDatenbankAnlegen(gDatenPfad, gProgPfad, &grund);
+    const int nummer = Programm::ausVorlage(gProgPfad + Verbrauchsdatenbank::Vorlage, ziel, &grund);
     if (nummer != 0)
         Dialoge::fehlerMelden(this, nummer, Titel, grund);
 }
@@ -255,7 +258,7 @@ bool frmVerbrStart::DatenbankOeffnen(bool modal)
         frmVerbrauch haupt(db, this);
         haupt.zeigenModal();
         if (!haupt.zurueckZumStart())
-            Module1::ProgrammBeenden();
+            Programm::beenden();
         return true;
     }
     clicks();
@@ -332,7 +335,7 @@ void frmVerbrStart::mnuPfadKSL_Click()
         return;
     }
     const QString basis = mitSchraegstrich(QDir::cleanPath(wahl));
-    const QString daten = basis + Verbrauchsordner::Unterordner + QLatin1Char('/');
+    const QString daten = basis + Verbrauchsordner::regeln().unterBasis;
     if (!QFileInfo(daten).isDir() && !QDir().mkdir(daten)) {
         Dialoge::meldung(
             this, QStringLiteral("Der Ordner %1 kann nicht angelegt werden. Der Pfad wurde nicht geändert.").arg(daten),
@@ -340,9 +343,10 @@ void frmVerbrStart::mnuPfadKSL_Click()
         return;
     }
     GetAllDrives(Plattform::Wechselbar);
-    const QString standard = Verbrauchsordner::standardOrdner(gProgPfad, Plattform::homeOrdner(), Portabel);
+    const Programm::DatenordnerRegeln regeln = Verbrauchsordner::regeln();
+    const QString standard = Programm::standardOrdner(regeln, gProgPfad, Plattform::homeOrdner(), Portabel);
     QString fehler;
-    if (!Verbrauchsordner::pfadSchreiben(standard, basis, &fehler)) {
+    if (!Programm::einstellungSchreiben(standard + regeln.einstellung, basis, &fehler)) {
         Dialoge::fehlerMelden(this, EACCES, Titel, fehler);
         return;
     }
@@ -356,9 +360,12 @@ void frmVerbrStart::mnuPfadKSL_Click()
 void frmVerbrStart::mnuPfadDel_Click()
 {
     GetAllDrives(Plattform::Wechselbar);
-    const QString standard = Verbrauchsordner::standardOrdner(gProgPfad, Plattform::homeOrdner(), Portabel);
-    const QString datei = standard + Verbrauchsordner::PfadDatei;
-    if (!QFileInfo(datei).isFile()) {
+    const Programm::DatenordnerRegeln regeln = Verbrauchsordner::regeln();
+    const QString standard = Programm::standardOrdner(regeln, gProgPfad, Plattform::homeOrdner(), Portabel);
+    const QString datei = standard + regeln.einstellung;
+    QString fehler;
+    switch (Programm::einstellungLoeschen(datei, &fehler)) {
+    case Programm::Loeschung::KeineEinstellung:
         // Nothing to reset: the default folder is in force already.
         if (gDatenPfad != standard) {
             gDatenPfad = standard;
@@ -366,19 +373,17 @@ void frmVerbrStart::mnuPfadDel_Click()
             Form_Activate();
         }
         return;
-    }
-    QFile f(datei);
-    if (!f.remove()) {
-        Dialoge::fehlerMelden(
-            this, EACCES, Titel,
-            QStringLiteral("Die Datei %1 kann nicht gelöscht werden: %2").arg(datei, f.errorString()));
+    case Programm::Loeschung::Fehlgeschlagen:
+        Dialoge::fehlerMelden(this, EACCES, Titel,
+                              QStringLiteral("Die Datei %1 kann nicht gelöscht werden: %2").arg(datei, fehler));
         return;
+    case Programm::Loeschung::Geloescht: break;
     }
     Dialoge::meldung(this,
                      QStringLiteral("Die Datei ") + Verbrauchsordner::PfadDatei +
                          QStringLiteral(" wurde gelöscht!\nSie müssen jetzt die Vorazidurazurezezud neu starten!"),
                      Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Pfadeinstellungen löschen"));
-    Module1::ProgrammBeenden();
+    Programm::beenden();
 }
 
 void frmVerbrStart::mnuImport_Click()

@@ -1,18 +1,6 @@
 #include "module1.h"
 
-#include <QApplication>
-#include <cstdlib>
-
-void Module1::ProgrammBeenden()
-{
-    if (gBeendenHook) {
-        gBeendenHook();
-        return;
-    }
-    // Only the start window is open at the moments this is called; nothing is written.
-    QApplication::closeAllWindows();
-    std::exit(0);
-}
+Programm::Identitaet Module1::identitaet() { return {Titel, QStringLiteral(VERBRAUCH_VERSION), {}, {}}; }
 
 void Module1::zuruecksetzen()
 {

@@ -1,8 +1,9 @@
 #pragma once
 // The program-wide state of Riduruzid: the folders and the database chosen in the start
 // window, which the main window and every window over it read.
+#include "programm.h"
+
 #include <QString>
-#include <functional>
 
 namespace Module1 {
 
@@ -15,10 +16,8 @@ inline QString gDatenbankName; // that file's name as stored on disk; empty when
 // The title of the program's message boxes.
 inline const QString Titel = QStringLiteral("Riduruzid");
 
-// Ends the program at once (the path reset asks for a new start). Tests put a hook in
-// its place that only records the call.
-void ProgrammBeenden();
-inline std::function<void()> gBeendenHook;
+// Who Riduruzid is for the suite's shared code (its exports start in the home folder).
+Programm::Identitaet identitaet();
 
 // Back to the state of a fresh start (tests).
 void zuruecksetzen();

@@ -154,57 +154,6 @@ QRect ortIn(QWidget* fenster, QWidget* w) { return QRect(w->mapTo(fenster, QPoin
 
 } // namespace
 
-HilfeBildFenster::HilfeBildFenster(const QPixmap& bild, const QString& name, const QString& beschreibung,
-                                   QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
-{
-    setObjectName(name);
-    setModal(true);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(bild);
-    Picture1->setGeometry(QRect(QPoint(0, 0), bild.size()));
-    Picture1->setAccessibleName(beschreibung);
-    Picture1->installEventFilter(this);
-    setFixedSize(bild.size());
-    Barrierefrei::namenSetzen(this);
-}
-
-void HilfeBildFenster::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
-}
-
-void HilfeBildFenster::mousePressEvent(QMouseEvent* e)
-{
-    QDialog::mousePressEvent(e);
-    accept();
-}
-
-void HilfeBildFenster::keyPressEvent(QKeyEvent* e)
-{
-    const int k = e->key();
-    if (!e->text().isEmpty() || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape)
-        accept();
-    else
-        e->accept(); // arrows and function keys leave the picture open
-}
-
-bool HilfeBildFenster::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == Picture1 && e->type() == QEvent::MouseButtonPress) {
-        accept();
-        return true;
-    }
-    return QDialog::eventFilter(o, e);
-}
-
 frmHilfe::frmHilfe(QWidget* parent)
     : HilfeBildFenster(bild(), QStringLiteral("frmHilfe"), QStringLiteral("Hilfe zum Hauptfenster"), parent)
 {

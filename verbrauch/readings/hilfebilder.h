@@ -1,27 +1,9 @@
 #pragma once
 // The two help pictures of Riduruzid, drawn by the program: the main window on its tab
 // "Strom" and the day-tariff reading window with a meter change, each with example
-// values and framed callouts that point at the controls they explain. A picture window
-// holds nothing but its picture, opens centred and as large as it, and closes on a
-// click or on a key that types a character (Enter and Escape included); arrow and
-// function keys leave it open. Callers show it modally.
-#include <QDialog>
-
-class QLabel;
-
-class HilfeBildFenster : public QDialog
-{
-    Q_OBJECT
-public:
-    QLabel* Picture1 = nullptr;
-
-protected:
-    HilfeBildFenster(const QPixmap& bild, const QString& name, const QString& beschreibung, QWidget* parent);
-    void showEvent(QShowEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-};
+// values and framed callouts that point at the controls they explain. Each is a
+// frameless picture window (hilfebild.h); callers show it modally.
+#include "hilfebild.h"
 
 // The annotated main window.
 class frmHilfe : public HilfeBildFenster

@@ -4,6 +4,7 @@
 #include "begleitdateien.h"
 #include "dialoge.h"
 #include "module1.h"
+#include "programm.h"
 #include "monate.h"
 #include "satzdatei.h"
 
@@ -261,7 +262,7 @@ bool Jahresbefehle::StartMonatAnpassen(Verbrauchsjahr& jahr, Medium m, QWidget* 
     Dialoge::meldung(besitzer,
                      QStringLiteral("Der Startmonat wurde angepasst \rDas Programm muß jetzt neu gestartet werden!"),
                      Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Anpassen Startmonat"));
-    Module1::ProgrammBeenden();
+    Programm::beenden();
     return true;
 }
 

@@ -182,7 +182,9 @@ void UebersichtErstellen(FlexTabelle& t, Verbrauchsjahr& jahr, const UebersichtE
 
     // The net amounts of the main window; an empty second amount leaves the pair at 0.
     const Geld basisStrom = e.betragTS && e.betragNS ? *e.betragTS + *e.betragNS : Geld();
-    const Geldwert wasserPaar = e.betragW && e.betragAbW ? Geldwert(*e.betragW + *e.betragAbW) : std::nullopt;
+    Geldwert wasserPaar;
+    if (e.betragW && e.betragAbW)
+        wasserPaar = *e.betragW + *e.betragAbW;
     const Geld basisWasser = wasserPaar.value_or(Geld());
     const Geld basisGas = e.betragG.value_or(Geld());
 

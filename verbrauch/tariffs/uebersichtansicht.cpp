@@ -3,6 +3,7 @@
 #include "barrierefrei.h"
 #include "dialoge.h"
 #include "flexgrid.h"
+#include "htmlexport.h"
 #include "plattform.h"
 #include "tabellendruck.h"
 #include "twips.h"
@@ -36,20 +37,10 @@ TabellenDruck::Einstellungen druckEinstellungen(int rand)
 namespace Uebersicht {
 bool exportieren(QWidget* besitzer, const FlexTabelle& t, const QString& pfad)
 {
-    bool geschrieben = false;
-    {
+    return HtmlExport::schreibenUndOeffnen(besitzer, pfad, [&t](const QString& ziel) {
         WarteZeiger warten;
-        geschrieben = FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(t), pfad);
-    }
-    if (!geschrieben) {
-        Dialoge::meldung(besitzer,
-                         QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht gespeichert werden."),
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
-        return false;
-    }
-    Dialoge::meldung(besitzer, QStringLiteral("Datei gespeichert unter ") + pfad);
-    Plattform::oeffnen(pfad);
-    return true;
+        return FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(t), ziel);
+    });
 }
 } // namespace Uebersicht
 
