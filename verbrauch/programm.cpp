@@ -1,5 +1,5 @@
-#include "main/frmverbrstart.h"
-#include "module1.h"
+#include "jahr/module1.h"
+#include "startwindow/frmverbrstart.h"
 
 int main(int argc, char** argv)
 {

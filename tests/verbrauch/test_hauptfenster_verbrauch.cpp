@@ -1,16 +1,16 @@
 #include "barrierefrei.h"
 #include "flexgrid.h"
 #include "flextabelle.h"
-#include "frmverbrauch.h"
-#include "frmverbrstart.h"
-#include "jahresdaten.h"
+#include "jahr/jahresdaten.h"
+#include "jahr/verbrauchsdatenbank.h"
+#include "jahr/verbrauchsrechnung.h"
+#include "mainwindow/frmverbrauch.h"
 #include "monate.h"
+#include "offenesjahr.h"
 #include "recordset.h"
 #include "satzdatei.h"
+#include "startwindow/frmverbrstart.h"
 #include "testrahmen.h"
-#include "verbrauchsdatenbank.h"
-#include "verbrauchsrechnung.h"
-#include "offenesjahr.h"
 #include "verbrauchumgebung.h"
 #include "zahlfeld.h"
 
@@ -77,7 +77,13 @@ struct Jahr {
             l << q.value(0).toDouble();
         return l;
     }
-    frmVerbrauch* fenster() { return new frmVerbrauch(db); }
+    // The main window as the start window opens it alone: going back makes a start window.
+    frmVerbrauch* fenster()
+    {
+        auto* f = new frmVerbrauch(db);
+        frmVerbrStart::zumStartVerbinden(f);
+        return f;
+    }
 };
 
 // Types into a field as a user does and leaves it.

@@ -8,11 +8,11 @@
 #include "datenbank.h"
 #include "diagramm.h"
 #include "fensterliste.h"
+#include "jahr/verbrauchsdatenbank.h"
+#include "jahr/verbrauchsjahr.h"
+#include "mainwindow/verbrauchfenster.h"
 #include "monate.h"
 #include "recordset.h"
-#include "verbrauchsdatenbank.h"
-#include "verbrauchfenster.h"
-#include "verbrauchsjahr.h"
 #include "verbrauchumgebung.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
-#include "datensicherung.h"
+#include "jahr/datensicherung.h"
+#include "jahr/verbrauchsdatenbank.h"
+#include "jahr/verbrauchsordner.h"
 #include "satzdatei.h"
 #include "testrahmen.h"
-#include "verbrauchsdatenbank.h"
-#include "verbrauchsordner.h"
 #include "ungueltigedatei.h"
 #include "verbrauchumgebung.h"
 

@@ -1,8 +1,8 @@
+#include "charts/frmdiagramm.h"
+#include "charts/frmdiagrvergleich.h"
 #include "fensterliste.h"
-#include "frmdiagramm.h"
-#include "frmdiagrvergleich.h"
-#include "verbrauchfenster.h"
-#include "verbrauchsjahr.h"
+#include "jahr/verbrauchsjahr.h"
+#include "mainwindow/verbrauchfenster.h"
 
 void VerbrauchsDiagrammeAnmelden(Fensterliste& liste, Verbrauchsjahr& jahr, QWidget* eltern)
 {

@@ -1,8 +1,8 @@
-#include "frmdiagrvergleich.h"
+#include "charts/frmdiagrvergleich.h"
 
 #include "diagramm.h"
 #include "dialoge.h"
-#include "verbrauchsjahr.h"
+#include "jahr/verbrauchsjahr.h"
 
 #include <QAction>
 #include <QGroupBox>

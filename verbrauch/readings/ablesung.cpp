@@ -1,4 +1,4 @@
-#include "ablesung.h"
+#include "readings/ablesung.h"
 
 #include "begleitdateien.h"
 #include "satzdatei.h"

@@ -1,9 +1,9 @@
 #include "fensterliste.h"
-#include "frmeingabeverbrauch.h"
-#include "hilfebilder.h"
-#include "jahresbefehle.h"
-#include "verbrauchfenster.h"
-#include "verbrauchsjahr.h"
+#include "jahr/verbrauchsjahr.h"
+#include "mainwindow/verbrauchfenster.h"
+#include "readings/frmeingabeverbrauch.h"
+#include "readings/hilfebilder.h"
+#include "readings/jahresbefehle.h"
 
 #include <QVariant>
 #include <QWidget>

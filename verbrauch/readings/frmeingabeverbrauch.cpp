@@ -1,13 +1,13 @@
-#include "frmeingabeverbrauch.h"
+#include "readings/frmeingabeverbrauch.h"
 
-#include "ablesung.h"
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
-#include "hilfebilder.h"
+#include "jahr/verbrauchsjahr.h"
 #include "monate.h"
+#include "readings/ablesung.h"
+#include "readings/hilfebilder.h"
 #include "twips.h"
-#include "verbrauchsjahr.h"
 #include "zahlfeld.h"
 
 #include <QButtonGroup>

@@ -1,11 +1,11 @@
-#include "jahresbefehle.h"
+#include "readings/jahresbefehle.h"
 
-#include "ablesung.h"
 #include "begleitdateien.h"
 #include "dialoge.h"
-#include "module1.h"
-#include "programm.h"
+#include "jahr/module1.h"
 #include "monate.h"
+#include "programm.h"
+#include "readings/ablesung.h"
 #include "satzdatei.h"
 
 #include <QFile>

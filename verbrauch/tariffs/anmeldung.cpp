@@ -1,10 +1,10 @@
-#include "eingaben.h"
 #include "fensterliste.h"
-#include "frmgrdgebmo.h"
-#include "frmhochrechnung.h"
-#include "frmpreisjeeinheit.h"
-#include "verbrauchfenster.h"
-#include "verbrauchsjahr.h"
+#include "jahr/verbrauchsjahr.h"
+#include "mainwindow/verbrauchfenster.h"
+#include "tariffs/eingaben.h"
+#include "tariffs/frmgrdgebmo.h"
+#include "tariffs/frmhochrechnung.h"
+#include "tariffs/frmpreisjeeinheit.h"
 
 // The price windows, the base-fee windows and the forecast, each opened modally on the
 // open year. What the main window does before and after each lies with the main window.

@@ -1,6 +1,6 @@
-#include "eingaben.h"
+#include "tariffs/eingaben.h"
 
-#include "verbrauchsjahr.h"
+#include "jahr/verbrauchsjahr.h"
 
 #include <QDate>
 

@@ -1,14 +1,14 @@
-#include "frmhochrechnung.h"
+#include "tariffs/frmhochrechnung.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
-#include "hochrechnung.h"
-#include "jahresdaten.h"
+#include "jahr/jahresdaten.h"
+#include "jahr/verbrauchsjahr.h"
 #include "monate.h"
 #include "tabellendruck.h"
+#include "tariffs/hochrechnung.h"
 #include "twips.h"
-#include "verbrauchsjahr.h"
 #include "zahlfeld.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // the settings row) and the date of the last reading it projects the day-tariff
 // consumption so far onto 365 days and prices it, with VAT and on request with the base
 // fee; "Drucken" prints an image of the window.
-#include "eingaben.h"
+#include "tariffs/eingaben.h"
 
 #include <QDialog>
 

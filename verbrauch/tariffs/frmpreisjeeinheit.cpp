@@ -1,10 +1,10 @@
-#include "frmpreisjeeinheit.h"
+#include "tariffs/frmpreisjeeinheit.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
-#include "preise.h"
-#include "verbrauchsjahr.h"
+#include "jahr/verbrauchsjahr.h"
+#include "tariffs/preise.h"
 #include "zahlfeld.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "grundgebuehren.h"
+#include "tariffs/grundgebuehren.h"
 
 #include "begleitdateien.h"
-#include "verbrauchsjahr.h"
+#include "jahr/verbrauchsjahr.h"
 
 #include <QFile>
 #include <QLocale>

@@ -1,7 +1,7 @@
-#include "preise.h"
+#include "tariffs/preise.h"
 
+#include "jahr/verbrauchsjahr.h"
 #include "monate.h"
-#include "verbrauchsjahr.h"
 
 namespace Preise {
 QStringList monatsBeschriftungen(int startMonat)

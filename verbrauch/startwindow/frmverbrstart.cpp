@@ -1,23 +1,24 @@
-#include "frmverbrstart.h"
+#include "startwindow/frmverbrstart.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
-#include "frmneuverbrauch.h"
-#include "frmruecksichern.h"
-#include "frmsichern.h"
-#include "frmverbrauch.h"
-#include "module1.h"
+#include "jahr/module1.h"
+#include "jahr/verbrauchsdatenbank.h"
+#include "jahr/verbrauchsordner.h"
+#include "mainwindow/frmverbrauch.h"
 #include "plattform.h"
 #include "programm.h"
 #include "readings/hilfebilder.h"
-#include "verbrauchsdatenbank.h"
-#include "verbrauchsordner.h"
+#include "startwindow/frmneuverbrauch.h"
+#include "startwindow/frmruecksichern.h"
+#include "startwindow/frmsichern.h"
 #include "twips.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -256,6 +257,7 @@ bool frmVerbrStart::DatenbankOeffnen(bool modal)
     if (modal) {
         // The start window stays loaded behind; closing the main window ends the program.
         frmVerbrauch haupt(db, this);
+        zumStartVerbinden(&haupt, this);
         haupt.zeigenModal();
         if (!haupt.zurueckZumStart())
             Programm::beenden();
@@ -263,9 +265,21 @@ bool frmVerbrStart::DatenbankOeffnen(bool modal)
     }
     clicks();
     auto* haupt = new frmVerbrauch(db);
+    zumStartVerbinden(haupt);
     haupt->showMaximized();
     close();
     return true;
+}
+
+void frmVerbrStart::zumStartVerbinden(frmVerbrauch* haupt, frmVerbrStart* start)
+{
+    QPointer<frmVerbrStart> wartend(start);
+    connect(haupt, &frmVerbrauch::zumStart, haupt, [wartend](bool neu) {
+        frmVerbrStart* s = wartend ? wartend.data() : new frmVerbrStart;
+        s->show();
+        if (neu)
+            s->NeuAnlegen();
+    });
 }
 
 void frmVerbrStart::cmdRumbelo_Click() { DatenbankOeffnen(false); }

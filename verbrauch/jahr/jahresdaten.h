@@ -4,8 +4,8 @@
 // every write of the settings fields, prices, advance payments, month totals and the
 // charts' copy. Every change of several rows runs
 // in one transaction; a failed write returns false and leaves the reason in *fehler.
-#include "verbrauchsjahr.h"
-#include "verbrauchsrechnung.h"
+#include "jahr/verbrauchsjahr.h"
+#include "jahr/verbrauchsrechnung.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "verbrauchsjahr.h"
+#include "jahr/verbrauchsjahr.h"
 
-#include "verbrauchsdatenbank.h"
+#include "jahr/verbrauchsdatenbank.h"
 
 Verbrauchsjahr::Verbrauchsjahr(std::shared_ptr<Datenbank> db, QString datenPfad, QString datenbankName)
     : m_db(std::move(db)), m_datenPfad(std::move(datenPfad)), m_datenbankName(std::move(datenbankName))

@@ -1,11 +1,11 @@
-#include "frmneuverbrauch.h"
+#include "startwindow/frmneuverbrauch.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dateikopie.h"
 #include "dialoge.h"
-#include "module1.h"
-#include "verbrauchsdatenbank.h"
+#include "jahr/module1.h"
+#include "jahr/verbrauchsdatenbank.h"
 #include "twips.h"
 
 #include <QEvent>

@@ -5,7 +5,7 @@
 // the file; the main window shows a result and writes its month totals, and the yearly
 // statements read the same result.
 #include "geld.h"
-#include "medien.h"
+#include "jahr/medien.h"
 
 #include <array>
 #include <optional>

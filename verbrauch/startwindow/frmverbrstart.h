@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAction;
+class frmVerbrauch;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -38,6 +39,9 @@ public:
     // The one opening check of every way in; modal: the main window opens over this
     // window (double click), else this window closes first. False when nothing opened.
     bool DatenbankOeffnen(bool modal);
+    // Brings the start window back when the main window goes there: `start`, the window
+    // it was opened over, or a new one when it stood alone.
+    static void zumStartVerbinden(frmVerbrauch* haupt, frmVerbrStart* start = nullptr);
 
     void cmdRumbelo_Click();
     void mnuOpen_Click();

@@ -7,7 +7,7 @@
 // its constructor and reaches the data only through it.
 #include "datenbank.h"
 #include "geld.h"
-#include "medien.h"
+#include "jahr/medien.h"
 #include "recordset.h"
 
 #include <QString>

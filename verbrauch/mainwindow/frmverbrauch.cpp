@@ -1,17 +1,16 @@
-#include "frmverbrauch.h"
+#include "mainwindow/frmverbrauch.h"
 
 #include "barrierefrei.h"
 #include "dialoge.h"
-#include "frmverbrstart.h"
-#include "jahresdaten.h"
-#include "module1.h"
-#include "programm.h"
+#include "jahr/jahresdaten.h"
+#include "jahr/module1.h"
+#include "mainwindow/verbrauchfenster.h"
 #include "monate.h"
 #include "plattform.h"
+#include "programm.h"
 #include "tariffs/eingaben.h"
 #include "tariffs/uebersichtansicht.h"
 #include "twips.h"
-#include "verbrauchfenster.h"
 #include "zahlfeld.h"
 
 #include <QApplication>
@@ -1504,13 +1503,8 @@ void frmVerbrauch::zurueckZumStart(bool neu)
 {
     offeneEingabeSpeichern();
     mZurueckZumStart = true;
-    auto* start = qobject_cast<frmVerbrStart*>(parentWidget());
-    if (!start)
-        start = new frmVerbrStart;
     close();
-    start->show();
-    if (neu)
-        start->NeuAnlegen();
+    emit zumStart(neu);
 }
 
 void frmVerbrauch::Toolbar1_ButtonClick(const QString& key)

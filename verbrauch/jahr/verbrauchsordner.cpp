@@ -1,7 +1,7 @@
-#include "verbrauchsordner.h"
+#include "jahr/verbrauchsordner.h"
 
 #include "dateikopie.h"
-#include "verbrauchsdatenbank.h"
+#include "jahr/verbrauchsdatenbank.h"
 
 Programm::DatenordnerRegeln Verbrauchsordner::regeln()
 {

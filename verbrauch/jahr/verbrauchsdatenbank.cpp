@@ -1,4 +1,4 @@
-#include "verbrauchsdatenbank.h"
+#include "jahr/verbrauchsdatenbank.h"
 
 #include "begleitdateien.h"
 #include "dateikopie.h"

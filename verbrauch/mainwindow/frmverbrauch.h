@@ -7,8 +7,8 @@
 // constructor. Every setting is stored the moment its field is left.
 #include "datenbank.h"
 #include "fensterliste.h"
-#include "verbrauchsjahr.h"
-#include "verbrauchsrechnung.h"
+#include "jahr/verbrauchsjahr.h"
+#include "jahr/verbrauchsrechnung.h"
 
 #include <QMainWindow>
 #include <array>
@@ -171,6 +171,10 @@ public:
 
 signals:
     void geschlossen();
+    // "Neu anlegen" (neu) or "Öffnen" closed the window: the start window goes on, and
+    // after "Neu anlegen" it opens the dialog for a further database. Whoever opened the
+    // window connects it.
+    void zumStart(bool neu);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

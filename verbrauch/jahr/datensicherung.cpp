@@ -1,9 +1,9 @@
-#include "datensicherung.h"
+#include "jahr/datensicherung.h"
 
 #include "begleitdateien.h"
 #include "dateikopie.h"
+#include "jahr/verbrauchsdatenbank.h"
 #include "plattform.h"
-#include "verbrauchsdatenbank.h"
 
 #include <QDir>
 #include <QFileInfo>

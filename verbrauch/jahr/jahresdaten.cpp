@@ -1,9 +1,9 @@
-#include "jahresdaten.h"
+#include "jahr/jahresdaten.h"
 
+#include "jahr/verbrauchsdatenbank.h"
 #include "monate.h"
 #include "plattform.h"
 #include "satzdatei.h"
-#include "verbrauchsdatenbank.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,13 +1,13 @@
-#include "frmruecksichern.h"
+#include "startwindow/frmruecksichern.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
-#include "datensicherung.h"
 #include "dialoge.h"
+#include "jahr/datensicherung.h"
+#include "jahr/module1.h"
+#include "jahr/verbrauchsdatenbank.h"
 #include "laufwerkordnerwahl.h"
-#include "module1.h"
 #include "plattform.h"
-#include "verbrauchsdatenbank.h"
 #include "twips.h"
 
 #include <QApplication>

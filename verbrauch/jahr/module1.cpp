@@ -1,4 +1,4 @@
-#include "module1.h"
+#include "jahr/module1.h"
 
 Programm::Identitaet Module1::identitaet() { return {Titel, QStringLiteral(VERBRAUCH_VERSION), {}, {}}; }
 

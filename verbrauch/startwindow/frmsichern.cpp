@@ -1,12 +1,12 @@
-#include "frmsichern.h"
+#include "startwindow/frmsichern.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
-#include "datensicherung.h"
 #include "dialoge.h"
+#include "jahr/datensicherung.h"
+#include "jahr/verbrauchsdatenbank.h"
 #include "laufwerkordnerwahl.h"
 #include "plattform.h"
-#include "verbrauchsdatenbank.h"
 #include "twips.h"
 
 #include <QApplication>

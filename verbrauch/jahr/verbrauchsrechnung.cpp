@@ -1,4 +1,4 @@
-#include "verbrauchsrechnung.h"
+#include "jahr/verbrauchsrechnung.h"
 
 #include "recordset.h"
 
