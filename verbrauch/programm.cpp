@@ -1,7 +1,13 @@
 #include "jahr/module1.h"
 #include "startwindow/frmverbrstart.h"
 
+#include "mainwindow/startwechsel.h"
+
 int main(int argc, char** argv)
 {
-    return Programm::ausfuehren(argc, argv, Module1::identitaet(), [] { (new frmVerbrStart)->show(); });
+    return Programm::ausfuehren(argc, argv, Module1::identitaet(), [] {
+        auto* start = new frmVerbrStart;
+        StartfensterVerbinden(*start);
+        start->show();
+    });
 }

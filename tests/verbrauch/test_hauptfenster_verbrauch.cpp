@@ -5,6 +5,7 @@
 #include "jahr/verbrauchsdatenbank.h"
 #include "jahr/verbrauchsrechnung.h"
 #include "mainwindow/frmverbrauch.h"
+#include "mainwindow/startwechsel.h"
 #include "monate.h"
 #include "offenesjahr.h"
 #include "recordset.h"
@@ -81,7 +82,7 @@ struct Jahr {
     frmVerbrauch* fenster()
     {
         auto* f = new frmVerbrauch(db);
-        frmVerbrStart::zumStartVerbinden(f);
+        ZurueckZumStartVerbinden(*f);
         return f;
     }
 };
@@ -335,7 +336,7 @@ private slots:
         QVERIFY(f->werkzeug(QStringLiteral("Löschen"))->isEnabled());
         QVERIFY(!f->werkzeug(QStringLiteral("Nachtstrom"))->isEnabled());
         QVERIFY(!f->mnuHochrechnung->isEnabled());
-        QCOMPARE(f->jahr().registerIndex, 3);
+        QCOMPARE(f->gewaehlterReiter(), 3);
         f->TabStrip->setCurrentIndex(3);
         QCOMPARE(f->txtAuswRegister->text(), QString());
         QVERIFY(!f->werkzeug(QStringLiteral("Löschen"))->isEnabled());
@@ -391,13 +392,13 @@ private slots:
                             QString::number(!f->txtDatumStrom->isHidden());
         QCOMPARE(ist, tasten);
         QCOMPARE(f->mnuHochrechnung->isEnabled(), index == 1);
-        QCOMPARE(f->jahr().registerIndex, index);
+        QCOMPARE(f->gewaehlterReiter(), index);
         // Every record set stands on its current month's row afterwards.
         for (Medium m : alleMedien)
             QCOMPARE(f->jahr().satz(m).absolutePosition(), f->jahr().zeileVon(m));
         // Out of range changes nothing.
         f->TabStrip_Click(7);
-        QCOMPARE(f->jahr().registerIndex, index);
+        QCOMPARE(f->gewaehlterReiter(), index);
     }
 
     void felderSpeichern_data()

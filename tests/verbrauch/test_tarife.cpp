@@ -6,10 +6,10 @@
 #include "jahr/jahresdaten.h"
 #include "jahr/verbrauchsdatenbank.h"
 #include "jahr/verbrauchsjahr.h"
-#include "mainwindow/verbrauchfenster.h"
 #include "monate.h"
 #include "offenesjahr.h"
 #include "tabellendruck.h"
+#include "tariffs/anmeldung.h"
 #include "tariffs/eingaben.h"
 #include "tariffs/frmgrdgebmo.h"
 #include "tariffs/frmhochrechnung.h"
@@ -19,6 +19,7 @@
 #include "tariffs/preise.h"
 #include "tariffs/uebersicht.h"
 #include "tariffs/uebersichtansicht.h"
+#include "testansicht.h"
 #include "testrahmen.h"
 #include "twips.h"
 #include "verbrauchumgebung.h"
@@ -93,7 +94,6 @@ private slots:
         Dialoge::skriptBeenden();
         TabellenDruck::setDruckZiel(QString());
         Plattform::setzeOeffnenHook(nullptr);
-        Tarife::setzeEingabenQuelle(nullptr);
     }
 
     // ---- cost statement ----
@@ -549,7 +549,9 @@ private slots:
         TarifJahr d;
         Fensterliste liste;
         QWidget eltern;
-        TarifeAnmelden(liste, d.j(), &eltern);
+        TestAnsicht ansicht;
+        ansicht.eltern = &eltern;
+        TarifeAnmelden(liste, d.j(), ansicht);
         const Fensterrundgang::Gesehen g = Fensterrundgang::beobachten([&] { liste.zeigen(name); });
         QVERIFY(g.freigelegt);
         QVERIFY2(g.groesse.width() >= Twips::px(6135), qPrintable(QString::number(g.groesse.width())));
@@ -715,15 +717,15 @@ private slots:
         TarifJahr d;
         Fensterliste liste;
         QWidget eltern;
-        TarifeAnmelden(liste, d.j(), &eltern);
+        TestAnsicht ansicht;
+        ansicht.eltern = &eltern;
+        TarifeAnmelden(liste, d.j(), ansicht);
         for (const char* name :
              {"frmPreisJeKws", "frmPreisJeKwsN", "frmPreisJeKubikW", "frmPreisJeKubikAbW", "frmPreisJeKubikG",
               "frmGrdGebMo", "frmGrdGebMoW", "frmGrdGebMoAW", "frmGrdGebMoG", "frmHochrechnung"})
             QVERIFY2(liste.angemeldet(QLatin1String(name)), name);
-        // The forecast takes the main window's values from the source it named.
-        UebersichtEingaben e;
-        e.verbrauchTS = 4321;
-        Tarife::setzeEingabenQuelle([e] { return e; });
+        // The forecast takes the main window's values as they stand when it opens.
+        ansicht.eingaben.verbrauchTS = 4321;
         QString gezeigt;
         imNaechstenDialog([&gezeigt](QWidget* w) {
             gezeigt = w->findChild<ZahlFeld*>(QStringLiteral("txtVerbrBisher"))->text();
@@ -732,12 +734,11 @@ private slots:
         QVERIFY(liste.zeigen(QStringLiteral("frmHochrechnung")));
         QCOMPARE(gezeigt, QStringLiteral("4.321"));
 
-        // Without a source the stored values stand in.
-        Tarife::setzeEingabenQuelle(nullptr);
+        // The values as the database holds them.
         d.setze(Medium::Strom, 0, QStringLiteral("VTagStrom"), 100);
         d.setze(Medium::Strom, 5, QStringLiteral("VTagStrom"), 50);
         d.einstellung(QStringLiteral("MwstStrom"), 19);
-        const UebersichtEingaben gespeichert = Tarife::eingaben(d.j());
+        const UebersichtEingaben gespeichert = Tarife::gespeicherteEingaben(d.j());
         QCOMPARE(gespeichert.verbrauchTS.value_or(0), 150.0);
         QCOMPARE(gespeichert.mwStS.value_or(0), 19.0);
         QVERIFY(!gespeichert.grundgebS);

@@ -62,9 +62,6 @@ public:
     double mwStStrom = 0;
     Geld grundGebStrom;
     QString diagrMedium;
-    // The tab selected in the main window: 1 "Strom", 2 "Wasser", 3 "Gas", 4 "Übersicht",
-    // 5 "Drucken", 6 "Diagramm". The commands that act on "the medium of the tab" read it.
-    int registerIndex = 1;
 
     int& startMonatVon(Medium m) { return startMonat[std::size_t(m)]; }
     Wechsel& wechselVon(Zaehler z) { return wechsel[std::size_t(z)]; }

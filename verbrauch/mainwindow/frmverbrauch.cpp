@@ -1,13 +1,15 @@
 #include "mainwindow/frmverbrauch.h"
 
 #include "barrierefrei.h"
+#include "charts/anmeldung.h"
 #include "dialoge.h"
 #include "jahr/jahresdaten.h"
 #include "jahr/module1.h"
-#include "mainwindow/verbrauchfenster.h"
 #include "monate.h"
 #include "plattform.h"
 #include "programm.h"
+#include "readings/anmeldung.h"
+#include "tariffs/anmeldung.h"
 #include "tariffs/eingaben.h"
 #include "tariffs/uebersichtansicht.h"
 #include "twips.h"
@@ -117,11 +119,10 @@ frmVerbrauch::frmVerbrauch(std::shared_ptr<Datenbank> db, QWidget* parent)
     aufbauen();
     Barrierefrei::namenSetzen(this);
     // The windows around the main window register themselves on the open year.
-    AblesungAnmelden(m_liste, *m_jahr, this);
-    TarifeAnmelden(m_liste, *m_jahr, this);
-    VerbrauchsDiagrammeAnmelden(m_liste, *m_jahr, this);
+    AblesungAnmelden(m_liste, *m_jahr, *this);
+    TarifeAnmelden(m_liste, *m_jahr, *this);
+    VerbrauchsDiagrammeAnmelden(m_liste, *m_jahr, *this);
     // The two yearly statements live in their tabs and read the window's current values.
-    Tarife::setzeEingabenQuelle([this] { return uebersichtEingaben(); });
     auto einsetzen = [this](QWidget* rahmen, QWidget* inhalt) {
         auto* l = new QVBoxLayout(rahmen);
         l->setContentsMargins(0, 0, 0, 0);
@@ -139,7 +140,7 @@ frmVerbrauch::frmVerbrauch(std::shared_ptr<Datenbank> db, QWidget* parent)
     resize(1024, 740);
 }
 
-frmVerbrauch::~frmVerbrauch() { Tarife::setzeEingabenQuelle({}); }
+frmVerbrauch::~frmVerbrauch() = default;
 
 UebersichtEingaben frmVerbrauch::uebersichtEingaben() const
 {
@@ -1055,7 +1056,7 @@ void frmVerbrauch::MonateBeschriften(Medium m)
 
 // ---------------------------------------------------------------- tabs
 
-int frmVerbrauch::registerIndex() const { return TabStrip->currentIndex() + 1; }
+int frmVerbrauch::gewaehlterReiter() const { return TabStrip->currentIndex() + 1; }
 
 // The statement reads the month rows; afterwards every record set stands on its current
 // month's row again.
@@ -1071,7 +1072,6 @@ void frmVerbrauch::TabStrip_Click(int index)
     if (index < 1 || index > 6)
         return;
     offeneEingabeSpeichern();
-    m_jahr->registerIndex = index;
     if (index == 6) {
         QPalette p = palette();
         p.setColor(QPalette::Window, Qt::white);
@@ -1370,7 +1370,7 @@ void frmVerbrauch::ereignisseVerbinden()
     connect(mnuRechnen, &QAction::triggered, this, [this] {
         offeneEingabeSpeichern();
         zeigen(QStringLiteral("WerteNeuBerechnen"));
-        const int index = registerIndex();
+        const int index = gewaehlterReiter();
         if (index >= 1 && index <= 3)
             berechnen(alleMedien[std::size_t(index - 1)]);
         Dialoge::meldung(this,
@@ -1382,7 +1382,7 @@ void frmVerbrauch::ereignisseVerbinden()
         offeneEingabeSpeichern();
         zeigen(QStringLiteral("WerteLoeschen"));
         // The tab shows what the delete left in the file; the marks stay as they were.
-        const int index = registerIndex();
+        const int index = gewaehlterReiter();
         if (index >= 1 && index <= 3) {
             const Medium m = alleMedien[std::size_t(index - 1)];
             m_jahr->einstellungen().moveFirst();

@@ -9,6 +9,7 @@
 #include "fensterliste.h"
 #include "jahr/verbrauchsjahr.h"
 #include "jahr/verbrauchsrechnung.h"
+#include "mainwindow/hauptansicht.h"
 
 #include <QMainWindow>
 #include <array>
@@ -30,7 +31,7 @@ class UebersichtAnsicht;
 class AuswahlAnsicht;
 struct UebersichtEingaben;
 
-class frmVerbrauch : public QMainWindow
+class frmVerbrauch : public QMainWindow, public Hauptansicht
 {
     Q_OBJECT
 public:
@@ -49,8 +50,10 @@ public:
     // What the computation of a medium takes from the settings fields now.
     Verbrauchsrechnung::Eingaben eingaben(Medium m) const;
     bool pauschaleAn() const;
-    // The values the yearly statements and the forecast show, as the fields hold them now.
-    UebersichtEingaben uebersichtEingaben() const;
+    // The face the windows around it read.
+    UebersichtEingaben uebersichtEingaben() const override;
+    int gewaehlterReiter() const override;
+    QWidget* fenster() override { return this; }
     void statementAufbauen();
 
     // The computations: they read the twelve rows and the fields, show the results and
@@ -64,7 +67,6 @@ public:
 
     // Tabs: index 1 "Strom" ... 6 "Diagramm".
     void TabStrip_Click(int index);
-    int registerIndex() const;
     void RegisterLaden(Medium m);
     void RegisterStromLaden() { RegisterLaden(Medium::Strom); }
     void RegisterWasserLaden() { RegisterLaden(Medium::Wasser); }

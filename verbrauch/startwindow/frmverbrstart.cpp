@@ -6,7 +6,6 @@
 #include "jahr/module1.h"
 #include "jahr/verbrauchsdatenbank.h"
 #include "jahr/verbrauchsordner.h"
-#include "mainwindow/frmverbrauch.h"
 #include "plattform.h"
 #include "programm.h"
 #include "readings/hilfebilder.h"
@@ -18,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -48,11 +46,6 @@ frmVerbrStart::frmVerbrStart(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmVerbrStart"));
     setAttribute(Qt::WA_DeleteOnClose);
-    if (!HilfeZeigen)
-        HilfeZeigen = [](QWidget* besitzer) {
-            frmHilfe hilfe(besitzer);
-            hilfe.exec();
-        };
     aufbauen();
     Form_Load();
     Form_Activate();
@@ -255,31 +248,13 @@ bool frmVerbrStart::DatenbankOeffnen(bool modal)
     gDatenbankPfad = pfad;
     gDatenbankName = QFileInfo(pfad).fileName();
     if (modal) {
-        // The start window stays loaded behind; closing the main window ends the program.
-        frmVerbrauch haupt(db, this);
-        zumStartVerbinden(&haupt, this);
-        haupt.zeigenModal();
-        if (!haupt.zurueckZumStart())
-            Programm::beenden();
+        emit oeffnen(db, true);
         return true;
     }
     clicks();
-    auto* haupt = new frmVerbrauch(db);
-    zumStartVerbinden(haupt);
-    haupt->showMaximized();
+    emit oeffnen(db, false);
     close();
     return true;
-}
-
-void frmVerbrStart::zumStartVerbinden(frmVerbrauch* haupt, frmVerbrStart* start)
-{
-    QPointer<frmVerbrStart> wartend(start);
-    connect(haupt, &frmVerbrauch::zumStart, haupt, [wartend](bool neu) {
-        frmVerbrStart* s = wartend ? wartend.data() : new frmVerbrStart;
-        s->show();
-        if (neu)
-            s->NeuAnlegen();
-    });
 }
 
 void frmVerbrStart::cmdRumbelo_Click() { DatenbankOeffnen(false); }
@@ -427,8 +402,9 @@ void frmVerbrStart::mnuWiederherstellen_Click()
 
 void frmVerbrStart::mnuHilfe_Click()
 {
-    if (!HilfeZeigen)
-        return;
-    HilfeZeigen(this);
+    {
+        frmHilfe hilfe(this);
+        hilfe.exec();
+    }
     Form_Activate();
 }

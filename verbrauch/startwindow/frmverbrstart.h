@@ -4,10 +4,10 @@
 // start, and from here the user opens, creates, deletes, backs up and restores
 // databases, moves the data folder or resets it, and starts the importer.
 #include <QMainWindow>
-#include <functional>
+#include <memory>
 
+class Datenbank;
 class QAction;
-class frmVerbrauch;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -39,9 +39,6 @@ public:
     // The one opening check of every way in; modal: the main window opens over this
     // window (double click), else this window closes first. False when nothing opened.
     bool DatenbankOeffnen(bool modal);
-    // Brings the start window back when the main window goes there: `start`, the window
-    // it was opened over, or a new one when it stood alone.
-    static void zumStartVerbinden(frmVerbrauch* haupt, frmVerbrStart* start = nullptr);
 
     void cmdRumbelo_Click();
     void mnuOpen_Click();
@@ -55,10 +52,6 @@ public:
     void mnuSichern_Click();
     void mnuWiederherstellen_Click();
     void mnuHilfe_Click();
-
-    // The help picture window, shown modally; set by the help windows. Unset, the help
-    // menu shows nothing.
-    static inline std::function<void(QWidget*)> HilfeZeigen;
 
     bool Portabel = false;
 
@@ -80,6 +73,11 @@ public:
     QAction* mnuPfadKSL = nullptr;
     QAction* mnuPfadDel = nullptr;
     QAction* mnuHilfe = nullptr;
+
+signals:
+    // A database passed the opening check and is open: the main window shows it, over this
+    // window (ueberStart) or alone after this window has closed.
+    void oeffnen(std::shared_ptr<Datenbank> db, bool ueberStart);
 
 private:
     void aufbauen();
