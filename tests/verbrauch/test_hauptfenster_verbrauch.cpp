@@ -382,7 +382,9 @@ private slots:
         QFETCH(QString, tasten);
         Jahr j;
         frmVerbrauch* f = j.fenster();
-        f->TabStrip_Click(index);
+        // Chosen as a click chooses it: the press on the tab, then the tab strip's change.
+        emit f->TabStrip->tabBarClicked(index - 1);
+        f->TabStrip->setCurrentIndex(index - 1);
         QCOMPARE(f->txtAuswRegister->text(), kopf);
         if (!farbe.isEmpty())
             QCOMPARE(f->txtAuswRegister->palette().color(QPalette::Text), QColor(farbe));
@@ -624,7 +626,7 @@ private slots:
             gezeigt << QStringLiteral("frmPreisJeKubikG");
             GELINGT(j.db->ausfuehren(QStringLiteral("update Gas set JeEinheitGas = 8")));
             GELINGT(f->jahr().satz(Medium::Gas).requery());
-            f->jahr().preisGeaendert[2] = true;
+            emit f->jahr().geaendert();
         });
         for (QPushButton* b : {f->cmdEingabeVerbrauchS, f->Command5, f->cmdEingabeVerbrauchW, f->cmdEingabeVerbrauchAbW,
                                f->cmdEingabeVerbrauchG, f->cmdPreisJeEinheitS, f->cmdPreisJeEinheitSN, f->Command2,
@@ -639,8 +641,6 @@ private slots:
             QVERIFY2(gezeigt.contains(n), qPrintable(n));
         QCOMPARE(f->txtVerbrauchG->zahl(), 1300.0);
         QCOMPARE(f->txtPreisGas->zahl(), 8.0);
-        QCOMPARE(f->jahr().preisGeaendert[2], false);
-        QCOMPARE(f->jahr().diagrMedium, QStringLiteral("gas"));
         QCOMPARE(j.spalte(QStringLiteral("VerbrMonat"), QStringLiteral("VGas")).at(0), 200.0);
         QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Werte neu berechnen"));
         QVERIFY(!f->werkzeug(QStringLiteral("Löschen"))->isEnabled());

@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 
 Q_DECLARE_METATYPE(ZaehlerAuswahl)
 
@@ -366,9 +367,10 @@ private slots:
         f.txtPreis->setText(QStringLiteral("28,5"));
         QCOMPARE(f.txtMonat[6]->text(), QStringLiteral("28,500"));
         QCOMPARE(f.txtMonat[5]->text(), QStringLiteral("25,000"));
+        QSignalSpy geaendert(&d.j(), &Verbrauchsjahr::geaendert);
         f.Command1->click();
         QCOMPARE(f.result(), int(QDialog::Accepted));
-        QVERIFY(d.j().preisGeaendert[0]);
+        QVERIFY(!geaendert.isEmpty());
         for (int p = 0; p < 12; ++p) {
             QCOMPARE(d.wert(Medium::Strom, p, "JeEinheitTagStrom").toDouble(), p < 6 ? 25.0 : 28.5);
             if (p >= 6)
@@ -419,13 +421,14 @@ private slots:
         Preise::Monatsauswahl nur9{};
         nur9[9] = true;
         QString fehler;
+        QSignalSpy geaendert(&d.j(), &Verbrauchsjahr::geaendert);
         QVERIFY(Preise::uebernehmen(d.j(), z, preis, nur9, &fehler));
         QCOMPARE(d.wert(f.medium, 9, f.preis).toDouble(), preis);
         QVERIFY(qAbs(d.wert(f.medium, 9, f.kosten).toDouble() - kosten) < 1e-9);
         QCOMPARE(d.wert(f.medium, 8, f.preis).toDouble(), 0.0);
         if (z == Zaehler::Abwasser)
             QCOMPARE(d.wert(Medium::Wasser, 9, "JeEinheitWasser").toDouble(), 1.5);
-        QVERIFY(d.j().preisGeaendert[std::size_t(f.medium)]);
+        QCOMPARE(geaendert.size(), 1);
     }
 
     void preisFehlerSchreibtNichts()
@@ -437,10 +440,11 @@ private slots:
         Preise::Monatsauswahl alle;
         alle.fill(true);
         QString fehler;
+        QSignalSpy geaendert(&d.j(), &Verbrauchsjahr::geaendert);
         QVERIFY(!Preise::uebernehmen(d.j(), Zaehler::TagStrom, 30, alle, &fehler));
         QVERIFY(fehler.contains(QStringLiteral("gesperrt")));
         QCOMPARE(d.wert(Medium::Strom, 0, "JeEinheitTagStrom").toDouble(), 0.0);
-        QVERIFY(!d.j().preisGeaendert[0]);
+        QVERIFY(geaendert.isEmpty());
         // Without the lock the empty consumption leaves an empty cost.
         GELINGT(d.db->ausfuehren(QStringLiteral("DROP TRIGGER sperre")));
         QVERIFY(Preise::uebernehmen(d.j(), Zaehler::TagStrom, 30, alle, &fehler));

@@ -111,29 +111,23 @@ const char* abschlagFeld(Medium m)
     return "AbschlagZahlingG";
 }
 
-// Writes rows of a medium's table in one transaction. When a write fails, the change is
-// rolled back and the rows held in memory are read again from the file, so that they
-// show what it holds. Inside an outer transaction the outer one decides.
+// Writes rows of a medium's table in one transaction of the year; afterwards the record
+// set stands on its current month's row, holding what the file holds.
 template <class F> bool inTransaktion(Verbrauchsjahr& jahr, Medium m, QString* fehler, F schreiben)
 {
     RecordSet& s = jahr.satz(m);
     QString warum;
-    {
-        Datenbank::Transaktion t(jahr.db());
-        if (schreiben(s)) {
-            if (t.commit()) {
-                jahr.aufZeile(m);
+    const bool gut = jahr.schreiben(
+        {&s},
+        [&](QString& grund) {
+            if (schreiben(s))
                 return true;
-            }
-            warum = jahr.db().letzterFehler();
-        } else {
-            warum = s.letzterFehler();
-        }
-    }
-    if (!s.requery())
-        s.moveFirst();
+            grund = s.letzterFehler();
+            return false;
+        },
+        &warum);
     jahr.aufZeile(m);
-    return misslungen(fehler, tabellenName(m), warum);
+    return gut || misslungen(fehler, tabellenName(m), warum);
 }
 } // namespace
 
@@ -189,21 +183,27 @@ bool VerbrMonatFuellen(Verbrauchsjahr& jahr, QString* fehler)
     RecordSet vm(jahr.datenbank());
     if (!vm.setRecordSource(QStringLiteral("select * from VerbrMonat order by lfdnr")))
         return misslungen(fehler, QStringLiteral("VerbrMonat"), vm.letzterFehler());
-    Datenbank::Transaktion t(jahr.db());
-    for (int k = 0; k < 12 && k < vm.recordCount(); ++k) {
-        QList<QPair<QString, QVariant>> werte;
-        for (Zaehler z : alleZaehler) {
-            const ZaehlerFelder& f = felder(z);
-            const RecordSet& s = jahr.satz(f.medium);
-            if (k < s.recordCount())
-                werte << qMakePair(QString::fromLatin1(f.verbrauch), s.value(k, QLatin1String(f.verbrauch)));
-        }
-        if (!werte.isEmpty() && !vm.schreibeFelder(k, werte))
-            return misslungen(fehler, QStringLiteral("VerbrMonat"), vm.letzterFehler());
-    }
-    if (!t.commit())
-        return misslungen(fehler, QStringLiteral("VerbrMonat"), jahr.db().letzterFehler());
-    return true;
+    QString warum;
+    const bool gut = jahr.schreiben(
+        {},
+        [&](QString& grund) {
+            for (int k = 0; k < 12 && k < vm.recordCount(); ++k) {
+                QList<QPair<QString, QVariant>> werte;
+                for (Zaehler z : alleZaehler) {
+                    const ZaehlerFelder& f = felder(z);
+                    const RecordSet& s = jahr.satz(f.medium);
+                    if (k < s.recordCount())
+                        werte << qMakePair(QString::fromLatin1(f.verbrauch), s.value(k, QLatin1String(f.verbrauch)));
+                }
+                if (!werte.isEmpty() && !vm.schreibeFelder(k, werte)) {
+                    grund = vm.letzterFehler();
+                    return false;
+                }
+            }
+            return true;
+        },
+        &warum);
+    return gut || misslungen(fehler, QStringLiteral("VerbrMonat"), warum);
 }
 
 std::optional<bool> PauschaleLesen(const QString& datenPfad)

@@ -1,5 +1,6 @@
 #include "jahr/verbrauchsjahr.h"
 
+#include "begleitdateien.h"
 #include "jahr/verbrauchsdatenbank.h"
 
 Verbrauchsjahr::Verbrauchsjahr(std::shared_ptr<Datenbank> db, QString datenPfad, QString datenbankName)
@@ -22,6 +23,37 @@ bool Verbrauchsjahr::oeffnen()
         m_fehler = m_einstellungen->letzterFehler();
         return false;
     }
+    return true;
+}
+
+bool Verbrauchsjahr::schreiben(const QList<RecordSet*>& saetze, const std::function<bool(QString& grund)>& zeilen,
+                               QString* fehler, Begleitdateien* neben)
+{
+    QString grund;
+    bool gut = false;
+    {
+        Datenbank::Transaktion t(*m_db);
+        // Without a transaction the rows would be written one by one and never rolled back.
+        if (!t.aktiv())
+            grund = m_db->letzterFehler();
+        else if (zeilen(grund))
+            gut = neben ? neben->commit(t, &grund) != Begleitdateien::Ergebnis::NichtsGeaendert : t.commit();
+        if (!gut && grund.isEmpty())
+            grund = m_db->letzterFehler();
+    } // a failed change is rolled back here
+    if (fehler && !grund.isEmpty())
+        *fehler = grund;
+    if (!gut) {
+        for (RecordSet* s : saetze) {
+            s->cancelUpdate();
+            if (!s->requery()) {
+                qWarning("Zeilen nach dem Zurückrollen nicht neu gelesen: %s", qPrintable(s->letzterFehler()));
+                s->moveFirst();
+            }
+        }
+        return false;
+    }
+    emit geaendert();
     return true;
 }
 

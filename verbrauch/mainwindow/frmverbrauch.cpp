@@ -136,6 +136,7 @@ frmVerbrauch::frmVerbrauch(std::shared_ptr<Datenbank> db, QWidget* parent)
     einsetzen(fraDrucke, m_auswahl);
     laden();
     ereignisseVerbinden();
+    connect(m_jahr.get(), &Verbrauchsjahr::geaendert, this, [this] { m_jahrGeaendert = true; });
     // Restored from maximised (as the start window shows it), it has the size of a small screen.
     resize(1024, 740);
 }
@@ -1198,27 +1199,16 @@ void frmVerbrauch::preisSpeichern(ZahlFeld* f, Zaehler z)
     if (!f->veraendert())
         return;
     // The twelve prices and amounts and the month totals that follow them are one change.
-    bool gelungen = true;
-    {
-        Datenbank::Transaktion t(m_jahr->db());
-        QString meldung;
-        if (f->wert()) {
-            gelungen = Jahresdaten::preisSchreiben(*m_jahr, z, *f->wert(), txtFaktor->zahl(), &meldung);
-            if (!gelungen)
-                fehler(tabellenName(m), meldung);
-        }
-        if (gelungen) {
-            berechnen(m);
-            if (!t.commit()) {
-                fehler(tabellenName(m), m_jahr->db().letzterFehler());
-                gelungen = false;
-            }
-        }
-    } // a failed change is rolled back here
-    if (!gelungen) {
+    QString meldung;
+    const auto zeilen = [&](QString& grund) {
+        if (f->wert() && !Jahresdaten::preisSchreiben(*m_jahr, z, *f->wert(), txtFaktor->zahl(), &grund))
+            return false;
+        berechnen(m);
+        return true;
+    };
+    if (!m_jahr->schreiben({&m_jahr->satz(m)}, zeilen, &meldung)) {
+        fehler(tabellenName(m), meldung);
         // What the file holds again, shown and computed.
-        if (!m_jahr->satz(m).requery())
-            m_jahr->satz(m).moveFirst();
         m_jahr->aufZeile(m);
         feldSetzen(f, m_jahr->satz(m), felder(z).preis);
         berechnen(m);
@@ -1429,12 +1419,12 @@ void frmVerbrauch::ablesungFenster(const QString& fenster, Medium m, int option)
 void frmVerbrauch::preisFenster(const QString& fenster, Medium m, Zaehler z)
 {
     offeneEingabeSpeichern();
+    // A price the window wrote shows in the field and is computed once.
+    m_jahrGeaendert = false;
     zeigen(fenster);
     Verbrauchsjahr& j = *m_jahr;
     j.aufZeile(m);
-    bool& geaendert = j.preisGeaendert[ix(m)];
-    if (geaendert) {
-        geaendert = false;
+    if (m_jahrGeaendert) {
         ZahlFeld* feld = z == Zaehler::TagStrom     ? txtTPreis
                          : z == Zaehler::NachtStrom ? txtNPreis
                          : z == Zaehler::Wasser     ? txtPreisWasser
@@ -1452,7 +1442,6 @@ void frmVerbrauch::diagrammZeigen(const QString& medium)
 {
     offeneEingabeSpeichern();
     VerbrMonatFuellen();
-    m_jahr->diagrMedium = medium;
     // Each button opens the chart window on its own medium.
     static const QHash<QString, QString> fenster = {
         {QStringLiteral("strom"), QStringLiteral("frmDiagrammStrom")},
@@ -1481,10 +1470,6 @@ void frmVerbrauch::nachStartMonat(Medium m)
 void frmVerbrauch::Hochrechnung()
 {
     offeneEingabeSpeichern();
-    if (txtGrundgebS->wert())
-        m_jahr->grundGebStrom = Geld::ausDouble(*txtGrundgebS->wert());
-    if (txtMwStS->wert())
-        m_jahr->mwStStrom = *txtMwStS->wert();
     zeigen(QStringLiteral("frmHochrechnung"));
 }
 

@@ -220,6 +220,8 @@ private:
     UebersichtAnsicht* m_uebersicht = nullptr; // in Frame4
     AuswahlAnsicht* m_auswahl = nullptr;       // in fraDrucke
     bool mAktiviert = false;
+    // The open year wrote rows since this was last cleared.
+    bool m_jahrGeaendert = false;
     bool mZurueckZumStart = false;
     // The user typed into the start date since it was last checked. Only then does
     // leaving the field check and store it: the focus also leaves it when a tab switch

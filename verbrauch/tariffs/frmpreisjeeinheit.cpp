@@ -172,11 +172,7 @@ void frmPreisJeEinheit::PreisUebertragen()
             txtMonat[std::size_t(i)]->setWert(*preis);
 }
 
-void frmPreisJeEinheit::preisGeaendert()
-{
-    PreisUebertragen();
-    m_jahr.preisGeaendert[std::size_t(felder(m_zaehler).medium)] = true;
-}
+void frmPreisJeEinheit::preisGeaendert() { PreisUebertragen(); }
 
 void frmPreisJeEinheit::umkehren()
 {
