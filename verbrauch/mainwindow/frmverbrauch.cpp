@@ -3,6 +3,7 @@
 #include "barrierefrei.h"
 #include "charts/anmeldung.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "jahr/jahresdaten.h"
 #include "jahr/module1.h"
 #include "monate.h"
@@ -306,7 +307,32 @@ void frmVerbrauch::aufbauenStrom()
     auto* mitte = new QVBoxLayout;
     h->addLayout(links, 3);
     h->addLayout(mitte, 3);
+    aufbauenStromEingaben(links);
+    aufbauenStromErgebnisse(mitte);
 
+    Frame25 = monatsListe("Frame25", Frame1, lblMoS, lblVerbrS, "lblMoS", "lblVerbrS");
+    auto* mg = static_cast<QGridLayout*>(Frame25->layout());
+    optStrom = new QRadioButton(QStringLiteral("Anzeige Strom"), Frame25);
+    optNStrom = new QRadioButton(QStringLiteral("Anzeige Nachtstrom"), Frame25);
+    optStrom->setObjectName(QStringLiteral("optStrom"));
+    optNStrom->setObjectName(QStringLiteral("optNStrom"));
+    optStrom->setChecked(true);
+    mg->addWidget(optStrom, 12, 0, 1, 2);
+    mg->addWidget(optNStrom, 13, 0, 1, 2);
+    mg->setRowStretch(14, 1);
+    h->addWidget(Frame25, 2);
+
+    frameAbschlS = abschlagRahmen(this, Medium::Strom, "frameAbschlS", QStringLiteral("Abschlagzahlungen Strom"),
+                                  Frame1, "Check1", "txtAbschlagS", cmdBeginnS, txtSumAbschlS, "txtSumAbschlS",
+                                  Command8, "Command8", cmdAbschlagS2, "cmdAbschlagS2", cmdAbschlS, "cmdAbschlS",
+                                  QStringLiteral("&Alle Monate auf 0,00 setzen"), QString());
+    cmdBeginnS->setObjectName(QStringLiteral("cmdBeginnS"));
+    h->addWidget(frameAbschlS, 2);
+}
+
+// The left column of "Strom": the inputs of both tariffs, their prices and the base fee.
+void frmVerbrauch::aufbauenStromEingaben(QVBoxLayout* links)
+{
     Frame7 = rahmen("Frame7", QStringLiteral("Eingaben  Strom"), Frame1);
     auto* g = new QGridLayout(Frame7);
     txtAnfStandST = zahlFeld("txtAnfStandST", Ganz, Frame7, QStringLiteral("Anfangs - Zählerstand Strom eingeben"));
@@ -346,9 +372,13 @@ void frmVerbrauch::aufbauenStrom()
     ueberGanzeBreite(g, Command7);
     links->addWidget(Frame13);
     links->addStretch(1);
+}
 
+// The middle column of "Strom": the last readings and the year's figures of both tariffs.
+void frmVerbrauch::aufbauenStromErgebnisse(QVBoxLayout* mitte)
+{
     Frame14 = rahmen("Frame14", QStringLiteral("Zählerstand Tag-Strom/kWh"), Frame1);
-    g = new QGridLayout(Frame14);
+    auto* g = new QGridLayout(Frame14);
     txtEndStandST = zahlFeld("txtEndStandST", Ganz, Frame14, QString(), true);
     cmdEingabeVerbrauchS = knopf("cmdEingabeVerbrauchS", QStringLiteral(" Eingabe Zählerstand Strom"), Frame14,
                                  QStringLiteral(" Eingabe Zählerstand für Strom in kWh"));
@@ -399,25 +429,6 @@ void frmVerbrauch::aufbauenStrom()
     zeile(g, QStringLiteral("Gesamt inkl. MwSt"), txtIstwertS);
     mitte->addWidget(Frame23);
     mitte->addStretch(1);
-
-    Frame25 = monatsListe("Frame25", Frame1, lblMoS, lblVerbrS, "lblMoS", "lblVerbrS");
-    auto* mg = static_cast<QGridLayout*>(Frame25->layout());
-    optStrom = new QRadioButton(QStringLiteral("Anzeige Strom"), Frame25);
-    optNStrom = new QRadioButton(QStringLiteral("Anzeige Nachtstrom"), Frame25);
-    optStrom->setObjectName(QStringLiteral("optStrom"));
-    optNStrom->setObjectName(QStringLiteral("optNStrom"));
-    optStrom->setChecked(true);
-    mg->addWidget(optStrom, 12, 0, 1, 2);
-    mg->addWidget(optNStrom, 13, 0, 1, 2);
-    mg->setRowStretch(14, 1);
-    h->addWidget(Frame25, 2);
-
-    frameAbschlS = abschlagRahmen(this, Medium::Strom, "frameAbschlS", QStringLiteral("Abschlagzahlungen Strom"),
-                                  Frame1, "Check1", "txtAbschlagS", cmdBeginnS, txtSumAbschlS, "txtSumAbschlS",
-                                  Command8, "Command8", cmdAbschlagS2, "cmdAbschlagS2", cmdAbschlS, "cmdAbschlS",
-                                  QStringLiteral("&Alle Monate auf 0,00 setzen"), QString());
-    cmdBeginnS->setObjectName(QStringLiteral("cmdBeginnS"));
-    h->addWidget(frameAbschlS, 2);
 }
 
 void frmVerbrauch::aufbauenWasser()
@@ -427,6 +438,34 @@ void frmVerbrauch::aufbauenWasser()
     auto* mitte = new QVBoxLayout;
     h->addLayout(links, 3);
     h->addLayout(mitte, 3);
+    aufbauenWasserEingaben(links);
+
+    aufbauenWasserErgebnisse(mitte);
+
+    Frame17 = monatsListe("Frame17", Frame2, lblMoW, lblVerbrauch, "lblMoW", "lblVerbrauch");
+    auto* mg = static_cast<QGridLayout*>(Frame17->layout());
+    optWasser = new QRadioButton(QStringLiteral("Anzeige Wasser"), Frame17);
+    optAbWasser = new QRadioButton(QStringLiteral("Anzeige Abwasser"), Frame17);
+    optWasser->setObjectName(QStringLiteral("optWasser"));
+    optAbWasser->setObjectName(QStringLiteral("optAbWasser"));
+    optWasser->setChecked(true);
+    mg->addWidget(optWasser, 12, 0, 1, 2);
+    mg->addWidget(optAbWasser, 13, 0, 1, 2);
+    mg->setRowStretch(14, 1);
+    h->addWidget(Frame17, 2);
+
+    frameAbschlW =
+        abschlagRahmen(this, Medium::Wasser, "frameAbschlW", QStringLiteral("Abschlagzahlung Wasser"), Frame2, "Check2",
+                       "txtAbschlagW", cmdBeginnW, txtSumAbschlW, "txtSumAbschlW", Command3, "Command3", cmdAbschlW2,
+                       "cmdAbschlW2", cmdAbschlW, "cmdAbschlW", QStringLiteral("&Alle Monate zurücksetzen"),
+                       QStringLiteral("Alle Monate auf 0,00 setzen"));
+    cmdBeginnW->setObjectName(QStringLiteral("cmdBeginnW"));
+    h->addWidget(frameAbschlW, 2);
+}
+
+// The left column of "Wasser": the start readings, prices and base fees of water and waste water.
+void frmVerbrauch::aufbauenWasserEingaben(QVBoxLayout* links)
+{
     const QString preisTipp = QStringLiteral("Geben Sie hier den Preis in Euro je m³ ohne Mehrwertsteuer ein!");
     const QString gebTipp = QStringLiteral("Jahresgrundgebühr ohne Mehrwertsteuer eingeben");
 
@@ -479,9 +518,13 @@ void frmVerbrauch::aufbauenWasser()
     ueberGanzeBreite(g, cmdWWMonatl);
     links->addWidget(Frame18);
     links->addStretch(1);
+}
 
+// The middle column of "Wasser": the last readings and the year's figures of water and waste water.
+void frmVerbrauch::aufbauenWasserErgebnisse(QVBoxLayout* mitte)
+{
     Frame15 = rahmen("Frame15", QStringLiteral("   Zählerstand Wasser in m³   "), Frame2);
-    g = new QGridLayout(Frame15);
+    auto* g = new QGridLayout(Frame15);
     txtEndStandW = zahlFeld("txtEndStandW", Ganz, Frame15, QString(), true);
     cmdEingabeVerbrauchW = knopf("cmdEingabeVerbrauchW", QStringLiteral("Eingabe &Zählerstand Wasser in m³"), Frame15,
                                  QStringLiteral("Eingabe Zählerstand für Wasser in m³"));
@@ -529,26 +572,6 @@ void frmVerbrauch::aufbauenWasser()
     zeile(g, QStringLiteral("Gesamt  inkl. MwSt"), txtSum1W);
     mitte->addWidget(Frame21);
     mitte->addStretch(1);
-
-    Frame17 = monatsListe("Frame17", Frame2, lblMoW, lblVerbrauch, "lblMoW", "lblVerbrauch");
-    auto* mg = static_cast<QGridLayout*>(Frame17->layout());
-    optWasser = new QRadioButton(QStringLiteral("Anzeige Wasser"), Frame17);
-    optAbWasser = new QRadioButton(QStringLiteral("Anzeige Abwasser"), Frame17);
-    optWasser->setObjectName(QStringLiteral("optWasser"));
-    optAbWasser->setObjectName(QStringLiteral("optAbWasser"));
-    optWasser->setChecked(true);
-    mg->addWidget(optWasser, 12, 0, 1, 2);
-    mg->addWidget(optAbWasser, 13, 0, 1, 2);
-    mg->setRowStretch(14, 1);
-    h->addWidget(Frame17, 2);
-
-    frameAbschlW =
-        abschlagRahmen(this, Medium::Wasser, "frameAbschlW", QStringLiteral("Abschlagzahlung Wasser"), Frame2, "Check2",
-                       "txtAbschlagW", cmdBeginnW, txtSumAbschlW, "txtSumAbschlW", Command3, "Command3", cmdAbschlW2,
-                       "cmdAbschlW2", cmdAbschlW, "cmdAbschlW", QStringLiteral("&Alle Monate zurücksetzen"),
-                       QStringLiteral("Alle Monate auf 0,00 setzen"));
-    cmdBeginnW->setObjectName(QStringLiteral("cmdBeginnW"));
-    h->addWidget(frameAbschlW, 2);
 }
 
 void frmVerbrauch::aufbauenGas()
@@ -558,7 +581,24 @@ void frmVerbrauch::aufbauenGas()
     auto* mitte = new QVBoxLayout;
     h->addLayout(links, 3);
     h->addLayout(mitte, 3);
+    aufbauenGasEingaben(links);
+    aufbauenGasErgebnisse(mitte);
 
+    Frame26 = monatsListe("Frame26", Frame3, lblMo, lblVerbrGas, "lblMo", "lblVerbrGas");
+    static_cast<QGridLayout*>(Frame26->layout())->setRowStretch(12, 1);
+    h->addWidget(Frame26, 2);
+
+    frameAbschlG = abschlagRahmen(this, Medium::Gas, "frameAbschlG", QStringLiteral("Abschlagzahlungen Gas"), Frame3,
+                                  "Check3", "txtAbschlagG", cmdBeginnG, txtSumAbschlG, "txtSumAbschlG", Command9,
+                                  "Command9", cmdAbschlG2, "cmdAbschlG2", cmdAbschlG, "cmdAbschlG",
+                                  QStringLiteral("&Alle Monate auf 0,00 setzen"), QString());
+    cmdBeginnG->setObjectName(QStringLiteral("cmdBeginnG"));
+    h->addWidget(frameAbschlG, 2);
+}
+
+// The left column of "Gas": the start reading, the conversion factor, the price and the base fee.
+void frmVerbrauch::aufbauenGasEingaben(QVBoxLayout* links)
+{
     Frame8 = rahmen("Frame8", QStringLiteral("Eingabe Gas"), Frame3);
     auto* g = new QGridLayout(Frame8);
     txtAnfStandG =
@@ -585,9 +625,13 @@ void frmVerbrauch::aufbauenGas()
     ueberGanzeBreite(g, cmdMonatlGas);
     links->addWidget(Frame10);
     links->addStretch(1);
+}
 
+// The middle column of "Gas": the last reading and the year's figures.
+void frmVerbrauch::aufbauenGasErgebnisse(QVBoxLayout* mitte)
+{
     Frame16 = rahmen("Frame16", QStringLiteral("Zählerstände"), Frame3);
-    g = new QGridLayout(Frame16);
+    auto* g = new QGridLayout(Frame16);
     txtEndStandG = zahlFeld("txtEndStandG", Ganz, Frame16, QString(), true);
     cmdEingabeVerbrauchG = knopf("cmdEingabeVerbrauchG", QStringLiteral("Eingabe Zählerstand Gas in m³"), Frame16,
                                  QStringLiteral("Eingabe Zählerstand für Gas in m³"));
@@ -609,17 +653,6 @@ void frmVerbrauch::aufbauenGas()
     zeile(g, QStringLiteral("Gesamt inkl. MwSt"), txtSum2G);
     mitte->addWidget(fraVerbrG);
     mitte->addStretch(1);
-
-    Frame26 = monatsListe("Frame26", Frame3, lblMo, lblVerbrGas, "lblMo", "lblVerbrGas");
-    static_cast<QGridLayout*>(Frame26->layout())->setRowStretch(12, 1);
-    h->addWidget(Frame26, 2);
-
-    frameAbschlG = abschlagRahmen(this, Medium::Gas, "frameAbschlG", QStringLiteral("Abschlagzahlungen Gas"), Frame3,
-                                  "Check3", "txtAbschlagG", cmdBeginnG, txtSumAbschlG, "txtSumAbschlG", Command9,
-                                  "Command9", cmdAbschlG2, "cmdAbschlG2", cmdAbschlG, "cmdAbschlG",
-                                  QStringLiteral("&Alle Monate auf 0,00 setzen"), QString());
-    cmdBeginnG->setObjectName(QStringLiteral("cmdBeginnG"));
-    h->addWidget(frameAbschlG, 2);
 }
 
 void frmVerbrauch::aufbauenDiagramm()
@@ -649,38 +682,41 @@ void frmVerbrauch::aufbauenDiagramm()
 
 void frmVerbrauch::aufbauenMenues()
 {
-    auto aktion = [this](QMenu* menue, QAction*& a, const char* name, const QString& text) {
-        a = menue->addAction(text);
-        a->setObjectName(QLatin1String(name));
-    };
-    mnuVerbrauch = menuBar()->addMenu(QStringLiteral("&Riduruzid"));
-    mnuVerbrauch->setObjectName(QStringLiteral("mnuVerbrauch"));
-    aktion(mnuVerbrauch, mnuNew, "mnuNew", QStringLiteral("Neu anlegen"));
-    aktion(mnuVerbrauch, mnuOpen, "mnuOpen", QStringLiteral("Öffnen"));
-    mnuStartmonat = menuBar()->addMenu(QStringLiteral("&Startmonat anpassen"));
-    mnuStartmonat->setObjectName(QStringLiteral("mnuStartmonat"));
-    aktion(mnuStartmonat, mnuStMoS, "mnuStMoS", QStringLiteral("Startmonat Strom"));
-    aktion(mnuStartmonat, mnuStMoW, "mnuStMoW", QStringLiteral("Startmonat Wasser"));
-    aktion(mnuStartmonat, mnuStMoG, "mnuStMoG", QStringLiteral("Startmonat Gas"));
-    mnuOpt = menuBar()->addMenu(QStringLiteral("&Optionen"));
-    mnuOpt->setObjectName(QStringLiteral("mnuOpt"));
-    aktion(mnuOpt, mnuNachtstrom, "mnuNachtstrom", QStringLiteral("&Nachtstrom ein / ausblenden"));
-    mnuNachtstrom->setCheckable(true);
-    mnuOpt->addSeparator();
-    aktion(mnuOpt, mnuPauschale, "mnuPauschale",
-           QStringLiteral("&Eingabe für Pauschale (freie kWs im Jahr) aktivieren"));
-    mnuPauschale->setCheckable(true);
-    mnuOpt->addSeparator();
-    aktion(mnuOpt, mnuRechnen, "mnuRechnen", QStringLiteral("Werte neu &berechnen"));
-    aktion(mnuOpt, mnuDelete, "mnuDelete", QStringLiteral("&Werte löschen"));
-    mnuOpt->addSeparator();
-    aktion(mnuOpt, mnuHochrechnung, "mnuHochrechnung", QStringLiteral("&Hochrechnung auf das Jahr"));
-    mnuRechner = menuBar()->addAction(QStringLiteral("&Rechner starten"));
+    using E = Formbau::Eintrag;
+    QMenuBar* leiste = menuBar();
+    mnuVerbrauch = Formbau::menue(leiste, "mnuVerbrauch", QStringLiteral("&Riduruzid"),
+                                  {E("mnuNew", QStringLiteral("Neu anlegen")), E("mnuOpen", QStringLiteral("Öffnen"))});
+    mnuStartmonat = Formbau::menue(leiste, "mnuStartmonat", QStringLiteral("&Startmonat anpassen"),
+                                   {E("mnuStMoS", QStringLiteral("Startmonat Strom")),
+                                    E("mnuStMoW", QStringLiteral("Startmonat Wasser")),
+                                    E("mnuStMoG", QStringLiteral("Startmonat Gas"))});
+    mnuOpt = Formbau::menue(
+        leiste, "mnuOpt", QStringLiteral("&Optionen"),
+        {E("mnuNachtstrom", QStringLiteral("&Nachtstrom ein / ausblenden"), {}, E::Abhakbar), Formbau::trenner(),
+         E("mnuPauschale", QStringLiteral("&Eingabe für Pauschale (freie kWs im Jahr) aktivieren"), {}, E::Abhakbar),
+         Formbau::trenner(), E("mnuRechnen", QStringLiteral("Werte neu &berechnen")),
+         E("mnuDelete", QStringLiteral("&Werte löschen")), Formbau::trenner(),
+         E("mnuHochrechnung", QStringLiteral("&Hochrechnung auf das Jahr"))});
+    // The calculator is an entry of the menu bar itself.
+    mnuRechner = leiste->addAction(QStringLiteral("&Rechner starten"));
     mnuRechner->setObjectName(QStringLiteral("mnuRechner"));
-    mnuHilfe = menuBar()->addMenu(QStringLiteral("&?"));
-    mnuHilfe->setObjectName(QStringLiteral("mnuHilfe"));
-    aktion(mnuHilfe, mnuHelp, "mnuHelp", QStringLiteral("&Hilfe"));
-    aktion(mnuHilfe, mnuHelpZW, "mnuHelpZW", QStringLiteral("Hilfe zu Zählerwechsel"));
+    mnuHilfe = Formbau::menue(
+        leiste, "mnuHilfe", QStringLiteral("&?"),
+        {E("mnuHelp", QStringLiteral("&Hilfe")), E("mnuHelpZW", QStringLiteral("Hilfe zu Zählerwechsel"))});
+    const std::pair<QAction**, const char*> aktionen[] = {{&mnuNew, "mnuNew"},
+                                                          {&mnuOpen, "mnuOpen"},
+                                                          {&mnuStMoS, "mnuStMoS"},
+                                                          {&mnuStMoW, "mnuStMoW"},
+                                                          {&mnuStMoG, "mnuStMoG"},
+                                                          {&mnuNachtstrom, "mnuNachtstrom"},
+                                                          {&mnuPauschale, "mnuPauschale"},
+                                                          {&mnuRechnen, "mnuRechnen"},
+                                                          {&mnuDelete, "mnuDelete"},
+                                                          {&mnuHochrechnung, "mnuHochrechnung"},
+                                                          {&mnuHelp, "mnuHelp"},
+                                                          {&mnuHelpZW, "mnuHelpZW"}};
+    for (const auto& [a, name] : aktionen)
+        *a = Formbau::aktion(leiste, name);
 }
 
 void frmVerbrauch::aufbauenWerkzeugleiste()
@@ -1218,6 +1254,15 @@ void frmVerbrauch::preisSpeichern(ZahlFeld* f, Zaehler z)
 
 void frmVerbrauch::ereignisseVerbinden()
 {
+    felderVerbinden();
+    seitenVerbinden();
+    fensterVerbinden();
+    menuesVerbinden();
+}
+
+// The settings fields: what they take, and storing them when they are left.
+void frmVerbrauch::felderVerbinden()
+{
     // Whole-unit fields answer a comma with a hint and drop it.
     auto ganzzahlig = [this](ZahlFeld* f, const QString& einheit) {
         f->tastenHaken = [this, einheit](QKeyEvent* e) {
@@ -1275,7 +1320,11 @@ void frmVerbrauch::ereignisseVerbinden()
     preis(txtPreisWasser, Zaehler::Wasser);
     preis(txtPreisAbWasser, Zaehler::Abwasser);
     preis(txtPreisGas, Zaehler::Gas);
+}
 
+// The advance payments, the tabs and the monthly display.
+void frmVerbrauch::seitenVerbinden()
+{
     // Advance payments.
     for (Medium m : alleMedien) {
         for (int k = 0; k < 12; ++k) {
@@ -1301,7 +1350,11 @@ void frmVerbrauch::ereignisseVerbinden()
     connect(optNStrom, &QRadioButton::clicked, this, [this] { optionAnzeigen(Medium::Strom, true); });
     connect(optWasser, &QRadioButton::clicked, this, [this] { optionAnzeigen(Medium::Wasser, false); });
     connect(optAbWasser, &QRadioButton::clicked, this, [this] { optionAnzeigen(Medium::Wasser, true); });
+}
 
+// The buttons and menu entries that open a window over the main window.
+void frmVerbrauch::fensterVerbinden()
+{
     // Windows opened over the main window.
     connect(cmdEingabeVerbrauchS, &QPushButton::clicked, this,
             [this] { ablesungFenster(QStringLiteral("frmEingabeVerbrauchS"), Medium::Strom, 0); });
@@ -1351,7 +1404,11 @@ void frmVerbrauch::ereignisseVerbinden()
     connect(mnuStMoS, &QAction::triggered, cmdBeginnS, &QPushButton::click);
     connect(mnuStMoW, &QAction::triggered, cmdBeginnW, &QPushButton::click);
     connect(mnuStMoG, &QAction::triggered, cmdBeginnG, &QPushButton::click);
+}
 
+// The remaining menu entries and the start date on the toolbar.
+void frmVerbrauch::menuesVerbinden()
+{
     // Menus.
     connect(mnuNew, &QAction::triggered, this, [this] { zurueckZumStart(true); });
     connect(mnuOpen, &QAction::triggered, this, [this] { zurueckZumStart(false); });

@@ -26,6 +26,7 @@ class QRadioButton;
 class QStackedWidget;
 class QTabBar;
 class QToolBar;
+class QVBoxLayout;
 class ZahlFeld;
 class UebersichtAnsicht;
 class AuswahlAnsicht;
@@ -186,13 +187,24 @@ protected:
 
 private:
     void aufbauen();
+    // Each medium's tab in three columns: inputs, results, months and advance payments.
     void aufbauenStrom();
+    void aufbauenStromEingaben(QVBoxLayout* links);
+    void aufbauenStromErgebnisse(QVBoxLayout* mitte);
     void aufbauenWasser();
+    void aufbauenWasserEingaben(QVBoxLayout* links);
+    void aufbauenWasserErgebnisse(QVBoxLayout* mitte);
     void aufbauenGas();
+    void aufbauenGasEingaben(QVBoxLayout* links);
+    void aufbauenGasErgebnisse(QVBoxLayout* mitte);
     void aufbauenDiagramm();
     void aufbauenMenues();
     void aufbauenWerkzeugleiste();
     void ereignisseVerbinden();
+    void felderVerbinden();
+    void seitenVerbinden();
+    void fensterVerbinden();
+    void menuesVerbinden();
     void laden();
     void felderLaden(Medium m);
     void abschlaegeLaden(Medium m, bool markieren, bool summe);
