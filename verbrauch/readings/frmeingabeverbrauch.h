@@ -94,6 +94,8 @@ protected:
 private:
     frmEingabeVerbrauch(Zaehler zaehler, QWidget* parent);
     void aufbauen();
+    void aufbauenMonate();
+    void aufbauenKnoepfe(const QString& uebernehmen);
     void keinWechselZeigen();
     void aktuelleZeileFokussieren();
 

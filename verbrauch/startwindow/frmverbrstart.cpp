@@ -110,6 +110,22 @@ void frmVerbrStart::aufbauen()
     cmdRumbelo->setDefault(true);
     mitte->setFixedSize(Twips::px(7920), Twips::px(3780));
 
+    aufbauenMenues();
+
+    connect(filFiles, &QListWidget::currentRowChanged, this, [this] { filFiles_Click(); });
+    connect(filFiles, &QListWidget::itemDoubleClicked, this, [this] { filFiles_DblClick(); });
+    connect(cmdRumbelo, &QPushButton::clicked, this, &frmVerbrStart::cmdRumbelo_Click);
+    menuesVerbinden();
+    Barrierefrei::namenSetzen(this);
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (const QScreen* bildschirm = screen())
+        move(bildschirm->availableGeometry().center() - rect().center());
+}
+
+// The menus "Datei", "Daten" and the help entry.
+void frmVerbrStart::aufbauenMenues()
+{
     mnuDatei = menuBar()->addMenu(QStringLiteral("Datei"));
     mnuOpen = mnuDatei->addAction(QStringLiteral("ausgewählte Datei öffnen"));
     mnuAnlegen = mnuDatei->addAction(QStringLiteral("Neue Datei anlegen"));
@@ -134,10 +150,11 @@ void frmVerbrStart::aufbauen()
         a->setObjectName(QLatin1String(n));
     mnuDatei->setObjectName(QStringLiteral("mnuDatei"));
     mnuVerbrDat->setObjectName(QStringLiteral("mnuVerbrDat"));
+}
 
-    connect(filFiles, &QListWidget::currentRowChanged, this, [this] { filFiles_Click(); });
-    connect(filFiles, &QListWidget::itemDoubleClicked, this, [this] { filFiles_DblClick(); });
-    connect(cmdRumbelo, &QPushButton::clicked, this, &frmVerbrStart::cmdRumbelo_Click);
+// What the menu entries do.
+void frmVerbrStart::menuesVerbinden()
+{
     connect(mnuOpen, &QAction::triggered, this, &frmVerbrStart::mnuOpen_Click);
     connect(mnuAnlegen, &QAction::triggered, this, &frmVerbrStart::NeuAnlegen);
     connect(mnuDatDel, &QAction::triggered, this, &frmVerbrStart::mnuDatDel_Click);
@@ -148,11 +165,6 @@ void frmVerbrStart::aufbauen()
     connect(mnuPfadKSL, &QAction::triggered, this, &frmVerbrStart::mnuPfadKSL_Click);
     connect(mnuPfadDel, &QAction::triggered, this, &frmVerbrStart::mnuPfadDel_Click);
     connect(mnuHilfe, &QAction::triggered, this, &frmVerbrStart::mnuHilfe_Click);
-    Barrierefrei::namenSetzen(this);
-    adjustSize();
-    setFixedSize(sizeHint());
-    if (const QScreen* bildschirm = screen())
-        move(bildschirm->availableGeometry().center() - rect().center());
 }
 
 void frmVerbrStart::Form_Load()

@@ -81,5 +81,7 @@ signals:
 
 private:
     void aufbauen();
+    void aufbauenMenues();
+    void menuesVerbinden();
     QString m_programmLaufwerk;
 };
