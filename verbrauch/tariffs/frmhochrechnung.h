@@ -52,6 +52,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void aufbauenFelder(const QFont& normal);
+    void aufbauenErgebnisse(const QFont& normal);
+    QLabel* beschriftung(const QFont& normal, const char* name, const QString& text, int oben, QWidget* feld);
+    ZahlFeld* zahlFeld(const QFont& normal, const char* name, int stellen, int oben);
     void startDatumVerlassen();
     void datumWarnen(const QString& ersteZeile);
 
