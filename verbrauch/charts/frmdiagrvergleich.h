@@ -45,6 +45,10 @@ protected:
     void aktivieren() override;
 
 private:
+    void menuesAnpassen();
+    void typRahmenBauen();
+    void auswahlRahmenBauen();
+    void farbRahmenBauen();
     void AnderesJahrOeffnen();
     void ueberlappBild(bool sichtbar);
     void typNachKnopf(int index);

@@ -65,24 +65,7 @@ frmRuecksichern::frmRuecksichern(const QString& datenPfad, QWidget* parent) : QD
     FilesWechsel->setGeometry(Twips::rechteck(7200, 600, 3315, 2760));
     Label1->setBuddy(FilesWechsel);
 
-    const QString rotStil = QStringLiteral("color: red;");
-    auto hinweis = [&](const char* name, const QString& text, int oben, int hoehe) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        l->setFont(rot);
-        l->setStyleSheet(rotStil);
-        l->setWordWrap(true);
-        l->setGeometry(Twips::rechteck(3600, oben, 6915, hoehe));
-        return l;
-    };
-    Label7 = hinweis("Label7",
-                     QStringLiteral("Wählen Sie zuerst links das Verzeichnis aus, in dem sich die gesicherten Dateien "
-                                    "befinden!"),
-                     3420, 900);
-    Label4 = hinweis("Label4", QStringLiteral("Wählen Sie oben die Datei aus die wiederhergestellt werden soll!"), 4380,
-                     800);
-    Label6 = hinweis("Label6", QStringLiteral("Klicken Sie anschließend auf die Schaltfläche  Daten wiederherstellen"),
-                     5220, 800);
+    hinweiseBauen(rot);
 
     lblFilename = new QLabel(this);
     lblFilename->setObjectName(QStringLiteral("lblFilename"));
@@ -110,6 +93,29 @@ frmRuecksichern::frmRuecksichern(const QString& datenPfad, QWidget* parent) : QD
 
     m_ordner->setzeOrdner(Plattform::homeOrdner());
     Barrierefrei::namenSetzen(this);
+}
+
+// The three red hints that lead through a restore.
+void frmRuecksichern::hinweiseBauen(const QFont& rot)
+{
+    const QString rotStil = QStringLiteral("color: red;");
+    auto hinweis = [&](const char* name, const QString& text, int oben, int hoehe) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->setFont(rot);
+        l->setStyleSheet(rotStil);
+        l->setWordWrap(true);
+        l->setGeometry(Twips::rechteck(3600, oben, 6915, hoehe));
+        return l;
+    };
+    Label7 = hinweis("Label7",
+                     QStringLiteral("Wählen Sie zuerst links das Verzeichnis aus, in dem sich die gesicherten Dateien "
+                                    "befinden!"),
+                     3420, 900);
+    Label4 = hinweis("Label4", QStringLiteral("Wählen Sie oben die Datei aus die wiederhergestellt werden soll!"), 4380,
+                     800);
+    Label6 = hinweis("Label6", QStringLiteral("Klicken Sie anschließend auf die Schaltfläche  Daten wiederherstellen"),
+                     5220, 800);
 }
 
 QString frmRuecksichern::quellOrdner() const { return m_ordner->ordner(); }

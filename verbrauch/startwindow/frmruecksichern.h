@@ -39,6 +39,7 @@ public:
     BildKnopf* Command2 = nullptr;
 
 private:
+    void hinweiseBauen(const QFont& rot);
     void knopfZuruecksetzen();
     QString m_datenPfad;
     LaufwerkOrdnerWahl* m_ordner = nullptr;
