@@ -37,6 +37,7 @@ struct SpalteInfo {
     QString listeBetrag;
     bool fett = false;
     int ausrichtung = 0; // Qt::Alignment; 0 = by format
+    QColor hintergrund;  // the column's back colour; invalid: the row colour
 };
 } // namespace
 
@@ -200,6 +201,8 @@ public:
                 if (c.isValid())
                     return c;
             }
+            if (i && i->hintergrund.isValid())
+                return i->hintergrund;
             return QVariant();
         default: return QVariant();
         }
@@ -749,6 +752,56 @@ bool DatenGrid::fett(const QString& feld) const
 {
     const SpalteInfo* i = m_modell->infoVon(m_modell->spalteVon(feld));
     return i && i->fett;
+}
+
+void DatenGrid::setSpaltenFarbe(const QString& feld, const QColor& farbe)
+{
+    m_modell->info(feld).hintergrund = farbe;
+    m_ansicht->viewport()->update();
+}
+
+QColor DatenGrid::spaltenFarbe(const QString& feld) const
+{
+    const SpalteInfo* i = m_modell->infoVon(m_modell->spalteVon(feld));
+    return i ? i->hintergrund : QColor();
+}
+
+DatenGrid::Layout DatenGrid::layout() const
+{
+    Layout l;
+    l.schriftGroesse = schrift().pointSizeF();
+    l.ueberschriftGroesse = m_ueberschriftSchrift ? m_ueberschriftSchrift->pointSizeF() : 0.0;
+    l.kopfHintergrund = m_kopfHintergrund;
+    l.kopfSchrift = m_kopfSchrift;
+    for (int s = 0; s < spaltenAnzahl(); ++s) {
+        const QString feld = spaltenFeld(s);
+        l.spalten.append({feld, breite(s), sichtbar(s), spaltenFarbe(feld)});
+    }
+    return l;
+}
+
+void DatenGrid::setLayout(const Layout& l)
+{
+    if (l.schriftGroesse > 0) {
+        QFont f = schrift();
+        f.setPointSizeF(l.schriftGroesse);
+        setSchrift(f);
+    }
+    if (l.ueberschriftGroesse > 0) {
+        QFont f = ueberschriftSchrift();
+        f.setPointSizeF(l.ueberschriftGroesse);
+        setUeberschriftSchrift(f);
+    }
+    if (l.kopfHintergrund.isValid() && l.kopfSchrift.isValid())
+        setKopfFarben(l.kopfHintergrund, l.kopfSchrift);
+    for (const Layout::Spalte& s : l.spalten) {
+        const int nr = spaltenIndex(s.feld);
+        if (nr < 0)
+            continue;
+        setBreite(nr, s.breite);
+        setSichtbar(nr, s.sichtbar);
+        setSpaltenFarbe(s.feld, s.hintergrund);
+    }
 }
 
 void DatenGrid::setAusrichtung(const QString& feld, Qt::Alignment ausrichtung)
