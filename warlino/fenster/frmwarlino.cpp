@@ -158,11 +158,11 @@ void frmWarlino::gridAufbauen()
     TDBGrid1->setBreite(A::GesPreis, 1000);
     // The total is computed, never typed.
     TDBGrid1->setGesperrt(A::GesPreis, true);
+    TDBGrid1->setKopfFarben(Qt::white, QColor(0, 0, 128));
     QFont kopf = TDBGrid1->schrift();
     kopf.setBold(true);
     kopf.setPointSize(9);
     TDBGrid1->setUeberschriftSchrift(kopf);
-    TDBGrid1->setKopfFarben(Qt::white, QColor(0, 0, 128));
     TDBGrid1->ansicht()->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     const DatenGrid* grid = TDBGrid1;
     TDBGrid1->setZellFarbe([grid](int, int spalte) {
@@ -190,9 +190,15 @@ void frmWarlino::rechteSpalteAufbauen()
     QWidget* s = fraTab2;
     const bool plus = m_edition == Edition::Plus;
     const int v = plus ? MarktVersatz : 0;
+    // The captions of the column are set in the small font of the window's design, so
+    // that "Ausgewählter Markt drucken" fits its button.
+    QFont klein = font();
+    klein.setPointSize(8);
     auto knopf = [&](const char* name, const QString& text, int oben, int hoehe = 355) {
-        return Formbau::neu<QPushButton>(s, QString::fromLatin1(name), {SpalteLinks, oben + v, SpalteBreite, hoehe},
-                                         text);
+        auto* k =
+            Formbau::neu<QPushButton>(s, QString::fromLatin1(name), {SpalteLinks, oben + v, SpalteBreite, hoehe}, text);
+        k->setFont(klein);
+        return k;
     };
     if (plus) {
         cboMarkt = Formbau::neu<QComboBox>(s, QStringLiteral("cboMarkt"), {SpalteLinks, 180, SpalteBreite, 315});
@@ -200,8 +206,10 @@ void frmWarlino::rechteSpalteAufbauen()
         cboMarkt->setInsertPolicy(QComboBox::NoInsert);
         cboMarkt->setAccessibleName(MarktPrompt);
         cboMarkt->setEditText(MarktPrompt);
+        cboMarkt->setFont(klein);
         Command14 = Formbau::neu<QPushButton>(s, QStringLiteral("Command14"), {SpalteLinks, 570, SpalteBreite, 355},
                                               QStringLiteral("Ausgewählter Markt drucken"));
+        Command14->setFont(klein);
     }
     Command10 = knopf("Command10", QStringLiteral("Artikel hinzufügen"), 180);
     Command7 = knopf("Command7", QStringLiteral("Artikel &löschen"), 600);
@@ -220,7 +228,7 @@ void frmWarlino::rechteSpalteAufbauen()
     Command12->setToolTip(QStringLiteral("In Spalte Auswahl alle Checkboxen deaktivieren"));
     cmdImportieren = knopf("cmdImportieren", QStringLiteral("Importieren"), 4380);
     Command3 = knopf("Command3", QStringLiteral("Artikel hinzufügen"), 4800, 480);
-    QFont fett = Command3->font();
+    QFont fett = klein;
     fett.setBold(true);
     Command3->setFont(fett);
     Command3->setStyleSheet(QStringLiteral("QPushButton { background-color: #e0e0e0; }"));
