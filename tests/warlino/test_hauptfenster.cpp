@@ -86,6 +86,7 @@ private slots:
         QCOMPARE(h.f->txtSum->text(), QStringLiteral("0,67"));
         QCOMPARE(h.liste.gespeicherteSumme(3), Geld::ausRoh(6660));
         QCOMPARE(eintraege(h.f->cboMarkt), (QStringList{"M", "Alle anzeigen"}));
+        QCOMPARE(h.f->cboMarkt->currentText(), QString());
         // The help page covers the register and leaves its rows loaded.
         h.f->TabStrip->setCurrentIndex(8);
         QVERIFY(h.f->fraTab1->isVisible());

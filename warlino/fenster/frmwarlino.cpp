@@ -205,6 +205,7 @@ void frmWarlino::rechteSpalteAufbauen()
         cboMarkt->setEditable(true);
         cboMarkt->setInsertPolicy(QComboBox::NoInsert);
         cboMarkt->setAccessibleName(MarktPrompt);
+        cboMarkt->lineEdit()->setPlaceholderText(MarktPrompt);
         cboMarkt->setEditText(MarktPrompt);
         cboMarkt->setFont(klein);
         Command14 = Formbau::neu<QPushButton>(s, QStringLiteral("Command14"), {SpalteLinks, 570, SpalteBreite, 355},
@@ -379,11 +380,10 @@ void frmWarlino::MarktlisteAufbauen()
 {
     if (!cboMarkt)
         return;
-    const QString text = cboMarkt->currentText();
     cboMarkt->clear();
     cboMarkt->addItems(m_liste.marktliste());
-    // Filling the list sets no text of its own.
-    cboMarkt->setEditText(text);
+    // A new list has no market chosen yet: the field shows its prompt until one is.
+    cboMarkt->setEditText(QString());
 }
 
 void frmWarlino::cboMarkt_Click(const QString& markt)
