@@ -1,5 +1,6 @@
 #include "datengrid.h"
 #include "twips.h"
+#include "zahl.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -107,6 +108,7 @@ public:
         return it == m_info.constEnd() ? nullptr : &it.value();
     }
     std::function<QColor(int, int)> zellFarbe;
+    std::function<bool(int, int, const QVariant&)> eingabe;
     std::function<QString(int, int)> zellTipp;
     std::function<QPixmap(int, int)> zellBild;
     bool bearbeitbar = true;
@@ -164,6 +166,7 @@ public:
             switch (i ? i->format : DatenGrid::Format::Text) {
             case DatenGrid::Format::Standard: return Geld::ausVariant(roh).text();
             case DatenGrid::Format::Ganzzahl: return QString::number(qRound64(roh.toDouble()));
+            case DatenGrid::Format::Zahl: return Zahl::text(roh.toDouble(), Zahl::hoechstens(4));
             case DatenGrid::Format::Datum: {
                 const QDate d = QDate::fromString(roh.toString().left(10), Qt::ISODate);
                 return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : roh.toString();
@@ -174,6 +177,8 @@ public:
         case Qt::EditRole:
             if (i && i->format == DatenGrid::Format::Standard && !roh.isNull())
                 return Geld::ausVariant(roh).textOhneGruppen();
+            if (i && i->format == DatenGrid::Format::Zahl && !roh.isNull())
+                return Zahl::text(roh.toDouble(), Zahl::hoechstens(4));
             return roh;
         case Qt::TextAlignmentRole:
             if (i && i->ausrichtung != 0)
@@ -214,7 +219,11 @@ public:
         if (!rs() || !index.isValid())
             return false;
         const QString feld = feldVon(index.column());
-        if (role == Qt::CheckStateRole && i && i->kontrollkaestchen)
+        const bool haken = role == Qt::CheckStateRole && i && i->kontrollkaestchen;
+        if (eingabe && (haken || role == Qt::EditRole) &&
+            eingabe(index.row(), index.column(), haken ? QVariant(value.toInt() == Qt::Checked) : value))
+            return true;
+        if (haken)
             return rs()->schreibeFeld(index.row(), feld, value.toInt() == Qt::Checked ? 1 : 0);
         if (role != Qt::EditRole)
             return false;
@@ -915,6 +924,8 @@ void DatenGrid::setZellFarbe(std::function<QColor(int, int)> f)
     m_modell->zellFarbe = std::move(f);
     m_ansicht->viewport()->update();
 }
+
+void DatenGrid::setEingabe(std::function<bool(int, int, const QVariant&)> f) { m_modell->eingabe = std::move(f); }
 
 void DatenGrid::setTastenFilter(std::function<bool(int, const QString&)> f) { m_tastenFilter = std::move(f); }
 

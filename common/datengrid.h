@@ -26,7 +26,8 @@ class DatenGrid : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Format { Text, Standard, Ganzzahl, Datum };
+    // Zahl: a plain number the German way with at most four decimals ("1,5"), for quantities.
+    enum class Format { Text, Standard, Ganzzahl, Datum, Zahl };
     enum Design { Flach = 0, Dreidimensional = 1, Track3D = 2, XP = 3 };
 
     explicit DatenGrid(QWidget* parent = nullptr);
@@ -133,6 +134,10 @@ public:
     // filter returns false for a key that the column does not accept.
     void setZellFarbe(std::function<QColor(int zeile, int spalte)> f);
     void setTastenFilter(std::function<bool(int spalte, const QString& taste)> f);
+    // A typed value (the editor's text) or a check box's new state (a bool) is offered to
+    // the callback before the grid writes it; true: the program took it over (written,
+    // checked, reset), and the grid writes nothing itself.
+    void setEingabe(std::function<bool(int zeile, int spalte, const QVariant& wert)> f);
     // The tool tip of a cell (an empty text shows none) and a picture in a cell (a null
     // pixmap shows none); both are asked for the cell under the mouse or being painted and
     // never move the current row.
