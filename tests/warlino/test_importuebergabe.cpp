@@ -41,7 +41,7 @@ void ImportuebergabeTest::uebergabe()
         return startet;
     });
 
-    QCOMPARE(Importuebergabe::uebergeben(nullptr, liste, pfad, u.prog), startet);
+    QCOMPARE(Importuebergabe::uebergeben(nullptr, liste, u.prog), startet);
     QCOMPARE(aufrufe, (QStringList{u.prog + "Belvano", u.prog}));
     QVERIFY(!listeOffenBeimStart);
     QCOMPARE(Dialoge::skript().protokoll.size(), 1);

@@ -6,8 +6,9 @@
 
 namespace Importuebergabe {
 
-bool uebergeben(QWidget* fenster, Einkaufsliste& liste, const QString& listenPfad, const QString& programmOrdner)
+bool uebergeben(QWidget* fenster, Einkaufsliste& liste, const QString& programmOrdner)
 {
+    const QString listenPfad = liste.datenbank() ? liste.datenbank()->pfad() : QString();
     const QString titel = QStringLiteral("Import Warlino");
     const QString ordner = Plattform::mitSchraegstrich(programmOrdner);
     liste.schliessen();
@@ -19,7 +20,7 @@ bool uebergeben(QWidget* fenster, Einkaufsliste& liste, const QString& listenPfa
     Dialoge::meldung(fenster, QStringLiteral("Das Importprogramm Belvano konnte nicht gestartet werden."),
                      Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, titel);
     QString meldung;
-    if (!liste.oeffnen(listenPfad, &meldung))
+    if (!listenPfad.isEmpty() && !liste.oeffnen(listenPfad, &meldung))
         Dialoge::meldung(fenster, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
     return false;
 }

@@ -12,5 +12,5 @@ class QWidget;
 namespace Importuebergabe {
 inline const QString Programmname = QStringLiteral("Belvano");
 // True when Belvano runs and the caller is to end the program (the list is closed then).
-bool uebergeben(QWidget* fenster, Einkaufsliste& liste, const QString& listenPfad, const QString& programmOrdner);
+bool uebergeben(QWidget* fenster, Einkaufsliste& liste, const QString& programmOrdner);
 } // namespace Importuebergabe

@@ -76,7 +76,7 @@ void KonfigurationAnmelden(frmWarlino& f)
     });
     QObject::connect(f.cmdImportieren, &QPushButton::clicked, &f, [&f] {
         f.TDBGrid1->commitEdit();
-        if (Importuebergabe::uebergeben(&f, f.liste(), f.orte().liste(), f.orte().progPfad))
+        if (Importuebergabe::uebergeben(&f, f.liste(), f.orte().progPfad))
             f.close();
         else
             f.TabStrip_Click(f.tab()); // the list is open again: show the register as before
