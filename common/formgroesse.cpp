@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QWidget>
 #include <cmath>
+#include <optional>
 
 namespace {
 // Halves to even, as the recorded twips have always been rounded.
@@ -159,6 +160,10 @@ void clsResize::ResizeOption(const QString& schluessel, int iResizeOption, bool 
 struct WidgetFlaeche::Daten {
     QWidget* fenster = nullptr;
     QList<QWidget*> liste;
+    // Decided at the first reading: the outer size with the frame when the desktop told it
+    // then, else the client size from then on, so that every ratio compares like with like.
+    std::optional<bool> mitRahmen;
+    QRect rahmen() const { return *mitRahmen ? fenster->frameGeometry() : fenster->geometry(); }
 
     // Qt's inner widgets carry names beginning "qt_"; the bars of a main window are laid
     // out by the window itself.
@@ -201,14 +206,17 @@ WidgetFlaeche::~WidgetFlaeche() = default;
 
 ResizeFlaeche::Rechteck WidgetFlaeche::aussen() const
 {
-    const QRect r = d->fenster->frameGeometry();
+    if (!d->mitRahmen)
+        d->mitRahmen = d->fenster->isVisible() && d->fenster->frameGeometry() != d->fenster->geometry();
+    const QRect r = d->rahmen();
     return {double(Twips::twips(r.x())), double(Twips::twips(r.y())), double(Twips::twips(r.width())),
             double(Twips::twips(r.height()))};
 }
 
 void WidgetFlaeche::setAussenGroesse(int breite, int hoehe)
 {
-    const QRect rahmen = d->fenster->frameGeometry();
+    aussen(); // decides how the outer size is read
+    const QRect rahmen = d->rahmen();
     const QRect innen = d->fenster->geometry();
     d->fenster->resize(Twips::pxGerundet(breite) - (rahmen.width() - innen.width()),
                        Twips::pxGerundet(hoehe) - (rahmen.height() - innen.height()));

@@ -136,9 +136,10 @@ private:
 
 // The controls of a Qt window: the named widgets below it (object names from the forms;
 // Qt's own inner widgets, menu, tool and status bars are left out), descending into plain
-// containers (frames, group boxes, stacked pages, widgets marked as Behaelter). The outer size is the frame geometry,
-// the client size where the desktop gives no frame. The list is read anew at every call,
-// so a widget made later simply has no record.
+// containers (frames, group boxes, stacked pages, widgets marked as Behaelter). The outer
+// size is the frame geometry; where the desktop did not tell the frame at the first
+// reading (a window recorded before it is shown), the client size throughout. The list is
+// read anew at every call, so a widget made later simply has no record.
 class WidgetFlaeche : public ResizeFlaeche
 {
 public:

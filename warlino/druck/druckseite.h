@@ -29,9 +29,10 @@ struct Farben {
 };
 Farben farben(bool ohneFarbe);
 
-// The page's width in twips; the article column takes what the others leave, but never
-// less than ArtikelMindestbreite.
-constexpr int Seitenbreite = 9000;
+// The page's width in twips, what the page's grid shows beside its buttons without a
+// horizontal scroll bar; the article column takes what the others leave, but never less
+// than ArtikelMindestbreite.
+constexpr int Seitenbreite = 8500;
 constexpr int ArtikelMindestbreite = 1500;
 
 // Builds the page anew into the table. The sums are those of the ticked articles as they

@@ -38,11 +38,11 @@ Druckseitenrahmen::Druckseitenrahmen(Einkaufsliste& liste, std::function<Druckse
     connect(Command4, &QPushButton::clicked, this, [this] {
         Listenexport::seiteExportieren(window(), *grdDruck->tabelle(), QDate::currentDate(), m_datenOrdner());
     });
-    Check1 = Formbau::neu<QCheckBox>(this, QStringLiteral("Check1"), {9300, 1800, 1152, 612},
+    Check1 = Formbau::neu<QCheckBox>(this, QStringLiteral("Check1"), {9240, 1800, 1290, 612},
                                      QStringLiteral("Grafik ausblenden"));
     Check1->setVisible(false);
     Check2 =
-        Formbau::neu<QCheckBox>(this, QStringLiteral("Check2"), {9300, 2580, 1152, 612}, QStringLiteral("Ohne Farbe"));
+        Formbau::neu<QCheckBox>(this, QStringLiteral("Check2"), {9240, 2580, 1290, 612}, QStringLiteral("Ohne Farbe"));
     connect(Check2, &QCheckBox::clicked, this, [this](bool an) { DruckseiteErstellen(an); });
     Command8 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Warlino schließen"), QString(), this);
     Formbau::einrichten(Command8, QStringLiteral("Command8"), {9900, 6660, 555, 555});

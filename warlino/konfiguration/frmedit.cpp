@@ -41,7 +41,8 @@ frmEdit::frmEdit(Einkaufsliste& liste, int registerNr, const QString& caption, c
       m_startOrdner(Plattform::mitSchraegstrich(startOrdner))
 {
     setWindowTitle(QStringLiteral("Warlino konfigurieren"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(Twips::px(10680), Twips::px(7875));
     aufbauen();
     Barrierefrei::namenSetzen(this);
@@ -95,14 +96,14 @@ void frmEdit::aufbauen()
     ListView1->setMovement(QListView::Static);
     connect(ListView1, &QListWidget::itemClicked, this, &frmEdit::iconGeklickt);
 
-    imgAuswahl = Formbau::neu<QLabel>(this, QStringLiteral("imgAuswahl"), {8640, 2160, 735, 735});
+    imgAuswahl = Formbau::neu<QLabel>(this, QStringLiteral("imgAuswahl"), {8520, 2160, 735, 735});
     imgAuswahl->setScaledContents(true);
     imgAuswahl->setFrameShape(QFrame::Box);
-    Formbau::etikett(this, QStringLiteral("Label2"), QStringLiteral("Ausgewähltes Symbol "), {8640, 1800, 1800, 255},
+    Formbau::etikett(this, QStringLiteral("Label2"), QStringLiteral("Ausgewähltes Symbol "), {8520, 1800, 2040, 255},
                      imgAuswahl);
     imgAuswahl->setAccessibleName(QStringLiteral("Ausgewähltes Symbol"));
 
-    Command1 = Formbau::neu<QPushButton>(this, QStringLiteral("Command1"), {8520, 5760, 1935, 495},
+    Command1 = Formbau::neu<QPushButton>(this, QStringLiteral("Command1"), {8220, 5760, 2340, 495},
                                          QStringLiteral("&Änderungen übernehmen"));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &frmEdit::uebernehmen);
