@@ -1,5 +1,6 @@
 #include "datengrid.h"
 #include "twips.h"
+#include "zahl.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,6 +38,7 @@ struct SpalteInfo {
     QString listeBetrag;
     bool fett = false;
     int ausrichtung = 0; // Qt::Alignment; 0 = by format
+    QColor hintergrund;  // the column's back colour; invalid: the row colour
 };
 } // namespace
 
@@ -106,6 +108,7 @@ public:
         return it == m_info.constEnd() ? nullptr : &it.value();
     }
     std::function<QColor(int, int)> zellFarbe;
+    std::function<bool(int, int, const QVariant&)> eingabe;
     std::function<QString(int, int)> zellTipp;
     std::function<QPixmap(int, int)> zellBild;
     bool bearbeitbar = true;
@@ -163,6 +166,7 @@ public:
             switch (i ? i->format : DatenGrid::Format::Text) {
             case DatenGrid::Format::Standard: return Geld::ausVariant(roh).text();
             case DatenGrid::Format::Ganzzahl: return QString::number(qRound64(roh.toDouble()));
+            case DatenGrid::Format::Zahl: return Zahl::text(roh.toDouble(), Zahl::hoechstens(4));
             case DatenGrid::Format::Datum: {
                 const QDate d = QDate::fromString(roh.toString().left(10), Qt::ISODate);
                 return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : roh.toString();
@@ -173,6 +177,8 @@ public:
         case Qt::EditRole:
             if (i && i->format == DatenGrid::Format::Standard && !roh.isNull())
                 return Geld::ausVariant(roh).textOhneGruppen();
+            if (i && i->format == DatenGrid::Format::Zahl && !roh.isNull())
+                return Zahl::text(roh.toDouble(), Zahl::hoechstens(4));
             return roh;
         case Qt::TextAlignmentRole:
             if (i && i->ausrichtung != 0)
@@ -200,6 +206,8 @@ public:
                 if (c.isValid())
                     return c;
             }
+            if (i && i->hintergrund.isValid())
+                return i->hintergrund;
             return QVariant();
         default: return QVariant();
         }
@@ -211,7 +219,11 @@ public:
         if (!rs() || !index.isValid())
             return false;
         const QString feld = feldVon(index.column());
-        if (role == Qt::CheckStateRole && i && i->kontrollkaestchen)
+        const bool haken = role == Qt::CheckStateRole && i && i->kontrollkaestchen;
+        if (eingabe && (haken || role == Qt::EditRole) &&
+            eingabe(index.row(), index.column(), haken ? QVariant(value.toInt() == Qt::Checked) : value))
+            return true;
+        if (haken)
             return rs()->schreibeFeld(index.row(), feld, value.toInt() == Qt::Checked ? 1 : 0);
         if (role != Qt::EditRole)
             return false;
@@ -751,6 +763,56 @@ bool DatenGrid::fett(const QString& feld) const
     return i && i->fett;
 }
 
+void DatenGrid::setSpaltenFarbe(const QString& feld, const QColor& farbe)
+{
+    m_modell->info(feld).hintergrund = farbe;
+    m_ansicht->viewport()->update();
+}
+
+QColor DatenGrid::spaltenFarbe(const QString& feld) const
+{
+    const SpalteInfo* i = m_modell->infoVon(m_modell->spalteVon(feld));
+    return i ? i->hintergrund : QColor();
+}
+
+DatenGrid::Layout DatenGrid::layout() const
+{
+    Layout l;
+    l.schriftGroesse = schrift().pointSizeF();
+    l.ueberschriftGroesse = m_ueberschriftSchrift ? m_ueberschriftSchrift->pointSizeF() : 0.0;
+    l.kopfHintergrund = m_kopfHintergrund;
+    l.kopfSchrift = m_kopfSchrift;
+    for (int s = 0; s < spaltenAnzahl(); ++s) {
+        const QString feld = spaltenFeld(s);
+        l.spalten.append({feld, breite(s), sichtbar(s), spaltenFarbe(feld)});
+    }
+    return l;
+}
+
+void DatenGrid::setLayout(const Layout& l)
+{
+    if (l.schriftGroesse > 0) {
+        QFont f = schrift();
+        f.setPointSizeF(l.schriftGroesse);
+        setSchrift(f);
+    }
+    if (l.ueberschriftGroesse > 0) {
+        QFont f = ueberschriftSchrift();
+        f.setPointSizeF(l.ueberschriftGroesse);
+        setUeberschriftSchrift(f);
+    }
+    if (l.kopfHintergrund.isValid() && l.kopfSchrift.isValid())
+        setKopfFarben(l.kopfHintergrund, l.kopfSchrift);
+    for (const Layout::Spalte& s : l.spalten) {
+        const int nr = spaltenIndex(s.feld);
+        if (nr < 0)
+            continue;
+        setBreite(nr, s.breite);
+        setSichtbar(nr, s.sichtbar);
+        setSpaltenFarbe(s.feld, s.hintergrund);
+    }
+}
+
 void DatenGrid::setAusrichtung(const QString& feld, Qt::Alignment ausrichtung)
 {
     if (ausrichtung != Qt::Alignment() && !(ausrichtung & Qt::AlignVertical_Mask))
@@ -862,6 +924,8 @@ void DatenGrid::setZellFarbe(std::function<QColor(int, int)> f)
     m_modell->zellFarbe = std::move(f);
     m_ansicht->viewport()->update();
 }
+
+void DatenGrid::setEingabe(std::function<bool(int, int, const QVariant&)> f) { m_modell->eingabe = std::move(f); }
 
 void DatenGrid::setTastenFilter(std::function<bool(int, const QString&)> f) { m_tastenFilter = std::move(f); }
 

@@ -26,7 +26,8 @@ class DatenGrid : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Format { Text, Standard, Ganzzahl, Datum };
+    // Zahl: a plain number the German way with at most four decimals ("1,5"), for quantities.
+    enum class Format { Text, Standard, Ganzzahl, Datum, Zahl };
     enum Design { Flach = 0, Dreidimensional = 1, Track3D = 2, XP = 3 };
 
     explicit DatenGrid(QWidget* parent = nullptr);
@@ -73,6 +74,10 @@ public:
     // How many entries the drop-down of a column's value list shows at a time (5 unless
     // set; a number below 1 is passed over).
     void setWerteListeZeilen(const QString& feld, int anzahl);
+    // A column's own back colour (below a colour of the per-cell callback); an invalid
+    // colour gives it back the row colours.
+    void setSpaltenFarbe(const QString& feld, const QColor& farbe);
+    QColor spaltenFarbe(const QString& feld) const;
     // The cell texts of a column drawn in a bold variant of the cell font.
     void setFett(const QString& feld, bool fett);
     bool fett(const QString& feld) const;
@@ -105,10 +110,34 @@ public:
     int zeilenHoeheTwips() const;
     int datensatzmarkierungBreite() const { return 0; }
 
+    // What a user may change of the grid's look and a print set-up changes for paper, to
+    // keep it aside and put it back (see also gridlayout.h for a layout kept in a file).
+    struct Layout {
+        double schriftGroesse = 0;      // points of the cells' font
+        double ueberschriftGroesse = 0; // the headings' own font; 0 while they follow the cells
+        QColor kopfHintergrund;
+        QColor kopfSchrift;
+        struct Spalte {
+            QString feld;
+            int breite = 0; // twips
+            bool sichtbar = true;
+            QColor hintergrund; // invalid: none of its own
+        };
+        QList<Spalte> spalten; // in the grid's order
+    };
+    Layout layout() const;
+    // Applies a layout; columns it names that the grid lacks are passed over, columns it
+    // does not name keep their settings.
+    void setLayout(const Layout& layout);
+
     // Per-cell colours (an invalid colour keeps the row colour) and key filters: a
     // filter returns false for a key that the column does not accept.
     void setZellFarbe(std::function<QColor(int zeile, int spalte)> f);
     void setTastenFilter(std::function<bool(int spalte, const QString& taste)> f);
+    // A typed value (the editor's text) or a check box's new state (a bool) is offered to
+    // the callback before the grid writes it; true: the program took it over (written,
+    // checked, reset), and the grid writes nothing itself.
+    void setEingabe(std::function<bool(int zeile, int spalte, const QVariant& wert)> f);
     // The tool tip of a cell (an empty text shows none) and a picture in a cell (a null
     // pixmap shows none); both are asked for the cell under the mouse or being painted and
     // never move the current row.

@@ -1,0 +1,35 @@
+#include "fenster/start.h"
+
+#include "artikel/einkaufsliste.h"
+#include "dialoge.h"
+#include "fenster/frmwarlino.h"
+#include "fenster/startorte.h"
+#include "plattform.h"
+
+#include <QDir>
+
+frmWarlino* Start::hauptfensterOeffnen(Artikeldatenbank::Edition edition)
+{
+    const Startorte::Orte orte =
+        Startorte::einrichten(Plattform::programmOrdner(), Plattform::homeOrdner(), Plattform::laufwerke());
+    QString meldung;
+    if (!Startorte::listeAnlegen(orte, &meldung)) {
+        Dialoge::meldung(nullptr, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, QStringLiteral("Fehler"));
+        return nullptr;
+    }
+    auto* liste = new Einkaufsliste;
+    if (!liste->oeffnen(orte.liste(), &meldung)) {
+        delete liste;
+        Dialoge::meldung(nullptr, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, QStringLiteral("Fehler"));
+        return nullptr;
+    }
+    QDir::setCurrent(orte.datenPfad);
+    // Numbers left with gaps or doubles by an earlier run or an import are mended at every
+    // start; a list that cannot be written keeps them and says so at the first change.
+    static_cast<void>(liste->alleNeuNummerieren(&meldung));
+    auto* fenster = new frmWarlino(*liste, orte, edition);
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(fenster, &QObject::destroyed, [liste] { delete liste; });
+    fenster->show();
+    return fenster;
+}

@@ -1,0 +1,53 @@
+#include "fenster/startorte.h"
+
+#include "artikel/artikeldatenbank.h"
+#include "programm.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+const Programm::DatenordnerRegeln& regeln()
+{
+    static const Programm::DatenordnerRegeln r{QStringLiteral("ZK-Kassolo/"), QString(), QString(), QString()};
+    return r;
+}
+} // namespace
+
+QString Startorte::Orte::liste() const { return datenPfad + Artikeldatenbank::DateiName; }
+QString Startorte::Orte::layout() const { return datenPfad + Artikeldatenbank::Layoutdatei; }
+
+Startorte::Orte Startorte::ermitteln(const QString& progPfad, const QString& home,
+                                     const QList<Plattform::Laufwerk>& laufwerke)
+{
+    Orte o;
+    o.progPfad = Plattform::mitSchraegstrich(progPfad);
+    o.portabel = Plattform::istPortabel(o.progPfad, laufwerke);
+    o.datenPfad = Programm::standardOrdner(regeln(), o.progPfad, home, o.portabel);
+    return o;
+}
+
+Startorte::Orte Startorte::einrichten(const QString& progPfad, const QString& home,
+                                      const QList<Plattform::Laufwerk>& laufwerke)
+{
+    Orte o = ermitteln(progPfad, home, laufwerke);
+    o.datenPfad = Programm::datenordnerEinrichten(regeln(), o.progPfad, home, o.portabel).datenPfad;
+    return o;
+}
+
+bool Startorte::listeAnlegen(const Orte& orte, QString* meldung)
+{
+    if (Plattform::FileExists(orte.liste()))
+        return true;
+    QString grund;
+    const int fehler = Programm::ausVorlage(orte.progPfad + Artikeldatenbank::Vorlage, orte.liste(), &grund);
+    if (fehler != 0) {
+        if (meldung)
+            *meldung = QStringLiteral("Die Einkaufsliste \"%1\" konnte nicht angelegt werden.\n%2")
+                           .arg(QDir::toNativeSeparators(orte.liste()), grund);
+        return false;
+    }
+    // The saved layout belonged to the grid of a list that is gone.
+    QFile::remove(orte.layout());
+    return true;
+}

@@ -1,0 +1,14 @@
+// Warlino-Plus and Warlino, the two editions of the shopping list: one source, the
+// edition chosen when the program is built.
+#include "fenster/start.h"
+#include "programm.h"
+
+int main(int argc, char** argv)
+{
+    const Programm::Identitaet id{
+        QStringLiteral(WARLINO_TITEL), QStringLiteral(WARLINO_VERSION), QStringLiteral("Warlino"), {}};
+    return Programm::ausfuehren(argc, argv, id, [] {
+        if (!Start::hauptfensterOeffnen(Artikeldatenbank::Edition::WARLINO_EDITION))
+            Programm::beenden();
+    });
+}
