@@ -82,8 +82,9 @@ FrmBrief::FrmBrief(const Ordner& ordner, QWidget* eltern) : QDialog(eltern), m_o
 {
     setObjectName(QStringLiteral("frmBrief"));
     setWindowTitle(QStringLiteral(" Brief erstellen"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    // A fixed border with a close box only: no minimise, no maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
 

@@ -35,7 +35,8 @@ CREATE TABLE Briefkopf (
   Schrift TEXT,
   SchriftSize TEXT
 );
-INSERT INTO Briefkopf (BriefKName) VALUES ('');
+-- The letter form shows these until the user types his own letterhead.
+INSERT INTO Briefkopf (BriefKName, Schrift, SchriftSize) VALUES ('Vorname Nachname', 'Arial', '10');
 
 -- The letter form's layout options: one row. Freizjn: address window on the left;
 -- Freiytxt: the address's distance from the left edge, Freiztxt: the letterhead's from
