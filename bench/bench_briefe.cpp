@@ -93,9 +93,13 @@ int main(int argc, char** argv)
 
     form.briefErstellen();
     const Briefdaten b = form.briefdaten();
+    // A shown control, laid out after the letter as a new window is.
     const double brief = messen(9, [&](int) {
         TextSteuerung tx;
+        tx.resize(900, 700);
+        tx.show();
         Briefbau::erstellen(tx, b, QDate::currentDate());
+        QCoreApplication::processEvents();
     });
     std::printf("Ein Brief in ein neues Dokument: %.1f ms (Ziel <= 30)\n", brief);
     return 0;

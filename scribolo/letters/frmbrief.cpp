@@ -387,6 +387,8 @@ QGroupBox* FrmBrief::baueAdressen()
     auto* g = new QGridLayout(f);
     List1 = Formbau::neu<QListWidget>(f, QStringLiteral("List1"), {});
     List1->setAccessibleName(QStringLiteral("Adressen"));
+    // Every row is one line: the list need not measure ten thousand of them.
+    List1->setUniformItemSizes(true);
     txtFind = feld(f, QStringLiteral("txtFind"), 0, QStringLiteral("Suche starten mit Taste \"Enter\""));
     cmdAlle = Formbau::neu<QPushButton>(f, QStringLiteral("cmdAlle"), {}, QStringLiteral("&Alle"));
     cmdAlle->setToolTip(QStringLiteral("Alle Adressen zeigen"));
