@@ -102,7 +102,9 @@ FrmBrief::FrmBrief(const Ordner& ordner, QWidget* eltern) : QDialog(eltern), m_o
     auto* knoepfe = new QHBoxLayout;
     Command10 =
         Formbau::neu<QPushButton>(this, QStringLiteral("Command10"), {}, QStringLiteral("Textbaustein anlegen"));
-    // The text-block editor is not part of the program yet.
+    // The text-block editor is not part of the program yet. Once it is, its closing is
+    // followed by aktivieren(false): the options are captioned anew and the body font is
+    // read again, while the chosen address stays.
     Command10->setEnabled(false);
     Command1 = Formbau::neu<QPushButton>(this, QStringLiteral("Command1"), {}, QStringLiteral("Brief &erstellen"));
     Command1->setToolTip(QStringLiteral("Brief aus Vorgaben erstellen"));
@@ -151,6 +153,14 @@ FrmBrief::FrmBrief(const Ordner& ordner, QWidget* eltern) : QDialog(eltern), m_o
     }
     m_listeWirdGefuellt = false;
 
+    // Close rows, so that the form keeps near its designed size on a small screen.
+    for (QGroupBox* rahmen : findChildren<QGroupBox*>()) {
+        rahmen->layout()->setContentsMargins(6, 2, 6, 4);
+        rahmen->layout()->setSpacing(3);
+    }
+    haupt->setSpacing(6);
+    links->setSpacing(2);
+    rechts->setSpacing(2);
     const QSize soll(Twips::px(11745), Twips::px(8340));
     setFixedSize(soll.expandedTo(sizeHint()));
     Formbau::erstesZeigen(
@@ -410,7 +420,8 @@ QGroupBox* FrmBrief::baueAdressen()
                         QStringLiteral("Adressen - Datenbank suchen und öffnen"));
     Image1 = bildKnopf(f, QStringLiteral("Image1"), QStyle::SP_MessageBoxQuestion,
                        QStringLiteral("Hilfe zu diesem Fenster"));
-    // The help picture of this window is not part of the program yet.
+    // The help picture of this window is not part of the program yet; once it is, showing
+    // it sets m_hilfeGezeigt.
     Image1->setEnabled(false);
     g->addWidget(List1, 0, 0, 1, 9);
     g->addWidget(Formbau::etikett(f, QStringLiteral("Label8"), QStringLiteral("Suchen "), {}, txtFind), 1, 0);
@@ -515,15 +526,6 @@ bool FrmBrief::eventFilter(QObject* o, QEvent* e)
             txtLkennz->setText(txtLkennz->text().toUpper());
     }
     return QDialog::eventFilter(o, e);
-}
-
-void FrmBrief::changeEvent(QEvent* e)
-{
-    QDialog::changeEvent(e);
-    // Coming back from another window (a dialog of this form) captions the text blocks
-    // and reads the body font again; the chosen address stays.
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_aktiviert)
-        aktivieren(false);
 }
 
 void FrmBrief::abstandPruefen(QLineEdit* feld, int kleinster, int groesster)
@@ -658,7 +660,6 @@ void FrmBrief::neuSortieren()
 
 void FrmBrief::aktivieren(bool erstesMal)
 {
-    m_aktiviert = true;
     if (m_hilfeGezeigt)
         return;
     cboSize->setCurrentText(txtSize->text());

@@ -60,7 +60,6 @@ public:
 protected:
     void reject() override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     QGroupBox* baueBriefkopf();
@@ -93,7 +92,6 @@ private:
     bool m_erstellt = false;
     bool m_eigeneVorlage = false;
     bool m_geschlossen = false;
-    bool m_aktiviert = false;
     bool m_hilfeGezeigt = false;
     bool m_listeWirdGefuellt = false;
     bool m_nachnameGeaendert = false;
