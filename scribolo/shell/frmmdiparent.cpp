@@ -8,6 +8,7 @@
 #include "druckvorschau.h"
 #include "formbau.h"
 #include "plattform.h"
+#include "shell/anmeldung.h"
 #include "shell/dateien.h"
 #include "shell/frmmdichild.h"
 #include "shell/globalbefehle.h"
@@ -62,6 +63,7 @@ frmMDIParent::frmMDIParent(const QStringList& argumente, QWidget* eltern)
                                   {{"mnuFile_New", QStringLiteral("&Neu"), [] { NewDocument(); }},
                                    {"mnuFile_Open", QStringLiteral("&Öffnen..."), [] { Dateien::FileOpen(); }}});
     m_eigeneMenues << datei->menuAction();
+    DokumentDialogeAnmelden(m_fenster);
     Formbau::erstesZeigen(
         this, [this] { Form_Activate(); }, Formbau::Mitte::Bleibt, Formbau::Zeitpunkt::NachDemZeichnen);
     UpdateToolbar();
