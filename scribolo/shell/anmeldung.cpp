@@ -8,6 +8,7 @@
 #include "shell/frmmdiparent.h"
 #include "shell/globalbefehle.h"
 #include "shell/seitendialoge.h"
+#include "shell/steuerdialoge.h"
 #include "textsteuerung.h"
 
 namespace {
@@ -24,6 +25,7 @@ template <class T> void aufAktivem()
 
 void DokumentDialogeAnmelden(Fensterliste& liste)
 {
+    SteuerDialogeAnmelden();
     liste.anmelden(QStringLiteral("frmPageDlg"), [] { aufAktivem<frmPageDlg>(); });
     liste.anmelden(QStringLiteral("frmHeaderProperties"), [] { aufAktivem<frmHeaderProperties>(); });
     liste.anmelden(QStringLiteral("frmTableDlg"), [] { aufAktivem<frmTableDlg>(); });

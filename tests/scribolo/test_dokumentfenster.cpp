@@ -9,6 +9,7 @@
 #include "textdokument.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -224,6 +225,36 @@ private slots:
         });
         ausloesen(f, "mnuFile_PrintPreview");
         QCOMPARE(pdfSeiten(u.druckPdf), 4);
+    }
+
+    // The control's own dialogs change the selection on OK and nothing on Cancel.
+    void steuerDialoge()
+    {
+        ScriboloUmgebung u;
+        frmMDIChild* f = u.starten()->ActiveForm();
+        TextSteuerung* tx = f->TXTextControl1;
+        tx->setText(QStringLiteral("Wort"));
+        tx->setSelStart(0);
+        tx->setSelLength(-1);
+        const auto fett = [](bool ok) {
+            imNaechstenDialog([ok](QWidget* w) {
+                w->findChild<QCheckBox*>(QStringLiteral("chkFett"))->setChecked(true);
+                ok ? static_cast<QDialog*>(w)->accept() : static_cast<QDialog*>(w)->reject();
+            });
+        };
+        fett(false);
+        ausloesen(f, "mnuFormat_Character");
+        QVERIFY(!tx->FontBold());
+        fett(true);
+        ausloesen(f, "mnuFormat_Character");
+        QVERIFY(tx->FontBold());
+
+        imNaechstenDialog([](QWidget* w) {
+            w->findChild<QComboBox*>(QStringLiteral("cboArt"))->setCurrentIndex(2);
+            static_cast<QDialog*>(w)->accept();
+        });
+        ausloesen(f, "mnuFormat_BulletsAndNumbering_Attributes");
+        QCOMPARE(tx->ListType(), 4);
     }
 
     void wortzahlUndTabelleDialog()
