@@ -53,6 +53,7 @@ frmMDIChild::frmMDIChild(QWidget* eltern) : QWidget(eltern)
     connect(TXTextControl1, &TextSteuerung::kopfFussAktiviert, this, [this](int code) { HeaderFooterActive = code; });
     connect(TXTextControl1, &TextSteuerung::kopfFussVerlassen, this, [this](int) { HeaderFooterActive = 0; });
     menuesBauen();
+    befehleVerbinden();
 }
 
 void frmMDIChild::setzePfad(const QString& pfad)

@@ -6,6 +6,9 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include "formbau.h"
+#include <functional>
+#include <vector>
 
 class Lineal;
 class QMenu;
@@ -43,6 +46,36 @@ public:
     // Each document fits its page to the window's width when the window is resized.
     static double zoomFuerBreite(int pixel);
 
+    // ---- commands of the menus ----
+    void mnuBrief_Click();
+    void mnuEtiketten_Click();
+    void mnuEdit_Paste_Click();
+    // Edits the header (or first-page header); with the check mark set, back to the text.
+    void mnuView_HeadersAndFooters_Click();
+    void mnuNurKopf_Click();
+    void mnuNurfuss_Click();
+    void mnuInfoFeld_Click();
+    void mnuFeldDel_Click();
+    void mnuSeitenz_Click();
+    void mnuInsertField_Click();
+    void mnuDatum_Click();
+    void mnuCurPos_Click();
+    void mnuLupe_Click();
+    void mnuInsert_PageBreak_Click();
+    void bildEinfuegen(bool alsZeichen);
+    // One list level deeper (true) or higher.
+    void listenStufe(bool tiefer);
+    void TabelleMarkieren();
+    void ZeileMarkieren();
+    void ZelleMarkieren();
+    void tabelleLoeschen();
+    // The target of a clicked field: opened only for http, https and mailto.
+    void feldGeklickt(int id);
+    // The magnifier under the pointer (twips from the control's corner).
+    void lupeBewegt(int x, int y);
+    bool MagnifierActive = false;
+    TextSteuerung* TXTextControl3 = nullptr;
+
 signals:
     // The caption, the changed mark or the state of the edit commands changed.
     void zustandGeaendert();
@@ -53,7 +86,21 @@ protected:
 
 private:
     void menuesBauen();
+    void befehleVerbinden();
+    void bearbeitenAuffrischen();
+    void ansichtAuffrischen();
+    void tabelleAuffrischen();
+    void formatAuffrischen();
+    void extrasAuffrischen();
+    static std::vector<Formbau::Eintrag> zoomEintraege(TextSteuerung* tx);
+    static std::function<void()> fenster(const char* name);
 
+public:
+    // The captions of the undo and redo entries for the kind of the next step.
+    static QString undoText(int art);
+    static QString redoText(int art);
+
+private:
     QString m_pfad;
     QList<QMenu*> m_menues;
     bool m_ohneFrage = false;

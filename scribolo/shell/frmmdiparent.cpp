@@ -9,6 +9,7 @@
 #include "formbau.h"
 #include "letters/anmeldung.h"
 #include "plattform.h"
+#include "shell/anmeldung.h"
 #include "shell/dateien.h"
 #include "shell/frmmdichild.h"
 #include "shell/globalbefehle.h"
@@ -63,6 +64,7 @@ frmMDIParent::frmMDIParent(const QStringList& argumente, QWidget* eltern)
                                   {{"mnuFile_New", QStringLiteral("&Neu"), [] { NewDocument(); }},
                                    {"mnuFile_Open", QStringLiteral("&Öffnen..."), [] { Dateien::FileOpen(); }}});
     m_eigeneMenues << datei->menuAction();
+    DokumentDialogeAnmelden(m_fenster);
     BriefeAnmelden(*this);
     Formbau::erstesZeigen(
         this, [this] { Form_Activate(); }, Formbau::Mitte::Bleibt, Formbau::Zeitpunkt::NachDemZeichnen);

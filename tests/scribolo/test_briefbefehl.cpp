@@ -5,7 +5,6 @@
 
 #include "adressfixture.h"
 #include "barrierefrei.h"
-#include "fensterrundgang.h"
 #include "letters/briefbau.h"
 
 #include <QCheckBox>
@@ -117,27 +116,21 @@ private slots:
         QVERIFY(meldungen().isEmpty());
     }
 
-    // The letter form comes up by its name and by the toolbar's key, with its title, a
-    // sensible size and a name for every control.
-    void fensterrundgang()
+    // Every control of the letter form has a name a person recognises (the window walk
+    // of the document windows opens it by its name and by "&Posmaro").
+    void steuerelementeBenannt()
     {
         ScriboloUmgebung u;
         uebergabe(u.briefOrdner() + QStringLiteral("Posmaro.txt"), QStringLiteral("noBrief"));
         frmMDIParent* r = u.starten();
         QVERIFY(r);
-        const QStringList fehler =
-            Fensterrundgang::pruefen(r->fensterliste(), {{QStringLiteral("frmBrief"),
-                                                          QStringLiteral(" Brief erstellen"),
-                                                          [r] { r->Toolbar1_ButtonClick(QStringLiteral("Posmaro")); },
-                                                          {}}});
-        QVERIFY(Fensterrundgang::ohneFehler(fehler));
         QStringList ohne;
         imNaechstenDialog([&ohne](QWidget* w) {
             for (QWidget* k : Barrierefrei::ohneNamen(w))
                 ohne << k->objectName();
             w->close();
         });
-        r->mnuBrief_Click();
+        r->Toolbar1_ButtonClick(QStringLiteral("Posmaro"));
         QCOMPARE(ohne, QStringList());
     }
 };
