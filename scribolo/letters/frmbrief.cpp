@@ -696,7 +696,7 @@ void FrmBrief::uebergabeAuswaehlen()
     const double n = ok ? Briefdaten::fuehrendeZahl(satz.text(0)) : 0;
     if (!m_adressen || m_adressen->recordCount() == 0)
         return;
-    const int pos = n >= 1 ? Adressdatenbank::positionVonNr(*m_adressen, qint64(n + 0.5)) : -1;
+    const int pos = n >= 1 && n < 9e18 ? Adressdatenbank::positionVonNr(*m_adressen, qint64(n + 0.5)) : -1;
     m_adressen->setAbsolutePosition(qMax(0, pos));
     List1->setCurrentRow(qMax(0, pos));
 }
