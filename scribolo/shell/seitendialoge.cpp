@@ -64,9 +64,8 @@ frmPageDlg::frmPageDlg(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern), m_
                                 QStringLiteral("Style speichern in extra Datei")};
     auto* gruppe = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
-        optStylesheetOptions[i] =
-            neu<QRadioButton>(stil, QStringLiteral("optStylesheetOptions%1").arg(i),
-                              {120, 280 + i * 320, 4900, 300}, optionen[i]);
+        optStylesheetOptions[i] = neu<QRadioButton>(stil, QStringLiteral("optStylesheetOptions%1").arg(i),
+                                                    {120, 280 + i * 320, 4900, 300}, optionen[i]);
         gruppe->addButton(optStylesheetOptions[i], i);
     }
     txtStylesheetFile = neu<QLineEdit>(stil, "txtStylesheetFile", {1300, 1620, 3700, 315});
