@@ -220,33 +220,6 @@ QString ComDialog::ShowSave(QWidget* besitzer, const QString& filter, const QStr
     return dateiDialog(true, besitzer, filter, titel, startOrdner, vorschlag, standardEndung);
 }
 
-QString ComDialog::ShowSaveType(QWidget* besitzer, const QString& filter, const QString& titel,
-                                const QString& startOrdner, const QString& vorschlag, int* filterNr)
-{
-    if (g_skript.aktiv) {
-        protokolliere(QStringLiteral("speichern"), titel, vorschlag);
-        if (filterNr)
-            *filterNr = g_skript.filter.isEmpty() ? 1 : g_skript.filter.takeFirst();
-        return g_skript.dateien.isEmpty() ? QString() : g_skript.dateien.takeFirst();
-    }
-    QFileDialog dlg(besitzer, titel, startOrdner, filterAlsQt(filter));
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setFileMode(QFileDialog::AnyFile);
-    dlg.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-    dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
-    dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    if (!vorschlag.isEmpty())
-        dlg.selectFile(vorschlag);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-        return QString();
-    if (filterNr)
-        *filterNr = int(dlg.nameFilters().indexOf(dlg.selectedNameFilter())) + 1;
-    return QDir::toNativeSeparators(dlg.selectedFiles().first());
-}
-
 int FarbAuswahl::FarbeWaehlen(QWidget* besitzer, bool vollstaendig)
 {
     if (g_skript.aktiv) {

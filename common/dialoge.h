@@ -42,7 +42,6 @@ struct Skript {
     QList<Antwort> antworten; // message boxes
     QStringList eingaben;     // input boxes (a null string answers "cancel")
     QStringList dateien;      // open and save dialogs (empty answers "cancel")
-    QList<int> filter;        // the filter left chosen in ShowSaveType (none left: 1)
     QList<int> farben;        // colour dialog (-1 answers "cancel")
     QStringList ordner;       // folder dialog (empty answers "cancel")
     QList<Frage> protokoll;   // every question asked while the script is on
@@ -64,10 +63,6 @@ QString ShowOpen(QWidget* besitzer, const QString& filter, const QString& titel,
 // about replacing an existing file.
 QString ShowSave(QWidget* besitzer, const QString& filter, const QString& titel, const QString& startOrdner,
                  const QString& vorschlag, const QString& standardEndung = QString());
-// A save dialog that asks nothing about an existing file (the caller asks once the name is
-// final) and tells which filter (from 1) the user left chosen in *filter.
-QString ShowSaveType(QWidget* besitzer, const QString& filter, const QString& titel, const QString& startOrdner,
-                     const QString& vorschlag, int* filterNr);
 // "a|b|c|d" to Qt's "a (b);;c (d)" form; a trailing "|" makes no difference.
 QString filterAlsQt(const QString& filter);
 } // namespace ComDialog

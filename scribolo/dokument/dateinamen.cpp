@@ -24,6 +24,13 @@ QString Dateinamen::filterEndung(int filter)
     return filter >= 1 && filter <= Endungen.size() ? Endungen.at(filter - 1) : Endungen.first();
 }
 
+int Dateinamen::filterNummer(const QString& pfad)
+{
+    const QString name = QFileInfo(pfad).fileName();
+    const int punkt = int(name.lastIndexOf(QLatin1Char('.')));
+    return punkt < 0 ? 0 : int(Endungen.indexOf(name.mid(punkt + 1).toLower())) + 1;
+}
+
 QString Dateinamen::mitFilterEndung(const QString& pfad, int filter)
 {
     QString p = pfad.trimmed();

@@ -14,6 +14,9 @@ QString exportFilter();
 // The extension of save filter 1 to 6 ("txm", "ttx", "doc", "rtf", "htm", "txt").
 QString filterEndung(int filter);
 
+// The filter (1 to 6) whose extension the name ends in; 0 for none.
+int filterNummer(const QString& pfad);
+
 // The path a save dialog gives with the chosen filter: a known document extension at its
 // end is replaced by the filter's ("Brief.html" with filter 5 gives "Brief.htm"), any
 // other name gets the filter's extension appended ("Brief" gives "Brief.txm").

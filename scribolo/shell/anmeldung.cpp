@@ -3,8 +3,8 @@
 #include "dokument/global.h"
 #include "druckvorschau.h"
 #include "fensterliste.h"
-#include "frmabout.h"
 #include "shell/einfuegedialoge.h"
+#include "shell/frminfo.h"
 #include "shell/frmmdiparent.h"
 #include "shell/globalbefehle.h"
 #include "shell/seitendialoge.h"
@@ -52,11 +52,7 @@ void DokumentDialogeAnmelden(Fensterliste& liste)
         v.ShowPreview(*tx);
     });
     liste.anmelden(QStringLiteral("frmAbout"), [] {
-        frmAbout::Angaben a;
-        a.name = QStringLiteral("Scribolo");
-        a.unterzeile = QStringLiteral("Textverarbeitung mit Posmaro");
-        a.version = QStringLiteral(SCRIBOLO_VERSION);
-        frmAbout dlg(a, frmMDIParent::haupt());
+        frmInfo dlg(frmMDIParent::haupt());
         dlg.exec();
     });
 }

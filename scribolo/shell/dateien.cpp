@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 
 using namespace Global;
@@ -28,6 +29,35 @@ QWidget* besitzer() { return frmMDIParent::haupt(); }
 void fehler(const QString& text)
 {
     Dialoge::meldung(besitzer(), text, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
+}
+
+// The save dialog of documents: the filter the user leaves chosen (from 1) decides the
+// format, and the dialog itself asks nothing about an existing file (the caller asks
+// once the name is final). A test's scripted answer names its filter by its extension.
+QString speichernUnter(const QString& titel, const QString& vorschlag, int* filter)
+{
+    const QString filterText = Dateinamen::dokumentFilter();
+    Dialoge::Skript& skript = Dialoge::skript();
+    if (skript.aktiv) {
+        skript.protokoll << Dialoge::Frage{QStringLiteral("speichern"), titel, vorschlag};
+        const QString antwort = skript.dateien.isEmpty() ? QString() : skript.dateien.takeFirst();
+        *filter = qMax(1, Dateinamen::filterNummer(antwort));
+        return antwort;
+    }
+    QFileDialog dlg(besitzer(), titel, gDatenPfad, ComDialog::filterAlsQt(filterText));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
+    dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+    dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    dlg.selectFile(vorschlag);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    *filter = int(dlg.nameFilters().indexOf(dlg.selectedNameFilter())) + 1;
+    return dlg.selectedFiles().first();
 }
 
 // The program works with "/" paths; a dialog may hand back native ones.
@@ -106,8 +136,7 @@ QString Dateien::AskSaveAsName()
     const QString alt = fenster->pfad();
     gDateiName = Plattform::FileExists(alt) ? Dateinamen::speicherVorschlag(alt) : QStringLiteral("Unbenannt");
     int filter = 1;
-    QString pfad = ComDialog::ShowSaveType(besitzer(), Dateinamen::dokumentFilter(), QStringLiteral("Speichern unter"),
-                                           gDatenPfad, gDateiName, &filter);
+    QString pfad = speichernUnter(QStringLiteral("Speichern unter"), gDateiName, &filter);
     if (pfad.trimmed().isEmpty())
         return QString();
     pfad = Dateinamen::mitFilterEndung(sauber(pfad), filter);

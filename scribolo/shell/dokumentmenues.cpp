@@ -58,7 +58,7 @@ void frmMDIChild::menuesBauen()
          {"mnuFile_Print", QStringLiteral("&Drucken"), drucken, Eintrag::Normal, QKeySequence(Qt::CTRL | Qt::Key_P)},
          {"mnuPrintAll", QStringLiteral("Drucken alle"), [] { rahmen()->GetMDIChildCount(); }},
          trenner(),
-         {"mnuCommand", QStringLiteral("Dateien [TXM} mit Scribolo.exe verknüpen"),
+         {"mnuCommand", QStringLiteral("Dateien [TXM] mit Scribolo verknüpfen"),
           [this] { Dateityp::dokumenteVerknuepfen(this); }},
          trenner(),
          {"mnuFile_Exit", QStringLiteral("&Beenden"), [] { rahmen()->close(); }}});
@@ -226,6 +226,9 @@ void frmMDIChild::menuesBauen()
     connect(m_menues.at(4), &QMenu::aboutToShow, this, &frmMDIChild::formatAuffrischen);
     connect(m_menues.at(5), &QMenu::aboutToShow, this, &frmMDIChild::tabelleAuffrischen);
     connect(m_menues.at(6), &QMenu::aboutToShow, this, &frmMDIChild::extrasAuffrischen);
+    connect(m_menues.at(8), &QMenu::aboutToShow, this, &frmMDIChild::extrasAuffrischen);
+    connect(m_menues.at(3), &QMenu::aboutToShow, this, &frmMDIChild::extrasAuffrischen);
+    connect(m_menues.at(7), &QMenu::aboutToShow, this, &frmMDIChild::fensterListe);
 }
 
 std::vector<Formbau::Eintrag> frmMDIChild::zoomEintraege(TextSteuerung* tx)
@@ -325,6 +328,24 @@ void frmMDIChild::tabelleAuffrischen()
     an("mnuTable_Select_Cell", tx->TableColAtInputPos() != 0);
 }
 
+void frmMDIChild::fensterListe()
+{
+    // Below the arrangements: every open document, the active one ticked.
+    QMenu* m = m_menues.at(7);
+    const QList<QAction*> alle = m->actions();
+    for (int i = 4; i < alle.size(); ++i)
+        delete alle.at(i);
+    m->addSeparator();
+    const QList<frmMDIChild*> liste = rahmen()->dokumente();
+    for (int i = 0; i < liste.size(); ++i) {
+        frmMDIChild* f = liste.at(i);
+        QAction* a = m->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(f->windowTitle()));
+        a->setCheckable(true);
+        a->setChecked(f == rahmen()->ActiveForm());
+        connect(a, &QAction::triggered, f, [f] { rahmen()->aktivieren(f); });
+    }
+}
+
 void frmMDIChild::extrasAuffrischen()
 {
     // The letters' windows: their entries stay disabled until they register.
@@ -338,4 +359,8 @@ void frmMDIChild::extrasAuffrischen()
     an("mnuUmschlagStandard", "frmBriefkuvert");
     an("mnuTextBstEinf", "frmBstEinfuegen");
     an("mnuTextbst", "frmBausteine");
+    an("mnuTextbaustein", "frmBstEinfuegen");
+    an("mnuHelpBrief", "hilfe3");
+    an("mnuHelp2", "frmHilfeSerienbrief");
+    an("mnuHelpEtikett", "frmHilfeEtikett");
 }

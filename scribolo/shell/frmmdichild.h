@@ -92,6 +92,7 @@ private:
     void tabelleAuffrischen();
     void formatAuffrischen();
     void extrasAuffrischen();
+    void fensterListe();
     static std::vector<Formbau::Eintrag> zoomEintraege(TextSteuerung* tx);
     static std::function<void()> fenster(const char* name);
 

@@ -243,6 +243,10 @@ void frmMDIParent::UpdateToolbar()
     };
     for (const char* name : DokumentTasten)
         setzen(name, tx != nullptr);
+    // Keys of the letters' windows stay disabled until those windows are registered.
+    setzen("Posmaro", m_fenster.angemeldet(QStringLiteral("frmBrief")));
+    setzen("Serienbrief", m_fenster.angemeldet(QStringLiteral("frmSerienPosmaro")));
+    setzen("Etiketten", m_fenster.angemeldet(QStringLiteral("AdressenAuswaehlen")));
     if (!tx)
         return;
     setzen("Cut", tx->CanCopy());
@@ -250,10 +254,6 @@ void frmMDIParent::UpdateToolbar()
     setzen("Paste", tx->CanPaste());
     setzen("Undo", tx->CanUndo());
     setzen("Redo", tx->CanRedo());
-    // Keys of windows that are not registered (yet) stay disabled.
-    setzen("Posmaro", true);
-    setzen("Serienbrief", m_fenster.angemeldet(QStringLiteral("frmSerienPosmaro")));
-    setzen("Etiketten", m_fenster.angemeldet(QStringLiteral("AdressenAuswaehlen")));
 }
 
 void frmMDIParent::Form_Activate()

@@ -29,7 +29,7 @@ frmPageDlg::frmPageDlg(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern), m_
 {
     setObjectName(QStringLiteral("frmPageDlg"));
     setWindowTitle(QStringLiteral("Seite einrichten"));
-    setFixedSize(Twips::px(5400), Twips::px(5200));
+    setFixedSize(Twips::px(5400), Twips::px(6000));
     const QString einheit = Global::gMassEinheit == 1 ? QStringLiteral("inch") : QStringLiteral("cm");
 
     auto* papier = neu<QGroupBox>(this, "fraPaper", {120, 120, 5160, 1500}, QStringLiteral("&Papier Format"));
@@ -57,24 +57,23 @@ frmPageDlg::frmPageDlg(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern), m_
     txtRightMargin = laenge(raender, "txtRightMargin", "lblRechts", QStringLiteral("&Rechts:"), 2640, 300, 4);
     txtBottomMargin = laenge(raender, "txtBottomMargin", "lblUnten", QStringLiteral("&Unten:"), 2640, 800, 5);
 
-    auto* stil = neu<QGroupBox>(this, "fraStylesheet", {120, 3160, 5160, 1400},
+    auto* stil = neu<QGroupBox>(this, "fraStylesheet", {120, 3160, 5160, 2100},
                                 QStringLiteral("Optionen zum Speichern von HTML"));
     const QString optionen[] = {QStringLiteral("Ohne Seiten Style"), QStringLiteral("Inline Style"),
                                 QStringLiteral("Speichern aber nicht überschreiben "),
                                 QStringLiteral("Style speichern in extra Datei")};
     auto* gruppe = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
-        optStylesheetOptions[i] =
-            neu<QRadioButton>(stil, QStringLiteral("optStylesheetOptions%1").arg(i),
-                              {120 + (i % 2) * 2500, 280 + (i / 2) * 330, 2450, 300}, optionen[i]);
+        optStylesheetOptions[i] = neu<QRadioButton>(stil, QStringLiteral("optStylesheetOptions%1").arg(i),
+                                                    {120, 280 + i * 320, 4900, 300}, optionen[i]);
         gruppe->addButton(optStylesheetOptions[i], i);
     }
-    txtStylesheetFile = neu<QLineEdit>(stil, "txtStylesheetFile", {1300, 980, 3700, 315});
+    txtStylesheetFile = neu<QLineEdit>(stil, "txtStylesheetFile", {1300, 1620, 3700, 315});
     lblStylesheetFile =
-        etikett(stil, "lblStylesheetFile", QStringLiteral("Style Datei:"), {120, 1010, 1150, 285}, txtStylesheetFile);
-    btnOK = neu<QPushButton>(this, "btnOK", {2640, 4680, 1200, 375}, QStringLiteral("Ok"));
+        etikett(stil, "lblStylesheetFile", QStringLiteral("Style Datei:"), {120, 1650, 1150, 285}, txtStylesheetFile);
+    btnOK = neu<QPushButton>(this, "btnOK", {2640, 5420, 1200, 375}, QStringLiteral("Ok"));
     btnOK->setDefault(true);
-    btnCancel = neu<QPushButton>(this, "btnCancel", {3960, 4680, 1200, 375}, QStringLiteral("Abbrechen"));
+    btnCancel = neu<QPushButton>(this, "btnCancel", {3960, 5420, 1200, 375}, QStringLiteral("Abbrechen"));
 
     txtLeftMargin->setText(text(tx.PageMarginL()));
     txtTopMargin->setText(text(tx.PageMarginT()));

@@ -38,6 +38,8 @@ private slots:
         QCOMPARE(Dateinamen::exportVorschlag(QStringLiteral("/dok/BRIEF.TXM")), QStringLiteral("/dok/BRIEF.TXM.pdf"));
         QCOMPARE(Dateinamen::mitStandardEndung(QStringLiteral("/d.x/Brief")), QStringLiteral("/d.x/Brief.txm"));
         QCOMPARE(Dateinamen::mitStandardEndung(QStringLiteral("/d/Brief.rtf")), QStringLiteral("/d/Brief.rtf"));
+        QCOMPARE(Dateinamen::filterNummer(QStringLiteral("/d/Brief.HTM")), 5);
+        QCOMPARE(Dateinamen::filterNummer(QStringLiteral("/d.x/Brief")), 0);
     }
 };
 

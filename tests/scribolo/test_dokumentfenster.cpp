@@ -4,6 +4,7 @@
 #include "formbau.h"
 #include "scriboloumgebung.h"
 #include "shell/einfuegedialoge.h"
+#include "shell/frminfo.h"
 #include "shell/globalbefehle.h"
 #include "shell/seitendialoge.h"
 #include "textdokument.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -256,6 +258,26 @@ private slots:
         });
         ausloesen(f, "mnuFormat_BulletsAndNumbering_Attributes");
         QCOMPARE(tx->ListType(), 4);
+    }
+
+    // The association goes below the user's own share folder; Systeminfo only says why not.
+    void verknuepfungUndInfo()
+    {
+        ScriboloUmgebung u;
+        frmMDIChild* f = u.starten()->ActiveForm();
+        Global::gProgPfad = QStringLiteral("/opt/mein Programm/");
+        ausloesen(f, "mnuCommand");
+        const QString share = u.home + QStringLiteral(".local/share/");
+        QVERIFY(dateiLesen(share + QStringLiteral("mime/packages/scribolo-txm.xml")).contains("*.txm"));
+        const QString eintrag = dateiLesen(share + QStringLiteral("applications/scribolo-txm.desktop"));
+        QVERIFY2(eintrag.contains(QStringLiteral("Exec=\"/opt/mein Programm/Scribolo\" %f")), qPrintable(eintrag));
+        QVERIFY(Dialoge::skript().protokoll.isEmpty());
+
+        frmInfo info;
+        QVERIFY(info.lblVersion->text().startsWith(QStringLiteral("Version ")));
+        info.cmdSysInfo->click();
+        QCOMPARE(Dialoge::skript().protokoll.last().text,
+                 QStringLiteral("Systeminformationsprogramm zur Zeit nicht verfügbar."));
     }
 
     void wortzahlUndTabelleDialog()

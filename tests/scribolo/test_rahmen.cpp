@@ -79,10 +79,10 @@ private slots:
         dokumentSchreiben(alt, QStringLiteral("Alt"));
         const QByteArray vorher = pruefsumme(alt);
 
-        // The name typed with another extension and filter 1 gives Brief.txm, which exists:
+        // The name typed without an extension and filter 1 gives Brief.txm, which exists:
         // No keeps the old file, the window its state.
         auto& s = Dialoge::skript();
-        s.dateien << u.briefOrdner() + QStringLiteral("Brief.rtf");
+        s.dateien << u.briefOrdner() + QStringLiteral("Brief");
         s.antworten << Dialoge::Antwort::Nein;
         Dateien::FileSave();
         QCOMPARE(pruefsumme(alt), vorher);
