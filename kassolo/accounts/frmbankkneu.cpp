@@ -207,7 +207,6 @@ void frmBankkNeu::cmdOK_Click()
         cmdOK->setStyleSheet(QString());
         return;
     }
-    Global::gBankkontoDatei = mKontoPfad;
     kontoZeigen(mKontoPfad);
 }
 
@@ -233,7 +232,6 @@ void frmBankkNeu::cmdDelete_Click()
     dateiListeLesen();
     mKontoPfad.clear();
     lblFileName->clear();
-    Global::gBankkontoDatei.clear();
 }
 
 bool frmBankkNeu::stammdaten(Konten::Stammdaten* s) const
@@ -291,8 +289,6 @@ void frmBankkNeu::Command1_Click()
         Command1->setStyleSheet(kHellgrau);
         return;
     }
-    Global::gBankkontoNeu = true;
-    Global::gBankkontoDatei = ziel;
     kontoZeigen(ziel);
 }
 

@@ -34,7 +34,6 @@
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTableView>
 
 using namespace Konten;
@@ -45,96 +44,6 @@ const QColor kDunkelgruen(0, 128, 0);
 const QColor kRot(255, 0, 0);
 const QString kFilterMonat = QStringLiteral("Filter Monat");
 const QString kFilterVerwendung = QStringLiteral("Filter Verwendung");
-
-QLineEdit* feldVon(QWidget* editor)
-{
-    if (auto* c = qobject_cast<QComboBox*>(editor))
-        return c->lineEdit();
-    if (auto* l = qobject_cast<QLineEdit*>(editor))
-        return l;
-    return editor ? editor->findChild<QLineEdit*>() : nullptr;
-}
-
-QString textVon(QWidget* editor)
-{
-    if (auto* c = qobject_cast<QComboBox*>(editor))
-        return c->currentText();
-    QLineEdit* l = feldVon(editor);
-    return l ? l->text() : QString();
-}
-
-// Date and amount cells are edited as German texts and checked by the window; everything
-// else (drawing, check boxes, the note button, the purpose list) stays with the grid's
-// own delegate.
-class KontoDelegat : public QStyledItemDelegate
-{
-public:
-    KontoDelegat(QAbstractItemDelegate* innen, frmKonten* f) : QStyledItemDelegate(f), m_innen(innen), m_f(f) {}
-
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        m_innen->paint(p, o, i);
-    }
-    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        return m_innen->sizeHint(o, i);
-    }
-    bool editorEvent(QEvent* e, QAbstractItemModel* m, const QStyleOptionViewItem& o, const QModelIndex& i) override
-    {
-        return m_innen->editorEvent(e, m, o, i);
-    }
-    void updateEditorGeometry(QWidget* e, const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        m_innen->updateEditorGeometry(e, o, i);
-    }
-    QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        return m_innen->createEditor(eltern, o, i);
-    }
-
-    void setEditorData(QWidget* e, const QModelIndex& i) const override
-    {
-        const int s = i.column();
-        if (s == SpDatum || s == SpEinnahmen || s == SpAusgaben) {
-            const QVariant roh = m_f->adoBuchungen->value(i.row(), spaltenFelder().at(s));
-            QString text;
-            if (s == SpDatum) {
-                const QDate d = QDate::fromString(roh.toString().left(10), Qt::ISODate);
-                text = d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : roh.toString();
-            } else {
-                text = betragEditText(roh, Global::gLandCode);
-            }
-            if (auto* c = qobject_cast<QComboBox*>(e))
-                c->setCurrentText(text);
-            else if (QLineEdit* l = feldVon(e))
-                l->setText(text);
-            // A row whose other amount is not 0 takes no typing here, Backspace included.
-            if (QLineEdit* l = feldVon(e); l && s != SpDatum)
-                l->setReadOnly(m_f->betragGesperrt(i.row(), s));
-        } else {
-            m_innen->setEditorData(e, i);
-        }
-        e->setProperty("anfang", textVon(e));
-    }
-
-    void setModelData(QWidget* e, QAbstractItemModel* m, const QModelIndex& i) const override
-    {
-        const QString text = textVon(e);
-        if (text == e->property("anfang").toString())
-            return; // unchanged, or the same edit committed twice
-        e->setProperty("anfang", text);
-        const int s = i.column();
-        if (s == SpDatum || s == SpEinnahmen || s == SpAusgaben) {
-            m_f->wertSpeichern(i.row(), s, text);
-            return;
-        }
-        m_innen->setModelData(e, m, i);
-    }
-
-private:
-    QAbstractItemDelegate* m_innen;
-    frmKonten* m_f;
-};
 
 std::shared_ptr<Datenbank> buchOderDatei(std::shared_ptr<Datenbank> offen)
 {
@@ -177,8 +86,6 @@ frmKonten::frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, 
     }
     gridEinrichten();
 
-    // A new account arrives complete (its first opening was part of its making).
-    Global::gBankkontoNeu = false;
     stammAnzeigen();
     gridTitel();
 
@@ -223,7 +130,6 @@ void frmKonten::oeffnen(QWidget* parent, const QString& kontoPfad, std::shared_p
 void frmKonten::binden(const QString& pfad)
 {
     m_pfad = pfad;
-    Global::gBankkontoDatei = pfad;
     QString meldung;
     m_konto = Konten::oeffnen(pfad, &meldung, &m_nurLesen);
     if (!m_konto) {
@@ -442,6 +348,27 @@ void frmKonten::aufbauen()
     }
 }
 
+// Date and amount cells are edited as German texts and checked by the window.
+void frmKonten::eigeneZellenEinrichten()
+{
+    DatenGrid::EigeneZellen zellen;
+    zellen.spalten = {SpDatum, SpEinnahmen, SpAusgaben};
+    zellen.text = [this](int zeile, int s) {
+        const QVariant roh = adoBuchungen->value(zeile, spaltenFelder().at(s));
+        if (s != SpDatum)
+            return betragEditText(roh, Global::gLandCode);
+        const QDate d = QDate::fromString(roh.toString().left(10), Qt::ISODate);
+        return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : roh.toString();
+    };
+    zellen.speichern = [this](int zeile, int s, const QString& text) { wertSpeichern(zeile, s, text); };
+    // A row whose other amount is not 0 takes no typing here, Backspace included.
+    zellen.vorbereiten = [this](QWidget* e, int zeile, int s) {
+        if (QLineEdit* l = DatenGrid::editorFeld(e); l && s != SpDatum)
+            l->setReadOnly(betragGesperrt(zeile, s));
+    };
+    grdKo->setEigeneZellen(std::move(zellen));
+}
+
 void frmKonten::gridEinrichten()
 {
     grdKo->setRecordSet(adoBuchungen);
@@ -511,8 +438,8 @@ void frmKonten::gridEinrichten()
             return adoBuchungen->value(zeile, QStringLiteral("Anmerkung")).toString();
         return QString();
     });
+    eigeneZellenEinrichten();
     QTableView* ansicht = grdKo->ansicht();
-    ansicht->setItemDelegate(new KontoDelegat(ansicht->itemDelegate(), this));
     ansicht->setTabKeyNavigation(true);
     ansicht->installEventFilter(this);
     connect(grdKo, &DatenGrid::knopfGeklickt, this, [this](int spalte) {

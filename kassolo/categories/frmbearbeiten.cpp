@@ -375,7 +375,6 @@ void frmBearbeiten::cmdBuchen_Click()
         for (int m = 1; m <= 12; ++m)
             monate[m - 1] = m == Global::gMonat ? betrag : r->geld(zeile, Jahresbuch::euroFeld(m));
         const Geld schnitt = Betragsrechnung::durchschnitt(monate, m_art);
-        Global::gBetrag = betrag.alsDouble();
         nr = r->value(zeile, QStringLiteral("nr")).toLongLong();
         r->setAbsolutePosition(zeile);
         // Amount and average in one statement: the row never holds one without the other.

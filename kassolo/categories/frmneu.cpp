@@ -412,7 +412,6 @@ void frmNeu::cmdBuchen_Click()
 
     const Plan plan = planRechnen(betrag, monate);
     Global::gAktKonto = name;
-    Global::gBetrag = plan.durchschnitt.alsDouble();
 
     // 4. The row. It is stored before anything shows it as booked: a row that could not
     // be written is reported and leaves the dialog, the flags and the sound untouched.

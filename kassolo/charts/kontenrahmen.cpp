@@ -334,17 +334,6 @@ bool KontenRahmen::wertAnwenden(DiagrEinst::Wert wert, int zahl)
 
 // ---- window ----
 
-std::shared_ptr<Datenbank> KontenRahmen::buchOeffnen(QWidget* besitzer)
-{
-    const QStringList tabellen = {Jahresbuch::Einnahmen, Jahresbuch::FixeKosten, Jahresbuch::SonstigeKosten,
-                                  Jahresbuch::Summen};
-    QString meldung;
-    auto db = Datenbank::oeffnen(Global::gDatenPfad + Global::gBuchDatei, tabellen, &meldung, nullptr, true, tabellen);
-    if (!db)
-        Dialoge::meldung(besitzer, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
-    return db;
-}
-
 void KontenRahmen::groesseWieHauptfenster()
 {
     if (m_hauptfenster)

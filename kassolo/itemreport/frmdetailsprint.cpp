@@ -13,6 +13,7 @@
 #include "farben.h"
 #include "flexgrid.h"
 #include "flexgridhtml.h"
+#include "formbau.h"
 #include "monate.h"
 #include "recordset.h"
 #include "tabellendruck.h"
@@ -46,6 +47,11 @@ frmDetailsPrint::frmDetailsPrint(Buch& buch, QWidget* parent) : QDialog(parent),
     setFixedSize(Twips::px(11940), Twips::px(8010));
     mBeimLaden = true;
     aufbauen();
+    // The work of the first showing; the print's dialogs hide and show the window again
+    // meanwhile, which is no first showing.
+    Formbau::erstesZeigen(
+        this, [this] { aktivieren(); }, Formbau::Mitte::Bleibt, Formbau::Zeitpunkt::BeimZeigen,
+        [this] { return m_imDruck; });
 
     adoGridEinz = new RecordSet(m_buch.datenbank(), this);
     mMonat = Global::gMonat >= 1 && Global::gMonat <= 12 ? Global::gMonat : 1;
@@ -276,16 +282,10 @@ void frmDetailsPrint::monatsKnoepfe()
         cmdMonat[i]->setStyleSheet(i == mMonat ? kHellgruen : QString());
 }
 
-void frmDetailsPrint::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    aktivieren();
-}
-
 void frmDetailsPrint::aktivieren()
 {
-    // Later activations (after a message box, the preview, the save dialog) change nothing.
-    if (m_aktiviert || m_imDruck)
+    // Once only, also when called before the window shows.
+    if (m_aktiviert)
         return;
     m_aktiviert = true;
     mBeimLaden = true;

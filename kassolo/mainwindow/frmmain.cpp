@@ -7,8 +7,7 @@
 #include "itemized/anmeldung.h"
 #include "itemreport/anmeldung.h"
 #include "monthview/anmeldung.h"
-#include "yearview/jahrbetraganmeldung.h"
-#include "yearview/jahrestabellenanmeldung.h"
+#include "yearview/anmeldung.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
@@ -17,7 +16,6 @@
 #include "dialoge.h"
 #include "farben.h"
 #include "mainwindow/ansichten.h"
-#include "mainwindow/frmland.h"
 #include "mainwindow/frmoptions.h"
 #include "mainwindow/gridseinstellen.h"
 #include "mainwindow/hauptstarts.h"
@@ -81,20 +79,19 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     // A write into the book is followed by the sums, once per change of the main window's turn.
     connect(m_offen, &Buch::geaendert, this, &frmMain::buchGeaendert);
     aufbauen();
-    // Every subsystem registers the windows the main window opens by name.
-    LandAnmelden(*this);
-    NeuKontoDialogeAnmelden(*this);
-    BetragDialogeAnmelden(*this);
-    KontoPflegeAnmelden(*this);
-    JahrTabellenAnmelden(*this);
-    JahrBetraegeAnmelden(*this);
-    SteuerAnmelden(*this);
-    EinzelnachweiseAnmelden(*this);
-    EinzelBerichtAnmelden(*this);
-    MonatsUebersichtenAnmelden(*this);
-    SummenDiagrammeAnmelden(*this);
-    KontenAnmelden(*this);
-    ImportAnmelden(*this);
+    // Every subsystem registers the windows the main window opens by name; the hint on
+    // the regional settings is the main window's own.
+    m_fensterliste.anmelden(QStringLiteral("frmLand"), [this] { Hauptstarts::laenderHinweis(this); });
+    Fensterliste& l = m_fensterliste;
+    Buch& b = *m_offen;
+    KontoDialogeAnmelden(l, b, *this);
+    JahresUebersichtenAnmelden(l, b, *this);
+    EinzelnachweiseAnmelden(l, b, *this);
+    EinzelBerichtAnmelden(l, b, *this);
+    MonatsUebersichtenAnmelden(l, b, *this);
+    DiagrammeAnmelden(l, b, *this);
+    KontenAnmelden(l, b, *this);
+    ImportAnmelden(l, b, *this, *this);
     Global::programmAnmelden();
 }
 
@@ -379,30 +376,25 @@ bool frmMain::optionSchreiben(const QString& feld, const QVariant& wert)
 bool frmMain::laden(QString* meldung)
 {
     using namespace Global;
-    auto buch = Jahresbuch::oeffnen(gDatenPfad + gBuchDatei, meldung);
-    if (!buch)
+    QStringList fehlerListe;
+    if (!m_offen->oeffnen(gDatenPfad + gBuchDatei, meldung, &fehlerListe))
         return false;
     const EineMeldungJeFehler eineMeldung(this);
     ImLaden = true;
     platzLesen();
     LocalSettings();
-    m_offen->setDatenbank(buch);
-    for (Art art : Summen::alleArten)
-        if (!ado(art)->setRecordSource(Summen::volleQuelle(art)))
-            fehler(ado(art)->letzterFehler());
-    if (!adoSummen->setRecordSource(QStringLiteral("select * from Summen Order by Monat")))
-        fehler(adoSummen->letzterFehler());
-    if (!adoOptionen->setRecordSource(QStringLiteral("select * from Optionen")))
-        fehler(adoOptionen->letzterFehler());
+    for (const QString& f : fehlerListe)
+        fehler(f);
 
-    if (adoOptionen->recordCount() > 0) {
-        gSchriftName = adoOptionen->text(QStringLiteral("fName"));
-        gSchriftFett = adoOptionen->flag(QStringLiteral("fBold"));
-        gSchriftGroesse = int(adoOptionen->ganzzahl(QStringLiteral("fSize")));
-        gFarbe1 = int(adoOptionen->ganzzahl(QStringLiteral("farbe1")));
-        gFarbe2 = int(adoOptionen->ganzzahl(QStringLiteral("farbe2")));
-        mnuSichCopy->setChecked(adoOptionen->text(QStringLiteral("Freixtxt")) == QLatin1String("ja"));
-        gMusik = adoOptionen->flag(QStringLiteral("Musik"));
+    // The options are the run's display settings, which every window reads.
+    if (const auto o = m_offen->optionenLesen()) {
+        gSchriftName = o->schriftName;
+        gSchriftFett = o->schriftFett;
+        gSchriftGroesse = o->schriftGroesse;
+        gFarbe1 = o->farbe1;
+        gFarbe2 = o->farbe2;
+        mnuSichCopy->setChecked(o->sicherungBeenden);
+        gMusik = o->musik;
     } else {
         fehler(QStringLiteral("Die Tabelle Optionen enthält keine Zeile."));
     }
@@ -1011,7 +1003,9 @@ void frmMain::KontoDrucken(Art art)
         a->trigger();
 }
 
-void frmMain::monatZeigen(int monat)
+// ---- the faces ----
+
+void frmMain::monatSetzen(int monat)
 {
     if (cboMonat && cboMonat->currentIndex() != monat - 1) {
         cboMonat->setCurrentIndex(monat - 1);
@@ -1019,4 +1013,36 @@ void frmMain::monatZeigen(int monat)
     } else if (cboMonat) {
         Global::gMonat = monat;
     }
+}
+
+int frmMain::monatIndex() const { return cboMonat->currentIndex(); }
+bool frmMain::nullFilter(Art art) const { return chkNull(art)->isChecked(); }
+void frmMain::nullFilterUmschalten(Art art) { chkNull(art)->click(); }
+QString frmMain::summeText(Art art) const { return txtSum(art)->text(); }
+QString frmMain::statusText() const { return sbPanel1 ? sbPanel1->text() : QString(); }
+bool frmMain::erweiterterSaldo() const { return mnuSaldoBis && mnuSaldoBis->isChecked(); }
+
+void frmMain::schliessen() { close(); }
+
+void frmMain::zeigen(Anlass anlass)
+{
+    using namespace Global;
+    show();
+    // After an import the title is the book alone and the year stands beside the tab strip
+    // until the balance is shown again.
+    if (anlass == Anlass::Import) {
+        setWindowTitle(gBuchDatei);
+        txtJahr2->setText(QString::number(gJahr));
+    } else {
+        setWindowTitle(gBuchDatei + QStringLiteral("   ") + gDatenPfad);
+    }
+    update();
+}
+
+void frmMain::neuNummerieren()
+{
+    for (Art art : Summen::alleArten)
+        NeuSortieren(art);
+    // The month's sums shown are those of the book now open.
+    MonatSummenAktualisieren();
 }

@@ -504,7 +504,7 @@ void frmMain::menueAufbauen()
 
     // The start-window subsystem brings the book switch and the about box; they go where
     // this menu bar keeps them: after the new-book entries, and at the end of "&?".
-    BuchWechselUndInfoEinfuegen(this, mnuKassolo);
+    BuchWechselUndInfoEinfuegen(*this, menuBar(), mnuKassolo);
     if (auto* oeffnen = findChild<QAction*>(QStringLiteral("mnuFileOpen"))) {
         mnuKassolo->removeAction(oeffnen);
         const QList<QAction*> liste = mnuKassolo->actions();

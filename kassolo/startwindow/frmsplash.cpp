@@ -10,7 +10,7 @@
 #include "buch/startlogik.h"
 #include "dateikopie.h"
 #include "dialoge.h"
-#include "mainwindow/frmmain.h"
+#include "mainwindow/hauptansicht.h"
 #include "plattform.h"
 #include "programm.h"
 #include "startwindow/frmlogin.h"
@@ -53,7 +53,7 @@ protected:
 };
 } // namespace
 
-frmSplash::frmSplash(std::function<frmMain&()> hauptfenster, QWidget* parent)
+frmSplash::frmSplash(std::function<Buchwechsel&()> hauptfenster, QWidget* parent)
     : QMainWindow(parent), m_hauptfenster(std::move(hauptfenster))
 {
     setObjectName(QStringLiteral("frmSplash"));
@@ -400,15 +400,14 @@ bool frmSplash::BuchOeffnen()
     }
 
     update();
-    frmMain* haupt = &m_hauptfenster();
+    Buchwechsel* haupt = &m_hauptfenster();
     QString meldung;
     if (!haupt->laden(&meldung)) {
         Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
         return false;
     }
     hide();
-    haupt->show();
-    haupt->setWindowTitle(gBuchDatei + QStringLiteral("   ") + gDatenPfad);
+    haupt->zeigen();
     close();
     return true;
 }

@@ -6,12 +6,10 @@
 #include "buch/global.h"
 #include "dialoge.h"
 #include "formbau.h"
-#include "mainwindow/frmmain.h"
 #include "monate.h"
 #include "plattform.h"
 #include "recordset.h"
 #include "twips.h"
-#include "yearview/jahrbetraganmeldung.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -465,19 +463,4 @@ void frmJahrBetraege::done(int r)
     // Closing by the button or the close box keeps an amount still being typed.
     offeneEingabeUebernehmen();
     QDialog::done(r);
-}
-
-void JahrBetraegeAnmelden(frmMain& haupt)
-{
-    // With no category of the kind the editor says so and is never shown.
-    static const std::pair<const char*, Art> fenster[] = {
-        {"frmJahrEin", Art::Ein}, {"frmJahrFix", Art::Fix}, {"frmJahrSonst", Art::Sonst}};
-    for (const auto& [name, art] : fenster) {
-        const Art a = art;
-        haupt.fensterliste().anmelden(QLatin1String(name), [&haupt, a] {
-            frmJahrBetraege dlg(haupt.offenesBuch(), a, Global::gAktKonto, &haupt);
-            if (dlg.aktivieren())
-                dlg.exec();
-        });
-    }
 }
