@@ -111,53 +111,7 @@ frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int monat, QWidget* parent)
         {qint64(-1)}));
     mMonat = monat;
 
-    // The grid: columns 0 … 6 in the fixed order, nr and lfdnr hidden.
-    grdDetail->setRecordSet(adoEinznw);
-    grdDetail->setSpalten(spaltenFelder());
-    grdDetail->setUeberschrift(QStringLiteral("Euro"), QStringLiteral("Betrag"));
-    grdDetail->setSichtbar(SpNr, false);
-    grdDetail->setSichtbar(SpLfdnr, false);
-    grdDetail->setFormat(QStringLiteral("Datum"), DatenGrid::Format::Datum);
-    for (const char* f : {"Stck", "Einzelpreis", "Euro"})
-        grdDetail->setFormat(QLatin1String(f), DatenGrid::Format::Standard);
-    grdDetail->setGesperrt(QStringLiteral("Euro"), true);
-    grdDetail->setAusrichtung(QStringLiteral("Datum"), Qt::AlignHCenter);
-    grdDetail->setAusrichtung(QStringLiteral("Stck"), Qt::AlignHCenter);
-    grdDetail->setBreite(SpDatum, 1300);
-    grdDetail->setBreite(SpBeschreibung, 6000);
-    grdDetail->setBreite(SpStck, 900);
-    grdDetail->setBreite(SpEinzelpreis, 1500);
-    grdDetail->setBreite(SpEuro, 1700);
-    QFont zellen = grdDetail->schrift();
-    if (Global::gSchriftGroesse > 0)
-        zellen.setPointSize(Global::gSchriftGroesse);
-    zellen.setBold(Global::gSchriftFett);
-    grdDetail->setSchrift(zellen);
-    // The headings are bold in every kind and keep their size when the font-size box changes.
-    QFont koepfe = zellen;
-    koepfe.setBold(true);
-    grdDetail->setUeberschriftSchrift(koepfe);
-    // The fixed-cost window keeps its unit prices, amounts and footer regular.
-    const bool fett = art != Art::Fix;
-    grdDetail->setFett(QStringLiteral("Einzelpreis"), fett);
-    grdDetail->setFett(QStringLiteral("Euro"), fett);
-    grdDetail->setFussFett(fett);
-    grdDetail->setWerteListeZeilen(QStringLiteral("Datum"), 16);
-    grdDetail->setWerteListeZeilen(QStringLiteral("Beschreibung"), 6);
-    grdDetail->setKopfFarben(palette().color(QPalette::Button), QColor(0, 0, 128));
-    if (Global::gFarbe1 || Global::gFarbe2)
-        grdDetail->setZeilenFarben(Farben::ausOle(Global::gFarbe1), Farben::ausOle(Global::gFarbe2));
-    if (auto* titel = grdDetail->findChild<QLabel*>()) {
-        QFont f = titel->font();
-        f.setPointSize(14);
-        titel->setFont(f);
-    }
-    grdDetail->setTastenFilter([](int spalte, const QString& taste) {
-        for (const QChar c : taste)
-            if (!tasteErlaubt(spalte, c, Global::gLandCode))
-                return false;
-        return true;
-    });
+    detailGridEinrichten();
     grdDetail->setMehrfachAuswahl(true); // rows picked for "Drucken Auswahl"
     eigeneZellenEinrichten();
     QTableView* ansicht = grdDetail->ansicht();
@@ -200,6 +154,57 @@ frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int monat, QWidget* parent)
     Barrierefrei::namenSetzen(this);
 }
 
+// The entries' grid: columns 0 … 6 in the fixed order, nr and lfdnr hidden.
+void frmEinznw::detailGridEinrichten()
+{
+    grdDetail->setRecordSet(adoEinznw);
+    grdDetail->setSpalten(spaltenFelder());
+    grdDetail->setUeberschrift(QStringLiteral("Euro"), QStringLiteral("Betrag"));
+    grdDetail->setSichtbar(SpNr, false);
+    grdDetail->setSichtbar(SpLfdnr, false);
+    grdDetail->setFormat(QStringLiteral("Datum"), DatenGrid::Format::Datum);
+    for (const char* f : {"Stck", "Einzelpreis", "Euro"})
+        grdDetail->setFormat(QLatin1String(f), DatenGrid::Format::Standard);
+    grdDetail->setGesperrt(QStringLiteral("Euro"), true);
+    grdDetail->setAusrichtung(QStringLiteral("Datum"), Qt::AlignHCenter);
+    grdDetail->setAusrichtung(QStringLiteral("Stck"), Qt::AlignHCenter);
+    grdDetail->setBreite(SpDatum, 1300);
+    grdDetail->setBreite(SpBeschreibung, 6000);
+    grdDetail->setBreite(SpStck, 900);
+    grdDetail->setBreite(SpEinzelpreis, 1500);
+    grdDetail->setBreite(SpEuro, 1700);
+    QFont zellen = grdDetail->schrift();
+    if (Global::gSchriftGroesse > 0)
+        zellen.setPointSize(Global::gSchriftGroesse);
+    zellen.setBold(Global::gSchriftFett);
+    grdDetail->setSchrift(zellen);
+    // The headings are bold in every kind and keep their size when the font-size box changes.
+    QFont koepfe = zellen;
+    koepfe.setBold(true);
+    grdDetail->setUeberschriftSchrift(koepfe);
+    // The fixed-cost window keeps its unit prices, amounts and footer regular.
+    const bool fett = m_art != Art::Fix;
+    grdDetail->setFett(QStringLiteral("Einzelpreis"), fett);
+    grdDetail->setFett(QStringLiteral("Euro"), fett);
+    grdDetail->setFussFett(fett);
+    grdDetail->setWerteListeZeilen(QStringLiteral("Datum"), 16);
+    grdDetail->setWerteListeZeilen(QStringLiteral("Beschreibung"), 6);
+    grdDetail->setKopfFarben(palette().color(QPalette::Button), QColor(0, 0, 128));
+    if (Global::gFarbe1 || Global::gFarbe2)
+        grdDetail->setZeilenFarben(Farben::ausOle(Global::gFarbe1), Farben::ausOle(Global::gFarbe2));
+    if (auto* titel = grdDetail->findChild<QLabel*>()) {
+        QFont f = titel->font();
+        f.setPointSize(14);
+        titel->setFont(f);
+    }
+    grdDetail->setTastenFilter([](int spalte, const QString& taste) {
+        for (const QChar c : taste)
+            if (!tasteErlaubt(spalte, c, Global::gLandCode))
+                return false;
+        return true;
+    });
+}
+
 // The date, quantity and unit-price columns are edited as plain German texts, checked
 // and stored by the window.
 void frmEinznw::eigeneZellenEinrichten()
@@ -236,6 +241,16 @@ void frmEinznw::eigeneZellenEinrichten()
 frmEinznw::~frmEinznw() = default;
 
 void frmEinznw::aufbauen()
+{
+    kopfAufbauen();
+    knoepfeAufbauen();
+    listenAufbauen();
+    tabelleAufbauen();
+}
+
+// The chosen category at the top left: name, amount, done mark, note, and the list of
+// the kind's categories.
+void frmEinznw::kopfAufbauen()
 {
     using Formbau::etikett;
     using Formbau::neu;
@@ -301,7 +316,12 @@ void frmEinznw::aufbauen()
         if (eintrag && List1->row(eintrag) == vorher)
             List1_Click();
     });
+}
 
+// The command buttons at the top right and the help picture.
+void frmEinznw::knoepfeAufbauen()
+{
+    using Formbau::neu;
     QFont knopfSchrift = font();
     knopfSchrift.setPointSizeF(8.25);
     auto knopf = [&](const char* name, const char* symbol, const QString& text, const QString& tipp,
@@ -336,6 +356,17 @@ void frmEinznw::aufbauen()
                             QString());
     Image1->setCursor(Qt::PointingHandCursor);
     connect(Image1, &QAbstractButton::clicked, this, &frmEinznw::Image1_Click);
+}
+
+// The font size and the description list's buttons above the grid.
+void frmEinznw::listenAufbauen()
+{
+    using Formbau::etikett;
+    using Formbau::neu;
+    QFont fett = font();
+    fett.setBold(true);
+    QFont fett10 = fett;
+    fett10.setPointSizeF(9.75);
 
     Combo1 = neu<QComboBox>(this, "Combo1", {60, 2820, 1200, 315});
     Combo1->addItems(
@@ -357,6 +388,15 @@ void frmEinznw::aufbauen()
     btnListDel->setEnabled(false);
     btnListDel->setAutoDefault(false);
     connect(btnListDel, &QPushButton::clicked, this, &frmEinznw::btnListDel_Click);
+}
+
+// The entries' grid with the lists laid over it, the new-row bar and the month bar.
+void frmEinznw::tabelleAufbauen()
+{
+    QFont fett = font();
+    fett.setBold(true);
+    QFont fett10 = fett;
+    fett10.setPointSizeF(9.75);
 
     grdDetail = new DatenGrid(this);
     grdDetail->setObjectName(QStringLiteral("grdDetail"));
