@@ -248,16 +248,25 @@ void frmEinznw::aufbauen()
     tabelleAufbauen();
 }
 
+namespace {
+// The window's font in bold, in its own size or in the one given.
+QFont fettVon(QFont f, qreal punkte = 0)
+{
+    f.setBold(true);
+    if (punkte > 0)
+        f.setPointSizeF(punkte);
+    return f;
+}
+} // namespace
+
 // The chosen category at the top left: name, amount, done mark, note, and the list of
 // the kind's categories.
 void frmEinznw::kopfAufbauen()
 {
     using Formbau::etikett;
     using Formbau::neu;
-    QFont fett = font();
-    fett.setBold(true);
-    QFont fett10 = fett;
-    fett10.setPointSizeF(9.75);
+    const QFont fett = fettVon(font());
+    const QFont fett10 = fettVon(font(), 9.75);
 
     Label2 = neu<QLabel>(this, "Label2", {120, 60, 3000, 300}, QStringLiteral("Ausgewähltes Konto"));
     Label2->setFont(fett10);
@@ -363,10 +372,7 @@ void frmEinznw::listenAufbauen()
 {
     using Formbau::etikett;
     using Formbau::neu;
-    QFont fett = font();
-    fett.setBold(true);
-    QFont fett10 = fett;
-    fett10.setPointSizeF(9.75);
+    const QFont fett10 = fettVon(font(), 9.75);
 
     Combo1 = neu<QComboBox>(this, "Combo1", {60, 2820, 1200, 315});
     Combo1->addItems(
@@ -393,10 +399,7 @@ void frmEinznw::listenAufbauen()
 // The entries' grid with the lists laid over it, the new-row bar and the month bar.
 void frmEinznw::tabelleAufbauen()
 {
-    QFont fett = font();
-    fett.setBold(true);
-    QFont fett10 = fett;
-    fett10.setPointSizeF(9.75);
+    const QFont fett10 = fettVon(font(), 9.75);
 
     grdDetail = new DatenGrid(this);
     grdDetail->setObjectName(QStringLiteral("grdDetail"));
