@@ -17,7 +17,9 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QTableView;
 class GridModell;
 class GridFusszeile;
@@ -170,6 +172,29 @@ public:
     // Whether a text may be typed or pasted into a column: every character passes the key
     // filter. Paste goes through the same check as typing.
     bool textErlaubt(int spalte, const QString& text) const;
+
+    // Cells the owner checks and stores itself, edited as plain texts. For the columns listed
+    // the editor opens on text(zeile, spalte) and a changed text goes to speichern instead
+    // of the record set; the other columns are stored by the grid and then reported to
+    // nachSpeichern. An edit committed with its text unchanged, or committed a second time
+    // (the editor losing the focus to a message box), stores nothing. The remaining hooks
+    // are optional: editorOffen when an editor opens (before it holds a text), vorbereiten
+    // once an editor of a listed column holds its text, taste for every key pressed or
+    // released in an editor (true for a pressed key swallows it).
+    struct EigeneZellen {
+        QList<int> spalten;
+        std::function<QString(int zeile, int spalte)> text;
+        std::function<void(int zeile, int spalte, const QString& text)> speichern;
+        std::function<void(int spalte)> nachSpeichern;
+        std::function<void(int zeile, QWidget* editor)> editorOffen;
+        std::function<void(QWidget* editor, int zeile, int spalte)> vorbereiten;
+        std::function<bool(int spalte, QKeyEvent* taste, QWidget* editor)> taste;
+    };
+    void setEigeneZellen(EigeneZellen zellen);
+    // The typing part of a cell editor (a drop-down's line, a line edit, a spin box's line)
+    // and its text; nullptr and an empty text for an editor without one.
+    static QLineEdit* editorFeld(QWidget* editor);
+    static QString editorText(QWidget* editor);
 
     // Writes a pending edit of the current cell to the record set.
     void commitEdit();
