@@ -1,5 +1,7 @@
 #include "zahl.h"
 
+#include "geld.h"
+
 #include <QList>
 #include <QLocale>
 #include <cmath>
@@ -42,11 +44,13 @@ bool zerlegen(QStringView m, const Zahl::Regeln& r, QString* ganz, QStringView* 
     QStringView vorn = m;
     *nachkomma = QStringView();
     bool gruppiert = false;
+    bool zeichen = false; // a decimal sign was there
     const qsizetype komma = r.komma ? m.indexOf(QLatin1Char(',')) : -1;
     if (komma >= 0) {
         vorn = m.left(komma);
         *nachkomma = m.mid(komma + 1);
         gruppiert = r.gruppen && vorn.contains(QLatin1Char('.'));
+        zeichen = true;
     } else if (m.contains(QLatin1Char('.'))) {
         const bool gruppen = inGruppen(m);
         bool dezimal = false;
@@ -55,11 +59,13 @@ bool zerlegen(QStringView m, const Zahl::Regeln& r, QString* ganz, QStringView* 
         case Punkt::Dezimal: dezimal = true; break;
         case Punkt::GruppenSonstDezimal: dezimal = !gruppen; break;
         case Punkt::DezimalSonstGruppen: dezimal = einPunkt(m); break;
+        case Punkt::Gruppen: dezimal = false; break;
         }
         if (dezimal) {
             const qsizetype p = m.indexOf(QLatin1Char('.'));
             vorn = m.left(p);
             *nachkomma = m.mid(p + 1);
+            zeichen = true;
         } else {
             gruppiert = true;
         }
@@ -73,6 +79,8 @@ bool zerlegen(QStringView m, const Zahl::Regeln& r, QString* ganz, QStringView* 
             return false;
         *ganz = vorn.toString();
     }
+    if (r.ziffernBeidseits && (ganz->isEmpty() || (zeichen && nachkomma->isEmpty())))
+        return false;
     return nurZiffern(*nachkomma) && !(ganz->isEmpty() && nachkomma->isEmpty());
 }
 
@@ -205,6 +213,21 @@ const Zahl::Regeln Zahl::Zelle = [] {
     Regeln r;
     r.punkt = Regeln::Punkt::DezimalSonstGruppen;
     r.technisch = true;
+    return r;
+}();
+
+const Zahl::Regeln Zahl::Taschenrechner = [] {
+    Regeln r;
+    r.punkt = Regeln::Punkt::Gruppen;
+    r.technisch = true;
+    return r;
+}();
+const Zahl::Regeln Zahl::Menge = [] {
+    Regeln r;
+    r.punkt = Regeln::Punkt::Gruppen;
+    r.ziffernBeidseits = true;
+    r.kleinster = -Geld::Eingabegrenze;
+    r.groesster = Geld::Eingabegrenze;
     return r;
 }();
 

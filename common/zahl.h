@@ -21,6 +21,7 @@ public:
             Dezimal,             // the decimal point: "1.5", "1.234" is 1,234
             GruppenSonstDezimal, // complete groups of three are thousands ("1.234" is 1234), else one decimal point
             DezimalSonstGruppen, // one "." is the decimal point ("1.234" is 1,234); several group ("1.234.567")
+            Gruppen,             // only complete groups of three ("1.234" is 1234, "1.5" is no number)
         };
         bool komma = true;   // "," is the decimal sign
         bool gruppen = true; // "." groups thousands before the comma, in complete groups of three ("1.234,5")
@@ -28,12 +29,15 @@ public:
         // Also the forms a calculator or another program writes: a leading "+", the
         // typographic minus "−", an exponent ("1,5e3", "2E-4").
         bool technisch = false;
+        // Digits on both sides of a decimal sign: ",5" and "5," are no numbers.
+        bool ziffernBeidseits = false;
         // Inclusive bounds; a value must also be finite.
         double kleinster = -std::numeric_limits<double>::infinity();
         double groesster = std::numeric_limits<double>::infinity();
     };
     // What they share: blanks around the text, an optional "-" in front, digits on at
-    // least one side of the decimal sign (",5" and "5," are numbers), nothing else.
+    // least one side of the decimal sign (",5" and "5," are numbers, unless
+    // ziffernBeidseits), nothing else.
 
     // The number fields of the forms (ZahlFeld): German notation, a lone "." as decimal
     // point, any value an amount can hold (Geld::passt).
@@ -57,6 +61,12 @@ public:
     // Cell texts of a table read for sorting: a "." alone is the decimal point ("1234.5",
     // the way numbers are stored), German notation otherwise; technical forms taken.
     static const Regeln Zelle;
+    // The calculator's display and what it pastes: German notation, "." only in complete
+    // thousands groups, technical forms taken.
+    static const Regeln Taschenrechner;
+    // Quantities on a shopping list: German notation, "." only in complete thousands
+    // groups, digits on both sides of the comma, the input limit of every amount.
+    static const Regeln Menge;
 
     // The number a text holds by the rules; nullopt for anything else, an empty text too.
     static std::optional<double> lesen(const QString& text, const Regeln& regeln);

@@ -9,6 +9,7 @@
 #include "formbau.h"
 #include "textsteuerung.h"
 #include "twips.h"
+#include "zahl.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -242,10 +243,10 @@ void Calculator::aktivieren()
 {
     const QMimeData* inhalt = QGuiApplication::clipboard()->mimeData();
     if (inhalt && inhalt->hasText()) {
-        double wert = 0;
-        const bool zahl = Rechenwerk::zahlLesen(inhalt->text(), &wert);
+        const std::optional<double> wert = Zahl::lesen(inhalt->text(), Zahl::Taschenrechner);
+        const bool zahl = wert.has_value();
         if (zahl)
-            txtMem1->setText(Rechenwerk::zahlText(wert));
+            txtMem1->setText(Rechenwerk::zahlText(*wert));
         mnuPaste->setEnabled(zahl);
     }
     fokusGleich();

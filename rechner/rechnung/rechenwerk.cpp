@@ -2,7 +2,6 @@
 
 #include "zahl.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -21,31 +20,7 @@ const QString Komma = QStringLiteral(",");
 const QString MinusZeichen = QStringLiteral("-");
 const QString Gleich = QStringLiteral("=");
 const QString Prozent = QStringLiteral("%");
-
-const QLocale& deutsch()
-{
-    static const QLocale l = [] {
-        QLocale d(QLocale::German, QLocale::Germany);
-        d.setNumberOptions(QLocale::OmitGroupSeparator);
-        return d;
-    }();
-    return l;
-}
 } // namespace
-
-bool Rechenwerk::zahlLesen(const QString& text, double* wert)
-{
-    QString t = text.trimmed();
-    if (t.endsWith(Komma))
-        t.chop(1);
-    bool ok = false;
-    const double d = deutsch().toDouble(t, &ok);
-    if (!ok || !std::isfinite(d))
-        return false;
-    if (wert)
-        *wert = d;
-    return true;
-}
 
 QString Rechenwerk::zahlText(double wert)
 {
@@ -59,8 +34,7 @@ double Rechenwerk::Operand::wert() const
         return zahl;
     // An empty operand and the minus sign alone (a negative entry without digits yet)
     // count as 0.
-    double d = 0;
-    return zahlLesen(text, &d) ? d : 0;
+    return Zahl::lesen(text, Zahl::Taschenrechner).value_or(0);
 }
 
 QString Rechenwerk::Operand::anzeige() const { return istText ? text : zahlText(zahl); }
@@ -73,9 +47,8 @@ Rechenwerk::Rechenwerk(Streifenhaken* streifen, QObject* parent)
 
 QString Rechenwerk::anzeigeWert() const
 {
-    double d = 0;
-    zahlLesen(m_anzeige, &d); // the minus sign alone is 0
-    return zahlText(d);
+    // The minus sign alone is 0.
+    return zahlText(Zahl::lesen(m_anzeige, Zahl::Taschenrechner).value_or(0));
 }
 
 void Rechenwerk::kopierenSetzen(bool aktiv)
@@ -208,8 +181,7 @@ void Rechenwerk::rechnen()
 
 void Rechenwerk::prozent()
 {
-    double basis = 0;
-    zahlLesen(m_anzeige, &basis);
+    const double basis = Zahl::lesen(m_anzeige, Zahl::Taschenrechner).value_or(0);
     const double neu = m_op1.wert() * (basis / 100);
     if (!std::isfinite(neu)) {
         // Nothing of the calculation changes: the user can go on with another key.

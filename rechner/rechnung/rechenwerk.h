@@ -75,10 +75,8 @@ public:
     // Paste: the memory label's text becomes the entry (an empty label does nothing).
     void einfuegen(const QString& speicherText);
 
-    // The value conversion: German decimal comma whatever the system's locale, a trailing
-    // comma accepted when reading, at most 15 significant digits and no grouping when
-    // writing. zahlLesen refuses what is not a finite number.
-    static bool zahlLesen(const QString& text, double* wert);
+    // A value as the display shows it: German decimal comma whatever the system's locale,
+    // at most 15 significant digits, no grouping. Texts are read by Zahl::Taschenrechner.
     static QString zahlText(double wert);
 
 signals:

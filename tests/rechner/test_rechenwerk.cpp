@@ -1,6 +1,7 @@
 #include "rechnung/rechenstreifen.h"
 #include "rechnung/rechenwerk.h"
 #include "testrahmen.h"
+#include "zahl.h"
 
 #include <QSignalSpy>
 #include <memory>
@@ -280,6 +281,7 @@ private slots:
             QCOMPARE(r.streifen.text(), streifen);
     }
 
+    // The display and the clipboard are read by the calculator's rules whatever the locale.
     void zahlenLesen_data()
     {
         QTest::addColumn<QString>("text");
@@ -303,10 +305,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, zahl);
         QFETCH(double, wert);
-        double d = 0;
-        QCOMPARE(Rechenwerk::zahlLesen(text, &d), zahl);
+        const std::optional<double> d = Zahl::lesen(text, Zahl::Taschenrechner);
+        QCOMPARE(d.has_value(), zahl);
         if (zahl)
-            QCOMPARE(d, wert);
+            QCOMPARE(*d, wert);
     }
 
     void zahlenSchreiben_data()

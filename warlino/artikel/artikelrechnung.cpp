@@ -1,8 +1,8 @@
 #include "artikel/artikelrechnung.h"
 
-#include <QRegularExpression>
+#include "zahl.h"
+
 #include <QSet>
-#include <cmath>
 
 bool Artikelrechnung::zaehltZurSumme(bool ausgewaehlt, Geld gesPreis) { return ausgewaehlt && gesPreis > Geld(); }
 
@@ -41,31 +41,15 @@ QList<qint64> Artikelrechnung::handsortiert(const QList<qint64>& reihenfolge, qi
     return neu;
 }
 
-bool Artikelrechnung::mengeLesen(const QString& text, double* wert)
-{
-    static const QRegularExpression muster(QStringLiteral("^-?(\\d{1,3}(\\.\\d{3})+|\\d+)(,\\d+)?$"));
-    const QString t = text.trimmed();
-    if (!muster.match(t).hasMatch())
-        return false;
-    QString zahl = t;
-    zahl.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double w = zahl.toDouble(&ok);
-    if (!ok || !std::isfinite(w) || std::fabs(w) > Geld::Eingabegrenze)
-        return false;
-    *wert = w;
-    return true;
-}
-
 Artikelrechnung::Pruefung Artikelrechnung::eingabePruefen(Eingabefeld feld, const QString& text,
                                                           const Zeilenwerte& vorher)
 {
     Pruefung p;
     p.werte = vorher;
     if (feld == Eingabefeld::Menge) {
-        double menge = 0;
-        p.gueltig = mengeLesen(text, &menge);
-        p.werte.stck = p.gueltig ? menge : 1;
+        const std::optional<double> menge = Zahl::lesen(text, Zahl::Menge);
+        p.gueltig = menge.has_value();
+        p.werte.stck = menge.value_or(1);
     } else {
         Geld preis;
         p.gueltig = Geld::lesen(text, &preis);

@@ -28,11 +28,6 @@ QStringList marktliste(const QVariantList& maerkte);
 // A key that is not in the list, or a drop on the dragged row itself, changes nothing.
 QList<qint64> handsortiert(const QList<qint64>& reihenfolge, qint64 gezogen, qint64 ziel);
 
-// Reads a typed quantity the German way, whatever the system's settings: an optional "-",
-// digits ("." groups thousands, in complete groups of three), an optional "," with digits
-// after it. False for anything else, *wert left untouched.
-bool mengeLesen(const QString& text, double* wert);
-
 // The two typed cells of an article row that are checked when the cursor leaves them.
 enum class Eingabefeld { Menge, Einzelpreis };
 
@@ -50,8 +45,8 @@ struct Pruefung {
 // The check of a typed quantity or unit price: a number gives the row the new value and
 // the total quantity × unit price. A quantity that is no number becomes 1 and the total
 // follows it; a unit price that is no number becomes 0 with a total of 0. An emptied cell,
-// "-", "," or "." alone are no numbers. A price is read as every amount of the suite is
-// (Geld::lesen, "1.234,56").
+// "-", "," or "." alone are no numbers. A quantity is read by Zahl::Menge. A price is read as every amount of the suite
+// is (Geld::lesen, "1.234,56").
 Pruefung eingabePruefen(Eingabefeld feld, const QString& text, const Zeilenwerte& vorher);
 
 // What the user is told after a typed value that is no number.
