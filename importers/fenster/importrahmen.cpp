@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 void Importrahmen::fensterEinrichten(QDialog* fenster, const QString& name, const QString& titel, int breite, int hoehe)
 {
@@ -44,6 +45,13 @@ void Importrahmen::fett(QWidget* w)
     QFont f = w->font();
     f.setPointSizeF(9.75);
     f.setBold(true);
+    // A caption measured for the old system font may be wider in this one: the font steps
+    // down until the whole caption fits its button.
+    if (auto* knopf = qobject_cast<QPushButton*>(w)) {
+        const QString text = knopf->text().remove(QLatin1Char('&'));
+        while (f.pointSizeF() > 7 && QFontMetrics(f).horizontalAdvance(text) + 12 > knopf->width())
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+    }
     w->setFont(f);
 }
 

@@ -18,7 +18,7 @@ namespace Importrahmen {
 void fensterEinrichten(QDialog* fenster, const QString& name, const QString& titel, int breite, int hoehe);
 // The instructions: the lines as they stand, no border, no typing.
 QPlainTextEdit* anleitung(QWidget* fenster, const Formbau::Platz& platz, const QStringList& zeilen);
-// The buttons' and the instructions' font.
+// The buttons' and the instructions' font; a button's caption is fitted into its width.
 void fett(QWidget* w);
 
 // Opens the chosen old file with the importer's own check under the hourglass. A file the
