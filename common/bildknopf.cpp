@@ -244,6 +244,21 @@ void symbolZeichnen(QPainter& p, const QString& name)
         p.setFont(f);
         p.setPen(Qt::white);
         p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, QStringLiteral("?"));
+    } else if (name == QLatin1String("haken")) {
+        p.setPen(QPen(QColor(20, 60, 170), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({QPointF(5, 17), QPointF(12.5, 25), QPointF(27, 6)}));
+    } else if (name == QLatin1String("tuer")) {
+        // An open door with an arrow pointing out of it.
+        p.setBrush(QColor(245, 245, 240));
+        p.drawRect(QRectF(4, 3, 16, 26));
+        p.setBrush(QColor(160, 110, 60));
+        p.drawPolygon(QPolygonF({QPointF(4, 3), QPointF(13, 6), QPointF(13, 31), QPointF(4, 29)}));
+        p.setBrush(QColor(60, 40, 20));
+        p.drawEllipse(QRectF(10, 16, 2, 2));
+        p.setPen(QPen(QColor(60, 160, 70), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(16, 16), QPointF(29, 16));
+        p.drawPolyline(QPolygonF({QPointF(24, 11), QPointF(29, 16), QPointF(24, 21)}));
     } else { // "muenze": a coin with the euro sign
         p.setBrush(QColor(235, 190, 60));
         p.drawEllipse(QRectF(3, 3, 26, 26));

@@ -131,7 +131,10 @@ Dialoge::Antwort Dialoge::meldung(QWidget* besitzer, const QString& text, Knoepf
 
 void Dialoge::fehlerMelden(QWidget* besitzer, int nummer, const QString& quelle, const QString& beschreibung)
 {
-    meldung(besitzer, QStringLiteral("Fehler # %1 wurde ausgelöst von %2\r%3").arg(nummer).arg(quelle, beschreibung),
+    // The number with its sign position, as the old programs wrote it: a blank before a
+    // number of 0 or more, so a positive one stands two blanks after the "#".
+    const QString zahl = nummer < 0 ? QString::number(nummer) : QLatin1Char(' ') + QString::number(nummer);
+    meldung(besitzer, QStringLiteral("Fehler # %1 wurde ausgelöst von %2\r%3").arg(zahl, quelle, beschreibung),
             Knoepfe::OK, Symbol::Keins, QStringLiteral("Fehler"));
 }
 

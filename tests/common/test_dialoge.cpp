@@ -54,9 +54,29 @@ private slots:
         QCOMPARE(s.protokoll.at(0).titel, QStringLiteral("Kassolo"));
         QCOMPARE(s.protokoll.at(1).titel, QStringLiteral("Fehler"));
         QCOMPARE(s.protokoll.at(1).text,
-                 QStringLiteral("Fehler # 53 wurde ausgelöst von Kassolo\rDatei nicht gefunden"));
+                 QStringLiteral("Fehler #  53 wurde ausgelöst von Kassolo\rDatei nicht gefunden"));
         QCOMPARE(s.protokoll.at(2).text, QStringLiteral("Einnahmen.html"));
         QCOMPARE(s.protokoll.at(6).titel, QString()); // "$" is never shown as a title
+    }
+
+    // The error number keeps its sign position: a blank before 0 and positive numbers.
+    void fehlernummerMitVorzeichenstelle_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<QString>("anfang");
+        QTest::newRow("positiv") << 76 << "Fehler #  76 wurde";
+        QTest::newRow("null") << 0 << "Fehler #  0 wurde";
+        QTest::newRow("negativ") << -2147217900 << "Fehler # -2147217900 wurde";
+    }
+    void fehlernummerMitVorzeichenstelle()
+    {
+        QFETCH(int, nummer);
+        QFETCH(QString, anfang);
+        Dialoge::skriptStarten();
+        Dialoge::fehlerMelden(nullptr, nummer, QStringLiteral("Altovan"), QStringLiteral("x"));
+        QVERIFY2(Dialoge::skript().protokoll.constFirst().text.startsWith(anfang),
+                 qPrintable(Dialoge::skript().protokoll.constFirst().text));
+        Dialoge::skriptBeenden();
     }
 
     // An input box is at least as wide as its title needs beside the title bar's icon and

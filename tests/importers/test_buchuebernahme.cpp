@@ -1,7 +1,7 @@
 // A household book of version 8 carried into a new book: the name of the new book, the
 // hand-over file, the copies with their new category numbers, the refusals and failures
 // that leave nothing behind, and a run killed at every step.
-#include "altdateien.h"
+#include "altfixturen.h"
 #include "absturz.h"
 #include "testrahmen.h"
 
@@ -21,71 +21,13 @@
 
 namespace {
 
+using Altfixturen::beispielbuch;
+using Altfixturen::buchSchema;
+using Altfixturen::zwoelfSummen;
+
 namespace B = Buchuebernahme;
 
 const QString kVorlage = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/ksl80.zkx");
-
-// The tables of a version-8 book, empty; kategorien: without the itemized tables.
-QStringList buchSchema(bool mitEinzelnachweisen = true)
-{
-    QString monate;
-    for (int m = 1; m <= 12; ++m) {
-        const QString p = Monate::feldPraefix(m);
-        monate += QStringLiteral(", %1Euro REAL, %1Erledigt INTEGER, %1B TEXT").arg(p);
-    }
-    QStringList s;
-    for (const char* t : {"Einnahmen", "FixeKosten", "SonstigeKosten"})
-        s << QStringLiteral("CREATE TABLE %1 (Nr INTEGER, lfdnr INTEGER, Kname TEXT, Durchschnitt REAL, Steuer "
-                            "INTEGER, Termin TEXT, Budget REAL, SummeJahr REAL%2)")
-                 .arg(QLatin1String(t), monate);
-    s << QStringLiteral("CREATE TABLE Summen (Monat INTEGER, EinnahmenGes REAL, FixeKostGes REAL, SonstKostGes REAL, "
-                        "AusgabenGes REAL, Saldo REAL)");
-    if (mitEinzelnachweisen)
-        for (const char* a : {"Ein", "Fix", "Son"})
-            for (int m = 1; m <= 12; ++m)
-                s << QStringLiteral("CREATE TABLE ez%1%2 (Nr INTEGER, lfdnr INTEGER, Datum TEXT, Beschreibung TEXT, "
-                                    "Stck REAL, Einzelpreis REAL, Euro REAL)")
-                         .arg(QLatin1String(a), Monate::kurz(m));
-    return s;
-}
-
-QStringList zwoelfSummen(const QString& januar)
-{
-    QStringList s;
-    for (int m = 12; m >= 1; --m)
-        s << QStringLiteral("INSERT INTO Summen VALUES (%1, %2)")
-                 .arg(m)
-                 .arg(m == 1 ? januar : QStringLiteral("0, 0, 0, 0, 0"));
-    return s;
-}
-
-// Income stored with lfdnr 2, 3, 1; fixed costs with two rows of equal lfdnr; no other
-// costs. Old number 17 stands in income and fixed costs. January's totals agree with the
-// categories.
-QString beispielbuch(const QString& ordner, const QString& name = QStringLiteral("2007 Kassolo.ksl"))
-{
-    QStringList s = buchSchema();
-    s << QStringLiteral(
-             "INSERT INTO Einnahmen (Nr, lfdnr, Kname, Steuer, janEuro, janErledigt, janB, Termin, SummeJahr) "
-             "VALUES (17, 2, 'Gehalt', -1, 2000, -1, 'brutto', 'x', 99)")
-      << QStringLiteral("INSERT INTO Einnahmen (Nr, lfdnr, Kname, Steuer, janEuro, janErledigt, janB) "
-                        "VALUES (5, 3, 'Zinsen', 0, 10, NULL, NULL)")
-      << QStringLiteral("INSERT INTO Einnahmen (Nr, lfdnr, Kname, Steuer, janEuro, janErledigt, janB) "
-                        "VALUES (9, 1, 'Kindergeld', 0, 500, 0, '')")
-      << QStringLiteral("INSERT INTO FixeKosten (Nr, lfdnr, Kname, janEuro) VALUES (17, 1, 'Strom', 50)")
-      << QStringLiteral("INSERT INTO FixeKosten (Nr, lfdnr, Kname, janEuro) VALUES (3, 5, 'Miete', 700)")
-      << QStringLiteral("INSERT INTO FixeKosten (Nr, lfdnr, Kname, janEuro) VALUES (4, 5, 'Garage', 40)")
-      << QStringLiteral("INSERT INTO ezEinJan VALUES (17, 7, '2007-01-02', 'Lohn', 1, 2000, 2000)")
-      << QStringLiteral("INSERT INTO ezEinJan VALUES (17, 5, '2007-01-01', 'Vorschuss', 1, 100, 100)")
-      << QStringLiteral("INSERT INTO ezEinJan VALUES (9, 6, '2007-01-01', 'Kasse', NULL, NULL, NULL)")
-      << QStringLiteral("INSERT INTO ezEinDez VALUES (99, 1, '31.12.2007', 'Waise', 1, 1, 1)")
-      << QStringLiteral("INSERT INTO ezFixMae VALUES (17, 1, '2007-03-05', 'Strom März', 1, 50, 50)")
-      << QStringLiteral("INSERT INTO ezFixMae VALUES (3, 2, '2007-03-01', 'Miete März', 1, 700, 700)")
-      << QStringLiteral("INSERT INTO ezFixMae VALUES (4, 3, '2007-03-01', 'Garage März', 1, 40, 40)")
-      << QStringLiteral("INSERT INTO ezSonFeb VALUES (17, 1, '2007-02-01', 'Ohne Konto', 2, 3.5, 7)");
-    s << zwoelfSummen(QStringLiteral("2510, 790, 0, 790, 1720"));
-    return Altdateien::anlegen(ordner + QLatin1Char('/') + name, s);
-}
 
 // The whole run as the window makes it, into a fresh folder.
 struct Lauf {

@@ -1,6 +1,6 @@
 // An older shopping list written into "Warlino.zke": articles by position, the option row
 // with its pictures, and the cases that must leave the list exactly as it was.
-#include "altdateien.h"
+#include "altfixturen.h"
 #include "testrahmen.h"
 
 #include "artikelliste/listenuebernahme.h"
@@ -18,47 +18,11 @@
 
 namespace {
 
+using Altfixturen::alteListe;
+using Altfixturen::liste;
+
 namespace L = Listenuebernahme;
 using L::Ergebnis;
-
-QString optionenSchema()
-{
-    QStringList felder;
-    for (int n = 1; n <= 9; ++n)
-        felder << QStringLiteral("TabName%1 TEXT").arg(n) << QStringLiteral("TabSum%1 REAL").arg(n);
-    felder << QStringLiteral("Frei1, Frei2, Frei3, Frei4 INTEGER");
-    for (int n = 1; n <= 11; ++n)
-        felder << QStringLiteral("Ico%1 BLOB").arg(n);
-    return QStringLiteral("CREATE TABLE Optionen (%1)").arg(felder.join(QStringLiteral(", ")));
-}
-
-// An old list of n articles "alt1" ... (stored last first; odd ones ticked as -1) and the
-// option rows named.
-QString alteListe(const QString& pfad, int n, const QStringList& tabNamen = {QStringLiteral("Obst")})
-{
-    QStringList s{QStringLiteral("CREATE TABLE Warlino (Nr INTEGER, Stck REAL, Einheit TEXT, Artikel TEXT, EinzPreis "
-                                 "REAL, GesPreis REAL, Auswaehlen INTEGER, RegisterNr INTEGER, RegisterName TEXT, "
-                                 "Frei TEXT)"),
-                  optionenSchema()};
-    for (int i = n; i >= 1; --i)
-        s << QStringLiteral("INSERT INTO Warlino VALUES (%1, 2, 'Kg', 'alt%1', 1.5, 3, %2, 1, 'Reg', 'Markt')")
-                 .arg(i)
-                 .arg(i % 2 ? -1 : 0);
-    for (const QString& t : tabNamen)
-        s << QStringLiteral("INSERT INTO Optionen (TabName1, TabSum1, Frei4) VALUES ('%1', 12.5, -1)").arg(t);
-    return Altdateien::anlegen(pfad, s);
-}
-
-// "Warlino.zke" of a fresh data folder with m articles "neu1" ...
-QString liste(const QString& ordner, int m)
-{
-    const QString pfad =
-        Altdateien::vorlageKopieren(QStringLiteral("Warlino.zkx"), ordner + QStringLiteral("Warlino.zke"));
-    QStringList s{QStringLiteral("UPDATE Optionen SET TabName1 = 'Vorher', Ico2 = x'0102'")};
-    for (int j = 1; j <= m; ++j)
-        s << QStringLiteral("INSERT INTO Warlino (Nr, Artikel, RegisterNr) VALUES (%1, 'neu%1', 1)").arg(j);
-    return Altdateien::anlegen(pfad, s);
-}
 
 QStringList artikel(const QString& pfad)
 {

@@ -1,7 +1,7 @@
 // Consumption data of version 8.5 carried into a new consumption database: the positional
 // transfer of one table, the name of the new database, the side files that go along, and
 // the whole import with its refusals and a run killed at every step.
-#include "altdateien.h"
+#include "altfixturen.h"
 #include "absturz.h"
 #include "testrahmen.h"
 
@@ -21,60 +21,13 @@
 
 namespace {
 
+using Altfixturen::altDatenbank;
+using Altfixturen::altStrom;
+
 namespace V = Verbrauchsuebernahme;
 namespace T = Tabellenuebertragung;
 
 const QString kVorlage = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/Vorazidurazurezezud/Vorlverbr8.zkx");
-
-// The old table Strom with n rows, stored against the order of lfdnr (13, 14, ... from
-// the last row), month names from the start month on; without the field ohne.
-QStringList altStrom(int n, int startMonat = 1, const QString& ohne = QString(), bool erstesNull = false)
-{
-    QStringList felder = V::listen().at(0).felder;
-    felder.removeAll(ohne);
-    QStringList s{QStringLiteral("CREATE TABLE Strom (lfdnr INTEGER, %1)").arg(felder.join(QStringLiteral(", ")))};
-    for (int i = n; i >= 1; --i) {
-        QStringList werte;
-        for (const QString& f : felder) {
-            if (f == QLatin1String("Monat"))
-                werte << QStringLiteral("'%1'").arg(Monate::name((startMonat + i - 2) % 12 + 1));
-            else if (f == QLatin1String("ZTagStrom"))
-                werte << (i == 1 && erstesNull ? QStringLiteral("NULL") : QString::number(1000 + i));
-            else if (f == QLatin1String("AbschlagZahlingS"))
-                werte << QString::number(i);
-            else if (f == QLatin1String("FreiS"))
-                werte << QString::number(i * 10);
-            else if (f == QLatin1String("Anmerkungen"))
-                werte << QStringLiteral("'A%1'").arg(i);
-            else
-                werte << QStringLiteral("0");
-        }
-        s << QStringLiteral("INSERT INTO Strom VALUES (%1, %2)").arg(12 + i).arg(werte.join(QStringLiteral(", ")));
-    }
-    return s;
-}
-
-// An old database with all five tables (twelve month rows each, two settings rows).
-QString altDatenbank(const QString& pfad)
-{
-    QStringList s = altStrom(12, 4);
-    for (int t = 1; t < V::listen().size(); ++t) {
-        const T::Liste& l = V::listen().at(t);
-        s << QStringLiteral("CREATE TABLE %1 (lfdnr INTEGER, %2)").arg(l.tabelle, l.felder.join(QStringLiteral(", ")));
-        const int zeilen = l.tabelle == QLatin1String("ZStaende") ? 2 : 12;
-        for (int i = 1; i <= zeilen; ++i) {
-            QStringList werte;
-            for (const QString& f : l.felder)
-                werte << (f == QLatin1String("Monat") ? QStringLiteral("'%1'").arg(Monate::name((i + 2) % 12 + 1))
-                                                      : QString::number(i * 100 + t));
-            s << QStringLiteral("INSERT INTO %1 VALUES (%2, %3)")
-                     .arg(l.tabelle)
-                     .arg(i)
-                     .arg(werte.join(QStringLiteral(", ")));
-        }
-    }
-    return Altdateien::anlegen(pfad, s);
-}
 
 int verbrauchsuebernehmer(const QStringList& args)
 {

@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
         QCOMPARE(Dialoge::skript().protokoll.at(0).titel, QStringLiteral("Fehler"));
         QVERIFY(Dialoge::skript().protokoll.at(0).text.startsWith(
-            QStringLiteral("Fehler # 53 wurde ausgelöst von Kassolo\r")));
+            QStringLiteral("Fehler #  53 wurde ausgelöst von Kassolo\r")));
         QCOMPARE(QDir(u.home).entryList(QDir::Files | QDir::Hidden).size(), 0); // nothing half-made
 
         // An existing book of that name is never overwritten.

@@ -541,7 +541,7 @@ private slots:
         });
         start->mnuNeuJahr->trigger();
         QCOMPARE(letzterTitel(), QStringLiteral("Fehler"));
-        QVERIFY(letzteMeldung().startsWith(QStringLiteral("Fehler # 75 wurde ausgelöst von Kassolo\r")));
+        QVERIFY(letzteMeldung().startsWith(QStringLiteral("Fehler #  75 wurde ausgelöst von Kassolo\r")));
         for (const auto& f : Dialoge::skript().protokoll)
             QVERIFY(!f.text.contains(QStringLiteral("Einzelnachweise wurden gelöscht")));
         QCOMPARE(dateien(u.datenPfad()), QStringList{buch});

@@ -248,7 +248,7 @@ private slots:
             tippen(d, 0, SpEinzelpreis, QStringLiteral("1,25"));
             const QStringList neu = meldungsTexte().mid(vorher);
             QCOMPARE(neu.size(), 1);
-            QVERIFY2(neu.constFirst().startsWith(QStringLiteral("Fehler|Fehler # 3027 wurde ausgelöst von ")),
+            QVERIFY2(neu.constFirst().startsWith(QStringLiteral("Fehler|Fehler #  3027 wurde ausgelöst von ")),
                      qPrintable(neu.constFirst()));
             QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Einzelpreis")).toDouble(), 1.0);
             QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Euro")).toDouble(), 2.0);

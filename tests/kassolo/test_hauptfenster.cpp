@@ -203,7 +203,7 @@ private slots:
             if (fr.titel == QLatin1String("Fehler"))
                 fehler << fr.text;
         QCOMPARE(fehler.size(), 2);
-        QVERIFY2(fehler.constFirst().startsWith(QStringLiteral("Fehler # 3027 wurde ausgelöst von ")),
+        QVERIFY2(fehler.constFirst().startsWith(QStringLiteral("Fehler #  3027 wurde ausgelöst von ")),
                  qPrintable(fehler.constFirst()));
         QCOMPARE(f->adoOptionen->flag(0, QStringLiteral("Musik")), musik);
         QCOMPARE(f->grdFix->zeilenFarbe(false), zeile);

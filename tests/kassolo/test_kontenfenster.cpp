@@ -401,7 +401,7 @@ private slots:
         f->wertSpeichern(1, Konten::SpAusgaben, QStringLiteral("45"));
 
         QCOMPARE(w.fragen().size(), 1);
-        QVERIFY2(w.fragen().constFirst().startsWith(QStringLiteral("Fehler # %1 wurde ausgelöst von ").arg(nummer)),
+        QVERIFY2(w.fragen().constFirst().startsWith(QStringLiteral("Fehler #  %1 wurde ausgelöst von ").arg(nummer)),
                  qPrintable(w.fragen().constFirst()));
         auto db = Konten::oeffnen(pfad, nullptr);
         RecordSet stamm(db);

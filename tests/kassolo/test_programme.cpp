@@ -387,7 +387,7 @@ private slots:
         const auto& p = Dialoge::skript().protokoll;
         QCOMPARE(p.size(), 2);
         QCOMPARE(p.at(1).titel, QStringLiteral("Fehler"));
-        QVERIFY(p.at(1).text.startsWith(QStringLiteral("Fehler # 75 wurde ausgelöst von Kassolo")));
+        QVERIFY(p.at(1).text.startsWith(QStringLiteral("Fehler #  75 wurde ausgelöst von Kassolo")));
         QCOMPARE(Global::gBuchDatei, alt);
         QCOMPARE(Global::gJahr, 2023);
         QVERIFY(haupt->isVisible());

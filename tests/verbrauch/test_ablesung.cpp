@@ -241,7 +241,7 @@ private slots:
         const auto& p = Dialoge::skript().protokoll;
         QCOMPARE(p.size(), 1);
         QCOMPARE(p.at(0).titel, QStringLiteral("Fehler"));
-        QVERIFY(p.at(0).text.startsWith(QStringLiteral("Fehler # 3021 wurde ausgelöst von frmEingabeVerbrauchS")));
+        QVERIFY(p.at(0).text.startsWith(QStringLiteral("Fehler #  3021 wurde ausgelöst von frmEingabeVerbrauchS")));
         QCOMPARE(f.txtVerbrauch[0]->text(), QStringLiteral("500"));
         QVERIFY(f.mGeaendert);
         // Closing with Yes whose apply fails keeps the window; No closes it.

@@ -752,7 +752,7 @@ private slots:
                              "begin select raise(abort, 'gesperrt'); end"));
         eintippen(f->txtTPreis, QStringLiteral("30"));
         QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Fehler"));
-        QVERIFY(Dialoge::skript().protokoll.last().text.startsWith(QStringLiteral("Fehler # 3027")));
+        QVERIFY(Dialoge::skript().protokoll.last().text.startsWith(QStringLiteral("Fehler #  3027")));
         QCOMPARE(j.spalte(QStringLiteral("Strom"), QStringLiteral("JeEinheitTagStrom")).at(0), 1.0);
         QCOMPARE(f->jahr().satz(Medium::Strom).value(0, QStringLiteral("JeEinheitTagStrom")).toDouble(), 1.0);
         QCOMPARE(f->txtTPreis->zahl(), f->jahr().zeileVon(Medium::Strom) + 1.0);

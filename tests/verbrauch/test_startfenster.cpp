@@ -132,7 +132,7 @@ private slots:
         auto& p = Dialoge::skript().protokoll;
         QCOMPARE(p.size(), 1);
         QCOMPARE(p.at(0).titel, QStringLiteral("Fehler"));
-        QVERIFY(p.at(0).text.startsWith(QStringLiteral("Fehler # %1 wurde ausgelöst von Riduruzid").arg(ENOENT)));
+        QVERIFY(p.at(0).text.startsWith(QStringLiteral("Fehler #  %1 wurde ausgelöst von Riduruzid").arg(ENOENT)));
         for (QAction* weg : {static_cast<QAction*>(nullptr), start->mnuOpen}) {
             p.clear();
             if (weg)
@@ -401,9 +401,18 @@ private slots:
     {
         VerbrauchUmgebung u;
         auto* start = startfenster();
-        start->mnuImport->trigger(); // missing: silent
-        QCOMPARE(u.gestartet, QStringList{u.prog + QStringLiteral("Zuvanto")});
+        QStringList ausgefuehrt;
+        Plattform::setzeAusfuehrenHook([&](const QString& pfad, const QString& ordner) {
+            ausgefuehrt << pfad + QLatin1Char('|') + ordner;
+            return false;
+        });
+        start->mnuImport->trigger(); // refused: silent
+        QCOMPARE(ausgefuehrt, QStringList{u.prog + QStringLiteral("Zuvanto|") + u.prog});
         QVERIFY(Dialoge::skript().protokoll.isEmpty());
+        // The importer writes while the start window waits: its database shows up in the list.
+        QVERIFY(QFile::copy(u.datenPfad() + QStringLiteral("Riduruzid.zkv"),
+                            u.datenPfad() + QStringLiteral("Riduruzid 2008.zkv")));
+        QTRY_VERIFY(liste(start).contains(QStringLiteral("Riduruzid 2008.zkv")));
         frmNeuVerbrauch neu(u.datenPfad(), u.prog, start);
         keineNamenlosen(&neu);
         QCOMPARE(neu.txtBenutzer->maxLength(), 20);

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -389,7 +390,21 @@ void frmVerbrStart::mnuPfadDel_Click()
 
 void frmVerbrStart::mnuImport_Click()
 {
-    Plattform::programmStarten(gProgPfad + QStringLiteral("Zuvanto")); // a missing importer is skipped silently
+    // The importer from this program's own folder by its full path, working in that folder;
+    // a missing or refused one is passed over without a word.
+    Plattform::programmAusfuehren(gProgPfad + QStringLiteral("Zuvanto"), gProgPfad);
+    // It runs on its own and writes into the data folder: the list follows the folder from
+    // now on, so the imported database shows up as soon as it is there.
+    if (!findChild<QFileSystemWatcher*>(QStringLiteral("importWache"))) {
+        auto* wache = new QFileSystemWatcher({gDatenPfad}, this);
+        wache->setObjectName(QStringLiteral("importWache"));
+        connect(wache, &QFileSystemWatcher::directoryChanged, this, [this] {
+            const QString gewaehlt = lblFilename->text();
+            listeLesen();
+            const auto treffer = filFiles->findItems(gewaehlt, Qt::MatchExactly);
+            eintragWaehlen(treffer.isEmpty() ? (filFiles->count() > 0 ? 0 : -1) : filFiles->row(treffer.first()));
+        });
+    }
     listeLesen();
     eintragWaehlen(filFiles->count() > 0 ? 0 : -1);
 }

@@ -1,0 +1,13 @@
+// Altovan, the importer of household books of version 8.
+#include "fenster/frmimport85.h"
+
+#include "programm.h"
+
+int main(int argc, char** argv)
+{
+    return Programm::ausfuehren(argc, argv, {QStringLiteral("Altovan"), QStringLiteral(IMPORTER_VERSION), {}, {}}, [] {
+        // Without a target folder Altovan has nothing to do.
+        if (!frmImport85::oeffnen())
+            Programm::beenden();
+    });
+}

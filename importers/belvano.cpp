@@ -1,0 +1,12 @@
+// Belvano, the importer of shopping lists of version 8.5.
+#include "fenster/frmimport.h"
+
+#include "programm.h"
+
+int main(int argc, char** argv)
+{
+    return Programm::ausfuehren(argc, argv, {QStringLiteral("Belvano"), QStringLiteral(IMPORTER_VERSION), {}, {}}, [] {
+        if (!frmImport::oeffnen(frmImport::Art::Belvano))
+            Programm::beenden();
+    });
+}

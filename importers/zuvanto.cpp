@@ -1,0 +1,12 @@
+// Zuvanto, the importer of consumption data of version 8.5.
+#include "fenster/frmimport.h"
+
+#include "programm.h"
+
+int main(int argc, char** argv)
+{
+    return Programm::ausfuehren(argc, argv, {QStringLiteral("Zuvanto"), QStringLiteral(IMPORTER_VERSION), {}, {}}, [] {
+        if (!frmImport::oeffnen(frmImport::Art::Zuvanto))
+            Programm::beenden();
+    });
+}
