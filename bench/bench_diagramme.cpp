@@ -5,6 +5,7 @@
 // with a comparison book and the chart of all 200 categories of a kind chosen.
 // Prints the median of several runs.
 #include "plattform.h"
+#include "buch/buch.h"
 #include "buch/global.h"
 #include "charts/frmauswahlkonten.h"
 #include "charts/frmdiagrjahr.h"
@@ -113,6 +114,10 @@ int bilder(const QString& ordner, const QString& ziel)
     Global::gBuchDatei = QStringLiteral("2024 Kassolo.zkh");
     Global::gJahr = 2024;
     Global::gMonat = 3;
+    // The open book the charts are given, as the main window gives its own.
+    Buch buch;
+    if (!buch.oeffnen(ordner + Global::gBuchDatei, nullptr, nullptr))
+        return 1;
     Dialoge::skriptStarten();
     auto speichern = [&](QWidget& w, const char* name) {
         w.show();
@@ -125,27 +130,27 @@ int bilder(const QString& ordner, const QString& ziel)
         w.close();
     };
     {
-        frmDiagrMonat w(frmDiagrMonat::Fenster::Fix);
+        frmDiagrMonat w(buch, frmDiagrMonat::Fenster::Fix);
         speichern(w, "monat.png");
     }
     {
-        frmDiagrMonat w(frmDiagrMonat::Fenster::Ein);
+        frmDiagrMonat w(buch, frmDiagrMonat::Fenster::Ein);
         w.MonatWechseln(11);
         w.lblChartType_Click(1);
         speichern(w, "monat-torte.png");
     }
     {
-        frmDiagrJahr w;
+        frmDiagrJahr w(buch);
         Dialoge::skript().dateien << ordner + QStringLiteral("2023 Kassolo.zkh");
         w.Command1_Click();
         speichern(w, "jahr-vergleich.png");
     }
     {
-        frmDiagrSumFix w;
+        frmDiagrSumFix w(buch);
         speichern(w, "summen.png");
     }
     {
-        frmDiagrSumFix w;
+        frmDiagrSumFix w(buch);
         w.Option1_Click(2);
         w.Option2_Click(0);
         w.opt3D_Click(0);
@@ -154,11 +159,11 @@ int bilder(const QString& ordner, const QString& ziel)
     {
         Global::gAuswahlTabelle = QStringLiteral("SonstigeKosten");
         Global::gAuswahlNr = {1, 2, 4};
-        frmDiagrMonat w(frmDiagrMonat::Fenster::Auswahl);
+        frmDiagrMonat w(buch, frmDiagrMonat::Fenster::Auswahl);
         speichern(w, "auswahl.png");
     }
     {
-        frmAuswahlKonten w;
+        frmAuswahlKonten w(buch);
         w.show(); // its first showing builds the list anew
         w.cboGruppe->setCurrentIndex(2);
         w.cboGruppe_Click();
@@ -205,13 +210,16 @@ int main(int argc, char** argv)
     Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
     Global::gJahr = 2025;
     laufendesHauptfenster(); // the main window exists before any chart opens
+    Buch summenBuch;
+    if (!summenBuch.oeffnen(ordner + Global::gBuchDatei, nullptr, nullptr))
+        return 1;
 
     QList<double> oeffnen, wahl;
     for (int lauf = 0; lauf < 9; ++lauf) {
         for (auto f : {SummenDiagramm::Fenster::Summen, SummenDiagramm::Fenster::Saldo}) {
             QElapsedTimer t;
             t.start();
-            frmDiagrSummen w(f);
+            frmDiagrSummen w(summenBuch, f);
             w.show();
             w.Chart2D1->aufbauenWennNoetig(); // what the event loop does before painting
             w.repaint();
@@ -262,7 +270,7 @@ int main(int argc, char** argv)
     }
     // A BMP of a totals chart.
     {
-        frmDiagrSummen w(SummenDiagramm::Fenster::Summen);
+        frmDiagrSummen w(summenBuch, SummenDiagramm::Fenster::Summen);
         w.show();
         for (int lauf = 0; lauf < 9; ++lauf) {
             QElapsedTimer t;
@@ -279,13 +287,16 @@ int main(int argc, char** argv)
     Global::gBuchDatei = gross;
     Global::gJahr = 2026;
     Global::gMonat = 3;
+    Buch grosses;
+    if (!grosses.oeffnen(ordner + gross, nullptr, nullptr))
+        return 1;
     Dialoge::skriptStarten();
     QList<double> monat, wechsel, art, jahr, vergleich, auswahl;
     for (int lauf = 0; lauf < 9; ++lauf) {
         {
             QElapsedTimer t;
             t.start();
-            frmDiagrMonat w(frmDiagrMonat::Fenster::Fix);
+            frmDiagrMonat w(grosses, frmDiagrMonat::Fenster::Fix);
             w.show();
             bisGezeichnet(w);
             monat << ms(t);
@@ -298,7 +309,7 @@ int main(int argc, char** argv)
             w.close();
         }
         {
-            frmDiagrSumFix w;
+            frmDiagrSumFix w(grosses);
             w.show();
             bisGezeichnet(w);
             for (int k : {0, 2, 1}) {
@@ -313,7 +324,7 @@ int main(int argc, char** argv)
         {
             QElapsedTimer t;
             t.start();
-            frmDiagrJahr w;
+            frmDiagrJahr w(grosses);
             w.show();
             bisGezeichnet(w);
             jahr << ms(t);
@@ -331,7 +342,7 @@ int main(int argc, char** argv)
                 Global::gAuswahlNr << nr;
             QElapsedTimer t;
             t.start();
-            frmDiagrMonat w(frmDiagrMonat::Fenster::Auswahl);
+            frmDiagrMonat w(grosses, frmDiagrMonat::Fenster::Auswahl);
             w.show();
             bisGezeichnet(w);
             auswahl << ms(t);

@@ -3,14 +3,14 @@
 // reading window opened and painted offscreen. Prints the median of several runs.
 // "--bilder DIR" also writes pictures of the day-tariff window in both layouts and of
 // the two help pictures.
+#include "jahr/verbrauchsdatenbank.h"
+#include "jahr/verbrauchsjahr.h"
+#include "messung.h"
 #include "plattform.h"
 #include "readings/ablesung.h"
 #include "readings/frmeingabeverbrauch.h"
 #include "readings/hilfebilder.h"
 #include "readings/jahresbefehle.h"
-#include "verbrauchsdatenbank.h"
-#include "verbrauchsjahr.h"
-#include "messung.h"
 
 #include <QApplication>
 #include <QDir>

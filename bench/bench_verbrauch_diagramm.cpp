@@ -2,17 +2,17 @@
 // a data choice, the year comparison with its second database from opening to the
 // first paint, and saving a chart as a 1920 x 1080 BMP. Prints the median of several
 // runs. With a folder as argument it also leaves pictures of the charts there.
-#include "plattform.h"
 #include "charts/frmdiagramm.h"
 #include "charts/frmdiagrvergleich.h"
 #include "datenbank.h"
 #include "diagramm.h"
 #include "diagrammansicht.h"
 #include "dialoge.h"
-#include "monate.h"
-#include "verbrauchsdatenbank.h"
-#include "verbrauchsjahr.h"
+#include "jahr/verbrauchsdatenbank.h"
+#include "jahr/verbrauchsjahr.h"
 #include "messung.h"
+#include "monate.h"
+#include "plattform.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -2,15 +2,15 @@
 // of all media without a window, the window made and painted offscreen, one medium
 // recomputed, and a price written into the twelve month rows. Prints the median of
 // several runs in milliseconds.
-#include "plattform.h"
 #include "dialoge.h"
-#include "frmverbrauch.h"
-#include "jahresdaten.h"
-#include "module1.h"
-#include "verbrauchsdatenbank.h"
-#include "verbrauchsrechnung.h"
-#include "zahlfeld.h"
+#include "jahr/jahresdaten.h"
+#include "jahr/module1.h"
+#include "jahr/verbrauchsdatenbank.h"
+#include "jahr/verbrauchsrechnung.h"
+#include "mainwindow/frmverbrauch.h"
 #include "messung.h"
+#include "plattform.h"
+#include "zahlfeld.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,13 +2,13 @@
 // databases (the logic alone and the start window's activation), the opening check of a
 // database, and making a new database from the template. Prints the median of several runs.
 #include "dateikopie.h"
-#include "frmverbrstart.h"
+#include "jahr/module1.h"
+#include "jahr/verbrauchsdatenbank.h"
+#include "jahr/verbrauchsordner.h"
 #include "messung.h"
-#include "module1.h"
 #include "plattform.h"
 #include "programm.h"
-#include "verbrauchsdatenbank.h"
-#include "verbrauchsordner.h"
+#include "startwindow/frmverbrstart.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,14 +2,14 @@
 // with the flat rate (34 rows), the listing of all five meters with the flat rate (90
 // rows), the HTML export of the statement and the listing printed into a PDF. Prints the
 // median of several runs.
-#include "plattform.h"
-#include "flextabelle.h"
 #include "flexgridhtml.h"
+#include "flextabelle.h"
+#include "jahr/verbrauchsdatenbank.h"
+#include "jahr/verbrauchsjahr.h"
+#include "messung.h"
+#include "plattform.h"
 #include "tabellendruck.h"
 #include "tariffs/uebersicht.h"
-#include "verbrauchsdatenbank.h"
-#include "verbrauchsjahr.h"
-#include "messung.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

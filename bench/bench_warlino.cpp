@@ -2,13 +2,22 @@
 // register 1, the rest spread over the others), 40 markets, every second article ticked.
 // Opening with the renumbering of all registers, a register switch with its sum and
 // market list, a market filter, a drop that renumbers 6,000 rows, and the peak memory.
+// Then with 4,000 ticked articles: the page of all registers, its HTML export, and the
+// print of register 1 (6,000 rows) up to its preview.
 // Prints the median of several runs.
 #include "artikel/artikeldatenbank.h"
 #include "artikel/einkaufsliste.h"
+#include "datengrid.h"
+#include "dialoge.h"
+#include "druck/druckseite.h"
+#include "druck/registerdruck.h"
+#include "flexgridhtml.h"
+#include "flextabelle.h"
+#include "tabellendruck.h"
 #include "plattform.h"
 #include "messung.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -81,8 +90,57 @@ QString listeAnlegen(const QString& ordner)
     return pfad;
 }
 struct Zeiten {
-    double start = 0, wechsel = 0, markt = 0, ablegen = 0;
+    double start = 0, wechsel = 0, markt = 0, ablegen = 0, seite = 0, html = 0, druck = 0;
 };
+
+// The page of all registers, its HTML file, and the register print up to its preview.
+void druckMessen(Einkaufsliste& liste, const QString& ordner, Zeiten* z)
+{
+    QString meldung;
+    pruefen(liste.datenbank()->ausfuehren(QStringLiteral("UPDATE Warlino SET Auswaehlen = (ID % 25 < 2)")),
+            liste.datenbank()->letzterFehler());
+    Druckseite::Angaben a;
+    for (int n = 1; n <= 8; ++n)
+        a.registerNamen << QStringLiteral("Register %1").arg(n);
+    a.heute = QDate(2026, 12, 5);
+    a.monatName = QStringLiteral("Dezember");
+    FlexTabelle seite;
+    z->seite = messen(
+        11, [](int) {}, [&](int) { pruefen(Druckseite::erstellen(*liste.datenbank(), a, &seite, &meldung), meldung); });
+    if (seite.zeilen() != 4000 + 5 + 8 * 4)
+        pruefen(false, QStringLiteral("falsche Druckseite: %1 Zeilen").arg(seite.zeilen()));
+    const QString html = ordner + QStringLiteral("/seite.html");
+    z->html = messen(
+        11, [](int) {}, [&](int) { pruefen(FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(seite), html), html); });
+
+    // Register 1 printed whole; the clock stops when the preview is handed the grid.
+    pruefen(liste.ansichtSetzen(ansicht(1), &meldung), meldung);
+    DatenGrid grid;
+    grid.setRecordSet(liste.artikel());
+    grid.setSpalten(Artikeldatenbank::gridFelder(Artikeldatenbank::Edition::Plus));
+    QElapsedTimer uhr;
+    QList<double> werte;
+    TabellenDruck::setDruckZiel(ordner + QStringLiteral("/druck.pdf"));
+    TabellenDruck::setVorschauHook([&](const DatenGrid& g, const TabellenDruck::VorschauEinstellungen&) {
+        werte << uhr.nsecsElapsed() / 1e6;
+        if (g.zeilenAnzahl() != kRegister1)
+            pruefen(false, QStringLiteral("falsche Druckliste"));
+    });
+    Dialoge::skriptStarten();
+    Registerdruck::Auftrag auftrag;
+    auftrag.registerNr = 1;
+    auftrag.registerName = QStringLiteral("Register 1");
+    for (int i = 0; i < 5; ++i) {
+        Dialoge::skript().antworten = {Dialoge::Antwort::Nein};
+        uhr.start();
+        Registerdruck::drucken(nullptr, liste, grid, Artikeldatenbank::Edition::Plus, auftrag,
+                               ordner + QLatin1Char('/'));
+    }
+    Dialoge::skriptBeenden();
+    TabellenDruck::setVorschauHook(nullptr);
+    TabellenDruck::setDruckZiel(QString());
+    z->druck = median(werte);
+}
 
 Zeiten messreihe(const QString& ordner)
 {
@@ -126,6 +184,7 @@ Zeiten messreihe(const QString& ordner)
             const qint64 ziel = liste.schluessel(i % 2 ? letzte : 0);
             pruefen(liste.verschieben(gezogen, ziel, &meldung), meldung);
         });
+    druckMessen(liste, ordner, &z);
     return z;
 }
 } // namespace
@@ -133,7 +192,9 @@ Zeiten messreihe(const QString& ordner)
 int main(int argc, char** argv)
 {
     Plattform::speicherBehalten(); // as the programs do
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // widths of the page's texts need fonts, no screen
+    QApplication app(argc, argv);
     // On the disk every commit waits for the data to reach it; in memory (/dev/shm) the
     // figures show the program's own share.
     QTemporaryDir platte;
@@ -154,6 +215,10 @@ int main(int argc, char** argv)
     std::printf("Marktfilter (<= 10 ms):                                 %8.1f ms %8.1f ms\n", p.markt, s.markt);
     std::printf("Ablegen, %d Zeilen neu nummeriert (<= 30 ms):         %8.1f ms %8.1f ms\n", kRegister1, p.ablegen,
                 s.ablegen);
+    std::printf("Druckseite, 4000 angekreuzt (<= 40 ms):                 %8.1f ms %8.1f ms\n", p.seite, s.seite);
+    std::printf("Druckseite als HTML (<= 60 ms):                         %8.1f ms %8.1f ms\n", p.html, s.html);
+    std::printf("Registerdruck %d Zeilen bis zur Vorschau (<= 80 ms):   %8.1f ms %8.1f ms\n", kRegister1, p.druck,
+                s.druck);
     std::printf("Spitzenspeicher (<= 60 MB):                             %8.1f MB\n", r.ru_maxrss / 1024.0);
     return 0;
 }

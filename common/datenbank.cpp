@@ -1,5 +1,7 @@
 #include "datenbank.h"
 
+#include "textmuster.h"
+
 #include <QAtomicInt>
 #include <QFile>
 #include <QFileInfo>
@@ -100,6 +102,16 @@ void beginntMit(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_int(ctx, textVon(argv[0]).startsWith(textVon(argv[1]), Qt::CaseInsensitive) ? 1 : 0);
 }
 
+// wiemuster(text, muster): Textmuster::passt; a text without a value (NULL) never matches.
+void wieMuster(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    sqlite3_result_int(ctx, Textmuster::passt(textVon(argv[0]), textVon(argv[1])) ? 1 : 0);
+}
+
 // The German order of names (DIN 5007, variant 1): case does not count, a letter with an
 // accent or umlaut stands with its base letter, "ß" as "ss". Names equal in that sense keep
 // a fixed order by their exact text.
@@ -162,6 +174,8 @@ void funktionenAnmelden(const QSqlDatabase& c)
     sqlite3_create_function_v2(db, "enthaelt", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, enthaelt, nullptr,
                                nullptr, nullptr);
     sqlite3_create_function_v2(db, "beginntmit", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, beginntMit, nullptr,
+                               nullptr, nullptr);
+    sqlite3_create_function_v2(db, "wiemuster", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, wieMuster, nullptr,
                                nullptr, nullptr);
     sqlite3_create_collation_v2(db, "DEUTSCH", SQLITE_UTF8, nullptr, deutschVergleichen, nullptr);
 }

@@ -39,7 +39,8 @@ public:
     // written, as any writable open would, so an intact file is not refused as damaged.
     // Queries on the connection may use enthaelt(text, muster): a literal, case-insensitive
     // contains-match (umlauts included) in place of LIKE; beginntmit(text, muster) likewise
-    // for the beginning of a text (a text without a value never matches); and the collation
+    // for the beginning of a text (a text without a value never matches); wiemuster(text,
+    // muster) for a search word with its wildcards (textmuster.h); and the collation
     // DEUTSCH for names in German order ("Order by Name COLLATE DEUTSCH": case ignored,
     // umlauts and accented letters with their base letter, "ß" as "ss").
     static std::shared_ptr<Datenbank> oeffnen(const QString& absoluterPfad, const QStringList& pflichtTabellen,

@@ -38,6 +38,7 @@ struct SpalteInfo {
     QString listeBetrag;
     bool fett = false;
     int ausrichtung = 0; // Qt::Alignment; 0 = by format
+    QColor hintergrund;  // the column's back colour; invalid: the row colour
 };
 } // namespace
 
@@ -205,6 +206,8 @@ public:
                 if (c.isValid())
                     return c;
             }
+            if (i && i->hintergrund.isValid())
+                return i->hintergrund;
             return QVariant();
         default: return QVariant();
         }
@@ -760,6 +763,56 @@ bool DatenGrid::fett(const QString& feld) const
     return i && i->fett;
 }
 
+void DatenGrid::setSpaltenFarbe(const QString& feld, const QColor& farbe)
+{
+    m_modell->info(feld).hintergrund = farbe;
+    m_ansicht->viewport()->update();
+}
+
+QColor DatenGrid::spaltenFarbe(const QString& feld) const
+{
+    const SpalteInfo* i = m_modell->infoVon(m_modell->spalteVon(feld));
+    return i ? i->hintergrund : QColor();
+}
+
+DatenGrid::Layout DatenGrid::layout() const
+{
+    Layout l;
+    l.schriftGroesse = schrift().pointSizeF();
+    l.ueberschriftGroesse = m_ueberschriftSchrift ? m_ueberschriftSchrift->pointSizeF() : 0.0;
+    l.kopfHintergrund = m_kopfHintergrund;
+    l.kopfSchrift = m_kopfSchrift;
+    for (int s = 0; s < spaltenAnzahl(); ++s) {
+        const QString feld = spaltenFeld(s);
+        l.spalten.append({feld, breite(s), sichtbar(s), spaltenFarbe(feld)});
+    }
+    return l;
+}
+
+void DatenGrid::setLayout(const Layout& l)
+{
+    if (l.schriftGroesse > 0) {
+        QFont f = schrift();
+        f.setPointSizeF(l.schriftGroesse);
+        setSchrift(f);
+    }
+    if (l.ueberschriftGroesse > 0) {
+        QFont f = ueberschriftSchrift();
+        f.setPointSizeF(l.ueberschriftGroesse);
+        setUeberschriftSchrift(f);
+    }
+    if (l.kopfHintergrund.isValid() && l.kopfSchrift.isValid())
+        setKopfFarben(l.kopfHintergrund, l.kopfSchrift);
+    for (const Layout::Spalte& s : l.spalten) {
+        const int nr = spaltenIndex(s.feld);
+        if (nr < 0)
+            continue;
+        setBreite(nr, s.breite);
+        setSichtbar(nr, s.sichtbar);
+        setSpaltenFarbe(s.feld, s.hintergrund);
+    }
+}
+
 void DatenGrid::setAusrichtung(const QString& feld, Qt::Alignment ausrichtung)
 {
     if (ausrichtung != Qt::Alignment() && !(ausrichtung & Qt::AlignVertical_Mask))
@@ -887,6 +940,115 @@ bool DatenGrid::textErlaubt(int spalte, const QString& text) const
 }
 
 void DatenGrid::setZellTipp(std::function<QString(int, int)> f) { m_modell->zellTipp = std::move(f); }
+
+namespace {
+// Puts the owner's checks between the cell editors and the record set (setEigeneZellen);
+// drawing, cell buttons, value lists and the key filter stay with the grid's own delegate.
+class EigeneZellenDelegate : public QStyledItemDelegate
+{
+public:
+    EigeneZellenDelegate(QAbstractItemDelegate* innen, DatenGrid* grid, DatenGrid::EigeneZellen z)
+        : QStyledItemDelegate(grid), m_innen(innen), m_z(std::move(z))
+    {
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        m_innen->paint(p, o, i);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        return m_innen->sizeHint(o, i);
+    }
+    bool editorEvent(QEvent* e, QAbstractItemModel* m, const QStyleOptionViewItem& o, const QModelIndex& i) override
+    {
+        return m_innen->editorEvent(e, m, o, i);
+    }
+    void updateEditorGeometry(QWidget* e, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        m_innen->updateEditorGeometry(e, o, i);
+    }
+
+    QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        QWidget* e = m_innen->createEditor(eltern, o, i);
+        if (m_z.editorOffen)
+            m_z.editorOffen(i.row(), e);
+        return e;
+    }
+
+    void setEditorData(QWidget* e, const QModelIndex& i) const override
+    {
+        if (m_z.spalten.contains(i.column())) {
+            const QString text = m_z.text(i.row(), i.column());
+            if (auto* c = qobject_cast<QComboBox*>(e))
+                c->setCurrentText(text);
+            else if (QLineEdit* l = DatenGrid::editorFeld(e))
+                l->setText(text);
+            if (m_z.vorbereiten)
+                m_z.vorbereiten(e, i.row(), i.column());
+        } else {
+            m_innen->setEditorData(e, i);
+        }
+        e->setProperty("anfang", DatenGrid::editorText(e));
+    }
+
+    void setModelData(QWidget* e, QAbstractItemModel* m, const QModelIndex& i) const override
+    {
+        const QString text = DatenGrid::editorText(e);
+        if (text == e->property("anfang").toString())
+            return;
+        e->setProperty("anfang", text);
+        if (m_z.spalten.contains(i.column())) {
+            m_z.speichern(i.row(), i.column(), text);
+            return;
+        }
+        m_innen->setModelData(e, m, i);
+        if (m_z.nachSpeichern)
+            m_z.nachSpeichern(i.column());
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* ev) override
+    {
+        auto* editor = qobject_cast<QWidget*>(o);
+        const QVariant spalte = o->property("gridSpalte");
+        if (m_z.taste && editor && spalte.isValid() &&
+            (ev->type() == QEvent::KeyPress || ev->type() == QEvent::KeyRelease)) {
+            const bool geschluckt = m_z.taste(spalte.toInt(), static_cast<QKeyEvent*>(ev), editor);
+            if (geschluckt && ev->type() == QEvent::KeyPress)
+                return true;
+        }
+        return QStyledItemDelegate::eventFilter(o, ev);
+    }
+
+private:
+    QAbstractItemDelegate* m_innen;
+    DatenGrid::EigeneZellen m_z;
+};
+} // namespace
+
+void DatenGrid::setEigeneZellen(EigeneZellen zellen)
+{
+    m_ansicht->setItemDelegate(new EigeneZellenDelegate(m_ansicht->itemDelegate(), this, std::move(zellen)));
+}
+
+QLineEdit* DatenGrid::editorFeld(QWidget* editor)
+{
+    if (auto* c = qobject_cast<QComboBox*>(editor))
+        return c->lineEdit();
+    if (auto* l = qobject_cast<QLineEdit*>(editor))
+        return l;
+    return editor ? editor->findChild<QLineEdit*>() : nullptr;
+}
+
+QString DatenGrid::editorText(QWidget* editor)
+{
+    if (auto* c = qobject_cast<QComboBox*>(editor))
+        return c->currentText();
+    QLineEdit* l = editorFeld(editor);
+    return l ? l->text() : QString();
+}
 
 void DatenGrid::setZellBild(std::function<QPixmap(int, int)> f)
 {

@@ -17,7 +17,9 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QTableView;
 class GridModell;
 class GridFusszeile;
@@ -74,6 +76,10 @@ public:
     // How many entries the drop-down of a column's value list shows at a time (5 unless
     // set; a number below 1 is passed over).
     void setWerteListeZeilen(const QString& feld, int anzahl);
+    // A column's own back colour (below a colour of the per-cell callback); an invalid
+    // colour gives it back the row colours.
+    void setSpaltenFarbe(const QString& feld, const QColor& farbe);
+    QColor spaltenFarbe(const QString& feld) const;
     // The cell texts of a column drawn in a bold variant of the cell font.
     void setFett(const QString& feld, bool fett);
     bool fett(const QString& feld) const;
@@ -105,6 +111,26 @@ public:
     // Row height and the width of the row-marker column, in twips.
     int zeilenHoeheTwips() const;
     int datensatzmarkierungBreite() const { return 0; }
+
+    // What a user may change of the grid's look and a print set-up changes for paper, to
+    // keep it aside and put it back (see also gridlayout.h for a layout kept in a file).
+    struct Layout {
+        double schriftGroesse = 0;      // points of the cells' font
+        double ueberschriftGroesse = 0; // the headings' own font; 0 while they follow the cells
+        QColor kopfHintergrund;
+        QColor kopfSchrift;
+        struct Spalte {
+            QString feld;
+            int breite = 0; // twips
+            bool sichtbar = true;
+            QColor hintergrund; // invalid: none of its own
+        };
+        QList<Spalte> spalten; // in the grid's order
+    };
+    Layout layout() const;
+    // Applies a layout; columns it names that the grid lacks are passed over, columns it
+    // does not name keep their settings.
+    void setLayout(const Layout& layout);
 
     // Per-cell colours (an invalid colour keeps the row colour) and key filters: a
     // filter returns false for a key that the column does not accept.
@@ -146,6 +172,29 @@ public:
     // Whether a text may be typed or pasted into a column: every character passes the key
     // filter. Paste goes through the same check as typing.
     bool textErlaubt(int spalte, const QString& text) const;
+
+    // Cells the owner checks and stores itself, edited as plain texts. For the columns listed
+    // the editor opens on text(zeile, spalte) and a changed text goes to speichern instead
+    // of the record set; the other columns are stored by the grid and then reported to
+    // nachSpeichern. An edit committed with its text unchanged, or committed a second time
+    // (the editor losing the focus to a message box), stores nothing. The remaining hooks
+    // are optional: editorOffen when an editor opens (before it holds a text), vorbereiten
+    // once an editor of a listed column holds its text, taste for every key pressed or
+    // released in an editor (true for a pressed key swallows it).
+    struct EigeneZellen {
+        QList<int> spalten;
+        std::function<QString(int zeile, int spalte)> text;
+        std::function<void(int zeile, int spalte, const QString& text)> speichern;
+        std::function<void(int spalte)> nachSpeichern;
+        std::function<void(int zeile, QWidget* editor)> editorOffen;
+        std::function<void(QWidget* editor, int zeile, int spalte)> vorbereiten;
+        std::function<bool(int spalte, QKeyEvent* taste, QWidget* editor)> taste;
+    };
+    void setEigeneZellen(EigeneZellen zellen);
+    // The typing part of a cell editor (a drop-down's line, a line edit, a spin box's line)
+    // and its text; nullptr and an empty text for an editor without one.
+    static QLineEdit* editorFeld(QWidget* editor);
+    static QString editorText(QWidget* editor);
 
     // Writes a pending edit of the current cell to the record set.
     void commitEdit();

@@ -673,6 +673,7 @@ void FlexTabelle::breitenAnpassen(int von, int bis)
     const bool gui = hatGuiAnwendung();
     // The few fonts a table uses (bold, italic, a size of their own) are measured once each.
     QHash<quint64, QFontMetrics*> masse;
+    QHash<quint64, QHash<QString, int>> breiten;
     const bool mitVerbund = !m_verbunden.isEmpty() || m_zeileVerbinden.contains(true);
     for (int s = von; s <= bis; ++s) {
         int pixel = 0;
@@ -692,10 +693,19 @@ void FlexTabelle::breitenAnpassen(int von, int bis)
             const Format& c = m_formate.at(m_zellen.at(qsizetype(z) * m_spalten + s).format);
             const quint64 schluessel =
                 (quint64(c.fett) | quint64(c.kursiv) << 1) | quint64(qRound(c.schriftGroesse * 100)) << 2;
+            // A column repeats its texts (units, prices): each is measured once per font.
+            auto& gemessen = breiten[schluessel];
+            const auto bekannt = gemessen.constFind(t);
+            if (bekannt != gemessen.constEnd()) {
+                pixel = std::max(pixel, *bekannt);
+                continue;
+            }
             QFontMetrics*& fm = masse[schluessel];
             if (!fm)
                 fm = new QFontMetrics(zellSchrift(z, s));
-            pixel = std::max(pixel, fm->horizontalAdvance(t));
+            const int b = fm->horizontalAdvance(t);
+            gemessen.insert(t, b);
+            pixel = std::max(pixel, b);
         }
         int twips = (pixel + kInnenAbstand) * Twips::proPixel;
         if (m_maxBreite > 0)

@@ -4,6 +4,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
@@ -32,6 +33,14 @@ QLabel* Formbau::etikett(QWidget* eltern, const QString& name, const QString& te
     auto* l = neu<QLabel>(eltern, name, platz, text);
     l->setBuddy(feld);
     Barrierefrei::etikettFuer(l, feld);
+    return l;
+}
+
+QLabel* Formbau::zeile(QBoxLayout* reihe, const QString& text, QWidget* feld)
+{
+    QLabel* l = etikett(feld->parentWidget(), QString(), text, {}, feld);
+    reihe->addWidget(l);
+    reihe->addWidget(feld);
     return l;
 }
 
@@ -84,12 +93,13 @@ class ErstesZeigen : public QObject
 {
 public:
     ErstesZeigen(QWidget* fenster, std::function<void()> aktivierung, Formbau::Mitte mitte,
-                 Formbau::Zeitpunkt zeitpunkt)
+                 Formbau::Zeitpunkt zeitpunkt, std::function<bool()> nichtSolange)
         : QObject(fenster),
           m_fenster(fenster),
           m_aktivierung(std::move(aktivierung)),
           m_mitte(mitte),
-          m_zeitpunkt(zeitpunkt)
+          m_zeitpunkt(zeitpunkt),
+          m_nichtSolange(std::move(nichtSolange))
     {
         fenster->installEventFilter(this);
     }
@@ -98,6 +108,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (o != m_fenster || e->type() != QEvent::Show || e->spontaneous())
+            return false;
+        if (m_nichtSolange && m_nichtSolange())
             return false;
         m_fenster->removeEventFilter(this);
         // The window's own show handling (a dialog places itself over its parent) comes
@@ -133,10 +145,12 @@ private:
     std::function<void()> m_aktivierung;
     Formbau::Mitte m_mitte;
     Formbau::Zeitpunkt m_zeitpunkt;
+    std::function<bool()> m_nichtSolange;
 };
 } // namespace
 
-void Formbau::erstesZeigen(QWidget* fenster, std::function<void()> aktivierung, Mitte mitte, Zeitpunkt zeitpunkt)
+void Formbau::erstesZeigen(QWidget* fenster, std::function<void()> aktivierung, Mitte mitte, Zeitpunkt zeitpunkt,
+                           std::function<bool()> nichtSolange)
 {
-    new ErstesZeigen(fenster, std::move(aktivierung), mitte, zeitpunkt);
+    new ErstesZeigen(fenster, std::move(aktivierung), mitte, zeitpunkt, std::move(nichtSolange));
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QAction;
+class QBoxLayout;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -44,6 +45,10 @@ template <typename T, typename... A> T* neu(QWidget* eltern, const QString& name
 // focus there), and Qt reads the label's text as the field's name; a list, or a field
 // under another parent, takes the text without the "&" as its accessible name.
 QLabel* etikett(QWidget* eltern, const QString& name, const QString& text, const Platz& platz, QWidget* feld);
+
+// For a form built with layouts: the label that names the field (as etikett() makes it,
+// under the field's parent) and then the field, appended to the row.
+QLabel* zeile(QBoxLayout* reihe, const QString& text, QWidget* feld);
 
 // One line of a menu table: an entry, a submenu, or (made without anything) a separator.
 struct Eintrag {
@@ -86,8 +91,10 @@ enum class Zeitpunkt { BeimZeigen, NachDemZeichnen };
 
 // The first showing of the window (after its own show handling) centres it as asked and
 // runs the activation, once in the window's life: later showings and coming back from
-// another window change nothing.
+// another window change nothing. A showing while nichtSolange holds (a print of the
+// window's own running, whose dialogs hide and show it) does not count: the first one
+// after it does.
 void erstesZeigen(QWidget* fenster, std::function<void()> aktivierung, Mitte mitte = Mitte::Bleibt,
-                  Zeitpunkt zeitpunkt = Zeitpunkt::BeimZeigen);
+                  Zeitpunkt zeitpunkt = Zeitpunkt::BeimZeigen, std::function<bool()> nichtSolange = {});
 
 } // namespace Formbau

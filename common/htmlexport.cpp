@@ -13,12 +13,20 @@ const QString kTitel = QStringLiteral("Speichern unter");
 bool HtmlExport::schreibenUndOeffnen(QWidget* besitzer, const QString& pfad,
                                      const std::function<bool(const QString&)>& schreiben)
 {
+    return schreibenUndOeffnen(
+        besitzer, pfad, schreiben,
+        {QStringLiteral("Datei gespeichert unter "), QStringLiteral("Die Datei konnte nicht gespeichert werden:\r%1")});
+}
+
+bool HtmlExport::schreibenUndOeffnen(QWidget* besitzer, const QString& pfad,
+                                     const std::function<bool(const QString&)>& schreiben, const Texte& texte)
+{
     if (!schreiben(pfad)) {
-        Dialoge::meldung(besitzer, QStringLiteral("Die Datei konnte nicht gespeichert werden:\r") + pfad,
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, Programm::titel());
+        Dialoge::meldung(besitzer, texte.fehler.arg(pfad), Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch,
+                         Programm::titel());
         return false;
     }
-    Dialoge::meldung(besitzer, QStringLiteral("Datei gespeichert unter ") + pfad);
+    Dialoge::meldung(besitzer, texte.gespeichert + pfad);
     Plattform::oeffnen(pfad);
     return true;
 }

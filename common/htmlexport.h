@@ -13,6 +13,14 @@ namespace HtmlExport {
 // Writes through schreiben, confirms "Datei gespeichert unter <path>" and opens the file.
 // A failed write is reported and nothing is opened. True when the file was written.
 bool schreibenUndOeffnen(QWidget* besitzer, const QString& pfad, const std::function<bool(const QString&)>& schreiben);
+// The same with the program's own texts: the confirmation (the path follows it) and the
+// failure ("%1" is the path).
+struct Texte {
+    QString gespeichert;
+    QString fehler;
+};
+bool schreibenUndOeffnen(QWidget* besitzer, const QString& pfad, const std::function<bool(const QString&)>& schreiben,
+                         const Texte& texte);
 // The same after the save dialog; a cancelled dialog writes and shows nothing.
 bool speichernUndOeffnen(QWidget* besitzer, const QString& vorschlag,
                          const std::function<bool(const QString&)>& schreiben);

@@ -395,8 +395,19 @@ bool TabellenDruck::drucken(QWidget* eltern, const FlexTabelle& tabelle, const E
     return true;
 }
 
+namespace {
+std::function<void(const DatenGrid&, const TabellenDruck::VorschauEinstellungen&)> g_vorschauHook;
+}
+
+void TabellenDruck::setVorschauHook(std::function<void(const DatenGrid&, const VorschauEinstellungen&)> hook)
+{
+    g_vorschauHook = std::move(hook);
+}
+
 void TabellenDruck::vorschau(QWidget* eltern, const DatenGrid& grid, const VorschauEinstellungen& e)
 {
+    if (g_vorschauHook)
+        g_vorschauHook(grid, e);
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setPageOrientation(QPageLayout::Portrait);
     drucker.setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);

@@ -8,6 +8,7 @@
 // PDF file without a dialog (setDruckZiel).
 #include <QList>
 #include <QString>
+#include <functional>
 
 class FlexTabelle;
 class DatenGrid;
@@ -52,5 +53,7 @@ void setDruckZiel(const QString& pdfPfad);
 QString druckZiel();
 // How many pages the last print or preview produced (for tests).
 int letzteSeitenZahl();
+// Tests: called with the grid and the settings as a preview begins, to see what is printed.
+void setVorschauHook(std::function<void(const DatenGrid&, const VorschauEinstellungen&)> hook);
 
 } // namespace TabellenDruck

@@ -77,7 +77,7 @@ QStringList vergleichen(const Fenster& f, const Gesehen& g, const QString& wie)
 }
 } // namespace
 
-Gesehen beobachten(const std::function<void()>& oeffnen, int warteMs)
+Gesehen beobachten(const std::function<void()>& oeffnen, int warteMs, const std::function<void(QWidget*)>& ansehen)
 {
     QSet<QWidget*> vorher;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -112,6 +112,8 @@ Gesehen beobachten(const std::function<void()>& oeffnen, int warteMs)
         gesehen.titel = fenster->windowTitle();
         gesehen.name = fenster->objectName();
         gesehen.groesse = fenster->size();
+        if (ansehen)
+            ansehen(fenster);
         schliessen(fenster);
     });
     takt.start();

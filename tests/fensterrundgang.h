@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace Fensterrundgang {
 
 // The first new window that showed while a command ran.
@@ -28,8 +30,10 @@ struct Gesehen {
 // Runs `oeffnen`, which may wait in a window's own event loop, and watches for the first
 // new top-level window to show. Once it is on the screen, or after `warteMs` without, the
 // window is closed and what was seen comes back. A command that opens nothing returns
-// at once with `da` false.
-Gesehen beobachten(const std::function<void()>& oeffnen, int warteMs = 3000);
+// at once with `da` false. `ansehen`, when given, sees the window on the screen just
+// before it is closed.
+Gesehen beobachten(const std::function<void()>& oeffnen, int warteMs = 3000,
+                   const std::function<void(QWidget*)>& ansehen = {});
 
 // One registered name and what it must do.
 struct Fenster {

@@ -1,7 +1,13 @@
-#include "main/frmverbrstart.h"
-#include "module1.h"
+#include "jahr/module1.h"
+#include "startwindow/frmverbrstart.h"
+
+#include "mainwindow/startwechsel.h"
 
 int main(int argc, char** argv)
 {
-    return Programm::ausfuehren(argc, argv, Module1::identitaet(), [] { (new frmVerbrStart)->show(); });
+    return Programm::ausfuehren(argc, argv, Module1::identitaet(), [] {
+        auto* start = new frmVerbrStart;
+        StartfensterVerbinden(*start);
+        start->show();
+    });
 }

@@ -140,11 +140,103 @@ void leer(QPainter& p)
     p.drawRoundedRect(QRectF(4, 4, 24, 24), 4, 4);
 }
 
+// Pictures for the registers of the shopping list.
+void apfel(QPainter& p)
+{
+    QRadialGradient rot(QPointF(12, 13), 15);
+    rot.setColorAt(0, QColor(0xff, 0x8a, 0x6a));
+    rot.setColorAt(1, QColor(0xb8, 0x1c, 0x12));
+    p.setPen(umriss(QColor(0x7a, 0x12, 0x0c)));
+    p.setBrush(rot);
+    QPainterPath f;
+    f.moveTo(16, 9);
+    f.cubicTo(24, 4, 31, 12, 27, 22);
+    f.cubicTo(24, 30, 18, 29, 16, 27);
+    f.cubicTo(14, 29, 8, 30, 5, 22);
+    f.cubicTo(1, 12, 8, 4, 16, 9);
+    p.drawPath(f);
+    p.setPen(umriss(QColor(0x5a, 0x3a, 0x1a), 1.5));
+    p.drawLine(QPointF(16, 9), QPointF(17.5, 3));
+    p.setPen(umriss(QColor(0x2a, 0x6a, 0x1a)));
+    p.setBrush(QColor(0x5a, 0xb0, 0x3a));
+    p.drawEllipse(QRectF(18, 3, 7, 4));
+}
+
+void brot(QPainter& p)
+{
+    QLinearGradient kruste(0, 8, 0, 26);
+    kruste.setColorAt(0, QColor(0xe8, 0xb0, 0x5a));
+    kruste.setColorAt(1, QColor(0xa8, 0x62, 0x1e));
+    p.setPen(umriss(QColor(0x6a, 0x3a, 0x10)));
+    p.setBrush(kruste);
+    p.drawRoundedRect(QRectF(3, 9, 26, 16), 8, 8);
+    p.setPen(umriss(QColor(0xff, 0xe8, 0xb8), 1.4));
+    for (double x : {10.0, 16.0, 22.0})
+        p.drawLine(QPointF(x - 2, 12), QPointF(x + 2, 20));
+}
+
+void wurst(QPainter& p)
+{
+    p.setPen(umriss(QColor(0x6a, 0x12, 0x12)));
+    p.setBrush(QColor(0xc0, 0x3a, 0x3a));
+    p.drawEllipse(QRectF(3, 5, 20, 20));
+    p.setBrush(QColor(0xf0, 0x9a, 0x9a));
+    p.drawEllipse(QRectF(12, 10, 17, 17));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xff, 0xf0, 0xf0));
+    for (const QPointF& m : {QPointF(17, 15), QPointF(23, 17), QPointF(19, 22)})
+        p.drawEllipse(m, 1.3, 1.3);
+}
+
+void flasche(QPainter& p)
+{
+    QLinearGradient glas(10, 0, 22, 0);
+    glas.setColorAt(0, QColor(0x7a, 0xc0, 0xf0));
+    glas.setColorAt(1, QColor(0x1c, 0x6a, 0xb0));
+    p.setPen(umriss(QColor(0x10, 0x40, 0x70)));
+    p.setBrush(glas);
+    p.drawPolygon(QPolygonF({{13, 3}, {19, 3}, {19, 9}, {24, 13}, {24, 29}, {8, 29}, {8, 13}, {13, 9}}));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(10, 17, 12, 7));
+}
+
+void kreuz(QPainter& p)
+{
+    p.setPen(umriss(QColor(0x12, 0x5a, 0x2a)));
+    p.setBrush(QColor(0x2a, 0xa0, 0x4a));
+    p.drawPolygon(QPolygonF({{12, 3},
+                             {20, 3},
+                             {20, 12},
+                             {29, 12},
+                             {29, 20},
+                             {20, 20},
+                             {20, 29},
+                             {12, 29},
+                             {12, 20},
+                             {3, 20},
+                             {3, 12},
+                             {12, 12}}));
+}
+
+void hemd(QPainter& p)
+{
+    p.setPen(umriss(QColor(0x3a, 0x2a, 0x6a)));
+    p.setBrush(QColor(0x7a, 0x6a, 0xd0));
+    p.drawPolygon(QPolygonF(
+        {{11, 4}, {16, 7}, {21, 4}, {29, 9}, {26, 15}, {23, 13}, {23, 29}, {9, 29}, {9, 13}, {6, 15}, {3, 9}}));
+    p.setPen(umriss(QColor(0xe0, 0xe0, 0xff), 1.2));
+    p.drawLine(QPointF(16, 8), QPointF(16, 28));
+}
+
 const std::map<QString, Zeichnung>& zeichnungen()
 {
     static const std::map<QString, Zeichnung> tabelle{
-        {QStringLiteral("exp"), ordner},   {QStringLiteral("iex"), weltkugel}, {QStringLiteral("ksl"), haushaltsbuch},
-        {QStringLiteral("kqb"), inventar}, {QStringLiteral("vnd"), adressen},  {QStringLiteral("non"), leer},
+        {QStringLiteral("exp"), ordner},         {QStringLiteral("iex"), weltkugel},
+        {QStringLiteral("ksl"), haushaltsbuch},  {QStringLiteral("kqb"), inventar},
+        {QStringLiteral("vnd"), adressen},       {QStringLiteral("non"), leer},
+        {QStringLiteral("Lebensmittel"), apfel}, {QStringLiteral("Baecker"), brot},
+        {QStringLiteral("Metzger"), wurst},      {QStringLiteral("Drogerie"), flasche},
+        {QStringLiteral("Apotheke"), kreuz},     {QStringLiteral("Kleidung"), hemd},
     };
     return tabelle;
 }

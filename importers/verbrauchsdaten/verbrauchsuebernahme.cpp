@@ -1,6 +1,6 @@
 #include "verbrauchsdaten/verbrauchsuebernahme.h"
 
-#include "verbrauchsdatenbank.h"
+#include "jahr/verbrauchsdatenbank.h"
 
 #include "dateikopie.h"
 #include "plattform.h"

@@ -1,12 +1,13 @@
 #include "accounts/anmeldung.h"
 
 #include "accounts/frmbankkneu.h"
-#include "mainwindow/frmmain.h"
+#include "fensterliste.h"
+#include "mainwindow/hauptansicht.h"
 
-void KontenAnmelden(frmMain& haupt)
+void KontenAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
 {
-    haupt.fensterliste().anmelden(QStringLiteral("frmBankkNeu"), [&haupt] {
-        frmBankkNeu dlg(haupt.offenesBuch(), &haupt);
+    liste.anmelden(QStringLiteral("frmBankkNeu"), [&buch, &haupt] {
+        frmBankkNeu dlg(buch, haupt.fenster());
         dlg.exec();
     });
 }

@@ -51,66 +51,88 @@ void frmBankkNeu::aufbauen()
     QFont fett = font();
     fett.setBold(true);
     fett.setPointSizeF(9.75);
-    QFont rahmen = fett;
-    rahmen.setPointSize(12);
-
-    Label1 = new QLabel(QStringLiteral("Hier können Sie eine Haushaltskasse führen.\r\n"
-                                       "Tragen Sie dazu Geld- Einlagen und Entnahmen in die Tabelle ein.\r\n"
-                                       " Sie können auch Ihre Buchungen von Sparbüchern oder sonstigen Bankkonten hier "
-                                       "eintragen."),
-                        this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(Twips::rechteck(120, 60, 8970, 900));
+    Label1 = Formbau::neu<QLabel>(
+        this, QStringLiteral("Label1"), {120, 60, 8970, 900},
+        QStringLiteral("Hier können Sie eine Haushaltskasse führen.\r\n"
+                       "Tragen Sie dazu Geld- Einlagen und Entnahmen in die Tabelle ein.\r\n"
+                       " Sie können auch Ihre Buchungen von Sparbüchern oder sonstigen Bankkonten hier "
+                       "eintragen."));
     Label1->setWordWrap(true);
     Label1->setFont(fett);
     Label1->setStyleSheet(QStringLiteral("color: #000080;"));
+    oeffnenAufbauen();
+    neuAufbauen();
 
-    Frame1 = new QGroupBox(QStringLiteral("Öffnen"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(Twips::rechteck(120, 1020, 3600, 4200));
-    Frame1->setFont(rahmen);
-    Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; }"));
-    filFiles = new QListWidget(Frame1);
-    filFiles->setObjectName(QStringLiteral("filFiles"));
-    filFiles->setGeometry(Twips::rechteck(120, 360, 3360, 2280));
+    cmdCancel = Formbau::neu<BildKnopf>(this, QStringLiteral("cmdCancel"), {8535, 5340, 555, 555},
+                                        QStringLiteral("schliessen"), QStringLiteral("Abbrechen"), QString());
+    connect(cmdCancel, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(filFiles, cmdOK);
+    setTabOrder(cmdOK, txtKtoName);
+    setTabOrder(txtKtoName, txtBank);
+    setTabOrder(txtBank, txtKontNR);
+    setTabOrder(txtKontNR, txtBLZ);
+    setTabOrder(txtBLZ, txtKtoStand);
+    setTabOrder(txtKtoStand, txtInhaber);
+    setTabOrder(txtInhaber, Command1);
+    setTabOrder(Command1, cmdCancel);
+    setTabOrder(cmdCancel, cmdDelete);
+    for (QPushButton* k : findChildren<QPushButton*>())
+        k->setAutoDefault(false);
+}
+
+namespace {
+// A frame's caption: bold, 12 points, navy.
+void rahmenSchrift(QGroupBox* rahmen, const QFont& basis)
+{
+    QFont f = basis;
+    f.setBold(true);
+    f.setPointSize(12);
+    rahmen->setFont(f);
+    rahmen->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; }"));
+}
+} // namespace
+
+// The frame "Öffnen": the accounts of the folder and the commands on the chosen one.
+void frmBankkNeu::oeffnenAufbauen()
+{
+    using Formbau::neu;
+    Frame1 = neu<QGroupBox>(this, QStringLiteral("Frame1"), {120, 1020, 3600, 4200}, QStringLiteral("Öffnen"));
+    rahmenSchrift(Frame1, font());
+    filFiles = neu<QListWidget>(Frame1, QStringLiteral("filFiles"), {120, 360, 3360, 2280});
     filFiles->setFont(font());
     filFiles->setToolTip(QStringLiteral("Mit Doppelklick Konto öffnen"));
     filFiles->setAccessibleName(QStringLiteral("Konten"));
     connect(filFiles, &QListWidget::itemClicked, this, [this] { filFiles_Click(); });
     connect(filFiles, &QListWidget::itemDoubleClicked, this, [this] { cmdOK_Click(); });
-    lblFileName = new QLabel(Frame1);
-    lblFileName->setObjectName(QStringLiteral("lblFileName"));
-    lblFileName->setGeometry(Twips::rechteck(120, 2700, 3360, 315));
+    lblFileName = neu<QLabel>(Frame1, QStringLiteral("lblFileName"), {120, 2700, 3360, 315});
     lblFileName->setAlignment(Qt::AlignCenter);
     lblFileName->setFrameShape(QFrame::Box);
     lblFileName->setFont(font());
     lblFileName->setStyleSheet(QStringLiteral("color: #808080;"));
     lblFileName->setAccessibleDescription(QStringLiteral("Ausgewählte Datei")); // its text names the file
-    cmdDelete = new QPushButton(QStringLiteral("Konto &löschen"), Frame1);
-    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
-    cmdDelete->setGeometry(Twips::rechteck(120, 3180, 1620, 480));
+    cmdDelete =
+        neu<QPushButton>(Frame1, QStringLiteral("cmdDelete"), {120, 3180, 1620, 480}, QStringLiteral("Konto &löschen"));
     cmdDelete->setFont(font());
-    cmdOK = new QPushButton(QStringLiteral("&Öffnen"), Frame1);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(Twips::rechteck(1860, 3180, 1620, 480));
+    cmdOK = neu<QPushButton>(Frame1, QStringLiteral("cmdOK"), {1860, 3180, 1620, 480}, QStringLiteral("&Öffnen"));
     cmdOK->setFont(font());
     connect(cmdDelete, &QPushButton::clicked, this, &frmBankkNeu::cmdDelete_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmBankkNeu::cmdOK_Click);
+}
 
-    Frame2 = new QGroupBox(QStringLiteral("Neues Konto / Kassenbuch anlegen"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(Twips::rechteck(3840, 1020, 5250, 4200));
-    Frame2->setFont(rahmen);
-    Frame2->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; }"));
+// The frame of a new account: its master data, its opening balance and the command.
+void frmBankkNeu::neuAufbauen()
+{
+    using Formbau::neu;
+    Frame2 = neu<QGroupBox>(this, QStringLiteral("Frame2"), {3840, 1020, 5250, 4200},
+                            QStringLiteral("Neues Konto / Kassenbuch anlegen"));
+    rahmenSchrift(Frame2, font());
     int zeile = 0;
     auto feld = [&](QLineEdit*& e, const char* name, const QString& beschriftung, int laenge) {
-        auto* l = new QLabel(beschriftung, Frame2);
-        l->setGeometry(Twips::rechteck(120, 420 + zeile * 480, 1900, 315));
+        auto* l = neu<QLabel>(Frame2, QString(), {120, 420 + zeile * 480, 1900, 315}, beschriftung);
         l->setFont(font());
         l->setStyleSheet(QStringLiteral("background-color: #E0E0E0;"));
-        e = new QLineEdit(Frame2);
-        e->setObjectName(QLatin1String(name));
-        e->setGeometry(Twips::rechteck(2100, 420 + zeile * 480, 3000, 315));
+        e = neu<QLineEdit>(Frame2, QLatin1String(name), {2100, 420 + zeile * 480, 3000, 315});
         e->setFont(font());
         if (laenge > 0)
             e->setMaxLength(laenge);
@@ -132,30 +154,14 @@ void frmBankkNeu::aufbauen()
     txtKtoStand->setText(QStringLiteral("0"));
     feld(txtInhaber, "txtInhaber", QStringLiteral(" Konto - &Inhaber :"), 35);
 
-    Command1 = new QPushButton(QStringLiteral("Neues  Konto  &erstellen"), Frame2);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(Twips::rechteck(120, 3300, 4980, 555));
+    QFont fett = font();
+    fett.setBold(true);
+    fett.setPointSizeF(9.75);
+    Command1 = neu<QPushButton>(Frame2, QStringLiteral("Command1"), {120, 3300, 4980, 555},
+                                QStringLiteral("Neues  Konto  &erstellen"));
     Command1->setFont(fett);
     Command1->setEnabled(false);
     connect(Command1, &QPushButton::clicked, this, &frmBankkNeu::Command1_Click);
-
-    cmdCancel = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Abbrechen"), QString(), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(Twips::rechteck(8535, 5340, 555, 555));
-    connect(cmdCancel, &QAbstractButton::clicked, this, &QDialog::reject);
-
-    setTabOrder(filFiles, cmdOK);
-    setTabOrder(cmdOK, txtKtoName);
-    setTabOrder(txtKtoName, txtBank);
-    setTabOrder(txtBank, txtKontNR);
-    setTabOrder(txtKontNR, txtBLZ);
-    setTabOrder(txtBLZ, txtKtoStand);
-    setTabOrder(txtKtoStand, txtInhaber);
-    setTabOrder(txtInhaber, Command1);
-    setTabOrder(Command1, cmdCancel);
-    setTabOrder(cmdCancel, cmdDelete);
-    for (QPushButton* k : findChildren<QPushButton*>())
-        k->setAutoDefault(false);
 }
 
 void frmBankkNeu::dateiListeLesen()
@@ -207,7 +213,6 @@ void frmBankkNeu::cmdOK_Click()
         cmdOK->setStyleSheet(QString());
         return;
     }
-    Global::gBankkontoDatei = mKontoPfad;
     kontoZeigen(mKontoPfad);
 }
 
@@ -233,7 +238,6 @@ void frmBankkNeu::cmdDelete_Click()
     dateiListeLesen();
     mKontoPfad.clear();
     lblFileName->clear();
-    Global::gBankkontoDatei.clear();
 }
 
 bool frmBankkNeu::stammdaten(Konten::Stammdaten* s) const
@@ -291,8 +295,6 @@ void frmBankkNeu::Command1_Click()
         Command1->setStyleSheet(kHellgrau);
         return;
     }
-    Global::gBankkontoNeu = true;
-    Global::gBankkontoDatei = ziel;
     kontoZeigen(ziel);
 }
 

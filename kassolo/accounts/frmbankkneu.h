@@ -60,6 +60,9 @@ protected:
 
 private:
     Buch& m_buch;
+    // One builder per frame, called in the order the tab key walks them.
     void aufbauen();
+    void oeffnenAufbauen();
+    void neuAufbauen();
     void kontoZeigen(const QString& pfad);
 };

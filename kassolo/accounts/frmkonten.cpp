@@ -34,7 +34,6 @@
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTableView>
 
 using namespace Konten;
@@ -45,96 +44,6 @@ const QColor kDunkelgruen(0, 128, 0);
 const QColor kRot(255, 0, 0);
 const QString kFilterMonat = QStringLiteral("Filter Monat");
 const QString kFilterVerwendung = QStringLiteral("Filter Verwendung");
-
-QLineEdit* feldVon(QWidget* editor)
-{
-    if (auto* c = qobject_cast<QComboBox*>(editor))
-        return c->lineEdit();
-    if (auto* l = qobject_cast<QLineEdit*>(editor))
-        return l;
-    return editor ? editor->findChild<QLineEdit*>() : nullptr;
-}
-
-QString textVon(QWidget* editor)
-{
-    if (auto* c = qobject_cast<QComboBox*>(editor))
-        return c->currentText();
-    QLineEdit* l = feldVon(editor);
-    return l ? l->text() : QString();
-}
-
-// Date and amount cells are edited as German texts and checked by the window; everything
-// else (drawing, check boxes, the note button, the purpose list) stays with the grid's
-// own delegate.
-class KontoDelegat : public QStyledItemDelegate
-{
-public:
-    KontoDelegat(QAbstractItemDelegate* innen, frmKonten* f) : QStyledItemDelegate(f), m_innen(innen), m_f(f) {}
-
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        m_innen->paint(p, o, i);
-    }
-    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        return m_innen->sizeHint(o, i);
-    }
-    bool editorEvent(QEvent* e, QAbstractItemModel* m, const QStyleOptionViewItem& o, const QModelIndex& i) override
-    {
-        return m_innen->editorEvent(e, m, o, i);
-    }
-    void updateEditorGeometry(QWidget* e, const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        m_innen->updateEditorGeometry(e, o, i);
-    }
-    QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        return m_innen->createEditor(eltern, o, i);
-    }
-
-    void setEditorData(QWidget* e, const QModelIndex& i) const override
-    {
-        const int s = i.column();
-        if (s == SpDatum || s == SpEinnahmen || s == SpAusgaben) {
-            const QVariant roh = m_f->adoBuchungen->value(i.row(), spaltenFelder().at(s));
-            QString text;
-            if (s == SpDatum) {
-                const QDate d = QDate::fromString(roh.toString().left(10), Qt::ISODate);
-                text = d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : roh.toString();
-            } else {
-                text = betragEditText(roh, Global::gLandCode);
-            }
-            if (auto* c = qobject_cast<QComboBox*>(e))
-                c->setCurrentText(text);
-            else if (QLineEdit* l = feldVon(e))
-                l->setText(text);
-            // A row whose other amount is not 0 takes no typing here, Backspace included.
-            if (QLineEdit* l = feldVon(e); l && s != SpDatum)
-                l->setReadOnly(m_f->betragGesperrt(i.row(), s));
-        } else {
-            m_innen->setEditorData(e, i);
-        }
-        e->setProperty("anfang", textVon(e));
-    }
-
-    void setModelData(QWidget* e, QAbstractItemModel* m, const QModelIndex& i) const override
-    {
-        const QString text = textVon(e);
-        if (text == e->property("anfang").toString())
-            return; // unchanged, or the same edit committed twice
-        e->setProperty("anfang", text);
-        const int s = i.column();
-        if (s == SpDatum || s == SpEinnahmen || s == SpAusgaben) {
-            m_f->wertSpeichern(i.row(), s, text);
-            return;
-        }
-        m_innen->setModelData(e, m, i);
-    }
-
-private:
-    QAbstractItemDelegate* m_innen;
-    frmKonten* m_f;
-};
 
 std::shared_ptr<Datenbank> buchOderDatei(std::shared_ptr<Datenbank> offen)
 {
@@ -177,8 +86,6 @@ frmKonten::frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, 
     }
     gridEinrichten();
 
-    // A new account arrives complete (its first opening was part of its making).
-    Global::gBankkontoNeu = false;
     stammAnzeigen();
     gridTitel();
 
@@ -223,7 +130,6 @@ void frmKonten::oeffnen(QWidget* parent, const QString& kontoPfad, std::shared_p
 void frmKonten::binden(const QString& pfad)
 {
     m_pfad = pfad;
-    Global::gBankkontoDatei = pfad;
     QString meldung;
     m_konto = Konten::oeffnen(pfad, &meldung, &m_nurLesen);
     if (!m_konto) {
@@ -249,15 +155,22 @@ void frmKonten::binden(const QString& pfad)
 
 void frmKonten::aufbauen()
 {
+    stammdatenAufbauen();
+    staendeAufbauen();
+    auswahlAufbauen();
+    filterAufbauen();
+    knoepfeAufbauen();
+}
+
+// The master data at the top left: four typed fields and the account's name.
+void frmKonten::stammdatenAufbauen()
+{
+    using Formbau::neu;
     QFont fett = font();
     fett.setBold(true);
-
     auto stammFeld = [&](QLineEdit*& e, const char* name, const QString& text, int zeile) {
-        auto* l = new QLabel(text, this);
-        l->setGeometry(Twips::rechteck(120, 120 + zeile * 390, 1620, 315));
-        e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
-        e->setGeometry(Twips::rechteck(1800, 120 + zeile * 390, 3000, 315));
+        auto* l = neu<QLabel>(this, QString(), {120, 120 + zeile * 390, 1620, 315}, text);
+        e = neu<QLineEdit>(this, QLatin1String(name), {1800, 120 + zeile * 390, 3000, 315});
         e->installEventFilter(this);
         l->setBuddy(e);
     };
@@ -266,19 +179,13 @@ void frmKonten::aufbauen()
     stammFeld(txtInhaber, "txtInhaber", QStringLiteral(" Konto &Inhaber"), 2);
     stammFeld(txtBLZ, "txtBLZ", QStringLiteral(" Ban&kleitzahl :"), 3);
     txtBLZ->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtBLZ));
-    connect(txtBank, &QLineEdit::editingFinished, this,
-            [this] { stammFeldSpeichern(QStringLiteral("Bank"), txtBank->text()); });
-    connect(txtKontNR, &QLineEdit::editingFinished, this,
-            [this] { stammFeldSpeichern(QStringLiteral("KontNR"), txtKontNR->text()); });
-    connect(txtInhaber, &QLineEdit::editingFinished, this,
-            [this] { stammFeldSpeichern(QStringLiteral("Inhaber"), txtInhaber->text()); });
-    connect(txtBLZ, &QLineEdit::editingFinished, this,
-            [this] { stammFeldSpeichern(QStringLiteral("BLZ"), txtBLZ->text()); });
-    auto* nameLabel = new QLabel(QStringLiteral(" Konto - Name"), this);
-    nameLabel->setGeometry(Twips::rechteck(120, 120 + 4 * 390, 1620, 315));
-    txtKtoName = new QLabel(this);
-    txtKtoName->setObjectName(QStringLiteral("txtKtoName"));
-    txtKtoName->setGeometry(Twips::rechteck(1800, 120 + 4 * 390, 3000, 315));
+    const std::pair<QLineEdit*, const char*> felder[] = {
+        {txtBank, "Bank"}, {txtKontNR, "KontNR"}, {txtInhaber, "Inhaber"}, {txtBLZ, "BLZ"}};
+    for (const auto& [feld, spalte] : felder)
+        connect(feld, &QLineEdit::editingFinished, this,
+                [this, feld = feld, spalte = spalte] { stammFeldSpeichern(QLatin1String(spalte), feld->text()); });
+    auto* nameLabel = neu<QLabel>(this, QString(), {120, 120 + 4 * 390, 1620, 315}, QStringLiteral(" Konto - Name"));
+    txtKtoName = neu<QLabel>(this, QStringLiteral("txtKtoName"), {1800, 120 + 4 * 390, 3000, 315});
     txtKtoName->setFrameShape(QFrame::Panel);
     txtKtoName->setFrameShadow(QFrame::Sunken);
     txtKtoName->setFont(fett);
@@ -289,90 +196,92 @@ void frmKonten::aufbauen()
     txtKtoStand2->setObjectName(QStringLiteral("txtKtoStand2"));
     txtKtoStand2->setAccessibleName(QStringLiteral("Kontostand"));
     txtKtoStand2->hide();
+}
 
-    QFont gross = fett;
+// The balances in the middle: the account's, all accounts', the chosen row's.
+void frmKonten::staendeAufbauen()
+{
+    using Formbau::neu;
+    QFont gross = font();
+    gross.setBold(true);
     gross.setPointSize(11);
-    auto standZeile = [&](QLabel*& wert, const char* name, const QString& text, int zeile) {
-        auto* l = new QLabel(text, this);
-        l->setGeometry(Twips::rechteck(5040, 120 + zeile * 420, 1800, 360));
-        wert = new QLabel(QStringLiteral("0"), this);
-        wert->setObjectName(QLatin1String(name));
-        wert->setGeometry(Twips::rechteck(6900, 120 + zeile * 420, 1700, 360));
+    auto wertFeld = [&](const char* name, int zeile) {
+        auto* wert = neu<QLabel>(this, QLatin1String(name), {6900, 120 + zeile * 420, 1700, 360}, QStringLiteral("0"));
         wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         wert->setFont(gross);
         wert->setFrameShape(QFrame::Panel);
         wert->setFrameShadow(QFrame::Sunken);
+        return wert;
+    };
+    auto standZeile = [&](QLabel*& wert, const char* name, const QString& text, int zeile) {
+        auto* l = neu<QLabel>(this, QString(), {5040, 120 + zeile * 420, 1800, 360}, text);
+        wert = wertFeld(name, zeile);
         l->setBuddy(wert);
         return l;
     };
     standZeile(txtKtoStand, "txtKtoStand", QStringLiteral(" Kontostand - Saldo"), 0);
     QLabel* label9 = standZeile(lblSummeKonten, "lblSummeKonten", QStringLiteral("Summe alle Konten"), 1);
     label9->setObjectName(QStringLiteral("Label9"));
-    txtSz = new QLabel(QStringLiteral("0"), this);
-    txtSz->setObjectName(QStringLiteral("txtSz"));
-    txtSz->setGeometry(Twips::rechteck(6900, 120 + 2 * 420, 1700, 360));
-    txtSz->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtSz->setFont(gross);
-    txtSz->setFrameShape(QFrame::Panel);
-    txtSz->setFrameShadow(QFrame::Sunken);
+    txtSz = wertFeld("txtSz", 2);
     txtSz->setAccessibleDescription(QStringLiteral("Saldo aktuelle Zeile")); // its caption is the button
-    Command5 = new QPushButton(QStringLiteral("Saldo aktuelle Zeile"), this);
-    Command5->setObjectName(QStringLiteral("Command5"));
-    Command5->setGeometry(Twips::rechteck(4980, 120 + 2 * 420, 1880, 360));
+    Command5 = neu<QPushButton>(this, QStringLiteral("Command5"), {4980, 120 + 2 * 420, 1880, 360},
+                                QStringLiteral("Saldo aktuelle Zeile"));
     Command5->setToolTip(QStringLiteral("Saldo der ausgewählten Zeile berechnen"));
     connect(Command5, &QPushButton::clicked, this, &frmKonten::SaldoZeileBerechnen);
+}
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(Twips::rechteck(5040, 1560, 6780, 420));
-    auto* label4 = new QLabel(QStringLiteral("Auswahl Anzeige Liste Verwendungszweck"), this);
-    label4->setObjectName(QStringLiteral("Label4"));
-    label4->setGeometry(Twips::rechteck(5040, 1335, 3800, 225));
+// The choice of the purpose list's kind, and the list of the account files.
+void frmKonten::auswahlAufbauen()
+{
+    using Formbau::neu;
+    Frame1 = neu<QGroupBox>(this, QStringLiteral("Frame1"), {5040, 1560, 6780, 420});
+    auto* label4 = neu<QLabel>(this, QStringLiteral("Label4"), {5040, 1335, 3800, 225},
+                               QStringLiteral("Auswahl Anzeige Liste Verwendungszweck"));
     QFont klein = font();
     klein.setPointSizeF(7.5);
     label4->setFont(klein);
     label4->setBuddy(Frame1); // the frame of the three options is named by the caption above it
-    Option1 = new QRadioButton(QStringLiteral("Einnahmen"), Frame1);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option1->setGeometry(Twips::rechteck(120, 45, 1800, 330));
-    Option2 = new QRadioButton(QStringLiteral("Fixe Kosten"), Frame1);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    Option2->setGeometry(Twips::rechteck(2100, 45, 1900, 330));
-    Option3 = new QRadioButton(QStringLiteral("Sonstige Kosten"), Frame1);
-    Option3->setObjectName(QStringLiteral("Option3"));
-    Option3->setGeometry(Twips::rechteck(4200, 45, 2400, 330));
+    Option1 = neu<QRadioButton>(Frame1, QStringLiteral("Option1"), {120, 45, 1800, 330}, QStringLiteral("Einnahmen"));
+    Option2 =
+        neu<QRadioButton>(Frame1, QStringLiteral("Option2"), {2100, 45, 1900, 330}, QStringLiteral("Fixe Kosten"));
+    Option3 =
+        neu<QRadioButton>(Frame1, QStringLiteral("Option3"), {4200, 45, 2400, 330}, QStringLiteral("Sonstige Kosten"));
     Option2->setChecked(true);
     connect(Option1, &QRadioButton::clicked, this, [this] { Option_Click(0); });
     connect(Option2, &QRadioButton::clicked, this, [this] { Option_Click(1); });
     connect(Option3, &QRadioButton::clicked, this, [this] { Option_Click(2); });
 
-    auto* dateienLabel = new QLabel(QStringLiteral("Konten"), this);
-    dateienLabel->setGeometry(Twips::rechteck(8760, 60, 3060, 240));
-    filFiles = new QListWidget(this);
-    filFiles->setObjectName(QStringLiteral("filFiles"));
-    filFiles->setGeometry(Twips::rechteck(8760, 300, 3060, 1020));
+    auto* dateienLabel = neu<QLabel>(this, QString(), {8760, 60, 3060, 240}, QStringLiteral("Konten"));
+    filFiles = neu<QListWidget>(this, QStringLiteral("filFiles"), {8760, 300, 3060, 1020});
     filFiles->setToolTip(QStringLiteral("Konto mit Mausklick öffnen"));
     dateienLabel->setBuddy(filFiles);
     connect(filFiles, &QListWidget::itemClicked, this, [this] { filFiles_Click(); });
 
-    grdKo = new DatenGrid(this);
-    grdKo->setObjectName(QStringLiteral("grdKo"));
-    grdKo->setGeometry(Twips::rechteck(120, 2040, 9420, 5160));
+    grdKo = neu<DatenGrid>(this, QStringLiteral("grdKo"), {120, 2040, 9420, 5160});
     grdKo->setToolTip(QStringLiteral("Taste \"F8\" ist \"Neue Zeile\""));
     grdKo->setAccessibleName(QStringLiteral("Buchungen"));
+}
 
-    const int rechts = 9660, breite = 2160;
-    auto knopf = [&](QPushButton*& k, const char* name, const QString& text, const QString& tipp, QRect r) {
-        k = new QPushButton(text, this);
-        k->setObjectName(QLatin1String(name));
-        k->setGeometry(r);
-        k->setAutoDefault(false);
-        if (!tipp.isEmpty())
-            k->setToolTip(tipp);
-    };
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(Twips::rechteck(rechts, 2040, breite, 330));
+namespace {
+// A command button of the right-hand column: never the default button, with its tip.
+QPushButton* kontoKnopf(QWidget* eltern, const char* name, const QString& text, const QString& tipp,
+                        const Formbau::Platz& platz)
+{
+    auto* k = Formbau::neu<QPushButton>(eltern, QLatin1String(name), platz, text);
+    k->setAutoDefault(false);
+    if (!tipp.isEmpty())
+        k->setToolTip(tipp);
+    return k;
+}
+constexpr int kRechts = 9660;
+constexpr int kKnopfBreite = 2160;
+} // namespace
+
+// The month and purpose filters right of the grid.
+void frmKonten::filterAufbauen()
+{
+    using Formbau::neu;
+    Combo1 = neu<QComboBox>(this, QStringLiteral("Combo1"), {kRechts, 2040, kKnopfBreite, 330});
     Combo1->setEditable(true);
     Combo1->addItem(QStringLiteral("Alle"));
     for (int m = 1; m <= 12; ++m)
@@ -381,56 +290,66 @@ void frmKonten::aufbauen()
     Combo1->setEditText(kFilterMonat);
     Combo1->setAccessibleName(kFilterMonat);
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, &frmKonten::Combo1_Click);
-    knopf(Command1, "Command1", QStringLiteral("Monat Reset"), QStringLiteral("Filter Verwendung Reset"),
-          Twips::rechteck(rechts, 2420, breite, 360));
+    Command1 = kontoKnopf(this, "Command1", QStringLiteral("Monat Reset"), QStringLiteral("Filter Verwendung Reset"),
+                          {kRechts, 2420, kKnopfBreite, 360});
     Command1->setEnabled(false);
     connect(Command1, &QPushButton::clicked, this, &frmKonten::Command1_Click);
-    Combo2 = new QComboBox(this);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setGeometry(Twips::rechteck(rechts, 2880, breite, 330));
+    Combo2 = neu<QComboBox>(this, QStringLiteral("Combo2"), {kRechts, 2880, kKnopfBreite, 330});
     Combo2->setEditable(true);
     Combo2->setToolTip(QStringLiteral("Filter Verwendungszweck"));
     Combo2->setAccessibleName(kFilterVerwendung);
     connect(Combo2, qOverload<int>(&QComboBox::activated), this, &frmKonten::Combo2_Click);
-    knopf(Command2, "Command2", QStringLiteral("Lesen"),
-          QStringLiteral("Filter Verwendung neu einlesen (aktualisieren)"), Twips::rechteck(rechts, 3260, 1050, 360));
+    Command2 = kontoKnopf(this, "Command2", QStringLiteral("Lesen"),
+                          QStringLiteral("Filter Verwendung neu einlesen (aktualisieren)"), {kRechts, 3260, 1050, 360});
     connect(Command2, &QPushButton::clicked, this, &frmKonten::VerwendungListeFuellen);
-    knopf(cmdClearFilter, "cmdClearFilter", QStringLiteral("Reset"),
-          QStringLiteral("Filter Verwendung Reset (alle Konten anzeigen)"),
-          Twips::rechteck(rechts + 1110, 3260, 1050, 360));
+    cmdClearFilter =
+        kontoKnopf(this, "cmdClearFilter", QStringLiteral("Reset"),
+                   QStringLiteral("Filter Verwendung Reset (alle Konten anzeigen)"), {kRechts + 1110, 3260, 1050, 360});
     cmdClearFilter->setEnabled(false);
     connect(cmdClearFilter, &QPushButton::clicked, this, &frmKonten::cmdClearFilter_Click);
+}
 
-    knopf(cmdDelete, "cmdDelete", QStringLiteral(" &Löschen Zeile"), QStringLiteral("Ausgewählte Zeile löschen"),
-          Twips::rechteck(rechts, 3780, breite, 400));
-    knopf(cmdRechnen, "cmdRechnen", QStringLiteral("Neu &berechnen"), QStringLiteral("Saldo neu berechnen"),
-          Twips::rechteck(rechts, 4230, breite, 400));
-    knopf(cmdDrucken, "cmdDrucken", QStringLiteral("&Drucken Tabelle "), QStringLiteral("Aktuelle Tabelle drucken"),
-          Twips::rechteck(rechts, 4750, breite, 400));
-    knopf(cmdPrintAuswahl, "cmdPrintAuswahl", QStringLiteral("Drucken Auswahl"),
-          QStringLiteral("wählen Sie vorher die Zeilen die gedruckt werden soll aus."),
-          Twips::rechteck(rechts, 5200, breite, 400));
-    knopf(cmdExport, "cmdExport", QStringLiteral("&Exportieren Tabelle"),
-          QStringLiteral("Tabelle exportieren zu Html zur Verwendung in Excel, Word usw."),
-          Twips::rechteck(rechts, 5650, breite, 400));
-    knopf(Command3, "Command3", QStringLiteral("&CSV-Datei importieren"), QString(),
-          Twips::rechteck(rechts, 6170, breite, 400));
-    connect(cmdDelete, &QPushButton::clicked, this, &frmKonten::cmdDelete_Click);
-    connect(cmdRechnen, &QPushButton::clicked, this, &frmKonten::KontoStandBerechnen);
-    connect(cmdDrucken, &QPushButton::clicked, this, &frmKonten::cmdDrucken_Click);
-    connect(cmdPrintAuswahl, &QPushButton::clicked, this, &frmKonten::cmdPrintAuswahl_Click);
-    connect(cmdExport, &QPushButton::clicked, this, &frmKonten::cmdExport_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmKonten::Command3_Click);
+// The commands of the right-hand column, the close button and the new-row bar.
+void frmKonten::knoepfeAufbauen()
+{
+    const struct {
+        QPushButton*& knopf;
+        const char* name;
+        QString text;
+        QString tipp;
+        int oben;
+        void (frmKonten::*befehl)();
+    } knoepfe[] = {
+        {cmdDelete, "cmdDelete", QStringLiteral(" &Löschen Zeile"), QStringLiteral("Ausgewählte Zeile löschen"), 3780,
+         &frmKonten::cmdDelete_Click},
+        {cmdRechnen, "cmdRechnen", QStringLiteral("Neu &berechnen"), QStringLiteral("Saldo neu berechnen"), 4230,
+         &frmKonten::KontoStandBerechnen},
+        {cmdDrucken, "cmdDrucken", QStringLiteral("&Drucken Tabelle "), QStringLiteral("Aktuelle Tabelle drucken"),
+         4750, &frmKonten::cmdDrucken_Click},
+        {cmdPrintAuswahl, "cmdPrintAuswahl", QStringLiteral("Drucken Auswahl"),
+         QStringLiteral("wählen Sie vorher die Zeilen die gedruckt werden soll aus."), 5200,
+         &frmKonten::cmdPrintAuswahl_Click},
+        {cmdExport, "cmdExport", QStringLiteral("&Exportieren Tabelle"),
+         QStringLiteral("Tabelle exportieren zu Html zur Verwendung in Excel, Word usw."), 5650,
+         &frmKonten::cmdExport_Click},
+        {Command3, "Command3", QStringLiteral("&CSV-Datei importieren"), QString(), 6170, &frmKonten::Command3_Click},
+    };
+    for (const auto& k : knoepfe)
+        k.knopf = kontoKnopf(this, k.name, k.text, k.tipp, {kRechts, k.oben, kKnopfBreite, 400});
+    for (const auto& k : knoepfe)
+        connect(k.knopf, &QPushButton::clicked, this, k.befehl);
 
-    cmdSchliessen = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    cmdSchliessen->setObjectName(QStringLiteral("cmdSchließen"));
-    cmdSchliessen->setGeometry(Twips::rechteck(11265, 7320, 555, 555));
+    cmdSchliessen =
+        Formbau::neu<BildKnopf>(this, QStringLiteral("cmdSchließen"), {11265, 7320, 555, 555},
+                                QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString());
     connect(cmdSchliessen, &QAbstractButton::clicked, this, &frmKonten::cmdSchliessen_Click);
 
-    knopf(cmdNeueZeile, "cmdNeueZeile", QStringLiteral("&Neue Zeile einfügen"),
-          QStringLiteral("Mit der Sondertaste  \"F8\" wird eine \"Neue Zeile\" hinzugefügt."),
-          Twips::rechteck(120, 7320, 9420, 480));
+    cmdNeueZeile = kontoKnopf(this, "cmdNeueZeile", QStringLiteral("&Neue Zeile einfügen"),
+                              QStringLiteral("Mit der Sondertaste  \"F8\" wird eine \"Neue Zeile\" hinzugefügt."),
+                              {120, 7320, 9420, 480});
     cmdNeueZeile->setStyleSheet(kHellgruen);
+    QFont fett = font();
+    fett.setBold(true);
     cmdNeueZeile->setFont(fett);
     connect(cmdNeueZeile, &QPushButton::clicked, this, &frmKonten::cmdNeueZeile_Click);
 
@@ -440,6 +359,27 @@ void frmKonten::aufbauen()
         f8->setContext(Qt::WindowShortcut);
         connect(f8, &QShortcut::activated, this, &frmKonten::cmdNeueZeile_Click);
     }
+}
+
+// Date and amount cells are edited as German texts and checked by the window.
+void frmKonten::eigeneZellenEinrichten()
+{
+    DatenGrid::EigeneZellen zellen;
+    zellen.spalten = {SpDatum, SpEinnahmen, SpAusgaben};
+    zellen.text = [this](int zeile, int s) {
+        const QVariant roh = adoBuchungen->value(zeile, spaltenFelder().at(s));
+        if (s != SpDatum)
+            return betragEditText(roh, Global::gLandCode);
+        const QDate d = QDate::fromString(roh.toString().left(10), Qt::ISODate);
+        return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : roh.toString();
+    };
+    zellen.speichern = [this](int zeile, int s, const QString& text) { wertSpeichern(zeile, s, text); };
+    // A row whose other amount is not 0 takes no typing here, Backspace included.
+    zellen.vorbereiten = [this](QWidget* e, int zeile, int s) {
+        if (QLineEdit* l = DatenGrid::editorFeld(e); l && s != SpDatum)
+            l->setReadOnly(betragGesperrt(zeile, s));
+    };
+    grdKo->setEigeneZellen(std::move(zellen));
 }
 
 void frmKonten::gridEinrichten()
@@ -511,8 +451,8 @@ void frmKonten::gridEinrichten()
             return adoBuchungen->value(zeile, QStringLiteral("Anmerkung")).toString();
         return QString();
     });
+    eigeneZellenEinrichten();
     QTableView* ansicht = grdKo->ansicht();
-    ansicht->setItemDelegate(new KontoDelegat(ansicht->itemDelegate(), this));
     ansicht->setTabKeyNavigation(true);
     ansicht->installEventFilter(this);
     connect(grdKo, &DatenGrid::knopfGeklickt, this, [this](int spalte) {

@@ -126,8 +126,15 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // One builder per part of the form, called in the order the tab key walks them.
     void aufbauen();
+    void stammdatenAufbauen();
+    void staendeAufbauen();
+    void auswahlAufbauen();
+    void filterAufbauen();
+    void knoepfeAufbauen();
     void gridEinrichten();
+    void eigeneZellenEinrichten();
     void binden(const QString& pfad);
     void stammAnzeigen();
     void stammFeldSpeichern(const QString& feld, const QString& text);

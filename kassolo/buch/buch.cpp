@@ -1,6 +1,7 @@
 #include "buch/buch.h"
 
 #include "buch/global.h"
+#include "sums/summen.h"
 
 Buch::Buch(QObject* parent)
     : QObject(parent),
@@ -20,6 +21,38 @@ void Buch::setDatenbank(std::shared_ptr<Datenbank> db)
 }
 
 void Buch::schliessen() { setDatenbank(nullptr); }
+
+bool Buch::oeffnen(const QString& pfad, QString* meldung, QStringList* fehler)
+{
+    auto db = Jahresbuch::oeffnen(pfad, meldung);
+    if (!db)
+        return false;
+    setDatenbank(db);
+    const auto binden = [fehler](RecordSet* rs, const QString& quelle) {
+        if (!rs->setRecordSource(quelle) && fehler)
+            *fehler << rs->letzterFehler();
+    };
+    for (Art art : Summen::alleArten)
+        binden(kategorien(art), Summen::volleQuelle(art));
+    binden(m_summen, QStringLiteral("select * from Summen Order by Monat"));
+    binden(m_optionen, QStringLiteral("select * from Optionen"));
+    return true;
+}
+
+std::optional<Buch::Optionen> Buch::optionenLesen() const
+{
+    if (m_optionen->recordCount() <= 0)
+        return std::nullopt;
+    Optionen o;
+    o.schriftName = m_optionen->text(QStringLiteral("fName"));
+    o.schriftFett = m_optionen->flag(QStringLiteral("fBold"));
+    o.schriftGroesse = int(m_optionen->ganzzahl(QStringLiteral("fSize")));
+    o.farbe1 = int(m_optionen->ganzzahl(QStringLiteral("farbe1")));
+    o.farbe2 = int(m_optionen->ganzzahl(QStringLiteral("farbe2")));
+    o.sicherungBeenden = m_optionen->text(QStringLiteral("Freixtxt")) == QLatin1String("ja");
+    o.musik = m_optionen->flag(QStringLiteral("Musik"));
+    return o;
+}
 
 void Buch::aenderungMelden()
 {

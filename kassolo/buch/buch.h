@@ -7,7 +7,9 @@
 #include "recordset.h"
 
 #include <QObject>
+#include <QStringList>
 #include <memory>
+#include <optional>
 
 class Buch : public QObject
 {
@@ -16,6 +18,26 @@ public:
     using Art = Jahresbuch::Art;
 
     explicit Buch(QObject* parent = nullptr);
+
+    // Opens the book file at pfad and binds the five record sets to it in their orders: the
+    // categories of each kind by lfdnr, the month sums by month, the options. False with a
+    // German message when the file cannot be opened; the book open until then stays as it
+    // was. A record set that cannot be filled does not stop the opening: its fault is a
+    // line of *fehler, for the window to report.
+    bool oeffnen(const QString& pfad, QString* meldung, QStringList* fehler);
+
+    // The options row of the book as the program uses it (table Optionen).
+    struct Optionen {
+        QString schriftName;           // fName
+        bool schriftFett = false;      // fBold
+        int schriftGroesse = 0;        // fSize
+        int farbe1 = 0;                // farbe1, the rows' colours
+        int farbe2 = 0;                // farbe2
+        bool sicherungBeenden = false; // Freixtxt = "ja": the backup copy at closing
+        bool musik = false;            // Musik
+    };
+    // The options of the open book; none while its table holds no row.
+    std::optional<Optionen> optionenLesen() const;
 
     // Takes over an opened book; the record sets are bound to it but not filled yet.
     void setDatenbank(std::shared_ptr<Datenbank> db);

@@ -13,11 +13,8 @@ void Global::zuruecksetzen()
     gAdressDb50.clear();
     gAktKonto.clear();
     gKontoPos = gEinznwPos = 0;
-    gNeuerKontoName.clear();
     gGeaendert = gNeuKontoNull = gNurAuswahl = gSortierModus = false;
     gKontoGruppe.clear();
-    gEditMonat = 0;
-    gBetrag = 0;
     gLandCode = 0;
     gFarbe1 = gFarbe2 = 0;
     gSchriftName.clear();
@@ -26,12 +23,10 @@ void Global::zuruecksetzen()
     gMusik = false;
     gWavDatei.clear();
     gPasswort.clear();
-    gNeuesJahr = gWeiteresBuch = gAbbruch = gNeuLaden = gOhneSicherung = gBankkontoNeu = false;
+    gNeuesJahr = gWeiteresBuch = gAbbruch = gNeuLaden = gOhneSicherung = false;
     gUsbZiel.clear();
-    gBankkontoDatei.clear();
     gAuswahlNr.clear();
     gAuswahlTabelle.clear();
-    gAuswahlAnzahl = 0;
 }
 
 void Global::WavAbspielen() { Plattform::WavAbspielen(gWavDatei); }

@@ -1,8 +1,14 @@
 #pragma once
-// The state all windows of Kassolo share, and the small helpers every window calls.
-// Windows do not pass the open book, the month or the category being edited as
-// arguments: they read and write these variables. Kassolo runs one user-interface
-// thread, so they are plain process-wide values.
+// The run's own state that several windows truly share, and a few helpers.
+// The open book is no global: it is a Buch, which the main window owns and hands to every
+// window in its constructor (through the registration of its subsystem, see
+// mainwindow/hauptansicht.h); a window takes what it works on as arguments and reads or
+// sets nothing of another window. What stays here is what the run carries from one
+// window to the next: the folders and the name and year of the open book, the month and
+// category the user chose last (the registrations read them when they open a window and
+// pass them on), the display options read from the book and from OptDesign.txt, the flags
+// of a book switch, and the start window's hand-overs. Kassolo runs one user-interface
+// thread, so they are plain process-wide values; zuruecksetzen() restores a fresh start.
 //
 // Folder texts always end with "/". Books and every file of the data folder are opened
 // by absolute path (gDatenPfad + name); the process's current directory is never changed.
@@ -30,14 +36,11 @@ inline QString gAdressDb50; // "address50.adr" in the default data folder
 inline QString gAktKonto;
 inline int gKontoPos = 0;
 inline int gEinznwPos = 0;
-inline QString gNeuerKontoName;
 inline bool gGeaendert = false;
 inline bool gNeuKontoNull = false;
 inline QString gKontoGruppe;
 inline bool gNurAuswahl = false;
 inline bool gSortierModus = false;
-inline int gEditMonat = 0;
-inline double gBetrag = 0;
 inline int gLandCode = 0;
 
 // Display options and sounds
@@ -60,11 +63,10 @@ inline QString gUsbZiel;
 inline bool gAbbruch = false;
 inline bool gNeuLaden = false;
 inline bool gOhneSicherung = false;
-inline QString gBankkontoDatei;
-inline bool gBankkontoNeu = false;
-inline QList<qint64> gAuswahlNr; // the chosen categories by their number nr
+// The categories chosen for the chart of chosen categories: kept for the run, so that the
+// chart shows the same choice when it opens again.
+inline QList<qint64> gAuswahlNr; // by their number nr
 inline QString gAuswahlTabelle;
-inline int gAuswahlAnzahl = 0;
 
 // Back to the values of a fresh program start (tests start each case from there).
 void zuruecksetzen();

@@ -2,8 +2,10 @@
 // The category dialogs make themselves known to the main window, which opens them by
 // their form names (frmMain::fensterZeigen). Called once when the main window is made.
 // The opening command reads the hand-over values (the chosen category, its position, the
-// month) here and gives them to the dialog with the main window's book.
-class frmMain;
-void NeuKontoDialogeAnmelden(frmMain& haupt); // frmNeuEin, frmNeuFix, frmNeuSonst
-void BetragDialogeAnmelden(frmMain& haupt);   // frmBearbeitenEin, frmBearbeitenFix, frmBearbeitenSonst
-void KontoPflegeAnmelden(frmMain& haupt);     // frmMemo…, frmLoesch…, frmKto…Edit, frmHilfeKontoAnlegen
+// month) here and gives them to the dialog with the book.
+// frmNeu…, frmBearbeiten…, frmMemo…, frmLoesch…, frmKto…Edit, frmHilfeKontoAnlegen
+class Buch;
+class Fensterliste;
+class Hauptansicht;
+
+void KontoDialogeAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt);

@@ -95,29 +95,57 @@ frmBearbeiten::frmBearbeiten(Buch& buch, Art art, const QString& aktKonto, int k
                    Qt::WindowCloseButtonHint);
     // The three kinds differ by a few twips only.
     const int fensterBreite = art == Art::Ein ? 6135 : art == Art::Fix ? 6105 : 6165;
-    const int feldLinks = art == Art::Fix ? 4500 : 4440;
-    const int feldBreite = art == Art::Fix ? 1455 : 1515;
     setFixedSize(Twips::px(fensterBreite), Twips::px(6480));
 
-    using Formbau::neu;
+    eingabenAufbauen();
+    knoepfeAufbauen();
+
+    connect(lstAuswahl, &QListWidget::currentRowChanged, this, [this] { lstAuswahl_Click(); });
+    const std::array<QPushButton*, 4> ops{cmdAddieren, cmdSubtrahieren, cmdErsetzen, cmdLoeschen};
+    for (int i = 0; i < 4; ++i)
+        connect(ops[i], &QPushButton::clicked, this, [this, i] { operation(i); });
+    connect(cmdBuchen, &QPushButton::clicked, this, &frmBearbeiten::cmdBuchen_Click);
+    connect(imgZwSp, &QToolButton::clicked, this, &frmBearbeiten::imgZwSp_Click);
+    connect(Picture2, &QAbstractButton::clicked, this, &frmBearbeiten::Picture2_Click);
+    connect(Image1, &QAbstractButton::clicked, this, &frmBearbeiten::Image1_Click);
+    connect(Command2, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(Timer, &QTimer::timeout, this, [this] { Label3->setVisible(!Label3->isVisible()); });
+
+    Barrierefrei::namenSetzen(this);
+}
+
+// The bold blue captions; one that names a field is its buddy.
+QLabel* frmBearbeiten::blauesEtikett(const char* name, const QString& text, const Formbau::Platz& p, QWidget* feld)
+{
+    QLabel* lbl = feld ? Formbau::etikett(this, name, text, p, feld) : Formbau::neu<QLabel>(this, name, p, text);
+    QPalette blau = palette();
+    blau.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    lbl->setFont(fettSchrift());
+    lbl->setPalette(blau);
+    return lbl;
+}
+
+QFont frmBearbeiten::fettSchrift() const
+{
     QFont fett = font();
     fett.setBold(true);
     fett.setPointSizeF(8.5);
-    QFont gross = fett;
+    return fett;
+}
+
+// The list of the kind's categories, the pictures, the balance and the amount typed.
+void frmBearbeiten::eingabenAufbauen()
+{
+    using Formbau::neu;
+    // The three kinds differ by a few twips only.
+    const int feldLinks = m_art == Art::Fix ? 4500 : 4440;
+    const int feldBreite = m_art == Art::Fix ? 1455 : 1515;
+    QFont gross = fettSchrift();
     gross.setPointSizeF(9.75);
-    QPalette blau = palette();
-    blau.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    // The bold blue captions; one that names a field is its buddy.
-    auto label = [&](const char* name, const QString& text, const Formbau::Platz& p, QWidget* feld = nullptr) {
-        QLabel* lbl = feld ? Formbau::etikett(this, name, text, p, feld) : neu<QLabel>(this, name, p, text);
-        lbl->setFont(fett);
-        lbl->setPalette(blau);
-        return lbl;
-    };
     lstAuswahl = neu<QListWidget>(this, "lstAuswahl", {60, 540, 2895, 4545});
     lstAuswahl->setToolTip(QStringLiteral("click hier für Kontoauswahl"));
     lstAuswahl->setSelectionMode(QAbstractItemView::SingleSelection);
-    Label3 = label("Label3", QStringLiteral("Konten - Auswahl"), {120, 90, 2475, 285}, lstAuswahl);
+    Label3 = blauesEtikett("Label3", QStringLiteral("Konten - Auswahl"), {120, 90, 2475, 285}, lstAuswahl);
     Label3->setFont(gross);
 
     auto* rechner =
@@ -126,10 +154,11 @@ frmBearbeiten::frmBearbeiten(Buch& buch, Art art, const QString& aktKonto, int k
     rechner->setIconSize(QSize(24, 30));
     Picture2 = rechner;
     // Other costs name the help page by what it explains; the other kinds show plain help.
-    auto* hilfe = neu<BildKnopf>(this, "Image1", {5580, 60, 480, 480}, QString(),
-                                 art == Art::Sonst ? QStringLiteral("Kontonamen zur Liste  hinzufügen oder editieren ")
-                                                   : QStringLiteral("Hilfe"),
-                                 QString());
+    auto* hilfe =
+        neu<BildKnopf>(this, "Image1", {5580, 60, 480, 480}, QString(),
+                       m_art == Art::Sonst ? QStringLiteral("Kontonamen zur Liste  hinzufügen oder editieren ")
+                                           : QStringLiteral("Hilfe"),
+                       QString());
     hilfe->setIcon(Symbole::symbol(QStringLiteral("hilfe")));
     hilfe->setIconSize(QSize(30, 30));
     Image1 = hilfe;
@@ -140,12 +169,13 @@ frmBearbeiten::frmBearbeiten(Buch& buch, Art art, const QString& aktKonto, int k
     txtKtoStand->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtKtoStand->setStyleSheet(QStringLiteral("background-color: #e0e0e0;"));
     // A little wider than the original design: the bold caption needs more room here.
-    Label1 = label("Label1", QStringLiteral("Konto - Stand"), {3000, 1560, 1425, 285}, txtKtoStand);
+    Label1 = blauesEtikett("Label1", QStringLiteral("Konto - Stand"), {3000, 1560, 1425, 285}, txtKtoStand);
 
     txtEingabe = neu<QLineEdit>(this, "txtEingabe", {feldLinks, 1980, feldBreite, 315}, QStringLiteral("0"));
     txtEingabe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtEingabe->installEventFilter(this);
-    Label2 = label("Label2", QStringLiteral("&Eingabe"), {3180, 2040, art == Art::Fix ? 915 : 855, 240}, txtEingabe);
+    Label2 = blauesEtikett("Label2", QStringLiteral("&Eingabe"), {3180, 2040, m_art == Art::Fix ? 915 : 855, 240},
+                           txtEingabe);
 
     imgZwSp = neu<QToolButton>(this, "imgZwSp", {feldLinks - 270, 2000, 270, 270});
     imgZwSp->setAutoRaise(true);
@@ -156,7 +186,13 @@ frmBearbeiten::frmBearbeiten(Buch& buch, Art art, const QString& aktKonto, int k
     imgZwSp->setMouseTracking(true);
     imgZwSp->installEventFilter(this);
     zwSpLook(false);
+}
 
+// The commands on the amount, the help text and the close button.
+void frmBearbeiten::knoepfeAufbauen()
+{
+    using Formbau::neu;
+    const QFont fett = fettSchrift();
     auto knopf = [&](const char* name, const QString& text, const QString& tipp, int oben) {
         auto* k = neu<QPushButton>(this, name, {3180, oben, 2835, 510}, text);
         k->setFont(fett);
@@ -175,11 +211,13 @@ frmBearbeiten::frmBearbeiten(Buch& buch, Art art, const QString& aktKonto, int k
         knopf("cmdLoeschen", QStringLiteral("Konto-Stand  &Löschen"), QStringLiteral("löscht Kontostand"), 4035);
     cmdBuchen = knopf("cmdBuchen", QStringLiteral("&Buchen"), QString(), 4575);
 
-    Label6 = label("Label6", QStringLiteral("Hilfe / Tipp"), {60, 5220, 5400, 285});
-    Label4 = label("Label4", QStringLiteral("In den Fenstern  'Jahresübersicht zum  Konto' "), {60, 5520, 5400, 285});
-    Label7 = label("Label7", QStringLiteral("können Sie die Beträge für alle Monate anpassen!"), {60, 5820, 5400, 285});
-    Label5 =
-        label("Label5", QStringLiteral("Benutzen Sie die rechte Maustaste in den Tabellen."), {60, 6120, 5400, 285});
+    Label6 = blauesEtikett("Label6", QStringLiteral("Hilfe / Tipp"), {60, 5220, 5400, 285});
+    Label4 = blauesEtikett("Label4", QStringLiteral("In den Fenstern  'Jahresübersicht zum  Konto' "),
+                           {60, 5520, 5400, 285});
+    Label7 = blauesEtikett("Label7", QStringLiteral("können Sie die Beträge für alle Monate anpassen!"),
+                           {60, 5820, 5400, 285});
+    Label5 = blauesEtikett("Label5", QStringLiteral("Benutzen Sie die rechte Maustaste in den Tabellen."),
+                           {60, 6120, 5400, 285});
 
     Command2 = neu<BildKnopf>(this, "Command2", {5520, 5640, 555, 555}, QStringLiteral("schliessen"),
                               QStringLiteral("Fenster schließen"), QString());
@@ -188,19 +226,6 @@ frmBearbeiten::frmBearbeiten(Buch& buch, Art art, const QString& aktKonto, int k
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
     Timer->setInterval(500);
-
-    connect(lstAuswahl, &QListWidget::currentRowChanged, this, [this] { lstAuswahl_Click(); });
-    const std::array<QPushButton*, 4> ops{cmdAddieren, cmdSubtrahieren, cmdErsetzen, cmdLoeschen};
-    for (int i = 0; i < 4; ++i)
-        connect(ops[i], &QPushButton::clicked, this, [this, i] { operation(i); });
-    connect(cmdBuchen, &QPushButton::clicked, this, &frmBearbeiten::cmdBuchen_Click);
-    connect(imgZwSp, &QToolButton::clicked, this, &frmBearbeiten::imgZwSp_Click);
-    connect(Picture2, &QAbstractButton::clicked, this, &frmBearbeiten::Picture2_Click);
-    connect(Image1, &QAbstractButton::clicked, this, &frmBearbeiten::Image1_Click);
-    connect(Command2, &QAbstractButton::clicked, this, &QDialog::reject);
-    connect(Timer, &QTimer::timeout, this, [this] { Label3->setVisible(!Label3->isVisible()); });
-
-    Barrierefrei::namenSetzen(this);
 }
 
 RecordSet* frmBearbeiten::rs() const { return m_buch.kategorien(m_art); }
@@ -375,7 +400,6 @@ void frmBearbeiten::cmdBuchen_Click()
         for (int m = 1; m <= 12; ++m)
             monate[m - 1] = m == Global::gMonat ? betrag : r->geld(zeile, Jahresbuch::euroFeld(m));
         const Geld schnitt = Betragsrechnung::durchschnitt(monate, m_art);
-        Global::gBetrag = betrag.alsDouble();
         nr = r->value(zeile, QStringLiteral("nr")).toLongLong();
         r->setAbsolutePosition(zeile);
         // Amount and average in one statement: the row never holds one without the other.

@@ -6,6 +6,8 @@
 // choice always reaches the row of the name chosen.
 #include "buch/jahresbuch.h"
 
+#include "formbau.h"
+
 #include <QDialog>
 
 class Buch;
@@ -71,6 +73,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // One builder per part of the form, called in the order the tab key walks them.
+    void eingabenAufbauen();
+    void knoepfeAufbauen();
+    QLabel* blauesEtikett(const char* name, const QString& text, const Formbau::Platz& p, QWidget* feld = nullptr);
+    QFont fettSchrift() const;
     RecordSet* rs() const;
     int zeileVonNr(qint64 nr) const;
     void KontoStandLesen();

@@ -163,7 +163,6 @@ void frmKtoEdit::Command1_Click()
         Dialoge::meldung(this, fehler);
         return;
     }
-    Global::gNeuerKontoName = name;
     rs->moveFirst();
     m_stumm = true;
     lstAuswahl->setCurrentRow(zeile);

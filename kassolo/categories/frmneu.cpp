@@ -114,37 +114,50 @@ frmNeu::frmNeu(Buch& buch, Art art, int monat, QWidget* parent)
     static const char* const formen[3] = {"frmNeuEin", "frmNeuFix", "frmNeuSonst"};
     static const char* const titel[3] = {" Neues Konto Einnahmen anlegen", " Neues Konto Fixe Kosten anlegen",
                                          " Neues Konto    SONSTIGE  KOSTEN    anlegen"};
-    static const char* const etiketten[3] = {
-        "&Kontoname Einnahmen:", "&Kontoname fixe Kosten:", "&Kontoname sonstige Kosten:"};
     const bool kosten = art != Art::Ein;
     setObjectName(QLatin1String(formen[int(art)]));
     setWindowTitle(QString::fromUtf8(titel[int(art)]));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Twips::px(kosten ? 9615 : 9705), Twips::px(8100));
 
+    eingabenAufbauen();
+    faelligkeitenAufbauen();
+    knoepfeAufbauen();
+
+    setTabOrder(cboNeuKonto, txtNeuEuro);
+    Formbau::erstesZeigen(this, [this] { Form_Activate(); });
+    Barrierefrei::namenSetzen(this);
+}
+
+// The bold navy captions of the dialog.
+void frmNeu::beschriften(QWidget* w)
+{
     QFont fett = font();
     fett.setBold(true);
-    QFont normal = font();
-    normal.setBold(false); // explicit, so that the bold frame does not pass its weight on
     QPalette blau = palette();
     blau.setColor(QPalette::WindowText, kDunkelblau);
     blau.setColor(QPalette::Text, kDunkelblau);
-    auto beschriften = [&](QWidget* w) {
-        w->setFont(fett);
-        w->setPalette(blau);
-    };
+    w->setFont(fett);
+    w->setPalette(blau);
+}
 
+// The name and the amount of the new category, the calculator and the help.
+void frmNeu::eingabenAufbauen()
+{
+    using Formbau::neu;
+    static const char* const etiketten[3] = {
+        "&Kontoname Einnahmen:", "&Kontoname fixe Kosten:", "&Kontoname sonstige Kosten:"};
     auto* combo = neu<NamensCombo>(this, "cboNeuKonto", {180, 600, 3495, 315});
     cboNeuKonto = combo;
     cboNeuKonto->setEditable(true);
     cboNeuKonto->setInsertPolicy(QComboBox::NoInsert);
     cboNeuKonto->setToolTip(QStringLiteral("Geben Sie hier einen Kontonamen ein oder wählen Sie aus der Liste:"));
-    cboNeuKonto->addItems(KontoNamen::vorschlaege(art, Global::gDatenPfad));
+    cboNeuKonto->addItems(KontoNamen::vorschlaege(m_art, Global::gDatenPfad));
     cboNeuKonto->setCurrentIndex(-1);
     cboNeuKonto->setEditText(QString());
     cboNeuKonto->lineEdit()->installEventFilter(this);
-    lblKonto =
-        Formbau::etikett(this, "lblKonto", QString::fromUtf8(etiketten[int(art)]), {240, 300, 3500, 285}, cboNeuKonto);
+    lblKonto = Formbau::etikett(this, "lblKonto", QString::fromUtf8(etiketten[int(m_art)]), {240, 300, 3500, 285},
+                                cboNeuKonto);
     beschriften(lblKonto);
     combo->aufgeklappt = [this] { buchenFreigeben(true); };
     connect(cboNeuKonto, &QComboBox::activated, this, [this](int) {
@@ -171,25 +184,32 @@ frmNeu::frmNeu(Buch& buch, Art art, int monat, QWidget* parent)
     Image1->setIcon(Symbole::symbol(QStringLiteral("hilfe")));
     connect(Image1, &QAbstractButton::clicked, this,
             [] { Plattform::oeffnen(Global::gProgPfad + QStringLiteral("Hilfe/neu.htm")); });
-
     txtDurchschnitt = neu<QLineEdit>(this, "txtDurchschnitt", {8460, 780, 1000, 285}, QStringLiteral("0"));
     txtDurchschnitt->setAccessibleName(QStringLiteral("Durchschnitt"));
     txtDurchschnitt->hide();
+}
 
-    Frame1 =
-        neu<QGroupBox>(this, "Frame1", {120, 1200, 9495 - (kosten ? 90 : 0), 6225}, QStringLiteral("Fälligkeiten"));
+// The frame of the due months, the tax mark and the budget.
+void frmNeu::faelligkeitenAufbauen()
+{
+    using Formbau::neu;
+    QFont normal = font();
+    normal.setBold(false); // explicit, so that the bold frame does not pass its weight on
+    Frame1 = neu<QGroupBox>(this, "Frame1", {120, 1200, 9495 - (m_art != Art::Ein ? 90 : 0), 6225},
+                            QStringLiteral("Fälligkeiten"));
     beschriften(Frame1);
 
-    monateBauen(this, beschriften, normal);
+    monateBauen(
+        this, [this](QWidget* w) { beschriften(w); }, normal);
 
-    const bool fix = art == Art::Fix;
-    const Formbau::Platz steuerPlatz = art == Art::Ein ? Formbau::Platz{3000, 5700, 4755, 285}
-                                       : fix           ? Formbau::Platz{3060, 5280, 2475, 285}
-                                                       : Formbau::Platz{3000, 5400, 2475, 285};
+    const bool fix = m_art == Art::Fix;
+    const Formbau::Platz steuerPlatz = m_art == Art::Ein ? Formbau::Platz{3000, 5700, 4755, 285}
+                                       : fix             ? Formbau::Platz{3060, 5280, 2475, 285}
+                                                         : Formbau::Platz{3000, 5400, 2475, 285};
     chkSteuer = neu<QCheckBox>(Frame1, "chkSteuer", steuerPlatz, QStringLiteral("Steuerabzugfähig"));
     beschriften(chkSteuer);
 
-    if (kosten) {
+    if (m_art != Art::Ein) {
         txtBudget =
             neu<QLineEdit>(Frame1, "txtBudget", {fix ? 3060 : 3000, fix ? 5700 : 5760, 1575, 285}, QStringLiteral("0"));
         txtBudget->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -200,7 +220,14 @@ frmNeu::frmNeu(Buch& buch, Art art, int monat, QWidget* parent)
                                   {fix ? 4680 : 4620, fix ? 5760 : 5820, 1200, 285}, txtBudget);
         beschriften(Label2);
     }
+}
 
+// The commands along the bottom.
+void frmNeu::knoepfeAufbauen()
+{
+    using Formbau::neu;
+    QFont fett = font();
+    fett.setBold(true);
     cmdNeuesKonto =
         neu<QPushButton>(this, "cmdNeuesKonto", {120, 7440, 2955, 555}, QStringLiteral("&Neues Konto hinzufügen"));
     QFont f975 = fett;
@@ -221,10 +248,6 @@ frmNeu::frmNeu(Buch& buch, Art art, int monat, QWidget* parent)
     Command2 = neu<BildKnopf>(this, "Command2", {9000, 7440, 555, 555}, QStringLiteral("schliessen"),
                               QStringLiteral("Fenster schließen"), QString());
     connect(Command2, &QAbstractButton::clicked, this, &QDialog::close);
-
-    setTabOrder(cboNeuKonto, txtNeuEuro);
-    Formbau::erstesZeigen(this, [this] { Form_Activate(); });
-    Barrierefrei::namenSetzen(this);
 }
 
 RecordSet* frmNeu::datensatz() const { return m_buch.kategorien(m_art); }
@@ -412,7 +435,6 @@ void frmNeu::cmdBuchen_Click()
 
     const Plan plan = planRechnen(betrag, monate);
     Global::gAktKonto = name;
-    Global::gBetrag = plan.durchschnitt.alsDouble();
 
     // 4. The row. It is stored before anything shows it as booked: a row that could not
     // be written is reported and leaves the dialog, the flags and the sound untouched.

@@ -65,6 +65,11 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    // One builder per part of the form, called in the order the tab key walks them.
+    void eingabenAufbauen();
+    void faelligkeitenAufbauen();
+    void knoepfeAufbauen();
+    void beschriften(QWidget* w);
     void Form_Activate();
     void buchenFreigeben(bool an);
     void eingabeZuruecksetzen(bool nameLeeren);

@@ -5,29 +5,30 @@
 #include "charts/frmdiagrmonat.h"
 #include "charts/frmdiagrsumfix.h"
 #include "charts/frmdiagrsummen.h"
-#include "mainwindow/frmmain.h"
+#include "fensterliste.h"
+#include "mainwindow/hauptansicht.h"
 
 namespace {
 // A chart window takes the main window's size and place while the main window is shown.
-QWidget* sichtbar(frmMain& haupt) { return haupt.isVisible() ? &haupt : nullptr; }
+QWidget* sichtbar(Hauptansicht& haupt) { return haupt.fenster()->isVisible() ? haupt.fenster() : nullptr; }
 
-template <class Fenster, class... Args> void zeigen(frmMain& haupt, Args... args)
+template <class Fenster, class... Args> void zeigen(Buch& buch, Hauptansicht& haupt, Args... args)
 {
-    Fenster dlg(args..., &haupt, sichtbar(haupt));
+    Fenster dlg(buch, args..., haupt.fenster(), sichtbar(haupt));
     dlg.exec();
 }
 } // namespace
 
-void SummenDiagrammeAnmelden(frmMain& haupt)
+void DiagrammeAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
 {
-    Fensterliste& liste = haupt.fensterliste();
     using F = SummenDiagramm::Fenster;
     for (F f : {F::Summen, F::Saldo})
-        liste.anmelden(SummenDiagramm::zwilling(f).fenster, [&haupt, f] { zeigen<frmDiagrSummen>(haupt, f); });
+        liste.anmelden(SummenDiagramm::zwilling(f).fenster,
+                       [&buch, &haupt, f] { zeigen<frmDiagrSummen>(buch, haupt, f); });
     using M = frmDiagrMonat::Fenster;
     for (M m : {M::Fix, M::Ein, M::Sonst})
-        liste.anmelden(frmDiagrMonat::art(m).name, [&haupt, m] { zeigen<frmDiagrMonat>(haupt, m); });
-    liste.anmelden(QStringLiteral("frmDiagrJahr"), [&haupt] { zeigen<frmDiagrJahr>(haupt); });
-    liste.anmelden(QStringLiteral("frmDiagrSumFix"), [&haupt] { zeigen<frmDiagrSumFix>(haupt); });
-    liste.anmelden(QStringLiteral("frmAuswahlKonten"), [&haupt] { zeigen<frmAuswahlKonten>(haupt); });
+        liste.anmelden(frmDiagrMonat::art(m).name, [&buch, &haupt, m] { zeigen<frmDiagrMonat>(buch, haupt, m); });
+    liste.anmelden(QStringLiteral("frmDiagrJahr"), [&buch, &haupt] { zeigen<frmDiagrJahr>(buch, haupt); });
+    liste.anmelden(QStringLiteral("frmDiagrSumFix"), [&buch, &haupt] { zeigen<frmDiagrSumFix>(buch, haupt); });
+    liste.anmelden(QStringLiteral("frmAuswahlKonten"), [&buch, &haupt] { zeigen<frmAuswahlKonten>(buch, haupt); });
 }

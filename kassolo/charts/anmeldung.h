@@ -4,5 +4,8 @@
 // is made.
 // frmDiagrSummen, frmDiagrSaldo; frmDiagramm, frmDiagrEinn, frmDiagrSonst, frmDiagrJahr,
 // frmDiagrSumFix, frmAuswahlKonten
-class frmMain;
-void SummenDiagrammeAnmelden(frmMain& haupt);
+class Buch;
+class Fensterliste;
+class Hauptansicht;
+
+void DiagrammeAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt);

@@ -5,6 +5,7 @@
 #include "datenbank.h"
 #include "dialoge.h"
 #include "charts/frmdiagrmonat.h"
+#include "buch/buch.h"
 #include "buch/global.h"
 #include "charts/kontenrahmen.h"
 #include "formbau.h"
@@ -23,8 +24,8 @@ Jahresbuch::Art artDerGruppe(int gruppe)
 }
 } // namespace
 
-frmAuswahlKonten::frmAuswahlKonten(QWidget* parent, QWidget* hauptfenster)
-    : QDialog(parent), m_hauptfenster(hauptfenster)
+frmAuswahlKonten::frmAuswahlKonten(Buch& buch, QWidget* parent, QWidget* hauptfenster)
+    : QDialog(parent), m_hauptfenster(hauptfenster), m_buch(buch)
 {
     using Twips::rechteckGerundet;
     setObjectName(QStringLiteral("frmAuswahlKonten"));
@@ -71,7 +72,7 @@ frmAuswahlKonten::frmAuswahlKonten(QWidget* parent, QWidget* hauptfenster)
     connect(Command1, &QPushButton::clicked, this, &frmAuswahlKonten::Command1_Click);
     connect(Command3, &QAbstractButton::clicked, this, &QDialog::reject);
 
-    m_db = KontenRahmen::buchOeffnen(this);
+    m_db = m_buch.datenbank();
     cboGruppe->setCurrentIndex(1);
     cboGruppe_Click();
     Formbau::erstesZeigen(this, [this] { cboGruppe_Click(); });
@@ -127,12 +128,11 @@ void frmAuswahlKonten::Command1_Click()
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Keins);
         return;
     }
-    Global::gAuswahlAnzahl = int(g.size());
     Global::gAuswahlNr.clear();
     for (const KontenDiagramm::Konto& k : g)
         Global::gAuswahlNr << k.nr;
     {
-        frmDiagrMonat dlg(frmDiagrMonat::Fenster::Auswahl, this, m_hauptfenster);
+        frmDiagrMonat dlg(m_buch, frmDiagrMonat::Fenster::Auswahl, this, m_hauptfenster);
         dlg.exec();
     }
     // Back from the chart: the list starts again without ticks.

@@ -10,6 +10,7 @@
 #include <memory>
 
 class BildKnopf;
+class Buch;
 class Datenbank;
 class QComboBox;
 class QGroupBox;
@@ -23,7 +24,7 @@ class frmAuswahlKonten : public QDialog
 public:
     // hauptfenster: the main window while it is shown; the chart opened from here takes
     // its size and place.
-    explicit frmAuswahlKonten(QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
+    explicit frmAuswahlKonten(Buch& buch, QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
     ~frmAuswahlKonten() override;
 
     // The rebuild of the chosen group's list: no ticks, the sum field "0".
@@ -48,6 +49,7 @@ public:
 
 private:
     QWidget* m_hauptfenster;
+    Buch& m_buch;
     std::shared_ptr<Datenbank> m_db;
     QVector<KontenDiagramm::Konto> m_konten;
 };

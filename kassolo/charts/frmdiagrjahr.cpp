@@ -4,6 +4,7 @@
 #include "datenbank.h"
 #include "diagramm.h"
 #include "dialoge.h"
+#include "buch/buch.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
 
@@ -29,8 +30,9 @@ KontenRahmen::Form jahrForm()
 }
 } // namespace
 
-frmDiagrJahr::frmDiagrJahr(QWidget* parent, QWidget* hauptfenster)
-    : KontenRahmen(*DiagrammVarianten::variante(QStringLiteral("frmDiagrJahr")), jahrForm(), parent, hauptfenster)
+frmDiagrJahr::frmDiagrJahr(Buch& buch, QWidget* parent, QWidget* hauptfenster)
+    : KontenRahmen(*DiagrammVarianten::variante(QStringLiteral("frmDiagrJahr")), jahrForm(), parent, hauptfenster),
+      m_buch(buch)
 {
     setWindowTitle(QStringLiteral(" Grafische Übersicht jährliche Summen    Einnahmen, Ausgaben und Saldo"));
     frDaten = new QGroupBox();
@@ -57,7 +59,7 @@ frmDiagrJahr::~frmDiagrJahr() = default;
 void frmDiagrJahr::laden()
 {
     Diagramm* d = diagramm();
-    m_db = buchOeffnen(this);
+    m_db = m_buch.datenbank();
     if (m_db)
         KontenDiagramm::jahressummenLesen(*m_db, &m_summen, &mAnzahlMonate);
     KontenDiagramm::titelSetzen(*d, KontenDiagramm::jahrFuss(Global::gJahr), 11595, twipsProPixel(),

@@ -7,12 +7,14 @@
 
 #include <memory>
 
+class Buch;
+
 class frmDiagrJahr : public KontenRahmen
 {
     Q_OBJECT
 public:
     // hauptfenster: the main window while it is shown (size and place are taken from it).
-    explicit frmDiagrJahr(QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
+    explicit frmDiagrJahr(Buch& buch, QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
     ~frmDiagrJahr() override;
 
     // "Weiteres Jahr hinzufügen": asks for another book and charts it beside this one.
@@ -28,6 +30,7 @@ public:
 private:
     void laden();
 
+    Buch& m_buch;
     std::shared_ptr<Datenbank> m_db;
     std::shared_ptr<Datenbank> m_altesJahr;
     KontenDiagramm::Jahressummen m_summen;

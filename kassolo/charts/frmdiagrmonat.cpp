@@ -3,6 +3,7 @@
 #include "charts/diagrammvarianten.h"
 #include "datenbank.h"
 #include "diagramm.h"
+#include "buch/buch.h"
 #include "buch/global.h"
 #include "monate.h"
 
@@ -66,8 +67,10 @@ const frmDiagrMonat::Art& frmDiagrMonat::art(Fenster f)
     return arten.at(int(f));
 }
 
-frmDiagrMonat::frmDiagrMonat(Fenster f, QWidget* parent, QWidget* hauptfenster)
-    : KontenRahmen(*DiagrammVarianten::variante(art(f).name), art(f).form, parent, hauptfenster), m_art(art(f))
+frmDiagrMonat::frmDiagrMonat(Buch& buch, Fenster f, QWidget* parent, QWidget* hauptfenster)
+    : KontenRahmen(*DiagrammVarianten::variante(art(f).name), art(f).form, parent, hauptfenster),
+      m_art(art(f)),
+      m_buch(buch)
 {
     setWindowTitle(m_art.titel);
     frmDreiD->setTitle(m_art.dreiDTitel);
@@ -95,7 +98,7 @@ void frmDiagrMonat::laden()
     Diagramm* d = diagramm();
     const int monat = Global::gMonat;
     mMonatsname = Monate::name(monat);
-    m_db = buchOeffnen(this);
+    m_db = m_buch.datenbank();
     const KontenDiagramm::Art* gruppe = nullptr;
     if (m_art.auswahl) {
         gruppe = artZurTabelle(Global::gAuswahlTabelle);

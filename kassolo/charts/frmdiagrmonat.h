@@ -14,6 +14,8 @@
 #include <QVector>
 #include <memory>
 
+class Buch;
+
 class frmDiagrMonat : public KontenRahmen
 {
     Q_OBJECT
@@ -32,7 +34,7 @@ public:
     static const Art& art(Fenster f);
 
     // hauptfenster: the main window while it is shown (size and place are taken from it).
-    explicit frmDiagrMonat(Fenster f, QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
+    frmDiagrMonat(Buch& buch, Fenster f, QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
     ~frmDiagrMonat() override;
 
     // The month menu's item with index 0 (January) to 11.
@@ -49,6 +51,7 @@ private:
     void laden();
 
     const Art& m_art;
+    Buch& m_buch;
     std::shared_ptr<Datenbank> m_db;
     QVector<KontenDiagramm::Konto> m_konten;
     Geld m_summe;

@@ -3,6 +3,7 @@
 #include "charts/diagrammvarianten.h"
 #include "datenbank.h"
 #include "diagramm.h"
+#include "buch/buch.h"
 #include "buch/global.h"
 
 #include <QButtonGroup>
@@ -22,8 +23,9 @@ KontenRahmen::Form sumFixForm()
 }
 } // namespace
 
-frmDiagrSumFix::frmDiagrSumFix(QWidget* parent, QWidget* hauptfenster)
-    : KontenRahmen(*DiagrammVarianten::variante(QStringLiteral("frmDiagrSumFix")), sumFixForm(), parent, hauptfenster)
+frmDiagrSumFix::frmDiagrSumFix(Buch& buch, QWidget* parent, QWidget* hauptfenster)
+    : KontenRahmen(*DiagrammVarianten::variante(QStringLiteral("frmDiagrSumFix")), sumFixForm(), parent, hauptfenster),
+      m_buch(buch)
 {
     setWindowTitle(QStringLiteral(" Grafische Übersicht jährliche Summen \"Fixe Kosten\""));
     frDaten = new QGroupBox(QStringLiteral("Konten Auswahl:"));
@@ -65,7 +67,7 @@ void frmDiagrSumFix::laden()
 {
     Diagramm* d = diagramm();
     mAufbauLaeuft = true;
-    m_db = buchOeffnen(this);
+    m_db = m_buch.datenbank();
     const QVector<KontenDiagramm::Konto> konten = lesen(Jahresbuch::Art::Fix);
     mBalkenAnzahl = int(konten.size());
     KontenDiagramm::titelSetzen(*d,

@@ -8,12 +8,14 @@
 #include <array>
 #include <memory>
 
+class Buch;
+
 class frmDiagrSumFix : public KontenRahmen
 {
     Q_OBJECT
 public:
     // hauptfenster: the main window while it is shown (size and place are taken from it).
-    explicit frmDiagrSumFix(QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
+    explicit frmDiagrSumFix(Buch& buch, QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
     ~frmDiagrSumFix() override;
 
     // The kind choice: 0 income, 1 fixed costs, 2 other costs.
@@ -29,5 +31,6 @@ private:
     void laden();
     QVector<KontenDiagramm::Konto> lesen(Jahresbuch::Art art) const;
 
+    Buch& m_buch;
     std::shared_ptr<Datenbank> m_db;
 };

@@ -4,6 +4,7 @@
 #include "barrierefrei.h"
 #include "datenbank.h"
 #include "diagramm.h"
+#include "buch/buch.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
 #include "recordset.h"
@@ -28,10 +29,11 @@ QGroupBox* rahmen(const QString& titel, const char* name)
 }
 } // namespace
 
-frmDiagrSummen::frmDiagrSummen(Fenster art, QWidget* parent, QWidget* hauptfenster)
+frmDiagrSummen::frmDiagrSummen(Buch& buch, Fenster art, QWidget* parent, QWidget* hauptfenster)
     : DiagrammRahmen(*DiagrammVarianten::variante(SummenDiagramm::zwilling(art).fenster), Global::gDatenPfad, parent),
       m_hauptfenster(hauptfenster),
-      m_z(SummenDiagramm::zwilling(art))
+      m_z(SummenDiagramm::zwilling(art)),
+      m_buch(buch)
 {
     setWindowTitle(m_z.titel);
 
@@ -83,10 +85,9 @@ frmDiagrSummen::~frmDiagrSummen() = default;
 void frmDiagrSummen::laden()
 {
     mLaden = true;
-    // The book is opened by its absolute path and only read.
+    // The open book's month sums, only read.
     adoSummen = new RecordSet(this);
-    m_db = Datenbank::oeffnen(Global::gDatenPfad + Global::gBuchDatei, {Jahresbuch::Summen}, nullptr, nullptr, true,
-                              {Jahresbuch::Summen});
+    m_db = m_buch.datenbank();
     if (m_db) {
         adoSummen->setDatenbank(m_db);
         if (!adoSummen->setRecordSource(m_z.quelle))

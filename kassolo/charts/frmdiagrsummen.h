@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+class Buch;
 class Datenbank;
 class QGroupBox;
 class QPushButton;
@@ -22,7 +23,7 @@ class frmDiagrSummen : public DiagrammRahmen
 public:
     using Fenster = SummenDiagramm::Fenster;
     // hauptfenster: the main window while it is shown (size and place are taken from it).
-    explicit frmDiagrSummen(Fenster art, QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
+    frmDiagrSummen(Buch& buch, Fenster art, QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
     ~frmDiagrSummen() override;
 
     const SummenDiagramm::Zwilling& zwilling() const { return m_z; }
@@ -54,6 +55,7 @@ private:
     QVector<bool> bloeckeAn() const;
 
     const SummenDiagramm::Zwilling& m_z;
+    Buch& m_buch;
     std::shared_ptr<Datenbank> m_db;
     RecordSet* adoSummen = nullptr;
 };

@@ -50,6 +50,17 @@ void KontenRahmen::rahmenStil(QGroupBox* g)
 
 void KontenRahmen::panelAufbauen()
 {
+    const QStringList drehungen = panelTeileAufbauen();
+    if (m_f.panel == Form::Panel::Monat)
+        monatsPanelAufbauen(drehungen);
+    else
+        jahresPanelAufbauen(drehungen);
+}
+
+// The controls both panels have: the text positions, the distance and the text switch;
+// the captions of the rotations come back, for the panel that places them.
+QStringList KontenRahmen::panelTeileAufbauen()
+{
     using P = Form::Panel;
     const bool monat = m_f.panel == P::Monat;
     frOptionen = new QGroupBox(monat ? QStringLiteral("Optionen Text Balken") : QStringLiteral("Text Position"));
@@ -93,39 +104,47 @@ void KontenRahmen::panelAufbauen()
     connect(chkTextOnOff, &QPushButton::clicked, this, &KontenRahmen::chkTextOnOff_Click);
     connect(UpDown4, &QScrollBar::valueChanged, this, &KontenRahmen::UpDown4_Change);
 
-    const int h = 345;
-    if (monat) {
-        // One group of eight: positions and rotations release each other.
-        for (int k = 0; k < 4; ++k)
-            optLabel[k]->setGeometry(px(120), px(240 + k * 420), px(1300), px(h));
-        optLabel[4]->setGeometry(px(1500), px(1500), px(1520), px(h));
-        for (int k = 0; k < 3; ++k) {
-            QPushButton* b = knopf(drehungen[k], frOptionen, QStringLiteral("optDrehen_%1").arg(k));
-            b->setGeometry(px(1500), px(240 + k * 420), px(1520), px(h));
-            connect(b, &QPushButton::clicked, this, [this, k] { optDrehen_Click(k); });
-            optDrehen << b;
-        }
-        for (QPushButton* b : optLabel)
-            m_gruppeText->addButton(b);
-        for (QPushButton* b : optDrehen)
-            m_gruppeText->addButton(b);
-        chkTextOnOff->setParent(frOptionen);
-        chkTextOnOff->setGeometry(px(3090), px(240), px(1170), px(h));
-        auto* titel = new QLabel(QStringLiteral("Abstand Text"), frOptionen);
-        titel->setObjectName(QStringLiteral("Label1"));
-        titel->setFont(QFont());
-        titel->setToolTip(QStringLiteral("Abstand Text vom Balken"));
-        titel->setGeometry(px(3090), px(720), px(1170), px(255));
-        lblAbstand->setParent(frOptionen);
-        lblAbstand->setGeometry(px(3150), px(1020), px(615), px(420));
-        UpDown4->setParent(frOptionen);
-        UpDown4->setGeometry(px(3810), px(1020), px(255), px(420));
-        optDrehen[0]->setChecked(true);
-        rahmenHinzufuegen(frOptionen, m_f.optionenLinks, m_f.optionenBreite, 2115);
-        return;
-    }
+    return drehungen;
+}
 
-    // Year windows: "Text Position" and "Optionen Text".
+// Month windows: the positions, the rotations and the distance in one frame.
+void KontenRahmen::monatsPanelAufbauen(const QStringList& drehungen)
+{
+    const int h = 345;
+    // One group of eight: positions and rotations release each other.
+    for (int k = 0; k < 4; ++k)
+        optLabel[k]->setGeometry(px(120), px(240 + k * 420), px(1300), px(h));
+    optLabel[4]->setGeometry(px(1500), px(1500), px(1520), px(h));
+    for (int k = 0; k < 3; ++k) {
+        QPushButton* b = knopf(drehungen[k], frOptionen, QStringLiteral("optDrehen_%1").arg(k));
+        b->setGeometry(px(1500), px(240 + k * 420), px(1520), px(h));
+        connect(b, &QPushButton::clicked, this, [this, k] { optDrehen_Click(k); });
+        optDrehen << b;
+    }
+    for (QPushButton* b : optLabel)
+        m_gruppeText->addButton(b);
+    for (QPushButton* b : optDrehen)
+        m_gruppeText->addButton(b);
+    chkTextOnOff->setParent(frOptionen);
+    chkTextOnOff->setGeometry(px(3090), px(240), px(1170), px(h));
+    auto* titel = new QLabel(QStringLiteral("Abstand Text"), frOptionen);
+    titel->setObjectName(QStringLiteral("Label1"));
+    titel->setFont(QFont());
+    titel->setToolTip(QStringLiteral("Abstand Text vom Balken"));
+    titel->setGeometry(px(3090), px(720), px(1170), px(255));
+    lblAbstand->setParent(frOptionen);
+    lblAbstand->setGeometry(px(3150), px(1020), px(615), px(420));
+    UpDown4->setParent(frOptionen);
+    UpDown4->setGeometry(px(3810), px(1020), px(255), px(420));
+    optDrehen[0]->setChecked(true);
+    rahmenHinzufuegen(frOptionen, m_f.optionenLinks, m_f.optionenBreite, 2115);
+}
+
+// Year windows: "Text Position" and "Optionen Text".
+void KontenRahmen::jahresPanelAufbauen(const QStringList& drehungen)
+{
+    using P = Form::Panel;
+    const int h = 345;
     m_gruppePosition = new QButtonGroup(this);
     m_gruppePosition->setExclusive(true);
     for (QPushButton* b : optLabel)
@@ -333,17 +352,6 @@ bool KontenRahmen::wertAnwenden(DiagrEinst::Wert wert, int zahl)
 }
 
 // ---- window ----
-
-std::shared_ptr<Datenbank> KontenRahmen::buchOeffnen(QWidget* besitzer)
-{
-    const QStringList tabellen = {Jahresbuch::Einnahmen, Jahresbuch::FixeKosten, Jahresbuch::SonstigeKosten,
-                                  Jahresbuch::Summen};
-    QString meldung;
-    auto db = Datenbank::oeffnen(Global::gDatenPfad + Global::gBuchDatei, tabellen, &meldung, nullptr, true, tabellen);
-    if (!db)
-        Dialoge::meldung(besitzer, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
-    return db;
-}
 
 void KontenRahmen::groesseWieHauptfenster()
 {

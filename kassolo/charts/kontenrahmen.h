@@ -64,8 +64,6 @@ public:
     QScrollBar* UpDown4 = nullptr;
     QLabel* lblAbstand = nullptr; // "Label1" in the year windows
 
-    // The open book, read-only; nullptr with a message when it cannot be opened.
-    static std::shared_ptr<Datenbank> buchOeffnen(QWidget* besitzer);
     // The window takes the main window's size and place, or its design size without one.
     void groesseWieHauptfenster();
 
@@ -79,6 +77,9 @@ protected:
 private:
     QWidget* m_hauptfenster;
     void panelAufbauen();
+    QStringList panelTeileAufbauen();
+    void monatsPanelAufbauen(const QStringList& drehungen);
+    void jahresPanelAufbauen(const QStringList& drehungen);
     void dreiDSetzen(bool flach);
 
     Form m_f;

@@ -1,17 +1,18 @@
 #include "import/anmeldung.h"
 
+#include "fensterliste.h"
 #include "import/frmimport.h"
-#include "mainwindow/frmmain.h"
+#include "mainwindow/hauptansicht.h"
 
-void ImportAnmelden(frmMain& haupt)
+void ImportAnmelden(Fensterliste& liste, Buch&, Hauptansicht& haupt, Buchwechsel& wechsel)
 {
     // The import loads the merged book into the main window.
-    haupt.fensterliste().anmelden(QStringLiteral("frmImport"), [&haupt] {
-        frmImport dlg(&haupt, &haupt);
+    liste.anmelden(QStringLiteral("frmImport"), [&haupt, &wechsel] {
+        frmImport dlg(wechsel, haupt.fenster());
         dlg.exec();
     });
-    haupt.fensterliste().anmelden(QStringLiteral("frmImportDatenHolen"), [&haupt] {
-        frmImport dlg(&haupt, &haupt);
+    liste.anmelden(QStringLiteral("frmImportDatenHolen"), [&haupt, &wechsel] {
+        frmImport dlg(wechsel, haupt.fenster());
         dlg.Tag = QStringLiteral("DatenHolenh");
         dlg.exec();
     });

@@ -3,8 +3,7 @@
 #include "buch/global.h"
 #include "buch/startlogik.h"
 #include "import/buchimport.h"
-#include "mainwindow/frmmain.h"
-#include "sums/summen.h"
+#include "mainwindow/hauptansicht.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
@@ -50,7 +49,7 @@ struct Sanduhr {
 };
 } // namespace
 
-frmImport::frmImport(frmMain* haupt, QWidget* parent) : QDialog(parent), m_haupt(haupt)
+frmImport::frmImport(Buchwechsel& wechsel, QWidget* parent) : QDialog(parent), m_haupt(wechsel)
 {
     setObjectName(QStringLiteral("frmImport"));
     setWindowTitle(QStringLiteral(" Import aller Daten des Kassoloes"));
@@ -139,18 +138,12 @@ void frmImport::fileSplit(const QString& pfad, QString& ordner, QString& name, Q
 bool frmImport::hauptfensterLaden(QString* meldung, bool neuNummerieren)
 {
     using namespace Global;
-    if (!m_haupt->laden(meldung))
+    if (!m_haupt.laden(meldung))
         return false;
-    m_haupt->show();
-    m_haupt->setWindowTitle(gBuchDatei);
     gJahr = Startlogik::jahrAusDateiname(gBuchDatei);
-    if (neuNummerieren) {
-        for (auto art : Summen::alleArten)
-            m_haupt->NeuSortieren(art);
-        // The month's sums shown are those of the book now open.
-        m_haupt->MonatSummenAktualisieren();
-    }
-    m_haupt->txtJahr2->setText(QString::number(gJahr));
+    if (neuNummerieren)
+        m_haupt.neuNummerieren();
+    m_haupt.zeigen(Buchwechsel::Anlass::Import);
     return true;
 }
 
@@ -199,7 +192,7 @@ void frmImport::Command3_Click()
     // 3. The main window lets go of its book.
     gNeuLaden = true;
     gOhneSicherung = true;
-    m_haupt->entladen();
+    m_haupt.entladen();
 
     // 4. A book of the new name is kept under another name, never overwritten. It gets
     // that name as a second one and keeps its own until the new book takes it (step 5),
@@ -297,7 +290,7 @@ void frmImport::Command1_Click()
 
     gNeuLaden = true;
     gOhneSicherung = true;
-    m_haupt->entladen();
+    m_haupt.entladen();
     Sanduhr uhr;
     {
         auto buch = Jahresbuch::oeffnen(ziel, &meldung);

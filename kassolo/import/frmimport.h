@@ -9,13 +9,14 @@
 class BildKnopf;
 class QPlainTextEdit;
 class QPushButton;
-class frmMain;
+class Buchwechsel;
 
 class frmImport : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmImport(frmMain* haupt, QWidget* parent = nullptr);
+    // wechsel: the main window, which lets go of its book and loads the new one.
+    explicit frmImport(Buchwechsel& wechsel, QWidget* parent = nullptr);
 
     // "DatenHolenh" while the merge is to start as soon as the window shows.
     QString Tag;
@@ -49,5 +50,5 @@ private:
     // Opens the main window on gBuchDatei as the imports leave it, numbering the categories
     // of each kind 1, 2, 3 ... when asked; false with a message.
     bool hauptfensterLaden(QString* meldung, bool neuNummerieren);
-    frmMain* m_haupt;
+    Buchwechsel& m_haupt;
 };

@@ -1,20 +1,21 @@
 #include "itemized/anmeldung.h"
 
 #include "buch/global.h"
+#include "fensterliste.h"
 #include "itemized/einzelnachweise.h"
 #include "itemized/frmeinznw.h"
-#include "mainwindow/frmmain.h"
+#include "mainwindow/hauptansicht.h"
 
-void EinzelnachweiseAnmelden(frmMain& haupt)
+void EinzelnachweiseAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
 {
     using Art = Jahresbuch::Art;
     // The category comes as its key in gAktKonto, the month is the main window's; a month
     // chosen in the window becomes the main window's month.
     for (Art art : {Art::Ein, Art::Fix, Art::Sonst})
-        haupt.fensterliste().anmelden(Einzelnachweise::fensterName(art), [&haupt, art] {
-            frmEinznw dlg(haupt.offenesBuch(), art, Einzelnachweise::nrAusText(Global::gAktKonto), Global::gMonat,
-                          &haupt);
-            QObject::connect(&dlg, &frmEinznw::monatGewaehlt, &haupt, &frmMain::monatZeigen);
+        liste.anmelden(Einzelnachweise::fensterName(art), [&buch, &haupt, art] {
+            frmEinznw dlg(buch, art, Einzelnachweise::nrAusText(Global::gAktKonto), Global::gMonat, haupt.fenster());
+            QObject::connect(&dlg, &frmEinznw::monatGewaehlt, haupt.fenster(),
+                             [&haupt](int monat) { haupt.monatSetzen(monat); });
             dlg.exec();
         });
 }

@@ -29,7 +29,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 
@@ -52,122 +51,6 @@ const QStringList kMonatsKnoepfe = {QStringLiteral("Jan"), QStringLiteral("Feb")
                                     QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
                                     QStringLiteral("Okt"), QStringLiteral("Nov"), QStringLiteral("Dez")};
 
-QLineEdit* feldVon(QWidget* editor)
-{
-    if (auto* c = qobject_cast<QComboBox*>(editor))
-        return c->lineEdit();
-    if (auto* l = qobject_cast<QLineEdit*>(editor))
-        return l;
-    return editor ? editor->findChild<QLineEdit*>() : nullptr;
-}
-
-QString textVon(QWidget* editor)
-{
-    if (auto* c = qobject_cast<QComboBox*>(editor))
-        return c->currentText();
-    QLineEdit* l = feldVon(editor);
-    return l ? l->text() : QString();
-}
-
-// Puts the window's checks between the cell editors and the record set: the date,
-// quantity and unit-price columns are edited as plain German texts, checked and stored
-// by the window; everything else (drawing, cell buttons, value lists, the key filter)
-// stays with the grid's own delegate.
-class EinznwDelegat : public QStyledItemDelegate
-{
-public:
-    EinznwDelegat(QAbstractItemDelegate* innen, frmEinznw* f) : QStyledItemDelegate(f), m_innen(innen), m_f(f) {}
-
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        m_innen->paint(p, o, i);
-    }
-    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        return m_innen->sizeHint(o, i);
-    }
-    bool editorEvent(QEvent* e, QAbstractItemModel* m, const QStyleOptionViewItem& o, const QModelIndex& i) override
-    {
-        return m_innen->editorEvent(e, m, o, i);
-    }
-    void updateEditorGeometry(QWidget* e, const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        m_innen->updateEditorGeometry(e, o, i);
-    }
-
-    QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        QWidget* e = m_innen->createEditor(eltern, o, i);
-        if (auto* c = qobject_cast<QComboBox*>(e))
-            c->setCompleter(nullptr); // completion is the window's own, case-sensitive
-        if (e)
-            e->setProperty("gridSpalte", i.column());
-        m_f->editBeginn(i.row());
-        return e;
-    }
-
-    void setEditorData(QWidget* e, const QModelIndex& i) const override
-    {
-        const int s = i.column();
-        if (s == SpDatum || s == SpStck || s == SpEinzelpreis) {
-            const QVariant roh = m_f->adoEinznw->value(i.row(), spaltenFelder().at(s));
-            QString text;
-            if (s == SpDatum) {
-                const QDate d = QDate::fromString(roh.toString().left(10), Qt::ISODate);
-                text = d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : roh.toString();
-            } else {
-                text = zahlEditText(roh, s == SpStck ? QLatin1Char(',') : preisDezimal(Global::gLandCode));
-            }
-            if (auto* c = qobject_cast<QComboBox*>(e))
-                c->setCurrentText(text);
-            else if (QLineEdit* l = feldVon(e))
-                l->setText(text);
-            if (QLineEdit* l = feldVon(e); l && s == SpDatum)
-                l->setSelection(0, 2); // the day digits, so that typing replaces them
-        } else {
-            m_innen->setEditorData(e, i);
-        }
-        e->setProperty("anfang", textVon(e));
-    }
-
-    void setModelData(QWidget* e, QAbstractItemModel* m, const QModelIndex& i) const override
-    {
-        const QString text = textVon(e);
-        // An unchanged cell is not stored again (and asks nothing); a second commit of the
-        // same edit (the editor losing the focus to a message box) finds nothing to do.
-        if (text == e->property("anfang").toString())
-            return;
-        e->setProperty("anfang", text);
-        const int s = i.column();
-        if (s == SpDatum || s == SpStck || s == SpEinzelpreis) {
-            m_f->wertSpeichern(i.row(), s, text);
-            return;
-        }
-        m_innen->setModelData(e, m, i);
-        m_f->nachSpeichern(s);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* ev) override
-    {
-        auto* editor = qobject_cast<QWidget*>(o);
-        const QVariant spalte = o->property("gridSpalte");
-        if (editor && spalte.isValid()) {
-            if (ev->type() == QEvent::KeyPress) {
-                auto* k = static_cast<QKeyEvent*>(ev);
-                if (m_f->tasteGedrueckt(spalte.toInt(), k->key(), k->text(), editor))
-                    return true;
-            } else if (ev->type() == QEvent::KeyRelease) {
-                m_f->tasteLosgelassen(spalte.toInt(), editor);
-            }
-        }
-        return QStyledItemDelegate::eventFilter(o, ev);
-    }
-
-private:
-    QAbstractItemDelegate* m_innen;
-    frmEinznw* m_f;
-};
 // The bar along the bottom: a button per month, all entries of the month, close.
 void monatsLeiste(frmEinznw* f, int oben, int hoehe)
 {
@@ -209,6 +92,11 @@ frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int monat, QWidget* parent)
     setFixedSize(px(11940), px(8355) - 20);
     mLaedt = true;
     aufbauen();
+    // The work of the first showing; the print's dialogs hide and show the window again
+    // meanwhile, which is no first showing.
+    Formbau::erstesZeigen(
+        this, [this] { aktivieren(); }, Formbau::Mitte::Bleibt, Formbau::Zeitpunkt::BeimZeigen,
+        [this] { return mDruckAktiv; });
 
     std::shared_ptr<Datenbank> db = m_buch.datenbank();
     adoEinznw = new RecordSet(db, this);
@@ -223,56 +111,10 @@ frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int monat, QWidget* parent)
         {qint64(-1)}));
     mMonat = monat;
 
-    // The grid: columns 0 … 6 in the fixed order, nr and lfdnr hidden.
-    grdDetail->setRecordSet(adoEinznw);
-    grdDetail->setSpalten(spaltenFelder());
-    grdDetail->setUeberschrift(QStringLiteral("Euro"), QStringLiteral("Betrag"));
-    grdDetail->setSichtbar(SpNr, false);
-    grdDetail->setSichtbar(SpLfdnr, false);
-    grdDetail->setFormat(QStringLiteral("Datum"), DatenGrid::Format::Datum);
-    for (const char* f : {"Stck", "Einzelpreis", "Euro"})
-        grdDetail->setFormat(QLatin1String(f), DatenGrid::Format::Standard);
-    grdDetail->setGesperrt(QStringLiteral("Euro"), true);
-    grdDetail->setAusrichtung(QStringLiteral("Datum"), Qt::AlignHCenter);
-    grdDetail->setAusrichtung(QStringLiteral("Stck"), Qt::AlignHCenter);
-    grdDetail->setBreite(SpDatum, 1300);
-    grdDetail->setBreite(SpBeschreibung, 6000);
-    grdDetail->setBreite(SpStck, 900);
-    grdDetail->setBreite(SpEinzelpreis, 1500);
-    grdDetail->setBreite(SpEuro, 1700);
-    QFont zellen = grdDetail->schrift();
-    if (Global::gSchriftGroesse > 0)
-        zellen.setPointSize(Global::gSchriftGroesse);
-    zellen.setBold(Global::gSchriftFett);
-    grdDetail->setSchrift(zellen);
-    // The headings are bold in every kind and keep their size when the font-size box changes.
-    QFont koepfe = zellen;
-    koepfe.setBold(true);
-    grdDetail->setUeberschriftSchrift(koepfe);
-    // The fixed-cost window keeps its unit prices, amounts and footer regular.
-    const bool fett = art != Art::Fix;
-    grdDetail->setFett(QStringLiteral("Einzelpreis"), fett);
-    grdDetail->setFett(QStringLiteral("Euro"), fett);
-    grdDetail->setFussFett(fett);
-    grdDetail->setWerteListeZeilen(QStringLiteral("Datum"), 16);
-    grdDetail->setWerteListeZeilen(QStringLiteral("Beschreibung"), 6);
-    grdDetail->setKopfFarben(palette().color(QPalette::Button), QColor(0, 0, 128));
-    if (Global::gFarbe1 || Global::gFarbe2)
-        grdDetail->setZeilenFarben(Farben::ausOle(Global::gFarbe1), Farben::ausOle(Global::gFarbe2));
-    if (auto* titel = grdDetail->findChild<QLabel*>()) {
-        QFont f = titel->font();
-        f.setPointSize(14);
-        titel->setFont(f);
-    }
-    grdDetail->setTastenFilter([](int spalte, const QString& taste) {
-        for (const QChar c : taste)
-            if (!tasteErlaubt(spalte, c, Global::gLandCode))
-                return false;
-        return true;
-    });
+    detailGridEinrichten();
     grdDetail->setMehrfachAuswahl(true); // rows picked for "Drucken Auswahl"
+    eigeneZellenEinrichten();
     QTableView* ansicht = grdDetail->ansicht();
-    ansicht->setItemDelegate(new EinznwDelegat(ansicht->itemDelegate(), this));
     ansicht->setTabKeyNavigation(true);
     ansicht->installEventFilter(this);
     connect(ansicht->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -312,16 +154,119 @@ frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int monat, QWidget* parent)
     Barrierefrei::namenSetzen(this);
 }
 
+// The entries' grid: columns 0 … 6 in the fixed order, nr and lfdnr hidden.
+void frmEinznw::detailGridEinrichten()
+{
+    grdDetail->setRecordSet(adoEinznw);
+    grdDetail->setSpalten(spaltenFelder());
+    grdDetail->setUeberschrift(QStringLiteral("Euro"), QStringLiteral("Betrag"));
+    grdDetail->setSichtbar(SpNr, false);
+    grdDetail->setSichtbar(SpLfdnr, false);
+    grdDetail->setFormat(QStringLiteral("Datum"), DatenGrid::Format::Datum);
+    for (const char* f : {"Stck", "Einzelpreis", "Euro"})
+        grdDetail->setFormat(QLatin1String(f), DatenGrid::Format::Standard);
+    grdDetail->setGesperrt(QStringLiteral("Euro"), true);
+    grdDetail->setAusrichtung(QStringLiteral("Datum"), Qt::AlignHCenter);
+    grdDetail->setAusrichtung(QStringLiteral("Stck"), Qt::AlignHCenter);
+    grdDetail->setBreite(SpDatum, 1300);
+    grdDetail->setBreite(SpBeschreibung, 6000);
+    grdDetail->setBreite(SpStck, 900);
+    grdDetail->setBreite(SpEinzelpreis, 1500);
+    grdDetail->setBreite(SpEuro, 1700);
+    QFont zellen = grdDetail->schrift();
+    if (Global::gSchriftGroesse > 0)
+        zellen.setPointSize(Global::gSchriftGroesse);
+    zellen.setBold(Global::gSchriftFett);
+    grdDetail->setSchrift(zellen);
+    // The headings are bold in every kind and keep their size when the font-size box changes.
+    QFont koepfe = zellen;
+    koepfe.setBold(true);
+    grdDetail->setUeberschriftSchrift(koepfe);
+    // The fixed-cost window keeps its unit prices, amounts and footer regular.
+    const bool fett = m_art != Art::Fix;
+    grdDetail->setFett(QStringLiteral("Einzelpreis"), fett);
+    grdDetail->setFett(QStringLiteral("Euro"), fett);
+    grdDetail->setFussFett(fett);
+    grdDetail->setWerteListeZeilen(QStringLiteral("Datum"), 16);
+    grdDetail->setWerteListeZeilen(QStringLiteral("Beschreibung"), 6);
+    grdDetail->setKopfFarben(palette().color(QPalette::Button), QColor(0, 0, 128));
+    if (Global::gFarbe1 || Global::gFarbe2)
+        grdDetail->setZeilenFarben(Farben::ausOle(Global::gFarbe1), Farben::ausOle(Global::gFarbe2));
+    if (auto* titel = grdDetail->findChild<QLabel*>()) {
+        QFont f = titel->font();
+        f.setPointSize(14);
+        titel->setFont(f);
+    }
+    grdDetail->setTastenFilter([](int spalte, const QString& taste) {
+        for (const QChar c : taste)
+            if (!tasteErlaubt(spalte, c, Global::gLandCode))
+                return false;
+        return true;
+    });
+}
+
+// The date, quantity and unit-price columns are edited as plain German texts, checked
+// and stored by the window.
+void frmEinznw::eigeneZellenEinrichten()
+{
+    DatenGrid::EigeneZellen zellen;
+    zellen.spalten = {SpDatum, SpStck, SpEinzelpreis};
+    zellen.text = [this](int zeile, int s) {
+        const QVariant roh = adoEinznw->value(zeile, spaltenFelder().at(s));
+        if (s != SpDatum)
+            return zahlEditText(roh, s == SpStck ? QLatin1Char(',') : preisDezimal(Global::gLandCode));
+        const QDate d = QDate::fromString(roh.toString().left(10), Qt::ISODate);
+        return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : roh.toString();
+    };
+    zellen.speichern = [this](int zeile, int s, const QString& text) { wertSpeichern(zeile, s, text); };
+    zellen.nachSpeichern = [this](int s) { nachSpeichern(s); };
+    zellen.editorOffen = [this](int zeile, QWidget* e) {
+        if (auto* c = qobject_cast<QComboBox*>(e))
+            c->setCompleter(nullptr); // completion is the window's own, case-sensitive
+        editBeginn(zeile);
+    };
+    zellen.vorbereiten = [](QWidget* e, int, int s) {
+        if (QLineEdit* l = DatenGrid::editorFeld(e); l && s == SpDatum)
+            l->setSelection(0, 2); // the day digits, so that typing replaces them
+    };
+    zellen.taste = [this](int s, QKeyEvent* k, QWidget* e) {
+        if (k->type() == QEvent::KeyPress)
+            return tasteGedrueckt(s, k->key(), k->text(), e);
+        tasteLosgelassen(s, e);
+        return false;
+    };
+    grdDetail->setEigeneZellen(std::move(zellen));
+}
+
 frmEinznw::~frmEinznw() = default;
 
 void frmEinznw::aufbauen()
 {
+    kopfAufbauen();
+    knoepfeAufbauen();
+    listenAufbauen();
+    tabelleAufbauen();
+}
+
+namespace {
+// The window's font in bold, in its own size or in the one given.
+QFont fettVon(QFont f, qreal punkte = 0)
+{
+    f.setBold(true);
+    if (punkte > 0)
+        f.setPointSizeF(punkte);
+    return f;
+}
+} // namespace
+
+// The chosen category at the top left: name, amount, done mark, note, and the list of
+// the kind's categories.
+void frmEinznw::kopfAufbauen()
+{
     using Formbau::etikett;
     using Formbau::neu;
-    QFont fett = font();
-    fett.setBold(true);
-    QFont fett10 = fett;
-    fett10.setPointSizeF(9.75);
+    const QFont fett = fettVon(font());
+    const QFont fett10 = fettVon(font(), 9.75);
 
     Label2 = neu<QLabel>(this, "Label2", {120, 60, 3000, 300}, QStringLiteral("Ausgewähltes Konto"));
     Label2->setFont(fett10);
@@ -380,7 +325,12 @@ void frmEinznw::aufbauen()
         if (eintrag && List1->row(eintrag) == vorher)
             List1_Click();
     });
+}
 
+// The command buttons at the top right and the help picture.
+void frmEinznw::knoepfeAufbauen()
+{
+    using Formbau::neu;
     QFont knopfSchrift = font();
     knopfSchrift.setPointSizeF(8.25);
     auto knopf = [&](const char* name, const char* symbol, const QString& text, const QString& tipp,
@@ -415,6 +365,14 @@ void frmEinznw::aufbauen()
                             QString());
     Image1->setCursor(Qt::PointingHandCursor);
     connect(Image1, &QAbstractButton::clicked, this, &frmEinznw::Image1_Click);
+}
+
+// The font size and the description list's buttons above the grid.
+void frmEinznw::listenAufbauen()
+{
+    using Formbau::etikett;
+    using Formbau::neu;
+    const QFont fett10 = fettVon(font(), 9.75);
 
     Combo1 = neu<QComboBox>(this, "Combo1", {60, 2820, 1200, 315});
     Combo1->addItems(
@@ -436,6 +394,12 @@ void frmEinznw::aufbauen()
     btnListDel->setEnabled(false);
     btnListDel->setAutoDefault(false);
     connect(btnListDel, &QPushButton::clicked, this, &frmEinznw::btnListDel_Click);
+}
+
+// The entries' grid with the lists laid over it, the new-row bar and the month bar.
+void frmEinznw::tabelleAufbauen()
+{
+    const QFont fett10 = fettVon(font(), 9.75);
 
     grdDetail = new DatenGrid(this);
     grdDetail->setObjectName(QStringLiteral("grdDetail"));
@@ -588,17 +552,10 @@ void frmEinznw::FelderSpeichern()
 
 // ---- loading and activation ----
 
-void frmEinznw::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    aktivieren();
-}
-
 void frmEinznw::aktivieren()
 {
-    // The work of the first showing; later activations (after every message box, the
-    // print preview, the save dialog) change nothing, so the chosen category stays.
-    if (mDruckAktiv || m_aktiviert)
+    // Once only, also when called before the window shows: the chosen category stays.
+    if (m_aktiviert)
         return;
     m_aktiviert = true;
     mMonatsName = MonatsName(QString::number(mMonat));
@@ -683,7 +640,6 @@ void frmEinznw::SummeUebernehmen()
     const int z = kategorieZeile();
     if (z < 0)
         return;
-    Global::gBetrag = m_summe.alsDouble();
     if (!summeSchreiben(*adoKategorie, z, mMonat, m_summe)) {
         Dialoge::meldung(this,
                          QStringLiteral("Die Monatssumme konnte nicht in das Konto übernommen werden:\r\n") +
@@ -1158,13 +1114,14 @@ bool frmEinznw::tasteGedrueckt(int spalte, int taste, const QString& text, QWidg
                     !grdDetail->ansicht()->indexWidget(grdDetail->ansicht()->currentIndex())))) {
         // Without an open editor the cell's stored description counts (a key the editor let
         // pass on to the grid was handled with the editor's text already).
-        const QString t = editor ? textVon(editor) : adoEinznw->value(zeile, QStringLiteral("Beschreibung")).toString();
+        const QString t =
+            editor ? DatenGrid::editorText(editor) : adoEinznw->value(zeile, QStringLiteral("Beschreibung")).toString();
         QStringList werte = grdDetail->werteListe(QStringLiteral("Beschreibung"));
         if (Beschreibungsliste::aufnehmen(werte, t)) {
             grdDetail->setWerteListe(QStringLiteral("Beschreibung"), werte);
             lstBeschreibung->addItem(t);
         }
-        if (QLineEdit* l = feldVon(editor))
+        if (QLineEdit* l = DatenGrid::editorFeld(editor))
             l->selectAll();
     }
     return false;
@@ -1172,7 +1129,7 @@ bool frmEinznw::tasteGedrueckt(int spalte, int taste, const QString& text, QWidg
 
 void frmEinznw::tasteLosgelassen(int spalte, QWidget* editor)
 {
-    QLineEdit* l = feldVon(editor);
+    QLineEdit* l = DatenGrid::editorFeld(editor);
     if (spalte != SpBeschreibung || !l)
         return;
     const QString t = l->text();

@@ -131,13 +131,19 @@ signals:
     void monatGewaehlt(int monat);
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void done(int r) override;
 
 private:
+    // One builder per part of the form, called in the order the tab key walks them.
     void aufbauen();
+    void kopfAufbauen();
+    void knoepfeAufbauen();
+    void listenAufbauen();
+    void tabelleAufbauen();
+    void eigeneZellenEinrichten();
+    void detailGridEinrichten();
     void MonatTabelleOeffnen();
     void MonatFelderBinden();
     void SpaltenEinstellen();

@@ -1,12 +1,13 @@
 #include "itemreport/anmeldung.h"
 
+#include "fensterliste.h"
 #include "itemreport/frmdetailsprint.h"
-#include "mainwindow/frmmain.h"
+#include "mainwindow/hauptansicht.h"
 
-void EinzelBerichtAnmelden(frmMain& haupt)
+void EinzelBerichtAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
 {
-    haupt.fensterliste().anmelden(QStringLiteral("frmDetailsPrint"), [&haupt] {
-        frmDetailsPrint dlg(haupt.offenesBuch(), &haupt);
+    liste.anmelden(QStringLiteral("frmDetailsPrint"), [&buch, &haupt] {
+        frmDetailsPrint dlg(buch, haupt.fenster());
         dlg.exec();
     });
 }

@@ -13,6 +13,7 @@
 #include "farben.h"
 #include "flexgrid.h"
 #include "flexgridhtml.h"
+#include "formbau.h"
 #include "monate.h"
 #include "recordset.h"
 #include "tabellendruck.h"
@@ -46,6 +47,11 @@ frmDetailsPrint::frmDetailsPrint(Buch& buch, QWidget* parent) : QDialog(parent),
     setFixedSize(Twips::px(11940), Twips::px(8010));
     mBeimLaden = true;
     aufbauen();
+    // The work of the first showing; the print's dialogs hide and show the window again
+    // meanwhile, which is no first showing.
+    Formbau::erstesZeigen(
+        this, [this] { aktivieren(); }, Formbau::Mitte::Bleibt, Formbau::Zeitpunkt::BeimZeigen,
+        [this] { return m_imDruck; });
 
     adoGridEinz = new RecordSet(m_buch.datenbank(), this);
     mMonat = Global::gMonat >= 1 && Global::gMonat <= 12 ? Global::gMonat : 1;
@@ -108,104 +114,170 @@ frmDetailsPrint::~frmDetailsPrint() = default;
 
 void frmDetailsPrint::aufbauen()
 {
-    QFont fett = font();
-    fett.setBold(true);
-    QFont fett8 = fett;
-    fett8.setPointSizeF(8.25);
-    QFont fett10 = fett;
-    fett10.setPointSizeF(9.75);
+    auswahlAufbauen();
+    knoepfeAufbauen();
+    jahresKnoepfeAufbauen();
+    tabelleAufbauen();
+    monatsLeisteAufbauen();
+}
 
-    Frame1 = new QGroupBox(QStringLiteral("Auswahl Konto und Kontogruppe"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(Twips::rechteck(60, 60, 6075, 3075));
-    Frame1->setFont(fett8);
+namespace {
+QFont fettMit(const QFont& basis, qreal punkte)
+{
+    QFont f = basis;
+    f.setBold(true);
+    f.setPointSizeF(punkte);
+    return f;
+}
+} // namespace
+
+// The frame of the kind and category choice at the top left.
+void frmDetailsPrint::auswahlAufbauen()
+{
+    using Formbau::neu;
+    Frame1 = neu<QGroupBox>(this, QStringLiteral("Frame1"), {60, 60, 6075, 3075},
+                            QStringLiteral("Auswahl Konto und Kontogruppe"));
+    Frame1->setFont(fettMit(font(), 8.25));
     Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; }"));
     const QString arten[3] = {QStringLiteral("Einnahmen"), QStringLiteral("Fixe Kosten"),
                               QStringLiteral("Sonstige Kosten")};
     const int oben[3] = {660, 1260, 1800};
     for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(arten[i], Frame1);
-        o->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        o->setGeometry(Twips::rechteck(360, oben[i], i == 2 ? 2235 : 2175, 255));
-        o->setFont(fett10);
+        auto* o = neu<QRadioButton>(Frame1, QStringLiteral("Option1_%1").arg(i),
+                                    {360, oben[i], i == 2 ? 2235 : 2175, 255}, arten[i]);
+        o->setFont(fettMit(font(), 9.75));
         // Navy while usable; greyed like every other control while a table locks the choice.
         o->setStyleSheet(
             QStringLiteral("QRadioButton { color: #000080; } QRadioButton:disabled { color: palette(mid); }"));
         connect(o, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
         Option1[i] = o;
     }
-    List1 = new QListWidget(Frame1);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(Twips::rechteck(2640, 300, 3255, 2595));
+    List1 = neu<QListWidget>(Frame1, QStringLiteral("List1"), {2640, 300, 3255, 2595});
     List1->setAccessibleName(QStringLiteral("Konten"));
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+}
 
-    QFont knopfSchrift = font();
+namespace {
+// A button of the right-hand part: its place, picture, caption, tip and command.
+struct BerichtKnopf {
+    QPushButton*& knopf;
+    const char* name;
+    const char* symbol; // none: a plain button with its caption only
+    QString text;
+    QString tipp;
+    Formbau::Platz platz;
+    void (frmDetailsPrint::*befehl)();
+};
+
+void berichtKnoepfe(frmDetailsPrint* f, std::initializer_list<BerichtKnopf> knoepfe)
+{
+    QFont knopfSchrift = f->font();
     knopfSchrift.setPointSizeF(8.25);
-    auto knopf = [&](QPushButton*& k, const char* name, const char* symbol, const QString& text, const QString& tipp,
-                     QRect r) {
+    for (const BerichtKnopf& k : knoepfe) {
         // In the narrow buttons the caption fits only below the picture.
-        k = symbol ? new BildUeberTextKnopf(Symbole::symbol(QLatin1String(symbol)), text, this)
-                   : new QPushButton(text, this);
-        k->setObjectName(QLatin1String(name));
-        k->setGeometry(r);
-        k->setIconSize(QSize(20, 20));
-        k->setFont(knopfSchrift);
-        k->setToolTip(tipp);
-    };
-    knopf(cmdExport, "cmdExport", "sicherung", QStringLiteral("&Exportieren Tabelle"),
-          QStringLiteral("Exportieren Html"), Twips::rechteck(6180, 60, 1855, 795));
-    knopf(cmdPrint, "cmdPrint", "drucken", QStringLiteral("&Drucken Tabelle "),
-          QStringLiteral("Aktuellen Tabelleninhalt drucken"), Twips::rechteck(8100, 60, 1855, 795));
-    knopf(cmdPrintAuswahl, "cmdPrintAuswahl", "drucken", QStringLiteral("Drucken Auswahl"),
-          QStringLiteral("Nur ausgewählte Zeilen drucken"), Twips::rechteck(10020, 60, 1855, 795));
-    knopf(Command4, "Command4", "jahr", QStringLiteral("Alle Einzelnachweise des ausgewählten Monats"),
-          QStringLiteral("Alle Einzelnachweise des ausgewählten Monats  [sortiert nach Datum]"),
-          Twips::rechteck(6180, 900, 5715, 735));
-    knopf(Command3, "Command3", "jahr", QStringLiteral("Einnahmen im Jahr"),
-          QStringLiteral("Alle Einzelnachweise des Jahres für Einnahmen anzeigen"),
-          Twips::rechteck(6180, 1680, 1855, 735));
-    knopf(Command2, "Command2", "jahr", QStringLiteral("Fixe Kosten"),
-          QStringLiteral("Alle Einzelnachweise des Jahres für fixe Kosten anzeigen"),
-          Twips::rechteck(8100, 1680, 1855, 735));
-    knopf(Command1, "Command1", "jahr", QStringLiteral("Sonstige Kosten"),
-          QStringLiteral("Alle Einzelnachweise des Jahres für sonstige Kosten anzeigen"),
-          Twips::rechteck(10020, 1680, 1855, 735));
-    knopf(cmdJahrAlle, "cmdJahrAlle", "jahr", QStringLiteral("Alle Einzelnachweise des Jahres"),
-          QStringLiteral("Alle Einzelnachweise des Jahres für ausgewähltes Konto anzeigen"),
-          Twips::rechteck(6180, 2460, 5715, 735));
-    knopf(cmdJahrClose, "cmdJahrClose", nullptr, EinzelBericht::schliessenText(Tabelle::JahrAlle), QString(),
-          Twips::rechteck(6180, 1680, 5715, 1500));
-    cmdJahrClose->setFont(fett10);
+        k.knopf = k.symbol ? new BildUeberTextKnopf(Symbole::symbol(QLatin1String(k.symbol)), k.text, f)
+                           : new QPushButton(k.text, f);
+        Formbau::einrichten(k.knopf, QLatin1String(k.name), k.platz);
+        k.knopf->setIconSize(QSize(20, 20));
+        k.knopf->setFont(knopfSchrift);
+        k.knopf->setToolTip(k.tipp);
+    }
+    for (const BerichtKnopf& k : knoepfe)
+        QObject::connect(k.knopf, &QPushButton::clicked, f, k.befehl);
+}
+} // namespace
+
+// The print and export buttons and the month's entries at the top right.
+void frmDetailsPrint::knoepfeAufbauen()
+{
+    berichtKnoepfe(this, {{cmdExport,
+                           "cmdExport",
+                           "sicherung",
+                           QStringLiteral("&Exportieren Tabelle"),
+                           QStringLiteral("Exportieren Html"),
+                           {6180, 60, 1855, 795},
+                           &frmDetailsPrint::cmdExport_Click},
+                          {cmdPrint,
+                           "cmdPrint",
+                           "drucken",
+                           QStringLiteral("&Drucken Tabelle "),
+                           QStringLiteral("Aktuellen Tabelleninhalt drucken"),
+                           {8100, 60, 1855, 795},
+                           &frmDetailsPrint::cmdPrint_Click},
+                          {cmdPrintAuswahl,
+                           "cmdPrintAuswahl",
+                           "drucken",
+                           QStringLiteral("Drucken Auswahl"),
+                           QStringLiteral("Nur ausgewählte Zeilen drucken"),
+                           {10020, 60, 1855, 795},
+                           &frmDetailsPrint::cmdPrintAuswahl_Click},
+                          {Command4,
+                           "Command4",
+                           "jahr",
+                           QStringLiteral("Alle Einzelnachweise des ausgewählten Monats"),
+                           QStringLiteral("Alle Einzelnachweise des ausgewählten Monats  [sortiert nach Datum]"),
+                           {6180, 900, 5715, 735},
+                           &frmDetailsPrint::Command4_Click}});
+}
+
+// The year tables of the kinds and of the chosen category, and the button that closes them.
+void frmDetailsPrint::jahresKnoepfeAufbauen()
+{
+    berichtKnoepfe(this, {{Command3,
+                           "Command3",
+                           "jahr",
+                           QStringLiteral("Einnahmen im Jahr"),
+                           QStringLiteral("Alle Einzelnachweise des Jahres für Einnahmen anzeigen"),
+                           {6180, 1680, 1855, 735},
+                           &frmDetailsPrint::Command3_Click},
+                          {Command2,
+                           "Command2",
+                           "jahr",
+                           QStringLiteral("Fixe Kosten"),
+                           QStringLiteral("Alle Einzelnachweise des Jahres für fixe Kosten anzeigen"),
+                           {8100, 1680, 1855, 735},
+                           &frmDetailsPrint::Command2_Click},
+                          {Command1,
+                           "Command1",
+                           "jahr",
+                           QStringLiteral("Sonstige Kosten"),
+                           QStringLiteral("Alle Einzelnachweise des Jahres für sonstige Kosten anzeigen"),
+                           {10020, 1680, 1855, 735},
+                           &frmDetailsPrint::Command1_Click},
+                          {cmdJahrAlle,
+                           "cmdJahrAlle",
+                           "jahr",
+                           QStringLiteral("Alle Einzelnachweise des Jahres"),
+                           QStringLiteral("Alle Einzelnachweise des Jahres für ausgewähltes Konto anzeigen"),
+                           {6180, 2460, 5715, 735},
+                           &frmDetailsPrint::cmdJahrAlle_Click},
+                          {cmdJahrClose,
+                           "cmdJahrClose",
+                           nullptr,
+                           EinzelBericht::schliessenText(Tabelle::JahrAlle),
+                           QString(),
+                           {6180, 1680, 5715, 1500},
+                           &frmDetailsPrint::cmdJahrClose_Click}});
+    cmdJahrClose->setFont(fettMit(font(), 9.75));
     cmdJahrClose->setStyleSheet(kHellgruen);
     cmdJahrClose->hide();
-    connect(cmdExport, &QPushButton::clicked, this, &frmDetailsPrint::cmdExport_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmDetailsPrint::cmdPrint_Click);
-    connect(cmdPrintAuswahl, &QPushButton::clicked, this, &frmDetailsPrint::cmdPrintAuswahl_Click);
-    connect(Command4, &QPushButton::clicked, this, &frmDetailsPrint::Command4_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmDetailsPrint::Command3_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmDetailsPrint::Command2_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmDetailsPrint::Command1_Click);
-    connect(cmdJahrAlle, &QPushButton::clicked, this, &frmDetailsPrint::cmdJahrAlle_Click);
-    connect(cmdJahrClose, &QPushButton::clicked, this, &frmDetailsPrint::cmdJahrClose_Click);
+}
 
-    txtSumme = new QLineEdit(QStringLiteral("0"), this);
-    txtSumme->setObjectName(QStringLiteral("txtSumme"));
+// The sum field and the stack of the detail grid and the year table.
+void frmDetailsPrint::tabelleAufbauen()
+{
+    txtSumme = Formbau::neu<QLineEdit>(this, QStringLiteral("txtSumme"), {6720, 2880, 4155, 225}, QStringLiteral("0"));
     txtSumme->setAccessibleName(QStringLiteral("Summe"));
-    txtSumme->setGeometry(Twips::rechteck(6720, 2880, 4155, 225));
     txtSumme->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtSumme->setReadOnly(true);
     txtSumme->hide();
 
     // The detail grid and the table over it share one place; the stack shows one of them.
-    stapel = new QStackedWidget(this);
-    stapel->setObjectName(QStringLiteral("stapel"));
+    stapel = Formbau::neu<QStackedWidget>(this, QStringLiteral("stapel"), {});
     stapel->setGeometry(Twips::px(60), Twips::px(3240), width() - Twips::px(300), Twips::px(4155));
-    grdDetail = new DatenGrid(stapel);
-    grdDetail->setObjectName(QStringLiteral("grdDetail"));
+    grdDetail = Formbau::neu<DatenGrid>(stapel, QStringLiteral("grdDetail"), {});
     grdDetail->setAccessibleName(QStringLiteral("Einzelnachweise"));
-    VSFlexGrid1 = new FlexGrid(stapel);
-    VSFlexGrid1->setObjectName(QStringLiteral("VSFlexGrid1"));
+    VSFlexGrid1 = Formbau::neu<FlexGrid>(stapel, QStringLiteral("VSFlexGrid1"), {});
     VSFlexGrid1->setAccessibleName(QStringLiteral("Übersicht Einzelnachweise"));
     VSFlexGrid1->setZeilenAuswahl(true); // rows marked list-box style for "Drucken Auswahl"
     // Both keep exactly the place of the stack, whatever their layouts would like.
@@ -215,26 +287,26 @@ void frmDetailsPrint::aufbauen()
     stapel->addWidget(grdDetail);
     stapel->addWidget(VSFlexGrid1);
     stapel->setCurrentWidget(grdDetail);
+}
 
-    picStatBox = new QWidget(this);
-    picStatBox->setObjectName(QStringLiteral("picStatBox"));
+// The bar of the twelve month buttons and the close button along the bottom.
+void frmDetailsPrint::monatsLeisteAufbauen()
+{
+    picStatBox = Formbau::neu<QWidget>(this, QStringLiteral("picStatBox"), {});
     picStatBox->setGeometry(0, height() - Twips::px(555), width(), Twips::px(555));
     QFont monatsSchrift(QStringLiteral("Arial"));
     monatsSchrift.setPointSizeF(8.25);
     monatsSchrift.setBold(true);
     for (int i = 1; i <= 12; ++i) {
-        auto* m = new QPushButton(kMonatsKnoepfe.at(i - 1), picStatBox);
-        m->setObjectName(QStringLiteral("cmdMonat_%1").arg(i));
-        m->setGeometry(Twips::rechteck(60 + 780 * (i - 1), 0, 735, 555));
+        auto* m = Formbau::neu<QPushButton>(picStatBox, QStringLiteral("cmdMonat_%1").arg(i),
+                                            {60 + 780 * (i - 1), 0, 735, 555}, kMonatsKnoepfe.at(i - 1));
         m->setFont(monatsSchrift);
         m->setAccessibleName(Monate::name(i));
         connect(m, &QPushButton::clicked, this, [this, i] { cmdMonat_Click(i); });
         cmdMonat[i] = m;
     }
-    picBeenden =
-        new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), picStatBox);
-    picBeenden->setObjectName(QStringLiteral("picBeenden"));
-    picBeenden->setGeometry(Twips::rechteck(11280, 0, 555, 555));
+    picBeenden = Formbau::neu<BildKnopf>(picStatBox, QStringLiteral("picBeenden"), {11280, 0, 555, 555},
+                                         QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString());
     connect(picBeenden, &QAbstractButton::clicked, this, &QDialog::accept);
 }
 
@@ -276,16 +348,10 @@ void frmDetailsPrint::monatsKnoepfe()
         cmdMonat[i]->setStyleSheet(i == mMonat ? kHellgruen : QString());
 }
 
-void frmDetailsPrint::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    aktivieren();
-}
-
 void frmDetailsPrint::aktivieren()
 {
-    // Later activations (after a message box, the preview, the save dialog) change nothing.
-    if (m_aktiviert || m_imDruck)
+    // Once only, also when called before the window shows.
+    if (m_aktiviert)
         return;
     m_aktiviert = true;
     mBeimLaden = true;

@@ -94,12 +94,15 @@ public:
     void cmdPrintAuswahl_Click();
     void cmdExport_Click();
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     Buch& m_buch;
+    // One builder per part of the form, called in the order the tab key walks them.
     void aufbauen();
+    void auswahlAufbauen();
+    void knoepfeAufbauen();
+    void jahresKnoepfeAufbauen();
+    void tabelleAufbauen();
+    void monatsLeisteAufbauen();
     void listeFuellen(Art art);
     void detailLeeren();
     void monatsKnoepfe();

@@ -90,12 +90,3 @@ frmLand::frmLand(QWidget* parent) : QDialog(parent)
         move(bildschirm->availableGeometry().center() - rect().center());
     Barrierefrei::namenSetzen(this);
 }
-
-#include "mainwindow/frmmain.h"
-#include "mainwindow/hauptstarts.h"
-
-// The help menu shows the window by its name.
-void LandAnmelden(frmMain& haupt)
-{
-    haupt.fensterliste().anmelden(QStringLiteral("frmLand"), [&haupt] { Hauptstarts::laenderHinweis(&haupt); });
-}

@@ -12,7 +12,3 @@ public:
     explicit frmLand(QWidget* parent = nullptr);
     BildKnopf* cmdSchliessen = nullptr;
 };
-
-// Registers "frmLand" with the main window (called once when the main window is made).
-class frmMain;
-void LandAnmelden(frmMain& haupt);

@@ -7,8 +7,7 @@
 #include "itemized/anmeldung.h"
 #include "itemreport/anmeldung.h"
 #include "monthview/anmeldung.h"
-#include "yearview/jahrbetraganmeldung.h"
-#include "yearview/jahrestabellenanmeldung.h"
+#include "yearview/anmeldung.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
@@ -16,8 +15,8 @@
 #include "buch/startlogik.h"
 #include "dialoge.h"
 #include "farben.h"
+#include "formbau.h"
 #include "mainwindow/ansichten.h"
-#include "mainwindow/frmland.h"
 #include "mainwindow/frmoptions.h"
 #include "mainwindow/gridseinstellen.h"
 #include "mainwindow/hauptstarts.h"
@@ -81,20 +80,19 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     // A write into the book is followed by the sums, once per change of the main window's turn.
     connect(m_offen, &Buch::geaendert, this, &frmMain::buchGeaendert);
     aufbauen();
-    // Every subsystem registers the windows the main window opens by name.
-    LandAnmelden(*this);
-    NeuKontoDialogeAnmelden(*this);
-    BetragDialogeAnmelden(*this);
-    KontoPflegeAnmelden(*this);
-    JahrTabellenAnmelden(*this);
-    JahrBetraegeAnmelden(*this);
-    SteuerAnmelden(*this);
-    EinzelnachweiseAnmelden(*this);
-    EinzelBerichtAnmelden(*this);
-    MonatsUebersichtenAnmelden(*this);
-    SummenDiagrammeAnmelden(*this);
-    KontenAnmelden(*this);
-    ImportAnmelden(*this);
+    // Every subsystem registers the windows the main window opens by name; the hint on
+    // the regional settings is the main window's own.
+    m_fensterliste.anmelden(QStringLiteral("frmLand"), [this] { Hauptstarts::laenderHinweis(this); });
+    Fensterliste& l = m_fensterliste;
+    Buch& b = *m_offen;
+    KontoDialogeAnmelden(l, b, *this);
+    JahresUebersichtenAnmelden(l, b, *this);
+    EinzelnachweiseAnmelden(l, b, *this);
+    EinzelBerichtAnmelden(l, b, *this);
+    MonatsUebersichtenAnmelden(l, b, *this);
+    DiagrammeAnmelden(l, b, *this);
+    KontenAnmelden(l, b, *this);
+    ImportAnmelden(l, b, *this, *this);
     Global::programmAnmelden();
 }
 
@@ -118,7 +116,33 @@ void frmMain::aufbauen()
 
     menueAufbauen();
     werkzeugleisteAufbauen();
+    flaecheAufbauen();
+    for (Art art : Summen::alleArten)
+        rahmenAufbauen(art);
+    grdEin->setRecordSet(adoEinnahmen);
+    grdFix->setRecordSet(adoFixekosten);
+    grdSonst->setRecordSet(adoSonstkosten);
+    gridEreignisseVerbinden();
+    for (Art art : Summen::alleArten) {
+        const auto& b = befehle[size_t(index(art))];
+        connect(b[0], &QAbstractButton::clicked, this, [this, art] { KontoNeu(art); });
+        connect(b[1], &QAbstractButton::clicked, this, [this, art] { KontoLoeschen(art); });
+        connect(b[2], &QAbstractButton::clicked, this, [this, art] { KontoBearbeiten(art); });
+        connect(b[3], &QAbstractButton::clicked, this, [this, art] { KontoJahr(art); });
+        connect(b[4], &QAbstractButton::clicked, this, [this, art] { KontoUmbenennen(art); });
+        connect(b[5], &QAbstractButton::clicked, this, [this, art] { KontoDrucken(art); });
+    }
+    summenAufbauen();
 
+    sbPanel1 = Formbau::neu<QLabel>(this, QStringLiteral("sbStatusBar"), {});
+    statusBar()->addWidget(sbPanel1, 1);
+    resize(900, 600);
+    Barrierefrei::namenSetzen(this);
+}
+
+// The area of the three frames with the tab strip of the views and the balance line.
+void frmMain::flaecheAufbauen()
+{
     m_flaeche = new QWidget(this);
     // The frames are laid out for the size the client area really has: at the first
     // showing (where no window manager maximizes the window it keeps its normal size), at
@@ -142,8 +166,7 @@ void frmMain::aufbauen()
     spalten->addWidget(m_flaeche, 1);
     setCentralWidget(mitte);
 
-    TabStrip = new QTabBar(m_flaeche);
-    TabStrip->setObjectName(QStringLiteral("TabStrip"));
+    TabStrip = Formbau::neu<QTabBar>(m_flaeche, QStringLiteral("TabStrip"), {});
     TabStrip->setAccessibleName(QStringLiteral("Ansicht"));
     for (const char* t : {"ALLE", "ALLE Horizontal", "EINNAHMEN", "FIXE  KOSTEN", "SONSTIGE  KOSTEN"})
         TabStrip->addTab(QString::fromUtf8(t));
@@ -153,98 +176,74 @@ void frmMain::aufbauen()
         TabStrip->setCurrentIndex(i);
         TabStrip_Click();
     });
-    txtJahr2 = new QLineEdit(QStringLiteral("Saldo"), m_flaeche);
-    txtJahr2->setObjectName(QStringLiteral("txtJahr2"));
+    txtJahr2 = Formbau::neu<QLineEdit>(m_flaeche, QStringLiteral("txtJahr2"), {}, QStringLiteral("Saldo"));
     txtJahr2->setReadOnly(true);
     txtJahr2->setFocusPolicy(Qt::NoFocus);
     txtJahr2->setAccessibleName(QStringLiteral("Saldo des Monats"));
     txtJahr2->setMinimumWidth(330);
+}
 
+// The frame of one kind: its six command buttons, the 0,00 filter and its grid.
+void frmMain::rahmenAufbauen(Art art)
+{
+    const int k = index(art);
     const char* titel[3] = {"EINNAHMEN", "FIXE KOSTEN", "SONSTIGE KOSTEN"};
     const char* artName[3] = {"Ein", "Fix", "Sonst"};
     const char* druckTipp[3] = {"Konto Einnahmen drucken", "Konto Fixe Kosten drucken",
                                 "Konto sonstige Kosten drucken"};
     const char* druckName[3] = {"Command7", "Command8", "Command9"};
-    for (int k = 0; k < 3; ++k) {
-        auto* rahmen = new QFrame(m_flaeche);
-        rahmen->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        rahmen->setObjectName(QStringLiteral("Frame%1").arg(k + 1));
-        const QString a = QLatin1String(artName[k]);
-        const struct {
-            const char* symbol;
-            QString name;
-            QString tipp;
-        } knoepfe[6] = {
-            {"anlegen", QStringLiteral("cmd%1Hinzufügen").arg(a), QStringLiteral("Neues Konto hinzufügen")},
-            {"loeschen", QStringLiteral("cmd%1Löschen").arg(a), QStringLiteral("Konto löschen")},
-            {"bearbeiten", QStringLiteral("cmdBearb%1").arg(a), QStringLiteral("Konto bearbeiten")},
-            {"jahr", QStringLiteral("cmdJahr%1").arg(a), QStringLiteral("Jahresübersicht zum Konto")},
-            {"umbenennen", QStringLiteral("cmdEdit%1").arg(a), QStringLiteral("Kontoname ändern")},
-            {"drucken", QLatin1String(druckName[k]), QLatin1String(druckTipp[k])},
-        };
-        const int links[6] = {120, 660, 1200, 1740, 2280, 2820};
-        for (int b = 0; b < 6; ++b) {
-            auto* knopf = new BildKnopf(QLatin1String(knoepfe[b].symbol), knoepfe[b].tipp, QString(), rahmen);
-            knopf->setObjectName(knoepfe[b].name);
-            knopf->setGeometry(px(links[b]), px(180), px(535), px(500));
-            befehle[size_t(k)][size_t(b)] = knopf;
-        }
-        auto* filter = new QToolButton(rahmen);
-        filter->setObjectName(QStringLiteral("chkNull%1").arg(a));
-        filter->setText(QStringLiteral("0,00"));
-        filter->setCheckable(true);
-        filter->setToolTip(QLatin1String(kFilterAus));
-        filter->setAccessibleName(QStringLiteral("0,00 %1").arg(QLatin1String(titel[k])));
-        filter->setGeometry(px(3360), px(180), px(535), px(500));
-        auto* g = new DatenGrid(rahmen);
-        g->setObjectName(QStringLiteral("grd%1").arg(a));
-        g->setTitel(QLatin1String(titel[k]));
-        g->move(px(60), px(700));
-        const Art art = Art(k);
-        connect(filter, &QToolButton::clicked, this, [this, art] { chkNull_Click(art); });
-        if (k == 0) {
-            Frame1 = rahmen;
-            chkNullEin = filter;
-            grdEin = g;
-        } else if (k == 1) {
-            Frame2 = rahmen;
-            chkNullFix = filter;
-            grdFix = g;
-        } else {
-            Frame3 = rahmen;
-            chkNullSonst = filter;
-            grdSonst = g;
-        }
+    auto* rahmen = new QFrame(m_flaeche);
+    rahmen->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    rahmen->setObjectName(QStringLiteral("Frame%1").arg(k + 1));
+    const QString a = QLatin1String(artName[k]);
+    const struct {
+        const char* symbol;
+        QString name;
+        QString tipp;
+    } knoepfe[6] = {
+        {"anlegen", QStringLiteral("cmd%1Hinzufügen").arg(a), QStringLiteral("Neues Konto hinzufügen")},
+        {"loeschen", QStringLiteral("cmd%1Löschen").arg(a), QStringLiteral("Konto löschen")},
+        {"bearbeiten", QStringLiteral("cmdBearb%1").arg(a), QStringLiteral("Konto bearbeiten")},
+        {"jahr", QStringLiteral("cmdJahr%1").arg(a), QStringLiteral("Jahresübersicht zum Konto")},
+        {"umbenennen", QStringLiteral("cmdEdit%1").arg(a), QStringLiteral("Kontoname ändern")},
+        {"drucken", QLatin1String(druckName[k]), QLatin1String(druckTipp[k])},
+    };
+    const int links[6] = {120, 660, 1200, 1740, 2280, 2820};
+    for (int b = 0; b < 6; ++b) {
+        auto* knopf = new BildKnopf(QLatin1String(knoepfe[b].symbol), knoepfe[b].tipp, QString(), rahmen);
+        knopf->setObjectName(knoepfe[b].name);
+        knopf->setGeometry(px(links[b]), px(180), px(535), px(500));
+        befehle[size_t(k)][size_t(b)] = knopf;
     }
-    grdEin->setRecordSet(adoEinnahmen);
-    grdFix->setRecordSet(adoFixekosten);
-    grdSonst->setRecordSet(adoSonstkosten);
-    gridEreignisseVerbinden();
-    for (int k = 0; k < 3; ++k) {
-        const Art art = Art(k);
-        const auto& b = befehle[size_t(k)];
-        connect(b[0], &QAbstractButton::clicked, this, [this, art] { KontoNeu(art); });
-        connect(b[1], &QAbstractButton::clicked, this, [this, art] { KontoLoeschen(art); });
-        connect(b[2], &QAbstractButton::clicked, this, [this, art] { KontoBearbeiten(art); });
-        connect(b[3], &QAbstractButton::clicked, this, [this, art] { KontoJahr(art); });
-        connect(b[4], &QAbstractButton::clicked, this, [this, art] { KontoUmbenennen(art); });
-        connect(b[5], &QAbstractButton::clicked, this, [this, art] { KontoDrucken(art); });
-    }
+    auto* filter = new QToolButton(rahmen);
+    filter->setObjectName(QStringLiteral("chkNull%1").arg(a));
+    filter->setText(QStringLiteral("0,00"));
+    filter->setCheckable(true);
+    filter->setToolTip(QLatin1String(kFilterAus));
+    filter->setAccessibleName(QStringLiteral("0,00 %1").arg(QLatin1String(titel[k])));
+    filter->setGeometry(px(3360), px(180), px(535), px(500));
+    auto* g = Formbau::neu<DatenGrid>(rahmen, QStringLiteral("grd%1").arg(a), {});
+    g->setTitel(QLatin1String(titel[k]));
+    g->move(px(60), px(700));
+    connect(filter, &QToolButton::clicked, this, [this, art] { chkNull_Click(art); });
+    (art == Art::Ein ? Frame1 : art == Art::Fix ? Frame2 : Frame3) = rahmen;
+    (art == Art::Ein ? chkNullEin : art == Art::Fix ? chkNullFix : chkNullSonst) = filter;
+    (art == Art::Ein ? grdEin : art == Art::Fix ? grdFix : grdSonst) = g;
+}
 
-    // The month sums and the balance of the selected month.
+// The month sums and the balance of the selected month, in a row below the frames.
+void frmMain::summenAufbauen()
+{
+    QWidget* mitte = centralWidget();
     auto* summen = new QWidget(mitte);
     auto* zeile = new QHBoxLayout(summen);
     zeile->setContentsMargins(6, 0, 6, 0);
     auto feld = [&](const char* name, const char* beschriftung) {
-        auto* l = new QLabel(QString::fromUtf8(beschriftung), summen);
-        auto* t = new QLineEdit(QStringLiteral("0"), summen);
-        t->setObjectName(QLatin1String(name));
+        auto* t = Formbau::neu<QLineEdit>(summen, QLatin1String(name), {}, QStringLiteral("0"));
         t->setReadOnly(true);
         t->setAlignment(Qt::AlignRight);
         t->setMaximumWidth(130);
-        l->setBuddy(t);
-        zeile->addWidget(l);
-        zeile->addWidget(t);
+        Formbau::zeile(zeile, QString::fromUtf8(beschriftung), t);
         return t;
     };
     txtSumEin = feld("txtSumEin", "Einnahmen:");
@@ -252,13 +251,7 @@ void frmMain::aufbauen()
     txtSumSonst = feld("txtSumSonst", "Sonstige Kosten:");
     txtSaldo = feld("txtSaldo", "Saldo:");
     zeile->addStretch();
-    spalten->addWidget(summen);
-
-    sbPanel1 = new QLabel(this);
-    sbPanel1->setObjectName(QStringLiteral("sbStatusBar"));
-    statusBar()->addWidget(sbPanel1, 1);
-    resize(900, 600);
-    Barrierefrei::namenSetzen(this);
+    qobject_cast<QBoxLayout*>(mitte->layout())->addWidget(summen);
 }
 
 int frmMain::ansicht() const { return TabStrip->currentIndex() + 1; }
@@ -379,30 +372,25 @@ bool frmMain::optionSchreiben(const QString& feld, const QVariant& wert)
 bool frmMain::laden(QString* meldung)
 {
     using namespace Global;
-    auto buch = Jahresbuch::oeffnen(gDatenPfad + gBuchDatei, meldung);
-    if (!buch)
+    QStringList fehlerListe;
+    if (!m_offen->oeffnen(gDatenPfad + gBuchDatei, meldung, &fehlerListe))
         return false;
     const EineMeldungJeFehler eineMeldung(this);
     ImLaden = true;
     platzLesen();
     LocalSettings();
-    m_offen->setDatenbank(buch);
-    for (Art art : Summen::alleArten)
-        if (!ado(art)->setRecordSource(Summen::volleQuelle(art)))
-            fehler(ado(art)->letzterFehler());
-    if (!adoSummen->setRecordSource(QStringLiteral("select * from Summen Order by Monat")))
-        fehler(adoSummen->letzterFehler());
-    if (!adoOptionen->setRecordSource(QStringLiteral("select * from Optionen")))
-        fehler(adoOptionen->letzterFehler());
+    for (const QString& f : fehlerListe)
+        fehler(f);
 
-    if (adoOptionen->recordCount() > 0) {
-        gSchriftName = adoOptionen->text(QStringLiteral("fName"));
-        gSchriftFett = adoOptionen->flag(QStringLiteral("fBold"));
-        gSchriftGroesse = int(adoOptionen->ganzzahl(QStringLiteral("fSize")));
-        gFarbe1 = int(adoOptionen->ganzzahl(QStringLiteral("farbe1")));
-        gFarbe2 = int(adoOptionen->ganzzahl(QStringLiteral("farbe2")));
-        mnuSichCopy->setChecked(adoOptionen->text(QStringLiteral("Freixtxt")) == QLatin1String("ja"));
-        gMusik = adoOptionen->flag(QStringLiteral("Musik"));
+    // The options are the run's display settings, which every window reads.
+    if (const auto o = m_offen->optionenLesen()) {
+        gSchriftName = o->schriftName;
+        gSchriftFett = o->schriftFett;
+        gSchriftGroesse = o->schriftGroesse;
+        gFarbe1 = o->farbe1;
+        gFarbe2 = o->farbe2;
+        mnuSichCopy->setChecked(o->sicherungBeenden);
+        gMusik = o->musik;
     } else {
         fehler(QStringLiteral("Die Tabelle Optionen enthält keine Zeile."));
     }
@@ -1011,7 +999,9 @@ void frmMain::KontoDrucken(Art art)
         a->trigger();
 }
 
-void frmMain::monatZeigen(int monat)
+// ---- the faces ----
+
+void frmMain::monatSetzen(int monat)
 {
     if (cboMonat && cboMonat->currentIndex() != monat - 1) {
         cboMonat->setCurrentIndex(monat - 1);
@@ -1019,4 +1009,36 @@ void frmMain::monatZeigen(int monat)
     } else if (cboMonat) {
         Global::gMonat = monat;
     }
+}
+
+int frmMain::monatIndex() const { return cboMonat->currentIndex(); }
+bool frmMain::nullFilter(Art art) const { return chkNull(art)->isChecked(); }
+void frmMain::nullFilterUmschalten(Art art) { chkNull(art)->click(); }
+QString frmMain::summeText(Art art) const { return txtSum(art)->text(); }
+QString frmMain::statusText() const { return sbPanel1 ? sbPanel1->text() : QString(); }
+bool frmMain::erweiterterSaldo() const { return mnuSaldoBis && mnuSaldoBis->isChecked(); }
+
+void frmMain::schliessen() { close(); }
+
+void frmMain::zeigen(Anlass anlass)
+{
+    using namespace Global;
+    show();
+    // After an import the title is the book alone and the year stands beside the tab strip
+    // until the balance is shown again.
+    if (anlass == Anlass::Import) {
+        setWindowTitle(gBuchDatei);
+        txtJahr2->setText(QString::number(gJahr));
+    } else {
+        setWindowTitle(gBuchDatei + QStringLiteral("   ") + gDatenPfad);
+    }
+    update();
+}
+
+void frmMain::neuNummerieren()
+{
+    for (Art art : Summen::alleArten)
+        NeuSortieren(art);
+    // The month's sums shown are those of the book now open.
+    MonatSummenAktualisieren();
 }

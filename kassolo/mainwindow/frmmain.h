@@ -7,12 +7,15 @@
 #include "buch/jahresbuch.h"
 #include "datengrid.h"
 #include "fensterliste.h"
+#include "formbau.h"
+#include "mainwindow/hauptansicht.h"
 #include "recordset.h"
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAbstractButton;
 class QComboBox;
@@ -25,7 +28,7 @@ class QToolBar;
 class QToolButton;
 class QMenu;
 
-class frmMain : public QMainWindow
+class frmMain : public QMainWindow, public Hauptansicht, public Buchwechsel
 {
     Q_OBJECT
 public:
@@ -38,11 +41,28 @@ public:
     {
         return []() -> frmMain& { return *instanz(); };
     }
+    // ---- Buchwechsel ----
+    QWidget* fenster() override { return this; }
+    void schliessen() override;
     // Loads the book gBuchDatei of the data folder into the window. False with a German
     // message when the book cannot be opened; nothing is changed then.
-    bool laden(QString* meldung);
+    bool laden(QString* meldung) override;
     // Closes the data connections (before the book is switched, renamed or copied).
-    void entladen();
+    void entladen() override;
+    void zeigen(Anlass anlass = Anlass::Oeffnen) override;
+    void neuNummerieren() override;
+
+    // ---- Hauptansicht ----
+    int monatIndex() const override;
+    void monatSetzen(int monat) override;
+    bool nullFilter(Art art) const override;
+    void nullFilterUmschalten(Art art) override;
+    QString summeText(Art art) const override;
+    void summenNeuBerechnen() override { SummenNeuBerechnen(); }
+    bool kontenVorhanden() override { return zeilenPruefung(Pruefung::Alle); }
+    QString statusText() const override;
+    bool erweiterterSaldo() const override;
+
     // The open book without its windows; the dialogs are given this one.
     Buch& offenesBuch() const { return *m_offen; }
     std::shared_ptr<Datenbank> buch() const { return m_offen->datenbank(); }
@@ -168,7 +188,7 @@ public:
     // "frmNeuEin", ...). The subsystem that brings the window registers it; a command
     // whose window is not registered stops after its checks.
     // The registry is the main window's own (a Fensterliste); each subsystem's registration
-    // function takes the main window and registers there.
+    // function is given it with the open book and the main window's Hauptansicht.
     static bool fensterZeigen(const QString& name);
     Fensterliste& fensterliste() { return m_fensterliste; }
 
@@ -207,8 +227,6 @@ public:
     void SortierSpaltenAnwenden();
     void mnuInitialisieren_Click();
     void MonatSetzen(int index); // a month entry: list index 0 to 11
-    // A window over the main window chose month 1..12: the list shows it and the sums follow.
-    void monatZeigen(int monat);
     void Toolbar1_ButtonClick(const QString& schluessel);
     void Toolbar1_ButtonMenuClick(const QString& schluessel);
     void tbAuswahl_Click();
@@ -220,7 +238,11 @@ protected:
 
 private:
     explicit frmMain(QWidget* parent = nullptr);
+    // One builder per part of the window, called in the order the tab key walks them.
     void aufbauen();
+    void flaecheAufbauen();
+    void rahmenAufbauen(Art art);
+    void summenAufbauen();
     void layoutAnwenden();
     void rahmenSetzen(QFrame* rahmen, const QRect& twips);
     void gridPlatzieren(Art art, int obenTwips, int breiteTwips, int hoeheTwips, bool vorne);
@@ -231,6 +253,9 @@ private:
     bool optionSchreiben(const QString& feld, const QVariant& wert);
     void fehler(const QString& text);
     void menueAufbauen();
+    std::vector<Formbau::Eintrag> diagrammMenue();
+    std::vector<Formbau::Eintrag> optionenMenue();
+    void buchWechselEinordnen(QMenu* hilfe);
     void werkzeugleisteAufbauen();
     void gridEreignisseVerbinden();
     // Dialog over all rows: the full list while the window is open when the filter is on.

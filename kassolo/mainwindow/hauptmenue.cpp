@@ -427,6 +427,29 @@ void frmMain::menueAufbauen()
     Formbau::menue(leiste, "mnuView", QStringLiteral("&Ansicht"), ansichtMenue(this));
     Formbau::menue(leiste, "mnuMonat", QStringLiteral("&Monat"), monatMenue(this));
 
+    Formbau::menue(leiste, "mnuDiagramm", QStringLiteral("&Diagramm"), diagrammMenue());
+
+    Formbau::menue(leiste, "mnuKonto", QStringLiteral("&Konto"), kontoMenue(this));
+    Formbau::menue(leiste, "mnuExtras", QStringLiteral("&Extras"), extrasMenue(this));
+    Formbau::menue(leiste, "mnuTabellen", QStringLiteral("&Tabellen"), tabellenMenue(this));
+
+    mnuOptionen = Formbau::menue(leiste, "mnuOptionen", QStringLiteral("&Optionen"), optionenMenue());
+    mnuEinstellung = Formbau::aktion(mnuOptionen, "mnuEinstellung");
+    mnuSaldoBis = Formbau::aktion(mnuOptionen, "mnuSaldoBis");
+    mnuSichCopy = Formbau::aktion(mnuOptionen, "mnuSichCopy");
+    QMenu* hilfe = Formbau::menue(leiste, "mnuHelp", QStringLiteral("&?"), hilfeMenue(this));
+
+    buchWechselEinordnen(hilfe);
+
+    // ---- context menu of the grids ----
+    mnuKontoPP = new QMenu(QStringLiteral("KontoPP"), this);
+    mnuKontoPP->setObjectName(QStringLiteral("mnuKontoPP"));
+    Formbau::menueFuellen(mnuKontoPP, kontextMenue(this));
+}
+
+// The menu "&Diagramm": the totals charts over the recomputed sums, the category charts.
+std::vector<Formbau::Eintrag> frmMain::diagrammMenue()
+{
     const auto summenDiagramm = [this](const char* fenster) {
         return [this, f = QString::fromLatin1(fenster)] {
             if (!zeilenPruefung(Pruefung::Alle))
@@ -437,74 +460,72 @@ void frmMain::menueAufbauen()
                 fehler(adoSummen->letzterFehler());
         };
     };
-    Formbau::menue(
-        leiste, "mnuDiagramm", QStringLiteral("&Diagramm"),
-        {{"mnuDiagrSaldo", QStringLiteral("&Einnahmen, Ausgaben, Saldo alle Monate"), summenDiagramm("frmDiagrSaldo")},
-         {"mnuSummen", QStringLiteral("Einnahmen, Fixe, Sonstige, Saldo  alle &Monate"),
-          summenDiagramm("frmDiagrSummen")},
-         {},
-         {"mnuDiagrEinn", QStringLiteral("Nur &Einnahmen je Monat"),
-          [this] { fensterBefehl(Pruefung::Ein, true, {Art::Ein}, QStringLiteral("frmDiagrEinn")); }},
-         {"mnuFixKoMon", QStringLiteral("Nur &fixe Kosten je Monat"),
-          [this] { fensterBefehl(Pruefung::Fix1, true, {Art::Fix}, QStringLiteral("frmDiagramm")); }},
-         {"mnuDiagrSonst", QStringLiteral("Nur &sonstige Kosten je Monat"),
-          [this] { fensterBefehl(Pruefung::Sonst1, true, {Art::Sonst}, QStringLiteral("frmDiagrSonst")); }},
-         {},
-         {"mnuDiagrAusw", QStringLiteral("Konten nach Auswahl"),
-          [this] {
-              fensterBefehl(Pruefung::Alle, true, {Art::Ein, Art::Fix, Art::Sonst}, QStringLiteral("frmAuswahlKonten"));
-          }},
-         {},
-         {"mnuDiagrJahr", QStringLiteral("Darstellung Summen &Jahr"),
-          [this] { fensterBefehl(Pruefung::Alle, true, {}, QStringLiteral("frmDiagrJahr")); }},
-         {"mnuDiagrSumFix", QStringLiteral("Darstellung Summen &alle Konten Jahr"),
-          [this] { fensterBefehl(Pruefung::Alle, true, {}, QStringLiteral("frmDiagrSumFix")); }}});
+    return {
+        {"mnuDiagrSaldo", QStringLiteral("&Einnahmen, Ausgaben, Saldo alle Monate"), summenDiagramm("frmDiagrSaldo")},
+        {"mnuSummen", QStringLiteral("Einnahmen, Fixe, Sonstige, Saldo  alle &Monate"),
+         summenDiagramm("frmDiagrSummen")},
+        {},
+        {"mnuDiagrEinn", QStringLiteral("Nur &Einnahmen je Monat"),
+         [this] { fensterBefehl(Pruefung::Ein, true, {Art::Ein}, QStringLiteral("frmDiagrEinn")); }},
+        {"mnuFixKoMon", QStringLiteral("Nur &fixe Kosten je Monat"),
+         [this] { fensterBefehl(Pruefung::Fix1, true, {Art::Fix}, QStringLiteral("frmDiagramm")); }},
+        {"mnuDiagrSonst", QStringLiteral("Nur &sonstige Kosten je Monat"),
+         [this] { fensterBefehl(Pruefung::Sonst1, true, {Art::Sonst}, QStringLiteral("frmDiagrSonst")); }},
+        {},
+        {"mnuDiagrAusw", QStringLiteral("Konten nach Auswahl"),
+         [this] {
+             fensterBefehl(Pruefung::Alle, true, {Art::Ein, Art::Fix, Art::Sonst}, QStringLiteral("frmAuswahlKonten"));
+         }},
+        {},
+        {"mnuDiagrJahr", QStringLiteral("Darstellung Summen &Jahr"),
+         [this] { fensterBefehl(Pruefung::Alle, true, {}, QStringLiteral("frmDiagrJahr")); }},
+        {"mnuDiagrSumFix", QStringLiteral("Darstellung Summen &alle Konten Jahr"),
+         [this] { fensterBefehl(Pruefung::Alle, true, {}, QStringLiteral("frmDiagrSumFix")); }}};
+}
 
-    Formbau::menue(leiste, "mnuKonto", QStringLiteral("&Konto"), kontoMenue(this));
-    Formbau::menue(leiste, "mnuExtras", QStringLiteral("&Extras"), extrasMenue(this));
-    Formbau::menue(leiste, "mnuTabellen", QStringLiteral("&Tabellen"), tabellenMenue(this));
+// The menu "&Optionen": the settings, the extended balance, the password and the backup.
+std::vector<Formbau::Eintrag> frmMain::optionenMenue()
+{
+    return {
+        {"mnuEinstellung", QStringLiteral("Einstellungen Schrift-Farbe-Geräusche"),
+         [this] {
+             frmOptions dlg(offenesBuch(), {grdEin, grdFix, grdSonst}, this);
+             dlg.exec();
+         }},
+        {},
+        {"mnuSaldoBis", QStringLiteral("Erweiterte Saldoanzeige Statusbar"), [this] { mnuSaldoBis_Click(); },
+         Formbau::Eintrag::Abhakbar},
+        {},
+        {"mnuPsw", QStringLiteral("Passwort einrichten"),
+         [this] {
+             frmPasswort dlg(this);
+             dlg.exec();
+         }},
+        {},
+        // The backup at closing can be switched and its folder chosen here: the message of a
+        // failed backup sends the user to this menu for it.
+        {"mnuSicherungWo", QStringLiteral("Pfad für Sicherung festlegen"),
+         [this] {
+             const QString ordner = modBrowseForFolder::OrdnerWaehlen(QStringLiteral("Ordner für die Sicherungskopien"),
+                                                                      Hauptstarts::sicherungsOrdner(), this);
+             if (!ordner.isEmpty())
+                 Hauptstarts::setzeSicherungsOrdner(ordner);
+         }},
+        {"mnuSichCopy", QStringLiteral("Beim Beenden Sicherungskopie anlegen"),
+         [this] {
+             const bool an = mnuSichCopy->isChecked();
+             if (!optionSchreiben(QStringLiteral("Freixtxt"), an ? QStringLiteral("ja") : QString(QLatin1String(""))))
+                 mnuSichCopy->setChecked(!an);
+         },
+         Formbau::Eintrag::Abhakbar}};
+}
 
-    mnuOptionen = Formbau::menue(
-        leiste, "mnuOptionen", QStringLiteral("&Optionen"),
-        {{"mnuEinstellung", QStringLiteral("Einstellungen Schrift-Farbe-Geräusche"),
-          [this] {
-              frmOptions dlg(offenesBuch(), {grdEin, grdFix, grdSonst}, this);
-              dlg.exec();
-          }},
-         {},
-         {"mnuSaldoBis", QStringLiteral("Erweiterte Saldoanzeige Statusbar"), [this] { mnuSaldoBis_Click(); },
-          Formbau::Eintrag::Abhakbar},
-         {},
-         {"mnuPsw", QStringLiteral("Passwort einrichten"),
-          [this] {
-              frmPasswort dlg(this);
-              dlg.exec();
-          }},
-         {},
-         // The backup at closing can be switched and its folder chosen here: the message of a
-         // failed backup sends the user to this menu for it.
-         {"mnuSicherungWo", QStringLiteral("Pfad für Sicherung festlegen"),
-          [this] {
-              const QString ordner = modBrowseForFolder::OrdnerWaehlen(
-                  QStringLiteral("Ordner für die Sicherungskopien"), Hauptstarts::sicherungsOrdner(), this);
-              if (!ordner.isEmpty())
-                  Hauptstarts::setzeSicherungsOrdner(ordner);
-          }},
-         {"mnuSichCopy", QStringLiteral("Beim Beenden Sicherungskopie anlegen"),
-          [this] {
-              const bool an = mnuSichCopy->isChecked();
-              if (!optionSchreiben(QStringLiteral("Freixtxt"), an ? QStringLiteral("ja") : QString(QLatin1String(""))))
-                  mnuSichCopy->setChecked(!an);
-          },
-          Formbau::Eintrag::Abhakbar}});
-    mnuEinstellung = Formbau::aktion(mnuOptionen, "mnuEinstellung");
-    mnuSaldoBis = Formbau::aktion(mnuOptionen, "mnuSaldoBis");
-    mnuSichCopy = Formbau::aktion(mnuOptionen, "mnuSichCopy");
-    QMenu* hilfe = Formbau::menue(leiste, "mnuHelp", QStringLiteral("&?"), hilfeMenue(this));
-
-    // The start-window subsystem brings the book switch and the about box; they go where
-    // this menu bar keeps them: after the new-book entries, and at the end of "&?".
-    BuchWechselUndInfoEinfuegen(this, mnuKassolo);
+// The start-window subsystem brings the book switch and the about box; they go where
+// this menu bar keeps them: after the new-book entries, and at the end of "&?".
+void frmMain::buchWechselEinordnen(QMenu* hilfe)
+{
+    QMenuBar* leiste = menuBar();
+    BuchWechselUndInfoEinfuegen(*this, menuBar(), mnuKassolo);
     if (auto* oeffnen = findChild<QAction*>(QStringLiteral("mnuFileOpen"))) {
         mnuKassolo->removeAction(oeffnen);
         const QList<QAction*> liste = mnuKassolo->actions();
@@ -522,9 +543,4 @@ void frmMain::menueAufbauen()
         }
         leiste->removeAction(altHilfe->menuAction());
     }
-
-    // ---- context menu of the grids ----
-    mnuKontoPP = new QMenu(QStringLiteral("KontoPP"), this);
-    mnuKontoPP->setObjectName(QStringLiteral("mnuKontoPP"));
-    Formbau::menueFuellen(mnuKontoPP, kontextMenue(this));
 }

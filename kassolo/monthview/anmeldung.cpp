@@ -6,114 +6,111 @@
 
 #include "buch/global.h"
 #include "dialoge.h"
-#include "mainwindow/frmmain.h"
+#include "fensterliste.h"
+#include "mainwindow/hauptansicht.h"
 
-#include <QAction>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QToolButton>
+#include <QWidget>
 
 using Art = Jahresbuch::Art;
 
 namespace {
-template <class Fenster> void folgen(frmMain& haupt, Fenster& fenster)
+template <class Fenster> void folgen(Hauptansicht& haupt, Fenster& fenster)
 {
-    QObject::connect(&fenster, &Fenster::monatGewaehlt, &haupt, [&haupt](int index) {
-        if (haupt.cboMonat->currentIndex() != index)
-            haupt.MonatSetzen(index);
+    QObject::connect(&fenster, &Fenster::monatGewaehlt, haupt.fenster(), [&haupt](int index) {
+        if (haupt.monatIndex() != index)
+            haupt.monatSetzen(index + 1);
     });
 }
 
 // The month sum of the group the main window's command named (gKontoGruppe); none for
 // any other group.
-std::optional<QString> gruppenSumme(frmMain& haupt)
+std::optional<QString> gruppenSumme(Hauptansicht& haupt)
 {
     const QString& g = Global::gKontoGruppe;
     if (g == QLatin1String("Einnahmen"))
-        return haupt.txtSum(Art::Ein)->text();
+        return haupt.summeText(Art::Ein);
     if (g == QLatin1String("Ausgaben"))
-        return haupt.txtSum(Art::Fix)->text();
+        return haupt.summeText(Art::Fix);
     if (g == QLatin1String("Sonstiges"))
-        return haupt.txtSum(Art::Sonst)->text();
+        return haupt.summeText(Art::Sonst);
     return std::nullopt;
 }
 } // namespace
 
-void monatFolgen(frmMain& haupt, frmDruckVorschau& fenster) { folgen(haupt, fenster); }
-void monatFolgen(frmMain& haupt, frmAnsichtSumErl& fenster) { folgen(haupt, fenster); }
+void monatFolgen(Hauptansicht& haupt, frmDruckVorschau& fenster) { folgen(haupt, fenster); }
+void monatFolgen(Hauptansicht& haupt, frmAnsichtSumErl& fenster) { folgen(haupt, fenster); }
 
-MonatsFenster::Vorgaben monatsVorgaben(frmMain& haupt)
+MonatsFenster::Vorgaben monatsVorgaben(Hauptansicht& haupt)
 {
     MonatsFenster::Vorgaben v;
-    v.monatIndex = haupt.cboMonat->currentIndex();
-    v.erweitert = haupt.mnuSaldoBis && haupt.mnuSaldoBis->isChecked();
-    v.statusText = [&haupt] { return haupt.sbPanel1 ? haupt.sbPanel1->text() : QString(); };
+    v.monatIndex = haupt.monatIndex();
+    v.erweitert = haupt.erweiterterSaldo();
+    v.statusText = [&haupt] { return haupt.statusText(); };
     return v;
 }
 
-void MonatsUebersichtenAnmelden(frmMain& haupt)
+void MonatsUebersichtenAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
 {
-    Fensterliste& liste = haupt.fensterliste();
-    liste.anmelden(QStringLiteral("DruckMonEinaus"), [&haupt] { DruckMonEinaus(haupt); });
-    liste.anmelden(QStringLiteral("MonatsUebersichtExportieren"), [&haupt] { MonatsUebersichtExportieren(haupt); });
-    liste.anmelden(QStringLiteral("frmAnsichtSumErl"), [&haupt] {
-        frmAnsichtSumErl fenster(haupt.offenesBuch(), monatsVorgaben(haupt), &haupt);
+    liste.anmelden(QStringLiteral("DruckMonEinaus"), [&buch, &haupt] { DruckMonEinaus(buch, haupt); });
+    liste.anmelden(QStringLiteral("MonatsUebersichtExportieren"),
+                   [&buch, &haupt] { MonatsUebersichtExportieren(buch, haupt); });
+    liste.anmelden(QStringLiteral("frmAnsichtSumErl"), [&buch, &haupt] {
+        frmAnsichtSumErl fenster(buch, monatsVorgaben(haupt), haupt.fenster());
         monatFolgen(haupt, fenster);
         fenster.exec();
     });
     const char* namen[3] = {"frmSpaltenAuswahl", "frmSpaltenAuswahlFix", "frmSpaltenAuswahlSonst"};
     for (Art art : {Art::Ein, Art::Fix, Art::Sonst})
-        liste.anmelden(QLatin1String(namen[int(art)]), [&haupt, art] {
-            frmSpaltenAuswahl fenster(haupt.offenesBuch(), art, gruppenSumme(haupt), &haupt);
+        liste.anmelden(QLatin1String(namen[int(art)]), [&buch, &haupt, art] {
+            frmSpaltenAuswahl fenster(buch, art, gruppenSumme(haupt), haupt.fenster());
             fenster.exec();
         });
 }
 
 // ---- the main window's commands ----
 
-void DruckMonEinaus(frmMain& haupt)
+void DruckMonEinaus(Buch& buch, Hauptansicht& haupt)
 {
-    if (!haupt.zeilenPruefung(frmMain::Pruefung::Alle))
+    if (!haupt.kontenVorhanden())
         return;
     if (Global::gNurAuswahl)
-        Dialoge::meldung(&haupt,
+        Dialoge::meldung(haupt.fenster(),
                          QStringLiteral("Sie haben den Button [Saldo nur Auswahl] gedrückt.\n"
                                         "Wenn Sie nur die über die Checkboxen ausgewählten Konten drucken wollen,\n"
                                         "benutzen Sie bitte das Menü [Nur Konten mit Auswahl erledigt drucken]"),
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("HINWEIS"));
-    const int monat = haupt.cboMonat->currentIndex();
+    const int monat = haupt.monatIndex();
     QList<Art> getickt;
-    if (!haupt.chkNullEin->isChecked() &&
-        Dialoge::meldung(&haupt, QStringLiteral("Sollen Konten mit Saldo 0,00 ausgeblendet werden?"),
+    if (!haupt.nullFilter(Art::Ein) &&
+        Dialoge::meldung(haupt.fenster(), QStringLiteral("Sollen Konten mit Saldo 0,00 ausgeblendet werden?"),
                          Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage,
                          QStringLiteral("Null-Beträge ausblenden?")) == Dialoge::Antwort::Ja) {
         for (Art art : {Art::Ein, Art::Fix, Art::Sonst})
-            if (!haupt.chkNull(art)->isChecked()) {
-                haupt.chkNull(art)->click();
+            if (!haupt.nullFilter(art)) {
+                haupt.nullFilterUmschalten(art);
                 getickt << art;
             }
     }
-    haupt.SummenNeuBerechnen();
+    haupt.summenNeuBerechnen();
     {
-        frmDruckVorschau fenster(haupt.offenesBuch(), monatsVorgaben(haupt), &haupt);
+        frmDruckVorschau fenster(buch, monatsVorgaben(haupt), haupt.fenster());
         monatFolgen(haupt, fenster);
         fenster.exec();
     }
-    if (haupt.cboMonat->currentIndex() != monat)
-        haupt.MonatSetzen(monat);
+    if (haupt.monatIndex() != monat)
+        haupt.monatSetzen(monat + 1);
     for (Art art : getickt)
-        if (haupt.chkNull(art)->isChecked())
-            haupt.chkNull(art)->click();
+        if (haupt.nullFilter(art))
+            haupt.nullFilterUmschalten(art);
 }
 
-void MonatsUebersichtExportieren(frmMain& haupt)
+void MonatsUebersichtExportieren(Buch& buch, Hauptansicht& haupt)
 {
-    if (!haupt.zeilenPruefung(frmMain::Pruefung::Alle))
+    if (!haupt.kontenVorhanden())
         return;
     // The balance row must be the current one, so the sums are recomputed first.
-    haupt.SummenNeuBerechnen();
-    frmDruckVorschau fenster(haupt.offenesBuch(), monatsVorgaben(haupt), &haupt);
+    haupt.summenNeuBerechnen();
+    frmDruckVorschau fenster(buch, monatsVorgaben(haupt), haupt.fenster());
     fenster.chkQuer_Click();
     fenster.Command5_Click();
 }

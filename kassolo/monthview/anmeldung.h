@@ -5,22 +5,24 @@
 // frmSpaltenAuswahlFix, frmSpaltenAuswahlSonst
 #include "monthview/fensterteile.h"
 
+class Buch;
+class Fensterliste;
+class Hauptansicht;
 class frmAnsichtSumErl;
 class frmDruckVorschau;
-class frmMain;
 
-void MonatsUebersichtenAnmelden(frmMain& haupt);
+void MonatsUebersichtenAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt);
 
 // What the month windows are given of the main window's screen: its month and its
 // balance line.
-MonatsFenster::Vorgaben monatsVorgaben(frmMain& haupt);
+MonatsFenster::Vorgaben monatsVorgaben(Hauptansicht& haupt);
 // The month picked in the window becomes the main window's month at once.
-void monatFolgen(frmMain& haupt, frmDruckVorschau& fenster);
-void monatFolgen(frmMain& haupt, frmAnsichtSumErl& fenster);
+void monatFolgen(Hauptansicht& haupt, frmDruckVorschau& fenster);
+void monatFolgen(Hauptansicht& haupt, frmAnsichtSumErl& fenster);
 
 // The main window's commands around the month overview: "Drucke &Monatsübersicht" and
 // "Monats&übersicht" (the opener, with the 0,00 question, the recomputation, and the
 // month and the boxes put back afterwards) and "&Export Monatsübersicht" (the window
 // loaded but not shown, its month table exported in portrait).
-void DruckMonEinaus(frmMain& haupt);
-void MonatsUebersichtExportieren(frmMain& haupt);
+void DruckMonEinaus(Buch& buch, Hauptansicht& haupt);
+void MonatsUebersichtExportieren(Buch& buch, Hauptansicht& haupt);

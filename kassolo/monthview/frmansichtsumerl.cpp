@@ -21,55 +21,47 @@
 
 using namespace MonatsFenster;
 
-namespace {
-// The captions need more room in today's fonts than in the old dialog font: the column
-// of controls on the right is wider by kMehr twips.
-constexpr int kMehr = 750;
-constexpr int kKnopfBreite = 1800 + kMehr;
-} // namespace
-
 frmAnsichtSumErl::frmAnsichtSumErl(Buch& buch, MonatsFenster::Vorgaben vorgaben, QWidget* parent)
-    : QDialog(parent), m_buch(buch), m_vorgaben(std::move(vorgaben))
+    : MonatsRahmen(buch, std::move(vorgaben), QStringLiteral("frmAnsichtSumErl"), parent)
 {
-    setObjectName(QStringLiteral("frmAnsichtSumErl"));
-    setWindowTitle(QStringLiteral("  Kassolo Monatsübersicht"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(Symbole::symbol(QStringLiteral("muenze")));
-
-    menuLeiste = new QMenuBar(this);
-    QMenu* druck = menuLeiste->addMenu(QStringLiteral("&Druckoptionen"));
-    druck->setObjectName(QStringLiteral("mnuDruck"));
-    mnuPrint = druck->addAction(QStringLiteral("&Monatsansicht Drucken"));
-    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
-    druck->addSeparator()->setObjectName(QStringLiteral("sepExport"));
-    mnuExport = druck->addAction(QStringLiteral("&Export HTML"));
-    mnuExport->setObjectName(QStringLiteral("mnuExport"));
-    const int m = menuLeiste->sizeHint().height();
-    menuLeiste->setGeometry(0, 0, px(11880), m);
+    const int m = menueAufbauen();
 
     grdDruckMonat = new FlexGrid(this);
     grdDruckMonat->setObjectName(QStringLiteral("grdDruckMonat"));
     grdDruckMonat->tabellenAnsicht()->setAccessibleName(QStringLiteral("Monatsübersicht der erledigten Konten"));
     grdDruckMonat->setAuswahlZeigen(false);
     platz(grdDruckMonat, 180, 120, 9580, 7145, m);
+    m_tabellen = {grdDruckMonat};
     // Empty rows until the first build finds a done-marked category.
     FlexTabelle* t = grdDruckMonat->tabelle();
     t->setFesteZeilen(0);
     t->setSpalten(4);
     t->setZeilen(20);
 
-    QFont fett = font();
-    fett.setPointSizeF(8.25);
-    fett.setBold(true);
-    Label1 = new QLabel(QStringLiteral("Auswahl Monat"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(fett);
-    Label1->setAlignment(Qt::AlignCenter);
-    platz(Label1, 9960, 120, kKnopfBreite, 255, m);
-    cboMonat = monatsListe(this);
-    platz(cboMonat, 9960, 420, kKnopfBreite, 360, m);
-    Label1->setBuddy(cboMonat);
+    monatsWahlAufbauen(m);
+    spalteAufbauen(m);
+    schliessenAufbauen(m);
 
+    connect(cboMonat, &QComboBox::activated, this, [this] { cboMonat_Click(); });
+    connect(chkNotAuswahl, &QCheckBox::clicked, this, [this] { chkNotAuswahl_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(mnuExport, &QAction::triggered, this, [this] { Command5_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { MonatsansichtDrucken(); });
+    connect(mnuPrint, &QAction::triggered, this, [this] { MonatsansichtDrucken(); });
+    fertigstellen(m);
+
+    m_laden = true;
+    cboMonat->setCurrentIndex(m_vorgaben.monatIndex);
+    Global::gMonatIndex = cboMonat->currentIndex();
+    SpaltenFormatieren();
+    ErledigtTabelleFuellen();
+    m_laden = false;
+}
+
+// Export, print and the box for the categories not marked, in the right-hand column.
+void frmAnsichtSumErl::spalteAufbauen(int m)
+{
+    const QFont fett = spaltenSchrift();
     Command5 = new QPushButton(QStringLiteral("&Export HTML"), this);
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setFont(fett);
@@ -91,30 +83,6 @@ frmAnsichtSumErl::frmAnsichtSumErl(Buch& buch, MonatsFenster::Vorgaben vorgaben,
     // The long caption wraps in the box's narrow place.
     chkNotAuswahl->setText(QStringLiteral("Summen der nicht\nausgewählte Konten\nebenfalls anzeigen"));
     chkNotAuswahl->setAccessibleName(QStringLiteral("Summen der nicht ausgewählte Konten ebenfalls anzeigen"));
-    cmdClose = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    platz(cmdClose, 11280 + kMehr, 7500, 555, 555, m);
-
-    connect(cboMonat, &QComboBox::activated, this, [this] { cboMonat_Click(); });
-    connect(chkNotAuswahl, &QCheckBox::clicked, this, [this] { chkNotAuswahl_Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(mnuExport, &QAction::triggered, this, [this] { Command5_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { MonatsansichtDrucken(); });
-    connect(mnuPrint, &QAction::triggered, this, [this] { MonatsansichtDrucken(); });
-    connect(cmdClose, &QAbstractButton::clicked, this, &QDialog::reject);
-
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (w->x() >= px(9900))
-            w->setProperty("rechts", w->x() - px(9960));
-    Barrierefrei::namenSetzen(this);
-    groesseUndMitte(this, px(11880 + kMehr), m + px(8100));
-
-    m_laden = true;
-    cboMonat->setCurrentIndex(m_vorgaben.monatIndex);
-    Global::gMonatIndex = cboMonat->currentIndex();
-    SpaltenFormatieren();
-    ErledigtTabelleFuellen();
-    m_laden = false;
 }
 
 void frmAnsichtSumErl::SpaltenFormatieren() { MonatsUebersicht::spaltenFormatieren(*grdDruckMonat->tabelle()); }
@@ -133,10 +101,8 @@ bool frmAnsichtSumErl::ErledigtTabelleFuellen()
 
 void frmAnsichtSumErl::cboMonat_Click()
 {
-    if (m_laden)
+    if (!monatUebernehmen())
         return;
-    Global::gMonatIndex = cboMonat->currentIndex();
-    emit monatGewaehlt(Global::gMonatIndex);
     grdDruckMonat->tabelle()->leeren();
     SpaltenFormatieren();
     ErledigtTabelleFuellen();
@@ -163,16 +129,4 @@ QString frmAnsichtSumErl::dateiVorschlag() const
 bool frmAnsichtSumErl::Command5_Click()
 {
     return HtmlExport::speichernUndOeffnen(this, FlexTabelleHtml(*grdDruckMonat->tabelle()), dateiVorschlag());
-}
-
-void frmAnsichtSumErl::resizeEvent(QResizeEvent* e)
-{
-    QDialog::resizeEvent(e);
-    if (isMinimized() || !Command5)
-        return;
-    const int m = menuLeiste->height();
-    menuLeiste->resize(width(), m);
-    rechteSpalteSetzen(this);
-    grdDruckMonat->setGeometry(px(180), m + px(120), std::max(50, width() - px(kKnopfBreite + 500)),
-                               std::max(50, height() - m - px(955)));
 }

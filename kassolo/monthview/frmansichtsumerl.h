@@ -4,21 +4,11 @@
 // becomes the main window's month at once (and stays so after closing: monatGewaehlt); a box adds the
 // month sums of the categories not marked; print and HTML export. Nothing is written to
 // the book; the window is made afresh at each opening.
-#include "monthview/fensterteile.h"
-#include "recordset.h"
+#include "monthview/monatsrahmen.h"
 
-#include <QDialog>
-
-class FlexGrid;
-class QAbstractButton;
-class QAction;
 class QCheckBox;
-class QComboBox;
-class QLabel;
-class QMenuBar;
-class QPushButton;
 
-class frmAnsichtSumErl : public QDialog
+class frmAnsichtSumErl : public MonatsRahmen
 {
     Q_OBJECT
 public:
@@ -34,28 +24,8 @@ public:
     // "Übersicht Monat März ausgewaehlte Konten.html"
     QString dateiVorschlag() const;
 
-    QMenuBar* menuLeiste = nullptr;
-    QAction* mnuPrint = nullptr;
-    QAction* mnuExport = nullptr;
-    FlexGrid* grdDruckMonat = nullptr;
-    QLabel* Label1 = nullptr;
-    QComboBox* cboMonat = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command1 = nullptr;
     QCheckBox* chkNotAuswahl = nullptr;
-    QAbstractButton* cmdClose = nullptr;
-
-signals:
-    // A month was picked (list index 0 to 11); the main window follows before the table
-    // is filled again.
-    void monatGewaehlt(int index);
-
-protected:
-    void resizeEvent(QResizeEvent* e) override;
 
 private:
-    Buch& m_buch;
-    MonatsFenster::Vorgaben m_vorgaben;
-    bool m_laden = false;
-    RecordSet m_summen;
+    void spalteAufbauen(int menuHoehe);
 };

@@ -23,13 +23,6 @@
 using namespace MonatsFenster;
 
 namespace {
-// The captions need more room in today's fonts than in the old dialog font: the column
-// of controls on the right is wider by kMehr twips.
-constexpr int kMehr = 750;
-constexpr int kKnopfBreite = 1800 + kMehr;
-} // namespace
-
-namespace {
 const QString kQuer = QStringLiteral("Umschalten &Querformat");
 const QString kHoch = QStringLiteral("Umschalten &Hochformat");
 const QString kTippQuer = QStringLiteral("Umschalten auf &Querformat");
@@ -46,41 +39,49 @@ FlexGrid* tabellenGrid(QWidget* eltern, const char* name, const QString& text)
 } // namespace
 
 frmDruckVorschau::frmDruckVorschau(Buch& buch, MonatsFenster::Vorgaben vorgaben, QWidget* parent)
-    : QDialog(parent), m_buch(buch), m_vorgaben(std::move(vorgaben))
+    : MonatsRahmen(buch, std::move(vorgaben), QStringLiteral("frmDruckVorschau"), parent)
 {
-    setObjectName(QStringLiteral("frmDruckVorschau"));
-    setWindowTitle(QStringLiteral("  Kassolo Monatsübersicht"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(Symbole::symbol(QStringLiteral("muenze")));
+    const int m = menueAufbauen([this](QMenu* druck) {
+        mnuQerformat = druck->addAction(QStringLiteral("&Umschalten auf Querformat"));
+        mnuQerformat->setObjectName(QStringLiteral("mnuQerformat"));
+        mnuQerformat->setCheckable(true);
+        mnuQerformat->setVisible(false);
+        mnuQerformat->setEnabled(false);
+    });
+    monatsWahlAufbauen(m);
+    knoepfeAufbauen(m);
+    schliessenAufbauen(m);
 
-    menuLeiste = new QMenuBar(this);
-    QMenu* druck = menuLeiste->addMenu(QStringLiteral("&Druckoptionen"));
-    druck->setObjectName(QStringLiteral("mnuDruck"));
-    mnuPrint = druck->addAction(QStringLiteral("&Monatsansicht Drucken"));
-    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
-    mnuQerformat = druck->addAction(QStringLiteral("&Umschalten auf Querformat"));
-    mnuQerformat->setObjectName(QStringLiteral("mnuQerformat"));
-    mnuQerformat->setCheckable(true);
-    mnuQerformat->setVisible(false);
-    mnuQerformat->setEnabled(false);
-    druck->addSeparator()->setObjectName(QStringLiteral("sepExport"));
-    mnuExport = druck->addAction(QStringLiteral("&Export HTML"));
-    mnuExport->setObjectName(QStringLiteral("mnuExport"));
-    const int m = menuLeiste->sizeHint().height();
-    menuLeiste->setGeometry(0, 0, px(11880), m);
+    // The combined table lies behind the month table, at its place.
+    grdAusgaben = tabellenGrid(this, "grdAusgaben", QStringLiteral("Monatsübersicht mit zusammengefassten Ausgaben"));
+    grdDruckMonat = tabellenGrid(this, "grdDruckMonat", QStringLiteral("Monatsübersicht"));
+    m_tabellen = {grdAusgaben, grdDruckMonat};
+    for (FlexGrid* g : m_tabellen)
+        platz(g, 180, 120, 9580, 7145, m);
+    grdDruckMonat->raise();
 
-    QFont fett = font();
-    fett.setPointSizeF(8.25);
-    fett.setBold(true);
-    Label1 = new QLabel(QStringLiteral("Auswahl Monat"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(fett);
-    Label1->setAlignment(Qt::AlignCenter);
-    platz(Label1, 9960, 120, kKnopfBreite, 255, m);
-    cboMonat = monatsListe(this);
-    platz(cboMonat, 9960, 420, kKnopfBreite, 360, m);
-    Label1->setBuddy(cboMonat);
+    connect(cboMonat, &QComboBox::activated, this, [this] { cboMonat_Click(); });
+    connect(chkQuer, &QPushButton::clicked, this, [this] { chkQuer_Click(); });
+    connect(Check2, &QPushButton::clicked, this, [this] { Check2_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(mnuExport, &QAction::triggered, this, [this] { Command5_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { MonatDrucken(); });
+    connect(mnuPrint, &QAction::triggered, this, [this] { MonatDrucken(); });
+    connect(mnuQerformat, &QAction::triggered, this, [this] { mnuQerformat_Click(); });
+    fertigstellen(m);
 
+    // The load: the main window's month, then the month table.
+    m_laden = true;
+    cboMonat->setCurrentIndex(m_vorgaben.monatIndex);
+    Global::gMonatIndex = cboMonat->currentIndex();
+    MonatTabelleFuellen();
+    m_laden = false;
+}
+
+// Landscape, export, the combined table and print, in the right-hand column.
+void frmDruckVorschau::knoepfeAufbauen(int m)
+{
+    const QFont fett = spaltenSchrift();
     auto knopf = [&](const char* name, const QString& text, int oben, int breite, const QString& tipp) {
         auto* k = new QPushButton(text, this);
         k->setObjectName(QLatin1String(name));
@@ -100,39 +101,6 @@ frmDruckVorschau::frmDruckVorschau(Buch& buch, MonatsFenster::Vorgaben vorgaben,
     Command1 =
         knopf("Command1", QStringLiteral("&Drucken"), 3420, kKnopfBreite + 15, QStringLiteral("Drucke Monatsansicht"));
     Command1->setIcon(Symbole::symbol(QStringLiteral("drucken")));
-    cmdClose = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    platz(cmdClose, 11280 + kMehr, 7500, 555, 555, m);
-
-    // The combined table lies behind the month table, at its place.
-    grdAusgaben = tabellenGrid(this, "grdAusgaben", QStringLiteral("Monatsübersicht mit zusammengefassten Ausgaben"));
-    grdDruckMonat = tabellenGrid(this, "grdDruckMonat", QStringLiteral("Monatsübersicht"));
-    for (FlexGrid* g : {grdAusgaben, grdDruckMonat})
-        platz(g, 180, 120, 9580, 7145, m);
-    grdDruckMonat->raise();
-
-    connect(cboMonat, &QComboBox::activated, this, [this] { cboMonat_Click(); });
-    connect(chkQuer, &QPushButton::clicked, this, [this] { chkQuer_Click(); });
-    connect(Check2, &QPushButton::clicked, this, [this] { Check2_Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(mnuExport, &QAction::triggered, this, [this] { Command5_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { MonatDrucken(); });
-    connect(mnuPrint, &QAction::triggered, this, [this] { MonatDrucken(); });
-    connect(mnuQerformat, &QAction::triggered, this, [this] { mnuQerformat_Click(); });
-    connect(cmdClose, &QAbstractButton::clicked, this, &QDialog::reject);
-
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (w->x() >= px(9900))
-            w->setProperty("rechts", w->x() - px(9960));
-    Barrierefrei::namenSetzen(this);
-    groesseUndMitte(this, px(11880 + kMehr), m + px(8100));
-
-    // The load: the main window's month, then the month table.
-    m_laden = true;
-    cboMonat->setCurrentIndex(m_vorgaben.monatIndex);
-    Global::gMonatIndex = cboMonat->currentIndex();
-    MonatTabelleFuellen();
-    m_laden = false;
 }
 
 void frmDruckVorschau::MonatTabelleFuellen()
@@ -166,11 +134,9 @@ void frmDruckVorschau::QuerformatEinstellen()
 
 void frmDruckVorschau::cboMonat_Click()
 {
-    if (m_laden)
-        return;
-    Global::gMonatIndex = cboMonat->currentIndex();
     // The main window takes the month first: its filters, sums and balance line.
-    emit monatGewaehlt(Global::gMonatIndex);
+    if (!monatUebernehmen())
+        return;
     if (Check2->isChecked())
         AusgabenZusammenfassen();
     else
@@ -230,19 +196,4 @@ void frmDruckVorschau::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     HochformatEinstellen();
-}
-
-void frmDruckVorschau::resizeEvent(QResizeEvent* e)
-{
-    QDialog::resizeEvent(e);
-    if (isMinimized() || !Command5)
-        return;
-    // The grids take the room left of the buttons.
-    const int m = menuLeiste->height();
-    menuLeiste->resize(width(), m);
-    rechteSpalteSetzen(this);
-    const int hoehe = std::max(50, height() - m - px(955));
-    const int breite = std::max(50, width() - px(kKnopfBreite + 500));
-    for (FlexGrid* g : {grdAusgaben, grdDruckMonat})
-        g->setGeometry(px(180), m + px(120), breite, hoehe);
 }

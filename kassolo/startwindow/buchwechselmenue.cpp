@@ -1,28 +1,28 @@
 #include "startwindow/buchwechselmenue.h"
 
-#include "mainwindow/frmmain.h"
 #include "frmabout.h"
+#include "mainwindow/hauptansicht.h"
 #include "startwindow/frmoeffnen.h"
 #include "startwindow/programmangaben.h"
 
 #include <QAction>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
-void BuchWechselUndInfoEinfuegen(frmMain* haupt, QMenu* kassoloMenue)
+void BuchWechselUndInfoEinfuegen(Buchwechsel& wechsel, QMenuBar* leiste, QMenu* kassoloMenue)
 {
+    QWidget* haupt = wechsel.fenster();
     auto* mnuFileOpen = new QAction(QStringLiteral("Kassolo &öffnen"), haupt);
     mnuFileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
     mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     const auto bisher = kassoloMenue->actions();
     kassoloMenue->insertAction(bisher.isEmpty() ? nullptr : bisher.first(), mnuFileOpen);
-    QObject::connect(mnuFileOpen, &QAction::triggered, haupt, [haupt] {
-        frmOeffnen dlg(*haupt, haupt);
+    QObject::connect(mnuFileOpen, &QAction::triggered, haupt, [&wechsel, haupt] {
+        frmOeffnen dlg(wechsel, haupt);
         dlg.exec();
     });
 
-    QMenu* hilfe = haupt->menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    QMenu* hilfe = leiste->addMenu(QStringLiteral("&Hilfe"));
     hilfe->setObjectName(QStringLiteral("mnuHilfe"));
     QAction* mnuInfo = hilfe->addAction(QStringLiteral("In&fo"));
     mnuInfo->setObjectName(QStringLiteral("mnuInfo"));

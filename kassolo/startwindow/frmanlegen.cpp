@@ -52,6 +52,32 @@ frmAnlegen::frmAnlegen(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto* raster = new QGridLayout(this);
 
+    quelleAufbauen(raster);
+    auto* rechts = new QVBoxLayout;
+    uebernahmeAufbauen(rechts);
+    eingabenAufbauen(rechts);
+    rechts->addStretch();
+    raster->addLayout(rechts, 1, 1);
+    knoepfeAufbauen(raster);
+
+    setFixedSize(Twips::px(11175), Twips::px(7200));
+
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command1, &QPushButton::clicked, this, &frmAnlegen::Command1_Click);
+    connect(txtBenutzer, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    connect(filFiles, &QListWidget::itemEntered, this, [this] {
+        filFiles->setToolTip(QStringLiteral("Aus  ") + gewaehltesBuch() + QStringLiteral(" Daten übernehmen"));
+    });
+    Text1->installEventFilter(this);
+    txtBenutzer->installEventFilter(this);
+    Formbau::erstesZeigen(
+        this, [this] { Form_Activate(); }, Formbau::Mitte::Bildschirm);
+    Barrierefrei::namenSetzen(this);
+}
+
+// The books to take data from, and the message line beside them.
+void frmAnlegen::quelleAufbauen(QGridLayout* raster)
+{
     Label4 = new QLabel(QStringLiteral("Kassolo für Datenimport auswählen"), this);
     filFiles = new QListWidget(this);
     filFiles->setObjectName(QStringLiteral("filFiles"));
@@ -67,8 +93,11 @@ frmAnlegen::frmAnlegen(QWidget* parent) : QDialog(parent)
     Label6->setObjectName(QStringLiteral("Label6"));
     Label6->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold; font-size: 14px;"));
     raster->addWidget(Label6, 0, 1);
+}
 
-    auto* rechts = new QVBoxLayout;
+// What is taken over: the choice and the kinds whose names come along.
+void frmAnlegen::uebernahmeAufbauen(QVBoxLayout* rechts)
+{
     Label2 = new QLabel(QStringLiteral(" Daten zur Übernahme auswählen:"), this);
     rechts->addWidget(Label2);
     Frame2 = new QGroupBox(QStringLiteral("Auswahl Datenübernahme"), this);
@@ -104,7 +133,11 @@ frmAnlegen::frmAnlegen(QWidget* parent) : QDialog(parent)
     }
     rechts->addWidget(Frame1);
     optNurNamen->setChecked(true);
+}
 
+// The name and the year of the new book.
+void frmAnlegen::eingabenAufbauen(QVBoxLayout* rechts)
+{
     auto* eingaben = new QGridLayout;
     Label5 = new QLabel(QStringLiteral("Eingabe Name:"), this);
     txtBenutzer = new QLineEdit(this);
@@ -128,9 +161,11 @@ frmAnlegen::frmAnlegen(QWidget* parent) : QDialog(parent)
     eingaben->addWidget(Text1, 1, 1);
     eingaben->addWidget(Label3, 2, 1);
     rechts->addLayout(eingaben);
-    rechts->addStretch();
-    raster->addLayout(rechts, 1, 1);
+}
 
+// Cancel and create, along the bottom.
+void frmAnlegen::knoepfeAufbauen(QGridLayout* raster)
+{
     Command2 = new QPushButton(QStringLiteral("&Abbrechen"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command1 = new QPushButton(QStringLiteral("&Kassolo anlegen"), this);
@@ -143,20 +178,6 @@ frmAnlegen::frmAnlegen(QWidget* parent) : QDialog(parent)
     }
     raster->addWidget(Command2, 3, 0, Qt::AlignLeft);
     raster->addWidget(Command1, 3, 1, Qt::AlignRight);
-
-    setFixedSize(Twips::px(11175), Twips::px(7200));
-
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Command1, &QPushButton::clicked, this, &frmAnlegen::Command1_Click);
-    connect(txtBenutzer, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    connect(filFiles, &QListWidget::itemEntered, this, [this] {
-        filFiles->setToolTip(QStringLiteral("Aus  ") + gewaehltesBuch() + QStringLiteral(" Daten übernehmen"));
-    });
-    Text1->installEventFilter(this);
-    txtBenutzer->installEventFilter(this);
-    Formbau::erstesZeigen(
-        this, [this] { Form_Activate(); }, Formbau::Mitte::Bildschirm);
-    Barrierefrei::namenSetzen(this);
 }
 
 void frmAnlegen::done(int r)

@@ -5,6 +5,8 @@
 #include <QDialog>
 
 class QCheckBox;
+class QGridLayout;
+class QVBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -54,6 +56,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // One builder per part of the form, called in the order the tab key walks them.
+    void quelleAufbauen(QGridLayout* raster);
+    void uebernahmeAufbauen(QVBoxLayout* rechts);
+    void eingabenAufbauen(QVBoxLayout* rechts);
+    void knoepfeAufbauen(QGridLayout* raster);
     void jahrMeldung();
     void optionenSchalten();
     QString gewaehltesBuch() const;

@@ -4,7 +4,7 @@
 #include "buch/global.h"
 #include "buch/startlogik.h"
 #include "dialoge.h"
-#include "mainwindow/frmmain.h"
+#include "mainwindow/hauptansicht.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@
 namespace {
 } // namespace
 
-frmOeffnen::frmOeffnen(frmMain& haupt, QWidget* parent) : QDialog(parent), m_haupt(haupt)
+frmOeffnen::frmOeffnen(Buchwechsel& haupt, QWidget* parent) : QDialog(parent), m_haupt(haupt)
 {
     setObjectName(QStringLiteral("frmOeffnen"));
     setWindowTitle(QStringLiteral("  Kassolo öffnen"));
@@ -86,11 +86,11 @@ void frmOeffnen::cmdOK_Click()
     gNeuLaden = true;
     gOhneSicherung = true;
 
-    frmMain* haupt = &m_haupt;
+    Buchwechsel* haupt = &m_haupt;
     // The main window closes only to open again: its closing must not end the program.
     const bool beendetMitLetztemFenster = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);
-    haupt->close();
+    haupt->schliessen();
     hide();
 
     QString meldung;
@@ -106,9 +106,7 @@ void frmOeffnen::cmdOK_Click()
                 gBuchDatei = name;
         }
     }
-    haupt->show();
-    haupt->setWindowTitle(gBuchDatei + QStringLiteral("   ") + gDatenPfad);
-    haupt->update();
+    haupt->zeigen();
     gJahr = Startlogik::jahrAusDateiname(gBuchDatei);
 
     gNeuLaden = false;
@@ -116,6 +114,7 @@ void frmOeffnen::cmdOK_Click()
     QApplication::setQuitOnLastWindowClosed(beendetMitLetztemFenster);
 
     if (fehlerNummer != 0)
-        Dialoge::fehlerMelden(haupt, fehlerNummer, QStringLiteral("Kassolo"), fehler.join(QStringLiteral("\r\n")));
+        Dialoge::fehlerMelden(haupt->fenster(), fehlerNummer, QStringLiteral("Kassolo"),
+                              fehler.join(QStringLiteral("\r\n")));
     accept();
 }

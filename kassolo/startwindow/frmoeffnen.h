@@ -4,7 +4,7 @@
 // loads it again on the chosen book. No password is asked.
 #include <QDialog>
 
-class frmMain;
+class Buchwechsel;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -14,7 +14,7 @@ class frmOeffnen : public QDialog
     Q_OBJECT
 public:
     // haupt: the main window that is loaded again on the chosen book.
-    explicit frmOeffnen(frmMain& haupt, QWidget* parent = nullptr);
+    explicit frmOeffnen(Buchwechsel& haupt, QWidget* parent = nullptr);
 
     QLabel* lblFileName = nullptr;
     QListWidget* filFiles = nullptr;
@@ -22,7 +22,7 @@ public:
     QPushButton* cmdOK = nullptr;
 
 private:
-    frmMain& m_haupt;
+    Buchwechsel& m_haupt;
 
 private slots:
     void filFiles_Click();

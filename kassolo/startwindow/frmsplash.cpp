@@ -10,7 +10,8 @@
 #include "buch/startlogik.h"
 #include "dateikopie.h"
 #include "dialoge.h"
-#include "mainwindow/frmmain.h"
+#include "formbau.h"
+#include "mainwindow/hauptansicht.h"
 #include "plattform.h"
 #include "programm.h"
 #include "startwindow/frmlogin.h"
@@ -53,7 +54,7 @@ protected:
 };
 } // namespace
 
-frmSplash::frmSplash(std::function<frmMain&()> hauptfenster, QWidget* parent)
+frmSplash::frmSplash(std::function<Buchwechsel&()> hauptfenster, QWidget* parent)
     : QMainWindow(parent), m_hauptfenster(std::move(hauptfenster))
 {
     setObjectName(QStringLiteral("frmSplash"));
@@ -72,7 +73,32 @@ void frmSplash::aufbauen()
     auto* mitte = new Hintergrund(this);
     setCentralWidget(mitte);
     mitte->setFixedSize(725, 496);
+    buecherAufbauen(mitte);
+    bilderAufbauen(mitte);
+    meldungenAufbauen(mitte);
+    menueAufbauen();
 
+    connect(filFiles, &QListWidget::currentRowChanged, this, &frmSplash::filFiles_Click);
+    connect(filFiles, &QListWidget::itemDoubleClicked, this, &frmSplash::filFiles_DblClick);
+    connect(filFiles, &QListWidget::itemActivated, this, [this] {
+        // Enter on the list opens the book as a double click does.
+        if (QApplication::mouseButtons() == Qt::NoButton)
+            filFiles_DblClick();
+    });
+    connect(picStarten, &QAbstractButton::clicked, this, &frmSplash::picStarten_Click);
+    connect(Picture6, &QAbstractButton::clicked, this, &frmSplash::picStarten_Click);
+    connect(mnuEnde, &QAction::triggered, this, &frmSplash::mnuEnde_Click);
+    connect(Picture7, &QAbstractButton::clicked, this, &frmSplash::mnuEnde_Click);
+
+    adjustSize();
+    setFixedSize(sizeHint());
+    Barrierefrei::namenSetzen(this);
+}
+
+// The list of the books and the four commands on them.
+void frmSplash::buecherAufbauen(QWidget* mitte)
+{
+    using Formbau::neu;
     filFiles = new QListWidget(mitte);
     filFiles->setObjectName(QStringLiteral("filFiles"));
     filFiles->setGeometry(Twips::rechteck(240, 5220, 4215, 1260).adjusted(0, 0, 0, 20));
@@ -80,66 +106,61 @@ void frmSplash::aufbauen()
     filFiles->setStyleSheet(QStringLiteral("QListWidget { color: #000080; background: white; font-weight: bold; }"));
     filFiles->setMouseTracking(true);
 
-    picAnlegen = new BildKnopf(QStringLiteral("anlegen"),
-                               QStringLiteral("Neues Jahr oder weiteres Kassolo für dieses Jahr anlegen"),
-                               QStringLiteral("Neues Kassolo anlegen"), mitte);
-    picDelete = new BildKnopf(QStringLiteral("loeschen"), QStringLiteral("Kassolo löschen"),
-                              QStringLiteral("Kassolo löschen"), mitte);
-    picUmbenennen = new BildKnopf(QStringLiteral("umbenennen"), QStringLiteral("Kassolo umbenennen"),
-                                  QStringLiteral("Kassolo umbenennen"), mitte);
-    picStarten = new BildKnopf(QStringLiteral("starten"), QStringLiteral("Kassolo starten"),
-                               QStringLiteral("Kassolo starten"), mitte);
-    picAnlegen->setObjectName(QStringLiteral("picAnlegen"));
-    picDelete->setObjectName(QStringLiteral("picDelete"));
-    picUmbenennen->setObjectName(QStringLiteral("picUmbenennen"));
-    picStarten->setObjectName(QStringLiteral("picStarten"));
-    picAnlegen->setGeometry(Twips::rechteck(5100, 3000, 5265, 555));
-    picDelete->setGeometry(Twips::rechteck(5100, 3780, 5265, 555));
-    picUmbenennen->setGeometry(Twips::rechteck(5100, 4560, 5265, 555));
-    picStarten->setGeometry(Twips::rechteck(5100, 6780, 5265, 555));
+    picAnlegen = neu<BildKnopf>(mitte, QStringLiteral("picAnlegen"), {5100, 3000, 5265, 555}, QStringLiteral("anlegen"),
+                                QStringLiteral("Neues Jahr oder weiteres Kassolo für dieses Jahr anlegen"),
+                                QStringLiteral("Neues Kassolo anlegen"));
+    picDelete = neu<BildKnopf>(mitte, QStringLiteral("picDelete"), {5100, 3780, 5265, 555}, QStringLiteral("loeschen"),
+                               QStringLiteral("Kassolo löschen"), QStringLiteral("Kassolo löschen"));
+    picUmbenennen =
+        neu<BildKnopf>(mitte, QStringLiteral("picUmbenennen"), {5100, 4560, 5265, 555}, QStringLiteral("umbenennen"),
+                       QStringLiteral("Kassolo umbenennen"), QStringLiteral("Kassolo umbenennen"));
+    picStarten = neu<BildKnopf>(mitte, QStringLiteral("picStarten"), {5100, 6780, 5265, 555}, QStringLiteral("starten"),
+                                QStringLiteral("Kassolo starten"), QStringLiteral("Kassolo starten"));
+}
 
-    Picture7 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), mitte);
-    Picture4 = new BildKnopf(QStringLiteral("einkauf"), QStringLiteral("Warlino starten"), QString(), mitte);
-    Picture3 =
-        new BildKnopf(QStringLiteral("verbrauch"), QStringLiteral("Vorazidurazurezezud starten"), QString(), mitte);
-    Picture5 = new BildKnopf(QStringLiteral("brief"), QStringLiteral("Posmaro starten"), QString(), mitte);
-    Picture2 =
-        new BildKnopf(QStringLiteral("sicherung"), QStringLiteral("Sicherungens-Modul starten"), QString(), mitte);
-    Picture6 = new BildKnopf(QStringLiteral("muenze"), QStringLiteral("Kassolo starten"), QString(), mitte);
+// The small picture buttons below the list: close, and the suite's other programs.
+void frmSplash::bilderAufbauen(QWidget* mitte)
+{
     const struct {
-        BildKnopf* k;
+        BildKnopf*& k;
         const char* name;
-        QRect platz;
-    } klein[] = {{Picture7, "Picture7", Twips::rechteck(240, 6780, 480, 480)},
-                 {Picture4, "Picture4", Twips::rechteck(1020, 6780, 480, 480)},
-                 {Picture3, "Picture3", Twips::rechteck(1740, 6780, 480, 480)},
-                 {Picture5, "Picture5", Twips::rechteck(2460, 6840, 480, 480)},
-                 {Picture2, "Picture2", Twips::rechteck(3240, 6780, 480, 480)},
-                 {Picture6, "Picture6", Twips::rechteck(3960, 6780, 480, 480)}};
-    for (const auto& k : klein) {
-        k.k->setObjectName(QLatin1String(k.name));
-        k.k->setGeometry(k.platz);
-    }
+        const char* bild;
+        QString tipp;
+        Formbau::Platz platz;
+    } klein[] = {
+        {Picture7, "Picture7", "schliessen", QStringLiteral("Fenster schließen"), {240, 6780, 480, 480}},
+        {Picture4, "Picture4", "einkauf", QStringLiteral("Warlino starten"), {1020, 6780, 480, 480}},
+        {Picture3, "Picture3", "verbrauch", QStringLiteral("Vorazidurazurezezud starten"), {1740, 6780, 480, 480}},
+        {Picture5, "Picture5", "brief", QStringLiteral("Posmaro starten"), {2460, 6840, 480, 480}},
+        {Picture2, "Picture2", "sicherung", QStringLiteral("Sicherungens-Modul starten"), {3240, 6780, 480, 480}},
+        {Picture6, "Picture6", "muenze", QStringLiteral("Kassolo starten"), {3960, 6780, 480, 480}},
+    };
+    for (const auto& k : klein)
+        k.k = Formbau::neu<BildKnopf>(mitte, QLatin1String(k.name), k.platz, QLatin1String(k.bild), k.tipp, QString());
     Picture4->setEnabled(false);
     Picture3->setEnabled(false);
     Picture5->setEnabled(false);
     Picture2->setVisible(false);
+}
 
-    lblVersion = new QLabel(mitte);
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+// The version, the removable drive and the message line.
+void frmSplash::meldungenAufbauen(QWidget* mitte)
+{
+    using Formbau::neu;
+    lblVersion = neu<QLabel>(mitte, QStringLiteral("lblVersion"), {});
     lblVersion->setStyleSheet(QStringLiteral("color: #808080; font-weight: bold; background: transparent;"));
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     lblVersion->setGeometry(QRect(460, 132, 250, 22));
-    lblUsb = new QLabel(mitte);
-    lblUsb->setObjectName(QStringLiteral("lblUsb"));
-    lblUsb->setGeometry(Twips::rechteck(5340, 5580, 4455, 315));
-    lblMeldung = new QLabel(mitte);
-    lblMeldung->setObjectName(QStringLiteral("lblMeldung"));
-    lblMeldung->setGeometry(Twips::rechteck(0, 120, 10395, 315));
+    lblUsb = neu<QLabel>(mitte, QStringLiteral("lblUsb"), {5340, 5580, 4455, 315});
+    lblMeldung = neu<QLabel>(mitte, QStringLiteral("lblMeldung"), {0, 120, 10395, 315});
     lblMeldung->setAlignment(Qt::AlignCenter);
     lblMeldung->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold; background: white;"));
     lblMeldung->setVisible(false);
+}
 
+// The menus "&Kassolo" and "&Extras".
+void frmSplash::menueAufbauen()
+{
     mnuKsl = menuBar()->addMenu(QStringLiteral("&Kassolo"));
     mnuCopyToUsb = mnuKsl->addAction(QStringLiteral("Kassolo auf USB-Stick kopieren"));
     mnuVerkn = mnuKsl->addAction(QStringLiteral("Verknüpfung auf dem Desktop anlegen"));
@@ -169,22 +190,6 @@ void frmSplash::aufbauen()
     mnuBrief->setEnabled(false);
     mnuTextver->setEnabled(false);
     mnuWlo->setEnabled(false);
-
-    connect(filFiles, &QListWidget::currentRowChanged, this, &frmSplash::filFiles_Click);
-    connect(filFiles, &QListWidget::itemDoubleClicked, this, &frmSplash::filFiles_DblClick);
-    connect(filFiles, &QListWidget::itemActivated, this, [this] {
-        // Enter on the list opens the book as a double click does.
-        if (QApplication::mouseButtons() == Qt::NoButton)
-            filFiles_DblClick();
-    });
-    connect(picStarten, &QAbstractButton::clicked, this, &frmSplash::picStarten_Click);
-    connect(Picture6, &QAbstractButton::clicked, this, &frmSplash::picStarten_Click);
-    connect(mnuEnde, &QAction::triggered, this, &frmSplash::mnuEnde_Click);
-    connect(Picture7, &QAbstractButton::clicked, this, &frmSplash::mnuEnde_Click);
-
-    adjustSize();
-    setFixedSize(sizeHint());
-    Barrierefrei::namenSetzen(this);
 }
 
 void frmSplash::Form_Load()
@@ -400,15 +405,14 @@ bool frmSplash::BuchOeffnen()
     }
 
     update();
-    frmMain* haupt = &m_hauptfenster();
+    Buchwechsel* haupt = &m_hauptfenster();
     QString meldung;
     if (!haupt->laden(&meldung)) {
         Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
         return false;
     }
     hide();
-    haupt->show();
-    haupt->setWindowTitle(gBuchDatei + QStringLiteral("   ") + gDatenPfad);
+    haupt->zeigen();
     close();
     return true;
 }

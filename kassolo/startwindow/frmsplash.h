@@ -6,7 +6,7 @@
 #include <functional>
 
 class BildKnopf;
-class frmMain;
+class Buchwechsel;
 class QLabel;
 class QListWidget;
 class QAction;
@@ -18,7 +18,7 @@ class frmSplash : public QMainWindow
 public:
     // hauptfenster gives the main window a book is opened into; it is asked only then, so
     // the main window is made when first needed.
-    explicit frmSplash(std::function<frmMain&()> hauptfenster, QWidget* parent = nullptr);
+    explicit frmSplash(std::function<Buchwechsel&()> hauptfenster, QWidget* parent = nullptr);
 
     // The start-up: folders, portable mode, older books, preselection, first book.
     void Form_Load();
@@ -82,8 +82,13 @@ private slots:
     void mnuEnde_Click();
 
 private:
+    // One builder per part of the window, called in the order the tab key walks them.
     void aufbauen();
-    std::function<frmMain&()> m_hauptfenster;
+    void buecherAufbauen(QWidget* mitte);
+    void bilderAufbauen(QWidget* mitte);
+    void meldungenAufbauen(QWidget* mitte);
+    void menueAufbauen();
+    std::function<Buchwechsel&()> m_hauptfenster;
     bool m_eingerichtet = false;
     QString m_programmLaufwerk;
 };

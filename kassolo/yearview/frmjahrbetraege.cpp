@@ -6,12 +6,10 @@
 #include "buch/global.h"
 #include "dialoge.h"
 #include "formbau.h"
-#include "mainwindow/frmmain.h"
 #include "monate.h"
 #include "plattform.h"
 #include "recordset.h"
 #include "twips.h"
-#include "yearview/jahrbetraganmeldung.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -74,31 +72,37 @@ frmJahrBetraege::frmJahrBetraege(Buch& buch, Art art, const QString& aktKonto, Q
     m_betraege = std::make_unique<JahresBetraege>(rs());
     mLaden = true;
 
-    using Formbau::neu;
+    monateAufbauen();
+    ergebnisseAufbauen();
+    hilfeAufbauen();
+
+    connect(lstAuswahl, &QListWidget::currentRowChanged, this, [this] { lstAuswahl_Click(); });
+    connect(cmdMarkieren, &QPushButton::clicked, this, &frmJahrBetraege::cmdMarkieren_Click);
+    connect(Picture2, &QAbstractButton::clicked, this, &frmJahrBetraege::Picture2_Click);
+    connect(Image1, &QAbstractButton::clicked, this, &frmJahrBetraege::Image1_Click);
+    connect(Command2, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    Barrierefrei::namenSetzen(this);
+}
+
+// The bold blue captions; one that names a field is its buddy.
+QLabel* frmJahrBetraege::blauesEtikett(QWidget* eltern, const QString& name, const QString& text,
+                                       const Formbau::Platz& p, QWidget* feld)
+{
+    QLabel* lbl = feld ? Formbau::etikett(eltern, name, text, p, feld) : Formbau::neu<QLabel>(eltern, name, p, text);
     QFont fett = font();
     fett.setBold(true);
     QPalette blau = palette();
     blau.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    // The bold blue captions; one that names a field is its buddy.
-    auto label = [&](QWidget* eltern, const QString& name, const QString& text, const Formbau::Platz& p,
-                     QWidget* feld = nullptr) {
-        QLabel* lbl = feld ? Formbau::etikett(eltern, name, text, p, feld) : neu<QLabel>(eltern, name, p, text);
-        lbl->setFont(fett);
-        lbl->setPalette(blau);
-        return lbl;
-    };
-    // Sum and average cannot be edited; they stay readable (not greyed) all the same.
-    auto ergebnisFeld = [&](const char* name, const Formbau::Platz& p) {
-        auto* feld = neu<QLineEdit>(this, name, p, QStringLiteral("0"));
-        feld->setReadOnly(true);
-        feld->setFocusPolicy(Qt::NoFocus);
-        feld->setFrame(false);
-        feld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        feld->setFont(fett);
-        feld->setStyleSheet(QStringLiteral("background: transparent; color: #000080;"));
-        return feld;
-    };
+    lbl->setFont(fett);
+    lbl->setPalette(blau);
+    return lbl;
+}
 
+// The frame of the twelve months: name, amount, copy button and mark of each.
+void frmJahrBetraege::monateAufbauen()
+{
+    using Formbau::neu;
     Frame1 = neu<QGroupBox>(this, "Frame1", {120, 60, 6960, 5160});
     Frame1->setAccessibleName(QStringLiteral("Monatsbeträge"));
 
@@ -112,7 +116,7 @@ frmJahrBetraege::frmJahrBetraege(Buch& buch, Art art, const QString& aktKonto, Q
         "QPushButton:focus { border: 1px solid #000080; }"));
     cmdMarkieren->setAutoDefault(false);
 
-    lblLabels[0] = label(Frame1, QStringLiteral("lblLabels(0)"), namensKopf(art), {1320, 405, 3300, 255});
+    lblLabels[0] = blauesEtikett(Frame1, QStringLiteral("lblLabels(0)"), namensKopf(m_art), {1320, 405, 3300, 255});
 
     for (int n = 1; n <= 12; ++n) {
         const int oben = 660 + (n - 1) * 360;
@@ -131,8 +135,8 @@ frmJahrBetraege::frmJahrBetraege(Buch& buch, Art art, const QString& aktKonto, Q
         betrag->setStyleSheet(QStringLiteral("background-color: white;"));
         betrag->installEventFilter(this);
         txtEuro[size_t(n)] = betrag;
-        Label[size_t(n)] = label(Frame1, QStringLiteral("Label%1").arg(n), QString::fromUtf8(kMonatsKnopf[n - 1]),
-                                 {120, oben + 30, 1140, 255}, betrag);
+        Label[size_t(n)] = blauesEtikett(Frame1, QStringLiteral("Label%1").arg(n),
+                                         QString::fromUtf8(kMonatsKnopf[n - 1]), {120, oben + 30, 1140, 255}, betrag);
         connect(betrag, &QLineEdit::textEdited, this, [this, n] {
             mBetragGeaendert = true;
             m_bearbeiteterMonat = n;
@@ -155,23 +159,47 @@ frmJahrBetraege::frmJahrBetraege(Buch& buch, Art art, const QString& aktKonto, Q
         Check2[size_t(n)] = haken;
         connect(haken, &QCheckBox::toggled, this, [this, n](bool an) { m_betraege->setHaken(n, an); });
     }
+}
 
-    lblLabels[3] = label(this, QStringLiteral("lblLabels(3)"), QStringLiteral("Die Beträge können editiert werden."),
-                         {7320, 5280, 3060, 510});
+// The sum, the average and the list of the kind's categories.
+void frmJahrBetraege::ergebnisseAufbauen()
+{
+    using Formbau::neu;
+    QFont fett = font();
+    fett.setBold(true);
+    // Sum and average cannot be edited; they stay readable (not greyed) all the same.
+    auto ergebnisFeld = [&](const char* name, const Formbau::Platz& p) {
+        auto* feld = neu<QLineEdit>(this, name, p, QStringLiteral("0"));
+        feld->setReadOnly(true);
+        feld->setFocusPolicy(Qt::NoFocus);
+        feld->setFrame(false);
+        feld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        feld->setFont(fett);
+        feld->setStyleSheet(QStringLiteral("background: transparent; color: #000080;"));
+        return feld;
+    };
+
+    lblLabels[3] = blauesEtikett(this, QStringLiteral("lblLabels(3)"),
+                                 QStringLiteral("Die Beträge können editiert werden."), {7320, 5280, 3060, 510});
     lblLabels[3]->setWordWrap(true);
     txtSu = ergebnisFeld("txtSu", {3840, 5280, 1560, 315});
     txtSu->setAccessibleName(QStringLiteral("Jahressumme"));
     txtDurchschnitt = ergebnisFeld("txtDurchschnitt", {3840, 5670, 1560, 315});
-    Label14 = label(this, QStringLiteral("Label14"), QStringLiteral("Jahresdurchnitt"), {2040, 5700, 1740, 255},
-                    txtDurchschnitt);
+    Label14 = blauesEtikett(this, QStringLiteral("Label14"), QStringLiteral("Jahresdurchnitt"), {2040, 5700, 1740, 255},
+                            txtDurchschnitt);
     Label14->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     lstAuswahl = neu<QListWidget>(this, "lstAuswahl", {7320, 420, 3060, 4800});
     lstAuswahl->setToolTip(QStringLiteral("click hier für Kontoauswahl"));
     lstAuswahl->setSelectionMode(QAbstractItemView::SingleSelection);
-    lblLabels[2] = label(this, QStringLiteral("lblLabels(2)"), QStringLiteral("Kontoaus&wahl"), {7320, 120, 2400, 255},
-                         lstAuswahl);
+    lblLabels[2] = blauesEtikett(this, QStringLiteral("lblLabels(2)"), QStringLiteral("Kontoaus&wahl"),
+                                 {7320, 120, 2400, 255}, lstAuswahl);
+}
 
+// The help frame and the picture buttons along the bottom.
+void frmJahrBetraege::hilfeAufbauen()
+{
+    using Formbau::neu;
     Frame2 = neu<QGroupBox>(this, "Frame2", {120, 6060, 7800, 1020}, QStringLiteral("Hilfe"));
     Command1 = neu<QPushButton>(Frame2, "Command1", {180, 390, 780, 315}, ">>>");
     Command1->setEnabled(false);
@@ -192,14 +220,6 @@ frmJahrBetraege::frmJahrBetraege(Buch& buch, Art art, const QString& aktKonto, Q
     Image1 = hilfe;
     Command2 = neu<BildKnopf>(this, "Command2", {9780, 6480, 555, 555}, QStringLiteral("schliessen"),
                               QStringLiteral("Fenster schließen"), QString());
-
-    connect(lstAuswahl, &QListWidget::currentRowChanged, this, [this] { lstAuswahl_Click(); });
-    connect(cmdMarkieren, &QPushButton::clicked, this, &frmJahrBetraege::cmdMarkieren_Click);
-    connect(Picture2, &QAbstractButton::clicked, this, &frmJahrBetraege::Picture2_Click);
-    connect(Image1, &QAbstractButton::clicked, this, &frmJahrBetraege::Image1_Click);
-    connect(Command2, &QAbstractButton::clicked, this, &QDialog::reject);
-
-    Barrierefrei::namenSetzen(this);
 }
 
 frmJahrBetraege::~frmJahrBetraege()
@@ -465,19 +485,4 @@ void frmJahrBetraege::done(int r)
     // Closing by the button or the close box keeps an amount still being typed.
     offeneEingabeUebernehmen();
     QDialog::done(r);
-}
-
-void JahrBetraegeAnmelden(frmMain& haupt)
-{
-    // With no category of the kind the editor says so and is never shown.
-    static const std::pair<const char*, Art> fenster[] = {
-        {"frmJahrEin", Art::Ein}, {"frmJahrFix", Art::Fix}, {"frmJahrSonst", Art::Sonst}};
-    for (const auto& [name, art] : fenster) {
-        const Art a = art;
-        haupt.fensterliste().anmelden(QLatin1String(name), [&haupt, a] {
-            frmJahrBetraege dlg(haupt.offenesBuch(), a, Global::gAktKonto, &haupt);
-            if (dlg.aktivieren())
-                dlg.exec();
-        });
-    }
 }

@@ -9,6 +9,8 @@
 #include "buch/jahresbuch.h"
 #include "yearview/jahresbetraege.h"
 
+#include "formbau.h"
+
 #include <QDialog>
 #include <array>
 #include <memory>
@@ -79,6 +81,12 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // One builder per part of the form, called in the order the tab key walks them.
+    void monateAufbauen();
+    void ergebnisseAufbauen();
+    void hilfeAufbauen();
+    QLabel* blauesEtikett(QWidget* eltern, const QString& name, const QString& text, const Formbau::Platz& p,
+                          QWidget* feld = nullptr);
     RecordSet* rs() const;
     void boxenZeigen();
     void summenZeigen();

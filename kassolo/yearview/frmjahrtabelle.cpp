@@ -10,13 +10,11 @@
 #include "flexgrid.h"
 #include "flexgridhtml.h"
 #include "flextabelle.h"
-#include "mainwindow/frmmain.h"
 #include "monate.h"
 #include "plattform.h"
 #include "tabellendruck.h"
 #include "twips.h"
 #include "yearview/jahrestabelle.h"
-#include "yearview/jahrestabellenanmeldung.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -267,20 +265,4 @@ void frmJahrTabelle::Command1_Click()
 void frmJahrTabelle::Command5_Click()
 {
     HtmlExport::speichernUndOeffnen(this, FlexTabelleHtml(*VSFlexGrid1->tabelle()), dateiVorschlag());
-}
-
-void JahrTabellenAnmelden(frmMain& haupt)
-{
-    using Art = Jahresbuch::Art;
-    static const std::pair<const char*, std::optional<Art>> fenster[] = {{"frmJahr", std::nullopt},
-                                                                         {"frmJahrEinAlle", Art::Ein},
-                                                                         {"frmJahrFixAlle", Art::Fix},
-                                                                         {"frmJahrSonstAlle", Art::Sonst}};
-    for (const auto& [name, art] : fenster) {
-        const std::optional<Art> a = art;
-        haupt.fensterliste().anmelden(QLatin1String(name), [&haupt, a] {
-            frmJahrTabelle dlg(haupt.offenesBuch(), a, &haupt);
-            dlg.exec();
-        });
-    }
 }

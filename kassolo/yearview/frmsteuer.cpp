@@ -11,11 +11,9 @@
 #include "flexgrid.h"
 #include "flexgridhtml.h"
 #include "formbau.h"
-#include "mainwindow/frmmain.h"
 #include "plattform.h"
 #include "tabellendruck.h"
 #include "twips.h"
-#include "yearview/jahrbetraganmeldung.h"
 #include "yearview/steuertabelle.h"
 
 #include <QGuiApplication>
@@ -125,12 +123,4 @@ void frmSteuer::Command5_Click()
 {
     HtmlExport::speichernUndOeffnen(this, FlexTabelleHtml(*VSFlexGrid1->tabelle()),
                                     SteuerTabelle::dateiName(Global::gJahr));
-}
-
-void SteuerAnmelden(frmMain& haupt)
-{
-    haupt.fensterliste().anmelden(QStringLiteral("frmSteuer"), [&haupt] {
-        frmSteuer dlg(haupt.offenesBuch(), &haupt);
-        dlg.exec();
-    });
 }

@@ -4,6 +4,7 @@
 #include "testrahmen.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -305,6 +306,40 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(fenster.protokoll, (QStringList{"zeigen", "aktivierung", "zeigen"}));
         QCOMPARE(fenster.pos(), QPoint(5, 5));
+    }
+
+    // A showing while the condition holds (a print hiding and showing the window) is no
+    // first showing; the first one after it is, and only that one.
+    void erstesZeigenNichtSolange()
+    {
+        ProtokollFenster fenster;
+        bool imDruck = true;
+        Formbau::erstesZeigen(
+            &fenster, [&] { fenster.protokoll << QStringLiteral("aktivierung"); }, Formbau::Mitte::Bleibt,
+            Formbau::Zeitpunkt::BeimZeigen, [&] { return imDruck; });
+        fenster.show();
+        QCOMPARE(fenster.protokoll, QStringList{"zeigen"});
+        fenster.hide();
+        imDruck = false;
+        fenster.show();
+        QCOMPARE(fenster.protokoll, (QStringList{"zeigen", "zeigen", "aktivierung"}));
+        fenster.hide();
+        fenster.show();
+        QCOMPARE(fenster.protokoll, (QStringList{"zeigen", "zeigen", "aktivierung", "zeigen"}));
+    }
+
+    // A layout row: the label under the field's parent names the field and stands before it.
+    void zeile()
+    {
+        QWidget fenster;
+        auto* reihe = new QHBoxLayout(&fenster);
+        auto* feld = Formbau::neu<QLineEdit>(&fenster, QStringLiteral("txtSaldo"), {});
+        QLabel* l = Formbau::zeile(reihe, QStringLiteral("&Saldo:"), feld);
+        QCOMPARE(l->parentWidget(), &fenster);
+        QCOMPARE(l->buddy(), feld);
+        QCOMPARE(reihe->indexOf(l), 0);
+        QCOMPARE(reihe->indexOf(feld), 1);
+        QCOMPARE(Barrierefrei::name(feld), QStringLiteral("Saldo:"));
     }
 };
 

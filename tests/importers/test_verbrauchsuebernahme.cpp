@@ -8,7 +8,7 @@
 #include "uebertragung/tabellenuebertragung.h"
 #include "verbrauchsdaten/verbrauchsuebernahme.h"
 
-#include "verbrauchsdatenbank.h"
+#include "jahr/verbrauchsdatenbank.h"
 
 #include "dateikopie.h"
 #include "monate.h"

@@ -35,8 +35,7 @@
 #include "yearview/frmjahrbetraege.h"
 #include "yearview/frmjahrtabelle.h"
 #include "yearview/frmsteuer.h"
-#include "yearview/jahrbetraganmeldung.h"
-#include "yearview/jahrestabellenanmeldung.h"
+#include "yearview/anmeldung.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -182,7 +181,7 @@ int jahresbilder(const QStringList& args)
 {
     KassoloUmgebung u;
     frmMain* f = hauptfensterMitBuch(u, 2);
-    JahrTabellenAnmelden(*f);
+    JahresUebersichtenAnmelden(f->fensterliste(), f->offenesBuch(), *f);
     f->SummenNeuBerechnen();
     const QString ordner = args.value(0) + QLatin1Char('/');
     auto bild = [&](std::optional<Art> art, bool budget, const QString& name) {
@@ -213,7 +212,7 @@ int einznwbilder(const QStringList& args)
 {
     KassoloUmgebung u;
     frmMain* f = hauptfensterMitBuch(u, 3, BuchVorgaben::mit(zusatzZeilen(kEinzelnachweise)));
-    EinzelnachweiseAnmelden(*f);
+    EinzelnachweiseAnmelden(f->fensterliste(), f->offenesBuch(), *f);
     const QString ordner = args.value(0) + QLatin1Char('/');
     RecordSet* rs = f->ado(Art::Ein);
     rs->moveFirst();
@@ -234,7 +233,7 @@ int steuerbild(const QStringList& args)
 {
     KassoloUmgebung u;
     frmMain* f = hauptfensterMitBuch(u, 2, BuchVorgaben::mit(zusatzZeilen(kSteuer)));
-    SteuerAnmelden(*f);
+    JahresUebersichtenAnmelden(f->fensterliste(), f->offenesBuch(), *f);
     frmSteuer d(f->offenesBuch(), f);
     return aufnehmen(d, args.value(0), 100);
 }
@@ -245,7 +244,7 @@ int jahresbetragbild(const QStringList& args)
 {
     KassoloUmgebung u;
     frmMain* f = hauptfensterMitBuch(u, 3);
-    JahrBetraegeAnmelden(*f);
+    JahresUebersichtenAnmelden(f->fensterliste(), f->offenesBuch(), *f);
     frmJahrBetraege d(f->offenesBuch(), Art::Ein, QStringLiteral("2"), f);
     return aufnehmen(d, args.value(0), 100);
 }

@@ -3,6 +3,7 @@
 // their lfdnr order, an empty name, NULL amounts, 0 and negative amounts, and the twelve
 // Summen rows; beside it "2007 Kassolo.zkh" for the comparison and a file that is no book.
 #include "buchfixture.h"
+#include "buch/buch.h"
 #include "buch/global.h"
 #include "hauptfensterbuch.h"
 #include "umgebung.h"
@@ -13,6 +14,7 @@
 struct Diagrammbuch {
     KassoloUmgebung u;
     QString pfad;
+    Buch buch; // the open book the chart windows are given, as the main window gives its own
 
     explicit Diagrammbuch(int monat = 3)
     {
@@ -64,6 +66,9 @@ struct Diagrammbuch {
         Global::gJahr = 2024;
         Global::gMonat = monat;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QString meldung;
+        if (!buch.oeffnen(pfad, &meldung, nullptr))
+            qWarning() << meldung;
     }
     ~Diagrammbuch()
     {

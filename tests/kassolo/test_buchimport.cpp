@@ -66,7 +66,7 @@ int altbuchimport(const QStringList& args)
         merken.write(pruefsumme(u.datenPfad() + QStringLiteral("2025 Kassolo.zkh"))) <= 0 || !merken.flush())
         return 4;
     merken.close();
-    frmImport fenster(haupt);
+    frmImport fenster(*haupt);
     Dialoge::skript().dateien << args.value(2);
     Absturz::nachSchrittToeten(args.value(0).toInt());
     fenster.Command3_Click();
@@ -252,7 +252,7 @@ private slots:
         const QString alt = kleinesAltbuch(Testrahmen::neuerOrdner() + QStringLiteral("/2025 Kassolo.mdb"));
         const QByteArray altVorher = pruefsumme(alt);
 
-        frmImport fenster(haupt);
+        frmImport fenster(*haupt);
         Dialoge::skript().dateien << alt;
         fenster.Command3_Click();
 
@@ -368,7 +368,7 @@ private slots:
         if (fall == QLatin1String("kopie"))
             QVERIFY(QFile::remove(u.prog + QStringLiteral("ksl80.zkx")));
 
-        frmImport fenster(haupt);
+        frmImport fenster(*haupt);
         Dialoge::skript().dateien << alt;
         fenster.Command3_Click();
 
@@ -410,7 +410,7 @@ private slots:
         const QByteArray fremdVorher = pruefsumme(fremd);
         frmMain* haupt = hauptfensterLaden(u, 1);
 
-        frmImport fenster(haupt);
+        frmImport fenster(*haupt);
         Dialoge::skript().dateien << fremd;
         fenster.Command1_Click();
 
@@ -446,7 +446,7 @@ private slots:
         frmMain* haupt = hauptfensterLaden(u, 1);
         const QByteArray vorher = pruefsumme(offen);
         {
-            frmImport fenster(haupt);
+            frmImport fenster(*haupt);
             Dialoge::skript().dateien << offen;
             fenster.Command1_Click();
             QCOMPARE(
@@ -455,7 +455,7 @@ private slots:
             QCOMPARE(pruefsumme(offen), vorher);
             QCOMPARE(haupt->adoEinnahmen->recordCount(), 3);
         }
-        frmImport fenster(haupt);
+        frmImport fenster(*haupt);
         Dialoge::skript().dateien << offen;
         Dialoge::skript().antworten << Dialoge::Antwort::Ja << Dialoge::Antwort::OK;
         fenster.Command1_Click();
@@ -471,7 +471,7 @@ private slots:
         frmMain* haupt = hauptfensterLaden(u, 1);
         const QByteArray vorher = pruefsumme(offen);
         const QString alt = kleinesAltbuch(Testrahmen::neuerOrdner() + QStringLiteral("/2009 Kassolo.zkh"));
-        frmImport fenster(haupt);
+        frmImport fenster(*haupt);
         Dialoge::skript().dateien << alt;
         fenster.Command1_Click();
         QCOMPARE(Dialoge::skript().protokoll.last().text,

@@ -50,7 +50,7 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
     }
     Global::gJahr = 2025;
     frmMain* f = hauptfensterLaden(u, monat);
-    EinzelBerichtAnmelden(*f);
+    EinzelBerichtAnmelden(f->fensterliste(), f->offenesBuch(), *f);
     return f;
 }
 

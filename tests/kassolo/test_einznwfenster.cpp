@@ -53,7 +53,7 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
     };
     Global::gJahr = 2025;
     frmMain* f = hauptfensterMitBuch(u, monat, BuchVorgaben::mit(vorbereiten));
-    EinzelnachweiseAnmelden(*f);
+    EinzelnachweiseAnmelden(f->fensterliste(), f->offenesBuch(), *f);
     return f;
 }
 

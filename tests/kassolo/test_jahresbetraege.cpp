@@ -6,7 +6,7 @@
 #include "barrierefrei.h"
 #include "mainwindow/frmmain.h"
 #include "yearview/frmjahrbetraege.h"
-#include "yearview/jahrbetraganmeldung.h"
+#include "yearview/anmeldung.h"
 #include "yearview/jahresbetraege.h"
 
 #include <QCheckBox>
@@ -21,7 +21,7 @@ using Art = Jahresbuch::Art;
 frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
 {
     frmMain* f = hauptfensterMitBuch(u, monat, BuchVorgaben::mit(zusatzZeilen(zusatz)));
-    JahrBetraegeAnmelden(*f);
+    JahresUebersichtenAnmelden(f->fensterliste(), f->offenesBuch(), *f);
     return f;
 }
 

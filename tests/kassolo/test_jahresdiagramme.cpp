@@ -84,7 +84,7 @@ private slots:
     void jahr()
     {
         Diagrammbuch b;
-        frmDiagrJahr w;
+        frmDiagrJahr w(b.buch);
         const Diagramm& d = *w.diagramm();
         QCOMPARE(w.mAnzahlMonate, 12);
         QCOMPARE(d.darstellung().reihenNamen, (QStringList{"Einnahmen", "Fixe Kosten", "Sonstige Kosten", "Saldo"}));
@@ -125,7 +125,7 @@ private slots:
         QFETCH(QString, datei);
         QFETCH(bool, gelesen);
         Diagrammbuch b;
-        frmDiagrJahr w;
+        frmDiagrJahr w(b.buch);
         Diagramm& d = *w.diagramm();
         w.chkTextOnOff->click();
         w.aktion(QStringLiteral("mnu12"))->trigger();
@@ -170,7 +170,7 @@ private slots:
     void summen()
     {
         Diagrammbuch b;
-        frmDiagrSumFix w;
+        frmDiagrSumFix w(b.buch);
         const Diagramm& d = *w.diagramm();
         QCOMPARE(w.mBalkenAnzahl, 4);
         QCOMPARE(d.darstellung().reihenNamen, (QStringList{"Miete", "", "Strom", "Erstattung"}));
@@ -198,7 +198,7 @@ private slots:
         QFETCH(int, drehung);
         QFETCH(bool, namenGedrueckt);
         Diagrammbuch b;
-        frmDiagrSumFix w;
+        frmDiagrSumFix w(b.buch);
         Diagramm& d = *w.diagramm();
         if (vorher == 1)
             w.optDrehen[1]->click();

@@ -13,7 +13,7 @@
 #include "tabellendruck.h"
 #include "yearview/frmjahrtabelle.h"
 #include "yearview/jahrestabelle.h"
-#include "yearview/jahrestabellenanmeldung.h"
+#include "yearview/anmeldung.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -118,7 +118,7 @@ std::shared_ptr<bool> imJahrFenster(const std::function<void(frmJahrTabelle*)>& 
 frmMain* hauptfenster(KassoloUmgebung& u, int monat)
 {
     frmMain* f = hauptfensterMitBuch(u, monat);
-    JahrTabellenAnmelden(*f);
+    JahresUebersichtenAnmelden(f->fensterliste(), f->offenesBuch(), *f);
     return f;
 }
 

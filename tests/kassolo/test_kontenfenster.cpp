@@ -133,8 +133,6 @@ private slots:
         QCOMPARE(w.gezeigt, QStringList{pfad});
         QVERIFY(QFileInfo(pfad).isFile());
         QCOMPARE(QFileInfo(pfad).fileName(), QStringLiteral("Konto Giro.zkk"));
-        QVERIFY(Global::gBankkontoNeu);
-        QCOMPARE(Global::gBankkontoDatei, pfad);
         {
             // The file arrives with the typed master data and opening balance.
             auto db = Konten::oeffnen(pfad, nullptr);
@@ -146,15 +144,13 @@ private slots:
             QCOMPARE(Konten::kontoStand(*db), Geld::ausCent(-15000));
         }
 
-        // The list shows it; opening hands it over without the new-account mark.
-        Global::gBankkontoNeu = false;
+        // The list shows it; opening hands it over.
         frmBankkNeu f(laufendesHauptfenster()->offenesBuch());
         f.show();
         QCOMPARE(f.lblFileName->text(), QStringLiteral("Konto Giro.zkk")); // the first entry chosen at activation
         QCOMPARE(Barrierefrei::name(f.lblFileName), QStringLiteral("Konto Giro.zkk"));
         f.cmdOK_Click();
         QCOMPARE(w.gezeigt.value(1), pfad);
-        QVERIFY(!Global::gBankkontoNeu);
     }
 
     void waehlerVorhandeneDatei_data()
@@ -175,7 +171,6 @@ private slots:
         w.anlegen(QStringLiteral("Giro"));
         QCOMPARE(bytes(pfad), QByteArray("alte Buchungen"));
         QVERIFY(w.gezeigt.isEmpty());
-        QVERIFY(!Global::gBankkontoNeu);
         QCOMPARE(w.fragen().size(), antworten.size());
         QVERIFY(w.fragen().constLast().endsWith(QStringLiteral("Die Datei  ") + pfad +
                                                 QStringLiteral("  existiert bereits!")));
@@ -238,7 +233,6 @@ private slots:
         const QString pfad = w.anlegen(QStringLiteral("Giro"), QStringLiteral("100"));
         schreiben(w.ordner() + QStringLiteral("/Konto Spar.zkk"), "x");
         auto f = kontoFenster(pfad);
-        QVERIFY(!Global::gBankkontoNeu);
         QCOMPARE(f->adoBuchungen->recordCount(), 1);
         QCOMPARE(f->txtKtoStand->text(), QStringLiteral("100,00"));
         QCOMPARE(bytes(Konten::saldoDatei(pfad)), QByteArray("\"100.00\"\r\n"));
@@ -356,13 +350,11 @@ private slots:
         f->filFiles->setCurrentItem(f->filFiles->findItems(QStringLiteral("konto alt.zkk"), Qt::MatchExactly).value(0));
         f->filFiles_Click();
         QCOMPARE(w.fragen().constLast(), QStringLiteral("Dies ist kein gültiger Dateiname ! "));
-        QCOMPARE(Global::gBankkontoDatei, giro);
 
         f->txtBank->setText(QStringLiteral("Volksbank"));
         f->filFiles->setCurrentItem(
             f->filFiles->findItems(QStringLiteral("Konto Spar.zkk"), Qt::MatchExactly).value(0));
         f->filFiles_Click();
-        QCOMPARE(Global::gBankkontoDatei, spar);
         QCOMPARE(f->windowTitle(), spar);
         QCOMPARE(f->txtKtoStand->text(), QStringLiteral("1.234,50"));
         auto db = Konten::oeffnen(giro, nullptr);

@@ -376,7 +376,6 @@ private slots:
             QVERIFY(Dialoge::skript().protokoll.isEmpty());
             QCOMPARE(feld(f, "SELECT Kname FROM Einnahmen WHERE nr = ?", {nr}).toString(), neu);
             QCOMPARE(dlg.lstAuswahl->item(zeile)->text(), neu);
-            QCOMPARE(Global::gNeuerKontoName, neu);
             QVERIFY(!dlg.Command1->isEnabled());
             QStringList erwartet = vorher;
             erwartet.replaceInStrings(QRegularExpression(QStringLiteral("^%1=.*$").arg(nr)),

@@ -21,19 +21,19 @@ using M = frmDiagrMonat::Fenster;
 
 // A window of the category and year charts by its form name; the selection chart shows
 // the first and third other-cost rows.
-std::unique_ptr<KontenRahmen> fenster(const QString& name)
+std::unique_ptr<KontenRahmen> fenster(Buch& buch, const QString& name)
 {
     if (name == QLatin1String("frmDiagrJahr"))
-        return std::make_unique<frmDiagrJahr>();
+        return std::make_unique<frmDiagrJahr>(buch);
     if (name == QLatin1String("frmDiagrSumFix"))
-        return std::make_unique<frmDiagrSumFix>();
+        return std::make_unique<frmDiagrSumFix>(buch);
     for (M m : {M::Fix, M::Ein, M::Sonst, M::Auswahl})
         if (frmDiagrMonat::art(m).name == name) {
             if (m == M::Auswahl) {
                 Global::gAuswahlTabelle = QStringLiteral("SonstigeKosten");
                 Global::gAuswahlNr = {1, 3};
             }
-            return std::make_unique<frmDiagrMonat>(m);
+            return std::make_unique<frmDiagrMonat>(buch, m);
         }
     return nullptr;
 }
@@ -125,7 +125,7 @@ private slots:
         Diagrammbuch b(monat);
         Global::gAuswahlTabelle = gruppe;
         Global::gAuswahlNr = nr;
-        frmDiagrMonat w{M(art)};
+        frmDiagrMonat w{b.buch, M(art)};
         const Diagramm& d = *w.diagramm();
         QCOMPARE(d.darstellung().reihenNamen, namen);
         QCOMPARE(werte(d), betraege);
@@ -152,7 +152,7 @@ private slots:
     {
         Diagrammbuch b(3);
         {
-            frmDiagrMonat w(M::Fix);
+            frmDiagrMonat w(b.buch, M::Fix);
             Diagramm& d = *w.diagramm();
             w.chkTextOnOff->click();
             w.optLabel[1]->click();
@@ -173,7 +173,7 @@ private slots:
         // The selection chart rewrites texts and sum; its footer names the month alone.
         Global::gAuswahlTabelle = QStringLiteral("SonstigeKosten");
         Global::gAuswahlNr = {1, 3};
-        frmDiagrMonat a(M::Auswahl);
+        frmDiagrMonat a(b.buch, M::Auswahl);
         a.MonatWechseln(11);
         const Diagramm& d = *a.diagramm();
         QCOMPARE(werte(d), (QList<double>{0, 0}));
@@ -212,7 +212,7 @@ private slots:
         QFETCH(bool, schatten);
         QFETCH(bool, schattenDanach);
         Diagrammbuch b;
-        std::unique_ptr<KontenRahmen> w = fenster(name);
+        std::unique_ptr<KontenRahmen> w = fenster(b.buch, name);
         Diagramm& d = *w->diagramm();
         if (zweiD)
             w->opt3D[0]->click();
@@ -307,7 +307,7 @@ private slots:
         const QString pfad = b.u.datenPfad() + datei;
         if (!inhalt.isNull())
             dateiSchreiben(pfad, inhalt);
-        std::unique_ptr<KontenRahmen> w = fenster(name);
+        std::unique_ptr<KontenRahmen> w = fenster(b.buch, name);
         const Diagramm& d = *w->diagramm();
         QCOMPARE(w->markierterTyp(), typ);
         QCOMPARE(w->opt3D[1]->isChecked(), dreiD);
@@ -334,7 +334,7 @@ private slots:
         Global::gAuswahlTabelle = QStringLiteral("SonstigeKosten");
         Global::gAuswahlNr = {1};
         {
-            frmDiagrMonat a(M::Auswahl);
+            frmDiagrMonat a(b.buch, M::Auswahl);
             a.lblChartType[1]->click();
             a.opt3D[0]->click();
             a.chkOutlines->click();
@@ -342,7 +342,7 @@ private slots:
             a.close();
         }
         QCOMPARE(dateiLesen(b.einst("DiagrEinst1.txt")), QStringLiteral("1,0,0\r\n"));
-        frmDiagrMonat f(M::Fix);
+        frmDiagrMonat f(b.buch, M::Fix);
         QCOMPARE(f.markierterTyp(), 1);
         QVERIFY(f.opt3D[0]->isChecked());
         QVERIFY(!f.chkOutlines->isChecked());
@@ -356,7 +356,7 @@ private slots:
     void textPanel()
     {
         Diagrammbuch b;
-        frmDiagrMonat w(M::Fix);
+        frmDiagrMonat w(b.buch, M::Fix);
         Diagramm& d = *w.diagramm();
         QCOMPARE(w.chkTextOnOff->text(), QStringLiteral("Text ein/aus"));
         w.chkTextOnOff->click();
@@ -383,7 +383,7 @@ private slots:
         w.show();
         QVERIFY(Barrierefrei::ohneNamen(&w).isEmpty());
         // The other month windows keep their switch's caption.
-        frmDiagrMonat e(M::Ein);
+        frmDiagrMonat e(b.buch, M::Ein);
         e.chkTextOnOff->click();
         QCOMPARE(e.chkTextOnOff->text(), QStringLiteral("Text ein/aus"));
     }
@@ -393,7 +393,7 @@ private slots:
     void auswahl()
     {
         Diagrammbuch b;
-        frmAuswahlKonten w;
+        frmAuswahlKonten w(b.buch);
         QCOMPARE(w.cboGruppe->currentText(), QStringLiteral("Fixe Kosten"));
         QCOMPARE(w.List1->count(), 4);
         QCOMPARE(w.List1->item(1)->text(), QString());
@@ -427,7 +427,6 @@ private slots:
         QCOMPARE(titel, QStringLiteral(" Grafische Übersicht ausgewählte Konten"));
         QCOMPARE(namen, (QStringList{"Tanken", "Buch"}));
         QCOMPARE(Global::gAuswahlNr, (QList<qint64>{1, 3}));
-        QCOMPARE(Global::gAuswahlAnzahl, 2);
         QCOMPARE(w.gewaehlt().size(), 0);
         QCOMPARE(w.Text1->text(), QStringLiteral("0"));
         QCOMPARE(w.List1->count(), 4);

@@ -291,7 +291,6 @@ private slots:
             QCOMPARE(d->txtNeuEuro->text(), QStringLiteral("0"));
             // The plan's average to the cent; the main window recomputes it unrounded later.
             QCOMPARE(gespeichert(f, art, name, QStringLiteral("Durchschnitt")), durchschnitt);
-            QCOMPARE(Global::gBetrag, durchschnitt);
             QCOMPARE(d->txtDurchschnitt->text(), Geld::ausDouble(durchschnitt).text());
             QVERIFY(d->cmdBuchen->isEnabled() && d->cmdNeuesKonto->isEnabled());
             QCOMPARE(eintraege(d->cboKtoNamen).last(), name);

@@ -10,7 +10,7 @@
 #include "mainwindow/frmmain.h"
 #include "tabellendruck.h"
 #include "yearview/frmsteuer.h"
-#include "yearview/jahrbetraganmeldung.h"
+#include "yearview/anmeldung.h"
 #include "yearview/steuertabelle.h"
 
 #include <QPushButton>
@@ -43,7 +43,7 @@ frmMain* hauptfenster(KassoloUmgebung& u, const QStringList& zusatz)
     buch(u.datenPfad().chopped(1), zusatz);
     Global::gJahr = 2025;
     frmMain* f = hauptfensterLaden(u, 2);
-    SteuerAnmelden(*f);
+    JahresUebersichtenAnmelden(f->fensterliste(), f->offenesBuch(), *f);
     return f;
 }
 

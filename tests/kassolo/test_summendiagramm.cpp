@@ -19,6 +19,7 @@ using F = SummenDiagramm::Fenster;
 // A book whose January totals are the amounts of the label format cases.
 struct Summenbuch {
     KassoloUmgebung u;
+    Buch buch; // the open book the chart windows are given
     Summenbuch()
     {
         QDir().mkpath(u.datenPfad());
@@ -34,6 +35,9 @@ struct Summenbuch {
         Global::gBuchDatei = QStringLiteral("2017 Kassolo.zkh");
         Global::gJahr = 2017;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QString meldung;
+        if (!buch.oeffnen(pfad, &meldung, nullptr))
+            qWarning() << meldung;
     }
     ~Summenbuch()
     {
@@ -157,7 +161,7 @@ private slots:
         QFETCH(QString, fuss);
         QFETCH(QString, januar);
         Summenbuch b;
-        frmDiagrSummen w(fenster == 0 ? F::Summen : F::Saldo);
+        frmDiagrSummen w(b.buch, fenster == 0 ? F::Summen : F::Saldo);
         w.show();
         QVERIFY(!w.mLaden);
         Diagramm& d = *w.diagramm();
@@ -185,7 +189,7 @@ private slots:
     {
         Summenbuch b;
         {
-            frmDiagrSummen w(F::Saldo);
+            frmDiagrSummen w(b.buch, F::Saldo);
             QCOMPARE(w.windowTitle(), QStringLiteral(" Grafische Übersicht Saldo"));
             w.show();
             Diagramm& d = *w.diagramm();
@@ -209,7 +213,7 @@ private slots:
             w.close();
         }
         QCOMPARE(dateiLesen(b.einst(F::Saldo)), QStringLiteral("1,0,1\r\n"));
-        frmDiagrSummen s(F::Summen);
+        frmDiagrSummen s(b.buch, F::Summen);
         s.show();
         QCOMPARE(s.diagramm()->beschriftung(25)->text, QStringLiteral("0")); // NULL other costs
         QCOMPARE(s.diagramm()->beschriftung(13)->text, QStringLiteral("-78"));
@@ -219,7 +223,7 @@ private slots:
     void schalter()
     {
         Summenbuch b;
-        frmDiagrSummen w(F::Summen);
+        frmDiagrSummen w(b.buch, F::Summen);
         w.show();
         Diagramm& d = *w.diagramm();
         QPushButton* sonst = w.blockSchalter.at(2);
@@ -279,7 +283,7 @@ private slots:
         const F f = fenster == 0 ? F::Summen : F::Saldo;
         if (!datei.isNull())
             dateiSchreiben(b.einst(f), datei);
-        frmDiagrSummen w(f);
+        frmDiagrSummen w(b.buch, f);
         w.show();
         QCOMPARE(w.markierterTyp(), typ);
         QCOMPARE(w.datenWahl(), wahl);

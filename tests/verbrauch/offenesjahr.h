@@ -2,10 +2,10 @@
 // A billing year of Riduruzid on a database made from the template, opened the way the
 // program opens it. The database lies in a folder of the test's own unless one is named;
 // a file of that name already there is opened as it is (a second look after a kill).
-#include "medien.h"
+#include "jahr/medien.h"
+#include "jahr/verbrauchsdatenbank.h"
+#include "jahr/verbrauchsjahr.h"
 #include "testrahmen.h"
-#include "verbrauchsdatenbank.h"
-#include "verbrauchsjahr.h"
 #include "verbrauchumgebung.h"
 
 #include <QFile>

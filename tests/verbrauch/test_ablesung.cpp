@@ -1,17 +1,18 @@
-#include "readings/ablesung.h"
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "fensterliste.h"
-#include "frmverbrstart.h"
+#include "jahr/verbrauchsdatenbank.h"
+#include "jahr/verbrauchsjahr.h"
+#include "monate.h"
+#include "offenesjahr.h"
+#include "readings/ablesung.h"
+#include "readings/anmeldung.h"
 #include "readings/frmeingabeverbrauch.h"
 #include "readings/hilfebilder.h"
 #include "readings/jahresbefehle.h"
-#include "monate.h"
+#include "startwindow/frmverbrstart.h"
+#include "testansicht.h"
 #include "testrahmen.h"
-#include "verbrauchfenster.h"
-#include "verbrauchsdatenbank.h"
-#include "verbrauchsjahr.h"
-#include "offenesjahr.h"
 #include "verbrauchumgebung.h"
 #include "zahlfeld.h"
 
@@ -989,7 +990,8 @@ private slots:
         Jahr j;
         Verbrauchsjahr& jahr = j.laden();
         Fensterliste liste;
-        AblesungAnmelden(liste, jahr, nullptr);
+        TestAnsicht ansicht; // no tab chosen, no parent
+        AblesungAnmelden(liste, jahr, ansicht);
         for (const char* name :
              {"frmEingabeVerbrauchS", "frmEingabeVerbrauchNS", "frmEingabeVerbrauchW", "frmEingabeVerbrauchAbW",
               "frmEingabeVerbrauch", "StartMonatAnpassenS", "StartMonatAnpassenW", "StartMonatAnpassenG",
@@ -1000,7 +1002,7 @@ private slots:
             static_cast<QDialog*>(w)->reject();
         });
         QVERIFY(liste.zeigen(QStringLiteral("frmEingabeVerbrauchNS")));
-        // Without a tab strip no medium is chosen: nothing is re-priced, nothing asked.
+        // Without a medium tab no medium is chosen: nothing is re-priced, nothing asked.
         QVERIFY(liste.zeigen(QStringLiteral("WerteNeuBerechnen")));
         QVERIFY(Dialoge::skript().protokoll.isEmpty());
     }

@@ -1,11 +1,11 @@
 #include "absturz.h"
-#include "datensicherung.h"
-#include "frmneuverbrauch.h"
-#include "frmverbrstart.h"
-#include "testrahmen.h"
-#include "verbrauchsdatenbank.h"
-#include "verbrauchsordner.h"
+#include "jahr/datensicherung.h"
+#include "jahr/verbrauchsdatenbank.h"
+#include "jahr/verbrauchsordner.h"
 #include "offenesjahr.h"
+#include "startwindow/frmneuverbrauch.h"
+#include "startwindow/frmverbrstart.h"
+#include "testrahmen.h"
 #include "verbrauchumgebung.h"
 
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "dialoge.h"
 #include "fensterrundgang.h"
-#include "frmverbrauch.h"
+#include "jahr/verbrauchsdatenbank.h"
+#include "mainwindow/frmverbrauch.h"
 #include "testrahmen.h"
-#include "verbrauchsdatenbank.h"
 #include "verbrauchumgebung.h"
 
 #include <QAction>

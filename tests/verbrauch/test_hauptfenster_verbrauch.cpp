@@ -1,16 +1,17 @@
 #include "barrierefrei.h"
 #include "flexgrid.h"
 #include "flextabelle.h"
-#include "frmverbrauch.h"
-#include "frmverbrstart.h"
-#include "jahresdaten.h"
+#include "jahr/jahresdaten.h"
+#include "jahr/verbrauchsdatenbank.h"
+#include "jahr/verbrauchsrechnung.h"
+#include "mainwindow/frmverbrauch.h"
+#include "mainwindow/startwechsel.h"
 #include "monate.h"
+#include "offenesjahr.h"
 #include "recordset.h"
 #include "satzdatei.h"
+#include "startwindow/frmverbrstart.h"
 #include "testrahmen.h"
-#include "verbrauchsdatenbank.h"
-#include "verbrauchsrechnung.h"
-#include "offenesjahr.h"
 #include "verbrauchumgebung.h"
 #include "zahlfeld.h"
 
@@ -77,7 +78,13 @@ struct Jahr {
             l << q.value(0).toDouble();
         return l;
     }
-    frmVerbrauch* fenster() { return new frmVerbrauch(db); }
+    // The main window as the start window opens it alone: going back makes a start window.
+    frmVerbrauch* fenster()
+    {
+        auto* f = new frmVerbrauch(db);
+        ZurueckZumStartVerbinden(*f);
+        return f;
+    }
 };
 
 // Types into a field as a user does and leaves it.
@@ -329,7 +336,7 @@ private slots:
         QVERIFY(f->werkzeug(QStringLiteral("Löschen"))->isEnabled());
         QVERIFY(!f->werkzeug(QStringLiteral("Nachtstrom"))->isEnabled());
         QVERIFY(!f->mnuHochrechnung->isEnabled());
-        QCOMPARE(f->jahr().registerIndex, 3);
+        QCOMPARE(f->gewaehlterReiter(), 3);
         f->TabStrip->setCurrentIndex(3);
         QCOMPARE(f->txtAuswRegister->text(), QString());
         QVERIFY(!f->werkzeug(QStringLiteral("Löschen"))->isEnabled());
@@ -375,7 +382,9 @@ private slots:
         QFETCH(QString, tasten);
         Jahr j;
         frmVerbrauch* f = j.fenster();
-        f->TabStrip_Click(index);
+        // Chosen as a click chooses it: the press on the tab, then the tab strip's change.
+        emit f->TabStrip->tabBarClicked(index - 1);
+        f->TabStrip->setCurrentIndex(index - 1);
         QCOMPARE(f->txtAuswRegister->text(), kopf);
         if (!farbe.isEmpty())
             QCOMPARE(f->txtAuswRegister->palette().color(QPalette::Text), QColor(farbe));
@@ -385,13 +394,13 @@ private slots:
                             QString::number(!f->txtDatumStrom->isHidden());
         QCOMPARE(ist, tasten);
         QCOMPARE(f->mnuHochrechnung->isEnabled(), index == 1);
-        QCOMPARE(f->jahr().registerIndex, index);
+        QCOMPARE(f->gewaehlterReiter(), index);
         // Every record set stands on its current month's row afterwards.
         for (Medium m : alleMedien)
             QCOMPARE(f->jahr().satz(m).absolutePosition(), f->jahr().zeileVon(m));
         // Out of range changes nothing.
         f->TabStrip_Click(7);
-        QCOMPARE(f->jahr().registerIndex, index);
+        QCOMPARE(f->gewaehlterReiter(), index);
     }
 
     void felderSpeichern_data()
@@ -617,7 +626,7 @@ private slots:
             gezeigt << QStringLiteral("frmPreisJeKubikG");
             GELINGT(j.db->ausfuehren(QStringLiteral("update Gas set JeEinheitGas = 8")));
             GELINGT(f->jahr().satz(Medium::Gas).requery());
-            f->jahr().preisGeaendert[2] = true;
+            emit f->jahr().geaendert();
         });
         for (QPushButton* b : {f->cmdEingabeVerbrauchS, f->Command5, f->cmdEingabeVerbrauchW, f->cmdEingabeVerbrauchAbW,
                                f->cmdEingabeVerbrauchG, f->cmdPreisJeEinheitS, f->cmdPreisJeEinheitSN, f->Command2,
@@ -632,8 +641,6 @@ private slots:
             QVERIFY2(gezeigt.contains(n), qPrintable(n));
         QCOMPARE(f->txtVerbrauchG->zahl(), 1300.0);
         QCOMPARE(f->txtPreisGas->zahl(), 8.0);
-        QCOMPARE(f->jahr().preisGeaendert[2], false);
-        QCOMPARE(f->jahr().diagrMedium, QStringLiteral("gas"));
         QCOMPARE(j.spalte(QStringLiteral("VerbrMonat"), QStringLiteral("VGas")).at(0), 200.0);
         QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Werte neu berechnen"));
         QVERIFY(!f->werkzeug(QStringLiteral("Löschen"))->isEnabled());

@@ -1,14 +1,14 @@
 // The changes that write month rows and side files together: a new start month, applied
 // readings, monthly base fees. Whatever stops them, the database and its side files are
 // found both as they were or both as they became.
-#include "readings/ablesung.h"
 #include "begleitdateien.h"
+#include "jahr/verbrauchsdatenbank.h"
+#include "jahr/verbrauchsjahr.h"
+#include "offenesjahr.h"
+#include "readings/ablesung.h"
 #include "readings/jahresbefehle.h"
 #include "tariffs/grundgebuehren.h"
 #include "testrahmen.h"
-#include "verbrauchsdatenbank.h"
-#include "verbrauchsjahr.h"
-#include "offenesjahr.h"
 #include "verbrauchumgebung.h"
 
 #include <QProcess>

@@ -1,13 +1,14 @@
 #include "barrierefrei.h"
-#include "frmneuverbrauch.h"
-#include "frmruecksichern.h"
-#include "frmsichern.h"
-#include "frmverbrauch.h"
-#include "frmverbrstart.h"
+#include "jahr/verbrauchsdatenbank.h"
+#include "jahr/verbrauchsordner.h"
+#include "mainwindow/frmverbrauch.h"
+#include "mainwindow/startwechsel.h"
 #include "satzdatei.h"
+#include "startwindow/frmneuverbrauch.h"
+#include "startwindow/frmruecksichern.h"
+#include "startwindow/frmsichern.h"
+#include "startwindow/frmverbrstart.h"
 #include "testrahmen.h"
-#include "verbrauchsdatenbank.h"
-#include "verbrauchsordner.h"
 #include "ungueltigedatei.h"
 #include "verbrauchumgebung.h"
 
@@ -19,6 +20,14 @@
 using Dialoge::Antwort;
 
 namespace {
+// The start window as the program makes it, with its way into the main window.
+frmVerbrStart* startfenster()
+{
+    auto* s = new frmVerbrStart;
+    StartfensterVerbinden(*s);
+    return s;
+}
+
 frmVerbrauch* hauptfenster()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -64,7 +73,7 @@ private slots:
     void ersterStartUndOeffnen()
     {
         VerbrauchUmgebung u;
-        auto* start = new frmVerbrStart;
+        auto* start = startfenster();
         QCOMPARE(Module1::gProgPfad, u.prog);
         QCOMPARE(Module1::gDatenPfad, u.datenPfad());
         QCOMPARE(liste(start), QStringList{"Riduruzid.zkv"});
@@ -95,7 +104,7 @@ private slots:
         QDir().mkpath(daten);
         for (const char* n : {"2023.zkv", "Riduruzid.zkv"})
             QVERIFY(QFile::copy(u.prog + Verbrauchsdatenbank::Vorlage, daten + QLatin1String(n)));
-        auto* start = new frmVerbrStart;
+        auto* start = startfenster();
         QVERIFY(start->Portabel);
         QCOMPARE(Module1::gDatenPfad, daten);
         QCOMPARE(start->lblFilename->text(), QStringLiteral("Riduruzid.zkv"));
@@ -118,7 +127,7 @@ private slots:
     void leereListeUndUngueltigeDateien()
     {
         VerbrauchUmgebung u(false, false); // no template
-        auto* start = new frmVerbrStart;
+        auto* start = startfenster();
         QVERIFY(liste(start).isEmpty());
         auto& p = Dialoge::skript().protokoll;
         QCOMPARE(p.size(), 1);
@@ -159,7 +168,7 @@ private slots:
     void pfadAendernUndZuruecksetzen()
     {
         VerbrauchUmgebung u;
-        auto* start = new frmVerbrStart;
+        auto* start = startfenster();
         auto& p = Dialoge::skript().protokoll;
         // Cancelled: nothing changes.
         start->mnuPfadKSL->trigger();
@@ -182,7 +191,7 @@ private slots:
                  basis + QStringLiteral("/"));
 
         // The next start follows the setting.
-        auto* zweiter = new frmVerbrStart;
+        auto* zweiter = startfenster();
         QCOMPARE(Module1::gDatenPfad, neu);
         // A file chosen in place of a folder changes nothing.
         Dialoge::skript().ordner << neu + QStringLiteral("Riduruzid.zkv");
@@ -211,7 +220,7 @@ private slots:
         // A setting naming a folder that is gone: the default folder, and the user is told.
         QVERIFY(SatzDatei::schreiben(u.datenPfad() + Verbrauchsordner::PfadDatei, {{QStringLiteral("/weg/da")}}));
         p.clear();
-        auto* dritter = new frmVerbrStart;
+        auto* dritter = startfenster();
         QCOMPARE(Module1::gDatenPfad, u.datenPfad());
         QCOMPARE(p.size(), 1);
         QVERIFY(p.at(0).text.contains(QStringLiteral("/weg/da")));
@@ -221,7 +230,7 @@ private slots:
     void weitereDatenbankUndVorhandenerName()
     {
         VerbrauchUmgebung u;
-        auto* start = new frmVerbrStart;
+        auto* start = startfenster();
         auto& s = Dialoge::skript();
         // A refused name loses nothing and asks nothing more.
         s.protokoll.clear();
@@ -270,7 +279,7 @@ private slots:
     void loeschenSchontAndereDatenbanken()
     {
         VerbrauchUmgebung u;
-        auto* start = new frmVerbrStart;
+        auto* start = startfenster();
         for (const char* n : {"Riduruzid 2024.zkv", "Riduruzid 2024_WechselStrom.dat", "Riduruzid_WechselStrom.dat",
                               "Riduruzid_GrdGebStrMon.dat", "pauschale.dat"})
             dateiSchreiben(u.datenPfad() + QLatin1String(n), "x");
@@ -302,7 +311,7 @@ private slots:
     void sicherungMeldetFehlendeDateien()
     {
         VerbrauchUmgebung u;
-        auto* start = new frmVerbrStart;
+        auto* start = startfenster();
         dateiSchreiben(u.datenPfad() + QStringLiteral("pauschale.dat"), "#TRUE#\r\n");
         const QString ziel = Testrahmen::neuerOrdner() + QLatin1Char('/');
         QDir().mkdir(ziel + QStringLiteral("pauschale.dat")); // this file cannot arrive
@@ -338,7 +347,7 @@ private slots:
     void ruecksicherungNachOrdnerwechsel()
     {
         VerbrauchUmgebung u;
-        auto* start = new frmVerbrStart;
+        auto* start = startfenster();
         const QString sicherung = Testrahmen::neuerOrdner() + QLatin1Char('/');
         const QString anderer = Testrahmen::neuerOrdner() + QLatin1Char('/');
         QVERIFY(QFile::copy(u.prog + Verbrauchsdatenbank::Vorlage, sicherung + QStringLiteral("Riduruzid 2024.zkv")));
@@ -391,7 +400,7 @@ private slots:
     void importerUndFenster()
     {
         VerbrauchUmgebung u;
-        auto* start = new frmVerbrStart;
+        auto* start = startfenster();
         start->mnuImport->trigger(); // missing: silent
         QCOMPARE(u.gestartet, QStringList{u.prog + QStringLiteral("Zuvanto")});
         QVERIFY(Dialoge::skript().protokoll.isEmpty());

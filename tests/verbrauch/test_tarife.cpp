@@ -1,33 +1,35 @@
 #include "barrierefrei.h"
-#include "tariffs/eingaben.h"
 #include "fensterliste.h"
 #include "fensterrundgang.h"
 #include "flexgrid.h"
 #include "flextabelle.h"
+#include "jahr/jahresdaten.h"
+#include "jahr/verbrauchsdatenbank.h"
+#include "jahr/verbrauchsjahr.h"
+#include "monate.h"
+#include "offenesjahr.h"
+#include "tabellendruck.h"
+#include "tariffs/anmeldung.h"
+#include "tariffs/eingaben.h"
 #include "tariffs/frmgrdgebmo.h"
 #include "tariffs/frmhochrechnung.h"
 #include "tariffs/frmpreisjeeinheit.h"
 #include "tariffs/grundgebuehren.h"
 #include "tariffs/hochrechnung.h"
 #include "tariffs/preise.h"
-#include "tabellendruck.h"
-#include "testrahmen.h"
-#include "twips.h"
 #include "tariffs/uebersicht.h"
 #include "tariffs/uebersichtansicht.h"
-#include "verbrauchfenster.h"
-#include "verbrauchsdatenbank.h"
-#include "verbrauchsjahr.h"
-#include "offenesjahr.h"
+#include "testansicht.h"
+#include "testrahmen.h"
+#include "twips.h"
 #include "verbrauchumgebung.h"
 #include "zahlfeld.h"
-#include "monate.h"
-#include "jahresdaten.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 
 Q_DECLARE_METATYPE(ZaehlerAuswahl)
 
@@ -93,7 +95,6 @@ private slots:
         Dialoge::skriptBeenden();
         TabellenDruck::setDruckZiel(QString());
         Plattform::setzeOeffnenHook(nullptr);
-        Tarife::setzeEingabenQuelle(nullptr);
     }
 
     // ---- cost statement ----
@@ -366,9 +367,10 @@ private slots:
         f.txtPreis->setText(QStringLiteral("28,5"));
         QCOMPARE(f.txtMonat[6]->text(), QStringLiteral("28,500"));
         QCOMPARE(f.txtMonat[5]->text(), QStringLiteral("25,000"));
+        QSignalSpy geaendert(&d.j(), &Verbrauchsjahr::geaendert);
         f.Command1->click();
         QCOMPARE(f.result(), int(QDialog::Accepted));
-        QVERIFY(d.j().preisGeaendert[0]);
+        QVERIFY(!geaendert.isEmpty());
         for (int p = 0; p < 12; ++p) {
             QCOMPARE(d.wert(Medium::Strom, p, "JeEinheitTagStrom").toDouble(), p < 6 ? 25.0 : 28.5);
             if (p >= 6)
@@ -419,13 +421,14 @@ private slots:
         Preise::Monatsauswahl nur9{};
         nur9[9] = true;
         QString fehler;
+        QSignalSpy geaendert(&d.j(), &Verbrauchsjahr::geaendert);
         QVERIFY(Preise::uebernehmen(d.j(), z, preis, nur9, &fehler));
         QCOMPARE(d.wert(f.medium, 9, f.preis).toDouble(), preis);
         QVERIFY(qAbs(d.wert(f.medium, 9, f.kosten).toDouble() - kosten) < 1e-9);
         QCOMPARE(d.wert(f.medium, 8, f.preis).toDouble(), 0.0);
         if (z == Zaehler::Abwasser)
             QCOMPARE(d.wert(Medium::Wasser, 9, "JeEinheitWasser").toDouble(), 1.5);
-        QVERIFY(d.j().preisGeaendert[std::size_t(f.medium)]);
+        QCOMPARE(geaendert.size(), 1);
     }
 
     void preisFehlerSchreibtNichts()
@@ -437,10 +440,11 @@ private slots:
         Preise::Monatsauswahl alle;
         alle.fill(true);
         QString fehler;
+        QSignalSpy geaendert(&d.j(), &Verbrauchsjahr::geaendert);
         QVERIFY(!Preise::uebernehmen(d.j(), Zaehler::TagStrom, 30, alle, &fehler));
         QVERIFY(fehler.contains(QStringLiteral("gesperrt")));
         QCOMPARE(d.wert(Medium::Strom, 0, "JeEinheitTagStrom").toDouble(), 0.0);
-        QVERIFY(!d.j().preisGeaendert[0]);
+        QVERIFY(geaendert.isEmpty());
         // Without the lock the empty consumption leaves an empty cost.
         GELINGT(d.db->ausfuehren(QStringLiteral("DROP TRIGGER sperre")));
         QVERIFY(Preise::uebernehmen(d.j(), Zaehler::TagStrom, 30, alle, &fehler));
@@ -549,7 +553,9 @@ private slots:
         TarifJahr d;
         Fensterliste liste;
         QWidget eltern;
-        TarifeAnmelden(liste, d.j(), &eltern);
+        TestAnsicht ansicht;
+        ansicht.eltern = &eltern;
+        TarifeAnmelden(liste, d.j(), ansicht);
         const Fensterrundgang::Gesehen g = Fensterrundgang::beobachten([&] { liste.zeigen(name); });
         QVERIFY(g.freigelegt);
         QVERIFY2(g.groesse.width() >= Twips::px(6135), qPrintable(QString::number(g.groesse.width())));
@@ -715,15 +721,15 @@ private slots:
         TarifJahr d;
         Fensterliste liste;
         QWidget eltern;
-        TarifeAnmelden(liste, d.j(), &eltern);
+        TestAnsicht ansicht;
+        ansicht.eltern = &eltern;
+        TarifeAnmelden(liste, d.j(), ansicht);
         for (const char* name :
              {"frmPreisJeKws", "frmPreisJeKwsN", "frmPreisJeKubikW", "frmPreisJeKubikAbW", "frmPreisJeKubikG",
               "frmGrdGebMo", "frmGrdGebMoW", "frmGrdGebMoAW", "frmGrdGebMoG", "frmHochrechnung"})
             QVERIFY2(liste.angemeldet(QLatin1String(name)), name);
-        // The forecast takes the main window's values from the source it named.
-        UebersichtEingaben e;
-        e.verbrauchTS = 4321;
-        Tarife::setzeEingabenQuelle([e] { return e; });
+        // The forecast takes the main window's values as they stand when it opens.
+        ansicht.eingaben.verbrauchTS = 4321;
         QString gezeigt;
         imNaechstenDialog([&gezeigt](QWidget* w) {
             gezeigt = w->findChild<ZahlFeld*>(QStringLiteral("txtVerbrBisher"))->text();
@@ -732,12 +738,11 @@ private slots:
         QVERIFY(liste.zeigen(QStringLiteral("frmHochrechnung")));
         QCOMPARE(gezeigt, QStringLiteral("4.321"));
 
-        // Without a source the stored values stand in.
-        Tarife::setzeEingabenQuelle(nullptr);
+        // The values as the database holds them.
         d.setze(Medium::Strom, 0, QStringLiteral("VTagStrom"), 100);
         d.setze(Medium::Strom, 5, QStringLiteral("VTagStrom"), 50);
         d.einstellung(QStringLiteral("MwstStrom"), 19);
-        const UebersichtEingaben gespeichert = Tarife::eingaben(d.j());
+        const UebersichtEingaben gespeichert = Tarife::gespeicherteEingaben(d.j());
         QCOMPARE(gespeichert.verbrauchTS.value_or(0), 150.0);
         QCOMPARE(gespeichert.mwStS.value_or(0), 19.0);
         QVERIFY(!gespeichert.grundgebS);

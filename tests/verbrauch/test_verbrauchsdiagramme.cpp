@@ -1,6 +1,7 @@
 // Riduruzid's consumption charts: the chart of one medium and of water with waste water,
 // the settings file, the year comparison by month names, and the two windows' toolbox,
 // saving and printing.
+#include "charts/anmeldung.h"
 #include "charts/frmdiagramm.h"
 #include "charts/frmdiagrvergleich.h"
 #include "charts/jahresvergleich.h"
@@ -8,11 +9,11 @@
 #include "datenbank.h"
 #include "diagramm.h"
 #include "fensterliste.h"
+#include "jahr/verbrauchsdatenbank.h"
+#include "jahr/verbrauchsjahr.h"
 #include "monate.h"
 #include "recordset.h"
-#include "verbrauchsdatenbank.h"
-#include "verbrauchfenster.h"
-#include "verbrauchsjahr.h"
+#include "testansicht.h"
 #include "verbrauchumgebung.h"
 
 #include <QAction>
@@ -567,7 +568,9 @@ private slots:
     {
         Fensterliste liste;
         QWidget eltern;
-        VerbrauchsDiagrammeAnmelden(liste, *m_jahr, &eltern);
+        TestAnsicht ansicht;
+        ansicht.eltern = &eltern;
+        VerbrauchsDiagrammeAnmelden(liste, *m_jahr, ansicht);
         for (const char* name : {"frmDiagramm", "frmDiagrammStrom", "frmDiagrammNachtstrom", "frmDiagrammGas",
                                  "frmDiagrammWasser", "frmDiagrammAbwasser", "frmDiagrammWW", "frmDiagrVergleich"})
             QVERIFY2(liste.angemeldet(QLatin1String(name)), name);

@@ -1,13 +1,16 @@
-#include "datensicherung.h"
+#include "jahr/datensicherung.h"
+#include "jahr/verbrauchsdatenbank.h"
+#include "jahr/verbrauchsjahr.h"
+#include "jahr/verbrauchsordner.h"
+#include "offenesjahr.h"
 #include "satzdatei.h"
 #include "testrahmen.h"
-#include "verbrauchsdatenbank.h"
-#include "verbrauchsordner.h"
 #include "ungueltigedatei.h"
 #include "verbrauchumgebung.h"
 
 #include "plattform.h"
 
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <unistd.h>
 
@@ -21,6 +24,43 @@ class VerbrauchslogikTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // Rows of two tables written as one change: a failing row takes back the other table's
+    // rows too, and both record sets hold what the file holds again.
+    void schreibenAlsEineAenderung()
+    {
+        VerbrauchUmgebung u;
+        OffenesJahr d;
+        Verbrauchsjahr& j = d.laden();
+        RecordSet& strom = j.satz(Medium::Strom);
+        RecordSet& gas = j.satz(Medium::Gas);
+        QSignalSpy geaendert(&j, &Verbrauchsjahr::geaendert);
+        d.sql(QStringLiteral("create trigger sperre before update on Gas when new.lfdnr = 12 "
+                             "begin select raise(abort, 'gesperrt'); end"));
+        const auto beide = [&](QString& grund) {
+            for (int k = 0; k < 12; ++k)
+                if (!strom.schreibeFeld(k, QStringLiteral("VTagStrom"), 5) ||
+                    !gas.schreibeFeld(k, QStringLiteral("VGas"), 7)) {
+                    grund = gas.letzterFehler();
+                    return false;
+                }
+            return true;
+        };
+        QString fehler;
+        QVERIFY(!j.schreiben({&strom, &gas}, beide, &fehler));
+        QVERIFY2(fehler.contains(QStringLiteral("gesperrt")), qPrintable(fehler));
+        QCOMPARE(d.abfrage(QStringLiteral("select count(*) from Strom where VTagStrom = 5")).toInt(), 0);
+        QCOMPARE(strom.value(0, QStringLiteral("VTagStrom")).toDouble(), 0.0);
+        QCOMPARE(gas.value(0, QStringLiteral("VGas")).toDouble(), 0.0);
+        QVERIFY(geaendert.isEmpty());
+
+        d.sql(QStringLiteral("drop trigger sperre"));
+        fehler.clear();
+        QVERIFY(j.schreiben({&strom, &gas}, beide, &fehler));
+        QVERIFY(fehler.isEmpty());
+        QCOMPARE(d.abfrage(QStringLiteral("select count(*) from Gas where VGas = 7")).toInt(), 12);
+        QCOMPARE(geaendert.size(), 1);
+    }
+
     void vorlageHaeltDieTabellen()
     {
         QString meldung;

@@ -2,7 +2,7 @@
 // Files that are no usable consumption database, made from the template: "jet" (an
 // older Access file), "kurz" (a few bytes), "kaputt" (damaged pages), "fremd" (a table
 // missing), "kennung" (another program's database), "elf" (a month table of 11 rows).
-#include "verbrauchsdatenbank.h"
+#include "jahr/verbrauchsdatenbank.h"
 #include "verbrauchumgebung.h"
 
 #include <QSqlDatabase>

@@ -4,7 +4,7 @@
 // state as at a fresh start.
 #include "gemeinsam/dateien.h"
 #include "gemeinsam/suitenumgebung.h"
-#include "module1.h"
+#include "jahr/module1.h"
 
 #include <QPointer>
 

@@ -1,8 +1,10 @@
 #include "barrierefrei.h"
+#include "dialoge.h"
 #include "fensterrundgang.h"
 #include "warlinoumgebung.h"
 
 #include <QFrame>
+#include <QPushButton>
 #include <QTabBar>
 
 // The main window of both editions comes up with its title and size, every control a
@@ -39,7 +41,13 @@ private slots:
         QTRY_VERIFY(h.f->fraTab2->isVisible());
         QCOMPARE(h.zeilen(), QStringLiteral("Brot"));
 
-        QVERIFY(Fensterrundgang::ohneFehler(Fensterrundgang::pruefen(h.f->fenster(), {})));
+        // "Register anpassen" asks first; the configuration dialog follows a Yes.
+        frmWarlino* f = h.f.get();
+        const QList<Fensterrundgang::Fenster> fenster{
+            {QStringLiteral("frmEdit"), QStringLiteral("Warlino konfigurieren"), [f] { f->Command13->click(); },
+             [] { Dialoge::skript().antworten = {Dialoge::Antwort::Ja}; }},
+        };
+        QVERIFY(Fensterrundgang::ohneFehler(Fensterrundgang::pruefen(h.f->fenster(), fenster)));
     }
 };
 

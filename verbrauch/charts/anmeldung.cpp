@@ -1,17 +1,19 @@
-#include "fensterliste.h"
-#include "frmdiagramm.h"
-#include "frmdiagrvergleich.h"
-#include "verbrauchfenster.h"
-#include "verbrauchsjahr.h"
+#include "charts/anmeldung.h"
 
-void VerbrauchsDiagrammeAnmelden(Fensterliste& liste, Verbrauchsjahr& jahr, QWidget* eltern)
+#include "charts/frmdiagramm.h"
+#include "charts/frmdiagrvergleich.h"
+#include "fensterliste.h"
+#include "jahr/verbrauchsjahr.h"
+#include "mainwindow/hauptansicht.h"
+
+void VerbrauchsDiagrammeAnmelden(Fensterliste& liste, Verbrauchsjahr& jahr, Hauptansicht& haupt)
 {
     using W = VerbrauchsDiagramm::Wahl;
-    // The main window fills VerbrMonat first; each chart button opens the chart on its
-    // medium. "frmDiagramm" alone opens on electricity.
-    auto diagramm = [&jahr, eltern](W w) {
-        return [&jahr, eltern, w] {
-            frmDiagramm f(jahr, w, eltern);
+    // Each chart button opens the chart on its medium; "frmDiagramm" alone opens on
+    // electricity.
+    auto diagramm = [&jahr, &haupt](W w) {
+        return [&jahr, &haupt, w] {
+            frmDiagramm f(jahr, w, haupt.fenster());
             f.exec();
         };
     };
@@ -22,8 +24,8 @@ void VerbrauchsDiagrammeAnmelden(Fensterliste& liste, Verbrauchsjahr& jahr, QWid
         {"frmDiagrammAbwasser", W::Abwasser}, {"frmDiagrammWW", W::WasserAbwasser}};
     for (const auto& [name, w] : namen)
         liste.anmelden(QLatin1String(name), diagramm(w));
-    liste.anmelden(QStringLiteral("frmDiagrVergleich"), [&jahr, eltern] {
-        frmDiagrVergleich f(jahr, eltern);
+    liste.anmelden(QStringLiteral("frmDiagrVergleich"), [&jahr, &haupt] {
+        frmDiagrVergleich f(jahr, haupt.fenster());
         f.exec();
     });
 }

@@ -1,8 +1,8 @@
-#include "frmdiagramm.h"
+#include "charts/frmdiagramm.h"
 
 #include "diagramm.h"
+#include "jahr/verbrauchsjahr.h"
 #include "recordset.h"
-#include "verbrauchsjahr.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 // water with waste water, over the medium's billing year from VerbrMonat of the open
 // year. The main window fills VerbrMonat first and opens the window on a medium; the
 // window keeps chart type and view in "DiagrEinst.txt" of the consumption folder.
-#include "verbrdiagrammbasis.h"
+#include "charts/verbrdiagrammbasis.h"
 
 #include <array>
 

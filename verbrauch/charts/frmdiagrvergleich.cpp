@@ -1,8 +1,8 @@
-#include "frmdiagrvergleich.h"
+#include "charts/frmdiagrvergleich.h"
 
 #include "diagramm.h"
 #include "dialoge.h"
-#include "verbrauchsjahr.h"
+#include "jahr/verbrauchsjahr.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -63,6 +63,34 @@ const DiagrammVariante& frmDiagrVergleich::variante()
 frmDiagrVergleich::frmDiagrVergleich(Verbrauchsjahr& jahr, QWidget* parent)
     : VerbrDiagrammBasis(variante(), jahr, parent)
 {
+    menuesAnpassen();
+    typRahmenBauen();
+    auswahlRahmenBauen();
+    farbRahmenBauen();
+
+    // The load: the open year, the other year from the dialog, the chart's look.
+    m_offen = {jahr.datenbank(), jahr.datenbankName()};
+    AnderesJahrOeffnen();
+    Diagramm* d = diagramm();
+    d->anhalten(true);
+    Jahresvergleich::DiagrammGestalten(*d);
+    typSetzen(Diagramm::Balken, std::nullopt);
+    d->aendern([this](Diagramm::Darstellung& x) {
+        x.tiefe = DiagrammGeometrie::runden(lblDepth->text().toDouble());
+        x.yAchse.titel = QStringLiteral("kWh");
+        x.yAchse.titelFett = true;
+        x.xAchse.titel = QStringLiteral("Monat Januar bis Dezember");
+        x.xAchse.titelFett = true;
+        x.reihenNamen = {Jahresvergleich::reihenText(Wahl::Strom, m_offen.dateiName),
+                         Jahresvergleich::reihenText(Wahl::Strom, mAndereDatenbankName)};
+    });
+    d->anhalten(false);
+    setWindowState(Qt::WindowMaximized);
+}
+
+// The menus of the chart frame, changed for the comparison.
+void frmDiagrVergleich::menuesAnpassen()
+{
     // Menus: no colour menu (the colours are pictures here), the copy entries' own
     // captions, the legend order, and no help entry without a help.
     if (QMenu* farben = menue->findChild<QMenu*>(QStringLiteral("mnuFarben")))
@@ -86,7 +114,11 @@ frmDiagrVergleich::frmDiagrVergleich(Verbrauchsjahr& jahr, QWidget* parent)
     mnuHilfe = hilfe->addAction(QStringLiteral("&Hilfe"));
     mnuHilfe->setObjectName(QStringLiteral("mnuHilfe"));
     hilfe->menuAction()->setVisible(false);
+}
 
+// The chart types as options and the 3-D buttons in a frame of their own.
+void frmDiagrVergleich::typRahmenBauen()
+{
     // The frame's chart-type pictures and 3-D box give way to this window's boxes.
     frTyp->setVisible(false);
     frmDreiD->setVisible(false);
@@ -126,7 +158,11 @@ frmDiagrVergleich::frmDiagrVergleich(Verbrauchsjahr& jahr, QWidget* parent)
         connect(b, &QPushButton::clicked, this, [this, i] { opt3D_Click(i); });
     }
     rahmenHinzufuegen(links, 60, 3396, 2115);
+}
 
+// The frames of the data choice, the 3-D angles and the text options.
+void frmDiagrVergleich::auswahlRahmenBauen()
+{
     frDaten = new QGroupBox(QStringLiteral("Daten Auswahl"), this);
     frDaten->setObjectName(QStringLiteral("frDaten"));
     int oben = 300;
@@ -163,7 +199,11 @@ frmDiagrVergleich::frmDiagrVergleich(Verbrauchsjahr& jahr, QWidget* parent)
     textRahmenBauen(QStringLiteral("Optionen Text"));
     optDrehen[2]->setChecked(true);
     rahmenHinzufuegen(frOptionen, 6300, 3750, 2115);
+}
 
+// The colour buttons and the overlap button in the frame "Farben".
+void frmDiagrVergleich::farbRahmenBauen()
+{
     frWerte->setTitle(QStringLiteral("Farben"));
     lblColorInnen = new QToolButton(frWerte);
     lblColorInnen->setObjectName(QStringLiteral("lblColorInnen"));
@@ -187,25 +227,6 @@ frmDiagrVergleich::frmDiagrVergleich(Verbrauchsjahr& jahr, QWidget* parent)
     lblUeberlap50->setAccessibleName(lblUeberlap50->toolTip());
     lblUeberlap50->move(px(240), px(1420));
     m_ueberlappSymbol = lblUeberlap50->icon();
-
-    // The load: the open year, the other year from the dialog, the chart's look.
-    m_offen = {jahr.datenbank(), jahr.datenbankName()};
-    AnderesJahrOeffnen();
-    Diagramm* d = diagramm();
-    d->anhalten(true);
-    Jahresvergleich::DiagrammGestalten(*d);
-    typSetzen(Diagramm::Balken, std::nullopt);
-    d->aendern([this](Diagramm::Darstellung& x) {
-        x.tiefe = DiagrammGeometrie::runden(lblDepth->text().toDouble());
-        x.yAchse.titel = QStringLiteral("kWh");
-        x.yAchse.titelFett = true;
-        x.xAchse.titel = QStringLiteral("Monat Januar bis Dezember");
-        x.xAchse.titelFett = true;
-        x.reihenNamen = {Jahresvergleich::reihenText(Wahl::Strom, m_offen.dateiName),
-                         Jahresvergleich::reihenText(Wahl::Strom, mAndereDatenbankName)};
-    });
-    d->anhalten(false);
-    setWindowState(Qt::WindowMaximized);
 }
 
 frmDiagrVergleich::~frmDiagrVergleich() = default;

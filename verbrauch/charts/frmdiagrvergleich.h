@@ -2,8 +2,8 @@
 // "Diagramme Durorerirevaduzoduva" of the year comparison: one medium's months of the
 // open year beside those of a second consumption database that the user picks while
 // the window loads, January to December. Nothing of it is kept after closing.
-#include "jahresvergleich.h"
-#include "verbrdiagrammbasis.h"
+#include "charts/jahresvergleich.h"
+#include "charts/verbrdiagrammbasis.h"
 
 #include <QIcon>
 #include <array>
@@ -45,6 +45,10 @@ protected:
     void aktivieren() override;
 
 private:
+    void menuesAnpassen();
+    void typRahmenBauen();
+    void auswahlRahmenBauen();
+    void farbRahmenBauen();
     void AnderesJahrOeffnen();
     void ueberlappBild(bool sichtbar);
     void typNachKnopf(int index);

@@ -1,10 +1,10 @@
-#include "jahresvergleich.h"
+#include "charts/jahresvergleich.h"
 
 #include "datenbank.h"
 #include "diagramm.h"
+#include "jahr/verbrauchsdatenbank.h"
 #include "monate.h"
 #include "recordset.h"
-#include "verbrauchsdatenbank.h"
 
 #include <QFileInfo>
 #include <cmath>

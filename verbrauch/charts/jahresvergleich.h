@@ -4,7 +4,7 @@
 // found by its name in the table's Monat field (the two billing years may begin in
 // different months). VergleichErstellen builds the whole chart for a medium; the five
 // builders of the data choice are entry points to it.
-#include "verbrauchsdiagramm.h"
+#include "charts/verbrauchsdiagramm.h"
 
 #include <QString>
 #include <array>

@@ -1,4 +1,4 @@
-#include "verbrauchsdiagramm.h"
+#include "charts/verbrauchsdiagramm.h"
 
 #include "diagramm.h"
 #include "monate.h"

@@ -3,7 +3,7 @@
 // chart window puts into its Diagramm (one medium, or water with waste water as two
 // series, over the medium's billing year from VerbrMonat), the fixed look of the chart
 // and the window's settings file. The window only adds its toolbox around it.
-#include "medien.h"
+#include "jahr/medien.h"
 
 #include <QString>
 #include <QStringList>

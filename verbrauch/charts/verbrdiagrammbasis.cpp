@@ -1,8 +1,8 @@
-#include "verbrdiagrammbasis.h"
+#include "charts/verbrdiagrammbasis.h"
 
 #include "diagramm.h"
 #include "dialoge.h"
-#include "verbrauchsjahr.h"
+#include "jahr/verbrauchsjahr.h"
 
 #include <QAction>
 #include <QEvent>

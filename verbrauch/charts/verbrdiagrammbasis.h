@@ -3,8 +3,8 @@
 // options ("Text ein / aus", rotation, size, distance), the 3-D angles 5, 6, 6, the
 // overlap that sets 50 %, saving into the consumption folder with the overwrite question
 // for a name that gained its extension, and the size text of the hidden menu entry.
+#include "charts/verbrauchsdiagramm.h"
 #include "diagrammrahmen.h"
-#include "verbrauchsdiagramm.h"
 
 #include <array>
 #include <optional>

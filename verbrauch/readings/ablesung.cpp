@@ -1,4 +1,4 @@
-#include "ablesung.h"
+#include "readings/ablesung.h"
 
 #include "begleitdateien.h"
 #include "satzdatei.h"
@@ -40,14 +40,6 @@ bool genugZeilen(RecordSet& rs, QString* fehler)
     return false;
 }
 
-// After a rolled-back transaction the record set still holds what it wrote: read the
-// file's rows again.
-void nachRueckrollen(RecordSet& rs)
-{
-    if (!rs.requery())
-        qWarning("Monatszeilen nach dem Zurückrollen nicht neu gelesen: %s", qPrintable(rs.letzterFehler()));
-}
-
 } // namespace
 
 double Ablesung::anfangsStand(Verbrauchsjahr& jahr, Zaehler z)
@@ -82,13 +74,12 @@ Ablesung::Ergebnis Ablesung::uebernehmen(Verbrauchsjahr& jahr, Zaehler z, const 
     // large readings count exactly.
     double vorher = anfangsStand(jahr, z);
     bool nachWechsel = false;
-    bool gut = true;
     // The meter change the readings were counted with is stored with them.
     const Verbrauchsjahr::Wechsel wechsel{e.wechselZeile, e.wechselStand};
     Begleitdateien neben(jahr.db());
     neben.setzen(wechselDatei(jahr, z), wechselZeile(wechsel));
-    {
-        Datenbank::Transaktion t(jahr.db());
+    const auto zeilen = [&](QString& grund) {
+        bool gut = true;
         for (int i = 0; i < 12 && gut; ++i) {
             const double stand = e.staende[std::size_t(i)];
             std::optional<double> verbrauch;
@@ -115,13 +106,11 @@ Ablesung::Ergebnis Ablesung::uebernehmen(Verbrauchsjahr& jahr, Zaehler z, const 
             gut = gut && rs.update();
         }
         if (!gut)
-            r.fehler = rs.letzterFehler();
-        else
-            gut = neben.commit(t, &r.fehler) != Begleitdateien::Ergebnis::NichtsGeaendert;
-    }
+            grund = rs.letzterFehler();
+        return gut;
+    };
+    const bool gut = jahr.schreiben({&rs}, zeilen, &r.fehler, &neben);
     if (!gut) {
-        rs.cancelUpdate();
-        nachRueckrollen(rs);
         r.verbrauch = {};
     } else {
         jahr.wechselVon(z) = wechsel;
@@ -139,14 +128,12 @@ bool Ablesung::alleLoeschen(Verbrauchsjahr& jahr, Zaehler z, QString* fehler)
         return false;
     const bool strom = f.medium == Medium::Strom;
     const QString andereKosten = strom ? andererKostenFeld(z) : QString();
-    bool gut = true;
     // Without readings there is no meter change either.
     const Verbrauchsjahr::Wechsel keiner{12, 0};
     Begleitdateien neben(jahr.db());
     neben.setzen(wechselDatei(jahr, z), wechselZeile(keiner));
-    QString grund;
-    {
-        Datenbank::Transaktion t(jahr.db());
+    const auto zeilen = [&](QString& grund) {
+        bool gut = true;
         for (int i = 0; i < 12 && gut; ++i) {
             gut = rs.setAbsolutePosition(i) && rs.edit() && rs.setValue(QLatin1String(f.stand), 0.0) &&
                   rs.setValue(QLatin1String(f.verbrauch), 0.0) && rs.setValue(QLatin1String(f.kosten), 0.0);
@@ -156,17 +143,11 @@ bool Ablesung::alleLoeschen(Verbrauchsjahr& jahr, Zaehler z, QString* fehler)
         }
         if (!gut)
             grund = rs.letzterFehler();
-        else
-            gut = neben.commit(t, &grund) != Begleitdateien::Ergebnis::NichtsGeaendert;
-    }
-    if (fehler)
-        *fehler = grund;
-    if (!gut) {
-        rs.cancelUpdate();
-        nachRueckrollen(rs);
-    } else {
+        return gut;
+    };
+    const bool gut = jahr.schreiben({&rs}, zeilen, fehler, &neben);
+    if (gut)
         jahr.wechselVon(z) = keiner;
-    }
     rs.setAbsolutePosition(11);
     return gut;
 }

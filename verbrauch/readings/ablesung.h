@@ -3,8 +3,8 @@
 // readings into each month's stored reading, consumption and cost, clearing the year's
 // readings, and the meter-change side file.
 // The reading windows are thin over these functions; tests drive them directly.
-#include "medien.h"
-#include "verbrauchsjahr.h"
+#include "jahr/medien.h"
+#include "jahr/verbrauchsjahr.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,13 +1,13 @@
-#include "frmeingabeverbrauch.h"
+#include "readings/frmeingabeverbrauch.h"
 
-#include "ablesung.h"
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
-#include "hilfebilder.h"
+#include "jahr/verbrauchsjahr.h"
 #include "monate.h"
+#include "readings/ablesung.h"
+#include "readings/hilfebilder.h"
 #include "twips.h"
-#include "verbrauchsjahr.h"
 #include "zahlfeld.h"
 
 #include <QButtonGroup>
@@ -169,6 +169,15 @@ void frmEingabeVerbrauch::aufbauen()
         return e->text() == QLatin1String("-");
     };
 
+    aufbauenMonate();
+
+    aufbauenKnoepfe(QString::fromUtf8(a.uebernehmen));
+    Barrierefrei::namenSetzen(this);
+}
+
+// The twelve month rows: the reading, the option of a meter change in that month, the consumption.
+void frmEingabeVerbrauch::aufbauenMonate()
+{
     auto* gruppe = new QButtonGroup(this);
     gruppe->setExclusive(true);
     QColor gelb(0xFF, 0xFF, 0xC0);
@@ -226,7 +235,11 @@ void frmEingabeVerbrauch::aufbauen()
         connect(optWechsel[i], &QRadioButton::clicked, this, [this] { mGeaendert = true; });
         connect(optWechsel[i], &WechselOption::losgelassen, this, [this, i] { optWechsel_MouseUp(i); });
     }
+}
 
+// The buttons below the rows and at the foot of the window.
+void frmEingabeVerbrauch::aufbauenKnoepfe(const QString& uebernehmen)
+{
     Command3 = new QPushButton(QStringLiteral("&Alle Zählerstände löschen"), Frame1);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setFont(fett(8.25));
@@ -240,7 +253,7 @@ void frmEingabeVerbrauch::aufbauen()
     Command5 = new BildKnopf(QStringLiteral("hilfe"), QStringLiteral("Hilfe zum Zählerwechsel"), QString(), this);
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setGeometry(Twips::rechteck(180, 6780, 555, 555));
-    Command1 = new QPushButton(QString::fromUtf8(a.uebernehmen), this);
+    Command1 = new QPushButton(uebernehmen, this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(fett(8.25));
     Command1->setGeometry(Twips::rechteck(840, 6780, 9075, 555));
@@ -258,7 +271,6 @@ void frmEingabeVerbrauch::aufbauen()
     connect(Command3, &QPushButton::clicked, this, &frmEingabeVerbrauch::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &frmEingabeVerbrauch::Command4_Click);
     connect(Command5, &QAbstractButton::clicked, this, &frmEingabeVerbrauch::Command5_Click);
-    Barrierefrei::namenSetzen(this);
 }
 
 void frmEingabeVerbrauch::Form_Load()

@@ -5,7 +5,7 @@
 // frmEingabeVerbrauchS (day tariff), ...NS (night tariff), ...W (water), ...AbW (waste
 // water) and frmEingabeVerbrauch (gas) are instances of it. The window works on the
 // open year it is given; the computation and the side file are Ablesung's.
-#include "medien.h"
+#include "jahr/medien.h"
 
 #include <QDialog>
 #include <QRadioButton>
@@ -94,6 +94,8 @@ protected:
 private:
     frmEingabeVerbrauch(Zaehler zaehler, QWidget* parent);
     void aufbauen();
+    void aufbauenMonate();
+    void aufbauenKnoepfe(const QString& uebernehmen);
     void keinWechselZeigen();
     void aktuelleZeileFokussieren();
 

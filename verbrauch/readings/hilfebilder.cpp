@@ -1,9 +1,9 @@
-#include "hilfebilder.h"
+#include "readings/hilfebilder.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
-#include "frmeingabeverbrauch.h"
 #include "monate.h"
+#include "readings/frmeingabeverbrauch.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
-#include "jahresbefehle.h"
+#include "readings/jahresbefehle.h"
 
-#include "ablesung.h"
 #include "begleitdateien.h"
 #include "dialoge.h"
-#include "module1.h"
-#include "programm.h"
+#include "jahr/module1.h"
 #include "monate.h"
+#include "programm.h"
+#include "readings/ablesung.h"
 #include "satzdatei.h"
 
 #include <QFile>
@@ -27,14 +27,6 @@ QList<Zaehler> zaehlerVon(Medium m)
     case Medium::Gas: break;
     }
     return {Zaehler::Gas};
-}
-
-void nachRueckrollen(RecordSet& rs, int position)
-{
-    rs.cancelUpdate();
-    if (!rs.requery())
-        qWarning("Monatszeilen nach dem Zurückrollen nicht neu gelesen: %s", qPrintable(rs.letzterFehler()));
-    rs.setAbsolutePosition(position);
 }
 
 // The twelve monthly base fees of a file: the first twelve numbers of its first line;
@@ -206,10 +198,8 @@ bool Jahresbefehle::startMonatUmstellen(Verbrauchsjahr& jahr, Medium m, int neue
         nebenDateienDrehen(jahr, m, alterStart, neuerStart, neben, &wechsel);
 
     const int position = rs.absolutePosition();
-    bool gut = true;
-    QString grund;
-    {
-        Datenbank::Transaktion t(jahr.db());
+    const auto zeilen = [&](QString& grund) {
+        bool gut = true;
         for (int p = 0; p < 12 && gut; ++p) {
             gut = rs.setAbsolutePosition(p) && rs.edit() && rs.setValue(monatFeld, neueNamen.at(p));
             const int q = int(alteNamen.indexOf(neueNamen.at(p)));
@@ -219,13 +209,10 @@ bool Jahresbefehle::startMonatUmstellen(Verbrauchsjahr& jahr, Medium m, int neue
         }
         if (!gut)
             grund = rs.letzterFehler();
-        else
-            gut = neben.commit(t, &grund) != Begleitdateien::Ergebnis::NichtsGeaendert;
-    }
-    if (fehler)
-        *fehler = grund;
-    if (!gut) {
-        nachRueckrollen(rs, position);
+        return gut;
+    };
+    if (!jahr.schreiben({&rs}, zeilen, fehler, &neben)) {
+        rs.setAbsolutePosition(position);
         return false;
     }
     rs.setAbsolutePosition(position < 0 ? 0 : position);
@@ -276,9 +263,8 @@ bool Jahresbefehle::werteNeuBerechnen(Verbrauchsjahr& jahr, Medium m, std::optio
     }
     const double faktor = Ablesung::gasFaktor(jahr);
     const int position = rs.absolutePosition();
-    bool gut = true;
-    {
-        Datenbank::Transaktion t(jahr.db());
+    const auto zeilen = [&](QString& grund) {
+        bool gut = true;
         for (int p = 0; p < 12 && gut; ++p) {
             auto wert = [&rs, p](const char* feld) { return rs.value(p, QLatin1String(feld)).toDouble(); };
             // A month without consumption costs nothing.
@@ -315,20 +301,13 @@ bool Jahresbefehle::werteNeuBerechnen(Verbrauchsjahr& jahr, Medium m, std::optio
             }
             gut = gut && rs.update();
         }
-        if (!gut && fehler)
-            *fehler = rs.letzterFehler();
-        if (gut && !t.commit()) {
-            gut = false;
-            if (fehler)
-                *fehler = jahr.db().letzterFehler();
-        }
-    }
-    if (!gut) {
-        nachRueckrollen(rs, position);
-        return false;
-    }
+        if (!gut)
+            grund = rs.letzterFehler();
+        return gut;
+    };
+    const bool gut = jahr.schreiben({&rs}, zeilen, fehler);
     rs.setAbsolutePosition(position);
-    return true;
+    return gut;
 }
 
 bool Jahresbefehle::WerteNeuBerechnen(Verbrauchsjahr& jahr, int reiter, QWidget* besitzer)
@@ -406,10 +385,8 @@ bool Jahresbefehle::werteLoeschen(Verbrauchsjahr& jahr, Medium m, QString* fehle
     const Loeschliste l = loeschliste(m);
     const int position = rs.absolutePosition();
     const int einstPosition = einst.absolutePosition();
-    bool gut = true;
-    QString grund;
-    {
-        Datenbank::Transaktion t(jahr.db());
+    const auto zeilen = [&](QString& grund) {
+        bool gut = true;
         for (int p = 0; p < 12 && gut; ++p) {
             gut = rs.setAbsolutePosition(p) && rs.edit();
             for (const QString& feld : l.monatsFelder)
@@ -437,21 +414,12 @@ bool Jahresbefehle::werteLoeschen(Verbrauchsjahr& jahr, Medium m, QString* fehle
             if (!gut)
                 grund = jahr.db().letzterFehler();
         }
-        if (gut && !t.commit()) {
-            gut = false;
-            grund = jahr.db().letzterFehler();
-        }
-    }
-    if (!gut) {
-        nachRueckrollen(rs, position);
-        nachRueckrollen(einst, einstPosition < 0 ? 0 : einstPosition);
-        if (fehler)
-            *fehler = grund;
-        return false;
-    }
+        return gut;
+    };
+    const bool gut = jahr.schreiben({&rs, &einst}, zeilen, fehler);
     rs.setAbsolutePosition(position);
     einst.setAbsolutePosition(einstPosition < 0 ? 0 : einstPosition);
-    return true;
+    return gut;
 }
 
 bool Jahresbefehle::WerteLoeschen(Verbrauchsjahr& jahr, int reiter, QWidget* besitzer)

@@ -4,8 +4,8 @@
 // medium's side files turned along), re-pricing the months from stored consumption and
 // prices, and deleting the medium's values. Each writes in one transaction. The
 // command functions add the questions and messages (through Dialoge) around them.
-#include "medien.h"
-#include "verbrauchsjahr.h"
+#include "jahr/medien.h"
+#include "jahr/verbrauchsjahr.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,30 +1,30 @@
-#include "eingaben.h"
-#include "fensterliste.h"
-#include "frmgrdgebmo.h"
-#include "frmhochrechnung.h"
-#include "frmpreisjeeinheit.h"
-#include "verbrauchfenster.h"
-#include "verbrauchsjahr.h"
+#include "tariffs/anmeldung.h"
 
-// The price windows, the base-fee windows and the forecast, each opened modally on the
-// open year. What the main window does before and after each lies with the main window.
-void TarifeAnmelden(Fensterliste& liste, Verbrauchsjahr& jahr, QWidget* eltern)
+#include "fensterliste.h"
+#include "jahr/verbrauchsjahr.h"
+#include "mainwindow/hauptansicht.h"
+#include "tariffs/eingaben.h"
+#include "tariffs/frmgrdgebmo.h"
+#include "tariffs/frmhochrechnung.h"
+#include "tariffs/frmpreisjeeinheit.h"
+
+void TarifeAnmelden(Fensterliste& liste, Verbrauchsjahr& jahr, Hauptansicht& haupt)
 {
-    Verbrauchsjahr* j = &jahr;
     for (Zaehler z : alleZaehler) {
-        liste.anmelden(frmPreisJeEinheit::formName(z), [j, eltern, z] {
-            frmPreisJeEinheit fenster(*j, z, eltern);
+        liste.anmelden(frmPreisJeEinheit::formName(z), [&jahr, &haupt, z] {
+            frmPreisJeEinheit fenster(jahr, z, haupt.fenster());
             fenster.exec();
         });
         if (z == Zaehler::NachtStrom)
             continue;
-        liste.anmelden(frmGrdGebMo::formName(z), [j, eltern, z] {
-            frmGrdGebMo fenster(*j, z, eltern);
+        liste.anmelden(frmGrdGebMo::formName(z), [&jahr, &haupt, z] {
+            frmGrdGebMo fenster(jahr, z, haupt.fenster());
             fenster.exec();
         });
     }
-    liste.anmelden(QStringLiteral("frmHochrechnung"), [j, eltern] {
-        frmHochrechnung fenster(*j, Tarife::eingaben(*j), eltern);
+    // The forecast shows the main window's values as they stand when it opens.
+    liste.anmelden(QStringLiteral("frmHochrechnung"), [&jahr, &haupt] {
+        frmHochrechnung fenster(jahr, haupt.uebersichtEingaben(), haupt.fenster());
         fenster.exec();
     });
 }

@@ -1,16 +1,10 @@
-#include "eingaben.h"
+#include "tariffs/eingaben.h"
 
-#include "verbrauchsjahr.h"
+#include "jahr/verbrauchsjahr.h"
 
 #include <QDate>
 
 namespace {
-std::function<UebersichtEingaben()>& quelle()
-{
-    static std::function<UebersichtEingaben()> q;
-    return q;
-}
-
 Feldwert wert(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
@@ -37,10 +31,6 @@ Feldwert mwst(Feldwert betrag, Feldwert prozent)
 } // namespace
 
 namespace Tarife {
-void setzeEingabenQuelle(std::function<UebersichtEingaben()> q) { quelle() = std::move(q); }
-
-UebersichtEingaben eingaben(Verbrauchsjahr& jahr) { return quelle() ? quelle()() : gespeicherteEingaben(jahr); }
-
 UebersichtEingaben gespeicherteEingaben(Verbrauchsjahr& jahr)
 {
     UebersichtEingaben e;

@@ -7,7 +7,6 @@
 #include "geld.h"
 
 #include <QString>
-#include <functional>
 #include <optional>
 
 class Verbrauchsjahr;
@@ -49,10 +48,6 @@ struct UebersichtEingaben {
 };
 
 namespace Tarife {
-// The main window names where its current values come from; the forecast window asks it
-// each time it opens. Without one the values are read from what the database holds.
-void setzeEingabenQuelle(std::function<UebersichtEingaben()> quelle);
-UebersichtEingaben eingaben(Verbrauchsjahr& jahr);
 // The values as the database holds them: the settings row, the current month's day price,
 // the sums of the month rows and the VAT on them, without the flat rate.
 UebersichtEingaben gespeicherteEingaben(Verbrauchsjahr& jahr);

@@ -1,12 +1,12 @@
-#include "frmgrdgebmo.h"
+#include "tariffs/frmgrdgebmo.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
-#include "grundgebuehren.h"
+#include "jahr/verbrauchsjahr.h"
 #include "monate.h"
+#include "tariffs/grundgebuehren.h"
 #include "twips.h"
-#include "verbrauchsjahr.h"
 #include "zahlfeld.h"
 
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // "&Übernehmen" stores their positive sum as the yearly fee in the settings row and the
 // twelve fees in the side file. The main window then shows the new yearly fee from the
 // settings row and recomputes the medium.
-#include "medien.h"
+#include "jahr/medien.h"
 
 #include <QDialog>
 #include <array>

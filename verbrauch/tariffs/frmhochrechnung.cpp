@@ -1,14 +1,14 @@
-#include "frmhochrechnung.h"
+#include "tariffs/frmhochrechnung.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
-#include "hochrechnung.h"
-#include "jahresdaten.h"
+#include "jahr/jahresdaten.h"
+#include "jahr/verbrauchsjahr.h"
 #include "monate.h"
 #include "tabellendruck.h"
+#include "tariffs/hochrechnung.h"
 #include "twips.h"
-#include "verbrauchsjahr.h"
 #include "zahlfeld.h"
 
 #include <QCheckBox>
@@ -28,6 +28,30 @@ namespace {
 const QString TitelDatum = QStringLiteral("Eingabe Datum");
 const QString Beispiel = QStringLiteral("\nBitte geben Sie ein gültiges Datum ein.\nBeispiel:  01.01.2009");
 } // namespace
+
+// A right-aligned caption in the frame that names its field.
+QLabel* frmHochrechnung::beschriftung(const QFont& normal, const char* name, const QString& text, int oben,
+                                      QWidget* feld)
+{
+    auto* l = new QLabel(text, fraStartDatum);
+    l->setObjectName(QLatin1String(name));
+    l->setFont(normal);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setGeometry(Twips::rechteck(240, oben, 5640, 285));
+    l->setBuddy(feld);
+    return l;
+}
+
+// A shown-only number of the frame.
+ZahlFeld* frmHochrechnung::zahlFeld(const QFont& normal, const char* name, int stellen, int oben)
+{
+    auto* f = new ZahlFeld(stellen, Zahl::Tarif, fraStartDatum);
+    f->setObjectName(QLatin1String(name));
+    f->setFont(normal);
+    f->setReadOnly(true);
+    f->setGeometry(Twips::rechteck(6000, oben, 1260, 285));
+    return f;
+}
 
 frmHochrechnung::frmHochrechnung(Verbrauchsjahr& jahr, const UebersichtEingaben& eingaben, QWidget* parent)
     : QDialog(parent), m_jahr(jahr), m_eingaben(eingaben)
@@ -60,86 +84,9 @@ frmHochrechnung::frmHochrechnung(Verbrauchsjahr& jahr, const UebersichtEingaben&
     fraStartDatum->setFont(rahmenSchrift);
     fraStartDatum->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(0, 0, 128); }"));
 
-    QFont normal = font();
-    auto beschriftung = [&](const char* name, const QString& text, int oben, QWidget* feld) {
-        auto* l = new QLabel(text, fraStartDatum);
-        l->setObjectName(QLatin1String(name));
-        l->setFont(normal);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setGeometry(Twips::rechteck(240, oben, 5640, 285));
-        l->setBuddy(feld);
-        return l;
-    };
-    auto zahlFeld = [&](const char* name, int stellen, int oben) {
-        auto* f = new ZahlFeld(stellen, Zahl::Tarif, fraStartDatum);
-        f->setObjectName(QLatin1String(name));
-        f->setFont(normal);
-        f->setReadOnly(true);
-        f->setGeometry(Twips::rechteck(6000, oben, 1260, 285));
-        return f;
-    };
-    txtAnzTagBisher = zahlFeld("txtAnzTagBisher", 0, 480);
-    beschriftung("Label3", QStringLiteral("Anzahl Tage bisher"), 480, txtAnzTagBisher);
-    txtVerbrBisher = zahlFeld("txtVerbrBisher", 0, 900);
-    beschriftung("Label6", QStringLiteral("Riduruzid in kWs  bisher"), 900, txtVerbrBisher);
-    txtDurchschnitt = zahlFeld("txtDurchschnitt", 2, 1320);
-    beschriftung("Label4", QStringLiteral("Durchschnitlicher Riduruzid in kWh je Tag"), 1320, txtDurchschnitt);
-    txtPreisJeTg = zahlFeld("txtPreisJeTg", 2, 1740);
-    beschriftung("Label5", QStringLiteral("Preis in Euro je Tag"), 1740, txtPreisJeTg);
-
-    const QString startTipp = QStringLiteral("Eingabe des Startdatums (Datum des Anfangszählerstandes) ");
-    txtDatumStrom = new QLineEdit(fraStartDatum);
-    txtDatumStrom->setObjectName(QStringLiteral("txtDatumStrom"));
-    txtDatumStrom->setFont(normal);
-    txtDatumStrom->setAlignment(Qt::AlignCenter);
-    txtDatumStrom->setStyleSheet(QStringLiteral("background-color: white;"));
-    txtDatumStrom->setToolTip(startTipp);
-    txtDatumStrom->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), txtDatumStrom));
-    txtDatumStrom->setGeometry(Twips::rechteck(6000, 2160, 1255, 285));
-    txtDatumStrom->installEventFilter(this);
-    beschriftung("Label33", QStringLiteral("Start-Datum"), 2160, txtDatumStrom)->setToolTip(startTipp);
-
-    const QString ablesungTipp = QStringLiteral("Eingabe des Datums der letzten von Ihnen durchgeführten Ablesung");
-    Text1 = new QLineEdit(fraStartDatum);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFont(normal);
-    Text1->setAlignment(Qt::AlignCenter);
-    Text1->setToolTip(ablesungTipp);
-    Text1->setGeometry(Twips::rechteck(6000, 2700, 1255, 285));
-    Text1->installEventFilter(this);
-    beschriftung("Label1", QStringLiteral("Datum der letzten Ablesung"), 2700, Text1)->setToolTip(ablesungTipp);
-
-    chkGrundgeb = new QCheckBox(QStringLiteral("Grundgebühr addieren (nicht bei Pauschalpreisen)"), fraStartDatum);
-    chkGrundgeb->setObjectName(QStringLiteral("chkGrundgeb"));
-    chkGrundgeb->setFont(normal);
-    chkGrundgeb->setLayoutDirection(Qt::RightToLeft);
-    // Wider than designed to the left, so the caption shows whole in the fonts here.
-    chkGrundgeb->setGeometry(Twips::rechteck(240, 3180, 5655, 375));
-
-    Command12 = new QPushButton(QStringLiteral("Berechnen"), fraStartDatum);
-    Command12->setObjectName(QStringLiteral("Command12"));
-    Command12->setFont(normal);
-    Command12->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192);"));
-    Command12->setGeometry(Twips::rechteck(6000, 3180, 1275, 375));
-
-    lblNetto = zahlFeld("lblNetto", 2, 3720);
-    beschriftung("Label27", QStringLiteral("Preis für 365 Tage in Euro"), 3720, lblNetto);
-    lblInklMwSt = zahlFeld("lblInklMwSt", 2, 4140);
-    beschriftung("Label7", QStringLiteral("Preis für 365 Tage in Euro inkl. MwSt"), 4140, lblInklMwSt);
-    lblInklGrundgeb = zahlFeld("lblInklGrundgeb", 2, 5040);
-    Label8 = beschriftung("Label8", QStringLiteral("Riduruzid + Grundgebühr "), 5040, lblInklGrundgeb);
-    lblInklGrundgeb->hide();
-    Label8->hide();
-
-    Command1 = new QPushButton(QStringLiteral("Drucken"), fraStartDatum);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(normal);
-    Command1->setGeometry(Twips::rechteck(120, 5280, 1395, 315));
-
-    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(Twips::rechteck(9540, 6540, 555, 555));
+    const QFont normal = font();
+    aufbauenFelder(normal);
+    aufbauenErgebnisse(normal);
 
     connect(Command12, &QPushButton::clicked, this, &frmHochrechnung::Command12_Click);
     connect(chkGrundgeb, &QCheckBox::clicked, this, &frmHochrechnung::chkGrundgeb_Click);
@@ -154,6 +101,77 @@ frmHochrechnung::frmHochrechnung(Verbrauchsjahr& jahr, const UebersichtEingaben&
     txtVerbrBisher->setWert(m_eingaben.verbrauchTS);
 
     Barrierefrei::namenSetzen(this);
+}
+
+// The figures so far and the two dates the forecast counts from.
+void frmHochrechnung::aufbauenFelder(const QFont& normal)
+{
+    txtAnzTagBisher = zahlFeld(normal, "txtAnzTagBisher", 0, 480);
+    beschriftung(normal, "Label3", QStringLiteral("Anzahl Tage bisher"), 480, txtAnzTagBisher);
+    txtVerbrBisher = zahlFeld(normal, "txtVerbrBisher", 0, 900);
+    beschriftung(normal, "Label6", QStringLiteral("Riduruzid in kWs  bisher"), 900, txtVerbrBisher);
+    txtDurchschnitt = zahlFeld(normal, "txtDurchschnitt", 2, 1320);
+    beschriftung(normal, "Label4", QStringLiteral("Durchschnitlicher Riduruzid in kWh je Tag"), 1320, txtDurchschnitt);
+    txtPreisJeTg = zahlFeld(normal, "txtPreisJeTg", 2, 1740);
+    beschriftung(normal, "Label5", QStringLiteral("Preis in Euro je Tag"), 1740, txtPreisJeTg);
+
+    const QString startTipp = QStringLiteral("Eingabe des Startdatums (Datum des Anfangszählerstandes) ");
+    txtDatumStrom = new QLineEdit(fraStartDatum);
+    txtDatumStrom->setObjectName(QStringLiteral("txtDatumStrom"));
+    txtDatumStrom->setFont(normal);
+    txtDatumStrom->setAlignment(Qt::AlignCenter);
+    txtDatumStrom->setStyleSheet(QStringLiteral("background-color: white;"));
+    txtDatumStrom->setToolTip(startTipp);
+    txtDatumStrom->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), txtDatumStrom));
+    txtDatumStrom->setGeometry(Twips::rechteck(6000, 2160, 1255, 285));
+    txtDatumStrom->installEventFilter(this);
+    beschriftung(normal, "Label33", QStringLiteral("Start-Datum"), 2160, txtDatumStrom)->setToolTip(startTipp);
+
+    const QString ablesungTipp = QStringLiteral("Eingabe des Datums der letzten von Ihnen durchgeführten Ablesung");
+    Text1 = new QLineEdit(fraStartDatum);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFont(normal);
+    Text1->setAlignment(Qt::AlignCenter);
+    Text1->setToolTip(ablesungTipp);
+    Text1->setGeometry(Twips::rechteck(6000, 2700, 1255, 285));
+    Text1->installEventFilter(this);
+    beschriftung(normal, "Label1", QStringLiteral("Datum der letzten Ablesung"), 2700, Text1)->setToolTip(ablesungTipp);
+}
+
+// The base-fee choice, "Berechnen", the forecast's results and the buttons.
+void frmHochrechnung::aufbauenErgebnisse(const QFont& normal)
+{
+    chkGrundgeb = new QCheckBox(QStringLiteral("Grundgebühr addieren (nicht bei Pauschalpreisen)"), fraStartDatum);
+    chkGrundgeb->setObjectName(QStringLiteral("chkGrundgeb"));
+    chkGrundgeb->setFont(normal);
+    chkGrundgeb->setLayoutDirection(Qt::RightToLeft);
+    // Wider than designed to the left, so the caption shows whole in the fonts here.
+    chkGrundgeb->setGeometry(Twips::rechteck(240, 3180, 5655, 375));
+
+    Command12 = new QPushButton(QStringLiteral("Berechnen"), fraStartDatum);
+    Command12->setObjectName(QStringLiteral("Command12"));
+    Command12->setFont(normal);
+    Command12->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192);"));
+    Command12->setGeometry(Twips::rechteck(6000, 3180, 1275, 375));
+
+    lblNetto = zahlFeld(normal, "lblNetto", 2, 3720);
+    beschriftung(normal, "Label27", QStringLiteral("Preis für 365 Tage in Euro"), 3720, lblNetto);
+    lblInklMwSt = zahlFeld(normal, "lblInklMwSt", 2, 4140);
+    beschriftung(normal, "Label7", QStringLiteral("Preis für 365 Tage in Euro inkl. MwSt"), 4140, lblInklMwSt);
+    lblInklGrundgeb = zahlFeld(normal, "lblInklGrundgeb", 2, 5040);
+    Label8 = beschriftung(normal, "Label8", QStringLiteral("Riduruzid + Grundgebühr "), 5040, lblInklGrundgeb);
+    lblInklGrundgeb->hide();
+    Label8->hide();
+
+    Command1 = new QPushButton(QStringLiteral("Drucken"), fraStartDatum);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFont(normal);
+    Command1->setGeometry(Twips::rechteck(120, 5280, 1395, 315));
+
+    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(Twips::rechteck(9540, 6540, 555, 555));
 }
 
 void frmHochrechnung::showEvent(QShowEvent* e)

@@ -3,7 +3,7 @@
 // the settings row) and the date of the last reading it projects the day-tariff
 // consumption so far onto 365 days and prices it, with VAT and on request with the base
 // fee; "Drucken" prints an image of the window.
-#include "eingaben.h"
+#include "tariffs/eingaben.h"
 
 #include <QDialog>
 
@@ -52,6 +52,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void aufbauenFelder(const QFont& normal);
+    void aufbauenErgebnisse(const QFont& normal);
+    QLabel* beschriftung(const QFont& normal, const char* name, const QString& text, int oben, QWidget* feld);
+    ZahlFeld* zahlFeld(const QFont& normal, const char* name, int stellen, int oben);
     void startDatumVerlassen();
     void datumWarnen(const QString& ersteZeile);
 

@@ -1,10 +1,10 @@
-#include "frmpreisjeeinheit.h"
+#include "tariffs/frmpreisjeeinheit.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
-#include "preise.h"
-#include "verbrauchsjahr.h"
+#include "jahr/verbrauchsjahr.h"
+#include "tariffs/preise.h"
 #include "zahlfeld.h"
 
 #include <QCheckBox>
@@ -172,11 +172,7 @@ void frmPreisJeEinheit::PreisUebertragen()
             txtMonat[std::size_t(i)]->setWert(*preis);
 }
 
-void frmPreisJeEinheit::preisGeaendert()
-{
-    PreisUebertragen();
-    m_jahr.preisGeaendert[std::size_t(felder(m_zaehler).medium)] = true;
-}
+void frmPreisJeEinheit::preisGeaendert() { PreisUebertragen(); }
 
 void frmPreisJeEinheit::umkehren()
 {

@@ -3,7 +3,7 @@
 // frmPreisJeKubikAbW, frmPreisJeKubikG): the stored price of each month of the billing
 // year, a tick per month from which a new price holds, the new price typed once, and
 // "&Übernehmen" writing price and month cost into the ticked rows.
-#include "medien.h"
+#include "jahr/medien.h"
 
 #include <QDialog>
 #include <array>

@@ -1,7 +1,7 @@
-#include "grundgebuehren.h"
+#include "tariffs/grundgebuehren.h"
 
 #include "begleitdateien.h"
-#include "verbrauchsjahr.h"
+#include "jahr/verbrauchsjahr.h"
 
 #include <QFile>
 #include <QLocale>
@@ -102,25 +102,13 @@ bool uebernehmen(Verbrauchsjahr& jahr, Zaehler z, const Monatsgebuehren& gebuehr
     RecordSet& zs = jahr.einstellungen();
     Begleitdateien neben(jahr.db());
     neben.setzen(dateiPfad(jahr, z), zeile(gebuehren));
-    QString grund;
-    Begleitdateien::Ergebnis ergebnis = Begleitdateien::Ergebnis::NichtsGeaendert;
-    {
-        Datenbank::Transaktion t(jahr.db());
+    const auto zeilen = [&](QString& grund) {
         if (zs.setAbsolutePosition(0) && zs.edit() && zs.setValue(einstellungsFeld(z), jahresGebuehr(gebuehren)) &&
-            zs.update()) {
-            ergebnis = neben.commit(t, &grund);
-        } else {
-            grund = zs.letzterFehler();
-            zs.cancelUpdate();
-        }
-    }
-    if (fehler)
-        *fehler = grund;
-    if (ergebnis != Begleitdateien::Ergebnis::NichtsGeaendert)
-        return true;
-    // The row held in memory shows what the file holds again.
-    if (!zs.requery())
-        zs.moveFirst();
-    return false;
+            zs.update())
+            return true;
+        grund = zs.letzterFehler();
+        return false;
+    };
+    return jahr.schreiben({&zs}, zeilen, fehler, &neben);
 }
 } // namespace Grundgebuehren

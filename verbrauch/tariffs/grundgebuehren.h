@@ -4,7 +4,7 @@
 // point as decimal separator, separated by commas, CR LF at the end, every value at
 // least 0), the yearly fee (the sum of the fees, none of them negative) and its storing
 // in the settings row.
-#include "medien.h"
+#include "jahr/medien.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "hochrechnung.h"
+#include "tariffs/hochrechnung.h"
 
 #include <algorithm>
 

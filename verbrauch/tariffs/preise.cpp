@@ -1,7 +1,7 @@
-#include "preise.h"
+#include "tariffs/preise.h"
 
+#include "jahr/verbrauchsjahr.h"
 #include "monate.h"
-#include "verbrauchsjahr.h"
 
 namespace Preise {
 QStringList monatsBeschriftungen(int startMonat)
@@ -44,33 +44,18 @@ bool uebernehmen(Verbrauchsjahr& jahr, Zaehler z, double preis, const Monatsausw
     const QString preisFeld = QLatin1String(f.preis);
     const QString kostenFeld = QLatin1String(f.kosten);
     const QString verbrauchFeld = QLatin1String(f.verbrauch);
-    bool geschrieben = false;
-    bool ok = true;
-    {
-        Datenbank::Transaktion tx(jahr.db());
-        ok = tx.aktiv();
-        for (int i = 0; ok && i < 12; ++i) {
+    const auto zeilen = [&](QString& grund) {
+        for (int i = 0; i < 12; ++i) {
             if (!gewaehlt[std::size_t(i)])
                 continue;
-            ok = rs.setAbsolutePosition(i) && rs.edit() && rs.setValue(preisFeld, preis) &&
-                 rs.setValue(kostenFeld, monatsKosten(z, preis, rs.value(verbrauchFeld), faktor)) && rs.update();
-            geschrieben = ok;
+            if (!(rs.setAbsolutePosition(i) && rs.edit() && rs.setValue(preisFeld, preis) &&
+                  rs.setValue(kostenFeld, monatsKosten(z, preis, rs.value(verbrauchFeld), faktor)) && rs.update())) {
+                grund = rs.letzterFehler();
+                return false;
+            }
         }
-        if (ok && geschrieben)
-            ok = tx.commit();
-        if (!ok && fehler)
-            *fehler = rs.letzterFehler().isEmpty() ? jahr.db().letzterFehler() : rs.letzterFehler();
-        // Leaving the block without commit rolls the rows back.
-    }
-    if (!ok) {
-        rs.cancelUpdate();
-        // The rows held in memory may have taken values the file never got.
-        if (!rs.requery() && fehler && fehler->isEmpty())
-            *fehler = rs.letzterFehler();
-        return false;
-    }
-    if (geschrieben)
-        jahr.preisGeaendert[std::size_t(f.medium)] = true;
-    return true;
+        return true;
+    };
+    return jahr.schreiben({&rs}, zeilen, fehler);
 }
 } // namespace Preise

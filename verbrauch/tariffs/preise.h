@@ -4,7 +4,7 @@
 // Electricity and gas prices are cents per kWh (cost = consumption × price / 100, gas
 // consumption in m³ times the conversion factor), water and waste-water prices euros per
 // m³ (cost = consumption × price). A stored cost is not rounded.
-#include "medien.h"
+#include "jahr/medien.h"
 
 #include <QStringList>
 #include <QVariant>

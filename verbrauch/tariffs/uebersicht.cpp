@@ -1,10 +1,10 @@
-#include "uebersicht.h"
+#include "tariffs/uebersicht.h"
 
 #include "flextabelle.h"
 #include "geld.h"
+#include "jahr/verbrauchsdatenbank.h"
+#include "jahr/verbrauchsjahr.h"
 #include "monate.h"
-#include "verbrauchsdatenbank.h"
-#include "verbrauchsjahr.h"
 #include "zahl.h"
 
 #include <cmath>

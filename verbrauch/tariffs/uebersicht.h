@@ -6,8 +6,8 @@
 // (tab "Drucken"). Both read the month rows and the settings row of the open year and
 // the main window's values; they write nothing. Each build starts from an empty table
 // and leaves the month record sets on their first row.
-#include "eingaben.h"
-#include "medien.h"
+#include "jahr/medien.h"
+#include "tariffs/eingaben.h"
 
 #include <QDate>
 #include <QString>

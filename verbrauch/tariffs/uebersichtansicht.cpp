@@ -1,14 +1,14 @@
-#include "uebersichtansicht.h"
+#include "tariffs/uebersichtansicht.h"
 
 #include "barrierefrei.h"
 #include "dialoge.h"
 #include "flexgrid.h"
 #include "htmlexport.h"
+#include "jahr/verbrauchsjahr.h"
 #include "plattform.h"
 #include "tabellendruck.h"
+#include "tariffs/uebersicht.h"
 #include "twips.h"
-#include "uebersicht.h"
-#include "verbrauchsjahr.h"
 
 #include <QApplication>
 #include <QCheckBox>

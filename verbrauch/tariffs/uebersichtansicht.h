@@ -5,7 +5,7 @@
 // boxes, the refresh button, "&Drucken" and "&Export HTML" (fraDrucke, tab "Drucken").
 // Each asks the main window for its current values through the function it was given
 // when it builds; printing and export use the table as the last build left it.
-#include "eingaben.h"
+#include "tariffs/eingaben.h"
 
 #include <QWidget>
 #include <functional>

@@ -47,11 +47,15 @@ QString Einkaufsliste::bedingung(const Ansicht& a, QVariantList* werte) const
 {
     QString text = QStringLiteral("RegisterNr = ?");
     *werte << a.registerNr;
-    if (a.filter == Filter::Ausgewaehlt)
+    if (a.filter == Filter::Ausgewaehlt || a.filter == Filter::MarktAusgewaehlt)
         text += QStringLiteral(" AND Auswaehlen <> 0");
-    if (a.filter == Filter::Markt) {
+    if (a.filter == Filter::Markt || a.filter == Filter::MarktAusgewaehlt) {
         text += QStringLiteral(" AND beginntmit(Frei, ?)");
         *werte << a.markt;
+    }
+    if (a.filter == Filter::Suche) {
+        text += QStringLiteral(" AND wiemuster(Artikel, ?)");
+        *werte << QStringLiteral("*%1*").arg(a.suchwort);
     }
     return text;
 }
@@ -459,6 +463,24 @@ bool Einkaufsliste::alphabetischGespeichert() const
 {
     const QVariant v = optionLesen(A::Alphabetisch);
     return v.isValid() && !v.isNull() && v.toLongLong() != 0;
+}
+
+bool Einkaufsliste::registerAnpassen(int tab, const QString& name, const QByteArray& icon, QString* meldung)
+{
+    if (!m_db)
+        return fehler(meldung, QStringLiteral("Es ist keine Einkaufsliste geöffnet."));
+    if (tab < 1 || tab > A::Tabs)
+        return fehler(meldung, QStringLiteral("Das Register %1 gibt es nicht.").arg(tab));
+    bool ok = false;
+    {
+        Datenbank::Transaktion t(*m_db);
+        ok = t.aktiv() && optionSchreiben(A::tabName(tab), name) &&
+             (icon.isEmpty() || optionSchreiben(A::icon(tab), icon)) && t.commit();
+    }
+    if (!ok)
+        return fehler(meldung,
+                      QStringLiteral("Das Register konnte nicht gespeichert werden.\n%1").arg(m_db->letzterFehler()));
+    return true;
 }
 
 bool Einkaufsliste::alphabetischSpeichern(bool an, QString* meldung)

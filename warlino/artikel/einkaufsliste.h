@@ -21,14 +21,17 @@ class Einkaufsliste : public QObject
     Q_OBJECT
 public:
     enum class Filter {
-        Alle,        // every article of the register
-        Ausgewaehlt, // the ticked ones
-        Markt        // those whose market begins with the given text (case ignored, taken literally)
+        Alle,             // every article of the register
+        Ausgewaehlt,      // the ticked ones
+        Markt,            // those whose market begins with the given text (case ignored, taken literally)
+        MarktAusgewaehlt, // the ticked ones among them
+        Suche             // those whose name matches "*<suchwort>*" (Textmuster: wildcards, case ignored)
     };
     struct Ansicht {
         int registerNr = 1;
         Filter filter = Filter::Alle;
         QString markt;
+        QString suchwort;
         bool alphabetisch = false; // by name (German order) instead of by hand order Nr
     };
     enum class Eingabeergebnis { Uebernommen, KeineZahl, Fehler };
@@ -94,6 +97,9 @@ public:
     QString registerName(int tab) const;
     QByteArray registerIcon(int tab) const; // the stored picture file, empty when none
     Geld gespeicherteSumme(int registerNr) const;
+    // Caption and, when one is given, picture of tab 1 to 9 in one write (the picture as a
+    // picture file, PNG).
+    [[nodiscard]] bool registerAnpassen(int tab, const QString& name, const QByteArray& icon, QString* meldung);
     bool alphabetischGespeichert() const;
     [[nodiscard]] bool alphabetischSpeichern(bool an, QString* meldung);
     // Stores the register's sum (registerSumme) where it differs from the stored one.

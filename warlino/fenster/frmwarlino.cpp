@@ -4,8 +4,10 @@
 #include "bildknopf.h"
 #include "datengrid.h"
 #include "dialoge.h"
+#include "druck/anmeldung.h"
 #include "fenster/fensterplatz.h"
 #include "formbau.h"
+#include "konfiguration/anmeldung.h"
 #include "monate.h"
 #include "programm.h"
 #include "twips.h"
@@ -83,6 +85,9 @@ frmWarlino::frmWarlino(Einkaufsliste& liste, const Startorte::Orte& orte, Editio
     mMonatsname = Monate::name(QDate::currentDate().month());
     aufbauen();
     verbinden();
+    // The parts that share the window, while its controls stand at their designed places.
+    KonfigurationAnmelden(*this);
+    DruckAnmelden(*this);
     RegisterRefresh();
     txtSum->setText(m_liste.gespeicherteSumme(1).text());
     platzSetzen();
@@ -165,9 +170,8 @@ void frmWarlino::gridAufbauen()
     TDBGrid1->setUeberschriftSchrift(kopf);
     TDBGrid1->ansicht()->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     const DatenGrid* grid = TDBGrid1;
-    TDBGrid1->setZellFarbe([grid](int, int spalte) {
-        return grid->spaltenFeld(spalte) == A::GesPreis ? QColor(224, 224, 224) : QColor();
-    });
+    // A column colour, so that the print set-up can change it and put it back.
+    TDBGrid1->setSpaltenFarbe(A::GesPreis, QColor(224, 224, 224));
     // Quantity and unit price take only what a number is written with.
     TDBGrid1->setTastenFilter([grid](int spalte, const QString& taste) {
         const QString feld = grid->spaltenFeld(spalte);

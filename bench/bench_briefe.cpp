@@ -1,0 +1,106 @@
+// The letter form on an address database of 10,000 addresses: opening the form with its
+// list, one search as a key is released, saving an address with the re-sort, and one
+// letter typed into a new text control. Prints the median of several runs.
+#include "dialoge.h"
+#include "messung.h"
+#include "recordset.h"
+#include "textsteuerung.h"
+
+#include "letters/briefbau.h"
+#include "letters/frmbrief.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+using Messung::messen;
+
+QString datenbank(const QString& ordner, int anzahl)
+{
+    const QString pfad = ordner + QStringLiteral("/address50.adr");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+        db.setDatabaseName(pfad);
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("CREATE TABLE Addressen (Nr INTEGER PRIMARY KEY AUTOINCREMENT, Anrede TEXT, Vorname "
+                              "TEXT, Nachname TEXT, AnredezHd TEXT, NamezHd TEXT, Adresse TEXT, Postleitzahl TEXT, "
+                              "Ort TEXT, Land TEXT, LaenderKZ TEXT, MitgliedsNr TEXT, Gruppe TEXT)"));
+        q.exec(QStringLiteral("CREATE TABLE Briefkopf (ID INTEGER PRIMARY KEY, BriefKName TEXT, \"BriefKStraße\" TEXT, "
+                              "BriefKOrt TEXT, BriefKTel TEXT, Fax TEXT, eMail TEXT, Internet TEXT, Postfach TEXT, "
+                              "AbsFenster TEXT, Schrift TEXT, SchriftSize TEXT)"));
+        q.exec(QStringLiteral("INSERT INTO Briefkopf (ID, BriefKName, Schrift, SchriftSize) VALUES (1, 'Erika', "
+                              "'Arial', '10')"));
+        q.exec(QStringLiteral("CREATE TABLE Optionen (ID INTEGER PRIMARY KEY, Freizjn INTEGER, Freiytxt TEXT, "
+                              "Freiztxt TEXT)"));
+        q.exec(QStringLiteral("INSERT INTO Optionen VALUES (1, 1, '90', '17')"));
+        db.transaction();
+        q.prepare(QStringLiteral("INSERT INTO Addressen (Anrede, Vorname, Nachname, Adresse, Postleitzahl, Ort, "
+                                 "LaenderKZ) VALUES ('Herrn', ?, ?, 'Hauptstraße 1', '12345', 'Köln', 'D')"));
+        const char* silben[] = {"mü", "ller", "schmi", "dt", "wa", "gner", "ber", "ko", "hn", "fi"};
+        for (int i = 0; i < anzahl; ++i) {
+            QString name;
+            for (int k = i; name.size() < 8; k = k / 10 + 7 * (k % 10) + 3)
+                name += QLatin1String(silben[k % 10]);
+            name[0] = name[0].toUpper();
+            q.addBindValue(QStringLiteral("Vorname%1").arg(i));
+            q.addBindValue(name);
+            q.exec();
+        }
+        db.commit();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+    return pfad;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir ordner;
+    const QString db = datenbank(ordner.path(), 10000);
+    const FrmBrief::Ordner o{db, ordner.path() + QLatin1Char('/'), ordner.path() + QLatin1Char('/'), QString()};
+    Dialoge::skriptStarten();
+
+    const double laden = messen(7, [&](int) {
+        FrmBrief form(o);
+        form.show();
+        QCoreApplication::processEvents();
+    });
+    std::printf("Formular mit Liste laden (10.000 Adressen): %.1f ms (Ziel <= 300)\n", laden);
+
+    FrmBrief form(o);
+    form.show();
+    auto* find = form.findChild<QLineEdit*>(QStringLiteral("txtFind"));
+    const QStringList texte = {QStringLiteral("m"), QStringLiteral("mü"), QStringLiteral("mül"), QStringLiteral("ko")};
+    const double suche = messen(9, [&](int i) {
+        find->setText(texte.at(i % texte.size()));
+        form.suchen();
+    });
+    std::printf("Suche je losgelassener Taste: %.1f ms (Ziel <= 40)\n", suche);
+    form.alleAnzeigen();
+
+    auto* nachname = form.findChild<QLineEdit*>(QStringLiteral("Text1_2"));
+    const double speichern = messen(7, [&](int i) {
+        nachname->setText(QStringLiteral("Neu%1").arg(i));
+        form.adresseSpeichern();
+    });
+    std::printf("Adresse speichern mit Neusortierung: %.1f ms (Ziel <= 300)\n", speichern);
+
+    form.briefErstellen();
+    const Briefdaten b = form.briefdaten();
+    // A shown control, laid out after the letter as a new window is.
+    const double brief = messen(9, [&](int) {
+        TextSteuerung tx;
+        tx.resize(900, 700);
+        tx.show();
+        Briefbau::erstellen(tx, b, QDate::currentDate());
+        QCoreApplication::processEvents();
+    });
+    std::printf("Ein Brief in ein neues Dokument: %.1f ms (Ziel <= 30)\n", brief);
+    return 0;
+}

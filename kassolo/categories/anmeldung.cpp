@@ -1,0 +1,58 @@
+#include "categories/anmeldung.h"
+
+#include "buch/global.h"
+#include "categories/frmbearbeiten.h"
+#include "categories/frmhilfekontoanlegen.h"
+#include "categories/frmktoedit.h"
+#include "categories/frmloeschkonto.h"
+#include "categories/frmmemo.h"
+#include "categories/frmneu.h"
+#include "fensterliste.h"
+#include "mainwindow/hauptansicht.h"
+
+void KontoDialogeAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
+{
+    using Art = Jahresbuch::Art;
+    const struct {
+        const char* neu;
+        const char* bearbeiten;
+        const char* memo;
+        const char* loesch;
+        const char* edit;
+        Art art;
+    } arten[] = {
+        {"frmNeuEin", "frmBearbeitenEin", "frmMemoEin", "frmLoeschEinn", "frmKtoEinEdit", Art::Ein},
+        {"frmNeuFix", "frmBearbeitenFix", "frmMemoFix", "frmLoeschFix", "frmKtoFixEdit", Art::Fix},
+        {"frmNeuSonst", "frmBearbeitenSonst", "frmMemoSonst", "frmLoeschSonst", "frmKtoEditSonst", Art::Sonst}};
+    for (const auto& a : arten) {
+        const Art art = a.art;
+        liste.anmelden(QLatin1String(a.neu), [&buch, &haupt, art] {
+            frmNeu dlg(buch, art, Global::gMonat, haupt.fenster());
+            dlg.exec();
+        });
+        liste.anmelden(QLatin1String(a.bearbeiten), [&buch, &haupt, art] {
+            // With no category of the kind the dialog says so and is never shown.
+            frmBearbeiten dlg(buch, art, Global::gAktKonto, Global::gKontoPos, haupt.fenster());
+            if (dlg.laden())
+                dlg.exec();
+        });
+        liste.anmelden(QLatin1String(a.memo), [&buch, &haupt, art] {
+            frmMemo dlg(buch, art, Global::gMonat, haupt.fenster());
+            dlg.exec();
+        });
+        liste.anmelden(QLatin1String(a.loesch), [&buch, &haupt, art] {
+            frmLoeschKonto dlg(buch, art, Global::gAktKonto, Global::gKontoPos, haupt.fenster());
+            if (dlg.kontenVorhanden())
+                dlg.exec();
+        });
+        liste.anmelden(QLatin1String(a.edit), [&buch, &haupt, art] {
+            frmKtoEdit dlg(buch, art, Global::gKontoPos, haupt.fenster());
+            dlg.exec();
+        });
+    }
+    liste.anmelden(QStringLiteral("frmHilfeKontoAnlegen"), [&haupt] {
+        auto* dlg = new frmHilfeKontoAnlegen(haupt.fenster());
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        dlg->show();
+    });
+}

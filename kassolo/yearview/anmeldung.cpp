@@ -1,0 +1,41 @@
+#include "yearview/anmeldung.h"
+
+#include "buch/global.h"
+#include "fensterliste.h"
+#include "mainwindow/hauptansicht.h"
+#include "yearview/frmjahrbetraege.h"
+#include "yearview/frmjahrtabelle.h"
+#include "yearview/frmsteuer.h"
+
+#include <optional>
+
+void JahresUebersichtenAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
+{
+    using Art = Jahresbuch::Art;
+    static const std::pair<const char*, std::optional<Art>> tabellen[] = {{"frmJahr", std::nullopt},
+                                                                          {"frmJahrEinAlle", Art::Ein},
+                                                                          {"frmJahrFixAlle", Art::Fix},
+                                                                          {"frmJahrSonstAlle", Art::Sonst}};
+    for (const auto& [name, art] : tabellen) {
+        const std::optional<Art> a = art;
+        liste.anmelden(QLatin1String(name), [&buch, &haupt, a] {
+            frmJahrTabelle dlg(buch, a, haupt.fenster());
+            dlg.exec();
+        });
+    }
+    // With no category of the kind the editor says so and is never shown.
+    static const std::pair<const char*, Art> editoren[] = {
+        {"frmJahrEin", Art::Ein}, {"frmJahrFix", Art::Fix}, {"frmJahrSonst", Art::Sonst}};
+    for (const auto& [name, art] : editoren) {
+        const Art a = art;
+        liste.anmelden(QLatin1String(name), [&buch, &haupt, a] {
+            frmJahrBetraege dlg(buch, a, Global::gAktKonto, haupt.fenster());
+            if (dlg.aktivieren())
+                dlg.exec();
+        });
+    }
+    liste.anmelden(QStringLiteral("frmSteuer"), [&buch, &haupt] {
+        frmSteuer dlg(buch, haupt.fenster());
+        dlg.exec();
+    });
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The year tables, the twelve-amount editors and the tax table make themselves known to
+// the main window, which opens them by their form names (frmMain::fensterZeigen). Called
+// once when the main window is made.
+// frmJahr, frmJahrEinAlle, frmJahrFixAlle, frmJahrSonstAlle; frmJahrEin, frmJahrFix,
+// frmJahrSonst; frmSteuer
+class Buch;
+class Fensterliste;
+class Hauptansicht;
+
+void JahresUebersichtenAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt);

@@ -1,0 +1,31 @@
+#pragma once
+// Scribolo's start before any window: the program folder, whether it runs portably from
+// a removable drive, the letter folder with the templates copied into it, and the
+// address database. Fills the folders and the database of Global; nothing here shows a
+// window.
+#include <QString>
+
+namespace Startlogik {
+
+// The templates copied from the program folder into the letter folder, never over a file
+// already there (the user's own letterhead survives).
+inline const char* const Vorlagen[] = {"Etiketten_Vorlage_F10.ttx", "Etiketten_Vorlage_F11.ttx",
+                                       "Etiketten_Vorlage_F12.ttx", "Etiketten_Vorlage_F14.ttx", "Briefkopf.txm"};
+
+struct Ergebnis {
+    bool portabel = false;
+    bool datenbankGefunden = false;
+    QString meldung; // why the program must end (no address database), German
+};
+
+// Runs the start with the program folder and home folder given (both ending in "/").
+Ergebnis starten(const QString& progPfad, const QString& home);
+
+// The hand-over value of "Posmaro.txt": the letter folder's file, else the program
+// folder's; `bisher` when neither exists.
+QString uebergabeLesen(const QString& bisher);
+
+// The command line as one path: the arguments joined by a blank, every double quote gone.
+QString befehlszeile(const QStringList& argumente);
+
+} // namespace Startlogik

@@ -1,0 +1,69 @@
+#include "letters/adressdatenbank.h"
+
+#include "recordset.h"
+
+#include <QFileInfo>
+
+std::shared_ptr<Datenbank> Adressdatenbank::oeffnen(const QString& pfad, QString* meldung)
+{
+    if (pfad.isEmpty() || !QFileInfo(pfad).isFile()) {
+        if (meldung)
+            *meldung = QStringLiteral("Die Adressendatenbank %1 ist nicht vorhanden.").arg(pfad);
+        return nullptr;
+    }
+    return Datenbank::oeffnen(QFileInfo(pfad).absoluteFilePath(), Tabellen, meldung);
+}
+
+QString Adressdatenbank::alleNachNameVorname()
+{
+    return QStringLiteral("select * from Addressen Order by Nachname COLLATE DEUTSCH, Vorname COLLATE DEUTSCH, Nr");
+}
+
+QString Adressdatenbank::alleNachName()
+{
+    return QStringLiteral("select * from Addressen Order by Nachname COLLATE DEUTSCH, Nr");
+}
+
+QString Adressdatenbank::briefkopf() { return QStringLiteral("select * from Briefkopf"); }
+QString Adressdatenbank::optionen() { return QStringLiteral("select * from Optionen"); }
+
+bool Adressdatenbank::nameSuchen(RecordSet& rs, const QString& text)
+{
+    return rs.setRecordSource(QStringLiteral("select * from Addressen where enthaelt(Nachname, ?) or "
+                                             "enthaelt(Vorname, ?) Order by Nachname COLLATE DEUTSCH, Nr"),
+                              {text, text});
+}
+
+int Adressdatenbank::positionVonNr(const RecordSet& rs, qint64 nr)
+{
+    const int spalte = rs.feldIndex(QStringLiteral("Nr"));
+    if (spalte < 0)
+        return -1;
+    for (int i = 0; i < rs.recordCount(); ++i) {
+        bool ok = false;
+        const qint64 wert = rs.wert(i, spalte).toLongLong(&ok);
+        if (ok && wert == nr)
+            return i;
+    }
+    return -1;
+}
+
+qint64 Adressdatenbank::neueAdresse(Datenbank& db, const QString& vorname, const QString& nachname, QString* meldung)
+{
+    Datenbank::Transaktion t(db);
+    if (!db.ausfuehren(QStringLiteral("INSERT INTO Addressen (Vorname, Nachname) VALUES (?, ?)"),
+                       {vorname, nachname})) {
+        if (meldung)
+            *meldung = QStringLiteral("Die neue Adresse konnte nicht gespeichert werden: %1").arg(db.letzterFehler());
+        return -1;
+    }
+    QSqlQuery q(db.verbindung());
+    const bool gelesen = q.exec(QStringLiteral("SELECT last_insert_rowid()")) && q.next();
+    const qint64 nr = gelesen ? q.value(0).toLongLong() : -1;
+    if (!gelesen || !t.commit()) {
+        if (meldung)
+            *meldung = QStringLiteral("Die neue Adresse konnte nicht gespeichert werden: %1").arg(db.letzterFehler());
+        return -1;
+    }
+    return nr;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The address database of the separate address program: its addresses (Addressen), the
+// user's letterhead (Briefkopf) and three letter options (Optionen). The word processor
+// never creates a table or field; it opens only a file that holds the three tables, adds
+// and deletes rows of Addressen and writes the fields of the rows it shows.
+#include "datenbank.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class RecordSet;
+
+namespace Adressdatenbank {
+
+inline const QStringList Tabellen = {QStringLiteral("Addressen"), QStringLiteral("Briefkopf"),
+                                     QStringLiteral("Optionen")};
+
+// Opens the file shared (never exclusively); nullptr and a German message for a missing
+// file, an older Access file, a damaged one or one without the three tables.
+std::shared_ptr<Datenbank> oeffnen(const QString& pfad, QString* meldung = nullptr);
+
+// The record sources. Names sort in German order, case ignored; an empty last name
+// comes before all others.
+QString alleNachNameVorname();
+QString alleNachName();
+QString briefkopf();
+QString optionen();
+
+// The addresses whose last or first name contains the text (as typed: "%", "_" and "*"
+// are plain characters; case ignored, umlauts included), by last name.
+[[nodiscard]] bool nameSuchen(RecordSet& rs, const QString& text);
+
+// The position of the first held row whose Nr is the number; -1 when none.
+int positionVonNr(const RecordSet& rs, qint64 nr);
+
+// Adds one address with both names in one step; its Nr, or -1 with *meldung.
+qint64 neueAdresse(Datenbank& db, const QString& vorname, const QString& nachname, QString* meldung = nullptr);
+
+} // namespace Adressdatenbank

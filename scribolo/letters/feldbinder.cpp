@@ -1,0 +1,93 @@
+#include "letters/feldbinder.h"
+
+#include "recordset.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+Feldbinder::Feldbinder(RecordSet& rs, QObject* eltern) : QObject(eltern), m_rs(rs)
+{
+    connect(&m_rs, &RecordSet::positionGeaendert, this, &Feldbinder::laden);
+}
+
+void Feldbinder::binden(QWidget* steuerelement, const QString& feld)
+{
+    m_bindungen.append({steuerelement, feld, QVariant()});
+}
+
+QVariant Feldbinder::wertVon(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return t->toPlainText();
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText();
+    if (auto* k = qobject_cast<const QCheckBox*>(w))
+        return k->isChecked();
+    return QVariant();
+}
+
+void Feldbinder::zeigen(QWidget* w, const QVariant& wert)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(wert.toString());
+        e->setCursorPosition(0);
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+        t->setPlainText(wert.toString());
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable())
+            c->setEditText(wert.toString());
+        else
+            c->setCurrentIndex(c->findText(wert.toString()));
+    } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
+        k->setChecked(wert.toBool());
+    }
+}
+
+void Feldbinder::laden()
+{
+    const bool zeile = !m_rs.bof() && !m_rs.eof();
+    for (Bindung& b : m_bindungen) {
+        if (!b.w)
+            continue;
+        QVariant wert;
+        if (qobject_cast<QCheckBox*>(b.w))
+            wert = zeile && m_rs.flag(b.feld);
+        else
+            wert = zeile ? m_rs.text(b.feld).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) : QString();
+        zeigen(b.w, wert);
+        b.geladen = wertVon(b.w);
+    }
+}
+
+bool Feldbinder::schreiben(QString* fehler)
+{
+    if (m_rs.bof() || m_rs.eof())
+        return true;
+    QList<QPair<QString, QVariant>> werte;
+    for (Bindung& b : m_bindungen) {
+        if (!b.w || m_rs.feldIndex(b.feld) < 0)
+            continue;
+        const QVariant jetzt = wertVon(b.w);
+        if (jetzt == b.geladen)
+            continue;
+        if (jetzt.typeId() == QMetaType::Bool)
+            werte.append({b.feld, jetzt.toBool() ? 1 : 0});
+        else
+            werte.append({b.feld, jetzt.toString().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))});
+    }
+    if (werte.isEmpty())
+        return true;
+    if (!m_rs.schreibeFelder(m_rs.absolutePosition(), werte)) {
+        if (fehler)
+            *fehler = m_rs.letzterFehler();
+        return false;
+    }
+    for (Bindung& b : m_bindungen)
+        if (b.w)
+            b.geladen = wertVon(b.w);
+    return true;
+}

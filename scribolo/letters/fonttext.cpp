@@ -1,0 +1,21 @@
+#include "letters/fonttext.h"
+
+#include "letters/briefdaten.h"
+#include "satzdatei.h"
+
+bool FontText::lesen(const QString& ordner, QString* schrift, QString* groesse)
+{
+    bool ok = false;
+    const Satz satz = SatzDatei::ersterSatz(ordner + Datei, &ok);
+    if (!ok || satz.anzahl() < 2)
+        return false;
+    // A size that is no number reads as 0, as the numeric value of a text always did.
+    *schrift = satz.text(0);
+    *groesse = Briefdaten::zahlText(Briefdaten::fuehrendeZahl(satz.text(1)));
+    return true;
+}
+
+bool FontText::schreiben(const QString& ordner, const QString& schrift, const QString& groesse)
+{
+    return SatzDatei::schreiben(ordner + Datei, {{schrift, groesse}});
+}

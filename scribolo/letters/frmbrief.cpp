@@ -1,0 +1,948 @@
+#include "letters/frmbrief.h"
+
+#include "barrierefrei.h"
+#include "dialoge.h"
+#include "formbau.h"
+#include "recordset.h"
+#include "satzdatei.h"
+#include "twips.h"
+
+#include "letters/adressdatenbank.h"
+#include "letters/feldbinder.h"
+#include "letters/fonttext.h"
+#include "letters/textbaustein.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QStringList Groessen = {QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("11"),
+                              QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18"),
+                              QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("24")};
+const QColor Hellgruen(192, 255, 192);
+
+QLineEdit* feld(QWidget* eltern, const QString& name, int laenge = 0, const QString& tipp = QString())
+{
+    auto* e = Formbau::neu<QLineEdit>(eltern, name, {});
+    if (laenge > 0)
+        e->setMaxLength(laenge);
+    if (!tipp.isEmpty())
+        e->setToolTip(tipp);
+    return e;
+}
+
+QCheckBox* haken(QWidget* eltern, const QString& name, const QString& text, bool an)
+{
+    auto* k = Formbau::neu<QCheckBox>(eltern, name, {}, text);
+    k->setChecked(an);
+    return k;
+}
+
+QToolButton* bildKnopf(QWidget* eltern, const QString& name, QStyle::StandardPixmap bild, const QString& tipp)
+{
+    auto* k = new QToolButton(eltern);
+    k->setIcon(eltern->style()->standardIcon(bild));
+    k->setToolTip(tipp);
+    k->setAutoRaise(true);
+    Formbau::einrichten(k, name, {});
+    return k;
+}
+
+// A label and its field in one row of a grid.
+void zeile(QGridLayout* g, int r, QWidget* eltern, const QString& name, const QString& text, QWidget* f, int spalte = 0)
+{
+    g->addWidget(Formbau::etikett(eltern, name, text, {}, f), r, spalte);
+    g->addWidget(f, r, spalte + 1);
+}
+
+int zahlAus(const QString& text) { return int(Briefdaten::fuehrendeZahl(text)); }
+} // namespace
+
+FrmBrief::FrmBrief(const Ordner& ordner, QWidget* eltern) : QDialog(eltern), m_ordner(ordner)
+{
+    setObjectName(QStringLiteral("frmBrief"));
+    setWindowTitle(QStringLiteral(" Brief erstellen"));
+    // A fixed border with a close box only: no minimise, no maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto* links = new QVBoxLayout;
+    links->addWidget(baueBriefkopf());
+    links->addWidget(baueAbsender());
+    links->addWidget(baueAnschrift());
+    links->addWidget(baueGeschaeft());
+    links->addWidget(baueBausteine());
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(baueSchrift());
+    rechts->addWidget(baueEinstellungen());
+    rechts->addWidget(baueAdressen(), 1);
+    rechts->addWidget(baueGruss());
+    auto* knoepfe = new QHBoxLayout;
+    Command10 =
+        Formbau::neu<QPushButton>(this, QStringLiteral("Command10"), {}, QStringLiteral("Textbaustein anlegen"));
+    // The text-block editor is not part of the program yet. Once it is, its closing is
+    // followed by aktivieren(false): the options are captioned anew and the body font is
+    // read again, while the chosen address stays.
+    Command10->setEnabled(false);
+    Command1 = Formbau::neu<QPushButton>(this, QStringLiteral("Command1"), {}, QStringLiteral("Brief &erstellen"));
+    Command1->setToolTip(QStringLiteral("Brief aus Vorgaben erstellen"));
+    Command6 = Formbau::neu<QPushButton>(this, QStringLiteral("Command6"), {}, QStringLiteral("&Schließen"));
+    for (QPushButton* k : {Command10, Command1, Command6}) {
+        k->setAutoDefault(false);
+        knoepfe->addWidget(k);
+    }
+    rechts->addLayout(knoepfe);
+    auto* haupt = new QHBoxLayout(this);
+    haupt->addLayout(links, 1);
+    haupt->addLayout(rechts, 1);
+
+    connect(Command1, &QPushButton::clicked, this, &FrmBrief::briefErstellen);
+    connect(Command6, &QPushButton::clicked, this, &FrmBrief::schliessenKlick);
+    tastenKetten();
+
+    m_blinker = new QTimer(this);
+    m_blinker->setInterval(500);
+    connect(m_blinker, &QTimer::timeout, this, [this] {
+        QPalette p = cmdAlle->palette();
+        const bool gruen = p.color(QPalette::Button) == Hellgruen;
+        p.setColor(QPalette::Button, gruen ? QApplication::palette().color(QPalette::Button) : Hellgruen);
+        cmdAlle->setPalette(p);
+    });
+
+    // Load: the font lists, then the address database when there is one.
+    const QStringList schriften = QFontDatabase::families();
+    for (QComboBox* c : {cboBriefKopf, cboBrieftext}) {
+        c->addItems(schriften);
+        c->model()->sort(0);
+        c->setCurrentIndex(-1);
+    }
+    m_listeWirdGefuellt = true;
+    if (QFileInfo(m_ordner.adressDatenbank).isFile()) {
+        QString meldung;
+        auto db = Adressdatenbank::oeffnen(m_ordner.adressDatenbank, &meldung);
+        if (db) {
+            verbinden(db, true);
+        } else {
+            Dialoge::meldung(this,
+                             QStringLiteral("Datenbank konnte nicht geöffnet werden\r\n") + meldung +
+                                 QStringLiteral("\r\nBenutzen Sie den Button [Datenbank öffnen]"),
+                             Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Fehler"));
+        }
+    }
+    m_listeWirdGefuellt = false;
+
+    // Close rows, so that the form keeps near its designed size on a small screen.
+    for (QGroupBox* rahmen : findChildren<QGroupBox*>()) {
+        rahmen->layout()->setContentsMargins(6, 2, 6, 4);
+        rahmen->layout()->setSpacing(3);
+    }
+    haupt->setSpacing(6);
+    links->setSpacing(2);
+    rechts->setSpacing(2);
+    const QSize soll(Twips::px(11745), Twips::px(8340));
+    setFixedSize(soll.expandedTo(sizeHint()));
+    Formbau::erstesZeigen(
+        this, [this] { aktivieren(true); }, Formbau::Mitte::Bildschirm);
+    Barrierefrei::namenSetzen(this);
+}
+
+FrmBrief::~FrmBrief() = default;
+
+QGroupBox* FrmBrief::baueBriefkopf()
+{
+    auto* f = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame3"), {},
+                                      QStringLiteral("Briefkopf   geben Sie hier Ihre Anschrift ein. Ihre Eingaben "
+                                                     "werden gespeichert"));
+    auto* g = new QGridLayout(f);
+    const QString tipp = QStringLiteral("Dieses Feld erscheint nur im Briefkopf wenn Sie eine Eingabe machen");
+    txtName1 = feld(f, QStringLiteral("txtName1"), 50);
+    txtName1->setText(QStringLiteral("Vorname Nachname"));
+    txtStrasse1 = feld(f, QStringLiteral("txtStraße1"), 50);
+    txtOrt1 = feld(f, QStringLiteral("txtOrt1"), 50);
+    txtTelefon1 = feld(f, QStringLiteral("txtTelefon1"), 30);
+    txtFax = feld(f, QStringLiteral("txtFax"), 50, tipp);
+    txtMail = feld(f, QStringLiteral("txtMail"), 50, tipp);
+    txtInternet = feld(f, QStringLiteral("txtInternet"), 50, tipp);
+    txtPostfach = feld(f, QStringLiteral("txtPostfach"), 50, tipp);
+    zeile(g, 0, f, QStringLiteral("lblName1"), QStringLiteral("Name"), txtName1);
+    zeile(g, 1, f, QStringLiteral("lblStrasse1"), QStringLiteral("Straße"), txtStrasse1);
+    zeile(g, 2, f, QStringLiteral("lblOrt1"), QStringLiteral("PLZ / Ort"), txtOrt1);
+    zeile(g, 0, f, QStringLiteral("lblTelefon1"), QStringLiteral("Telefon"), txtTelefon1, 2);
+    zeile(g, 1, f, QStringLiteral("lblFax"), QStringLiteral("Fax"), txtFax, 2);
+    zeile(g, 2, f, QStringLiteral("lblMail"), QStringLiteral("eMail"), txtMail, 2);
+    zeile(g, 3, f, QStringLiteral("lblInternet"), QStringLiteral("Internet"), txtInternet);
+    zeile(g, 3, f, QStringLiteral("lblPostfach"), QStringLiteral("Postfach"), txtPostfach, 2);
+    return f;
+}
+
+QGroupBox* FrmBrief::baueAbsender()
+{
+    auto* f = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame4"), {}, QStringLiteral("Absenderfenster"));
+    auto* g = new QHBoxLayout(f);
+    txtAbs = feld(f, QStringLiteral("txtAbs"), 150);
+    txtAbs->setAccessibleName(QStringLiteral("Absenderfenster"));
+    g->addWidget(txtAbs);
+    return f;
+}
+
+QGroupBox* FrmBrief::baueAnschrift()
+{
+    auto* f = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame2"), {}, QStringLiteral("Anschrift"));
+    auto* g = new QGridLayout(f);
+    Combo1 = Formbau::neu<QComboBox>(f, QStringLiteral("Combo1"), {});
+    Combo1->setEditable(true);
+    Combo1->addItems({QStringLiteral("Herrn"), QStringLiteral("Frau"), QStringLiteral("Firma"),
+                      QStringLiteral("Herr Dr."), QStringLiteral("Frau Dr."), QStringLiteral("Liebe"),
+                      QStringLiteral("Lieber"), QStringLiteral("Familie"), QStringLiteral("An die"),
+                      QStringLiteral("An das")});
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo2 = Formbau::neu<QComboBox>(f, QStringLiteral("Combo2"), {});
+    Combo2->addItems(
+        {QStringLiteral("Firma"), QStringLiteral("Frau"), QStringLiteral("Frl."), QStringLiteral("Herrn")});
+    Combo2->setCurrentIndex(-1);
+    Text1_1 = feld(f, QStringLiteral("Text1_1"), 30);
+    Text1_2 = feld(f, QStringLiteral("Text1_2"), 30);
+    Text1_3 = feld(f, QStringLiteral("Text1_3"), 30);
+    Text1_4 = Formbau::neu<QPlainTextEdit>(f, QStringLiteral("Text1_4"), {});
+    Text1_4->setTabChangesFocus(true);
+    Text1_4->setFixedHeight(Twips::px(700));
+    connect(Text1_4, &QPlainTextEdit::textChanged, this, [this] {
+        // The street holds at most 100 characters, as the database's field.
+        const QString t = Text1_4->toPlainText();
+        if (t.size() > 100)
+            Text1_4->setPlainText(t.left(100));
+    });
+    txtLkennz = feld(f, QStringLiteral("txtLkennz"), 10);
+    txtLkennz->setText(QStringLiteral("D"));
+    Text1_5 = feld(f, QStringLiteral("Text1_5"), 10);
+    Text1_6 = feld(f, QStringLiteral("Text1_6"), 40);
+    Text1_0 = feld(f, QStringLiteral("Text1_0"), 40, QStringLiteral("Land"));
+    zeile(g, 0, f, QStringLiteral("Label1"), QStringLiteral(" &Anrede"), Combo1);
+    zeile(g, 1, f, QStringLiteral("Label2"), QStringLiteral("Vorname / Firma"), Text1_1);
+    zeile(g, 2, f, QStringLiteral("Label3"), QStringLiteral("Nachname / Firma "), Text1_2);
+    zeile(g, 3, f, QStringLiteral("Label4"), QStringLiteral(" zu Händen"), Combo2);
+    g->addWidget(Text1_3, 3, 2, 1, 2);
+    Text1_3->setAccessibleName(QStringLiteral("Name zu Händen"));
+    zeile(g, 4, f, QStringLiteral("Label5"), QStringLiteral(" Straße"), Text1_4);
+    g->addWidget(Text1_4, 4, 1, 1, 3);
+    zeile(g, 5, f, QStringLiteral("Label6"), QStringLiteral(" PLZ / Ort"), txtLkennz);
+    txtLkennz->setAccessibleName(QStringLiteral("Länderkennzeichen"));
+    txtLkennz->setMaximumWidth(Twips::px(600));
+    g->addWidget(Text1_5, 5, 2);
+    Text1_5->setAccessibleName(QStringLiteral("Postleitzahl"));
+    g->addWidget(Text1_6, 5, 3);
+    Text1_6->setAccessibleName(QStringLiteral("Ort"));
+    g->addWidget(Text1_0, 6, 1, 1, 3);
+    return f;
+}
+
+QGroupBox* FrmBrief::baueGeschaeft()
+{
+    auto* f = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame5"), {}, QStringLiteral("Für Geschäftsbriefe"));
+    auto* g = new QGridLayout(f);
+    const QString tipp = QStringLiteral("maximal 20 Zeichen");
+    Text2 = feld(f, QStringLiteral("Text2"), 20, tipp);
+    Text3 = feld(f, QStringLiteral("Text3"), 20, tipp);
+    Text4 = feld(f, QStringLiteral("Text4"));
+    Text5 = feld(f, QStringLiteral("Text5"));
+    txtMitglNr = feld(f, QStringLiteral("txtMitglNr"));
+    chkMitglNr = haken(f, QStringLiteral("chkMitglNr"), QStringLiteral("Mitglieds-Nr. eintragen"), false);
+    txtAnlage = feld(f, QStringLiteral("txtAnlage"));
+    zeile(g, 0, f, QStringLiteral("Label11"), QStringLiteral(" Unser Zeichen"), Text2);
+    zeile(g, 0, f, QStringLiteral("Label12"), QStringLiteral(" Ihre Zeichen"), Text3, 2);
+    zeile(g, 1, f, QStringLiteral("Label13"), QStringLiteral(" Betreff:"), Text4);
+    g->addWidget(Text4, 1, 1, 1, 3);
+    zeile(g, 2, f, QStringLiteral("Label14"), QStringLiteral(" Bezug:"), Text5);
+    g->addWidget(Text5, 2, 1, 1, 3);
+    zeile(g, 3, f, QStringLiteral("Label15"), QStringLiteral("Mitglieds-Nr:"), txtMitglNr);
+    g->addWidget(chkMitglNr, 3, 2, 1, 2);
+    zeile(g, 4, f, QStringLiteral("Label16"), QStringLiteral(" Text Anlage"), txtAnlage);
+    g->addWidget(txtAnlage, 4, 1, 1, 3);
+    return f;
+}
+
+QGroupBox* FrmBrief::baueBausteine()
+{
+    auto* f = Formbau::neu<QGroupBox>(this, QStringLiteral("fraText"), {}, QStringLiteral("Textbausteine"));
+    auto* g = new QGridLayout(f);
+    for (int i = 0; i <= Textbaustein::Anzahl; ++i) {
+        auto* o = Formbau::neu<QRadioButton>(f, QStringLiteral("Option1_%1").arg(i), {},
+                                             QStringLiteral("Textbaustein %1").arg(i));
+        Option1.append(o);
+        if (i == 0) {
+            // "No text block": chosen at the start and never shown.
+            o->setChecked(true);
+            o->hide();
+            continue;
+        }
+        g->addWidget(o, (i - 1) % 5, (i - 1) / 5);
+        connect(o, &QRadioButton::clicked, this, [this, i] { m_bausteinNr = i; });
+    }
+    return f;
+}
+
+QGroupBox* FrmBrief::baueSchrift()
+{
+    auto* f = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame8"), {}, QStringLiteral("Voreinstellung Schrift"));
+    auto* g = new QGridLayout(f);
+    auto kombi = [f](const QString& name, const QString& platzhalter) {
+        auto* c = Formbau::neu<QComboBox>(f, name, {});
+        c->setPlaceholderText(platzhalter);
+        c->setAccessibleName(platzhalter);
+        return c;
+    };
+    cboBriefKopf = kombi(QStringLiteral("cboBriefKopf"), QStringLiteral("Briefkopf"));
+    cboBrieftext = kombi(QStringLiteral("cboBrieftext"), QStringLiteral("Brieftext"));
+    cboSize = kombi(QStringLiteral("cboSize"), QStringLiteral("Größe Briefkopf"));
+    cboSize2 = kombi(QStringLiteral("cboSize2"), QStringLiteral("Größe Brieftext"));
+    for (QComboBox* c : {cboSize, cboSize2}) {
+        c->addItems(Groessen);
+        c->setCurrentText(QStringLiteral("10"));
+    }
+    auto gesperrt = [f](const QString& name, const QString& text, const QString& wofuer) {
+        auto* e = feld(f, name);
+        e->setReadOnly(true);
+        e->setText(text);
+        e->setAccessibleName(wofuer);
+        return e;
+    };
+    txtFont = gesperrt(QStringLiteral("txtFont"), QStringLiteral("Arial"), QStringLiteral("Schrift Briefkopf"));
+    txtSize = gesperrt(QStringLiteral("txtSize"), QStringLiteral("10"), QStringLiteral("Schriftgröße Briefkopf"));
+    txtFont2 = gesperrt(QStringLiteral("txtFont2"), QStringLiteral("Arial"), QStringLiteral("Schrift Brieftext"));
+    txtSize2 = gesperrt(QStringLiteral("txtSize2"), QStringLiteral("10"), QStringLiteral("Schriftgröße Brieftext"));
+    g->addWidget(cboBriefKopf, 0, 0);
+    g->addWidget(cboSize, 0, 1);
+    g->addWidget(txtFont, 0, 2);
+    g->addWidget(txtSize, 0, 3);
+    g->addWidget(cboBrieftext, 1, 0);
+    g->addWidget(cboSize2, 1, 1);
+    g->addWidget(txtFont2, 1, 2);
+    g->addWidget(txtSize2, 1, 3);
+    const std::pair<QComboBox*, QLineEdit*> paare[] = {
+        {cboBriefKopf, txtFont}, {cboSize, txtSize}, {cboBrieftext, txtFont2}, {cboSize2, txtSize2}};
+    for (const auto& [c, e] : paare)
+        connect(c, &QComboBox::textActivated, e, &QLineEdit::setText);
+    return f;
+}
+
+QGroupBox* FrmBrief::baueEinstellungen()
+{
+    auto* f = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame1"), {}, QStringLiteral("Einstellungen Briefkopf"));
+    auto* g = new QGridLayout(f);
+    auto* ziffern = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+    Check1 = haken(f, QStringLiteral("Check1"), QStringLiteral("Briefkopf"), true);
+    Text6 = feld(f, QStringLiteral("Text6"), 2);
+    Text6->setText(QStringLiteral("17"));
+    chkMfg = haken(f, QStringLiteral("chkMfg"), QStringLiteral("Mfg"), true);
+    chkAnlage = haken(f, QStringLiteral("chkAnlage"), QStringLiteral("Anlage(n):"), false);
+    chkAbs = haken(f, QStringLiteral("chkAbs"), QStringLiteral("Absenderfenster anzeigen"), false);
+    chkAdrRechts =
+        haken(f, QStringLiteral("chkAdrRechts"), QStringLiteral("Adressenfenster links (Absender rechts)"), true);
+    txtAdrRechts = feld(f, QStringLiteral("txtAdrRechts"), 3);
+    txtAdrRechts->setText(QStringLiteral("90"));
+    chkEigeneVorl = haken(f, QStringLiteral("chkEigeneVorl"), QStringLiteral("Eigene &Vorlage benutzen"), false);
+    chkEigeneVorl->setToolTip(QStringLiteral("Eigene Vorlage für Briefkopf benutzen"));
+    chkAnrede = haken(f, QStringLiteral("chkAnrede"), QStringLiteral("Anrede (Sehr geehrte ...) benutzen"), true);
+    for (QLineEdit* e : {Text6, txtAdrRechts}) {
+        e->setValidator(ziffern);
+        e->setMaximumWidth(Twips::px(600));
+    }
+    g->addWidget(Check1, 0, 0);
+    auto* abstand = Formbau::etikett(f, QStringLiteral("Label7"), QStringLiteral("Abstand Briefkopf"), {}, Text6);
+    g->addWidget(abstand, 0, 1);
+    g->addWidget(Text6, 0, 2);
+    g->addWidget(new QLabel(QStringLiteral("in  mm von oben"), f), 0, 3);
+    g->addWidget(chkMfg, 1, 0);
+    g->addWidget(chkAnlage, 1, 1);
+    g->addWidget(chkAbs, 1, 2, 1, 2);
+    g->addWidget(chkAdrRechts, 2, 0, 1, 4);
+    Label10 = Formbau::etikett(f, QStringLiteral("Label10"), QStringLiteral("Abstand Anschrift"), {}, txtAdrRechts);
+    Label9 = new QLabel(QStringLiteral("in  mm von links"), f);
+    Label9->setObjectName(QStringLiteral("Label9"));
+    g->addWidget(Label10, 3, 1);
+    g->addWidget(txtAdrRechts, 3, 2);
+    g->addWidget(Label9, 3, 3);
+    g->addWidget(chkEigeneVorl, 4, 0, 1, 2);
+    g->addWidget(chkAnrede, 4, 2, 1, 2);
+    connect(chkAdrRechts, &QCheckBox::clicked, this, &FrmBrief::abstandFelderZeigen);
+    abstandFelderZeigen();
+    return f;
+}
+
+QGroupBox* FrmBrief::baueAdressen()
+{
+    auto* f = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame7"), {}, QStringLiteral("Adressen"));
+    auto* g = new QGridLayout(f);
+    List1 = Formbau::neu<QListWidget>(f, QStringLiteral("List1"), {});
+    List1->setAccessibleName(QStringLiteral("Adressen"));
+    // Every row is one line: the list need not measure ten thousand of them.
+    List1->setUniformItemSizes(true);
+    txtFind = feld(f, QStringLiteral("txtFind"), 0, QStringLiteral("Suche starten mit Taste \"Enter\""));
+    cmdAlle = Formbau::neu<QPushButton>(f, QStringLiteral("cmdAlle"), {}, QStringLiteral("&Alle"));
+    cmdAlle->setToolTip(QStringLiteral("Alle Adressen zeigen"));
+    cmdAlle->setEnabled(false);
+    cmdAlle->setAutoDefault(false);
+    Command5 =
+        bildKnopf(f, QStringLiteral("Command5"), QStyle::SP_MediaSkipBackward, QStringLiteral("erster Datensatz"));
+    Command7 =
+        bildKnopf(f, QStringLiteral("Command7"), QStyle::SP_MediaSeekBackward, QStringLiteral("vorheriger Datensatz"));
+    Command8 =
+        bildKnopf(f, QStringLiteral("Command8"), QStyle::SP_MediaSeekForward, QStringLiteral("nächster Datensatz"));
+    Command9 =
+        bildKnopf(f, QStringLiteral("Command9"), QStyle::SP_MediaSkipForward, QStringLiteral("letzter Datensatz"));
+    Command2 = bildKnopf(f, QStringLiteral("Command2"), QStyle::SP_FileIcon, QStringLiteral("Neue Adresse anlegen"));
+    Command3 =
+        bildKnopf(f, QStringLiteral("Command3"), QStyle::SP_DialogSaveButton, QStringLiteral("Adresse Speichern"));
+    Command4 = bildKnopf(f, QStringLiteral("Command4"), QStyle::SP_TrashIcon, QStringLiteral("Adresse löschen"));
+    imgOpen = bildKnopf(f, QStringLiteral("imgOpen"), QStyle::SP_DialogOpenButton,
+                        QStringLiteral("Adressen - Datenbank suchen und öffnen"));
+    Image1 = bildKnopf(f, QStringLiteral("Image1"), QStyle::SP_MessageBoxQuestion,
+                       QStringLiteral("Hilfe zu diesem Fenster"));
+    // The help picture of this window is not part of the program yet; once it is, showing
+    // it sets m_hilfeGezeigt.
+    Image1->setEnabled(false);
+    g->addWidget(List1, 0, 0, 1, 9);
+    g->addWidget(Formbau::etikett(f, QStringLiteral("Label8"), QStringLiteral("Suchen "), {}, txtFind), 1, 0);
+    g->addWidget(txtFind, 1, 1, 1, 6);
+    g->addWidget(cmdAlle, 1, 7, 1, 2);
+    int spalte = 0;
+    for (QToolButton* k : {Command5, Command7, Command8, Command9, Command2, Command3, Command4, imgOpen, Image1})
+        g->addWidget(k, 2, spalte++);
+    connect(Command5, &QToolButton::clicked, this, [this] { blaettern(-2); });
+    connect(Command7, &QToolButton::clicked, this, [this] { blaettern(-1); });
+    connect(Command8, &QToolButton::clicked, this, [this] { blaettern(1); });
+    connect(Command9, &QToolButton::clicked, this, [this] { blaettern(2); });
+    connect(Command2, &QToolButton::clicked, this, &FrmBrief::neueAdresse);
+    connect(Command3, &QToolButton::clicked, this, &FrmBrief::adresseSpeichern);
+    connect(Command4, &QToolButton::clicked, this, &FrmBrief::adresseLoeschen);
+    connect(imgOpen, &QToolButton::clicked, this, &FrmBrief::datenbankOeffnen);
+    connect(cmdAlle, &QPushButton::clicked, this, &FrmBrief::alleAnzeigen);
+    connect(List1, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
+        if (!m_adressen || !item)
+            return;
+        if (zeilenSchreiben())
+            m_adressen->setAbsolutePosition(List1->row(item));
+    });
+    txtFind->installEventFilter(this);
+    return f;
+}
+
+QGroupBox* FrmBrief::baueGruss()
+{
+    auto* f = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame6"), {}, QStringLiteral("Grußformel"));
+    auto* g = new QHBoxLayout(f);
+    Combo3 = Formbau::neu<QComboBox>(f, QStringLiteral("Combo3"), {});
+    Combo3->setAccessibleName(QStringLiteral("Grußformel"));
+    Combo3->addItems({QStringLiteral("Mit freundlichen Grüßen"), QStringLiteral("Mit herzlichen Grüßen"),
+                      QStringLiteral("Mit besten Empfehlungen"), QStringLiteral("Viele Grüße"),
+                      QStringLiteral("Liebe Grüße"), QStringLiteral("Gruß"), QStringLiteral("Bis bald"),
+                      QStringLiteral("Alles Liebe"), QStringLiteral("Hochachtungsvoll")});
+    g->addWidget(Combo3);
+    return f;
+}
+
+void FrmBrief::tastenKetten()
+{
+    const std::pair<QObject*, QWidget*> kette[] = {{txtName1, txtOrt1},
+                                                   {txtOrt1, txtStrasse1},
+                                                   {txtStrasse1, txtTelefon1},
+                                                   {txtTelefon1, txtAbs},
+                                                   {txtAbs, Text1_0},
+                                                   {Text2, Text3},
+                                                   {Text3, Text4},
+                                                   {Text4, Text5},
+                                                   {Text5, Command1},
+                                                   {Combo1, Text1_1},
+                                                   {Combo1->lineEdit(), Text1_1},
+                                                   {Text1_1, Text1_2},
+                                                   {Text1_2, Combo2},
+                                                   {Combo2, Text1_3},
+                                                   {Text1_3, Text1_4},
+                                                   {Text1_5, Text1_6},
+                                                   {Text1_6, Text2}};
+    for (const auto& [von, nach] : kette)
+        m_enterKette.insert(von, nach);
+    const QList<QWidget*> beobachtet = findChildren<QWidget*>();
+    for (QWidget* w : beobachtet)
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || w == Text1_4)
+            w->installEventFilter(this);
+}
+
+bool FrmBrief::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyRelease && o == txtFind) {
+        suchen();
+        return false;
+    }
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (enter && m_enterKette.contains(o)) {
+            m_enterKette.value(o)->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (k->key() == Qt::Key_Delete && (o == Combo1 || o == Combo1->lineEdit() || o == Combo2))
+            return true;
+        if (o == Text1_2 && !enter && (k->key() == Qt::Key_Delete || !k->text().isEmpty()))
+            m_nachnameGeaendert = true;
+        if (o == txtAnlage && !k->text().isEmpty() && k->text().at(0).isPrint())
+            chkAnlage->setChecked(true);
+        return false;
+    }
+    if (e->type() == QEvent::FocusIn) {
+        if (o == Text1_4) {
+            Text1_4->moveCursor(QTextCursor::End);
+        } else if (auto* l = qobject_cast<QLineEdit*>(o)) {
+            QTimer::singleShot(0, l, &QLineEdit::selectAll);
+        }
+    } else if (e->type() == QEvent::FocusOut) {
+        if (o == Text6)
+            abstandPruefen(Text6, 5, 30);
+        else if (o == txtAdrRechts)
+            abstandPruefen(txtAdrRechts, 80, 120);
+        else if (o == txtLkennz)
+            txtLkennz->setText(txtLkennz->text().toUpper());
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void FrmBrief::abstandPruefen(QLineEdit* feld, int kleinster, int groesster)
+{
+    const int wert = zahlAus(feld->text());
+    if (wert > groesster)
+        feld->setText(QString::number(groesster));
+    else if (wert < kleinster)
+        feld->setText(QString::number(kleinster));
+}
+
+void FrmBrief::abstandFelderZeigen()
+{
+    const bool zeigen = !chkAdrRechts->isChecked();
+    Label9->setVisible(zeigen);
+    Label10->setVisible(zeigen);
+    txtAdrRechts->setVisible(zeigen);
+}
+
+void FrmBrief::verbinden(std::shared_ptr<Datenbank> db, bool kurz)
+{
+    m_db = std::move(db);
+    m_adressen = std::make_unique<RecordSet>(m_db);
+    m_kopf = std::make_unique<RecordSet>(m_db);
+    m_optionen = std::make_unique<RecordSet>(m_db);
+    for (Feldbinder* b : {m_adressBinder, m_kopfBinder, m_optionBinder})
+        delete b;
+    m_adressBinder = new Feldbinder(*m_adressen, this);
+    m_kopfBinder = new Feldbinder(*m_kopf, this);
+    m_optionBinder = new Feldbinder(*m_optionen, this);
+    const std::pair<QWidget*, const char*> adresse[] = {
+        {Combo1, "Anrede"},   {Text1_1, "Vorname"},     {Text1_2, "Nachname"},      {Combo2, "AnredezHd"},
+        {Text1_3, "NamezHd"}, {Text1_4, "Adresse"},     {Text1_5, "Postleitzahl"},  {Text1_6, "Ort"},
+        {Text1_0, "Land"},    {txtLkennz, "LaenderKZ"}, {txtMitglNr, "MitgliedsNr"}};
+    for (const auto& [w, f] : adresse)
+        m_adressBinder->binden(w, QString::fromUtf8(f));
+    const std::pair<QWidget*, const char*> kopf[] = {{txtName1, "BriefKName"},  {txtStrasse1, "BriefKStraße"},
+                                                     {txtOrt1, "BriefKOrt"},    {txtTelefon1, "BriefKTel"},
+                                                     {txtFax, "Fax"},           {txtMail, "eMail"},
+                                                     {txtInternet, "Internet"}, {txtPostfach, "Postfach"},
+                                                     {txtAbs, "AbsFenster"},    {txtFont, "Schrift"},
+                                                     {txtSize, "SchriftSize"}};
+    for (const auto& [w, f] : kopf)
+        m_kopfBinder->binden(w, QString::fromUtf8(f));
+    m_optionBinder->binden(chkAdrRechts, QStringLiteral("Freizjn"));
+    m_optionBinder->binden(txtAdrRechts, QStringLiteral("Freiytxt"));
+    m_optionBinder->binden(Text6, QStringLiteral("Freiztxt"));
+    connect(m_adressen.get(), &RecordSet::positionGeaendert, this, [this] {
+        if (!m_listeWirdGefuellt && m_nachnameGeaendert) {
+            m_nachnameGeaendert = false;
+            neuSortieren();
+        }
+    });
+
+    m_listeWirdGefuellt = true;
+    (void)m_kopf->setRecordSource(Adressdatenbank::briefkopf());
+    (void)m_optionen->setRecordSource(Adressdatenbank::optionen());
+    abstandFelderZeigen();
+    if (m_adressen->setRecordSource(Adressdatenbank::alleNachNameVorname()))
+        listeFuellen(kurz);
+    m_listeWirdGefuellt = false;
+    m_adressen->moveFirst();
+}
+
+void FrmBrief::listeFuellen(bool kurz)
+{
+    const bool vorher = m_listeWirdGefuellt;
+    m_listeWirdGefuellt = true;
+    List1->clear();
+    if (m_adressen) {
+        const int vor = m_adressen->feldIndex(QStringLiteral("Vorname"));
+        const int nach = m_adressen->feldIndex(QStringLiteral("Nachname"));
+        QStringList eintraege;
+        eintraege.reserve(m_adressen->recordCount());
+        for (int i = 0; i < m_adressen->recordCount(); ++i) {
+            const QString v = m_adressen->wert(i, vor).toString();
+            const QString n = m_adressen->wert(i, nach).toString();
+            if (kurz && n.isEmpty())
+                eintraege << v;
+            else if (kurz && v.isEmpty())
+                eintraege << n;
+            else
+                eintraege << n + QLatin1Char(' ') + v;
+        }
+        List1->addItems(eintraege);
+    }
+    m_listeWirdGefuellt = vorher;
+}
+
+bool FrmBrief::zeilenSchreiben()
+{
+    QString fehler;
+    for (Feldbinder* b : {m_adressBinder, m_kopfBinder, m_optionBinder}) {
+        if (b && !b->schreiben(&fehler)) {
+            Dialoge::meldung(this, QStringLiteral("Data error event hit err:") + fehler);
+            return false;
+        }
+    }
+    return true;
+}
+
+void FrmBrief::zuNr(qint64 nr)
+{
+    const int pos = m_adressen ? Adressdatenbank::positionVonNr(*m_adressen, nr) : -1;
+    if (pos < 0) {
+        if (m_adressen)
+            m_adressen->moveFirst();
+        return;
+    }
+    m_adressen->setAbsolutePosition(pos);
+    List1->setCurrentRow(pos);
+}
+
+void FrmBrief::adressQuelle(const QString& quelle)
+{
+    const bool vorher = m_listeWirdGefuellt;
+    m_listeWirdGefuellt = true;
+    if (m_adressen->setRecordSource(quelle))
+        listeFuellen(true);
+    m_listeWirdGefuellt = vorher;
+}
+
+static qint64 aktuelleNr(const RecordSet& rs) { return rs.ganzzahl(QStringLiteral("Nr")); }
+
+void FrmBrief::neuSortieren()
+{
+    // The address the user moved to stays current in the new order.
+    const qint64 nr = aktuelleNr(*m_adressen);
+    adressQuelle(Adressdatenbank::alleNachName());
+    zuNr(nr);
+}
+
+void FrmBrief::aktivieren(bool erstesMal)
+{
+    if (m_hilfeGezeigt)
+        return;
+    cboSize->setCurrentText(txtSize->text());
+    cboSize2->setCurrentText(txtSize2->text());
+    for (int n = 1; n <= Textbaustein::Anzahl; ++n) {
+        Textbaustein b;
+        if (Textbaustein::lesen(Textbaustein::pfad(m_ordner.datenPfad, n), &b) == Textbaustein::Stand::Gelesen &&
+            !b.titel.isEmpty())
+            Option1.at(n)->setText(b.titel);
+        else
+            Option1.at(n)->setText(QStringLiteral("Textbaustein %1").arg(n));
+    }
+    QString schrift, groesse;
+    if (FontText::lesen(m_ordner.datenPfad, &schrift, &groesse)) {
+        txtFont2->setText(schrift);
+        txtSize2->setText(groesse);
+    }
+    if (Text6->text().isEmpty() || Text6->text() == QLatin1String(" "))
+        Text6->setText(QStringLiteral("17"));
+    if (txtAdrRechts->text().isEmpty() || txtAdrRechts->text() == QLatin1String(" "))
+        txtAdrRechts->setText(QStringLiteral("90"));
+    if (erstesMal)
+        uebergabeAuswaehlen();
+    abstandFelderZeigen();
+}
+
+void FrmBrief::uebergabeAuswaehlen()
+{
+    QString datei = m_ordner.datenPfad + QStringLiteral("Posmaro.txt");
+    if (!QFileInfo(datei).isFile())
+        datei = m_ordner.progPfad + QStringLiteral("Posmaro.txt");
+    bool ok = false;
+    const Satz satz = SatzDatei::ersterSatz(datei, &ok);
+    const double n = ok ? Briefdaten::fuehrendeZahl(satz.text(0)) : 0;
+    if (!m_adressen || m_adressen->recordCount() == 0)
+        return;
+    const int pos = n >= 1 && n < 9e18 ? Adressdatenbank::positionVonNr(*m_adressen, qint64(n + 0.5)) : -1;
+    m_adressen->setAbsolutePosition(qMax(0, pos));
+    List1->setCurrentRow(qMax(0, pos));
+}
+
+void FrmBrief::blaettern(int richtung)
+{
+    if (!m_adressen || m_adressen->recordCount() == 0 || !zeilenSchreiben())
+        return;
+    const int letzte = m_adressen->recordCount() - 1;
+    int pos = m_adressen->absolutePosition();
+    switch (richtung) {
+    case -2: pos = 0; break;
+    case 2: pos = letzte; break;
+    case 1: pos = pos < 0 || pos >= letzte ? 0 : pos + 1; break;
+    default: pos = pos <= 0 ? letzte : pos - 1; break;
+    }
+    m_adressen->setAbsolutePosition(pos);
+}
+
+void FrmBrief::suchen()
+{
+    if (!m_adressen || !zeilenSchreiben())
+        return;
+    const QString text = txtFind->text();
+    m_listeWirdGefuellt = true;
+    if (!Adressdatenbank::nameSuchen(*m_adressen, text)) {
+        m_listeWirdGefuellt = false;
+        return;
+    }
+    cmdAlle->setEnabled(true);
+    if (m_adressen->recordCount() == 0) {
+        Dialoge::meldung(this, QStringLiteral("Unter dem eingegebenen Suchwort   (") + text +
+                                   QStringLiteral(")  wurden keine Daten gefunden."));
+        adressQuelle(Adressdatenbank::alleNachName());
+        m_listeWirdGefuellt = false;
+        return;
+    }
+    listeFuellen(false);
+    m_listeWirdGefuellt = false;
+    m_adressen->moveFirst();
+    m_blinker->start();
+}
+
+void FrmBrief::alleAnzeigen()
+{
+    if (m_adressen && zeilenSchreiben()) {
+        adressQuelle(Adressdatenbank::alleNachNameVorname());
+        m_adressen->moveFirst();
+    }
+    m_blinker->stop();
+    cmdAlle->setEnabled(false);
+}
+
+void FrmBrief::neueAdresse()
+{
+    const QString titel = QStringLiteral("Neue Adresse anlegen");
+    const QString vorname =
+        Dialoge::eingabe(this, QStringLiteral("Geben Sie den Vornamen oder Firmennamen ein!"), titel);
+    const QString nachname =
+        Dialoge::eingabe(this, QStringLiteral("Geben Sie den Nachnamen oder Firmennamen ein!"), titel);
+    if (vorname.isEmpty() && nachname.isEmpty())
+        return;
+    if (!m_db || !m_adressen) {
+        Dialoge::meldung(this,
+                         QStringLiteral("Es ist keine Adressendatenbank geöffnet. Die neue Adresse kann nicht "
+                                        "gespeichert werden."),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+        return;
+    }
+    if (!zeilenSchreiben())
+        return;
+    m_nachnameGeaendert = false;
+    QString meldung;
+    const qint64 nr = Adressdatenbank::neueAdresse(*m_db, vorname, nachname, &meldung);
+    if (nr < 0) {
+        Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+        return;
+    }
+    adressQuelle(Adressdatenbank::alleNachName());
+    zuNr(nr);
+    Text1_4->setFocus();
+}
+
+void FrmBrief::adresseSpeichern()
+{
+    if (!m_adressen || m_adressen->recordCount() == 0)
+        return;
+    m_nachnameGeaendert = false;
+    const qint64 nr = aktuelleNr(*m_adressen);
+    if (!zeilenSchreiben())
+        return;
+    adressQuelle(Adressdatenbank::alleNachName());
+    zuNr(nr);
+}
+
+void FrmBrief::adresseLoeschen()
+{
+    if (!m_adressen || m_adressen->recordCount() == 0 || m_adressen->bof() || m_adressen->eof())
+        return;
+    if (Dialoge::meldung(this, QStringLiteral("Der aktuelle Datensatz wird gelöscht !!!"),
+                         Dialoge::Knoepfe::OKAbbrechen, Dialoge::Symbol::Kritisch, QStringLiteral(" Achtung !!!"),
+                         Dialoge::Antwort::Abbrechen) != Dialoge::Antwort::OK)
+        return;
+    if (m_adressen->recordCount() == 1) {
+        Dialoge::meldung(this, QStringLiteral("Dies ist der letzte Datensatz! \rLegen Sie zuerst eine neue Adresse "
+                                              "an!\rLöschen Sie anschließend diesen Datensatz."));
+        return;
+    }
+    m_listeWirdGefuellt = true;
+    const bool geloescht = m_adressen->deleteCurrent();
+    if (geloescht)
+        listeFuellen(true);
+    m_listeWirdGefuellt = false;
+    if (!geloescht) {
+        Dialoge::meldung(this, QStringLiteral("Data error event hit err:") + m_adressen->letzterFehler());
+        return;
+    }
+    m_nachnameGeaendert = false;
+    m_adressen->moveLast();
+}
+
+void FrmBrief::datenbankOeffnen()
+{
+    QString start = QDir::homePath();
+    for (const QString& ordner : {m_ordner.adressProgPfad, m_ordner.datenPfad})
+        if (!ordner.isEmpty() && QFileInfo(ordner).isDir()) {
+            start = ordner;
+            break;
+        }
+    const QString pfad = ComDialog::ShowOpen(this, QStringLiteral("*.zka; *.adr (Adressendatenbank)|*.zka; *.adr|"),
+                                             QStringLiteral("Adressendatenbank öffnen"), start);
+    if (pfad.isEmpty())
+        return;
+    QString meldung;
+    auto db = Adressdatenbank::oeffnen(pfad, &meldung);
+    if (!db) {
+        Dialoge::meldung(this, meldung + QStringLiteral("\r\nDie bisherige Adressendatenbank bleibt geöffnet."),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Adressendatenbank öffnen"));
+        return;
+    }
+    (void)zeilenSchreiben();
+    m_nachnameGeaendert = false;
+    m_ordner.adressDatenbank = pfad;
+    verbinden(db, false);
+    List1->clearSelection();
+    setWindowTitle(pfad);
+}
+
+void FrmBrief::briefErstellen()
+{
+    using E = Briefdaten;
+    if (chkEigeneVorl->isChecked())
+        m_eigeneVorlage = true;
+    // The bound fields reach their rows first, so the country comes from the stored row.
+    (void)zeilenSchreiben();
+    Briefdaten& b = m_brief;
+    b = Briefdaten();
+    const auto zahl = [](const QLineEdit* e) { return Briefdaten::zahlText(Briefdaten::fuehrendeZahl(e->text())); };
+    b[E::AbstandOben] = zahl(Text6);
+    b[E::KopfSchrift] = txtFont->text();
+    b[E::KopfGroesse] = zahl(txtSize);
+    b[E::KopfFarbe] = QStringLiteral("0");
+    b[E::Postfach] = txtPostfach->text();
+    b[E::Telefon] = txtTelefon1->text();
+    b[E::Fax] = txtFax->text();
+    b[E::EMail] = txtMail->text();
+    b[E::Internet] = txtInternet->text();
+    b[E::AbsenderZeile] = txtAbs->text();
+    b[E::GroesseLinks] = b[E::GroesseRechts] = txtSize->text();
+    b[E::Anrede] = Combo1->currentText();
+    b[E::Vorname] = Text1_1->text();
+    b[E::Nachname] = Text1_2->text();
+    b[E::NameZHd] = Text1_3->text();
+    b[E::Strasse] = Text1_4->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    b[E::Plz] = Text1_5->text();
+    b[E::Ort] = Text1_6->text();
+    b[E::LaenderKz] = txtLkennz->text();
+    const bool zeile = m_adressen && !m_adressen->bof() && !m_adressen->eof();
+    b[E::Land] = zeile ? m_adressen->text(QStringLiteral("Land")) : QString();
+    b[E::AbstandLinks] = zahl(txtAdrRechts);
+    b[E::TextSchrift] = txtFont2->text();
+    b[E::TextGroesse] = txtSize2->text();
+    b[E::UnserZeichen] = Text2->text();
+    b[E::IhrZeichen] = Text3->text();
+    b[E::Betreff] = Text4->text();
+    b[E::Bezug] = Text5->text();
+    b[E::AbsName] = txtName1->text();
+    b[E::AbsStrasse] = txtStrasse1->text();
+    b[E::AbsOrt] = txtOrt1->text();
+    b[E::AnredeZHd] = Combo2->currentText();
+    b[E::MitgliedsNr] = chkMitglNr->isChecked() ? txtMitglNr->text() : QString();
+    b.setze(E::BriefkopfErzeugen, Check1->isChecked());
+    b.setze(E::AdresseLinks, chkAdrRechts->isChecked());
+    b.setze(E::AbsenderZeigen, chkAbs->isChecked());
+    b.setze(E::AnredeSchreiben, chkAnrede->isChecked());
+
+    int nr = 0;
+    for (int i = 1; i <= Textbaustein::Anzahl && nr == 0; ++i)
+        if (Option1.at(i)->isChecked())
+            nr = i;
+    b[E::BausteinNr] = QString::number(nr);
+    Textbaustein baustein;
+    const Textbaustein::Stand stand = nr > 0
+                                          ? Textbaustein::lesen(Textbaustein::pfad(m_ordner.datenPfad, nr), &baustein)
+                                          : Textbaustein::Stand::Fehlt;
+    // A block that was not read leaves its entries empty, whatever the reason.
+    if (stand == Textbaustein::Stand::Gelesen) {
+        b[E::BausteinSchrift] = baustein.schrift;
+        b[E::BausteinGroesse] = Briefdaten::zahlText(baustein.groesse);
+        b[E::BausteinText] = baustein.text;
+        b[E::BausteinFarbe] = QString::number(baustein.farbe);
+        b.setze(E::BausteinFett, baustein.fett);
+        b.setze(E::BausteinKursiv, baustein.kursiv);
+        b.setze(E::BausteinUnterstrichen, baustein.unterstrichen);
+        b.setze(E::BausteinDurchgestrichen, baustein.durchgestrichen);
+    } else {
+        b[E::BausteinGroesse] = b[E::BausteinFarbe] = QStringLiteral("0");
+    }
+    b.setze(E::GrussSchreiben, chkMfg->isChecked());
+    b[E::Grussformel] = Combo3->currentText();
+    b.setze(E::AnlagenSchreiben, chkAnlage->isChecked());
+    b[E::Anlagen] = txtAnlage->text();
+    if (stand == Textbaustein::Stand::Unlesbar)
+        Dialoge::meldung(this,
+                         QStringLiteral("Der Textbaustein %1 existiert nicht! Sie müssen ihn erst anlegen.").arg(nr));
+    m_erstellt = true;
+    abschliessen();
+    done(QDialog::Accepted);
+}
+
+void FrmBrief::schliessenKlick() { reject(); }
+
+void FrmBrief::reject()
+{
+    // "&Schließen", Esc and the close box alike: no letter.
+    m_erstellt = false;
+    abschliessen();
+    QDialog::reject();
+}
+
+void FrmBrief::abschliessen()
+{
+    if (m_geschlossen)
+        return;
+    m_geschlossen = true;
+    m_blinker->stop();
+    (void)zeilenSchreiben();
+    FontText::schreiben(m_ordner.datenPfad, txtFont2->text(), txtSize2->text());
+}

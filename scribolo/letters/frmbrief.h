@@ -1,0 +1,131 @@
+#pragma once
+// The letter form " Brief erstellen": letterhead and letter options kept in the address
+// database, the fonts, the texts of this one letter, the text block and the recipient
+// from the address list. Shown modally; "Brief &erstellen" gathers everything into the
+// letter record and closes, "&Schließen" (Esc, the close box) closes without a letter.
+#include "letters/briefdaten.h"
+
+#include <QDialog>
+#include <QHash>
+#include <memory>
+
+class Datenbank;
+class Feldbinder;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QToolButton;
+class RecordSet;
+
+class FrmBrief : public QDialog
+{
+    Q_OBJECT
+public:
+    struct Ordner {
+        QString adressDatenbank; // full path
+        QString datenPfad;       // the letter folder, with "/"
+        QString progPfad;        // the program folder, with "/"
+        QString adressProgPfad;  // the address program's folder, with "/"; may be empty
+    };
+    explicit FrmBrief(const Ordner& ordner, QWidget* eltern = nullptr);
+    ~FrmBrief() override;
+
+    // After the form has closed: whether "Brief &erstellen" closed it, the record it
+    // filled, whether the own letterhead template was asked for, and the address database
+    // in use (the open button may have chosen another).
+    bool erstellt() const { return m_erstellt; }
+    const Briefdaten& briefdaten() const { return m_brief; }
+    bool eigeneVorlage() const { return m_eigeneVorlage; }
+    QString adressDatenbank() const { return m_ordner.adressDatenbank; }
+
+    // The buttons' work, also for tests.
+    void briefErstellen();
+    void schliessenKlick();
+    void datenbankOeffnen();
+    void suchen();
+    void alleAnzeigen();
+    void neueAdresse();
+    void adresseSpeichern();
+    void adresseLoeschen();
+    void blaettern(int richtung); // -2 first, -1 previous, 1 next, 2 last
+    RecordSet* adressen() const { return m_adressen.get(); }
+
+protected:
+    void reject() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QGroupBox* baueBriefkopf();
+    QGroupBox* baueAbsender();
+    QGroupBox* baueAnschrift();
+    QGroupBox* baueGeschaeft();
+    QGroupBox* baueBausteine();
+    QGroupBox* baueSchrift();
+    QGroupBox* baueEinstellungen();
+    QGroupBox* baueAdressen();
+    QGroupBox* baueGruss();
+    void tastenKetten();
+
+    void aktivieren(bool erstesMal);
+    void uebergabeAuswaehlen();
+    void listeFuellen(bool kurz);
+    void neuSortieren();
+    // A record source for the addresses and the list in the short form.
+    void adressQuelle(const QString& quelle);
+    QHash<QObject*, QWidget*> m_enterKette;
+    bool zeilenSchreiben();
+    void zuNr(qint64 nr);
+    void abstandPruefen(QLineEdit* feld, int kleinster, int groesster);
+    void abstandFelderZeigen();
+    void abschliessen();
+    void verbinden(std::shared_ptr<Datenbank> db, bool kurz);
+
+    Ordner m_ordner;
+    Briefdaten m_brief;
+    bool m_erstellt = false;
+    bool m_eigeneVorlage = false;
+    bool m_geschlossen = false;
+    bool m_hilfeGezeigt = false;
+    bool m_listeWirdGefuellt = false;
+    bool m_nachnameGeaendert = false;
+    int m_bausteinNr = 0;
+
+    std::shared_ptr<Datenbank> m_db;
+    std::unique_ptr<RecordSet> m_adressen, m_kopf, m_optionen;
+    Feldbinder *m_adressBinder = nullptr, *m_kopfBinder = nullptr, *m_optionBinder = nullptr;
+
+    // Briefkopf and Absenderfenster
+    QLineEdit *txtName1, *txtStrasse1, *txtOrt1, *txtTelefon1, *txtFax, *txtMail, *txtInternet, *txtPostfach, *txtAbs;
+    // Anschrift
+    QComboBox *Combo1, *Combo2;
+    QLineEdit *Text1_0, *Text1_1, *Text1_2, *Text1_3, *Text1_5, *Text1_6, *txtLkennz;
+    QPlainTextEdit* Text1_4;
+    // Für Geschäftsbriefe
+    QLineEdit *Text2, *Text3, *Text4, *Text5, *txtMitglNr, *txtAnlage;
+    QCheckBox* chkMitglNr;
+    // Textbausteine
+    QList<QRadioButton*> Option1;
+    // Voreinstellung Schrift
+    QComboBox *cboBriefKopf, *cboSize, *cboBrieftext, *cboSize2;
+    QLineEdit *txtFont, *txtSize, *txtFont2, *txtSize2;
+    // Einstellungen Briefkopf
+    QCheckBox *Check1, *chkMfg, *chkAnlage, *chkAbs, *chkAdrRechts, *chkEigeneVorl, *chkAnrede;
+    QLineEdit *Text6, *txtAdrRechts;
+    QLabel *Label9, *Label10;
+    // Adressen
+    QListWidget* List1;
+    QLineEdit* txtFind;
+    QPushButton* cmdAlle;
+    QToolButton *Command5, *Command7, *Command8, *Command9, *Command2, *Command3, *Command4, *imgOpen, *Image1;
+    QTimer* m_blinker;
+    // Grußformel and the buttons
+    QComboBox* Combo3;
+    QPushButton *Command10, *Command1, *Command6;
+};

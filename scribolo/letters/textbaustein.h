@@ -1,0 +1,29 @@
+#pragma once
+// A text block: the files "bst1.lbr" to "bst10.lbr" in the letter folder, each one record
+// of nine items written field by field (quoted texts, #TRUE#/#FALSE#, plain numbers): the
+// text (which may span lines), font name, size in whole points, bold, italic, underline,
+// strikethrough, the colour (RGB as a whole number) and the title the user gave it.
+// A missing file is an empty slot.
+#include <QString>
+
+struct Textbaustein {
+    QString text;
+    QString schrift;
+    double groesse = 0;
+    bool fett = false;
+    bool kursiv = false;
+    bool unterstrichen = false;
+    bool durchgestrichen = false;
+    qint64 farbe = 0;
+    QString titel;
+
+    enum class Stand { Fehlt, Gelesen, Unlesbar };
+
+    static constexpr int Anzahl = 10;
+    // "<ordner>bst<n>.lbr"; the folder ends in "/".
+    static QString pfad(const QString& ordner, int nr);
+    // Reads the file; *b is changed only when the whole record was read.
+    static Stand lesen(const QString& pfad, Textbaustein* b);
+    // The one record as a whole, never half written; false with *fehler set.
+    bool schreiben(const QString& pfad, QString* fehler = nullptr) const;
+};

@@ -1,0 +1,25 @@
+// Scribolo, the suite's word processor.
+#include "dialoge.h"
+#include "dokument/startlogik.h"
+#include "plattform.h"
+#include "programm.h"
+#include "shell/frmmdiparent.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv)
+{
+    return Programm::ausfuehren(argc, argv, {QStringLiteral("Scribolo"), QStringLiteral(SCRIBOLO_VERSION), {}, {}}, [] {
+        const Startlogik::Ergebnis e = Startlogik::starten(Plattform::programmOrdner(), Plattform::homeOrdner());
+        // Without an address database the letters have nothing to work on: the program
+        // says where it looked and ends before any window opens.
+        if (!e.datenbankGefunden) {
+            Dialoge::meldung(nullptr, e.meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch,
+                             QStringLiteral("Datenbank-Datei fehlt"));
+            Programm::beenden();
+            return;
+        }
+        auto* rahmen = new frmMDIParent(QCoreApplication::arguments().mid(1));
+        rahmen->showMaximized();
+    });
+}

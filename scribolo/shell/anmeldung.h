@@ -1,0 +1,5 @@
+#pragma once
+// The frame's own dialogs on the active document, registered by their form names.
+class Fensterliste;
+
+void DokumentDialogeAnmelden(Fensterliste& liste);

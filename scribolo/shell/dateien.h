@@ -1,0 +1,35 @@
+#pragma once
+// How documents get into and out of document windows: open into a new window, save
+// under the window's file or a new name, export as PDF, insert a text or RTF file at the
+// caret, print. Everything but LoadDocument and PrintDocument works on the frame's active
+// document window. Failures are told in a German message and change nothing.
+#include <QString>
+
+class TextSteuerung;
+class frmMDIChild;
+
+namespace Dateien {
+
+// Opens a file in a new window; an empty path asks for one. A cancelled dialog does nothing.
+void FileOpen(QString pfad = QString());
+// Saves the active document under its file, or asks for a name when it has none.
+void FileSave();
+void FileSaveAs();
+// The name for "Speichern unter": the extension follows the chosen filter; an existing
+// file is only replaced after a question. Empty when the user cancelled.
+QString AskSaveAsName();
+void FileExport();
+QString AskExportName();
+void FileInsertText();
+// Loads a file into a new document window, which becomes the active one; null when the
+// file could not be read (the message has been shown, no window is left behind).
+frmMDIChild* LoadDocument(const QString& pfad, int stromTyp);
+// Saves the active document; false (with the message shown) leaves file, caption and
+// changed mark as they were.
+bool SaveDocument(const QString& pfad);
+bool ExportDocument(const QString& pfad);
+// Prints every page of the document `kopien` times (0 counts as 1, also for the caller).
+void PrintDocument(TextSteuerung& tx, int& kopien);
+int GetStreamType(const QString& dateiname);
+
+} // namespace Dateien

@@ -1,0 +1,366 @@
+// The menus of a document window. Each entry hands over to the frame, the file commands
+// or the commands on the active document at once.
+#include "dokument/global.h"
+#include "formbau.h"
+#include "shell/dateien.h"
+#include "shell/frmmdichild.h"
+#include "shell/frmmdiparent.h"
+#include "shell/globalbefehle.h"
+#include "shell/mimetyp.h"
+#include "shell/leisten.h"
+#include "fensterliste.h"
+#include "textsteuerung.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolBar>
+#include <QStatusBar>
+
+using namespace Global;
+using Formbau::Eintrag;
+using Formbau::trenner;
+
+namespace {
+frmMDIParent* rahmen() { return frmMDIParent::haupt(); }
+
+QMenu* menue(QWidget* fenster, const char* name, const QString& text, const std::vector<Eintrag>& eintraege)
+{
+    auto* m = new QMenu(text, fenster);
+    m->setObjectName(QLatin1String(name));
+    m->menuAction()->setObjectName(QLatin1String(name));
+    Formbau::menueFuellen(m, eintraege);
+    return m;
+}
+} // namespace
+
+void frmMDIChild::menuesBauen()
+{
+    TextSteuerung* tx = TXTextControl1;
+    const auto drucken = [tx] {
+        rahmen()->PrintSetup();
+        if (!gDruckAbbruch)
+            Dateien::PrintDocument(*tx, gKopien);
+    };
+    m_menues << menue(
+        this, "mnuFile", QStringLiteral("&Datei"),
+        {{"mnuFile_New", QStringLiteral("&Neu"), [] { NewDocument(); }, Eintrag::Normal,
+          QKeySequence(Qt::CTRL | Qt::Key_N)},
+         {"mnuFile_Open", QStringLiteral("&Öffnen..."), [] { Dateien::FileOpen(); }, Eintrag::Normal,
+          QKeySequence(Qt::CTRL | Qt::Key_O)},
+         {"mnuFileClose", QStringLiteral("S&chließen"), [this] { parentWidget()->close(); }},
+         {"mnuFileSave", QStringLiteral("&Speichern"), [] { Dateien::FileSave(); }, Eintrag::Normal,
+          QKeySequence(Qt::CTRL | Qt::Key_S)},
+         {"mnuFile_SaveAs", QStringLiteral("Speichern &unter"), [] { Dateien::FileSaveAs(); }},
+         {"mnuFile_Export", QStringLiteral("&Export..."), [] { Dateien::FileExport(); }},
+         trenner(),
+         {"mnuFile_PageSetup", QStringLiteral("Seite einrichten"), fenster("frmPageDlg")},
+         {"mnuFile_PrintPreview", QStringLiteral("Druck&vorschau"), fenster("frmPrintPreview")},
+         {"mnuFile_Print", QStringLiteral("&Drucken"), drucken, Eintrag::Normal, QKeySequence(Qt::CTRL | Qt::Key_P)},
+         {"mnuPrintAll", QStringLiteral("Drucken alle"), [] { rahmen()->GetMDIChildCount(); }},
+         trenner(),
+         {"mnuCommand", QStringLiteral("Dateien [TXM] mit Scribolo verknüpfen"),
+          [this] { Dateityp::dokumenteVerknuepfen(this); }},
+         trenner(),
+         {"mnuFile_Exit", QStringLiteral("&Beenden"), [] { rahmen()->close(); }}});
+    m_menues << menue(this, "mnuEdit", QStringLiteral("&Bearbeiten"),
+                      {{"mnuEdit_Undo", QStringLiteral("&Rückgängig"), [tx] { tx->Undo(); }, Eintrag::Normal,
+                        QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                       {"mnuEdit_Redo", QStringLiteral("&Wiederholen"), [tx] { tx->Redo(); }, Eintrag::Normal,
+                        QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                       trenner(),
+                       {"mnuEdit_Cut", QStringLiteral("&Ausschneiden"), [] { EditCut(); }, Eintrag::Normal,
+                        QKeySequence(Qt::CTRL | Qt::Key_X)},
+                       {"mnuEdit_Copy", QStringLiteral("&Kopieren"), [] { EditCopy(); }, Eintrag::Normal,
+                        QKeySequence(Qt::CTRL | Qt::Key_C)},
+                       {"mnuEdit_Paste", QStringLiteral("&Einfügen"), [] { EditPaste(); }, Eintrag::Normal,
+                        QKeySequence(Qt::CTRL | Qt::Key_V)},
+                       {"mnuEdit_Delete", QStringLiteral("&Löschen"), [] { EditDelete(); }},
+                       trenner(),
+                       {"mnuEdit_Find", QStringLiteral("&Suchen..."), [] { EditFind(1); }, Eintrag::Normal,
+                        QKeySequence(Qt::CTRL | Qt::Key_F)},
+                       {"mnuEdit_Replace", QStringLiteral("&Ersetzen..."), [] { EditFind(2); }, Eintrag::Normal,
+                        QKeySequence(Qt::CTRL | Qt::Key_H)},
+                       trenner(),
+                       {"mnuEdit_SelectAll", QStringLiteral("Alles &Markieren"), [] { EditSelectAll(); },
+                        Eintrag::Normal, QKeySequence(Qt::CTRL | Qt::Key_A)}});
+    m_menues << menue(
+        this, "mnuView", QStringLiteral("&Ansicht"),
+        {{"mnuView_Layout0", QStringLiteral("&Normal"), [tx] { tx->setViewMode(0); }, Eintrag::Abhakbar},
+         {"mnuView_Layout1", QStringLiteral("&Layout"), [tx] { tx->setViewMode(1); }, Eintrag::Abhakbar},
+         {"mnuView_Layout2", QStringLiteral("&Zentriert "), [tx] { tx->setViewMode(2); }, Eintrag::Abhakbar},
+         trenner(),
+         {"mnuView_HeadersAndFooters", QStringLiteral("&Kopf und Fußzeilen"),
+          [this] { mnuView_HeadersAndFooters_Click(); }, Eintrag::Abhakbar},
+         {"mnuNurKopf", QStringLiteral("Nur K&opfzeile"), [this] { mnuNurKopf_Click(); }},
+         {"mnuNurfuss", QStringLiteral("Nur F&ußzeile"), [this] { mnuNurfuss_Click(); }},
+         trenner(),
+         {"mnuView_Toolbar", QStringLiteral("&Symbolleiste"), [] { ToggleToolbar(); }, Eintrag::Abhakbar},
+         {"mnuView_ParagraphBar", QStringLiteral("&Formatierungsleiste"), [] { ToggleFormatBar(); }, Eintrag::Abhakbar},
+         {"mnuView_Ruler", QStringLiteral("&Lineal"), [this] { ToggleRuler(*this); }, Eintrag::Abhakbar},
+         {"mnuView_StatusBar", QStringLiteral("&Status Zeile"), [] { ToggleStatusBar(); }, Eintrag::Abhakbar},
+         trenner(),
+         {"mnuView_ControlChars", QStringLiteral("Steuer&zeichen"), [tx] { tx->setControlChars(!tx->ControlChars()); },
+          Eintrag::Abhakbar},
+         {"mnuInfoFeld", QStringLiteral("Informationen aktives Feld"), [this] { mnuInfoFeld_Click(); }},
+         {"mnuFeldDel", QStringLiteral("Aktives Feld löschen"), [this] { mnuFeldDel_Click(); }},
+         trenner(),
+         {"mnuView_Zoom", QStringLiteral("&Zoom"), zoomEintraege(tx)}});
+    m_menues << menue(
+        this, "mnuInsert", QStringLiteral("Ei&nfügen"),
+        {{"mnuInsert_Text", QStringLiteral("&Text..."), [] { Dateien::FileInsertText(); }},
+         {"mnuInsert_Image", QStringLiteral("&Grafik"),
+          std::vector<Eintrag>{{"mnuInsert_ImageAtCaretPosition", QStringLiteral("&An aktueller Position fixieren"),
+                                [this] { bildEinfuegen(true); }},
+                               {"mnuInsert_ImageAsFixedObject",
+                                QStringLiteral("Als  bewegliches &Objekt... (verschieben mit ALT und linke Maus)"),
+                                [this] { bildEinfuegen(false); }}}},
+         trenner(),
+         {"mnuSeitenz", QStringLiteral("Seitenzahlen"), [this] { mnuSeitenz_Click(); }},
+         {"mnuInsertField", QStringLiteral("Feld"), [this] { mnuInsertField_Click(); }},
+         trenner(),
+         {"mnuTextbaustein", QStringLiteral("Textbaustein"), fenster("frmBstEinfuegen")},
+         trenner(),
+         {"mnuInsert_PageBreak", QStringLiteral("&Seitenende"), [this] { mnuInsert_PageBreak_Click(); }},
+         {"mnuHyplink", QStringLiteral("&Hyperlink"), fenster("frmHyperlink")},
+         {"mnuDatum", QStringLiteral("&Datum"), [this] { mnuDatum_Click(); }}});
+    std::vector<Eintrag> listen = {{"mnuFormat_BulletsAndNumbering_Attributes", QStringLiteral("&Attribute..."),
+                                    [tx] { tx->ListAttributeDialog(); }},
+                                   {"mnuFormat_BulletsAndNumbering_IncreaseLevel", QStringLiteral("Einzug ver&größern"),
+                                    [this] { listenStufe(true); }},
+                                   {"mnuFormat_BulletsAndNumbering_DecreaseLevel",
+                                    QStringLiteral("Einzug ver&kleinern"), [this] { listenStufe(false); }},
+                                   trenner()};
+    const char* const symbole[] = {"1, 2, 3", "A, B, C", "a, b, c", "I, II, III, IV", "i, ii, iii, iv"};
+    const char* const symbolNamen[] = {
+        "mnuFormat_BulletsAndNumbering_Symbols3", "mnuFormat_BulletsAndNumbering_Symbols4",
+        "mnuFormat_BulletsAndNumbering_Symbols5", "mnuFormat_BulletsAndNumbering_Symbols6",
+        "mnuFormat_BulletsAndNumbering_Symbols7"};
+    for (int i = 0; i < 5; ++i)
+        listen.push_back({symbolNamen[i], QString::fromUtf8(symbole[i]), [tx, i] {
+                              tx->setNumberAttribute(1, i + 3);
+                              tx->setListType(4);
+                          }});
+    listen.push_back(
+        {"mnuFormat_BulletsAndNumbering_Bullets", QStringLiteral("Bullets"), [tx] { tx->setListType(2); }});
+    m_menues << menue(this, "mnuFormat", QStringLiteral("F&ormat"),
+                      {{"mnuFormat_Character", QStringLiteral("&Zeichen..."), [tx] { tx->FontDialog(); }},
+                       {"mnuFormat_Paragraph", QStringLiteral("&Absatz..."), [tx] { tx->ParagraphDialog(); }},
+                       {"mnuFormat_BulletsAndNumbering", QStringLiteral("Aufzählung und Nummerierung"), listen},
+                       {"mnuFormat_Tabs", QStringLiteral("T&abs..."), [tx] { tx->TabDialog(); }},
+                       {"mnuFormat_Style", QStringLiteral("&Style..."), [tx] { tx->StyleDialog(); }},
+                       trenner(),
+                       {"mnuFormat_Frames", QStringLiteral("&Rahmen und Linien (Absatz)"), fenster("frmFramesDlg")},
+                       {"mnuFormat_TColor", QStringLiteral("&Text Farbe..."), [] { FormatColor(1); }},
+                       {"mnuFormat_BColor", QStringLiteral("&Hintergrund Farbe..."), [] { FormatColor(2); }},
+                       {"mnuFormat_Image", QStringLiteral("&Grafik..."), fenster("frmImageDlg")}});
+    m_menues << menue(
+        this, "mnuTable", QStringLiteral("&Tabelle"),
+        {{"mnuTable_Insert", QStringLiteral("&Einfügen"),
+          std::vector<Eintrag>{
+              {"mnuTable_Insert_Table", QStringLiteral("&Tabelle"), fenster("frmTableDlg")},
+              trenner(),
+              {"mnuTable_Insert_Table_ColumnToTheLeft", QStringLiteral("Spalten  &Links"),
+               [tx] { tx->TableInsertColumn(1); }},
+              {"mnuTable_Insert_Table_ColumnToTheRight", QStringLiteral("Spalten &Rechts"),
+               [tx] { tx->TableInsertColumn(2); }},
+              trenner(),
+              {"mnuTable_Insert_Table_RowAbove", QStringLiteral("Zeilen &oben"), [tx] { tx->TableInsertRows(1, 1); }},
+              {"mnuTable_Insert_Table_RowBelow", QStringLiteral("Zeilen &unten"),
+               [tx] { tx->TableInsertRows(2, 1); }}}},
+         {"mnuTable_Delete", QStringLiteral("&Löschen"),
+          std::vector<Eintrag>{
+              {"mnuTable_Delete_Table", QStringLiteral("&Tabelle"), [this] { tabelleLoeschen(); }},
+              {"mnuTable_Delete_Column", QStringLiteral("&Spalten"), [tx] { tx->TableDeleteColumn(); }},
+              {"mnuTable_Delete_Rows", QStringLiteral("&Zeilen"), [tx] { tx->TableDeleteRows(); }}}},
+         {"mnuTable_Select", QStringLiteral("&Markieren"),
+          std::vector<Eintrag>{{"mnuTable_Select_Table", QStringLiteral("&Tabelle"), [this] { TabelleMarkieren(); }},
+                               {"mnuTable_Select_Row", QStringLiteral("&Zeile"), [this] { ZeileMarkieren(); }},
+                               {"mnuTable_Select_Cell", QStringLiteral("&Zelle"), [this] { ZelleMarkieren(); }}}},
+         {"mnuTable_GridLines", QStringLiteral("&Tabelle Linien"),
+          [tx] { tx->setTableGridLines(!tx->TableGridLines()); }, Eintrag::Abhakbar},
+         {"mnuTable_Properties", QStringLiteral("&Einstellungen..."), [tx] { tx->TableAttributeDialog(); }}});
+    m_menues << menue(
+        this, "mnuExtras", QStringLiteral("&Extras"),
+        {{"mnuBrief", QStringLiteral("&Posmaro"), [this] { mnuBrief_Click(); }},
+         {"mnuSerPosmaro", QStringLiteral("&Serienbrief erstellen aus Posmaro"), fenster("frmSerienPosmaro")},
+         trenner(),
+         {"mnuEtiketten", QStringLiteral("Etiketten drucken"), [this] { mnuEtiketten_Click(); }},
+         {"mnuUmschlagStandard", QStringLiteral("Briefkuvert drucken"),
+          [] {
+              NewDocument();
+              gKeinUpdate = true;
+              rahmen()->fensterliste().zeigen(QStringLiteral("frmBriefkuvert"));
+          }},
+         trenner(),
+         {"mnuTextBstEinf", QStringLiteral("Textbausteine &einfügen"), fenster("frmBstEinfuegen")},
+         {"mnuTextbst", QStringLiteral("&Textbausteine erstellen/bearbeiten"), fenster("frmBausteine")},
+         trenner(),
+         {"mnuLupe", QStringLiteral("Lupe"), [this] { mnuLupe_Click(); }},
+         {"mnuRechner", QStringLiteral("Taschen&rechner"), [] { StartCalculator(); }},
+         trenner(),
+         {"mnuCurPos", QStringLiteral("Aktuelle Cursor - &Position"), [this] { mnuCurPos_Click(); }},
+         {"mnuWords", QStringLiteral("Anzahl Wörter ermitteln"), fenster("frmWordCount")}});
+    m_menues << menue(this, "mnuWindow", QStringLiteral("&Fenster"),
+                      {{"mnuWindow_Cascade", QStringLiteral("Über&lappend"), [] { rahmen()->Arrange(0); }},
+                       {"mnuWindow_TileHorizontal", QStringLiteral("&Übereinander"), [] { rahmen()->Arrange(1); }},
+                       {"mnuWindow_TileVertical", QStringLiteral("&Nebeneinander"), [] { rahmen()->Arrange(2); }},
+                       {"mnuWindow_ArrangeIcons", QStringLiteral("&Symbole anordnen"), [] { rahmen()->Arrange(3); }}});
+    m_menues << menue(this, "mnuHelp", QStringLiteral("&Hilfe"),
+                      {{"mnuHelpBrief", QStringLiteral("&Hilfe Posmaro"),
+                        [] {
+                            gKeinUpdate = true;
+                            rahmen()->fensterliste().zeigen(QStringLiteral("hilfe3"));
+                        }},
+                       {"mnuHelp2", QStringLiteral("Hilfe &Serienbriefe"),
+                        [] {
+                            gKeinUpdate = true;
+                            rahmen()->fensterliste().zeigen(QStringLiteral("frmHilfeSerienbrief"));
+                        }},
+                       {"mnuHelpEtikett", QStringLiteral("Hilfe &Etiketten"), fenster("frmHilfeEtikett")},
+                       {"mnuHelp_About", QStringLiteral("&Info..."), fenster("frmAbout")}});
+    for (const char* name :
+         {"mnuView_Toolbar", "mnuView_ParagraphBar", "mnuView_Ruler", "mnuView_StatusBar", "mnuView_Layout2"})
+        Formbau::aktion(this, name)->setChecked(true);
+    connect(m_menues.at(1), &QMenu::aboutToShow, this, &frmMDIChild::bearbeitenAuffrischen);
+    connect(m_menues.at(2), &QMenu::aboutToShow, this, &frmMDIChild::ansichtAuffrischen);
+    connect(m_menues.at(4), &QMenu::aboutToShow, this, &frmMDIChild::formatAuffrischen);
+    connect(m_menues.at(5), &QMenu::aboutToShow, this, &frmMDIChild::tabelleAuffrischen);
+    connect(m_menues.at(6), &QMenu::aboutToShow, this, &frmMDIChild::extrasAuffrischen);
+    connect(m_menues.at(8), &QMenu::aboutToShow, this, &frmMDIChild::extrasAuffrischen);
+    connect(m_menues.at(3), &QMenu::aboutToShow, this, &frmMDIChild::extrasAuffrischen);
+    connect(m_menues.at(7), &QMenu::aboutToShow, this, &frmMDIChild::fensterListe);
+}
+
+std::vector<Formbau::Eintrag> frmMDIChild::zoomEintraege(TextSteuerung* tx)
+{
+    std::vector<Eintrag> zoom;
+    const int stufen[] = {10, 20, 25, 50, 75, 100, 150, 200, 250, 300, 400};
+    for (int i = 0; i < 11; ++i) {
+        static const char* const namen[] = {"mnuView_ZoomItem1",  "mnuView_ZoomItem2", "mnuView_ZoomItem3",
+                                            "mnuView_ZoomItem4",  "mnuView_ZoomItem5", "mnuView_ZoomItem6",
+                                            "mnuView_ZoomItem7",  "mnuView_ZoomItem8", "mnuView_ZoomItem9",
+                                            "mnuView_ZoomItem10", "mnuView_ZoomItem11"};
+        const int z = stufen[i];
+        zoom.push_back({namen[i], QStringLiteral("%1%").arg(z), [tx, z] { tx->setZoomFactor(z); }, Eintrag::Abhakbar});
+    }
+    return zoom;
+}
+
+std::function<void()> frmMDIChild::fenster(const char* name)
+{
+    const QString n = QLatin1String(name);
+    return [n] { rahmen()->fensterliste().zeigen(n); };
+}
+
+void frmMDIChild::bearbeitenAuffrischen()
+{
+    TextSteuerung* tx = TXTextControl1;
+    QAction* undo = Formbau::aktion(this, "mnuEdit_Undo");
+    QAction* redo = Formbau::aktion(this, "mnuEdit_Redo");
+    undo->setText(undoText(tx->UndoKind()));
+    undo->setEnabled(tx->UndoKind() != 0);
+    redo->setText(redoText(tx->RedoKind()));
+    redo->setEnabled(tx->RedoKind() != 0);
+    Formbau::aktion(this, "mnuEdit_Cut")->setEnabled(tx->CanCopy());
+    Formbau::aktion(this, "mnuEdit_Copy")->setEnabled(tx->CanCopy());
+    Formbau::aktion(this, "mnuEdit_Paste")->setEnabled(tx->CanPaste());
+}
+
+QString frmMDIChild::undoText(int art)
+{
+    switch (art) {
+    case 1: return QStringLiteral("Rückgängig Eingabe");
+    case 2: return QStringLiteral("Rückgängig Löschen");
+    case 3: return QStringLiteral("Rückgängig Formatierung");
+    default: return QStringLiteral("Rückgängig");
+    }
+}
+
+QString frmMDIChild::redoText(int art)
+{
+    switch (art) {
+    case 10: return QStringLiteral("Wiederholen Eingabe");
+    case 11: return QStringLiteral("Wiederholen Löschen");
+    case 12: return QStringLiteral("Wiederholen Formatierung");
+    default: return QStringLiteral("Wiederholen");
+    }
+}
+
+void frmMDIChild::ansichtAuffrischen()
+{
+    TextSteuerung* tx = TXTextControl1;
+    Formbau::aktion(this, "mnuView_HeadersAndFooters")->setEnabled(tx->ViewMode() != 0);
+    Formbau::aktion(this, "mnuView_HeadersAndFooters")->setChecked(tx->HeaderFooterActive() != 0);
+    for (int i = 0; i < 3; ++i)
+        Formbau::aktion(this, QStringLiteral("mnuView_Layout%1").arg(i).toLatin1().constData())
+            ->setChecked(tx->ViewMode() == i);
+    Formbau::aktion(this, "mnuView_ControlChars")->setChecked(tx->ControlChars());
+    frmMDIParent* r = rahmen();
+    Formbau::aktion(this, "mnuView_Toolbar")->setChecked(r->Toolbar1->isVisible());
+    Formbau::aktion(this, "mnuView_ParagraphBar")->setChecked(!r->TXButtonBar1->isHidden());
+    Formbau::aktion(this, "mnuView_StatusBar")->setChecked(!r->TXStatusBar1->isHidden());
+    Formbau::aktion(this, "mnuView_Ruler")->setChecked(!TXRuler1->isHidden());
+    const int zoom = int(tx->ZoomFactor());
+    for (QAction* a : Formbau::aktion(this, "mnuView_Zoom")->menu()->actions())
+        a->setChecked(a->text().chopped(1).toInt() == zoom);
+}
+
+void frmMDIChild::formatAuffrischen()
+{
+    Formbau::aktion(this, "mnuFormat_Image")->setEnabled(TXTextControl1->ObjectCurrent() != 0);
+}
+
+void frmMDIChild::tabelleAuffrischen()
+{
+    TextSteuerung* tx = TXTextControl1;
+    const auto an = [this](const char* name, bool wert) { Formbau::aktion(this, name)->setEnabled(wert); };
+    Formbau::aktion(this, "mnuTable_GridLines")->setChecked(tx->TableGridLines());
+    an("mnuTable_Insert_Table", tx->TableCanInsert());
+    an("mnuTable_Insert_Table_ColumnToTheLeft", tx->TableCanInsertColumn());
+    an("mnuTable_Insert_Table_ColumnToTheRight", tx->TableCanInsertColumn());
+    an("mnuTable_Insert_Table_RowAbove", tx->TableCanInsertRows());
+    an("mnuTable_Insert_Table_RowBelow", tx->TableCanInsertRows());
+    an("mnuTable_Delete_Table", tx->TableCanDeleteRows());
+    an("mnuTable_Delete_Rows", tx->TableCanDeleteRows());
+    an("mnuTable_Delete_Column", tx->TableCanDeleteColumn());
+    an("mnuTable_Select_Table", tx->TableAtInputPos() != 0);
+    an("mnuTable_Select_Row", tx->TableColAtInputPos() != 0);
+    an("mnuTable_Select_Cell", tx->TableColAtInputPos() != 0);
+}
+
+void frmMDIChild::fensterListe()
+{
+    // Below the arrangements: every open document, the active one ticked.
+    QMenu* m = m_menues.at(7);
+    const QList<QAction*> alle = m->actions();
+    for (int i = 4; i < alle.size(); ++i)
+        delete alle.at(i);
+    m->addSeparator();
+    const QList<frmMDIChild*> liste = rahmen()->dokumente();
+    for (int i = 0; i < liste.size(); ++i) {
+        frmMDIChild* f = liste.at(i);
+        QAction* a = m->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(f->windowTitle()));
+        a->setCheckable(true);
+        a->setChecked(f == rahmen()->ActiveForm());
+        connect(a, &QAction::triggered, f, [f] { rahmen()->aktivieren(f); });
+    }
+}
+
+void frmMDIChild::extrasAuffrischen()
+{
+    // The letters' windows: their entries stay disabled until they register.
+    const Fensterliste& l = rahmen()->fensterliste();
+    const auto an = [this, &l](const char* eintrag, const char* fenster) {
+        Formbau::aktion(this, eintrag)->setEnabled(l.angemeldet(QLatin1String(fenster)));
+    };
+    an("mnuBrief", "frmBrief");
+    an("mnuSerPosmaro", "frmSerienPosmaro");
+    an("mnuEtiketten", "AdressenAuswaehlen");
+    an("mnuUmschlagStandard", "frmBriefkuvert");
+    an("mnuTextBstEinf", "frmBstEinfuegen");
+    an("mnuTextbst", "frmBausteine");
+    an("mnuTextbaustein", "frmBstEinfuegen");
+    an("mnuHelpBrief", "hilfe3");
+    an("mnuHelp2", "frmHilfeSerienbrief");
+    an("mnuHelpEtikett", "frmHilfeEtikett");
+}

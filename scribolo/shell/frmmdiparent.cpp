@@ -1,0 +1,500 @@
+#include "shell/frmmdiparent.h"
+
+#include "barrierefrei.h"
+#include "bildknopf.h"
+#include "dialoge.h"
+#include "dokument/global.h"
+#include "dokument/startlogik.h"
+#include "druckvorschau.h"
+#include "formbau.h"
+#include "letters/anmeldung.h"
+#include "plattform.h"
+#include "shell/anmeldung.h"
+#include "shell/dateien.h"
+#include "shell/frmmdichild.h"
+#include "shell/globalbefehle.h"
+#include "shell/leisten.h"
+#include "textsteuerung.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QStyle>
+#include <QToolBar>
+
+using namespace Global;
+
+frmMDIParent* frmMDIParent::s_haupt = nullptr;
+
+namespace {
+// The document keys that need an open document.
+const char* const DokumentTasten[] = {"Save", "Cut", "Copy", "Paste", "Print", "PrintPreview", "Find", "Undo", "Redo"};
+} // namespace
+
+frmMDIParent::frmMDIParent(const QStringList& argumente, QWidget* eltern)
+    : QMainWindow(eltern), m_argumente(argumente), m_drucker(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    s_haupt = this;
+    setObjectName(QStringLiteral("frmMDIParent"));
+    setWindowTitle(QStringLiteral(" Textverarbeitung"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAcceptDrops(true);
+    resize(Twips::px(9390), Twips::px(5670));
+    mdi = new QMdiArea(this);
+    mdi->setObjectName(QStringLiteral("mdi"));
+    mdi->setBackground(QColor(0xc0, 0xc0, 0xc0));
+    setCentralWidget(mdi);
+    connect(mdi, &QMdiArea::subWindowActivated, this, &frmMDIParent::fensterAktiviert);
+
+    toolbarBauen();
+    TXButtonBar1 = new Formatleiste(this);
+    addToolBarBreak();
+    addToolBar(TXButtonBar1);
+    TXStatusBar1 = new Statusleiste(this);
+    setStatusBar(TXStatusBar1);
+    TextSteuerung::setzeStandardDrucker(m_drucker.get());
+
+    QMenu* datei = Formbau::menue(menuBar(), "mnuFile", QStringLiteral("&Datei"),
+                                  {{"mnuFile_New", QStringLiteral("&Neu"), [] { NewDocument(); }},
+                                   {"mnuFile_Open", QStringLiteral("&Öffnen..."), [] { Dateien::FileOpen(); }}});
+    m_eigeneMenues << datei->menuAction();
+    DokumentDialogeAnmelden(m_fenster);
+    BriefeAnmelden(*this);
+    Formbau::erstesZeigen(
+        this, [this] { Form_Activate(); }, Formbau::Mitte::Bleibt, Formbau::Zeitpunkt::NachDemZeichnen);
+    UpdateToolbar();
+    Barrierefrei::namenSetzen(this);
+}
+
+frmMDIParent::~frmMDIParent()
+{
+    TextSteuerung::setzeStandardDrucker(nullptr);
+    if (s_haupt == this)
+        s_haupt = nullptr;
+}
+
+frmMDIParent* frmMDIParent::haupt() { return s_haupt; }
+
+void frmMDIParent::toolbarBauen()
+{
+    Toolbar1 = new QToolBar(QStringLiteral("Symbolleiste"), this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    addToolBar(Toolbar1);
+    struct Taste {
+        const char* name;
+        QString tipp;
+        QIcon bild;
+        bool trennerDavor;
+    };
+    QStyle* st = style();
+    const QList<Taste> tasten = {
+        {"New", QStringLiteral("Neu"), st->standardIcon(QStyle::SP_FileIcon), false},
+        {"Open", QStringLiteral("Öffnen"), st->standardIcon(QStyle::SP_DialogOpenButton), false},
+        {"Save", QStringLiteral("Speichern"), st->standardIcon(QStyle::SP_DialogSaveButton), false},
+        {"Print", QStringLiteral("Drucken"), Symbole::symbol(QStringLiteral("drucken")), true},
+        {"PrintPreview", QStringLiteral("Druckvorschau"), st->standardIcon(QStyle::SP_FileDialogContentsView), false},
+        {"Cut", QStringLiteral("Ausschneiden"), QIcon(), true},
+        {"Copy", QStringLiteral("Kopieren"), QIcon(), false},
+        {"Paste", QStringLiteral("Einfügen"), QIcon(), false},
+        {"Undo", QStringLiteral("Rückgängig"), st->standardIcon(QStyle::SP_ArrowBack), true},
+        {"Redo", QStringLiteral("Wiederholen"), st->standardIcon(QStyle::SP_ArrowForward), false},
+        {"Find", QStringLiteral("Suchen"), st->standardIcon(QStyle::SP_FileDialogDetailedView), true},
+        {"HeaderProperties", QStringLiteral("Einstellungen Kopf und Fußzeile"), QIcon(), true},
+        {"SwitchBetweenHeaderAndFooter", QStringLiteral("Umschalten zwischen Kopf und Fußzeile"), QIcon(), false},
+        {"GoToFirstPage", QStringLiteral("Kopf oder Fußzeile erste Seite"), QIcon(), false},
+        {"GoToDefault", QStringLiteral("Aktuelle Kopf oder Fußzeile"), QIcon(), false},
+        {"Schriften", QStringLiteral("Schrift auswählen"), QIcon(), true},
+        {"Posmaro", QStringLiteral("Posmaro öffnen"), Symbole::symbol(QStringLiteral("brief")), true},
+        {"Serienbrief", QStringLiteral("Serienposmaro"), QIcon(), false},
+        {"Etiketten", QStringLiteral("Etiketten drucken"), QIcon(), false},
+        {"Querformat", QStringLiteral("Querformat"), QIcon(), true},
+        {"Hochformat", QStringLiteral("Hochformat"), QIcon(), false},
+        {"Tabelle", QStringLiteral("Tabelle einfügen"), QIcon(), true},
+        {"Rechner", QStringLiteral("Taschenrechner benutzen"), Symbole::symbol(QStringLiteral("rechner")), false},
+        {"Ende", QStringLiteral("Textverarbeitung schließen"), Symbole::symbol(QStringLiteral("schliessen")), true},
+    };
+    // Keys without a picture show a short word.
+    const QHash<QString, QString> worte = {{"Cut", "Aussch."},
+                                           {"Copy", "Kopie"},
+                                           {"Paste", "Einf."},
+                                           {"HeaderProperties", "Kopf/Fuß"},
+                                           {"SwitchBetweenHeaderAndFooter", "K↔F"},
+                                           {"GoToFirstPage", "1. Seite"},
+                                           {"GoToDefault", "Standard"},
+                                           {"Schriften", "Schrift"},
+                                           {"Serienbrief", "Serie"},
+                                           {"Etiketten", "Etikett"},
+                                           {"Querformat", "Quer"},
+                                           {"Hochformat", "Hoch"},
+                                           {"Tabelle", "Tabelle"}};
+    for (const Taste& t : tasten) {
+        if (t.trennerDavor)
+            Toolbar1->addSeparator();
+        const QString name = QLatin1String(t.name);
+        QAction* a = Toolbar1->addAction(t.bild, t.bild.isNull() ? worte.value(name, t.tipp) : t.tipp);
+        a->setObjectName(name);
+        a->setToolTip(t.tipp);
+        connect(a, &QAction::triggered, this, [this, name] { Toolbar1_ButtonClick(name); });
+    }
+}
+
+frmMDIChild* frmMDIParent::ActiveForm() const
+{
+    if (m_aktiv && m_aktiv->parentWidget() && m_aktiv->parentWidget()->isVisible())
+        return m_aktiv;
+    if (QMdiSubWindow* sub = mdi->currentSubWindow())
+        if (auto* f = qobject_cast<frmMDIChild*>(sub->widget()))
+            return f;
+    return nullptr;
+}
+
+QList<frmMDIChild*> frmMDIParent::dokumente() const
+{
+    QList<frmMDIChild*> liste;
+    for (QMdiSubWindow* sub : mdi->subWindowList())
+        if (auto* f = qobject_cast<frmMDIChild*>(sub->widget()))
+            liste << f;
+    return liste;
+}
+
+frmMDIChild* frmMDIParent::neuesFenster()
+{
+    auto* f = new frmMDIChild;
+    QMdiSubWindow* sub = mdi->addSubWindow(f);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->hide();
+    connect(f, &frmMDIChild::zustandGeaendert, this, [this, f] {
+        if (f == m_aktiv)
+            UpdateToolbar();
+    });
+    connect(sub, &QObject::destroyed, this, [this] {
+        // The last window gone: the frame's own menu and disabled document keys.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!ActiveForm()) {
+                    TXButtonBar1->verbinden(nullptr);
+                    TXStatusBar1->verbinden(nullptr);
+                }
+                menueZeigen();
+                UpdateToolbar();
+            },
+            Qt::QueuedConnection);
+    });
+    return f;
+}
+
+void frmMDIParent::zeigen(frmMDIChild* fenster)
+{
+    fenster->parentWidget()->showMaximized();
+    aktivieren(fenster);
+}
+
+void frmMDIParent::aktivieren(frmMDIChild* fenster)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(fenster->parentWidget()))
+        mdi->setActiveSubWindow(sub);
+    if (m_aktiv != fenster)
+        fensterAktiviert(qobject_cast<QMdiSubWindow*>(fenster->parentWidget()));
+}
+
+void frmMDIParent::fensterAktiviert(QMdiSubWindow* sub)
+{
+    // Null when the frame itself loses the focus: the active document stays.
+    if (!sub)
+        return;
+    auto* f = qobject_cast<frmMDIChild*>(sub->widget());
+    if (!f || f == m_aktiv)
+        return;
+    m_aktiv = f;
+    TXButtonBar1->verbinden(f->TXTextControl1);
+    TXStatusBar1->verbinden(f->TXTextControl1);
+    menueZeigen();
+    UpdateToolbar();
+}
+
+void frmMDIParent::menueZeigen()
+{
+    // The active document's menus are the program's; without one the frame's own.
+    menuBar()->clear();
+    frmMDIChild* f = ActiveForm();
+    if (!f) {
+        for (QAction* a : m_eigeneMenues)
+            menuBar()->addAction(a);
+        return;
+    }
+    for (QMenu* m : f->menues())
+        menuBar()->addMenu(m);
+}
+
+void frmMDIParent::UpdateToolbar()
+{
+    TextSteuerung* tx = IsDocumentActive() ? ActiveForm()->TXTextControl1 : nullptr;
+    const auto setzen = [this](const char* name, bool an) {
+        if (QAction* a = Toolbar1->findChild<QAction*>(QLatin1String(name)))
+            a->setEnabled(an);
+    };
+    for (const char* name : DokumentTasten)
+        setzen(name, tx != nullptr);
+    // Keys of the letters' windows stay disabled until those windows are registered.
+    setzen("Posmaro", m_fenster.angemeldet(QStringLiteral("frmBrief")));
+    setzen("Serienbrief", m_fenster.angemeldet(QStringLiteral("frmSerienPosmaro")));
+    setzen("Etiketten", m_fenster.angemeldet(QStringLiteral("AdressenAuswaehlen")));
+    if (!tx)
+        return;
+    setzen("Cut", tx->CanCopy());
+    setzen("Copy", tx->CanCopy());
+    setzen("Paste", tx->CanPaste());
+    setzen("Undo", tx->CanUndo());
+    setzen("Redo", tx->CanRedo());
+}
+
+void frmMDIParent::Form_Activate()
+{
+    if (m_aktiviert)
+        return;
+    m_aktiviert = true;
+    if (!m_argumente.isEmpty()) {
+        gBefehlszeile = Startlogik::befehlszeile(m_argumente);
+        if (!gBefehlszeile.isEmpty() && Plattform::FileExists(gBefehlszeile)) {
+            NewDocument();
+            Dateien::FileOpen(gBefehlszeile);
+            return;
+        }
+    }
+    gUebergabe = Startlogik::uebergabeLesen(gUebergabe);
+    if (gUebergabe == QLatin1String("noBrief"))
+        NewDocument();
+    else
+        mnuBrief_Click();
+}
+
+void frmMDIParent::mnuBrief_Click()
+{
+    // Without the letter form (not registered) the command gives an empty document.
+    if (!m_fenster.zeigen(QStringLiteral("frmBrief"))) {
+        NewDocument();
+        return;
+    }
+    if (gBriefAbbruch) {
+        gBriefAbbruch = false;
+        NewDocument();
+        return;
+    }
+    if (gEigeneVorlage) {
+        gEigeneVorlage = false;
+        if (BriefMitVorlage)
+            BriefMitVorlage();
+        return;
+    }
+    if (BriefErstellen)
+        BriefErstellen();
+}
+
+void frmMDIParent::mnuEtiketten_Click()
+{
+    m_fenster.zeigen(QStringLiteral("AdressenAuswaehlen"));
+    gEtikettenLaden = false;
+    gKeinUpdate = false;
+}
+
+void frmMDIParent::PrintSetup()
+{
+    frmMDIChild* f = ActiveForm();
+    const int seiten = f ? f->TXTextControl1->CurrentPages() : 1;
+    m_drucker->setCopyCount(1);
+    bool ok;
+    if (druckDialogHook) {
+        ok = druckDialogHook(*m_drucker);
+    } else {
+        QPrintDialog dlg(m_drucker.get(), this);
+        dlg.setWindowTitle(QStringLiteral("Drucken"));
+        dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        dlg.setMinMax(1, qMax(1, seiten));
+        ok = dlg.exec() == QDialog::Accepted;
+    }
+    gDruckAbbruch = !ok;
+    if (!ok)
+        return;
+    gKopien = m_drucker->copyCount();
+    gDruckSeite = 1;
+    gVonSeite = 1;
+    gBisSeite = seiten;
+    TextSteuerung::setzeStandardDrucker(m_drucker.get());
+}
+
+void frmMDIParent::GetMDIChildCount()
+{
+    PrintSetup();
+    if (gDruckAbbruch)
+        return;
+    for (frmMDIChild* f : dokumente()) {
+        int kopien = gKopien;
+        Dateien::PrintDocument(*f->TXTextControl1, kopien);
+    }
+}
+
+void frmMDIParent::Arrange(int art)
+{
+    switch (art) {
+    case 0: mdi->cascadeSubWindows(); break;
+    case 1:
+    case 2: {
+        // One above the other, or side by side, in the order of the window list.
+        const QList<QMdiSubWindow*> liste = mdi->subWindowList();
+        QList<QMdiSubWindow*> offen;
+        for (QMdiSubWindow* s : liste)
+            if (!s->isMinimized() && s->isVisible())
+                offen << s;
+        if (offen.isEmpty())
+            break;
+        const QRect r = mdi->viewport()->rect();
+        for (int i = 0; i < offen.size(); ++i) {
+            offen[i]->showNormal();
+            if (art == 1) {
+                const int h = r.height() / int(offen.size());
+                offen[i]->setGeometry(0, i * h, r.width(), h);
+            } else {
+                const int b = r.width() / int(offen.size());
+                offen[i]->setGeometry(i * b, 0, b, r.height());
+            }
+        }
+        break;
+    }
+    case 3: {
+        // The minimised windows in a row along the bottom.
+        int x = 0;
+        for (QMdiSubWindow* s : mdi->subWindowList())
+            if (s->isMinimized()) {
+                s->move(x, mdi->viewport()->height() - s->height());
+                x += s->width();
+            }
+        break;
+    }
+    default: break;
+    }
+}
+
+void frmMDIParent::Toolbar1_ButtonClick(const QString& taste)
+{
+    frmMDIChild* f = ActiveForm();
+    TextSteuerung* tx = f ? f->TXTextControl1 : nullptr;
+    if (taste == QLatin1String("New"))
+        NewDocument();
+    else if (taste == QLatin1String("Open"))
+        Dateien::FileOpen();
+    else if (taste == QLatin1String("Posmaro"))
+        mnuBrief_Click();
+    else if (taste == QLatin1String("Serienbrief"))
+        m_fenster.zeigen(QStringLiteral("frmSerienPosmaro"));
+    else if (taste == QLatin1String("Etiketten"))
+        mnuEtiketten_Click();
+    else if (taste == QLatin1String("Rechner"))
+        StartCalculator();
+    else if (taste == QLatin1String("Ende"))
+        close();
+    else if (!tx)
+        return; // the other keys work on a document
+    else if (taste == QLatin1String("Save"))
+        Dateien::FileSave();
+    else if (taste == QLatin1String("Print")) {
+        PrintSetup();
+        if (!gDruckAbbruch)
+            Dateien::PrintDocument(*tx, gKopien);
+    } else if (taste == QLatin1String("PrintPreview")) {
+        frmPrintPreview vorschau(this);
+        vorschau.druckEinrichtung = [this](int& von, int& bis, int& kopien) {
+            PrintSetup();
+            if (gDruckAbbruch)
+                return false;
+            kopien = qMax(1, gKopien);
+            Q_UNUSED(von);
+            Q_UNUSED(bis);
+            return true;
+        };
+        vorschau.ShowPreview(*tx);
+    } else if (taste == QLatin1String("Cut"))
+        EditCut();
+    else if (taste == QLatin1String("Copy"))
+        EditCopy();
+    else if (taste == QLatin1String("Paste"))
+        EditPaste();
+    else if (taste == QLatin1String("Undo"))
+        tx->Undo();
+    else if (taste == QLatin1String("Redo"))
+        tx->Redo();
+    else if (taste == QLatin1String("Find"))
+        tx->FindReplace(1);
+    else if (taste == QLatin1String("HeaderProperties"))
+        m_fenster.zeigen(QStringLiteral("frmHeaderProperties"));
+    else if (taste == QLatin1String("SwitchBetweenHeaderAndFooter")) {
+        static const QHash<int, int> gegenueber = {{1, 4}, {4, 1}, {2, 8}, {8, 2}};
+        f->HeaderFooterActive = gegenueber.value(f->HeaderFooterActive, f->HeaderFooterActive);
+        tx->HeaderFooterActivate(f->HeaderFooterActive == 0 ? 16 : f->HeaderFooterActive);
+    } else if (taste == QLatin1String("GoToFirstPage")) {
+        if (f->HeaderFooterActive == 4)
+            tx->HeaderFooterActivate(8);
+        else if (f->HeaderFooterActive == 1)
+            tx->HeaderFooterActivate(2);
+    } else if (taste == QLatin1String("GoToDefault")) {
+        if (f->HeaderFooterActive == 8)
+            tx->HeaderFooterActivate(4);
+        else if (f->HeaderFooterActive == 2)
+            tx->HeaderFooterActivate(1);
+    } else if (taste == QLatin1String("Schriften"))
+        m_fenster.zeigen(QStringLiteral("frmFonts"));
+    else if (taste == QLatin1String("Querformat") || taste == QLatin1String("Hochformat")) {
+        // Each key gives its orientation whatever the page is now.
+        const int b = tx->PageWidth();
+        const int h = tx->PageHeight();
+        const bool quer = taste == QLatin1String("Querformat");
+        if ((quer && b < h) || (!quer && b > h)) {
+            tx->setPageWidth(h);
+            tx->setPageHeight(b);
+        }
+    } else if (taste == QLatin1String("Tabelle"))
+        m_fenster.zeigen(QStringLiteral("frmTableDlg"));
+}
+
+void frmMDIParent::closeEvent(QCloseEvent* e)
+{
+    // Every changed document is asked about before any closes; a Cancel keeps them all.
+    const QList<frmMDIChild*> liste = dokumente();
+    for (frmMDIChild* f : liste) {
+        if (!f->speicherFrage()) {
+            e->ignore();
+            return;
+        }
+    }
+    for (frmMDIChild* f : liste)
+        f->schliessenOhneFrage();
+    mdi->closeAllSubWindows();
+    e->accept();
+}
+
+void frmMDIParent::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasUrls())
+        e->acceptProposedAction();
+}
+
+void frmMDIParent::dropEvent(QDropEvent* e)
+{
+    // Only the first file of a drop opens.
+    for (const QUrl& url : e->mimeData()->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        e->acceptProposedAction();
+        Dateien::FileOpen(url.toLocalFile());
+        return;
+    }
+}

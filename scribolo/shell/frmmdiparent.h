@@ -1,0 +1,102 @@
+#pragma once
+// The frame: Scribolo's main window, holding any number of document windows, the
+// toolbar, the format bar and the status bar that serve the active document. Its first
+// activation opens the command line's document, an empty document or the letter form.
+// Everything that works on "the active document" reaches it through ActiveForm().
+#include "fensterliste.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QPrinter>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class Formatleiste;
+class QMdiArea;
+class QMdiSubWindow;
+class QToolBar;
+class Statusleiste;
+class frmMDIChild;
+
+class frmMDIParent : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // argumente: the command line after the program's name.
+    explicit frmMDIParent(const QStringList& argumente = {}, QWidget* eltern = nullptr);
+    ~frmMDIParent() override;
+
+    // The one frame of the run, or null.
+    static frmMDIParent* haupt();
+
+    // The active document window, null while none is open.
+    frmMDIChild* ActiveForm() const;
+    QList<frmMDIChild*> dokumente() const;
+    // A new document window inside the frame, not yet shown.
+    frmMDIChild* neuesFenster();
+    // Shows a document window maximised and makes it the active one.
+    void zeigen(frmMDIChild* fenster);
+    // Makes a shown document window the active one.
+    void aktivieren(frmMDIChild* fenster);
+
+    // The windows other parts of Scribolo open by name: the letter form "frmBrief", the
+    // text-block windows "frmBausteine" and "frmBstEinfuegen", the serial letters
+    // "frmSerienPosmaro", the labels "AdressenAuswaehlen", the envelope "frmBriefkuvert"
+    // and the help pictures "hilfe3", "frmHilfeSerienbrief", "frmHilfeEtikett". Their
+    // commands stay disabled until the windows are registered.
+    Fensterliste& fensterliste() { return m_fenster; }
+    // Builds the letter the letter form gathered, on the built-in layout or the user's
+    // letterhead template; set by the letters when they register.
+    std::function<void()> BriefErstellen;
+    std::function<void()> BriefMitVorlage;
+
+    // The letter command: the letter form, then the letter (or, without a letter, an
+    // empty document).
+    void mnuBrief_Click();
+    // The label window, without waiting.
+    void mnuEtiketten_Click();
+
+    // The print set-up: the printer dialog; its answers go to Global (copies, pages,
+    // cancel). The chosen printer is kept for every print of the run.
+    void PrintSetup();
+    // Prints every open document after one print set-up.
+    void GetMDIChildCount();
+    QPrinter& drucker() { return *m_drucker; }
+    // Tests answer the printer dialog here: false is Cancel; the copies go into the printer.
+    static inline std::function<bool(QPrinter&)> druckDialogHook;
+
+    // A toolbar key by its name ("New", "Save", "Querformat", ...).
+    void Toolbar1_ButtonClick(const QString& taste);
+    QToolBar* Toolbar1 = nullptr;
+    Formatleiste* TXButtonBar1 = nullptr;
+    Statusleiste* TXStatusBar1 = nullptr;
+    QMdiArea* mdi = nullptr;
+
+    // The refresh of the toolbar's document keys.
+    void UpdateToolbar();
+    // The first activation (runs once; later calls do nothing).
+    void Form_Activate();
+    // The arrangement of the document windows: 0 cascade, 1 one above the other, 2 side
+    // by side, 3 the minimised ones in a row.
+    void Arrange(int art);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    void toolbarBauen();
+    void fensterAktiviert(QMdiSubWindow* fenster);
+    void menueZeigen();
+
+    static frmMDIParent* s_haupt;
+    QStringList m_argumente;
+    bool m_aktiviert = false;
+    bool m_schliesst = false;
+    Fensterliste m_fenster;
+    std::unique_ptr<QPrinter> m_drucker;
+    QPointer<frmMDIChild> m_aktiv;
+    QList<QAction*> m_eigeneMenues;
+};

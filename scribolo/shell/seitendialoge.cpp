@@ -1,0 +1,197 @@
+#include "shell/seitendialoge.h"
+
+#include "barrierefrei.h"
+#include "dokument/global.h"
+#include "dokument/masse.h"
+#include "formbau.h"
+#include "textsteuerung.h"
+#include "twips.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <cmath>
+
+using Formbau::etikett;
+using Formbau::neu;
+
+namespace {
+QString text(int twips) { return Masse::Twips2DlgString(twips, Global::gMassEinheit); }
+} // namespace
+
+frmPageDlg::frmPageDlg(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern), m_tx(tx)
+{
+    setObjectName(QStringLiteral("frmPageDlg"));
+    setWindowTitle(QStringLiteral("Seite einrichten"));
+    setFixedSize(Twips::px(5400), Twips::px(6000));
+    const QString einheit = Global::gMassEinheit == 1 ? QStringLiteral("inch") : QStringLiteral("cm");
+
+    auto* papier = neu<QGroupBox>(this, "fraPaper", {120, 120, 5160, 1500}, QStringLiteral("&Papier Format"));
+    cboPaperSize = neu<QComboBox>(papier, "cboPaperSize", {120, 300, 1800, 315});
+    cboPaperSize->setAccessibleName(QStringLiteral("Papier Format"));
+    for (const Masse::Papier& p : Masse::Papiere)
+        cboPaperSize->addItem(QLatin1String(p.name));
+    cboPaperSize->addItem(QStringLiteral("Benutzer definiert"));
+    const auto laenge = [&](QWidget* rahmen, const char* name, const char* lname, const QString& beschriftung,
+                            int links, int oben, int nr) {
+        auto* f = neu<QLineEdit>(rahmen, name, {links + 900, oben, 1000, 315});
+        etikett(rahmen, lname, beschriftung, {links, oben + 30, 880, 285}, f);
+        neu<QLabel>(rahmen, QStringLiteral("lblMeasurement%1").arg(nr), {links + 1950, oben + 30, 500, 285}, einheit);
+        return f;
+    };
+    txtPaperWidth = laenge(papier, "txtPaperWidth", "lblBreite", QStringLiteral("&Breite:"), 2040, 300, 0);
+    txtPaperHeight = laenge(papier, "txtPaperHeight", "lblHoehe", QStringLiteral("&Höhe:"), 2040, 800, 1);
+
+    // The margins are shown in the unit of the labels beside them, so the frame names it.
+    auto* raender = neu<QGroupBox>(this, "fraMargins", {120, 1740, 5160, 1300},
+                                   einheit == QLatin1String("cm") ? QStringLiteral("Ränder (cm)")
+                                                                  : QStringLiteral("Ränder (inch)"));
+    txtLeftMargin = laenge(raender, "txtLeftMargin", "lblLinks", QStringLiteral("&Links:"), 120, 300, 2);
+    txtTopMargin = laenge(raender, "txtTopMargin", "lblOben", QStringLiteral("&Oben:"), 120, 800, 3);
+    txtRightMargin = laenge(raender, "txtRightMargin", "lblRechts", QStringLiteral("&Rechts:"), 2640, 300, 4);
+    txtBottomMargin = laenge(raender, "txtBottomMargin", "lblUnten", QStringLiteral("&Unten:"), 2640, 800, 5);
+
+    auto* stil = neu<QGroupBox>(this, "fraStylesheet", {120, 3160, 5160, 2100},
+                                QStringLiteral("Optionen zum Speichern von HTML"));
+    const QString optionen[] = {QStringLiteral("Ohne Seiten Style"), QStringLiteral("Inline Style"),
+                                QStringLiteral("Speichern aber nicht überschreiben "),
+                                QStringLiteral("Style speichern in extra Datei")};
+    auto* gruppe = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        optStylesheetOptions[i] = neu<QRadioButton>(stil, QStringLiteral("optStylesheetOptions%1").arg(i),
+                                                    {120, 280 + i * 320, 4900, 300}, optionen[i]);
+        gruppe->addButton(optStylesheetOptions[i], i);
+    }
+    txtStylesheetFile = neu<QLineEdit>(stil, "txtStylesheetFile", {1300, 1620, 3700, 315});
+    lblStylesheetFile =
+        etikett(stil, "lblStylesheetFile", QStringLiteral("Style Datei:"), {120, 1650, 1150, 285}, txtStylesheetFile);
+    btnOK = neu<QPushButton>(this, "btnOK", {2640, 5420, 1200, 375}, QStringLiteral("Ok"));
+    btnOK->setDefault(true);
+    btnCancel = neu<QPushButton>(this, "btnCancel", {3960, 5420, 1200, 375}, QStringLiteral("Abbrechen"));
+
+    txtLeftMargin->setText(text(tx.PageMarginL()));
+    txtTopMargin->setText(text(tx.PageMarginT()));
+    txtRightMargin->setText(text(tx.PageMarginR()));
+    txtBottomMargin->setText(text(tx.PageMarginB()));
+    txtPaperWidth->setText(text(tx.PageWidth()));
+    txtPaperHeight->setText(text(tx.PageHeight()));
+    connect(cboPaperSize, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        if (i < Masse::BenutzerDefiniert) {
+            txtPaperWidth->setText(text(Masse::Papiere[i].breite));
+            txtPaperHeight->setText(text(Masse::Papiere[i].hoehe));
+        }
+    });
+    SelectPaperSize();
+    const int option = qBound(0, tx.LoadSaveAttribute(9).toInt(), 3);
+    optStylesheetOptions[option]->setChecked(true);
+    stilOption(option);
+    txtStylesheetFile->setText(tx.LoadSaveAttribute(8).toString());
+    connect(gruppe, &QButtonGroup::idClicked, this, &frmPageDlg::stilOption);
+    for (QLineEdit* f : {txtPaperWidth, txtPaperHeight, txtLeftMargin, txtTopMargin, txtRightMargin, txtBottomMargin})
+        connect(f, &QLineEdit::textChanged, this, [this] { btnOK->setEnabled(CheckValues()); });
+    for (QLineEdit* f : {txtPaperWidth, txtPaperHeight})
+        connect(f, &QLineEdit::editingFinished, this, &frmPageDlg::SelectPaperSize);
+    btnOK->setEnabled(CheckValues());
+    connect(btnOK, &QPushButton::clicked, this, &frmPageDlg::btnOK_Click);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Barrierefrei::namenSetzen(this);
+}
+
+int frmPageDlg::twips(const QLineEdit* feld) const
+{
+    return Masse::DlgString2Twips(feld->text(), Global::gMassEinheit);
+}
+
+bool frmPageDlg::CheckValues() const
+{
+    return Masse::seiteGueltig(twips(txtPaperWidth), twips(txtPaperHeight), twips(txtLeftMargin), twips(txtTopMargin),
+                               twips(txtRightMargin), twips(txtBottomMargin));
+}
+
+void frmPageDlg::SelectPaperSize()
+{
+    const int i = Masse::papierIndex(twips(txtPaperWidth), twips(txtPaperHeight));
+    cboPaperSize->setCurrentIndex(i);
+    // Choosing a standard size puts its exact values into the fields.
+    if (i < Masse::BenutzerDefiniert) {
+        txtPaperWidth->setText(text(Masse::Papiere[i].breite));
+        txtPaperHeight->setText(text(Masse::Papiere[i].hoehe));
+    }
+}
+
+void frmPageDlg::stilOption(int index)
+{
+    txtStylesheetFile->setEnabled(index >= 2);
+    lblStylesheetFile->setEnabled(index >= 2);
+}
+
+void frmPageDlg::btnOK_Click()
+{
+    if (!CheckValues())
+        return;
+    m_tx.setPageMarginL(twips(txtLeftMargin));
+    m_tx.setPageMarginT(twips(txtTopMargin));
+    m_tx.setPageMarginR(twips(txtRightMargin));
+    m_tx.setPageMarginB(twips(txtBottomMargin));
+    m_tx.setPageWidth(twips(txtPaperWidth));
+    m_tx.setPageHeight(twips(txtPaperHeight));
+    for (int i = 0; i < 4; ++i)
+        if (optStylesheetOptions[i]->isChecked())
+            m_tx.setLoadSaveAttribute(9, i);
+    m_tx.setLoadSaveAttribute(8, txtStylesheetFile->text());
+    accept();
+}
+
+frmHeaderProperties::frmHeaderProperties(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern), m_tx(tx)
+{
+    setObjectName(QStringLiteral("frmHeaderProperties"));
+    setWindowTitle(QStringLiteral("Einstellung Kopf und Fußzeilen "));
+    setFixedSize(Twips::px(4200), Twips::px(2500));
+    const auto feld = [this](const char* name, const char* lname, const QString& beschriftung, int oben) {
+        auto* f = neu<QLineEdit>(this, name, {2400, oben, 700, 315}, QStringLiteral("10"));
+        f->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), f));
+        etikett(this, lname, beschriftung, {120, oben + 30, 2250, 285}, f);
+        neu<QLabel>(this, QStringLiteral("%1mm").arg(QLatin1String(name)), {3150, oben + 30, 500, 285},
+                    QStringLiteral("mm"));
+        connect(f, &QLineEdit::editingFinished, f, [f] { f->setText(QString::number(millimeter(f->text()))); });
+        return f;
+    };
+    txtHeader = feld("txtHeader", "lblHeader", QStringLiteral("Abstand &Kopfzeile vom Rand:"), 150);
+    txtFooter = feld("txtFooter", "lblFooter", QStringLiteral("Abstand &Fußzeile vom Rand:"), 600);
+    chkFirstPageDifferent =
+        neu<QCheckBox>(this, "chkFirstPageDifferent", {120, 1100, 3000, 300}, QStringLiteral("Erste Seite anders"));
+    cmdOK = neu<QPushButton>(this, "cmdOK", {1500, 1800, 1200, 375}, QStringLiteral("OK"));
+    cmdOK->setDefault(true);
+    cmdCancel = neu<QPushButton>(this, "cmdCancel", {2820, 1800, 1200, 375}, QStringLiteral("Abbrechen"));
+    txtHeader->setText(QString::number(qRound(tx.HeaderFooterPosition(1) / 56.7)));
+    txtFooter->setText(QString::number(qRound(tx.HeaderFooterPosition(4) / 56.7)));
+    chkFirstPageDifferent->setChecked(tx.HeaderFooter() & 2);
+    connect(cmdOK, &QPushButton::clicked, this, &frmHeaderProperties::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Barrierefrei::namenSetzen(this);
+}
+
+int frmHeaderProperties::millimeter(const QString& text)
+{
+    QString ziffern;
+    for (const QChar c : text) {
+        if (!c.isDigit())
+            break;
+        ziffern += c;
+    }
+    return qBound(0, ziffern.left(4).toInt(), 100);
+}
+
+void frmHeaderProperties::cmdOK_Click()
+{
+    m_tx.setHeaderFooterPosition(1, int(std::lround(millimeter(txtHeader->text()) * 56.7)));
+    m_tx.setHeaderFooterPosition(4, int(std::lround(millimeter(txtFooter->text()) * 56.7)));
+    m_tx.setHeaderFooter(chkFirstPageDifferent->isChecked() ? 15 : 5);
+    accept();
+}

@@ -1,0 +1,81 @@
+#pragma once
+// A scratch world for Scribolo: the suite's test environment with the shipped address
+// database beside the program, Scribolo's state reset, and a frame opened on demand whose
+// prints go into a PDF file.
+#include "dokument/global.h"
+#include "dokument/startlogik.h"
+#include "gemeinsam/dateien.h"
+#include "gemeinsam/suitenumgebung.h"
+#include "seitenmaler.h"
+#include "shell/frmmdichild.h"
+#include "shell/frmmdiparent.h"
+#include "textsteuerung.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+struct ScriboloUmgebung : SuitenUmgebung {
+    QPointer<frmMDIParent> rahmen;
+    QString druckPdf;
+    // What happens to the letter form that the first activation opens (without
+    // "noBrief"): by default it is closed, so the letter command gives an empty document.
+    std::function<void(QWidget*)> briefFormular = [](QWidget* w) { w->close(); };
+
+    explicit ScriboloUmgebung(bool portabel = false)
+        : SuitenUmgebung(QString(), {QStringLiteral("address50.adr")}, portabel)
+    {
+        Global::zuruecksetzen();
+        Programm::anmelden({QStringLiteral("Scribolo"), QStringLiteral(SCRIBOLO_VERSION), {}, {}});
+        druckPdf = home + QStringLiteral("druck.pdf");
+        Seitenmaler::setDruckZiel(druckPdf);
+        frmMDIParent::druckDialogHook = [](QPrinter&) { return true; };
+    }
+    ~ScriboloUmgebung()
+    {
+        if (rahmen) {
+            for (frmMDIChild* f : rahmen->dokumente())
+                f->schliessenOhneFrage();
+            delete rahmen;
+        }
+        frmMDIParent::druckDialogHook = nullptr;
+        Seitenmaler::setDruckZiel(QString());
+        Global::zuruecksetzen();
+    }
+
+    QString briefOrdner() const { return home + QStringLiteral("ZK-Posmaro/"); }
+
+    // The start as the program runs it, then the frame with its first activation.
+    frmMDIParent* starten(const QStringList& argumente = {})
+    {
+        const Startlogik::Ergebnis e = Startlogik::starten(prog, home);
+        if (!e.datenbankGefunden)
+            return nullptr;
+        // The letter form is modal: it is worked from inside its own event loop, while
+        // the start is under way.
+        QTimer formular;
+        QObject::connect(&formular, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w && w->objectName() == QLatin1String("frmBrief") && w->isVisible() && briefFormular)
+                briefFormular(w);
+        });
+        formular.start(10);
+        rahmen = new frmMDIParent(argumente);
+        rahmen->resize(900, 700);
+        rahmen->show();
+        if (!QTest::qWaitForWindowExposed(rahmen))
+            return nullptr;
+        rahmen->Form_Activate();
+        QCoreApplication::processEvents();
+        return rahmen;
+    }
+
+    QStringList titel() const
+    {
+        QStringList t;
+        for (frmMDIChild* f : rahmen->dokumente())
+            t << f->windowTitle();
+        return t;
+    }
+};

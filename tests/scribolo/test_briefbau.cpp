@@ -1,0 +1,446 @@
+// The two letter builders, headless on a text control: the record cases against the
+// paragraphs and formats they make.
+#include "testrahmen.h"
+
+#include "letters/briefbau.h"
+#include "textinhalt.h"
+#include "textsteuerung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+using E = Briefdaten;
+const QDate Tag(2026, 3, 5);
+
+Briefdaten grundsatz()
+{
+    Briefdaten b;
+    b[E::AbstandOben] = QStringLiteral("17");
+    b[E::KopfSchrift] = QStringLiteral("Arial");
+    b[E::KopfGroesse] = QStringLiteral("10");
+    b[E::KopfFarbe] = QStringLiteral("0");
+    b[E::GroesseLinks] = b[E::GroesseRechts] = QStringLiteral("10");
+    b[E::AbsName] = QStringLiteral("Erika Absender");
+    b[E::AbsStrasse] = QStringLiteral("Weg 2");
+    b[E::AbsOrt] = QStringLiteral("54321 Hier");
+    b[E::Telefon] = QStringLiteral("0123 4567");
+    b[E::Anrede] = QStringLiteral("Herrn");
+    b[E::Vorname] = QStringLiteral("Max");
+    b[E::Nachname] = QStringLiteral("Muster");
+    b[E::Strasse] = QStringLiteral("Hauptstr. 1");
+    b[E::Plz] = QStringLiteral("12345");
+    b[E::Ort] = QStringLiteral("Ort");
+    b[E::LaenderKz] = QStringLiteral("D");
+    b[E::AbstandLinks] = QStringLiteral("90");
+    b[E::TextSchrift] = QStringLiteral("Times New Roman");
+    b[E::TextGroesse] = QStringLiteral("12");
+    b[E::BausteinNr] = QStringLiteral("0");
+    b[E::BausteinGroesse] = QStringLiteral("0");
+    b[E::BausteinFarbe] = QStringLiteral("0");
+    b[E::Grussformel] = QStringLiteral("Mit freundlichen Grüßen");
+    b.setze(E::BriefkopfErzeugen, true);
+    b.setze(E::AdresseLinks, true);
+    b.setze(E::AnredeSchreiben, true);
+    b.setze(E::GrussSchreiben, true);
+    return b;
+}
+
+QString brief(const Briefdaten& b)
+{
+    TextSteuerung tx;
+    Briefbau::erstellen(tx, b, Tag);
+    return tx.Text();
+}
+
+// The paragraph whose text is exactly the line.
+QTextBlock absatz(const QTextDocument* doc, const QString& text)
+{
+    for (QTextBlock bl = doc->begin(); bl.isValid(); bl = bl.next())
+        if (bl.text() == text)
+            return bl;
+    return {};
+}
+
+// Left, right, centred or justified, whatever the writing direction.
+constexpr Qt::Alignment Ausrichtung = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify;
+
+QTextCharFormat formatIn(const QTextBlock& bl, int pos = 0)
+{
+    QTextCursor c(bl);
+    c.setPosition(bl.position() + pos + 1);
+    return c.charFormat();
+}
+} // namespace
+
+class BriefbauTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void adressblockUndAnrede_data()
+    {
+        QTest::addColumn<QString>("anrede");
+        QTest::addColumn<QString>("anredeZhd");
+        QTest::addColumn<QString>("zhd");
+        QTest::addColumn<QString>("zeilen"); // the address block from its first line to the street
+        QTest::addColumn<QString>("gruss");  // the salutation line; empty: none
+        const QString n = QStringLiteral("Max Muster\n");
+        const QString str = QStringLiteral("Hauptstr. 1\n");
+        QTest::newRow("leer") << ""
+                              << ""
+                              << "" << n + str << "";
+        QTest::newRow("Firma") << "Firma"
+                               << ""
+                               << "" << n + str << "Sehr geehrte Damen und Herren, ";
+        QTest::newRow("Herrn") << "Herrn"
+                               << ""
+                               << ""
+                               << "Herrn\n" + n + str << "Sehr geehrter Herr Muster,";
+        QTest::newRow("Frau") << "Frau"
+                              << ""
+                              << ""
+                              << "Frau\n" + n + str << "Sehr geehrte Frau Muster,";
+        QTest::newRow("Frl.") << "Frl."
+                              << ""
+                              << ""
+                              << "Frl.\n" + n + str << "Sehr geehrtes Fräulein Muster,";
+        QTest::newRow("Frau Dr.") << "Frau Dr."
+                                  << ""
+                                  << ""
+                                  << "Frau Dr.\n" + n + str << "Sehr geehrte Frau Dr. Muster,";
+        QTest::newRow("Herr Dr.") << "Herr Dr."
+                                  << ""
+                                  << ""
+                                  << "Herrn Dr.\n" + n + str << "Sehr geehrter Herr Dr. Muster,";
+        QTest::newRow("Hallo") << "Hallo"
+                               << ""
+                               << "" << n + str << "Hallo Max,";
+        QTest::newRow("Liebe") << "Liebe"
+                               << ""
+                               << ""
+                               << "Frau\n" + n + str << "Liebe Max,";
+        QTest::newRow("Lieber") << "Lieber"
+                                << ""
+                                << ""
+                                << "Herrn\n" + n + str << "Lieber Max,";
+        QTest::newRow("Liebe Schwester") << "Liebe Schwester"
+                                         << ""
+                                         << ""
+                                         << "Frau\n" + n + str << "Liebe Schwester ,";
+        QTest::newRow("Lieber Bruder") << "Lieber Bruder"
+                                       << ""
+                                       << ""
+                                       << "Herrn\n" + n + str << "Lieber Bruder ,";
+        QTest::newRow("Familie") << "Familie"
+                                 << ""
+                                 << ""
+                                 << "Familie\n" + n + str << "Sehr geehrte Familie Muster,";
+        QTest::newRow("An die") << "An die"
+                                << ""
+                                << ""
+                                << "An die\n" + n + str << "Sehr geehrte Damen und Herren, ";
+        QTest::newRow("An das") << "An das"
+                                << ""
+                                << ""
+                                << "An das\n" + n + str << "Sehr geehrte Damen und Herren, ";
+        QTest::newRow("anderes") << "Dr."
+                                 << ""
+                                 << ""
+                                 << "Dr.\n" + n + str << "";
+        QTest::newRow("zHd Herrn") << "Firma"
+                                   << "Herrn"
+                                   << "Kurz" << n + "z.Hd. Herrn Kurz\n" + str << "Sehr geehrter Herr Kurz,";
+        QTest::newRow("zHd Frau") << "Firma"
+                                  << "Frau"
+                                  << "Lang" << n + "z.Hd. Frau Lang\n" + str << "Sehr geehrte Frau Lang,";
+        QTest::newRow("zHd Frl.") << "Firma"
+                                  << "Frl."
+                                  << "Lang" << n + "z.Hd. Frl. Lang\n" + str << "Sehr geehrtes Fräulein Lang,";
+        QTest::newRow("zHd Firma") << "Firma"
+                                   << "Firma"
+                                   << "Einkauf" << n + "z.Hd. Firma Einkauf\n" + str << "";
+    }
+    void adressblockUndAnrede()
+    {
+        QFETCH(QString, anrede);
+        QFETCH(QString, anredeZhd);
+        QFETCH(QString, zhd);
+        QFETCH(QString, zeilen);
+        QFETCH(QString, gruss);
+        Briefdaten b = grundsatz();
+        b[E::Anrede] = anrede;
+        b[E::AnredeZHd] = anredeZhd;
+        b[E::NameZHd] = zhd;
+        for (const bool links : {true, false}) {
+            b.setze(E::AdresseLinks, links);
+            const QString text = brief(b);
+            // In the right layout every line of the block begins with four tabs.
+            QString erwartet = zeilen;
+            if (!links) {
+                erwartet.chop(1);
+                erwartet =
+                    QStringLiteral("\t\t\t\t") + erwartet.replace(QStringLiteral("\n"), QStringLiteral("\n\t\t\t\t"));
+                erwartet += QLatin1Char('\n');
+            }
+            QVERIFY2(text.contains(QLatin1Char('\n') + erwartet), qPrintable(text));
+            const QString vorDemBaustein = text.section(QStringLiteral("Mit freundlichen"), 0, 0);
+            if (gruss.isEmpty()) {
+                for (const char* anfang : {"Sehr ", "Liebe", "Hallo"})
+                    QVERIFY(!vorDemBaustein.contains(QLatin1Char('\n') + QLatin1String(anfang)));
+            } else {
+                QVERIFY2(vorDemBaustein.contains(QLatin1Char('\n') + gruss + QStringLiteral("\n\n")), qPrintable(text));
+            }
+            b[E::Anrede] = anrede;
+        }
+    }
+
+    void ohneBriefkopfNeunLeereZeilen()
+    {
+        Briefdaten b = grundsatz();
+        b.setze(E::BriefkopfErzeugen, false);
+        const QString text = brief(b);
+        QVERIFY2(text.startsWith(QString(10, QLatin1Char('\n')) + QStringLiteral("Herrn\nMax Muster")),
+                 qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Erika Absender")));
+    }
+
+    void briefkopfUndLayouts()
+    {
+        Briefdaten b = grundsatz();
+        b[E::Postfach] = QStringLiteral("12 34");
+        b[E::Internet] = QStringLiteral("www.example.org");
+        b.setze(E::AbsenderZeigen, true);
+        b[E::AbsenderZeile] = QStringLiteral("E. Absender, Weg 2, 54321 Hier");
+        for (const bool links : {true, false}) {
+            b.setze(E::AdresseLinks, links);
+            TextSteuerung tx;
+            Briefbau::erstellen(tx, b, Tag);
+            const QTextDocument* doc = tx.document();
+            QVERIFY(tx.Text().startsWith(QStringLiteral("Erika Absender\nWeg 2\nPostfach: 12 34\n54321 Hier\n\nTel.: "
+                                                        "0123 4567\nInternet: www.example.org\n")));
+            QVERIFY(!tx.Text().contains(QStringLiteral("Fax.: ")));
+            QCOMPARE(tx.PageMarginT(), 964); // 17 mm
+            const QTextBlock kopf = doc->begin();
+            QCOMPARE(kopf.blockFormat().alignment() & Ausrichtung, links ? Qt::AlignRight : Qt::AlignLeft);
+            const QString einzug = links ? QString() : QStringLiteral("\t\t\t\t");
+            const QTextBlock name = absatz(doc, einzug + QStringLiteral("Max Muster"));
+            QVERIFY(name.isValid());
+            QCOMPARE(name.blockFormat().alignment() & Ausrichtung, Qt::AlignLeft);
+            QVERIFY(formatIn(name, einzug.size()).fontWeight() >= QFont::Bold);
+            // The sender line is small and not bold.
+            const QTextBlock abs = absatz(doc, einzug + b[E::AbsenderZeile]);
+            QVERIFY(abs.isValid());
+            QCOMPARE(formatIn(abs, einzug.size()).fontPointSize(), 7.0);
+            QVERIFY(formatIn(abs, einzug.size()).fontWeight() < QFont::Bold);
+            if (!links) {
+                const QList<TextInhalt::Tabstopp> stopps = TextInhalt::tabstopps(name);
+                QVERIFY(stopps.size() >= 4);
+                QCOMPARE(stopps.at(3).pos, 5103); // 90 mm
+                QCOMPARE(stopps.at(3).typ, 1);
+            }
+            // The date stands right in the body font.
+            const QTextBlock datum = absatz(doc, QStringLiteral("05. März 2026"));
+            QVERIFY(datum.isValid());
+            QCOMPARE(datum.blockFormat().alignment() & Ausrichtung, Qt::AlignRight);
+            QCOMPARE(formatIn(datum).fontPointSize(), 12.0);
+            QCOMPARE(formatIn(datum).fontFamilies().toStringList().value(0), QStringLiteral("Times New Roman"));
+            QVERIFY(formatIn(datum).fontWeight() < QFont::Bold);
+        }
+    }
+
+    void laenderzeile_data()
+    {
+        QTest::addColumn<QString>("kz");
+        QTest::addColumn<QString>("land");
+        QTest::addColumn<QString>("zeile"); // empty: no country line
+        QTest::newRow("D mit Land") << "D"
+                                    << "Österreich"
+                                    << "";
+        QTest::newRow("A mit Deutschland") << "A"
+                                           << "Deutschland"
+                                           << "";
+        QTest::newRow("A mit DEUTSCHLAND") << "A"
+                                           << "DEUTSCHLAND"
+                                           << "";
+        QTest::newRow("A ohne Land") << "A"
+                                     << ""
+                                     << "";
+        QTest::newRow("A mit Österreich") << "A"
+                                          << "Österreich"
+                                          << "ÖSTERREICH";
+        QTest::newRow("CH") << "CH"
+                            << "Schweiz"
+                            << "SCHWEIZ";
+    }
+    void laenderzeile()
+    {
+        QFETCH(QString, kz);
+        QFETCH(QString, land);
+        QFETCH(QString, zeile);
+        Briefdaten b = grundsatz();
+        b[E::LaenderKz] = kz;
+        b[E::Land] = land;
+        for (const bool links : {true, false}) {
+            b.setze(E::AdresseLinks, links);
+            const QString einzug = links ? QString() : QStringLiteral("\t\t\t\t");
+            const QString ort = einzug + QStringLiteral("12345 Ort\n");
+            const QString text = brief(b);
+            QVERIFY(text.contains(ort));
+            const QString danach = text.section(ort, 1).section(QLatin1Char('\n'), 0, 0);
+            QCOMPARE(danach, zeile.isEmpty() ? QString() : einzug + zeile);
+        }
+    }
+
+    void strasseAlleZeilen()
+    {
+        Briefdaten b = grundsatz();
+        b[E::Strasse] = QStringLiteral("Hauptstr. 1\r\nHinterhaus\r\nlinks");
+        b.setze(E::AdresseLinks, true);
+        QVERIFY(brief(b).contains(QStringLiteral("\nHauptstr. 1\nHinterhaus\nlinks\n12345 Ort\n")));
+        b.setze(E::AdresseLinks, false);
+        QVERIFY(brief(b).contains(
+            QStringLiteral("\n\t\t\t\tHauptstr. 1\n\t\t\t\tHinterhaus\n\t\t\t\tlinks\n\t\t\t\t12345 Ort\n")));
+        // The street's last line ends in a small line break.
+        TextSteuerung tx;
+        Briefbau::erstellen(tx, b, Tag);
+        const QTextBlock links = absatz(tx.document(), QStringLiteral("\t\t\t\tlinks"));
+        QVERIFY(links.isValid());
+        QCOMPARE(links.charFormat().fontPointSize(), 6.0);
+    }
+
+    void zeichen_data()
+    {
+        QTest::addColumn<QString>("unser");
+        QTest::addColumn<QString>("ihr");
+        QTest::addColumn<QString>("zeile"); // empty: none
+        QTest::newRow("beide leer") << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("nur Ihr") << ""
+                                 << "ABC"
+                                 << "Unser Zeichen: " + QString(30, ' ') + "Ihr Zeichen: ABC";
+        QTest::newRow("20 Zeichen") << "12345678901234567890"
+                                    << ""
+                                    << "Unser Zeichen: 12345678901234567890" + QString(10, ' ') + "Ihr Zeichen: ";
+        QTest::newRow("30 Zeichen") << QString(30, 'x') << "Z"
+                                    << "Unser Zeichen: " + QString(30, 'x') + "Ihr Zeichen: Z";
+    }
+    void zeichen()
+    {
+        QFETCH(QString, unser);
+        QFETCH(QString, ihr);
+        QFETCH(QString, zeile);
+        Briefdaten b = grundsatz();
+        b[E::UnserZeichen] = unser;
+        b[E::IhrZeichen] = ihr;
+        const QString nachDatum = brief(b).section(QStringLiteral("05. März 2026\n\n\n"), 1);
+        if (zeile.isEmpty())
+            QVERIFY(nachDatum.startsWith(QStringLiteral("\n\n\n")));
+        else
+            QVERIFY2(nachDatum.startsWith(zeile + QStringLiteral("\n\n")), qPrintable(nachDatum));
+    }
+
+    void betreffBezugMitglied()
+    {
+        Briefdaten b = grundsatz();
+        b[E::Betreff] = QStringLiteral("Kündigung");
+        b[E::Bezug] = QStringLiteral("Ihr Brief vom 1. März");
+        b[E::MitgliedsNr] = QStringLiteral("4711");
+        QVERIFY(brief(b).contains(QStringLiteral("\n\nBetreff: Kündigung\n\nBezug: Ihr Brief vom 1. März\n\n"
+                                                 "Mitglieds-Nr.: 4711\n\n\nSehr geehrter Herr Muster,\n\n")));
+    }
+
+    void bausteinUndSchluss()
+    {
+        Briefdaten b = grundsatz();
+        b[E::BausteinNr] = QStringLiteral("2");
+        b[E::BausteinSchrift] = QStringLiteral("Courier New");
+        b[E::BausteinGroesse] = QStringLiteral("14");
+        b[E::BausteinText] = QStringLiteral("Erste Zeile\r\nZweite Zeile");
+        b[E::BausteinFarbe] = QString::number(0x0000FF);
+        b.setze(E::BausteinFett, true);
+        b.setze(E::BausteinKursiv, true);
+        b[E::GroesseRechts] = QStringLiteral("11");
+        b[E::Anlagen] = QStringLiteral("Rechnung");
+        b.setze(E::AnlagenSchreiben, true);
+        TextSteuerung tx;
+        Briefbau::erstellen(tx, b, Tag);
+        QVERIFY2(tx.Text().endsWith(QStringLiteral("Sehr geehrter Herr Muster,\n\nErste Zeile\nZweite Zeile\n\nMit "
+                                                   "freundlichen Grüßen\n\n\n\nAnlage(n): Rechnung")),
+                 qPrintable(tx.Text()));
+        const QTextCharFormat f = formatIn(absatz(tx.document(), QStringLiteral("Zweite Zeile")));
+        QCOMPARE(f.fontPointSize(), 14.0);
+        QVERIFY(f.fontWeight() >= QFont::Bold);
+        QVERIFY(f.fontItalic());
+        QCOMPARE(f.foreground().color(), QColor(255, 0, 0));
+        // After the text block: the letterhead font at the address size, plain and black.
+        const QTextCharFormat g = formatIn(absatz(tx.document(), QStringLiteral("Mit freundlichen Grüßen")));
+        QCOMPARE(g.fontFamilies().toStringList().value(0), QStringLiteral("Arial"));
+        QCOMPARE(g.fontPointSize(), 11.0);
+        QVERIFY(g.fontWeight() < QFont::Bold);
+        QVERIFY(!g.fontItalic());
+        QCOMPARE(g.foreground().color(), QColor(0, 0, 0));
+        QVERIFY(!tx.textCursor().hasSelection());
+
+        // Without text block, closing formula and attachments: six line breaks after the
+        // salutation and its empty line, and the body font stays.
+        b[E::BausteinNr] = QStringLiteral("0");
+        b.setze(E::GrussSchreiben, false);
+        b.setze(E::AnlagenSchreiben, false);
+        TextSteuerung ohne;
+        Briefbau::erstellen(ohne, b, Tag);
+        QVERIFY(ohne.Text().endsWith(QStringLiteral("Sehr geehrter Herr Muster,\n\n\n\n\n\n\n\n")));
+        QCOMPARE(ohne.document()->lastBlock().charFormat().fontPointSize(), 12.0);
+    }
+
+    void datumDeutsch()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(Briefbau::datumText(QDate(2026, 3, 5)), QStringLiteral("05. März 2026"));
+        QCOMPARE(Briefbau::datumText(QDate(2027, 12, 24)), QStringLiteral("24. Dezember 2027"));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+
+    void vorlagenSuche()
+    {
+        const QString daten = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        const QString prog = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        QCOMPARE(Briefbau::vorlagePfad(daten, prog), QString());
+        GELINGT(QFile(prog + Briefbau::VorlageName).open(QIODevice::WriteOnly));
+        QCOMPARE(Briefbau::vorlagePfad(daten, prog), prog + Briefbau::VorlageName);
+        GELINGT(QFile(daten + Briefbau::VorlageName).open(QIODevice::WriteOnly));
+        QCOMPARE(Briefbau::vorlagePfad(daten, prog), daten + Briefbau::VorlageName);
+        QCOMPARE(Briefbau::vorlageFehltText(daten),
+                 QStringLiteral("Vorlage  Briefkopf.txm   nicht gefunden! Legen Sie zuerst im Verzeichnis dieses "
+                                "Programmes ") +
+                     daten + QStringLiteral(" eine Vorlage Namens Briefkopf.txm an"));
+    }
+
+    // The letter on the shipped letterhead: the template's text, page and margins stay,
+    // the letter follows its last character without letterhead or top margin of its own.
+    void briefAufVorlage()
+    {
+        const QString vorlage = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/") + Briefbau::VorlageName;
+        QVERIFY2(QFile::exists(vorlage), qPrintable(vorlage));
+        TextSteuerung tx;
+        QString meldung;
+        QVERIFY2(tx.Load(vorlage, 0, 3, false, &meldung), qPrintable(meldung));
+        const QString kopf = tx.Text();
+        const int oben = tx.PageMarginT();
+        Briefdaten b = grundsatz();
+        b[E::AbstandOben] = QStringLiteral("30");
+        b[E::KopfGroesse] = QStringLiteral("9");
+        b.setze(E::AdresseLinks, false);
+        Briefbau::mitVorlage(tx, b, Tag);
+        QCOMPARE(tx.PageMarginT(), oben);
+        QVERIFY(tx.Text().startsWith(kopf + QStringLiteral("\n\t\t\t\tHerrn\n\t\t\t\tMax Muster\n")));
+        QVERIFY(!tx.Text().contains(QStringLiteral("Erika Absender")));
+        QVERIFY(tx.Text().contains(QStringLiteral("\n05. März 2026\n")));
+        QVERIFY(!tx.textCursor().hasSelection());
+    }
+};
+
+TESTKLASSE(BriefbauTest)
+#include "test_briefbau.moc"

@@ -1,0 +1,447 @@
+// The letter form on a small address database: what "Brief &erstellen" gathers, the
+// searches, browsing, saving, adding and deleting addresses, the distances, the hand-over
+// and another database.
+#include "testrahmen.h"
+
+#include "adressfixture.h"
+#include "dialoge.h"
+#include "letters/adressdatenbank.h"
+#include "letters/fonttext.h"
+#include "letters/frmbrief.h"
+#include "letters/textbaustein.h"
+#include "recordset.h"
+#include "satzdatei.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+using E = Briefdaten;
+
+struct Umgebung {
+    QString ordner; // the letter folder, with "/"
+    QString db;
+    Umgebung()
+    {
+        ordner = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        db = Adressfixture::anlegen(Adressfixture::Standard, ordner.chopped(1));
+        Dialoge::skriptStarten();
+    }
+    ~Umgebung() { Dialoge::skriptBeenden(); }
+    FrmBrief::Ordner ordnerFuerForm() const { return {db, ordner, ordner + QStringLiteral("prog/"), QString()}; }
+};
+
+template <class T> T* kind(QWidget* w, const char* name)
+{
+    T* k = w->findChild<T*>(QString::fromLatin1(name));
+    if (!k)
+        qFatal("Steuerelement %s fehlt", name);
+    return k;
+}
+
+QStringList liste(FrmBrief& f)
+{
+    QStringList aus;
+    auto* l = kind<QListWidget>(&f, "List1");
+    for (int i = 0; i < l->count(); ++i)
+        aus << l->item(i)->text();
+    return aus;
+}
+
+QString aktuellerNachname(FrmBrief& f) { return f.adressen()->text(QStringLiteral("Nachname")); }
+
+// Types as a person does, key by key (umlauts included): each key is pressed and released.
+void tippen(QWidget* w, const QString& text)
+{
+    for (const QChar z : text) {
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(z));
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(z));
+        QApplication::sendEvent(w, &druck);
+        QApplication::sendEvent(w, &los);
+    }
+}
+
+QStringList fragen()
+{
+    QStringList aus;
+    for (const Dialoge::Frage& f : Dialoge::skript().protokoll)
+        if (f.art == QLatin1String("meldung"))
+            aus << f.text;
+    return aus;
+}
+} // namespace
+
+class FrmBriefTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void erstellenFuelltSatz_data()
+    {
+        QTest::addColumn<QByteArray>("baustein"); // bst3.lbr; empty: none
+        QTest::addColumn<QString>("text");        // D31
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("fehlt") << QByteArray() << ""
+                               << "";
+        QTest::newRow("gelesen") << QByteArray("\"Danke\",\"Courier\",12,#TRUE#,#FALSE#,#FALSE#,#FALSE#,255,\"Dank\"")
+                                 << "Danke"
+                                 << "";
+        QTest::newRow("unlesbar") << QByteArray("\"Danke\",\"Courier\"") << ""
+                                  << "Der Textbaustein 3 existiert nicht! Sie müssen ihn erst anlegen.";
+    }
+    void erstellenFuelltSatz()
+    {
+        QFETCH(QByteArray, baustein);
+        QFETCH(QString, text);
+        QFETCH(QString, meldung);
+        Umgebung u;
+        if (!baustein.isEmpty()) {
+            QFile f(Textbaustein::pfad(u.ordner, 3));
+            GELINGT(f.open(QIODevice::WriteOnly) && f.write(baustein) == baustein.size());
+        }
+        FrmBrief form(u.ordnerFuerForm());
+        form.show();
+        QCOMPARE(kind<QRadioButton>(&form, "Option1_3")->text(),
+                 baustein.contains("Dank\"") ? QStringLiteral("Dank") : QStringLiteral("Textbaustein 3"));
+        kind<QLineEdit>(&form, "Text2")->setText(QStringLiteral("ab-1"));
+        kind<QLineEdit>(&form, "Text4")->setText(QStringLiteral("Betreff"));
+        kind<QLineEdit>(&form, "txtMitglNr")->setText(QStringLiteral("4711"));
+        kind<QLineEdit>(&form, "Text1_0")->setText(QStringLiteral("Österreich"));
+        kind<QCheckBox>(&form, "chkAnlage")->setChecked(true);
+        kind<QLineEdit>(&form, "txtAnlage")->setText(QStringLiteral("Rechnung"));
+        kind<QComboBox>(&form, "Combo3")->setCurrentText(QStringLiteral("Viele Grüße"));
+        kind<QRadioButton>(&form, "Option1_3")->click();
+        kind<QPushButton>(&form, "Command1")->click();
+
+        QVERIFY(form.erstellt());
+        QVERIFY(!form.isVisible());
+        QVERIFY(!form.eigeneVorlage());
+        const Briefdaten& b = form.briefdaten();
+        // The first address by name: Becker Jörg.
+        QCOMPARE(b[E::Nachname], QStringLiteral("Becker"));
+        QCOMPARE(b[E::Vorname], QStringLiteral("Jörg"));
+        QCOMPARE(b[E::Anrede], QStringLiteral("Herrn"));
+        QCOMPARE(b[E::Strasse], QStringLiteral("Weg 1"));
+        QCOMPARE(b[E::Land], QStringLiteral("Österreich")); // from the stored row
+        QCOMPARE(b[E::LaenderKz], QStringLiteral("D"));
+        QCOMPARE(b[E::AbstandOben], QStringLiteral("17"));
+        QCOMPARE(b[E::AbstandLinks], QStringLiteral("90"));
+        QCOMPARE(b[E::KopfSchrift], QStringLiteral("Arial"));
+        QCOMPARE(b[E::KopfGroesse], QStringLiteral("10"));
+        QCOMPARE(b[E::KopfFarbe], QStringLiteral("0"));
+        QCOMPARE(b[E::AbsName], QStringLiteral("Erika Absender"));
+        QCOMPARE(b[E::UnserZeichen], QStringLiteral("ab-1"));
+        QCOMPARE(b[E::Betreff], QStringLiteral("Betreff"));
+        QCOMPARE(b[E::MitgliedsNr], QString()); // not ticked
+        QCOMPARE(b[E::BausteinNr], QStringLiteral("3"));
+        QCOMPARE(b[E::BausteinText], text);
+        QCOMPARE(b[E::BausteinGroesse], text.isEmpty() ? QStringLiteral("0") : QStringLiteral("12"));
+        QCOMPARE(b[E::BausteinFarbe], text.isEmpty() ? QStringLiteral("0") : QStringLiteral("255"));
+        QCOMPARE(b.an(E::BausteinFett), !text.isEmpty());
+        // Closing formula and attachments come from the form on every path.
+        QCOMPARE(b[E::Grussformel], QStringLiteral("Viele Grüße"));
+        QCOMPARE(b[E::Anlagen], QStringLiteral("Rechnung"));
+        QVERIFY(b.an(E::GrussSchreiben) && b.an(E::AnlagenSchreiben));
+        QVERIFY(b.an(E::BriefkopfErzeugen) && b.an(E::AdresseLinks) && b.an(E::AnredeSchreiben));
+        QVERIFY(!b.an(E::AbsenderZeigen) && !b.an(E::KopfFett));
+        QCOMPARE(fragen(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
+        // The body font is kept for the next letter.
+        QString schrift, groesse;
+        QVERIFY(FontText::lesen(u.ordner, &schrift, &groesse));
+        QCOMPARE(schrift, QStringLiteral("Arial"));
+    }
+
+    void ohneBausteinUndMitgliedsNr()
+    {
+        Umgebung u;
+        FrmBrief form(u.ordnerFuerForm());
+        form.show();
+        kind<QCheckBox>(&form, "chkMitglNr")->setChecked(true);
+        kind<QLineEdit>(&form, "txtMitglNr")->setText(QStringLiteral("99"));
+        kind<QCheckBox>(&form, "chkEigeneVorl")->setChecked(true);
+        kind<QCheckBox>(&form, "chkMfg")->setChecked(false);
+        form.briefErstellen();
+        const Briefdaten& b = form.briefdaten();
+        QCOMPARE(b[E::BausteinNr], QStringLiteral("0"));
+        QCOMPARE(b[E::BausteinText], QString());
+        QCOMPARE(b[E::BausteinSchrift], QString());
+        QCOMPARE(b[E::MitgliedsNr], QStringLiteral("99"));
+        QVERIFY(!b.an(E::GrussSchreiben));
+        QVERIFY(form.eigeneVorlage());
+    }
+
+    // "&Schließen", Esc and the close box all close without a letter.
+    void schliessenOhneBrief()
+    {
+        Umgebung u;
+        for (int weg = 0; weg < 3; ++weg) {
+            FrmBrief form(u.ordnerFuerForm());
+            form.show();
+            if (weg == 0)
+                kind<QPushButton>(&form, "Command6")->click();
+            else if (weg == 1)
+                QTest::keyClick(&form, Qt::Key_Escape);
+            else
+                form.close();
+            QVERIFY(!form.isVisible());
+            QVERIFY(!form.erstellt());
+        }
+        QVERIFY(QFile::exists(u.ordner + FontText::Datei));
+    }
+
+    void suchen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("liste");
+        QTest::newRow("Apostroph") << "O'" << QStringList{"O'Brien Bäckerei"};
+        QTest::newRow("Prozent") << "5%" << QStringList{"Zins 5% Anna"};
+        QTest::newRow("Umlaut") << "ö" << QStringList{"Becker Jörg", "Öztürk Erika"};
+    }
+    void suchen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, liste);
+        Umgebung u;
+        FrmBrief form(u.ordnerFuerForm());
+        form.show();
+        auto* alle = kind<QPushButton>(&form, "cmdAlle");
+        QVERIFY(!alle->isEnabled());
+        tippen(kind<QLineEdit>(&form, "txtFind"), text);
+        QCOMPARE(::liste(form), liste);
+        QVERIFY(alle->isEnabled());
+        QCOMPARE(form.adressen()->absolutePosition(), 0);
+        alle->click();
+        QVERIFY(!alle->isEnabled());
+        QCOMPARE(::liste(form).size(), 5);
+        QVERIFY(fragen().isEmpty());
+    }
+
+    void sucheOhneTreffer()
+    {
+        Umgebung u;
+        FrmBrief form(u.ordnerFuerForm());
+        form.show();
+        auto* find = kind<QLineEdit>(&form, "txtFind");
+        find->setText(QStringLiteral("xyz"));
+        form.suchen();
+        QCOMPARE(fragen(), QStringList{"Unter dem eingegebenen Suchwort   (xyz)  wurden keine Daten gefunden."});
+        QCOMPARE(::liste(form),
+                 (QStringList{"Becker Jörg", "Muster Max", "O'Brien Bäckerei", "Öztürk Erika", "Zins 5% Anna"}));
+        QVERIFY(kind<QPushButton>(&form, "cmdAlle")->isEnabled());
+    }
+
+    void blaetternRundum()
+    {
+        Umgebung u;
+        FrmBrief form(u.ordnerFuerForm());
+        form.show();
+        QCOMPARE(aktuellerNachname(form), QStringLiteral("Becker"));
+        form.blaettern(-1);
+        QCOMPARE(aktuellerNachname(form), QStringLiteral("Zins 5%"));
+        QCOMPARE(kind<QLineEdit>(&form, "Text1_2")->text(), QStringLiteral("Zins 5%"));
+        form.blaettern(1);
+        QCOMPARE(aktuellerNachname(form), QStringLiteral("Becker"));
+        form.blaettern(2);
+        form.blaettern(-1);
+        QCOMPARE(aktuellerNachname(form), QStringLiteral("Öztürk"));
+    }
+
+    // An edited address keeps its place as the current one, by its number.
+    void speichernUndUmsortieren()
+    {
+        Umgebung u;
+        FrmBrief form(u.ordnerFuerForm());
+        form.show();
+        form.blaettern(2); // Zins 5%, Nr 4
+        auto* nachname = kind<QLineEdit>(&form, "Text1_2");
+        nachname->selectAll();
+        QTest::keyClicks(nachname, QStringLiteral("Adler"));
+        kind<QPlainTextEdit>(&form, "Text1_4")->setPlainText(QStringLiteral("Gasse 3\nHinterhaus"));
+        form.adresseSpeichern();
+        QCOMPARE(form.adressen()->ganzzahl(QStringLiteral("Nr")), 4);
+        QCOMPARE(::liste(form).first(), QStringLiteral("Adler Anna"));
+        QCOMPARE(form.adressen()->text(QStringLiteral("Adresse")), QStringLiteral("Gasse 3\r\nHinterhaus"));
+
+        // Typing a last name and moving on re-sorts; the address moved to stays current.
+        nachname->selectAll();
+        QTest::keyClicks(nachname, QStringLiteral("Zander"));
+        form.blaettern(1); // to Becker, Nr 5
+        QCOMPARE(form.adressen()->ganzzahl(QStringLiteral("Nr")), 5);
+        QCOMPARE(::liste(form).last(), QStringLiteral("Zander Anna"));
+        QCOMPARE(nachname->text(), QStringLiteral("Becker"));
+    }
+
+    void neueAdresse()
+    {
+        Umgebung u;
+        FrmBrief form(u.ordnerFuerForm());
+        form.show();
+        Dialoge::skript().eingaben = QStringList{QString(), QString()};
+        form.neueAdresse();
+        QCOMPARE(form.adressen()->recordCount(), 5);
+        Dialoge::skript().eingaben = QStringList{QStringLiteral("Nur Vorname"), QString()};
+        form.neueAdresse();
+        QCOMPARE(form.adressen()->recordCount(), 6);
+        QCOMPARE(form.adressen()->ganzzahl(QStringLiteral("Nr")), 6);
+        QCOMPARE(::liste(form).first(), QStringLiteral("Nur Vorname"));
+        QCOMPARE(kind<QListWidget>(&form, "List1")->currentRow(), 0);
+        QCOMPARE(kind<QLineEdit>(&form, "Text1_1")->text(), QStringLiteral("Nur Vorname"));
+
+        // Without a database the answers are not lost silently.
+        FrmBrief ohne({u.ordner + QStringLiteral("fehlt.adr"), u.ordner, u.ordner, QString()});
+        ohne.show();
+        Dialoge::skript().protokoll.clear();
+        Dialoge::skript().eingaben = QStringList{QStringLiteral("A"), QStringLiteral("B")};
+        ohne.neueAdresse();
+        QCOMPARE(fragen().size(), 1);
+        QVERIFY(fragen().last().contains(QStringLiteral("keine Adressendatenbank")));
+    }
+
+    void loeschen()
+    {
+        Umgebung u;
+        FrmBrief form(u.ordnerFuerForm());
+        form.show();
+        Dialoge::skript().antworten = {Dialoge::Antwort::Abbrechen};
+        form.adresseLoeschen();
+        QCOMPARE(form.adressen()->recordCount(), 5);
+        Dialoge::skript().antworten = {Dialoge::Antwort::OK};
+        form.adresseLoeschen(); // Becker
+        QCOMPARE(form.adressen()->recordCount(), 4);
+        QVERIFY(!::liste(form).contains(QStringLiteral("Becker Jörg")));
+        QCOMPARE(aktuellerNachname(form), QStringLiteral("Zins 5%"));
+
+        const Adressfixture::Adresse eine[] = {{"Herrn", "Max", "Muster", "Köln"}};
+        const QString db = Adressfixture::anlegen(eine);
+        FrmBrief einzeln({db, u.ordner, u.ordner, QString()});
+        einzeln.show();
+        Dialoge::skript().protokoll.clear();
+        Dialoge::skript().antworten = {Dialoge::Antwort::OK};
+        einzeln.adresseLoeschen();
+        QCOMPARE(einzeln.adressen()->recordCount(), 1);
+        QCOMPARE(fragen().last(), QStringLiteral("Dies ist der letzte Datensatz! \rLegen Sie zuerst eine neue Adresse "
+                                                 "an!\rLöschen Sie anschließend diesen Datensatz."));
+    }
+
+    void abstaende_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("ergebnis");
+        QTest::newRow("oben leer") << "Text6"
+                                   << ""
+                                   << "5";
+        QTest::newRow("oben 45") << "Text6"
+                                 << "45"
+                                 << "30";
+        QTest::newRow("oben 12") << "Text6"
+                                 << "12"
+                                 << "12";
+        QTest::newRow("links leer") << "txtAdrRechts"
+                                    << ""
+                                    << "80";
+        QTest::newRow("links 200") << "txtAdrRechts"
+                                   << "200"
+                                   << "120";
+        QTest::newRow("links Buchstaben") << "txtAdrRechts"
+                                          << "9x5"
+                                          << "95";
+    }
+    void abstaende()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, getippt);
+        QFETCH(QString, ergebnis);
+        Umgebung u;
+        FrmBrief form(u.ordnerFuerForm());
+        form.show();
+        kind<QCheckBox>(&form, "chkAdrRechts")->click(); // shows the left distance
+        QVERIFY(kind<QLineEdit>(&form, "txtAdrRechts")->isVisible());
+        auto* e = form.findChild<QLineEdit*>(feld);
+        QApplication::setActiveWindow(&form);
+        e->setFocus();
+        e->clear();
+        QTest::keyClicks(e, getippt);
+        kind<QLineEdit>(&form, "Text4")->setFocus();
+        QCOMPARE(e->text(), ergebnis);
+    }
+
+    void uebergabe_data()
+    {
+        QTest::addColumn<QString>("inhalt");
+        QTest::addColumn<QString>("nachname");
+        QTest::newRow("Brief") << "Brief"
+                               << "Becker";
+        QTest::newRow("Nr 2") << "2"
+                              << "Öztürk";
+        QTest::newRow("über 32767") << "40000"
+                                    << "Groß";
+        QTest::newRow("unbekannt") << "77"
+                                   << "Becker";
+    }
+    void uebergabe()
+    {
+        QFETCH(QString, inhalt);
+        QFETCH(QString, nachname);
+        Umgebung u;
+        {
+            auto db = Adressdatenbank::oeffnen(u.db);
+            GELINGT(db->ausfuehren(QStringLiteral("INSERT INTO Addressen (Nr, Nachname) VALUES (40000, 'Groß')")));
+        }
+        GELINGT(SatzDatei::schreiben(u.ordner + QStringLiteral("Posmaro.txt"), {{inhalt}}));
+        FrmBrief form(u.ordnerFuerForm());
+        form.show();
+        QCOMPARE(aktuellerNachname(form), nachname);
+        QCOMPARE(kind<QListWidget>(&form, "List1")->currentRow(), form.adressen()->absolutePosition());
+    }
+
+    void andereDatenbank()
+    {
+        Umgebung u;
+        FrmBrief form(u.ordnerFuerForm());
+        form.show();
+        const QString fremd = u.ordner + QStringLiteral("fremd.adr");
+        {
+            QFile f(fremd);
+            GELINGT(f.open(QIODevice::WriteOnly) && f.write("keine Datenbank") > 0);
+        }
+        const Adressfixture::Adresse eine[] = {{"Frau", "Eva", "Neu", "Ulm"}};
+        const QString zweite = Adressfixture::anlegen(eine);
+        Dialoge::skript().dateien = QStringList{fremd, zweite};
+        form.datenbankOeffnen();
+        QCOMPARE(fragen().size(), 1);
+        QCOMPARE(form.adressDatenbank(), u.db);
+        QCOMPARE(::liste(form).size(), 5);
+        form.datenbankOeffnen();
+        QCOMPARE(form.adressDatenbank(), zweite);
+        QCOMPARE(form.windowTitle(), zweite);
+        QCOMPARE(::liste(form), QStringList{"Neu Eva"});
+    }
+
+    void koerperschriftAusFontText()
+    {
+        Umgebung u;
+        GELINGT(FontText::schreiben(u.ordner, QStringLiteral("Times New Roman"), QStringLiteral("12")));
+        FrmBrief form(u.ordnerFuerForm());
+        form.show();
+        QCOMPARE(kind<QLineEdit>(&form, "txtFont2")->text(), QStringLiteral("Times New Roman"));
+        QCOMPARE(kind<QLineEdit>(&form, "txtSize2")->text(), QStringLiteral("12"));
+        auto* groesse = kind<QComboBox>(&form, "cboSize2");
+        groesse->setCurrentIndex(groesse->findText(QStringLiteral("14")));
+        emit groesse->textActivated(QStringLiteral("14"));
+        form.schliessenKlick();
+        QString schrift, punkte;
+        QVERIFY(FontText::lesen(u.ordner, &schrift, &punkte));
+        QCOMPARE(schrift, QStringLiteral("Times New Roman"));
+        QCOMPARE(punkte, QStringLiteral("14"));
+    }
+};
+
+TESTKLASSE(FrmBriefTest)
+#include "test_frmbrief.moc"

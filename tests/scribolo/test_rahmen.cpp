@@ -1,0 +1,250 @@
+// The frame with its document windows: the first activation, open, save, the questions
+// before changes are lost, the toolbar's keys and printing.
+#include "scriboloumgebung.h"
+#include "shell/dateien.h"
+#include "shell/globalbefehle.h"
+#include "textformate.h"
+
+#include <QAction>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+void uebergabe(const QString& pfad, const QString& text) { dateiSchreiben(pfad, ("\"" + text + "\"\r\n").toUtf8()); }
+
+// A small document of our own format at that path with the text.
+void dokumentSchreiben(const QString& pfad, const QString& text)
+{
+    Textdokument dok;
+    TextSteuerung tx(&dok);
+    tx.setText(text);
+    GELINGT(Textformate::speichern(dok, pfad, Textformate::KopfLaenge, Textformate::Eigenes, nullptr));
+}
+
+bool tasteAn(frmMDIParent* r, const char* name)
+{
+    return r->Toolbar1->findChild<QAction*>(QLatin1String(name))->isEnabled();
+}
+} // namespace
+
+class Rahmen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ersteAktivierung_data()
+    {
+        QTest::addColumn<QString>("posmaro"); // "" no hand-over file
+        QTest::addColumn<bool>("mitDokument");
+        QTest::addColumn<QStringList>("titel");
+        QTest::newRow("noBrief") << "noBrief" << false << QStringList{"Unbenannt"};
+        // The letter form closed without a letter: the letter command gives an empty document.
+        QTest::newRow("Brief") << "Brief" << false << QStringList{"Unbenannt"};
+        QTest::newRow("ohne Übergabe") << QString() << false << QStringList{"Unbenannt"};
+        QTest::newRow("Befehlszeile") << "noBrief" << true << QStringList{"Unbenannt", "@"};
+    }
+    void ersteAktivierung()
+    {
+        QFETCH(QString, posmaro);
+        QFETCH(bool, mitDokument);
+        QFETCH(QStringList, titel);
+        ScriboloUmgebung u;
+        if (!posmaro.isEmpty())
+            uebergabe(u.briefOrdner() + QStringLiteral("Posmaro.txt"), posmaro);
+        const QString dok = u.home + QStringLiteral("mein Brief.txm");
+        dokumentSchreiben(dok, QStringLiteral("Hallo"));
+        QStringList argumente;
+        if (mitDokument)
+            argumente =
+                QStringList{QStringLiteral("\"") + u.home + QStringLiteral("mein"), QStringLiteral("Brief.txm\"")};
+        frmMDIParent* r = u.starten(argumente);
+        QVERIFY(r);
+        titel.replaceInStrings(QStringLiteral("@"), dok);
+        QCOMPARE(u.titel(), titel);
+        QCOMPARE(r->ActiveForm()->windowTitle(), titel.last());
+        if (mitDokument)
+            QCOMPARE(r->ActiveForm()->TXTextControl1->Text(), QStringLiteral("Hallo"));
+        // A second activation opens nothing more.
+        r->Form_Activate();
+        QCOMPARE(u.titel().size(), titel.size());
+    }
+
+    void speichernUndUeberschreiben()
+    {
+        ScriboloUmgebung u;
+        frmMDIParent* r = u.starten();
+        frmMDIChild* f = r->ActiveForm();
+        f->TXTextControl1->setText(QStringLiteral("Neu"));
+        QVERIFY(f->DirtyFlag);
+        const QString alt = u.briefOrdner() + QStringLiteral("Brief.txm");
+        dokumentSchreiben(alt, QStringLiteral("Alt"));
+        const QByteArray vorher = pruefsumme(alt);
+
+        // The name typed without an extension and filter 1 gives Brief.txm, which exists:
+        // No keeps the old file, the window its state.
+        auto& s = Dialoge::skript();
+        s.dateien << u.briefOrdner() + QStringLiteral("Brief");
+        s.antworten << Dialoge::Antwort::Nein;
+        Dateien::FileSave();
+        QCOMPARE(pruefsumme(alt), vorher);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Unbenannt"));
+        QVERIFY(f->DirtyFlag);
+        QVERIFY(s.protokoll.last().text.contains(alt));
+
+        s.dateien << u.briefOrdner() + QStringLiteral("Brief");
+        s.antworten << Dialoge::Antwort::Ja;
+        Dateien::FileSave();
+        QCOMPARE(f->windowTitle(), alt);
+        QVERIFY(!f->DirtyFlag);
+        QCOMPARE(dateiInhalt(alt).left(4), QByteArray("\x17\0\0\0", 4));
+        const frmMDIChild* wieder = Dateien::LoadDocument(alt, Textformate::Eigenes);
+        QVERIFY(wieder);
+        QCOMPARE(wieder->TXTextControl1->Text(), QStringLiteral("Neu"));
+
+        // Saving again under its name asks nothing.
+        r->aktivieren(f);
+        const int fragen = int(s.protokoll.size());
+        f->TXTextControl1->setText(QStringLiteral("Neuer"));
+        Dateien::FileSave();
+        QCOMPARE(int(s.protokoll.size()), fragen);
+        QVERIFY(!f->DirtyFlag);
+    }
+
+    // A save that cannot be written (a folder stands where the file goes) keeps the
+    // caption and the changed mark, and the folder with what it holds.
+    void speichernScheitert()
+    {
+        ScriboloUmgebung u;
+        frmMDIParent* r = u.starten();
+        frmMDIChild* f = r->ActiveForm();
+        const QString pfad = u.briefOrdner() + QStringLiteral("Ordner.txm");
+        dateiSchreiben(pfad + QStringLiteral("/drin.txt"), "bleibt");
+        f->setzePfad(pfad);
+        f->TXTextControl1->setText(QStringLiteral("Neu"));
+        Dateien::FileSave();
+        QCOMPARE(dateiInhalt(pfad + QStringLiteral("/drin.txt")), QByteArray("bleibt"));
+        QCOMPARE(f->windowTitle(), pfad);
+        QVERIFY(f->DirtyFlag);
+        QCOMPARE(Dialoge::skript().protokoll.size(), 1);
+    }
+
+    // A file that is not ours opens no window and stays as it was.
+    void fremdeDateiAbgewiesen()
+    {
+        ScriboloUmgebung u;
+        frmMDIParent* r = u.starten();
+        const QString pfad = u.home + QStringLiteral("fremd.txm");
+        dateiSchreiben(pfad, QByteArray(40, 'x'));
+        const QByteArray vorher = pruefsumme(pfad);
+        QVERIFY(!Dateien::LoadDocument(pfad, Textformate::Eigenes));
+        QCOMPARE(r->dokumente().size(), 1);
+        QCOMPARE(pruefsumme(pfad), vorher);
+        QCOMPARE(Dialoge::skript().protokoll.size(), 1);
+        QCOMPARE(r->ActiveForm()->windowTitle(), QStringLiteral("Unbenannt"));
+    }
+
+    // Closing the frame asks each changed document; Cancel at the second keeps all open.
+    void schliessenMitFragen()
+    {
+        ScriboloUmgebung u;
+        frmMDIParent* r = u.starten();
+        Global::NewDocument();
+        Global::NewDocument();
+        for (frmMDIChild* f : r->dokumente())
+            f->TXTextControl1->setText(QStringLiteral("x"));
+        auto& s = Dialoge::skript();
+        s.antworten << Dialoge::Antwort::Nein << Dialoge::Antwort::Abbrechen;
+        QVERIFY(!r->close());
+        QCOMPARE(s.protokoll.size(), 2);
+        QCOMPARE(r->dokumente().size(), 3);
+
+        // An unchanged window closes without a question.
+        frmMDIChild* leer = Global::NewDocument();
+        const int fragen = int(s.protokoll.size());
+        leer->parentWidget()->close();
+        QCoreApplication::processEvents();
+        QCOMPARE(int(s.protokoll.size()), fragen);
+        QCOMPARE(r->dokumente().size(), 3);
+    }
+
+    void werkzeugleiste()
+    {
+        ScriboloUmgebung u;
+        frmMDIParent* r = u.starten();
+        frmMDIChild* f = r->ActiveForm();
+        QVERIFY(tasteAn(r, "Save"));
+        QVERIFY(!tasteAn(r, "Undo"));
+        f->TXTextControl1->setSelText(QStringLiteral("abc"));
+        QVERIFY(tasteAn(r, "Undo"));
+
+        TextSteuerung* tx = f->TXTextControl1;
+        r->Toolbar1_ButtonClick(QStringLiteral("Querformat"));
+        QVERIFY(tx->PageWidth() > tx->PageHeight());
+        r->Toolbar1_ButtonClick(QStringLiteral("Querformat"));
+        QVERIFY(tx->PageWidth() > tx->PageHeight());
+        r->Toolbar1_ButtonClick(QStringLiteral("Hochformat"));
+        QCOMPARE(tx->PageWidth(), 11906);
+        QCOMPARE(tx->PageHeight(), 16837);
+
+        // Header and footer keys: the first-page header switches to the first-page footer.
+        tx->setHeaderFooter(15);
+        f->HeaderFooterActive = 2;
+        r->Toolbar1_ButtonClick(QStringLiteral("SwitchBetweenHeaderAndFooter"));
+        QCOMPARE(f->HeaderFooterActive, 8);
+        QCOMPARE(tx->HeaderFooterActive(), 8);
+        r->Toolbar1_ButtonClick(QStringLiteral("GoToDefault"));
+        QCOMPARE(tx->HeaderFooterActive(), 4);
+
+        f->schliessenOhneFrage();
+        f->parentWidget()->close();
+        QTRY_VERIFY(!r->ActiveForm());
+        QTRY_VERIFY(!tasteAn(r, "Save"));
+        for (const char* taste : {"Cut", "Copy", "Paste", "Print", "PrintPreview", "Find", "Undo", "Redo"})
+            QVERIFY2(!tasteAn(r, taste), taste);
+        r->Toolbar1_ButtonClick(QStringLiteral("Querformat")); // nothing to act on, no crash
+    }
+
+    // Print all: one set-up, then every document; Cancel prints nothing.
+    void druckenAlle()
+    {
+        ScriboloUmgebung u;
+        frmMDIParent* r = u.starten();
+        r->ActiveForm()->TXTextControl1->setText(QStringLiteral("eins"));
+        frmMDIChild* zwei = Global::NewDocument();
+        zwei->TXTextControl1->setText(QStringLiteral("zwei"));
+        zwei->TXTextControl1->PageBreakInsert();
+        QCOMPARE(zwei->TXTextControl1->CurrentPages(), 2);
+        frmMDIParent::druckDialogHook = [](QPrinter& p) {
+            p.setCopyCount(2);
+            return true;
+        };
+        r->GetMDIChildCount();
+        QCOMPARE(Global::gKopien, 2);
+        QVERIFY(QFile::exists(u.druckPdf));
+
+        QFile::remove(u.druckPdf);
+        frmMDIParent::druckDialogHook = [](QPrinter&) { return false; };
+        r->GetMDIChildCount();
+        QVERIFY(Global::gDruckAbbruch);
+        QVERIFY(!QFile::exists(u.druckPdf));
+    }
+
+    void exportPdf()
+    {
+        ScriboloUmgebung u;
+        frmMDIParent* r = u.starten();
+        frmMDIChild* f = r->ActiveForm();
+        f->TXTextControl1->setText(QStringLiteral("Seite eins"));
+        f->TXTextControl1->PageBreakInsert();
+        f->TXTextControl1->PageBreakInsert();
+        const QString pdf = u.home + QStringLiteral("brief.pdf");
+        Dialoge::skript().dateien << pdf;
+        Dateien::FileExport();
+        QCOMPARE(Dialoge::skript().protokoll.last().text, QStringLiteral("Unbenannt.pdf"));
+        QVERIFY(dateiInhalt(pdf).startsWith("%PDF"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Unbenannt"));
+        QVERIFY(f->DirtyFlag);
+    }
+};
+
+TESTKLASSE(Rahmen)
+#include "test_rahmen.moc"

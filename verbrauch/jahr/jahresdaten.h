@@ -1,0 +1,86 @@
+#pragma once
+// What the main window does with the open billing year, without any window: finding
+// the current month and the start months when it loads, reading the meter changes, and
+// every write of the settings fields, prices, advance payments, month totals and the
+// charts' copy. Every change of several rows runs
+// in one transaction; a failed write returns false and leaves the reason in *fehler.
+#include "jahr/verbrauchsjahr.h"
+#include "jahr/verbrauchsrechnung.h"
+
+#include <QDate>
+#include <QStringList>
+#include <optional>
+
+namespace Jahresdaten {
+
+// The error number a failed write of the open year is reported with ("Fehler # 3027":
+// the database or the row cannot be updated).
+constexpr int Schreibfehler = 3027;
+
+// "Januar" ... "Dezember" for 1..12; empty otherwise.
+QString MonatsnameSetzen(int monat);
+
+// The start month named by a table's first month text, compared exactly (no trimming,
+// case-sensitive); the earlier value when the text is no month name.
+int StartMonatErmitteln(const QString& ersterMonat, int bisher);
+inline int StartMonatErmittelnS(const QString& t, int bisher) { return StartMonatErmitteln(t, bisher); }
+inline int StartMonatErmittelnW(const QString& t, int bisher) { return StartMonatErmitteln(t, bisher); }
+inline int StartMonatErmittelnG(const QString& t, int bisher) { return StartMonatErmitteln(t, bisher); }
+
+// The meter change of one meter from its side file: row 0..11 and the new meter's start
+// reading; 12 and 0 when there is no file. A file that cannot be read as a whole keeps
+// what was read before the fault.
+void WechselLesen(Verbrauchsjahr& jahr, Zaehler z);
+inline void WechselStromLesen(Verbrauchsjahr& j) { WechselLesen(j, Zaehler::TagStrom); }
+inline void WechselNachtstromLesen(Verbrauchsjahr& j) { WechselLesen(j, Zaehler::NachtStrom); }
+inline void WechselWasserLesen(Verbrauchsjahr& j) { WechselLesen(j, Zaehler::Wasser); }
+inline void WechselAbWasserLesen(Verbrauchsjahr& j) { WechselLesen(j, Zaehler::Abwasser); }
+inline void WechselGasLesen(Verbrauchsjahr& j) { WechselLesen(j, Zaehler::Gas); }
+
+// The load of an opened year: today's year and month, the meter changes, the start
+// months from the first rows ("Januar" gives 1), the current month's row of each table
+// (kept when no row names it), every record set put on that row.
+void laden(Verbrauchsjahr& jahr, const QDate& heute);
+
+// Reads a number field of the current row of a record set; nullopt when empty.
+std::optional<double> zahl(const RecordSet& satz, const QString& feld);
+
+// Writes fields of the settings row in one update.
+[[nodiscard]] bool einstellungSchreiben(Verbrauchsjahr& jahr, const QList<QPair<QString, QVariant>>& werte,
+                                        QString* fehler);
+
+// A new price for all twelve months of a meter, each month's amount from its own stored
+// consumption; factor: the gas factor shown. Leaves the record set on the current row.
+[[nodiscard]] bool preisSchreiben(Verbrauchsjahr& jahr, Zaehler z, double preis, double faktor, QString* fehler);
+
+// The twelve advance payments of a medium.
+[[nodiscard]] bool abschlaegeSchreiben(Verbrauchsjahr& jahr, Medium m, const std::array<double, 12>& betraege,
+                                       QString* fehler);
+
+// The month totals of a result (PGesammt, PGesammtW); rows that already hold them are
+// not written again. Gas has none.
+[[nodiscard]] bool monatsSummenSchreiben(Verbrauchsjahr& jahr, const Verbrauchsrechnung::Ergebnis& e, QString* fehler);
+
+// Copies the monthly consumption of all media into VerbrMonat, row k from row k.
+[[nodiscard]] bool VerbrMonatFuellen(Verbrauchsjahr& jahr, QString* fehler);
+
+// The flat-rate switch of a data folder ("pauschale.dat"): nullopt when there is no
+// file, false when it cannot be read.
+std::optional<bool> PauschaleLesen(const QString& datenPfad);
+[[nodiscard]] bool PauschaleSchreiben(const QString& datenPfad, bool an, QString* fehler);
+
+// The night tariff is shown unless FreiZ3 says "off".
+bool nachtstromSichtbar(Verbrauchsjahr& jahr);
+[[nodiscard]] bool nachtstromSchreiben(Verbrauchsjahr& jahr, bool sichtbar, QString* fehler);
+
+// A start date as typed: German day.month.year with periods (one or two digits for day
+// and month, four for the year), whatever the system's locale; nullopt otherwise. The
+// one reader of the stored start date (FreiZ4): the main window and the forecast show
+// and store exactly what it accepts.
+std::optional<QDate> datumLesen(const QString& text);
+
+// The leading number of an answer read with "." as the decimal sign ("12kWh" → 12,
+// "" → 0), as the start-reading question takes it.
+double fuehrendeZahl(const QString& text);
+
+} // namespace Jahresdaten

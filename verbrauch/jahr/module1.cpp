@@ -1,0 +1,12 @@
+#include "jahr/module1.h"
+
+Programm::Identitaet Module1::identitaet() { return {Titel, QStringLiteral(VERBRAUCH_VERSION), {}, {}}; }
+
+void Module1::zuruecksetzen()
+{
+    gProgPfad.clear();
+    gDatenPfad.clear();
+    gBasisPfad.clear();
+    gDatenbankPfad.clear();
+    gDatenbankName.clear();
+}

@@ -1,0 +1,25 @@
+#include "jahr/verbrauchsordner.h"
+
+#include "dateikopie.h"
+#include "jahr/verbrauchsdatenbank.h"
+
+Programm::DatenordnerRegeln Verbrauchsordner::regeln()
+{
+    const QString unter = Unterordner + QLatin1Char('/');
+    return {QStringLiteral("ZK-Kassolo/") + unter,
+            unter,
+            unter,
+            PfadDatei,
+            true,
+            Programm::DatenordnerRegeln::BeiFehler::Hinweisen};
+}
+
+int Verbrauchsordner::verwaisteEntfernen(const QString& datenPfad)
+{
+    return Dateikopie::verwaisteEntfernen(datenPfad, {QStringLiteral("*.dat"), QStringLiteral("*.txt")});
+}
+
+QStringList Verbrauchsordner::datenbanken(const QString& ordner)
+{
+    return Programm::dateien(ordner, QLatin1Char('*') + Verbrauchsdatenbank::Erweiterung);
+}
