@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTableView>
 #include <QThread>
 
 namespace {
@@ -413,6 +414,36 @@ private slots:
                 QCOMPARE(rs.wert(z, rs.feldIndex(QStringLiteral("Kname"))).toString(),
                          frisch.wert(z, frisch.feldIndex(QStringLiteral("Kname"))).toString());
         }
+    }
+
+    // A typed value or a tick goes to the program first; what it takes over the grid does
+    // not write, the rest it writes as before. Plain numbers read the German way.
+    void gridGibtEingabenAb()
+    {
+        auto db = Datenbank::oeffnen(kleineDatenbank(), {});
+        RecordSet rs(db);
+        GELINGT(rs.setRecordSource(QStringLiteral("select * from Konten Order by lfdnr")));
+        DatenGrid grid;
+        grid.setRecordSet(&rs);
+        grid.setSpalten({QStringLiteral("lfdnr"), QStringLiteral("Kname"), QStringLiteral("janErledigt")});
+        grid.setFormat(QStringLiteral("lfdnr"), DatenGrid::Format::Zahl);
+        grid.setKontrollkaestchen(QStringLiteral("janErledigt"), true);
+        QStringList gesehen;
+        grid.setEingabe([&](int zeile, int spalte, const QVariant& wert) {
+            gesehen << QStringLiteral("%1/%2/%3").arg(zeile).arg(spalte).arg(wert.toString());
+            return spalte != 1;
+        });
+        QAbstractItemModel* m = grid.ansicht()->model();
+        QVERIFY(m->setData(m->index(0, 0), QStringLiteral("x")));
+        QVERIFY(m->setData(m->index(0, 1), QStringLiteral("Wasser")));
+        QVERIFY(m->setData(m->index(0, 2), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(gesehen, (QStringList{"0/0/x", "0/1/Wasser", "0/2/true"}));
+        QCOMPARE(rs.value(0, QStringLiteral("lfdnr")).toDouble(), 1.0);
+        QCOMPARE(rs.value(0, QStringLiteral("Kname")).toString(), QStringLiteral("Wasser"));
+        QCOMPARE(rs.value(0, QStringLiteral("janErledigt")).toInt(), 0);
+        GELINGT(rs.schreibeFeld(2, QStringLiteral("lfdnr"), 1.5));
+        QCOMPARE(m->data(m->index(2, 0)).toString(), QStringLiteral("1,5"));
+        QCOMPARE(m->data(m->index(2, 0), Qt::EditRole).toString(), QStringLiteral("1,5"));
     }
 
     void transaktionAllesOderNichts()

@@ -413,15 +413,11 @@ bool Einkaufsliste::verschieben(qint64 gezogen, qint64 ziel, QString* meldung)
     if (!ziehenErlaubt())
         return fehler(meldung, QStringLiteral("Artikel lassen sich nur verschieben, wenn alle Artikel des Registers in "
                                               "der Handsortierung angezeigt werden."));
-    const int reg = m_ansicht.registerNr;
-    return schreiben(
-        [&] {
-            QList<qint64> reihenfolge;
-            bool lueckenlos = true;
-            return handordnung(reg, &reihenfolge, &lueckenlos) &&
-                   nummernSchreiben(Artikelrechnung::handsortiert(reihenfolge, gezogen, ziel));
-        },
-        meldung);
+    // Dragging is allowed only where the view holds the whole register in hand order, so
+    // the view's rows are the register's order as the file holds it.
+    const QList<qint64> reihenfolge = ansichtsSchluessel();
+    return schreiben([&] { return nummernSchreiben(Artikelrechnung::handsortiert(reihenfolge, gezogen, ziel)); },
+                     meldung);
 }
 
 bool Einkaufsliste::neuNummerieren(int registerNr, QString* meldung)
