@@ -1,18 +1,11 @@
 #include "fenster/startorte.h"
 
 #include "artikel/artikeldatenbank.h"
+#include "artikel/listenordner.h"
 #include "programm.h"
 
 #include <QDir>
 #include <QFile>
-
-namespace {
-const Programm::DatenordnerRegeln& regeln()
-{
-    static const Programm::DatenordnerRegeln r{QStringLiteral("ZK-Kassolo/"), QString(), QString(), QString()};
-    return r;
-}
-} // namespace
 
 QString Startorte::Orte::liste() const { return datenPfad + Artikeldatenbank::DateiName; }
 QString Startorte::Orte::layout() const { return datenPfad + Artikeldatenbank::Layoutdatei; }
@@ -23,7 +16,7 @@ Startorte::Orte Startorte::ermitteln(const QString& progPfad, const QString& hom
     Orte o;
     o.progPfad = Plattform::mitSchraegstrich(progPfad);
     o.portabel = Plattform::istPortabel(o.progPfad, laufwerke);
-    o.datenPfad = Programm::standardOrdner(regeln(), o.progPfad, home, o.portabel);
+    o.datenPfad = Programm::standardOrdner(Listenordner::regeln(), o.progPfad, home, o.portabel);
     return o;
 }
 
@@ -31,7 +24,7 @@ Startorte::Orte Startorte::einrichten(const QString& progPfad, const QString& ho
                                       const QList<Plattform::Laufwerk>& laufwerke)
 {
     Orte o = ermitteln(progPfad, home, laufwerke);
-    o.datenPfad = Programm::datenordnerEinrichten(regeln(), o.progPfad, home, o.portabel).datenPfad;
+    o.datenPfad = Programm::datenordnerEinrichten(Listenordner::regeln(), o.progPfad, home, o.portabel).datenPfad;
     return o;
 }
 
