@@ -5,8 +5,8 @@
 #include "verbrauchsdaten/verbrauchsuebernahme.h"
 
 #include "artikel/listenordner.h"
-#include "verbrauchsdatenbank.h"
-#include "verbrauchsordner.h"
+#include "jahr/verbrauchsdatenbank.h"
+#include "jahr/verbrauchsordner.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
