@@ -6,6 +6,7 @@
 #include "letters/adressdatenbank.h"
 #include "letters/briefdaten.h"
 #include "letters/fonttext.h"
+#include "letters/gruppenliste.h"
 #include "letters/textbaustein.h"
 #include "recordset.h"
 
@@ -180,6 +181,33 @@ private slots:
         schreiben(ordner + FontText::Datei, "\"Arial\",\"gross\"\r\n");
         QVERIFY(FontText::lesen(ordner, &schrift, &groesse));
         QCOMPARE(groesse, QStringLiteral("0"));
+    }
+
+    void gruppenliste_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt"); // "-" for no file
+        QTest::addColumn<QStringList>("gruppen");
+        QTest::addColumn<QByteArray>("danach");
+        const QByteArray standard = "\"Privat\",\"Geschäftlich\"\r\n";
+        QTest::newRow("fehlt") << QByteArray("-") << QStringList{"Privat", "Geschäftlich"} << standard;
+        QTest::newRow("leer") << QByteArray() << QStringList{} << QByteArray();
+        const QByteArray zwei = "\"Verein\",\"Familie\"\r\n\"Arzt \"\"Dr.\"\"\"\r\n";
+        QTest::newRow("mehrere Zeilen") << zwei << QStringList{"Verein", "Familie", "Arzt \"Dr.\""} << zwei;
+        const QByteArray alt = "\"Gesch\xe4" "ft\"\r\n";
+        QTest::newRow("Windows-1252") << alt << QStringList{"Geschäft"} << alt;
+    }
+    void gruppenliste()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QStringList, gruppen);
+        QFETCH(QByteArray, danach);
+        const QString ordner = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        if (inhalt != "-")
+            schreiben(ordner + Gruppenliste::Datei, inhalt);
+        QCOMPARE(Gruppenliste::lesen(ordner), gruppen);
+        QFile f(ordner + Gruppenliste::Datei);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), danach);
     }
 
     void fuehrendeZahl_data()
