@@ -1,6 +1,7 @@
 #include "charts/frmdiagramm.h"
 
 #include "diagramm.h"
+#include "formbau.h"
 #include "jahr/verbrauchsjahr.h"
 #include "recordset.h"
 
@@ -71,12 +72,11 @@ frmDiagramm::frmDiagramm(Verbrauchsjahr& jahr, Wahl medium, QWidget* parent)
     textRahmenBauen(QStringLiteral("Text"));
     rahmenHinzufuegen(frOptionen, 4620, 3750, 2115);
 
-    frDaten = new QGroupBox(QStringLiteral("Daten Auswahl:"), this);
-    frDaten->setObjectName(QStringLiteral("frDaten"));
+    frDaten = Formbau::neu<QGroupBox>(this, QStringLiteral("frDaten"), {}, QStringLiteral("Daten Auswahl:"));
     const std::array<std::pair<int, int>, 6> orte{{{1, 240}, {6, 540}, {2, 840}, {3, 1140}, {4, 1440}, {5, 1740}}};
     for (auto [index, oben] : orte) {
-        auto* b = new QRadioButton(VerbrauchsDiagramm::beschriftung(Wahl(index)), frDaten);
-        b->setObjectName(QStringLiteral("Option1_%1").arg(index));
+        auto* b = Formbau::neu<QRadioButton>(frDaten, QStringLiteral("Option1_%1").arg(index), {},
+                                             VerbrauchsDiagramm::beschriftung(Wahl(index)));
         b->setGeometry(px(120), px(oben), px(2300), px(285));
         const int i = index;
         connect(b, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
