@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QLabel>
 
 using Dialoge::Antwort;
 

@@ -24,7 +24,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QScrollBar>
 #include <cmath>
 
 namespace {
