@@ -56,50 +56,9 @@ frmGrdGebMo::frmGrdGebMo(Verbrauchsjahr& jahr, Zaehler zaehler, QWidget* parent)
     setWindowTitle(QString::fromUtf8(captionVon(m_zaehler)));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    QFont kopfSchrift = font();
-    kopfSchrift.setBold(true);
-    kopfSchrift.setPointSizeF(9.75);
-    QFont fett = font();
-    fett.setBold(true);
-
     auto* haupt = new QVBoxLayout(this);
-    auto* koepfe = new QGridLayout;
-    auto* Label2 = Formbau::neu<QLabel>(this, QStringLiteral("Label2"), {}, QStringLiteral("aktueller Monat"));
-    auto* Label1 =
-        Formbau::neu<QLabel>(this, QStringLiteral("Label1"), {}, QStringLiteral("Eingabe monatl. Grundgebühr"));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(true);
-    for (QLabel* l : {Label2, Label1}) {
-        l->setFont(kopfSchrift);
-        l->setStyleSheet(Dunkelblau);
-    }
-    koepfe->addWidget(Label2, 0, 0);
-    koepfe->addWidget(Label1, 0, 1);
-    haupt->addLayout(koepfe);
-
-    auto* rahmen = Formbau::neu<QFrame>(this, QStringLiteral("Frame1"), {});
-    rahmen->setFrameShape(QFrame::Box);
-    auto* raster = new QGridLayout(rahmen);
-    raster->setVerticalSpacing(4);
-    for (int i = 0; i < 12; ++i) {
-        auto* l = Formbau::neu<QLabel>(rahmen, QStringLiteral("lblMo_%1").arg(i), {});
-        l->setFont(fett);
-        l->setStyleSheet(Dunkelblau);
-        auto* f = new ZahlFeld(2, Zahl::TarifOhneMinus, rahmen); // a base fee is never negative
-        f->setObjectName(QStringLiteral("txtVerbrauch_%1").arg(i));
-        f->setFixedWidth(120);
-        f->setWert(0.0);
-        f->installEventFilter(this);
-        l->setBuddy(f);
-        lblMo[std::size_t(i)] = l;
-        txtVerbrauch[std::size_t(i)] = f;
-        raster->addWidget(l, i, 0);
-        raster->addWidget(f, i, 1);
-    }
-    Command1 = Formbau::neu<QPushButton>(rahmen, QStringLiteral("Command1"), {}, QStringLiteral("&Übernehmen"));
-    Command1->setFont(fett);
-    raster->addWidget(Command1, 12, 0, 1, 2);
-    haupt->addWidget(rahmen);
+    aufbauenKoepfe(haupt);
+    aufbauenMonate(haupt);
 
     Command2 = Formbau::neu<BildKnopf>(this, QStringLiteral("Command2"), {}, QStringLiteral("schliessen"),
                                        QStringLiteral("Fenster schließen"), QString());
@@ -117,6 +76,57 @@ frmGrdGebMo::frmGrdGebMo(Verbrauchsjahr& jahr, Zaehler zaehler, QWidget* parent)
     MonateBeschriften();
     GebuehrenLesen();
     Barrierefrei::namenSetzen(this);
+}
+
+// The heads of the two columns.
+void frmGrdGebMo::aufbauenKoepfe(QVBoxLayout* haupt)
+{
+    QFont kopfSchrift = font();
+    kopfSchrift.setBold(true);
+    kopfSchrift.setPointSizeF(9.75);
+    auto* koepfe = new QGridLayout;
+    auto* Label2 = Formbau::neu<QLabel>(this, QStringLiteral("Label2"), {}, QStringLiteral("aktueller Monat"));
+    auto* Label1 =
+        Formbau::neu<QLabel>(this, QStringLiteral("Label1"), {}, QStringLiteral("Eingabe monatl. Grundgebühr"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    for (QLabel* l : {Label2, Label1}) {
+        l->setFont(kopfSchrift);
+        l->setStyleSheet(Dunkelblau);
+    }
+    koepfe->addWidget(Label2, 0, 0);
+    koepfe->addWidget(Label1, 0, 1);
+    haupt->addLayout(koepfe);
+}
+
+// The frame of the twelve months' fees.
+void frmGrdGebMo::aufbauenMonate(QVBoxLayout* haupt)
+{
+    QFont fett = font();
+    fett.setBold(true);
+    auto* rahmen = Formbau::neu<QFrame>(this, QStringLiteral("Frame1"), {});
+    rahmen->setFrameShape(QFrame::Box);
+    auto* raster = new QGridLayout(rahmen);
+    raster->setVerticalSpacing(4);
+    for (int i = 0; i < 12; ++i) {
+        auto* l = Formbau::neu<QLabel>(rahmen, QStringLiteral("lblMo_%1").arg(i), {});
+        l->setFont(fett);
+        l->setStyleSheet(Dunkelblau);
+        // A base fee is never negative.
+        auto* f = Formbau::neu<ZahlFeld>(rahmen, QStringLiteral("txtVerbrauch_%1").arg(i), {}, 2, Zahl::TarifOhneMinus);
+        f->setFixedWidth(120);
+        f->setWert(0.0);
+        f->installEventFilter(this);
+        l->setBuddy(f);
+        lblMo[std::size_t(i)] = l;
+        txtVerbrauch[std::size_t(i)] = f;
+        raster->addWidget(l, i, 0);
+        raster->addWidget(f, i, 1);
+    }
+    Command1 = Formbau::neu<QPushButton>(rahmen, QStringLiteral("Command1"), {}, QStringLiteral("&Übernehmen"));
+    Command1->setFont(fett);
+    raster->addWidget(Command1, 12, 0, 1, 2);
+    haupt->addWidget(rahmen);
 }
 
 void frmGrdGebMo::MonateBeschriften()

@@ -59,13 +59,35 @@ frmPreisJeEinheit::frmPreisJeEinheit(Verbrauchsjahr& jahr, Zaehler zaehler, QWid
     setWindowTitle(QString::fromUtf8(a.caption));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
+    auto* haupt = new QVBoxLayout(this);
+    aufbauenKopf(haupt);
+    aufbauenMonate(haupt);
+
+    Command2 = Formbau::neu<BildKnopf>(this, QStringLiteral("Command2"), {}, QStringLiteral("schliessen"),
+                                       QStringLiteral("Fenster schließen"), QString());
+    Command2->setFixedSize(37, 37);
+    haupt->addWidget(Command2, 0, Qt::AlignRight);
+    haupt->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(txtPreis, &QLineEdit::textChanged, this, &frmPreisJeEinheit::preisGeaendert);
+    connect(cmdAbschlW2, &QPushButton::clicked, this, &frmPreisJeEinheit::umkehren);
+    connect(Command1, &QPushButton::clicked, this, &frmPreisJeEinheit::Command1_Click);
+    connect(Command2, &QAbstractButton::clicked, this, &QDialog::reject);
+
+    laden();
+    Barrierefrei::namenSetzen(this);
+    for (int i = 0; i < 12; ++i)
+        txtMonat[std::size_t(i)]->setAccessibleName(QStringLiteral("Preis ") +
+                                                    Barrierefrei::ohneKuerzel(Check[std::size_t(i)]->text()));
+}
+
+// The new price with its caption and unit.
+void frmPreisJeEinheit::aufbauenKopf(QVBoxLayout* haupt)
+{
+    const PreisArt& a = art(m_zaehler);
     QFont titelSchrift = font();
     titelSchrift.setBold(true);
     titelSchrift.setPointSizeF(9.75);
-    QFont fett = font();
-    fett.setBold(true);
-
-    auto* haupt = new QVBoxLayout(this);
     auto* kopf = new QHBoxLayout;
     Label1 = Formbau::neu<QLabel>(this, QStringLiteral("Label1"), {}, QString::fromUtf8(a.titel));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -81,7 +103,14 @@ frmPreisJeEinheit::frmPreisJeEinheit(Verbrauchsjahr& jahr, Zaehler zaehler, QWid
     kopf->addWidget(txtPreis);
     kopf->addWidget(Label2);
     haupt->addLayout(kopf);
+}
 
+// The frame of the twelve months: the ticked ones take the new price.
+void frmPreisJeEinheit::aufbauenMonate(QVBoxLayout* haupt)
+{
+    const PreisArt& a = art(m_zaehler);
+    QFont fett = font();
+    fett.setBold(true);
     auto* Frame1 = Formbau::neu<QGroupBox>(
         this, QStringLiteral("Frame1"), {},
         QStringLiteral("Aktivieren Sie die Checkboxen in denen der Preis angepasst werden soll."));
@@ -109,23 +138,6 @@ frmPreisJeEinheit::frmPreisJeEinheit(Verbrauchsjahr& jahr, Zaehler zaehler, QWid
     raster->addWidget(cmdAbschlW2, 12, 0, 1, 2);
     raster->addWidget(Command1, 13, 0, 1, 2);
     haupt->addWidget(Frame1);
-
-    Command2 = Formbau::neu<BildKnopf>(this, QStringLiteral("Command2"), {}, QStringLiteral("schliessen"),
-                                       QStringLiteral("Fenster schließen"), QString());
-    Command2->setFixedSize(37, 37);
-    haupt->addWidget(Command2, 0, Qt::AlignRight);
-    haupt->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(txtPreis, &QLineEdit::textChanged, this, &frmPreisJeEinheit::preisGeaendert);
-    connect(cmdAbschlW2, &QPushButton::clicked, this, &frmPreisJeEinheit::umkehren);
-    connect(Command1, &QPushButton::clicked, this, &frmPreisJeEinheit::Command1_Click);
-    connect(Command2, &QAbstractButton::clicked, this, &QDialog::reject);
-
-    laden();
-    Barrierefrei::namenSetzen(this);
-    for (int i = 0; i < 12; ++i)
-        txtMonat[std::size_t(i)]->setAccessibleName(QStringLiteral("Preis ") +
-                                                    Barrierefrei::ohneKuerzel(Check[std::size_t(i)]->text()));
 }
 
 void frmPreisJeEinheit::MonateBeschriften()
