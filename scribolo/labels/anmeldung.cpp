@@ -1,0 +1,66 @@
+#include "labels/anmeldung.h"
+
+#include "dokument/global.h"
+#include "shell/dateien.h"
+#include "shell/frmmdichild.h"
+#include "shell/frmmdiparent.h"
+#include "shell/globalbefehle.h"
+#include "textformate.h"
+#include "textsteuerung.h"
+
+#include "labels/frmadressenauswaehlen.h"
+#include "labels/frmbriefkuvert.h"
+#include "labels/frmhilfeetikett.h"
+
+#include <QPointer>
+
+namespace {
+// The one label window of the run: a second opening brings it to the front with its
+// chosen addresses.
+QPointer<AdressenAuswaehlen> g_etiketten;
+
+TextSteuerung* vorlageLaden(const QString& pfad)
+{
+    Global::gEtikettenLaden = true;
+    frmMDIChild* fenster = Dateien::LoadDocument(pfad, Textformate::Eigenes);
+    Global::gEtikettenLaden = false;
+    if (!fenster)
+        return nullptr;
+    // From here until the label window goes, writing into the sheet refreshes no toolbar.
+    Global::gKeinUpdate = true;
+    return fenster->TXTextControl1;
+}
+
+void etikettenZeigen(frmMDIParent& rahmen)
+{
+    if (!g_etiketten) {
+        g_etiketten = new AdressenAuswaehlen({Global::gAdressDatenbank, Global::gDatenPfad}, vorlageLaden, &rahmen);
+        g_etiketten->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(g_etiketten, &QObject::destroyed, [] {
+            Global::gKeinUpdate = false;
+            Global::UpdateToolbar();
+        });
+    }
+    g_etiketten->show();
+    g_etiketten->raise();
+    g_etiketten->activateWindow();
+}
+
+void kuvertZeigen(frmMDIParent& rahmen)
+{
+    frmBriefkuvert f(Global::gAdressDatenbank, Global::aktiv(), &rahmen);
+    f.exec();
+    Global::gKeinUpdate = false;
+    Global::UpdateToolbar();
+}
+} // namespace
+
+void EtikettenAnmelden(frmMDIParent& rahmen)
+{
+    rahmen.fensterliste().anmelden(QStringLiteral("AdressenAuswaehlen"), [&rahmen] { etikettenZeigen(rahmen); });
+    rahmen.fensterliste().anmelden(QStringLiteral("frmBriefkuvert"), [&rahmen] { kuvertZeigen(rahmen); });
+    rahmen.fensterliste().anmelden(QStringLiteral("frmHilfeEtikett"), [&rahmen] {
+        frmHilfeEtikett h(&rahmen);
+        h.exec();
+    });
+}
