@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 namespace {
@@ -49,6 +51,17 @@ void faerben(QWidget* w, bool gruen)
 }
 } // namespace
 
+void UmbruchKnopf::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    o.text.clear();
+    p.drawControl(QStyle::CE_PushButton, o);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+}
+
 AdressenAuswaehlen::AdressenAuswaehlen(const Ordner& ordner, std::function<TextSteuerung*(const QString&)> vorlageLaden,
                                        QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
@@ -73,9 +86,9 @@ AdressenAuswaehlen::AdressenAuswaehlen(const Ordner& ordner, std::function<TextS
     // empty address.
     if (m_db)
         (void)m_adressen->setRecordSource(Adressdatenbank::alleNachNameVorname());
-    cmdUebern->setText(QStringLiteral("24 Adressen in Liste Auswahl [rechts] übernehmen. \rBeginnend bei aktuell "
-                                      "ausgewählter Adresse")
-                           .replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    // The caption's carriage return starts a new line on the button.
+    cmdUebern->setText(QStringLiteral("24 Adressen in Liste Auswahl [rechts] übernehmen. \nBeginnend bei aktuell "
+                                      "ausgewählter Adresse"));
     cmdMerge->setText(QStringLiteral("Akuelle Adresse für alle Felder übernehmen."));
     LocalSettings();
     GruppenLesen();
@@ -96,13 +109,13 @@ void AdressenAuswaehlen::baueAdresse()
         const char* beschriftung;
         Formbau::Platz platz;
     } felder[] = {
-        {&lblAnrede, "lblAnrede", "Anrede:", {1800, 160, 3100, 255}},
-        {&lblVorname, "lblVorname", "Vorname / Nachname:", {1800, 440, 1500, 255}},
-        {&lblNachname, "lblNachname", nullptr, {3360, 440, 1560, 255}},
-        {&lblStrasse, "lblStrasse", "Straße / Postfach:", {1800, 720, 3100, 480}},
-        {&lblLKZ, "lblLKZ", "PLZ / Ort:", {1800, 1230, 400, 255}},
-        {&lblPLZ, "lblPLZ", nullptr, {2220, 1230, 800, 255}},
-        {&lblOrt, "lblOrt", nullptr, {3060, 1230, 1860, 255}},
+        {&lblAnrede, "lblAnrede", "Anrede:", {2100, 160, 2820, 255}},
+        {&lblVorname, "lblVorname", "Vorname / Nachname:", {2100, 440, 1360, 255}},
+        {&lblNachname, "lblNachname", nullptr, {3500, 440, 1420, 255}},
+        {&lblStrasse, "lblStrasse", "Straße / Postfach:", {2100, 720, 2820, 480}},
+        {&lblLKZ, "lblLKZ", "PLZ / Ort:", {2100, 1230, 400, 255}},
+        {&lblPLZ, "lblPLZ", nullptr, {2520, 1230, 700, 255}},
+        {&lblOrt, "lblOrt", nullptr, {3260, 1230, 1660, 255}},
     };
     for (const auto& fe : felder) {
         *fe.wert = Formbau::neu<QLabel>(f, QString::fromLatin1(fe.name), fe.platz);
@@ -110,7 +123,7 @@ void AdressenAuswaehlen::baueAdresse()
         (*fe.wert)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (fe.beschriftung)
             Formbau::etikett(f, QStringLiteral("lbl") + QString::fromLatin1(fe.name).mid(3) + QStringLiteral("Text"),
-                             QString::fromUtf8(fe.beschriftung), {120, fe.platz.oben, 1650, 255}, *fe.wert);
+                             QString::fromUtf8(fe.beschriftung), {120, fe.platz.oben, 1950, 255}, *fe.wert);
         else
             (*fe.wert)->setAccessibleName(QString::fromLatin1(fe.name).mid(3));
     }
@@ -148,25 +161,28 @@ void AdressenAuswaehlen::baueAdresse()
     connect(cmdNaechster, &QToolButton::clicked, this, [gehe] { gehe(2); });
     connect(cmdLetzter, &QToolButton::clicked, this, [gehe] { gehe(3); });
 
-    txtFind = Formbau::neu<QLineEdit>(f, QStringLiteral("txtFind"), {1800, 2010, 2700, 315});
-    Formbau::etikett(f, QStringLiteral("lblFind"), QStringLiteral("Adresse &suchen:"), {120, 2040, 1650, 255}, txtFind);
-    cmdFind = bildKnopf(f, QStringLiteral("cmdFind"), {4560, 2010, 360, 315}, QStyle::SP_FileDialogContentsView,
+    txtFind = Formbau::neu<QLineEdit>(f, QStringLiteral("txtFind"), {2100, 1960, 2400, 315});
+    Formbau::etikett(f, QStringLiteral("lblFind"), QStringLiteral("Adresse &suchen:"), {120, 1990, 1950, 255}, txtFind);
+    cmdFind = bildKnopf(f, QStringLiteral("cmdFind"), {4560, 1960, 360, 315}, QStyle::SP_FileDialogContentsView,
                         QStringLiteral("Adresse suchen"));
     txtFind->installEventFilter(this);
     connect(cmdFind, &QToolButton::clicked, this, &AdressenAuswaehlen::suchen);
 
-    cmdUebern = Formbau::neu<QPushButton>(f, QStringLiteral("cmdUebern"), {120, 2430, 2400, 900});
-    cmdMerge = Formbau::neu<QPushButton>(f, QStringLiteral("cmdMerge"), {2580, 2430, 2340, 900});
+    cmdUebern = Formbau::neu<UmbruchKnopf>(f, QStringLiteral("cmdUebern"), {120, 2360, 2700, 1040});
+    cmdMerge = Formbau::neu<UmbruchKnopf>(f, QStringLiteral("cmdMerge"), {2880, 2360, 2040, 1040});
     cmdMerge->setToolTip(QStringLiteral("Erstellt 24 Etiketten aus einer Vorlage"));
-    for (QPushButton* k : {cmdUebern, cmdMerge})
-        k->setStyleSheet(QStringLiteral("text-align: center; padding: 2px;"));
+    for (QPushButton* k : {cmdUebern, cmdMerge}) {
+        QFont klein = k->font();
+        klein.setPointSizeF(klein.pointSizeF() * 0.9);
+        k->setFont(klein);
+    }
     connect(cmdUebern, &QPushButton::clicked, this, [this] { uebernehmen(qMax(0, m_adressen->absolutePosition())); });
     connect(cmdMerge, &QPushButton::clicked, this, &AdressenAuswaehlen::cmdMerge_Click);
 }
 
 void AdressenAuswaehlen::baueListen()
 {
-    List3 = Formbau::neu<QListWidget>(this, QStringLiteral("List3"), {120, 3600, 3240, 3750});
+    List3 = Formbau::neu<QListWidget>(this, QStringLiteral("List3"), {120, 3600, 2940, 3750});
     List3->setToolTip(QStringLiteral("Mit Doppelklick Adresse übernehmen"));
     List3->setAccessibleName(QStringLiteral("Adressen"));
     List3->setUniformItemSizes(true);
@@ -176,18 +192,18 @@ void AdressenAuswaehlen::baueListen()
         einfuegen();
     });
 
-    cboGruppe = Formbau::neu<QComboBox>(this, QStringLiteral("cboGruppe"), {3480, 3600, 1680, 315});
+    cboGruppe = Formbau::neu<QComboBox>(this, QStringLiteral("cboGruppe"), {3120, 3600, 2040, 315});
     cboGruppe->setEditable(true);
     cboGruppe->setAccessibleName(QStringLiteral("Gruppe"));
     connect(cboGruppe, &QComboBox::activated, this, [this](int i) { gruppeWaehlen(cboGruppe->itemText(i)); });
-    Command3 = Formbau::neu<QPushButton>(this, QStringLiteral("Command3"), {3480, 4020, 1680, 900},
-                                         QStringLiteral("Ab Auswahl im\nListenfeld links\n24 Adressen  übernehmen"));
+    Command3 = Formbau::neu<UmbruchKnopf>(this, QStringLiteral("Command3"), {3120, 4020, 2040, 900},
+                                          QStringLiteral("Ab Auswahl im Listenfeld links 24 Adressen  übernehmen"));
     connect(Command3, &QPushButton::clicked, this, [this] { uebernehmen(qMax(0, List3->currentRow())); });
-    Command4 = Formbau::neu<QPushButton>(this, QStringLiteral("Command4"), {3480, 5010, 1680, 600},
-                                         QStringLiteral("Alle Adressen\nanzeigen"));
+    Command4 = Formbau::neu<UmbruchKnopf>(this, QStringLiteral("Command4"), {3120, 5010, 2040, 600},
+                                          QStringLiteral("Alle Adressen anzeigen"));
     connect(Command4, &QPushButton::clicked, this, &AdressenAuswaehlen::alleAdressen);
-    Command1 = Formbau::neu<QPushButton>(this, QStringLiteral("Command1"), {3480, 5700, 1680, 900},
-                                         QStringLiteral("Auswahl  &Adressen\nübernehmen"));
+    Command1 = Formbau::neu<UmbruchKnopf>(this, QStringLiteral("Command1"), {3120, 5700, 2040, 900},
+                                          QStringLiteral("Auswahl  &Adressen  übernehmen"));
     Command1->setToolTip(QStringLiteral("Adressen aus Liste  übernehmen. Je Adresse ein Etikett"));
     Command1->setEnabled(false);
     connect(Command1, &QPushButton::clicked, this, &AdressenAuswaehlen::Command1_Click);
@@ -424,6 +440,7 @@ void AdressenAuswaehlen::GruppenLesen()
         cboGruppe->addItems(Gruppenliste::lesen(m_ordner.datenPfad));
     cboGruppe->setCurrentIndex(-1);
     cboGruppe->setEditText(QStringLiteral("Gruppe auswählen"));
+    cboGruppe->lineEdit()->setCursorPosition(0);
 }
 
 QList<qint64> AdressenAuswaehlen::gewaehlt() const

@@ -6,6 +6,7 @@
 // Modeless: the user goes on working in the documents while it is open.
 #include "labels/etiketten.h"
 
+#include <QPushButton>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -17,11 +18,21 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QRadioButton;
 class QToolButton;
 class RecordSet;
 class TextSteuerung;
+
+// A push button whose caption wraps within its width, as the window's long captions need.
+class UmbruchKnopf : public QPushButton
+{
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
 
 class AdressenAuswaehlen : public QWidget
 {
