@@ -1,6 +1,10 @@
 #include "labels/kuvert.h"
 
+#include "textinhalt.h"
 #include "textsteuerung.h"
+
+#include <QTextCursor>
+#include <QTextTable>
 
 namespace Kuvert {
 
@@ -22,6 +26,29 @@ std::array<QString, 6> empfaengerZeilen(const Empfaenger& e)
         return {e.anrede, name, e.adresse, QString(), ort, QString()};
     return {e.anrede,  name,      QStringLiteral("zHd. ") + e.anredeZHd + QLatin1Char(' ') + e.nameZHd,
             e.adresse, QString(), ort};
+}
+
+// The cells of a new table take the font the control had when it was inserted (size and,
+// with "Schrift Fett", bold), as the text typed there would.
+static void zellenWieEingefuegt(TextSteuerung& tx, int id, double punkte, bool fett)
+{
+    QTextTable* t = TextInhalt::tabelle(tx.document(), id);
+    if (!t)
+        return;
+    QTextCursor c = t->firstCursorPosition();
+    c.setPosition(t->lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    QTextCharFormat f;
+    f.setFontPointSize(punkte);
+    if (fett)
+        f.setFontWeight(QFont::Bold);
+    c.mergeCharFormat(f);
+    for (int z = 0; z < t->rows(); ++z)
+        for (int s = 0; s < t->columns(); ++s) {
+            QTextCursor zelle = t->cellAt(z, s).firstCursorPosition();
+            QTextCharFormat b = zelle.blockCharFormat();
+            b.merge(f);
+            zelle.setBlockCharFormat(b);
+        }
 }
 
 void bauen(TextSteuerung& tx, int format, bool fett, const Absender& a, const Empfaenger& e)
@@ -49,6 +76,8 @@ void bauen(TextSteuerung& tx, int format, bool fett, const Absender& a, const Em
     const auto empfaenger = empfaengerZeilen(e);
     for (int z = 0; z < int(empfaenger.size()); ++z)
         tx.setTableCellText(EmpfaengerTabelle, z + 1, 2, empfaenger.at(z));
+    zellenWieEingefuegt(tx, AbsenderTabelle, 7, fett);
+    zellenWieEingefuegt(tx, EmpfaengerTabelle, 12, fett);
     if (f.schlussGroesse > 0)
         tx.setFontSize(f.schlussGroesse);
 }
