@@ -4,6 +4,8 @@
 #include "textsteuerung.h"
 
 #include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace Etiketten {
 
@@ -112,12 +114,46 @@ bool schreiben(TextSteuerung& tx, const QString& name, const QString& wert)
     return true;
 }
 
+namespace {
+// Writes many fields in one step: every field is found in the name index before the first
+// write (a write changes the document, and the index would be built anew for the next
+// name), and the document is laid out once at the end; one undo takes the whole fill back.
+class Fuellung
+{
+public:
+    explicit Fuellung(TextSteuerung& tx) : m_tx(tx) {}
+    void setzen(const QString& name, const QString& wert) { m_werte.append({name, wert}); }
+    void schreiben()
+    {
+        QList<int> ids;
+        ids.reserve(m_werte.size());
+        for (const auto& [name, wert] : m_werte)
+            ids << m_tx.FieldByName(name);
+        QTextCursor block(m_tx.document());
+        block.beginEditBlock();
+        for (int i = 0; i < m_werte.size(); ++i) {
+            if (ids.at(i) == 0)
+                continue;
+            m_tx.setFieldCurrent(ids.at(i));
+            m_tx.setFieldText(m_werte.at(i).second);
+        }
+        block.endEditBlock();
+    }
+
+private:
+    TextSteuerung& m_tx;
+    QList<QPair<QString, QString>> m_werte;
+};
+} // namespace
+
 void alleGleich(TextSteuerung& tx, const Adresse& a, const Vorlage& v, int landCode, bool ohneAnrede)
 {
     const Werte w = werte(a, v, landCode, true);
+    Fuellung f(tx);
     for (int art = ohneAnrede ? 1 : 0; art < int(Feldarten.size()); ++art)
         for (int k = 1; k <= Anzahl; ++k)
-            schreiben(tx, feldName(Feldarten[art], k), w.feld[art]);
+            f.setzen(feldName(Feldarten[art], k), w.feld[art]);
+    f.schreiben();
 }
 
 int auswahl(TextSteuerung& tx, const QList<Adresse>& adressen, int start, const Vorlage& v, int landCode,
@@ -125,6 +161,7 @@ int auswahl(TextSteuerung& tx, const QList<Adresse>& adressen, int start, const 
 {
     start = qBound(1, start, Anzahl);
     const int ende = letztePosition(start, int(adressen.size()));
+    Fuellung f(tx);
     for (int k = 1; k <= Anzahl; ++k) {
         Werte w;
         if (k >= start && k <= ende) {
@@ -133,8 +170,9 @@ int auswahl(TextSteuerung& tx, const QList<Adresse>& adressen, int start, const 
                 w.feld[0].clear();
         }
         for (int art = 0; art < int(Feldarten.size()); ++art)
-            schreiben(tx, feldName(Feldarten[art], k), w.feld[art]);
+            f.setzen(feldName(Feldarten[art], k), w.feld[art]);
     }
+    f.schreiben();
     return qMax(0, ende - start + 1);
 }
 
