@@ -106,11 +106,11 @@ void frmBriefkuvert::baueAbsender()
                   {&txtPostfach, "txtPostfach", "Postfach"}};
     int oben = 270;
     for (const auto& fe : felder) {
-        *fe.feld = Formbau::neu<QLineEdit>(f, QString::fromUtf8(fe.name), {800, oben, 1760, 285});
+        *fe.feld = Formbau::neu<QLineEdit>(f, QString::fromUtf8(fe.name), {880, oben, 1680, 285});
         (*fe.feld)->setMaxLength(50);
         (*fe.feld)->setFont(klein);
         Formbau::etikett(f, QStringLiteral("lbl") + QString::fromUtf8(fe.name).mid(3), QString::fromUtf8(fe.text),
-                         {80, oben + 15, 700, 255}, *fe.feld);
+                         {80, oben + 15, 790, 255}, *fe.feld);
         oben += 330;
     }
     txtPostfach->setToolTip(QStringLiteral("Dieses Feld erscheint nur im Briefkopf wenn Sie eine Eingabe machen"));
@@ -184,8 +184,8 @@ void frmBriefkuvert::baueEmpfaenger()
     cmdAlle->setEnabled(false);
     cmdAlle->setAutoDefault(false);
     connect(cmdAlle, &QPushButton::clicked, this, &frmBriefkuvert::alleAnzeigen);
-    txtFind = Formbau::neu<QLineEdit>(this, QStringLiteral("txtFind"), {6250, 2880, 1900, 315});
-    Formbau::etikett(this, QStringLiteral("lblFind"), QStringLiteral("Adresse &suchen:"), {4890, 2910, 1330, 255},
+    txtFind = Formbau::neu<QLineEdit>(this, QStringLiteral("txtFind"), {6400, 2880, 1750, 315});
+    Formbau::etikett(this, QStringLiteral("lblFind"), QStringLiteral("Adresse &suchen:"), {4890, 2910, 1500, 255},
                      txtFind);
     txtFind->installEventFilter(this);
     cmdFind = bildKnopf(this, QStringLiteral("cmdFind"), {8190, 2880, 360, 315}, QStyle::SP_FileDialogContentsView,

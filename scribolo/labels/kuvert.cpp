@@ -1,9 +1,12 @@
 #include "labels/kuvert.h"
 
+#include "textdokument.h"
 #include "textinhalt.h"
 #include "textsteuerung.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextTable>
 
 namespace Kuvert {
@@ -29,12 +32,16 @@ std::array<QString, 6> empfaengerZeilen(const Empfaenger& e)
 }
 
 // The cells of a new table take the font the control had when it was inserted (size and,
-// with "Schrift Fett", bold), as the text typed there would.
+// with "Schrift Fett", bold), as the text typed there would, and lie close together like
+// lines of text, so that sender and address fit the envelope.
 static void zellenWieEingefuegt(TextSteuerung& tx, int id, double punkte, bool fett)
 {
     QTextTable* t = TextInhalt::tabelle(tx.document(), id);
     if (!t)
         return;
+    QTextTableFormat tf = t->format();
+    tf.setCellPadding(0);
+    t->setFormat(tf);
     QTextCursor c = t->firstCursorPosition();
     c.setPosition(t->lastCursorPosition().position(), QTextCursor::KeepAnchor);
     QTextCharFormat f;
@@ -49,6 +56,27 @@ static void zellenWieEingefuegt(TextSteuerung& tx, int id, double punkte, bool f
             b.merge(f);
             zelle.setBlockCharFormat(b);
         }
+}
+
+// Every line of the envelope is 115 % of its font size high, as with the fonts the layout
+// was made for: with the wider line spacing of some fonts sender, blank lines and address
+// would run onto a second page of the envelope.
+static void zeilenhoehenFestlegen(TextSteuerung& tx)
+{
+    QTextCursor c(tx.document());
+    c.beginEditBlock();
+    for (QTextBlock b = tx.document()->begin(); b.isValid(); b = b.next()) {
+        double punkte = b.charFormat().fontPointSize();
+        if (b.begin() != b.end())
+            punkte = b.begin().fragment().charFormat().fontPointSize();
+        if (punkte <= 0)
+            punkte = tx.document()->defaultFont().pointSizeF();
+        QTextBlockFormat f = b.blockFormat();
+        f.setLineHeight(Textdokument::einheiten(punkte * 20 * 1.15), QTextBlockFormat::FixedHeight);
+        QTextCursor z(b);
+        z.setBlockFormat(f);
+    }
+    c.endEditBlock();
 }
 
 void bauen(TextSteuerung& tx, int format, bool fett, const Absender& a, const Empfaenger& e)
@@ -78,6 +106,7 @@ void bauen(TextSteuerung& tx, int format, bool fett, const Absender& a, const Em
         tx.setTableCellText(EmpfaengerTabelle, z + 1, 2, empfaenger.at(z));
     zellenWieEingefuegt(tx, AbsenderTabelle, 7, fett);
     zellenWieEingefuegt(tx, EmpfaengerTabelle, 12, fett);
+    zeilenhoehenFestlegen(tx);
     if (f.schlussGroesse > 0)
         tx.setFontSize(f.schlussGroesse);
 }

@@ -58,6 +58,13 @@ private slots:
         QCOMPARE(tx.TableColumns(EmpfaengerTabelle), 2);
         QCOMPARE(zeile(tx, AbsenderTabelle, 1, 1), QStringLiteral("Ich"));
         QVERIFY(!tx.FontBold());
+        // The fullest envelope still fits on its one page.
+        TextSteuerung voll;
+        bauen(voll, format, true, {QStringLiteral("Ich"), QStringLiteral("Weg 2"), QStringLiteral("1 Ort"), {}},
+              {QStringLiteral("Frau"), QStringLiteral("Erika"), QStringLiteral("Muster"), QStringLiteral("Herrn"),
+               QStringLiteral("Klein"), QStringLiteral("Weg 1\r\nHinterhaus"), QStringLiteral("12345"),
+               QStringLiteral("Bonn")});
+        QCOMPARE(voll.CurrentPages(), 1);
     }
 
     void empfaenger_data()
