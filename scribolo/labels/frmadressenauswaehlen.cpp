@@ -94,7 +94,7 @@ AdressenAuswaehlen::AdressenAuswaehlen(const Ordner& ordner, std::function<TextS
     GruppenLesen();
     adresseZeigen();
     Formbau::erstesZeigen(
-        this, [] {}, Formbau::Mitte::Bildschirm);
+        this, [this] { Form_Activate(); }, Formbau::Mitte::Bildschirm);
     Barrierefrei::namenSetzen(this);
 }
 

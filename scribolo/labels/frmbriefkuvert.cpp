@@ -84,7 +84,7 @@ frmBriefkuvert::frmBriefkuvert(const QString& adressDatenbank, TextSteuerung* zi
         m_kopfBinder->laden();
     }
     Formbau::erstesZeigen(
-        this, [] {}, Formbau::Mitte::Bildschirm);
+        this, [this] { Form_Activate(); }, Formbau::Mitte::Bildschirm);
     Barrierefrei::namenSetzen(this);
 }
 
