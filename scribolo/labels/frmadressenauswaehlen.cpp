@@ -64,7 +64,8 @@ void UmbruchKnopf::paintEvent(QPaintEvent*)
 
 AdressenAuswaehlen::AdressenAuswaehlen(const Ordner& ordner, std::function<TextSteuerung*(const QString&)> vorlageLaden,
                                        QWidget* eltern)
-    : QWidget(eltern, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+    : QWidget(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinimizeButtonHint),
       m_ordner(ordner),
       m_vorlageLaden(std::move(vorlageLaden))
 {

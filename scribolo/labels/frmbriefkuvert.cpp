@@ -50,7 +50,8 @@ QLineEdit* empfaengerFeld(QWidget* eltern, const QString& name, const Formbau::P
 } // namespace
 
 frmBriefkuvert::frmBriefkuvert(const QString& adressDatenbank, TextSteuerung* ziel, QWidget* eltern)
-    : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       m_ziel(ziel)
 {
     setObjectName(QStringLiteral("frmBriefkuvert"));
