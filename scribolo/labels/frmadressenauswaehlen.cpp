@@ -8,6 +8,7 @@
 
 #include "labels/frmhilfeetikett.h"
 #include "letters/adressdatenbank.h"
+#include "letters/feldbinder.h"
 #include "letters/gruppenliste.h"
 
 #include <QApplication>
@@ -82,7 +83,13 @@ AdressenAuswaehlen::AdressenAuswaehlen(const Ordner& ordner, std::function<TextS
     m_db = Adressdatenbank::oeffnen(m_ordner.adressDatenbank, &meldung);
     m_adressen = std::make_unique<RecordSet>(m_db);
     m_einzeln = std::make_unique<RecordSet>(m_db);
-    connect(m_adressen.get(), &RecordSet::positionGeaendert, this, [this] { adresseZeigen(); });
+    // The current address in the labels, as a data connection shows it.
+    auto* binder = new Feldbinder(*m_adressen, this);
+    const std::pair<QLabel*, const char*> gebunden[] = {
+        {lblAnrede, "Anrede"},    {lblVorname, "Vorname"}, {lblNachname, "Nachname"}, {lblStrasse, "Adresse"},
+        {lblPLZ, "Postleitzahl"}, {lblOrt, "Ort"},         {lblLKZ, "LaenderKZ"}};
+    for (const auto& [l, feld] : gebunden)
+        binder->binden(l, QString::fromUtf8(feld));
     // A database that cannot be opened leaves the lists empty; the fills still work on an
     // empty address.
     if (m_db)
@@ -93,7 +100,7 @@ AdressenAuswaehlen::AdressenAuswaehlen(const Ordner& ordner, std::function<TextS
     cmdMerge->setText(QStringLiteral("Akuelle Adresse für alle Felder übernehmen."));
     LocalSettings();
     GruppenLesen();
-    adresseZeigen();
+    binder->laden();
     Formbau::erstesZeigen(
         this, [this] { Form_Activate(); }, Formbau::Mitte::Bildschirm);
     Barrierefrei::namenSetzen(this);
@@ -301,18 +308,6 @@ bool AdressenAuswaehlen::eventFilter(QObject* o, QEvent* e)
                 return true;
             }
     return QWidget::eventFilter(o, e);
-}
-
-void AdressenAuswaehlen::adresseZeigen()
-{
-    const Etiketten::Adresse a = Etiketten::ausSatz(*m_adressen);
-    lblAnrede->setText(a.anrede);
-    lblVorname->setText(a.vorname);
-    lblNachname->setText(a.nachname);
-    lblStrasse->setText(a.strasse);
-    lblPLZ->setText(a.plz);
-    lblOrt->setText(a.ort);
-    lblLKZ->setText(a.lkz);
 }
 
 void AdressenAuswaehlen::list3Fuellen(bool nummeriert)

@@ -104,7 +104,6 @@ private:
     void baueListen();
     void baueAuswahl();
     void baueBogen();
-    void adresseZeigen();
     void list3Fuellen(bool nummeriert);
     void auswahlFaerben();
     // The template of the chosen size, loaded; null (with the message shown) when there is none.
