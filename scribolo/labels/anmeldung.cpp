@@ -33,13 +33,20 @@ TextSteuerung* vorlageLaden(const QString& pfad)
 
 void etikettenZeigen(frmMDIParent& rahmen)
 {
+    // A window closed a moment ago waits for its deletion: the next opening starts afresh.
+    if (g_etiketten && !g_etiketten->isVisible())
+        g_etiketten = nullptr;
     if (!g_etiketten) {
         g_etiketten = new AdressenAuswaehlen({Global::gAdressDatenbank, Global::gDatenPfad}, vorlageLaden, &rahmen);
         g_etiketten->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(g_etiketten, &QObject::destroyed, [] {
+        // The toolbar follows the documents again once a sheet is written, also while the
+        // window stays open with addresses for the next sheet.
+        const auto wieder = [] {
             Global::gKeinUpdate = false;
             Global::UpdateToolbar();
-        });
+        };
+        QObject::connect(g_etiketten, &AdressenAuswaehlen::gefuellt, wieder);
+        QObject::connect(g_etiketten, &QObject::destroyed, wieder);
     }
     g_etiketten->show();
     g_etiketten->raise();

@@ -117,13 +117,13 @@ void AdressenAuswaehlen::baueAdresse()
         const char* beschriftung;
         Formbau::Platz platz;
     } felder[] = {
-        {&lblAnrede, "lblAnrede", "Anrede:", {2100, 160, 2820, 255}},
-        {&lblVorname, "lblVorname", "Vorname / Nachname:", {2100, 440, 1360, 255}},
-        {&lblNachname, "lblNachname", nullptr, {3500, 440, 1420, 255}},
-        {&lblStrasse, "lblStrasse", "Straße / Postfach:", {2100, 720, 2820, 480}},
-        {&lblLKZ, "lblLKZ", "PLZ / Ort:", {2100, 1230, 400, 255}},
-        {&lblPLZ, "lblPLZ", nullptr, {2520, 1230, 700, 255}},
-        {&lblOrt, "lblOrt", nullptr, {3260, 1230, 1660, 255}},
+        {&lblAnrede, "lblAnrede", "Anrede:", {2250, 160, 2670, 255}},
+        {&lblVorname, "lblVorname", "Vorname / Nachname:", {2250, 440, 1250, 255}},
+        {&lblNachname, "lblNachname", nullptr, {3560, 440, 1360, 255}},
+        {&lblStrasse, "lblStrasse", "Straße / Postfach:", {2250, 720, 2670, 480}},
+        {&lblLKZ, "lblLKZ", "PLZ / Ort:", {2250, 1230, 400, 255}},
+        {&lblPLZ, "lblPLZ", nullptr, {2670, 1230, 650, 255}},
+        {&lblOrt, "lblOrt", nullptr, {3360, 1230, 1560, 255}},
     };
     for (const auto& fe : felder) {
         *fe.wert = Formbau::neu<QLabel>(f, QString::fromLatin1(fe.name), fe.platz);
@@ -131,7 +131,7 @@ void AdressenAuswaehlen::baueAdresse()
         (*fe.wert)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (fe.beschriftung)
             Formbau::etikett(f, QStringLiteral("lbl") + QString::fromLatin1(fe.name).mid(3) + QStringLiteral("Text"),
-                             QString::fromUtf8(fe.beschriftung), {120, fe.platz.oben, 1950, 255}, *fe.wert);
+                             QString::fromUtf8(fe.beschriftung), {120, fe.platz.oben, 2100, 255}, *fe.wert);
         else
             (*fe.wert)->setAccessibleName(QString::fromLatin1(fe.name).mid(3));
     }
@@ -169,8 +169,8 @@ void AdressenAuswaehlen::baueAdresse()
     connect(cmdNaechster, &QToolButton::clicked, this, [gehe] { gehe(2); });
     connect(cmdLetzter, &QToolButton::clicked, this, [gehe] { gehe(3); });
 
-    txtFind = Formbau::neu<QLineEdit>(f, QStringLiteral("txtFind"), {2100, 1960, 2400, 315});
-    Formbau::etikett(f, QStringLiteral("lblFind"), QStringLiteral("Adresse &suchen:"), {120, 1990, 1950, 255}, txtFind);
+    txtFind = Formbau::neu<QLineEdit>(f, QStringLiteral("txtFind"), {2250, 1960, 2250, 315});
+    Formbau::etikett(f, QStringLiteral("lblFind"), QStringLiteral("Adresse &suchen:"), {120, 1990, 2100, 255}, txtFind);
     cmdFind = bildKnopf(f, QStringLiteral("cmdFind"), {4560, 1960, 360, 315}, QStyle::SP_FileDialogContentsView,
                         QStringLiteral("Adresse suchen"));
     txtFind->installEventFilter(this);
@@ -486,6 +486,7 @@ void AdressenAuswaehlen::cmdMerge_Click()
         Etiketten::alleGleich(*tx, a, Etiketten::vorlage(mSchriftWahl), mLandCode, chkAnrede->isChecked());
         QApplication::restoreOverrideCursor();
     }
+    emit gefuellt();
     close();
 }
 
@@ -503,6 +504,7 @@ void AdressenAuswaehlen::Command1_Click()
         delete List2->takeItem(0);
         delete List1->takeItem(0);
     }
+    emit gefuellt();
     if (List1->count() == 0) {
         close();
         return;

@@ -95,6 +95,10 @@ public:
     QToolButton* Image1;
     QPushButton* cmdCancel;
 
+signals:
+    // A fill has written its sheet (the window may stay open with what did not fit).
+    void gefuellt();
+
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
