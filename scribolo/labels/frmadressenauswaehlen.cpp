@@ -202,6 +202,8 @@ void AdressenAuswaehlen::baueListen()
 
     cboGruppe = Formbau::neu<QComboBox>(this, QStringLiteral("cboGruppe"), {3120, 3600, 2040, 315});
     cboGruppe->setEditable(true);
+    // The box shows its caption as text; what is typed there never becomes a group.
+    cboGruppe->setInsertPolicy(QComboBox::NoInsert);
     cboGruppe->setAccessibleName(QStringLiteral("Gruppe"));
     connect(cboGruppe, &QComboBox::activated, this, [this](int i) { gruppeWaehlen(cboGruppe->itemText(i)); });
     Command3 = Formbau::neu<UmbruchKnopf>(this, QStringLiteral("Command3"), {3120, 4020, 2040, 900},
