@@ -102,18 +102,17 @@ void frmDiagrVergleich::menuesAnpassen()
         aktion(QLatin1String(name))->setText(QString::fromUtf8(titel));
     mnuUeblap50->setText(QStringLiteral("Balken &Überlappen 50% (nur 2D-Darstellung)"));
     mnuRahmen->setText(QStringLiteral("&Balken umranden (Rahmen)"));
-    QMenu* legende = new QMenu(QStringLiteral("&Legende"), menue);
-    legende->setObjectName(QStringLiteral("mnuLegende"));
+    using E = Formbau::Eintrag;
+    auto* legende = Formbau::neu<QMenu>(menue, QStringLiteral("mnuLegende"), {}, QStringLiteral("&Legende"));
     menue->insertMenu(mnuDimensions, legende);
-    mnuReverse = legende->addAction(QStringLiteral("&Reihenfolge umkehren"));
-    mnuReverse->setObjectName(QStringLiteral("mnuReverse"));
-    mnuReverse->setCheckable(true);
-    connect(mnuReverse, &QAction::triggered, this, &frmDiagrVergleich::mnuReverse_Click);
-    QMenu* hilfe = new QMenu(QStringLiteral("&?"), menue);
-    hilfe->setObjectName(QStringLiteral("mnuHelp"));
+    Formbau::menueFuellen(legende, {E(
+                                       "mnuReverse", QStringLiteral("&Reihenfolge umkehren"),
+                                       [this] { mnuReverse_Click(); }, E::Abhakbar)});
+    mnuReverse = Formbau::aktion(legende, "mnuReverse");
+    auto* hilfe = Formbau::neu<QMenu>(menue, QStringLiteral("mnuHelp"), {}, QStringLiteral("&?"));
     menue->insertMenu(mnuDimensions, hilfe);
-    mnuHilfe = hilfe->addAction(QStringLiteral("&Hilfe"));
-    mnuHilfe->setObjectName(QStringLiteral("mnuHilfe"));
+    Formbau::menueFuellen(hilfe, {E("mnuHilfe", QStringLiteral("&Hilfe"))});
+    mnuHilfe = Formbau::aktion(hilfe, "mnuHilfe");
     hilfe->menuAction()->setVisible(false);
 }
 
