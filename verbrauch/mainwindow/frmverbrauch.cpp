@@ -138,7 +138,7 @@ void frmVerbrauch::aufbauen()
     setWindowTitle(QStringLiteral(" Verbrauchsberechnung Strom, Wasser, Gas"));
     aufbauenMenues();
     aufbauenWerkzeugleiste();
-    auto* mitte = new QWidget(this);
+    auto* mitte = Formbau::neu<QWidget>(this, QString(), {});
     auto* v = new QVBoxLayout(mitte);
     v->setContentsMargins(2, 2, 2, 2);
     v->setSpacing(0);
@@ -256,7 +256,7 @@ void frmVerbrauch::aufbauenWerkzeugleiste()
     txtAuswRegister->setMinimumWidth(330);
     kopfFarbe(txtAuswRegister, QColor(0xff, 0, 0));
     Toolbar1->addWidget(txtAuswRegister);
-    auto* luecke = new QWidget(Toolbar1);
+    auto* luecke = Formbau::neu<QWidget>(Toolbar1, QString(), {});
     luecke->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     Toolbar1->addWidget(luecke);
     // The start date at the right end of the toolbar.

@@ -58,7 +58,7 @@ void frmVerbrStart::aufbauen()
     setWindowTitle(QStringLiteral(" Vorazidurazurezezud Strom Gas Wasser"));
     setWindowIcon(Symbole::symbol(QStringLiteral("verbrauch")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    auto* mitte = new QWidget(this);
+    auto* mitte = Formbau::neu<QWidget>(this, QString(), {});
     setCentralWidget(mitte);
     QFont fett = font();
     fett.setBold(true);
