@@ -8,10 +8,10 @@
 #include "testrahmen.h"
 #include "verbrauchumgebung.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QLabel>
 
 using Dialoge::Antwort;
 

@@ -22,8 +22,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QToolButton>
+#include <QScrollBar>
 #include <cmath>
 
 namespace {
