@@ -3,6 +3,7 @@
 #include "recordset.h"
 
 #include <QFileInfo>
+#include <QSqlQuery>
 
 std::shared_ptr<Datenbank> Adressdatenbank::oeffnen(const QString& pfad, QString* meldung)
 {
@@ -22,6 +23,21 @@ QString Adressdatenbank::alleNachNameVorname()
 QString Adressdatenbank::alleNachName()
 {
     return QStringLiteral("select * from Addressen Order by Nachname COLLATE DEUTSCH, Nr");
+}
+
+QString Adressdatenbank::alleNachPlz()
+{
+    return QStringLiteral("select * from Addressen Order by Postleitzahl COLLATE DEUTSCH, Nachname COLLATE DEUTSCH, "
+                          "Vorname COLLATE DEUTSCH, Nr");
+}
+
+bool Adressdatenbank::gruppeSuchen(RecordSet& rs, const QString& gruppe, bool nachPlz)
+{
+    const QString ordnung = nachPlz ? QStringLiteral("Postleitzahl COLLATE DEUTSCH, ") : QString();
+    return rs.setRecordSource(QStringLiteral("select * from Addressen where Gruppe is not null and "
+                                             "beginntmit(Gruppe, ?) Order by ") +
+                                  ordnung + QStringLiteral("Nachname COLLATE DEUTSCH, Vorname COLLATE DEUTSCH, Nr"),
+                              {gruppe});
 }
 
 QString Adressdatenbank::briefkopf() { return QStringLiteral("select * from Briefkopf"); }

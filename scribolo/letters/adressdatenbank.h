@@ -27,6 +27,12 @@ QString alleNachName();
 QString briefkopf();
 QString optionen();
 
+// Every address by postcode, then by name.
+QString alleNachPlz();
+// The addresses whose group begins with the text (as typed: no wildcards; case ignored),
+// by name or by postcode; an address without a group never matches.
+[[nodiscard]] bool gruppeSuchen(RecordSet& rs, const QString& gruppe, bool nachPlz);
+
 // The addresses whose last or first name contains the text (as typed: "%", "_" and "*"
 // are plain characters; case ignored, umlauts included), by last name.
 [[nodiscard]] bool nameSuchen(RecordSet& rs, const QString& text);

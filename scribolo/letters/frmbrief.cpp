@@ -8,7 +8,10 @@
 #include "twips.h"
 
 #include "letters/adressdatenbank.h"
+#include "letters/briefbau.h"
 #include "letters/feldbinder.h"
+#include "letters/frmbausteine.h"
+#include "letters/hilfebilder.h"
 #include "letters/fonttext.h"
 #include "letters/textbaustein.h"
 
@@ -102,10 +105,6 @@ FrmBrief::FrmBrief(const Ordner& ordner, QWidget* eltern) : QDialog(eltern), m_o
     auto* knoepfe = new QHBoxLayout;
     Command10 =
         Formbau::neu<QPushButton>(this, QStringLiteral("Command10"), {}, QStringLiteral("Textbaustein anlegen"));
-    // The text-block editor is not part of the program yet. Once it is, its closing is
-    // followed by aktivieren(false): the options are captioned anew and the body font is
-    // read again, while the chosen address stays.
-    Command10->setEnabled(false);
     Command1 = Formbau::neu<QPushButton>(this, QStringLiteral("Command1"), {}, QStringLiteral("Brief &erstellen"));
     Command1->setToolTip(QStringLiteral("Brief aus Vorgaben erstellen"));
     Command6 = Formbau::neu<QPushButton>(this, QStringLiteral("Command6"), {}, QStringLiteral("&Schließen"));
@@ -119,6 +118,7 @@ FrmBrief::FrmBrief(const Ordner& ordner, QWidget* eltern) : QDialog(eltern), m_o
     haupt->addLayout(rechts, 1);
 
     connect(Command1, &QPushButton::clicked, this, &FrmBrief::briefErstellen);
+    connect(Command10, &QPushButton::clicked, this, &FrmBrief::bausteinAnlegen);
     connect(Command6, &QPushButton::clicked, this, &FrmBrief::schliessenKlick);
     tastenKetten();
 
@@ -420,9 +420,6 @@ QGroupBox* FrmBrief::baueAdressen()
                         QStringLiteral("Adressen - Datenbank suchen und öffnen"));
     Image1 = bildKnopf(f, QStringLiteral("Image1"), QStyle::SP_MessageBoxQuestion,
                        QStringLiteral("Hilfe zu diesem Fenster"));
-    // The help picture of this window is not part of the program yet; once it is, showing
-    // it sets m_hilfeGezeigt.
-    Image1->setEnabled(false);
     g->addWidget(List1, 0, 0, 1, 9);
     g->addWidget(Formbau::etikett(f, QStringLiteral("Label8"), QStringLiteral("Suchen "), {}, txtFind), 1, 0);
     g->addWidget(txtFind, 1, 1, 1, 6);
@@ -438,6 +435,7 @@ QGroupBox* FrmBrief::baueAdressen()
     connect(Command3, &QToolButton::clicked, this, &FrmBrief::adresseSpeichern);
     connect(Command4, &QToolButton::clicked, this, &FrmBrief::adresseLoeschen);
     connect(imgOpen, &QToolButton::clicked, this, &FrmBrief::datenbankOeffnen);
+    connect(Image1, &QToolButton::clicked, this, &FrmBrief::hilfeZeigen);
     connect(cmdAlle, &QPushButton::clicked, this, &FrmBrief::alleAnzeigen);
     connect(List1, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
         if (!m_adressen || !item)
@@ -897,24 +895,12 @@ void FrmBrief::briefErstellen()
     for (int i = 1; i <= Textbaustein::Anzahl && nr == 0; ++i)
         if (Option1.at(i)->isChecked())
             nr = i;
-    b[E::BausteinNr] = QString::number(nr);
     Textbaustein baustein;
     const Textbaustein::Stand stand = nr > 0
                                           ? Textbaustein::lesen(Textbaustein::pfad(m_ordner.datenPfad, nr), &baustein)
                                           : Textbaustein::Stand::Fehlt;
     // A block that was not read leaves its entries empty, whatever the reason.
-    if (stand == Textbaustein::Stand::Gelesen) {
-        b[E::BausteinSchrift] = baustein.schrift;
-        b[E::BausteinGroesse] = Briefdaten::zahlText(baustein.groesse);
-        b[E::BausteinText] = baustein.text;
-        b[E::BausteinFarbe] = QString::number(baustein.farbe);
-        b.setze(E::BausteinFett, baustein.fett);
-        b.setze(E::BausteinKursiv, baustein.kursiv);
-        b.setze(E::BausteinUnterstrichen, baustein.unterstrichen);
-        b.setze(E::BausteinDurchgestrichen, baustein.durchgestrichen);
-    } else {
-        b[E::BausteinGroesse] = b[E::BausteinFarbe] = QStringLiteral("0");
-    }
+    Briefbau::bausteinEintragen(b, nr, stand == Textbaustein::Stand::Gelesen ? &baustein : nullptr);
     b.setze(E::GrussSchreiben, chkMfg->isChecked());
     b[E::Grussformel] = Combo3->currentText();
     b.setze(E::AnlagenSchreiben, chkAnlage->isChecked());
@@ -928,6 +914,33 @@ void FrmBrief::briefErstellen()
 }
 
 void FrmBrief::schliessenKlick() { reject(); }
+
+void FrmBrief::bausteinAnlegen()
+{
+    int nr = 0;
+    for (int i = 1; i <= Textbaustein::Anzahl && nr == 0; ++i)
+        if (Option1.at(i)->isChecked())
+            nr = i;
+    if (nr == 0) {
+        Dialoge::meldung(this, QStringLiteral("Wählen Sie zuerst einen Textbaustein aus!\r Klicken Sie dafür auf "
+                                              "einen der Options-Button unten links in diesem Fenster."));
+        return;
+    }
+    {
+        frmBausteine editor(m_ordner.datenPfad, nr, this);
+        editor.exec();
+    }
+    // Back from the editor: the options are captioned anew and the body font is read
+    // again, while the chosen address stays.
+    aktivieren(false);
+}
+
+void FrmBrief::hilfeZeigen()
+{
+    m_hilfeGezeigt = true;
+    hilfe3 hilfe(this);
+    hilfe.exec();
+}
 
 void FrmBrief::reject()
 {

@@ -8,6 +8,7 @@
 #include "druckvorschau.h"
 #include "formbau.h"
 #include "letters/anmeldung.h"
+#include "serial/anmeldung.h"
 #include "plattform.h"
 #include "shell/anmeldung.h"
 #include "shell/dateien.h"
@@ -66,6 +67,7 @@ frmMDIParent::frmMDIParent(const QStringList& argumente, QWidget* eltern)
     m_eigeneMenues << datei->menuAction();
     DokumentDialogeAnmelden(m_fenster);
     BriefeAnmelden(*this);
+    SerienbriefeAnmelden(*this);
     Formbau::erstesZeigen(
         this, [this] { Form_Activate(); }, Formbau::Mitte::Bleibt, Formbau::Zeitpunkt::NachDemZeichnen);
     UpdateToolbar();

@@ -74,6 +74,11 @@ private slots:
             {"frmPrintPreview", "Druck - Vorschau", menue("mnuFile_PrintPreview"), {}},
             {"frmAbout", "Info Scribolo", menue("mnuHelp_About"), {}},
             {"frmBrief", " Brief erstellen", menue("mnuBrief"), {}},
+            {"frmBausteine", " Textbausteine anlegen", menue("mnuTextbst"), {}},
+            {"frmBstEinfuegen", " Textbaustein einfügen", menue("mnuTextBstEinf"), {}},
+            {"frmSerienPosmaro", " Serienbriefe erstellen aus Posmaro", taste("Serienbrief"), {}},
+            {"hilfe3", "Hilfe Posmaro", menue("mnuHelpBrief"), {}},
+            {"frmHilfeSerienbrief", "  Hilfe Serienbrief", menue("mnuHelp2"), {}},
         };
         QVERIFY(Fensterrundgang::ohneFehler(Fensterrundgang::pruefen(r->fensterliste(), fenster)));
     }
