@@ -66,7 +66,16 @@ public:
             zeile = QStringLiteral("Frau");
         else if (anrede == QLatin1String("Lieber") || anrede == QLatin1String("Lieber Bruder"))
             zeile = QStringLiteral("Herrn");
-        else if (!anrede.isEmpty() && anrede != QLatin1String("Firma") && anrede != QLatin1String("Hallo"))
+        else if (v.anredeZeileNurBekannte) {
+            static const QStringList bekannt = {QStringLiteral("Herrn"),   QStringLiteral("Frau"),
+                                                QStringLiteral("Frl."),    QStringLiteral("Frau Dr."),
+                                                QStringLiteral("Familie"), QStringLiteral("An die"),
+                                                QStringLiteral("An das")};
+            if (anrede == QLatin1String("Firma"))
+                zeile = QStringLiteral("Firma ");
+            else if (bekannt.contains(anrede))
+                zeile = anrede;
+        } else if (!anrede.isEmpty() && anrede != QLatin1String("Firma") && anrede != QLatin1String("Hallo"))
             zeile = anrede;
         if (!zeile.isEmpty())
             rein(einzug + zeile + Absatz);
@@ -372,6 +381,7 @@ Briefbau::Variante Briefbau::Variante::serienbrief(Serie art, const Textdokument
     v.zeichenNebenDatum = true;
     v.betreffEtikett = art == Serie::Vorlage;
     v.anredeSonstAllgemein = true;
+    v.anredeZeileNurBekannte = true;
     v.adresseFett = art != Serie::Vorlage;
     v.schlussSchrift = art != Serie::Vorlage;
     v.vorlageNahtlos = true;

@@ -17,10 +17,11 @@ namespace Briefbau {
 // Where the letters of the letter form and the serial letters differ, as data: the
 // default is the letter form's single letter.
 struct Variante {
-    int absenderUmbrueche = 2;         // line breaks after the 7-point sender line
-    bool zeichenNebenDatum = false;    // reference labels and values right-aligned beside the date
-    bool betreffEtikett = true;        // "Betreff: " before the subject
-    bool anredeSonstAllgemein = false; // an unknown form of address is greeted "Sehr geehrte Damen und Herren, "
+    int absenderUmbrueche = 2;           // line breaks after the 7-point sender line
+    bool zeichenNebenDatum = false;      // reference labels and values right-aligned beside the date
+    bool betreffEtikett = true;          // "Betreff: " before the subject
+    bool anredeSonstAllgemein = false;   // an unknown form of address is greeted "Sehr geehrte Damen und Herren, "
+    bool anredeZeileNurBekannte = false; // only known forms of address stand above the name ("Firma " with its blank)
     bool adresseFett = true;
     bool schlussSchrift = false;             // the closing formula in the letterhead font, plain and black
     bool vorlageNahtlos = false;             // on the template: the letter goes on in its last paragraph

@@ -133,13 +133,6 @@ frmBausteine::frmBausteine(const QString& datenPfad, int slot, QWidget* eltern)
             txtText->setTextCursor(c);
         }
     });
-    connect(txtText, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_schliesst && txtText->hasFocus() && txtText->toPlainText() != Aufforderung) {
-            m_geaendert = true;
-            Command1->setEnabled(true);
-        }
-    });
-
     setFixedSize(Twips::px(12000), Twips::px(7365 - 400));
     for (int n = 1; n <= Textbaustein::Anzahl; ++n)
         beschriften(n);
@@ -229,10 +222,7 @@ void frmBausteine::anzeigen(const Textbaustein& b)
     f.setStrikeOut(b.durchgestrichen);
     txtText->setFont(f);
     setzeFarbe(b.farbe);
-    const bool vorher = m_schliesst;
-    m_schliesst = true; // loading is no typing
     txtText->setPlainText(QString(b.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    m_schliesst = vorher;
 }
 
 void frmBausteine::bausteinLesen()
@@ -254,12 +244,8 @@ void frmBausteine::bausteinLesen()
 void frmBausteine::eingabeBeginnt()
 {
     Timer1->stop();
-    if (txtText->toPlainText() == Aufforderung) {
-        const bool vorher = m_schliesst;
-        m_schliesst = true;
+    if (txtText->toPlainText() == Aufforderung)
         txtText->clear();
-        m_schliesst = vorher;
-    }
 }
 
 bool frmBausteine::eventFilter(QObject* o, QEvent* e)
@@ -267,8 +253,12 @@ bool frmBausteine::eventFilter(QObject* o, QEvent* e)
     if ((o == txtText || o == txtText->viewport())) {
         if (e->type() == QEvent::MouseButtonPress)
             eingabeBeginnt();
-        else if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty())
+        else if (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty()) {
+            // Every typed character, Backspace and Enter included, counts as a change.
             eingabeBeginnt();
+            m_geaendert = true;
+            Command1->setEnabled(true);
+        }
     }
     return QDialog::eventFilter(o, e);
 }
@@ -328,10 +318,7 @@ void frmBausteine::loeschen()
         return;
     }
     Option1.at(n)->setText(QStringLiteral("Textbaustein %1").arg(n));
-    const bool vorher = m_schliesst;
-    m_schliesst = true;
     txtText->clear();
-    m_schliesst = vorher;
 }
 
 void frmBausteine::schliessenKlick() { close(); }
