@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolBar>
 
 using namespace Global;
 

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QLabel>
 
 namespace {
 using Art = Jahresbuch::Art;

@@ -5,6 +5,7 @@
 #include "twips.h"
 
 #include <QMenu>
+#include <QDialog>
 
 namespace {
 struct Gesehen {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QLabel>
 
 using Dialoge::Antwort;
 

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QScrollBar>
 #include <cmath>
 
 namespace {

@@ -4,6 +4,7 @@
 #include "warlinoumgebung.h"
 
 #include <QPointer>
+#include <QLabel>
 
 class StartTest : public QObject
 {
