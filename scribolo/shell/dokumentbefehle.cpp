@@ -1,6 +1,5 @@
 // The document window's commands on fields, headers and footers, lists, tables, images,
 // the magnifier, and the control's notifications.
-#include <QToolBar>
 #include "dialoge.h"
 #include "dokument/global.h"
 #include "dokument/masse.h"
