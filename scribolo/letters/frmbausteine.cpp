@@ -58,7 +58,7 @@ frmBausteine::frmBausteine(const QString& datenPfad, int slot, QWidget* eltern)
     lstFonts->addItems(schriften);
     lstFonts->setCurrentIndex(-1);
     // A list that is always open: the names stand below the box, one click picks one.
-    auto* liste = Formbau::neu<QListView>(this, QStringLiteral("lstFontsListe"), {60, 960, 1635, 5670});
+    auto* liste = Formbau::neu<QListView>(this, QStringLiteral("lstFontsListe"), {60, 600, 1635, 6030});
     liste->setModel(lstFonts->model());
     liste->setAccessibleName(QStringLiteral("Schriftarten"));
     lstFonts->hide();
@@ -133,7 +133,7 @@ frmBausteine::frmBausteine(const QString& datenPfad, int slot, QWidget* eltern)
             txtText->setTextCursor(c);
         }
     });
-    setFixedSize(Twips::px(12000), Twips::px(7365 - 400));
+    setFixedSize(Twips::px(12000), Twips::px(7365));
     for (int n = 1; n <= Textbaustein::Anzahl; ++n)
         beschriften(n);
     Formbau::erstesZeigen(

@@ -70,7 +70,7 @@ frmBstEinfuegen::frmBstEinfuegen(const QString& datenPfad, TextSteuerung* ziel, 
     Command3->setEnabled(false);
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
     connect(Command3, &QPushButton::clicked, this, &frmBstEinfuegen::okKlick);
-    setFixedSize(Twips::px(10275), Twips::px(4695 - 400));
+    setFixedSize(Twips::px(10275), Twips::px(4695));
     Formbau::erstesZeigen(
         this, [this] { aktivieren(); }, Formbau::Mitte::Eltern);
     Barrierefrei::namenSetzen(this);

@@ -152,7 +152,9 @@ frmSerienPosmaro::frmSerienPosmaro(const Ordner& ordner, QWidget* eltern) : QDia
         c->addItems(schriften);
         c->setCurrentIndex(-1);
     }
-    cboGruppe->addItems(Gruppenliste::lesen(m_ordner.datenPfad));
+    // Without a letter folder (the help picture's sample window) no file is touched.
+    if (!m_ordner.datenPfad.isEmpty())
+        cboGruppe->addItems(Gruppenliste::lesen(m_ordner.datenPfad));
     cboGruppe->setCurrentIndex(-1);
     cboGruppe->setEditText(GruppeText);
     binden();
