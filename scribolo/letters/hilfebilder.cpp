@@ -116,19 +116,19 @@ QPixmap hilfe3::bild()
     const auto hin = [&](const QRect& r, const QString& t, const char* name) {
         Hilfezeichnung::hinweis(m, r, t, Hilfezeichnung::stelle(form, QLatin1String(name), groesse, rand));
     };
-    hin(QRect(4, 4, 250, 40), QStringLiteral("Absender für den Briefkopf: Ihre Eingaben werden gespeichert"),
-        "txtName1");
-    hin(QRect(270, 4, 240, 40), QStringLiteral("Weitere Einstellungen für den Brief"), "Frame1");
-    hin(QRect(530, 4, 255, 40),
+    const auto oben = [](int i) { return QRect(4 + 196 * i, 4, 190, 58); };
+    const auto unten = [](int i) { return QRect(4 + 196 * i, 520, 190, 58); };
+    hin(oben(0), QStringLiteral("Absender für den Briefkopf: Ihre Eingaben werden gespeichert"), "txtName1");
+    hin(oben(1), QStringLiteral("Zeichen, Betreff und Bezug erscheinen nur, wenn ausgefüllt"), "Text2");
+    hin(oben(2), QStringLiteral("Weitere Einstellungen für den Brief"), "Frame1");
+    hin(oben(3),
         QStringLiteral("Abstand des Briefkopfs von oben, der Anschrift von links (nur bei Adressfenster rechts)"),
         "Text6");
-    hin(QRect(4, 538, 250, 40),
-        QStringLiteral("Adressfenster links oder rechts; der Briefkopf steht auf der anderen Seite"), "chkAdrRechts");
-    hin(QRect(270, 538, 250, 40),
-        QStringLiteral("Eigene Vorlage \"Briefkopf.txm\" im Ordner der Textverarbeitung für Briefpapier"),
+    hin(unten(0), QStringLiteral("Bis zu 10 Textbausteine für wiederkehrende Texte"), "Option1_1");
+    hin(unten(1), QStringLiteral("Adressfenster links oder rechts; der Briefkopf steht auf der anderen Seite"),
+        "chkAdrRechts");
+    hin(unten(2), QStringLiteral("Eigene Vorlage \"Briefkopf.txm\" im Ordner der Textverarbeitung für Briefpapier"),
         "chkEigeneVorl");
-    hin(QRect(535, 538, 250, 40), QStringLiteral("Adresse in der Liste wählen, neu anlegen oder suchen"), "List1");
-    hin(QRect(2, 200, 66, 120), QStringLiteral("Zeichen, Betreff und Bezug erscheinen nur, wenn ausgefüllt"), "Text2");
-    hin(QRect(2, 360, 66, 120), QStringLiteral("Bis zu 10 Textbausteine für wiederkehrende Texte"), "Option1_1");
+    hin(unten(3), QStringLiteral("Adresse in der Liste wählen, neu anlegen oder suchen"), "List1");
     return p;
 }

@@ -16,7 +16,7 @@ frmHilfeSerienbrief::frmHilfeSerienbrief(QWidget* parent)
 QPixmap frmHilfeSerienbrief::bild()
 {
     const QSize groesse(789, 568);
-    const int rand = 64;
+    const int rand = 66;
     frmSerienPosmaro fenster({}, nullptr);
     for (const char* name : {"Becker Jörg", "Muster Max", "Öztürk Erika"})
         fenster.List1->addItem(QString::fromUtf8(name));
@@ -28,24 +28,22 @@ QPixmap frmHilfeSerienbrief::bild()
     const auto hin = [&](const QRect& r, const QString& t, const char* name) {
         Hilfezeichnung::hinweis(m, r, t, Hilfezeichnung::stelle(fenster, QLatin1String(name), groesse, rand));
     };
-    hin(QRect(4, 4, 250, 46),
-        QStringLiteral("Hier den gemeinsamen Text erstellen (Text kann auch aus der Zwischenablage kommen)"),
+    const auto oben = [](int i) { return QRect(4 + 196 * i, 4, 190, 58); };
+    const auto unten = [](int i) { return QRect(4 + 157 * i, 506, 151, 58); };
+    hin(oben(0), QStringLiteral("Hier den gemeinsamen Text erstellen (Text kann auch aus der Zwischenablage kommen)"),
         "Command2");
-    hin(QRect(270, 4, 250, 46), QStringLiteral("Schriftart und -größe für markierten Serienbrieftext"), "Command4");
-    hin(QRect(535, 4, 250, 46),
-        QStringLiteral("Eigenes Briefpapier: Vorlage unter \"Briefkopf.txm\" im Ordner der Textverarbeitung "
-                       "speichern"),
+    hin(oben(1), QStringLiteral("Schriftart und -größe für markierten Serienbrieftext"), "Command4");
+    hin(oben(2), QStringLiteral("Eigenes Briefpapier: Vorlage unter \"Briefkopf.txm\" im Ordner der Textverarbeitung"),
         "chkEigeneVorl");
-    hin(QRect(2, 200, 60, 150), QStringLiteral("Ein Klick auf den Pfeil übernimmt die links markierte Adresse"),
-        "Command8");
-    hin(QRect(4, 520, 190, 46), QStringLiteral("Die ausgewählten Adressen"), "List2");
-    hin(QRect(200, 520, 190, 46), QStringLiteral("Textbausteine vorher über das Menü Extras anlegen"), "fraText");
-    hin(QRect(396, 520, 190, 46),
-        QStringLiteral("Adressfenster rechts oder links, der Briefkopf auf der anderen Seite"), "chkAdrRechts");
-    hin(QRect(727, 120, 60, 180),
-        QStringLiteral("Wartezeit in Sekunden zwischen den Druckaufträgen, empfohlen bei vielen Briefen"), "cboTime");
-    hin(QRect(592, 520, 195, 46),
-        QStringLiteral("Jeden Serienbrief als eigenes Dokument öffnen (für wenige Briefe), dann über Datei drucken"),
+    hin(oben(3), QStringLiteral("Wartezeit in Sekunden zwischen den Druckaufträgen, empfohlen bei vielen Briefen"),
+        "cboTime");
+    hin(unten(0), QStringLiteral("Ein Klick auf den Pfeil übernimmt die links markierte Adresse"), "Command8");
+    hin(unten(1), QStringLiteral("Die ausgewählten Adressen"), "List2");
+    hin(unten(2), QStringLiteral("Textbausteine vorher über das Menü Extras anlegen"), "fraText");
+    hin(unten(3), QStringLiteral("Adressfenster rechts oder links, der Briefkopf auf der anderen Seite"),
+        "chkAdrRechts");
+    hin(unten(4),
+        QStringLiteral("Jeden Brief als eigenes Dokument öffnen (für wenige Briefe), dann über Datei drucken"),
         "Command1");
     return p;
 }

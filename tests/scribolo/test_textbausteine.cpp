@@ -4,6 +4,7 @@
 
 #include "letters/fonttext.h"
 #include "letters/frmbausteine.h"
+#include "letters/frmbrief.h"
 #include "letters/frmbsteinfuegen.h"
 #include "letters/textbaustein.h"
 
@@ -221,6 +222,25 @@ private slots:
         QVERIFY(!tx.FontBold());
         QCOMPARE(tx.FontSize(), 10.0);
         QCOMPARE(tx.ForeColor(), 0);
+    }
+
+    void ausDemBriefformular()
+    {
+        const QString o = ordner();
+        FrmBrief form({QString(), o, o, QString()});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.bausteinAnlegen();
+        QCOMPARE(meldungen().last(), QStringLiteral("Wählen Sie zuerst einen Textbaustein aus!\r Klicken Sie dafür auf "
+                                                    "einen der Options-Button unten links in diesem Fenster."));
+        form.findChild<QRadioButton*>(QStringLiteral("Option1_3"))->click();
+        int slot = 0;
+        Dialoge::skript().antworten << Dialoge::Antwort::OK; // the empty slot's request for a text
+        imDialogAls<frmBausteine>([&slot](frmBausteine* ed) { slot = ed->slot(); },
+                                  [](frmBausteine* ed) { ed->close(); });
+        form.bausteinAnlegen();
+        QCOMPARE(slot, 3);
+        form.close();
     }
 
     void okWartetNachDemEditorAufVorschau()
