@@ -7,6 +7,7 @@
 
 #include "letters/briefdaten.h"
 #include "letters/fonttext.h"
+#include "letters/formteile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,18 +24,7 @@
 #include <cmath>
 
 namespace {
-const QStringList Groessen = {QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("11"),
-                              QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18"),
-                              QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("24")};
-
-QFont knopfSchrift(double punkte, bool kursiv = false)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(punkte);
-    f.setBold(true);
-    f.setItalic(kursiv);
-    return f;
-}
+using Formteile::knopfSchrift;
 } // namespace
 
 frmBausteine::frmBausteine(const QString& datenPfad, int slot, QWidget* eltern)
@@ -48,7 +38,7 @@ frmBausteine::frmBausteine(const QString& datenPfad, int slot, QWidget* eltern)
 
     Combo1 = Formbau::neu<QComboBox>(this, QStringLiteral("Combo1"), {60, 120, 1695, 315});
     Combo1->setEditable(true);
-    Combo1->addItems(Groessen);
+    Combo1->addItems(Formteile::groessen());
     Combo1->setCurrentText(QStringLiteral("10"));
     Combo1->setAccessibleName(QStringLiteral("Schriftgröße"));
     lstFonts = Formbau::neu<QComboBox>(this, QStringLiteral("lstFonts"), {60, 600, 1635, 315});
@@ -70,27 +60,9 @@ frmBausteine::frmBausteine(const QString& datenPfad, int slot, QWidget* eltern)
     txtText->installEventFilter(this);
     txtText->viewport()->installEventFilter(this);
 
-    auto* fraText = Formbau::neu<QGroupBox>(this, QStringLiteral("fraText"), {1860, 4620, 10035, 2085},
-                                            QStringLiteral("Textbausteine"));
-    fraText->setFont(knopfSchrift(8.25, true));
-    fraText->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; }"));
-    for (int i = 0; i <= Textbaustein::Anzahl; ++i) {
-        const int spalte = (i - 1) / 5;
-        const Formbau::Platz platz = i == 0 ? Formbau::Platz{}
-                                            : Formbau::Platz{spalte == 0 ? 120 : 5280, 480 + 300 * ((i - 1) % 5),
-                                                             spalte == 0 ? 5025 : 4615, 255};
-        auto* o = Formbau::neu<QRadioButton>(fraText, QStringLiteral("Option1_%1").arg(i), platz,
-                                             QStringLiteral("Textbaustein %1").arg(i));
-        o->setFont(knopfSchrift(8.25));
-        Option1.append(o);
-        if (i == 0) {
-            // No slot chosen: this one is selected and never seen.
-            o->setChecked(true);
-            o->hide();
-            continue;
-        }
-        connect(o, &QRadioButton::clicked, this, [this, i] { slotWaehlen(i); });
-    }
+    Formteile::bausteinRahmen(this, {1860, 4620, 10035, 2085}, Option1, 5280, 480, 300, 255);
+    for (int i = 1; i <= Textbaustein::Anzahl; ++i)
+        connect(Option1.at(i), &QRadioButton::clicked, this, [this, i] { slotWaehlen(i); });
 
     Command4 = Formbau::neu<QPushButton>(this, QStringLiteral("Command4"), {1860, 6780, 3855, 500},
                                          QStringLiteral("&Textbaustein löschen"));
@@ -200,29 +172,10 @@ void frmBausteine::slotWaehlen(int n)
     bausteinLesen();
 }
 
-void frmBausteine::setzeFarbe(qint64 farbe)
-{
-    m_farbe = farbe;
-    QPalette p = txtText->palette();
-    p.setColor(QPalette::Text,
-               farbe < 0 ? QApplication::palette().color(QPalette::Text) : Textbaustein::alsFarbe(farbe));
-    txtText->setPalette(p);
-}
-
 void frmBausteine::anzeigen(const Textbaustein& b)
 {
-    QFont f = txtText->font();
-    if (!b.schrift.isEmpty())
-        f.setFamily(b.schrift);
-    if (b.groesse > 0)
-        f.setPointSizeF(b.groesse);
-    f.setBold(b.fett);
-    f.setItalic(b.kursiv);
-    f.setUnderline(b.unterstrichen);
-    f.setStrikeOut(b.durchgestrichen);
-    txtText->setFont(f);
-    setzeFarbe(b.farbe);
-    txtText->setPlainText(QString(b.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_farbe = b.farbe;
+    Formteile::bausteinZeigen(*txtText, b, false);
 }
 
 void frmBausteine::bausteinLesen()

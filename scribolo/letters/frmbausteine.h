@@ -51,7 +51,6 @@ private:
     void schriftAusDatei();
     void anzeigen(const Textbaustein& b);
     void eingabeBeginnt();
-    void setzeFarbe(qint64 farbe);
 
     QString m_datenPfad;
     int m_slot = 0;

@@ -10,6 +10,7 @@
 #include "letters/adressdatenbank.h"
 #include "letters/briefbau.h"
 #include "letters/feldbinder.h"
+#include "letters/formteile.h"
 #include "letters/frmbausteine.h"
 #include "letters/hilfebilder.h"
 #include "letters/fonttext.h"
@@ -39,37 +40,10 @@
 #include <QVBoxLayout>
 
 namespace {
-const QStringList Groessen = {QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("11"),
-                              QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18"),
-                              QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("24")};
+using Formteile::bildKnopf;
+using Formteile::feld;
+using Formteile::haken;
 const QColor Hellgruen(192, 255, 192);
-
-QLineEdit* feld(QWidget* eltern, const QString& name, int laenge = 0, const QString& tipp = QString())
-{
-    auto* e = Formbau::neu<QLineEdit>(eltern, name, {});
-    if (laenge > 0)
-        e->setMaxLength(laenge);
-    if (!tipp.isEmpty())
-        e->setToolTip(tipp);
-    return e;
-}
-
-QCheckBox* haken(QWidget* eltern, const QString& name, const QString& text, bool an)
-{
-    auto* k = Formbau::neu<QCheckBox>(eltern, name, {}, text);
-    k->setChecked(an);
-    return k;
-}
-
-QToolButton* bildKnopf(QWidget* eltern, const QString& name, QStyle::StandardPixmap bild, const QString& tipp)
-{
-    auto* k = new QToolButton(eltern);
-    k->setIcon(eltern->style()->standardIcon(bild));
-    k->setToolTip(tipp);
-    k->setAutoRaise(true);
-    Formbau::einrichten(k, name, {});
-    return k;
-}
 
 // A label and its field in one row of a grid.
 void zeile(QGridLayout* g, int r, QWidget* eltern, const QString& name, const QString& text, QWidget* f, int spalte = 0)
@@ -318,7 +292,7 @@ QGroupBox* FrmBrief::baueSchrift()
     cboSize = kombi(QStringLiteral("cboSize"), QStringLiteral("Größe Briefkopf"));
     cboSize2 = kombi(QStringLiteral("cboSize2"), QStringLiteral("Größe Brieftext"));
     for (QComboBox* c : {cboSize, cboSize2}) {
-        c->addItems(Groessen);
+        c->addItems(Formteile::groessen());
         c->setCurrentText(QStringLiteral("10"));
     }
     auto gesperrt = [f](const QString& name, const QString& text, const QString& wofuer) {
@@ -560,17 +534,9 @@ void FrmBrief::verbinden(std::shared_ptr<Datenbank> db, bool kurz)
         {Text1_0, "Land"},    {txtLkennz, "LaenderKZ"}, {txtMitglNr, "MitgliedsNr"}};
     for (const auto& [w, f] : adresse)
         m_adressBinder->binden(w, QString::fromUtf8(f));
-    const std::pair<QWidget*, const char*> kopf[] = {{txtName1, "BriefKName"},  {txtStrasse1, "BriefKStraße"},
-                                                     {txtOrt1, "BriefKOrt"},    {txtTelefon1, "BriefKTel"},
-                                                     {txtFax, "Fax"},           {txtMail, "eMail"},
-                                                     {txtInternet, "Internet"}, {txtPostfach, "Postfach"},
-                                                     {txtAbs, "AbsFenster"},    {txtFont, "Schrift"},
-                                                     {txtSize, "SchriftSize"}};
-    for (const auto& [w, f] : kopf)
-        m_kopfBinder->binden(w, QString::fromUtf8(f));
-    m_optionBinder->binden(chkAdrRechts, QStringLiteral("Freizjn"));
-    m_optionBinder->binden(txtAdrRechts, QStringLiteral("Freiytxt"));
-    m_optionBinder->binden(Text6, QStringLiteral("Freiztxt"));
+    Formteile::kopfBinden(*m_kopfBinder, *m_optionBinder,
+                          {txtName1, txtStrasse1, txtOrt1, txtTelefon1, txtFax, txtMail, txtInternet, txtPostfach,
+                           txtAbs, txtFont, txtSize, chkAdrRechts, txtAdrRechts, Text6});
     connect(m_adressen.get(), &RecordSet::positionGeaendert, this, [this] {
         if (!m_listeWirdGefuellt && m_nachnameGeaendert) {
             m_nachnameGeaendert = false;
@@ -615,14 +581,7 @@ void FrmBrief::listeFuellen(bool kurz)
 
 bool FrmBrief::zeilenSchreiben()
 {
-    QString fehler;
-    for (Feldbinder* b : {m_adressBinder, m_kopfBinder, m_optionBinder}) {
-        if (b && !b->schreiben(&fehler)) {
-            Dialoge::meldung(this, QStringLiteral("Data error event hit err:") + fehler);
-            return false;
-        }
-    }
-    return true;
+    return Feldbinder::alleSchreiben(this, {m_adressBinder, m_kopfBinder, m_optionBinder});
 }
 
 void FrmBrief::zuNr(qint64 nr)

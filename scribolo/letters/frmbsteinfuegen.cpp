@@ -7,6 +7,7 @@
 #include "twips.h"
 
 #include "letters/frmbausteine.h"
+#include "letters/formteile.h"
 #include "letters/textbaustein.h"
 
 #include <QApplication>
@@ -16,14 +17,7 @@
 #include <QRadioButton>
 
 namespace {
-QFont knopfSchrift(double punkte, bool kursiv = false)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(punkte);
-    f.setBold(true);
-    f.setItalic(kursiv);
-    return f;
-}
+using Formteile::knopfSchrift;
 } // namespace
 
 frmBstEinfuegen::frmBstEinfuegen(const QString& datenPfad, TextSteuerung* ziel, QWidget* eltern)
@@ -38,26 +32,9 @@ frmBstEinfuegen::frmBstEinfuegen(const QString& datenPfad, TextSteuerung* ziel, 
     txtText = Formbau::neu<QPlainTextEdit>(this, QStringLiteral("txtText"), {120, 120, 10005, 2085});
     txtText->setAccessibleName(QStringLiteral("Vorschau des Textbausteins"));
     txtText->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* fraText = Formbau::neu<QGroupBox>(this, QStringLiteral("fraText"), {120, 2340, 10035, 1545},
-                                            QStringLiteral("Textbausteine"));
-    fraText->setFont(knopfSchrift(8.25, true));
-    fraText->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; }"));
-    for (int i = 0; i <= Textbaustein::Anzahl; ++i) {
-        const int spalte = (i - 1) / 5;
-        const Formbau::Platz platz = i == 0 ? Formbau::Platz{}
-                                            : Formbau::Platz{spalte == 0 ? 120 : 5340, 240 + 240 * ((i - 1) % 5),
-                                                             spalte == 0 ? 5025 : 4615, 240};
-        auto* o = Formbau::neu<QRadioButton>(fraText, QStringLiteral("Option1_%1").arg(i), platz,
-                                             QStringLiteral("Textbaustein %1").arg(i));
-        o->setFont(knopfSchrift(8.25));
-        Option1.append(o);
-        if (i == 0) {
-            o->hide();
-            o->setChecked(true);
-            continue;
-        }
-        connect(o, &QRadioButton::clicked, this, [this, i] { slotWaehlen(i); });
-    }
+    Formteile::bausteinRahmen(this, {120, 2340, 10035, 1545}, Option1, 5340, 240, 240, 240);
+    for (int i = 1; i <= Textbaustein::Anzahl; ++i)
+        connect(Option1.at(i), &QRadioButton::clicked, this, [this, i] { slotWaehlen(i); });
     Command1 =
         Formbau::neu<QPushButton>(this, QStringLiteral("Command1"), {120, 4080, 4935, 500}, QStringLiteral("&Abbruch"));
     Command3 =
@@ -98,21 +75,7 @@ void frmBstEinfuegen::slotWaehlen(int n)
     Option1.at(n)->setChecked(true);
     Textbaustein b;
     if (Textbaustein::lesen(Textbaustein::pfad(m_datenPfad, n), &b) == Textbaustein::Stand::Gelesen) {
-        QFont f = txtText->font();
-        if (!b.schrift.isEmpty())
-            f.setFamily(b.schrift);
-        if (b.groesse > 0)
-            f.setPointSize(qMax(1, int(b.groesse)));
-        f.setBold(b.fett);
-        f.setItalic(b.kursiv);
-        f.setUnderline(b.unterstrichen);
-        f.setStrikeOut(b.durchgestrichen);
-        txtText->setFont(f);
-        QPalette p = txtText->palette();
-        p.setColor(QPalette::Text,
-                   b.farbe < 0 ? QApplication::palette().color(QPalette::Text) : Textbaustein::alsFarbe(b.farbe));
-        txtText->setPalette(p);
-        txtText->setPlainText(QString(b.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        Formteile::bausteinZeigen(*txtText, b, true);
         Command3->setEnabled(true);
         return;
     }

@@ -11,6 +11,7 @@
 #include "letters/adressdatenbank.h"
 #include "letters/feldbinder.h"
 #include "letters/fonttext.h"
+#include "letters/formteile.h"
 #include "letters/gruppenliste.h"
 #include "letters/textbaustein.h"
 #include "serial/frmhilfeserienbrief.h"
@@ -42,35 +43,22 @@
 #include <QVBoxLayout>
 
 namespace {
-const QStringList Groessen = {QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("11"),
-                              QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18"),
-                              QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("24")};
+using Formteile::haken;
 const QColor Hellgruen(192, 255, 192);
 const QString GruppeText = QStringLiteral("Gruppe auswählen");
 
+// A line edit named for a screen reader.
 QLineEdit* feld(QWidget* eltern, const QString& name, int laenge, const QString& wofuer)
 {
-    auto* e = Formbau::neu<QLineEdit>(eltern, name, {});
-    if (laenge > 0)
-        e->setMaxLength(laenge);
-    e->setAccessibleName(wofuer);
-    return e;
+    return Formteile::feld(eltern, name, laenge, QString(), wofuer);
 }
 
-QCheckBox* haken(QWidget* eltern, const QString& name, const QString& text, bool an)
-{
-    auto* k = Formbau::neu<QCheckBox>(eltern, name, {}, text);
-    k->setChecked(an);
-    return k;
-}
-
+// A picture button of the window's size.
 QToolButton* bildKnopf(QWidget* eltern, const QString& name, QStyle::StandardPixmap bild, const QString& tipp)
 {
-    auto* k = new QToolButton(eltern);
-    k->setIcon(eltern->style()->standardIcon(bild));
+    auto* k = Formteile::bildKnopf(eltern, name, bild, tipp);
+    k->setAutoRaise(false);
     k->setIconSize(QSize(28, 28));
-    k->setToolTip(tipp);
-    Formbau::einrichten(k, name, {});
     return k;
 }
 
@@ -366,7 +354,7 @@ QWidget* frmSerienPosmaro::baueEinstellungen()
     cboSize2 = kombi(QStringLiteral("cboSize2"), QStringLiteral("10"), QStringLiteral("Schriftgröße Brieftext"));
     for (QComboBox* c : {cboSize, cboSize2}) {
         c->setEditable(true);
-        c->addItems(Groessen);
+        c->addItems(Formteile::groessen());
         c->setCurrentText(QStringLiteral("10"));
     }
     const auto gesperrt = [f8](const QString& name, const QString& text, const QString& wofuer) {
@@ -501,17 +489,9 @@ void frmSerienPosmaro::binden()
     for (int i = 0; i < Text1.size(); ++i)
         m_adressBinder->binden(Text1.at(i), QLatin1String(adresse[i]));
     m_adressBinder->binden(txtLkennz, QStringLiteral("LaenderKZ"));
-    const std::pair<QWidget*, const char*> kopf[] = {{txtName1, "BriefKName"},  {txtStrasse1, "BriefKStraße"},
-                                                     {txtOrt1, "BriefKOrt"},    {txtTelefon1, "BriefKTel"},
-                                                     {txtFax, "Fax"},           {txtMail, "eMail"},
-                                                     {txtInternet, "Internet"}, {txtPostfach, "Postfach"},
-                                                     {txtAbs, "AbsFenster"},    {txtFont, "Schrift"},
-                                                     {txtSize, "SchriftSize"}};
-    for (const auto& [w, f] : kopf)
-        m_kopfBinder->binden(w, QString::fromUtf8(f));
-    m_optionBinder->binden(chkAdrRechts, QStringLiteral("Freizjn"));
-    m_optionBinder->binden(txtAdrRechts, QStringLiteral("Freiytxt"));
-    m_optionBinder->binden(Text6, QStringLiteral("Freiztxt"));
+    Formteile::kopfBinden(*m_kopfBinder, *m_optionBinder,
+                          {txtName1, txtStrasse1, txtOrt1, txtTelefon1, txtFax, txtMail, txtInternet, txtPostfach,
+                           txtAbs, txtFont, txtSize, chkAdrRechts, txtAdrRechts, Text6});
     (void)m_kopf->setRecordSource(Adressdatenbank::briefkopf());
     (void)m_optionen->setRecordSource(Adressdatenbank::optionen());
     m_kopf->moveFirst();
@@ -659,14 +639,7 @@ QList<qint64> frmSerienPosmaro::gewaehlt() const
 
 bool frmSerienPosmaro::zeilenSchreiben()
 {
-    QString fehler;
-    for (Feldbinder* b : {m_adressBinder, m_kopfBinder, m_optionBinder}) {
-        if (b && !b->schreiben(&fehler)) {
-            Dialoge::meldung(this, QStringLiteral("Data error event hit err:") + fehler);
-            return false;
-        }
-    }
-    return true;
+    return Feldbinder::alleSchreiben(this, {m_adressBinder, m_kopfBinder, m_optionBinder});
 }
 
 // ---- the common text and the options ----

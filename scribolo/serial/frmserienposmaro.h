@@ -107,6 +107,9 @@ private:
     void lauf(Serienbrief::Art art);
     void vorlagenLauf();
     Briefdaten vorgaben() const;
+    // The common text as the letters take it: a formatted piece of its own, so the
+    // clipboard stays the user's.
+    void gemeinsamNehmen(Textdokument& ziel) const;
     // The chosen block into the letter; false (after its message) when it cannot be read.
     void bausteinEintragen(Briefdaten& b);
     void fertig();

@@ -151,6 +151,13 @@ void frmSerienPosmaro::bausteinEintragen(Briefdaten& b)
     Dialoge::meldung(this, Serienbrief::bausteinFehltText(k));
 }
 
+void frmSerienPosmaro::gemeinsamNehmen(Textdokument& ziel) const
+{
+    QTextCursor alles(txtSerienbrief->document());
+    alles.select(QTextCursor::Document);
+    Textformate::auswahlKopieren(txtSerienbrief->dokument(), alles, ziel);
+}
+
 void frmSerienPosmaro::drucken() { lauf(Serienbrief::Art::Druck); }
 void frmSerienPosmaro::oeffnen() { lauf(Serienbrief::Art::Offen); }
 
@@ -170,11 +177,7 @@ void frmSerienPosmaro::lauf(Serienbrief::Art art)
     Laufsperre sperre(m_laeuft, {Command5, Command1, Command6});
     const Briefdaten vorlage = vorgaben();
     Textdokument gemeinsam;
-    {
-        QTextCursor alles(txtSerienbrief->document());
-        alles.select(QTextCursor::Document);
-        Textformate::auswahlKopieren(txtSerienbrief->dokument(), alles, gemeinsam);
-    }
+    gemeinsamNehmen(gemeinsam);
     const Briefbau::Variante variante = Briefbau::Variante::serienbrief(art, &gemeinsam);
     const QDate heute = QDate::currentDate();
     const bool drucken = art == Serienbrief::Art::Druck;
@@ -243,11 +246,7 @@ void frmSerienPosmaro::vorlagenLauf()
     Laufsperre sperre(m_laeuft, {Command5, Command1, Command6});
     const Briefdaten vorlage = vorgaben();
     Textdokument gemeinsam;
-    {
-        QTextCursor alles(txtSerienbrief->document());
-        alles.select(QTextCursor::Document);
-        Textformate::auswahlKopieren(txtSerienbrief->dokument(), alles, gemeinsam);
-    }
+    gemeinsamNehmen(gemeinsam);
     const Briefbau::Variante variante = Briefbau::Variante::serienbrief(Serienbrief::Art::Vorlage, &gemeinsam);
     const int farbe = txtSerienbrief->ForeColor();
     const bool fett = txtSerienbrief->FontBold();
