@@ -38,6 +38,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -179,7 +180,8 @@ QWidget* frmSerienPosmaro::baueVorschau()
             auto* t = Formbau::neu<QPlainTextEdit>(f, QString::fromLatin1(name), {});
             t->setAccessibleName(QString::fromUtf8(wofuer));
             t->setTabChangesFocus(true);
-            t->setFixedHeight(Twips::px(480));
+            t->setFixedHeight(Twips::px(540));
+            t->document()->setDocumentMargin(1);
             t->setFrameShape(QFrame::NoFrame);
             Text1 << t;
         } else {
@@ -201,7 +203,7 @@ QWidget* frmSerienPosmaro::baueVorschau()
     g->addWidget(Text1.at(5), 5, 1);
     g->addWidget(Text1.at(6), 5, 2);
     g->setColumnStretch(3, 1);
-    f->setFixedHeight(Twips::px(2295));
+    f->setFixedHeight(Twips::px(2700));
     const QString tipp = QStringLiteral("Dieses Feld erscheint nur im Briefkopf wenn Sie eine Eingabe machen");
     const std::tuple<QLineEdit**, const char*, int, const char*> kopf[] = {
         {&txtName1, "txtName1", 50, "Name"},
