@@ -31,15 +31,6 @@ QString Adressdatenbank::alleNachPlz()
                           "Vorname COLLATE DEUTSCH, Nr");
 }
 
-bool Adressdatenbank::gruppeSuchen(RecordSet& rs, const QString& gruppe, bool nachPlz)
-{
-    const QString ordnung = nachPlz ? QStringLiteral("Postleitzahl COLLATE DEUTSCH, ") : QString();
-    return rs.setRecordSource(QStringLiteral("select * from Addressen where Gruppe is not null and "
-                                             "beginntmit(Gruppe, ?) Order by ") +
-                                  ordnung + QStringLiteral("Nachname COLLATE DEUTSCH, Vorname COLLATE DEUTSCH, Nr"),
-                              {gruppe});
-}
-
 QString Adressdatenbank::briefkopf() { return QStringLiteral("select * from Briefkopf"); }
 QString Adressdatenbank::optionen() { return QStringLiteral("select * from Optionen"); }
 
@@ -48,6 +39,28 @@ bool Adressdatenbank::nameSuchen(RecordSet& rs, const QString& text)
     return rs.setRecordSource(QStringLiteral("select * from Addressen where enthaelt(Nachname, ?) or "
                                              "enthaelt(Vorname, ?) Order by Nachname COLLATE DEUTSCH, Nr"),
                               {text, text});
+}
+
+bool Adressdatenbank::adresseSuchen(RecordSet& rs, const QString& text)
+{
+    return rs.setRecordSource(
+        QStringLiteral("select * from Addressen where enthaelt(Nachname, ?) or enthaelt(Vorname, ?) "
+                       "or enthaelt(Adresse, ?) or enthaelt(Ort, ?) "
+                       "Order by Nachname COLLATE DEUTSCH, Nr"),
+        {text, text, text, text});
+}
+
+bool Adressdatenbank::gruppeFiltern(RecordSet& rs, const QString& gruppe, bool nachPlz)
+{
+    const QString ordnung = nachPlz ? QStringLiteral("Postleitzahl COLLATE DEUTSCH, ") : QString();
+    return rs.setRecordSource(QStringLiteral("select * from Addressen where beginntmit(Gruppe, ?) Order by ") +
+                                  ordnung + QStringLiteral("Nachname COLLATE DEUTSCH, Vorname COLLATE DEUTSCH, Nr"),
+                              {gruppe});
+}
+
+bool Adressdatenbank::nachNr(RecordSet& rs, qint64 nr)
+{
+    return rs.setRecordSource(QStringLiteral("select * from Addressen where Nr = ?"), {nr});
 }
 
 int Adressdatenbank::positionVonNr(const RecordSet& rs, qint64 nr)

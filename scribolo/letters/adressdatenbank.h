@@ -29,13 +29,18 @@ QString optionen();
 
 // Every address by postcode, then by name.
 QString alleNachPlz();
-// The addresses whose group begins with the text (as typed: no wildcards; case ignored),
-// by name or by postcode; an address without a group never matches.
-[[nodiscard]] bool gruppeSuchen(RecordSet& rs, const QString& gruppe, bool nachPlz);
-
 // The addresses whose last or first name contains the text (as typed: "%", "_" and "*"
 // are plain characters; case ignored, umlauts included), by last name.
 [[nodiscard]] bool nameSuchen(RecordSet& rs, const QString& text);
+
+// The addresses whose last name, first name, street or town contains the text (as typed,
+// case ignored, umlauts included), by last name.
+[[nodiscard]] bool adresseSuchen(RecordSet& rs, const QString& text);
+// The addresses whose group begins with the text (as typed, case ignored; an address
+// without a group never matches), by last and first name, or first by postcode.
+[[nodiscard]] bool gruppeFiltern(RecordSet& rs, const QString& gruppe, bool nachPlz = false);
+// The one address with that Nr (none when it is gone).
+[[nodiscard]] bool nachNr(RecordSet& rs, qint64 nr);
 
 // The position of the first held row whose Nr is the number; -1 when none.
 int positionVonNr(const RecordSet& rs, qint64 nr);

@@ -624,7 +624,7 @@ void frmSerienPosmaro::sortierenNachPlz(bool an)
 void frmSerienPosmaro::gruppeWaehlen(const QString& gruppe)
 {
     const bool nachPlz = chkSortPlz->isChecked();
-    adressQuelle([&](RecordSet& rs) { return Adressdatenbank::gruppeSuchen(rs, gruppe, nachPlz); });
+    adressQuelle([&](RecordSet& rs) { return Adressdatenbank::gruppeFiltern(rs, gruppe, nachPlz); });
     cboGruppe->setEditText(gruppe);
 }
 

@@ -7,6 +7,7 @@
 #include "dokument/startlogik.h"
 #include "druckvorschau.h"
 #include "formbau.h"
+#include "labels/anmeldung.h"
 #include "letters/anmeldung.h"
 #include "serial/anmeldung.h"
 #include "plattform.h"
@@ -68,6 +69,7 @@ frmMDIParent::frmMDIParent(const QStringList& argumente, QWidget* eltern)
     DokumentDialogeAnmelden(m_fenster);
     BriefeAnmelden(*this);
     SerienbriefeAnmelden(*this);
+    EtikettenAnmelden(*this);
     Formbau::erstesZeigen(
         this, [this] { Form_Activate(); }, Formbau::Mitte::Bleibt, Formbau::Zeitpunkt::NachDemZeichnen);
     UpdateToolbar();

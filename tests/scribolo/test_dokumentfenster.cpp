@@ -79,6 +79,9 @@ private slots:
             {"frmSerienPosmaro", " Serienbriefe erstellen aus Posmaro", taste("Serienbrief"), {}},
             {"hilfe3", "Hilfe Posmaro", menue("mnuHelpBrief"), {}},
             {"frmHilfeSerienbrief", "  Hilfe Serienbrief", menue("mnuHelp2"), {}},
+            {"AdressenAuswaehlen", "Etiketten - Drucken       Adressen Auswählen", menue("mnuEtiketten"), {}},
+            {"frmBriefkuvert", "Adressenauswahl   Briefkuvert", menue("mnuUmschlagStandard"), {}},
+            {"frmHilfeEtikett", "Hilfe Etiketten", menue("mnuHelpEtikett"), {}},
         };
         QVERIFY(Fensterrundgang::ohneFehler(Fensterrundgang::pruefen(r->fensterliste(), fenster)));
     }
