@@ -386,7 +386,11 @@ void TextSteuerung::bereichAktualisieren(const QRectF& r)
         viewport()->update();
         return;
     }
-    viewport()->update(QRectF(a, b).normalized().toAlignedRect().adjusted(-4, -4, 4, 4));
+    // The layout reports "everything from here on" with a rectangle reaching far below the
+    // page; only its part on the screen is repainted, and the margin must not overflow.
+    const QRectF sichtbar = QRectF(a, b).normalized().intersected(QRectF(viewport()->rect()));
+    if (!sichtbar.isEmpty())
+        viewport()->update(sichtbar.toAlignedRect().adjusted(-4, -4, 4, 4));
 }
 
 void TextSteuerung::sichtbarMachen(const QRectF& r)
