@@ -7,10 +7,12 @@
 #include "monate.h"
 #include "sums/summen.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLocale>
 #include <QMenu>
 #include <QTableView>
+#include <QToolButton>
 #include <cmath>
 
 using Art = Jahresbuch::Art;

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolBar>
 
 using namespace Global;
 

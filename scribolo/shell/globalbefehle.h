@@ -1,6 +1,8 @@
 #pragma once
 // The small commands on the active document that menus, toolbar and the letters share:
 // clipboard, find, select all, new documents, colours, the bars, the calculator.
+#include <QString>
+
 class TextSteuerung;
 class frmMDIChild;
 

@@ -9,6 +9,7 @@
 #include "mainwindow/frmmain.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>

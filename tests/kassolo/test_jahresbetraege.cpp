@@ -10,6 +10,7 @@
 #include "yearview/jahresbetraege.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>

@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
 
 namespace {
 QStringList texte(const Diagramm& d)

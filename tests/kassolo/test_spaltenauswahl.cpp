@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTableView>
+#include <QToolButton>
 
 namespace {
 frmMain* oeffnen(KassoloUmgebung& u, int monat)

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>

@@ -13,6 +13,7 @@
 #include "startwindow/usbkopie.h"
 
 #include <QAction>
+#include <QDirIterator>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>

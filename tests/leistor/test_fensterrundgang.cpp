@@ -4,6 +4,7 @@
 #include "barrierefrei.h"
 #include "twips.h"
 
+#include <QDialog>
 #include <QMenu>
 
 namespace {

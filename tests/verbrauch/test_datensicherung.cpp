@@ -8,6 +8,7 @@
 #include "testrahmen.h"
 #include "verbrauchumgebung.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>

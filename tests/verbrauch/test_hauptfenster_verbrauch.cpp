@@ -19,12 +19,14 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBar>
 

@@ -3,6 +3,7 @@
 #include "gemeinsam/dateien.h"
 #include "warlinoumgebung.h"
 
+#include <QLabel>
 #include <QPointer>
 
 class StartTest : public QObject
