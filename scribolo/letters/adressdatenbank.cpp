@@ -3,6 +3,7 @@
 #include "recordset.h"
 
 #include <QFileInfo>
+#include <QSqlQuery>
 
 std::shared_ptr<Datenbank> Adressdatenbank::oeffnen(const QString& pfad, QString* meldung)
 {
