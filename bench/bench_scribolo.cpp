@@ -41,6 +41,9 @@ int main(int argc, char** argv)
         }
     }
     Global::gDatenPfad = tmp.path() + QStringLiteral("/");
+    // Started as the household book starts it for a text: with an empty document instead of
+    // the modal letter form, which would wait for a person at the first activation.
+    Global::gUebergabe = QStringLiteral("noBrief");
     frmMDIParent rahmen;
     rahmen.resize(1200, 900);
     rahmen.show();
