@@ -35,6 +35,27 @@ bool Adressdatenbank::nameSuchen(RecordSet& rs, const QString& text)
                               {text, text});
 }
 
+bool Adressdatenbank::adresseSuchen(RecordSet& rs, const QString& text)
+{
+    return rs.setRecordSource(
+        QStringLiteral("select * from Addressen where enthaelt(Nachname, ?) or enthaelt(Vorname, ?) "
+                       "or enthaelt(Adresse, ?) or enthaelt(Ort, ?) "
+                       "Order by Nachname COLLATE DEUTSCH, Nr"),
+        {text, text, text, text});
+}
+
+bool Adressdatenbank::gruppeFiltern(RecordSet& rs, const QString& gruppe)
+{
+    return rs.setRecordSource(QStringLiteral("select * from Addressen where beginntmit(Gruppe, ?) "
+                                             "Order by Nachname COLLATE DEUTSCH, Vorname COLLATE DEUTSCH, Nr"),
+                              {gruppe});
+}
+
+bool Adressdatenbank::nachNr(RecordSet& rs, qint64 nr)
+{
+    return rs.setRecordSource(QStringLiteral("select * from Addressen where Nr = ?"), {nr});
+}
+
 int Adressdatenbank::positionVonNr(const RecordSet& rs, qint64 nr)
 {
     const int spalte = rs.feldIndex(QStringLiteral("Nr"));

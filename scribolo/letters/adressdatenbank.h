@@ -31,6 +31,14 @@ QString optionen();
 // are plain characters; case ignored, umlauts included), by last name.
 [[nodiscard]] bool nameSuchen(RecordSet& rs, const QString& text);
 
+// The addresses whose last name, first name, street or town contains the text (as typed,
+// case ignored, umlauts included), by last name.
+[[nodiscard]] bool adresseSuchen(RecordSet& rs, const QString& text);
+// The addresses whose group begins with the text (as typed), by last and first name.
+[[nodiscard]] bool gruppeFiltern(RecordSet& rs, const QString& gruppe);
+// The one address with that Nr (none when it is gone).
+[[nodiscard]] bool nachNr(RecordSet& rs, qint64 nr);
+
 // The position of the first held row whose Nr is the number; -1 when none.
 int positionVonNr(const RecordSet& rs, qint64 nr);
 

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -27,6 +28,8 @@ QVariant Feldbinder::wertVon(const QWidget* w)
         return c->currentText();
     if (auto* k = qobject_cast<const QCheckBox*>(w))
         return k->isChecked();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
     return QVariant();
 }
 
@@ -44,6 +47,8 @@ void Feldbinder::zeigen(QWidget* w, const QVariant& wert)
             c->setCurrentIndex(c->findText(wert.toString()));
     } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
         k->setChecked(wert.toBool());
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(wert.toString());
     }
 }
 

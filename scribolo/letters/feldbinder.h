@@ -24,8 +24,8 @@ public:
     explicit Feldbinder(RecordSet& rs, QObject* eltern = nullptr);
 
     // A line edit, a multi-line box (its line breaks stored as CR LF), a combo box (its
-    // text; a pick-only one shows nothing for a value not in its list) or a check box
-    // (stored as 0/1).
+    // text; a pick-only one shows nothing for a value not in its list), a check box
+    // (stored as 0/1) or a label (shown only).
     void binden(QWidget* steuerelement, const QString& feld);
 
     // The current row into the controls; without a row they show nothing.

@@ -7,6 +7,7 @@
 #include "dokument/startlogik.h"
 #include "druckvorschau.h"
 #include "formbau.h"
+#include "labels/anmeldung.h"
 #include "letters/anmeldung.h"
 #include "plattform.h"
 #include "shell/anmeldung.h"
@@ -66,6 +67,7 @@ frmMDIParent::frmMDIParent(const QStringList& argumente, QWidget* eltern)
     m_eigeneMenues << datei->menuAction();
     DokumentDialogeAnmelden(m_fenster);
     BriefeAnmelden(*this);
+    EtikettenAnmelden(*this);
     Formbau::erstesZeigen(
         this, [this] { Form_Activate(); }, Formbau::Mitte::Bleibt, Formbau::Zeitpunkt::NachDemZeichnen);
     UpdateToolbar();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QToolButton>
+#include <QLabel>
 
 namespace {
 frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})

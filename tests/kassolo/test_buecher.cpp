@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QGroupBox>
 
 Q_DECLARE_METATYPE(Buchdateien::Uebernahme)
 

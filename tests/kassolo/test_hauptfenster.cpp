@@ -20,6 +20,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QCheckBox>
+#include <QRadioButton>
 
 namespace {
 frmMain* oeffnen(KassoloUmgebung& u, int monat) { return hauptfensterMitBuch(u, monat, BuchVorgaben::bestehend()); }

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QLabel>
 
 namespace {
 using Art = Jahresbuch::Art;

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QTimer>
+#include <QLabel>
 
 namespace {
 QString diesesJahr() { return Jahresbuch::dateiname(QDate::currentDate().year()); }

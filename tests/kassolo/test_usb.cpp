@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QDirIterator>
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QMenu>
+#include <QDialog>
 
 namespace {
 struct Gesehen {

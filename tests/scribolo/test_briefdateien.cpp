@@ -193,7 +193,8 @@ private slots:
         QTest::newRow("leer") << QByteArray() << QStringList{} << QByteArray();
         const QByteArray zwei = "\"Verein\",\"Familie\"\r\n\"Arzt \"\"Dr.\"\"\"\r\n";
         QTest::newRow("mehrere Zeilen") << zwei << QStringList{"Verein", "Familie", "Arzt \"Dr.\""} << zwei;
-        const QByteArray alt = "\"Gesch\xe4" "ft\"\r\n";
+        const QByteArray alt = "\"Gesch\xe4"
+                               "ft\"\r\n";
         QTest::newRow("Windows-1252") << alt << QStringList{"Geschäft"} << alt;
     }
     void gruppenliste()

@@ -74,6 +74,9 @@ private slots:
             {"frmPrintPreview", "Druck - Vorschau", menue("mnuFile_PrintPreview"), {}},
             {"frmAbout", "Info Scribolo", menue("mnuHelp_About"), {}},
             {"frmBrief", " Brief erstellen", menue("mnuBrief"), {}},
+            {"AdressenAuswaehlen", "Etiketten - Drucken       Adressen Auswählen", menue("mnuEtiketten"), {}},
+            {"frmBriefkuvert", "Adressenauswahl   Briefkuvert", menue("mnuUmschlagStandard"), {}},
+            {"frmHilfeEtikett", "Hilfe Etiketten", menue("mnuHelpEtikett"), {}},
         };
         QVERIFY(Fensterrundgang::ohneFehler(Fensterrundgang::pruefen(r->fensterliste(), fenster)));
     }

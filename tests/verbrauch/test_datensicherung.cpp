@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QLabel>
 
 using Dialoge::Antwort;
 

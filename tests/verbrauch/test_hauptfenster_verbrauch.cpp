@@ -29,6 +29,8 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBar>
+#include <QLayout>
+#include <QStackedWidget>
 
 // Its Monate (the twelve rows of a year) shares its name with the month names of
 // monate.h, so both are written with their namespace here.

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QLabel>
 
 class StartTest : public QObject
 {

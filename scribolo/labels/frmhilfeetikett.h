@@ -1,0 +1,12 @@
+#pragma once
+// "Hilfe Etiketten": a picture of the label window with numbered callouts and what each
+// number does, drawn from the window itself. A click or a typing key closes it.
+#include "hilfebild.h"
+
+class frmHilfeEtikett : public HilfeBildFenster
+{
+    Q_OBJECT
+public:
+    explicit frmHilfeEtikett(QWidget* parent = nullptr);
+    static QPixmap bild();
+};
