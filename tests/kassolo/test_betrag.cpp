@@ -9,7 +9,6 @@
 #include "mainwindow/frmmain.h"
 
 #include <QClipboard>
-#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>

@@ -9,12 +9,10 @@
 #include "satzdatei.h"
 #include "sums/summen.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTabBar>
 #include <QTableView>

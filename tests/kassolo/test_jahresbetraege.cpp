@@ -10,7 +10,6 @@
 #include "yearview/jahresbetraege.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>

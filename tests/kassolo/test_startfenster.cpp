@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>

@@ -13,7 +13,6 @@
 #include "startwindow/usbkopie.h"
 
 #include <QAction>
-#include <QDirIterator>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>

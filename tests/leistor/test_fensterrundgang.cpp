@@ -4,7 +4,6 @@
 #include "barrierefrei.h"
 #include "twips.h"
 
-#include <QDialog>
 #include <QMenu>
 #include <QDialog>
 

@@ -8,7 +8,6 @@
 #include "testrahmen.h"
 #include "verbrauchumgebung.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>

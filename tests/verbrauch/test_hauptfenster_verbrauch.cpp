@@ -19,14 +19,12 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
-#include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBar>
 #include <QLayout>

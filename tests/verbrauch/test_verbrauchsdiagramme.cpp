@@ -22,7 +22,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QToolButton>
 #include <QScrollBar>
 #include <cmath>

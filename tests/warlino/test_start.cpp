@@ -3,7 +3,6 @@
 #include "gemeinsam/dateien.h"
 #include "warlinoumgebung.h"
 
-#include <QLabel>
 #include <QPointer>
 #include <QLabel>
 
