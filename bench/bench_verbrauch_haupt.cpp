@@ -8,6 +8,7 @@
 #include "jahr/verbrauchsdatenbank.h"
 #include "jahr/verbrauchsrechnung.h"
 #include "mainwindow/frmverbrauch.h"
+#include "mainwindow/mediumseite.h"
 #include "messung.h"
 #include "plattform.h"
 #include "zahlfeld.h"
@@ -118,13 +119,13 @@ int main(int argc, char** argv)
     // A new price typed into the day-price field and the field left: the twelve month
     // rows, the recomputation and the month totals in one transaction.
     const double preis = messen(30, [&](int i) {
-        f.txtTPreis->clear();
+        f.Frame1->preis[0]->clear();
         const QString text = QString::number(20 + i % 10);
         for (QChar c : text) {
             QKeyEvent taste(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(f.txtTPreis, &taste);
+            QApplication::sendEvent(f.Frame1->preis[0], &taste);
         }
-        f.txtTPreis->abschliessen();
+        f.Frame1->preis[0]->abschliessen();
         if (f.jahr().satz(Medium::Strom).value(0, QStringLiteral("JeEinheitTagStrom")).toInt() != 20 + i % 10)
             std::abort();
     });

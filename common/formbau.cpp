@@ -6,12 +6,14 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <QToolBar>
 #include <QWidget>
 
 void Formbau::einrichten(QWidget* w, const QString& name, const Platz& platz)
@@ -42,6 +44,26 @@ QLabel* Formbau::zeile(QBoxLayout* reihe, const QString& text, QWidget* feld)
     reihe->addWidget(l);
     reihe->addWidget(feld);
     return l;
+}
+
+QLabel* Formbau::zeile(QGridLayout* gitter, const QString& text, QWidget* feld)
+{
+    const int reihe = gitter->rowCount();
+    QLabel* l = etikett(feld->parentWidget(), QString(), text, {}, feld);
+    gitter->addWidget(l, reihe, 0);
+    gitter->addWidget(feld, reihe, 1);
+    return l;
+}
+
+void Formbau::leisteFuellen(QToolBar* leiste, const std::vector<Werkzeug>& knoepfe)
+{
+    for (const Werkzeug& k : knoepfe) {
+        QAction* a = leiste->addAction(k.bild, Barrierefrei::ohneKuerzel(k.tipp));
+        a->setObjectName(QString::fromUtf8(k.name));
+        a->setToolTip(k.tipp);
+        if (k.befehl)
+            QObject::connect(a, &QAction::triggered, a, [befehl = k.befehl] { befehl(); });
+    }
 }
 
 void Formbau::menueFuellen(QMenu* menue, const std::vector<Eintrag>& eintraege)

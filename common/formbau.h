@@ -2,6 +2,7 @@
 // The short way to build a form: a control is made, named and placed in twips in one
 // call; a label is made as the buddy of the field it names; a menu is filled from a
 // table; the first showing of a window centres it and runs its activation once.
+#include <QIcon>
 #include <QKeySequence>
 #include <QString>
 #include <functional>
@@ -10,9 +11,11 @@
 
 class QAction;
 class QBoxLayout;
+class QGridLayout;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QToolBar;
 class QWidget;
 
 namespace Formbau {
@@ -49,6 +52,8 @@ QLabel* etikett(QWidget* eltern, const QString& name, const QString& text, const
 // For a form built with layouts: the label that names the field (as etikett() makes it,
 // under the field's parent) and then the field, appended to the row.
 QLabel* zeile(QBoxLayout* reihe, const QString& text, QWidget* feld);
+// The same in a grid of two columns: the label and the field in a new row below the others.
+QLabel* zeile(QGridLayout* gitter, const QString& text, QWidget* feld);
 
 // One line of a menu table: an entry, a submenu, or (made without anything) a separator.
 struct Eintrag {
@@ -83,6 +88,17 @@ void menueFuellen(QMenu* menue, const std::vector<Eintrag>& eintraege);
 QMenu* menue(QMenuBar* leiste, const char* name, const QString& text, const std::vector<Eintrag>& eintraege);
 // The action of that name below the widget (a menu, a menu bar or a window), or null.
 QAction* aktion(const QWidget* unter, const char* name);
+
+// One button of a tool bar table: its name (the action's object name, UTF-8), picture and tool
+// tip; the action's text is the tool tip without its "&".
+struct Werkzeug {
+    const char* name;
+    QIcon bild;
+    QString tipp;
+    std::function<void()> befehl;
+};
+// Appends the buttons to the tool bar in their order.
+void leisteFuellen(QToolBar* leiste, const std::vector<Werkzeug>& knoepfe);
 
 // Where the first showing puts the window.
 enum class Mitte { Bleibt, Bildschirm, Eltern };

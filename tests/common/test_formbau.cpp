@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 // A window (one that does not place itself, unlike a dialog) that notes the order of
@@ -340,6 +342,43 @@ private slots:
         QCOMPARE(reihe->indexOf(l), 0);
         QCOMPARE(reihe->indexOf(feld), 1);
         QCOMPARE(Barrierefrei::name(feld), QStringLiteral("Saldo:"));
+    }
+
+    // A grid row goes below the rows already there, the label left of its field.
+    void gitterZeile()
+    {
+        QWidget fenster;
+        auto* gitter = new QGridLayout(&fenster);
+        auto* oben = Formbau::neu<QLineEdit>(&fenster, QStringLiteral("txtOben"), {});
+        gitter->addWidget(oben, 0, 0, 1, 2);
+        auto* feld = Formbau::neu<QLineEdit>(&fenster, QStringLiteral("txtSaldo"), {});
+        QLabel* l = Formbau::zeile(gitter, QStringLiteral("&Saldo:"), feld);
+        QCOMPARE(l->parentWidget(), &fenster);
+        QCOMPARE(l->buddy(), feld);
+        int reihe = -1, spalte = -1, hoehe = 0, breite = 0;
+        gitter->getItemPosition(gitter->indexOf(l), &reihe, &spalte, &hoehe, &breite);
+        QCOMPARE(QPoint(spalte, reihe), QPoint(0, 1));
+        gitter->getItemPosition(gitter->indexOf(feld), &reihe, &spalte, &hoehe, &breite);
+        QCOMPARE(QPoint(spalte, reihe), QPoint(1, 1));
+        QCOMPARE(Barrierefrei::name(feld), QStringLiteral("Saldo:"));
+    }
+
+    // A tool bar from a table: named buttons in order, the tip as text without "&", the command run.
+    void werkzeugleiste()
+    {
+        QToolBar leiste;
+        int neu = 0;
+        Formbau::leisteFuellen(&leiste, {{"Neu", QIcon(), QStringLiteral("&Neu anlegen"), [&neu] { ++neu; }},
+                                         {"Ende", QIcon(), QStringLiteral("Beenden"), {}}});
+        const QList<QAction*> a = leiste.actions();
+        QCOMPARE(a.size(), 2);
+        QCOMPARE(a[0]->objectName(), QStringLiteral("Neu"));
+        QCOMPARE(a[0]->text(), QStringLiteral("Neu anlegen"));
+        QCOMPARE(a[0]->toolTip(), QStringLiteral("&Neu anlegen"));
+        QCOMPARE(Formbau::aktion(&leiste, "Ende"), a[1]);
+        a[0]->trigger();
+        a[1]->trigger();
+        QCOMPARE(neu, 1);
     }
 };
 

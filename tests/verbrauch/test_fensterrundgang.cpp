@@ -2,6 +2,8 @@
 #include "fensterrundgang.h"
 #include "jahr/verbrauchsdatenbank.h"
 #include "mainwindow/frmverbrauch.h"
+#include "mainwindow/diagrammseite.h"
+#include "mainwindow/mediumseite.h"
 #include "testrahmen.h"
 #include "verbrauchumgebung.h"
 
@@ -55,39 +57,42 @@ private slots:
         const QString diagramm = QStringLiteral("Diagramme Durorerirevaduzoduva");
         using F = Fensterrundgang::Fenster;
         const QList<F> fenster = {
-            {"frmEingabeVerbrauchS", "Eingabe Zählerstand Strom", knopf(haupt->cmdEingabeVerbrauchS), reiter(0)},
-            {"frmEingabeVerbrauchNS", "Eingabe Zählerstand Nacht - Strom", knopf(haupt->Command5), reiter(0)},
-            {"frmEingabeVerbrauchW", "Eingabe Zählerstand Wasser", knopf(haupt->cmdEingabeVerbrauchW), reiter(1)},
-            {"frmEingabeVerbrauchAbW", "Eingabe Zählerstand Abwasser", knopf(haupt->cmdEingabeVerbrauchAbW), reiter(1)},
-            {"frmEingabeVerbrauch", "Eingabe Zählerstand Gas", knopf(haupt->cmdEingabeVerbrauchG), reiter(2)},
-            {"frmPreisJeKws", "Eingabe Preis je Kilowattstunde Strom in Cent", knopf(haupt->cmdPreisJeEinheitS),
+            {"frmEingabeVerbrauchS", "Eingabe Zählerstand Strom", knopf(haupt->Frame1->eingabeKnopf[0]), reiter(0)},
+            {"frmEingabeVerbrauchNS", "Eingabe Zählerstand Nacht - Strom", knopf(haupt->Frame1->eingabeKnopf[1]),
              reiter(0)},
-            {"frmPreisJeKwsN", "Eingabe Preis je Kilowattstunde Nacht - Strom", knopf(haupt->cmdPreisJeEinheitSN),
+            {"frmEingabeVerbrauchW", "Eingabe Zählerstand Wasser", knopf(haupt->Frame2->eingabeKnopf[0]), reiter(1)},
+            {"frmEingabeVerbrauchAbW", "Eingabe Zählerstand Abwasser", knopf(haupt->Frame2->eingabeKnopf[1]),
+             reiter(1)},
+            {"frmEingabeVerbrauch", "Eingabe Zählerstand Gas", knopf(haupt->Frame3->eingabeKnopf[0]), reiter(2)},
+            {"frmPreisJeKws", "Eingabe Preis je Kilowattstunde Strom in Cent", knopf(haupt->Frame1->preisKnopf[0]),
              reiter(0)},
-            {"frmPreisJeKubikW", "Eingabe Preis je Kubikmeter Wasser", knopf(haupt->Command2), reiter(1)},
-            {"frmPreisJeKubikAbW", "Eingabe Preis je Kubikmeter Abwasser", knopf(haupt->Command6), reiter(1)},
-            {"frmPreisJeKubikG", "Eingabe Preis je kWh Gas", knopf(haupt->Command4), reiter(2)},
-            {"frmGrdGebMo", "Grundgebühr Strom monatlich", knopf(haupt->Command7), reiter(0)},
-            {"frmGrdGebMoW", "Grundgebühr Wasser monatlich", knopf(haupt->cmdWMonatl), reiter(1)},
-            {"frmGrdGebMoAW", "Grundgebühr Abwasser monatlich", knopf(haupt->cmdWWMonatl), reiter(1)},
-            {"frmGrdGebMoG", "Grundgebühr Gas monatlich", knopf(haupt->cmdMonatlGas), reiter(2)},
+            {"frmPreisJeKwsN", "Eingabe Preis je Kilowattstunde Nacht - Strom", knopf(haupt->Frame1->preisKnopf[1]),
+             reiter(0)},
+            {"frmPreisJeKubikW", "Eingabe Preis je Kubikmeter Wasser", knopf(haupt->Frame2->preisKnopf[0]), reiter(1)},
+            {"frmPreisJeKubikAbW", "Eingabe Preis je Kubikmeter Abwasser", knopf(haupt->Frame2->preisKnopf[1]),
+             reiter(1)},
+            {"frmPreisJeKubikG", "Eingabe Preis je kWh Gas", knopf(haupt->Frame3->preisKnopf[0]), reiter(2)},
+            {"frmGrdGebMo", "Grundgebühr Strom monatlich", knopf(haupt->Frame1->grundgebKnopf[0]), reiter(0)},
+            {"frmGrdGebMoW", "Grundgebühr Wasser monatlich", knopf(haupt->Frame2->grundgebKnopf[0]), reiter(1)},
+            {"frmGrdGebMoAW", "Grundgebühr Abwasser monatlich", knopf(haupt->Frame2->grundgebKnopf[1]), reiter(1)},
+            {"frmGrdGebMoG", "Grundgebühr Gas monatlich", knopf(haupt->Frame3->grundgebKnopf[0]), reiter(2)},
             {"frmHochrechnung", "Hochrechnung auf das Jahr", menue(haupt->mnuHochrechnung), reiter(0)},
             // The help pictures are windows without a title bar.
             {"frmHilfe", QString(), menue(haupt->mnuHelp), {}},
             {"frmHilfeZaehlerWechs", QString(), menue(haupt->mnuHelpZW), {}},
-            {"frmDiagrammStrom", diagramm, knopf(haupt->cmdStrom), reiter(5)},
-            {"frmDiagrammNachtstrom", diagramm, knopf(haupt->cmdNachtstrom), reiter(5)},
-            {"frmDiagrammWasser", diagramm, knopf(haupt->cmdWasser), reiter(5)},
-            {"frmDiagrammAbwasser", diagramm, knopf(haupt->cmdAbwasser), reiter(5)},
-            {"frmDiagrammWW", diagramm, knopf(haupt->cmdWasAbw), reiter(5)},
-            {"frmDiagrammGas", diagramm, knopf(haupt->cmdGas), reiter(5)},
+            {"frmDiagrammStrom", diagramm, knopf(haupt->Frame5->cmdStrom), reiter(5)},
+            {"frmDiagrammNachtstrom", diagramm, knopf(haupt->Frame5->cmdNachtstrom), reiter(5)},
+            {"frmDiagrammWasser", diagramm, knopf(haupt->Frame5->cmdWasser), reiter(5)},
+            {"frmDiagrammAbwasser", diagramm, knopf(haupt->Frame5->cmdAbwasser), reiter(5)},
+            {"frmDiagrammWW", diagramm, knopf(haupt->Frame5->cmdWasAbw), reiter(5)},
+            {"frmDiagrammGas", diagramm, knopf(haupt->Frame5->cmdGas), reiter(5)},
             // The chart on electricity by its bare name: no button of its own.
             {"frmDiagramm", diagramm, {}, reiter(5)},
-            {"frmDiagrVergleich", diagramm, knopf(haupt->Command1), reiter(5)},
+            {"frmDiagrVergleich", diagramm, knopf(haupt->Frame5->Command1), reiter(5)},
             // Commands: their questions are the scripted message and input boxes.
-            {"StartMonatAnpassenS", std::nullopt, knopf(haupt->cmdBeginnS), startMonat(0)},
-            {"StartMonatAnpassenW", std::nullopt, knopf(haupt->cmdBeginnW), startMonat(1)},
-            {"StartMonatAnpassenG", std::nullopt, knopf(haupt->cmdBeginnG), startMonat(2)},
+            {"StartMonatAnpassenS", std::nullopt, knopf(haupt->Frame1->beginn), startMonat(0)},
+            {"StartMonatAnpassenW", std::nullopt, knopf(haupt->Frame2->beginn), startMonat(1)},
+            {"StartMonatAnpassenG", std::nullopt, knopf(haupt->Frame3->beginn), startMonat(2)},
             {"WerteNeuBerechnen", std::nullopt, menue(haupt->mnuRechnen), reiter(0)},
             {"WerteLoeschen", std::nullopt, menue(haupt->mnuDelete), reiter(0)},
         };

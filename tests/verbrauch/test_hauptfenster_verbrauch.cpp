@@ -5,6 +5,8 @@
 #include "jahr/verbrauchsdatenbank.h"
 #include "jahr/verbrauchsrechnung.h"
 #include "mainwindow/frmverbrauch.h"
+#include "mainwindow/diagrammseite.h"
+#include "mainwindow/mediumseite.h"
 #include "mainwindow/startwechsel.h"
 #include "monate.h"
 #include "offenesjahr.h"
@@ -19,16 +21,16 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBar>
-#include <QLayout>
-#include <QStackedWidget>
 
 // Its Monate (the twelve rows of a year) shares its name with the month names of
 // monate.h, so both are written with their namespace here.
@@ -294,28 +296,28 @@ private slots:
         Verbrauchsjahr& jahr = f->jahr();
         QCOMPARE(jahr.startMonatVon(Medium::Strom), 4);
         QCOMPARE(jahr.startMonatVon(Medium::Wasser), 1);
-        QCOMPARE(texte(f->lblMoS), april);
-        QCOMPARE(f->Check1[0]->text(), QStringLiteral("April"));
-        QCOMPARE(f->lblMoW[0]->text(), QStringLiteral("Januar"));
+        QCOMPARE(texte(f->Frame1->monatsNamen), april);
+        QCOMPARE(f->Frame1->marken[0]->text(), QStringLiteral("April"));
+        QCOMPARE(f->Frame2->monatsNamen[0]->text(), QStringLiteral("Januar"));
         const int heute = QDate::currentDate().month();
         QCOMPARE(jahr.zeileVon(Medium::Strom), (heute - 4 + 12) % 12);
         QCOMPARE(jahr.zeileVon(Medium::Gas), heute - 1);
         QCOMPARE(jahr.satz(Medium::Strom).absolutePosition(), jahr.zeileVon(Medium::Strom));
-        QCOMPARE(f->txtTPreis->zahl(), 20.0 + jahr.zeileVon(Medium::Strom));
+        QCOMPARE(f->Frame1->preis[0]->zahl(), 20.0 + jahr.zeileVon(Medium::Strom));
         QCOMPARE(jahr.wechselVon(Zaehler::Gas).monat, 5);
         QCOMPARE(jahr.wechselVon(Zaehler::Gas).stand, 1234.5);
         QCOMPARE(jahr.wechselVon(Zaehler::TagStrom).monat, 12);
         // The first computation: 1266 kWh by day, advance payments 11 x 50.
-        QCOMPARE(f->txtVerbrauchTS->zahl(), 1266.0);
-        QCOMPARE(f->txtSumAbschlS->zahl(), 550.0);
-        QVERIFY(f->Check1[3]->isChecked());
-        QVERIFY(!f->Check1[4]->isChecked());
-        QCOMPARE(f->lblVerbrS[11]->text(), QStringLiteral("111"));
+        QCOMPARE(f->Frame1->verbrauch[0]->zahl(), 1266.0);
+        QCOMPARE(f->Frame1->abschlagSumme->zahl(), 550.0);
+        QVERIFY(f->Frame1->marken[3]->isChecked());
+        QVERIFY(!f->Frame1->marken[4]->isChecked());
+        QCOMPARE(f->Frame1->monatsWerte[11]->text(), QStringLiteral("111"));
         QCOMPARE(f->ergebnis(Medium::Strom).zaehler[0].verbrauch, 1266.0);
         // The month totals are written.
         QCOMPARE(j.spalte(QStringLiteral("Strom"), QStringLiteral("PGesammt")).at(0), 0.0);
         // The night tariff hidden by FreiZ3.
-        QVERIFY(!f->FrameNachtstrom->isVisibleTo(f->Frame1));
+        QVERIFY(!f->Frame1->findChild<QGroupBox*>(QStringLiteral("FrameNachtstrom"))->isVisibleTo(f->Frame1));
         QCOMPARE(f->mnuNachtstrom->text(), QStringLiteral("Nachtstrom einblenden"));
         QVERIFY(f->windowTitle().endsWith(QStringLiteral("Test.zkv")));
         for (QWidget* w : Barrierefrei::ohneNamen(f))
@@ -324,16 +326,16 @@ private slots:
         // the row captioned April are April's; a month's consumption is read by its value,
         // with the month as its label.
         QCOMPARE(Barrierefrei::name(f), f->windowTitle());
-        QCOMPARE(Barrierefrei::name(f->Check1[0]), QStringLiteral("April"));
-        QCOMPARE(Barrierefrei::name(f->txtAbschlagS[0]), QStringLiteral("Abschlag April"));
-        QCOMPARE(Barrierefrei::name(f->lblVerbrS[11]), QStringLiteral("111"));
-        QCOMPARE(Barrierefrei::beschriftung(f->lblVerbrS[11]), QStringLiteral("März"));
+        QCOMPARE(Barrierefrei::name(f->Frame1->marken[0]), QStringLiteral("April"));
+        QCOMPARE(Barrierefrei::name(f->Frame1->abschlaege[0]), QStringLiteral("Abschlag April"));
+        QCOMPARE(Barrierefrei::name(f->Frame1->monatsWerte[11]), QStringLiteral("111"));
+        QCOMPARE(Barrierefrei::beschriftung(f->Frame1->monatsWerte[11]), QStringLiteral("März"));
 
         // The tabs: headings, colours, the toolbar keys, the stored factor 0 shown as 1.
         f->TabStrip->setCurrentIndex(2);
         QCOMPARE(f->txtAuswRegister->text(), QStringLiteral("Zählerstände und Preise  Gas"));
         QCOMPARE(f->txtAuswRegister->palette().color(QPalette::Text), QColor(0x80, 0x80, 0));
-        QCOMPARE(f->txtFaktor->zahl(), 1.0);
+        QCOMPARE(f->Frame3->faktor->zahl(), 1.0);
         QCOMPARE(j.wert(QStringLiteral("select Faktor from ZStaende")).toDouble(), 0.0);
         QVERIFY(f->werkzeug(QStringLiteral("Löschen"))->isEnabled());
         QVERIFY(!f->werkzeug(QStringLiteral("Nachtstrom"))->isEnabled());
@@ -344,11 +346,11 @@ private slots:
         QVERIFY(!f->werkzeug(QStringLiteral("Löschen"))->isEnabled());
         f->TabStrip->setCurrentIndex(0);
         QVERIFY(f->mnuHochrechnung->isEnabled());
-        QVERIFY(f->optStrom->isChecked());
+        QVERIFY(f->Frame1->optErster->isChecked());
         // "Anzeige Nachtstrom" shows the night values; a tab load lights nothing.
-        f->optNStrom->click();
-        QCOMPARE(f->lblVerbrS[0]->text(), QStringLiteral("1500"));
-        QVERIFY(!f->Command8->styleSheet().contains(QStringLiteral("c0ffc0")));
+        f->Frame1->optZweiter->click();
+        QCOMPARE(f->Frame1->monatsWerte[0]->text(), QStringLiteral("1500"));
+        QVERIFY(!f->Frame1->uebernehmen->styleSheet().contains(QStringLiteral("c0ffc0")));
     }
 
     void registerWechsel_data()
@@ -456,11 +458,11 @@ private slots:
         eintippen(z, eingabe);
         QCOMPARE(j.wert(abfrage).toDouble(), erwartet);
         if (feld == QLatin1String("txtFaktor")) {
-            QCOMPARE(f->txtFaktor->zahl(), 1.0); // shown as 1: no conversion
-            QCOMPARE(f->txtGaskWh->zahl(), 1200.0);
+            QCOMPARE(f->Frame3->faktor->zahl(), 1.0); // shown as 1: no conversion
+            QCOMPARE(f->Frame3->gasKwh->zahl(), 1200.0);
         }
         if (feld == QLatin1String("txtTPreis")) {
-            QCOMPARE(f->txtBetragTS->zahl(), 900.0); // recomputed
+            QCOMPARE(f->Frame1->betrag[0]->zahl(), 900.0); // recomputed
             QCOMPARE(j.spalte(QStringLiteral("Strom"), QStringLiteral("PGesammt")).at(5), 75.0);
         }
     }
@@ -471,19 +473,19 @@ private slots:
         j.sql(QStringLiteral("update Strom set JeEinheitTagStrom = lfdnr, VTagStrom = 10"));
         frmVerbrauch* f = j.fenster();
         // Leaving a price field untouched keeps the differing month prices.
-        f->txtTPreis->abschliessen();
+        f->Frame1->preis[0]->abschliessen();
         QCOMPARE(j.spalte(QStringLiteral("Strom"), QStringLiteral("JeEinheitTagStrom")).at(11), 12.0);
         // A water price that is no number writes no row.
-        eintippen(f->txtPreisWasser, QStringLiteral("-"));
+        eintippen(f->Frame2->preis[0], QStringLiteral("-"));
         QCOMPARE(j.wert(QStringLiteral("select count(*) from Wasser where JeEinheitWasser <> 0")).toInt(), 0);
         // VAT fields take digits, comma and period only.
-        f->txtMwStS->clear();
-        QTest::keyClicks(f->txtMwStS, QStringLiteral("1a9x,5"));
-        QCOMPARE(f->txtMwStS->text(), QStringLiteral("19,5"));
+        f->Frame1->mwstSatz[0]->clear();
+        QTest::keyClicks(f->Frame1->mwstSatz[0], QStringLiteral("1a9x,5"));
+        QCOMPARE(f->Frame1->mwstSatz[0]->text(), QStringLiteral("19,5"));
         // A comma in a whole-unit field gets its hint and is dropped.
-        f->txtAnfStandG->clear();
-        QTest::keyClicks(f->txtAnfStandG, QStringLiteral("12,5"));
-        QCOMPARE(f->txtAnfStandG->text(), QStringLiteral("125"));
+        f->Frame3->anfStand[0]->clear();
+        QTest::keyClicks(f->Frame3->anfStand[0], QStringLiteral("12,5"));
+        QCOMPARE(f->Frame3->anfStand[0]->text(), QStringLiteral("125"));
         const auto& p = Dialoge::skript().protokoll;
         QVERIFY(!p.isEmpty());
         QCOMPARE(p.last().text, QStringLiteral("Bitte nur volle m³ eingeben!"));
@@ -495,45 +497,45 @@ private slots:
         Jahr j;
         j.sql(QStringLiteral("update Strom set AbschlagZahlings = 10"));
         frmVerbrauch* f = j.fenster();
-        for (QCheckBox* c : f->Check1)
+        for (QCheckBox* c : f->Frame1->marken)
             c->setChecked(false);
-        f->Check1[2]->setChecked(true);
-        f->Check1[4]->setChecked(true);
-        f->txtAbschlagS[0]->selectAll();
-        QTest::keyClicks(f->txtAbschlagS[0], QStringLiteral("45"));
-        QCOMPARE(f->txtAbschlagS[2]->zahl(), 45.0);
-        QCOMPARE(f->txtAbschlagS[4]->zahl(), 45.0);
-        QCOMPARE(f->txtAbschlagS[1]->zahl(), 10.0);
-        QCOMPARE(f->txtAbschlagS[5]->zahl(), 10.0);
-        QVERIFY(f->Command8->styleSheet().contains(QStringLiteral("c0ffc0")));
-        QCOMPARE(f->txtSumAbschlS->zahl(), 120.0); // refreshed only when left
-        f->txtAbschlagS[0]->abschliessen();
-        QCOMPARE(f->txtSumAbschlS->zahl(), 45 * 3 + 10 * 9.0);
+        f->Frame1->marken[2]->setChecked(true);
+        f->Frame1->marken[4]->setChecked(true);
+        f->Frame1->abschlaege[0]->selectAll();
+        QTest::keyClicks(f->Frame1->abschlaege[0], QStringLiteral("45"));
+        QCOMPARE(f->Frame1->abschlaege[2]->zahl(), 45.0);
+        QCOMPARE(f->Frame1->abschlaege[4]->zahl(), 45.0);
+        QCOMPARE(f->Frame1->abschlaege[1]->zahl(), 10.0);
+        QCOMPARE(f->Frame1->abschlaege[5]->zahl(), 10.0);
+        QVERIFY(f->Frame1->uebernehmen->styleSheet().contains(QStringLiteral("c0ffc0")));
+        QCOMPARE(f->Frame1->abschlagSumme->zahl(), 120.0); // refreshed only when left
+        f->Frame1->abschlaege[0]->abschliessen();
+        QCOMPARE(f->Frame1->abschlagSumme->zahl(), 45 * 3 + 10 * 9.0);
         QCOMPARE(j.spalte(QStringLiteral("Strom"), QStringLiteral("AbschlagZahlings")).at(4), 45.0);
-        f->Command8->click();
-        QVERIFY(!f->Command8->isEnabled());
+        f->Frame1->uebernehmen->click();
+        QVERIFY(!f->Frame1->uebernehmen->isEnabled());
         // The last month copies nothing but lights the button.
-        QTest::keyClicks(f->txtAbschlagS[11], QStringLiteral("7"));
-        QVERIFY(f->Command8->isEnabled());
+        QTest::keyClicks(f->Frame1->abschlaege[11], QStringLiteral("7"));
+        QVERIFY(f->Frame1->uebernehmen->isEnabled());
         // Twelve times 50 give 600.
-        f->cmdAbschlS->click();
+        f->Frame1->aufNull->click();
         QCOMPARE(j.wert(QStringLiteral("select sum(AbschlagZahlings) from Strom")).toDouble(), 0.0);
-        for (QCheckBox* c : f->Check1)
+        for (QCheckBox* c : f->Frame1->marken)
             c->setChecked(true);
-        eintippen(f->txtAbschlagS[0], QStringLiteral("50"));
-        QCOMPARE(f->txtSumAbschlS->zahl(), 600.0);
+        eintippen(f->Frame1->abschlaege[0], QStringLiteral("50"));
+        QCOMPARE(f->Frame1->abschlagSumme->zahl(), 600.0);
         // Inverting twice restores the marks; all ticked, inverting unticks all.
-        f->cmdAbschlagS2->click();
-        for (QCheckBox* c : f->Check1)
+        f->Frame1->umkehren->click();
+        for (QCheckBox* c : f->Frame1->marken)
             QVERIFY(!c->isChecked());
-        f->cmdAbschlagS2->click();
-        QVERIFY(f->Check1[7]->isChecked());
+        f->Frame1->umkehren->click();
+        QVERIFY(f->Frame1->marken[7]->isChecked());
         // Water: its button starts disabled; a tab load marks the months with 0.
-        QVERIFY(!f->Command3->isEnabled());
-        QVERIFY(!f->Check2[0]->isChecked());
+        QVERIFY(!f->Frame2->uebernehmen->isEnabled());
+        QVERIFY(!f->Frame2->marken[0]->isChecked());
         f->TabStrip->setCurrentIndex(1);
-        QVERIFY(f->Check2[0]->isChecked());
-        QVERIFY(!f->Command3->isEnabled());
+        QVERIFY(f->Frame2->marken[0]->isChecked());
+        QVERIFY(!f->Frame2->uebernehmen->isEnabled());
     }
 
     void startStandUndPauschale_data()
@@ -560,7 +562,7 @@ private slots:
         Dialoge::skript().eingaben << (abbrechen ? QString() : antwort.isNull() ? QStringLiteral("") : antwort);
         f->ersteAktivierung();
         QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Anfangszählerstand eingeben"));
-        QCOMPARE(f->txtAnfStandST->zahl(), feld);
+        QCOMPARE(f->Frame1->anfStand[0]->zahl(), feld);
         const QVariant v = j.wert(QStringLiteral("select AnfStandTagS from ZStaende"));
         QCOMPARE(v.toDouble(), gespeichert.isValid() ? gespeichert.toDouble() : 0.0);
         // A second activation asks nothing.
@@ -573,7 +575,7 @@ private slots:
         // The flat rate switched on: the file, the free-kWh field, the forecast off.
         f->mnuPauschale->trigger();
         QCOMPARE(dateiInhalt(j.u.datenPfad() + QStringLiteral("pauschale.dat")), QByteArray("#TRUE#\r\n"));
-        QVERIFY(f->txtKwImJahrFrei->isVisibleTo(f->Frame1));
+        QVERIFY(f->Frame1->kwImJahrFrei->isVisibleTo(f->Frame1));
         QVERIFY(!f->mnuHochrechnung->isEnabled());
         QCOMPARE(f->mnuHochrechnung->text(), QStringLiteral("Hochrechnung nicht aktiv wenn Pauschale aktiviert"));
         QCOMPARE(f->werkzeug(QStringLiteral("Hochrechnung"))->toolTip(), f->mnuHochrechnung->text());
@@ -585,19 +587,19 @@ private slots:
         f->resize(1280, 1024);
         f->Frame1->resize(1200, 900);
         f->Frame1->layout()->activate();
-        const int nachtOben = f->FrameNachtstrom->y();
-        const int grundOben = f->Frame13->y();
+        const int nachtOben = f->Frame1->findChild<QGroupBox*>(QStringLiteral("FrameNachtstrom"))->y();
+        const int grundOben = f->Frame1->findChild<QGroupBox*>(QStringLiteral("Frame13"))->y();
         QVERIFY(nachtOben < grundOben);
         f->mnuNachtstrom->trigger();
         f->Frame1->layout()->activate();
-        QCOMPARE(f->Frame13->y(), nachtOben);
-        QVERIFY(!f->Frame23->isVisibleTo(f->Frame1));
+        QCOMPARE(f->Frame1->findChild<QGroupBox*>(QStringLiteral("Frame13"))->y(), nachtOben);
+        QVERIFY(!f->Frame1->findChild<QGroupBox*>(QStringLiteral("Frame23"))->isVisibleTo(f->Frame1));
         QCOMPARE(j.wert(QStringLiteral("select FreiZ3 from ZStaende")).toString(), QStringLiteral("off"));
         f->Toolbar1_ButtonClick(QStringLiteral("Nachtstrom"));
-        QVERIFY(f->Frame23->isVisibleTo(f->Frame1));
+        QVERIFY(f->Frame1->findChild<QGroupBox*>(QStringLiteral("Frame23"))->isVisibleTo(f->Frame1));
         QVERIFY(f->mnuNachtstrom->isChecked());
         f->Frame1->layout()->activate();
-        QCOMPARE(f->Frame13->y(), grundOben);
+        QCOMPARE(f->Frame1->findChild<QGroupBox*>(QStringLiteral("Frame13"))->y(), grundOben);
         QCOMPARE(j.wert(QStringLiteral("select FreiZ3 from ZStaende")).toString(), QStringLiteral("on"));
     }
 
@@ -630,10 +632,12 @@ private slots:
             GELINGT(f->jahr().satz(Medium::Gas).requery());
             emit f->jahr().geaendert();
         });
-        for (QPushButton* b : {f->cmdEingabeVerbrauchS, f->Command5, f->cmdEingabeVerbrauchW, f->cmdEingabeVerbrauchAbW,
-                               f->cmdEingabeVerbrauchG, f->cmdPreisJeEinheitS, f->cmdPreisJeEinheitSN, f->Command2,
-                               f->Command6, f->Command4, f->Command7, f->cmdWMonatl, f->cmdWWMonatl, f->cmdMonatlGas,
-                               f->cmdGas, f->Command1, f->cmdBeginnS})
+        for (QPushButton* b :
+             {f->Frame1->eingabeKnopf[0], f->Frame1->eingabeKnopf[1], f->Frame2->eingabeKnopf[0],
+              f->Frame2->eingabeKnopf[1], f->Frame3->eingabeKnopf[0], f->Frame1->preisKnopf[0],
+              f->Frame1->preisKnopf[1], f->Frame2->preisKnopf[0], f->Frame2->preisKnopf[1], f->Frame3->preisKnopf[0],
+              f->Frame1->grundgebKnopf[0], f->Frame2->grundgebKnopf[0], f->Frame2->grundgebKnopf[1],
+              f->Frame3->grundgebKnopf[0], f->Frame5->cmdGas, f->Frame5->Command1, f->Frame1->beginn})
             b->click();
         for (QAction* a : {f->mnuHochrechnung, f->mnuHelp, f->mnuHelpZW, f->mnuRechnen, f->mnuDelete})
             a->trigger();
@@ -641,8 +645,8 @@ private slots:
         QCOMPARE(gezeigt.size(), 22);
         for (const QString& n : namen)
             QVERIFY2(gezeigt.contains(n), qPrintable(n));
-        QCOMPARE(f->txtVerbrauchG->zahl(), 1300.0);
-        QCOMPARE(f->txtPreisGas->zahl(), 8.0);
+        QCOMPARE(f->Frame3->verbrauch[0]->zahl(), 1300.0);
+        QCOMPARE(f->Frame3->preis[0]->zahl(), 8.0);
         QCOMPARE(j.spalte(QStringLiteral("VerbrMonat"), QStringLiteral("VGas")).at(0), 200.0);
         QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Werte neu berechnen"));
         QVERIFY(!f->werkzeug(QStringLiteral("Löschen"))->isEnabled());
@@ -658,11 +662,11 @@ private slots:
             GELINGT(f->jahr().satz(Medium::Strom).requery());
             GELINGT(f->jahr().einstellungen().requery());
         });
-        f->Check1[5]->setChecked(false);
+        f->Frame1->marken[5]->setChecked(false);
         f->mnuDelete->trigger();
-        QCOMPARE(f->txtAnfStandSN->zahl(), 0.0);
-        QCOMPARE(f->txtSumAbschlS->zahl(), 0.0);
-        QVERIFY(!f->Check1[5]->isChecked());
+        QCOMPARE(f->Frame1->anfStand[1]->zahl(), 0.0);
+        QCOMPARE(f->Frame1->abschlagSumme->zahl(), 0.0);
+        QVERIFY(!f->Frame1->marken[5]->isChecked());
         // Unregistered, a command opens nothing; "Speichern" is a hint of its own title.
         f->fensterliste().anmelden(QStringLiteral("frmHilfe"), {});
         f->mnuHelp->trigger();
@@ -752,25 +756,25 @@ private slots:
         // A month row that cannot be written: nothing of the price is kept, the user is told.
         j.sql(QStringLiteral("create trigger sperre before update of JeEinheitTagStrom on Strom when new.lfdnr = 7 "
                              "begin select raise(abort, 'gesperrt'); end"));
-        eintippen(f->txtTPreis, QStringLiteral("30"));
+        eintippen(f->Frame1->preis[0], QStringLiteral("30"));
         QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Fehler"));
         QVERIFY(Dialoge::skript().protokoll.last().text.startsWith(QStringLiteral("Fehler #  3027")));
         QCOMPARE(j.spalte(QStringLiteral("Strom"), QStringLiteral("JeEinheitTagStrom")).at(0), 1.0);
         QCOMPARE(f->jahr().satz(Medium::Strom).value(0, QStringLiteral("JeEinheitTagStrom")).toDouble(), 1.0);
-        QCOMPARE(f->txtTPreis->zahl(), f->jahr().zeileVon(Medium::Strom) + 1.0);
+        QCOMPARE(f->Frame1->preis[0]->zahl(), f->jahr().zeileVon(Medium::Strom) + 1.0);
         // The advance payments are one change too.
         j.sql(QStringLiteral("create trigger sperre2 before update of AbschlagZahlingG on Gas when new.lfdnr = 12 "
                              "begin select raise(abort, 'gesperrt'); end"));
         const auto fragen = Dialoge::skript().protokoll.size();
-        eintippen(f->txtAbschlagG[0], QStringLiteral("20"));
+        eintippen(f->Frame3->abschlaege[0], QStringLiteral("20"));
         QCOMPARE(Dialoge::skript().protokoll.size(), fragen + 1);
         QCOMPARE(j.wert(QStringLiteral("select sum(AbschlagZahlingG) from Gas")).toDouble(), 0.0);
         QCOMPARE(f->jahr().satz(Medium::Gas).value(0, QStringLiteral("AbschlagZahlingG")).toDouble(), 0.0);
         // An edit still open when the window closes is stored.
         f->show();
         QVERIFY(QTest::qWaitForWindowActive(f));
-        f->txtGrundgebS->setFocus();
-        QTest::keyClicks(f->txtGrundgebS, QStringLiteral("99"));
+        f->Frame1->grundgeb[0]->setFocus();
+        QTest::keyClicks(f->Frame1->grundgeb[0], QStringLiteral("99"));
         f->close();
         QCOMPARE(j.wert(QStringLiteral("select GrundGebS from ZStaende")).toDouble(), 99.0);
         QCOMPARE(j.u.beendet, 1);
@@ -781,18 +785,18 @@ private slots:
         Jahr j;
         frmVerbrauch* f = j.fenster();
         f->show();
-        const int frei = f->txtKwImJahrFrei->font().pointSize();
+        const int frei = f->Frame1->kwImJahrFrei->font().pointSize();
         f->resize(1000, 767);
         QTRY_COMPARE(f->height(), 767);
-        QCOMPARE(f->txtTPreis->font().pointSize(), 8);
-        QCOMPARE(f->lblVerbrS[0]->font().pointSize(), 8);
-        QCOMPARE(f->cmdEingabeVerbrauchS->font().pointSize(), 8);
+        QCOMPARE(f->Frame1->preis[0]->font().pointSize(), 8);
+        QCOMPARE(f->Frame1->monatsWerte[0]->font().pointSize(), 8);
+        QCOMPARE(f->Frame1->eingabeKnopf[0]->font().pointSize(), 8);
         f->resize(1000, 768);
         QTRY_COMPARE(f->height(), 768);
-        QCOMPARE(f->txtTPreis->font().pointSize(), 11);
-        QCOMPARE(f->txtAbschlagG[3]->font().pointSize(), 11);
-        QCOMPARE(f->cmdEingabeVerbrauchS->font().pointSize(), 10);
-        QCOMPARE(f->txtKwImJahrFrei->font().pointSize(), frei);
+        QCOMPARE(f->Frame1->preis[0]->font().pointSize(), 11);
+        QCOMPARE(f->Frame3->abschlaege[3]->font().pointSize(), 11);
+        QCOMPARE(f->Frame1->eingabeKnopf[0]->font().pointSize(), 10);
+        QCOMPARE(f->Frame1->kwImJahrFrei->font().pointSize(), frei);
     }
 
     void startDatum()
@@ -810,13 +814,13 @@ private slots:
         QCOMPARE(f->txtDatumStrom->text(), QStringLiteral("112009"));
         f->txtDatumStrom->clear();
         QTest::keyClicks(f->txtDatumStrom, QStringLiteral("1.1.2009"));
-        f->txtAnfStandST->setFocus();
+        f->Frame1->anfStand[0]->setFocus();
         QCOMPARE(j.wert(QStringLiteral("select FreiZ4 from ZStaende")).toString(), QStringLiteral("1.1.2009"));
         const auto fragen = Dialoge::skript().protokoll.size();
         f->txtDatumStrom->setFocus();
         f->txtDatumStrom->clear();
         QTest::keyClicks(f->txtDatumStrom, QStringLiteral("32.01.2009"));
-        f->txtAnfStandST->setFocus();
+        f->Frame1->anfStand[0]->setFocus();
         QCOMPARE(Dialoge::skript().protokoll.size(), fragen + 1);
         QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Eingabe Datum"));
         QCOMPARE(j.wert(QStringLiteral("select FreiZ4 from ZStaende")).toString(), QStringLiteral("1.1.2009"));
@@ -844,7 +848,7 @@ private slots:
         // The forecast window stored another date meanwhile; the main window keeps showing its own.
         j.sql(QStringLiteral("update ZStaende set FreiZ4 = '03.03.2011'"));
         const auto fragen = Dialoge::skript().protokoll.size();
-        for (QWidget* w : {static_cast<QWidget*>(f->txtDatumStrom), static_cast<QWidget*>(f->txtTPreis)}) {
+        for (QWidget* w : {static_cast<QWidget*>(f->txtDatumStrom), static_cast<QWidget*>(f->Frame1->preis[0])}) {
             f->TabStrip->setCurrentIndex(0);
             w->setFocus();
             f->TabStrip->setCurrentIndex(1);

@@ -737,15 +737,6 @@ private slots:
         });
         QVERIFY(liste.zeigen(QStringLiteral("frmHochrechnung")));
         QCOMPARE(gezeigt, QStringLiteral("4.321"));
-
-        // The values as the database holds them.
-        d.setze(Medium::Strom, 0, QStringLiteral("VTagStrom"), 100);
-        d.setze(Medium::Strom, 5, QStringLiteral("VTagStrom"), 50);
-        d.einstellung(QStringLiteral("MwstStrom"), 19);
-        const UebersichtEingaben gespeichert = Tarife::gespeicherteEingaben(d.j());
-        QCOMPARE(gespeichert.verbrauchTS.value_or(0), 150.0);
-        QCOMPARE(gespeichert.mwStS.value_or(0), 19.0);
-        QVERIFY(!gespeichert.grundgebS);
     }
 };
 

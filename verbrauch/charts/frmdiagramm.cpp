@@ -1,6 +1,7 @@
 #include "charts/frmdiagramm.h"
 
 #include "diagramm.h"
+#include "formbau.h"
 #include "jahr/verbrauchsjahr.h"
 #include "recordset.h"
 
@@ -51,38 +52,10 @@ frmDiagramm::frmDiagramm(Verbrauchsjahr& jahr, Wahl medium, QWidget* parent)
         mnuProzent->setVisible(false);
         mnuProzent->setEnabled(false);
     }
-    QMenu* legende = new QMenu(QStringLiteral("&Legende"), menue);
-    legende->setObjectName(QStringLiteral("mnuLegende"));
-    menue->insertMenu(mnuDimensions, legende);
-    mnuEinAus = legende->addAction(QStringLiteral("Legende  ausschalten"));
-    mnuEinAus->setObjectName(QStringLiteral("mnuEinAus"));
-    mnuEinAus->setCheckable(true);
-    mnuEinAus->setChecked(true);
-    connect(mnuEinAus, &QAction::triggered, this, [this] {
-        // The click has already turned the mark; the handler decides by the old state.
-        mnuEinAus->setChecked(!mnuEinAus->isChecked());
-        mnuEinAus_Click();
-    });
-    mnuReverse = legende->addAction(QStringLiteral("Reihenfolge umkehren"));
-    mnuReverse->setObjectName(QStringLiteral("mnuReverse"));
-    mnuReverse->setVisible(false);
-    mnuReverse->setEnabled(false);
-
+    legendeBauen();
     textRahmenBauen(QStringLiteral("Text"));
     rahmenHinzufuegen(frOptionen, 4620, 3750, 2115);
-
-    frDaten = new QGroupBox(QStringLiteral("Daten Auswahl:"), this);
-    frDaten->setObjectName(QStringLiteral("frDaten"));
-    const std::array<std::pair<int, int>, 6> orte{{{1, 240}, {6, 540}, {2, 840}, {3, 1140}, {4, 1440}, {5, 1740}}};
-    for (auto [index, oben] : orte) {
-        auto* b = new QRadioButton(VerbrauchsDiagramm::beschriftung(Wahl(index)), frDaten);
-        b->setObjectName(QStringLiteral("Option1_%1").arg(index));
-        b->setGeometry(px(120), px(oben), px(2300), px(285));
-        const int i = index;
-        connect(b, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
-        Option1[std::size_t(index)] = b;
-    }
-    rahmenHinzufuegen(frDaten, 8460, 2535, 2115);
+    datenRahmenBauen();
 
     // The load: the chart bound to the month consumptions, bars, depth from "5", the
     // frame's titles and look, then the settings file.
@@ -103,6 +76,40 @@ frmDiagramm::frmDiagramm(Verbrauchsjahr& jahr, Wahl medium, QWidget* parent)
 }
 
 frmDiagramm::~frmDiagramm() = default;
+
+// The menu "Legende" before the dimensions.
+void frmDiagramm::legendeBauen()
+{
+    using E = Formbau::Eintrag;
+    auto* legende = Formbau::neu<QMenu>(menue, QStringLiteral("mnuLegende"), {}, QStringLiteral("&Legende"));
+    menue->insertMenu(mnuDimensions, legende);
+    Formbau::menueFuellen(legende, {E("mnuEinAus", QStringLiteral("Legende  ausschalten"), {}, E::Abhakbar),
+                                    E("mnuReverse", QStringLiteral("Reihenfolge umkehren"), {}, E::Verborgen)});
+    mnuEinAus = Formbau::aktion(legende, "mnuEinAus");
+    mnuReverse = Formbau::aktion(legende, "mnuReverse");
+    mnuEinAus->setChecked(true);
+    connect(mnuEinAus, &QAction::triggered, this, [this] {
+        // The click has already turned the mark; the handler decides by the old state.
+        mnuEinAus->setChecked(!mnuEinAus->isChecked());
+        mnuEinAus_Click();
+    });
+}
+
+// The frame "Daten Auswahl:": one option per chart of the year.
+void frmDiagramm::datenRahmenBauen()
+{
+    frDaten = Formbau::neu<QGroupBox>(this, QStringLiteral("frDaten"), {}, QStringLiteral("Daten Auswahl:"));
+    const std::array<std::pair<int, int>, 6> orte{{{1, 240}, {6, 540}, {2, 840}, {3, 1140}, {4, 1440}, {5, 1740}}};
+    for (auto [index, oben] : orte) {
+        auto* b = Formbau::neu<QRadioButton>(frDaten, QStringLiteral("Option1_%1").arg(index), {},
+                                             VerbrauchsDiagramm::beschriftung(Wahl(index)));
+        b->setGeometry(px(120), px(oben), px(2300), px(285));
+        const int i = index;
+        connect(b, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+        Option1[std::size_t(index)] = b;
+    }
+    rahmenHinzufuegen(frDaten, 8460, 2535, 2115);
+}
 
 int frmDiagramm::datenWahl() const
 {

@@ -44,6 +44,8 @@ protected:
     void aktivieren() override;
 
 private:
+    void legendeBauen();
+    void datenRahmenBauen();
     void bauen(Wahl w);
     Wahl m_medium;
 };

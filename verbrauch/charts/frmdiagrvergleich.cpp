@@ -2,6 +2,7 @@
 
 #include "diagramm.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "jahr/verbrauchsjahr.h"
 
 #include <QAction>
@@ -101,18 +102,17 @@ void frmDiagrVergleich::menuesAnpassen()
         aktion(QLatin1String(name))->setText(QString::fromUtf8(titel));
     mnuUeblap50->setText(QStringLiteral("Balken &Überlappen 50% (nur 2D-Darstellung)"));
     mnuRahmen->setText(QStringLiteral("&Balken umranden (Rahmen)"));
-    QMenu* legende = new QMenu(QStringLiteral("&Legende"), menue);
-    legende->setObjectName(QStringLiteral("mnuLegende"));
+    using E = Formbau::Eintrag;
+    auto* legende = Formbau::neu<QMenu>(menue, QStringLiteral("mnuLegende"), {}, QStringLiteral("&Legende"));
     menue->insertMenu(mnuDimensions, legende);
-    mnuReverse = legende->addAction(QStringLiteral("&Reihenfolge umkehren"));
-    mnuReverse->setObjectName(QStringLiteral("mnuReverse"));
-    mnuReverse->setCheckable(true);
-    connect(mnuReverse, &QAction::triggered, this, &frmDiagrVergleich::mnuReverse_Click);
-    QMenu* hilfe = new QMenu(QStringLiteral("&?"), menue);
-    hilfe->setObjectName(QStringLiteral("mnuHelp"));
+    Formbau::menueFuellen(legende, {E(
+                                       "mnuReverse", QStringLiteral("&Reihenfolge umkehren"),
+                                       [this] { mnuReverse_Click(); }, E::Abhakbar)});
+    mnuReverse = Formbau::aktion(legende, "mnuReverse");
+    auto* hilfe = Formbau::neu<QMenu>(menue, QStringLiteral("mnuHelp"), {}, QStringLiteral("&?"));
     menue->insertMenu(mnuDimensions, hilfe);
-    mnuHilfe = hilfe->addAction(QStringLiteral("&Hilfe"));
-    mnuHilfe->setObjectName(QStringLiteral("mnuHilfe"));
+    Formbau::menueFuellen(hilfe, {E("mnuHilfe", QStringLiteral("&Hilfe"))});
+    mnuHilfe = Formbau::aktion(hilfe, "mnuHilfe");
     hilfe->menuAction()->setVisible(false);
 }
 
@@ -123,10 +123,8 @@ void frmDiagrVergleich::typRahmenBauen()
     frTyp->setVisible(false);
     frmDreiD->setVisible(false);
 
-    auto* links = new QWidget(this);
-    links->setObjectName(QStringLiteral("frTypLinks"));
-    frTypWahl = new QGroupBox(QStringLiteral("Diagramm Typ:"), links);
-    frTypWahl->setObjectName(QStringLiteral("frTyp"));
+    auto* links = Formbau::neu<QWidget>(this, QStringLiteral("frTypLinks"), {});
+    frTypWahl = Formbau::neu<QGroupBox>(links, QStringLiteral("frTyp"), {}, QStringLiteral("Diagramm Typ:"));
     frTypWahl->setGeometry(0, 0, px(3396), px(1485));
     struct Typ {
         int index;
@@ -138,16 +136,15 @@ void frmDiagrVergleich::typRahmenBauen()
                          {2, "Balken addiert", 1700, 240}, {8, "Area addiert", 1700, 540},
                          {6, "Kreis gefüllt", 1700, 840},  {4, "Torten", 1700, 1140}};
     for (const Typ& t : typen) {
-        auto* b = new QRadioButton(QString::fromUtf8(t.titel), frTypWahl);
-        b->setObjectName(QStringLiteral("optChartType_%1").arg(t.index));
+        auto* b = Formbau::neu<QRadioButton>(frTypWahl, QStringLiteral("optChartType_%1").arg(t.index), {},
+                                             QString::fromUtf8(t.titel));
         b->setGeometry(px(t.links), px(t.oben), px(1650), px(285));
         const int i = t.index;
         connect(b, &QRadioButton::clicked, this, [this, i] { optChartType_Click(i); });
         optChartType[std::size_t(t.index)] = b;
     }
     optChartType[1]->setChecked(true);
-    fra3D = new QGroupBox(links);
-    fra3D->setObjectName(QStringLiteral("fra3D"));
+    fra3D = Formbau::neu<QGroupBox>(links, QStringLiteral("fra3D"), {});
     fra3D->setGeometry(0, px(1485), px(3375), px(615));
     for (int i = 0; i < 2; ++i) {
         QPushButton* b = opt3D[std::size_t(i)];
@@ -163,13 +160,12 @@ void frmDiagrVergleich::typRahmenBauen()
 // The frames of the data choice, the 3-D angles and the text options.
 void frmDiagrVergleich::auswahlRahmenBauen()
 {
-    frDaten = new QGroupBox(QStringLiteral("Daten Auswahl"), this);
-    frDaten->setObjectName(QStringLiteral("frDaten"));
+    frDaten = Formbau::neu<QGroupBox>(this, QStringLiteral("frDaten"), {}, QStringLiteral("Daten Auswahl"));
     int oben = 300;
     for (Wahl w : Jahresvergleich::alleWahlen) {
         const int index = int(w);
-        auto* b = new QRadioButton(Jahresvergleich::beschriftung(w), frDaten);
-        b->setObjectName(QStringLiteral("Option1_%1").arg(index));
+        auto* b = Formbau::neu<QRadioButton>(frDaten, QStringLiteral("Option1_%1").arg(index), {},
+                                             Jahresvergleich::beschriftung(w));
         b->setGeometry(px(120), px(oben), px(1350), px(285));
         oben += 330;
         connect(b, &QRadioButton::clicked, this, [this, index] { Option1_Click(index); });
@@ -178,15 +174,14 @@ void frmDiagrVergleich::auswahlRahmenBauen()
     Option1[1]->setChecked(true);
     rahmenHinzufuegen(frDaten, 3540, 1515, 2115);
 
-    frOpt = new QGroupBox(QStringLiteral("3D"), this);
-    frOpt->setObjectName(QStringLiteral("frOpt"));
+    frOpt = Formbau::neu<QGroupBox>(this, QStringLiteral("frOpt"), {}, QStringLiteral("3D"));
     const std::array<QString, 3> winkelTitel{QStringLiteral("Tiefe"), QStringLiteral("Vertikal"),
                                              QStringLiteral("Horizontal")};
     const std::array<QLabel*, 3> werte{lblDepth, lblElevation, lblRotation};
     const std::array<QScrollBar*, 3> balken{UpDown1, UpDown2, UpDown3};
     for (int i = 0; i < 3; ++i) {
-        auto* t = new QLabel(winkelTitel[std::size_t(i)], frOpt);
-        t->setGeometry(px(90), px(240 + i * 620), px(900), px(240));
+        Formbau::neu<QLabel>(frOpt, QString(), {}, winkelTitel[std::size_t(i)])
+            ->setGeometry(px(90), px(240 + i * 620), px(900), px(240));
         werte[std::size_t(i)]->setParent(frOpt);
         werte[std::size_t(i)]->setGeometry(px(90), px(490 + i * 620), px(555), px(315));
         werte[std::size_t(i)]->setVisible(true);
@@ -205,11 +200,9 @@ void frmDiagrVergleich::auswahlRahmenBauen()
 void frmDiagrVergleich::farbRahmenBauen()
 {
     frWerte->setTitle(QStringLiteral("Farben"));
-    lblColorInnen = new QToolButton(frWerte);
-    lblColorInnen->setObjectName(QStringLiteral("lblColorInnen"));
+    lblColorInnen = Formbau::neu<QToolButton>(frWerte, QStringLiteral("lblColorInnen"), {});
     lblColorInnen->setToolTip(QStringLiteral("Farbe innerer Bereich"));
-    lblColorAussen = new QToolButton(frWerte);
-    lblColorAussen->setObjectName(QStringLiteral("lblColorAussen"));
+    lblColorAussen = Formbau::neu<QToolButton>(frWerte, QStringLiteral("lblColorAussen"), {});
     lblColorAussen->setToolTip(QStringLiteral("Farbe äusserer Bereich"));
     int y = 300;
     for (QToolButton* b : {lblColorInnen, lblColorAussen}) {

@@ -2,6 +2,7 @@
 
 #include "diagramm.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "jahr/verbrauchsjahr.h"
 
 #include <QAction>
@@ -16,16 +17,6 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <cmath>
-
-namespace {
-QPushButton* schalter(const QString& text, QWidget* eltern, const QString& name)
-{
-    auto* b = new QPushButton(text, eltern);
-    b->setCheckable(true);
-    b->setObjectName(name);
-    return b;
-}
-} // namespace
 
 VerbrDiagrammBasis::VerbrDiagrammBasis(const DiagrammVariante& variante, Verbrauchsjahr& jahr, QWidget* parent)
     : DiagrammRahmen(variante, jahr.datenPfad(), parent), m_jahr(jahr)
@@ -89,9 +80,10 @@ void VerbrDiagrammBasis::winkelFuer3D(bool dreiD)
 
 void VerbrDiagrammBasis::textRahmenBauen(const QString& titel)
 {
-    frOptionen = new QGroupBox(titel, this);
-    frOptionen->setObjectName(QStringLiteral("frOptionen"));
-    chkTextOnOff = schalter(QStringLiteral("Text ein / aus"), frOptionen, QStringLiteral("chkTextOnOff"));
+    frOptionen = Formbau::neu<QGroupBox>(this, QStringLiteral("frOptionen"), {}, titel);
+    chkTextOnOff =
+        Formbau::neu<QPushButton>(frOptionen, QStringLiteral("chkTextOnOff"), {}, QStringLiteral("Text ein / aus"));
+    chkTextOnOff->setCheckable(true);
     chkTextOnOff->setChecked(true);
     chkTextOnOff->setGeometry(px(120), px(300), px(1620), px(360));
     connect(chkTextOnOff, &QPushButton::clicked, this, &VerbrDiagrammBasis::chkTextOnOff_Click);
@@ -99,7 +91,8 @@ void VerbrDiagrammBasis::textRahmenBauen(const QString& titel)
                                            QStringLiteral("Text Horizontal")};
     for (int i = 0; i < 3; ++i) {
         optDrehen[std::size_t(i)] =
-            schalter(drehTitel[std::size_t(i)], frOptionen, QStringLiteral("optDrehen_%1").arg(i));
+            Formbau::neu<QPushButton>(frOptionen, QStringLiteral("optDrehen_%1").arg(i), {}, drehTitel[std::size_t(i)]);
+        optDrehen[std::size_t(i)]->setCheckable(true);
         optDrehen[std::size_t(i)]->setAutoExclusive(true);
         connect(optDrehen[std::size_t(i)], &QPushButton::clicked, this, [this, i] { optDrehen_Click(i); });
     }
@@ -109,29 +102,25 @@ void VerbrDiagrammBasis::textRahmenBauen(const QString& titel)
     optDrehen[1]->setGeometry(px(120), px(1560), px(1620), px(360));
     optDrehen[0]->setChecked(true);
 
-    auto* groesse = new QLabel(QStringLiteral("Größe"), frOptionen);
-    groesse->setGeometry(px(1800), px(240), px(800), px(240));
-    List1 = new QListWidget(frOptionen);
-    List1->setObjectName(QStringLiteral("List1"));
+    Formbau::neu<QLabel>(frOptionen, QString(), {}, QStringLiteral("Größe"))
+        ->setGeometry(px(1800), px(240), px(800), px(240));
+    List1 = Formbau::neu<QListWidget>(frOptionen, QStringLiteral("List1"), {});
     List1->setToolTip(QStringLiteral("Textgröße einstellen"));
     List1->setAccessibleName(QStringLiteral("Größe"));
     for (int i = 7; i <= 14; ++i)
         List1->addItem(QString::number(i));
     List1->setGeometry(px(1800), px(500), px(800), px(1460));
-    auto* abstand = new QLabel(QStringLiteral("Abstand"), frOptionen);
-    abstand->setGeometry(px(2760), px(240), px(900), px(240));
-    List2 = new QListWidget(frOptionen);
-    List2->setObjectName(QStringLiteral("List2"));
+    Formbau::neu<QLabel>(frOptionen, QString(), {}, QStringLiteral("Abstand"))
+        ->setGeometry(px(2760), px(240), px(900), px(240));
+    List2 = Formbau::neu<QListWidget>(frOptionen, QStringLiteral("List2"), {});
     List2->setToolTip(QStringLiteral("Abstand Text vom Balken"));
     List2->setAccessibleName(QStringLiteral("Abstand"));
     for (int i = 0; i <= 25; ++i)
         List2->addItem(QString::number(i));
     List2->setGeometry(px(2760), px(500), px(800), px(1460));
-    lblSchrift = new QLabel(QStringLiteral("7"), frOptionen);
-    lblSchrift->setObjectName(QStringLiteral("lblSchrift"));
+    lblSchrift = Formbau::neu<QLabel>(frOptionen, QStringLiteral("lblSchrift"), {}, QStringLiteral("7"));
     lblSchrift->setVisible(false);
-    lblAbstand = new QLabel(QStringLiteral("10"), frOptionen);
-    lblAbstand->setObjectName(QStringLiteral("lblAbstand"));
+    lblAbstand = Formbau::neu<QLabel>(frOptionen, QStringLiteral("lblAbstand"), {}, QStringLiteral("10"));
     lblAbstand->setVisible(false);
     connect(List1, &QListWidget::currentRowChanged, this, &VerbrDiagrammBasis::List1_Click);
     connect(List2, &QListWidget::currentRowChanged, this, &VerbrDiagrammBasis::List2_Click);

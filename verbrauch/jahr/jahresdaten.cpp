@@ -100,7 +100,6 @@ bool einstellungSchreiben(Verbrauchsjahr& jahr, const QList<QPair<QString, QVari
     return true;
 }
 
-namespace {
 const char* abschlagFeld(Medium m)
 {
     switch (m) {
@@ -111,6 +110,7 @@ const char* abschlagFeld(Medium m)
     return "AbschlagZahlingG";
 }
 
+namespace {
 // Writes rows of a medium's table in one transaction of the year; afterwards the record
 // set stands on its current month's row, holding what the file holds.
 template <class F> bool inTransaktion(Verbrauchsjahr& jahr, Medium m, QString* fehler, F schreiben)

@@ -53,6 +53,9 @@ std::optional<double> zahl(const RecordSet& satz, const QString& feld);
 // consumption; factor: the gas factor shown. Leaves the record set on the current row.
 [[nodiscard]] bool preisSchreiben(Verbrauchsjahr& jahr, Zaehler z, double preis, double faktor, QString* fehler);
 
+// The column of a medium's advance payments.
+const char* abschlagFeld(Medium m);
+
 // The twelve advance payments of a medium.
 [[nodiscard]] bool abschlaegeSchreiben(Verbrauchsjahr& jahr, Medium m, const std::array<double, 12>& betraege,
                                        QString* fehler);

@@ -16,18 +16,15 @@
 #include <memory>
 
 class QAction;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QRadioButton;
 class QStackedWidget;
 class QTabBar;
 class QToolBar;
-class QVBoxLayout;
-class ZahlFeld;
+class DiagrammSeite;
+class MediumSeite;
+class StartDatum;
 class UebersichtAnsicht;
 class AuswahlAnsicht;
 struct UebersichtEingaben;
@@ -73,12 +70,6 @@ public:
     void RegisterWasserLaden() { RegisterLaden(Medium::Wasser); }
     void RegisterGasLaden() { RegisterLaden(Medium::Gas); }
 
-    // Month captions by the medium's start month; nothing changes outside 1..12.
-    void MonateBeschriften(Medium m);
-    void MonateBeschriftenS() { MonateBeschriften(Medium::Strom); }
-    void MonateBeschriftenW() { MonateBeschriften(Medium::Wasser); }
-    void MonateBeschriftenG() { MonateBeschriften(Medium::Gas); }
-
     // The first activation's work (start reading, forecast state, start date); runs once.
     void ersteAktivierung();
     void PauschaleLesen();
@@ -86,12 +77,6 @@ public:
     void mnuPauschale_Click();
     void mnuNachtstrom_Click();
     void Toolbar1_ButtonClick(const QString& key);
-    void Abschlag_Change(Medium m, int k);
-    void Abschlag_Validate(Medium m);
-    void AbschlaegeAufNull(Medium m);
-    void MarkierungUmkehren(Medium m);
-    void AbschlagUebernehmen(Medium m);
-    void optionAnzeigen(Medium m, bool zweiterZaehler);
 
     // ---- controls, named as the form names them ----
     QToolBar* Toolbar1 = nullptr;
@@ -100,59 +85,12 @@ public:
     QLineEdit* txtDatumStrom = nullptr;
     QTabBar* TabStrip = nullptr;
     QStackedWidget* seiten = nullptr;
-    QWidget* Frame1 = nullptr;    // "Strom"
-    QWidget* Frame2 = nullptr;    // "Wasser"
-    QWidget* Frame3 = nullptr;    // "Gas"
-    QWidget* Frame4 = nullptr;    // "Übersicht": an empty container for the overview builder
-    QWidget* fraDrucke = nullptr; // "Drucken": an empty container for the selection builder
-    QWidget* Frame5 = nullptr;    // "Diagramm"
-
-    QGroupBox *Frame7 = nullptr, *FrameNachtstrom = nullptr, *Frame13 = nullptr, *Frame14 = nullptr, *Frame22 = nullptr,
-              *Frame6 = nullptr, *Frame23 = nullptr, *Frame25 = nullptr, *frameAbschlS = nullptr;
-    QGroupBox *Frame9 = nullptr, *Frame12 = nullptr, *Frame11 = nullptr, *Frame18 = nullptr, *Frame15 = nullptr,
-              *Frame19 = nullptr, *fraVerbrW = nullptr, *Frame20 = nullptr, *Frame21 = nullptr, *Frame17 = nullptr,
-              *frameAbschlW = nullptr;
-    QGroupBox *Frame8 = nullptr, *Frame10 = nullptr, *Frame16 = nullptr, *fraVerbrG = nullptr, *Frame26 = nullptr,
-              *frameAbschlG = nullptr;
-
-    // settings fields
-    ZahlFeld *txtAnfStandST = nullptr, *txtAnfStandSN = nullptr, *txtTPreis = nullptr, *txtNPreis = nullptr,
-             *txtGrundgebS = nullptr, *txtMwStS = nullptr, *txtKwImJahrFrei = nullptr;
-    ZahlFeld *txtAnfStandW = nullptr, *txtAnfStandAbW = nullptr, *txtPreisWasser = nullptr, *txtPreisAbWasser = nullptr,
-             *txtGrundgebW = nullptr, *txtGrundgebAbW = nullptr, *txtMwStW = nullptr, *txtMwStAbW = nullptr;
-    ZahlFeld *txtAnfStandG = nullptr, *txtFaktor = nullptr, *txtPreisGas = nullptr, *txtGrundgebG = nullptr,
-             *txtMwStG = nullptr;
-    QLabel* lblPauschale = nullptr;
-    // results
-    ZahlFeld *txtEndStandST = nullptr, *txtEndStandSN = nullptr, *txtVerbrauchTS = nullptr, *txtVerbrauchNS = nullptr,
-             *txtBetragTS = nullptr, *txtBetragNS = nullptr, *txtMwStTS = nullptr, *txtMwStNSt = nullptr,
-             *txtSummeS = nullptr, *txtSummeNS = nullptr, *txtIstwertS = nullptr;
-    ZahlFeld *txtEndStandW = nullptr, *txtEndStandAbW = nullptr, *txtVerbrauchW = nullptr, *txtVerbrauchAbW = nullptr,
-             *txtBetragW = nullptr, *txtBetragAbW = nullptr, *txtMwstWasser = nullptr, *txtMwstAbwasser = nullptr,
-             *txtSummeW = nullptr, *txtSummeAbW = nullptr, *txtSum1W = nullptr, *txtw = nullptr, *txtaw = nullptr;
-    ZahlFeld *txtEndStandG = nullptr, *txtVerbrauchG = nullptr, *txtGaskWh = nullptr, *txtBetragG = nullptr,
-             *txtMwStGas = nullptr, *txtSum2G = nullptr;
-    ZahlFeld *txtSumAbschlS = nullptr, *txtSumAbschlW = nullptr, *txtSumAbschlG = nullptr;
-
-    // the month arrays, index = row of the billing year
-    std::array<QLabel*, 12> lblMoS{}, lblMoW{}, lblMo{};
-    std::array<QLabel*, 12> lblVerbrS{}, lblVerbrauch{}, lblVerbrGas{};
-    std::array<ZahlFeld*, 12> txtAbschlagS{}, txtAbschlagW{}, txtAbschlagG{};
-    std::array<QCheckBox*, 12> Check1{}, Check2{}, Check3{};
-    QRadioButton *optStrom = nullptr, *optNStrom = nullptr, *optWasser = nullptr, *optAbWasser = nullptr;
-
-    // buttons
-    QPushButton *cmdEingabeVerbrauchS = nullptr, *Command5 = nullptr, *cmdEingabeVerbrauchW = nullptr,
-                *cmdEingabeVerbrauchAbW = nullptr, *cmdEingabeVerbrauchG = nullptr;
-    QPushButton *cmdPreisJeEinheitS = nullptr, *cmdPreisJeEinheitSN = nullptr, *Command2 = nullptr, *Command6 = nullptr,
-                *Command4 = nullptr;
-    QPushButton *Command7 = nullptr, *cmdWMonatl = nullptr, *cmdWWMonatl = nullptr, *cmdMonatlGas = nullptr;
-    QPushButton *cmdStrom = nullptr, *cmdNachtstrom = nullptr, *cmdWasser = nullptr, *cmdAbwasser = nullptr,
-                *cmdWasAbw = nullptr, *cmdGas = nullptr, *Command1 = nullptr;
-    QPushButton *cmdBeginnS = nullptr, *cmdBeginnW = nullptr, *cmdBeginnG = nullptr;
-    QPushButton *Command8 = nullptr, *Command3 = nullptr, *Command9 = nullptr;
-    QPushButton *cmdAbschlagS2 = nullptr, *cmdAbschlW2 = nullptr, *cmdAbschlG2 = nullptr;
-    QPushButton *cmdAbschlS = nullptr, *cmdAbschlW = nullptr, *cmdAbschlG = nullptr;
+    MediumSeite* Frame1 = nullptr; // "Strom"
+    MediumSeite* Frame2 = nullptr; // "Wasser"
+    MediumSeite* Frame3 = nullptr; // "Gas"
+    QWidget* Frame4 = nullptr;     // "Übersicht": an empty container for the overview builder
+    QWidget* fraDrucke = nullptr;  // "Drucken": an empty container for the selection builder
+    DiagrammSeite* Frame5 = nullptr;
 
     // menus
     QMenu *mnuVerbrauch = nullptr, *mnuStartmonat = nullptr, *mnuOpt = nullptr, *mnuHilfe = nullptr;
@@ -160,13 +98,8 @@ public:
     QAction *mnuNachtstrom = nullptr, *mnuPauschale = nullptr, *mnuRechnen = nullptr, *mnuDelete = nullptr,
             *mnuHochrechnung = nullptr, *mnuRechner = nullptr, *mnuHelp = nullptr, *mnuHelpZW = nullptr;
 
-    // Per medium: its month arrays and advance-payment controls.
-    std::array<QLabel*, 12>& monatsNamen(Medium m);
-    std::array<QLabel*, 12>& monatsWerte(Medium m);
-    std::array<ZahlFeld*, 12>& abschlaege(Medium m);
-    std::array<QCheckBox*, 12>& marken(Medium m);
-    ZahlFeld* abschlagSumme(Medium m);
-    QPushButton* uebernehmenKnopf(Medium m);
+    // The tab of a medium.
+    MediumSeite* seite(Medium m) const;
     QAction* werkzeug(const QString& key) const;
 
     // The calculator that "&Rechner starten" starts.
@@ -183,47 +116,28 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void aufbauen();
-    // Each medium's tab in three columns: inputs, results, months and advance payments.
-    void aufbauenStrom();
-    void aufbauenStromEingaben(QVBoxLayout* links);
-    void aufbauenStromErgebnisse(QVBoxLayout* mitte);
-    void aufbauenWasser();
-    void aufbauenWasserEingaben(QVBoxLayout* links);
-    void aufbauenWasserErgebnisse(QVBoxLayout* mitte);
-    void aufbauenGas();
-    void aufbauenGasEingaben(QVBoxLayout* links);
-    void aufbauenGasErgebnisse(QVBoxLayout* mitte);
-    void aufbauenDiagramm();
     void aufbauenMenues();
     void aufbauenWerkzeugleiste();
     void ereignisseVerbinden();
-    void felderVerbinden();
-    void seitenVerbinden();
     void fensterVerbinden();
-    void menuesVerbinden();
     void laden();
-    void felderLaden(Medium m);
-    void abschlaegeLaden(Medium m, bool markieren, bool summe);
-    void feldSetzen(ZahlFeld* f, const RecordSet& satz, const char* feld);
     void zeigen(const QString& name);
     void offeneEingabeSpeichern();
     void fehler(const QString& quelle, const QString& text);
-    void einstellungSpeichern(ZahlFeld* f, const char* feld, Medium m, bool rechnen);
-    void preisSpeichern(ZahlFeld* f, Zaehler z);
     void nachStartMonat(Medium m);
     void ablesungFenster(const QString& fenster, Medium m, int option);
     void preisFenster(const QString& fenster, Medium m, Zaehler z);
-    void diagrammZeigen(const QString& medium);
+    void diagrammZeigen(const QString& fenster);
     void zurueckZumStart(bool neu);
     void Hochrechnung();
     void hochrechnungSetzen();
+    void WerteNeuBerechnen();
+    void WerteLoeschen();
     void nachtstromZeigen(bool sichtbar);
     void schriftenSetzen();
-    void datumPruefen(bool speichern);
 
     std::shared_ptr<Datenbank> m_db;
     std::unique_ptr<Verbrauchsjahr> m_jahr;
@@ -231,14 +145,11 @@ private:
     std::array<Verbrauchsrechnung::Ergebnis, 3> m_ergebnis{};
     UebersichtAnsicht* m_uebersicht = nullptr; // in Frame4
     AuswahlAnsicht* m_auswahl = nullptr;       // in fraDrucke
+    StartDatum* m_startDatum = nullptr;        // on Toolbar1
     bool mAktiviert = false;
     // The open year wrote rows since this was last cleared.
     bool m_jahrGeaendert = false;
     bool mZurueckZumStart = false;
-    // The user typed into the start date since it was last checked. Only then does
-    // leaving the field check and store it: the focus also leaves it when a tab switch
-    // hides it, and what it shows from loading must not be written back.
-    bool mDatumGetippt = false;
     bool m_geladen = false;
     int m_schriftStufe = -1;
 };

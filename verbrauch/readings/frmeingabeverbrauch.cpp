@@ -3,6 +3,7 @@
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "jahr/verbrauchsjahr.h"
 #include "monate.h"
 #include "readings/ablesung.h"
@@ -22,15 +23,6 @@
 #include <QTimer>
 
 namespace {
-
-// A numeric field of the reading windows: no thousands separators, and a stored
-// fraction is shown as it is.
-ZahlFeld* neuesFeld(QWidget* eltern)
-{
-    auto* f = new ZahlFeld(eltern);
-    f->setFormat(ZahlFeld::AlleStellen, false);
-    return f;
-}
 
 // What the field holds right now, also while it is still being edited; empty or no
 // number counts 0.
@@ -77,17 +69,24 @@ QFont fett(double punkte)
     return f;
 }
 
-QLabel* beschriftung(const QString& text, QWidget* eltern, const QRect& ort, const QColor& farbe = QColor())
+// The captions of the window: bold, the names of what is typed dark blue.
+QLabel* fettGefaerbt(QLabel* l, const QColor& farbe = QColor())
 {
-    auto* l = new QLabel(text, eltern);
     l->setFont(fett(8.25));
-    l->setGeometry(ort);
     if (farbe.isValid()) {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, farbe);
         l->setPalette(p);
     }
     return l;
+}
+
+// A numeric field of the reading windows: no thousands separators, and a stored
+// fraction is shown as it is.
+ZahlFeld* ganzGezeigt(ZahlFeld* f)
+{
+    f->setFormat(ZahlFeld::AlleStellen, false);
+    return f;
 }
 
 void verschieben(QWidget* w, int linksTwips) { w->move(Twips::px(linksTwips), w->y()); }
@@ -122,46 +121,41 @@ void frmEingabeVerbrauch::aufbauen()
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Twips::px(10725), Twips::px(7425));
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame1"), {180, 120, 10395, 6555},
+                                     QString::fromUtf8(a.rahmen) + QString(a.leer, QLatin1Char(' ')) +
+                                         QStringLiteral("Zählerwechsel") + QString(29, QLatin1Char(' ')) +
+                                         QStringLiteral("Riduruzid"));
     Frame1->setFont(fett(9.75));
-    Frame1->setTitle(QString::fromUtf8(a.rahmen) + QString(a.leer, QLatin1Char(' ')) + QStringLiteral("Zählerwechsel") +
-                     QString(29, QLatin1Char(' ')) + QStringLiteral("Riduruzid"));
-    Frame1->setGeometry(Twips::rechteck(180, 120, 10395, 6555));
 
     // The frames of the three columns: readings, meter change, consumption.
-    for (const QRect& r : {Twips::rechteck(120, 480, 3840, 5400), Twips::rechteck(4140, 480, 3060, 5400),
-                           Twips::rechteck(7320, 480, 2940, 5400)}) {
-        auto* s = new QFrame(Frame1);
+    for (const Formbau::Platz& r : {Formbau::Platz{120, 480, 3840, 5400}, Formbau::Platz{4140, 480, 3060, 5400},
+                                    Formbau::Platz{7320, 480, 2940, 5400}}) {
+        auto* s = Formbau::neu<QFrame>(Frame1, QString(), r);
         s->setFrameShape(QFrame::Box);
         s->setFrameShadow(QFrame::Plain);
-        s->setGeometry(r);
         s->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
-    lblS = beschriftung(QStringLiteral("Anfangszählerstand"), Frame1, Twips::rechteck(kLesespalte, 600, 1995, 375),
-                        kDunkelblau);
-    lblS->setObjectName(QStringLiteral("lblS"));
-    txtAnfStand = neuesFeld(Frame1);
-    txtAnfStand->setObjectName(QStringLiteral("txtAnfStand"));
-    txtAnfStand->setGeometry(Twips::rechteck(kLesespalte, 1020, 1995, 315));
+    txtAnfStand =
+        ganzGezeigt(Formbau::neu<ZahlFeld>(Frame1, QStringLiteral("txtAnfStand"), {kLesespalte, 1020, 1995, 315}));
     txtAnfStand->setToolTip(QStringLiteral("Eingabe Anfangszählerstand neuer Zähler"));
     // Shown only: the start reading of the year is kept in the main window.
     txtAnfStand->setReadOnly(true);
     txtAnfStand->setFocusPolicy(Qt::NoFocus);
-    lblS->setBuddy(txtAnfStand);
+    lblS = fettGefaerbt(Formbau::etikett(Frame1, QStringLiteral("lblS"), QStringLiteral("Anfangszählerstand"),
+                                         {kLesespalte, 600, 1995, 375}, txtAnfStand),
+                        kDunkelblau);
 
-    Label4 = beschriftung(QStringLiteral("Anfangszählerstand bei Zählerwechsel"), Frame1,
-                          Twips::rechteck(kWechselspalte, 540, 2600, 465), kDunkelblau);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setWordWrap(true);
-    Label4->hide();
-    txtWechsel = neuesFeld(Frame1);
-    txtWechsel->setObjectName(QStringLiteral("txtWechsel"));
-    txtWechsel->setGeometry(Twips::rechteck(kWechselspalte, 1020, 1995, 315));
+    txtWechsel =
+        ganzGezeigt(Formbau::neu<ZahlFeld>(Frame1, QStringLiteral("txtWechsel"), {kWechselspalte, 1020, 1995, 315}));
     txtWechsel->setToolTip(QStringLiteral("Eingabe Anfangszählerstand neuer Zähler"));
     txtWechsel->hide();
-    Label4->setBuddy(txtWechsel);
+    Label4 = fettGefaerbt(Formbau::etikett(Frame1, QStringLiteral("Label4"),
+                                           QStringLiteral("Anfangszählerstand bei Zählerwechsel"),
+                                           {kWechselspalte, 540, 2600, 465}, txtWechsel),
+                          kDunkelblau);
+    Label4->setWordWrap(true);
+    Label4->hide();
     // Any typed key marks the window changed; a meter reading has no minus sign.
     txtWechsel->tastenHaken = [this](QKeyEvent* e) {
         if (!e->text().isEmpty() || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
@@ -184,12 +178,11 @@ void frmEingabeVerbrauch::aufbauenMonate()
     for (int i = 0; i < 12; ++i) {
         const int oben = kZeileOben + kZeileAbstand * i;
         const QString monat = Monate::name(i + 1);
-        lblMo[i] = beschriftung(monat, Frame1, Twips::rechteck(240, oben + 30, 1425, 285), kDunkelblau);
-        lblMo[i]->setObjectName(QStringLiteral("lblMo_%1").arg(i));
-        txtVerbrauch[i] = neuesFeld(Frame1);
-        txtVerbrauch[i]->setObjectName(QStringLiteral("txtVerbrauch_%1").arg(i));
-        txtVerbrauch[i]->setGeometry(Twips::rechteck(kLesespalte, oben, 1995, 315));
-        lblMo[i]->setBuddy(txtVerbrauch[i]);
+        txtVerbrauch[i] = ganzGezeigt(
+            Formbau::neu<ZahlFeld>(Frame1, QStringLiteral("txtVerbrauch_%1").arg(i), {kLesespalte, oben, 1995, 315}));
+        lblMo[i] = fettGefaerbt(Formbau::etikett(Frame1, QStringLiteral("lblMo_%1").arg(i), monat,
+                                                 {240, oben + 30, 1425, 285}, txtVerbrauch[i]),
+                                kDunkelblau);
         // The window sees every key with its character code first (13 for Enter, 44 for
         // the comma); Enter moves on through the window, a typed decimal separator or
         // minus sign is dropped: readings are whole numbers.
@@ -204,25 +197,25 @@ void frmEingabeVerbrauch::aufbauenMonate()
             return t == QLatin1String(",") || t == QLatin1String(".") || t == QLatin1String("-");
         };
 
-        optWechsel[i] = new WechselOption(QStringLiteral("Zählerwechsel im ") + monat, Frame1);
-        optWechsel[i]->setObjectName(QStringLiteral("optWechsel_%1").arg(i));
+        optWechsel[i] =
+            Formbau::neu<WechselOption>(Frame1, QStringLiteral("optWechsel_%1").arg(i), {4380, oben, 2555, 315},
+                                        QStringLiteral("Zählerwechsel im ") + monat);
         optWechsel[i]->setFont(fett(8.25));
-        optWechsel[i]->setGeometry(Twips::rechteck(4380, oben, 2555, 315));
 
-        lblMoV[i] = beschriftung(monat, Frame1, Twips::rechteck(7500, oben + 60, 1425, 255), kDunkelblau);
-        lblMoV[i]->setObjectName(QStringLiteral("lblMoV_%1").arg(i));
-        lblVerbrauch[i] = beschriftung(QStringLiteral("0"), Frame1, Twips::rechteck(9000, oben + 60, 1035, 255));
-        lblVerbrauch[i]->setObjectName(QStringLiteral("lblVerbrauch_%1").arg(i));
+        lblVerbrauch[i] = fettGefaerbt(Formbau::neu<QLabel>(Frame1, QStringLiteral("lblVerbrauch_%1").arg(i),
+                                                            {9000, oben + 60, 1035, 255}, QStringLiteral("0")));
+        // The value is read by its text, the month as its label.
+        lblMoV[i] = fettGefaerbt(Formbau::etikett(Frame1, QStringLiteral("lblMoV_%1").arg(i), monat,
+                                                  {7500, oben + 60, 1425, 255}, lblVerbrauch[i]),
+                                 kDunkelblau);
         lblVerbrauch[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblVerbrauch[i]->setAutoFillBackground(true);
         QPalette p = lblVerbrauch[i]->palette();
         p.setColor(QPalette::Window, gelb);
         lblVerbrauch[i]->setPalette(p);
-        lblMoV[i]->setBuddy(lblVerbrauch[i]); // the value is read by its text, the month as its label
     }
     // The hidden thirteenth option stands for no meter change.
-    optWechsel[12] = new WechselOption(QStringLiteral("opt0"), Frame1);
-    optWechsel[12]->setObjectName(QStringLiteral("optWechsel_12"));
+    optWechsel[12] = Formbau::neu<WechselOption>(Frame1, QStringLiteral("optWechsel_12"), {}, QStringLiteral("opt0"));
     optWechsel[12]->setChecked(true);
     optWechsel[12]->hide();
     for (int i = 0; i <= 12; ++i) {
@@ -240,26 +233,20 @@ void frmEingabeVerbrauch::aufbauenMonate()
 // The buttons below the rows and at the foot of the window.
 void frmEingabeVerbrauch::aufbauenKnoepfe(const QString& uebernehmen)
 {
-    Command3 = new QPushButton(QStringLiteral("&Alle Zählerstände löschen"), Frame1);
-    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3 = Formbau::neu<QPushButton>(Frame1, QStringLiteral("Command3"), {1440, 6000, 2595, 375},
+                                         QStringLiteral("&Alle Zählerstände löschen"));
     Command3->setFont(fett(8.25));
-    Command3->setGeometry(Twips::rechteck(1440, 6000, 2595, 375));
-    Command4 = new QPushButton(QStringLiteral("&Zählerwechsel löschen"), Frame1);
-    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4 = Formbau::neu<QPushButton>(Frame1, QStringLiteral("Command4"), {4200, 6000, 2715, 375},
+                                         QStringLiteral("&Zählerwechsel löschen"));
     Command4->setFont(fett(8.25));
-    Command4->setGeometry(Twips::rechteck(4200, 6000, 2715, 375));
     Command4->hide();
 
-    Command5 = new BildKnopf(QStringLiteral("hilfe"), QStringLiteral("Hilfe zum Zählerwechsel"), QString(), this);
-    Command5->setObjectName(QStringLiteral("Command5"));
-    Command5->setGeometry(Twips::rechteck(180, 6780, 555, 555));
-    Command1 = new QPushButton(uebernehmen, this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command5 = Formbau::neu<BildKnopf>(this, QStringLiteral("Command5"), {180, 6780, 555, 555}, QStringLiteral("hilfe"),
+                                       QStringLiteral("Hilfe zum Zählerwechsel"), QString());
+    Command1 = Formbau::neu<QPushButton>(this, QStringLiteral("Command1"), {840, 6780, 9075, 555}, uebernehmen);
     Command1->setFont(fett(8.25));
-    Command1->setGeometry(Twips::rechteck(840, 6780, 9075, 555));
-    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(Twips::rechteck(10020, 6780, 555, 555));
+    Command2 = Formbau::neu<BildKnopf>(this, QStringLiteral("Command2"), {10020, 6780, 555, 555},
+                                       QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString());
     // Enter belongs to the reading fields: no button is pressed by it.
     for (QPushButton* b : {Command1, Command3, Command4}) {
         b->setAutoDefault(false);

@@ -2,6 +2,7 @@
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "formbau.h"
 #include "monate.h"
 #include "readings/frmeingabeverbrauch.h"
 
@@ -129,25 +130,44 @@ QPixmap mitTitel(const QPixmap& innen, const QString& titel)
     return bild;
 }
 
-QLineEdit* feld(const QString& text, QWidget* eltern, const QRect& ort, bool nurLesen = false)
+// A caption or a field of an example window, placed in pixels of the picture.
+struct Teil {
+    enum Art { Text, Fett, Feld, Anzeige };
+    Art art;
+    QString text;
+    QRect ort;
+};
+
+// Makes the parts under the parent in their order and returns them in that order.
+QList<QWidget*> teile(QWidget* eltern, std::initializer_list<Teil> liste)
 {
-    auto* f = new QLineEdit(text, eltern);
-    f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    f->setGeometry(ort);
-    f->setReadOnly(nurLesen);
-    return f;
+    QList<QWidget*> gemacht;
+    for (const Teil& t : liste) {
+        if (t.art == Teil::Feld || t.art == Teil::Anzeige) {
+            auto* f = Formbau::neu<QLineEdit>(eltern, QString(), {}, t.text);
+            f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            f->setGeometry(t.ort);
+            f->setReadOnly(t.art == Teil::Anzeige);
+            gemacht << f;
+            continue;
+        }
+        auto* l = Formbau::neu<QLabel>(eltern, QString(), {}, t.text);
+        l->setGeometry(t.ort);
+        if (t.art == Teil::Fett) {
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }
+        gemacht << l;
+    }
+    return gemacht;
 }
 
-QLabel* text(const QString& t, QWidget* eltern, const QRect& ort, bool fett = false)
+template <class T, class... A> T* gesetzt(QWidget* eltern, const QRect& ort, A&&... argumente)
 {
-    auto* l = new QLabel(t, eltern);
-    l->setGeometry(ort);
-    if (fett) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
+    T* w = Formbau::neu<T>(eltern, QString(), {}, std::forward<A>(argumente)...);
+    w->setGeometry(ort);
+    return w;
 }
 
 QRect ortIn(QWidget* fenster, QWidget* w) { return QRect(w->mapTo(fenster, QPoint(0, 0)), w->size()); }
@@ -191,129 +211,162 @@ QPixmap frmHilfeZaehlerWechs::bild()
     return mitHinweisen(fenster, ort, gesamt, hinweise);
 }
 
+namespace {
+// The main window on its tab "Strom" with the values of a year under way, and the
+// controls its callouts point at.
+struct Hauptbeispiel {
+    QWidget w;
+    QMenuBar* menue = nullptr;
+    QAction* optionen = nullptr;
+    QToolBar* leiste = nullptr;
+    QAction* hochrechnung = nullptr;
+    QWidget *startDatum = nullptr, *anfStand = nullptr, *aktStand = nullptr, *preis = nullptr, *eingabeKnopf = nullptr,
+            *summe = nullptr, *grund = nullptr, *startMonat = nullptr, *ersterAbschlag = nullptr, *ersterWert = nullptr,
+            *letzterWert = nullptr;
+
+    Hauptbeispiel()
+    {
+        w.setAttribute(Qt::WA_DontShowOnScreen);
+        w.setFixedSize(700, 500);
+        kopf();
+        eingaben();
+        abschlaege();
+        monate();
+    }
+
+    void kopf()
+    {
+        menue = gesetzt<QMenuBar>(&w, QRect(0, 0, 700, 22));
+        menue->addMenu(QStringLiteral("&Datei"));
+        optionen = menue->addMenu(QStringLiteral("&Optionen"))->menuAction();
+        menue->addMenu(QStringLiteral("&Startmonat anpassen"));
+        menue->addMenu(QStringLiteral("&Diagramme"));
+        menue->addMenu(QStringLiteral(" &?"));
+
+        leiste = gesetzt<QToolBar>(&w, QRect(0, 22, 700, 34));
+        leiste->setIconSize(QSize(24, 24));
+        leiste->addAction(Symbole::symbol(QStringLiteral("sicherung")), QStringLiteral("Speichern"));
+        leiste->addAction(Symbole::symbol(QStringLiteral("drucken")), QStringLiteral("Drucken"));
+        hochrechnung = leiste->addAction(Symbole::symbol(QStringLiteral("jahr")), QStringLiteral("Hochrechnung"));
+        leiste->addAction(Symbole::symbol(QStringLiteral("loeschen")), QStringLiteral("Werte löschen"));
+        leiste->addAction(Symbole::symbol(QStringLiteral("rechner")), QStringLiteral("Rechner"));
+        leiste->addAction(Symbole::symbol(QStringLiteral("hilfe")), QStringLiteral("Hilfe"));
+        startDatum = teile(&w, {{Teil::Text, QStringLiteral("Start-Datum"), QRect(480, 30, 80, 20)},
+                                {Teil::Feld, QStringLiteral("01.01.2025"), QRect(560, 28, 100, 22)}})
+                         .at(1);
+
+        auto* reiter = Formbau::neu<QTabBar>(&w, QString(), {});
+        for (const char* t : {"Strom", "Wasser", "Gas", "Übersicht", "Drucken", "Diagramm"})
+            reiter->addTab(QString::fromUtf8(t));
+        reiter->setGeometry(6, 60, 690, 26);
+    }
+
+    void eingaben()
+    {
+        auto* eingabe = gesetzt<QGroupBox>(&w, QRect(6, 90, 250, 290), QStringLiteral("Eingabe Strom"));
+        const QList<QWidget*> oben =
+            teile(eingabe, {{Teil::Text, QStringLiteral("Anfangszählerstand"), QRect(10, 24, 130, 20)},
+                            {Teil::Feld, QStringLiteral("12000"), QRect(145, 22, 95, 22)},
+                            {Teil::Text, QStringLiteral("aktueller Zählerstand"), QRect(10, 52, 130, 20)},
+                            {Teil::Anzeige, QStringLiteral("13400"), QRect(145, 50, 95, 22)},
+                            {Teil::Text, QStringLiteral("Cent je kWh"), QRect(10, 80, 130, 20)},
+                            {Teil::Feld, QStringLiteral("28,500"), QRect(145, 78, 95, 22)}});
+        anfStand = oben[1];
+        aktStand = oben[3];
+        preis = oben[5];
+        eingabeKnopf =
+            gesetzt<QPushButton>(eingabe, QRect(10, 110, 230, 30), QStringLiteral(" Eingabe Zählerstand Strom"));
+        summe = teile(eingabe, {{Teil::Text, QStringLiteral("Verbrauch kWh"), QRect(10, 152, 130, 20)},
+                                {Teil::Anzeige, QStringLiteral("1400"), QRect(145, 150, 95, 22)},
+                                {Teil::Text, QStringLiteral("Betrag netto"), QRect(10, 180, 130, 20)},
+                                {Teil::Anzeige, QStringLiteral("399,00"), QRect(145, 178, 95, 22)},
+                                {Teil::Text, QStringLiteral("MwSt"), QRect(10, 208, 130, 20)},
+                                {Teil::Anzeige, QStringLiteral("93,05"), QRect(145, 206, 95, 22)},
+                                {Teil::Fett, QStringLiteral("Summe inkl. MwSt"), QRect(10, 244, 130, 20)},
+                                {Teil::Anzeige, QStringLiteral("582,77"), QRect(145, 242, 95, 22)}})
+                    .last();
+
+        grund = gesetzt<QGroupBox>(&w, QRect(6, 388, 250, 100), QStringLiteral("Jahresgrundgebühr"));
+        teile(grund, {{Teil::Text, QStringLiteral("Grundgebühr netto"), QRect(10, 26, 130, 20)},
+                      {Teil::Feld, QStringLiteral("90,75"), QRect(145, 24, 95, 22)},
+                      {Teil::Text, QStringLiteral("MwSt %"), QRect(10, 56, 130, 20)},
+                      {Teil::Feld, QStringLiteral("19"), QRect(145, 54, 95, 22)}});
+    }
+
+    void abschlaege()
+    {
+        auto* abschlag = gesetzt<QGroupBox>(&w, QRect(264, 90, 230, 398), QStringLiteral("Abschlagzahlungen Strom"));
+        startMonat = gesetzt<QPushButton>(abschlag, QRect(10, 22, 210, 26), QStringLiteral("Start-Monat anpassen"));
+        for (int i = 0; i < 12; ++i) {
+            auto* c = gesetzt<QCheckBox>(abschlag, QRect(10, 56 + 28 * i, 110, 22), Monate::name(i + 1));
+            c->setChecked(i % 2 == 0);
+            QWidget* f = teile(abschlag, {{Teil::Feld, QStringLiteral("45,00"), QRect(125, 56 + 28 * i, 95, 22)}})[0];
+            if (!ersterAbschlag)
+                ersterAbschlag = f;
+        }
+    }
+
+    void monate()
+    {
+        auto* monatlich = gesetzt<QGroupBox>(&w, QRect(502, 90, 192, 398), QStringLiteral("monatl. Riduruzid"));
+        const int werte[12] = {250, 230, 220, 250, 230, 220, 210, 220, 220, 0, 0, 0};
+        for (int i = 0; i < 12; ++i) {
+            const QList<QWidget*> zeile =
+                teile(monatlich, {{Teil::Fett, Monate::name(i + 1), QRect(10, 26 + 30 * i, 90, 22)},
+                                  {Teil::Text, QString::number(werte[i]), QRect(100, 26 + 30 * i, 80, 22)}});
+            auto* l = static_cast<QLabel*>(zeile[1]);
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            l->setAutoFillBackground(true);
+            QPalette p = l->palette();
+            p.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
+            l->setPalette(p);
+            if (!ersterWert)
+                ersterWert = l;
+            letzterWert = l;
+        }
+    }
+};
+} // namespace
+
 QPixmap frmHilfe::bild()
 {
-    // The main window on its tab "Strom" with the values of a year under way.
-    QWidget w;
-    w.setAttribute(Qt::WA_DontShowOnScreen);
-    w.setFixedSize(700, 500);
-    auto* menue = new QMenuBar(&w);
-    menue->setGeometry(0, 0, 700, 22);
-    menue->addMenu(QStringLiteral("&Datei"));
-    QAction* optionen = menue->addMenu(QStringLiteral("&Optionen"))->menuAction();
-    menue->addMenu(QStringLiteral("&Startmonat anpassen"));
-    menue->addMenu(QStringLiteral("&Diagramme"));
-    menue->addMenu(QStringLiteral(" &?"));
-
-    auto* leiste = new QToolBar(&w);
-    leiste->setGeometry(0, 22, 700, 34);
-    leiste->setIconSize(QSize(24, 24));
-    leiste->addAction(Symbole::symbol(QStringLiteral("sicherung")), QStringLiteral("Speichern"));
-    leiste->addAction(Symbole::symbol(QStringLiteral("drucken")), QStringLiteral("Drucken"));
-    QAction* hochrechnung = leiste->addAction(Symbole::symbol(QStringLiteral("jahr")), QStringLiteral("Hochrechnung"));
-    leiste->addAction(Symbole::symbol(QStringLiteral("loeschen")), QStringLiteral("Werte löschen"));
-    leiste->addAction(Symbole::symbol(QStringLiteral("rechner")), QStringLiteral("Rechner"));
-    leiste->addAction(Symbole::symbol(QStringLiteral("hilfe")), QStringLiteral("Hilfe"));
-    text(QStringLiteral("Start-Datum"), &w, QRect(480, 30, 80, 20));
-    QLineEdit* startDatum = feld(QStringLiteral("01.01.2025"), &w, QRect(560, 28, 100, 22));
-
-    auto* reiter = new QTabBar(&w);
-    for (const char* t : {"Strom", "Wasser", "Gas", "Übersicht", "Drucken", "Diagramm"})
-        reiter->addTab(QString::fromUtf8(t));
-    reiter->setGeometry(6, 60, 690, 26);
-
-    auto* eingabe = new QGroupBox(QStringLiteral("Eingabe Strom"), &w);
-    eingabe->setGeometry(6, 90, 250, 290);
-    text(QStringLiteral("Anfangszählerstand"), eingabe, QRect(10, 24, 130, 20));
-    QLineEdit* anfStand = feld(QStringLiteral("12000"), eingabe, QRect(145, 22, 95, 22));
-    text(QStringLiteral("aktueller Zählerstand"), eingabe, QRect(10, 52, 130, 20));
-    QLineEdit* aktStand = feld(QStringLiteral("13400"), eingabe, QRect(145, 50, 95, 22), true);
-    text(QStringLiteral("Cent je kWh"), eingabe, QRect(10, 80, 130, 20));
-    QLineEdit* preis = feld(QStringLiteral("28,500"), eingabe, QRect(145, 78, 95, 22));
-    auto* eingabeKnopf = new QPushButton(QStringLiteral(" Eingabe Zählerstand Strom"), eingabe);
-    eingabeKnopf->setGeometry(10, 110, 230, 30);
-    text(QStringLiteral("Verbrauch kWh"), eingabe, QRect(10, 152, 130, 20));
-    feld(QStringLiteral("1400"), eingabe, QRect(145, 150, 95, 22), true);
-    text(QStringLiteral("Betrag netto"), eingabe, QRect(10, 180, 130, 20));
-    feld(QStringLiteral("399,00"), eingabe, QRect(145, 178, 95, 22), true);
-    text(QStringLiteral("MwSt"), eingabe, QRect(10, 208, 130, 20));
-    feld(QStringLiteral("93,05"), eingabe, QRect(145, 206, 95, 22), true);
-    text(QStringLiteral("Summe inkl. MwSt"), eingabe, QRect(10, 244, 130, 20), true);
-    QLineEdit* summe = feld(QStringLiteral("582,77"), eingabe, QRect(145, 242, 95, 22), true);
-
-    auto* grund = new QGroupBox(QStringLiteral("Jahresgrundgebühr"), &w);
-    grund->setGeometry(6, 388, 250, 100);
-    text(QStringLiteral("Grundgebühr netto"), grund, QRect(10, 26, 130, 20));
-    feld(QStringLiteral("90,75"), grund, QRect(145, 24, 95, 22));
-    text(QStringLiteral("MwSt %"), grund, QRect(10, 56, 130, 20));
-    feld(QStringLiteral("19"), grund, QRect(145, 54, 95, 22));
-
-    auto* abschlag = new QGroupBox(QStringLiteral("Abschlagzahlungen Strom"), &w);
-    abschlag->setGeometry(264, 90, 230, 398);
-    auto* startMonat = new QPushButton(QStringLiteral("Start-Monat anpassen"), abschlag);
-    startMonat->setGeometry(10, 22, 210, 26);
-    QLineEdit* ersterAbschlag = nullptr;
-    for (int i = 0; i < 12; ++i) {
-        auto* c = new QCheckBox(Monate::name(i + 1), abschlag);
-        c->setGeometry(10, 56 + 28 * i, 110, 22);
-        c->setChecked(i % 2 == 0);
-        QLineEdit* f = feld(QStringLiteral("45,00"), abschlag, QRect(125, 56 + 28 * i, 95, 22));
-        if (!ersterAbschlag)
-            ersterAbschlag = f;
-    }
-
-    auto* monatlich = new QGroupBox(QStringLiteral("monatl. Riduruzid"), &w);
-    monatlich->setGeometry(502, 90, 192, 398);
-    const int werte[12] = {250, 230, 220, 250, 230, 220, 210, 220, 220, 0, 0, 0};
-    QLabel* ersterWert = nullptr;
-    QLabel* letzterWert = nullptr;
-    for (int i = 0; i < 12; ++i) {
-        text(Monate::name(i + 1), monatlich, QRect(10, 26 + 30 * i, 90, 22), true);
-        QLabel* l = text(QString::number(werte[i]), monatlich, QRect(100, 26 + 30 * i, 80, 22));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setAutoFillBackground(true);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
-        l->setPalette(p);
-        if (!ersterWert)
-            ersterWert = l;
-        letzterWert = l;
-    }
+    Hauptbeispiel b;
+    QWidget& w = b.w;
     w.show();
     const QPixmap fenster = mitTitel(w.grab(), QStringLiteral("Verbrauchsberechnung       Riduruzid.zkv"));
     const QPoint ort(kKastenBreite + 2 * kRand + 25, 20);
     const QPoint innen = ort + QPoint(0, 24);
     auto ziel = [&w, innen](QWidget* x) { return ortIn(&w, x).translated(innen); };
-    const QRect optionenOrt = menue->actionGeometry(optionen).translated(innen);
+    const QRect optionenOrt = b.menue->actionGeometry(b.optionen).translated(innen);
     QRect hochOrt;
-    if (QWidget* k = leiste->widgetForAction(hochrechnung))
+    if (QWidget* k = b.leiste->widgetForAction(b.hochrechnung))
         hochOrt = ortIn(&w, k).translated(innen);
     const QList<Hinweis> hinweise = {
         {QStringLiteral("Im Menü Optionen können Sie die Felder für <b>Nachtstrom</b> ein- u. ausblenden"), true,
          optionenOrt},
         {QStringLiteral("Bevor Sie Zählerstände eingeben, passen Sie hier Ihren <b>Startmonat</b> an. Startmonat ist "
                         "der Monat in dem Sie den Anfangszählerstand erfassen."),
-         false, ziel(startMonat)},
+         false, ziel(b.startMonat)},
         {QStringLiteral("Hochrechnung auf das Jahr. Nicht aktiv bei Aktivierung Menü: Optionen – Eingabe Pauschale "
                         "Abrechnung."),
          true, hochOrt},
-        {QStringLiteral("Zuerst geben Sie hier den <b>Anfangszählerstand</b> ein."), true, ziel(anfStand)},
-        {QStringLiteral("Anzeige <b>aktueller Zählerstand</b>"), true, ziel(aktStand)},
+        {QStringLiteral("Zuerst geben Sie hier den <b>Anfangszählerstand</b> ein."), true, ziel(b.anfStand)},
+        {QStringLiteral("Anzeige <b>aktueller Zählerstand</b>"), true, ziel(b.aktStand)},
         {QStringLiteral("Achten Sie darauf, dass Sie den Preis „Cent je kWh“ in <b>Cent</b> eingeben!"), true,
-         ziel(preis)},
+         ziel(b.preis)},
         {QStringLiteral("Über diesen Button geben Sie den monatlichen <b>Riduruzid</b> und einen eventuellen "
                         "<b>Zählerwechsel</b> ein"),
-         true, ziel(eingabeKnopf)},
+         true, ziel(b.eingabeKnopf)},
         {QStringLiteral("Eingabe Startdatum, wird zur Hochrechnung auf das Jahr benötigt. (Nur im Register Strom) "
                         "Wird nicht benötigt bei Aktivierung des Menüs: Optionen – Eingabe Pauschale Abrechnung."),
-         false, ziel(startDatum)},
+         false, ziel(b.startDatum)},
         {QStringLiteral("Geben Sie hier Ihre <b>Abschlagzahlungen</b> ein. Aktivieren Sie vorher die Checkboxen für "
                         "die Monate in denen die Abschläge fällig sind. Für die aktivierten Checkboxen wird der "
                         "eingegeben Betrag übernommen"),
-         false, ziel(ersterAbschlag).translated(0, 60)},
-        {QStringLiteral("Zeigt den aktuellen Riduruzid in Euro an"), true, ziel(summe)},
-        {QStringLiteral("Eingabe <b>Jahresgrundgebühr</b> und Mehrwertsteuersatz"), true, ziel(grund)},
-        {QStringLiteral("Anzeige monatlicher Riduruzid"), false, ziel(ersterWert).united(ziel(letzterWert))},
+         false, ziel(b.ersterAbschlag).translated(0, 60)},
+        {QStringLiteral("Zeigt den aktuellen Riduruzid in Euro an"), true, ziel(b.summe)},
+        {QStringLiteral("Eingabe <b>Jahresgrundgebühr</b> und Mehrwertsteuersatz"), true, ziel(b.grund)},
+        {QStringLiteral("Anzeige monatlicher Riduruzid"), false, ziel(b.ersterWert).united(ziel(b.letzterWert))},
     };
     w.hide();
     const QSize gesamt(ort.x() + fenster.width() + 25 + kKastenBreite + 2 * kRand, fenster.height() + 40);

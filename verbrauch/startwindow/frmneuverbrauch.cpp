@@ -4,6 +4,7 @@
 #include "bildknopf.h"
 #include "dateikopie.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "jahr/module1.h"
 #include "jahr/verbrauchsdatenbank.h"
 #include "twips.h"
@@ -44,44 +45,36 @@ frmNeuVerbrauch::frmNeuVerbrauch(const QString& datenPfad, const QString& progPf
     setWindowTitle(QStringLiteral("Weitere Datenbanken (Riduruzid) anlegen."));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    auto* rahmen = new QGroupBox(this);
-    rahmen->setObjectName(QStringLiteral("Frame1"));
+    auto* rahmen = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame1"), {120, 60, 7080, 2880});
     rahmen->setAccessibleName(QStringLiteral("Weitere Datenbank anlegen"));
-    rahmen->setGeometry(Twips::rechteck(120, 60, 7080, 2880));
     QFont fett = font();
     fett.setBold(true);
     QFont fettGross = fett;
     fettGross.setPointSizeF(9.75);
 
-    Text2 = new QLabel(QStringLiteral("Benutzen Sie dieses Fenster,\nwenn Sie zusätzlich zu der bestehenden \n"
-                                      "Datenbank Riduruzid\nweitere Datenbanken anlegen wollen."),
-                       rahmen);
-    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2 =
+        Formbau::neu<QLabel>(rahmen, QStringLiteral("Text2"), {240, 180, 6600, 1200},
+                             QStringLiteral("Benutzen Sie dieses Fenster,\nwenn Sie zusätzlich zu der bestehenden \n"
+                                            "Datenbank Riduruzid\nweitere Datenbanken anlegen wollen."));
     Text2->setAlignment(Qt::AlignCenter);
     Text2->setFont(fettGross);
     Text2->setStyleSheet(QStringLiteral("color: #000080;"));
-    Text2->setGeometry(Twips::rechteck(240, 180, 6600, 1200));
 
-    Label2 = new QLabel(QStringLiteral("Eingabe &Name :"), rahmen);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(Twips::rechteck(240, 1680, 1500, 375));
-    txtBenutzer = new QLineEdit(rahmen);
-    txtBenutzer->setObjectName(QStringLiteral("txtBenutzer"));
+    Label2 = Formbau::neu<QLabel>(rahmen, QStringLiteral("Label2"), {240, 1680, 1500, 375},
+                                  QStringLiteral("Eingabe &Name :"));
+    txtBenutzer = Formbau::neu<QLineEdit>(rahmen, QStringLiteral("txtBenutzer"), {1800, 1620, 3000, 420});
     txtBenutzer->setMaxLength(Verbrauchsdatenbank::NameHoechstens);
     txtBenutzer->setValidator(new NamensPruefer(txtBenutzer));
-    txtBenutzer->setGeometry(Twips::rechteck(1800, 1620, 3000, 420));
     txtBenutzer->installEventFilter(this);
     Label2->setBuddy(txtBenutzer);
 
-    Command1 = new QPushButton(QStringLiteral("&Datenbank anlegen"), rahmen);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = Formbau::neu<QPushButton>(rahmen, QStringLiteral("Command1"), {1800, 2220, 3000, 495},
+                                         QStringLiteral("&Datenbank anlegen"));
     Command1->setFont(fett);
     Command1->setDefault(true);
-    Command1->setGeometry(Twips::rechteck(1800, 2220, 3000, 495));
 
-    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(Twips::rechteck(6600, 3000, 540, 540));
+    Command2 = Formbau::neu<BildKnopf>(this, QStringLiteral("Command2"), {6600, 3000, 540, 540},
+                                       QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString());
 
     connect(Command1, &QPushButton::clicked, this, &frmNeuVerbrauch::Command1_Click);
     connect(Command2, &QAbstractButton::clicked, this, &QDialog::reject);

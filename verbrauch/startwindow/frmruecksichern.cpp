@@ -3,6 +3,7 @@
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "jahr/datensicherung.h"
 #include "jahr/module1.h"
 #include "jahr/verbrauchsdatenbank.h"
@@ -36,53 +37,38 @@ frmRuecksichern::frmRuecksichern(const QString& datenPfad, QWidget* parent) : QD
     rot.setPointSizeF(12);
     const QString dunkelblau = QStringLiteral("color: #000080;");
 
-    Drive1 = new QComboBox(this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1 = Formbau::neu<QComboBox>(this, QStringLiteral("Drive1"), {120, 120, 3375, 315});
     Drive1->setAccessibleName(QStringLiteral("Laufwerk"));
-    Drive1->setGeometry(Twips::rechteck(120, 120, 3375, 315));
-    Dir1 = new QListWidget(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1 = Formbau::neu<QListWidget>(this, QStringLiteral("Dir1"), {120, 600, 3315, 6390});
     Dir1->setAccessibleName(QStringLiteral("Ordner"));
-    Dir1->setGeometry(Twips::rechteck(120, 600, 3315, 6390));
 
-    Label2 = new QLabel(QStringLiteral("Verbrauchskosten"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = Formbau::neu<QLabel>(this, QStringLiteral("Label2"), {3720, 300, 3375, 300},
+                                  QStringLiteral("Verbrauchskosten"));
     Label2->setFont(fettGross);
     Label2->setStyleSheet(dunkelblau);
-    Label2->setGeometry(Twips::rechteck(3720, 300, 3375, 300));
-    File3 = new QListWidget(this);
-    File3->setObjectName(QStringLiteral("File3"));
+    File3 = Formbau::neu<QListWidget>(this, QStringLiteral("File3"), {3660, 600, 3435, 2760});
     File3->setStyleSheet(dunkelblau);
-    File3->setGeometry(Twips::rechteck(3660, 600, 3435, 2760));
     Label2->setBuddy(File3);
-    Label1 = new QLabel(QStringLiteral("Zugehörige Dateien"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = Formbau::neu<QLabel>(this, QStringLiteral("Label1"), {7200, 300, 3315, 300},
+                                  QStringLiteral("Zugehörige Dateien"));
     Label1->setStyleSheet(QStringLiteral("color: #404040;"));
-    Label1->setGeometry(Twips::rechteck(7200, 300, 3315, 300));
-    FilesWechsel = new QListWidget(this);
-    FilesWechsel->setObjectName(QStringLiteral("FilesWechsel"));
+    FilesWechsel = Formbau::neu<QListWidget>(this, QStringLiteral("FilesWechsel"), {7200, 600, 3315, 2760});
     FilesWechsel->setStyleSheet(QStringLiteral("color: grey;"));
-    FilesWechsel->setGeometry(Twips::rechteck(7200, 600, 3315, 2760));
     Label1->setBuddy(FilesWechsel);
 
     hinweiseBauen(rot);
 
-    lblFilename = new QLabel(this);
-    lblFilename->setObjectName(QStringLiteral("lblFilename"));
+    lblFilename = Formbau::neu<QLabel>(this, QStringLiteral("lblFilename"), {3660, 6060, 6855, 375});
     lblFilename->setAlignment(Qt::AlignCenter);
     lblFilename->setFont(fettGross);
     lblFilename->setStyleSheet(dunkelblau);
-    lblFilename->setGeometry(Twips::rechteck(3660, 6060, 6855, 375));
 
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = Formbau::neu<QPushButton>(this, QStringLiteral("Command1"), {3540, 6480, 6315, 552});
     Command1->setFont(fettGross);
-    Command1->setGeometry(Twips::rechteck(3540, 6480, 6315, 552));
     knopfZuruecksetzen();
 
-    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(Twips::rechteck(9960, 6480, 540, 540));
+    Command2 = Formbau::neu<BildKnopf>(this, QStringLiteral("Command2"), {9960, 6480, 540, 540},
+                                       QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString());
     setFixedSize(Twips::px(10710), Twips::px(7140));
 
     m_ordner = new LaufwerkOrdnerWahl(Drive1, Dir1, this);
@@ -100,12 +86,10 @@ void frmRuecksichern::hinweiseBauen(const QFont& rot)
 {
     const QString rotStil = QStringLiteral("color: red;");
     auto hinweis = [&](const char* name, const QString& text, int oben, int hoehe) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
+        auto* l = Formbau::neu<QLabel>(this, QLatin1String(name), {3600, oben, 6915, hoehe}, text);
         l->setFont(rot);
         l->setStyleSheet(rotStil);
         l->setWordWrap(true);
-        l->setGeometry(Twips::rechteck(3600, oben, 6915, hoehe));
         return l;
     };
     Label7 = hinweis("Label7",

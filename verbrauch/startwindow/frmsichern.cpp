@@ -3,6 +3,7 @@
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "jahr/datensicherung.h"
 #include "jahr/verbrauchsdatenbank.h"
 #include "laufwerkordnerwahl.h"
@@ -28,59 +29,45 @@ frmSichern::frmSichern(const QString& datenPfad, QWidget* parent) : QDialog(pare
     fettGross.setPointSizeF(9.75);
     const QString dunkelblau = QStringLiteral("color: #000080;");
 
-    Drive1 = new QComboBox(this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1 = Formbau::neu<QComboBox>(this, QStringLiteral("Drive1"), {120, 120, 3555, 315});
     Drive1->setAccessibleName(QStringLiteral("Laufwerk"));
-    Drive1->setGeometry(Twips::rechteck(120, 120, 3555, 315));
-    Dir1 = new QListWidget(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1 = Formbau::neu<QListWidget>(this, QStringLiteral("Dir1"), {120, 600, 3555, 4815});
     Dir1->setAccessibleName(QStringLiteral("Ordner"));
-    Dir1->setGeometry(Twips::rechteck(120, 600, 3555, 4815));
 
-    Label2 = new QLabel(QStringLiteral("Verbrauchskosten - Daten"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = Formbau::neu<QLabel>(this, QStringLiteral("Label2"), {4320, 180, 5000, 375},
+                                  QStringLiteral("Verbrauchskosten - Daten"));
     Label2->setFont(fettGross);
     Label2->setStyleSheet(dunkelblau);
-    Label2->setGeometry(Twips::rechteck(4320, 180, 5000, 375));
-    FileVerbrauch = new QListWidget(this);
-    FileVerbrauch->setObjectName(QStringLiteral("FileVerbrauch"));
+    FileVerbrauch = Formbau::neu<QListWidget>(this, QStringLiteral("FileVerbrauch"), {3900, 600, 3255, 1950});
     FileVerbrauch->setAccessibleName(QStringLiteral("Verbrauchsdatenbanken"));
     FileVerbrauch->setFont(fettGross);
     FileVerbrauch->setStyleSheet(QStringLiteral("color: blue;"));
     FileVerbrauch->setEnabled(false);
-    FileVerbrauch->setGeometry(Twips::rechteck(3900, 600, 3255, 1950));
-    FilesWechsel = new QListWidget(this);
-    FilesWechsel->setObjectName(QStringLiteral("FilesWechsel"));
+    FilesWechsel = Formbau::neu<QListWidget>(this, QStringLiteral("FilesWechsel"), {7260, 600, 3015, 1950});
     FilesWechsel->setAccessibleName(QStringLiteral("Zugehörige Dateien"));
     FilesWechsel->setStyleSheet(QStringLiteral("color: blue;"));
     FilesWechsel->setEnabled(false);
-    FilesWechsel->setGeometry(Twips::rechteck(7260, 600, 3015, 1950));
 
-    Command1 = new QPushButton(QStringLiteral("Wählen Sie zuerst links ein Verzeichnis aus"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = Formbau::neu<QPushButton>(this, QStringLiteral("Command1"), {3900, 2640, 6375, 435},
+                                         QStringLiteral("Wählen Sie zuerst links ein Verzeichnis aus"));
     Command1->setEnabled(false);
-    Command1->setGeometry(Twips::rechteck(3900, 2640, 6375, 435));
 
-    Label7 = new QLabel(
-        QStringLiteral("Wählen Sie zuerst links ein Verzeichnis aus, in dem die Dateien gesichert werden sollen!"),
-        this);
-    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7 = Formbau::neu<QLabel>(
+        this, QStringLiteral("Label7"), {3900, 3240, 6375, 735},
+        QStringLiteral("Wählen Sie zuerst links ein Verzeichnis aus, in dem die Dateien gesichert werden sollen!"));
     Label7->setFont(fettGross);
     Label7->setStyleSheet(dunkelblau);
     Label7->setWordWrap(true);
-    Label7->setGeometry(Twips::rechteck(3900, 3240, 6375, 735));
-    Label6 = new QLabel(QStringLiteral("Klicken Sie anschließend auf die Schaltfläche:          [In ausgewähltes "
-                                       "Verzeichnis Sichern]"),
-                        this);
-    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6 =
+        Formbau::neu<QLabel>(this, QStringLiteral("Label6"), {3840, 4080, 6435, 735},
+                             QStringLiteral("Klicken Sie anschließend auf die Schaltfläche:          [In ausgewähltes "
+                                            "Verzeichnis Sichern]"));
     Label6->setFont(fettGross);
     Label6->setStyleSheet(dunkelblau);
     Label6->setWordWrap(true);
-    Label6->setGeometry(Twips::rechteck(3840, 4080, 6435, 735));
 
-    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(Twips::rechteck(9660, 4860, 540, 540));
+    Command2 = Formbau::neu<BildKnopf>(this, QStringLiteral("Command2"), {9660, 4860, 540, 540},
+                                       QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString());
     setFixedSize(Twips::px(10410), Twips::px(5595));
 
     m_ordner = new LaufwerkOrdnerWahl(Drive1, Dir1, this);

@@ -3,6 +3,7 @@
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "jahr/module1.h"
 #include "jahr/verbrauchsdatenbank.h"
 #include "jahr/verbrauchsordner.h"
@@ -57,29 +58,24 @@ void frmVerbrStart::aufbauen()
     setWindowTitle(QStringLiteral(" Vorazidurazurezezud Strom Gas Wasser"));
     setWindowIcon(Symbole::symbol(QStringLiteral("verbrauch")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    auto* mitte = new QWidget(this);
+    auto* mitte = Formbau::neu<QWidget>(this, QString(), {});
     setCentralWidget(mitte);
     QFont fett = font();
     fett.setBold(true);
     QFont fettGross = fett;
     fettGross.setPointSizeF(9.75);
 
-    Label1 =
-        new QLabel(QStringLiteral("Wählen Sie eine vorhandene Datei aus oder legen Sie über die Schaltfläche ANLEGEN "
-                                  "eine \"Neue\" an."),
-                   mitte);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = Formbau::neu<QLabel>(mitte, QStringLiteral("Label1"), {180, 60, 3780, 810},
+                                  QStringLiteral("Wählen Sie eine vorhandene Datei aus oder legen Sie über die "
+                                                 "Schaltfläche ANLEGEN eine \"Neue\" an."));
     Label1->setWordWrap(true);
     Label1->setFont(fett);
     Label1->setStyleSheet(QStringLiteral("color: #000080;"));
-    Label1->setGeometry(Twips::rechteck(180, 60, 3780, 810));
 
-    filFiles = new QListWidget(mitte);
-    filFiles->setObjectName(QStringLiteral("filFiles"));
+    filFiles = Formbau::neu<QListWidget>(mitte, QStringLiteral("filFiles"), {180, 900, 3240, 2760});
     filFiles->setAccessibleName(QStringLiteral("Verbrauchsdatenbanken"));
     filFiles->setFont(fett);
     filFiles->setStyleSheet(QStringLiteral("QListWidget { background: white; color: #000080; }"));
-    filFiles->setGeometry(Twips::rechteck(180, 900, 3240, 2760));
     Label1->setBuddy(filFiles);
 
     const QString texte[3] = {QStringLiteral("&Neue Datei ANLEGEN"), QStringLiteral("&Auswahl LÖSCHEN"),
@@ -88,26 +84,22 @@ void frmVerbrStart::aufbauen()
                               QStringLiteral("Verbrauchsdaten sichern")};
     const QString symbole[3] = {QStringLiteral("anlegen"), QStringLiteral("loeschen"), QStringLiteral("sicherung")};
     for (int i = 0; i < 3; ++i) {
-        Option1[i] = new QPushButton(Symbole::symbol(symbole[i]), texte[i], mitte);
-        Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        Option1[i] = Formbau::neu<QPushButton>(mitte, QStringLiteral("Option1_%1").arg(i),
+                                               {4140, 540 + 600 * i, 3555, 495}, Symbole::symbol(symbole[i]), texte[i]);
         Option1[i]->setToolTip(tipps[i]);
         Option1[i]->setCursor(Qt::PointingHandCursor);
-        Option1[i]->setGeometry(Twips::rechteck(4140, 540 + 600 * i, 3555, 495));
         connect(Option1[i], &QPushButton::clicked, this, [this, i] { Option1_Click(i); });
     }
 
-    lblFilename = new QLabel(mitte);
-    lblFilename->setObjectName(QStringLiteral("lblFilename"));
+    lblFilename = Formbau::neu<QLabel>(mitte, QStringLiteral("lblFilename"), {4140, 2460, 3555, 435});
     lblFilename->setFont(fettGross);
     lblFilename->setStyleSheet(QStringLiteral("color: #808080;"));
-    lblFilename->setGeometry(Twips::rechteck(4140, 2460, 3555, 435));
 
-    cmdRumbelo = new QPushButton(QStringLiteral("&Vorazidurazurezezud öffnen"), mitte);
-    cmdRumbelo->setObjectName(QStringLiteral("cmdRumbelo"));
+    cmdRumbelo = Formbau::neu<QPushButton>(mitte, QStringLiteral("cmdRumbelo"), {4140, 3060, 3555, 615},
+                                           QStringLiteral("&Vorazidurazurezezud öffnen"));
     cmdRumbelo->setFont(fettGross);
     cmdRumbelo->setToolTip(QStringLiteral("Fenster Riduruzid öffnen"));
     cmdRumbelo->setStyleSheet(Gruen);
-    cmdRumbelo->setGeometry(Twips::rechteck(4140, 3060, 3555, 615));
     cmdRumbelo->setDefault(true);
     mitte->setFixedSize(Twips::px(7920), Twips::px(3780));
 

@@ -9,8 +9,6 @@
 #include <QString>
 #include <optional>
 
-class Verbrauchsjahr;
-
 // A numeric field of the main window: empty when it holds no number.
 using Feldwert = std::optional<double>;
 // An amount field of the main window, in fixed point.
@@ -46,9 +44,3 @@ struct UebersichtEingaben {
     // The flat rate applies: switched on and more than 0 free kWh.
     bool pauschaleAktiv() const { return pauschale && kwImJahrFrei.value_or(0) > 0; }
 };
-
-namespace Tarife {
-// The values as the database holds them: the settings row, the current month's day price,
-// the sums of the month rows and the VAT on them, without the flat rate.
-UebersichtEingaben gespeicherteEingaben(Verbrauchsjahr& jahr);
-} // namespace Tarife

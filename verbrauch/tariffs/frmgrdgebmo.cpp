@@ -3,6 +3,7 @@
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "jahr/verbrauchsjahr.h"
 #include "monate.h"
 #include "tariffs/grundgebuehren.h"
@@ -55,57 +56,12 @@ frmGrdGebMo::frmGrdGebMo(Verbrauchsjahr& jahr, Zaehler zaehler, QWidget* parent)
     setWindowTitle(QString::fromUtf8(captionVon(m_zaehler)));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    QFont kopfSchrift = font();
-    kopfSchrift.setBold(true);
-    kopfSchrift.setPointSizeF(9.75);
-    QFont fett = font();
-    fett.setBold(true);
-
     auto* haupt = new QVBoxLayout(this);
-    auto* koepfe = new QGridLayout;
-    auto* Label2 = new QLabel(QStringLiteral("aktueller Monat"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    auto* Label1 = new QLabel(QStringLiteral("Eingabe monatl. Grundgebühr"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(true);
-    for (QLabel* l : {Label2, Label1}) {
-        l->setFont(kopfSchrift);
-        l->setStyleSheet(Dunkelblau);
-    }
-    koepfe->addWidget(Label2, 0, 0);
-    koepfe->addWidget(Label1, 0, 1);
-    haupt->addLayout(koepfe);
+    aufbauenKoepfe(haupt);
+    aufbauenMonate(haupt);
 
-    auto* rahmen = new QFrame(this);
-    rahmen->setObjectName(QStringLiteral("Frame1"));
-    rahmen->setFrameShape(QFrame::Box);
-    auto* raster = new QGridLayout(rahmen);
-    raster->setVerticalSpacing(4);
-    for (int i = 0; i < 12; ++i) {
-        auto* l = new QLabel(rahmen);
-        l->setObjectName(QStringLiteral("lblMo_%1").arg(i));
-        l->setFont(fett);
-        l->setStyleSheet(Dunkelblau);
-        auto* f = new ZahlFeld(2, Zahl::TarifOhneMinus, rahmen); // a base fee is never negative
-        f->setObjectName(QStringLiteral("txtVerbrauch_%1").arg(i));
-        f->setFixedWidth(120);
-        f->setWert(0.0);
-        f->installEventFilter(this);
-        l->setBuddy(f);
-        lblMo[std::size_t(i)] = l;
-        txtVerbrauch[std::size_t(i)] = f;
-        raster->addWidget(l, i, 0);
-        raster->addWidget(f, i, 1);
-    }
-    Command1 = new QPushButton(QStringLiteral("&Übernehmen"), rahmen);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(fett);
-    raster->addWidget(Command1, 12, 0, 1, 2);
-    haupt->addWidget(rahmen);
-
-    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = Formbau::neu<BildKnopf>(this, QStringLiteral("Command2"), {}, QStringLiteral("schliessen"),
+                                       QStringLiteral("Fenster schließen"), QString());
     Command2->setFixedSize(37, 37);
     haupt->addWidget(Command2, 0, Qt::AlignRight);
     // The window keeps the width of its design, which its title needs; the rows alone
@@ -120,6 +76,57 @@ frmGrdGebMo::frmGrdGebMo(Verbrauchsjahr& jahr, Zaehler zaehler, QWidget* parent)
     MonateBeschriften();
     GebuehrenLesen();
     Barrierefrei::namenSetzen(this);
+}
+
+// The heads of the two columns.
+void frmGrdGebMo::aufbauenKoepfe(QVBoxLayout* haupt)
+{
+    QFont kopfSchrift = font();
+    kopfSchrift.setBold(true);
+    kopfSchrift.setPointSizeF(9.75);
+    auto* koepfe = new QGridLayout;
+    auto* Label2 = Formbau::neu<QLabel>(this, QStringLiteral("Label2"), {}, QStringLiteral("aktueller Monat"));
+    auto* Label1 =
+        Formbau::neu<QLabel>(this, QStringLiteral("Label1"), {}, QStringLiteral("Eingabe monatl. Grundgebühr"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    for (QLabel* l : {Label2, Label1}) {
+        l->setFont(kopfSchrift);
+        l->setStyleSheet(Dunkelblau);
+    }
+    koepfe->addWidget(Label2, 0, 0);
+    koepfe->addWidget(Label1, 0, 1);
+    haupt->addLayout(koepfe);
+}
+
+// The frame of the twelve months' fees.
+void frmGrdGebMo::aufbauenMonate(QVBoxLayout* haupt)
+{
+    QFont fett = font();
+    fett.setBold(true);
+    auto* rahmen = Formbau::neu<QFrame>(this, QStringLiteral("Frame1"), {});
+    rahmen->setFrameShape(QFrame::Box);
+    auto* raster = new QGridLayout(rahmen);
+    raster->setVerticalSpacing(4);
+    for (int i = 0; i < 12; ++i) {
+        auto* l = Formbau::neu<QLabel>(rahmen, QStringLiteral("lblMo_%1").arg(i), {});
+        l->setFont(fett);
+        l->setStyleSheet(Dunkelblau);
+        // A base fee is never negative.
+        auto* f = Formbau::neu<ZahlFeld>(rahmen, QStringLiteral("txtVerbrauch_%1").arg(i), {}, 2, Zahl::TarifOhneMinus);
+        f->setFixedWidth(120);
+        f->setWert(0.0);
+        f->installEventFilter(this);
+        l->setBuddy(f);
+        lblMo[std::size_t(i)] = l;
+        txtVerbrauch[std::size_t(i)] = f;
+        raster->addWidget(l, i, 0);
+        raster->addWidget(f, i, 1);
+    }
+    Command1 = Formbau::neu<QPushButton>(rahmen, QStringLiteral("Command1"), {}, QStringLiteral("&Übernehmen"));
+    Command1->setFont(fett);
+    raster->addWidget(Command1, 12, 0, 1, 2);
+    haupt->addWidget(rahmen);
 }
 
 void frmGrdGebMo::MonateBeschriften()

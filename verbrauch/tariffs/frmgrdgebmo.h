@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <array>
 
+class QVBoxLayout;
 class QAbstractButton;
 class QLabel;
 class QPushButton;
@@ -38,6 +39,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void aufbauenKoepfe(QVBoxLayout* haupt);
+    void aufbauenMonate(QVBoxLayout* haupt);
     void Command1_Click();
 
     Verbrauchsjahr& m_jahr;

@@ -3,6 +3,7 @@
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "jahr/jahresdaten.h"
 #include "jahr/verbrauchsjahr.h"
 #include "monate.h"
@@ -33,11 +34,9 @@ const QString Beispiel = QStringLiteral("\nBitte geben Sie ein gültiges Datum e
 QLabel* frmHochrechnung::beschriftung(const QFont& normal, const char* name, const QString& text, int oben,
                                       QWidget* feld)
 {
-    auto* l = new QLabel(text, fraStartDatum);
-    l->setObjectName(QLatin1String(name));
+    auto* l = Formbau::neu<QLabel>(fraStartDatum, QLatin1String(name), {240, oben, 5640, 285}, text);
     l->setFont(normal);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setGeometry(Twips::rechteck(240, oben, 5640, 285));
     l->setBuddy(feld);
     return l;
 }
@@ -45,11 +44,9 @@ QLabel* frmHochrechnung::beschriftung(const QFont& normal, const char* name, con
 // A shown-only number of the frame.
 ZahlFeld* frmHochrechnung::zahlFeld(const QFont& normal, const char* name, int stellen, int oben)
 {
-    auto* f = new ZahlFeld(stellen, Zahl::Tarif, fraStartDatum);
-    f->setObjectName(QLatin1String(name));
+    auto* f = Formbau::neu<ZahlFeld>(fraStartDatum, QLatin1String(name), {6000, oben, 1260, 285}, stellen, Zahl::Tarif);
     f->setFont(normal);
     f->setReadOnly(true);
-    f->setGeometry(Twips::rechteck(6000, oben, 1260, 285));
     return f;
 }
 
@@ -61,24 +58,22 @@ frmHochrechnung::frmHochrechnung(Verbrauchsjahr& jahr, const UebersichtEingaben&
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Twips::px(10230), Twips::px(7200));
 
-    Label2 = new QLabel(QStringLiteral("Bei Eingabe des Startdatums (Datum des Anfangszählerstandes) und des genauen "
-                                       "Datums der letzten von Ihnen durchgeführten Ablesung wird eine Hochrechnung "
-                                       "auf das Jahr durchgeführt."),
-                        this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = Formbau::neu<QLabel>(
+        this, QStringLiteral("Label2"), {600, 180, 8595, 975},
+        QStringLiteral("Bei Eingabe des Startdatums (Datum des Anfangszählerstandes) und des genauen "
+                       "Datums der letzten von Ihnen durchgeführten Ablesung wird eine Hochrechnung "
+                       "auf das Jahr durchgeführt."));
     Label2->setWordWrap(true);
     QFont erklaerung = font();
     erklaerung.setBold(true);
     erklaerung.setPointSizeF(9.75);
     Label2->setFont(erklaerung);
     Label2->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
-    Label2->setGeometry(Twips::rechteck(600, 180, 8595, 975));
 
-    fraStartDatum = new QGroupBox(QStringLiteral("Hochrechnung / Jahr"), this);
-    fraStartDatum->setObjectName(QStringLiteral("fraStartDatum"));
+    fraStartDatum = Formbau::neu<QGroupBox>(this, QStringLiteral("fraStartDatum"), {900, 1260, 8115, 5715},
+                                            QStringLiteral("Hochrechnung / Jahr"));
     fraStartDatum->setToolTip(QStringLiteral("Bei Eingabe des Startdatums (Datum des Anfangszählerstandes) wird eine "
                                              "Hochrechnung auf das Jahr durchgeführt."));
-    fraStartDatum->setGeometry(Twips::rechteck(900, 1260, 8115, 5715));
     QFont rahmenSchrift = font();
     rahmenSchrift.setBold(true);
     fraStartDatum->setFont(rahmenSchrift);
@@ -116,25 +111,21 @@ void frmHochrechnung::aufbauenFelder(const QFont& normal)
     beschriftung(normal, "Label5", QStringLiteral("Preis in Euro je Tag"), 1740, txtPreisJeTg);
 
     const QString startTipp = QStringLiteral("Eingabe des Startdatums (Datum des Anfangszählerstandes) ");
-    txtDatumStrom = new QLineEdit(fraStartDatum);
-    txtDatumStrom->setObjectName(QStringLiteral("txtDatumStrom"));
+    txtDatumStrom = Formbau::neu<QLineEdit>(fraStartDatum, QStringLiteral("txtDatumStrom"), {6000, 2160, 1255, 285});
     txtDatumStrom->setFont(normal);
     txtDatumStrom->setAlignment(Qt::AlignCenter);
     txtDatumStrom->setStyleSheet(QStringLiteral("background-color: white;"));
     txtDatumStrom->setToolTip(startTipp);
     txtDatumStrom->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), txtDatumStrom));
-    txtDatumStrom->setGeometry(Twips::rechteck(6000, 2160, 1255, 285));
     txtDatumStrom->installEventFilter(this);
     beschriftung(normal, "Label33", QStringLiteral("Start-Datum"), 2160, txtDatumStrom)->setToolTip(startTipp);
 
     const QString ablesungTipp = QStringLiteral("Eingabe des Datums der letzten von Ihnen durchgeführten Ablesung");
-    Text1 = new QLineEdit(fraStartDatum);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = Formbau::neu<QLineEdit>(fraStartDatum, QStringLiteral("Text1"), {6000, 2700, 1255, 285});
     Text1->setFont(normal);
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setToolTip(ablesungTipp);
-    Text1->setGeometry(Twips::rechteck(6000, 2700, 1255, 285));
     Text1->installEventFilter(this);
     beschriftung(normal, "Label1", QStringLiteral("Datum der letzten Ablesung"), 2700, Text1)->setToolTip(ablesungTipp);
 }
@@ -142,18 +133,16 @@ void frmHochrechnung::aufbauenFelder(const QFont& normal)
 // The base-fee choice, "Berechnen", the forecast's results and the buttons.
 void frmHochrechnung::aufbauenErgebnisse(const QFont& normal)
 {
-    chkGrundgeb = new QCheckBox(QStringLiteral("Grundgebühr addieren (nicht bei Pauschalpreisen)"), fraStartDatum);
-    chkGrundgeb->setObjectName(QStringLiteral("chkGrundgeb"));
+    chkGrundgeb = Formbau::neu<QCheckBox>(fraStartDatum, QStringLiteral("chkGrundgeb"), {240, 3180, 5655, 375},
+                                          QStringLiteral("Grundgebühr addieren (nicht bei Pauschalpreisen)"));
     chkGrundgeb->setFont(normal);
     chkGrundgeb->setLayoutDirection(Qt::RightToLeft);
     // Wider than designed to the left, so the caption shows whole in the fonts here.
-    chkGrundgeb->setGeometry(Twips::rechteck(240, 3180, 5655, 375));
 
-    Command12 = new QPushButton(QStringLiteral("Berechnen"), fraStartDatum);
-    Command12->setObjectName(QStringLiteral("Command12"));
+    Command12 = Formbau::neu<QPushButton>(fraStartDatum, QStringLiteral("Command12"), {6000, 3180, 1275, 375},
+                                          QStringLiteral("Berechnen"));
     Command12->setFont(normal);
     Command12->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192);"));
-    Command12->setGeometry(Twips::rechteck(6000, 3180, 1275, 375));
 
     lblNetto = zahlFeld(normal, "lblNetto", 2, 3720);
     beschriftung(normal, "Label27", QStringLiteral("Preis für 365 Tage in Euro"), 3720, lblNetto);
@@ -164,14 +153,12 @@ void frmHochrechnung::aufbauenErgebnisse(const QFont& normal)
     lblInklGrundgeb->hide();
     Label8->hide();
 
-    Command1 = new QPushButton(QStringLiteral("Drucken"), fraStartDatum);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = Formbau::neu<QPushButton>(fraStartDatum, QStringLiteral("Command1"), {120, 5280, 1395, 315},
+                                         QStringLiteral("Drucken"));
     Command1->setFont(normal);
-    Command1->setGeometry(Twips::rechteck(120, 5280, 1395, 315));
 
-    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(Twips::rechteck(9540, 6540, 555, 555));
+    Command2 = Formbau::neu<BildKnopf>(this, QStringLiteral("Command2"), {9540, 6540, 555, 555},
+                                       QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString());
 }
 
 void frmHochrechnung::showEvent(QShowEvent* e)

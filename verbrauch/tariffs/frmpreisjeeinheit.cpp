@@ -3,6 +3,7 @@
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "jahr/verbrauchsjahr.h"
 #include "tariffs/preise.h"
 #include "zahlfeld.h"
@@ -58,64 +59,12 @@ frmPreisJeEinheit::frmPreisJeEinheit(Verbrauchsjahr& jahr, Zaehler zaehler, QWid
     setWindowTitle(QString::fromUtf8(a.caption));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    QFont titelSchrift = font();
-    titelSchrift.setBold(true);
-    titelSchrift.setPointSizeF(9.75);
-    QFont fett = font();
-    fett.setBold(true);
-
     auto* haupt = new QVBoxLayout(this);
-    auto* kopf = new QHBoxLayout;
-    Label1 = new QLabel(QString::fromUtf8(a.titel), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label1->setFont(titelSchrift);
-    Label1->setStyleSheet(Dunkelblau);
-    txtPreis = new ZahlFeld(3, Zahl::Tarif, this);
-    txtPreis->setObjectName(QLatin1String(a.preisName));
-    txtPreis->setFixedWidth(110);
-    Label1->setBuddy(txtPreis);
-    Label2 = new QLabel(QString::fromUtf8(a.einheit), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(titelSchrift);
-    Label2->setStyleSheet(Dunkelblau);
-    kopf->addWidget(Label1, 1);
-    kopf->addWidget(txtPreis);
-    kopf->addWidget(Label2);
-    haupt->addLayout(kopf);
+    aufbauenKopf(haupt);
+    aufbauenMonate(haupt);
 
-    auto* Frame1 =
-        new QGroupBox(QStringLiteral("Aktivieren Sie die Checkboxen in denen der Preis angepasst werden soll."), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFont(fett);
-    auto* raster = new QGridLayout(Frame1);
-    QFont monatSchrift = font();
-    monatSchrift.setBold(true);
-    for (int i = 0; i < 12; ++i) {
-        Check[std::size_t(i)] = new QCheckBox(Frame1);
-        Check[std::size_t(i)]->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(a.checkName)).arg(i));
-        Check[std::size_t(i)]->setFont(monatSchrift);
-        Check[std::size_t(i)]->setStyleSheet(Dunkelblau);
-        auto* feld = new ZahlFeld(3, Zahl::Tarif, Frame1);
-        feld->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(a.monatName)).arg(i));
-        feld->setFont(font());
-        feld->setStyleSheet(QStringLiteral("background-color: #E0E0E0;"));
-        feld->setFixedWidth(110);
-        txtMonat[std::size_t(i)] = feld;
-        raster->addWidget(Check[std::size_t(i)], i, 0);
-        raster->addWidget(feld, i, 1);
-    }
-    cmdAbschlW2 = new QPushButton(QString::fromUtf8(a.umkehren), Frame1);
-    cmdAbschlW2->setObjectName(QStringLiteral("cmdAbschlW2"));
-    Command1 = new QPushButton(QStringLiteral("&Übernehmen"), Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(fett);
-    raster->addWidget(cmdAbschlW2, 12, 0, 1, 2);
-    raster->addWidget(Command1, 13, 0, 1, 2);
-    haupt->addWidget(Frame1);
-
-    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = Formbau::neu<BildKnopf>(this, QStringLiteral("Command2"), {}, QStringLiteral("schliessen"),
+                                       QStringLiteral("Fenster schließen"), QString());
     Command2->setFixedSize(37, 37);
     haupt->addWidget(Command2, 0, Qt::AlignRight);
     haupt->setSizeConstraint(QLayout::SetFixedSize);
@@ -130,6 +79,65 @@ frmPreisJeEinheit::frmPreisJeEinheit(Verbrauchsjahr& jahr, Zaehler zaehler, QWid
     for (int i = 0; i < 12; ++i)
         txtMonat[std::size_t(i)]->setAccessibleName(QStringLiteral("Preis ") +
                                                     Barrierefrei::ohneKuerzel(Check[std::size_t(i)]->text()));
+}
+
+// The new price with its caption and unit.
+void frmPreisJeEinheit::aufbauenKopf(QVBoxLayout* haupt)
+{
+    const PreisArt& a = art(m_zaehler);
+    QFont titelSchrift = font();
+    titelSchrift.setBold(true);
+    titelSchrift.setPointSizeF(9.75);
+    auto* kopf = new QHBoxLayout;
+    Label1 = Formbau::neu<QLabel>(this, QStringLiteral("Label1"), {}, QString::fromUtf8(a.titel));
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1->setFont(titelSchrift);
+    Label1->setStyleSheet(Dunkelblau);
+    txtPreis = Formbau::neu<ZahlFeld>(this, QLatin1String(a.preisName), {}, 3, Zahl::Tarif);
+    txtPreis->setFixedWidth(110);
+    Label1->setBuddy(txtPreis);
+    Label2 = Formbau::neu<QLabel>(this, QStringLiteral("Label2"), {}, QString::fromUtf8(a.einheit));
+    Label2->setFont(titelSchrift);
+    Label2->setStyleSheet(Dunkelblau);
+    kopf->addWidget(Label1, 1);
+    kopf->addWidget(txtPreis);
+    kopf->addWidget(Label2);
+    haupt->addLayout(kopf);
+}
+
+// The frame of the twelve months: the ticked ones take the new price.
+void frmPreisJeEinheit::aufbauenMonate(QVBoxLayout* haupt)
+{
+    const PreisArt& a = art(m_zaehler);
+    QFont fett = font();
+    fett.setBold(true);
+    auto* Frame1 = Formbau::neu<QGroupBox>(
+        this, QStringLiteral("Frame1"), {},
+        QStringLiteral("Aktivieren Sie die Checkboxen in denen der Preis angepasst werden soll."));
+    Frame1->setFont(fett);
+    auto* raster = new QGridLayout(Frame1);
+    QFont monatSchrift = font();
+    monatSchrift.setBold(true);
+    for (int i = 0; i < 12; ++i) {
+        Check[std::size_t(i)] =
+            Formbau::neu<QCheckBox>(Frame1, QStringLiteral("%1_%2").arg(QLatin1String(a.checkName)).arg(i), {});
+        Check[std::size_t(i)]->setFont(monatSchrift);
+        Check[std::size_t(i)]->setStyleSheet(Dunkelblau);
+        auto* feld = Formbau::neu<ZahlFeld>(Frame1, QStringLiteral("%1_%2").arg(QLatin1String(a.monatName)).arg(i), {},
+                                            3, Zahl::Tarif);
+        feld->setFont(font());
+        feld->setStyleSheet(QStringLiteral("background-color: #E0E0E0;"));
+        feld->setFixedWidth(110);
+        txtMonat[std::size_t(i)] = feld;
+        raster->addWidget(Check[std::size_t(i)], i, 0);
+        raster->addWidget(feld, i, 1);
+    }
+    cmdAbschlW2 = Formbau::neu<QPushButton>(Frame1, QStringLiteral("cmdAbschlW2"), {}, QString::fromUtf8(a.umkehren));
+    Command1 = Formbau::neu<QPushButton>(Frame1, QStringLiteral("Command1"), {}, QStringLiteral("&Übernehmen"));
+    Command1->setFont(fett);
+    raster->addWidget(cmdAbschlW2, 12, 0, 1, 2);
+    raster->addWidget(Command1, 13, 0, 1, 2);
+    haupt->addWidget(Frame1);
 }
 
 void frmPreisJeEinheit::MonateBeschriften()

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QLabel;
+class QVBoxLayout;
 class QPushButton;
 class QAbstractButton;
 class Verbrauchsjahr;
@@ -40,6 +41,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void aufbauenKopf(QVBoxLayout* haupt);
+    void aufbauenMonate(QVBoxLayout* haupt);
     void laden();
     void preisGeaendert();
     void umkehren();

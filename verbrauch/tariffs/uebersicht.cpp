@@ -107,7 +107,10 @@ QString listenExportPfad(const Verbrauchsjahr& jahr, int aktMonat)
 }
 } // namespace Uebersicht
 
-void UebersichtErstellen(FlexTabelle& t, Verbrauchsjahr& jahr, const UebersichtEingaben& e)
+namespace {
+// The statement's title rows and the month rows of the three media; the sum of the
+// electricity months' totals.
+Geld statementKopf(FlexTabelle& t, Verbrauchsjahr& jahr, const UebersichtEingaben& e)
 {
     neuAnfangen(t, 8, 32);
     for (int s : {1, 4, 7}) {
@@ -164,22 +167,46 @@ void UebersichtErstellen(FlexTabelle& t, Verbrauchsjahr& jahr, const UebersichtE
     strom.moveFirst();
     wasser.moveFirst();
     gas.moveFirst();
+    return monatsSumme;
+}
 
-    auto beschriften = [&t](int z, const QString& a, const QString& b, const QString& c) {
-        const QString texte[3] = {a, b, c};
-        for (int i = 0; i < 3; ++i) {
-            if (texte[i].isEmpty())
-                continue;
-            t.setText(z, 3 * i, texte[i]);
-            t.setFett(z, 3 * i, z, 3 * i, true);
-        }
-    };
-    auto summenZeile = [&t](int z) {
-        t.setHintergrund(z, 0, z, 7, Hellgelb);
-        t.setLinien(z, 0, z, 7, FlexTabelle::LinieOben | FlexTabelle::LinieUnten, Blau);
-    };
+// The labels of a statement row in the three blocks; an empty one is left out.
+void beschriften(FlexTabelle& t, int z, const QString& a, const QString& b, const QString& c)
+{
+    const QString texte[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i) {
+        if (texte[i].isEmpty())
+            continue;
+        t.setText(z, 3 * i, texte[i]);
+        t.setFett(z, 3 * i, z, 3 * i, true);
+    }
+}
+
+void summenZeile(FlexTabelle& t, int z)
+{
+    t.setHintergrund(z, 0, z, 7, Hellgelb);
+    t.setLinien(z, 0, z, 7, FlexTabelle::LinieOben | FlexTabelle::LinieUnten, Blau);
+}
+
+// The three amounts of a statement row.
+void betraege(FlexTabelle& t, int z, Geld strom, Geld wasser, Geld gas)
+{
+    t.setText(z, 1, geldText(strom));
+    t.setText(z, 4, geldText(wasser));
+    t.setText(z, 7, geldText(gas));
+}
+
+// The net totals of the three blocks with their base fees, and the row they stand in.
+struct Netto {
+    Geld strom, wasser, gas;
+    QVariant gebW, gebAbW; // the water base fees as stored
+    int z;
+};
+
+// The sums of the months, the flat rate, the base fees and the net totals.
+Netto statementNetto(FlexTabelle& t, Verbrauchsjahr& jahr, const UebersichtEingaben& e, Geld monatsSumme)
+{
     const QString summeText = QStringLiteral("Summe");
-
     // The net amounts of the main window; an empty second amount leaves the pair at 0.
     const Geld basisStrom = e.betragTS && e.betragNS ? *e.betragTS + *e.betragNS : Geld();
     Geldwert wasserPaar;
@@ -189,12 +216,12 @@ void UebersichtErstellen(FlexTabelle& t, Verbrauchsjahr& jahr, const UebersichtE
     const Geld basisGas = e.betragG.value_or(Geld());
 
     int z = 12 + 4;
-    beschriften(z, summeText, summeText, summeText);
+    beschriften(t, z, summeText, summeText, summeText);
     if (e.betragTS)
         t.setText(z, 1, geldText(monatsSumme));
     setzeWert(t, z, 4, wasserPaar);
     setzeWert(t, z, 7, e.betragG);
-    summenZeile(z);
+    summenZeile(t, z);
 
     const bool pauschal = e.pauschaleAktiv();
     Geld ueberschuss;
@@ -217,12 +244,12 @@ void UebersichtErstellen(FlexTabelle& t, Verbrauchsjahr& jahr, const UebersichtE
     const QVariant gebAbW = zs.value(0, QStringLiteral("GrundgebAbW"));
     const QVariant gebG = zs.value(0, QStringLiteral("GrundgebG"));
     z += 2;
-    beschriften(z, QStringLiteral("Grundgebühr"), QStringLiteral("Grundg. Wasser"), QStringLiteral("Grundgebühr"));
+    beschriften(t, z, QStringLiteral("Grundgebühr"), QStringLiteral("Grundg. Wasser"), QStringLiteral("Grundgebühr"));
     t.setText(z, 1, feldText(gebS));
     t.setText(z, 4, feldText(gebW));
     t.setText(z, 7, feldText(gebG));
     z += 1;
-    beschriften(z, QString(), QStringLiteral("Grundg. Abwasser"), QString());
+    beschriften(t, z, QString(), QStringLiteral("Grundg. Abwasser"), QString());
     t.setText(z, 4, feldText(gebAbW));
 
     // Net totals.
@@ -230,63 +257,68 @@ void UebersichtErstellen(FlexTabelle& t, Verbrauchsjahr& jahr, const UebersichtE
     const Geld nettoW = basisWasser + Geld::ausVariant(gebW) + Geld::ausVariant(gebAbW);
     const Geld nettoG = basisGas + Geld::ausVariant(gebG);
     z += 2;
-    beschriften(z, summeText, summeText, summeText);
-    t.setText(z, 1, geldText(nettoS));
-    t.setText(z, 4, geldText(nettoW));
-    t.setText(z, 7, geldText(nettoG));
-    summenZeile(z);
+    beschriften(t, z, summeText, summeText, summeText);
+    betraege(t, z, nettoS, nettoW, nettoG);
+    summenZeile(t, z);
 
+    return {nettoS, nettoW, nettoG, gebW, gebAbW, z};
+}
+
+// VAT, gross totals, advance payments and balances.
+void statementSaldo(FlexTabelle& t, const UebersichtEingaben& e, const Netto& n)
+{
+    const QString summeText = QStringLiteral("Summe");
+    int z = n.z;
     // VAT: water and waste water each with its own percentage on the main window's
     // amount plus its own base fee.
     auto mwst = [](Feldwert basis, Feldwert prozent) {
         return basis && prozent ? Geld::ausDouble(*basis / 100 * *prozent) : Geld();
     };
-    const Geld mwstS = mwst(nettoS.alsDouble(), e.mwStS);
-    const Geld mwstW = mwst(summe(e.betragW, Geld::ausVariant(gebW).alsDouble()), e.mwStW);
-    const Geld mwstAbW = mwst(summe(e.betragAbW, Geld::ausVariant(gebAbW).alsDouble()), e.mwStAbW);
-    const Geld mwstG = mwst(nettoG.alsDouble(), e.mwStG);
+    const Geld mwstS = mwst(n.strom.alsDouble(), e.mwStS);
+    const Geld mwstW = mwst(summe(e.betragW, Geld::ausVariant(n.gebW).alsDouble()), e.mwStW);
+    const Geld mwstAbW = mwst(summe(e.betragAbW, Geld::ausVariant(n.gebAbW).alsDouble()), e.mwStAbW);
+    const Geld mwstG = mwst(n.gas.alsDouble(), e.mwStG);
     auto prozentText = [](Feldwert p, const char* rest) {
         return (p ? Zahl::text(*p, Zahl::Schlicht) : QString()) + QString::fromUtf8(rest);
     };
     z += 2;
-    beschriften(z, prozentText(e.mwStS, "% MwSt Strom"), prozentText(e.mwStW, "% MwSt Wasser"),
+    beschriften(t, z, prozentText(e.mwStS, "% MwSt Strom"), prozentText(e.mwStW, "% MwSt Wasser"),
                 prozentText(e.mwStG, "% MwSt Gas"));
-    t.setText(z, 1, geldText(mwstS));
-    t.setText(z, 4, geldText(mwstW));
-    t.setText(z, 7, geldText(mwstG));
+    betraege(t, z, mwstS, mwstW, mwstG);
     z += 1;
-    beschriften(z, QString(), prozentText(e.mwStAbW, "% MwSt Abwasser"), QString());
+    beschriften(t, z, QString(), prozentText(e.mwStAbW, "% MwSt Abwasser"), QString());
     t.setText(z, 4, geldText(mwstAbW));
 
     // Gross totals.
-    const Geld bruttoS = nettoS + mwstS;
-    const Geld bruttoW = nettoW + mwstW + mwstAbW;
-    const Geld bruttoG = nettoG + mwstG;
+    const Geld bruttoS = n.strom + mwstS;
+    const Geld bruttoW = n.wasser + mwstW + mwstAbW;
+    const Geld bruttoG = n.gas + mwstG;
     z += 2;
-    beschriften(z, summeText, summeText, summeText);
-    t.setText(z, 1, geldText(bruttoS));
-    t.setText(z, 4, geldText(bruttoW));
-    t.setText(z, 7, geldText(bruttoG));
-    summenZeile(z);
+    beschriften(t, z, summeText, summeText, summeText);
+    betraege(t, z, bruttoS, bruttoW, bruttoG);
+    summenZeile(t, z);
 
     // Advance payments and balances (positive when the advances exceed the gross total;
     // no advances count 0).
     z += 2;
     const QString abschlaege = QStringLiteral("Abschläge");
-    beschriften(z, abschlaege, abschlaege, abschlaege);
+    beschriften(t, z, abschlaege, abschlaege, abschlaege);
     setzeWert(t, z, 1, e.sumAbschlS);
     setzeWert(t, z, 4, e.sumAbschlW);
     setzeWert(t, z, 7, e.sumAbschlG);
     z += 2;
-    beschriften(z, QStringLiteral("Saldo Strom"), QStringLiteral("Saldo Wasser"), QStringLiteral("Saldo Gas"));
-    t.setText(z, 1, geldText((e.sumAbschlS.value_or(Geld()) - bruttoS).aufCentGerade()));
-    t.setText(z, 4, geldText((e.sumAbschlW.value_or(Geld()) - bruttoW).aufCentGerade()));
-    t.setText(z, 7, geldText((e.sumAbschlG.value_or(Geld()) - bruttoG).aufCentGerade()));
+    beschriften(t, z, QStringLiteral("Saldo Strom"), QStringLiteral("Saldo Wasser"), QStringLiteral("Saldo Gas"));
+    betraege(t, z, (e.sumAbschlS.value_or(Geld()) - bruttoS).aufCentGerade(),
+             (e.sumAbschlW.value_or(Geld()) - bruttoW).aufCentGerade(),
+             (e.sumAbschlG.value_or(Geld()) - bruttoG).aufCentGerade());
     t.setHintergrund(z, 0, z, 7, Hellgrau);
     t.setLinien(z, 0, z, 7, FlexTabelle::LinieOben | FlexTabelle::LinieUnten, Dunkelblau);
+}
 
-    // Widths: the amount columns fit their content, the label columns are fixed and the
-    // two spacers share what is left of the full width.
+// Widths: the amount columns fit their content, the label columns are fixed and the two
+// spacers share what is left of the full width.
+void statementBreiten(FlexTabelle& t)
+{
     int belegt = 0;
     for (int s : {0, 3, 6})
         t.setSpaltenBreite(s, 1900);
@@ -297,6 +329,14 @@ void UebersichtErstellen(FlexTabelle& t, Verbrauchsjahr& jahr, const UebersichtE
     const int luecke = std::max(0, int(std::nearbyint((Uebersicht::GesamtBreite - belegt) / 2.0)));
     t.setSpaltenBreite(2, luecke);
     t.setSpaltenBreite(5, luecke);
+}
+} // namespace
+
+void UebersichtErstellen(FlexTabelle& t, Verbrauchsjahr& jahr, const UebersichtEingaben& e)
+{
+    const Geld monatsSumme = statementKopf(t, jahr, e);
+    statementSaldo(t, e, statementNetto(t, jahr, e, monatsSumme));
+    statementBreiten(t);
 }
 
 namespace {
@@ -313,6 +353,137 @@ struct ListenBlock {
     Feldwert prozent;  // VAT percentage of the month rows and the base fee
     Geldwert grundgeb; // empty: no base-fee amounts (and none at all for the night tariff)
 };
+} // namespace
+
+namespace {
+// The twelve month rows of a block: consumption, price, net amount, and VAT and gross
+// from the block's percentage.
+int listenMonate(FlexTabelle& t, Verbrauchsjahr& jahr, const UebersichtEingaben& e, const ListenBlock& b, int z)
+{
+    const ZaehlerFelder& f = felder(b.zaehler);
+    const bool istGas = b.zaehler == Zaehler::Gas;
+    RecordSet& rs = jahr.satz(f.medium);
+    const QString verbrauchFeld = QLatin1String(f.verbrauch);
+    const QString preisFeld = QLatin1String(f.preis);
+    const QString kostenFeld = QLatin1String(f.kosten);
+    for (int p = 0; p < 12; ++p) {
+        ++z;
+        if (p >= rs.recordCount())
+            continue;
+        t.setText(z, 0, feldText(rs.value(p, QStringLiteral("Monat"))));
+        const QVariant v = rs.value(p, verbrauchFeld);
+        if (!istGas)
+            t.setText(z, 1, feldText(v));
+        else if (!v.isNull() && e.faktor)
+            t.setText(z, 1, zahl(v.toDouble() * *e.faktor));
+        t.setText(z, 2, feldText(rs.value(p, preisFeld)));
+        const QVariant k = rs.value(p, kostenFeld);
+        t.setText(z, 3, feldText(k));
+        if (!k.isNull() && b.prozent) {
+            const double mw = *b.prozent * (k.toDouble() / 100);
+            t.setText(z, 4, zahl(mw));
+            t.setText(z, 5, zahl(mw + k.toDouble()));
+        }
+    }
+    rs.moveFirst();
+    return z;
+}
+
+// The flat rate's two rows under the day tariff's sums: the free kWh, and what is billed
+// beyond them.
+int listenPauschale(FlexTabelle& t, const UebersichtEingaben& e, const ListenBlock& b, int z)
+{
+    const double frei = *e.kwImJahrFrei;
+    ++z;
+    t.setText(z, 0, QStringLiteral("Pauschale"));
+    t.setFett(z, 0, z, 5, true);
+    t.setText(z, 1, QStringLiteral("-") + Zahl::text(frei, Zahl::Schlicht));
+    const double verbrauch = b.verbrauch.value_or(0);
+    const Geld abrechenbar = verbrauch > frei ? Geld::ausDouble(verbrauch - frei) : Geld();
+    const Geld netto = e.tPreis ? Geld::ausDouble(*e.tPreis * abrechenbar.alsDouble() / 100) : Geld();
+    ++z;
+    t.setText(z, 0, QStringLiteral("Riduruzid"));
+    t.setFett(z, 0, z, 5, true);
+    t.setText(z, 1, geldText(abrechenbar));
+    t.setText(z, 3, geldText(netto));
+    if (e.mwStS) {
+        const double mw = *e.mwStS * (netto.alsDouble() / 100);
+        t.setText(z, 4, zahl(mw));
+        t.setText(z, 5, zahl(mw + netto.alsDouble()));
+    }
+    return z;
+}
+
+// The base fee of a block and the block's total with it.
+int listenGrundgebuehr(FlexTabelle& t, const ListenBlock& b, int z)
+{
+    ++z;
+    t.setText(z, 0, QStringLiteral("Grundgebühr"));
+    t.setFett(z, 0, z, 5, true);
+    Geld gebuehr, gebuehrMwst, gebuehrBrutto;
+    if (b.grundgeb) {
+        const double prozent = b.prozent.value_or(0);
+        gebuehr = *b.grundgeb;
+        if (prozent > 0)
+            gebuehrMwst = Geld::ausDouble(prozent * (gebuehr.alsDouble() / 100));
+        gebuehrBrutto = Geld::ausDouble(prozent * (gebuehr.alsDouble() / 100) + gebuehr.alsDouble());
+        t.setText(z, 3, geldText(gebuehr));
+        t.setText(z, 4, geldText(gebuehrMwst));
+        t.setText(z, 5, geldText(gebuehrBrutto));
+    }
+    ++z;
+    t.setText(z, 0, QStringLiteral("Summe Gesamt"));
+    t.setFett(z, 0, z, 5, true);
+    t.setLinien(z, 0, z, 5, FlexTabelle::LinieOben, Dunkelblau);
+    if (b.grundgeb) {
+        if (b.netto)
+            t.setText(z, 3, geldText(*b.netto + gebuehr));
+        if (b.mwst)
+            t.setText(z, 4, geldText(alsGeld(b.mwst) + gebuehrMwst));
+        if (b.netto && b.mwst)
+            t.setText(z, 5, geldText(alsGeld(summe(b.netto, b.mwst)) + gebuehrBrutto));
+        kopfFormat(t, z, 5);
+    }
+    return z;
+}
+
+// One meter's block: its head, the months, the sums, and the flat rate or the base fee.
+int listenBlock(FlexTabelle& t, Verbrauchsjahr& jahr, const UebersichtEingaben& e, const ListenBlock& b, int z)
+{
+    const bool tag = b.zaehler == Zaehler::TagStrom;
+    const bool nacht = b.zaehler == Zaehler::NachtStrom;
+    const bool pauschal = e.pauschaleAktiv();
+    ++z;
+    t.setText(z, 0, QString::fromUtf8(b.titel));
+    t.setText(z, 1, QString::fromUtf8(b.einheit));
+    t.setText(z, 2, QString::fromUtf8(b.preis));
+    t.setText(z, 3, QStringLiteral("Netto"));
+    t.setText(z, 4, QStringLiteral("MwSt"));
+    t.setText(z, 5, QStringLiteral("Brutto"));
+    kopfFormat(t, z, 5);
+    z = listenMonate(t, jahr, e, b, z);
+
+    // Sums row.
+    ++z;
+    t.setText(z, 0, QStringLiteral("Summen "));
+    t.setFett(z, 0, z, 5, true);
+    t.setLinien(z, 0, z, 5, FlexTabelle::LinieOben, Dunkelblau);
+    if (b.verbrauchTest)
+        setzeWert(t, z, 1, b.verbrauch);
+    if (!(tag && pauschal)) {
+        setzeWert(t, z, 3, b.netto);
+        if (b.mwstTest)
+            setzeWert(t, z, 4, b.mwst);
+        setzeWert(t, z, 5, summe(b.netto, b.mwst));
+    }
+    if (nacht)
+        kopfFormat(t, z, 5);
+    if (tag && pauschal)
+        z = listenPauschale(t, e, b, z);
+    if (!nacht)
+        z = listenGrundgebuehr(t, b, z);
+    return z;
+}
 } // namespace
 
 void AuswahlTabelleErstellen(FlexTabelle& t, Verbrauchsjahr& jahr, const UebersichtEingaben& e,
@@ -356,120 +527,13 @@ void AuswahlTabelleErstellen(FlexTabelle& t, Verbrauchsjahr& jahr, const Uebersi
     t.setZellSchriftGroesse(1, 0, 1, 4, 12);
     t.setZellAusrichtung(0, 0, 1, 4, FlexTabelle::Zentriert);
 
-    const bool pauschal = e.pauschaleAktiv();
     int z = 1;
     for (int i = 0; i < 5; ++i) {
         if (!zeigen[i]) {
             t.setZeilen(t.zeilen() - 15);
             continue;
         }
-        const ListenBlock& b = bloecke[i];
-        const ZaehlerFelder& f = felder(b.zaehler);
-        const bool tag = b.zaehler == Zaehler::TagStrom;
-        const bool nacht = b.zaehler == Zaehler::NachtStrom;
-        const bool istGas = b.zaehler == Zaehler::Gas;
-
-        ++z;
-        t.setText(z, 0, QString::fromUtf8(b.titel));
-        t.setText(z, 1, QString::fromUtf8(b.einheit));
-        t.setText(z, 2, QString::fromUtf8(b.preis));
-        t.setText(z, 3, QStringLiteral("Netto"));
-        t.setText(z, 4, QStringLiteral("MwSt"));
-        t.setText(z, 5, QStringLiteral("Brutto"));
-        kopfFormat(t, z, 5);
-
-        RecordSet& rs = jahr.satz(f.medium);
-        const QString verbrauchFeld = QLatin1String(f.verbrauch);
-        const QString preisFeld = QLatin1String(f.preis);
-        const QString kostenFeld = QLatin1String(f.kosten);
-        for (int p = 0; p < 12; ++p) {
-            ++z;
-            if (p >= rs.recordCount())
-                continue;
-            t.setText(z, 0, feldText(rs.value(p, QStringLiteral("Monat"))));
-            const QVariant v = rs.value(p, verbrauchFeld);
-            if (!istGas)
-                t.setText(z, 1, feldText(v));
-            else if (!v.isNull() && e.faktor)
-                t.setText(z, 1, zahl(v.toDouble() * *e.faktor));
-            t.setText(z, 2, feldText(rs.value(p, preisFeld)));
-            const QVariant k = rs.value(p, kostenFeld);
-            t.setText(z, 3, feldText(k));
-            if (!k.isNull() && b.prozent) {
-                const double mw = *b.prozent * (k.toDouble() / 100);
-                t.setText(z, 4, zahl(mw));
-                t.setText(z, 5, zahl(mw + k.toDouble()));
-            }
-        }
-        rs.moveFirst();
-
-        // Sums row.
-        ++z;
-        t.setText(z, 0, QStringLiteral("Summen "));
-        t.setFett(z, 0, z, 5, true);
-        t.setLinien(z, 0, z, 5, FlexTabelle::LinieOben, Dunkelblau);
-        if (b.verbrauchTest)
-            setzeWert(t, z, 1, b.verbrauch);
-        if (!(tag && pauschal)) {
-            setzeWert(t, z, 3, b.netto);
-            if (b.mwstTest)
-                setzeWert(t, z, 4, b.mwst);
-            setzeWert(t, z, 5, summe(b.netto, b.mwst));
-        }
-        if (nacht)
-            kopfFormat(t, z, 5);
-
-        if (tag && pauschal) {
-            const double frei = *e.kwImJahrFrei;
-            ++z;
-            t.setText(z, 0, QStringLiteral("Pauschale"));
-            t.setFett(z, 0, z, 5, true);
-            t.setText(z, 1, QStringLiteral("-") + Zahl::text(frei, Zahl::Schlicht));
-            const double verbrauch = b.verbrauch.value_or(0);
-            const Geld abrechenbar = verbrauch > frei ? Geld::ausDouble(verbrauch - frei) : Geld();
-            const Geld netto = e.tPreis ? Geld::ausDouble(*e.tPreis * abrechenbar.alsDouble() / 100) : Geld();
-            ++z;
-            t.setText(z, 0, QStringLiteral("Riduruzid"));
-            t.setFett(z, 0, z, 5, true);
-            t.setText(z, 1, geldText(abrechenbar));
-            t.setText(z, 3, geldText(netto));
-            if (e.mwStS) {
-                const double mw = *e.mwStS * (netto.alsDouble() / 100);
-                t.setText(z, 4, zahl(mw));
-                t.setText(z, 5, zahl(mw + netto.alsDouble()));
-            }
-        }
-
-        if (!nacht) {
-            ++z;
-            t.setText(z, 0, QStringLiteral("Grundgebühr"));
-            t.setFett(z, 0, z, 5, true);
-            Geld gebuehr, gebuehrMwst, gebuehrBrutto;
-            if (b.grundgeb) {
-                const double prozent = b.prozent.value_or(0);
-                gebuehr = *b.grundgeb;
-                if (prozent > 0)
-                    gebuehrMwst = Geld::ausDouble(prozent * (gebuehr.alsDouble() / 100));
-                gebuehrBrutto = Geld::ausDouble(prozent * (gebuehr.alsDouble() / 100) + gebuehr.alsDouble());
-                t.setText(z, 3, geldText(gebuehr));
-                t.setText(z, 4, geldText(gebuehrMwst));
-                t.setText(z, 5, geldText(gebuehrBrutto));
-            }
-            ++z;
-            t.setText(z, 0, QStringLiteral("Summe Gesamt"));
-            t.setFett(z, 0, z, 5, true);
-            t.setLinien(z, 0, z, 5, FlexTabelle::LinieOben, Dunkelblau);
-            if (b.grundgeb) {
-                if (b.netto)
-                    t.setText(z, 3, geldText(*b.netto + gebuehr));
-                if (b.mwst)
-                    t.setText(z, 4, geldText(alsGeld(b.mwst) + gebuehrMwst));
-                if (b.netto && b.mwst)
-                    t.setText(z, 5, geldText(alsGeld(summe(b.netto, b.mwst)) + gebuehrBrutto));
-                kopfFormat(t, z, 5);
-            }
-        }
-        z += 2;
+        z = listenBlock(t, jahr, e, bloecke[i], z) + 2;
     }
 
     // The label column grows where a label needs more than its width in the fonts here.

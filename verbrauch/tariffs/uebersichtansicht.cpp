@@ -3,6 +3,7 @@
 #include "barrierefrei.h"
 #include "dialoge.h"
 #include "flexgrid.h"
+#include "formbau.h"
 #include "htmlexport.h"
 #include "jahr/verbrauchsjahr.h"
 #include "plattform.h"
@@ -50,15 +51,12 @@ UebersichtAnsicht::UebersichtAnsicht(Verbrauchsjahr& jahr, EingabenQuelle eingab
     : QWidget(parent), m_jahr(jahr), m_eingaben(std::move(eingaben))
 {
     setObjectName(QStringLiteral("Frame4Inhalt"));
-    grdDruck = new FlexGrid(this);
-    grdDruck->setObjectName(QStringLiteral("grdDruck"));
+    grdDruck = Formbau::neu<FlexGrid>(this, QStringLiteral("grdDruck"), {});
     grdDruck->tabellenAnsicht()->setAccessibleName(QStringLiteral("Jahresübersicht"));
     grdDruck->tabelle()->setSpalten(8);
-    cmdDrucken = new QPushButton(QStringLiteral("&Drucken"), this);
-    cmdDrucken->setObjectName(QStringLiteral("cmdDrucken"));
+    cmdDrucken = Formbau::neu<QPushButton>(this, QStringLiteral("cmdDrucken"), {}, QStringLiteral("&Drucken"));
     cmdDrucken->setToolTip(QStringLiteral("Übersicht drucken"));
-    cmdExpHtml = new QPushButton(QStringLiteral("&Export HTML"), this);
-    cmdExpHtml->setObjectName(QStringLiteral("cmdExpHtml"));
+    cmdExpHtml = Formbau::neu<QPushButton>(this, QStringLiteral("cmdExpHtml"), {}, QStringLiteral("&Export HTML"));
     connect(cmdDrucken, &QPushButton::clicked, this, &UebersichtAnsicht::cmdDrucken_Click);
     connect(cmdExpHtml, &QPushButton::clicked, this, &UebersichtAnsicht::cmdExpHtml_Click);
     Barrierefrei::namenSetzen(this);
@@ -109,13 +107,11 @@ AuswahlAnsicht::AuswahlAnsicht(Verbrauchsjahr& jahr, EingabenQuelle eingaben, QW
     : QWidget(parent), m_jahr(jahr), m_eingaben(std::move(eingaben))
 {
     setObjectName(QStringLiteral("fraDruckeInhalt"));
-    grdDruckAlle = new FlexGrid(this);
-    grdDruckAlle->setObjectName(QStringLiteral("grdDruckAlle"));
+    grdDruckAlle = Formbau::neu<FlexGrid>(this, QStringLiteral("grdDruckAlle"), {});
     grdDruckAlle->tabellenAnsicht()->setAccessibleName(QStringLiteral("Monatsliste"));
     grdDruckAlle->tabelle()->setSpalten(6);
     auto kasten = [this](const char* name, const QString& text) {
-        auto* c = new QCheckBox(text, this);
-        c->setObjectName(QLatin1String(name));
+        auto* c = Formbau::neu<QCheckBox>(this, QLatin1String(name), {}, text);
         c->setChecked(true);
         connect(c, &QCheckBox::clicked, this, &AuswahlAnsicht::auswahlGeaendert);
         return c;
@@ -125,14 +121,12 @@ AuswahlAnsicht::AuswahlAnsicht(Verbrauchsjahr& jahr, EingabenQuelle eingaben, QW
     chkWasser = kasten("chkWasser", QStringLiteral("Wasser"));
     chkAbwasser = kasten("chkAbwasser", QStringLiteral("Abwasser"));
     chkGas = kasten("chkGas", QStringLiteral("Gas"));
-    cmdTabelle = new QPushButton(QStringLiteral("Werte in Tabelle aktualisieren"), this);
-    cmdTabelle->setObjectName(QStringLiteral("cmdTabelle"));
+    cmdTabelle = Formbau::neu<QPushButton>(this, QStringLiteral("cmdTabelle"), {},
+                                           QStringLiteral("Werte in Tabelle aktualisieren"));
     cmdTabelle->setEnabled(false);
-    Command11 = new QPushButton(QStringLiteral("&Drucken"), this);
-    Command11->setObjectName(QStringLiteral("Command11"));
+    Command11 = Formbau::neu<QPushButton>(this, QStringLiteral("Command11"), {}, QStringLiteral("&Drucken"));
     Command11->setToolTip(QStringLiteral("Übersicht drucken"));
-    Command10 = new QPushButton(QStringLiteral("&Export HTML"), this);
-    Command10->setObjectName(QStringLiteral("Command10"));
+    Command10 = Formbau::neu<QPushButton>(this, QStringLiteral("Command10"), {}, QStringLiteral("&Export HTML"));
     connect(cmdTabelle, &QPushButton::clicked, this, &AuswahlAnsicht::cmdTabelle_Click);
     connect(Command11, &QPushButton::clicked, this, &AuswahlAnsicht::Command11_Click);
     connect(Command10, &QPushButton::clicked, this, &AuswahlAnsicht::Command10_Click);
