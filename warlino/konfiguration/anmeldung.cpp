@@ -17,7 +17,7 @@ namespace {
 class Fensterbegleiter : public QObject
 {
 public:
-    explicit Fensterbegleiter(frmWarlino& f) : QObject(&f), m_f(f), m_flaeche(&f)
+    explicit Fensterbegleiter(frmWarlino& f) : QObject(&f), m_f(f), m_suche(f.txtFind), m_flaeche(&f)
     {
         m_resize.oForm(&m_flaeche);
         m_resize.Initialize();
@@ -30,9 +30,11 @@ protected:
     {
         if (o == &m_f && e->type() == QEvent::Resize && !m_f.isMinimized() && m_f.width() > 0)
             m_resize.DoResize();
-        if (o == m_f.txtFind && e->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, m_f.txtFind, &QLineEdit::selectAll); // typing replaces the last word
-        if (o == m_f.txtFind && e->type() == QEvent::KeyRelease)
+        // The search box by the pointer kept here: while the window is taken down its
+        // children still send events, and the window's own members are gone by then.
+        if (o == m_suche && e->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, m_suche, &QLineEdit::selectAll); // typing replaces the last word
+        if (o == m_suche && e->type() == QEvent::KeyRelease)
             suchen();
         return false;
     }
@@ -60,6 +62,7 @@ private:
     }
 
     frmWarlino& m_f;
+    QLineEdit* const m_suche;
     WidgetFlaeche m_flaeche;
     clsResize m_resize;
 };
