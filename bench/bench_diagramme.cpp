@@ -157,9 +157,7 @@ int bilder(const QString& ordner, const QString& ziel)
         speichern(w, "summen-sonstige-2d.png");
     }
     {
-        Global::gAuswahlTabelle = QStringLiteral("SonstigeKosten");
-        Global::gAuswahlNr = {1, 2, 4};
-        frmDiagrMonat w(buch, frmDiagrMonat::Fenster::Auswahl);
+        frmDiagrMonat w(buch, frmDiagrMonat::Kontenwahl{QStringLiteral("SonstigeKosten"), {1, 2, 4}});
         speichern(w, "auswahl.png");
     }
     {
@@ -336,13 +334,12 @@ int main(int argc, char** argv)
             w.close();
         }
         {
-            Global::gAuswahlTabelle = QStringLiteral("SonstigeKosten");
-            Global::gAuswahlNr.clear();
+            frmDiagrMonat::Kontenwahl wahl{QStringLiteral("SonstigeKosten"), {}};
             for (qint64 nr = 1; nr <= 200; ++nr)
-                Global::gAuswahlNr << nr;
+                wahl.nr << nr;
             QElapsedTimer t;
             t.start();
-            frmDiagrMonat w(grosses, frmDiagrMonat::Fenster::Auswahl);
+            frmDiagrMonat w(grosses, wahl);
             w.show();
             bisGezeichnet(w);
             auswahl << ms(t);

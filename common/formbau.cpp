@@ -20,7 +20,8 @@ void Formbau::einrichten(QWidget* w, const QString& name, const Platz& platz)
 {
     w->setObjectName(name);
     if (!platz.leer())
-        w->setGeometry(Twips::rechteck(platz.links, platz.oben, platz.breite, platz.hoehe));
+        w->setGeometry(platz.gerundet ? Twips::rechteckGerundet(platz.links, platz.oben, platz.breite, platz.hoehe)
+                                      : Twips::rechteck(platz.links, platz.oben, platz.breite, platz.hoehe));
     // A control whose caption names it is named by Qt from that caption, also after the
     // caption changes; only one without a text of its own gets a name here.
     if (w->accessibleName().isEmpty() && Barrierefrei::name(w).isEmpty()) {

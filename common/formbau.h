@@ -27,8 +27,13 @@ struct Platz {
     int oben = 0;
     int breite = 0;
     int hoehe = 0;
+    // To the nearest pixel (Twips::rechteckGerundet) instead of cut off.
+    bool gerundet = false;
     bool leer() const { return links == 0 && oben == 0 && breite == 0 && hoehe == 0; }
 };
+
+// A place whose pixels are rounded to the nearest, for forms laid out that way.
+inline Platz gerundet(int links, int oben, int breite, int hoehe) { return {links, oben, breite, hoehe, true}; }
 
 // Names a control, places it (twips cut off to pixels, see Twips::rechteck) and, when it
 // has no text of its own that Qt reads as its name (a picture button), gives it the

@@ -51,30 +51,66 @@ frmCSV::frmCSV(std::shared_ptr<Datenbank> konto, QWidget* parent) : QDialog(pare
 
 void frmCSV::aufbauen()
 {
+    zuordnungAufbauen();
     QFont fett = font();
     fett.setBold(true);
     QFont fett10 = fett;
     fett10.setPointSizeF(9.75);
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(Twips::rechteck(120, 0, 5535, 8895));
+    Label2 = Formbau::neu<QLabel>(
+        this, QStringLiteral("Label2"), {5820, 120, 7035, 1455},
+        QStringLiteral("Auf der linken Seite finden Sie die Felder / Spaltennamen der Kontenverwaltung.\r\n"
+                       " Die Drop-Down Listenfelder (rechts daneben) enhalten die Spaltennamen der "
+                       "importierten CSV-Datei.\r\n"
+                       "Ordnen Sie durch Auswahl mit der Maus jeweils die Felder / Spalten zu, die "
+                       "importiert werden sollen.\r\n"
+                       "Felder / Spalten zu denen Sie keine entsprechenden Daten haben lassen Sie leer."));
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont hinweis = fett;
+    hinweis.setPointSizeF(7.5); // the four lines fit the box on every screen
+    Label2->setFont(hinweis);
+    Label3 = Formbau::neu<QLabel>(this, QStringLiteral("Label3"), {5760, 1680, 2595, 315},
+                                  QStringLiteral("Daten aus CSV - Datei"));
+    VSFlexGrid1 = Formbau::neu<FlexGrid>(this, QStringLiteral("VSFlexGrid1"), {5820, 2100, 6795, 3255});
+    VSFlexGrid1->setAccessibleName(QStringLiteral("Daten aus CSV - Datei"));
+    Label4 = Formbau::neu<QLabel>(this, QStringLiteral("Label4"), {5820, 5520, 2595, 315},
+                                  QStringLiteral("Daten in Kontenverwaltung"));
+    TDBGrid2 = Formbau::neu<DatenGrid>(this, QStringLiteral("TDBGrid2"), {5820, 5840, 6855, 1795});
+    TDBGrid2->setAccessibleName(QStringLiteral("Daten in Kontenverwaltung"));
+    Command1 = Formbau::neu<QPushButton>(this, QStringLiteral("Command1"), {5820, 7740, 7035, 555},
+                                         QStringLiteral("CSV-Daten übernehmen"));
+    Command1->setStyleSheet(kHellgruen);
+    Command1->setFont(fett10);
+    Command1->setEnabled(false);
+    Command1->setAutoDefault(false);
+    connect(Command1, &QPushButton::clicked, this, &frmCSV::Command1_Click);
+    Command2 = Formbau::neu<QPushButton>(this, QStringLiteral("Command2"), {5820, 8340, 7035, 495},
+                                         QStringLiteral("&Schließen"));
+    Command2->setFont(fett10);
+    Command2->setAutoDefault(false);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// The frame on the left: a chooser of a CSV column beside each field of the account.
+void frmCSV::zuordnungAufbauen()
+{
+    QFont fett = font();
+    fett.setBold(true);
+    Frame1 = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame1"), {120, 0, 5535, 8895});
     const QStringList namen = {
         QStringLiteral("Nr"),        QStringLiteral("Datum"),    QStringLiteral("Verwendungszweck"),
         QStringLiteral("Einnahmen"), QStringLiteral("Ausgaben"), QStringLiteral("Anmerkung")};
     for (int k = 0; k < kSlots; ++k) {
-        auto* l = new QLabel(namen.at(k), Frame1);
-        l->setObjectName(QStringLiteral("lblMdb_%1").arg(k));
-        l->setGeometry(Twips::rechteck(120, 180 + 360 * k, 2355, 315));
+        auto* l = Formbau::neu<QLabel>(Frame1, QStringLiteral("lblMdb_%1").arg(k), {120, 180 + 360 * k, 2355, 315},
+                                       namen.at(k));
         l->setFrameShape(QFrame::Box);
         l->setFont(fett);
         l->setAutoFillBackground(true);
         l->setToolTip(k == SlotAnmerkung ? QStringLiteral("Bemerkungen") : namen.at(k));
         lblMdb[k] = l;
-        auto* c = new QComboBox(Frame1);
-        c->setObjectName(QStringLiteral("Combo2_%1").arg(k));
-        c->setGeometry(k == SlotBetrag ? Twips::rechteck(2880, 180 + 360 * 3 + 180, 2355, 315)
-                                       : Twips::rechteck(2880, 180 + 360 * k, 2355, 315));
+        auto* c = Formbau::neu<QComboBox>(Frame1, QStringLiteral("Combo2_%1").arg(k),
+                                          {2880, 180 + 360 * k + (k == SlotBetrag ? 180 : 0), 2355, 315});
         c->setEditable(false);
         c->setAccessibleName(namen.at(k));
         connect(c, qOverload<int>(&QComboBox::activated), this, [this, k] { Combo2_Click(k); });
@@ -92,50 +128,6 @@ void frmCSV::aufbauen()
     Combo2[SlotBetrag]->setToolTip(
         QStringLiteral("Negative Beträge werden den Ausgaben zugeordnet, positive den Einnahmen"));
     Combo2[SlotBetrag]->setAccessibleName(QStringLiteral("Betrag"));
-
-    Label2 =
-        new QLabel(QStringLiteral("Auf der linken Seite finden Sie die Felder / Spaltennamen der Kontenverwaltung.\r\n"
-                                  " Die Drop-Down Listenfelder (rechts daneben) enhalten die Spaltennamen der "
-                                  "importierten CSV-Datei.\r\n"
-                                  "Ordnen Sie durch Auswahl mit der Maus jeweils die Felder / Spalten zu, die "
-                                  "importiert werden sollen.\r\n"
-                                  "Felder / Spalten zu denen Sie keine entsprechenden Daten haben lassen Sie leer."),
-                   this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(Twips::rechteck(5820, 120, 7035, 1455));
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont hinweis = fett;
-    hinweis.setPointSizeF(7.5); // the four lines fit the box on every screen
-    Label2->setFont(hinweis);
-    Label3 = new QLabel(QStringLiteral("Daten aus CSV - Datei"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(Twips::rechteck(5760, 1680, 2595, 315));
-    VSFlexGrid1 = new FlexGrid(this);
-    VSFlexGrid1->setObjectName(QStringLiteral("VSFlexGrid1"));
-    VSFlexGrid1->setGeometry(Twips::rechteck(5820, 2100, 6795, 3255));
-    VSFlexGrid1->setAccessibleName(QStringLiteral("Daten aus CSV - Datei"));
-    Label4 = new QLabel(QStringLiteral("Daten in Kontenverwaltung"), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setGeometry(Twips::rechteck(5820, 5520, 2595, 315));
-    TDBGrid2 = new DatenGrid(this);
-    TDBGrid2->setObjectName(QStringLiteral("TDBGrid2"));
-    TDBGrid2->setGeometry(Twips::rechteck(5820, 5840, 6855, 1795));
-    TDBGrid2->setAccessibleName(QStringLiteral("Daten in Kontenverwaltung"));
-    Command1 = new QPushButton(QStringLiteral("CSV-Daten übernehmen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(Twips::rechteck(5820, 7740, 7035, 555));
-    Command1->setStyleSheet(kHellgruen);
-    Command1->setFont(fett10);
-    Command1->setEnabled(false);
-    Command1->setAutoDefault(false);
-    connect(Command1, &QPushButton::clicked, this, &frmCSV::Command1_Click);
-    Command2 = new QPushButton(QStringLiteral("&Schließen"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(Twips::rechteck(5820, 8340, 7035, 495));
-    Command2->setFont(fett10);
-    Command2->setAutoDefault(false);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 bool frmCSV::dateiWaehlen()

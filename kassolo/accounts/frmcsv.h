@@ -51,6 +51,7 @@ public:
 
 private:
     void aufbauen();
+    void zuordnungAufbauen();
     int spalteVon(int slot) const; // the file column chosen for a slot, -1 for none
 
     std::shared_ptr<Datenbank> m_konto;

@@ -382,6 +382,36 @@ void frmKonten::eigeneZellenEinrichten()
     grdKo->setEigeneZellen(std::move(zellen));
 }
 
+// The fonts of cells and headings as the options set them, and the widths that depend
+// on them.
+void frmKonten::gridSchriftenEinrichten()
+{
+    QFont zellen = grdKo->schrift();
+    if (Global::gSchriftGroesse > 0)
+        zellen.setPointSize(Global::gSchriftGroesse);
+    zellen.setBold(Global::gSchriftFett);
+    grdKo->setSchrift(zellen);
+    QFont koepfe = zellen;
+    koepfe.setBold(true);
+    koepfe.setPointSize(9);
+    grdKo->setUeberschriftSchrift(koepfe);
+    // The note column is as wide as a row is high, but not narrower than its heading in
+    // today's fonts; the purpose column gives up what the heading needs beyond that.
+    const QHeaderView* kopf = grdKo->ansicht()->horizontalHeader();
+    const int ueberschrift = (QFontMetrics(koepfe).horizontalAdvance(QStringLiteral("Anmerkung")) +
+                              2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf) + 2) *
+                             Twips::proPixel;
+    const int anmerkung = std::max(grdKo->zeilenHoeheTwips(), ueberschrift);
+    grdKo->setBreite(SpAnmerkung, anmerkung);
+    grdKo->setBreite(SpZweck, 3900 - (anmerkung - grdKo->zeilenHoeheTwips()));
+    if (auto* titel = grdKo->findChild<QLabel*>()) {
+        QFont f = titel->font();
+        f.setPointSize(16);
+        titel->setFont(f);
+        titel->setAlignment(Qt::AlignCenter);
+    }
+}
+
 void frmKonten::gridEinrichten()
 {
     grdKo->setRecordSet(adoBuchungen);
@@ -409,30 +439,7 @@ void frmKonten::gridEinrichten()
     if (Global::gFarbe1 || Global::gFarbe2)
         grdKo->setZeilenFarben(Farben::ausOle(Global::gFarbe1), Farben::ausOle(Global::gFarbe2));
     grdKo->setKopfFarben(kRot, Qt::white);
-    QFont zellen = grdKo->schrift();
-    if (Global::gSchriftGroesse > 0)
-        zellen.setPointSize(Global::gSchriftGroesse);
-    zellen.setBold(Global::gSchriftFett);
-    grdKo->setSchrift(zellen);
-    QFont koepfe = zellen;
-    koepfe.setBold(true);
-    koepfe.setPointSize(9);
-    grdKo->setUeberschriftSchrift(koepfe);
-    // The note column is as wide as a row is high, but not narrower than its heading in
-    // today's fonts; the purpose column gives up what the heading needs beyond that.
-    const QHeaderView* kopf = grdKo->ansicht()->horizontalHeader();
-    const int ueberschrift = (QFontMetrics(koepfe).horizontalAdvance(QStringLiteral("Anmerkung")) +
-                              2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf) + 2) *
-                             Twips::proPixel;
-    const int anmerkung = std::max(grdKo->zeilenHoeheTwips(), ueberschrift);
-    grdKo->setBreite(SpAnmerkung, anmerkung);
-    grdKo->setBreite(SpZweck, 3900 - (anmerkung - grdKo->zeilenHoeheTwips()));
-    if (auto* titel = grdKo->findChild<QLabel*>()) {
-        QFont f = titel->font();
-        f.setPointSize(16);
-        titel->setFont(f);
-        titel->setAlignment(Qt::AlignCenter);
-    }
+    gridSchriftenEinrichten();
     Option_Click(m_listenArt);
     grdKo->setMehrfachAuswahl(true); // rows picked for "Drucken Auswahl"
     grdKo->setTastenFilter([this](int spalte, const QString& taste) {

@@ -134,6 +134,7 @@ private:
     void filterAufbauen();
     void knoepfeAufbauen();
     void gridEinrichten();
+    void gridSchriftenEinrichten();
     void eigeneZellenEinrichten();
     void binden(const QString& pfad);
     void stammAnzeigen();

@@ -1,6 +1,7 @@
 #include "accounts/frmmemokto.h"
 
 #include "barrierefrei.h"
+#include "formbau.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -15,11 +16,8 @@ frmMemoKto::frmMemoKto(const QString& zweck, const QString& anmerkung, QWidget* 
     setWindowTitle(QStringLiteral("Anmerkung zur Buchung ") + zweck);
     setFixedSize(Twips::px(5625), Twips::px(2370));
 
-    auto* beschriftung = new QLabel(QStringLiteral("&Anmerkung"), this);
-    beschriftung->setGeometry(Twips::rechteck(120, 30, 3000, 240));
-    txtMemo = new QPlainTextEdit(this);
-    txtMemo->setObjectName(QStringLiteral("txtMemo"));
-    txtMemo->setGeometry(Twips::rechteck(120, 270, 5385, 1320));
+    auto* beschriftung = Formbau::neu<QLabel>(this, QString(), {120, 30, 3000, 240}, QStringLiteral("&Anmerkung"));
+    txtMemo = Formbau::neu<QPlainTextEdit>(this, QStringLiteral("txtMemo"), {120, 270, 5385, 1320});
     txtMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMemo->setTabChangesFocus(true);
     txtMemo->setPlainText(anmerkung);
@@ -40,9 +38,8 @@ frmMemoKto::frmMemoKto(const QString& zweck, const QString& anmerkung, QWidget* 
         txtMemo->setTextCursor(c);
     });
 
-    Command1 = new QPushButton(QStringLiteral("&Schließen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(Twips::rechteck(1800, 1680, 2000, 450));
+    Command1 = Formbau::neu<QPushButton>(this, QStringLiteral("Command1"), {1800, 1680, 2000, 450},
+                                         QStringLiteral("&Schließen"));
     QFont f = Command1->font();
     f.setBold(true);
     f.setPointSizeF(9.75);

@@ -25,8 +25,6 @@ void Global::zuruecksetzen()
     gPasswort.clear();
     gNeuesJahr = gWeiteresBuch = gAbbruch = gNeuLaden = gOhneSicherung = false;
     gUsbZiel.clear();
-    gAuswahlNr.clear();
-    gAuswahlTabelle.clear();
 }
 
 void Global::WavAbspielen() { Plattform::WavAbspielen(gWavDatei); }

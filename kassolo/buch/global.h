@@ -63,10 +63,6 @@ inline QString gUsbZiel;
 inline bool gAbbruch = false;
 inline bool gNeuLaden = false;
 inline bool gOhneSicherung = false;
-// The categories chosen for the chart of chosen categories: kept for the run, so that the
-// chart shows the same choice when it opens again.
-inline QList<qint64> gAuswahlNr; // by their number nr
-inline QString gAuswahlTabelle;
 
 // Back to the values of a fresh program start (tests start each case from there).
 void zuruecksetzen();

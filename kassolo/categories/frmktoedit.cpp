@@ -5,6 +5,7 @@
 #include "buch/global.h"
 #include "categories/kontopflegelogik.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "twips.h"
 
 #include <QKeyEvent>
@@ -36,42 +37,37 @@ frmKtoEdit::frmKtoEdit(Buch& buch, Jahresbuch::Art art, int kontoPos, QWidget* p
     normal.setPointSizeF(9.75);
     const QString blau = QStringLiteral("color: #000080; background: transparent;");
 
-    lblLabels3 = new QLabel(QStringLiteral("&Eingabe neuer Kontoname:"), this);
-    lblLabels3->setObjectName(QStringLiteral("lblLabels3"));
-    lblLabels3->setGeometry(Twips::rechteckGerundet(labelLinks, 60 + d, 2805, 240));
+    lblLabels3 =
+        Formbau::neu<QLabel>(this, QStringLiteral("lblLabels3"), Formbau::gerundet(labelLinks, 60 + d, 2805, 240),
+                             QStringLiteral("&Eingabe neuer Kontoname:"));
     lblLabels3->setFont(fett);
     lblLabels3->setStyleSheet(blau);
     lblLabels3->adjustSize();
 
-    txtKtoName = new QLineEdit(this);
-    txtKtoName->setObjectName(QStringLiteral("txtKtoName"));
-    txtKtoName->setGeometry(Twips::rechteckGerundet(120, 360 + d, 5415, 375));
+    txtKtoName =
+        Formbau::neu<QLineEdit>(this, QStringLiteral("txtKtoName"), Formbau::gerundet(120, 360 + d, 5415, 375));
     txtKtoName->setFont(fett);
     lblLabels3->setBuddy(txtKtoName);
 
-    lblLabels2 = new QLabel(QStringLiteral("Kontoaus&wahl"), this);
-    lblLabels2->setObjectName(QStringLiteral("lblLabels2"));
-    lblLabels2->setGeometry(Twips::rechteckGerundet(180, 960 + d, 1440, 240));
+    lblLabels2 = Formbau::neu<QLabel>(this, QStringLiteral("lblLabels2"), Formbau::gerundet(180, 960 + d, 1440, 240),
+                                      QStringLiteral("Kontoaus&wahl"));
     lblLabels2->setFont(fett);
     lblLabels2->setStyleSheet(blau);
     lblLabels2->adjustSize();
 
-    lstAuswahl = new QListWidget(this);
-    lstAuswahl->setObjectName(QStringLiteral("lstAuswahl"));
-    lstAuswahl->setGeometry(Twips::rechteckGerundet(120, 1260 + d, 5415, 4140));
+    lstAuswahl =
+        Formbau::neu<QListWidget>(this, QStringLiteral("lstAuswahl"), Formbau::gerundet(120, 1260 + d, 5415, 4140));
     lstAuswahl->setFont(normal);
     lstAuswahl->setToolTip(QStringLiteral("click hier für Kontoauswahl"));
     lblLabels2->setBuddy(lstAuswahl);
 
-    Command1 = new QPushButton(QStringLiteral("Neuen Kontonamen  übernehmen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(Twips::rechteckGerundet(120, 5820 + d, 4755, 555));
+    Command1 = Formbau::neu<QPushButton>(this, QStringLiteral("Command1"), Formbau::gerundet(120, 5820 + d, 4755, 555),
+                                         QStringLiteral("Neuen Kontonamen  übernehmen"));
     Command1->setFont(fett);
     Command1->setAutoDefault(false);
 
-    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(Twips::rechteckGerundet(5040, 5820 + d, 555, 555));
+    Command2 = Formbau::neu<BildKnopf>(this, QStringLiteral("Command2"), Formbau::gerundet(5040, 5820 + d, 555, 555),
+                                       QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString());
 
     setTabOrder(txtKtoName, Command1);
     setTabOrder(Command1, lstAuswahl);

@@ -5,6 +5,7 @@
 #include "buch/global.h"
 #include "categories/kontopflegelogik.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -96,62 +97,8 @@ frmLoeschKonto::frmLoeschKonto(Buch& buch, Jahresbuch::Art art, const QString& a
     // The fixed-cost window sits its upper controls 60 twips lower; the other-cost window
     // its buttons 60 twips higher.
     const int d = art == Jahresbuch::Art::Fix ? 60 : 0;
-    const int knopfOben = art == Jahresbuch::Art::Sonst ? 4560 : 4620;
-    const int schliessenLinks = art == Jahresbuch::Art::Ein ? 4440 : 4380;
-
-    QFont fett = font();
-    fett.setBold(true);
-    Label3 = new QLabel(QStringLiteral("Konto auswählen"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(Twips::rechteckGerundet(120, 60 + d, 2775, 285));
-    QFont gross = fett;
-    gross.setPointSizeF(9.75);
-    Label3->setFont(gross);
-    Label3->setStyleSheet(QStringLiteral("color: #000080; background: transparent;"));
-
-    lstAuswahl = new QListWidget(this);
-    lstAuswahl->setObjectName(QStringLiteral("lstAuswahl"));
-    lstAuswahl->setGeometry(Twips::rechteckGerundet(120, 360 + d, 2775, 3960));
-    lstAuswahl->setToolTip(QStringLiteral("click hier für Kontoauswahl"));
-    lstAuswahl->setAccessibleName(QStringLiteral("Konto auswählen"));
-
-    Command1 = new QPushButton(QStringLiteral("Auswahl  &Löschen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(Twips::rechteckGerundet(120, knopfOben, 2835, 555));
-    Command1->setFont(fett);
-    Command1->setEnabled(false);
-
-    cmdClose = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setGeometry(Twips::rechteckGerundet(schliessenLinks, knopfOben, 555, 555));
-
-    // Shape1 draws nothing: its top bounds the rising smoke.
-    Shape1 = new QWidget(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(Twips::rechteckGerundet(3120, 120 + d, 1755, 1950));
-    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_shapeOben = 120 + d;
-
-    auto bildLabel = [this](const char* name, QRect ort, const char* pixmap) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(ort);
-        l->setScaledContents(true);
-        if (pixmap)
-            l->setPixmap(bild(pixmap));
-        l->hide();
-        return l;
-    };
-    imgFeuer = bildLabel("imgFeuer", Twips::rechteckGerundet(3300, 120 + d, 480, 480), "feuer");
-    imgLoesch = bildLabel("imgLoesch", Twips::rechteckGerundet(4020, 1140 + d, 735, 855), nullptr);
-    imgWolke = bildLabel("imgWolke", Twips::rechteckGerundet(4140, 915 + d, 495, 495), "wolke");
-    m_feuerLinks = 3300;
-    m_feuerOben = 120 + d;
-    m_loeschLinks = 4020;
-    m_loeschOben = 1140 + d;
-    m_vollLinks = 3600;
-    m_wolkeLinks = 4140;
-    m_wolkeOben = 915 + d;
+    steuerelementeAufbauen(d);
+    bilderAufbauen(d);
 
     Timer = new QTimer(this);
     Timer->setInterval(500);
@@ -172,6 +119,61 @@ frmLoeschKonto::frmLoeschKonto(Buch& buch, Jahresbuch::Art art, const QString& a
     Timer->start();
 
     Barrierefrei::namenSetzen(this);
+}
+
+void frmLoeschKonto::steuerelementeAufbauen(int d)
+{
+    using Formbau::gerundet;
+    const int knopfOben = m_art == Jahresbuch::Art::Sonst ? 4560 : 4620;
+    const int schliessenLinks = m_art == Jahresbuch::Art::Ein ? 4440 : 4380;
+    QFont fett = font();
+    fett.setBold(true);
+    Label3 = Formbau::neu<QLabel>(this, QStringLiteral("Label3"), gerundet(120, 60 + d, 2775, 285),
+                                  QStringLiteral("Konto auswählen"));
+    QFont gross = fett;
+    gross.setPointSizeF(9.75);
+    Label3->setFont(gross);
+    Label3->setStyleSheet(QStringLiteral("color: #000080; background: transparent;"));
+
+    lstAuswahl = Formbau::neu<QListWidget>(this, QStringLiteral("lstAuswahl"), gerundet(120, 360 + d, 2775, 3960));
+    lstAuswahl->setToolTip(QStringLiteral("click hier für Kontoauswahl"));
+    lstAuswahl->setAccessibleName(QStringLiteral("Konto auswählen"));
+
+    Command1 = Formbau::neu<QPushButton>(this, QStringLiteral("Command1"), gerundet(120, knopfOben, 2835, 555),
+                                         QStringLiteral("Auswahl  &Löschen"));
+    Command1->setFont(fett);
+    Command1->setEnabled(false);
+
+    cmdClose = Formbau::neu<BildKnopf>(this, QStringLiteral("cmdClose"), gerundet(schliessenLinks, knopfOben, 555, 555),
+                                       QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString());
+}
+
+void frmLoeschKonto::bilderAufbauen(int d)
+{
+    using Formbau::gerundet;
+    // Shape1 draws nothing: its top bounds the rising smoke.
+    Shape1 = Formbau::neu<QWidget>(this, QStringLiteral("Shape1"), gerundet(3120, 120 + d, 1755, 1950));
+    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_shapeOben = 120 + d;
+
+    auto bildLabel = [this](const char* name, const Formbau::Platz& ort, const char* pixmap) {
+        auto* l = Formbau::neu<QLabel>(this, QLatin1String(name), ort);
+        l->setScaledContents(true);
+        if (pixmap)
+            l->setPixmap(bild(pixmap));
+        l->hide();
+        return l;
+    };
+    imgFeuer = bildLabel("imgFeuer", gerundet(3300, 120 + d, 480, 480), "feuer");
+    imgLoesch = bildLabel("imgLoesch", gerundet(4020, 1140 + d, 735, 855), nullptr);
+    imgWolke = bildLabel("imgWolke", gerundet(4140, 915 + d, 495, 495), "wolke");
+    m_feuerLinks = 3300;
+    m_feuerOben = 120 + d;
+    m_loeschLinks = 4020;
+    m_loeschOben = 1140 + d;
+    m_vollLinks = 3600;
+    m_wolkeLinks = 4140;
+    m_wolkeOben = 915 + d;
 }
 
 bool frmLoeschKonto::kontenVorhanden()

@@ -42,6 +42,8 @@ public:
     void tmrLoesch_Timer();
 
 private:
+    void steuerelementeAufbauen(int d);
+    void bilderAufbauen(int d);
     void KontenListeFuellen(bool suchen);
     void lstAuswahl_Click();
     void LoeschAnimationStarten();

@@ -4,6 +4,7 @@
 #include "bildknopf.h"
 #include "categories/kontopflegelogik.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "monate.h"
 #include "twips.h"
 
@@ -26,29 +27,21 @@ frmMemo::frmMemo(Buch& buch, Jahresbuch::Art art, int monat, QWidget* parent)
     // counts the title bar in).
     setFixedSize(Twips::px(art == Jahresbuch::Art::Ein ? 7935 : 7950), Twips::px(4080 + 555) + 6);
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(Twips::rechteck(60, 60, 7815, 3915));
+    Frame1 = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame1"), {60, 60, 7815, 3915});
     Frame1->setAccessibleName(QStringLiteral("Bemerkung"));
 
     QFont fett = font();
     fett.setBold(true);
     const QString blau = QStringLiteral("color: #000080;");
-    Option1_0 = new QRadioButton(Frame1);
-    Option1_0->setObjectName(QStringLiteral("Option1_0"));
-    Option1_0->setGeometry(Twips::rechteck(240, 180, 7095, 315));
-    Option1_1 = new QRadioButton(Frame1);
-    Option1_1->setObjectName(QStringLiteral("Option1_1"));
-    Option1_1->setGeometry(Twips::rechteck(240, 540, 7095, 315));
+    Option1_0 = Formbau::neu<QRadioButton>(Frame1, QStringLiteral("Option1_0"), {240, 180, 7095, 315});
+    Option1_1 = Formbau::neu<QRadioButton>(Frame1, QStringLiteral("Option1_1"), {240, 540, 7095, 315});
     for (QRadioButton* o : {Option1_0, Option1_1}) {
         o->setFont(fett);
         o->setStyleSheet(blau);
     }
     Option1_0->setChecked(true);
 
-    txtMemo = new QPlainTextEdit(Frame1);
-    txtMemo->setObjectName(QStringLiteral("txtMemo"));
-    txtMemo->setGeometry(Twips::rechteck(180, 1020, 7515, 2055));
+    txtMemo = Formbau::neu<QPlainTextEdit>(Frame1, QStringLiteral("txtMemo"), {180, 1020, 7515, 2055});
     QFont gross = font();
     gross.setPointSizeF(12);
     gross.setBold(true);
@@ -57,14 +50,12 @@ frmMemo::frmMemo(Buch& buch, Jahresbuch::Art art, int monat, QWidget* parent)
     txtMemo->setTabChangesFocus(true);
     txtMemo->setAccessibleName(QStringLiteral("Bemerkung"));
 
-    Command1 = new QPushButton(QStringLiteral("Text &übernehmen"), Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(Twips::rechteck(180, 3180, 7515, 435));
+    Command1 = Formbau::neu<QPushButton>(Frame1, QStringLiteral("Command1"), {180, 3180, 7515, 435},
+                                         QStringLiteral("Text &übernehmen"));
     Command1->setFont(fett);
 
-    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(Twips::rechteck(7320, 4080, 555, 555));
+    Command2 = Formbau::neu<BildKnopf>(this, QStringLiteral("Command2"), {7320, 4080, 555, 555},
+                                       QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString());
 
     connect(txtMemo, &QPlainTextEdit::textChanged, this, [this] {
         laengeBegrenzen();

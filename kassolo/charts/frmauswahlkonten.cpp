@@ -27,45 +27,34 @@ Jahresbuch::Art artDerGruppe(int gruppe)
 frmAuswahlKonten::frmAuswahlKonten(Buch& buch, QWidget* parent, QWidget* hauptfenster)
     : QDialog(parent), m_hauptfenster(hauptfenster), m_buch(buch)
 {
-    using Twips::rechteckGerundet;
     setObjectName(QStringLiteral("frmAuswahlKonten"));
     setWindowTitle(QStringLiteral("Kontenauswahl für Diagrammansicht"));
     setFixedSize(Twips::pxGerundet(8325), Twips::pxGerundet(6915));
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
 
-    Frame7 = new QGroupBox(QStringLiteral("Konten"), this);
-    Frame7->setObjectName(QStringLiteral("Frame7"));
+    Frame7 = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame7"), Formbau::gerundet(120, 120, 8100, 6015),
+                                     QStringLiteral("Konten"));
     Frame7->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; }"));
-    Frame7->setGeometry(rechteckGerundet(120, 120, 8100, 6015));
-    cboGruppe = new QComboBox(Frame7);
-    cboGruppe->setObjectName(QStringLiteral("cboGruppe"));
+    cboGruppe = Formbau::neu<QComboBox>(Frame7, QStringLiteral("cboGruppe"), Formbau::gerundet(60, 300, 2130, 315));
     cboGruppe->addItems(
         {QStringLiteral("Einnahmen"), QStringLiteral("Fixe Kosten"), QStringLiteral("Sonstige Kosten")});
     cboGruppe->setAccessibleName(QStringLiteral("Gruppe auswählen"));
-    cboGruppe->setGeometry(rechteckGerundet(60, 300, 2130, 315));
-    List1 = new QListWidget(Frame7);
-    List1->setObjectName(QStringLiteral("List1"));
+    List1 = Formbau::neu<QListWidget>(Frame7, QStringLiteral("List1"), Formbau::gerundet(60, 720, 4680, 5010));
     List1->setAccessibleName(QStringLiteral("Konten"));
-    List1->setGeometry(rechteckGerundet(60, 720, 4680, 5010));
-    Text1 = new QLineEdit(Frame7);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = Formbau::neu<QLineEdit>(Frame7, QStringLiteral("Text1"), Formbau::gerundet(4980, 780, 2895, 285));
     Text1->setReadOnly(true);
     Text1->setAlignment(Qt::AlignRight);
     Text1->setAccessibleName(QStringLiteral("Summe Auswahl"));
-    Text1->setGeometry(rechteckGerundet(4980, 780, 2895, 285));
     QFont fett = font();
     fett.setBold(true);
-    Command2 = new QPushButton(QStringLiteral("Summe Auswahl berechnen"), Frame7);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = Formbau::neu<QPushButton>(Frame7, QStringLiteral("Command2"), Formbau::gerundet(4980, 1140, 2895, 375),
+                                         QStringLiteral("Summe Auswahl berechnen"));
     Command2->setFont(fett);
-    Command2->setGeometry(rechteckGerundet(4980, 1140, 2895, 375));
-    Command1 = new QPushButton(QStringLiteral("&Diagramm anzeigen"), Frame7);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = Formbau::neu<QPushButton>(Frame7, QStringLiteral("Command1"), Formbau::gerundet(4980, 1560, 2895, 435),
+                                         QStringLiteral("&Diagramm anzeigen"));
     Command1->setFont(fett);
-    Command1->setGeometry(rechteckGerundet(4980, 1560, 2895, 435));
-    Command3 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setGeometry(rechteckGerundet(7680, 6300, 555, 555));
+    Command3 = Formbau::neu<BildKnopf>(this, QStringLiteral("Command3"), Formbau::gerundet(7680, 6300, 555, 555),
+                                       QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString());
 
     connect(cboGruppe, &QComboBox::activated, this, [this] { cboGruppe_Click(); });
     connect(Command2, &QPushButton::clicked, this, &frmAuswahlKonten::Command2_Click);
@@ -98,7 +87,7 @@ void frmAuswahlKonten::cboGruppe_Click()
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    Global::gAuswahlTabelle = KontenDiagramm::art(art).tabelle;
+    m_tabelle = KontenDiagramm::art(art).tabelle;
     Text1->setText(QStringLiteral("0"));
 }
 
@@ -128,11 +117,11 @@ void frmAuswahlKonten::Command1_Click()
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Keins);
         return;
     }
-    Global::gAuswahlNr.clear();
+    frmDiagrMonat::Kontenwahl wahl{m_tabelle, {}};
     for (const KontenDiagramm::Konto& k : g)
-        Global::gAuswahlNr << k.nr;
+        wahl.nr << k.nr;
     {
-        frmDiagrMonat dlg(m_buch, frmDiagrMonat::Fenster::Auswahl, this, m_hauptfenster);
+        frmDiagrMonat dlg(m_buch, wahl, this, m_hauptfenster);
         dlg.exec();
     }
     // Back from the chart: the list starts again without ticks.

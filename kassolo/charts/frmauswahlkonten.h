@@ -37,6 +37,8 @@ public:
     QVector<KontenDiagramm::Konto> gewaehlt() const;
 
     const QVector<KontenDiagramm::Konto>& konten() const { return m_konten; }
+    // The table of the group the list shows, handed to the chart with the ticked rows.
+    const QString& tabelle() const { return m_tabelle; }
     int mGruppe = 2; // 1 income, 2 fixed costs, 3 other costs
 
     QGroupBox* Frame7 = nullptr;
@@ -52,4 +54,5 @@ private:
     Buch& m_buch;
     std::shared_ptr<Datenbank> m_db;
     QVector<KontenDiagramm::Konto> m_konten;
+    QString m_tabelle;
 };

@@ -7,6 +7,7 @@
 #include "buch/buch.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
+#include "formbau.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -35,12 +36,11 @@ frmDiagrJahr::frmDiagrJahr(Buch& buch, QWidget* parent, QWidget* hauptfenster)
       m_buch(buch)
 {
     setWindowTitle(QStringLiteral(" Grafische Übersicht jährliche Summen    Einnahmen, Ausgaben und Saldo"));
-    frDaten = new QGroupBox();
-    frDaten->setObjectName(QStringLiteral("frDaten"));
+    frDaten = Formbau::neu<QGroupBox>(nullptr, QStringLiteral("frDaten"), {});
     // The caption in two lines, so that the frame keeps the toolbox row's width.
-    Command1 = new QPushButton(QStringLiteral("Weiteres Jahr\nhinzufügen"), frDaten);
+    Command1 =
+        Formbau::neu<QPushButton>(frDaten, QStringLiteral("Command1"), {}, QStringLiteral("Weiteres Jahr\nhinzufügen"));
     Command1->setAccessibleName(QStringLiteral("Weiteres Jahr hinzufügen"));
-    Command1->setObjectName(QStringLiteral("Command1"));
     QFont fett = Command1->font();
     fett.setBold(true);
     Command1->setFont(fett);

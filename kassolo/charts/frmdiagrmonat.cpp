@@ -5,6 +5,7 @@
 #include "diagramm.h"
 #include "buch/buch.h"
 #include "buch/global.h"
+#include "formbau.h"
 #include "monate.h"
 
 #include <QAction>
@@ -68,25 +69,33 @@ const frmDiagrMonat::Art& frmDiagrMonat::art(Fenster f)
 }
 
 frmDiagrMonat::frmDiagrMonat(Buch& buch, Fenster f, QWidget* parent, QWidget* hauptfenster)
+    : frmDiagrMonat(buch, f, {}, parent, hauptfenster)
+{
+}
+
+frmDiagrMonat::frmDiagrMonat(Buch& buch, Kontenwahl wahl, QWidget* parent, QWidget* hauptfenster)
+    : frmDiagrMonat(buch, Fenster::Auswahl, std::move(wahl), parent, hauptfenster)
+{
+}
+
+frmDiagrMonat::frmDiagrMonat(Buch& buch, Fenster f, Kontenwahl wahl, QWidget* parent, QWidget* hauptfenster)
     : KontenRahmen(*DiagrammVarianten::variante(art(f).name), art(f).form, parent, hauptfenster),
       m_art(art(f)),
-      m_buch(buch)
+      m_buch(buch),
+      m_wahl(std::move(wahl))
 {
     setWindowTitle(m_art.titel);
     frmDreiD->setTitle(m_art.dreiDTitel);
 
     // The month menu, last in the bar.
-    QMenu* monat = menue->addMenu(QStringLiteral("&Monat"));
-    monat->setObjectName(QStringLiteral("mnuMonat"));
     static const char* namen[12] = {"mnuJan", "mnuFeb", "mnuMae", "mnuApr",     "mnuMai", "mnuJun",
                                     "mnuJul", "mnuAug", "mnuSep", "mnuOktober", "mnuNov", "mnuDez"};
     static const char* titel[12] = {"&Januar", "&Februar", "&März",      "&April",   "M&ai",      "J&uni",
                                     "Ju&li",   "Au&gust",  "&September", "&Oktober", "&November", "&Dezember"};
-    for (int i = 0; i < 12; ++i) {
-        QAction* a = monat->addAction(QString::fromUtf8(titel[i]));
-        a->setObjectName(QLatin1String(namen[i]));
-        connect(a, &QAction::triggered, this, [this, i] { MonatWechseln(i); });
-    }
+    std::vector<Formbau::Eintrag> monate;
+    for (int i = 0; i < 12; ++i)
+        monate.emplace_back(namen[i], QString::fromUtf8(titel[i]), [this, i] { MonatWechseln(i); });
+    Formbau::menue(menue, "mnuMonat", QStringLiteral("&Monat"), monate);
     laden();
 }
 
@@ -101,7 +110,7 @@ void frmDiagrMonat::laden()
     m_db = m_buch.datenbank();
     const KontenDiagramm::Art* gruppe = nullptr;
     if (m_art.auswahl) {
-        gruppe = artZurTabelle(Global::gAuswahlTabelle);
+        gruppe = artZurTabelle(m_wahl.tabelle);
         mGruppenname = gruppe ? gruppe->name : QString();
     } else {
         gruppe = &KontenDiagramm::art(m_art.art);
@@ -112,7 +121,7 @@ void frmDiagrMonat::laden()
     if (m_art.auswahl) {
         // The rows ticked in the list, by their number, in the kind's order.
         for (const Konto& k : alle)
-            if (Global::gAuswahlNr.contains(k.nr))
+            if (m_wahl.nr.contains(k.nr))
                 m_konten << k;
     } else {
         m_konten = alle;
@@ -143,7 +152,7 @@ void frmDiagrMonat::MonatWechseln(int index)
     d->anhalten(true);
     if (m_art.auswahl) {
         // An unknown group leaves the chart as it is.
-        if (KontenDiagramm::artZurTabelle(Global::gAuswahlTabelle))
+        if (KontenDiagramm::artZurTabelle(m_wahl.tabelle))
             m_summe = KontenDiagramm::auswahlWechseln(
                 *d, m_konten, monat, KontenDiagramm::monatsFuss(QStringLiteral("Monat "), monat, Global::gJahr));
     } else {

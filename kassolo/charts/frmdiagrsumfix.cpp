@@ -5,6 +5,7 @@
 #include "diagramm.h"
 #include "buch/buch.h"
 #include "buch/global.h"
+#include "formbau.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -28,14 +29,12 @@ frmDiagrSumFix::frmDiagrSumFix(Buch& buch, QWidget* parent, QWidget* hauptfenste
       m_buch(buch)
 {
     setWindowTitle(QStringLiteral(" Grafische Übersicht jährliche Summen \"Fixe Kosten\""));
-    frDaten = new QGroupBox(QStringLiteral("Konten Auswahl:"));
-    frDaten->setObjectName(QStringLiteral("frDaten"));
+    frDaten = Formbau::neu<QGroupBox>(nullptr, QStringLiteral("frDaten"), {}, QStringLiteral("Konten Auswahl:"));
     rahmenStil(frDaten);
     auto* gruppe = new QButtonGroup(this);
     static const char* titel[3] = {"Einnahmen", "Fixe Kosten", "Sonstige Kosten"};
     for (int k = 0; k < 3; ++k) {
-        auto* b = new QPushButton(QLatin1String(titel[k]), frDaten);
-        b->setObjectName(QStringLiteral("Option1_%1").arg(k));
+        auto* b = Formbau::neu<QPushButton>(frDaten, QStringLiteral("Option1_%1").arg(k), {}, QLatin1String(titel[k]));
         b->setCheckable(true);
         b->setFont(QFont());
         b->setGeometry(px(120), px(300 + k * 420), px(1560), px(360));

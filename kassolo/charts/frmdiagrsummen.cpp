@@ -7,6 +7,7 @@
 #include "buch/buch.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
+#include "formbau.h"
 #include "recordset.h"
 
 #include <QGroupBox>
@@ -21,8 +22,7 @@ QFont rahmenSchrift(QFont f)
 
 QGroupBox* rahmen(const QString& titel, const char* name)
 {
-    auto* g = new QGroupBox(titel);
-    g->setObjectName(QLatin1String(name));
+    auto* g = Formbau::neu<QGroupBox>(nullptr, QLatin1String(name), {}, titel);
     g->setFont(rahmenSchrift(g->font()));
     g->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; }"));
     return g;
@@ -40,16 +40,15 @@ frmDiagrSummen::frmDiagrSummen(Buch& buch, Fenster art, QWidget* parent, QWidget
     frOptionen = rahmen(QStringLiteral("Optionen Text"), "frOptionen");
     for (int i = 0; i < m_z.schalter.size(); ++i) {
         const SummenDiagramm::BlockSchalter& s = m_z.schalter.at(i);
-        auto* b = new QPushButton(s.anfang, frOptionen);
-        b->setObjectName(s.name);
+        auto* b = Formbau::neu<QPushButton>(frOptionen, s.name, {}, s.anfang);
         b->setCheckable(true);
         b->setFont(QFont());
         b->setGeometry(px(120), px(m_z.schalterOben.at(i)), px(2055), px(m_z.schalterHoehe));
         connect(b, &QPushButton::clicked, this, [this, i] { blockSchalter_Click(i); });
         blockSchalter << b;
     }
-    chkDezimal = new QPushButton(QStringLiteral("Kommastellen ein"), frOptionen);
-    chkDezimal->setObjectName(QStringLiteral("chkDezimal"));
+    chkDezimal =
+        Formbau::neu<QPushButton>(frOptionen, QStringLiteral("chkDezimal"), {}, QStringLiteral("Kommastellen ein"));
     chkDezimal->setCheckable(true);
     chkDezimal->setFont(QFont());
     chkDezimal->setToolTip(QStringLiteral("Kommastellen ein- / ausschalten"));
@@ -59,8 +58,7 @@ frmDiagrSummen::frmDiagrSummen(Buch& buch, Fenster art, QWidget* parent, QWidget
 
     frDaten = rahmen(QStringLiteral("Daten Auswahl:"), "frDaten");
     for (int k = 0; k < 5; ++k) {
-        auto* b = new QPushButton(m_z.wahlen[k].titel, frDaten);
-        b->setObjectName(QStringLiteral("Option1_%1").arg(k));
+        auto* b = Formbau::neu<QPushButton>(frDaten, QStringLiteral("Option1_%1").arg(k), {}, m_z.wahlen[k].titel);
         b->setCheckable(true);
         b->setAutoExclusive(true);
         b->setFont(QFont());

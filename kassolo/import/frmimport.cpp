@@ -9,6 +9,7 @@
 #include "bildknopf.h"
 #include "dateikopie.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "plattform.h"
 #include "twips.h"
 
@@ -62,13 +63,13 @@ frmImport::frmImport(Buchwechsel& wechsel, QWidget* parent) : QDialog(parent), m
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
 
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = Formbau::neu<QPlainTextEdit>(this, QStringLiteral("Text1"), {});
     Text1->setReadOnly(true);
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setFocusPolicy(Qt::NoFocus);
     Text1->setFont(fett(Text1));
     Text1->setStyleSheet(QStringLiteral("color: #000080; background: white;"));
+    // Placed once it has no frame, so that its scroll bars are laid out without one.
     Text1->setGeometry(Twips::rechteck(60, 120, 9855, 2355));
     Text1->setAccessibleName(QStringLiteral("Anleitung"));
     // The example paths name folders of this system.
@@ -83,26 +84,25 @@ frmImport::frmImport(Buchwechsel& wechsel, QWidget* parent) : QDialog(parent), m
 
     const QString text1 =
         QStringLiteral("Daten aus Version ab 8.0 in bestehende Datenbank  importieren (ohne Einzelnachweise)");
-    Command1 = new QPushButton(
-        QStringLiteral("Daten aus Version ab 8.0 in bestehende\nDatenbank  importieren (ohne Einzelnachweise)"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    // 32 pixels (the close button 28) above the row of the design, the text buttons 10
+    // pixels taller.
+    Command1 = Formbau::neu<QPushButton>(
+        this, QStringLiteral("Command1"), {60, 3120 - 480, 5475, 555 + 150},
+        QStringLiteral("Daten aus Version ab 8.0 in bestehende\nDatenbank  importieren (ohne Einzelnachweise)"));
     Command1->setFont(fett(Command1));
-    Command1->setGeometry(Twips::rechteck(60, 3120, 5475, 555).adjusted(0, -32, 0, -22));
     Command1->setToolTip(QStringLiteral(
         "Hierbei werden alle Daten einer bestehenden Datenbank in die aktuell geöffnete Datenbank übernommen."));
     Command1->setAccessibleName(text1);
 
-    Command3 = new QPushButton(QStringLiteral("&Versionen ab 5.0 in eine neue\nDatenbank importieren"), this);
-    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3 = Formbau::neu<QPushButton>(this, QStringLiteral("Command3"), {5880, 3120 - 480, 4035, 555 + 150},
+                                         QStringLiteral("&Versionen ab 5.0 in eine neue\nDatenbank importieren"));
     Command3->setFont(fett(Command3));
-    Command3->setGeometry(Twips::rechteck(5880, 3120, 4035, 555).adjusted(0, -32, 0, -22));
     Command3->setToolTip(QStringLiteral(
         "Hierbei wird einen neue Datenbank für Version 8.0 angelegt, die den Namen der importierten Datei erhält."));
     Command3->setAccessibleName(QStringLiteral("Versionen ab 5.0 in eine neue Datenbank importieren"));
 
-    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(Twips::rechteck(10080, 3120, 555, 555).adjusted(0, -28, 0, -28));
+    Command2 = Formbau::neu<BildKnopf>(this, QStringLiteral("Command2"), {10080, 3120 - 420, 555, 555},
+                                       QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString());
 
     connect(Command1, &QPushButton::clicked, this, &frmImport::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &frmImport::Command3_Click);

@@ -2,6 +2,7 @@
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "formbau.h"
 #include "twips.h"
 
 #include <QFont>
@@ -17,7 +18,7 @@ const char* kBlau = "color: #000080;";
 
 QLabel* ueberschrift(QWidget* eltern, const QString& text)
 {
-    auto* l = new QLabel(text, eltern);
+    auto* l = Formbau::neu<QLabel>(eltern, QString(), {}, text);
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(9.75);
     f.setBold(true);
@@ -63,8 +64,8 @@ frmLand::frmLand(QWidget* parent) : QDialog(parent)
     auto* tabelle = new QGridLayout;
     int r = 0;
     for (const Zeile& z : zeilen) {
-        auto* text = new QLabel(QString::fromUtf8(z.text), this);
-        auto* wert = new QLabel(QString::fromUtf8(z.wert), this);
+        auto* text = Formbau::neu<QLabel>(this, QString(), {}, QString::fromUtf8(z.text));
+        auto* wert = Formbau::neu<QLabel>(this, QString(), {}, QString::fromUtf8(z.wert));
         QFont f(QStringLiteral("Arial"));
         f.setPointSize(z.groesse);
         f.setBold(true);
@@ -79,8 +80,8 @@ frmLand::frmLand(QWidget* parent) : QDialog(parent)
     spalte->addLayout(tabelle);
     spalte->addStretch();
 
-    cmdSchliessen = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    cmdSchliessen->setObjectName(QStringLiteral("cmdSchliessen"));
+    cmdSchliessen = Formbau::neu<BildKnopf>(this, QStringLiteral("cmdSchliessen"), {}, QStringLiteral("schliessen"),
+                                            QStringLiteral("Fenster schließen"), QString());
     auto* unten = new QHBoxLayout;
     unten->addStretch();
     unten->addWidget(cmdSchliessen);

@@ -18,6 +18,8 @@
 #include <vector>
 
 class QAbstractButton;
+class QAction;
+class QIcon;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -257,6 +259,10 @@ private:
     std::vector<Formbau::Eintrag> optionenMenue();
     void buchWechselEinordnen(QMenu* hilfe);
     void werkzeugleisteAufbauen();
+    QAction* werkzeugKnopf(const char* schluessel, const QIcon& bild, const QString& tipp);
+    void druckKnopfAufbauen();
+    void monatsfeldAufbauen();
+    void jahresfeldAufbauen();
     void gridEreignisseVerbinden();
     // Dialog over all rows: the full list while the window is open when the filter is on.
     void ueberAlleZeilen(Art art, const QString& fenster, const std::function<void()>& nachFilter = {});

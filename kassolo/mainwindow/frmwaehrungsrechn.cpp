@@ -89,85 +89,21 @@ const char* const kHilfe = "Geben Sie in eines der\r\nEingabefelder    einen\r\n
 
 frmWaehrungsRechn::frmWaehrungsRechn(QWidget* parent) : QDialog(parent)
 {
-    using namespace Waehrungsrechner;
     setObjectName(QStringLiteral("frmWaehrungsRechn"));
     setWindowTitle(QStringLiteral("Währungsrechner"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Twips::px(9780), Twips::px(6960));
 
-    const QString grauBlau = QStringLiteral("background-color: #E0E0E0; color: #000040;");
     auto ueberschrift = [this](const char* name, const char* text, int links, int breite) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(Twips::rechteck(links, 300, breite, 300));
+        auto* l = Formbau::neu<QLabel>(this, QLatin1String(name), {links, 300, breite, 300}, QString::fromUtf8(text));
         l->setFont(schrift(QStringLiteral("Arial"), 9.75, true));
     };
     ueberschrift("Label2", "Währung", 840, 2655);
     ueberschrift("Label3", "Kurs", 3720, 1095);
     ueberschrift("Label4", "Betrag", 4920, 975);
-
-    for (int i = 0; i < Anzahl; ++i) {
-        const Waehrung& w = waehrungen()[size_t(i)];
-        const QString name = QString::fromUtf8(w.name);
-        const int oben = i == 0 ? 705 : 1260 + (i - 1) * 360;
-        const bool euro = i == 0;
-
-        Text1[i] = new QLineEdit(name, this);
-        Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        Text1[i]->setReadOnly(true);
-        Text1[i]->setFocusPolicy(Qt::ClickFocus);
-        Text1[i]->setGeometry(Twips::rechteck(840, oben, euro ? 2700 : 2655, 315));
-        Text1[i]->setFont(euro ? schrift(QStringLiteral("Arial"), 12, true)
-                               : schrift(QStringLiteral("Arial"), 9.75, false));
-        Text1[i]->setStyleSheet(grauBlau);
-        Text1[i]->setAccessibleName(QStringLiteral("Währung") + name);
-
-        txtKurse[i] = new QLineEdit(euro ? QStringLiteral(" 1") : Zahl::text(w.kurs, Zahl::Knapp), this);
-        txtKurse[i]->setObjectName(QStringLiteral("txtKurse_%1").arg(i));
-        txtKurse[i]->setReadOnly(euro);
-        txtKurse[i]->setAlignment(Qt::AlignCenter);
-        txtKurse[i]->setGeometry(Twips::rechteck(3720, oben, 1095, 315));
-        txtKurse[i]->setFont(euro ? schrift(QStringLiteral("Arial"), 12, true)
-                                  : schrift(QStringLiteral("Arial"), 9.75, false));
-        txtKurse[i]->setStyleSheet(grauBlau);
-        txtKurse[i]->setAccessibleName(QStringLiteral("Kurs") + name);
-        txtKurse[i]->installEventFilter(this);
-
-        txtErgebnis[i] = new QLineEdit(euro ? QStringLiteral("1") : QString(), this);
-        txtErgebnis[i]->setObjectName(QStringLiteral("txtErgebnis_%1").arg(i));
-        txtErgebnis[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        txtErgebnis[i]->setGeometry(Twips::rechteck(4920, oben, 975, euro ? 345 : 315));
-        txtErgebnis[i]->setFont(schrift(QStringLiteral("Arial"), 9.75, false));
-        txtErgebnis[i]->setStyleSheet(euro ? QStringLiteral("background-color: white; color: black;")
-                                           : QStringLiteral("background-color: white; color: #0000C0;"));
-        txtErgebnis[i]->setAccessibleName(QStringLiteral("Betrag") + name);
-        txtErgebnis[i]->installEventFilter(this);
-
-        lblCode[i] = new QLabel(QString::fromUtf8(w.code), this);
-        lblCode[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        lblCode[i]->setGeometry(Twips::rechteck(6000, oben, 700, 345));
-        lblCode[i]->setFont(schrift(QStringLiteral("Arial"), euro ? 14.25 : 12, true));
-    }
-
-    Umrechnen = new BildKnopf(QStringLiteral("starten"), QStringLiteral("Rechne"), QString(), this);
-    Umrechnen->setObjectName(QStringLiteral("Umrechnen"));
-    Umrechnen->setGeometry(Twips::rechteck(6900, 720, 1485, 1485));
-    connect(Umrechnen, &QAbstractButton::clicked, this, &frmWaehrungsRechn::Umrechnen_Click);
-
-    Text2 = new QPlainTextEdit(QString::fromUtf8(kHilfe), this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setReadOnly(true);
-    Text2->setFocusPolicy(Qt::ClickFocus); // Tab passes it by
-    Text2->setGeometry(Twips::rechteck(6900, 2400, 2400, 3150));
-    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text2->setFont(schrift(QStringLiteral("Arial"), 8.25, false));
-    Text2->setStyleSheet(QStringLiteral("background-color: palette(button); color: #000040;"));
-    Text2->setAccessibleName(QStringLiteral("Hinweis"));
-
-    cmdClose = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Schließen"), QString(), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setGeometry(Twips::rechteck(9780 - 555 - 300, 6960 - 555 - 300, 555, 555));
-    connect(cmdClose, &QAbstractButton::clicked, this, &QDialog::close);
+    for (int i = 0; i < Waehrungsrechner::Anzahl; ++i)
+        zeileAufbauen(i);
+    rechtsAufbauen();
 
     // The converter is modal and nothing of the program opens over it, so "activated"
     // means shown: 1 euro is converted once per opening, not each time the user comes
@@ -175,6 +111,70 @@ frmWaehrungsRechn::frmWaehrungsRechn(QWidget* parent) : QDialog(parent)
     Formbau::erstesZeigen(
         this, [this] { Form_Activate(); }, Formbau::Mitte::Bildschirm);
     Barrierefrei::namenSetzen(this);
+}
+
+// One currency: its name, its rate, the amount and its code.
+void frmWaehrungsRechn::zeileAufbauen(int i)
+{
+    const Waehrungsrechner::Waehrung& w = Waehrungsrechner::waehrungen()[size_t(i)];
+    const QString name = QString::fromUtf8(w.name);
+    const int oben = i == 0 ? 705 : 1260 + (i - 1) * 360;
+    const bool euro = i == 0;
+    const QString grauBlau = QStringLiteral("background-color: #E0E0E0; color: #000040;");
+    const QFont schrift12 =
+        euro ? schrift(QStringLiteral("Arial"), 12, true) : schrift(QStringLiteral("Arial"), 9.75, false);
+
+    Text1[i] =
+        Formbau::neu<QLineEdit>(this, QStringLiteral("Text1_%1").arg(i), {840, oben, euro ? 2700 : 2655, 315}, name);
+    Text1[i]->setReadOnly(true);
+    Text1[i]->setFocusPolicy(Qt::ClickFocus);
+    Text1[i]->setFont(schrift12);
+    Text1[i]->setStyleSheet(grauBlau);
+    Text1[i]->setAccessibleName(QStringLiteral("Währung") + name);
+
+    txtKurse[i] = Formbau::neu<QLineEdit>(this, QStringLiteral("txtKurse_%1").arg(i), {3720, oben, 1095, 315},
+                                          euro ? QStringLiteral(" 1") : Zahl::text(w.kurs, Zahl::Knapp));
+    txtKurse[i]->setReadOnly(euro);
+    txtKurse[i]->setAlignment(Qt::AlignCenter);
+    txtKurse[i]->setFont(schrift12);
+    txtKurse[i]->setStyleSheet(grauBlau);
+    txtKurse[i]->setAccessibleName(QStringLiteral("Kurs") + name);
+    txtKurse[i]->installEventFilter(this);
+
+    txtErgebnis[i] =
+        Formbau::neu<QLineEdit>(this, QStringLiteral("txtErgebnis_%1").arg(i), {4920, oben, 975, euro ? 345 : 315},
+                                euro ? QStringLiteral("1") : QString());
+    txtErgebnis[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtErgebnis[i]->setFont(schrift(QStringLiteral("Arial"), 9.75, false));
+    txtErgebnis[i]->setStyleSheet(euro ? QStringLiteral("background-color: white; color: black;")
+                                       : QStringLiteral("background-color: white; color: #0000C0;"));
+    txtErgebnis[i]->setAccessibleName(QStringLiteral("Betrag") + name);
+    txtErgebnis[i]->installEventFilter(this);
+
+    lblCode[i] = Formbau::neu<QLabel>(this, QStringLiteral("Label1_%1").arg(i), {6000, oben, 700, 345},
+                                      QString::fromUtf8(w.code));
+    lblCode[i]->setFont(schrift(QStringLiteral("Arial"), euro ? 14.25 : 12, true));
+}
+
+// The button that converts, the hint and the close button.
+void frmWaehrungsRechn::rechtsAufbauen()
+{
+    Umrechnen = Formbau::neu<BildKnopf>(this, QStringLiteral("Umrechnen"), {6900, 720, 1485, 1485},
+                                        QStringLiteral("starten"), QStringLiteral("Rechne"), QString());
+    connect(Umrechnen, &QAbstractButton::clicked, this, &frmWaehrungsRechn::Umrechnen_Click);
+
+    Text2 = Formbau::neu<QPlainTextEdit>(this, QStringLiteral("Text2"), {6900, 2400, 2400, 3150},
+                                         QString::fromUtf8(kHilfe));
+    Text2->setReadOnly(true);
+    Text2->setFocusPolicy(Qt::ClickFocus); // Tab passes it by
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text2->setFont(schrift(QStringLiteral("Arial"), 8.25, false));
+    Text2->setStyleSheet(QStringLiteral("background-color: palette(button); color: #000040;"));
+    Text2->setAccessibleName(QStringLiteral("Hinweis"));
+
+    cmdClose = Formbau::neu<BildKnopf>(this, QStringLiteral("cmdClose"), {9780 - 555 - 300, 6960 - 555 - 300, 555, 555},
+                                       QStringLiteral("schliessen"), QStringLiteral("Schließen"), QString());
+    connect(cmdClose, &QAbstractButton::clicked, this, &QDialog::close);
 }
 
 void frmWaehrungsRechn::Umrechnen_Click()

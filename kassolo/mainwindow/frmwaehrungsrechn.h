@@ -58,5 +58,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void zeileAufbauen(int i);
+    void rechtsAufbauen();
     void Form_Activate();
 };

@@ -2,6 +2,7 @@
 // around the month list, and the done-marks selection.
 #include "bildknopf.h"
 #include "buch/global.h"
+#include "formbau.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/hauptstarts.h"
 #include "monate.h"
@@ -54,85 +55,99 @@ void frmMain::werkzeugleisteAufbauen()
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setIconSize(QSize(24, 24));
-    const auto knopf = [this](const char* schluessel, const QIcon& bild, const QString& tipp) {
-        QAction* a = Toolbar1->addAction(bild, tipp);
-        a->setObjectName(QLatin1String(schluessel));
-        a->setToolTip(tipp);
-        const QString s = QLatin1String(schluessel);
-        connect(a, &QAction::triggered, this, [this, s] { Toolbar1_ButtonClick(s); });
-        return a;
-    };
     const auto trenner = [this](const char* schluessel) {
         QAction* a = Toolbar1->addSeparator();
         a->setObjectName(QLatin1String(schluessel));
         return a;
     };
 
-    knopf("OeffneKsl", Symbole::symbol(QStringLiteral("muenze")), QStringLiteral("Kassolo öffnen"));
-
-    // The print button: its face prints the month overview, its list the other prints.
-    QAction* drucken =
-        knopf("DruckeHaushalt", Symbole::symbol(QStringLiteral("drucken")), QStringLiteral("Monatsübersicht drucken"));
-    m_druckListe = new QMenu(this);
-    m_druckListe->setObjectName(QStringLiteral("DruckeHaushaltListe"));
-    const char* eintraege[8][2] = {
-        {"btnMonDruck", "Monatsübersicht drucken"}, {"btnDruEin", "Drucke Einnahmen"},
-        {"btnDruFix", "Drucke fixe Kosten"},        {"btnDruSon", "Drucke sonstige Kosten"},
-        {"btnDruJahr", "Drucke Jahresübersicht"},   {"btnDruJahrSonst", "Drucke Jahresübersicht sonstige Kosten"},
-        {"btnPrintEinz", "Drucke Einzelnachweise"}, {"btnDruckeAuswahl", "Drucke nur Auswahl Erledigt"}};
-    for (const auto& e : eintraege) {
-        QAction* a = m_druckListe->addAction(QString::fromUtf8(e[1]));
-        a->setObjectName(QLatin1String(e[0]));
-        const QString s = QLatin1String(e[0]);
-        connect(a, &QAction::triggered, this, [this, s] { Toolbar1_ButtonMenuClick(s); });
-    }
-    drucken->setMenu(m_druckListe);
-    if (auto* t = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(drucken)))
-        t->setPopupMode(QToolButton::MenuButtonPopup);
-
-    knopf("previous", pfeil(false), QStringLiteral("ein Monat zurück"));
-    auto* monatLabel = new QLabel(QStringLiteral(" &Monat: "), Toolbar1);
-    cboMonat = new QComboBox(Toolbar1);
-    cboMonat->setObjectName(QStringLiteral("cboMonat"));
-    cboMonat->addItems(Monate::namen());
-    cboMonat->setMaxVisibleItems(12);
-    cboMonat->setMinimumWidth(Twips::px(1715));
-    monatLabel->setBuddy(cboMonat);
-    Toolbar1->addWidget(monatLabel)->setObjectName(QStringLiteral("cboMonatLabel"));
-    Toolbar1->addWidget(cboMonat)->setObjectName(QStringLiteral("cboMonatPlatz"));
-    connect(cboMonat, qOverload<int>(&QComboBox::activated), this, &frmMain::cboMonat_Click);
-    knopf("next", pfeil(true), QStringLiteral("ein Monat vor"));
-    knopf("TabJahr", Symbole::symbol(QStringLiteral("jahr")),
-          QStringLiteral("Jahresübersicht (Einnahmen u. Ausgaben)"));
-    QAction* kalender = knopf("Kalender", QIcon(), QStringLiteral("Dativo"));
+    werkzeugKnopf("OeffneKsl", Symbole::symbol(QStringLiteral("muenze")), QStringLiteral("Kassolo öffnen"));
+    druckKnopfAufbauen();
+    werkzeugKnopf("previous", pfeil(false), QStringLiteral("ein Monat zurück"));
+    monatsfeldAufbauen();
+    werkzeugKnopf("next", pfeil(true), QStringLiteral("ein Monat vor"));
+    werkzeugKnopf("TabJahr", Symbole::symbol(QStringLiteral("jahr")),
+                  QStringLiteral("Jahresübersicht (Einnahmen u. Ausgaben)"));
+    QAction* kalender = werkzeugKnopf("Kalender", QIcon(), QStringLiteral("Dativo"));
     kalender->setVisible(false);
     kalender->setEnabled(false);
     trenner("Bank")->setVisible(false);
-    knopf("Giro", style()->standardIcon(QStyle::SP_DirIcon), QStringLiteral("Fenster Spar- und Girokonten öffnen"));
+    werkzeugKnopf("Giro", style()->standardIcon(QStyle::SP_DirIcon),
+                  QStringLiteral("Fenster Spar- und Girokonten öffnen"));
     trenner("sepGiro");
-    knopf("Riduruzid", Symbole::symbol(QStringLiteral("verbrauch")),
-          QStringLiteral("Verbrauchskostenkontrolle Strom , Gas,  Wasser"));
-    knopf("Warlino", Symbole::symbol(QStringLiteral("einkauf")), QStringLiteral("Warlino"));
-    knopf("Rechner", style()->standardIcon(QStyle::SP_ComputerIcon), QStringLiteral("Rechner"));
-    knopf("Brief", Symbole::symbol(QStringLiteral("brief")), QStringLiteral("Posmaro"));
+    werkzeugKnopf("Riduruzid", Symbole::symbol(QStringLiteral("verbrauch")),
+                  QStringLiteral("Verbrauchskostenkontrolle Strom , Gas,  Wasser"));
+    werkzeugKnopf("Warlino", Symbole::symbol(QStringLiteral("einkauf")), QStringLiteral("Warlino"));
+    werkzeugKnopf("Rechner", style()->standardIcon(QStyle::SP_ComputerIcon), QStringLiteral("Rechner"));
+    werkzeugKnopf("Brief", Symbole::symbol(QStringLiteral("brief")), QStringLiteral("Posmaro"));
     trenner("sepBrief");
-    tbAuswahl = knopf("Auswahl", auswahlBild(false), QStringLiteral("Saldo nur Auswahl (Checkboxen \"Erledigt\")"));
+    tbAuswahl =
+        werkzeugKnopf("Auswahl", auswahlBild(false), QStringLiteral("Saldo nur Auswahl (Checkboxen \"Erledigt\")"));
     tbAuswahl->setCheckable(true);
     // The face follows the pressed state, whoever changes it (also the clearing of all
     // done marks, which releases the button).
     connect(tbAuswahl, &QAction::toggled, this, [this](bool an) { tbAuswahl->setIcon(auswahlBild(an)); });
-    knopf("Hilfe", style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Hilfe"));
-    knopf("ende", Symbole::symbol(QStringLiteral("schliessen")), QStringLiteral("Programm beenden"));
+    werkzeugKnopf("Hilfe", style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Hilfe"));
+    werkzeugKnopf("ende", Symbole::symbol(QStringLiteral("schliessen")), QStringLiteral("Programm beenden"));
     trenner("Jahr");
+    jahresfeldAufbauen();
+}
 
-    auto* jahrLabel = new QLabel(QStringLiteral("  &Jahr: "), Toolbar1);
-    txtJahr = new QLineEdit(Toolbar1);
-    txtJahr->setObjectName(QStringLiteral("txtJahr"));
+QAction* frmMain::werkzeugKnopf(const char* schluessel, const QIcon& bild, const QString& tipp)
+{
+    QAction* a = Toolbar1->addAction(bild, tipp);
+    a->setObjectName(QLatin1String(schluessel));
+    a->setToolTip(tipp);
+    const QString s = QLatin1String(schluessel);
+    connect(a, &QAction::triggered, this, [this, s] { Toolbar1_ButtonClick(s); });
+    return a;
+}
+
+// The print button: its face prints the month overview, its list the other prints.
+void frmMain::druckKnopfAufbauen()
+{
+    QAction* drucken = werkzeugKnopf("DruckeHaushalt", Symbole::symbol(QStringLiteral("drucken")),
+                                     QStringLiteral("Monatsübersicht drucken"));
+    m_druckListe = new QMenu(this);
+    m_druckListe->setObjectName(QStringLiteral("DruckeHaushaltListe"));
+    const auto eintrag = [this](const char* name, const QString& text) {
+        const QString s = QLatin1String(name);
+        return Formbau::Eintrag(name, text, [this, s] { Toolbar1_ButtonMenuClick(s); });
+    };
+    Formbau::menueFuellen(m_druckListe,
+                          {eintrag("btnMonDruck", QStringLiteral("Monatsübersicht drucken")),
+                           eintrag("btnDruEin", QStringLiteral("Drucke Einnahmen")),
+                           eintrag("btnDruFix", QStringLiteral("Drucke fixe Kosten")),
+                           eintrag("btnDruSon", QStringLiteral("Drucke sonstige Kosten")),
+                           eintrag("btnDruJahr", QStringLiteral("Drucke Jahresübersicht")),
+                           eintrag("btnDruJahrSonst", QStringLiteral("Drucke Jahresübersicht sonstige Kosten")),
+                           eintrag("btnPrintEinz", QStringLiteral("Drucke Einzelnachweise")),
+                           eintrag("btnDruckeAuswahl", QStringLiteral("Drucke nur Auswahl Erledigt"))});
+    drucken->setMenu(m_druckListe);
+    if (auto* t = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(drucken)))
+        t->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
+void frmMain::monatsfeldAufbauen()
+{
+    cboMonat = Formbau::neu<QComboBox>(Toolbar1, QStringLiteral("cboMonat"), {});
+    cboMonat->addItems(Monate::namen());
+    cboMonat->setMaxVisibleItems(12);
+    cboMonat->setMinimumWidth(Twips::px(1715));
+    QLabel* monatLabel = Formbau::etikett(Toolbar1, QString(), QStringLiteral(" &Monat: "), {}, cboMonat);
+    Toolbar1->addWidget(monatLabel)->setObjectName(QStringLiteral("cboMonatLabel"));
+    Toolbar1->addWidget(cboMonat)->setObjectName(QStringLiteral("cboMonatPlatz"));
+    connect(cboMonat, qOverload<int>(&QComboBox::activated), this, &frmMain::cboMonat_Click);
+}
+
+void frmMain::jahresfeldAufbauen()
+{
+    txtJahr = Formbau::neu<QLineEdit>(Toolbar1, QStringLiteral("txtJahr"), {});
     txtJahr->setReadOnly(true);
     txtJahr->setFixedSize(Twips::px(1035), Twips::px(285));
     txtJahr->setAlignment(Qt::AlignCenter);
     txtJahr->setStyleSheet(QStringLiteral("QLineEdit { background: #ff0000; color: white; font-weight: bold; }"));
-    jahrLabel->setBuddy(txtJahr);
+    QLabel* jahrLabel = Formbau::etikett(Toolbar1, QString(), QStringLiteral("  &Jahr: "), {}, txtJahr);
     Toolbar1->addWidget(jahrLabel);
     Toolbar1->addWidget(txtJahr);
 }

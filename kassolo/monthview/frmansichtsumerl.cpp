@@ -9,6 +9,7 @@
 #include "dialoge.h"
 #include "flexgrid.h"
 #include "flextabelle.h"
+#include "formbau.h"
 #include "mainwindow/htmlexport.h"
 #include "tabellendruck.h"
 
@@ -26,8 +27,7 @@ frmAnsichtSumErl::frmAnsichtSumErl(Buch& buch, MonatsFenster::Vorgaben vorgaben,
 {
     const int m = menueAufbauen();
 
-    grdDruckMonat = new FlexGrid(this);
-    grdDruckMonat->setObjectName(QStringLiteral("grdDruckMonat"));
+    grdDruckMonat = Formbau::neu<FlexGrid>(this, QStringLiteral("grdDruckMonat"), {});
     grdDruckMonat->tabellenAnsicht()->setAccessibleName(QStringLiteral("Monatsübersicht der erledigten Konten"));
     grdDruckMonat->setAuswahlZeigen(false);
     platz(grdDruckMonat, 180, 120, 9580, 7145, m);
@@ -62,20 +62,18 @@ frmAnsichtSumErl::frmAnsichtSumErl(Buch& buch, MonatsFenster::Vorgaben vorgaben,
 void frmAnsichtSumErl::spalteAufbauen(int m)
 {
     const QFont fett = spaltenSchrift();
-    Command5 = new QPushButton(QStringLiteral("&Export HTML"), this);
-    Command5->setObjectName(QStringLiteral("Command5"));
+    Command5 = Formbau::neu<QPushButton>(this, QStringLiteral("Command5"), {}, QStringLiteral("&Export HTML"));
     Command5->setFont(fett);
     Command5->setAutoDefault(false);
     platz(Command5, 9960, 2340, kKnopfBreite, 615, m);
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = Formbau::neu<QPushButton>(this, QStringLiteral("Command1"), {});
     Command1->setIcon(Symbole::symbol(QStringLiteral("drucken")));
     Command1->setIconSize(QSize(32, 32));
     Command1->setToolTip(QStringLiteral("Drucke Monatsansicht"));
     Command1->setAutoDefault(false);
     platz(Command1, 9960, 3000, kKnopfBreite + 15, 615, m);
-    chkNotAuswahl = new QCheckBox(QStringLiteral("Summen der nicht ausgewählte Konten ebenfalls anzeigen"), this);
-    chkNotAuswahl->setObjectName(QStringLiteral("chkNotAuswahl"));
+    chkNotAuswahl = Formbau::neu<QCheckBox>(this, QStringLiteral("chkNotAuswahl"), {},
+                                            QStringLiteral("Summen der nicht ausgewählte Konten ebenfalls anzeigen"));
     chkNotAuswahl->setFont(fett);
     chkNotAuswahl->setChecked(true);
     chkNotAuswahl->setStyleSheet(QStringLiteral("QCheckBox { spacing: 4px; }"));

@@ -9,6 +9,7 @@
 #include "dialoge.h"
 #include "flexgrid.h"
 #include "flextabelle.h"
+#include "formbau.h"
 #include "mainwindow/htmlexport.h"
 #include "tabellendruck.h"
 
@@ -30,8 +31,7 @@ const QString kTippHoch = QStringLiteral("Umschalten auf &Hochformat");
 
 FlexGrid* tabellenGrid(QWidget* eltern, const char* name, const QString& text)
 {
-    auto* g = new FlexGrid(eltern);
-    g->setObjectName(QLatin1String(name));
+    auto* g = Formbau::neu<FlexGrid>(eltern, QLatin1String(name), {});
     g->tabellenAnsicht()->setAccessibleName(text);
     g->setAuswahlZeigen(false); // selected cells are never drawn highlighted
     return g;
@@ -83,8 +83,7 @@ void frmDruckVorschau::knoepfeAufbauen(int m)
 {
     const QFont fett = spaltenSchrift();
     auto knopf = [&](const char* name, const QString& text, int oben, int breite, const QString& tipp) {
-        auto* k = new QPushButton(text, this);
-        k->setObjectName(QLatin1String(name));
+        auto* k = Formbau::neu<QPushButton>(this, QLatin1String(name), {}, text);
         k->setFont(fett);
         k->setAutoDefault(false);
         if (!tipp.isEmpty())

@@ -8,6 +8,7 @@
 #include "buch/global.h"
 #include "datengrid.h"
 #include "farben.h"
+#include "formbau.h"
 #include "monate.h"
 #include "sums/summen.h"
 #include "tabellendruck.h"
@@ -85,8 +86,7 @@ frmSpaltenAuswahl::frmSpaltenAuswahl(Buch& buch, Art art, std::optional<QString>
             qWarning("%s", qPrintable(ado->letzterFehler()));
     }
 
-    grid = new DatenGrid(this);
-    grid->setObjectName(QLatin1String(kGridNamen[k]));
+    grid = Formbau::neu<DatenGrid>(this, QLatin1String(kGridNamen[k]), {});
     grid->setRecordSet(ado);
     grid->setSpalten(felder());
     grid->setTitel(QLatin1String(kTitel[k]));
@@ -98,8 +98,8 @@ frmSpaltenAuswahl::frmSpaltenAuswahl(Buch& buch, Art art, std::optional<QString>
         grid->setBreite(feld(m, "B"), 1545);
 
     const bool fix = art == Art::Fix;
-    Frame1 = new QGroupBox(QStringLiteral("Wählen Sie die zu druckenden Spalten aus"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame1"), {},
+                                     QStringLiteral("Wählen Sie die zu druckenden Spalten aus"));
     QFont fett = font();
     fett.setPointSizeF(8.25);
     fett.setBold(true);
@@ -107,8 +107,8 @@ frmSpaltenAuswahl::frmSpaltenAuswahl(Buch& buch, Art art, std::optional<QString>
     Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: #000080; }"));
     platz(Frame1, 180, 4620, fix ? 4935 : 5295, 2955);
     for (int i = 0; i < 9; ++i) {
-        auto* c = new QCheckBox(QLatin1String(kBoxen[i].text), Frame1);
-        c->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        auto* c =
+            Formbau::neu<QCheckBox>(Frame1, QStringLiteral("Check1_%1").arg(i), {}, QLatin1String(kBoxen[i].text));
         c->setFont(fett);
         c->setStyleSheet(QStringLiteral("QCheckBox { color: black; }"));
         c->setChecked(kBoxen[i].an);
@@ -117,13 +117,12 @@ frmSpaltenAuswahl::frmSpaltenAuswahl(Buch& buch, Art art, std::optional<QString>
         connect(c, &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
         Check1[size_t(i)] = c;
     }
-    Command2 = new QPushButton(QStringLiteral("&Druck-Vorschau"), Frame1);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = Formbau::neu<QPushButton>(Frame1, QStringLiteral("Command2"), {}, QStringLiteral("&Druck-Vorschau"));
     Command2->setFont(fett);
     Command2->setDefault(true);
     platz(Command2, 240, fix ? 2280 : 2340, fix ? 4515 : 4635, 435);
-    cmdClose = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose = Formbau::neu<BildKnopf>(this, QStringLiteral("cmdClose"), {}, QStringLiteral("schliessen"),
+                                       QStringLiteral("Fenster schließen"), QString());
     platz(cmdClose, 11340, 7440, 555, 555);
 
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

@@ -137,6 +137,26 @@ QString zahlText(const Geld& g)
 
 // ---- the month table ----
 
+namespace {
+// The three rows over a table: the book's title and the month, each bold in large type
+// centred over the columns up to letzte, and the row of the headings below them.
+void titelZeilen(FlexTabelle& t, const Quellen& q, int letzte)
+{
+    t.setZeilenHoehe(0, 355);
+    t.setZeilenHoehe(1, 455);
+    t.setZeilenHoehe(2, 355);
+    for (int z = 0; z <= 2; ++z)
+        t.setZeileVerbinden(z, true);
+    for (int z = 0; z <= 1; ++z) {
+        t.setFett(z, 0, z, letzte, true);
+        t.setZellSchriftGroesse(z, 0, z, letzte, 12);
+        t.setZellAusrichtung(z, 0, z, letzte, FlexTabelle::Zentriert);
+    }
+    zeileSchreiben(t, 0, titel(q.buchDatei, q.jahr));
+    zeileSchreiben(t, 1, unterTitel(q));
+}
+} // namespace
+
 void monatTabelleFuellen(FlexTabelle& t, const Quellen& q, int monatIndex)
 {
     struct ArtSpalten {
@@ -180,18 +200,7 @@ void monatTabelleFuellen(FlexTabelle& t, const Quellen& q, int monatIndex)
         }
     }
 
-    t.setZeilenHoehe(0, 355);
-    t.setZeilenHoehe(1, 455);
-    t.setZeilenHoehe(2, 355);
-    for (int z = 0; z <= 2; ++z)
-        t.setZeileVerbinden(z, true);
-    for (int z = 0; z <= 1; ++z) {
-        t.setFett(z, 0, z, 7, true);
-        t.setZellSchriftGroesse(z, 0, z, 7, 12);
-        t.setZellAusrichtung(z, 0, z, 7, FlexTabelle::Zentriert);
-    }
-    zeileSchreiben(t, 0, titel(q.buchDatei, q.jahr));
-    zeileSchreiben(t, 1, unterTitel(q));
+    titelZeilen(t, q, 7);
     for (const ArtSpalten& a : spalten) {
         t.setZellSchriftGroesse(2, a.name, 2, a.betrag, 10);
         t.setZellAusrichtung(2, a.name, 2, a.betrag, FlexTabelle::Links);
@@ -275,19 +284,8 @@ void ausgabenTabelleFuellen(FlexTabelle& t, const Quellen& q, int monatIndex)
     block(rs(q, Art::Fix), h + 1, aus);
     block(rs(q, Art::Sonst), h + f + 1, aus);
 
-    t.setZeilenHoehe(0, 355);
-    t.setZeilenHoehe(1, 455);
-    t.setZeilenHoehe(2, 355);
+    titelZeilen(t, q, 3);
     t.setZeilenHoehe(h, 355);
-    for (int z = 0; z <= 2; ++z)
-        t.setZeileVerbinden(z, true);
-    for (int z = 0; z <= 1; ++z) {
-        t.setFett(z, 0, z, 3, true);
-        t.setZellSchriftGroesse(z, 0, z, 3, 12);
-        t.setZellAusrichtung(z, 0, z, 3, FlexTabelle::Zentriert);
-    }
-    zeileSchreiben(t, 0, titel(q.buchDatei, q.jahr));
-    zeileSchreiben(t, 1, unterTitel(q));
 
     auto kopf = [&](int zeile, const char* erste, const char* letzte) {
         kopfZeile(t, zeile, 10);
@@ -349,14 +347,11 @@ void spaltenFormatieren(FlexTabelle& t)
     t.setSpaltenBreite(0, 3800);
 }
 
-Anzahl erledigtTabelleFuellen(FlexTabelle& t, const Quellen& q, int monatIndex, bool nichtAusgewaehlte)
+namespace {
+// The columns and the rows above the marked rows: title, month and the headings of the
+// first block (income when there is any, otherwise spending).
+void erledigtKopf(FlexTabelle& t, const Quellen& q, int n, int a)
 {
-    const Anzahl anz = erledigtZaehlen(q, monatIndex);
-    if (anz.summe() == 0)
-        return anz;
-    const int n = anz.ein;
-    const int a = anz.fix + anz.sonst;
-
     t.setSpalten(4);
     t.setFesteZeilen(0);
     t.setFesteSpalten(0);
@@ -389,6 +384,18 @@ Anzahl erledigtTabelleFuellen(FlexTabelle& t, const Quellen& q, int monatIndex, 
     t.setText(2, 2, QStringLiteral("Durchschnitt"));
     t.setText(2, 3, QStringLiteral("Summen Jahr"));
     schriftSetzen(t);
+}
+} // namespace
+
+Anzahl erledigtTabelleFuellen(FlexTabelle& t, const Quellen& q, int monatIndex, bool nichtAusgewaehlte)
+{
+    const Anzahl anz = erledigtZaehlen(q, monatIndex);
+    if (anz.summe() == 0)
+        return anz;
+    const int n = anz.ein;
+    const int a = anz.fix + anz.sonst;
+
+    erledigtKopf(t, q, n, a);
 
     const QString betrag = betragsFeld(monatIndex);
     const QString mark = erledigtFeld(monatIndex);

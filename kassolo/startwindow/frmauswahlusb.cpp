@@ -2,6 +2,7 @@
 
 #include "barrierefrei.h"
 #include "buch/global.h"
+#include "formbau.h"
 #include "plattform.h"
 #include "startwindow/usbkopie.h"
 #include "twips.h"
@@ -14,8 +15,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,84 +49,10 @@ frmAuswahlUSB::frmAuswahlUSB(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Twips::px(12030), Twips::px(8265));
 
-    Label1 = new QLabel(QStringLiteral(" Wählen Sie den USB-Sick aus"), this);
-    Label1->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold;"));
-    List1 = new QListWidget(this);
-    List1->setFixedHeight(96);
-    Label1->setBuddy(List1);
-    Command2 = new QPushButton(QStringLiteral("Liste USB - Laufwerke aktualisieren"), this);
-    Command2->setAutoDefault(false);
-
-    Label4 = new QLabel(QStringLiteral("Ausgewähleter USB-Stick:"), this);
-    Bezeichnung2 = new QLabel(QStringLiteral("USB-Stick:"), this);
-    Bezeichnung2->setStyleSheet(QStringLiteral("font-weight: bold;"));
-
-    Label2 = new QLabel(QStringLiteral("Freier Speicher auf dem USB-Stick:"), this);
-    lblGesSpace = new QLabel(QStringLiteral("Größe USB-Stick:"), this);
-    lblGesSpace->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // A black outline around the free-space bar; the required-space bar sits on white.
-    Shape1 = balkenRahmen(this, "Shape1", QStringLiteral("border: 1px solid black; background: transparent;"));
-    Shape2 = balken(Shape1, "Shape2");
-    lblMb = new QLabel(this);
-    Shape3 = balkenRahmen(this, "Shape3", QStringLiteral("border: 1px solid black; background: white;"));
-    Shape4 = balken(Shape3, "Shape4");
-
-    Label3 = new QLabel(QStringLiteral("Dateiliste zu kopierende Dateien"), this);
-    lstDateien = new QListWidget(this);
-    Label3->setBuddy(lstDateien);
-    lblMeldung = new QLabel(this);
-    lblMeldung->setStyleSheet(QStringLiteral("font-weight: bold;"));
-
-    Command1 = new QPushButton(QStringLiteral("Kassolo auf ausgewählten USB-Stick &kopieren"), this);
-    Command1->setStyleSheet(kHellgruen);
-    Command1->setAutoDefault(false);
-    Command3 = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    Command3->setAutoDefault(false);
-
-    const struct {
-        QWidget* w;
-        const char* name;
-    } namen[] = {{Label2, "Label2"},
-                 {lblGesSpace, "lblGesSpace"},
-                 {lblMb, "lblMb"},
-                 {lblMeldung, "lblMeldung"},
-                 {Label1, "Label1"},
-                 {List1, "List1"},
-                 {Command2, "Command2"},
-                 {Label3, "Label3"},
-                 {lstDateien, "lstDateien"},
-                 {Label4, "Label4"},
-                 {Bezeichnung2, "Bezeichnung2"},
-                 {Command1, "Command1"},
-                 {Command3, "Command3"}};
-    for (const auto& n : namen)
-        n.w->setObjectName(QLatin1String(n.name));
-
     auto* haupt = new QVBoxLayout(this);
-    haupt->addWidget(Label1);
-    auto* laufwerke = new QHBoxLayout;
-    laufwerke->addWidget(List1, 1);
-    laufwerke->addWidget(Command2, 0, Qt::AlignTop);
-    haupt->addLayout(laufwerke);
-    auto* bezeichnung = new QHBoxLayout;
-    bezeichnung->addWidget(Label4);
-    bezeichnung->addWidget(Bezeichnung2, 1);
-    haupt->addLayout(bezeichnung);
-    auto* speicher = new QGridLayout;
-    speicher->addWidget(Label2, 0, 0);
-    speicher->addWidget(Shape1, 0, 1);
-    speicher->addWidget(lblGesSpace, 1, 0);
-    speicher->addWidget(lblMb, 2, 0);
-    speicher->addWidget(Shape3, 2, 1);
-    speicher->setColumnStretch(0, 1);
-    haupt->addLayout(speicher);
-    haupt->addWidget(Label3);
-    haupt->addWidget(lstDateien, 1);
-    haupt->addWidget(lblMeldung);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(Command1, 1);
-    knoepfe->addWidget(Command3);
-    haupt->addLayout(knoepfe);
+    laufwerkeAufbauen(haupt);
+    speicherAufbauen(haupt);
+    dateienAufbauen(haupt);
 
     // Enabled once the program folder and the drives are listed.
     Command1->setEnabled(false);
@@ -138,17 +63,85 @@ frmAuswahlUSB::frmAuswahlUSB(QWidget* parent) : QDialog(parent)
     connect(Command2, &QPushButton::clicked, this, &frmAuswahlUSB::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmAuswahlUSB::Command3_Click);
 
+    // After the window has been drawn, so that the user sees the listing advance; not
+    // again when the listing has already run.
+    Formbau::erstesZeigen(
+        this, [this] { Form_Activate(); }, Formbau::Mitte::Bleibt, Formbau::Zeitpunkt::NachDemZeichnen,
+        [this] { return m_aktiviert; });
     Barrierefrei::namenSetzen(this);
 }
 
-void frmAuswahlUSB::showEvent(QShowEvent* e)
+void frmAuswahlUSB::laufwerkeAufbauen(QVBoxLayout* haupt)
 {
-    QDialog::showEvent(e);
-    if (m_aktiviert)
-        return;
-    m_aktiviert = true;
-    // After the window has been drawn, so that the user sees the listing advance.
-    QTimer::singleShot(0, this, &frmAuswahlUSB::Form_Activate);
+    List1 = Formbau::neu<QListWidget>(this, QStringLiteral("List1"), {});
+    List1->setFixedHeight(96);
+    Label1 =
+        Formbau::etikett(this, QStringLiteral("Label1"), QStringLiteral(" Wählen Sie den USB-Sick aus"), {}, List1);
+    Label1->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold;"));
+    Command2 = Formbau::neu<QPushButton>(this, QStringLiteral("Command2"), {},
+                                         QStringLiteral("Liste USB - Laufwerke aktualisieren"));
+    Command2->setAutoDefault(false);
+
+    Label4 = Formbau::neu<QLabel>(this, QStringLiteral("Label4"), {}, QStringLiteral("Ausgewähleter USB-Stick:"));
+    Bezeichnung2 = Formbau::neu<QLabel>(this, QStringLiteral("Bezeichnung2"), {}, QStringLiteral("USB-Stick:"));
+    Bezeichnung2->setStyleSheet(QStringLiteral("font-weight: bold;"));
+
+    haupt->addWidget(Label1);
+    auto* laufwerke = new QHBoxLayout;
+    laufwerke->addWidget(List1, 1);
+    laufwerke->addWidget(Command2, 0, Qt::AlignTop);
+    haupt->addLayout(laufwerke);
+    auto* bezeichnung = new QHBoxLayout;
+    bezeichnung->addWidget(Label4);
+    bezeichnung->addWidget(Bezeichnung2, 1);
+    haupt->addLayout(bezeichnung);
+}
+
+void frmAuswahlUSB::speicherAufbauen(QVBoxLayout* haupt)
+{
+    Label2 =
+        Formbau::neu<QLabel>(this, QStringLiteral("Label2"), {}, QStringLiteral("Freier Speicher auf dem USB-Stick:"));
+    lblGesSpace = Formbau::neu<QLabel>(this, QStringLiteral("lblGesSpace"), {}, QStringLiteral("Größe USB-Stick:"));
+    lblGesSpace->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A black outline around the free-space bar; the required-space bar sits on white.
+    Shape1 = balkenRahmen(this, "Shape1", QStringLiteral("border: 1px solid black; background: transparent;"));
+    Shape2 = balken(Shape1, "Shape2");
+    lblMb = Formbau::neu<QLabel>(this, QStringLiteral("lblMb"), {});
+    Shape3 = balkenRahmen(this, "Shape3", QStringLiteral("border: 1px solid black; background: white;"));
+    Shape4 = balken(Shape3, "Shape4");
+
+    auto* speicher = new QGridLayout;
+    speicher->addWidget(Label2, 0, 0);
+    speicher->addWidget(Shape1, 0, 1);
+    speicher->addWidget(lblGesSpace, 1, 0);
+    speicher->addWidget(lblMb, 2, 0);
+    speicher->addWidget(Shape3, 2, 1);
+    speicher->setColumnStretch(0, 1);
+    haupt->addLayout(speicher);
+}
+
+void frmAuswahlUSB::dateienAufbauen(QVBoxLayout* haupt)
+{
+    lstDateien = Formbau::neu<QListWidget>(this, QStringLiteral("lstDateien"), {});
+    Label3 = Formbau::etikett(this, QStringLiteral("Label3"), QStringLiteral("Dateiliste zu kopierende Dateien"), {},
+                              lstDateien);
+    lblMeldung = Formbau::neu<QLabel>(this, QStringLiteral("lblMeldung"), {});
+    lblMeldung->setStyleSheet(QStringLiteral("font-weight: bold;"));
+
+    Command1 = Formbau::neu<QPushButton>(this, QStringLiteral("Command1"), {},
+                                         QStringLiteral("Kassolo auf ausgewählten USB-Stick &kopieren"));
+    Command1->setStyleSheet(kHellgruen);
+    Command1->setAutoDefault(false);
+    Command3 = Formbau::neu<QPushButton>(this, QStringLiteral("Command3"), {}, QStringLiteral("&Abbrechen"));
+    Command3->setAutoDefault(false);
+
+    haupt->addWidget(Label3);
+    haupt->addWidget(lstDateien, 1);
+    haupt->addWidget(lblMeldung);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(Command1, 1);
+    knoepfe->addWidget(Command3);
+    haupt->addLayout(knoepfe);
 }
 
 void frmAuswahlUSB::reject()

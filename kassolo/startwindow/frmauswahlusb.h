@@ -10,6 +10,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QVBoxLayout;
 
 class frmAuswahlUSB : public QDialog
 {
@@ -58,7 +59,6 @@ public:
     QPushButton* Command3 = nullptr;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void reject() override;
 
 private slots:
@@ -68,6 +68,9 @@ private slots:
     void Command3_Click();
 
 private:
+    void laufwerkeAufbauen(QVBoxLayout* haupt);
+    void speicherAufbauen(QVBoxLayout* haupt);
+    void dateienAufbauen(QVBoxLayout* haupt);
     void speicherZeigen();
     void bedarfMessen(bool mitBalken);
     void freiBalkenAktualisieren();

@@ -24,18 +24,15 @@ frmLoesche::frmLoesche(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Kassolo löschen"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto* raster = new QGridLayout(this);
-    auto* rahmen = new QGroupBox(this);
-    rahmen->setObjectName(QStringLiteral("Frame1"));
+    auto* rahmen = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame1"), {});
     rahmen->setAccessibleName(QStringLiteral("Kassolo löschen"));
     auto* innen = new QGridLayout(rahmen);
 
     auto* lwText = new QLabel(QStringLiteral("&Laufwerk:"), rahmen);
-    Drive1 = new QComboBox(rahmen);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1 = Formbau::neu<QComboBox>(rahmen, QStringLiteral("Drive1"), {});
     lwText->setBuddy(Drive1);
     auto* oText = new QLabel(QStringLiteral("&Ordner:"), rahmen);
-    Dir1 = new QListWidget(rahmen);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1 = Formbau::neu<QListWidget>(rahmen, QStringLiteral("Dir1"), {});
     oText->setBuddy(Dir1);
     auto* links = new QVBoxLayout;
     links->addWidget(lwText);
@@ -44,23 +41,20 @@ frmLoesche::frmLoesche(QWidget* parent) : QDialog(parent)
     links->addWidget(Dir1);
     innen->addLayout(links, 0, 0, 3, 1);
 
-    lblFileName = new QLabel(rahmen);
-    lblFileName->setObjectName(QStringLiteral("lblFileName"));
+    lblFileName = Formbau::neu<QLabel>(rahmen, QStringLiteral("lblFileName"), {});
     lblFileName->setAlignment(Qt::AlignCenter);
     lblFileName->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
-    File1 = new QListWidget(rahmen);
-    File1->setObjectName(QStringLiteral("File1"));
+    File1 = Formbau::neu<QListWidget>(rahmen, QStringLiteral("File1"), {});
     File1->setAccessibleName(QStringLiteral("Haushaltsbücher"));
-    cmdOK = new QPushButton(QStringLiteral("Kassolo &löschen"), rahmen);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = Formbau::neu<QPushButton>(rahmen, QStringLiteral("cmdOK"), {}, QStringLiteral("Kassolo &löschen"));
     cmdOK->setDefault(true);
     innen->addWidget(lblFileName, 0, 1);
     innen->addWidget(File1, 1, 1);
     innen->addWidget(cmdOK, 2, 1);
     raster->addWidget(rahmen, 0, 0);
 
-    cmdCancel = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel = Formbau::neu<BildKnopf>(this, QStringLiteral("cmdCancel"), {}, QStringLiteral("schliessen"),
+                                        QStringLiteral("Fenster schließen"), QString());
     raster->addWidget(cmdCancel, 1, 0, Qt::AlignRight);
     setFixedSize(Twips::px(8130), Twips::px(4710));
 

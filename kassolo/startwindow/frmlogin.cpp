@@ -4,6 +4,7 @@
 #include "buch/global.h"
 #include "buch/passwort.h"
 #include "dialoge.h"
+#include "formbau.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -19,16 +20,13 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto* raster = new QGridLayout(this);
     auto* label = new QLabel(QStringLiteral("&Kennwort:"), this);
-    txtPassword = new QLineEdit(this);
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword = Formbau::neu<QLineEdit>(this, QStringLiteral("txtPassword"), {});
     txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword->setMinimumWidth(220);
     label->setBuddy(txtPassword);
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = Formbau::neu<QPushButton>(this, QStringLiteral("cmdOK"), {}, QStringLiteral("&OK"));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel = Formbau::neu<QPushButton>(this, QStringLiteral("cmdCancel"), {}, QStringLiteral("&Abbrechen"));
     raster->addWidget(label, 0, 0);
     raster->addWidget(txtPassword, 0, 1);
     auto* knoepfe = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "barrierefrei.h"
 #include "buch/global.h"
+#include "formbau.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -17,15 +18,14 @@ frmNeuAnlegen::frmNeuAnlegen(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Kassolo anlegen"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto* aussen = new QVBoxLayout(this);
-    auto* rahmen = new QGroupBox(QStringLiteral("Treffen Sie eine Auswahl"), this);
-    rahmen->setObjectName(QStringLiteral("Frame1"));
+    auto* rahmen =
+        Formbau::neu<QGroupBox>(this, QStringLiteral("Frame1"), {}, QStringLiteral("Treffen Sie eine Auswahl"));
     auto* spalte = new QVBoxLayout(rahmen);
     auto* gruppe = new QButtonGroup(this);
     const QString texte[3] = {QString(), QStringLiteral("Neues Jahr anlegen"),
                               QStringLiteral("weiteres Kassolo für dieses Jahr anlegen")};
     for (int i = 0; i < 3; ++i) {
-        Option1[i] = new QRadioButton(texte[i], rahmen);
-        Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        Option1[i] = Formbau::neu<QRadioButton>(rahmen, QStringLiteral("Option1_%1").arg(i), {}, texte[i]);
         gruppe->addButton(Option1[i], i);
         if (i > 0)
             spalte->addWidget(Option1[i]);
@@ -35,10 +35,8 @@ frmNeuAnlegen::frmNeuAnlegen(QWidget* parent) : QDialog(parent)
     Option1[0]->setChecked(true);
     aussen->addWidget(rahmen);
 
-    Command1 = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("&Auswahl übernehmen"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command1 = Formbau::neu<QPushButton>(this, QStringLiteral("Command1"), {}, QStringLiteral("&Abbrechen"));
+    Command2 = Formbau::neu<QPushButton>(this, QStringLiteral("Command2"), {}, QStringLiteral("&Auswahl übernehmen"));
     Command2->setDefault(true);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();

@@ -2,6 +2,7 @@
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "formbau.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -56,19 +57,17 @@ frmNeuBenutzer::frmNeuBenutzer(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmNeuBenutzer"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = Formbau::neu<QLabel>(this, QStringLiteral("Picture1"), {});
     Picture1->setPixmap(startknoepfeBild());
     Picture1->setGeometry(0, 0, 380, 308);
     Picture1->setAccessibleName(QStringLiteral("Die Schaltflächen des Startfensters"));
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = Formbau::neu<QLabel>(this, QStringLiteral("Label1"), {});
     Label1->setWordWrap(true);
     Label1->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold; font-size: 12pt;"));
     Label1->setGeometry(390, 10, 330, 260);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = Formbau::neu<BildKnopf>(this, QStringLiteral("Command2"), {}, QStringLiteral("schliessen"),
+                                       QStringLiteral("Fenster schließen"), QString());
     connect(Command2, &QAbstractButton::clicked, this, &QDialog::accept);
     Picture1->installEventFilter(this);
     Label1->installEventFilter(this);

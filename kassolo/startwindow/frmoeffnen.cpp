@@ -4,6 +4,7 @@
 #include "buch/global.h"
 #include "buch/startlogik.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "mainwindow/hauptansicht.h"
 #include "twips.h"
 
@@ -22,25 +23,19 @@ frmOeffnen::frmOeffnen(Buchwechsel& haupt, QWidget* parent) : QDialog(parent), m
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Twips::px(3255), Twips::px(4710));
 
-    lblFileName = new QLabel(this);
-    lblFileName->setObjectName(QStringLiteral("lblFileName"));
-    lblFileName->setGeometry(Twips::rechteck(60, 120, 3120, 300));
+    lblFileName = Formbau::neu<QLabel>(this, QStringLiteral("lblFileName"), {60, 120, 3120, 300});
     lblFileName->setFrameShape(QFrame::Box);
     lblFileName->setAlignment(Qt::AlignCenter);
     lblFileName->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    filFiles = new QListWidget(this);
-    filFiles->setObjectName(QStringLiteral("filFiles"));
-    filFiles->setGeometry(Twips::rechteck(120, 480, 3000, 3405));
+    filFiles = Formbau::neu<QListWidget>(this, QStringLiteral("filFiles"), {120, 480, 3000, 3405});
     filFiles->setAccessibleName(QStringLiteral("Haushaltsbücher"));
     filFiles->setStyleSheet(QStringLiteral("QListWidget { color: #000080; background: white; }"));
     filFiles->addItems(Startlogik::buecher(Global::gDatenPfad));
-    cmdCancel = new QPushButton(QStringLiteral("&Abbruch"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(Twips::rechteck(120, 4020, 1450, 615));
+    cmdCancel = Formbau::neu<QPushButton>(this, QStringLiteral("cmdCancel"), {120, 4020, 1450, 615},
+                                          QStringLiteral("&Abbruch"));
     cmdCancel->setAutoDefault(false);
-    cmdOK = new QPushButton(QStringLiteral("&Öffnen"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(Twips::rechteck(1680, 4020, 1450, 615));
+    cmdOK =
+        Formbau::neu<QPushButton>(this, QStringLiteral("cmdOK"), {1680, 4020, 1450, 615}, QStringLiteral("&Öffnen"));
     cmdOK->setDefault(true);
     for (QPushButton* k : {cmdCancel, cmdOK})
         k->setStyleSheet(QStringLiteral("font-weight: bold;"));

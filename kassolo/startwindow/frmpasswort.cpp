@@ -31,8 +31,8 @@ frmPasswort::frmPasswort(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral(" Passwort einrichten"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto* aussen = new QVBoxLayout(this);
-    Frame1 = new QGroupBox(QStringLiteral("Wenn Sie den Zugang durch ein Passwort schützen wollen ..."), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame1"), {},
+                                     QStringLiteral("Wenn Sie den Zugang durch ein Passwort schützen wollen ..."));
     auto* raster = new QGridLayout(Frame1);
     lblAltPw = new QLabel(QStringLiteral("&altes Kennwort eingeben"), Frame1);
     txtAltPw = new QLineEdit(Frame1);

@@ -6,6 +6,7 @@
 #include "dialoge.h"
 #include "startwindow/frmsplash.h"
 #include "buch/startlogik.h"
+#include "formbau.h"
 #include "programm.h"
 #include "twips.h"
 
@@ -26,27 +27,25 @@ frmPfadDatenbank::frmPfadDatenbank(bool portabel, QWidget* parent) : QDialog(par
     setWindowTitle(QStringLiteral("Pfad für Daten Kassolo festlegen"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    Label1 = new QLabel(
-        QStringLiteral("Unter dem von Ihnen ausgewählten Pfad werden alle Daten und Einstellungen gespeichert."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = Formbau::neu<QLabel>(
+        this, QStringLiteral("Label1"), {},
+        QStringLiteral("Unter dem von Ihnen ausgewählten Pfad werden alle Daten und Einstellungen gespeichert."));
     Label1->setWordWrap(true);
-    Command2 = new QPushButton(QStringLiteral("Verzeichnis für Datenbank und Einstellungen auswählen"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = Formbau::neu<QPushButton>(this, QStringLiteral("Command2"), {},
+                                         QStringLiteral("Verzeichnis für Datenbank und Einstellungen auswählen"));
     Command2->setAutoDefault(false);
-    Label2 = new QLabel(QStringLiteral("Pfad für Datenbank:"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    lblFileName = new QLabel(this);
-    lblFileName->setObjectName(QStringLiteral("lblFileName"));
+    Label2 = Formbau::neu<QLabel>(this, QStringLiteral("Label2"), {}, QStringLiteral("Pfad für Datenbank:"));
+    lblFileName = Formbau::neu<QLabel>(this, QStringLiteral("lblFileName"), {});
     lblFileName->setWordWrap(true);
     lblFileName->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold;"));
     lblFileName->setMinimumHeight(2 * lblFileName->fontMetrics().lineSpacing() + 4);
     Label2->setBuddy(lblFileName);
-    cmdOK = new QPushButton(QStringLiteral("&Pfad für Datenbank übernehmen"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK =
+        Formbau::neu<QPushButton>(this, QStringLiteral("cmdOK"), {}, QStringLiteral("&Pfad für Datenbank übernehmen"));
     cmdOK->setEnabled(false);
     cmdOK->setDefault(true);
-    Command1 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = Formbau::neu<BildKnopf>(this, QStringLiteral("Command1"), {}, QStringLiteral("schliessen"),
+                                       QStringLiteral("Fenster schließen"), QString());
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(16, 16, 16, 16);

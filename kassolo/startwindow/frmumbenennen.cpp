@@ -37,70 +37,11 @@ frmUmbenennen::frmUmbenennen(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Datenbank Kassolo umbenennen"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto* raster = new QGridLayout(this);
+    ordnerAufbauen(raster);
+    rahmenAufbauen(raster);
 
-    auto* links = new QVBoxLayout;
-    auto* lwText = new QLabel(QStringLiteral("&Laufwerk:"), this);
-    Drive1 = new QComboBox(this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    lwText->setBuddy(Drive1);
-    auto* oText = new QLabel(QStringLiteral("&Ordner:"), this);
-    dirDirectory = new QListWidget(this);
-    dirDirectory->setObjectName(QStringLiteral("dirDirectory"));
-    oText->setBuddy(dirDirectory);
-    links->addWidget(lwText);
-    links->addWidget(Drive1);
-    links->addWidget(oText);
-    links->addWidget(dirDirectory);
-    raster->addLayout(links, 0, 0);
-
-    auto* rahmen = new QGroupBox(this);
-    rahmen->setObjectName(QStringLiteral("Frame1"));
-    rahmen->setAccessibleName(QStringLiteral("Kassolo umbenennen"));
-    auto* rechts = new QGridLayout(rahmen);
-    lblFileName = new QLabel(rahmen);
-    lblFileName->setObjectName(QStringLiteral("lblFileName"));
-    lblFileName->setAlignment(Qt::AlignCenter);
-    lblFileName->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
-    filFiles = new QListWidget(rahmen);
-    filFiles->setObjectName(QStringLiteral("filFiles"));
-    filFiles->setAccessibleName(QStringLiteral("Haushaltsbücher"));
-    Label5 = new QLabel(QStringLiteral("Umbenennen:"), rahmen);
-    txtBenutzer = new QLineEdit(rahmen);
-    txtBenutzer->setObjectName(QStringLiteral("txtBenutzer"));
-    txtBenutzer->setMaxLength(25);
-    txtBenutzer->setToolTip(QStringLiteral("Geben Sie einen neuen Namen für das Kassolo ein. (max 25 Zeichen)"));
-    txtBenutzer->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[^") + QRegularExpression::escape(Buchdateien::verboteneZeichen) +
-                           QStringLiteral("]*")),
-        txtBenutzer));
-    Label5->setBuddy(txtBenutzer);
-    Label1 = new QLabel(QStringLiteral("Eingabe Jahr:"), rahmen);
-    Text1 = new QLineEdit(rahmen);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMaxLength(4);
-    Text1->setAlignment(Qt::AlignCenter);
-    Text1->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    Text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), Text1));
-    Label1->setBuddy(Text1);
-    Label3 = new QLabel(QStringLiteral("Nur ganze Jahreszahlen eingeben! z.B.: 2008"), rahmen);
-    cmdOK = new QPushButton(QStringLiteral("Auswahl &Umbenennen"), rahmen);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setVisible(false);
-    cmdOK->setAutoDefault(false);
-    // A click leaves the focus where it is: the year is checked by the button itself.
-    cmdOK->setFocusPolicy(Qt::TabFocus);
-    rechts->addWidget(lblFileName, 0, 0, 1, 2);
-    rechts->addWidget(filFiles, 1, 0, 1, 2);
-    rechts->addWidget(Label5, 2, 0);
-    rechts->addWidget(txtBenutzer, 2, 1);
-    rechts->addWidget(Label1, 3, 0);
-    rechts->addWidget(Text1, 3, 1);
-    rechts->addWidget(Label3, 4, 1);
-    rechts->addWidget(cmdOK, 5, 1);
-    raster->addWidget(rahmen, 0, 1);
-
-    cmdCancel = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel = Formbau::neu<BildKnopf>(this, QStringLiteral("cmdCancel"), {}, QStringLiteral("schliessen"),
+                                        QStringLiteral("Fenster schließen"), QString());
     cmdCancel->setFocusPolicy(Qt::TabFocus);
     raster->addWidget(cmdCancel, 1, 1, Qt::AlignRight);
     setFixedSize(Twips::px(10515), Twips::px(6285));
@@ -123,6 +64,62 @@ frmUmbenennen::frmUmbenennen(QWidget* parent) : QDialog(parent)
     Formbau::erstesZeigen(
         this, [this] { Form_Activate(); }, Formbau::Mitte::Bildschirm);
     Barrierefrei::namenSetzen(this);
+}
+
+void frmUmbenennen::ordnerAufbauen(QGridLayout* raster)
+{
+    Drive1 = Formbau::neu<QComboBox>(this, QStringLiteral("Drive1"), {});
+    QLabel* lwText = Formbau::etikett(this, QString(), QStringLiteral("&Laufwerk:"), {}, Drive1);
+    dirDirectory = Formbau::neu<QListWidget>(this, QStringLiteral("dirDirectory"), {});
+    QLabel* oText = Formbau::etikett(this, QString(), QStringLiteral("&Ordner:"), {}, dirDirectory);
+    auto* links = new QVBoxLayout;
+    links->addWidget(lwText);
+    links->addWidget(Drive1);
+    links->addWidget(oText);
+    links->addWidget(dirDirectory);
+    raster->addLayout(links, 0, 0);
+}
+
+void frmUmbenennen::rahmenAufbauen(QGridLayout* raster)
+{
+    auto* rahmen = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame1"), {});
+    rahmen->setAccessibleName(QStringLiteral("Kassolo umbenennen"));
+    lblFileName = Formbau::neu<QLabel>(rahmen, QStringLiteral("lblFileName"), {});
+    lblFileName->setAlignment(Qt::AlignCenter);
+    lblFileName->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
+    filFiles = Formbau::neu<QListWidget>(rahmen, QStringLiteral("filFiles"), {});
+    filFiles->setAccessibleName(QStringLiteral("Haushaltsbücher"));
+    txtBenutzer = Formbau::neu<QLineEdit>(rahmen, QStringLiteral("txtBenutzer"), {});
+    txtBenutzer->setMaxLength(25);
+    txtBenutzer->setToolTip(QStringLiteral("Geben Sie einen neuen Namen für das Kassolo ein. (max 25 Zeichen)"));
+    txtBenutzer->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[^") + QRegularExpression::escape(Buchdateien::verboteneZeichen) +
+                           QStringLiteral("]*")),
+        txtBenutzer));
+    Label5 = Formbau::etikett(rahmen, QString(), QStringLiteral("Umbenennen:"), {}, txtBenutzer);
+    Text1 = Formbau::neu<QLineEdit>(rahmen, QStringLiteral("Text1"), {});
+    Text1->setMaxLength(4);
+    Text1->setAlignment(Qt::AlignCenter);
+    Text1->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    Text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), Text1));
+    Label1 = Formbau::etikett(rahmen, QString(), QStringLiteral("Eingabe Jahr:"), {}, Text1);
+    Label3 = Formbau::neu<QLabel>(rahmen, QString(), {}, QStringLiteral("Nur ganze Jahreszahlen eingeben! z.B.: 2008"));
+    cmdOK = Formbau::neu<QPushButton>(rahmen, QStringLiteral("cmdOK"), {}, QStringLiteral("Auswahl &Umbenennen"));
+    cmdOK->setVisible(false);
+    cmdOK->setAutoDefault(false);
+    // A click leaves the focus where it is: the year is checked by the button itself.
+    cmdOK->setFocusPolicy(Qt::TabFocus);
+
+    auto* rechts = new QGridLayout(rahmen);
+    rechts->addWidget(lblFileName, 0, 0, 1, 2);
+    rechts->addWidget(filFiles, 1, 0, 1, 2);
+    rechts->addWidget(Label5, 2, 0);
+    rechts->addWidget(txtBenutzer, 2, 1);
+    rechts->addWidget(Label1, 3, 0);
+    rechts->addWidget(Text1, 3, 1);
+    rechts->addWidget(Label3, 4, 1);
+    rechts->addWidget(cmdOK, 5, 1);
+    raster->addWidget(rahmen, 0, 1);
 }
 
 QString frmUmbenennen::ordner() const { return m_ordner->ordner(); }

@@ -6,6 +6,7 @@
 class BildKnopf;
 class LaufwerkOrdnerWahl;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -41,6 +42,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void ordnerAufbauen(QGridLayout* raster);
+    void rahmenAufbauen(QGridLayout* raster);
     void filFiles_Click();
     void dateienLesen();
     void jahrMeldung();

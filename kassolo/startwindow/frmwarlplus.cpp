@@ -3,6 +3,7 @@
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "buch/global.h"
+#include "formbau.h"
 #include "plattform.h"
 #include "startwindow/programmstart.h"
 
@@ -18,21 +19,18 @@ frmWarlPlus::frmWarlPlus(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral(" Warlino auswählen"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    Option1[0] = new QRadioButton(QStringLiteral("Warlino Standard"), this);
-    Option1[0]->setObjectName(QStringLiteral("Option1_0"));
+    Option1[0] = Formbau::neu<QRadioButton>(this, QStringLiteral("Option1_0"), {}, QStringLiteral("Warlino Standard"));
     Option1[0]->setChecked(true);
-    Option1[1] = new QRadioButton(QStringLiteral("Warlino PLUS  (Zusätzliche Spalte für Märkte)"), this);
-    Option1[1]->setObjectName(QStringLiteral("Option1_1"));
-    Command1 = new QPushButton(QStringLiteral("Auswahl übernehmen"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Option1[1] = Formbau::neu<QRadioButton>(this, QStringLiteral("Option1_1"), {},
+                                            QStringLiteral("Warlino PLUS  (Zusätzliche Spalte für Märkte)"));
+    Command1 = Formbau::neu<QPushButton>(this, QStringLiteral("Command1"), {}, QStringLiteral("Auswahl übernehmen"));
     Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Image1 = new BildKnopf(QStringLiteral("einkauf"), QStringLiteral("Mehr Info"), QString(), this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Command2 = Formbau::neu<QPushButton>(this, QStringLiteral("Command2"), {}, QStringLiteral("&Abbrechen"));
+    Image1 = Formbau::neu<BildKnopf>(this, QStringLiteral("Image1"), {}, QStringLiteral("einkauf"),
+                                     QStringLiteral("Mehr Info"), QString());
     // A link, so that the help page can be reached with the keyboard too.
-    Label1 = new QLabel(QStringLiteral("<a href=\"hilfe\" style=\"color:#000080;\">Mehr Info</a>"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = Formbau::neu<QLabel>(this, QStringLiteral("Label1"), {},
+                                  QStringLiteral("<a href=\"hilfe\" style=\"color:#000080;\">Mehr Info</a>"));
     Label1->setAccessibleName(QStringLiteral("Mehr Info"));
     Label1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
 

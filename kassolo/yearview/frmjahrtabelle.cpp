@@ -10,6 +10,7 @@
 #include "flexgrid.h"
 #include "flexgridhtml.h"
 #include "flextabelle.h"
+#include "formbau.h"
 #include "monate.h"
 #include "plattform.h"
 #include "tabellendruck.h"
@@ -72,13 +73,11 @@ frmJahrTabelle::frmJahrTabelle(Buch& buch, std::optional<Art> art, QWidget* pare
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(Symbole::symbol(QStringLiteral("jahr")));
 
-    VSFlexGrid1 = new FlexGrid(this);
-    VSFlexGrid1->setObjectName(QStringLiteral("VSFlexGrid1"));
+    VSFlexGrid1 = Formbau::neu<FlexGrid>(this, QStringLiteral("VSFlexGrid1"), {});
     VSFlexGrid1->tabellenAnsicht()->setAccessibleName(windowTitle().trimmed());
     VSFlexGrid1->setAuswahlZeigen(false); // a read-only table: nothing is drawn selected
 
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = Formbau::neu<QFrame>(this, QStringLiteral("Frame1"), {});
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     platz(Frame1, art ? 120 : 60, 0, 8175, 795);
 
@@ -86,8 +85,7 @@ frmJahrTabelle::frmJahrTabelle(Buch& buch, std::optional<Art> art, QWidget* pare
     fett.setPointSizeF(9.75);
     fett.setBold(true);
     auto knopf = [&](const char* name, const QString& text, int l, int b) {
-        auto* k = new QPushButton(text, Frame1);
-        k->setObjectName(QLatin1String(name));
+        auto* k = Formbau::neu<QPushButton>(Frame1, QLatin1String(name), {}, text);
         k->setFont(fett);
         k->setAutoDefault(false);
         platz(k, l, 180, b, 555);
@@ -98,14 +96,12 @@ frmJahrTabelle::frmJahrTabelle(Buch& buch, std::optional<Art> art, QWidget* pare
     Check1 = knopf("Check1", kBudgetEin, 3120, 3135);
     Check1->setCheckable(true);
 
-    Label2 = new QLabel(QStringLiteral("Schriftgröße anpassen"), Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = Formbau::neu<QLabel>(Frame1, QStringLiteral("Label2"), {}, QStringLiteral("Schriftgröße anpassen"));
     platz(Label2, 6300, 165, 2055, 210);
     // The caption needs more room in the fonts here than in the old dialog font.
     Label2->adjustSize();
     Label2->resize(std::max(Label2->width(), px(2055)), Label2->height());
-    Combo1 = new QComboBox(Frame1);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1 = Formbau::neu<QComboBox>(Frame1, QStringLiteral("Combo1"), {});
     for (int groesse = 6; groesse <= 12; ++groesse)
         Combo1->addItem(QString::number(groesse));
     Combo1->setCurrentText(QStringLiteral("8"));
@@ -114,8 +110,8 @@ frmJahrTabelle::frmJahrTabelle(Buch& buch, std::optional<Art> art, QWidget* pare
 
     Frame1->resize(std::max(Frame1->width(), Label2->geometry().right() + px(120)), Frame1->height());
 
-    cmdClose = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    cmdClose->setObjectName(art ? QStringLiteral("Command2") : QStringLiteral("cmdClose"));
+    cmdClose = Formbau::neu<BildKnopf>(this, art ? QStringLiteral("Command2") : QStringLiteral("cmdClose"), {},
+                                       QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString());
     cmdClose->setFixedSize(px(555), px(555));
 
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });

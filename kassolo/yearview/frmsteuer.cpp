@@ -25,8 +25,7 @@ namespace {
 
 QPushButton* knopf(const QString& text, const char* name, int breiteTwips, QWidget* eltern)
 {
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(QLatin1String(name));
+    auto* k = Formbau::neu<QPushButton>(eltern, QLatin1String(name), {}, text);
     QFont f = k->font();
     f.setBold(true);
     f.setPointSizeF(9.75);
@@ -44,13 +43,12 @@ frmSteuer::frmSteuer(Buch& buch, QWidget* parent) : QDialog(parent), m_buch(buch
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
-    VSFlexGrid1 = new FlexGrid(this);
-    VSFlexGrid1->setObjectName(QStringLiteral("VSFlexGrid1"));
+    VSFlexGrid1 = Formbau::neu<FlexGrid>(this, QStringLiteral("VSFlexGrid1"), {});
     VSFlexGrid1->tabellenAnsicht()->setAccessibleName(QStringLiteral("Steuerabzugfähige Kosten"));
     Command5 = knopf(QStringLiteral("&Export HTML"), "Command5", 1980, this);
     Command1 = knopf(QStringLiteral("&Drucken"), "Command1", 1815, this);
-    Command2 = new BildKnopf(QStringLiteral("schliessen"), QStringLiteral("Fenster schließen"), QString(), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = Formbau::neu<BildKnopf>(this, QStringLiteral("Command2"), {}, QStringLiteral("schliessen"),
+                                       QStringLiteral("Fenster schließen"), QString());
     Command2->resize(Twips::px(555), Twips::px(555));
 
     connect(Command1, &QPushButton::clicked, this, &frmSteuer::Command1_Click);

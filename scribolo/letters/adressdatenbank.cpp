@@ -25,6 +25,12 @@ QString Adressdatenbank::alleNachName()
     return QStringLiteral("select * from Addressen Order by Nachname COLLATE DEUTSCH, Nr");
 }
 
+QString Adressdatenbank::alleNachPlz()
+{
+    return QStringLiteral("select * from Addressen Order by Postleitzahl COLLATE DEUTSCH, Nachname COLLATE DEUTSCH, "
+                          "Vorname COLLATE DEUTSCH, Nr");
+}
+
 QString Adressdatenbank::briefkopf() { return QStringLiteral("select * from Briefkopf"); }
 QString Adressdatenbank::optionen() { return QStringLiteral("select * from Optionen"); }
 
@@ -44,10 +50,11 @@ bool Adressdatenbank::adresseSuchen(RecordSet& rs, const QString& text)
         {text, text, text, text});
 }
 
-bool Adressdatenbank::gruppeFiltern(RecordSet& rs, const QString& gruppe)
+bool Adressdatenbank::gruppeFiltern(RecordSet& rs, const QString& gruppe, bool nachPlz)
 {
-    return rs.setRecordSource(QStringLiteral("select * from Addressen where beginntmit(Gruppe, ?) "
-                                             "Order by Nachname COLLATE DEUTSCH, Vorname COLLATE DEUTSCH, Nr"),
+    const QString ordnung = nachPlz ? QStringLiteral("Postleitzahl COLLATE DEUTSCH, ") : QString();
+    return rs.setRecordSource(QStringLiteral("select * from Addressen where beginntmit(Gruppe, ?) Order by ") +
+                                  ordnung + QStringLiteral("Nachname COLLATE DEUTSCH, Vorname COLLATE DEUTSCH, Nr"),
                               {gruppe});
 }
 

@@ -27,6 +27,8 @@ QString alleNachName();
 QString briefkopf();
 QString optionen();
 
+// Every address by postcode, then by name.
+QString alleNachPlz();
 // The addresses whose last or first name contains the text (as typed: "%", "_" and "*"
 // are plain characters; case ignored, umlauts included), by last name.
 [[nodiscard]] bool nameSuchen(RecordSet& rs, const QString& text);
@@ -34,8 +36,9 @@ QString optionen();
 // The addresses whose last name, first name, street or town contains the text (as typed,
 // case ignored, umlauts included), by last name.
 [[nodiscard]] bool adresseSuchen(RecordSet& rs, const QString& text);
-// The addresses whose group begins with the text (as typed), by last and first name.
-[[nodiscard]] bool gruppeFiltern(RecordSet& rs, const QString& gruppe);
+// The addresses whose group begins with the text (as typed, case ignored; an address
+// without a group never matches), by last and first name, or first by postcode.
+[[nodiscard]] bool gruppeFiltern(RecordSet& rs, const QString& gruppe, bool nachPlz = false);
 // The one address with that Nr (none when it is gone).
 [[nodiscard]] bool nachNr(RecordSet& rs, qint64 nr);
 

@@ -9,7 +9,10 @@
 #include "textformate.h"
 
 #include "letters/briefbau.h"
+#include "letters/frmbausteine.h"
 #include "letters/frmbrief.h"
+#include "letters/frmbsteinfuegen.h"
+#include "letters/hilfebilder.h"
 
 #include <QDate>
 
@@ -75,6 +78,18 @@ void mitVorlage(frmMDIParent& rahmen)
 void BriefeAnmelden(frmMDIParent& rahmen)
 {
     rahmen.fensterliste().anmelden(QStringLiteral("frmBrief"), [&rahmen] { formZeigen(rahmen); });
+    rahmen.fensterliste().anmelden(QStringLiteral("frmBausteine"), [&rahmen] {
+        frmBausteine editor(Global::gDatenPfad, 0, &rahmen);
+        editor.exec();
+    });
+    rahmen.fensterliste().anmelden(QStringLiteral("frmBstEinfuegen"), [&rahmen] {
+        frmBstEinfuegen fenster(Global::gDatenPfad, Global::aktiv(), &rahmen);
+        fenster.exec();
+    });
+    rahmen.fensterliste().anmelden(QStringLiteral("hilfe3"), [&rahmen] {
+        hilfe3 hilfe(&rahmen);
+        hilfe.exec();
+    });
     rahmen.BriefErstellen = [] { erstellen(); };
     rahmen.BriefMitVorlage = [&rahmen] { mitVorlage(rahmen); };
 }

@@ -1,6 +1,9 @@
 #include "letters/briefbau.h"
 
+#include "letters/textbaustein.h"
 #include "monate.h"
+#include "textdokument.h"
+#include "textformate.h"
 #include "textsteuerung.h"
 
 #include <QFileInfo>
@@ -48,7 +51,7 @@ void farbe(TextSteuerung& tx, const QString& rgb)
 class Schreiber
 {
 public:
-    Schreiber(TextSteuerung& tx, const Briefdaten& b) : tx(tx), b(b) {}
+    Schreiber(TextSteuerung& tx, const Briefdaten& b, const Briefbau::Variante& v) : tx(tx), b(b), v(v) {}
 
     void rein(const QString& text) { tx.setSelText(text); }
 
@@ -63,7 +66,16 @@ public:
             zeile = QStringLiteral("Frau");
         else if (anrede == QLatin1String("Lieber") || anrede == QLatin1String("Lieber Bruder"))
             zeile = QStringLiteral("Herrn");
-        else if (!anrede.isEmpty() && anrede != QLatin1String("Firma") && anrede != QLatin1String("Hallo"))
+        else if (v.anredeZeileNurBekannte) {
+            static const QStringList bekannt = {QStringLiteral("Herrn"),   QStringLiteral("Frau"),
+                                                QStringLiteral("Frl."),    QStringLiteral("Frau Dr."),
+                                                QStringLiteral("Familie"), QStringLiteral("An die"),
+                                                QStringLiteral("An das")};
+            if (anrede == QLatin1String("Firma"))
+                zeile = QStringLiteral("Firma ");
+            else if (bekannt.contains(anrede))
+                zeile = anrede;
+        } else if (!anrede.isEmpty() && anrede != QLatin1String("Firma") && anrede != QLatin1String("Hallo"))
             zeile = anrede;
         if (!zeile.isEmpty())
             rein(einzug + zeile + Absatz);
@@ -92,14 +104,19 @@ public:
         groesse(tx, b[E::GroesseRechts]);
     }
 
-    void adresseLinks()
+    void absender(const QString& einzug)
     {
         if (b.an(E::AbsenderZeigen)) {
             tx.setFontSize(7);
-            rein(b[E::AbsenderZeile] + Absatz + Absatz);
+            rein(einzug + b[E::AbsenderZeile] + Absatz.repeated(v.absenderUmbrueche));
         }
+    }
+
+    void adresseLinks()
+    {
+        absender(QString());
         groesse(tx, b[E::GroesseLinks]);
-        tx.setFontBold(true);
+        tx.setFontBold(v.adresseFett);
         anredeZeilen(QString());
         zuHaenden(QString());
         rein(b[E::Strasse]);
@@ -115,12 +132,9 @@ public:
         double mm = 0;
         if (zahl(b[E::AbstandLinks], &mm))
             tx.setTabPos(qRound(mm * TwipsJeMm));
-        if (b.an(E::AbsenderZeigen)) {
-            tx.setFontSize(7);
-            rein(T4 + b[E::AbsenderZeile] + Absatz + Absatz);
-        }
+        absender(T4);
         groesse(tx, b[E::GroesseRechts]);
-        tx.setFontBold(true);
+        tx.setFontBold(v.adresseFett);
         anredeZeilen(T4);
         zuHaenden(T4);
         // Every line of the street, each at the address tab stop; blank further lines
@@ -141,8 +155,26 @@ public:
         groesse(tx, b[E::TextGroesse]);
         tx.setFontBold(false);
         rein(Absatz + Absatz + Absatz);
+        const QString tag = b[E::DatumText].isEmpty() ? Briefbau::datumText(heute) : b[E::DatumText];
+        if (v.zeichenNebenDatum) {
+            // Labels and date in one right-aligned line, the values in the line below.
+            const QString& unser = b[E::UnserZeichen];
+            const bool zeichen = !unser.isEmpty() || !b[E::IhrZeichen].isEmpty();
+            if (zeichen) {
+                rein(QStringLiteral("Unser Zeichen:\t\t"));
+                rein(QStringLiteral("Ihr Zeichen:\t\t"));
+            }
+            tx.setAlignment(1);
+            rein(tag);
+            if (zeichen) {
+                rein(Absatz);
+                rein(unser + QStringLiteral("\t\t\t"));
+                rein(b[E::IhrZeichen]);
+            }
+            return;
+        }
         tx.setAlignment(1);
-        rein(Briefbau::datumText(heute));
+        rein(tag);
         rein(Absatz + Absatz + Absatz);
         tx.setAlignment(0);
     }
@@ -150,7 +182,7 @@ public:
     void zeichenBetreffBezug()
     {
         const QString& unser = b[E::UnserZeichen];
-        if (!unser.isEmpty() || !b[E::IhrZeichen].isEmpty()) {
+        if (!v.zeichenNebenDatum && (!unser.isEmpty() || !b[E::IhrZeichen].isEmpty())) {
             rein(QStringLiteral("Unser Zeichen: ") + unser);
             rein(QString(qMax(0, 30 - int(unser.size())), QLatin1Char(' ')));
             rein(QStringLiteral("Ihr Zeichen: ") + b[E::IhrZeichen]);
@@ -158,11 +190,11 @@ public:
         rein(Absatz + Absatz);
         tx.setAlignment(0);
         if (!b[E::Betreff].isEmpty())
-            rein(QStringLiteral("Betreff: ") + b[E::Betreff] + Absatz + Absatz);
+            rein((v.betreffEtikett ? QStringLiteral("Betreff: ") : QString()) + b[E::Betreff] + Absatz + Absatz);
         if (!b[E::Bezug].isEmpty())
             rein(QStringLiteral("Bezug: ") + b[E::Bezug] + Absatz);
         rein(Absatz);
-        if (!b[E::MitgliedsNr].isEmpty())
+        if (!b[E::MitgliedsNr].isEmpty() || b.an(E::MitgliedsNrZeile))
             rein(QStringLiteral("Mitglieds-Nr.: ") + b[E::MitgliedsNr] + Absatz);
         rein(Absatz + Absatz);
     }
@@ -201,7 +233,7 @@ public:
             return a + QStringLiteral(" ,");
         if (a == QLatin1String("Familie"))
             return QStringLiteral("Sehr geehrte Familie ") + nach + QLatin1Char(',');
-        return QString();
+        return v.anredeSonstAllgemein ? QStringLiteral("Sehr geehrte Damen und Herren, ") : QString();
     }
 
     void anrede()
@@ -237,9 +269,29 @@ public:
         farbe(tx, b[E::KopfFarbe]);
     }
 
+    // The common text of the serial letters with its own formatting, right after the
+    // salutation; the block, when there is one, follows it directly.
+    void gemeinsam()
+    {
+        if (!v.gemeinsam)
+            return;
+        QTextCursor c = tx.textCursor();
+        Textformate::einfuegen(tx.dokument(), c, *v.gemeinsam);
+        tx.setTextCursor(c);
+    }
+
     void schluss()
     {
         rein(Absatz + Absatz);
+        if (v.schlussSchrift) {
+            schrift(tx, b[E::KopfSchrift]);
+            groesse(tx, b[E::KopfGroesse]);
+            tx.setFontBold(false);
+            tx.setFontItalic(false);
+            tx.setFontUnderline(false);
+            tx.setFontStrikethru(false);
+            tx.setForeColor(0);
+        }
         if (b.an(E::GrussSchreiben))
             rein(b[E::Grussformel]);
         rein(Absatz + Absatz + Absatz + Absatz);
@@ -261,12 +313,14 @@ public:
         datum(heute);
         zeichenBetreffBezug();
         anrede();
+        gemeinsam();
         baustein();
         schluss();
     }
 
     TextSteuerung& tx;
     const Briefdaten& b;
+    const Briefbau::Variante& v;
 };
 
 void kopfZeilen(Schreiber& s, const Briefdaten& b)
@@ -289,9 +343,9 @@ void kopfZeilen(Schreiber& s, const Briefdaten& b)
 }
 } // namespace
 
-void Briefbau::erstellen(TextSteuerung& tx, const Briefdaten& b, const QDate& heute)
+void Briefbau::erstellen(TextSteuerung& tx, const Briefdaten& b, const QDate& heute, const Variante& v)
 {
-    Schreiber s(tx, b);
+    Schreiber s(tx, b, v);
     double mm = 0;
     if (zahl(b[E::AbstandOben], &mm))
         tx.setPageMarginT(qRound(mm * TwipsJeMm));
@@ -306,15 +360,50 @@ void Briefbau::erstellen(TextSteuerung& tx, const Briefdaten& b, const QDate& he
     s.abAdresse(heute);
 }
 
-void Briefbau::mitVorlage(TextSteuerung& tx, const Briefdaten& b, const QDate& heute)
+void Briefbau::mitVorlage(TextSteuerung& tx, const Briefdaten& b, const QDate& heute, const Variante& v)
 {
-    Schreiber s(tx, b);
+    Schreiber s(tx, b, v);
     tx.moveCursor(QTextCursor::End);
     groesse(tx, b[E::KopfGroesse]);
+    if (v.vorlageNahtlos)
+        schrift(tx, b[E::KopfSchrift]);
     tx.setAlignment(0);
-    s.rein(Absatz);
+    if (!v.vorlageNahtlos)
+        s.rein(Absatz);
     tx.setFontBold(false);
     s.abAdresse(heute);
+}
+
+Briefbau::Variante Briefbau::Variante::serienbrief(Serie art, const Textdokument* gemeinsam)
+{
+    Variante v;
+    v.absenderUmbrueche = art == Serie::Druck ? 1 : 2;
+    v.zeichenNebenDatum = true;
+    v.betreffEtikett = art == Serie::Vorlage;
+    v.anredeSonstAllgemein = true;
+    v.anredeZeileNurBekannte = true;
+    v.adresseFett = art != Serie::Vorlage;
+    v.schlussSchrift = art != Serie::Vorlage;
+    v.vorlageNahtlos = true;
+    v.gemeinsam = gemeinsam;
+    return v;
+}
+
+void Briefbau::bausteinEintragen(Briefdaten& b, int nr, const Textbaustein* baustein)
+{
+    b[E::BausteinNr] = QString::number(nr);
+    if (!baustein) {
+        b[E::BausteinGroesse] = b[E::BausteinFarbe] = QStringLiteral("0");
+        return;
+    }
+    b[E::BausteinSchrift] = baustein->schrift;
+    b[E::BausteinGroesse] = Briefdaten::zahlText(baustein->groesse);
+    b[E::BausteinText] = baustein->text;
+    b[E::BausteinFarbe] = QString::number(baustein->farbe);
+    b.setze(E::BausteinFett, baustein->fett);
+    b.setze(E::BausteinKursiv, baustein->kursiv);
+    b.setze(E::BausteinUnterstrichen, baustein->unterstrichen);
+    b.setze(E::BausteinDurchgestrichen, baustein->durchgestrichen);
 }
 
 QString Briefbau::datumText(const QDate& tag)

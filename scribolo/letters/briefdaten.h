@@ -1,7 +1,8 @@
 #pragma once
 // The letter record: what the letter form gathers for one letter and a builder types
 // into a document. Entries 1 to 40 of the texts and 1 to 5, 8 to 13 of the switches
-// carry the letter; every text is text, numbers included, as the form's boxes hold them.
+// carry the letter (41 and 6 only the serial letters); every text is text, numbers included, as the form's boxes hold
+// them.
 #include <QString>
 #include <array>
 
@@ -48,6 +49,7 @@ struct Briefdaten {
         BausteinNr = 38,
         BausteinFarbe = 39, // RGB as a whole number
         MitgliedsNr = 40,
+        DatumText = 41, // the date as typed; empty: today's date
     };
     // Index of each switch.
     enum Schalter {
@@ -56,6 +58,7 @@ struct Briefdaten {
         AdresseLinks = 3, // on: address at the left margin, letterhead right-aligned
         AbsenderZeigen = 4,
         AnredeSchreiben = 5,
+        MitgliedsNrZeile = 6, // the member-number line, also with an empty number
         BausteinFett = 8,
         BausteinKursiv = 9,
         BausteinUnterstrichen = 10,

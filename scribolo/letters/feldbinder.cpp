@@ -1,5 +1,6 @@
 #include "letters/feldbinder.h"
 
+#include "dialoge.h"
 #include "recordset.h"
 
 #include <QCheckBox>
@@ -94,5 +95,17 @@ bool Feldbinder::schreiben(QString* fehler)
     for (Bindung& b : m_bindungen)
         if (b.w)
             b.geladen = wertVon(b.w);
+    return true;
+}
+
+bool Feldbinder::alleSchreiben(QWidget* fenster, std::initializer_list<Feldbinder*> binder)
+{
+    QString fehler;
+    for (Feldbinder* b : binder) {
+        if (b && !b->schreiben(&fehler)) {
+            Dialoge::meldung(fenster, QStringLiteral("Data error event hit err:") + fehler);
+            return false;
+        }
+    }
     return true;
 }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <initializer_list>
 
 class QCheckBox;
 class QComboBox;
@@ -32,6 +33,9 @@ public:
     void laden();
     // The changed controls into the current row; true when there was nothing to write.
     [[nodiscard]] bool schreiben(QString* fehler = nullptr);
+    // Every binder's edits into its row; the first failure is shown over the window
+    // ("Data error event hit err:" and the database's text) and stops the writing.
+    [[nodiscard]] static bool alleSchreiben(QWidget* fenster, std::initializer_list<Feldbinder*> binder);
 
 private:
     struct Bindung {

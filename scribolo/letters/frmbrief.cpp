@@ -8,7 +8,11 @@
 #include "twips.h"
 
 #include "letters/adressdatenbank.h"
+#include "letters/briefbau.h"
 #include "letters/feldbinder.h"
+#include "letters/formteile.h"
+#include "letters/frmbausteine.h"
+#include "letters/hilfebilder.h"
 #include "letters/fonttext.h"
 #include "letters/textbaustein.h"
 
@@ -36,37 +40,10 @@
 #include <QVBoxLayout>
 
 namespace {
-const QStringList Groessen = {QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("11"),
-                              QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("18"),
-                              QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("24")};
+using Formteile::bildKnopf;
+using Formteile::feld;
+using Formteile::haken;
 const QColor Hellgruen(192, 255, 192);
-
-QLineEdit* feld(QWidget* eltern, const QString& name, int laenge = 0, const QString& tipp = QString())
-{
-    auto* e = Formbau::neu<QLineEdit>(eltern, name, {});
-    if (laenge > 0)
-        e->setMaxLength(laenge);
-    if (!tipp.isEmpty())
-        e->setToolTip(tipp);
-    return e;
-}
-
-QCheckBox* haken(QWidget* eltern, const QString& name, const QString& text, bool an)
-{
-    auto* k = Formbau::neu<QCheckBox>(eltern, name, {}, text);
-    k->setChecked(an);
-    return k;
-}
-
-QToolButton* bildKnopf(QWidget* eltern, const QString& name, QStyle::StandardPixmap bild, const QString& tipp)
-{
-    auto* k = new QToolButton(eltern);
-    k->setIcon(eltern->style()->standardIcon(bild));
-    k->setToolTip(tipp);
-    k->setAutoRaise(true);
-    Formbau::einrichten(k, name, {});
-    return k;
-}
 
 // A label and its field in one row of a grid.
 void zeile(QGridLayout* g, int r, QWidget* eltern, const QString& name, const QString& text, QWidget* f, int spalte = 0)
@@ -102,10 +79,6 @@ FrmBrief::FrmBrief(const Ordner& ordner, QWidget* eltern) : QDialog(eltern), m_o
     auto* knoepfe = new QHBoxLayout;
     Command10 =
         Formbau::neu<QPushButton>(this, QStringLiteral("Command10"), {}, QStringLiteral("Textbaustein anlegen"));
-    // The text-block editor is not part of the program yet. Once it is, its closing is
-    // followed by aktivieren(false): the options are captioned anew and the body font is
-    // read again, while the chosen address stays.
-    Command10->setEnabled(false);
     Command1 = Formbau::neu<QPushButton>(this, QStringLiteral("Command1"), {}, QStringLiteral("Brief &erstellen"));
     Command1->setToolTip(QStringLiteral("Brief aus Vorgaben erstellen"));
     Command6 = Formbau::neu<QPushButton>(this, QStringLiteral("Command6"), {}, QStringLiteral("&Schließen"));
@@ -119,6 +92,7 @@ FrmBrief::FrmBrief(const Ordner& ordner, QWidget* eltern) : QDialog(eltern), m_o
     haupt->addLayout(rechts, 1);
 
     connect(Command1, &QPushButton::clicked, this, &FrmBrief::briefErstellen);
+    connect(Command10, &QPushButton::clicked, this, &FrmBrief::bausteinAnlegen);
     connect(Command6, &QPushButton::clicked, this, &FrmBrief::schliessenKlick);
     tastenKetten();
 
@@ -318,7 +292,7 @@ QGroupBox* FrmBrief::baueSchrift()
     cboSize = kombi(QStringLiteral("cboSize"), QStringLiteral("Größe Briefkopf"));
     cboSize2 = kombi(QStringLiteral("cboSize2"), QStringLiteral("Größe Brieftext"));
     for (QComboBox* c : {cboSize, cboSize2}) {
-        c->addItems(Groessen);
+        c->addItems(Formteile::groessen());
         c->setCurrentText(QStringLiteral("10"));
     }
     auto gesperrt = [f](const QString& name, const QString& text, const QString& wofuer) {
@@ -420,9 +394,6 @@ QGroupBox* FrmBrief::baueAdressen()
                         QStringLiteral("Adressen - Datenbank suchen und öffnen"));
     Image1 = bildKnopf(f, QStringLiteral("Image1"), QStyle::SP_MessageBoxQuestion,
                        QStringLiteral("Hilfe zu diesem Fenster"));
-    // The help picture of this window is not part of the program yet; once it is, showing
-    // it sets m_hilfeGezeigt.
-    Image1->setEnabled(false);
     g->addWidget(List1, 0, 0, 1, 9);
     g->addWidget(Formbau::etikett(f, QStringLiteral("Label8"), QStringLiteral("Suchen "), {}, txtFind), 1, 0);
     g->addWidget(txtFind, 1, 1, 1, 6);
@@ -438,6 +409,7 @@ QGroupBox* FrmBrief::baueAdressen()
     connect(Command3, &QToolButton::clicked, this, &FrmBrief::adresseSpeichern);
     connect(Command4, &QToolButton::clicked, this, &FrmBrief::adresseLoeschen);
     connect(imgOpen, &QToolButton::clicked, this, &FrmBrief::datenbankOeffnen);
+    connect(Image1, &QToolButton::clicked, this, &FrmBrief::hilfeZeigen);
     connect(cmdAlle, &QPushButton::clicked, this, &FrmBrief::alleAnzeigen);
     connect(List1, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
         if (!m_adressen || !item)
@@ -562,17 +534,9 @@ void FrmBrief::verbinden(std::shared_ptr<Datenbank> db, bool kurz)
         {Text1_0, "Land"},    {txtLkennz, "LaenderKZ"}, {txtMitglNr, "MitgliedsNr"}};
     for (const auto& [w, f] : adresse)
         m_adressBinder->binden(w, QString::fromUtf8(f));
-    const std::pair<QWidget*, const char*> kopf[] = {{txtName1, "BriefKName"},  {txtStrasse1, "BriefKStraße"},
-                                                     {txtOrt1, "BriefKOrt"},    {txtTelefon1, "BriefKTel"},
-                                                     {txtFax, "Fax"},           {txtMail, "eMail"},
-                                                     {txtInternet, "Internet"}, {txtPostfach, "Postfach"},
-                                                     {txtAbs, "AbsFenster"},    {txtFont, "Schrift"},
-                                                     {txtSize, "SchriftSize"}};
-    for (const auto& [w, f] : kopf)
-        m_kopfBinder->binden(w, QString::fromUtf8(f));
-    m_optionBinder->binden(chkAdrRechts, QStringLiteral("Freizjn"));
-    m_optionBinder->binden(txtAdrRechts, QStringLiteral("Freiytxt"));
-    m_optionBinder->binden(Text6, QStringLiteral("Freiztxt"));
+    Formteile::kopfBinden(*m_kopfBinder, *m_optionBinder,
+                          {txtName1, txtStrasse1, txtOrt1, txtTelefon1, txtFax, txtMail, txtInternet, txtPostfach,
+                           txtAbs, txtFont, txtSize, chkAdrRechts, txtAdrRechts, Text6});
     connect(m_adressen.get(), &RecordSet::positionGeaendert, this, [this] {
         if (!m_listeWirdGefuellt && m_nachnameGeaendert) {
             m_nachnameGeaendert = false;
@@ -617,14 +581,7 @@ void FrmBrief::listeFuellen(bool kurz)
 
 bool FrmBrief::zeilenSchreiben()
 {
-    QString fehler;
-    for (Feldbinder* b : {m_adressBinder, m_kopfBinder, m_optionBinder}) {
-        if (b && !b->schreiben(&fehler)) {
-            Dialoge::meldung(this, QStringLiteral("Data error event hit err:") + fehler);
-            return false;
-        }
-    }
-    return true;
+    return Feldbinder::alleSchreiben(this, {m_adressBinder, m_kopfBinder, m_optionBinder});
 }
 
 void FrmBrief::zuNr(qint64 nr)
@@ -897,24 +854,12 @@ void FrmBrief::briefErstellen()
     for (int i = 1; i <= Textbaustein::Anzahl && nr == 0; ++i)
         if (Option1.at(i)->isChecked())
             nr = i;
-    b[E::BausteinNr] = QString::number(nr);
     Textbaustein baustein;
     const Textbaustein::Stand stand = nr > 0
                                           ? Textbaustein::lesen(Textbaustein::pfad(m_ordner.datenPfad, nr), &baustein)
                                           : Textbaustein::Stand::Fehlt;
     // A block that was not read leaves its entries empty, whatever the reason.
-    if (stand == Textbaustein::Stand::Gelesen) {
-        b[E::BausteinSchrift] = baustein.schrift;
-        b[E::BausteinGroesse] = Briefdaten::zahlText(baustein.groesse);
-        b[E::BausteinText] = baustein.text;
-        b[E::BausteinFarbe] = QString::number(baustein.farbe);
-        b.setze(E::BausteinFett, baustein.fett);
-        b.setze(E::BausteinKursiv, baustein.kursiv);
-        b.setze(E::BausteinUnterstrichen, baustein.unterstrichen);
-        b.setze(E::BausteinDurchgestrichen, baustein.durchgestrichen);
-    } else {
-        b[E::BausteinGroesse] = b[E::BausteinFarbe] = QStringLiteral("0");
-    }
+    Briefbau::bausteinEintragen(b, nr, stand == Textbaustein::Stand::Gelesen ? &baustein : nullptr);
     b.setze(E::GrussSchreiben, chkMfg->isChecked());
     b[E::Grussformel] = Combo3->currentText();
     b.setze(E::AnlagenSchreiben, chkAnlage->isChecked());
@@ -928,6 +873,33 @@ void FrmBrief::briefErstellen()
 }
 
 void FrmBrief::schliessenKlick() { reject(); }
+
+void FrmBrief::bausteinAnlegen()
+{
+    int nr = 0;
+    for (int i = 1; i <= Textbaustein::Anzahl && nr == 0; ++i)
+        if (Option1.at(i)->isChecked())
+            nr = i;
+    if (nr == 0) {
+        Dialoge::meldung(this, QStringLiteral("Wählen Sie zuerst einen Textbaustein aus!\r Klicken Sie dafür auf "
+                                              "einen der Options-Button unten links in diesem Fenster."));
+        return;
+    }
+    {
+        frmBausteine editor(m_ordner.datenPfad, nr, this);
+        editor.exec();
+    }
+    // Back from the editor: the options are captioned anew and the body font is read
+    // again, while the chosen address stays.
+    aktivieren(false);
+}
+
+void FrmBrief::hilfeZeigen()
+{
+    m_hilfeGezeigt = true;
+    hilfe3 hilfe(this);
+    hilfe.exec();
+}
 
 void FrmBrief::reject()
 {

@@ -48,6 +48,8 @@ public:
     // The buttons' work, also for tests.
     void briefErstellen();
     void schliessenKlick();
+    void bausteinAnlegen(); // "Textbaustein anlegen": the editor on the chosen slot
+    void hilfeZeigen();
     void datenbankOeffnen();
     void suchen();
     void alleAnzeigen();

@@ -3,6 +3,7 @@
 #include "satzdatei.h"
 
 #include <QFile>
+#include <cmath>
 #include <QFileInfo>
 
 namespace {
@@ -100,6 +101,14 @@ Textbaustein::Stand Textbaustein::lesen(const QString& pfad, Textbaustein* b)
 bool Textbaustein::schreiben(const QString& pfad, QString* fehler) const
 {
     return SatzDatei::schreiben(
-        pfad, {{text, schrift, int(qRound(groesse)), fett, kursiv, unterstrichen, durchgestrichen, farbe, titel}},
+        pfad,
+        {{text, schrift, int(std::nearbyint(groesse)), fett, kursiv, unterstrichen, durchgestrichen, farbe, titel}},
         fehler);
+}
+
+QColor Textbaustein::alsFarbe(qint64 farbe)
+{
+    if (farbe < 0 || farbe > 0xFFFFFF)
+        return QColor(Qt::black);
+    return QColor(int(farbe & 0xFF), int((farbe >> 8) & 0xFF), int((farbe >> 16) & 0xFF));
 }

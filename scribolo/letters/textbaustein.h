@@ -2,8 +2,9 @@
 // A text block: the files "bst1.lbr" to "bst10.lbr" in the letter folder, each one record
 // of nine items written field by field (quoted texts, #TRUE#/#FALSE#, plain numbers): the
 // text (which may span lines), font name, size in whole points, bold, italic, underline,
-// strikethrough, the colour (RGB as a whole number) and the title the user gave it.
+// strikethrough, the colour (0x00BBGGRR, or a system colour below 0) and the title the user gave it.
 // A missing file is an empty slot.
+#include <QColor>
 #include <QString>
 
 struct Textbaustein {
@@ -20,6 +21,11 @@ struct Textbaustein {
     enum class Stand { Fehlt, Gelesen, Unlesbar };
 
     static constexpr int Anzahl = 10;
+    // The system colour of window text, the colour of a block nobody coloured.
+    static constexpr qint64 Fensterschrift = -2147483640;
+    // A stored colour for the screen: 0x00BBGGRR, or the window-text colour for a
+    // system colour.
+    static QColor alsFarbe(qint64 farbe);
     // "<ordner>bst<n>.lbr"; the folder ends in "/".
     static QString pfad(const QString& ordner, int nr);
     // Reads the file; *b is changed only when the whole record was read.

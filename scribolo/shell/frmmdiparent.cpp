@@ -9,6 +9,7 @@
 #include "formbau.h"
 #include "labels/anmeldung.h"
 #include "letters/anmeldung.h"
+#include "serial/anmeldung.h"
 #include "plattform.h"
 #include "shell/anmeldung.h"
 #include "shell/dateien.h"
@@ -67,6 +68,7 @@ frmMDIParent::frmMDIParent(const QStringList& argumente, QWidget* eltern)
     m_eigeneMenues << datei->menuAction();
     DokumentDialogeAnmelden(m_fenster);
     BriefeAnmelden(*this);
+    SerienbriefeAnmelden(*this);
     EtikettenAnmelden(*this);
     Formbau::erstesZeigen(
         this, [this] { Form_Activate(); }, Formbau::Mitte::Bleibt, Formbau::Zeitpunkt::NachDemZeichnen);

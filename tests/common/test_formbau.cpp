@@ -83,6 +83,10 @@ private slots:
         QCOMPARE(w->objectName(), QStringLiteral("k"));
         QCOMPARE(w->geometry(), QRect(8, 40, 101, 20));
         QCOMPARE(Barrierefrei::name(w), name);
+        // Rounded to the nearest pixel where a form asks for it: 314 twips are 21 pixels.
+        QWidget gerundet;
+        QCOMPARE(steuerelement(art, &gerundet, Formbau::gerundet(120, 600, 1515, 314))->geometry(),
+                 QRect(8, 40, 101, 21));
         // The same name the window-wide naming gives a control made without the helper.
         QWidget anders;
         QWidget* ohne = steuerelement(art, &anders, {});

@@ -29,10 +29,9 @@ std::unique_ptr<KontenRahmen> fenster(Buch& buch, const QString& name)
         return std::make_unique<frmDiagrSumFix>(buch);
     for (M m : {M::Fix, M::Ein, M::Sonst, M::Auswahl})
         if (frmDiagrMonat::art(m).name == name) {
-            if (m == M::Auswahl) {
-                Global::gAuswahlTabelle = QStringLiteral("SonstigeKosten");
-                Global::gAuswahlNr = {1, 3};
-            }
+            if (m == M::Auswahl)
+                return std::make_unique<frmDiagrMonat>(
+                    buch, frmDiagrMonat::Kontenwahl{QStringLiteral("SonstigeKosten"), {1, 3}});
             return std::make_unique<frmDiagrMonat>(buch, m);
         }
     return nullptr;
@@ -123,9 +122,10 @@ private slots:
         QFETCH(QString, achse);
         QFETCH(QList<int>, look);
         Diagrammbuch b(monat);
-        Global::gAuswahlTabelle = gruppe;
-        Global::gAuswahlNr = nr;
-        frmDiagrMonat w{b.buch, M(art)};
+        std::unique_ptr<frmDiagrMonat> fenster =
+            M(art) == M::Auswahl ? std::make_unique<frmDiagrMonat>(b.buch, frmDiagrMonat::Kontenwahl{gruppe, nr})
+                                 : std::make_unique<frmDiagrMonat>(b.buch, M(art));
+        frmDiagrMonat& w = *fenster;
         const Diagramm& d = *w.diagramm();
         QCOMPARE(d.darstellung().reihenNamen, namen);
         QCOMPARE(werte(d), betraege);
@@ -171,9 +171,7 @@ private slots:
             QVERIFY(w.aktion(QStringLiteral("mnuOktober")));
         }
         // The selection chart rewrites texts and sum; its footer names the month alone.
-        Global::gAuswahlTabelle = QStringLiteral("SonstigeKosten");
-        Global::gAuswahlNr = {1, 3};
-        frmDiagrMonat a(b.buch, M::Auswahl);
+        frmDiagrMonat a(b.buch, frmDiagrMonat::Kontenwahl{QStringLiteral("SonstigeKosten"), {1, 3}});
         a.MonatWechseln(11);
         const Diagramm& d = *a.diagramm();
         QCOMPARE(werte(d), (QList<double>{0, 0}));
@@ -331,10 +329,8 @@ private slots:
     void gemeinsameEinstellungen()
     {
         Diagrammbuch b;
-        Global::gAuswahlTabelle = QStringLiteral("SonstigeKosten");
-        Global::gAuswahlNr = {1};
         {
-            frmDiagrMonat a(b.buch, M::Auswahl);
+            frmDiagrMonat a(b.buch, frmDiagrMonat::Kontenwahl{QStringLiteral("SonstigeKosten"), {1}});
             a.lblChartType[1]->click();
             a.opt3D[0]->click();
             a.chkOutlines->click();
@@ -398,7 +394,7 @@ private slots:
         QCOMPARE(w.List1->count(), 4);
         QCOMPARE(w.List1->item(1)->text(), QString());
         QCOMPARE(w.Text1->text(), QStringLiteral("0"));
-        QCOMPARE(Global::gAuswahlTabelle, QStringLiteral("FixeKosten"));
+        QCOMPARE(w.tabelle(), QStringLiteral("FixeKosten"));
         w.Command1_Click();
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
         QCOMPARE(Dialoge::skript().protokoll.last().text,
@@ -407,7 +403,7 @@ private slots:
                                 "Kontonamen."));
         w.cboGruppe->setCurrentIndex(2);
         w.cboGruppe_Click();
-        QCOMPARE(Global::gAuswahlTabelle, QStringLiteral("SonstigeKosten"));
+        QCOMPARE(w.tabelle(), QStringLiteral("SonstigeKosten"));
         w.List1->item(0)->setCheckState(Qt::Checked);
         w.List1->item(2)->setCheckState(Qt::Checked);
         w.Command2->click();
@@ -417,16 +413,19 @@ private slots:
         w.List1->item(3)->setCheckState(Qt::Unchecked);
         QStringList namen;
         QString titel;
+        frmDiagrMonat::Kontenwahl wahl;
         imDialogAls<frmDiagrMonat>(
             [&](frmDiagrMonat* c) {
                 titel = c->windowTitle();
                 namen = c->diagramm()->darstellung().reihenNamen;
+                wahl = c->wahl();
             },
             [](frmDiagrMonat* c) { c->aktion(QStringLiteral("mnuExit"))->trigger(); });
         w.Command1->click();
         QCOMPARE(titel, QStringLiteral(" Grafische Übersicht ausgewählte Konten"));
         QCOMPARE(namen, (QStringList{"Tanken", "Buch"}));
-        QCOMPARE(Global::gAuswahlNr, (QList<qint64>{1, 3}));
+        QCOMPARE(wahl.tabelle, QStringLiteral("SonstigeKosten"));
+        QCOMPARE(wahl.nr, (QList<qint64>{1, 3}));
         QCOMPARE(w.gewaehlt().size(), 0);
         QCOMPARE(w.Text1->text(), QStringLiteral("0"));
         QCOMPARE(w.List1->count(), 4);

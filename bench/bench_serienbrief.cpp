@@ -1,0 +1,197 @@
+// The serial letters on an address database of 10,000 addresses, 1,000 of them chosen:
+// opening the window with its lists, the print run into a PDF file without a pause (per
+// letter, and the memory between the 10th and the last letter), and the open run of 30
+// letters, one document window each. Prints the median of several runs.
+#include "dialoge.h"
+#include "messung.h"
+#include "plattform.h"
+#include "seitenmaler.h"
+#include "textsteuerung.h"
+
+#include "dokument/global.h"
+#include "letters/adressdatenbank.h"
+#include "recordset.h"
+#include "textdokument.h"
+#include "textformate.h"
+#include "serial/frmserienposmaro.h"
+#include "shell/frmmdichild.h"
+#include "shell/frmmdiparent.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+using Messung::messen;
+
+QString datenbank(const QString& ordner, int anzahl)
+{
+    const QString pfad = ordner + QStringLiteral("/address50.adr");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+        db.setDatabaseName(pfad);
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("CREATE TABLE Addressen (Nr INTEGER PRIMARY KEY AUTOINCREMENT, Anrede TEXT, Vorname "
+                              "TEXT, Nachname TEXT, AnredezHd TEXT, NamezHd TEXT, Adresse TEXT, Postleitzahl TEXT, "
+                              "Ort TEXT, Land TEXT, LaenderKZ TEXT, MitgliedsNr TEXT, Gruppe TEXT)"));
+        q.exec(QStringLiteral("CREATE TABLE Briefkopf (ID INTEGER PRIMARY KEY, BriefKName TEXT, \"BriefKStraße\" TEXT, "
+                              "BriefKOrt TEXT, BriefKTel TEXT, Fax TEXT, eMail TEXT, Internet TEXT, Postfach TEXT, "
+                              "AbsFenster TEXT, Schrift TEXT, SchriftSize TEXT)"));
+        q.exec(QStringLiteral("INSERT INTO Briefkopf (ID, BriefKName, \"BriefKStraße\", BriefKOrt, Schrift, "
+                              "SchriftSize) VALUES (1, 'Erika Absender', 'Weg 2', '54321 Hier', 'Arial', '10')"));
+        q.exec(QStringLiteral("CREATE TABLE Optionen (ID INTEGER PRIMARY KEY, Freizjn INTEGER, Freiytxt TEXT, "
+                              "Freiztxt TEXT)"));
+        q.exec(QStringLiteral("INSERT INTO Optionen VALUES (1, 1, '90', '17')"));
+        db.transaction();
+        q.prepare(QStringLiteral("INSERT INTO Addressen (Anrede, Vorname, Nachname, Adresse, Postleitzahl, Ort, "
+                                 "LaenderKZ, Gruppe) VALUES ('Herrn', ?, ?, 'Hauptstraße 1', ?, 'Köln', 'D', ?)"));
+        for (int i = 0; i < anzahl; ++i) {
+            q.addBindValue(QStringLiteral("Vorname%1").arg(i));
+            q.addBindValue(QStringLiteral("Name%1").arg((i * 7919) % anzahl, 5, 10, QLatin1Char('0')));
+            q.addBindValue(QStringLiteral("%1").arg(10000 + (i * 37) % 89999));
+            q.addBindValue(i % 10 == 0 ? QStringLiteral("Serie") : QStringLiteral("Privat"));
+            q.exec();
+        }
+        db.commit();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+    return pfad;
+}
+
+double speicherMb()
+{
+    long seiten = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &seiten, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+frmSerienPosmaro* fenster(const frmSerienPosmaro::Ordner& o, frmMDIParent& rahmen, const QString& gruppe)
+{
+    auto* w = new frmSerienPosmaro(o, &rahmen);
+    w->show();
+    w->gruppeWaehlen(gruppe);
+    w->alle();
+    w->txtSerienbrief->setText(QStringLiteral("Sehr geehrte Damen und Herren,\nwir laden Sie herzlich ein.\n"));
+    return w;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Plattform::speicherBehalten(); // as the programs do
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QTemporaryDir tmp;
+    const QString ordner = tmp.path() + QLatin1Char('/');
+    const QString db = datenbank(tmp.path(), 10000);
+    Global::gDatenPfad = Global::gProgPfad = ordner;
+    Global::gAdressDatenbank = db;
+    Global::gUebergabe = QStringLiteral("noBrief"); // the frame starts with an empty document
+    Dialoge::skriptStarten();
+    frmMDIParent rahmen;
+    rahmen.resize(1200, 900);
+    rahmen.show();
+    if (!QTest::qWaitForWindowExposed(&rahmen))
+        return 1;
+    const frmSerienPosmaro::Ordner o{db, ordner, ordner};
+
+    const double laden = messen(5, [&](int) {
+        frmSerienPosmaro w(o, &rahmen);
+        w.show();
+        QCoreApplication::processEvents();
+    });
+    std::printf("Fenster mit Liste laden (10.000 Adressen): %.1f ms (Ziel <= 400)\n", laden);
+
+    // The print run: 1,000 letters into one PDF file, no pause.
+    Seitenmaler::setDruckZiel(ordner + QStringLiteral("druck.pdf"));
+    frmMDIParent::druckDialogHook = [](QPrinter&) { return true; };
+    QPointer<frmSerienPosmaro> w = fenster(o, rahmen, QStringLiteral("Serie"));
+    const int briefe = w->List2->count();
+    int gedruckt = 0;
+    double bei10 = 0, amEnde = 0;
+    frmSerienPosmaro::druckBeobachter = [&](TextSteuerung&) {
+        ++gedruckt;
+        if (gedruckt == 10)
+            bei10 = speicherMb();
+        if (gedruckt == briefe)
+            amEnde = speicherMb();
+    };
+    QElapsedTimer uhr;
+    uhr.start();
+    w->drucken();
+    const double druck = uhr.nsecsElapsed() / 1e9;
+    std::printf("Druckdurchlauf %d Briefe in PDF: %.1f s (Ziel <= 25 s), %d gedruckt\n", briefe, druck, gedruckt);
+    std::printf("Speicherzuwachs Brief 10 bis %d: %.1f MB (Ziel <= 20 MB)\n", briefe, amEnde - bei10);
+    frmSerienPosmaro::druckBeobachter = nullptr;
+
+    // Building alone: the letter of one address into a shown text control.
+    {
+        auto dbh = Adressdatenbank::oeffnen(db);
+        RecordSet rs(dbh);
+        if (!dbh || !rs.setRecordSource(Adressdatenbank::alleNachNameVorname()))
+            return 1;
+        Briefdaten vor;
+        vor[Briefdaten::AbsName] = QStringLiteral("Erika Absender");
+        vor[Briefdaten::KopfSchrift] = vor[Briefdaten::TextSchrift] = QStringLiteral("Arial");
+        vor[Briefdaten::KopfGroesse] = vor[Briefdaten::TextGroesse] = vor[Briefdaten::GroesseLinks] =
+            vor[Briefdaten::GroesseRechts] = QStringLiteral("10");
+        vor[Briefdaten::AbstandOben] = QStringLiteral("17");
+        vor[Briefdaten::Grussformel] = QStringLiteral("Mit freundlichen Grüßen");
+        for (auto s : {Briefdaten::BriefkopfErzeugen, Briefdaten::AdresseLinks, Briefdaten::AnredeSchreiben,
+                       Briefdaten::GrussSchreiben})
+            vor.setze(s, true);
+        TextSteuerung quelle;
+        quelle.setText(QStringLiteral("Sehr geehrte Damen und Herren,\nwir laden Sie herzlich ein.\n"));
+        Textdokument gemeinsam;
+        QTextCursor alles(quelle.document());
+        alles.select(QTextCursor::Document);
+        Textformate::auswahlKopieren(quelle.dokument(), alles, gemeinsam);
+        const auto variante = Briefbau::Variante::serienbrief(Serienbrief::Art::Druck, &gemeinsam);
+        TextSteuerung tx;
+        tx.resize(900, 700);
+        tx.show();
+        const double aufbau = messen(9, [&](int i) {
+            for (int k = 0; k < 20; ++k) {
+                rs.setAbsolutePosition((i * 20 + k) * 37 % rs.recordCount());
+                Briefbau::erstellen(tx, Serienbrief::fuerAdresse(vor, rs, Serienbrief::Art::Druck),
+                                    QDate::currentDate(), variante);
+            }
+            QCoreApplication::processEvents();
+        });
+        std::printf("Aufbau je Brief: %.2f ms (Ziel <= 6)\n", aufbau / 20);
+    }
+
+    // The open run: 30 letters, each in a document window of its own.
+    const double offen = messen(
+        3,
+        [&](int) {
+            QPointer<frmSerienPosmaro> f = new frmSerienPosmaro(o, &rahmen);
+            f->show();
+            f->txtSerienbrief->setText(QStringLiteral("Text"));
+            for (int i = 0; i < 30 && i < f->List1->count(); ++i) {
+                f->List1->setCurrentRow(i * 300);
+                f->List1->currentItem()->setSelected(true);
+                f->waehlen();
+            }
+            f->oeffnen();
+        },
+        [&] {
+            for (frmMDIChild* c : rahmen.dokumente())
+                c->schliessenOhneFrage();
+            QCoreApplication::processEvents();
+        });
+    std::printf("Öffnen-Durchlauf 30 Briefe: %.0f ms (Ziel <= 3000)\n", offen);
+    return 0;
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The serial letters' part of the frame: the serial-letter window "frmSerienPosmaro"
+// (modeless, one at a time) and its help picture "frmHilfeSerienbrief".
+class frmMDIParent;
+
+void SerienbriefeAnmelden(frmMDIParent& rahmen);

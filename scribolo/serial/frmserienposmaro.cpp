@@ -1,0 +1,817 @@
+#include "serial/frmserienposmaro.h"
+
+#include "barrierefrei.h"
+#include "bildknopf.h"
+#include "dialoge.h"
+#include "formbau.h"
+#include "recordset.h"
+#include "textsteuerung.h"
+#include "twips.h"
+
+#include "letters/adressdatenbank.h"
+#include "letters/feldbinder.h"
+#include "letters/fonttext.h"
+#include "letters/formteile.h"
+#include "letters/gruppenliste.h"
+#include "letters/textbaustein.h"
+#include "serial/frmhilfeserienbrief.h"
+#include "shell/frmmdiparent.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+using Formteile::haken;
+const QColor Hellgruen(192, 255, 192);
+const QString GruppeText = QStringLiteral("Gruppe auswählen");
+
+// A line edit named for a screen reader.
+QLineEdit* feld(QWidget* eltern, const QString& name, int laenge, const QString& wofuer)
+{
+    return Formteile::feld(eltern, name, laenge, QString(), wofuer);
+}
+
+// A picture button of the window's size.
+QToolButton* bildKnopf(QWidget* eltern, const QString& name, QStyle::StandardPixmap bild, const QString& tipp)
+{
+    auto* k = Formteile::bildKnopf(eltern, name, bild, tipp);
+    k->setAutoRaise(false);
+    k->setIconSize(QSize(28, 28));
+    return k;
+}
+
+// The entry of an address in the list: "Nachname Vorname", by postcode with the
+// postcode and a tab before it.
+QString eintrag(const RecordSet& rs, int zeile, int nach, int vor, int plz, bool mitPlz)
+{
+    const QString name = rs.wert(zeile, nach).toString() + QLatin1Char(' ') + rs.wert(zeile, vor).toString();
+    return mitPlz ? rs.wert(zeile, plz).toString() + QLatin1Char('\t') + name : name;
+}
+} // namespace
+
+frmSerienPosmaro::frmSerienPosmaro(const Ordner& ordner, QWidget* eltern) : QDialog(eltern), m_ordner(ordner)
+{
+    setObjectName(QStringLiteral("frmSerienPosmaro"));
+    setWindowTitle(QStringLiteral(" Serienbriefe erstellen aus Posmaro"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+
+    auto* haupt = new QVBoxLayout(this);
+    auto* knoepfe = new QHBoxLayout;
+    Command2 = Formbau::neu<QPushButton>(this, QStringLiteral("Command2"), {},
+                                         QStringLiteral("Text für Serienbriefe erstellen"));
+    Command3 = Formbau::neu<QPushButton>(this, QStringLiteral("Command3"), {},
+                                         QStringLiteral("Text für Serienbriefe ausblenden"));
+    Command4 = Formbau::neu<QPushButton>(this, QStringLiteral("Command4"), {},
+                                         QStringLiteral("Schrift für markierten Text formatieren"));
+    Command4->setToolTip(QStringLiteral("Schrift für Brief auswählen"));
+    Command3->setAutoFillBackground(true);
+    for (QPushButton* k : {Command2, Command3, Command4}) {
+        k->setAutoDefault(false);
+        k->setMinimumWidth(0);
+        k->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        knoepfe->addWidget(k);
+    }
+    Command3->setEnabled(false);
+    Command4->setEnabled(false);
+    haupt->addLayout(knoepfe);
+
+    txtSerienbrief = new TextSteuerung(this);
+    Formbau::einrichten(txtSerienbrief, QStringLiteral("txtSerienbrief"), {});
+    txtSerienbrief->setAccessibleName(QStringLiteral("Text für Serienbriefe"));
+    txtSerienbrief->setContextMenuPolicy(Qt::CustomContextMenu);
+    txtSerienbrief->installEventFilter(this);
+    txtSerienbrief->viewport()->installEventFilter(this);
+    txtSerienbrief->hide();
+    haupt->addWidget(txtSerienbrief, 1);
+
+    m_vorschau = baueVorschau();
+    haupt->addWidget(m_vorschau);
+    m_unten = new QWidget(this);
+    auto* unten = new QHBoxLayout(m_unten);
+    unten->setContentsMargins(0, 0, 0, 0);
+    unten->addWidget(baueAuswahl(), 4);
+    unten->addWidget(baueTexte(), 3);
+    unten->addWidget(baueEinstellungen(), 3);
+    haupt->addWidget(m_unten, 1);
+    haupt->addWidget(baueAktionen());
+
+    connect(Command2, &QPushButton::clicked, this, &frmSerienPosmaro::gemeinsamZeigen);
+    connect(Command3, &QPushButton::clicked, this, &frmSerienPosmaro::gemeinsamUebernehmen);
+    connect(Command4, &QPushButton::clicked, this, &frmSerienPosmaro::schriftFormatieren);
+    connect(txtSerienbrief, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu menue(this);
+        menue.setObjectName(QStringLiteral("mnuSBearbeiten"));
+        menue.addAction(QStringLiteral("Kopieren"), this, [this] { txtSerienbrief->Clip(2); });
+        menue.addAction(QStringLiteral("Ausschneiden"), this, [this] { txtSerienbrief->Clip(1); });
+        menue.addAction(QStringLiteral("Einfügen"), this, [this] { txtSerienbrief->Clip(3); });
+        menue.exec(txtSerienbrief->mapToGlobal(p));
+    });
+
+    // Load: the font lists, the groups, then the three record sets.
+    QStringList schriften = QFontDatabase::families();
+    schriften.sort(Qt::CaseInsensitive);
+    for (QComboBox* c : {cboBriefKopf, cboBrieftext}) {
+        c->addItems(schriften);
+        c->setCurrentIndex(-1);
+    }
+    // Without a letter folder (the help picture's sample window) no file is touched.
+    if (!m_ordner.datenPfad.isEmpty())
+        cboGruppe->addItems(Gruppenliste::lesen(m_ordner.datenPfad));
+    cboGruppe->setCurrentIndex(-1);
+    cboGruppe->setEditText(GruppeText);
+    binden();
+
+    const QSize soll(Twips::px(11745), Twips::px(8325));
+    setFixedSize(soll.expandedTo(sizeHint()));
+    Formbau::erstesZeigen(
+        this, [this] { aktivieren(); }, Formbau::Mitte::Eltern);
+    Barrierefrei::namenSetzen(this);
+}
+
+frmSerienPosmaro::~frmSerienPosmaro() = default;
+
+QWidget* frmSerienPosmaro::baueVorschau()
+{
+    auto* f = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame2"), {});
+    f->setFlat(true);
+    f->setAutoFillBackground(true);
+    QPalette p = f->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    f->setPalette(p);
+    auto* g = new QGridLayout(f);
+    g->setVerticalSpacing(0);
+    const QFont klein(QStringLiteral("Small Fonts"), 7);
+    txtAbs = feld(f, QStringLiteral("txtAbs"), 150, QStringLiteral("Absenderfenster"));
+    const std::tuple<const char*, int, const char*> adresse[] = {
+        {"Text1_0", 30, "Anrede"},       {"Text1_1", 30, "Vorname"},
+        {"Text1_2", 30, "Nachname"},     {"Text1_3", 30, "Name zu Händen"},
+        {"Text1_4", 100, "Straße"},      {"Text1_5", 10, "Postleitzahl"},
+        {"Text1_6", 40, "Ort"},          {"Text1_7", 30, "Anrede zu Händen"},
+        {"Text1_8", 30, "Mitglieds-Nr."}};
+    for (const auto& [name, laenge, wofuer] : adresse) {
+        if (QLatin1String(name) == QLatin1String("Text1_4")) {
+            auto* t = Formbau::neu<QPlainTextEdit>(f, QString::fromLatin1(name), {});
+            t->setAccessibleName(QString::fromUtf8(wofuer));
+            t->setTabChangesFocus(true);
+            t->setFixedHeight(Twips::px(540));
+            t->document()->setDocumentMargin(1);
+            t->setFrameShape(QFrame::NoFrame);
+            Text1 << t;
+        } else {
+            Text1 << feld(f, QString::fromLatin1(name), laenge, QString::fromUtf8(wofuer));
+        }
+    }
+    Text1.at(8)->hide();
+    txtLkennz = feld(f, QStringLiteral("txtLkennz"), 10, QStringLiteral("Länderkennzeichen"));
+    txtLkennz->setStyleSheet(QStringLiteral("color: blue"));
+    txtLkennz->setMaximumWidth(Twips::px(400));
+    g->addWidget(txtAbs, 0, 0, 1, 3);
+    g->addWidget(Text1.at(0), 1, 0, 1, 3);
+    g->addWidget(Text1.at(1), 2, 0);
+    g->addWidget(Text1.at(2), 2, 1, 1, 2);
+    g->addWidget(Text1.at(7), 3, 0);
+    g->addWidget(Text1.at(3), 3, 1, 1, 2);
+    g->addWidget(Text1.at(4), 4, 0, 1, 3);
+    g->addWidget(txtLkennz, 5, 0);
+    g->addWidget(Text1.at(5), 5, 1);
+    g->addWidget(Text1.at(6), 5, 2);
+    g->setColumnStretch(3, 1);
+    f->setFixedHeight(Twips::px(2700));
+    const QString tipp = QStringLiteral("Dieses Feld erscheint nur im Briefkopf wenn Sie eine Eingabe machen");
+    const std::tuple<QLineEdit**, const char*, int, const char*> kopf[] = {
+        {&txtName1, "txtName1", 50, "Name"},
+        {&txtStrasse1, "txtStraße1", 50, "Straße"},
+        {&txtOrt1, "txtOrt1", 50, "Ort"},
+        {&txtPostfach, "txtPostfach", 50, "Postfach"},
+        {&txtTelefon1, "txtTelefon1", 30, "Telefon"},
+        {&txtFax, "txtFax", 50, "Fax"},
+        {&txtMail, "txtMail", 50, "eMail"},
+        {&txtInternet, "txtInternet", 50, "Internet"}};
+    int zeile = 0;
+    for (const auto& [ziel, name, laenge, wofuer] : kopf) {
+        *ziel = feld(f, QString::fromUtf8(name), laenge, QString::fromUtf8(wofuer));
+        (*ziel)->setReadOnly(true);
+        g->addWidget(*ziel, zeile++, 4);
+    }
+    for (QLineEdit* e : {txtPostfach, txtFax, txtMail, txtInternet})
+        e->setToolTip(tipp);
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        w->setFont(klein);
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setFrame(false);
+    }
+    return f;
+}
+
+QGroupBox* frmSerienPosmaro::baueAuswahl()
+{
+    auto* f = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame7"), {});
+    auto* g = new QGridLayout(f);
+    cboGruppe = Formbau::neu<QComboBox>(f, QStringLiteral("cboGruppe"), {});
+    cboGruppe->setEditable(true);
+    cboGruppe->setInsertPolicy(QComboBox::NoInsert);
+    cboGruppe->setAccessibleName(QStringLiteral("Gruppe"));
+    cboGruppe->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboGruppe->setMinimumContentsLength(10);
+    chkSortPlz = haken(f, QStringLiteral("chkSortPlz"), QStringLiteral("Sortiert nach Postleitzahlen"), false);
+    List1 = Formbau::neu<QListWidget>(f, QStringLiteral("List1"), {});
+    List1->setAccessibleName(QStringLiteral("Adressen"));
+    List1->setUniformItemSizes(true);
+    List2 = Formbau::neu<QListWidget>(f, QStringLiteral("List2"), {});
+    List2->setAccessibleName(QStringLiteral("Ausgewählte Adressen"));
+    List2->setUniformItemSizes(true);
+    Command8 = bildKnopf(f, QStringLiteral("Command8"), QStyle::SP_ArrowRight, QStringLiteral("Adresse übernehmen"));
+    Command7 = bildKnopf(f, QStringLiteral("Command7"), QStyle::SP_ArrowLeft, QStringLiteral("Adresse zurück"));
+    cmdUebern = Formbau::neu<QPushButton>(f, QStringLiteral("cmdUebern"), {}, QStringLiteral("Alle"));
+    cmdUebern->setToolTip(QStringLiteral("Alle Adressen übernehmen"));
+    cmdUebern->setAutoDefault(false);
+    cmdUebern->setMaximumWidth(Twips::px(600));
+    g->addWidget(cboGruppe, 0, 0);
+    g->addWidget(chkSortPlz, 0, 1, 1, 2);
+    g->addWidget(List1, 1, 0, 4, 1);
+    g->addWidget(Command8, 1, 1);
+    g->addWidget(Command7, 2, 1);
+    g->addWidget(cmdUebern, 3, 1);
+    g->addWidget(List2, 1, 2, 4, 1);
+    connect(Command8, &QToolButton::clicked, this, &frmSerienPosmaro::waehlen);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &frmSerienPosmaro::waehlen);
+    connect(Command7, &QToolButton::clicked, this, &frmSerienPosmaro::zurueck);
+    connect(cmdUebern, &QPushButton::clicked, this, &frmSerienPosmaro::alle);
+    connect(chkSortPlz, &QCheckBox::clicked, this, &frmSerienPosmaro::sortierenNachPlz);
+    connect(cboGruppe, &QComboBox::activated, this, [this](int i) { gruppeWaehlen(cboGruppe->itemText(i)); });
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int zeile) {
+        if (m_listeWirdGefuellt || !m_adressen || zeile < 0)
+            return;
+        (void)zeilenSchreiben();
+        m_adressen->setAbsolutePosition(zeile);
+    });
+    return f;
+}
+
+QWidget* frmSerienPosmaro::baueTexte()
+{
+    auto* w = new QWidget(this);
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    frmDatum = Formbau::neu<QGroupBox>(w, QStringLiteral("frmDatum"), {}, QStringLiteral(" Datum"));
+    const QString datumTipp = QStringLiteral("Wenn leer wird aktuelles Systemdatum im Brief eingefügt");
+    frmDatum->setToolTip(datumTipp);
+    txtDatum = feld(frmDatum, QStringLiteral("txtDatum"), 0, QStringLiteral("Datum"));
+    txtDatum->setToolTip(datumTipp);
+    (new QHBoxLayout(frmDatum))->addWidget(txtDatum);
+    auto* f5 = Formbau::neu<QGroupBox>(w, QStringLiteral("Frame5"), {});
+    f5->setToolTip(QStringLiteral("max 20 Zeichen"));
+    auto* g = new QGridLayout(f5);
+    Text2 = feld(f5, QStringLiteral("Text2"), 20, QStringLiteral("Unser Zeichen"));
+    Text3 = feld(f5, QStringLiteral("Text3"), 20, QStringLiteral("Ihre Zeichen"));
+    Text4 = feld(f5, QStringLiteral("Text4"), 0, QStringLiteral("Betreff"));
+    Text5 = feld(f5, QStringLiteral("Text5"), 0, QStringLiteral("Bezug"));
+    int r = 0;
+    for (const auto& [text, e] :
+         {std::pair{QStringLiteral("Unser Zeichen"), Text2}, std::pair{QStringLiteral("Ihre Zeichen"), Text3},
+          std::pair{QStringLiteral("Betreff:"), Text4}, std::pair{QStringLiteral("Bezug:"), Text5}}) {
+        g->addWidget(Formbau::etikett(f5, QStringLiteral("Label%1").arg(20 + r), text, {}, e), r, 0);
+        g->addWidget(e, r++, 1);
+    }
+    auto* f6 = Formbau::neu<QGroupBox>(w, QStringLiteral("Frame6"), {}, QStringLiteral("Grußformel"));
+    Combo3 = Formbau::neu<QComboBox>(f6, QStringLiteral("Combo3"), {});
+    Combo3->setEditable(true);
+    Combo3->setAccessibleName(QStringLiteral("Grußformel"));
+    Combo3->addItems({QStringLiteral("Mit freundlichen Grüßen"), QStringLiteral("Mit freundlichen Grüssen"),
+                      QStringLiteral("Mit herzlichen Grüßen"), QStringLiteral("Mit besten Empfehlungen"),
+                      QStringLiteral("Viele Grüße"), QStringLiteral("Liebe Grüße"), QStringLiteral("Gruß"),
+                      QStringLiteral("Bis bald"), QStringLiteral("Alles Liebe"), QStringLiteral("Hochachtungsvoll")});
+    (new QHBoxLayout(f6))->addWidget(Combo3);
+    auto* fraText = Formbau::neu<QGroupBox>(w, QStringLiteral("fraText"), {}, QStringLiteral("Textbausteine"));
+    auto* gt = new QGridLayout(fraText);
+    gt->setVerticalSpacing(0);
+    for (int i = 0; i <= Textbaustein::Anzahl; ++i) {
+        auto* o = Formbau::neu<QRadioButton>(fraText, QStringLiteral("Option1_%1").arg(i), {},
+                                             QStringLiteral("Textbaustein %1").arg(i));
+        Option1 << o;
+        if (i == 0) {
+            o->setChecked(true);
+            o->hide();
+            continue;
+        }
+        gt->addWidget(o, (i - 1) % 5, (i - 1) / 5);
+        connect(o, &QRadioButton::clicked, this, [this, i] { bausteinWaehlen(i); });
+    }
+    v->addWidget(frmDatum);
+    v->addWidget(f5);
+    v->addWidget(f6);
+    v->addWidget(fraText);
+    return w;
+}
+
+QWidget* frmSerienPosmaro::baueEinstellungen()
+{
+    auto* w = new QWidget(this);
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* f8 = Formbau::neu<QGroupBox>(w, QStringLiteral("Frame8"), {}, QStringLiteral("Voreinstellung Schrift"));
+    auto* g8 = new QGridLayout(f8);
+    const auto kombi = [f8](const QString& name, const QString& platzhalter, const QString& tipp) {
+        auto* c = Formbau::neu<QComboBox>(f8, name, {});
+        c->setPlaceholderText(platzhalter);
+        c->setAccessibleName(tipp);
+        c->setToolTip(tipp);
+        // Long font names must not widen the window.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(4);
+        return c;
+    };
+    cboBriefKopf = kombi(QStringLiteral("cboBriefKopf"), QStringLiteral("Briefkopf"),
+                         QStringLiteral("Schriftauswahl für Briefkopf"));
+    cboSize = kombi(QStringLiteral("cboSize"), QStringLiteral("10"), QStringLiteral("Schriftgröße Briefkopf"));
+    cboBrieftext = kombi(QStringLiteral("cboBrieftext"), QStringLiteral("Brieftext"),
+                         QStringLiteral("Schriftauswahl für Brieftext"));
+    cboSize2 = kombi(QStringLiteral("cboSize2"), QStringLiteral("10"), QStringLiteral("Schriftgröße Brieftext"));
+    for (QComboBox* c : {cboSize, cboSize2}) {
+        c->setEditable(true);
+        c->addItems(Formteile::groessen());
+        c->setCurrentText(QStringLiteral("10"));
+    }
+    const auto gesperrt = [f8](const QString& name, const QString& text, const QString& wofuer) {
+        auto* e = feld(f8, name, 0, wofuer);
+        e->setReadOnly(true);
+        e->setText(text);
+        return e;
+    };
+    txtFont = gesperrt(QStringLiteral("txtFont"), QStringLiteral("Arial"), QStringLiteral("Schrift Briefkopf"));
+    txtSize = gesperrt(QStringLiteral("txtSize"), QStringLiteral("10"), QStringLiteral("Größe Briefkopf"));
+    txtFont2 = gesperrt(QStringLiteral("txtFont2"), QStringLiteral("Arial"), QStringLiteral("Schrift Brieftext"));
+    txtSize2 = gesperrt(QStringLiteral("txtSize2"), QStringLiteral("10"), QStringLiteral("Größe Brieftext"));
+    for (QWidget* e : std::initializer_list<QWidget*>{txtFont, txtFont2})
+        e->setMaximumWidth(Twips::px(1200));
+    for (QWidget* e : std::initializer_list<QWidget*>{txtSize, txtSize2, cboSize, cboSize2})
+        e->setMaximumWidth(Twips::px(750));
+    g8->addWidget(cboBriefKopf, 0, 0);
+    g8->addWidget(cboSize, 0, 1);
+    g8->addWidget(txtFont, 0, 2);
+    g8->addWidget(txtSize, 0, 3);
+    g8->addWidget(cboBrieftext, 1, 0);
+    g8->addWidget(cboSize2, 1, 1);
+    g8->addWidget(txtFont2, 1, 2);
+    g8->addWidget(txtSize2, 1, 3);
+    const std::pair<QComboBox*, QLineEdit*> paare[] = {
+        {cboBriefKopf, txtFont}, {cboSize, txtSize}, {cboBrieftext, txtFont2}, {cboSize2, txtSize2}};
+    for (const auto& [c, e] : paare)
+        connect(c, &QComboBox::textActivated, e, &QLineEdit::setText);
+
+    auto* f1 = Formbau::neu<QGroupBox>(w, QStringLiteral("Frame1"), {}, QStringLiteral("Einstellungen Briefkopf"));
+    auto* g1 = new QGridLayout(f1);
+    auto* ziffern = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+    Check1 = haken(f1, QStringLiteral("Check1_0"), QStringLiteral("Briefkopf"), true);
+    Text6 = feld(f1, QStringLiteral("Text6"), 2, QStringLiteral("Abstand Briefkopf in mm von oben"));
+    txtAdrRechts = feld(f1, QStringLiteral("txtAdrRechts"), 3, QStringLiteral("Abstand Anschrift in mm von links"));
+    txtAdrRechts->setToolTip(QStringLiteral("Abstand Briefkopf von links. Nur bei Einstellung Adressfenster rechts"));
+    for (QLineEdit* e : {Text6, txtAdrRechts}) {
+        e->setValidator(ziffern);
+        e->setMaximumWidth(Twips::px(600));
+        e->installEventFilter(this);
+    }
+    Text6->setText(QStringLiteral("17"));
+    txtAdrRechts->setText(QStringLiteral("90"));
+    chkMfg = haken(f1, QStringLiteral("chkMfg"), QStringLiteral("Mfg"), true);
+    chkAbs = haken(f1, QStringLiteral("chkAbs"), QStringLiteral("Absenderfenster"), false);
+    chkAnlage = haken(f1, QStringLiteral("chkAnlage"), QStringLiteral("Anlage(n):"), false);
+    txtAnlage = feld(f1, QStringLiteral("txtAnlage"), 0, QStringLiteral("Text Anlage"));
+    txtAnlage->setMaximumWidth(Twips::px(1500));
+    chkAdrRechts =
+        haken(f1, QStringLiteral("chkAdrRechts"), QStringLiteral("Adressenfensterlinks (Abs. rechts)"), true);
+    chkEigeneVorl =
+        haken(f1, QStringLiteral("chkEigeneVorl"), QStringLiteral("Eigene &Vorlage für Briefkopf benutzen"), false);
+    chkMitglNr = haken(f1, QStringLiteral("chkMitglNr"), QStringLiteral("Mitglieds-Nr. eintragen"), false);
+    chkMitglNr->setToolTip(QStringLiteral("Mitglieds-Nr. eintragen"));
+    chkAnrede = haken(f1, QStringLiteral("chkAnrede"), QStringLiteral("Anrede (Sehr geehrte ...) benutzen"), true);
+    chkAnrede->setToolTip(QStringLiteral("Anrede benutzen"));
+    g1->addWidget(Check1, 0, 0);
+    g1->addWidget(Formbau::etikett(f1, QStringLiteral("Label7"), QStringLiteral("Abstand oben (mm)"), {}, Text6), 0, 1);
+    g1->addWidget(Text6, 0, 2);
+    g1->addWidget(chkMfg, 1, 0);
+    g1->addWidget(chkAbs, 1, 1, 1, 2);
+    g1->addWidget(chkAnlage, 2, 0);
+    g1->addWidget(txtAnlage, 2, 1, 1, 2);
+    g1->addWidget(chkAdrRechts, 3, 0, 1, 2);
+    g1->addWidget(txtAdrRechts, 3, 2);
+    g1->addWidget(chkEigeneVorl, 4, 0, 1, 3);
+    g1->addWidget(chkMitglNr, 5, 0, 1, 3);
+    g1->addWidget(chkAnrede, 6, 0, 1, 3);
+    connect(chkAdrRechts, &QCheckBox::toggled, this, [this](bool an) { txtAdrRechts->setVisible(!an); });
+
+    Frame3 = Formbau::neu<QGroupBox>(w, QStringLiteral("Frame3"), {}, QStringLiteral("Zeit je Druck"));
+    Frame3->setToolTip(QStringLiteral("Empfohlen bei mehr als 30 Sereienbriefen"));
+    cboTime = Formbau::neu<QComboBox>(Frame3, QStringLiteral("cboTime"), {});
+    cboTime->setEditable(true);
+    for (int s = 0; s <= 10; ++s)
+        cboTime->addItem(QString::number(s));
+    cboTime->setAccessibleName(QStringLiteral("Zeit je Druck in Sekunden"));
+    (new QHBoxLayout(Frame3))->addWidget(cboTime);
+    v->addWidget(f8);
+    v->addWidget(f1);
+    v->addWidget(Frame3);
+    return w;
+}
+
+QWidget* frmSerienPosmaro::baueAktionen()
+{
+    auto* w = new QWidget(this);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    Command5 =
+        bildKnopf(w, QStringLiteral("Command5"), QStyle::SP_DialogSaveButton, QStringLiteral("Serienbriefe drucken"));
+    Command5->setIcon(Symbole::symbol(QStringLiteral("drucken")));
+    Command1 = bildKnopf(w, QStringLiteral("Command1"), QStyle::SP_FileDialogNewFolder,
+                         QStringLiteral("Alle Serienbriefe werden als eigenes Dokument geöffnet. Nur für kleine "
+                                        "Anzahl von Briefen geeignet. "));
+    Command1->setIcon(Symbole::symbol(QStringLiteral("brief")));
+    Command6 = bildKnopf(w, QStringLiteral("Command6"), QStyle::SP_DialogCloseButton, QStringLiteral("Schließen"));
+    Command6->setIcon(Symbole::symbol(QStringLiteral("schliessen")));
+    Image1 = bildKnopf(w, QStringLiteral("Image1"), QStyle::SP_MessageBoxQuestion, QStringLiteral("Hilfe"));
+    Image1->setIcon(Symbole::symbol(QStringLiteral("hilfe")));
+    h->addWidget(Image1);
+    h->addStretch(1);
+    for (QToolButton* k : {Command5, Command1, Command6})
+        h->addWidget(k);
+    connect(Command5, &QToolButton::clicked, this, &frmSerienPosmaro::drucken);
+    connect(Command1, &QToolButton::clicked, this, &frmSerienPosmaro::oeffnen);
+    connect(Command6, &QToolButton::clicked, this, &QWidget::close);
+    connect(Image1, &QToolButton::clicked, this, [this] {
+        m_hilfeGezeigt = true;
+        frmHilfeSerienbrief hilfe(this);
+        hilfe.exec();
+    });
+    return w;
+}
+
+void frmSerienPosmaro::binden()
+{
+    if (!QFileInfo::exists(m_ordner.adressDatenbank))
+        return;
+    // Without the database the lists stay empty and the window stays usable.
+    m_db = Adressdatenbank::oeffnen(m_ordner.adressDatenbank);
+    if (!m_db)
+        return;
+    m_adressen = std::make_unique<RecordSet>(m_db);
+    m_kopf = std::make_unique<RecordSet>(m_db);
+    m_optionen = std::make_unique<RecordSet>(m_db);
+    m_adressBinder = new Feldbinder(*m_adressen, this);
+    m_kopfBinder = new Feldbinder(*m_kopf, this);
+    m_optionBinder = new Feldbinder(*m_optionen, this);
+    const char* const adresse[] = {"Anrede",       "Vorname", "Nachname",  "NamezHd",    "Adresse",
+                                   "Postleitzahl", "Ort",     "AnredezHd", "MitgliedsNr"};
+    for (int i = 0; i < Text1.size(); ++i)
+        m_adressBinder->binden(Text1.at(i), QLatin1String(adresse[i]));
+    m_adressBinder->binden(txtLkennz, QStringLiteral("LaenderKZ"));
+    Formteile::kopfBinden(*m_kopfBinder, *m_optionBinder,
+                          {txtName1, txtStrasse1, txtOrt1, txtTelefon1, txtFax, txtMail, txtInternet, txtPostfach,
+                           txtAbs, txtFont, txtSize, chkAdrRechts, txtAdrRechts, Text6});
+    (void)m_kopf->setRecordSource(Adressdatenbank::briefkopf());
+    (void)m_optionen->setRecordSource(Adressdatenbank::optionen());
+    m_kopf->moveFirst();
+    m_optionen->moveFirst();
+    txtAdrRechts->setVisible(!chkAdrRechts->isChecked());
+    adressQuelle([](RecordSet& rs) { return rs.setRecordSource(Adressdatenbank::alleNachNameVorname()); });
+}
+
+void frmSerienPosmaro::listeFuellen()
+{
+    const bool vorher = m_listeWirdGefuellt;
+    m_listeWirdGefuellt = true;
+    List1->clear();
+    if (m_adressen) {
+        const RecordSet& rs = *m_adressen;
+        const int nach = rs.feldIndex(QStringLiteral("Nachname"));
+        const int vor = rs.feldIndex(QStringLiteral("Vorname"));
+        const int plz = rs.feldIndex(QStringLiteral("Postleitzahl"));
+        const int nr = rs.feldIndex(QStringLiteral("Nr"));
+        const bool mitPlz = chkSortPlz->isChecked();
+        for (int i = 0; i < rs.recordCount(); ++i) {
+            auto* item = new QListWidgetItem(eintrag(rs, i, nach, vor, plz, mitPlz));
+            // The entry stands for its address by its key: the list's order and the
+            // record order can never pair the wrong letter with a name.
+            item->setData(Qt::UserRole, rs.wert(i, nr).toLongLong());
+            List1->addItem(item);
+        }
+    }
+    m_listeWirdGefuellt = vorher;
+}
+
+void frmSerienPosmaro::adressQuelle(const std::function<bool(RecordSet&)>& laden)
+{
+    auswahlLeeren();
+    if (!m_adressen)
+        return;
+    (void)zeilenSchreiben();
+    m_listeWirdGefuellt = true;
+    if (laden(*m_adressen))
+        listeFuellen();
+    m_listeWirdGefuellt = false;
+    m_adressen->moveFirst();
+}
+
+void frmSerienPosmaro::auswahlLeeren()
+{
+    m_auswahl.clear();
+    List2->clear();
+}
+
+void frmSerienPosmaro::list2Einfuegen(const QString& text, qint64 nr)
+{
+    // Sorted as the list box sorts, case ignored.
+    int unten = 0, oben = List2->count();
+    while (unten < oben) {
+        const int mitte = (unten + oben) / 2;
+        if (QString::compare(List2->item(mitte)->text(), text, Qt::CaseInsensitive) <= 0)
+            unten = mitte + 1;
+        else
+            oben = mitte;
+    }
+    auto* item = new QListWidgetItem(text);
+    item->setData(Qt::UserRole, nr);
+    List2->insertItem(unten, item);
+}
+
+void frmSerienPosmaro::waehlen()
+{
+    QListWidgetItem* item = List1->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const qint64 nr = item->data(Qt::UserRole).toLongLong();
+    // An address chosen twice is still one letter and one line.
+    if (m_auswahl.contains(nr))
+        return;
+    m_auswahl.insert(nr);
+    list2Einfuegen(item->text(), nr);
+}
+
+void frmSerienPosmaro::zurueck()
+{
+    QListWidgetItem* item = List2->currentItem();
+    if (!item || !item->isSelected()) {
+        Dialoge::meldung(this, QStringLiteral("Es ist kein Eintrag ausgewält."));
+        return;
+    }
+    const qint64 nr = item->data(Qt::UserRole).toLongLong();
+    delete List2->takeItem(List2->row(item));
+    m_auswahl.remove(nr);
+    for (int i = 0; i < List1->count(); ++i)
+        if (List1->item(i)->data(Qt::UserRole).toLongLong() == nr) {
+            List1->setCurrentRow(i);
+            break;
+        }
+}
+
+void frmSerienPosmaro::alle()
+{
+    auswahlLeeren();
+    if (List1->count() == 0)
+        return;
+    QList<std::pair<QString, qint64>> eintraege;
+    eintraege.reserve(List1->count());
+    for (int i = 0; i < List1->count(); ++i) {
+        const qint64 nr = List1->item(i)->data(Qt::UserRole).toLongLong();
+        m_auswahl.insert(nr);
+        eintraege.append({List1->item(i)->text(), nr});
+    }
+    std::stable_sort(eintraege.begin(), eintraege.end(), [](const auto& a, const auto& b) {
+        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+    });
+    for (const auto& [text, nr] : eintraege) {
+        auto* item = new QListWidgetItem(text);
+        item->setData(Qt::UserRole, nr);
+        List2->addItem(item);
+    }
+    List1->setCurrentRow(List1->count() - 1);
+}
+
+void frmSerienPosmaro::sortierenNachPlz(bool an)
+{
+    chkSortPlz->setChecked(an);
+    adressQuelle([an](RecordSet& rs) {
+        return rs.setRecordSource(an ? Adressdatenbank::alleNachPlz() : Adressdatenbank::alleNachNameVorname());
+    });
+}
+
+void frmSerienPosmaro::gruppeWaehlen(const QString& gruppe)
+{
+    const bool nachPlz = chkSortPlz->isChecked();
+    adressQuelle([&](RecordSet& rs) { return Adressdatenbank::gruppeFiltern(rs, gruppe, nachPlz); });
+    cboGruppe->setEditText(gruppe);
+}
+
+QList<qint64> frmSerienPosmaro::gewaehlt() const
+{
+    QList<qint64> nrn;
+    for (int i = 0; i < List1->count(); ++i) {
+        const qint64 nr = List1->item(i)->data(Qt::UserRole).toLongLong();
+        if (m_auswahl.contains(nr))
+            nrn << nr;
+    }
+    return nrn;
+}
+
+bool frmSerienPosmaro::zeilenSchreiben()
+{
+    return Feldbinder::alleSchreiben(this, {m_adressBinder, m_kopfBinder, m_optionBinder});
+}
+
+// ---- the common text and the options ----
+
+void frmSerienPosmaro::aktivieren()
+{
+    if (m_hilfeGezeigt)
+        return;
+    for (int k = 1; k <= Textbaustein::Anzahl; ++k) {
+        Textbaustein b;
+        const bool titel =
+            Textbaustein::lesen(Textbaustein::pfad(m_ordner.datenPfad, k), &b) == Textbaustein::Stand::Gelesen &&
+            !b.titel.isEmpty();
+        Option1.at(k)->setText(titel ? b.titel : QStringLiteral("Textbaustein %1").arg(k));
+    }
+    QString schrift, groesse;
+    if (FontText::lesen(m_ordner.datenPfad, &schrift, &groesse)) {
+        txtFont2->setText(schrift);
+        txtSize2->setText(groesse);
+    }
+    if (Text6->text().isEmpty() || Text6->text() == QLatin1String(" "))
+        Text6->setText(QStringLiteral("17"));
+    if (txtAdrRechts->text().isEmpty() || txtAdrRechts->text() == QLatin1String(" "))
+        txtAdrRechts->setText(QStringLiteral("90"));
+    txtSerienbrief->setPageWidth(11906);
+    txtSerienbrief->setPageHeight(16837);
+    txtSerienbrief->setViewMode(2);
+    const double punkte = Briefdaten::fuehrendeZahl(txtSize2->text());
+    if (punkte > 0)
+        txtSerienbrief->setFontSize(punkte);
+    if (!txtFont2->text().isEmpty())
+        txtSerienbrief->setFontName(txtFont2->text());
+    // The offer comes once per opening: a second Yes would paste the text again.
+    const QMimeData* ablage = QApplication::clipboard()->mimeData();
+    if (!m_angeboten && ablage &&
+        (ablage->hasText() || ablage->hasFormat(QStringLiteral("text/rtf")) ||
+         ablage->hasFormat(QStringLiteral("application/rtf")))) {
+        m_angeboten = true;
+        const bool ja = Dialoge::meldung(this,
+                                         QStringLiteral("Sie haben Text in der Zwischenablage. \rSoll der Text für den "
+                                                        "Serienbrief verwendet werden\r"),
+                                         Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage,
+                                         QStringLiteral(" Serienbrief erstellen")) == Dialoge::Antwort::Ja;
+        if (ja) {
+            txtSerienbrief->Clip(3);
+            Dialoge::meldung(this, QStringLiteral("Der Text aus der Zwischenablage wurde in den Serienbrief "
+                                                  "übernommen \rSie können diesen über die Schaltfläche  'Text "
+                                                  "für Serienbriefe erstellen'  anpassen"));
+        }
+    }
+    txtAdrRechts->setVisible(!chkAdrRechts->isChecked());
+    if (txtSerienbrief->isVisible())
+        gemeinsamSichtbar(false);
+    List1->setFocus();
+}
+
+void frmSerienPosmaro::gemeinsamSichtbar(bool an)
+{
+    txtSerienbrief->setVisible(an);
+    m_vorschau->setVisible(!an);
+    m_unten->setVisible(!an);
+}
+
+void frmSerienPosmaro::gemeinsamZeigen()
+{
+    gemeinsamSichtbar(true);
+    txtSerienbrief->setFocus();
+    if (!txtFont2->text().isEmpty())
+        txtSerienbrief->setFontName(txtFont2->text());
+    const double punkte = Briefdaten::fuehrendeZahl(txtSize2->text());
+    if (punkte > 0)
+        txtSerienbrief->setFontSize(punkte);
+    Command4->setEnabled(true);
+    Command3->setEnabled(true);
+    Command2->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{frmDatum, Frame3, chkAdrRechts, chkEigeneVorl, chkAnrede})
+        w->hide();
+}
+
+void frmSerienPosmaro::gemeinsamUebernehmen()
+{
+    // The user's copy on the clipboard; the letters take the text from the control.
+    txtSerienbrief->setSelStart(0);
+    txtSerienbrief->setSelLength(-1);
+    txtSerienbrief->setFocus();
+    txtSerienbrief->Clip(2);
+    txtSerienbrief->setSelLength(0);
+    gemeinsamSichtbar(false);
+    command3Farbe(false);
+    Command4->setEnabled(false);
+    Command3->setEnabled(false);
+    Command2->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{frmDatum, Frame3, chkAdrRechts, chkEigeneVorl, chkAnrede})
+        w->show();
+}
+
+void frmSerienPosmaro::schriftFormatieren()
+{
+    if (txtSerienbrief->SelText().isEmpty()) {
+        Dialoge::meldung(this, QStringLiteral("Sie müssen zuerst Text markieren"));
+        return;
+    }
+    (void)txtSerienbrief->FontDialog();
+}
+
+void frmSerienPosmaro::command3Farbe(bool gruen)
+{
+    QPalette p = Command3->palette();
+    p.setColor(QPalette::Button, gruen ? Hellgruen : QApplication::palette().color(QPalette::Button));
+    Command3->setPalette(p);
+}
+
+void frmSerienPosmaro::bausteinWaehlen(int nr)
+{
+    if (nr < 1 || nr > Textbaustein::Anzahl)
+        return;
+    Option1.at(nr)->setChecked(true);
+    m_textbaustein = nr;
+}
+
+void frmSerienPosmaro::abstandPruefen(QLineEdit* feld, int kleinster, int groesster)
+{
+    const int wert = int(Briefdaten::fuehrendeZahl(feld->text()));
+    feld->setText(QString::number(qBound(kleinster, wert, groesster)));
+}
+
+bool frmSerienPosmaro::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == txtSerienbrief || o == txtSerienbrief->viewport()) {
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress)
+            command3Farbe(true);
+    } else if (o == Text6 || o == txtAdrRechts) {
+        auto* feld = static_cast<QLineEdit*>(o);
+        if (e->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, feld, &QLineEdit::selectAll);
+        else if (e->type() == QEvent::FocusOut)
+            abstandPruefen(feld, o == Text6 ? 5 : 80, o == Text6 ? 30 : 120);
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+bool frmSerienPosmaro::event(QEvent* e)
+{
+    // Coming back from the frame or a document repeats the activation; coming back from
+    // the window's own message boxes and dialogs does not.
+    if (e->type() == QEvent::WindowDeactivate) {
+        QTimer::singleShot(0, this, [this] {
+            QWidget* jetzt = QApplication::activeWindow();
+            m_beimRahmen = jetzt && jetzt == frmMDIParent::haupt();
+        });
+    } else if (e->type() == QEvent::WindowActivate && m_beimRahmen && !m_laeuft) {
+        m_beimRahmen = false;
+        QTimer::singleShot(0, this, &frmSerienPosmaro::aktivieren);
+    }
+    return QDialog::event(e);
+}
+
+void frmSerienPosmaro::reject()
+{
+    // Esc is the close button.
+    close();
+}
+
+void frmSerienPosmaro::closeEvent(QCloseEvent* e)
+{
+    if (m_laeuft) {
+        e->ignore();
+        return;
+    }
+    (void)zeilenSchreiben();
+    FontText::schreiben(m_ordner.datenPfad, txtFont2->text(), txtSize2->text());
+    e->accept();
+}

@@ -1,0 +1,136 @@
+#pragma once
+// The serial-letter window " Serienbriefe erstellen aus Posmaro": the user chooses
+// addresses of the address database (all, by postcode, by group), writes or takes over
+// a common text or picks a text block, sets fonts, letterhead and letter options, and
+// then prints one letter per chosen address through one document window or opens each
+// as a document of its own. Modeless, at most one at a time; a completed run closes it.
+#include "letters/briefdaten.h"
+#include "serial/serienbrief.h"
+
+#include <QDialog>
+#include <QList>
+#include <QSet>
+#include <functional>
+#include <memory>
+
+class Datenbank;
+class Feldbinder;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class RecordSet;
+class TextSteuerung;
+class Textdokument;
+
+class frmSerienPosmaro : public QDialog
+{
+    Q_OBJECT
+public:
+    struct Ordner {
+        QString adressDatenbank; // full path
+        QString datenPfad;       // the letter folder, with "/"
+        QString progPfad;        // the program folder, with "/"
+    };
+    explicit frmSerienPosmaro(const Ordner& ordner, QWidget* eltern = nullptr);
+    ~frmSerienPosmaro() override;
+
+    // ---- the address choice ----
+    void waehlen(); // the selected address of the list into the choice
+    void zurueck(); // the selected chosen address back out of it
+    void alle();    // every listed address
+    void sortierenNachPlz(bool an);
+    void gruppeWaehlen(const QString& gruppe);
+    // The record numbers of the chosen addresses in the order of the address list.
+    QList<qint64> gewaehlt() const;
+
+    // ---- the common text and the options ----
+    void gemeinsamZeigen();      // "Text für Serienbriefe erstellen"
+    void gemeinsamUebernehmen(); // "Text für Serienbriefe ausblenden"
+    void schriftFormatieren();
+    void bausteinWaehlen(int nr);
+    // Runs each time the user comes back to the window from the program's other windows.
+    void aktivieren();
+
+    // ---- the runs ----
+    void drucken(); // "Serienbriefe drucken"
+    void oeffnen(); // every letter as a document of its own
+    bool laeuft() const { return m_laeuft; }
+    // Waits the seconds while the program keeps working.
+    static void Delay(int sekunden);
+    // Tests watch each printed letter here.
+    static inline std::function<void(TextSteuerung&)> druckBeobachter;
+
+    QListWidget *List1 = nullptr, *List2 = nullptr;
+    QComboBox *cboGruppe = nullptr, *cboTime = nullptr, *Combo3 = nullptr;
+    QCheckBox *chkSortPlz = nullptr, *chkEigeneVorl = nullptr, *chkAdrRechts = nullptr, *chkAbs = nullptr,
+              *chkMfg = nullptr, *chkAnlage = nullptr, *chkMitglNr = nullptr, *chkAnrede = nullptr, *Check1 = nullptr;
+    QLineEdit *txtDatum = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr,
+              *txtAnlage = nullptr, *Text6 = nullptr, *txtAdrRechts = nullptr;
+    QLineEdit *txtFont = nullptr, *txtSize = nullptr, *txtFont2 = nullptr, *txtSize2 = nullptr;
+    QList<QRadioButton*> Option1;
+    TextSteuerung* txtSerienbrief = nullptr;
+    QPushButton *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr, *cmdUebern = nullptr;
+    QToolButton *Command5 = nullptr, *Command1 = nullptr, *Command6 = nullptr, *Command7 = nullptr, *Command8 = nullptr,
+                *Image1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QWidget* baueVorschau();
+    QGroupBox* baueAuswahl();
+    QWidget* baueTexte();
+    QWidget* baueEinstellungen();
+    QWidget* baueAktionen();
+    void binden();
+    void listeFuellen();
+    void adressQuelle(const std::function<bool(RecordSet&)>& laden);
+    void auswahlLeeren();
+    void list2Einfuegen(const QString& text, qint64 nr);
+    bool zeilenSchreiben();
+    void gemeinsamSichtbar(bool an);
+    void command3Farbe(bool gruen);
+    void abstandPruefen(QLineEdit* feld, int kleinster, int groesster);
+
+    // A run: the checks, then one letter per chosen address.
+    bool pruefen();
+    void lauf(Serienbrief::Art art);
+    void vorlagenLauf();
+    Briefdaten vorgaben() const;
+    // The common text as the letters take it: a formatted piece of its own, so the
+    // clipboard stays the user's.
+    void gemeinsamNehmen(Textdokument& ziel) const;
+    // The chosen block into the letter; false (after its message) when it cannot be read.
+    void bausteinEintragen(Briefdaten& b);
+    void fertig();
+
+    Ordner m_ordner;
+    std::shared_ptr<Datenbank> m_db;
+    std::unique_ptr<RecordSet> m_adressen, m_kopf, m_optionen;
+    Feldbinder *m_adressBinder = nullptr, *m_kopfBinder = nullptr, *m_optionBinder = nullptr;
+    QSet<qint64> m_auswahl;
+    int m_textbaustein = 0;
+    bool m_hilfeGezeigt = false;
+    bool m_angeboten = false;
+    bool m_laeuft = false;
+    bool m_beimRahmen = false;
+    bool m_listeWirdGefuellt = false;
+
+    QWidget *m_vorschau = nullptr, *m_unten = nullptr;
+    QGroupBox *frmDatum = nullptr, *Frame3 = nullptr;
+    QLineEdit *txtAbs = nullptr, *txtLkennz = nullptr, *txtName1 = nullptr, *txtStrasse1 = nullptr, *txtOrt1 = nullptr,
+              *txtPostfach = nullptr, *txtTelefon1 = nullptr, *txtFax = nullptr, *txtMail = nullptr,
+              *txtInternet = nullptr;
+    QList<QWidget*> Text1;
+    QComboBox *cboBriefKopf = nullptr, *cboSize = nullptr, *cboBrieftext = nullptr, *cboSize2 = nullptr;
+};

@@ -1,0 +1,281 @@
+// The runs of the serial-letter window: the checks, then one letter per chosen address,
+// printed through one document window or opened as documents of their own.
+#include "serial/frmserienposmaro.h"
+
+#include "dialoge.h"
+#include "recordset.h"
+#include "textdokument.h"
+#include "textformate.h"
+#include "textsteuerung.h"
+
+#include "dokument/global.h"
+#include "letters/adressdatenbank.h"
+#include "letters/briefbau.h"
+#include "letters/textbaustein.h"
+#include "shell/dateien.h"
+#include "shell/frmmdichild.h"
+#include "shell/frmmdiparent.h"
+#include "shell/globalbefehle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+// While a run works, its buttons and the window's closing are off, and the toolbar is
+// not refreshed after every insertion.
+class Laufsperre
+{
+public:
+    Laufsperre(bool& laeuft, const QList<QWidget*>& knoepfe) : m_laeuft(laeuft)
+    {
+        m_laeuft = true;
+        Global::gKeinUpdate = true;
+        for (QWidget* k : knoepfe) {
+            k->setEnabled(false);
+            m_knoepfe << k;
+        }
+    }
+    ~Laufsperre()
+    {
+        m_laeuft = false;
+        Global::gKeinUpdate = false;
+        for (const QPointer<QWidget>& k : m_knoepfe)
+            if (k)
+                k->setEnabled(true);
+    }
+
+private:
+    bool& m_laeuft;
+    QList<QPointer<QWidget>> m_knoepfe;
+};
+} // namespace
+
+void frmSerienPosmaro::Delay(int sekunden)
+{
+    if (sekunden <= 0)
+        return;
+    QElapsedTimer uhr;
+    uhr.start();
+    const qint64 ende = qint64(sekunden) * 1000;
+    QEventLoop schleife;
+    QTimer takt;
+    takt.setInterval(20);
+    QObject::connect(&takt, &QTimer::timeout, &schleife, [&] {
+        if (uhr.elapsed() >= ende)
+            schleife.quit();
+    });
+    takt.start();
+    schleife.exec();
+}
+
+bool frmSerienPosmaro::pruefen()
+{
+    if (List2->count() == 0) {
+        Dialoge::meldung(this, Serienbrief::keineAdressenText());
+        return false;
+    }
+    if (Option1.at(0)->isChecked() && txtSerienbrief->Text().isEmpty()) {
+        Dialoge::meldung(this, Serienbrief::keinTextText());
+        return false;
+    }
+    return true;
+}
+
+Briefdaten frmSerienPosmaro::vorgaben() const
+{
+    using E = Briefdaten;
+    Briefdaten b;
+    const auto zahl = [](const QLineEdit* e) { return Briefdaten::zahlText(Briefdaten::fuehrendeZahl(e->text())); };
+    b[E::AbstandOben] = zahl(Text6);
+    b[E::KopfSchrift] = txtFont->text();
+    b[E::KopfGroesse] = zahl(txtSize);
+    b[E::KopfFarbe] = QStringLiteral("0");
+    b[E::Postfach] = txtPostfach->text();
+    b[E::Telefon] = txtTelefon1->text();
+    b[E::Fax] = txtFax->text();
+    b[E::EMail] = txtMail->text();
+    b[E::Internet] = txtInternet->text();
+    b[E::AbsenderZeile] = txtAbs->text();
+    b[E::GroesseLinks] = b[E::GroesseRechts] = zahl(txtSize);
+    b[E::AbstandLinks] = zahl(txtAdrRechts);
+    b[E::TextSchrift] = txtFont2->text();
+    b[E::TextGroesse] = zahl(txtSize2);
+    b[E::UnserZeichen] = Text2->text();
+    b[E::IhrZeichen] = Text3->text();
+    b[E::Betreff] = Text4->text();
+    b[E::Bezug] = Text5->text();
+    b[E::DatumText] = txtDatum->text();
+    b[E::AbsName] = txtName1->text();
+    b[E::AbsStrasse] = txtStrasse1->text();
+    b[E::AbsOrt] = txtOrt1->text();
+    b[E::Grussformel] = Combo3->currentText();
+    b[E::Anlagen] = txtAnlage->text();
+    // The letterhead box counts as in the letter form: unticked, the letter leaves room.
+    b.setze(E::BriefkopfErzeugen, Check1->isChecked());
+    b.setze(E::AdresseLinks, chkAdrRechts->isChecked());
+    b.setze(E::AbsenderZeigen, chkAbs->isChecked());
+    b.setze(E::AnredeSchreiben, chkAnrede->isChecked());
+    b.setze(E::MitgliedsNrZeile, chkMitglNr->isChecked());
+    b.setze(E::GrussSchreiben, chkMfg->isChecked());
+    b.setze(E::AnlagenSchreiben, chkAnlage->isChecked());
+    return b;
+}
+
+void frmSerienPosmaro::bausteinEintragen(Briefdaten& b)
+{
+    if (m_textbaustein <= 0) {
+        Briefbau::bausteinEintragen(b, 0, nullptr);
+        return;
+    }
+    int k = 0;
+    for (int i = 1; i <= Textbaustein::Anzahl && k == 0; ++i)
+        if (Option1.at(i)->isChecked())
+            k = i;
+    Textbaustein baustein;
+    if (k > 0 &&
+        Textbaustein::lesen(Textbaustein::pfad(m_ordner.datenPfad, k), &baustein) == Textbaustein::Stand::Gelesen) {
+        Briefbau::bausteinEintragen(b, k, &baustein);
+        return;
+    }
+    // The letter goes on without the block; the message comes for every letter.
+    Briefbau::bausteinEintragen(b, 0, nullptr);
+    Dialoge::meldung(this, Serienbrief::bausteinFehltText(k));
+}
+
+void frmSerienPosmaro::gemeinsamNehmen(Textdokument& ziel) const
+{
+    QTextCursor alles(txtSerienbrief->document());
+    alles.select(QTextCursor::Document);
+    Textformate::auswahlKopieren(txtSerienbrief->dokument(), alles, ziel);
+}
+
+void frmSerienPosmaro::drucken() { lauf(Serienbrief::Art::Druck); }
+void frmSerienPosmaro::oeffnen() { lauf(Serienbrief::Art::Offen); }
+
+void frmSerienPosmaro::lauf(Serienbrief::Art art)
+{
+    if (m_laeuft)
+        return;
+    if (chkEigeneVorl->isChecked()) {
+        vorlagenLauf();
+        return;
+    }
+    if (!pruefen())
+        return;
+    frmMDIParent* rahmen = frmMDIParent::haupt();
+    if (!rahmen || !zeilenSchreiben())
+        return;
+    Laufsperre sperre(m_laeuft, {Command5, Command1, Command6});
+    const Briefdaten vorlage = vorgaben();
+    Textdokument gemeinsam;
+    gemeinsamNehmen(gemeinsam);
+    const Briefbau::Variante variante = Briefbau::Variante::serienbrief(art, &gemeinsam);
+    const QDate heute = QDate::currentDate();
+    const bool drucken = art == Serienbrief::Art::Druck;
+    QPointer<frmMDIChild> fenster;
+    bool eingerichtet = false;
+    const QList<qint64> nrn = gewaehlt();
+    for (int k = 0; k < nrn.size(); ++k) {
+        const int zeile = Adressdatenbank::positionVonNr(*m_adressen, nrn.at(k));
+        if (zeile < 0)
+            continue;
+        List1->setCurrentRow(zeile);
+        m_adressen->setAbsolutePosition(zeile);
+        if (!drucken || !fenster) {
+            // The run's own window: a letter never goes into a document the user opened.
+            fenster = Global::NewDocument();
+            if (!fenster)
+                return;
+        }
+        Briefdaten b = Serienbrief::fuerAdresse(vorlage, *m_adressen, art);
+        bausteinEintragen(b);
+        if (!fenster)
+            return;
+        TextSteuerung& tx = *fenster->TXTextControl1;
+        Briefbau::erstellen(tx, b, heute, variante);
+        if (!drucken)
+            continue;
+        if (!eingerichtet) {
+            eingerichtet = true;
+            rahmen->aktivieren(fenster);
+            rahmen->PrintSetup();
+            if (Global::gDruckAbbruch) {
+                Dialoge::meldung(this, QStringLiteral("Druck abgebrochen."));
+                return;
+            }
+        }
+        QString meldung;
+        if (!tx.PrintDoc(fenster->windowTitle(), 1, qMax(1, tx.CurrentPages()), 1, &meldung)) {
+            Dialoge::meldung(this,
+                             QStringLiteral("Der Serienbrief an %1 konnte nicht gedruckt werden. Der Druck wird "
+                                            "beendet.\r\n%2")
+                                 .arg(List1->item(zeile)->text(), meldung),
+                             Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+            return;
+        }
+        if (druckBeobachter)
+            druckBeobachter(tx);
+        Delay(Serienbrief::pauseSekunden(cboTime->currentText()));
+        if (!fenster) // closed by the user during the pause: the run ends there
+            return;
+    }
+    fertig();
+}
+
+void frmSerienPosmaro::vorlagenLauf()
+{
+    if (!pruefen())
+        return;
+    const QString pfad = Briefbau::vorlagePfad(m_ordner.datenPfad, m_ordner.progPfad);
+    if (pfad.isEmpty()) {
+        Dialoge::meldung(this, Briefbau::vorlageFehltText(m_ordner.datenPfad), Dialoge::Knoepfe::OK,
+                         Dialoge::Symbol::Kritisch, QStringLiteral("Fehler beim öffnen"));
+        return;
+    }
+    if (!zeilenSchreiben())
+        return;
+    Laufsperre sperre(m_laeuft, {Command5, Command1, Command6});
+    const Briefdaten vorlage = vorgaben();
+    Textdokument gemeinsam;
+    gemeinsamNehmen(gemeinsam);
+    const Briefbau::Variante variante = Briefbau::Variante::serienbrief(Serienbrief::Art::Vorlage, &gemeinsam);
+    const int farbe = txtSerienbrief->ForeColor();
+    const bool fett = txtSerienbrief->FontBold();
+    const QDate heute = QDate::currentDate();
+    for (const qint64 nr : gewaehlt()) {
+        const int zeile = Adressdatenbank::positionVonNr(*m_adressen, nr);
+        if (zeile < 0)
+            continue;
+        List1->setCurrentRow(zeile);
+        m_adressen->setAbsolutePosition(zeile);
+        // A template that does not load has been reported by the loader; the run ends
+        // rather than write the letter anywhere else.
+        QPointer<frmMDIChild> fenster = Dateien::LoadDocument(pfad, Textformate::Eigenes);
+        if (!fenster)
+            return;
+        fenster->setzeOhneDatei(QStringLiteral("Unbenannt"));
+        Briefdaten b = Serienbrief::fuerAdresse(vorlage, *m_adressen, Serienbrief::Art::Vorlage, fett, qMax(0, farbe));
+        bausteinEintragen(b);
+        if (!fenster)
+            return;
+        Briefbau::mitVorlage(*fenster->TXTextControl1, b, heute, variante);
+    }
+    fertig();
+}
+
+void frmSerienPosmaro::fertig()
+{
+    m_laeuft = false;
+    Global::gKeinUpdate = false;
+    Global::UpdateToolbar();
+    close();
+}

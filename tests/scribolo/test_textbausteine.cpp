@@ -1,0 +1,267 @@
+// The text blocks: the record as the editor writes it, the editor's saving, deleting
+// and closing, and the insert window putting a block at the caret of a document.
+#include "scriboloumgebung.h"
+
+#include "letters/fonttext.h"
+#include "letters/frmbausteine.h"
+#include "letters/frmbrief.h"
+#include "letters/frmbsteinfuegen.h"
+#include "letters/textbaustein.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+QString ordner() { return Testrahmen::neuerOrdner() + QLatin1Char('/'); }
+
+QByteArray inhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList meldungen()
+{
+    QStringList aus;
+    for (const Dialoge::Frage& f : Dialoge::skript().protokoll)
+        aus << f.text;
+    return aus;
+}
+
+// Types into the editor as a user does: the first character ends the prompt.
+void tippen(frmBausteine& ed, const QString& text)
+{
+    ed.txtText->setFocus();
+    QTest::keyClicks(ed.txtText, text);
+}
+
+Textbaustein block(const QString& text, double groesse)
+{
+    Textbaustein b;
+    b.text = text;
+    b.schrift = QStringLiteral("Arial");
+    b.groesse = groesse;
+    b.farbe = Textbaustein::Fensterschrift;
+    b.titel = QStringLiteral("T");
+    return b;
+}
+} // namespace
+
+class Textbausteine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { Dialoge::skriptStarten(); }
+    void cleanup() { Dialoge::skriptBeenden(); }
+
+    void satzSchreiben_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("groesse");
+        QTest::addColumn<QByteArray>("datei");
+        const QByteArray rest = ",#FALSE#,#FALSE#,#FALSE#,#FALSE#,-2147483640,\"T\"\r\n";
+        QTest::newRow("drei Zeilen") << "A\r\nB\r\nC" << 12.0 << "\"A\r\nB\r\nC\",\"Arial\",12" + rest;
+        QTest::newRow("leerer Text") << "" << 12.0 << "\"\",\"Arial\",12" + rest;
+        QTest::newRow("9,75 wird 10") << "x" << 9.75 << "\"x\",\"Arial\",10" + rest;
+        QTest::newRow("10,5 wird 10") << "x" << 10.5 << "\"x\",\"Arial\",10" + rest;
+        QTest::newRow("11,5 wird 12") << "x" << 11.5 << "\"x\",\"Arial\",12" + rest;
+        QTest::newRow("Anführungszeichen")
+            << "Er sagte \"ja\"" << 10.0 << "\"Er sagte \"\"ja\"\"\",\"Arial\",10" + rest;
+    }
+    void satzSchreiben()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, groesse);
+        QFETCH(QByteArray, datei);
+        const QString pfad = Textbaustein::pfad(ordner(), 1);
+        QVERIFY(block(text, groesse).schreiben(pfad));
+        QCOMPARE(inhalt(pfad), datei);
+        Textbaustein g;
+        QCOMPARE(int(Textbaustein::lesen(pfad, &g)), int(Textbaustein::Stand::Gelesen));
+        QCOMPARE(g.text, text);
+        QCOMPARE(g.farbe, Textbaustein::Fensterschrift);
+    }
+
+    void editorSpeichertNurMitSlot()
+    {
+        const QString o = ordner();
+        frmBausteine ed(o, 0);
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        QCOMPARE(ed.txtText->toPlainText(), frmBausteine::Aufforderung);
+        tippen(ed, QStringLiteral("Hallo"));
+        QCOMPARE(ed.txtText->toPlainText(), QStringLiteral("Hallo"));
+        QVERIFY(ed.Command1->isEnabled());
+        ed.speichern();
+        QCOMPARE(meldungen(), QStringList{"Wählen Sie zuerst einen Textbaustein aus!"});
+        for (int n = 1; n <= Textbaustein::Anzahl; ++n)
+            QVERIFY(!QFile::exists(Textbaustein::pfad(o, n)));
+
+        // Slot 3 chosen: the title asked for names file and button.
+        Dialoge::skript().antworten << Dialoge::Antwort::OK; // "Bitte für den Textbaustein 3 ..."
+        ed.slotWaehlen(3);
+        tippen(ed, QStringLiteral("Gruß"));
+        Dialoge::skript().eingaben << QStringLiteral("Schluss");
+        ed.speichern();
+        QVERIFY(!ed.geaendert());
+        QCOMPARE(ed.Option1.at(3)->text(), QStringLiteral("Schluss"));
+        Textbaustein g;
+        QCOMPARE(int(Textbaustein::lesen(Textbaustein::pfad(o, 3), &g)), int(Textbaustein::Stand::Gelesen));
+        QCOMPARE(g.text, QStringLiteral("Gruß"));
+        QCOMPARE(g.titel, QStringLiteral("Schluss"));
+        ed.close();
+    }
+
+    void fehlgeschlagenesSpeichernBleibtOffen()
+    {
+        // A letter folder that is a file: nothing can be written below it.
+        const QString o = ordner();
+        dateiSchreiben(o + QStringLiteral("blockiert"), "x");
+        frmBausteine ed(o + QStringLiteral("blockiert/"), 2);
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        tippen(ed, QStringLiteral("Text"));
+        Dialoge::skript().protokoll.clear();
+        Dialoge::skript().eingaben << QStringLiteral("Titel");
+        ed.speichern();
+        QVERIFY(ed.geaendert());
+        QCOMPARE(ed.Option1.at(2)->text(), QStringLiteral("Textbaustein 2"));
+        QVERIFY(meldungen().value(1).startsWith(QStringLiteral("Der Textbaustein 2 konnte nicht gespeichert")));
+        // The close box asks as the close button does; No closes without writing.
+        Dialoge::skript().antworten << Dialoge::Antwort::Nein;
+        ed.close();
+        QVERIFY(!ed.isVisible());
+        QVERIFY(meldungen().last().startsWith(QStringLiteral("Sie müssen Ihren Text noch speichern!")));
+    }
+
+    void geladenerBausteinBehaeltSeineSchrift()
+    {
+        const QString o = ordner();
+        Textbaustein b = block(QStringLiteral("Text"), 16);
+        b.schrift = QStringLiteral("Courier New");
+        b.fett = true;
+        QVERIFY(b.schreiben(Textbaustein::pfad(o, 5)));
+        QVERIFY(FontText::schreiben(o, QStringLiteral("Times New Roman"), QStringLiteral("9")));
+        {
+            frmBausteine ed(o, 5);
+            ed.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&ed));
+            QCOMPARE(ed.txtText->toPlainText(), QStringLiteral("Text"));
+            QCOMPARE(ed.txtText->font().family(), QStringLiteral("Courier New"));
+            QCOMPARE(ed.txtText->font().pointSizeF(), 16.0);
+            QCOMPARE(ed.windowTitle(), QStringLiteral("T"));
+            ed.close();
+        }
+        // An empty slot offers the body font of letters.
+        frmBausteine leer(o, 6);
+        leer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&leer));
+        QCOMPARE(leer.txtText->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(leer.txtText->font().pointSizeF(), 9.0);
+        leer.close();
+    }
+
+    void loeschen()
+    {
+        const QString o = ordner();
+        QVERIFY(block(QStringLiteral("x"), 10).schreiben(Textbaustein::pfad(o, 1)));
+        frmBausteine ed(o, 0);
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        // No slot chosen, then a slot without a file: nothing is asked, nothing goes.
+        ed.loeschen();
+        Dialoge::skript().antworten << Dialoge::Antwort::OK;
+        ed.slotWaehlen(2);
+        Dialoge::skript().protokoll.clear();
+        ed.loeschen();
+        QVERIFY(meldungen().isEmpty());
+        ed.slotWaehlen(1);
+        Dialoge::skript().antworten << Dialoge::Antwort::Ja;
+        ed.loeschen();
+        QCOMPARE(meldungen().last(), QStringLiteral("Soll der Textbaustein T gelöscht werden?"));
+        QVERIFY(!QFile::exists(Textbaustein::pfad(o, 1)));
+        QCOMPARE(ed.Option1.at(1)->text(), QStringLiteral("Textbaustein 1"));
+        QVERIFY(ed.txtText->toPlainText().isEmpty());
+        ed.close();
+    }
+
+    void einfuegenAnDerSchreibmarke()
+    {
+        const QString o = ordner();
+        Textbaustein b = block(QStringLiteral("Baustein"), 14);
+        b.fett = true;
+        b.farbe = 0x0000FF; // red
+        QVERIFY(b.schreiben(Textbaustein::pfad(o, 7)));
+        TextSteuerung tx;
+        tx.setText(QStringLiteral("Anfang "));
+        tx.moveCursor(QTextCursor::End);
+        frmBstEinfuegen f(o, &tx);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(!f.Command3->isEnabled());
+        // A slot without a block: the way to the editor is offered; No keeps OK off.
+        Dialoge::skript().antworten << Dialoge::Antwort::Nein;
+        f.slotWaehlen(2);
+        QVERIFY(meldungen().last().startsWith(QStringLiteral("Der Textbaustein 2 existiert nicht!")));
+        QVERIFY(!f.Command3->isEnabled());
+        f.slotWaehlen(7);
+        QCOMPARE(f.txtText->toPlainText(), QStringLiteral("Baustein"));
+        QVERIFY(f.Command3->isEnabled());
+        f.okKlick();
+        QCOMPARE(tx.Text(), QStringLiteral("Anfang Baustein"));
+        // What is typed right after the block is plain again.
+        tx.setSelText(QStringLiteral("!"));
+        tx.setSelStart(8);
+        tx.setSelLength(1);
+        QVERIFY(tx.FontBold());
+        QCOMPARE(tx.FontSize(), 14.0);
+        QCOMPARE(tx.ForeColor(), 0x0000FF);
+        tx.setSelStart(15);
+        tx.setSelLength(1);
+        QVERIFY(!tx.FontBold());
+        QCOMPARE(tx.FontSize(), 10.0);
+        QCOMPARE(tx.ForeColor(), 0);
+    }
+
+    void ausDemBriefformular()
+    {
+        const QString o = ordner();
+        FrmBrief form({QString(), o, o, QString()});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.bausteinAnlegen();
+        QCOMPARE(meldungen().last(), QStringLiteral("Wählen Sie zuerst einen Textbaustein aus!\r Klicken Sie dafür auf "
+                                                    "einen der Options-Button unten links in diesem Fenster."));
+        form.findChild<QRadioButton*>(QStringLiteral("Option1_3"))->click();
+        int slot = 0;
+        Dialoge::skript().antworten << Dialoge::Antwort::OK; // the empty slot's request for a text
+        imDialogAls<frmBausteine>([&slot](frmBausteine* ed) { slot = ed->slot(); },
+                                  [](frmBausteine* ed) { ed->close(); });
+        form.bausteinAnlegen();
+        QCOMPARE(slot, 3);
+        form.close();
+    }
+
+    void okWartetNachDemEditorAufVorschau()
+    {
+        const QString o = ordner();
+        QVERIFY(block(QStringLiteral("eins"), 10).schreiben(Textbaustein::pfad(o, 1)));
+        TextSteuerung tx;
+        frmBstEinfuegen f(o, &tx);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.slotWaehlen(1);
+        QVERIFY(f.Command3->isEnabled());
+        // Yes opens the editor on slot 4; it is closed at once.
+        imNaechstenDialog([](QWidget* w) { w->close(); });
+        Dialoge::skript().antworten << Dialoge::Antwort::Ja;
+        f.slotWaehlen(4);
+        QVERIFY(!f.Command3->isEnabled());
+        QVERIFY(f.Option1.at(0)->isChecked());
+        QVERIFY(f.txtText->toPlainText().isEmpty());
+    }
+};
+
+TESTKLASSE(Textbausteine)
+#include "test_textbausteine.moc"
