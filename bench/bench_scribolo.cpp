@@ -41,6 +41,9 @@ int main(int argc, char** argv)
         }
     }
     Global::gDatenPfad = tmp.path() + QStringLiteral("/");
+    // Started as the household book starts it for a text: with an empty document instead of
+    // the modal letter form, which would wait for a person at the first activation.
+    Global::gUebergabe = QStringLiteral("noBrief");
     frmMDIParent rahmen;
     rahmen.resize(1200, 900);
     rahmen.show();
@@ -93,11 +96,16 @@ int main(int argc, char** argv)
 
     frmMDIParent::haupt()->aktivieren(f);
     f->mnuLupe_Click();
-    // Over the text of the first line, moving along it.
-    tx.setSelStart(0);
-    const QRect caret = tx.cursorRect();
-    const int y = caret.center().y() * 15;
-    const double lupe = messen(15, [&](int i) { f->lupeBewegt((caret.left() + 20 + i * 4) * 15, y); });
+    // Over the text of the first line the view shows, moving along it. The control draws
+    // its sheets itself, so the line is found by the control's own hit test from the top.
+    QPoint text(-1, -1);
+    for (int py = 0; py < tx.viewport()->height() && text.x() < 0; py += 2)
+        for (int px = 0; px < tx.viewport()->width() / 2; px += 4)
+            if (tx.InputPosFromPoint(px * 15, py * 15) >= 0) {
+                text = QPoint(px, py + 4);
+                break;
+            }
+    const double lupe = messen(15, [&](int i) { f->lupeBewegt((text.x() + 4 + i * 4) * 15, text.y() * 15); });
     if (!f->TXTextControl3->isVisible())
         std::fprintf(stderr, "Die Lupe fand keinen Text unter dem Zeiger.\n");
 

@@ -673,38 +673,42 @@ void FlexTabelle::breitenAnpassen(int von, int bis)
     const bool gui = hatGuiAnwendung();
     // The few fonts a table uses (bold, italic, a size of their own) are measured once each.
     QHash<quint64, QFontMetrics*> masse;
-    QHash<quint64, QHash<QString, int>> breiten;
     const bool mitVerbund = !m_verbunden.isEmpty() || m_zeileVerbinden.contains(true);
     for (int s = von; s <= bis; ++s) {
         int pixel = 0;
+        // Below the fixed rows what a cell shows follows from its text and its column alone,
+        // and a column repeats its texts (units, prices): each is formatted and measured once
+        // per font.
+        QHash<quint64, QHash<QString, int>> breiten;
         for (int z = 0; z < m_zeilen; ++z) {
-            const QString t = anzeigeText(z, s);
-            if (t.isEmpty())
+            const Zelle& zelle = m_zellen.at(qsizetype(z) * m_spalten + s);
+            if (zelle.text.isEmpty())
                 continue;
             if (mitVerbund) {
                 const HtmlTabellenQuelle::Bereich b = verbundenerBereich(z, s);
                 if (b.ersteSpalte != b.letzteSpalte)
                     continue; // a text over several columns does not widen one of them
             }
-            if (!gui) {
-                pixel = std::max(pixel, int(t.size()) * int(m_schrift.pointSizeF() * 96.0 / 72.0 * 0.55 + 0.5));
-                continue;
-            }
-            const Format& c = m_formate.at(m_zellen.at(qsizetype(z) * m_spalten + s).format);
-            const quint64 schluessel =
-                (quint64(c.fett) | quint64(c.kursiv) << 1) | quint64(qRound(c.schriftGroesse * 100)) << 2;
-            // A column repeats its texts (units, prices): each is measured once per font.
+            const Format& c = m_formate.at(zelle.format);
+            const quint64 schluessel = (quint64(c.fett) | quint64(c.kursiv) << 1) |
+                                       quint64(qRound(c.schriftGroesse * 100)) << 2 | quint64(z < m_festeZeilen) << 40;
             auto& gemessen = breiten[schluessel];
-            const auto bekannt = gemessen.constFind(t);
+            const auto bekannt = gemessen.constFind(zelle.text);
             if (bekannt != gemessen.constEnd()) {
                 pixel = std::max(pixel, *bekannt);
                 continue;
             }
-            QFontMetrics*& fm = masse[schluessel];
-            if (!fm)
-                fm = new QFontMetrics(zellSchrift(z, s));
-            const int b = fm->horizontalAdvance(t);
-            gemessen.insert(t, b);
+            const QString t = anzeigeText(z, s);
+            int b = 0;
+            if (!gui) {
+                b = int(t.size()) * int(m_schrift.pointSizeF() * 96.0 / 72.0 * 0.55 + 0.5);
+            } else if (!t.isEmpty()) {
+                QFontMetrics*& fm = masse[schluessel & ~(quint64(1) << 40)];
+                if (!fm)
+                    fm = new QFontMetrics(zellSchrift(z, s));
+                b = fm->horizontalAdvance(t);
+            }
+            gemessen.insert(zelle.text, b);
             pixel = std::max(pixel, b);
         }
         int twips = (pixel + kInnenAbstand) * Twips::proPixel;

@@ -3,10 +3,15 @@
 #include "twips.h"
 
 #include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QWidget>
 #include <cmath>
@@ -200,6 +205,51 @@ struct WidgetFlaeche::Daten {
     }
 };
 
+namespace {
+// The smallest size a caption is shrunk to; below it a cut caption reads better than none.
+constexpr double KleinsteSchrift = 6.0;
+
+// The width a button's caption needs in a font: the text (mnemonic marks left out, lines
+// side by side at their longest) beside what the style draws with it (a push button's
+// margins and frame, a box's or a round button's mark and its spacing, an icon).
+int beschriftungsBreite(const QAbstractButton* knopf, const QFont& schrift)
+{
+    const QStyle* stil = knopf->style();
+    const auto mass = [&](QStyle::PixelMetric m) { return stil->pixelMetric(m, nullptr, knopf); };
+    int rand = 0;
+    if (qobject_cast<const QCheckBox*>(knopf))
+        rand = mass(QStyle::PM_IndicatorWidth) + mass(QStyle::PM_CheckBoxLabelSpacing);
+    else if (qobject_cast<const QRadioButton*>(knopf))
+        rand = mass(QStyle::PM_ExclusiveIndicatorWidth) + mass(QStyle::PM_RadioButtonLabelSpacing);
+    else
+        rand = 2 * (mass(QStyle::PM_ButtonMargin) + mass(QStyle::PM_DefaultFrameWidth));
+    int breite = QFontMetrics(schrift).size(Qt::TextShowMnemonic, knopf->text()).width() + rand;
+    if (!knopf->icon().isNull())
+        breite += knopf->iconSize().width() + 4;
+    return breite;
+}
+} // namespace
+
+// Fonts run wider on one desktop than on another, so a caption that fits where the window
+// was designed may be cut where it runs: the button's font is made smaller until its caption
+// fits. It never grows here; the next placing starts again from the recorded font.
+void WidgetFlaeche::beschriftungEinpassen(QAbstractButton* knopf)
+{
+    if (knopf->text().isEmpty() || knopf->width() <= 0)
+        return;
+    QFont schrift = knopf->font();
+    if (schrift.pointSizeF() <= 0 || beschriftungsBreite(knopf, schrift) <= knopf->width())
+        return;
+    double punkte = schrift.pointSizeF();
+    while (punkte > KleinsteSchrift) {
+        punkte = std::max(KleinsteSchrift, punkte - 0.25);
+        schrift.setPointSizeF(punkte);
+        if (beschriftungsBreite(knopf, schrift) <= knopf->width())
+            break;
+    }
+    knopf->setFont(schrift);
+}
+
 WidgetFlaeche::WidgetFlaeche(QWidget* fenster) : d(std::make_unique<Daten>()) { d->fenster = fenster; }
 
 WidgetFlaeche::~WidgetFlaeche() = default;
@@ -277,6 +327,10 @@ void WidgetFlaeche::platzieren(int i, const Rechteck& r)
     // Twips to pixels rounded, so a control at 1.0 times sits exactly where the form put it.
     const auto px = [](double twips) { return int(std::lround(twips / Twips::proPixel)); };
     w->setGeometry(px(r.links), px(r.oben), qMax(0, px(r.breite)), qMax(0, px(r.hoehe)));
+    // Push buttons, boxes and round buttons; a tool button or a picture button of ours
+    // shows its picture, not a caption to fit.
+    if (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+        beschriftungEinpassen(static_cast<QAbstractButton*>(w));
 }
 
 void WidgetFlaeche::setLinks(int i, double links)

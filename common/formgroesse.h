@@ -14,6 +14,7 @@
 #include <QString>
 #include <memory>
 
+class QAbstractButton;
 class QWidget;
 
 // The record of one control. Lengths in twips, relative to the control's container.
@@ -140,6 +141,8 @@ private:
 // size is the frame geometry; where the desktop did not tell the frame at the first
 // reading (a window recorded before it is shown), the client size throughout. The list is
 // read anew at every call, so a widget made later simply has no record.
+// A push button, check box or round button whose caption would be cut at its new place gets
+// a smaller font until the caption fits (not below 6 pt).
 class WidgetFlaeche : public ResizeFlaeche
 {
 public:
@@ -162,6 +165,7 @@ public:
     QWidget* widget(int i) const;
 
 private:
+    static void beschriftungEinpassen(QAbstractButton* knopf);
     struct Daten;
     std::unique_ptr<Daten> d;
 };

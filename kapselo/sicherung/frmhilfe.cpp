@@ -1,7 +1,5 @@
 #include "sicherung/frmhilfe.h"
 
-#include <QKeyEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -64,35 +62,8 @@ QPixmap frmHilfe::bild(QWidget* seite)
     return b;
 }
 
-frmHilfe::frmHilfe(QWidget* seite) : QDialog(seite)
+frmHilfe::frmHilfe(QWidget* seite)
+    : HilfeBildFenster(bild(seite), QStringLiteral("frmHilfe"),
+                       QStringLiteral("Hilfebild: das Fenster mit Erklärungen zu seinen Schaltflächen"), seite)
 {
-    setObjectName(QStringLiteral("frmHilfe"));
-    setWindowTitle(QStringLiteral("Hilfe"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    const QPixmap b = bild(seite);
-    Picture1->setPixmap(b);
-    Picture1->setAccessibleName(QStringLiteral("Hilfebild: das Fenster mit Erklärungen zu seinen Schaltflächen"));
-    Picture1->installEventFilter(this);
-    const QSize groesse = b.size() / b.devicePixelRatio();
-    Picture1->setGeometry(QRect(QPoint(0, 0), groesse));
-    setFixedSize(groesse);
-}
-
-void frmHilfe::mousePressEvent(QMouseEvent*) { accept(); }
-
-void frmHilfe::keyPressEvent(QKeyEvent* e)
-{
-    if (!e->text().isEmpty() || e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        accept();
-}
-
-bool frmHilfe::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == Picture1 && e->type() == QEvent::MouseButtonPress) {
-        accept();
-        return true;
-    }
-    return QDialog::eventFilter(o, e);
 }

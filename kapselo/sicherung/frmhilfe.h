@@ -2,22 +2,13 @@
 // Kapselo's help: a picture of the page it is opened from, with framed notes that point
 // at what the page's controls do. Nothing but the picture; a click or a typed key
 // (Enter and Escape included) closes it.
-#include <QDialog>
+#include "hilfebild.h"
 
-class QLabel;
-
-class frmHilfe : public QDialog
+class frmHilfe : public HilfeBildFenster
 {
     Q_OBJECT
 public:
     explicit frmHilfe(QWidget* seite);
     // The page as it looks now, with the notes drawn over it.
     static QPixmap bild(QWidget* seite);
-
-    QLabel* Picture1 = nullptr;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 };

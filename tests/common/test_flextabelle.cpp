@@ -279,6 +279,26 @@ private slots:
         QCOMPARE(t.zeilenHoehe(2), normal);
     }
 
+    // A width follows what a cell shows: one stored text reads differently in the heading
+    // (as written), in the body (formatted) and in a larger font, whichever row comes first.
+    void breiteNachAngezeigtemText()
+    {
+        FlexTabelle t;
+        t.setSpalten(2);
+        t.setZeilen(4);
+        t.setSpaltenFormat(0, QStringLiteral("#,##0.00"));
+        for (int z = 0; z < 4; ++z) {
+            t.setText(z, 0, QStringLiteral("1000000"));
+            t.setText(z, 1, QStringLiteral("WWWW"));
+        }
+        t.setZellSchriftGroesse(3, 1, 3, 1, 16);
+        t.breitenAnpassen();
+        QCOMPARE(t.anzeigeText(1, 0), QStringLiteral("1.000.000,00"));
+        QCOMPARE(t.spaltenBreite(0), t.textBreite(1, 0));
+        QVERIFY(t.textBreite(3, 1) > t.textBreite(1, 1));
+        QCOMPARE(t.spaltenBreite(1), t.textBreite(3, 1));
+    }
+
     void verbinden_data()
     {
         QTest::addColumn<QStringList>("texte");

@@ -1,7 +1,9 @@
 #include "formbau.h"
 #include "formgroesse.h"
 #include "testrahmen.h"
+#include "twips.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -73,6 +75,7 @@ private slots:
     void linieUndGeparkt();
     void ohneAufnahme();
     void fensterMitWidgets();
+    void beschriftungPasst();
 };
 
 void FormgroesseTest::records_data()
@@ -250,6 +253,47 @@ void FormgroesseTest::fensterMitWidgets()
     fenster.resize(800, 533);
     r.DoResize();
     QCOMPARE(knopf->geometry(), QRect(20, 40, 100, 30));
+}
+
+// A caption that the placed button would cut gets a smaller font, down to what fits; one
+// that fits keeps the recorded font, and a wider window gives the font back.
+void FormgroesseTest::beschriftungPasst()
+{
+    const QString lang = QStringLiteral("Ausgewählter Markt drucken");
+    QFont gross = QWidget().font();
+    gross.setPointSizeF(10);
+    QFont klein = gross;
+    klein.setPointSizeF(7);
+    const int kleinBreite = QFontMetrics(klein).horizontalAdvance(lang);
+    if (QFontMetrics(gross).horizontalAdvance(lang) < kleinBreite + 30)
+        QSKIP("Die Schriften dieser Umgebung wachsen nicht mit ihrer Größe.");
+    // Room for the caption at 7 pt with the margins, far too little at 10 pt.
+    const int breite = Twips::twips(kleinBreite + 20);
+
+    QWidget fenster;
+    fenster.resize(800, 533);
+    auto* eng = Formbau::neu<QPushButton>(&fenster, QStringLiteral("eng"), {300, 300, breite, 355}, lang);
+    auto* weit = Formbau::neu<QPushButton>(&fenster, QStringLiteral("weit"), {900, 300, 3 * breite, 355}, lang);
+    auto* box = Formbau::neu<QCheckBox>(&fenster, QStringLiteral("box"), {1500, 300, breite, 255}, lang);
+    for (QWidget* w : {static_cast<QWidget*>(eng), static_cast<QWidget*>(weit), static_cast<QWidget*>(box)})
+        w->setFont(gross);
+    const auto passt = [](const QAbstractButton* k) {
+        return QFontMetrics(k->font()).horizontalAdvance(k->text()) < k->width();
+    };
+    WidgetFlaeche flaeche(&fenster);
+    clsResize r;
+    r.oForm(&flaeche);
+    r.Initialize();
+    r.DoResize();
+    QVERIFY(eng->font().pointSizeF() < 10 && eng->font().pointSizeF() >= 6);
+    QVERIFY(passt(eng));
+    QVERIFY(box->font().pointSizeF() < 10);
+    QVERIFY(passt(box));
+    QCOMPARE(weit->font().pointSizeF(), 10.0);
+
+    fenster.resize(8000, 533);
+    r.DoResize();
+    QCOMPARE(eng->font().pointSizeF(), 10.0);
 }
 
 TESTKLASSE(FormgroesseTest)

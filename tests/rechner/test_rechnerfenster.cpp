@@ -1,5 +1,6 @@
 #include "fenster/calculator.h"
 #include "fenster/frmhilfe.h"
+#include "gemeinsam/suitenumgebung.h"
 #include "testrahmen.h"
 
 #include "barrierefrei.h"
@@ -20,20 +21,19 @@
 #include <QTimer>
 
 namespace {
-// The calculator shown as the program shows it, with the clipboard holding a text first.
-struct Fenster {
+// The calculator shown as the program shows it in the suite's scratch world, with the
+// clipboard holding a text first.
+struct Fenster : SuitenUmgebung {
     Calculator c;
-    explicit Fenster(const QString& ablage = QString())
+    explicit Fenster(const QString& ablage = QString()) : SuitenUmgebung(QString(), {})
     {
         if (ablage.isNull())
             QGuiApplication::clipboard()->clear();
         else
             QGuiApplication::clipboard()->setText(ablage);
-        Dialoge::skriptStarten();
         c.show();
         GELINGT(QTest::qWaitForWindowExposed(&c));
     }
-    ~Fenster() { Dialoge::skriptBeenden(); }
 
     // Types the keys with the focus where the window left it ("="); "=" stands for Enter.
     void tippen(const QString& tasten)

@@ -1,4 +1,5 @@
 #include "fenster/form1.h"
+#include "gemeinsam/suitenumgebung.h"
 #include "testrahmen.h"
 
 #include "barrierefrei.h"
@@ -20,14 +21,14 @@ void datei(const QString& pfad)
     GELINGT(f.open(QIODevice::WriteOnly));
 }
 
-// A stick of its own drive with Start in "Menue/" and the given files below its root;
-// program starts are recorded, not made.
-struct Stick {
+// A stick of its own drive with Start in "Menue/" and the given files below its root, in
+// the suite's scratch world (whose own folders lie elsewhere, so the stick holds only its
+// files); program starts are recorded as made.
+struct Stick : SuitenUmgebung {
     QString wurzel = QFileInfo(Testrahmen::neuerOrdner()).canonicalFilePath() + QStringLiteral("/");
     QString start = wurzel + QStringLiteral("Menue/");
-    QStringList gestartet;
 
-    explicit Stick(const QStringList& dateien)
+    explicit Stick(const QStringList& dateien) : SuitenUmgebung(QString(), {})
     {
         QDir().mkpath(start);
         for (const QString& d : dateien)
@@ -39,13 +40,6 @@ struct Stick {
             gestartet << pfad;
             return true;
         });
-        Dialoge::skriptStarten();
-    }
-    ~Stick()
-    {
-        Dialoge::skriptBeenden();
-        Plattform::setzeLaufwerksQuelle(nullptr);
-        Plattform::setzeStartHook(nullptr);
     }
 };
 

@@ -8,7 +8,9 @@
 #include "monate.h"
 #include "zahl.h"
 
+#include <QHash>
 #include <array>
+#include <cstring>
 
 namespace Druckseite {
 
@@ -89,9 +91,29 @@ bool erstellen(const Datenbank& db, const Angaben& a, FlexTabelle* t, QString* m
     int angekreuzt = 0;
     const QString ordnung = a.alphabetisch ? QStringLiteral("RegisterNr, Artikel COLLATE DEUTSCH, Nr, ID")
                                            : QStringLiteral("RegisterNr, Nr, ID");
+    // Every row is read for its tick anyway: one pass through the table and a sort of the
+    // few ticked rows beats walking the register index, which fetches each row by its key.
     Datenbank::Leser l(db, QStringLiteral("SELECT RegisterNr, Stck, Einheit, Artikel, EinzPreis, GesPreis FROM Warlino "
-                                          "WHERE Auswaehlen <> 0 ORDER BY %1")
+                                          "NOT INDEXED WHERE Auswaehlen <> 0 ORDER BY %1")
                                .arg(ordnung));
+    // Quantities and prices repeat over a long list: each value is written out once, and
+    // its cells share the text.
+    QHash<quint64, QString> stckTexte;
+    QHash<qint64, QString> preisTexte;
+    const auto stckText = [&stckTexte](double wert) {
+        quint64 bits = 0;
+        std::memcpy(&bits, &wert, sizeof bits);
+        QString& text = stckTexte[bits];
+        if (text.isNull())
+            text = Zahl::text(wert, Zahl::Schlicht);
+        return text;
+    };
+    const auto preis = [&preisTexte](Geld g) {
+        QString& text = preisTexte[g.roh()];
+        if (text.isNull())
+            text = preisText(g);
+        return text;
+    };
     while (l.naechste()) {
         ++angekreuzt;
         const qint64 n = l.istNull(0) ? 0 : l.ganzzahl(0);
@@ -101,16 +123,16 @@ bool erstellen(const Datenbank& db, const Angaben& a, FlexTabelle* t, QString* m
         bool zahl = false;
         const double stck = l.zahl(1, &zahl);
         if (zahl)
-            z.stck = Zahl::text(stck, Zahl::Schlicht);
+            z.stck = stckText(stck);
         z.einheit = l.text(2);
         z.artikel = l.text(3);
         const double einz = l.zahl(4, &zahl);
         if (zahl)
-            z.einzPreis = preisText(Geld::ausDouble(einz));
+            z.einzPreis = preis(Geld::ausDouble(einz));
         const double ges = l.zahl(5, &zahl);
         const Geld gesamt = zahl ? Geld::ausDouble(ges) : Geld();
         if (zahl)
-            z.gesPreis = preisText(gesamt);
+            z.gesPreis = preis(gesamt);
         if (Artikelrechnung::zaehltZurSumme(true, gesamt))
             summen[size_t(n)] += gesamt;
         bloecke[size_t(n)].append(z);

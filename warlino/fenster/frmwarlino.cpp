@@ -85,9 +85,10 @@ frmWarlino::frmWarlino(Einkaufsliste& liste, const Startorte::Orte& orte, Editio
     mMonatsname = Monate::name(QDate::currentDate().month());
     aufbauen();
     verbinden();
-    // The parts that share the window, while its controls stand at their designed places.
-    KonfigurationAnmelden(*this);
+    // The parts that share the window, while its controls stand at their designed places;
+    // the print page first, so that the size keeper records its controls too.
     DruckAnmelden(*this);
+    KonfigurationAnmelden(*this);
     RegisterRefresh();
     txtSum->setText(m_liste.gespeicherteSumme(1).text());
     platzSetzen();

@@ -17,7 +17,7 @@ namespace {
 class Fensterbegleiter : public QObject
 {
 public:
-    explicit Fensterbegleiter(frmWarlino& f) : QObject(&f), m_f(f), m_suchfeld(f.txtFind), m_flaeche(&f)
+    explicit Fensterbegleiter(frmWarlino& f) : QObject(&f), m_f(f), m_suche(f.txtFind), m_flaeche(&f)
     {
         m_resize.oForm(&m_flaeche);
         m_resize.Initialize();
@@ -30,11 +30,11 @@ protected:
     {
         if (o == &m_f && e->type() == QEvent::Resize && !m_f.isMinimized() && m_f.width() > 0)
             m_resize.DoResize();
-        // The window's own members are gone while QWidget's destructor still sends events
-        // here: the search field is compared by the pointer kept at the start.
-        if (o == m_suchfeld && e->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, m_suchfeld, &QLineEdit::selectAll); // typing replaces the last word
-        if (o == m_suchfeld && e->type() == QEvent::KeyRelease)
+        // The search box by the pointer kept here: while the window is taken down its
+        // children still send events, and the window's own members are gone by then.
+        if (o == m_suche && e->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, m_suche, &QLineEdit::selectAll); // typing replaces the last word
+        if (o == m_suche && e->type() == QEvent::KeyRelease)
             suchen();
         return false;
     }
@@ -62,7 +62,7 @@ private:
     }
 
     frmWarlino& m_f;
-    QLineEdit* m_suchfeld;
+    QLineEdit* const m_suche;
     WidgetFlaeche m_flaeche;
     clsResize m_resize;
 };
