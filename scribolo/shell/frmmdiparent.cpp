@@ -78,6 +78,9 @@ frmMDIParent::frmMDIParent(const QStringList& argumente, QWidget* eltern)
 
 frmMDIParent::~frmMDIParent()
 {
+    // QWidget's destructor still hides the document windows, and the area then reports a
+    // change of the active one: this window is no frame any more by then.
+    disconnect(mdi, nullptr, this, nullptr);
     TextSteuerung::setzeStandardDrucker(nullptr);
     if (s_haupt == this)
         s_haupt = nullptr;
