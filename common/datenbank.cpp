@@ -550,3 +550,24 @@ QString Datenbank::Leser::text(int spalte) const
     const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_st, spalte));
     return t ? QString::fromUtf8(t, sqlite3_column_bytes(m_st, spalte)) : QString(QLatin1String(""));
 }
+
+QVariant Datenbank::Leser::wert(int spalte) const { return wertAus(sqlite3_column_value(m_st, spalte)); }
+
+QVariant Datenbank::wertAus(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_value_double(v));
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB: {
+        const void* b = sqlite3_value_blob(v);
+        return QVariant(QByteArray(static_cast<const char*>(b), sqlite3_value_bytes(v)));
+    }
+    default: {
+        // The files are stored in UTF-8: Qt's decoder is faster than SQLite's conversion to
+        // UTF-16, which allocates a buffer for every value.
+        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return QVariant(QString::fromUtf8(t, sqlite3_value_bytes(v)));
+    }
+    }
+}

@@ -21,6 +21,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 class Datenbank
 {
@@ -138,6 +139,8 @@ public:
         double zahl(int spalte, bool* ok = nullptr) const;
         // The value as text ("" for NULL); a number as SQLite writes it.
         QString text(int spalte) const;
+        // The value as the Qt driver gives it (see wertAus).
+        QVariant wert(int spalte) const;
 
     private:
         sqlite3_stmt* m_st = nullptr;
@@ -147,6 +150,9 @@ public:
     sqlite3* sqliteVerbindung() const;
     // Binds a value to a statement as the file stores it (alsSpeicherwert).
     static bool wertBinden(sqlite3_stmt* st, int nr, const QVariant& wert);
+    // One stored value as the Qt SQLite driver gives it: whole numbers qint64, real numbers
+    // double, text QString, blobs QByteArray, NULL a null QString.
+    static QVariant wertAus(sqlite3_value* v);
 
 private:
     Datenbank() = default;

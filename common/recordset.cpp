@@ -69,38 +69,6 @@ void RecordSet::schliessen()
     m_pos = -1;
 }
 
-namespace {
-
-// One value as the Qt SQLite driver gives it: whole numbers qint64, real numbers double,
-// text QString, blobs QByteArray, NULL a null QString. A text equal to the one before in its column
-// (the same date on many bookings in date order) shares that one's string: fewer
-// allocations and less memory for large tables.
-QVariant spaltenWert(sqlite3_value* v, std::string& letzterText, QVariant& letzterWert)
-{
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_value_int64(v)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_value_double(v));
-    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
-    case SQLITE_BLOB: {
-        const void* b = sqlite3_value_blob(v);
-        return QVariant(QByteArray(static_cast<const char*>(b), sqlite3_value_bytes(v)));
-    }
-    default: {
-        // The files are stored in UTF-8: Qt's decoder is faster than SQLite's conversion to
-        // UTF-16, which allocates a buffer for every value.
-        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
-        const std::string_view text(t, size_t(sqlite3_value_bytes(v)));
-        if (letzterWert.isValid() && text == letzterText)
-            return letzterWert;
-        letzterText.assign(text);
-        letzterWert = QVariant(QString::fromUtf8(text.data(), qsizetype(text.size())));
-        return letzterWert;
-    }
-    }
-}
-
-} // namespace
-
 bool RecordSet::lade()
 {
     beginResetModel();
@@ -148,8 +116,10 @@ bool RecordSet::ladeDirekt(sqlite3* h, const QString& sql)
         m_index.insert(name.toLower(), i - 1);
     }
     m_breite = spalten - 1;
+    // A text equal to the one before in its column (the same date on many bookings in date
+    // order) shares that one's string: fewer allocations and less memory for large tables.
     std::vector<std::string> letzteTexte(size_t(qMax(spalten, 1)));
-    QVariantList letzteWerte(qMax(spalten, 1));
+    std::vector<qsizetype> letzteStelle(size_t(qMax(spalten, 1)), -1);
     // The sums of the columns that hold only real numbers (amounts) are taken while the
     // values pass by: a long table is not walked again for its sum.
     std::vector<Geld> summen(size_t(qMax(spalten, 1)));
@@ -160,11 +130,32 @@ bool RecordSet::ladeDirekt(sqlite3* h, const QString& sql)
         for (int i = 1; i < spalten; ++i) {
             sqlite3_value* v = sqlite3_column_value(st, i);
             const int typ = sqlite3_value_type(v);
-            if (typ == SQLITE_FLOAT)
-                summen[size_t(i)] += Geld::ausDouble(sqlite3_value_double(v));
-            else if (typ != SQLITE_NULL)
+            if (typ == SQLITE_FLOAT) {
+                const double d = sqlite3_value_double(v);
+                summen[size_t(i)] += Geld::ausDouble(d);
+                m_werte.emplaceBack(d);
+                continue;
+            }
+            if (typ != SQLITE_NULL)
                 nurZahlen[size_t(i)] = 0;
-            m_werte.emplaceBack(spaltenWert(v, letzteTexte[size_t(i)], letzteWerte[i]));
+            if (typ != SQLITE_TEXT) {
+                m_werte.emplaceBack(Datenbank::wertAus(v));
+                continue;
+            }
+            // The files are stored in UTF-8: Qt's decoder is faster than SQLite's
+            // conversion to UTF-16, which allocates a buffer for every value.
+            const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            const std::string_view text(t, size_t(sqlite3_value_bytes(v)));
+            qsizetype& stelle = letzteStelle[size_t(i)];
+            if (stelle >= 0 && text == letzteTexte[size_t(i)]) {
+                // Copied out first: the list may move its values while it grows.
+                QVariant gleich = m_werte.at(stelle);
+                m_werte.emplaceBack(std::move(gleich));
+                continue;
+            }
+            letzteTexte[size_t(i)].assign(text);
+            stelle = m_werte.size();
+            m_werte.emplaceBack(QString::fromUtf8(text.data(), qsizetype(text.size())));
         }
     }
     const bool ok = rc == SQLITE_DONE;

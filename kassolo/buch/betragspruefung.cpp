@@ -54,18 +54,20 @@ QString Betragspruefung::pruefen(Datenbank& db)
                                                            QStringLiteral("Budget")})
             if (vorhanden.contains(f, Qt::CaseInsensitive))
                 felder << f;
-        QSqlQuery q(db.verbindung());
-        q.setForwardOnly(true);
-        if (felder.isEmpty() ||
-            !q.exec(QStringLiteral("SELECT Kname, %1 FROM %2").arg(felder.join(QLatin1Char(',')), tabelle)))
+        if (felder.isEmpty())
+            continue;
+        // Straight from SQLite: the check passes over every amount of a large book, and the
+        // driver's row cache would cost more than the check itself.
+        Datenbank::Leser q(db, QStringLiteral("SELECT Kname, %1 FROM %2").arg(felder.join(QLatin1Char(',')), tabelle));
+        if (!q.ok())
             continue; // what cannot be read here is reported by the reader that needs it
-        while (q.next())
+        while (q.naechste())
             for (int i = 0; i < felder.size(); ++i)
-                if (unlesbar(q.value(i + 1)))
+                if (const QVariant wert = q.wert(i + 1); unlesbar(wert))
                     return meldung(db,
                                    QStringLiteral("in der Tabelle %1 beim Konto \"%2\" %3")
-                                       .arg(tabelle, q.value(0).toString(), stelle(felder.at(i))),
-                                   q.value(i + 1));
+                                       .arg(tabelle, q.wert(0).toString(), stelle(felder.at(i))),
+                                   wert);
     }
     const QStringList summenFelder = {QStringLiteral("EinnahmenGes"), QStringLiteral("FixeKostGes"),
                                       QStringLiteral("SonstKostGes"), QStringLiteral("AusgabenGes"),
