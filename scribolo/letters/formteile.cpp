@@ -1,6 +1,7 @@
 #include "letters/formteile.h"
 
 #include "formbau.h"
+#include "letters/briefdaten.h"
 #include "letters/feldbinder.h"
 #include "letters/textbaustein.h"
 
@@ -126,4 +127,26 @@ void Formteile::kopfBinden(Feldbinder& kopf, Feldbinder& optionen, const Kopffel
     optionen.binden(f.adresseLinks, QStringLiteral("Freizjn"));
     optionen.binden(f.abstandLinks, QStringLiteral("Freiytxt"));
     optionen.binden(f.abstandOben, QStringLiteral("Freiztxt"));
+}
+
+void Formteile::kopfEintragen(Briefdaten& b, const Kopffelder& f)
+{
+    using E = Briefdaten;
+    const auto text = [](QWidget* w) { return static_cast<QLineEdit*>(w)->text(); };
+    const auto zahl = [&text](QWidget* w) { return Briefdaten::zahlText(Briefdaten::fuehrendeZahl(text(w))); };
+    b[E::AbstandOben] = zahl(f.abstandOben);
+    b[E::KopfSchrift] = text(f.schrift);
+    b[E::KopfGroesse] = zahl(f.groesse);
+    b[E::KopfFarbe] = QStringLiteral("0");
+    b[E::Postfach] = text(f.postfach);
+    b[E::Telefon] = text(f.telefon);
+    b[E::Fax] = text(f.fax);
+    b[E::EMail] = text(f.mail);
+    b[E::Internet] = text(f.internet);
+    b[E::AbsenderZeile] = text(f.absender);
+    b[E::AbstandLinks] = zahl(f.abstandLinks);
+    b[E::AbsName] = text(f.name);
+    b[E::AbsStrasse] = text(f.strasse);
+    b[E::AbsOrt] = text(f.ort);
+    b.setze(E::AdresseLinks, static_cast<QCheckBox*>(f.adresseLinks)->isChecked());
 }

@@ -17,6 +17,7 @@ class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
+struct Briefdaten;
 struct Textbaustein;
 class QToolButton;
 class QWidget;
@@ -50,4 +51,6 @@ struct Kopffelder {
     QWidget *adresseLinks, *abstandLinks, *abstandOben;
 };
 void kopfBinden(Feldbinder& kopf, Feldbinder& optionen, const Kopffelder& f);
+// The letterhead, sender and layout entries of a letter as these fields show them.
+void kopfEintragen(Briefdaten& b, const Kopffelder& f);
 } // namespace Formteile

@@ -534,9 +534,7 @@ void FrmBrief::verbinden(std::shared_ptr<Datenbank> db, bool kurz)
         {Text1_0, "Land"},    {txtLkennz, "LaenderKZ"}, {txtMitglNr, "MitgliedsNr"}};
     for (const auto& [w, f] : adresse)
         m_adressBinder->binden(w, QString::fromUtf8(f));
-    Formteile::kopfBinden(*m_kopfBinder, *m_optionBinder,
-                          {txtName1, txtStrasse1, txtOrt1, txtTelefon1, txtFax, txtMail, txtInternet, txtPostfach,
-                           txtAbs, txtFont, txtSize, chkAdrRechts, txtAdrRechts, Text6});
+    Formteile::kopfBinden(*m_kopfBinder, *m_optionBinder, kopffelder());
     connect(m_adressen.get(), &RecordSet::positionGeaendert, this, [this] {
         if (!m_listeWirdGefuellt && m_nachnameGeaendert) {
             m_nachnameGeaendert = false;
@@ -811,17 +809,7 @@ void FrmBrief::briefErstellen()
     (void)zeilenSchreiben();
     Briefdaten& b = m_brief;
     b = Briefdaten();
-    const auto zahl = [](const QLineEdit* e) { return Briefdaten::zahlText(Briefdaten::fuehrendeZahl(e->text())); };
-    b[E::AbstandOben] = zahl(Text6);
-    b[E::KopfSchrift] = txtFont->text();
-    b[E::KopfGroesse] = zahl(txtSize);
-    b[E::KopfFarbe] = QStringLiteral("0");
-    b[E::Postfach] = txtPostfach->text();
-    b[E::Telefon] = txtTelefon1->text();
-    b[E::Fax] = txtFax->text();
-    b[E::EMail] = txtMail->text();
-    b[E::Internet] = txtInternet->text();
-    b[E::AbsenderZeile] = txtAbs->text();
+    Formteile::kopfEintragen(b, kopffelder());
     b[E::GroesseLinks] = b[E::GroesseRechts] = txtSize->text();
     b[E::Anrede] = Combo1->currentText();
     b[E::Vorname] = Text1_1->text();
@@ -833,20 +821,15 @@ void FrmBrief::briefErstellen()
     b[E::LaenderKz] = txtLkennz->text();
     const bool zeile = m_adressen && !m_adressen->bof() && !m_adressen->eof();
     b[E::Land] = zeile ? m_adressen->text(QStringLiteral("Land")) : QString();
-    b[E::AbstandLinks] = zahl(txtAdrRechts);
     b[E::TextSchrift] = txtFont2->text();
     b[E::TextGroesse] = txtSize2->text();
     b[E::UnserZeichen] = Text2->text();
     b[E::IhrZeichen] = Text3->text();
     b[E::Betreff] = Text4->text();
     b[E::Bezug] = Text5->text();
-    b[E::AbsName] = txtName1->text();
-    b[E::AbsStrasse] = txtStrasse1->text();
-    b[E::AbsOrt] = txtOrt1->text();
     b[E::AnredeZHd] = Combo2->currentText();
     b[E::MitgliedsNr] = chkMitglNr->isChecked() ? txtMitglNr->text() : QString();
     b.setze(E::BriefkopfErzeugen, Check1->isChecked());
-    b.setze(E::AdresseLinks, chkAdrRechts->isChecked());
     b.setze(E::AbsenderZeigen, chkAbs->isChecked());
     b.setze(E::AnredeSchreiben, chkAnrede->isChecked());
 
@@ -917,4 +900,10 @@ void FrmBrief::abschliessen()
     m_blinker->stop();
     (void)zeilenSchreiben();
     FontText::schreiben(m_ordner.datenPfad, txtFont2->text(), txtSize2->text());
+}
+
+Formteile::Kopffelder FrmBrief::kopffelder() const
+{
+    return {txtName1,    txtStrasse1, txtOrt1, txtTelefon1, txtFax,       txtMail,      txtInternet,
+            txtPostfach, txtAbs,      txtFont, txtSize,     chkAdrRechts, txtAdrRechts, Text6};
 }

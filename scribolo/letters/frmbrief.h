@@ -4,6 +4,7 @@
 // from the address list. Shown modally; "Brief &erstellen" gathers everything into the
 // letter record and closes, "&Schließen" (Esc, the close box) closes without a letter.
 #include "letters/briefdaten.h"
+#include "letters/formteile.h"
 
 #include <QDialog>
 #include <QHash>
@@ -64,6 +65,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The letterhead and option fields it shares with the serial letters.
+    Formteile::Kopffelder kopffelder() const;
     QGroupBox* baueBriefkopf();
     QGroupBox* baueAbsender();
     QGroupBox* baueAnschrift();

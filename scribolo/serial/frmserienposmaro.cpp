@@ -491,9 +491,7 @@ void frmSerienPosmaro::binden()
     for (int i = 0; i < Text1.size(); ++i)
         m_adressBinder->binden(Text1.at(i), QLatin1String(adresse[i]));
     m_adressBinder->binden(txtLkennz, QStringLiteral("LaenderKZ"));
-    Formteile::kopfBinden(*m_kopfBinder, *m_optionBinder,
-                          {txtName1, txtStrasse1, txtOrt1, txtTelefon1, txtFax, txtMail, txtInternet, txtPostfach,
-                           txtAbs, txtFont, txtSize, chkAdrRechts, txtAdrRechts, Text6});
+    Formteile::kopfBinden(*m_kopfBinder, *m_optionBinder, kopffelder());
     (void)m_kopf->setRecordSource(Adressdatenbank::briefkopf());
     (void)m_optionen->setRecordSource(Adressdatenbank::optionen());
     m_kopf->moveFirst();
@@ -814,4 +812,10 @@ void frmSerienPosmaro::closeEvent(QCloseEvent* e)
     (void)zeilenSchreiben();
     FontText::schreiben(m_ordner.datenPfad, txtFont2->text(), txtSize2->text());
     e->accept();
+}
+
+Formteile::Kopffelder frmSerienPosmaro::kopffelder() const
+{
+    return {txtName1,    txtStrasse1, txtOrt1, txtTelefon1, txtFax,       txtMail,      txtInternet,
+            txtPostfach, txtAbs,      txtFont, txtSize,     chkAdrRechts, txtAdrRechts, Text6};
 }

@@ -5,6 +5,7 @@
 // then prints one letter per chosen address through one document window or opens each
 // as a document of its own. Modeless, at most one at a time; a completed run closes it.
 #include "letters/briefdaten.h"
+#include "letters/formteile.h"
 #include "serial/serienbrief.h"
 
 #include <QDialog>
@@ -87,6 +88,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The letterhead and option fields it shares with the letter form.
+    Formteile::Kopffelder kopffelder() const;
     QWidget* baueVorschau();
     QGroupBox* baueAuswahl();
     QWidget* baueTexte();

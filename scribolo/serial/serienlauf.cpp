@@ -95,18 +95,8 @@ Briefdaten frmSerienPosmaro::vorgaben() const
     using E = Briefdaten;
     Briefdaten b;
     const auto zahl = [](const QLineEdit* e) { return Briefdaten::zahlText(Briefdaten::fuehrendeZahl(e->text())); };
-    b[E::AbstandOben] = zahl(Text6);
-    b[E::KopfSchrift] = txtFont->text();
-    b[E::KopfGroesse] = zahl(txtSize);
-    b[E::KopfFarbe] = QStringLiteral("0");
-    b[E::Postfach] = txtPostfach->text();
-    b[E::Telefon] = txtTelefon1->text();
-    b[E::Fax] = txtFax->text();
-    b[E::EMail] = txtMail->text();
-    b[E::Internet] = txtInternet->text();
-    b[E::AbsenderZeile] = txtAbs->text();
+    Formteile::kopfEintragen(b, kopffelder());
     b[E::GroesseLinks] = b[E::GroesseRechts] = zahl(txtSize);
-    b[E::AbstandLinks] = zahl(txtAdrRechts);
     b[E::TextSchrift] = txtFont2->text();
     b[E::TextGroesse] = zahl(txtSize2);
     b[E::UnserZeichen] = Text2->text();
@@ -114,14 +104,10 @@ Briefdaten frmSerienPosmaro::vorgaben() const
     b[E::Betreff] = Text4->text();
     b[E::Bezug] = Text5->text();
     b[E::DatumText] = txtDatum->text();
-    b[E::AbsName] = txtName1->text();
-    b[E::AbsStrasse] = txtStrasse1->text();
-    b[E::AbsOrt] = txtOrt1->text();
     b[E::Grussformel] = Combo3->currentText();
     b[E::Anlagen] = txtAnlage->text();
     // The letterhead box counts as in the letter form: unticked, the letter leaves room.
     b.setze(E::BriefkopfErzeugen, Check1->isChecked());
-    b.setze(E::AdresseLinks, chkAdrRechts->isChecked());
     b.setze(E::AbsenderZeigen, chkAbs->isChecked());
     b.setze(E::AnredeSchreiben, chkAnrede->isChecked());
     b.setze(E::MitgliedsNrZeile, chkMitglNr->isChecked());
