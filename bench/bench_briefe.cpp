@@ -2,6 +2,7 @@
 // list, one search as a key is released, saving an address with the re-sort, and one
 // letter typed into a new text control. Prints the median of several runs.
 #include "dialoge.h"
+#include "adressbench.h"
 #include "messung.h"
 #include "recordset.h"
 #include "textsteuerung.h"
@@ -11,8 +12,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -21,40 +20,19 @@ using Messung::messen;
 
 QString datenbank(const QString& ordner, int anzahl)
 {
-    const QString pfad = ordner + QStringLiteral("/address50.adr");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
-        db.setDatabaseName(pfad);
-        db.open();
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("CREATE TABLE Addressen (Nr INTEGER PRIMARY KEY AUTOINCREMENT, Anrede TEXT, Vorname "
-                              "TEXT, Nachname TEXT, AnredezHd TEXT, NamezHd TEXT, Adresse TEXT, Postleitzahl TEXT, "
-                              "Ort TEXT, Land TEXT, LaenderKZ TEXT, MitgliedsNr TEXT, Gruppe TEXT)"));
-        q.exec(QStringLiteral("CREATE TABLE Briefkopf (ID INTEGER PRIMARY KEY, BriefKName TEXT, \"BriefKStraße\" TEXT, "
-                              "BriefKOrt TEXT, BriefKTel TEXT, Fax TEXT, eMail TEXT, Internet TEXT, Postfach TEXT, "
-                              "AbsFenster TEXT, Schrift TEXT, SchriftSize TEXT)"));
-        q.exec(QStringLiteral("INSERT INTO Briefkopf (ID, BriefKName, Schrift, SchriftSize) VALUES (1, 'Erika', "
-                              "'Arial', '10')"));
-        q.exec(QStringLiteral("CREATE TABLE Optionen (ID INTEGER PRIMARY KEY, Freizjn INTEGER, Freiytxt TEXT, "
-                              "Freiztxt TEXT)"));
-        q.exec(QStringLiteral("INSERT INTO Optionen VALUES (1, 1, '90', '17')"));
-        db.transaction();
-        q.prepare(QStringLiteral("INSERT INTO Addressen (Anrede, Vorname, Nachname, Adresse, Postleitzahl, Ort, "
-                                 "LaenderKZ) VALUES ('Herrn', ?, ?, 'Hauptstraße 1', '12345', 'Köln', 'D')"));
-        const char* silben[] = {"mü", "ller", "schmi", "dt", "wa", "gner", "ber", "ko", "hn", "fi"};
-        for (int i = 0; i < anzahl; ++i) {
+    const char* silben[] = {"mü", "ller", "schmi", "dt", "wa", "gner", "ber", "ko", "hn", "fi"};
+    return Adressbench::anlegen(
+        QStringLiteral(PROGRAMMORDNER_IM_BUILD "/"), ordner + QLatin1Char('/'), anzahl,
+        QStringLiteral("INSERT INTO Addressen (Anrede, Vorname, Nachname, Adresse, Postleitzahl, Ort, LaenderKZ) "
+                       "VALUES ('Herrn', ?, ?, 'Hauptstraße 1', '12345', 'Köln', 'D')"),
+        [&silben](int i) {
             QString name;
             for (int k = i; name.size() < 8; k = k / 10 + 7 * (k % 10) + 3)
                 name += QLatin1String(silben[k % 10]);
             name[0] = name[0].toUpper();
-            q.addBindValue(QStringLiteral("Vorname%1").arg(i));
-            q.addBindValue(name);
-            q.exec();
-        }
-        db.commit();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
-    return pfad;
+            return QVariantList{QStringLiteral("Vorname%1").arg(i), name};
+        },
+        QStringLiteral("UPDATE Briefkopf SET BriefKName = 'Erika'"));
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 // label window on 10,000 addresses, and an envelope built into a new document. Prints the
 // median of several runs; the templates come from the build's program folder.
 #include "dialoge.h"
+#include "adressbench.h"
 #include "messung.h"
 #include "recordset.h"
 #include "textformate.h"
@@ -14,8 +15,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -26,27 +25,14 @@ const QString Programmordner = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/");
 // The shipped empty address database with that many addresses.
 QString adressen(const QString& ordner, int anzahl)
 {
-    const QString pfad = ordner + QStringLiteral("address50.adr");
-    QFile::copy(Programmordner + QStringLiteral("address50.adr"), pfad);
-    QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("etiketten"));
-        db.setDatabaseName(pfad);
-        db.open();
-        db.transaction();
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("INSERT INTO Addressen (Anrede, Vorname, Nachname, Adresse, Postleitzahl, Ort, Land, "
-                                 "LaenderKZ) VALUES ('Frau', ?, ?, 'Hauptstraße 1\r\nHinterhaus', '12345', 'Köln', "
-                                 "'Schweiz', 'CH')"));
-        for (int i = 0; i < anzahl; ++i) {
-            q.addBindValue(QStringLiteral("Vorname%1").arg(i));
-            q.addBindValue(QStringLiteral("Nachname%1").arg((i * 7919) % anzahl, 5, 10, QLatin1Char('0')));
-            q.exec();
-        }
-        db.commit();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("etiketten"));
-    return pfad;
+    return Adressbench::anlegen(
+        Programmordner, ordner, anzahl,
+        QStringLiteral("INSERT INTO Addressen (Anrede, Vorname, Nachname, Adresse, Postleitzahl, Ort, Land, LaenderKZ) "
+                       "VALUES ('Frau', ?, ?, 'Hauptstraße 1\r\nHinterhaus', '12345', 'Köln', 'Schweiz', 'CH')"),
+        [anzahl](int i) {
+            return QVariantList{QStringLiteral("Vorname%1").arg(i),
+                                QStringLiteral("Nachname%1").arg((i * 7919) % anzahl, 5, 10, QLatin1Char('0'))};
+        });
 }
 
 std::unique_ptr<TextSteuerung> vorlage()

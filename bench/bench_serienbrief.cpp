@@ -3,6 +3,7 @@
 // letter, and the memory between the 10th and the last letter), and the open run of 30
 // letters, one document window each. Prints the median of several runs.
 #include "dialoge.h"
+#include "adressbench.h"
 #include "messung.h"
 #include "plattform.h"
 #include "seitenmaler.h"
@@ -20,8 +21,6 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPointer>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -32,37 +31,18 @@ using Messung::messen;
 
 QString datenbank(const QString& ordner, int anzahl)
 {
-    const QString pfad = ordner + QStringLiteral("/address50.adr");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
-        db.setDatabaseName(pfad);
-        db.open();
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("CREATE TABLE Addressen (Nr INTEGER PRIMARY KEY AUTOINCREMENT, Anrede TEXT, Vorname "
-                              "TEXT, Nachname TEXT, AnredezHd TEXT, NamezHd TEXT, Adresse TEXT, Postleitzahl TEXT, "
-                              "Ort TEXT, Land TEXT, LaenderKZ TEXT, MitgliedsNr TEXT, Gruppe TEXT)"));
-        q.exec(QStringLiteral("CREATE TABLE Briefkopf (ID INTEGER PRIMARY KEY, BriefKName TEXT, \"BriefKStraße\" TEXT, "
-                              "BriefKOrt TEXT, BriefKTel TEXT, Fax TEXT, eMail TEXT, Internet TEXT, Postfach TEXT, "
-                              "AbsFenster TEXT, Schrift TEXT, SchriftSize TEXT)"));
-        q.exec(QStringLiteral("INSERT INTO Briefkopf (ID, BriefKName, \"BriefKStraße\", BriefKOrt, Schrift, "
-                              "SchriftSize) VALUES (1, 'Erika Absender', 'Weg 2', '54321 Hier', 'Arial', '10')"));
-        q.exec(QStringLiteral("CREATE TABLE Optionen (ID INTEGER PRIMARY KEY, Freizjn INTEGER, Freiytxt TEXT, "
-                              "Freiztxt TEXT)"));
-        q.exec(QStringLiteral("INSERT INTO Optionen VALUES (1, 1, '90', '17')"));
-        db.transaction();
-        q.prepare(QStringLiteral("INSERT INTO Addressen (Anrede, Vorname, Nachname, Adresse, Postleitzahl, Ort, "
-                                 "LaenderKZ, Gruppe) VALUES ('Herrn', ?, ?, 'Hauptstraße 1', ?, 'Köln', 'D', ?)"));
-        for (int i = 0; i < anzahl; ++i) {
-            q.addBindValue(QStringLiteral("Vorname%1").arg(i));
-            q.addBindValue(QStringLiteral("Name%1").arg((i * 7919) % anzahl, 5, 10, QLatin1Char('0')));
-            q.addBindValue(QStringLiteral("%1").arg(10000 + (i * 37) % 89999));
-            q.addBindValue(i % 10 == 0 ? QStringLiteral("Serie") : QStringLiteral("Privat"));
-            q.exec();
-        }
-        db.commit();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
-    return pfad;
+    return Adressbench::anlegen(
+        QStringLiteral(PROGRAMMORDNER_IM_BUILD "/"), ordner + QLatin1Char('/'), anzahl,
+        QStringLiteral("INSERT INTO Addressen (Anrede, Vorname, Nachname, Adresse, Postleitzahl, Ort, LaenderKZ, "
+                       "Gruppe) VALUES ('Herrn', ?, ?, 'Hauptstraße 1', ?, 'Köln', 'D', ?)"),
+        [anzahl](int i) {
+            return QVariantList{QStringLiteral("Vorname%1").arg(i),
+                                QStringLiteral("Name%1").arg((i * 7919) % anzahl, 5, 10, QLatin1Char('0')),
+                                QStringLiteral("%1").arg(10000 + (i * 37) % 89999),
+                                i % 10 == 0 ? QStringLiteral("Serie") : QStringLiteral("Privat")};
+        },
+        QStringLiteral("UPDATE Briefkopf SET BriefKName = 'Erika Absender', \"BriefKStraße\" = 'Weg 2', "
+                       "BriefKOrt = '54321 Hier'"));
 }
 
 double speicherMb()
