@@ -69,6 +69,29 @@ void RecordSet::schliessen()
     m_pos = -1;
 }
 
+void RecordSet::uebernehmen(RecordSet& quelle)
+{
+    beginResetModel();
+    m_db = quelle.m_db;
+    m_quelle = std::move(quelle.m_quelle);
+    m_quellWerte = std::move(quelle.m_quellWerte);
+    m_tabelle = std::move(quelle.m_tabelle);
+    m_spalten = std::move(quelle.m_spalten);
+    m_rest = std::move(quelle.m_rest);
+    m_felder = std::move(quelle.m_felder);
+    m_index = std::move(quelle.m_index);
+    m_werte = std::move(quelle.m_werte);
+    m_breite = quelle.m_breite;
+    m_rowids = std::move(quelle.m_rowids);
+    m_summen = std::move(quelle.m_summen);
+    m_fehler = std::move(quelle.m_fehler);
+    m_modus = Modus::Keiner;
+    m_puffer.clear();
+    endResetModel();
+    quelle.setDatenbank(nullptr);
+    setzePos(m_rowids.isEmpty() ? -1 : 0);
+}
+
 bool RecordSet::lade()
 {
     beginResetModel();

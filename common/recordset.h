@@ -34,6 +34,8 @@ public:
     void schliessen();
 
     int recordCount() const { return int(m_rowids.size()); }
+    // The file's key of a row (its rowid; -1 for a row added to a detached record set).
+    qint64 zeilenSchluessel(int zeile) const { return m_rowids.value(zeile, -1); }
     // 0-based position of the current row; -1 at BOF or EOF.
     int absolutePosition() const { return (bof() || eof()) ? -1 : m_pos; }
     bool setAbsolutePosition(int pos);
@@ -43,6 +45,11 @@ public:
     void moveLast();
     void moveNext();
     void movePrevious();
+
+    // Takes over the source, the rows and the database of another record set (filled apart,
+    // so that a reading that is refused leaves this one as it was), which is left empty.
+    // Bound views see one reset; the current row is the first, as after requery().
+    void uebernehmen(RecordSet& quelle);
 
     QStringList feldNamen() const { return m_felder; }
     int feldIndex(const QString& name) const; // case-insensitive; -1 when unknown

@@ -3,6 +3,7 @@
 #include "buch/jahresbuch.h"
 #include "geld.h"
 #include "monate.h"
+#include "recordset.h"
 
 #include <QSqlQuery>
 
@@ -11,6 +12,8 @@ namespace {
 // no number at all count as 0 by the storage rules and pass.
 bool unlesbar(const QVariant& wert)
 {
+    if (wert.userType() == QMetaType::Double) // the stored amounts, on the short path
+        return !Geld::passt(wert.toDouble());
     if (!wert.isValid() || wert.isNull())
         return false;
     bool ok = false;
@@ -38,37 +41,76 @@ QString meldung(const Datenbank& db, const QString& ort, const QVariant& wert)
                           "oder nehmen Sie eine Sicherungskopie.")
         .arg(db.dateiName(), ort, wert.toString());
 }
-} // namespace
-
-QString Betragspruefung::pruefen(Datenbank& db)
+// The amount fields of a category table, from the fixed list, kept only when the file's
+// own table has them.
+QStringList betragsFelder(const Datenbank& db, const QString& tabelle)
 {
-    QStringList monatsFelder;
+    QStringList felder;
+    const QStringList vorhanden = db.felder(tabelle);
     for (int m = 1; m <= 12; ++m)
-        monatsFelder << Jahresbuch::euroFeld(m);
-    for (Jahresbuch::Art art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst}) {
-        const QString tabelle = Jahresbuch::kategorieTabelle(art);
-        QStringList felder;
-        // Names from the fixed list, kept only when the file's own table has them.
-        const QStringList vorhanden = db.felder(tabelle);
-        for (const QString& f : monatsFelder + QStringList{QStringLiteral("SummeJahr"), QStringLiteral("Durchschnitt"),
-                                                           QStringLiteral("Budget")})
-            if (vorhanden.contains(f, Qt::CaseInsensitive))
-                felder << f;
-        if (felder.isEmpty())
+        if (vorhanden.contains(Jahresbuch::euroFeld(m), Qt::CaseInsensitive))
+            felder << Jahresbuch::euroFeld(m);
+    for (const QString& f : {QStringLiteral("SummeJahr"), QStringLiteral("Durchschnitt"), QStringLiteral("Budget")})
+        if (vorhanden.contains(f, Qt::CaseInsensitive))
+            felder << f;
+    return felder;
+}
+
+QString kategorieMeldung(const Datenbank& db, const QString& tabelle, const QString& konto, const QString& feld,
+                         const QVariant& wert)
+{
+    return meldung(db, QStringLiteral("in der Tabelle %1 beim Konto \"%2\" %3").arg(tabelle, konto, stelle(feld)),
+                   wert);
+}
+
+// The first bad amount of a category table in the order of its rows in the file.
+QString tabellePruefen(Datenbank& db, const QString& tabelle)
+{
+    const QStringList felder = betragsFelder(db, tabelle);
+    if (felder.isEmpty())
+        return QString();
+    // Straight from SQLite: the check passes over every amount of a large book, and the
+    // driver's row cache would cost more than the check itself.
+    Datenbank::Leser q(db, QStringLiteral("SELECT Kname, %1 FROM %2").arg(felder.join(QLatin1Char(',')), tabelle));
+    if (!q.ok())
+        return QString(); // what cannot be read here is reported by the reader that needs it
+    while (q.naechste())
+        for (int i = 0; i < felder.size(); ++i)
+            if (const QVariant wert = q.wert(i + 1); unlesbar(wert))
+                return kategorieMeldung(db, tabelle, q.wert(0).toString(), felder.at(i), wert);
+    return QString();
+}
+
+// The same on the rows of a record set: of the rows with a bad amount, the one stored
+// first in the file (the smallest row key) is named, as the file's own order gives it.
+QString geladenePruefen(Datenbank& db, const QString& tabelle, const RecordSet& rs)
+{
+    const QStringList felder = betragsFelder(db, tabelle);
+    QList<int> spalten;
+    for (const QString& f : felder)
+        spalten << rs.feldIndex(f);
+    const int kname = rs.feldIndex(QStringLiteral("Kname"));
+    if (spalten.contains(-1) || kname < 0)
+        return tabellePruefen(db, tabelle);
+    int zeile = -1, feld = -1;
+    for (int z = 0; z < rs.recordCount(); ++z) {
+        if (zeile >= 0 && rs.zeilenSchluessel(z) > rs.zeilenSchluessel(zeile))
             continue;
-        // Straight from SQLite: the check passes over every amount of a large book, and the
-        // driver's row cache would cost more than the check itself.
-        Datenbank::Leser q(db, QStringLiteral("SELECT Kname, %1 FROM %2").arg(felder.join(QLatin1Char(',')), tabelle));
-        if (!q.ok())
-            continue; // what cannot be read here is reported by the reader that needs it
-        while (q.naechste())
-            for (int i = 0; i < felder.size(); ++i)
-                if (const QVariant wert = q.wert(i + 1); unlesbar(wert))
-                    return meldung(db,
-                                   QStringLiteral("in der Tabelle %1 beim Konto \"%2\" %3")
-                                       .arg(tabelle, q.wert(0).toString(), stelle(felder.at(i))),
-                                   wert);
+        for (int i = 0; i < spalten.size(); ++i)
+            if (unlesbar(rs.wert(z, spalten.at(i)))) {
+                zeile = z;
+                feld = i;
+                break;
+            }
     }
+    if (zeile < 0)
+        return QString();
+    return kategorieMeldung(db, tabelle, rs.wert(zeile, kname).toString(), felder.at(feld),
+                            rs.wert(zeile, spalten.at(feld)));
+}
+
+QString summenPruefen(Datenbank& db)
+{
     const QStringList summenFelder = {QStringLiteral("EinnahmenGes"), QStringLiteral("FixeKostGes"),
                                       QStringLiteral("SonstKostGes"), QStringLiteral("AusgabenGes"),
                                       QStringLiteral("Saldo")};
@@ -90,4 +132,25 @@ QString Betragspruefung::pruefen(Datenbank& db)
                                    q.value(i + 1));
                 }
     return QString();
+}
+} // namespace
+
+QString Betragspruefung::pruefen(Datenbank& db)
+{
+    for (Jahresbuch::Art art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst})
+        if (QString text = tabellePruefen(db, Jahresbuch::kategorieTabelle(art)); !text.isEmpty())
+            return text;
+    return summenPruefen(db);
+}
+
+QString Betragspruefung::pruefen(Datenbank& db, const std::array<const RecordSet*, 3>& kategorien)
+{
+    int i = 0;
+    for (Jahresbuch::Art art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst}) {
+        const QString tabelle = Jahresbuch::kategorieTabelle(art);
+        const RecordSet* rs = kategorien.at(size_t(i++));
+        if (QString text = rs ? geladenePruefen(db, tabelle, *rs) : tabellePruefen(db, tabelle); !text.isEmpty())
+            return text;
+    }
+    return summenPruefen(db);
 }

@@ -5,9 +5,18 @@
 #include "datenbank.h"
 
 #include <QString>
+#include <array>
+
+class RecordSet;
 
 namespace Betragspruefung {
 // Empty when every amount of the categories and of Summen can be read; otherwise the
 // German message naming the table, the category and the month of the first bad value.
 QString pruefen(Datenbank& db);
+// The same check on categories already read: one record set per kind (Ein, Fix, Sonst),
+// each holding every row and field of its table ("select * from <table>", in any order).
+// Their values are the ones the file gives, so the book is not read a second time; the
+// message is the one pruefen(db) gives. A kind without a record set (null: it could not
+// be filled) is checked in the file; the month sums always are.
+QString pruefen(Datenbank& db, const std::array<const RecordSet*, 3>& kategorien);
 } // namespace Betragspruefung

@@ -1,7 +1,11 @@
 #include "buch/buch.h"
 
+#include "buch/betragspruefung.h"
 #include "buch/global.h"
 #include "sums/summen.h"
+
+#include <array>
+#include <memory>
 
 Buch::Buch(QObject* parent)
     : QObject(parent),
@@ -24,16 +28,36 @@ void Buch::schliessen() { setDatenbank(nullptr); }
 
 bool Buch::oeffnen(const QString& pfad, QString* meldung, QStringList* fehler)
 {
-    auto db = Jahresbuch::oeffnen(pfad, meldung);
+    auto db = Jahresbuch::oeffnenOhneBetragspruefung(pfad, meldung);
     if (!db)
         return false;
+    // The categories are read into record sets of their own first: the amount check looks
+    // at the values read there instead of reading a large book twice, and a refused book
+    // leaves the one open until then as it was.
+    std::array<std::unique_ptr<RecordSet>, 3> gelesen;
+    std::array<const RecordSet*, 3> pruefbar{};
+    QStringList ladeFehler;
+    for (size_t i = 0; i < gelesen.size(); ++i) {
+        gelesen[i] = std::make_unique<RecordSet>(db);
+        if (gelesen[i]->setRecordSource(Summen::volleQuelle(Summen::alleArten[i])))
+            pruefbar[i] = gelesen[i].get();
+        else
+            ladeFehler << gelesen[i]->letzterFehler();
+    }
+    if (const QString text = Betragspruefung::pruefen(*db, pruefbar); !text.isEmpty()) {
+        if (meldung)
+            *meldung = text;
+        return false;
+    }
     setDatenbank(db);
+    for (size_t i = 0; i < gelesen.size(); ++i)
+        kategorien(Summen::alleArten[i])->uebernehmen(*gelesen[i]);
+    if (fehler)
+        *fehler << ladeFehler;
     const auto binden = [fehler](RecordSet* rs, const QString& quelle) {
         if (!rs->setRecordSource(quelle) && fehler)
             *fehler << rs->letzterFehler();
     };
-    for (Art art : Summen::alleArten)
-        binden(kategorien(art), Summen::volleQuelle(art));
     binden(m_summen, QStringLiteral("select * from Summen Order by Monat"));
     binden(m_optionen, QStringLiteral("select * from Optionen"));
     return true;

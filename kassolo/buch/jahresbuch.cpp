@@ -33,14 +33,16 @@ QStringList Jahresbuch::pflichtTabellen()
 
 QString Jahresbuch::dateiname(int jahr) { return QString::number(jahr) + QStringLiteral(" Kassolo") + Erweiterung; }
 
-std::shared_ptr<Datenbank> Jahresbuch::oeffnen(const QString& pfad, QString* meldung, bool nurLesen)
+namespace {
+std::shared_ptr<Datenbank> buchOeffnen(const QString& pfad, QString* meldung, bool nurLesen, bool betraegePruefen)
 {
+    using namespace Jahresbuch;
     QString text;
     // The tables every opening reads are checked for damage at once; the itemized tables
     // are checked as they are read, so that a large book opens quickly.
     auto db = Datenbank::oeffnen(pfad, pflichtTabellen(), &text, nullptr, nurLesen,
                                  {Einnahmen, FixeKosten, SonstigeKosten, Summen, Optionen});
-    if (db)
+    if (db && betraegePruefen)
         text = Betragspruefung::pruefen(*db);
     if (!text.isEmpty()) {
         if (meldung)
@@ -48,4 +50,15 @@ std::shared_ptr<Datenbank> Jahresbuch::oeffnen(const QString& pfad, QString* mel
         return nullptr;
     }
     return db;
+}
+} // namespace
+
+std::shared_ptr<Datenbank> Jahresbuch::oeffnen(const QString& pfad, QString* meldung, bool nurLesen)
+{
+    return buchOeffnen(pfad, meldung, nurLesen, true);
+}
+
+std::shared_ptr<Datenbank> Jahresbuch::oeffnenOhneBetragspruefung(const QString& pfad, QString* meldung)
+{
+    return buchOeffnen(pfad, meldung, false, false);
 }

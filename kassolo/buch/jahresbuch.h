@@ -39,5 +39,8 @@ QString dateiname(int jahr);
 // file and one without the book's tables with a German message, touching nothing.
 // nurLesen: the book is only read (another year's book beside the open one).
 std::shared_ptr<Datenbank> oeffnen(const QString& pfad, QString* meldung, bool nurLesen = false);
+// The same without the check of the stored amounts (Betragspruefung), for a caller that
+// runs that check itself on the categories it reads anyway, before it uses the book.
+std::shared_ptr<Datenbank> oeffnenOhneBetragspruefung(const QString& pfad, QString* meldung);
 
 } // namespace Jahresbuch

@@ -51,6 +51,11 @@ private slots:
                                             "in der Tabelle FixeKosten beim Konto \"Miete\" in der Jahressumme");
         QTest::newRow("Summen") << QStringLiteral("UPDATE Summen SET Saldo = ? WHERE Monat = 3") << QVariant(1e300)
                                 << QStringLiteral("in der Tabelle Summen für März im Feld Saldo");
+        // Of two bad rows the one stored first is named, even when it is shown last.
+        QTest::newRow("zwei Fehler") << QStringLiteral(
+                                            "UPDATE Einnahmen SET janEuro = ?, lfdnr = CASE Kname WHEN "
+                                            "'Gehalt' THEN 9 ELSE lfdnr END WHERE Kname IN ('Gehalt', 'Zinsen')")
+                                     << QVariant(1e300) << ortGehalt;
     }
     void unrechenbareBetraegeBeimOeffnen()
     {
@@ -77,8 +82,38 @@ private slots:
         Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
         QString text;
         QCOMPARE(laufendesHauptfenster()->laden(&text), offen);
-        if (!offen)
+        if (!offen) {
+            QCOMPARE(text, meldung);
             QCOMPARE(pruefsumme(pfad), vorher);
+        }
+    }
+
+    // A refused book leaves the book open until then in the window, rows and file.
+    void abgelehntesBuchLaesstDasOffene()
+    {
+        KassoloUmgebung u;
+        QDir().mkpath(u.datenPfad());
+        const QString gut = Buchfixture::anlegen(u.datenPfad());
+        const QString schlecht = Buchfixture::anlegen(u.datenPfad(), QStringLiteral("2024 Kassolo.zkh"));
+        {
+            auto db = Datenbank::oeffnen(schlecht, {});
+            QVERIFY(db->ausfuehren(QStringLiteral("UPDATE SonstigeKosten SET janEuro = 1e300")));
+        }
+        Global::gDatenPfad = u.datenPfad();
+        Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
+        frmMain* f = laufendesHauptfenster();
+        QString text;
+        QVERIFY2(f->laden(&text), qPrintable(text));
+        Buch* b = &f->offenesBuch();
+        const Geld januar = b->einnahmen()->summe(Jahresbuch::euroFeld(1));
+        Global::gBuchDatei = QStringLiteral("2024 Kassolo.zkh");
+        QVERIFY(!f->laden(&text));
+        QVERIFY2(text.contains(QStringLiteral("SonstigeKosten")), qPrintable(text));
+        QCOMPARE(b->datenbank()->pfad(), QFileInfo(gut).absoluteFilePath());
+        QCOMPARE(b->einnahmen()->recordCount(), 3);
+        QCOMPARE(b->einnahmen()->summe(Jahresbuch::euroFeld(1)), januar);
+        QCOMPARE(b->sonstkosten()->text(QStringLiteral("Kname")), QStringLiteral("Tanken"));
+        QCOMPARE(b->sonstkosten()->geld(Jahresbuch::euroFeld(1)), Geld::ausDouble(60.125));
     }
 
     // Without a window manager the window opens at its normal size; the frames and grids
