@@ -1,12 +1,14 @@
 // Opening a large household book in the main window, switching months and recomputing.
 // The book: 3 × 200 categories with all twelve amounts and remarks, 60,000 itemized
-// entries spread over the 36 itemized tables. The opening as the start window runs it
-// (the main window made when first needed, the book loaded, the window shown, every
-// table painted) is measured for the empty template, the large book and a book of ten
-// times its categories and entries (target: at most 1.3 times the large one, since the
-// window paints only the rows in view). Prints the median of several runs and the peak
-// memory of the process. BENCH_DETAIL=1 prints the steps of every opening;
-// QT_QPA_PLATFORM=xcb runs it on a real screen (under a window manager).
+// entries spread over the 36 itemized tables. The opening as a user does it (the book
+// chosen in the start window's list, Return pressed there: the main window made when
+// first needed, the book loaded, the start window closed, the main window shown, until
+// every table in it has painted) is measured for the empty template, the large book and a
+// book of ten times its categories and entries (target: at most 1.3 times the large one,
+// since the window paints only the rows in view); the main window's part alone (made,
+// loaded, shown, painted) is printed beside it. Prints the median of several runs and the
+// peak memory of the process. BENCH_DETAIL=1 prints the steps of every opening;
+// QT_QPA_PLATFORM=xcb runs it on a real screen (under a window manager), as a user sees it.
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
 #include "datenbank.h"
@@ -14,6 +16,7 @@
 #include "mainwindow/frmmain.h"
 #include "plattform.h"
 #include "messung.h"
+#include "startwindow/frmsplash.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -21,9 +24,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
@@ -136,6 +142,63 @@ double oeffnen(const QString& ordner, const QString& name, double* bisGemalt, do
         t->viewport()->removeEventFilter(&gemalt);
     return zeit;
 }
+// Every widget that has painted since it was made, seen from the application.
+struct Malprotokoll : QObject {
+    QSet<QObject*> gemalt;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            gemalt.insert(o);
+        return false;
+    }
+};
+
+void ereignisseAbarbeiten(int runden)
+{
+    for (int i = 0; i < runden; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+}
+
+// As a user opens a book: the start window is up with its list, the book is chosen there
+// and Return pressed; until every table of the main window has painted its rows.
+double ausDemStartfenster(const QString& name, double* verarbeitet)
+{
+    auto* start = new frmSplash(frmMain::beiBedarf());
+    Global::gProgPfad = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/");
+    start->show();
+    while (!start->windowHandle() || !start->windowHandle()->isExposed())
+        ereignisseAbarbeiten(1);
+    ereignisseAbarbeiten(10); // painted and quiet
+    const auto treffer = start->filFiles->findItems(name, Qt::MatchExactly);
+    if (treffer.isEmpty())
+        qFatal("%s fehlt in der Liste des Startfensters", qPrintable(name));
+    start->filFiles->setCurrentItem(treffer.first());
+    start->filFiles->setFocus();
+    ereignisseAbarbeiten(2);
+    Malprotokoll protokoll;
+    qApp->installEventFilter(&protokoll);
+    QElapsedTimer uhr;
+    uhr.start();
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(start->filFiles, &druck);
+    *verarbeitet = uhr.nsecsElapsed() / 1e6;
+    frmMain* f = laufendesHauptfenster();
+    if (!f->isVisible())
+        qFatal("%s wurde nicht geöffnet", qPrintable(name));
+    QSet<QObject*> offen;
+    for (QAbstractItemView* t : f->findChildren<QAbstractItemView*>())
+        if (t->isVisibleTo(f))
+            offen.insert(t->viewport());
+    while (!(offen - protokoll.gemalt).isEmpty())
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    const double zeit = uhr.nsecsElapsed() / 1e6;
+    qApp->removeEventFilter(&protokoll);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the start window, closed
+    if (qEnvironmentVariableIsSet("BENCH_DETAIL"))
+        std::printf("  %s aus dem Startfenster: Return verarbeitet %.1f ms, gemalt %.1f ms\n", qPrintable(name),
+                    *verarbeitet, zeit);
+    return zeit;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -148,7 +211,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir tmp;
     qputenv("HOME", tmp.path().toLocal8Bit());
-    const QString ordner = tmp.path() + QLatin1Char('/');
+    // The data folder the start window lists.
+    const QString ordner = tmp.path() + QStringLiteral("/ZK-Kassolo/");
+    QDir().mkpath(ordner);
     Global::gProgPfad = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/");
     std::printf("Buch anlegen ...\n");
     buchAnlegen(ordner, QStringLiteral("2025 Kassolo.zkh"), 1);
@@ -157,7 +222,18 @@ int main(int argc, char** argv)
     buchAnlegen(ordner, QStringLiteral("2023 Kassolo.zkh"), 10);
 
     QList<double> oeffnenGross, gemaltGross, gemaltLeer, gemaltZehn, zeigenGross, zeigenZehn, monat, neuRechnen;
+    QList<double> startLeer, startGross, startZehn, returnGross, returnZehn;
     for (int lauf = 0; lauf < 7; ++lauf) {
+        double verarbeitet = 0;
+        startLeer << ausDemStartfenster(QStringLiteral("2024 Kassolo.zkh"), &verarbeitet);
+        hauptfensterSchliessen();
+        startZehn << ausDemStartfenster(QStringLiteral("2023 Kassolo.zkh"), &verarbeitet);
+        returnZehn << verarbeitet;
+        hauptfensterSchliessen();
+        startGross << ausDemStartfenster(QStringLiteral("2025 Kassolo.zkh"), &verarbeitet);
+        returnGross << verarbeitet;
+        hauptfensterSchliessen();
+
         double gemalt = 0, gezeigt = 0;
         oeffnen(ordner, QStringLiteral("2024 Kassolo.zkh"), &gemalt);
         gemaltLeer << gemalt;
@@ -202,10 +278,17 @@ int main(int argc, char** argv)
     std::printf("Öffnen und erste Summen (großes Buch): %.1f ms\n", median(oeffnenGross));
     std::printf("Monatswechsel mit Filter und Summen:   %.2f ms\n", median(monat));
     std::printf("Neuberechnung nach einem Betrag:       %.2f ms\n", median(neuRechnen));
-    std::printf("Bis zum gemalten Fenster: leer %.1f ms, groß %.1f ms (+%.0f %%)\n", median(gemaltLeer),
-                median(gemaltGross), 100.0 * (median(gemaltGross) / median(gemaltLeer) - 1.0));
-    std::printf("Bis zum gemalten Fenster, zehnfaches Buch: %.1f ms (%.2fx des großen, Ziel <= 1,3x)\n",
-                median(gemaltZehn), median(gemaltZehn) / median(gemaltGross));
+    std::printf("Vom Return im Startfenster bis zum gemalten Hauptfenster: leer %.1f ms, groß %.1f ms, zehnfaches Buch "
+                "%.1f ms (%.2fx des großen, Ziel <= 1,3x)\n",
+                median(startLeer), median(startGross), median(startZehn), median(startZehn) / median(startGross));
+    std::printf(
+        "  davon bis das Return verarbeitet ist (Fenster gemacht, Buch geladen, Fenster gezeigt): groß %.1f ms, "
+        "zehnfach %.1f ms\n",
+        median(returnGross), median(returnZehn));
+    std::printf(
+        "Nur das Hauptfenster (gemacht, geladen, gezeigt, gemalt): leer %.1f ms, groß %.1f ms, zehnfach %.1f ms "
+        "(%.2fx)\n",
+        median(gemaltLeer), median(gemaltGross), median(gemaltZehn), median(gemaltZehn) / median(gemaltGross));
     std::printf("  davon Zeigen bis gemalt: groß %.1f ms, zehnfach %.1f ms\n", median(zeigenGross), median(zeigenZehn));
     std::printf("Spitzenspeicher: %.1f MB\n", r.ru_maxrss / 1024.0);
     return 0;

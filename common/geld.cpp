@@ -50,6 +50,10 @@ QString formatiere(int64_t roh, bool gruppieren)
 
 bool Geld::passt(double wert)
 {
+    // Well inside the range (and for every amount a household has) no long double
+    // product is needed; a check over all amounts of a large book takes this path.
+    if (std::fabs(wert) < 9e14)
+        return true;
     return std::isfinite(wert) && std::fabs(static_cast<long double>(wert) * Skala) < kRandRoh;
 }
 
