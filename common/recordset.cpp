@@ -20,7 +20,7 @@ void RecordSet::setDatenbank(std::shared_ptr<Datenbank> db)
     m_db = std::move(db);
 }
 
-bool RecordSet::setRecordSource(const QString& sql, const QVariantList& werte)
+bool RecordSet::quelleSetzen(const QString& sql, const QVariantList& werte, const QStringList& sofort)
 {
     static const QRegularExpression muster(
         QStringLiteral("^\\s*select\\s+(.+?)\\s+from\\s+([A-Za-z_][A-Za-z0-9_]*)(\\s.*)?$"),
@@ -44,7 +44,18 @@ bool RecordSet::setRecordSource(const QString& sql, const QVariantList& werte)
     m_tabelle = tabelle;
     m_spalten = m.captured(1).trimmed();
     m_rest = m.captured(3);
-    return requery();
+    m_sofort = sofort;
+    return true;
+}
+
+bool RecordSet::setRecordSource(const QString& sql, const QVariantList& werte)
+{
+    return quelleSetzen(sql, werte, {}) && requery();
+}
+
+bool RecordSet::setRecordSourceTeilweise(const QString& sql, const QStringList& sofort)
+{
+    return quelleSetzen(sql, {}, sofort) && requery();
 }
 
 bool RecordSet::requery()
@@ -59,6 +70,8 @@ void RecordSet::schliessen()
     beginResetModel();
     m_summen.clear();
     m_werte.clear();
+    m_spaeter.clear();
+    m_ganz.clear();
     m_rowids.clear();
     m_felder.clear();
     m_index.clear();
@@ -82,6 +95,9 @@ void RecordSet::uebernehmen(RecordSet& quelle)
     m_index = std::move(quelle.m_index);
     m_werte = std::move(quelle.m_werte);
     m_breite = quelle.m_breite;
+    m_sofort = std::move(quelle.m_sofort);
+    m_spaeter = std::move(quelle.m_spaeter);
+    m_ganz = std::move(quelle.m_ganz);
     m_rowids = std::move(quelle.m_rowids);
     m_summen = std::move(quelle.m_summen);
     m_fehler = std::move(quelle.m_fehler);
@@ -97,6 +113,8 @@ bool RecordSet::lade()
     beginResetModel();
     m_summen.clear();
     m_werte.clear();
+    m_spaeter.clear();
+    m_ganz.clear();
     m_rowids.clear();
     m_felder.clear();
     m_index.clear();
@@ -118,8 +136,12 @@ bool RecordSet::lade()
 
 // The rows straight from SQLite: a large table (an account of many years' bookings) loads
 // in a fraction of the time the driver's own row cache takes, with the same values.
-bool RecordSet::ladeDirekt(sqlite3* h, const QString& sql)
+bool RecordSet::ladeDirekt(sqlite3* h, const QString& ganzSql)
 {
+    QString sql = ganzSql;
+    // Statement column of each field; empty: the statement's columns are the fields.
+    std::vector<int> karte;
+    const bool teilweise = !m_sofort.isEmpty() && teilweiseVorbereiten(h, &sql, &karte);
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size()) * 2, &st, nullptr) != SQLITE_OK) {
         m_fehler = QString::fromUtf8(sqlite3_errmsg(h));
@@ -132,35 +154,45 @@ bool RecordSet::ladeDirekt(sqlite3* h, const QString& sql)
             sqlite3_finalize(st);
             return false;
         }
-    const int spalten = sqlite3_column_count(st);
-    for (int i = 1; i < spalten; ++i) {
-        const QString name = QString(static_cast<const QChar*>(sqlite3_column_name16(st, i))).remove(QLatin1Char('"'));
-        m_felder << name;
-        m_index.insert(name.toLower(), i - 1);
+    if (!teilweise) {
+        const int spalten = sqlite3_column_count(st);
+        for (int i = 1; i < spalten; ++i) {
+            const QString name =
+                QString(static_cast<const QChar*>(sqlite3_column_name16(st, i))).remove(QLatin1Char('"'));
+            m_felder << name;
+            m_index.insert(name.toLower(), i - 1);
+            karte.push_back(i);
+        }
     }
-    m_breite = spalten - 1;
+    m_breite = int(karte.size());
+    const size_t breite = karte.size();
     // A text equal to the one before in its column (the same date on many bookings in date
     // order) shares that one's string: fewer allocations and less memory for large tables.
-    std::vector<std::string> letzteTexte(size_t(qMax(spalten, 1)));
-    std::vector<qsizetype> letzteStelle(size_t(qMax(spalten, 1)), -1);
+    std::vector<std::string> letzteTexte(breite);
+    std::vector<qsizetype> letzteStelle(breite, -1);
     // The sums of the columns that hold only real numbers (amounts) are taken while the
     // values pass by: a long table is not walked again for its sum.
-    std::vector<Geld> summen(size_t(qMax(spalten, 1)));
-    std::vector<char> nurZahlen(size_t(qMax(spalten, 1)), 1);
+    std::vector<Geld> summen(breite);
+    std::vector<char> nurZahlen(breite, 1);
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         m_rowids << sqlite3_column_int64(st, 0);
-        for (int i = 1; i < spalten; ++i) {
+        for (size_t c = 0; c < breite; ++c) {
+            const int i = karte[c];
+            if (i < 0) { // read when first asked for
+                m_werte.emplaceBack();
+                continue;
+            }
             sqlite3_value* v = sqlite3_column_value(st, i);
             const int typ = sqlite3_value_type(v);
             if (typ == SQLITE_FLOAT) {
                 const double d = sqlite3_value_double(v);
-                summen[size_t(i)] += Geld::ausDouble(d);
+                summen[c] += Geld::ausDouble(d);
                 m_werte.emplaceBack(d);
                 continue;
             }
             if (typ != SQLITE_NULL)
-                nurZahlen[size_t(i)] = 0;
+                nurZahlen[c] = 0;
             if (typ != SQLITE_TEXT) {
                 m_werte.emplaceBack(Datenbank::wertAus(v));
                 continue;
@@ -169,23 +201,25 @@ bool RecordSet::ladeDirekt(sqlite3* h, const QString& sql)
             // conversion to UTF-16, which allocates a buffer for every value.
             const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
             const std::string_view text(t, size_t(sqlite3_value_bytes(v)));
-            qsizetype& stelle = letzteStelle[size_t(i)];
-            if (stelle >= 0 && text == letzteTexte[size_t(i)]) {
+            qsizetype& stelle = letzteStelle[c];
+            if (stelle >= 0 && text == letzteTexte[c]) {
                 // Copied out first: the list may move its values while it grows.
                 QVariant gleich = m_werte.at(stelle);
                 m_werte.emplaceBack(std::move(gleich));
                 continue;
             }
-            letzteTexte[size_t(i)].assign(text);
+            letzteTexte[c].assign(text);
             stelle = m_werte.size();
             m_werte.emplaceBack(QString::fromUtf8(text.data(), qsizetype(text.size())));
         }
     }
     const bool ok = rc == SQLITE_DONE;
     if (ok) {
-        for (int i = 1; i < spalten; ++i)
-            if (nurZahlen[size_t(i)])
-                m_summen.insert(i - 1, summen[size_t(i)]);
+        for (size_t c = 0; c < breite; ++c)
+            if (nurZahlen[c] && karte[c] >= 0)
+                m_summen.insert(int(c), summen[c]);
+        if (teilweise)
+            m_ganz.assign(size_t(m_rowids.size()), 0);
         m_fehler.clear();
     } else {
         m_fehler = QString::fromUtf8(sqlite3_errmsg(h));
@@ -194,6 +228,91 @@ bool RecordSet::ladeDirekt(sqlite3* h, const QString& sql)
     }
     sqlite3_finalize(st);
     return ok;
+}
+
+bool RecordSet::teilweiseVorbereiten(sqlite3* h, QString* sql, std::vector<int>* karte)
+{
+    if (m_spalten != QLatin1String("*"))
+        return false;
+    // The table's fields as "*" gives them, from the statement without running it.
+    const QString alle = QStringLiteral("SELECT * FROM %1").arg(Datenbank::bezeichner(m_tabelle));
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare16_v2(h, alle.utf16(), int(alle.size()) * 2, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return false;
+    }
+    QStringList felder, sofort;
+    std::vector<int> k;
+    std::vector<char> spaeter;
+    for (int i = 0; i < sqlite3_column_count(st); ++i) {
+        const QString name = QString(static_cast<const QChar*>(sqlite3_column_name16(st, i)));
+        felder << name;
+        const bool jetzt = m_sofort.contains(name, Qt::CaseInsensitive);
+        if (jetzt)
+            sofort << Datenbank::bezeichner(name);
+        k.push_back(jetzt ? int(sofort.size()) : -1);
+        spaeter.push_back(jetzt ? 0 : 1);
+    }
+    sqlite3_finalize(st);
+    if (sofort.size() == felder.size() || felder.isEmpty())
+        return false;
+    for (int i = 0; i < felder.size(); ++i) {
+        m_felder << felder.at(i);
+        m_index.insert(felder.at(i).toLower(), i);
+    }
+    m_spaeter = std::move(spaeter);
+    *karte = std::move(k);
+    *sql = QStringLiteral("SELECT rowid AS \"_zeile_\"%1 FROM \"%2\"%3")
+               .arg(sofort.isEmpty() ? QString() : QStringLiteral(", ") + sofort.join(QStringLiteral(", ")), m_tabelle,
+                    m_rest);
+    return true;
+}
+
+void RecordSet::nachladen(qsizetype zeile) const
+{
+    sqlite3* h = m_db ? m_db->sqliteVerbindung() : nullptr;
+    if (!h)
+        return;
+    QStringList namen;
+    for (size_t c = 0; c < m_spaeter.size(); ++c)
+        if (m_spaeter[c])
+            namen << Datenbank::bezeichner(m_felder.at(int(c)));
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                            .arg(namen.join(QStringLiteral(", ")), Datenbank::bezeichner(m_tabelle));
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size()) * 2, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return;
+    }
+    // The rows around the one asked for, more of those below it: a view asks for the rows
+    // it shows from the top, a walk goes down (or up) the rows.
+    const qsizetype von = qMax<qsizetype>(0, zeile - 16);
+    const qsizetype bis = qMin<qsizetype>(m_rowids.size(), zeile + 64);
+    for (qsizetype z = von; z < bis; ++z) {
+        if (m_ganz[size_t(z)])
+            continue;
+        sqlite3_bind_int64(st, 1, m_rowids.at(z));
+        const int rc = sqlite3_step(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            break; // read again when next asked for
+        // A row that another program has removed since keeps no values.
+        sqlite3_value* leer = nullptr;
+        for (size_t c = 0, k = 0; c < m_spaeter.size(); ++c) {
+            if (!m_spaeter[c])
+                continue;
+            sqlite3_value* v = rc == SQLITE_ROW ? sqlite3_column_value(st, int(k++)) : leer;
+            QVariant& ziel = m_werte[z * m_breite + qsizetype(c)];
+            if (!v)
+                ziel = QVariant(QMetaType::fromType<QString>());
+            else if (sqlite3_value_type(v) == SQLITE_TEXT)
+                ziel = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+            else
+                ziel = Datenbank::wertAus(v);
+        }
+        m_ganz[size_t(z)] = 1;
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
 }
 
 void RecordSet::zeileSetzen(qsizetype zeile, const QVariantList& werte)
@@ -216,6 +335,8 @@ void RecordSet::zeileAnhaengen(const QVariantList& werte, qint64 rowid)
     beginInsertRows(QModelIndex(), zeile, zeile);
     m_werte << werte;
     m_rowids << rowid;
+    if (!m_ganz.empty())
+        m_ganz.push_back(1);
     for (auto s = m_summen.begin(); s != m_summen.end(); ++s)
         *s += Geld::ausVariant(werte.value(s.key()));
     endInsertRows();
@@ -470,6 +591,8 @@ bool RecordSet::deleteCurrent()
         *s -= Geld::ausVariant(zelle(zeile, s.key()));
     m_werte.remove(qsizetype(zeile) * m_breite, m_breite);
     m_rowids.removeAt(zeile);
+    if (!m_ganz.empty())
+        m_ganz.erase(m_ganz.begin() + zeile);
     endRemoveRows();
     m_modus = Modus::Keiner;
     setzePos(zeile);

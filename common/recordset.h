@@ -10,6 +10,8 @@
 
 #include <QAbstractTableModel>
 #include <memory>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -26,6 +28,13 @@ public:
     // "select <fields> from <table> [where ...] [order by ...]"; the table must exist in
     // the file. '?' in the text takes the values in order. Runs the query at once.
     [[nodiscard]] bool setRecordSource(const QString& sql, const QVariantList& werte = {});
+    // The same for "select * from <table> ..." where only the fields named in sofort are
+    // read for every row at once (those that sums and checks walk); every other field of a
+    // row is read from the file when one of them is first asked for, together with those
+    // of the rows around it, so that a large table shows its first rows without reading
+    // all of them. The values are the same as setRecordSource() gives. Any other source
+    // is read whole.
+    [[nodiscard]] bool setRecordSourceTeilweise(const QString& sql, const QStringList& sofort);
     QString recordSource() const { return m_quelle; }
     QString tabelle() const { return m_tabelle; }
     // Reads the rows again and moves to the first one.
@@ -114,8 +123,15 @@ signals:
 
 private:
     enum class Modus { Keiner, Bearbeiten, Neu };
+    bool quelleSetzen(const QString& sql, const QVariantList& werte, const QStringList& sofort);
     bool lade();
     bool ladeDirekt(sqlite3* h, const QString& sql);
+    // The fields read later, for a source "select * ..." with sofort fields: the full field
+    // list from the statement, the SQL of the fields read at once and the statement column
+    // of each field (-1: later). False when the whole row is to be read.
+    bool teilweiseVorbereiten(sqlite3* h, QString* sql, std::vector<int>* karte);
+    // Reads the later fields of the rows around zeile that lack them.
+    void nachladen(qsizetype zeile) const;
     bool imSpeicherUebernehmen(); // update() of a detached record set
     bool zeileNeuLesen(qint64 rowid, QVariantList* werte);
     void setzePos(int pos);
@@ -131,11 +147,26 @@ private:
     QHash<QString, int> m_index; // lower-case name -> column
     // The rows one after the other in one list (m_breite values each): a large table loads
     // without an allocation per row. m_rowids holds one key per row and gives the count.
-    QVariantList m_werte;
+    mutable QVariantList m_werte;
     int m_breite = 0;
+    // Read in part (setRecordSource with sofort fields): the fields read later, and per row
+    // whether it has them (empty: every row is whole).
+    QStringList m_sofort;
+    std::vector<char> m_spaeter;
+    mutable std::vector<char> m_ganz;
     QList<qint64> m_rowids;
-    const QVariant& zelle(qsizetype zeile, int spalte) const { return m_werte.at(zeile * m_breite + spalte); }
-    QVariant& zelle(qsizetype zeile, int spalte) { return m_werte[zeile * m_breite + spalte]; }
+    // A row's cells; fields not read yet are read first.
+    const QVariant& zelle(qsizetype zeile, int spalte) const
+    {
+        if (!m_ganz.empty() && !m_ganz[size_t(zeile)] && m_spaeter[size_t(spalte)])
+            nachladen(zeile);
+        return m_werte.at(zeile * m_breite + spalte);
+    }
+    QVariant& zelle(qsizetype zeile, int spalte)
+    {
+        std::as_const(*this).zelle(zeile, spalte);
+        return m_werte[zeile * m_breite + spalte];
+    }
     void zeileSetzen(qsizetype zeile, const QVariantList& werte);
     // Every change of a held value goes through these, so that the sums asked for stay current.
     void zelleSetzen(qsizetype zeile, int spalte, const QVariant& wert);

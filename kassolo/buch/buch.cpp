@@ -33,13 +33,14 @@ bool Buch::oeffnen(const QString& pfad, QString* meldung, QStringList* fehler)
         return false;
     // The categories are read into record sets of their own first: the amount check looks
     // at the values read there instead of reading a large book twice, and a refused book
-    // leaves the one open until then as it was.
+    // leaves the one open until then as it was. Of each row only the amounts are read at
+    // once; the rest of a row is read when it is shown or asked for.
     std::array<std::unique_ptr<RecordSet>, 3> gelesen;
     std::array<const RecordSet*, 3> pruefbar{};
     QStringList ladeFehler;
     for (size_t i = 0; i < gelesen.size(); ++i) {
         gelesen[i] = std::make_unique<RecordSet>(db);
-        if (gelesen[i]->setRecordSource(Summen::volleQuelle(Summen::alleArten[i])))
+        if (gelesen[i]->setRecordSourceTeilweise(Summen::volleQuelle(Summen::alleArten[i]), Summen::sofortFelder()))
             pruefbar[i] = gelesen[i].get();
         else
             ladeFehler << gelesen[i]->letzterFehler();

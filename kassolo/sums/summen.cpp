@@ -64,6 +64,14 @@ QString Summen::volleQuelle(Art art)
     return QStringLiteral("select * from %1 Order by lfdnr").arg(Jahresbuch::kategorieTabelle(art));
 }
 
+QStringList Summen::sofortFelder()
+{
+    QStringList felder = {QStringLiteral("lfdnr")};
+    for (int m = 1; m <= 12; ++m)
+        felder << Jahresbuch::euroFeld(m);
+    return felder << QStringLiteral("SummeJahr") << QStringLiteral("Durchschnitt") << QStringLiteral("Budget");
+}
+
 QString Summen::filterQuelle(Art art, int monat)
 {
     if (monat < 1 || monat > 12)

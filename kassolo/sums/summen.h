@@ -19,6 +19,9 @@ inline constexpr std::array<Art, 3> alleArten = {Art::Ein, Art::Fix, Art::Sonst}
 
 // "select * from Einnahmen Order by lfdnr"
 QString volleQuelle(Art art);
+// The fields of a category table that the sums and the amount check read in every row;
+// the names, remarks and marks are needed only for the rows that are shown.
+QStringList sofortFelder();
 // "select * from Einnahmen WHERE janEuro <> 0 Order by lfdnr"; empty for a month outside 1..12
 QString filterQuelle(Art art, int monat);
 // The field of Summen that holds the kind's month total.

@@ -246,16 +246,21 @@ private slots:
         const struct {
             QString sql;
             QVariantList werte;
+            QStringList sofort; // read in part: these fields at once, the others when asked for
         } faelle[] = {
-            {QStringLiteral("select * from Konten Order by lfdnr"), {}},
+            {QStringLiteral("select * from Konten Order by lfdnr"), {}, {}},
+            {QStringLiteral("select * from Konten Order by lfdnr"), {}, {QStringLiteral("JANEURO")}},
+            {QStringLiteral("select * from Konten Order by lfdnr"), {}, {QStringLiteral("nix")}},
             {QStringLiteral("select Kname, janEuro from Konten WHERE lfdnr > ? AND Kname <> ? AND janEuro >= ? "
                             "Order by lfdnr"),
-             {1.5, QStringLiteral("Gas"), QVariant::fromValue(Geld::ausCent(0))}},
-            {QStringLiteral("select * from Konten WHERE Datum IS ? OR janErledigt = ?"), {QVariant(), true}},
+             {1.5, QStringLiteral("Gas"), QVariant::fromValue(Geld::ausCent(0))},
+             {}},
+            {QStringLiteral("select * from Konten WHERE Datum IS ? OR janErledigt = ?"), {QVariant(), true}, {}},
         };
         for (const auto& fall : faelle) {
             RecordSet rs(db);
-            QVERIFY(rs.setRecordSource(fall.sql, fall.werte));
+            QVERIFY(fall.sofort.isEmpty() ? rs.setRecordSource(fall.sql, fall.werte)
+                                          : rs.setRecordSourceTeilweise(fall.sql, fall.sofort));
             QSqlQuery q(db->verbindung());
             QVERIFY(q.prepare(QString(fall.sql).replace(QStringLiteral("select "), QStringLiteral("select rowid, "))));
             for (const QVariant& w : fall.werte)
@@ -277,6 +282,99 @@ private slots:
             QCOMPARE(rs.recordCount(), zeile);
             QVERIFY(zeile > 0);
         }
+    }
+
+    // A large table read in part: the amounts at once, the rest of a row when it is first
+    // asked for. Every change through the record set lands where it belongs.
+    void teilweiseGeleseneZeilen_data()
+    {
+        QTest::addColumn<bool>("losgeloest");
+        QTest::newRow("in die Datei") << false;
+        QTest::newRow("losgelöst") << true;
+    }
+    void teilweiseGeleseneZeilen()
+    {
+        QFETCH(bool, losgeloest);
+        const QString pfad = kleineDatenbank();
+        auto db = Datenbank::oeffnen(pfad, {});
+        GELINGT(db->ausfuehren(QStringLiteral("DELETE FROM Konten")));
+        {
+            Datenbank::Transaktion t(*db);
+            for (int i = 1; i <= 400; ++i) // lfdnr runs against the row keys
+                GELINGT(db->ausfuehren(
+                    QStringLiteral("INSERT INTO Konten (lfdnr, Kname, janEuro, Datum) VALUES (?, ?, ?, ?)"),
+                    {401 - i, QStringLiteral("Konto %1").arg(401 - i), i * 0.5, QStringLiteral("D%1").arg(401 - i)}));
+            GELINGT(t.commit());
+        }
+        const QString quelle = QStringLiteral("select * from Konten Order by lfdnr");
+        const QStringList sofort = {QStringLiteral("lfdnr"), QStringLiteral("janEuro")};
+        RecordSet rs(db);
+        rs.setLosgeloest(losgeloest);
+        QVERIFY(rs.setRecordSourceTeilweise(quelle, sofort));
+        QCOMPARE(rs.recordCount(), 400);
+        QCOMPARE(rs.feldNamen(),
+                 (QStringList{QStringLiteral("nr"), QStringLiteral("lfdnr"), QStringLiteral("Kname"),
+                              QStringLiteral("janEuro"), QStringLiteral("janErledigt"), QStringLiteral("Datum")}));
+        QCOMPARE(rs.summe(QStringLiteral("janEuro")), Geld::ausCent(4010000));
+        const int kname = rs.feldIndex(QStringLiteral("Kname"));
+        const int datum = rs.feldIndex(QStringLiteral("Datum"));
+
+        // A row is read when it is first asked for, not before: another connection's change
+        // made until then is what it shows.
+        {
+            auto andere = Datenbank::oeffnen(pfad, {});
+            GELINGT(andere->ausfuehren(QStringLiteral("UPDATE Konten SET Kname = 'spät' WHERE lfdnr = 350")));
+        }
+        QCOMPARE(rs.wert(0, kname).toString(), QStringLiteral("Konto 1"));
+        QCOMPARE(rs.wert(349, kname).toString(), QStringLiteral("spät"));
+
+        // Changes of rows not read yet keep the row's other fields.
+        QVERIFY(rs.schreibeFeld(200, QStringLiteral("Kname"), QStringLiteral("Neu")));
+        QCOMPARE(rs.wert(200, kname).toString(), QStringLiteral("Neu"));
+        QCOMPARE(rs.wert(200, datum).toString(), QStringLiteral("D201"));
+        QVERIFY(rs.setAbsolutePosition(300) && rs.edit() && rs.setValue(QStringLiteral("Datum"), QStringLiteral("X")) &&
+                rs.update());
+        QCOMPARE(rs.wert(300, kname).toString(), QStringLiteral("Konto 301"));
+        QCOMPARE(rs.wert(300, datum).toString(), QStringLiteral("X"));
+        // A deletion moves the rows below it up, with what they have read and what not.
+        QVERIFY(rs.setAbsolutePosition(150) && rs.deleteCurrent());
+        QCOMPARE(rs.recordCount(), 399);
+        for (int z : {149, 150, 151, 398})
+            QCOMPARE(rs.wert(z, kname).toString(), QStringLiteral("Konto %1").arg(z < 150 ? z + 1 : z + 2));
+        QVERIFY(rs.addNew() && rs.setValue(QStringLiteral("lfdnr"), 1000) &&
+                rs.setValue(QStringLiteral("Kname"), QStringLiteral("Zuletzt")) && rs.update());
+        QCOMPARE(rs.wert(399, kname).toString(), QStringLiteral("Zuletzt"));
+        QCOMPARE(rs.summe(QStringLiteral("janEuro")), Geld::ausCent(4010000 - 12500));
+
+        // What the file holds now, read whole: the same rows as the record set (apart from
+        // the changes a detached one keeps to itself).
+        RecordSet ganz(db);
+        QVERIFY(ganz.setRecordSource(quelle));
+        if (!losgeloest) {
+            QCOMPARE(ganz.recordCount(), rs.recordCount());
+            for (int z = 0; z < ganz.recordCount(); ++z)
+                for (int s = 0; s < ganz.feldNamen().size(); ++s)
+                    QCOMPARE(rs.wert(z, s), ganz.wert(z, s));
+        } else {
+            QCOMPARE(ganz.recordCount(), 400);
+            QCOMPARE(ganz.wert(200, kname).toString(), QStringLiteral("Konto 201"));
+        }
+        // A requery reads in part again; a row another connection removed meanwhile keeps
+        // no values for the fields read later.
+        QVERIFY(rs.requery());
+        {
+            auto andere = Datenbank::oeffnen(pfad, {});
+            GELINGT(andere->ausfuehren(QStringLiteral("DELETE FROM Konten WHERE lfdnr = 390")));
+        }
+        const int lfdnr = rs.feldIndex(QStringLiteral("lfdnr"));
+        int weg = -1;
+        for (int z = 0; z < rs.recordCount(); ++z)
+            if (rs.wert(z, lfdnr).toDouble() == 390.0)
+                weg = z;
+        QVERIFY(weg > 300);
+        QVERIFY(rs.wert(weg, kname).isNull());
+        QCOMPARE(rs.wert(weg, rs.feldIndex(QStringLiteral("janEuro"))).toDouble(), 5.5);
+        QCOMPARE(rs.wert(weg + 1, kname).toString(), QStringLiteral("Konto 391"));
     }
 
     void aenderungenSchreibenDurch()
