@@ -5,7 +5,8 @@
 // first needed, the book loaded, the start window closed, the main window shown, until
 // every table in it has painted) is measured for the empty template, the large book and a
 // book of ten times its categories and entries (target: at most 1.3 times the large one,
-// since the window paints only the rows in view); the main window's part alone (made,
+// since the window reads the amounts of every row but the texts only of the rows it
+// shows, and paints only those); the main window's part alone (made,
 // loaded, shown, painted) is printed beside it. Prints the median of several runs and the
 // peak memory of the process. BENCH_DETAIL=1 prints the steps of every opening;
 // QT_QPA_PLATFORM=xcb runs it on a real screen (under a window manager), as a user sees it.
