@@ -142,18 +142,20 @@ bool RecordSet::ladeDirekt(sqlite3* h, const QString& ganzSql)
     // Statement column of each field; empty: the statement's columns are the fields.
     std::vector<int> karte;
     const bool teilweise = !m_sofort.isEmpty() && teilweiseVorbereiten(h, &sql, &karte);
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size()) * 2, &st, nullptr) != SQLITE_OK) {
+    const auto fehlschlag = [&](sqlite3_stmt* st) {
         m_fehler = QString::fromUtf8(sqlite3_errmsg(h));
         sqlite3_finalize(st);
+        m_felder.clear();
+        m_index.clear();
+        m_spaeter.clear();
         return false;
-    }
+    };
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size()) * 2, &st, nullptr) != SQLITE_OK)
+        return fehlschlag(st);
     for (int i = 0; i < m_quellWerte.size(); ++i)
-        if (!Datenbank::wertBinden(st, i + 1, m_quellWerte.at(i))) {
-            m_fehler = QString::fromUtf8(sqlite3_errmsg(h));
-            sqlite3_finalize(st);
-            return false;
-        }
+        if (!Datenbank::wertBinden(st, i + 1, m_quellWerte.at(i)))
+            return fehlschlag(st);
     if (!teilweise) {
         const int spalten = sqlite3_column_count(st);
         for (int i = 1; i < spalten; ++i) {
