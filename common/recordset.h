@@ -32,8 +32,9 @@ public:
     // read for every row at once (those that sums and checks walk); every other field of a
     // row is read from the file when one of them is first asked for, together with those
     // of the rows around it, so that a large table shows its first rows without reading
-    // all of them. The values are the same as setRecordSource() gives. Any other source
-    // is read whole.
+    // all of them. The values are the same as setRecordSource() gives, as the file holds
+    // them when the row is read (a row removed from the file by then keeps no values for
+    // those fields). Any other source is read whole.
     [[nodiscard]] bool setRecordSourceTeilweise(const QString& sql, const QStringList& sofort);
     QString recordSource() const { return m_quelle; }
     QString tabelle() const { return m_tabelle; }
