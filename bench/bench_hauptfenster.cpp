@@ -89,14 +89,26 @@ QString buchAnlegen(const QString& ordner, const QString& name, int faktor)
 
 using Messung::median;
 
-// Notes the first paint of each table's rows.
-struct Malbeobachter : QObject {
-    QSet<QObject*> offen;
+// Every widget that has painted since it was made, seen from the application.
+struct Malprotokoll : QObject {
+    QSet<QObject*> gemalt;
+    Malprotokoll() { qApp->installEventFilter(this); }
+    ~Malprotokoll() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Paint)
-            offen.remove(o);
+            gemalt.insert(o);
         return false;
+    }
+    // Until every table shown in the window has painted its rows.
+    void bisTabellenGemalt(QWidget* f) const
+    {
+        QSet<QObject*> offen;
+        for (QAbstractItemView* t : f->findChildren<QAbstractItemView*>())
+            if (t->isVisibleTo(f))
+                offen.insert(t->viewport());
+        while (!(offen - gemalt).isEmpty())
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
     }
 };
 
@@ -123,36 +135,17 @@ double oeffnen(const QString& ordner, const QString& name, double* bisGemalt, do
     if (qEnvironmentVariableIsSet("BENCH_DETAIL"))
         std::printf("  Fenster machen %.1f ms, laden %.1f ms, erste Aktivierung %.1f ms\n", gemacht, geladen,
                     zeit - geladen);
-    Malbeobachter gemalt;
-    const auto tabellen = f->findChildren<QAbstractItemView*>();
-    for (QAbstractItemView* t : tabellen)
-        if (t->isVisibleTo(f)) {
-            gemalt.offen.insert(t->viewport());
-            t->viewport()->installEventFilter(&gemalt);
-        }
+    const Malprotokoll protokoll;
     f->show();
-    while (!gemalt.offen.isEmpty())
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    protokoll.bisTabellenGemalt(f);
     *bisGemalt = gesamt.nsecsElapsed() / 1e6;
     const double gezeigt = uhr.nsecsElapsed() / 1e6 - zeit;
     if (nurZeigen)
         *nurZeigen = gezeigt;
     if (qEnvironmentVariableIsSet("BENCH_DETAIL"))
         std::printf("  %s: gezeigt und gemalt %.1f ms\n", qPrintable(name), gezeigt);
-    for (QAbstractItemView* t : tabellen)
-        t->viewport()->removeEventFilter(&gemalt);
     return zeit;
 }
-// Every widget that has painted since it was made, seen from the application.
-struct Malprotokoll : QObject {
-    QSet<QObject*> gemalt;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            gemalt.insert(o);
-        return false;
-    }
-};
 
 void ereignisseAbarbeiten(int runden)
 {
@@ -176,8 +169,7 @@ double ausDemStartfenster(const QString& name, double* verarbeitet)
     start->filFiles->setCurrentItem(treffer.first());
     start->filFiles->setFocus();
     ereignisseAbarbeiten(2);
-    Malprotokoll protokoll;
-    qApp->installEventFilter(&protokoll);
+    const Malprotokoll protokoll;
     QElapsedTimer uhr;
     uhr.start();
     QKeyEvent druck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -186,14 +178,8 @@ double ausDemStartfenster(const QString& name, double* verarbeitet)
     frmMain* f = laufendesHauptfenster();
     if (!f->isVisible())
         qFatal("%s wurde nicht geöffnet", qPrintable(name));
-    QSet<QObject*> offen;
-    for (QAbstractItemView* t : f->findChildren<QAbstractItemView*>())
-        if (t->isVisibleTo(f))
-            offen.insert(t->viewport());
-    while (!(offen - protokoll.gemalt).isEmpty())
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    protokoll.bisTabellenGemalt(f);
     const double zeit = uhr.nsecsElapsed() / 1e6;
-    qApp->removeEventFilter(&protokoll);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the start window, closed
     if (qEnvironmentVariableIsSet("BENCH_DETAIL"))
         std::printf("  %s aus dem Startfenster: Return verarbeitet %.1f ms, gemalt %.1f ms\n", qPrintable(name),

@@ -6,17 +6,14 @@
 #include "recordset.h"
 
 #include <QSqlQuery>
-#include <cmath>
 
 namespace {
 // A stored value that a reader would take as a number it cannot hold. Texts that are
 // no number at all count as 0 by the storage rules and pass.
 bool unlesbar(const QVariant& wert)
 {
-    if (wert.userType() == QMetaType::Double) { // the stored amounts, on the short path
-        const double d = *static_cast<const double*>(wert.constData());
-        return !(std::fabs(d) < 1e14) && !Geld::passt(d);
-    }
+    if (wert.userType() == QMetaType::Double) // the stored amounts, on the short path
+        return !Geld::passt(*static_cast<const double*>(wert.constData()));
     if (!wert.isValid() || wert.isNull())
         return false;
     bool ok = false;

@@ -1,5 +1,4 @@
 #include "fensterrundgang.h"
-#include "jahr/verbrauchsdatenbank.h"
 #include "kassolo/fensterabbild.h"
 #include "mainwindow/frmverbrauch.h"
 #include "readings/frmeingabeverbrauch.h"
@@ -9,6 +8,7 @@
 #include "startwindow/frmsichern.h"
 #include "startwindow/frmverbrstart.h"
 #include "testrahmen.h"
+#include "jahrimdatenordner.h"
 #include "verbrauchumgebung.h"
 
 #include <QFile>
@@ -61,21 +61,9 @@ private slots:
         const QString ziel = qEnvironmentVariable("VERBRAUCH_FENSTERABBILD");
         if (ziel.isEmpty())
             QSKIP("VERBRAUCH_FENSTERABBILD nennt keine Datei");
-        VerbrauchUmgebung u;
-        QDir().mkpath(u.datenPfad());
-        const QString name = QStringLiteral("Riduruzid.zkv");
-        const QString pfad = u.datenPfad() + name;
-        GELINGT(QFile::copy(VerbrauchUmgebung::vorlage(Verbrauchsdatenbank::Vorlage), pfad));
-        QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner);
-        Module1::gDatenPfad = u.datenPfad();
-        Module1::gProgPfad = u.prog;
-        Module1::gDatenbankPfad = pfad;
-        Module1::gDatenbankName = name;
-        auto db = Verbrauchsdatenbank::oeffnen(pfad, nullptr);
-        GELINGT(db);
-        GELINGT(db->ausfuehren(QStringLiteral("update ZStaende set AnfStandTagS = 1000")));
-
-        auto* haupt = new frmVerbrauch(db);
+        JahrImDatenordner j(QStringLiteral("Riduruzid.zkv"));
+        VerbrauchUmgebung& u = j.u;
+        auto* haupt = new frmVerbrauch(j.db);
         haupt->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         QTest::qWait(300);

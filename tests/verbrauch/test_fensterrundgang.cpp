@@ -1,10 +1,10 @@
 #include "dialoge.h"
 #include "fensterrundgang.h"
-#include "jahr/verbrauchsdatenbank.h"
 #include "mainwindow/frmverbrauch.h"
 #include "mainwindow/diagrammseite.h"
 #include "mainwindow/mediumseite.h"
 #include "testrahmen.h"
+#include "jahrimdatenordner.h"
 #include "verbrauchumgebung.h"
 
 #include <QAction>
@@ -23,23 +23,11 @@ private slots:
 
     void alleFenster()
     {
-        VerbrauchUmgebung u;
-        QDir().mkpath(u.datenPfad());
-        const QString name = QStringLiteral("Riduruzid.zkv");
-        const QString pfad = u.datenPfad() + name;
-        GELINGT(QFile::copy(VerbrauchUmgebung::vorlage(Verbrauchsdatenbank::Vorlage), pfad));
-        QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner);
-        Module1::gDatenPfad = u.datenPfad();
-        Module1::gProgPfad = u.prog;
-        Module1::gDatenbankPfad = pfad;
-        Module1::gDatenbankName = name;
-        auto db = Verbrauchsdatenbank::oeffnen(pfad, nullptr);
-        GELINGT(db);
-        // A start reading, so that the first activation asks nothing.
-        GELINGT(db->ausfuehren(QStringLiteral("update ZStaende set AnfStandTagS = 1000")));
+        JahrImDatenordner j(QStringLiteral("Riduruzid.zkv"));
+        VerbrauchUmgebung& u = j.u;
 
         // The main window as the start window shows it.
-        auto* haupt = new frmVerbrauch(db);
+        auto* haupt = new frmVerbrauch(j.db);
         haupt->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
 

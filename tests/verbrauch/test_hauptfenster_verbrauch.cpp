@@ -9,7 +9,7 @@
 #include "mainwindow/mediumseite.h"
 #include "mainwindow/startwechsel.h"
 #include "monate.h"
-#include "offenesjahr.h"
+#include "jahrimdatenordner.h"
 #include "recordset.h"
 #include "satzdatei.h"
 #include "startwindow/frmverbrstart.h"
@@ -49,47 +49,6 @@ Verbrauchsrechnung::Monate monate(const std::array<double, 12>& verbrauch, const
     }
     return m;
 }
-
-// The scratch data folder of Riduruzid.
-QString datenOrdner(const VerbrauchUmgebung& u)
-{
-    QDir().mkpath(u.datenPfad());
-    return u.datenPfad();
-}
-
-// A consumption database in the scratch data folder, opened as the start window opens it.
-struct Jahr {
-    VerbrauchUmgebung u;
-    OffenesJahr datei;
-    std::shared_ptr<Datenbank>& db = datei.db;
-    explicit Jahr(const QString& name = QStringLiteral("Test.zkv")) : datei(name, datenOrdner(u))
-    {
-        Module1::gDatenPfad = u.datenPfad();
-        Module1::gProgPfad = u.prog;
-        Module1::gDatenbankPfad = u.datenPfad() + name;
-        Module1::gDatenbankName = name;
-        // A start reading, so that the first activation asks nothing.
-        sql(QStringLiteral("update ZStaende set AnfStandTagS = 1000"));
-    }
-    void sql(const QString& s, const QVariantList& w = {}) { datei.sql(s, w); }
-    QVariant wert(const QString& s) { return datei.abfrage(s); }
-    QList<double> spalte(const QString& tabelle, const QString& feld)
-    {
-        QSqlQuery q(db->verbindung());
-        GELINGT(q.exec(QStringLiteral("select %1 from %2 order by lfdnr").arg(feld, tabelle)));
-        QList<double> l;
-        while (q.next())
-            l << q.value(0).toDouble();
-        return l;
-    }
-    // The main window as the start window opens it alone: going back makes a start window.
-    frmVerbrauch* fenster()
-    {
-        auto* f = new frmVerbrauch(db);
-        ZurueckZumStartVerbinden(*f);
-        return f;
-    }
-};
 
 // Types into a field as a user does and leaves it.
 void eintippen(ZahlFeld* f, const QString& text)
@@ -251,7 +210,7 @@ private slots:
 
     void ladenOhneFenster()
     {
-        Jahr j;
+        JahrImDatenordner j;
         const QStringList april = ::Monate::abrechnungsjahr(4);
         for (int k = 0; k < 12; ++k)
             j.sql(QStringLiteral("update Gas set Monat = ? where lfdnr = ?"), {april.at(k), k + 1});
@@ -283,7 +242,7 @@ private slots:
 
     void ladenUndRegister()
     {
-        Jahr j;
+        JahrImDatenordner j;
         // A billing year from April; today's month decides the current row.
         const QStringList april = ::Monate::abrechnungsjahr(4);
         for (int k = 0; k < 12; ++k)
@@ -384,7 +343,7 @@ private slots:
         QFETCH(QString, kopf);
         QFETCH(QString, farbe);
         QFETCH(QString, tasten);
-        Jahr j;
+        JahrImDatenordner j;
         frmVerbrauch* f = j.fenster();
         // Chosen as a click chooses it: the press on the tab, then the tab strip's change.
         emit f->TabStrip->tabBarClicked(index - 1);
@@ -447,7 +406,7 @@ private slots:
         QFETCH(QString, eingabe);
         QFETCH(QString, abfrage);
         QFETCH(double, erwartet);
-        Jahr j;
+        JahrImDatenordner j;
         j.sql(QStringLiteral("update Strom set VTagStrom = 300, JeEinheitTagStrom = lfdnr"));
         j.sql(QStringLiteral("update Gas set VGas = 100"));
         j.sql(QStringLiteral("update Wasser set VWasser = 30"));
@@ -469,7 +428,7 @@ private slots:
 
     void preisUnveraendertUndTasten()
     {
-        Jahr j;
+        JahrImDatenordner j;
         j.sql(QStringLiteral("update Strom set JeEinheitTagStrom = lfdnr, VTagStrom = 10"));
         frmVerbrauch* f = j.fenster();
         // Leaving a price field untouched keeps the differing month prices.
@@ -494,7 +453,7 @@ private slots:
 
     void abschlaege()
     {
-        Jahr j;
+        JahrImDatenordner j;
         j.sql(QStringLiteral("update Strom set AbschlagZahlings = 10"));
         frmVerbrauch* f = j.fenster();
         for (QCheckBox* c : f->Frame1->marken)
@@ -556,7 +515,7 @@ private slots:
         QFETCH(bool, abbrechen);
         QFETCH(QVariant, gespeichert);
         QFETCH(double, feld);
-        Jahr j;
+        JahrImDatenordner j;
         j.sql(QStringLiteral("update ZStaende set AnfStandTagS = 0"));
         frmVerbrauch* f = j.fenster();
         Dialoge::skript().eingaben << (abbrechen ? QString() : antwort.isNull() ? QStringLiteral("") : antwort);
@@ -605,7 +564,7 @@ private slots:
 
     void befehleUndFensterliste()
     {
-        Jahr j;
+        JahrImDatenordner j;
         j.sql(QStringLiteral("update Gas set VGas = 100, PGas = 5"));
         frmVerbrauch* f = j.fenster();
         QStringList gezeigt;
@@ -680,7 +639,7 @@ private slots:
     // The toolbar buttons act through their keys, umlauts included.
     void werkzeugLoeschenUndOeffnen()
     {
-        Jahr j;
+        JahrImDatenordner j;
         QPointer<frmVerbrauch> f = j.fenster();
         bool geloescht = false;
         f->fensterliste().anmelden(QStringLiteral("WerteLoeschen"), [&geloescht] { geloescht = true; });
@@ -700,7 +659,7 @@ private slots:
     // "Werte neu berechnen" re-prices the tab's medium and tells the user once.
     void werteNeuBerechnenMeldetEinmal()
     {
-        Jahr j;
+        JahrImDatenordner j;
         frmVerbrauch* f = j.fenster();
         const auto& p = Dialoge::skript().protokoll;
         const auto vorher = p.size();
@@ -711,7 +670,7 @@ private slots:
 
     void zurueckZumStartUndRechner()
     {
-        Jahr j;
+        JahrImDatenordner j;
         // The calculator entry shows when the calculator is in the program folder.
         dateiSchreiben(j.u.prog + QStringLiteral("Rechner"), "#!/bin/sh\n");
         QPointer<frmVerbrauch> f = j.fenster();
@@ -750,7 +709,7 @@ private slots:
 
     void schreibfehlerUndOffeneEingabe()
     {
-        Jahr j;
+        JahrImDatenordner j;
         j.sql(QStringLiteral("update Strom set JeEinheitTagStrom = lfdnr, VTagStrom = 10"));
         frmVerbrauch* f = j.fenster();
         // A month row that cannot be written: nothing of the price is kept, the user is told.
@@ -782,7 +741,7 @@ private slots:
 
     void schriftNachHoehe()
     {
-        Jahr j;
+        JahrImDatenordner j;
         frmVerbrauch* f = j.fenster();
         f->show();
         const int frei = f->Frame1->kwImJahrFrei->font().pointSize();
@@ -801,7 +760,7 @@ private slots:
 
     void startDatum()
     {
-        Jahr j;
+        JahrImDatenordner j;
         j.sql(QStringLiteral("update ZStaende set FreiZ4 = '01.02.2010'"));
         frmVerbrauch* f = j.fenster();
         f->ersteAktivierung();
@@ -838,7 +797,7 @@ private slots:
     void registerWechselLaesstDatumInRuhe()
     {
         QFETCH(QString, gespeichert);
-        Jahr j;
+        JahrImDatenordner j;
         j.sql(QStringLiteral("update ZStaende set FreiZ4 = ?"), {gespeichert.isEmpty() ? QVariant() : gespeichert});
         frmVerbrauch* f = j.fenster();
         f->ersteAktivierung();
