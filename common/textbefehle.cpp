@@ -740,12 +740,17 @@ int TextSteuerung::ListType() const { return TextInhalt::listenTyp(textCursor())
 void TextSteuerung::setListType(int typ)
 {
     QTextCursor c = textCursor();
-    alsArt(3, [&] { TextInhalt::setzeListenTyp(c, typ); });
+    alsArt(3, [&] { TextInhalt::setzeListenTyp(c, typ, m_nummernFormat); });
     emit formatGeaendert();
 }
 
 int TextSteuerung::BulletAttribute(int index) const { return TextInhalt::listenAttribut(textCursor(), 2, index); }
-int TextSteuerung::NumberAttribute(int index) const { return TextInhalt::listenAttribut(textCursor(), 4, index); }
+int TextSteuerung::NumberAttribute(int index) const
+{
+    if (index == 1 && ListType() != 4)
+        return m_nummernFormat;
+    return TextInhalt::listenAttribut(textCursor(), 4, index);
+}
 
 void TextSteuerung::setBulletAttribute(int index, int wert)
 {
@@ -755,6 +760,10 @@ void TextSteuerung::setBulletAttribute(int index, int wert)
 
 void TextSteuerung::setNumberAttribute(int index, int wert)
 {
+    // The format is the control's as well: a paragraph that is no list yet gets it when it
+    // becomes a numbered one.
+    if (index == 1 && wert >= 3 && wert <= 7)
+        m_nummernFormat = wert;
     QTextCursor c = textCursor();
     alsArt(3, [&] { TextInhalt::setzeListenAttribut(c, 4, index, wert); });
 }

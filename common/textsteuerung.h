@@ -340,6 +340,7 @@ private:
     QPointF m_ziehStart;
     QPoint m_ziehBildStart;
     int m_feld = 0;
+    int m_nummernFormat = 3; // for the next numbered list
     QHash<int, QVariant> m_attribute;
     // The kinds of the undo and redo steps, kept in step with the document's stacks.
     QList<int> m_undoArten;

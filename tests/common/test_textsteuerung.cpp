@@ -373,6 +373,48 @@ private slots:
         QCOMPARE(t.FrameLineWidth(), 30);
     }
 
+    // The menu sets the numbering format first and then the list type: on a plain
+    // paragraph the format chosen stands, and the next numbered list gets it too.
+    void nummernFormatAufSchlichtemAbsatz_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("erste");
+        QTest::addColumn<QString>("zweite");
+        QTest::newRow("1, 2, 3") << 3 << "1."
+                                 << "2.";
+        QTest::newRow("A, B, C") << 4 << "A."
+                                 << "B.";
+        QTest::newRow("a, b, c") << 5 << "a."
+                                 << "b.";
+        QTest::newRow("I, II, III") << 6 << "I."
+                                    << "II.";
+        QTest::newRow("i, ii, iii") << 7 << "i."
+                                    << "ii.";
+    }
+    void nummernFormatAufSchlichtemAbsatz()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, erste);
+        QFETCH(QString, zweite);
+        TextSteuerung t;
+        t.setSelText(QStringLiteral("eins\r\nzwei\r\ndrei"));
+        t.setSelStart(0);
+        t.setSelLength(8);
+        t.setNumberAttribute(1, format);
+        t.setListType(4);
+        QCOMPARE(t.ListType(), 4);
+        QCOMPARE(t.NumberAttribute(1), format);
+        const QTextBlock b = t.document()->begin();
+        QCOMPARE(b.textList()->itemText(b), erste);
+        QCOMPARE(b.textList()->itemText(b.next()), zweite);
+        // The plain third paragraph: numbering alone keeps the format chosen last.
+        t.setSelStart(11);
+        QCOMPARE(t.ListType(), 0);
+        QCOMPARE(t.NumberAttribute(1), format);
+        t.setListType(4);
+        QCOMPARE(t.NumberAttribute(1), format);
+    }
+
     // The page painter draws the header with its page number, the paragraph frame and the
     // fixed image over the text, at any zoom; printing goes page by page into the PDF.
     void seitenMalenUndDrucken()
