@@ -136,6 +136,7 @@ TextSteuerung::~TextSteuerung() = default;
 
 void TextSteuerung::aufbauen()
 {
+    zugangAnmelden();
     setAcceptRichText(true);
     setLineWrapMode(QTextEdit::FixedPixelWidth);
     setLineWrapColumnOrWidth(textBreite());

@@ -284,6 +284,8 @@ private slots:
     void steuerSichtbar(const QRectF& teilRechteck);
 
 private:
+    friend class TextZugang; // what a screen reader reads of it
+    static void zugangAnmelden();
     void aufbauen();
     void teilZeigen(int code);
     void teileErneuert();
