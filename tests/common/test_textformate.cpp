@@ -10,6 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextList>
+#include <QTextTable>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -138,6 +142,198 @@ private slots:
         QCOMPARE(tabellen.size(), 1);
         QCOMPARE(TextInhalt::zellText(tabellen.first(), 1, 2), QStringLiteral("zwei"));
         QVERIFY(tabellen.first()->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    }
+
+    // A page as another word processor saves it: lists of its list table with the number
+    // text for old readers, cell borders, a heading, a centred line. Bullets and borders
+    // come in, and go out again in the same words.
+    void listenUndRaenderEinesAnderenProgramms()
+    {
+        const QByteArray rtf =
+            "{\\rtf1\\ansi\\deff3\\adeflang1025\n"
+            "{\\fonttbl{\\f3\\froman\\fprq2\\fcharset0 Liberation Serif;}{\\f5\\fnil\\fcharset2 OpenSymbol;}}\n"
+            "{\\colortbl;\\red0\\green0\\blue0;}\n"
+            "{\\stylesheet{\\s0\\snext0\\f3\\fs24 Normal;}{\\s1\\sbasedon0\\fs36\\b Heading 1;}}"
+            "{\\*\\listtable{\\list\\listtemplateid1\n"
+            "{\\listlevel\\levelnfc255\\leveljc0\\levelstartat1\\levelfollow2{\\leveltext \\'00;}{\\levelnumbers;}"
+            "\\fi0\\li0}\\listid1}\n"
+            "{\\list\\listtemplateid2\n"
+            "{\\listlevel\\levelnfc23\\leveljc0\\levelstartat1\\levelfollow0{\\leveltext \\'01\\u8226 ?;}"
+            "{\\levelnumbers;}\\f5\\fi-360\\li720}\n"
+            "{\\listlevel\\levelnfc23\\leveljc0\\levelstartat1\\levelfollow0{\\leveltext \\'01\\u9702 ?;}"
+            "{\\levelnumbers;}\\f5\\fi-360\\li1080}\\listid2}\n"
+            "{\\list\\listtemplateid3\n"
+            "{\\listlevel\\levelnfc3\\leveljc0\\levelstartat1\\levelfollow0{\\leveltext \\'02\\'00.;}"
+            "{\\levelnumbers\\'01;}\\fi-283\\li709}\\listid3}}"
+            "{\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}"
+            "{\\listoverride\\listid2\\listoverridecount0\\ls2}{\\listoverride\\listid3\\listoverridecount0\\ls3}}"
+            "{\\*\\generator LibreOffice/7.4}\\paperh16838\\paperw11906\\margl1134\\margr1134\\margt1134\\margb1134\n"
+            "\\pard\\plain \\s1\\ilvl0\\outlinelevel0\\sb240\\sa120\\keepn\\f3\\fs36\\b{\\listtext\\pard\\plain \\tab}"
+            "\\ls1 \\li0\\ri0\\lin0\\rin0\\fi0\\ql{\\loch \\u220\\'dcberschrift}\n\\par "
+            "\\pard\\plain \\s0\\f3\\fs24\\ql{\\loch Normal }{\\loch\\b\\loch fett}{\\loch  und }"
+            "{\\loch\\i\\loch kursiv}{\\loch : \\u228\\'e4\\u246\\'f6\\u252\\'fc\\u223\\'df}\n\\par "
+            "\\pard\\plain \\s0\\f3\\fs24{\\listtext\\pard\\plain  \\u8226\\'95\\tab}\\ilvl0\\ls2 "
+            "\\li720\\ri0\\lin720\\rin0\\fi-360\\ql{\\loch Erster Punkt}\n\\par "
+            "\\pard\\plain \\s0\\f3\\fs24{\\listtext\\pard\\plain  \\u9702\\'95\\tab}\\ilvl1\\ls2 "
+            "\\li1080\\ri0\\lin1080\\rin0\\fi-360\\ql{\\loch Darunter}\n\\par "
+            "\\pard\\plain \\s0\\f3\\fs24{\\listtext\\pard\\plain  \\u8226\\'95\\tab}\\ilvl0\\ls2 "
+            "\\li720\\ri0\\lin720\\rin0\\fi-360\\ql{\\loch Zweiter Punkt}\n\\par "
+            "\\pard\\plain \\s0\\f3\\fs24{\\listtext\\pard\\plain  A.\\tab}\\ilvl0\\ls3 "
+            "\\li709\\fi-283\\ql{\\loch Alpha}\n\\par "
+            "\\trowd\\trql\\ltrrow\\trpaddft3\\trpaddt0\\trpaddfl3\\trpaddl0"
+            "\\clbrdrt\\brdrs\\brdrw10\\brdrcf1\\clpadfl3\\clpadl55\\clbrdrl\\brdrs\\brdrw10\\brdrcf1"
+            "\\clbrdrb\\brdrs\\brdrw10\\brdrcf1\\clbrdrr\\brdrs\\brdrw10\\brdrcf1\\cellx4819"
+            "\\clbrdrt\\brdrs\\brdrw10\\brdrcf1\\clbrdrl\\brdrs\\brdrw10\\brdrcf1"
+            "\\clbrdrb\\brdrs\\brdrw10\\brdrcf1\\clbrdrr\\brdrs\\brdrw10\\brdrcf1\\cellx9638"
+            "\\pard\\plain \\s0\\intbl\\ql{\\loch A1}\\cell\\pard\\plain \\s0\\intbl\\ql{\\loch B1}\\cell\\row"
+            "\\pard\\pard\\plain \\s0\\f3\\fs24\\qc{\\loch Zentriert}\n\\par }";
+        Textdokument dok;
+        QString meldung;
+        QVERIFY2(Rtf::lesen(rtf, dok, &meldung), qPrintable(meldung));
+        // The number text for old readers is not read as text.
+        QCOMPARE(TextInhalt::klartext(dok.koerper()),
+                 QStringLiteral("Überschrift\nNormal fett und kursiv: äöüß\nErster Punkt\nDarunter\nZweiter Punkt\n"
+                                "Alpha\nA1\nB1\nZentriert"));
+
+        // The heading's list has no numbers: no list. The bullets hang at the indent given.
+        struct Erwartet {
+            int block;
+            QTextListFormat::Style stil;
+            int ebene, einzug, text;
+            QString nummer;
+        };
+        const Erwartet listen[] = {{2, QTextListFormat::ListDisc, 0, 360, 720, QString()},
+                                   {3, QTextListFormat::ListDisc, 1, 720, 1080, QString()},
+                                   {4, QTextListFormat::ListDisc, 0, 360, 720, QString()},
+                                   {5, QTextListFormat::ListUpperAlpha, 0, 426, 709, QStringLiteral("A.")}};
+        QVERIFY(!dok.koerper()->findBlockByNumber(0).textList());
+        for (const Erwartet& e : listen) {
+            const QTextBlock b = dok.koerper()->findBlockByNumber(e.block);
+            QTextList* l = b.textList();
+            QVERIFY2(l, qPrintable(b.text()));
+            QCOMPARE(l->format().style(), e.stil);
+            QCOMPARE(l->format().intProperty(TextEigenschaft::ListenEbene), e.ebene);
+            QCOMPARE(l->format().intProperty(TextEigenschaft::ListenEinzug), e.einzug);
+            QCOMPARE(Textdokument::twips(b.blockFormat().leftMargin()), e.text);
+            QCOMPARE(Textdokument::twips(b.blockFormat().textIndent()), 0);
+            if (!e.nummer.isEmpty())
+                QCOMPARE(l->itemText(b), e.nummer);
+        }
+        QCOMPARE(dok.koerper()->findBlockByNumber(2).textList(), dok.koerper()->findBlockByNumber(4).textList());
+        QCOMPARE(dok.koerper()->findBlockByNumber(0).charFormat().fontWeight(), int(QFont::Bold));
+        QTextCursor mitte(dok.koerper()->lastBlock());
+        QCOMPARE(TextInhalt::ausrichtung(mitte), 2);
+        const QList<QTextTable*> tabellen = TextInhalt::tabellen(dok.koerper());
+        QCOMPARE(tabellen.size(), 1);
+        QCOMPARE(Textdokument::twips(tabellen.first()->format().border()), 10);
+        QCOMPARE(tabellen.first()->format().borderStyle(), QTextFrameFormat::BorderStyle_Solid);
+
+        // Written again: the list table, the lists and levels, the number text, the borders.
+        const QByteArray aus = Rtf::schreiben(dok);
+        for (const char* wort : {"{\\*\\listtable", "\\levelnfc23", "\\levelnfc3", "{\\listoverridetable",
+                                 "\\ls1\\ilvl0\\li720\\fi-360", "\\ls2\\ilvl1\\li1080\\fi-360", "{\\listtext A.\\tab}",
+                                 "\\clbrdrt\\brdrs\\brdrw10", "\\clbrdrr\\brdrs\\brdrw10"})
+            QVERIFY2(aus.contains(wort), wort);
+        // And read back as they were, also without our own groups, as another reader sees it.
+        QRegularExpression eigene(QStringLiteral("\\{\\\\\\*\\\\zk[a-z]+[^{}]*\\}"));
+        const QByteArray fremd = QString::fromLatin1(aus).remove(eigene).toLatin1();
+        QVERIFY(!fremd.contains("zkliste"));
+        for (const QByteArray& bytes : {aus, fremd}) {
+            Textdokument wieder;
+            QVERIFY2(Rtf::lesen(bytes, wieder, &meldung), qPrintable(meldung));
+            QCOMPARE(TextInhalt::klartext(wieder.koerper()), TextInhalt::klartext(dok.koerper()));
+            for (const Erwartet& e : listen) {
+                const QTextBlock b = wieder.koerper()->findBlockByNumber(e.block);
+                QVERIFY(b.textList());
+                QCOMPARE(b.textList()->format().style(), e.stil);
+                QCOMPARE(b.textList()->format().intProperty(TextEigenschaft::ListenEinzug), e.einzug);
+                QCOMPARE(Textdokument::twips(b.blockFormat().leftMargin()), e.text);
+            }
+            QCOMPARE(Textdokument::twips(TextInhalt::tabellen(wieder.koerper()).first()->format().border()), 10);
+        }
+    }
+
+    // Hostile and damaged RTF: nothing crashes or reads outside the bytes; what can be read
+    // is, numbers out of all measure are bounded, the rest gets a German message.
+    void feindlichesRtf_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("text");    // what the body then reads
+        QTest::addColumn<int>("spalten");     // of the first table, 0 for none
+        QTest::addColumn<QString>("meldung"); // part of the message of a refused file
+        const QByteArray png = TextFixture::pngBild(2, 2, Qt::red).toHex();
+        const auto fall = [](const char* name, const QByteArray& rtf, const QString& text, int spalten = 0) {
+            QTest::newRow(name) << rtf << text << spalten << QString();
+        };
+        fall("bin ueber das Ende", "{\\rtf1 Text \\bin2147483647 abc}", "Text ");
+        fall("bin negativ", "{\\rtf1 a\\bin-5 b}", "ab");
+        fall("bin im Bild", "{\\rtf1 x{\\pict\\pngblip\\bin99999 xyz}}", "x");
+        fall("zu lange Zahl", "{\\rtf1 \\fs99999999999999999999999 a\\li-99999999999999 b}", "ab");
+        fall("Schriftgroesse null", "{\\rtf1 \\fs0 a\\fs-20 b}", "ab");
+        fall("Unicode ausserhalb", "{\\rtf1 \\u99999999 ?x\\u-99999 ?y\\u-2147483647 ?z}", "xyz");
+        fall("uc riesig", "{\\rtf1 \\uc2147483647\\u228 abc}", QStringLiteral("ä"));
+        fall("Hex am Ende", "{\\rtf1 a\\'f", "a");
+        fall("Hex kaputt", "{\\rtf1 a\\'zzb}", "ab");
+        fall("Backslash am Ende", "{\\rtf1 a\\", "a");
+        fall("zu viele Klammern zu", "{\\rtf1 a}}}}}} b", "a b");
+        fall("Seite unmessbar", "{\\rtf1\\paperw2147483647\\paperh1\\margl2147483647\\margr-5\\headery-99 Seite}",
+             "Seite");
+        fall("Einzuege unmessbar",
+             "{\\rtf1\\pard\\li-2147483647\\ri2147483647\\fi2147483647\\sb-7\\sl-2147483647"
+             "\\tx2147483647\\tx-5 a\\par}",
+             "a");
+        QByteArray breit = "{\\rtf1\\trowd";
+        QByteArray zellen;
+        QString text = QStringLiteral("\n"); // a table's start and end read as line ends
+        for (int i = 0; i < 3000; ++i) {
+            breit += "\\cellx" + QByteArray::number(i);
+            zellen += "\\pard\\intbl z\\cell";
+            text += QStringLiteral("z\n");
+        }
+        // Cells past the last column a table can have join the last one.
+        fall("Tabelle mit 3000 Spalten", breit + zellen + "\\row}", text, 63);
+        fall("Zellkanten rueckwaerts",
+             "{\\rtf1\\trowd\\clmgf\\cellx5000\\clmrg\\cellx100\\clvmgf\\cellx-300 \\intbl a\\cell b\\cell "
+             "c\\cell\\row}",
+             "\na b\nc\n", 3);
+        fall("Tabelle am Ende offen", "{\\rtf1\\trowd\\cellx1000\\pard\\intbl abc", "\nabc\n", 1);
+        fall("Bild riesig skaliert",
+             "{\\rtf1 x{\\pict\\pngblip\\picscalex2147483647\\picscaley-5\\picwgoal2147483647 " + png + "}y}", "xy");
+        fall("Liste ohne Tabelle", "{\\rtf1\\pard\\ls99\\ilvl2147483647 a\\par}", "a");
+        fall("Listentabelle kaputt",
+             "{\\rtf1{\\*\\listtable{\\listlevel\\levelnfc3}{\\list{\\listlevel}\\listid-1}}"
+             "{\\listoverridetable{\\ls1}{\\listoverride\\ls2\\listid-1}}\\pard\\ls2\\ilvl5 a\\par}",
+             "a");
+        fall("eigene Gruppen unsinnig",
+             "{\\rtf1{\\*\\zkliste 1 -99999 99 -5 x}{\\*\\zkrahmen 31 999999999 -9}a\\par"
+             "\\trowd{\\*\\zktabelle 1 999999999 -5 2147483647 p-50;f99999999999}\\cellx1000"
+             "\\intbl b\\cell\\row{\\*\\zkfest 1 -5 2147483647 0 -1 99999999999}}",
+             "a\nb\n", 1);
+        fall("nur Anfang", "{\\rtf", "");
+        QTest::newRow("Gruppen zu tief") << (QByteArray("{\\rtf1 ") + QByteArray(100000, '{') + "a") << QString() << 0
+                                         << QStringLiteral("beschädigt");
+    }
+    void feindlichesRtf()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, text);
+        QFETCH(int, spalten);
+        QFETCH(QString, meldung);
+        Textdokument dok;
+        QString gemeldet;
+        const bool ok = Rtf::lesen(rtf, dok, &gemeldet);
+        if (!meldung.isEmpty()) {
+            QVERIFY(!ok);
+            QVERIFY2(gemeldet.contains(meldung), qPrintable(gemeldet));
+            return;
+        }
+        QVERIFY2(ok, qPrintable(gemeldet));
+        QCOMPARE(TextInhalt::klartext(dok.koerper()), text);
+        const QList<QTextTable*> tabellen = TextInhalt::tabellen(dok.koerper());
+        QCOMPARE(tabellen.isEmpty() ? 0 : tabellen.first()->columns(), spalten);
+        const Textdokument::Seite s = dok.seite();
+        QVERIFY(s.links + s.rechts < s.breite && s.oben + s.unten < s.hoehe);
+        QVERIFY(dok.seitenZahl() >= 1); // the whole layout of what was read
     }
 
     void seitenZahlWiePdf()
@@ -283,6 +479,18 @@ private slots:
         Textdokument gelesen;
         QVERIFY2(Textformate::laden(gelesen, pfad, 0, Textformate::Doc, &meldung), qPrintable(meldung));
         QVERIFY(TextInhalt::klartext(gelesen.koerper()).contains(QStringLiteral("Blocksatz mit Einzügen")));
+        // Bullets, numbers and the table's border go through the other program and back.
+        const auto liste = [&](const QString& text) {
+            for (QTextBlock b = gelesen.koerper()->begin(); b.isValid(); b = b.next())
+                if (b.text() == text)
+                    return b.textList() ? int(b.textList()->format().style()) : 0;
+            return 1;
+        };
+        QCOMPARE(liste(QStringLiteral("Punkt zwei")), int(QTextListFormat::ListDisc));
+        QCOMPARE(liste(QStringLiteral("Römisch zwei")), int(QTextListFormat::ListUpperRoman));
+        const QList<QTextTable*> tabellen = TextInhalt::tabellen(gelesen.koerper());
+        QCOMPARE(tabellen.size(), 1);
+        QVERIFY(tabellen.first()->format().border() > 0);
     }
 };
 
