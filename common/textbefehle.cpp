@@ -348,28 +348,30 @@ void TextSteuerung::setzeStandardDrucker(QPrinter* drucker) { g_drucker = drucke
 
 // ---- load and save ----
 
-bool TextSteuerung::Load(const QString& pfad, int offset, int typ, bool inAuswahl, QString* meldung)
+bool TextSteuerung::Load(const QString& pfad, int offset, int typ, bool inAuswahl, QString* meldung,
+                         const std::function<bool(qint64, qint64)>& fortschritt)
 {
     if (inAuswahl) {
         Textdokument quelle;
-        if (!Textformate::laden(quelle, pfad, offset, typ, meldung))
+        if (!Textformate::laden(quelle, pfad, offset, typ, meldung, fortschritt))
             return false;
         QTextCursor c = textCursor();
         alsArt(1, [&] { Textformate::einfuegen(*m_dok, c, quelle); });
         setTextCursor(c);
         return true;
     }
-    return Textformate::laden(*m_dok, pfad, offset, typ, meldung);
+    return Textformate::laden(*m_dok, pfad, offset, typ, meldung, fortschritt);
 }
 
-bool TextSteuerung::Save(const QString& pfad, int offset, int typ, bool nurAuswahl, QString* meldung)
+bool TextSteuerung::Save(const QString& pfad, int offset, int typ, bool nurAuswahl, QString* meldung,
+                         const std::function<bool(qint64, qint64)>& fortschritt)
 {
     if (nurAuswahl) {
         Textdokument teil;
         Textformate::auswahlKopieren(*m_dok, textCursor(), teil);
-        return Textformate::speichern(teil, pfad, offset, typ, meldung);
+        return Textformate::speichern(teil, pfad, offset, typ, meldung, fortschritt);
     }
-    return Textformate::speichern(*m_dok, pfad, offset, typ, meldung);
+    return Textformate::speichern(*m_dok, pfad, offset, typ, meldung, fortschritt);
 }
 
 QVariant TextSteuerung::LoadSaveAttribute(int index) const

@@ -172,8 +172,11 @@ public:
     static void setzeStandardDrucker(QPrinter* drucker);
 
     // ---- load and save (stream types of Textformate) ----
-    bool Load(const QString& pfad, int offset, int typ, bool inAuswahl = false, QString* meldung = nullptr);
-    bool Save(const QString& pfad, int offset, int typ, bool nurAuswahl = false, QString* meldung = nullptr);
+    // fortschritt: see Textformate::Fortschritt (a long reading or conversion can be stopped).
+    bool Load(const QString& pfad, int offset, int typ, bool inAuswahl = false, QString* meldung = nullptr,
+              const std::function<bool(qint64, qint64)>& fortschritt = {});
+    bool Save(const QString& pfad, int offset, int typ, bool nurAuswahl = false, QString* meldung = nullptr,
+              const std::function<bool(qint64, qint64)>& fortschritt = {});
     // 0..5 page width, height, margins left, top, right, bottom (twips); 8 style file; 9 HTML
     // style option. Other indexes are kept and have no effect.
     QVariant LoadSaveAttribute(int index) const;

@@ -7,6 +7,7 @@
 #include "textformate.h"
 #include "textinhalt.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -16,6 +17,7 @@
 #include <QTextTable>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 using namespace TextFixture;
 
@@ -336,6 +338,45 @@ private slots:
         QVERIFY(dok.seitenZahl() >= 1); // the whole layout of what was read
     }
 
+    // A long reading tells how far it has come and can be stopped: the open document and
+    // the file stay as they were.
+    void lesenMitFortschrittUndAbbruch()
+    {
+        const QString ordner = Testrahmen::neuerOrdner();
+        Textdokument gross;
+        QTextCursor c(gross.koerper());
+        for (int i = 0; i < 4000; ++i)
+            TextInhalt::einfuegen(c, QStringLiteral("Absatz %1 mit Text, Ümlauten und mehr.\r\n").arg(i));
+        const QString pfad = ordner + QStringLiteral("/gross.rtf");
+        dateiSchreiben(pfad, Rtf::schreiben(gross));
+        const QByteArray vorherBytes = dateiInhalt(pfad);
+
+        QList<qint64> stand;
+        Textdokument ganz;
+        QString meldung;
+        QVERIFY2(Textformate::laden(ganz, pfad, 0, Textformate::Rtf, &meldung,
+                                    [&](qint64 getan, qint64 gesamt) {
+                                        stand << getan;
+                                        return getan <= gesamt;
+                                    }),
+                 qPrintable(meldung));
+        QCOMPARE(TextInhalt::klartext(ganz.koerper()), TextInhalt::klartext(gross.koerper()));
+        QVERIFY(stand.size() >= 2);
+        QVERIFY(std::is_sorted(stand.cbegin(), stand.cend()));
+
+        Textdokument dok;
+        einsVonJedem(dok, ordner);
+        const QString vorher = beschreibung(dok);
+        for (int nach : {1, 3}) {
+            int aufrufe = 0;
+            QVERIFY(!Textformate::laden(dok, pfad, 0, Textformate::Rtf, &meldung,
+                                        [&](qint64, qint64) { return ++aufrufe < nach; }));
+            QVERIFY2(meldung.contains(QStringLiteral("abgebrochen")), qPrintable(meldung));
+            QCOMPARE(beschreibung(dok), vorher);
+        }
+        QCOMPARE(dateiInhalt(pfad), vorherBytes);
+    }
+
     void seitenZahlWiePdf()
     {
         const QString ordner = Testrahmen::neuerOrdner();
@@ -491,6 +532,70 @@ private slots:
         const QList<QTextTable*> tabellen = TextInhalt::tabellen(gelesen.koerper());
         QCOMPARE(tabellen.size(), 1);
         QVERIFY(tabellen.first()->format().border() > 0);
+    }
+
+    // A file offered as a Word document that is none, or is damaged, gets a message and
+    // changes nothing; RTF under Word's name is read as RTF, also without the converter.
+    void wordBeschaedigt_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("braucht");    // the converter
+        QTest::addColumn<QString>("meldung"); // empty: read
+        QTest::newRow("leer") << QByteArray() << false << QStringLiteral("kein Word-Dokument");
+        QTest::newRow("Text") << QByteArray("Hallo Welt, kein Word") << false << QStringLiteral("kein Word-Dokument");
+        QTest::newRow("RTF als doc") << QByteArray("{\\rtf1 Hallo Welt}") << false << QString();
+        QTest::newRow("Kennung ohne Inhalt")
+            << (QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(2000, '\0')) << true
+            << QStringLiteral("nicht umwandeln");
+    }
+    void wordBeschaedigt()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, braucht);
+        QFETCH(QString, meldung);
+        if (braucht && !Textformate::docMoeglich())
+            QSKIP("Ohne LibreOffice");
+        const QString ordner = Testrahmen::neuerOrdner();
+        const QString pfad = ordner + QStringLiteral("/alt.doc");
+        dateiSchreiben(pfad, inhalt);
+        Textdokument dok;
+        einsVonJedem(dok, ordner);
+        const QString vorher = beschreibung(dok);
+        QString gemeldet;
+        const bool ok = Textformate::laden(dok, pfad, 0, Textformate::Doc, &gemeldet);
+        QCOMPARE(dateiInhalt(pfad), inhalt);
+        if (meldung.isEmpty()) {
+            QVERIFY2(ok, qPrintable(gemeldet));
+            QCOMPARE(TextInhalt::klartext(dok.koerper()), QStringLiteral("Hallo Welt"));
+            return;
+        }
+        QVERIFY(!ok);
+        QVERIFY2(gemeldet.contains(meldung), qPrintable(gemeldet));
+        QCOMPARE(beschreibung(dok), vorher);
+    }
+
+    // The conversion asks now and then whether to go on; stopped, it ends at once.
+    void wordUmwandlungAbbrechen()
+    {
+        if (!Textformate::docMoeglich())
+            QSKIP("Ohne LibreOffice");
+        const QString ordner = Testrahmen::neuerOrdner();
+        Textdokument dok;
+        einsVonJedem(dok, ordner);
+        const QString pfad = ordner + QStringLiteral("/brief.doc");
+        QString meldung;
+        int fragen = 0;
+        QElapsedTimer uhr;
+        uhr.start();
+        QVERIFY(!Textformate::speichern(dok, pfad, 0, Textformate::Doc, &meldung, [&](qint64 getan, qint64 gesamt) {
+            Q_UNUSED(getan);
+            Q_UNUSED(gesamt);
+            return ++fragen < 3;
+        }));
+        QVERIFY2(meldung.contains(QStringLiteral("abgebrochen")), qPrintable(meldung));
+        QCOMPARE(fragen, 3);
+        QVERIFY(!QFileInfo::exists(pfad));
+        QVERIFY(uhr.elapsed() < Textformate::UmwandlungHoechstensMs / 2);
     }
 };
 
