@@ -511,6 +511,7 @@ private:
         }
         if (s.ziel == Ziel::Farben) {
             if (w == "red" || w == "green" || w == "blue") {
+                n = qBound(0, n, 255);
                 if (w == "red")
                     m_farbe.setRed(n);
                 else if (w == "green")
