@@ -1233,8 +1233,11 @@ private:
         QTextTableFormat f;
         f.setCellSpacing(E(t.abstand));
         f.setCellPadding(E(t.polster >= 0 ? t.polster : 57));
-        // Our own tables say their border; another program's draws it around rows or cells.
-        const int rand = t.rand >= 0 ? t.rand : t.trRand > 0 ? t.trRand : t.zellRand;
+        // Our own tables say their border; another program's draws it around rows or cells,
+        // often thinner than a pixel, which a table with collapsed borders does not draw: it
+        // gets at least one pixel (15 twips).
+        const int fremd = t.trRand > 0 ? t.trRand : t.zellRand;
+        const int rand = t.rand >= 0 ? t.rand : fremd > 0 ? qMax(fremd, 15) : 0;
         f.setBorder(E(rand));
         f.setBorderStyle(rand > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
         if (rand > 0)

@@ -227,14 +227,15 @@ private slots:
         QCOMPARE(TextInhalt::ausrichtung(mitte), 2);
         const QList<QTextTable*> tabellen = TextInhalt::tabellen(dok.koerper());
         QCOMPARE(tabellen.size(), 1);
-        QCOMPARE(Textdokument::twips(tabellen.first()->format().border()), 10);
+        // The half-point lines become the thinnest the view draws, a pixel.
+        QCOMPARE(Textdokument::twips(tabellen.first()->format().border()), 15);
         QCOMPARE(tabellen.first()->format().borderStyle(), QTextFrameFormat::BorderStyle_Solid);
 
         // Written again: the list table, the lists and levels, the number text, the borders.
         const QByteArray aus = Rtf::schreiben(dok);
         for (const char* wort : {"{\\*\\listtable", "\\levelnfc23", "\\levelnfc3", "{\\listoverridetable",
                                  "\\ls1\\ilvl0\\li720\\fi-360", "\\ls2\\ilvl1\\li1080\\fi-360", "{\\listtext A.\\tab}",
-                                 "\\clbrdrt\\brdrs\\brdrw10", "\\clbrdrr\\brdrs\\brdrw10"})
+                                 "\\clbrdrt\\brdrs\\brdrw15", "\\clbrdrr\\brdrs\\brdrw15"})
             QVERIFY2(aus.contains(wort), wort);
         // And read back as they were, also without our own groups, as another reader sees it.
         QRegularExpression eigene(QStringLiteral("\\{\\\\\\*\\\\zk[a-z]+[^{}]*\\}"));
@@ -251,7 +252,7 @@ private slots:
                 QCOMPARE(b.textList()->format().intProperty(TextEigenschaft::ListenEinzug), e.einzug);
                 QCOMPARE(Textdokument::twips(b.blockFormat().leftMargin()), e.text);
             }
-            QCOMPARE(Textdokument::twips(TextInhalt::tabellen(wieder.koerper()).first()->format().border()), 10);
+            QCOMPARE(Textdokument::twips(TextInhalt::tabellen(wieder.koerper()).first()->format().border()), 15);
         }
     }
 
