@@ -360,7 +360,16 @@ bool TextSteuerung::Load(const QString& pfad, int offset, int typ, bool inAuswah
         setTextCursor(c);
         return true;
     }
-    return Textformate::laden(*m_dok, pfad, offset, typ, meldung, fortschritt);
+    if (!fortschritt)
+        return Textformate::laden(*m_dok, pfad, offset, typ, meldung);
+    // Reading is four fifths of the way; the layout of the pages read, when the control
+    // takes the document, the last fifth.
+    m_auslegen = [&fortschritt](qint64 getan, qint64 gesamt) { return fortschritt(gesamt * 4 + getan, gesamt * 5); };
+    const bool ok = Textformate::laden(*m_dok, pfad, offset, typ, meldung, [&](qint64 getan, qint64 gesamt) {
+        return gesamt > 0 ? fortschritt(getan * 4, gesamt * 5) : fortschritt(getan, gesamt);
+    });
+    m_auslegen = nullptr;
+    return ok;
 }
 
 bool TextSteuerung::Save(const QString& pfad, int offset, int typ, bool nurAuswahl, QString* meldung,

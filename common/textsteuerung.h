@@ -172,7 +172,9 @@ public:
     static void setzeStandardDrucker(QPrinter* drucker);
 
     // ---- load and save (stream types of Textformate) ----
-    // fortschritt: see Textformate::Fortschritt (a long reading or conversion can be stopped).
+    // fortschritt: see Textformate::Fortschritt (a long reading or conversion can be stopped;
+    // the layout of what was read, which follows, is told too, and stopped it leaves the
+    // rest of the layout for later).
     bool Load(const QString& pfad, int offset, int typ, bool inAuswahl = false, QString* meldung = nullptr,
               const std::function<bool(qint64, qint64)>& fortschritt = {});
     bool Save(const QString& pfad, int offset, int typ, bool nurAuswahl = false, QString* meldung = nullptr,
@@ -345,7 +347,8 @@ private:
     QPointF m_ziehStart;
     QPoint m_ziehBildStart;
     int m_feld = 0;
-    int m_nummernFormat = 3; // for the next numbered list
+    int m_nummernFormat = 3;                        // for the next numbered list
+    std::function<bool(qint64, qint64)> m_auslegen; // told while a loaded part is laid out
     QHash<int, QVariant> m_attribute;
     // The kinds of the undo and redo steps, kept in step with the document's stacks.
     QList<int> m_undoArten;

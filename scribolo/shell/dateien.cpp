@@ -150,7 +150,8 @@ frmMDIChild* Dateien::LoadDocument(const QString& pfad, int stromTyp)
                                            stromTyp, false, &meldung, anzeige.rueckmeldung());
     }
     anzeige.schliessen();
-    if (!ok) {
+    // Stopped while the pages were laid out, the document was read whole: it goes as well.
+    if (!ok || anzeige.abgebrochen()) {
         // The window was never shown: it goes without a question, the active one stays.
         fenster->schliessenOhneFrage();
         fenster->parentWidget()->close();

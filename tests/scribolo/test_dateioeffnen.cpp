@@ -23,14 +23,18 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("gesehenVorAbbruch"); // turns of the event loop with the display up
-        QTest::newRow("RTF") << "gross.rtf" << 1;
+        QTest::addColumn<int>("abPromille");        // and the bar at least that far
+        QTest::newRow("RTF") << "gross.rtf" << 1 << 0;
+        // Read whole, while its pages are laid out: the document goes as well.
+        QTest::newRow("RTF beim Auslegen") << "gross.rtf" << 1 << 800;
         // Word's container without content: the converter runs until it is stopped.
-        QTest::newRow("Word") << "alt.doc" << 3;
+        QTest::newRow("Word") << "alt.doc" << 3 << 0;
     }
     void abbrechen()
     {
         QFETCH(QString, name);
         QFETCH(int, gesehenVorAbbruch);
+        QFETCH(int, abPromille);
         const bool word = name.endsWith(QLatin1String(".doc"));
         if (word && !Textformate::docMoeglich())
             QSKIP("Ohne LibreOffice");
@@ -54,7 +58,7 @@ private slots:
         QTimer knopf;
         connect(&knopf, &QTimer::timeout, [&] {
             auto* d = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible())
+            if (!d || !d->isVisible() || (abPromille > 0 && d->value() * 1000 < abPromille * d->maximum()))
                 return;
             text = d->labelText();
             if (++gesehen >= gesehenVorAbbruch)
