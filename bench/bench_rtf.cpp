@@ -1,5 +1,6 @@
 // RTF written and read at two sizes, ten times apart: letters of many pages (paragraphs
-// in a few formats, bulleted lists, bordered tables) and one long paragraph. Prints the
+// in a few formats, bulleted lists, bordered tables), one long paragraph and one long
+// bulleted list. Prints the
 // median time, the throughput in MB of RTF per second and the growth from 1 x to 10 x.
 //
 //   bench_rtf                    wall times (pin it: taskset -c 2 bench_rtf)
@@ -7,7 +8,8 @@
 //                                by valgrind's callgrind around the step alone (exact on
 //                                a busy machine); needs valgrind
 //   bench_rtf --schritt S --groesse N   one step (lesen, schreiben, absatzLesen,
-//                                absatzSchreiben) at size N, as --callgrind runs it
+//                                absatzSchreiben, listeLesen, listeSchreiben) at size N, as
+//                                --callgrind runs it
 #include "messung.h"
 #include "plattform.h"
 #include "rtf.h"
@@ -91,17 +93,31 @@ void absatzFuellen(Textdokument& dok, double mb)
     c.endEditBlock();
 }
 
+// One bulleted list of that many items.
+void listeFuellen(Textdokument& dok, int punkte)
+{
+    QTextCursor c(dok.koerper());
+    c.beginEditBlock();
+    for (int i = 0; i < punkte; ++i)
+        TextInhalt::einfuegen(c, QStringLiteral("%1Posten %2 der langen Liste").arg(i ? "\r\n" : "").arg(i));
+    c.select(QTextCursor::Document);
+    TextInhalt::setzeListenTyp(c, 2);
+    c.endEditBlock();
+}
+
 // The sizes at 1 x; the second is ten times the first.
 constexpr int kSeiten = 40;
 constexpr double kAbsatzMb = 0.5;
+constexpr int kPunkte = 1000;
 
 // Builds what a step works on, then runs the step alone with callgrind's counting on.
 int schritt(const QString& name, int faktor)
 {
     Textdokument dok;
-    const bool absatz = name.startsWith(QLatin1String("absatz"));
-    if (absatz)
+    if (name.startsWith(QLatin1String("absatz")))
         absatzFuellen(dok, kAbsatzMb * faktor);
+    else if (name.startsWith(QLatin1String("liste")))
+        listeFuellen(dok, kPunkte * faktor);
     else
         seitenFuellen(dok, kSeiten * faktor);
     QString meldung;
@@ -142,8 +158,9 @@ qint64 anweisungen(const QString& programm, const QString& name, int faktor)
 
 int callgrind(const QString& programm)
 {
-    std::printf("Anweisungen (callgrind), 1 x = %d Seiten bzw. ein Absatz von %.1f MB:\n", kSeiten, kAbsatzMb);
-    for (const char* name : {"schreiben", "lesen", "absatzSchreiben", "absatzLesen"}) {
+    std::printf("Anweisungen (callgrind), 1 x = %d Seiten, ein Absatz von %.1f MB, eine Liste von %d Punkten:\n",
+                kSeiten, kAbsatzMb, kPunkte);
+    for (const char* name : {"schreiben", "lesen", "absatzSchreiben", "absatzLesen", "listeSchreiben", "listeLesen"}) {
         const qint64 eins = anweisungen(programm, QString::fromLatin1(name), 1);
         const qint64 zehn = anweisungen(programm, QString::fromLatin1(name), 10);
         if (eins <= 0 || zehn <= 0) {
@@ -205,7 +222,7 @@ int main(int argc, char** argv)
     if (args.contains(QStringLiteral("--callgrind")))
         return callgrind(app.applicationFilePath());
 
-    Ergebnis seiten[2], absatz[2];
+    Ergebnis seiten[2], absatz[2], liste[2];
     for (int i = 0; i < 2; ++i) {
         const int faktor = i == 0 ? 1 : 10;
         Textdokument s;
@@ -214,14 +231,20 @@ int main(int argc, char** argv)
         Textdokument a;
         absatzFuellen(a, kAbsatzMb * 6 * faktor);
         absatz[i] = messenAn(a, i == 0 ? 5 : 3);
+        Textdokument l;
+        listeFuellen(l, kPunkte * 2 * faktor);
+        liste[i] = messenAn(l, i == 0 ? 5 : 3);
     }
     zeigen("Seiten (1 x)", seiten[0]);
     zeigen("Seiten (10 x)", seiten[1]);
     zeigen("ein Absatz (1 x)", absatz[0]);
     zeigen("ein Absatz (10 x)", absatz[1]);
-    std::printf("Wachstum 10 x / 1 x: Seiten schreiben %.2f, lesen %.2f; Absatz schreiben %.2f, lesen %.2f "
-                "(Ziel <= 11)\n",
+    zeigen("eine Liste (1 x)", liste[0]);
+    zeigen("eine Liste (10 x)", liste[1]);
+    std::printf("Wachstum 10 x / 1 x: Seiten schreiben %.2f, lesen %.2f; Absatz schreiben %.2f, lesen %.2f; "
+                "Liste schreiben %.2f, lesen %.2f (Ziel <= 11)\n",
                 seiten[1].schreibenMs / seiten[0].schreibenMs, seiten[1].lesenMs / seiten[0].lesenMs,
-                absatz[1].schreibenMs / absatz[0].schreibenMs, absatz[1].lesenMs / absatz[0].lesenMs);
+                absatz[1].schreibenMs / absatz[0].schreibenMs, absatz[1].lesenMs / absatz[0].lesenMs,
+                liste[1].schreibenMs / liste[0].schreibenMs, liste[1].lesenMs / liste[0].lesenMs);
     return 0;
 }

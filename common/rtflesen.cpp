@@ -233,6 +233,7 @@ private:
     static constexpr int kMassGrenze = 31680; // 22 inches: the largest page and indent in twips
     static constexpr int kSpaltenGrenze = 63; // columns of a table; further cells join the last
     static constexpr int kRandGrenze = 1440;  // border lines, twips
+    static constexpr int kPunkteJeListe = 64; // items of a bullet list in one list of the document
 
     static bool abgebrochen(QString* meldung)
     {
@@ -1204,7 +1205,15 @@ private:
             c.insertBlock(a.format, a.marke);
         }
         if (!a.listenSchluessel.isEmpty()) {
-            if (QTextList* l = listen.value(a.listenSchluessel)) {
+            QTextList* l = listen.value(a.listenSchluessel);
+            // Qt touches every item of a list for each one added: a long list of bullets,
+            // which shows no numbers, goes into lists of a few dozen items each.
+            const QTextListFormat::Style stil = a.listenFormat.style();
+            const bool punkte = stil == QTextListFormat::ListDisc || stil == QTextListFormat::ListCircle ||
+                                stil == QTextListFormat::ListSquare;
+            if (l && punkte && l->count() >= kPunkteJeListe)
+                l = nullptr;
+            if (l) {
                 l->add(c.block());
             } else {
                 // The paragraph's left margin places the text; the list adds no indent.

@@ -256,6 +256,32 @@ private slots:
         }
     }
 
+    // A long list stays a list: every bullet a bullet (they may be kept in several lists of
+    // the document), numbers counted through.
+    void langeListen()
+    {
+        QByteArray rtf = "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc23\\fi-360\\li720}\\listid1}"
+                         "{\\list{\\listlevel\\levelnfc0\\fi-360\\li720}\\listid2}}"
+                         "{\\listoverridetable{\\listoverride\\listid1\\ls1}{\\listoverride\\listid2\\ls2}}";
+        for (int i = 0; i < 600; ++i)
+            rtf += "\\pard\\ls1\\li720\\fi-360 Punkt\\par ";
+        for (int i = 0; i < 300; ++i)
+            rtf += "\\pard\\ls2\\li720\\fi-360 Nummer\\par ";
+        Textdokument dok;
+        QString meldung;
+        QVERIFY2(Rtf::lesen(rtf + "}", dok, &meldung), qPrintable(meldung));
+        int punkte = 0;
+        for (QTextBlock b = dok.koerper()->begin(); b.isValid(); b = b.next())
+            if (b.textList() && b.textList()->format().style() == QTextListFormat::ListDisc)
+                ++punkte;
+        QCOMPARE(punkte, 600);
+        const QTextBlock letzte = dok.koerper()->findBlockByNumber(899);
+        QCOMPARE(letzte.textList()->itemText(letzte), QStringLiteral("300."));
+        const QByteArray aus = Rtf::schreiben(dok);
+        QCOMPARE(aus.count("\\u8226?\\tab}"), 600);
+        QVERIFY(aus.contains("{\\listtext 300.\\tab}"));
+    }
+
     // Hostile and damaged RTF: nothing crashes or reads outside the bytes; what can be read
     // is, numbers out of all measure are bounded, the rest gets a German message.
     void feindlichesRtf_data()
