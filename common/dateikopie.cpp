@@ -2,6 +2,7 @@
 
 #include "baumkopie.h"
 #include "datenbank.h"
+#include "fehlertext.h"
 #include "plattform.h"
 #include "programm.h"
 
@@ -32,7 +33,7 @@ int melde(int nummer, const QString& text, QString* grund)
     return nummer;
 }
 
-QString systemText(int nummer) { return QString::fromLocal8Bit(std::strerror(nummer)); }
+QString systemText(int nummer) { return Fehlertext::system(nummer); }
 QByteArray roh(const QString& pfad) { return QFile::encodeName(pfad); }
 
 void schritt(const char* name)
