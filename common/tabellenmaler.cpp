@@ -6,6 +6,47 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QTextLayout>
+
+namespace {
+// Lays the text out in lines of the width; returns their height.
+double zeilenLegen(QTextLayout& layout, double breite, int ausrichtung)
+{
+    QTextOption option(Qt::Alignment(ausrichtung) & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    double hoehe = 0;
+    layout.beginLayout();
+    for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
+        zeile.setLineWidth(qMax(1.0, breite));
+        zeile.setPosition(QPointF(0, hoehe));
+        hoehe += zeile.height();
+    }
+    layout.endLayout();
+    return hoehe;
+}
+
+QString mitZeilenwechseln(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return text;
+}
+} // namespace
+
+double TabellenMaler::textHoehe(const QString& text, const QFont& schrift, double breite, QPaintDevice* geraet)
+{
+    QTextLayout layout(mitZeilenwechseln(text), schrift, geraet);
+    return zeilenLegen(layout, breite, Qt::AlignLeft);
+}
+
+void TabellenMaler::textMalen(QPainter* p, const QRectF& r, const QString& text, int ausrichtung)
+{
+    QTextLayout layout(mitZeilenwechseln(text), p->font(), p->device());
+    const double hoehe = zeilenLegen(layout, r.width(), ausrichtung);
+    layout.draw(p, QPointF(r.left(), r.top() + (r.height() - hoehe) / 2.0));
+}
 
 void TabellenMaler::zelleMalen(QPainter* p, const QRectF& r, const FlexTabelle& t, int zeile, int spalte,
                                const Optionen& o)
@@ -44,15 +85,21 @@ void TabellenMaler::zelleMalen(QPainter* p, const QRectF& r, const FlexTabelle& 
             farbe = Farben::ausOle(v);
         const QRectF innen = r.adjusted(o.rand, 0, -o.rand, 0);
         const int ausrichtung = int(t.zellAusrichtung(zeile, spalte)) | Qt::TextSingleLine;
+        auto schreiben = [&](const QRectF& wo) {
+            if (o.umbrechen)
+                textMalen(p, wo, text, ausrichtung);
+            else
+                p->drawText(wo, ausrichtung, text);
+        };
         p->save();
         p->setClipRect(r, Qt::IntersectClip);
         if (t.eingraviert(zeile, spalte)) {
             // Inset look: a light copy one line width down and right under the text.
             p->setPen(Qt::white);
-            p->drawText(innen.translated(o.linie, o.linie), ausrichtung, text);
+            schreiben(innen.translated(o.linie, o.linie));
         }
         p->setPen(farbe);
-        p->drawText(innen, ausrichtung, text);
+        schreiben(innen);
         p->restore();
     }
 
