@@ -3,10 +3,13 @@
 #include "farben.h"
 #include "flextabelle.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace {
 // Lays the text out in lines of the width; returns their height.
@@ -33,17 +36,47 @@ QString mitZeilenwechseln(QString text)
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     return text;
 }
+
+// A word a little wider than the cell is better read a little smaller than broken in
+// two: the font shrinks until the widest word fits, down to three quarters of its size.
+QFont passendeSchrift(const QString& text, const QFont& schrift, double breite, QPaintDevice* geraet)
+{
+    static const QRegularExpression trenner(QStringLiteral("\\s+"));
+    const QStringList woerter = text.split(trenner, Qt::SkipEmptyParts);
+    auto breitestes = [&](const QFont& f) {
+        const QFontMetricsF fm(f, geraet);
+        double b = 0;
+        for (const QString& wort : woerter)
+            b = std::max(b, fm.horizontalAdvance(wort));
+        return b;
+    };
+    double faktor = breite > 0 ? breite / breitestes(schrift) : 1.0;
+    if (faktor >= 1.0)
+        return schrift;
+    // Sizes do not scale the width exactly (hinting, rounding): a step smaller until it fits.
+    QFont kleiner = schrift;
+    for (faktor = std::max(0.75, faktor);; faktor = std::max(0.75, faktor - 0.02)) {
+        if (schrift.pointSizeF() > 0)
+            kleiner.setPointSizeF(schrift.pointSizeF() * faktor);
+        else if (schrift.pixelSize() > 0)
+            kleiner.setPixelSize(std::max(1, int(schrift.pixelSize() * faktor)));
+        if (faktor <= 0.75 || breitestes(kleiner) <= breite)
+            return kleiner;
+    }
+}
 } // namespace
 
 double TabellenMaler::textHoehe(const QString& text, const QFont& schrift, double breite, QPaintDevice* geraet)
 {
-    QTextLayout layout(mitZeilenwechseln(text), schrift, geraet);
+    const QString zeilen = mitZeilenwechseln(text);
+    QTextLayout layout(zeilen, passendeSchrift(zeilen, schrift, breite, geraet), geraet);
     return zeilenLegen(layout, breite, Qt::AlignLeft);
 }
 
 void TabellenMaler::textMalen(QPainter* p, const QRectF& r, const QString& text, int ausrichtung)
 {
-    QTextLayout layout(mitZeilenwechseln(text), p->font(), p->device());
+    const QString zeilen = mitZeilenwechseln(text);
+    QTextLayout layout(zeilen, passendeSchrift(zeilen, p->font(), r.width(), p->device()), p->device());
     const double hoehe = zeilenLegen(layout, r.width(), ausrichtung);
     layout.draw(p, QPointF(r.left(), r.top() + (r.height() - hoehe) / 2.0));
 }

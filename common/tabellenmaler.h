@@ -29,7 +29,8 @@ struct Optionen {
 void zelleMalen(QPainter* p, const QRectF& r, const FlexTabelle& t, int zeile, int spalte, const Optionen& o);
 
 // A heading's text in lines of a cell's width: its own line breaks kept, words wrapped,
-// a word wider than the cell broken where it must, so none of it is cut off. textHoehe is
+// a word wider than the cell set a little smaller or, when that is not enough, broken
+// where it must, so none of it is cut off. textHoehe is
 // the height those lines take on the device; textMalen draws them into r with the
 // painter's font, horizontally aligned as asked and centred vertically.
 double textHoehe(const QString& text, const QFont& schrift, double breite, QPaintDevice* geraet);
