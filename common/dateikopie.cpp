@@ -2,6 +2,7 @@
 
 #include "baumkopie.h"
 #include "datenbank.h"
+#include "fehlertext.h"
 #include "plattform.h"
 #include "programm.h"
 
@@ -32,7 +33,7 @@ int melde(int nummer, const QString& text, QString* grund)
     return nummer;
 }
 
-QString systemText(int nummer) { return QString::fromLocal8Bit(std::strerror(nummer)); }
+QString systemText(int nummer) { return Fehlertext::system(nummer); }
 QByteArray roh(const QString& pfad) { return QFile::encodeName(pfad); }
 
 void schritt(const char* name)
@@ -455,6 +456,36 @@ int Dateikopie::NeueDatei::ausKopie(const QString& quelle, QString* grund)
     if (!QFileInfo(quelle).isFile())
         return melde(ENOENT, QStringLiteral("Datei nicht gefunden: %1").arg(quelle), grund);
     return inhaltSchreiben(quelle, m_fd, m_temp, m_ziel, grund);
+}
+
+int Dateikopie::NeueDatei::schreiben(const QByteArray& inhalt, QString* grund)
+{
+    if (m_fehler)
+        return melde(m_fehler, m_grund, grund);
+    struct stat st {
+    };
+    const mode_t rechte = ::stat(roh(m_ziel).constData(), &st) == 0 ? (st.st_mode & 07777) | S_IRUSR | S_IWUSR : 0644;
+    qsizetype geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t n = ::write(m_fd, inhalt.constData() + geschrieben, size_t(inhalt.size() - geschrieben));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int nummer = n < 0 && errno ? errno : ENOSPC;
+            return melde(nummer,
+                         QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(m_ziel, systemText(nummer)),
+                         grund);
+        }
+        geschrieben += n;
+    }
+    schritt("geschrieben");
+    if (::fchmod(m_fd, rechte) != 0 || ::fsync(m_fd) != 0) {
+        const int nummer = errno ? errno : EIO;
+        return melde(nummer, QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(m_ziel, systemText(nummer)),
+                     grund);
+    }
+    schritt("synchronisiert");
+    return 0;
 }
 
 int Dateikopie::NeueDatei::einsetzen(Modus modus, QString* grund)

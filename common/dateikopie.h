@@ -60,6 +60,9 @@ public:
 
     // The temporary takes the bytes of a file (a database read whole) and is synced.
     int ausKopie(const QString& quelle, QString* grund = nullptr);
+    // The temporary takes these bytes (a small file written whole) and is synced; it gets
+    // the permissions of the file it replaces, a new file those of a file the user made.
+    int schreiben(const QByteArray& inhalt, QString* grund = nullptr);
     // Puts the temporary in place. A caller that opened it must have closed it first.
     int einsetzen(Modus modus, QString* grund = nullptr);
 

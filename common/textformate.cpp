@@ -1,5 +1,6 @@
 #include "textformate.h"
 
+#include "fehlertext.h"
 #include "rtf.h"
 #include "satzdatei.h"
 #include "seitenmaler.h"
@@ -326,7 +327,7 @@ bool schreibenGanz(const QString& pfad, const QByteArray& inhalt, QString* meldu
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit()) {
         if (meldung)
-            *meldung = QObject::tr("Die Datei %1 kann nicht gespeichert werden: %2").arg(pfad, f.errorString());
+            *meldung = QObject::tr("Die Datei %1 kann nicht gespeichert werden: %2").arg(pfad, Fehlertext::datei(f));
         return false;
     }
     return true;
@@ -583,7 +584,7 @@ bool laden(Textdokument& dok, const QString& pfad, int offset, int typ, QString*
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) {
         if (meldung)
-            *meldung = QObject::tr("Die Datei %1 kann nicht geöffnet werden: %2").arg(pfad, f.errorString());
+            *meldung = QObject::tr("Die Datei %1 kann nicht geöffnet werden: %2").arg(pfad, Fehlertext::datei(f));
         return false;
     }
     QByteArray daten = f.readAll();

@@ -98,19 +98,14 @@ QString speichernUnter(const QString& titel, const QString& vorschlag, int* filt
         *filter = qMax(1, Dateinamen::filterNummer(antwort));
         return antwort;
     }
-    QFileDialog dlg(besitzer(), titel, gDatenPfad, ComDialog::filterAlsQt(filterText));
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setFileMode(QFileDialog::AnyFile);
-    dlg.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-    dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
-    dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    QFileDialog dlg(besitzer(), titel, gDatenPfad);
+    ComDialog::einrichten(dlg, true);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dlg.setNameFilter(ComDialog::filterAlsQt(filterText));
     dlg.selectFile(vorschlag);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return QString();
-    *filter = int(dlg.nameFilters().indexOf(dlg.selectedNameFilter())) + 1;
+    *filter = ComDialog::filterNummer(dlg);
     return dlg.selectedFiles().first();
 }
 

@@ -80,11 +80,7 @@ class TestBuchimport : public QObject
     Q_OBJECT
 private slots:
     void init() { Global::zuruecksetzen(); }
-    void cleanup()
-    {
-        frmImport::umbenennen = nullptr;
-        fensterAufraeumen();
-    }
+    void cleanup() { fensterAufraeumen(); }
 
     // Later months find January's categories by name: a month lacking one, a category
     // January lacks, other order and other case of the rows, equal names by occurrence.
@@ -282,8 +278,8 @@ private slots:
     }
 
     // Killed right after any durable step, the import leaves under the book's name the old
-    // book or the complete new one, never no book or an empty one; the old book is kept
-    // whole under its second name at most.
+    // book alone, or the complete new one with the old book whole under its second name;
+    // never no book, an empty one, or the untouched book listed twice.
     void importNachAbbruch()
     {
         QString daten, basis;
@@ -319,6 +315,8 @@ private slots:
                                  qPrintable(was + QStringLiteral(": ") + n));
                 QVERIFY2(buecher.size() <= 2, qPrintable(was));
                 if (pruefsumme(daten + name) == vorher) {
+                    QVERIFY2(buecher.size() == 1,
+                             qPrintable(was + QStringLiteral(": ") + buecher.join(QLatin1Char(','))));
                     gesehen << QStringLiteral("alt");
                     return;
                 }
@@ -335,14 +333,13 @@ private slots:
         QCOMPARE(gesehen, (QSet<QString>{"alt", "neu"}));
     }
 
-    // A wrong file, a blocked rename or a failing copy change nothing: the open book stays
+    // A wrong file, an older version or a failing copy change nothing: the open book stays
     // byte for byte as it was, under its name, in the main window.
     void fehlschlaegeAendernNichts_data()
     {
         QTest::addColumn<QString>("fall");
         QTest::newRow("falsche Datei") << QStringLiteral("falsch");
         QTest::newRow("alte Version") << QStringLiteral("version");
-        QTest::newRow("Umbenennen verweigert") << QStringLiteral("umbenennen");
         QTest::newRow("Vorlage fehlt") << QStringLiteral("kopie");
     }
     void fehlschlaegeAendernNichts()
@@ -363,8 +360,6 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("nur Text\n");
         }
-        if (fall == QLatin1String("umbenennen"))
-            frmImport::umbenennen = [](const QString&, const QString&) { return false; };
         if (fall == QLatin1String("kopie"))
             QVERIFY(QFile::remove(u.prog + QStringLiteral("ksl80.zkx")));
 
