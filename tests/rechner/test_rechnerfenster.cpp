@@ -11,6 +11,7 @@
 #include "textsteuerung.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -203,6 +204,23 @@ private slots:
         QVERIFY(QFileInfo(pdf).size() > 500);
         QCOMPARE(f.c.TXTextControl2->Text(), QStringLiteral("12\n+\n5\n----------------\n=  17\n\n"));
         QCOMPARE(f.c.focusWidget(), f.c.Operator[4]);
+    }
+
+    // A screen reader hears the display and the memory label by their values, which it
+    // follows, and their captions as their descriptions.
+    void werteHoerbar()
+    {
+        Fenster f(QStringLiteral("12,5"));
+        auto zugang = [](QLabel* l) { return QAccessible::queryAccessibleInterface(l); };
+        QCOMPARE(zugang(f.c.Readout)->text(QAccessible::Description), QStringLiteral("Anzeige"));
+        QCOMPARE(zugang(f.c.txtMem1)->text(QAccessible::Description), QStringLiteral("Zwischenspeicher"));
+        QCOMPARE(zugang(f.c.txtMem1)->text(QAccessible::Name), QStringLiteral("12,5"));
+        f.tippen("7+8");
+        QCOMPARE(f.anzeige(), QStringLiteral("8,"));
+        QCOMPARE(zugang(f.c.Readout)->text(QAccessible::Name), QStringLiteral("8,"));
+        f.tippen("=c");
+        QCOMPARE(zugang(f.c.Readout)->text(QAccessible::Name), f.anzeige());
+        QCOMPARE(zugang(f.c.txtMem1)->text(QAccessible::Name), QStringLiteral("15"));
     }
 
     // Every window of the program opens at a usable size, with its title and every
