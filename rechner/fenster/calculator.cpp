@@ -36,8 +36,10 @@ Calculator::Calculator(QWidget* eltern) : QMainWindow(eltern)
     setObjectName(QStringLiteral("Calculator"));
     setWindowTitle(QStringLiteral("Rechner "));
     setWindowIcon(Symbole::symbol(QStringLiteral("rechner")));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    // A minimise button and no maximise button; without CustomizeWindowHint the platform
+    // may add buttons of its own.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto* flaeche = new QWidget(this);
     flaeche->setObjectName(QStringLiteral("flaeche"));
     flaeche->setAutoFillBackground(true);

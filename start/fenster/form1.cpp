@@ -19,7 +19,9 @@ Form1::Form1(const QString& programmOrdner, QWidget* eltern) : QDialog(eltern), 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Installation und Info") + QString(32, QLatin1Char(' ')));
     setWindowIcon(Symbole::symbol(QStringLiteral("muenze")));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // Only a close button: without CustomizeWindowHint the platform may add buttons of its own.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Twips::px(10485), Twips::px(5100));
 
     URL = Formbau::neu<QPushButton>(this, QStringLiteral("URL"), {180, 60, 10230, 1860});

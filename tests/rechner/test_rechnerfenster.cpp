@@ -7,6 +7,7 @@
 #include "bildknopf.h"
 #include "dialoge.h"
 #include "druckvorschau.h"
+#include "fensterrundgang.h"
 #include "seitenmaler.h"
 #include "textsteuerung.h"
 #include "twips.h"
@@ -223,16 +224,18 @@ private slots:
         QCOMPARE(zugang(f.c.txtMem1)->text(QAccessible::Name), QStringLiteral("15"));
     }
 
-    // Every window of the program opens at a usable size, with its title and every
-    // control named.
+    // Every window of the program opens at a usable size, with its title, its title-bar
+    // buttons and every control named.
     void rundgang()
     {
         Fenster f;
         fensterPruefen(&f.c, QStringLiteral("Rechner "));
+        QCOMPARE(Fensterrundgang::titelleistenKnoepfe(&f.c), (QStringList{"Minimieren", "Schließen"}));
         QVERIFY(imModalen([&] { f.c.mnuHelp->trigger(); },
                           [](QWidget* w) {
                               QVERIFY(qobject_cast<frmHilfe*>(w));
                               fensterPruefen(w, QStringLiteral("  Hilfe"));
+                              QCOMPARE(Fensterrundgang::titelleistenKnoepfe(w), QStringList{"Schließen"});
                           }));
         QVERIFY(imModalen([&] { f.c.mnuPrint->trigger(); },
                           [](QWidget* w) { fensterPruefen(w, QStringLiteral("Druck - Vorschau")); }));

@@ -4,6 +4,7 @@
 
 #include "barrierefrei.h"
 #include "dialoge.h"
+#include "fensterrundgang.h"
 #include "plattform.h"
 
 #include <QDir>
@@ -163,7 +164,8 @@ private slots:
         QVERIFY(Dialoge::skript().protokoll.isEmpty());
     }
 
-    // The one window opens at a usable size, with its title and every control named.
+    // The one window opens at a usable size, with its title, only a close button in its
+    // title bar and every control named.
     void rundgang()
     {
         Stick s({"Kassolo"});
@@ -171,6 +173,7 @@ private slots:
         zeigenUndSuchen(f);
         QVERIFY(f.width() >= 200 && f.height() >= 100);
         QCOMPARE(f.windowTitle(), QStringLiteral("Installation und Info") + QString(32, u' '));
+        QCOMPARE(Fensterrundgang::titelleistenKnoepfe(&f), QStringList{"Schließen"});
         QCOMPARE(Barrierefrei::ohneNamen(&f), QList<QWidget*>{});
         QCOMPARE(f.URL->toolTip(), QStringLiteral("Hier klicken zum Öffnen der Website!"));
     }
