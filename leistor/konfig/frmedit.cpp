@@ -6,6 +6,7 @@
 #include "konfig/frmicon.h"
 #include "konfig/frmpruefen.h"
 #include "leiste/autostart.h"
+#include "leiste/knoepfe.h"
 #include "leiste/leistendateien.h"
 #include "leiste/programmicon.h"
 
@@ -211,8 +212,8 @@ void frmEdit::einladen(QPushButton* knopf, bool einladend)
 
 void frmEdit::command6Zeigen()
 {
-    const bool programm = z.gSchalterNr >= 4 && QDir::isAbsolutePath(Text1->text()) &&
-                          Plattform::FileExists(Text1->text()) && QFileInfo(Text1->text()).isExecutable();
+    const bool programm =
+        z.gSchalterNr >= 4 && QDir::isAbsolutePath(Text1->text()) && Knopfbelegung::istProgramm(Text1->text());
     Command6->setVisible(programm);
 }
 
@@ -221,7 +222,7 @@ void frmEdit::ordnerGewechselt(const QString& ordner)
     {
         const QSignalBlocker sperre(File1);
         File1->clear();
-        File1->addItems(QDir(ordner).entryList(QDir::Files | QDir::Executable, QDir::Name | QDir::IgnoreCase));
+        File1->addItems(Knopfbelegung::programme(ordner));
         File1->setCurrentRow(-1);
     }
     if (mExplorerModus) {
