@@ -305,17 +305,16 @@ void frmEdit::uebernehmen()
     }
     QStringList fehler;
     QString meldung;
-    if (neuesBild) {
+    if (neuesBild)
         z.gIcons[z.gAktSchalter] = icon;
-        if (!Leistendateien::IconsSchreiben(z, &meldung))
-            fehler << meldung;
-    }
     frmLeiste& leiste = m_ansicht.leisteInGebrauch();
     QString name = programmName(pfad);
     if (name.isEmpty() && n >= 4)
         name = QFileInfo(pfad).fileName();
     leiste.setzeKnopf(n, {pfad, n >= 4 ? name.toUpper() : pfad});
-    if (!leiste.ButtonsSchreiben(&meldung))
+    // A new picture goes to disk together with its program.
+    if (!(neuesBild ? Leistendateien::KnopfSchreiben(z, leiste.knoepfe(), &meldung)
+                    : leiste.ButtonsSchreiben(&meldung)))
         fehler << meldung;
     if (n >= 4 && !name.isEmpty())
         Option1[n]->setText(name);
@@ -339,12 +338,11 @@ void frmEdit::loeschen()
         mGeloescht = true;
         Image2->setPixmap(bildVon(z.gIconPfad + QStringLiteral("non.ico")));
         z.gIcons[z.gAktSchalter] = QStringLiteral("non.ico");
-        if (!Leistendateien::IconsSchreiben(z, &meldung))
-            fehler << meldung;
     }
     Picture1->clear();
     leiste.setzeKnopf(n, {QStringLiteral("FREI"), QStringLiteral("FREI")});
-    if (!leiste.ButtonsSchreiben(&meldung))
+    // A program button loses its picture and its program together.
+    if (!(n >= 4 ? Leistendateien::KnopfSchreiben(z, leiste.knoepfe(), &meldung) : leiste.ButtonsSchreiben(&meldung)))
         fehler << meldung;
     if (n >= 4) {
         Option1[n]->setText(QStringLiteral("LEER"));
