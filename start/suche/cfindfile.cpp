@@ -144,6 +144,14 @@ private:
     {
         if (!start && m_ausgenommen.contains(ebene.pfad))
             return false;
+        // Another file system mounted here is passed over before it is opened: opening
+        // would mount one that waits to be mounted on first use (a network share).
+        struct stat vorher {
+        };
+        if (!start &&
+            (::fstatat(AT_FDCWD, ebene.pfad.constData(), &vorher, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0 ||
+             vorher.st_dev != m_geraet))
+            return false;
         const int fd = ::open(ebene.pfad.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (start ? 0 : O_NOFOLLOW));
         if (fd < 0)
             return false;
