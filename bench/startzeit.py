@@ -1,18 +1,27 @@
 #!/usr/bin/env python3
-"""Start-up time of Kassolo's start window against an empty Qt 6 main window.
+"""Start-up time of a program's first window (Kassolo's start window unless --programm
+names another program of the program folder) against an empty Qt 6 main window.
 
 The programs are started in turn, alternating, under one X server (Xvfb, no window
 manager). The time runs from the start of the process to the MapNotify of its first
-top-level window, as an X client watching the root window sees it. Prints the medians
+top-level window, as an X client watching the root window sees it; with --malen to the
+first drawing on the screen after it (a DAMAGE report on the root window, which covers
+every window on it), so that work a program does between showing its window and
+painting it counts as well. Prints the medians
 and the ratios. The second yardstick is the empty window with a one-entry
 menu bar: the first text any window shows loads the system's font configuration, which
 the empty window never does.
 
-    python3 bench/startzeit.py [--build build] [--runden 21]
+    python3 bench/startzeit.py [--build build] [--runden 21] [--programm Start] [--malen]
+
+Pinned to one core (X server, programs and watcher alike), as the machine's other work
+disturbs less then: taskset -c 2 python3 bench/startzeit.py --programm Start --malen
 """
 import argparse
+import ctypes
 import os
 import queue
+import select
 import shutil
 import statistics
 import subprocess
@@ -22,14 +31,53 @@ import threading
 import time
 
 
+def malen_beobachten(display, gemalt, ende):
+    """Puts the time of every drawing on the screen into the queue (X DAMAGE on the root
+    window through Xlib), until ende is set; it must be set before the X server goes, as
+    Xlib ends the whole process when its connection breaks."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    damage = ctypes.CDLL("libXdamage.so.1")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+    x11.XPending.argtypes = [ctypes.c_void_p]
+    x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    damage.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                             ctypes.POINTER(ctypes.c_int)]
+    damage.XDamageCreate.restype = ctypes.c_ulong
+    damage.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
+    damage.XDamageSubtract.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
+    verbindung = x11.XOpenDisplay(display.encode())
+    ereignis, fehler = ctypes.c_int(), ctypes.c_int()
+    if not verbindung or not damage.XDamageQueryExtension(verbindung, ctypes.byref(ereignis), ctypes.byref(fehler)):
+        sys.exit("Der X-Server kennt DAMAGE nicht")
+    bericht = damage.XDamageCreate(verbindung, x11.XDefaultRootWindow(verbindung), 3)  # ReportNonEmpty
+    puffer = ctypes.create_string_buffer(192)  # an XEvent
+    x11.XPending(verbindung)  # sends the requests above
+    while not ende.is_set():
+        select.select([x11.XConnectionNumber(verbindung)], [], [], 0.1)
+        while x11.XPending(verbindung):
+            x11.XNextEvent(verbindung, puffer)
+            if ctypes.c_int.from_buffer(puffer).value == ereignis.value:
+                gemalt.put(time.perf_counter())
+                damage.XDamageSubtract(verbindung, bericht, 0, 0)  # report the next drawing again
+    x11.XCloseDisplay(verbindung)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default="build")
     ap.add_argument("--runden", type=int, default=21)
+    ap.add_argument("--programm", default="Kassolo")
+    ap.add_argument("--malen", action="store_true")
     args = ap.parse_args()
-    kassolo = os.path.abspath(os.path.join(args.build, "bin", "Kassolo"))
+    name = args.programm
+    programm = os.path.abspath(os.path.join(args.build, "bin", name))
     leer = os.path.abspath(os.path.join(args.build, "bench", "bench_leeresfenster"))
-    for p in (kassolo, leer):
+    for p in (programm, leer):
         if not os.access(p, os.X_OK):
             sys.exit(f"fehlt: {p} (erst bauen)")
 
@@ -55,15 +103,24 @@ def main():
                 meldungen.put(time.perf_counter())
 
     threading.Thread(target=lesen, daemon=True).start()
+    gemalt = queue.Queue()
+    ende = threading.Event()
+    beobachter = threading.Thread(target=malen_beobachten, args=(display, gemalt, ende), daemon=True)
+    if args.malen:
+        beobachter.start()
     time.sleep(0.5)
 
     def messen(*programm):
-        while not meldungen.empty():
-            meldungen.get_nowait()
+        for q in (meldungen, gemalt):
+            while not q.empty():
+                q.get_nowait()
         start = time.perf_counter()
         p = subprocess.Popen(list(programm), env=umgebung, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             gezeigt = meldungen.get(timeout=20)
+            if args.malen:
+                # Nothing is drawn on the screen before the window is mapped.
+                gezeigt = gemalt.get(timeout=20)
         finally:
             p.terminate()
             p.wait()
@@ -72,23 +129,27 @@ def main():
 
     try:
         # The first start creates the data folder and the book; not counted.
-        messen(kassolo)
+        messen(programm)
         messen(leer)
-        zeiten = {"Kassolo": [], "leer": [], "menü": []}
+        zeiten = {name: [], "leer": [], "menü": []}
         for _ in range(args.runden):
-            zeiten["Kassolo"].append(messen(kassolo))
+            zeiten[name].append(messen(programm))
             zeiten["leer"].append(messen(leer))
             zeiten["menü"].append(messen(leer, "--menue"))
     finally:
+        ende.set()
+        if beobachter.is_alive():
+            beobachter.join()
         xev.terminate()
         xvfb.terminate()
         shutil.rmtree(home, ignore_errors=True)
 
-    mk = statistics.median(zeiten["Kassolo"])
+    mk = statistics.median(zeiten[name])
     ml = statistics.median(zeiten["leer"])
     mm = statistics.median(zeiten["menü"])
-    print(f"Runden: {args.runden} je Programm, abwechselnd, ein X-Server ({display}), ohne Fenstermanager")
-    print(f"Kassolo-Startfenster:      Median {mk:7.1f} ms  (min {min(zeiten['Kassolo']):.1f}, max {max(zeiten['Kassolo']):.1f})")
+    bis = "erstes Zeichnen" if args.malen else "MapNotify"
+    print(f"Runden: {args.runden} je Programm, abwechselnd, ein X-Server ({display}), ohne Fenstermanager, bis {bis}")
+    print(f"{name + ' (erstes Fenster):':27s}Median {mk:7.1f} ms  (min {min(zeiten[name]):.1f}, max {max(zeiten[name]):.1f})")
     print(f"leeres Qt-6-Hauptfenster:  Median {ml:7.1f} ms  (min {min(zeiten['leer']):.1f}, max {max(zeiten['leer']):.1f})")
     print(f"dasselbe mit Menüleiste:   Median {mm:7.1f} ms  (min {min(zeiten['menü']):.1f}, max {max(zeiten['menü']):.1f})")
     print(f"Verhältnis zum leeren Fenster: {mk / ml:.2f}; zum Fenster mit Menüleiste: {mk / mm:.2f}")
