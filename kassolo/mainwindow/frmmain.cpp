@@ -438,17 +438,15 @@ void frmMain::Form_Activate()
     const EineMeldungJeFehler eineMeldung(this);
     if (adoOptionen->recordCount() > 0)
         mnuSaldoBis->setChecked(adoOptionen->text(QStringLiteral("Freiytxt")) == QLatin1String("SaldoBis"));
-    {
-        Datenbank::Transaktion t(*buch());
-        for (Art art : Summen::alleArten)
-            MonatSumme(art);
-        for (Art art : Summen::alleArten)
-            JahrSumme(art);
-        SaldenLesen();
-        SaldoAnzeigen();
-        if (!t.commit())
-            fehler(buch()->letzterFehler());
-    }
+    Summen::Monatsstand stand;
+    stand.monat = Global::gMonat;
+    for (Art art : Summen::alleArten)
+        stand.summen[size_t(art)] = MonatSummeZeigen(art);
+    for (Art art : Summen::alleArten)
+        JahrSumme(art);
+    SaldenLesen();
+    MonatSpeichern(stand);
+    SaldoZeigen();
     Aktiviert = true;
     // An empty book without filters shows how categories are made.
     bool leer = true;
@@ -656,10 +654,11 @@ void frmMain::NullFilter(Art art)
 
 // ---- sums ----
 
-void frmMain::MonatSumme(Art art)
+Geld frmMain::MonatSummeZeigen(Art art)
 {
     RecordSet* rs = ado(art);
     const int monat = Global::gMonat;
+    // A filter hides only rows without an amount in the month, so the total is complete.
     const Geld gesamt = Summen::monatsSumme(*rs, monat, false);
     // The done-marks selection changes what the window shows; Summen keeps the full totals.
     const Geld angezeigt = Global::gNurAuswahl ? Summen::monatsSumme(*rs, monat, true) : gesamt;
@@ -667,10 +666,15 @@ void frmMain::MonatSumme(Art art)
     txtSum(art)->setText(angezeigt.text());
     MonatFuss(art);
     rs->moveFirst();
+    return gesamt;
+}
+
+void frmMain::MonatSumme(Art art)
+{
+    const Geld gesamt = MonatSummeZeigen(art);
     if (buch()) {
         QString meldung;
-        // A filter hides only rows without an amount in the month, so the total is complete.
-        if (!Summen::monatsSummeSpeichern(*buch(), art, monat, gesamt, &meldung))
+        if (!Summen::monatsSummeSpeichern(*buch(), art, Global::gMonat, gesamt, &meldung))
             fehler(meldung);
     }
 }
@@ -727,17 +731,43 @@ void frmMain::SaldenLesen()
         MonatsSalden[size_t(m)] = s[size_t(m - 1)];
 }
 
+Geld frmMain::saldo() const { return m_monatsSumme[0] - (m_monatsSumme[1] + m_monatsSumme[2]); }
+
+// The extended balance display keeps the running balance, so the month's balance is stored.
+bool frmMain::saldoSpeichern() const
+{
+    return mnuSaldoBis->isChecked() && buch() && Global::gMonat >= 1 && Global::gMonat <= 12;
+}
+
 void frmMain::SaldoAnzeigen()
 {
+    if (saldoSpeichern()) {
+        QString meldung;
+        if (!Summen::saldoSpeichern(*buch(), Global::gMonat, saldo(), &meldung))
+            fehler(meldung);
+    }
+    SaldoZeigen();
+}
+
+void frmMain::MonatSpeichern(Summen::Monatsstand stand)
+{
+    if (!buch())
+        return;
+    if (saldoSpeichern())
+        stand.saldo = saldo();
+    QString meldung;
+    if (!Summen::monatSpeichern(*buch(), stand, &meldung))
+        fehler(meldung);
+}
+
+void frmMain::SaldoZeigen()
+{
     const int monat = Global::gMonat;
-    const Geld saldo = m_monatsSumme[0] - (m_monatsSumme[1] + m_monatsSumme[2]);
+    const Geld saldo = this->saldo();
     txtSaldo->setText(saldo.text());
     Geld laufend;
     const bool erweitert = mnuSaldoBis->isChecked();
     if (erweitert && buch() && monat >= 1 && monat <= 12) {
-        QString meldung;
-        if (!Summen::saldoSpeichern(*buch(), monat, saldo, &meldung))
-            fehler(meldung);
         if (!adoSummen->requery())
             fehler(adoSummen->letzterFehler());
         SaldenLesen();
@@ -754,15 +784,12 @@ void frmMain::SaldoAnzeigen()
 void frmMain::MonatSummenAktualisieren()
 {
     const EineMeldungJeFehler eineMeldung(this);
-    // The month's row of Summen is written several times here; one commit is enough.
-    std::unique_ptr<Datenbank::Transaktion> t;
-    if (buch())
-        t = std::make_unique<Datenbank::Transaktion>(*buch());
+    Summen::Monatsstand stand;
+    stand.monat = Global::gMonat;
     for (Art art : Summen::alleArten)
-        MonatSumme(art);
-    SaldoAnzeigen();
-    if (t && !t->commit())
-        fehler(buch()->letzterFehler());
+        stand.summen[size_t(art)] = MonatSummeZeigen(art);
+    MonatSpeichern(stand);
+    SaldoZeigen();
 }
 
 void frmMain::AuswahlZuruecksetzen()

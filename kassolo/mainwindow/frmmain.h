@@ -10,6 +10,7 @@
 #include "formbau.h"
 #include "mainwindow/hauptansicht.h"
 #include "recordset.h"
+#include "sums/summen.h"
 
 #include <QMainWindow>
 #include <array>
@@ -145,6 +146,10 @@ public:
     // Switches the done-marks selection off (button released) and recomputes, when it was on.
     void AuswahlZuruecksetzen();
     void MonatSumme(Art art);
+    // The kind's month sum shown (and its footer); the full total, which Summen keeps, is returned.
+    Geld MonatSummeZeigen(Art art);
+    // The balance shown from the month sums shown, without storing it.
+    void SaldoZeigen();
     void MonatFuss(Art art);
     void JahrSumme(Art art);
     void DurchschnittFuss(Art art);
@@ -267,6 +272,10 @@ private:
     // Dialog over all rows: the full list while the window is open when the filter is on.
     void ueberAlleZeilen(Art art, const QString& fenster, const std::function<void()>& nachFilter = {});
     bool kontoVorhanden(Art art, bool bearbeitenText);
+    Geld saldo() const;
+    bool saldoSpeichern() const;
+    // The month's totals and (extended display) its balance into Summen, in one call.
+    void MonatSpeichern(Summen::Monatsstand stand);
     void nachAenderungRechnen(Art art);
     // The book reported a write (Buch::geaendert): the sums of all kinds and the balance are
     // recomputed when the main window is in charge again, unless a command did so already.
