@@ -2,7 +2,6 @@
 
 #include "accounts/frmcsv.h"
 #include "accounts/frmmemokto.h"
-#include "mainwindow/htmlexport.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
@@ -14,6 +13,7 @@
 #include "dialoge.h"
 #include "farben.h"
 #include "formbau.h"
+#include "htmlexport.h"
 #include "monate.h"
 #include "recordset.h"
 #include "tabellendruck.h"

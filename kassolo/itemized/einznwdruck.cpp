@@ -1,12 +1,11 @@
 #include "itemized/einznwdruck.h"
 
-#include "mainwindow/htmlexport.h"
-
 #include "buch/global.h"
 #include "datengrid.h"
 #include "dialoge.h"
 #include "farben.h"
 #include "flexgrid.h"
+#include "htmlexport.h"
 #include "plattform.h"
 #include "tabellendruck.h"
 
