@@ -97,8 +97,8 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 2);
         // Every category is listed, whatever the main window's filter hides.
-        f->chkNullFix->click();
-        QCOMPARE(f->adoFixekosten->recordCount(), 1);
+        Haupt::chkNull(f, Jahresbuch::Art::Fix)->click();
+        QCOMPARE(f->offenesBuch().fixekosten()->recordCount(), 1);
         frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Fix, std::nullopt, f);
         QCOMPARE(d.ado->recordCount(), 2);
         d.aktivieren();
@@ -149,7 +149,7 @@ private slots:
         frmMain* f = oeffnen(u, 1);
         Global::gFarbe1 = 0xC0FFFF;
         Global::gFarbe2 = 0xFFFFFF;
-        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Ein, f->txtSumEin->text(), f);
+        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Ein, Haupt::txtSum(f, Jahresbuch::Art::Ein)->text(), f);
         QVERIFY(Barrierefrei::ohneNamen(&d).isEmpty());
         const QString pdf = Testrahmen::neuerOrdner() + QStringLiteral("/spalten.pdf");
         TabellenDruck::setDruckZiel(pdf);
@@ -178,7 +178,8 @@ private slots:
         naechster();
         f->findChild<QAction*>(QStringLiteral("mnuDruEin"))->trigger();
         naechster();
-        f->befehle[1][5]->click(); // the fixed-cost frame's print button
+        Haupt::steuerung<QAbstractButton>(f, QStringLiteral("Command8"))
+            ->click(); // the fixed-cost frame's print button
         naechster();
         f->Toolbar1_ButtonMenuClick(QStringLiteral("btnDruSon"));
         QCOMPARE(gesehen, (QStringList{"frmSpaltenAuswahl Einnahmen", "frmSpaltenAuswahlFix Ausgaben",
