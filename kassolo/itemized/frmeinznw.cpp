@@ -47,8 +47,8 @@ const QString kHinweis2 =
 
 // ---------------------------------------------------------------------------------------
 
-frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int monat, QWidget* parent)
-    : QDialog(parent), m_buch(buch), m_art(art)
+frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int position, int monat, QWidget* parent)
+    : QDialog(parent), m_buch(buch), m_art(art), m_position(position)
 {
     setObjectName(fensterName(art));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -102,10 +102,8 @@ frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int monat, QWidget* parent)
         List1->addItem(adoKategorie->wert(i, knameSpalte).toString());
     const int pos = positionVonNr(*adoKategorie, nr);
     if (pos >= 0)
-        Global::gEinznwPos = pos;
-    const QString name = Global::gEinznwPos >= 0 && Global::gEinznwPos < List1->count()
-                             ? List1->item(Global::gEinznwPos)->text()
-                             : QString();
+        m_position = pos;
+    const QString name = m_position >= 0 && m_position < List1->count() ? List1->item(m_position)->text() : QString();
     mListenDatei = Beschreibungsliste::dateiPfad(Global::gDatenPfad, name, art);
     m_beschreibungen->lesen(mListenDatei);
 
@@ -439,10 +437,10 @@ void frmEinznw::aktivieren()
         return;
     m_aktiviert = true;
     mMonatsName = MonatsName(QString::number(mMonat));
-    adoKategorie->setAbsolutePosition(Global::gEinznwPos);
+    adoKategorie->setAbsolutePosition(m_position);
     titelSchreiben();
-    if (Global::gEinznwPos >= 0 && Global::gEinznwPos < List1->count())
-        List1->setCurrentRow(Global::gEinznwPos); // does nothing yet: mLaedt is set
+    if (m_position >= 0 && m_position < List1->count())
+        List1->setCurrentRow(m_position); // does nothing yet: mLaedt is set
     datumsListeSetzen(mMonat);
     MonatTabelleOeffnen();
     if (adoEinznw->recordCount() == 0 && kategorieZeile() >= 0)

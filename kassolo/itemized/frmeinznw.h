@@ -39,8 +39,9 @@ class frmEinznw : public QDialog
     Q_OBJECT
 public:
     using Art = Jahresbuch::Art;
-    // nr: the key of the category to show first (-1: the one shown last); monat: 1..12.
-    frmEinznw(Buch& buch, Art art, qint64 nr, int monat, QWidget* parent = nullptr);
+    // nr: the key of the category to show first; position: its row in the kind's list when
+    // no category has that key; monat: 1..12.
+    frmEinznw(Buch& buch, Art art, qint64 nr, int position, int monat, QWidget* parent = nullptr);
     ~frmEinznw() override;
 
     Art art() const { return m_art; }
@@ -150,6 +151,7 @@ private:
     bool m_aktiviert = false;
     bool m_alle = false;
     bool m_felderLaden = false;
+    int m_position; // the category's row to start on
     Geld m_summe;
     EinznwEingabe* m_eingabe = nullptr;
     Beschreibungen* m_beschreibungen = nullptr;

@@ -142,7 +142,11 @@ void frmMain::rahmenAufbauen(Art art)
     connect(r, &KategorieRahmen::fehler, this, &frmMain::fehler);
     connect(r, &KategorieRahmen::saldoNoetig, this, &frmMain::SaldoAnzeigen);
     connect(r, &KategorieRahmen::summenNoetig, this, &frmMain::SummenNeuBerechnen);
-    connect(r, &KategorieRahmen::kontextMenue, this, &frmMain::kontextMenue);
+    connect(r, &KategorieRahmen::kontextMenue, this, [this, art](const QPoint& global) {
+        m_genannteArt = art;
+        mnuKontoPP->popup(global);
+    });
+    connect(r, &KategorieRahmen::zeileGewaehlt, this, [this](int zeile) { m_gewaehlteZeile = zeile; });
     connect(r, &KategorieRahmen::drucken, this, [this, art] { KontoDrucken(art); });
 }
 
@@ -693,8 +697,6 @@ void frmMain::KontoDrucken(Art art)
     if (auto* a = findChild<QAction*>(QLatin1String(namen[int(art)])))
         a->trigger();
 }
-
-void frmMain::kontextMenue(const QPoint& global) { mnuKontoPP->popup(global); }
 
 // ---- the faces ----
 

@@ -63,6 +63,10 @@ public:
     bool kontenVorhanden() override { return zeilenPruefung(Pruefung::Alle); }
     QString statusText() const override;
     bool erweiterterSaldo() const override;
+    int gewaehlteZeile() const override { return m_gewaehlteZeile; }
+    std::optional<Art> genannteArt() const override { return m_genannteArt; }
+    // A command names the kind it works on; the context menu of the grids acts on it.
+    void artNennen(std::optional<Art> art) { m_genannteArt = art; }
 
     // The open book without its windows; the dialogs are given this one.
     Buch& offenesBuch() const { return *m_offen; }
@@ -167,7 +171,6 @@ private:
     // The extended balance display ("Erweiterte Saldoanzeige Statusbar").
     void mnuSaldoBis_Click();
     void KontoDrucken(Art art); // Command7 / Command8 / Command9
-    void kontextMenue(const QPoint& global);
     void SaldenLesen();
     Geld saldo() const;
     bool saldoSpeichern() const;
@@ -207,4 +210,6 @@ private:
     bool m_buchNachrechnen = false;
     int m_meldungenSammeln = 0;
     QStringList m_gesammelteMeldungen;
+    int m_gewaehlteZeile = 0;
+    std::optional<Art> m_genannteArt;
 };

@@ -23,21 +23,6 @@
 using Art = Jahresbuch::Art;
 
 namespace {
-// The kind that the context menu and the column print refer to; none for any other text.
-bool artDerGruppe(Art* art)
-{
-    const QString& g = Global::gKontoGruppe;
-    if (g == QLatin1String("Einnahmen"))
-        *art = Art::Ein;
-    else if (g == QLatin1String("Ausgaben"))
-        *art = Art::Fix;
-    else if (g == QLatin1String("Sonstiges"))
-        *art = Art::Sonst;
-    else
-        return false;
-    return true;
-}
-
 const char* kArtName[3] = {"Ein", "Fix", "Sonst"};
 } // namespace
 
@@ -225,11 +210,11 @@ std::vector<E> kassoloMenue(frmMain* f)
 
 std::vector<E> druckMenue(frmMain* f)
 {
-    const auto konten = [f](Pruefung p, const char* gruppe, const char* fenster) {
-        return [f, p, g = QString::fromLatin1(gruppe), name = QString::fromLatin1(fenster)] {
+    const auto konten = [f](Pruefung p, Art art, const char* fenster) {
+        return [f, p, art, name = QString::fromLatin1(fenster)] {
             if (!f->zeilenPruefung(p))
                 return;
-            Global::gKontoGruppe = g;
+            f->artNennen(art);
             frmMain::fensterZeigen(name);
         };
     };
@@ -240,12 +225,11 @@ std::vector<E> druckMenue(frmMain* f)
         {},
         {"mnuPrintAusw", QStringLiteral("Nur Konten mit &Auswahl 'Erledigt' drucken"), zeigen("frmAnsichtSumErl")},
         {},
-        {"mnuDruEin", QStringLiteral("Drucke &Einnahmen"),
-         konten(Pruefung::DruckEin, "Einnahmen", "frmSpaltenAuswahl")},
+        {"mnuDruEin", QStringLiteral("Drucke &Einnahmen"), konten(Pruefung::DruckEin, Art::Ein, "frmSpaltenAuswahl")},
         {"mnuDruFix", QStringLiteral("Drucke &Fixe Ausgaben"),
-         konten(Pruefung::DruckFix, "Ausgaben", "frmSpaltenAuswahlFix")},
+         konten(Pruefung::DruckFix, Art::Fix, "frmSpaltenAuswahlFix")},
         {"mnuDruSon", QStringLiteral("Drucke &Sonstige Ausgaben"),
-         konten(Pruefung::DruckSonst, "Sonstiges", "frmSpaltenAuswahlSonst")},
+         konten(Pruefung::DruckSonst, Art::Sonst, "frmSpaltenAuswahlSonst")},
         {},
         {"mnuDruckEinz", QStringLiteral("Drucke Einzel-&Nachweise"), zeigen("frmDetailsPrint")},
         {},
@@ -392,9 +376,8 @@ std::vector<E> gridMenue(frmMain* f)
 {
     const auto fuerArt = [f](void (KategorieRahmen::*befehl)()) {
         return [f, befehl] {
-            Art art;
-            if (artDerGruppe(&art))
-                (f->rahmen(art).*befehl)();
+            if (const std::optional<Art> art = f->genannteArt())
+                (f->rahmen(*art).*befehl)();
         };
     };
     return {{"mnuKoBearb", QStringLiteral("Bearbeiten Konto"), fuerArt(&KategorieRahmen::bearbeiten)},
@@ -404,10 +387,9 @@ std::vector<E> gridMenue(frmMain* f)
             {"mnuUmb", QStringLiteral("Umbenennen Konto "), fuerArt(&KategorieRahmen::umbenennen)},
             {},
             {"mnuBemerkungen", QStringLiteral("Bemerkungen zum Konto"),
-             [] {
-                 Art art;
-                 if (artDerGruppe(&art))
-                     frmMain::fensterZeigen(QStringLiteral("frmMemo") + QLatin1String(kArtName[int(art)]));
+             [f] {
+                 if (const std::optional<Art> art = f->genannteArt())
+                     frmMain::fensterZeigen(QStringLiteral("frmMemo") + QLatin1String(kArtName[int(*art)]));
              }},
             {},
             {"mnuClose", QStringLiteral("Menü schließen")}};

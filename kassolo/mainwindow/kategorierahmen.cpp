@@ -32,7 +32,6 @@ const char* kFilterAn = "Zeilen mit Betrag  0,00  anzeigen";
 // The option flag of each kind's filter, in table Optionen.
 const char* kFlags[3] = {"Freixjn", "Freiyjn", "Freizjn"};
 const char* kKurz[3] = {"Ein", "Fix", "Sonst"};
-const char* kGruppe[3] = {"Einnahmen", "Ausgaben", "Sonstiges"};
 } // namespace
 
 KategorieRahmen::KategorieRahmen(Buch& buch, Art art, const Fensterliste& fenster, QWidget* eltern)
@@ -552,7 +551,7 @@ void KategorieRahmen::knopfGeklickt(int spalte)
         rs->moveFirst();
     if (rs->recordCount() > 0 && rs->absolutePosition() >= 0)
         Global::gAktKonto = rs->value(QStringLiteral("nr")).toString();
-    Global::gEinznwPos = rs->absolutePosition();
+    emit zeileGewaehlt(rs->absolutePosition());
     if (spalte != 0) {
         if (spalte > 30)
             zeigen(fensterName("frmMemo"));
@@ -600,7 +599,6 @@ void KategorieRahmen::maus(Qt::MouseButton knopf, int zeile, int spalte, const Q
             zeigen(fensterName("frmMemo"));
         return;
     }
-    Global::gKontoGruppe = QLatin1String(kGruppe[int(m_art)]);
     Global::gKontoPos = zeile;
     if (zeile < 0) {
         if (m_grid->aktuelleZeile() < 0)

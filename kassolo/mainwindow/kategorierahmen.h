@@ -112,8 +112,10 @@ signals:
     void saldoNoetig();
     // A window changed the book: the sums of every month are computed again.
     void summenNoetig();
-    // A right click on the grid; the category is chosen.
+    // A right click on the grid; the category is chosen, the kind named.
     void kontextMenue(const QPoint& global);
+    // The row of the category a click on its row button chose (its itemized window opens).
+    void zeileGewaehlt(int zeile);
     // The print button: the kind's print of the menu "&Drucken".
     void drucken();
 

@@ -218,8 +218,7 @@ int einznwbilder(const QStringList& args)
     RecordSet* rs = f->offenesBuch().kategorien(Art::Ein);
     rs->moveFirst();
     Global::gAktKonto = rs->value(QStringLiteral("nr")).toString();
-    Global::gEinznwPos = 0;
-    frmEinznw d(f->offenesBuch(), Art::Ein, Einzelnachweise::nrAusText(Global::gAktKonto), Global::gMonat, f);
+    frmEinznw d(f->offenesBuch(), Art::Ein, Einzelnachweise::nrAusText(Global::gAktKonto), 0, Global::gMonat, f);
     aufnehmen(d, ordner + QStringLiteral("einznw.png"), 100);
     d.Command1_Click();
     aufnehmen(d, ordner + QStringLiteral("einznw_jahr.png"));

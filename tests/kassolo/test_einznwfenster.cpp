@@ -341,13 +341,14 @@ private slots:
             QVERIFY(d->Command2->isEnabled() && d->cmdDelete->isEnabled() && !d->Timer1->isActive());
             QCOMPARE(d->windowTitle(), QStringLiteral("Einzelnachweise Einnahmen"));
 
-            // Another category: its entries of the month; gEinznwPos keeps the opened one.
-            const int pos = Global::gEinznwPos;
+            // Another category: its entries of the month; the main window's hand-over keeps the
+            // opened one.
+            const int pos = f->gewaehlteZeile();
             d->List1->setCurrentRow(
                 d->List1->row(d->List1->findItems(QStringLiteral("Bonus"), Qt::MatchExactly).first()));
             QCOMPARE(d->txtKname->text(), QStringLiteral("Bonus"));
             QCOMPARE(d->adoEinznw->recordCount(), 1); // a first entry in the empty month
-            QCOMPARE(Global::gEinznwPos, pos);
+            QCOMPARE(f->gewaehlteZeile(), pos);
         });
         QCOMPARE(feld(f, QStringLiteral("SELECT COUNT(*) FROM ezEinMae")).toInt(), 3);
     }

@@ -61,9 +61,8 @@ private slots:
         for (const QString& name : haupt->fensterliste().namen()) {
             for (Art art : {Art::Ein, Art::Fix, Art::Sonst})
                 if (name.contains(QLatin1String(art == Art::Ein ? "Ein" : art == Art::Fix ? "Fix" : "Sonst"))) {
-                    static const char* gruppen[3] = {"Einnahmen", "Ausgaben", "Sonstiges"};
                     Haupt::grid(haupt, art)->setAktuelleZelle(0, 1);
-                    Global::gKontoGruppe = QLatin1String(gruppen[int(art)]);
+                    haupt->artNennen(art);
                     Global::gKontoPos = 0;
                     Global::gAktKonto = haupt->offenesBuch().kategorien(art)->value(QStringLiteral("nr")).toString();
                 }

@@ -38,9 +38,8 @@ private slots:
         // group the context menu works on.
         const auto konto = [haupt](Art art) {
             return [haupt, art] {
-                static const char* gruppen[3] = {"Einnahmen", "Ausgaben", "Sonstiges"};
                 Haupt::grid(haupt, art)->setAktuelleZelle(0, 1);
-                Global::gKontoGruppe = QLatin1String(gruppen[int(art)]);
+                haupt->artNennen(art);
                 Global::gKontoPos = 0;
                 Global::gAktKonto = haupt->offenesBuch().kategorien(art)->value(QStringLiteral("nr")).toString();
             };

@@ -472,7 +472,7 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
         Haupt::rahmen(f, Art::Fix)->maus(Qt::RightButton, 1, 1, QPoint(10, 10));
-        QCOMPARE(Global::gKontoGruppe, QStringLiteral("Ausgaben"));
+        QCOMPARE(f->genannteArt(), std::optional<Art>(Art::Fix));
         QCOMPARE(Global::gKontoPos, 1);
         QCOMPARE(f->offenesBuch().fixekosten()->absolutePosition(), 1);
         QCOMPARE(Global::gAktKonto, f->offenesBuch().fixekosten()->value(1, QStringLiteral("nr")).toString());
@@ -489,7 +489,7 @@ private slots:
         Fenster bearbeiten(QStringLiteral("frmBearbeitenFix"));
         f->findChild<QAction*>(QStringLiteral("mnuKoBearb"))->trigger();
         QCOMPARE(bearbeiten.gezeigt, 1);
-        Global::gKontoGruppe.clear();
+        f->artNennen(std::nullopt);
         f->findChild<QAction*>(QStringLiteral("mnuKoBearb"))->trigger();
         QCOMPARE(bearbeiten.gezeigt, 1);
 
