@@ -1,5 +1,6 @@
 #include "sicherung/frmsicherung.h"
 
+#include "auftrag/anzeige.h"
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
@@ -23,6 +24,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -219,13 +221,7 @@ void frmSicherung::fensterAnmelden()
     }
     const QString wieder =
         m_seite == 1 ? QStringLiteral("frmWiederherstellen") : QStringLiteral("frmWiederherstellen2");
-    m_fenster.anmelden(wieder, [this] {
-        QStringList texte;
-        for (QPushButton* b : std::as_const(Btn))
-            texte << b->text();
-        frmWiederherstellen w(m_zustand, m_seite, texte, this);
-        w.exec();
-    });
+    m_fenster.anmelden(wieder, [this] { wiederherstellenZeigen(m_seite); });
     m_fenster.anmelden(QStringLiteral("frmHilfe"), [this] {
         frmHilfe hilfe(this);
         hilfe.exec();
@@ -234,6 +230,45 @@ void frmSicherung::fensterAnmelden()
         frmAbout info(Programmangaben::info(), this);
         info.exec();
     });
+}
+
+void frmSicherung::wiederherstellenZeigen(int seite, int nr)
+{
+    QStringList texte;
+    if (seite == m_seite)
+        for (QPushButton* b : std::as_const(Btn))
+            texte << b->text();
+    else
+        texte = m_zustand.dateien.beschriftungenLesen(seite);
+    frmWiederherstellen w(m_zustand, seite, texte, this);
+    if (nr > 0)
+        QTimer::singleShot(0, &w, [&w, nr] { w.Btn_Click(nr); });
+    w.exec();
+}
+
+void frmSicherung::unterbrechungMelden(const Unterbrechung& u)
+{
+    Auftrag auftrag;
+    QString meldung;
+    if (!m_zustand.dateien.sicherungLesen(u.nr, &auftrag, &meldung))
+        return;
+    const int seite = u.nr > kAuftraegeProSeite ? 2 : 1;
+    const QString text =
+        seite == m_seite
+            ? beschriftung(u.nr)
+            : m_zustand.dateien.beschriftungenLesen(seite).value(u.nr - ersterAuftrag(seite), eigeneBeschriftung(u.nr));
+    const Meldung m = Anzeige::unterbrochen(u, text, auftrag);
+    if (u.eingesetzt) {
+        Dialoge::meldung(this, m.text, Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, m.titel);
+        return;
+    }
+    if (Dialoge::meldung(this, m.text, Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage, m.titel) !=
+        Dialoge::Antwort::Ja)
+        return;
+    if (u.richtung == Richtung::Sichern)
+        Btn_Click(u.nr);
+    else
+        wiederherstellenZeigen(seite, u.nr);
 }
 
 void frmSicherung::tooltipsSetzen()

@@ -1,0 +1,25 @@
+#include "auftrag/aufraeumung.h"
+
+#include "baumkopie.h"
+
+Aufraeumung::Aufraeumung(const QList<Laufordner>& ordner, QObject* parent) : QObject(parent)
+{
+    m_faden = std::thread([this, ordner] {
+        const std::function<bool()> stopp = [this] { return m_stopp.load(); };
+        for (const Laufordner& o : ordner)
+            if (!m_stopp)
+                Baumkopie::aufraeumen(o.pfad, o.tief, stopp);
+    });
+}
+
+Aufraeumung::~Aufraeumung()
+{
+    m_stopp = true;
+    warten();
+}
+
+void Aufraeumung::warten()
+{
+    if (m_faden.joinable())
+        m_faden.join();
+}
