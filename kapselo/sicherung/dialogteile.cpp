@@ -51,6 +51,14 @@ void Dialogteile::markieren(QPushButton* knopf)
     knopf->setStyleSheet(knopf->styleSheet().replace(QStringLiteral("#b7dbf5"), QStringLiteral("#c0ffc0")));
 }
 
+void Dialogteile::wertBeschriftung(QLabel* wert, const QString& beschriftung)
+{
+    auto* l = new QLabel(beschriftung, wert->parentWidget());
+    l->setObjectName(wert->objectName() + QStringLiteral("Beschriftung"));
+    l->setBuddy(wert);
+    l->hide();
+}
+
 QString Dialogteile::anzeigeOrdner(const QString& ordner)
 {
     return ordner.size() > 1 && ordner.endsWith(QLatin1Char('/')) ? ordner.chopped(1) : ordner;

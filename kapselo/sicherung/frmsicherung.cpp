@@ -7,6 +7,7 @@
 #include "formbau.h"
 #include "frmabout.h"
 #include "sicherung/auftragslauf.h"
+#include "sicherung/dialogteile.h"
 #include "sicherung/frmhilfe.h"
 #include "sicherung/frmpfadsicherung.h"
 #include "sicherung/frmpfadziel.h"
@@ -121,7 +122,7 @@ void frmSicherung::aufbauen()
     lblPfad = Formbau::neu<QLabel>(f, "lblPfad", {120, 6000, 9255, 495});
     lblPfad->setStyleSheet(QStringLiteral("font-weight: bold;") +
                            (eins ? QString() : QStringLiteral(" background: white;")));
-    lblPfad->setAccessibleName(QStringLiteral("Quelle und Ziel"));
+    Dialogteile::wertBeschriftung(lblPfad, QStringLiteral("Quelle und Ziel:"));
     if (eins) {
         Image2 = Formbau::neu<BildKnopf>(f, "Image2", {180, 6660, 480, 480}, QStringLiteral("anlegen"),
                                          QStringLiteral("Verknüpfung auf dem Desktop erstellen"), QString());

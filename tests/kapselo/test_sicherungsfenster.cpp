@@ -309,6 +309,9 @@ private slots:
         fenster.show();
         fenster.anzeigen(2);
         QCOMPARE(fenster.lblPfad->text(), QStringLiteral("Quelle =  %1\nZiel =  %2/Briefe").arg(u.quelle, u.sicherung));
+        // A screen reader finds the line by its caption and hears the folders.
+        QCOMPARE(Barrierefrei::name(fenster.lblPfad), fenster.lblPfad->text());
+        QCOMPARE(Barrierefrei::beschriftung(fenster.lblPfad), QStringLiteral("Quelle und Ziel:"));
         QCOMPARE(eintraege(fenster.List1), QStringList{QStringLiteral("Alle Dateien im Quell-Verzeichnis")});
         fenster.anzeigen(5);
         QCOMPARE(eintraege(fenster.List1), QStringList{QStringLiteral("a.txt")});
