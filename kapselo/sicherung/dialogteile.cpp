@@ -19,7 +19,7 @@ QString knopfStil(const char* farbe, double punkte)
 
 void Dialogteile::flaecheEinrichten(QWidget* dialog, int breiteTwips, int hoeheTwips)
 {
-    dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
     dialog->setFixedSize(Twips::px(breiteTwips), Twips::px(hoeheTwips));
     dialog->setAutoFillBackground(true);

@@ -71,7 +71,8 @@ frmSicherung::frmSicherung(Zustand& zustand, int seite, QWidget* parent)
 {
     setObjectName(m_seite == 1 ? QStringLiteral("frmSicherung") : QStringLiteral("frmSicherung2"));
     setWindowTitle(QStringLiteral("Sicherungen erstellen"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     aufbauen();
     fensterAnmelden();
     tooltipsSetzen();

@@ -28,7 +28,8 @@ frmWiederherstellen::frmWiederherstellen(Zustand& zustand, int seite, const QStr
 {
     setObjectName(m_seite == 1 ? QStringLiteral("frmWiederherstellen") : QStringLiteral("frmWiederherstellen2"));
     setWindowTitle(QStringLiteral("Sicherungen wiederherstellen   ( Dateien zurückschreiben )"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Twips::px(9495), Twips::px(7215));
     setAutoFillBackground(true);
     QPalette p = palette();

@@ -6,6 +6,18 @@
 
 #include <QPushButton>
 
+namespace {
+// A window offers only the title-bar buttons it has: a close box, never minimise or
+// maximise. Flags that say they are customised hand the window manager exactly the
+// buttons named; without that, Qt gives a plain window minimise and maximise of its own.
+void nurSchliessknopf(const QWidget* w)
+{
+    const Qt::WindowFlags f = w->windowFlags();
+    QVERIFY2(!(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)), qPrintable(w->objectName()));
+    QVERIFY2(f & (Qt::CustomizeWindowHint | Qt::FramelessWindowHint), qPrintable(w->objectName()));
+}
+} // namespace
+
 // Every window Kapselo opens comes up with its title and a sensible size, by its name on
 // the page that opens it and by the button or menu entry a user takes.
 class FensterrundgangKapseloTest : public QObject
@@ -50,6 +62,7 @@ private slots:
         frmSicherung fenster(u.zustand, seite);
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        nurSchliessknopf(&fenster);
         for (int art = 0; art < 2; ++art) {
             QString gesehen;
             imNaechstenDialog([&](QWidget* w) {
@@ -58,6 +71,7 @@ private slots:
                 if (w->objectName() != QLatin1String("frmHilfe"))
                     QCOMPARE(w->windowTitle(), titel);
                 QVERIFY2(w->width() >= 200 && w->height() >= 100, qPrintable(name));
+                nurSchliessknopf(w);
                 w->close();
             });
             if (art == 0) {
@@ -79,11 +93,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&quelle));
         QCOMPARE(quelle.windowTitle(), QStringLiteral("Verzeichnis oder Dateien  für Sicherung auswählen"));
         QVERIFY(quelle.width() >= 200 && quelle.height() >= 100);
+        nurSchliessknopf(&quelle);
         frmPfadZiel ziel(u.zustand, 1, {});
         ziel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ziel));
         QCOMPARE(ziel.windowTitle(), QStringLiteral(" Pfad für Ziel auswählen"));
         QVERIFY(ziel.width() >= 200 && ziel.height() >= 100);
+        nurSchliessknopf(&ziel);
     }
 };
 
