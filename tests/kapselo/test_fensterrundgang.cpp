@@ -2,6 +2,7 @@
 #include "kapseloumgebung.h"
 #include "sicherung/frmpfadsicherung.h"
 #include "sicherung/frmpfadziel.h"
+#include "sicherung/frmhilfe.h"
 #include "sicherung/frmsicherung.h"
 
 #include <QPushButton>
@@ -83,6 +84,36 @@ private slots:
             }
             QCOMPARE(gesehen, name);
         }
+    }
+
+    // The help picture's notes stand in a margin around the page, apart from each other:
+    // none covers anything of the page.
+    void hilfebildVerdecktNichts_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::newRow("Seite 1") << 1;
+        QTest::newRow("Seite 2") << 2;
+    }
+    void hilfebildVerdecktNichts()
+    {
+        QFETCH(int, seite);
+        KapseloUmgebung u;
+        frmSicherung fenster(u.zustand, seite);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        const frmHilfe::Anordnung a = frmHilfe::anordnen(&fenster);
+        QCOMPARE(a.notizen.size(), 7);
+        QCOMPARE(a.seite.size(), fenster.size());
+        const QRect bild(QPoint(), a.groesse);
+        QVERIFY(a.groesse.width() <= 1024 && a.groesse.height() <= 768); // fits a small screen
+        for (int i = 0; i < a.notizen.size(); ++i) {
+            const frmHilfe::Notiz& n = a.notizen.at(i);
+            QVERIFY2(bild.contains(n.kasten) && !n.kasten.intersects(a.seite), qPrintable(n.text));
+            QVERIFY2(a.seite.contains(n.ziel), qPrintable(n.text));
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(!n.kasten.intersects(a.notizen.at(j).kasten), qPrintable(n.text));
+        }
+        QCOMPARE(frmHilfe::bild(&fenster).deviceIndependentSize().toSize(), a.groesse);
     }
 
     void quelleUndZiel()
