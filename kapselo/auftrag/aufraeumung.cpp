@@ -2,9 +2,15 @@
 
 #include "baumkopie.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 Aufraeumung::Aufraeumung(const QList<Laufordner>& ordner, QObject* parent) : QObject(parent)
 {
     m_faden = std::thread([this, ordner] {
+        // The search gives way to the window and to a job the user starts meanwhile (the
+        // disk's share follows the processor's).
+        ::setpriority(PRIO_PROCESS, id_t(::gettid()), 19);
         const std::function<bool()> stopp = [this] { return m_stopp.load(); };
         for (const Laufordner& o : ordner)
             if (!m_stopp)
