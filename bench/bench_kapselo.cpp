@@ -16,7 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <utility>
+#include <tuple>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -121,12 +121,16 @@ LangeFelder langeFelder(const QString& wurzel, qint64 bytes)
     const QString ordner = wurzel + QStringLiteral("/einstellungen/");
     QDir().mkpath(ordner);
     const Auftragsdateien dateien(ordner);
-    const QByteArray lang = "/" + QByteArray(bytes, 'a');
-    for (const auto& [pfad, inhalt] :
-         {std::pair{dateien.sicherungsDatei(1), "\"" + lang + "\",\"/s/Briefe\",\"/s\",#TRUE#\r\n"},
-          std::pair{dateien.dateiListe(1), "\"" + lang.mid(1) + "\"\r\n"}}) {
+    // Written block by block: the peak memory below is the copy's, not this file's.
+    const QByteArray block(1 << 20, 'a');
+    for (const auto& [pfad, anfang, ende] :
+         {std::tuple{dateien.sicherungsDatei(1), QByteArray("\"/"), QByteArray("\",\"/s/Briefe\",\"/s\",#TRUE#\r\n")},
+          std::tuple{dateien.dateiListe(1), QByteArray("\""), QByteArray("\"\r\n")}}) {
         QFile f(pfad);
-        if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+        bool gut = f.open(QIODevice::WriteOnly) && f.write(anfang) == anfang.size();
+        for (qint64 rest = bytes; gut && rest > 0; rest -= block.size())
+            gut = f.write(block.constData(), std::min<qint64>(rest, block.size())) >= 0;
+        if (!gut || f.write(ende) != ende.size())
             qFatal("%s kann nicht geschrieben werden", qPrintable(pfad));
     }
     bool angenommen = false;
