@@ -1,18 +1,28 @@
 #!/usr/bin/env python3
-"""Start-up time of Kassolo's start window against an empty Qt 6 main window.
+"""Start-up time of a program's first window against an empty Qt 6 main window.
 
 The programs are started in turn, alternating, under one X server (Xvfb, no window
 manager). The time runs from the start of the process to the MapNotify of its first
-top-level window, as an X client watching the root window sees it. Prints the medians
-and the ratios. The second yardstick is the empty window with a one-entry
-menu bar: the first text any window shows loads the system's font configuration, which
-the empty window never does.
+top-level window, as an X client watching the root window sees it; with --malen to the
+first drawing on the screen after it (a DAMAGE report on the root window, which covers
+every window on it), so that work a program does between showing its window and
+painting it counts as well. Prints the medians and the ratios. The second yardstick is
+the empty window with a one-entry menu bar: the first text any window shows loads the
+system's font configuration, which the empty window never does.
 
-    python3 bench/startzeit.py [--build build] [--runden 21]
+    python3 bench/startzeit.py [--build build] [--runden 21] [--programm Kassolo ...] [--kern N] [--malen]
+
+--programm names a program of the program folder or the path of an executable (an
+earlier build, to compare); several are measured in the same alternating rounds, each
+started in its own folder's scratch home. --kern pins every start to one processor, so a
+busy machine's other work does not land on the measured process in turns.
 """
 import argparse
+import ctypes
 import os
 import queue
+import random
+import select
 import shutil
 import statistics
 import subprocess
@@ -22,27 +32,84 @@ import threading
 import time
 
 
+def malen_beobachten(display, gemalt, ende):
+    """Puts the time of every drawing on the screen into the queue (X DAMAGE on the root
+    window through Xlib), until ende is set; it must be set before the X server goes, as
+    Xlib ends the whole process when its connection breaks."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    damage = ctypes.CDLL("libXdamage.so.1")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+    x11.XPending.argtypes = [ctypes.c_void_p]
+    x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    damage.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                             ctypes.POINTER(ctypes.c_int)]
+    damage.XDamageCreate.restype = ctypes.c_ulong
+    damage.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
+    damage.XDamageSubtract.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
+    verbindung = x11.XOpenDisplay(display.encode())
+    ereignis, fehler = ctypes.c_int(), ctypes.c_int()
+    if not verbindung or not damage.XDamageQueryExtension(verbindung, ctypes.byref(ereignis), ctypes.byref(fehler)):
+        sys.exit("Der X-Server kennt DAMAGE nicht")
+    bericht = damage.XDamageCreate(verbindung, x11.XDefaultRootWindow(verbindung), 3)  # ReportNonEmpty
+    puffer = ctypes.create_string_buffer(192)  # an XEvent
+    x11.XPending(verbindung)  # sends the requests above
+    while not ende.is_set():
+        select.select([x11.XConnectionNumber(verbindung)], [], [], 0.1)
+        while x11.XPending(verbindung):
+            x11.XNextEvent(verbindung, puffer)
+            if ctypes.c_int.from_buffer(puffer).value == ereignis.value:
+                gemalt.put(time.perf_counter())
+                damage.XDamageSubtract(verbindung, bericht, 0, 0)  # report the next drawing again
+    x11.XCloseDisplay(verbindung)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default="build")
     ap.add_argument("--runden", type=int, default=21)
+    ap.add_argument("--programm", action="append")
+    ap.add_argument("--kern", type=int)
+    ap.add_argument("--malen", action="store_true")
     args = ap.parse_args()
-    kassolo = os.path.abspath(os.path.join(args.build, "bin", "Kassolo"))
+    programme = {}
+    for name in args.programm or ["Kassolo"]:
+        pfad = name if os.sep in name else os.path.join(args.build, "bin", name)
+        programme[name] = os.path.abspath(pfad)
     leer = os.path.abspath(os.path.join(args.build, "bench", "bench_leeresfenster"))
-    for p in (kassolo, leer):
+    for p in list(programme.values()) + [leer]:
         if not os.access(p, os.X_OK):
             sys.exit(f"fehlt: {p} (erst bauen)")
+    vorsatz = ["taskset", "-c", str(args.kern)] if args.kern is not None else []
 
-    # One X server for all runs; -displayfd picks a free display.
-    r, w = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            pass_fds=(w,), stderr=subprocess.DEVNULL)
-    os.close(w)
-    display = ":" + os.read(r, 16).decode().strip()
-    os.close(r)
-    home = tempfile.mkdtemp(prefix="kassolo-start-")
+    # One X server for all runs, on a display nobody else serves: on a machine shared with
+    # other sandboxes a display whose lock file is free here may still be taken through
+    # its abstract socket, and a server that cannot listen there ends at once.
+    xvfb = None
+    for nummer in random.sample(range(100, 600), 50):
+        display = f":{nummer}"
+        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(1.0)
+        if xvfb.poll() is None and subprocess.run(["xdpyinfo", "-display", display], stdout=subprocess.DEVNULL,
+                                                  stderr=subprocess.DEVNULL).returncode == 0:
+            break
+        xvfb.kill()
+        xvfb.wait()
+    else:
+        sys.exit("kein freier X-Bildschirm")
+    home = tempfile.mkdtemp(prefix="start-")
     umgebung = dict(os.environ, DISPLAY=display, HOME=home, QT_QPA_PLATFORM="xcb")
     umgebung.pop("WAYLAND_DISPLAY", None)
+    # Each program its own home: an earlier build must not start on the data of a later one.
+    homes = {}
+    for i, name in enumerate(programme):
+        homes[name] = os.path.join(home, str(i))
+        os.mkdir(homes[name])
 
     # An X client that reports every window mapped on the root window, line by line.
     xev = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"], env=umgebung,
@@ -55,15 +122,25 @@ def main():
                 meldungen.put(time.perf_counter())
 
     threading.Thread(target=lesen, daemon=True).start()
-    time.sleep(0.5)
+    gemalt = queue.Queue()
+    ende = threading.Event()
+    beobachter = threading.Thread(target=malen_beobachten, args=(display, gemalt, ende), daemon=True)
+    if args.malen:
+        beobachter.start()
+    time.sleep(2)  # the watchers connect; on a busy machine that takes a moment
 
-    def messen(*programm):
-        while not meldungen.empty():
-            meldungen.get_nowait()
+    def messen(*programm, heim=home):
+        for q in (meldungen, gemalt):
+            while not q.empty():
+                q.get_nowait()
         start = time.perf_counter()
-        p = subprocess.Popen(list(programm), env=umgebung, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        p = subprocess.Popen(vorsatz + list(programm), env=dict(umgebung, HOME=heim), stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
         try:
             gezeigt = meldungen.get(timeout=20)
+            if args.malen:
+                # Nothing is drawn on the screen before the window is mapped.
+                gezeigt = gemalt.get(timeout=20)
         finally:
             p.terminate()
             p.wait()
@@ -71,27 +148,42 @@ def main():
         return (gezeigt - start) * 1000.0
 
     try:
-        # The first start creates the data folder and the book; not counted.
-        messen(kassolo)
+        # The first start creates the data folder and its files; not counted.
+        for name, pfad in programme.items():
+            messen(pfad, heim=homes[name])
         messen(leer)
-        zeiten = {"Kassolo": [], "leer": [], "menü": []}
+        zeiten = {name: [] for name in programme}
+        zeiten.update({"leer": [], "menü": []})
         for _ in range(args.runden):
-            zeiten["Kassolo"].append(messen(kassolo))
+            for name, pfad in programme.items():
+                zeiten[name].append(messen(pfad, heim=homes[name]))
             zeiten["leer"].append(messen(leer))
             zeiten["menü"].append(messen(leer, "--menue"))
     finally:
+        ende.set()
+        if beobachter.is_alive():
+            beobachter.join()
         xev.terminate()
         xvfb.terminate()
         shutil.rmtree(home, ignore_errors=True)
 
-    mk = statistics.median(zeiten["Kassolo"])
     ml = statistics.median(zeiten["leer"])
     mm = statistics.median(zeiten["menü"])
-    print(f"Runden: {args.runden} je Programm, abwechselnd, ein X-Server ({display}), ohne Fenstermanager")
-    print(f"Kassolo-Startfenster:      Median {mk:7.1f} ms  (min {min(zeiten['Kassolo']):.1f}, max {max(zeiten['Kassolo']):.1f})")
-    print(f"leeres Qt-6-Hauptfenster:  Median {ml:7.1f} ms  (min {min(zeiten['leer']):.1f}, max {max(zeiten['leer']):.1f})")
-    print(f"dasselbe mit Menüleiste:   Median {mm:7.1f} ms  (min {min(zeiten['menü']):.1f}, max {max(zeiten['menü']):.1f})")
-    print(f"Verhältnis zum leeren Fenster: {mk / ml:.2f}; zum Fenster mit Menüleiste: {mk / mm:.2f}")
+    kern = f", auf Kern {args.kern}" if args.kern is not None else ""
+    bis = "erstes Zeichnen" if args.malen else "MapNotify"
+    print(f"Runden: {args.runden} je Programm, abwechselnd, ein X-Server ({display}), ohne Fenstermanager{kern}, "
+          f"bis {bis}")
+
+    def zeile(titel, werte):
+        print(f"{titel:<27}Median {statistics.median(werte):7.1f} ms  (min {min(werte):.1f}, max {max(werte):.1f})")
+
+    for name in programme:
+        zeile(f"{name}:", zeiten[name])
+    zeile("leeres Qt-6-Hauptfenster:", zeiten["leer"])
+    zeile("dasselbe mit Menüleiste:", zeiten["menü"])
+    for name in programme:
+        mk = statistics.median(zeiten[name])
+        print(f"{name}: Verhältnis zum leeren Fenster {mk / ml:.2f}; zum Fenster mit Menüleiste {mk / mm:.2f}")
 
 if __name__ == "__main__":
     main()

@@ -90,12 +90,18 @@ public:
 
     // The file that shall stand under name (no folder) once the set is in place; copied now.
     int kopieren(const QString& quelle, const QString& name, QString* grund = nullptr);
+    // The same with the file's bytes given, written and synced now (a settings file made
+    // in memory); it keeps the permissions of the file it replaces.
+    int schreiben(const QByteArray& inhalt, const QString& name, QString* grund = nullptr);
     // The file of that name goes when the set is put in place.
     void entfernen(const QString& name);
     // Puts the set in place. On failure the folder is as it was before.
     int einsetzen(QString* grund = nullptr);
 
 private:
+    // The new file's place in the set, opened for writing: its descriptor, or minus an errno value.
+    int anlegen(const QString& name, QString* grund);
+
     struct Eintrag {
         QString name;
         bool neu = false; // a copied file, else a removal

@@ -19,7 +19,7 @@ QString knopfStil(const char* farbe, double punkte)
 
 void Dialogteile::flaecheEinrichten(QWidget* dialog, int breiteTwips, int hoeheTwips)
 {
-    dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
     dialog->setFixedSize(Twips::px(breiteTwips), Twips::px(hoeheTwips));
     dialog->setAutoFillBackground(true);
@@ -49,6 +49,14 @@ QPushButton* Dialogteile::knopf(QWidget* dialog, const QString& name, const Form
 void Dialogteile::markieren(QPushButton* knopf)
 {
     knopf->setStyleSheet(knopf->styleSheet().replace(QStringLiteral("#b7dbf5"), QStringLiteral("#c0ffc0")));
+}
+
+void Dialogteile::wertBeschriftung(QLabel* wert, const QString& beschriftung)
+{
+    auto* l = new QLabel(beschriftung, wert->parentWidget());
+    l->setObjectName(wert->objectName() + QStringLiteral("Beschriftung"));
+    l->setBuddy(wert);
+    l->hide();
 }
 
 QString Dialogteile::anzeigeOrdner(const QString& ordner)
