@@ -1,7 +1,5 @@
 #include "konfig/frmedit.h"
 
-#include "bar/frmleiste.h"
-#include "bar/leistenansicht.h"
 #include "konfig/frmhilfe.h"
 #include "konfig/frmicon.h"
 #include "konfig/frmpruefen.h"
@@ -9,6 +7,8 @@
 #include "leiste/knoepfe.h"
 #include "leiste/leistendateien.h"
 #include "leiste/programmicon.h"
+#include "mainwindow/frmleiste.h"
+#include "mainwindow/leistenansicht.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"

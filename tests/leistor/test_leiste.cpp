@@ -1,7 +1,7 @@
-#include "bar/frmmenue.h"
 #include "leiste/leistenart.h"
 #include "leiste/start.h"
 #include "leistorumgebung.h"
+#include "mainwindow/frmmenue.h"
 
 #include "twips.h"
 

@@ -1,6 +1,6 @@
-#include "bar/frmleiste.h"
+#include "mainwindow/frmleiste.h"
 
-#include "bar/leistenknopf.h"
+#include "mainwindow/leistenknopf.h"
 #include "leiste/leistendateien.h"
 
 #include "barrierefrei.h"

@@ -2,7 +2,7 @@
 // The run of the bar: its state, the two bar sizes (each made at its first use), the menu
 // and the windows opened by their names. It carries out what the menu asks: docking, the
 // size switch, minimizing, the configuration and the end.
-#include "bar/leistenansicht.h"
+#include "mainwindow/leistenansicht.h"
 #include "leiste/leistenart.h"
 #include "leiste/zustand.h"
 

@@ -1,11 +1,11 @@
-#include "bar/leistenlauf.h"
+#include "mainwindow/leistenlauf.h"
 
-#include "bar/frmleiste.h"
-#include "bar/frmmenue.h"
-#include "bar/leistenknopf.h"
 #include "konfig/anmeldung.h"
 #include "leiste/leistendateien.h"
 #include "leiste/start.h"
+#include "mainwindow/frmleiste.h"
+#include "mainwindow/frmmenue.h"
+#include "mainwindow/leistenknopf.h"
 
 #include "dialoge.h"
 #include "programm.h"
