@@ -143,6 +143,8 @@ void frmWarlino::gridAufbauen()
     TDBGrid1->ansicht()->setAccessibleName(QStringLiteral("Artikel"));
     TDBGrid1->setRecordSet(m_liste.artikel());
     TDBGrid1->setSpalten(A::gridFelder(m_edition));
+    // The grid has no column footers: its rows reach the bottom of the page.
+    TDBGrid1->setFusszeileSichtbar(false);
     TDBGrid1->setUeberschrift(A::Stck, QStringLiteral("Stck"));
     TDBGrid1->setUeberschrift(A::Einheit, QStringLiteral("Einheit"));
     TDBGrid1->setUeberschrift(A::Artikel, QStringLiteral("Artikel"));
@@ -246,7 +248,8 @@ void frmWarlino::rechteSpalteAufbauen()
     txtSum->setFrameShape(QFrame::Box);
     txtSum->setFont(QFont(QStringLiteral("Arial"), 9));
     txtSum->setToolTip(QStringLiteral("Summe der ausgewählten Artikel"));
-    txtSum->setAccessibleName(QStringLiteral("Summe der ausgewählten Artikel"));
+    // Read by its value; no caption stands beside it, so its caption is its description.
+    txtSum->setAccessibleDescription(txtSum->toolTip());
     txtFind = Formbau::neu<QLineEdit>(s, QStringLiteral("txtFind"), {SpalteLinks, 6300 + v, 1635, 285});
     txtFind->setToolTip(QStringLiteral("Suchwort eiingeben (Alle anzeigen ist   *   )"));
     Label1 = Formbau::etikett(s, QStringLiteral("Label1"), QStringLiteral("Suchen"), {SpalteLinks, 6060 + v, 1215, 195},
