@@ -85,8 +85,8 @@ frmWarlino::frmWarlino(Einkaufsliste& liste, const Startorte::Orte& orte, Editio
     mMonatsname = Monate::name(QDate::currentDate().month());
     aufbauen();
     verbinden();
-    // The parts that share the window, while its controls stand at their designed places;
-    // the print page first, so that the size keeper records its controls too.
+    // The parts that share the window, while its controls stand at their designed places
+    // (the print page is made when it is first shown, and keeps its own proportions).
     DruckAnmelden(*this);
     KonfigurationAnmelden(*this);
     RegisterRefresh();
@@ -99,6 +99,8 @@ frmWarlino::frmWarlino(Einkaufsliste& liste, const Startorte::Orte& orte, Editio
 }
 
 frmWarlino::~frmWarlino() = default;
+
+QSize frmWarlino::seitenEntwurf() { return Twips::rechteck(0, 0, DesignBreite - 120, SeitenHoehe).size(); }
 
 // ---- building ----
 
