@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Start-up time of Kassolo's start window against an empty Qt 6 main window.
+"""Start-up time of a program's first window against an empty Qt 6 main window.
 
 The programs are started in turn, alternating, under one X server (Xvfb, no window
 manager). The time runs from the start of the process to the MapNotify of its first
@@ -8,7 +8,11 @@ and the ratios. The second yardstick is the empty window with a one-entry
 menu bar: the first text any window shows loads the system's font configuration, which
 the empty window never does.
 
-    python3 bench/startzeit.py [--build build] [--runden 21]
+    python3 bench/startzeit.py [--build build] [--runden 21] [--programm Warlino-Plus ...]
+
+--programm names a program of the program folder (Kassolo unless given; several may be
+named, each is measured in turn with the yardsticks). Each program's first start makes its
+data folder and files and is not counted.
 """
 import argparse
 import os
@@ -26,10 +30,12 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default="build")
     ap.add_argument("--runden", type=int, default=21)
+    ap.add_argument("--programm", action="append")
     args = ap.parse_args()
-    kassolo = os.path.abspath(os.path.join(args.build, "bin", "Kassolo"))
+    namen = args.programm or ["Kassolo"]
+    programme = {n: os.path.abspath(os.path.join(args.build, "bin", n)) for n in namen}
     leer = os.path.abspath(os.path.join(args.build, "bench", "bench_leeresfenster"))
-    for p in (kassolo, leer):
+    for p in list(programme.values()) + [leer]:
         if not os.access(p, os.X_OK):
             sys.exit(f"fehlt: {p} (erst bauen)")
 
@@ -40,7 +46,7 @@ def main():
     os.close(w)
     display = ":" + os.read(r, 16).decode().strip()
     os.close(r)
-    home = tempfile.mkdtemp(prefix="kassolo-start-")
+    home = tempfile.mkdtemp(prefix="startzeit-")
     umgebung = dict(os.environ, DISPLAY=display, HOME=home, QT_QPA_PLATFORM="xcb")
     umgebung.pop("WAYLAND_DISPLAY", None)
 
@@ -71,12 +77,15 @@ def main():
         return (gezeigt - start) * 1000.0
 
     try:
-        # The first start creates the data folder and the book; not counted.
-        messen(kassolo)
+        # The first start creates the data folder and the program's files; not counted.
+        for p in programme.values():
+            messen(p)
         messen(leer)
-        zeiten = {"Kassolo": [], "leer": [], "menü": []}
+        zeiten = {n: [] for n in programme}
+        zeiten.update({"leer": [], "menü": []})
         for _ in range(args.runden):
-            zeiten["Kassolo"].append(messen(kassolo))
+            for n, p in programme.items():
+                zeiten[n].append(messen(p))
             zeiten["leer"].append(messen(leer))
             zeiten["menü"].append(messen(leer, "--menue"))
     finally:
@@ -84,14 +93,22 @@ def main():
         xvfb.terminate()
         shutil.rmtree(home, ignore_errors=True)
 
-    mk = statistics.median(zeiten["Kassolo"])
     ml = statistics.median(zeiten["leer"])
     mm = statistics.median(zeiten["menü"])
     print(f"Runden: {args.runden} je Programm, abwechselnd, ein X-Server ({display}), ohne Fenstermanager")
-    print(f"Kassolo-Startfenster:      Median {mk:7.1f} ms  (min {min(zeiten['Kassolo']):.1f}, max {max(zeiten['Kassolo']):.1f})")
+    for n in programme:
+        mk = statistics.median(zeiten[n])
+        print(f"{n + ':':<26} Median {mk:7.1f} ms  (min {min(zeiten[n]):.1f}, max {max(zeiten[n]):.1f})")
     print(f"leeres Qt-6-Hauptfenster:  Median {ml:7.1f} ms  (min {min(zeiten['leer']):.1f}, max {max(zeiten['leer']):.1f})")
     print(f"dasselbe mit Menüleiste:   Median {mm:7.1f} ms  (min {min(zeiten['menü']):.1f}, max {max(zeiten['menü']):.1f})")
-    print(f"Verhältnis zum leeren Fenster: {mk / ml:.2f}; zum Fenster mit Menüleiste: {mk / mm:.2f}")
+    for n in programme:
+        mk = statistics.median(zeiten[n])
+        print(f"{n}: Verhältnis zum leeren Fenster {mk / ml:.2f}; zum Fenster mit Menüleiste {mk / mm:.2f}")
+    # On a loaded machine the load drifts over the minutes; the ratio within each round, whose
+    # starts follow each other closely, drifts less.
+    for n in programme:
+        je_runde = statistics.median(p / m for p, m in zip(zeiten[n], zeiten["menü"]))
+        print(f"{n}: Median der Verhältnisse je Runde zum Fenster mit Menüleiste {je_runde:.2f}")
 
 if __name__ == "__main__":
     main()
