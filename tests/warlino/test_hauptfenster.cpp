@@ -300,6 +300,27 @@ private slots:
         }
     }
 
+    // The unit and tick columns are as wide as their widest cell or heading, in whatever
+    // row it stands: as wide as the view's own fitting to the contents makes them.
+    void spaltenNachInhalt()
+    {
+        QList<Probeartikel> viele;
+        for (int n = 1; n <= 120; ++n)
+            viele << Probeartikel{1, n, QStringLiteral("A%1").arg(n), 1.0, n % 3 == 0};
+        WarlinoUmgebung u;
+        Hauptfenster h(u, viele, Edition::Plus,
+                       {QStringLiteral("UPDATE Warlino SET Einheit = 'Kg' WHERE Nr % 4 = 1"),
+                        QStringLiteral("UPDATE Warlino SET Einheit = 'Schachtel' WHERE Nr = 97")});
+        QTableView* v = h.f->TDBGrid1->ansicht();
+        h.f->TDBGrid1->hide(); // as the activation measures them
+        for (const QString& feld : {A::Einheit, A::Auswaehlen}) {
+            const int spalte = h.f->TDBGrid1->spaltenIndex(feld);
+            const int breite = v->columnWidth(spalte);
+            v->resizeColumnToContents(spalte);
+            QCOMPARE(breite, v->columnWidth(spalte));
+        }
+    }
+
     // Quantity and unit price take the characters of a number only, wherever the
     // edition puts their columns.
     void tastenFilter()

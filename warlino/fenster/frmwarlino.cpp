@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTabBar>
 #include <QTableView>
 #include <QTimer>
@@ -59,6 +60,39 @@ QStringList designTitel(Artikeldatenbank::Edition edition)
     return {QStringLiteral("Lebensmittel"), QStringLiteral("Bäcker"),   QStringLiteral("Metzger"),
             QStringLiteral("Drogerie"),     QStringLiteral("Apotheke"), QStringLiteral("Kleidung"),
             QStringLiteral("Frei"),         QStringLiteral("Frei"),     QStringLiteral("Hilfe")};
+}
+
+// A column as wide as QTableView::resizeColumnToContents makes it while the view is hidden
+// (its heading and the cells of its first rows, as many as the heading's precision), with
+// each different cell measured once: a register of hundreds of articles holds a handful
+// of units and two tick states, and measuring every cell of it cost more at the start
+// than all the rest of the window.
+void anInhaltAnpassen(QTableView* v, int spalte)
+{
+    if (spalte < 0)
+        return;
+    v->ensurePolished();
+    const QAbstractItemModel* m = v->model();
+    const int hoechstens = v->horizontalHeader()->resizeContentsPrecision();
+    QSet<std::pair<QString, int>> gemessen;
+    int inhalt = 0;
+    int gezaehlt = 0;
+    for (int z = 0; z < m->rowCount() && (hoechstens <= 0 || gezaehlt < hoechstens); ++z) {
+        if (v->isRowHidden(z))
+            continue;
+        ++gezaehlt;
+        const QModelIndex i = m->index(z, spalte);
+        // A cell with a picture of its own is measured whatever its text.
+        const std::pair<QString, int> art{i.data(Qt::DisplayRole).toString(), i.data(Qt::CheckStateRole).toInt()};
+        if (i.data(Qt::DecorationRole).isNull() && gemessen.contains(art))
+            continue;
+        gemessen.insert(art);
+        inhalt = qMax(inhalt, v->sizeHintForIndex(i).width());
+    }
+    if (v->showGrid())
+        ++inhalt;
+    const QHeaderView* kopf = v->horizontalHeader();
+    v->horizontalHeader()->resizeSection(spalte, qMax(inhalt, kopf->isHidden() ? 0 : kopf->sectionSizeHint(spalte)));
 }
 
 QString hilfeText()
@@ -454,8 +488,7 @@ void frmWarlino::spaltenBreitenSetzen()
 {
     QTableView* v = TDBGrid1->ansicht();
     for (const QString& feld : {A::Auswaehlen, A::Einheit})
-        if (TDBGrid1->spaltenIndex(feld) >= 0)
-            v->resizeColumnToContents(TDBGrid1->spaltenIndex(feld));
+        anInhaltAnpassen(v, TDBGrid1->spaltenIndex(feld));
     // The article column (and in the extended edition the market column beside it) shares
     // the room the other columns leave.
     int andere = 0;
