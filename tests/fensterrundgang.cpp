@@ -164,6 +164,22 @@ QStringList pruefen(const Fensterliste& liste, const QList<Fenster>& fenster)
     return fehler;
 }
 
+QStringList nurSchliessknopf(const QWidget* fenster)
+{
+    const Qt::WindowFlags f = fenster->windowFlags();
+    QStringList fehler;
+    if (!f.testFlag(Qt::CustomizeWindowHint))
+        fehler << QStringLiteral("die Knöpfe des Systems sind nicht abgeschaltet");
+    if (!f.testFlag(Qt::WindowTitleHint) || !f.testFlag(Qt::WindowCloseButtonHint))
+        fehler << QStringLiteral("Titel oder Schließknopf fehlt");
+    if (f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint |
+             Qt::WindowFullscreenButtonHint))
+        fehler << QStringLiteral("weitere Knöpfe in der Titelleiste");
+    if (fenster->minimumSize() != fenster->maximumSize())
+        fehler << QStringLiteral("die Größe lässt sich ändern");
+    return fehler;
+}
+
 bool ohneFehler(const QStringList& fehler)
 {
     for (const QString& f : fehler)
