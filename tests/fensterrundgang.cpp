@@ -166,15 +166,12 @@ QStringList pruefen(const Fensterliste& liste, const QList<Fenster>& fenster)
 
 QStringList nurSchliessknopf(const QWidget* fenster)
 {
-    const Qt::WindowFlags f = fenster->windowFlags();
+    const QStringList knoepfe = titelleistenKnoepfe(fenster);
     QStringList fehler;
-    if (!f.testFlag(Qt::CustomizeWindowHint))
-        fehler << QStringLiteral("die Knöpfe des Systems sind nicht abgeschaltet");
-    if (!f.testFlag(Qt::WindowTitleHint) || !f.testFlag(Qt::WindowCloseButtonHint))
-        fehler << QStringLiteral("Titel oder Schließknopf fehlt");
-    if (f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint |
-             Qt::WindowFullscreenButtonHint))
-        fehler << QStringLiteral("weitere Knöpfe in der Titelleiste");
+    if (knoepfe != QStringList{QStringLiteral("Schließen")})
+        fehler << QStringLiteral("Knöpfe der Titelleiste: %1").arg(knoepfe.join(QStringLiteral(", ")));
+    if (!fenster->windowFlags().testFlag(Qt::WindowTitleHint))
+        fehler << QStringLiteral("der Titel fehlt");
     if (fenster->minimumSize() != fenster->maximumSize())
         fehler << QStringLiteral("die Größe lässt sich ändern");
     return fehler;
