@@ -184,6 +184,11 @@ def main():
     for name in programme:
         mk = statistics.median(zeiten[name])
         print(f"{name}: Verhältnis zum leeren Fenster {mk / ml:.2f}; zum Fenster mit Menüleiste {mk / mm:.2f}")
+    # On a loaded machine the load drifts over the minutes; the ratio within each round, whose
+    # starts follow each other closely, drifts less.
+    for name in programme:
+        je_runde = statistics.median(p / m for p, m in zip(zeiten[name], zeiten["menü"]))
+        print(f"{name}: Median der Verhältnisse je Runde zum Fenster mit Menüleiste {je_runde:.2f}")
 
 if __name__ == "__main__":
     main()

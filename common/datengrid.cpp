@@ -718,6 +718,8 @@ void DatenGrid::setFussText(const QString& feld, const QString& text)
     m_modell->info(feld).fuss = text;
     m_fuss->update();
 }
+void DatenGrid::setFusszeileSichtbar(bool sichtbar) { m_fuss->setVisible(sichtbar); }
+bool DatenGrid::fusszeileSichtbar() const { return !m_fuss->isHidden(); }
 QString DatenGrid::fussText(const QString& feld) const
 {
     const SpalteInfo* i = m_modell->infoVon(m_modell->spalteVon(feld));

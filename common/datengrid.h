@@ -64,6 +64,10 @@ public:
     void setFormat(const QString& feld, Format format);
     void setFussText(const QString& feld, const QString& text);
     QString fussText(const QString& feld) const;
+    // The footer line under the rows, shown unless switched off; a grid designed without
+    // column footers switches it off, and its rows then reach its lower edge.
+    void setFusszeileSichtbar(bool sichtbar);
+    bool fusszeileSichtbar() const;
     void setKnopf(const QString& feld, bool knopf);
     bool knopf(const QString& feld) const;
     void setKontrollkaestchen(const QString& feld, bool an);

@@ -162,3 +162,7 @@ void Diagramm::texteAbstand(int abstand)
 {
     beschriftungenAendern([abstand](Wertebeschriftung& b) { b.abstand = abstand; });
 }
+
+// Its meta-object code stays in this object: a program without charts links none of the chart
+// classes, and so neither Qt Charts nor Qt Svg.
+#include "moc_diagramm.cpp"

@@ -899,3 +899,7 @@ bool DiagrammAnsicht::drucken(Anpassung anpassung, QString* meldung) const
         *meldung = QStringLiteral("Das Diagramm konnte nicht gedruckt werden.");
     return ok;
 }
+
+// Its meta-object code stays in this object: a program without charts links none of the chart
+// classes, and so neither Qt Charts nor Qt Svg.
+#include "moc_diagrammansicht.cpp"

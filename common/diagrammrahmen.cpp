@@ -987,3 +987,7 @@ void DiagrammRahmen::closeEvent(QCloseEvent* e)
     }
     QDialog::closeEvent(e);
 }
+
+// Its meta-object code stays in this object: a program without charts links none of the chart
+// classes, and so neither Qt Charts nor Qt Svg.
+#include "moc_diagrammrahmen.cpp"

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -238,15 +239,36 @@ void WidgetFlaeche::beschriftungEinpassen(QAbstractButton* knopf)
     if (knopf->text().isEmpty() || knopf->width() <= 0)
         return;
     QFont schrift = knopf->font();
-    if (schrift.pointSizeF() <= 0 || beschriftungsBreite(knopf, schrift) <= knopf->width())
+    const double start = schrift.pointSizeF();
+    if (start <= KleinsteSchrift)
         return;
-    double punkte = schrift.pointSizeF();
-    while (punkte > KleinsteSchrift) {
-        punkte = std::max(KleinsteSchrift, punkte - 0.25);
-        schrift.setPointSizeF(punkte);
-        if (beschriftungsBreite(knopf, schrift) <= knopf->width())
-            break;
+    const int noetig = beschriftungsBreite(knopf, schrift);
+    if (noetig <= knopf->width())
+        return;
+    // The font becomes the largest of the sizes a quarter point apart below its own at
+    // which the caption fits, or the smallest size. Every size measured is a font loaded,
+    // so the search does not walk down from the top: it starts at the size the measured
+    // width allows (the margins do not shrink with the font, so the caption fits there at
+    // best) and moves a quarter point at a time from there.
+    const int letzte = int(std::ceil((start - KleinsteSchrift) / 0.25)); // reaches the smallest size
+    const auto groesse = [&](int stufe) { return std::max(KleinsteSchrift, start - 0.25 * stufe); };
+    const auto passt = [&](int stufe) {
+        schrift.setPointSizeF(groesse(stufe));
+        return beschriftungsBreite(knopf, schrift) <= knopf->width();
+    };
+    const double geschaetzt = start * knopf->width() / noetig;
+    int stufe = std::clamp(int(std::ceil((start - geschaetzt) / 0.25)), 1, letzte);
+    if (passt(stufe)) {
+        while (stufe > 1 && passt(stufe - 1))
+            --stufe;
+    } else {
+        while (stufe < letzte) {
+            ++stufe;
+            if (passt(stufe))
+                break;
+        }
     }
+    schrift.setPointSizeF(groesse(stufe));
     knopf->setFont(schrift);
 }
 

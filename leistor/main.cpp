@@ -1,4 +1,4 @@
-#include "bar/leistenlauf.h"
+#include "mainwindow/leistenlauf.h"
 
 #include "dialoge.h"
 #include "plattform.h"

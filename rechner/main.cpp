@@ -1,4 +1,4 @@
-#include "fenster/calculator.h"
+#include "mainwindow/calculator.h"
 
 #include "programm.h"
 

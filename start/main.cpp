@@ -1,4 +1,4 @@
-#include "fenster/form1.h"
+#include "mainwindow/form1.h"
 
 #include "plattform.h"
 #include "programm.h"

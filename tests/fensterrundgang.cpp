@@ -164,6 +164,19 @@ QStringList pruefen(const Fensterliste& liste, const QList<Fenster>& fenster)
     return fehler;
 }
 
+QStringList nurSchliessknopf(const QWidget* fenster)
+{
+    const QStringList knoepfe = titelleistenKnoepfe(fenster);
+    QStringList fehler;
+    if (knoepfe != QStringList{QStringLiteral("Schließen")})
+        fehler << QStringLiteral("Knöpfe der Titelleiste: %1").arg(knoepfe.join(QStringLiteral(", ")));
+    if (!fenster->windowFlags().testFlag(Qt::WindowTitleHint))
+        fehler << QStringLiteral("der Titel fehlt");
+    if (fenster->minimumSize() != fenster->maximumSize())
+        fehler << QStringLiteral("die Größe lässt sich ändern");
+    return fehler;
+}
+
 bool ohneFehler(const QStringList& fehler)
 {
     for (const QString& f : fehler)

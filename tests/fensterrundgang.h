@@ -55,6 +55,13 @@ struct Fenster {
 // way, a command that opened a window. Empty when all is well.
 QStringList pruefen(const Fensterliste& liste, const QList<Fenster>& fenster);
 
+// What keeps a window from showing only its close button in the title bar, as a fixed
+// window designed without minimise and maximise boxes does: the platform's own buttons
+// switched off (only with Qt::CustomizeWindowHint does Qt name no more than the flags ask
+// for), the title and the close button asked for and no other button, and a size the
+// user cannot change. One line per fault; empty when all is well.
+QStringList nurSchliessknopf(const QWidget* fenster);
+
 // True without faults; otherwise each fault is logged on a line of its own (a failed
 // check's message would cut a long list).
 bool ohneFehler(const QStringList& fehler);

@@ -14,7 +14,8 @@ void Importrahmen::fensterEinrichten(QDialog* fenster, const QString& name, cons
     fenster->setObjectName(name);
     fenster->setWindowTitle(titel);
     fenster->setWindowIcon(Symbole::symbol(QStringLiteral("haken")));
-    fenster->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    // Only a close button: without CustomizeWindowHint the platform may add its own buttons.
+    fenster->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                             Qt::MSWindowsFixedSizeDialogHint);
     fenster->setFixedSize(Twips::px(breite), Twips::px(hoehe));
     fenster->setAutoFillBackground(true);

@@ -1,6 +1,6 @@
 #include "konfig/anmeldung.h"
 
-#include "bar/leistenansicht.h"
+#include "mainwindow/leistenansicht.h"
 #include "konfig/frmedit.h"
 #include "konfig/frmhilfe.h"
 #include "konfig/frmicon.h"

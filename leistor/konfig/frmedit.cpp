@@ -1,7 +1,5 @@
 #include "konfig/frmedit.h"
 
-#include "bar/frmleiste.h"
-#include "bar/leistenansicht.h"
 #include "konfig/frmhilfe.h"
 #include "konfig/frmicon.h"
 #include "konfig/frmpruefen.h"
@@ -9,6 +7,7 @@
 #include "leiste/knoepfe.h"
 #include "leiste/leistendateien.h"
 #include "leiste/programmicon.h"
+#include "mainwindow/leistenansicht.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
@@ -189,7 +188,7 @@ void frmEdit::laden()
 {
     if (!m_wahl->setzeOrdner(z.gProgPfad))
         m_wahl->setzeOrdner(Plattform::homeOrdner());
-    const Knoepfe k = m_ansicht.leisteInGebrauch().knoepfe();
+    const Knoepfe k = m_ansicht.knoepfe().knoepfe();
     for (int n = 4; n <= 16; ++n) {
         const QString name = programmName(k[n].tag);
         if (!name.isEmpty())
@@ -253,7 +252,7 @@ void frmEdit::schalterWaehlen(int n)
     const QPixmap bild = bildVon(z.gIconPfad + z.gIcons[n]);
     if (!bild.isNull())
         Image2->setPixmap(bild);
-    Text1->setText(m_ansicht.leisteInGebrauch().knoepfe()[n].tag);
+    Text1->setText(m_ansicht.knoepfe().knoepfe()[n].tag);
     if (n >= 4) {
         mExplorerModus = false;
         const QString pfad = Text1->text();
@@ -303,26 +302,18 @@ void frmEdit::uebernehmen()
         if (pruefen.exec() != QDialog::Accepted)
             return;
     }
-    QStringList fehler;
-    QString meldung;
-    if (neuesBild)
-        z.gIcons[z.gAktSchalter] = icon;
-    frmLeiste& leiste = m_ansicht.leisteInGebrauch();
     QString name = programmName(pfad);
     if (name.isEmpty() && n >= 4)
         name = QFileInfo(pfad).fileName();
-    leiste.setzeKnopf(n, {pfad, n >= 4 ? name.toUpper() : pfad});
-    // A new picture goes to disk together with its program.
-    if (!(neuesBild ? Leistendateien::KnopfSchreiben(z, leiste.knoepfe(), &meldung)
-                    : leiste.ButtonsSchreiben(&meldung)))
-        fehler << meldung;
+    QString meldung;
+    if (!m_ansicht.knoepfe().setzen(n, {pfad, n >= 4 ? name.toUpper() : pfad}, neuesBild ? icon : QString(),
+                                    &meldung)) {
+        fehlerZeigen(meldung);
+        return;
+    }
     if (n >= 4 && !name.isEmpty())
         Option1[n]->setText(name);
-    leiste.NewIcon(z.gAktSchalter);
     einladen(Command1, false);
-    if (!fehler.isEmpty())
-        Dialoge::meldung(this, fehler.join(QStringLiteral("\n\n")), Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch,
-                         QStringLiteral("Fehler"));
 }
 
 void frmEdit::loeschen()
@@ -330,29 +321,28 @@ void frmEdit::loeschen()
     const int n = z.gSchalterNr;
     if (n < 2 || n > 16)
         return;
-    QStringList fehler;
-    QString meldung;
     Text1->clear();
-    frmLeiste& leiste = m_ansicht.leisteInGebrauch();
     if (n >= 4) {
         mGeloescht = true;
         Image2->setPixmap(bildVon(z.gIconPfad + QStringLiteral("non.ico")));
-        z.gIcons[z.gAktSchalter] = QStringLiteral("non.ico");
     }
     Picture1->clear();
-    leiste.setzeKnopf(n, {QStringLiteral("FREI"), QStringLiteral("FREI")});
     // A program button loses its picture and its program together.
-    if (!(n >= 4 ? Leistendateien::KnopfSchreiben(z, leiste.knoepfe(), &meldung) : leiste.ButtonsSchreiben(&meldung)))
-        fehler << meldung;
-    if (n >= 4) {
-        Option1[n]->setText(QStringLiteral("LEER"));
-        leiste.NewIcon(z.gAktSchalter);
+    QString meldung;
+    if (!m_ansicht.knoepfe().setzen(n, {QStringLiteral("FREI"), QStringLiteral("FREI")},
+                                    n >= 4 ? QStringLiteral("non.ico") : QString(), &meldung)) {
+        fehlerZeigen(meldung);
+        return;
     }
+    if (n >= 4)
+        Option1[n]->setText(QStringLiteral("LEER"));
     einladen(Command1, false);
     einladen(Command9, false);
-    if (!fehler.isEmpty())
-        Dialoge::meldung(this, fehler.join(QStringLiteral("\n\n")), Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch,
-                         QStringLiteral("Fehler"));
+}
+
+void frmEdit::fehlerZeigen(const QString& meldung)
+{
+    Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, QStringLiteral("Fehler"));
 }
 
 void frmEdit::iconsSuchen()
@@ -388,7 +378,7 @@ void frmEdit::ExeIconSpeichern()
                                               "Icon wenn Sie auf den Button [Icons suchen] in diesem Fenster klicken.")
                                    .arg(name, z.gExeIcon));
     } else if (!meldung.isEmpty()) {
-        Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, QStringLiteral("Fehler"));
+        fehlerZeigen(meldung);
     }
     Command6->hide();
     mIconExtrahiert = true;
@@ -399,12 +389,10 @@ void frmEdit::rahmenUmschalten()
 {
     z.gRahmen = Command5->isChecked();
     Command5->setText(z.gRahmen ? QStringLiteral("Butons ohne Rahmen") : QStringLiteral("Butons mit Rahmen"));
-    // A large bar not made yet takes the setting at its first showing.
-    if (frmLeiste* gross = m_ansicht.grosseLeiste())
-        gross->rahmenSetzen(z.gRahmen);
+    m_ansicht.rahmenZeigen();
     QString meldung;
     if (!Leistendateien::RahmenSchreiben(z, &meldung))
-        Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, QStringLiteral("Fehler"));
+        fehlerZeigen(meldung);
 }
 
 void frmEdit::autostartAktivieren()

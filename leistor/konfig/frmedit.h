@@ -72,6 +72,7 @@ private:
     bool schalterGewaehlt();
     void command6Zeigen();
     QString schalterText(int n) const;
+    void fehlerZeigen(const QString& meldung);
 
     Leistenansicht& m_ansicht;
     Leistenzustand& z;

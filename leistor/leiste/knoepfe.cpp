@@ -1,5 +1,8 @@
 #include "leiste/knoepfe.h"
 
+#include "leiste/leistendateien.h"
+#include "leiste/zustand.h"
+
 #include "plattform.h"
 
 #include <QDir>
@@ -175,5 +178,52 @@ bool Knopfbelegung::ausfuehren(const Klickziel& ziel, const QString& datenPfad, 
     case Klickziel::Art::Nichts:
     case Klickziel::Art::Beenden: return true;
     }
+    return true;
+}
+
+Leistenknoepfe::Leistenknoepfe(Leistenzustand& zustand, QObject* parent) : QObject(parent), z(zustand) {}
+
+void Leistenknoepfe::lesen()
+{
+    const QString web = Knopfbelegung::herstellerAdresse();
+    for (Groesse g : {Groesse::Gross, Groesse::Klein})
+        m_eingebaut[g == Groesse::Gross ? 0 : 1] =
+            Knopfbelegung::eingebaut(g, z.gProgPfad, Plattform::homeOrdner(), web);
+    Knoepfe k;
+    m_datei.reset();
+    if (Leistendateien::ButtonsLesen(z.gDatenPfad, k))
+        m_datei = k;
+}
+
+Knoepfe Leistenknoepfe::knoepfe(Groesse groesse) const
+{
+    Knoepfe k = m_eingebaut[groesse == Groesse::Gross ? 0 : 1];
+    if (m_datei)
+        for (int i = 2; i <= 16; ++i)
+            k[i] = (*m_datei)[i];
+    return k;
+}
+
+Knoepfe Leistenknoepfe::knoepfe() const { return knoepfe(z.gKlein ? Groesse::Klein : Groesse::Gross); }
+
+bool Leistenknoepfe::setzen(int knopf, const Knopf& k, const QString& bild, QString* meldung)
+{
+    if (knopf < 2 || knopf > 16)
+        return false;
+    Knoepfe neu = knoepfe();
+    neu[knopf] = k;
+    if (bild.isEmpty()) {
+        if (!Leistendateien::ButtonsSchreiben(z.gDatenPfad, neu, meldung))
+            return false;
+    } else {
+        // A new picture goes to disk together with its program.
+        Leistenzustand mitBild = z;
+        mitBild.gIcons[knopf] = bild;
+        if (!Leistendateien::KnopfSchreiben(mitBild, neu, meldung))
+            return false;
+        z.gIcons[knopf] = bild;
+    }
+    m_datei = neu;
+    emit geaendert(knopf);
     return true;
 }

@@ -2,12 +2,17 @@
 // The 17 buttons of the bar: what each one holds (its Tag: a folder, a web address, a
 // program, "beenden" or nothing) and what a click on it does. The decision is a pure
 // function of the button, its Tag and what exists on disk; carrying it out is separate.
+// Leistenknoepfe holds the run's buttons, which both bar sizes show.
 #include "leiste/leistenart.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
+
+struct Leistenzustand;
 
 struct Knopf {
     QString tag;
@@ -70,3 +75,37 @@ QStringList programme(const QString& ordner);
 // when the program cannot be started.
 bool ausfuehren(const Klickziel& ziel, const QString& datenPfad, QString* meldung = nullptr);
 } // namespace Knopfbelegung
+
+// The buttons of the run: one set that both bars show and the configuration changes,
+// read from buttons.lbr at the start and written back with every change. Buttons 1 and
+// 17, and all of them while no buttons.lbr exists, are the built-in ones of the bar's
+// size. The picture names stay in the run's state; a button's picture changes here
+// together with its Tag.
+class Leistenknoepfe : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Leistenknoepfe(Leistenzustand& zustand, QObject* parent = nullptr);
+
+    // Reads buttons.lbr of the data folder and settles the built-in buttons; called once
+    // the state knows its folders.
+    void lesen();
+    // The buttons as the bar of the size shows them; without a size the chosen size's.
+    Knoepfe knoepfe(Groesse groesse) const;
+    Knoepfe knoepfe() const;
+
+    // Gives button 2 to 16 its Tag and tooltip and, when bild names a picture file, that
+    // picture (buttons 1 and 17 are fixed: false). The buttons of the chosen size are written as buttons.lbr; with a
+    // picture, icn.lbr and buttons.lbr are put in place as one set. On failure nothing changes, in memory or on disk,
+    // and meldung says why; on success geaendert(knopf) follows.
+    [[nodiscard]] bool setzen(int knopf, const Knopf& k, const QString& bild = {}, QString* meldung = nullptr);
+
+signals:
+    void geaendert(int knopf);
+
+private:
+    Leistenzustand& z;
+    std::array<Knoepfe, 2> m_eingebaut{};
+    // Buttons 2 to 16 as buttons.lbr holds them; none while there is no such file.
+    std::optional<Knoepfe> m_datei;
+};

@@ -514,6 +514,24 @@ private slots:
         }
     }
 
+    // Switched off, the footer line leaves the grid's whole height to its rows.
+    void gridOhneFusszeile()
+    {
+        auto db = Datenbank::oeffnen(kleineDatenbank(), {});
+        RecordSet rs(db);
+        GELINGT(rs.setRecordSource(QStringLiteral("select * from Konten Order by lfdnr")));
+        DatenGrid grid;
+        grid.setRecordSet(&rs);
+        grid.resize(300, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QVERIFY(grid.fusszeileSichtbar());
+        QVERIFY(grid.ansicht()->geometry().bottom() < grid.rect().bottom());
+        grid.setFusszeileSichtbar(false);
+        QVERIFY(!grid.fusszeileSichtbar());
+        QTRY_COMPARE(grid.ansicht()->geometry().bottom(), grid.rect().bottom());
+    }
+
     // A typed value or a tick goes to the program first; what it takes over the grid does
     // not write, the rest it writes as before. Plain numbers read the German way.
     void gridGibtEingabenAb()

@@ -7,7 +7,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
+#include <cmath>
 
 namespace {
 // A window of plain numbers: its outer size and a list of controls, each with a place, a
@@ -287,6 +289,15 @@ void FormgroesseTest::beschriftungPasst()
     r.DoResize();
     QVERIFY(eng->font().pointSizeF() < 10 && eng->font().pointSizeF() >= 6);
     QVERIFY(passt(eng));
+    // The largest size of the quarter points below the recorded one: a quarter point more
+    // would cut the caption within the margins the style draws around it.
+    const double stufen = (10 - eng->font().pointSizeF()) / 0.25;
+    QCOMPARE(stufen, std::round(stufen));
+    QFont mehr = eng->font();
+    mehr.setPointSizeF(mehr.pointSizeF() + 0.25);
+    const auto mass = [&](QStyle::PixelMetric m) { return eng->style()->pixelMetric(m, nullptr, eng); };
+    const int rand = 2 * (mass(QStyle::PM_ButtonMargin) + mass(QStyle::PM_DefaultFrameWidth));
+    QVERIFY(QFontMetrics(mehr).size(Qt::TextShowMnemonic, lang).width() + rand > eng->width());
     QVERIFY(box->font().pointSizeF() < 10);
     QVERIFY(passt(box));
     QCOMPARE(weit->font().pointSizeF(), 10.0);

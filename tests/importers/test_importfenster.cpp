@@ -72,10 +72,11 @@ private slots:
         QVERIFY2(g.groesse.width() >= 200 && g.groesse.height() >= 100, qPrintable(programm));
         QVERIFY(Dialoge::skript().protokoll.isEmpty());
 
-        // Every control is named; the close button closes the window.
+        // Every control is named; the title bar offers only the close button, which closes the window.
         QPointer<QDialog> fenster = starten(programm);
         QVERIFY(QTest::qWaitForWindowExposed(fenster));
         QVERIFY2(Barrierefrei::ohneNamen(fenster).isEmpty(), qPrintable(programm));
+        QVERIFY(Fensterrundgang::ohneFehler(Fensterrundgang::nurSchliessknopf(fenster)));
         auto* text = fenster->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
         QVERIFY(text->isReadOnly());
         QVERIFY2(text->toPlainText().startsWith(anfang), qPrintable(text->toPlainText()));

@@ -1,3 +1,4 @@
+#include "fensterrundgang.h"
 #include "formbau.h"
 #include "kapseloumgebung.h"
 #include "sicherung/frmpfadsicherung.h"
@@ -9,13 +10,12 @@
 
 namespace {
 // A window offers only the title-bar buttons it has: a close box, never minimise or
-// maximise. Flags that say they are customised hand the window manager exactly the
-// buttons named; without that, Qt gives a plain window minimise and maximise of its own.
+// maximise, and never the platform's own set.
 void nurSchliessknopf(const QWidget* w)
 {
-    const Qt::WindowFlags f = w->windowFlags();
-    QVERIFY2(!(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)), qPrintable(w->objectName()));
-    QVERIFY2(f & (Qt::CustomizeWindowHint | Qt::FramelessWindowHint), qPrintable(w->objectName()));
+    const QStringList knoepfe = Fensterrundgang::titelleistenKnoepfe(w);
+    for (const char* verboten : {"Minimieren", "Maximieren", "Knöpfe des Systems"})
+        QVERIFY2(!knoepfe.contains(QString::fromUtf8(verboten)), qPrintable(w->objectName()));
 }
 } // namespace
 

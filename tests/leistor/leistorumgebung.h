@@ -3,9 +3,9 @@
 // pictures of the build beside the program, an injected list of optical drives, recorded
 // runs and opens, and the autostart folder below the scratch home. Each test makes its
 // own and gets the run started on it.
-#include "bar/frmleiste.h"
-#include "bar/leistenknopf.h"
-#include "bar/leistenlauf.h"
+#include "mainwindow/frmleiste.h"
+#include "mainwindow/leistenknopf.h"
+#include "mainwindow/leistenlauf.h"
 #include "gemeinsam/dateien.h"
 
 #include "cdlaufwerk.h"

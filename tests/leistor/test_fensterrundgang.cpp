@@ -1,4 +1,4 @@
-#include "bar/frmmenue.h"
+#include "mainwindow/frmmenue.h"
 #include "leistorumgebung.h"
 
 #include "barrierefrei.h"

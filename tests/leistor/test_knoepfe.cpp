@@ -1,4 +1,5 @@
 #include "leiste/knoepfe.h"
+#include "leiste/zustand.h"
 #include "gemeinsam/dateien.h"
 #include "gemeinsam/suitenumgebung.h"
 #include "plattform.h"
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QScopeGuard>
+#include <QSignalSpy>
 
 using Art = Knopfbelegung::Klickziel::Art;
 Q_DECLARE_METATYPE(Art)
@@ -117,6 +119,30 @@ private slots:
             QCOMPARE(Knopfbelegung::klickziel(3, k[3].tag, sicht()).ziel, QString("https://www.x.de"));
             QCOMPARE(Knopfbelegung::klickziel(17, k[17].tag, sicht()).art, Art::Beenden);
         }
+    }
+
+    // The run's buttons are one set for both bar sizes once written, based on the chosen
+    // size's built-in buttons; the next start reads them back.
+    void leistenknoepfe()
+    {
+        Leistenzustand z;
+        z.gDatenPfad = Testrahmen::neuerOrdner() + "/";
+        z.gProgPfad = "/opt/zk/";
+        z.gKlein = true;
+        Leistenknoepfe k(z);
+        k.lesen();
+        QCOMPARE(k.knoepfe(Groesse::Gross)[4].tipp, QString("Kassolo"));
+        QSignalSpy geaendert(&k, &Leistenknoepfe::geaendert);
+        GELINGT(k.setzen(7, {"/opt/werkzeug", "WERKZEUG"}));
+        QCOMPARE(geaendert.size(), 1);
+        QCOMPARE(geaendert.first().first().toInt(), 7);
+        Leistenknoepfe neu(z);
+        neu.lesen();
+        for (const Leistenknoepfe* l : {&k, &neu})
+            for (Groesse g : {Groesse::Gross, Groesse::Klein}) {
+                QCOMPARE(l->knoepfe(g)[7].tipp, QString("WERKZEUG"));
+                QVERIFY(l->knoepfe(g)[4].tipp.isEmpty());
+            }
     }
 
     // A program button starts programs: executables and scripts, not the shared libraries,

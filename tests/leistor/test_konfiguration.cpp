@@ -102,12 +102,53 @@ private slots:
         const Satz s = knopfSatz(u, 5);
         QCOMPARE(s.text(1), pfad);
         QCOMPARE(s.text(2), QStringLiteral("RECHNEN"));
-        QCOMPARE(u.leiste().knoepfe()[5].tipp, QStringLiteral("RECHNEN"));
+        QCOMPARE(u.leiste().imgIcon[5]->toolTip(), QStringLiteral("RECHNEN"));
         QCOMPARE(e->Option1[5]->text(), QStringLiteral("rechnen"));
         QVERIFY(!e->Command1->isEnabled());
         // The bar starts it at once.
         u.leiste().imgIcon[5]->click();
         QCOMPARE(u.ausgefuehrt, QStringList{pfad + "|" + u.daten});
+    }
+
+    // Both bars show one set of buttons: a change made while the large bar is in use
+    // reaches the small one made earlier.
+    void andereLeisteFolgt()
+    {
+        LeistorUmgebung u;
+        QVERIFY(u.starten());
+        u.lauf->groesseWaehlen(Groesse::Klein);
+        u.lauf->groesseWaehlen(Groesse::Gross);
+        const QString pfad = programm(u.home + "werkzeuge/", "rechnen");
+        frmEdit* e = konfigurieren(u);
+        programmWaehlen(e, 8, pfad);
+        QString gezeigt;
+        pruefenBeantworten(true, &gezeigt);
+        e->uebernehmen();
+        const Leistenknopf* klein = u.lauf->leiste(Groesse::Klein).imgIcon[8];
+        QCOMPARE(klein->tag, pfad);
+        QCOMPARE(klein->toolTip(), QStringLiteral("RECHNEN"));
+        QVERIFY(u.meldungen().isEmpty());
+    }
+
+    // A write that fails changes nothing: the bar keeps its button and the button its
+    // picture, and the user is told.
+    void schreibenScheitert()
+    {
+        LeistorUmgebung u;
+        QVERIFY(u.starten());
+        // A folder where buttons.lbr belongs cannot be replaced by the file.
+        QVERIFY(QDir().mkpath(u.daten + "buttons.lbr"));
+        const QByteArray icons = dateiInhalt(u.daten + "icn.lbr");
+        frmEdit* e = konfigurieren(u);
+        e->Option1[4]->click();
+        Dialoge::skript().protokoll.clear();
+        e->Command9->click();
+        QCOMPARE(u.meldungen().size(), 1);
+        QVERIFY(u.meldungen().first().startsWith("Die Einstellungen konnten nicht gespeichert werden"));
+        QCOMPARE(u.leiste().imgIcon[4]->tag, QStringLiteral("%1Kassolo").arg(u.prog));
+        QCOMPARE(u.lauf->zustand().gIcons[4], QStringLiteral("ksl.ico"));
+        QCOMPARE(dateiInhalt(u.daten + "icn.lbr"), icons);
+        QCOMPARE(e->Option1[4]->text(), QStringLiteral("Kassolo"));
     }
 
     void abbrechenBehaeltBildnamen()
@@ -127,7 +168,7 @@ private slots:
         QCOMPARE(gezeigt, pfad);
         QCOMPARE(dateiInhalt(u.daten + "icn.lbr"), vorher);
         QVERIFY(!QFile::exists(u.daten + "buttons.lbr"));
-        QCOMPARE(u.leiste().knoepfe()[6].tag, QStringLiteral("%1Vernado").arg(u.prog));
+        QCOMPARE(u.leiste().imgIcon[6]->tag, QStringLiteral("%1Vernado").arg(u.prog));
         // Confirmed, the picture from the program is the button's.
         pruefenBeantworten(true, &gezeigt);
         e->uebernehmen();

@@ -1,7 +1,7 @@
-#include "bar/frmmenue.h"
 #include "leiste/leistenart.h"
 #include "leiste/start.h"
 #include "leistorumgebung.h"
+#include "mainwindow/frmmenue.h"
 
 #include "twips.h"
 
@@ -244,7 +244,7 @@ private slots:
         };
         dateiSchreiben(u.prog + "werkzeug", "#!/bin/sh\n");
         QVERIFY(QFile::setPermissions(u.prog + "werkzeug", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        u.leiste().setzeKnopf(knopf, {einsetzen(tag), QStringLiteral("Tipp")});
+        GELINGT(u.lauf->knoepfe().setzen(knopf, {einsetzen(tag), QStringLiteral("Tipp")}));
         u.leiste().imgIcon[knopf]->click();
         QCOMPARE(u.ausgefuehrt, gestartet.isEmpty() ? QStringList() : QStringList{einsetzen(gestartet)});
         QCOMPARE(u.geoeffnet, geoeffnet.isEmpty() ? QStringList() : QStringList{einsetzen(geoeffnet)});

@@ -1,5 +1,5 @@
-#include "fenster/calculator.h"
-#include "fenster/frmhilfe.h"
+#include "mainwindow/calculator.h"
+#include "mainwindow/frmhilfe.h"
 #include "gemeinsam/suitenumgebung.h"
 #include "testrahmen.h"
 

@@ -1,4 +1,4 @@
-#include "fenster/form1.h"
+#include "mainwindow/form1.h"
 #include "gemeinsam/suitenumgebung.h"
 #include "testrahmen.h"
 

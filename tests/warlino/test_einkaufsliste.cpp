@@ -320,6 +320,22 @@ private slots:
         QCOMPARE(spalte(*liste.artikel(), A::Nr), QStringLiteral("1 2 3"));
     }
 
+    // A list numbered already (the start's usual case) is only read: the view and the file
+    // stay as they are.
+    void nummerierteListeBleibt()
+    {
+        Einkaufsliste liste;
+        QString meldung;
+        QVERIFY(liste.oeffnen(probeListe({{1, 1, "a", 1.0, false}, {1, 2, "b", 1.0, false}, {3, 1, "x", 1.0, false}}),
+                              &meldung));
+        QSignalSpy neu(liste.artikel(), &QAbstractItemModel::modelReset);
+        QSignalSpy geschrieben(&liste, &Einkaufsliste::geaendert);
+        QVERIFY(liste.alleNeuNummerieren(&meldung));
+        QCOMPARE(neu.count(), 0);
+        QCOMPARE(geschrieben.count(), 0);
+        QCOMPARE(register_(liste, 1), QStringLiteral("a1 b2"));
+    }
+
     void alphabetischInDeutscherOrdnung()
     {
         Einkaufsliste liste;

@@ -111,27 +111,41 @@ void FensterteileTest::registerAnpassen()
     QVERIFY(!h.f->TabStrip->tabIcon(1).isNull());
 }
 
-// Controls and fonts follow the window's size, and come back with it.
+// Controls and fonts follow the window's size, and come back with it; so do those of the
+// print page, which is made later than the window.
 void FensterteileTest::groesse()
 {
     WarlinoUmgebung u;
     Hauptfenster h(u, artikel());
     h.f->resize(h.f->width() / 2 * 2, h.f->height());
     QCoreApplication::processEvents();
-    const QRect vorher = h.f->Command11->geometry();
-    const double schrift = h.f->Command11->font().pointSizeF();
+    h.f->Command11->click();
+    const auto* seite = h.f->fraTab3->findChild<Druckseitenrahmen*>();
+    QVERIFY(seite);
+    QCOMPARE(seite->geometry(), h.f->fraTab3->rect());
+    const QWidget* knoepfe[] = {h.f->Command11, seite->Command4};
+    QList<QRect> vorher;
+    QList<double> schrift;
+    for (const QWidget* k : knoepfe) {
+        vorher << k->geometry();
+        schrift << k->font().pointSizeF();
+    }
     const QSize groesse = h.f->size();
     h.f->resize(groesse.width() * 2, groesse.height() * 2);
     QCoreApplication::processEvents();
-    const QRect doppelt = h.f->Command11->geometry();
-    // Within the rounding of twips and pixels at both sizes.
-    QVERIFY2(qAbs(doppelt.left() - 2 * vorher.left()) <= 4 && qAbs(doppelt.width() - 2 * vorher.width()) <= 4,
-             qPrintable(QStringLiteral("%1 %2").arg(vorher.left()).arg(doppelt.left())));
-    QVERIFY(h.f->Command11->font().pointSizeF() > schrift * 1.5);
+    for (int i = 0; i < 2; ++i) {
+        const QRect doppelt = knoepfe[i]->geometry();
+        // Within the rounding of twips and pixels at both sizes.
+        QVERIFY2(qAbs(doppelt.left() - 2 * vorher[i].left()) <= 4 && qAbs(doppelt.width() - 2 * vorher[i].width()) <= 4,
+                 qPrintable(QStringLiteral("%1 %2").arg(vorher[i].left()).arg(doppelt.left())));
+        QVERIFY(knoepfe[i]->font().pointSizeF() > schrift[i] * 1.5);
+    }
     QCOMPARE(h.f->fraTab3->geometry().size(), h.f->fraTab2->geometry().size());
+    QCOMPARE(seite->geometry(), h.f->fraTab3->rect());
     h.f->resize(groesse);
     QCoreApplication::processEvents();
-    QVERIFY(qAbs(h.f->Command11->geometry().left() - vorher.left()) <= 1);
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(qAbs(knoepfe[i]->geometry().left() - vorher[i].left()) <= 1);
 }
 
 void FensterteileTest::importieren_data()
@@ -166,10 +180,10 @@ void FensterteileTest::druckseite()
 {
     WarlinoUmgebung u;
     Hauptfenster h(u, artikel());
-    auto* seite = h.f->fraTab3->findChild<Druckseitenrahmen*>();
-    QVERIFY(seite);
     h.f->Command11->click();
     QVERIFY(h.f->fraTab3->isVisible());
+    auto* seite = h.f->fraTab3->findChild<Druckseitenrahmen*>();
+    QVERIFY(seite && seite->isVisible());
     const FlexTabelle* t = seite->grdDruck->tabelle();
     QCOMPARE(t->text(1, 0), QStringLiteral("Lebensmittel"));
     QCOMPARE(t->text(4, 2), QStringLiteral("Vollkornbrot"));

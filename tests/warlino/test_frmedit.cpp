@@ -2,6 +2,7 @@
 #include "artikel/einkaufsliste.h"
 #include "bildknopf.h"
 #include "dialoge.h"
+#include "fensterrundgang.h"
 #include "gemeinsam/dateien.h"
 #include "icodatei.h"
 #include "konfiguration/frmedit.h"
@@ -77,6 +78,7 @@ private slots:
     void uebernahme_data();
     void uebernahme();
     void textLaenge();
+    void titelleiste();
 };
 
 void FrmEditTest::ordnerWahl_data()
@@ -174,6 +176,14 @@ void FrmEditTest::textLaenge()
     zurueck.Command2->click();
     QVERIFY(!zurueck.uebernommen());
     QCOMPARE(k.liste.registerName(1), QString());
+}
+
+// A fixed window whose title bar offers only the close button.
+void FrmEditTest::titelleiste()
+{
+    Konfiguration k;
+    const frmEdit d(k.liste, 1, QStringLiteral("Lebensmittel"), programmOrdner(false, false), k.datenOrdner);
+    QVERIFY(Fensterrundgang::ohneFehler(Fensterrundgang::nurSchliessknopf(&d)));
 }
 
 TESTKLASSE(FrmEditTest)

@@ -2,6 +2,7 @@
 #include "twips.h"
 #include "warlinoumgebung.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -259,6 +260,65 @@ private slots:
         QVERIFY(h.f->eingabe(h.zeileVon("B"), A::Auswaehlen, true));
         QCOMPARE(h.f->txtSum->text(), QStringLiteral("23,00"));
         QCOMPARE(h.liste.gespeicherteSumme(1), Geld::ausCent(2300));
+    }
+
+    // A screen reader finds the sum by its caption and hears the sum as it stands.
+    void summeFuerBildschirmleser()
+    {
+        WarlinoUmgebung u;
+        Hauptfenster h(u, artikel());
+        QAccessibleInterface* summe = QAccessible::queryAccessibleInterface(h.f->txtSum);
+        QVERIFY(summe);
+        QCOMPARE(summe->text(QAccessible::Description), QStringLiteral("Summe der ausgewählten Artikel"));
+        QCOMPARE(summe->text(QAccessible::Name), QStringLiteral("21,00"));
+        QVERIFY(h.f->eingabe(h.zeileVon("B"), A::Auswaehlen, true));
+        QCOMPARE(summe->text(QAccessible::Name), QStringLiteral("23,00"));
+    }
+
+    // At the size the window opens with, the register page shows whole: every control on
+    // it lies inside the page, the page inside the window, and none is a sliver.
+    void registerseiteGanz_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::newRow("Warlino-Plus") << int(Edition::Plus);
+        QTest::newRow("Warlino") << int(Edition::Standard);
+    }
+    void registerseiteGanz()
+    {
+        QFETCH(int, edition);
+        WarlinoUmgebung u;
+        Hauptfenster h(u, artikel(), Edition(edition));
+        const QWidget* seite = h.f->fraTab2;
+        QVERIFY(h.f->rect().contains(seite->geometry()));
+        for (const QWidget* w : seite->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(seite))
+                continue;
+            const QString name = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') +
+                                 w->objectName() + QLatin1String(" in ") + w->parentWidget()->objectName();
+            QVERIFY2(seite->rect().contains(QRect(w->mapTo(seite, QPoint()), w->size())), qPrintable(name));
+            QVERIFY2(w->height() >= 4, qPrintable(name));
+        }
+    }
+
+    // The unit and tick columns are as wide as their widest cell or heading, in whatever
+    // row it stands: as wide as the view's own fitting to the contents makes them.
+    void spaltenNachInhalt()
+    {
+        QList<Probeartikel> viele;
+        for (int n = 1; n <= 120; ++n)
+            viele << Probeartikel{1, n, QStringLiteral("A%1").arg(n), 1.0, n % 3 == 0};
+        WarlinoUmgebung u;
+        Hauptfenster h(u, viele, Edition::Plus,
+                       {QStringLiteral("UPDATE Warlino SET Einheit = 'Kg' WHERE Nr % 4 = 1"),
+                        QStringLiteral("UPDATE Warlino SET Einheit = 'Schachtel' WHERE Nr = 97")});
+        QTableView* v = h.f->TDBGrid1->ansicht();
+        h.f->TDBGrid1->hide(); // as the activation measures them
+        for (const QString& feld : {A::Einheit, A::Auswaehlen}) {
+            const int spalte = h.f->TDBGrid1->spaltenIndex(feld);
+            const int breite = v->columnWidth(spalte);
+            v->resizeColumnToContents(spalte);
+            QCOMPARE(breite, v->columnWidth(spalte));
+        }
     }
 
     // Quantity and unit price take the characters of a number only, wherever the

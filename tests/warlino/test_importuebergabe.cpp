@@ -5,12 +5,19 @@
 #include "listenfixture.h"
 #include "testrahmen.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
+
 class ImportuebergabeTest : public QObject
 {
     Q_OBJECT
 private slots:
     void uebergabe_data();
     void uebergabe();
+    void meldungVorBelvano();
 };
 
 void ImportuebergabeTest::uebergabe_data()
@@ -50,6 +57,44 @@ void ImportuebergabeTest::uebergabe()
     QCOMPARE(liste.offen(), !startet);
     if (!startet)
         QCOMPARE(liste.artikel()->recordCount(), 1);
+}
+
+// Belvano's window comes up while the message waits: the message stays in front of every
+// other window until it is answered, and the windows after it are ordinary again.
+void ImportuebergabeTest::meldungVorBelvano()
+{
+    SuitenUmgebung u(QString(), {});
+    Einkaufsliste liste;
+    QString fehler;
+    QVERIFY(liste.oeffnen(probeListe({{1, 1, "Brot", 2.0, true}}), &fehler));
+    Plattform::setzeAusfuehrenHook([](const QString&, const QString&) { return true; });
+    Dialoge::skriptBeenden(); // the message box itself, answered below
+    auto vorne = [] {
+        const QWidget* w = QApplication::activeModalWidget();
+        return w && w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    QString text;
+    bool meldungVorne = false;
+    QTimer antwort;
+    QObject::connect(&antwort, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            meldungVorne = vorne();
+            box->accept();
+        }
+    });
+    antwort.start(10);
+    QVERIFY(Importuebergabe::uebergeben(nullptr, liste, u.prog));
+    QCOMPARE(text, QStringLiteral("Starten Sie das Programm jetzt neu!"));
+    QVERIFY(meldungVorne);
+
+    QDialog danach;
+    QTimer::singleShot(0, &danach, [&] {
+        meldungVorne = vorne();
+        danach.accept();
+    });
+    danach.exec();
+    QVERIFY(!meldungVorne);
 }
 
 TESTKLASSE(ImportuebergabeTest)

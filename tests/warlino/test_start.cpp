@@ -1,10 +1,13 @@
+#include "datengrid.h"
 #include "fenster/fensterplatz.h"
 #include "fenster/start.h"
 #include "gemeinsam/dateien.h"
 #include "warlinoumgebung.h"
 
-#include <QPointer>
 #include <QLabel>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 class StartTest : public QObject
 {
@@ -97,6 +100,43 @@ private slots:
         QPointer<frmWarlino> weg(f);
         f->close();
         QTRY_VERIFY(!weg);
+    }
+
+    // Numbers an older run left with gaps and doubles are mended once the window has been
+    // painted, not before; the window shows the same rows in the same place throughout.
+    void nummernNachDemErstenBild()
+    {
+        WarlinoUmgebung u;
+        const Startorte::Orte o = Startorte::einrichten(u.prog, u.home, Plattform::laufwerke());
+        QVERIFY(QFile::copy(probeListe({{1, 7, "Brot", 1.0, true},
+                                        {1, 3, "Milch", 1.0, true},
+                                        {1, 3, "Eier", 1.0, false},
+                                        {2, 5, "Zopf", 1.0, false}}),
+                            o.liste()));
+        auto nummern = [&] {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("nachsehen"));
+            db.setDatabaseName(o.liste());
+            QStringList n;
+            if (db.open()) {
+                QSqlQuery q(QStringLiteral("SELECT Artikel || Nr FROM Warlino ORDER BY RegisterNr, Nr, ID"), db);
+                while (q.next())
+                    n << q.value(0).toString();
+            }
+            db = {};
+            QSqlDatabase::removeDatabase(QStringLiteral("nachsehen"));
+            return n.join(QLatin1Char(' '));
+        };
+        QPointer<frmWarlino> f = Start::hauptfensterOeffnen(Artikeldatenbank::Edition::Plus);
+        QVERIFY(f);
+        QCOMPARE(nummern(), QStringLiteral("Milch3 Eier3 Brot7 Zopf5"));
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QTRY_COMPARE(nummern(), QStringLiteral("Milch1 Eier2 Brot3 Zopf1"));
+        QCOMPARE(f->liste().artikel()->recordCount(), 3);
+        QCOMPARE(f->liste().artikel()->value(0, Artikeldatenbank::Artikel).toString(), QStringLiteral("Milch"));
+        QCOMPARE(f->TDBGrid1->aktuelleZeile(), 0);
+        QCOMPARE(f->TDBGrid1->aktuelleSpalte(), f->TDBGrid1->spaltenIndex(Artikeldatenbank::Einheit));
+        f->close();
+        QTRY_VERIFY(!f);
     }
 
     void fensterplatz_data()

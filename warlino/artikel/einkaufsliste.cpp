@@ -427,10 +427,43 @@ bool Einkaufsliste::neuNummerieren(int registerNr, QString* meldung)
 
 bool Einkaufsliste::alleNeuNummerieren(QString* meldung)
 {
+    if (!m_db)
+        return fehler(meldung, QStringLiteral("Es ist keine Einkaufsliste geöffnet."));
+    // All registers in one reading, each in hand order; only those whose numbers do not run
+    // 1, 2, 3 ... are written, and a list numbered already is left as it is.
+    QList<QList<qint64>> falsch;
+    static_assert(A::ErstesRegister == 1 && A::LetztesRegister == 8, "the registers the reading names");
+    {
+        Datenbank::Leser l(*m_db,
+                           QStringLiteral("SELECT RegisterNr, ID, Nr FROM Warlino WHERE RegisterNr IN (1, 2, 3, 4, 5, "
+                                          "6, 7, 8) ORDER BY RegisterNr, Nr, ID"));
+        qint64 registerNr = 0;
+        QList<qint64> folge;
+        bool lueckenlos = true;
+        auto abschliessen = [&] {
+            if (!lueckenlos)
+                falsch << folge;
+            folge.clear();
+            lueckenlos = true;
+        };
+        while (l.naechste()) {
+            if (l.ganzzahl(0) != registerNr)
+                abschliessen();
+            registerNr = l.ganzzahl(0);
+            folge << l.ganzzahl(1);
+            if (l.istNull(2) || l.ganzzahl(2) != folge.size())
+                lueckenlos = false;
+        }
+        abschliessen();
+        if (!l.ok())
+            return fehler(meldung, QStringLiteral("Die Artikel konnten nicht gelesen werden: %1").arg(l.fehler()));
+    }
+    if (falsch.isEmpty())
+        return true;
     return schreiben(
         [&] {
-            for (int n = A::ErstesRegister; n <= A::LetztesRegister; ++n)
-                if (!nummerieren(n))
+            for (const QList<qint64>& reihenfolge : falsch)
+                if (!nummernSchreiben(reihenfolge))
                     return false;
             return true;
         },

@@ -6,14 +6,53 @@
 #include "druck/registerdruck.h"
 #include "fenster/frmwarlino.h"
 #include "formbau.h"
+#include "formgroesse.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QPushButton>
 
 namespace A = Artikeldatenbank;
 
 namespace {
+// The print page is made after the window's size keeper recorded the window, so it keeps
+// its controls in proportion itself: recorded at the size the pages are designed at, then
+// fitted to its frame, which the window's size keeper sizes, at every change.
+class Seitengroesse : public QObject
+{
+public:
+    Seitengroesse(QWidget* rahmen, QWidget* seite, const QSize& entwurf)
+        : QObject(seite), m_rahmen(rahmen), m_seite(seite), m_flaeche(seite)
+    {
+        seite->setGeometry(QRect(QPoint(), entwurf));
+        m_resize.oForm(&m_flaeche);
+        m_resize.Initialize();
+        rahmen->installEventFilter(this);
+        anpassen();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == m_rahmen && e->type() == QEvent::Resize)
+            anpassen();
+        return false;
+    }
+
+private:
+    void anpassen()
+    {
+        m_seite->setGeometry(m_rahmen->rect());
+        m_resize.DoResize();
+    }
+
+    QWidget* const m_rahmen;
+    QWidget* const m_seite;
+    WidgetFlaeche m_flaeche;
+    clsResize m_resize;
+};
+
 Registerdruck::Auftrag auftrag(const frmWarlino& f)
 {
     Registerdruck::Auftrag a;
@@ -23,10 +62,13 @@ Registerdruck::Auftrag auftrag(const frmWarlino& f)
     a.alphabetisch = f.alphabetisch();
     return a;
 }
-} // namespace
 
-void DruckAnmelden(frmWarlino& f)
+// The print page, made at its first showing: building its grid costs the start more
+// than anything else the first picture does not show.
+Druckseitenrahmen* druckseite(frmWarlino& f)
 {
+    if (auto* vorhanden = f.fraTab3->findChild<Druckseitenrahmen*>())
+        return vorhanden;
     auto* seite = new Druckseitenrahmen(
         f.liste(),
         [&f] {
@@ -39,12 +81,18 @@ void DruckAnmelden(frmWarlino& f)
             return a;
         },
         [&f] { return f.orte().datenPfad; }, f.fraTab3);
-    // The page fills its frame and scales with the window like the frame's own controls.
     Formbau::einrichten(seite, QStringLiteral("fraDruck"), {});
-    seite->setGeometry(f.fraTab3->rect());
+    new Seitengroesse(f.fraTab3, seite, frmWarlino::seitenEntwurf());
+    seite->show();
     QObject::connect(seite, &Druckseitenrahmen::schliessen, &f, &QWidget::close);
+    return seite;
+}
+} // namespace
 
-    QObject::connect(f.Command11, &QPushButton::clicked, &f, [&f, seite] {
+void DruckAnmelden(frmWarlino& f)
+{
+    QObject::connect(f.Command11, &QPushButton::clicked, &f, [&f] {
+        Druckseitenrahmen* seite = druckseite(f);
         f.fraTab3->raise();
         f.fraTab3->show();
         f.TDBGrid1->commitEdit();

@@ -6,7 +6,6 @@
 #include "druck/listenexport.h"
 #include "flexgrid.h"
 #include "formbau.h"
-#include "formgroesse.h"
 #include "tabellendruck.h"
 
 #include <QCheckBox>
@@ -21,7 +20,6 @@ Druckseitenrahmen::Druckseitenrahmen(Einkaufsliste& liste, std::function<Druckse
                                      std::function<QString()> datenOrdner, QWidget* parent)
     : QFrame(parent), m_liste(liste), m_angaben(std::move(angaben)), m_datenOrdner(std::move(datenOrdner))
 {
-    setProperty(WidgetFlaeche::Behaelter, true); // its controls follow the window's size
     grdDruck = Formbau::neu<FlexGrid>(this, QStringLiteral("grdDruck"), {60, 240, 8760, 7035});
     grdDruck->setAccessibleName(QStringLiteral("Druckseite"));
     grdDruck->tabelle()->setFesteZeilen(1);

@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTabBar>
 #include <QTableView>
 #include <QTimer>
@@ -61,6 +62,39 @@ QStringList designTitel(Artikeldatenbank::Edition edition)
             QStringLiteral("Frei"),         QStringLiteral("Frei"),     QStringLiteral("Hilfe")};
 }
 
+// A column as wide as QTableView::resizeColumnToContents makes it while the view is hidden
+// (its heading and the cells of its first rows, as many as the heading's precision), with
+// each different cell measured once: a register of hundreds of articles holds a handful
+// of units and two tick states, and measuring every cell of it cost more at the start
+// than all the rest of the window.
+void anInhaltAnpassen(QTableView* v, int spalte)
+{
+    if (spalte < 0)
+        return;
+    v->ensurePolished();
+    const QAbstractItemModel* m = v->model();
+    const int hoechstens = v->horizontalHeader()->resizeContentsPrecision();
+    QSet<std::pair<QString, int>> gemessen;
+    int inhalt = 0;
+    int gezaehlt = 0;
+    for (int z = 0; z < m->rowCount() && (hoechstens <= 0 || gezaehlt < hoechstens); ++z) {
+        if (v->isRowHidden(z))
+            continue;
+        ++gezaehlt;
+        const QModelIndex i = m->index(z, spalte);
+        // A cell with a picture of its own is measured whatever its text.
+        const std::pair<QString, int> art{i.data(Qt::DisplayRole).toString(), i.data(Qt::CheckStateRole).toInt()};
+        if (i.data(Qt::DecorationRole).isNull() && gemessen.contains(art))
+            continue;
+        gemessen.insert(art);
+        inhalt = qMax(inhalt, v->sizeHintForIndex(i).width());
+    }
+    if (v->showGrid())
+        ++inhalt;
+    const QHeaderView* kopf = v->horizontalHeader();
+    v->horizontalHeader()->resizeSection(spalte, qMax(inhalt, kopf->isHidden() ? 0 : kopf->sectionSizeHint(spalte)));
+}
+
 QString hilfeText()
 {
     return QStringLiteral(
@@ -85,8 +119,8 @@ frmWarlino::frmWarlino(Einkaufsliste& liste, const Startorte::Orte& orte, Editio
     mMonatsname = Monate::name(QDate::currentDate().month());
     aufbauen();
     verbinden();
-    // The parts that share the window, while its controls stand at their designed places;
-    // the print page first, so that the size keeper records its controls too.
+    // The parts that share the window, while its controls stand at their designed places
+    // (the print page is made when it is first shown, and keeps its own proportions).
     DruckAnmelden(*this);
     KonfigurationAnmelden(*this);
     RegisterRefresh();
@@ -99,6 +133,8 @@ frmWarlino::frmWarlino(Einkaufsliste& liste, const Startorte::Orte& orte, Editio
 }
 
 frmWarlino::~frmWarlino() = default;
+
+QSize frmWarlino::seitenEntwurf() { return Twips::rechteck(0, 0, DesignBreite - 120, SeitenHoehe).size(); }
 
 // ---- building ----
 
@@ -143,6 +179,8 @@ void frmWarlino::gridAufbauen()
     TDBGrid1->ansicht()->setAccessibleName(QStringLiteral("Artikel"));
     TDBGrid1->setRecordSet(m_liste.artikel());
     TDBGrid1->setSpalten(A::gridFelder(m_edition));
+    // The grid has no column footers: its rows reach the bottom of the page.
+    TDBGrid1->setFusszeileSichtbar(false);
     TDBGrid1->setUeberschrift(A::Stck, QStringLiteral("Stck"));
     TDBGrid1->setUeberschrift(A::Einheit, QStringLiteral("Einheit"));
     TDBGrid1->setUeberschrift(A::Artikel, QStringLiteral("Artikel"));
@@ -246,7 +284,8 @@ void frmWarlino::rechteSpalteAufbauen()
     txtSum->setFrameShape(QFrame::Box);
     txtSum->setFont(QFont(QStringLiteral("Arial"), 9));
     txtSum->setToolTip(QStringLiteral("Summe der ausgewählten Artikel"));
-    txtSum->setAccessibleName(QStringLiteral("Summe der ausgewählten Artikel"));
+    // Read by its value; no caption stands beside it, so its caption is its description.
+    txtSum->setAccessibleDescription(txtSum->toolTip());
     txtFind = Formbau::neu<QLineEdit>(s, QStringLiteral("txtFind"), {SpalteLinks, 6300 + v, 1635, 285});
     txtFind->setToolTip(QStringLiteral("Suchwort eiingeben (Alle anzeigen ist   *   )"));
     Label1 = Formbau::etikett(s, QStringLiteral("Label1"), QStringLiteral("Suchen"), {SpalteLinks, 6060 + v, 1215, 195},
@@ -449,8 +488,7 @@ void frmWarlino::spaltenBreitenSetzen()
 {
     QTableView* v = TDBGrid1->ansicht();
     for (const QString& feld : {A::Auswaehlen, A::Einheit})
-        if (TDBGrid1->spaltenIndex(feld) >= 0)
-            v->resizeColumnToContents(TDBGrid1->spaltenIndex(feld));
+        anInhaltAnpassen(v, TDBGrid1->spaltenIndex(feld));
     // The article column (and in the extended edition the market column beside it) shares
     // the room the other columns leave.
     int andere = 0;

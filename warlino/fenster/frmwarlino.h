@@ -42,6 +42,10 @@ public:
     Fensterliste& fenster() { return m_fenster; }
     const Fensterliste& fenster() const { return m_fenster; }
 
+    // The size of the pages below the tabs as designed (pixels); the window's size keeper
+    // scales them from it.
+    static QSize seitenEntwurf();
+
     // The selected tab: 1 to 8 the registers, 9 the help page.
     int tab() const;
     QString tabText(int tab) const;

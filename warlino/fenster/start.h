@@ -1,7 +1,8 @@
 #pragma once
 // The start of either edition: the folders, the list made from the template when it is
-// missing, opened and renumbered, and the main window shown. A list that cannot be made
-// or opened is named in one message, and there is no window.
+// missing and opened, and the main window shown; once the window has been painted the
+// list is renumbered. A list that cannot be made or opened is named in one message, and
+// there is no window.
 #include "artikel/artikeldatenbank.h"
 
 class frmWarlino;

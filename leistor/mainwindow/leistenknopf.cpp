@@ -1,4 +1,4 @@
-#include "bar/leistenknopf.h"
+#include "mainwindow/leistenknopf.h"
 
 #include "leiste/knoepfe.h"
 

@@ -1,4 +1,4 @@
-#include "fenster/frmhilfe.h"
+#include "mainwindow/frmhilfe.h"
 
 #include "barrierefrei.h"
 #include "formbau.h"

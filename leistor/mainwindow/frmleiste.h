@@ -2,7 +2,8 @@
 // The bar: a borderless, always-on-top strip of 17 picture buttons docked at the top,
 // the right or the left edge of the screen. One class serves both sizes: "frmMaxi" the
 // large bar, "frmMini" the small one. The first showing loads the pictures and docks it
-// at the top; later docking comes from the menu.
+// at the top; later docking comes from the menu. Both sizes show the run's buttons and
+// follow every change to them.
 #include "leiste/knoepfe.h"
 #include "leiste/leistenart.h"
 #include "leiste/zustand.h"
@@ -16,7 +17,7 @@ class frmLeiste : public QWidget
 {
     Q_OBJECT
 public:
-    frmLeiste(Groesse groesse, Leistenzustand& zustand, QWidget* parent = nullptr);
+    frmLeiste(Groesse groesse, Leistenzustand& zustand, Leistenknoepfe& knoepfe, QWidget* parent = nullptr);
 
     Groesse groesse() const { return m_groesse; }
     QWidget* Toolbar = nullptr;
@@ -32,15 +33,11 @@ public:
     // The pictures of buttons 2 to 16 from the picture folder; a name whose file is
     // missing becomes the placeholder "non.ico".
     void IconsToImageList();
-    // Reloads the picture of one button; false with a message when it cannot be loaded.
-    bool NewIcon(int knopf);
+    // Reloads the picture of one button; false when it cannot be loaded, said to the user
+    // when melden is set.
+    bool NewIcon(int knopf, bool melden = true);
     // Frames round the buttons (the large bar only); the strip grows by one line.
     void rahmenSetzen(bool rahmen);
-
-    Knoepfe knoepfe() const;
-    void setzeKnopf(int knopf, const Knopf& k);
-    void ButtonsLesen();
-    [[nodiscard]] bool ButtonsSchreiben(QString* meldung = nullptr) const;
 
     // What a click on the button does (the click itself calls it too).
     void klick(int knopf);
@@ -61,9 +58,17 @@ private:
     void platzieren(const Leistenlage& lage, const QRect& fenster);
     QPixmap ladeBild(const QString& pfad) const;
     QRect schirmInTwips() const;
+    // The bar of the chosen size, the one on the screen.
+    bool inGebrauch() const;
+    void ButtonsLesen();
+    void knopfZeigen(int knopf, const Knopf& k);
+    // A changed button: the bar in use says when its picture cannot be loaded, the other
+    // one keeps its old picture silently.
+    void knopfGeaendert(int knopf);
 
     Groesse m_groesse;
     Leistenzustand& z;
+    Leistenknoepfe& m_knoepfe;
     bool m_aktiviert = false;
     Seite m_seite = Seite::Oben;
 };

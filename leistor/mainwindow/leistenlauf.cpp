@@ -1,11 +1,11 @@
-#include "bar/leistenlauf.h"
+#include "mainwindow/leistenlauf.h"
 
-#include "bar/frmleiste.h"
-#include "bar/frmmenue.h"
-#include "bar/leistenknopf.h"
 #include "konfig/anmeldung.h"
 #include "leiste/leistendateien.h"
 #include "leiste/start.h"
+#include "mainwindow/frmleiste.h"
+#include "mainwindow/frmmenue.h"
+#include "mainwindow/leistenknopf.h"
 
 #include "dialoge.h"
 #include "programm.h"
@@ -34,6 +34,7 @@ bool Leistenlauf::starten(const QString& progPfad, const QString& home, bool por
 {
     if (!Leistenstart::einrichten(z, progPfad, home, portabel, meldung))
         return false;
+    m_knoepfe.lesen();
     groesseWaehlen(z.gKlein ? Groesse::Klein : Groesse::Gross);
     return true;
 }
@@ -55,7 +56,7 @@ frmLeiste& Leistenlauf::leiste(Groesse groesse)
 {
     frmLeiste*& l = m_leisten[groesse == Groesse::Gross ? 0 : 1];
     if (!l) {
-        l = new frmLeiste(groesse, z);
+        l = new frmLeiste(groesse, z, m_knoepfe);
         connect(l, &frmLeiste::menueGewuenscht, this, [this](const QPoint& ort) { menue().mnuLeistor->popup(ort); });
         // A screen reader finds the menu below the bar's menu button.
         l->imgIcon[Knopfbelegung::Menue]->setzeMenue(menue().mnuLeistor);
@@ -63,6 +64,12 @@ frmLeiste& Leistenlauf::leiste(Groesse groesse)
         menue().groesseGezeigt(groesse);
     }
     return *l;
+}
+
+void Leistenlauf::rahmenZeigen()
+{
+    if (frmLeiste* gross = m_leisten[0])
+        gross->rahmenSetzen(z.gRahmen);
 }
 
 void Leistenlauf::andocken(Seite seite)

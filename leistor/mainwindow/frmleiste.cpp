@@ -1,7 +1,6 @@
-#include "bar/frmleiste.h"
+#include "mainwindow/frmleiste.h"
 
-#include "bar/leistenknopf.h"
-#include "leiste/leistendateien.h"
+#include "mainwindow/leistenknopf.h"
 
 #include "barrierefrei.h"
 #include "dialoge.h"
@@ -14,8 +13,11 @@
 #include <QScreen>
 #include <QTimer>
 
-frmLeiste::frmLeiste(Groesse groesse, Leistenzustand& zustand, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_groesse(groesse), z(zustand)
+frmLeiste::frmLeiste(Groesse groesse, Leistenzustand& zustand, Leistenknoepfe& knoepfe, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_groesse(groesse),
+      z(zustand),
+      m_knoepfe(knoepfe)
 {
     const Leistenart& art = leistenart(groesse);
     setObjectName(groesse == Groesse::Gross ? QStringLiteral("frmMaxi") : QStringLiteral("frmMini"));
@@ -51,6 +53,7 @@ frmLeiste::frmLeiste(Groesse groesse, Leistenzustand& zustand, QWidget* parent)
     const auto lage = Andocken::lage(Seite::Oben, groesse, schirmInTwips());
     platzieren(*lage, lage->fenster);
     ButtonsLesen();
+    connect(&m_knoepfe, &Leistenknoepfe::geaendert, this, &frmLeiste::knopfGeaendert);
 }
 
 QRect frmLeiste::schirmInTwips() const
@@ -125,15 +128,16 @@ void frmLeiste::IconsToImageList()
     }
 }
 
-bool frmLeiste::NewIcon(int knopf)
+bool frmLeiste::NewIcon(int knopf, bool melden)
 {
     if (knopf < 2 || knopf > 16)
         return false;
     const QString pfad = z.gIconPfad + z.gIcons[knopf];
     const QPixmap bild = QFileInfo(pfad).isFile() ? ladeBild(pfad) : QPixmap();
     if (bild.isNull()) {
-        Dialoge::meldung(this, QStringLiteral("Das Bild %1 konnte nicht geladen werden.").arg(pfad),
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, QStringLiteral("Fehler"));
+        if (melden)
+            Dialoge::meldung(this, QStringLiteral("Das Bild %1 konnte nicht geladen werden.").arg(pfad),
+                             Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, QStringLiteral("Fehler"));
         return false;
     }
     imgIcon[knopf]->setzeBild(bild);
@@ -150,18 +154,10 @@ void frmLeiste::rahmenSetzen(bool rahmen)
         andocken(m_seite);
 }
 
-Knoepfe frmLeiste::knoepfe() const
-{
-    Knoepfe k;
-    for (int i = 1; i <= 17; ++i)
-        k[i] = {imgIcon[i]->tag, imgIcon[i]->toolTip()};
-    return k;
-}
+bool frmLeiste::inGebrauch() const { return (m_groesse == Groesse::Klein) == z.gKlein; }
 
-void frmLeiste::setzeKnopf(int knopf, const Knopf& k)
+void frmLeiste::knopfZeigen(int knopf, const Knopf& k)
 {
-    if (knopf < 1 || knopf > 17)
-        return;
     imgIcon[knopf]->tag = k.tag;
     imgIcon[knopf]->setToolTip(k.tipp);
     // The tooltip names the button for a screen reader; a free one says what it is.
@@ -170,18 +166,17 @@ void frmLeiste::setzeKnopf(int knopf, const Knopf& k)
 
 void frmLeiste::ButtonsLesen()
 {
-    Knoepfe k =
-        Knopfbelegung::eingebaut(m_groesse, z.gProgPfad, Plattform::homeOrdner(), Knopfbelegung::herstellerAdresse());
-    Leistendateien::ButtonsLesen(z.gDatenPfad, k);
+    const Knoepfe k = m_knoepfe.knoepfe(m_groesse);
     for (int i = 1; i <= 17; ++i)
-        setzeKnopf(i, k[i]);
+        knopfZeigen(i, k[i]);
     if (imgIcon[Knopfbelegung::Menue]->toolTip().isEmpty())
         imgIcon[Knopfbelegung::Menue]->setAccessibleName(QStringLiteral("Menü"));
 }
 
-bool frmLeiste::ButtonsSchreiben(QString* meldung) const
+void frmLeiste::knopfGeaendert(int knopf)
 {
-    return Leistendateien::ButtonsSchreiben(z.gDatenPfad, knoepfe(), meldung);
+    knopfZeigen(knopf, m_knoepfe.knoepfe(m_groesse)[knopf]);
+    NewIcon(knopf, inGebrauch());
 }
 
 void frmLeiste::klick(int knopf)

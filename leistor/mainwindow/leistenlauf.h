@@ -1,16 +1,17 @@
 #pragma once
-// The run of the bar: its state, the two bar sizes (each made at its first use), the menu
-// and the windows opened by their names. It carries out what the menu asks: docking, the
-// size switch, minimizing, the configuration and the end.
-#include "bar/leistenansicht.h"
+// The run of the bar: its state, its buttons, the two bar sizes (each made at its first
+// use), the menu and the windows opened by their names. It carries out what the menu asks:
+// docking, the size switch, minimizing, the configuration and the end.
 #include "leiste/leistenart.h"
 #include "leiste/zustand.h"
+#include "mainwindow/leistenansicht.h"
 
 #include "fensterliste.h"
 
 #include <QObject>
 #include <memory>
 
+class frmLeiste;
 class frmMenue;
 
 class Leistenlauf : public QObject, public Leistenansicht
@@ -25,8 +26,9 @@ public:
     [[nodiscard]] bool starten(const QString& progPfad, const QString& home, bool portabel, QString* meldung);
 
     Leistenzustand& zustand() override { return z; }
-    frmLeiste& leisteInGebrauch() override { return leiste(z.gKlein ? Groesse::Klein : Groesse::Gross); }
-    frmLeiste* grosseLeiste() override { return m_leisten[0]; }
+    Leistenknoepfe& knoepfe() override { return m_knoepfe; }
+    void rahmenZeigen() override;
+    frmLeiste& leisteInGebrauch() { return leiste(z.gKlein ? Groesse::Klein : Groesse::Gross); }
     // The bar of the size, made hidden at its first use.
     frmLeiste& leiste(Groesse groesse);
     frmMenue& menue();
@@ -40,6 +42,7 @@ public:
 
 private:
     Leistenzustand z;
+    Leistenknoepfe m_knoepfe{z};
     std::array<frmLeiste*, 2> m_leisten{};
     frmMenue* m_menue = nullptr;
     Fensterliste m_fenster;

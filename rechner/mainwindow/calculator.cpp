@@ -1,6 +1,6 @@
-#include "fenster/calculator.h"
+#include "mainwindow/calculator.h"
 
-#include "fenster/frmhilfe.h"
+#include "mainwindow/frmhilfe.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
