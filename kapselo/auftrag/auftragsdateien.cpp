@@ -83,13 +83,6 @@ bool ordnerFeld(const Satz& s, int i, QString* wert)
     return wert->startsWith(QLatin1Char('/'));
 }
 
-QString ohneSchraegstrich(QString pfad)
-{
-    if (pfad.endsWith(QLatin1Char('/')))
-        pfad.chop(1);
-    return pfad;
-}
-
 using Plattform::mitSchraegstrich;
 
 } // namespace
@@ -274,15 +267,15 @@ bool zielAnpassen(const Auftrag& alt, const QString& neuerOrdner, Auftrag* neu, 
         *meldung = QStringLiteral("Der eingegebene Pfad ist ungültig !");
         return false;
     }
-    const QString ziel = ohneSchraegstrich(alt.ziel);
-    const QString basis = ohneSchraegstrich(alt.zielOrdner);
-    const int behalten = int(ziel.size() - basis.size()) - 1;
-    if (behalten <= 0) {
+    // The part of the target below the chosen folder moves to the new one.
+    const QString unten = Plattform::ohneSchraegstrich(alt.ziel).mid(
+        mitSchraegstrich(Plattform::ohneSchraegstrich(alt.zielOrdner)).size());
+    if (unten.isEmpty()) {
         *meldung = QStringLiteral("Der Zielpfad dieser Sicherung kann nicht angepasst werden.");
         return false;
     }
     *neu = alt;
     neu->zielOrdner = neuerOrdner;
-    neu->ziel = mitSchraegstrich(neuerOrdner) + ziel.right(behalten);
+    neu->ziel = mitSchraegstrich(neuerOrdner) + unten;
     return true;
 }

@@ -7,25 +7,14 @@
 #include <QFileInfo>
 #include <optional>
 
+using Plattform::letzterTeil;
 using Plattform::mitSchraegstrich;
+using Plattform::ohneSchraegstrich;
 
 namespace {
 
-// A folder without its trailing "/"; the root stays "/".
-QString ohneSchraegstrich(QString pfad)
-{
-    if (pfad.size() > 1 && pfad.endsWith(QLatin1Char('/')))
-        pfad.chop(1);
-    return pfad;
-}
-
-QString letzterTeil(const QString& ordner) { return ordner.mid(ordner.lastIndexOf(QLatin1Char('/')) + 1); }
-
-QString elternOrdner(const QString& ordner)
-{
-    const int schnitt = ordner.lastIndexOf(QLatin1Char('/'));
-    return schnitt <= 0 ? QStringLiteral("/") : ordner.left(schnitt);
-}
+// The folder an absolute folder lies in; the root's is the root.
+QString elternOrdner(const QString& ordner) { return QFileInfo(ohneSchraegstrich(ordner)).path(); }
 
 QString unter(const QString& ordner, const QString& name)
 {
@@ -41,13 +30,11 @@ struct Baum {
 Baum baumVon(Richtung richtung, const Auftrag& a)
 {
     if (richtung == Richtung::Sichern) {
-        const QString quelle = ohneSchraegstrich(a.quelle);
-        return {quelle, unter(ohneSchraegstrich(a.zielOrdner), letzterTeil(quelle))};
+        return {ohneSchraegstrich(a.quelle), unter(ohneSchraegstrich(a.zielOrdner), letzterTeil(a.quelle))};
     }
     // Back into the parent of the source folder, under the backup's own name, which is
     // the source folder's name.
-    const QString sicherung = ohneSchraegstrich(a.ziel);
-    return {sicherung, unter(elternOrdner(ohneSchraegstrich(a.quelle)), letzterTeil(sicherung))};
+    return {ohneSchraegstrich(a.ziel), unter(elternOrdner(a.quelle), letzterTeil(a.ziel))};
 }
 
 void verweigern(Kopierergebnis& e, const QString& titel, const QString& text)
@@ -73,7 +60,7 @@ bool empfangBereit(Richtung richtung, const QString& lesen, Kopierergebnis& e)
     const QString empfang = e.empfangsOrdner;
     if (Plattform::OrdnerVorhanden(empfang))
         return true;
-    if (!Plattform::OrdnerVorhanden(elternOrdner(ohneSchraegstrich(empfang)))) {
+    if (!Plattform::OrdnerVorhanden(elternOrdner(empfang))) {
         verweigern(
             e, QStringLiteral("Sicherung Fehler"),
             QStringLiteral("Das Verzeichnis %1  wurde nicht gefunden!\nSicherung wird abgebrochen!").arg(empfang));
@@ -97,7 +84,7 @@ QString darunter(const QString& pfad, const QString& ordner)
 {
     if (pfad == ordner)
         return QStringLiteral("");
-    const QString anfang = ordner == QLatin1String("/") ? ordner : ordner + QLatin1Char('/');
+    const QString anfang = mitSchraegstrich(ordner);
     return pfad.startsWith(anfang) ? pfad.mid(anfang.size()) : QString();
 }
 

@@ -59,11 +59,6 @@ void Dialogteile::wertBeschriftung(QLabel* wert, const QString& beschriftung)
     l->hide();
 }
 
-QString Dialogteile::anzeigeOrdner(const QString& ordner)
-{
-    return ordner.size() > 1 && ordner.endsWith(QLatin1Char('/')) ? ordner.chopped(1) : ordner;
-}
-
 bool Dialogteile::anfangen(LaufwerkOrdnerWahl* wahl, QLabel* ueberschrift, const QString& letzter,
                            const QString& aufforderung)
 {

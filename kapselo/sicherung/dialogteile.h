@@ -24,7 +24,5 @@ bool anfangen(LaufwerkOrdnerWahl* wahl, QLabel* ueberschrift, const QString& let
 // The caption of a label that shows a value and has no caption on the screen: a screen
 // reader finds the value by it and hears the value itself as the label's name.
 void wertBeschriftung(QLabel* wert, const QString& beschriftung);
-// A folder as the lists show it: without its trailing "/", the root as "/".
-QString anzeigeOrdner(const QString& ordner);
 
 } // namespace Dialogteile

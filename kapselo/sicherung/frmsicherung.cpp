@@ -6,6 +6,7 @@
 #include "dialoge.h"
 #include "formbau.h"
 #include "frmabout.h"
+#include "plattform.h"
 #include "sicherung/auftragslauf.h"
 #include "sicherung/dialogteile.h"
 #include "sicherung/frmhilfe.h"
@@ -45,13 +46,6 @@ QPushButton* knopf(QWidget* f, const QString& name, const QString& text, const F
     k->setStyleSheet(knopfStil("#b7dbf5"));
     k->setAutoDefault(false);
     return k;
-}
-
-QString ohneSchraegstrich(QString ordner)
-{
-    if (ordner.size() > 1 && ordner.endsWith(QLatin1Char('/')))
-        ordner.chop(1);
-    return ordner;
 }
 
 // The local files of a drop; other data give none.
@@ -418,8 +412,9 @@ void frmSicherung::imgPfadAnp_Click(int nr)
         Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, kritisch, QStringLiteral("Pfad anpassen"));
         return;
     }
-    const QString antwort = Dialoge::eingabe(this, QStringLiteral("Hier können Sie den Pfad zur Sicherung anpassen"),
-                                             QStringLiteral("Pfad anpassen"), ohneSchraegstrich(alt.zielOrdner));
+    const QString antwort =
+        Dialoge::eingabe(this, QStringLiteral("Hier können Sie den Pfad zur Sicherung anpassen"),
+                         QStringLiteral("Pfad anpassen"), Plattform::ohneSchraegstrich(alt.zielOrdner));
     if (antwort.isEmpty())
         return;
     Auftrag neu;

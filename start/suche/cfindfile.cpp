@@ -1,5 +1,7 @@
 #include "suche/cfindfile.h"
 
+#include "plattform.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -88,10 +90,10 @@ public:
             m_laengen.push_back(std::size_t(m.size()));
         }
         for (const QString& o : std::as_const(finder.m_ausgenommen))
-            m_ausgenommen.insert(QFile::encodeName(o.endsWith(QLatin1Char('/')) ? o : o + QLatin1Char('/')));
+            m_ausgenommen.insert(QFile::encodeName(Plattform::mitSchraegstrich(o)));
         const QString& start = finder.m_ordner;
         Ebene e;
-        e.pfad = QFile::encodeName(start.endsWith(QLatin1Char('/')) ? start : start + QLatin1Char('/'));
+        e.pfad = QFile::encodeName(Plattform::mitSchraegstrich(start));
         if (oeffnen(e, true))
             m_stapel.push_back(std::move(e));
     }

@@ -171,7 +171,7 @@ private slots:
     void zielInDerQuelleWirdAbgelehnt()
     {
         KapseloUmgebung u;
-        frmPfadZiel z(u.zustand, 5, {u.quelle, QStringLiteral("Briefe"), true, {}});
+        frmPfadZiel z(u.zustand, 5, {u.quelle, true, {}});
         z.show();
         QVERIFY(z.oeffnen(u.quelle));
         ordnerKlicken(z.dirDirectory, u.quelle + QStringLiteral("2024/"));
