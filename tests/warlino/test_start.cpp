@@ -1,6 +1,6 @@
 #include "datengrid.h"
-#include "fenster/fensterplatz.h"
-#include "fenster/start.h"
+#include "mainwindow/fensterplatz.h"
+#include "mainwindow/start.h"
 #include "gemeinsam/dateien.h"
 #include "warlinoumgebung.h"
 

@@ -3,8 +3,8 @@
 // template in the program folder, the list's own settings store in the scratch home, and
 // a main window of either edition on a list of the test's articles.
 #include "artikel/einkaufsliste.h"
-#include "fenster/frmwarlino.h"
-#include "fenster/startorte.h"
+#include "mainwindow/frmwarlino.h"
+#include "mainwindow/startorte.h"
 #include "gemeinsam/suitenumgebung.h"
 #include "listenfixture.h"
 

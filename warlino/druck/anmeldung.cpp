@@ -4,7 +4,7 @@
 #include "druck/druckseitenrahmen.h"
 #include "druck/listenexport.h"
 #include "druck/registerdruck.h"
-#include "fenster/frmwarlino.h"
+#include "mainwindow/frmwarlino.h"
 #include "formbau.h"
 #include "formgroesse.h"
 

@@ -1,7 +1,7 @@
 #include "konfiguration/anmeldung.h"
 
 #include "datengrid.h"
-#include "fenster/frmwarlino.h"
+#include "mainwindow/frmwarlino.h"
 #include "formgroesse.h"
 #include "import/importuebergabe.h"
 #include "konfiguration/frmedit.h"

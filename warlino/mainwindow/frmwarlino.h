@@ -11,7 +11,7 @@
 // captions, and the pieces connect to them (fraTab3, fenster(), aktivieren()).
 #include "artikel/artikeldatenbank.h"
 #include "artikel/einkaufsliste.h"
-#include "fenster/startorte.h"
+#include "mainwindow/startorte.h"
 #include "fensterliste.h"
 
 #include <QWidget>

@@ -1,11 +1,11 @@
-#include "fenster/frmwarlino.h"
+#include "mainwindow/frmwarlino.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "datengrid.h"
 #include "dialoge.h"
 #include "druck/anmeldung.h"
-#include "fenster/fensterplatz.h"
+#include "mainwindow/fensterplatz.h"
 #include "formbau.h"
 #include "konfiguration/anmeldung.h"
 #include "monate.h"
