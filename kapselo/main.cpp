@@ -1,6 +1,6 @@
 // Kapselo, the suite's backup program.
-#include "programm.h"
 #include "mainwindow/start.h"
+#include "programm.h"
 
 int main(int argc, char** argv)
 {

@@ -3,9 +3,9 @@
 #include "barrierefrei.h"
 #include "dialoge.h"
 #include "laufwerkordnerwahl.h"
-#include "plattform.h"
 #include "mainwindow/dialogteile.h"
 #include "mainwindow/zustand.h"
+#include "plattform.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,9 +4,9 @@
 #include "baumkopie.h"
 #include "dialoge.h"
 #include "laufwerkordnerwahl.h"
-#include "plattform.h"
 #include "mainwindow/dialogteile.h"
 #include "mainwindow/zustand.h"
+#include "plattform.h"
 
 #include <QComboBox>
 #include <QDir>

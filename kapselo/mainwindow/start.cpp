@@ -4,9 +4,9 @@
 #include "auftrag/einstellungsordner.h"
 #include "auftrag/unterbrechung.h"
 #include "dialoge.h"
-#include "plattform.h"
 #include "mainwindow/frmsicherung.h"
 #include "mainwindow/zustand.h"
+#include "plattform.h"
 
 #include <QEvent>
 #include <QTimer>
