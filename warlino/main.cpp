@@ -1,6 +1,6 @@
 // Warlino-Plus and Warlino, the two editions of the shopping list: one source, the
 // edition chosen when the program is built.
-#include "fenster/start.h"
+#include "mainwindow/start.h"
 #include "programm.h"
 
 int main(int argc, char** argv)

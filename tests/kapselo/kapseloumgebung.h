@@ -5,7 +5,7 @@
 // ".../Sicherung".
 #include "gemeinsam/suitenumgebung.h"
 #include "kapselofixture.h"
-#include "sicherung/zustand.h"
+#include "mainwindow/zustand.h"
 
 struct KapseloUmgebung : SuitenUmgebung {
     explicit KapseloUmgebung(const QString& wurzel = KapseloFixture::ordner())

@@ -1,10 +1,10 @@
 #include "fensterrundgang.h"
 #include "formbau.h"
 #include "kapseloumgebung.h"
-#include "sicherung/frmpfadsicherung.h"
-#include "sicherung/frmpfadziel.h"
-#include "sicherung/frmhilfe.h"
-#include "sicherung/frmsicherung.h"
+#include "mainwindow/frmpfadsicherung.h"
+#include "mainwindow/frmpfadziel.h"
+#include "mainwindow/frmhilfe.h"
+#include "mainwindow/frmsicherung.h"
 
 #include <QPushButton>
 

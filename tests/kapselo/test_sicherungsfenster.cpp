@@ -4,12 +4,12 @@
 #include "bildknopf.h"
 #include "formbau.h"
 #include "kapseloumgebung.h"
-#include "sicherung/auftragslauf.h"
-#include "sicherung/frmpfadsicherung.h"
-#include "sicherung/frmpfadziel.h"
-#include "sicherung/frmsicherung.h"
-#include "sicherung/frmwiederherstellen.h"
-#include "sicherung/start.h"
+#include "mainwindow/auftragslauf.h"
+#include "mainwindow/frmpfadsicherung.h"
+#include "mainwindow/frmpfadziel.h"
+#include "mainwindow/frmsicherung.h"
+#include "mainwindow/frmwiederherstellen.h"
+#include "mainwindow/start.h"
 #include "verknuepfung.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "barrierefrei.h"
 #include "kapseloumgebung.h"
-#include "sicherung/auftragslauf.h"
-#include "sicherung/frmwiederherstellen.h"
+#include "mainwindow/auftragslauf.h"
+#include "mainwindow/frmwiederherstellen.h"
 
 #include <QFrame>
 #include <QKeyEvent>

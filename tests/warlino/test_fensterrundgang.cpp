@@ -33,18 +33,19 @@ private slots:
         QVERIFY2(ohne.isEmpty(), qPrintable(ohne.join(QStringLiteral(", "))));
 
         // The help tab and back, clicked as a user does.
-        QTabBar* tabs = h.f->TabStrip;
+        QTabBar* tabs = h.TabStrip();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(8).center());
-        QTRY_VERIFY(h.f->fraTab1->isVisible());
-        QVERIFY(!h.f->fraTab2->isVisible());
+        QTRY_VERIFY(h.fraTab1()->isVisible());
+        QVERIFY(!h.fraTab2()->isVisible());
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
-        QTRY_VERIFY(h.f->fraTab2->isVisible());
+        QTRY_VERIFY(h.fraTab2()->isVisible());
         QCOMPARE(h.zeilen(), QStringLiteral("Brot"));
 
         // "Register anpassen" asks first; the configuration dialog follows a Yes.
         frmWarlino* f = h.f.get();
         const QList<Fensterrundgang::Fenster> fenster{
-            {QStringLiteral("frmEdit"), QStringLiteral("Warlino konfigurieren"), [f] { f->Command13->click(); },
+            {QStringLiteral("frmEdit"), QStringLiteral("Warlino konfigurieren"),
+             [f] { steuerung<QPushButton>(f, "Command13")->click(); },
              [] { Dialoge::skript().antworten = {Dialoge::Antwort::Ja}; }},
         };
         QVERIFY(Fensterrundgang::ohneFehler(Fensterrundgang::pruefen(h.f->fenster(), fenster)));

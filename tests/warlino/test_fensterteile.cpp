@@ -45,6 +45,8 @@ private slots:
     void importieren();
     void druckseite();
     void druckenUndExport();
+    void marktDrucken_data();
+    void marktDrucken();
 };
 
 // Typing searches the register (not register 10) in hand order; an edit still open in the
@@ -53,7 +55,7 @@ void FensterteileTest::suche()
 {
     WarlinoUmgebung u;
     Hauptfenster h(u, artikel());
-    DatenGrid* g = h.f->TDBGrid1;
+    DatenGrid* g = h.TDBGrid1();
     const int spalte = g->spaltenIndex(A::Artikel);
     g->setAktuelleZelle(h.zeileVon("Milch"), spalte);
     g->ansicht()->edit(g->ansicht()->currentIndex());
@@ -61,19 +63,19 @@ void FensterteileTest::suche()
     QVERIFY(editor);
     editor->setText(QStringLiteral("Brotmilch"));
 
-    h.f->txtFind->setFocus();
-    QTest::keyClicks(h.f->txtFind, QStringLiteral("brot"));
+    h.txtFind()->setFocus();
+    QTest::keyClicks(h.txtFind(), QStringLiteral("brot"));
     QCOMPARE(h.zeilen(), QStringLiteral("Vollkornbrot Brotmilch"));
-    QVERIFY(h.f->Command6->isEnabled());
-    QVERIFY(h.f->Command6->styleSheet().contains(QStringLiteral("#c0ffc0")));
+    QVERIFY(h.knopf("Command6")->isEnabled());
+    QVERIFY(h.knopf("Command6")->styleSheet().contains(QStringLiteral("#c0ffc0")));
     QCOMPARE(g->aktuelleZeile(), 0);
     QVERIFY(!h.liste.ziehenErlaubt());
     // The label sums what was found, ticked: 2,00.
-    QCOMPARE(h.f->txtSum->text(), QStringLiteral("2,00"));
+    QCOMPARE(h.txtSum()->text(), QStringLiteral("2,00"));
 
-    h.f->Command6->click();
+    h.knopf("Command6")->click();
     QCOMPARE(h.zeilen(), QStringLiteral("Vollkornbrot Brotmilch Brötchen"));
-    QVERIFY(h.f->Command6->styleSheet().isEmpty());
+    QVERIFY(h.knopf("Command6")->styleSheet().isEmpty());
 }
 
 // "Register anpassen": a Yes opens the dialog; its take-over names the tab and gives it the
@@ -86,7 +88,7 @@ void FensterteileTest::registerAnpassen()
     rot.fill(Qt::red);
     GELINGT(IcoDatei::schreiben(u.prog + "Icons/rot.ico", {rot}));
     Hauptfenster h(u, artikel());
-    h.f->TabStrip->setCurrentIndex(1);
+    h.TabStrip()->setCurrentIndex(1);
     Dialoge::skript().antworten = {Dialoge::Antwort::Ja};
     imDialogAls<frmEdit>(
         [](frmEdit* d) {
@@ -96,19 +98,19 @@ void FensterteileTest::registerAnpassen()
             d->Text1->setText(QStringLiteral("Brot & Kuchen"));
         },
         [](frmEdit* d) { d->Command1->click(); });
-    h.f->Command13->click();
+    h.knopf("Command13")->click();
     QCOMPARE(h.f->tabText(2), QStringLiteral("Brot & Kuchen"));
-    QVERIFY(!h.f->TabStrip->tabIcon(1).isNull());
-    QVERIFY(h.f->TabStrip->tabIcon(0).isNull());
+    QVERIFY(!h.TabStrip()->tabIcon(1).isNull());
+    QVERIFY(h.TabStrip()->tabIcon(0).isNull());
     QCOMPARE(h.liste.registerName(2), QStringLiteral("Brot & Kuchen"));
     QCOMPARE(h.f->Tag, QStringLiteral("OK"));
 
     // Emptied, the tab shows its design caption again.
     Dialoge::skript().antworten = {Dialoge::Antwort::Ja};
     imDialogAls<frmEdit>([](frmEdit* d) { d->Text1->clear(); }, [](frmEdit* d) { d->Command1->click(); });
-    h.f->Command13->click();
+    h.knopf("Command13")->click();
     QCOMPARE(h.f->tabText(2), QStringLiteral("Bäcker"));
-    QVERIFY(!h.f->TabStrip->tabIcon(1).isNull());
+    QVERIFY(!h.TabStrip()->tabIcon(1).isNull());
 }
 
 // Controls and fonts follow the window's size, and come back with it; so do those of the
@@ -119,11 +121,11 @@ void FensterteileTest::groesse()
     Hauptfenster h(u, artikel());
     h.f->resize(h.f->width() / 2 * 2, h.f->height());
     QCoreApplication::processEvents();
-    h.f->Command11->click();
-    const auto* seite = h.f->fraTab3->findChild<Druckseitenrahmen*>();
+    h.knopf("Command11")->click();
+    const auto* seite = h.fraTab3()->findChild<Druckseitenrahmen*>();
     QVERIFY(seite);
-    QCOMPARE(seite->geometry(), h.f->fraTab3->rect());
-    const QWidget* knoepfe[] = {h.f->Command11, seite->Command4};
+    QCOMPARE(seite->geometry(), h.fraTab3()->rect());
+    const QWidget* knoepfe[] = {h.knopf("Command11"), seite->Command4};
     QList<QRect> vorher;
     QList<double> schrift;
     for (const QWidget* k : knoepfe) {
@@ -140,8 +142,8 @@ void FensterteileTest::groesse()
                  qPrintable(QStringLiteral("%1 %2").arg(vorher[i].left()).arg(doppelt.left())));
         QVERIFY(knoepfe[i]->font().pointSizeF() > schrift[i] * 1.5);
     }
-    QCOMPARE(h.f->fraTab3->geometry().size(), h.f->fraTab2->geometry().size());
-    QCOMPARE(seite->geometry(), h.f->fraTab3->rect());
+    QCOMPARE(h.fraTab3()->geometry().size(), h.fraTab2()->geometry().size());
+    QCOMPARE(seite->geometry(), h.fraTab3()->rect());
     h.f->resize(groesse);
     QCoreApplication::processEvents();
     for (int i = 0; i < 2; ++i)
@@ -167,7 +169,7 @@ void FensterteileTest::importieren()
         gestartet << programm;
         return startet;
     });
-    h.f->cmdImportieren->click();
+    h.knopf("cmdImportieren")->click();
     QCOMPARE(gestartet, QStringList{u.prog + "Belvano"});
     QCOMPARE(h.f->isVisible(), !startet);
     QCOMPARE(h.liste.offen(), !startet);
@@ -180,16 +182,16 @@ void FensterteileTest::druckseite()
 {
     WarlinoUmgebung u;
     Hauptfenster h(u, artikel());
-    h.f->Command11->click();
-    QVERIFY(h.f->fraTab3->isVisible());
-    auto* seite = h.f->fraTab3->findChild<Druckseitenrahmen*>();
+    h.knopf("Command11")->click();
+    QVERIFY(h.fraTab3()->isVisible());
+    auto* seite = h.fraTab3()->findChild<Druckseitenrahmen*>();
     QVERIFY(seite && seite->isVisible());
     const FlexTabelle* t = seite->grdDruck->tabelle();
     QCOMPARE(t->text(1, 0), QStringLiteral("Lebensmittel"));
     QCOMPARE(t->text(4, 2), QStringLiteral("Vollkornbrot"));
     QCOMPARE(h.f->tab(), 1);
-    QTest::mouseClick(h.f->TabStrip, Qt::LeftButton, {}, h.f->TabStrip->tabRect(1).center());
-    QTRY_VERIFY(!h.f->fraTab3->isVisible());
+    QTest::mouseClick(h.TabStrip(), Qt::LeftButton, {}, h.TabStrip()->tabRect(1).center());
+    QTRY_VERIFY(!h.fraTab3()->isVisible());
     QCOMPARE(h.zeilen(), QStringLiteral("Zopf"));
 }
 
@@ -207,26 +209,57 @@ void FensterteileTest::druckenUndExport()
         QVERIFY(!g.sichtbar(A::Auswaehlen));
         QCOMPARE(g.spaltenFarbe(A::GesPreis), QColor(Qt::white));
     });
-    const DatenGrid::Layout vorher = h.f->TDBGrid1->layout();
+    const DatenGrid::Layout vorher = h.TDBGrid1()->layout();
     Dialoge::skript().antworten = {Dialoge::Antwort::Nein};
-    h.f->cmdDruck->click();
+    h.knopf("cmdDruck")->click();
     QCOMPARE(fuss, QStringList{"Lebensmittel  Summe  2,50"});
     QCOMPARE(Dialoge::skript().protokoll.size(), 1); // the question alone
-    QCOMPARE(h.f->TDBGrid1->spaltenFarbe(A::GesPreis), QColor(224, 224, 224));
-    QCOMPARE(h.f->TDBGrid1->layout().spalten.at(2).breite, vorher.spalten.at(2).breite);
+    QCOMPARE(h.TDBGrid1()->spaltenFarbe(A::GesPreis), QColor(224, 224, 224));
+    QCOMPARE(h.TDBGrid1()->layout().spalten.at(2).breite, vorher.spalten.at(2).breite);
     QVERIFY(QFile::exists(u.orte().datenPfad + A::Layoutdatei));
 
     Dialoge::skript().protokoll.clear();
-    h.f->Command14->click();
+    h.Command14()->click();
     QCOMPARE(Dialoge::skript().protokoll.at(0).text, QStringLiteral("Bitte wählen Sie zuerst einen Markt aus."));
     QCOMPARE(fuss.size(), 1);
     TabellenDruck::setVorschauHook(nullptr);
     TabellenDruck::setDruckZiel(QString());
 
     Geoeffnet geoeffnet;
-    h.f->Command1->click();
+    h.knopf("Command1")->click();
     QCOMPARE(geoeffnet.pfade, QStringList{u.orte().datenPfad + "Warlino-1.html"});
     QVERIFY(dateiLesen(geoeffnet.pfade.at(0)).contains(QStringLiteral("Vollkornbrot")));
+}
+
+void FensterteileTest::marktDrucken_data()
+{
+    QTest::addColumn<QString>("markt");
+    QTest::addColumn<QStringList>("fuss");
+    QTest::newRow("aus der Liste") << "Nord" << QStringList{"Lebensmittel  Summe  2,50"};
+    QTest::newRow("getippt") << "Nor" << QStringList();
+}
+
+// "Ausgewählter Markt drucken" prints the market the list shows when it is an entry of
+// the list; a typed one is none, and the user is asked for a market.
+void FensterteileTest::marktDrucken()
+{
+    QFETCH(QString, markt);
+    QFETCH(QStringList, fuss);
+    WarlinoUmgebung u;
+    QDir().mkpath(u.orte().datenPfad);
+    Hauptfenster h(u, artikel());
+    QStringList gedruckt;
+    TabellenDruck::setDruckZiel(Testrahmen::neuerOrdner() + "/m.pdf");
+    TabellenDruck::setVorschauHook(
+        [&](const DatenGrid&, const TabellenDruck::VorschauEinstellungen& v) { gedruckt << v.fusszeile; });
+    h.cboMarkt()->setEditText(markt);
+    Dialoge::skript().antworten = {fuss.isEmpty() ? Dialoge::Antwort::OK : Dialoge::Antwort::Nein};
+    h.Command14()->click();
+    TabellenDruck::setVorschauHook(nullptr);
+    TabellenDruck::setDruckZiel(QString());
+    QCOMPARE(gedruckt, fuss);
+    if (fuss.isEmpty())
+        QCOMPARE(Dialoge::skript().protokoll.at(0).text, QStringLiteral("Bitte wählen Sie zuerst einen Markt aus."));
 }
 
 TESTKLASSE(FensterteileTest)

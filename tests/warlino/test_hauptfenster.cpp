@@ -68,35 +68,35 @@ private slots:
         WarlinoUmgebung u;
         Hauptfenster h(u, artikel());
         QCOMPARE(h.zeilen(), QStringLiteral("A B C D E"));
-        QCOMPARE(h.f->txtSum->text(), QStringLiteral("21,00"));
+        QCOMPARE(h.txtSum()->text(), QStringLiteral("21,00"));
         QCOMPARE(h.liste.gespeicherteSumme(1), Geld::ausCent(2100));
-        QCOMPARE(eintraege(h.f->cboMarkt), (QStringList{"Nord", "Süd", "nordost", "Alle anzeigen"}));
-        QCOMPARE(h.f->cboMarkt->currentText(), QStringLiteral("Auswahl Markt"));
-        QVERIFY(!h.f->cmdAlphaSort1->isChecked());
+        QCOMPARE(eintraege(h.cboMarkt()), (QStringList{"Nord", "Süd", "nordost", "Alle anzeigen"}));
+        QCOMPARE(h.cboMarkt()->currentText(), QStringLiteral("Auswahl Markt"));
+        QVERIFY(!h.cmdAlphaSort1()->isChecked());
         QVERIFY(!h.f->ziehenGesperrt());
-        QVERIFY(h.f->TDBGrid1->isVisible());
-        QVERIFY(!h.f->Command6->isEnabled());
-        QCOMPARE(h.f->TDBGrid1->aktuelleSpalte(), h.f->TDBGrid1->spaltenIndex(A::Einheit));
+        QVERIFY(h.TDBGrid1()->isVisible());
+        QVERIFY(!h.knopf("Command6")->isEnabled());
+        QCOMPARE(h.TDBGrid1()->aktuelleSpalte(), h.TDBGrid1()->spaltenIndex(A::Einheit));
     }
 
     void registerWechsel()
     {
         WarlinoUmgebung u;
         Hauptfenster h(u, artikel());
-        h.f->TabStrip->setCurrentIndex(2);
-        QCOMPARE(h.f->txtSum->text(), QStringLiteral("0,67"));
+        h.TabStrip()->setCurrentIndex(2);
+        QCOMPARE(h.txtSum()->text(), QStringLiteral("0,67"));
         QCOMPARE(h.liste.gespeicherteSumme(3), Geld::ausRoh(6660));
-        QCOMPARE(eintraege(h.f->cboMarkt), (QStringList{"M", "Alle anzeigen"}));
-        QCOMPARE(h.f->cboMarkt->currentText(), QString());
+        QCOMPARE(eintraege(h.cboMarkt()), (QStringList{"M", "Alle anzeigen"}));
+        QCOMPARE(h.cboMarkt()->currentText(), QString());
         // The help page covers the register and leaves its rows loaded.
-        h.f->TabStrip->setCurrentIndex(8);
-        QVERIFY(h.f->fraTab1->isVisible());
-        QVERIFY(!h.f->fraTab2->isVisible());
+        h.TabStrip()->setCurrentIndex(8);
+        QVERIFY(h.fraTab1()->isVisible());
+        QVERIFY(!h.fraTab2()->isVisible());
         QCOMPARE(h.zeilen(), QStringLiteral("Drittel Drittel"));
-        h.f->TabStrip->setCurrentIndex(1);
-        QVERIFY(h.f->fraTab2->isVisible());
+        h.TabStrip()->setCurrentIndex(1);
+        QVERIFY(h.fraTab2()->isVisible());
         QCOMPARE(h.zeilen(), QStringLiteral("X"));
-        QCOMPARE(h.f->txtSum->text(), QStringLiteral("0,00"));
+        QCOMPARE(h.txtSum()->text(), QStringLiteral("0,00"));
     }
 
     // The ticked view holds across register switches until all are shown again.
@@ -104,16 +104,16 @@ private slots:
     {
         WarlinoUmgebung u;
         Hauptfenster h(u, artikel());
-        h.f->Command5->click();
+        h.knopf("Command5")->click();
         QCOMPARE(h.zeilen(), QStringLiteral("A C E"));
-        QVERIFY(!h.f->Command5->isEnabled());
-        QVERIFY(h.f->Command6->isEnabled());
+        QVERIFY(!h.knopf("Command5")->isEnabled());
+        QVERIFY(h.knopf("Command6")->isEnabled());
         QVERIFY(h.f->ziehenGesperrt());
-        h.f->TabStrip->setCurrentIndex(1);
+        h.TabStrip()->setCurrentIndex(1);
         QCOMPARE(h.zeilen(), QString());
-        h.f->TabStrip->setCurrentIndex(0);
+        h.TabStrip()->setCurrentIndex(0);
         QCOMPARE(h.zeilen(), QStringLiteral("A C E"));
-        h.f->Command6->click();
+        h.knopf("Command6")->click();
         QCOMPARE(h.zeilen(), QStringLiteral("A B C D E"));
         QVERIFY(!h.f->ziehenGesperrt());
     }
@@ -126,7 +126,7 @@ private slots:
         h.f->cboMarkt_Click(QStringLiteral("nord"));
         QCOMPARE(h.zeilen(), QStringLiteral("A C"));
         QVERIFY(h.f->ziehenGesperrt());
-        QCOMPARE(h.f->txtSum->text(), QStringLiteral("21,00"));
+        QCOMPARE(h.txtSum()->text(), QStringLiteral("21,00"));
         h.f->cboMarkt_Click(QStringLiteral("Alle anzeigen"));
         QCOMPARE(h.zeilen(), QStringLiteral("A B C D E"));
         QVERIFY(!h.f->ziehenGesperrt());
@@ -157,14 +157,14 @@ private slots:
         WarlinoUmgebung u;
         Hauptfenster h(u, artikel());
         if (ansicht == QLatin1String("ausgewaehlt"))
-            h.f->Command5->click();
+            h.knopf("Command5")->click();
         else if (ansicht != QLatin1String("alle"))
             h.f->cboMarkt_Click(ansicht);
-        h.f->Command3->click();
+        h.knopf("Command3")->click();
         QCOMPARE(handordnung(h.liste, 1).split(QLatin1Char(' ')).last(), QStringLiteral("6"));
-        h.f->TDBGrid1->setAktuelleZelle(h.zeileVon(geloescht), 0);
+        h.TDBGrid1()->setAktuelleZelle(h.zeileVon(geloescht), 0);
         Dialoge::skript().antworten = {Dialoge::Antwort::Ja};
-        h.f->Command7->click();
+        h.knopf("Command7")->click();
         QCOMPARE(Dialoge::skript().protokoll.last().text,
                  QStringLiteral("Soll der Artikel  ' %1 '  gelöscht werden? ").arg(geloescht));
         QCOMPARE(handordnung(h.liste, 1), danach);
@@ -175,22 +175,22 @@ private slots:
     {
         WarlinoUmgebung u;
         Hauptfenster h(u, artikel());
-        h.f->TabStrip->setCurrentIndex(1);
-        h.f->Command5->click();
-        h.f->Command7->click();
-        h.f->Command9->click();
+        h.TabStrip()->setCurrentIndex(1);
+        h.knopf("Command5")->click();
+        h.knopf("Command7")->click();
+        h.knopf("Command9")->click();
         QVERIFY(Dialoge::skript().protokoll.isEmpty());
-        h.f->Command6->click();
+        h.knopf("Command6")->click();
         Dialoge::skript().antworten = {Dialoge::Antwort::Nein};
-        h.f->Command7->click();
+        h.knopf("Command7")->click();
         QCOMPARE(h.zeilen(), QStringLiteral("X"));
-        h.f->TabStrip->setCurrentIndex(0);
+        h.TabStrip()->setCurrentIndex(0);
         Dialoge::skript().antworten = {Dialoge::Antwort::Ja};
-        h.f->Command9->click();
+        h.knopf("Command9")->click();
         QCOMPARE(Dialoge::skript().protokoll.last().text,
                  QStringLiteral("Sollen alle Artikel des Registers  ' Lebensmittel '  gelöscht werden? "));
         QCOMPARE(h.zeilen(), QString());
-        QCOMPARE(h.f->txtSum->text(), QStringLiteral("0,00"));
+        QCOMPARE(h.txtSum()->text(), QStringLiteral("0,00"));
         QCOMPARE(h.liste.gespeicherteSumme(1), Geld());
     }
 
@@ -200,12 +200,12 @@ private slots:
         WarlinoUmgebung u;
         Hauptfenster h(u, artikel());
         Dialoge::skript().antworten = {Dialoge::Antwort::Nein};
-        h.f->Command12->click();
-        QCOMPARE(h.f->txtSum->text(), QStringLiteral("21,00"));
+        h.knopf("Command12")->click();
+        QCOMPARE(h.txtSum()->text(), QStringLiteral("21,00"));
         Dialoge::skript().antworten = {Dialoge::Antwort::Ja};
-        h.f->Command12->click();
+        h.knopf("Command12")->click();
         QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Checkboxen (Auswahl) deaktivieren"));
-        QCOMPARE(h.f->txtSum->text(), QStringLiteral("0,00"));
+        QCOMPARE(h.txtSum()->text(), QStringLiteral("0,00"));
         QCOMPARE(h.liste.gespeicherteSumme(1), Geld());
     }
 
@@ -241,13 +241,13 @@ private slots:
         WarlinoUmgebung u;
         Hauptfenster h(u, artikel());
         // The cursor has moved on to another row; the check still belongs to A.
-        h.f->TDBGrid1->setAktuelleZelle(4, 0);
+        h.TDBGrid1()->setAktuelleZelle(4, 0);
         QVERIFY(h.f->eingabe(h.zeileVon("A"), feld, text));
         QTRY_COMPARE(Dialoge::skript().protokoll.size(), gemeldet ? 1 : 0);
         if (gemeldet)
             QVERIFY(
                 Dialoge::skript().protokoll.first().text.startsWith(QStringLiteral("Eingabe falsches Zahlenformat!")));
-        QCOMPARE(h.f->txtSum->text(), summe);
+        QCOMPARE(h.txtSum()->text(), summe);
         QCOMPARE(h.liste.gespeicherteSumme(1).text(), summe);
         // Other fields the grid writes itself.
         QVERIFY(!h.f->eingabe(0, A::Artikel, QStringLiteral("Brot")));
@@ -258,7 +258,7 @@ private slots:
         WarlinoUmgebung u;
         Hauptfenster h(u, artikel());
         QVERIFY(h.f->eingabe(h.zeileVon("B"), A::Auswaehlen, true));
-        QCOMPARE(h.f->txtSum->text(), QStringLiteral("23,00"));
+        QCOMPARE(h.txtSum()->text(), QStringLiteral("23,00"));
         QCOMPARE(h.liste.gespeicherteSumme(1), Geld::ausCent(2300));
     }
 
@@ -267,7 +267,7 @@ private slots:
     {
         WarlinoUmgebung u;
         Hauptfenster h(u, artikel());
-        QAccessibleInterface* summe = QAccessible::queryAccessibleInterface(h.f->txtSum);
+        QAccessibleInterface* summe = QAccessible::queryAccessibleInterface(h.txtSum());
         QVERIFY(summe);
         QCOMPARE(summe->text(QAccessible::Description), QStringLiteral("Summe der ausgewählten Artikel"));
         QCOMPARE(summe->text(QAccessible::Name), QStringLiteral("21,00"));
@@ -288,7 +288,7 @@ private slots:
         QFETCH(int, edition);
         WarlinoUmgebung u;
         Hauptfenster h(u, artikel(), Edition(edition));
-        const QWidget* seite = h.f->fraTab2;
+        const QWidget* seite = h.fraTab2();
         QVERIFY(h.f->rect().contains(seite->geometry()));
         for (const QWidget* w : seite->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(seite))
@@ -311,10 +311,10 @@ private slots:
         Hauptfenster h(u, viele, Edition::Plus,
                        {QStringLiteral("UPDATE Warlino SET Einheit = 'Kg' WHERE Nr % 4 = 1"),
                         QStringLiteral("UPDATE Warlino SET Einheit = 'Schachtel' WHERE Nr = 97")});
-        QTableView* v = h.f->TDBGrid1->ansicht();
-        h.f->TDBGrid1->hide(); // as the activation measures them
+        QTableView* v = h.TDBGrid1()->ansicht();
+        h.TDBGrid1()->hide(); // as the activation measures them
         for (const QString& feld : {A::Einheit, A::Auswaehlen}) {
-            const int spalte = h.f->TDBGrid1->spaltenIndex(feld);
+            const int spalte = h.TDBGrid1()->spaltenIndex(feld);
             const int breite = v->columnWidth(spalte);
             v->resizeColumnToContents(spalte);
             QCOMPARE(breite, v->columnWidth(spalte));
@@ -328,7 +328,7 @@ private slots:
         for (Edition e : {Edition::Plus, Edition::Standard}) {
             WarlinoUmgebung u;
             Hauptfenster h(u, artikel(), e);
-            const DatenGrid* g = h.f->TDBGrid1;
+            const DatenGrid* g = h.TDBGrid1();
             for (const QString& feld : {A::Stck, A::EinzPreis}) {
                 QVERIFY(g->textErlaubt(g->spaltenIndex(feld), QStringLiteral("-12.345,50")));
                 QVERIFY(!g->textErlaubt(g->spaltenIndex(feld), QStringLiteral("a")));
@@ -345,7 +345,7 @@ private slots:
         for (Edition e : {Edition::Plus, Edition::Standard}) {
             WarlinoUmgebung u;
             Hauptfenster h(u, artikel(), e);
-            DatenGrid* g = h.f->TDBGrid1;
+            DatenGrid* g = h.TDBGrid1();
             const int auswahl = g->spaltenIndex(A::Auswaehlen);
             g->setAktuelleZelle(1, auswahl);
             QTest::keyClick(g->ansicht(), Qt::Key_Tab);
@@ -384,17 +384,17 @@ private slots:
     {
         WarlinoUmgebung u;
         Hauptfenster h(u, artikel());
-        h.f->cmdAlphaSort1->click();
+        h.cmdAlphaSort1()->click();
         QCOMPARE(h.liste.alphabetischGespeichert(), true);
         QVERIFY(h.f->ziehenGesperrt());
         h.f->ablegen(h.liste.schluessel(h.zeileVon("B")), h.zeileVon("D"));
         QCOMPARE(handordnung(h.liste, 1), QStringLiteral("A1 B2 C3 D4 E5"));
         // Unticked under a market filter: the filtered view still moves nothing.
         h.f->cboMarkt_Click(QStringLiteral("Süd"));
-        h.f->cmdAlphaSort1->click();
+        h.cmdAlphaSort1()->click();
         h.f->ablegen(h.liste.schluessel(h.zeileVon("E")), h.zeileVon("B"));
         QCOMPARE(handordnung(h.liste, 1), QStringLiteral("A1 B2 C3 D4 E5"));
-        QCOMPARE(h.f->cmdAlphaSort1->toolTip(),
+        QCOMPARE(h.cmdAlphaSort1()->toolTip(),
                  QStringLiteral("Umschalten auf alphabetische Sortierung, kein Drag and Drop möglich"));
     }
 
@@ -425,9 +425,9 @@ private slots:
         Hauptfenster h(u, {{1, 1, "Zitrone", 1.0, true}, {1, 2, "Apfel", 1.0, true}, {1, 3, "banane", 1.0, true}},
                        Edition::Plus, {sql});
         QCOMPARE(h.zeilen(), zeilen);
-        QCOMPARE(h.f->cmdAlphaSort1->isChecked(), alphabetisch);
+        QCOMPARE(h.cmdAlphaSort1()->isChecked(), alphabetisch);
         QCOMPARE(h.f->ziehenGesperrt(), alphabetisch);
-        QCOMPARE(h.f->cmdAlphaSort1->toolTip(),
+        QCOMPARE(h.cmdAlphaSort1()->toolTip(),
                  alphabetisch ? QStringLiteral("Umschalten auf Handsortierung, Drag and Drop einschalten")
                               : QStringLiteral("Umschalten auf alphabetische Sortierung, kein Drag and Drop möglich"));
         // Alphabetical order survives a register switch.
@@ -441,11 +441,11 @@ private slots:
     {
         WarlinoUmgebung u;
         Hauptfenster h(u, artikel(), Edition::Standard);
-        h.f->TabStrip->setCurrentIndex(2);
+        h.TabStrip()->setCurrentIndex(2);
         h.f->aktivieren();
         QCOMPARE(h.liste.gespeicherteSumme(1), Geld::ausCent(2100));
         QCOMPARE(h.liste.gespeicherteSumme(3), Geld::ausRoh(6660));
-        QCOMPARE(h.f->txtSum->text(), QStringLiteral("0,67"));
+        QCOMPARE(h.txtSum()->text(), QStringLiteral("0,67"));
 
         bool gezeigt = false;
         h.f->fenster().anmelden(QStringLiteral("frmEdit"), [&] {
@@ -453,15 +453,15 @@ private slots:
             h.f->Tag = QStringLiteral("OK");
         });
         Dialoge::skript().antworten = {Dialoge::Antwort::Ja};
-        h.f->Command13->click();
+        h.knopf("Command13")->click();
         QVERIFY(gezeigt);
         QCOMPARE(Dialoge::skript().protokoll.last().text,
                  QStringLiteral("Soll die Registerüberschrift  ' Metzger '  angepasst werden? "));
-        h.f->TDBGrid1->setBreite(A::Artikel, 3000);
-        h.f->cmdAlphaSort1->setChecked(true);
+        h.TDBGrid1()->setBreite(A::Artikel, 3000);
+        h.cmdAlphaSort1()->setChecked(true);
         h.f->aktivieren();
-        QCOMPARE(h.f->TDBGrid1->breite(A::Artikel), 3000);
-        QVERIFY(h.f->cmdAlphaSort1->isChecked());
+        QCOMPARE(h.TDBGrid1()->breite(A::Artikel), 3000);
+        QVERIFY(h.cmdAlphaSort1()->isChecked());
     }
 
     // Both editions on one list: the plain one shows no market, its article column takes
@@ -472,19 +472,19 @@ private slots:
         int artikelPlus = 0;
         {
             Hauptfenster h(u, artikel(), Edition::Plus);
-            QCOMPARE(ueberschriften(h.f->TDBGrid1), (QStringList{"Stck", "Einheit", "Artikel", "Markt",
-                                                                 "Preis je Einheit", "Gesamt Preis", "Auswahl"}));
-            QVERIFY(h.f->cboMarkt && h.f->Command14);
-            artikelPlus = h.f->TDBGrid1->breite(A::Artikel);
-            QCOMPARE(h.f->TDBGrid1->breite(A::Frei), artikelPlus);
+            QCOMPARE(ueberschriften(h.TDBGrid1()), (QStringList{"Stck", "Einheit", "Artikel", "Markt",
+                                                                "Preis je Einheit", "Gesamt Preis", "Auswahl"}));
+            QVERIFY(h.cboMarkt() && h.Command14());
+            artikelPlus = h.TDBGrid1()->breite(A::Artikel);
+            QCOMPARE(h.TDBGrid1()->breite(A::Frei), artikelPlus);
         }
         Hauptfenster h(u, artikel(), Edition::Standard);
-        const DatenGrid* g = h.f->TDBGrid1;
+        const DatenGrid* g = h.TDBGrid1();
         QCOMPARE(ueberschriften(g),
                  (QStringList{"Stck", "Einheit", "Artikel", "Preis je Einheit", "Gesamt Preis", "Auswahl"}));
-        QVERIFY(!h.f->cboMarkt && !h.f->Command14);
+        QVERIFY(!h.cboMarkt() && !h.Command14());
         QVERIFY(!h.f->findChild<QComboBox*>(QStringLiteral("cboMarkt")));
-        QCOMPARE(h.f->Command10->geometry().top(), Twips::px(180));
+        QCOMPARE(h.knopf("Command10")->geometry().top(), Twips::px(180));
         QVERIFY(g->breite(A::Artikel) > artikelPlus + 1000);
         QVERIFY(h.f->eingabe(h.zeileVon("A"), A::EinzPreis, QStringLiteral("2,5")));
         QVERIFY(h.f->eingabe(h.zeileVon("A"), A::Auswaehlen, false));
@@ -499,7 +499,7 @@ private slots:
     {
         WarlinoUmgebung u;
         Hauptfenster h(u, artikel());
-        h.f->TabStrip->setCurrentIndex(8);
+        h.TabStrip()->setCurrentIndex(8);
         h.f->Command3_Click();
         h.f->Command7_Click();
         h.f->Command9_Click();

@@ -1,7 +1,7 @@
 #include "datengrid.h"
-#include "fenster/fensterplatz.h"
-#include "fenster/start.h"
 #include "gemeinsam/dateien.h"
+#include "mainwindow/fensterplatz.h"
+#include "mainwindow/start.h"
 #include "warlinoumgebung.h"
 
 #include <QLabel>
@@ -95,7 +95,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QCOMPARE(f->tab(), 1);
         QCOMPARE(f->tabText(1), QStringLiteral("Lebensmittel"));
-        QCOMPARE(f->txtSum->text(), QStringLiteral("0,00"));
+        QCOMPARE(steuerung<QLabel>(f, "txtSum")->text(), QStringLiteral("0,00"));
         QCOMPARE(QDir::currentPath() + QLatin1Char('/'), u.home + QStringLiteral("ZK-Kassolo/"));
         QPointer<frmWarlino> weg(f);
         f->close();
@@ -133,8 +133,9 @@ private slots:
         QTRY_COMPARE(nummern(), QStringLiteral("Milch1 Eier2 Brot3 Zopf1"));
         QCOMPARE(f->liste().artikel()->recordCount(), 3);
         QCOMPARE(f->liste().artikel()->value(0, Artikeldatenbank::Artikel).toString(), QStringLiteral("Milch"));
-        QCOMPARE(f->TDBGrid1->aktuelleZeile(), 0);
-        QCOMPARE(f->TDBGrid1->aktuelleSpalte(), f->TDBGrid1->spaltenIndex(Artikeldatenbank::Einheit));
+        const DatenGrid* grid = steuerung<DatenGrid>(f, "TDBGrid1");
+        QCOMPARE(grid->aktuelleZeile(), 0);
+        QCOMPARE(grid->aktuelleSpalte(), grid->spaltenIndex(Artikeldatenbank::Einheit));
         f->close();
         QTRY_VERIFY(!f);
     }

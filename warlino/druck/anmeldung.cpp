@@ -4,114 +4,74 @@
 #include "druck/druckseitenrahmen.h"
 #include "druck/listenexport.h"
 #include "druck/registerdruck.h"
-#include "fenster/frmwarlino.h"
 #include "formbau.h"
-#include "formgroesse.h"
-
-#include <QComboBox>
-#include <QEvent>
-#include <QFrame>
-#include <QPushButton>
+#include "mainwindow/listenansicht.h"
+#include "monate.h"
 
 namespace A = Artikeldatenbank;
+using Befehl = Listenansicht::Befehl;
 
 namespace {
-// The print page is made after the window's size keeper recorded the window, so it keeps
-// its controls in proportion itself: recorded at the size the pages are designed at, then
-// fitted to its frame, which the window's size keeper sizes, at every change.
-class Seitengroesse : public QObject
-{
-public:
-    Seitengroesse(QWidget* rahmen, QWidget* seite, const QSize& entwurf)
-        : QObject(seite), m_rahmen(rahmen), m_seite(seite), m_flaeche(seite)
-    {
-        seite->setGeometry(QRect(QPoint(), entwurf));
-        m_resize.oForm(&m_flaeche);
-        m_resize.Initialize();
-        rahmen->installEventFilter(this);
-        anpassen();
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o == m_rahmen && e->type() == QEvent::Resize)
-            anpassen();
-        return false;
-    }
-
-private:
-    void anpassen()
-    {
-        m_seite->setGeometry(m_rahmen->rect());
-        m_resize.DoResize();
-    }
-
-    QWidget* const m_rahmen;
-    QWidget* const m_seite;
-    WidgetFlaeche m_flaeche;
-    clsResize m_resize;
-};
-
-Registerdruck::Auftrag auftrag(const frmWarlino& f)
+Registerdruck::Auftrag auftrag(const Listenansicht& haupt)
 {
     Registerdruck::Auftrag a;
-    a.registerNr = f.tab();
-    a.registerName = f.tabText(f.tab());
-    a.alleAnzeigen = f.alleAnzeigen();
-    a.alphabetisch = f.alphabetisch();
+    a.registerNr = haupt.tab();
+    a.registerName = haupt.tabText(haupt.tab());
+    a.alleAnzeigen = haupt.alleAnzeigen();
+    a.alphabetisch = haupt.alphabetisch();
     return a;
 }
 
 // The print page, made at its first showing: building its grid costs the start more
-// than anything else the first picture does not show.
-Druckseitenrahmen* druckseite(frmWarlino& f)
+// than anything else the first picture does not show. The page names the month the
+// program was started in.
+Druckseitenrahmen* druckseiteZeigen(Einkaufsliste& liste, Listenansicht& haupt, const QString& monat)
 {
-    if (auto* vorhanden = f.fraTab3->findChild<Druckseitenrahmen*>())
-        return vorhanden;
-    auto* seite = new Druckseitenrahmen(
-        f.liste(),
-        [&f] {
-            Druckseite::Angaben a;
-            for (int n = A::ErstesRegister; n <= A::LetztesRegister; ++n)
-                a.registerNamen << f.tabText(n);
-            a.alphabetisch = f.alphabetisch();
-            a.heute = QDate::currentDate();
-            a.monatName = f.monatsname();
-            return a;
-        },
-        [&f] { return f.orte().datenPfad; }, f.fraTab3);
-    Formbau::einrichten(seite, QStringLiteral("fraDruck"), {});
-    new Seitengroesse(f.fraTab3, seite, frmWarlino::seitenEntwurf());
-    seite->show();
-    QObject::connect(seite, &Druckseitenrahmen::schliessen, &f, &QWidget::close);
-    return seite;
+    QWidget* seite = haupt.deckseiteZeigen([&liste, &haupt, monat](QWidget* rahmen) {
+        auto* neu = new Druckseitenrahmen(
+            liste,
+            [&haupt, monat] {
+                Druckseite::Angaben a;
+                for (int n = A::ErstesRegister; n <= A::LetztesRegister; ++n)
+                    a.registerNamen << haupt.tabText(n);
+                a.alphabetisch = haupt.alphabetisch();
+                a.heute = QDate::currentDate();
+                a.monatName = monat;
+                return a;
+            },
+            [&haupt] { return haupt.orte().datenPfad; }, rahmen);
+        Formbau::einrichten(neu, QStringLiteral("fraDruck"), {});
+        QObject::connect(neu, &Druckseitenrahmen::schliessen, haupt.fensterWidget(), &QWidget::close);
+        return neu;
+    });
+    return static_cast<Druckseitenrahmen*>(seite);
 }
 } // namespace
 
-void DruckAnmelden(frmWarlino& f)
+void DruckAnmelden(Einkaufsliste& liste, Listenansicht& haupt)
 {
-    QObject::connect(f.Command11, &QPushButton::clicked, &f, [&f] {
-        Druckseitenrahmen* seite = druckseite(f);
-        f.fraTab3->raise();
-        f.fraTab3->show();
-        f.TDBGrid1->commitEdit();
+    const QString monat = Monate::name(QDate::currentDate().month());
+    haupt.befehlSetzen(Befehl::AlleDrucken, [&liste, &haupt, monat] {
+        Druckseitenrahmen* seite = druckseiteZeigen(liste, haupt, monat);
+        haupt.eingabeUebernehmen();
         seite->zeigen();
     });
-    QObject::connect(f.cmdDruck, &QPushButton::clicked, &f, [&f] {
-        Registerdruck::drucken(&f, f.liste(), *f.TDBGrid1, f.edition(), auftrag(f), f.orte().datenPfad);
+    haupt.befehlSetzen(Befehl::TabelleDrucken, [&liste, &haupt] {
+        Registerdruck::drucken(haupt.fensterWidget(), liste, haupt.artikelGrid(), haupt.edition(), auftrag(haupt),
+                               haupt.orte().datenPfad);
     });
-    if (f.Command14)
-        QObject::connect(f.Command14, &QPushButton::clicked, &f, [&f] {
-            Registerdruck::Auftrag a = auftrag(f);
-            a.marktDruck = true;
-            a.markt = f.cboMarkt->currentText();
-            // Only an entry of the list is a market; the prompt and typed text are none.
-            a.marktGewaehlt = f.cboMarkt->findText(a.markt, Qt::MatchExactly) >= 0;
-            Registerdruck::drucken(&f, f.liste(), *f.TDBGrid1, f.edition(), a, f.orte().datenPfad);
-        });
-    QObject::connect(f.Command1, &QPushButton::clicked, &f, [&f] {
-        f.TDBGrid1->commitEdit();
-        Listenexport::registerExportieren(&f, *f.TDBGrid1, f.tab(), f.orte().datenPfad);
+    haupt.befehlSetzen(Befehl::MarktDrucken, [&liste, &haupt] {
+        Registerdruck::Auftrag a = auftrag(haupt);
+        const Listenansicht::Markt markt = haupt.markt();
+        a.marktDruck = true;
+        a.markt = markt.text;
+        a.marktGewaehlt = markt.ausDerListe;
+        Registerdruck::drucken(haupt.fensterWidget(), liste, haupt.artikelGrid(), haupt.edition(), a,
+                               haupt.orte().datenPfad);
+    });
+    haupt.befehlSetzen(Befehl::ExportHtml, [&haupt] {
+        haupt.eingabeUebernehmen();
+        Listenexport::registerExportieren(haupt.fensterWidget(), haupt.artikelGrid(), haupt.tab(),
+                                          haupt.orte().datenPfad);
     });
 }

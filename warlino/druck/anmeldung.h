@@ -1,6 +1,8 @@
 #pragma once
-// The print part of the main window: the print page in its third frame, "Alle Drucken",
-// "Tabelle Drucken", "Ausgewählter Markt drucken" and "Export Html".
-class frmWarlino;
+// The print part of the main window: the print page over the register page ("Alle
+// Drucken"), "Tabelle Drucken", "Ausgewählter Markt drucken" and "Export Html", as
+// commands of the window's buttons.
+class Einkaufsliste;
+class Listenansicht;
 
-void DruckAnmelden(frmWarlino& fenster);
+void DruckAnmelden(Einkaufsliste& liste, Listenansicht& haupt);

@@ -1,9 +1,9 @@
-#include "fenster/start.h"
+#include "mainwindow/start.h"
 
 #include "artikel/einkaufsliste.h"
 #include "dialoge.h"
-#include "fenster/frmwarlino.h"
-#include "fenster/startorte.h"
+#include "mainwindow/frmwarlino.h"
+#include "mainwindow/startorte.h"
 #include "plattform.h"
 
 #include <QDir>

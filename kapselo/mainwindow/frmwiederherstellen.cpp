@@ -1,10 +1,10 @@
-#include "sicherung/frmwiederherstellen.h"
+#include "mainwindow/frmwiederherstellen.h"
 
 #include "barrierefrei.h"
 #include "formbau.h"
-#include "sicherung/auftragslauf.h"
-#include "sicherung/dialogteile.h"
-#include "sicherung/zustand.h"
+#include "mainwindow/auftragslauf.h"
+#include "mainwindow/dialogteile.h"
+#include "mainwindow/zustand.h"
 #include "twips.h"
 
 #include <QCloseEvent>

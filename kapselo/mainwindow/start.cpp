@@ -1,12 +1,12 @@
-#include "sicherung/start.h"
+#include "mainwindow/start.h"
 
 #include "auftrag/aufraeumung.h"
 #include "auftrag/einstellungsordner.h"
 #include "auftrag/unterbrechung.h"
 #include "dialoge.h"
+#include "mainwindow/frmsicherung.h"
+#include "mainwindow/zustand.h"
 #include "plattform.h"
-#include "sicherung/frmsicherung.h"
-#include "sicherung/zustand.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,14 +1,14 @@
-#include "fenster/frmwarlino.h"
+#include "mainwindow/frmwarlino.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "datengrid.h"
 #include "dialoge.h"
 #include "druck/anmeldung.h"
-#include "fenster/fensterplatz.h"
 #include "formbau.h"
 #include "konfiguration/anmeldung.h"
-#include "monate.h"
+#include "mainwindow/fensterplatz.h"
+#include "mainwindow/proportionen.h"
 #include "programm.h"
 #include "twips.h"
 
@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -116,13 +115,14 @@ QString hilfeText()
 frmWarlino::frmWarlino(Einkaufsliste& liste, const Startorte::Orte& orte, Edition edition, QWidget* parent)
     : QWidget(parent), m_liste(liste), m_orte(orte), m_edition(edition)
 {
-    mMonatsname = Monate::name(QDate::currentDate().month());
     aufbauen();
     verbinden();
-    // The parts that share the window, while its controls stand at their designed places
-    // (the print page is made when it is first shown, and keeps its own proportions).
-    DruckAnmelden(*this);
-    KonfigurationAnmelden(*this);
+    DruckAnmelden(m_liste, *this);
+    KonfigurationAnmelden(m_fenster, m_liste, *this);
+    // The proportions are recorded while the controls stand at their designed places,
+    // before the window takes its saved size (the print page is made when it is first
+    // shown, and is kept in proportion to its frame).
+    new Fensterproportion(this);
     RegisterRefresh();
     txtSum->setText(m_liste.gespeicherteSumme(1).text());
     platzSetzen();
@@ -133,8 +133,6 @@ frmWarlino::frmWarlino(Einkaufsliste& liste, const Startorte::Orte& orte, Editio
 }
 
 frmWarlino::~frmWarlino() = default;
-
-QSize frmWarlino::seitenEntwurf() { return Twips::rechteck(0, 0, DesignBreite - 120, SeitenHoehe).size(); }
 
 // ---- building ----
 
@@ -317,6 +315,25 @@ void frmWarlino::verbinden()
     });
     connect(TDBGrid1, &DatenGrid::zeileAbgelegt, this,
             [this](const QVariant& schluessel, int ziel) { ablegen(schluessel.toLongLong(), ziel); });
+    txtFind->installEventFilter(this);
+    // The buttons whose work the parts do run what the parts set.
+    const std::pair<QPushButton*, Befehl> befehle[] = {{Command11, Befehl::AlleDrucken},
+                                                       {cmdDruck, Befehl::TabelleDrucken},
+                                                       {Command14, Befehl::MarktDrucken},
+                                                       {Command1, Befehl::ExportHtml},
+                                                       {cmdImportieren, Befehl::Importieren}};
+    for (const auto& [knopf, befehl] : befehle)
+        if (knopf)
+            connect(knopf, &QPushButton::clicked, this, [this, befehl = befehl] {
+                const auto b = m_befehle.find(befehl);
+                if (b != m_befehle.end())
+                    b->second();
+            });
+}
+
+void frmWarlino::befehlSetzen(Befehl befehl, std::function<void()> ausfuehren)
+{
+    m_befehle[befehl] = std::move(ausfuehren);
 }
 
 // ---- window place ----
@@ -353,6 +370,30 @@ void frmWarlino::closeEvent(QCloseEvent* e)
 int frmWarlino::tab() const { return TabStrip->currentIndex() + 1; }
 
 QString frmWarlino::tabText(int tab) const { return TabStrip->tabText(tab - 1); }
+
+frmWarlino::Markt frmWarlino::markt() const
+{
+    if (!cboMarkt)
+        return {};
+    const QString text = cboMarkt->currentText();
+    // Only an entry of the list is a market; the prompt and typed text are none.
+    return {text, cboMarkt->findText(text, Qt::MatchExactly) >= 0};
+}
+
+void frmWarlino::eingabeUebernehmen() { TDBGrid1->commitEdit(); }
+
+QWidget* frmWarlino::deckseiteZeigen(const std::function<QWidget*(QWidget* rahmen)>& bauen)
+{
+    if (!m_deckseite) {
+        m_deckseite = bauen(fraTab3);
+        // Recorded at the size the pages are designed at.
+        new Seitenproportion(fraTab3, m_deckseite, Twips::rechteck(0, 0, DesignBreite - 120, SeitenHoehe).size());
+        m_deckseite->show();
+    }
+    fraTab3->raise();
+    fraTab3->show();
+    return m_deckseite;
+}
 
 void frmWarlino::seiteZeigen(QFrame* seite)
 {
@@ -418,6 +459,27 @@ void frmWarlino::Command6_Click()
     Command6->setEnabled(false);
     // The search colours the button; leaving its view gives it the face of every button.
     Command6->setStyleSheet(QString());
+}
+
+void frmWarlino::suchen()
+{
+    const int n = tab();
+    if (!A::istRegister(n))
+        return;
+    TDBGrid1->commitEdit();
+    Einkaufsliste::Ansicht a;
+    a.registerNr = n;
+    a.filter = Einkaufsliste::Filter::Suche;
+    a.suchwort = txtFind->text();
+    QString meldung;
+    if (!m_liste.ansichtSetzen(a, &meldung))
+        return;
+    if (m_liste.artikel()->recordCount() > 0)
+        TDBGrid1->setAktuelleZelle(0, qMax(0, TDBGrid1->aktuelleSpalte()));
+    // The label sums what was found; the register's stored sum stays the whole one's.
+    RegisterSummeBerechnen(n);
+    Command6->setEnabled(true);
+    Command6->setStyleSheet(QStringLiteral("QPushButton { background-color: #c0ffc0; }"));
 }
 
 void frmWarlino::MarktlisteAufbauen()
@@ -684,6 +746,10 @@ void frmWarlino::ablegen(qint64 gezogen, int zielZeile)
 
 bool frmWarlino::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == txtFind && e->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, txtFind, &QLineEdit::selectAll); // typing replaces the last word
+    if (o == txtFind && e->type() == QEvent::KeyRelease)
+        suchen();
     // Tab (or Shift+Tab) in the selection column goes on to the quantity of the next
     // article, of the same one when it is the last.
     if (o == TDBGrid1->ansicht() && e->type() == QEvent::KeyPress) {

@@ -1,12 +1,12 @@
-#include "sicherung/frmpfadziel.h"
+#include "mainwindow/frmpfadziel.h"
 
 #include "barrierefrei.h"
 #include "baumkopie.h"
 #include "dialoge.h"
 #include "laufwerkordnerwahl.h"
+#include "mainwindow/dialogteile.h"
+#include "mainwindow/zustand.h"
 #include "plattform.h"
-#include "sicherung/dialogteile.h"
-#include "sicherung/zustand.h"
 
 #include <QComboBox>
 #include <QDir>

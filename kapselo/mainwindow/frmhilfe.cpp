@@ -1,4 +1,4 @@
-#include "sicherung/frmhilfe.h"
+#include "mainwindow/frmhilfe.h"
 
 #include <QMenuBar>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "fenster/fensterplatz.h"
+#include "mainwindow/fensterplatz.h"
 
 #include <QSettings>
 

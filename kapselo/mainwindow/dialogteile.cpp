@@ -1,4 +1,4 @@
-#include "sicherung/dialogteile.h"
+#include "mainwindow/dialogteile.h"
 
 #include "laufwerkordnerwahl.h"
 #include "plattform.h"

@@ -2,7 +2,7 @@
 // The target of a new job: a drive list and a folder list (a click opens a folder), and
 // a new folder made inside the open one. Confirming writes the job's two files; a target
 // that is the source or lies inside it is refused.
-#include "sicherung/frmpfadsicherung.h"
+#include "mainwindow/frmpfadsicherung.h"
 
 #include <QDialog>
 

@@ -1,20 +1,23 @@
 #pragma once
 // The shopping list's main window, the same class in both editions: nine tabs (eight
 // registers and the help page), the article grid of the register in front with its
-// commands, the sum of its ticked articles, the views "all" and "ticked", the market
-// filter (extended edition only), the alphabetical or hand order, and drag and drop to
+// commands, the sum of its ticked articles, the views "all" and "ticked", the search, the
+// market filter (extended edition only), the alphabetical or hand order, and drag and drop to
 // move an article in the hand order. Every change goes through the open list; the window
 // only shows it and asks the user.
 //
-// The print page, the print and export commands, the search, the register dialog and the
-// import are separate pieces: their controls are made here with their names and
-// captions, and the pieces connect to them (fraTab3, fenster(), aktivieren()).
+// The print page, the print and export commands, the register dialog and the import are
+// separate parts: they reach the window through its face (Listenansicht), and it binds
+// the commands they set to its own buttons.
 #include "artikel/artikeldatenbank.h"
 #include "artikel/einkaufsliste.h"
-#include "fenster/startorte.h"
 #include "fensterliste.h"
+#include "mainwindow/listenansicht.h"
+#include "mainwindow/startorte.h"
 
+#include <QPointer>
 #include <QWidget>
+#include <map>
 
 class BildKnopf;
 class DatenGrid;
@@ -26,68 +29,39 @@ class QLineEdit;
 class QPushButton;
 class QTabBar;
 
-class frmWarlino : public QWidget
+class frmWarlino : public QWidget, public Listenansicht
 {
     Q_OBJECT
 public:
-    using Edition = Artikeldatenbank::Edition;
-
     frmWarlino(Einkaufsliste& liste, const Startorte::Orte& orte, Edition edition, QWidget* parent = nullptr);
     ~frmWarlino() override;
 
-    Edition edition() const { return m_edition; }
     Einkaufsliste& liste() const { return m_liste; }
-    const Startorte::Orte& orte() const { return m_orte; }
     // The windows this one opens by name ("frmEdit" for "Register anpassen").
     Fensterliste& fenster() { return m_fenster; }
     const Fensterliste& fenster() const { return m_fenster; }
 
-    // The size of the pages below the tabs as designed (pixels); the window's size keeper
-    // scales them from it.
-    static QSize seitenEntwurf();
+    // ---- Listenansicht ----
+    void befehlSetzen(Befehl befehl, std::function<void()> ausfuehren) override;
+    QWidget* fensterWidget() override { return this; }
+    Edition edition() const override { return m_edition; }
+    const Startorte::Orte& orte() const override { return m_orte; }
+    int tab() const override;
+    QString tabText(int tab) const override;
+    bool alleAnzeigen() const override { return mAlleAnzeigen; }
+    bool alphabetisch() const override { return mAlphabetisch; }
+    Markt markt() const override;
+    void eingabeUebernehmen() override;
+    DatenGrid& artikelGrid() override { return *TDBGrid1; }
+    void registerZeigen(int tab) override { TabStrip_Click(tab); }
+    QWidget* deckseiteZeigen(const std::function<QWidget*(QWidget* rahmen)>& bauen) override;
+    void registerUebernommen() override { Tag = QStringLiteral("OK"); }
 
-    // The selected tab: 1 to 8 the registers, 9 the help page.
-    int tab() const;
-    QString tabText(int tab) const;
-
-    // The shown state other parts read (the prints).
-    bool alphabetisch() const { return mAlphabetisch; }
-    bool alleAnzeigen() const { return mAlleAnzeigen; }
     bool ziehenGesperrt() const { return mDragGesperrt; }
-    // The German name of the month the program was started in.
-    QString monatsname() const { return mMonatsname; }
-
-    // The controls, named as the window's design names them. cboMarkt and Command14 exist
-    // in the extended edition only (null in the plain one).
-    QTabBar* TabStrip = nullptr;
-    QFrame* fraTab1 = nullptr; // the help page
-    QFrame* fraTab2 = nullptr; // the register page
-    QFrame* fraTab3 = nullptr; // the print page, filled by the print part
-    QLabel* Picture1 = nullptr;
-    DatenGrid* TDBGrid1 = nullptr;
-    QLabel* txtSum = nullptr;
-    QComboBox* cboMarkt = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* txtFind = nullptr;
-    QCheckBox* cmdAlphaSort1 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command10 = nullptr;
-    QPushButton* Command7 = nullptr;
-    QPushButton* Command9 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QPushButton* Command13 = nullptr;
-    QPushButton* Command12 = nullptr;
-    QPushButton* cmdImportieren = nullptr;
-    QPushButton* Command14 = nullptr;
-    QPushButton* Command11 = nullptr;
-    QPushButton* cmdDruck = nullptr;
-    QPushButton* Command1 = nullptr;
-    BildKnopf* Command2 = nullptr;
     // What "Register anpassen" reads back from its dialog: "OK" when changes were applied.
     QString Tag;
 
-    // The handlers, also for the parts that share the window.
+    // The handlers of the window's controls.
     void TabStrip_Click(int tab);
     void Command5_Click(); // the ticked articles of the register
     void Command6_Click(); // all articles of the register
@@ -132,11 +106,43 @@ private:
     // Shows another view; false on failure, with the reason shown when melden.
     bool ansichtLaden(const Einkaufsliste::Ansicht& ansicht, bool melden = false);
     Einkaufsliste::Ansicht registerAnsicht(int registerNr) const;
+    // The register's articles that hold the search box's word.
+    void suchen();
     void spaltenBreitenSetzen();
     void sortierungAnzeigen(bool alphabetisch);
     void fehlerZeigen(const QString& meldung);
     qint64 aktuellerSchluessel() const;
     void zeileWaehlen(int zeile, const QString& feld);
+
+    // The controls, named as the window's design names them. cboMarkt and Command14 exist
+    // in the extended edition only (null in the plain one).
+    QTabBar* TabStrip = nullptr;
+    QFrame* fraTab1 = nullptr; // the help page
+    QFrame* fraTab2 = nullptr; // the register page
+    QFrame* fraTab3 = nullptr; // the page that covers it: the print page
+    QLabel* Picture1 = nullptr;
+    DatenGrid* TDBGrid1 = nullptr;
+    QLabel* txtSum = nullptr;
+    QComboBox* cboMarkt = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtFind = nullptr;
+    QCheckBox* cmdAlphaSort1 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command10 = nullptr;
+    QPushButton* Command7 = nullptr;
+    QPushButton* Command9 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command13 = nullptr;
+    QPushButton* Command12 = nullptr;
+    QPushButton* cmdImportieren = nullptr;
+    QPushButton* Command14 = nullptr;
+    QPushButton* Command11 = nullptr;
+    QPushButton* cmdDruck = nullptr;
+    QPushButton* Command1 = nullptr;
+    BildKnopf* Command2 = nullptr;
+    // The page in fraTab3, made by a part at its first showing.
+    QPointer<QWidget> m_deckseite;
 
     Einkaufsliste& m_liste;
     const Startorte::Orte m_orte;
@@ -148,5 +154,5 @@ private:
     bool mDragGesperrt = false;
     bool mAktivierungAus = false;
     bool mAktivierungLaeuft = false;
-    QString mMonatsname;
+    std::map<Befehl, std::function<void()>> m_befehle;
 };

@@ -1,4 +1,4 @@
-#include "sicherung/auftragslauf.h"
+#include "mainwindow/auftragslauf.h"
 
 #include "auftrag/anzeige.h"
 #include "auftrag/unterbrechung.h"

@@ -1,11 +1,11 @@
-#include "sicherung/frmpfadsicherung.h"
+#include "mainwindow/frmpfadsicherung.h"
 
 #include "barrierefrei.h"
 #include "dialoge.h"
 #include "laufwerkordnerwahl.h"
+#include "mainwindow/dialogteile.h"
+#include "mainwindow/zustand.h"
 #include "plattform.h"
-#include "sicherung/dialogteile.h"
-#include "sicherung/zustand.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "fenster/startorte.h"
+#include "mainwindow/startorte.h"
 
 #include "artikel/artikeldatenbank.h"
 #include "artikel/listenordner.h"
