@@ -73,7 +73,7 @@ void frmMDIChild::befehleVerbinden()
     connect(tx, &TextSteuerung::kopfFussVerlassen, this, [this](int) {
         if (QAction* a = findChild<QAction*>(QStringLiteral("mnuView_HeadersAndFooters")))
             a->setChecked(false);
-        for (const char* name : {"SwitchBetweenHeaderAndFooter", "GoToFirstPage", "GoToDefault"})
+        for (const char* name : {"HeaderProperties", "SwitchBetweenHeaderAndFooter", "GoToFirstPage", "GoToDefault"})
             if (QAction* a = rahmen()->Toolbar1->findChild<QAction*>(QLatin1String(name)))
                 a->setEnabled(false);
     });

@@ -193,6 +193,13 @@ private slots:
         QCOMPARE(tx->HeaderFooterActive(), 8);
         r->Toolbar1_ButtonClick(QStringLiteral("GoToDefault"));
         QCOMPARE(tx->HeaderFooterActive(), 4);
+        QVERIFY(tasteAn(r, "HeaderProperties"));
+        QVERIFY(tasteAn(r, "SwitchBetweenHeaderAndFooter"));
+        QVERIFY(tasteAn(r, "GoToFirstPage"));
+        // Back in the main text every header/footer key is off.
+        tx->HeaderFooterActivate(16);
+        for (const char* taste : {"HeaderProperties", "SwitchBetweenHeaderAndFooter", "GoToFirstPage", "GoToDefault"})
+            QVERIFY2(!tasteAn(r, taste), taste);
 
         f->schliessenOhneFrage();
         f->parentWidget()->close();
