@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Start-up time of Kassolo's start window against an empty Qt 6 main window.
+"""Start-up time of a program's first window against an empty Qt 6 main window.
 
 The programs are started in turn, alternating, under one X server (Xvfb, no window
 manager). The time runs from the start of the process to the MapNotify of its first
@@ -8,7 +8,12 @@ and the ratios. The second yardstick is the empty window with a one-entry
 menu bar: the first text any window shows loads the system's font configuration, which
 the empty window never does.
 
-    python3 bench/startzeit.py [--build build] [--runden 21]
+    python3 bench/startzeit.py [--build build] [--runden 21] [--programm Kassolo ...] [--kern N]
+
+--programm names a program of the program folder or the path of an executable (an
+earlier build, to compare); several are measured in the same alternating rounds, each
+started in its own folder's scratch home. --kern pins every start to one processor, so a
+busy machine's other work does not land on the measured process in turns.
 """
 import argparse
 import os
@@ -26,12 +31,18 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default="build")
     ap.add_argument("--runden", type=int, default=21)
+    ap.add_argument("--programm", action="append")
+    ap.add_argument("--kern", type=int)
     args = ap.parse_args()
-    kassolo = os.path.abspath(os.path.join(args.build, "bin", "Kassolo"))
+    programme = {}
+    for name in args.programm or ["Kassolo"]:
+        pfad = name if os.sep in name else os.path.join(args.build, "bin", name)
+        programme[name] = os.path.abspath(pfad)
     leer = os.path.abspath(os.path.join(args.build, "bench", "bench_leeresfenster"))
-    for p in (kassolo, leer):
+    for p in list(programme.values()) + [leer]:
         if not os.access(p, os.X_OK):
             sys.exit(f"fehlt: {p} (erst bauen)")
+    vorsatz = ["taskset", "-c", str(args.kern)] if args.kern is not None else []
 
     # One X server for all runs; -displayfd picks a free display.
     r, w = os.pipe()
@@ -40,9 +51,14 @@ def main():
     os.close(w)
     display = ":" + os.read(r, 16).decode().strip()
     os.close(r)
-    home = tempfile.mkdtemp(prefix="kassolo-start-")
+    home = tempfile.mkdtemp(prefix="start-")
     umgebung = dict(os.environ, DISPLAY=display, HOME=home, QT_QPA_PLATFORM="xcb")
     umgebung.pop("WAYLAND_DISPLAY", None)
+    # Each program its own home: an earlier build must not start on the data of a later one.
+    homes = {}
+    for i, name in enumerate(programme):
+        homes[name] = os.path.join(home, str(i))
+        os.mkdir(homes[name])
 
     # An X client that reports every window mapped on the root window, line by line.
     xev = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"], env=umgebung,
@@ -57,11 +73,12 @@ def main():
     threading.Thread(target=lesen, daemon=True).start()
     time.sleep(0.5)
 
-    def messen(*programm):
+    def messen(*programm, heim=home):
         while not meldungen.empty():
             meldungen.get_nowait()
         start = time.perf_counter()
-        p = subprocess.Popen(list(programm), env=umgebung, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        p = subprocess.Popen(vorsatz + list(programm), env=dict(umgebung, HOME=heim), stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
         try:
             gezeigt = meldungen.get(timeout=20)
         finally:
@@ -71,12 +88,15 @@ def main():
         return (gezeigt - start) * 1000.0
 
     try:
-        # The first start creates the data folder and the book; not counted.
-        messen(kassolo)
+        # The first start creates the data folder and its files; not counted.
+        for name, pfad in programme.items():
+            messen(pfad, heim=homes[name])
         messen(leer)
-        zeiten = {"Kassolo": [], "leer": [], "menü": []}
+        zeiten = {name: [] for name in programme}
+        zeiten.update({"leer": [], "menü": []})
         for _ in range(args.runden):
-            zeiten["Kassolo"].append(messen(kassolo))
+            for name, pfad in programme.items():
+                zeiten[name].append(messen(pfad, heim=homes[name]))
             zeiten["leer"].append(messen(leer))
             zeiten["menü"].append(messen(leer, "--menue"))
     finally:
@@ -84,14 +104,21 @@ def main():
         xvfb.terminate()
         shutil.rmtree(home, ignore_errors=True)
 
-    mk = statistics.median(zeiten["Kassolo"])
     ml = statistics.median(zeiten["leer"])
     mm = statistics.median(zeiten["menü"])
-    print(f"Runden: {args.runden} je Programm, abwechselnd, ein X-Server ({display}), ohne Fenstermanager")
-    print(f"Kassolo-Startfenster:      Median {mk:7.1f} ms  (min {min(zeiten['Kassolo']):.1f}, max {max(zeiten['Kassolo']):.1f})")
-    print(f"leeres Qt-6-Hauptfenster:  Median {ml:7.1f} ms  (min {min(zeiten['leer']):.1f}, max {max(zeiten['leer']):.1f})")
-    print(f"dasselbe mit Menüleiste:   Median {mm:7.1f} ms  (min {min(zeiten['menü']):.1f}, max {max(zeiten['menü']):.1f})")
-    print(f"Verhältnis zum leeren Fenster: {mk / ml:.2f}; zum Fenster mit Menüleiste: {mk / mm:.2f}")
+    kern = f", auf Kern {args.kern}" if args.kern is not None else ""
+    print(f"Runden: {args.runden} je Programm, abwechselnd, ein X-Server ({display}), ohne Fenstermanager{kern}")
+
+    def zeile(titel, werte):
+        print(f"{titel:<27}Median {statistics.median(werte):7.1f} ms  (min {min(werte):.1f}, max {max(werte):.1f})")
+
+    for name in programme:
+        zeile(f"{name}:", zeiten[name])
+    zeile("leeres Qt-6-Hauptfenster:", zeiten["leer"])
+    zeile("dasselbe mit Menüleiste:", zeiten["menü"])
+    for name in programme:
+        mk = statistics.median(zeiten[name])
+        print(f"{name}: Verhältnis zum leeren Fenster {mk / ml:.2f}; zum Fenster mit Menüleiste {mk / mm:.2f}")
 
 if __name__ == "__main__":
     main()

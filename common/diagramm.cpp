@@ -162,3 +162,7 @@ void Diagramm::texteAbstand(int abstand)
 {
     beschriftungenAendern([abstand](Wertebeschriftung& b) { b.abstand = abstand; });
 }
+
+// The chart classes keep their meta code in their own objects, so a program that shows
+// no chart refers to nothing of the chart libraries and need not load them.
+#include "moc_diagramm.cpp"

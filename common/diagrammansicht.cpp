@@ -899,3 +899,7 @@ bool DiagrammAnsicht::drucken(Anpassung anpassung, QString* meldung) const
         *meldung = QStringLiteral("Das Diagramm konnte nicht gedruckt werden.");
     return ok;
 }
+
+// The chart classes keep their meta code in their own objects, so a program that shows
+// no chart refers to nothing of the chart libraries and need not load them.
+#include "moc_diagrammansicht.cpp"

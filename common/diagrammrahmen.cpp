@@ -987,3 +987,7 @@ void DiagrammRahmen::closeEvent(QCloseEvent* e)
     }
     QDialog::closeEvent(e);
 }
+
+// The chart classes keep their meta code in their own objects, so a program that shows
+// no chart refers to nothing of the chart libraries and need not load them.
+#include "moc_diagrammrahmen.cpp"

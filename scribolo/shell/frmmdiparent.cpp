@@ -28,6 +28,7 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 using namespace Global;
@@ -39,8 +40,7 @@ namespace {
 const char* const DokumentTasten[] = {"Save", "Cut", "Copy", "Paste", "Print", "PrintPreview", "Find", "Undo", "Redo"};
 } // namespace
 
-frmMDIParent::frmMDIParent(const QStringList& argumente, QWidget* eltern)
-    : QMainWindow(eltern), m_argumente(argumente), m_drucker(std::make_unique<QPrinter>(QPrinter::HighResolution))
+frmMDIParent::frmMDIParent(const QStringList& argumente, QWidget* eltern) : QMainWindow(eltern), m_argumente(argumente)
 {
     s_haupt = this;
     setObjectName(QStringLiteral("frmMDIParent"));
@@ -60,7 +60,6 @@ frmMDIParent::frmMDIParent(const QStringList& argumente, QWidget* eltern)
     addToolBar(TXButtonBar1);
     TXStatusBar1 = new Statusleiste(this);
     setStatusBar(TXStatusBar1);
-    TextSteuerung::setzeStandardDrucker(m_drucker.get());
 
     QMenu* datei = Formbau::menue(menuBar(), "mnuFile", QStringLiteral("&Datei"),
                                   {{"mnuFile_New", QStringLiteral("&Neu"), [] { NewDocument(); }},
@@ -70,8 +69,6 @@ frmMDIParent::frmMDIParent(const QStringList& argumente, QWidget* eltern)
     BriefeAnmelden(*this);
     SerienbriefeAnmelden(*this);
     EtikettenAnmelden(*this);
-    Formbau::erstesZeigen(
-        this, [this] { Form_Activate(); }, Formbau::Mitte::Bleibt, Formbau::Zeitpunkt::NachDemZeichnen);
     UpdateToolbar();
     Barrierefrei::namenSetzen(this);
 }
@@ -88,6 +85,27 @@ frmMDIParent::~frmMDIParent()
 
 frmMDIParent* frmMDIParent::haupt() { return s_haupt; }
 
+QPrinter& frmMDIParent::drucker()
+{
+    if (!m_drucker) {
+        m_drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        TextSteuerung::setzeStandardDrucker(m_drucker.get());
+    }
+    return *m_drucker;
+}
+
+// The first activation waits until the frame is on the screen: the letter form it opens
+// takes a moment to build, and the frame's own first picture must not wait for it.
+bool frmMDIParent::event(QEvent* e)
+{
+    const bool erledigt = QMainWindow::event(e);
+    if (e->type() == QEvent::Paint && !m_gezeichnet) {
+        m_gezeichnet = true;
+        QTimer::singleShot(0, this, [this] { Form_Activate(); });
+    }
+    return erledigt;
+}
+
 void frmMDIParent::toolbarBauen()
 {
     Toolbar1 = new QToolBar(QStringLiteral("Symbolleiste"), this);
@@ -100,19 +118,18 @@ void frmMDIParent::toolbarBauen()
         QIcon bild;
         bool trennerDavor;
     };
-    QStyle* st = style();
     const QList<Taste> tasten = {
-        {"New", QStringLiteral("Neu"), st->standardIcon(QStyle::SP_FileIcon), false},
-        {"Open", QStringLiteral("Öffnen"), st->standardIcon(QStyle::SP_DialogOpenButton), false},
-        {"Save", QStringLiteral("Speichern"), st->standardIcon(QStyle::SP_DialogSaveButton), false},
+        {"New", QStringLiteral("Neu"), Symbole::stil(QStyle::SP_FileIcon), false},
+        {"Open", QStringLiteral("Öffnen"), Symbole::stil(QStyle::SP_DialogOpenButton), false},
+        {"Save", QStringLiteral("Speichern"), Symbole::stil(QStyle::SP_DialogSaveButton), false},
         {"Print", QStringLiteral("Drucken"), Symbole::symbol(QStringLiteral("drucken")), true},
-        {"PrintPreview", QStringLiteral("Druckvorschau"), st->standardIcon(QStyle::SP_FileDialogContentsView), false},
+        {"PrintPreview", QStringLiteral("Druckvorschau"), Symbole::stil(QStyle::SP_FileDialogContentsView), false},
         {"Cut", QStringLiteral("Ausschneiden"), QIcon(), true},
         {"Copy", QStringLiteral("Kopieren"), QIcon(), false},
         {"Paste", QStringLiteral("Einfügen"), QIcon(), false},
-        {"Undo", QStringLiteral("Rückgängig"), st->standardIcon(QStyle::SP_ArrowBack), true},
-        {"Redo", QStringLiteral("Wiederholen"), st->standardIcon(QStyle::SP_ArrowForward), false},
-        {"Find", QStringLiteral("Suchen"), st->standardIcon(QStyle::SP_FileDialogDetailedView), true},
+        {"Undo", QStringLiteral("Rückgängig"), Symbole::stil(QStyle::SP_ArrowBack), true},
+        {"Redo", QStringLiteral("Wiederholen"), Symbole::stil(QStyle::SP_ArrowForward), false},
+        {"Find", QStringLiteral("Suchen"), Symbole::stil(QStyle::SP_FileDialogDetailedView), true},
         {"HeaderProperties", QStringLiteral("Einstellungen Kopf und Fußzeile"), QIcon(), true},
         {"SwitchBetweenHeaderAndFooter", QStringLiteral("Umschalten zwischen Kopf und Fußzeile"), QIcon(), false},
         {"GoToFirstPage", QStringLiteral("Kopf oder Fußzeile erste Seite"), QIcon(), false},
@@ -268,6 +285,8 @@ void frmMDIParent::Form_Activate()
     if (m_aktiviert)
         return;
     m_aktiviert = true;
+    // The printer of the run, made now that the frame shows, serves every print from here.
+    drucker();
     if (!m_argumente.isEmpty()) {
         gBefehlszeile = Startlogik::befehlszeile(m_argumente);
         if (!gBefehlszeile.isEmpty() && Plattform::FileExists(gBefehlszeile)) {
@@ -316,12 +335,13 @@ void frmMDIParent::PrintSetup()
 {
     frmMDIChild* f = ActiveForm();
     const int seiten = f ? f->TXTextControl1->CurrentPages() : 1;
-    m_drucker->setCopyCount(1);
+    QPrinter& p = drucker();
+    p.setCopyCount(1);
     bool ok;
     if (druckDialogHook) {
-        ok = druckDialogHook(*m_drucker);
+        ok = druckDialogHook(p);
     } else {
-        QPrintDialog dlg(m_drucker.get(), this);
+        QPrintDialog dlg(&p, this);
         dlg.setWindowTitle(QStringLiteral("Drucken"));
         dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dlg.setOption(QAbstractPrintDialog::PrintSelection, false);

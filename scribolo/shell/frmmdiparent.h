@@ -62,7 +62,9 @@ public:
     void PrintSetup();
     // Prints every open document after one print set-up.
     void GetMDIChildCount();
-    QPrinter& drucker() { return *m_drucker; }
+    // The printer of the run, made at its first use (the start does not wait for the
+    // printing system).
+    QPrinter& drucker();
     // Tests answer the printer dialog here: false is Cancel; the copies go into the printer.
     static inline std::function<bool(QPrinter&)> druckDialogHook;
 
@@ -82,6 +84,7 @@ public:
     void Arrange(int art);
 
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
@@ -94,6 +97,7 @@ private:
     static frmMDIParent* s_haupt;
     QStringList m_argumente;
     bool m_aktiviert = false;
+    bool m_gezeichnet = false;
     bool m_schliesst = false;
     Fensterliste m_fenster;
     std::unique_ptr<QPrinter> m_drucker;

@@ -21,6 +21,27 @@ void dokumentSchreiben(const QString& pfad, const QString& text)
     GELINGT(Textformate::speichern(dok, pfad, Textformate::KopfLaenge, Textformate::Eigenes, nullptr));
 }
 
+// Calls back at every event of one type that reaches the object.
+class Beobachter : public QObject
+{
+public:
+    Beobachter(QObject* ziel, QEvent::Type typ, std::function<void()> rueckruf)
+        : m_typ(typ), m_rueckruf(std::move(rueckruf))
+    {
+        ziel->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == m_typ)
+            m_rueckruf();
+        return false;
+    }
+
+private:
+    QEvent::Type m_typ;
+    std::function<void()> m_rueckruf;
+};
+
 bool tasteAn(frmMDIParent* r, const char* name)
 {
     return r->Toolbar1->findChild<QAction*>(QLatin1String(name))->isEnabled();
@@ -66,6 +87,31 @@ private slots:
         // A second activation opens nothing more.
         r->Form_Activate();
         QCOMPARE(u.titel().size(), titel.size());
+    }
+
+    // Shown as the program shows it, the frame opens the letter form by itself, and only
+    // once it has painted its own first picture.
+    void briefFormularNachDemErstenBild()
+    {
+        ScriboloUmgebung u;
+        QVERIFY(Startlogik::starten(u.prog, u.home).datenbankGefunden);
+        auto* r = new frmMDIParent;
+        u.rahmen = r;
+        bool gezeichnet = false;
+        Beobachter malen(r, QEvent::Paint, [&gezeichnet] { gezeichnet = true; });
+        bool formularNachBild = false;
+        u.briefFormular = nullptr;
+        QTimer formular;
+        QObject::connect(&formular, &QTimer::timeout, [&] {
+            if (QWidget* w = QApplication::activeModalWidget(); w && w->objectName() == QLatin1String("frmBrief")) {
+                formularNachBild = gezeichnet;
+                w->close();
+            }
+        });
+        formular.start(5);
+        r->show();
+        QTRY_COMPARE(u.titel(), QStringList{"Unbenannt"});
+        QVERIFY(formularNachBild);
     }
 
     void speichernUndUeberschreiben()
