@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -95,6 +96,14 @@ void Formbau::menueFuellen(QMenu* menue, const std::vector<Eintrag>& eintraege)
         if (e.befehl)
             QObject::connect(a, &QAction::triggered, a, [befehl = e.befehl] { befehl(); });
     }
+}
+
+int Formbau::titelBreite(const QWidget* fenster)
+{
+    QFont fett = fenster->font();
+    fett.setBold(true);
+    const QFontMetrics fm(fett);
+    return fm.horizontalAdvance(fenster->windowTitle()) + 8 * fm.height();
 }
 
 QMenu* Formbau::menue(QMenuBar* leiste, const char* name, const QString& text, const std::vector<Eintrag>& eintraege)

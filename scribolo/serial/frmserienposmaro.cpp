@@ -218,6 +218,8 @@ QWidget* frmSerienPosmaro::baueVorschau()
     for (const auto& [ziel, name, laenge, wofuer] : kopf) {
         *ziel = feld(f, QString::fromUtf8(name), laenge, QString::fromUtf8(wofuer));
         (*ziel)->setReadOnly(true);
+        // The letterhead's column reaches from its place to the preview's right edge.
+        (*ziel)->setMinimumWidth(Twips::px(11595 - 9060 - 120));
         g->addWidget(*ziel, zeile++, 4);
     }
     for (QLineEdit* e : {txtPostfach, txtFax, txtMail, txtInternet})

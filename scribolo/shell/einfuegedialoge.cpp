@@ -354,6 +354,13 @@ frmFonts::frmFonts(QWidget* eltern) : QDialog(eltern)
     Command1->setToolTip(QStringLiteral("vorher in Textverarbeitung markieren"));
     Command2 =
         neu<QPushButton>(this, "Command2", {6760, 5000, 2120, 375}, QStringLiteral("Zurück zur &Textverarbeitung"));
+    // The buttons take the width their captions need in today's font; the preview above
+    // them and the window grow with them.
+    Command1->resize(qMax(Command1->width(), Command1->sizeHint().width()), Command1->height());
+    Command2->move(Command1->geometry().right() + 1 + Twips::px(120), Command2->y());
+    Command2->resize(qMax(Command2->width(), Command2->sizeHint().width()), Command2->height());
+    TXTextControl1->resize(Command2->geometry().right() + 1 - TXTextControl1->x(), TXTextControl1->height());
+    resize(qMax(width(), Command2->geometry().right() + 1 + Twips::px(120)), height());
     beispiel();
     connect(lstFonts, &QListWidget::currentTextChanged, this, [this](const QString& name) {
         TXTextControl1->setSelStart(0);

@@ -3,6 +3,7 @@
 #include "fensterrundgang.h"
 #include "formbau.h"
 #include "scriboloumgebung.h"
+#include "serial/frmserienposmaro.h"
 #include "shell/einfuegedialoge.h"
 #include "shell/frminfo.h"
 #include "shell/globalbefehle.h"
@@ -215,6 +216,27 @@ private slots:
         h.cmdOK->click();
         QCOMPARE(tx->HeaderFooter(), 15);
         QCOMPARE(tx->HeaderFooterPosition(4), 1134);
+    }
+
+    // The header/footer distances, the font preview and the serial letters' letterhead show
+    // their texts whole, title included.
+    void ganzeTexte()
+    {
+        ScriboloUmgebung u;
+        frmMDIParent* r = u.starten();
+        QVERIFY(r);
+        TextSteuerung* tx = r->ActiveForm()->TXTextControl1;
+        const std::function<QWidget*()> fenster[] = {
+            [tx] { return new frmHeaderProperties(*tx); }, [] { return new frmFonts; },
+            [r] {
+                return new frmSerienPosmaro({Global::gAdressDatenbank, Global::gDatenPfad, Global::gProgPfad}, r);
+            }};
+        for (const auto& neu : fenster) {
+            std::unique_ptr<QWidget> w(neu());
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            QCOMPARE(abgeschnitteneTexte(w.get()), QStringList());
+        }
     }
 
     // The preview prints 2 copies of a 2-page document as 1, 2, 1, 2 after the set-up.
