@@ -25,7 +25,7 @@ void Formbau::einrichten(QWidget* w, const QString& name, const Platz& platz)
                                       : Twips::rechteck(platz.links, platz.oben, platz.breite, platz.hoehe));
     // A control whose caption names it is named by Qt from that caption, also after the
     // caption changes; only one without a text of its own gets a name here.
-    if (w->accessibleName().isEmpty() && Barrierefrei::name(w).isEmpty()) {
+    if (!Barrierefrei::benannt(w)) {
         const QString gezeigt = Barrierefrei::gezeigterName(w);
         if (!gezeigt.isEmpty())
             w->setAccessibleName(Barrierefrei::ohneKuerzel(gezeigt));
