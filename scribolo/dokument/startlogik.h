@@ -15,7 +15,10 @@ inline const char* const Vorlagen[] = {"Etiketten_Vorlage_F10.ttx", "Etiketten_V
 struct Ergebnis {
     bool portabel = false;
     bool datenbankGefunden = false;
-    QString meldung; // why the program must end (no address database), German
+    // Why the program must end, German, and the title of that message: no address
+    // database at all, or only ones that cannot be used (each named with its reason).
+    QString meldung;
+    QString titel;
 };
 
 // Runs the start with the program folder and home folder given (both ending in "/").
