@@ -3,6 +3,7 @@
 #include "dialoge.h"
 #include "dokument/dateinamen.h"
 #include "dokument/global.h"
+#include "dokument/speicherorte.h"
 #include "plattform.h"
 #include "shell/frmmdichild.h"
 #include "shell/frmmdiparent.h"
@@ -158,6 +159,7 @@ bool Dateien::SaveDocument(const QString& pfad)
     const int typ = GetStreamType(pfad);
     if (typ == Textformate::Pdf)
         return ExportDocument(pfad);
+    Speicherorte::merken(gDatenPfad, pfad);
     QString meldung;
     bool ok;
     {
@@ -197,6 +199,7 @@ bool Dateien::ExportDocument(const QString& pfad)
     frmMDIChild* fenster = frmMDIParent::haupt() ? frmMDIParent::haupt()->ActiveForm() : nullptr;
     if (!fenster)
         return false;
+    Speicherorte::merken(gDatenPfad, pfad);
     QString meldung;
     bool ok;
     {

@@ -4,6 +4,7 @@
 #include "bildknopf.h"
 #include "dialoge.h"
 #include "dokument/global.h"
+#include "dokument/speicherorte.h"
 #include "dokument/startlogik.h"
 #include "druckvorschau.h"
 #include "formbau.h"
@@ -287,6 +288,8 @@ void frmMDIParent::Form_Activate()
     m_aktiviert = true;
     // The printer of the run, made now that the frame shows, serves every print from here.
     drucker();
+    // What saves killed in an earlier run left beside their files goes now.
+    Speicherorte::aufraeumen(gDatenPfad);
     if (!m_argumente.isEmpty()) {
         gBefehlszeile = Startlogik::befehlszeile(m_argumente);
         if (!gBefehlszeile.isEmpty() && Plattform::FileExists(gBefehlszeile)) {

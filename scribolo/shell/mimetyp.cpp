@@ -2,6 +2,7 @@
 
 #include "dialoge.h"
 #include "dokument/global.h"
+#include "dokument/speicherorte.h"
 #include "plattform.h"
 #include "verknuepfung.h"
 
@@ -14,6 +15,7 @@ namespace {
 bool schreiben(const QString& pfad, const QByteArray& inhalt, QString* meldung)
 {
     QDir().mkpath(QFileInfo(pfad).absolutePath());
+    Speicherorte::merken(Global::gDatenPfad, pfad);
     QSaveFile f(pfad);
     if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit())
         return true;
