@@ -71,7 +71,7 @@ def main():
                 meldungen.put(time.perf_counter())
 
     threading.Thread(target=lesen, daemon=True).start()
-    time.sleep(0.5)
+    time.sleep(2)  # the watcher connects; on a busy machine that takes a moment
 
     def messen(*programm, heim=home):
         while not meldungen.empty():
