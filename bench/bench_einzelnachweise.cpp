@@ -91,11 +91,10 @@ int main(int argc, char** argv)
     for (int lauf = 0; lauf < 9; ++lauf) {
         Global::gMonat = 1 + lauf % 12;
         Global::gAktKonto = QStringLiteral("1");
-        Global::gEinznwPos = 0;
         QElapsedTimer uhr;
         uhr.start();
         {
-            frmEinznw d(f->offenesBuch(), Jahresbuch::Art::Sonst, Einzelnachweise::nrAusText(Global::gAktKonto),
+            frmEinznw d(f->offenesBuch(), Jahresbuch::Art::Sonst, Einzelnachweise::nrAusText(Global::gAktKonto), 0,
                         Global::gMonat, f);
             d.aktivieren(); // loading and the first activation: category, month, sum
             oeffnen << uhr.nsecsElapsed() / 1e6;
@@ -115,7 +114,7 @@ int main(int argc, char** argv)
         }
         {
             Global::gAktKonto = QStringLiteral("2");
-            frmEinznw d(f->offenesBuch(), Jahresbuch::Art::Sonst, Einzelnachweise::nrAusText(Global::gAktKonto),
+            frmEinznw d(f->offenesBuch(), Jahresbuch::Art::Sonst, Einzelnachweise::nrAusText(Global::gAktKonto), 0,
                         Global::gMonat, f);
             d.show();
             QApplication::processEvents();

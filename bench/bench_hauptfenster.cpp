@@ -21,7 +21,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,7 +28,6 @@
 #include <QListWidget>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -233,15 +231,14 @@ int main(int argc, char** argv)
         gemaltGross << gemalt;
         zeigenGross << gezeigt;
         frmMain* f = laufendesHauptfenster();
-        f->chkNullFix->click(); // one filter on, so the switch re-queries
+        f->nullFilterUmschalten(Jahresbuch::Art::Fix); // one filter on, so the switch re-queries
         for (int m = 0; m < 12; ++m) {
             QElapsedTimer uhr;
             uhr.start();
-            f->cboMonat->setCurrentIndex((m + 3) % 12);
-            f->cboMonat_Click();
+            f->MonatSetzen((m + 3) % 12);
             monat << uhr.nsecsElapsed() / 1e6;
         }
-        f->chkNullFix->click();
+        f->nullFilterUmschalten(Jahresbuch::Art::Fix);
         for (int k = 0; k < 5; ++k) {
             QElapsedTimer uhr;
             uhr.start();
@@ -250,11 +247,12 @@ int main(int argc, char** argv)
             GELINGT(f->buch()->ausfuehren(QStringLiteral("UPDATE SonstigeKosten SET %1 = ? WHERE lfdnr = ?")
                                               .arg(Jahresbuch::euroFeld(Global::gMonat)),
                                           {99.5 + k, k + 1}));
-            GELINGT(f->adoSonstkosten->requery());
+            KategorieRahmen& sonst = f->rahmen(Jahresbuch::Art::Sonst);
+            GELINGT(sonst.kategorien()->requery());
             f->SummenNeuBerechnen();
-            f->JahrSumme(Jahresbuch::Art::Sonst);
-            f->MonatFuss(Jahresbuch::Art::Sonst);
-            f->DurchschnittFuss(Jahresbuch::Art::Sonst);
+            sonst.jahrSumme();
+            sonst.monatFuss();
+            sonst.durchschnittFuss();
             f->SaldoAnzeigen();
             neuRechnen << uhr.nsecsElapsed() / 1e6;
         }

@@ -114,8 +114,7 @@ int bilder(const QString& ziel)
     QString meldung;
     if (!f->laden(&meldung))
         return 1;
-    f->cboMonat->setCurrentIndex(2);
-    f->cboMonat_Click();
+    f->MonatSetzen(2);
     f->Form_Activate();
     f->SummenNeuBerechnen();
     auto bild = [&](QWidget* w, const char* name) {
@@ -143,7 +142,7 @@ int bilder(const QString& ziel)
     {
         Global::gFarbe1 = 0xFFFFFF;
         Global::gFarbe2 = 0xC0FFFF;
-        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Fix, f->txtSumFix->text(), f);
+        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Fix, f->summeText(Jahresbuch::Art::Fix), f);
         d.Check1[0]->click();
         bild(&d, "spaltenauswahl.png");
         TabellenDruck::setDruckZiel(ziel + QStringLiteral("/spaltenauswahl.pdf"));
@@ -232,7 +231,7 @@ int main(int argc, char** argv)
     Global::gFarbe2 = 0xC0FFFF;
     for (int lauf = 0; lauf < 9; ++lauf)
         spalten << messen([&] {
-            frmSpaltenAuswahl s(f->offenesBuch(), Jahresbuch::Art::Fix, f->txtSumFix->text(), f);
+            frmSpaltenAuswahl s(f->offenesBuch(), Jahresbuch::Art::Fix, f->summeText(Jahresbuch::Art::Fix), f);
             s.show();
             QApplication::processEvents();
         });

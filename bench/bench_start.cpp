@@ -1,13 +1,17 @@
 // Start's search for the suite's programs on a medium of 100,000 files in 10,000 folders,
 // the three programs deep inside: the time of one walk with a warm cache (median of
-// several runs) and the memory the walk takes.
+// several runs), the same walk in steps from the event loop as the window runs it, and the
+// memory the walk takes. The time to the window's first painting is bench/startzeit.py's
+// (--programm Start --malen).
 #include "plattform.h"
+#include "suche/cfindfile.h"
 #include "suche/startmenue.h"
 #include "messung.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -74,7 +78,23 @@ int main(int argc, char** argv)
         if (!ok || fund.listenEintraege().size() != 3)
             std::fprintf(stderr, "Suche falsch: %s\n", qPrintable(meldung));
     }
+    QList<double> schrittweise;
+    for (int lauf = 0; lauf < 9; ++lauf) {
+        Startmenue::Fundliste fund;
+        cFindFile finder;
+        Startmenue::einrichten(finder, stick, {}, fund);
+        QEventLoop schleife;
+        QObject::connect(&finder, &cFindFile::SucheBeendet, &schleife, &QEventLoop::quit);
+        QElapsedTimer t;
+        t.start();
+        finder.schrittweiseSuchen();
+        schleife.exec();
+        schrittweise << t.nsecsElapsed() / 1e6;
+        if (fund.listenEintraege().size() != 3)
+            std::fprintf(stderr, "schrittweise Suche falsch\n");
+    }
     std::printf("Suche auf 100.000 Dateien in 10.100 Ordnern (warm): %.1f ms (Ziel 400 ms)\n", Messung::median(zeiten));
+    std::printf("dieselbe in Schritten aus der Ereignisschleife: %.1f ms\n", Messung::median(schrittweise));
     std::printf("Speicher der Suche: %.1f MB (Ziel 20 MB), Spitze des Prozesses: %.1f MB\n", speicher / 1024.0,
                 spitze() / 1024.0);
     return 0;

@@ -3,12 +3,14 @@
 
 The programs are started in turn, alternating, under one X server (Xvfb, no window
 manager). The time runs from the start of the process to the MapNotify of its first
-top-level window, as an X client watching the root window sees it. Prints the medians
-and the ratios. The second yardstick is the empty window with a one-entry
-menu bar: the first text any window shows loads the system's font configuration, which
-the empty window never does.
+top-level window, as an X client watching the root window sees it; with --malen to the
+first drawing on the screen after it (a DAMAGE report on the root window, which covers
+every window on it), so that work a program does between showing its window and
+painting it counts as well. Prints the medians and the ratios. The second yardstick is
+the empty window with a one-entry menu bar: the first text any window shows loads the
+system's font configuration, which the empty window never does.
 
-    python3 bench/startzeit.py [--build build] [--runden 21] [--programm Kassolo ...] [--kern N]
+    python3 bench/startzeit.py [--build build] [--runden 21] [--programm Kassolo ...] [--kern N] [--malen]
 
 --programm names a program of the program folder or the path of an executable (an
 earlier build, to compare); several are measured in the same alternating rounds, each
@@ -16,8 +18,10 @@ started in its own folder's scratch home. --kern pins every start to one process
 busy machine's other work does not land on the measured process in turns.
 """
 import argparse
+import ctypes
 import os
 import queue
+import select
 import shutil
 import statistics
 import subprocess
@@ -27,12 +31,49 @@ import threading
 import time
 
 
+def malen_beobachten(display, gemalt, ende):
+    """Puts the time of every drawing on the screen into the queue (X DAMAGE on the root
+    window through Xlib), until ende is set; it must be set before the X server goes, as
+    Xlib ends the whole process when its connection breaks."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    damage = ctypes.CDLL("libXdamage.so.1")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+    x11.XPending.argtypes = [ctypes.c_void_p]
+    x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    damage.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                             ctypes.POINTER(ctypes.c_int)]
+    damage.XDamageCreate.restype = ctypes.c_ulong
+    damage.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
+    damage.XDamageSubtract.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
+    verbindung = x11.XOpenDisplay(display.encode())
+    ereignis, fehler = ctypes.c_int(), ctypes.c_int()
+    if not verbindung or not damage.XDamageQueryExtension(verbindung, ctypes.byref(ereignis), ctypes.byref(fehler)):
+        sys.exit("Der X-Server kennt DAMAGE nicht")
+    bericht = damage.XDamageCreate(verbindung, x11.XDefaultRootWindow(verbindung), 3)  # ReportNonEmpty
+    puffer = ctypes.create_string_buffer(192)  # an XEvent
+    x11.XPending(verbindung)  # sends the requests above
+    while not ende.is_set():
+        select.select([x11.XConnectionNumber(verbindung)], [], [], 0.1)
+        while x11.XPending(verbindung):
+            x11.XNextEvent(verbindung, puffer)
+            if ctypes.c_int.from_buffer(puffer).value == ereignis.value:
+                gemalt.put(time.perf_counter())
+                damage.XDamageSubtract(verbindung, bericht, 0, 0)  # report the next drawing again
+    x11.XCloseDisplay(verbindung)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default="build")
     ap.add_argument("--runden", type=int, default=21)
     ap.add_argument("--programm", action="append")
     ap.add_argument("--kern", type=int)
+    ap.add_argument("--malen", action="store_true")
     args = ap.parse_args()
     programme = {}
     for name in args.programm or ["Kassolo"]:
@@ -71,16 +112,25 @@ def main():
                 meldungen.put(time.perf_counter())
 
     threading.Thread(target=lesen, daemon=True).start()
-    time.sleep(2)  # the watcher connects; on a busy machine that takes a moment
+    gemalt = queue.Queue()
+    ende = threading.Event()
+    beobachter = threading.Thread(target=malen_beobachten, args=(display, gemalt, ende), daemon=True)
+    if args.malen:
+        beobachter.start()
+    time.sleep(2)  # the watchers connect; on a busy machine that takes a moment
 
     def messen(*programm, heim=home):
-        while not meldungen.empty():
-            meldungen.get_nowait()
+        for q in (meldungen, gemalt):
+            while not q.empty():
+                q.get_nowait()
         start = time.perf_counter()
         p = subprocess.Popen(vorsatz + list(programm), env=dict(umgebung, HOME=heim), stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL)
         try:
             gezeigt = meldungen.get(timeout=20)
+            if args.malen:
+                # Nothing is drawn on the screen before the window is mapped.
+                gezeigt = gemalt.get(timeout=20)
         finally:
             p.terminate()
             p.wait()
@@ -100,6 +150,9 @@ def main():
             zeiten["leer"].append(messen(leer))
             zeiten["menü"].append(messen(leer, "--menue"))
     finally:
+        ende.set()
+        if beobachter.is_alive():
+            beobachter.join()
         xev.terminate()
         xvfb.terminate()
         shutil.rmtree(home, ignore_errors=True)
@@ -107,7 +160,9 @@ def main():
     ml = statistics.median(zeiten["leer"])
     mm = statistics.median(zeiten["menü"])
     kern = f", auf Kern {args.kern}" if args.kern is not None else ""
-    print(f"Runden: {args.runden} je Programm, abwechselnd, ein X-Server ({display}), ohne Fenstermanager{kern}")
+    bis = "erstes Zeichnen" if args.malen else "MapNotify"
+    print(f"Runden: {args.runden} je Programm, abwechselnd, ein X-Server ({display}), ohne Fenstermanager{kern}, "
+          f"bis {bis}")
 
     def zeile(titel, werte):
         print(f"{titel:<27}Median {statistics.median(werte):7.1f} ms  (min {min(werte):.1f}, max {max(werte):.1f})")

@@ -1,5 +1,6 @@
 #include "baumkopie.h"
 
+#include "fehlertext.h"
 #include "plattform.h"
 
 #include <QDir>
@@ -26,7 +27,7 @@ struct Eintrag {
     unsigned char typ;
 };
 
-QString systemText(int nummer) { return QString::fromLocal8Bit(std::strerror(nummer)); }
+QString systemText(int nummer) { return Fehlertext::system(nummer); }
 QString pfadText(const QByteArray& pfad) { return QFile::decodeName(pfad); }
 
 // The entries of a folder without "." and "..", read whole so that no folder stays open

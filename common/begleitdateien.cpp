@@ -1,5 +1,7 @@
 #include "begleitdateien.h"
 
+#include "fehlertext.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -32,7 +34,7 @@ bool ganzSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehle
     if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit())
         return true;
     *fehler = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
-                  .arg(QDir::toNativeSeparators(pfad), f.errorString());
+                  .arg(QDir::toNativeSeparators(pfad), Fehlertext::datei(f));
     return false;
 }
 

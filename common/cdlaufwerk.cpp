@@ -1,5 +1,7 @@
 #include "cdlaufwerk.h"
 
+#include "fehlertext.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -39,7 +41,7 @@ QString grundText(int nummer, const QString& geraet, bool oeffnen)
     default:
         return (oeffnen ? QStringLiteral("Das CD-Laufwerk %1 ließ sich nicht öffnen: %2")
                         : QStringLiteral("Das CD-Laufwerk %1 ließ sich nicht schließen: %2"))
-            .arg(geraet, QString::fromLocal8Bit(std::strerror(nummer)));
+            .arg(geraet, Fehlertext::system(nummer));
     }
 }
 

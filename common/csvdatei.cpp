@@ -1,5 +1,6 @@
 #include "csvdatei.h"
 
+#include "fehlertext.h"
 #include "satzdatei.h"
 
 #include <QFile>
@@ -62,13 +63,13 @@ bool CsvDatei::lesen(const QString& pfad, QList<QStringList>* zeilen, QString* f
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) {
         if (fehler)
-            *fehler = QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, f.errorString());
+            *fehler = QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, Fehlertext::datei(f));
         return false;
     }
     QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         if (fehler)
-            *fehler = QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, f.errorString());
+            *fehler = QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, Fehlertext::datei(f));
         return false;
     }
     if (bytes.startsWith("\xEF\xBB\xBF"))

@@ -2,6 +2,7 @@
 
 #include "baumkopie.h"
 #include "datenbank.h"
+#include "fehlertext.h"
 #include "plattform.h"
 #include "programm.h"
 
@@ -32,7 +33,7 @@ int melde(int nummer, const QString& text, QString* grund)
     return nummer;
 }
 
-QString systemText(int nummer) { return QString::fromLocal8Bit(std::strerror(nummer)); }
+QString systemText(int nummer) { return Fehlertext::system(nummer); }
 QByteArray roh(const QString& pfad) { return QFile::encodeName(pfad); }
 
 void schritt(const char* name)
@@ -457,6 +458,36 @@ int Dateikopie::NeueDatei::ausKopie(const QString& quelle, QString* grund)
     return inhaltSchreiben(quelle, m_fd, m_temp, m_ziel, grund);
 }
 
+int Dateikopie::NeueDatei::schreiben(const QByteArray& inhalt, QString* grund)
+{
+    if (m_fehler)
+        return melde(m_fehler, m_grund, grund);
+    struct stat st {
+    };
+    const mode_t rechte = ::stat(roh(m_ziel).constData(), &st) == 0 ? (st.st_mode & 07777) | S_IRUSR | S_IWUSR : 0644;
+    qsizetype geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t n = ::write(m_fd, inhalt.constData() + geschrieben, size_t(inhalt.size() - geschrieben));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int nummer = n < 0 && errno ? errno : ENOSPC;
+            return melde(nummer,
+                         QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(m_ziel, systemText(nummer)),
+                         grund);
+        }
+        geschrieben += n;
+    }
+    schritt("geschrieben");
+    if (::fchmod(m_fd, rechte) != 0 || ::fsync(m_fd) != 0) {
+        const int nummer = errno ? errno : EIO;
+        return melde(nummer, QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(m_ziel, systemText(nummer)),
+                     grund);
+    }
+    schritt("synchronisiert");
+    return 0;
+}
+
 int Dateikopie::NeueDatei::einsetzen(Modus modus, QString* grund)
 {
     if (m_fehler)
@@ -605,28 +636,73 @@ Dateikopie::Satz::~Satz()
         ::close(m_fd);
 }
 
-int Dateikopie::Satz::kopieren(const QString& quelle, const QString& name, QString* grund)
+int Dateikopie::Satz::anlegen(const QString& name, QString* grund)
 {
     if (m_fehler)
-        return melde(m_fehler, m_grund, grund);
-    if (!QFileInfo(quelle).isFile())
-        return melde(ENOENT, QStringLiteral("Datei nicht gefunden: %1").arg(quelle), grund);
+        return -melde(m_fehler, m_grund, grund);
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".."))
-        return melde(EINVAL, QStringLiteral("Kein gültiger Dateiname: %1").arg(name), grund);
+        return -melde(EINVAL, QStringLiteral("Kein gültiger Dateiname: %1").arg(name), grund);
     const QString ziel = m_ordner + QLatin1Char('/') + name;
     if (QFileInfo(ziel).isDir())
-        return melde(EISDIR, QStringLiteral("Am Ziel steht ein Ordner dieses Namens: %1").arg(ziel), grund);
+        return -melde(EISDIR, QStringLiteral("Am Ziel steht ein Ordner dieses Namens: %1").arg(ziel), grund);
     const QString p = m_stufe + QStringLiteral("/neu/") + name;
     const int fd = ::open(roh(p).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         const int nummer = errno ? errno : EACCES;
-        return melde(nummer, QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(ziel, systemText(nummer)),
-                     grund);
+        return -melde(nummer, QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(ziel, systemText(nummer)),
+                      grund);
     }
-    const int n = inhaltSchreiben(quelle, fd, p, ziel, grund);
+    return fd;
+}
+
+int Dateikopie::Satz::kopieren(const QString& quelle, const QString& name, QString* grund)
+{
+    if (!m_fehler && !QFileInfo(quelle).isFile())
+        return melde(ENOENT, QStringLiteral("Datei nicht gefunden: %1").arg(quelle), grund);
+    const int fd = anlegen(name, grund);
+    if (fd < 0)
+        return -fd;
+    const int n = inhaltSchreiben(quelle, fd, m_stufe + QStringLiteral("/neu/") + name,
+                                  m_ordner + QLatin1Char('/') + name, grund);
     ::close(fd);
     if (n)
         return n;
+    m_eintraege.append({name, true, false});
+    return 0;
+}
+
+int Dateikopie::Satz::schreiben(const QByteArray& inhalt, const QString& name, QString* grund)
+{
+    const int fd = anlegen(name, grund);
+    if (fd < 0)
+        return -fd;
+    const QString ziel = m_ordner + QLatin1Char('/') + name;
+    // As a whole-file writer does: a file the user made read-only for others stays so.
+    struct stat alt {
+    };
+    int nummer = 0;
+    if (::stat(roh(ziel).constData(), &alt) == 0 && ::fchmod(fd, alt.st_mode & 07777) != 0)
+        nummer = errno;
+    for (qsizetype geschrieben = 0; !nummer && geschrieben < inhalt.size();) {
+        const ssize_t n = ::write(fd, inhalt.constData() + geschrieben, size_t(inhalt.size() - geschrieben));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            nummer = errno ? errno : ENOSPC;
+        else
+            geschrieben += n;
+    }
+    if (!nummer) {
+        schritt("geschrieben");
+        if (::fsync(fd) != 0)
+            nummer = errno ? errno : EIO;
+        else
+            schritt("synchronisiert");
+    }
+    ::close(fd);
+    if (nummer)
+        return melde(nummer, QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(ziel, systemText(nummer)),
+                     grund);
     m_eintraege.append({name, true, false});
     return 0;
 }

@@ -60,6 +60,9 @@ public:
 
     // The temporary takes the bytes of a file (a database read whole) and is synced.
     int ausKopie(const QString& quelle, QString* grund = nullptr);
+    // The temporary takes these bytes (a small file written whole) and is synced; it gets
+    // the permissions of the file it replaces, a new file those of a file the user made.
+    int schreiben(const QByteArray& inhalt, QString* grund = nullptr);
     // Puts the temporary in place. A caller that opened it must have closed it first.
     int einsetzen(Modus modus, QString* grund = nullptr);
 
@@ -87,12 +90,18 @@ public:
 
     // The file that shall stand under name (no folder) once the set is in place; copied now.
     int kopieren(const QString& quelle, const QString& name, QString* grund = nullptr);
+    // The same with the file's bytes given, written and synced now (a settings file made
+    // in memory); it keeps the permissions of the file it replaces.
+    int schreiben(const QByteArray& inhalt, const QString& name, QString* grund = nullptr);
     // The file of that name goes when the set is put in place.
     void entfernen(const QString& name);
     // Puts the set in place. On failure the folder is as it was before.
     int einsetzen(QString* grund = nullptr);
 
 private:
+    // The new file's place in the set, opened for writing: its descriptor, or minus an errno value.
+    int anlegen(const QString& name, QString* grund);
+
     struct Eintrag {
         QString name;
         bool neu = false; // a copied file, else a removal

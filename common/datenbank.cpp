@@ -1,5 +1,6 @@
 #include "datenbank.h"
 
+#include "fehlertext.h"
 #include "textmuster.h"
 
 #include <QAtomicInt>
@@ -278,7 +279,7 @@ std::shared_ptr<Datenbank> Datenbank::oeffnen(const QString& absoluterPfad, cons
     {
         QFile f(absoluterPfad);
         if (!f.open(QIODevice::ReadOnly))
-            return melde(Fehler::NichtZuOeffnen, f.errorString());
+            return melde(Fehler::NichtZuOeffnen, Fehlertext::datei(f));
         if (f.read(16) != QByteArray("SQLite format 3\0", 16))
             return melde(Fehler::KeineDatenbank);
     }

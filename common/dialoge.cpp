@@ -178,11 +178,44 @@ QString ComDialog::filterAlsQt(const QString& filter)
         teile.removeLast();
     QStringList aus;
     for (int i = 0; i + 1 < teile.size(); i += 2) {
-        QString muster = teile.at(i + 1);
-        muster.replace(QLatin1Char(';'), QLatin1Char(' '));
-        aus << QStringLiteral("%1 (%2)").arg(teile.at(i), muster);
+        const QString& beschreibung = teile.at(i);
+        QStringList muster = teile.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        bool genannt = true;
+        for (QString& m : muster) {
+            m = m.trimmed();
+            genannt = genannt && beschreibung.contains(m, Qt::CaseInsensitive);
+        }
+        const QString klammer = QStringLiteral(" (%1)").arg(muster.join(QLatin1Char(' ')));
+        // The dialog hides the last parentheses, which hold the patterns Qt filters by.
+        aus << (genannt ? beschreibung : beschreibung + klammer) + klammer;
     }
     return aus.join(QStringLiteral(";;"));
+}
+
+void ComDialog::einrichten(QFileDialog& dlg, bool speichern)
+{
+    dlg.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setOption(QFileDialog::HideNameFilterDetails, true);
+    dlg.setLabelText(QFileDialog::Accept, speichern ? QStringLiteral("Speichern") : QStringLiteral("Öffnen"));
+    dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+    dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+}
+
+int ComDialog::filterNummer(const QFileDialog& dlg)
+{
+    // With the patterns hidden, Qt names the chosen filter by what it shows.
+    const QString gewaehlt = dlg.selectedNameFilter();
+    const QStringList filter = dlg.nameFilters();
+    for (int i = 0; i < filter.size(); ++i) {
+        const QString& f = filter.at(i);
+        if (f == gewaehlt || f.left(f.lastIndexOf(QStringLiteral(" ("))) == gewaehlt)
+            return i + 1;
+    }
+    return 0;
 }
 
 namespace {
@@ -193,15 +226,9 @@ QString dateiDialog(bool speichern, QWidget* besitzer, const QString& filter, co
         protokolliere(speichern ? QStringLiteral("speichern") : QStringLiteral("oeffnen"), titel, vorschlag);
         return g_skript.dateien.isEmpty() ? QString() : g_skript.dateien.takeFirst();
     }
-    QFileDialog dlg(besitzer, titel, startOrdner, ComDialog::filterAlsQt(filter));
-    dlg.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
-    dlg.setLabelText(QFileDialog::Accept, speichern ? QStringLiteral("Speichern") : QStringLiteral("Öffnen"));
-    dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    QFileDialog dlg(besitzer, titel, startOrdner);
+    ComDialog::einrichten(dlg, speichern);
+    dlg.setNameFilter(ComDialog::filterAlsQt(filter));
     if (speichern && !vorschlag.isEmpty())
         dlg.selectFile(vorschlag);
     if (!standardEndung.isEmpty())

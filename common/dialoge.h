@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDialog;
 class QWidget;
 
 namespace Dialoge {
@@ -63,8 +64,16 @@ QString ShowOpen(QWidget* besitzer, const QString& filter, const QString& titel,
 // about replacing an existing file.
 QString ShowSave(QWidget* besitzer, const QString& filter, const QString& titel, const QString& startOrdner,
                  const QString& vorschlag, const QString& standardEndung = QString());
-// "a|b|c|d" to Qt's "a (b);;c (d)" form; a trailing "|" makes no difference.
+// "a|b|c|d" to Qt's name filters: each description with its patterns ("b", "x;y") in
+// the parentheses Qt reads them from; a trailing "|" makes no difference. A dialog set up
+// by einrichten shows each description as it is given, followed by its patterns only when
+// the description does not name them already.
 QString filterAlsQt(const QString& filter);
+// The suite's file dialog: Qt's own (the same on every desktop), German labels, the
+// filters shown as filterAlsQt says; open an existing file, or save under any name.
+void einrichten(QFileDialog& dialog, bool speichern);
+// The filter the user left chosen in such a dialog, counted from 1 (0: none).
+int filterNummer(const QFileDialog& dialog);
 } // namespace ComDialog
 
 // The colour dialog: the chosen colour as 0x00BBGGRR, or -1 when cancelled. Custom

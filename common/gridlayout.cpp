@@ -1,6 +1,7 @@
 #include "gridlayout.h"
 
 #include "datengrid.h"
+#include "fehlertext.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -100,7 +101,7 @@ bool speichern(const DatenGrid& grid, const QString& pfad, const QString& name, 
         return true;
     if (meldung)
         *meldung = QStringLiteral("Das Layout der Tabelle konnte nicht in %1 gespeichert werden: %2")
-                       .arg(pfad, f.errorString());
+                       .arg(pfad, Fehlertext::datei(f));
     return false;
 }
 

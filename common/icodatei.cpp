@@ -1,5 +1,7 @@
 #include "icodatei.h"
 
+#include "fehlertext.h"
+
 #include <QBuffer>
 #include <QDataStream>
 #include <QSaveFile>
@@ -48,7 +50,7 @@ bool IcoDatei::schreiben(const QString& pfad, const QList<QImage>& bilder, QStri
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.commit()) {
         if (meldung)
-            *meldung = QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(pfad, datei.errorString());
+            *meldung = QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(pfad, Fehlertext::datei(datei));
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "plattform.h"
 
+#include "fehlertext.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -293,9 +295,7 @@ QString startGrund(int nummer)
     case ENOEXEC: return QStringLiteral("Die Datei ist kein Programm, das dieses System ausführen kann.");
     case ENOMEM:
     case EAGAIN: return QStringLiteral("Das System hat zu wenig Speicher frei, um das Programm zu starten.");
-    default:
-        return QStringLiteral("Das System hat den Start abgelehnt: %1")
-            .arg(QString::fromLocal8Bit(std::strerror(nummer)));
+    default: return QStringLiteral("Das System hat den Start abgelehnt: %1").arg(Fehlertext::system(nummer));
     }
 }
 

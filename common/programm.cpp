@@ -1,6 +1,7 @@
 #include "programm.h"
 
 #include "dateikopie.h"
+#include "fehlertext.h"
 #include "plattform.h"
 #include "satzdatei.h"
 
@@ -8,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cerrno>
 #include <cstdlib>
 
@@ -53,8 +57,25 @@ int Programm::ausfuehren(int argc, char** argv, Identitaet id, const std::functi
     QApplication::setApplicationName(id.titel);
     QApplication::setApplicationVersion(id.version);
     anmelden(std::move(id));
+    qtTexteDeutsch();
     startfenster();
     return QApplication::exec();
+}
+
+bool Programm::qtTexteDeutsch()
+{
+    static QTranslator* uebersetzung = nullptr;
+    if (uebersetzung)
+        return true;
+    auto* neu = new QTranslator(QCoreApplication::instance());
+    if (!neu->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete neu;
+        return false;
+    }
+    QCoreApplication::installTranslator(neu);
+    uebersetzung = neu;
+    return true;
 }
 
 void Programm::beenden()
@@ -135,7 +156,7 @@ Programm::Loeschung Programm::einstellungLoeschen(const QString& datei, QString*
     if (f.remove())
         return Loeschung::Geloescht;
     if (fehler)
-        *fehler = f.errorString();
+        *fehler = Fehlertext::datei(f);
     return Loeschung::Fehlgeschlagen;
 }
 

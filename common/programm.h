@@ -35,9 +35,14 @@ std::unique_ptr<QSettings> einstellungen();
 QString exportOrdner();
 
 // The whole run of a program, called once from main(): freed memory is kept for the next
-// large table, the application is made with the identity, startfenster shows the start
-// window, and the event loop runs. Returns the exit code.
+// large table, the application is made with the identity and Qt's German texts,
+// startfenster shows the start window, and the event loop runs. Returns the exit code.
 int ausfuehren(int argc, char** argv, Identitaet id, const std::function<void()>& startfenster);
+
+// Qt's own texts (standard buttons, the print and file dialogs, its messages) in German,
+// from the translation Qt installs ("qtbase_de"); called once the application exists.
+// False when that translation is not installed: Qt's texts then stay English.
+bool qtTexteDeutsch();
 
 // Ends the program at once (a cancelled login, "Abbrechen" in a start window, a changed
 // data folder that needs a new start). Nothing may be open for writing at that moment.

@@ -7,13 +7,20 @@
 // of our own, so our files come back whole and other programs skip them.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 class Textdokument;
 
 namespace Rtf {
 
+// Told now and then how far a long reading has come (of `gesamt`); false stops it.
+using Fortschritt = std::function<bool(qint64 getan, qint64 gesamt)>;
+
 QByteArray schreiben(const Textdokument& dok);
-// Reads into a fresh document; false with a German *meldung when the bytes are no RTF.
-bool lesen(const QByteArray& daten, Textdokument& ziel, QString* meldung);
+// Reads into a fresh document; false with a German *meldung when the bytes are no RTF or
+// the reading was stopped (the document may then hold part of it and is to be dropped).
+// A damaged file is read as far as it makes sense; numbers out of all measure are bounded.
+bool lesen(const QByteArray& daten, Textdokument& ziel, QString* meldung,
+           const Fortschritt& fortschritt = Fortschritt());
 
 } // namespace Rtf

@@ -5,12 +5,17 @@
 #include "textinhalt.h"
 
 #include <QHash>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
+
+#include <climits>
+#include <memory>
+#include <numeric>
 
 using namespace TextEigenschaft;
 
@@ -41,6 +46,14 @@ struct ZellDefinition {
     int rechts = 0;
     bool hAnfang = false, hWeiter = false, vAnfang = false, vWeiter = false;
     QColor hintergrund;
+    int rand = 0; // the widest line of its borders, twips
+};
+
+// One side of a cell's border while it is read: \clbrdrb, a style, a width.
+struct ZellSeite {
+    bool offen = false;
+    bool sichtbar = false;
+    int breite = -1;
 };
 
 struct Tabelle {
@@ -52,6 +65,7 @@ struct Tabelle {
     int abstand = 0;
     QString breiten;
     int trRand = 0;
+    int zellRand = 0;
     bool umbruchVor = false;
 };
 
@@ -71,7 +85,18 @@ struct Teil {
     bool umbruchVor = false;
 };
 
-enum class Ziel { Text, Ignorieren, Schriften, Farben, Stile, FeldInst, FeldErgebnis, Bild, Eigenes, Pn };
+enum class Ziel { Text, Ignorieren, Schriften, Farben, Stile, FeldInst, FeldErgebnis, Bild, Eigenes, Pn, Listen };
+
+// A list of the list table: per level the numbering (RTF's numbering codes) and indents.
+struct ListenStufe {
+    int nummern = 0;
+    int links = 0;
+    int erste = 0;
+};
+struct ListenDefinition {
+    int id = 0;
+    QList<ListenStufe> stufen;
+};
 
 struct AbsatzZustand {
     QTextBlockFormat format;
@@ -85,6 +110,9 @@ struct AbsatzZustand {
     QTextListFormat listenFormat;
     bool pnListe = false;
     QTextListFormat pnFormat;
+    int ls = 0;            // the list of the list override table
+    int ilvl = 0;          // and its level
+    int zkErste = INT_MIN; // the first-line indent our own list group keeps
     int stil = -1;
 };
 
@@ -95,6 +123,7 @@ struct Zustand {
     AbsatzZustand absatz;
     int uc = 1;
     QByteArray eigenesWort; // which own group collects its text
+    enum { KeinListenTeil, Liste, Stufe, Ersetzung } listenTeil = KeinListenTeil;
 };
 
 struct FeldKontext {
@@ -121,20 +150,38 @@ class RtfLeser
 public:
     RtfLeser(const QByteArray& daten, Textdokument& dok) : m_d(daten), m_dok(dok) {}
 
-    bool lesen(QString* meldung)
+    bool lesen(QString* meldung, const Rtf::Fortschritt& fortschritt)
     {
-        if (!m_d.trimmed().startsWith("{\\rtf")) {
+        int anfang = 0;
+        while (anfang < m_d.size() && std::isspace(uchar(m_d.at(anfang))))
+            ++anfang;
+        if (m_d.size() - anfang < 5 || qstrncmp(m_d.constData() + anfang, "{\\rtf", 5) != 0) {
             if (meldung)
                 *meldung = QObject::tr("Die Datei ist keine RTF-Datei.");
             return false;
         }
+        m_p = anfang;
         m_stapel.append(Zustand());
         m_grundZeichen = grundFormat();
         m_stapel.last().zeichen = m_grundZeichen;
+        // Reading and building the document count as one half each.
+        const qint64 gesamt = 2 * qint64(m_d.size()) + 1;
+        qint64 naechsteMeldung = 0;
         while (m_p < m_d.size()) {
+            if (fortschritt && m_p >= naechsteMeldung) {
+                naechsteMeldung = m_p + kMeldeSchritt;
+                if (!fortschritt(m_p, gesamt))
+                    return abgebrochen(meldung);
+            }
             const char c = m_d.at(m_p);
             if (c == '{') {
                 ++m_p;
+                if (m_stapel.size() >= kTiefe) {
+                    if (meldung)
+                        *meldung = QObject::tr("Die RTF-Datei ist beschädigt: Ihre Gruppen sind zu tief "
+                                               "verschachtelt.");
+                    return false;
+                }
                 m_stapel.append(m_stapel.last());
                 m_stapel.last().eigenesWort.clear();
                 m_gruppeNeu = true;
@@ -151,21 +198,53 @@ public:
                     m_gruppeNeu = false;
                 continue;
             }
-            ++m_p;
             m_gruppeNeu = false;
-            if (c == '\r' || c == '\n')
+            if (c == '\r' || c == '\n') {
+                ++m_p;
                 continue;
-            zeichenAus(QChar(uchar(c) < 0x80 ? QChar(uchar(c)) : SatzDatei::ausCp1252(uchar(c))));
+            }
+            if (m_ueberspringen == 0 &&
+                (z().ziel == Ziel::Text || z().ziel == Ziel::Bild || z().ziel == Ziel::Ignorieren)) {
+                textLauf();
+                continue;
+            }
+            ++m_p;
+            zeichenAus(zeichen(uchar(c)));
         }
+        // A file that ends inside a table keeps the cells read so far.
+        if (z().absatz.inTabelle && !teil().laeufe.isEmpty())
+            zellEnde(teil(), true);
         while (m_stapel.size() > 1)
             gruppeEnde();
-        for (auto it = m_teile.begin(); it != m_teile.end(); ++it)
-            absatzEnde(it.value(), true);
-        aufbauen();
-        return true;
+        for (auto it = m_teile.begin(); it != m_teile.end(); ++it) {
+            Teil& t = it.value();
+            if (!t.zelle.absaetze.isEmpty())
+                zellEnde(t, false);
+            if (!t.zeile.isEmpty())
+                zeilenEnde(t);
+            absatzEnde(t, true);
+        }
+        return aufbauen(meldung, fortschritt, m_d.size(), gesamt);
     }
 
 private:
+    static constexpr int kTiefe = 1000; // groups deeper than any writer nests them
+    static constexpr qint64 kMeldeSchritt = 1 << 18;
+    static constexpr int kMassGrenze = 31680; // 22 inches: the largest page and indent in twips
+    static constexpr int kSpaltenGrenze = 63; // columns of a table; further cells join the last
+    static constexpr int kRandGrenze = 1440;  // border lines, twips
+    static constexpr int kPunkteJeListe = 64; // items of a bullet list in one list of the document
+
+    static bool abgebrochen(QString* meldung)
+    {
+        if (meldung)
+            *meldung = QObject::tr("Das Lesen wurde abgebrochen.");
+        return false;
+    }
+
+    static QChar zeichen(uchar b) { return b < 0x80 ? QChar(b) : SatzDatei::ausCp1252(b); }
+    static int mass(int n) { return qBound(-kMassGrenze, n, kMassGrenze); }
+
     QTextCharFormat grundFormat() const
     {
         QTextCharFormat f;
@@ -192,21 +271,39 @@ private:
         const int start = m_p;
         while (m_p < m_d.size() && std::isalpha(uchar(m_d.at(m_p))))
             ++m_p;
-        const QByteArray wort = m_d.mid(start, m_p - start);
+        // The word is looked at where it stands; a copy per word would cost more than the rest.
+        const QByteArray wort = QByteArray::fromRawData(m_d.constData() + start, m_p - start);
         bool hatZahl = false;
-        int wert = 0;
-        const int zahlStart = m_p;
+        qint64 wert = 0;
         if (m_p < m_d.size() && (m_d.at(m_p) == '-' || std::isdigit(uchar(m_d.at(m_p))))) {
-            ++m_p;
-            while (m_p < m_d.size() && std::isdigit(uchar(m_d.at(m_p))))
+            const bool minus = m_d.at(m_p) == '-';
+            if (minus)
                 ++m_p;
-            wert = m_d.mid(zahlStart, m_p - zahlStart).toInt(&hatZahl);
+            while (m_p < m_d.size() && std::isdigit(uchar(m_d.at(m_p)))) {
+                if (wert <= INT_MAX)
+                    wert = wert * 10 + (m_d.at(m_p) - '0');
+                ++m_p;
+            }
+            wert = qMin<qint64>(wert, INT_MAX);
+            if (minus)
+                wert = -wert;
             hatZahl = true;
         }
         if (m_p < m_d.size() && m_d.at(m_p) == ' ')
             ++m_p;
-        wortAus(wort, hatZahl, wert);
+        wortAus(wort, hatZahl, int(wert));
         return false;
+    }
+
+    static int hexWert(char c)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
     }
 
     void symbol(char c)
@@ -220,22 +317,49 @@ private:
         case '-': break; // optional hyphen
         case '*': m_sternchen = true; break;
         case '\'': {
-            const QByteArray hex = m_d.mid(m_p, 2);
-            m_p += 2;
+            const int hoch = m_p < m_d.size() ? hexWert(m_d.at(m_p)) : -1;
+            const int tief = m_p + 1 < m_d.size() ? hexWert(m_d.at(m_p + 1)) : -1;
+            m_p = qMin(m_p + 2, int(m_d.size()));
             if (m_ueberspringen > 0) {
                 --m_ueberspringen;
                 return;
             }
-            bool ok = false;
-            const uchar b = uchar(hex.toInt(&ok, 16));
-            if (ok)
-                zeichenRoh(SatzDatei::ausCp1252(b));
+            if (hoch >= 0 && tief >= 0)
+                zeichenRoh(zeichen(uchar(hoch * 16 + tief)));
             break;
         }
         case '\n':
         case '\r': absatzEnde(teil(), false); break;
         default: break;
         }
+    }
+
+    // Plain characters up to the next brace, backslash or line end at once: text into the
+    // current run, a picture's hex digits into the picture, nothing from an ignored group.
+    void textLauf()
+    {
+        const char* d = m_d.constData();
+        const int n = int(m_d.size());
+        int ende = m_p;
+        while (ende < n) {
+            const char c = d[ende];
+            if (c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n')
+                break;
+            ++ende;
+        }
+        if (z().ziel == Ziel::Bild) {
+            for (int i = m_p; i < ende; ++i)
+                if (std::isxdigit(uchar(d[i])))
+                    m_bild.hex += d[i];
+        }
+        if (z().ziel != Ziel::Text || !m_felder.isEmpty()) {
+            m_p = ende; // text of a field outside its result does not belong to the text
+            return;
+        }
+        QString& ziel = laufText();
+        for (int i = m_p; i < ende; ++i)
+            ziel += zeichen(uchar(d[i]));
+        m_p = ende;
     }
 
     void zeichenAus(QChar c)
@@ -250,7 +374,10 @@ private:
     void zeichenRoh(QChar c)
     {
         switch (z().ziel) {
-        case Ziel::Text: textAnhaengen(QString(c)); break;
+        case Ziel::Text:
+            if (m_felder.isEmpty())
+                laufText() += c;
+            break;
         case Ziel::Schriften:
         case Ziel::Stile:
         case Ziel::Farben:
@@ -280,15 +407,20 @@ private:
         }
     }
 
+    // The text of the run that takes characters in the current format: the last one, or a
+    // new one when the format changed.
+    QString& laufText()
+    {
+        QList<Lauf>& laeufe = teil().laeufe;
+        if (laeufe.isEmpty() || laeufe.last().art != Lauf::Text || laeufe.last().format != z().zeichen)
+            laeufe.append({Lauf::Text, QString(), z().zeichen});
+        return laeufe.last().text;
+    }
+
     void textAnhaengen(const QString& t)
     {
-        if (!m_felder.isEmpty())
-            return; // text of a field outside its result does not belong to the text
-        QList<Lauf>& laeufe = teil().laeufe;
-        if (!laeufe.isEmpty() && laeufe.last().art == Lauf::Text && laeufe.last().format == z().zeichen)
-            laeufe.last().text += t;
-        else
-            laeufe.append({Lauf::Text, t, z().zeichen});
+        if (m_felder.isEmpty())
+            laufText() += t;
     }
 
     // The font, colour and style tables end each entry with ";".
@@ -348,14 +480,22 @@ private:
         m_sternchen = false;
         Zustand& s = z();
         if (w == "bin") {
-            const int anzahl = qMax(0, n);
+            // The count can claim more than the file holds: only what is there is taken.
+            const int anzahl = int(qBound(qint64(0), qint64(n), qint64(m_d.size()) - m_p));
             if (s.ziel == Ziel::Bild)
-                m_bild.binaer += m_d.mid(m_p, anzahl);
+                m_bild.binaer.append(m_d.constData() + m_p, anzahl);
             m_p += anzahl;
             return;
         }
         if (s.ziel == Ziel::Ignorieren)
             return;
+        if (s.ziel == Ziel::Listen) {
+            if (stern && m_gruppeNeu)
+                s.ziel = Ziel::Ignorieren;
+            else
+                listenWort(w, n);
+            return;
+        }
         if (m_gruppeNeu && ziel(w, stern, n))
             return;
         if (stern && m_gruppeNeu) {
@@ -372,6 +512,7 @@ private:
         }
         if (s.ziel == Ziel::Farben) {
             if (w == "red" || w == "green" || w == "blue") {
+                n = qBound(0, n, 255);
                 if (w == "red")
                     m_farbe.setRed(n);
                 else if (w == "green")
@@ -388,12 +529,13 @@ private:
             return;
         }
         if (w == "u") {
-            zeichenAus(QChar(char16_t(n < 0 ? n + 65536 : n)));
+            if (n >= -32768 && n <= 65535)
+                zeichenAus(QChar(char16_t(n < 0 ? n + 65536 : n)));
             m_ueberspringen = s.uc;
             return;
         }
         if (w == "uc") {
-            s.uc = qMax(0, n);
+            s.uc = qBound(0, n, 16);
             return;
         }
         if (zeichenWort(w, hatZahl, n) || absatzWort(w, hatZahl, n) || tabellenWort(w, n) || dokumentWort(w, n))
@@ -425,9 +567,9 @@ private:
         else if (w == "rdblquote")
             zeichenAus(QChar(0x201D));
         else if (w == "cell")
-            zellEnde();
+            zellEnde(teil(), true);
         else if (w == "row")
-            zeilenEnde();
+            zeilenEnde(teil());
     }
 
     // A control word that opens a destination; true when it was one.
@@ -479,6 +621,10 @@ private:
         }
         if (w == "shppict")
             return true;
+        if (w == "listtable" || w == "listoverridetable") {
+            s.ziel = Ziel::Listen;
+            return true;
+        }
         if (w == "pn") {
             s.ziel = Ziel::Pn;
             s.absatz.pnFormat = QTextListFormat();
@@ -521,9 +667,10 @@ private:
             f.setFontUnderline(false);
         else if (w == "strike")
             f.setFontStrikeOut(an);
-        else if (w == "fs")
-            f.setFontPointSize(n / 2.0);
-        else if (w == "f") {
+        else if (w == "fs") {
+            if (n > 0)
+                f.setFontPointSize(qMin(n, 3276) / 2.0);
+        } else if (w == "f") {
             if (m_schriften.contains(n))
                 f.setFontFamilies({m_schriften.value(n)});
         } else if (w == "cf") {
@@ -570,16 +717,21 @@ private:
         } else if (w == "qj") {
             f.setAlignment(Qt::AlignJustify);
         } else if (w == "li") {
-            f.setLeftMargin(E(n));
+            f.setLeftMargin(E(mass(n)));
         } else if (w == "ri") {
-            f.setRightMargin(E(n));
+            f.setRightMargin(E(mass(n)));
         } else if (w == "fi") {
-            f.setTextIndent(E(n));
+            f.setTextIndent(E(mass(n)));
         } else if (w == "sb") {
-            f.setTopMargin(E(n));
+            f.setTopMargin(E(qBound(0, n, kMassGrenze)));
         } else if (w == "sa") {
-            f.setBottomMargin(E(n));
+            f.setBottomMargin(E(qBound(0, n, kMassGrenze)));
+        } else if (w == "ls") {
+            a.ls = n;
+        } else if (w == "ilvl") {
+            a.ilvl = qBound(0, n, 8);
         } else if (w == "sl") {
+            n = mass(n);
             m_zeilenAbstand = n;
             if (n < 0)
                 f.setLineHeight(E(-n), QTextBlockFormat::FixedHeight);
@@ -606,7 +758,8 @@ private:
             a.tabArt = QTextOption::DelimiterTab;
         } else if (w == "tx") {
             QList<QTextOption::Tab> tabs = f.tabPositions();
-            QTextOption::Tab t(E(n), a.tabArt, a.tabArt == QTextOption::DelimiterTab ? QChar(',') : QChar());
+            QTextOption::Tab t(E(qBound(0, n, kMassGrenze)), a.tabArt,
+                               a.tabArt == QTextOption::DelimiterTab ? QChar(',') : QChar());
             tabs.append(t);
             f.setTabPositions(tabs);
             a.tabArt = QTextOption::LeftTab;
@@ -621,14 +774,19 @@ private:
         } else if (w == "brdrdb") {
             if (m_randZiel == RandZiel::Absatz && !a.zkRahmen)
                 a.rahmen |= Textdokument::RahmenDoppelt;
+            else if (m_randZiel == RandZiel::Zelle)
+                m_zellSeite.sichtbar = true;
         } else if (w == "brdrw") {
+            n = qBound(0, n, kRandGrenze);
             if (m_randZiel == RandZiel::Absatz && !a.zkRahmen)
                 a.rahmenBreite = n;
             else if (m_randZiel == RandZiel::Zeile)
                 m_zeilenRand = n;
+            else
+                m_zellSeite.breite = n;
         } else if (w == "brsp") {
             if (m_randZiel == RandZiel::Absatz && !a.zkRahmen)
-                a.rahmenAbstand = n;
+                a.rahmenAbstand = qBound(0, n, kMassGrenze);
         } else {
             return false;
         }
@@ -640,15 +798,18 @@ private:
         if (w == "trowd") {
             m_zeilenDefinition.clear();
             m_zellDefinition = ZellDefinition();
+            m_zellSeite = ZellSeite();
             m_zeilenRand = 0;
             m_zeilenPolster = -1;
             m_zeilenEigenes.clear();
         } else if (w == "trgaph") {
-            m_zeilenPolster = n;
+            m_zeilenPolster = qBound(0, n, kMassGrenze);
         } else if (w.startsWith("trbrdr")) {
             m_randZiel = RandZiel::Zeile;
         } else if (w.startsWith("clbrdr")) {
+            zellSeiteSchliessen();
             m_randZiel = RandZiel::Zelle;
+            m_zellSeite.offen = true;
         } else if (w == "clmgf") {
             m_zellDefinition.hAnfang = true;
         } else if (w == "clmrg") {
@@ -661,14 +822,25 @@ private:
             if (n > 0 && n < m_farben.size())
                 m_zellDefinition.hintergrund = m_farben.at(n);
         } else if (w == "cellx") {
-            m_zellDefinition.rechts = n;
+            zellSeiteSchliessen();
+            m_zellDefinition.rechts = mass(n);
             m_zeilenDefinition.append(m_zellDefinition);
             m_zellDefinition = ZellDefinition();
-        } else if (w == "brdrs" || w == "brdrth") {
+        } else if (w.startsWith("brdr")) {
+            // The line style of the border being read: any style draws, these draw none.
+            if (m_randZiel == RandZiel::Zelle && w != "brdrcf")
+                m_zellSeite.sichtbar = w != "brdrnone" && w != "brdrnil" && w != "brdrtbl";
         } else {
             return false;
         }
         return true;
+    }
+
+    void zellSeiteSchliessen()
+    {
+        if (m_zellSeite.offen && m_zellSeite.sichtbar)
+            m_zellDefinition.rand = qMax(m_zellDefinition.rand, m_zellSeite.breite >= 0 ? m_zellSeite.breite : 10);
+        m_zellSeite = ZellSeite();
     }
 
     bool dokumentWort(const QByteArray& w, int n)
@@ -679,11 +851,11 @@ private:
             {"margt", &Textdokument::Seite::oben},    {"margb", &Textdokument::Seite::unten}};
         if (seite.contains(w)) {
             if (n > 0 || w.startsWith("marg"))
-                m_seite.*seite.value(w) = qMax(0, n);
+                m_seite.*seite.value(w) = qBound(0, n, kMassGrenze);
         } else if (w == "headery") {
-            m_kopfAbstand = n;
+            m_kopfAbstand = qBound(0, n, kMassGrenze);
         } else if (w == "footery") {
-            m_fussAbstand = n;
+            m_fussAbstand = qBound(0, n, kMassGrenze);
         } else if (w == "titlepg") {
             m_titelSeite = true;
         } else if (w == "deff") {
@@ -692,6 +864,79 @@ private:
             return false;
         }
         return true;
+    }
+
+    // The list table (lists with their levels) and the override table (which list a
+    // paragraph's \ls number means).
+    void listenWort(const QByteArray& w, int n)
+    {
+        Zustand& s = z();
+        if (m_gruppeNeu && w == "list") {
+            s.listenTeil = Zustand::Liste;
+            m_listenDefinitionen.append(ListenDefinition());
+        } else if (m_gruppeNeu && w == "listlevel") {
+            s.listenTeil = Zustand::Stufe;
+            if (!m_listenDefinitionen.isEmpty())
+                m_listenDefinitionen.last().stufen.append(ListenStufe());
+        } else if (m_gruppeNeu && w == "listoverride") {
+            s.listenTeil = Zustand::Ersetzung;
+            m_ersetzung = {0, 0};
+        } else if (s.listenTeil == Zustand::Liste && w == "listid") {
+            if (!m_listenDefinitionen.isEmpty())
+                m_listenDefinitionen.last().id = n;
+        } else if (s.listenTeil == Zustand::Stufe && !m_listenDefinitionen.isEmpty() &&
+                   !m_listenDefinitionen.last().stufen.isEmpty()) {
+            ListenStufe& stufe = m_listenDefinitionen.last().stufen.last();
+            if (w == "levelnfc" || w == "levelnfcn")
+                stufe.nummern = n;
+            else if (w == "li")
+                stufe.links = mass(n);
+            else if (w == "fi")
+                stufe.erste = mass(n);
+        } else if (s.listenTeil == Zustand::Ersetzung && (w == "listid" || w == "ls")) {
+            (w == "ls" ? m_ersetzung.first : m_ersetzung.second) = n;
+            if (m_ersetzung.first && m_ersetzung.second)
+                m_lsListen.insert(m_ersetzung.first, m_ersetzung.second);
+        }
+    }
+
+    static QTextListFormat::Style listenStil(int nummern)
+    {
+        switch (nummern) {
+        case 1: return QTextListFormat::ListUpperRoman;
+        case 2: return QTextListFormat::ListLowerRoman;
+        case 3: return QTextListFormat::ListUpperAlpha;
+        case 4: return QTextListFormat::ListLowerAlpha;
+        case 23: return QTextListFormat::ListDisc;
+        case 255: return QTextListFormat::ListStyleUndefined; // a level without a number
+        default: return QTextListFormat::ListDecimal;
+        }
+    }
+
+    // A paragraph of a list of the list table into our list: the text at its left indent,
+    // the number or bullet in front of it where the hanging first line begins.
+    void listeAusTabelle(const AbsatzZustand& a, Absatz& abs) const
+    {
+        const int listenId = m_lsListen.value(a.ls, -1);
+        const ListenDefinition* d = nullptr;
+        for (const ListenDefinition& l : m_listenDefinitionen)
+            if (l.id == listenId)
+                d = &l;
+        if (!d || a.ilvl >= d->stufen.size())
+            return;
+        const ListenStufe& stufe = d->stufen.at(a.ilvl);
+        const QTextListFormat::Style stil = listenStil(stufe.nummern);
+        if (stil == QTextListFormat::ListStyleUndefined)
+            return;
+        const int links = a.format.hasProperty(QTextFormat::BlockLeftMargin) ? T(a.format.leftMargin()) : stufe.links;
+        const int erste = a.format.hasProperty(QTextFormat::TextIndent) ? T(a.format.textIndent()) : stufe.erste;
+        abs.format.setLeftMargin(E(links));
+        abs.format.setTextIndent(E(qMax(0, erste)));
+        abs.listenFormat = QTextListFormat();
+        abs.listenFormat.setStyle(stil);
+        abs.listenFormat.setProperty(ListenEbene, a.ilvl);
+        abs.listenFormat.setProperty(ListenEinzug, qMax(0, links + qMin(0, erste)));
+        abs.listenSchluessel = QStringLiteral("ls:%1:%2").arg(a.ls).arg(a.ilvl);
     }
 
     void pnWort(const QByteArray& w, int n)
@@ -704,7 +949,7 @@ private:
         if (arten.contains(w))
             a.pnFormat.setStyle(arten.value(w));
         else if (w == "pnindent")
-            m_pnEinzug = n;
+            m_pnEinzug = mass(n);
     }
 
     void bildWort(const QByteArray& w, int n)
@@ -734,10 +979,11 @@ private:
         if (name.isEmpty())
             return; // pictures we cannot show (metafiles) stay out
         const QImage& bild = m_dok.bild(name)->bild;
-        int breite = m_bild.breiteZiel > 0 ? m_bild.breiteZiel : bild.width() * 15;
-        int hoehe = m_bild.hoeheZiel > 0 ? m_bild.hoeheZiel : bild.height() * 15;
-        breite = breite * m_bild.skalaX / 100;
-        hoehe = hoehe * m_bild.skalaY / 100;
+        const qint64 breiteZiel = m_bild.breiteZiel > 0 ? m_bild.breiteZiel : qint64(bild.width()) * 15;
+        const qint64 hoeheZiel = m_bild.hoeheZiel > 0 ? m_bild.hoeheZiel : qint64(bild.height()) * 15;
+        const qint64 grenze = kMassGrenze;
+        const int breite = int(qBound(qint64(1), breiteZiel * qBound(1, m_bild.skalaX, 1000) / 100, grenze));
+        const int hoehe = int(qBound(qint64(1), hoeheZiel * qBound(1, m_bild.skalaY, 1000) / 100, grenze));
         if (m_festAnfang) {
             m_festName = name;
             return;
@@ -772,26 +1018,28 @@ private:
             AbsatzZustand& a = z().absatz;
             a.liste = QStringLiteral("zk:") + teile.value(0);
             a.listenFormat = QTextListFormat();
-            a.listenFormat.setStyle(QTextListFormat::Style(-teile.value(1).toInt()));
-            a.listenFormat.setProperty(ListenEbene, teile.value(2).toInt());
-            a.listenFormat.setProperty(ListenEinzug, teile.value(3).toInt());
+            a.listenFormat.setStyle(QTextListFormat::Style(
+                qBound(int(QTextListFormat::ListUpperRoman), -teile.value(1).toInt(), int(QTextListFormat::ListDisc))));
+            a.listenFormat.setProperty(ListenEbene, qBound(0, teile.value(2).toInt(), 8));
+            a.listenFormat.setProperty(ListenEinzug, qBound(0, teile.value(3).toInt(), kMassGrenze));
+            a.zkErste = teile.size() > 4 ? mass(teile.value(4).toInt()) : INT_MIN;
         } else if (wort == "zkrahmen") {
             AbsatzZustand& a = z().absatz;
             a.zkRahmen = true;
             a.rahmen = teile.value(0).toInt();
-            a.rahmenBreite = teile.value(1).toInt();
-            a.rahmenAbstand = teile.value(2).toInt();
+            a.rahmenBreite = qBound(-1, teile.value(1).toInt(), kRandGrenze);
+            a.rahmenAbstand = qBound(-1, teile.value(2).toInt(), kMassGrenze);
         } else if (wort == "zkfest") {
             m_festAnfang = false;
             Textdokument::FestesBild b;
             b.id = teile.value(0).toInt();
-            b.seite = qMax(1, teile.value(1).toInt());
-            b.x = teile.value(2).toInt();
-            b.y = teile.value(3).toInt();
-            b.breite = teile.value(4).toInt();
-            b.hoehe = teile.value(5).toInt();
+            b.seite = qBound(1, teile.value(1).toInt(), 1 << 20);
+            b.x = mass(teile.value(2).toInt());
+            b.y = mass(teile.value(3).toInt());
+            b.breite = qBound(0, teile.value(4).toInt(), kMassGrenze);
+            b.hoehe = qBound(0, teile.value(5).toInt(), kMassGrenze);
             for (int i = 0; i < 4; ++i)
-                b.abstand[i] = teile.value(6 + i).toInt();
+                b.abstand[i] = qBound(0, teile.value(6 + i).toInt(), kMassGrenze);
             b.speicherart = teile.value(10).toInt();
             b.format = teile.value(11).toInt();
             b.name = m_festName;
@@ -865,6 +1113,10 @@ private:
         if (!a.liste.isEmpty()) {
             abs.listenSchluessel = a.liste;
             abs.listenFormat = a.listenFormat;
+            if (a.zkErste != INT_MIN)
+                abs.format.setTextIndent(E(a.zkErste));
+        } else if (a.ls > 0) {
+            listeAusTabelle(a, abs);
         } else if (a.pnListe) {
             abs.listenFormat = a.pnFormat;
             const int einzug = T(a.format.leftMargin()) - m_pnEinzug;
@@ -896,17 +1148,16 @@ private:
         t.elemente.append(e);
     }
 
-    void zellEnde()
+    void zellEnde(Teil& t, bool mitAbsatz)
     {
-        Teil& t = teil();
-        t.zelle.absaetze.append(absatzAus(t));
+        if (mitAbsatz)
+            t.zelle.absaetze.append(absatzAus(t));
         t.zeile.append(t.zelle);
         t.zelle = Zelle();
     }
 
-    void zeilenEnde()
+    void zeilenEnde(Teil& t)
     {
-        Teil& t = teil();
         if (!t.tabelleOffen) {
             t.tabelle = Tabelle();
             t.tabelleOffen = true;
@@ -915,15 +1166,17 @@ private:
             const QStringList zk = m_zeilenEigenes.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (!zk.isEmpty()) {
                 t.tabelle.id = zk.value(0).toInt();
-                t.tabelle.rand = zk.value(1).toInt();
-                t.tabelle.polster = zk.value(2).toInt();
-                t.tabelle.abstand = zk.value(3).toInt();
+                t.tabelle.rand = qBound(0, zk.value(1).toInt(), kRandGrenze);
+                t.tabelle.polster = qBound(0, zk.value(2).toInt(), kMassGrenze);
+                t.tabelle.abstand = qBound(0, zk.value(3).toInt(), kMassGrenze);
                 t.tabelle.breiten = zk.value(4);
             } else {
                 t.tabelle.polster = m_zeilenPolster;
                 t.tabelle.trRand = m_zeilenRand;
             }
         }
+        for (const ZellDefinition& d : std::as_const(m_zeilenDefinition))
+            t.tabelle.zellRand = qMax(t.tabelle.zellRand, d.rand);
         t.tabelle.zeilen.append(t.zeile);
         t.tabelle.definitionen.append(m_zeilenDefinition);
         t.zeile.clear();
@@ -952,10 +1205,22 @@ private:
             c.insertBlock(a.format, a.marke);
         }
         if (!a.listenSchluessel.isEmpty()) {
-            if (QTextList* l = listen.value(a.listenSchluessel))
+            QTextList* l = listen.value(a.listenSchluessel);
+            // Qt touches every item of a list for each one added: a long list of bullets,
+            // which shows no numbers, goes into lists of a few dozen items each.
+            const QTextListFormat::Style stil = a.listenFormat.style();
+            const bool punkte = stil == QTextListFormat::ListDisc || stil == QTextListFormat::ListCircle ||
+                                stil == QTextListFormat::ListSquare;
+            if (l && punkte && l->count() >= kPunkteJeListe)
+                l = nullptr;
+            if (l) {
                 l->add(c.block());
-            else
-                listen.insert(a.listenSchluessel, c.createList(a.listenFormat));
+            } else {
+                // The paragraph's left margin places the text; the list adds no indent.
+                QTextListFormat f = a.listenFormat;
+                f.setIndent(0);
+                listen.insert(a.listenSchluessel, c.createList(f));
+            }
         }
         for (const Lauf& l : a.laeufe) {
             if (l.art == Lauf::Text)
@@ -967,63 +1232,50 @@ private:
         }
     }
 
-    void tabelleEinfuegen(QTextCursor& c, const Tabelle& t, QHash<QString, QTextList*>& listen)
+    void tabelleEinfuegen(QTextCursor& c, const Tabelle& t, QHash<QString, QTextList*>& listen, QSet<int>& ids)
     {
         int spalten = 1;
         for (const auto& z : t.zeilen)
             spalten = qMax(spalten, int(z.size()));
+        spalten = qMin(spalten, kSpaltenGrenze);
         const int zeilen = qMax(1, int(t.zeilen.size()));
         QTextTableFormat f;
         f.setCellSpacing(E(t.abstand));
         f.setCellPadding(E(t.polster >= 0 ? t.polster : 57));
-        const int rand = t.rand >= 0 ? t.rand : t.trRand;
+        // Our own tables say their border; another program's draws it around rows or cells,
+        // often thinner than a pixel, which a table with collapsed borders does not draw: it
+        // gets at least one pixel (15 twips).
+        const int fremd = t.trRand > 0 ? t.trRand : t.zellRand;
+        const int rand = t.rand >= 0 ? t.rand : fremd > 0 ? qMax(fremd, 15) : 0;
         f.setBorder(E(rand));
         f.setBorderStyle(rand > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
         if (rand > 0)
             f.setBorderCollapse(true);
         int id = t.id;
-        if (id <= 0 || TextInhalt::tabelle(c.document(), id)) {
+        if (id <= 0 || ids.contains(id)) {
             id = 1;
-            for (QTextTable* vorhanden : TextInhalt::tabellen(c.document()))
-                id = qMax(id, TextInhalt::tabellenId(vorhanden) + 1);
+            for (int vorhanden : std::as_const(ids))
+                id = qMax(id, vorhanden + 1);
         }
+        ids.insert(id);
         f.setProperty(TabellenId, id);
         if (t.umbruchVor)
             f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        QList<QTextLength> breiten;
-        const QStringList eigene = t.breiten.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        if (eigene.size() == spalten) {
-            for (const QString& b : eigene)
-                breiten << (b.startsWith(QLatin1Char('p'))
-                                ? QTextLength(QTextLength::PercentageLength, b.mid(1).toDouble())
-                            : b.startsWith(QLatin1Char('f'))
-                                ? QTextLength(QTextLength::FixedLength, E(b.mid(1).toDouble()))
-                                : QTextLength());
-        } else if (!t.definitionen.isEmpty() && t.definitionen.first().size() == spalten) {
-            int links = 0;
-            const int gesamt = qMax(1, t.definitionen.first().last().rechts);
-            for (const ZellDefinition& d : t.definitionen.first()) {
-                breiten << QTextLength(QTextLength::PercentageLength, (d.rechts - links) * 100.0 / gesamt);
-                links = d.rechts;
-            }
-        } else {
-            for (int i = 0; i < spalten; ++i)
-                breiten << QTextLength(QTextLength::PercentageLength, 100.0 / spalten);
-        }
-        f.setColumnWidthConstraints(breiten);
+        f.setColumnWidthConstraints(spaltenBreiten(t, spalten));
         f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
         QTextTable* tab = c.insertTable(zeilen, spalten, f);
         for (int z = 0; z < t.zeilen.size(); ++z)
             for (int s = 0; s < t.zeilen.at(z).size(); ++s) {
-                QTextTableCell zelle = tab->cellAt(z, s);
+                // Cells past the last column a table can have go into the last one.
+                QTextTableCell zelle = tab->cellAt(z, qMin(s, spalten - 1));
                 const ZellDefinition d = t.definitionen.value(z).value(s);
-                if (d.hintergrund.isValid()) {
+                if (d.hintergrund.isValid() && s < spalten) {
                     QTextTableCellFormat zf = zelle.format().toTableCellFormat();
                     zf.setBackground(d.hintergrund);
                     zelle.setFormat(zf);
                 }
-                QTextCursor zc = zelle.firstCursorPosition();
-                bool erster = true;
+                QTextCursor zc = s < spalten ? zelle.firstCursorPosition() : zelle.lastCursorPosition();
+                bool erster = s < spalten;
                 for (const Absatz& a : t.zeilen.at(z).at(s).absaetze) {
                     absatzEinfuegen(zc, a, erster, listen);
                     erster = false;
@@ -1031,15 +1283,16 @@ private:
             }
         // Merged cells after the text is in.
         for (int z = 0; z < t.definitionen.size(); ++z)
-            for (int s = 0; s < t.definitionen.at(z).size(); ++s) {
+            for (int s = 0; s < qMin(spalten, int(t.definitionen.at(z).size())); ++s) {
                 const ZellDefinition& d = t.definitionen.at(z).at(s);
                 int breite = 1, hoehe = 1;
                 if (d.hAnfang)
-                    while (s + breite < t.definitionen.at(z).size() && t.definitionen.at(z).at(s + breite).hWeiter)
+                    while (s + breite < qMin(spalten, int(t.definitionen.at(z).size())) &&
+                           t.definitionen.at(z).at(s + breite).hWeiter)
                         ++breite;
                 if (d.vAnfang)
-                    while (z + hoehe < t.definitionen.size() && s < t.definitionen.at(z + hoehe).size() &&
-                           t.definitionen.at(z + hoehe).at(s).vWeiter)
+                    while (z + hoehe < qMin(zeilen, int(t.definitionen.size())) &&
+                           s < t.definitionen.at(z + hoehe).size() && t.definitionen.at(z + hoehe).at(s).vWeiter)
                         ++hoehe;
                 if (breite > 1 || hoehe > 1)
                     tab->mergeCells(z, s, hoehe, breite);
@@ -1047,7 +1300,41 @@ private:
         c.setPosition(tab->lastPosition() + 1);
     }
 
-    void aufbauen()
+    // Our own widths when they fit, else the first row's cell edges, else equal columns.
+    static QList<QTextLength> spaltenBreiten(const Tabelle& t, int spalten)
+    {
+        QList<QTextLength> breiten;
+        const QStringList eigene = t.breiten.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        if (eigene.size() == spalten) {
+            for (const QString& b : eigene)
+                breiten << (b.startsWith(QLatin1Char('p'))
+                                ? QTextLength(QTextLength::PercentageLength, qBound(0.0, b.mid(1).toDouble(), 100.0))
+                            : b.startsWith(QLatin1Char('f'))
+                                ? QTextLength(QTextLength::FixedLength,
+                                              E(qBound(0.0, b.mid(1).toDouble(), double(kMassGrenze))))
+                                : QTextLength());
+            return breiten;
+        }
+        if (!t.definitionen.isEmpty() && t.definitionen.first().size() == spalten) {
+            int links = 0;
+            QList<int> teile;
+            for (const ZellDefinition& d : t.definitionen.first()) {
+                teile << qMax(0, d.rechts - links);
+                links = qMax(links, d.rechts);
+            }
+            const double gesamt = std::accumulate(teile.cbegin(), teile.cend(), 0.0);
+            if (gesamt > 0) {
+                for (int teil : teile)
+                    breiten << QTextLength(QTextLength::PercentageLength, teil * 100.0 / gesamt);
+                return breiten;
+            }
+        }
+        for (int i = 0; i < spalten; ++i)
+            breiten << QTextLength(QTextLength::PercentageLength, 100.0 / spalten);
+        return breiten;
+    }
+
+    bool aufbauen(QString* meldung, const Rtf::Fortschritt& fortschritt, qint64 schon, qint64 gesamt)
     {
         Textdokument::Seite seite = m_seite;
         m_dok.setzeSeite(seite);
@@ -1059,26 +1346,38 @@ private:
             m_dok.setzeKopfFussAbstand(Textdokument::Kopf, m_kopfAbstand);
         if (m_fussAbstand >= 0)
             m_dok.setzeKopfFussAbstand(Textdokument::Fuss, m_fussAbstand);
+        qint64 elemente = 0;
+        for (const Teil& t : std::as_const(m_teile))
+            elemente += t.elemente.size();
+        qint64 getan = 0;
         for (auto it = m_teile.cbegin(); it != m_teile.cend(); ++it) {
             if (it.key() != 16 && !(menge & it.key()))
                 continue;
-            QTextDocument* doc = Textdokument::rohesTeil();
-            QTextCursor c(doc);
+            std::unique_ptr<QTextDocument> doc(Textdokument::rohesTeil());
+            QTextCursor c(doc.get());
+            // One edit for the whole part: the document tells its layout once, not per piece.
+            c.beginEditBlock();
             QHash<QString, QTextList*> listen;
+            QSet<int> tabellenIds;
             bool erster = true;
             for (const Element& e : it.value().elemente) {
+                if (fortschritt && ++getan % 512 == 0 &&
+                    !fortschritt(schon + (gesamt - schon) * getan / qMax<qint64>(1, elemente), gesamt))
+                    return abgebrochen(meldung);
                 if (e.istTabelle) {
-                    tabelleEinfuegen(c, e.tabelle, listen);
+                    tabelleEinfuegen(c, e.tabelle, listen, tabellenIds);
                     erster = true;
                 } else {
                     absatzEinfuegen(c, e.absatz, erster, listen);
                     erster = false;
                 }
             }
-            m_dok.teilErsetzen(it.key(), doc);
+            c.endEditBlock();
+            m_dok.teilErsetzen(it.key(), doc.release());
         }
         for (const Textdokument::FestesBild& b : m_festeBilder)
             m_dok.festesBildHinzufuegen(b);
+        return true;
     }
 
     const QByteArray& m_d;
@@ -1098,6 +1397,9 @@ private:
     bool m_farbeGesetzt = false;
     QString m_tabellenText;
     QHash<int, QString> m_stilNamen;
+    QList<ListenDefinition> m_listenDefinitionen;
+    QHash<int, int> m_lsListen;  // \ls number -> list id
+    QPair<int, int> m_ersetzung; // \ls and list id of the override being read
     QList<FeldKontext> m_felder;
     QList<int> m_feldGruppen;
     BildKontext m_bild;
@@ -1108,6 +1410,7 @@ private:
     QList<Textdokument::FestesBild> m_festeBilder;
     QList<ZellDefinition> m_zeilenDefinition;
     ZellDefinition m_zellDefinition;
+    ZellSeite m_zellSeite;
     QString m_zeilenEigenes;
     int m_zeilenRand = 0;
     int m_zeilenPolster = -1;
@@ -1126,9 +1429,9 @@ private:
 
 namespace Rtf {
 
-bool lesen(const QByteArray& daten, Textdokument& ziel, QString* meldung)
+bool lesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, const Fortschritt& fortschritt)
 {
-    return RtfLeser(daten, ziel).lesen(meldung);
+    return RtfLeser(daten, ziel).lesen(meldung, fortschritt);
 }
 
 } // namespace Rtf

@@ -70,7 +70,7 @@ public:
         kopf += "}\n{\\colortbl;";
         for (const QColor& c : m_farben)
             kopf += "\\red" + zahl(c.red()) + "\\green" + zahl(c.green()) + "\\blue" + zahl(c.blue()) + ';';
-        kopf += "}\n{\\stylesheet{\\s0 Normal;}\n" + stile + "}\n";
+        kopf += "}\n{\\stylesheet{\\s0 Normal;}\n" + stile + "}\n" + listenTabellen();
         kopf += "{\\*\\zkhtml " + zahl(m_dok.htmlStil()) + ' ' + text(m_dok.stilDatei()) + "}\n";
         kopf += "{\\*\\zkids " + zahl(m_dok.letzteId()) + "}\n";
         return kopf + inhalt + "}\n";
@@ -100,24 +100,49 @@ private:
     static QByteArray text(const QString& t)
     {
         QByteArray aus;
-        for (QChar z : t) {
-            const ushort u = z.unicode();
-            if (z == QLatin1Char('\\') || z == QLatin1Char('{') || z == QLatin1Char('}'))
-                aus += '\\' + QByteArray(1, char(u));
-            else if (z == QLatin1Char('\t'))
-                aus += "\\tab ";
-            else if (z == QChar::LineSeparator)
-                aus += "\\line ";
-            else if (u == 0xA0)
-                aus += "\\~";
-            else if (u >= 0x20 && u < 0x80)
-                aus += char(u);
-            else if (u >= 0xA0 && u <= 0xFF)
-                aus += "\\'" + QByteArray::number(u, 16).rightJustified(2, '0');
-            else if (u >= 0x20)
-                aus += "\\u" + zahl(qint16(u)) + '?';
-        }
+        textAus(aus, t);
         return aus;
+    }
+
+    // Text as RTF onto the end of aus: printable ASCII as it is (gathered and appended in
+    // pieces), the rest as escapes.
+    static void textAus(QByteArray& aus, QStringView t)
+    {
+        static const char hex[] = "0123456789abcdef";
+        char puffer[1024];
+        int n = 0;
+        const auto leeren = [&] {
+            aus.append(puffer, n);
+            n = 0;
+        };
+        for (const QChar z : t) {
+            const char16_t u = z.unicode();
+            if (u >= 0x20 && u < 0x80 && u != '\\' && u != '{' && u != '}') {
+                puffer[n++] = char(u);
+                if (n == int(sizeof(puffer)))
+                    leeren();
+                continue;
+            }
+            leeren();
+            if (u == '\\' || u == '{' || u == '}') {
+                const char e[2] = {'\\', char(u)};
+                aus.append(e, 2);
+            } else if (u == '\t') {
+                aus += "\\tab ";
+            } else if (u == QChar::LineSeparator) {
+                aus += "\\line ";
+            } else if (u == 0xA0) {
+                aus += "\\~";
+            } else if (u >= 0xA0 && u <= 0xFF) {
+                const char e[4] = {'\\', '\'', hex[u >> 4], hex[u & 15]};
+                aus.append(e, 4);
+            } else if (u >= 0x20) {
+                aus += "\\u";
+                aus += zahl(qint16(u));
+                aus += '?';
+            }
+        }
+        leeren();
     }
 
     QByteArray zeichen(const QTextCharFormat& f, bool vollstaendig = true)
@@ -242,9 +267,12 @@ private:
         return aus + '}';
     }
 
+    // A part's text is taken once; its fragments are read as views of it.
     void teil(QByteArray& aus, const QTextDocument* doc)
     {
-        m_listen.clear();
+        m_roh = doc->toRawText();
+        m_zeichenGemerkt.clear();
+        m_absatzGemerkt.clear();
         rahmen(aus, doc->rootFrame(), false);
     }
 
@@ -264,34 +292,14 @@ private:
 
     void block(QByteArray& aus, const QTextBlock& b, bool inTabelle, const QByteArray& ende)
     {
-        aus += absatz(b.blockFormat());
+        auto gemerkt = m_absatzGemerkt.find(b.blockFormatIndex());
+        if (gemerkt == m_absatzGemerkt.end())
+            gemerkt = m_absatzGemerkt.insert(b.blockFormatIndex(), absatz(b.blockFormat()));
+        aus += gemerkt.value();
         if (inTabelle)
             aus += "\\intbl";
-        if (QTextList* l = b.textList()) {
-            const QTextListFormat lf = l->format();
-            int id = m_listen.value(l);
-            if (!id) {
-                id = int(m_listen.size()) + 1;
-                m_listen.insert(l, id);
-            }
-            const bool punkte = lf.style() == QTextListFormat::ListDisc || lf.style() == QTextListFormat::ListCircle ||
-                                lf.style() == QTextListFormat::ListSquare;
-            aus += "{\\*\\zkliste " + zahl(id) + ' ' + zahl(-int(lf.style())) + ' ' +
-                   zahl(lf.intProperty(ListenEbene)) + ' ' + zahl(lf.intProperty(ListenEinzug)) + '}';
-            const int einzug = T(b.blockFormat().leftMargin()) - lf.intProperty(ListenEinzug);
-            if (punkte) {
-                aus += "{\\*\\pn\\pnlvlblt\\pnindent" + zahl(einzug) + "{\\pntxtb\\'b7}}";
-            } else {
-                static const QHash<int, QByteArray> arten = {{QTextListFormat::ListDecimal, "\\pndec"},
-                                                             {QTextListFormat::ListUpperAlpha, "\\pnucltr"},
-                                                             {QTextListFormat::ListLowerAlpha, "\\pnlcltr"},
-                                                             {QTextListFormat::ListUpperRoman, "\\pnucrm"},
-                                                             {QTextListFormat::ListLowerRoman, "\\pnlcrm"}};
-                aus += "{\\*\\pn\\pnlvlbody" + arten.value(lf.style(), "\\pndec") + "\\pnstart1\\pnindent" +
-                       zahl(einzug) + "{\\pntxta .}}";
-            }
-            aus += "{\\pntext " + text(l->itemText(b)) + "\\tab}";
-        }
+        if (QTextList* l = b.textList())
+            listenAbsatz(aus, b, l);
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment frag = it.fragment();
             const QTextCharFormat f = frag.charFormat();
@@ -307,10 +315,131 @@ private:
                         aus += bildGruppe(*bild, T(bf.width()), T(bf.height()));
                 }
             } else {
-                aus += zeichen(f) + ' ' + text(frag.text());
+                aus += zeichenGemerkt(f, frag.charFormatIndex());
+                aus += ' ';
+                textAus(aus, QStringView(m_roh).mid(frag.position(), frag.length()));
             }
         }
-        aus += zeichen(b.charFormat()) + ende + '\n';
+        aus += zeichenGemerkt(b.charFormat(), b.charFormatIndex());
+        aus += ende;
+        aus += '\n';
+    }
+
+    // A part's formats are few and its fragments many: each format's words are made once.
+    const QByteArray& zeichenGemerkt(const QTextCharFormat& f, int index)
+    {
+        auto it = m_zeichenGemerkt.find(index);
+        if (it == m_zeichenGemerkt.end())
+            it = m_zeichenGemerkt.insert(index, zeichen(f));
+        return it.value();
+    }
+
+    // A paragraph of a list as other programs read it: the list of the list table and its
+    // level, the text at the left indent with the number hanging in front at the list's
+    // indent, and the number itself for readers without lists. Our own group keeps what
+    // the list table has no word for.
+    void listenAbsatz(QByteArray& aus, const QTextBlock& b, QTextList* l)
+    {
+        const QTextListFormat lf = l->format();
+        const int textPos = T(b.blockFormat().leftMargin());
+        const int einzug = lf.intProperty(ListenEinzug);
+        int id = m_listen.value(l);
+        if (!id) {
+            id = int(m_listenTabelle.size()) + 1;
+            m_listen.insert(l, id);
+            m_listenTabelle.append({lf.style(), textPos, einzug - textPos});
+        }
+        const int ebene = qBound(0, lf.intProperty(ListenEbene), 8);
+        aus += "\\ls" + zahl(id) + "\\ilvl" + zahl(ebene) + "\\li" + zahl(textPos) + "\\fi" + zahl(einzug - textPos);
+        aus += "{\\*\\zkliste " + zahl(id) + ' ' + zahl(-int(lf.style())) + ' ' + zahl(lf.intProperty(ListenEbene)) +
+               ' ' + zahl(einzug) + ' ' + zahl(T(b.blockFormat().textIndent())) + '}';
+        const int nummer = ++m_listenNummern[l];
+        aus += "{\\listtext " +
+               text(nummernArt(lf.style()) == 23 ? QString(punkt(lf.style())) : nummerText(lf.style(), nummer)) +
+               "\\tab}";
+    }
+
+    // The number of a list item as the list shows it (QTextList::itemText counts the items
+    // before it again for each one).
+    static QString nummerText(QTextListFormat::Style stil, int n)
+    {
+        QString t;
+        switch (stil) {
+        case QTextListFormat::ListUpperAlpha:
+        case QTextListFormat::ListLowerAlpha:
+            for (int c = n; c > 0; c /= 26) {
+                --c;
+                t.prepend(QChar((stil == QTextListFormat::ListUpperAlpha ? 'A' : 'a') + c % 26));
+            }
+            break;
+        case QTextListFormat::ListUpperRoman:
+        case QTextListFormat::ListLowerRoman:
+            if (n < 5000) {
+                static const QPair<int, const char*> werte[] = {
+                    {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+                    {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
+                for (int rest = n; rest > 0;)
+                    for (const auto& w : werte)
+                        if (rest >= w.first) {
+                            t += QLatin1String(w.second);
+                            rest -= w.first;
+                            break;
+                        }
+                if (stil == QTextListFormat::ListLowerRoman)
+                    t = t.toLower();
+                break;
+            }
+            t = QString::number(n);
+            break;
+        default: t = QString::number(n);
+        }
+        return t + QLatin1Char('.');
+    }
+
+    // The list table and the override table for every list written.
+    QByteArray listenTabellen() const
+    {
+        if (m_listenTabelle.isEmpty())
+            return QByteArray();
+        QByteArray tabelle = "{\\*\\listtable\n";
+        QByteArray ersetzungen = "{\\listoverridetable";
+        for (int i = 0; i < m_listenTabelle.size(); ++i) {
+            const ListenEintrag& e = m_listenTabelle.at(i);
+            const QByteArray id = zahl(i + 1);
+            tabelle += "{\\list\\listtemplateid" + id;
+            for (int stufe = 0; stufe < 9; ++stufe) {
+                tabelle +=
+                    "{\\listlevel\\levelnfc" + zahl(nummernArt(e.stil)) + "\\leveljc0\\levelfollow0\\levelstartat1";
+                if (nummernArt(e.stil) == 23)
+                    tabelle += "{\\leveltext\\'01" + text(QString(punkt(e.stil))) + ";}{\\levelnumbers;}";
+                else
+                    tabelle += "{\\leveltext\\'02\\'0" + zahl(stufe) + ".;}{\\levelnumbers\\'01;}";
+                tabelle += "\\fi" + zahl(e.erste) + "\\li" + zahl(e.links) + "}";
+            }
+            tabelle += "\\listid" + id + "}\n";
+            ersetzungen += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + id + '}';
+        }
+        return tabelle + "}\n" + ersetzungen + "}\n";
+    }
+
+    // RTF's numbering codes: 0 1, 2, 3; 1 I, II; 2 i, ii; 3 A, B; 4 a, b; 23 a bullet.
+    static int nummernArt(QTextListFormat::Style stil)
+    {
+        switch (stil) {
+        case QTextListFormat::ListUpperRoman: return 1;
+        case QTextListFormat::ListLowerRoman: return 2;
+        case QTextListFormat::ListUpperAlpha: return 3;
+        case QTextListFormat::ListLowerAlpha: return 4;
+        case QTextListFormat::ListDecimal: return 0;
+        default: return 23;
+        }
+    }
+
+    static QChar punkt(QTextListFormat::Style stil)
+    {
+        return stil == QTextListFormat::ListCircle   ? QChar(0x25E6)
+               : stil == QTextListFormat::ListSquare ? QChar(0x25AA)
+                                                     : QChar(0x2022);
     }
 
     void feld(QByteArray& aus, const QTextCharFormat& f)
@@ -410,10 +539,21 @@ private:
         }
     }
 
+    struct ListenEintrag {
+        QTextListFormat::Style stil;
+        int links; // the text, twips
+        int erste; // the number or bullet against it, twips
+    };
+
     const Textdokument& m_dok;
     QStringList m_schriften;
     QList<QColor> m_farben;
-    QHash<QTextList*, int> m_listen;
+    QHash<QTextList*, int> m_listen; // of every part, numbered through
+    QHash<QTextList*, int> m_listenNummern;
+    QString m_roh;                           // the text of the part being written
+    QHash<int, QByteArray> m_zeichenGemerkt; // its character formats as RTF, by index
+    QHash<int, QByteArray> m_absatzGemerkt;  // and its paragraph formats
+    QList<ListenEintrag> m_listenTabelle;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "satzdatei.h"
 
+#include "fehlertext.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -197,14 +199,14 @@ bool SatzDatei::schreiben(const QString& pfad, const QList<QVariantList>& saetze
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly)) {
         if (fehler)
-            *fehler = f.errorString();
+            *fehler = Fehlertext::datei(f);
         return false;
     }
     for (const QVariantList& s : saetze)
         f.write(satzZeile(s));
     if (!f.commit()) {
         if (fehler)
-            *fehler = f.errorString();
+            *fehler = Fehlertext::datei(f);
         return false;
     }
     return true;

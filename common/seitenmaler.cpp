@@ -1,5 +1,6 @@
 #include "seitenmaler.h"
 
+#include "fehlertext.h"
 #include "textdokument.h"
 #include "textinhalt.h"
 
@@ -334,7 +335,8 @@ bool pdfSchreiben(Textdokument& dok, const QString& pfad, QString* meldung)
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) {
         if (meldung)
-            *meldung = QObject::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(pfad, datei.errorString());
+            *meldung =
+                QObject::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(pfad, Fehlertext::datei(datei));
         return false;
     }
     {
@@ -359,7 +361,8 @@ bool pdfSchreiben(Textdokument& dok, const QString& pfad, QString* meldung)
     }
     if (!datei.commit()) {
         if (meldung)
-            *meldung = QObject::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(pfad, datei.errorString());
+            *meldung =
+                QObject::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(pfad, Fehlertext::datei(datei));
         return false;
     }
     return true;

@@ -6,14 +6,20 @@
 #include "farben.h"
 #include "flextabelle.h"
 #include "tabellenmaler.h"
+#include "zahl.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QToolBar>
 #include <algorithm>
@@ -81,7 +87,28 @@ int tabelleMalen(QPrinter& drucker, QPainter& p, const FlexTabelle& t, const QSt
             continue;
         (z < t.festeZeilen() ? feste : daten) << z;
     }
-    auto zeilenHoehe = [&](int z) { return t.zeilenHoehe(z) * k * faktor; };
+    const double rand = 3.0 * drucker.resolution() / 96.0 * faktor;
+    // A heading that does not fit its column goes on in further lines, and its row grows.
+    QHash<int, double> kopfHoehen;
+    for (int z : feste) {
+        double hoehe = t.zeilenHoehe(z) * k * faktor;
+        for (int s : spalten) {
+            const HtmlTabellenQuelle::Bereich bereich = t.verbundenerBereich(z, s);
+            if (bereich.ersteZeile != bereich.letzteZeile || s != bereich.ersteSpalte)
+                continue;
+            double breite = 0;
+            for (int c : spalten)
+                if (c >= bereich.ersteSpalte && c <= bereich.letzteSpalte)
+                    breite += b.at(c);
+            QFont f = t.zellSchrift(z, s);
+            if (faktor != 1.0 && f.pointSizeF() > 0)
+                f.setPointSizeF(qMax(1.0, f.pointSizeF() * faktor));
+            const double text = TabellenMaler::textHoehe(t.anzeigeText(z, s), f, breite - 2 * rand, &drucker);
+            hoehe = std::max(hoehe, text + 2 * rand);
+        }
+        kopfHoehen.insert(z, hoehe);
+    }
+    auto zeilenHoehe = [&](int z) { return kopfHoehen.value(z, t.zeilenHoehe(z) * k * faktor); };
 
     QFont titelSchrift(t.schrift().family());
     titelSchrift.setPointSizeF(12);
@@ -114,7 +141,7 @@ int tabelleMalen(QPrinter& drucker, QPainter& p, const FlexTabelle& t, const QSt
     TabellenMaler::Optionen o;
     o.schriftFaktor = faktor;
     o.linie = std::max(1.0, drucker.resolution() / 96.0 * faktor);
-    o.rand = 3.0 * drucker.resolution() / 96.0 * faktor;
+    o.rand = rand;
     o.gitter = t.gitterLinien();
 
     for (int n = 0; n < seiten.size(); ++n) {
@@ -156,6 +183,7 @@ int tabelleMalen(QPrinter& drucker, QPainter& p, const FlexTabelle& t, const QSt
                 for (int z = pl.zeile + 1; z <= bereich.letzteZeile; ++z)
                     if (index.contains(z))
                         unten = std::max(unten, plaetze.at(index.value(z)).y + plaetze.at(index.value(z)).hoehe);
+                o.umbrechen = bereich.ersteZeile < t.festeZeilen();
                 TabellenMaler::zelleMalen(&p, QRectF(x.at(s), pl.y, rechts - x.at(s), unten - pl.y), t,
                                           bereich.ersteZeile, bereich.ersteSpalte, o);
             }
@@ -219,6 +247,13 @@ int gridMalen(QPrinter& drucker, QPainter& p, const DatenGrid& grid, const Tabel
     const double zeilenHoehe = std::max(fm.height() * 1.35, grid.zeilenHoeheTwips() * k * faktor);
     const double rand = 3.0 * drucker.resolution() / 96.0 * faktor;
     const double linie = std::max(1.0, drucker.resolution() / 96.0 * faktor);
+    // The headings as on screen: their own line breaks kept, and wrapped into their columns.
+    const QFont& kopfSchrift = grid.ueberschriftSchrift().bold() ? fett : schrift;
+    double kopfHoehe = zeilenHoehe;
+    for (int c : spalten)
+        kopfHoehe = std::max(
+            kopfHoehe, TabellenMaler::textHoehe(quelle.anzeigeText(0, c), kopfSchrift, b.at(c) - 2 * rand, &drucker) +
+                           zeilenHoehe - fm.height());
 
     QLabel* titelFeld = grid.findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
     const QString titel =
@@ -239,7 +274,7 @@ int gridMalen(QPrinter& drucker, QPainter& p, const DatenGrid& grid, const Tabel
     do {
         SeitenInhalt s{seiten.isEmpty() || e.titelWiederholen, seiten.isEmpty() || e.spaltenKoepfeWiederholen, false,
                        naechste, naechste};
-        double y = oben + (s.titel && !titel.isEmpty() ? zeilenHoehe : 0.0) + (s.koepfe ? zeilenHoehe : 0.0);
+        double y = oben + (s.titel && !titel.isEmpty() ? zeilenHoehe : 0.0) + (s.koepfe ? kopfHoehe : 0.0);
         const double fussPlatz = hatFuss && e.fusszeilenWiederholen ? zeilenHoehe : 0.0;
         bool eine = false;
         while (naechste < zeilen.size()) {
@@ -265,7 +300,7 @@ int gridMalen(QPrinter& drucker, QPainter& p, const DatenGrid& grid, const Tabel
     const QColor kopfText = grid.kopfSchrift();
     const bool wechselnd = grid.ansicht()->alternatingRowColors();
     auto zelle = [&](const QRectF& r, const QString& text, const QColor& grund, const QColor& farbe, int ausrichtung,
-                     const QFont& f) {
+                     const QFont& f, bool zeilenweise = false) {
         p.fillRect(r, grund);
         p.setPen(QPen(QColor(160, 160, 160), linie));
         p.setBrush(Qt::NoBrush);
@@ -276,7 +311,10 @@ int gridMalen(QPrinter& drucker, QPainter& p, const DatenGrid& grid, const Tabel
         p.setPen(farbe);
         p.save();
         p.setClipRect(r, Qt::IntersectClip);
-        p.drawText(r.adjusted(rand, 0, -rand, 0), ausrichtung | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        if (zeilenweise)
+            TabellenMaler::textMalen(&p, r.adjusted(rand, 0, -rand, 0), text, ausrichtung);
+        else
+            p.drawText(r.adjusted(rand, 0, -rand, 0), ausrichtung | Qt::AlignVCenter | Qt::TextSingleLine, text);
         p.restore();
     };
     auto ausrichtung = [&](int s) {
@@ -309,9 +347,9 @@ int gridMalen(QPrinter& drucker, QPainter& p, const DatenGrid& grid, const Tabel
         }
         if (s.koepfe) {
             for (int c : spalten)
-                zelle(QRectF(x.at(c), y, b.at(c), zeilenHoehe), quelle.anzeigeText(0, c), kopfGrund, kopfText,
-                      Qt::AlignLeft, grid.ueberschriftSchrift().bold() ? fett : schrift);
-            y += zeilenHoehe;
+                zelle(QRectF(x.at(c), y, b.at(c), kopfHoehe), quelle.anzeigeText(0, c), kopfGrund, kopfText,
+                      Qt::AlignLeft, kopfSchrift, true);
+            y += kopfHoehe;
         }
         for (int i = s.von; i < s.bis; ++i) {
             const int r = zeilen.at(i);
@@ -341,30 +379,78 @@ void seiteEinrichten(QPrinter& drucker, bool querformat, int randLR, int randOU)
     drucker.setPageMargins(QMarginsF(randLR / 20.0, randOU / 20.0, randLR / 20.0, randOU / 20.0), QPageLayout::Point);
 }
 
-// German texts on the preview's own actions, found by the texts Qt gives them.
+// German texts on the preview's own actions, found by the texts Qt gives them (in its
+// own words or in its translation).
 void vorschauTexte(QPrintPreviewDialog& dlg)
 {
-    static const QList<QPair<QString, QString>> texte = {
-        {QStringLiteral("Print"), QStringLiteral("Drucken")},
-        {QStringLiteral("Fit page"), QStringLiteral("Ansicht ganze Seite")},
-        {QStringLiteral("First page"), QStringLiteral("erste Seite")},
-        {QStringLiteral("Previous page"), QStringLiteral("vorherige Seite")},
-        {QStringLiteral("Next page"), QStringLiteral("nächste Seite")},
-        {QStringLiteral("Last page"), QStringLiteral("letzte Seite")},
-        {QStringLiteral("Show overview of all pages"), QStringLiteral("alle Seiten")},
-        {QStringLiteral("Page setup"), QStringLiteral("Seite einrichten")},
-        {QStringLiteral("Show facing pages"), QStringLiteral("Ansicht Layout")},
-        {QStringLiteral("Show single page"), QStringLiteral("Ansicht normal")},
+    static const QList<QPair<const char*, QString>> texte = {
+        {"Print", QStringLiteral("Drucken")},
+        {"Fit page", QStringLiteral("Ansicht ganze Seite")},
+        {"First page", QStringLiteral("erste Seite")},
+        {"Previous page", QStringLiteral("vorherige Seite")},
+        {"Next page", QStringLiteral("nächste Seite")},
+        {"Last page", QStringLiteral("letzte Seite")},
+        {"Show overview of all pages", QStringLiteral("alle Seiten")},
+        {"Page setup", QStringLiteral("Seite einrichten")},
+        {"Show facing pages", QStringLiteral("Ansicht Layout")},
+        {"Show single page", QStringLiteral("Ansicht normal")},
     };
     const auto aktionen = dlg.findChildren<QAction*>();
     for (QAction* a : aktionen) {
         const QString alt = a->text().remove(QLatin1Char('&'));
         for (const auto& t : texte)
-            if (alt.compare(t.first, Qt::CaseInsensitive) == 0) {
+            if (alt.compare(QLatin1String(t.first), Qt::CaseInsensitive) == 0 ||
+                alt == QCoreApplication::translate("QPrintPreviewDialog", t.first).remove(QLatin1Char('&'))) {
                 a->setText(t.second);
                 a->setToolTip(t.second);
             }
     }
+}
+
+QString zoomText(double prozent) { return Zahl::text(prozent, Zahl::hoechstens(1)) + QStringLiteral(" %"); }
+
+// Qt writes the preview's zoom in the C locale ("100.0%") and reads it back so: the field
+// shows German numbers ("100 %", "12,5 %") and reads what a German user types.
+void zoomDeutsch(QPrintPreviewDialog& dlg)
+{
+    auto* vorschau = dlg.findChild<QPrintPreviewWidget*>();
+    auto* feld = dlg.findChild<QComboBox*>();
+    QLineEdit* zeile = feld ? feld->lineEdit() : nullptr;
+    if (!vorschau || !zeile)
+        return;
+    static const QRegularExpression cForm(QStringLiteral("^\\s*(\\d+(?:\\.\\d+)?)\\s*%\\s*$"));
+    for (int i = 0; i < feld->count(); ++i)
+        if (const auto m = cForm.match(feld->itemText(i)); m.hasMatch())
+            feld->setItemText(i, zoomText(m.captured(1).toDouble()));
+    // Qt's own reading of the field takes only C-locale numbers: this one takes its place.
+    QObject::disconnect(feld, nullptr, &dlg, nullptr);
+    QObject::disconnect(zeile, nullptr, &dlg, nullptr);
+    zeile->setValidator(nullptr);
+    auto anwenden = [&dlg, vorschau, zeile] {
+        QString text = zeile->text();
+        const auto wert = Zahl::lesen(text.remove(QLatin1Char('%')).trimmed(), Zahl::Feld);
+        if (!wert) {
+            zeile->setText(zoomText(vorschau->zoomFactor() * 100.0));
+            return;
+        }
+        const double prozent = std::clamp(*wert, 1.0, 1000.0);
+        vorschau->setZoomFactor(prozent / 100.0);
+        zeile->setText(zoomText(prozent));
+        // A zoom of one's own ends fitting the page, as Qt's own field does.
+        for (const char* name : {"fitWidthAction", "fitPageAction"})
+            if (auto* a = dlg.findChild<QAction*>(QLatin1String(name))) {
+                if (a->actionGroup())
+                    a->actionGroup()->setExclusive(false);
+                a->setChecked(false);
+            }
+    };
+    QObject::connect(zeile, &QLineEdit::editingFinished, &dlg, anwenden);
+    QObject::connect(feld, &QComboBox::activated, &dlg, anwenden);
+    // Qt writes the zoom after each change of the view.
+    QObject::connect(zeile, &QLineEdit::textChanged, &dlg, [zeile](const QString& text) {
+        if (const auto m = cForm.match(text); m.hasMatch())
+            zeile->setText(zoomText(m.captured(1).toDouble()));
+    });
 }
 } // namespace
 
@@ -429,6 +515,7 @@ void TabellenDruck::vorschau(QWidget* eltern, const DatenGrid& grid, const Vorsc
     dlg.setWindowTitle(QStringLiteral("Druckvorschau"));
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, malen);
     vorschauTexte(dlg);
+    zoomDeutsch(dlg);
     if (auto* w = dlg.findChild<QPrintPreviewWidget*>()) {
         w->setZoomMode(QPrintPreviewWidget::CustomZoom);
         w->setZoomFactor(std::clamp(e.zoomProzent, 10, 1000) / 100.0);

@@ -3,9 +3,10 @@
 // the title above the table on the first page and as the document name, orientation and
 // margins in twips, columns scaled down to the page width, rows split over pages with the
 // fixed rows repeated), and the print preview of a DatenGrid (Qt's
-// preview with German texts, a page header and footer, column headings and footers
-// repeated on every page, all rows or only the selected ones). Tests run both into a
-// PDF file without a dialog (setDruckZiel).
+// preview with German texts and numbers, a page header and footer, column headings and
+// footers repeated on every page, all rows or only the selected ones). Headings (the fixed
+// rows, the grid's column heads) keep their line breaks and wrap into their columns, their
+// row as tall as they need. Tests run both into a PDF file without a dialog (setDruckZiel).
 #include <QList>
 #include <QString>
 #include <functional>

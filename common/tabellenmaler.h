@@ -7,7 +7,10 @@
 #include <QRectF>
 
 class FlexTabelle;
+class QFont;
+class QPaintDevice;
 class QPainter;
+class QString;
 
 namespace TabellenMaler {
 
@@ -18,10 +21,19 @@ struct Optionen {
     bool gewaehlt = false;
     QColor auswahlHintergrund;
     QColor auswahlVordergrund;
-    bool gitter = true; // thin grid lines at the right and bottom edge (FlexTabelle::gitterLinien)
+    bool gitter = true;     // thin grid lines at the right and bottom edge (FlexTabelle::gitterLinien)
+    bool umbrechen = false; // the text in lines (see textMalen) instead of one line cut at the edge
 };
 
 // r covers the cell or, for a merged range, the whole range.
 void zelleMalen(QPainter* p, const QRectF& r, const FlexTabelle& t, int zeile, int spalte, const Optionen& o);
+
+// A heading's text in lines of a cell's width: its own line breaks kept, words wrapped,
+// a word wider than the cell set a little smaller or, when that is not enough, broken
+// where it must, so none of it is cut off. textHoehe is
+// the height those lines take on the device; textMalen draws them into r with the
+// painter's font, horizontally aligned as asked and centred vertically.
+double textHoehe(const QString& text, const QFont& schrift, double breite, QPaintDevice* geraet);
+void textMalen(QPainter* p, const QRectF& r, const QString& text, int ausrichtung);
 
 } // namespace TabellenMaler

@@ -348,28 +348,39 @@ void TextSteuerung::setzeStandardDrucker(QPrinter* drucker) { g_drucker = drucke
 
 // ---- load and save ----
 
-bool TextSteuerung::Load(const QString& pfad, int offset, int typ, bool inAuswahl, QString* meldung)
+bool TextSteuerung::Load(const QString& pfad, int offset, int typ, bool inAuswahl, QString* meldung,
+                         const std::function<bool(qint64, qint64)>& fortschritt)
 {
     if (inAuswahl) {
         Textdokument quelle;
-        if (!Textformate::laden(quelle, pfad, offset, typ, meldung))
+        if (!Textformate::laden(quelle, pfad, offset, typ, meldung, fortschritt))
             return false;
         QTextCursor c = textCursor();
         alsArt(1, [&] { Textformate::einfuegen(*m_dok, c, quelle); });
         setTextCursor(c);
         return true;
     }
-    return Textformate::laden(*m_dok, pfad, offset, typ, meldung);
+    if (!fortschritt)
+        return Textformate::laden(*m_dok, pfad, offset, typ, meldung);
+    // Reading is four fifths of the way; the layout of the pages read, when the control
+    // takes the document, the last fifth.
+    m_auslegen = [&fortschritt](qint64 getan, qint64 gesamt) { return fortschritt(gesamt * 4 + getan, gesamt * 5); };
+    const bool ok = Textformate::laden(*m_dok, pfad, offset, typ, meldung, [&](qint64 getan, qint64 gesamt) {
+        return gesamt > 0 ? fortschritt(getan * 4, gesamt * 5) : fortschritt(getan, gesamt);
+    });
+    m_auslegen = nullptr;
+    return ok;
 }
 
-bool TextSteuerung::Save(const QString& pfad, int offset, int typ, bool nurAuswahl, QString* meldung)
+bool TextSteuerung::Save(const QString& pfad, int offset, int typ, bool nurAuswahl, QString* meldung,
+                         const std::function<bool(qint64, qint64)>& fortschritt)
 {
     if (nurAuswahl) {
         Textdokument teil;
         Textformate::auswahlKopieren(*m_dok, textCursor(), teil);
-        return Textformate::speichern(teil, pfad, offset, typ, meldung);
+        return Textformate::speichern(teil, pfad, offset, typ, meldung, fortschritt);
     }
-    return Textformate::speichern(*m_dok, pfad, offset, typ, meldung);
+    return Textformate::speichern(*m_dok, pfad, offset, typ, meldung, fortschritt);
 }
 
 QVariant TextSteuerung::LoadSaveAttribute(int index) const
@@ -740,12 +751,17 @@ int TextSteuerung::ListType() const { return TextInhalt::listenTyp(textCursor())
 void TextSteuerung::setListType(int typ)
 {
     QTextCursor c = textCursor();
-    alsArt(3, [&] { TextInhalt::setzeListenTyp(c, typ); });
+    alsArt(3, [&] { TextInhalt::setzeListenTyp(c, typ, m_nummernFormat); });
     emit formatGeaendert();
 }
 
 int TextSteuerung::BulletAttribute(int index) const { return TextInhalt::listenAttribut(textCursor(), 2, index); }
-int TextSteuerung::NumberAttribute(int index) const { return TextInhalt::listenAttribut(textCursor(), 4, index); }
+int TextSteuerung::NumberAttribute(int index) const
+{
+    if (index == 1 && ListType() != 4)
+        return m_nummernFormat;
+    return TextInhalt::listenAttribut(textCursor(), 4, index);
+}
 
 void TextSteuerung::setBulletAttribute(int index, int wert)
 {
@@ -755,6 +771,10 @@ void TextSteuerung::setBulletAttribute(int index, int wert)
 
 void TextSteuerung::setNumberAttribute(int index, int wert)
 {
+    // The format is the control's as well: a paragraph that is no list yet gets it when it
+    // becomes a numbered one.
+    if (index == 1 && wert >= 3 && wert <= 7)
+        m_nummernFormat = wert;
     QTextCursor c = textCursor();
     alsArt(3, [&] { TextInhalt::setzeListenAttribut(c, 4, index, wert); });
 }

@@ -181,10 +181,19 @@ QTextDocument* Textdokument::neuesTeil()
     return doc;
 }
 
+// The drawers go to the part's layout when it has one, and to each layout it gets later:
+// Qt makes the layout on first use and lays out at once what the part holds, so a part
+// read from a file is laid out when it is shown, not while it is read.
 void Textdokument::zeichnerAnmelden(QTextDocument* doc)
 {
-    doc->documentLayout()->registerHandler(FeldObjekt, m_feldZeichner);
-    doc->documentLayout()->registerHandler(QTextFormat::ImageObject, m_bildZeichner);
+    const auto anmelden = [this](QAbstractTextDocumentLayout* layout) {
+        layout->registerHandler(FeldObjekt, m_feldZeichner);
+        layout->registerHandler(QTextFormat::ImageObject, m_bildZeichner);
+    };
+    disconnect(doc, &QTextDocument::documentLayoutChanged, this, nullptr);
+    connect(doc, &QTextDocument::documentLayoutChanged, this, [doc, anmelden] { anmelden(doc->documentLayout()); });
+    if (auto* layout = doc->findChild<QAbstractTextDocumentLayout*>(QString(), Qt::FindDirectChildrenOnly))
+        anmelden(layout);
 }
 
 void Textdokument::teilErsetzen(int code, QTextDocument* doc)
@@ -205,10 +214,12 @@ void Textdokument::teilErsetzen(int code, QTextDocument* doc)
     doc->setParent(this);
     doc->setUndoRedoEnabled(true);
     doc->clearUndoRedoStacks();
-    zeichnerAnmelden(doc);
-    anschliessen(doc);
+    // The page size before the layout: the layout comes with the drawers and lays out
+    // what it is given at once, so a size set after it would lay out everything again.
     *platz = doc;
     seiteEinstellen(doc);
+    zeichnerAnmelden(doc);
+    anschliessen(doc);
     if (alt) {
         disconnect(alt, nullptr, this, nullptr);
         alt->deleteLater();
@@ -563,9 +574,9 @@ void Textdokument::uebernehmen(Textdokument& anderes)
             continue;
         disconnect(t, nullptr, &anderes, nullptr);
         t->setParent(this);
+        seiteEinstellen(t);
         zeichnerAnmelden(t);
         anschliessen(t);
-        seiteEinstellen(t);
     }
     m_seiteAngewandt = seite();
     m_veraendert = false;

@@ -1,5 +1,6 @@
 #include "textformate.h"
 
+#include "fehlertext.h"
 #include "rtf.h"
 #include "satzdatei.h"
 #include "seitenmaler.h"
@@ -7,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -240,9 +242,10 @@ const QString kOhneUmwandler =
                    "installiert ist. Auf diesem Rechner wurde es nicht gefunden.");
 
 // Converts a file with the office suite in the background, with a profile of its own and a
-// time limit; the converted bytes, or false with *meldung.
+// time limit; the converted bytes, or false with *meldung. While it runs, fortschritt is
+// asked now and then whether to go on.
 bool umwandeln(const QString& quelle, const QString& ziel, const QString& endung, QByteArray* ergebnis,
-               QString* meldung)
+               QString* meldung, const Textformate::Fortschritt& fortschritt)
 {
     const QString programm = umwandler();
     if (programm.isEmpty()) {
@@ -267,12 +270,23 @@ bool umwandeln(const QString& quelle, const QString& ziel, const QString& endung
             *meldung = QObject::tr("LibreOffice konnte nicht gestartet werden.");
         return false;
     }
-    if (!p.waitForFinished(60000)) {
+    QElapsedTimer uhr;
+    uhr.start();
+    const auto beenden = [&p](QString* meldung, const QString& text) {
         p.kill();
         p.waitForFinished(5000);
         if (meldung)
-            *meldung = QObject::tr("Die Umwandlung durch LibreOffice dauerte zu lange und wurde abgebrochen.");
+            *meldung = text;
         return false;
+    };
+    while (p.state() != QProcess::NotRunning) {
+        const qint64 rest = Textformate::UmwandlungHoechstensMs - uhr.elapsed();
+        if (rest <= 0)
+            return beenden(meldung, QObject::tr("Die Umwandlung durch LibreOffice dauerte zu lange und wurde "
+                                                "abgebrochen."));
+        if (fortschritt && !fortschritt(0, 0))
+            return beenden(meldung, QObject::tr("Die Umwandlung wurde abgebrochen."));
+        p.waitForFinished(int(qMin<qint64>(rest, fortschritt ? 50 : rest)));
     }
     QFile f(aus.path() + QLatin1Char('/') + QFileInfo(quelle).completeBaseName() + QLatin1Char('.') + endung);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -284,19 +298,44 @@ bool umwandeln(const QString& quelle, const QString& ziel, const QString& endung
     return true;
 }
 
+// What a file offered as a Word document begins with: Word's own container (also its
+// older versions), a newer Word file, or RTF under the old name. Anything else is refused
+// before the converter would read it as text.
+bool alsWordLesbar(const QByteArray& daten, QString* meldung)
+{
+    static const QByteArray kennungen[] = {QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8),
+                                           QByteArray("PK\x03\x04", 4), QByteArray("\xDB\xA5", 2),
+                                           QByteArray("\x31\xBE", 2)};
+    for (const QByteArray& k : kennungen)
+        if (daten.startsWith(k))
+            return true;
+    if (meldung)
+        *meldung = QObject::tr("Die Datei ist kein Word-Dokument oder ist beschädigt.");
+    return false;
+}
+
+bool istRtf(const QByteArray& daten)
+{
+    int i = 0;
+    while (i < daten.size() && std::isspace(uchar(daten.at(i))))
+        ++i;
+    return daten.mid(i, 5) == "{\\rtf";
+}
+
 bool schreibenGanz(const QString& pfad, const QByteArray& inhalt, QString* meldung)
 {
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit()) {
         if (meldung)
-            *meldung = QObject::tr("Die Datei %1 kann nicht gespeichert werden: %2").arg(pfad, f.errorString());
+            *meldung = QObject::tr("Die Datei %1 kann nicht gespeichert werden: %2").arg(pfad, Fehlertext::datei(f));
         return false;
     }
     return true;
 }
 
 // Reads bytes of a stream type into a fresh document.
-bool lesenInNeues(const QByteArray& daten, int typ, Textdokument& neu, QString* meldung)
+bool lesenInNeues(const QByteArray& daten, int typ, Textdokument& neu, QString* meldung,
+                  const Textformate::Fortschritt& fortschritt = Textformate::Fortschritt())
 {
     switch (typ) {
     case Textformate::Eigenes:
@@ -304,7 +343,7 @@ bool lesenInNeues(const QByteArray& daten, int typ, Textdokument& neu, QString* 
             return false;
         return Textformate::xmlLesen(daten.mid(Textformate::KopfLaenge), neu, meldung);
     case Textformate::Xml: return Textformate::xmlLesen(daten, neu, meldung);
-    case Textformate::Rtf: return Rtf::lesen(daten, neu, meldung);
+    case Textformate::Rtf: return Rtf::lesen(daten, neu, meldung, fortschritt);
     case Textformate::Css: return Textformate::cssLesen(daten, neu, meldung);
     case Textformate::Html: return Textformate::htmlLesen(daten, neu, meldung);
     case Textformate::Pdf:
@@ -539,22 +578,28 @@ bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung)
     return true;
 }
 
-bool laden(Textdokument& dok, const QString& pfad, int offset, int typ, QString* meldung)
+bool laden(Textdokument& dok, const QString& pfad, int offset, int typ, QString* meldung,
+           const Fortschritt& fortschritt)
 {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) {
         if (meldung)
-            *meldung = QObject::tr("Die Datei %1 kann nicht geöffnet werden: %2").arg(pfad, f.errorString());
+            *meldung = QObject::tr("Die Datei %1 kann nicht geöffnet werden: %2").arg(pfad, Fehlertext::datei(f));
         return false;
     }
     QByteArray daten = f.readAll();
     f.close();
     if (typ == Doc) {
-        QByteArray rtf;
-        if (!umwandeln(pfad, QStringLiteral("rtf"), QStringLiteral("rtf"), &rtf, meldung))
-            return false;
-        daten = rtf;
-        typ = Rtf;
+        if (istRtf(daten)) {
+            typ = Rtf; // RTF under Word's name, as programs used to save it
+        } else {
+            QByteArray rtf;
+            if (!alsWordLesbar(daten, meldung) ||
+                !umwandeln(pfad, QStringLiteral("rtf"), QStringLiteral("rtf"), &rtf, meldung, fortschritt))
+                return false;
+            daten = rtf;
+            typ = Rtf;
+        }
         offset = 0;
     }
     if (typ == Eigenes) {
@@ -568,13 +613,14 @@ bool laden(Textdokument& dok, const QString& pfad, int offset, int typ, QString*
     Textdokument neu;
     if (typ == Text)
         neu.setzeSeite(dok.seite());
-    if (!lesenInNeues(daten.mid(offset), typ, neu, meldung))
+    if (!lesenInNeues(offset > 0 ? daten.mid(offset) : daten, typ, neu, meldung, fortschritt))
         return false;
     dok.uebernehmen(neu);
     return true;
 }
 
-bool speichern(Textdokument& dok, const QString& pfad, int offset, int typ, QString* meldung)
+bool speichern(Textdokument& dok, const QString& pfad, int offset, int typ, QString* meldung,
+               const Fortschritt& fortschritt)
 {
     if (typ == Pdf)
         return Seitenmaler::pdfSchreiben(dok, pfad, meldung);
@@ -585,7 +631,7 @@ bool speichern(Textdokument& dok, const QString& pfad, int offset, int typ, QStr
             tmp.path() + QStringLiteral("/") + QFileInfo(pfad).completeBaseName() + QStringLiteral(".rtf");
         if (!tmp.isValid() || !schreibenGanz(rtfPfad, Rtf::schreiben(dok), meldung))
             return false;
-        if (!umwandeln(rtfPfad, QStringLiteral("doc:MS Word 97"), QStringLiteral("doc"), &inhalt, meldung))
+        if (!umwandeln(rtfPfad, QStringLiteral("doc:MS Word 97"), QStringLiteral("doc"), &inhalt, meldung, fortschritt))
             return false;
     } else if (typ == Html) {
         QByteArray stil;
@@ -640,10 +686,14 @@ bool ausSpeicher(Textdokument& ziel, const QByteArray& daten, int typ, QString* 
     if (typ == Doc) {
         QTemporaryDir tmp;
         const QString pfad = tmp.path() + QStringLiteral("/a.doc");
-        if (!tmp.isValid() || !schreibenGanz(pfad, daten, meldung) ||
-            !umwandeln(pfad, QStringLiteral("rtf"), QStringLiteral("rtf"), &bytes, meldung))
-            return false;
-        typ = Rtf;
+        if (istRtf(daten)) {
+            typ = Rtf;
+        } else {
+            if (!alsWordLesbar(daten, meldung) || !tmp.isValid() || !schreibenGanz(pfad, daten, meldung) ||
+                !umwandeln(pfad, QStringLiteral("rtf"), QStringLiteral("rtf"), &bytes, meldung, Fortschritt()))
+                return false;
+            typ = Rtf;
+        }
     }
     Textdokument neu;
     if (typ == Text)

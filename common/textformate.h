@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 class QTextCursor;
 
@@ -51,14 +52,21 @@ QByteArray htmlSchreiben(const Textdokument& dok, QByteArray* stilDatei = nullpt
 bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung);
 
 // ---- files and memory ----
+// Told now and then how far a long reading (RTF, and DOC through it) or a conversion has
+// come; `gesamt` 0 when that cannot be known. False stops the work, which then fails with
+// a message and changes nothing. Without one, the work runs to its end (or time limit).
+using Fortschritt = std::function<bool(qint64 getan, qint64 gesamt)>;
+
 // Replaces the document's content with the file (from byte `offset` on; for stream type 3
 // at offset 30 the header before it is checked). False with *meldung; the document is
 // then unchanged.
-bool laden(Textdokument& dok, const QString& pfad, int offset, int typ, QString* meldung);
+bool laden(Textdokument& dok, const QString& pfad, int offset, int typ, QString* meldung,
+           const Fortschritt& fortschritt = Fortschritt());
 // Writes the document as a whole through a temporary file: the file is replaced only
 // when everything was written. Bytes before `offset` of an existing file are kept (for
 // stream type 3 without such a file, the header is written).
-bool speichern(Textdokument& dok, const QString& pfad, int offset, int typ, QString* meldung);
+bool speichern(Textdokument& dok, const QString& pfad, int offset, int typ, QString* meldung,
+               const Fortschritt& fortschritt = Fortschritt());
 QByteArray inSpeicher(Textdokument& dok, int typ);
 bool ausSpeicher(Textdokument& ziel, const QByteArray& daten, int typ, QString* meldung);
 
@@ -70,7 +78,9 @@ void auswahlKopieren(const Textdokument& quelle, const QTextCursor& auswahl, Tex
 // taken.
 void einfuegen(Textdokument& ziel, QTextCursor& c, const Textdokument& quelle);
 
-// Whether Word documents can be read and written here (an office suite's converter).
+// Whether Word documents can be read and written here (an office suite's converter). A
+// conversion may take up to this long before it is given up.
 bool docMoeglich();
+constexpr int UmwandlungHoechstensMs = 60000;
 
 } // namespace Textformate

@@ -547,7 +547,7 @@ static void listeAnwenden(QTextCursor& c, const QTextListFormat& format, int tex
     c.endEditBlock();
 }
 
-void setzeListenTyp(QTextCursor& c, int typ)
+void setzeListenTyp(QTextCursor& c, int typ, int nummernFormat)
 {
     QTextList* jetzt = c.currentList();
     if (typ != 2 && typ != 4) {
@@ -582,7 +582,7 @@ void setzeListenTyp(QTextCursor& c, int typ)
     if (typ == 2)
         f.setStyle(QTextListFormat::ListDisc);
     else if (istAufzaehlung(f.style()) || !jetzt)
-        f.setStyle(QTextListFormat::ListDecimal);
+        f.setStyle(nummernStil(nummernFormat));
     listeAnwenden(c, f, textPos);
 }
 

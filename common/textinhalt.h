@@ -83,9 +83,10 @@ int zellStart(QTextTable* t, int zeile, int spalte);
 int zellLaenge(QTextTable* t, int zeile, int spalte);
 
 // ---- lists ----
-// 0 none, 2 bullets, 4 numbers.
+// 0 none, 2 bullets, 4 numbers. Paragraphs that become a numbered list from plain text or
+// bullets get the numbering format given (see below).
 int listenTyp(const QTextCursor& c);
-void setzeListenTyp(QTextCursor& c, int typ);
+void setzeListenTyp(QTextCursor& c, int typ, int nummernFormat = 3);
 // Bullets: 2 level, 3 indent of the bullet, 5 text position. Numbers: 1 numbering format
 // (3 "1, 2, 3", 4 "A, B, C", 5 "a, b, c", 6 "I, II", 7 "i, ii"), 3 level, 4 indent of the
 // number, 9 text position. Positions in twips. Setting applies to the selected paragraphs.

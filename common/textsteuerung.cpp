@@ -136,6 +136,7 @@ TextSteuerung::~TextSteuerung() = default;
 
 void TextSteuerung::aufbauen()
 {
+    zugangAnmelden();
     setAcceptRichText(true);
     setLineWrapMode(QTextEdit::FixedPixelWidth);
     setLineWrapColumnOrWidth(textBreite());
@@ -206,6 +207,17 @@ void TextSteuerung::teilZeigen(int code)
     m_undoZahl = d->availableUndoSteps();
     m_undoArten = QList<int>(m_undoZahl, 1);
     m_redoArten.clear();
+    if (m_auslegen) {
+        // The pages are counted below, which lays out the whole part: a long one is laid out
+        // here in steps that tell how far it has come.
+        QAbstractTextDocumentLayout* layout = d->documentLayout();
+        const int bloecke = d->blockCount();
+        for (int i = 0; i < bloecke; i += 2000) {
+            layout->blockBoundingRect(d->findBlockByNumber(i));
+            if (!m_auslegen(i, bloecke))
+                break;
+        }
+    }
     bildlaufAnpassen();
     viewport()->update();
 }

@@ -172,8 +172,13 @@ public:
     static void setzeStandardDrucker(QPrinter* drucker);
 
     // ---- load and save (stream types of Textformate) ----
-    bool Load(const QString& pfad, int offset, int typ, bool inAuswahl = false, QString* meldung = nullptr);
-    bool Save(const QString& pfad, int offset, int typ, bool nurAuswahl = false, QString* meldung = nullptr);
+    // fortschritt: see Textformate::Fortschritt (a long reading or conversion can be stopped;
+    // the layout of what was read, which follows, is told too, and stopped it leaves the
+    // rest of the layout for later).
+    bool Load(const QString& pfad, int offset, int typ, bool inAuswahl = false, QString* meldung = nullptr,
+              const std::function<bool(qint64, qint64)>& fortschritt = {});
+    bool Save(const QString& pfad, int offset, int typ, bool nurAuswahl = false, QString* meldung = nullptr,
+              const std::function<bool(qint64, qint64)>& fortschritt = {});
     // 0..5 page width, height, margins left, top, right, bottom (twips); 8 style file; 9 HTML
     // style option. Other indexes are kept and have no effect.
     QVariant LoadSaveAttribute(int index) const;
@@ -284,6 +289,8 @@ private slots:
     void steuerSichtbar(const QRectF& teilRechteck);
 
 private:
+    friend class TextZugang; // what a screen reader reads of it
+    static void zugangAnmelden();
     void aufbauen();
     void teilZeigen(int code);
     void teileErneuert();
@@ -340,6 +347,8 @@ private:
     QPointF m_ziehStart;
     QPoint m_ziehBildStart;
     int m_feld = 0;
+    int m_nummernFormat = 3;                        // for the next numbered list
+    std::function<bool(qint64, qint64)> m_auslegen; // told while a loaded part is laid out
     QHash<int, QVariant> m_attribute;
     // The kinds of the undo and redo steps, kept in step with the document's stacks.
     QList<int> m_undoArten;

@@ -1,5 +1,6 @@
 #include "textformate.h"
 
+#include "fehlertext.h"
 #include "textinhalt.h"
 
 #include <QSet>
@@ -792,7 +793,8 @@ bool xmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung)
     XmlLeser leser(r, ziel);
     if (!leser.dokument() || r.hasError()) {
         if (meldung)
-            *meldung = QObject::tr("Die Datei ist beschädigt (Zeile %1: %2).").arg(r.lineNumber()).arg(r.errorString());
+            *meldung =
+                QObject::tr("Die Datei ist beschädigt (Zeile %1: %2).").arg(r.lineNumber()).arg(Fehlertext::xml(r));
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "verknuepfung.h"
 
+#include "fehlertext.h"
 #include "plattform.h"
 
 #include <QDir>
@@ -92,7 +93,7 @@ bool Verknuepfung::schreiben(const Programm& programm, const QString& progPfad, 
     const QByteArray text =
         desktopEintrag(programm, programmDatei(programm, progPfad), arbeitsOrdner(progPfad), symbolPfad);
     if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
-        return scheitern(QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(pfad, f.errorString()));
+        return scheitern(QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(pfad, Fehlertext::datei(f)));
     QFile::setPermissions(pfad, QFile::permissions(pfad) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
     return true;
 }

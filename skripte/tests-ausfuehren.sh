@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the missing packages (as root), builds the suite and runs all tests.
 source "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
+# The tests also read and write Word documents, which go through LibreOffice's converter.
+PAKETE+=(libreoffice-writer-nogui)
 pakete_einrichten
 bauen
 cd "$BUILD"

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 namespace Fensterrundgang {
 
@@ -168,6 +169,24 @@ bool ohneFehler(const QStringList& fehler)
     for (const QString& f : fehler)
         qWarning().noquote() << f;
     return fehler.isEmpty();
+}
+
+QStringList titelleistenKnoepfe(const QWidget* fenster)
+{
+    const Qt::WindowFlags f = fenster->windowFlags();
+    QStringList knoepfe;
+    if (f.testFlag(Qt::FramelessWindowHint) || fenster->windowType() == Qt::Popup)
+        return knoepfe;
+    if (!f.testFlag(Qt::CustomizeWindowHint))
+        knoepfe << QStringLiteral("Knöpfe des Systems");
+    const std::pair<Qt::WindowType, const char*> arten[] = {{Qt::WindowMinimizeButtonHint, "Minimieren"},
+                                                            {Qt::WindowMaximizeButtonHint, "Maximieren"},
+                                                            {Qt::WindowCloseButtonHint, "Schließen"},
+                                                            {Qt::WindowContextHelpButtonHint, "Hilfe"}};
+    for (const auto& [flagge, name] : arten)
+        if (f.testFlag(flagge))
+            knoepfe << QString::fromUtf8(name);
+    return knoepfe;
 }
 
 } // namespace Fensterrundgang

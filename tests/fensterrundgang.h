@@ -59,4 +59,10 @@ QStringList pruefen(const Fensterliste& liste, const QList<Fenster>& fenster);
 // check's message would cut a long list).
 bool ohneFehler(const QStringList& fehler);
 
+// The title-bar buttons a window's flags ask for ("Minimieren", "Maximieren",
+// "Schließen", "Hilfe"), with "Knöpfe des Systems" first when the platform's own are not
+// switched off: only with Qt::CustomizeWindowHint does Qt hand the window manager no more
+// buttons than the flags name. Empty for a window without a title bar (frameless, a popup).
+QStringList titelleistenKnoepfe(const QWidget* fenster);
+
 } // namespace Fensterrundgang

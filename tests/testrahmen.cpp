@@ -1,5 +1,7 @@
 #include "testrahmen.h"
 
+#include "programm.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstring>
@@ -33,6 +35,8 @@ int main(int argc, char** argv)
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Testlauf"));
+    // As every program of the suite: Qt's own texts in German.
+    Programm::qtTexteDeutsch();
     if (argc >= 3 && std::strcmp(argv[1], "--helfer") == 0) {
         auto it = Testrahmen::helfer().find(argv[2]);
         if (it == Testrahmen::helfer().end())

@@ -92,6 +92,8 @@ bool uebertragen(const AltDatenbank& alt, Datenbank& neu, const Liste& liste, Ue
         if (spalte >= 0 && !z.isEmpty())
             paare << Paar{spalte, z, liste.jaNein.contains(f, Qt::CaseInsensitive),
                           liste.bilder.contains(f, Qt::CaseInsensitive)};
+        else if (spalte < 0 && !z.isEmpty())
+            e.fehlendeFelder << f;
     }
 
     // The target's rows in the same order; rowid breaks ties, so the pairing is the same

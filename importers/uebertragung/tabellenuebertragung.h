@@ -27,7 +27,8 @@ struct Liste {
 enum class Ueberzahl { Anhaengen, Weglassen };
 
 struct Ergebnis {
-    bool fehlt = false; // the old file has no such table (or not its sort field): nothing changed
+    bool fehlt = false;         // the old file has no such table (or not its sort field): nothing changed
+    QStringList fehlendeFelder; // listed fields the target has and the old table lacks: they keep the target's values
     int ueberschrieben = 0;
     int angehaengt = 0;
     int weggelassen = 0;

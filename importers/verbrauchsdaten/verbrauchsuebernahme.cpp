@@ -175,6 +175,8 @@ bool importieren(const AltDatenbank& alt, const QString& vorlage, const QString&
                 return melde(meldung, grund);
             if (teil.fehlt)
                 e.fehlendeTabellen << l.tabelle;
+            if (!teil.fehlendeFelder.isEmpty())
+                e.fehlendeFelder.insert(l.tabelle, teil.fehlendeFelder);
             if (teil.weggelassen > 0)
                 e.weggelassen.insert(l.tabelle, teil.weggelassen);
         }
@@ -185,24 +187,20 @@ bool importieren(const AltDatenbank& alt, const QString& vorlage, const QString&
     } // closed before it takes its name
     if (V::pruefen(neu.pfad(), &grund) != V::Pruefung::Ok)
         return melde(meldung, grund);
-    if (const int n = neu.einsetzen(Dateikopie::Modus::NichtUeberschreiben, &grund); n != 0)
-        return melde(meldung, n == EEXIST ? vorhandenMeldung(neuName) : grund);
 
+    // The database and its side files take their names at one stroke: killed at any
+    // moment, the year is not there at all or there whole, and the import can be repeated.
     const auto neben = nebenDateien(alt.pfad(), neuName);
-    if (!neben.isEmpty()) {
-        Dateikopie::Satz satz(ordner);
-        int n = 0;
-        for (const auto& p : neben)
-            if ((n = satz.kopieren(p.first, p.second, &grund)) != 0)
-                break;
-        if (n == 0)
-            n = satz.einsetzen(&grund);
-        if (n != 0) {
-            // Without its side files the database would not be what the old year was.
-            Dateikopie::loeschen(ziel);
-            return melde(meldung, grund);
-        }
-    }
+    Dateikopie::Satz satz(ordner);
+    int n = satz.kopieren(neu.pfad(), neuName + V::Erweiterung, &grund);
+    for (auto p = neben.cbegin(); n == 0 && p != neben.cend(); ++p)
+        n = satz.kopieren(p->first, p->second, &grund);
+    if (n == 0 && QFileInfo::exists(ziel))
+        return melde(meldung, vorhandenMeldung(neuName)); // taken meanwhile: never replaced
+    if (n == 0)
+        n = satz.einsetzen(&grund);
+    if (n != 0)
+        return melde(meldung, grund);
     e.pfad = ziel;
     e.nebenDateien = int(neben.size());
     *ergebnis = e;
@@ -212,6 +210,17 @@ bool importieren(const AltDatenbank& alt, const QString& vorlage, const QString&
 QString abschlussMeldung(const Ergebnis& ergebnis)
 {
     QString text = QStringLiteral("Daten wurden importiert");
+    // What the old file did not have keeps the template's values: the user should know.
+    for (const QString& tabelle : ergebnis.fehlendeTabellen)
+        text += QStringLiteral("\r\nDie Tabelle %1 war nicht in der alten Datei; ihre Werte wurden nicht übernommen.")
+                    .arg(tabelle);
+    for (auto it = ergebnis.fehlendeFelder.cbegin(); it != ergebnis.fehlendeFelder.cend(); ++it)
+        text += (it.value().size() == 1
+                     ? QStringLiteral("\r\nDie Spalte %2 der Tabelle %1 war nicht in der alten Datei; ihre Werte "
+                                      "wurden nicht übernommen.")
+                     : QStringLiteral("\r\nDie Spalten %2 der Tabelle %1 waren nicht in der alten Datei; ihre "
+                                      "Werte wurden nicht übernommen."))
+                    .arg(it.key(), it.value().join(QStringLiteral(", ")));
     for (auto it = ergebnis.weggelassen.cbegin(); it != ergebnis.weggelassen.cend(); ++it)
         text += QStringLiteral("\r\nVon der Tabelle %1 wurden %2 überzählige Zeilen nicht übernommen.")
                     .arg(it.key())

@@ -3,9 +3,9 @@
 // consumption database "<Name>.zkv" of the data folder, a copy of the template: its five
 // tables by the positional transfer, the side files of the old name under the new one.
 // The old file is only read, and recognised before anything is written. The new database
-// is made complete under a temporary name and takes its name only after all five tables
-// are in; the side files follow as one set, and when they fail the new database goes
-// again. An existing database is never replaced.
+// is made complete under a temporary name and takes its name together with its side
+// files, as one set: a year is never there without them. An existing database is never
+// replaced.
 #include "altdatenbank.h"
 #include "uebertragung/tabellenuebertragung.h"
 
@@ -57,9 +57,10 @@ QString vorhandenMeldung(const QString& name);
 QList<QPair<QString, QString>> nebenDateien(const QString& altPfad, const QString& neuName);
 
 struct Ergebnis {
-    QString pfad;                   // the new database
-    QStringList fehlendeTabellen;   // tables the old file lacks: the template's rows stay
-    QMap<QString, int> weggelassen; // old rows beyond the template's, per table
+    QString pfad;                              // the new database
+    QStringList fehlendeTabellen;              // tables the old file lacks: the template's rows stay
+    QMap<QString, QStringList> fehlendeFelder; // per table the fields the old file lacks
+    QMap<QString, int> weggelassen;            // old rows beyond the template's, per table
     int nebenDateien = 0;
 };
 
@@ -68,7 +69,8 @@ struct Ergebnis {
 bool importieren(const AltDatenbank& alt, const QString& vorlage, const QString& datenOrdner, const QString& neuName,
                  Ergebnis* ergebnis, QString* meldung);
 
-// "Daten wurden importiert", and what the new database could not take.
+// "Daten wurden importiert", the tables and fields the old file lacked (their values are
+// the template's), and what the new database could not take.
 QString abschlussMeldung(const Ergebnis& ergebnis);
 
 } // namespace Verbrauchsuebernahme

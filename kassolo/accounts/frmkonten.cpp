@@ -1,8 +1,9 @@
 #include "accounts/frmkonten.h"
 
+#include "accounts/buchungsgrid.h"
 #include "accounts/frmcsv.h"
 #include "accounts/frmmemokto.h"
-#include "mainwindow/htmlexport.h"
+#include "accounts/kontostaende.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
@@ -12,18 +13,16 @@
 #include "datengrid.h"
 #include "datengridhtml.h"
 #include "dialoge.h"
-#include "farben.h"
 #include "formbau.h"
+#include "htmlexport.h"
 #include "monate.h"
 #include "recordset.h"
-#include "tabellendruck.h"
 #include "twips.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,15 +32,12 @@
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QShortcut>
-#include <QStyle>
 #include <QTableView>
 
 using namespace Konten;
 
 namespace {
 const QString kHellgruen = QStringLiteral("background-color: #C0FFC0;");
-const QColor kDunkelgruen(0, 128, 0);
-const QColor kRot(255, 0, 0);
 const QString kFilterMonat = QStringLiteral("Filter Monat");
 const QString kFilterVerwendung = QStringLiteral("Filter Verwendung");
 
@@ -54,8 +50,6 @@ std::shared_ptr<Datenbank> buchOderDatei(std::shared_ptr<Datenbank> offen)
     return Datenbank::oeffnen(Global::gDatenPfad + Global::gBuchDatei, {});
 }
 } // namespace
-
-// ---------------------------------------------------------------------------------------
 
 frmKonten::frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, QWidget* parent)
     : QDialog(parent), m_buch(std::move(buch))
@@ -201,33 +195,12 @@ void frmKonten::stammdatenAufbauen()
 // The balances in the middle: the account's, all accounts', the chosen row's.
 void frmKonten::staendeAufbauen()
 {
-    using Formbau::neu;
-    QFont gross = font();
-    gross.setBold(true);
-    gross.setPointSize(11);
-    auto wertFeld = [&](const char* name, int zeile) {
-        auto* wert = neu<QLabel>(this, QLatin1String(name), {6900, 120 + zeile * 420, 1700, 360}, QStringLiteral("0"));
-        wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        wert->setFont(gross);
-        wert->setFrameShape(QFrame::Panel);
-        wert->setFrameShadow(QFrame::Sunken);
-        return wert;
-    };
-    auto standZeile = [&](QLabel*& wert, const char* name, const QString& text, int zeile) {
-        auto* l = neu<QLabel>(this, QString(), {5040, 120 + zeile * 420, 1800, 360}, text);
-        wert = wertFeld(name, zeile);
-        l->setBuddy(wert);
-        return l;
-    };
-    standZeile(txtKtoStand, "txtKtoStand", QStringLiteral(" Kontostand - Saldo"), 0);
-    QLabel* label9 = standZeile(lblSummeKonten, "lblSummeKonten", QStringLiteral("Summe alle Konten"), 1);
-    label9->setObjectName(QStringLiteral("Label9"));
-    txtSz = wertFeld("txtSz", 2);
-    txtSz->setAccessibleDescription(QStringLiteral("Saldo aktuelle Zeile")); // its caption is the button
-    Command5 = neu<QPushButton>(this, QStringLiteral("Command5"), {4980, 120 + 2 * 420, 1880, 360},
-                                QStringLiteral("Saldo aktuelle Zeile"));
-    Command5->setToolTip(QStringLiteral("Saldo der ausgewählten Zeile berechnen"));
-    connect(Command5, &QPushButton::clicked, this, &frmKonten::SaldoZeileBerechnen);
+    m_staende = new Kontostaende(this, txtKtoStand2);
+    txtKtoStand = m_staende->stand;
+    lblSummeKonten = m_staende->summeKonten;
+    txtSz = m_staende->zeile;
+    Command5 = m_staende->zeileKnopf;
+    connect(m_staende, &Kontostaende::zeileGewuenscht, this, &frmKonten::SaldoZeileBerechnen);
 }
 
 // The choice of the purpose list's kind, and the list of the account files.
@@ -257,7 +230,7 @@ void frmKonten::auswahlAufbauen()
     dateienLabel->setBuddy(filFiles);
     connect(filFiles, &QListWidget::itemClicked, this, [this] { filFiles_Click(); });
 
-    grdKo = neu<DatenGrid>(this, QStringLiteral("grdKo"), {120, 2040, 9420, 5160});
+    grdKo = neu<BuchungsGrid>(this, QStringLiteral("grdKo"), {120, 2040, 9420, 5160});
     grdKo->setToolTip(QStringLiteral("Taste \"F8\" ist \"Neue Zeile\""));
     grdKo->setAccessibleName(QStringLiteral("Buchungen"));
 }
@@ -361,107 +334,13 @@ void frmKonten::knoepfeAufbauen()
     }
 }
 
-// Date and amount cells are edited as German texts and checked by the window.
-void frmKonten::eigeneZellenEinrichten()
-{
-    DatenGrid::EigeneZellen zellen;
-    zellen.spalten = {SpDatum, SpEinnahmen, SpAusgaben};
-    zellen.text = [this](int zeile, int s) {
-        const QVariant roh = adoBuchungen->value(zeile, spaltenFelder().at(s));
-        if (s != SpDatum)
-            return betragEditText(roh, Global::gLandCode);
-        const QDate d = QDate::fromString(roh.toString().left(10), Qt::ISODate);
-        return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : roh.toString();
-    };
-    zellen.speichern = [this](int zeile, int s, const QString& text) { wertSpeichern(zeile, s, text); };
-    // A row whose other amount is not 0 takes no typing here, Backspace included.
-    zellen.vorbereiten = [this](QWidget* e, int zeile, int s) {
-        if (QLineEdit* l = DatenGrid::editorFeld(e); l && s != SpDatum)
-            l->setReadOnly(betragGesperrt(zeile, s));
-    };
-    grdKo->setEigeneZellen(std::move(zellen));
-}
-
-// The fonts of cells and headings as the options set them, and the widths that depend
-// on them.
-void frmKonten::gridSchriftenEinrichten()
-{
-    QFont zellen = grdKo->schrift();
-    if (Global::gSchriftGroesse > 0)
-        zellen.setPointSize(Global::gSchriftGroesse);
-    zellen.setBold(Global::gSchriftFett);
-    grdKo->setSchrift(zellen);
-    QFont koepfe = zellen;
-    koepfe.setBold(true);
-    koepfe.setPointSize(9);
-    grdKo->setUeberschriftSchrift(koepfe);
-    // The note column is as wide as a row is high, but not narrower than its heading in
-    // today's fonts; the purpose column gives up what the heading needs beyond that.
-    const QHeaderView* kopf = grdKo->ansicht()->horizontalHeader();
-    const int ueberschrift = (QFontMetrics(koepfe).horizontalAdvance(QStringLiteral("Anmerkung")) +
-                              2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf) + 2) *
-                             Twips::proPixel;
-    const int anmerkung = std::max(grdKo->zeilenHoeheTwips(), ueberschrift);
-    grdKo->setBreite(SpAnmerkung, anmerkung);
-    grdKo->setBreite(SpZweck, 3900 - (anmerkung - grdKo->zeilenHoeheTwips()));
-    if (auto* titel = grdKo->findChild<QLabel*>()) {
-        QFont f = titel->font();
-        f.setPointSize(16);
-        titel->setFont(f);
-        titel->setAlignment(Qt::AlignCenter);
-    }
-}
-
+// The grid sets itself up; the purpose list and what its events start are the window's.
 void frmKonten::gridEinrichten()
 {
-    grdKo->setRecordSet(adoBuchungen);
-    grdKo->setSpalten(spaltenFelder());
-    grdKo->setSichtbar(SpNr, false);
-    grdKo->setSichtbar(SpSaldo, false);
-    grdKo->setUeberschrift(QStringLiteral("Erledigt"), QString());
-    grdKo->setFormat(QStringLiteral("Datum"), DatenGrid::Format::Datum);
-    for (const char* f : {"Einnahmen", "Ausgaben", "Saldo"}) {
-        grdKo->setFormat(QLatin1String(f), DatenGrid::Format::Standard);
-        grdKo->setAusrichtung(QLatin1String(f), Qt::AlignRight);
-    }
-    grdKo->setAusrichtung(QStringLiteral("Datum"), Qt::AlignHCenter);
-    grdKo->setAusrichtung(QStringLiteral("Erledigt"), Qt::AlignHCenter);
-    grdKo->setKontrollkaestchen(QStringLiteral("Erledigt"), true);
-    grdKo->setKnopf(QStringLiteral("Anmerkung"), true);
-    grdKo->setGesperrt(QStringLiteral("Anmerkung"), true);
-    grdKo->setWerteListeZeilen(QStringLiteral("Datum"), 25);
-    grdKo->setWerteListeZeilen(QStringLiteral("Verwendungszweck"), 12);
-    grdKo->setBreite(SpDatum, 1300);
-    grdKo->setBreite(SpEinnahmen, 1500);
-    grdKo->setBreite(SpAusgaben, 1500);
-    grdKo->setBreite(SpErledigt, 450);
-    grdKo->setDesign(DatenGrid::XP);
-    if (Global::gFarbe1 || Global::gFarbe2)
-        grdKo->setZeilenFarben(Farben::ausOle(Global::gFarbe1), Farben::ausOle(Global::gFarbe2));
-    grdKo->setKopfFarben(kRot, Qt::white);
-    gridSchriftenEinrichten();
+    grdKo->einrichten(adoBuchungen);
     Option_Click(m_listenArt);
-    grdKo->setMehrfachAuswahl(true); // rows picked for "Drucken Auswahl"
-    grdKo->setTastenFilter([this](int spalte, const QString& taste) {
-        for (const QChar c : taste) {
-            if (spalte == SpDatum && !(c.isDigit() || c == QLatin1Char('.')))
-                return false;
-            if ((spalte == SpEinnahmen || spalte == SpAusgaben) && !betragTasteErlaubt(c, Global::gLandCode))
-                return false;
-        }
-        return true;
-    });
-    grdKo->setZellTipp([this](int zeile, int spalte) {
-        if (spalte == SpErledigt)
-            return QStringLiteral("erledigt");
-        if (spalte == SpAnmerkung)
-            return adoBuchungen->value(zeile, QStringLiteral("Anmerkung")).toString();
-        return QString();
-    });
-    eigeneZellenEinrichten();
-    QTableView* ansicht = grdKo->ansicht();
-    ansicht->setTabKeyNavigation(true);
-    ansicht->installEventFilter(this);
+    grdKo->ansicht()->installEventFilter(this);
+    connect(grdKo, &BuchungsGrid::wertEingegeben, this, &frmKonten::wertSpeichern);
     connect(grdKo, &DatenGrid::knopfGeklickt, this, [this](int spalte) {
         if (spalte == SpAnmerkung)
             anmerkungBearbeiten();
@@ -474,10 +353,8 @@ void frmKonten::gridEinrichten()
                 listeGewaehlt(zeile);
         },
         Qt::QueuedConnection);
-    connect(grdKo, &DatenGrid::mausKlick, this, [this](Qt::MouseButton, int, int, const QPoint&) {
-        txtSz->setText(Geld().text());
-        farbe(txtSz, Geld());
-    });
+    connect(grdKo, &DatenGrid::mausKlick, this,
+            [this](Qt::MouseButton, int, int, const QPoint&) { m_staende->zeileZeigen(Geld().text(), Geld()); });
 }
 
 // ---- master data ----
@@ -489,8 +366,8 @@ void frmKonten::stammAnzeigen()
     txtInhaber->setText(adoStammDaten->text(QStringLiteral("Inhaber")));
     txtBLZ->setText(adoStammDaten->text(QStringLiteral("BLZ")));
     txtKtoName->setText(adoStammDaten->text(QStringLiteral("KontoName")));
-    m_gesamt = adoStammDaten->geld(QStringLiteral("KontoStand"));
-    standAnzeigen(m_gesamt);
+    m_staende->setGespeichert(adoStammDaten->geld(QStringLiteral("KontoStand")));
+    m_staende->anzeigen(m_staende->gespeichert());
 }
 
 void frmKonten::stammFeldSpeichern(const QString& feld, const QString& text)
@@ -539,19 +416,8 @@ void frmKonten::aktivieren()
     KontoStandBerechnen();
 }
 
-void frmKonten::farbe(QLabel* l, Geld g)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, g < Geld() ? kRot : kDunkelgruen);
-    l->setPalette(p);
-}
-
-void frmKonten::standAnzeigen(Geld gezeigt)
-{
-    txtKtoStand2->setText(gezeigt.textOhneGruppen());
-    txtKtoStand->setText(standText(gezeigt));
-    farbe(txtKtoStand, gezeigt);
-}
+Geld frmKonten::gespeicherterStand() const { return m_staende->gespeichert(); }
+bool frmKonten::summeVollstaendig() const { return m_staende->summeVollstaendig(); }
 
 void frmKonten::zumLetzten()
 {
@@ -565,23 +431,7 @@ void frmKonten::KontoStandBerechnen()
 {
     if (!m_konto || adoBuchungen->recordCount() == 0)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool ok = true;
-    // Unfiltered, the record set holds every booking as the file does: its sum is the
-    // balance, without a second pass over the file.
-    const Geld gesamt = mFilterAktiv ? kontoStand(*m_konto, &ok) : summe(*adoBuchungen);
-    bool gespeichert = true;
-    if (ok) {
-        m_gesamt = gesamt;
-        gespeichert = m_nurLesen || kontoStandSpeichern(*m_konto, gesamt);
-    }
-    QApplication::restoreOverrideCursor();
-    if (!gespeichert)
-        Dialoge::fehlerMelden(this, 3027, objectName(),
-                              QStringLiteral("Der Kontostand konnte nicht gespeichert werden:\r\n") +
-                                  m_konto->letzterFehler());
-    // Under a filter the rows shown; the stored balance is always the whole account's.
-    standAnzeigen(mFilterAktiv ? summe(*adoBuchungen) : gesamt);
+    m_staende->berechnen(*m_konto, *adoBuchungen, mFilterAktiv, m_nurLesen);
     if (!mLaden) {
         KontenSchreiben();
         SummeKontenBerechnen();
@@ -592,31 +442,21 @@ void frmKonten::KontoStandBerechnen()
 void frmKonten::SaldoZeileBerechnen()
 {
     grdKo->commitEdit();
-    const int p = adoBuchungen->absolutePosition();
-    const Geld s = p < 0 ? Geld() : laufenderSaldo(*adoBuchungen, p);
-    txtSz->setText(standText(s));
-    farbe(txtSz, s);
+    m_staende->zeileBerechnen(*adoBuchungen, adoBuchungen->absolutePosition());
 }
 
 void frmKonten::KontenSchreiben()
 {
     if (mFilterAktiv || !m_konto || m_pfad.isEmpty())
         return;
-    if (!saldoSchreiben(saldoDatei(m_pfad), m_gesamt))
-        Dialoge::fehlerMelden(
-            this, 75, objectName(),
-            QStringLiteral("Die Saldodatei %1 konnte nicht geschrieben werden.").arg(saldoDatei(m_pfad)));
+    m_staende->dateiSchreiben(m_pfad);
 }
 
 void frmKonten::SummeKontenBerechnen()
 {
     if (mFilterAktiv)
         return;
-    const SummeAllerKonten s = summeAllerKonten(ordner(Global::gDatenPfad), QFileInfo(m_pfad).fileName(), m_gesamt);
-    m_summeVollstaendig = s.vollstaendig;
-    lblSummeKonten->setText(standText(s.betrag));
-    lblSummeKonten->setToolTip(s.vollstaendig ? QString() : QStringLiteral("Summe unvollständig"));
-    farbe(lblSummeKonten, s.betrag);
+    m_staende->summeBerechnen(ordner(Global::gDatenPfad), QFileInfo(m_pfad).fileName());
 }
 
 // ---- switching accounts ----
@@ -654,15 +494,7 @@ void frmKonten::cmdNeueZeile_Click()
 {
     if (!m_konto)
         return;
-    grdKo->commitEdit();
-    if (!neueBuchung(*adoBuchungen, QDate::currentDate(), naechsteNr(*m_konto))) {
-        Dialoge::meldung(
-            this, QStringLiteral("Die Buchung konnte nicht angelegt werden:\r\n") + adoBuchungen->letzterFehler(),
-            Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
-        return;
-    }
-    grdKo->setAktuelleZelle(adoBuchungen->recordCount() - 1, SpDatum);
-    grdKo->setFocus();
+    grdKo->zeileAnfuegen(*m_konto);
 }
 
 void frmKonten::cmdDelete_Click()
@@ -702,15 +534,6 @@ void frmKonten::BuchungenNummerieren()
     QApplication::restoreOverrideCursor();
 }
 
-bool frmKonten::betragGesperrt(int zeile, int spalte) const
-{
-    const QString anderes = spalte == SpEinnahmen ? QStringLiteral("Ausgaben") : QStringLiteral("Einnahmen");
-    const QVariant v = adoBuchungen->value(zeile, anderes);
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return !ok || d != 0;
-}
-
 void frmKonten::wertSpeichern(int zeile, int spalte, const QString& text)
 {
     if (spalte == SpDatum) {
@@ -744,12 +567,12 @@ void frmKonten::betraegeSpeichern(int zeile, const QList<QPair<QString, QVariant
         // Nothing of the change is in the file; the rows shown were read from it again.
         Dialoge::fehlerMelden(this, 3027, objectName(),
                               QStringLiteral("Der Betrag konnte nicht gespeichert werden:\r\n") + e.fehler);
-        standAnzeigen(summe(*adoBuchungen));
+        m_staende->anzeigen(summe(*adoBuchungen));
         zumLetzten();
         return;
     }
-    m_gesamt = e.stand;
-    standAnzeigen(mFilterAktiv ? summe(*adoBuchungen) : e.stand);
+    m_staende->setGespeichert(e.stand);
+    m_staende->anzeigen(mFilterAktiv ? summe(*adoBuchungen) : e.stand);
     if (!e.saldoDatei)
         Dialoge::fehlerMelden(this, 75, objectName(), e.fehler);
     if (!mLaden)
@@ -879,41 +702,11 @@ void frmKonten::cmdClearFilter_Click()
 
 // ---- printing, export, import ----
 
-namespace {
-// The grid's look on paper: navy on white, no alternating rows, without the done and note
-// columns, the purpose as wide as its texts. Everything comes back when the preview ends.
-struct DruckAnsicht {
-    DatenGrid& g;
-    QColor gerade, ungerade;
-    int zweckBreite;
-    explicit DruckAnsicht(DatenGrid& grid) : g(grid), gerade(grid.zeilenFarbe(false)), ungerade(grid.zeilenFarbe(true))
-    {
-        zweckBreite = g.breite(SpZweck);
-        g.setSichtbar(SpAnmerkung, false);
-        g.setSichtbar(SpErledigt, false);
-        g.setKopfFarben(Qt::white, QColor(0, 0, 128));
-        g.setZeilenFarben(Qt::white, Qt::white);
-        g.ansicht()->resizeColumnToContents(SpZweck);
-    }
-    ~DruckAnsicht()
-    {
-        g.setZeilenFarben(gerade, ungerade);
-        g.setKopfFarben(kRot, Qt::white);
-        g.setBreite(SpZweck, zweckBreite);
-        g.setSichtbar(SpAnmerkung, true);
-        g.setSichtbar(SpErledigt, true);
-    }
-};
-} // namespace
-
 void frmKonten::cmdDrucken_Click()
 {
     grdKo->commitEdit();
     mOhneAktivierung = true;
-    DruckAnsicht ansicht(*grdKo);
-    TabellenDruck::VorschauEinstellungen e;
-    e.fusszeile = druckFusszeile(QDate::currentDate(), txtKtoStand->text());
-    TabellenDruck::vorschau(this, *grdKo, e);
+    grdKo->drucken(this, druckFusszeile(QDate::currentDate(), txtKtoStand->text()));
 }
 
 void frmKonten::cmdPrintAuswahl_Click()
@@ -925,12 +718,7 @@ void frmKonten::cmdPrintAuswahl_Click()
         ein += adoBuchungen->geld(z, QStringLiteral("Einnahmen"));
         aus += adoBuchungen->geld(z, QStringLiteral("Ausgaben"));
     }
-    DruckAnsicht ansicht(*grdKo);
-    TabellenDruck::VorschauEinstellungen e;
-    e.fusszeile = auswahlFusszeile(ein, aus);
-    e.nurGewaehlte = !zeilen.isEmpty();
-    e.zeilen = zeilen;
-    TabellenDruck::vorschau(this, *grdKo, e);
+    grdKo->auswahlDrucken(this, auswahlFusszeile(ein, aus), zeilen);
 }
 
 void frmKonten::cmdExport_Click()
@@ -986,16 +774,8 @@ bool frmKonten::eventFilter(QObject* o, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         if (o == grdKo->ansicht()) {
-            const int z = grdKo->aktuelleZeile(), s = grdKo->aktuelleSpalte();
-            if (k->key() == Qt::Key_Delete && (s == SpEinnahmen || s == SpAusgaben) && z >= 0) {
-                wertSpeichern(z, s, QStringLiteral("0"));
+            if (grdKo->tasteSteuern(k))
                 return true;
-            }
-            if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Right || enter) && s == SpAusgaben && z >= 0) {
-                // On from the spending column to the date of the next row.
-                grdKo->setAktuelleZelle(qMin(z + 1, adoBuchungen->recordCount() - 1), SpDatum);
-                return true;
-            }
         } else if (enter && (o == txtBank || o == txtKontNR || o == txtInhaber || o == txtBLZ)) {
             focusNextChild();
             return true;

@@ -6,7 +6,10 @@
 //
 // Every change of bookings ends in KontoStandBerechnen, which recomputes the balance in
 // full: the stored balance (KontoStand, the balance file, the sum of all accounts) is
-// the sum over all bookings; the shown balance is that of the rows shown.
+// the sum over all bookings; the shown balance is that of the rows shown. The grid of
+// the bookings is a BuchungsGrid, the balances in the middle are Kontostaende; the window
+// keeps the master data, the filters and the typed bookings.
+#include "accounts/buchungsgrid.h"
 #include "accounts/konten.h"
 
 #include <QDialog>
@@ -14,7 +17,7 @@
 #include <memory>
 
 class BildKnopf;
-class DatenGrid;
+class Kontostaende;
 class Datenbank;
 class QComboBox;
 class QGroupBox;
@@ -49,7 +52,7 @@ public:
     QLabel* lblSummeKonten = nullptr;
     QLabel* txtSz = nullptr;
     QListWidget* filFiles = nullptr;
-    DatenGrid* grdKo = nullptr;
+    BuchungsGrid* grdKo = nullptr;
     QGroupBox* Frame1 = nullptr;
     QRadioButton* Option1 = nullptr; // "Einnahmen"
     QRadioButton* Option2 = nullptr; // "Fixe Kosten"
@@ -83,8 +86,8 @@ public:
     bool mOhneAktivierung = false;
     int mKontoIndex = 0;
     bool nurLesen() const { return m_nurLesen; }
-    Geld gespeicherterStand() const { return m_gesamt; }
-    bool summeVollstaendig() const { return m_summeVollstaendig; }
+    Geld gespeicherterStand() const;
+    bool summeVollstaendig() const;
 
     // ---- what the window does, public so that tests drive it as a user would ----
     void aktivieren();
@@ -113,8 +116,6 @@ public:
     // The grid's editing, as the cell editors hand it over.
     void wertSpeichern(int zeile, int spalte, const QString& text);
     void listeGewaehlt(int listenZeile);
-    // The row whose other amount is not 0 takes no typing in this amount column.
-    bool betragGesperrt(int zeile, int spalte) const;
 
     // The CSV window is shown by this function (tests replace it).
     static inline std::function<void(frmKonten*)> csvFensterHook;
@@ -134,26 +135,21 @@ private:
     void filterAufbauen();
     void knoepfeAufbauen();
     void gridEinrichten();
-    void gridSchriftenEinrichten();
-    void eigeneZellenEinrichten();
     void binden(const QString& pfad);
     void stammAnzeigen();
     void stammFeldSpeichern(const QString& feld, const QString& text);
     void stammFelderSpeichern();
     void stammSpeichern();
-    void standAnzeigen(Geld gezeigt);
     // New amounts of one booking with the stored balance; a failure is reported and the
     // rows shown come from the file again.
     void betraegeSpeichern(int zeile, const QList<QPair<QString, QVariant>>& betraege);
     void gridTitel();
     void zumLetzten();
-    void farbe(QLabel* l, Geld g);
 
     std::shared_ptr<Datenbank> m_konto;
     std::shared_ptr<Datenbank> m_buch;
     QString m_pfad;
     bool m_nurLesen = false;
     int m_listenArt = 1;
-    Geld m_gesamt;
-    bool m_summeVollstaendig = true;
+    Kontostaende* m_staende = nullptr;
 };

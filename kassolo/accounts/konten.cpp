@@ -283,7 +283,10 @@ bool saldoSchreiben(const QString& saldoPfad, Geld stand)
                                 100)
                        .textOhneGruppen();
     text.replace(QLatin1Char(','), QLatin1Char('.'));
-    return SatzDatei::schreiben(saldoPfad, {{text}});
+    // Written under a locked temporary of our own, which the next start clears when a kill
+    // left it, however soon that start comes.
+    Dateikopie::NeueDatei neu(saldoPfad);
+    return neu.schreiben(SatzDatei::satzZeile({text})) == 0 && neu.einsetzen(Dateikopie::Modus::Ersetzen) == 0;
 }
 
 bool saldoLesen(const QString& saldoPfad, Geld* stand)

@@ -79,6 +79,20 @@ std::optional<Buch::Optionen> Buch::optionenLesen() const
     return o;
 }
 
+bool Buch::optionsFlag(const QString& feld) const
+{
+    return m_optionen->recordCount() > 0 && m_optionen->feldIndex(feld) >= 0 && m_optionen->flag(0, feld);
+}
+
+bool Buch::optionSchreiben(const QString& feld, const QVariant& wert, QString* meldung)
+{
+    if (m_optionen->recordCount() > 0 && m_optionen->schreibeFeld(0, feld, wert))
+        return true;
+    if (meldung)
+        *meldung = QStringLiteral("Die Einstellung %1 konnte nicht gespeichert werden.").arg(feld);
+    return false;
+}
+
 void Buch::aenderungMelden()
 {
     Global::gGeaendert = true;

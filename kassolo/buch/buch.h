@@ -38,6 +38,10 @@ public:
     };
     // The options of the open book; none while its table holds no row.
     std::optional<Optionen> optionenLesen() const;
+    // A flag of the options row; false when the row or the field is missing.
+    bool optionsFlag(const QString& feld) const;
+    // Stores one field of the options row; false with a German message when it cannot.
+    [[nodiscard]] bool optionSchreiben(const QString& feld, const QVariant& wert, QString* meldung);
 
     // Takes over an opened book; the record sets are bound to it but not filled yet.
     void setDatenbank(std::shared_ptr<Datenbank> db);

@@ -3,6 +3,7 @@
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
 #include "dateikopie.h"
+#include "fehlertext.h"
 #include "recordset.h"
 
 #include <QDir>
@@ -251,7 +252,7 @@ Buchdateien::DateiErgebnis Buchdateien::umbenennen(const QString& quelle, const 
         QString text;
         const int nummer = Dateikopie::umbenennen(von, nach, Dateikopie::Modus::Ersetzen, &text);
         if (nummer != 0)
-            grund = nummer == EBUSY ? text : QString::fromLocal8Bit(std::strerror(nummer));
+            grund = nummer == EBUSY ? text : Fehlertext::system(nummer);
         return nummer == 0;
     };
     if (Plattform::gleicheDatei(quelle, ziel)) {
@@ -285,8 +286,8 @@ Buchdateien::DateiErgebnis Buchdateien::loeschen(const QString& pfad)
         return e;
     }
     if (const int nummer = Dateikopie::loeschen(pfad, &grund)) {
-        e.meldung = QStringLiteral("Die Datei  %1  konnte nicht gelöscht werden.\r%2")
-                        .arg(pfad, QString::fromLocal8Bit(std::strerror(nummer)));
+        e.meldung =
+            QStringLiteral("Die Datei  %1  konnte nicht gelöscht werden.\r%2").arg(pfad, Fehlertext::system(nummer));
         return e;
     }
     e.ok = true;

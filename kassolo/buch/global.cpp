@@ -12,9 +12,8 @@ void Global::zuruecksetzen()
     gAdressDb60.clear();
     gAdressDb50.clear();
     gAktKonto.clear();
-    gKontoPos = gEinznwPos = 0;
+    gKontoPos = 0;
     gGeaendert = gNeuKontoNull = gNurAuswahl = gSortierModus = false;
-    gKontoGruppe.clear();
     gLandCode = 0;
     gFarbe1 = gFarbe2 = 0;
     gSchriftName.clear();

@@ -35,10 +35,8 @@ inline QString gAdressDb50; // "address50.adr" in the default data folder
 // Hand-over between the main window and its dialogs
 inline QString gAktKonto;
 inline int gKontoPos = 0;
-inline int gEinznwPos = 0;
 inline bool gGeaendert = false;
 inline bool gNeuKontoNull = false;
-inline QString gKontoGruppe;
 inline bool gNurAuswahl = false;
 inline bool gSortierModus = false;
 inline int gLandCode = 0;

@@ -204,7 +204,8 @@ bool inNeuesBuchSchreiben(Datenbank& neu, const AltesBuch& buch, QString* fehler
     return true;
 }
 
-bool neuesBuchEinsetzen(const QString& vorlage, const QString& ziel, const AltesBuch& buch, QString* meldung)
+bool neuesBuchEinsetzen(const QString& vorlage, const QString& ziel, const AltesBuch& buch, const QString& altName,
+                        QString* meldung)
 {
     Dateikopie::NeueDatei neu(ziel);
     QString grund;
@@ -217,9 +218,15 @@ bool neuesBuchEinsetzen(const QString& vorlage, const QString& ziel, const Altes
         if (!db || !inNeuesBuchSchreiben(*db, buch, &grund))
             return melde(meldung, grund.replace(QFileInfo(neu.pfad()).fileName(), QFileInfo(ziel).fileName()));
     } // closed before the book takes its name
-    if (neu.einsetzen(Dateikopie::Modus::Ersetzen, &grund) != 0)
-        return melde(meldung, grund);
-    return true;
+    if (altName.isEmpty())
+        return neu.einsetzen(Dateikopie::Modus::Ersetzen, &grund) == 0 || melde(meldung, grund);
+    Dateikopie::Satz satz(QFileInfo(ziel).absolutePath());
+    int n = satz.kopieren(ziel, altName, &grund);
+    if (n == 0)
+        n = satz.kopieren(neu.pfad(), QFileInfo(ziel).fileName(), &grund);
+    if (n == 0)
+        n = satz.einsetzen(&grund);
+    return n == 0 || melde(meldung, grund);
 }
 
 QString umbenennungsName(const QString& ordner, const QString& basis, const QDateTime& zeitpunkt)

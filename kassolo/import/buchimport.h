@@ -65,9 +65,13 @@ bool inNeuesBuchSchreiben(Datenbank& neu, const AltesBuch& buch, QString* fehler
 // Makes the new book of an import complete under a temporary name beside ziel (a copy of
 // the template, filled by inNeuesBuchSchreiben) and only then puts it in place under
 // ziel, replacing a book of that name at one stroke: a crash at any moment leaves the
-// old book or the new one under the name, never an empty or half-filled one. False with
-// a message when it fails; nothing is changed then.
-bool neuesBuchEinsetzen(const QString& vorlage, const QString& ziel, const AltesBuch& buch, QString* meldung);
+// old book or the new one under the name, never an empty or half-filled one. With
+// altName (a name in the same folder) the book that bears the name is kept under altName
+// in that same stroke: a crash leaves it alone under its name or both books, never a
+// second name of the untouched book. False with a message when it fails; nothing is
+// changed then.
+bool neuesBuchEinsetzen(const QString& vorlage, const QString& ziel, const AltesBuch& buch, const QString& altName,
+                        QString* meldung);
 
 // The name an existing book is given before the new one takes its place:
 // "<basis>_ <yyyy-MM-dd HH-mm-ss>_OLD.zkh", with " (2)", " (3)" ... before "_OLD" when

@@ -195,20 +195,11 @@ void frmImport::Command3_Click()
     m_haupt.entladen();
 
     // 4. A book of the new name is kept under another name, never overwritten. It gets
-    // that name as a second one and keeps its own until the new book takes it (step 5),
-    // so that a crash at any moment leaves a whole book under the familiar name.
+    // that name only in the step that gives its own to the new book (step 5), so that a
+    // crash at any moment leaves either the book alone or both books.
     QString umbenannt;
     if (QFileInfo::exists(mNeuDatei)) {
         umbenannt = gDatenPfad + Buchimport::umbenennungsName(gDatenPfad, basis, QDateTime::currentDateTime());
-        const bool ok = umbenennen ? umbenennen(mNeuDatei, umbenannt)
-                                   : Dateikopie::zweiterName(mNeuDatei, umbenannt, &meldung) == 0;
-        if (!ok) {
-            fehlschlag(
-                vorherigesBuch, 75,
-                QStringLiteral("Die vorhandene Datei %1 konnte nicht umbenannt werden. Es wurde nichts importiert.")
-                    .arg(QFileInfo(mNeuDatei).fileName()));
-            return;
-        }
         Dialoge::meldung(
             this,
             QStringLiteral("Die Datei ") + QFileInfo(mNeuDatei).fileName() +
@@ -221,11 +212,9 @@ void frmImport::Command3_Click()
     }
 
     // 5. The new book is made complete under a temporary name and then takes the name.
-    // A failure leaves the data folder as it was: the old book never left its name.
+    // A failure leaves the data folder as it was.
     Sanduhr uhr;
-    if (!Buchimport::neuesBuchEinsetzen(vorlage, mNeuDatei, altesBuch, &meldung)) {
-        if (!umbenannt.isEmpty())
-            Dateikopie::loeschen(umbenannt); // only its second name; the book keeps its own
+    if (!Buchimport::neuesBuchEinsetzen(vorlage, mNeuDatei, altesBuch, QFileInfo(umbenannt).fileName(), &meldung)) {
         uhr.aus();
         fehlschlag(vorherigesBuch, 3051, meldung);
         return;

@@ -4,7 +4,6 @@
 // one (Command1). The work itself is Buchimport's; the window chooses the file, closes and
 // reopens the main window's book around the change and reports the result.
 #include <QDialog>
-#include <functional>
 
 class BildKnopf;
 class QPlainTextEdit;
@@ -37,9 +36,6 @@ public:
     void Command3_Click();
     // Folder (with "/"), name and extension (without ".") of a path.
     static void fileSplit(const QString& pfad, QString& ordner, QString& name, QString& erweiterung);
-
-    // Gives the existing book its second name ("…_OLD.zkh"); tests put a failing one in its place.
-    static inline std::function<bool(const QString& von, const QString& nach)> umbenennen;
 
 protected:
     void showEvent(QShowEvent* e) override;

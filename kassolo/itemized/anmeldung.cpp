@@ -9,11 +9,13 @@
 void EinzelnachweiseAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
 {
     using Art = Jahresbuch::Art;
-    // The category comes as its key in gAktKonto, the month is the main window's; a month
-    // chosen in the window becomes the main window's month.
+    // The category comes as its key in gAktKonto (its row as the main window chose it when
+    // the key is not found), the month is the main window's; a month chosen in the window
+    // becomes the main window's month.
     for (Art art : {Art::Ein, Art::Fix, Art::Sonst})
         liste.anmelden(Einzelnachweise::fensterName(art), [&buch, &haupt, art] {
-            frmEinznw dlg(buch, art, Einzelnachweise::nrAusText(Global::gAktKonto), Global::gMonat, haupt.fenster());
+            frmEinznw dlg(buch, art, Einzelnachweise::nrAusText(Global::gAktKonto), haupt.gewaehlteZeile(),
+                          Global::gMonat, haupt.fenster());
             QObject::connect(&dlg, &frmEinznw::monatGewaehlt, haupt.fenster(),
                              [&haupt](int monat) { haupt.monatSetzen(monat); });
             dlg.exec();

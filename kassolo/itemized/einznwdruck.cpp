@@ -1,12 +1,13 @@
 #include "itemized/einznwdruck.h"
 
-#include "mainwindow/htmlexport.h"
-
 #include "buch/global.h"
 #include "datengrid.h"
+#include "datengridhtml.h"
 #include "dialoge.h"
 #include "farben.h"
 #include "flexgrid.h"
+#include "flexgridhtml.h"
+#include "htmlexport.h"
 #include "plattform.h"
 #include "tabellendruck.h"
 
@@ -193,4 +194,33 @@ bool EinznwDruck::exportieren(QWidget* eltern, const QString& vorschlag,
 {
     return HtmlExport::speichernUndOeffnen(eltern, vorschlag,
                                            [&schreiben](const QString& pfad) { return schreiben && schreiben(pfad); });
+}
+
+void EinznwDruck::tabelleDrucken(QWidget* eltern, const GezeigteTabelle& t)
+{
+    if (t.jahresAnsicht)
+        jahrDrucken(eltern, t.jahr, jahrTitel(t.kname, t.jahrZahl));
+    else
+        monatDrucken(eltern, t.monat);
+}
+
+void EinznwDruck::auswahlDrucken(QWidget* eltern, const GezeigteTabelle& t)
+{
+    if (t.jahresAnsicht)
+        jahrAuswahlDrucken(eltern, t.jahr, jahrTitel(t.kname, t.jahrZahl));
+    else
+        monatAuswahlDrucken(eltern, t.monat);
+}
+
+bool EinznwDruck::tabelleExportieren(QWidget* eltern, const GezeigteTabelle& t)
+{
+    if (t.jahresAnsicht) {
+        FlexGrid* g = &t.jahr;
+        return exportieren(eltern, jahresDateiName(t.kname, t.jahrZahl), [g](const QString& pfad) {
+            return FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(*g->tabelle()), pfad);
+        });
+    }
+    DatenGrid* g = &t.monat;
+    return exportieren(eltern, monatsDateiName(t.kname, t.monatsName),
+                       [g](const QString& pfad) { return FlexGridHTML::HtmlSchreiben(DatenGridHtml(*g), pfad); });
 }

@@ -30,4 +30,19 @@ void monatAuswahlDrucken(QWidget* eltern, DatenGrid& grid);
 // writes via schreiben(path), confirms and opens the file. True when a file was written.
 bool exportieren(QWidget* eltern, const QString& vorschlag, const std::function<bool(const QString&)>& schreiben);
 
+// The table the itemized window shows: the month's entries, or the category's year while
+// the year view is open.
+struct GezeigteTabelle {
+    DatenGrid& monat;
+    FlexGrid& jahr;
+    bool jahresAnsicht;
+    QString kname;
+    QString monatsName;
+    int jahrZahl;
+};
+// The window's "Drucken Tabelle", "Drucken Auswahl" and "Exportieren Tabelle" on that table.
+void tabelleDrucken(QWidget* eltern, const GezeigteTabelle& t);
+void auswahlDrucken(QWidget* eltern, const GezeigteTabelle& t);
+bool tabelleExportieren(QWidget* eltern, const GezeigteTabelle& t);
+
 } // namespace EinznwDruck

@@ -5,23 +5,22 @@
 #include "buch/global.h"
 #include "categories/kontopflegelogik.h"
 #include "datengrid.h"
-#include "datengridhtml.h"
 #include "dialoge.h"
-#include "farben.h"
 #include "flexgrid.h"
-#include "flexgridhtml.h"
 #include "formbau.h"
+#include "itemized/beschreibungen.h"
 #include "itemized/beschreibungsliste.h"
 #include "itemized/einzelnachweise.h"
 #include "itemized/einznwdruck.h"
+#include "itemized/einznweingabe.h"
 #include "itemized/einznwjahr.h"
+#include "itemized/monatsleiste.h"
 #include "plattform.h"
 #include "recordset.h"
 #include "twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,50 +40,15 @@ const QString kHellgruen = QStringLiteral("background-color: #C0FFC0;");
 const QString kHellgelb = QStringLiteral("background-color: #FFFFC0;");
 const QString kJahrAuf = QStringLiteral("Ansicht  Konto  &Jahr");
 const QString kJahrZu = QStringLiteral("Tabelle &Jahresübersicht  schließen");
-const QString kListeAuf = QStringLiteral("v         Liste Beschreibung bearbeiten         v");
-const QString kListeZu = QStringLiteral("v         Liste Beschreibung ausblenden         v");
 const QString kHinweis1 = QStringLiteral("   Achtung  Hinweis!");
 const QString kHinweis2 =
     QStringLiteral("   In der Ansicht      'Alle eines Monats'       kann die Tabelle nicht editiert werden!");
-const QStringList kMonatsKnoepfe = {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mär"),
-                                    QStringLiteral("Apr"), QStringLiteral("Mai"), QStringLiteral("Jun"),
-                                    QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
-                                    QStringLiteral("Okt"), QStringLiteral("Nov"), QStringLiteral("Dez")};
-
-// The bar along the bottom: a button per month, all entries of the month, close.
-void monatsLeiste(frmEinznw* f, int oben, int hoehe)
-{
-    using Formbau::neu;
-    f->picStatBox = new QWidget(f);
-    f->picStatBox->setObjectName(QStringLiteral("picStatBox"));
-    f->picStatBox->setGeometry(0, oben, f->width(), hoehe);
-    QFont monatsSchrift(QStringLiteral("Arial"));
-    monatsSchrift.setPointSizeF(8.25);
-    monatsSchrift.setBold(true);
-    for (int i = 1; i <= 12; ++i) {
-        auto* m = neu<QPushButton>(f->picStatBox, QStringLiteral("cmdMonat_%1").arg(i),
-                                   {60 + 780 * (i - 1), 0, 735, 555}, kMonatsKnoepfe.at(i - 1));
-        m->setFont(monatsSchrift);
-        m->setAccessibleName(Monate::name(i));
-        m->setAutoDefault(false);
-        QObject::connect(m, &QPushButton::clicked, f, [f, i] { f->cmdMonat_Click(i); });
-        f->cmdMonat[i] = m;
-    }
-    f->cmdAlle = neu<QPushButton>(f->picStatBox, "cmdAlle", {9420, 0, 1800, 555}, QStringLiteral("Alle eines Monats"));
-    f->cmdAlle->setToolTip(QStringLiteral("Alle Einzelnachweise des ausgewählten Monats"));
-    f->cmdAlle->setAutoDefault(false);
-    QObject::connect(f->cmdAlle, &QPushButton::clicked, f, &frmEinznw::cmdAlle_Click);
-    f->cmdClose = neu<BildKnopf>(f->picStatBox, "cmdClose", {11340, 0, 555, 555}, QStringLiteral("schliessen"),
-                                 QStringLiteral("Fenster schließen"), QString());
-    QObject::connect(f->cmdClose, &QAbstractButton::clicked, f, &QDialog::accept);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------
 
-frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int monat, QWidget* parent)
-    : QDialog(parent), m_buch(buch), m_art(art)
+frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int position, int monat, QWidget* parent)
+    : QDialog(parent), m_buch(buch), m_art(art), m_position(position)
 {
     setObjectName(fensterName(art));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -111,22 +75,23 @@ frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int monat, QWidget* parent)
         {qint64(-1)}));
     mMonat = monat;
 
-    detailGridEinrichten();
-    grdDetail->setMehrfachAuswahl(true); // rows picked for "Drucken Auswahl"
-    eigeneZellenEinrichten();
-    QTableView* ansicht = grdDetail->ansicht();
-    ansicht->setTabKeyNavigation(true);
-    ansicht->installEventFilter(this);
-    connect(ansicht->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& jetzt, const QModelIndex& vorher) {
-                if (m_imWechsel)
-                    return;
-                const int z = jetzt.row(), s = jetzt.column(), vz = vorher.row(), vs = vorher.column();
-                // After the view has finished its own move (an editor closed by Tab opens
-                // the next one), so that the steering below is the last word.
-                QMetaObject::invokeMethod(
-                    this, [this, z, s, vz, vs] { zellWechsel(z, s, vz, vs); }, Qt::QueuedConnection);
-            });
+    m_eingabe = new EinznwEingabe(*grdDetail, *adoEinznw, art, this);
+    m_eingabe->monatSetzen(monat);
+    m_eingabe->einrichten();
+    grdDetail->ansicht()->installEventFilter(this);
+    connect(m_eingabe, &EinznwEingabe::betragGeschrieben, this, [this] {
+        m_buch.aenderungMelden();
+        SummeBerechnen();
+        SummeUebernehmen();
+    });
+    connect(m_eingabe, &EinznwEingabe::neueZeile, this, [this] {
+        if (Command2->isEnabled())
+            Command2_Click();
+    });
+    m_beschreibungen = new Beschreibungen(*lstBeschreibung, *btnListeBeschr, *btnListDel, *grdDetail, this);
+    connect(m_eingabe, &EinznwEingabe::beschreibungAufgenommen, m_beschreibungen, &Beschreibungen::aufnehmen);
+    connect(btnListeBeschr, &QPushButton::clicked, m_beschreibungen, &Beschreibungen::umschalten);
+    connect(btnListDel, &QPushButton::clicked, this, [this] { m_beschreibungen->eintragLoeschen(mListenDatei); });
 
     Combo1->setCurrentText(QString::number(Global::gSchriftGroesse > 0 ? Global::gSchriftGroesse : 10));
 
@@ -137,12 +102,10 @@ frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int monat, QWidget* parent)
         List1->addItem(adoKategorie->wert(i, knameSpalte).toString());
     const int pos = positionVonNr(*adoKategorie, nr);
     if (pos >= 0)
-        Global::gEinznwPos = pos;
-    const QString name = Global::gEinznwPos >= 0 && Global::gEinznwPos < List1->count()
-                             ? List1->item(Global::gEinznwPos)->text()
-                             : QString();
+        m_position = pos;
+    const QString name = m_position >= 0 && m_position < List1->count() ? List1->item(m_position)->text() : QString();
     mListenDatei = Beschreibungsliste::dateiPfad(Global::gDatenPfad, name, art);
-    Combo_Read(mListenDatei);
+    m_beschreibungen->lesen(mListenDatei);
 
     // No button of the window is a default button: Enter belongs to the grid, the lists and
     // the boxes, and must never press a button the user did not choose.
@@ -152,90 +115,6 @@ frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int monat, QWidget* parent)
     }
 
     Barrierefrei::namenSetzen(this);
-}
-
-// The entries' grid: columns 0 … 6 in the fixed order, nr and lfdnr hidden.
-void frmEinznw::detailGridEinrichten()
-{
-    grdDetail->setRecordSet(adoEinznw);
-    grdDetail->setSpalten(spaltenFelder());
-    grdDetail->setUeberschrift(QStringLiteral("Euro"), QStringLiteral("Betrag"));
-    grdDetail->setSichtbar(SpNr, false);
-    grdDetail->setSichtbar(SpLfdnr, false);
-    grdDetail->setFormat(QStringLiteral("Datum"), DatenGrid::Format::Datum);
-    for (const char* f : {"Stck", "Einzelpreis", "Euro"})
-        grdDetail->setFormat(QLatin1String(f), DatenGrid::Format::Standard);
-    grdDetail->setGesperrt(QStringLiteral("Euro"), true);
-    grdDetail->setAusrichtung(QStringLiteral("Datum"), Qt::AlignHCenter);
-    grdDetail->setAusrichtung(QStringLiteral("Stck"), Qt::AlignHCenter);
-    grdDetail->setBreite(SpDatum, 1300);
-    grdDetail->setBreite(SpBeschreibung, 6000);
-    grdDetail->setBreite(SpStck, 900);
-    grdDetail->setBreite(SpEinzelpreis, 1500);
-    grdDetail->setBreite(SpEuro, 1700);
-    QFont zellen = grdDetail->schrift();
-    if (Global::gSchriftGroesse > 0)
-        zellen.setPointSize(Global::gSchriftGroesse);
-    zellen.setBold(Global::gSchriftFett);
-    grdDetail->setSchrift(zellen);
-    // The headings are bold in every kind and keep their size when the font-size box changes.
-    QFont koepfe = zellen;
-    koepfe.setBold(true);
-    grdDetail->setUeberschriftSchrift(koepfe);
-    // The fixed-cost window keeps its unit prices, amounts and footer regular.
-    const bool fett = m_art != Art::Fix;
-    grdDetail->setFett(QStringLiteral("Einzelpreis"), fett);
-    grdDetail->setFett(QStringLiteral("Euro"), fett);
-    grdDetail->setFussFett(fett);
-    grdDetail->setWerteListeZeilen(QStringLiteral("Datum"), 16);
-    grdDetail->setWerteListeZeilen(QStringLiteral("Beschreibung"), 6);
-    grdDetail->setKopfFarben(palette().color(QPalette::Button), QColor(0, 0, 128));
-    if (Global::gFarbe1 || Global::gFarbe2)
-        grdDetail->setZeilenFarben(Farben::ausOle(Global::gFarbe1), Farben::ausOle(Global::gFarbe2));
-    if (auto* titel = grdDetail->findChild<QLabel*>()) {
-        QFont f = titel->font();
-        f.setPointSize(14);
-        titel->setFont(f);
-    }
-    grdDetail->setTastenFilter([](int spalte, const QString& taste) {
-        for (const QChar c : taste)
-            if (!tasteErlaubt(spalte, c, Global::gLandCode))
-                return false;
-        return true;
-    });
-}
-
-// The date, quantity and unit-price columns are edited as plain German texts, checked
-// and stored by the window.
-void frmEinznw::eigeneZellenEinrichten()
-{
-    DatenGrid::EigeneZellen zellen;
-    zellen.spalten = {SpDatum, SpStck, SpEinzelpreis};
-    zellen.text = [this](int zeile, int s) {
-        const QVariant roh = adoEinznw->value(zeile, spaltenFelder().at(s));
-        if (s != SpDatum)
-            return zahlEditText(roh, s == SpStck ? QLatin1Char(',') : preisDezimal(Global::gLandCode));
-        const QDate d = QDate::fromString(roh.toString().left(10), Qt::ISODate);
-        return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : roh.toString();
-    };
-    zellen.speichern = [this](int zeile, int s, const QString& text) { wertSpeichern(zeile, s, text); };
-    zellen.nachSpeichern = [this](int s) { nachSpeichern(s); };
-    zellen.editorOffen = [this](int zeile, QWidget* e) {
-        if (auto* c = qobject_cast<QComboBox*>(e))
-            c->setCompleter(nullptr); // completion is the window's own, case-sensitive
-        editBeginn(zeile);
-    };
-    zellen.vorbereiten = [](QWidget* e, int, int s) {
-        if (QLineEdit* l = DatenGrid::editorFeld(e); l && s == SpDatum)
-            l->setSelection(0, 2); // the day digits, so that typing replaces them
-    };
-    zellen.taste = [this](int s, QKeyEvent* k, QWidget* e) {
-        if (k->type() == QEvent::KeyPress)
-            return tasteGedrueckt(s, k->key(), k->text(), e);
-        tasteLosgelassen(s, e);
-        return false;
-    };
-    grdDetail->setEigeneZellen(std::move(zellen));
 }
 
 frmEinznw::~frmEinznw() = default;
@@ -382,18 +261,17 @@ void frmEinznw::listenAufbauen()
     Label3 = etikett(this, "Label3", QStringLiteral("Schriftgröße anpassen"), {60, 2580, 2400, 240}, Combo1);
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, &frmEinznw::Combo1_Click);
 
-    btnListeBeschr = neu<QPushButton>(this, "btnListeBeschr", {1320, 2820, 5400, 315}, kListeAuf);
+    btnListeBeschr =
+        neu<QPushButton>(this, "btnListeBeschr", {1320, 2820, 5400, 315}, Beschreibungen::knopfText(false));
     btnListeBeschr->setStyleSheet(kHellgelb);
     btnListeBeschr->setFont(fett10);
     btnListeBeschr->setAccessibleName(QStringLiteral("Liste Beschreibung bearbeiten"));
     btnListeBeschr->setAutoDefault(false);
-    connect(btnListeBeschr, &QPushButton::clicked, this, &frmEinznw::btnListeBeschr_Click);
     btnListDel = neu<QPushButton>(this, "btnListDel", {6780, 2820, 3000, 315}, QStringLiteral("Listeneintrag löschen"));
     btnListDel->setStyleSheet(kHellgelb);
     btnListDel->setFont(fett10);
     btnListDel->setEnabled(false);
     btnListDel->setAutoDefault(false);
-    connect(btnListDel, &QPushButton::clicked, this, &frmEinznw::btnListDel_Click);
 }
 
 // The entries' grid with the lists laid over it, the new-row bar and the month bar.
@@ -438,7 +316,14 @@ void frmEinznw::tabelleAufbauen()
     txtSumme->setEnabled(false);
     txtSumme->hide();
 
-    monatsLeiste(this, innenH - statHoehe, statHoehe);
+    picStatBox = new MonatsLeiste(this);
+    picStatBox->setGeometry(0, innenH - statHoehe, width(), statHoehe);
+    cmdMonat = picStatBox->monate;
+    cmdAlle = picStatBox->alle;
+    cmdClose = picStatBox->schliessen;
+    connect(picStatBox, &MonatsLeiste::monatGewaehlt, this, &frmEinznw::cmdMonat_Click);
+    connect(picStatBox, &MonatsLeiste::alleGewaehlt, this, &frmEinznw::cmdAlle_Click);
+    connect(picStatBox, &MonatsLeiste::schliessenGewaehlt, this, &QDialog::accept);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -513,13 +398,6 @@ void frmEinznw::datumsListeSetzen(int monat)
     grdDetail->setWerteListe(QStringLiteral("Datum"), datumsListe(monat, Global::gJahr));
 }
 
-void frmEinznw::monatsKnoepfe(int gruen)
-{
-    for (int i = 1; i <= 12; ++i)
-        cmdMonat[i]->setStyleSheet(i == gruen ? kHellgruen : QString());
-    cmdAlle->setStyleSheet(gruen == 0 ? kHellgruen : QString());
-}
-
 // The book's categories of the kind are read again, so that the main window shows what this window stored.
 void frmEinznw::hauptNeuLesen()
 {
@@ -559,20 +437,18 @@ void frmEinznw::aktivieren()
         return;
     m_aktiviert = true;
     mMonatsName = MonatsName(QString::number(mMonat));
-    adoKategorie->setAbsolutePosition(Global::gEinznwPos);
+    adoKategorie->setAbsolutePosition(m_position);
     titelSchreiben();
-    if (Global::gEinznwPos >= 0 && Global::gEinznwPos < List1->count())
-        List1->setCurrentRow(Global::gEinznwPos); // does nothing yet: mLaedt is set
+    if (m_position >= 0 && m_position < List1->count())
+        List1->setCurrentRow(m_position); // does nothing yet: mLaedt is set
     datumsListeSetzen(mMonat);
     MonatTabelleOeffnen();
     if (adoEinznw->recordCount() == 0 && kategorieZeile() >= 0)
         leererMonat();
     SummeBerechnen();
-    if (adoEinznw->recordCount() > 0) {
-        const QScopedValueRollback<bool> eigen(m_imWechsel, true);
-        grdDetail->setAktuelleZelle(adoEinznw->recordCount() - 1, SpBeschreibung);
-    }
-    monatsKnoepfe(mMonat);
+    if (adoEinznw->recordCount() > 0)
+        m_eingabe->zelleSetzen(adoEinznw->recordCount() - 1, SpBeschreibung);
+    picStatBox->markieren(mMonat);
     mLaedt = false;
     streifenLegen();
 }
@@ -624,8 +500,7 @@ void frmEinznw::Command2_Click()
         return;
     }
     grdDetail->setFocus();
-    const QScopedValueRollback<bool> eigen(m_imWechsel, true);
-    grdDetail->setAktuelleZelle(adoEinznw->recordCount() - 1, SpBeschreibung);
+    m_eingabe->zelleSetzen(adoEinznw->recordCount() - 1, SpBeschreibung);
 }
 
 void frmEinznw::SummeBerechnen()
@@ -651,27 +526,6 @@ void frmEinznw::SummeUebernehmen()
     hauptNeuLesen();
 }
 
-void frmEinznw::euroNeu(int zeile)
-{
-    double euro = 0;
-    if (zeile < 0 || zeile >= adoEinznw->recordCount())
-        return;
-    if (!euroBerechnen(adoEinznw->value(zeile, QStringLiteral("Stck")),
-                       adoEinznw->value(zeile, QStringLiteral("Einzelpreis")), &euro)) {
-        // Both factors are numbers here; only a product beyond the input limit is refused.
-        Dialoge::meldung(this,
-                         QStringLiteral("Stück mal Einzelpreis ergibt mehr als 100 Milliarden. Der Betrag wurde nicht "
-                                        "übernommen."),
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Kassolo"));
-        return;
-    }
-    if (!zelleSchreiben(zeile, QStringLiteral("Euro"), euro))
-        return;
-    m_buch.aenderungMelden();
-    SummeBerechnen();
-    SummeUebernehmen();
-}
-
 void frmEinznw::cmdDelete_Click()
 {
     grdDetail->commitEdit();
@@ -688,10 +542,8 @@ void frmEinznw::cmdDelete_Click()
     SummeBerechnen();
     SummeUebernehmen();
     grdDetail->setFocus();
-    if (adoEinznw->recordCount() > 0) {
-        const QScopedValueRollback<bool> eigen(m_imWechsel, true);
-        grdDetail->setAktuelleZelle(adoEinznw->recordCount() - 1, -1);
-    }
+    if (adoEinznw->recordCount() > 0)
+        m_eingabe->zelleSetzen(adoEinznw->recordCount() - 1, -1);
     m_buch.aenderungMelden();
 }
 
@@ -703,7 +555,7 @@ void frmEinznw::cmdRechnen_Click()
     if (z >= 0 && z < adoEinznw->recordCount() &&
         euroBerechnen(adoEinznw->value(z, QStringLiteral("Stck")), adoEinznw->value(z, QStringLiteral("Einzelpreis")),
                       &euro))
-        zelleSchreiben(z, QStringLiteral("Euro"), euro);
+        m_eingabe->zelleSchreiben(z, QStringLiteral("Euro"), euro);
     SummeBerechnen();
     SummeUebernehmen();
     if (m_art == Art::Ein)
@@ -721,10 +573,12 @@ void frmEinznw::cmdMonat_Click(int monat)
     const int pos = kategorieZeile();
     mMonat = monat;
     m_alle = false;
+    m_eingabe->monatSetzen(monat);
+    m_eingabe->alleAnsichtSetzen(false);
     mMonatsName = MonatsName(QString::number(monat));
     MonatTabelleOeffnen();
     datumsListeSetzen(monat);
-    monatsKnoepfe(monat);
+    picStatBox->markieren(monat);
     Timer1->stop();
     setWindowTitle(fensterTitel(m_art));
     for (const char* f : {"Datum", "Beschreibung", "Stck", "Einzelpreis"})
@@ -748,7 +602,8 @@ void frmEinznw::cmdAlle_Click()
     FelderSpeichern();
     alleBinden(*adoEinznw, m_art, mMonat);
     m_alle = true;
-    monatsKnoepfe(0);
+    m_eingabe->alleAnsichtSetzen(true);
+    picStatBox->markieren(0);
     Timer1->start();
     for (const char* f : {"Datum", "Beschreibung", "Stck", "Einzelpreis", "Euro"})
         grdDetail->setGesperrt(QLatin1String(f), true);
@@ -780,14 +635,12 @@ void frmEinznw::List1_Click()
     if (adoEinznw->recordCount() == 0)
         leererMonat();
     SummeBerechnen();
-    mZellwechselIgnorieren = true;
-    if (adoEinznw->recordCount() > 0) {
-        const QScopedValueRollback<bool> eigen(m_imWechsel, true);
-        grdDetail->setAktuelleZelle(qMax(0, grdDetail->aktuelleZeile()), SpBeschreibung);
-    }
-    Combo_Save(mListenDatei);
+    m_eingabe->naechstenWechselUebergehen();
+    if (adoEinznw->recordCount() > 0)
+        m_eingabe->zelleSetzen(qMax(0, grdDetail->aktuelleZeile()), SpBeschreibung);
+    m_beschreibungen->speichern(mListenDatei);
     mListenDatei = Beschreibungsliste::dateiPfad(Global::gDatenPfad, List1->item(neu)->text(), m_art);
-    Combo_Read(mListenDatei);
+    m_beschreibungen->lesen(mListenDatei);
 }
 
 void frmEinznw::Command1_Click()
@@ -824,114 +677,34 @@ void frmEinznw::Command1_Click()
 
 // ---- printing and export ----
 
+EinznwDruck::GezeigteTabelle frmEinznw::gezeigteTabelle() const
+{
+    return {*grdDetail, *grdJahr, jahresAnsicht(), kname(), mMonatsName, Global::gJahr};
+}
+
+// The month's entries go out with the cell being edited; the print's dialogs hide and show
+// the window meanwhile, which is no first showing.
 void frmEinznw::cmdDruckSeite_Click()
 {
-    if (jahresAnsicht()) {
-        EinznwDruck::jahrDrucken(this, *grdJahr, EinznwDruck::jahrTitel(kname(), Global::gJahr));
-        return;
-    }
-    grdDetail->commitEdit();
-    const QScopedValueRollback<bool> aktiv(mDruckAktiv, true);
-    EinznwDruck::monatDrucken(this, *grdDetail);
+    const bool monat = !jahresAnsicht();
+    if (monat)
+        grdDetail->commitEdit();
+    const QScopedValueRollback<bool> aktiv(mDruckAktiv, mDruckAktiv || monat);
+    EinznwDruck::tabelleDrucken(this, gezeigteTabelle());
 }
 
 void frmEinznw::cmdPrintAuswahl_Click()
 {
-    if (jahresAnsicht()) {
-        EinznwDruck::jahrAuswahlDrucken(this, *grdJahr, EinznwDruck::jahrTitel(kname(), Global::gJahr));
-        return;
-    }
-    grdDetail->commitEdit();
-    EinznwDruck::monatAuswahlDrucken(this, *grdDetail);
+    if (!jahresAnsicht())
+        grdDetail->commitEdit();
+    EinznwDruck::auswahlDrucken(this, gezeigteTabelle());
 }
 
 void frmEinznw::cmdExport_Click()
 {
     grdDetail->commitEdit();
     const QScopedValueRollback<bool> aktiv(mDruckAktiv, true);
-    if (jahresAnsicht()) {
-        FlexGrid* g = grdJahr;
-        EinznwDruck::exportieren(this, EinznwDruck::jahresDateiName(kname(), Global::gJahr), [g](const QString& pfad) {
-            return FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(*g->tabelle()), pfad);
-        });
-        return;
-    }
-    DatenGrid* g = grdDetail;
-    EinznwDruck::exportieren(this, EinznwDruck::monatsDateiName(kname(), mMonatsName),
-                             [g](const QString& pfad) { return FlexGridHTML::HtmlSchreiben(DatenGridHtml(*g), pfad); });
-}
-
-// ---- description lists ----
-
-void frmEinznw::Combo_Read(const QString& pfad)
-{
-    const QStringList liste = Beschreibungsliste::lesen(pfad);
-    lstBeschreibung->clear();
-    lstBeschreibung->addItems(liste);
-    grdDetail->setWerteListe(QStringLiteral("Beschreibung"), liste);
-}
-
-void frmEinznw::Combo_Save(const QString& pfad)
-{
-    if (pfad.isEmpty())
-        return;
-    QStringList liste;
-    for (int i = 0; i < lstBeschreibung->count(); ++i)
-        liste << lstBeschreibung->item(i)->text();
-    if (!Beschreibungsliste::speichern(pfad, liste))
-        Dialoge::fehlerMelden(
-            this, 75, objectName(),
-            QStringLiteral("Die Liste der Beschreibungen konnte nicht in %1 gespeichert werden.").arg(pfad));
-}
-
-void frmEinznw::btnListeBeschr_Click()
-{
-    // A shown list is hidden even when it has become empty, so that it never stays over the grid.
-    if (lstBeschreibung->isHidden() && lstBeschreibung->count() == 0) {
-        Dialoge::meldung(this,
-                         QStringLiteral("Es sind noch keine Listeneinträge vorhanden!\r\nSiehe Hilfe [?]  oben rechts"),
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Liste Beschreibung"));
-        return;
-    }
-    QTableView* v = grdDetail->ansicht();
-    const int links = v->viewport()->mapTo(this, QPoint(v->columnViewportPosition(SpBeschreibung), 0)).x();
-    lstBeschreibung->setGeometry(links, grdDetail->y(), v->columnWidth(SpBeschreibung), grdDetail->height());
-    lstBeschreibung->setVisible(lstBeschreibung->isHidden());
-    lstBeschreibung->raise();
-    btnListDel->setEnabled(!btnListDel->isEnabled());
-    if (btnListDel->isEnabled()) {
-        Dialoge::meldung(
-            this,
-            QStringLiteral("Wenn Sie einen Listeneintrag löschen wollen, \r\nmarkieren Sie einen Eintrag\r\n"
-                           "und benutzen Sie anschließend den Button [Listenintrag löschen]"),
-            Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Eintrag löschen"));
-        btnListeBeschr->setText(kListeZu);
-    } else {
-        btnListeBeschr->setText(kListeAuf);
-    }
-}
-
-void frmEinznw::btnListDel_Click()
-{
-    QListWidgetItem* eintrag = lstBeschreibung->currentItem();
-    if (!eintrag || !eintrag->isSelected()) {
-        Dialoge::meldung(
-            this, QStringLiteral("Es ist kein Listeneintrag ausgewählt!\r\nMarkieren Sie einen Eintrag in der Liste."),
-            Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Liste Beschreibung"));
-        return;
-    }
-    delete lstBeschreibung->takeItem(lstBeschreibung->row(eintrag));
-    lstBeschreibung->setCurrentRow(-1);
-    if (mListenDatei.isEmpty()) {
-        // A name that gets no list file: the list lives in the window only.
-        QStringList liste;
-        for (int i = 0; i < lstBeschreibung->count(); ++i)
-            liste << lstBeschreibung->item(i)->text();
-        grdDetail->setWerteListe(QStringLiteral("Beschreibung"), liste);
-        return;
-    }
-    Combo_Save(mListenDatei);
-    Combo_Read(mListenDatei);
+    EinznwDruck::tabelleExportieren(this, gezeigteTabelle());
 }
 
 // ---- small handlers ----
@@ -977,7 +750,7 @@ bool frmEinznw::eventFilter(QObject* o, QEvent* e)
                 Command2_Click();
             return true;
         }
-        tasteGedrueckt(grdDetail->aktuelleSpalte(), k->key(), k->text(), nullptr);
+        m_eingabe->tasteGedrueckt(grdDetail->aktuelleSpalte(), k->key(), k->text(), nullptr);
     }
     return QDialog::eventFilter(o, e);
 }
@@ -987,160 +760,7 @@ void frmEinznw::done(int r)
     // Edits still pending are written, also when the window is closed by its title bar.
     grdDetail->commitEdit();
     FelderSpeichern();
-    Combo_Save(mListenDatei);
+    m_beschreibungen->speichern(mListenDatei);
     Timer1->stop();
     QDialog::done(r);
-}
-
-// ---- the grid's editing ----
-
-void frmEinznw::editBeginn(int zeile) { mGemerkteZeile = zeile; }
-
-void frmEinznw::wertSpeichern(int zeile, int spalte, const QString& text)
-{
-    if (m_imSpeichern || zeile < 0 || zeile >= adoEinznw->recordCount())
-        return;
-    const QScopedValueRollback<bool> sperre(m_imSpeichern, true);
-    auto zeigen = [this](const Meldung& m) { Dialoge::meldung(this, m.text, Dialoge::Knoepfe::OK, m.symbol, m.titel); };
-    switch (spalte) {
-    case SpDatum: {
-        const DatumPruefung p = datumPruefen(text, mMonat, Global::gJahr, QDate::currentDate());
-        for (const Meldung& m : p.meldungen)
-            zeigen(m);
-        if (!zelleSchreiben(zeile, QStringLiteral("Datum"), p.datum.toString(Qt::ISODate)))
-            return;
-        break;
-    }
-    case SpEinzelpreis: {
-        Meldung m;
-        const double preis = preisPruefen(text, Global::gLandCode, &m);
-        if (!m.text.isEmpty())
-            zeigen(m);
-        if (!zelleSchreiben(zeile, QStringLiteral("Einzelpreis"), preis))
-            return;
-        break;
-    }
-    case SpStck: {
-        if (text.trimmed().isEmpty()) {
-            if (!zelleSchreiben(zeile, QStringLiteral("Stck"), QVariant()))
-                return;
-        } else if (const std::optional<double> stck = Zahl::lesen(text, Zahl::Eintrag)) {
-            if (!zelleSchreiben(zeile, QStringLiteral("Stck"), *stck))
-                return;
-        } else {
-            zeigen(zahlenMeldung()); // the quantity keeps its value
-            return;
-        }
-        break;
-    }
-    default: return;
-    }
-    nachSpeichern(spalte);
-}
-
-bool frmEinznw::zelleSchreiben(int zeile, const QString& feld, const QVariant& wert)
-{
-    if (adoEinznw->schreibeFeld(zeile, feld, wert))
-        return true;
-    // The row held in memory still holds what the file holds; the grid shows it again.
-    Dialoge::fehlerMelden(this, 3027, objectName(), adoEinznw->letzterFehler());
-    grdDetail->neuZeichnen();
-    return false;
-}
-
-void frmEinznw::nachSpeichern(int spalte)
-{
-    grdDetail->neuZeichnen();
-    const int zeile = grdDetail->aktuelleZeile();
-    if ((spalte == SpStck || spalte == SpEinzelpreis) && zeile >= 0 && zeile < adoEinznw->recordCount()) {
-        const QVariant stck = adoEinznw->value(zeile, QStringLiteral("Stck"));
-        const QVariant preis = adoEinznw->value(zeile, QStringLiteral("Einzelpreis"));
-        if (!stck.isNull() && !preis.isNull() && stck.toDouble() > 0 && preis.toDouble() != 0)
-            euroNeu(zeile);
-    }
-}
-
-void frmEinznw::zellWechsel(int zeile, int spalte, int vorherZeile, int vorherSpalte)
-{
-    Q_UNUSED(zeile);
-    if (adoEinznw->recordCount() == 0 || m_imWechsel)
-        return;
-    if (mZellwechselIgnorieren) {
-        mZellwechselIgnorieren = false;
-        return;
-    }
-    const QScopedValueRollback<bool> eigen(m_imWechsel, true);
-    int z = grdDetail->aktuelleZeile();
-    if (z < 0) {
-        z = 0;
-        grdDetail->setAktuelleZelle(0, spalte < 0 ? SpBeschreibung : spalte);
-    }
-    if (grdDetail->aktuelleSpalte() == SpEuro)
-        grdDetail->setAktuelleZelle(z, SpBeschreibung); // the amount is never edited by hand
-    if (mBetragGetippt) {
-        mBetragGetippt = false;
-        // The row whose quantity or price was typed, which may not be the current one any more.
-        euroNeu(vorherZeile >= 0 ? vorherZeile : z);
-        if (vorherSpalte > 1)
-            grdDetail->setAktuelleZelle(grdDetail->aktuelleZeile(), vorherSpalte - 1);
-        if (vorherSpalte == SpEinzelpreis) {
-            const int letzte = adoEinznw->recordCount() - 1;
-            grdDetail->setAktuelleZelle(letzte, -1);
-            if (Geld::ausVariant(adoEinznw->value(letzte, QStringLiteral("Euro"))) != Geld() && Command2->isEnabled())
-                Command2_Click();
-        } else if (mGemerkteZeile >= 0 && mGemerkteZeile < adoEinznw->recordCount()) {
-            grdDetail->setAktuelleZelle(mGemerkteZeile, -1);
-        }
-    }
-    update();
-}
-
-bool frmEinznw::tasteGedrueckt(int spalte, int taste, const QString& text, QWidget* editor)
-{
-    if (spalte == SpStck || spalte == SpEinzelpreis) {
-        if (taste == Qt::Key_Backspace ||
-            (!text.isEmpty() && text.at(0).isPrint() && tasteErlaubt(spalte, text.at(0), Global::gLandCode)))
-            mBetragGetippt = true;
-    }
-    const int zeile = grdDetail->aktuelleZeile();
-    if (taste == Qt::Key_Delete && zeile >= 0 && zeile < adoEinznw->recordCount() && !m_alle) {
-        if (spalte == SpStck)
-            zelleSchreiben(zeile, QStringLiteral("Euro"), 0.0);
-        else if (spalte == SpEinzelpreis)
-            zelleSchreiben(zeile, QStringLiteral("Einzelpreis"), 0.0);
-    }
-    if (spalte == SpBeschreibung && (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Tab) &&
-        (editor || (zeile >= 0 && zeile < adoEinznw->recordCount() &&
-                    !grdDetail->ansicht()->indexWidget(grdDetail->ansicht()->currentIndex())))) {
-        // Without an open editor the cell's stored description counts (a key the editor let
-        // pass on to the grid was handled with the editor's text already).
-        const QString t =
-            editor ? DatenGrid::editorText(editor) : adoEinznw->value(zeile, QStringLiteral("Beschreibung")).toString();
-        QStringList werte = grdDetail->werteListe(QStringLiteral("Beschreibung"));
-        if (Beschreibungsliste::aufnehmen(werte, t)) {
-            grdDetail->setWerteListe(QStringLiteral("Beschreibung"), werte);
-            lstBeschreibung->addItem(t);
-        }
-        if (QLineEdit* l = DatenGrid::editorFeld(editor))
-            l->selectAll();
-    }
-    return false;
-}
-
-void frmEinznw::tasteLosgelassen(int spalte, QWidget* editor)
-{
-    QLineEdit* l = DatenGrid::editorFeld(editor);
-    if (spalte != SpBeschreibung || !l)
-        return;
-    const QString t = l->text();
-    if (t == mLetzteEingabe)
-        return;
-    const QString treffer =
-        Beschreibungsliste::vervollstaendigen(grdDetail->werteListe(QStringLiteral("Beschreibung")), t);
-    if (treffer.isEmpty())
-        return;
-    const int start = l->hasSelectedText() ? l->selectionStart() : l->cursorPosition();
-    mLetzteEingabe = t;
-    l->setText(treffer);
-    l->setSelection(start, int(treffer.size()) - start);
 }

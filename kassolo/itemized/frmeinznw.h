@@ -7,15 +7,21 @@
 // of the month; the shown table is printed or exported as HTML.
 //
 // The window holds data connections of its own on the open book and keeps the main
-// window's connection of its kind in step after every write into a category row.
+// window's connection of its kind in step after every write into a category row. The
+// typing into the entry rows is EinznwEingabe's, the description list Beschreibungen's,
+// printing and export EinznwDruck's.
 #include "buch/buch.h"
 #include "buch/jahresbuch.h"
 #include "geld.h"
+#include "itemized/einznwdruck.h"
 
 #include <QDialog>
 #include <array>
 
+class Beschreibungen;
 class BildKnopf;
+class EinznwEingabe;
+class MonatsLeiste;
 class DatenGrid;
 class FlexGrid;
 class QCheckBox;
@@ -33,8 +39,9 @@ class frmEinznw : public QDialog
     Q_OBJECT
 public:
     using Art = Jahresbuch::Art;
-    // nr: the key of the category to show first (-1: the one shown last); monat: 1..12.
-    frmEinznw(Buch& buch, Art art, qint64 nr, int monat, QWidget* parent = nullptr);
+    // nr: the key of the category to show first; position: its row in the kind's list when
+    // no category has that key; monat: 1..12.
+    frmEinznw(Buch& buch, Art art, qint64 nr, int position, int monat, QWidget* parent = nullptr);
     ~frmEinznw() override;
 
     Art art() const { return m_art; }
@@ -66,7 +73,7 @@ public:
     DatenGrid* grdDetail = nullptr;
     FlexGrid* grdJahr = nullptr;
     QPushButton* Command2 = nullptr;
-    QWidget* picStatBox = nullptr;
+    MonatsLeiste* picStatBox = nullptr;
     std::array<QPushButton*, 13> cmdMonat{}; // 1 … 12; [0] unused
     QPushButton* cmdAlle = nullptr;
     BildKnopf* cmdClose = nullptr;
@@ -82,12 +89,8 @@ public:
     QString mMonatsName;
     bool mLaedt = false;
     bool mDruckAktiv = false;
-    bool mZellwechselIgnorieren = false;
-    bool mBetragGetippt = false;
     bool mBemerkungGetippt = false;
     QString mListenDatei;
-    int mGemerkteZeile = 0;
-    QString mLetzteEingabe;
     int mListeZeileBeiDruck = -2; // List1's current row when the mouse was pressed on it
     bool alleAnsicht() const { return m_alle; }
     bool jahresAnsicht() const;
@@ -105,8 +108,6 @@ public:
     void cmdDruckSeite_Click();
     void cmdPrintAuswahl_Click();
     void cmdExport_Click();
-    void btnListeBeschr_Click();
-    void btnListDel_Click();
     void Combo1_Click();
     void Image1_Click();
     void Timer1_Timer();
@@ -114,17 +115,6 @@ public:
     void SummeUebernehmen();
     // Writes remark and done mark of the shown month when changed.
     void FelderSpeichern();
-
-    // The grid's editing, as the cell editors hand it over (column positions 0 … 6).
-    // A typed value of the date, quantity or unit-price column is checked and stored.
-    void wertSpeichern(int zeile, int spalte, const QString& text);
-    void nachSpeichern(int spalte);
-    void zellWechsel(int zeile, int spalte, int vorherZeile, int vorherSpalte);
-    // A key typed in a cell (Delete, Enter/Tab in Beschreibung, amount keys); true when
-    // the key is taken away from the editor.
-    bool tasteGedrueckt(int spalte, int taste, const QString& text, QWidget* editor);
-    void tasteLosgelassen(int spalte, QWidget* editor);
-    void editBeginn(int zeile);
 
 signals:
     // The user switched to month 1..12; the main window shows that month too.
@@ -142,21 +132,14 @@ private:
     void knoepfeAufbauen();
     void listenAufbauen();
     void tabelleAufbauen();
-    void eigeneZellenEinrichten();
-    void detailGridEinrichten();
     void MonatTabelleOeffnen();
     void MonatFelderBinden();
     void SpaltenEinstellen();
-    void Combo_Read(const QString& pfad);
-    void Combo_Save(const QString& pfad);
     void leererMonat();
     void datumsListeSetzen(int monat);
-    void monatsKnoepfe(int gruen);
     void titelSchreiben();
     void betragAnzeigen();
-    void euroNeu(int zeile);
-    // One cell written to the file; a failure is reported and false.
-    bool zelleSchreiben(int zeile, const QString& feld, const QVariant& wert);
+    EinznwDruck::GezeigteTabelle gezeigteTabelle() const;
     void hauptNeuLesen();
     void streifenLegen();
     int kategorieZeile() const;
@@ -167,9 +150,10 @@ private:
     Art m_art;
     bool m_aktiviert = false;
     bool m_alle = false;
-    bool m_imWechsel = false;
-    bool m_imSpeichern = false;
     bool m_felderLaden = false;
+    int m_position; // the category's row to start on
     Geld m_summe;
+    EinznwEingabe* m_eingabe = nullptr;
+    Beschreibungen* m_beschreibungen = nullptr;
     std::array<bool, 6> m_vorJahr{}; // enabled states the year view put aside
 };

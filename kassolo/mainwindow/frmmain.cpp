@@ -10,52 +10,37 @@
 #include "yearview/anmeldung.h"
 
 #include "barrierefrei.h"
-#include "bildknopf.h"
 #include "buch/global.h"
 #include "buch/startlogik.h"
 #include "dialoge.h"
-#include "farben.h"
 #include "formbau.h"
 #include "mainwindow/ansichten.h"
-#include "mainwindow/frmoptions.h"
-#include "mainwindow/gridseinstellen.h"
 #include "mainwindow/hauptstarts.h"
-#include "monate.h"
 #include "plattform.h"
 #include "satzdatei.h"
-#include "startwindow/buchwechselmenue.h"
-#include "startwindow/frmpasswort.h"
 #include "sums/summen.h"
 #include "twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
-#include <utility>
 #include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
+#include <utility>
 
 using Art = Jahresbuch::Art;
 
 namespace {
 using Twips::px;
-int index(Art art) { return int(art); }
-const char* kFilterAus = "Alle Zeilen mit Betrag  0,00  ausblenden";
-const char* kFilterAn = "Zeilen mit Betrag  0,00  anzeigen";
-const char* kFlags[3] = {"Freixjn", "Freiyjn", "Freizjn"};
 } // namespace
 
 frmMain* frmMain::instanz()
@@ -70,13 +55,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     m_offen = new Buch(this);
-    adoEinnahmen = m_offen->einnahmen();
-    adoFixekosten = m_offen->fixekosten();
-    adoSonstkosten = m_offen->sonstkosten();
-    adoSummen = m_offen->summen();
-    adoOptionen = m_offen->optionen();
-    // A dialog that wrote categories has them read again; a pending edit in the grid goes first.
-    connect(m_offen, &Buch::vorNeuLesen, this, [this](Art art) { grid(art)->commitEdit(); });
     // A write into the book is followed by the sums, once per change of the main window's turn.
     connect(m_offen, &Buch::geaendert, this, &frmMain::buchGeaendert);
     aufbauen();
@@ -96,20 +74,6 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     Global::programmAnmelden();
 }
 
-RecordSet* frmMain::ado(Art art) const
-{
-    return art == Art::Ein ? adoEinnahmen : art == Art::Fix ? adoFixekosten : adoSonstkosten;
-}
-DatenGrid* frmMain::grid(Art art) const { return art == Art::Ein ? grdEin : art == Art::Fix ? grdFix : grdSonst; }
-QToolButton* frmMain::chkNull(Art art) const
-{
-    return art == Art::Ein ? chkNullEin : art == Art::Fix ? chkNullFix : chkNullSonst;
-}
-QLineEdit* frmMain::txtSum(Art art) const
-{
-    return art == Art::Ein ? txtSumEin : art == Art::Fix ? txtSumFix : txtSumSonst;
-}
-
 void frmMain::aufbauen()
 {
     setWindowTitle(QStringLiteral("Kassolo"));
@@ -119,19 +83,6 @@ void frmMain::aufbauen()
     flaecheAufbauen();
     for (Art art : Summen::alleArten)
         rahmenAufbauen(art);
-    grdEin->setRecordSet(adoEinnahmen);
-    grdFix->setRecordSet(adoFixekosten);
-    grdSonst->setRecordSet(adoSonstkosten);
-    gridEreignisseVerbinden();
-    for (Art art : Summen::alleArten) {
-        const auto& b = befehle[size_t(index(art))];
-        connect(b[0], &QAbstractButton::clicked, this, [this, art] { KontoNeu(art); });
-        connect(b[1], &QAbstractButton::clicked, this, [this, art] { KontoLoeschen(art); });
-        connect(b[2], &QAbstractButton::clicked, this, [this, art] { KontoBearbeiten(art); });
-        connect(b[3], &QAbstractButton::clicked, this, [this, art] { KontoJahr(art); });
-        connect(b[4], &QAbstractButton::clicked, this, [this, art] { KontoUmbenennen(art); });
-        connect(b[5], &QAbstractButton::clicked, this, [this, art] { KontoDrucken(art); });
-    }
     summenAufbauen();
 
     sbPanel1 = Formbau::neu<QLabel>(this, QStringLiteral("sbStatusBar"), {});
@@ -183,52 +134,20 @@ void frmMain::flaecheAufbauen()
     txtJahr2->setMinimumWidth(330);
 }
 
-// The frame of one kind: its six command buttons, the 0,00 filter and its grid.
+// The frame of one kind, and what it asks of the window.
 void frmMain::rahmenAufbauen(Art art)
 {
-    const int k = index(art);
-    const char* titel[3] = {"EINNAHMEN", "FIXE KOSTEN", "SONSTIGE KOSTEN"};
-    const char* artName[3] = {"Ein", "Fix", "Sonst"};
-    const char* druckTipp[3] = {"Konto Einnahmen drucken", "Konto Fixe Kosten drucken",
-                                "Konto sonstige Kosten drucken"};
-    const char* druckName[3] = {"Command7", "Command8", "Command9"};
-    auto* rahmen = new QFrame(m_flaeche);
-    rahmen->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    rahmen->setObjectName(QStringLiteral("Frame%1").arg(k + 1));
-    const QString a = QLatin1String(artName[k]);
-    const struct {
-        const char* symbol;
-        QString name;
-        QString tipp;
-    } knoepfe[6] = {
-        {"anlegen", QStringLiteral("cmd%1Hinzufügen").arg(a), QStringLiteral("Neues Konto hinzufügen")},
-        {"loeschen", QStringLiteral("cmd%1Löschen").arg(a), QStringLiteral("Konto löschen")},
-        {"bearbeiten", QStringLiteral("cmdBearb%1").arg(a), QStringLiteral("Konto bearbeiten")},
-        {"jahr", QStringLiteral("cmdJahr%1").arg(a), QStringLiteral("Jahresübersicht zum Konto")},
-        {"umbenennen", QStringLiteral("cmdEdit%1").arg(a), QStringLiteral("Kontoname ändern")},
-        {"drucken", QLatin1String(druckName[k]), QLatin1String(druckTipp[k])},
-    };
-    const int links[6] = {120, 660, 1200, 1740, 2280, 2820};
-    for (int b = 0; b < 6; ++b) {
-        auto* knopf = new BildKnopf(QLatin1String(knoepfe[b].symbol), knoepfe[b].tipp, QString(), rahmen);
-        knopf->setObjectName(knoepfe[b].name);
-        knopf->setGeometry(px(links[b]), px(180), px(535), px(500));
-        befehle[size_t(k)][size_t(b)] = knopf;
-    }
-    auto* filter = new QToolButton(rahmen);
-    filter->setObjectName(QStringLiteral("chkNull%1").arg(a));
-    filter->setText(QStringLiteral("0,00"));
-    filter->setCheckable(true);
-    filter->setToolTip(QLatin1String(kFilterAus));
-    filter->setAccessibleName(QStringLiteral("0,00 %1").arg(QLatin1String(titel[k])));
-    filter->setGeometry(px(3360), px(180), px(535), px(500));
-    auto* g = Formbau::neu<DatenGrid>(rahmen, QStringLiteral("grd%1").arg(a), {});
-    g->setTitel(QLatin1String(titel[k]));
-    g->move(px(60), px(700));
-    connect(filter, &QToolButton::clicked, this, [this, art] { chkNull_Click(art); });
-    (art == Art::Ein ? Frame1 : art == Art::Fix ? Frame2 : Frame3) = rahmen;
-    (art == Art::Ein ? chkNullEin : art == Art::Fix ? chkNullFix : chkNullSonst) = filter;
-    (art == Art::Ein ? grdEin : art == Art::Fix ? grdFix : grdSonst) = g;
+    auto* r = new KategorieRahmen(*m_offen, art, m_fensterliste, m_flaeche);
+    m_rahmen[size_t(art)] = r;
+    connect(r, &KategorieRahmen::fehler, this, &frmMain::fehler);
+    connect(r, &KategorieRahmen::saldoNoetig, this, &frmMain::SaldoAnzeigen);
+    connect(r, &KategorieRahmen::summenNoetig, this, &frmMain::SummenNeuBerechnen);
+    connect(r, &KategorieRahmen::kontextMenue, this, [this, art](const QPoint& global) {
+        m_genannteArt = art;
+        mnuKontoPP->popup(global);
+    });
+    connect(r, &KategorieRahmen::zeileGewaehlt, this, [this](int zeile) { m_gewaehlteZeile = zeile; });
+    connect(r, &KategorieRahmen::drucken, this, [this, art] { KontoDrucken(art); });
 }
 
 // The month sums and the balance of the selected month, in a row below the frames.
@@ -246,9 +165,9 @@ void frmMain::summenAufbauen()
         Formbau::zeile(zeile, QString::fromUtf8(beschriftung), t);
         return t;
     };
-    txtSumEin = feld("txtSumEin", "Einnahmen:");
-    txtSumFix = feld("txtSumFix", "Fixe Kosten:");
-    txtSumSonst = feld("txtSumSonst", "Sonstige Kosten:");
+    m_rahmen[0]->summenFeldSetzen(feld("txtSumEin", "Einnahmen:"));
+    m_rahmen[1]->summenFeldSetzen(feld("txtSumFix", "Fixe Kosten:"));
+    m_rahmen[2]->summenFeldSetzen(feld("txtSumSonst", "Sonstige Kosten:"));
     txtSaldo = feld("txtSaldo", "Saldo:");
     zeile->addStretch();
     qobject_cast<QBoxLayout*>(mitte->layout())->addWidget(summen);
@@ -352,21 +271,13 @@ void frmMain::OptDesignLesen()
     gDesign = 3;
 }
 
-bool frmMain::optionsFlag(const QString& feld, bool* ok) const
-{
-    const bool da = adoOptionen->recordCount() > 0 && adoOptionen->feldIndex(feld) >= 0;
-    if (ok)
-        *ok = da;
-    return da && adoOptionen->flag(0, feld);
-}
-
 bool frmMain::optionSchreiben(const QString& feld, const QVariant& wert)
 {
-    if (adoOptionen->recordCount() == 0 || !adoOptionen->schreibeFeld(0, feld, wert)) {
-        fehler(QStringLiteral("Die Einstellung %1 konnte nicht gespeichert werden.").arg(feld));
-        return false;
-    }
-    return true;
+    QString meldung;
+    if (m_offen->optionSchreiben(feld, wert, &meldung))
+        return true;
+    fehler(meldung);
+    return false;
 }
 
 bool frmMain::laden(QString* meldung)
@@ -404,21 +315,12 @@ bool frmMain::laden(QString* meldung)
     cboMonat->setCurrentIndex(gMonat - 1);
     ImLaden = false;
 
-    for (Art art : Summen::alleArten) {
-        GridsEinstellen::spaltenEinrichten(grid(art));
-        GridsEinstellen::gridEinstellen(grid(art), ansicht());
-    }
+    for (KategorieRahmen* r : m_rahmen)
+        r->einrichten(ansicht());
     SortierSpaltenAnwenden();
 
-    for (Art art : Summen::alleArten) {
-        // A flag that cannot be read means "off".
-        const bool an = optionsFlag(QLatin1String(kFlags[index(art)]));
-        (art == Art::Ein ? NullEin : art == Art::Fix ? NullFix : NullSonst) = an;
-        chkNull(art)->setChecked(an);
-        chkNull(art)->setToolTip(QLatin1String(an ? kFilterAn : kFilterAus));
-        if (an)
-            NullFilter(art);
-    }
+    for (KategorieRahmen* r : m_rahmen)
+        r->filterLaden();
     layoutAnwenden();
     Barrierefrei::namenSetzen(this);
     return true;
@@ -436,24 +338,22 @@ void frmMain::Form_Activate()
     if (Aktiviert || !buch())
         return;
     const EineMeldungJeFehler eineMeldung(this);
-    if (adoOptionen->recordCount() > 0)
-        mnuSaldoBis->setChecked(adoOptionen->text(QStringLiteral("Freiytxt")) == QLatin1String("SaldoBis"));
-    {
-        Datenbank::Transaktion t(*buch());
-        for (Art art : Summen::alleArten)
-            MonatSumme(art);
-        for (Art art : Summen::alleArten)
-            JahrSumme(art);
-        SaldenLesen();
-        SaldoAnzeigen();
-        if (!t.commit())
-            fehler(buch()->letzterFehler());
-    }
+    if (const RecordSet* o = m_offen->optionen(); o->recordCount() > 0)
+        mnuSaldoBis->setChecked(o->text(QStringLiteral("Freiytxt")) == QLatin1String("SaldoBis"));
+    Summen::Monatsstand stand;
+    stand.monat = Global::gMonat;
+    for (KategorieRahmen* r : m_rahmen)
+        stand.summen[size_t(r->art())] = r->monatsSummeZeigen();
+    for (KategorieRahmen* r : m_rahmen)
+        r->jahrSumme();
+    SaldenLesen();
+    MonatSpeichern(stand);
+    SaldoZeigen();
     Aktiviert = true;
     // An empty book without filters shows how categories are made.
     bool leer = true;
-    for (Art art : Summen::alleArten)
-        leer = leer && ado(art)->recordCount() == 0 && !chkNull(art)->isChecked();
+    for (KategorieRahmen* r : m_rahmen)
+        leer = leer && r->kategorien()->recordCount() == 0 && !r->filterAn();
     if (leer)
         fensterZeigen(QStringLiteral("frmHilfeKontoAnlegen"));
 }
@@ -466,41 +366,20 @@ void frmMain::resizeEvent(QResizeEvent* e)
 
 int frmMain::tabOben() const { return TabStrip->sizeHint().height() + 2; }
 
-void frmMain::rahmenSetzen(QFrame* rahmen, const QRect& t)
+void frmMain::rahmenSetzen(Art art, const Ansichten::Anordnung& a)
 {
+    const Ansichten::Rechteck& t = a.rahmen[size_t(art)];
     // Twips of the views are relative to the window's client area, where the frames
     // start at 975; here that line is just below the row of tabs.
-    if (t.width() >= 0 && t.height() >= 0)
-        rahmen->setGeometry(px(t.x()), tabOben() + px(t.y() - 975), px(t.width()), px(t.height()));
-}
-
-void frmMain::gridPlatzieren(Art art, int obenTwips, int breiteTwips, int hoeheTwips, bool vorne)
-{
-    DatenGrid* g = grid(art);
-    g->move(px(60), px(obenTwips));
-    g->resize(breiteTwips >= 0 ? px(breiteTwips) : g->width(), hoeheTwips >= 0 ? px(hoeheTwips) : g->height());
-    if (vorne)
-        g->raise();
-    else
-        g->lower();
+    if (t.breite >= 0 && t.hoehe >= 0)
+        rahmen(art).setGeometry(px(t.links), tabOben() + px(t.oben - 975), px(t.breite), px(t.hoehe));
 }
 
 void frmMain::knameBreiten(Art quelle, const QStringList& spalten, int rand)
 {
-    DatenGrid* q = grid(quelle);
-    double s = 0;
-    for (const QString& sp : spalten) {
-        bool zahl = false;
-        const int pos = sp.toInt(&zahl);
-        s += zahl ? q->breite(pos) : q->breite(sp);
-    }
-    for (Art art : Summen::alleArten) {
-        DatenGrid* g = grid(art);
-        const int b = Ansichten::knameBreite(g->width() * Twips::proPixel, g->datensatzmarkierungBreite(),
-                                             Ansichten::naechste(s), rand);
-        if (b >= 0)
-            g->setBreite(1, b);
-    }
+    const double s = rahmen(quelle).spaltenBreite(spalten);
+    for (KategorieRahmen* r : m_rahmen)
+        r->knameBreite(s, rand);
 }
 
 void frmMain::AnsichtAlle()
@@ -508,39 +387,39 @@ void frmMain::AnsichtAlle()
     const double tw = TabStrip->parentWidget()->width() * Twips::proPixel - 50;
     const double ch = (m_flaeche->height() - tabOben()) * Twips::proPixel - 50;
     const Ansichten::Anordnung a = Ansichten::alle(tw, ch);
-    QFrame* rahmen[3] = {Frame1, Frame2, Frame3};
-    for (int k = 0; k < 3; ++k)
-        rahmenSetzen(rahmen[k], QRect(a.rahmen[k].links, a.rahmen[k].oben, a.rahmen[k].breite, a.rahmen[k].hoehe));
-    for (Art art : Summen::alleArten) {
-        gridPlatzieren(art, a.gridOben, a.gridBreite, a.gridHoehe, false);
-        for (const char* f : {"Termin", "Steuer", "SummeJahr", "Durchschnitt", "Budget"})
-            grid(art)->setSichtbar(QLatin1String(f), false);
-        for (int m = 1; m <= 12; ++m)
-            grid(art)->setSichtbar(Jahresbuch::bemerkungFeld(m), false);
+    for (KategorieRahmen* r : m_rahmen)
+        rahmenSetzen(r->art(), a);
+    for (KategorieRahmen* r : m_rahmen) {
+        r->platzieren(a.gridOben, a.gridBreite, a.gridHoehe, false);
+        r->ansichtSpalten(false);
     }
     knameBreiten(Art::Fix, {QStringLiteral("2"), QStringLiteral("20"), QStringLiteral("0")}, 50);
 }
+
+namespace {
+// The columns beside the name in the views that show a kind in full.
+const QStringList& ausfuehrlicheSpalten()
+{
+    static const QStringList spalten = {
+        QStringLiteral("0"),      QStringLiteral("2"),         QStringLiteral("Termin"),
+        QStringLiteral("Steuer"), QStringLiteral("SummeJahr"), QStringLiteral("Durchschnitt"),
+        QStringLiteral("Budget"), QStringLiteral("20"),        QStringLiteral("34")};
+    return spalten;
+}
+} // namespace
 
 void frmMain::AnsichtHorizontal()
 {
     const double tw = TabStrip->parentWidget()->width() * Twips::proPixel - 50;
     const double ch = (m_flaeche->height() - tabOben()) * Twips::proPixel - 50;
     const Ansichten::Anordnung a = Ansichten::horizontal(tw, ch);
-    QFrame* rahmen[3] = {Frame1, Frame2, Frame3};
-    for (int k = 0; k < 3; ++k)
-        rahmenSetzen(rahmen[k], QRect(a.rahmen[k].links, a.rahmen[k].oben, a.rahmen[k].breite, a.rahmen[k].hoehe));
-    for (Art art : Summen::alleArten) {
-        gridPlatzieren(art, a.gridOben, a.gridBreite, a.gridHoehe, true);
-        for (const char* f : {"Termin", "Steuer", "SummeJahr", "Durchschnitt", "Budget"})
-            grid(art)->setSichtbar(QLatin1String(f), true);
-        for (int m = 1; m <= 12; ++m)
-            grid(art)->setSichtbar(Jahresbuch::bemerkungFeld(m), m == Global::gMonat);
+    for (KategorieRahmen* r : m_rahmen)
+        rahmenSetzen(r->art(), a);
+    for (KategorieRahmen* r : m_rahmen) {
+        r->platzieren(a.gridOben, a.gridBreite, a.gridHoehe, true);
+        r->ansichtSpalten(true);
     }
-    knameBreiten(Art::Sonst,
-                 {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("Termin"), QStringLiteral("Steuer"),
-                  QStringLiteral("SummeJahr"), QStringLiteral("Durchschnitt"), QStringLiteral("Budget"),
-                  QStringLiteral("20"), QStringLiteral("34")},
-                 55);
+    knameBreiten(Art::Sonst, ausfuehrlicheSpalten(), 55);
 }
 
 void frmMain::NurArt(Art art)
@@ -548,32 +427,16 @@ void frmMain::NurArt(Art art)
     const double breite = TabStrip->parentWidget()->width() * Twips::proPixel - 50;
     const double hoehe = (m_flaeche->height() - tabOben()) * Twips::proPixel;
     const Ansichten::Anordnung a = Ansichten::einzeln(breite, hoehe);
-    QFrame* rahmen[3] = {Frame1, Frame2, Frame3};
-    const auto& r = a.rahmen[index(art)];
-    rahmenSetzen(rahmen[index(art)], QRect(r.links, r.oben, r.breite, r.hoehe));
-    DatenGrid* g = grid(art);
-    gridPlatzieren(art, a.gridOben, a.gridBreite, a.gridHoehe, true);
-    for (const char* f : {"Termin", "Steuer", "SummeJahr", "Durchschnitt", "Budget"})
-        g->setSichtbar(QLatin1String(f), true);
-    for (int m = 1; m <= 12; ++m)
-        g->setSichtbar(Jahresbuch::bemerkungFeld(m), m == Global::gMonat);
-    double s = 0;
-    for (const QString& sp : {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("Termin"),
-                              QStringLiteral("Steuer"), QStringLiteral("SummeJahr"), QStringLiteral("Durchschnitt"),
-                              QStringLiteral("Budget"), QStringLiteral("20"), QStringLiteral("34")}) {
-        bool zahl = false;
-        const int pos = sp.toInt(&zahl);
-        s += zahl ? g->breite(pos) : g->breite(sp);
-    }
-    const int b = Ansichten::knameBreite(g->width() * Twips::proPixel, g->datensatzmarkierungBreite(),
-                                         Ansichten::naechste(s), 55);
-    if (b >= 0)
-        g->setBreite(1, b);
+    KategorieRahmen& r = rahmen(art);
+    rahmenSetzen(art, a);
+    r.platzieren(a.gridOben, a.gridBreite, a.gridHoehe, true);
+    r.ansichtSpalten(true);
+    r.knameBreite(r.spaltenBreite(ausfuehrlicheSpalten()), 55);
 }
 
 void frmMain::layoutAnwenden()
 {
-    if (!TabStrip || !Frame1 || !Frame2 || !Frame3 || isMinimized() || m_flaeche->width() <= 0)
+    if (!TabStrip || !m_rahmen[2] || isMinimized() || m_flaeche->width() <= 0)
         return;
     TabStrip->resize(m_flaeche->width() - px(50), TabStrip->sizeHint().height());
     const QRect letzter = TabStrip->tabRect(TabStrip->count() - 1);
@@ -582,34 +445,33 @@ void frmMain::layoutAnwenden()
     switch (ansicht()) {
     case 1: AnsichtAlle(); break;
     case 2: AnsichtHorizontal(); break;
-    case 3: NurEinnahmen(); break;
-    case 4: NurFixeKosten(); break;
-    case 5: NurSonstigeKosten(); break;
+    case 3: NurArt(Art::Ein); break;
+    case 4: NurArt(Art::Fix); break;
+    case 5: NurArt(Art::Sonst); break;
     }
 }
 
 void frmMain::TabStrip_Click()
 {
     const int i = ansicht();
-    QFrame* rahmen[3] = {Frame1, Frame2, Frame3};
     if (i == 1 || i == 2) {
         i == 1 ? AnsichtAlle() : AnsichtHorizontal();
-        for (QFrame* r : rahmen)
+        for (KategorieRahmen* r : m_rahmen)
             r->show();
         if (i == 2)
-            for (Art art : Summen::alleArten)
-                DurchschnittFuss(art);
+            for (KategorieRahmen* r : m_rahmen)
+                r->durchschnittFuss();
         return;
     }
     const Art art = Art(i - 3);
     NurArt(art);
-    rahmen[index(art)]->raise();
-    for (int k = 0; k < 3; ++k)
-        rahmen[k]->setVisible(k == index(art));
-    DurchschnittFuss(art);
+    rahmen(art).raise();
+    for (KategorieRahmen* r : m_rahmen)
+        r->setVisible(r->art() == art);
+    rahmen(art).durchschnittFuss();
 }
 
-// ---- month change and the 0,00 filters ----
+// ---- month change ----
 
 void frmMain::cboMonat_Click()
 {
@@ -618,81 +480,18 @@ void frmMain::cboMonat_Click()
         return;
     }
     Global::gMonat = cboMonat->currentIndex() + 1;
-    for (Art art : Summen::alleArten)
-        grid(art)->hide();
-    for (Art art : Summen::alleArten)
-        GridsEinstellen::monatSpalten(grid(art), ansicht());
-    for (Art art : Summen::alleArten)
-        if (chkNull(art)->isChecked())
-            NullFilter(art);
+    for (KategorieRahmen* r : m_rahmen)
+        r->grid()->hide();
+    for (KategorieRahmen* r : m_rahmen)
+        r->monatSpalten(ansicht());
+    for (KategorieRahmen* r : m_rahmen)
+        r->filterAnwenden();
     MonatSummenAktualisieren();
-    for (Art art : Summen::alleArten)
-        grid(art)->show();
-}
-
-void frmMain::chkNull_Click(Art art)
-{
-    if (ImLaden)
-        return;
-    const bool an = chkNull(art)->isChecked();
-    if (!optionSchreiben(QLatin1String(kFlags[index(art)]), an))
-        return;
-    (art == Art::Ein ? NullEin : art == Art::Fix ? NullFix : NullSonst) = an;
-    chkNull(art)->setToolTip(QLatin1String(an ? kFilterAn : kFilterAus));
-    const QString quelle = an ? Summen::filterQuelle(art, Global::gMonat) : Summen::volleQuelle(art);
-    if (!ado(art)->setRecordSource(quelle))
-        fehler(ado(art)->letzterFehler());
-}
-
-void frmMain::NullFilter(Art art)
-{
-    if (!chkNull(art)->isChecked())
-        return;
-    const QString quelle = Summen::filterQuelle(art, Global::gMonat);
-    const bool ok = !quelle.isEmpty() ? ado(art)->setRecordSource(quelle) : ado(art)->requery();
-    if (!ok)
-        fehler(ado(art)->letzterFehler());
+    for (KategorieRahmen* r : m_rahmen)
+        r->grid()->show();
 }
 
 // ---- sums ----
-
-void frmMain::MonatSumme(Art art)
-{
-    RecordSet* rs = ado(art);
-    const int monat = Global::gMonat;
-    const Geld gesamt = Summen::monatsSumme(*rs, monat, false);
-    // The done-marks selection changes what the window shows; Summen keeps the full totals.
-    const Geld angezeigt = Global::gNurAuswahl ? Summen::monatsSumme(*rs, monat, true) : gesamt;
-    m_monatsSumme[size_t(index(art))] = angezeigt;
-    txtSum(art)->setText(angezeigt.text());
-    MonatFuss(art);
-    rs->moveFirst();
-    if (buch()) {
-        QString meldung;
-        // A filter hides only rows without an amount in the month, so the total is complete.
-        if (!Summen::monatsSummeSpeichern(*buch(), art, monat, gesamt, &meldung))
-            fehler(meldung);
-    }
-}
-
-void frmMain::MonatFuss(Art art)
-{
-    if (Global::gMonat >= 1 && Global::gMonat <= 12)
-        grid(art)->setFussText(Jahresbuch::euroFeld(Global::gMonat), txtSum(art)->text());
-}
-
-void frmMain::JahrSumme(Art art)
-{
-    QString meldung;
-    if (!Summen::jahrSummen(*ado(art), &meldung))
-        fehler(meldung);
-    grid(art)->show();
-}
-
-void frmMain::DurchschnittFuss(Art art)
-{
-    grid(art)->setFussText(QStringLiteral("Durchschnitt"), Summen::durchschnittSumme(*ado(art)).text());
-}
 
 void frmMain::SummenNeuBerechnen()
 {
@@ -705,16 +504,14 @@ void frmMain::SummenNeuBerechnen()
     const int m = Global::gMonat;
     if (m >= 1 && m <= 12) {
         const Summen::Monatswerte& w = werte[size_t(m - 1)];
-        m_monatsSumme = {w.ein, w.fix, w.sonst};
-        txtSumEin->setText(w.ein.text());
-        txtSumFix->setText(w.fix.text());
-        txtSumSonst->setText(w.sonst.text());
+        rahmen(Art::Ein).summeZeigen(w.ein);
+        rahmen(Art::Fix).summeZeigen(w.fix);
+        rahmen(Art::Sonst).summeZeigen(w.sonst);
     }
-    for (Art art : Summen::alleArten)
-        if (chkNull(art)->isChecked())
-            NullFilter(art);
-    if (!adoSummen->requery())
-        fehler(adoSummen->letzterFehler());
+    for (KategorieRahmen* r : m_rahmen)
+        r->filterAnwenden();
+    if (!m_offen->summen()->requery())
+        fehler(m_offen->summen()->letzterFehler());
     SaldenLesen();
 }
 
@@ -727,19 +524,48 @@ void frmMain::SaldenLesen()
         MonatsSalden[size_t(m)] = s[size_t(m - 1)];
 }
 
+Geld frmMain::saldo() const
+{
+    return rahmen(Art::Ein).summe() - (rahmen(Art::Fix).summe() + rahmen(Art::Sonst).summe());
+}
+
+// The extended balance display keeps the running balance, so the month's balance is stored.
+bool frmMain::saldoSpeichern() const
+{
+    return mnuSaldoBis->isChecked() && buch() && Global::gMonat >= 1 && Global::gMonat <= 12;
+}
+
 void frmMain::SaldoAnzeigen()
 {
+    if (saldoSpeichern()) {
+        QString meldung;
+        if (!Summen::saldoSpeichern(*buch(), Global::gMonat, saldo(), &meldung))
+            fehler(meldung);
+    }
+    SaldoZeigen();
+}
+
+void frmMain::MonatSpeichern(Summen::Monatsstand stand)
+{
+    if (!buch())
+        return;
+    if (saldoSpeichern())
+        stand.saldo = saldo();
+    QString meldung;
+    if (!Summen::monatSpeichern(*buch(), stand, &meldung))
+        fehler(meldung);
+}
+
+void frmMain::SaldoZeigen()
+{
     const int monat = Global::gMonat;
-    const Geld saldo = m_monatsSumme[0] - (m_monatsSumme[1] + m_monatsSumme[2]);
+    const Geld saldo = this->saldo();
     txtSaldo->setText(saldo.text());
     Geld laufend;
     const bool erweitert = mnuSaldoBis->isChecked();
     if (erweitert && buch() && monat >= 1 && monat <= 12) {
-        QString meldung;
-        if (!Summen::saldoSpeichern(*buch(), monat, saldo, &meldung))
-            fehler(meldung);
-        if (!adoSummen->requery())
-            fehler(adoSummen->letzterFehler());
+        if (!m_offen->summen()->requery())
+            fehler(m_offen->summen()->letzterFehler());
         SaldenLesen();
         for (int m = 1; m <= monat; ++m)
             laufend += MonatsSalden[size_t(m)];
@@ -754,15 +580,12 @@ void frmMain::SaldoAnzeigen()
 void frmMain::MonatSummenAktualisieren()
 {
     const EineMeldungJeFehler eineMeldung(this);
-    // The month's row of Summen is written several times here; one commit is enough.
-    std::unique_ptr<Datenbank::Transaktion> t;
-    if (buch())
-        t = std::make_unique<Datenbank::Transaktion>(*buch());
-    for (Art art : Summen::alleArten)
-        MonatSumme(art);
-    SaldoAnzeigen();
-    if (t && !t->commit())
-        fehler(buch()->letzterFehler());
+    Summen::Monatsstand stand;
+    stand.monat = Global::gMonat;
+    for (KategorieRahmen* r : m_rahmen)
+        stand.summen[size_t(r->art())] = r->monatsSummeZeigen();
+    MonatSpeichern(stand);
+    SaldoZeigen();
 }
 
 void frmMain::AuswahlZuruecksetzen()
@@ -786,24 +609,42 @@ void frmMain::mnuSaldoBis_Click()
     SaldoAnzeigen();
 }
 
-void frmMain::NeuSortieren(Art art)
+// ---- order ----
+
+void frmMain::mnuSort_Click()
 {
-    if (!buch() || ado(art)->recordCount() == 0)
+    // Every category is listed while the numbers are typed; the unticked filters are stored.
+    for (KategorieRahmen* r : m_rahmen)
+        if (r->filterAn())
+            r->filterSetzen(false);
+    Global::gSortierModus = true;
+    SortierSpaltenAnwenden();
+    Dialoge::meldung(
+        this,
+        QStringLiteral("In den linken Spalten der Tabellen wird jetzt die Reihnefolge durch Zahlen angezeigt\r\n"
+                       "Durch ändern der Zahlen können Sie die Reihenefolge neu bestimmen\r\n"
+                       "Nachdem Sie alle Zahlen angepasst haben, beenden Sie das Programm und starten Sie es neu!"),
+        Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Hinweis"));
+}
+
+void frmMain::SortierSpaltenAnwenden()
+{
+    if (!Global::gSortierModus)
         return;
-    QString meldung;
-    if (!Summen::neuNummerieren(*buch(), art, &meldung))
-        fehler(meldung);
-    // Numbers are given over the whole table; the grid shows its filter again.
-    if (chkNull(art)->isChecked())
-        NullFilter(art);
-    else if (!ado(art)->requery())
-        fehler(ado(art)->letzterFehler());
+    for (KategorieRahmen* r : m_rahmen)
+        r->sortierSpalten();
+}
+
+void frmMain::mnuInitialisieren_Click()
+{
+    for (KategorieRahmen* r : m_rahmen)
+        r->neuSortieren();
 }
 
 void frmMain::entladen()
 {
-    for (Art art : Summen::alleArten)
-        grid(art)->commitEdit();
+    for (KategorieRahmen* r : m_rahmen)
+        r->grid()->commitEdit();
     m_offen->schliessen();
 }
 
@@ -819,57 +660,6 @@ void frmMain::closeEvent(QCloseEvent* e)
     // A book switch or an import loads the window again; otherwise the program ends.
     if (!Global::gNeuLaden)
         Programm::beenden();
-}
-
-// ---- category commands ----
-
-namespace {
-const char* kKurz[3] = {"Ein", "Fix", "Sonst"};
-QString fensterName(const char* stamm, Art art) { return QLatin1String(stamm) + QLatin1String(kKurz[int(art)]); }
-} // namespace
-
-bool frmMain::kontoVorhanden(Art art, bool bearbeitenText)
-{
-    if (grid(art)->zeilenAnzahl() > 0)
-        return true;
-    // The delete and rename commands and the editors word the message slightly apart.
-    QString erster;
-    QString zweiter;
-    switch (art) {
-    case Art::Ein:
-        erster = QStringLiteral("Es ist kein Konto Einnahmen zum Bearbeiten vorhanden ");
-        zweiter = QStringLiteral(" legen Sie erst ein Konto Einnahmen an!");
-        break;
-    case Art::Fix:
-        erster = bearbeitenText ? QStringLiteral("Es ist kein Konto fixe Kosten zum Bearbeiten vorhanden ")
-                                : QStringLiteral("Es ist kein Konto Fixe Kosten zum Bearbeiten vorhanden ");
-        zweiter = bearbeitenText ? QStringLiteral(" legen Sie erst ein Konto fixe Kosten an!")
-                                 : QStringLiteral(" legen Sie erst ein Konto Fixe Kosten an!");
-        break;
-    case Art::Sonst:
-        erster = bearbeitenText ? QStringLiteral("Es ist kein Konto sonstige Kosten zum Bearbeiten vorhanden ")
-                                : QStringLiteral("Es ist kein Konto Sonstige Ausgaben zum Bearbeiten vorhanden ");
-        zweiter = bearbeitenText ? QStringLiteral(" legen Sie erst ein Konto sonstige Kosten an!")
-                                 : QStringLiteral(" legen Sie erst ein Konto Sonstige Ausgaben an!");
-        break;
-    }
-    Dialoge::meldung(this, erster + QLatin1Char('\r') + zweiter, Dialoge::Knoepfe::OK, Dialoge::Symbol::Keins,
-                     QStringLiteral("Kassolo"));
-    return false;
-}
-
-void frmMain::ueberAlleZeilen(Art art, const QString& fenster, const std::function<void()>& nachFilter)
-{
-    if (!chkNull(art)->isChecked()) {
-        fensterZeigen(fenster);
-        return;
-    }
-    if (!ado(art)->setRecordSource(Summen::volleQuelle(art)))
-        fehler(ado(art)->letzterFehler());
-    fensterZeigen(fenster);
-    NullFilter(art);
-    if (nachFilter)
-        nachFilter();
 }
 
 void frmMain::buchGeaendert()
@@ -893,103 +683,12 @@ void frmMain::nachBuchAenderungRechnen()
         return;
     Global::gGeaendert = false;
     SummenNeuBerechnen();
-    for (Art art : Summen::alleArten) {
-        JahrSumme(art);
-        MonatFuss(art);
-        DurchschnittFuss(art);
+    for (KategorieRahmen* r : m_rahmen) {
+        r->jahrSumme();
+        r->monatFuss();
+        r->durchschnittFuss();
     }
     SaldoAnzeigen();
-}
-
-void frmMain::nachAenderungRechnen(Art art)
-{
-    if (!Global::gGeaendert)
-        return;
-    Global::gGeaendert = false;
-    SummenNeuBerechnen();
-    JahrSumme(art);
-    MonatFuss(art);
-    DurchschnittFuss(art);
-    SaldoAnzeigen();
-}
-
-void frmMain::HinweisNullKonto()
-{
-    Global::gNeuKontoNull = false;
-    Dialoge::meldung(
-        this,
-        QStringLiteral("Sie haben ein neues Konto mit Betrag 0,00 Euro eingerichtet. \r\n"
-                       "Da Sie den Button [0,00] aktiviert haben, wird dieses Konto aktuell nicht angezeigt.\r\n"
-                       "Durch aktivierten der Schaltfläche  [0,00]  werden Konten mit Kontostand 0,00 ausgeblendet"),
-        Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Hinweis"));
-}
-
-void frmMain::KontoNeu(Art art)
-{
-    ueberAlleZeilen(art, fensterName("frmNeu", art), [this] {
-        if (Global::gNeuKontoNull)
-            HinweisNullKonto();
-    });
-    Global::gNeuKontoNull = false;
-    if (!ado(art)->requery())
-        fehler(ado(art)->letzterFehler());
-    nachAenderungRechnen(art);
-}
-
-void frmMain::KontoLoeschen(Art art)
-{
-    if (!kontoVorhanden(art, false))
-        return;
-    RecordSet* rs = ado(art);
-    if (rs->absolutePosition() >= 0)
-        Global::gAktKonto = rs->text(QStringLiteral("Kname"));
-    const char* namen[3] = {"frmLoeschEinn", "frmLoeschFix", "frmLoeschSonst"};
-    ueberAlleZeilen(art, QLatin1String(namen[int(art)]));
-    nachAenderungRechnen(art);
-    grid(art)->neuZeichnen();
-}
-
-void frmMain::KontoBearbeiten(Art art)
-{
-    if (!kontoVorhanden(art, true))
-        return;
-    RecordSet* rs = ado(art);
-    if (rs->absolutePosition() <= 0)
-        rs->moveFirst();
-    if (rs->absolutePosition() >= 0)
-        Global::gAktKonto = rs->value(QStringLiteral("nr")).toString();
-    ueberAlleZeilen(art, fensterName("frmBearbeiten", art));
-    if (Global::gGeaendert) {
-        Global::gGeaendert = false;
-        JahrSumme(art);
-        MonatSumme(art);
-        DurchschnittFuss(art);
-        SaldoAnzeigen();
-    }
-}
-
-void frmMain::KontoJahr(Art art)
-{
-    if (!kontoVorhanden(art, true))
-        return;
-    RecordSet* rs = ado(art);
-    if (rs->absolutePosition() >= 0)
-        Global::gAktKonto = rs->value(QStringLiteral("nr")).toString();
-    ueberAlleZeilen(art, fensterName("frmJahr", art));
-    nachAenderungRechnen(art);
-}
-
-void frmMain::KontoUmbenennen(Art art)
-{
-    if (!kontoVorhanden(art, false))
-        return;
-    RecordSet* rs = ado(art);
-    const int position = rs->absolutePosition();
-    Global::gKontoPos = position;
-    const char* namen[3] = {"frmKtoEinEdit", "frmKtoFixEdit", "frmKtoEditSonst"};
-    fensterZeigen(QLatin1String(namen[int(art)]));
-    if (position >= 0)
-        rs->setAbsolutePosition(position);
 }
 
 void frmMain::KontoDrucken(Art art)
@@ -1012,9 +711,9 @@ void frmMain::monatSetzen(int monat)
 }
 
 int frmMain::monatIndex() const { return cboMonat->currentIndex(); }
-bool frmMain::nullFilter(Art art) const { return chkNull(art)->isChecked(); }
-void frmMain::nullFilterUmschalten(Art art) { chkNull(art)->click(); }
-QString frmMain::summeText(Art art) const { return txtSum(art)->text(); }
+bool frmMain::nullFilter(Art art) const { return rahmen(art).filterAn(); }
+void frmMain::nullFilterUmschalten(Art art) { rahmen(art).umschalten(); }
+QString frmMain::summeText(Art art) const { return rahmen(art).summeText(); }
 QString frmMain::statusText() const { return sbPanel1 ? sbPanel1->text() : QString(); }
 bool frmMain::erweiterterSaldo() const { return mnuSaldoBis && mnuSaldoBis->isChecked(); }
 
@@ -1037,8 +736,8 @@ void frmMain::zeigen(Anlass anlass)
 
 void frmMain::neuNummerieren()
 {
-    for (Art art : Summen::alleArten)
-        NeuSortieren(art);
+    for (KategorieRahmen* r : m_rahmen)
+        r->neuSortieren();
     // The month's sums shown are those of the book now open.
     MonatSummenAktualisieren();
 }

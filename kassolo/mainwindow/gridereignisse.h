@@ -9,6 +9,11 @@
 #include <QVariant>
 
 namespace Gridereignisse {
+// The positions of the budget column, of the twelve amount columns (2 … 13) and of the
+// twelve done marks (17 … 28).
+constexpr int kBudget = 30;
+inline bool istMonatsbetrag(int spalte) { return spalte >= 2 && spalte <= 13; }
+inline bool istErledigt(int spalte) { return spalte >= 17 && spalte <= 28; }
 // Whether column spalte takes the character c. landCode 41 makes the point the decimal
 // sign of amounts; while sorting by hand column 0 takes digits only.
 bool tasteErlaubt(int spalte, QChar c, int landCode, bool sortierModus);

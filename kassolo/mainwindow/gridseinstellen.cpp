@@ -3,7 +3,6 @@
 #include "buch/global.h"
 #include "datengrid.h"
 #include "farben.h"
-#include "mainwindow/frmmain.h"
 
 void GridsEinstellen::spaltenEinrichten(DatenGrid* g)
 {
@@ -90,22 +89,3 @@ void GridsEinstellen::monatSpalten(DatenGrid* g, int tab)
         g->setSichtbar(Jahresbuch::euroFeld(m), dieser);
     }
 }
-
-namespace {
-void fuer(Jahresbuch::Art art, bool ganz)
-{
-    frmMain* f = frmMain::instanz();
-    DatenGrid* g = f->grid(art);
-    if (ganz)
-        GridsEinstellen::gridEinstellen(g, f->ansicht());
-    else
-        GridsEinstellen::monatSpalten(g, f->ansicht());
-}
-} // namespace
-
-void GridsEinstellen::GridEinEinstellen() { fuer(Jahresbuch::Art::Ein, true); }
-void GridsEinstellen::GridFixEinstellen() { fuer(Jahresbuch::Art::Fix, true); }
-void GridsEinstellen::GridSonstEinstellen() { fuer(Jahresbuch::Art::Sonst, true); }
-void GridsEinstellen::MonatSpaltenEin() { fuer(Jahresbuch::Art::Ein, false); }
-void GridsEinstellen::MonatSpaltenFix() { fuer(Jahresbuch::Art::Fix, false); }
-void GridsEinstellen::MonatSpaltenSonst() { fuer(Jahresbuch::Art::Sonst, false); }

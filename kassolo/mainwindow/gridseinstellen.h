@@ -13,11 +13,4 @@ void gridEinstellen(DatenGrid* grid, int tab);
 // Shows the amount, done-mark and (outside view 1) remark column of month gMonat only.
 void monatSpalten(DatenGrid* grid, int tab);
 
-// The names the rest of Kassolo knows them by; they work on the main window's grids.
-void GridEinEinstellen();
-void GridFixEinstellen();
-void GridSonstEinstellen();
-void MonatSpaltenEin();
-void MonatSpaltenFix();
-void MonatSpaltenSonst();
 } // namespace GridsEinstellen

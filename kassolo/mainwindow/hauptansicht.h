@@ -8,6 +8,7 @@
 #include "buch/jahresbuch.h"
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -35,6 +36,12 @@ public:
     // The balance line of the status bar, and whether it shows the balance up to the month.
     virtual QString statusText() const = 0;
     virtual bool erweiterterSaldo() const = 0;
+    // The category a command chose last: its row in the kind's list, where the itemized
+    // window starts when it does not find the category's key.
+    virtual int gewaehlteZeile() const = 0;
+    // The kind a command named last (the print of a kind, the context menu of a grid);
+    // none before any.
+    virtual std::optional<Art> genannteArt() const = 0;
 };
 
 class Buchwechsel

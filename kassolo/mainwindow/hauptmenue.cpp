@@ -7,7 +7,6 @@
 #include "mainwindow/frmoptions.h"
 #include "mainwindow/frmwaehrungsrechn.h"
 #include "mainwindow/hauptstarts.h"
-#include "mainwindow/htmlexport.h"
 #include "mainwindow/jahresloeschen.h"
 #include "startwindow/buchwechselmenue.h"
 #include "startwindow/frmloesche.h"
@@ -24,21 +23,6 @@
 using Art = Jahresbuch::Art;
 
 namespace {
-// The kind that the context menu and the column print refer to; none for any other text.
-bool artDerGruppe(Art* art)
-{
-    const QString& g = Global::gKontoGruppe;
-    if (g == QLatin1String("Einnahmen"))
-        *art = Art::Ein;
-    else if (g == QLatin1String("Ausgaben"))
-        *art = Art::Fix;
-    else if (g == QLatin1String("Sonstiges"))
-        *art = Art::Sonst;
-    else
-        return false;
-    return true;
-}
-
 const char* kArtName[3] = {"Ein", "Fix", "Sonst"};
 } // namespace
 
@@ -46,9 +30,9 @@ bool frmMain::fensterZeigen(const QString& name) { return instanz()->m_fensterli
 
 bool frmMain::zeilenPruefung(Pruefung p)
 {
-    const int ein = grdEin->zeilenAnzahl();
-    const int fix = grdFix->zeilenAnzahl();
-    const int sonst = grdSonst->zeilenAnzahl();
+    const int ein = rahmen(Art::Ein).grid()->zeilenAnzahl();
+    const int fix = rahmen(Art::Fix).grid()->zeilenAnzahl();
+    const int sonst = rahmen(Art::Sonst).grid()->zeilenAnzahl();
     const char* erster = nullptr;
     const char* zweiter = nullptr;
     switch (p) {
@@ -121,15 +105,12 @@ void frmMain::fensterBefehl(Pruefung p, bool summen, std::initializer_list<Art> 
         SummenNeuBerechnen();
     QList<Art> gefiltert;
     for (Art art : ungefiltert)
-        if (chkNull(art)->isChecked()) {
-            if (!ado(art)->setRecordSource(Summen::volleQuelle(art)))
-                fehler(ado(art)->letzterFehler());
+        if (rahmen(art).ungefiltert())
             gefiltert << art;
-        }
     fensterZeigen(fenster);
     for (Art art : Summen::alleArten)
         if (gefiltert.contains(art))
-            NullFilter(art);
+            rahmen(art).filterAnwenden();
 }
 
 void frmMain::MonatSetzen(int index)
@@ -157,9 +138,9 @@ void frmMain::mnuFileOpen_Danach()
 
 void frmMain::mnuAlleSummen_Click()
 {
-    for (Art art : Summen::alleArten) {
-        JahrSumme(art);
-        MonatSumme(art);
+    for (KategorieRahmen* r : m_rahmen) {
+        r->jahrSumme();
+        r->monatsSumme();
     }
     SaldoAnzeigen();
 }
@@ -229,11 +210,11 @@ std::vector<E> kassoloMenue(frmMain* f)
 
 std::vector<E> druckMenue(frmMain* f)
 {
-    const auto konten = [f](Pruefung p, const char* gruppe, const char* fenster) {
-        return [f, p, g = QString::fromLatin1(gruppe), name = QString::fromLatin1(fenster)] {
+    const auto konten = [f](Pruefung p, Art art, const char* fenster) {
+        return [f, p, art, name = QString::fromLatin1(fenster)] {
             if (!f->zeilenPruefung(p))
                 return;
-            Global::gKontoGruppe = g;
+            f->artNennen(art);
             frmMain::fensterZeigen(name);
         };
     };
@@ -244,12 +225,11 @@ std::vector<E> druckMenue(frmMain* f)
         {},
         {"mnuPrintAusw", QStringLiteral("Nur Konten mit &Auswahl 'Erledigt' drucken"), zeigen("frmAnsichtSumErl")},
         {},
-        {"mnuDruEin", QStringLiteral("Drucke &Einnahmen"),
-         konten(Pruefung::DruckEin, "Einnahmen", "frmSpaltenAuswahl")},
+        {"mnuDruEin", QStringLiteral("Drucke &Einnahmen"), konten(Pruefung::DruckEin, Art::Ein, "frmSpaltenAuswahl")},
         {"mnuDruFix", QStringLiteral("Drucke &Fixe Ausgaben"),
-         konten(Pruefung::DruckFix, "Ausgaben", "frmSpaltenAuswahlFix")},
+         konten(Pruefung::DruckFix, Art::Fix, "frmSpaltenAuswahlFix")},
         {"mnuDruSon", QStringLiteral("Drucke &Sonstige Ausgaben"),
-         konten(Pruefung::DruckSonst, "Sonstiges", "frmSpaltenAuswahlSonst")},
+         konten(Pruefung::DruckSonst, Art::Sonst, "frmSpaltenAuswahlSonst")},
         {},
         {"mnuDruckEinz", QStringLiteral("Drucke Einzel-&Nachweise"), zeigen("frmDetailsPrint")},
         {},
@@ -263,11 +243,11 @@ std::vector<E> druckMenue(frmMain* f)
 
 std::vector<E> exportMenue(frmMain* f)
 {
-    return {{"mnuExpEin", QStringLiteral("Export Tabelle &Einnahmen"), [f] { HtmlExport::kategorien(f, Art::Ein); }},
-            {"mnuExpFix", QStringLiteral("Export Tabelle &Fixe Kosten"), [f] { HtmlExport::kategorien(f, Art::Fix); }},
-            {"mnuExpSon", QStringLiteral("Export Tabelle &Sonstige Kosten"),
-             [f] { HtmlExport::kategorien(f, Art::Sonst); }},
-            {"mnuExpMon", QStringLiteral("&Export Monatsübersicht"), zeigen("MonatsUebersichtExportieren")}};
+    return {
+        {"mnuExpEin", QStringLiteral("Export Tabelle &Einnahmen"), [f] { f->rahmen(Art::Ein).exportieren(); }},
+        {"mnuExpFix", QStringLiteral("Export Tabelle &Fixe Kosten"), [f] { f->rahmen(Art::Fix).exportieren(); }},
+        {"mnuExpSon", QStringLiteral("Export Tabelle &Sonstige Kosten"), [f] { f->rahmen(Art::Sonst).exportieren(); }},
+        {"mnuExpMon", QStringLiteral("&Export Monatsübersicht"), zeigen("MonatsUebersichtExportieren")}};
 }
 
 std::vector<E> ansichtMenue(frmMain* f)
@@ -288,7 +268,7 @@ std::vector<E> ansichtMenue(frmMain* f)
                  return;
              frmMain::fensterZeigen(QStringLiteral("frmSteuer"));
              for (Art art : Summen::alleArten)
-                 f->NullFilter(art);
+                 f->rahmen(art).filterAnwenden();
          }}};
 }
 
@@ -327,9 +307,9 @@ std::vector<E> kontoMenue(frmMain* f)
         const auto* n = arten[k].namen;
         konto.push_back({arten[k].menue,
                          QString::fromUtf8(arten[k].text),
-                         {{n[0], QStringLiteral("&Löschen"), [f, art] { f->KontoLoeschen(art); }},
-                          {n[1], QStringLiteral("&Bearbeiten"), [f, art] { f->KontoBearbeiten(art); }},
-                          {n[2], QStringLiteral("&Neues Konto anlegen"), [f, art] { f->KontoNeu(art); }},
+                         {{n[0], QStringLiteral("&Löschen"), [f, art] { f->rahmen(art).loeschen(); }},
+                          {n[1], QStringLiteral("&Bearbeiten"), [f, art] { f->rahmen(art).bearbeiten(); }},
+                          {n[2], QStringLiteral("&Neues Konto anlegen"), [f, art] { f->rahmen(art).neu(); }},
                           {},
                           {n[3], QStringLiteral("Alle &Konten des Jahres löschen"),
                            [f, art] { Jahresloeschen::kontenLoeschen(f, art); }},
@@ -392,26 +372,24 @@ std::vector<E> hilfeMenue(frmMain* f)
 }
 
 // The context menu of the category grids works on the kind of the grid it was opened on.
-std::vector<E> kontextMenue(frmMain* f)
+std::vector<E> gridMenue(frmMain* f)
 {
-    const auto fuerArt = [f](void (frmMain::*befehl)(Art)) {
+    const auto fuerArt = [f](void (KategorieRahmen::*befehl)()) {
         return [f, befehl] {
-            Art art;
-            if (artDerGruppe(&art))
-                (f->*befehl)(art);
+            if (const std::optional<Art> art = f->genannteArt())
+                (f->rahmen(*art).*befehl)();
         };
     };
-    return {{"mnuKoBearb", QStringLiteral("Bearbeiten Konto"), fuerArt(&frmMain::KontoBearbeiten)},
-            {"mnuKoNeu", QStringLiteral("Neues Konto anlegen"), fuerArt(&frmMain::KontoNeu)},
-            {"mnuKoLoesch", QStringLiteral("Löschen Konto"), fuerArt(&frmMain::KontoLoeschen)},
-            {"mnuKtoJahr", QStringLiteral("Jahresübersicht Konto"), fuerArt(&frmMain::KontoJahr)},
-            {"mnuUmb", QStringLiteral("Umbenennen Konto "), fuerArt(&frmMain::KontoUmbenennen)},
+    return {{"mnuKoBearb", QStringLiteral("Bearbeiten Konto"), fuerArt(&KategorieRahmen::bearbeiten)},
+            {"mnuKoNeu", QStringLiteral("Neues Konto anlegen"), fuerArt(&KategorieRahmen::neu)},
+            {"mnuKoLoesch", QStringLiteral("Löschen Konto"), fuerArt(&KategorieRahmen::loeschen)},
+            {"mnuKtoJahr", QStringLiteral("Jahresübersicht Konto"), fuerArt(&KategorieRahmen::jahr)},
+            {"mnuUmb", QStringLiteral("Umbenennen Konto "), fuerArt(&KategorieRahmen::umbenennen)},
             {},
             {"mnuBemerkungen", QStringLiteral("Bemerkungen zum Konto"),
-             [] {
-                 Art art;
-                 if (artDerGruppe(&art))
-                     frmMain::fensterZeigen(QStringLiteral("frmMemo") + QLatin1String(kArtName[int(art)]));
+             [f] {
+                 if (const std::optional<Art> art = f->genannteArt())
+                     frmMain::fensterZeigen(QStringLiteral("frmMemo") + QLatin1String(kArtName[int(*art)]));
              }},
             {},
             {"mnuClose", QStringLiteral("Menü schließen")}};
@@ -434,7 +412,6 @@ void frmMain::menueAufbauen()
     Formbau::menue(leiste, "mnuTabellen", QStringLiteral("&Tabellen"), tabellenMenue(this));
 
     mnuOptionen = Formbau::menue(leiste, "mnuOptionen", QStringLiteral("&Optionen"), optionenMenue());
-    mnuEinstellung = Formbau::aktion(mnuOptionen, "mnuEinstellung");
     mnuSaldoBis = Formbau::aktion(mnuOptionen, "mnuSaldoBis");
     mnuSichCopy = Formbau::aktion(mnuOptionen, "mnuSichCopy");
     QMenu* hilfe = Formbau::menue(leiste, "mnuHelp", QStringLiteral("&?"), hilfeMenue(this));
@@ -444,7 +421,7 @@ void frmMain::menueAufbauen()
     // ---- context menu of the grids ----
     mnuKontoPP = new QMenu(QStringLiteral("KontoPP"), this);
     mnuKontoPP->setObjectName(QStringLiteral("mnuKontoPP"));
-    Formbau::menueFuellen(mnuKontoPP, kontextMenue(this));
+    Formbau::menueFuellen(mnuKontoPP, gridMenue(this));
 }
 
 // The menu "&Diagramm": the totals charts over the recomputed sums, the category charts.
@@ -456,8 +433,8 @@ std::vector<Formbau::Eintrag> frmMain::diagrammMenue()
                 return;
             SummenNeuBerechnen();
             fensterZeigen(f);
-            if (!adoSummen->setRecordSource(QStringLiteral("select * from Summen Order by Monat")))
-                fehler(adoSummen->letzterFehler());
+            if (!m_offen->summen()->setRecordSource(QStringLiteral("select * from Summen Order by Monat")))
+                fehler(m_offen->summen()->letzterFehler());
         };
     };
     return {
@@ -489,7 +466,8 @@ std::vector<Formbau::Eintrag> frmMain::optionenMenue()
     return {
         {"mnuEinstellung", QStringLiteral("Einstellungen Schrift-Farbe-Geräusche"),
          [this] {
-             frmOptions dlg(offenesBuch(), {grdEin, grdFix, grdSonst}, this);
+             frmOptions dlg(offenesBuch(),
+                            {rahmen(Art::Ein).grid(), rahmen(Art::Fix).grid(), rahmen(Art::Sonst).grid()}, this);
              dlg.exec();
          }},
         {},

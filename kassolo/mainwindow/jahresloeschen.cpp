@@ -66,22 +66,24 @@ Geld spaltenSumme(const RecordSet& rs, const QString& feld)
 void neuBerechnen(frmMain* f, const QList<Art>& arten)
 {
     for (Art art : arten) {
-        if (f->chkNull(art)->isChecked())
-            f->NullFilter(art);
-        else if (!f->ado(art)->requery())
-            Dialoge::fehlerMelden(f, 3021, QStringLiteral("Kassolo"), f->ado(art)->letzterFehler());
+        KategorieRahmen& r = f->rahmen(art);
+        if (r.filterAn())
+            r.filterAnwenden();
+        else if (!r.kategorien()->requery())
+            Dialoge::fehlerMelden(f, 3021, QStringLiteral("Kassolo"), r.kategorien()->letzterFehler());
     }
     f->SummenNeuBerechnen();
     for (Art art : arten)
-        f->JahrSumme(art);
+        f->rahmen(art).jahrSumme();
     f->MonatSummenAktualisieren();
     for (Art art : arten) {
-        f->DurchschnittFuss(art);
+        KategorieRahmen& r = f->rahmen(art);
+        r.durchschnittFuss();
         // Only the clearing commands write these two footers; a hidden column keeps its text.
-        DatenGrid* g = f->grid(art);
+        DatenGrid* g = r.grid();
         for (const QString& feld : {QStringLiteral("SummeJahr"), QStringLiteral("Budget")})
             if (g->sichtbar(feld))
-                g->setFussText(feld, spaltenSumme(*f->ado(art), feld).text());
+                g->setFussText(feld, spaltenSumme(*r.kategorien(), feld).text());
         g->neuZeichnen();
     }
 }
@@ -96,7 +98,7 @@ bool ausfuehren(frmMain* f, const QStringList& befehle, const QList<Art>& arten,
     if (!db)
         return false;
     for (Art art : Summen::alleArten)
-        f->grid(art)->commitEdit();
+        f->rahmen(art).grid()->commitEdit();
     QString fehler;
     {
         const frmMain::EineMeldungJeFehler eineMeldung(f);
@@ -121,7 +123,7 @@ bool ausfuehren(frmMain* f, const QStringList& befehle, const QList<Art>& arten,
         return true;
     // The rows in memory must not show what the file did not take.
     for (Art art : Summen::alleArten)
-        if (!f->ado(art)->requery())
+        if (!f->rahmen(art).kategorien()->requery())
             break;
     Dialoge::fehlerMelden(f, 3027, QStringLiteral("Kassolo"),
                           QStringLiteral("Die Änderung konnte nicht gespeichert werden; das Buch ist unverändert.\n") +

@@ -1,12 +1,6 @@
 #include "mainwindow/sortieren.h"
 
-#include "buch/global.h"
-#include "dialoge.h"
-#include "mainwindow/frmmain.h"
-#include "sums/summen.h"
-
 #include <QSqlQuery>
-#include <QToolButton>
 
 using Art = Jahresbuch::Art;
 
@@ -43,42 +37,4 @@ bool Sortieren::verschieben(Datenbank& db, Art art, const QVariant& nrGezogen, c
         return melde(QStringLiteral("Die Reihenfolge der Tabelle %1 konnte nicht gespeichert werden: %2")
                          .arg(tabelle, db.letzterFehler()));
     return true;
-}
-
-void frmMain::mnuSort_Click()
-{
-    // Every category is listed while the numbers are typed; the unticked filters are stored.
-    for (Art art : Summen::alleArten)
-        if (chkNull(art)->isChecked()) {
-            chkNull(art)->setChecked(false);
-            chkNull_Click(art);
-        }
-    Global::gSortierModus = true;
-    SortierSpaltenAnwenden();
-    Dialoge::meldung(
-        this,
-        QStringLiteral("In den linken Spalten der Tabellen wird jetzt die Reihnefolge durch Zahlen angezeigt\r\n"
-                       "Durch ändern der Zahlen können Sie die Reihenefolge neu bestimmen\r\n"
-                       "Nachdem Sie alle Zahlen angepasst haben, beenden Sie das Programm und starten Sie es neu!"),
-        Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Hinweis"));
-}
-
-void frmMain::SortierSpaltenAnwenden()
-{
-    if (!Global::gSortierModus)
-        return;
-    for (Art art : Summen::alleArten)
-        grid(art)->setKnopf(QStringLiteral("lfdnr"), false);
-    for (Art art : Summen::alleArten) {
-        grid(art)->setBreite(QStringLiteral("lfdnr"), 855);
-        grid(art)->setGesperrt(QStringLiteral("lfdnr"), false);
-    }
-    for (Art art : Summen::alleArten)
-        grid(art)->setZeilenMarkierung(false);
-}
-
-void frmMain::mnuInitialisieren_Click()
-{
-    for (Art art : Summen::alleArten)
-        NeuSortieren(art);
 }

@@ -22,17 +22,11 @@ template <class Fenster> void folgen(Hauptansicht& haupt, Fenster& fenster)
     });
 }
 
-// The month sum of the group the main window's command named (gKontoGruppe); none for
-// any other group.
+// The month sum of the kind the main window's command named; none before any.
 std::optional<QString> gruppenSumme(Hauptansicht& haupt)
 {
-    const QString& g = Global::gKontoGruppe;
-    if (g == QLatin1String("Einnahmen"))
-        return haupt.summeText(Art::Ein);
-    if (g == QLatin1String("Ausgaben"))
-        return haupt.summeText(Art::Fix);
-    if (g == QLatin1String("Sonstiges"))
-        return haupt.summeText(Art::Sonst);
+    if (const std::optional<Art> art = haupt.genannteArt())
+        return haupt.summeText(*art);
     return std::nullopt;
 }
 } // namespace

@@ -10,7 +10,7 @@
 #include "flexgrid.h"
 #include "flextabelle.h"
 #include "formbau.h"
-#include "mainwindow/htmlexport.h"
+#include "htmlexport.h"
 #include "tabellendruck.h"
 
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 
 #include "baumkopie.h"
 #include "dateikopie.h"
+#include "fehlertext.h"
 
 #include "buch/global.h"
 #include "plattform.h"
@@ -255,7 +256,7 @@ bool UsbKopie::autorunSchreiben(const QString& wurzel, QString* fehler)
     f.setDirectWriteFallback(true);
     const bool ok = f.open(QIODevice::WriteOnly) && f.write(autorunText()) == autorunText().size() && f.commit();
     if (!ok && fehler)
-        *fehler = f.errorString();
+        *fehler = Fehlertext::datei(f);
     return ok;
 }
 

@@ -169,6 +169,19 @@ bool Summen::monatsSummeSpeichern(Datenbank& db, Art art, int monat, Geld summe,
     return true;
 }
 
+bool Summen::monatSpeichern(Datenbank& db, const Monatsstand& stand, QString* fehler)
+{
+    Datenbank::Transaktion t(db);
+    for (Art art : alleArten)
+        if (!monatsSummeSpeichern(db, art, stand.monat, stand.summen[size_t(art)], fehler))
+            return false;
+    if (stand.saldo && !saldoSpeichern(db, stand.monat, *stand.saldo, fehler))
+        return false;
+    if (!t.commit())
+        return melde(fehler, schreibFehler(db));
+    return true;
+}
+
 bool Summen::jahrSummen(RecordSet& rs, QString* fehler)
 {
     if (rs.recordCount() == 0)

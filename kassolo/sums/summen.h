@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <array>
+#include <optional>
 
 namespace Summen {
 
@@ -45,6 +46,19 @@ Geld monatsSumme(const RecordSet& rs, int monat, bool nurErledigt);
 // Writes the full month total of a kind into the month's row of Summen together with
 // AusgabenGes; false with a message when the row is missing.
 [[nodiscard]] bool monatsSummeSpeichern(Datenbank& db, Art art, int monat, Geld summe, QString* fehler);
+
+// What the main window stores of its month when it recomputes the month: the full totals
+// of the three kinds (by Art, whatever a filter or the done-marks selection shows) and,
+// for the extended balance display, the month's balance.
+struct Monatsstand {
+    int monat = 0;
+    std::array<Geld, 3> summen{};
+    std::optional<Geld> saldo;
+};
+// Writes the three totals (with AusgabenGes) and, when given, the balance into the
+// month's row of Summen in one transaction. False with a German message of the first
+// write that failed; nothing is written then.
+[[nodiscard]] bool monatSpeichern(Datenbank& db, const Monatsstand& stand, QString* fehler);
 
 // SummeJahr and Durchschnitt of every row of the record set (a filter's rows only),
 // written in one transaction; the record set stands on its first row afterwards.

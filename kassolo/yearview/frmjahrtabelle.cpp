@@ -1,7 +1,5 @@
 #include "yearview/frmjahrtabelle.h"
 
-#include "mainwindow/htmlexport.h"
-
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "buch/buch.h"
@@ -11,6 +9,7 @@
 #include "flexgridhtml.h"
 #include "flextabelle.h"
 #include "formbau.h"
+#include "htmlexport.h"
 #include "monate.h"
 #include "plattform.h"
 #include "tabellendruck.h"

@@ -1,7 +1,5 @@
 #include "yearview/frmsteuer.h"
 
-#include "mainwindow/htmlexport.h"
-
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "buch/buch.h"
@@ -11,6 +9,7 @@
 #include "flexgrid.h"
 #include "flexgridhtml.h"
 #include "formbau.h"
+#include "htmlexport.h"
 #include "plattform.h"
 #include "tabellendruck.h"
 #include "twips.h"

@@ -1,5 +1,6 @@
 #include "bar/frmmenue.h"
 
+#include "barrierefrei.h"
 #include "cdlaufwerk.h"
 #include "dialoge.h"
 #include "formbau.h"
@@ -23,6 +24,8 @@ frmMenue::frmMenue(const QString& progPfad, QWidget* parent) : QWidget(parent), 
     };
     mnuLeistor = new QMenu(QStringLiteral("&Schnellstartleiste"), this);
     mnuLeistor->setObjectName(QStringLiteral("mnuLeistor"));
+    // A popup shows no title; a screen reader names the menu by it all the same.
+    mnuLeistor->setAccessibleName(Barrierefrei::ohneKuerzel(mnuLeistor->title()));
     Formbau::menueFuellen(mnuLeistor,
                           {E("mnuAusbl", QStringLiteral("         "), [this] { klick(); }), Formbau::trenner(),
                            E("mnuEdit", QStringLiteral("&Konfigurieren"),

@@ -1,15 +1,82 @@
 #include "bar/leistenknopf.h"
 
+#include "leiste/knoepfe.h"
+
+#include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
+namespace {
+// The menu button for a screen reader: a button with a menu, the menu its child. A popup
+// menu stands in no window of the program (Qt lists no popup among the application's
+// windows), so only this way leads a screen reader from the bar to it.
+class MenueknopfZugang : public QAccessibleWidget
+{
+public:
+    explicit MenueknopfZugang(Leistenknopf* knopf) : QAccessibleWidget(knopf, QAccessible::ButtonMenu) {}
+
+    int childCount() const override { return menue() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && menue() ? QAccessible::queryAccessibleInterface(menue()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        return kind && menue() && kind->object() == menue() ? 0 : -1;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.hasPopup = true;
+        s.expanded = menue() && menue()->isVisible();
+        s.collapsed = !s.expanded;
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& aktion) override
+    {
+        if (aktion == showMenuAction() || aktion == pressAction())
+            static_cast<Leistenknopf*>(widget())->menueOeffnen();
+        else
+            QAccessibleWidget::doAction(aktion);
+    }
+
+private:
+    // Only the bar on the screen shows the menu.
+    QMenu* menue() const
+    {
+        auto* knopf = static_cast<Leistenknopf*>(widget());
+        return knopf->isVisible() ? knopf->menue() : nullptr;
+    }
+};
+
+QAccessibleInterface* zugang(const QString& klasse, QObject* objekt)
+{
+    auto* knopf = klasse == QLatin1String("Leistenknopf") ? qobject_cast<Leistenknopf*>(objekt) : nullptr;
+    return knopf && knopf->nummer() == Knopfbelegung::Menue ? new MenueknopfZugang(knopf) : nullptr;
+}
+} // namespace
+
 Leistenknopf::Leistenknopf(int nummer, bool gestreckt, bool gedruecktZeigen, QWidget* parent)
     : QAbstractButton(parent), m_nummer(nummer), m_gestreckt(gestreckt), m_gedruecktZeigen(gedruecktZeigen)
 {
+    // Before any button is asked for its interface.
+    static const bool eingerichtet = (QAccessible::installFactory(zugang), true);
+    Q_UNUSED(eingerichtet);
     setFocusPolicy(Qt::TabFocus);
 }
+
+void Leistenknopf::setzeMenue(QMenu* menue) { m_menue = menue; }
+
+QMenu* Leistenknopf::menue() const { return m_menue; }
+
+void Leistenknopf::menueOeffnen() { emit gedrueckt(Qt::LeftButton, mapToGlobal(QPoint(0, height()))); }
 
 void Leistenknopf::setzeBild(const QPixmap& bild)
 {

@@ -2,6 +2,7 @@
 
 #include "bar/frmleiste.h"
 #include "bar/frmmenue.h"
+#include "bar/leistenknopf.h"
 #include "konfig/anmeldung.h"
 #include "leiste/leistendateien.h"
 #include "leiste/start.h"
@@ -56,6 +57,8 @@ frmLeiste& Leistenlauf::leiste(Groesse groesse)
     if (!l) {
         l = new frmLeiste(groesse, z);
         connect(l, &frmLeiste::menueGewuenscht, this, [this](const QPoint& ort) { menue().mnuLeistor->popup(ort); });
+        // A screen reader finds the menu below the bar's menu button.
+        l->imgIcon[Knopfbelegung::Menue]->setzeMenue(menue().mnuLeistor);
         connect(l, &frmLeiste::beendenGewuenscht, this, &Leistenlauf::beenden);
         menue().groesseGezeigt(groesse);
     }

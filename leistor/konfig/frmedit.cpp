@@ -6,6 +6,7 @@
 #include "konfig/frmicon.h"
 #include "konfig/frmpruefen.h"
 #include "leiste/autostart.h"
+#include "leiste/knoepfe.h"
 #include "leiste/leistendateien.h"
 #include "leiste/programmicon.h"
 
@@ -211,8 +212,8 @@ void frmEdit::einladen(QPushButton* knopf, bool einladend)
 
 void frmEdit::command6Zeigen()
 {
-    const bool programm = z.gSchalterNr >= 4 && QDir::isAbsolutePath(Text1->text()) &&
-                          Plattform::FileExists(Text1->text()) && QFileInfo(Text1->text()).isExecutable();
+    const bool programm =
+        z.gSchalterNr >= 4 && QDir::isAbsolutePath(Text1->text()) && Knopfbelegung::istProgramm(Text1->text());
     Command6->setVisible(programm);
 }
 
@@ -221,7 +222,7 @@ void frmEdit::ordnerGewechselt(const QString& ordner)
     {
         const QSignalBlocker sperre(File1);
         File1->clear();
-        File1->addItems(QDir(ordner).entryList(QDir::Files | QDir::Executable, QDir::Name | QDir::IgnoreCase));
+        File1->addItems(Knopfbelegung::programme(ordner));
         File1->setCurrentRow(-1);
     }
     if (mExplorerModus) {
@@ -304,17 +305,16 @@ void frmEdit::uebernehmen()
     }
     QStringList fehler;
     QString meldung;
-    if (neuesBild) {
+    if (neuesBild)
         z.gIcons[z.gAktSchalter] = icon;
-        if (!Leistendateien::IconsSchreiben(z, &meldung))
-            fehler << meldung;
-    }
     frmLeiste& leiste = m_ansicht.leisteInGebrauch();
     QString name = programmName(pfad);
     if (name.isEmpty() && n >= 4)
         name = QFileInfo(pfad).fileName();
     leiste.setzeKnopf(n, {pfad, n >= 4 ? name.toUpper() : pfad});
-    if (!leiste.ButtonsSchreiben(&meldung))
+    // A new picture goes to disk together with its program.
+    if (!(neuesBild ? Leistendateien::KnopfSchreiben(z, leiste.knoepfe(), &meldung)
+                    : leiste.ButtonsSchreiben(&meldung)))
         fehler << meldung;
     if (n >= 4 && !name.isEmpty())
         Option1[n]->setText(name);
@@ -338,12 +338,11 @@ void frmEdit::loeschen()
         mGeloescht = true;
         Image2->setPixmap(bildVon(z.gIconPfad + QStringLiteral("non.ico")));
         z.gIcons[z.gAktSchalter] = QStringLiteral("non.ico");
-        if (!Leistendateien::IconsSchreiben(z, &meldung))
-            fehler << meldung;
     }
     Picture1->clear();
     leiste.setzeKnopf(n, {QStringLiteral("FREI"), QStringLiteral("FREI")});
-    if (!leiste.ButtonsSchreiben(&meldung))
+    // A program button loses its picture and its program together.
+    if (!(n >= 4 ? Leistendateien::KnopfSchreiben(z, leiste.knoepfe(), &meldung) : leiste.ButtonsSchreiben(&meldung)))
         fehler << meldung;
     if (n >= 4) {
         Option1[n]->setText(QStringLiteral("LEER"));

@@ -1,5 +1,6 @@
 #include "leiste/autostart.h"
 
+#include "fehlertext.h"
 #include "plattform.h"
 
 #include <QDir>
@@ -80,7 +81,7 @@ bool Autostart::SetAutoRun(const QString& sDescr, const QString& sPath, QString*
     QSaveFile f(datei);
     const QByteArray bytes = inhalt.toUtf8();
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        return fehlschlag(f.errorString());
+        return fehlschlag(Fehlertext::datei(f));
     return true;
 }
 

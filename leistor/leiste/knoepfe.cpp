@@ -3,8 +3,13 @@
 #include "plattform.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
+#include <QtEndian>
+
+#include <algorithm>
 
 QString Knopfbelegung::herstellerAdresse()
 {
@@ -84,6 +89,72 @@ Knopfbelegung::Klickziel Knopfbelegung::klickziel(int knopf, const QString& tag,
     if (knopf == Explorer)
         return sicht.istOrdner(tag) ? Klickziel{Art::Ordner, tag} : Klickziel();
     return sicht.istDatei(tag) ? Klickziel{Art::Programm, tag} : Klickziel();
+}
+
+namespace {
+// A number of an ELF file in the byte order its header names.
+quint64 elfZahl(const QByteArray& daten, qsizetype ort, int laenge, bool gross)
+{
+    if (ort < 0 || ort + laenge > daten.size())
+        return 0;
+    const auto* p = reinterpret_cast<const uchar*>(daten.constData() + ort);
+    switch (laenge) {
+    case 2: return gross ? qFromBigEndian<quint16>(p) : qFromLittleEndian<quint16>(p);
+    case 4: return gross ? qFromBigEndian<quint32>(p) : qFromLittleEndian<quint32>(p);
+    default: return gross ? qFromBigEndian<quint64>(p) : qFromLittleEndian<quint64>(p);
+    }
+}
+
+// An ELF file that runs as a program: a fixed-address executable, or a position-
+// independent one, which unlike a shared library names a program interpreter.
+bool elfProgramm(QFile& datei)
+{
+    const QByteArray kopf = datei.read(64);
+    if (kopf.size() < 52 || !kopf.startsWith("\x7f"
+                                             "ELF"))
+        return false;
+    const bool breit = kopf.at(4) == 2; // 64 bits
+    const bool gross = kopf.at(5) == 2; // big-endian
+    const quint64 typ = elfZahl(kopf, 16, 2, gross);
+    if (typ == 2) // ET_EXEC
+        return true;
+    if (typ != 3) // neither ET_EXEC nor ET_DYN
+        return false;
+    const quint64 tabelle = elfZahl(kopf, breit ? 32 : 28, breit ? 8 : 4, gross);
+    const quint64 eintrag = elfZahl(kopf, breit ? 54 : 42, 2, gross);
+    const quint64 anzahl = elfZahl(kopf, breit ? 56 : 44, 2, gross);
+    if (eintrag < 4 || eintrag > 256 || !datei.seek(qint64(tabelle)))
+        return false;
+    // A damaged header may claim a huge table: what a program needs lies in its first lines.
+    const QByteArray kopfzeilen = datei.read(qint64(std::min<quint64>(eintrag * anzahl, 65536)));
+    for (quint64 i = 0; i < anzahl; ++i)
+        if (elfZahl(kopfzeilen, qsizetype(i * eintrag), 4, gross) == 3) // PT_INTERP
+            return true;
+    return false;
+}
+} // namespace
+
+bool Knopfbelegung::istProgramm(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    if (!info.isFile() || !info.isExecutable())
+        return false;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return false;
+    if (datei.peek(2) == "#!")
+        return true;
+    return elfProgramm(datei);
+}
+
+QStringList Knopfbelegung::programme(const QString& ordner)
+{
+    const QDir d(ordner);
+    QStringList namen;
+    for (const QString& name : d.entryList(QDir::Files | QDir::Executable, QDir::Name | QDir::IgnoreCase))
+        if (istProgramm(d.filePath(name)))
+            namen << name;
+    return namen;
 }
 
 bool Knopfbelegung::ausfuehren(const Klickziel& ziel, const QString& datenPfad, QString* meldung)

@@ -5,6 +5,7 @@
 #include "leiste/leistenart.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -55,6 +56,14 @@ struct Dateisicht {
 // a web address, buttons 4 to 16 only an existing file named by its absolute path (a
 // relative Tag counts as missing); what is missing does nothing, silently.
 Klickziel klickziel(int knopf, const QString& tag, const Dateisicht& sicht = Dateisicht::echt());
+
+// A file a program button can start: executable for its user and a program, that is an
+// ELF executable (a position-independent one names a program interpreter, which a shared
+// library such as the program folder's libzkton.so does not) or a script that names its
+// interpreter ("#!"). A short or damaged file is none.
+bool istProgramm(const QString& pfad);
+// The programs of a folder (istProgramm), sorted by name in either case.
+QStringList programme(const QString& ordner);
 
 // Carries the decision out: the folder in the file manager, the address in the browser,
 // the program started detached in the data folder. False with the message for the user

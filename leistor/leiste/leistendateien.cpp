@@ -14,14 +14,41 @@ const QString rahmenDatei = QStringLiteral("Rahmen.lbr");
 const QString knopfDatei = QStringLiteral("buttons.lbr");
 const QString platzhalter = QStringLiteral("non.ico");
 
-bool schreiben(const QString& pfad, const QList<QVariantList>& saetze, QString* meldung)
+bool melden(const QString& pfad, const QString& fehler, QString* meldung)
 {
-    QString fehler;
-    if (SatzDatei::schreiben(pfad, saetze, &fehler))
-        return true;
     if (meldung)
         *meldung = QStringLiteral("Die Einstellungen konnten nicht gespeichert werden:\n%1\n%2").arg(pfad, fehler);
     return false;
+}
+
+bool schreiben(const QString& pfad, const QList<QVariantList>& saetze, QString* meldung)
+{
+    QString fehler;
+    return SatzDatei::schreiben(pfad, saetze, &fehler) || melden(pfad, fehler, meldung);
+}
+
+QList<QVariantList> iconSaetze(const Leistenzustand& z)
+{
+    QVariantList namen;
+    for (int i = 2; i <= 16; ++i)
+        namen << z.gIcons[i];
+    return {namen};
+}
+
+QList<QVariantList> knopfSaetze(const Knoepfe& knoepfe)
+{
+    QList<QVariantList> saetze;
+    for (int i = 2; i <= 16; ++i)
+        saetze.append({0, knoepfe[i].tag, knoepfe[i].tipp});
+    return saetze;
+}
+
+QByteArray alsDatei(const QList<QVariantList>& saetze)
+{
+    QByteArray inhalt;
+    for (const QVariantList& s : saetze)
+        inhalt += SatzDatei::satzZeile(s);
+    return inhalt;
 }
 
 // A picture name as a bare file name: older files may name a folder in front of it, in
@@ -81,10 +108,7 @@ bool Leistendateien::IconsLesen(Leistenzustand& z, QString* meldung)
 
 bool Leistendateien::IconsSchreiben(const Leistenzustand& z, QString* meldung)
 {
-    QVariantList namen;
-    for (int i = 2; i <= 16; ++i)
-        namen << z.gIcons[i];
-    return schreiben(z.gDatenPfad + iconDatei, {namen}, meldung);
+    return schreiben(z.gDatenPfad + iconDatei, iconSaetze(z), meldung);
 }
 
 void Leistendateien::RahmenLesen(Leistenzustand& z)
@@ -111,10 +135,22 @@ bool Leistendateien::ButtonsLesen(const QString& datenPfad, Knoepfe& knoepfe)
 
 bool Leistendateien::ButtonsSchreiben(const QString& datenPfad, const Knoepfe& knoepfe, QString* meldung)
 {
-    QList<QVariantList> saetze;
-    for (int i = 2; i <= 16; ++i)
-        saetze.append({0, knoepfe[i].tag, knoepfe[i].tipp});
-    return schreiben(datenPfad + knopfDatei, saetze, meldung);
+    return schreiben(datenPfad + knopfDatei, knopfSaetze(knoepfe), meldung);
+}
+
+bool Leistendateien::KnopfSchreiben(const Leistenzustand& z, const Knoepfe& knoepfe, QString* meldung)
+{
+    Dateikopie::Satz satz(z.gDatenPfad);
+    QString grund;
+    if (satz.schreiben(alsDatei(iconSaetze(z)), iconDatei, &grund) == 0 &&
+        satz.schreiben(alsDatei(knopfSaetze(knoepfe)), knopfDatei, &grund) == 0 && satz.einsetzen(&grund) == 0)
+        return true;
+    return melden(z.gDatenPfad, grund, meldung);
+}
+
+void Leistendateien::verwaisteEntfernen(const Leistenzustand& z)
+{
+    Dateikopie::verwaisteEntfernen(z.gDatenPfad, {QStringLiteral("*.lbr")});
 }
 
 QStringList Leistendateien::OrdnerKopieren(const QString& quelle, const QString& ziel)

@@ -33,6 +33,15 @@ void RahmenLesen(Leistenzustand& z);
 bool ButtonsLesen(const QString& datenPfad, Knoepfe& knoepfe);
 [[nodiscard]] bool ButtonsSchreiben(const QString& datenPfad, const Knoepfe& knoepfe, QString* meldung = nullptr);
 
+// A button's picture and what it starts, changed together: icn.lbr and buttons.lbr put in
+// place as one set, so that a kill in between never pairs a new picture with the old
+// program. A set a kill cut short is finished or dropped by the next start (einrichten).
+[[nodiscard]] bool KnopfSchreiben(const Leistenzustand& z, const Knoepfe& knoepfe, QString* meldung = nullptr);
+
+// Clears what a killed write of the bar left in the data folder: an interrupted set, and
+// the temporaries of the whole-file writer beside the settings files.
+void verwaisteEntfernen(const Leistenzustand& z);
+
 // Sets gIconPfad and makes sure the picture folder is there and filled: installed, the
 // folder is made; when it lacks "non.ico", the shipped "Icons" beside the program is
 // copied in. False with the message for the user when there is no picture folder after

@@ -21,6 +21,7 @@ bool Leistenstart::einrichten(Leistenzustand& z, const QString& progPfad, const 
     }
     if (!Leistendateien::BildordnerEinrichten(z, meldung))
         return false;
+    Leistendateien::verwaisteEntfernen(z);
     Leistendateien::MinMaxLesen(z);
     // A first start that cannot write icn.lbr runs on the default pictures all the same;
     // the configuration reports its own writes.

@@ -36,8 +36,10 @@ Calculator::Calculator(QWidget* eltern) : QMainWindow(eltern)
     setObjectName(QStringLiteral("Calculator"));
     setWindowTitle(QStringLiteral("Rechner "));
     setWindowIcon(Symbole::symbol(QStringLiteral("rechner")));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    // A minimise button and no maximise button; without CustomizeWindowHint the platform
+    // may add buttons of its own.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto* flaeche = new QWidget(this);
     flaeche->setObjectName(QStringLiteral("flaeche"));
     flaeche->setAutoFillBackground(true);
@@ -76,7 +78,8 @@ void Calculator::tastenBauen()
     Readout->setStyleSheet(QStringLiteral("QLabel { color: #000080; background: #E0E0E0; border: 1px solid #404040; "
                                           "font-family: Arial; font-size: 15.75pt; font-weight: bold; "
                                           "padding-right: 3px; }"));
-    Readout->setAccessibleName(QStringLiteral("Anzeige"));
+    // Read by its value; no caption stands beside it, so its caption is its description.
+    Readout->setAccessibleDescription(QStringLiteral("Anzeige"));
     Shape3 = Formbau::neu<QFrame>(f, QStringLiteral("Shape3"), {60, 780, 1815, 2445});
     Shape3->setFrameShape(QFrame::Box);
 
@@ -149,7 +152,7 @@ void Calculator::rechteSpalteBauen()
     txtMem1 = Formbau::neu<QLabel>(f, QStringLiteral("txtMem1"), {3420, 180, 2535, 315});
     txtMem1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtMem1->setToolTip(QStringLiteral("Zwischenspeicher"));
-    txtMem1->setAccessibleName(QStringLiteral("Zwischenspeicher"));
+    txtMem1->setAccessibleDescription(txtMem1->toolTip()); // read by its value, as the display
     txtMem1->setStyleSheet(
         QStringLiteral("QLabel { color: #808080; background: transparent; font-size: 9.75pt; font-weight: bold; }"));
 

@@ -57,7 +57,8 @@ frmHilfe::frmHilfe(QWidget* eltern) : QDialog(eltern)
 {
     setObjectName(QStringLiteral("frmHilfe"));
     setWindowTitle(QStringLiteral("  Hilfe"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Twips::px(9120), Twips::px(7005));
     setAutoFillBackground(true);
     QPalette pal = palette();

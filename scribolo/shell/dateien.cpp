@@ -13,8 +13,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QProgressDialog>
+#include <memory>
 
 using namespace Global;
 
@@ -26,6 +29,57 @@ struct Sanduhr {
 };
 
 QWidget* besitzer() { return frmMDIParent::haupt(); }
+
+int g_fortschrittNachMs = 500;
+
+// How far a reading or a conversion has come, once it takes longer than a moment: a
+// window with a bar (or a busy bar when the end cannot be known) and "Abbrechen". It keeps
+// every window painted meanwhile, and takes their input until the work is done.
+class Fortschrittsanzeige
+{
+public:
+    explicit Fortschrittsanzeige(const QString& text) : m_text(text) { m_uhr.start(); }
+
+    Textformate::Fortschritt rueckmeldung()
+    {
+        return [this](qint64 getan, qint64 gesamt) { return melden(getan, gesamt); };
+    }
+    bool abgebrochen() const { return m_abgebrochen; }
+    void schliessen() { m_dialog.reset(); }
+
+private:
+    bool melden(qint64 getan, qint64 gesamt)
+    {
+        if (!m_dialog) {
+            if (m_uhr.elapsed() < g_fortschrittNachMs)
+                return true;
+            m_dialog = std::make_unique<QProgressDialog>(m_text, QStringLiteral("Abbrechen"), 0, 0, besitzer());
+            m_dialog->setObjectName(QStringLiteral("frmFortschritt"));
+            m_dialog->setWindowTitle(QStringLiteral("Scribolo"));
+            m_dialog->setWindowModality(Qt::ApplicationModal);
+            m_dialog->setMinimumDuration(0);
+            m_dialog->setAutoClose(false);
+            m_dialog->setAutoReset(false);
+            m_dialog->show();
+            // Busy, but the button can be pressed.
+            QApplication::changeOverrideCursor(Qt::BusyCursor);
+        }
+        if (gesamt > 0) {
+            m_dialog->setMaximum(1000);
+            m_dialog->setValue(int(qBound(qint64(0), getan * 1000 / gesamt, qint64(1000))));
+        } else {
+            m_dialog->setMaximum(0);
+        }
+        QCoreApplication::processEvents();
+        m_abgebrochen = m_abgebrochen || m_dialog->wasCanceled();
+        return !m_abgebrochen;
+    }
+
+    QString m_text;
+    QElapsedTimer m_uhr;
+    std::unique_ptr<QProgressDialog> m_dialog;
+    bool m_abgebrochen = false;
+};
 
 void fehler(const QString& text)
 {
@@ -45,19 +99,14 @@ QString speichernUnter(const QString& titel, const QString& vorschlag, int* filt
         *filter = qMax(1, Dateinamen::filterNummer(antwort));
         return antwort;
     }
-    QFileDialog dlg(besitzer(), titel, gDatenPfad, ComDialog::filterAlsQt(filterText));
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setFileMode(QFileDialog::AnyFile);
-    dlg.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-    dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
-    dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    QFileDialog dlg(besitzer(), titel, gDatenPfad);
+    ComDialog::einrichten(dlg, true);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dlg.setNameFilter(ComDialog::filterAlsQt(filterText));
     dlg.selectFile(vorschlag);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return QString();
-    *filter = int(dlg.nameFilters().indexOf(dlg.selectedNameFilter())) + 1;
+    *filter = ComDialog::filterNummer(dlg);
     return dlg.selectedFiles().first();
 }
 
@@ -66,6 +115,8 @@ QString sauber(const QString& pfad) { return QDir::fromNativeSeparators(pfad.tri
 } // namespace
 
 int Dateien::GetStreamType(const QString& dateiname) { return Textformate::stromTyp(dateiname); }
+
+void Dateien::setzeFortschrittNach(int ms) { g_fortschrittNachMs = ms; }
 
 void Dateien::FileOpen(QString pfad)
 {
@@ -87,16 +138,21 @@ frmMDIChild* Dateien::LoadDocument(const QString& pfad, int stromTyp)
     frmMDIChild* fenster = rahmen->neuesFenster();
     QString meldung;
     bool ok;
+    Fortschrittsanzeige anzeige(
+        QStringLiteral("Die Datei \u201E%1\u201C wird geöffnet \u2026").arg(QFileInfo(pfad).fileName()));
     {
         Sanduhr s;
         ok = fenster->TXTextControl1->Load(pfad, stromTyp == Textformate::Eigenes ? Textformate::KopfLaenge : 0,
-                                           stromTyp, false, &meldung);
+                                           stromTyp, false, &meldung, anzeige.rueckmeldung());
     }
-    if (!ok) {
+    anzeige.schliessen();
+    // Stopped while the pages were laid out, the document was read whole: it goes as well.
+    if (!ok || anzeige.abgebrochen()) {
         // The window was never shown: it goes without a question, the active one stays.
         fenster->schliessenOhneFrage();
         fenster->parentWidget()->close();
-        fehler(meldung);
+        if (!anzeige.abgebrochen())
+            fehler(meldung);
         return nullptr;
     }
     if (gEtikettenLaden)
@@ -162,13 +218,17 @@ bool Dateien::SaveDocument(const QString& pfad)
     Speicherorte::merken(gDatenPfad, pfad);
     QString meldung;
     bool ok;
+    Fortschrittsanzeige anzeige(
+        QStringLiteral("Die Datei \u201E%1\u201C wird gespeichert \u2026").arg(QFileInfo(pfad).fileName()));
     {
         Sanduhr s;
         ok = fenster->TXTextControl1->Save(pfad, typ == Textformate::Eigenes ? Textformate::KopfLaenge : 0, typ, false,
-                                           &meldung);
+                                           &meldung, anzeige.rueckmeldung());
     }
+    anzeige.schliessen();
     if (!ok) {
-        fehler(meldung);
+        if (!anzeige.abgebrochen())
+            fehler(meldung);
         return false;
     }
     fenster->setzePfad(pfad);
@@ -223,11 +283,14 @@ void Dateien::FileInsertText()
     const int typ = GetStreamType(pfad) == Textformate::Rtf ? Textformate::Rtf : Textformate::Text;
     QString meldung;
     bool ok;
+    Fortschrittsanzeige anzeige(
+        QStringLiteral("Die Datei \u201E%1\u201C wird eingefügt \u2026").arg(QFileInfo(pfad).fileName()));
     {
         Sanduhr s;
-        ok = tx->Load(pfad, 0, typ, true, &meldung);
+        ok = tx->Load(pfad, 0, typ, true, &meldung, anzeige.rueckmeldung());
     }
-    if (!ok)
+    anzeige.schliessen();
+    if (!ok && !anzeige.abgebrochen())
         fehler(meldung);
 }
 

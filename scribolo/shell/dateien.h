@@ -22,11 +22,15 @@ void FileExport();
 QString AskExportName();
 void FileInsertText();
 // Loads a file into a new document window, which becomes the active one; null when the
-// file could not be read (the message has been shown, no window is left behind).
+// file could not be read (the message has been shown, no window is left behind) or the
+// user stopped a long reading (no message). A reading or conversion that takes longer
+// than a moment shows its progress with "Abbrechen".
 frmMDIChild* LoadDocument(const QString& pfad, int stromTyp);
 // Saves the active document; false (with the message shown) leaves file, caption and
-// changed mark as they were.
+// changed mark as they were. A Word document's conversion can be stopped like a reading.
 bool SaveDocument(const QString& pfad);
+// How long a reading runs before its progress shows (half a second; tests set 0).
+void setzeFortschrittNach(int ms);
 bool ExportDocument(const QString& pfad);
 // Prints every page of the document `kopien` times (0 counts as 1, also for the caller).
 void PrintDocument(TextSteuerung& tx, int& kopien);

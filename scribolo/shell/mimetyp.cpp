@@ -3,6 +3,7 @@
 #include "dialoge.h"
 #include "dokument/global.h"
 #include "dokument/speicherorte.h"
+#include "fehlertext.h"
 #include "plattform.h"
 #include "verknuepfung.h"
 
@@ -20,7 +21,7 @@ bool schreiben(const QString& pfad, const QByteArray& inhalt, QString* meldung)
     if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit())
         return true;
     if (meldung)
-        *meldung = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2").arg(pfad, f.errorString());
+        *meldung = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2").arg(pfad, Fehlertext::datei(f));
     return false;
 }
 

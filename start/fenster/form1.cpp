@@ -7,18 +7,21 @@
 #include "plattform.h"
 #include "twips.h"
 
-#include <QApplication>
+#include <QHideEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 Form1::Form1(const QString& programmOrdner, QWidget* eltern) : QDialog(eltern), m_programmOrdner(programmOrdner)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Installation und Info") + QString(32, QLatin1Char(' ')));
     setWindowIcon(Symbole::symbol(QStringLiteral("muenze")));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // Only a close button: without CustomizeWindowHint the platform may add buttons of its own.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Twips::px(10485), Twips::px(5100));
 
     URL = Formbau::neu<QPushButton>(this, QStringLiteral("URL"), {180, 60, 10230, 1860});
@@ -29,8 +32,7 @@ Form1::Form1(const QString& programmOrdner, QWidget* eltern) : QDialog(eltern), 
     URL->setAccessibleName(QStringLiteral("Website öffnen"));
     connect(URL, &QPushButton::clicked, this, [] { Plattform::oeffnen(Startmenue::webAdresse()); });
 
-    Label4 = Formbau::neu<QLabel>(this, QStringLiteral("Label4"), {1980, 2040, 6615, 375},
-                                  Startmenue::beschriftungEntwurf());
+    Label4 = Formbau::neu<QLabel>(this, QStringLiteral("Label4"), {1980, 2040, 6615, 375}, Startmenue::suchHinweis());
     Label4->setStyleSheet(QStringLiteral("color: #808080; background: transparent; font-size: 12pt; "
                                          "font-weight: bold;"));
     List2 = Formbau::neu<QListWidget>(this, QStringLiteral("List2"), {7200, 2580, 3075, 840});
@@ -51,11 +53,9 @@ Form1::Form1(const QString& programmOrdner, QWidget* eltern) : QDialog(eltern), 
     cmdTermine = startKnopf(Startmenue::Dativo);
     cmdKassolo->setToolTip(QStringLiteral("Klicken startet die Installation Kassolo"));
 
-    suchen();
-    clicks();
+    connect(&m_finder, &cFindFile::SucheBeendet, this, [this](bool ok) { beendet(ok); });
     Barrierefrei::namenSetzen(this);
-    Formbau::erstesZeigen(
-        this, [this] { aktivieren(); }, Formbau::Mitte::Bildschirm, Formbau::Zeitpunkt::NachDemZeichnen);
+    Formbau::erstesZeigen(this, {}, Formbau::Mitte::Bildschirm);
 }
 
 QPushButton* Form1::startKnopf(Startmenue::Programm p) const
@@ -65,23 +65,40 @@ QPushButton* Form1::startKnopf(Startmenue::Programm p) const
 
 void Form1::suchen()
 {
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    const QString wurzel = Startmenue::suchWurzel(m_programmOrdner, Plattform::laufwerke());
-    QString meldung;
-    m_suchFehler = !Startmenue::suchen(wurzel, m_fund, &meldung);
-    QApplication::restoreOverrideCursor();
-    List2->addItems(m_fund.listenEintraege());
+    if (!isVisible()) // closed before its first turn
+        return;
+    const auto laufwerke = Plattform::laufwerke();
+    const QString wurzel = Startmenue::suchWurzel(m_programmOrdner, laufwerke);
+    if (wurzel.isEmpty()) {
+        beendet(true);
+        return;
+    }
+    Startmenue::einrichten(m_finder, wurzel, Startmenue::andereLaufwerke(wurzel, laufwerke), m_fund);
+    connect(&m_finder, &cFindFile::MatchFound, this, &Form1::gefunden);
+    setCursor(Qt::BusyCursor);
+    m_finder.schrittweiseSuchen();
+}
+
+void Form1::gefunden()
+{
+    // A program can be started as soon as it is found; a later copy of the same name
+    // takes the button over.
     for (Startmenue::Programm p : Startmenue::Programme)
         startKnopf(p)->setVisible(m_fund.gefunden(p));
 }
 
-void Form1::aktivieren()
+void Form1::beendet(bool ok)
 {
+    m_gesucht = true;
+    unsetCursor();
+    List2->addItems(m_fund.listenEintraege());
+    gefunden();
     if (List2->count() > 0)
         List2->setCurrentRow(0);
     Label4->setText(m_fund.beschriftung());
+    clicks();
     // What was found before the walk broke off is offered all the same.
-    if (m_suchFehler)
+    if (!ok)
         Dialoge::meldung(this, Startmenue::suchFehler(), Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
 }
 
@@ -104,8 +121,21 @@ void Form1::starten(Startmenue::Programm p)
     Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
 }
 
+void Form1::hideEvent(QHideEvent* e)
+{
+    // Closed (not minimised): nobody waits for the programs any more.
+    if (!e->spontaneous())
+        m_finder.anhalten();
+    QDialog::hideEvent(e);
+}
+
 void Form1::paintEvent(QPaintEvent*)
 {
+    // The walk begins once the window is on the screen, so that it never delays it.
+    if (!m_begonnen) {
+        m_begonnen = true;
+        QTimer::singleShot(0, this, &Form1::suchen);
+    }
     // The window's picture: white, the band with the program's name at the top.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

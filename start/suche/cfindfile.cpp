@@ -1,9 +1,11 @@
 #include "suche/cfindfile.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QScopeGuard>
+#include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -43,20 +45,34 @@ bool passt(const QString& name, const QString& muster)
 
 QDateTime zeit(const statx_timestamp& t) { return QDateTime::fromSecsSinceEpoch(t.tv_sec, Qt::UTC); }
 
-// One folder of the walk: its path with "/" and the subfolders still to enter.
-struct Ebene {
-    QByteArray pfad;
-    std::vector<QByteArray> unter;
-    std::size_t naechster = 0;
+struct OrdnerZu {
+    void operator()(DIR* d) const { ::closedir(d); }
 };
 
-class Lauf
+// How long one step of a stepwise walk may take before the event loop gets its turn: short
+// enough that a click or a paint never waits noticeably.
+constexpr int Scheibe = 10;
+// How long the walk at once runs between two rounds of pending events.
+constexpr int Takt = 25;
+
+QString abbruchMeldung(const QString& ordner)
+{
+    return QStringLiteral("Der Ordner \"%1\" konnte nicht vollständig gelesen werden.").arg(ordner);
+}
+
+} // namespace
+
+// The state of one walk: the folders from the start down to the one being read, each with
+// the subfolders still to enter. Only the deepest one is open while its entries are read,
+// so a walk can stop between any two entries and go on later.
+class cFindFile::Lauf
 {
 public:
-    Lauf(cFindFile& finder, QStringList muster, int maske, bool unterordner)
-        : m_finder(finder), m_maske(maske), m_unterordner(unterordner)
+    enum class Stand { Weiter, Fertig, Fehler };
+
+    explicit Lauf(cFindFile& finder) : m_finder(finder), m_maske(finder.m_maske), m_unterordner(finder.m_unterordner)
     {
-        for (const QString& m : muster)
+        for (const QString& m : std::as_const(finder.m_muster))
             m_muster << m.toCaseFolded();
         // Names without wildcards, in plain ASCII, match only names of their own length:
         // the many other entries of a medium are passed over before they are decoded.
@@ -71,61 +87,122 @@ public:
             }
             m_laengen.push_back(std::size_t(m.size()));
         }
-        m_ereignisse = QCoreApplication::instance() != nullptr;
-        m_takt.start();
+        for (const QString& o : std::as_const(finder.m_ausgenommen))
+            m_ausgenommen.insert(QFile::encodeName(o.endsWith(QLatin1Char('/')) ? o : o + QLatin1Char('/')));
+        const QString& start = finder.m_ordner;
+        Ebene e;
+        e.pfad = QFile::encodeName(start.endsWith(QLatin1Char('/')) ? start : start + QLatin1Char('/'));
+        if (oeffnen(e, true))
+            m_stapel.push_back(std::move(e));
     }
 
-    // Lists one folder: reports its matches and notes its subfolders. Skips a folder that
-    // cannot be opened, lies on another file system or was entered before. False when the
-    // listing broke off; fehlerOrdner names the folder then.
-    bool ordnerLesen(Ebene& ebene, bool start, bool* geoeffnet)
+    // Walks on until the walk is complete, the time is up or the finder is halted.
+    Stand arbeiten(const QDeadlineTimer& frist)
     {
-        *geoeffnet = false;
+        while (!m_stapel.empty() && !m_finder.m_halt) {
+            Ebene& oben = m_stapel.back();
+            if (oben.dir) {
+                const Stand s = lesen(oben, frist);
+                if (s != Stand::Fertig)
+                    return s;
+                continue;
+            }
+            if (oben.naechster >= oben.unter.size()) {
+                m_stapel.pop_back();
+                continue;
+            }
+            bool Cancel = false;
+            emit m_finder.StopSearch(Cancel);
+            if (Cancel) {
+                m_stapel.pop_back();
+                continue;
+            }
+            Ebene neu;
+            neu.pfad = oben.pfad + oben.unter[oben.naechster++] + '/';
+            if (oeffnen(neu, false))
+                m_stapel.push_back(std::move(neu));
+            if (frist.hasExpired())
+                return Stand::Weiter;
+        }
+        return Stand::Fertig;
+    }
+
+    QString fehlerOrdner;
+
+private:
+    struct Ebene {
+        QByteArray pfad; // with "/"
+        std::vector<QByteArray> unter;
+        std::size_t naechster = 0;
+        std::unique_ptr<DIR, OrdnerZu> dir; // open while its entries are read
+        QString ordnerText;                 // pfad decoded, once a match needs it
+    };
+
+    // Opens a folder for reading. False for a folder that cannot be opened, lies on another
+    // file system, is left out or was entered before: it is passed over.
+    bool oeffnen(Ebene& ebene, bool start)
+    {
+        if (!start && m_ausgenommen.contains(ebene.pfad))
+            return false;
+        // Another file system mounted here is passed over before it is opened: opening
+        // would mount one that waits to be mounted on first use (a network share).
+        struct stat vorher {
+        };
+        if (!start &&
+            (::fstatat(AT_FDCWD, ebene.pfad.constData(), &vorher, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0 ||
+             vorher.st_dev != m_geraet))
+            return false;
         const int fd = ::open(ebene.pfad.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (start ? 0 : O_NOFOLLOW));
         if (fd < 0)
-            return true;
+            return false;
         struct stat st {
         };
         if (::fstat(fd, &st) != 0 || (!start && st.st_dev != m_geraet) ||
             !m_besucht.insert({st.st_dev, st.st_ino}).second) {
             ::close(fd);
-            return true;
+            return false;
         }
         if (start)
             m_geraet = st.st_dev;
         DIR* dir = ::fdopendir(fd);
         if (!dir) {
             ::close(fd);
-            return true;
+            return false;
         }
-        *geoeffnet = true;
-        const auto schliessen = qScopeGuard([dir] { ::closedir(dir); });
-        QString ordnerText;
-        for (;;) {
+        ebene.dir.reset(dir);
+        return true;
+    }
+
+    // Reads the open folder's entries: reports its matches and notes its subfolders.
+    // Fertig at its end (the folder is closed), Weiter when the time is up first, Fehler
+    // when the listing broke off (fehlerOrdner names the folder then).
+    Stand lesen(Ebene& ebene, const QDeadlineTimer& frist)
+    {
+        for (int n = 1;; ++n) {
             errno = 0;
-            const dirent* e = ::readdir(dir);
+            const dirent* e = ::readdir(ebene.dir.get());
             if (!e) {
-                if (errno == 0)
-                    return true;
+                const bool fehler = errno != 0;
+                ebene.dir.reset();
+                if (!fehler)
+                    return Stand::Fertig;
                 fehlerOrdner = QFile::decodeName(ebene.pfad);
-                return false;
+                return Stand::Fehler;
             }
-            eintrag(dir, ebene, e, ordnerText);
-            if (m_ereignisse && m_takt.elapsed() >= 25) {
-                QCoreApplication::processEvents();
-                m_takt.restart();
-            }
+            eintrag(ebene, e);
+            if (m_finder.m_halt)
+                return Stand::Fertig;
+            if (n % 64 == 0 && frist.hasExpired())
+                return Stand::Weiter;
         }
     }
 
-    QString fehlerOrdner;
-
-private:
-    void eintrag(DIR* dir, Ebene& ebene, const dirent* e, QString& ordnerText)
+    void eintrag(Ebene& ebene, const dirent* e)
     {
         const char* roh = e->d_name;
         if (std::strcmp(roh, ".") == 0 || std::strcmp(roh, "..") == 0)
             return;
+        DIR* dir = ebene.dir.get();
         unsigned char typ = e->d_type;
         if (typ == DT_UNKNOWN) { // some file systems do not say in the listing
             struct stat st {
@@ -143,7 +220,7 @@ private:
         const QString name = QFile::decodeName(roh);
         const QString gefaltet = name.toCaseFolded();
         bool treffer = false;
-        for (const QString& m : m_muster)
+        for (const QString& m : std::as_const(m_muster))
             treffer = treffer || passt(gefaltet, m);
         if (!treffer)
             return;
@@ -164,10 +241,10 @@ private:
             attribut = cFindFile::Normal;
         if ((attribut & ~m_maske) != 0)
             return;
-        if (ordnerText.isEmpty())
-            ordnerText = QFile::decodeName(ebene.pfad);
+        if (ebene.ordnerText.isEmpty())
+            ebene.ordnerText = QFile::decodeName(ebene.pfad);
         const QDateTime erstellt = (sx.stx_mask & STATX_BTIME) ? zeit(sx.stx_btime) : QDateTime();
-        emit m_finder.MatchFound(name, ordnerText, erstellt, qint64(sx.stx_size), zeit(sx.stx_atime),
+        emit m_finder.MatchFound(name, ebene.ordnerText, erstellt, qint64(sx.stx_size), zeit(sx.stx_atime),
                                  zeit(sx.stx_mtime), QString());
     }
 
@@ -184,17 +261,17 @@ private:
     cFindFile& m_finder;
     QStringList m_muster;
     std::vector<std::size_t> m_laengen; // empty: every name is compared
+    QSet<QByteArray> m_ausgenommen;
     int m_maske;
     bool m_unterordner;
-    bool m_ereignisse;
-    QElapsedTimer m_takt;
     dev_t m_geraet = 0;
     std::set<std::pair<dev_t, ino_t>> m_besucht;
+    std::vector<Ebene> m_stapel;
 };
 
-} // namespace
-
 cFindFile::cFindFile(QObject* parent) : QObject(parent) {}
+
+cFindFile::~cFindFile() = default;
 
 bool cFindFile::sStartSearch(QString* meldung)
 {
@@ -204,34 +281,64 @@ bool cFindFile::sStartSearch(QString* meldung)
         return false;
     }
     m_laeuft = true;
-    const auto ende = qScopeGuard([this] { m_laeuft = false; });
+    m_halt = false;
+    const auto ende = qScopeGuard([this] {
+        m_laeuft = false;
+        m_halt = false;
+    });
+    Lauf lauf(*this);
+    const bool ereignisse = QCoreApplication::instance() != nullptr;
+    Lauf::Stand stand;
+    while ((stand = lauf.arbeiten(ereignisse ? QDeadlineTimer(Takt) : QDeadlineTimer(QDeadlineTimer::Forever))) ==
+           Lauf::Stand::Weiter)
+        QCoreApplication::processEvents();
+    if (stand == Lauf::Stand::Fehler && meldung)
+        *meldung = abbruchMeldung(lauf.fehlerOrdner);
+    return stand != Lauf::Stand::Fehler;
+}
 
-    Lauf lauf(*this, m_muster, m_maske, m_unterordner);
-    std::vector<Ebene> stapel(1);
-    stapel[0].pfad = QFile::encodeName(m_ordner.endsWith(QLatin1Char('/')) ? m_ordner : m_ordner + QLatin1Char('/'));
-    bool geoeffnet = false;
-    bool ok = lauf.ordnerLesen(stapel[0], true, &geoeffnet);
-    if (!geoeffnet)
-        stapel.clear();
-    while (ok && !stapel.empty()) {
-        Ebene& oben = stapel.back();
-        if (oben.naechster >= oben.unter.size()) {
-            stapel.pop_back();
-            continue;
-        }
-        bool Cancel = false;
-        emit StopSearch(Cancel);
-        if (Cancel) {
-            stapel.pop_back();
-            continue;
-        }
-        Ebene neu;
-        neu.pfad = oben.pfad + oben.unter[oben.naechster++] + '/';
-        ok = lauf.ordnerLesen(neu, false, &geoeffnet);
-        if (geoeffnet)
-            stapel.push_back(std::move(neu));
+bool cFindFile::schrittweiseSuchen()
+{
+    if (m_laeuft)
+        return false;
+    m_laeuft = true;
+    m_halt = false;
+    m_lauf = std::make_unique<Lauf>(*this);
+    if (!m_takt) {
+        m_takt = new QTimer(this);
+        connect(m_takt, &QTimer::timeout, this, &cFindFile::schritt);
     }
-    if (!ok && meldung)
-        *meldung = QStringLiteral("Der Ordner \"%1\" konnte nicht vollständig gelesen werden.").arg(lauf.fehlerOrdner);
-    return ok;
+    m_takt->start(0);
+    return true;
+}
+
+void cFindFile::schritt()
+{
+    m_imSchritt = true;
+    const Lauf::Stand stand = m_lauf->arbeiten(QDeadlineTimer(Scheibe));
+    m_imSchritt = false;
+    if (!m_halt && stand == Lauf::Stand::Weiter)
+        return;
+    m_takt->stop();
+    const bool gemeldet = !m_halt;
+    const QString meldung = stand == Lauf::Stand::Fehler ? abbruchMeldung(m_lauf->fehlerOrdner) : QString();
+    m_lauf.reset();
+    m_laeuft = false;
+    m_halt = false;
+    if (gemeldet)
+        emit SucheBeendet(stand != Lauf::Stand::Fehler, meldung);
+}
+
+void cFindFile::anhalten()
+{
+    if (!m_laeuft)
+        return;
+    m_halt = true;
+    // Inside a step the walk notices the halt and is cleared once the step returns.
+    if (m_lauf && !m_imSchritt) {
+        m_takt->stop();
+        m_lauf.reset();
+        m_laeuft = false;
+        m_halt = false;
+    }
 }

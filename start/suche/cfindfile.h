@@ -5,13 +5,19 @@
 // through StopSearch whether to stop. The walk is depth first: a folder's own matches
 // come before the tree of its first subfolder, then the second, and so on.
 //
-// It follows no symbolic links, stays on the file system where it started and enters no
-// folder twice, so every walk ends. Windows of the owner stay responsive: pending events
-// are processed now and then while it runs.
+// It follows no symbolic links, stays on the file system where it started, enters no
+// folder twice and none that is named as left out (another mount below the start), so
+// every walk ends. A walk runs either at once (sStartSearch, processing pending events
+// now and then, so that the owner's windows stay responsive) or in short steps from the
+// event loop (schrittweiseSuchen), so that a window shows and stays usable while a large
+// medium is walked.
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+class QTimer;
 
 class cFindFile : public QObject
 {
@@ -29,6 +35,7 @@ public:
     static constexpr int StandardMaske = 439;
 
     explicit cFindFile(QObject* parent = nullptr);
+    ~cFindFile() override;
 
     // The folder where the search starts, with or without a trailing "/".
     void sSearchpath(const QString& vData) { m_ordner = vData; }
@@ -44,12 +51,25 @@ public:
     bool sInclSubfolders() const { return m_unterordner; }
     void sFileFlag(int vData) { m_maske = vData; }
     int sFileFlag() const { return m_maske; }
+    // Folders not entered (each with or without a trailing "/"): the mount points of other
+    // file systems below the start, which the device check alone misses for a second
+    // mount of the same file system.
+    void setzeAusgenommen(const QStringList& ordner) { m_ausgenommen = ordner; }
 
     // Runs the search with the current values and returns when it is complete or stopped.
     // A folder that does not exist or cannot be opened yields nothing and is no failure;
     // false with a German message when a folder could not be read to its end (what was
     // reported before stays reported) or when a search is already running.
     [[nodiscard]] bool sStartSearch(QString* meldung = nullptr);
+
+    // Starts the search with the current values and returns at once; the walk goes on in
+    // steps of a few milliseconds whenever the event loop is free, with the same reports,
+    // and ends with SucheBeendet. False (and nothing started) while a search is running.
+    bool schrittweiseSuchen();
+    // Ends a running search at once; no SucheBeendet follows. Also safe from a handler
+    // of MatchFound or StopSearch.
+    void anhalten();
+    bool laeuft() const { return m_laeuft; }
 
 signals:
     // sFilePath is the folder with a trailing "/"; the times are UTC to the second
@@ -60,11 +80,21 @@ signals:
     // Before each subfolder. Cancel arrives false; true ends the search of the folder
     // whose subfolder is next (the folders above it go on, each asking again).
     void StopSearch(bool& Cancel);
+    // The end of a stepwise search: ok and meldung as sStartSearch would return them.
+    void SucheBeendet(bool ok, const QString& meldung);
 
 private:
+    class Lauf;
+    void schritt();
+
     QString m_ordner;
     QStringList m_muster;
+    QStringList m_ausgenommen;
     bool m_unterordner = true;
     int m_maske = StandardMaske;
     bool m_laeuft = false;
+    bool m_halt = false;
+    bool m_imSchritt = false;
+    std::unique_ptr<Lauf> m_lauf; // the stepwise walk
+    QTimer* m_takt = nullptr;
 };

@@ -26,6 +26,8 @@ QString Startmenue::bandTipp() { return QStringLiteral("Hier klicken zum Öffnen
 
 QString Startmenue::suchFehler() { return QStringLiteral("Die Suche nach den Programmen ist fehlgeschlagen."); }
 
+QString Startmenue::suchHinweis() { return QStringLiteral("Die Programme werden gesucht …"); }
+
 QString Startmenue::suchWurzel(const QString& programmOrdner, const QList<Plattform::Laufwerk>& laufwerke)
 {
     // A folder reached through a link belongs to the drive the link leads to.
@@ -64,19 +66,36 @@ QString Startmenue::Fundliste::beschriftung() const
     return namen.isEmpty() ? beschriftungEntwurf() : namen.join(QStringLiteral("   "));
 }
 
-bool Startmenue::suchen(const QString& wurzel, Fundliste& fund, QString* meldung)
+QStringList Startmenue::andereLaufwerke(const QString& wurzel, const QList<Plattform::Laufwerk>& laufwerke)
 {
+    QStringList andere;
     if (wurzel.isEmpty())
-        return true;
-    cFindFile finder;
+        return andere;
+    for (const Plattform::Laufwerk& l : laufwerke)
+        if (l.wurzel != wurzel && l.wurzel.startsWith(wurzel))
+            andere << l.wurzel;
+    return andere;
+}
+
+void Startmenue::einrichten(cFindFile& finder, const QString& wurzel, const QStringList& ausgenommen, Fundliste& fund)
+{
     finder.sSearchpath(wurzel);
     finder.setzeMuster({datei(Kassolo), datei(Vernado), datei(Dativo)});
     // Without the folder bit: the programs have no extension here, and the folders that
     // hold them often bear the same name.
     finder.sFileFlag(cFindFile::StandardMaske & ~cFindFile::Ordner);
     finder.sInclSubfolders(true);
+    finder.setzeAusgenommen(ausgenommen);
     QObject::connect(&finder, &cFindFile::MatchFound, &finder,
                      [&fund](const QString& name, const QString& ordner) { fund.treffer(name, ordner); });
+}
+
+bool Startmenue::suchen(const QString& wurzel, Fundliste& fund, QString* meldung, const QStringList& ausgenommen)
+{
+    if (wurzel.isEmpty())
+        return true;
+    cFindFile finder;
+    einrichten(finder, wurzel, ausgenommen, fund);
     return finder.sStartSearch(meldung);
 }
 

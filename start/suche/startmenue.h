@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <array>
 
+class cFindFile;
+
 namespace Startmenue {
 
 enum Programm { Kassolo, Vernado, Dativo };
@@ -25,6 +27,8 @@ QString beschriftungEntwurf();
 QString bandTipp();
 // Shown when a search broke off; the window offers what was found before.
 QString suchFehler();
+// The label's text while the search runs.
+QString suchHinweis();
 
 // The root of the drive that holds the program folder, with "/"; empty when no drive of
 // the table holds it (nothing is searched then).
@@ -54,9 +58,18 @@ private:
     QString m_kassoloOrdner;
 };
 
+// The roots of the other drives of the table that lie below wurzel (a stick mounted below
+// the hard disk's root, a second mount of a folder): not the medium's, so not searched.
+QStringList andereLaufwerke(const QString& wurzel, const QList<Plattform::Laufwerk>& laufwerke);
+
+// Sets the finder up for one walk below wurzel for the three programs, without the folders
+// left out; its matches go into fund, which must outlive the finder's walks.
+void einrichten(cFindFile& finder, const QString& wurzel, const QStringList& ausgenommen, Fundliste& fund);
+
 // Walks the tree below wurzel once for the three programs. False with a German message
 // when the walk broke off; the matches made before are in fund.
-[[nodiscard]] bool suchen(const QString& wurzel, Fundliste& fund, QString* meldung);
+[[nodiscard]] bool suchen(const QString& wurzel, Fundliste& fund, QString* meldung,
+                          const QStringList& ausgenommen = {});
 
 // The click sound: "click.wav" beside the Kassolo found, else beside Start itself; empty
 // when neither exists.

@@ -217,6 +217,29 @@ private slots:
         QCOMPARE(inhalt(ordner), (QMap<QString, QByteArray>{{"a", "neu a"}, {"b", "neu b"}, {"d", "bleibt"}}));
     }
 
+    // A set takes files made in memory as well; each replaces its file with the
+    // permissions that file had.
+    void satzAusDemSpeicher()
+    {
+        const QString ordner = Testrahmen::neuerOrdner();
+        dateiSchreiben(ordner + QStringLiteral("/a"), "alt a");
+        const auto rechte = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        GELINGT(QFile::setPermissions(ordner + QStringLiteral("/a"), rechte));
+        {
+            Dateikopie::Satz satz(ordner);
+            QCOMPARE(satz.schreiben("neu a", QStringLiteral("a")), 0);
+            QCOMPARE(satz.schreiben(QByteArray(), QStringLiteral("b")), 0);
+            QString grund;
+            QCOMPARE(satz.schreiben("x", QStringLiteral("../c"), &grund), EINVAL);
+            QCOMPARE(inhalt(ordner), (QMap<QString, QByteArray>{{"a", "alt a"}})); // nothing before the set goes in
+            QCOMPARE(satz.einsetzen(), 0);
+        }
+        QCOMPARE(inhalt(ordner), (QMap<QString, QByteArray>{{"a", "neu a"}, {"b", ""}}));
+        QCOMPARE(QFile::permissions(ordner + QStringLiteral("/a")) & ~QFileDevice::Permissions(0x0700),
+                 rechte); // without the "User" copy of the owner's bits
+        QCOMPARE(reste(ordner), QStringList());
+    }
+
     // Killed right after any durable step, a set is there whole, old or new, once the next
     // start has cleared what the kill left.
     void satzNachAbbruch()

@@ -2,8 +2,11 @@
 #include "programm.h"
 #include "testrahmen.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QTreeView>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -15,6 +18,7 @@ class DialogeTest : public QObject
 private slots:
     void cleanup() { Dialoge::skriptBeenden(); }
 
+    // Qt filters by the patterns in the last parentheses, which the dialog does not show.
     void filter_data()
     {
         QTest::addColumn<QString>("filter");
@@ -24,13 +28,45 @@ private slots:
         QTest::newRow("mit strich") << "*.csv(CSV)|*.csv|"
                                     << "*.csv(CSV) (*.csv)";
         QTest::newRow("zwei") << "*.html (Dateien)|*.html|Alle|*.*"
-                              << "*.html (Dateien) (*.html);;Alle (*.*)";
+                              << "*.html (Dateien) (*.html);;Alle (*.*) (*.*)";
+        QTest::newRow("mehrere Muster") << "Bilder|*.bmp; *.jpg"
+                                        << "Bilder (*.bmp *.jpg) (*.bmp *.jpg)";
     }
     void filter()
     {
         QFETCH(QString, filter);
         QFETCH(QString, qt);
         QCOMPARE(ComDialog::filterAlsQt(filter), qt);
+    }
+
+    // The dialog a user sees: every description once, with its patterns only where it
+    // does not name them; Qt's column heads in German; a chosen filter is known by its
+    // place in the list.
+    void dateiDialog()
+    {
+        const QString filter = QStringLiteral("Textverarbeitung (*.txm)|*.txm|*.zkh (Kassolo)|*.zkh|"
+                                              "*.bmp; *.jpg (Bild öffnen)|*.bmp;*.jpg|*.csv(CSV)|*.csv|Alle|*.*|");
+        QStringList typen, spalten;
+        int gewaehlt = 0;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            auto* typ = dlg->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            for (int i = 0; typ && i < typ->count(); ++i)
+                typen << typ->itemText(i);
+            const QAbstractItemModel* m = dlg->findChild<QTreeView*>(QStringLiteral("treeView"))->model();
+            for (int i = 0; i < m->columnCount(); ++i)
+                spalten << m->headerData(i, Qt::Horizontal).toString();
+            typ->setCurrentIndex(1);
+            gewaehlt = ComDialog::filterNummer(*dlg);
+            dlg->reject();
+        });
+        QCOMPARE(ComDialog::ShowOpen(nullptr, filter, QStringLiteral("Öffnen"), QDir::tempPath()), QString());
+        QCOMPARE(typen, (QStringList{"Textverarbeitung (*.txm)", "*.zkh (Kassolo)", "*.bmp; *.jpg (Bild öffnen)",
+                                     "*.csv(CSV)", "Alle (*.*)"}));
+        QCOMPARE(spalten, (QStringList{"Name", "Größe", "Typ", "Änderungsdatum"}));
+        QCOMPARE(gewaehlt, 2);
     }
 
     void skriptBeantwortetUndProtokolliert()

@@ -1,5 +1,7 @@
 #include "testrahmen.h"
 
+#include "gemeinsam/pdftext.h"
+
 #include "barrierefrei.h"
 #include "datenbank.h"
 #include "datengrid.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QTimer>
@@ -496,6 +499,55 @@ private slots:
         QCOMPARE(pdfSeiten(ziel.pdf), 1);
     }
 
+    // Headings go on in further lines as on screen, in the grid's preview and in the table
+    // print alike: their own line break kept, a word wider than its column broken where it
+    // must, never cut off at the cell's edge.
+    void koepfeUmbrochen_data()
+    {
+        QTest::addColumn<bool>("vorschau");
+        QTest::newRow("Vorschau eines Grids") << true;
+        QTest::newRow("Druck einer Tabelle") << false;
+    }
+    void koepfeUmbrochen()
+    {
+        QFETCH(bool, vorschau);
+        const DruckZiel ziel(Testrahmen::neuerOrdner() + QStringLiteral("/koepfe.pdf"));
+        if (vorschau) {
+            auto db = Datenbank::oeffnen(gridDatenbank(2), {});
+            RecordSet rs(db);
+            QVERIFY(rs.setRecordSource(QStringLiteral("select * from Posten order by nr")));
+            DatenGrid grid;
+            grid.setRecordSet(&rs);
+            grid.setUeberschrift(QStringLiteral("Beschreibung"), QStringLiteral("Preis je\nEinheit"));
+            grid.setUeberschrift(QStringLiteral("Euro"), QStringLiteral("Bemerkung"));
+            grid.setBreite(QStringLiteral("Beschreibung"), 2000);
+            grid.setBreite(QStringLiteral("Euro"), 400);
+            TabellenDruck::vorschau(nullptr, grid, {});
+        } else {
+            FlexTabelle t;
+            jahrFuellen(t, 2);
+            t.setText(0, 1, QStringLiteral("Preis je\nEinheit"));
+            t.setText(0, 2, QStringLiteral("Bemerkung"));
+            t.setSpaltenBreite(1, 2000);
+            t.setSpaltenBreite(2, 400);
+            QVERIFY(TabellenDruck::drucken(nullptr, t, {}));
+        }
+        const QStringList zeilen = PdfText::zeilen(ziel.pdf);
+        QVERIFY2(zeilen.contains(QStringLiteral("Preis je")) && zeilen.contains(QStringLiteral("Einheit")),
+                 qPrintable(zeilen.join(QLatin1Char('|'))));
+        // The narrow heading: its pieces follow each other and make the whole word.
+        const QString wort = QStringLiteral("Bemerkung");
+        qsizetype i = 0;
+        while (i < zeilen.size() && (zeilen.at(i).isEmpty() || !wort.startsWith(zeilen.at(i))))
+            ++i;
+        QString zusammen;
+        int teile = 0;
+        for (; i < zeilen.size() && zusammen.size() < wort.size(); ++i, ++teile)
+            zusammen += zeilen.at(i);
+        QCOMPARE(zusammen, wort);
+        QVERIFY2(teile > 1, qPrintable(zeilen.join(QLatin1Char('|'))));
+    }
+
     void vorschauFensterDeutsch()
     {
         auto db = Datenbank::oeffnen(gridDatenbank(3), {});
@@ -507,6 +559,10 @@ private slots:
         QStringList texte;
         double zoom = 0;
         bool maximiert = false;
+        // The zoom field in German: as shown, its choices, a typed "150,5" and a chosen step.
+        QString zoomText, getipptText;
+        QStringList stufen;
+        double getippt = 0, gewaehlt = 0;
         QTimer uhr;
         uhr.setInterval(20);
         QObject::connect(&uhr, &QTimer::timeout, [&] {
@@ -518,6 +574,18 @@ private slots:
                 texte << a->text();
             zoom = dlg->findChild<QPrintPreviewWidget*>()->zoomFactor();
             maximiert = dlg->windowState() & Qt::WindowMaximized;
+            auto* vorschau = dlg->findChild<QPrintPreviewWidget*>();
+            auto* feld = dlg->findChild<QComboBox*>();
+            zoomText = feld->lineEdit()->text();
+            for (int i = 0; i < feld->count(); ++i)
+                stufen << feld->itemText(i);
+            feld->lineEdit()->setText(QStringLiteral("150,5"));
+            QTest::keyClick(feld->lineEdit(), Qt::Key_Return);
+            getippt = vorschau->zoomFactor();
+            getipptText = feld->lineEdit()->text();
+            feld->setCurrentIndex(0);
+            emit feld->activated(0);
+            gewaehlt = vorschau->zoomFactor();
             uhr.stop();
             dlg->reject();
         });
@@ -531,6 +599,11 @@ private slots:
                               "letzte Seite", "alle Seiten", "Seite einrichten", "Ansicht Layout", "Ansicht normal"})
             QVERIFY2(texte.contains(QString::fromUtf8(t)), t);
         QCOMPARE(zoom, 1.0);
+        QCOMPARE(zoomText, QStringLiteral("100 %"));
+        QCOMPARE(stufen.mid(0, 3), (QStringList{"12,5 %", "25 %", "50 %"}));
+        QCOMPARE(getippt, 1.505);
+        QCOMPARE(getipptText, QStringLiteral("150,5 %"));
+        QCOMPARE(gewaehlt, 0.125);
         QVERIFY(maximiert);
         QCOMPARE(TabellenDruck::letzteSeitenZahl(), 1);
     }

@@ -4,8 +4,15 @@
 #include "satzdatei.h"
 #include "testrahmen.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <cerrno>
 
 using Programm::DatenordnerRegeln;
@@ -194,6 +201,33 @@ private slots:
         QCOMPARE(dateiInhalt(ordner + QStringLiteral("meins.zkv")), QByteArray("meine Daten"));
         GELINGT(QDir().mkdir(ordner + QStringLiteral("ordner.zkv")));
         QCOMPARE(Programm::ausVorlage(vorlage, ordner + QStringLiteral("ordner.zkv")), EISDIR);
+    }
+
+    // Qt's own texts reach the user in German: the standard buttons and the print dialog
+    // (the file dialog is seen with the suite's own file dialogs).
+    void qtTexteDeutsch()
+    {
+        QVERIFY2(Programm::qtTexteDeutsch(), "Qt's German translation is missing (package qt6-translations-l10n)");
+        const QDialogButtonBox knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes |
+                                       QDialogButtonBox::No | QDialogButtonBox::Close);
+        QStringList texte;
+        for (const QAbstractButton* k : knoepfe.buttons())
+            texte << k->text();
+        texte.sort();
+        QCOMPARE(texte, (QStringList{"&Ja", "&Nein", "Abbrechen", "OK", "Schließen"}));
+        QPrinter drucker;
+        QPrintDialog druck(&drucker);
+        QStringList sichtbar{druck.windowTitle()};
+        for (const QLabel* l : druck.findChildren<QLabel*>())
+            sichtbar << l->text();
+        for (const QAbstractButton* k : druck.findChildren<QAbstractButton*>())
+            sichtbar << k->text();
+        for (const QGroupBox* g : druck.findChildren<QGroupBox*>())
+            sichtbar << g->title();
+        for (const char* deutsch : {"Drucker", "Ausgabe&datei:", "&Drucken", "Abbrechen"})
+            QVERIFY2(sichtbar.contains(QString::fromUtf8(deutsch)), deutsch);
+        for (const char* englisch : {"Printer", "&Output file:", "&Print", "Cancel"})
+            QVERIFY2(!sichtbar.contains(QLatin1String(englisch)), englisch);
     }
 
     void identitaet()

@@ -7,11 +7,17 @@
 #include "textformate.h"
 #include "textinhalt.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextList>
+#include <QTextTable>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 using namespace TextFixture;
 
@@ -138,6 +144,264 @@ private slots:
         QCOMPARE(tabellen.size(), 1);
         QCOMPARE(TextInhalt::zellText(tabellen.first(), 1, 2), QStringLiteral("zwei"));
         QVERIFY(tabellen.first()->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    }
+
+    // A page as another word processor saves it: lists of its list table with the number
+    // text for old readers, cell borders, a heading, a centred line. Bullets and borders
+    // come in, and go out again in the same words.
+    void listenUndRaenderEinesAnderenProgramms()
+    {
+        const QByteArray rtf =
+            "{\\rtf1\\ansi\\deff3\\adeflang1025\n"
+            "{\\fonttbl{\\f3\\froman\\fprq2\\fcharset0 Liberation Serif;}{\\f5\\fnil\\fcharset2 OpenSymbol;}}\n"
+            "{\\colortbl;\\red0\\green0\\blue0;}\n"
+            "{\\stylesheet{\\s0\\snext0\\f3\\fs24 Normal;}{\\s1\\sbasedon0\\fs36\\b Heading 1;}}"
+            "{\\*\\listtable{\\list\\listtemplateid1\n"
+            "{\\listlevel\\levelnfc255\\leveljc0\\levelstartat1\\levelfollow2{\\leveltext \\'00;}{\\levelnumbers;}"
+            "\\fi0\\li0}\\listid1}\n"
+            "{\\list\\listtemplateid2\n"
+            "{\\listlevel\\levelnfc23\\leveljc0\\levelstartat1\\levelfollow0{\\leveltext \\'01\\u8226 ?;}"
+            "{\\levelnumbers;}\\f5\\fi-360\\li720}\n"
+            "{\\listlevel\\levelnfc23\\leveljc0\\levelstartat1\\levelfollow0{\\leveltext \\'01\\u9702 ?;}"
+            "{\\levelnumbers;}\\f5\\fi-360\\li1080}\\listid2}\n"
+            "{\\list\\listtemplateid3\n"
+            "{\\listlevel\\levelnfc3\\leveljc0\\levelstartat1\\levelfollow0{\\leveltext \\'02\\'00.;}"
+            "{\\levelnumbers\\'01;}\\fi-283\\li709}\\listid3}}"
+            "{\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}"
+            "{\\listoverride\\listid2\\listoverridecount0\\ls2}{\\listoverride\\listid3\\listoverridecount0\\ls3}}"
+            "{\\*\\generator LibreOffice/7.4}\\paperh16838\\paperw11906\\margl1134\\margr1134\\margt1134\\margb1134\n"
+            "\\pard\\plain \\s1\\ilvl0\\outlinelevel0\\sb240\\sa120\\keepn\\f3\\fs36\\b{\\listtext\\pard\\plain \\tab}"
+            "\\ls1 \\li0\\ri0\\lin0\\rin0\\fi0\\ql{\\loch \\u220\\'dcberschrift}\n\\par "
+            "\\pard\\plain \\s0\\f3\\fs24\\ql{\\loch Normal }{\\loch\\b\\loch fett}{\\loch  und }"
+            "{\\loch\\i\\loch kursiv}{\\loch : \\u228\\'e4\\u246\\'f6\\u252\\'fc\\u223\\'df}\n\\par "
+            "\\pard\\plain \\s0\\f3\\fs24{\\listtext\\pard\\plain  \\u8226\\'95\\tab}\\ilvl0\\ls2 "
+            "\\li720\\ri0\\lin720\\rin0\\fi-360\\ql{\\loch Erster Punkt}\n\\par "
+            "\\pard\\plain \\s0\\f3\\fs24{\\listtext\\pard\\plain  \\u9702\\'95\\tab}\\ilvl1\\ls2 "
+            "\\li1080\\ri0\\lin1080\\rin0\\fi-360\\ql{\\loch Darunter}\n\\par "
+            "\\pard\\plain \\s0\\f3\\fs24{\\listtext\\pard\\plain  \\u8226\\'95\\tab}\\ilvl0\\ls2 "
+            "\\li720\\ri0\\lin720\\rin0\\fi-360\\ql{\\loch Zweiter Punkt}\n\\par "
+            "\\pard\\plain \\s0\\f3\\fs24{\\listtext\\pard\\plain  A.\\tab}\\ilvl0\\ls3 "
+            "\\li709\\fi-283\\ql{\\loch Alpha}\n\\par "
+            "\\trowd\\trql\\ltrrow\\trpaddft3\\trpaddt0\\trpaddfl3\\trpaddl0"
+            "\\clbrdrt\\brdrs\\brdrw10\\brdrcf1\\clpadfl3\\clpadl55\\clbrdrl\\brdrs\\brdrw10\\brdrcf1"
+            "\\clbrdrb\\brdrs\\brdrw10\\brdrcf1\\clbrdrr\\brdrs\\brdrw10\\brdrcf1\\cellx4819"
+            "\\clbrdrt\\brdrs\\brdrw10\\brdrcf1\\clbrdrl\\brdrs\\brdrw10\\brdrcf1"
+            "\\clbrdrb\\brdrs\\brdrw10\\brdrcf1\\clbrdrr\\brdrs\\brdrw10\\brdrcf1\\cellx9638"
+            "\\pard\\plain \\s0\\intbl\\ql{\\loch A1}\\cell\\pard\\plain \\s0\\intbl\\ql{\\loch B1}\\cell\\row"
+            "\\pard\\pard\\plain \\s0\\f3\\fs24\\qc{\\loch Zentriert}\n\\par }";
+        Textdokument dok;
+        QString meldung;
+        QVERIFY2(Rtf::lesen(rtf, dok, &meldung), qPrintable(meldung));
+        // The number text for old readers is not read as text.
+        QCOMPARE(TextInhalt::klartext(dok.koerper()),
+                 QStringLiteral("Überschrift\nNormal fett und kursiv: äöüß\nErster Punkt\nDarunter\nZweiter Punkt\n"
+                                "Alpha\nA1\nB1\nZentriert"));
+
+        // The heading's list has no numbers: no list. The bullets hang at the indent given.
+        struct Erwartet {
+            int block;
+            QTextListFormat::Style stil;
+            int ebene, einzug, text;
+            QString nummer;
+        };
+        const Erwartet listen[] = {{2, QTextListFormat::ListDisc, 0, 360, 720, QString()},
+                                   {3, QTextListFormat::ListDisc, 1, 720, 1080, QString()},
+                                   {4, QTextListFormat::ListDisc, 0, 360, 720, QString()},
+                                   {5, QTextListFormat::ListUpperAlpha, 0, 426, 709, QStringLiteral("A.")}};
+        QVERIFY(!dok.koerper()->findBlockByNumber(0).textList());
+        for (const Erwartet& e : listen) {
+            const QTextBlock b = dok.koerper()->findBlockByNumber(e.block);
+            QTextList* l = b.textList();
+            QVERIFY2(l, qPrintable(b.text()));
+            QCOMPARE(l->format().style(), e.stil);
+            QCOMPARE(l->format().intProperty(TextEigenschaft::ListenEbene), e.ebene);
+            QCOMPARE(l->format().intProperty(TextEigenschaft::ListenEinzug), e.einzug);
+            QCOMPARE(Textdokument::twips(b.blockFormat().leftMargin()), e.text);
+            QCOMPARE(Textdokument::twips(b.blockFormat().textIndent()), 0);
+            if (!e.nummer.isEmpty())
+                QCOMPARE(l->itemText(b), e.nummer);
+        }
+        QCOMPARE(dok.koerper()->findBlockByNumber(2).textList(), dok.koerper()->findBlockByNumber(4).textList());
+        QCOMPARE(dok.koerper()->findBlockByNumber(0).charFormat().fontWeight(), int(QFont::Bold));
+        QTextCursor mitte(dok.koerper()->lastBlock());
+        QCOMPARE(TextInhalt::ausrichtung(mitte), 2);
+        const QList<QTextTable*> tabellen = TextInhalt::tabellen(dok.koerper());
+        QCOMPARE(tabellen.size(), 1);
+        // The half-point lines become the thinnest the view draws, a pixel.
+        QCOMPARE(Textdokument::twips(tabellen.first()->format().border()), 15);
+        QCOMPARE(tabellen.first()->format().borderStyle(), QTextFrameFormat::BorderStyle_Solid);
+
+        // Written again: the list table, the lists and levels, the number text, the borders.
+        const QByteArray aus = Rtf::schreiben(dok);
+        for (const char* wort : {"{\\*\\listtable", "\\levelnfc23", "\\levelnfc3", "{\\listoverridetable",
+                                 "\\ls1\\ilvl0\\li720\\fi-360", "\\ls2\\ilvl1\\li1080\\fi-360", "{\\listtext A.\\tab}",
+                                 "\\clbrdrt\\brdrs\\brdrw15", "\\clbrdrr\\brdrs\\brdrw15"})
+            QVERIFY2(aus.contains(wort), wort);
+        // And read back as they were, also without our own groups, as another reader sees it.
+        QRegularExpression eigene(QStringLiteral("\\{\\\\\\*\\\\zk[a-z]+[^{}]*\\}"));
+        const QByteArray fremd = QString::fromLatin1(aus).remove(eigene).toLatin1();
+        QVERIFY(!fremd.contains("zkliste"));
+        for (const QByteArray& bytes : {aus, fremd}) {
+            Textdokument wieder;
+            QVERIFY2(Rtf::lesen(bytes, wieder, &meldung), qPrintable(meldung));
+            QCOMPARE(TextInhalt::klartext(wieder.koerper()), TextInhalt::klartext(dok.koerper()));
+            for (const Erwartet& e : listen) {
+                const QTextBlock b = wieder.koerper()->findBlockByNumber(e.block);
+                QVERIFY(b.textList());
+                QCOMPARE(b.textList()->format().style(), e.stil);
+                QCOMPARE(b.textList()->format().intProperty(TextEigenschaft::ListenEinzug), e.einzug);
+                QCOMPARE(Textdokument::twips(b.blockFormat().leftMargin()), e.text);
+            }
+            QCOMPARE(Textdokument::twips(TextInhalt::tabellen(wieder.koerper()).first()->format().border()), 15);
+        }
+    }
+
+    // A long list stays a list: every bullet a bullet (they may be kept in several lists of
+    // the document), numbers counted through.
+    void langeListen()
+    {
+        QByteArray rtf = "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc23\\fi-360\\li720}\\listid1}"
+                         "{\\list{\\listlevel\\levelnfc0\\fi-360\\li720}\\listid2}}"
+                         "{\\listoverridetable{\\listoverride\\listid1\\ls1}{\\listoverride\\listid2\\ls2}}";
+        for (int i = 0; i < 600; ++i)
+            rtf += "\\pard\\ls1\\li720\\fi-360 Punkt\\par ";
+        for (int i = 0; i < 300; ++i)
+            rtf += "\\pard\\ls2\\li720\\fi-360 Nummer\\par ";
+        Textdokument dok;
+        QString meldung;
+        QVERIFY2(Rtf::lesen(rtf + "}", dok, &meldung), qPrintable(meldung));
+        int punkte = 0;
+        for (QTextBlock b = dok.koerper()->begin(); b.isValid(); b = b.next())
+            if (b.textList() && b.textList()->format().style() == QTextListFormat::ListDisc)
+                ++punkte;
+        QCOMPARE(punkte, 600);
+        const QTextBlock letzte = dok.koerper()->findBlockByNumber(899);
+        QCOMPARE(letzte.textList()->itemText(letzte), QStringLiteral("300."));
+        const QByteArray aus = Rtf::schreiben(dok);
+        QCOMPARE(aus.count("\\u8226?\\tab}"), 600);
+        QVERIFY(aus.contains("{\\listtext 300.\\tab}"));
+    }
+
+    // Hostile and damaged RTF: nothing crashes or reads outside the bytes; what can be read
+    // is, numbers out of all measure are bounded, the rest gets a German message.
+    void feindlichesRtf_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("text");    // what the body then reads
+        QTest::addColumn<int>("spalten");     // of the first table, 0 for none
+        QTest::addColumn<QString>("meldung"); // part of the message of a refused file
+        const QByteArray png = TextFixture::pngBild(2, 2, Qt::red).toHex();
+        const auto fall = [](const char* name, const QByteArray& rtf, const QString& text, int spalten = 0) {
+            QTest::newRow(name) << rtf << text << spalten << QString();
+        };
+        fall("bin ueber das Ende", "{\\rtf1 Text \\bin2147483647 abc}", "Text ");
+        fall("bin negativ", "{\\rtf1 a\\bin-5 b}", "ab");
+        fall("bin im Bild", "{\\rtf1 x{\\pict\\pngblip\\bin99999 xyz}}", "x");
+        fall("zu lange Zahl", "{\\rtf1 \\fs99999999999999999999999 a\\li-99999999999999 b}", "ab");
+        fall("Schriftgroesse null", "{\\rtf1 \\fs0 a\\fs-20 b}", "ab");
+        fall("Unicode ausserhalb", "{\\rtf1 \\u99999999 ?x\\u-99999 ?y\\u-2147483647 ?z}", "xyz");
+        fall("uc riesig", "{\\rtf1 \\uc2147483647\\u228 abc}", QStringLiteral("ä"));
+        fall("Hex am Ende", "{\\rtf1 a\\'f", "a");
+        fall("Hex kaputt", "{\\rtf1 a\\'zzb}", "ab");
+        fall("Backslash am Ende", "{\\rtf1 a\\", "a");
+        fall("zu viele Klammern zu", "{\\rtf1 a}}}}}} b", "a b");
+        fall("Seite unmessbar", "{\\rtf1\\paperw2147483647\\paperh1\\margl2147483647\\margr-5\\headery-99 Seite}",
+             "Seite");
+        fall("Einzuege unmessbar",
+             "{\\rtf1\\pard\\li-2147483647\\ri2147483647\\fi2147483647\\sb-7\\sl-2147483647"
+             "\\tx2147483647\\tx-5 a\\par}",
+             "a");
+        QByteArray breit = "{\\rtf1\\trowd";
+        QByteArray zellen;
+        QString text = QStringLiteral("\n"); // a table's start and end read as line ends
+        for (int i = 0; i < 3000; ++i) {
+            breit += "\\cellx" + QByteArray::number(i);
+            zellen += "\\pard\\intbl z\\cell";
+            text += QStringLiteral("z\n");
+        }
+        // Cells past the last column a table can have join the last one.
+        fall("Tabelle mit 3000 Spalten", breit + zellen + "\\row}", text, 63);
+        fall("Zellkanten rueckwaerts",
+             "{\\rtf1\\trowd\\clmgf\\cellx5000\\clmrg\\cellx100\\clvmgf\\cellx-300 \\intbl a\\cell b\\cell "
+             "c\\cell\\row}",
+             "\na b\nc\n", 3);
+        fall("Tabelle am Ende offen", "{\\rtf1\\trowd\\cellx1000\\pard\\intbl abc", "\nabc\n", 1);
+        fall("Bild riesig skaliert",
+             "{\\rtf1 x{\\pict\\pngblip\\picscalex2147483647\\picscaley-5\\picwgoal2147483647 " + png + "}y}", "xy");
+        fall("Liste ohne Tabelle", "{\\rtf1\\pard\\ls99\\ilvl2147483647 a\\par}", "a");
+        fall("Listentabelle kaputt",
+             "{\\rtf1{\\*\\listtable{\\listlevel\\levelnfc3}{\\list{\\listlevel}\\listid-1}}"
+             "{\\listoverridetable{\\ls1}{\\listoverride\\ls2\\listid-1}}\\pard\\ls2\\ilvl5 a\\par}",
+             "a");
+        fall("eigene Gruppen unsinnig",
+             "{\\rtf1{\\*\\zkliste 1 -99999 99 -5 x}{\\*\\zkrahmen 31 999999999 -9}a\\par"
+             "\\trowd{\\*\\zktabelle 1 999999999 -5 2147483647 p-50;f99999999999}\\cellx1000"
+             "\\intbl b\\cell\\row{\\*\\zkfest 1 -5 2147483647 0 -1 99999999999}}",
+             "a\nb\n", 1);
+        fall("nur Anfang", "{\\rtf", "");
+        QTest::newRow("Gruppen zu tief") << (QByteArray("{\\rtf1 ") + QByteArray(100000, '{') + "a") << QString() << 0
+                                         << QStringLiteral("beschädigt");
+    }
+    void feindlichesRtf()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, text);
+        QFETCH(int, spalten);
+        QFETCH(QString, meldung);
+        Textdokument dok;
+        QString gemeldet;
+        const bool ok = Rtf::lesen(rtf, dok, &gemeldet);
+        if (!meldung.isEmpty()) {
+            QVERIFY(!ok);
+            QVERIFY2(gemeldet.contains(meldung), qPrintable(gemeldet));
+            return;
+        }
+        QVERIFY2(ok, qPrintable(gemeldet));
+        QCOMPARE(TextInhalt::klartext(dok.koerper()), text);
+        const QList<QTextTable*> tabellen = TextInhalt::tabellen(dok.koerper());
+        QCOMPARE(tabellen.isEmpty() ? 0 : tabellen.first()->columns(), spalten);
+        const Textdokument::Seite s = dok.seite();
+        QVERIFY(s.links + s.rechts < s.breite && s.oben + s.unten < s.hoehe);
+        QVERIFY(dok.seitenZahl() >= 1); // the whole layout of what was read
+    }
+
+    // A long reading tells how far it has come and can be stopped: the open document and
+    // the file stay as they were.
+    void lesenMitFortschrittUndAbbruch()
+    {
+        const QString ordner = Testrahmen::neuerOrdner();
+        Textdokument gross;
+        QTextCursor c(gross.koerper());
+        for (int i = 0; i < 4000; ++i)
+            TextInhalt::einfuegen(c, QStringLiteral("Absatz %1 mit Text, Ümlauten und mehr.\r\n").arg(i));
+        const QString pfad = ordner + QStringLiteral("/gross.rtf");
+        dateiSchreiben(pfad, Rtf::schreiben(gross));
+        const QByteArray vorherBytes = dateiInhalt(pfad);
+
+        QList<qint64> stand;
+        Textdokument ganz;
+        QString meldung;
+        QVERIFY2(Textformate::laden(ganz, pfad, 0, Textformate::Rtf, &meldung,
+                                    [&](qint64 getan, qint64 gesamt) {
+                                        stand << getan;
+                                        return getan <= gesamt;
+                                    }),
+                 qPrintable(meldung));
+        QCOMPARE(TextInhalt::klartext(ganz.koerper()), TextInhalt::klartext(gross.koerper()));
+        QVERIFY(stand.size() >= 2);
+        QVERIFY(std::is_sorted(stand.cbegin(), stand.cend()));
+
+        Textdokument dok;
+        einsVonJedem(dok, ordner);
+        const QString vorher = beschreibung(dok);
+        for (int nach : {1, 3}) {
+            int aufrufe = 0;
+            QVERIFY(!Textformate::laden(dok, pfad, 0, Textformate::Rtf, &meldung,
+                                        [&](qint64, qint64) { return ++aufrufe < nach; }));
+            QVERIFY2(meldung.contains(QStringLiteral("abgebrochen")), qPrintable(meldung));
+            QCOMPARE(beschreibung(dok), vorher);
+        }
+        QCOMPARE(dateiInhalt(pfad), vorherBytes);
     }
 
     void seitenZahlWiePdf()
@@ -283,6 +547,82 @@ private slots:
         Textdokument gelesen;
         QVERIFY2(Textformate::laden(gelesen, pfad, 0, Textformate::Doc, &meldung), qPrintable(meldung));
         QVERIFY(TextInhalt::klartext(gelesen.koerper()).contains(QStringLiteral("Blocksatz mit Einzügen")));
+        // Bullets, numbers and the table's border go through the other program and back.
+        const auto liste = [&](const QString& text) {
+            for (QTextBlock b = gelesen.koerper()->begin(); b.isValid(); b = b.next())
+                if (b.text() == text)
+                    return b.textList() ? int(b.textList()->format().style()) : 0;
+            return 1;
+        };
+        QCOMPARE(liste(QStringLiteral("Punkt zwei")), int(QTextListFormat::ListDisc));
+        QCOMPARE(liste(QStringLiteral("Römisch zwei")), int(QTextListFormat::ListUpperRoman));
+        const QList<QTextTable*> tabellen = TextInhalt::tabellen(gelesen.koerper());
+        QCOMPARE(tabellen.size(), 1);
+        QVERIFY(tabellen.first()->format().border() > 0);
+    }
+
+    // A file offered as a Word document that is none, or is damaged, gets a message and
+    // changes nothing; RTF under Word's name is read as RTF, also without the converter.
+    void wordBeschaedigt_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("braucht");    // the converter
+        QTest::addColumn<QString>("meldung"); // empty: read
+        QTest::newRow("leer") << QByteArray() << false << QStringLiteral("kein Word-Dokument");
+        QTest::newRow("Text") << QByteArray("Hallo Welt, kein Word") << false << QStringLiteral("kein Word-Dokument");
+        QTest::newRow("RTF als doc") << QByteArray("{\\rtf1 Hallo Welt}") << false << QString();
+        QTest::newRow("Kennung ohne Inhalt")
+            << (QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(2000, '\0')) << true
+            << QStringLiteral("nicht umwandeln");
+    }
+    void wordBeschaedigt()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, braucht);
+        QFETCH(QString, meldung);
+        if (braucht && !Textformate::docMoeglich())
+            QSKIP("Ohne LibreOffice");
+        const QString ordner = Testrahmen::neuerOrdner();
+        const QString pfad = ordner + QStringLiteral("/alt.doc");
+        dateiSchreiben(pfad, inhalt);
+        Textdokument dok;
+        einsVonJedem(dok, ordner);
+        const QString vorher = beschreibung(dok);
+        QString gemeldet;
+        const bool ok = Textformate::laden(dok, pfad, 0, Textformate::Doc, &gemeldet);
+        QCOMPARE(dateiInhalt(pfad), inhalt);
+        if (meldung.isEmpty()) {
+            QVERIFY2(ok, qPrintable(gemeldet));
+            QCOMPARE(TextInhalt::klartext(dok.koerper()), QStringLiteral("Hallo Welt"));
+            return;
+        }
+        QVERIFY(!ok);
+        QVERIFY2(gemeldet.contains(meldung), qPrintable(gemeldet));
+        QCOMPARE(beschreibung(dok), vorher);
+    }
+
+    // The conversion asks now and then whether to go on; stopped, it ends at once.
+    void wordUmwandlungAbbrechen()
+    {
+        if (!Textformate::docMoeglich())
+            QSKIP("Ohne LibreOffice");
+        const QString ordner = Testrahmen::neuerOrdner();
+        Textdokument dok;
+        einsVonJedem(dok, ordner);
+        const QString pfad = ordner + QStringLiteral("/brief.doc");
+        QString meldung;
+        int fragen = 0;
+        QElapsedTimer uhr;
+        uhr.start();
+        QVERIFY(!Textformate::speichern(dok, pfad, 0, Textformate::Doc, &meldung, [&](qint64 getan, qint64 gesamt) {
+            Q_UNUSED(getan);
+            Q_UNUSED(gesamt);
+            return ++fragen < 3;
+        }));
+        QVERIFY2(meldung.contains(QStringLiteral("abgebrochen")), qPrintable(meldung));
+        QCOMPARE(fragen, 3);
+        QVERIFY(!QFileInfo::exists(pfad));
+        QVERIFY(uhr.elapsed() < Textformate::UmwandlungHoechstensMs / 2);
     }
 };
 

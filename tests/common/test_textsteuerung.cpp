@@ -6,6 +6,7 @@
 #include "textsteuerung.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -371,6 +372,108 @@ private slots:
         QCOMPARE(t.FrameStyle(), 4);
         t.setFrameLineWidth(30);
         QCOMPARE(t.FrameLineWidth(), 30);
+    }
+
+    // A screen reader hears a field's text and a link's text where the document holds one
+    // object character; caret, selection, words and edits line up with what it hears.
+    void vorleserHoertFelder()
+    {
+        TextSteuerung t;
+        t.resize(700, 500);
+        t.show();
+        t.setSelText(QStringLiteral("Hallo "));
+        QVERIFY(t.FieldInsert(QStringLiteral("Vorname")));
+        t.setSelText(QStringLiteral(", siehe "));
+        QTextCursor c = t.textCursor();
+        TextInhalt::feldEinfuegen(t.dokument(), c, QStringLiteral("Startseite"), Textdokument::FeldHyperlink, QString(),
+                                  QStringLiteral("https://example.org/"));
+        t.setTextCursor(c);
+        t.setSelText(QStringLiteral(".\r\nSeite "));
+        c = t.textCursor();
+        TextInhalt::feldEinfuegen(t.dokument(), c, QString(), Textdokument::FeldSeitenzahl);
+        t.setTextCursor(c);
+        const QString gehoert = QStringLiteral("Hallo Vorname, siehe Startseite.\nSeite 1");
+
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&t);
+        QVERIFY(zugang);
+        QCOMPARE(zugang->role(), QAccessible::EditableText);
+        QAccessibleTextInterface* text = zugang->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), int(gehoert.size()));
+        QCOMPARE(text->text(0, text->characterCount()), gehoert);
+        QCOMPARE(zugang->text(QAccessible::Value), gehoert);
+        QCOMPARE(text->text(8, 12), QStringLiteral("rnam"));
+        int von = 0, bis = 0;
+        QCOMPARE(text->textAtOffset(9, QAccessible::WordBoundary, &von, &bis), QStringLiteral("Vorname"));
+        QCOMPARE(text->textAtOffset(24, QAccessible::WordBoundary, &von, &bis), QStringLiteral("Startseite"));
+        QCOMPARE(von, 21);
+        QVERIFY(text->textAtOffset(3, QAccessible::LineBoundary, &von, &bis).startsWith(QStringLiteral("Hallo Vor")));
+
+        // Caret and selection: document positions after a field move by its text.
+        t.setSelStart(7); // after "Hallo " and the field
+        QCOMPARE(text->cursorPosition(), 13);
+        text->setCursorPosition(15);
+        QCOMPARE(t.SelStart(), 9);
+        text->setSelection(0, 6, 21);
+        QCOMPARE(t.SelStart(), 6);
+        QCOMPARE(t.SelLength(), 9);
+        text->selection(0, &von, &bis);
+        QCOMPARE(von, 6);
+        QCOMPARE(bis, 21);
+        QVERIFY(!text->characterRect(24).isEmpty());
+        const QRect zeichen = text->characterRect(1);
+        QCOMPARE(text->offsetAtPoint(zeichen.center()), 1);
+
+        // An edit at an offset after a field lands after it in the document.
+        QAccessibleEditableTextInterface* edit = zugang->editableTextInterface();
+        QVERIFY(edit);
+        edit->insertText(13, QStringLiteral(" Muster"));
+        QCOMPARE(text->text(0, 20), QStringLiteral("Hallo Vorname Muster"));
+        QCOMPARE(TextInhalt::felder(t.document()).size(), 3);
+        edit->deleteText(13, 20);
+        QCOMPARE(text->text(0, text->characterCount()), gehoert);
+    }
+
+    // The menu sets the numbering format first and then the list type: on a plain
+    // paragraph the format chosen stands, and the next numbered list gets it too.
+    void nummernFormatAufSchlichtemAbsatz_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("erste");
+        QTest::addColumn<QString>("zweite");
+        QTest::newRow("1, 2, 3") << 3 << "1."
+                                 << "2.";
+        QTest::newRow("A, B, C") << 4 << "A."
+                                 << "B.";
+        QTest::newRow("a, b, c") << 5 << "a."
+                                 << "b.";
+        QTest::newRow("I, II, III") << 6 << "I."
+                                    << "II.";
+        QTest::newRow("i, ii, iii") << 7 << "i."
+                                    << "ii.";
+    }
+    void nummernFormatAufSchlichtemAbsatz()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, erste);
+        QFETCH(QString, zweite);
+        TextSteuerung t;
+        t.setSelText(QStringLiteral("eins\r\nzwei\r\ndrei"));
+        t.setSelStart(0);
+        t.setSelLength(8);
+        t.setNumberAttribute(1, format);
+        t.setListType(4);
+        QCOMPARE(t.ListType(), 4);
+        QCOMPARE(t.NumberAttribute(1), format);
+        const QTextBlock b = t.document()->begin();
+        QCOMPARE(b.textList()->itemText(b), erste);
+        QCOMPARE(b.textList()->itemText(b.next()), zweite);
+        // The plain third paragraph: numbering alone keeps the format chosen last.
+        t.setSelStart(11);
+        QCOMPARE(t.ListType(), 0);
+        QCOMPARE(t.NumberAttribute(1), format);
+        t.setListType(4);
+        QCOMPARE(t.NumberAttribute(1), format);
     }
 
     // The page painter draws the header with its page number, the paragraph frame and the

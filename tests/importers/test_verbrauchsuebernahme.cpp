@@ -206,6 +206,34 @@ private slots:
                  pruefsumme(QFileInfo(alt).path() + QStringLiteral("/Verbrauch_WechselStrom.dat")));
     }
 
+    // An old file without a table or some fields is imported, and the message says what was
+    // not in it; a complete one is only "imported".
+    void fehlendeTeileGenannt()
+    {
+        const QString alt = altDatenbank(Testrahmen::neuerOrdner() + QStringLiteral("/Verbrauch.zk8"));
+        const QString daten = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        V::Ergebnis e;
+        QString meldung;
+        QVERIFY2(V::importieren(*V::quelleOeffnen(alt, nullptr), kVorlage, daten, QStringLiteral("Ganz"), &e, &meldung),
+                 qPrintable(meldung));
+        QVERIFY2(!V::abschlussMeldung(e).contains(QStringLiteral("alten Datei")), qPrintable(V::abschlussMeldung(e)));
+
+        Altdateien::anlegen(alt,
+                            {QStringLiteral("DROP TABLE Gas"), QStringLiteral("ALTER TABLE Strom DROP COLUMN FreiS"),
+                             QStringLiteral("ALTER TABLE Strom DROP COLUMN Anmerkungen"),
+                             QStringLiteral("ALTER TABLE Wasser DROP COLUMN FreiW")});
+        QVERIFY2(V::importieren(*V::quelleOeffnen(alt, nullptr), kVorlage, daten, QStringLiteral("Teil"), &e, &meldung),
+                 qPrintable(meldung));
+        QCOMPARE(
+            V::abschlussMeldung(e).split(QStringLiteral("\r\n")).mid(0, 4),
+            (QStringList{"Daten wurden importiert",
+                         "Die Tabelle Gas war nicht in der alten Datei; ihre Werte wurden nicht übernommen.",
+                         "Die Spalten Anmerkungen, FreiS der Tabelle Strom waren nicht in der alten Datei; ihre Werte "
+                         "wurden nicht übernommen.",
+                         "Die Spalte FreiW der Tabelle Wasser war nicht in der alten Datei; ihre Werte wurden nicht "
+                         "übernommen."}));
+    }
+
     void keineDatenbank_data()
     {
         QTest::addColumn<QString>("datei");
@@ -263,7 +291,9 @@ private slots:
                     QDir(daten).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot);
                 if (da.isEmpty())
                     return;
-                QVERIFY2(da.size() == 1 || da.size() == 3, qPrintable(da.join(QLatin1Char(','))));
+                // Never the database without its side files: the year would miss its meter
+                // changes, and its name would keep the import from being repeated.
+                QVERIFY2(da.size() == 3, qPrintable(da.join(QLatin1Char(','))));
                 QCOMPARE(Verbrauchsdatenbank::pruefen(daten + QStringLiteral("/Riduruzid 2007.zkv"), nullptr),
                          Verbrauchsdatenbank::Pruefung::Ok);
             });

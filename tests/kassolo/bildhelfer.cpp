@@ -85,7 +85,7 @@ int hauptfensterbild(const QStringList& args)
     f->show();
     f->resize(1200, 760);
     QTest::qWait(100);
-    f->TabStrip->setCurrentIndex(args.value(1, QStringLiteral("1")).toInt() - 1);
+    Haupt::TabStrip(f)->setCurrentIndex(args.value(1, QStringLiteral("1")).toInt() - 1);
     f->TabStrip_Click();
     return aufnehmen(*f, args.value(0), 100);
 }
@@ -124,7 +124,8 @@ int fensterbilder(const QStringList& args)
     frmWarlPlus wlo(start);
     bild(&wlo, "warlplus");
     frmMain* haupt = laufendesHauptfenster();
-    frmOptions opt(haupt->offenesBuch(), {haupt->grdEin, haupt->grdFix, haupt->grdSonst}, haupt);
+    frmOptions opt(haupt->offenesBuch(),
+                   {Haupt::grid(haupt, Art::Ein), Haupt::grid(haupt, Art::Fix), Haupt::grid(haupt, Art::Sonst)}, haupt);
     bild(&opt, "optionen");
     return 0;
 }
@@ -214,11 +215,10 @@ int einznwbilder(const QStringList& args)
     frmMain* f = hauptfensterMitBuch(u, 3, BuchVorgaben::mit(zusatzZeilen(kEinzelnachweise)));
     EinzelnachweiseAnmelden(f->fensterliste(), f->offenesBuch(), *f);
     const QString ordner = args.value(0) + QLatin1Char('/');
-    RecordSet* rs = f->ado(Art::Ein);
+    RecordSet* rs = f->offenesBuch().kategorien(Art::Ein);
     rs->moveFirst();
     Global::gAktKonto = rs->value(QStringLiteral("nr")).toString();
-    Global::gEinznwPos = 0;
-    frmEinznw d(f->offenesBuch(), Art::Ein, Einzelnachweise::nrAusText(Global::gAktKonto), Global::gMonat, f);
+    frmEinznw d(f->offenesBuch(), Art::Ein, Einzelnachweise::nrAusText(Global::gAktKonto), 0, Global::gMonat, f);
     aufnehmen(d, ordner + QStringLiteral("einznw.png"), 100);
     d.Command1_Click();
     aufnehmen(d, ordner + QStringLiteral("einznw_jahr.png"));

@@ -6,15 +6,62 @@
 #include "testrahmen.h"
 #include "umgebung.h"
 
+#include "datengrid.h"
 #include "mainwindow/frmmain.h"
+#include "mainwindow/kategorierahmen.h"
 #include "startwindow/frmsplash.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <functional>
+
+// The main window's controls, found as a user's tools find them: by their object names.
+namespace Haupt {
+using Art = Jahresbuch::Art;
+template <class T> T* steuerung(const frmMain* f, const QString& name)
+{
+    T* w = f->findChild<T*>(name);
+    if (!w)
+        qFatal("Das Hauptfenster hat kein %s", qPrintable(name));
+    return w;
+}
+inline QString kurz(Art art) { return QLatin1String(art == Art::Ein ? "Ein" : art == Art::Fix ? "Fix" : "Sonst"); }
+// The frame of a kind ("Frame1" … "Frame3") with its commands, sums and filter.
+inline KategorieRahmen* rahmen(const frmMain* f, Art art)
+{
+    return steuerung<KategorieRahmen>(f, QStringLiteral("Frame%1").arg(int(art) + 1));
+}
+inline DatenGrid* grid(const frmMain* f, Art art) { return steuerung<DatenGrid>(f, QStringLiteral("grd") + kurz(art)); }
+inline QToolButton* chkNull(const frmMain* f, Art art)
+{
+    return steuerung<QToolButton>(f, QStringLiteral("chkNull") + kurz(art));
+}
+inline QLineEdit* txtSum(const frmMain* f, Art art)
+{
+    return steuerung<QLineEdit>(f, QStringLiteral("txtSum") + kurz(art));
+}
+inline QComboBox* cboMonat(const frmMain* f) { return steuerung<QComboBox>(f, QStringLiteral("cboMonat")); }
+inline QLineEdit* txtSaldo(const frmMain* f) { return steuerung<QLineEdit>(f, QStringLiteral("txtSaldo")); }
+inline QLineEdit* txtJahr(const frmMain* f) { return steuerung<QLineEdit>(f, QStringLiteral("txtJahr")); }
+inline QLineEdit* txtJahr2(const frmMain* f) { return steuerung<QLineEdit>(f, QStringLiteral("txtJahr2")); }
+inline QTabBar* TabStrip(const frmMain* f) { return steuerung<QTabBar>(f, QStringLiteral("TabStrip")); }
+inline QToolBar* Toolbar1(const frmMain* f) { return steuerung<QToolBar>(f, QStringLiteral("Toolbar1")); }
+inline QLabel* sbPanel1(const frmMain* f) { return steuerung<QLabel>(f, QStringLiteral("sbStatusBar")); }
+// A menu entry or a toolbar button ("Auswahl", "mnuSichCopy", "mnuSaldoBis", ...).
+inline QAction* aktion(const frmMain* f, const char* name) { return steuerung<QAction>(f, QLatin1String(name)); }
+inline QMenu* menue(const frmMain* f, const char* name) { return steuerung<QMenu>(f, QLatin1String(name)); }
+} // namespace Haupt
 
 // The main window of the run, made when missing: tests reach it only through here.
 inline frmMain* laufendesHauptfenster() { return frmMain::instanz(); }
@@ -45,8 +92,7 @@ inline frmMain* hauptfensterLaden(KassoloUmgebung& u, int monat,
     if (!f->laden(&meldung))
         qWarning() << meldung;
     f->resize(1100, 700);
-    f->cboMonat->setCurrentIndex(monat - 1);
-    f->cboMonat_Click();
+    f->MonatSetzen(monat - 1);
     f->Form_Activate();
     return f;
 }

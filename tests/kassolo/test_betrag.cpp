@@ -155,14 +155,14 @@ private slots:
             QVERIFY(Barrierefrei::ohneNamen(d).isEmpty());
             gelaufen = true;
         });
-        f->KontoBearbeiten(Jahresbuch::Art::Ein);
+        Haupt::rahmen(f, Jahresbuch::Art::Ein)->bearbeiten();
         QVERIFY(gelaufen);
         QVERIFY(!Global::gGeaendert); // taken by the main window
         QCOMPARE(Global::gWavDatei, u.prog + QStringLiteral("Kasse.wav"));
         const double erwartet = Betragsrechnung::zahlLesen(stand).value().alsDouble();
         QCOMPARE(feld(f, QStringLiteral("SELECT febEuro FROM Einnahmen WHERE Kname = 'Bonus'")), erwartet);
         QCOMPARE(feld(f, QStringLiteral("SELECT febEuro FROM Einnahmen WHERE Kname = 'Gehalt'")), 2000.0);
-        QCOMPARE(f->txtSumEin->text(), monatsSumme);
+        QCOMPARE(Haupt::txtSum(f, Jahresbuch::Art::Ein)->text(), monatsSumme);
         QCOMPARE(feld(f, QStringLiteral("SELECT EinnahmenGes FROM Summen WHERE Monat = 2")),
                  Betragsrechnung::zahlLesen(monatsSumme).value().alsDouble());
         QVERIFY(Dialoge::skript().protokoll.isEmpty());
@@ -200,11 +200,11 @@ private slots:
             d->cmdBuchen->click();
             QCOMPARE(Dialoge::skript().protokoll.size(), 1);
         });
-        f->KontoBearbeiten(Jahresbuch::Art::Sonst);
+        Haupt::rahmen(f, Jahresbuch::Art::Sonst)->bearbeiten();
         QCOMPARE(feld(f, QStringLiteral("SELECT febEuro FROM SonstigeKosten WHERE Kname = 'Kino'")), 24.0);
         QCOMPARE(feld(f, QStringLiteral("SELECT febEuro FROM SonstigeKosten WHERE Kname IS NULL")), 5.0);
         QCOMPARE(feld(f, QStringLiteral("SELECT febEuro FROM SonstigeKosten WHERE Kname = 'Tanken'")), 7.0);
-        QCOMPARE(f->txtSumSonst->text(), QStringLiteral("36,00"));
+        QCOMPARE(Haupt::txtSum(f, Jahresbuch::Art::Sonst)->text(), QStringLiteral("36,00"));
     }
 
     // A save the book refuses is reported; nothing is booked, no sound, the amount stays
@@ -227,10 +227,10 @@ private slots:
             QCOMPARE(p.at(0).titel, QStringLiteral("Fehler"));
             QVERIFY(p.at(0).text.contains(QStringLiteral("frmBearbeitenFix")));
         });
-        f->KontoBearbeiten(Jahresbuch::Art::Fix);
+        Haupt::rahmen(f, Jahresbuch::Art::Fix)->bearbeiten();
         QVERIFY(Global::gWavDatei.isEmpty());
         QCOMPARE(feld(f, QStringLiteral("SELECT febEuro FROM FixeKosten WHERE Kname = 'Miete'")), 800.0);
-        QCOMPARE(f->txtSumFix->text(), QStringLiteral("800,00"));
+        QCOMPARE(Haupt::txtSum(f, Jahresbuch::Art::Fix)->text(), QStringLiteral("800,00"));
     }
 
     // A category that is not found leaves the list without a choice: the heading blinks,
@@ -309,7 +309,7 @@ private slots:
             QTest::keyClick(d->cmdBuchen, Qt::Key_Return);
             QVERIFY(!d->cmdBuchen->isEnabled());
         });
-        f->KontoBearbeiten(Jahresbuch::Art::Ein);
+        Haupt::rahmen(f, Jahresbuch::Art::Ein)->bearbeiten();
         QCOMPARE(feld(f, QStringLiteral("SELECT febEuro FROM Einnahmen WHERE Kname = 'Zinsen'")), 3.25);
     }
 };

@@ -139,9 +139,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QVERIFY(!f->isMaximized());
         auto anordnung = [f] {
-            QList<QRect> r{f->Frame1->geometry(), f->Frame2->geometry(), f->Frame3->geometry()};
+            QList<QRect> r{Haupt::rahmen(f, Jahresbuch::Art::Ein)->geometry(),
+                           Haupt::rahmen(f, Jahresbuch::Art::Fix)->geometry(),
+                           Haupt::rahmen(f, Jahresbuch::Art::Sonst)->geometry()};
             for (auto art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst})
-                r << f->grid(art)->geometry();
+                r << Haupt::grid(f, art)->geometry();
             return r;
         };
         const QList<QRect> ersteAnzeige = anordnung();

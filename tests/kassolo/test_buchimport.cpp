@@ -80,11 +80,7 @@ class TestBuchimport : public QObject
     Q_OBJECT
 private slots:
     void init() { Global::zuruecksetzen(); }
-    void cleanup()
-    {
-        frmImport::umbenennen = nullptr;
-        fensterAufraeumen();
-    }
+    void cleanup() { fensterAufraeumen(); }
 
     // Later months find January's categories by name: a month lacking one, a category
     // January lacks, other order and other case of the rows, equal names by occurrence.
@@ -273,17 +269,17 @@ private slots:
         QCOMPARE(Global::gBuchDatei, QStringLiteral("2025 Kassolo.zkh"));
         QCOMPARE(Global::gJahr, 2025);
         QCOMPARE(haupt->windowTitle(), QStringLiteral("2025 Kassolo.zkh"));
-        QCOMPARE(haupt->txtJahr2->text(), QStringLiteral("2025"));
+        QCOMPARE(Haupt::txtJahr2(haupt)->text(), QStringLiteral("2025"));
         QVERIFY(!Global::gNeuLaden && !Global::gOhneSicherung);
-        QCOMPARE(haupt->adoEinnahmen->recordCount(), 2);
-        QCOMPARE(haupt->adoSonstkosten->recordCount(), 2);
-        QCOMPARE(haupt->adoEinnahmen->text(QStringLiteral("Kname")), QStringLiteral("Alpha"));
-        QCOMPARE(haupt->adoFixekosten->value(1, QStringLiteral("dezEuro")).toDouble(), 120.0);
+        QCOMPARE(haupt->offenesBuch().einnahmen()->recordCount(), 2);
+        QCOMPARE(haupt->offenesBuch().sonstkosten()->recordCount(), 2);
+        QCOMPARE(haupt->offenesBuch().einnahmen()->text(QStringLiteral("Kname")), QStringLiteral("Alpha"));
+        QCOMPARE(haupt->offenesBuch().fixekosten()->value(1, QStringLiteral("dezEuro")).toDouble(), 120.0);
     }
 
     // Killed right after any durable step, the import leaves under the book's name the old
-    // book or the complete new one, never no book or an empty one; the old book is kept
-    // whole under its second name at most.
+    // book alone, or the complete new one with the old book whole under its second name;
+    // never no book, an empty one, or the untouched book listed twice.
     void importNachAbbruch()
     {
         QString daten, basis;
@@ -319,6 +315,8 @@ private slots:
                                  qPrintable(was + QStringLiteral(": ") + n));
                 QVERIFY2(buecher.size() <= 2, qPrintable(was));
                 if (pruefsumme(daten + name) == vorher) {
+                    QVERIFY2(buecher.size() == 1,
+                             qPrintable(was + QStringLiteral(": ") + buecher.join(QLatin1Char(','))));
                     gesehen << QStringLiteral("alt");
                     return;
                 }
@@ -335,14 +333,13 @@ private slots:
         QCOMPARE(gesehen, (QSet<QString>{"alt", "neu"}));
     }
 
-    // A wrong file, a blocked rename or a failing copy change nothing: the open book stays
+    // A wrong file, an older version or a failing copy change nothing: the open book stays
     // byte for byte as it was, under its name, in the main window.
     void fehlschlaegeAendernNichts_data()
     {
         QTest::addColumn<QString>("fall");
         QTest::newRow("falsche Datei") << QStringLiteral("falsch");
         QTest::newRow("alte Version") << QStringLiteral("version");
-        QTest::newRow("Umbenennen verweigert") << QStringLiteral("umbenennen");
         QTest::newRow("Vorlage fehlt") << QStringLiteral("kopie");
     }
     void fehlschlaegeAendernNichts()
@@ -363,8 +360,6 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("nur Text\n");
         }
-        if (fall == QLatin1String("umbenennen"))
-            frmImport::umbenennen = [](const QString&, const QString&) { return false; };
         if (fall == QLatin1String("kopie"))
             QVERIFY(QFile::remove(u.prog + QStringLiteral("ksl80.zkx")));
 
@@ -384,7 +379,7 @@ private slots:
         QCOMPARE(pruefsumme(offen), vorher);
         QCOMPARE(Global::gBuchDatei, QStringLiteral("2025 Kassolo.zkh"));
         QVERIFY(haupt->buch());
-        QCOMPARE(haupt->adoEinnahmen->recordCount(), 3);
+        QCOMPARE(haupt->offenesBuch().einnahmen()->recordCount(), 3);
         QVERIFY(!Global::gNeuLaden && !Global::gOhneSicherung);
         QCOMPARE(fenster.result(), int(QDialog::Rejected));
     }
@@ -425,7 +420,7 @@ private slots:
                  QStringList({QStringLiteral("1.0:Gehalt"), QStringLiteral("2.0:S1"), QStringLiteral("3.0:Bonus"),
                               QStringLiteral("4.0:Gehalt"), QStringLiteral("5.0:Zinsen"), QStringLiteral("6.0:S3"),
                               QStringLiteral("7.0:S4"), QStringLiteral("8.0:S5")}));
-        QCOMPARE(haupt->adoEinnahmen->recordCount(), 8);
+        QCOMPARE(haupt->offenesBuch().einnahmen()->recordCount(), 8);
         // Fixed and other costs of the same fixture come twice.
         QCOMPARE(wert(*buch, QStringLiteral("SELECT count(*) FROM FixeKosten")).toInt(), 4);
         QCOMPARE(wert(*buch, QStringLiteral("SELECT count(*) FROM Einnahmen WHERE Termin IS NOT NULL")).toInt(), 0);
@@ -453,14 +448,14 @@ private slots:
                 Dialoge::skript().protokoll.last().text,
                 QStringLiteral("Das gewählte Buch ist das geöffnete Buch. Seine Konten ein zweites Mal anhängen?"));
             QCOMPARE(pruefsumme(offen), vorher);
-            QCOMPARE(haupt->adoEinnahmen->recordCount(), 3);
+            QCOMPARE(haupt->offenesBuch().einnahmen()->recordCount(), 3);
         }
         frmImport fenster(*haupt);
         Dialoge::skript().dateien << offen;
         Dialoge::skript().antworten << Dialoge::Antwort::Ja << Dialoge::Antwort::OK;
         fenster.Command1_Click();
-        QCOMPARE(haupt->adoEinnahmen->recordCount(), 6);
-        QCOMPARE(haupt->adoSonstkosten->recordCount(), 2);
+        QCOMPARE(haupt->offenesBuch().einnahmen()->recordCount(), 6);
+        QCOMPARE(haupt->offenesBuch().sonstkosten()->recordCount(), 2);
     }
 
     void fremdesBuchFalsch()
@@ -477,7 +472,7 @@ private slots:
         QCOMPARE(Dialoge::skript().protokoll.last().text,
                  QStringLiteral("Die Datei 2009 Kassolo.zkh ist kein Kassolo-Buch."));
         QCOMPARE(pruefsumme(offen), vorher);
-        QCOMPARE(haupt->adoEinnahmen->recordCount(), 3);
+        QCOMPARE(haupt->offenesBuch().einnahmen()->recordCount(), 3);
     }
 
     // The two menu entries: the full window, and the window that starts the merge at once.

@@ -195,8 +195,7 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 3, {QStringLiteral("DELETE FROM SonstigeKosten")});
-        f->chkNullFix->setChecked(true);
-        f->chkNull_Click(Art::Fix);
+        Haupt::rahmen(f, Art::Fix)->filterSetzen(true);
         frmDetailsPrint d(laufendesHauptfenster()->offenesBuch());
         d.aktivieren();
         QCOMPARE(listenTexte(d.List1), (QStringList{QStringLiteral("Strom/Gas"), QString()}));

@@ -60,7 +60,7 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
 // The main window's cell button of the category `kname`, with the window worked by `schritt`.
 void imFenster(frmMain* f, Art art, const QString& kname, std::function<void(frmEinznw*)> schritt)
 {
-    RecordSet* rs = f->ado(art);
+    RecordSet* rs = f->offenesBuch().kategorien(art);
     for (int i = 0; i < rs->recordCount(); ++i)
         if (rs->value(i, QStringLiteral("Kname")).toString() == kname)
             rs->setAbsolutePosition(i);
@@ -73,7 +73,7 @@ void imFenster(frmMain* f, Art art, const QString& kname, std::function<void(frm
         }
         w->close();
     });
-    f->grid_KnopfGeklickt(art, 0);
+    Haupt::rahmen(f, art)->knopfGeklickt(0);
     QVERIFY(gelaufen);
 }
 
@@ -172,7 +172,7 @@ private slots:
             QCOMPARE(d->adoEinznw->value(1, QStringLiteral("Euro")).toDouble(), 25.0);
             QCOMPARE(d->txtBetrag->text(), QStringLiteral("825,00"));
             QCOMPARE(feld(f, QStringLiteral("SELECT janEuro FROM FixeKosten WHERE Kname = 'Miete'")).toDouble(), 825.0);
-            QCOMPARE(f->adoFixekosten->value(0, QStringLiteral("janEuro")).toDouble(),
+            QCOMPARE(f->offenesBuch().fixekosten()->value(0, QStringLiteral("janEuro")).toDouble(),
                      825.0); // main connection re-read
             QVERIFY(Global::gGeaendert);
             d->grdDetail->setAktuelleZelle(0, SpBeschreibung);
@@ -183,7 +183,7 @@ private slots:
             QCOMPARE(feld(f, QStringLiteral("SELECT janEuro FROM FixeKosten WHERE Kname = 'Miete'")).toDouble(), 25.0);
         });
         // Closed: the main window has recomputed (Miete 25 + Erstattung -50).
-        QCOMPARE(f->txtSumFix->text(), QStringLiteral("-25,00"));
+        QCOMPARE(Haupt::txtSum(f, Art::Fix)->text(), QStringLiteral("-25,00"));
         QCOMPARE(Global::gGeaendert, false);
         QCOMPARE(feld(f, QStringLiteral("SELECT COUNT(*) FROM ezFixJan")).toInt(), 1);
     }
@@ -272,7 +272,7 @@ private slots:
             QCOMPARE(int(Dialoge::skript().protokoll.size()), fragen); // no amount in February: no question
             QCOMPARE(d->adoEinznw->recordCount(), 1);
             QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Datum")).toString().left(7), QStringLiteral("2025-02"));
-            QCOMPARE(f->cboMonat->currentIndex(), 1);
+            QCOMPARE(Haupt::cboMonat(f)->currentIndex(), 1);
             QCOMPARE(Global::gMonat, 2);
             QCOMPARE(d->windowTitle(), QStringLiteral("Einzelnachweise sonstige Kosten"));
             QCOMPARE(d->cmdMonat[2]->styleSheet(), QStringLiteral("background-color: #C0FFC0;"));
@@ -288,7 +288,7 @@ private slots:
         Dialoge::skript().antworten = {Dialoge::Antwort::Ja};
         feld(f, QStringLiteral("DELETE FROM ezSonMae"));
         feld(f, QStringLiteral("UPDATE SonstigeKosten SET maeEuro = 12.5"));
-        f->cboMonat->setCurrentIndex(2);
+        Haupt::cboMonat(f)->setCurrentIndex(2);
         f->cboMonat_Click();
         imFenster(f, Art::Sonst, QStringLiteral("Tanken"), [&](frmEinznw* d) {
             QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Einzelpreis")).toDouble(), 12.5);
@@ -341,13 +341,14 @@ private slots:
             QVERIFY(d->Command2->isEnabled() && d->cmdDelete->isEnabled() && !d->Timer1->isActive());
             QCOMPARE(d->windowTitle(), QStringLiteral("Einzelnachweise Einnahmen"));
 
-            // Another category: its entries of the month; gEinznwPos keeps the opened one.
-            const int pos = Global::gEinznwPos;
+            // Another category: its entries of the month; the main window's hand-over keeps the
+            // opened one.
+            const int pos = f->gewaehlteZeile();
             d->List1->setCurrentRow(
                 d->List1->row(d->List1->findItems(QStringLiteral("Bonus"), Qt::MatchExactly).first()));
             QCOMPARE(d->txtKname->text(), QStringLiteral("Bonus"));
             QCOMPARE(d->adoEinznw->recordCount(), 1); // a first entry in the empty month
-            QCOMPARE(Global::gEinznwPos, pos);
+            QCOMPARE(f->gewaehlteZeile(), pos);
         });
         QCOMPARE(feld(f, QStringLiteral("SELECT COUNT(*) FROM ezEinMae")).toInt(), 3);
     }
@@ -360,7 +361,7 @@ private slots:
         frmMain* f = oeffnen(u, 3);
         imFenster(f, Art::Ein, QStringLiteral("Gehalt"), [&](frmEinznw* d) {
             d->chkErledigt->click();
-            QCOMPARE(f->adoEinnahmen->flag(0, QStringLiteral("maeErledigt")), true);
+            QCOMPARE(f->offenesBuch().einnahmen()->flag(0, QStringLiteral("maeErledigt")), true);
             d->txtBemerkung->setPlainText(QStringLiteral("Zeile 1\nZeile 2"));
         });
         QCOMPARE(feld(f, QStringLiteral("SELECT maeB FROM Einnahmen WHERE Kname = 'Gehalt'")).toString(),

@@ -61,11 +61,10 @@ private slots:
         for (const QString& name : haupt->fensterliste().namen()) {
             for (Art art : {Art::Ein, Art::Fix, Art::Sonst})
                 if (name.contains(QLatin1String(art == Art::Ein ? "Ein" : art == Art::Fix ? "Fix" : "Sonst"))) {
-                    static const char* gruppen[3] = {"Einnahmen", "Ausgaben", "Sonstiges"};
-                    haupt->grid(art)->setAktuelleZelle(0, 1);
-                    Global::gKontoGruppe = QLatin1String(gruppen[int(art)]);
+                    Haupt::grid(haupt, art)->setAktuelleZelle(0, 1);
+                    haupt->artNennen(art);
                     Global::gKontoPos = 0;
-                    Global::gAktKonto = haupt->ado(art)->value(QStringLiteral("nr")).toString();
+                    Global::gAktKonto = haupt->offenesBuch().kategorien(art)->value(QStringLiteral("nr")).toString();
                 }
             kommt(name, [&] { haupt->fensterliste().zeigen(name); });
         }
@@ -73,7 +72,9 @@ private slots:
         // The windows made in place by a command or by the start window.
         const auto zeigen = [](QWidget* w) { return [w] { w->show(); }; };
         {
-            frmOptions f(haupt->offenesBuch(), {haupt->grdEin, haupt->grdFix, haupt->grdSonst}, haupt);
+            frmOptions f(haupt->offenesBuch(),
+                         {Haupt::grid(haupt, Art::Ein), Haupt::grid(haupt, Art::Fix), Haupt::grid(haupt, Art::Sonst)},
+                         haupt);
             kommt(QStringLiteral("frmOptions"), zeigen(&f));
         }
         {

@@ -38,15 +38,16 @@ private slots:
         // group the context menu works on.
         const auto konto = [haupt](Art art) {
             return [haupt, art] {
-                static const char* gruppen[3] = {"Einnahmen", "Ausgaben", "Sonstiges"};
-                haupt->grid(art)->setAktuelleZelle(0, 1);
-                Global::gKontoGruppe = QLatin1String(gruppen[int(art)]);
+                Haupt::grid(haupt, art)->setAktuelleZelle(0, 1);
+                haupt->artNennen(art);
                 Global::gKontoPos = 0;
-                Global::gAktKonto = haupt->ado(art)->value(QStringLiteral("nr")).toString();
+                Global::gAktKonto = haupt->offenesBuch().kategorien(art)->value(QStringLiteral("nr")).toString();
             };
         };
         // The button at the start of a category's row opens its itemized entries.
-        const auto zeilenKnopf = [haupt](Art art) { return [haupt, art] { emit haupt->grid(art)->knopfGeklickt(0); }; };
+        const auto zeilenKnopf = [haupt](Art art) {
+            return [haupt, art] { emit Haupt::grid(haupt, art)->knopfGeklickt(0); };
+        };
         using F = Fensterrundgang::Fenster;
         const QList<F> fenster = {
             {"frmNeuEin", " Neues Konto Einnahmen anlegen", menue("mnuKtoNeuEin"), konto(Art::Ein)},

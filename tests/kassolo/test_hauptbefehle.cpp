@@ -119,9 +119,9 @@ private slots:
         frmMain* f = oeffnen(u, 1);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        QTableView* v = f->grdEin->ansicht();
+        QTableView* v = Haupt::grid(f, Art::Ein)->ansicht();
         const QModelIndex zelle = v->model()->index(0, 1);
-        f->grdEin->setGesperrt(QStringLiteral("Kname"), false);
+        Haupt::grid(f, Art::Ein)->setGesperrt(QStringLiteral("Kname"), false);
         v->setCurrentIndex(zelle);
         v->edit(zelle);
         auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -135,8 +135,9 @@ private slots:
         QCOMPARE(e->text(), QStringLiteral("Lohn20 neu"));
         e->insert(QStringLiteral("\nx"));
         QCOMPARE(e->text(), QStringLiteral("Lohn20 neu"));
-        f->grdEin->commitEdit();
-        QCOMPARE(f->adoEinnahmen->value(0, QStringLiteral("Kname")).toString(), QStringLiteral("Lohn20 neu"));
+        Haupt::grid(f, Art::Ein)->commitEdit();
+        QCOMPARE(f->offenesBuch().einnahmen()->value(0, QStringLiteral("Kname")).toString(),
+                 QStringLiteral("Lohn20 neu"));
     }
 
     void budget_data()
@@ -175,16 +176,17 @@ private slots:
         // Colour and tip come from the row asked about; the current row does not move.
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        QVERIFY(f->adoEinnahmen->schreibeFeld(1, QStringLiteral("Budget"), 400.0)); // Bonus: 500,50 in the year
-        f->JahrSummeEin();
-        f->adoEinnahmen->setAbsolutePosition(0);
-        QAbstractItemModel* m = f->grdEin->ansicht()->model();
+        // Bonus: 500,50 in the year.
+        QVERIFY(f->offenesBuch().einnahmen()->schreibeFeld(1, QStringLiteral("Budget"), 400.0));
+        Haupt::rahmen(f, Art::Ein)->jahrSumme();
+        f->offenesBuch().einnahmen()->setAbsolutePosition(0);
+        QAbstractItemModel* m = Haupt::grid(f, Art::Ein)->ansicht()->model();
         QCOMPARE(m->index(1, 30).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 128, 128));
         QVERIFY(!m->index(0, 30).data(Qt::BackgroundRole).isValid());
         QVERIFY(m->index(1, 30).data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("125,1% Auslastung")));
         QCOMPARE(m->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("Einzelnachweise eingeben"));
         QVERIFY(!m->index(0, 1).data(Qt::ToolTipRole).isValid());
-        QCOMPARE(f->adoEinnahmen->absolutePosition(), 0);
+        QCOMPARE(f->offenesBuch().einnahmen()->absolutePosition(), 0);
     }
 
     void verschieben_data()
@@ -240,30 +242,32 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
         // Gehalt, Bonus, Zinsen: Gehalt dragged onto Zinsen.
-        QVERIFY(f->grid_ZiehenStart(Art::Ein, 0));
-        const QVariant gezogen = f->DragNr;
+        QVERIFY(Haupt::rahmen(f, Art::Ein)->ziehenStart(0));
+        const QVariant gezogen = Haupt::rahmen(f, Art::Ein)->gezogen();
         // The rows change while the drag runs (a requery): the key still names Gehalt.
-        GELINGT(f->adoEinnahmen->requery());
-        f->grid_Ablegen(Art::Ein, gezogen, 2);
+        GELINGT(f->offenesBuch().einnahmen()->requery());
+        Haupt::rahmen(f, Art::Ein)->ablegen(gezogen, 2);
         QCOMPARE(reihenfolge(*f->buch()), QStringLiteral("Bonus=1 Zinsen=2 Gehalt=3"));
-        QCOMPARE(f->adoEinnahmen->value(2, QStringLiteral("Kname")).toString(), QStringLiteral("Gehalt"));
+        QCOMPARE(f->offenesBuch().einnahmen()->value(2, QStringLiteral("Kname")).toString(), QStringLiteral("Gehalt"));
         QVERIFY(Dialoge::skript().protokoll.isEmpty());
 
         // With the 0,00 filter on the drag is refused with its message; nothing moves.
-        f->chkNullEin->setChecked(true);
-        f->chkNull_Click(Art::Ein);
-        QVERIFY(!f->grid_ZiehenStart(Art::Ein, 0));
+        Haupt::rahmen(f, Art::Ein)->filterSetzen(true);
+        QVERIFY(!Haupt::rahmen(f, Art::Ein)->ziehenStart(0));
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
         QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Konten per Dag and Drop sortieren"));
         QVERIFY(letzteMeldung().startsWith(QStringLiteral("Bei ausgeblendeten Nullbeträgen")));
-        f->grid_Ablegen(Art::Ein, gezogen, 0);
+        Haupt::rahmen(f, Art::Ein)->ablegen(gezogen, 0);
         QCOMPARE(reihenfolge(*f->buch()), QStringLiteral("Bonus=1 Zinsen=2 Gehalt=3"));
 
         // The same refusal when the mouse starts the drag in the grid itself.
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        QWidget* flaeche = f->grdEin->ansicht()->viewport();
-        const QPoint p = f->grdEin->ansicht()->visualRect(f->grdEin->ansicht()->model()->index(0, 1)).center();
+        QWidget* flaeche = Haupt::grid(f, Art::Ein)->ansicht()->viewport();
+        const QPoint p = Haupt::grid(f, Art::Ein)
+                             ->ansicht()
+                             ->visualRect(Haupt::grid(f, Art::Ein)->ansicht()->model()->index(0, 1))
+                             .center();
         QTest::mousePress(flaeche, Qt::LeftButton, {}, p);
         QTest::mouseMove(flaeche, p + QPoint(0, 40));
         QTest::mouseRelease(flaeche, Qt::LeftButton, {}, p + QPoint(0, 40));
@@ -290,10 +294,11 @@ private slots:
         frmMain* f = oeffnen(u, start);
         f->Toolbar1_ButtonClick(knopf);
         QCOMPARE(Global::gMonat, ziel);
-        QCOMPARE(f->cboMonat->currentIndex(), ziel - 1);
+        QCOMPARE(Haupt::cboMonat(f)->currentIndex(), ziel - 1);
         QCOMPARE(Global::gJahr, 2025);
         // The month display is rebuilt: February holds the bonus.
-        QCOMPARE(f->txtSumEin->text(), ziel == 2 ? QStringLiteral("2.501,75") : QStringLiteral("2.000,00"));
+        QCOMPARE(Haupt::txtSum(f, Art::Ein)->text(),
+                 ziel == 2 ? QStringLiteral("2.501,75") : QStringLiteral("2.000,00"));
     }
 
     void auswahlKnopf()
@@ -301,17 +306,17 @@ private slots:
         KassoloUmgebung u;
         Global::gNurAuswahl = true; // left over from a window loaded before
         frmMain* f = oeffnen(u, 1);
-        QVERIFY(!Global::gNurAuswahl && !f->tbAuswahl->isChecked());
-        QCOMPARE(f->txtSumFix->text(), QStringLiteral("750,00"));
-        const QImage los = f->tbAuswahl->icon().pixmap(32).toImage();
-        f->tbAuswahl->trigger();
-        QVERIFY(Global::gNurAuswahl && f->tbAuswahl->isChecked());
-        QCOMPARE(f->txtSumFix->text(), QStringLiteral("800,00")); // only the done rent
-        QVERIFY(f->tbAuswahl->icon().pixmap(32).toImage() != los);
-        f->tbAuswahl->trigger();
-        QVERIFY(!Global::gNurAuswahl && !f->tbAuswahl->isChecked());
-        QCOMPARE(f->txtSumFix->text(), QStringLiteral("750,00"));
-        QCOMPARE(f->tbAuswahl->icon().pixmap(32).toImage(), los);
+        QVERIFY(!Global::gNurAuswahl && !Haupt::aktion(f, "Auswahl")->isChecked());
+        QCOMPARE(Haupt::txtSum(f, Art::Fix)->text(), QStringLiteral("750,00"));
+        const QImage los = Haupt::aktion(f, "Auswahl")->icon().pixmap(32).toImage();
+        Haupt::aktion(f, "Auswahl")->trigger();
+        QVERIFY(Global::gNurAuswahl && Haupt::aktion(f, "Auswahl")->isChecked());
+        QCOMPARE(Haupt::txtSum(f, Art::Fix)->text(), QStringLiteral("800,00")); // only the done rent
+        QVERIFY(Haupt::aktion(f, "Auswahl")->icon().pixmap(32).toImage() != los);
+        Haupt::aktion(f, "Auswahl")->trigger();
+        QVERIFY(!Global::gNurAuswahl && !Haupt::aktion(f, "Auswahl")->isChecked());
+        QCOMPARE(Haupt::txtSum(f, Art::Fix)->text(), QStringLiteral("750,00"));
+        QCOMPARE(Haupt::aktion(f, "Auswahl")->icon().pixmap(32).toImage(), los);
     }
 
     void zeilenpruefung_data()
@@ -384,48 +389,47 @@ private slots:
         // filter is back when it closes. The new-category command needs no row.
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        f->chkNullEin->setChecked(true);
-        f->chkNull_Click(Art::Ein);
-        QCOMPARE(f->adoEinnahmen->recordCount(), 1);
+        Haupt::rahmen(f, Art::Ein)->filterSetzen(true);
+        QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 1);
         int gesehen = -1;
-        Fenster jahr(QStringLiteral("frmJahrEinAlle"), [&] { gesehen = f->adoEinnahmen->recordCount(); });
+        Fenster jahr(QStringLiteral("frmJahrEinAlle"), [&] { gesehen = f->offenesBuch().einnahmen()->recordCount(); });
         f->findChild<QAction*>(QStringLiteral("mnuJahrEinAlle"))->trigger();
         QCOMPARE(jahr.gezeigt, 1);
         QCOMPARE(gesehen, 3);
-        QCOMPARE(f->adoEinnahmen->recordCount(), 1);
+        QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 1);
 
         // A new category without amount in the month, booked while the filter is on.
         Fenster neu(QStringLiteral("frmNeuEin"), [&] {
-            gesehen = f->adoEinnahmen->recordCount();
+            gesehen = f->offenesBuch().einnahmen()->recordCount();
             Global::gNeuKontoNull = true;
         });
-        f->befehle[0][0]->click();
+        Haupt::steuerung<QAbstractButton>(f, QStringLiteral("cmdEinHinzufügen"))->click();
         QCOMPARE(neu.gezeigt, 1);
         QCOMPARE(gesehen, 3);
         QVERIFY(!Global::gNeuKontoNull);
         QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Hinweis"));
-        QCOMPARE(f->adoEinnahmen->recordCount(), 1);
+        QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 1);
     }
 
     void betragGeaendertRechnetNeu()
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        f->adoEinnahmen->setAbsolutePosition(2);
-        const QString saldo = f->txtSaldo->text();
-        QAbstractItemModel* m = f->grdEin->ansicht()->model();
+        f->offenesBuch().einnahmen()->setAbsolutePosition(2);
+        const QString saldo = Haupt::txtSaldo(f)->text();
+        QAbstractItemModel* m = Haupt::grid(f, Art::Ein)->ansicht()->model();
         QVERIFY(m->setData(m->index(1, 2), QStringLiteral("100"), Qt::EditRole)); // Bonus, January
-        QCOMPARE(f->txtSumEin->text(), QStringLiteral("2.100,00"));
-        QCOMPARE(f->adoEinnahmen->value(1, QStringLiteral("SummeJahr")).toDouble(), 600.5);
-        QVERIFY(f->txtSaldo->text() != saldo);
-        QCOMPARE(f->adoEinnahmen->absolutePosition(), 2);
+        QCOMPARE(Haupt::txtSum(f, Art::Ein)->text(), QStringLiteral("2.100,00"));
+        QCOMPARE(f->offenesBuch().einnahmen()->value(1, QStringLiteral("SummeJahr")).toDouble(), 600.5);
+        QVERIFY(Haupt::txtSaldo(f)->text() != saldo);
+        QCOMPARE(f->offenesBuch().einnahmen()->absolutePosition(), 2);
 
         // A done mark counts at once while the selection is on.
-        f->tbAuswahl->trigger();
-        QAbstractItemModel* fix = f->grdFix->ansicht()->model();
-        QCOMPARE(f->txtSumFix->text(), QStringLiteral("800,00"));
+        Haupt::aktion(f, "Auswahl")->trigger();
+        QAbstractItemModel* fix = Haupt::grid(f, Art::Fix)->ansicht()->model();
+        QCOMPARE(Haupt::txtSum(f, Art::Fix)->text(), QStringLiteral("800,00"));
         QVERIFY(fix->setData(fix->index(1, 17), Qt::Checked, Qt::CheckStateRole)); // the refund done too
-        QCOMPARE(f->txtSumFix->text(), QStringLiteral("750,00"));
+        QCOMPARE(Haupt::txtSum(f, Art::Fix)->text(), QStringLiteral("750,00"));
     }
 
     // A write the book reports is followed by the main window's sums once the main window
@@ -434,7 +438,7 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 2);
-        QCOMPARE(f->txtSumFix->text(), QStringLiteral("800,00"));
+        QCOMPARE(Haupt::txtSum(f, Art::Fix)->text(), QStringLiteral("800,00"));
         auto schreiben = [f] {
             GELINGT(
                 f->buch()->ausfuehren(QStringLiteral("UPDATE FixeKosten SET febEuro = febEuro + 100 WHERE lfdnr = 1")));
@@ -449,56 +453,56 @@ private slots:
             });
             offen.exec();
             QCoreApplication::processEvents();
-            QCOMPARE(f->txtSumFix->text(), QStringLiteral("800,00"));
+            QCOMPARE(Haupt::txtSum(f, Art::Fix)->text(), QStringLiteral("800,00"));
         }
         QCoreApplication::processEvents();
-        QCOMPARE(f->txtSumFix->text(), QStringLiteral("900,00"));
+        QCOMPARE(Haupt::txtSum(f, Art::Fix)->text(), QStringLiteral("900,00"));
         QVERIFY(!Global::gGeaendert);
 
         // Without a dialog: when the current step is over.
         schreiben();
         schreiben();
-        QCOMPARE(f->txtSumFix->text(), QStringLiteral("900,00"));
+        QCOMPARE(Haupt::txtSum(f, Art::Fix)->text(), QStringLiteral("900,00"));
         QCoreApplication::processEvents();
-        QCOMPARE(f->txtSumFix->text(), QStringLiteral("1.100,00"));
+        QCOMPARE(Haupt::txtSum(f, Art::Fix)->text(), QStringLiteral("1.100,00"));
     }
 
     void rechtsklickUndLeeresGrid()
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        f->grid_Maus(Art::Fix, Qt::RightButton, 1, 1, QPoint(10, 10));
-        QCOMPARE(Global::gKontoGruppe, QStringLiteral("Ausgaben"));
+        Haupt::rahmen(f, Art::Fix)->maus(Qt::RightButton, 1, 1, QPoint(10, 10));
+        QCOMPARE(f->genannteArt(), std::optional<Art>(Art::Fix));
         QCOMPARE(Global::gKontoPos, 1);
-        QCOMPARE(f->adoFixekosten->absolutePosition(), 1);
-        QCOMPARE(Global::gAktKonto, f->adoFixekosten->value(1, QStringLiteral("nr")).toString());
-        QVERIFY(f->mnuKontoPP->isVisible());
-        f->mnuKontoPP->hide();
+        QCOMPARE(f->offenesBuch().fixekosten()->absolutePosition(), 1);
+        QCOMPARE(Global::gAktKonto, f->offenesBuch().fixekosten()->value(1, QStringLiteral("nr")).toString());
+        QVERIFY(Haupt::menue(f, "mnuKontoPP")->isVisible());
+        Haupt::menue(f, "mnuKontoPP")->hide();
 
         // Below the last row: the current row stays, gKontoPos is 0.
-        f->grid_Maus(Art::Fix, Qt::RightButton, -1, 1, QPoint(10, 10));
+        Haupt::rahmen(f, Art::Fix)->maus(Qt::RightButton, -1, 1, QPoint(10, 10));
         QCOMPARE(Global::gKontoPos, 0);
-        QCOMPARE(f->adoFixekosten->absolutePosition(), 1);
-        f->mnuKontoPP->hide();
+        QCOMPARE(f->offenesBuch().fixekosten()->absolutePosition(), 1);
+        Haupt::menue(f, "mnuKontoPP")->hide();
 
         // The context menu acts on the kind of the last right click.
         Fenster bearbeiten(QStringLiteral("frmBearbeitenFix"));
         f->findChild<QAction*>(QStringLiteral("mnuKoBearb"))->trigger();
         QCOMPARE(bearbeiten.gezeigt, 1);
-        Global::gKontoGruppe.clear();
+        f->artNennen(std::nullopt);
         f->findChild<QAction*>(QStringLiteral("mnuKoBearb"))->trigger();
         QCOMPARE(bearbeiten.gezeigt, 1);
 
         // A click of any button on an empty grid opens the new-category dialog.
         Fenster neu(QStringLiteral("frmNeuSonst"));
-        f->chkNullSonst->setChecked(true);
-        f->cboMonat->setCurrentIndex(1);
+        Haupt::chkNull(f, Art::Sonst)->setChecked(true);
+        Haupt::cboMonat(f)->setCurrentIndex(1);
         f->cboMonat_Click(); // no other cost in February
-        QCOMPARE(f->grdSonst->zeilenAnzahl(), 0);
-        f->grid_Maus(Art::Sonst, Qt::LeftButton, -1, 3, QPoint());
-        f->grid_Maus(Art::Sonst, Qt::RightButton, -1, 3, QPoint());
+        QCOMPARE(Haupt::grid(f, Art::Sonst)->zeilenAnzahl(), 0);
+        Haupt::rahmen(f, Art::Sonst)->maus(Qt::LeftButton, -1, 3, QPoint());
+        Haupt::rahmen(f, Art::Sonst)->maus(Qt::RightButton, -1, 3, QPoint());
         QCOMPARE(neu.gezeigt, 2);
-        QVERIFY(!f->mnuKontoPP->isVisible());
+        QVERIFY(!Haupt::menue(f, "mnuKontoPP")->isVisible());
     }
 
     void sortierModus()
@@ -506,35 +510,35 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
         for (Art art : {Art::Ein, Art::Fix, Art::Sonst}) {
-            f->chkNull(art)->setChecked(true);
-            f->chkNull_Click(art);
+            Haupt::rahmen(f, art)->filterSetzen(true);
         }
         f->findChild<QAction*>(QStringLiteral("mnuSort"))->trigger();
         QVERIFY(Global::gSortierModus);
         QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Hinweis"));
         for (Art art : {Art::Ein, Art::Fix, Art::Sonst}) {
-            QVERIFY(!f->chkNull(art)->isChecked());
-            QVERIFY(!f->grid(art)->gesperrt(QStringLiteral("lfdnr")) && !f->grid(art)->knopf(QStringLiteral("lfdnr")));
-            QCOMPARE(f->grid(art)->breite(0), 855);
+            QVERIFY(!Haupt::chkNull(f, art)->isChecked());
+            QVERIFY(!Haupt::grid(f, art)->gesperrt(QStringLiteral("lfdnr")) &&
+                    !Haupt::grid(f, art)->knopf(QStringLiteral("lfdnr")));
+            QCOMPARE(Haupt::grid(f, art)->breite(0), 855);
         }
-        QCOMPARE(f->adoEinnahmen->recordCount(), 3);
-        QVERIFY(!f->adoOptionen->flag(0, QStringLiteral("Freixjn")));
+        QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 3);
+        QVERIFY(!f->offenesBuch().optionen()->flag(0, QStringLiteral("Freixjn")));
         Fenster bearbeiten(QStringLiteral("frmBearbeitenEin"));
-        f->grid_Doppelklick(Art::Ein);
+        Haupt::rahmen(f, Art::Ein)->doppelklick();
         QCOMPARE(bearbeiten.gezeigt, 0);
 
         // A number typed into the first column: letters are refused, the digits stored.
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        QTableView* v = f->grdEin->ansicht();
+        QTableView* v = Haupt::grid(f, Art::Ein)->ansicht();
         v->setCurrentIndex(v->model()->index(0, 0));
         v->edit(v->currentIndex());
         QWidget* editor = QApplication::focusWidget();
         QVERIFY(editor && v->isAncestorOf(editor));
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, QStringLiteral("1x2"));
-        f->grdEin->commitEdit();
-        QCOMPARE(f->adoEinnahmen->value(0, QStringLiteral("lfdnr")).toDouble(), 12.0);
+        Haupt::grid(f, Art::Ein)->commitEdit();
+        QCOMPARE(f->offenesBuch().einnahmen()->value(0, QStringLiteral("lfdnr")).toDouble(), 12.0);
 
         // Renumbering keeps the order (salary now 12, after 2 and 3) and closes the gaps.
         QVERIFY(f->buch()->ausfuehren(QStringLiteral("UPDATE Einnahmen SET lfdnr = lfdnr * 7 + 3")));
@@ -567,18 +571,19 @@ private slots:
         QCOMPARE(titel, QStringList({"&Kassolo", "&Drucken", "&Export HTML", "&Ansicht", "&Monat", "&Diagramm",
                                      "&Konto", "&Extras", "&Tabellen", "&Optionen", "&?"}));
         // The book switch stands after the new-book entries, the about box at the end of "&?".
-        const QList<QAction*> kassolo = f->mnuKassolo->actions();
+        const QList<QAction*> kassolo = Haupt::menue(f, "mnuFile")->actions();
         QCOMPARE(kassolo.at(3)->objectName(), QStringLiteral("mnuFileOpen"));
         QCOMPARE(kassolo.at(3)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         QMenu* hilfe = f->findChild<QMenu*>(QStringLiteral("mnuHelp"));
         QCOMPARE(hilfe->actions().last()->text(), QStringLiteral("In&fo"));
-        QVERIFY(f->mnuSichCopy->isEnabled() && f->mnuSichCopy->isCheckable()); // the backup can be switched here
+        QVERIFY(Haupt::aktion(f, "mnuSichCopy")->isEnabled() &&
+                Haupt::aktion(f, "mnuSichCopy")->isCheckable()); // the backup can be switched here
         QVERIFY(Barrierefrei::ohneNamen(f).isEmpty());
 
         // A month entry selects its month.
         f->findChild<QAction*>(QStringLiteral("mnuaug"))->trigger();
         QCOMPARE(Global::gMonat, 8);
-        QCOMPARE(f->cboMonat->currentIndex(), 7);
+        QCOMPARE(Haupt::cboMonat(f)->currentIndex(), 7);
     }
 };
 

@@ -46,62 +46,64 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 2);
         QCOMPARE(Global::gJahr, 2025);
-        QCOMPARE(f->txtJahr->text(), QStringLiteral("2025"));
-        QCOMPARE(f->adoEinnahmen->recordCount(), 3);
-        QVERIFY(f->grdEin->sichtbar(QStringLiteral("febEuro")) && !f->grdEin->sichtbar(QStringLiteral("janEuro")));
-        QVERIFY(f->grdEin->sichtbar(QStringLiteral("febErledigt")) &&
-                !f->grdEin->sichtbar(QStringLiteral("dezErledigt")));
-        QVERIFY(!f->grdEin->sichtbar(QStringLiteral("febB")) &&
-                !f->grdEin->sichtbar(QStringLiteral("Budget"))); // "ALLE"
-        QCOMPARE(f->txtSumEin->text(), QStringLiteral("2.501,75"));
-        QCOMPARE(f->grdEin->fussText(QStringLiteral("febEuro")), QStringLiteral("2.501,75"));
-        QCOMPARE(f->txtSumFix->text(), QStringLiteral("800,00"));
-        QCOMPARE(f->txtSaldo->text(), QStringLiteral("1.701,75"));
-        QCOMPARE(f->sbPanel1->text(), QStringLiteral("Saldo für Monat Februar = 1.701,75"));
-        QCOMPARE(f->txtJahr2->text(), QStringLiteral("Saldo Monat Februar = 1.701,75"));
+        QCOMPARE(Haupt::txtJahr(f)->text(), QStringLiteral("2025"));
+        QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 3);
+        QVERIFY(Haupt::grid(f, Jahresbuch::Art::Ein)->sichtbar(QStringLiteral("febEuro")) &&
+                !Haupt::grid(f, Jahresbuch::Art::Ein)->sichtbar(QStringLiteral("janEuro")));
+        QVERIFY(Haupt::grid(f, Jahresbuch::Art::Ein)->sichtbar(QStringLiteral("febErledigt")) &&
+                !Haupt::grid(f, Jahresbuch::Art::Ein)->sichtbar(QStringLiteral("dezErledigt")));
+        QVERIFY(!Haupt::grid(f, Jahresbuch::Art::Ein)->sichtbar(QStringLiteral("febB")) &&
+                !Haupt::grid(f, Jahresbuch::Art::Ein)->sichtbar(QStringLiteral("Budget"))); // "ALLE"
+        QCOMPARE(Haupt::txtSum(f, Jahresbuch::Art::Ein)->text(), QStringLiteral("2.501,75"));
+        QCOMPARE(Haupt::grid(f, Jahresbuch::Art::Ein)->fussText(QStringLiteral("febEuro")), QStringLiteral("2.501,75"));
+        QCOMPARE(Haupt::txtSum(f, Jahresbuch::Art::Fix)->text(), QStringLiteral("800,00"));
+        QCOMPARE(Haupt::txtSaldo(f)->text(), QStringLiteral("1.701,75"));
+        QCOMPARE(Haupt::sbPanel1(f)->text(), QStringLiteral("Saldo für Monat Februar = 1.701,75"));
+        QCOMPARE(Haupt::txtJahr2(f)->text(), QStringLiteral("Saldo Monat Februar = 1.701,75"));
         QCOMPARE(summenFeld(f, "EinnahmenGes", 2), 2501.75);
         QCOMPARE(summenFeld(f, "AusgabenGes", 2), 800.0);
-        QCOMPARE(f->adoEinnahmen->zahl(QStringLiteral("SummeJahr")), 24000.0); // yearly pass at activation
+        QCOMPARE(f->offenesBuch().einnahmen()->zahl(QStringLiteral("SummeJahr")), 24000.0); // yearly pass at activation
         QVERIFY(Barrierefrei::ohneNamen(f).isEmpty());
 
         // The done-marks selection changes what is shown, not what Summen holds.
-        f->cboMonat->setCurrentIndex(0);
+        Haupt::cboMonat(f)->setCurrentIndex(0);
         f->cboMonat_Click();
-        QCOMPARE(f->txtSumFix->text(), QStringLiteral("750,00"));
+        QCOMPARE(Haupt::txtSum(f, Jahresbuch::Art::Fix)->text(), QStringLiteral("750,00"));
         Global::gNurAuswahl = true;
         f->MonatSummenAktualisieren();
-        QCOMPARE(f->txtSumFix->text(), QStringLiteral("800,00"));
-        QCOMPARE(f->grdFix->fussText(QStringLiteral("janEuro")), QStringLiteral("800,00"));
+        QCOMPARE(Haupt::txtSum(f, Jahresbuch::Art::Fix)->text(), QStringLiteral("800,00"));
+        QCOMPARE(Haupt::grid(f, Jahresbuch::Art::Fix)->fussText(QStringLiteral("janEuro")), QStringLiteral("800,00"));
         QCOMPARE(summenFeld(f, "FixeKostGes", 1), 750.0);
-        QCOMPARE(f->txtSumSonst->text(), QStringLiteral("0,00")); // nothing marked done
+        QCOMPARE(Haupt::txtSum(f, Jahresbuch::Art::Sonst)->text(), QStringLiteral("0,00")); // nothing marked done
         Global::gNurAuswahl = false;
         f->MonatSummenAktualisieren();
-        QCOMPARE(f->txtSumSonst->text(), QStringLiteral("60,13")); // 60,125 shown rounded
+        QCOMPARE(Haupt::txtSum(f, Jahresbuch::Art::Sonst)->text(), QStringLiteral("60,13")); // 60,125 shown rounded
     }
 
     void nullFilterFolgtDemMonatUndBleibtGespeichert()
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        f->chkNullEin->click();
-        QVERIFY(f->NullEin);
-        QCOMPARE(f->adoEinnahmen->recordSource(),
+        Haupt::chkNull(f, Jahresbuch::Art::Ein)->click();
+        QVERIFY(f->nullFilter(Jahresbuch::Art::Ein));
+        QCOMPARE(f->offenesBuch().einnahmen()->recordSource(),
                  QStringLiteral("select * from Einnahmen WHERE janEuro <> 0 Order by lfdnr"));
-        QCOMPARE(f->adoEinnahmen->recordCount(), 1); // 0 and NULL hidden
-        QCOMPARE(f->chkNullEin->toolTip(), QStringLiteral("Zeilen mit Betrag  0,00  anzeigen"));
-        QVERIFY(f->adoOptionen->flag(0, QStringLiteral("Freixjn")));
-        QCOMPARE(f->adoFixekosten->recordCount(), 2); // the other kinds stay unfiltered
-        f->cboMonat->setCurrentIndex(1);
+        QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 1); // 0 and NULL hidden
+        QCOMPARE(Haupt::chkNull(f, Jahresbuch::Art::Ein)->toolTip(),
+                 QStringLiteral("Zeilen mit Betrag  0,00  anzeigen"));
+        QVERIFY(f->offenesBuch().optionen()->flag(0, QStringLiteral("Freixjn")));
+        QCOMPARE(f->offenesBuch().fixekosten()->recordCount(), 2); // the other kinds stay unfiltered
+        Haupt::cboMonat(f)->setCurrentIndex(1);
         f->cboMonat_Click();
-        QCOMPARE(f->adoEinnahmen->recordCount(), 3);
-        QCOMPARE(f->txtSumEin->text(), QStringLiteral("2.501,75"));
+        QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 3);
+        QCOMPARE(Haupt::txtSum(f, Jahresbuch::Art::Ein)->text(), QStringLiteral("2.501,75"));
 
         // Renumbering numbers the whole table, also while the filter hides rows.
-        f->cboMonat->setCurrentIndex(0);
+        Haupt::cboMonat(f)->setCurrentIndex(0);
         f->cboMonat_Click();
         QVERIFY(f->buch()->ausfuehren(QStringLiteral("UPDATE Einnahmen SET lfdnr = lfdnr * 10")));
-        f->EinNeuSortieren();
-        QCOMPARE(f->adoEinnahmen->recordCount(), 1);
+        Haupt::rahmen(f, Jahresbuch::Art::Ein)->neuSortieren();
+        QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 1);
         QSqlQuery q(f->buch()->verbindung());
         q.exec(QStringLiteral("SELECT group_concat(lfdnr) FROM (SELECT lfdnr FROM Einnahmen ORDER BY lfdnr)"));
         q.next();
@@ -110,8 +112,9 @@ private slots:
         // Reopening the book restores the filter.
         f->close();
         f = oeffnen(u, 1);
-        QVERIFY(f->chkNullEin->isChecked() && f->NullEin && !f->NullFix);
-        QCOMPARE(f->adoEinnahmen->recordCount(), 1);
+        QVERIFY(Haupt::chkNull(f, Jahresbuch::Art::Ein)->isChecked() && f->nullFilter(Jahresbuch::Art::Ein) &&
+                !f->nullFilter(Jahresbuch::Art::Fix));
+        QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 1);
     }
 
     void erweiterterSaldoUndAnsichten()
@@ -119,33 +122,40 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 2);
         f->SummenNeuBerechnen();
-        f->mnuSaldoBis->trigger();
-        QVERIFY(f->mnuSaldoBis->isChecked());
-        QCOMPARE(f->adoOptionen->text(QStringLiteral("Freiytxt")), QStringLiteral("SaldoBis"));
-        QCOMPARE(f->sbPanel1->text(),
+        Haupt::aktion(f, "mnuSaldoBis")->trigger();
+        QVERIFY(Haupt::aktion(f, "mnuSaldoBis")->isChecked());
+        QCOMPARE(f->offenesBuch().optionen()->text(QStringLiteral("Freiytxt")), QStringLiteral("SaldoBis"));
+        QCOMPARE(Haupt::sbPanel1(f)->text(),
                  QStringLiteral("Saldo für Monat Februar = 1.701,75      Saldo gesamt bis Februar = "
                                 "2.891,63"));
         QCOMPARE(summenFeld(f, "Saldo", 2), 1701.75);
         // The backup at closing is switched in the same menu and kept in the book.
-        QVERIFY(f->mnuSichCopy->isEnabled() && !f->mnuSichCopy->isChecked());
-        f->mnuSichCopy->trigger();
-        QCOMPARE(f->adoOptionen->text(QStringLiteral("Freixtxt")), QStringLiteral("ja"));
-        f->mnuSichCopy->trigger();
-        QCOMPARE(f->adoOptionen->text(QStringLiteral("Freixtxt")), QString());
+        QVERIFY(Haupt::aktion(f, "mnuSichCopy")->isEnabled() && !Haupt::aktion(f, "mnuSichCopy")->isChecked());
+        Haupt::aktion(f, "mnuSichCopy")->trigger();
+        QCOMPARE(f->offenesBuch().optionen()->text(QStringLiteral("Freixtxt")), QStringLiteral("ja"));
+        Haupt::aktion(f, "mnuSichCopy")->trigger();
+        QCOMPARE(f->offenesBuch().optionen()->text(QStringLiteral("Freixtxt")), QString());
 
         f->show();
-        f->TabStrip->setCurrentIndex(2);
+        Haupt::TabStrip(f)->setCurrentIndex(2);
         f->TabStrip_Click();
-        QVERIFY(f->Frame1->isVisible() && !f->Frame2->isVisible() && !f->Frame3->isVisible());
-        QVERIFY(f->grdEin->sichtbar(QStringLiteral("febB")) && f->grdEin->sichtbar(QStringLiteral("Budget")));
-        QCOMPARE(f->grdEin->fussText(QStringLiteral("Durchschnitt")), QStringLiteral("2.041,81"));
-        f->TabStrip->setCurrentIndex(0);
+        QVERIFY(Haupt::rahmen(f, Jahresbuch::Art::Ein)->isVisible() &&
+                !Haupt::rahmen(f, Jahresbuch::Art::Fix)->isVisible() &&
+                !Haupt::rahmen(f, Jahresbuch::Art::Sonst)->isVisible());
+        QVERIFY(Haupt::grid(f, Jahresbuch::Art::Ein)->sichtbar(QStringLiteral("febB")) &&
+                Haupt::grid(f, Jahresbuch::Art::Ein)->sichtbar(QStringLiteral("Budget")));
+        QCOMPARE(Haupt::grid(f, Jahresbuch::Art::Ein)->fussText(QStringLiteral("Durchschnitt")),
+                 QStringLiteral("2.041,81"));
+        Haupt::TabStrip(f)->setCurrentIndex(0);
         f->TabStrip_Click();
-        QVERIFY(f->Frame2->isVisible() && !f->grdEin->sichtbar(QStringLiteral("Budget")));
-        QVERIFY(f->Frame2->x() > f->Frame1->x() && f->Frame2->y() == f->Frame1->y());
-        f->TabStrip->setCurrentIndex(1);
+        QVERIFY(Haupt::rahmen(f, Jahresbuch::Art::Fix)->isVisible() &&
+                !Haupt::grid(f, Jahresbuch::Art::Ein)->sichtbar(QStringLiteral("Budget")));
+        QVERIFY(Haupt::rahmen(f, Jahresbuch::Art::Fix)->x() > Haupt::rahmen(f, Jahresbuch::Art::Ein)->x() &&
+                Haupt::rahmen(f, Jahresbuch::Art::Fix)->y() == Haupt::rahmen(f, Jahresbuch::Art::Ein)->y());
+        Haupt::TabStrip(f)->setCurrentIndex(1);
         f->TabStrip_Click();
-        QVERIFY(f->Frame2->y() > f->Frame1->y() && f->Frame2->x() == f->Frame1->x());
+        QVERIFY(Haupt::rahmen(f, Jahresbuch::Art::Fix)->y() > Haupt::rahmen(f, Jahresbuch::Art::Ein)->y() &&
+                Haupt::rahmen(f, Jahresbuch::Art::Fix)->x() == Haupt::rahmen(f, Jahresbuch::Art::Ein)->x());
     }
 
     void optionenSchreibenBuchUndDesign()
@@ -155,7 +165,10 @@ private slots:
         QVERIFY(QFile::exists(u.datenPfad() + QStringLiteral("OptDesign.txt"))); // written with defaults
         Dialoge::skript().farben << 0x00FF00 << 0x0000FF;
         {
-            frmOptions dlg(f->offenesBuch(), {f->grdEin, f->grdFix, f->grdSonst}, f);
+            frmOptions dlg(f->offenesBuch(),
+                           {Haupt::grid(f, Jahresbuch::Art::Ein), Haupt::grid(f, Jahresbuch::Art::Fix),
+                            Haupt::grid(f, Jahresbuch::Art::Sonst)},
+                           f);
             dlg.show();
             QVERIFY(!dlg.cmdHeadBack->isVisible()); // design 3
             QVERIFY(!dlg.cmdFarben->isEnabled());
@@ -167,16 +180,16 @@ private slots:
             dlg.cmdFontReset->click();
             dlg.chkMusik->setChecked(false);
         }
-        QCOMPARE(f->adoOptionen->value(0, QStringLiteral("farbe1")).toInt(), 0x00FF00);
-        QCOMPARE(f->grdFix->zeilenFarbe(false), QColor(0, 255, 0));
-        QCOMPARE(f->grdSonst->design(), 1);
-        QCOMPARE(f->grdEin->kopfSchrift(), QColor(255, 0, 0));
+        QCOMPARE(f->offenesBuch().optionen()->value(0, QStringLiteral("farbe1")).toInt(), 0x00FF00);
+        QCOMPARE(Haupt::grid(f, Jahresbuch::Art::Fix)->zeilenFarbe(false), QColor(0, 255, 0));
+        QCOMPARE(Haupt::grid(f, Jahresbuch::Art::Sonst)->design(), 1);
+        QCOMPARE(Haupt::grid(f, Jahresbuch::Art::Ein)->kopfSchrift(), QColor(255, 0, 0));
         const Satz s = SatzDatei::ersterSatz(u.datenPfad() + QStringLiteral("OptDesign.txt"));
         QCOMPARE(s.ganzzahl(0), qint64(16777215));
         QCOMPARE(s.ganzzahl(1), qint64(0x0000FF));
         QCOMPARE(s.ganzzahl(2), qint64(1));
-        QCOMPARE(f->adoOptionen->text(QStringLiteral("fName")), QStringLiteral("MS Sans Serif"));
-        QVERIFY(!f->adoOptionen->flag(0, QStringLiteral("Musik")));
+        QCOMPARE(f->offenesBuch().optionen()->text(QStringLiteral("fName")), QStringLiteral("MS Sans Serif"));
+        QVERIFY(!f->offenesBuch().optionen()->flag(0, QStringLiteral("Musik")));
         QVERIFY(!Global::gMusik);
     }
 
@@ -188,11 +201,14 @@ private slots:
         frmMain* f = oeffnen(u, 1);
         GELINGT(f->buch()->ausfuehren(QStringLiteral(
             "CREATE TRIGGER sperre BEFORE UPDATE ON Optionen BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
-        const bool musik = f->adoOptionen->flag(0, QStringLiteral("Musik"));
-        const QColor zeile = f->grdFix->zeilenFarbe(false);
+        const bool musik = f->offenesBuch().optionen()->flag(0, QStringLiteral("Musik"));
+        const QColor zeile = Haupt::grid(f, Jahresbuch::Art::Fix)->zeilenFarbe(false);
         Dialoge::skriptStarten().farben << 0x00FF00;
         {
-            frmOptions dlg(f->offenesBuch(), {f->grdEin, f->grdFix, f->grdSonst}, f);
+            frmOptions dlg(f->offenesBuch(),
+                           {Haupt::grid(f, Jahresbuch::Art::Ein), Haupt::grid(f, Jahresbuch::Art::Fix),
+                            Haupt::grid(f, Jahresbuch::Art::Sonst)},
+                           f);
             dlg.show();
             dlg.Option2[1]->click();
             dlg.Label1->click();
@@ -207,8 +223,8 @@ private slots:
         QCOMPARE(fehler.size(), 2);
         QVERIFY2(fehler.constFirst().startsWith(QStringLiteral("Fehler #  3027 wurde ausgelöst von ")),
                  qPrintable(fehler.constFirst()));
-        QCOMPARE(f->adoOptionen->flag(0, QStringLiteral("Musik")), musik);
-        QCOMPARE(f->grdFix->zeilenFarbe(false), zeile);
+        QCOMPARE(f->offenesBuch().optionen()->flag(0, QStringLiteral("Musik")), musik);
+        QCOMPARE(Haupt::grid(f, Jahresbuch::Art::Fix)->zeilenFarbe(false), zeile);
     }
 };
 

@@ -4,7 +4,6 @@
 #include "umgebung.h"
 
 #include "mainwindow/frmmain.h"
-#include "mainwindow/htmlexport.h"
 
 #include <QComboBox>
 #include <QToolButton>
@@ -34,10 +33,10 @@ private slots:
         frmMain* f = oeffnen(u, 2,
                              QStringLiteral("INSERT INTO FixeKosten (lfdnr, Kname, febEuro) "
                                             "VALUES (3, 'Miete & <Neben>', 1234.56)"));
-        f->chkNullFix->click(); // "Erstattung" has 0 in February: not shown, not exported
+        Haupt::chkNull(f, Jahresbuch::Art::Fix)->click(); // "Erstattung" has 0 in February: not shown, not exported
         const QString ziel = u.datenPfad() + QStringLiteral("fix.html");
         Dialoge::skript().dateien << ziel;
-        QVERIFY(HtmlExport::kategorien(f, Jahresbuch::Art::Fix));
+        QVERIFY(Haupt::rahmen(f, Jahresbuch::Art::Fix)->exportieren());
 
         const QString html = dateiLesen(ziel);
         QVERIFY(html.contains(QStringLiteral(">Kontoname</FONT></TD>"))); // the header line
@@ -66,8 +65,8 @@ private slots:
         frmMain* f = oeffnen(u, 1);
         const QString ziel = u.datenPfad() + QStringLiteral("fehlt/Einnahmen.html");
         Dialoge::skript().dateien << ziel << QString(); // then a cancelled dialog
-        QVERIFY(!HtmlExport::kategorien(f, Jahresbuch::Art::Ein));
-        QVERIFY(!HtmlExport::kategorien(f, Jahresbuch::Art::Ein));
+        QVERIFY(!Haupt::rahmen(f, Jahresbuch::Art::Ein)->exportieren());
+        QVERIFY(!Haupt::rahmen(f, Jahresbuch::Art::Ein)->exportieren());
 
         const auto& p = Dialoge::skript().protokoll;
         QCOMPARE(p.size(), 3);
@@ -82,7 +81,7 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1, QStringLiteral("DELETE FROM Einnahmen"));
-        QVERIFY(!HtmlExport::kategorien(f, Jahresbuch::Art::Ein));
+        QVERIFY(!Haupt::rahmen(f, Jahresbuch::Art::Ein)->exportieren());
         const auto& p = Dialoge::skript().protokoll;
         QCOMPARE(p.size(), 1);
         QCOMPARE(p.at(0).text, QStringLiteral("Es sind keine Konten vorhanden \r legen Sie zuerst Konten an!"));

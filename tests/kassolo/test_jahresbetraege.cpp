@@ -39,7 +39,7 @@ QVariant feld(frmMain* f, const QString& sql)
 struct Bonus {
     frmMain* f;
     JahresBetraege jb;
-    explicit Bonus(frmMain* fenster) : f(fenster), jb(fenster->adoEinnahmen)
+    explicit Bonus(frmMain* fenster) : f(fenster), jb(fenster->offenesBuch().einnahmen())
     {
         jb.zeileLaden(jb.zeileVonNr(2));
         Global::gGeaendert = false;
@@ -148,7 +148,7 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 3, {QStringLiteral("UPDATE Einnahmen SET aprEuro = -5 WHERE Kname = 'Bonus'")});
-        JahresBetraege jb(f->adoEinnahmen);
+        JahresBetraege jb(f->offenesBuch().einnahmen());
         jb.zeileLaden(jb.zeileVonNr(1)); // Gehalt: every month above 0
         for (int m = 1; m <= 12; ++m)
             QCOMPARE(jb.haken(m), m >= 2);
@@ -158,7 +158,7 @@ private slots:
         jb.zeileLaden(jb.zeileVonNr(2)); // Bonus: only February above 0 (April is negative)
         for (int m = 1; m <= 12; ++m)
             QCOMPARE(jb.haken(m), m == 2);
-        QCOMPARE(f->adoEinnahmen->absolutePosition(), jb.zeileVonNr(2));
+        QCOMPARE(f->offenesBuch().einnahmen()->absolutePosition(), jb.zeileVonNr(2));
 
         Global::gGeaendert = false;
         int geschrieben = -1;
@@ -213,7 +213,7 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 3);
-        f->adoEinnahmen->setAbsolutePosition(1); // Bonus in the main grid
+        f->offenesBuch().einnahmen()->setAbsolutePosition(1); // Bonus in the main grid
         bool gelaufen = false;
         imEditor([&](frmJahrBetraege* d) {
             QApplication::setActiveWindow(d);
@@ -277,7 +277,7 @@ private slots:
             QTest::keyClicks(d->txtEuro[12], QStringLiteral("9"));
             gelaufen = true;
         });
-        f->KontoJahr(Art::Ein);
+        Haupt::rahmen(f, Art::Ein)->jahr();
         QVERIFY(gelaufen);
         QVERIFY(!Global::gGeaendert); // taken by the main window
         const QString bonus = QStringLiteral(" FROM Einnahmen WHERE Kname = 'Bonus'");
@@ -288,10 +288,10 @@ private slots:
         QCOMPARE(feld(f, QStringLiteral("SELECT dezEuro FROM Einnahmen WHERE Kname = 'Zinsen'")).toDouble(), 9.0);
         QCOMPARE(feld(f, QStringLiteral("SELECT SummeJahr FROM Einnahmen WHERE Kname = 'Zinsen'")).toDouble(), 10.25);
         // The main window's sums after closing.
-        QCOMPARE(f->txtSumEin->text(), QStringLiteral("3.234,50"));
+        QCOMPARE(Haupt::txtSum(f, Art::Ein)->text(), QStringLiteral("3.234,50"));
         QCOMPARE(feld(f, QStringLiteral("SELECT EinnahmenGes FROM Summen WHERE Monat = 5")).toDouble(), 3234.5);
         QCOMPARE(feld(f, QStringLiteral("SELECT EinnahmenGes FROM Summen WHERE Monat = 12")).toDouble(), 2009.0);
-        QCOMPARE(f->adoEinnahmen->recordCount(), 3);
+        QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 3);
     }
 
     // A kind without a category says so and never opens; a missing help page says so too.

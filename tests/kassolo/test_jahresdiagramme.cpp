@@ -231,10 +231,11 @@ private slots:
         Diagrammbuch b;
         frmMain* m = hauptfensterLaden(b.u, 3, QStringLiteral("2024 Kassolo.zkh"));
         m->show();
-        m->adoFixekosten->setAbsolutePosition(2);
-        m->adoEinnahmen->setAbsolutePosition(1);
-        const QList<int> vorher = {m->adoEinnahmen->absolutePosition(), m->adoFixekosten->absolutePosition(),
-                                   m->adoSonstkosten->absolutePosition()};
+        m->offenesBuch().fixekosten()->setAbsolutePosition(2);
+        m->offenesBuch().einnahmen()->setAbsolutePosition(1);
+        const QList<int> vorher = {m->offenesBuch().einnahmen()->absolutePosition(),
+                                   m->offenesBuch().fixekosten()->absolutePosition(),
+                                   m->offenesBuch().sonstkosten()->absolutePosition()};
         const std::array<std::pair<const char*, const char*>, 6> eintraege{{
             {"mnuFixKoMon", "frmDiagramm"},
             {"mnuDiagrEinn", "frmDiagrEinn"},
@@ -256,8 +257,9 @@ private slots:
             QCOMPARE(geoeffnet, QLatin1String(fenster));
             if (geoeffnet == QLatin1String("frmDiagramm") || geoeffnet == QLatin1String("frmDiagrSumFix"))
                 QCOMPARE(balken, 4);
-            const QList<int> nachher = {m->adoEinnahmen->absolutePosition(), m->adoFixekosten->absolutePosition(),
-                                        m->adoSonstkosten->absolutePosition()};
+            const QList<int> nachher = {m->offenesBuch().einnahmen()->absolutePosition(),
+                                        m->offenesBuch().fixekosten()->absolutePosition(),
+                                        m->offenesBuch().sonstkosten()->absolutePosition()};
             QCOMPARE(nachher, vorher);
             QCOMPARE(Global::gMonat, 3);
         }

@@ -95,8 +95,9 @@ int jahresloescher(const QStringList& args)
                 if (!db->ausfuehren(einfuegen, werte))
                     return 4;
             }
-            if (!f->ado(Art::Ein)->requery() || !Summen::summenNeuBerechnen(*db, nullptr, nullptr) ||
-                !Summen::jahrSummen(*f->ado(Art::Ein)) || !t.commit())
+            if (!f->offenesBuch().kategorien(Art::Ein)->requery() ||
+                !Summen::summenNeuBerechnen(*db, nullptr, nullptr) ||
+                !Summen::jahrSummen(*f->offenesBuch().kategorien(Art::Ein)) || !t.commit())
                 return 4;
         }
         ok();
@@ -140,7 +141,7 @@ private slots:
         QFETCH(double, saldoJan);
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        f->chkNull(art)->click();
+        Haupt::chkNull(f, art)->click();
         ok();
         Jahresloeschen::kontenLoeschen(f, art);
 
@@ -158,12 +159,12 @@ private slots:
         QCOMPARE(wert(f, QStringLiteral("SELECT Saldo FROM Summen WHERE Monat = 1")).toDouble(), saldoJan);
         QCOMPARE(wert(f, QStringLiteral("SELECT sum(abs(%1)) FROM Summen").arg(Summen::summenFeld(art))).toDouble(),
                  0.0);
-        QCOMPARE(f->txtSaldo->text(), Geld::ausVariant(saldoJan).text());
-        QCOMPARE(f->txtSum(art)->text(), QStringLiteral("0,00"));
-        QCOMPARE(f->grid(art)->fussText(QStringLiteral("janEuro")), QStringLiteral("0,00"));
-        QCOMPARE(f->ado(art)->recordCount(), 0);
-        QVERIFY(f->chkNull(art)->isChecked());
-        QVERIFY(f->ado(art)->recordSource().contains(QStringLiteral("janEuro <> 0")));
+        QCOMPARE(Haupt::txtSaldo(f)->text(), Geld::ausVariant(saldoJan).text());
+        QCOMPARE(Haupt::txtSum(f, art)->text(), QStringLiteral("0,00"));
+        QCOMPARE(Haupt::grid(f, art)->fussText(QStringLiteral("janEuro")), QStringLiteral("0,00"));
+        QCOMPARE(f->offenesBuch().kategorien(art)->recordCount(), 0);
+        QVERIFY(Haupt::chkNull(f, art)->isChecked());
+        QVERIFY(f->offenesBuch().kategorien(art)->recordSource().contains(QStringLiteral("janEuro <> 0")));
     }
 
     void betraegeLoeschenAuchVerborgeneZeilen()
@@ -172,11 +173,12 @@ private slots:
         frmMain* f = oeffnen(u, 2);
         QVERIFY(f->buch()->ausfuehren(
             QStringLiteral("UPDATE Einnahmen SET febB = 'Notiz', Budget = 100 WHERE Kname = 'Gehalt'")));
-        f->chkNullEin->click(); // February: hides nothing yet; January would hide Bonus
-        f->cboMonat->setCurrentIndex(0);
+        Haupt::chkNull(f, Art::Ein)->click(); // February: hides nothing yet; January would hide Bonus
+        Haupt::cboMonat(f)->setCurrentIndex(0);
         f->cboMonat_Click();
-        QCOMPARE(f->adoEinnahmen->recordCount(), 1);
-        f->grdEin->setFussText(QStringLiteral("Budget"), QStringLiteral("alt")); // hidden in the view "ALLE"
+        QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 1);
+        Haupt::grid(f, Art::Ein)
+            ->setFussText(QStringLiteral("Budget"), QStringLiteral("alt")); // hidden in the view "ALLE"
         ok();
         Jahresloeschen::betraegeLoeschen(f, Art::Ein);
 
@@ -197,23 +199,24 @@ private slots:
         QCOMPARE(anzahl(f, QStringLiteral("FixeKosten")), 2);
         QCOMPARE(wert(f, QStringLiteral("SELECT sum(abs(EinnahmenGes)) FROM Summen")).toDouble(), 0.0);
         QCOMPARE(wert(f, QStringLiteral("SELECT Saldo FROM Summen WHERE Monat = 2")).toDouble(), -800.0);
-        QCOMPARE(f->txtSaldo->text(), Geld::ausVariant(-810.125).text());
+        QCOMPARE(Haupt::txtSaldo(f)->text(), Geld::ausVariant(-810.125).text());
         // The filter applies again: with every amount 0 no row is shown.
-        QVERIFY(f->chkNullEin->isChecked());
-        QCOMPARE(f->adoEinnahmen->recordCount(), 0);
-        QCOMPARE(f->grdEin->fussText(QStringLiteral("janEuro")), QStringLiteral("0,00"));
-        QCOMPARE(f->grdEin->fussText(QStringLiteral("Budget")), QStringLiteral("alt"));
+        QVERIFY(Haupt::chkNull(f, Art::Ein)->isChecked());
+        QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 0);
+        QCOMPARE(Haupt::grid(f, Art::Ein)->fussText(QStringLiteral("janEuro")), QStringLiteral("0,00"));
+        QCOMPARE(Haupt::grid(f, Art::Ein)->fussText(QStringLiteral("Budget")), QStringLiteral("alt"));
 
         // In a view that shows them, the yearly and budget footers follow the rows.
-        f->chkNullEin->click();
-        f->TabStrip->setCurrentIndex(1);
+        Haupt::chkNull(f, Art::Ein)->click();
+        Haupt::TabStrip(f)->setCurrentIndex(1);
         f->TabStrip_Click();
-        QVERIFY(f->grdEin->sichtbar(QStringLiteral("SummeJahr")) && f->grdEin->sichtbar(QStringLiteral("Budget")));
+        QVERIFY(Haupt::grid(f, Art::Ein)->sichtbar(QStringLiteral("SummeJahr")) &&
+                Haupt::grid(f, Art::Ein)->sichtbar(QStringLiteral("Budget")));
         ok();
         Jahresloeschen::betraegeLoeschen(f, Art::Ein);
-        QCOMPARE(f->grdEin->fussText(QStringLiteral("SummeJahr")), QStringLiteral("0,00"));
-        QCOMPARE(f->grdEin->fussText(QStringLiteral("Budget")), QStringLiteral("100,00"));
-        QCOMPARE(f->grdEin->fussText(QStringLiteral("Durchschnitt")), QStringLiteral("0,00"));
+        QCOMPARE(Haupt::grid(f, Art::Ein)->fussText(QStringLiteral("SummeJahr")), QStringLiteral("0,00"));
+        QCOMPARE(Haupt::grid(f, Art::Ein)->fussText(QStringLiteral("Budget")), QStringLiteral("100,00"));
+        QCOMPARE(Haupt::grid(f, Art::Ein)->fussText(QStringLiteral("Durchschnitt")), QStringLiteral("0,00"));
     }
 
     void erledigtLoeschenBeendetDieAuswahl()
@@ -222,12 +225,12 @@ private slots:
         frmMain* f = oeffnen(u, 1);
         QVERIFY(f->buch()->ausfuehren(QStringLiteral("UPDATE FixeKosten SET dezErledigt = 1")));
         QVERIFY(f->buch()->ausfuehren(QStringLiteral("UPDATE Einnahmen SET janErledigt = 1")));
-        GELINGT(f->adoFixekosten->requery());
+        GELINGT(f->offenesBuch().fixekosten()->requery());
         Global::gNurAuswahl = true;
-        if (f->tbAuswahl)
-            f->tbAuswahl->setChecked(true);
+        if (Haupt::aktion(f, "Auswahl"))
+            Haupt::aktion(f, "Auswahl")->setChecked(true);
         f->MonatSummenAktualisieren();
-        QCOMPARE(f->txtSumFix->text(), QStringLiteral("800,00"));
+        QCOMPARE(Haupt::txtSum(f, Art::Fix)->text(), QStringLiteral("800,00"));
         ok();
         Jahresloeschen::erledigtLoeschen(f, Art::Fix);
 
@@ -242,10 +245,10 @@ private slots:
         QCOMPARE(wert(f, QStringLiteral("SELECT sum(janErledigt) FROM Einnahmen")).toInt(), 3); // other kind kept
         QCOMPARE(wert(f, QStringLiteral("SELECT sum(janEuro) FROM FixeKosten")).toDouble(), 750.0);
         QVERIFY(!Global::gNurAuswahl);
-        if (f->tbAuswahl)
-            QVERIFY(!f->tbAuswahl->isChecked());
-        QCOMPARE(f->txtSumFix->text(), QStringLiteral("750,00")); // every category counts again
-        QCOMPARE(f->txtSumSonst->text(), QStringLiteral("60,13"));
+        if (Haupt::aktion(f, "Auswahl"))
+            QVERIFY(!Haupt::aktion(f, "Auswahl")->isChecked());
+        QCOMPARE(Haupt::txtSum(f, Art::Fix)->text(), QStringLiteral("750,00")); // every category counts again
+        QCOMPARE(Haupt::txtSum(f, Art::Sonst)->text(), QStringLiteral("60,13"));
     }
 
     void einzelnachweiseLoeschenLaesstKontenUndSummen()
@@ -286,7 +289,7 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
         const QByteArray vorher = inhalt(f);
-        const QString fuss = f->grdEin->fussText(QStringLiteral("janEuro"));
+        const QString fuss = Haupt::grid(f, Art::Ein)->fussText(QStringLiteral("janEuro"));
         if (!ohneAntwort)
             Dialoge::skript().antworten << Dialoge::Antwort::Abbrechen;
         switch (befehl) {
@@ -297,8 +300,8 @@ private slots:
         }
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
         QCOMPARE(inhalt(f), vorher);
-        QCOMPARE(f->grdEin->fussText(QStringLiteral("janEuro")), fuss);
-        QCOMPARE(f->adoEinnahmen->recordCount(), 3);
+        QCOMPARE(Haupt::grid(f, Art::Ein)->fussText(QStringLiteral("janEuro")), fuss);
+        QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 3);
     }
 
     // Killed at any moment, a clearing command leaves the amounts and their sums in step:

@@ -459,7 +459,7 @@ private slots:
         // Summen out of date: the opening command recomputes it before the table reads it.
         GELINGT(f->buch()->ausfuehren(
             QStringLiteral("UPDATE Summen SET EinnahmenGes = 0, FixeKostGes = 0, SonstKostGes = 0")));
-        GELINGT(f->adoSummen->requery());
+        GELINGT(f->offenesBuch().summen()->requery());
 
         auto geoeffnet = imJahrFenster([&](frmJahrTabelle* d) {
             QCOMPARE(d->objectName(), name);
@@ -525,16 +525,15 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = hauptfenster(u, 3); // in March only Gehalt is not 0
-        f->chkNullEin->setChecked(true);
-        f->chkNull_Click(Art::Ein);
-        QCOMPARE(f->adoEinnahmen->recordCount(), 1);
+        Haupt::rahmen(f, Art::Ein)->filterSetzen(true);
+        QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 1);
         // The command that opens the window lifts the filter while it is open.
         int zeilen = 0;
         auto geoeffnet = imJahrFenster([&](frmJahrTabelle* d) { zeilen = d->VSFlexGrid1->tabelle()->zeilen(); });
         f->fensterBefehl(frmMain::Pruefung::Ein, true, {Art::Ein}, QStringLiteral("frmJahrEinAlle"));
         QVERIFY(*geoeffnet);
         QCOMPARE(zeilen, 3 + 3);
-        QCOMPARE(f->adoEinnahmen->recordCount(), 1);
+        QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 1);
     }
 
     void drucken_data()
@@ -587,7 +586,7 @@ private slots:
         GELINGT(f->buch()->ausfuehren(
             QStringLiteral("UPDATE Einnahmen SET Kname = 'Zinsen <Bank & Co>' WHERE Kname = 'Zinsen'")));
         for (Art a : Summen::alleArten)
-            GELINGT(f->ado(a)->requery());
+            GELINGT(f->offenesBuch().kategorien(a)->requery());
         Geoeffnet geoeffnet;
         const QString ordner = Testrahmen::neuerOrdner() + QLatin1Char('/');
         const QString pfad = ordner + vorschlag;

@@ -1,4 +1,5 @@
 #include "absturz.h"
+#include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 
 #include "csvdatei.h"
@@ -68,6 +69,15 @@ int kontoanleger(const QStringList& args)
     return Konten::anlegen(args.value(1), args.value(2), s, QDate(2021, 3, 15)) == 0 ? 0 : 3;
 }
 Testrahmen::HelferAnmeldung kontoanlegerAnmeldung("kontoanleger", kontoanleger);
+
+// Writes the balance 250,00 into the balance file, killed after the step given.
+int saldoschreiber(const QStringList& args)
+{
+    Programm::anmelden({QStringLiteral("Kassolo"), {}, {}, {}});
+    Absturz::nachSchrittToeten(args.value(0).toInt());
+    return Konten::saldoSchreiben(args.value(1), Geld::ausCent(25000)) ? 0 : 3;
+}
+Testrahmen::HelferAnmeldung saldoschreiberAnmeldung("saldoschreiber", saldoschreiber);
 } // namespace
 
 class KontenTest : public QObject
@@ -192,6 +202,39 @@ private slots:
             });
         QVERIFY(schritte > 3);
         QCOMPARE(gesehen, (QSet<QString>{"nichts", "ganz"}));
+    }
+
+    // Killed while a balance file is written (after a booking, a CSV import taken over, an
+    // account made or deleted), the account folder holds the old or the new balance and,
+    // once the next start has cleared it, nothing beside them, at once after the kill.
+    void saldoNachAbbruch()
+    {
+        Programm::anmelden({QStringLiteral("Kassolo"), {}, {}, {}});
+        QString datei;
+        QSet<QString> gesehen;
+        const int schritte = Absturz::jederSchritt(
+            "saldoschreiber",
+            [&] {
+                const QString ordner = Konten::ordner(Testrahmen::neuerOrdner() + QLatin1Char('/'));
+                GELINGT(QDir().mkpath(ordner));
+                datei = ordner + QStringLiteral("/Konto Giro.txt");
+                GELINGT(Konten::saldoSchreiben(datei, Geld::ausCent(10000)));
+                return QStringList{datei};
+            },
+            [&](int schritt) {
+                const QString ordner = QFileInfo(datei).path();
+                Dateikopie::verwaisteEntfernen(ordner, {QStringLiteral("*.txt")}); // as the next start does
+                QCOMPARE(QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                         QStringList{QStringLiteral("Konto Giro.txt")});
+                Geld stand;
+                QVERIFY2(Konten::saldoLesen(datei, &stand), qPrintable(QString::number(schritt)));
+                QVERIFY2(stand == Geld::ausCent(10000) || stand == Geld::ausCent(25000),
+                         qPrintable(QString::number(schritt)));
+                gesehen << (stand == Geld::ausCent(10000) ? QStringLiteral("alt") : QStringLiteral("neu"));
+            });
+        QVERIFY(schritte > 1);
+        QCOMPARE(gesehen, (QSet<QString>{"alt", "neu"}));
+        QCOMPARE(dateiInhalt(datei), QByteArray("\"250.00\"\r\n"));
     }
 
     void schreibgeschuetztWirdBeschreibbar()

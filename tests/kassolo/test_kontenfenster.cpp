@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(f->txtKtoStand->text(), QStringLiteral("70,00"));
         QCOMPARE(f->txtKtoStand->palette().color(QPalette::WindowText), QColor(0, 128, 0));
         QCOMPARE(bytes(Konten::saldoDatei(pfad)), QByteArray("\"70.00\"\r\n"));
-        QVERIFY(f->betragGesperrt(1, Konten::SpEinnahmen));
+        QVERIFY(f->grdKo->betragGesperrt(1, Konten::SpEinnahmen));
 
         // A wrong amount: message, the cell holds 0, the balance follows the file.
         f->wertSpeichern(1, Konten::SpAusgaben, QStringLiteral("3x"));

@@ -82,10 +82,10 @@ QStringList namenListe(frmMain* f)
 
 void aufZeile(frmMain* f, Art art, const QString& name)
 {
-    RecordSet* rs = f->ado(art);
+    RecordSet* rs = f->offenesBuch().kategorien(art);
     for (int i = 0; i < rs->recordCount(); ++i)
         if (rs->value(i, QStringLiteral("Kname")).toString() == name) {
-            f->grid(art)->setAktuelleZelle(i, 0);
+            Haupt::grid(f, art)->setAktuelleZelle(i, 0);
             rs->setAbsolutePosition(i);
             return;
         }
@@ -120,8 +120,8 @@ private slots:
         frmMain* f = oeffnen(u, 2);
         aufZeile(f, Art::Ein, QStringLiteral("Bonus"));
         const qint64 bonus = nrVon(*f->buch(), "Einnahmen", QStringLiteral("Bonus"));
-        GELINGT(f->adoEinnahmen->schreibeFeld(f->adoEinnahmen->absolutePosition(), QStringLiteral("febB"),
-                                              QStringLiteral("alt")));
+        GELINGT(f->offenesBuch().einnahmen()->schreibeFeld(f->offenesBuch().einnahmen()->absolutePosition(),
+                                                           QStringLiteral("febB"), QStringLiteral("alt")));
 
         frmMemo dlg(f->offenesBuch(), Art::Ein, Global::gMonat, f);
         QCOMPARE(dlg.objectName(), QStringLiteral("frmMemoEin"));
@@ -231,7 +231,7 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 2);
-        QCOMPARE(f->txtSumEin->text(), QStringLiteral("2.506,75"));
+        QCOMPARE(Haupt::txtSum(f, Art::Ein)->text(), QStringLiteral("2.506,75"));
         aufZeile(f, Art::Ein, QStringLiteral("Bonus"));
         bool gesehen = false;
         imNaechstenDialog([&gesehen](QWidget* w) {
@@ -243,10 +243,10 @@ private slots:
                 dlg->Command1_Click();
             w->close();
         });
-        f->KontoLoeschen(Art::Ein);
+        Haupt::rahmen(f, Art::Ein)->loeschen();
         QVERIFY(gesehen);
-        QCOMPARE(f->adoEinnahmen->recordCount(), 3);
-        QCOMPARE(f->txtSumEin->text(), QStringLiteral("2.006,25"));
+        QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 3);
+        QCOMPARE(Haupt::txtSum(f, Art::Ein)->text(), QStringLiteral("2.006,25"));
     }
 
     // A failing step rolls the whole deletion back and says so.
@@ -273,7 +273,7 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 2);
         GELINGT(f->buch()->ausfuehren(QStringLiteral("DELETE FROM SonstigeKosten")));
-        GELINGT(f->adoSonstkosten->requery());
+        GELINGT(f->offenesBuch().sonstkosten()->requery());
         frmLoeschKonto dlg(f->offenesBuch(), Art::Sonst, Global::gAktKonto, Global::gKontoPos, f);
         QVERIFY(!dlg.kontenVorhanden());
         QCOMPARE(letzteMeldung(),
@@ -348,17 +348,17 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, filter ? 1 : 2);
         if (filter)
-            f->chkNullEin->click();
+            Haupt::chkNull(f, Art::Ein)->click();
         Global::gKontoPos = -1;
         if (!ziel.isEmpty()) {
             aufZeile(f, Art::Ein, ziel);
-            Global::gKontoPos = f->adoEinnahmen->absolutePosition();
+            Global::gKontoPos = f->offenesBuch().einnahmen()->absolutePosition();
         }
         const qint64 nr = nrVon(*f->buch(), "Einnahmen", ziel);
         const QStringList vorher = namenListe(f);
 
         frmKtoEdit dlg(f->offenesBuch(), Art::Ein, Global::gKontoPos, f);
-        QCOMPARE(dlg.lstAuswahl->count(), f->adoEinnahmen->recordCount());
+        QCOMPARE(dlg.lstAuswahl->count(), f->offenesBuch().einnahmen()->recordCount());
         QCOMPARE(dlg.txtKtoName->text(), ziel);
         QVERIFY(!dlg.Command1->isEnabled());
         QVERIFY(Barrierefrei::ohneNamen(&dlg).isEmpty());

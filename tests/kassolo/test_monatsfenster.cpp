@@ -90,7 +90,7 @@ private slots:
             [&](frmDruckVorschau* d) {
                 gesehen = true;
                 QCOMPARE(d->cboMonat->currentIndex(), 1);
-                QCOMPARE(f->chkNullFix->isChecked(), ausblenden);
+                QCOMPARE(Haupt::chkNull(f, Jahresbuch::Art::Fix)->isChecked(), ausblenden);
                 const FlexTabelle& t = *d->grdDruckMonat->tabelle();
                 // Erstattung (0 in February) and Tanken (none) are hidden by the filters.
                 QCOMPARE(t.zeilen(), 13);
@@ -103,7 +103,7 @@ private slots:
                 // A month picked here moves the main window first.
                 d->cboMonat->setCurrentIndex(0);
                 d->cboMonat_Click();
-                QCOMPARE(f->cboMonat->currentIndex(), 0);
+                QCOMPARE(Haupt::cboMonat(f)->currentIndex(), 0);
                 QCOMPARE(Global::gMonat, 1);
                 QCOMPARE(Global::gMonatIndex, 0);
                 QCOMPARE(t.text(1, 0), QStringLiteral("Übersicht Monat  Januar"));
@@ -128,11 +128,12 @@ private slots:
             [](frmDruckVorschau* d) { d->cmdClose->click(); });
         f->findChild<QAction*>(QStringLiteral("mnuFilePrint"))->trigger();
         QVERIFY(gesehen);
-        QCOMPARE(f->cboMonat->currentIndex(), 1);
+        QCOMPARE(Haupt::cboMonat(f)->currentIndex(), 1);
         QCOMPARE(Global::gMonat, 2);
-        for (QToolButton* b : {f->chkNullEin, f->chkNullFix, f->chkNullSonst})
+        for (QToolButton* b : {Haupt::chkNull(f, Jahresbuch::Art::Ein), Haupt::chkNull(f, Jahresbuch::Art::Fix),
+                               Haupt::chkNull(f, Jahresbuch::Art::Sonst)})
             QVERIFY(!b->isChecked());
-        QCOMPARE(f->adoFixekosten->recordCount(), 2);
+        QCOMPARE(f->offenesBuch().fixekosten()->recordCount(), 2);
         const auto& p = Dialoge::skript().protokoll;
         QCOMPARE(p.size(), 1);
         QCOMPARE(p.at(0).titel, QStringLiteral("Null-Beträge ausblenden?"));
@@ -142,8 +143,8 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        f->chkNullEin->click();
-        f->tbAuswahl->trigger();
+        Haupt::chkNull(f, Jahresbuch::Art::Ein)->click();
+        Haupt::aktion(f, "Auswahl")->trigger();
         QVERIFY(Global::gNurAuswahl);
         imDialogAls<frmDruckVorschau>([](frmDruckVorschau*) {}, [](frmDruckVorschau* d) { d->reject(); });
         f->findChild<QAction*>(QStringLiteral("mnuUebersichtMonat"))->trigger();
@@ -151,7 +152,7 @@ private slots:
         QCOMPARE(p.size(), 1);
         QCOMPARE(p.at(0).titel, QStringLiteral("HINWEIS"));
         QVERIFY(p.at(0).text.startsWith(QStringLiteral("Sie haben den Button [Saldo nur Auswahl] gedrückt.\n")));
-        QVERIFY(f->chkNullEin->isChecked()); // the user's own tick stays
+        QVERIFY(Haupt::chkNull(f, Jahresbuch::Art::Ein)->isChecked()); // the user's own tick stays
     }
 
     void ohneKontenNurDieMeldung()
@@ -172,7 +173,7 @@ private slots:
         Geoeffnet geoeffnet;
         frmMain* f = oeffnen(u, 3);
         // An amount changed in the book without a recomputation in the main window.
-        QVERIFY(f->adoEinnahmen->schreibeFeld(0, QStringLiteral("maeEuro"), 2100.5));
+        QVERIFY(f->offenesBuch().einnahmen()->schreibeFeld(0, QStringLiteral("maeEuro"), 2100.5));
         const QString ziel = u.datenPfad() + QStringLiteral("Monat 3.html");
         Dialoge::skript().dateien << ziel << QString(); // then a cancelled dialog
         QAction* exp = f->findChild<QAction*>(QStringLiteral("mnuExpMon"));
@@ -183,7 +184,7 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("Kassolo 2025")));
         QVERIFY(html.contains(QStringLiteral(">Saldo<")));
         QVERIFY(html.contains(QStringLiteral(">2.100,5<")));
-        QCOMPARE(f->cboMonat->currentIndex(), 2);
+        QCOMPARE(Haupt::cboMonat(f)->currentIndex(), 2);
 
         QFile::remove(ziel);
         exp->trigger();
@@ -263,7 +264,7 @@ private slots:
                 QCOMPARE(d->grdDruckMonat->tabelle()->text(2, 0), QString());
                 d->cboMonat->setCurrentIndex(0);
                 d->cboMonat_Click();
-                QCOMPARE(f->cboMonat->currentIndex(), 0);
+                QCOMPARE(Haupt::cboMonat(f)->currentIndex(), 0);
                 const FlexTabelle& t = *d->grdDruckMonat->tabelle();
                 QCOMPARE(t.zeilen(), 1 + 9); // only the rent is marked in January
                 QCOMPARE(t.text(2, 0), QStringLiteral("Ausgaben"));
@@ -288,7 +289,7 @@ private slots:
         QVERIFY(dateiLesen(ziel).contains(QStringLiteral(">Miete<")));
         QCOMPARE(geoeffnet.pfade, QStringList{ziel});
         // The main window stays on the month chosen last.
-        QCOMPARE(f->cboMonat->currentIndex(), 0);
+        QCOMPARE(Haupt::cboMonat(f)->currentIndex(), 0);
 
         // The print of the table, portrait.
         frmAnsichtSumErl d(f->offenesBuch(), monatsVorgaben(*f), f);

@@ -313,12 +313,12 @@ private slots:
             gesehen = true;
             d->Command2->click();
         });
-        f->KontoNeu(art);
+        Haupt::rahmen(f, art)->neu();
         QVERIFY(gesehen);
         QVERIFY(!Global::gGeaendert);
         QVERIFY(!Global::gNeuKontoNull);
 
-        RecordSet* rs = f->ado(art);
+        RecordSet* rs = f->offenesBuch().kategorien(art);
         QCOMPARE(rs->recordCount(), vorher + 1);
         QVERIFY(rs->setAbsolutePosition(vorher));
         QCOMPARE(rs->text(QStringLiteral("Kname")), name);
@@ -330,7 +330,7 @@ private slots:
         for (int m = 1; m <= 12; ++m)
             QCOMPARE(rs->zahl(Jahresbuch::euroFeld(m)), monate.at(m - 1) == QLatin1Char('x') ? g.alsDouble() : 0.0);
         // The main window recomputed after the dialog closed.
-        QCOMPARE(f->txtSum(art)->text(), monatsSumme);
+        QCOMPARE(Haupt::txtSum(f, art)->text(), monatsSumme);
     }
 
     void eingabenWerdenAbgewiesen_data()
@@ -411,7 +411,7 @@ private slots:
         QCOMPARE(d.txtDurchschnitt->text(), QStringLiteral("0,00"));
         QCOMPARE(d.txtEuro[12]->text(), QStringLiteral("0,00"));
         QVERIFY(Global::gNeuKontoNull && Global::gGeaendert);
-        QCOMPARE(f->adoEinnahmen->value(3, QStringLiteral("Kname")).toString(), QStringLiteral("gehalt"));
+        QCOMPARE(f->offenesBuch().einnahmen()->value(3, QStringLiteral("Kname")).toString(), QStringLiteral("gehalt"));
 
         // Choosing a suggestion clears the plan display but keeps the ticks.
         d.Check1[5]->setChecked(true);
@@ -440,8 +440,8 @@ private slots:
         QVERIFY(Global::gWavDatei.isEmpty()); // no booking sound
         QVERIFY(!d.txtEuro[1]->isVisible() && !d.cmdNeuesKonto->isEnabled());
         QCOMPARE(eintraege(d.cboKtoNamen), (QStringList{"Miete", "Erstattung"}));
-        QCOMPARE(f->adoFixekosten->recordCount(), 2);
-        QVERIFY(!f->adoFixekosten->editMode());
+        QCOMPARE(f->offenesBuch().fixekosten()->recordCount(), 2);
+        QVERIFY(!f->offenesBuch().fixekosten()->editMode());
     }
 };
 

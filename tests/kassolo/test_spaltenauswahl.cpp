@@ -97,8 +97,8 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 2);
         // Every category is listed, whatever the main window's filter hides.
-        f->chkNullFix->click();
-        QCOMPARE(f->adoFixekosten->recordCount(), 1);
+        Haupt::chkNull(f, Jahresbuch::Art::Fix)->click();
+        QCOMPARE(f->offenesBuch().fixekosten()->recordCount(), 1);
         frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Fix, std::nullopt, f);
         QCOMPARE(d.ado->recordCount(), 2);
         d.aktivieren();
@@ -115,22 +115,22 @@ private slots:
 
     void fusszeile_data()
     {
-        QTest::addColumn<QString>("gruppe");
+        QTest::addColumn<int>("art"); // the kind the main window's command named; -1: none
         QTest::addColumn<bool>("nurAuswahl");
         QTest::addColumn<QString>("fuss");
-        QTest::newRow("Einnahmen") << "Einnahmen" << false << "  Summe   2.501,75";
-        QTest::newRow("Ausgaben nur Auswahl") << "Ausgaben" << true << "  Summe nur Auswahl (Checkboxen)  800,00";
-        QTest::newRow("Sonstiges") << "Sonstiges" << false << "  Summe   0,00";
-        QTest::newRow("unbekannt") << "Andere" << false << "";
+        QTest::newRow("Einnahmen") << 0 << false << "  Summe   2.501,75";
+        QTest::newRow("Ausgaben nur Auswahl") << 1 << true << "  Summe nur Auswahl (Checkboxen)  800,00";
+        QTest::newRow("Sonstiges") << 2 << false << "  Summe   0,00";
+        QTest::newRow("keine genannt") << -1 << false << "";
     }
     void fusszeile()
     {
-        QFETCH(QString, gruppe);
+        QFETCH(int, art);
         QFETCH(bool, nurAuswahl);
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 2);
-        // The group the main window's command named decides the sum the window is given.
-        Global::gKontoGruppe = gruppe;
+        // The kind the main window's command named decides the sum the window is given.
+        f->artNennen(art < 0 ? std::nullopt : std::optional<Jahresbuch::Art>(Jahresbuch::Art(art)));
         Global::gNurAuswahl = nurAuswahl;
         QString fuss;
         imNaechstenDialog([&](QWidget* w) {
@@ -149,7 +149,7 @@ private slots:
         frmMain* f = oeffnen(u, 1);
         Global::gFarbe1 = 0xC0FFFF;
         Global::gFarbe2 = 0xFFFFFF;
-        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Ein, f->txtSumEin->text(), f);
+        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Ein, Haupt::txtSum(f, Jahresbuch::Art::Ein)->text(), f);
         QVERIFY(Barrierefrei::ohneNamen(&d).isEmpty());
         const QString pdf = Testrahmen::neuerOrdner() + QStringLiteral("/spalten.pdf");
         TabellenDruck::setDruckZiel(pdf);
@@ -167,7 +167,9 @@ private slots:
         QStringList gesehen;
         auto naechster = [&] {
             imNaechstenDialog([&](QWidget* w) {
-                gesehen << w->objectName() + QLatin1Char(' ') + Global::gKontoGruppe;
+                static const char* gruppen[3] = {"Einnahmen", "Ausgaben", "Sonstiges"};
+                const std::optional<Jahresbuch::Art> art = f->genannteArt();
+                gesehen << w->objectName() + QLatin1Char(' ') + QLatin1String(art ? gruppen[int(*art)] : "");
                 if (auto* d = qobject_cast<frmSpaltenAuswahl*>(w); d && d->art() == Jahresbuch::Art::Sonst)
                     gesehen << (d->grid->ansicht()->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
                                     ? QStringLiteral("Rollbalken")
@@ -178,7 +180,8 @@ private slots:
         naechster();
         f->findChild<QAction*>(QStringLiteral("mnuDruEin"))->trigger();
         naechster();
-        f->befehle[1][5]->click(); // the fixed-cost frame's print button
+        Haupt::steuerung<QAbstractButton>(f, QStringLiteral("Command8"))
+            ->click(); // the fixed-cost frame's print button
         naechster();
         f->Toolbar1_ButtonMenuClick(QStringLiteral("btnDruSon"));
         QCOMPARE(gesehen, (QStringList{"frmSpaltenAuswahl Einnahmen", "frmSpaltenAuswahlFix Ausgaben",

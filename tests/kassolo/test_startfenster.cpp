@@ -65,7 +65,7 @@ private slots:
         QVERIFY(laufendesHauptfenster()->isVisible());
         QCOMPARE(laufendesHauptfenster()->windowTitle(), diesesJahr() + QStringLiteral("   ") + u.datenPfad());
         QCOMPARE(Global::gJahr, QDate::currentDate().year());
-        QCOMPARE(laufendesHauptfenster()->adoSummen->recordCount(), 12);
+        QCOMPARE(laufendesHauptfenster()->offenesBuch().summen()->recordCount(), 12);
         QCOMPARE(u.beendet, 0);
     }
 

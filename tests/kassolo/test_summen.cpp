@@ -108,6 +108,35 @@ private slots:
         QCOMPARE(m.ein, 99.99);
     }
 
+    // The month's figures go into Summen together or not at all.
+    void monatGanzOderGarNicht()
+    {
+        auto db = Datenbank::oeffnen(Buchfixture::anlegen(Testrahmen::neuerOrdner() + QLatin1Char('/')), {});
+        Summen::Monatsstand s;
+        s.monat = 4;
+        s.summen = {Geld::ausCent(10000), Geld::ausCent(2550), Geld::ausCent(1000)};
+        QString fehler;
+        QVERIFY2(Summen::monatSpeichern(*db, s, &fehler), qPrintable(fehler));
+        Zeile m = summenZeile(*db, 4);
+        QCOMPARE(m.ein, 100.0);
+        QCOMPARE(m.ausgaben, 35.5);
+        const double saldoVorher = m.saldo; // without a balance given it stays
+        s.saldo = Geld::ausCent(6450);
+        QVERIFY2(Summen::monatSpeichern(*db, s, &fehler), qPrintable(fehler));
+        QCOMPARE(summenZeile(*db, 4).saldo, 64.5);
+        QVERIFY(saldoVorher != 64.5);
+
+        // The last kind's write fails: the totals written before it are taken back.
+        GELINGT(db->ausfuehren(QStringLiteral("CREATE TRIGGER sperre BEFORE UPDATE OF SonstKostGes ON Summen "
+                                              "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
+        s.summen = {Geld::ausCent(1), Geld::ausCent(2), Geld::ausCent(3)};
+        QVERIFY(!Summen::monatSpeichern(*db, s, &fehler));
+        QVERIFY(fehler.contains(QStringLiteral("gesperrt")));
+        m = summenZeile(*db, 4);
+        QCOMPARE(m.ein, 100.0);
+        QCOMPARE(m.fix, 25.5);
+    }
+
     void jahrSummenUndDurchschnittFuss()
     {
         auto db = Datenbank::oeffnen(Buchfixture::anlegen(Testrahmen::neuerOrdner() + QLatin1Char('/')), {});

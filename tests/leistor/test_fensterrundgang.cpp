@@ -2,6 +2,7 @@
 #include "leistorumgebung.h"
 
 #include "barrierefrei.h"
+#include "fensterrundgang.h"
 #include "twips.h"
 
 #include <QMenu>
@@ -13,6 +14,7 @@ struct Gesehen {
     QSize groesse;
     bool da = false;
     QStringList ohneNamen; // controls a screen reader could not name
+    QStringList knoepfe;   // of its title bar
 };
 
 // Opens the window by its name and notes the first new window that shows, modal or not;
@@ -24,6 +26,7 @@ Gesehen oeffnen(LeistorUmgebung& u, const QString& name)
         g.da = true;
         g.titel = w->windowTitle();
         g.groesse = w->size();
+        g.knoepfe = Fensterrundgang::titelleistenKnoepfe(w);
         for (const QWidget* c : Barrierefrei::ohneNamen(w))
             g.ohneNamen << c->objectName();
     };
@@ -71,26 +74,29 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("titel");
+        QTest::addColumn<QStringList>("knoepfe"); // of the title bar
+        const QStringList schliessen{"Schließen"};
         // The bars are strips: a button thick and seventeen buttons long, not 200 x 100.
         QTest::newRow("frmMini") << "frmMini"
-                                 << "Programm-Bar";
+                                 << "Programm-Bar" << QStringList();
         QTest::newRow("frmMaxi") << "frmMaxi"
-                                 << "Programm - Bar";
+                                 << "Programm - Bar" << QStringList();
         QTest::newRow("frmMenue") << "frmMenue"
-                                  << "&Schnellstartleiste";
+                                  << "&Schnellstartleiste" << QStringList();
         QTest::newRow("frmEdit") << "frmEdit"
-                                 << " Programm-Bar konfigurieren";
+                                 << " Programm-Bar konfigurieren" << schliessen;
         QTest::newRow("frmPruefen") << "frmPruefen"
-                                    << " Einstellungen prüfen";
+                                    << " Einstellungen prüfen" << schliessen;
         QTest::newRow("frmIcon") << "frmIcon"
-                                 << " Icon aquswählen";
+                                 << " Icon aquswählen" << schliessen;
         QTest::newRow("frmHilfe") << "frmHilfe"
-                                  << "Hilfe";
+                                  << "Hilfe" << QStringList();
     }
     void jedesFenster()
     {
         QFETCH(QString, name);
         QFETCH(QString, titel);
+        QFETCH(QStringList, knoepfe);
         LeistorUmgebung u;
         QVERIFY(u.starten());
         QVERIFY(u.lauf->fensterliste().angemeldet(name));
@@ -98,6 +104,7 @@ private slots:
         QVERIFY2(g.da, qPrintable(name));
         QCOMPARE(g.titel, titel);
         QCOMPARE(g.ohneNamen, QStringList());
+        QCOMPARE(g.knoepfe, knoepfe);
         if (name.startsWith("frmM") && name != QLatin1String("frmMenue")) {
             const int dicke = Twips::px(leistenart(name == "frmMaxi" ? Groesse::Gross : Groesse::Klein).knopf);
             QCOMPARE(g.groesse.height(), dicke);

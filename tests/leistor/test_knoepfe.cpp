@@ -1,7 +1,10 @@
 #include "leiste/knoepfe.h"
+#include "gemeinsam/dateien.h"
+#include "gemeinsam/suitenumgebung.h"
 #include "plattform.h"
 #include "testrahmen.h"
 
+#include <QDir>
 #include <QScopeGuard>
 
 using Art = Knopfbelegung::Klickziel::Art;
@@ -13,6 +16,38 @@ Knopfbelegung::Dateisicht sicht()
 {
     return {[](const QString& p) { return p == "/home/anna" || p == "/home/anna/"; },
             [](const QString& p) { return p == "/opt/zk/Kassolo" || p == "/opt/Mein Programm" || p == "Kassolo"; }};
+}
+
+// The head of an ELF file and two lines of its program header table, a loadable segment
+// and one of the given type (3: the program interpreter); nothing else.
+QByteArray elf(bool breit, bool gross, quint16 typ, quint32 zweiteZeile)
+{
+    const int kopf = breit ? 64 : 52;
+    const int zeile = breit ? 56 : 32;
+    QByteArray d(kopf + 2 * zeile, '\0');
+    auto setzen = [&](int ort, quint64 wert, int laenge) {
+        for (int i = 0; i < laenge; ++i)
+            d[ort + (gross ? laenge - 1 - i : i)] = char((wert >> (8 * i)) & 0xff);
+    };
+    d.replace(0, 4,
+              "\x7f"
+              "ELF");
+    d[4] = char(breit ? 2 : 1);
+    d[5] = char(gross ? 2 : 1);
+    d[6] = 1;
+    setzen(16, typ, 2);
+    setzen(breit ? 32 : 28, kopf, breit ? 8 : 4);
+    setzen(breit ? 54 : 42, zeile, 2);
+    setzen(breit ? 56 : 44, 2, 2);
+    setzen(kopf, 1, 4);
+    setzen(kopf + zeile, zweiteZeile, 4);
+    return d;
+}
+
+void ausfuehrbar(const QString& pfad, bool ja = true)
+{
+    GELINGT(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner |
+                                            (ja ? QFile::ExeOwner : QFile::Permissions())));
 }
 } // namespace
 
@@ -82,6 +117,35 @@ private slots:
             QCOMPARE(Knopfbelegung::klickziel(3, k[3].tag, sicht()).ziel, QString("https://www.x.de"));
             QCOMPARE(Knopfbelegung::klickziel(17, k[17].tag, sicht()).art, Art::Beenden);
         }
+    }
+
+    // A program button starts programs: executables and scripts, not the shared libraries,
+    // documents or anything else that happens to be executable beside them.
+    void nurProgramme()
+    {
+        const QString ordner = Testrahmen::neuerOrdner() + "/";
+        GELINGT(QFile::copy(SuitenUmgebung::ausDemBuild(QString(), "Leistor"), ordner + "Leistor"));
+        GELINGT(QFile::copy(SuitenUmgebung::ausDemBuild(QString(), "libzkton.so"), ordner + "libzkton.so"));
+        const struct {
+            const char* name;
+            QByteArray inhalt;
+        } dateien[] = {
+            {"fest", elf(true, false, 2, 1)},          // a fixed-address executable
+            {"pie-32-be", elf(false, true, 3, 3)},     // position-independent, with an interpreter
+            {"bibliothek", elf(true, false, 3, 1)},    // position-independent, without one
+            {"kern", elf(true, false, 4, 3)},          // a core dump
+            {"kurz", elf(true, false, 3, 3).left(40)}, // cut off in its head
+            {"skript", "#!/bin/sh\necho\n"},           {"brief.txt", "Sehr geehrte Damen und Herren"},
+        };
+        for (const auto& d : dateien) {
+            dateiSchreiben(ordner + d.name, d.inhalt);
+            ausfuehrbar(ordner + d.name);
+        }
+        dateiSchreiben(ordner + "skript ohne Recht", "#!/bin/sh\n");
+        ausfuehrbar(ordner + "skript ohne Recht", false);
+        GELINGT(QDir().mkpath(ordner + "Ordner"));
+        QCOMPARE(Knopfbelegung::programme(ordner), (QStringList{"fest", "Leistor", "pie-32-be", "skript"}));
+        QVERIFY(!Knopfbelegung::istProgramm(ordner + "fehlt"));
     }
 
     void ausfuehren()

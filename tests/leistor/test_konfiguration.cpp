@@ -89,8 +89,11 @@ private slots:
         LeistorUmgebung u;
         QVERIFY(u.starten());
         const QString pfad = programm(u.home + "werkzeuge/", "rechnen");
+        // The shared library beside it is no program a button could start.
+        GELINGT(QFile::copy(LeistorUmgebung::ausDemBuild(QString(), "libzkton.so"), u.home + "werkzeuge/libzkton.so"));
         frmEdit* e = konfigurieren(u);
         programmWaehlen(e, 5, pfad);
+        QCOMPARE(e->File1->count(), 1);
         QVERIFY(e->Command1->isEnabled());
         QString gezeigt;
         pruefenBeantworten(true, &gezeigt);

@@ -5,6 +5,7 @@
 
 #include "twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QScreen>
@@ -20,6 +21,18 @@ QRect erwartet(const frmLeiste& l, Seite seite)
     const QRect twips(Twips::twips(s.x()), Twips::twips(s.y()), Twips::twips(s.width()), Twips::twips(s.height()));
     const QRect f = Andocken::lage(seite, l.groesse(), twips)->fenster;
     return Twips::rechteck(f.x(), f.y(), f.width(), f.height());
+}
+// Whether a screen reader walking down from the interface comes to the object.
+bool erreichbar(QAccessibleInterface* von, const QObject* ziel, int tiefe = 8)
+{
+    if (!von || tiefe < 0)
+        return false;
+    if (von->object() == ziel)
+        return true;
+    for (int i = 0; i < von->childCount(); ++i)
+        if (erreichbar(von->child(i), ziel, tiefe - 1))
+            return true;
+    return false;
 }
 } // namespace
 
@@ -237,6 +250,40 @@ private slots:
         QCOMPARE(u.geoeffnet, geoeffnet.isEmpty() ? QStringList() : QStringList{einsetzen(geoeffnet)});
         QVERIFY(u.meldungen().isEmpty());
         QCOMPARE(u.beendet, 0);
+    }
+
+    // The open menu stands in the tree a screen reader walks down from the program, below
+    // the menu button of the bar on the screen, named, with its entries; the button offers
+    // to open it. Both bar sizes.
+    void menueFuerBildschirmleser()
+    {
+        LeistorUmgebung u;
+        QVERIFY(u.starten());
+        QMenu* menue = u.lauf->menue().mnuLeistor;
+        for (Groesse g : {Groesse::Gross, Groesse::Klein}) {
+            u.lauf->groesseWaehlen(g);
+            frmLeiste& l = u.leiste();
+            QVERIFY(QTest::qWaitForWindowExposed(&l));
+            QAccessibleInterface* knopf = QAccessible::queryAccessibleInterface(l.imgIcon[1]);
+            QCOMPARE(knopf->role(), QAccessible::ButtonMenu);
+            QVERIFY(!knopf->state().expanded);
+            knopf->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+            QTRY_VERIFY(menue->isVisible());
+            QVERIFY(knopf->state().expanded);
+            QVERIFY(erreichbar(QAccessible::queryAccessibleInterface(qApp), menue));
+            QAccessibleInterface* m = QAccessible::queryAccessibleInterface(menue);
+            QCOMPARE(knopf->indexOfChild(m), 0);
+            QCOMPARE(m->role(), QAccessible::PopupMenu);
+            QCOMPARE(m->text(QAccessible::Name), QStringLiteral("Schnellstartleiste"));
+            QStringList eintraege;
+            for (int i = 0; i < m->childCount(); ++i)
+                eintraege << m->child(i)->text(QAccessible::Name);
+            QVERIFY(eintraege.contains(QStringLiteral("Konfigurieren")));
+            QVERIFY(eintraege.contains(QStringLiteral("Programm - Bar beenden")));
+            menue->close();
+        }
+        // The hidden large bar leads nowhere.
+        QCOMPARE(QAccessible::queryAccessibleInterface(u.lauf->leiste(Groesse::Gross).imgIcon[1])->childCount(), 0);
     }
 
     void fehlendeBilderZeigenPlatzhalter()

@@ -1,10 +1,14 @@
 #include "leiste/leistendateien.h"
+#include "absturz.h"
 #include "gemeinsam/dateien.h"
+#include "programm.h"
 #include "testrahmen.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QSet>
 
 namespace {
 
@@ -20,6 +24,37 @@ Leistenzustand installiert(const QString& basis)
 }
 
 QStringList icons(const Leistenzustand& z) { return QStringList(z.gIcons.begin() + 2, z.gIcons.end()); }
+
+// Button 5's picture and program as the files of the data folder hold them.
+QString knopf5(const QString& datenPfad)
+{
+    Leistenzustand z;
+    z.gDatenPfad = datenPfad;
+    [[maybe_unused]] const bool gelesen = Leistendateien::IconsLesen(z);
+    Knoepfe k;
+    Leistendateien::ButtonsLesen(datenPfad, k);
+    return z.gIcons[5] + QLatin1Char('|') + k[5].tag;
+}
+
+// Changes button 5 (a new picture and program, or "leer": free again) in the data folder
+// as the configuration does, killed after the durable step the test names.
+int knopfschreiber(const QStringList& args)
+{
+    Programm::anmelden({QStringLiteral("Leistor"), {}, {}, {}});
+    Absturz::nachSchrittToeten(args.value(0).toInt());
+    Leistenzustand z;
+    z.gDatenPfad = args.value(1);
+    if (!Leistendateien::IconsLesen(z))
+        return 3;
+    Knoepfe k;
+    Leistendateien::ButtonsLesen(z.gDatenPfad, k);
+    const bool leer = args.value(2) == QLatin1String("leer");
+    z.gIcons[5] = leer ? QStringLiteral("non.ico") : QStringLiteral("uhr.ico");
+    k[5] = leer ? Knopf{QStringLiteral("FREI"), QStringLiteral("FREI")}
+                : Knopf{QStringLiteral("/opt/neu/Uhr"), QStringLiteral("UHR")};
+    return Leistendateien::KnopfSchreiben(z, k) ? 0 : 4;
+}
+Testrahmen::HelferAnmeldung knopfschreiberAnmeldung("knopfschreiber", knopfschreiber);
 } // namespace
 
 class LeistendateienTest : public QObject
@@ -205,6 +240,52 @@ private slots:
             QVERIFY(k[i].tipp.isEmpty());
         }
         QCOMPARE(k[17].tag, QString("beenden")); // never stored
+    }
+
+    // Killed right after any durable step of a change or a deletion, the next start finds
+    // button 5 with its old picture and program or with both new ones, never mixed; the
+    // set a kill cut short leaves nothing behind.
+    void knopfNachAbbruch_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("neu");
+        QTest::newRow("ändern") << "aendern"
+                                << "uhr.ico|/opt/neu/Uhr";
+        QTest::newRow("löschen") << "leer"
+                                 << "non.ico|FREI";
+    }
+    void knopfNachAbbruch()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, neu);
+        Programm::anmelden({QStringLiteral("Leistor"), {}, {}, {}});
+        const auto zurueck = qScopeGuard([] { Programm::anmelden({}); });
+        const QString alt = QStringLiteral("kqb.ico|/opt/alt/Kalender");
+        QString daten;
+        QSet<QString> gesehen;
+        const int schritte = Absturz::jederSchritt(
+            "knopfschreiber",
+            [&] {
+                Leistenzustand z;
+                z.gDatenPfad = daten = Testrahmen::neuerOrdner() + QLatin1Char('/');
+                GELINGT(Leistendateien::IconsLesen(z)); // button 5: kqb.ico
+                Knoepfe k;
+                k[5] = {QStringLiteral("/opt/alt/Kalender"), QStringLiteral("KALENDER")};
+                GELINGT(Leistendateien::ButtonsSchreiben(daten, k));
+                return QStringList{daten, art};
+            },
+            [&](int schritt) {
+                Leistenzustand z;
+                z.gDatenPfad = daten;
+                Leistendateien::verwaisteEntfernen(z); // as the next start does
+                const QString ist = knopf5(daten);
+                QVERIFY2(ist == alt || ist == neu, qPrintable(QStringLiteral("Schritt %1: %2").arg(schritt).arg(ist)));
+                QCOMPARE(QDir(daten).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                         (QStringList{"buttons.lbr", "icn.lbr"}));
+                gesehen << ist;
+            });
+        QVERIFY(schritte > 3);
+        QCOMPARE(gesehen, (QSet<QString>{alt, neu}));
     }
 
     void knoepfeSchreibenUndLesen()

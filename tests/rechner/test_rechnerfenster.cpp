@@ -7,10 +7,12 @@
 #include "bildknopf.h"
 #include "dialoge.h"
 #include "druckvorschau.h"
+#include "fensterrundgang.h"
 #include "seitenmaler.h"
 #include "textsteuerung.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -205,16 +207,35 @@ private slots:
         QCOMPARE(f.c.focusWidget(), f.c.Operator[4]);
     }
 
-    // Every window of the program opens at a usable size, with its title and every
-    // control named.
+    // A screen reader hears the display and the memory label by their values, which it
+    // follows, and their captions as their descriptions.
+    void werteHoerbar()
+    {
+        Fenster f(QStringLiteral("12,5"));
+        auto zugang = [](QLabel* l) { return QAccessible::queryAccessibleInterface(l); };
+        QCOMPARE(zugang(f.c.Readout)->text(QAccessible::Description), QStringLiteral("Anzeige"));
+        QCOMPARE(zugang(f.c.txtMem1)->text(QAccessible::Description), QStringLiteral("Zwischenspeicher"));
+        QCOMPARE(zugang(f.c.txtMem1)->text(QAccessible::Name), QStringLiteral("12,5"));
+        f.tippen("7+8");
+        QCOMPARE(f.anzeige(), QStringLiteral("8,"));
+        QCOMPARE(zugang(f.c.Readout)->text(QAccessible::Name), QStringLiteral("8,"));
+        f.tippen("=c");
+        QCOMPARE(zugang(f.c.Readout)->text(QAccessible::Name), f.anzeige());
+        QCOMPARE(zugang(f.c.txtMem1)->text(QAccessible::Name), QStringLiteral("15"));
+    }
+
+    // Every window of the program opens at a usable size, with its title, its title-bar
+    // buttons and every control named.
     void rundgang()
     {
         Fenster f;
         fensterPruefen(&f.c, QStringLiteral("Rechner "));
+        QCOMPARE(Fensterrundgang::titelleistenKnoepfe(&f.c), (QStringList{"Minimieren", "Schließen"}));
         QVERIFY(imModalen([&] { f.c.mnuHelp->trigger(); },
                           [](QWidget* w) {
                               QVERIFY(qobject_cast<frmHilfe*>(w));
                               fensterPruefen(w, QStringLiteral("  Hilfe"));
+                              QCOMPARE(Fensterrundgang::titelleistenKnoepfe(w), QStringList{"Schließen"});
                           }));
         QVERIFY(imModalen([&] { f.c.mnuPrint->trigger(); },
                           [](QWidget* w) { fensterPruefen(w, QStringLiteral("Druck - Vorschau")); }));

@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
 
 namespace {
 void datei(const QString& pfad, const QByteArray& inhalt = "abc") { dateiSchreiben(pfad, inhalt); }
@@ -168,6 +172,79 @@ private slots:
         QVERIFY(s.finder.sStartSearch());
         s.treffer.sort();
         QCOMPARE(s.treffer, (QStringList{ordner + "Dativo", ordner + "KASSOLO", ordner + namen[3]}));
+    }
+
+    // Walked in steps, a search reports exactly what the walk at once reports, in the same
+    // order, while the event loop runs in its middle: a step that has used its time ends
+    // between two folders or between two entries of a folder, and the next goes on there.
+    void schrittweiseWieAufEinmal()
+    {
+        for (int i = 0; i < 150; ++i)
+            datei(wurzel + QStringLiteral("/b/viele/Kassolo%1").arg(i));
+        datei(wurzel + "/e/f/Kassolo9");
+        Suche aufEinmal;
+        QVERIFY(aufEinmal.los(wurzel, "kassolo*"));
+
+        Suche s;
+        s.finder.sSearchpath(wurzel);
+        s.finder.sFileToFind("kassolo*");
+        // Slow reports use up a step's time within a folder, slow questions between folders.
+        connect(&s.finder, &cFindFile::MatchFound, [] { QThread::usleep(300); });
+        connect(&s.finder, &cFindFile::StopSearch, [] { QThread::msleep(11); });
+        QSignalSpy ende(&s.finder, &cFindFile::SucheBeendet);
+        // Whenever the event loop has its turn: the questions asked and the reports made
+        // from the large folder so far.
+        QList<int> fragen, viele;
+        QTimer takt;
+        connect(&takt, &QTimer::timeout, [&] {
+            fragen << s.fragen;
+            viele << int(s.treffer.filter("/viele/").size());
+        });
+        takt.start(0);
+        QVERIFY(s.finder.schrittweiseSuchen());
+        QVERIFY(s.finder.laeuft());
+        QVERIFY(s.treffer.isEmpty()); // nothing before the event loop
+        QVERIFY(!s.finder.schrittweiseSuchen());
+        QVERIFY(!s.finder.sStartSearch(&s.meldung));
+        QVERIFY(ende.wait(10000));
+        takt.stop();
+        QCOMPARE(ende.first().value(0).toBool(), true);
+        QVERIFY(!s.finder.laeuft());
+        QCOMPARE(s.treffer, aufEinmal.treffer);
+        QCOMPARE(s.fragen, aufEinmal.fragen);
+        QVERIFY(std::any_of(fragen.begin(), fragen.end(), [&](int n) { return n > 0 && n < s.fragen; }));
+        QVERIFY(std::any_of(viele.begin(), viele.end(), [](int n) { return n > 0 && n < 150; }));
+    }
+
+    // Halted from its own report, a stepwise search ends there and says nothing more;
+    // the finder can search again.
+    void anhaltenImHandler()
+    {
+        Suche s;
+        s.finder.sSearchpath(wurzel);
+        s.finder.sFileToFind("Kassolo");
+        connect(&s.finder, &cFindFile::MatchFound, [&] { s.finder.anhalten(); });
+        QSignalSpy ende(&s.finder, &cFindFile::SucheBeendet);
+        QVERIFY(s.finder.schrittweiseSuchen());
+        QTRY_VERIFY(!s.finder.laeuft());
+        QTest::qWait(50);
+        QCOMPARE(s.treffer, QStringList{wurzel + "/Kassolo"});
+        QCOMPARE(s.fragen, 0);
+        QCOMPARE(ende.size(), 0);
+        s.treffer.clear();
+        QVERIFY(s.finder.sStartSearch()); // halts again at its first report
+        QCOMPARE(s.treffer, QStringList{wurzel + "/Kassolo"});
+    }
+
+    // A folder left out is not entered, nor anything below it, with or without "/".
+    void ausgenommeneOrdner()
+    {
+        for (const QString& b : {wurzel + "/b", wurzel + "/b/"}) {
+            Suche s;
+            s.finder.setzeAusgenommen({b, wurzel + "/gibtsnicht"});
+            QVERIFY(s.los(wurzel, "kassolo"));
+            QCOMPARE(s.treffer, (QStringList{wurzel + "/Kassolo", wurzel + "/.versteckt/Kassolo"}));
+        }
     }
 
     void keineZweiteSucheWaehrendDerSuche()

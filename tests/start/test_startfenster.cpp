@@ -4,6 +4,7 @@
 
 #include "barrierefrei.h"
 #include "dialoge.h"
+#include "fensterrundgang.h"
 #include "plattform.h"
 
 #include <QDir>
@@ -28,20 +29,30 @@ struct Stick : SuitenUmgebung {
     QString wurzel = QFileInfo(Testrahmen::neuerOrdner()).canonicalFilePath() + QStringLiteral("/");
     QString start = wurzel + QStringLiteral("Menue/");
 
-    explicit Stick(const QStringList& dateien) : SuitenUmgebung(QString(), {})
+    // andere: folders below the root that are drives of their own.
+    explicit Stick(const QStringList& dateien, const QStringList& andere = {}) : SuitenUmgebung(QString(), {})
     {
         QDir().mkpath(start);
         for (const QString& d : dateien)
             datei(wurzel + d);
-        Plattform::setzeLaufwerksQuelle([w = wurzel] {
-            return QList<Plattform::Laufwerk>{{QStringLiteral("/"), Plattform::Fest, {}}, {w, 2, {}}};
-        });
+        QList<Plattform::Laufwerk> tabelle{{QStringLiteral("/"), Plattform::Fest, {}}, {wurzel, 2, {}}};
+        for (const QString& a : andere)
+            tabelle.append({wurzel + a, Plattform::Fest, {}});
+        Plattform::setzeLaufwerksQuelle([tabelle] { return tabelle; });
         Plattform::setzeStartHook([this](const QString& pfad) {
             gestartet << pfad;
             return true;
         });
     }
 };
+
+// Shows the window and waits for the end of its search.
+void zeigenUndSuchen(Form1& f)
+{
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTRY_VERIFY(f.gesucht());
+}
 
 QString sichtbareKnoepfe(const Form1& f)
 {
@@ -81,9 +92,8 @@ private slots:
         QFETCH(QStringList, liste);
         Stick s(dateien);
         Form1 f(s.start);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        QTRY_COMPARE(f.Label4->text(), beschriftung);
+        zeigenUndSuchen(f);
+        QCOMPARE(f.Label4->text(), beschriftung);
         QCOMPARE(sichtbareKnoepfe(f), knoepfe);
         QStringList eintraege;
         for (int i = 0; i < f.List2->count(); ++i)
@@ -97,8 +107,7 @@ private slots:
     {
         Stick s({"Programme/Vernado", "Programme/Kassolo"});
         Form1 f(s.start);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        zeigenUndSuchen(f);
         f.cmdAdressen->click();
         QCOMPARE(s.gestartet, QStringList{s.wurzel + "Programme/Vernado"});
         QVERIFY(!f.isVisible());
@@ -108,8 +117,7 @@ private slots:
     {
         Stick s({"Programme/Kassolo"});
         Form1 f(s.start);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        zeigenUndSuchen(f);
         QVERIFY(QFile::remove(s.wurzel + "Programme/Kassolo"));
         f.cmdKassolo->click();
         QVERIFY(s.gestartet.isEmpty());
@@ -119,15 +127,53 @@ private slots:
         QCOMPARE(p[0].text, "Das Programm " + s.wurzel + "Programme/Kassolo wurde nicht gefunden.");
     }
 
-    // The one window opens at a usable size, with its title and every control named.
+    // The window comes up before the walk, which begins once it is painted: meanwhile it
+    // says that it searches, and the programs of another drive mounted below the root
+    // are not the medium's.
+    void sucheNachDemZeigen()
+    {
+        Stick s({"Kassolo/Kassolo", "Stick/Vernado", "Stick/Dativo"}, {"Stick/"});
+        Form1 f(s.start);
+        QCOMPARE(f.Label4->text(), QStringLiteral("Die Programme werden gesucht …"));
+        QCOMPARE(f.List2->count(), 0);
+        QVERIFY(!f.finder().laeuft());
+        zeigenUndSuchen(f);
+        QCOMPARE(f.Label4->text(), QStringLiteral("Kassolo"));
+        QCOMPARE(sichtbareKnoepfe(f), QStringLiteral("100"));
+        QCOMPARE(f.List2->count(), 1);
+    }
+
+    // Closing the window in the middle of the walk ends the walk there.
+    void schliessenBeendetDieSuche()
+    {
+        Stick s({"a/x", "b/Kassolo", "c/Vernado"});
+        Form1 f(s.start);
+        int fragen = 0;
+        connect(&f.finder(), &cFindFile::StopSearch, &f, [&] {
+            if (++fragen == 1)
+                f.close();
+        });
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f) || !f.isVisible());
+        QTRY_VERIFY(fragen > 0);
+        QVERIFY(!f.finder().laeuft());
+        QTest::qWait(50);
+        QCOMPARE(fragen, 1);
+        QVERIFY(!f.gesucht());
+        QCOMPARE(f.List2->count(), 0);
+        QVERIFY(Dialoge::skript().protokoll.isEmpty());
+    }
+
+    // The one window opens at a usable size, with its title, only a close button in its
+    // title bar and every control named.
     void rundgang()
     {
         Stick s({"Kassolo"});
         Form1 f(s.start);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        zeigenUndSuchen(f);
         QVERIFY(f.width() >= 200 && f.height() >= 100);
         QCOMPARE(f.windowTitle(), QStringLiteral("Installation und Info") + QString(32, u' '));
+        QCOMPARE(Fensterrundgang::titelleistenKnoepfe(&f), QStringList{"Schließen"});
         QCOMPARE(Barrierefrei::ohneNamen(&f), QList<QWidget*>{});
         QCOMPARE(f.URL->toolTip(), QStringLiteral("Hier klicken zum Öffnen der Website!"));
     }

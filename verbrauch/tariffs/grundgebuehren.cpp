@@ -1,6 +1,7 @@
 #include "tariffs/grundgebuehren.h"
 
 #include "begleitdateien.h"
+#include "fehlertext.h"
 #include "jahr/verbrauchsjahr.h"
 
 #include <QFile>
@@ -76,7 +77,7 @@ bool schreiben(const QString& pfad, const Monatsgebuehren& gebuehren, QString* f
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly) || f.write(zeile(gebuehren)) < 0 || !f.commit()) {
         if (fehler)
-            *fehler = f.errorString();
+            *fehler = Fehlertext::datei(f);
         return false;
     }
     return true;

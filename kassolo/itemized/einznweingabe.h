@@ -1,0 +1,71 @@
+#pragma once
+// The entry rows of the itemized window as the user types them: the grid's columns and
+// look, the date, quantity and unit-price cells edited as German texts, checked and
+// stored, the amount computed from quantity and price, the steering of the current cell
+// after a typed amount, and the completion of descriptions from the grid's list. What
+// follows for the window (its sums, a new row, the description list shown) it asks for
+// through its signals.
+#include "buch/jahresbuch.h"
+
+#include <QObject>
+#include <QString>
+
+class DatenGrid;
+class QWidget;
+class RecordSet;
+
+class EinznwEingabe : public QObject
+{
+    Q_OBJECT
+public:
+    // grid shows eintraege; fenster owns the messages.
+    EinznwEingabe(DatenGrid& grid, RecordSet& eintraege, Jahresbuch::Art art, QWidget* fenster);
+
+    // Columns, formats, fonts and colours of the grid, its own cells and its key filter.
+    void einrichten();
+    // The month whose entries are shown: a typed date is checked against it.
+    void monatSetzen(int monat) { m_monat = monat; }
+    // In the view of all entries of a month, Delete writes nothing.
+    void alleAnsichtSetzen(bool alle) { m_alle = alle; }
+    // Moves the current cell without the steering that follows a move by the user.
+    void zelleSetzen(int zeile, int spalte);
+    // The next move of the current cell is the window's own.
+    void naechstenWechselUebergehen() { m_wechselUebergehen = true; }
+
+    // The grid's editing, as the cell editors hand it over (column positions 0 … 6). A
+    // typed value of the date, quantity or unit-price column is checked and stored.
+    void wertSpeichern(int zeile, int spalte, const QString& text);
+    void nachSpeichern(int spalte);
+    void zellWechsel(int zeile, int spalte, int vorherZeile, int vorherSpalte);
+    // A key typed in a cell (Delete, Enter/Tab in Beschreibung, amount keys); true when
+    // the key is taken away from the editor.
+    bool tasteGedrueckt(int spalte, int taste, const QString& text, QWidget* editor);
+    void tasteLosgelassen(int spalte, QWidget* editor);
+    // One cell written to the file; a failure is reported and false.
+    bool zelleSchreiben(int zeile, const QString& feld, const QVariant& wert);
+
+signals:
+    // A row's amount was computed and stored: the month sum follows.
+    void betragGeschrieben();
+    // The unit price of the last row was typed and gave an amount: a further row.
+    void neueZeile();
+    // A description typed that the list did not hold yet.
+    void beschreibungAufgenommen(const QString& text);
+
+private:
+    void zellenEinrichten();
+    void euroNeu(int zeile);
+
+    DatenGrid& m_grid;
+    RecordSet& m_eintraege;
+    Jahresbuch::Art m_art;
+    QWidget* m_fenster;
+    int m_monat = 0;
+    bool m_alle = false;
+    bool m_imWechsel = false;
+    bool m_imSpeichern = false;
+    bool m_wechselUebergehen = false;
+    bool m_betragGetippt = false;
+    int m_gemerkteZeile = 0;
+    QString m_letzteEingabe;
+};

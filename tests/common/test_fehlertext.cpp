@@ -1,0 +1,88 @@
+// The system's and Qt's English details of a failure reach the user as German sentences,
+// after the message's own German sentence.
+#include "csvdatei.h"
+#include "fehlertext.h"
+#include "textdokument.h"
+#include "textformate.h"
+#include "testrahmen.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+#include <cerrno>
+
+class FehlertextTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void systemfehler_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fehlt") << ENOENT << "Die Datei oder der Ordner ist nicht vorhanden.";
+        QTest::newRow("Berechtigung") << EACCES << "Die Berechtigung für den Zugriff fehlt.";
+        QTest::newRow("nicht erlaubt") << EPERM << "Der Vorgang ist nicht erlaubt.";
+        QTest::newRow("voll") << ENOSPC << "Auf dem Datenträger ist kein Platz mehr frei.";
+        QTest::newRow("schreibgeschützt") << EROFS << "Der Datenträger ist schreibgeschützt.";
+        QTest::newRow("kein Datenträger") << ENOMEDIUM << "Im Laufwerk liegt kein Datenträger.";
+        QTest::newRow("unbekannt") << 4711 << "Das System meldet den Fehler Nummer 4711.";
+    }
+    void systemfehler()
+    {
+        QFETCH(int, nummer);
+        QTEST(Fehlertext::system(nummer), "text");
+    }
+
+    // Qt's file classes hand on the system's English text; one Qt translated itself stays.
+    void dateifehler()
+    {
+        QFile fehlt(Testrahmen::neuerOrdner() + QStringLiteral("/fehlt.csv"));
+        QVERIFY(!fehlt.open(QIODevice::ReadOnly));
+        QCOMPARE(Fehlertext::datei(fehlt), QStringLiteral("Die Datei oder der Ordner ist nicht vorhanden."));
+        QCOMPARE(Fehlertext::ausText(QStringLiteral("Permission denied")),
+                 QStringLiteral("Die Berechtigung für den Zugriff fehlt."));
+        QCOMPARE(Fehlertext::ausText(QStringLiteral("Zieldatei existiert bereits")),
+                 QStringLiteral("Zieldatei existiert bereits"));
+
+        // As a message of the suite shows it.
+        QString meldung;
+        QVERIFY(!CsvDatei::lesen(fehlt.fileName(), nullptr, &meldung));
+        QCOMPARE(meldung, QStringLiteral("Die Datei %1 kann nicht gelesen werden: Die Datei oder der Ordner ist "
+                                         "nicht vorhanden.")
+                              .arg(fehlt.fileName()));
+    }
+
+    void xmlFehler_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("abgeschnitten") << QByteArray("<a><b>") << "Die Datei endet vorzeitig.";
+        QTest::newRow("falsch geschachtelt") << QByteArray("<a><b></a>") << "Der Aufbau der Datei ist fehlerhaft.";
+        QTest::newRow("in Ordnung") << QByteArray("<a/>") << "";
+    }
+    void xmlFehler()
+    {
+        QFETCH(QByteArray, xml);
+        QXmlStreamReader r(xml);
+        while (!r.atEnd())
+            r.readNext();
+        QTEST(Fehlertext::xml(r), "text");
+    }
+
+    // Our own reader's error is German already; a damaged document says why in German.
+    void xmlImDokument()
+    {
+        QXmlStreamReader eigen("<a/>");
+        eigen.raiseError(QStringLiteral("Unbekanntes Feld"));
+        QCOMPARE(Fehlertext::xml(eigen), QStringLiteral("Unbekanntes Feld"));
+
+        Textdokument dok;
+        QString meldung;
+        QVERIFY(!Textformate::xmlLesen("<textdokument version=\"1\"><absatz>", dok, &meldung));
+        QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei ist beschädigt (Zeile 1: ")) &&
+                     meldung.endsWith(QStringLiteral(": Die Datei endet vorzeitig.).")),
+                 qPrintable(meldung));
+    }
+};
+
+TESTKLASSE(FehlertextTest)
+#include "test_fehlertext.moc"

@@ -1,0 +1,93 @@
+// Opening a document that takes longer than a moment: its progress shows over the frame,
+// which stays painted; "Abbrechen" stops the reading or the Word conversion without a
+// message, a window or a change to the file.
+#include "rtf.h"
+#include "scriboloumgebung.h"
+#include "shell/dateien.h"
+#include "textformate.h"
+#include "textinhalt.h"
+
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
+
+class DateiOeffnen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { Dateien::setzeFortschrittNach(0); }
+    void cleanup() { Dateien::setzeFortschrittNach(500); }
+
+    void abbrechen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("gesehenVorAbbruch"); // turns of the event loop with the display up
+        QTest::addColumn<int>("abPromille");        // and the bar at least that far
+        QTest::newRow("RTF") << "gross.rtf" << 1 << 0;
+        // Read whole, while its pages are laid out: the document goes as well.
+        QTest::newRow("RTF beim Auslegen") << "gross.rtf" << 1 << 800;
+        // Word's container without content: the converter runs until it is stopped.
+        QTest::newRow("Word") << "alt.doc" << 3 << 0;
+    }
+    void abbrechen()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, gesehenVorAbbruch);
+        QFETCH(int, abPromille);
+        const bool word = name.endsWith(QLatin1String(".doc"));
+        if (word && !Textformate::docMoeglich())
+            QSKIP("Ohne LibreOffice");
+        ScriboloUmgebung u;
+        frmMDIParent* r = u.starten();
+        QVERIFY(r);
+        const QString pfad = u.home + name;
+        if (word) {
+            dateiSchreiben(pfad, QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(2000, '\0'));
+        } else {
+            Textdokument gross;
+            QTextCursor c(gross.koerper());
+            for (int i = 0; i < 3000; ++i)
+                TextInhalt::einfuegen(c, QStringLiteral("Absatz %1 eines langen Briefes.\r\n").arg(i));
+            dateiSchreiben(pfad, Rtf::schreiben(gross));
+        }
+        const QByteArray vorher = pruefsumme(pfad);
+
+        QString text;
+        int gesehen = 0;
+        QTimer knopf;
+        connect(&knopf, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible() || (abPromille > 0 && d->value() * 1000 < abPromille * d->maximum()))
+                return;
+            text = d->labelText();
+            if (++gesehen >= gesehenVorAbbruch)
+                d->findChild<QPushButton*>()->click();
+        });
+        knopf.start(0);
+        QElapsedTimer uhr;
+        uhr.start();
+        QVERIFY(!Dateien::LoadDocument(pfad, Textformate::stromTyp(name)));
+        knopf.stop();
+        QVERIFY(uhr.elapsed() < Textformate::UmwandlungHoechstensMs / 2);
+        QCOMPARE(gesehen, gesehenVorAbbruch);
+        QCOMPARE(text, QStringLiteral("Die Datei \u201E%1\u201C wird geöffnet \u2026").arg(name));
+        QCOMPARE(r->dokumente().size(), 1);
+        QCOMPARE(r->ActiveForm()->windowTitle(), QStringLiteral("Unbenannt"));
+        QVERIFY(Dialoge::skript().protokoll.isEmpty());
+        QCOMPARE(pruefsumme(pfad), vorher);
+        QVERIFY(!QApplication::activeModalWidget());
+        if (word)
+            return;
+
+        // Left to run, the same file opens and the display is gone.
+        frmMDIChild* f = Dateien::LoadDocument(pfad, Textformate::Rtf);
+        QVERIFY(f);
+        QVERIFY(f->TXTextControl1->Text().startsWith(QStringLiteral("Absatz 0 eines langen Briefes.\nAbsatz 1")));
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(r->dokumente().size(), 2);
+    }
+};
+
+TESTKLASSE(DateiOeffnen)
+#include "test_dateioeffnen.moc"
