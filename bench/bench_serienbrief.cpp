@@ -15,8 +15,8 @@
 #include "textdokument.h"
 #include "textformate.h"
 #include "serial/frmserienposmaro.h"
-#include "shell/frmmdichild.h"
-#include "shell/frmmdiparent.h"
+#include "mainwindow/frmmdichild.h"
+#include "mainwindow/frmmdiparent.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -3,7 +3,7 @@
 #include "dokument/startlogik.h"
 #include "plattform.h"
 #include "programm.h"
-#include "shell/frmmdiparent.h"
+#include "mainwindow/frmmdiparent.h"
 
 #include <QCoreApplication>
 

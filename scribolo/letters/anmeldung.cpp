@@ -2,10 +2,10 @@
 
 #include "dialoge.h"
 #include "dokument/global.h"
-#include "shell/dateien.h"
-#include "shell/frmmdichild.h"
-#include "shell/frmmdiparent.h"
-#include "shell/globalbefehle.h"
+#include "mainwindow/dateien.h"
+#include "mainwindow/frmmdichild.h"
+#include "mainwindow/frmmdiparent.h"
+#include "mainwindow/globalbefehle.h"
 #include "textformate.h"
 
 #include "letters/briefbau.h"

@@ -3,7 +3,7 @@
 #include "dokument/global.h"
 #include "serial/frmhilfeserienbrief.h"
 #include "serial/frmserienposmaro.h"
-#include "shell/frmmdiparent.h"
+#include "mainwindow/frmmdiparent.h"
 
 #include <QPointer>
 

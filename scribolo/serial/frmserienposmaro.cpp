@@ -15,7 +15,7 @@
 #include "letters/gruppenliste.h"
 #include "letters/textbaustein.h"
 #include "serial/frmhilfeserienbrief.h"
-#include "shell/frmmdiparent.h"
+#include "mainwindow/frmmdiparent.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -12,10 +12,10 @@
 #include "letters/adressdatenbank.h"
 #include "letters/briefbau.h"
 #include "letters/textbaustein.h"
-#include "shell/dateien.h"
-#include "shell/frmmdichild.h"
-#include "shell/frmmdiparent.h"
-#include "shell/globalbefehle.h"
+#include "mainwindow/dateien.h"
+#include "mainwindow/frmmdichild.h"
+#include "mainwindow/frmmdiparent.h"
+#include "mainwindow/globalbefehle.h"
 
 #include <QCheckBox>
 #include <QComboBox>

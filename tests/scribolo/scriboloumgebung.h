@@ -9,8 +9,8 @@
 #include "gemeinsam/dateien.h"
 #include "gemeinsam/suitenumgebung.h"
 #include "seitenmaler.h"
-#include "shell/frmmdichild.h"
-#include "shell/frmmdiparent.h"
+#include "mainwindow/frmmdichild.h"
+#include "mainwindow/frmmdiparent.h"
 #include "textsteuerung.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 // message, a window or a change to the file.
 #include "rtf.h"
 #include "scriboloumgebung.h"
-#include "shell/dateien.h"
+#include "mainwindow/dateien.h"
 #include "textformate.h"
 #include "textinhalt.h"
 

@@ -4,10 +4,10 @@
 #include "formbau.h"
 #include "scriboloumgebung.h"
 #include "serial/frmserienposmaro.h"
-#include "shell/einfuegedialoge.h"
-#include "shell/frminfo.h"
-#include "shell/globalbefehle.h"
-#include "shell/seitendialoge.h"
+#include "mainwindow/einfuegedialoge.h"
+#include "mainwindow/frminfo.h"
+#include "mainwindow/globalbefehle.h"
+#include "mainwindow/seitendialoge.h"
 #include "textdokument.h"
 
 #include <QAction>

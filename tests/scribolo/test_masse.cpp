@@ -1,8 +1,8 @@
 // The computations behind the document dialogs.
 #include "dokument/masse.h"
-#include "shell/einfuegedialoge.h"
-#include "shell/frmmdichild.h"
-#include "shell/seitendialoge.h"
+#include "mainwindow/einfuegedialoge.h"
+#include "mainwindow/frmmdichild.h"
+#include "mainwindow/seitendialoge.h"
 #include "testrahmen.h"
 
 #include <QTest>

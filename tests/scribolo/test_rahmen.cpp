@@ -1,8 +1,8 @@
 // The frame with its document windows: the first activation, open, save, the questions
 // before changes are lost, the toolbar's keys and printing.
 #include "scriboloumgebung.h"
-#include "shell/dateien.h"
-#include "shell/globalbefehle.h"
+#include "mainwindow/dateien.h"
+#include "mainwindow/globalbefehle.h"
 #include "textformate.h"
 
 #include <QAction>

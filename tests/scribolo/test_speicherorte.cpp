@@ -2,7 +2,7 @@
 // and kinds of file noted before each write, and the temporaries removed at the next start.
 #include "dokument/speicherorte.h"
 #include "scriboloumgebung.h"
-#include "shell/dateien.h"
+#include "mainwindow/dateien.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "shell/einfuegedialoge.h"
+#include "mainwindow/einfuegedialoge.h"
 
 #include "barrierefrei.h"
 #include "dialoge.h"
 #include "dokument/global.h"
 #include "dokument/masse.h"
 #include "formbau.h"
-#include "shell/globalbefehle.h"
+#include "mainwindow/globalbefehle.h"
 #include "textdokument.h"
 #include "textsteuerung.h"
 #include "twips.h"

@@ -2,12 +2,12 @@
 // or the commands on the active document at once.
 #include "dokument/global.h"
 #include "formbau.h"
-#include "shell/dateien.h"
-#include "shell/frmmdichild.h"
-#include "shell/frmmdiparent.h"
-#include "shell/globalbefehle.h"
-#include "shell/mimetyp.h"
-#include "shell/leisten.h"
+#include "mainwindow/dateien.h"
+#include "mainwindow/frmmdichild.h"
+#include "mainwindow/frmmdiparent.h"
+#include "mainwindow/globalbefehle.h"
+#include "mainwindow/mimetyp.h"
+#include "mainwindow/leisten.h"
 #include "fensterliste.h"
 #include "textsteuerung.h"
 

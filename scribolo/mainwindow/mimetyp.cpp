@@ -1,4 +1,4 @@
-#include "shell/mimetyp.h"
+#include "mainwindow/mimetyp.h"
 
 #include "dialoge.h"
 #include "dokument/global.h"

@@ -1,4 +1,4 @@
-#include "shell/frmmdiparent.h"
+#include "mainwindow/frmmdiparent.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
@@ -12,11 +12,11 @@
 #include "letters/anmeldung.h"
 #include "serial/anmeldung.h"
 #include "plattform.h"
-#include "shell/anmeldung.h"
-#include "shell/dateien.h"
-#include "shell/frmmdichild.h"
-#include "shell/globalbefehle.h"
-#include "shell/leisten.h"
+#include "mainwindow/anmeldung.h"
+#include "mainwindow/dateien.h"
+#include "mainwindow/frmmdichild.h"
+#include "mainwindow/globalbefehle.h"
+#include "mainwindow/leisten.h"
 #include "textsteuerung.h"
 #include "twips.h"
 

@@ -1,4 +1,4 @@
-#include "shell/leisten.h"
+#include "mainwindow/leisten.h"
 
 #include "barrierefrei.h"
 #include "textdokument.h"

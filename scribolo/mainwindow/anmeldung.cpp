@@ -1,14 +1,14 @@
-#include "shell/anmeldung.h"
+#include "mainwindow/anmeldung.h"
 
 #include "dokument/global.h"
 #include "druckvorschau.h"
 #include "fensterliste.h"
-#include "shell/einfuegedialoge.h"
-#include "shell/frminfo.h"
-#include "shell/frmmdiparent.h"
-#include "shell/globalbefehle.h"
-#include "shell/seitendialoge.h"
-#include "shell/steuerdialoge.h"
+#include "mainwindow/einfuegedialoge.h"
+#include "mainwindow/frminfo.h"
+#include "mainwindow/frmmdiparent.h"
+#include "mainwindow/globalbefehle.h"
+#include "mainwindow/seitendialoge.h"
+#include "mainwindow/steuerdialoge.h"
 #include "textsteuerung.h"
 
 namespace {

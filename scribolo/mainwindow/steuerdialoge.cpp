@@ -1,4 +1,4 @@
-#include "shell/steuerdialoge.h"
+#include "mainwindow/steuerdialoge.h"
 
 #include "barrierefrei.h"
 #include "dokument/global.h"

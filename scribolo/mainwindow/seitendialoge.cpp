@@ -1,4 +1,4 @@
-#include "shell/seitendialoge.h"
+#include "mainwindow/seitendialoge.h"
 
 #include "barrierefrei.h"
 #include "dokument/global.h"

@@ -1,13 +1,13 @@
-#include "shell/dateien.h"
+#include "mainwindow/dateien.h"
 
 #include "dialoge.h"
 #include "dokument/dateinamen.h"
 #include "dokument/global.h"
 #include "dokument/speicherorte.h"
 #include "plattform.h"
-#include "shell/frmmdichild.h"
-#include "shell/frmmdiparent.h"
-#include "shell/globalbefehle.h"
+#include "mainwindow/frmmdichild.h"
+#include "mainwindow/frmmdiparent.h"
+#include "mainwindow/globalbefehle.h"
 #include "textformate.h"
 #include "textsteuerung.h"
 
