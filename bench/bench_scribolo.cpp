@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     // Started as the household book starts it for a text: with an empty document instead of
     // the modal letter form, which would wait for a person at the first activation.
     Global::gUebergabe = QStringLiteral("noBrief");
-    frmMDIParent rahmen;
+    frmMDIParent rahmen({Global::gDatenPfad, QString(), QString(), QString()});
     rahmen.resize(1200, 900);
     rahmen.show();
     if (!QTest::qWaitForWindowExposed(&rahmen))

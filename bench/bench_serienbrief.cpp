@@ -58,7 +58,7 @@ double speicherMb()
 
 frmSerienPosmaro* fenster(const frmSerienPosmaro::Ordner& o, frmMDIParent& rahmen, const QString& gruppe)
 {
-    auto* w = new frmSerienPosmaro(o, &rahmen);
+    auto* w = new frmSerienPosmaro(o, &rahmen, &rahmen);
     w->show();
     w->gruppeWaehlen(gruppe);
     w->alle();
@@ -77,10 +77,9 @@ int main(int argc, char** argv)
     const QString ordner = tmp.path() + QLatin1Char('/');
     const QString db = datenbank(tmp.path(), 10000);
     Global::gDatenPfad = Global::gProgPfad = ordner;
-    Global::gAdressDatenbank = db;
     Global::gUebergabe = QStringLiteral("noBrief"); // the frame starts with an empty document
     Dialoge::skriptStarten();
-    frmMDIParent rahmen;
+    frmMDIParent rahmen({ordner, ordner, QString(), db});
     rahmen.resize(1200, 900);
     rahmen.show();
     if (!QTest::qWaitForWindowExposed(&rahmen))
@@ -88,7 +87,7 @@ int main(int argc, char** argv)
     const frmSerienPosmaro::Ordner o{db, ordner, ordner};
 
     const double laden = messen(5, [&](int) {
-        frmSerienPosmaro w(o, &rahmen);
+        frmSerienPosmaro w(o, &rahmen, &rahmen);
         w.show();
         QCoreApplication::processEvents();
     });

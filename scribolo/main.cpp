@@ -19,7 +19,7 @@ int main(int argc, char** argv)
             Programm::beenden();
             return;
         }
-        auto* rahmen = new frmMDIParent(QCoreApplication::arguments().mid(1));
+        auto* rahmen = new frmMDIParent(e.ablage, QCoreApplication::arguments().mid(1));
         rahmen->showMaximized();
     });
 }

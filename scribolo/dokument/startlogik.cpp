@@ -16,7 +16,7 @@ namespace {
 // used is named with its reason (damaged, foreign, an older format), never "not found".
 void datenbankUebernehmen(const Adresssuche::Fund& fund, Startlogik::Ergebnis& e, const QString& nichtGefunden)
 {
-    gAdressDatenbank = fund.pfad;
+    e.ablage = {gDatenPfad, gProgPfad, gAdressProgPfad, fund.pfad};
     e.datenbankGefunden = !fund.pfad.isEmpty();
     if (e.datenbankGefunden)
         return;

@@ -1,8 +1,9 @@
 #pragma once
 // Scribolo's start before any window: the program folder, whether it runs portably from
 // a removable drive, the letter folder with the templates copied into it, and the
-// address database. Fills the folders and the database of Global; nothing here shows a
-// window.
+// address database. Fills the folders of Global; nothing here shows a window.
+#include "dokument/briefablage.h"
+
 #include <QString>
 
 namespace Startlogik {
@@ -19,6 +20,8 @@ struct Ergebnis {
     // database at all, or only ones that cannot be used (each named with its reason).
     QString meldung;
     QString titel;
+    // The folders and the address database found, for the letter windows.
+    Briefablage ablage;
 };
 
 // Runs the start with the program folder and home folder given (both ending in "/").

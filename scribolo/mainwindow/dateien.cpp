@@ -130,7 +130,7 @@ void Dateien::FileOpen(QString pfad)
     LoadDocument(sauber(pfad), GetStreamType(pfad));
 }
 
-frmMDIChild* Dateien::LoadDocument(const QString& pfad, int stromTyp)
+frmMDIChild* Dateien::LoadDocument(const QString& pfad, int stromTyp, const QString& ohneDatei)
 {
     frmMDIParent* rahmen = frmMDIParent::haupt();
     if (!rahmen)
@@ -155,8 +155,8 @@ frmMDIChild* Dateien::LoadDocument(const QString& pfad, int stromTyp)
             fehler(meldung);
         return nullptr;
     }
-    if (gEtikettenLaden)
-        fenster->setzeOhneDatei(QStringLiteral("Etiketten"));
+    if (!ohneDatei.isEmpty())
+        fenster->setzeOhneDatei(ohneDatei);
     else
         fenster->setzePfad(pfad);
     fenster->DirtyFlag = false;

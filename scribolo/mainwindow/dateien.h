@@ -24,8 +24,9 @@ void FileInsertText();
 // Loads a file into a new document window, which becomes the active one; null when the
 // file could not be read (the message has been shown, no window is left behind) or the
 // user stopped a long reading (no message). A reading or conversion that takes longer
-// than a moment shows its progress with "Abbrechen".
-frmMDIChild* LoadDocument(const QString& pfad, int stromTyp);
+// than a moment shows its progress with "Abbrechen". With ohneDatei the document keeps
+// no file and is captioned so (a template the user fills).
+frmMDIChild* LoadDocument(const QString& pfad, int stromTyp, const QString& ohneDatei = QString());
 // Saves the active document; false (with the message shown) leaves file, caption and
 // changed mark as they were. A Word document's conversion can be stopped like a reading.
 bool SaveDocument(const QString& pfad);

@@ -164,10 +164,8 @@ void frmMDIChild::mnuInsertField_Click()
             tx->setSelText(QStringLiteral("  "));
         }
         if (Dialoge::meldung(this, QStringLiteral("Wollen Sie weitere Felder anlegen?"), Dialoge::Knoepfe::JaNein,
-                             Dialoge::Symbol::Frage, QStringLiteral("Felder anlegen")) != Dialoge::Antwort::Ja) {
-            gKeinUpdate = false;
+                             Dialoge::Symbol::Frage, QStringLiteral("Felder anlegen")) != Dialoge::Antwort::Ja)
             return;
-        }
     }
 }
 

@@ -36,11 +36,7 @@ QMenu* menue(QWidget* fenster, const char* name, const QString& text, const std:
 void frmMDIChild::menuesBauen()
 {
     TextSteuerung* tx = TXTextControl1;
-    const auto drucken = [tx] {
-        rahmen()->PrintSetup();
-        if (!gDruckAbbruch)
-            Dateien::PrintDocument(*tx, gKopien);
-    };
+    const auto drucken = [tx] { rahmen()->drucken(*tx); };
     m_menues << menue(
         this, "mnuFile", QStringLiteral("&Datei"),
         {{"mnuFile_New", QStringLiteral("&Neu"), [] { NewDocument(); }, Eintrag::Normal,
@@ -188,7 +184,6 @@ void frmMDIChild::menuesBauen()
          {"mnuUmschlagStandard", QStringLiteral("Briefkuvert drucken"),
           [] {
               NewDocument();
-              gKeinUpdate = true;
               rahmen()->fensterliste().zeigen(QStringLiteral("frmBriefkuvert"));
           }},
          trenner(),
@@ -206,16 +201,8 @@ void frmMDIChild::menuesBauen()
                        {"mnuWindow_TileVertical", QStringLiteral("&Nebeneinander"), [] { rahmen()->Arrange(2); }},
                        {"mnuWindow_ArrangeIcons", QStringLiteral("&Symbole anordnen"), [] { rahmen()->Arrange(3); }}});
     m_menues << menue(this, "mnuHelp", QStringLiteral("&Hilfe"),
-                      {{"mnuHelpBrief", QStringLiteral("&Hilfe Posmaro"),
-                        [] {
-                            gKeinUpdate = true;
-                            rahmen()->fensterliste().zeigen(QStringLiteral("hilfe3"));
-                        }},
-                       {"mnuHelp2", QStringLiteral("Hilfe &Serienbriefe"),
-                        [] {
-                            gKeinUpdate = true;
-                            rahmen()->fensterliste().zeigen(QStringLiteral("frmHilfeSerienbrief"));
-                        }},
+                      {{"mnuHelpBrief", QStringLiteral("&Hilfe Posmaro"), fenster("hilfe3")},
+                       {"mnuHelp2", QStringLiteral("Hilfe &Serienbriefe"), fenster("frmHilfeSerienbrief")},
                        {"mnuHelpEtikett", QStringLiteral("Hilfe &Etiketten"), fenster("frmHilfeEtikett")},
                        {"mnuHelp_About", QStringLiteral("&Info..."), fenster("frmAbout")}});
     for (const char* name :

@@ -5,8 +5,8 @@
 #include "dokument/global.h"
 #include "dokument/masse.h"
 #include "formbau.h"
-#include "mainwindow/globalbefehle.h"
 #include "textdokument.h"
+#include "textinhalt.h"
 #include "textsteuerung.h"
 #include "twips.h"
 
@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUrl>
@@ -38,6 +39,23 @@ void knoepfe(QDialog* d, QPushButton*& ok, QPushButton*& abbruch, const QString&
 void meldung(QWidget* w, const QString& text)
 {
     Dialoge::meldung(w, text, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+}
+
+// Colours every hyperlink field of the document blue and underlined; the caret stays.
+void linksFaerben(TextSteuerung& tx)
+{
+    const int caret = tx.SelStart();
+    for (int id = tx.FieldNext(0, Textdokument::FeldHyperlink); id != 0;
+         id = tx.FieldNext(id, Textdokument::FeldHyperlink)) {
+        tx.setFieldCurrent(id);
+        // A field is one character; formatting it formats the text it shows.
+        tx.setSelStart(TextInhalt::feldPosition(tx.teilDokument(), id));
+        tx.setSelLength(1);
+        tx.setForeColor(0xFF0000); // blue as 0x00BBGGRR
+        tx.setFontUnderline(true);
+    }
+    tx.setSelLength(0);
+    tx.setSelStart(caret);
 }
 } // namespace
 
@@ -286,7 +304,7 @@ void frmHyperlink::cmdOK_Click()
         const int id = m_tx.FieldCurrent();
         m_tx.setFieldType(id, Textdokument::FeldHyperlink);
         m_tx.setFieldLinkTarget(id, ziel);
-        Global::FormatHyperlinks(m_tx);
+        linksFaerben(m_tx);
     }
     accept();
 }
@@ -328,7 +346,7 @@ frmWordCount::frmWordCount(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern)
 
 // ---- font preview ----
 
-frmFonts::frmFonts(QWidget* eltern) : QDialog(eltern)
+frmFonts::frmFonts(TextSteuerung* ziel, QWidget* eltern) : QDialog(eltern)
 {
     setObjectName(QStringLiteral("frmFonts"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -382,10 +400,10 @@ frmFonts::frmFonts(QWidget* eltern) : QDialog(eltern)
                 if (k == Qt::RightButton)
                     TXTextControl1->Clip(3);
             });
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        if (TextSteuerung* tx = Global::aktiv()) {
-            tx->setFontSize(qRound(TXTextControl1->FontSize()));
-            tx->setFontName(TXTextControl1->FontName());
+    connect(Command1, &QPushButton::clicked, this, [this, ziel = QPointer<TextSteuerung>(ziel)] {
+        if (ziel) {
+            ziel->setFontSize(qRound(TXTextControl1->FontSize()));
+            ziel->setFontName(TXTextControl1->FontName());
         }
     });
     connect(Command2, &QPushButton::clicked, this, &QDialog::accept);

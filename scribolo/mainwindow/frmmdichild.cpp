@@ -44,8 +44,9 @@ frmMDIChild::frmMDIChild(QWidget* eltern) : QWidget(eltern)
         }
     });
     const auto auffrischen = [] {
-        if (!Global::gKeinUpdate)
-            Global::UpdateToolbar();
+        frmMDIParent* rahmen = frmMDIParent::haupt();
+        if (rahmen && !rahmen->aktualisierungAusgesetzt())
+            rahmen->UpdateToolbar();
     };
     connect(TXTextControl1, &QTextEdit::cursorPositionChanged, this, auffrischen);
     connect(TXTextControl1, &QTextEdit::selectionChanged, this, auffrischen);

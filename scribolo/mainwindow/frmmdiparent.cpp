@@ -6,7 +6,6 @@
 #include "dokument/global.h"
 #include "dokument/speicherorte.h"
 #include "dokument/startlogik.h"
-#include "druckvorschau.h"
 #include "formbau.h"
 #include "labels/anmeldung.h"
 #include "letters/anmeldung.h"
@@ -17,6 +16,7 @@
 #include "mainwindow/frmmdichild.h"
 #include "mainwindow/globalbefehle.h"
 #include "mainwindow/leisten.h"
+#include "textformate.h"
 #include "textsteuerung.h"
 #include "twips.h"
 
@@ -41,7 +41,8 @@ namespace {
 const char* const DokumentTasten[] = {"Save", "Cut", "Copy", "Paste", "Print", "PrintPreview", "Find", "Undo", "Redo"};
 } // namespace
 
-frmMDIParent::frmMDIParent(const QStringList& argumente, QWidget* eltern) : QMainWindow(eltern), m_argumente(argumente)
+frmMDIParent::frmMDIParent(const Briefablage& ablage, const QStringList& argumente, QWidget* eltern)
+    : QMainWindow(eltern), m_ablage(ablage), m_argumente(argumente)
 {
     s_haupt = this;
     setObjectName(QStringLiteral("frmMDIParent"));
@@ -66,16 +67,21 @@ frmMDIParent::frmMDIParent(const QStringList& argumente, QWidget* eltern) : QMai
                                   {{"mnuFile_New", QStringLiteral("&Neu"), [] { NewDocument(); }},
                                    {"mnuFile_Open", QStringLiteral("&Öffnen..."), [] { Dateien::FileOpen(); }}});
     m_eigeneMenues << datei->menuAction();
-    DokumentDialogeAnmelden(m_fenster);
-    BriefeAnmelden(*this);
-    SerienbriefeAnmelden(*this);
-    EtikettenAnmelden(*this);
+    DokumentDialogeAnmelden(m_fenster, *this);
+    BriefeAnmelden(m_fenster, m_ablage, *this);
+    SerienbriefeAnmelden(m_fenster, m_ablage, *this);
+    EtikettenAnmelden(m_fenster, m_ablage, *this);
     UpdateToolbar();
     Barrierefrei::namenSetzen(this);
 }
 
 frmMDIParent::~frmMDIParent()
 {
+    // The windows opened over the frame go first, while the frame can still answer what
+    // they tell it on their way out.
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isWindow())
+            delete w;
     // QWidget's destructor still hides the document windows, and the area then reports a
     // change of the active one: this window is no frame any more by then.
     disconnect(mdi, nullptr, this, nullptr);
@@ -308,33 +314,45 @@ void frmMDIParent::Form_Activate()
 void frmMDIParent::mnuBrief_Click()
 {
     // Without the letter form (not registered) the command gives an empty document.
-    if (!m_fenster.zeigen(QStringLiteral("frmBrief"))) {
+    if (!m_fenster.zeigen(QStringLiteral("frmBrief")))
         NewDocument();
-        return;
-    }
-    if (gBriefAbbruch) {
-        gBriefAbbruch = false;
-        NewDocument();
-        return;
-    }
-    if (gEigeneVorlage) {
-        gEigeneVorlage = false;
-        if (BriefMitVorlage)
-            BriefMitVorlage();
-        return;
-    }
-    if (BriefErstellen)
-        BriefErstellen();
 }
 
-void frmMDIParent::mnuEtiketten_Click()
+void frmMDIParent::mnuEtiketten_Click() { m_fenster.zeigen(QStringLiteral("AdressenAuswaehlen")); }
+
+TextSteuerung* frmMDIParent::aktivesDokument()
 {
-    m_fenster.zeigen(QStringLiteral("AdressenAuswaehlen"));
-    gEtikettenLaden = false;
-    gKeinUpdate = false;
+    frmMDIChild* f = ActiveForm();
+    return f ? f->TXTextControl1 : nullptr;
 }
 
-void frmMDIParent::PrintSetup()
+TextSteuerung* frmMDIParent::neuesDokument()
+{
+    frmMDIChild* f = NewDocument();
+    return f ? f->TXTextControl1 : nullptr;
+}
+
+TextSteuerung* frmMDIParent::vorlageOeffnen(const QString& pfad, const QString& titel)
+{
+    frmMDIChild* f = Dateien::LoadDocument(pfad, Textformate::Eigenes, titel);
+    return f ? f->TXTextControl1 : nullptr;
+}
+
+void frmMDIParent::aktivieren(TextSteuerung& tx)
+{
+    for (frmMDIChild* f : dokumente())
+        if (f->TXTextControl1 == &tx)
+            aktivieren(f);
+}
+
+void frmMDIParent::aktualisierungAussetzen(bool aus)
+{
+    m_ohneAktualisierung = aus;
+    if (!aus)
+        UpdateToolbar();
+}
+
+std::optional<Druckangaben> frmMDIParent::druckEinrichten()
 {
     frmMDIChild* f = ActiveForm();
     const int seiten = f ? f->TXTextControl1->CurrentPages() : 1;
@@ -352,23 +370,27 @@ void frmMDIParent::PrintSetup()
         dlg.setMinMax(1, qMax(1, seiten));
         ok = dlg.exec() == QDialog::Accepted;
     }
-    gDruckAbbruch = !ok;
     if (!ok)
-        return;
-    gKopien = m_drucker->copyCount();
-    gDruckSeite = 1;
-    gVonSeite = 1;
-    gBisSeite = seiten;
+        return std::nullopt;
     TextSteuerung::setzeStandardDrucker(m_drucker.get());
+    return Druckangaben{m_drucker->copyCount()};
+}
+
+void frmMDIParent::drucken(TextSteuerung& tx)
+{
+    if (const std::optional<Druckangaben> angaben = druckEinrichten()) {
+        int kopien = angaben->kopien;
+        Dateien::PrintDocument(tx, kopien);
+    }
 }
 
 void frmMDIParent::GetMDIChildCount()
 {
-    PrintSetup();
-    if (gDruckAbbruch)
+    const std::optional<Druckangaben> angaben = druckEinrichten();
+    if (!angaben)
         return;
     for (frmMDIChild* f : dokumente()) {
-        int kopien = gKopien;
+        int kopien = angaben->kopien;
         Dateien::PrintDocument(*f->TXTextControl1, kopien);
     }
 }
@@ -436,23 +458,11 @@ void frmMDIParent::Toolbar1_ButtonClick(const QString& taste)
         return; // the other keys work on a document
     else if (taste == QLatin1String("Save"))
         Dateien::FileSave();
-    else if (taste == QLatin1String("Print")) {
-        PrintSetup();
-        if (!gDruckAbbruch)
-            Dateien::PrintDocument(*tx, gKopien);
-    } else if (taste == QLatin1String("PrintPreview")) {
-        frmPrintPreview vorschau(this);
-        vorschau.druckEinrichtung = [this](int& von, int& bis, int& kopien) {
-            PrintSetup();
-            if (gDruckAbbruch)
-                return false;
-            kopien = qMax(1, gKopien);
-            Q_UNUSED(von);
-            Q_UNUSED(bis);
-            return true;
-        };
-        vorschau.ShowPreview(*tx);
-    } else if (taste == QLatin1String("Cut"))
+    else if (taste == QLatin1String("Print"))
+        drucken(*tx);
+    else if (taste == QLatin1String("PrintPreview"))
+        m_fenster.zeigen(QStringLiteral("frmPrintPreview"));
+    else if (taste == QLatin1String("Cut"))
         EditCut();
     else if (taste == QLatin1String("Copy"))
         EditCopy();

@@ -2,8 +2,11 @@
 // The frame: Scribolo's main window, holding any number of document windows, the
 // toolbar, the format bar and the status bar that serve the active document. Its first
 // activation opens the command line's document, an empty document or the letter form.
-// Everything that works on "the active document" reaches it through ActiveForm().
+// Everything that works on "the active document" reaches it through ActiveForm(); the
+// windows opened over the frame see it through Rahmenansicht.
+#include "dokument/briefablage.h"
 #include "fensterliste.h"
+#include "mainwindow/rahmenansicht.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -19,12 +22,13 @@ class QToolBar;
 class Statusleiste;
 class frmMDIChild;
 
-class frmMDIParent : public QMainWindow
+class frmMDIParent : public QMainWindow, public Rahmenansicht
 {
     Q_OBJECT
 public:
-    // argumente: the command line after the program's name.
-    explicit frmMDIParent(const QStringList& argumente = {}, QWidget* eltern = nullptr);
+    // ablage: the folders and the address database the start found; argumente: the
+    // command line after the program's name.
+    explicit frmMDIParent(const Briefablage& ablage, const QStringList& argumente = {}, QWidget* eltern = nullptr);
     ~frmMDIParent() override;
 
     // The one frame of the run, or null.
@@ -46,10 +50,8 @@ public:
     // and the help pictures "hilfe3", "frmHilfeSerienbrief", "frmHilfeEtikett". Their
     // commands stay disabled until the windows are registered.
     Fensterliste& fensterliste() { return m_fenster; }
-    // Builds the letter the letter form gathered, on the built-in layout or the user's
-    // letterhead template; set by the letters when they register.
-    std::function<void()> BriefErstellen;
-    std::function<void()> BriefMitVorlage;
+    // What the letter windows work on; the letter form may switch the address database.
+    Briefablage& ablage() { return m_ablage; }
 
     // The letter command: the letter form, then the letter (or, without a letter, an
     // empty document).
@@ -57,9 +59,19 @@ public:
     // The label window, without waiting.
     void mnuEtiketten_Click();
 
-    // The print set-up: the printer dialog; its answers go to Global (copies, pages,
-    // cancel). The chosen printer is kept for every print of the run.
-    void PrintSetup();
+    // ---- Rahmenansicht ----
+    QWidget* fenster() override { return this; }
+    TextSteuerung* aktivesDokument() override;
+    TextSteuerung* neuesDokument() override;
+    TextSteuerung* vorlageOeffnen(const QString& pfad, const QString& titel) override;
+    void aktivieren(TextSteuerung& tx) override;
+    // The printer dialog; the chosen printer is kept for every print of the run.
+    std::optional<Druckangaben> druckEinrichten() override;
+    void aktualisierungAussetzen(bool aus) override;
+    bool aktualisierungAusgesetzt() const { return m_ohneAktualisierung; }
+
+    // One document printed after a print set-up.
+    void drucken(TextSteuerung& tx);
     // Prints every open document after one print set-up.
     void GetMDIChildCount();
     // The printer of the run, made at its first use (the start does not wait for the
@@ -95,8 +107,10 @@ private:
     void menueZeigen();
 
     static frmMDIParent* s_haupt;
+    Briefablage m_ablage;
     QStringList m_argumente;
     bool m_aktiviert = false;
+    bool m_ohneAktualisierung = false;
     bool m_gezeichnet = false;
     bool m_schliesst = false;
     Fensterliste m_fenster;

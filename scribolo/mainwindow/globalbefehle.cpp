@@ -6,8 +6,6 @@
 #include "mainwindow/frmmdichild.h"
 #include "mainwindow/frmmdiparent.h"
 #include "mainwindow/leisten.h"
-#include "textdokument.h"
-#include "textinhalt.h"
 #include "textsteuerung.h"
 
 #include <QAction>
@@ -126,24 +124,6 @@ void Global::ToggleRuler(frmMDIChild& fenster)
 {
     // The text control takes the ruler's place through the window's layout.
     fenster.TXRuler1->setVisible(fenster.TXRuler1->isHidden());
-}
-
-void Global::FormatHyperlinks(TextSteuerung& tx)
-{
-    gKeinUpdate = true;
-    const int caret = tx.SelStart();
-    for (int id = tx.FieldNext(0, Textdokument::FeldHyperlink); id != 0;
-         id = tx.FieldNext(id, Textdokument::FeldHyperlink)) {
-        tx.setFieldCurrent(id);
-        // A field is one character; formatting it formats the text it shows.
-        tx.setSelStart(TextInhalt::feldPosition(tx.teilDokument(), id));
-        tx.setSelLength(1);
-        tx.setForeColor(0xFF0000); // blue as 0x00BBGGRR
-        tx.setFontUnderline(true);
-    }
-    tx.setSelLength(0);
-    tx.setSelStart(caret);
-    gKeinUpdate = false;
 }
 
 void Global::StartCalculator() { Plattform::StartCalculator(gProgPfad); }

@@ -27,8 +27,6 @@ void ToggleToolbar();
 void ToggleFormatBar();
 void ToggleStatusBar();
 void ToggleRuler(frmMDIChild& fenster);
-// Colours every hyperlink field of the document blue and underlined; the caret stays.
-void FormatHyperlinks(TextSteuerung& tx);
 void StartCalculator();
 bool FolderExists(const QString& pfad);
 

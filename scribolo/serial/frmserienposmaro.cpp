@@ -14,8 +14,8 @@
 #include "letters/formteile.h"
 #include "letters/gruppenliste.h"
 #include "letters/textbaustein.h"
+#include "mainwindow/rahmenansicht.h"
 #include "serial/frmhilfeserienbrief.h"
-#include "mainwindow/frmmdiparent.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,7 +72,8 @@ QString eintrag(const RecordSet& rs, int zeile, int nach, int vor, int plz, bool
 }
 } // namespace
 
-frmSerienPosmaro::frmSerienPosmaro(const Ordner& ordner, QWidget* eltern) : QDialog(eltern), m_ordner(ordner)
+frmSerienPosmaro::frmSerienPosmaro(const Ordner& ordner, Rahmenansicht* rahmen, QWidget* eltern)
+    : QDialog(eltern), m_ordner(ordner), m_rahmen(rahmen)
 {
     setObjectName(QStringLiteral("frmSerienPosmaro"));
     setWindowTitle(QStringLiteral(" Serienbriefe erstellen aus Posmaro"));
@@ -790,7 +791,7 @@ bool frmSerienPosmaro::event(QEvent* e)
     if (e->type() == QEvent::WindowDeactivate) {
         QTimer::singleShot(0, this, [this] {
             QWidget* jetzt = QApplication::activeWindow();
-            m_beimRahmen = jetzt && jetzt == frmMDIParent::haupt();
+            m_beimRahmen = jetzt && m_rahmen && jetzt == m_rahmen->fenster();
         });
     } else if (e->type() == QEvent::WindowActivate && m_beimRahmen && !m_laeuft) {
         m_beimRahmen = false;

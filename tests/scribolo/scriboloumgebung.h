@@ -55,6 +55,17 @@ inline QStringList abgeschnitteneTexte(const QWidget* fenster)
     return l;
 }
 
+// The pages of a printed PDF file.
+inline int pdfSeiten(const QString& pfad)
+{
+    const QByteArray d = dateiInhalt(pfad);
+    int n = 0;
+    for (qsizetype i = d.indexOf("/Type /Page"); i >= 0; i = d.indexOf("/Type /Page", i + 1))
+        if (d.mid(i + 11, 1) != "s")
+            ++n;
+    return n;
+}
+
 struct ScriboloUmgebung : SuitenUmgebung {
     QPointer<frmMDIParent> rahmen;
     QString druckPdf;
@@ -100,7 +111,7 @@ struct ScriboloUmgebung : SuitenUmgebung {
                 briefFormular(w);
         });
         formular.start(10);
-        rahmen = new frmMDIParent(argumente);
+        rahmen = new frmMDIParent(e.ablage, argumente);
         rahmen->resize(900, 700);
         rahmen->show();
         if (!QTest::qWaitForWindowExposed(rahmen))

@@ -33,16 +33,6 @@ void oeffnen(frmMDIChild* f, const char* name)
     QMenu* m = f->findChild<QMenu*>(QLatin1String(name));
     emit m->aboutToShow();
 }
-
-int pdfSeiten(const QString& pfad)
-{
-    const QByteArray d = dateiInhalt(pfad);
-    int n = 0;
-    for (qsizetype i = d.indexOf("/Type /Page"); i >= 0; i = d.indexOf("/Type /Page", i + 1))
-        if (d.mid(i + 11, 1) != "s")
-            ++n;
-    return n;
-}
 } // namespace
 
 class DokumentFenster : public QObject
@@ -229,7 +219,8 @@ private slots:
         const std::function<QWidget*()> fenster[] = {
             [tx] { return new frmHeaderProperties(*tx); }, [] { return new frmFonts; },
             [r] {
-                return new frmSerienPosmaro({Global::gAdressDatenbank, Global::gDatenPfad, Global::gProgPfad}, r);
+                return new frmSerienPosmaro({r->ablage().adressDatenbank, r->ablage().datenPfad, r->ablage().progPfad},
+                                            r, r);
             }};
         for (const auto& neu : fenster) {
             std::unique_ptr<QWidget> w(neu());

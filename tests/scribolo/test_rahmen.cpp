@@ -94,8 +94,9 @@ private slots:
     void briefFormularNachDemErstenBild()
     {
         ScriboloUmgebung u;
-        QVERIFY(Startlogik::starten(u.prog, u.home).datenbankGefunden);
-        auto* r = new frmMDIParent;
+        const Startlogik::Ergebnis e = Startlogik::starten(u.prog, u.home);
+        QVERIFY(e.datenbankGefunden);
+        auto* r = new frmMDIParent(e.ablage);
         u.rahmen = r;
         bool gezeichnet = false;
         Beobachter malen(r, QEvent::Paint, [&gezeichnet] { gezeichnet = true; });
@@ -271,13 +272,13 @@ private slots:
             return true;
         };
         r->GetMDIChildCount();
-        QCOMPARE(Global::gKopien, 2);
-        QVERIFY(QFile::exists(u.druckPdf));
+        // The last document printed, with the copies the set-up gave: 2 x 2 pages.
+        QCOMPARE(pdfSeiten(u.druckPdf), 4);
 
         QFile::remove(u.druckPdf);
         frmMDIParent::druckDialogHook = [](QPrinter&) { return false; };
+        QVERIFY(!r->druckEinrichten());
         r->GetMDIChildCount();
-        QVERIFY(Global::gDruckAbbruch);
         QVERIFY(!QFile::exists(u.druckPdf));
     }
 

@@ -430,7 +430,7 @@ private slots:
     {
         const QString db = datenbank();
         const QString ordner = QFileInfo(db).absolutePath() + QLatin1Char('/');
-        frmSerienPosmaro w({db, ordner, ordner});
+        frmSerienPosmaro w({db, ordner, ordner}, nullptr);
         QCOMPARE(eintraege(w.List1), (QStringList{"Albers Anna", "Brandt Bernd", "Claasen Carl"}));
         QCOMPARE(w.cboGruppe->count(), 2); // the default groups, written as the file was missing
         QVERIFY(QFile::exists(ordner + Gruppenliste::Datei));
@@ -487,7 +487,7 @@ private slots:
         QVERIFY(r);
         const int vorher = r->dokumente().size();
         const QString db = datenbank();
-        QPointer<frmSerienPosmaro> w = new frmSerienPosmaro({db, u.briefOrdner(), u.prog}, r);
+        QPointer<frmSerienPosmaro> w = new frmSerienPosmaro({db, u.briefOrdner(), u.prog}, r, r);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         for (const char* name : {"Claasen Carl", "Albers Anna", "Brandt Bernd"})
@@ -520,7 +520,7 @@ private slots:
         frmMDIParent* r = u.starten();
         QVERIFY(r);
         frmMDIParent::druckDialogHook = [](QPrinter&) { return false; };
-        QPointer<frmSerienPosmaro> w = new frmSerienPosmaro({datenbank(), u.briefOrdner(), u.prog}, r);
+        QPointer<frmSerienPosmaro> w = new frmSerienPosmaro({datenbank(), u.briefOrdner(), u.prog}, r, r);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->txtSerienbrief->setText(QStringLiteral("Text"));
@@ -549,7 +549,7 @@ private slots:
         frmMDIParent* r = u.starten();
         QVERIFY(r);
         const QStringList vorher = u.titel();
-        QPointer<frmSerienPosmaro> w = new frmSerienPosmaro({datenbank(), u.briefOrdner(), u.prog}, r);
+        QPointer<frmSerienPosmaro> w = new frmSerienPosmaro({datenbank(), u.briefOrdner(), u.prog}, r, r);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         waehle(*w, QStringLiteral("Brandt Bernd"));
@@ -572,7 +572,7 @@ private slots:
         QVERIFY(r);
         const QString vorlage = u.prog + Briefbau::VorlageName;
         QFile::remove(u.briefOrdner() + Briefbau::VorlageName);
-        QPointer<frmSerienPosmaro> w = new frmSerienPosmaro({datenbank(), u.briefOrdner(), u.prog}, r);
+        QPointer<frmSerienPosmaro> w = new frmSerienPosmaro({datenbank(), u.briefOrdner(), u.prog}, r, r);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->alle();

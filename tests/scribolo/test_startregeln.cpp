@@ -50,8 +50,9 @@ private slots:
             uebergabe(u.briefOrdner() + QStringLiteral("PosmaroDB.txt"), pfad(posmaroDb));
         const Startlogik::Ergebnis e = Startlogik::starten(u.prog, u.home);
         QVERIFY(e.datenbankGefunden);
-        QCOMPARE(Global::gAdressDatenbank, pfad(erwartet));
+        QCOMPARE(e.ablage.adressDatenbank, pfad(erwartet));
         QCOMPARE(Global::gDatenPfad, u.briefOrdner());
+        QCOMPARE(e.ablage.datenPfad, u.briefOrdner());
     }
 
     // Datenbank.txt is read once and deleted; a path there that is no database of ours
@@ -63,24 +64,27 @@ private slots:
         dateiSchreiben(fremd, "kein Datenbankinhalt");
         const QByteArray vorher = pruefsumme(fremd);
         uebergabe(u.briefOrdner() + QStringLiteral("Datenbank.txt"), fremd);
-        QVERIFY(Startlogik::starten(u.prog, u.home).datenbankGefunden);
+        const Startlogik::Ergebnis e = Startlogik::starten(u.prog, u.home);
+        QVERIFY(e.datenbankGefunden);
         QVERIFY(!QFile::exists(u.briefOrdner() + QStringLiteral("Datenbank.txt")));
-        QCOMPARE(Global::gAdressDatenbank, u.briefOrdner() + QStringLiteral("address50.adr"));
+        QCOMPARE(e.ablage.adressDatenbank, u.briefOrdner() + QStringLiteral("address50.adr"));
         QCOMPARE(pruefsumme(fremd), vorher);
 
         const QString gut = u.home + QStringLiteral("gut.adr");
         datenbankAnlegen(gut);
         uebergabe(u.briefOrdner() + QStringLiteral("Datenbank.txt"), gut);
-        QVERIFY(Startlogik::starten(u.prog, u.home).datenbankGefunden);
-        QCOMPARE(Global::gAdressDatenbank, gut);
+        const Startlogik::Ergebnis zweiter = Startlogik::starten(u.prog, u.home);
+        QVERIFY(zweiter.datenbankGefunden);
+        QCOMPARE(zweiter.ablage.adressDatenbank, gut);
     }
 
     void nurAddress30WirdKopiert()
     {
         ScriboloUmgebung u;
         QFile::rename(u.prog + QStringLiteral("address50.adr"), u.prog + QStringLiteral("address30.adr"));
-        QVERIFY(Startlogik::starten(u.prog, u.home).datenbankGefunden);
-        QCOMPARE(Global::gAdressDatenbank, u.briefOrdner() + QStringLiteral("address30.adr"));
+        const Startlogik::Ergebnis e = Startlogik::starten(u.prog, u.home);
+        QVERIFY(e.datenbankGefunden);
+        QCOMPARE(e.ablage.adressDatenbank, u.briefOrdner() + QStringLiteral("address30.adr"));
         QVERIFY(QFile::exists(u.prog + QStringLiteral("address30.adr")));
     }
 
@@ -143,7 +147,7 @@ private slots:
         QCOMPARE(pruefsumme(pfad), vorher);
         if (grund.isEmpty()) {
             QVERIFY(e.datenbankGefunden);
-            QCOMPARE(Global::gAdressDatenbank, pfad);
+            QCOMPARE(e.ablage.adressDatenbank, pfad);
             return;
         }
         QVERIFY(!e.datenbankGefunden);
@@ -173,7 +177,7 @@ private slots:
         const Startlogik::Ergebnis e = Startlogik::starten(u.prog, u.home);
         QVERIFY(e.portabel);
         QCOMPARE(Global::gDatenPfad, u.prog);
-        QCOMPARE(Global::gAdressDatenbank, u.prog + QStringLiteral("address50.adr"));
+        QCOMPARE(e.ablage.adressDatenbank, u.prog + QStringLiteral("address50.adr"));
         QVERIFY(QFileInfo(u.prog + QStringLiteral("ZK-Posmaro")).isDir());
         QVERIFY(!QFileInfo::exists(u.briefOrdner()));
 
