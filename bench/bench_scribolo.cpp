@@ -54,13 +54,13 @@ int main(int argc, char** argv)
     const double laden = messen(3, [&](int) {
         if (f)
             f->schliessenOhneFrage(), f->parentWidget()->close();
-        f = Dateien::LoadDocument(pfad, Textformate::Eigenes);
+        f = Dateien::LoadDocument(rahmen, pfad, Textformate::Eigenes);
     });
     if (!f)
         return 1;
     TextSteuerung& tx = *f->TXTextControl1;
     const double speichern =
-        messen(5, [&](int i) { Dateien::SaveDocument(tmp.path() + QStringLiteral("/kopie%1.txm").arg(i)); });
+        messen(5, [&](int i) { Dateien::SaveDocument(rahmen, tmp.path() + QStringLiteral("/kopie%1.txm").arg(i)); });
 
     frmPrintPreview vorschau;
     vorschau.resize(1000, 800);
@@ -83,8 +83,8 @@ int main(int argc, char** argv)
 
     const double woerter = messen(5, [&](int) { frmWordCount w(tx); });
 
-    frmMDIChild* t = frmMDIParent::haupt()->neuesFenster();
-    frmMDIParent::haupt()->zeigen(t);
+    frmMDIChild* t = rahmen.neuesFenster();
+    rahmen.zeigen(t);
     t->TXTextControl1->TableInsert(300, 4, -1, 9);
     t->TXTextControl1->setSelStart(t->TXTextControl1->TableCellStart(9, 150, 2));
     QMenu* tabelle = t->findChild<QMenu*>(QStringLiteral("mnuTable"));
@@ -94,7 +94,7 @@ int main(int argc, char** argv)
         t->ZeileMarkieren();
     });
 
-    frmMDIParent::haupt()->aktivieren(f);
+    rahmen.aktivieren(f);
     f->mnuLupe_Click();
     // Over the text of the first line the view shows, moving along it. The control draws
     // its sheets itself, so the line is found by the control's own hit test from the top.

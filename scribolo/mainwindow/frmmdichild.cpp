@@ -4,7 +4,6 @@
 #include "dokument/global.h"
 #include "mainwindow/dateien.h"
 #include "mainwindow/frmmdiparent.h"
-#include "mainwindow/globalbefehle.h"
 #include "mainwindow/leisten.h"
 #include "textdokument.h"
 #include "textsteuerung.h"
@@ -13,7 +12,7 @@
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
-frmMDIChild::frmMDIChild(QWidget* eltern) : QWidget(eltern)
+frmMDIChild::frmMDIChild(frmMDIParent& rahmen, QWidget* eltern) : QWidget(eltern), m_rahmen(rahmen)
 {
     setObjectName(QStringLiteral("frmMDIChild"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -43,10 +42,9 @@ frmMDIChild::frmMDIChild(QWidget* eltern) : QWidget(eltern)
             emit zustandGeaendert();
         }
     });
-    const auto auffrischen = [] {
-        frmMDIParent* rahmen = frmMDIParent::haupt();
-        if (rahmen && !rahmen->aktualisierungAusgesetzt())
-            rahmen->UpdateToolbar();
+    const auto auffrischen = [this] {
+        if (!m_rahmen.aktualisierungAusgesetzt())
+            m_rahmen.UpdateToolbar();
     };
     connect(TXTextControl1, &QTextEdit::cursorPositionChanged, this, auffrischen);
     connect(TXTextControl1, &QTextEdit::selectionChanged, this, auffrischen);
@@ -85,12 +83,11 @@ bool frmMDIChild::speicherFrage()
     if (a == Dialoge::Antwort::Nein)
         return true;
     // The save works on the active window: this one is asked about, so it is made active.
-    if (frmMDIParent* rahmen = frmMDIParent::haupt())
-        rahmen->aktivieren(this);
-    const QString pfad = Dateien::AskSaveAsName();
+    m_rahmen.aktivieren(this);
+    const QString pfad = Dateien::AskSaveAsName(m_rahmen);
     if (pfad.isEmpty())
         return false;
-    return Dateien::SaveDocument(pfad);
+    return Dateien::SaveDocument(m_rahmen, pfad);
 }
 
 void frmMDIChild::schliessenOhneFrage() { m_ohneFrage = true; }

@@ -14,7 +14,6 @@
 #include "mainwindow/anmeldung.h"
 #include "mainwindow/dateien.h"
 #include "mainwindow/frmmdichild.h"
-#include "mainwindow/globalbefehle.h"
 #include "mainwindow/leisten.h"
 #include "textformate.h"
 #include "textsteuerung.h"
@@ -34,8 +33,6 @@
 
 using namespace Global;
 
-frmMDIParent* frmMDIParent::s_haupt = nullptr;
-
 namespace {
 // The document keys that need an open document.
 const char* const DokumentTasten[] = {"Save", "Cut", "Copy", "Paste", "Print", "PrintPreview", "Find", "Undo", "Redo"};
@@ -44,7 +41,6 @@ const char* const DokumentTasten[] = {"Save", "Cut", "Copy", "Paste", "Print", "
 frmMDIParent::frmMDIParent(const Briefablage& ablage, const QStringList& argumente, QWidget* eltern)
     : QMainWindow(eltern), m_ablage(ablage), m_argumente(argumente)
 {
-    s_haupt = this;
     setObjectName(QStringLiteral("frmMDIParent"));
     setWindowTitle(QStringLiteral(" Textverarbeitung"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -63,9 +59,10 @@ frmMDIParent::frmMDIParent(const Briefablage& ablage, const QStringList& argumen
     TXStatusBar1 = new Statusleiste(this);
     setStatusBar(TXStatusBar1);
 
-    QMenu* datei = Formbau::menue(menuBar(), "mnuFile", QStringLiteral("&Datei"),
-                                  {{"mnuFile_New", QStringLiteral("&Neu"), [] { NewDocument(); }},
-                                   {"mnuFile_Open", QStringLiteral("&Öffnen..."), [] { Dateien::FileOpen(); }}});
+    QMenu* datei =
+        Formbau::menue(menuBar(), "mnuFile", QStringLiteral("&Datei"),
+                       {{"mnuFile_New", QStringLiteral("&Neu"), [this] { NewDocument(); }},
+                        {"mnuFile_Open", QStringLiteral("&Öffnen..."), [this] { Dateien::FileOpen(*this); }}});
     m_eigeneMenues << datei->menuAction();
     DokumentDialogeAnmelden(m_fenster, *this);
     BriefeAnmelden(m_fenster, m_ablage, *this);
@@ -86,11 +83,7 @@ frmMDIParent::~frmMDIParent()
     // change of the active one: this window is no frame any more by then.
     disconnect(mdi, nullptr, this, nullptr);
     TextSteuerung::setzeStandardDrucker(nullptr);
-    if (s_haupt == this)
-        s_haupt = nullptr;
 }
-
-frmMDIParent* frmMDIParent::haupt() { return s_haupt; }
 
 QPrinter& frmMDIParent::drucker()
 {
@@ -197,7 +190,7 @@ QList<frmMDIChild*> frmMDIParent::dokumente() const
 
 frmMDIChild* frmMDIParent::neuesFenster()
 {
-    auto* f = new frmMDIChild;
+    auto* f = new frmMDIChild(*this);
     QMdiSubWindow* sub = mdi->addSubWindow(f);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->hide();
@@ -267,7 +260,8 @@ void frmMDIParent::menueZeigen()
 
 void frmMDIParent::UpdateToolbar()
 {
-    TextSteuerung* tx = IsDocumentActive() ? ActiveForm()->TXTextControl1 : nullptr;
+    frmMDIChild* f = ActiveForm();
+    TextSteuerung* tx = f && f->parentWidget() && f->parentWidget()->isVisible() ? f->TXTextControl1 : nullptr;
     const auto setzen = [this](const char* name, bool an) {
         if (QAction* a = Toolbar1->findChild<QAction*>(QLatin1String(name)))
             a->setEnabled(an);
@@ -287,6 +281,80 @@ void frmMDIParent::UpdateToolbar()
     setzen("Redo", tx->CanRedo());
 }
 
+frmMDIChild* frmMDIParent::NewDocument()
+{
+    frmMDIChild* f = neuesFenster();
+    f->setzeOhneDatei(QStringLiteral("Unbenannt"));
+    zeigen(f);
+    UpdateToolbar();
+    return f;
+}
+
+void frmMDIParent::EditCut()
+{
+    if (TextSteuerung* tx = aktivesDokument())
+        tx->Clip(1);
+}
+
+void frmMDIParent::EditCopy()
+{
+    if (TextSteuerung* tx = aktivesDokument())
+        tx->Clip(2);
+}
+
+void frmMDIParent::EditPaste()
+{
+    if (TextSteuerung* tx = aktivesDokument())
+        tx->Clip(3);
+}
+
+void frmMDIParent::EditDelete()
+{
+    if (TextSteuerung* tx = aktivesDokument())
+        tx->Clip(4);
+}
+
+void frmMDIParent::EditFind(int modus)
+{
+    if (TextSteuerung* tx = aktivesDokument())
+        tx->FindReplace(modus);
+}
+
+void frmMDIParent::EditSelectAll()
+{
+    TextSteuerung* tx = aktivesDokument();
+    if (!tx)
+        return;
+    const int zeiger = tx->MousePointer();
+    tx->setMousePointer(11);
+    tx->setSelStart(0);
+    tx->setSelLength(-1);
+    tx->setMousePointer(zeiger);
+}
+
+void frmMDIParent::FormatColor(int art)
+{
+    TextSteuerung* tx = aktivesDokument();
+    if (!tx)
+        return;
+    const int jetzt = art == 1 ? tx->ForeColor() : tx->TextBkColor();
+    const int farbe = FarbAuswahl::FarbeWaehlen(ActiveForm(), false);
+    if (farbe == -1 || (jetzt != -1 && jetzt == farbe))
+        return;
+    if (art == 1)
+        tx->setForeColor(farbe);
+    else
+        tx->setTextBkColor(farbe);
+}
+
+void frmMDIParent::ToggleToolbar() { Toolbar1->setVisible(!Toolbar1->isVisible()); }
+
+void frmMDIParent::ToggleFormatBar() { TXButtonBar1->setVisible(!TXButtonBar1->isVisible()); }
+
+void frmMDIParent::ToggleStatusBar() { TXStatusBar1->setVisible(!TXStatusBar1->isVisible()); }
+
+void frmMDIParent::StartCalculator() { Plattform::StartCalculator(gProgPfad); }
+
 void frmMDIParent::Form_Activate()
 {
     if (m_aktiviert)
@@ -300,7 +368,7 @@ void frmMDIParent::Form_Activate()
         gBefehlszeile = Startlogik::befehlszeile(m_argumente);
         if (!gBefehlszeile.isEmpty() && Plattform::FileExists(gBefehlszeile)) {
             NewDocument();
-            Dateien::FileOpen(gBefehlszeile);
+            Dateien::FileOpen(*this, gBefehlszeile);
             return;
         }
     }
@@ -334,7 +402,7 @@ TextSteuerung* frmMDIParent::neuesDokument()
 
 TextSteuerung* frmMDIParent::vorlageOeffnen(const QString& pfad, const QString& titel)
 {
-    frmMDIChild* f = Dateien::LoadDocument(pfad, Textformate::Eigenes, titel);
+    frmMDIChild* f = Dateien::LoadDocument(*this, pfad, Textformate::Eigenes, titel);
     return f ? f->TXTextControl1 : nullptr;
 }
 
@@ -380,7 +448,7 @@ void frmMDIParent::drucken(TextSteuerung& tx)
 {
     if (const std::optional<Druckangaben> angaben = druckEinrichten()) {
         int kopien = angaben->kopien;
-        Dateien::PrintDocument(tx, kopien);
+        Dateien::PrintDocument(*this, tx, kopien);
     }
 }
 
@@ -391,7 +459,7 @@ void frmMDIParent::GetMDIChildCount()
         return;
     for (frmMDIChild* f : dokumente()) {
         int kopien = angaben->kopien;
-        Dateien::PrintDocument(*f->TXTextControl1, kopien);
+        Dateien::PrintDocument(*this, *f->TXTextControl1, kopien);
     }
 }
 
@@ -443,7 +511,7 @@ void frmMDIParent::Toolbar1_ButtonClick(const QString& taste)
     if (taste == QLatin1String("New"))
         NewDocument();
     else if (taste == QLatin1String("Open"))
-        Dateien::FileOpen();
+        Dateien::FileOpen(*this);
     else if (taste == QLatin1String("Posmaro"))
         mnuBrief_Click();
     else if (taste == QLatin1String("Serienbrief"))
@@ -457,7 +525,7 @@ void frmMDIParent::Toolbar1_ButtonClick(const QString& taste)
     else if (!tx)
         return; // the other keys work on a document
     else if (taste == QLatin1String("Save"))
-        Dateien::FileSave();
+        Dateien::FileSave(*this);
     else if (taste == QLatin1String("Print"))
         drucken(*tx);
     else if (taste == QLatin1String("PrintPreview"))
@@ -534,7 +602,7 @@ void frmMDIParent::dropEvent(QDropEvent* e)
         if (!url.isLocalFile())
             continue;
         e->acceptProposedAction();
-        Dateien::FileOpen(url.toLocalFile());
+        Dateien::FileOpen(*this, url.toLocalFile());
         return;
     }
 }

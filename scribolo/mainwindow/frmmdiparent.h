@@ -31,9 +31,6 @@ public:
     explicit frmMDIParent(const Briefablage& ablage, const QStringList& argumente = {}, QWidget* eltern = nullptr);
     ~frmMDIParent() override;
 
-    // The one frame of the run, or null.
-    static frmMDIParent* haupt();
-
     // The active document window, null while none is open.
     frmMDIChild* ActiveForm() const;
     QList<frmMDIChild*> dokumente() const;
@@ -89,6 +86,22 @@ public:
 
     // The refresh of the toolbar's document keys.
     void UpdateToolbar();
+
+    // ---- the small commands on the active document, shared by menus and toolbar ----
+    // A new empty document window "Unbenannt", shown and active.
+    frmMDIChild* NewDocument();
+    void EditCut();
+    void EditCopy();
+    void EditPaste();
+    void EditDelete();
+    void EditFind(int modus); // 1 find, 2 replace
+    void EditSelectAll();
+    // The colour dialog for the text colour (1) or the background colour (else).
+    void FormatColor(int art);
+    void ToggleToolbar();
+    void ToggleFormatBar();
+    void ToggleStatusBar();
+    void StartCalculator();
     // The first activation (runs once; later calls do nothing).
     void Form_Activate();
     // The arrangement of the document windows: 0 cascade, 1 one above the other, 2 side
@@ -106,7 +119,6 @@ private:
     void fensterAktiviert(QMdiSubWindow* fenster);
     void menueZeigen();
 
-    static frmMDIParent* s_haupt;
     Briefablage m_ablage;
     QStringList m_argumente;
     bool m_aktiviert = false;

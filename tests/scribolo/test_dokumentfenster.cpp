@@ -6,7 +6,6 @@
 #include "serial/frmserienposmaro.h"
 #include "mainwindow/einfuegedialoge.h"
 #include "mainwindow/frminfo.h"
-#include "mainwindow/globalbefehle.h"
 #include "mainwindow/seitendialoge.h"
 #include "textdokument.h"
 

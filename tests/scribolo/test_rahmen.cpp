@@ -2,7 +2,6 @@
 // before changes are lost, the toolbar's keys and printing.
 #include "scriboloumgebung.h"
 #include "mainwindow/dateien.h"
-#include "mainwindow/globalbefehle.h"
 #include "textformate.h"
 
 #include <QAction>
@@ -131,7 +130,7 @@ private slots:
         auto& s = Dialoge::skript();
         s.dateien << u.briefOrdner() + QStringLiteral("Brief");
         s.antworten << Dialoge::Antwort::Nein;
-        Dateien::FileSave();
+        Dateien::FileSave(*r);
         QCOMPARE(pruefsumme(alt), vorher);
         QCOMPARE(f->windowTitle(), QStringLiteral("Unbenannt"));
         QVERIFY(f->DirtyFlag);
@@ -139,11 +138,11 @@ private slots:
 
         s.dateien << u.briefOrdner() + QStringLiteral("Brief");
         s.antworten << Dialoge::Antwort::Ja;
-        Dateien::FileSave();
+        Dateien::FileSave(*r);
         QCOMPARE(f->windowTitle(), alt);
         QVERIFY(!f->DirtyFlag);
         QCOMPARE(dateiInhalt(alt).left(4), QByteArray("\x17\0\0\0", 4));
-        const frmMDIChild* wieder = Dateien::LoadDocument(alt, Textformate::Eigenes);
+        const frmMDIChild* wieder = Dateien::LoadDocument(*r, alt, Textformate::Eigenes);
         QVERIFY(wieder);
         QCOMPARE(wieder->TXTextControl1->Text(), QStringLiteral("Neu"));
 
@@ -151,7 +150,7 @@ private slots:
         r->aktivieren(f);
         const int fragen = int(s.protokoll.size());
         f->TXTextControl1->setText(QStringLiteral("Neuer"));
-        Dateien::FileSave();
+        Dateien::FileSave(*r);
         QCOMPARE(int(s.protokoll.size()), fragen);
         QVERIFY(!f->DirtyFlag);
     }
@@ -167,7 +166,7 @@ private slots:
         dateiSchreiben(pfad + QStringLiteral("/drin.txt"), "bleibt");
         f->setzePfad(pfad);
         f->TXTextControl1->setText(QStringLiteral("Neu"));
-        Dateien::FileSave();
+        Dateien::FileSave(*r);
         QCOMPARE(dateiInhalt(pfad + QStringLiteral("/drin.txt")), QByteArray("bleibt"));
         QCOMPARE(f->windowTitle(), pfad);
         QVERIFY(f->DirtyFlag);
@@ -182,7 +181,7 @@ private slots:
         const QString pfad = u.home + QStringLiteral("fremd.txm");
         dateiSchreiben(pfad, QByteArray(40, 'x'));
         const QByteArray vorher = pruefsumme(pfad);
-        QVERIFY(!Dateien::LoadDocument(pfad, Textformate::Eigenes));
+        QVERIFY(!Dateien::LoadDocument(*r, pfad, Textformate::Eigenes));
         QCOMPARE(r->dokumente().size(), 1);
         QCOMPARE(pruefsumme(pfad), vorher);
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
@@ -194,8 +193,8 @@ private slots:
     {
         ScriboloUmgebung u;
         frmMDIParent* r = u.starten();
-        Global::NewDocument();
-        Global::NewDocument();
+        r->NewDocument();
+        r->NewDocument();
         for (frmMDIChild* f : r->dokumente())
             f->TXTextControl1->setText(QStringLiteral("x"));
         auto& s = Dialoge::skript();
@@ -205,7 +204,7 @@ private slots:
         QCOMPARE(r->dokumente().size(), 3);
 
         // An unchanged window closes without a question.
-        frmMDIChild* leer = Global::NewDocument();
+        frmMDIChild* leer = r->NewDocument();
         const int fragen = int(s.protokoll.size());
         leer->parentWidget()->close();
         QCoreApplication::processEvents();
@@ -263,7 +262,7 @@ private slots:
         ScriboloUmgebung u;
         frmMDIParent* r = u.starten();
         r->ActiveForm()->TXTextControl1->setText(QStringLiteral("eins"));
-        frmMDIChild* zwei = Global::NewDocument();
+        frmMDIChild* zwei = r->NewDocument();
         zwei->TXTextControl1->setText(QStringLiteral("zwei"));
         zwei->TXTextControl1->PageBreakInsert();
         QCOMPARE(zwei->TXTextControl1->CurrentPages(), 2);
@@ -292,7 +291,7 @@ private slots:
         f->TXTextControl1->PageBreakInsert();
         const QString pdf = u.home + QStringLiteral("brief.pdf");
         Dialoge::skript().dateien << pdf;
-        Dateien::FileExport();
+        Dateien::FileExport(*r);
         QCOMPARE(Dialoge::skript().protokoll.last().text, QStringLiteral("Unbenannt.pdf"));
         QVERIFY(dateiInhalt(pdf).startsWith("%PDF"));
         QCOMPARE(f->windowTitle(), QStringLiteral("Unbenannt"));

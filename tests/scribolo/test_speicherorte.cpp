@@ -68,11 +68,12 @@ private slots:
     void speichernMerktVorDemSchreiben()
     {
         ScriboloUmgebung u;
-        QVERIFY(u.starten());
+        frmMDIParent* r = u.starten();
+        QVERIFY(r);
         const QString ordner = u.home + QStringLiteral("Briefe");
         // A folder where the file should go: the write fails.
         QVERIFY(QDir().mkpath(ordner + QStringLiteral("/Brief.rtf")));
-        QVERIFY(!Dateien::SaveDocument(ordner + QStringLiteral("/Brief.rtf")));
+        QVERIFY(!Dateien::SaveDocument(*r, ordner + QStringLiteral("/Brief.rtf")));
         QCOMPARE(Speicherorte::liste(u.briefOrdner()).first(), qMakePair(ordner, QStringList{"*.rtf"}));
     }
 
