@@ -43,7 +43,8 @@ int main(int argc, char** argv)
     Global::gDatenPfad = tmp.path() + QStringLiteral("/");
     // Started as the household book starts it for a text: with an empty document instead of
     // the modal letter form, which would wait for a person at the first activation.
-    Global::gUebergabe = QStringLiteral("noBrief");
+    if (QFile f(Global::gDatenPfad + QStringLiteral("Posmaro.txt")); f.open(QIODevice::WriteOnly))
+        f.write("\"noBrief\"\r\n");
     frmMDIParent rahmen({Global::gDatenPfad, QString(), QString(), QString()});
     rahmen.resize(1200, 900);
     rahmen.show();

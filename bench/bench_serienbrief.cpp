@@ -77,7 +77,9 @@ int main(int argc, char** argv)
     const QString ordner = tmp.path() + QLatin1Char('/');
     const QString db = datenbank(tmp.path(), 10000);
     Global::gDatenPfad = Global::gProgPfad = ordner;
-    Global::gUebergabe = QStringLiteral("noBrief"); // the frame starts with an empty document
+    // The frame starts with an empty document.
+    if (QFile f(ordner + QStringLiteral("Posmaro.txt")); f.open(QIODevice::WriteOnly))
+        f.write("\"noBrief\"\r\n");
     Dialoge::skriptStarten();
     frmMDIParent rahmen({ordner, ordner, QString(), db});
     rahmen.resize(1200, 900);

@@ -9,6 +9,8 @@ namespace Masse {
 
 // Twips per unit: 1 inch (1440), 2 centimetre (567); 0 for any other unit.
 int twipsJeEinheit(int einheit);
+// The unit every dialog shows its lengths in.
+inline constexpr int Zentimeter = 2;
 // A length as typed ("2,5" in a German locale) in twips, rounded half to even; 0 for an
 // empty or unreadable text.
 int DlgString2Twips(const QString& text, int einheit);

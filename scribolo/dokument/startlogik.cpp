@@ -63,7 +63,7 @@ Startlogik::Ergebnis Startlogik::starten(const QString& progPfad, const QString&
     return e;
 }
 
-QString Startlogik::uebergabeLesen(const QString& bisher)
+QString Startlogik::uebergabeLesen()
 {
     for (const QString& ordner : {gDatenPfad, gProgPfad}) {
         const QString datei = ordner + QStringLiteral("Posmaro.txt");
@@ -73,7 +73,7 @@ QString Startlogik::uebergabeLesen(const QString& bisher)
         const Satz s = SatzDatei::ersterSatz(datei, &ok);
         return ok && s.anzahl() > 0 ? s.text(0) : QString();
     }
-    return bisher;
+    return QString();
 }
 
 QString Startlogik::befehlszeile(const QStringList& argumente)

@@ -28,8 +28,8 @@ struct Ergebnis {
 Ergebnis starten(const QString& progPfad, const QString& home);
 
 // The hand-over value of "Posmaro.txt": the letter folder's file, else the program
-// folder's; `bisher` when neither exists.
-QString uebergabeLesen(const QString& bisher);
+// folder's; empty when neither exists.
+QString uebergabeLesen();
 
 // The command line as one path: the arguments joined by a blank, every double quote gone.
 QString befehlszeile(const QStringList& argumente);

@@ -186,9 +186,10 @@ QString Dateien::AskSaveAsName(frmMDIParent& rahmen)
     if (!fenster)
         return QString();
     const QString alt = fenster->pfad();
-    gDateiName = Plattform::FileExists(alt) ? Dateinamen::speicherVorschlag(alt) : QStringLiteral("Unbenannt");
+    const QString vorschlag =
+        Plattform::FileExists(alt) ? Dateinamen::speicherVorschlag(alt) : QStringLiteral("Unbenannt");
     int filter = 1;
-    QString pfad = speichernUnter(&rahmen, QStringLiteral("Speichern unter"), gDateiName, &filter);
+    QString pfad = speichernUnter(&rahmen, QStringLiteral("Speichern unter"), vorschlag, &filter);
     if (pfad.trimmed().isEmpty())
         return QString();
     pfad = Dateinamen::mitFilterEndung(sauber(pfad), filter);
@@ -244,9 +245,9 @@ QString Dateien::AskExportName(frmMDIParent& rahmen)
     frmMDIChild* fenster = rahmen.ActiveForm();
     if (!fenster)
         return QString();
-    gDateiName = Dateinamen::exportVorschlag(fenster->pfad());
+    const QString vorschlag = Dateinamen::exportVorschlag(fenster->pfad());
     return sauber(ComDialog::ShowSave(&rahmen, Dateinamen::exportFilter(), QStringLiteral("Export"), gDatenPfad,
-                                      gDateiName, QStringLiteral("pdf")));
+                                      vorschlag, QStringLiteral("pdf")));
 }
 
 bool Dateien::ExportDocument(frmMDIParent& rahmen, const QString& pfad)

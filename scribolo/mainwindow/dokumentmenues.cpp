@@ -1,6 +1,5 @@
 // The menus of a document window. Each entry hands over to the frame, the file commands
 // or the commands on the active document at once.
-#include "dokument/global.h"
 #include "formbau.h"
 #include "mainwindow/dateien.h"
 #include "mainwindow/frmmdichild.h"

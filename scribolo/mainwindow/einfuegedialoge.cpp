@@ -2,7 +2,6 @@
 
 #include "barrierefrei.h"
 #include "dialoge.h"
-#include "dokument/global.h"
 #include "dokument/masse.h"
 #include "formbau.h"
 #include "textdokument.h"
@@ -183,7 +182,7 @@ frmImageDlg::frmImageDlg(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern), 
     etikett(optionen, "lblFileFormats", QStringLiteral("Bild speichern unter:"), {120, 1030, 2050, 285},
             cboFileFormats);
     fraBorders = neu<QGroupBox>(this, "fraBorders", {120, 1740, 5360, 1450}, QStringLiteral("Bildränder"));
-    const QString einheit = Global::gMassEinheit == 1 ? QStringLiteral("inch") : QStringLiteral("cm");
+    const QString einheit = QStringLiteral("cm");
     const auto feld = [&](const char* name, const char* lname, const QString& text, int links, int oben) {
         auto* f = neu<QLineEdit>(fraBorders, name, {links + 900, oben, 1100, 315});
         etikett(fraBorders, lname, text, {links, oben + 30, 880, 285}, f);
@@ -203,7 +202,7 @@ frmImageDlg::frmImageDlg(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern), 
         const QLineEdit* felder[] = {txtLeftBorder, txtTopBorder, txtRightBorder, txtBottomBorder};
         for (int seite = 1; seite <= 4; ++seite)
             const_cast<QLineEdit*>(felder[seite - 1])
-                ->setText(Masse::Twips2DlgString(tx.ObjectDistance(seite), Global::gMassEinheit));
+                ->setText(Masse::Twips2DlgString(tx.ObjectDistance(seite), Masse::Zentimeter));
     }
     const int speicher = tx.ObjectStorage();
     optSaveToFile->setEnabled(speicher >= 0);
@@ -223,7 +222,7 @@ void frmImageDlg::btnOK_Click()
         const QLineEdit* felder[] = {txtLeftBorder, txtTopBorder, txtRightBorder, txtBottomBorder};
         bool begrenzt = false;
         for (int seite = 1; seite <= 4; ++seite) {
-            const int twips = Masse::DlgString2Twips(felder[seite - 1]->text(), Global::gMassEinheit);
+            const int twips = Masse::DlgString2Twips(felder[seite - 1]->text(), Masse::Zentimeter);
             begrenzt = begrenzt || twips < 0 || twips > 32767;
             m_tx.setObjectDistance(seite, qBound(0, twips, 32767));
         }

@@ -1,7 +1,6 @@
 #include "mainwindow/frmmdichild.h"
 
 #include "dialoge.h"
-#include "dokument/global.h"
 #include "mainwindow/dateien.h"
 #include "mainwindow/frmmdiparent.h"
 #include "mainwindow/leisten.h"
@@ -26,9 +25,8 @@ frmMDIChild::frmMDIChild(frmMDIParent& rahmen, QWidget* eltern) : QWidget(eltern
     l->addWidget(TXRuler1);
     l->addWidget(TXTextControl1, 1);
 
-    // A new document: an A4 portrait page in the centred page view, centimetres in the
-    // dialogs, the main text being edited.
-    Global::gMassEinheit = 2;
+    // A new document: an A4 portrait page in the centred page view, the main text being
+    // edited.
     TXTextControl1->setViewMode(2);
     TXTextControl1->setPageWidth(11906);
     TXTextControl1->setPageHeight(16837);

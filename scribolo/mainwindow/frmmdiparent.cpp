@@ -372,8 +372,7 @@ void frmMDIParent::Form_Activate()
             return;
         }
     }
-    gUebergabe = Startlogik::uebergabeLesen(gUebergabe);
-    if (gUebergabe == QLatin1String("noBrief"))
+    if (Startlogik::uebergabeLesen() == QLatin1String("noBrief"))
         NewDocument();
     else
         mnuBrief_Click();

@@ -1,7 +1,6 @@
 #include "mainwindow/seitendialoge.h"
 
 #include "barrierefrei.h"
-#include "dokument/global.h"
 #include "dokument/masse.h"
 #include "formbau.h"
 #include "textsteuerung.h"
@@ -24,7 +23,7 @@ using Formbau::etikett;
 using Formbau::neu;
 
 namespace {
-QString text(int twips) { return Masse::Twips2DlgString(twips, Global::gMassEinheit); }
+QString text(int twips) { return Masse::Twips2DlgString(twips, Masse::Zentimeter); }
 } // namespace
 
 frmPageDlg::frmPageDlg(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern), m_tx(tx)
@@ -32,7 +31,7 @@ frmPageDlg::frmPageDlg(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern), m_
     setObjectName(QStringLiteral("frmPageDlg"));
     setWindowTitle(QStringLiteral("Seite einrichten"));
     setFixedSize(Twips::px(5400), Twips::px(6000));
-    const QString einheit = Global::gMassEinheit == 1 ? QStringLiteral("inch") : QStringLiteral("cm");
+    const QString einheit = QStringLiteral("cm");
 
     auto* papier = neu<QGroupBox>(this, "fraPaper", {120, 120, 5160, 1500}, QStringLiteral("&Papier Format"));
     cboPaperSize = neu<QComboBox>(papier, "cboPaperSize", {120, 300, 1800, 315});
@@ -51,9 +50,7 @@ frmPageDlg::frmPageDlg(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern), m_
     txtPaperHeight = laenge(papier, "txtPaperHeight", "lblHoehe", QStringLiteral("&Höhe:"), 2040, 800, 1);
 
     // The margins are shown in the unit of the labels beside them, so the frame names it.
-    auto* raender = neu<QGroupBox>(this, "fraMargins", {120, 1740, 5160, 1300},
-                                   einheit == QLatin1String("cm") ? QStringLiteral("Ränder (cm)")
-                                                                  : QStringLiteral("Ränder (inch)"));
+    auto* raender = neu<QGroupBox>(this, "fraMargins", {120, 1740, 5160, 1300}, QStringLiteral("Ränder (cm)"));
     txtLeftMargin = laenge(raender, "txtLeftMargin", "lblLinks", QStringLiteral("&Links:"), 120, 300, 2);
     txtTopMargin = laenge(raender, "txtTopMargin", "lblOben", QStringLiteral("&Oben:"), 120, 800, 3);
     txtRightMargin = laenge(raender, "txtRightMargin", "lblRechts", QStringLiteral("&Rechts:"), 2640, 300, 4);
@@ -105,10 +102,7 @@ frmPageDlg::frmPageDlg(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern), m_
     Barrierefrei::namenSetzen(this);
 }
 
-int frmPageDlg::twips(const QLineEdit* feld) const
-{
-    return Masse::DlgString2Twips(feld->text(), Global::gMassEinheit);
-}
+int frmPageDlg::twips(const QLineEdit* feld) const { return Masse::DlgString2Twips(feld->text(), Masse::Zentimeter); }
 
 bool frmPageDlg::CheckValues() const
 {
