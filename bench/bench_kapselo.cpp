@@ -2,8 +2,11 @@
 // and a few of 100 MB (1 GB in all unless --mb says otherwise), copied warm to the same
 // disk and compared with "cp -a"; the restore of that tree; a listed job of 1,000 files;
 // how quickly a stop request is answered; the peak memory. The tree is made below --ort
-// (default: the current folder) and removed at the end.
+// (default: the current folder) and removed at the end. First, a job whose files hold a
+// folder name of 5 MB and one of 50 MB: what pointing at its button and clicking it cost.
+#include "auftrag/anzeige.h"
 #include "auftrag/kopierlauf.h"
+#include "messung.h"
 #include "plattform.h"
 
 #include <QCoreApplication>
@@ -13,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <tuple>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -106,6 +110,46 @@ double abbruchZeit(Richtung richtung, const Auftrag& a, const QStringList& namen
     return ms;
 }
 
+// A job file and a file list, each with a field of the given size (a damaged job): the
+// milliseconds of the hover display and of the reading a click starts with (medians).
+struct LangeFelder {
+    double hover;
+    double klick;
+};
+LangeFelder langeFelder(const QString& wurzel, qint64 bytes)
+{
+    const QString ordner = wurzel + QStringLiteral("/einstellungen/");
+    QDir().mkpath(ordner);
+    const Auftragsdateien dateien(ordner);
+    // Written block by block: the peak memory below is the copy's, not this file's.
+    const QByteArray block(1 << 20, 'a');
+    for (const auto& [pfad, anfang, ende] :
+         {std::tuple{dateien.sicherungsDatei(1), QByteArray("\"/"), QByteArray("\",\"/s/Briefe\",\"/s\",#TRUE#\r\n")},
+          std::tuple{dateien.dateiListe(1), QByteArray("\""), QByteArray("\"\r\n")}}) {
+        QFile f(pfad);
+        bool gut = f.open(QIODevice::WriteOnly) && f.write(anfang) == anfang.size();
+        for (qint64 rest = bytes; gut && rest > 0; rest -= block.size())
+            gut = f.write(block.constData(), std::min<qint64>(rest, block.size())) >= 0;
+        if (!gut || f.write(ende) != ende.size())
+            qFatal("%s kann nicht geschrieben werden", qPrintable(pfad));
+    }
+    bool angenommen = false;
+    const double hover = Messung::messen(5, [&](int) {
+        const Anzeige::Hover h = Anzeige::hover(dateien, 1, Richtung::Sichern);
+        angenommen = angenommen || !h.pfade.isEmpty() || !h.liste.isEmpty();
+    });
+    const double klick = Messung::messen(5, [&](int) {
+        Auftrag a;
+        QStringList namen, abgelehnt;
+        QString meldung;
+        angenommen = angenommen || dateien.sicherungLesen(1, &a, &meldung) ||
+                     dateien.dateienLesen(1, &namen, &abgelehnt, &meldung);
+    });
+    if (angenommen)
+        qFatal("Die Auftragsdatei mit einem Feld von %lld Bytes wurde angenommen", bytes);
+    return {hover, klick};
+}
+
 void pruefen(const Kopierergebnis& e, const char* was)
 {
     if (!e.fehlerfrei())
@@ -134,6 +178,14 @@ int main(int argc, char** argv)
 
     QTemporaryDir tmp(ort + QStringLiteral("/bench_kapselo-XXXXXX"));
     const QString wurzel = tmp.path();
+
+    // Ten times the field: the refusal must not grow with it.
+    const LangeFelder eins = langeFelder(wurzel, qint64(5) << 20);
+    const LangeFelder zehn = langeFelder(wurzel, qint64(50) << 20);
+    std::printf("Auftrag mit 5 MB langem Ordner:  Hover %.3f ms, Klick %.3f ms; mit 50 MB: Hover %.3f ms, Klick "
+                "%.3f ms (Verhältnis %.1f)\n",
+                eins.hover, eins.klick, zehn.hover, zehn.klick, (zehn.hover + zehn.klick) / (eins.hover + eins.klick));
+
     const QString quelle = wurzel + QStringLiteral("/quelle/Baum");
     const QString zielOrdner = wurzel + QStringLiteral("/ziel");
     const QString ziel = zielOrdner + QStringLiteral("/Baum");

@@ -21,6 +21,7 @@ import argparse
 import ctypes
 import os
 import queue
+import random
 import select
 import shutil
 import statistics
@@ -85,13 +86,22 @@ def main():
             sys.exit(f"fehlt: {p} (erst bauen)")
     vorsatz = ["taskset", "-c", str(args.kern)] if args.kern is not None else []
 
-    # One X server for all runs; -displayfd picks a free display.
-    r, w = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            pass_fds=(w,), stderr=subprocess.DEVNULL)
-    os.close(w)
-    display = ":" + os.read(r, 16).decode().strip()
-    os.close(r)
+    # One X server for all runs, on a display nobody else serves: on a machine shared with
+    # other sandboxes a display whose lock file is free here may still be taken through
+    # its abstract socket, and a server that cannot listen there ends at once.
+    xvfb = None
+    for nummer in random.sample(range(100, 600), 50):
+        display = f":{nummer}"
+        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(1.0)
+        if xvfb.poll() is None and subprocess.run(["xdpyinfo", "-display", display], stdout=subprocess.DEVNULL,
+                                                  stderr=subprocess.DEVNULL).returncode == 0:
+            break
+        xvfb.kill()
+        xvfb.wait()
+    else:
+        sys.exit("kein freier X-Bildschirm")
     home = tempfile.mkdtemp(prefix="start-")
     umgebung = dict(os.environ, DISPLAY=display, HOME=home, QT_QPA_PLATFORM="xcb")
     umgebung.pop("WAYLAND_DISPLAY", None)

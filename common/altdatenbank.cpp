@@ -1,5 +1,7 @@
 #include "altdatenbank.h"
 
+#include "datum.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QElapsedTimer>
@@ -85,14 +87,7 @@ bool Satzliste::alsFlag(const QVariant& v)
     return v.toLongLong() != 0;
 }
 
-QDate Satzliste::alsDatum(const QVariant& v)
-{
-    if (v.userType() == QMetaType::QDate)
-        return v.toDate();
-    if (v.userType() == QMetaType::QDateTime)
-        return v.toDateTime().date();
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
+QDate Satzliste::alsDatum(const QVariant& v) { return Datum::gespeichert(v); }
 
 QVariant Satzliste::alsSpeicherwert(const QVariant& v, bool jaNein)
 {

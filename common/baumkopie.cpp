@@ -3,14 +3,17 @@
 #include "fehlertext.h"
 #include "plattform.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -22,6 +25,24 @@ namespace {
 constexpr size_t kBlock = size_t(8) << 20;
 constexpr size_t kPuffer = size_t(1) << 20;
 
+// A stage: ".baumkopie-stufe-" and six letters or digits. Inside it "neu/" stands for the
+// receiving folder, "ordner" lists the folders whose permissions and times are set once
+// they are in place, and "plan" says that everything is on the disk and goes in place.
+constexpr char kStufe[] = ".baumkopie-stufe-";
+constexpr char kNeu[] = "/neu";
+constexpr char kOrdnerListe[] = "/ordner";
+constexpr char kPlan[] = "/plan";
+// Earlier versions copied each file under ".baumkopie-<process>-<n>" beside its place.
+constexpr char kAlt[] = ".baumkopie-";
+// A temporary nobody wrote to for this long belongs to no running copy.
+constexpr time_t kVerwaistNach = 60;
+
+void schritt(const char* name)
+{
+    if (Baumkopie::nachSchritt)
+        Baumkopie::nachSchritt(name);
+}
+
 struct Eintrag {
     QByteArray name;
     unsigned char typ;
@@ -30,9 +51,38 @@ struct Eintrag {
 QString systemText(int nummer) { return Fehlertext::system(nummer); }
 QString pfadText(const QByteArray& pfad) { return QFile::decodeName(pfad); }
 
+bool istStufe(const char* name)
+{
+    if (std::strncmp(name, kStufe, sizeof(kStufe) - 1) != 0)
+        return false;
+    const char* rest = name + sizeof(kStufe) - 1;
+    int n = 0;
+    for (; rest[n]; ++n)
+        if (!std::isalnum(static_cast<unsigned char>(rest[n])))
+            return false;
+    return n == 6;
+}
+
+bool istAlteTemporaere(const char* name)
+{
+    if (std::strncmp(name, kAlt, sizeof(kAlt) - 1) != 0)
+        return false;
+    const char* p = name + sizeof(kAlt) - 1;
+    const auto ziffern = [&p] {
+        const char* anfang = p;
+        while (*p >= '0' && *p <= '9')
+            ++p;
+        return p > anfang;
+    };
+    if (!ziffern() || *p++ != '-')
+        return false;
+    return ziffern() && *p == 0;
+}
+
 // The entries of a folder without "." and "..", read whole so that no folder stays open
-// while the copy goes deeper.
-bool eintraegeLesen(const QByteArray& ordner, std::vector<Eintrag>& eintraege, int& fehler)
+// while the copy goes deeper. The copy's own stages and temporaries are no part of the
+// data: they are left out unless alle is asked for.
+bool eintraegeLesen(const QByteArray& ordner, std::vector<Eintrag>& eintraege, int& fehler, bool alle = false)
 {
     DIR* d = ::opendir(ordner.constData());
     if (!d) {
@@ -42,6 +92,8 @@ bool eintraegeLesen(const QByteArray& ordner, std::vector<Eintrag>& eintraege, i
     errno = 0;
     while (const dirent* e = ::readdir(d)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        if (!alle && (istStufe(e->d_name) || istAlteTemporaere(e->d_name)))
             continue;
         eintraege.push_back({QByteArray(e->d_name), e->d_type});
     }
@@ -70,10 +122,24 @@ unsigned char typVon(const QByteArray& pfad, unsigned char typ)
 
 QByteArray unter(const QByteArray& ordner, const QByteArray& name)
 {
+    if (name.isEmpty())
+        return ordner;
     QByteArray p = ordner;
     if (!p.endsWith('/'))
         p += '/';
     return p + name;
+}
+
+bool istOrdner(const QByteArray& pfad)
+{
+    struct stat st;
+    return ::lstat(pfad.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool vorhanden(const QByteArray& pfad)
+{
+    struct stat st;
+    return ::lstat(pfad.constData(), &st) == 0;
 }
 
 // Up to one block by reads and writes through a buffer kept for the thread's next files.
@@ -110,10 +176,188 @@ ssize_t puffernKopieren(int ein, int aus, bool* beimSchreiben)
 // What the kernel's copy reports of the target's side.
 bool zielFehler(int nummer) { return nummer == ENOSPC || nummer == EDQUOT || nummer == EFBIG || nummer == EROFS; }
 
+// Makes a stage in the folder and takes its lock, which the system drops when the process
+// ends, however it ends; aufraeumen touches only stages whose lock is free. One removed
+// between its making and its lock is made again under another name. Where the file system
+// has no locks the stage goes without one (aufraeumen then leaves it alone). Returns the
+// open descriptor, or -errno.
+int stufeAnlegen(const QByteArray& ordner, QByteArray* pfad)
+{
+    static const char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        QByteArray p = unter(ordner, kStufe);
+        for (int i = 0; i < 6; ++i)
+            p += zeichen[QRandomGenerator::global()->bounded(62)];
+        if (::mkdir(p.constData(), 0700) != 0) {
+            if (errno == EEXIST)
+                continue;
+            return -errno;
+        }
+        const int fd = ::open(p.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ENOENT)
+                continue;
+            return -errno;
+        }
+        struct stat st;
+        const bool gesperrt = ::flock(fd, LOCK_EX) == 0 || errno != EWOULDBLOCK;
+        if (gesperrt && ::fstat(fd, &st) == 0 && st.st_nlink > 0) {
+            *pfad = p;
+            return fd;
+        }
+        ::close(fd);
+    }
+    return -EEXIST;
+}
+
+// Removes a folder with everything below it.
+void baumEntfernen(const QByteArray& ordner)
+{
+    std::vector<Eintrag> eintraege;
+    int fehler = 0;
+    eintraegeLesen(ordner, eintraege, fehler, true);
+    for (const Eintrag& e : eintraege) {
+        const QByteArray p = unter(ordner, e.name);
+        if (typVon(p, e.typ) == DT_DIR)
+            baumEntfernen(p);
+        else
+            ::unlink(p.constData());
+    }
+    ::rmdir(ordner.constData());
+}
+
+void ordnerSyncen(const QByteArray& ordner)
+{
+    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// The plan goes first: a stage cut short while it is removed is only dropped then.
+void stufeEntfernen(const QByteArray& stufe)
+{
+    if (::unlink((stufe + kPlan).constData()) == 0)
+        schritt("entfernt");
+    baumEntfernen(stufe);
+    schritt("entfernt");
+}
+
+bool planSchreiben(const QByteArray& stufe, QString* grund)
+{
+    const int fd = ::open((stufe + kPlan).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        *grund = QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(pfadText(stufe), systemText(errno));
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    ::close(fd);
+    ordnerSyncen(stufe);
+    schritt("plan");
+    return true;
+}
+
+void fehlschlagAnhaengen(Baumkopie::Ergebnis& e, const QByteArray& pfad, const QString& grund)
+{
+    e.fehlschlaege.append({pfadText(pfad), grund});
+}
+
+// Moves what the stage folder neu holds into the folder ziel: a file or link, or a folder
+// that has no place yet, by one rename; a folder into an existing one entry by entry. An
+// interrupted run may do it again: what went in place already is gone from the stage.
+void einsetzenIn(const QByteArray& neu, const QByteArray& ziel, Baumkopie::Ergebnis& e)
+{
+    std::vector<Eintrag> eintraege;
+    int fehler = 0;
+    if (!eintraegeLesen(neu, eintraege, fehler, true)) {
+        fehlschlagAnhaengen(e, ziel, QStringLiteral("Ordner nicht lesbar: %1").arg(systemText(fehler)));
+        return;
+    }
+    for (const Eintrag& x : eintraege) {
+        const QByteArray von = unter(neu, x.name);
+        const QByteArray nach = unter(ziel, x.name);
+        const bool ordner = typVon(von, x.typ) == DT_DIR;
+        struct stat st;
+        const bool da = ::lstat(nach.constData(), &st) == 0;
+        if (ordner && da && S_ISDIR(st.st_mode)) {
+            einsetzenIn(von, nach, e);
+            ::rmdir(von.constData());
+            continue;
+        }
+        // What stood there was checked while copying; something else may have come since.
+        if (da && (ordner || S_ISDIR(st.st_mode))) {
+            fehlschlagAnhaengen(e, nach,
+                                ordner ? QStringLiteral("am Ziel steht eine Datei oder Verknüpfung dieses Namens")
+                                       : QStringLiteral("am Ziel steht ein Ordner dieses Namens"));
+            if (!ordner)
+                --e.dateien;
+            continue;
+        }
+        if (std::rename(von.constData(), nach.constData()) != 0) {
+            fehlschlagAnhaengen(
+                e, nach, QStringLiteral("konnte nicht an seinen Platz gebracht werden: %1").arg(systemText(errno)));
+            if (!ordner)
+                --e.dateien;
+            continue;
+        }
+        schritt("umbenannt");
+    }
+}
+
+// Gives the folders of the list their permissions and times, now that nothing is written
+// into them any more. Each record: "<mode> <atime s> <ns> <mtime s> <ns>|<place>" and a NUL.
+void ordnerAngleichen(const QByteArray& stufe, const QByteArray& ordner)
+{
+    std::FILE* f = std::fopen((stufe + kOrdnerListe).constData(), "rbe");
+    if (!f)
+        return;
+    char* zeile = nullptr;
+    size_t laenge = 0;
+    while (::getdelim(&zeile, &laenge, '\0', f) > 0) {
+        unsigned modus = 0;
+        long long as = 0, ms = 0;
+        long an = 0, mn = 0;
+        int gelesen = 0;
+        if (std::sscanf(zeile, "%o %lld %ld %lld %ld|%n", &modus, &as, &an, &ms, &mn, &gelesen) < 5 || gelesen == 0)
+            continue;
+        const QByteArray p = unter(ordner, QByteArray(zeile + gelesen));
+        if (!istOrdner(p))
+            continue;
+        ::chmod(p.constData(), modus & 07777);
+        const timespec zeiten[2] = {{time_t(as), an}, {time_t(ms), mn}};
+        ::utimensat(AT_FDCWD, p.constData(), zeiten, AT_SYMLINK_NOFOLLOW);
+    }
+    std::free(zeile);
+    std::fclose(f);
+}
+
+// Everything of a stage whose plan is written goes in place. False when the disk does not
+// take it: the stage then stays for the next try.
+bool planAusfuehren(const QByteArray& stufe, const QByteArray& ordner, Baumkopie::Ergebnis& e)
+{
+    einsetzenIn(stufe + kNeu, ordner, e);
+    ordnerAngleichen(stufe, ordner);
+    QString grund;
+    if (!Baumkopie::festschreiben(pfadText(ordner), &grund)) {
+        fehlschlagAnhaengen(e, ordner, grund);
+        return false;
+    }
+    schritt("synchronisiert");
+    return true;
+}
+
 class Kopierer
 {
 public:
-    explicit Kopierer(const Baumkopie::Rueckmeldung& r) : m_r(r) {}
+    // neuLaenge: the length of the stage's "neu" path, so that a folder's place below the
+    // receiving folder can be named in the list of folders (listeFd).
+    Kopierer(const Baumkopie::Rueckmeldung& r, int listeFd, qsizetype neuLaenge)
+        : m_r(r), m_listeFd(listeFd), m_neuLaenge(neuLaenge)
+    {
+    }
+    ~Kopierer() { listeSchreiben(); }
 
     qint64 zaehlen(const QByteArray& ordner)
     {
@@ -135,7 +379,9 @@ public:
         return summe;
     }
 
-    void ordnerKopieren(const QByteArray& quelle, const QByteArray& ziel)
+    // The entries of quelle into the stage folder stufe; echt is the place they take in
+    // the end, fehlt when nothing stands there (nor, then, below it).
+    void ordnerKopieren(const QByteArray& quelle, const QByteArray& stufe, const QByteArray& echt, bool fehlt)
     {
         std::vector<Eintrag> eintraege;
         int fehler = 0;
@@ -145,11 +391,12 @@ public:
             if (abbruchVerlangt())
                 return;
             const QByteArray von = unter(quelle, e.name);
-            const QByteArray nach = unter(ziel, e.name);
+            const QByteArray nach = unter(stufe, e.name);
+            const QByteArray ziel = unter(echt, e.name);
             switch (typVon(von, e.typ)) {
-            case DT_DIR: unterordnerKopieren(von, nach); break;
-            case DT_REG: dateiKopieren(von, nach, false); break;
-            case DT_LNK: verknuepfungKopieren(von, nach); break;
+            case DT_DIR: unterordnerKopieren(von, nach, ziel, fehlt); break;
+            case DT_REG: dateiKopieren(von, nach, ziel, fehlt, false); break;
+            case DT_LNK: verknuepfungKopieren(von, nach, ziel, fehlt); break;
             default: fehlschlag(von, QStringLiteral("keine gewöhnliche Datei, nicht gesichert")); break;
             }
             if (m_ergebnis.abgebrochen)
@@ -157,94 +404,72 @@ public:
         }
     }
 
-    // The target folder itself: made when missing, joined when it is a folder; a link
-    // in its place is never entered.
-    bool zielOrdnerBereit(const QByteArray& ziel, mode_t modus, QString* grund)
+    // A folder in the stage for the folder at echt: made there writable for us (its
+    // entries are moved out again), never over a file or a link at its place (a link is
+    // never entered). *fehltUnten: nothing stands at its place.
+    bool ordnerBereit(const QByteArray& stufe, const QByteArray& echt, bool fehlt, mode_t modus, QString* grund,
+                      bool* fehltUnten)
     {
-        if (::mkdir(ziel.constData(), modus | S_IRWXU) == 0)
-            return true;
-        const int fehler = errno;
+        *fehltUnten = fehlt;
         struct stat st;
-        if (fehler == EEXIST && ::lstat(ziel.constData(), &st) == 0) {
-            if (S_ISDIR(st.st_mode))
-                return true;
-            *grund = QStringLiteral("am Ziel steht eine Datei oder Verknüpfung dieses Namens");
+        if (!fehlt && ::lstat(echt.constData(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode)) {
+                *grund = QStringLiteral("am Ziel steht eine Datei oder Verknüpfung dieses Namens");
+                return false;
+            }
+        } else if (!fehlt && errno != ENOENT) {
+            *grund = systemText(errno);
             return false;
+        } else {
+            *fehltUnten = true;
         }
-        *grund = fehler == ENOENT ? QStringLiteral("Zielordner nicht gefunden") : systemText(fehler);
+        if (::mkdir(stufe.constData(), modus | S_IRWXU) == 0 || (errno == EEXIST && istOrdner(stufe)))
+            return true;
+        *grund = QStringLiteral("Ziel nicht beschreibbar: %1").arg(systemText(errno));
         return false;
     }
 
-    // Times and permissions of a folder are set once its content is in place (writing
-    // into it would change its time again).
-    static void ordnerAngleichen(const QByteArray& quelle, const QByteArray& ziel)
+    // The permissions and times of a folder of the source, for its place once everything
+    // is in it (writing into it would change its time again).
+    void ordnerMerken(const QByteArray& quelle, const QByteArray& stufe)
     {
         struct stat st;
         if (::stat(quelle.constData(), &st) != 0)
             return;
-        ::chmod(ziel.constData(), st.st_mode & 07777);
-        const timespec zeiten[2] = {st.st_atim, st.st_mtim};
-        ::utimensat(AT_FDCWD, ziel.constData(), zeiten, AT_SYMLINK_NOFOLLOW);
+        QByteArray ort = stufe.mid(m_neuLaenge);
+        if (ort.startsWith('/'))
+            ort.remove(0, 1);
+        char kopf[96];
+        const int n = std::snprintf(kopf, sizeof kopf, "%o %lld %ld %lld %ld|", unsigned(st.st_mode & 07777),
+                                    (long long)st.st_atim.tv_sec, long(st.st_atim.tv_nsec),
+                                    (long long)st.st_mtim.tv_sec, long(st.st_mtim.tv_nsec));
+        m_liste.append(kopf, n).append(ort).append('\0');
+        if (m_liste.size() > (64 << 10))
+            listeSchreiben();
     }
 
-    Baumkopie::Ergebnis m_ergebnis;
-    qint64 m_gesamt = 0;
-
-    void fehlschlag(const QByteArray& pfad, const QString& grund)
+    void listeSchreiben()
     {
-        m_ergebnis.fehlschlaege.append({pfadText(pfad), grund});
+        for (qsizetype geschrieben = 0; geschrieben < m_liste.size();) {
+            const ssize_t w =
+                ::write(m_listeFd, m_liste.constData() + geschrieben, size_t(m_liste.size() - geschrieben));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                break; // without the list the folders keep the times of the copy
+            geschrieben += w;
+        }
+        m_liste.clear();
     }
 
-    void eineDatei(const QByteArray& von, const QByteArray& nach)
+    // One file of the source; folgen: a link at von is followed (a file chosen by name),
+    // else it is never opened.
+    void dateiKopieren(const QByteArray& von, const QByteArray& nach, const QByteArray& ziel, bool fehlt, bool folgen)
     {
-        struct stat st;
-        if (::stat(von.constData(), &st) == 0)
-            m_gesamt = st.st_size;
-        dateiKopieren(von, nach, true);
-    }
-
-private:
-    bool abbruchVerlangt()
-    {
-        if (!m_ergebnis.abgebrochen && m_r.abbrechen && m_r.abbrechen())
-            m_ergebnis.abgebrochen = true;
-        return m_ergebnis.abgebrochen;
-    }
-
-    void melden()
-    {
-        if (m_r.fortschritt)
-            m_r.fortschritt(m_ergebnis.bytes, m_gesamt);
-    }
-
-    void unterordnerKopieren(const QByteArray& von, const QByteArray& nach)
-    {
-        struct stat st;
-        if (::lstat(von.constData(), &st) != 0) {
-            fehlschlag(von, systemText(errno));
+        if (!fehlt && istOrdner(ziel)) {
+            fehlschlag(von, QStringLiteral("am Ziel steht ein Ordner dieses Namens"));
             return;
         }
-        QString grund;
-        if (!zielOrdnerBereit(nach, st.st_mode & 07777, &grund)) {
-            fehlschlag(von, grund);
-            return;
-        }
-        ordnerKopieren(von, nach);
-        ordnerAngleichen(von, nach);
-    }
-
-    // A name beside the target that nobody else uses, so that a failed copy never
-    // touches the file it was to replace.
-    QByteArray temporaerName(const QByteArray& nach)
-    {
-        const int schnitt = nach.lastIndexOf('/');
-        return nach.left(schnitt + 1) + ".baumkopie-" + QByteArray::number(qint64(::getpid())) + '-' +
-               QByteArray::number(++m_zaehler);
-    }
-
-    // folgen: a link at von is followed (a file chosen by name), else it is never opened.
-    void dateiKopieren(const QByteArray& von, const QByteArray& nach, bool folgen)
-    {
         const int ein = ::open(von.constData(), O_RDONLY | O_CLOEXEC | (folgen ? 0 : O_NOFOLLOW));
         if (ein < 0) {
             fehlschlag(von, QStringLiteral("nicht lesbar: %1").arg(systemText(errno)));
@@ -256,12 +481,8 @@ private:
             ::close(ein);
             return;
         }
-        QByteArray temp;
-        int aus = -1;
-        do {
-            temp = temporaerName(nach);
-            aus = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        } while (aus < 0 && errno == EEXIST);
+        const int aus = neuAnlegen(
+            nach, [&] { return ::open(nach.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600); });
         if (aus < 0) {
             fehlschlag(von, QStringLiteral("Ziel nicht beschreibbar: %1").arg(systemText(errno)));
             ::close(ein);
@@ -286,44 +507,79 @@ private:
         }
         if (::close(aus) != 0 && !fehler)
             fehler = errno;
-        if (!fehler && !m_ergebnis.abgebrochen && std::rename(temp.constData(), nach.constData()) != 0)
-            fehler = errno;
         if (fehler || m_ergebnis.abgebrochen) {
-            ::unlink(temp.constData());
+            ::unlink(nach.constData());
             if (fehler)
-                fehlschlag(von, fehler == EISDIR || fehler == ENOTEMPTY
-                                    ? QStringLiteral("am Ziel steht ein Ordner dieses Namens")
-                                    : QStringLiteral("konnte nicht geschrieben werden: %1").arg(systemText(fehler)));
+                fehlschlag(von, QStringLiteral("konnte nicht geschrieben werden: %1").arg(systemText(fehler)));
             return;
         }
         ++m_ergebnis.dateien;
+        schritt("geschrieben");
         melden();
     }
 
-    void verknuepfungKopieren(const QByteArray& von, const QByteArray& nach)
+    Baumkopie::Ergebnis m_ergebnis;
+    qint64 m_gesamt = 0;
+
+    void fehlschlag(const QByteArray& pfad, const QString& grund) { fehlschlagAnhaengen(m_ergebnis, pfad, grund); }
+
+private:
+    bool abbruchVerlangt()
     {
-        QByteArray ziel(PATH_MAX, Qt::Uninitialized);
-        const ssize_t n = ::readlink(von.constData(), ziel.data(), size_t(ziel.size()));
-        if (n < 0 || n >= ziel.size()) {
+        if (!m_ergebnis.abgebrochen && m_r.abbrechen && m_r.abbrechen())
+            m_ergebnis.abgebrochen = true;
+        return m_ergebnis.abgebrochen;
+    }
+
+    void melden()
+    {
+        if (m_r.fortschritt)
+            m_r.fortschritt(m_ergebnis.bytes, m_gesamt);
+    }
+
+    // An entry of the stage made anew: what an earlier copy of the same run left under
+    // its name (a listed file the folder brings again) gives way.
+    template <typename Anlegen> static int neuAnlegen(const QByteArray& pfad, Anlegen anlegen)
+    {
+        int r = anlegen();
+        if (r < 0 && errno == EEXIST && !istOrdner(pfad) && ::unlink(pfad.constData()) == 0)
+            r = anlegen();
+        return r;
+    }
+
+    void unterordnerKopieren(const QByteArray& von, const QByteArray& nach, const QByteArray& ziel, bool fehlt)
+    {
+        struct stat st;
+        if (::lstat(von.constData(), &st) != 0) {
+            fehlschlag(von, systemText(errno));
+            return;
+        }
+        QString grund;
+        bool fehltUnten = fehlt;
+        if (!ordnerBereit(nach, ziel, fehlt, st.st_mode & 07777, &grund, &fehltUnten)) {
+            fehlschlag(von, grund);
+            return;
+        }
+        ordnerKopieren(von, nach, ziel, fehltUnten);
+        ordnerMerken(von, nach);
+    }
+
+    void verknuepfungKopieren(const QByteArray& von, const QByteArray& nach, const QByteArray& ziel, bool fehlt)
+    {
+        if (!fehlt && istOrdner(ziel)) {
+            fehlschlag(von, QStringLiteral("am Ziel steht ein Ordner dieses Namens"));
+            return;
+        }
+        QByteArray inhalt(PATH_MAX, Qt::Uninitialized);
+        const ssize_t n = ::readlink(von.constData(), inhalt.data(), size_t(inhalt.size()));
+        if (n < 0 || n >= inhalt.size()) {
             fehlschlag(von,
                        QStringLiteral("Verknüpfung nicht lesbar: %1").arg(systemText(n < 0 ? errno : ENAMETOOLONG)));
             return;
         }
-        ziel.truncate(int(n));
-        QByteArray temp;
-        int ok = -1;
-        do {
-            temp = temporaerName(nach);
-            ok = ::symlink(ziel.constData(), temp.constData());
-        } while (ok != 0 && errno == EEXIST);
-        if (ok != 0 || std::rename(temp.constData(), nach.constData()) != 0) {
-            const int fehler = errno;
-            if (ok == 0)
-                ::unlink(temp.constData());
-            fehlschlag(von,
-                       fehler == EISDIR || fehler == ENOTEMPTY
-                           ? QStringLiteral("am Ziel steht ein Ordner dieses Namens")
-                           : QStringLiteral("Verknüpfung konnte nicht angelegt werden: %1").arg(systemText(fehler)));
+        inhalt.truncate(int(n));
+        if (neuAnlegen(nach, [&] { return ::symlink(inhalt.constData(), nach.constData()); }) != 0) {
+            fehlschlag(von, QStringLiteral("Verknüpfung konnte nicht angelegt werden: %1").arg(systemText(errno)));
             return;
         }
         struct stat st;
@@ -332,14 +588,243 @@ private:
             ::utimensat(AT_FDCWD, nach.constData(), zeiten, AT_SYMLINK_NOFOLLOW);
         }
         ++m_ergebnis.dateien;
+        schritt("verknuepft");
         melden();
     }
 
     const Baumkopie::Rueckmeldung& m_r;
-    qint64 m_zaehler = 0;
+    int m_listeFd;
+    qsizetype m_neuLaenge;
+    QByteArray m_liste;
 };
 
+QByteArray ohneSchraegstrich(QByteArray pfad)
+{
+    while (pfad.size() > 1 && pfad.endsWith('/'))
+        pfad.chop(1);
+    return pfad;
+}
+
+// Finishes or drops a stage whose lock is free; the lock is held meanwhile, so a program
+// that has just made it and waits for its lock finds it gone and makes another.
+void stufeAbschliessen(const QByteArray& stufe, const QByteArray& ordner, Baumkopie::Aufgeraeumt& a)
+{
+    const int fd = ::open(stufe.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return;
+    }
+    bool entfernen = true;
+    if (vorhanden(stufe + kPlan)) {
+        Baumkopie::Ergebnis e;
+        entfernen = planAusfuehren(stufe, ordner, e);
+        ++a.eingesetzt;
+    } else {
+        ++a.verworfen;
+    }
+    if (entfernen)
+        stufeEntfernen(stufe);
+    ::close(fd);
+}
+
+void aufraeumenIn(const QByteArray& ordner, bool tief, const std::function<bool()>& abbrechen,
+                  Baumkopie::Aufgeraeumt& a)
+{
+    if (abbrechen && abbrechen())
+        return;
+    std::vector<Eintrag> eintraege;
+    int fehler = 0;
+    eintraegeLesen(ordner, eintraege, fehler, true);
+    const time_t grenze = std::time(nullptr) - kVerwaistNach;
+    for (const Eintrag& e : eintraege) {
+        const QByteArray p = unter(ordner, e.name);
+        const unsigned char typ = typVon(p, e.typ);
+        if (typ == DT_DIR && istStufe(e.name.constData())) {
+            stufeAbschliessen(p, ordner, a);
+        } else if (typ != DT_DIR && istAlteTemporaere(e.name.constData())) {
+            struct stat st;
+            if (::lstat(p.constData(), &st) == 0 && st.st_mtime < grenze && ::unlink(p.constData()) == 0) {
+                ++a.entfernt;
+                schritt("entfernt");
+            }
+        } else if (tief && typ == DT_DIR) {
+            aufraeumenIn(p, tief, abbrechen, a);
+        }
+    }
+}
+
 } // namespace
+
+Baumkopie::Stufe::Stufe(const QString& ordner) : m_ordner(ohneSchraegstrich(QFile::encodeName(ordner)))
+{
+    const int fd = stufeAnlegen(m_ordner, &m_stufe);
+    if (fd < 0) {
+        m_fehler = -fd;
+        m_grund = m_fehler == ENOENT
+                      ? QStringLiteral("Zielordner nicht gefunden")
+                      : QStringLiteral("%1 ist nicht beschreibbar: %2").arg(pfadText(m_ordner), systemText(m_fehler));
+        m_stufe.clear();
+        return;
+    }
+    m_fd = fd;
+    schritt("angelegt");
+    if (::mkdir((m_stufe + kNeu).constData(), 0700) != 0 ||
+        (m_liste = ::open((m_stufe + kOrdnerListe).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)) < 0) {
+        m_fehler = errno ? errno : EACCES;
+        m_grund = QStringLiteral("%1 ist nicht beschreibbar: %2").arg(pfadText(m_ordner), systemText(m_fehler));
+    }
+}
+
+Baumkopie::Stufe::~Stufe()
+{
+    if (m_liste >= 0)
+        ::close(m_liste);
+    if (!m_stufe.isEmpty() && !m_behalten)
+        stufeEntfernen(m_stufe);
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+// The folders on the way to pfad (not pfad itself) in the stage. -1: a file or link stands
+// in the way at the real place, *grund says so; 1: the real place is missing; 0: it exists.
+int Baumkopie::Stufe::wegBereit(const QByteArray& pfad, QString* grund)
+{
+    int fehlt = 0;
+    QByteArray weg;
+    const QList<QByteArray> teile = pfad.split('/');
+    for (int i = 0; i + 1 < teile.size(); ++i) {
+        if (teile.at(i).isEmpty())
+            continue;
+        weg = unter(weg, teile.at(i));
+        struct stat st;
+        if (!fehlt && ::lstat(unter(m_ordner, weg).constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+            *grund = QStringLiteral("am Ziel steht eine Datei oder Verknüpfung dieses Namens");
+            return -1;
+        }
+        if (!fehlt && !vorhanden(unter(m_ordner, weg)))
+            fehlt = 1;
+        const QByteArray s = unter(m_stufe + kNeu, weg);
+        if (::mkdir(s.constData(), 0777) != 0 && !(errno == EEXIST && istOrdner(s))) {
+            *grund = QStringLiteral("Ziel nicht beschreibbar: %1").arg(systemText(errno));
+            return -1;
+        }
+    }
+    return fehlt;
+}
+
+Baumkopie::Ergebnis Baumkopie::Stufe::dateiKopieren(const QString& quelle, const QString& pfad,
+                                                    const Rueckmeldung& rueckmeldung)
+{
+    const QByteArray neu = m_stufe + kNeu;
+    Kopierer k(rueckmeldung, m_liste, neu.size());
+    const QByteArray von = QFile::encodeName(quelle);
+    const QByteArray ort = QFile::encodeName(pfad);
+    QString grund = m_grund;
+    const int fehlt = m_fehler ? -1 : wegBereit(ort, &grund);
+    if (fehlt < 0) {
+        k.fehlschlag(von, grund);
+        return k.m_ergebnis;
+    }
+    struct stat st;
+    if (::stat(von.constData(), &st) == 0)
+        k.m_gesamt = st.st_size;
+    k.dateiKopieren(von, unter(neu, ort), unter(m_ordner, ort), fehlt == 1, true);
+    m_dateien += k.m_ergebnis.dateien;
+    return k.m_ergebnis;
+}
+
+Baumkopie::Ergebnis Baumkopie::Stufe::kopieren(const QString& quelle, const QString& pfad,
+                                               const Rueckmeldung& rueckmeldung)
+{
+    const QByteArray neu = m_stufe + kNeu;
+    Kopierer k(rueckmeldung, m_liste, neu.size());
+    const QByteArray von = QFile::encodeName(quelle);
+    const QByteArray ort = QFile::encodeName(pfad);
+    const QByteArray echt = unter(m_ordner, ort);
+    if (m_fehler) {
+        k.fehlschlag(von, m_grund);
+        return k.m_ergebnis;
+    }
+    if (!QFileInfo(quelle).isDir()) {
+        k.fehlschlag(von, QStringLiteral("Ordner nicht gefunden"));
+        return k.m_ergebnis;
+    }
+    if (liegtInnerhalb(pfadText(echt), quelle) || liegtInnerhalb(quelle, pfadText(echt))) {
+        k.fehlschlag(von, QStringLiteral("Ziel und Quelle liegen ineinander"));
+        return k.m_ergebnis;
+    }
+    struct stat st;
+    if (::stat(von.constData(), &st) != 0) {
+        k.fehlschlag(von, systemText(errno));
+        return k.m_ergebnis;
+    }
+    QString grund;
+    const int fehlt = wegBereit(ort, &grund);
+    bool fehltUnten = false;
+    if (fehlt < 0 || !k.ordnerBereit(unter(neu, ort), echt, fehlt == 1, st.st_mode & 07777, &grund, &fehltUnten)) {
+        k.fehlschlag(von, grund);
+        return k.m_ergebnis;
+    }
+    k.m_gesamt = k.zaehlen(von);
+    k.ordnerKopieren(von, unter(neu, ort), echt, fehltUnten);
+    if (!k.m_ergebnis.abgebrochen)
+        k.ordnerMerken(von, unter(neu, ort));
+    m_dateien += k.m_ergebnis.dateien;
+    return k.m_ergebnis;
+}
+
+Baumkopie::Ergebnis Baumkopie::Stufe::einsetzen()
+{
+    Ergebnis e;
+    if (m_fehler || m_eingesetzt)
+        return e;
+    m_eingesetzt = true;
+    e.dateien = m_dateien;
+    std::vector<Eintrag> eintraege;
+    int fehler = 0;
+    eintraegeLesen(m_stufe + kNeu, eintraege, fehler, true);
+    struct stat liste;
+    if (eintraege.empty() && (::fstat(m_liste, &liste) != 0 || liste.st_size == 0))
+        return e; // nothing was copied
+    QString grund;
+    // The copies are on the disk before the plan says they are whole.
+    if (!festschreiben(pfadText(m_ordner), &grund)) {
+        fehlschlagAnhaengen(e, m_ordner, grund);
+        e.dateien = 0;
+        return e;
+    }
+    schritt("synchronisiert");
+    if (!planSchreiben(m_stufe, &grund)) {
+        fehlschlagAnhaengen(e, m_ordner, grund);
+        e.dateien = 0;
+        return e;
+    }
+    // From here on the stage goes in place even when this process is cut short; a disk
+    // that does not take the renames leaves it for the next start to finish.
+    m_behalten = !planAusfuehren(m_stufe, m_ordner, e);
+    return e;
+}
+
+Baumkopie::Ergebnis Baumkopie::kopieren(const QString& quelle, const QString& ziel, const Rueckmeldung& rueckmeldung)
+{
+    const QFileInfo z(ziel);
+    const bool da = z.isDir() && !z.isSymLink();
+    Stufe stufe(da ? ziel : z.absolutePath());
+    Ergebnis e = stufe.kopieren(quelle, da ? QString() : z.fileName(), rueckmeldung);
+    const Ergebnis eingesetzt = stufe.einsetzen();
+    e.dateien = eingesetzt.dateien;
+    e.fehlschlaege += eingesetzt.fehlschlaege;
+    return e;
+}
+
+Baumkopie::Aufgeraeumt Baumkopie::aufraeumen(const QString& ordner, bool tief, const std::function<bool()>& abbrechen)
+{
+    Aufgeraeumt a;
+    aufraeumenIn(ohneSchraegstrich(QFile::encodeName(ordner)), tief, abbrechen, a);
+    return a;
+}
 
 int Baumkopie::inhaltKopieren(int ein, int aus, const std::function<bool(qint64)>& nachBlock, bool* beimSchreiben)
 {
@@ -387,14 +872,6 @@ bool Baumkopie::liegtInnerhalb(const QString& pfad, const QString& ordner)
     return innen.startsWith(aussen);
 }
 
-Baumkopie::Ergebnis Baumkopie::dateiKopieren(const QString& quelle, const QString& ziel,
-                                             const Rueckmeldung& rueckmeldung)
-{
-    Kopierer k(rueckmeldung);
-    k.eineDatei(QFile::encodeName(quelle), QFile::encodeName(ziel));
-    return k.m_ergebnis;
-}
-
 bool Baumkopie::festschreiben(const QString& ordner, QString* grund)
 {
     const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -406,34 +883,4 @@ bool Baumkopie::festschreiben(const QString& ordner, QString* grund)
     }
     ::close(fd);
     return true;
-}
-
-Baumkopie::Ergebnis Baumkopie::kopieren(const QString& quelle, const QString& ziel, const Rueckmeldung& rueckmeldung)
-{
-    Kopierer k(rueckmeldung);
-    const QByteArray von = QFile::encodeName(quelle);
-    const QByteArray nach = QFile::encodeName(ziel);
-    if (!QFileInfo(quelle).isDir()) {
-        k.fehlschlag(von, QStringLiteral("Ordner nicht gefunden"));
-        return k.m_ergebnis;
-    }
-    if (liegtInnerhalb(ziel, quelle) || liegtInnerhalb(quelle, ziel)) {
-        k.fehlschlag(von, QStringLiteral("Ziel und Quelle liegen ineinander"));
-        return k.m_ergebnis;
-    }
-    struct stat st;
-    if (::stat(von.constData(), &st) != 0) {
-        k.fehlschlag(von, systemText(errno));
-        return k.m_ergebnis;
-    }
-    QString grund;
-    if (!k.zielOrdnerBereit(nach, st.st_mode & 07777, &grund)) {
-        k.fehlschlag(von, grund);
-        return k.m_ergebnis;
-    }
-    k.m_gesamt = k.zaehlen(von);
-    k.ordnerKopieren(von, nach);
-    if (!k.m_ergebnis.abgebrochen)
-        Kopierer::ordnerAngleichen(von, nach);
-    return k.m_ergebnis;
 }

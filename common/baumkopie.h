@@ -1,10 +1,16 @@
 #pragma once
-// Copying a folder with everything below it into another folder, merging with what is
-// there. Files of the same name are replaced: each is written under a temporary name
-// beside its place and renamed into it, so no half-written file ever carries a name.
-// Folders are joined; symbolic links are made again as links and never followed, on
-// neither side. Permissions and modification times are kept. The copy walks the tree
-// as it goes and keeps no list of it, so its memory does not grow with the file count.
+// Copying folders and files into another folder so that the copy arrives whole or not at
+// all, merged with what is there. Everything is first copied into a hidden folder inside
+// the receiving folder (a "stage", ".baumkopie-stufe-XXXXXX": the same file system, so
+// that its entries can be renamed into place), brought onto the disk, then marked as
+// complete (its plan), and only then renamed into place entry by entry: a file of the
+// same name is replaced by one rename, a new folder arrives with everything below it in
+// one rename, an existing folder is joined. A run cut short before the plan leaves the
+// receiving folder as it was; one cut short after it is finished by the next start
+// (aufraeumen), so every name holds the old or the new file and the set as a whole is
+// the old or the new one. Symbolic links are made again as links and never followed, on
+// neither side. Permissions and modification times are kept. The copy walks the tree as
+// it goes and keeps no list of it, so its memory does not grow with the file count.
 #include <QList>
 #include <QString>
 #include <functional>
@@ -12,7 +18,7 @@
 namespace Baumkopie {
 
 struct Fehlschlag {
-    QString pfad;  // the entry of the source that was not copied
+    QString pfad;  // the entry of the source that was not copied, or the place it could not take
     QString grund; // a short German reason
 };
 
@@ -21,36 +27,90 @@ struct Rueckmeldung {
     // block of a large file.
     std::function<void(qint64 erledigt, qint64 gesamt)> fortschritt;
     // Asked before each entry and before each block of a large file; true stops the copy
-    // (what was copied stays, the file being copied is not put in place).
+    // (the file being copied is left out).
     std::function<bool()> abbrechen;
 };
 
 struct Ergebnis {
     bool abgebrochen = false;
-    qint64 dateien = 0; // files and links put in place
+    qint64 dateien = 0; // files and links copied (put in place, after einsetzen)
     qint64 bytes = 0;
     QList<Fehlschlag> fehlschlaege;
     bool fehlerfrei() const { return !abgebrochen && fehlschlaege.isEmpty(); }
 };
 
-// Copies what the folder quelle holds into the folder ziel, which is made when missing
-// (its parent must exist). Refused as a whole, with one Fehlschlag naming quelle: a
-// source that is no folder, a target that is the source or lies in it, a source that
-// lies in the target, a target that cannot be made or is no folder.
+// One run into a receiving folder. Its copies land in the hidden stage and reach their
+// places only through einsetzen; a stage that was not put in place goes with the object,
+// and the receiving folder stays as it was. The stage is locked for as long as the
+// object lives, so that no start of a program takes it for one a killed run left.
+class Stufe
+{
+public:
+    // ordner: the receiving folder; it must exist.
+    explicit Stufe(const QString& ordner);
+    ~Stufe();
+    Stufe(const Stufe&) = delete;
+    Stufe& operator=(const Stufe&) = delete;
+
+    // 0 when the stage exists; else an errno value, and grund() says why.
+    int fehler() const { return m_fehler; }
+    QString grund() const { return m_grund; }
+
+    // pfad: a place below the receiving folder ("a.txt", "Briefe/a.txt"); "" is the
+    // folder itself. Folders on the way that the receiving folder lacks are made.
+    //
+    // One file (a link at quelle is followed: the file was chosen by its name). The size
+    // of the file is the total of its progress; the stop request is asked between its
+    // blocks (the caller asks before the file).
+    Ergebnis dateiKopieren(const QString& quelle, const QString& pfad, const Rueckmeldung& rueckmeldung = {});
+    // The folder quelle with everything below it, merged with the folder at pfad. Refused
+    // as a whole, with one Fehlschlag naming quelle: a source that is no folder, a target
+    // that is the source or lies in it, a source that lies in the target, a place where a
+    // file or link stands.
+    Ergebnis kopieren(const QString& quelle, const QString& pfad, const Rueckmeldung& rueckmeldung = {});
+
+    // Puts everything copied so far in place, as one: first onto the disk, then the plan,
+    // then the renames, then onto the disk again. Entries that cannot take their place
+    // (something else stands there by now, no permission) are listed and left out; the
+    // others arrive. Nothing copied: nothing happens. Once it has begun the stage is
+    // finished by the next start, whatever happens to this process.
+    Ergebnis einsetzen();
+
+private:
+    int wegBereit(const QByteArray& pfad, QString* grund);
+
+    QByteArray m_ordner; // the receiving folder, without a trailing "/"
+    QByteArray m_stufe;  // the stage
+    int m_fd = -1;       // holds the stage's lock
+    int m_liste = -1;    // the list of folders whose permissions and times are set in the end
+    int m_fehler = 0;
+    QString m_grund;
+    qint64 m_dateien = 0;
+    bool m_eingesetzt = false;
+    bool m_behalten = false; // the disk did not take the renames: the next start finishes them
+};
+
+// A whole folder into ziel (made when missing; its parent must exist) as one Stufe.
 Ergebnis kopieren(const QString& quelle, const QString& ziel, const Rueckmeldung& rueckmeldung = {});
 
-// One file the same way: under a temporary name beside ziel, renamed into place; a link
-// at quelle is followed (the file was chosen by its name), one at ziel is replaced. The
-// size of the file is the total of its progress; the stop request is asked between its
-// blocks (the caller asks before the file).
-Ergebnis dateiKopieren(const QString& quelle, const QString& ziel, const Rueckmeldung& rueckmeldung = {});
+// What runs that were cut short left in a folder: stages whose lock is free are finished
+// (their plan was written: the copy was whole) or dropped (the receiving folder never
+// changed); temporaries of earlier versions of the copy (".baumkopie-<process>-<n>")
+// that nobody wrote to for a minute are removed. With tief the folders below are
+// searched as well (never a stage or a link); abbrechen stops that search between folders.
+struct Aufgeraeumt {
+    int eingesetzt = 0; // stages finished
+    int verworfen = 0;  // stages dropped
+    int entfernt = 0;   // temporaries removed
+};
+Aufgeraeumt aufraeumen(const QString& ordner, bool tief = false, const std::function<bool()>& abbrechen = {});
 
-// The byte copy under dateiKopieren and under Dateikopie (which syncs what it wrote): the
-// rest of the open file ein into the open file aus, from where each stands. The kernel
-// copies within a file system where it can, plain reads and writes do elsewhere. After
-// each block (8 MB at the most) nachBlock gets its bytes and may answer true to stop the
-// copy, which then ends without an error. 0 or an errno value; *beimSchreiben tells
-// whether the target refused (full, read-only) rather than the source.
+// The byte copy of the suite, under Stufe and under Dateikopie (which syncs what it
+// wrote): the rest of the open file ein into the open file aus, from where each stands.
+// The kernel copies within a file system where it can, plain reads and writes do
+// elsewhere. After each block (8 MB at the most) nachBlock gets its bytes and may answer
+// true to stop the copy, which then ends without an error. 0 or an errno value;
+// *beimSchreiben tells whether the target refused (full, read-only) rather than the source.
 int inhaltKopieren(int ein, int aus, const std::function<bool(qint64 bytes)>& nachBlock = {},
                    bool* beimSchreiben = nullptr);
 
@@ -62,5 +122,10 @@ bool festschreiben(const QString& ordner, QString* grund);
 // True when pfad is ordner or lies below it, once links in the existing part of each
 // path are resolved (a path that does not exist yet is judged by its existing parent).
 bool liegtInnerhalb(const QString& pfad, const QString& ordner);
+
+// Called after every durable step of a Stufe and of aufraeumen (a file or link copied, the
+// disk flushed, the plan written, an entry renamed into place, a stage removed) with the
+// step's name; tests stop a helper process right there.
+inline void (*nachSchritt)(const char* schritt) = nullptr;
 
 } // namespace Baumkopie

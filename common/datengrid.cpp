@@ -1,4 +1,5 @@
 #include "datengrid.h"
+#include "datum.h"
 #include "twips.h"
 #include "zahl.h"
 
@@ -168,7 +169,7 @@ public:
             case DatenGrid::Format::Ganzzahl: return QString::number(qRound64(roh.toDouble()));
             case DatenGrid::Format::Zahl: return Zahl::text(roh.toDouble(), Zahl::hoechstens(4));
             case DatenGrid::Format::Datum: {
-                const QDate d = QDate::fromString(roh.toString().left(10), Qt::ISODate);
+                const QDate d = Datum::gespeichert(roh);
                 return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : roh.toString();
             }
             case DatenGrid::Format::Text: return roh.toString();

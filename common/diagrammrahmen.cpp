@@ -5,6 +5,7 @@
 #include "diagramm.h"
 #include "dialoge.h"
 #include "formbau.h"
+#include "plattform.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -367,7 +368,7 @@ void DiagrammRahmen::aufbauen()
         auto* t = new QLabel(titel[i], frmDreiD);
         t->move(px(1560), px(oben[i]) - 2);
         t->adjustSize();
-        werte[i] = new QLabel(i == 0 ? QStringLiteral("5") : QStringLiteral("10"), frmDreiD);
+        werte[i] = new QLabel(QString::number(m_winkel[std::size_t(i)]), frmDreiD);
         werte[i]->setGeometry(px(1620), px(oben[i] + 270), px(495), px(315));
         werte[i]->setFrameShape(QFrame::Box);
         werte[i]->setAlignment(Qt::AlignCenter);
@@ -583,7 +584,7 @@ void DiagrammRahmen::lblChartType_Click(int index)
     lblDepth->setEnabled(false);
     lblElevation->setEnabled(false);
     lblRotation->setEnabled(false);
-    dreiDAusLabeln();
+    dreiDAusWinkeln();
     chkOutlines->setEnabled(!(m_v.typAnzahl == 6 && index == 0));
     if (m_v.ueberlappNurBalken2D)
         ueberlappSymbol(index == 1);
@@ -619,34 +620,36 @@ void DiagrammRahmen::opt3D_Click(int index)
     lblDepth->setEnabled(false);
     lblElevation->setEnabled(false);
     lblRotation->setEnabled(false);
-    dreiDAusLabeln();
+    dreiDAusWinkeln();
     chkOutlines->setEnabled(true);
     if (m_v.ueberlappNurBalken2D)
         ueberlappSymbol(index == 0);
     m_diagramm->anhalten(false);
 }
 
-void DiagrammRahmen::dreiDAusLabeln()
+void DiagrammRahmen::dreiDAusWinkeln()
 {
-    const int t = lblDepth->text().toInt();
-    const int e = lblElevation->text().toInt();
-    const int r = lblRotation->text().toInt();
-    m_diagramm->aendern([t, e, r](Diagramm::Darstellung& d) {
-        d.tiefe = t;
-        d.erhebung = e;
-        d.drehung = r;
+    m_diagramm->aendern([this](Diagramm::Darstellung& d) {
+        d.tiefe = m_winkel[0];
+        d.erhebung = m_winkel[1];
+        d.drehung = m_winkel[2];
     });
+}
+
+void DiagrammRahmen::winkelZeigen(int nummer, int wert)
+{
+    m_winkel.at(std::size_t(nummer - 1)) = wert;
+    QLabel* l = nummer == 1 ? lblDepth : nummer == 2 ? lblElevation : lblRotation;
+    l->setText(QString::number(wert));
 }
 
 void DiagrammRahmen::UpDown_Change(int nummer)
 {
     QScrollBar* sb = nummer == 1 ? UpDown1 : nummer == 2 ? UpDown2 : UpDown3;
-    QLabel* l = nummer == 1 ? lblDepth : nummer == 2 ? lblElevation : lblRotation;
-    const QString neu = QString::number(sb->value());
-    if (l->text() == neu)
-        return;
-    l->setText(neu);
     const int v = sb->value();
+    if (winkel(nummer) == v)
+        return;
+    winkelZeigen(nummer, v);
     m_diagramm->aendern([nummer, v](Diagramm::Darstellung& d) {
         (nummer == 1 ? d.tiefe : nummer == 2 ? d.erhebung : d.drehung) = v;
     });
@@ -772,10 +775,7 @@ QString DiagrammRahmen::einstPfad() const
 {
     if (m_v.einstDatei.isEmpty())
         return QString();
-    QString ordner = m_datenOrdner;
-    if (!ordner.isEmpty() && !ordner.endsWith(QLatin1Char('/')))
-        ordner += QLatin1Char('/');
-    return ordner + m_v.einstDatei;
+    return (m_datenOrdner.isEmpty() ? QString() : Plattform::mitSchraegstrich(m_datenOrdner)) + m_v.einstDatei;
 }
 
 int DiagrammRahmen::wertLesen(DiagrEinst::Wert wert) const

@@ -117,6 +117,10 @@ public:
     int markierterTyp() const; // the icon with a border; 0 when none has one
     virtual void opt3D_Click(int index);
     void UpDown_Change(int nummer); // 1 depth, 2 elevation, 3 rotation
+    // The 3-D angle the toolbox shows under its title (1 depth, 2 elevation, 3 rotation);
+    // a window may show a value its spinner does not hold.
+    int winkel(int nummer) const { return m_winkel.at(std::size_t(nummer - 1)); }
+    void winkelZeigen(int nummer, int wert);
     void Check1_Click();
     void chkOutlines_Click();
     void mnuRahmen_Click();
@@ -199,11 +203,12 @@ private:
     int legendeLinks() const;
     void aufbauen();
     void menueAufbauen();
-    void dreiDAusLabeln();
+    void dreiDAusWinkeln();
     void ueberlappSymbol(bool sichtbar);
     QAction* eintrag(QMenu* m, const char* name, const QString& titel);
 
     DiagrammVariante m_v;
+    std::array<int, 3> m_winkel{5, 10, 10}; // as lblDepth, lblElevation, lblRotation show them
     QString m_datenOrdner;
     double m_tpp = 15.0;
     Diagramm* m_diagramm = nullptr;

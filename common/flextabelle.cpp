@@ -1,5 +1,6 @@
 #include "flextabelle.h"
 
+#include "datum.h"
 #include "farben.h"
 #include "geld.h"
 #include "twips.h"
@@ -110,10 +111,7 @@ QString zahlText(double wert, const ZahlFormat& f)
 
 QString datumText(const QString& text)
 {
-    const QString t = text.trimmed();
-    QDate d = QDate::fromString(t.left(10), Qt::ISODate);
-    if (!d.isValid())
-        d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
+    const QDate d = Datum::gespeichertOderDeutsch(text);
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : text;
 }
 

@@ -71,7 +71,8 @@ frmAbout::frmAbout(const Angaben& angaben, QWidget* parent) : QDialog(parent), m
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Info ") + angaben.name);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Twips::px(13065), Twips::px(9330));
 
     const QString grau = QStringLiteral("color: #404040; font-weight: bold; background: transparent;");

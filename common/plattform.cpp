@@ -523,7 +523,7 @@ void Plattform::WavAbspielen(const QString& wavDatei)
     PfadTeilen(wavDatei, ordner, datei);
     if (datei.isEmpty())
         return;
-    const QString pfad = ordner + (ordner.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + datei;
+    const QString pfad = mitSchraegstrich(ordner) + datei;
     if (QFileInfo(pfad).isFile())
         tonAbspielen(pfad);
 }
@@ -532,6 +532,10 @@ QString Plattform::mitSchraegstrich(const QString& ordner)
 {
     return ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
 }
+
+QString Plattform::ohneSchraegstrich(const QString& ordner) { return QDir::cleanPath(ordner); }
+
+QString Plattform::letzterTeil(const QString& ordner) { return QFileInfo(QDir::cleanPath(ordner)).fileName(); }
 
 QString Plattform::aufgeloest(const QString& pfad)
 {

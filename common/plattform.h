@@ -111,6 +111,11 @@ namespace Plattform {
 
 // A folder text with a trailing "/" (an empty text gives "/").
 QString mitSchraegstrich(const QString& ordner);
+// A folder text without a trailing "/" (the root stays "/"), written the plain way
+// (QDir::cleanPath: no doubled "/", no "." or "..").
+QString ohneSchraegstrich(const QString& ordner);
+// The last part of a folder's path, its name ("/a/b/" gives "b"); empty for the root.
+QString letzterTeil(const QString& ordner);
 // The absolute path with links, "." and ".." resolved as far as the path exists; the part
 // that does not exist yet follows as written.
 QString aufgeloest(const QString& pfad);

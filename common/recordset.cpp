@@ -1,5 +1,7 @@
 #include "recordset.h"
 
+#include "datum.h"
+
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -424,10 +426,7 @@ double RecordSet::zahl(const QString& feld) const { return value(feld).toDouble(
 qint64 RecordSet::ganzzahl(const QString& feld) const { return value(feld).toLongLong(); }
 bool RecordSet::flag(const QString& feld) const { return value(feld).toLongLong() != 0; }
 bool RecordSet::flag(int zeile, const QString& feld) const { return value(zeile, feld).toLongLong() != 0; }
-QDate RecordSet::datum(const QString& feld) const
-{
-    return QDate::fromString(value(feld).toString().left(10), Qt::ISODate);
-}
+QDate RecordSet::datum(const QString& feld) const { return Datum::gespeichert(value(feld)); }
 
 bool RecordSet::edit()
 {

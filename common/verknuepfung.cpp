@@ -38,13 +38,7 @@ QString Verknuepfung::programmDatei(const Programm& programm, const QString& pro
     return mitSchraegstrich(progPfad) + programm.datei;
 }
 
-QString Verknuepfung::arbeitsOrdner(const QString& progPfad)
-{
-    QString o = progPfad;
-    while (o.size() > 1 && o.endsWith(QLatin1Char('/')))
-        o.chop(1);
-    return o;
-}
+QString Verknuepfung::arbeitsOrdner(const QString& progPfad) { return Plattform::ohneSchraegstrich(progPfad); }
 
 QString Verknuepfung::execArgument(const QString& pfad)
 {

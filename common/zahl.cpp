@@ -231,6 +231,15 @@ const Zahl::Regeln Zahl::Menge = [] {
     return r;
 }();
 
+const Zahl::Regeln Zahl::Gespeichert = [] {
+    Regeln r;
+    r.komma = false;
+    r.gruppen = false;
+    r.punkt = Regeln::Punkt::Dezimal;
+    r.technisch = true;
+    return r;
+}();
+
 std::optional<double> Zahl::lesen(const QString& text, const Regeln& regeln)
 {
     const QString t = text.trimmed();
@@ -271,6 +280,39 @@ std::optional<double> Zahl::lesen(const QString& text, const Regeln& regeln)
     if (!ok || !std::isfinite(d) || d < regeln.kleinster || d > regeln.groesster)
         return std::nullopt;
     return d;
+}
+
+double Zahl::fuehrend(const QString& text, bool mitExponent)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && text.at(i).isSpace())
+        ++i;
+    const qsizetype anfang = i;
+    const auto ziffernAb = [&text, n](qsizetype* pos) {
+        const qsizetype start = *pos;
+        while (*pos < n && text.at(*pos) >= QLatin1Char('0') && text.at(*pos) <= QLatin1Char('9'))
+            ++*pos;
+        return *pos > start;
+    };
+    if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        ++i;
+    bool ziffern = ziffernAb(&i);
+    if (i < n && text.at(i) == QLatin1Char('.')) {
+        ++i;
+        ziffern = ziffernAb(&i) || ziffern;
+    }
+    if (!ziffern)
+        return 0;
+    if (mitExponent && i < n && istExponent(text.at(i))) {
+        qsizetype e = i + 1;
+        if (e < n && (text.at(e) == QLatin1Char('-') || text.at(e) == QLatin1Char('+')))
+            ++e;
+        if (ziffernAb(&e))
+            i = e;
+    }
+    // Qt's C conversion gives an infinity for a number beyond a double's range.
+    return QLocale::c().toDouble(QStringView(text).mid(anfang, i - anfang));
 }
 
 QString Zahl::text(double wert, const Format& f)

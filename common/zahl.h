@@ -67,9 +67,18 @@ public:
     // Quantities on a shopping list: German notation, "." only in complete thousands
     // groups, digits on both sides of the comma, the input limit of every amount.
     static const Regeln Menge;
+    // Numbers as the suite's own files keep them ("1234.5", "1.5e-3"): "." the only decimal
+    // sign, no grouping; technical forms taken.
+    static const Regeln Gespeichert;
 
     // The number a text holds by the rules; nullopt for anything else, an empty text too.
     static std::optional<double> lesen(const QString& text, const Regeln& regeln);
+
+    // The number at the start of a text, whatever follows ("12mm" is 12, "10.5 pt" 10,5):
+    // blanks, an optional "+" or "-", digits with "." as the only decimal sign; with
+    // mitExponent also an exponent after them ("1.5e3x" is 1500). 0 where no digit starts
+    // the text; a number too large for a double is infinite.
+    static double fuehrend(const QString& text, bool mitExponent = false);
 
     // How Zahl::text writes a number: always a decimal comma, "-" in front, never "-0".
     struct Format {

@@ -2,6 +2,7 @@
 // What a writer killed in the middle of a commit leaves of a SQLite file, made without
 // killing anything, and the check of a file as the next opening sees it. Shared by the
 // tests of the file copies, the consumption data and the accounts.
+#include "baumkopie.h"
 #include "dateikopie.h"
 #include "testrahmen.h"
 
@@ -97,14 +98,14 @@ inline QString pruefen(const QString& pfad, bool neu = false)
 // ---- kills after each durable step ----
 
 // In a helper process: the process kills itself right after the k-th durable step of the
-// file functions (Dateikopie::nachSchritt); 0 never.
+// file functions (Dateikopie::nachSchritt, Baumkopie::nachSchritt); 0 never.
 inline void nachSchrittToeten(int k)
 {
     static int ziel = 0;
     static int gezaehlt = 0;
     ziel = k;
     gezaehlt = 0;
-    Dateikopie::nachSchritt = [](const char*) {
+    Dateikopie::nachSchritt = Baumkopie::nachSchritt = [](const char*) {
         if (++gezaehlt == ziel)
             std::raise(SIGKILL);
     };

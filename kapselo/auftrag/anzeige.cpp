@@ -1,5 +1,7 @@
 #include "auftrag/anzeige.h"
 
+#include "plattform.h"
+
 #include <QDir>
 
 namespace {
@@ -61,6 +63,27 @@ Meldung Anzeige::abgelehnteNamen(int nr, const QStringList& namen)
                            "Sie werden nicht kopiert:\n%2")
                 .arg(nr)
                 .arg(namen.join(QLatin1Char('\n')))};
+}
+
+Meldung Anzeige::unterbrochen(const Unterbrechung& u, const QString& beschriftung, const Auftrag& auftrag)
+{
+    const bool sichern = u.richtung == Richtung::Sichern;
+    const QString lauf =
+        sichern ? QStringLiteral("Die Sicherung  [%1]  (Nr. %2)").arg(beschriftung).arg(u.nr)
+                : QStringLiteral("Die Wiederherstellung der Sicherung  [%1]  (Nr. %2)").arg(beschriftung).arg(u.nr);
+    const QString ordner = Plattform::mitSchraegstrich(sichern ? auftrag.ziel : auftrag.quelle);
+    if (u.eingesetzt)
+        return {sichern ? QStringLiteral("Sicherung abgeschlossen") : QStringLiteral("Wiederherstellung abgeschlossen"),
+                QStringLiteral("%1 wurde unterbrochen, als schon alle Dateien kopiert waren.\n"
+                               "Sie sind jetzt vollständig in  %2  eingesetzt.")
+                    .arg(lauf, ordner),
+                false};
+    return {
+        sichern ? QStringLiteral("Sicherung unvollständig") : QStringLiteral("Wiederherstellung unvollständig"),
+        QStringLiteral("%1 wurde nicht zu Ende geführt: Kapselo wurde beendet, während sie lief.\n"
+                       "Der Ordner  %2  ist unverändert geblieben.\n\n"
+                       "Soll %3 jetzt noch einmal ausgeführt werden?")
+            .arg(lauf, ordner, sichern ? QStringLiteral("die Sicherung") : QStringLiteral("die Wiederherstellung"))};
 }
 
 Meldung Anzeige::abschluss(const Kopierergebnis& e, Richtung richtung)

@@ -3,6 +3,7 @@
 // file list of the hover display, the messages of a run and its closing message.
 #include "auftrag/auftragsdateien.h"
 #include "auftrag/kopierlauf.h"
+#include "auftrag/unterbrechung.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,11 @@ Meldung dateiFehlt(const QString& pfad);
 Meldung nichtKopierbar(const QString& pfad);
 // Names in a file list that are not plain file names.
 Meldung abgelehnteNamen(int nr, const QStringList& namen);
+
+// What the start tells of a run that was cut short (beschriftung: its button's caption):
+// its copies now in place (an information), or nothing of it arrived (a question: run it
+// again?).
+Meldung unterbrochen(const Unterbrechung& u, const QString& beschriftung, const Auftrag& auftrag);
 
 // The one message at the end of a run: the refusal, the stop, the success (only when
 // every file was copied) or the files that were not copied.

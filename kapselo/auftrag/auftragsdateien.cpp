@@ -5,13 +5,72 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 QString unvollstaendig(int nr)
 {
     return QStringLiteral("Die Einstellungen der Sicherung %1 sind unvollständig.").arg(nr);
+}
+
+// No field of a job's files is longer than a path can be; a file that holds a longer one
+// is damaged, and showing it would keep the windows busy for long.
+constexpr qsizetype kPfadHoechstens = PATH_MAX - 1; // bytes
+// A job file: three such paths (each quote inside written twice), a flag and separators.
+constexpr qint64 kSicherungHoechstens = 3 * (2 * kPfadHoechstens + 3) + 64;
+
+QString zuLang(int nr, bool liste)
+{
+    return (liste ? QStringLiteral("Die Dateiliste der Sicherung %1 ist beschädigt: ")
+                  : QStringLiteral("Die Einstellungen der Sicherung %1 sind beschädigt: "))
+               .arg(nr) +
+           QStringLiteral("ein Eintrag ist länger, als ein Pfad sein kann.");
+}
+
+bool feldZuLang(const Satz& s)
+{
+    for (int i = 0; i < s.anzahl(); ++i)
+        if (s.feld(i).text.size() > kPfadHoechstens || QFile::encodeName(s.feld(i).text).size() > kPfadHoechstens)
+            return true;
+    return false;
+}
+
+// Reads a job's file; false when it cannot be opened. *zuLang: the file (dateiHoechstens)
+// or a line (zeileHoechstens) is longer than its records of paths can be, and the file was
+// not taken apart; the reading stops at the first line too long. 0: no limit.
+bool lesen(const QString& pfad, qint64 dateiHoechstens, qsizetype zeileHoechstens, QList<Satz>* saetze, bool* zuLang)
+{
+    *zuLang = false;
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    if (dateiHoechstens > 0 && f.size() > dateiHoechstens) {
+        *zuLang = true;
+        return true;
+    }
+    QByteArray bytes;
+    qsizetype zeile = 0; // the length of the line read so far
+    char block[1 << 16];
+    for (qint64 n; (n = f.read(block, sizeof block)) > 0;) {
+        for (qint64 i = 0; zeileHoechstens > 0 && i < n;) {
+            const char* ende = static_cast<const char*>(std::memchr(block + i, '\n', size_t(n - i)));
+            const qint64 bis = ende ? ende - block : n;
+            zeile += bis - i;
+            if (zeile > zeileHoechstens) {
+                *zuLang = true;
+                return true;
+            }
+            if (ende)
+                zeile = 0;
+            i = bis + 1;
+        }
+        bytes.append(block, n);
+    }
+    *saetze = SatzDatei::zerlegen(SatzDatei::dekodieren(bytes));
+    return true;
 }
 
 // A folder of the job file: written quoted, not empty, absolute; relative folders would
@@ -22,13 +81,6 @@ bool ordnerFeld(const Satz& s, int i, QString* wert)
         return false;
     *wert = s.feld(i).text;
     return wert->startsWith(QLatin1Char('/'));
-}
-
-QString ohneSchraegstrich(QString pfad)
-{
-    if (pfad.endsWith(QLatin1Char('/')))
-        pfad.chop(1);
-    return pfad;
 }
 
 using Plattform::mitSchraegstrich;
@@ -68,8 +120,13 @@ bool Auftragsdateien::sicherungLesen(int nr, Auftrag* auftrag, QString* meldung)
         return false;
     }
     QList<Satz> saetze;
-    if (!SatzDatei::lesen(sicherungsDatei(nr), &saetze)) {
+    bool lang = false;
+    if (!lesen(sicherungsDatei(nr), kSicherungHoechstens, 0, &saetze, &lang)) {
         *meldung = QStringLiteral("Die Einstellungen der Sicherung %1 können nicht gelesen werden.").arg(nr);
+        return false;
+    }
+    if (lang || (saetze.size() == 1 && feldZuLang(saetze.first()))) {
+        *meldung = zuLang(nr, false);
         return false;
     }
     Auftrag a;
@@ -108,8 +165,16 @@ bool Auftragsdateien::dateienLesen(int nr, QStringList* namen, QStringList* abge
         return false;
     }
     QList<Satz> saetze;
-    if (!SatzDatei::lesen(dateiListe(nr), &saetze)) {
+    bool lang = false;
+    if (!lesen(dateiListe(nr), 0, 2 * kPfadHoechstens + 4, &saetze, &lang)) {
         *meldung = QStringLiteral("Die Dateiliste der Sicherung %1 kann nicht gelesen werden.").arg(nr);
+        return false;
+    }
+    if (!lang)
+        for (const Satz& s : std::as_const(saetze))
+            lang = lang || feldZuLang(s);
+    if (lang) {
+        *meldung = zuLang(nr, true);
         return false;
     }
     for (const Satz& s : saetze) {
@@ -202,15 +267,15 @@ bool zielAnpassen(const Auftrag& alt, const QString& neuerOrdner, Auftrag* neu, 
         *meldung = QStringLiteral("Der eingegebene Pfad ist ungültig !");
         return false;
     }
-    const QString ziel = ohneSchraegstrich(alt.ziel);
-    const QString basis = ohneSchraegstrich(alt.zielOrdner);
-    const int behalten = int(ziel.size() - basis.size()) - 1;
-    if (behalten <= 0) {
+    // The part of the target below the chosen folder moves to the new one.
+    const QString unten = Plattform::ohneSchraegstrich(alt.ziel).mid(
+        mitSchraegstrich(Plattform::ohneSchraegstrich(alt.zielOrdner)).size());
+    if (unten.isEmpty()) {
         *meldung = QStringLiteral("Der Zielpfad dieser Sicherung kann nicht angepasst werden.");
         return false;
     }
     *neu = alt;
     neu->zielOrdner = neuerOrdner;
-    neu->ziel = mitSchraegstrich(neuerOrdner) + ziel.right(behalten);
+    neu->ziel = mitSchraegstrich(neuerOrdner) + unten;
     return true;
 }

@@ -5,26 +5,16 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
+using Plattform::letzterTeil;
 using Plattform::mitSchraegstrich;
+using Plattform::ohneSchraegstrich;
 
 namespace {
 
-// A folder without its trailing "/"; the root stays "/".
-QString ohneSchraegstrich(QString pfad)
-{
-    if (pfad.size() > 1 && pfad.endsWith(QLatin1Char('/')))
-        pfad.chop(1);
-    return pfad;
-}
-
-QString letzterTeil(const QString& ordner) { return ordner.mid(ordner.lastIndexOf(QLatin1Char('/')) + 1); }
-
-QString elternOrdner(const QString& ordner)
-{
-    const int schnitt = ordner.lastIndexOf(QLatin1Char('/'));
-    return schnitt <= 0 ? QStringLiteral("/") : ordner.left(schnitt);
-}
+// The folder an absolute folder lies in; the root's is the root.
+QString elternOrdner(const QString& ordner) { return QFileInfo(ohneSchraegstrich(ordner)).path(); }
 
 QString unter(const QString& ordner, const QString& name)
 {
@@ -40,13 +30,11 @@ struct Baum {
 Baum baumVon(Richtung richtung, const Auftrag& a)
 {
     if (richtung == Richtung::Sichern) {
-        const QString quelle = ohneSchraegstrich(a.quelle);
-        return {quelle, unter(ohneSchraegstrich(a.zielOrdner), letzterTeil(quelle))};
+        return {ohneSchraegstrich(a.quelle), unter(ohneSchraegstrich(a.zielOrdner), letzterTeil(a.quelle))};
     }
     // Back into the parent of the source folder, under the backup's own name, which is
     // the source folder's name.
-    const QString sicherung = ohneSchraegstrich(a.ziel);
-    return {sicherung, unter(elternOrdner(ohneSchraegstrich(a.quelle)), letzterTeil(sicherung))};
+    return {ohneSchraegstrich(a.ziel), unter(elternOrdner(a.quelle), letzterTeil(a.ziel))};
 }
 
 void verweigern(Kopierergebnis& e, const QString& titel, const QString& text)
@@ -72,7 +60,7 @@ bool empfangBereit(Richtung richtung, const QString& lesen, Kopierergebnis& e)
     const QString empfang = e.empfangsOrdner;
     if (Plattform::OrdnerVorhanden(empfang))
         return true;
-    if (!Plattform::OrdnerVorhanden(elternOrdner(ohneSchraegstrich(empfang)))) {
+    if (!Plattform::OrdnerVorhanden(elternOrdner(empfang))) {
         verweigern(
             e, QStringLiteral("Sicherung Fehler"),
             QStringLiteral("Das Verzeichnis %1  wurde nicht gefunden!\nSicherung wird abgebrochen!").arg(empfang));
@@ -88,6 +76,30 @@ bool empfangBereit(Richtung richtung, const QString& lesen, Kopierergebnis& e)
 bool ineinander(const QString& a, const QString& b)
 {
     return Baumkopie::liegtInnerhalb(a, b) || Baumkopie::liegtInnerhalb(b, a);
+}
+
+// The part of pfad below ordner ("" for ordner itself), or a null text when pfad does not
+// lie below it. Both without a trailing "/".
+QString darunter(const QString& pfad, const QString& ordner)
+{
+    if (pfad == ordner)
+        return QStringLiteral("");
+    const QString anfang = mitSchraegstrich(ordner);
+    return pfad.startsWith(anfang) ? pfad.mid(anfang.size()) : QString();
+}
+
+// Where the run's stage lies: in the folder that receives the tree, or beside it when it
+// is still to come, so that a new tree arrives in one piece; for listed files alone, in
+// their folder. *baumOrt: the tree's place below it.
+QString stufenOrdner(const QString& empfang, const Baum& baum, bool komplett, QString* baumOrt)
+{
+    baumOrt->clear();
+    if (!komplett)
+        return empfang;
+    if (Plattform::OrdnerVorhanden(baum.nach))
+        return baum.nach;
+    *baumOrt = letzterTeil(baum.nach);
+    return elternOrdner(baum.nach);
 }
 
 } // namespace
@@ -116,12 +128,25 @@ Kopierergebnis auftragAusfuehren(Richtung richtung, const Auftrag& auftrag, cons
     if (sichern && !empfangBereit(richtung, lesen, e))
         return e;
 
+    const QString empfang = ohneSchraegstrich(e.empfangsOrdner);
+    QString baumOrt;
+    const QString stufenPfad = stufenOrdner(empfang, baum, auftrag.komplett, &baumOrt);
+    Baumkopie::Stufe stufe(stufenPfad);
+    // The listed files join the tree's stage when they land in its folder, which is the
+    // rule; a job whose files go elsewhere puts them in place on their own first.
+    const QString dateiOrt = darunter(empfang, stufenPfad);
+    std::optional<Baumkopie::Stufe> eigene;
+    if (dateiOrt.isNull() && !namen.isEmpty())
+        eigene.emplace(empfang);
+    Baumkopie::Stufe& dateiStufe = eigene ? *eigene : stufe;
+    const bool empfangDa = Plattform::OrdnerVorhanden(empfang);
+
     bool fehlerMarke = false;
     const qint64 anzahl = namen.size();
-    for (qint64 i = 0; i < anzahl; ++i) {
+    for (qint64 i = 0; i < anzahl && !e.abgebrochen; ++i) {
         if (r.abbrechen && r.abbrechen()) {
             e.abgebrochen = true;
-            return e;
+            break;
         }
         const QString& name = namen.at(i);
         if (!istEinfacherDateiname(name)) {
@@ -133,12 +158,13 @@ Kopierergebnis auftragAusfuehren(Richtung richtung, const Auftrag& auftrag, cons
                 fehlerMarke = true;
         } else {
             const QString nach = e.empfangsOrdner + name;
-            const Baumkopie::Ergebnis k = Baumkopie::dateiKopieren(lesen + name, nach, {nullptr, r.abbrechen});
-            e.dateien += k.dateien;
-            if (k.abgebrochen) {
-                e.abgebrochen = true;
-                return e;
-            }
+            // A restore never makes the folder it writes the listed files into.
+            const Baumkopie::Ergebnis k =
+                empfangDa ? dateiStufe.dateiKopieren(lesen + name,
+                                                     dateiOrt.isEmpty() ? name : dateiOrt + QLatin1Char('/') + name,
+                                                     {nullptr, r.abbrechen})
+                          : Baumkopie::Ergebnis{false, 0, 0, {{nach, QStringLiteral("Zielordner nicht gefunden")}}};
+            e.abgebrochen = k.abgebrochen;
             if (!k.fehlschlaege.isEmpty()) {
                 const QString grund = k.fehlschlaege.first().grund;
                 e.nichtKopiert.append({nach, grund});
@@ -147,24 +173,55 @@ Kopierergebnis auftragAusfuehren(Richtung richtung, const Auftrag& auftrag, cons
                     r.nichtKopierbar(nach, grund);
             }
         }
-        if (r.fortschritt)
+        if (r.fortschritt && !e.abgebrochen)
             r.fortschritt(i + 1, anzahl);
     }
 
-    if (auftrag.komplett && fehlerMarke) {
+    if (e.abgebrochen) {
+        // What was copied before the stop stays: it arrives.
+    } else if (auftrag.komplett && fehlerMarke) {
         e.nichtKopiert.append({baum.von, QStringLiteral("das Verzeichnis wurde nicht kopiert, weil Dateien der Liste "
                                                         "fehlen oder nicht kopiert werden konnten")});
     } else if (auftrag.komplett) {
-        const Baumkopie::Ergebnis b = Baumkopie::kopieren(baum.von, baum.nach, {r.fortschritt, r.abbrechen});
+        const Baumkopie::Ergebnis b = stufe.kopieren(baum.von, baumOrt, {r.fortschritt, r.abbrechen});
         e.abgebrochen = b.abgebrochen;
+        for (const Baumkopie::Fehlschlag& f : b.fehlschlaege)
+            e.nichtKopiert.append({f.pfad, f.grund});
+    }
+    // Everything that arrives is on the disk before the run counts as done: the closing
+    // message must stay true when the stick is pulled right after it.
+    for (Baumkopie::Stufe* s : {eigene ? &*eigene : nullptr, &stufe}) {
+        if (!s)
+            continue;
+        const Baumkopie::Ergebnis b = s->einsetzen();
         e.dateien += b.dateien;
         for (const Baumkopie::Fehlschlag& f : b.fehlschlaege)
             e.nichtKopiert.append({f.pfad, f.grund});
     }
-    // A copy counts as made once it is on the disk: the closing message must stay true
-    // when the stick is pulled right after it.
-    QString grund;
-    if (!e.abgebrochen && e.dateien > 0 && !Baumkopie::festschreiben(e.empfangsOrdner, &grund))
-        e.nichtKopiert.append({e.empfangsOrdner, grund});
+    if (r.eingesetzt)
+        r.eingesetzt();
     return e;
+}
+
+QList<Laufordner> laufOrdner(const Auftrag& auftrag)
+{
+    QList<Laufordner> ordner;
+    const auto dazu = [&ordner](const QString& pfad, bool tief) {
+        const QString p = ohneSchraegstrich(pfad);
+        for (Laufordner& o : ordner)
+            if (o.pfad == p) {
+                o.tief = o.tief || tief;
+                return;
+            }
+        ordner.append({p, tief});
+    };
+    for (Richtung r : {Richtung::Sichern, Richtung::Wiederherstellen}) {
+        const Baum baum = baumVon(r, auftrag);
+        dazu(r == Richtung::Sichern ? auftrag.ziel : auftrag.quelle, auftrag.komplett);
+        if (auftrag.komplett) {
+            dazu(baum.nach, true);
+            dazu(elternOrdner(baum.nach), false);
+        }
+    }
+    return ordner;
 }

@@ -6,11 +6,13 @@
 // from the target folder into the source folder, a whole folder from the target folder
 // into the parent of the source folder, where it lands under its own name again.
 //
-// Every copy is checked, up to the disk; what could not be copied is collected with its
-// reason. Each file is written under a temporary name and renamed into place. A
-// target that is the source or lies in it is refused before anything is copied. The
-// abort request is asked before each file and within large files. The callbacks run on
-// the thread that runs the job.
+// A run arrives as one: every copy is first made in a hidden stage inside the receiving
+// folder and reaches its place only once all of them are on the disk (Baumkopie::Stufe).
+// Cut short before that, the receiving folder is as it was before the run; after it, the
+// next start finishes putting the copies in place. What could not be copied is collected
+// with its reason; the rest arrives, as it does after a stop request (asked before each
+// file and within large files). A target that is the source or lies in it is refused
+// before anything is copied. The callbacks run on the thread that runs the job.
 #include "auftrag/auftragsdateien.h"
 
 #include <QList>
@@ -50,9 +52,21 @@ struct Kopierrueckmeldung {
     std::function<bool(const QString& pfad)> dateiFehlt;
     // A listed file could not be put in place (pfad: where it was to go).
     std::function<void(const QString& pfad, const QString& grund)> nichtKopierbar;
+    // Everything of the run that arrives is in place and on the disk; right after, the
+    // stage is cleared away.
+    std::function<void()> eingesetzt;
 };
 
 // Runs the job with the plain file names of its list (names that are not plain file
 // names are not copied and count as failures).
 Kopierergebnis auftragAusfuehren(Richtung richtung, const Auftrag& auftrag, const QStringList& namen,
                                  const Kopierrueckmeldung& rueckmeldung = {});
+
+// The folders in which runs of the job, either way, make their stage, with tief for the
+// trees a whole-folder job copies into (the folders below them count too): where a start
+// looks for what a killed run left.
+struct Laufordner {
+    QString pfad; // without a trailing "/"
+    bool tief = false;
+};
+QList<Laufordner> laufOrdner(const Auftrag& auftrag);

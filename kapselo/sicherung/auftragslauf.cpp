@@ -1,6 +1,7 @@
 #include "sicherung/auftragslauf.h"
 
 #include "auftrag/anzeige.h"
+#include "auftrag/unterbrechung.h"
 #include "dialoge.h"
 
 #include <QApplication>
@@ -83,7 +84,7 @@ void Auftragslauf::anzeigen(int nr)
     m_liste->addItems(h.liste);
 }
 
-Kopierergebnis Auftragslauf::kopieren(const Auftrag& auftrag, const QStringList& namen)
+Kopierergebnis Auftragslauf::kopieren(int nr, const Auftrag& auftrag, const QStringList& namen)
 {
     qint64 gelistet = 0; // the listed files report first, one step each; then the tree in bytes
     Kopierrueckmeldung r;
@@ -108,7 +109,7 @@ Kopierergebnis Auftragslauf::kopieren(const Auftrag& auftrag, const QStringList&
     r.nichtKopierbar = [this](const QString& pfad, const QString&) {
         zeigen(m_fenster, Anzeige::nichtKopierbar(pfad));
     };
-    return auftragAusfuehren(m_richtung, auftrag, namen, r);
+    return auftragAusfuehren(m_richtung, m_dateien, nr, auftrag, namen, r);
 }
 
 void Auftragslauf::ausfuehren(int nr)
@@ -140,7 +141,7 @@ void Auftragslauf::ausfuehren(int nr)
     m_liste->addItems(namen);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
-    const Kopierergebnis e = kopieren(auftrag, namen);
+    const Kopierergebnis e = kopieren(nr, auftrag, namen);
     QApplication::restoreOverrideCursor();
     zeigen(m_fenster, Anzeige::abschluss(e, m_richtung));
     // After files that failed, the list keeps them (the last one marked) and the bar

@@ -57,7 +57,7 @@ signals:
     void fortschritt(qint64 erledigt, qint64 gesamt);
 
 private:
-    Kopierergebnis kopieren(const Auftrag& auftrag, const QStringList& namen);
+    Kopierergebnis kopieren(int nr, const Auftrag& auftrag, const QStringList& namen);
 
     QWidget* m_fenster;
     Richtung m_richtung;

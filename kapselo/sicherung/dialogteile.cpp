@@ -19,7 +19,7 @@ QString knopfStil(const char* farbe, double punkte)
 
 void Dialogteile::flaecheEinrichten(QWidget* dialog, int breiteTwips, int hoeheTwips)
 {
-    dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
     dialog->setFixedSize(Twips::px(breiteTwips), Twips::px(hoeheTwips));
     dialog->setAutoFillBackground(true);
@@ -51,9 +51,12 @@ void Dialogteile::markieren(QPushButton* knopf)
     knopf->setStyleSheet(knopf->styleSheet().replace(QStringLiteral("#b7dbf5"), QStringLiteral("#c0ffc0")));
 }
 
-QString Dialogteile::anzeigeOrdner(const QString& ordner)
+void Dialogteile::wertBeschriftung(QLabel* wert, const QString& beschriftung)
 {
-    return ordner.size() > 1 && ordner.endsWith(QLatin1Char('/')) ? ordner.chopped(1) : ordner;
+    auto* l = new QLabel(beschriftung, wert->parentWidget());
+    l->setObjectName(wert->objectName() + QStringLiteral("Beschriftung"));
+    l->setBuddy(wert);
+    l->hide();
 }
 
 bool Dialogteile::anfangen(LaufwerkOrdnerWahl* wahl, QLabel* ueberschrift, const QString& letzter,

@@ -1,6 +1,7 @@
 #pragma once
-// The look the source and target dialogs share: their blue surface, the red heading and
-// the light blue buttons, and the light green that marks a picked folder.
+// What Kapselo's windows share: the source and target dialogs' blue surface, red heading,
+// light blue buttons and the light green that marks a picked folder; the unseen caption
+// of a value.
 #include "formbau.h"
 
 #include <QString>
@@ -20,7 +21,8 @@ void markieren(QPushButton* knopf);
 // Opens the folder confirmed last in this run, else the home folder with the prompt in
 // the heading. True when the remembered folder shows.
 bool anfangen(LaufwerkOrdnerWahl* wahl, QLabel* ueberschrift, const QString& letzter, const QString& aufforderung);
-// A folder as the lists show it: without its trailing "/", the root as "/".
-QString anzeigeOrdner(const QString& ordner);
+// The caption of a label that shows a value and has no caption on the screen: a screen
+// reader finds the value by it and hears the value itself as the label's name.
+void wertBeschriftung(QLabel* wert, const QString& beschriftung);
 
 } // namespace Dialogteile

@@ -15,16 +15,10 @@
 #include <QRadioButton>
 #include <QTimer>
 
-using Dialogteile::anzeigeOrdner;
+using Plattform::ohneSchraegstrich;
 
 namespace {
 const QString kAufforderung = QStringLiteral("Wählen Sie eine Datei oder eine Verzeichnis für die Sicherungskopie aus");
-
-QString letzterTeil(const QString& ordner)
-{
-    const QString o = anzeigeOrdner(ordner);
-    return o == QLatin1String("/") ? QString() : o.mid(o.lastIndexOf(QLatin1Char('/')) + 1);
-}
 
 void hinweis(QWidget* w, const QString& text, const QString& titel)
 {
@@ -67,7 +61,7 @@ frmPfadSicherung::frmPfadSicherung(Zustand& zustand, QWidget* parent) : QDialog(
 
     m_wahl = new LaufwerkOrdnerWahl(drvDrive, dirDirectory, this);
     connect(m_wahl, &LaufwerkOrdnerWahl::ordnerGewechselt, this, [this](const QString& o) {
-        Label1->setText(anzeigeOrdner(o));
+        Label1->setText(ohneSchraegstrich(o));
         dateienZeigen(o);
     });
     // A single click opens a folder (after the click has been handled by the list).
@@ -118,7 +112,7 @@ void frmPfadSicherung::File1_Click()
     if (gewaehlt.size() == 1) {
         Label1->setText(Plattform::mitSchraegstrich(ordner()) + gewaehlt.first()->text());
     } else if (gewaehlt.size() > 1) {
-        Label1->setText(QStringLiteral("%1  ( %2 Dateien )").arg(anzeigeOrdner(ordner())).arg(gewaehlt.size()));
+        Label1->setText(QStringLiteral("%1  ( %2 Dateien )").arg(ohneSchraegstrich(ordner())).arg(gewaehlt.size()));
     }
     if (!gewaehlt.isEmpty())
         m_gewaehlt = true;
@@ -171,7 +165,7 @@ void frmPfadSicherung::Command4_Click()
         treffer.first()->setSelected(true);
         m_gewaehlt = true;
     }
-    Label1->setText(anzeigeOrdner(ordner()));
+    Label1->setText(ohneSchraegstrich(ordner()));
     mBeschaeftigt = false;
 }
 
@@ -209,13 +203,12 @@ void frmPfadSicherung::cmdOK_Click()
     } else if (namen.size() > 1) {
         if (!frage(QStringLiteral("%1 ausgewählte Dateien aus dem Verzeichnis  %2  sollen gesichert werden?")
                        .arg(namen.size())
-                       .arg(anzeigeOrdner(ordner()))))
+                       .arg(ohneSchraegstrich(ordner()))))
             return;
     } else if (!frage(QStringLiteral("Die Datei   %1  soll gesichert werden?").arg(anzeige))) {
         return;
     }
     m_auswahl.quelle = Plattform::mitSchraegstrich(ordner());
-    m_auswahl.quellName = letzterTeil(m_auswahl.quelle);
     m_auswahl.komplett = komplett;
     m_auswahl.namen = namen;
     m_zustand.letzteQuelle = m_auswahl.quelle;

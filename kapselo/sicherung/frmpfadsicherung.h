@@ -16,8 +16,7 @@ struct Zustand;
 
 // What a confirmed source dialog hands to the target dialog.
 struct Quellwahl {
-    QString quelle;    // the source folder with a trailing "/"
-    QString quellName; // its last part; empty for the root
+    QString quelle; // the source folder with a trailing "/"
     bool komplett = false;
     QStringList namen; // the chosen files (names without folder), in list order
 };

@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-using Dialogteile::anzeigeOrdner;
+using Plattform::ohneSchraegstrich;
 
 namespace {
 const QString kAufforderung = QStringLiteral("Wählen Sie ein Verzeichnis für das Ziel der Sicherungskopie aus");
@@ -57,7 +57,7 @@ frmPfadZiel::frmPfadZiel(Zustand& zustand, int nr, const Quellwahl& quelle, QWid
 
     m_wahl = new LaufwerkOrdnerWahl(drvDrive, dirDirectory, this);
     connect(m_wahl, &LaufwerkOrdnerWahl::ordnerGewechselt, this,
-            [this](const QString& o) { Label1->setText(anzeigeOrdner(o)); });
+            [this](const QString& o) { Label1->setText(ohneSchraegstrich(o)); });
     connect(dirDirectory, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) {
         const QString ziel = e->data(Qt::UserRole).toString();
         QTimer::singleShot(0, this, [this, ziel] {
@@ -119,19 +119,19 @@ void frmPfadZiel::cmdOK_Click()
         fehler(this, QStringLiteral("Es wurde kein Verzeichnis ausgewählt!"));
         return;
     }
-    const QString p = anzeigeOrdner(ordner());
+    const QString p = ohneSchraegstrich(ordner());
     Auftrag a;
     a.quelle = m_quelle.quelle;
     a.zielOrdner = p;
-    a.ziel = m_quelle.quellName.isEmpty() ? Plattform::mitSchraegstrich(p)
-                                          : Plattform::mitSchraegstrich(p) + m_quelle.quellName;
+    // The copy goes into the chosen folder under the source folder's name (the root has none).
+    a.ziel = Plattform::mitSchraegstrich(p) + Plattform::letzterTeil(a.quelle);
     a.komplett = m_quelle.komplett;
     // The copy would land in what it copies.
     if (Baumkopie::liegtInnerhalb(Plattform::mitSchraegstrich(a.ziel), a.quelle) ||
         Baumkopie::liegtInnerhalb(Plattform::mitSchraegstrich(p), a.quelle)) {
         fehler(this, QStringLiteral("Das Ziel  %1  liegt im Quellverzeichnis  %2  oder ist es selbst.\n"
                                     "Bitte wählen Sie ein anderes Verzeichnis.")
-                         .arg(p, anzeigeOrdner(a.quelle)));
+                         .arg(p, ohneSchraegstrich(a.quelle)));
         return;
     }
     if (Dialoge::meldung(this, QStringLiteral("Soll die Sicherungskopie im Verzeichnis  %1   angelegt werden ?").arg(p),

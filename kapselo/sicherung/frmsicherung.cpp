@@ -1,11 +1,14 @@
 #include "sicherung/frmsicherung.h"
 
+#include "auftrag/anzeige.h"
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
 #include "formbau.h"
 #include "frmabout.h"
+#include "plattform.h"
 #include "sicherung/auftragslauf.h"
+#include "sicherung/dialogteile.h"
 #include "sicherung/frmhilfe.h"
 #include "sicherung/frmpfadsicherung.h"
 #include "sicherung/frmpfadziel.h"
@@ -23,6 +26,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -44,13 +48,6 @@ QPushButton* knopf(QWidget* f, const QString& name, const QString& text, const F
     return k;
 }
 
-QString ohneSchraegstrich(QString ordner)
-{
-    if (ordner.size() > 1 && ordner.endsWith(QLatin1Char('/')))
-        ordner.chop(1);
-    return ordner;
-}
-
 // The local files of a drop; other data give none.
 QStringList lokaleDateien(const QMimeData* daten)
 {
@@ -68,7 +65,8 @@ frmSicherung::frmSicherung(Zustand& zustand, int seite, QWidget* parent)
 {
     setObjectName(m_seite == 1 ? QStringLiteral("frmSicherung") : QStringLiteral("frmSicherung2"));
     setWindowTitle(QStringLiteral("Sicherungen erstellen"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     aufbauen();
     fensterAnmelden();
     tooltipsSetzen();
@@ -119,7 +117,7 @@ void frmSicherung::aufbauen()
     lblPfad = Formbau::neu<QLabel>(f, "lblPfad", {120, 6000, 9255, 495});
     lblPfad->setStyleSheet(QStringLiteral("font-weight: bold;") +
                            (eins ? QString() : QStringLiteral(" background: white;")));
-    lblPfad->setAccessibleName(QStringLiteral("Quelle und Ziel"));
+    Dialogteile::wertBeschriftung(lblPfad, QStringLiteral("Quelle und Ziel:"));
     if (eins) {
         Image2 = Formbau::neu<BildKnopf>(f, "Image2", {180, 6660, 480, 480}, QStringLiteral("anlegen"),
                                          QStringLiteral("Verknüpfung auf dem Desktop erstellen"), QString());
@@ -219,13 +217,7 @@ void frmSicherung::fensterAnmelden()
     }
     const QString wieder =
         m_seite == 1 ? QStringLiteral("frmWiederherstellen") : QStringLiteral("frmWiederherstellen2");
-    m_fenster.anmelden(wieder, [this] {
-        QStringList texte;
-        for (QPushButton* b : std::as_const(Btn))
-            texte << b->text();
-        frmWiederherstellen w(m_zustand, m_seite, texte, this);
-        w.exec();
-    });
+    m_fenster.anmelden(wieder, [this] { wiederherstellenZeigen(m_seite); });
     m_fenster.anmelden(QStringLiteral("frmHilfe"), [this] {
         frmHilfe hilfe(this);
         hilfe.exec();
@@ -234,6 +226,45 @@ void frmSicherung::fensterAnmelden()
         frmAbout info(Programmangaben::info(), this);
         info.exec();
     });
+}
+
+void frmSicherung::wiederherstellenZeigen(int seite, int nr)
+{
+    QStringList texte;
+    if (seite == m_seite)
+        for (QPushButton* b : std::as_const(Btn))
+            texte << b->text();
+    else
+        texte = m_zustand.dateien.beschriftungenLesen(seite);
+    frmWiederherstellen w(m_zustand, seite, texte, this);
+    if (nr > 0)
+        QTimer::singleShot(0, &w, [&w, nr] { w.Btn_Click(nr); });
+    w.exec();
+}
+
+void frmSicherung::unterbrechungMelden(const Unterbrechung& u)
+{
+    Auftrag auftrag;
+    QString meldung;
+    if (!m_zustand.dateien.sicherungLesen(u.nr, &auftrag, &meldung))
+        return;
+    const int seite = u.nr > kAuftraegeProSeite ? 2 : 1;
+    const QString text =
+        seite == m_seite
+            ? beschriftung(u.nr)
+            : m_zustand.dateien.beschriftungenLesen(seite).value(u.nr - ersterAuftrag(seite), eigeneBeschriftung(u.nr));
+    const Meldung m = Anzeige::unterbrochen(u, text, auftrag);
+    if (u.eingesetzt) {
+        Dialoge::meldung(this, m.text, Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, m.titel);
+        return;
+    }
+    if (Dialoge::meldung(this, m.text, Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage, m.titel) !=
+        Dialoge::Antwort::Ja)
+        return;
+    if (u.richtung == Richtung::Sichern)
+        Btn_Click(u.nr);
+    else
+        wiederherstellenZeigen(seite, u.nr);
 }
 
 void frmSicherung::tooltipsSetzen()
@@ -381,8 +412,9 @@ void frmSicherung::imgPfadAnp_Click(int nr)
         Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, kritisch, QStringLiteral("Pfad anpassen"));
         return;
     }
-    const QString antwort = Dialoge::eingabe(this, QStringLiteral("Hier können Sie den Pfad zur Sicherung anpassen"),
-                                             QStringLiteral("Pfad anpassen"), ohneSchraegstrich(alt.zielOrdner));
+    const QString antwort =
+        Dialoge::eingabe(this, QStringLiteral("Hier können Sie den Pfad zur Sicherung anpassen"),
+                         QStringLiteral("Pfad anpassen"), Plattform::ohneSchraegstrich(alt.zielOrdner));
     if (antwort.isEmpty())
         return;
     Auftrag neu;

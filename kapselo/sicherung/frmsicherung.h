@@ -9,6 +9,7 @@
 #include <QList>
 
 class Auftragslauf;
+struct Unterbrechung;
 class BildKnopf;
 class QFrame;
 class QLabel;
@@ -59,6 +60,8 @@ public:
     void Image2_Click();
     // Files dropped on the list are shown there (their full paths); other data add nothing.
     void List1_OLEDragDrop(const QMimeData* daten);
+    // Tells of a run that was cut short; one whose copies did not arrive is offered again.
+    void unterbrechungMelden(const Unterbrechung& u);
 
 signals:
     // Page 2's "Kapselo beenden": page 1 closes as well.
@@ -80,6 +83,8 @@ private:
     void tooltipsSetzen();
     void sperren(bool ja);
     bool neuerAuftrag(int nr);
+    // The restore window of a page; nr: a job it runs once it is shown.
+    void wiederherstellenZeigen(int seite, int nr = 0);
 
     Zustand& m_zustand;
     int m_seite;

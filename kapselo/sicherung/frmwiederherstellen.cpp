@@ -3,6 +3,7 @@
 #include "barrierefrei.h"
 #include "formbau.h"
 #include "sicherung/auftragslauf.h"
+#include "sicherung/dialogteile.h"
 #include "sicherung/zustand.h"
 #include "twips.h"
 
@@ -27,7 +28,8 @@ frmWiederherstellen::frmWiederherstellen(Zustand& zustand, int seite, const QStr
 {
     setObjectName(m_seite == 1 ? QStringLiteral("frmWiederherstellen") : QStringLiteral("frmWiederherstellen2"));
     setWindowTitle(QStringLiteral("Sicherungen wiederherstellen   ( Dateien zurückschreiben )"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Twips::px(9495), Twips::px(7215));
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -61,7 +63,7 @@ frmWiederherstellen::frmWiederherstellen(Zustand& zustand, int seite, const QStr
     Shape2->setAccessibleName(QStringLiteral("Fortschrittsbalken"));
     lblPfad = Formbau::neu<QLabel>(this, "lblPfad", {120, 6000, 9255, 615});
     lblPfad->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    lblPfad->setAccessibleName(QStringLiteral("Ziel und Quelle"));
+    Dialogteile::wertBeschriftung(lblPfad, QStringLiteral("Ziel und Quelle:"));
     cmdEnde = Formbau::neu<QPushButton>(this, "cmdEnde", {7260, 6720, 2100, 435}, QStringLiteral("Fenster schließen"));
     cmdEnde->setStyleSheet(kKnopfStil);
     cmdEnde->setDefault(true);

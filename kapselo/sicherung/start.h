@@ -1,6 +1,8 @@
 #pragma once
 // Kapselo's start: the settings folder of the mode (in the home folder, or beside the
-// program on a removable drive), then page 1 of the main window.
+// program on a removable drive), then page 1 of the main window; once it is painted, what
+// runs cut short left is cleared and told.
+class Auftragsdateien;
 class frmSicherung;
 
 namespace Start {
@@ -9,5 +11,10 @@ namespace Start {
 // deletes itself when closed. Without a settings folder the user is told why and there
 // is no window (nullptr): the program must end.
 frmSicherung* hauptfensterOeffnen();
+
+// After the first paint of page 1: runs that were cut short are finished or dropped and
+// told (one whose copies did not arrive is offered again), and the jobs' folders are
+// searched for older leftovers of killed copies in the background while the page is open.
+void nachDemStart(frmSicherung* seite, const Auftragsdateien& dateien);
 
 } // namespace Start

@@ -1,5 +1,6 @@
 #include "accounts/buchungsgrid.h"
 
+#include "datum.h"
 #include "accounts/konten.h"
 #include "buch/global.h"
 #include "dialoge.h"
@@ -137,7 +138,7 @@ void BuchungsGrid::zellenEinrichten()
         const QVariant roh = m_buchungen->value(zeile, spaltenFelder().at(s));
         if (s != SpDatum)
             return betragEditText(roh, Global::gLandCode);
-        const QDate d = QDate::fromString(roh.toString().left(10), Qt::ISODate);
+        const QDate d = Datum::gespeichert(roh);
         return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : roh.toString();
     };
     zellen.speichern = [this](int zeile, int s, const QString& text) { emit wertEingegeben(zeile, s, text); };

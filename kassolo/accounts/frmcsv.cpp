@@ -1,5 +1,6 @@
 #include "accounts/frmcsv.h"
 
+#include "datum.h"
 #include "barrierefrei.h"
 #include "formbau.h"
 #include "csvdatei.h"
@@ -194,9 +195,8 @@ void frmCSV::Combo2_Click(int slot)
     if (erste >= m_zeilen.size())
         return;
     const QString zelle = m_zeilen.at(erste).value(spalte);
-    QDate d;
     Geld g;
-    if (slot == SlotDatum && !Konten::csvDatumLesen(zelle, &d))
+    if (slot == SlotDatum && !Datum::lesen(zelle, Datum::Bankdatei))
         Dialoge::meldung(this, QStringLiteral("Der ausgewählte Wert muß ein gültiges Datum sein! "),
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, QStringLiteral("Fehler, Format Datum"));
     else if (slot == SlotBetrag && !Konten::csvBetragLesen(zelle, &g))

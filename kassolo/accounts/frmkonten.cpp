@@ -1,5 +1,6 @@
 #include "accounts/frmkonten.h"
 
+#include "datum.h"
 #include "accounts/buchungsgrid.h"
 #include "accounts/frmcsv.h"
 #include "accounts/frmmemokto.h"
@@ -537,13 +538,13 @@ void frmKonten::BuchungenNummerieren()
 void frmKonten::wertSpeichern(int zeile, int spalte, const QString& text)
 {
     if (spalte == SpDatum) {
-        QDate d;
-        if (!datumLesen(text, &d)) {
+        std::optional<QDate> d = Datum::lesen(text, Datum::Buchung);
+        if (!d) {
             Dialoge::meldung(this, datumMeldung(), Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch,
                              QStringLiteral("Eingabe Datum"));
             d = QDate::currentDate();
         }
-        if (!adoBuchungen->schreibeFeld(zeile, QStringLiteral("Datum"), d))
+        if (!adoBuchungen->schreibeFeld(zeile, QStringLiteral("Datum"), *d))
             Dialoge::fehlerMelden(this, 3027, objectName(), adoBuchungen->letzterFehler());
         return;
     }

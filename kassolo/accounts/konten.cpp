@@ -1,5 +1,6 @@
 #include "accounts/konten.h"
 
+#include "datum.h"
 #include "buch/global.h"
 #include "dateikopie.h"
 #include "datenbank.h"
@@ -18,8 +19,6 @@ const QString kErsteStamm = QStringLiteral("(SELECT min(rowid) FROM StammDaten)"
 const QString kUebernahme = QStringLiteral("Übernahme Kontostand");
 
 QString datumSpeichern(const QDate& d) { return d.toString(Qt::ISODate); }
-
-QDate datumVon(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
 
 } // namespace
 
@@ -397,22 +396,6 @@ QStringList datumsListe(int monat, int jahr)
     return liste;
 }
 
-bool datumLesen(const QString& text, QDate* datum)
-{
-    static const QRegularExpression muster(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{2}|\\d{4})$"));
-    const auto m = muster.match(text.trimmed());
-    if (!m.hasMatch())
-        return false;
-    int jahr = m.captured(3).toInt();
-    if (m.captured(3).size() == 2)
-        jahr += 2000;
-    const QDate d(jahr, m.captured(2).toInt(), m.captured(1).toInt());
-    if (!d.isValid())
-        return false;
-    *datum = d;
-    return true;
-}
-
 QChar dezimalZeichen(int landCode) { return landCode == 41 ? QLatin1Char('.') : QLatin1Char(','); }
 
 bool betragTasteErlaubt(QChar zeichen, int landCode)
@@ -476,7 +459,7 @@ bool monatHatBuchungen(const RecordSet& rs, int monat)
 {
     const int spalte = rs.feldIndex(QStringLiteral("Datum"));
     for (int z = 0; z < rs.recordCount(); ++z)
-        if (datumVon(rs.wert(z, spalte)).month() == monat)
+        if (Datum::gespeichert(rs.wert(z, spalte)).month() == monat)
             return true;
     return false;
 }
@@ -536,17 +519,6 @@ int kopfZeile(const QList<QStringList>& zeilen)
     return -1;
 }
 
-bool csvDatumLesen(const QString& text, QDate* datum)
-{
-    const QString t = text.trimmed();
-    const QDate iso = QDate::fromString(t, Qt::ISODate);
-    if (iso.isValid() && t.size() == 10) {
-        *datum = iso;
-        return true;
-    }
-    return datumLesen(t, datum);
-}
-
 bool csvBetragLesen(const QString& text, Geld* betrag)
 {
     QString t = text.trimmed();
@@ -596,12 +568,12 @@ CsvErgebnis csvImportieren(Datenbank& db, const QList<QStringList>& zeilen, int 
             continue;
         QVariant datum(QMetaType(QMetaType::QString));
         if (z.datum >= 0) {
-            QDate d;
-            if (!csvDatumLesen(feld(zeile, z.datum), &d)) {
+            const std::optional<QDate> d = Datum::lesen(feld(zeile, z.datum), Datum::Bankdatei);
+            if (!d) {
                 ++fehlerhaft;
                 continue;
             }
-            datum = datumSpeichern(d);
+            datum = datumSpeichern(*d);
         }
         Geld betrag;
         if (z.betrag >= 0 && !feld(zeile, z.betrag).isEmpty() && !csvBetragLesen(feld(zeile, z.betrag), &betrag)) {

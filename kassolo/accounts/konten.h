@@ -143,8 +143,6 @@ qint64 naechsteNr(Datenbank& db);
 int DayOfMonthCount(int monat, int jahr);
 // The 31 entries of the date list of the month: "01.3.2024" … "29.3.2024", then "".
 QStringList datumsListe(int monat, int jahr);
-// A typed German date ("5.3.2024", "05.03.24"); false for anything else.
-bool datumLesen(const QString& text, QDate* datum);
 
 // The one decimal separator of typed amounts: "." for country code 41, else ",".
 QChar dezimalZeichen(int landCode);
@@ -181,8 +179,6 @@ QStringList verwendungsListe(const RecordSet& rs);
 QString LTrim(const QString& text, const QString& praefix);
 // The header line: the first line whose first field holds no "#"; -1 when there is none.
 int kopfZeile(const QList<QStringList>& zeilen);
-// A date as banks write it ("01.03.2021", "1.3.21", "2021-03-01").
-bool csvDatumLesen(const QString& text, QDate* datum);
 // An amount as banks write it ("-1.234,56", "12,50-", "+3,00", "1234,5", "7 €").
 bool csvBetragLesen(const QString& text, Geld* betrag);
 // Which column of the file (0-based) goes to which field; -1 for none.

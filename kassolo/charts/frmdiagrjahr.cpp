@@ -71,7 +71,7 @@ void frmDiagrJahr::laden()
         const QSignalBlocker b(UpDown1);
         UpDown1->setValue(0);
     }
-    lblDepth->setText(QStringLiteral("5"));
+    winkelZeigen(1, 5);
     lblDepth->setEnabled(true);
     lblElevation->setEnabled(true);
     lblRotation->setEnabled(true);

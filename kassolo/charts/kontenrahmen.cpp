@@ -89,7 +89,9 @@ QStringList KontenRahmen::panelTeileAufbauen()
     UpDown4->setInvertedAppearance(true); // the upper arrow raises the distance
     UpDown4->setValue(10);
     UpDown4->setAccessibleName(QStringLiteral("Abstand Text"));
-    lblAbstand = new QLabel(monat ? QStringLiteral("10") : QStringLiteral("12"));
+    // The year windows show 12 until the distance is first changed, while the spinner stands at 10.
+    m_abstand = monat ? 10 : 12;
+    lblAbstand = new QLabel(QString::number(m_abstand));
     lblAbstand->setObjectName(monat ? QStringLiteral("lblAbstand") : QStringLiteral("Label1"));
     lblAbstand->setFrameShape(QFrame::Box);
     lblAbstand->setAlignment(Qt::AlignCenter);
@@ -198,9 +200,9 @@ QMenu* KontenRahmen::schattenMenue() const { return findChild<QMenu*>(QStringLit
 
 void KontenRahmen::dreiDSetzen(bool flach)
 {
-    const int t = flach ? 0 : lblDepth->text().toInt();
-    const int e = flach ? 0 : lblElevation->text().toInt();
-    const int r = flach ? 0 : lblRotation->text().toInt();
+    const int t = flach ? 0 : winkel(1);
+    const int e = flach ? 0 : winkel(2);
+    const int r = flach ? 0 : winkel(3);
     diagramm()->aendern([t, e, r](Diagramm::Darstellung& d) {
         d.tiefe = t;
         d.erhebung = e;
@@ -298,17 +300,18 @@ void KontenRahmen::optDrehen_Click(int index)
     diagramm()->texteDrehen(m_f.panel == Form::Panel::Monat ? monat[index] : jahr[index]);
 }
 
-void KontenRahmen::UpDown4_Change() { abstandAnzeigen(QString::number(UpDown4->value())); }
+void KontenRahmen::UpDown4_Change() { abstandAnzeigen(UpDown4->value()); }
 
-void KontenRahmen::abstandAnzeigen(const QString& text)
+void KontenRahmen::abstandAnzeigen(int abstand)
 {
-    if (lblAbstand->text() == text)
+    if (m_abstand == abstand)
         return;
-    lblAbstand->setText(text);
+    m_abstand = abstand;
+    lblAbstand->setText(QString::number(abstand));
     lblAbstand_Change();
 }
 
-void KontenRahmen::lblAbstand_Change() { diagramm()->texteAbstand(lblAbstand->text().toInt()); }
+void KontenRahmen::lblAbstand_Change() { diagramm()->texteAbstand(m_abstand); }
 
 void KontenRahmen::Option2_Click(int index)
 {
@@ -324,11 +327,7 @@ int KontenRahmen::wertLesen(DiagrEinst::Wert wert) const
 {
     switch (wert) {
     case DiagrEinst::Wert::TextPosition: return optLabel.value(0) && optLabel[0]->isChecked() ? 0 : 1;
-    case DiagrEinst::Wert::TextAbstand: {
-        bool ok = false;
-        const int z = lblAbstand->text().toInt(&ok);
-        return ok && z >= -32768 && z <= 32767 ? z : 0;
-    }
+    case DiagrEinst::Wert::TextAbstand: return m_abstand;
     default: return DiagrammRahmen::wertLesen(wert);
     }
 }

@@ -50,8 +50,9 @@ public:
     void UpDown4_Change();
     void lblAbstand_Change();
     void Option2_Click(int index);
-    // Writes the distance display; its change handler runs when the text changes.
-    void abstandAnzeigen(const QString& text);
+    // Shows the distance; its change handler runs when it changes.
+    void abstandAnzeigen(int abstand);
+    int abstand() const { return m_abstand; }
 
     QMenu* schattenMenue() const;
 
@@ -83,6 +84,7 @@ private:
     void dreiDSetzen(bool flach);
 
     Form m_f;
+    int m_abstand = 10; // as lblAbstand shows it
     QButtonGroup* m_gruppeText = nullptr;
     QButtonGroup* m_gruppePosition = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "itemized/beschreibungsliste.h"
 
+#include "plattform.h"
 #include "satzdatei.h"
 
 #include <QFile>
@@ -35,10 +36,7 @@ QString Beschreibungsliste::dateiPfad(const QString& datenPfad, const QString& k
 {
     if (datenPfad.isEmpty() || !nameTaugtFuerDatei(kname))
         return QString();
-    QString ordner = datenPfad;
-    if (!ordner.endsWith(u'/'))
-        ordner += u'/';
-    return ordner + kname + endung(art);
+    return Plattform::mitSchraegstrich(datenPfad) + kname + endung(art);
 }
 
 QStringList Beschreibungsliste::lesen(const QString& pfad)

@@ -1,5 +1,6 @@
 #include "itemized/einzelnachweise.h"
 
+#include "datum.h"
 #include "monate.h"
 
 #include <QRegularExpression>
@@ -105,45 +106,6 @@ int positionVonNr(const RecordSet& kategorien, qint64 nr)
 }
 
 namespace {
-// Day, month and year of a typed German date as written: a day 1 … 31 and a month 1 … 12,
-// whether or not the month has that day (the 31st of April is a day beyond its month's end
-// for the checks, not a text that is no date).
-bool datumTeile(const QString& text, const QDate& heute, int* tag, int* monat, int* jahr)
-{
-    static const QRegularExpression muster(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})(?:\\.(\\d{4}|\\d{2})?)?$"));
-    const auto m = muster.match(text.trimmed());
-    if (!m.hasMatch())
-        return false;
-    int j = heute.year();
-    const QString jt = m.captured(3);
-    if (jt.size() == 4)
-        j = jt.toInt();
-    else if (jt.size() == 2)
-        j = jt.toInt() < 30 ? 2000 + jt.toInt() : 1900 + jt.toInt();
-    const int t = m.captured(1).toInt();
-    const int mo = m.captured(2).toInt();
-    if (t < 1 || t > 31 || mo < 1 || mo > 12 || j < 1)
-        return false;
-    *tag = t;
-    *monat = mo;
-    *jahr = j;
-    return true;
-}
-} // namespace
-
-bool datumLesen(const QString& text, QDate* datum, const QDate& heute)
-{
-    int tag = 0, monat = 0, jahr = 0;
-    if (!datumTeile(text, heute, &tag, &monat, &jahr))
-        return false;
-    const QDate d(jahr, monat, tag);
-    if (!d.isValid())
-        return false;
-    *datum = d;
-    return true;
-}
-
-namespace {
 Meldung jahresMeldung(int jahr)
 {
     return {QStringLiteral("Sie befinden sich in den Einzelnachweisen für das Jahr %1\r\n"
@@ -158,12 +120,13 @@ DatumPruefung datumPruefen(const QString& eingabe, int monat, int jahr, const QD
     DatumPruefung p;
     // Day, month and year as the checks see them; the day may lie beyond the month's end
     // while a replacement is being composed (today's 31st in an April window).
-    int tag = 0;
-    int mon = 0;
-    int jr = 0;
+    const std::optional<Datum::Teile> teile = Datum::teile(eingabe, Datum::Eintrag, heute);
+    int tag = teile ? teile->tag : 0;
+    int mon = teile ? teile->monat : 0;
+    int jr = teile ? teile->jahr : 0;
     // A day its month does not have ("31.4.", "29.2." in a common year) is read as written
     // and meets the day-count check below, which puts the month's last day in its place.
-    if (!datumTeile(eingabe, heute, &tag, &mon, &jr)) {
+    if (!teile) {
         p.meldungen << Meldung{
             QStringLiteral("Eingabe ungültiges Datum! \r\n"
                            "geben Sie ein gültiges Datum ein, oder wählen Sie ein Datum aus der Liste"),

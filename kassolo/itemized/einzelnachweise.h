@@ -58,9 +58,6 @@ struct Meldung {
     Dialoge::Symbol symbol = Dialoge::Symbol::Keins;
 };
 
-// A typed German date "5.3.2025", "05.03.25", "5.3." (no year: this year's); false for
-// anything that is no calendar date.
-bool datumLesen(const QString& text, QDate* datum, const QDate& heute);
 // The checks of a typed date in the window of month `monat` of the book year `jahr`, in the
 // order the user sees them: not a date (today's day instead), another year, a day beyond
 // the month's end (its last day instead), another month. The result always lies in the

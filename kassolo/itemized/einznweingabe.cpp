@@ -1,5 +1,6 @@
 #include "itemized/einznweingabe.h"
 
+#include "datum.h"
 #include "buch/global.h"
 #include "datengrid.h"
 #include "dialoge.h"
@@ -99,7 +100,7 @@ void EinznwEingabe::zellenEinrichten()
         const QVariant roh = m_eintraege.value(zeile, spaltenFelder().at(s));
         if (s != SpDatum)
             return zahlEditText(roh, s == SpStck ? QLatin1Char(',') : preisDezimal(Global::gLandCode));
-        const QDate d = QDate::fromString(roh.toString().left(10), Qt::ISODate);
+        const QDate d = Datum::gespeichert(roh);
         return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : roh.toString();
     };
     zellen.speichern = [this](int zeile, int s, const QString& text) { wertSpeichern(zeile, s, text); };

@@ -1,5 +1,6 @@
 #include "itemized/einznwjahr.h"
 
+#include "datum.h"
 #include "zahl.h"
 
 #include <QDate>
@@ -20,10 +21,7 @@ struct Eintrag {
 // Anything else is no date and leaves the cell empty.
 QString datumText(const QVariant& wert)
 {
-    const QString s = wert.toString().trimmed();
-    QDate d = QDate::fromString(s.left(10), Qt::ISODate);
-    if (!d.isValid())
-        d = QDate::fromString(s, QStringLiteral("d.M.yyyy"));
+    const QDate d = Datum::gespeichertOderDeutsch(wert.toString());
     return d.isValid() ? d.toString(Qt::ISODate) : QString();
 }
 

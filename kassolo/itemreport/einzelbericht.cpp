@@ -1,6 +1,7 @@
 #include "itemreport/einzelbericht.h"
 
 #include "itemized/einzelnachweise.h"
+#include "datum.h"
 #include "zahl.h"
 
 #include <QDate>
@@ -17,37 +18,20 @@ constexpr qint64 kMarine = 0x800000;
 const QString kGeldFormat = QStringLiteral("#,##0.00");
 constexpr int kBreiten[kSpalten] = {1020, 795, 1020, 1020, 1020, 1020, 3495};
 
-// Two digits of an ISO date by hand; -1 when they are no digits.
-int zweiZiffern(QChar a, QChar b)
-{
-    return a.isDigit() && b.isDigit() && a.unicode() < 128 && b.unicode() < 128
-               ? (a.unicode() - '0') * 10 + (b.unicode() - '0')
-               : -1;
-}
-
 // Stored dates are ISO text (a time after the date is ignored); texts of older imports in
-// German notation are taken too. Anything else is no date. The common ISO form is read
-// by hand: the tables of a year hold tens of thousands of entries. *tag gets yyyymmdd
-// (0 without a date), the date order as a number.
+// German notation are taken too. Anything else is no date. *tag gets yyyymmdd (0 without a
+// date), the date order as a number.
 QString datumText(const QString& roh, int* tag)
 {
     *tag = 0;
-    const QString s = roh.trimmed();
-    if (s.size() >= 10 && s.at(4) == u'-' && s.at(7) == u'-' && (s.size() == 10 || !s.at(10).isDigit())) {
-        const int j1 = zweiZiffern(s.at(0), s.at(1)), j2 = zweiZiffern(s.at(2), s.at(3));
-        const int m = zweiZiffern(s.at(5), s.at(6)), t = zweiZiffern(s.at(8), s.at(9));
-        if (j1 >= 0 && j2 >= 0 && m >= 0 && t >= 0 && QDate::isValid(j1 * 100 + j2, m, t)) {
-            *tag = (j1 * 100 + j2) * 10000 + m * 100 + t;
-            return s.left(10);
-        }
-    }
-    QDate d = QDate::fromString(s.left(10), Qt::ISODate);
-    if (!d.isValid())
-        d = QDate::fromString(s, QStringLiteral("d.M.yyyy"));
+    const QDate d = Datum::gespeichertOderDeutsch(roh);
     if (!d.isValid() || d.year() < 1 || d.year() > 9999)
         return QString();
     *tag = d.year() * 10000 + d.month() * 100 + d.day();
-    return d.toString(Qt::ISODate);
+    // A date read as ISO text begins with that text: the tables of a year hold tens of
+    // thousands of entries, so it is taken rather than written anew.
+    const QString s = roh.trimmed();
+    return s.size() >= 10 && s.at(4) == u'-' ? s.left(10) : d.toString(Qt::ISODate);
 }
 
 // A stored number as plain German text, as many decimals as it has ("2,5"); empty when

@@ -1,6 +1,7 @@
 #include "mainwindow/gridereignisse.h"
 
-#include <QLocale>
+#include "zahl.h"
+
 #include <cmath>
 
 using namespace Gridereignisse;
@@ -58,8 +59,7 @@ QString Gridereignisse::zellTipp(int spalte, const QVariant& budget, const QVari
     if (budget.isNull() || !budget.isValid() || b <= Geld())
         return QStringLiteral("Budget (") + rest;
     const double p = std::round(Geld::ausVariant(summeJahr).alsDouble() * (100.0 / b.alsDouble()) * 10.0) / 10.0;
-    QString zahl = QLocale(QLocale::German).toString(p, 'f', 1);
-    if (zahl.endsWith(QLatin1String(",0")))
-        zahl.chop(2);
-    return zahl + QStringLiteral("% Auslastung des Budgets (") + rest;
+    Zahl::Format prozent = Zahl::hoechstens(1);
+    prozent.gruppen = true;
+    return Zahl::text(p, prozent) + QStringLiteral("% Auslastung des Budgets (") + rest;
 }

@@ -159,9 +159,7 @@ QString frmAuswahlUSB::gewaehlt() const
 
 QString frmAuswahlUSB::wurzelVon(const QString& eintrag)
 {
-    if (eintrag.isEmpty())
-        return QString();
-    return eintrag.endsWith(QLatin1Char('/')) ? eintrag : eintrag + QLatin1Char('/');
+    return eintrag.isEmpty() ? QString() : Plattform::mitSchraegstrich(eintrag);
 }
 
 void frmAuswahlUSB::Form_Activate()
@@ -212,10 +210,7 @@ QString frmAuswahlUSB::GetAllDrives(int Laufwerkstyp)
     for (const Plattform::Laufwerk& lw : Plattform::laufwerke()) {
         if (lw.typ != Laufwerkstyp || lw.wurzel.isEmpty())
             continue;
-        QString eintrag = lw.wurzel;
-        while (eintrag.size() > 1 && eintrag.endsWith(QLatin1Char('/')))
-            eintrag.chop(1);
-        List1->addItem(eintrag);
+        List1->addItem(Plattform::ohneSchraegstrich(lw.wurzel));
     }
     if (List1->count() > 0)
         List1->setCurrentRow(0);

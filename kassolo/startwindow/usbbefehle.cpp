@@ -19,12 +19,7 @@
 
 namespace {
 
-QString ohneSchraegstrich(QString ordner)
-{
-    while (ordner.size() > 1 && ordner.endsWith(QLatin1Char('/')))
-        ordner.chop(1);
-    return ordner;
-}
+using Plattform::ohneSchraegstrich;
 
 // The hourglass while something is copied; the normal pointer for every question.
 class Sanduhr

@@ -6,12 +6,12 @@
 
 #include "buch/global.h"
 #include "plattform.h"
+#include "zahl.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <filesystem>
@@ -20,13 +20,7 @@
 namespace {
 
 using Plattform::mitSchraegstrich;
-
-QString ohneSchraegstrich(QString ordner)
-{
-    while (ordner.size() > 1 && ordner.endsWith(QLatin1Char('/')))
-        ordner.chop(1);
-    return ordner;
-}
+using Plattform::ohneSchraegstrich;
 
 // "*.*" meant every name where the suite comes from; here a name need not have a dot.
 bool alleNamen(const QString& muster)
@@ -117,15 +111,9 @@ void UsbKopie::Plan::anhaengen(const Plan& weiterer)
     fehler += weiterer.fehler;
 }
 
-QString UsbKopie::ordnerName(const QString& progPfad)
-{
-    const QString ohne = ohneSchraegstrich(progPfad);
-    return ohne == QLatin1String("/") ? QString() : ohne.mid(ohne.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
 QString UsbKopie::zielOrdner(const QString& wurzel, const QString& progPfad)
 {
-    const QString name = ordnerName(progPfad);
+    const QString name = Plattform::letzterTeil(progPfad);
     return mitSchraegstrich(wurzel) + (name.isEmpty() ? QString() : name + QLatin1Char('/'));
 }
 
@@ -270,9 +258,6 @@ void UsbKopie::setzeSpeicherQuelle(std::function<qint64(const QString&)> quelle)
     g_speicherQuelle = std::move(quelle);
 }
 
-QString UsbKopie::megabyteText(qint64 bytes)
-{
-    return QLocale(QLocale::German, QLocale::Germany).toString(double(bytes) / 1048576.0, 'f', 2);
-}
+QString UsbKopie::megabyteText(qint64 bytes) { return Zahl::text(double(bytes) / 1048576.0, Zahl::fest(2)); }
 
 qint64 UsbKopie::ganzeMegabyte(qint64 bytes) { return bytes > 0 ? qRound64(double(bytes) / 1048576.0) : 0; }

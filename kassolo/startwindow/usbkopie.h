@@ -66,9 +66,8 @@ struct Plan {
     void anhaengen(const Plan& weiterer);
 };
 
-// The last part of the program folder ("/opt/Kassolo/" -> "Kassolo"); empty for "/".
-QString ordnerName(const QString& progPfad);
-// The program's folder on the stick: wurzel + that name + "/".
+// The program's folder on the stick: wurzel + the program folder's name + "/" (the stick's
+// root for a program in "/").
 QString zielOrdner(const QString& wurzel, const QString& progPfad);
 
 // True when the target lies in the source tree (or is the source itself): a copy there

@@ -102,7 +102,7 @@ frmJahrTabelle::frmJahrTabelle(Buch& buch, std::optional<Art> art, QWidget* pare
     Label2->resize(std::max(Label2->width(), px(2055)), Label2->height());
     Combo1 = Formbau::neu<QComboBox>(Frame1, QStringLiteral("Combo1"), {});
     for (int groesse = 6; groesse <= 12; ++groesse)
-        Combo1->addItem(QString::number(groesse));
+        Combo1->addItem(QString::number(groesse), groesse);
     Combo1->setCurrentText(QStringLiteral("8"));
     platz(Combo1, 6300, 375, 1695, 330);
     Label2->setBuddy(Combo1);
@@ -217,12 +217,11 @@ void frmJahrTabelle::Check1_Click()
 
 void frmJahrTabelle::Combo1_Click()
 {
-    bool ok = false;
-    const int groesse = Combo1->currentText().toInt(&ok);
+    const QVariant groesse = Combo1->currentData();
     FlexTabelle* t = VSFlexGrid1->tabelle();
     t->leeren();
-    if (ok)
-        t->setSchriftGroesse(groesse);
+    if (groesse.isValid())
+        t->setSchriftGroesse(groesse.toInt());
     // The table keeps the Budget column while the toggle says it is shown.
     fuellen(Check1->isChecked());
 }

@@ -1,3 +1,4 @@
+#include "absturz.h"
 #include "baumkopie.h"
 #include "gemeinsam/dateien.h"
 #include "testrahmen.h"
@@ -5,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <utime.h>
 
 namespace {
 // Every file below a folder, hidden ones too, relative to it.
@@ -22,6 +24,23 @@ QStringList alleDateien(const QString& ordner)
     namen.sort();
     return namen;
 }
+
+void alt(const QString& pfad, int sekunden)
+{
+    const struct utimbuf zeit {
+        time(nullptr) - sekunden, time(nullptr) - sekunden
+    };
+    GELINGT(::utime(QFile::encodeName(pfad).constData(), &zeit) == 0);
+}
+
+// A copy of a folder, killed after the durable step given first.
+int kopierer(const QStringList& a)
+{
+    Absturz::nachSchrittToeten(a.at(0).toInt());
+    Baumkopie::kopieren(a.at(1), a.at(2));
+    return 0;
+}
+Testrahmen::HelferAnmeldung kopiererAnmeldung("baumkopie", kopierer);
 } // namespace
 
 class BaumkopieTest : public QObject
@@ -78,6 +97,8 @@ private slots:
         QFile::remove(z + QStringLiteral("/2020"));
         QVERIFY(Baumkopie::kopieren(q, z).fehlerfrei());
         QCOMPARE(dateiInhalt(z + QStringLiteral("/2020/b.txt")), QByteArray("b"));
+        QCOMPARE(QFileInfo(z + QStringLiteral("/2020")).lastModified(),
+                 QFileInfo(q + QStringLiteral("/2020")).lastModified());
         QCOMPARE(QFile::permissions(z + QStringLiteral("/2020/b.txt")) & QFileDevice::WriteOwner,
                  QFileDevice::Permissions());
         QVERIFY(!alleDateien(z).join(QLatin1Char(' ')).contains(QStringLiteral(".baumkopie")));
@@ -124,6 +145,91 @@ private slots:
         QVERIFY(e.abgebrochen);
         QCOMPARE(fragen, 2); // once before the file, once after its first block
         QCOMPARE(alleDateien(d + QStringLiteral("/Z")), QStringList());
+        QCOMPARE(alleDateien(d), QStringList{QStringLiteral("Q/gross.bin")});
+    }
+
+    // A copy killed after any of its durable steps leaves, once the next start has cleared
+    // up, the target as it was or as the whole copy makes it: into an older copy it joins,
+    // and as a new tree.
+    void jederSchrittAltOderNeu_data()
+    {
+        QTest::addColumn<bool>("zielDa");
+        QTest::newRow("in eine ältere Sicherung") << true;
+        QTest::newRow("neu") << false;
+    }
+    void jederSchrittAltOderNeu()
+    {
+        QFETCH(bool, zielDa);
+        const QMap<QString, QByteArray> vorher =
+            zielDa ? QMap<QString, QByteArray>{{"a.txt", "alt a"}, {"unter/c.txt", "alt c"}, {"eigen.txt", "bleibt"}}
+                   : QMap<QString, QByteArray>{};
+        const QMap<QString, QByteArray> quelle{{"a.txt", "neu a"},
+                                               {"b.txt", "neu b"},
+                                               {"unter/c.txt", "neu c"},
+                                               {"unter/d.txt", "neu d"},
+                                               {"neuer Ordner/e.txt", "neu e"}};
+        QMap<QString, QByteArray> nachher = vorher;
+        nachher.insert(quelle);
+        QString d;
+        QSet<QString> gesehen;
+        const int schritte = Absturz::jederSchritt(
+            "baumkopie",
+            [&] {
+                d = Testrahmen::neuerOrdner();
+                for (auto it = quelle.begin(); it != quelle.end(); ++it)
+                    dateiSchreiben(d + QStringLiteral("/Q/") + it.key(), it.value());
+                for (auto it = vorher.begin(); it != vorher.end(); ++it)
+                    dateiSchreiben(d + QStringLiteral("/Z/") + it.key(), it.value());
+                return QStringList{d + QStringLiteral("/Q"), d + QStringLiteral("/Z")};
+            },
+            [&](int schritt) {
+                Baumkopie::aufraeumen(d, true);
+                const auto ist = baumInhalt(d + QStringLiteral("/Z"));
+                QVERIFY2(ist == vorher || ist == nachher,
+                         qPrintable(QStringLiteral("Schritt %1: ").arg(schritt) + QStringList(ist.keys()).join(' ')));
+                QVERIFY2(!alleDateien(d).join(' ').contains(QStringLiteral(".baumkopie")),
+                         qPrintable(alleDateien(d).join(' ')));
+                QCOMPARE(baumInhalt(d + QStringLiteral("/Q")), quelle);
+                gesehen << (ist == vorher ? QStringLiteral("alt") : QStringLiteral("neu"));
+            });
+        QVERIFY(schritte > 5);
+        QCOMPARE(gesehen, (QSet<QString>{"alt", "neu"}));
+    }
+
+    // The copy's own leftovers are no data: a copy passes them over, and the clearing
+    // removes only those nobody uses any more. A stage another copy holds stays and
+    // arrives; a temporary of an earlier version goes once nobody wrote to it for a minute.
+    void eigeneResteUebergehenUndAufraeumen()
+    {
+        const QString d = Testrahmen::neuerOrdner();
+        const QString q = d + QStringLiteral("/Q/");
+        dateiSchreiben(q + QStringLiteral("brief.txt"), "Brief");
+        dateiSchreiben(q + QStringLiteral(".baumkopie-hinweis.txt"), "gehört dem Benutzer");
+        dateiSchreiben(q + QStringLiteral(".baumkopie-4711-3"), "halbe alte Kopie");
+        dateiSchreiben(q + QStringLiteral("unter/.baumkopie-4711-9"), "halbe alte Kopie");
+        dateiSchreiben(q + QStringLiteral("unter/.baumkopie-4712-1"), "schreibt noch");
+        dateiSchreiben(q + QStringLiteral(".baumkopie-stufe-AbC123/neu/fremd.txt"), "verlassene Stufe");
+        alt(q + QStringLiteral(".baumkopie-4711-3"), 120);
+        alt(q + QStringLiteral("unter/.baumkopie-4711-9"), 120);
+
+        QVERIFY(Baumkopie::kopieren(d + QStringLiteral("/Q"), d + QStringLiteral("/Z")).fehlerfrei());
+        QCOMPARE(alleDateien(d + QStringLiteral("/Z")),
+                 (QStringList{QStringLiteral(".baumkopie-hinweis.txt"), QStringLiteral("brief.txt")}));
+
+        dateiSchreiben(d + QStringLiteral("/laufend.txt"), "kommt an");
+        Baumkopie::Stufe laufend(q);
+        QVERIFY(laufend.dateiKopieren(d + QStringLiteral("/laufend.txt"), QStringLiteral("laufend.txt")).fehlerfrei());
+        const Baumkopie::Aufgeraeumt a = Baumkopie::aufraeumen(q, true);
+        QCOMPARE(a.verworfen, 1);
+        QCOMPARE(a.entfernt, 2);
+        QCOMPARE(a.eingesetzt, 0);
+        const QStringList bleibt = alleDateien(q);
+        QCOMPARE(QDir(q).entryList({QStringLiteral(".baumkopie-stufe-*")}, QDir::Dirs | QDir::Hidden).size(),
+                 1); // the stage in use
+        QVERIFY(bleibt.contains(QStringLiteral("unter/.baumkopie-4712-1")));
+        QVERIFY(bleibt.contains(QStringLiteral(".baumkopie-hinweis.txt")));
+        QVERIFY(laufend.einsetzen().fehlerfrei());
+        QCOMPARE(dateiInhalt(q + QStringLiteral("laufend.txt")), QByteArray("kommt an"));
     }
 };
 

@@ -380,6 +380,33 @@ private slots:
         QVERIFY(!QFile::exists(ordner + "/gelaufen"));
     }
 
+    // A folder's text with and without its trailing "/" and its name.
+    void ordnerTexte_data()
+    {
+        QTest::addColumn<QString>("ordner");
+        QTest::addColumn<QString>("mit");
+        QTest::addColumn<QString>("ohne");
+        QTest::addColumn<QString>("name");
+        // clang-format off
+        QTest::newRow("mit Schrägstrich")  << "/home/anna/Briefe/"  << "/home/anna/Briefe/"  << "/home/anna/Briefe" << "Briefe";
+        QTest::newRow("ohne Schrägstrich") << "/home/anna/Briefe"   << "/home/anna/Briefe/"  << "/home/anna/Briefe" << "Briefe";
+        QTest::newRow("doppelt")           << "/home/anna/Briefe//" << "/home/anna/Briefe//" << "/home/anna/Briefe" << "Briefe";
+        QTest::newRow("Wurzel")            << "/"                   << "/"                   << "/"                 << "";
+        QTest::newRow("leer")              << ""                    << "/"                   << ""                  << "";
+        QTest::newRow("relativ")           << "Briefe/"             << "Briefe/"             << "Briefe"            << "Briefe";
+        // clang-format on
+    }
+    void ordnerTexte()
+    {
+        QFETCH(QString, ordner);
+        QFETCH(QString, mit);
+        QFETCH(QString, ohne);
+        QFETCH(QString, name);
+        QCOMPARE(Plattform::mitSchraegstrich(ordner), mit);
+        QCOMPARE(Plattform::ohneSchraegstrich(ordner), ohne);
+        QCOMPARE(Plattform::letzterTeil(ordner), name);
+    }
+
     void homeOrdner_data()
     {
         QTest::addColumn<bool>("gesetzt");

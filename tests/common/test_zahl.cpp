@@ -14,36 +14,43 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("erwartet");
+        // The number at the start of the text (Zahl::fuehrend), 0 where none, without and
+        // with an exponent.
+        QTest::addColumn<QString>("fuehrend");
+        QTest::addColumn<QString>("fuehrendExponent");
         // clang-format off
-        //                                                   Feld               Tarif       TarifOhneMinus Eintrag   EintragPunkt Rechner     Ablesung    Zelle       Taschenrechner Menge
-        QTest::newRow("deutsch")       << "1.234,56"       << QStringList{"1234.56",   "1234.56",  "1234.56", "-",      "-",      "1234.56",  "-",        "1234.56", "1234.56", "1234.56"};
-        QTest::newRow("ohne gruppen")  << "1234,5"         << QStringList{"1234.5",    "1234.5",   "1234.5",  "1234.5", "-",      "1234.5",   "1234.5",   "1234.5", "1234.5", "1234.5"};
-        QTest::newRow("punkt, drei")   << "2.345"          << QStringList{"2345",      "2.345",    "2.345",   "-",      "2.345",  "2345",     "2.345",    "2.345", "2345", "2345"};
-        QTest::newRow("punkt, einer")  << "1.5"            << QStringList{"1.5",       "1.5",      "1.5",     "-",      "1.5",    "1.5",      "1.5",      "1.5", "-", "-"};
-        QTest::newRow("gruppen")       << "1.234.567"      << QStringList{"1234567",   "-",        "-",       "-",      "-",      "1234567",  "-",        "1234567", "1234567", "1234567"};
-        QTest::newRow("negativ")       << "-3"             << QStringList{"-3",        "-3",       "-",       "-3",     "-3",     "-3",       "-3",       "-3", "-3", "-3"};
-        QTest::newRow("komma vorn")    << ",5"             << QStringList{"0.5",       "0.5",      "0.5",     "0.5",    "-",      "0.5",      "0.5",      "0.5", "0.5", "-"};
-        QTest::newRow("komma hinten")  << "12,"            << QStringList{"12",        "12",       "12",      "12",     "-",      "12",       "12",       "12", "12", "-"};
-        QTest::newRow("punkt vorn")    << ".5"             << QStringList{"0.5",       "0.5",      "0.5",     "-",      "0.5",    "0.5",      "0.5",      "0.5", "-", "-"};
-        QTest::newRow("blanks")        << " 7 "            << QStringList{"7",         "7",        "7",       "7",      "7",      "7",        "7",        "7", "7", "7"};
-        QTest::newRow("buchstaben")    << "12kWh"          << QStringList{"-",         "-",        "-",       "-",      "-",      "-",        "-",        "-", "-", "-"};
-        QTest::newRow("zwei kommas")   << "1,2,3"          << QStringList{"-",         "-",        "-",       "-",      "-",      "-",        "-",        "-", "-", "-"};
-        QTest::newRow("minus allein")  << "-"              << QStringList{"-",         "-",        "-",       "-",      "-",      "-",        "-",        "-", "-", "-"};
-        QTest::newRow("falsche gruppe")<< "1.23,4"         << QStringList{"-",         "-",        "-",       "-",      "-",      "-",        "-",        "-", "-", "-"};
-        QTest::newRow("leer")          << "  "             << QStringList{"-",         "-",        "-",       "-",      "-",      "-",        "-",        "-", "-", "-"};
-        QTest::newRow("plus")          << "+5"             << QStringList{"-",         "-",        "-",       "-",      "-",      "5",        "5",        "5", "5", "-"};
-        QTest::newRow("exponent")      << "1,5e3"          << QStringList{"-",         "-",        "-",       "-",      "-",      "1500",     "1500",     "1500", "1500", "-"};
-        QTest::newRow("punkt exponent")<< "1.5E3"          << QStringList{"-",         "-",        "-",       "-",      "-",      "1500",     "1500",     "1500", "-", "-"};
-        QTest::newRow("minuszeichen")  << "\u22122"        << QStringList{"-",         "-",        "-",       "-",      "-",      "-2",       "-2",       "-2", "-2", "-"};
-        QTest::newRow("tarif oben")    << "9999999"        << QStringList{"9999999",   "9999999",  "9999999", "9999999","9999999","9999999",  "9999999",  "9999999", "9999999", "9999999"};
-        QTest::newRow("über tarif")    << "10000000"       << QStringList{"10000000",  "-",        "-",       "10000000","10000000","10000000","10000000","10000000", "10000000", "10000000"};
-        QTest::newRow("tarif unten")   << "-99999"         << QStringList{"-99999",    "-99999",   "-",       "-99999", "-99999", "-99999",   "-99999",   "-99999", "-99999", "-99999"};
-        QTest::newRow("unter tarif")   << "-100000"        << QStringList{"-100000",   "-",        "-",       "-100000","-100000","-100000",  "-100000",  "-100000", "-100000", "-100000"};
-        QTest::newRow("eintrag grenze")<< "100000000000"   << QStringList{"100000000000","-",      "-",       "100000000000","100000000000","100000000000","100000000000","100000000000", "100000000000", "100000000000"};
-        QTest::newRow("über eintrag")  << "100000000000,01"<< QStringList{"100000000000.01","-",   "-",       "-",      "-",      "100000000000.01","100000000000.01","100000000000.01", "100000000000.01", "-"};
-        QTest::newRow("feld grenze")   << "919999999999999"<< QStringList{"919999999999999","-",   "-",       "-",      "-",      "919999999999999","919999999999999","919999999999999", "919999999999999", "-"};
-        QTest::newRow("über feld")     << "920000000000000"<< QStringList{"-",         "-",        "-",       "-",      "-",      "920000000000000","920000000000000","920000000000000", "920000000000000", "-"};
-        QTest::newRow("unendlich")     << "1e400"          << QStringList{"-",         "-",        "-",       "-",      "-",      "-",        "-",        "-", "-", "-"};
+        //                                                   Feld               Tarif       TarifOhneMinus Eintrag   EintragPunkt Rechner     Ablesung    Zelle       Taschenrechner Menge Gespeichert}  fuehrend  mit Exponent
+        QTest::newRow("deutsch")       << "1.234,56"       << QStringList{"1234.56",   "1234.56",  "1234.56", "-",      "-",      "1234.56",  "-",        "1234.56", "1234.56", "1234.56", "-"} << "1.234" << "1.234";
+        QTest::newRow("ohne gruppen")  << "1234,5"         << QStringList{"1234.5",    "1234.5",   "1234.5",  "1234.5", "-",      "1234.5",   "1234.5",   "1234.5", "1234.5", "1234.5", "-"} << "1234" << "1234";
+        QTest::newRow("punkt, drei")   << "2.345"          << QStringList{"2345",      "2.345",    "2.345",   "-",      "2.345",  "2345",     "2.345",    "2.345", "2345", "2345", "2.345"} << "2.345" << "2.345";
+        QTest::newRow("punkt, einer")  << "1.5"            << QStringList{"1.5",       "1.5",      "1.5",     "-",      "1.5",    "1.5",      "1.5",      "1.5", "-", "-", "1.5"} << "1.5" << "1.5";
+        QTest::newRow("gruppen")       << "1.234.567"      << QStringList{"1234567",   "-",        "-",       "-",      "-",      "1234567",  "-",        "1234567", "1234567", "1234567", "-"} << "1.234" << "1.234";
+        QTest::newRow("negativ")       << "-3"             << QStringList{"-3",        "-3",       "-",       "-3",     "-3",     "-3",       "-3",       "-3", "-3", "-3", "-3"} << "-3" << "-3";
+        QTest::newRow("komma vorn")    << ",5"             << QStringList{"0.5",       "0.5",      "0.5",     "0.5",    "-",      "0.5",      "0.5",      "0.5", "0.5", "-", "-"} << "0" << "0";
+        QTest::newRow("komma hinten")  << "12,"            << QStringList{"12",        "12",       "12",      "12",     "-",      "12",       "12",       "12", "12", "-", "-"} << "12" << "12";
+        QTest::newRow("punkt vorn")    << ".5"             << QStringList{"0.5",       "0.5",      "0.5",     "-",      "0.5",    "0.5",      "0.5",      "0.5", "-", "-", "0.5"} << "0.5" << "0.5";
+        QTest::newRow("blanks")        << " 7 "            << QStringList{"7",         "7",        "7",       "7",      "7",      "7",        "7",        "7", "7", "7", "7"} << "7" << "7";
+        QTest::newRow("buchstaben")    << "12kWh"          << QStringList{"-",         "-",        "-",       "-",      "-",      "-",        "-",        "-", "-", "-", "-"} << "12" << "12";
+        QTest::newRow("zwei kommas")   << "1,2,3"          << QStringList{"-",         "-",        "-",       "-",      "-",      "-",        "-",        "-", "-", "-", "-"} << "1" << "1";
+        QTest::newRow("minus allein")  << "-"              << QStringList{"-",         "-",        "-",       "-",      "-",      "-",        "-",        "-", "-", "-", "-"} << "0" << "0";
+        QTest::newRow("falsche gruppe")<< "1.23,4"         << QStringList{"-",         "-",        "-",       "-",      "-",      "-",        "-",        "-", "-", "-", "-"} << "1.23" << "1.23";
+        QTest::newRow("leer")          << "  "             << QStringList{"-",         "-",        "-",       "-",      "-",      "-",        "-",        "-", "-", "-", "-"} << "0" << "0";
+        QTest::newRow("plus")          << "+5"             << QStringList{"-",         "-",        "-",       "-",      "-",      "5",        "5",        "5", "5", "-", "5"} << "5" << "5";
+        QTest::newRow("exponent")      << "1,5e3"          << QStringList{"-",         "-",        "-",       "-",      "-",      "1500",     "1500",     "1500", "1500", "-", "-"} << "1" << "1";
+        QTest::newRow("punkt exponent")<< "1.5E3"          << QStringList{"-",         "-",        "-",       "-",      "-",      "1500",     "1500",     "1500", "-", "-", "1500"} << "1.5" << "1500";
+        QTest::newRow("minuszeichen")  << "\u22122"        << QStringList{"-",         "-",        "-",       "-",      "-",      "-2",       "-2",       "-2", "-2", "-", "-2"} << "0" << "0";
+        QTest::newRow("tarif oben")    << "9999999"        << QStringList{"9999999",   "9999999",  "9999999", "9999999","9999999","9999999",  "9999999",  "9999999", "9999999", "9999999", "9999999"} << "9999999" << "9999999";
+        QTest::newRow("über tarif")    << "10000000"       << QStringList{"10000000",  "-",        "-",       "10000000","10000000","10000000","10000000","10000000", "10000000", "10000000", "10000000"} << "10000000" << "10000000";
+        QTest::newRow("tarif unten")   << "-99999"         << QStringList{"-99999",    "-99999",   "-",       "-99999", "-99999", "-99999",   "-99999",   "-99999", "-99999", "-99999", "-99999"} << "-99999" << "-99999";
+        QTest::newRow("unter tarif")   << "-100000"        << QStringList{"-100000",   "-",        "-",       "-100000","-100000","-100000",  "-100000",  "-100000", "-100000", "-100000", "-100000"} << "-100000" << "-100000";
+        QTest::newRow("eintrag grenze")<< "100000000000"   << QStringList{"100000000000","-",      "-",       "100000000000","100000000000","100000000000","100000000000","100000000000", "100000000000", "100000000000", "100000000000"} << "100000000000" << "100000000000";
+        QTest::newRow("über eintrag")  << "100000000000,01"<< QStringList{"100000000000.01","-",   "-",       "-",      "-",      "100000000000.01","100000000000.01","100000000000.01", "100000000000.01", "-", "-"} << "100000000000" << "100000000000";
+        QTest::newRow("feld grenze")   << "919999999999999"<< QStringList{"919999999999999","-",   "-",       "-",      "-",      "919999999999999","919999999999999","919999999999999", "919999999999999", "-", "919999999999999"} << "919999999999999" << "919999999999999";
+        QTest::newRow("über feld")     << "920000000000000"<< QStringList{"-",         "-",        "-",       "-",      "-",      "920000000000000","920000000000000","920000000000000", "920000000000000", "-", "920000000000000"} << "920000000000000" << "920000000000000";
+        QTest::newRow("mit einheit")   << "  12mm"         << QStringList{"-",         "-",        "-",       "-",      "-",      "-",        "-",        "-", "-", "-", "-"} << "12" << "12";
+        QTest::newRow("plus exponent") << "+.5e1"          << QStringList{"-",         "-",        "-",       "-",      "-",      "5",        "5",        "5", "-", "-", "5"} << "0.5" << "5";
+        QTest::newRow("exponent leer") << "1e"             << QStringList{"-",         "-",        "-",       "-",      "-",      "-",        "-",        "-", "-", "-", "-"} << "1" << "1";
+        QTest::newRow("unendlich")     << "1e400"          << QStringList{"-",         "-",        "-",       "-",      "-",      "-",        "-",        "-", "-", "-", "-"} << "1" << "inf";
         // clang-format on
     }
     void regeln()
@@ -62,7 +69,8 @@ private slots:
                       {"Ablesung", &Zahl::Ablesung},
                       {"Zelle", &Zahl::Zelle},
                       {"Taschenrechner", &Zahl::Taschenrechner},
-                      {"Menge", &Zahl::Menge}};
+                      {"Menge", &Zahl::Menge},
+                      {"Gespeichert", &Zahl::Gespeichert}};
         QCOMPARE(erwartet.size(), int(std::size(saetze)));
         for (int i = 0; i < erwartet.size(); ++i) {
             const std::optional<double> w = Zahl::lesen(text, *saetze[i].regeln);
@@ -72,6 +80,10 @@ private slots:
                 qPrintable(
                     QStringLiteral("%1: %2 statt %3").arg(QLatin1String(saetze[i].name), ergebnis, erwartet.at(i))));
         }
+        QFETCH(QString, fuehrend);
+        QFETCH(QString, fuehrendExponent);
+        QCOMPARE(QString::number(Zahl::fuehrend(text), 'g', 15), fuehrend);
+        QCOMPARE(QString::number(Zahl::fuehrend(text, true), 'g', 15), fuehrendExponent);
     }
 
     // A number field and an amount take the same values: the field's bound is where Geld ends.

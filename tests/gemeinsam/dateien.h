@@ -4,8 +4,10 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
 // Writes the bytes into a new or emptied file; a write that fails stops the run.
 inline void dateiSchreiben(const QString& pfad, const QByteArray& inhalt)
@@ -35,4 +37,18 @@ inline QByteArray pruefsumme(const QString& pfad)
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
                                        : QByteArray();
+}
+
+// Every file below a folder, hidden ones too, with its bytes, by its place below the
+// folder ("a.txt", "2024/e.txt"); links are not followed.
+inline QMap<QString, QByteArray> baumInhalt(const QString& ordner)
+{
+    QMap<QString, QByteArray> inhalt;
+    const QDir d(ordner);
+    QDirIterator it(ordner, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        inhalt.insert(d.relativeFilePath(pfad), dateiInhalt(pfad));
+    }
+    return inhalt;
 }

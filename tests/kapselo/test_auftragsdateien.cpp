@@ -49,6 +49,44 @@ private slots:
         }
     }
 
+    // No field of a job's files is longer than a path can be (4,095 bytes and the end): a
+    // longer one marks the file as damaged, told with the job's number, and the file is
+    // not taken apart at all when it is larger than any job can be.
+    void zuLangeFelder_data()
+    {
+        QTest::addColumn<QByteArray>("quelle"); // the first folder of the job file
+        QTest::addColumn<QByteArray>("name");   // a name of its list
+        QTest::addColumn<bool>("auftragGut");
+        QTest::addColumn<bool>("listeGut");
+        const QByteArray grenze = "/" + QByteArray(4094, 'a');
+        QTest::newRow("so lang, wie ein Pfad sein kann") << grenze << QByteArray(4095, 'n') << true << true;
+        QTest::newRow("ein Byte länger") << grenze + "a" << QByteArray(4096, 'n') << false << false;
+        QTest::newRow("Umlaute zählen nach Bytes")
+            << "/" + QString(2048, QChar(0xe4)).toUtf8() << QString(2048, QChar(0xe4)).toUtf8() << false << false;
+        QTest::newRow("5 MB") << "/" + QByteArray(5 << 20, 'a') << QByteArray(5 << 20, 'n') << false << false;
+    }
+    void zuLangeFelder()
+    {
+        QFETCH(QByteArray, quelle);
+        QFETCH(QByteArray, name);
+        QFETCH(bool, auftragGut);
+        QFETCH(bool, listeGut);
+        const Auftragsdateien dateien(KapseloFixture::ordner());
+        dateiSchreiben(dateien.sicherungsDatei(7), "\"" + quelle + "\",\"/media/s/Briefe\",\"/media/s\",#FALSE#\r\n");
+        dateiSchreiben(dateien.dateiListe(7), "\"b.txt\"\r\n\"" + name + "\"\r\n");
+        Auftrag a;
+        QStringList namen, abgelehnt;
+        QString meldung;
+        QCOMPARE(dateien.sicherungLesen(7, &a, &meldung), auftragGut);
+        if (!auftragGut)
+            QCOMPARE(meldung, QStringLiteral("Die Einstellungen der Sicherung 7 sind beschädigt: ein Eintrag ist "
+                                             "länger, als ein Pfad sein kann."));
+        QCOMPARE(dateien.dateienLesen(7, &namen, &abgelehnt, &meldung), listeGut);
+        if (!listeGut)
+            QCOMPARE(meldung, QStringLiteral("Die Dateiliste der Sicherung 7 ist beschädigt: ein Eintrag ist länger, "
+                                             "als ein Pfad sein kann."));
+    }
+
     void auftragHinUndZurueck()
     {
         const Auftragsdateien dateien(KapseloFixture::ordner());

@@ -2,9 +2,22 @@
 #include "kapseloumgebung.h"
 #include "sicherung/frmpfadsicherung.h"
 #include "sicherung/frmpfadziel.h"
+#include "sicherung/frmhilfe.h"
 #include "sicherung/frmsicherung.h"
 
 #include <QPushButton>
+
+namespace {
+// A window offers only the title-bar buttons it has: a close box, never minimise or
+// maximise. Flags that say they are customised hand the window manager exactly the
+// buttons named; without that, Qt gives a plain window minimise and maximise of its own.
+void nurSchliessknopf(const QWidget* w)
+{
+    const Qt::WindowFlags f = w->windowFlags();
+    QVERIFY2(!(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)), qPrintable(w->objectName()));
+    QVERIFY2(f & (Qt::CustomizeWindowHint | Qt::FramelessWindowHint), qPrintable(w->objectName()));
+}
+} // namespace
 
 // Every window Kapselo opens comes up with its title and a sensible size, by its name on
 // the page that opens it and by the button or menu entry a user takes.
@@ -50,6 +63,7 @@ private slots:
         frmSicherung fenster(u.zustand, seite);
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        nurSchliessknopf(&fenster);
         for (int art = 0; art < 2; ++art) {
             QString gesehen;
             imNaechstenDialog([&](QWidget* w) {
@@ -58,6 +72,7 @@ private slots:
                 if (w->objectName() != QLatin1String("frmHilfe"))
                     QCOMPARE(w->windowTitle(), titel);
                 QVERIFY2(w->width() >= 200 && w->height() >= 100, qPrintable(name));
+                nurSchliessknopf(w);
                 w->close();
             });
             if (art == 0) {
@@ -71,6 +86,36 @@ private slots:
         }
     }
 
+    // The help picture's notes stand in a margin around the page, apart from each other:
+    // none covers anything of the page.
+    void hilfebildVerdecktNichts_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::newRow("Seite 1") << 1;
+        QTest::newRow("Seite 2") << 2;
+    }
+    void hilfebildVerdecktNichts()
+    {
+        QFETCH(int, seite);
+        KapseloUmgebung u;
+        frmSicherung fenster(u.zustand, seite);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        const frmHilfe::Anordnung a = frmHilfe::anordnen(&fenster);
+        QCOMPARE(a.notizen.size(), 7);
+        QCOMPARE(a.seite.size(), fenster.size());
+        const QRect bild(QPoint(), a.groesse);
+        QVERIFY(a.groesse.width() <= 1024 && a.groesse.height() <= 768); // fits a small screen
+        for (int i = 0; i < a.notizen.size(); ++i) {
+            const frmHilfe::Notiz& n = a.notizen.at(i);
+            QVERIFY2(bild.contains(n.kasten) && !n.kasten.intersects(a.seite), qPrintable(n.text));
+            QVERIFY2(a.seite.contains(n.ziel), qPrintable(n.text));
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(!n.kasten.intersects(a.notizen.at(j).kasten), qPrintable(n.text));
+        }
+        QCOMPARE(frmHilfe::bild(&fenster).deviceIndependentSize().toSize(), a.groesse);
+    }
+
     void quelleUndZiel()
     {
         KapseloUmgebung u;
@@ -79,11 +124,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&quelle));
         QCOMPARE(quelle.windowTitle(), QStringLiteral("Verzeichnis oder Dateien  für Sicherung auswählen"));
         QVERIFY(quelle.width() >= 200 && quelle.height() >= 100);
+        nurSchliessknopf(&quelle);
         frmPfadZiel ziel(u.zustand, 1, {});
         ziel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ziel));
         QCOMPARE(ziel.windowTitle(), QStringLiteral(" Pfad für Ziel auswählen"));
         QVERIFY(ziel.width() >= 200 && ziel.height() >= 100);
+        nurSchliessknopf(&ziel);
     }
 };
 

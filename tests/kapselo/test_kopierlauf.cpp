@@ -1,5 +1,8 @@
+#include "absturz.h"
 #include "auftrag/anzeige.h"
+#include "auftrag/aufraeumung.h"
 #include "auftrag/kopierlauf.h"
+#include "auftrag/unterbrechung.h"
 #include "kapselofixture.h"
 
 namespace {
@@ -24,6 +27,24 @@ struct Fall {
 
 const QStringList kVier{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt"),
                         QStringLiteral("d.txt")};
+
+// Job 5 of the settings folder given second, run the way given third ("sichern" or
+// "zurueck") and killed after the durable step given first.
+int laufHelfer(const QStringList& a)
+{
+    Absturz::nachSchrittToeten(a.at(0).toInt());
+    const Auftragsdateien dateien(a.at(1));
+    Auftrag auftrag;
+    QStringList namen, abgelehnt;
+    QString meldung;
+    if (!dateien.sicherungLesen(5, &auftrag, &meldung))
+        return 2;
+    dateien.dateienLesen(5, &namen, &abgelehnt, &meldung);
+    auftragAusfuehren(a.at(2) == QLatin1String("zurueck") ? Richtung::Wiederherstellen : Richtung::Sichern, dateien, 5,
+                      auftrag, namen);
+    return 0;
+}
+Testrahmen::HelferAnmeldung laufAnmeldung("kapselolauf", laufHelfer);
 } // namespace
 
 class KopierlaufTest : public QObject
@@ -198,6 +219,80 @@ private slots:
         QCOMPARE(e.nichtKopiert.first().pfad, QStringLiteral("../geheim.txt"));
         QVERIFY(Anzeige::abschluss(e, Richtung::Wiederherstellen)
                     .text.startsWith(QStringLiteral("Folgende Dateien wurden nicht wiederhergestellt:")));
+    }
+
+    // A backup or restore killed after any of its durable steps: the next start leaves the
+    // receiving folder as it was before the run or as the whole run makes it, never a
+    // mixture; it tells of a run whose copies did not arrive, and finishes silently or
+    // with a word one that was putting them in place.
+    void jederSchrittGanzOderGarNicht_data()
+    {
+        QTest::addColumn<bool>("sichern");
+        QTest::addColumn<bool>("komplett");
+        QTest::newRow("Sicherung, ganzer Ordner") << true << true;
+        QTest::newRow("Sicherung, Dateien") << true << false;
+        QTest::newRow("Wiederherstellung, ganzer Ordner") << false << true;
+        QTest::newRow("Wiederherstellung, Dateien") << false << false;
+    }
+    void jederSchrittGanzOderGarNicht()
+    {
+        QFETCH(bool, sichern);
+        QFETCH(bool, komplett);
+        const Richtung richtung = sichern ? Richtung::Sichern : Richtung::Wiederherstellen;
+        QString empfang, einstellungen;
+        QMap<QString, QByteArray> vorher, nachher;
+        QSet<QString> gesehen;
+        const int schritte = Absturz::jederSchritt(
+            "kapselolauf",
+            [&] {
+                const Fall f;
+                einstellungen = f.d + QStringLiteral("Kapselo/");
+                GELINGT(QDir().mkpath(einstellungen));
+                QString meldung;
+                GELINGT(Auftragsdateien(einstellungen).auftragSchreiben(5, f.auftrag(komplett), kVier, &meldung));
+                // An earlier backup with older letters and a file of its own; since then
+                // the user changed a letter and wrote a new one.
+                for (const char* n : {"a.txt", "b.txt", "c.txt", "d.txt"})
+                    dateiSchreiben(f.ziel + QLatin1String(n), QByteArray("gesichert ") + n);
+                dateiSchreiben(f.ziel + QStringLiteral("2024/e.txt"), "gesichert e");
+                dateiSchreiben(f.ziel + QStringLiteral("nur gesichert.txt"), "alt");
+                dateiSchreiben(f.quelle + QStringLiteral("a.txt"), "geändert");
+                dateiSchreiben(f.quelle + QStringLiteral("2024/neu.txt"), "neu");
+                empfang = sichern ? f.ziel : f.quelle;
+                const QString lesen = sichern ? f.quelle : f.ziel;
+                vorher = nachher = baumInhalt(empfang);
+                if (komplett)
+                    nachher.insert(baumInhalt(lesen));
+                else
+                    for (const QString& n : kVier)
+                        nachher.insert(n, dateiInhalt(lesen + n));
+                return QStringList{einstellungen, sichern ? QStringLiteral("sichern") : QStringLiteral("zurueck")};
+            },
+            [&](int schritt) {
+                // The next start: the runs cut short, then the search of every job's folders.
+                const Auftragsdateien dateien(einstellungen);
+                const QList<Unterbrechung> gemeldet = unterbrocheneLaeufe(dateien);
+                Aufraeumung(alleLaufordner(dateien)).warten();
+                const auto ist = baumInhalt(empfang);
+                const QString wo = QStringLiteral("Schritt %1").arg(schritt);
+                QVERIFY2(ist == vorher || ist == nachher, qPrintable(wo));
+                if (ist == vorher) {
+                    QVERIFY2(gemeldet.size() == 1 && gemeldet.first().nr == 5 &&
+                                 gemeldet.first().richtung == richtung && !gemeldet.first().eingesetzt,
+                             qPrintable(wo));
+                } else {
+                    QVERIFY2(gemeldet.isEmpty() || (gemeldet.size() == 1 && gemeldet.first().eingesetzt),
+                             qPrintable(wo));
+                }
+                const QStringList reste = QDir(einstellungen).entryList({QStringLiteral("*.laeuft")}, QDir::Files);
+                QVERIFY2(reste.isEmpty(), qPrintable(wo));
+                const QString wurzel = QFileInfo(einstellungen).dir().absolutePath();
+                for (const QString& n : baumInhalt(wurzel).keys())
+                    QVERIFY2(!n.contains(QStringLiteral(".baumkopie")), qPrintable(wo + QStringLiteral(": ") + n));
+                gesehen << (ist == vorher ? QStringLiteral("alt") : QStringLiteral("neu"));
+            });
+        QVERIFY(schritte > 5);
+        QCOMPARE(gesehen, (QSet<QString>{"alt", "neu"}));
     }
 };
 

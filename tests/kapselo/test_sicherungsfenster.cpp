@@ -1,3 +1,6 @@
+#include "auftrag/unterbrechung.h"
+#include "barrierefrei.h"
+#include "baumkopie.h"
 #include "bildknopf.h"
 #include "formbau.h"
 #include "kapseloumgebung.h"
@@ -5,6 +8,7 @@
 #include "sicherung/frmpfadsicherung.h"
 #include "sicherung/frmpfadziel.h"
 #include "sicherung/frmsicherung.h"
+#include "sicherung/frmwiederherstellen.h"
 #include "sicherung/start.h"
 #include "verknuepfung.h"
 
@@ -15,10 +19,30 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <csignal>
 
 namespace {
+// Job n of the settings folder given first, backed up and killed once its copies are on
+// the disk and marked as whole.
+int bisZumPlan(const QStringList& a)
+{
+    const Auftragsdateien dateien(a.at(0));
+    Auftrag auftrag;
+    QString meldung;
+    if (!dateien.sicherungLesen(a.at(1).toInt(), &auftrag, &meldung))
+        return 2;
+    Baumkopie::nachSchritt = [](const char* schritt) {
+        if (QByteArray(schritt) == "plan")
+            std::raise(SIGKILL);
+    };
+    auftragAusfuehren(Richtung::Sichern, dateien, a.at(1).toInt(), auftrag, {});
+    return 0;
+}
+Testrahmen::HelferAnmeldung bisZumPlanAnmeldung("bisZumPlan", bisZumPlan);
+
 // A click on a folder of a dialog's folder list: it opens at once.
 void ordnerKlicken(QListWidget* liste, const QString& ordner)
 {
@@ -147,7 +171,7 @@ private slots:
     void zielInDerQuelleWirdAbgelehnt()
     {
         KapseloUmgebung u;
-        frmPfadZiel z(u.zustand, 5, {u.quelle, QStringLiteral("Briefe"), true, {}});
+        frmPfadZiel z(u.zustand, 5, {u.quelle, true, {}});
         z.show();
         QVERIFY(z.oeffnen(u.quelle));
         ordnerKlicken(z.dirDirectory, u.quelle + QStringLiteral("2024/"));
@@ -285,6 +309,9 @@ private slots:
         fenster.show();
         fenster.anzeigen(2);
         QCOMPARE(fenster.lblPfad->text(), QStringLiteral("Quelle =  %1\nZiel =  %2/Briefe").arg(u.quelle, u.sicherung));
+        // A screen reader finds the line by its caption and hears the folders.
+        QCOMPARE(Barrierefrei::name(fenster.lblPfad), fenster.lblPfad->text());
+        QCOMPARE(Barrierefrei::beschriftung(fenster.lblPfad), QStringLiteral("Quelle und Ziel:"));
         QCOMPARE(eintraege(fenster.List1), QStringList{QStringLiteral("Alle Dateien im Quell-Verzeichnis")});
         fenster.anzeigen(5);
         QCOMPARE(eintraege(fenster.List1), QStringList{QStringLiteral("a.txt")});
@@ -439,6 +466,66 @@ private slots:
         QCOMPARE(u.letzteFrage(),
                  QStringLiteral("Kapselo: Der Ordner für die Einstellungen kann nicht angelegt werden: %1Kapselo/")
                      .arg(ordner));
+    }
+
+    // Runs cut short (their marks left in the settings folder): once page 1 is painted,
+    // the start names each and offers it again; "Ja" runs a backup on the page, a restore
+    // in the restore window of its page. A run whose copies were put in place is told.
+    void unterbrocheneLaeufeWerdenAngeboten()
+    {
+        KapseloUmgebung u;
+        u.auftrag(3, false);
+        u.auftrag(13, true);
+        for (const char* n : {"a.txt", "b.txt", "c.txt", "d.txt"})
+            dateiSchreiben(u.ziel + QLatin1String(n), QByteArray("gesichert ") + n);
+        const QString o = u.zustand.dateien.ordner();
+        dateiSchreiben(o + QStringLiteral("Wiederherstellung3.laeuft"), {});
+        dateiSchreiben(o + QStringLiteral("Sicherung13.laeuft"), {});
+        Dialoge::skript().antworten << Dialoge::Antwort::Ja << Dialoge::Antwort::OK << Dialoge::Antwort::Ja;
+        imNaechstenDialog([&u](QWidget* w) {
+            QVERIFY(qobject_cast<frmWiederherstellen*>(w) && w->objectName() == QStringLiteral("frmWiederherstellen"));
+            const bool fertig =
+                QTest::qWaitFor([&u] { return u.letzteFrage().contains(QStringLiteral("wiederhergestellt.")); });
+            w->close();
+            QVERIFY2(fertig, qPrintable(u.letzteFrage()));
+        });
+        QPointer<frmSicherung> fenster = Start::hauptfensterOeffnen();
+        QTRY_COMPARE(u.fragen().size(), 4);
+        const QStringList f = u.fragen();
+        QCOMPARE(f.at(0), QStringLiteral("Wiederherstellung unvollständig: Die Wiederherstellung der Sicherung  "
+                                         "[Sicherung 3]  (Nr. 3) wurde nicht zu Ende geführt: Kapselo wurde beendet, "
+                                         "während sie lief.\nDer Ordner  %1  ist unverändert geblieben.\n\nSoll die "
+                                         "Wiederherstellung jetzt noch einmal ausgeführt werden?")
+                              .arg(u.quelle));
+        QCOMPARE(f.at(2), QStringLiteral("Sicherung unvollständig: Die Sicherung  [Sicherung 13]  (Nr. 13) wurde nicht "
+                                         "zu Ende geführt: Kapselo wurde beendet, während sie lief.\nDer Ordner  %1  "
+                                         "ist unverändert geblieben.\n\nSoll die Sicherung jetzt noch einmal "
+                                         "ausgeführt werden?")
+                              .arg(u.ziel));
+        QVERIFY(f.at(3).contains(QStringLiteral("erstellt.")));
+        QCOMPARE(dateiInhalt(u.quelle + QStringLiteral("a.txt")), QByteArray("gesichert a.txt"));
+        QCOMPARE(dateiInhalt(u.ziel + QStringLiteral("2024/e.txt")), QByteArray("Brief e"));
+        QVERIFY(QDir(o).entryList({QStringLiteral("*.laeuft")}).isEmpty());
+        fenster->cmdEnde->click();
+        QTRY_VERIFY(!fenster);
+
+        // A run killed once its copies were on the disk: they go in place, and the start says so.
+        dateiSchreiben(u.quelle + QStringLiteral("neu.txt"), "aus dem Lauf");
+        QProcess helfer;
+        helfer.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--helfer"), QStringLiteral("bisZumPlan"), o, QStringLiteral("13")});
+        QVERIFY(helfer.waitForFinished(60000) && helfer.exitStatus() == QProcess::CrashExit);
+        QVERIFY(!QFileInfo::exists(u.ziel + QStringLiteral("neu.txt")));
+        fenster = Start::hauptfensterOeffnen();
+        QTRY_COMPARE(u.fragen().size(), 5);
+        QCOMPARE(u.letzteFrage(), QStringLiteral("Sicherung abgeschlossen: Die Sicherung  [Sicherung 13]  (Nr. 13) "
+                                                 "wurde unterbrochen, als schon alle Dateien kopiert waren.\nSie sind "
+                                                 "jetzt vollständig in  %1  eingesetzt.")
+                                      .arg(u.ziel));
+        QCOMPARE(dateiInhalt(u.ziel + QStringLiteral("neu.txt")), QByteArray("aus dem Lauf"));
+        QVERIFY(QDir(o).entryList({QStringLiteral("*.laeuft")}).isEmpty());
+        fenster->cmdEnde->click();
+        QTRY_VERIFY(!fenster);
     }
 
     void verknuepfungUndMenues()

@@ -1,3 +1,4 @@
+#include "barrierefrei.h"
 #include "kapseloumgebung.h"
 #include "sicherung/auftragslauf.h"
 #include "sicherung/frmwiederherstellen.h"
@@ -175,6 +176,9 @@ private slots:
         QCOMPARE(w.Btn.at(2)->toolTip(), QStringLiteral("Sicherungs von  [Job 13] wiederherstellen "));
         w.anzeigen(13);
         QCOMPARE(w.lblPfad->text(), QStringLiteral("Ziel =  %1\nQuelle =  %2/Briefe").arg(u.quelle, u.sicherung));
+        // A screen reader finds the line by its caption and hears the folders.
+        QCOMPARE(Barrierefrei::name(w.lblPfad), w.lblPfad->text());
+        QCOMPARE(Barrierefrei::beschriftung(w.lblPfad), QStringLiteral("Ziel und Quelle:"));
         QCOMPARE(w.List1->item(w.List1->count() - 1)->text(), QStringLiteral("Alle Dateien im Quell-Verzeichnis"));
         w.anzeigen(0);
         QVERIFY(w.lblPfad->text().isEmpty() && w.List1->count() == 0);

@@ -3,6 +3,7 @@
 #include "testrahmen.h"
 
 #include "csvdatei.h"
+#include "datum.h"
 #include "dialoge.h"
 #include "programm.h"
 #include "datenbank.h"
@@ -409,11 +410,9 @@ private slots:
         QCOMPARE(l.at(28), QStringLiteral("29.2.2024"));
         QCOMPARE(l.at(29), QString());
         QCOMPARE(l.at(30), QString());
-        QDate d;
-        QVERIFY(Konten::datumLesen(l.at(0), &d));
-        QCOMPARE(d, QDate(2024, 2, 1));
-        QVERIFY(!Konten::datumLesen(QString(), &d));
-        QVERIFY(!Konten::datumLesen(QStringLiteral("30.2.2024"), &d));
+        QCOMPARE(Datum::lesen(l.at(0), Datum::Buchung), std::optional<QDate>(QDate(2024, 2, 1)));
+        QVERIFY(!Datum::lesen(QString(), Datum::Buchung));
+        QVERIFY(!Datum::lesen(QStringLiteral("30.2.2024"), Datum::Buchung));
     }
 
     void betraege_data()
@@ -519,11 +518,9 @@ private slots:
         QCOMPARE(Konten::csvBetragLesen(text, &g), lesbar);
         if (lesbar)
             QCOMPARE(g, Geld::ausCent(cent));
-        QDate d;
-        QVERIFY(Konten::csvDatumLesen(QStringLiteral("01.03.2021"), &d));
-        QCOMPARE(d, QDate(2021, 3, 1));
-        QVERIFY(Konten::csvDatumLesen(QStringLiteral("2021-03-02"), &d));
-        QVERIFY(!Konten::csvDatumLesen(QStringLiteral("31.02.2021"), &d));
+        QCOMPARE(Datum::lesen(QStringLiteral("01.03.2021"), Datum::Bankdatei), std::optional<QDate>(QDate(2021, 3, 1)));
+        QVERIFY(Datum::lesen(QStringLiteral("2021-03-02"), Datum::Bankdatei));
+        QVERIFY(!Datum::lesen(QStringLiteral("31.02.2021"), Datum::Bankdatei));
     }
 
     void csvImport()

@@ -1,4 +1,5 @@
 #include "barrierefrei.h"
+#include "datum.h"
 #include "flexgrid.h"
 #include "flextabelle.h"
 #include "jahr/jahresdaten.h"
@@ -181,12 +182,12 @@ private slots:
         for (const char* t : {"Maerz", "märz", "März ", ""})
             QCOMPARE(StartMonatErmitteln(QString::fromUtf8(t), 7), 7);
         // Dates German day.month.year whatever the locale; kept as typed.
-        QCOMPARE(datumLesen(QStringLiteral("1.1.2009")), std::optional<QDate>(QDate(2009, 1, 1)));
-        QVERIFY(datumLesen(QStringLiteral("01.01.2009")));
+        QCOMPARE(Datum::lesen(QStringLiteral("1.1.2009"), Datum::Ablesung), std::optional<QDate>(QDate(2009, 1, 1)));
+        QVERIFY(Datum::lesen(QStringLiteral("01.01.2009"), Datum::Ablesung));
         for (const char* t : {"", "32.01.2009", "1/1/2009", "2009-01-01", "1.1.09"})
-            QVERIFY2(!datumLesen(QLatin1String(t)), t);
-        QCOMPARE(fuehrendeZahl(QStringLiteral("12kWh")), 12.0);
-        QCOMPARE(fuehrendeZahl(QString()), 0.0);
+            QVERIFY2(!Datum::lesen(QLatin1String(t), Datum::Ablesung), t);
+        QCOMPARE(Zahl::fuehrend(QStringLiteral("12kWh")), 12.0);
+        QCOMPARE(Zahl::fuehrend(QString()), 0.0);
     }
 
     void pauschaleDatei()

@@ -1,9 +1,9 @@
 #include "barrierefrei.h"
+#include "datum.h"
 #include "fensterliste.h"
 #include "fensterrundgang.h"
 #include "flexgrid.h"
 #include "flextabelle.h"
-#include "jahr/jahresdaten.h"
 #include "jahr/verbrauchsdatenbank.h"
 #include "jahr/verbrauchsjahr.h"
 #include "monate.h"
@@ -580,7 +580,9 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, ablesung);
         QFETCH(int, tage);
-        QCOMPARE(Hochrechnung::tageBisher(*Jahresdaten::datumLesen(start), *Jahresdaten::datumLesen(ablesung)), tage);
+        QCOMPARE(
+            Hochrechnung::tageBisher(*Datum::lesen(start, Datum::Ablesung), *Datum::lesen(ablesung, Datum::Ablesung)),
+            tage);
     }
 
     void hochrechnung()
@@ -611,7 +613,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QDate, datum);
-        QCOMPARE(Jahresdaten::datumLesen(text).value_or(QDate()), datum);
+        QCOMPARE(Datum::lesen(text, Datum::Ablesung).value_or(QDate()), datum);
         // The forecast stores only what the main window reads back.
         TarifJahr d;
         d.einstellung(QStringLiteral("FreiZ4"), QStringLiteral("01.01.2009"));

@@ -77,7 +77,7 @@ frmDiagrVergleich::frmDiagrVergleich(Verbrauchsjahr& jahr, QWidget* parent)
     Jahresvergleich::DiagrammGestalten(*d);
     typSetzen(Diagramm::Balken, std::nullopt);
     d->aendern([this](Diagramm::Darstellung& x) {
-        x.tiefe = DiagrammGeometrie::runden(lblDepth->text().toDouble());
+        x.tiefe = winkel(1);
         x.yAchse.titel = QStringLiteral("kWh");
         x.yAchse.titelFett = true;
         x.xAchse.titel = QStringLiteral("Monat Januar bis Dezember");

@@ -16,7 +16,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
-#include <cmath>
+
+namespace {
+// The text sizes the list offers: 7 to 14 points.
+constexpr int kKleinsteSchrift = 7;
+} // namespace
 
 VerbrDiagrammBasis::VerbrDiagrammBasis(const DiagrammVariante& variante, Verbrauchsjahr& jahr, QWidget* parent)
     : DiagrammRahmen(variante, jahr.datenPfad(), parent), m_jahr(jahr)
@@ -61,9 +65,9 @@ void VerbrDiagrammBasis::winkelGrundstellung()
         const QSignalBlocker sperre(sb);
         sb->setValue(wert);
     }
-    lblDepth->setText(QStringLiteral("5"));
-    lblElevation->setText(QStringLiteral("6"));
-    lblRotation->setText(QStringLiteral("6"));
+    winkelZeigen(1, 5);
+    winkelZeigen(2, 6);
+    winkelZeigen(3, 6);
     for (QLabel* l : {lblDepth, lblElevation, lblRotation})
         l->setEnabled(true);
 }
@@ -107,8 +111,8 @@ void VerbrDiagrammBasis::textRahmenBauen(const QString& titel)
     List1 = Formbau::neu<QListWidget>(frOptionen, QStringLiteral("List1"), {});
     List1->setToolTip(QStringLiteral("Textgröße einstellen"));
     List1->setAccessibleName(QStringLiteral("Größe"));
-    for (int i = 7; i <= 14; ++i)
-        List1->addItem(QString::number(i));
+    for (int i = 0; i < 8; ++i)
+        List1->addItem(QString::number(kKleinsteSchrift + i));
     List1->setGeometry(px(1800), px(500), px(800), px(1460));
     Formbau::neu<QLabel>(frOptionen, QString(), {}, QStringLiteral("Abstand"))
         ->setGeometry(px(2760), px(240), px(900), px(240));
@@ -118,22 +122,10 @@ void VerbrDiagrammBasis::textRahmenBauen(const QString& titel)
     for (int i = 0; i <= 25; ++i)
         List2->addItem(QString::number(i));
     List2->setGeometry(px(2760), px(500), px(800), px(1460));
-    lblSchrift = Formbau::neu<QLabel>(frOptionen, QStringLiteral("lblSchrift"), {}, QStringLiteral("7"));
-    lblSchrift->setVisible(false);
-    lblAbstand = Formbau::neu<QLabel>(frOptionen, QStringLiteral("lblAbstand"), {}, QStringLiteral("10"));
-    lblAbstand->setVisible(false);
     connect(List1, &QListWidget::currentRowChanged, this, &VerbrDiagrammBasis::List1_Click);
     connect(List2, &QListWidget::currentRowChanged, this, &VerbrDiagrammBasis::List2_Click);
     List1->setCurrentRow(0);
     List2->setCurrentRow(10);
-}
-
-VerbrauchsDiagramm::TextWahl VerbrDiagrammBasis::textWahl() const
-{
-    VerbrauchsDiagramm::TextWahl t;
-    t.groesse = lblSchrift ? lblSchrift->text().toDouble() : 7;
-    t.abstand = lblAbstand ? DiagrammGeometrie::runden(lblAbstand->text().toDouble()) : 10;
-    return t;
 }
 
 int VerbrDiagrammBasis::drehung() const
@@ -159,19 +151,19 @@ void VerbrDiagrammBasis::optDrehen_Click(int index)
 
 void VerbrDiagrammBasis::List1_Click(int zeile)
 {
-    if (zeile < 0)
+    if (zeile < 0 || zeile >= List1->count())
         return;
-    lblSchrift->setText(List1->item(zeile)->text());
-    const int punkte = int(std::lround(lblSchrift->text().toDouble()));
+    const int punkte = kKleinsteSchrift + zeile;
+    m_text.groesse = punkte;
     diagramm()->beschriftungenAendern([punkte](Diagramm::Wertebeschriftung& b) { b.groesse = punkte; });
 }
 
 void VerbrDiagrammBasis::List2_Click(int zeile)
 {
-    if (zeile < 0)
+    if (zeile < 0 || zeile >= List2->count())
         return;
-    lblAbstand->setText(List2->item(zeile)->text());
-    diagramm()->texteAbstand(DiagrammGeometrie::runden(lblAbstand->text().toDouble()));
+    m_text.abstand = zeile;
+    diagramm()->texteAbstand(zeile);
 }
 
 void VerbrDiagrammBasis::texteNachToolbox()
@@ -191,9 +183,9 @@ void VerbrDiagrammBasis::schriftSetzen(const QString& schrift)
 
 void VerbrDiagrammBasis::ansichtSetzen(bool flach)
 {
-    const int t = flach ? 0 : DiagrammGeometrie::runden(lblDepth->text().toDouble());
-    const int e = flach ? 0 : DiagrammGeometrie::runden(lblElevation->text().toDouble());
-    const int r = flach ? 0 : DiagrammGeometrie::runden(lblRotation->text().toDouble());
+    const int t = flach ? 0 : winkel(1);
+    const int e = flach ? 0 : winkel(2);
+    const int r = flach ? 0 : winkel(3);
     diagramm()->aendern([t, e, r](Diagramm::Darstellung& d) {
         d.tiefe = t;
         d.erhebung = e;

@@ -38,7 +38,7 @@ public:
     QString AbmessungenText() const;
 
     // The toolbox as the chart's value texts take it.
-    VerbrauchsDiagramm::TextWahl textWahl() const;
+    VerbrauchsDiagramm::TextWahl textWahl() const { return m_text; }
     int drehung() const; // the rotation the toolbox shows, in degrees
 
     bool mAufbauAktiv = false;
@@ -48,8 +48,6 @@ public:
     std::array<QPushButton*, 3> optDrehen{};
     QListWidget* List1 = nullptr;
     QListWidget* List2 = nullptr;
-    QLabel* lblSchrift = nullptr; // hidden carriers of size and distance
-    QLabel* lblAbstand = nullptr;
     QAction* mnuUeblap50 = nullptr;
     QAction* mnuLegende = nullptr;
     QAction* mnuReverse = nullptr;
@@ -76,4 +74,5 @@ protected:
 
 private:
     Verbrauchsjahr& m_jahr;
+    VerbrauchsDiagramm::TextWahl m_text; // size and distance as the two lists show them
 };

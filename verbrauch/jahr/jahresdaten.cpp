@@ -6,7 +6,6 @@
 #include "satzdatei.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace Jahresdaten {
 
@@ -234,23 +233,6 @@ bool nachtstromSchreiben(Verbrauchsjahr& jahr, bool sichtbar, QString* fehler)
 {
     return einstellungSchreiben(
         jahr, {{QStringLiteral("FreiZ3"), sichtbar ? QStringLiteral("on") : QStringLiteral("off")}}, fehler);
-}
-
-std::optional<QDate> datumLesen(const QString& text)
-{
-    static const QRegularExpression muster(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})\\s*$"));
-    const QRegularExpressionMatch m = muster.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
-}
-
-double fuehrendeZahl(const QString& text)
-{
-    static const QRegularExpression muster(QStringLiteral("^\\s*([-+]?(\\d+\\.?\\d*|\\.\\d+))"));
-    const QRegularExpressionMatch m = muster.match(text);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
 }
 
 } // namespace Jahresdaten

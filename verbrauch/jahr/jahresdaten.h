@@ -76,14 +76,4 @@ std::optional<bool> PauschaleLesen(const QString& datenPfad);
 bool nachtstromSichtbar(Verbrauchsjahr& jahr);
 [[nodiscard]] bool nachtstromSchreiben(Verbrauchsjahr& jahr, bool sichtbar, QString* fehler);
 
-// A start date as typed: German day.month.year with periods (one or two digits for day
-// and month, four for the year), whatever the system's locale; nullopt otherwise. The
-// one reader of the stored start date (FreiZ4): the main window and the forecast show
-// and store exactly what it accepts.
-std::optional<QDate> datumLesen(const QString& text);
-
-// The leading number of an answer read with "." as the decimal sign ("12kWh" → 12,
-// "" → 0), as the start-reading question takes it.
-double fuehrendeZahl(const QString& text);
-
 } // namespace Jahresdaten

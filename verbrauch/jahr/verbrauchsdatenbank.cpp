@@ -2,6 +2,7 @@
 
 #include "begleitdateien.h"
 #include "dateikopie.h"
+#include "plattform.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -112,7 +113,7 @@ bool Verbrauchsdatenbank::nameGueltig(const QString& name)
 QStringList Verbrauchsdatenbank::loeschen(const QString& ordner, const QString& dateiname)
 {
     // One set: the database with its journal and side files goes whole, or nothing goes.
-    const QString o = ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
+    const QString o = Plattform::mitSchraegstrich(ordner);
     Dateikopie::Satz satz(o);
     for (const QString& n : QStringList{dateiname} + nebenDateien(dateiname))
         if (QFileInfo(o + n).isFile())

@@ -335,7 +335,7 @@ void frmVerbrauch::ersteAktivierung()
         const QString antwort =
             Dialoge::eingabe(this, QStringLiteral("Eingabe Anfangszählerstand"),
                              QStringLiteral("Anfangszählerstand eingeben"), QStringLiteral("0"), &abgebrochen);
-        if (abgebrochen || Jahresdaten::fuehrendeZahl(antwort) <= 0) {
+        if (abgebrochen || Zahl::fuehrend(antwort) <= 0) {
             anfStand->setWert(0);
         } else {
             // An answer such as "12kWh" is no number: the field keeps what it held.

@@ -1,5 +1,6 @@
 #include "mainwindow/startdatum.h"
 
+#include "datum.h"
 #include "dialoge.h"
 #include "formbau.h"
 #include "jahr/jahresdaten.h"
@@ -34,14 +35,14 @@ StartDatum::StartDatum(Verbrauchsjahr& jahr, QWidget* eltern) : QWidget(eltern),
 void StartDatum::laden()
 {
     const QString datum = m_jahr.einstellungen().value(0, QStringLiteral("FreiZ4")).toString();
-    if (Jahresdaten::datumLesen(datum))
+    if (Datum::lesen(datum, Datum::Ablesung))
         txtDatumStrom->setText(datum);
 }
 
 void StartDatum::pruefen()
 {
     const QString text = txtDatumStrom->text();
-    if (Jahresdaten::datumLesen(text)) {
+    if (Datum::lesen(text, Datum::Ablesung)) {
         QString meldung;
         if (!Jahresdaten::einstellungSchreiben(m_jahr, {{QStringLiteral("FreiZ4"), text}}, &meldung))
             Dialoge::fehlerMelden(window(), Jahresdaten::Schreibfehler, QStringLiteral("ZStaende"), meldung);

@@ -169,13 +169,11 @@ Ablesung::WechselLage Ablesung::wechselLesen(const QString& pfad, Verbrauchsjahr
         return WechselLage::Unlesbar;
     bool monatOk = false;
     const int monat = s.text(0).trimmed().toInt(&monatOk);
-    const QString standText = s.text(1).trimmed();
-    bool standOk = false;
-    const double stand = standText.toDouble(&standOk); // "." as decimal point, exponent allowed
-    if (!monatOk || monat < 0 || monat > 12 || standText.isEmpty() || !standOk || !std::isfinite(stand))
+    const std::optional<double> stand = Zahl::lesen(s.text(1), Zahl::Gespeichert);
+    if (!monatOk || monat < 0 || monat > 12 || !stand)
         return WechselLage::Unlesbar;
     w->monat = monat;
-    w->stand = stand;
+    w->stand = *stand;
     return WechselLage::Gelesen;
 }
 

@@ -7,11 +7,10 @@
 #include "programm.h"
 #include "readings/ablesung.h"
 #include "satzdatei.h"
+#include "zahl.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
-#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -40,11 +39,10 @@ bool grundGebuehrenLesen(const QString& pfad, std::array<double, 12>* werte)
     const QString zeile = SatzDatei::dekodieren(f.readLine()).trimmed();
     const QStringList teile = zeile.split(QLatin1Char(','));
     for (int i = 0; i < 12 && i < teile.size(); ++i) {
-        bool ok = false;
-        const double d = teile.at(i).trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(d))
+        const std::optional<double> d = Zahl::lesen(teile.at(i), Zahl::Gespeichert);
+        if (!d)
             break;
-        (*werte)[std::size_t(i)] = d;
+        (*werte)[std::size_t(i)] = *d;
     }
     return true;
 }
@@ -103,23 +101,13 @@ Jahresbefehle::StartMonatAntwort Jahresbefehle::startMonatLesen(const QString& a
     StartMonatAntwort a;
     if (antwort.isEmpty())
         return a;
-    const QString t = antwort.trimmed();
-    bool zahl = false;
-    if (!t.isEmpty()) {
-        QLocale::system().toDouble(t, &zahl);
-        if (!zahl)
-            QLocale(QLocale::German, QLocale::Germany).toDouble(t, &zahl);
-        if (!zahl)
-            QLocale::c().toDouble(t, &zahl);
-    }
-    if (!zahl) {
+    // German or plain notation, as the calculator takes a number.
+    if (!Zahl::lesen(antwort, Zahl::Rechner)) {
         a.art = StartMonatAntwort::KeineZahl;
         return a;
     }
     // The number at the start of the answer, "." the only decimal point.
-    static const QRegularExpression anfang(QStringLiteral("^[+-]?\\d*(\\.\\d*)?([eE][+-]?\\d+)?"));
-    const QString teil = anfang.match(t).captured(0);
-    const double d = QLocale::c().toDouble(teil);
+    const double d = Zahl::fuehrend(antwort, true);
     const double gerundet = std::nearbyint(d); // half to even
     if (!std::isfinite(gerundet) || gerundet < 1 || gerundet > 12) {
         a.art = StartMonatAntwort::AusserhalbBereich;

@@ -2,9 +2,9 @@
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "datum.h"
 #include "dialoge.h"
 #include "formbau.h"
-#include "jahr/jahresdaten.h"
 #include "jahr/verbrauchsjahr.h"
 #include "monate.h"
 #include "tabellendruck.h"
@@ -90,7 +90,7 @@ frmHochrechnung::frmHochrechnung(Verbrauchsjahr& jahr, const UebersichtEingaben&
 
     // Load: the stored start date when it is one, today as the date of the last reading.
     const QString gespeichert = m_jahr.einstellungen().value(0, QStringLiteral("FreiZ4")).toString();
-    if (Jahresdaten::datumLesen(gespeichert))
+    if (Datum::lesen(gespeichert, Datum::Ablesung))
         txtDatumStrom->setText(gespeichert.trimmed());
     Text1->setText(Hochrechnung::datumText(QDate::currentDate()));
     txtVerbrBisher->setWert(m_eingaben.verbrauchTS);
@@ -180,12 +180,12 @@ void frmHochrechnung::datumWarnen(const QString& ersteZeile)
 
 void frmHochrechnung::Command12_Click()
 {
-    const std::optional<QDate> start = Jahresdaten::datumLesen(txtDatumStrom->text());
+    const std::optional<QDate> start = Datum::lesen(txtDatumStrom->text(), Datum::Ablesung);
     if (!start) {
         datumWarnen(QStringLiteral("Start-Datum, ungültige Datumseingabe! "));
         return;
     }
-    const std::optional<QDate> ablesung = Jahresdaten::datumLesen(Text1->text());
+    const std::optional<QDate> ablesung = Datum::lesen(Text1->text(), Datum::Ablesung);
     if (!ablesung) {
         datumWarnen(QStringLiteral("Datum Ablesung ungültige Datumseingabe! "));
         return;
@@ -285,7 +285,7 @@ bool frmHochrechnung::FormularDrucken()
 void frmHochrechnung::startDatumVerlassen()
 {
     const QString text = txtDatumStrom->text();
-    if (Jahresdaten::datumLesen(text)) {
+    if (Datum::lesen(text, Datum::Ablesung)) {
         RecordSet& zs = m_jahr.einstellungen();
         if (!zs.setAbsolutePosition(0) || !zs.edit() || !zs.setValue(QStringLiteral("FreiZ4"), text.trimmed()) ||
             !zs.update()) {
@@ -313,7 +313,7 @@ bool frmHochrechnung::eventFilter(QObject* o, QEvent* e)
             if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
                 if (o == txtDatumStrom)
                     QTimer::singleShot(0, this, [this] { startDatumVerlassen(); });
-                else if (!Jahresdaten::datumLesen(Text1->text()))
+                else if (!Datum::lesen(Text1->text(), Datum::Ablesung))
                     QTimer::singleShot(0, this, [this] { datumWarnen(QStringLiteral("Ungültige Datumseingabe! ")); });
             }
         } else if (e->type() == QEvent::KeyPress && o == txtDatumStrom) {

@@ -3,9 +3,9 @@
 #include "begleitdateien.h"
 #include "fehlertext.h"
 #include "jahr/verbrauchsjahr.h"
+#include "zahl.h"
 
 #include <QFile>
-#include <QLocale>
 #include <QSaveFile>
 
 namespace Grundgebuehren {
@@ -37,11 +37,10 @@ Monatsgebuehren zerlegen(const QByteArray& inhalt)
         while (ende < text.size() && text.at(ende) != QLatin1Char(',') && text.at(ende) != QLatin1Char('\r') &&
                text.at(ende) != QLatin1Char('\n'))
             ++ende;
-        bool ok = false;
-        const double d = QLocale::c().toDouble(QStringView(text).mid(pos, ende - pos).trimmed(), &ok);
-        if (!ok)
+        const std::optional<double> d = Zahl::lesen(text.mid(pos, ende - pos), Zahl::Gespeichert);
+        if (!d)
             break;
-        g[i] = d;
+        g[i] = *d;
         pos = ende;
         while (pos < text.size() && (text.at(pos) == QLatin1Char(',') || text.at(pos) == QLatin1Char('\r') ||
                                      text.at(pos) == QLatin1Char('\n')))

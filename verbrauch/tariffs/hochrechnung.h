@@ -10,7 +10,7 @@
 #include <optional>
 
 namespace Hochrechnung {
-// The dates are read by Jahresdaten::datumLesen, the main window's reader of the same
+// The dates are read by Datum::Ablesung's rules, as the main window reads the same
 // stored start date. The date as the fields show it: dd.MM.yyyy.
 QString datumText(const QDate& d);
 
