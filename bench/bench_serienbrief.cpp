@@ -124,15 +124,12 @@ int main(int argc, char** argv)
         if (!dbh || !rs.setRecordSource(Adressdatenbank::alleNachNameVorname()))
             return 1;
         Briefdaten vor;
-        vor[Briefdaten::AbsName] = QStringLiteral("Erika Absender");
-        vor[Briefdaten::KopfSchrift] = vor[Briefdaten::TextSchrift] = QStringLiteral("Arial");
-        vor[Briefdaten::KopfGroesse] = vor[Briefdaten::TextGroesse] = vor[Briefdaten::GroesseLinks] =
-            vor[Briefdaten::GroesseRechts] = QStringLiteral("10");
-        vor[Briefdaten::AbstandOben] = QStringLiteral("17");
-        vor[Briefdaten::Grussformel] = QStringLiteral("Mit freundlichen Grüßen");
-        for (auto s : {Briefdaten::BriefkopfErzeugen, Briefdaten::AdresseLinks, Briefdaten::AnredeSchreiben,
-                       Briefdaten::GrussSchreiben})
-            vor.setze(s, true);
+        vor.absName = QStringLiteral("Erika Absender");
+        vor.kopfSchrift = vor.textSchrift = QStringLiteral("Arial");
+        vor.kopfGroesse = vor.textGroesse = vor.groesseLinks = vor.groesseRechts = 10;
+        vor.abstandObenMm = 17;
+        vor.grussformel = QStringLiteral("Mit freundlichen Grüßen");
+        vor.briefkopf = vor.adresseLinks = vor.anredeSchreiben = vor.grussSchreiben = true;
         TextSteuerung quelle;
         quelle.setText(QStringLiteral("Sehr geehrte Damen und Herren,\nwir laden Sie herzlich ein.\n"));
         Textdokument gemeinsam;

@@ -7,6 +7,7 @@
 #include "recordset.h"
 #include "textsteuerung.h"
 #include "twips.h"
+#include "zahl.h"
 
 #include "letters/adressdatenbank.h"
 #include "letters/feldbinder.h"
@@ -670,7 +671,7 @@ void frmSerienPosmaro::aktivieren()
     txtSerienbrief->setPageWidth(11906);
     txtSerienbrief->setPageHeight(16837);
     txtSerienbrief->setViewMode(2);
-    const double punkte = Briefdaten::fuehrendeZahl(txtSize2->text());
+    const double punkte = Zahl::fuehrend(txtSize2->text());
     if (punkte > 0)
         txtSerienbrief->setFontSize(punkte);
     if (!txtFont2->text().isEmpty())
@@ -712,7 +713,7 @@ void frmSerienPosmaro::gemeinsamZeigen()
     txtSerienbrief->setFocus();
     if (!txtFont2->text().isEmpty())
         txtSerienbrief->setFontName(txtFont2->text());
-    const double punkte = Briefdaten::fuehrendeZahl(txtSize2->text());
+    const double punkte = Zahl::fuehrend(txtSize2->text());
     if (punkte > 0)
         txtSerienbrief->setFontSize(punkte);
     Command4->setEnabled(true);
@@ -765,7 +766,7 @@ void frmSerienPosmaro::bausteinWaehlen(int nr)
 
 void frmSerienPosmaro::abstandPruefen(QLineEdit* feld, int kleinster, int groesster)
 {
-    const int wert = int(Briefdaten::fuehrendeZahl(feld->text()));
+    const int wert = int(Zahl::fuehrend(feld->text()));
     feld->setText(QString::number(qBound(kleinster, wert, groesster)));
 }
 

@@ -7,6 +7,7 @@
 #include "textdokument.h"
 #include "textformate.h"
 #include "textsteuerung.h"
+#include "zahl.h"
 
 #include "letters/adressdatenbank.h"
 #include "letters/briefbau.h"
@@ -87,27 +88,24 @@ bool frmSerienPosmaro::pruefen()
 
 Briefdaten frmSerienPosmaro::vorgaben() const
 {
-    using E = Briefdaten;
     Briefdaten b;
-    const auto zahl = [](const QLineEdit* e) { return Briefdaten::zahlText(Briefdaten::fuehrendeZahl(e->text())); };
     Formteile::kopfEintragen(b, kopffelder());
-    b[E::GroesseLinks] = b[E::GroesseRechts] = zahl(txtSize);
-    b[E::TextSchrift] = txtFont2->text();
-    b[E::TextGroesse] = zahl(txtSize2);
-    b[E::UnserZeichen] = Text2->text();
-    b[E::IhrZeichen] = Text3->text();
-    b[E::Betreff] = Text4->text();
-    b[E::Bezug] = Text5->text();
-    b[E::DatumText] = txtDatum->text();
-    b[E::Grussformel] = Combo3->currentText();
-    b[E::Anlagen] = txtAnlage->text();
+    b.textSchrift = txtFont2->text();
+    b.textGroesse = Zahl::fuehrend(txtSize2->text());
+    b.unserZeichen = Text2->text();
+    b.ihrZeichen = Text3->text();
+    b.betreff = Text4->text();
+    b.bezug = Text5->text();
+    b.datumText = txtDatum->text();
+    b.grussformel = Combo3->currentText();
+    b.anlagen = txtAnlage->text();
     // The letterhead box counts as in the letter form: unticked, the letter leaves room.
-    b.setze(E::BriefkopfErzeugen, Check1->isChecked());
-    b.setze(E::AbsenderZeigen, chkAbs->isChecked());
-    b.setze(E::AnredeSchreiben, chkAnrede->isChecked());
-    b.setze(E::MitgliedsNrZeile, chkMitglNr->isChecked());
-    b.setze(E::GrussSchreiben, chkMfg->isChecked());
-    b.setze(E::AnlagenSchreiben, chkAnlage->isChecked());
+    b.briefkopf = Check1->isChecked();
+    b.absenderZeigen = chkAbs->isChecked();
+    b.anredeSchreiben = chkAnrede->isChecked();
+    b.mitgliedsNrZeile = chkMitglNr->isChecked();
+    b.grussSchreiben = chkMfg->isChecked();
+    b.anlagenSchreiben = chkAnlage->isChecked();
     return b;
 }
 
