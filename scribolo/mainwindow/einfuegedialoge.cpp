@@ -386,7 +386,7 @@ frmFonts::frmFonts(TextSteuerung* ziel, QWidget* eltern) : QDialog(eltern)
         TXTextControl1->setSelLength(0);
     });
     connect(Combo1, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        const double g = Masse::zahlAmAnfang(t);
+        const double g = Masse::punkteLesen(t);
         if (g < 1 || g > 400)
             return;
         TXTextControl1->setSelStart(0);

@@ -5,6 +5,7 @@
 #include "formbau.h"
 #include "textsteuerung.h"
 #include "twips.h"
+#include "zahl.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -186,16 +187,7 @@ frmHeaderProperties::frmHeaderProperties(TextSteuerung& tx, QWidget* eltern) : Q
     Barrierefrei::namenSetzen(this);
 }
 
-int frmHeaderProperties::millimeter(const QString& text)
-{
-    QString ziffern;
-    for (const QChar c : text) {
-        if (!c.isDigit())
-            break;
-        ziffern += c;
-    }
-    return qBound(0, ziffern.left(4).toInt(), 100);
-}
+int frmHeaderProperties::millimeter(const QString& text) { return int(qBound(0.0, Zahl::fuehrend(text), 100.0)); }
 
 void frmHeaderProperties::cmdOK_Click()
 {
