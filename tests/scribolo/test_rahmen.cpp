@@ -256,6 +256,23 @@ private slots:
         r->Toolbar1_ButtonClick(QStringLiteral("Querformat")); // nothing to act on, no crash
     }
 
+    // A help picture holds nothing back: once it is closed, the toolbar follows the typing.
+    void werkzeugleisteNachHilfe()
+    {
+        ScriboloUmgebung u;
+        frmMDIParent* r = u.starten();
+        QVERIFY(r);
+        for (const char* hilfe : {"mnuHelpBrief", "mnuHelp2", "mnuHelpEtikett"}) {
+            imNaechstenDialog([](QWidget* w) { w->close(); });
+            Formbau::aktion(r->ActiveForm(), hilfe)->trigger();
+            TextSteuerung* tx = r->NewDocument()->TXTextControl1;
+            tx->setSelText(QStringLiteral("abc"));
+            QVERIFY(!tasteAn(r, "Redo"));
+            tx->Undo();
+            QVERIFY2(tasteAn(r, "Redo"), hilfe);
+        }
+    }
+
     // Print all: one set-up, then every document; Cancel prints nothing.
     void druckenAlle()
     {
