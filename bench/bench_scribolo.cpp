@@ -6,10 +6,10 @@
 #include "druckvorschau.h"
 #include "messung.h"
 #include "plattform.h"
-#include "shell/dateien.h"
-#include "shell/einfuegedialoge.h"
-#include "shell/frmmdichild.h"
-#include "shell/frmmdiparent.h"
+#include "mainwindow/dateien.h"
+#include "mainwindow/einfuegedialoge.h"
+#include "mainwindow/frmmdichild.h"
+#include "mainwindow/frmmdiparent.h"
 #include "textbericht.h"
 #include "textformate.h"
 #include "textsteuerung.h"
@@ -43,8 +43,9 @@ int main(int argc, char** argv)
     Global::gDatenPfad = tmp.path() + QStringLiteral("/");
     // Started as the household book starts it for a text: with an empty document instead of
     // the modal letter form, which would wait for a person at the first activation.
-    Global::gUebergabe = QStringLiteral("noBrief");
-    frmMDIParent rahmen;
+    if (QFile f(Global::gDatenPfad + QStringLiteral("Posmaro.txt")); f.open(QIODevice::WriteOnly))
+        f.write("\"noBrief\"\r\n");
+    frmMDIParent rahmen({Global::gDatenPfad, QString(), QString(), QString()});
     rahmen.resize(1200, 900);
     rahmen.show();
     if (!QTest::qWaitForWindowExposed(&rahmen))
@@ -54,13 +55,13 @@ int main(int argc, char** argv)
     const double laden = messen(3, [&](int) {
         if (f)
             f->schliessenOhneFrage(), f->parentWidget()->close();
-        f = Dateien::LoadDocument(pfad, Textformate::Eigenes);
+        f = Dateien::LoadDocument(rahmen, pfad, Textformate::Eigenes);
     });
     if (!f)
         return 1;
     TextSteuerung& tx = *f->TXTextControl1;
     const double speichern =
-        messen(5, [&](int i) { Dateien::SaveDocument(tmp.path() + QStringLiteral("/kopie%1.txm").arg(i)); });
+        messen(5, [&](int i) { Dateien::SaveDocument(rahmen, tmp.path() + QStringLiteral("/kopie%1.txm").arg(i)); });
 
     frmPrintPreview vorschau;
     vorschau.resize(1000, 800);
@@ -83,8 +84,8 @@ int main(int argc, char** argv)
 
     const double woerter = messen(5, [&](int) { frmWordCount w(tx); });
 
-    frmMDIChild* t = frmMDIParent::haupt()->neuesFenster();
-    frmMDIParent::haupt()->zeigen(t);
+    frmMDIChild* t = rahmen.neuesFenster();
+    rahmen.zeigen(t);
     t->TXTextControl1->TableInsert(300, 4, -1, 9);
     t->TXTextControl1->setSelStart(t->TXTextControl1->TableCellStart(9, 150, 2));
     QMenu* tabelle = t->findChild<QMenu*>(QStringLiteral("mnuTable"));
@@ -94,7 +95,7 @@ int main(int argc, char** argv)
         t->ZeileMarkieren();
     });
 
-    frmMDIParent::haupt()->aktivieren(f);
+    rahmen.aktivieren(f);
     f->mnuLupe_Click();
     // Over the text of the first line the view shows, moving along it. The control draws
     // its sheets itself, so the line is found by the control's own hit test from the top.

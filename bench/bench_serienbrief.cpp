@@ -15,8 +15,8 @@
 #include "textdokument.h"
 #include "textformate.h"
 #include "serial/frmserienposmaro.h"
-#include "shell/frmmdichild.h"
-#include "shell/frmmdiparent.h"
+#include "mainwindow/frmmdichild.h"
+#include "mainwindow/frmmdiparent.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -58,7 +58,7 @@ double speicherMb()
 
 frmSerienPosmaro* fenster(const frmSerienPosmaro::Ordner& o, frmMDIParent& rahmen, const QString& gruppe)
 {
-    auto* w = new frmSerienPosmaro(o, &rahmen);
+    auto* w = new frmSerienPosmaro(o, &rahmen, &rahmen);
     w->show();
     w->gruppeWaehlen(gruppe);
     w->alle();
@@ -77,10 +77,11 @@ int main(int argc, char** argv)
     const QString ordner = tmp.path() + QLatin1Char('/');
     const QString db = datenbank(tmp.path(), 10000);
     Global::gDatenPfad = Global::gProgPfad = ordner;
-    Global::gAdressDatenbank = db;
-    Global::gUebergabe = QStringLiteral("noBrief"); // the frame starts with an empty document
+    // The frame starts with an empty document.
+    if (QFile f(ordner + QStringLiteral("Posmaro.txt")); f.open(QIODevice::WriteOnly))
+        f.write("\"noBrief\"\r\n");
     Dialoge::skriptStarten();
-    frmMDIParent rahmen;
+    frmMDIParent rahmen({ordner, ordner, QString(), db});
     rahmen.resize(1200, 900);
     rahmen.show();
     if (!QTest::qWaitForWindowExposed(&rahmen))
@@ -88,7 +89,7 @@ int main(int argc, char** argv)
     const frmSerienPosmaro::Ordner o{db, ordner, ordner};
 
     const double laden = messen(5, [&](int) {
-        frmSerienPosmaro w(o, &rahmen);
+        frmSerienPosmaro w(o, &rahmen, &rahmen);
         w.show();
         QCoreApplication::processEvents();
     });
@@ -123,15 +124,12 @@ int main(int argc, char** argv)
         if (!dbh || !rs.setRecordSource(Adressdatenbank::alleNachNameVorname()))
             return 1;
         Briefdaten vor;
-        vor[Briefdaten::AbsName] = QStringLiteral("Erika Absender");
-        vor[Briefdaten::KopfSchrift] = vor[Briefdaten::TextSchrift] = QStringLiteral("Arial");
-        vor[Briefdaten::KopfGroesse] = vor[Briefdaten::TextGroesse] = vor[Briefdaten::GroesseLinks] =
-            vor[Briefdaten::GroesseRechts] = QStringLiteral("10");
-        vor[Briefdaten::AbstandOben] = QStringLiteral("17");
-        vor[Briefdaten::Grussformel] = QStringLiteral("Mit freundlichen Grüßen");
-        for (auto s : {Briefdaten::BriefkopfErzeugen, Briefdaten::AdresseLinks, Briefdaten::AnredeSchreiben,
-                       Briefdaten::GrussSchreiben})
-            vor.setze(s, true);
+        vor.absName = QStringLiteral("Erika Absender");
+        vor.kopfSchrift = vor.textSchrift = QStringLiteral("Arial");
+        vor.kopfGroesse = vor.textGroesse = vor.groesseLinks = vor.groesseRechts = 10;
+        vor.abstandObenMm = 17;
+        vor.grussformel = QStringLiteral("Mit freundlichen Grüßen");
+        vor.briefkopf = vor.adresseLinks = vor.anredeSchreiben = vor.grussSchreiben = true;
         TextSteuerung quelle;
         quelle.setText(QStringLiteral("Sehr geehrte Damen und Herren,\nwir laden Sie herzlich ein.\n"));
         Textdokument gemeinsam;

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -90,6 +91,39 @@ QString Barrierefrei::name(const QWidget* w)
     return i ? i->text(QAccessible::Name) : QString();
 }
 
+bool Barrierefrei::benannt(const QWidget* w)
+{
+    if (!w->accessibleName().isEmpty())
+        return true;
+    const QString n = name(w);
+    if (n.isEmpty())
+        return false;
+    const auto* rahmen = qobject_cast<const QGroupBox*>(w->parentWidget());
+    return !rahmen || etikettVon(w) || gezeigterName(w).isEmpty() || ohneKuerzel(n) != ohneKuerzel(rahmen->title());
+}
+
+namespace {
+const char* const FensterMerkmal = "barrierefreiFenster";
+
+QAccessibleInterface* fensterSchnittstelle(const QString& klasse, QObject* o)
+{
+    if (!o || !o->isWidgetType() || !o->property(FensterMerkmal).toBool() ||
+        klasse != QLatin1String(o->metaObject()->className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Window);
+}
+} // namespace
+
+void Barrierefrei::alsFenster(QWidget* fenster)
+{
+    static const bool angemeldet = [] {
+        QAccessible::installFactory(fensterSchnittstelle);
+        return true;
+    }();
+    Q_UNUSED(angemeldet);
+    fenster->setProperty(FensterMerkmal, true);
+}
+
 QString Barrierefrei::beschriftung(const QWidget* w)
 {
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w));
@@ -122,7 +156,7 @@ int Barrierefrei::namenSetzen(QWidget* fenster)
         etikettFuer(l, l->buddy());
     const auto alle = fenster->findChildren<QWidget*>();
     for (QWidget* w : alle) {
-        if (gehoertZuEinemAnderen(w) || !name(w).isEmpty())
+        if (gehoertZuEinemAnderen(w) || benannt(w))
             continue;
         const QString n = comboVon(w) ? comboName(comboVon(w)) : ohneKuerzel(gezeigterName(w));
         if (!n.isEmpty())

@@ -30,6 +30,13 @@ void etikettFuer(const QLabel* l, QWidget* feld);
 QString gezeigterName(const QWidget* w);
 // The name assistive technology reads for the widget, as Qt reports it.
 QString name(const QWidget* w);
+// Whether the control has a name of its own: one given to it, its text, its label. For a
+// control without a text of its own Qt falls back to the title of the frame it sits in,
+// which names the frame, not what the control does; that does not count.
+bool benannt(const QWidget* w);
+// A window made of a plain widget is announced as a window (Qt announces such a widget
+// as a mere filler). Called before its controls are made.
+void alsFenster(QWidget* fenster);
 // The text of the label Qt reports for the widget (a field's or a value's caption), "" without one.
 QString beschriftung(const QWidget* w);
 // Caption without mnemonic marks ("&Kassolo" -> "Kassolo").

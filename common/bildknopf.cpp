@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QStylePainter>
+#include <optional>
 
 BildKnopf::BildKnopf(const QString& symbol, const QString& tooltip, const QString& beschriftung, QWidget* parent)
     : QAbstractButton(parent), m_beschriftung(beschriftung)
@@ -319,9 +320,56 @@ private:
     QHash<int, QPixmap> m_bilder;
 };
 
+// The style's picture, asked for when it is first needed.
+class StilEngine : public QIconEngine
+{
+public:
+    explicit StilEngine(QStyle::StandardPixmap art) : m_art(art) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        bild().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return bild().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return bild().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return bild().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return bild().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override
+    {
+        auto* e = new StilEngine(m_art);
+        e->m_bild = m_bild;
+        return e;
+    }
+
+private:
+    const QIcon& bild()
+    {
+        if (!m_bild)
+            m_bild = QApplication::style()->standardIcon(m_art);
+        return *m_bild;
+    }
+
+    QStyle::StandardPixmap m_art;
+    std::optional<QIcon> m_bild;
+};
+
 } // namespace
 
 QIcon Symbole::symbol(const QString& name) { return QIcon(new SymbolEngine(name)); }
+
+QIcon Symbole::stil(QStyle::StandardPixmap art) { return QIcon(new StilEngine(art)); }
 
 void Symbole::titelbandMalen(QPainter& p, int breite, int oben, const QString& titel, const QString& unterzeile)
 {

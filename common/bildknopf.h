@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QIcon>
 #include <QPushButton>
+#include <QStyle>
 
 class QPainter;
 
@@ -48,4 +49,9 @@ void titelbandMalen(QPainter& p, int breite, int oben, const QString& titel, con
 // "umbenennen", "drucken", "jahr", "bearbeiten", "rechner", "hilfe", "einkauf", "verbrauch", "brief", "sicherung",
 // "muenze", "passwort". Each is drawn when it is first shown, at the size it is shown in.
 QIcon symbol(const QString& name);
+
+// A picture of the style's own set (QStyle::standardIcon), read when it is first shown:
+// the style reads every size of it from its files at once, which a window being built
+// need not wait for.
+QIcon stil(QStyle::StandardPixmap art);
 } // namespace Symbole

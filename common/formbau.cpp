@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -24,7 +25,7 @@ void Formbau::einrichten(QWidget* w, const QString& name, const Platz& platz)
                                       : Twips::rechteck(platz.links, platz.oben, platz.breite, platz.hoehe));
     // A control whose caption names it is named by Qt from that caption, also after the
     // caption changes; only one without a text of its own gets a name here.
-    if (w->accessibleName().isEmpty() && Barrierefrei::name(w).isEmpty()) {
+    if (!Barrierefrei::benannt(w)) {
         const QString gezeigt = Barrierefrei::gezeigterName(w);
         if (!gezeigt.isEmpty())
             w->setAccessibleName(Barrierefrei::ohneKuerzel(gezeigt));
@@ -95,6 +96,14 @@ void Formbau::menueFuellen(QMenu* menue, const std::vector<Eintrag>& eintraege)
         if (e.befehl)
             QObject::connect(a, &QAction::triggered, a, [befehl = e.befehl] { befehl(); });
     }
+}
+
+int Formbau::titelBreite(const QWidget* fenster)
+{
+    QFont fett = fenster->font();
+    fett.setBold(true);
+    const QFontMetrics fm(fett);
+    return fm.horizontalAdvance(fenster->windowTitle()) + 8 * fm.height();
 }
 
 QMenu* Formbau::menue(QMenuBar* leiste, const char* name, const QString& text, const std::vector<Eintrag>& eintraege)

@@ -105,6 +105,10 @@ struct Werkzeug {
 // Appends the buttons to the tool bar in their order.
 void leisteFuellen(QToolBar* leiste, const std::vector<Werkzeug>& knoepfe);
 
+// The width a window needs to show its whole title: the title in bold, as window
+// managers draw it, beside the title bar's icon and buttons.
+int titelBreite(const QWidget* fenster);
+
 // Where the first showing puts the window.
 enum class Mitte { Bleibt, Bildschirm, Eltern };
 // Whether the activation runs within the first showing or right after it has been drawn.

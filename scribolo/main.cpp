@@ -3,7 +3,7 @@
 #include "dokument/startlogik.h"
 #include "plattform.h"
 #include "programm.h"
-#include "shell/frmmdiparent.h"
+#include "mainwindow/frmmdiparent.h"
 
 #include <QCoreApplication>
 
@@ -12,14 +12,14 @@ int main(int argc, char** argv)
     return Programm::ausfuehren(argc, argv, {QStringLiteral("Scribolo"), QStringLiteral(SCRIBOLO_VERSION), {}, {}}, [] {
         const Startlogik::Ergebnis e = Startlogik::starten(Plattform::programmOrdner(), Plattform::homeOrdner());
         // Without an address database the letters have nothing to work on: the program
-        // says where it looked and ends before any window opens.
+        // says where it looked, or why the file there cannot be used, and ends before any
+        // window opens.
         if (!e.datenbankGefunden) {
-            Dialoge::meldung(nullptr, e.meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch,
-                             QStringLiteral("Datenbank-Datei fehlt"));
+            Dialoge::meldung(nullptr, e.meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, e.titel);
             Programm::beenden();
             return;
         }
-        auto* rahmen = new frmMDIParent(QCoreApplication::arguments().mid(1));
+        auto* rahmen = new frmMDIParent(e.ablage, QCoreApplication::arguments().mid(1));
         rahmen->showMaximized();
     });
 }

@@ -6,6 +6,7 @@
 #include "satzdatei.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 const QString Db50 = QStringLiteral("address50.adr");
@@ -24,6 +25,24 @@ bool kopiert(const QString& quelle, const QString& ziel, Dateikopie::Modus modus
 {
     return Dateikopie::kopieren(quelle, ziel, modus) == 0;
 }
+
+// Takes the file when it counts (see the header); an existing file that does not is
+// noted with its reason. A missing file is passed over without a word.
+bool genommen(const QString& pfad, Adresssuche::Fund& fund)
+{
+    if (pfad.isEmpty() || !Plattform::FileExists(pfad))
+        return false;
+    QString grund;
+    bool belegt = false;
+    if (Adresssuche::brauchbar(pfad, &grund, &belegt) || belegt) {
+        fund.pfad = pfad;
+        return true;
+    }
+    const QString eintrag = pfad + QStringLiteral(":\r\n") + grund;
+    if (!fund.abgelehnt.contains(eintrag))
+        fund.abgelehnt << eintrag;
+    return false;
+}
 } // namespace
 
 QStringList Adresssuche::pflichtTabellen()
@@ -31,8 +50,10 @@ QStringList Adresssuche::pflichtTabellen()
     return {QStringLiteral("Addressen"), QStringLiteral("Briefkopf"), QStringLiteral("Optionen")};
 }
 
-bool Adresssuche::brauchbar(const QString& pfad, QString* meldung)
+bool Adresssuche::brauchbar(const QString& pfad, QString* meldung, bool* belegt)
 {
+    if (belegt)
+        *belegt = false;
     if (pfad.isEmpty() || !Plattform::FileExists(pfad)) {
         if (meldung)
             *meldung = QStringLiteral("Die Adressdatenbank %1 ist nicht vorhanden.").arg(pfad);
@@ -40,66 +61,67 @@ bool Adresssuche::brauchbar(const QString& pfad, QString* meldung)
     }
     if (Datenbank::istJetDatei(pfad)) {
         if (meldung)
-            *meldung = QStringLiteral("Die Datei %1 ist eine Access-Datenbank des Adressprogramms; "
+            *meldung = QStringLiteral("Die Datei \"%1\" ist eine Access-Datenbank des Adressprogramms; "
                                       "dieses Format kann Scribolo nicht öffnen.")
-                           .arg(pfad);
+                           .arg(QFileInfo(pfad).fileName());
         return false;
     }
     QString grund;
-    const auto db = Datenbank::oeffnen(pfad, pflichtTabellen(), &grund, nullptr, true);
+    Datenbank::Fehler fehler = Datenbank::Fehler::Keiner;
+    const auto db = Datenbank::oeffnen(pfad, pflichtTabellen(), &grund, &fehler, true);
     if (!db) {
         if (meldung)
             *meldung = grund;
+        if (belegt)
+            *belegt = fehler == Datenbank::Fehler::Belegt;
         return false;
     }
     return true;
 }
 
-QString Adresssuche::installiert(const QString& datenPfad, const QString& progPfad, const QString& home)
+Adresssuche::Fund Adresssuche::installiert(const QString& datenPfad, const QString& progPfad, const QString& home)
 {
+    Fund f;
     const QString handDb = datenPfad + QStringLiteral("PosmaroDB.txt");
-    if (Plattform::FileExists(handDb)) {
-        const QString pfad = uebergabe(handDb);
-        if (brauchbar(pfad))
-            return pfad;
-    }
+    if (Plattform::FileExists(handDb) && genommen(uebergabe(handDb), f))
+        return f;
     const QString handAdr = datenPfad + QStringLiteral("Datenbank.txt");
     if (Plattform::FileExists(handAdr)) {
         const QString pfad = uebergabe(handAdr);
         // Read once: the address program writes it anew each time it hands over.
         QFile::remove(handAdr);
-        if (brauchbar(pfad))
-            return pfad;
+        if (genommen(pfad, f))
+            return f;
     }
-    if (brauchbar(datenPfad + Db50))
-        return datenPfad + Db50;
-    const QString vernado = home + QStringLiteral("Vernado/") + Db60;
-    if (brauchbar(vernado))
-        return vernado;
-    if (Plattform::FileExists(progPfad + QStringLiteral("Vernado")) && brauchbar(progPfad + Db50))
-        return progPfad + Db50;
+    if (genommen(datenPfad + Db50, f))
+        return f;
+    if (genommen(home + QStringLiteral("Vernado/") + Db60, f))
+        return f;
+    if (Plattform::FileExists(progPfad + QStringLiteral("Vernado")) && genommen(progPfad + Db50, f))
+        return f;
     // The shipped database goes into the letter folder; one already there (even a damaged
     // one, which the user may still want to rescue) is never overwritten.
-    if (Plattform::FileExists(progPfad + Db50) &&
+    if (Plattform::FileExists(progPfad + Db50) && !Plattform::FileExists(datenPfad + Db50) &&
         kopiert(progPfad + Db50, datenPfad + Db50, Dateikopie::Modus::NichtUeberschreiben) &&
-        brauchbar(datenPfad + Db50))
-        return datenPfad + Db50;
+        genommen(datenPfad + Db50, f))
+        return f;
     if (Plattform::FileExists(progPfad + Db30)) {
         if (!Plattform::FileExists(datenPfad + Db30))
             kopiert(progPfad + Db30, datenPfad + Db30, Dateikopie::Modus::NichtUeberschreiben);
-        if (brauchbar(datenPfad + Db30))
-            return datenPfad + Db30;
+        if (genommen(datenPfad + Db30, f))
+            return f;
     }
-    return QString();
+    return f;
 }
 
-QString Adresssuche::portabel(const QString& progPfad, const QString& laufwerkWurzel)
+Adresssuche::Fund Adresssuche::portabel(const QString& progPfad, const QString& laufwerkWurzel)
 {
+    Fund f;
     const QString aufStick = Plattform::mitSchraegstrich(laufwerkWurzel) + QStringLiteral("Vernado/") + Db60;
     if (!Plattform::FileExists(progPfad + Db60) && Plattform::FileExists(aufStick))
         kopiert(aufStick, progPfad + Db60, Dateikopie::Modus::Ersetzen);
     for (const QString& name : {Db60, QStringLiteral("address60.adr"), Db50, Db30})
-        if (brauchbar(progPfad + name))
-            return progPfad + name;
-    return QString();
+        if (genommen(progPfad + name, f))
+            return f;
+    return f;
 }

@@ -1,36 +1,27 @@
 #include "dokument/masse.h"
 
+#include "zahl.h"
+
 #include <QLocale>
 #include <cmath>
 
 int Masse::twipsJeEinheit(int einheit) { return einheit == 1 ? 1440 : einheit == 2 ? 567 : 0; }
 
-double Masse::zahlAmAnfang(const QString& text)
+double Masse::punkteLesen(const QString& text)
 {
-    QString zahl;
-    bool punkt = false;
-    for (const QChar c : text.trimmed()) {
-        if (c.isDigit() || (zahl.isEmpty() && (c == QLatin1Char('-') || c == QLatin1Char('+'))))
-            zahl += c;
-        else if ((c == QLatin1Char(',') || c == QLatin1Char('.')) && !punkt) {
-            zahl += QLatin1Char('.');
-            punkt = true;
-        } else if (c != QLatin1Char(' '))
-            break;
-    }
-    bool ok = false;
-    const double wert = zahl.toDouble(&ok);
-    return ok ? wert : 0;
+    QString zahl = text.trimmed();
+    if (zahl.endsWith(QLatin1String("pt"), Qt::CaseInsensitive))
+        zahl.chop(2);
+    return Zahl::lesen(zahl, Zahl::Feld).value_or(0);
 }
 
 int Masse::DlgString2Twips(const QString& text, int einheit)
 {
     const int je = twipsJeEinheit(einheit);
-    bool ok = false;
-    const double wert = QLocale(QLocale::German).toDouble(text.trimmed(), &ok);
-    if (!ok || je == 0 || !std::isfinite(wert) || std::abs(wert * je) > 2e9)
+    const std::optional<double> wert = Zahl::lesen(text, Zahl::Feld);
+    if (!wert || je == 0 || std::abs(*wert * je) > 2e9)
         return 0;
-    return int(std::nearbyint(wert * je));
+    return int(std::nearbyint(*wert * je));
 }
 
 QString Masse::Twips2DlgString(double twips, int einheit)
@@ -97,7 +88,7 @@ Masse::ListenStufe Masse::listenSchritt(const ListenStufe& jetzt, bool tiefer)
 
 int Masse::punkteBegrenzt(const QString& text, int von, int bis)
 {
-    return qBound(von, int(std::nearbyint(zahlAmAnfang(text))), bis);
+    return qBound(von, int(std::nearbyint(punkteLesen(text))), bis);
 }
 
 QString Masse::punkteText(int twips)

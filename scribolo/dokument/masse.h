@@ -9,8 +9,10 @@ namespace Masse {
 
 // Twips per unit: 1 inch (1440), 2 centimetre (567); 0 for any other unit.
 int twipsJeEinheit(int einheit);
-// A length as typed ("2,5" in a German locale) in twips, rounded half to even; 0 for an
-// empty or unreadable text.
+// The unit every dialog shows its lengths in.
+inline constexpr int Zentimeter = 2;
+// A length as typed ("2,5", read as the number fields read it) in twips, rounded half to
+// even; 0 for an empty or unreadable text.
 int DlgString2Twips(const QString& text, int einheit);
 // Twips as the dialogs show them: two decimals in the German number format ("1,00").
 QString Twips2DlgString(double twips, int einheit);
@@ -51,9 +53,9 @@ struct ListenStufe {
 };
 ListenStufe listenSchritt(const ListenStufe& jetzt, bool tiefer);
 
-// The number at the start of a typed size ("1,5 pt", " 12"), decimal comma or point; 0
-// for none.
-double zahlAmAnfang(const QString& text);
+// The points of a typed size: a number as the number fields read it ("12", "1,5"), "pt"
+// after it allowed ("1,5 pt"); 0 for anything else.
+double punkteLesen(const QString& text);
 // The points of a typed value, rounded half to even and kept within von and bis.
 int punkteBegrenzt(const QString& text, int von, int bis);
 // Twips as the frame dialog shows points: "1,5 pt"; empty for -1 (no value).

@@ -11,6 +11,26 @@
 
 using namespace Global;
 
+namespace {
+// The address database found, or why there is none: a file that is there but cannot be
+// used is named with its reason (damaged, foreign, an older format), never "not found".
+void datenbankUebernehmen(const Adresssuche::Fund& fund, Startlogik::Ergebnis& e, const QString& nichtGefunden)
+{
+    e.ablage = {gDatenPfad, gProgPfad, gAdressProgPfad, fund.pfad};
+    e.datenbankGefunden = !fund.pfad.isEmpty();
+    if (e.datenbankGefunden)
+        return;
+    if (fund.abgelehnt.isEmpty()) {
+        e.titel = QStringLiteral("Datenbank-Datei fehlt");
+        e.meldung = nichtGefunden;
+        return;
+    }
+    e.titel = QStringLiteral("Datenbank-Datei nicht verwendbar");
+    e.meldung = QStringLiteral("Die Adressdatenbank kann nicht verwendet werden.\r\n\r\n") +
+                fund.abgelehnt.join(QStringLiteral("\r\n\r\n"));
+}
+} // namespace
+
 Startlogik::Ergebnis Startlogik::starten(const QString& progPfad, const QString& home)
 {
     Ergebnis e;
@@ -26,11 +46,9 @@ Startlogik::Ergebnis Startlogik::starten(const QString& progPfad, const QString&
             if (Plattform::FileExists(gProgPfad + datei) && !Plattform::FileExists(gDatenPfad + datei))
                 Dateikopie::kopieren(gProgPfad + datei, gDatenPfad + datei, Dateikopie::Modus::NichtUeberschreiben);
         }
-        gAdressDatenbank = Adresssuche::installiert(gDatenPfad, gProgPfad, home);
-        e.datenbankGefunden = !gAdressDatenbank.isEmpty();
-        if (!e.datenbankGefunden)
-            e.meldung = QStringLiteral("Datenbank [address50.adr]  unter   \r\n") + gDatenPfad +
-                        QStringLiteral("address50.adr\r\n   nicht gefunden");
+        datenbankUebernehmen(Adresssuche::installiert(gDatenPfad, gProgPfad, home), e,
+                             QStringLiteral("Datenbank [address50.adr]  unter   \r\n") + gDatenPfad +
+                                 QStringLiteral("address50.adr\r\n   nicht gefunden"));
         return e;
     }
     // On a stick the program folder is the letter folder.
@@ -38,16 +56,14 @@ Startlogik::Ergebnis Startlogik::starten(const QString& progPfad, const QString&
     gDatenPfad = gProgPfad;
     QDir().mkpath(gProgPfad + QStringLiteral("ZK-Posmaro"));
     const QString wurzel = Plattform::laufwerkVon(gProgPfad, laufwerke).wurzel;
-    gAdressDatenbank = Adresssuche::portabel(gProgPfad, wurzel);
-    e.datenbankGefunden = !gAdressDatenbank.isEmpty();
-    if (!e.datenbankGefunden)
-        e.meldung = QStringLiteral("Datenbank [address50.adr]  nicht gefunden\r\n Kopieren Sie die Datei "
-                                   "[address50.adr]  oder  [address60.zka] \r\nvon Ihrem Rechner nach ") +
-                    gProgPfad;
+    datenbankUebernehmen(Adresssuche::portabel(gProgPfad, wurzel), e,
+                         QStringLiteral("Datenbank [address50.adr]  nicht gefunden\r\n Kopieren Sie die Datei "
+                                        "[address50.adr]  oder  [address60.zka] \r\nvon Ihrem Rechner nach ") +
+                             gProgPfad);
     return e;
 }
 
-QString Startlogik::uebergabeLesen(const QString& bisher)
+QString Startlogik::uebergabeLesen()
 {
     for (const QString& ordner : {gDatenPfad, gProgPfad}) {
         const QString datei = ordner + QStringLiteral("Posmaro.txt");
@@ -57,7 +73,7 @@ QString Startlogik::uebergabeLesen(const QString& bisher)
         const Satz s = SatzDatei::ersterSatz(datei, &ok);
         return ok && s.anzahl() > 0 ? s.text(0) : QString();
     }
-    return bisher;
+    return QString();
 }
 
 QString Startlogik::befehlszeile(const QStringList& argumente)

@@ -1,12 +1,8 @@
 #include "labels/anmeldung.h"
 
-#include "dokument/global.h"
-#include "shell/dateien.h"
-#include "shell/frmmdichild.h"
-#include "shell/frmmdiparent.h"
-#include "shell/globalbefehle.h"
-#include "textformate.h"
-#include "textsteuerung.h"
+#include "dokument/briefablage.h"
+#include "fensterliste.h"
+#include "mainwindow/rahmenansicht.h"
 
 #include "labels/frmadressenauswaehlen.h"
 #include "labels/frmbriefkuvert.h"
@@ -19,32 +15,25 @@ namespace {
 // chosen addresses.
 QPointer<AdressenAuswaehlen> g_etiketten;
 
-TextSteuerung* vorlageLaden(const QString& pfad)
-{
-    Global::gEtikettenLaden = true;
-    frmMDIChild* fenster = Dateien::LoadDocument(pfad, Textformate::Eigenes);
-    Global::gEtikettenLaden = false;
-    if (!fenster)
-        return nullptr;
-    // From here until the label window goes, writing into the sheet refreshes no toolbar.
-    Global::gKeinUpdate = true;
-    return fenster->TXTextControl1;
-}
-
-void etikettenZeigen(frmMDIParent& rahmen)
+void etikettenZeigen(const Briefablage& ablage, Rahmenansicht& rahmen)
 {
     // A window closed a moment ago waits for its deletion: the next opening starts afresh.
     if (g_etiketten && !g_etiketten->isVisible())
         g_etiketten = nullptr;
     if (!g_etiketten) {
-        g_etiketten = new AdressenAuswaehlen({Global::gAdressDatenbank, Global::gDatenPfad}, vorlageLaden, &rahmen);
+        // From the loading of a sheet until it is written, the toolbar is not refreshed.
+        const auto vorlageLaden = [&rahmen](const QString& pfad) {
+            TextSteuerung* tx = rahmen.vorlageOeffnen(pfad, QStringLiteral("Etiketten"));
+            if (tx)
+                rahmen.aktualisierungAussetzen(true);
+            return tx;
+        };
+        g_etiketten =
+            new AdressenAuswaehlen({ablage.adressDatenbank, ablage.datenPfad}, vorlageLaden, rahmen.fenster());
         g_etiketten->setAttribute(Qt::WA_DeleteOnClose);
         // The toolbar follows the documents again once a sheet is written, also while the
         // window stays open with addresses for the next sheet.
-        const auto wieder = [] {
-            Global::gKeinUpdate = false;
-            Global::UpdateToolbar();
-        };
+        const auto wieder = [&rahmen] { rahmen.aktualisierungAussetzen(false); };
         QObject::connect(g_etiketten, &AdressenAuswaehlen::gefuellt, wieder);
         QObject::connect(g_etiketten, &QObject::destroyed, wieder);
     }
@@ -53,21 +42,21 @@ void etikettenZeigen(frmMDIParent& rahmen)
     g_etiketten->activateWindow();
 }
 
-void kuvertZeigen(frmMDIParent& rahmen)
+void kuvertZeigen(const Briefablage& ablage, Rahmenansicht& rahmen)
 {
-    frmBriefkuvert f(Global::gAdressDatenbank, Global::aktiv(), &rahmen);
+    // The envelope is typed into the active document while the toolbar waits.
+    Rahmenansicht::Sperre sperre(rahmen);
+    frmBriefkuvert f(ablage.adressDatenbank, rahmen.aktivesDokument(), rahmen.fenster());
     f.exec();
-    Global::gKeinUpdate = false;
-    Global::UpdateToolbar();
 }
 } // namespace
 
-void EtikettenAnmelden(frmMDIParent& rahmen)
+void EtikettenAnmelden(Fensterliste& liste, Briefablage& ablage, Rahmenansicht& rahmen)
 {
-    rahmen.fensterliste().anmelden(QStringLiteral("AdressenAuswaehlen"), [&rahmen] { etikettenZeigen(rahmen); });
-    rahmen.fensterliste().anmelden(QStringLiteral("frmBriefkuvert"), [&rahmen] { kuvertZeigen(rahmen); });
-    rahmen.fensterliste().anmelden(QStringLiteral("frmHilfeEtikett"), [&rahmen] {
-        frmHilfeEtikett h(&rahmen);
+    liste.anmelden(QStringLiteral("AdressenAuswaehlen"), [&ablage, &rahmen] { etikettenZeigen(ablage, rahmen); });
+    liste.anmelden(QStringLiteral("frmBriefkuvert"), [&ablage, &rahmen] { kuvertZeigen(ablage, rahmen); });
+    liste.anmelden(QStringLiteral("frmHilfeEtikett"), [&rahmen] {
+        frmHilfeEtikett h(rahmen.fenster());
         h.exec();
     });
 }

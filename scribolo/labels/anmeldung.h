@@ -1,6 +1,8 @@
 #pragma once
 // The labels' part of the frame: the label window "AdressenAuswaehlen", the envelope
 // "frmBriefkuvert" and the label help "frmHilfeEtikett".
-class frmMDIParent;
+class Fensterliste;
+class Rahmenansicht;
+struct Briefablage;
 
-void EtikettenAnmelden(frmMDIParent& rahmen);
+void EtikettenAnmelden(Fensterliste& liste, Briefablage& ablage, Rahmenansicht& rahmen);

@@ -71,6 +71,7 @@ AdressenAuswaehlen::AdressenAuswaehlen(const Ordner& ordner, std::function<TextS
       m_vorlageLaden(std::move(vorlageLaden))
 {
     setObjectName(QStringLiteral("AdressenAuswaehlen"));
+    Barrierefrei::alsFenster(this);
     setWindowTitle(QStringLiteral("Etiketten - Drucken       Adressen Auswählen"));
     setFixedSize(Twips::px(11025), Twips::px(7470));
     baueAdresse();
@@ -111,6 +112,7 @@ AdressenAuswaehlen::~AdressenAuswaehlen() = default;
 void AdressenAuswaehlen::baueAdresse()
 {
     auto* f = Formbau::neu<QGroupBox>(this, QStringLiteral("fraAdresse"), {120, 0, 5040, 3480});
+    f->setAccessibleName(QStringLiteral("Aktuelle Adresse")); // a frame without a caption
     const struct {
         QLabel** wert;
         const char* name;
@@ -258,7 +260,8 @@ void AdressenAuswaehlen::baueBogen()
         Formbau::neu<QLabel>(this, QStringLiteral("lblPosition"), {8400, 2700, 2500, 780}, QStringLiteral("1"));
     lblPosition->setAlignment(Qt::AlignCenter);
     lblPosition->setToolTip(QStringLiteral("Position erstes Etikett"));
-    lblPosition->setAccessibleName(QStringLiteral("Position erstes Etikett"));
+    // Read out as the start position's value under its caption.
+    titel->setBuddy(lblPosition);
     QFont gross = lblPosition->font();
     gross.setPointSize(28);
     gross.setBold(true);

@@ -1,12 +1,10 @@
 #include "letters/anmeldung.h"
 
 #include "dialoge.h"
-#include "dokument/global.h"
-#include "shell/dateien.h"
-#include "shell/frmmdichild.h"
-#include "shell/frmmdiparent.h"
-#include "shell/globalbefehle.h"
-#include "textformate.h"
+#include "dokument/briefablage.h"
+#include "fensterliste.h"
+#include "mainwindow/rahmenansicht.h"
+#include "textsteuerung.h"
 
 #include "letters/briefbau.h"
 #include "letters/frmbausteine.h"
@@ -15,81 +13,81 @@
 #include "letters/hilfebilder.h"
 
 #include <QDate>
+#include <optional>
 
 namespace {
-// The letter record of the run: filled by each "Brief &erstellen", read by one builder.
-Briefdaten g_brief;
-
-// While a builder types, the toolbar is not refreshed after every insertion.
-struct OhneUpdate {
-    OhneUpdate() { Global::gKeinUpdate = true; }
-    ~OhneUpdate() { Global::gKeinUpdate = false; }
+// What the letter form gathered: the letter and whether it goes on the user's letterhead
+// template; none when the form was closed without a letter.
+struct Auftrag {
+    Briefdaten brief;
+    bool eigeneVorlage = false;
 };
 
-void formZeigen(frmMDIParent& rahmen)
+std::optional<Auftrag> formFragen(Briefablage& ablage, Rahmenansicht& rahmen)
 {
-    using namespace Global;
-    FrmBrief form({gAdressDatenbank, gDatenPfad, gProgPfad, gAdressProgPfad}, &rahmen);
+    FrmBrief form({ablage.adressDatenbank, ablage.datenPfad, ablage.progPfad, ablage.adressProgPfad}, rahmen.fenster());
     form.exec();
-    gUebergabe.clear();
-    gKeinUpdate = false;
-    gAdressDatenbank = form.adressDatenbank();
+    // The database the form ended on stays in use, also one its open button chose.
+    ablage.adressDatenbank = form.adressDatenbank();
     // The close box counts as "&Schließen": no letter from the values of an earlier one.
-    gBriefAbbruch = !form.erstellt();
-    if (form.erstellt()) {
-        g_brief = form.briefdaten();
-        if (form.eigeneVorlage())
-            gEigeneVorlage = true;
-    }
+    if (!form.erstellt())
+        return std::nullopt;
+    return Auftrag{form.briefdaten(), form.eigeneVorlage()};
 }
 
-void erstellen()
+void erstellen(Rahmenansicht& rahmen, const Briefdaten& brief)
 {
-    frmMDIChild* fenster = Global::NewDocument();
-    if (!fenster)
+    TextSteuerung* tx = rahmen.neuesDokument();
+    if (!tx)
         return;
-    {
-        OhneUpdate sperre;
-        Briefbau::erstellen(*fenster->TXTextControl1, g_brief, QDate::currentDate());
-    }
-    Global::UpdateToolbar();
+    Rahmenansicht::Sperre sperre(rahmen);
+    Briefbau::erstellen(*tx, brief, QDate::currentDate());
 }
 
-void mitVorlage(frmMDIParent& rahmen)
+void mitVorlage(const Briefablage& ablage, Rahmenansicht& rahmen, const Briefdaten& brief)
 {
-    using namespace Global;
-    const QString pfad = Briefbau::vorlagePfad(gDatenPfad, gProgPfad);
+    const QString pfad = Briefbau::vorlagePfad(ablage.datenPfad, ablage.progPfad);
     if (pfad.isEmpty()) {
-        Dialoge::meldung(&rahmen, Briefbau::vorlageFehltText(gDatenPfad), Dialoge::Knoepfe::OK,
+        Dialoge::meldung(rahmen.fenster(), Briefbau::vorlageFehltText(ablage.datenPfad), Dialoge::Knoepfe::OK,
                          Dialoge::Symbol::Kritisch, QStringLiteral("Fehler beim öffnen"));
         return;
     }
     // A template that does not load has been reported by the loader; nothing is typed
     // into another window.
-    frmMDIChild* fenster = Dateien::LoadDocument(pfad, Textformate::Eigenes);
-    if (!fenster)
+    TextSteuerung* tx = rahmen.vorlageOeffnen(pfad, QStringLiteral("Unbenannt"));
+    if (!tx)
         return;
-    fenster->setzeOhneDatei(QStringLiteral("Unbenannt"));
-    Briefbau::mitVorlage(*fenster->TXTextControl1, g_brief, QDate::currentDate());
-    UpdateToolbar();
+    Rahmenansicht::Sperre sperre(rahmen);
+    Briefbau::mitVorlage(*tx, brief, QDate::currentDate());
+}
+
+// The letter command: the form, then its letter in a new document, on the built-in
+// layout or on the letterhead template; without a letter an empty document.
+void briefBefehl(Briefablage& ablage, Rahmenansicht& rahmen)
+{
+    const std::optional<Auftrag> auftrag = formFragen(ablage, rahmen);
+    if (!auftrag)
+        rahmen.neuesDokument();
+    else if (auftrag->eigeneVorlage)
+        mitVorlage(ablage, rahmen, auftrag->brief);
+    else
+        erstellen(rahmen, auftrag->brief);
 }
 } // namespace
 
-void BriefeAnmelden(frmMDIParent& rahmen)
+void BriefeAnmelden(Fensterliste& liste, Briefablage& ablage, Rahmenansicht& rahmen)
 {
-    rahmen.fensterliste().anmelden(QStringLiteral("frmBrief"), [&rahmen] { formZeigen(rahmen); });
-    rahmen.fensterliste().anmelden(QStringLiteral("frmBausteine"), [&rahmen] {
-        frmBausteine editor(Global::gDatenPfad, 0, &rahmen);
+    liste.anmelden(QStringLiteral("frmBrief"), [&ablage, &rahmen] { briefBefehl(ablage, rahmen); });
+    liste.anmelden(QStringLiteral("frmBausteine"), [&ablage, &rahmen] {
+        frmBausteine editor(ablage.datenPfad, 0, rahmen.fenster());
         editor.exec();
     });
-    rahmen.fensterliste().anmelden(QStringLiteral("frmBstEinfuegen"), [&rahmen] {
-        frmBstEinfuegen fenster(Global::gDatenPfad, Global::aktiv(), &rahmen);
+    liste.anmelden(QStringLiteral("frmBstEinfuegen"), [&ablage, &rahmen] {
+        frmBstEinfuegen fenster(ablage.datenPfad, rahmen.aktivesDokument(), rahmen.fenster());
         fenster.exec();
     });
-    rahmen.fensterliste().anmelden(QStringLiteral("hilfe3"), [&rahmen] {
-        hilfe3 hilfe(&rahmen);
+    liste.anmelden(QStringLiteral("hilfe3"), [&rahmen] {
+        hilfe3 hilfe(rahmen.fenster());
         hilfe.exec();
     });
-    rahmen.BriefErstellen = [] { erstellen(); };
-    rahmen.BriefMitVorlage = [&rahmen] { mitVorlage(rahmen); };
 }

@@ -1,6 +1,9 @@
 #pragma once
-// The letters' part of the frame: the letter form "frmBrief" and the two builders that the
-// letter command runs once the form has closed.
-class frmMDIParent;
+// The letters' part of the frame: the letter command "frmBrief" (the letter form, then the
+// letter in a new document), the text-block windows "frmBausteine" and "frmBstEinfuegen"
+// and the letter help "hilfe3".
+class Fensterliste;
+class Rahmenansicht;
+struct Briefablage;
 
-void BriefeAnmelden(frmMDIParent& rahmen);
+void BriefeAnmelden(Fensterliste& liste, Briefablage& ablage, Rahmenansicht& rahmen);

@@ -10,42 +10,29 @@
 #include <QRegularExpression>
 
 namespace {
-using E = Briefdaten;
 
 const QString Absatz = QStringLiteral("\r\n");
 const QString T4 = QStringLiteral("\t\t\t\t");
 constexpr double TwipsJeMm = 56.7;
 
-// A record entry read as a number, as the form wrote it; no value when it is none.
-bool zahl(const QString& text, double* wert)
-{
-    bool ok = false;
-    const double d = text.trimmed().toDouble(&ok);
-    if (ok)
-        *wert = d;
-    return ok;
-}
-
-// A font or size the control cannot take leaves the previous format in force; the text
-// that follows is still written.
+// A font, size or colour the control cannot take leaves the previous format in force; the
+// text that follows is still written.
 void schrift(TextSteuerung& tx, const QString& name)
 {
     if (!name.trimmed().isEmpty())
         tx.setFontName(name);
 }
 
-void groesse(TextSteuerung& tx, const QString& punkte)
+void groesse(TextSteuerung& tx, double punkte)
 {
-    double d = 0;
-    if (zahl(punkte, &d) && d > 0)
-        tx.setFontSize(d);
+    if (punkte > 0)
+        tx.setFontSize(punkte);
 }
 
-void farbe(TextSteuerung& tx, const QString& rgb)
+void farbe(TextSteuerung& tx, qint64 rgb)
 {
-    double d = 0;
-    if (zahl(rgb, &d) && d >= 0 && d <= 0xFFFFFF)
-        tx.setForeColor(int(d));
+    if (rgb >= 0 && rgb <= 0xFFFFFF)
+        tx.setForeColor(int(rgb));
 }
 
 class Schreiber
@@ -58,7 +45,7 @@ public:
     // The lines above the name: the form of address on its own line where it has one.
     void anredeZeilen(const QString& einzug)
     {
-        const QString& anrede = b[E::Anrede];
+        const QString& anrede = b.anrede;
         QString zeile;
         if (anrede == QLatin1String("Herr Dr."))
             zeile = QStringLiteral("Herrn Dr.");
@@ -79,20 +66,20 @@ public:
             zeile = anrede;
         if (!zeile.isEmpty())
             rein(einzug + zeile + Absatz);
-        rein(einzug + b[E::Vorname] + QLatin1Char(' ') + b[E::Nachname] + Absatz);
+        rein(einzug + b.vorname + QLatin1Char(' ') + b.nachname + Absatz);
     }
 
     void zuHaenden(const QString& einzug)
     {
-        if (!b[E::NameZHd].isEmpty())
-            rein(einzug + QStringLiteral("z.Hd. ") + b[E::AnredeZHd] + QLatin1Char(' ') + b[E::NameZHd] + Absatz);
+        if (!b.nameZHd.isEmpty())
+            rein(einzug + QStringLiteral("z.Hd. ") + b.anredeZHd + QLatin1Char(' ') + b.nameZHd + Absatz);
     }
 
     // One rule for both layouts: no line for the home country, by code or by name.
     void land(const QString& einzug)
     {
-        const QString& name = b[E::Land];
-        if (b[E::LaenderKz] != QLatin1String("D") && !name.isEmpty() && name.toLower() != QLatin1String("deutschland"))
+        const QString& name = b.land;
+        if (b.laenderKz != QLatin1String("D") && !name.isEmpty() && name.toLower() != QLatin1String("deutschland"))
             rein(einzug + name.toUpper() + Absatz);
     }
 
@@ -101,27 +88,27 @@ public:
     {
         tx.setFontSize(6);
         rein(Absatz);
-        groesse(tx, b[E::GroesseRechts]);
+        groesse(tx, b.groesseRechts);
     }
 
     void absender(const QString& einzug)
     {
-        if (b.an(E::AbsenderZeigen)) {
+        if (b.absenderZeigen) {
             tx.setFontSize(7);
-            rein(einzug + b[E::AbsenderZeile] + Absatz.repeated(v.absenderUmbrueche));
+            rein(einzug + b.absenderZeile + Absatz.repeated(v.absenderUmbrueche));
         }
     }
 
     void adresseLinks()
     {
         absender(QString());
-        groesse(tx, b[E::GroesseLinks]);
+        groesse(tx, b.groesseLinks);
         tx.setFontBold(v.adresseFett);
         anredeZeilen(QString());
         zuHaenden(QString());
-        rein(b[E::Strasse]);
+        rein(b.strasse);
         ort();
-        rein(b[E::Plz] + QLatin1Char(' ') + b[E::Ort] + Absatz);
+        rein(b.plz + QLatin1Char(' ') + b.ort + Absatz);
         land(QString());
     }
 
@@ -129,37 +116,35 @@ public:
     {
         tx.setTabCurrent(4);
         tx.setTabType(1);
-        double mm = 0;
-        if (zahl(b[E::AbstandLinks], &mm))
-            tx.setTabPos(qRound(mm * TwipsJeMm));
+        tx.setTabPos(qRound(b.abstandLinksMm * TwipsJeMm));
         absender(T4);
-        groesse(tx, b[E::GroesseRechts]);
+        groesse(tx, b.groesseRechts);
         tx.setFontBold(v.adresseFett);
         anredeZeilen(T4);
         zuHaenden(T4);
         // Every line of the street, each at the address tab stop; blank further lines
         // are left out as an empty second line always was.
-        const QStringList zeilen = b[E::Strasse].split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+        const QStringList zeilen = b.strasse.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
         rein(T4 + zeilen.value(0));
         for (int i = 1; i < zeilen.size(); ++i)
             if (!zeilen.at(i).trimmed().isEmpty())
                 rein(Absatz + T4 + zeilen.at(i));
         ort();
-        rein(T4 + b[E::Plz] + QLatin1Char(' ') + b[E::Ort] + Absatz);
+        rein(T4 + b.plz + QLatin1Char(' ') + b.ort + Absatz);
         land(T4);
     }
 
     void datum(const QDate& heute)
     {
-        schrift(tx, b[E::TextSchrift]);
-        groesse(tx, b[E::TextGroesse]);
+        schrift(tx, b.textSchrift);
+        groesse(tx, b.textGroesse);
         tx.setFontBold(false);
         rein(Absatz + Absatz + Absatz);
-        const QString tag = b[E::DatumText].isEmpty() ? Briefbau::datumText(heute) : b[E::DatumText];
+        const QString tag = b.datumText.isEmpty() ? Briefbau::datumText(heute) : b.datumText;
         if (v.zeichenNebenDatum) {
             // Labels and date in one right-aligned line, the values in the line below.
-            const QString& unser = b[E::UnserZeichen];
-            const bool zeichen = !unser.isEmpty() || !b[E::IhrZeichen].isEmpty();
+            const QString& unser = b.unserZeichen;
+            const bool zeichen = !unser.isEmpty() || !b.ihrZeichen.isEmpty();
             if (zeichen) {
                 rein(QStringLiteral("Unser Zeichen:\t\t"));
                 rein(QStringLiteral("Ihr Zeichen:\t\t"));
@@ -169,7 +154,7 @@ public:
             if (zeichen) {
                 rein(Absatz);
                 rein(unser + QStringLiteral("\t\t\t"));
-                rein(b[E::IhrZeichen]);
+                rein(b.ihrZeichen);
             }
             return;
         }
@@ -181,29 +166,29 @@ public:
 
     void zeichenBetreffBezug()
     {
-        const QString& unser = b[E::UnserZeichen];
-        if (!v.zeichenNebenDatum && (!unser.isEmpty() || !b[E::IhrZeichen].isEmpty())) {
+        const QString& unser = b.unserZeichen;
+        if (!v.zeichenNebenDatum && (!unser.isEmpty() || !b.ihrZeichen.isEmpty())) {
             rein(QStringLiteral("Unser Zeichen: ") + unser);
             rein(QString(qMax(0, 30 - int(unser.size())), QLatin1Char(' ')));
-            rein(QStringLiteral("Ihr Zeichen: ") + b[E::IhrZeichen]);
+            rein(QStringLiteral("Ihr Zeichen: ") + b.ihrZeichen);
         }
         rein(Absatz + Absatz);
         tx.setAlignment(0);
-        if (!b[E::Betreff].isEmpty())
-            rein((v.betreffEtikett ? QStringLiteral("Betreff: ") : QString()) + b[E::Betreff] + Absatz + Absatz);
-        if (!b[E::Bezug].isEmpty())
-            rein(QStringLiteral("Bezug: ") + b[E::Bezug] + Absatz);
+        if (!b.betreff.isEmpty())
+            rein((v.betreffEtikett ? QStringLiteral("Betreff: ") : QString()) + b.betreff + Absatz + Absatz);
+        if (!b.bezug.isEmpty())
+            rein(QStringLiteral("Bezug: ") + b.bezug + Absatz);
         rein(Absatz);
-        if (!b[E::MitgliedsNr].isEmpty() || b.an(E::MitgliedsNrZeile))
-            rein(QStringLiteral("Mitglieds-Nr.: ") + b[E::MitgliedsNr] + Absatz);
+        if (!b.mitgliedsNr.isEmpty() || b.mitgliedsNrZeile)
+            rein(QStringLiteral("Mitglieds-Nr.: ") + b.mitgliedsNr + Absatz);
         rein(Absatz + Absatz);
     }
 
     QString anredeSatz() const
     {
-        const QString& zhd = b[E::NameZHd];
+        const QString& zhd = b.nameZHd;
         if (!zhd.isEmpty()) {
-            const QString& a = b[E::AnredeZHd];
+            const QString& a = b.anredeZHd;
             if (a == QLatin1String("Herrn"))
                 return QStringLiteral("Sehr geehrter Herr ") + zhd + QLatin1Char(',');
             if (a == QLatin1String("Frau"))
@@ -212,9 +197,9 @@ public:
                 return QStringLiteral("Sehr geehrtes Fräulein ") + zhd + QLatin1Char(',');
             return QString();
         }
-        const QString& a = b[E::Anrede];
-        const QString& vor = b[E::Vorname];
-        const QString& nach = b[E::Nachname];
+        const QString& a = b.anrede;
+        const QString& vor = b.vorname;
+        const QString& nach = b.nachname;
         if (a == QLatin1String("Firma") || a == QLatin1String("An die") || a == QLatin1String("An das"))
             return QStringLiteral("Sehr geehrte Damen und Herren, ");
         if (a == QLatin1String("Herrn"))
@@ -238,7 +223,7 @@ public:
 
     void anrede()
     {
-        if (b.an(E::AnredeSchreiben)) {
+        if (b.anredeSchreiben) {
             const QString satz = anredeSatz();
             if (!satz.isEmpty())
                 rein(satz + Absatz);
@@ -248,25 +233,24 @@ public:
 
     void baustein()
     {
-        double nr = 0;
-        if (!zahl(b[E::BausteinNr], &nr) || nr <= 0)
+        if (b.bausteinNr <= 0)
             return;
-        schrift(tx, b[E::BausteinSchrift]);
-        groesse(tx, b[E::BausteinGroesse]);
-        tx.setFontBold(b.an(E::BausteinFett));
-        tx.setFontItalic(b.an(E::BausteinKursiv));
-        tx.setFontUnderline(b.an(E::BausteinUnterstrichen));
-        tx.setFontStrikethru(b.an(E::BausteinDurchgestrichen));
-        farbe(tx, b[E::BausteinFarbe]);
-        rein(b[E::BausteinText]);
+        schrift(tx, b.bausteinSchrift);
+        groesse(tx, b.bausteinGroesse);
+        tx.setFontBold(b.bausteinFett);
+        tx.setFontItalic(b.bausteinKursiv);
+        tx.setFontUnderline(b.bausteinUnterstrichen);
+        tx.setFontStrikethru(b.bausteinDurchgestrichen);
+        farbe(tx, b.bausteinFarbe);
+        rein(b.bausteinText);
         // What follows the text block goes on in the letterhead font at the address size.
-        schrift(tx, b[E::KopfSchrift]);
-        groesse(tx, b[E::GroesseRechts]);
-        tx.setFontBold(b.an(E::KopfFett));
+        schrift(tx, b.kopfSchrift);
+        groesse(tx, b.groesseRechts);
+        tx.setFontBold(b.kopfFett);
         tx.setFontItalic(false);
         tx.setFontUnderline(false);
         tx.setFontStrikethru(false);
-        farbe(tx, b[E::KopfFarbe]);
+        farbe(tx, b.kopfFarbe);
     }
 
     // The common text of the serial letters with its own formatting, right after the
@@ -284,19 +268,19 @@ public:
     {
         rein(Absatz + Absatz);
         if (v.schlussSchrift) {
-            schrift(tx, b[E::KopfSchrift]);
-            groesse(tx, b[E::KopfGroesse]);
+            schrift(tx, b.kopfSchrift);
+            groesse(tx, b.kopfGroesse);
             tx.setFontBold(false);
             tx.setFontItalic(false);
             tx.setFontUnderline(false);
             tx.setFontStrikethru(false);
             tx.setForeColor(0);
         }
-        if (b.an(E::GrussSchreiben))
-            rein(b[E::Grussformel]);
+        if (b.grussSchreiben)
+            rein(b.grussformel);
         rein(Absatz + Absatz + Absatz + Absatz);
-        if (b.an(E::AnlagenSchreiben))
-            rein(QStringLiteral("Anlage(n): ") + b[E::Anlagen]);
+        if (b.anlagenSchreiben)
+            rein(QStringLiteral("Anlage(n): ") + b.anlagen);
         // Nothing stays selected in the finished letter.
         tx.setSelStart(0);
         tx.setSelLength(tx.Text().size());
@@ -306,7 +290,7 @@ public:
     // Everything from the address block on, the same in both builders.
     void abAdresse(const QDate& heute)
     {
-        if (b.an(E::AdresseLinks))
+        if (b.adresseLinks)
             adresseLinks();
         else
             adresseRechts();
@@ -325,20 +309,20 @@ public:
 
 void kopfZeilen(Schreiber& s, const Briefdaten& b)
 {
-    if (!b.an(E::BriefkopfErzeugen)) {
+    if (!b.briefkopf) {
         s.rein(Absatz.repeated(9));
         return;
     }
-    s.tx.setAlignment(b.an(E::AdresseLinks) ? 1 : 0);
-    QString kopf = b[E::AbsName] + Absatz + b[E::AbsStrasse] + Absatz;
-    if (!b[E::Postfach].isEmpty())
-        kopf += QStringLiteral("Postfach: ") + b[E::Postfach] + Absatz;
-    kopf += b[E::AbsOrt] + Absatz + Absatz;
-    const std::pair<const char*, E::Eintrag> zeilen[] = {
-        {"Tel.: ", E::Telefon}, {"Fax.: ", E::Fax}, {"eMail.: ", E::EMail}, {"Internet: ", E::Internet}};
-    for (const auto& [vor, eintrag] : zeilen)
-        if (!b[eintrag].isEmpty())
-            kopf += QLatin1String(vor) + b[eintrag] + Absatz;
+    s.tx.setAlignment(b.adresseLinks ? 1 : 0);
+    QString kopf = b.absName + Absatz + b.absStrasse + Absatz;
+    if (!b.postfach.isEmpty())
+        kopf += QStringLiteral("Postfach: ") + b.postfach + Absatz;
+    kopf += b.absOrt + Absatz + Absatz;
+    const std::pair<const char*, const QString*> zeilen[] = {
+        {"Tel.: ", &b.telefon}, {"Fax.: ", &b.fax}, {"eMail.: ", &b.eMail}, {"Internet: ", &b.internet}};
+    for (const auto& [vor, text] : zeilen)
+        if (!text->isEmpty())
+            kopf += QLatin1String(vor) + *text + Absatz;
     s.rein(kopf);
 }
 } // namespace
@@ -346,14 +330,12 @@ void kopfZeilen(Schreiber& s, const Briefdaten& b)
 void Briefbau::erstellen(TextSteuerung& tx, const Briefdaten& b, const QDate& heute, const Variante& v)
 {
     Schreiber s(tx, b, v);
-    double mm = 0;
-    if (zahl(b[E::AbstandOben], &mm))
-        tx.setPageMarginT(qRound(mm * TwipsJeMm));
+    tx.setPageMarginT(qRound(b.abstandObenMm * TwipsJeMm));
     tx.setText(QString());
-    schrift(tx, b[E::KopfSchrift]);
-    groesse(tx, b[E::KopfGroesse]);
-    tx.setFontBold(b.an(E::KopfFett));
-    farbe(tx, b[E::KopfFarbe]);
+    schrift(tx, b.kopfSchrift);
+    groesse(tx, b.kopfGroesse);
+    tx.setFontBold(b.kopfFett);
+    farbe(tx, b.kopfFarbe);
     kopfZeilen(s, b);
     tx.setAlignment(0);
     s.rein(Absatz);
@@ -364,9 +346,9 @@ void Briefbau::mitVorlage(TextSteuerung& tx, const Briefdaten& b, const QDate& h
 {
     Schreiber s(tx, b, v);
     tx.moveCursor(QTextCursor::End);
-    groesse(tx, b[E::KopfGroesse]);
+    groesse(tx, b.kopfGroesse);
     if (v.vorlageNahtlos)
-        schrift(tx, b[E::KopfSchrift]);
+        schrift(tx, b.kopfSchrift);
     tx.setAlignment(0);
     if (!v.vorlageNahtlos)
         s.rein(Absatz);
@@ -391,19 +373,20 @@ Briefbau::Variante Briefbau::Variante::serienbrief(Serie art, const Textdokument
 
 void Briefbau::bausteinEintragen(Briefdaten& b, int nr, const Textbaustein* baustein)
 {
-    b[E::BausteinNr] = QString::number(nr);
+    b.bausteinNr = nr;
     if (!baustein) {
-        b[E::BausteinGroesse] = b[E::BausteinFarbe] = QStringLiteral("0");
+        b.bausteinGroesse = 0;
+        b.bausteinFarbe = 0;
         return;
     }
-    b[E::BausteinSchrift] = baustein->schrift;
-    b[E::BausteinGroesse] = Briefdaten::zahlText(baustein->groesse);
-    b[E::BausteinText] = baustein->text;
-    b[E::BausteinFarbe] = QString::number(baustein->farbe);
-    b.setze(E::BausteinFett, baustein->fett);
-    b.setze(E::BausteinKursiv, baustein->kursiv);
-    b.setze(E::BausteinUnterstrichen, baustein->unterstrichen);
-    b.setze(E::BausteinDurchgestrichen, baustein->durchgestrichen);
+    b.bausteinSchrift = baustein->schrift;
+    b.bausteinGroesse = baustein->groesse;
+    b.bausteinText = baustein->text;
+    b.bausteinFarbe = baustein->farbe;
+    b.bausteinFett = baustein->fett;
+    b.bausteinKursiv = baustein->kursiv;
+    b.bausteinUnterstrichen = baustein->unterstrichen;
+    b.bausteinDurchgestrichen = baustein->durchgestrichen;
 }
 
 QString Briefbau::datumText(const QDate& tag)

@@ -1,7 +1,7 @@
 #include "letters/fonttext.h"
 
-#include "letters/briefdaten.h"
 #include "satzdatei.h"
+#include "zahl.h"
 
 bool FontText::lesen(const QString& ordner, QString* schrift, QString* groesse)
 {
@@ -11,7 +11,7 @@ bool FontText::lesen(const QString& ordner, QString* schrift, QString* groesse)
         return false;
     // A size that is no number reads as 0, as the numeric value of a text always did.
     *schrift = satz.text(0);
-    *groesse = Briefdaten::zahlText(Briefdaten::fuehrendeZahl(satz.text(1)));
+    *groesse = QString::number(Zahl::fuehrend(satz.text(1)), 'g', 15);
     return true;
 }
 

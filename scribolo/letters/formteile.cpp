@@ -4,6 +4,7 @@
 #include "letters/briefdaten.h"
 #include "letters/feldbinder.h"
 #include "letters/textbaustein.h"
+#include "zahl.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -131,22 +132,24 @@ void Formteile::kopfBinden(Feldbinder& kopf, Feldbinder& optionen, const Kopffel
 
 void Formteile::kopfEintragen(Briefdaten& b, const Kopffelder& f)
 {
-    using E = Briefdaten;
     const auto text = [](QWidget* w) { return static_cast<QLineEdit*>(w)->text(); };
-    const auto zahl = [&text](QWidget* w) { return Briefdaten::zahlText(Briefdaten::fuehrendeZahl(text(w))); };
-    b[E::AbstandOben] = zahl(f.abstandOben);
-    b[E::KopfSchrift] = text(f.schrift);
-    b[E::KopfGroesse] = zahl(f.groesse);
-    b[E::KopfFarbe] = QStringLiteral("0");
-    b[E::Postfach] = text(f.postfach);
-    b[E::Telefon] = text(f.telefon);
-    b[E::Fax] = text(f.fax);
-    b[E::EMail] = text(f.mail);
-    b[E::Internet] = text(f.internet);
-    b[E::AbsenderZeile] = text(f.absender);
-    b[E::AbstandLinks] = zahl(f.abstandLinks);
-    b[E::AbsName] = text(f.name);
-    b[E::AbsStrasse] = text(f.strasse);
-    b[E::AbsOrt] = text(f.ort);
-    b.setze(E::AdresseLinks, static_cast<QCheckBox*>(f.adresseLinks)->isChecked());
+    // Distances and sizes as the fields begin: "17", "10.5", "12mm".
+    const auto zahl = [&text](QWidget* w) { return Zahl::fuehrend(text(w)); };
+    b.abstandObenMm = zahl(f.abstandOben);
+    b.kopfSchrift = text(f.schrift);
+    b.kopfGroesse = zahl(f.groesse);
+    // The address block in the letterhead's size.
+    b.groesseLinks = b.groesseRechts = b.kopfGroesse;
+    b.kopfFarbe = 0;
+    b.postfach = text(f.postfach);
+    b.telefon = text(f.telefon);
+    b.fax = text(f.fax);
+    b.eMail = text(f.mail);
+    b.internet = text(f.internet);
+    b.absenderZeile = text(f.absender);
+    b.abstandLinksMm = zahl(f.abstandLinks);
+    b.absName = text(f.name);
+    b.absStrasse = text(f.strasse);
+    b.absOrt = text(f.ort);
+    b.adresseLinks = static_cast<QCheckBox*>(f.adresseLinks)->isChecked();
 }

@@ -51,6 +51,7 @@ struct Kopffelder {
     QWidget *adresseLinks, *abstandLinks, *abstandOben;
 };
 void kopfBinden(Feldbinder& kopf, Feldbinder& optionen, const Kopffelder& f);
-// The letterhead, sender and layout entries of a letter as these fields show them.
+// The letterhead, sender and layout entries of a letter as these fields show them, the
+// address block in the letterhead's size.
 void kopfEintragen(Briefdaten& b, const Kopffelder& f);
 } // namespace Formteile

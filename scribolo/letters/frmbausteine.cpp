@@ -4,8 +4,8 @@
 #include "dialoge.h"
 #include "formbau.h"
 #include "twips.h"
+#include "zahl.h"
 
-#include "letters/briefdaten.h"
 #include "letters/fonttext.h"
 #include "letters/formteile.h"
 
@@ -85,7 +85,7 @@ frmBausteine::frmBausteine(const QString& datenPfad, int slot, QWidget* eltern)
         txtText->setFont(f);
     });
     connect(Combo1, &QComboBox::textActivated, this, [this](const QString& t) {
-        const double punkte = Briefdaten::fuehrendeZahl(t);
+        const double punkte = Zahl::fuehrend(t);
         if (punkte > 0) {
             QFont f = txtText->font();
             f.setPointSizeF(punkte);
@@ -156,7 +156,7 @@ void frmBausteine::schriftAusDatei()
     QFont f = txtText->font();
     if (!schrift.isEmpty())
         f.setFamily(schrift);
-    const double punkte = Briefdaten::fuehrendeZahl(groesse);
+    const double punkte = Zahl::fuehrend(groesse);
     if (punkte > 0)
         f.setPointSizeF(punkte);
     txtText->setFont(f);

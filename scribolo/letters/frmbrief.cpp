@@ -6,6 +6,7 @@
 #include "recordset.h"
 #include "satzdatei.h"
 #include "twips.h"
+#include "zahl.h"
 
 #include "letters/adressdatenbank.h"
 #include "letters/briefbau.h"
@@ -52,7 +53,7 @@ void zeile(QGridLayout* g, int r, QWidget* eltern, const QString& name, const QS
     g->addWidget(f, r, spalte + 1);
 }
 
-int zahlAus(const QString& text) { return int(Briefdaten::fuehrendeZahl(text)); }
+int zahlAus(const QString& text) { return int(Zahl::fuehrend(text)); }
 } // namespace
 
 FrmBrief::FrmBrief(const Ordner& ordner, QWidget* eltern) : QDialog(eltern), m_ordner(ordner)
@@ -648,7 +649,7 @@ void FrmBrief::uebergabeAuswaehlen()
         datei = m_ordner.progPfad + QStringLiteral("Posmaro.txt");
     bool ok = false;
     const Satz satz = SatzDatei::ersterSatz(datei, &ok);
-    const double n = ok ? Briefdaten::fuehrendeZahl(satz.text(0)) : 0;
+    const double n = ok ? Zahl::fuehrend(satz.text(0)) : 0;
     if (!m_adressen || m_adressen->recordCount() == 0)
         return;
     const int pos = n >= 1 && n < 9e18 ? Adressdatenbank::positionVonNr(*m_adressen, qint64(n + 0.5)) : -1;
@@ -802,7 +803,6 @@ void FrmBrief::datenbankOeffnen()
 
 void FrmBrief::briefErstellen()
 {
-    using E = Briefdaten;
     if (chkEigeneVorl->isChecked())
         m_eigeneVorlage = true;
     // The bound fields reach their rows first, so the country comes from the stored row.
@@ -810,28 +810,27 @@ void FrmBrief::briefErstellen()
     Briefdaten& b = m_brief;
     b = Briefdaten();
     Formteile::kopfEintragen(b, kopffelder());
-    b[E::GroesseLinks] = b[E::GroesseRechts] = txtSize->text();
-    b[E::Anrede] = Combo1->currentText();
-    b[E::Vorname] = Text1_1->text();
-    b[E::Nachname] = Text1_2->text();
-    b[E::NameZHd] = Text1_3->text();
-    b[E::Strasse] = Text1_4->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    b[E::Plz] = Text1_5->text();
-    b[E::Ort] = Text1_6->text();
-    b[E::LaenderKz] = txtLkennz->text();
+    b.anrede = Combo1->currentText();
+    b.vorname = Text1_1->text();
+    b.nachname = Text1_2->text();
+    b.nameZHd = Text1_3->text();
+    b.strasse = Text1_4->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    b.plz = Text1_5->text();
+    b.ort = Text1_6->text();
+    b.laenderKz = txtLkennz->text();
     const bool zeile = m_adressen && !m_adressen->bof() && !m_adressen->eof();
-    b[E::Land] = zeile ? m_adressen->text(QStringLiteral("Land")) : QString();
-    b[E::TextSchrift] = txtFont2->text();
-    b[E::TextGroesse] = txtSize2->text();
-    b[E::UnserZeichen] = Text2->text();
-    b[E::IhrZeichen] = Text3->text();
-    b[E::Betreff] = Text4->text();
-    b[E::Bezug] = Text5->text();
-    b[E::AnredeZHd] = Combo2->currentText();
-    b[E::MitgliedsNr] = chkMitglNr->isChecked() ? txtMitglNr->text() : QString();
-    b.setze(E::BriefkopfErzeugen, Check1->isChecked());
-    b.setze(E::AbsenderZeigen, chkAbs->isChecked());
-    b.setze(E::AnredeSchreiben, chkAnrede->isChecked());
+    b.land = zeile ? m_adressen->text(QStringLiteral("Land")) : QString();
+    b.textSchrift = txtFont2->text();
+    b.textGroesse = Zahl::fuehrend(txtSize2->text());
+    b.unserZeichen = Text2->text();
+    b.ihrZeichen = Text3->text();
+    b.betreff = Text4->text();
+    b.bezug = Text5->text();
+    b.anredeZHd = Combo2->currentText();
+    b.mitgliedsNr = chkMitglNr->isChecked() ? txtMitglNr->text() : QString();
+    b.briefkopf = Check1->isChecked();
+    b.absenderZeigen = chkAbs->isChecked();
+    b.anredeSchreiben = chkAnrede->isChecked();
 
     int nr = 0;
     for (int i = 1; i <= Textbaustein::Anzahl && nr == 0; ++i)
@@ -843,10 +842,10 @@ void FrmBrief::briefErstellen()
                                           : Textbaustein::Stand::Fehlt;
     // A block that was not read leaves its entries empty, whatever the reason.
     Briefbau::bausteinEintragen(b, nr, stand == Textbaustein::Stand::Gelesen ? &baustein : nullptr);
-    b.setze(E::GrussSchreiben, chkMfg->isChecked());
-    b[E::Grussformel] = Combo3->currentText();
-    b.setze(E::AnlagenSchreiben, chkAnlage->isChecked());
-    b[E::Anlagen] = txtAnlage->text();
+    b.grussSchreiben = chkMfg->isChecked();
+    b.grussformel = Combo3->currentText();
+    b.anlagenSchreiben = chkAnlage->isChecked();
+    b.anlagen = txtAnlage->text();
     if (stand == Textbaustein::Stand::Unlesbar)
         Dialoge::meldung(this,
                          QStringLiteral("Der Textbaustein %1 existiert nicht! Sie müssen ihn erst anlegen.").arg(nr));

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -65,6 +66,17 @@ void frmBstEinfuegen::aktivieren()
     }
     Option1.at(0)->setChecked(true);
     m_slot = 0;
+}
+
+// Neither button answers Enter or Escape, and Escape does not close the window either:
+// only a click (or the close box) ends it.
+void frmBstEinfuegen::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void frmBstEinfuegen::slotWaehlen(int n)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 
+class QKeyEvent;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -25,6 +26,9 @@ public:
     QPlainTextEdit* txtText = nullptr;
     QList<QRadioButton*> Option1;
     QPushButton *Command1 = nullptr, *Command3 = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void aktivieren();

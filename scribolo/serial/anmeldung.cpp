@@ -1,27 +1,27 @@
 #include "serial/anmeldung.h"
 
-#include "dokument/global.h"
+#include "dokument/briefablage.h"
+#include "fensterliste.h"
+#include "mainwindow/rahmenansicht.h"
 #include "serial/frmhilfeserienbrief.h"
 #include "serial/frmserienposmaro.h"
-#include "shell/frmmdiparent.h"
 
 #include <QPointer>
 
-void SerienbriefeAnmelden(frmMDIParent& rahmen)
+void SerienbriefeAnmelden(Fensterliste& liste, Briefablage& ablage, Rahmenansicht& rahmen)
 {
-    rahmen.fensterliste().anmelden(QStringLiteral("frmSerienPosmaro"), [&rahmen] {
+    liste.anmelden(QStringLiteral("frmSerienPosmaro"), [&ablage, &rahmen] {
         // An open window comes to the front; a closed one starts afresh.
         static QPointer<frmSerienPosmaro> offen;
-        if (!offen || !offen->isVisible()) {
-            using namespace Global;
-            offen = new frmSerienPosmaro({gAdressDatenbank, gDatenPfad, gProgPfad}, &rahmen);
-        }
+        if (!offen || !offen->isVisible())
+            offen = new frmSerienPosmaro({ablage.adressDatenbank, ablage.datenPfad, ablage.progPfad}, &rahmen,
+                                         rahmen.fenster());
         offen->show();
         offen->raise();
         offen->activateWindow();
     });
-    rahmen.fensterliste().anmelden(QStringLiteral("frmHilfeSerienbrief"), [&rahmen] {
-        frmHilfeSerienbrief hilfe(&rahmen);
+    liste.anmelden(QStringLiteral("frmHilfeSerienbrief"), [&rahmen] {
+        frmHilfeSerienbrief hilfe(rahmen.fenster());
         hilfe.exec();
     });
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The serial letters' part of the frame: the serial-letter window "frmSerienPosmaro"
 // (modeless, one at a time) and its help picture "frmHilfeSerienbrief".
-class frmMDIParent;
+class Fensterliste;
+class Rahmenansicht;
+struct Briefablage;
 
-void SerienbriefeAnmelden(frmMDIParent& rahmen);
+void SerienbriefeAnmelden(Fensterliste& liste, Briefablage& ablage, Rahmenansicht& rahmen);

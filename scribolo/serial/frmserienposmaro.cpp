@@ -7,6 +7,7 @@
 #include "recordset.h"
 #include "textsteuerung.h"
 #include "twips.h"
+#include "zahl.h"
 
 #include "letters/adressdatenbank.h"
 #include "letters/feldbinder.h"
@@ -14,8 +15,8 @@
 #include "letters/formteile.h"
 #include "letters/gruppenliste.h"
 #include "letters/textbaustein.h"
+#include "mainwindow/rahmenansicht.h"
 #include "serial/frmhilfeserienbrief.h"
-#include "shell/frmmdiparent.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,7 +73,8 @@ QString eintrag(const RecordSet& rs, int zeile, int nach, int vor, int plz, bool
 }
 } // namespace
 
-frmSerienPosmaro::frmSerienPosmaro(const Ordner& ordner, QWidget* eltern) : QDialog(eltern), m_ordner(ordner)
+frmSerienPosmaro::frmSerienPosmaro(const Ordner& ordner, Rahmenansicht* rahmen, QWidget* eltern)
+    : QDialog(eltern), m_ordner(ordner), m_rahmen(rahmen)
 {
     setObjectName(QStringLiteral("frmSerienPosmaro"));
     setWindowTitle(QStringLiteral(" Serienbriefe erstellen aus Posmaro"));
@@ -218,6 +220,8 @@ QWidget* frmSerienPosmaro::baueVorschau()
     for (const auto& [ziel, name, laenge, wofuer] : kopf) {
         *ziel = feld(f, QString::fromUtf8(name), laenge, QString::fromUtf8(wofuer));
         (*ziel)->setReadOnly(true);
+        // The letterhead's column reaches from its place to the preview's right edge.
+        (*ziel)->setMinimumWidth(Twips::px(11595 - 9060 - 120));
         g->addWidget(*ziel, zeile++, 4);
     }
     for (QLineEdit* e : {txtPostfach, txtFax, txtMail, txtInternet})
@@ -667,7 +671,7 @@ void frmSerienPosmaro::aktivieren()
     txtSerienbrief->setPageWidth(11906);
     txtSerienbrief->setPageHeight(16837);
     txtSerienbrief->setViewMode(2);
-    const double punkte = Briefdaten::fuehrendeZahl(txtSize2->text());
+    const double punkte = Zahl::fuehrend(txtSize2->text());
     if (punkte > 0)
         txtSerienbrief->setFontSize(punkte);
     if (!txtFont2->text().isEmpty())
@@ -709,7 +713,7 @@ void frmSerienPosmaro::gemeinsamZeigen()
     txtSerienbrief->setFocus();
     if (!txtFont2->text().isEmpty())
         txtSerienbrief->setFontName(txtFont2->text());
-    const double punkte = Briefdaten::fuehrendeZahl(txtSize2->text());
+    const double punkte = Zahl::fuehrend(txtSize2->text());
     if (punkte > 0)
         txtSerienbrief->setFontSize(punkte);
     Command4->setEnabled(true);
@@ -762,7 +766,7 @@ void frmSerienPosmaro::bausteinWaehlen(int nr)
 
 void frmSerienPosmaro::abstandPruefen(QLineEdit* feld, int kleinster, int groesster)
 {
-    const int wert = int(Briefdaten::fuehrendeZahl(feld->text()));
+    const int wert = int(Zahl::fuehrend(feld->text()));
     feld->setText(QString::number(qBound(kleinster, wert, groesster)));
 }
 
@@ -788,7 +792,7 @@ bool frmSerienPosmaro::event(QEvent* e)
     if (e->type() == QEvent::WindowDeactivate) {
         QTimer::singleShot(0, this, [this] {
             QWidget* jetzt = QApplication::activeWindow();
-            m_beimRahmen = jetzt && jetzt == frmMDIParent::haupt();
+            m_beimRahmen = jetzt && m_rahmen && jetzt == m_rahmen->fenster();
         });
     } else if (e->type() == QEvent::WindowActivate && m_beimRahmen && !m_laeuft) {
         m_beimRahmen = false;

@@ -26,6 +26,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class Rahmenansicht;
 class RecordSet;
 class TextSteuerung;
 class Textdokument;
@@ -39,7 +40,9 @@ public:
         QString datenPfad;       // the letter folder, with "/"
         QString progPfad;        // the program folder, with "/"
     };
-    explicit frmSerienPosmaro(const Ordner& ordner, QWidget* eltern = nullptr);
+    // rahmen: the frame the letters go into as documents; none for a window that is only
+    // drawn (the help picture), whose runs do nothing.
+    frmSerienPosmaro(const Ordner& ordner, Rahmenansicht* rahmen, QWidget* eltern = nullptr);
     ~frmSerienPosmaro() override;
 
     // ---- the address choice ----
@@ -118,6 +121,7 @@ private:
     void fertig();
 
     Ordner m_ordner;
+    Rahmenansicht* m_rahmen;
     std::shared_ptr<Datenbank> m_db;
     std::unique_ptr<RecordSet> m_adressen, m_kopf, m_optionen;
     Feldbinder *m_adressBinder = nullptr, *m_kopfBinder = nullptr, *m_optionBinder = nullptr;

@@ -1,6 +1,7 @@
 #include "serial/serienbrief.h"
 
 #include "recordset.h"
+#include "zahl.h"
 
 #include <climits>
 #include <cmath>
@@ -8,28 +9,28 @@
 Briefdaten Serienbrief::fuerAdresse(const Briefdaten& vorgaben, const RecordSet& adressen, Art art, bool gemeinsamFett,
                                     int gemeinsamFarbe)
 {
-    using E = Briefdaten;
     Briefdaten b = vorgaben;
-    const std::pair<E::Eintrag, const char*> felder[] = {
-        {E::Anrede, "Anrede"},       {E::Vorname, "Vorname"}, {E::Nachname, "Nachname"},      {E::NameZHd, "NamezHd"},
-        {E::AnredeZHd, "AnredezHd"}, {E::Strasse, "Adresse"}, {E::Plz, "Postleitzahl"},       {E::Ort, "Ort"},
-        {E::LaenderKz, "LaenderKZ"}, {E::Land, "Land"},       {E::MitgliedsNr, "MitgliedsNr"}};
+    const std::pair<QString Briefdaten::*, const char*> felder[] = {
+        {&Briefdaten::anrede, "Anrede"},          {&Briefdaten::vorname, "Vorname"},
+        {&Briefdaten::nachname, "Nachname"},      {&Briefdaten::nameZHd, "NamezHd"},
+        {&Briefdaten::anredeZHd, "AnredezHd"},    {&Briefdaten::strasse, "Adresse"},
+        {&Briefdaten::plz, "Postleitzahl"},       {&Briefdaten::ort, "Ort"},
+        {&Briefdaten::laenderKz, "LaenderKZ"},    {&Briefdaten::land, "Land"},
+        {&Briefdaten::mitgliedsNr, "MitgliedsNr"}};
     const bool zeile = !adressen.bof() && !adressen.eof();
     for (const auto& [eintrag, feld] : felder)
-        b[eintrag] = zeile ? adressen.text(QLatin1String(feld)) : QString();
+        b.*eintrag = zeile ? adressen.text(QLatin1String(feld)) : QString();
     // A street typed on another system may end its lines in LF alone.
-    b[E::Strasse]
-        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-        .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    if (!vorgaben.an(E::MitgliedsNrZeile))
-        b[E::MitgliedsNr].clear();
+    b.strasse.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    if (!vorgaben.mitgliedsNrZeile)
+        b.mitgliedsNr.clear();
     if (art == Art::Vorlage) {
-        b.setze(E::AdresseLinks, true);
-        b[E::GroesseLinks] = b[E::GroesseRechts] = b[E::KopfGroesse];
-        b[E::TextSchrift] = b[E::KopfSchrift];
-        b[E::TextGroesse] = b[E::KopfGroesse];
-        b.setze(E::KopfFett, gemeinsamFett);
-        b[E::KopfFarbe] = QString::number(gemeinsamFarbe);
+        b.adresseLinks = true;
+        b.groesseLinks = b.groesseRechts = b.kopfGroesse;
+        b.textSchrift = b.kopfSchrift;
+        b.textGroesse = b.kopfGroesse;
+        b.kopfFett = gemeinsamFett;
+        b.kopfFarbe = gemeinsamFarbe;
     }
     return b;
 }
@@ -38,7 +39,7 @@ int Serienbrief::pauseSekunden(const QString& text)
 {
     QString ohne = text;
     ohne.remove(QLatin1Char(' ')).remove(QLatin1Char('\t')).remove(QLatin1Char('\n'));
-    const double wert = std::nearbyint(Briefdaten::fuehrendeZahl(ohne));
+    const double wert = std::nearbyint(Zahl::fuehrend(ohne));
     if (!(wert > 0) || wert > INT_MAX)
         return 0;
     return int(wert);

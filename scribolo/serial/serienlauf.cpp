@@ -7,15 +7,12 @@
 #include "textdokument.h"
 #include "textformate.h"
 #include "textsteuerung.h"
+#include "zahl.h"
 
-#include "dokument/global.h"
 #include "letters/adressdatenbank.h"
 #include "letters/briefbau.h"
 #include "letters/textbaustein.h"
-#include "shell/dateien.h"
-#include "shell/frmmdichild.h"
-#include "shell/frmmdiparent.h"
-#include "shell/globalbefehle.h"
+#include "mainwindow/rahmenansicht.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,10 +32,9 @@ namespace {
 class Laufsperre
 {
 public:
-    Laufsperre(bool& laeuft, const QList<QWidget*>& knoepfe) : m_laeuft(laeuft)
+    Laufsperre(bool& laeuft, Rahmenansicht& rahmen, const QList<QWidget*>& knoepfe) : m_laeuft(laeuft), m_sperre(rahmen)
     {
         m_laeuft = true;
-        Global::gKeinUpdate = true;
         for (QWidget* k : knoepfe) {
             k->setEnabled(false);
             m_knoepfe << k;
@@ -47,7 +43,6 @@ public:
     ~Laufsperre()
     {
         m_laeuft = false;
-        Global::gKeinUpdate = false;
         for (const QPointer<QWidget>& k : m_knoepfe)
             if (k)
                 k->setEnabled(true);
@@ -55,6 +50,7 @@ public:
 
 private:
     bool& m_laeuft;
+    Rahmenansicht::Sperre m_sperre;
     QList<QPointer<QWidget>> m_knoepfe;
 };
 } // namespace
@@ -92,27 +88,24 @@ bool frmSerienPosmaro::pruefen()
 
 Briefdaten frmSerienPosmaro::vorgaben() const
 {
-    using E = Briefdaten;
     Briefdaten b;
-    const auto zahl = [](const QLineEdit* e) { return Briefdaten::zahlText(Briefdaten::fuehrendeZahl(e->text())); };
     Formteile::kopfEintragen(b, kopffelder());
-    b[E::GroesseLinks] = b[E::GroesseRechts] = zahl(txtSize);
-    b[E::TextSchrift] = txtFont2->text();
-    b[E::TextGroesse] = zahl(txtSize2);
-    b[E::UnserZeichen] = Text2->text();
-    b[E::IhrZeichen] = Text3->text();
-    b[E::Betreff] = Text4->text();
-    b[E::Bezug] = Text5->text();
-    b[E::DatumText] = txtDatum->text();
-    b[E::Grussformel] = Combo3->currentText();
-    b[E::Anlagen] = txtAnlage->text();
+    b.textSchrift = txtFont2->text();
+    b.textGroesse = Zahl::fuehrend(txtSize2->text());
+    b.unserZeichen = Text2->text();
+    b.ihrZeichen = Text3->text();
+    b.betreff = Text4->text();
+    b.bezug = Text5->text();
+    b.datumText = txtDatum->text();
+    b.grussformel = Combo3->currentText();
+    b.anlagen = txtAnlage->text();
     // The letterhead box counts as in the letter form: unticked, the letter leaves room.
-    b.setze(E::BriefkopfErzeugen, Check1->isChecked());
-    b.setze(E::AbsenderZeigen, chkAbs->isChecked());
-    b.setze(E::AnredeSchreiben, chkAnrede->isChecked());
-    b.setze(E::MitgliedsNrZeile, chkMitglNr->isChecked());
-    b.setze(E::GrussSchreiben, chkMfg->isChecked());
-    b.setze(E::AnlagenSchreiben, chkAnlage->isChecked());
+    b.briefkopf = Check1->isChecked();
+    b.absenderZeigen = chkAbs->isChecked();
+    b.anredeSchreiben = chkAnrede->isChecked();
+    b.mitgliedsNrZeile = chkMitglNr->isChecked();
+    b.grussSchreiben = chkMfg->isChecked();
+    b.anlagenSchreiben = chkAnlage->isChecked();
     return b;
 }
 
@@ -157,17 +150,16 @@ void frmSerienPosmaro::lauf(Serienbrief::Art art)
     }
     if (!pruefen())
         return;
-    frmMDIParent* rahmen = frmMDIParent::haupt();
-    if (!rahmen || !zeilenSchreiben())
+    if (!m_rahmen || !zeilenSchreiben())
         return;
-    Laufsperre sperre(m_laeuft, {Command5, Command1, Command6});
+    Laufsperre sperre(m_laeuft, *m_rahmen, {Command5, Command1, Command6});
     const Briefdaten vorlage = vorgaben();
     Textdokument gemeinsam;
     gemeinsamNehmen(gemeinsam);
     const Briefbau::Variante variante = Briefbau::Variante::serienbrief(art, &gemeinsam);
     const QDate heute = QDate::currentDate();
     const bool drucken = art == Serienbrief::Art::Druck;
-    QPointer<frmMDIChild> fenster;
+    QPointer<TextSteuerung> fenster;
     bool eingerichtet = false;
     const QList<qint64> nrn = gewaehlt();
     for (int k = 0; k < nrn.size(); ++k) {
@@ -178,7 +170,7 @@ void frmSerienPosmaro::lauf(Serienbrief::Art art)
         m_adressen->setAbsolutePosition(zeile);
         if (!drucken || !fenster) {
             // The run's own window: a letter never goes into a document the user opened.
-            fenster = Global::NewDocument();
+            fenster = m_rahmen->neuesDokument();
             if (!fenster)
                 return;
         }
@@ -186,21 +178,21 @@ void frmSerienPosmaro::lauf(Serienbrief::Art art)
         bausteinEintragen(b);
         if (!fenster)
             return;
-        TextSteuerung& tx = *fenster->TXTextControl1;
+        TextSteuerung& tx = *fenster;
         Briefbau::erstellen(tx, b, heute, variante);
         if (!drucken)
             continue;
         if (!eingerichtet) {
             eingerichtet = true;
-            rahmen->aktivieren(fenster);
-            rahmen->PrintSetup();
-            if (Global::gDruckAbbruch) {
+            m_rahmen->aktivieren(tx);
+            if (!m_rahmen->druckEinrichten()) {
                 Dialoge::meldung(this, QStringLiteral("Druck abgebrochen."));
                 return;
             }
         }
         QString meldung;
-        if (!tx.PrintDoc(fenster->windowTitle(), 1, qMax(1, tx.CurrentPages()), 1, &meldung)) {
+        // The print job is named as the document window is captioned.
+        if (!tx.PrintDoc(tx.parentWidget()->windowTitle(), 1, qMax(1, tx.CurrentPages()), 1, &meldung)) {
             Dialoge::meldung(this,
                              QStringLiteral("Der Serienbrief an %1 konnte nicht gedruckt werden. Der Druck wird "
                                             "beendet.\r\n%2")
@@ -227,9 +219,9 @@ void frmSerienPosmaro::vorlagenLauf()
                          Dialoge::Symbol::Kritisch, QStringLiteral("Fehler beim öffnen"));
         return;
     }
-    if (!zeilenSchreiben())
+    if (!m_rahmen || !zeilenSchreiben())
         return;
-    Laufsperre sperre(m_laeuft, {Command5, Command1, Command6});
+    Laufsperre sperre(m_laeuft, *m_rahmen, {Command5, Command1, Command6});
     const Briefdaten vorlage = vorgaben();
     Textdokument gemeinsam;
     gemeinsamNehmen(gemeinsam);
@@ -245,15 +237,14 @@ void frmSerienPosmaro::vorlagenLauf()
         m_adressen->setAbsolutePosition(zeile);
         // A template that does not load has been reported by the loader; the run ends
         // rather than write the letter anywhere else.
-        QPointer<frmMDIChild> fenster = Dateien::LoadDocument(pfad, Textformate::Eigenes);
+        QPointer<TextSteuerung> fenster = m_rahmen->vorlageOeffnen(pfad, QStringLiteral("Unbenannt"));
         if (!fenster)
             return;
-        fenster->setzeOhneDatei(QStringLiteral("Unbenannt"));
         Briefdaten b = Serienbrief::fuerAdresse(vorlage, *m_adressen, Serienbrief::Art::Vorlage, fett, qMax(0, farbe));
         bausteinEintragen(b);
         if (!fenster)
             return;
-        Briefbau::mitVorlage(*fenster->TXTextControl1, b, heute, variante);
+        Briefbau::mitVorlage(*fenster, b, heute, variante);
     }
     fertig();
 }
@@ -261,7 +252,6 @@ void frmSerienPosmaro::vorlagenLauf()
 void frmSerienPosmaro::fertig()
 {
     m_laeuft = false;
-    Global::gKeinUpdate = false;
-    Global::UpdateToolbar();
+    m_rahmen->aktualisierungAussetzen(false);
     close();
 }

@@ -3,6 +3,7 @@
 #include "formbau.h"
 #include "testrahmen.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 // A window (one that does not place itself, unlike a dialog) that notes the order of
@@ -146,6 +148,10 @@ private slots:
         QTest::newRow("bildknopf: tooltip") << "bildknopf"
                                             << "Fenster schließen"
                                             << "Fenster schließen";
+        // Qt would read the frame's title for it.
+        QTest::newRow("bildknopf in einem rahmen: tooltip") << "bildknopf im rahmen"
+                                                            << "Adresse übernehmen"
+                                                            << "Adresse übernehmen";
     }
     void namenFolgenDemText()
     {
@@ -185,6 +191,13 @@ private slots:
             Q_UNUSED(titel);
             w = wert;
             aendern = [wert](const QString& t) { wert->setText(t); };
+        } else if (art == QLatin1String("bildknopf im rahmen")) {
+            auto* rahmen = new QGroupBox(QStringLiteral("Auswahl Adressen"), &fenster);
+            auto* k = new QToolButton(rahmen);
+            k->setIcon(Symbole::symbol(QStringLiteral("haken")));
+            k->setToolTip(vorher);
+            Formbau::einrichten(k, QStringLiteral("k"), {});
+            w = k;
         } else {
             w = Formbau::neu<BildKnopf>(&fenster, QStringLiteral("k"), {}, QStringLiteral("schliessen"), vorher,
                                         QString());
@@ -196,6 +209,20 @@ private slots:
         QCOMPARE(Barrierefrei::name(w), nachher);
         if (art == QLatin1String("wert"))
             QCOMPARE(Barrierefrei::beschriftung(w), QStringLiteral("Kontostand"));
+    }
+
+    // A window made of a plain widget is announced as a window, by its title.
+    void alsFenster()
+    {
+        QWidget fenster;
+        Barrierefrei::alsFenster(&fenster);
+        fenster.setWindowTitle(QStringLiteral("Etiketten"));
+        QWidget kind(&fenster);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&fenster);
+        QVERIFY(i);
+        QCOMPARE(i->role(), QAccessible::Window);
+        QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Etiketten"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&kind)->role(), QAccessible::Client);
     }
 
     // The line edit of an editable combo box takes the focus; it is named like its box.

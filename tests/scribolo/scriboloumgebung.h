@@ -2,19 +2,69 @@
 // A scratch world for Scribolo: the suite's test environment with the shipped address
 // database beside the program, Scribolo's state reset, and a frame opened on demand whose
 // prints go into a PDF file.
+#include "barrierefrei.h"
 #include "dokument/global.h"
+#include "formbau.h"
 #include "dokument/startlogik.h"
 #include "gemeinsam/dateien.h"
 #include "gemeinsam/suitenumgebung.h"
 #include "seitenmaler.h"
-#include "shell/frmmdichild.h"
-#include "shell/frmmdiparent.h"
+#include "mainwindow/frmmdichild.h"
+#include "mainwindow/frmmdiparent.h"
 #include "textsteuerung.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+
+// What a shown window cuts in today's fonts: its title (beside the title bar's icon and
+// buttons), and the texts of its labels, buttons and fields that do not fit their controls.
+inline QStringList abgeschnitteneTexte(const QWidget* fenster)
+{
+    QStringList l;
+    if (Formbau::titelBreite(fenster) > fenster->width())
+        l << fenster->windowTitle();
+    for (const QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(fenster))
+            continue;
+        const QFontMetrics fm = w->fontMetrics();
+        const int rahmen = 2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+        QString text;
+        int noetig = 0;
+        int platz = w->width();
+        if (auto* l = qobject_cast<const QLabel*>(w); l && !l->wordWrap() && l->pixmap().isNull()) {
+            text = l->buddy() ? Barrierefrei::ohneKuerzel(l->text()) : l->text();
+            noetig = fm.horizontalAdvance(text);
+            platz = l->contentsRect().width() - 2 * l->margin() - qMax(0, l->indent());
+        } else if (auto* b = qobject_cast<const QAbstractButton*>(w); b && b->icon().isNull()) {
+            text = Barrierefrei::ohneKuerzel(b->text());
+            noetig = fm.horizontalAdvance(text) + rahmen;
+        } else if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+            text = e->text();
+            // The field's own margin on either side, and its frame when it has one.
+            noetig = fm.horizontalAdvance(text) + 4 + (e->hasFrame() ? rahmen : 0);
+        }
+        if (!text.isEmpty() && noetig > platz)
+            l << text;
+    }
+    return l;
+}
+
+// The pages of a printed PDF file.
+inline int pdfSeiten(const QString& pfad)
+{
+    const QByteArray d = dateiInhalt(pfad);
+    int n = 0;
+    for (qsizetype i = d.indexOf("/Type /Page"); i >= 0; i = d.indexOf("/Type /Page", i + 1))
+        if (d.mid(i + 11, 1) != "s")
+            ++n;
+    return n;
+}
 
 struct ScriboloUmgebung : SuitenUmgebung {
     QPointer<frmMDIParent> rahmen;
@@ -61,7 +111,7 @@ struct ScriboloUmgebung : SuitenUmgebung {
                 briefFormular(w);
         });
         formular.start(10);
-        rahmen = new frmMDIParent(argumente);
+        rahmen = new frmMDIParent(e.ablage, argumente);
         rahmen->resize(900, 700);
         rahmen->show();
         if (!QTest::qWaitForWindowExposed(rahmen))

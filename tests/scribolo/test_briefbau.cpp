@@ -12,39 +12,38 @@
 #include <QTextDocument>
 
 namespace {
-using E = Briefdaten;
 const QDate Tag(2026, 3, 5);
 
 Briefdaten grundsatz()
 {
     Briefdaten b;
-    b[E::AbstandOben] = QStringLiteral("17");
-    b[E::KopfSchrift] = QStringLiteral("Arial");
-    b[E::KopfGroesse] = QStringLiteral("10");
-    b[E::KopfFarbe] = QStringLiteral("0");
-    b[E::GroesseLinks] = b[E::GroesseRechts] = QStringLiteral("10");
-    b[E::AbsName] = QStringLiteral("Erika Absender");
-    b[E::AbsStrasse] = QStringLiteral("Weg 2");
-    b[E::AbsOrt] = QStringLiteral("54321 Hier");
-    b[E::Telefon] = QStringLiteral("0123 4567");
-    b[E::Anrede] = QStringLiteral("Herrn");
-    b[E::Vorname] = QStringLiteral("Max");
-    b[E::Nachname] = QStringLiteral("Muster");
-    b[E::Strasse] = QStringLiteral("Hauptstr. 1");
-    b[E::Plz] = QStringLiteral("12345");
-    b[E::Ort] = QStringLiteral("Ort");
-    b[E::LaenderKz] = QStringLiteral("D");
-    b[E::AbstandLinks] = QStringLiteral("90");
-    b[E::TextSchrift] = QStringLiteral("Times New Roman");
-    b[E::TextGroesse] = QStringLiteral("12");
-    b[E::BausteinNr] = QStringLiteral("0");
-    b[E::BausteinGroesse] = QStringLiteral("0");
-    b[E::BausteinFarbe] = QStringLiteral("0");
-    b[E::Grussformel] = QStringLiteral("Mit freundlichen Grüßen");
-    b.setze(E::BriefkopfErzeugen, true);
-    b.setze(E::AdresseLinks, true);
-    b.setze(E::AnredeSchreiben, true);
-    b.setze(E::GrussSchreiben, true);
+    b.abstandObenMm = 17;
+    b.kopfSchrift = QStringLiteral("Arial");
+    b.kopfGroesse = 10;
+    b.kopfFarbe = 0;
+    b.groesseLinks = b.groesseRechts = 10;
+    b.absName = QStringLiteral("Erika Absender");
+    b.absStrasse = QStringLiteral("Weg 2");
+    b.absOrt = QStringLiteral("54321 Hier");
+    b.telefon = QStringLiteral("0123 4567");
+    b.anrede = QStringLiteral("Herrn");
+    b.vorname = QStringLiteral("Max");
+    b.nachname = QStringLiteral("Muster");
+    b.strasse = QStringLiteral("Hauptstr. 1");
+    b.plz = QStringLiteral("12345");
+    b.ort = QStringLiteral("Ort");
+    b.laenderKz = QStringLiteral("D");
+    b.abstandLinksMm = 90;
+    b.textSchrift = QStringLiteral("Times New Roman");
+    b.textGroesse = 12;
+    b.bausteinNr = 0;
+    b.bausteinGroesse = 0;
+    b.bausteinFarbe = 0;
+    b.grussformel = QStringLiteral("Mit freundlichen Grüßen");
+    b.briefkopf = true;
+    b.adresseLinks = true;
+    b.anredeSchreiben = true;
+    b.grussSchreiben = true;
     return b;
 }
 
@@ -170,11 +169,11 @@ private slots:
         QFETCH(QString, zeilen);
         QFETCH(QString, gruss);
         Briefdaten b = grundsatz();
-        b[E::Anrede] = anrede;
-        b[E::AnredeZHd] = anredeZhd;
-        b[E::NameZHd] = zhd;
+        b.anrede = anrede;
+        b.anredeZHd = anredeZhd;
+        b.nameZHd = zhd;
         for (const bool links : {true, false}) {
-            b.setze(E::AdresseLinks, links);
+            b.adresseLinks = links;
             const QString text = brief(b);
             // In the right layout every line of the block begins with four tabs.
             QString erwartet = zeilen;
@@ -192,14 +191,14 @@ private slots:
             } else {
                 QVERIFY2(vorDemBaustein.contains(QLatin1Char('\n') + gruss + QStringLiteral("\n\n")), qPrintable(text));
             }
-            b[E::Anrede] = anrede;
+            b.anrede = anrede;
         }
     }
 
     void ohneBriefkopfNeunLeereZeilen()
     {
         Briefdaten b = grundsatz();
-        b.setze(E::BriefkopfErzeugen, false);
+        b.briefkopf = false;
         const QString text = brief(b);
         QVERIFY2(text.startsWith(QString(10, QLatin1Char('\n')) + QStringLiteral("Herrn\nMax Muster")),
                  qPrintable(text));
@@ -209,12 +208,12 @@ private slots:
     void briefkopfUndLayouts()
     {
         Briefdaten b = grundsatz();
-        b[E::Postfach] = QStringLiteral("12 34");
-        b[E::Internet] = QStringLiteral("www.example.org");
-        b.setze(E::AbsenderZeigen, true);
-        b[E::AbsenderZeile] = QStringLiteral("E. Absender, Weg 2, 54321 Hier");
+        b.postfach = QStringLiteral("12 34");
+        b.internet = QStringLiteral("www.example.org");
+        b.absenderZeigen = true;
+        b.absenderZeile = QStringLiteral("E. Absender, Weg 2, 54321 Hier");
         for (const bool links : {true, false}) {
-            b.setze(E::AdresseLinks, links);
+            b.adresseLinks = links;
             TextSteuerung tx;
             Briefbau::erstellen(tx, b, Tag);
             const QTextDocument* doc = tx.document();
@@ -230,7 +229,7 @@ private slots:
             QCOMPARE(name.blockFormat().alignment() & Ausrichtung, Qt::AlignLeft);
             QVERIFY(formatIn(name, einzug.size()).fontWeight() >= QFont::Bold);
             // The sender line is small and not bold.
-            const QTextBlock abs = absatz(doc, einzug + b[E::AbsenderZeile]);
+            const QTextBlock abs = absatz(doc, einzug + b.absenderZeile);
             QVERIFY(abs.isValid());
             QCOMPARE(formatIn(abs, einzug.size()).fontPointSize(), 7.0);
             QVERIFY(formatIn(abs, einzug.size()).fontWeight() < QFont::Bold);
@@ -280,10 +279,10 @@ private slots:
         QFETCH(QString, land);
         QFETCH(QString, zeile);
         Briefdaten b = grundsatz();
-        b[E::LaenderKz] = kz;
-        b[E::Land] = land;
+        b.laenderKz = kz;
+        b.land = land;
         for (const bool links : {true, false}) {
-            b.setze(E::AdresseLinks, links);
+            b.adresseLinks = links;
             const QString einzug = links ? QString() : QStringLiteral("\t\t\t\t");
             const QString ort = einzug + QStringLiteral("12345 Ort\n");
             const QString text = brief(b);
@@ -296,10 +295,10 @@ private slots:
     void strasseAlleZeilen()
     {
         Briefdaten b = grundsatz();
-        b[E::Strasse] = QStringLiteral("Hauptstr. 1\r\nHinterhaus\r\nlinks");
-        b.setze(E::AdresseLinks, true);
+        b.strasse = QStringLiteral("Hauptstr. 1\r\nHinterhaus\r\nlinks");
+        b.adresseLinks = true;
         QVERIFY(brief(b).contains(QStringLiteral("\nHauptstr. 1\nHinterhaus\nlinks\n12345 Ort\n")));
-        b.setze(E::AdresseLinks, false);
+        b.adresseLinks = false;
         QVERIFY(brief(b).contains(
             QStringLiteral("\n\t\t\t\tHauptstr. 1\n\t\t\t\tHinterhaus\n\t\t\t\tlinks\n\t\t\t\t12345 Ort\n")));
         // The street's last line ends in a small line break.
@@ -333,8 +332,8 @@ private slots:
         QFETCH(QString, ihr);
         QFETCH(QString, zeile);
         Briefdaten b = grundsatz();
-        b[E::UnserZeichen] = unser;
-        b[E::IhrZeichen] = ihr;
+        b.unserZeichen = unser;
+        b.ihrZeichen = ihr;
         const QString nachDatum = brief(b).section(QStringLiteral("05. März 2026\n\n\n"), 1);
         if (zeile.isEmpty())
             QVERIFY(nachDatum.startsWith(QStringLiteral("\n\n\n")));
@@ -345,9 +344,9 @@ private slots:
     void betreffBezugMitglied()
     {
         Briefdaten b = grundsatz();
-        b[E::Betreff] = QStringLiteral("Kündigung");
-        b[E::Bezug] = QStringLiteral("Ihr Brief vom 1. März");
-        b[E::MitgliedsNr] = QStringLiteral("4711");
+        b.betreff = QStringLiteral("Kündigung");
+        b.bezug = QStringLiteral("Ihr Brief vom 1. März");
+        b.mitgliedsNr = QStringLiteral("4711");
         QVERIFY(brief(b).contains(QStringLiteral("\n\nBetreff: Kündigung\n\nBezug: Ihr Brief vom 1. März\n\n"
                                                  "Mitglieds-Nr.: 4711\n\n\nSehr geehrter Herr Muster,\n\n")));
     }
@@ -355,16 +354,16 @@ private slots:
     void bausteinUndSchluss()
     {
         Briefdaten b = grundsatz();
-        b[E::BausteinNr] = QStringLiteral("2");
-        b[E::BausteinSchrift] = QStringLiteral("Courier New");
-        b[E::BausteinGroesse] = QStringLiteral("14");
-        b[E::BausteinText] = QStringLiteral("Erste Zeile\r\nZweite Zeile");
-        b[E::BausteinFarbe] = QString::number(0x0000FF);
-        b.setze(E::BausteinFett, true);
-        b.setze(E::BausteinKursiv, true);
-        b[E::GroesseRechts] = QStringLiteral("11");
-        b[E::Anlagen] = QStringLiteral("Rechnung");
-        b.setze(E::AnlagenSchreiben, true);
+        b.bausteinNr = 2;
+        b.bausteinSchrift = QStringLiteral("Courier New");
+        b.bausteinGroesse = 14;
+        b.bausteinText = QStringLiteral("Erste Zeile\r\nZweite Zeile");
+        b.bausteinFarbe = 0x0000FF;
+        b.bausteinFett = true;
+        b.bausteinKursiv = true;
+        b.groesseRechts = 11;
+        b.anlagen = QStringLiteral("Rechnung");
+        b.anlagenSchreiben = true;
         TextSteuerung tx;
         Briefbau::erstellen(tx, b, Tag);
         QVERIFY2(tx.Text().endsWith(QStringLiteral("Sehr geehrter Herr Muster,\n\nErste Zeile\nZweite Zeile\n\nMit "
@@ -386,9 +385,9 @@ private slots:
 
         // Without text block, closing formula and attachments: six line breaks after the
         // salutation and its empty line, and the body font stays.
-        b[E::BausteinNr] = QStringLiteral("0");
-        b.setze(E::GrussSchreiben, false);
-        b.setze(E::AnlagenSchreiben, false);
+        b.bausteinNr = 0;
+        b.grussSchreiben = false;
+        b.anlagenSchreiben = false;
         TextSteuerung ohne;
         Briefbau::erstellen(ohne, b, Tag);
         QVERIFY(ohne.Text().endsWith(QStringLiteral("Sehr geehrter Herr Muster,\n\n\n\n\n\n\n\n")));
@@ -430,9 +429,9 @@ private slots:
         const QString kopf = tx.Text();
         const int oben = tx.PageMarginT();
         Briefdaten b = grundsatz();
-        b[E::AbstandOben] = QStringLiteral("30");
-        b[E::KopfGroesse] = QStringLiteral("9");
-        b.setze(E::AdresseLinks, false);
+        b.abstandObenMm = 30;
+        b.kopfGroesse = 9;
+        b.adresseLinks = false;
         Briefbau::mitVorlage(tx, b, Tag);
         QCOMPARE(tx.PageMarginT(), oben);
         QVERIFY(tx.Text().startsWith(kopf + QStringLiteral("\n\t\t\t\tHerrn\n\t\t\t\tMax Muster\n")));

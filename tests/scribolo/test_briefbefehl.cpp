@@ -59,7 +59,7 @@ private slots:
         u.briefFormular = briefMit(false, &adressen);
         frmMDIParent* r = u.starten();
         QVERIFY(r);
-        QCOMPARE(Global::gAdressDatenbank, db);
+        QCOMPARE(r->ablage().adressDatenbank, db);
         QCOMPARE(adressen, 5);
         QCOMPARE(u.titel(), QStringList{"Unbenannt"});
         frmMDIChild* brief = r->ActiveForm();
@@ -69,13 +69,13 @@ private slots:
         QVERIFY(text.contains(QLatin1Char('\n') + Briefbau::datumText(QDate::currentDate()) + QLatin1Char('\n')));
         QVERIFY(text.contains(QStringLiteral("\nBetreff: Anfrage\n")));
         QVERIFY(brief->DirtyFlag);
-        QVERIFY(!Global::gKeinUpdate);
-        QVERIFY(!Global::gBriefAbbruch);
+        QVERIFY(!r->aktualisierungAusgesetzt());
 
         // From the toolbar a second letter, into a window of its own.
         imNaechstenDialog(briefMit(false));
         r->Toolbar1_ButtonClick(QStringLiteral("Posmaro"));
         QCOMPARE(u.titel(), (QStringList{"Unbenannt", "Unbenannt"}));
+        QVERIFY(r->ActiveForm()->TXTextControl1->Text().contains(QStringLiteral("\nBetreff: Anfrage\n")));
     }
 
     void briefAufEigenerVorlage_data()
@@ -100,20 +100,24 @@ private slots:
         u.briefFormular = briefMit(true);
         frmMDIParent* r = u.starten();
         QVERIFY(r);
-        QVERIFY(!Global::gEigeneVorlage);
         if (!brief) {
             QVERIFY(r->dokumente().isEmpty());
             QCOMPARE(meldungen().size(), 1);
             if (vorlage.isEmpty())
                 QCOMPARE(meldungen().first(), Briefbau::vorlageFehltText(u.briefOrdner()));
-            return;
+        } else {
+            QCOMPARE(u.titel(), QStringList{"Unbenannt"});
+            const QString text = r->ActiveForm()->TXTextControl1->Text();
+            QVERIFY2(text.startsWith(QStringLiteral("Vorname Nachname\n")), qPrintable(text));
+            QVERIFY(text.contains(QStringLiteral("\nHerrn\nJörg Becker\n")));
+            QVERIFY(!text.contains(QStringLiteral("Erika Absender")));
+            QVERIFY(meldungen().isEmpty());
         }
-        QCOMPARE(u.titel(), QStringList{"Unbenannt"});
-        const QString text = r->ActiveForm()->TXTextControl1->Text();
-        QVERIFY2(text.startsWith(QStringLiteral("Vorname Nachname\n")), qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral("\nHerrn\nJörg Becker\n")));
-        QVERIFY(!text.contains(QStringLiteral("Erika Absender")));
-        QVERIFY(meldungen().isEmpty());
+
+        // The template stays the choice of that one letter: the next goes on the built-in layout.
+        imNaechstenDialog(briefMit(false));
+        r->Toolbar1_ButtonClick(QStringLiteral("Posmaro"));
+        QVERIFY(r->ActiveForm()->TXTextControl1->Text().startsWith(QStringLiteral("Erika Absender\n")));
     }
 
     // Every control of the letter form has a name a person recognises (the window walk

@@ -4,11 +4,11 @@
 
 #include "adressfixture.h"
 #include "letters/adressdatenbank.h"
-#include "letters/briefdaten.h"
 #include "letters/fonttext.h"
 #include "letters/gruppenliste.h"
 #include "letters/textbaustein.h"
 #include "recordset.h"
+#include "zahl.h"
 
 #include <QFile>
 
@@ -225,7 +225,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(double, wert);
-        QCOMPARE(Briefdaten::fuehrendeZahl(text), wert);
+        QCOMPARE(Zahl::fuehrend(text), wert);
     }
 };
 

@@ -3,7 +3,7 @@
 // message, a window or a change to the file.
 #include "rtf.h"
 #include "scriboloumgebung.h"
-#include "shell/dateien.h"
+#include "mainwindow/dateien.h"
 #include "textformate.h"
 #include "textinhalt.h"
 
@@ -67,7 +67,7 @@ private slots:
         knopf.start(0);
         QElapsedTimer uhr;
         uhr.start();
-        QVERIFY(!Dateien::LoadDocument(pfad, Textformate::stromTyp(name)));
+        QVERIFY(!Dateien::LoadDocument(*r, pfad, Textformate::stromTyp(name)));
         knopf.stop();
         QVERIFY(uhr.elapsed() < Textformate::UmwandlungHoechstensMs / 2);
         QCOMPARE(gesehen, gesehenVorAbbruch);
@@ -81,7 +81,7 @@ private slots:
             return;
 
         // Left to run, the same file opens and the display is gone.
-        frmMDIChild* f = Dateien::LoadDocument(pfad, Textformate::Rtf);
+        frmMDIChild* f = Dateien::LoadDocument(*r, pfad, Textformate::Rtf);
         QVERIFY(f);
         QVERIFY(f->TXTextControl1->Text().startsWith(QStringLiteral("Absatz 0 eines langen Briefes.\nAbsatz 1")));
         QVERIFY(!QApplication::activeModalWidget());

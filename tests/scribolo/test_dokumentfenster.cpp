@@ -3,10 +3,10 @@
 #include "fensterrundgang.h"
 #include "formbau.h"
 #include "scriboloumgebung.h"
-#include "shell/einfuegedialoge.h"
-#include "shell/frminfo.h"
-#include "shell/globalbefehle.h"
-#include "shell/seitendialoge.h"
+#include "serial/frmserienposmaro.h"
+#include "mainwindow/einfuegedialoge.h"
+#include "mainwindow/frminfo.h"
+#include "mainwindow/seitendialoge.h"
 #include "textdokument.h"
 
 #include <QAction>
@@ -31,16 +31,6 @@ void oeffnen(frmMDIChild* f, const char* name)
 {
     QMenu* m = f->findChild<QMenu*>(QLatin1String(name));
     emit m->aboutToShow();
-}
-
-int pdfSeiten(const QString& pfad)
-{
-    const QByteArray d = dateiInhalt(pfad);
-    int n = 0;
-    for (qsizetype i = d.indexOf("/Type /Page"); i >= 0; i = d.indexOf("/Type /Page", i + 1))
-        if (d.mid(i + 11, 1) != "s")
-            ++n;
-    return n;
 }
 } // namespace
 
@@ -215,6 +205,28 @@ private slots:
         h.cmdOK->click();
         QCOMPARE(tx->HeaderFooter(), 15);
         QCOMPARE(tx->HeaderFooterPosition(4), 1134);
+    }
+
+    // The header/footer distances, the font preview and the serial letters' letterhead show
+    // their texts whole, title included.
+    void ganzeTexte()
+    {
+        ScriboloUmgebung u;
+        frmMDIParent* r = u.starten();
+        QVERIFY(r);
+        TextSteuerung* tx = r->ActiveForm()->TXTextControl1;
+        const std::function<QWidget*()> fenster[] = {
+            [tx] { return new frmHeaderProperties(*tx); }, [] { return new frmFonts; },
+            [r] {
+                return new frmSerienPosmaro({r->ablage().adressDatenbank, r->ablage().datenPfad, r->ablage().progPfad},
+                                            r, r);
+            }};
+        for (const auto& neu : fenster) {
+            std::unique_ptr<QWidget> w(neu());
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            QCOMPARE(abgeschnitteneTexte(w.get()), QStringList());
+        }
     }
 
     // The preview prints 2 copies of a 2-page document as 1, 2, 1, 2 after the set-up.

@@ -26,7 +26,7 @@ frmMDIParent* mitAdressen(ScriboloUmgebung& u)
         QFile::copy(SuitenUmgebung::ausDemBuild(QString(), v.datei), u.prog + v.datei);
     frmMDIParent* r = u.starten();
     if (r)
-        Global::gAdressDatenbank = Adressfixture::anlegen();
+        r->ablage().adressDatenbank = Adressfixture::anlegen();
     return r;
 }
 } // namespace
@@ -47,12 +47,12 @@ private slots:
         Formbau::aktion(r->ActiveForm(), "mnuEtiketten")->trigger();
         AdressenAuswaehlen* w = etikettenfenster();
         QVERIFY(w);
-        QVERIFY(!Global::gKeinUpdate);
+        QVERIFY(!r->aktualisierungAusgesetzt());
         w->uebernehmen(0);
         QPointer<AdressenAuswaehlen> weg(w);
         w->Command1_Click();
         QTRY_VERIFY(!weg);
-        QVERIFY(!Global::gKeinUpdate);
+        QVERIFY(!r->aktualisierungAusgesetzt());
         QCOMPARE(u.titel(), (QStringList{"Unbenannt", "Etiketten"}));
         TextSteuerung* tx = r->ActiveForm()->TXTextControl1;
         tx->setFieldCurrent(tx->FieldByName(QStringLiteral("Nachname5")));
@@ -85,7 +85,7 @@ private slots:
         QVERIFY(r);
         imNaechstenDialog([](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); });
         Formbau::aktion(r->ActiveForm(), "mnuUmschlagStandard")->trigger();
-        QVERIFY(!Global::gKeinUpdate);
+        QVERIFY(!r->aktualisierungAusgesetzt());
         QCOMPARE(u.titel(), (QStringList{"Unbenannt", "Unbenannt"}));
         TextSteuerung* tx = r->ActiveForm()->TXTextControl1;
         QCOMPARE(tx->PageWidth(), 12474);
@@ -105,7 +105,7 @@ private slots:
         Formbau::aktion(r->ActiveForm(), "mnuUmschlagStandard")->trigger();
         QCOMPARE(u.titel(), (QStringList{"Unbenannt", "Unbenannt"}));
         QCOMPARE(r->ActiveForm()->TXTextControl1->TableRows(Kuvert::AbsenderTabelle), 0);
-        QVERIFY(!Global::gKeinUpdate);
+        QVERIFY(!r->aktualisierungAusgesetzt());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "testrahmen.h"
 
 #include "adressfixture.h"
+#include "barrierefrei.h"
 #include "dialoge.h"
 #include "gemeinsam/suitenumgebung.h"
 #include "labels/etiketten.h"
@@ -14,8 +15,10 @@
 #include "textformate.h"
 #include "textsteuerung.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QToolButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,6 +137,27 @@ private slots:
         QCOMPARE(eintraege(w->List3).first(), QStringLiteral("Becker Jörg"));
         QCOMPARE(w->List3->count(), 5);
         QCOMPARE(w->mLandCode, 49);
+    }
+
+    // A screen reader hears the window as a window, the start position by its caption with
+    // its value, and each arrow button by what it does.
+    void barrierefrei()
+    {
+        Umgebung u;
+        auto w = u.fenster();
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w.get());
+        QCOMPARE(i->role(), QAccessible::Window);
+        QCOMPARE(i->text(QAccessible::Name), w->windowTitle());
+        QCOMPARE(Barrierefrei::beschriftung(w->lblPosition), QStringLiteral("Etiketten Startposition"));
+        QCOMPARE(Barrierefrei::name(w->lblPosition), QStringLiteral("1"));
+        QTest::mouseClick(w->lblPos[4], Qt::LeftButton);
+        QCOMPARE(Barrierefrei::name(w->lblPosition), QStringLiteral("5"));
+        QCOMPARE(Barrierefrei::name(w->cmdInsert), QStringLiteral("Adresse in die Auswahl übernehmen"));
+        QCOMPARE(Barrierefrei::name(w->cmdLoeschen), QStringLiteral("Adresse aus der Auswahl entfernen"));
+        QStringList ohne;
+        for (QWidget* k : Barrierefrei::ohneNamen(w.get()))
+            ohne << k->objectName() + QLatin1Char(' ') + QLatin1String(k->metaObject()->className());
+        QVERIFY2(ohne.isEmpty(), qPrintable(ohne.join(QLatin1Char(','))));
     }
 
     // Wildcards and quotes are searched as the characters they are; case does not matter.

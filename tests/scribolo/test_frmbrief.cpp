@@ -23,7 +23,6 @@
 #include <QRadioButton>
 
 namespace {
-using E = Briefdaten;
 
 struct Umgebung {
     QString ordner; // the letter folder, with "/"
@@ -124,32 +123,32 @@ private slots:
         QVERIFY(!form.eigeneVorlage());
         const Briefdaten& b = form.briefdaten();
         // The first address by name: Becker Jörg.
-        QCOMPARE(b[E::Nachname], QStringLiteral("Becker"));
-        QCOMPARE(b[E::Vorname], QStringLiteral("Jörg"));
-        QCOMPARE(b[E::Anrede], QStringLiteral("Herrn"));
-        QCOMPARE(b[E::Strasse], QStringLiteral("Weg 1"));
-        QCOMPARE(b[E::Land], QStringLiteral("Österreich")); // from the stored row
-        QCOMPARE(b[E::LaenderKz], QStringLiteral("D"));
-        QCOMPARE(b[E::AbstandOben], QStringLiteral("17"));
-        QCOMPARE(b[E::AbstandLinks], QStringLiteral("90"));
-        QCOMPARE(b[E::KopfSchrift], QStringLiteral("Arial"));
-        QCOMPARE(b[E::KopfGroesse], QStringLiteral("10"));
-        QCOMPARE(b[E::KopfFarbe], QStringLiteral("0"));
-        QCOMPARE(b[E::AbsName], QStringLiteral("Erika Absender"));
-        QCOMPARE(b[E::UnserZeichen], QStringLiteral("ab-1"));
-        QCOMPARE(b[E::Betreff], QStringLiteral("Betreff"));
-        QCOMPARE(b[E::MitgliedsNr], QString()); // not ticked
-        QCOMPARE(b[E::BausteinNr], QStringLiteral("3"));
-        QCOMPARE(b[E::BausteinText], text);
-        QCOMPARE(b[E::BausteinGroesse], text.isEmpty() ? QStringLiteral("0") : QStringLiteral("12"));
-        QCOMPARE(b[E::BausteinFarbe], text.isEmpty() ? QStringLiteral("0") : QStringLiteral("255"));
-        QCOMPARE(b.an(E::BausteinFett), !text.isEmpty());
+        QCOMPARE(b.nachname, QStringLiteral("Becker"));
+        QCOMPARE(b.vorname, QStringLiteral("Jörg"));
+        QCOMPARE(b.anrede, QStringLiteral("Herrn"));
+        QCOMPARE(b.strasse, QStringLiteral("Weg 1"));
+        QCOMPARE(b.land, QStringLiteral("Österreich")); // from the stored row
+        QCOMPARE(b.laenderKz, QStringLiteral("D"));
+        QCOMPARE(b.abstandObenMm, 17.0);
+        QCOMPARE(b.abstandLinksMm, 90.0);
+        QCOMPARE(b.kopfSchrift, QStringLiteral("Arial"));
+        QCOMPARE(b.kopfGroesse, 10.0);
+        QCOMPARE(b.kopfFarbe, 0);
+        QCOMPARE(b.absName, QStringLiteral("Erika Absender"));
+        QCOMPARE(b.unserZeichen, QStringLiteral("ab-1"));
+        QCOMPARE(b.betreff, QStringLiteral("Betreff"));
+        QCOMPARE(b.mitgliedsNr, QString()); // not ticked
+        QCOMPARE(b.bausteinNr, 3);
+        QCOMPARE(b.bausteinText, text);
+        QCOMPARE(b.bausteinGroesse, text.isEmpty() ? 0.0 : 12.0);
+        QCOMPARE(b.bausteinFarbe, text.isEmpty() ? 0 : 255);
+        QCOMPARE(b.bausteinFett, !text.isEmpty());
         // Closing formula and attachments come from the form on every path.
-        QCOMPARE(b[E::Grussformel], QStringLiteral("Viele Grüße"));
-        QCOMPARE(b[E::Anlagen], QStringLiteral("Rechnung"));
-        QVERIFY(b.an(E::GrussSchreiben) && b.an(E::AnlagenSchreiben));
-        QVERIFY(b.an(E::BriefkopfErzeugen) && b.an(E::AdresseLinks) && b.an(E::AnredeSchreiben));
-        QVERIFY(!b.an(E::AbsenderZeigen) && !b.an(E::KopfFett));
+        QCOMPARE(b.grussformel, QStringLiteral("Viele Grüße"));
+        QCOMPARE(b.anlagen, QStringLiteral("Rechnung"));
+        QVERIFY(b.grussSchreiben && b.anlagenSchreiben);
+        QVERIFY(b.briefkopf && b.adresseLinks && b.anredeSchreiben);
+        QVERIFY(!b.absenderZeigen && !b.kopfFett);
         QCOMPARE(fragen(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
         // The body font is kept for the next letter.
         QString schrift, groesse;
@@ -168,11 +167,11 @@ private slots:
         kind<QCheckBox>(&form, "chkMfg")->setChecked(false);
         form.briefErstellen();
         const Briefdaten& b = form.briefdaten();
-        QCOMPARE(b[E::BausteinNr], QStringLiteral("0"));
-        QCOMPARE(b[E::BausteinText], QString());
-        QCOMPARE(b[E::BausteinSchrift], QString());
-        QCOMPARE(b[E::MitgliedsNr], QStringLiteral("99"));
-        QVERIFY(!b.an(E::GrussSchreiben));
+        QCOMPARE(b.bausteinNr, 0);
+        QCOMPARE(b.bausteinText, QString());
+        QCOMPARE(b.bausteinSchrift, QString());
+        QCOMPARE(b.mitgliedsNr, QStringLiteral("99"));
+        QVERIFY(!b.grussSchreiben);
         QVERIFY(form.eigeneVorlage());
     }
 

@@ -1,8 +1,8 @@
 // The computations behind the document dialogs.
 #include "dokument/masse.h"
-#include "shell/einfuegedialoge.h"
-#include "shell/frmmdichild.h"
-#include "shell/seitendialoge.h"
+#include "mainwindow/einfuegedialoge.h"
+#include "mainwindow/frmmdichild.h"
+#include "mainwindow/seitendialoge.h"
 #include "testrahmen.h"
 
 #include <QTest>
@@ -18,6 +18,8 @@ private slots:
         QTest::newRow("2,5 cm, halb zur geraden") << "2,5" << 1418;
         QTest::newRow("1 cm") << "1" << 567;
         QTest::newRow("21,01") << "21,01" << 11913;
+        // Read as every number field reads: a lone point is the decimal sign.
+        QTest::newRow("2.5 cm") << "2.5" << 1418;
         QTest::newRow("leer") << "" << 0;
         QTest::newRow("Buchstaben") << "abc" << 0;
     }
@@ -127,6 +129,7 @@ private slots:
         QCOMPARE(Masse::punkteBegrenzt(QStringLiteral("20"), 1, 12), 12);
         QCOMPARE(Masse::punkteBegrenzt(QStringLiteral("-3"), 0, 12), 0);
         QCOMPARE(Masse::punkteBegrenzt(QStringLiteral("x"), 1, 12), 1);
+        QCOMPARE(Masse::punkteLesen(QStringLiteral("10,5pt")), 10.5);
     }
 
     void bildFormate()

@@ -1,8 +1,7 @@
 // The frame with its document windows: the first activation, open, save, the questions
 // before changes are lost, the toolbar's keys and printing.
 #include "scriboloumgebung.h"
-#include "shell/dateien.h"
-#include "shell/globalbefehle.h"
+#include "mainwindow/dateien.h"
 #include "textformate.h"
 
 #include <QAction>
@@ -20,6 +19,27 @@ void dokumentSchreiben(const QString& pfad, const QString& text)
     tx.setText(text);
     GELINGT(Textformate::speichern(dok, pfad, Textformate::KopfLaenge, Textformate::Eigenes, nullptr));
 }
+
+// Calls back at every event of one type that reaches the object.
+class Beobachter : public QObject
+{
+public:
+    Beobachter(QObject* ziel, QEvent::Type typ, std::function<void()> rueckruf)
+        : m_typ(typ), m_rueckruf(std::move(rueckruf))
+    {
+        ziel->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == m_typ)
+            m_rueckruf();
+        return false;
+    }
+
+private:
+    QEvent::Type m_typ;
+    std::function<void()> m_rueckruf;
+};
 
 bool tasteAn(frmMDIParent* r, const char* name)
 {
@@ -68,6 +88,32 @@ private slots:
         QCOMPARE(u.titel().size(), titel.size());
     }
 
+    // Shown as the program shows it, the frame opens the letter form by itself, and only
+    // once it has painted its own first picture.
+    void briefFormularNachDemErstenBild()
+    {
+        ScriboloUmgebung u;
+        const Startlogik::Ergebnis e = Startlogik::starten(u.prog, u.home);
+        QVERIFY(e.datenbankGefunden);
+        auto* r = new frmMDIParent(e.ablage);
+        u.rahmen = r;
+        bool gezeichnet = false;
+        Beobachter malen(r, QEvent::Paint, [&gezeichnet] { gezeichnet = true; });
+        bool formularNachBild = false;
+        u.briefFormular = nullptr;
+        QTimer formular;
+        QObject::connect(&formular, &QTimer::timeout, [&] {
+            if (QWidget* w = QApplication::activeModalWidget(); w && w->objectName() == QLatin1String("frmBrief")) {
+                formularNachBild = gezeichnet;
+                w->close();
+            }
+        });
+        formular.start(5);
+        r->show();
+        QTRY_COMPARE(u.titel(), QStringList{"Unbenannt"});
+        QVERIFY(formularNachBild);
+    }
+
     void speichernUndUeberschreiben()
     {
         ScriboloUmgebung u;
@@ -84,7 +130,7 @@ private slots:
         auto& s = Dialoge::skript();
         s.dateien << u.briefOrdner() + QStringLiteral("Brief");
         s.antworten << Dialoge::Antwort::Nein;
-        Dateien::FileSave();
+        Dateien::FileSave(*r);
         QCOMPARE(pruefsumme(alt), vorher);
         QCOMPARE(f->windowTitle(), QStringLiteral("Unbenannt"));
         QVERIFY(f->DirtyFlag);
@@ -92,11 +138,11 @@ private slots:
 
         s.dateien << u.briefOrdner() + QStringLiteral("Brief");
         s.antworten << Dialoge::Antwort::Ja;
-        Dateien::FileSave();
+        Dateien::FileSave(*r);
         QCOMPARE(f->windowTitle(), alt);
         QVERIFY(!f->DirtyFlag);
         QCOMPARE(dateiInhalt(alt).left(4), QByteArray("\x17\0\0\0", 4));
-        const frmMDIChild* wieder = Dateien::LoadDocument(alt, Textformate::Eigenes);
+        const frmMDIChild* wieder = Dateien::LoadDocument(*r, alt, Textformate::Eigenes);
         QVERIFY(wieder);
         QCOMPARE(wieder->TXTextControl1->Text(), QStringLiteral("Neu"));
 
@@ -104,7 +150,7 @@ private slots:
         r->aktivieren(f);
         const int fragen = int(s.protokoll.size());
         f->TXTextControl1->setText(QStringLiteral("Neuer"));
-        Dateien::FileSave();
+        Dateien::FileSave(*r);
         QCOMPARE(int(s.protokoll.size()), fragen);
         QVERIFY(!f->DirtyFlag);
     }
@@ -120,7 +166,7 @@ private slots:
         dateiSchreiben(pfad + QStringLiteral("/drin.txt"), "bleibt");
         f->setzePfad(pfad);
         f->TXTextControl1->setText(QStringLiteral("Neu"));
-        Dateien::FileSave();
+        Dateien::FileSave(*r);
         QCOMPARE(dateiInhalt(pfad + QStringLiteral("/drin.txt")), QByteArray("bleibt"));
         QCOMPARE(f->windowTitle(), pfad);
         QVERIFY(f->DirtyFlag);
@@ -135,7 +181,7 @@ private slots:
         const QString pfad = u.home + QStringLiteral("fremd.txm");
         dateiSchreiben(pfad, QByteArray(40, 'x'));
         const QByteArray vorher = pruefsumme(pfad);
-        QVERIFY(!Dateien::LoadDocument(pfad, Textformate::Eigenes));
+        QVERIFY(!Dateien::LoadDocument(*r, pfad, Textformate::Eigenes));
         QCOMPARE(r->dokumente().size(), 1);
         QCOMPARE(pruefsumme(pfad), vorher);
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
@@ -147,8 +193,8 @@ private slots:
     {
         ScriboloUmgebung u;
         frmMDIParent* r = u.starten();
-        Global::NewDocument();
-        Global::NewDocument();
+        r->NewDocument();
+        r->NewDocument();
         for (frmMDIChild* f : r->dokumente())
             f->TXTextControl1->setText(QStringLiteral("x"));
         auto& s = Dialoge::skript();
@@ -158,7 +204,7 @@ private slots:
         QCOMPARE(r->dokumente().size(), 3);
 
         // An unchanged window closes without a question.
-        frmMDIChild* leer = Global::NewDocument();
+        frmMDIChild* leer = r->NewDocument();
         const int fragen = int(s.protokoll.size());
         leer->parentWidget()->close();
         QCoreApplication::processEvents();
@@ -193,6 +239,13 @@ private slots:
         QCOMPARE(tx->HeaderFooterActive(), 8);
         r->Toolbar1_ButtonClick(QStringLiteral("GoToDefault"));
         QCOMPARE(tx->HeaderFooterActive(), 4);
+        QVERIFY(tasteAn(r, "HeaderProperties"));
+        QVERIFY(tasteAn(r, "SwitchBetweenHeaderAndFooter"));
+        QVERIFY(tasteAn(r, "GoToFirstPage"));
+        // Back in the main text every header/footer key is off.
+        tx->HeaderFooterActivate(16);
+        for (const char* taste : {"HeaderProperties", "SwitchBetweenHeaderAndFooter", "GoToFirstPage", "GoToDefault"})
+            QVERIFY2(!tasteAn(r, taste), taste);
 
         f->schliessenOhneFrage();
         f->parentWidget()->close();
@@ -203,13 +256,30 @@ private slots:
         r->Toolbar1_ButtonClick(QStringLiteral("Querformat")); // nothing to act on, no crash
     }
 
+    // A help picture holds nothing back: once it is closed, the toolbar follows the typing.
+    void werkzeugleisteNachHilfe()
+    {
+        ScriboloUmgebung u;
+        frmMDIParent* r = u.starten();
+        QVERIFY(r);
+        for (const char* hilfe : {"mnuHelpBrief", "mnuHelp2", "mnuHelpEtikett"}) {
+            imNaechstenDialog([](QWidget* w) { w->close(); });
+            Formbau::aktion(r->ActiveForm(), hilfe)->trigger();
+            TextSteuerung* tx = r->NewDocument()->TXTextControl1;
+            tx->setSelText(QStringLiteral("abc"));
+            QVERIFY(!tasteAn(r, "Redo"));
+            tx->Undo();
+            QVERIFY2(tasteAn(r, "Redo"), hilfe);
+        }
+    }
+
     // Print all: one set-up, then every document; Cancel prints nothing.
     void druckenAlle()
     {
         ScriboloUmgebung u;
         frmMDIParent* r = u.starten();
         r->ActiveForm()->TXTextControl1->setText(QStringLiteral("eins"));
-        frmMDIChild* zwei = Global::NewDocument();
+        frmMDIChild* zwei = r->NewDocument();
         zwei->TXTextControl1->setText(QStringLiteral("zwei"));
         zwei->TXTextControl1->PageBreakInsert();
         QCOMPARE(zwei->TXTextControl1->CurrentPages(), 2);
@@ -218,13 +288,13 @@ private slots:
             return true;
         };
         r->GetMDIChildCount();
-        QCOMPARE(Global::gKopien, 2);
-        QVERIFY(QFile::exists(u.druckPdf));
+        // The last document printed, with the copies the set-up gave: 2 x 2 pages.
+        QCOMPARE(pdfSeiten(u.druckPdf), 4);
 
         QFile::remove(u.druckPdf);
         frmMDIParent::druckDialogHook = [](QPrinter&) { return false; };
+        QVERIFY(!r->druckEinrichten());
         r->GetMDIChildCount();
-        QVERIFY(Global::gDruckAbbruch);
         QVERIFY(!QFile::exists(u.druckPdf));
     }
 
@@ -238,7 +308,7 @@ private slots:
         f->TXTextControl1->PageBreakInsert();
         const QString pdf = u.home + QStringLiteral("brief.pdf");
         Dialoge::skript().dateien << pdf;
-        Dateien::FileExport();
+        Dateien::FileExport(*r);
         QCOMPARE(Dialoge::skript().protokoll.last().text, QStringLiteral("Unbenannt.pdf"));
         QVERIFY(dateiInhalt(pdf).startsWith("%PDF"));
         QCOMPARE(f->windowTitle(), QStringLiteral("Unbenannt"));

@@ -24,31 +24,29 @@
 #include <QToolButton>
 
 namespace {
-using E = Briefdaten;
 using Art = Serienbrief::Art;
 
 Briefdaten vorgaben()
 {
     Briefdaten b;
-    b[E::AbsName] = QStringLiteral("Erika Absender");
-    b[E::AbsStrasse] = QStringLiteral("Weg 2");
-    b[E::AbsOrt] = QStringLiteral("54321 Hier");
-    b[E::KopfSchrift] = b[E::TextSchrift] = QStringLiteral("Arial");
-    b[E::KopfGroesse] = b[E::GroesseLinks] = b[E::GroesseRechts] = b[E::TextGroesse] = QStringLiteral("10");
-    b[E::KopfFarbe] = QStringLiteral("0");
-    b[E::AbstandOben] = QStringLiteral("17");
-    b[E::AbstandLinks] = QStringLiteral("90");
-    b[E::AbsenderZeile] = QStringLiteral("E. Absender, Weg 2");
-    b[E::Grussformel] = QStringLiteral("Mit freundlichen Grüßen");
-    b[E::Vorname] = QStringLiteral("Max");
-    b[E::Nachname] = QStringLiteral("Muster");
-    b[E::Anrede] = QStringLiteral("Herrn");
-    b[E::Strasse] = QStringLiteral("Hauptstraße 1");
-    b[E::Plz] = QStringLiteral("12345");
-    b[E::Ort] = QStringLiteral("Köln");
-    b[E::LaenderKz] = QStringLiteral("D");
-    for (E::Schalter s : {E::BriefkopfErzeugen, E::AdresseLinks, E::AnredeSchreiben, E::GrussSchreiben})
-        b.setze(s, true);
+    b.absName = QStringLiteral("Erika Absender");
+    b.absStrasse = QStringLiteral("Weg 2");
+    b.absOrt = QStringLiteral("54321 Hier");
+    b.kopfSchrift = b.textSchrift = QStringLiteral("Arial");
+    b.kopfGroesse = b.groesseLinks = b.groesseRechts = b.textGroesse = 10;
+    b.kopfFarbe = 0;
+    b.abstandObenMm = 17;
+    b.abstandLinksMm = 90;
+    b.absenderZeile = QStringLiteral("E. Absender, Weg 2");
+    b.grussformel = QStringLiteral("Mit freundlichen Grüßen");
+    b.vorname = QStringLiteral("Max");
+    b.nachname = QStringLiteral("Muster");
+    b.anrede = QStringLiteral("Herrn");
+    b.strasse = QStringLiteral("Hauptstraße 1");
+    b.plz = QStringLiteral("12345");
+    b.ort = QStringLiteral("Köln");
+    b.laenderKz = QStringLiteral("D");
+    b.briefkopf = b.adresseLinks = b.anredeSchreiben = b.grussSchreiben = true;
     return b;
 }
 
@@ -265,9 +263,9 @@ private slots:
         QFETCH(QString, vorDemNamen);
         QFETCH(QString, gruss);
         Briefdaten b = vorgaben();
-        b[E::Anrede] = anrede;
-        b[E::AnredeZHd] = anredeZhd;
-        b[E::NameZHd] = nameZhd;
+        b.anrede = anrede;
+        b.anredeZHd = anredeZhd;
+        b.nameZHd = nameZhd;
         const QStringList z = brief(b);
         const int name = z.indexOf(QStringLiteral("Max Muster"));
         QVERIFY2(name > 0, qPrintable(z.join(QLatin1Char('|'))));
@@ -297,9 +295,9 @@ private slots:
 
         // Address window on the right: the letterhead left, the address at the tab stop,
         // every street line in the column.
-        b.setze(E::AdresseLinks, false);
-        b[E::Telefon] = QStringLiteral("0221 1");
-        b[E::Strasse] = QStringLiteral("Hof 3\r\nHaus B");
+        b.adresseLinks = false;
+        b.telefon = QStringLiteral("0221 1");
+        b.strasse = QStringLiteral("Hof 3\r\nHaus B");
         z = brief(b, Art::Druck, &tx);
         QCOMPARE(z.mid(0, 6), (QStringList{"Erika Absender", "Weg 2", "54321 Hier", "", "Tel.: 0221 1", ""}));
         QVERIFY(!(tx.document()->firstBlock().blockFormat().alignment() & Qt::AlignRight));
@@ -342,9 +340,9 @@ private slots:
         QFETCH(QString, land);
         QFETCH(QString, zeile);
         Briefdaten b = vorgaben();
-        b.setze(E::AdresseLinks, links);
-        b[E::LaenderKz] = kennzeichen;
-        b[E::Land] = land;
+        b.adresseLinks = links;
+        b.laenderKz = kennzeichen;
+        b.land = land;
         const QStringList z = brief(b);
         const int ort = zeileMit(z, QStringLiteral("12345 Köln"));
         QVERIFY(ort > 0);
@@ -357,10 +355,10 @@ private slots:
         QStringList z = brief(b);
         int datum = z.indexOf(QStringLiteral("05. März 2026"));
         QVERIFY(datum > 0);
-        b[E::UnserZeichen] = QStringLiteral("AB");
-        b[E::DatumText] = QStringLiteral("1. Mai");
-        b[E::Betreff] = QStringLiteral("Einladung");
-        b[E::Bezug] = QStringLiteral("Ihr Brief");
+        b.unserZeichen = QStringLiteral("AB");
+        b.datumText = QStringLiteral("1. Mai");
+        b.betreff = QStringLiteral("Einladung");
+        b.bezug = QStringLiteral("Ihr Brief");
         TextSteuerung tx;
         z = brief(b, Art::Druck, &tx);
         datum = z.indexOf(QStringLiteral("Unser Zeichen:\t\tIhr Zeichen:\t\t1. Mai"));
@@ -376,8 +374,8 @@ private slots:
     void dreiVarianten()
     {
         Briefdaten b = vorgaben();
-        b.setze(E::AbsenderZeigen, true);
-        b[E::Betreff] = QStringLiteral("Einladung");
+        b.absenderZeigen = true;
+        b.betreff = QStringLiteral("Einladung");
         // Printed: one line break after the sender line, the address bold.
         TextSteuerung tx;
         QStringList z = brief(b, Art::Druck, &tx);
@@ -430,7 +428,7 @@ private slots:
     {
         const QString db = datenbank();
         const QString ordner = QFileInfo(db).absolutePath() + QLatin1Char('/');
-        frmSerienPosmaro w({db, ordner, ordner});
+        frmSerienPosmaro w({db, ordner, ordner}, nullptr);
         QCOMPARE(eintraege(w.List1), (QStringList{"Albers Anna", "Brandt Bernd", "Claasen Carl"}));
         QCOMPARE(w.cboGruppe->count(), 2); // the default groups, written as the file was missing
         QVERIFY(QFile::exists(ordner + Gruppenliste::Datei));
@@ -487,7 +485,7 @@ private slots:
         QVERIFY(r);
         const int vorher = r->dokumente().size();
         const QString db = datenbank();
-        QPointer<frmSerienPosmaro> w = new frmSerienPosmaro({db, u.briefOrdner(), u.prog}, r);
+        QPointer<frmSerienPosmaro> w = new frmSerienPosmaro({db, u.briefOrdner(), u.prog}, r, r);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         for (const char* name : {"Claasen Carl", "Albers Anna", "Brandt Bernd"})
@@ -520,7 +518,7 @@ private slots:
         frmMDIParent* r = u.starten();
         QVERIFY(r);
         frmMDIParent::druckDialogHook = [](QPrinter&) { return false; };
-        QPointer<frmSerienPosmaro> w = new frmSerienPosmaro({datenbank(), u.briefOrdner(), u.prog}, r);
+        QPointer<frmSerienPosmaro> w = new frmSerienPosmaro({datenbank(), u.briefOrdner(), u.prog}, r, r);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->txtSerienbrief->setText(QStringLiteral("Text"));
@@ -549,7 +547,7 @@ private slots:
         frmMDIParent* r = u.starten();
         QVERIFY(r);
         const QStringList vorher = u.titel();
-        QPointer<frmSerienPosmaro> w = new frmSerienPosmaro({datenbank(), u.briefOrdner(), u.prog}, r);
+        QPointer<frmSerienPosmaro> w = new frmSerienPosmaro({datenbank(), u.briefOrdner(), u.prog}, r, r);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         waehle(*w, QStringLiteral("Brandt Bernd"));
@@ -572,7 +570,7 @@ private slots:
         QVERIFY(r);
         const QString vorlage = u.prog + Briefbau::VorlageName;
         QFile::remove(u.briefOrdner() + Briefbau::VorlageName);
-        QPointer<frmSerienPosmaro> w = new frmSerienPosmaro({datenbank(), u.briefOrdner(), u.prog}, r);
+        QPointer<frmSerienPosmaro> w = new frmSerienPosmaro({datenbank(), u.briefOrdner(), u.prog}, r, r);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->alle();

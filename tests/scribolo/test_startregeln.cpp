@@ -2,6 +2,8 @@
 #include "dokument/adresssuche.h"
 #include "scriboloumgebung.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -48,8 +50,9 @@ private slots:
             uebergabe(u.briefOrdner() + QStringLiteral("PosmaroDB.txt"), pfad(posmaroDb));
         const Startlogik::Ergebnis e = Startlogik::starten(u.prog, u.home);
         QVERIFY(e.datenbankGefunden);
-        QCOMPARE(Global::gAdressDatenbank, pfad(erwartet));
+        QCOMPARE(e.ablage.adressDatenbank, pfad(erwartet));
         QCOMPARE(Global::gDatenPfad, u.briefOrdner());
+        QCOMPARE(e.ablage.datenPfad, u.briefOrdner());
     }
 
     // Datenbank.txt is read once and deleted; a path there that is no database of ours
@@ -61,24 +64,27 @@ private slots:
         dateiSchreiben(fremd, "kein Datenbankinhalt");
         const QByteArray vorher = pruefsumme(fremd);
         uebergabe(u.briefOrdner() + QStringLiteral("Datenbank.txt"), fremd);
-        QVERIFY(Startlogik::starten(u.prog, u.home).datenbankGefunden);
+        const Startlogik::Ergebnis e = Startlogik::starten(u.prog, u.home);
+        QVERIFY(e.datenbankGefunden);
         QVERIFY(!QFile::exists(u.briefOrdner() + QStringLiteral("Datenbank.txt")));
-        QCOMPARE(Global::gAdressDatenbank, u.briefOrdner() + QStringLiteral("address50.adr"));
+        QCOMPARE(e.ablage.adressDatenbank, u.briefOrdner() + QStringLiteral("address50.adr"));
         QCOMPARE(pruefsumme(fremd), vorher);
 
         const QString gut = u.home + QStringLiteral("gut.adr");
         datenbankAnlegen(gut);
         uebergabe(u.briefOrdner() + QStringLiteral("Datenbank.txt"), gut);
-        QVERIFY(Startlogik::starten(u.prog, u.home).datenbankGefunden);
-        QCOMPARE(Global::gAdressDatenbank, gut);
+        const Startlogik::Ergebnis zweiter = Startlogik::starten(u.prog, u.home);
+        QVERIFY(zweiter.datenbankGefunden);
+        QCOMPARE(zweiter.ablage.adressDatenbank, gut);
     }
 
     void nurAddress30WirdKopiert()
     {
         ScriboloUmgebung u;
         QFile::rename(u.prog + QStringLiteral("address50.adr"), u.prog + QStringLiteral("address30.adr"));
-        QVERIFY(Startlogik::starten(u.prog, u.home).datenbankGefunden);
-        QCOMPARE(Global::gAdressDatenbank, u.briefOrdner() + QStringLiteral("address30.adr"));
+        const Startlogik::Ergebnis e = Startlogik::starten(u.prog, u.home);
+        QVERIFY(e.datenbankGefunden);
+        QCOMPARE(e.ablage.adressDatenbank, u.briefOrdner() + QStringLiteral("address30.adr"));
         QVERIFY(QFile::exists(u.prog + QStringLiteral("address30.adr")));
     }
 
@@ -88,9 +94,67 @@ private slots:
         QFile::remove(u.prog + QStringLiteral("address50.adr"));
         const Startlogik::Ergebnis e = Startlogik::starten(u.prog, u.home);
         QVERIFY(!e.datenbankGefunden);
+        QCOMPARE(e.titel, QStringLiteral("Datenbank-Datei fehlt"));
         QCOMPARE(e.meldung, QStringLiteral("Datenbank [address50.adr]  unter   \r\n") + u.briefOrdner() +
                                 QStringLiteral("address50.adr\r\n   nicht gefunden"));
         QVERIFY(!u.starten(QStringList{u.home + QStringLiteral("x.txm")}));
+    }
+
+    // A letter folder's database that is there but cannot be used is named with its reason,
+    // never as not found, and left as it is; one merely in use by another program is taken.
+    void unbrauchbareDatenbank_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("grund"); // "" the database is taken
+        QTest::newRow("beschädigt") << "kaputt"
+                                    << "ist beschädigt";
+        QTest::newRow("fremde Datei") << "fremd"
+                                      << "ist keine Datenbank";
+        QTest::newRow("älteres Access-Format") << "jet"
+                                               << "Access-Datenbank";
+        QTest::newRow("Tabellen fehlen") << "ohneTabellen"
+                                         << "nicht die erwarteten Tabellen";
+        QTest::newRow("von einem anderen Programm benutzt") << "belegt" << QString();
+    }
+    void unbrauchbareDatenbank()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, grund);
+        ScriboloUmgebung u;
+        const QString pfad = u.briefOrdner() + QStringLiteral("address50.adr");
+        QByteArray inhalt = dateiInhalt(SuitenUmgebung::ausDemBuild(QString(), QStringLiteral("address50.adr")));
+        if (art == QLatin1String("kaputt"))
+            inhalt.replace(100, inhalt.size() - 200, QByteArray(inhalt.size() - 200, '\xff'));
+        else if (art == QLatin1String("fremd"))
+            inhalt = "kein Datenbankinhalt";
+        else if (art == QLatin1String("jet"))
+            inhalt = QByteArray("\0\1\0\0Standard Jet DB", 19) + QByteArray(2000, 0);
+        QDir().mkpath(u.briefOrdner());
+        dateiSchreiben(pfad, inhalt);
+        QSqlDatabase andere = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("andere"));
+        andere.setDatabaseName(pfad);
+        if (art == QLatin1String("ohneTabellen") || art == QLatin1String("belegt")) {
+            QVERIFY(andere.open());
+            QSqlQuery q(andere);
+            QVERIFY(q.exec(art == QLatin1String("belegt") ? QStringLiteral("BEGIN EXCLUSIVE")
+                                                          : QStringLiteral("DROP TABLE Optionen")));
+        }
+        const QByteArray vorher = pruefsumme(pfad);
+        const Startlogik::Ergebnis e = Startlogik::starten(u.prog, u.home);
+        andere.close();
+        andere = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("andere"));
+        QCOMPARE(pruefsumme(pfad), vorher);
+        if (grund.isEmpty()) {
+            QVERIFY(e.datenbankGefunden);
+            QCOMPARE(e.ablage.adressDatenbank, pfad);
+            return;
+        }
+        QVERIFY(!e.datenbankGefunden);
+        QCOMPARE(e.titel, QStringLiteral("Datenbank-Datei nicht verwendbar"));
+        QVERIFY2(e.meldung.contains(pfad + QStringLiteral(":\r\n")) && e.meldung.contains(grund),
+                 qPrintable(e.meldung));
+        QVERIFY(!e.meldung.contains(QStringLiteral("nicht gefunden")));
     }
 
     // The user's own letterhead in the letter folder survives a newer one beside the program.
@@ -113,7 +177,7 @@ private slots:
         const Startlogik::Ergebnis e = Startlogik::starten(u.prog, u.home);
         QVERIFY(e.portabel);
         QCOMPARE(Global::gDatenPfad, u.prog);
-        QCOMPARE(Global::gAdressDatenbank, u.prog + QStringLiteral("address50.adr"));
+        QCOMPARE(e.ablage.adressDatenbank, u.prog + QStringLiteral("address50.adr"));
         QVERIFY(QFileInfo(u.prog + QStringLiteral("ZK-Posmaro")).isDir());
         QVERIFY(!QFileInfo::exists(u.briefOrdner()));
 

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <memory>
 
 namespace {
 QString ordner() { return Testrahmen::neuerOrdner() + QLatin1Char('/'); }
@@ -45,6 +46,21 @@ Textbaustein block(const QString& text, double groesse)
     b.farbe = Textbaustein::Fensterschrift;
     b.titel = QStringLiteral("T");
     return b;
+}
+
+// The insert window over tx on a folder whose slot 1 holds a block, shown, with that
+// block previewed; null when it could not be set up.
+std::unique_ptr<frmBstEinfuegen> mitVorschau(TextSteuerung& tx)
+{
+    const QString o = ordner();
+    if (!block(QStringLiteral("eins"), 10).schreiben(Textbaustein::pfad(o, 1)))
+        return nullptr;
+    auto f = std::make_unique<frmBstEinfuegen>(o, &tx);
+    f->show();
+    if (!QTest::qWaitForWindowExposed(f.get()))
+        return nullptr;
+    f->slotWaehlen(1);
+    return f;
 }
 } // namespace
 
@@ -243,23 +259,37 @@ private slots:
         form.close();
     }
 
+    // Enter and Escape press no button and leave the window open, wherever the focus is.
+    void tastenSchliessenNicht()
+    {
+        TextSteuerung tx;
+        const auto f = mitVorschau(tx);
+        QVERIFY(f);
+        for (QWidget* w : {static_cast<QWidget*>(f->Command1), static_cast<QWidget*>(f->Command3),
+                           static_cast<QWidget*>(f->Option1.at(1))}) {
+            w->setFocus();
+            for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+                QTest::keyClick(w, k);
+                QVERIFY2(f->isVisible(), qPrintable(w->objectName()));
+            }
+        }
+        QVERIFY(tx.Text().isEmpty());
+        QCOMPARE(f->result(), 0);
+    }
+
     void okWartetNachDemEditorAufVorschau()
     {
-        const QString o = ordner();
-        QVERIFY(block(QStringLiteral("eins"), 10).schreiben(Textbaustein::pfad(o, 1)));
         TextSteuerung tx;
-        frmBstEinfuegen f(o, &tx);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        f.slotWaehlen(1);
-        QVERIFY(f.Command3->isEnabled());
+        const auto f = mitVorschau(tx);
+        QVERIFY(f);
+        QVERIFY(f->Command3->isEnabled());
         // Yes opens the editor on slot 4; it is closed at once.
         imNaechstenDialog([](QWidget* w) { w->close(); });
         Dialoge::skript().antworten << Dialoge::Antwort::Ja;
-        f.slotWaehlen(4);
-        QVERIFY(!f.Command3->isEnabled());
-        QVERIFY(f.Option1.at(0)->isChecked());
-        QVERIFY(f.txtText->toPlainText().isEmpty());
+        f->slotWaehlen(4);
+        QVERIFY(!f->Command3->isEnabled());
+        QVERIFY(f->Option1.at(0)->isChecked());
+        QVERIFY(f->txtText->toPlainText().isEmpty());
     }
 };
 

@@ -1,16 +1,18 @@
-#include "shell/seitendialoge.h"
+#include "mainwindow/seitendialoge.h"
 
 #include "barrierefrei.h"
-#include "dokument/global.h"
 #include "dokument/masse.h"
 #include "formbau.h"
 #include "textsteuerung.h"
 #include "twips.h"
+#include "zahl.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,7 +24,7 @@ using Formbau::etikett;
 using Formbau::neu;
 
 namespace {
-QString text(int twips) { return Masse::Twips2DlgString(twips, Global::gMassEinheit); }
+QString text(int twips) { return Masse::Twips2DlgString(twips, Masse::Zentimeter); }
 } // namespace
 
 frmPageDlg::frmPageDlg(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern), m_tx(tx)
@@ -30,7 +32,7 @@ frmPageDlg::frmPageDlg(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern), m_
     setObjectName(QStringLiteral("frmPageDlg"));
     setWindowTitle(QStringLiteral("Seite einrichten"));
     setFixedSize(Twips::px(5400), Twips::px(6000));
-    const QString einheit = Global::gMassEinheit == 1 ? QStringLiteral("inch") : QStringLiteral("cm");
+    const QString einheit = QStringLiteral("cm");
 
     auto* papier = neu<QGroupBox>(this, "fraPaper", {120, 120, 5160, 1500}, QStringLiteral("&Papier Format"));
     cboPaperSize = neu<QComboBox>(papier, "cboPaperSize", {120, 300, 1800, 315});
@@ -49,9 +51,7 @@ frmPageDlg::frmPageDlg(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern), m_
     txtPaperHeight = laenge(papier, "txtPaperHeight", "lblHoehe", QStringLiteral("&Höhe:"), 2040, 800, 1);
 
     // The margins are shown in the unit of the labels beside them, so the frame names it.
-    auto* raender = neu<QGroupBox>(this, "fraMargins", {120, 1740, 5160, 1300},
-                                   einheit == QLatin1String("cm") ? QStringLiteral("Ränder (cm)")
-                                                                  : QStringLiteral("Ränder (inch)"));
+    auto* raender = neu<QGroupBox>(this, "fraMargins", {120, 1740, 5160, 1300}, QStringLiteral("Ränder (cm)"));
     txtLeftMargin = laenge(raender, "txtLeftMargin", "lblLinks", QStringLiteral("&Links:"), 120, 300, 2);
     txtTopMargin = laenge(raender, "txtTopMargin", "lblOben", QStringLiteral("&Oben:"), 120, 800, 3);
     txtRightMargin = laenge(raender, "txtRightMargin", "lblRechts", QStringLiteral("&Rechts:"), 2640, 300, 4);
@@ -103,10 +103,7 @@ frmPageDlg::frmPageDlg(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern), m_
     Barrierefrei::namenSetzen(this);
 }
 
-int frmPageDlg::twips(const QLineEdit* feld) const
-{
-    return Masse::DlgString2Twips(feld->text(), Global::gMassEinheit);
-}
+int frmPageDlg::twips(const QLineEdit* feld) const { return Masse::DlgString2Twips(feld->text(), Masse::Zentimeter); }
 
 bool frmPageDlg::CheckValues() const
 {
@@ -152,41 +149,45 @@ frmHeaderProperties::frmHeaderProperties(TextSteuerung& tx, QWidget* eltern) : Q
 {
     setObjectName(QStringLiteral("frmHeaderProperties"));
     setWindowTitle(QStringLiteral("Einstellung Kopf und Fußzeilen "));
-    setFixedSize(Twips::px(4200), Twips::px(2500));
-    const auto feld = [this](const char* name, const char* lname, const QString& beschriftung, int oben) {
-        auto* f = neu<QLineEdit>(this, name, {2400, oben, 700, 315}, QStringLiteral("10"));
+    auto* raster = new QGridLayout(this);
+    const auto feld = [this, raster](const char* name, const char* lname, const QString& beschriftung, int reihe) {
+        auto* f = neu<QLineEdit>(this, name, {}, QStringLiteral("10"));
+        f->setFixedWidth(Twips::px(700));
         f->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), f));
-        etikett(this, lname, beschriftung, {120, oben + 30, 2250, 285}, f);
-        neu<QLabel>(this, QStringLiteral("%1mm").arg(QLatin1String(name)), {3150, oben + 30, 500, 285},
-                    QStringLiteral("mm"));
+        raster->addWidget(etikett(this, lname, beschriftung, {}, f), reihe, 0);
+        raster->addWidget(f, reihe, 1);
+        raster->addWidget(neu<QLabel>(this, QStringLiteral("%1mm").arg(QLatin1String(name)), {}, QStringLiteral("mm")),
+                          reihe, 2);
         connect(f, &QLineEdit::editingFinished, f, [f] { f->setText(QString::number(millimeter(f->text()))); });
         return f;
     };
-    txtHeader = feld("txtHeader", "lblHeader", QStringLiteral("Abstand &Kopfzeile vom Rand:"), 150);
-    txtFooter = feld("txtFooter", "lblFooter", QStringLiteral("Abstand &Fußzeile vom Rand:"), 600);
-    chkFirstPageDifferent =
-        neu<QCheckBox>(this, "chkFirstPageDifferent", {120, 1100, 3000, 300}, QStringLiteral("Erste Seite anders"));
-    cmdOK = neu<QPushButton>(this, "cmdOK", {1500, 1800, 1200, 375}, QStringLiteral("OK"));
+    txtHeader = feld("txtHeader", "lblHeader", QStringLiteral("Abstand &Kopfzeile vom Rand:"), 0);
+    txtFooter = feld("txtFooter", "lblFooter", QStringLiteral("Abstand &Fußzeile vom Rand:"), 1);
+    chkFirstPageDifferent = neu<QCheckBox>(this, "chkFirstPageDifferent", {}, QStringLiteral("Erste Seite anders"));
+    raster->addWidget(chkFirstPageDifferent, 2, 0, 1, 3);
+    raster->setRowMinimumHeight(3, Twips::px(300));
+    cmdOK = neu<QPushButton>(this, "cmdOK", {}, QStringLiteral("OK"));
     cmdOK->setDefault(true);
-    cmdCancel = neu<QPushButton>(this, "cmdCancel", {2820, 1800, 1200, 375}, QStringLiteral("Abbrechen"));
+    cmdCancel = neu<QPushButton>(this, "cmdCancel", {}, QStringLiteral("Abbrechen"));
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    for (QPushButton* k : {cmdOK, cmdCancel}) {
+        k->setMinimumWidth(Twips::px(1200));
+        knoepfe->addWidget(k);
+    }
+    raster->addLayout(knoepfe, 4, 0, 1, 3);
+    raster->setColumnStretch(3, 1);
     txtHeader->setText(QString::number(qRound(tx.HeaderFooterPosition(1) / 56.7)));
     txtFooter->setText(QString::number(qRound(tx.HeaderFooterPosition(4) / 56.7)));
     chkFirstPageDifferent->setChecked(tx.HeaderFooter() & 2);
     connect(cmdOK, &QPushButton::clicked, this, &frmHeaderProperties::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    // As wide as its labels and its whole title need, whatever the font.
+    setFixedSize(sizeHint().expandedTo(QSize(Formbau::titelBreite(this), 0)));
     Barrierefrei::namenSetzen(this);
 }
 
-int frmHeaderProperties::millimeter(const QString& text)
-{
-    QString ziffern;
-    for (const QChar c : text) {
-        if (!c.isDigit())
-            break;
-        ziffern += c;
-    }
-    return qBound(0, ziffern.left(4).toInt(), 100);
-}
+int frmHeaderProperties::millimeter(const QString& text) { return int(qBound(0.0, Zahl::fuehrend(text), 100.0)); }
 
 void frmHeaderProperties::cmdOK_Click()
 {

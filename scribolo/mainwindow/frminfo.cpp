@@ -1,4 +1,4 @@
-#include "shell/frminfo.h"
+#include "mainwindow/frminfo.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"

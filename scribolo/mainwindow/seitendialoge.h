@@ -53,7 +53,7 @@ public:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
-    // A distance field's value: its leading digits, at most 100 mm.
+    // A distance field's value: the number it begins with, whole millimetres from 0 to 100.
     static int millimeter(const QString& text);
 
 private:

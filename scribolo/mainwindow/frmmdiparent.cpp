@@ -1,21 +1,21 @@
-#include "shell/frmmdiparent.h"
+#include "mainwindow/frmmdiparent.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "dialoge.h"
 #include "dokument/global.h"
+#include "dokument/speicherorte.h"
 #include "dokument/startlogik.h"
-#include "druckvorschau.h"
 #include "formbau.h"
 #include "labels/anmeldung.h"
 #include "letters/anmeldung.h"
 #include "serial/anmeldung.h"
 #include "plattform.h"
-#include "shell/anmeldung.h"
-#include "shell/dateien.h"
-#include "shell/frmmdichild.h"
-#include "shell/globalbefehle.h"
-#include "shell/leisten.h"
+#include "mainwindow/anmeldung.h"
+#include "mainwindow/dateien.h"
+#include "mainwindow/frmmdichild.h"
+#include "mainwindow/leisten.h"
+#include "textformate.h"
 #include "textsteuerung.h"
 #include "twips.h"
 
@@ -28,21 +28,19 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 using namespace Global;
-
-frmMDIParent* frmMDIParent::s_haupt = nullptr;
 
 namespace {
 // The document keys that need an open document.
 const char* const DokumentTasten[] = {"Save", "Cut", "Copy", "Paste", "Print", "PrintPreview", "Find", "Undo", "Redo"};
 } // namespace
 
-frmMDIParent::frmMDIParent(const QStringList& argumente, QWidget* eltern)
-    : QMainWindow(eltern), m_argumente(argumente), m_drucker(std::make_unique<QPrinter>(QPrinter::HighResolution))
+frmMDIParent::frmMDIParent(const Briefablage& ablage, const QStringList& argumente, QWidget* eltern)
+    : QMainWindow(eltern), m_ablage(ablage), m_argumente(argumente)
 {
-    s_haupt = this;
     setObjectName(QStringLiteral("frmMDIParent"));
     setWindowTitle(QStringLiteral(" Textverarbeitung"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -60,33 +58,53 @@ frmMDIParent::frmMDIParent(const QStringList& argumente, QWidget* eltern)
     addToolBar(TXButtonBar1);
     TXStatusBar1 = new Statusleiste(this);
     setStatusBar(TXStatusBar1);
-    TextSteuerung::setzeStandardDrucker(m_drucker.get());
 
-    QMenu* datei = Formbau::menue(menuBar(), "mnuFile", QStringLiteral("&Datei"),
-                                  {{"mnuFile_New", QStringLiteral("&Neu"), [] { NewDocument(); }},
-                                   {"mnuFile_Open", QStringLiteral("&Öffnen..."), [] { Dateien::FileOpen(); }}});
+    QMenu* datei =
+        Formbau::menue(menuBar(), "mnuFile", QStringLiteral("&Datei"),
+                       {{"mnuFile_New", QStringLiteral("&Neu"), [this] { NewDocument(); }},
+                        {"mnuFile_Open", QStringLiteral("&Öffnen..."), [this] { Dateien::FileOpen(*this); }}});
     m_eigeneMenues << datei->menuAction();
-    DokumentDialogeAnmelden(m_fenster);
-    BriefeAnmelden(*this);
-    SerienbriefeAnmelden(*this);
-    EtikettenAnmelden(*this);
-    Formbau::erstesZeigen(
-        this, [this] { Form_Activate(); }, Formbau::Mitte::Bleibt, Formbau::Zeitpunkt::NachDemZeichnen);
+    DokumentDialogeAnmelden(m_fenster, *this);
+    BriefeAnmelden(m_fenster, m_ablage, *this);
+    SerienbriefeAnmelden(m_fenster, m_ablage, *this);
+    EtikettenAnmelden(m_fenster, m_ablage, *this);
     UpdateToolbar();
     Barrierefrei::namenSetzen(this);
 }
 
 frmMDIParent::~frmMDIParent()
 {
+    // The windows opened over the frame go first, while the frame can still answer what
+    // they tell it on their way out.
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isWindow())
+            delete w;
     // QWidget's destructor still hides the document windows, and the area then reports a
     // change of the active one: this window is no frame any more by then.
     disconnect(mdi, nullptr, this, nullptr);
     TextSteuerung::setzeStandardDrucker(nullptr);
-    if (s_haupt == this)
-        s_haupt = nullptr;
 }
 
-frmMDIParent* frmMDIParent::haupt() { return s_haupt; }
+QPrinter& frmMDIParent::drucker()
+{
+    if (!m_drucker) {
+        m_drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        TextSteuerung::setzeStandardDrucker(m_drucker.get());
+    }
+    return *m_drucker;
+}
+
+// The first activation waits until the frame is on the screen: the letter form it opens
+// takes a moment to build, and the frame's own first picture must not wait for it.
+bool frmMDIParent::event(QEvent* e)
+{
+    const bool erledigt = QMainWindow::event(e);
+    if (e->type() == QEvent::Paint && !m_gezeichnet) {
+        m_gezeichnet = true;
+        QTimer::singleShot(0, this, [this] { Form_Activate(); });
+    }
+    return erledigt;
+}
 
 void frmMDIParent::toolbarBauen()
 {
@@ -100,19 +118,18 @@ void frmMDIParent::toolbarBauen()
         QIcon bild;
         bool trennerDavor;
     };
-    QStyle* st = style();
     const QList<Taste> tasten = {
-        {"New", QStringLiteral("Neu"), st->standardIcon(QStyle::SP_FileIcon), false},
-        {"Open", QStringLiteral("Öffnen"), st->standardIcon(QStyle::SP_DialogOpenButton), false},
-        {"Save", QStringLiteral("Speichern"), st->standardIcon(QStyle::SP_DialogSaveButton), false},
+        {"New", QStringLiteral("Neu"), Symbole::stil(QStyle::SP_FileIcon), false},
+        {"Open", QStringLiteral("Öffnen"), Symbole::stil(QStyle::SP_DialogOpenButton), false},
+        {"Save", QStringLiteral("Speichern"), Symbole::stil(QStyle::SP_DialogSaveButton), false},
         {"Print", QStringLiteral("Drucken"), Symbole::symbol(QStringLiteral("drucken")), true},
-        {"PrintPreview", QStringLiteral("Druckvorschau"), st->standardIcon(QStyle::SP_FileDialogContentsView), false},
+        {"PrintPreview", QStringLiteral("Druckvorschau"), Symbole::stil(QStyle::SP_FileDialogContentsView), false},
         {"Cut", QStringLiteral("Ausschneiden"), QIcon(), true},
         {"Copy", QStringLiteral("Kopieren"), QIcon(), false},
         {"Paste", QStringLiteral("Einfügen"), QIcon(), false},
-        {"Undo", QStringLiteral("Rückgängig"), st->standardIcon(QStyle::SP_ArrowBack), true},
-        {"Redo", QStringLiteral("Wiederholen"), st->standardIcon(QStyle::SP_ArrowForward), false},
-        {"Find", QStringLiteral("Suchen"), st->standardIcon(QStyle::SP_FileDialogDetailedView), true},
+        {"Undo", QStringLiteral("Rückgängig"), Symbole::stil(QStyle::SP_ArrowBack), true},
+        {"Redo", QStringLiteral("Wiederholen"), Symbole::stil(QStyle::SP_ArrowForward), false},
+        {"Find", QStringLiteral("Suchen"), Symbole::stil(QStyle::SP_FileDialogDetailedView), true},
         {"HeaderProperties", QStringLiteral("Einstellungen Kopf und Fußzeile"), QIcon(), true},
         {"SwitchBetweenHeaderAndFooter", QStringLiteral("Umschalten zwischen Kopf und Fußzeile"), QIcon(), false},
         {"GoToFirstPage", QStringLiteral("Kopf oder Fußzeile erste Seite"), QIcon(), false},
@@ -173,7 +190,7 @@ QList<frmMDIChild*> frmMDIParent::dokumente() const
 
 frmMDIChild* frmMDIParent::neuesFenster()
 {
-    auto* f = new frmMDIChild;
+    auto* f = new frmMDIChild(*this);
     QMdiSubWindow* sub = mdi->addSubWindow(f);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->hide();
@@ -243,7 +260,8 @@ void frmMDIParent::menueZeigen()
 
 void frmMDIParent::UpdateToolbar()
 {
-    TextSteuerung* tx = IsDocumentActive() ? ActiveForm()->TXTextControl1 : nullptr;
+    frmMDIChild* f = ActiveForm();
+    TextSteuerung* tx = f && f->parentWidget() && f->parentWidget()->isVisible() ? f->TXTextControl1 : nullptr;
     const auto setzen = [this](const char* name, bool an) {
         if (QAction* a = Toolbar1->findChild<QAction*>(QLatin1String(name)))
             a->setEnabled(an);
@@ -263,21 +281,98 @@ void frmMDIParent::UpdateToolbar()
     setzen("Redo", tx->CanRedo());
 }
 
+frmMDIChild* frmMDIParent::NewDocument()
+{
+    frmMDIChild* f = neuesFenster();
+    f->setzeOhneDatei(QStringLiteral("Unbenannt"));
+    zeigen(f);
+    UpdateToolbar();
+    return f;
+}
+
+void frmMDIParent::EditCut()
+{
+    if (TextSteuerung* tx = aktivesDokument())
+        tx->Clip(1);
+}
+
+void frmMDIParent::EditCopy()
+{
+    if (TextSteuerung* tx = aktivesDokument())
+        tx->Clip(2);
+}
+
+void frmMDIParent::EditPaste()
+{
+    if (TextSteuerung* tx = aktivesDokument())
+        tx->Clip(3);
+}
+
+void frmMDIParent::EditDelete()
+{
+    if (TextSteuerung* tx = aktivesDokument())
+        tx->Clip(4);
+}
+
+void frmMDIParent::EditFind(int modus)
+{
+    if (TextSteuerung* tx = aktivesDokument())
+        tx->FindReplace(modus);
+}
+
+void frmMDIParent::EditSelectAll()
+{
+    TextSteuerung* tx = aktivesDokument();
+    if (!tx)
+        return;
+    const int zeiger = tx->MousePointer();
+    tx->setMousePointer(11);
+    tx->setSelStart(0);
+    tx->setSelLength(-1);
+    tx->setMousePointer(zeiger);
+}
+
+void frmMDIParent::FormatColor(int art)
+{
+    TextSteuerung* tx = aktivesDokument();
+    if (!tx)
+        return;
+    const int jetzt = art == 1 ? tx->ForeColor() : tx->TextBkColor();
+    const int farbe = FarbAuswahl::FarbeWaehlen(ActiveForm(), false);
+    if (farbe == -1 || (jetzt != -1 && jetzt == farbe))
+        return;
+    if (art == 1)
+        tx->setForeColor(farbe);
+    else
+        tx->setTextBkColor(farbe);
+}
+
+void frmMDIParent::ToggleToolbar() { Toolbar1->setVisible(!Toolbar1->isVisible()); }
+
+void frmMDIParent::ToggleFormatBar() { TXButtonBar1->setVisible(!TXButtonBar1->isVisible()); }
+
+void frmMDIParent::ToggleStatusBar() { TXStatusBar1->setVisible(!TXStatusBar1->isVisible()); }
+
+void frmMDIParent::StartCalculator() { Plattform::StartCalculator(gProgPfad); }
+
 void frmMDIParent::Form_Activate()
 {
     if (m_aktiviert)
         return;
     m_aktiviert = true;
+    // The printer of the run, made now that the frame shows, serves every print from here.
+    drucker();
+    // What saves killed in an earlier run left beside their files goes now.
+    Speicherorte::aufraeumen(gDatenPfad);
     if (!m_argumente.isEmpty()) {
         gBefehlszeile = Startlogik::befehlszeile(m_argumente);
         if (!gBefehlszeile.isEmpty() && Plattform::FileExists(gBefehlszeile)) {
             NewDocument();
-            Dateien::FileOpen(gBefehlszeile);
+            Dateien::FileOpen(*this, gBefehlszeile);
             return;
         }
     }
-    gUebergabe = Startlogik::uebergabeLesen(gUebergabe);
-    if (gUebergabe == QLatin1String("noBrief"))
+    if (Startlogik::uebergabeLesen() == QLatin1String("noBrief"))
         NewDocument();
     else
         mnuBrief_Click();
@@ -286,42 +381,55 @@ void frmMDIParent::Form_Activate()
 void frmMDIParent::mnuBrief_Click()
 {
     // Without the letter form (not registered) the command gives an empty document.
-    if (!m_fenster.zeigen(QStringLiteral("frmBrief"))) {
+    if (!m_fenster.zeigen(QStringLiteral("frmBrief")))
         NewDocument();
-        return;
-    }
-    if (gBriefAbbruch) {
-        gBriefAbbruch = false;
-        NewDocument();
-        return;
-    }
-    if (gEigeneVorlage) {
-        gEigeneVorlage = false;
-        if (BriefMitVorlage)
-            BriefMitVorlage();
-        return;
-    }
-    if (BriefErstellen)
-        BriefErstellen();
 }
 
-void frmMDIParent::mnuEtiketten_Click()
+void frmMDIParent::mnuEtiketten_Click() { m_fenster.zeigen(QStringLiteral("AdressenAuswaehlen")); }
+
+TextSteuerung* frmMDIParent::aktivesDokument()
 {
-    m_fenster.zeigen(QStringLiteral("AdressenAuswaehlen"));
-    gEtikettenLaden = false;
-    gKeinUpdate = false;
+    frmMDIChild* f = ActiveForm();
+    return f ? f->TXTextControl1 : nullptr;
 }
 
-void frmMDIParent::PrintSetup()
+TextSteuerung* frmMDIParent::neuesDokument()
+{
+    frmMDIChild* f = NewDocument();
+    return f ? f->TXTextControl1 : nullptr;
+}
+
+TextSteuerung* frmMDIParent::vorlageOeffnen(const QString& pfad, const QString& titel)
+{
+    frmMDIChild* f = Dateien::LoadDocument(*this, pfad, Textformate::Eigenes, titel);
+    return f ? f->TXTextControl1 : nullptr;
+}
+
+void frmMDIParent::aktivieren(TextSteuerung& tx)
+{
+    for (frmMDIChild* f : dokumente())
+        if (f->TXTextControl1 == &tx)
+            aktivieren(f);
+}
+
+void frmMDIParent::aktualisierungAussetzen(bool aus)
+{
+    m_ohneAktualisierung = aus;
+    if (!aus)
+        UpdateToolbar();
+}
+
+std::optional<Druckangaben> frmMDIParent::druckEinrichten()
 {
     frmMDIChild* f = ActiveForm();
     const int seiten = f ? f->TXTextControl1->CurrentPages() : 1;
-    m_drucker->setCopyCount(1);
+    QPrinter& p = drucker();
+    p.setCopyCount(1);
     bool ok;
     if (druckDialogHook) {
-        ok = druckDialogHook(*m_drucker);
+        ok = druckDialogHook(p);
     } else {
-        QPrintDialog dlg(m_drucker.get(), this);
+        QPrintDialog dlg(&p, this);
         dlg.setWindowTitle(QStringLiteral("Drucken"));
         dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -329,24 +437,28 @@ void frmMDIParent::PrintSetup()
         dlg.setMinMax(1, qMax(1, seiten));
         ok = dlg.exec() == QDialog::Accepted;
     }
-    gDruckAbbruch = !ok;
     if (!ok)
-        return;
-    gKopien = m_drucker->copyCount();
-    gDruckSeite = 1;
-    gVonSeite = 1;
-    gBisSeite = seiten;
+        return std::nullopt;
     TextSteuerung::setzeStandardDrucker(m_drucker.get());
+    return Druckangaben{m_drucker->copyCount()};
+}
+
+void frmMDIParent::drucken(TextSteuerung& tx)
+{
+    if (const std::optional<Druckangaben> angaben = druckEinrichten()) {
+        int kopien = angaben->kopien;
+        Dateien::PrintDocument(*this, tx, kopien);
+    }
 }
 
 void frmMDIParent::GetMDIChildCount()
 {
-    PrintSetup();
-    if (gDruckAbbruch)
+    const std::optional<Druckangaben> angaben = druckEinrichten();
+    if (!angaben)
         return;
     for (frmMDIChild* f : dokumente()) {
-        int kopien = gKopien;
-        Dateien::PrintDocument(*f->TXTextControl1, kopien);
+        int kopien = angaben->kopien;
+        Dateien::PrintDocument(*this, *f->TXTextControl1, kopien);
     }
 }
 
@@ -398,7 +510,7 @@ void frmMDIParent::Toolbar1_ButtonClick(const QString& taste)
     if (taste == QLatin1String("New"))
         NewDocument();
     else if (taste == QLatin1String("Open"))
-        Dateien::FileOpen();
+        Dateien::FileOpen(*this);
     else if (taste == QLatin1String("Posmaro"))
         mnuBrief_Click();
     else if (taste == QLatin1String("Serienbrief"))
@@ -412,24 +524,12 @@ void frmMDIParent::Toolbar1_ButtonClick(const QString& taste)
     else if (!tx)
         return; // the other keys work on a document
     else if (taste == QLatin1String("Save"))
-        Dateien::FileSave();
-    else if (taste == QLatin1String("Print")) {
-        PrintSetup();
-        if (!gDruckAbbruch)
-            Dateien::PrintDocument(*tx, gKopien);
-    } else if (taste == QLatin1String("PrintPreview")) {
-        frmPrintPreview vorschau(this);
-        vorschau.druckEinrichtung = [this](int& von, int& bis, int& kopien) {
-            PrintSetup();
-            if (gDruckAbbruch)
-                return false;
-            kopien = qMax(1, gKopien);
-            Q_UNUSED(von);
-            Q_UNUSED(bis);
-            return true;
-        };
-        vorschau.ShowPreview(*tx);
-    } else if (taste == QLatin1String("Cut"))
+        Dateien::FileSave(*this);
+    else if (taste == QLatin1String("Print"))
+        drucken(*tx);
+    else if (taste == QLatin1String("PrintPreview"))
+        m_fenster.zeigen(QStringLiteral("frmPrintPreview"));
+    else if (taste == QLatin1String("Cut"))
         EditCut();
     else if (taste == QLatin1String("Copy"))
         EditCopy();
@@ -501,7 +601,7 @@ void frmMDIParent::dropEvent(QDropEvent* e)
         if (!url.isLocalFile())
             continue;
         e->acceptProposedAction();
-        Dateien::FileOpen(url.toLocalFile());
+        Dateien::FileOpen(*this, url.toLocalFile());
         return;
     }
 }

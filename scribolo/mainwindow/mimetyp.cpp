@@ -1,7 +1,8 @@
-#include "shell/mimetyp.h"
+#include "mainwindow/mimetyp.h"
 
 #include "dialoge.h"
 #include "dokument/global.h"
+#include "dokument/speicherorte.h"
 #include "fehlertext.h"
 #include "plattform.h"
 #include "verknuepfung.h"
@@ -15,6 +16,7 @@ namespace {
 bool schreiben(const QString& pfad, const QByteArray& inhalt, QString* meldung)
 {
     QDir().mkpath(QFileInfo(pfad).absolutePath());
+    Speicherorte::merken(Global::gDatenPfad, pfad);
     QSaveFile f(pfad);
     if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit())
         return true;

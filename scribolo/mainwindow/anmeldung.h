@@ -1,5 +1,6 @@
 #pragma once
 // The frame's own dialogs on the active document, registered by their form names.
 class Fensterliste;
+class Rahmenansicht;
 
-void DokumentDialogeAnmelden(Fensterliste& liste);
+void DokumentDialogeAnmelden(Fensterliste& liste, Rahmenansicht& rahmen);

@@ -1,11 +1,9 @@
-#include "shell/frmmdichild.h"
+#include "mainwindow/frmmdichild.h"
 
 #include "dialoge.h"
-#include "dokument/global.h"
-#include "shell/dateien.h"
-#include "shell/frmmdiparent.h"
-#include "shell/globalbefehle.h"
-#include "shell/leisten.h"
+#include "mainwindow/dateien.h"
+#include "mainwindow/frmmdiparent.h"
+#include "mainwindow/leisten.h"
 #include "textdokument.h"
 #include "textsteuerung.h"
 #include "twips.h"
@@ -13,7 +11,7 @@
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
-frmMDIChild::frmMDIChild(QWidget* eltern) : QWidget(eltern)
+frmMDIChild::frmMDIChild(frmMDIParent& rahmen, QWidget* eltern) : QWidget(eltern), m_rahmen(rahmen)
 {
     setObjectName(QStringLiteral("frmMDIChild"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -27,9 +25,8 @@ frmMDIChild::frmMDIChild(QWidget* eltern) : QWidget(eltern)
     l->addWidget(TXRuler1);
     l->addWidget(TXTextControl1, 1);
 
-    // A new document: an A4 portrait page in the centred page view, centimetres in the
-    // dialogs, the main text being edited.
-    Global::gMassEinheit = 2;
+    // A new document: an A4 portrait page in the centred page view, the main text being
+    // edited.
     TXTextControl1->setViewMode(2);
     TXTextControl1->setPageWidth(11906);
     TXTextControl1->setPageHeight(16837);
@@ -43,9 +40,9 @@ frmMDIChild::frmMDIChild(QWidget* eltern) : QWidget(eltern)
             emit zustandGeaendert();
         }
     });
-    const auto auffrischen = [] {
-        if (!Global::gKeinUpdate)
-            Global::UpdateToolbar();
+    const auto auffrischen = [this] {
+        if (!m_rahmen.aktualisierungAusgesetzt())
+            m_rahmen.UpdateToolbar();
     };
     connect(TXTextControl1, &QTextEdit::cursorPositionChanged, this, auffrischen);
     connect(TXTextControl1, &QTextEdit::selectionChanged, this, auffrischen);
@@ -84,12 +81,11 @@ bool frmMDIChild::speicherFrage()
     if (a == Dialoge::Antwort::Nein)
         return true;
     // The save works on the active window: this one is asked about, so it is made active.
-    if (frmMDIParent* rahmen = frmMDIParent::haupt())
-        rahmen->aktivieren(this);
-    const QString pfad = Dateien::AskSaveAsName();
+    m_rahmen.aktivieren(this);
+    const QString pfad = Dateien::AskSaveAsName(m_rahmen);
     if (pfad.isEmpty())
         return false;
-    return Dateien::SaveDocument(pfad);
+    return Dateien::SaveDocument(m_rahmen, pfad);
 }
 
 void frmMDIChild::schliessenOhneFrage() { m_ohneFrage = true; }

@@ -1,13 +1,11 @@
 // The menus of a document window. Each entry hands over to the frame, the file commands
 // or the commands on the active document at once.
-#include "dokument/global.h"
 #include "formbau.h"
-#include "shell/dateien.h"
-#include "shell/frmmdichild.h"
-#include "shell/frmmdiparent.h"
-#include "shell/globalbefehle.h"
-#include "shell/mimetyp.h"
-#include "shell/leisten.h"
+#include "mainwindow/dateien.h"
+#include "mainwindow/frmmdichild.h"
+#include "mainwindow/frmmdiparent.h"
+#include "mainwindow/mimetyp.h"
+#include "mainwindow/leisten.h"
 #include "fensterliste.h"
 #include "textsteuerung.h"
 
@@ -16,13 +14,10 @@
 #include <QToolBar>
 #include <QStatusBar>
 
-using namespace Global;
 using Formbau::Eintrag;
 using Formbau::trenner;
 
 namespace {
-frmMDIParent* rahmen() { return frmMDIParent::haupt(); }
-
 QMenu* menue(QWidget* fenster, const char* name, const QString& text, const std::vector<Eintrag>& eintraege)
 {
     auto* m = new QMenu(text, fenster);
@@ -36,52 +31,49 @@ QMenu* menue(QWidget* fenster, const char* name, const QString& text, const std:
 void frmMDIChild::menuesBauen()
 {
     TextSteuerung* tx = TXTextControl1;
-    const auto drucken = [tx] {
-        rahmen()->PrintSetup();
-        if (!gDruckAbbruch)
-            Dateien::PrintDocument(*tx, gKopien);
-    };
+    frmMDIParent& r = m_rahmen;
+    const auto drucken = [&r, tx] { r.drucken(*tx); };
     m_menues << menue(
         this, "mnuFile", QStringLiteral("&Datei"),
-        {{"mnuFile_New", QStringLiteral("&Neu"), [] { NewDocument(); }, Eintrag::Normal,
+        {{"mnuFile_New", QStringLiteral("&Neu"), [&r] { r.NewDocument(); }, Eintrag::Normal,
           QKeySequence(Qt::CTRL | Qt::Key_N)},
-         {"mnuFile_Open", QStringLiteral("&Öffnen..."), [] { Dateien::FileOpen(); }, Eintrag::Normal,
+         {"mnuFile_Open", QStringLiteral("&Öffnen..."), [&r] { Dateien::FileOpen(r); }, Eintrag::Normal,
           QKeySequence(Qt::CTRL | Qt::Key_O)},
          {"mnuFileClose", QStringLiteral("S&chließen"), [this] { parentWidget()->close(); }},
-         {"mnuFileSave", QStringLiteral("&Speichern"), [] { Dateien::FileSave(); }, Eintrag::Normal,
+         {"mnuFileSave", QStringLiteral("&Speichern"), [&r] { Dateien::FileSave(r); }, Eintrag::Normal,
           QKeySequence(Qt::CTRL | Qt::Key_S)},
-         {"mnuFile_SaveAs", QStringLiteral("Speichern &unter"), [] { Dateien::FileSaveAs(); }},
-         {"mnuFile_Export", QStringLiteral("&Export..."), [] { Dateien::FileExport(); }},
+         {"mnuFile_SaveAs", QStringLiteral("Speichern &unter"), [&r] { Dateien::FileSaveAs(r); }},
+         {"mnuFile_Export", QStringLiteral("&Export..."), [&r] { Dateien::FileExport(r); }},
          trenner(),
          {"mnuFile_PageSetup", QStringLiteral("Seite einrichten"), fenster("frmPageDlg")},
          {"mnuFile_PrintPreview", QStringLiteral("Druck&vorschau"), fenster("frmPrintPreview")},
          {"mnuFile_Print", QStringLiteral("&Drucken"), drucken, Eintrag::Normal, QKeySequence(Qt::CTRL | Qt::Key_P)},
-         {"mnuPrintAll", QStringLiteral("Drucken alle"), [] { rahmen()->GetMDIChildCount(); }},
+         {"mnuPrintAll", QStringLiteral("Drucken alle"), [&r] { r.GetMDIChildCount(); }},
          trenner(),
          {"mnuCommand", QStringLiteral("Dateien [TXM] mit Scribolo verknüpfen"),
           [this] { Dateityp::dokumenteVerknuepfen(this); }},
          trenner(),
-         {"mnuFile_Exit", QStringLiteral("&Beenden"), [] { rahmen()->close(); }}});
+         {"mnuFile_Exit", QStringLiteral("&Beenden"), [&r] { r.close(); }}});
     m_menues << menue(this, "mnuEdit", QStringLiteral("&Bearbeiten"),
                       {{"mnuEdit_Undo", QStringLiteral("&Rückgängig"), [tx] { tx->Undo(); }, Eintrag::Normal,
                         QKeySequence(Qt::CTRL | Qt::Key_Z)},
                        {"mnuEdit_Redo", QStringLiteral("&Wiederholen"), [tx] { tx->Redo(); }, Eintrag::Normal,
                         QKeySequence(Qt::CTRL | Qt::Key_Y)},
                        trenner(),
-                       {"mnuEdit_Cut", QStringLiteral("&Ausschneiden"), [] { EditCut(); }, Eintrag::Normal,
+                       {"mnuEdit_Cut", QStringLiteral("&Ausschneiden"), [&r] { r.EditCut(); }, Eintrag::Normal,
                         QKeySequence(Qt::CTRL | Qt::Key_X)},
-                       {"mnuEdit_Copy", QStringLiteral("&Kopieren"), [] { EditCopy(); }, Eintrag::Normal,
+                       {"mnuEdit_Copy", QStringLiteral("&Kopieren"), [&r] { r.EditCopy(); }, Eintrag::Normal,
                         QKeySequence(Qt::CTRL | Qt::Key_C)},
-                       {"mnuEdit_Paste", QStringLiteral("&Einfügen"), [] { EditPaste(); }, Eintrag::Normal,
+                       {"mnuEdit_Paste", QStringLiteral("&Einfügen"), [&r] { r.EditPaste(); }, Eintrag::Normal,
                         QKeySequence(Qt::CTRL | Qt::Key_V)},
-                       {"mnuEdit_Delete", QStringLiteral("&Löschen"), [] { EditDelete(); }},
+                       {"mnuEdit_Delete", QStringLiteral("&Löschen"), [&r] { r.EditDelete(); }},
                        trenner(),
-                       {"mnuEdit_Find", QStringLiteral("&Suchen..."), [] { EditFind(1); }, Eintrag::Normal,
+                       {"mnuEdit_Find", QStringLiteral("&Suchen..."), [&r] { r.EditFind(1); }, Eintrag::Normal,
                         QKeySequence(Qt::CTRL | Qt::Key_F)},
-                       {"mnuEdit_Replace", QStringLiteral("&Ersetzen..."), [] { EditFind(2); }, Eintrag::Normal,
+                       {"mnuEdit_Replace", QStringLiteral("&Ersetzen..."), [&r] { r.EditFind(2); }, Eintrag::Normal,
                         QKeySequence(Qt::CTRL | Qt::Key_H)},
                        trenner(),
-                       {"mnuEdit_SelectAll", QStringLiteral("Alles &Markieren"), [] { EditSelectAll(); },
+                       {"mnuEdit_SelectAll", QStringLiteral("Alles &Markieren"), [&r] { r.EditSelectAll(); },
                         Eintrag::Normal, QKeySequence(Qt::CTRL | Qt::Key_A)}});
     m_menues << menue(
         this, "mnuView", QStringLiteral("&Ansicht"),
@@ -94,10 +86,11 @@ void frmMDIChild::menuesBauen()
          {"mnuNurKopf", QStringLiteral("Nur K&opfzeile"), [this] { mnuNurKopf_Click(); }},
          {"mnuNurfuss", QStringLiteral("Nur F&ußzeile"), [this] { mnuNurfuss_Click(); }},
          trenner(),
-         {"mnuView_Toolbar", QStringLiteral("&Symbolleiste"), [] { ToggleToolbar(); }, Eintrag::Abhakbar},
-         {"mnuView_ParagraphBar", QStringLiteral("&Formatierungsleiste"), [] { ToggleFormatBar(); }, Eintrag::Abhakbar},
-         {"mnuView_Ruler", QStringLiteral("&Lineal"), [this] { ToggleRuler(*this); }, Eintrag::Abhakbar},
-         {"mnuView_StatusBar", QStringLiteral("&Status Zeile"), [] { ToggleStatusBar(); }, Eintrag::Abhakbar},
+         {"mnuView_Toolbar", QStringLiteral("&Symbolleiste"), [&r] { r.ToggleToolbar(); }, Eintrag::Abhakbar},
+         {"mnuView_ParagraphBar", QStringLiteral("&Formatierungsleiste"), [&r] { r.ToggleFormatBar(); },
+          Eintrag::Abhakbar},
+         {"mnuView_Ruler", QStringLiteral("&Lineal"), [this] { ToggleRuler(); }, Eintrag::Abhakbar},
+         {"mnuView_StatusBar", QStringLiteral("&Status Zeile"), [&r] { r.ToggleStatusBar(); }, Eintrag::Abhakbar},
          trenner(),
          {"mnuView_ControlChars", QStringLiteral("Steuer&zeichen"), [tx] { tx->setControlChars(!tx->ControlChars()); },
           Eintrag::Abhakbar},
@@ -107,7 +100,7 @@ void frmMDIChild::menuesBauen()
          {"mnuView_Zoom", QStringLiteral("&Zoom"), zoomEintraege(tx)}});
     m_menues << menue(
         this, "mnuInsert", QStringLiteral("Ei&nfügen"),
-        {{"mnuInsert_Text", QStringLiteral("&Text..."), [] { Dateien::FileInsertText(); }},
+        {{"mnuInsert_Text", QStringLiteral("&Text..."), [&r] { Dateien::FileInsertText(r); }},
          {"mnuInsert_Image", QStringLiteral("&Grafik"),
           std::vector<Eintrag>{{"mnuInsert_ImageAtCaretPosition", QStringLiteral("&An aktueller Position fixieren"),
                                 [this] { bildEinfuegen(true); }},
@@ -150,8 +143,8 @@ void frmMDIChild::menuesBauen()
                        {"mnuFormat_Style", QStringLiteral("&Style..."), [tx] { tx->StyleDialog(); }},
                        trenner(),
                        {"mnuFormat_Frames", QStringLiteral("&Rahmen und Linien (Absatz)"), fenster("frmFramesDlg")},
-                       {"mnuFormat_TColor", QStringLiteral("&Text Farbe..."), [] { FormatColor(1); }},
-                       {"mnuFormat_BColor", QStringLiteral("&Hintergrund Farbe..."), [] { FormatColor(2); }},
+                       {"mnuFormat_TColor", QStringLiteral("&Text Farbe..."), [&r] { r.FormatColor(1); }},
+                       {"mnuFormat_BColor", QStringLiteral("&Hintergrund Farbe..."), [&r] { r.FormatColor(2); }},
                        {"mnuFormat_Image", QStringLiteral("&Grafik..."), fenster("frmImageDlg")}});
     m_menues << menue(
         this, "mnuTable", QStringLiteral("&Tabelle"),
@@ -186,36 +179,27 @@ void frmMDIChild::menuesBauen()
          trenner(),
          {"mnuEtiketten", QStringLiteral("Etiketten drucken"), [this] { mnuEtiketten_Click(); }},
          {"mnuUmschlagStandard", QStringLiteral("Briefkuvert drucken"),
-          [] {
-              NewDocument();
-              gKeinUpdate = true;
-              rahmen()->fensterliste().zeigen(QStringLiteral("frmBriefkuvert"));
+          [&r] {
+              r.NewDocument();
+              r.fensterliste().zeigen(QStringLiteral("frmBriefkuvert"));
           }},
          trenner(),
          {"mnuTextBstEinf", QStringLiteral("Textbausteine &einfügen"), fenster("frmBstEinfuegen")},
          {"mnuTextbst", QStringLiteral("&Textbausteine erstellen/bearbeiten"), fenster("frmBausteine")},
          trenner(),
          {"mnuLupe", QStringLiteral("Lupe"), [this] { mnuLupe_Click(); }},
-         {"mnuRechner", QStringLiteral("Taschen&rechner"), [] { StartCalculator(); }},
+         {"mnuRechner", QStringLiteral("Taschen&rechner"), [&r] { r.StartCalculator(); }},
          trenner(),
          {"mnuCurPos", QStringLiteral("Aktuelle Cursor - &Position"), [this] { mnuCurPos_Click(); }},
          {"mnuWords", QStringLiteral("Anzahl Wörter ermitteln"), fenster("frmWordCount")}});
     m_menues << menue(this, "mnuWindow", QStringLiteral("&Fenster"),
-                      {{"mnuWindow_Cascade", QStringLiteral("Über&lappend"), [] { rahmen()->Arrange(0); }},
-                       {"mnuWindow_TileHorizontal", QStringLiteral("&Übereinander"), [] { rahmen()->Arrange(1); }},
-                       {"mnuWindow_TileVertical", QStringLiteral("&Nebeneinander"), [] { rahmen()->Arrange(2); }},
-                       {"mnuWindow_ArrangeIcons", QStringLiteral("&Symbole anordnen"), [] { rahmen()->Arrange(3); }}});
+                      {{"mnuWindow_Cascade", QStringLiteral("Über&lappend"), [&r] { r.Arrange(0); }},
+                       {"mnuWindow_TileHorizontal", QStringLiteral("&Übereinander"), [&r] { r.Arrange(1); }},
+                       {"mnuWindow_TileVertical", QStringLiteral("&Nebeneinander"), [&r] { r.Arrange(2); }},
+                       {"mnuWindow_ArrangeIcons", QStringLiteral("&Symbole anordnen"), [&r] { r.Arrange(3); }}});
     m_menues << menue(this, "mnuHelp", QStringLiteral("&Hilfe"),
-                      {{"mnuHelpBrief", QStringLiteral("&Hilfe Posmaro"),
-                        [] {
-                            gKeinUpdate = true;
-                            rahmen()->fensterliste().zeigen(QStringLiteral("hilfe3"));
-                        }},
-                       {"mnuHelp2", QStringLiteral("Hilfe &Serienbriefe"),
-                        [] {
-                            gKeinUpdate = true;
-                            rahmen()->fensterliste().zeigen(QStringLiteral("frmHilfeSerienbrief"));
-                        }},
+                      {{"mnuHelpBrief", QStringLiteral("&Hilfe Posmaro"), fenster("hilfe3")},
+                       {"mnuHelp2", QStringLiteral("Hilfe &Serienbriefe"), fenster("frmHilfeSerienbrief")},
                        {"mnuHelpEtikett", QStringLiteral("Hilfe &Etiketten"), fenster("frmHilfeEtikett")},
                        {"mnuHelp_About", QStringLiteral("&Info..."), fenster("frmAbout")}});
     for (const char* name :
@@ -249,7 +233,7 @@ std::vector<Formbau::Eintrag> frmMDIChild::zoomEintraege(TextSteuerung* tx)
 std::function<void()> frmMDIChild::fenster(const char* name)
 {
     const QString n = QLatin1String(name);
-    return [n] { rahmen()->fensterliste().zeigen(n); };
+    return [this, n] { m_rahmen.fensterliste().zeigen(n); };
 }
 
 void frmMDIChild::bearbeitenAuffrischen()
@@ -295,10 +279,9 @@ void frmMDIChild::ansichtAuffrischen()
         Formbau::aktion(this, QStringLiteral("mnuView_Layout%1").arg(i).toLatin1().constData())
             ->setChecked(tx->ViewMode() == i);
     Formbau::aktion(this, "mnuView_ControlChars")->setChecked(tx->ControlChars());
-    frmMDIParent* r = rahmen();
-    Formbau::aktion(this, "mnuView_Toolbar")->setChecked(r->Toolbar1->isVisible());
-    Formbau::aktion(this, "mnuView_ParagraphBar")->setChecked(!r->TXButtonBar1->isHidden());
-    Formbau::aktion(this, "mnuView_StatusBar")->setChecked(!r->TXStatusBar1->isHidden());
+    Formbau::aktion(this, "mnuView_Toolbar")->setChecked(m_rahmen.Toolbar1->isVisible());
+    Formbau::aktion(this, "mnuView_ParagraphBar")->setChecked(!m_rahmen.TXButtonBar1->isHidden());
+    Formbau::aktion(this, "mnuView_StatusBar")->setChecked(!m_rahmen.TXStatusBar1->isHidden());
     Formbau::aktion(this, "mnuView_Ruler")->setChecked(!TXRuler1->isHidden());
     const int zoom = int(tx->ZoomFactor());
     for (QAction* a : Formbau::aktion(this, "mnuView_Zoom")->menu()->actions())
@@ -336,20 +319,20 @@ void frmMDIChild::fensterListe()
     for (int i = 4; i < alle.size(); ++i)
         delete alle.at(i);
     m->addSeparator();
-    const QList<frmMDIChild*> liste = rahmen()->dokumente();
+    const QList<frmMDIChild*> liste = m_rahmen.dokumente();
     for (int i = 0; i < liste.size(); ++i) {
         frmMDIChild* f = liste.at(i);
         QAction* a = m->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(f->windowTitle()));
         a->setCheckable(true);
-        a->setChecked(f == rahmen()->ActiveForm());
-        connect(a, &QAction::triggered, f, [f] { rahmen()->aktivieren(f); });
+        a->setChecked(f == m_rahmen.ActiveForm());
+        connect(a, &QAction::triggered, f, [this, f] { m_rahmen.aktivieren(f); });
     }
 }
 
 void frmMDIChild::extrasAuffrischen()
 {
     // The letters' windows: their entries stay disabled until they register.
-    const Fensterliste& l = rahmen()->fensterliste();
+    const Fensterliste& l = m_rahmen.fensterliste();
     const auto an = [this, &l](const char* eintrag, const char* fenster) {
         Formbau::aktion(this, eintrag)->setEnabled(l.angemeldet(QLatin1String(fenster)));
     };

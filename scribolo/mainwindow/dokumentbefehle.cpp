@@ -4,10 +4,10 @@
 #include "dokument/global.h"
 #include "dokument/masse.h"
 #include "plattform.h"
-#include "shell/einfuegedialoge.h"
-#include "shell/frmmdichild.h"
-#include "shell/frmmdiparent.h"
-#include "shell/globalbefehle.h"
+#include "mainwindow/einfuegedialoge.h"
+#include "mainwindow/frmmdichild.h"
+#include "mainwindow/frmmdiparent.h"
+#include "mainwindow/leisten.h"
 #include "textdokument.h"
 #include "textformate.h"
 #include "textsteuerung.h"
@@ -23,8 +23,6 @@
 using namespace Global;
 
 namespace {
-frmMDIParent* rahmen() { return frmMDIParent::haupt(); }
-
 void hinweis(QWidget* w, const QString& text, const QString& titel, Dialoge::Symbol s = Dialoge::Symbol::Keins)
 {
     Dialoge::meldung(w, text, Dialoge::Knoepfe::OK, s, titel);
@@ -52,7 +50,7 @@ void frmMDIChild::befehleVerbinden()
         if (k != Qt::RightButton)
             return;
         if (tx->ObjectCurrent() != 0)
-            rahmen()->fensterliste().zeigen(QStringLiteral("frmImageDlg"));
+            m_rahmen.fensterliste().zeigen(QStringLiteral("frmImageDlg"));
         else if (QMenu* m = findChild<QMenu*>(QStringLiteral("mnuEdit")))
             m->popup(QCursor::pos());
     });
@@ -61,8 +59,8 @@ void frmMDIChild::befehleVerbinden()
         HeaderFooterActive = code;
         if (QAction* a = findChild<QAction*>(QStringLiteral("mnuView_HeadersAndFooters")))
             a->setChecked(true);
-        const auto taste = [](const char* name, bool an) {
-            if (QAction* a = rahmen()->Toolbar1->findChild<QAction*>(QLatin1String(name)))
+        const auto taste = [this](const char* name, bool an) {
+            if (QAction* a = m_rahmen.Toolbar1->findChild<QAction*>(QLatin1String(name)))
                 a->setEnabled(an);
         };
         taste("HeaderProperties", true);
@@ -73,17 +71,23 @@ void frmMDIChild::befehleVerbinden()
     connect(tx, &TextSteuerung::kopfFussVerlassen, this, [this](int) {
         if (QAction* a = findChild<QAction*>(QStringLiteral("mnuView_HeadersAndFooters")))
             a->setChecked(false);
-        for (const char* name : {"SwitchBetweenHeaderAndFooter", "GoToFirstPage", "GoToDefault"})
-            if (QAction* a = rahmen()->Toolbar1->findChild<QAction*>(QLatin1String(name)))
+        for (const char* name : {"HeaderProperties", "SwitchBetweenHeaderAndFooter", "GoToFirstPage", "GoToDefault"})
+            if (QAction* a = m_rahmen.Toolbar1->findChild<QAction*>(QLatin1String(name)))
                 a->setEnabled(false);
     });
 }
 
-void frmMDIChild::mnuBrief_Click() { rahmen()->mnuBrief_Click(); }
+void frmMDIChild::mnuBrief_Click() { m_rahmen.mnuBrief_Click(); }
 
-void frmMDIChild::mnuEtiketten_Click() { rahmen()->mnuEtiketten_Click(); }
+void frmMDIChild::mnuEtiketten_Click() { m_rahmen.mnuEtiketten_Click(); }
 
-void frmMDIChild::mnuEdit_Paste_Click() { EditPaste(); }
+void frmMDIChild::mnuEdit_Paste_Click() { m_rahmen.EditPaste(); }
+
+void frmMDIChild::ToggleRuler()
+{
+    // The text control takes the ruler's place through the window's layout.
+    TXRuler1->setVisible(TXRuler1->isHidden());
+}
 
 void frmMDIChild::mnuView_HeadersAndFooters_Click()
 {
@@ -164,10 +168,8 @@ void frmMDIChild::mnuInsertField_Click()
             tx->setSelText(QStringLiteral("  "));
         }
         if (Dialoge::meldung(this, QStringLiteral("Wollen Sie weitere Felder anlegen?"), Dialoge::Knoepfe::JaNein,
-                             Dialoge::Symbol::Frage, QStringLiteral("Felder anlegen")) != Dialoge::Antwort::Ja) {
-            gKeinUpdate = false;
+                             Dialoge::Symbol::Frage, QStringLiteral("Felder anlegen")) != Dialoge::Antwort::Ja)
             return;
-        }
     }
 }
 

@@ -1,12 +1,12 @@
-#include "shell/dateien.h"
+#include "mainwindow/dateien.h"
 
 #include "dialoge.h"
 #include "dokument/dateinamen.h"
 #include "dokument/global.h"
+#include "dokument/speicherorte.h"
 #include "plattform.h"
-#include "shell/frmmdichild.h"
-#include "shell/frmmdiparent.h"
-#include "shell/globalbefehle.h"
+#include "mainwindow/frmmdichild.h"
+#include "mainwindow/frmmdiparent.h"
 #include "textformate.h"
 #include "textsteuerung.h"
 
@@ -27,8 +27,6 @@ struct Sanduhr {
     ~Sanduhr() { QApplication::restoreOverrideCursor(); }
 };
 
-QWidget* besitzer() { return frmMDIParent::haupt(); }
-
 int g_fortschrittNachMs = 500;
 
 // How far a reading or a conversion has come, once it takes longer than a moment: a
@@ -37,7 +35,7 @@ int g_fortschrittNachMs = 500;
 class Fortschrittsanzeige
 {
 public:
-    explicit Fortschrittsanzeige(const QString& text) : m_text(text) { m_uhr.start(); }
+    Fortschrittsanzeige(const QString& text, QWidget* besitzer) : m_text(text), m_besitzer(besitzer) { m_uhr.start(); }
 
     Textformate::Fortschritt rueckmeldung()
     {
@@ -52,7 +50,7 @@ private:
         if (!m_dialog) {
             if (m_uhr.elapsed() < g_fortschrittNachMs)
                 return true;
-            m_dialog = std::make_unique<QProgressDialog>(m_text, QStringLiteral("Abbrechen"), 0, 0, besitzer());
+            m_dialog = std::make_unique<QProgressDialog>(m_text, QStringLiteral("Abbrechen"), 0, 0, m_besitzer);
             m_dialog->setObjectName(QStringLiteral("frmFortschritt"));
             m_dialog->setWindowTitle(QStringLiteral("Scribolo"));
             m_dialog->setWindowModality(Qt::ApplicationModal);
@@ -75,20 +73,21 @@ private:
     }
 
     QString m_text;
+    QWidget* m_besitzer;
     QElapsedTimer m_uhr;
     std::unique_ptr<QProgressDialog> m_dialog;
     bool m_abgebrochen = false;
 };
 
-void fehler(const QString& text)
+void fehler(QWidget* besitzer, const QString& text)
 {
-    Dialoge::meldung(besitzer(), text, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
+    Dialoge::meldung(besitzer, text, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
 }
 
 // The save dialog of documents: the filter the user leaves chosen (from 1) decides the
 // format, and the dialog itself asks nothing about an existing file (the caller asks
 // once the name is final). A test's scripted answer names its filter by its extension.
-QString speichernUnter(const QString& titel, const QString& vorschlag, int* filter)
+QString speichernUnter(QWidget* besitzer, const QString& titel, const QString& vorschlag, int* filter)
 {
     const QString filterText = Dateinamen::dokumentFilter();
     Dialoge::Skript& skript = Dialoge::skript();
@@ -98,7 +97,7 @@ QString speichernUnter(const QString& titel, const QString& vorschlag, int* filt
         *filter = qMax(1, Dateinamen::filterNummer(antwort));
         return antwort;
     }
-    QFileDialog dlg(besitzer(), titel, gDatenPfad);
+    QFileDialog dlg(besitzer, titel, gDatenPfad);
     ComDialog::einrichten(dlg, true);
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlg.setNameFilter(ComDialog::filterAlsQt(filterText));
@@ -117,28 +116,25 @@ int Dateien::GetStreamType(const QString& dateiname) { return Textformate::strom
 
 void Dateien::setzeFortschrittNach(int ms) { g_fortschrittNachMs = ms; }
 
-void Dateien::FileOpen(QString pfad)
+void Dateien::FileOpen(frmMDIParent& rahmen, QString pfad)
 {
     if (pfad.isEmpty())
-        pfad = ComDialog::ShowOpen(besitzer(), Dateinamen::dokumentFilter(), QStringLiteral("Öffnen"), gDatenPfad);
+        pfad = ComDialog::ShowOpen(&rahmen, Dateinamen::dokumentFilter(), QStringLiteral("Öffnen"), gDatenPfad);
     pfad = pfad.trimmed();
     if (pfad.isEmpty())
         return;
     if (pfad.size() >= 2 && pfad.startsWith(QLatin1Char('"')) && pfad.endsWith(QLatin1Char('"')))
         pfad = pfad.mid(1, pfad.size() - 2);
-    LoadDocument(sauber(pfad), GetStreamType(pfad));
+    LoadDocument(rahmen, sauber(pfad), GetStreamType(pfad));
 }
 
-frmMDIChild* Dateien::LoadDocument(const QString& pfad, int stromTyp)
+frmMDIChild* Dateien::LoadDocument(frmMDIParent& rahmen, const QString& pfad, int stromTyp, const QString& ohneDatei)
 {
-    frmMDIParent* rahmen = frmMDIParent::haupt();
-    if (!rahmen)
-        return nullptr;
-    frmMDIChild* fenster = rahmen->neuesFenster();
+    frmMDIChild* fenster = rahmen.neuesFenster();
     QString meldung;
     bool ok;
     Fortschrittsanzeige anzeige(
-        QStringLiteral("Die Datei \u201E%1\u201C wird geöffnet \u2026").arg(QFileInfo(pfad).fileName()));
+        QStringLiteral("Die Datei \u201E%1\u201C wird geöffnet \u2026").arg(QFileInfo(pfad).fileName()), &rahmen);
     {
         Sanduhr s;
         ok = fenster->TXTextControl1->Load(pfad, stromTyp == Textformate::Eigenes ? Textformate::KopfLaenge : 0,
@@ -151,54 +147,55 @@ frmMDIChild* Dateien::LoadDocument(const QString& pfad, int stromTyp)
         fenster->schliessenOhneFrage();
         fenster->parentWidget()->close();
         if (!anzeige.abgebrochen())
-            fehler(meldung);
+            fehler(&rahmen, meldung);
         return nullptr;
     }
-    if (gEtikettenLaden)
-        fenster->setzeOhneDatei(QStringLiteral("Etiketten"));
+    if (!ohneDatei.isEmpty())
+        fenster->setzeOhneDatei(ohneDatei);
     else
         fenster->setzePfad(pfad);
     fenster->DirtyFlag = false;
-    rahmen->zeigen(fenster);
-    UpdateToolbar();
+    rahmen.zeigen(fenster);
+    rahmen.UpdateToolbar();
     return fenster;
 }
 
-void Dateien::FileSave()
+void Dateien::FileSave(frmMDIParent& rahmen)
 {
-    frmMDIChild* fenster = frmMDIParent::haupt() ? frmMDIParent::haupt()->ActiveForm() : nullptr;
+    frmMDIChild* fenster = rahmen.ActiveForm();
     if (!fenster)
         return;
     QString pfad = fenster->pfad();
     if (pfad.isEmpty())
-        pfad = AskSaveAsName();
+        pfad = AskSaveAsName(rahmen);
     if (pfad.isEmpty())
         return;
-    SaveDocument(Dateinamen::mitStandardEndung(pfad));
+    SaveDocument(rahmen, Dateinamen::mitStandardEndung(pfad));
 }
 
-void Dateien::FileSaveAs()
+void Dateien::FileSaveAs(frmMDIParent& rahmen)
 {
-    const QString pfad = AskSaveAsName();
+    const QString pfad = AskSaveAsName(rahmen);
     if (!pfad.isEmpty())
-        SaveDocument(pfad);
+        SaveDocument(rahmen, pfad);
 }
 
-QString Dateien::AskSaveAsName()
+QString Dateien::AskSaveAsName(frmMDIParent& rahmen)
 {
-    frmMDIChild* fenster = frmMDIParent::haupt() ? frmMDIParent::haupt()->ActiveForm() : nullptr;
+    frmMDIChild* fenster = rahmen.ActiveForm();
     if (!fenster)
         return QString();
     const QString alt = fenster->pfad();
-    gDateiName = Plattform::FileExists(alt) ? Dateinamen::speicherVorschlag(alt) : QStringLiteral("Unbenannt");
+    const QString vorschlag =
+        Plattform::FileExists(alt) ? Dateinamen::speicherVorschlag(alt) : QStringLiteral("Unbenannt");
     int filter = 1;
-    QString pfad = speichernUnter(QStringLiteral("Speichern unter"), gDateiName, &filter);
+    QString pfad = speichernUnter(&rahmen, QStringLiteral("Speichern unter"), vorschlag, &filter);
     if (pfad.trimmed().isEmpty())
         return QString();
     pfad = Dateinamen::mitFilterEndung(sauber(pfad), filter);
     // The question comes once the name is final, so it names the file that is replaced.
     if (QFileInfo::exists(pfad) &&
-        Dialoge::meldung(besitzer(),
+        Dialoge::meldung(&rahmen,
                          QStringLiteral("Die Datei %1 ist bereits vorhanden.\nMöchten Sie sie ersetzen?").arg(pfad),
                          Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Ausruf, QStringLiteral("Speichern unter"),
                          Dialoge::Antwort::Nein) != Dialoge::Antwort::Ja)
@@ -206,18 +203,19 @@ QString Dateien::AskSaveAsName()
     return pfad;
 }
 
-bool Dateien::SaveDocument(const QString& pfad)
+bool Dateien::SaveDocument(frmMDIParent& rahmen, const QString& pfad)
 {
-    frmMDIChild* fenster = frmMDIParent::haupt() ? frmMDIParent::haupt()->ActiveForm() : nullptr;
+    frmMDIChild* fenster = rahmen.ActiveForm();
     if (!fenster)
         return false;
     const int typ = GetStreamType(pfad);
     if (typ == Textformate::Pdf)
-        return ExportDocument(pfad);
+        return ExportDocument(rahmen, pfad);
+    Speicherorte::merken(gDatenPfad, pfad);
     QString meldung;
     bool ok;
     Fortschrittsanzeige anzeige(
-        QStringLiteral("Die Datei \u201E%1\u201C wird gespeichert \u2026").arg(QFileInfo(pfad).fileName()));
+        QStringLiteral("Die Datei \u201E%1\u201C wird gespeichert \u2026").arg(QFileInfo(pfad).fileName()), &rahmen);
     {
         Sanduhr s;
         ok = fenster->TXTextControl1->Save(pfad, typ == Textformate::Eigenes ? Textformate::KopfLaenge : 0, typ, false,
@@ -226,37 +224,38 @@ bool Dateien::SaveDocument(const QString& pfad)
     anzeige.schliessen();
     if (!ok) {
         if (!anzeige.abgebrochen())
-            fehler(meldung);
+            fehler(&rahmen, meldung);
         return false;
     }
     fenster->setzePfad(pfad);
     fenster->DirtyFlag = false;
-    UpdateToolbar();
+    rahmen.UpdateToolbar();
     return true;
 }
 
-void Dateien::FileExport()
+void Dateien::FileExport(frmMDIParent& rahmen)
 {
-    const QString pfad = AskExportName();
+    const QString pfad = AskExportName(rahmen);
     if (!pfad.isEmpty())
-        ExportDocument(pfad);
+        ExportDocument(rahmen, pfad);
 }
 
-QString Dateien::AskExportName()
+QString Dateien::AskExportName(frmMDIParent& rahmen)
 {
-    frmMDIChild* fenster = frmMDIParent::haupt() ? frmMDIParent::haupt()->ActiveForm() : nullptr;
+    frmMDIChild* fenster = rahmen.ActiveForm();
     if (!fenster)
         return QString();
-    gDateiName = Dateinamen::exportVorschlag(fenster->pfad());
-    return sauber(ComDialog::ShowSave(besitzer(), Dateinamen::exportFilter(), QStringLiteral("Export"), gDatenPfad,
-                                      gDateiName, QStringLiteral("pdf")));
+    const QString vorschlag = Dateinamen::exportVorschlag(fenster->pfad());
+    return sauber(ComDialog::ShowSave(&rahmen, Dateinamen::exportFilter(), QStringLiteral("Export"), gDatenPfad,
+                                      vorschlag, QStringLiteral("pdf")));
 }
 
-bool Dateien::ExportDocument(const QString& pfad)
+bool Dateien::ExportDocument(frmMDIParent& rahmen, const QString& pfad)
 {
-    frmMDIChild* fenster = frmMDIParent::haupt() ? frmMDIParent::haupt()->ActiveForm() : nullptr;
+    frmMDIChild* fenster = rahmen.ActiveForm();
     if (!fenster)
         return false;
+    Speicherorte::merken(gDatenPfad, pfad);
     QString meldung;
     bool ok;
     {
@@ -264,34 +263,34 @@ bool Dateien::ExportDocument(const QString& pfad)
         ok = fenster->TXTextControl1->Save(pfad, 0, GetStreamType(pfad), false, &meldung);
     }
     if (!ok)
-        fehler(meldung);
+        fehler(&rahmen, meldung);
     return ok;
 }
 
-void Dateien::FileInsertText()
+void Dateien::FileInsertText(frmMDIParent& rahmen)
 {
-    TextSteuerung* tx = aktiv();
+    TextSteuerung* tx = rahmen.aktivesDokument();
     if (!tx)
         return;
     const QString pfad =
-        sauber(ComDialog::ShowOpen(besitzer(), Dateinamen::einfuegeFilter(), QStringLiteral("Öffnen"), gDatenPfad));
+        sauber(ComDialog::ShowOpen(&rahmen, Dateinamen::einfuegeFilter(), QStringLiteral("Öffnen"), gDatenPfad));
     if (pfad.isEmpty())
         return;
     const int typ = GetStreamType(pfad) == Textformate::Rtf ? Textformate::Rtf : Textformate::Text;
     QString meldung;
     bool ok;
     Fortschrittsanzeige anzeige(
-        QStringLiteral("Die Datei \u201E%1\u201C wird eingefügt \u2026").arg(QFileInfo(pfad).fileName()));
+        QStringLiteral("Die Datei \u201E%1\u201C wird eingefügt \u2026").arg(QFileInfo(pfad).fileName()), &rahmen);
     {
         Sanduhr s;
         ok = tx->Load(pfad, 0, typ, true, &meldung, anzeige.rueckmeldung());
     }
     anzeige.schliessen();
     if (!ok && !anzeige.abgebrochen())
-        fehler(meldung);
+        fehler(&rahmen, meldung);
 }
 
-void Dateien::PrintDocument(TextSteuerung& tx, int& kopien)
+void Dateien::PrintDocument(frmMDIParent& rahmen, TextSteuerung& tx, int& kopien)
 {
     if (kopien <= 0)
         kopien = 1;
@@ -301,8 +300,7 @@ void Dateien::PrintDocument(TextSteuerung& tx, int& kopien)
             name = f->windowTitle();
             break;
         }
-    if (frmMDIParent* rahmen = frmMDIParent::haupt())
-        TextSteuerung::setzeStandardDrucker(&rahmen->drucker());
+    TextSteuerung::setzeStandardDrucker(&rahmen.drucker());
     QString meldung;
     bool ok;
     {
@@ -310,5 +308,5 @@ void Dateien::PrintDocument(TextSteuerung& tx, int& kopien)
         ok = tx.PrintDoc(name, 1, tx.CurrentPages(), kopien, &meldung);
     }
     if (!ok)
-        fehler(meldung);
+        fehler(&rahmen, meldung);
 }

@@ -112,7 +112,9 @@ class frmFonts : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmFonts(QWidget* eltern = nullptr);
+    // ziel: the document "Schrift in Textverarbeitung übernehmen" sets the font of (the
+    // active one when the window opens); none: the button does nothing.
+    explicit frmFonts(TextSteuerung* ziel = nullptr, QWidget* eltern = nullptr);
     QListWidget* lstFonts = nullptr;
     QComboBox* Combo1 = nullptr;
     TextSteuerung* TXTextControl1 = nullptr;

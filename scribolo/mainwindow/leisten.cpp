@@ -1,6 +1,7 @@
-#include "shell/leisten.h"
+#include "mainwindow/leisten.h"
 
 #include "barrierefrei.h"
+#include "dokument/masse.h"
 #include "textdokument.h"
 #include "textsteuerung.h"
 #include "twips.h"
@@ -47,9 +48,8 @@ Formatleiste::Formatleiste(QWidget* eltern) : QToolBar(QStringLiteral("Formatier
             m_tx->setFontName(f.family());
     });
     connect(cboGroesse, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        bool ok = false;
-        const double g = QLocale(QLocale::German).toDouble(t, &ok);
-        if (!m_setzt && m_tx && ok && g >= 1 && g <= 1638)
+        const double g = Masse::punkteLesen(t);
+        if (!m_setzt && m_tx && g >= 1 && g <= 1638)
             m_tx->setFontSize(g);
     });
     const auto stil = [this](const char* name, auto setzen) {

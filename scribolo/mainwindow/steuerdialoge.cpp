@@ -1,4 +1,4 @@
-#include "shell/steuerdialoge.h"
+#include "mainwindow/steuerdialoge.h"
 
 #include "barrierefrei.h"
 #include "dokument/global.h"
@@ -79,7 +79,7 @@ bool schrift(TextSteuerung& tx)
     if (!d.zeigen())
         return false;
     tx.setFontName(art->currentFont().family());
-    const double g = Masse::zahlAmAnfang(groesse->currentText());
+    const double g = Masse::punkteLesen(groesse->currentText());
     if (g >= 1 && g <= 1638)
         tx.setFontSize(g);
     tx.setFontBold(fett->isChecked());

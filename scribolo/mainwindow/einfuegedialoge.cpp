@@ -1,12 +1,11 @@
-#include "shell/einfuegedialoge.h"
+#include "mainwindow/einfuegedialoge.h"
 
 #include "barrierefrei.h"
 #include "dialoge.h"
-#include "dokument/global.h"
 #include "dokument/masse.h"
 #include "formbau.h"
-#include "shell/globalbefehle.h"
 #include "textdokument.h"
+#include "textinhalt.h"
 #include "textsteuerung.h"
 #include "twips.h"
 
@@ -17,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUrl>
@@ -38,6 +38,23 @@ void knoepfe(QDialog* d, QPushButton*& ok, QPushButton*& abbruch, const QString&
 void meldung(QWidget* w, const QString& text)
 {
     Dialoge::meldung(w, text, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+}
+
+// Colours every hyperlink field of the document blue and underlined; the caret stays.
+void linksFaerben(TextSteuerung& tx)
+{
+    const int caret = tx.SelStart();
+    for (int id = tx.FieldNext(0, Textdokument::FeldHyperlink); id != 0;
+         id = tx.FieldNext(id, Textdokument::FeldHyperlink)) {
+        tx.setFieldCurrent(id);
+        // A field is one character; formatting it formats the text it shows.
+        tx.setSelStart(TextInhalt::feldPosition(tx.teilDokument(), id));
+        tx.setSelLength(1);
+        tx.setForeColor(0xFF0000); // blue as 0x00BBGGRR
+        tx.setFontUnderline(true);
+    }
+    tx.setSelLength(0);
+    tx.setSelStart(caret);
 }
 } // namespace
 
@@ -165,7 +182,7 @@ frmImageDlg::frmImageDlg(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern), 
     etikett(optionen, "lblFileFormats", QStringLiteral("Bild speichern unter:"), {120, 1030, 2050, 285},
             cboFileFormats);
     fraBorders = neu<QGroupBox>(this, "fraBorders", {120, 1740, 5360, 1450}, QStringLiteral("Bildränder"));
-    const QString einheit = Global::gMassEinheit == 1 ? QStringLiteral("inch") : QStringLiteral("cm");
+    const QString einheit = QStringLiteral("cm");
     const auto feld = [&](const char* name, const char* lname, const QString& text, int links, int oben) {
         auto* f = neu<QLineEdit>(fraBorders, name, {links + 900, oben, 1100, 315});
         etikett(fraBorders, lname, text, {links, oben + 30, 880, 285}, f);
@@ -185,7 +202,7 @@ frmImageDlg::frmImageDlg(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern), 
         const QLineEdit* felder[] = {txtLeftBorder, txtTopBorder, txtRightBorder, txtBottomBorder};
         for (int seite = 1; seite <= 4; ++seite)
             const_cast<QLineEdit*>(felder[seite - 1])
-                ->setText(Masse::Twips2DlgString(tx.ObjectDistance(seite), Global::gMassEinheit));
+                ->setText(Masse::Twips2DlgString(tx.ObjectDistance(seite), Masse::Zentimeter));
     }
     const int speicher = tx.ObjectStorage();
     optSaveToFile->setEnabled(speicher >= 0);
@@ -205,7 +222,7 @@ void frmImageDlg::btnOK_Click()
         const QLineEdit* felder[] = {txtLeftBorder, txtTopBorder, txtRightBorder, txtBottomBorder};
         bool begrenzt = false;
         for (int seite = 1; seite <= 4; ++seite) {
-            const int twips = Masse::DlgString2Twips(felder[seite - 1]->text(), Global::gMassEinheit);
+            const int twips = Masse::DlgString2Twips(felder[seite - 1]->text(), Masse::Zentimeter);
             begrenzt = begrenzt || twips < 0 || twips > 32767;
             m_tx.setObjectDistance(seite, qBound(0, twips, 32767));
         }
@@ -286,7 +303,7 @@ void frmHyperlink::cmdOK_Click()
         const int id = m_tx.FieldCurrent();
         m_tx.setFieldType(id, Textdokument::FeldHyperlink);
         m_tx.setFieldLinkTarget(id, ziel);
-        Global::FormatHyperlinks(m_tx);
+        linksFaerben(m_tx);
     }
     accept();
 }
@@ -328,7 +345,7 @@ frmWordCount::frmWordCount(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern)
 
 // ---- font preview ----
 
-frmFonts::frmFonts(QWidget* eltern) : QDialog(eltern)
+frmFonts::frmFonts(TextSteuerung* ziel, QWidget* eltern) : QDialog(eltern)
 {
     setObjectName(QStringLiteral("frmFonts"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -354,6 +371,13 @@ frmFonts::frmFonts(QWidget* eltern) : QDialog(eltern)
     Command1->setToolTip(QStringLiteral("vorher in Textverarbeitung markieren"));
     Command2 =
         neu<QPushButton>(this, "Command2", {6760, 5000, 2120, 375}, QStringLiteral("Zurück zur &Textverarbeitung"));
+    // The buttons take the width their captions need in today's font; the preview above
+    // them and the window grow with them.
+    Command1->resize(qMax(Command1->width(), Command1->sizeHint().width()), Command1->height());
+    Command2->move(Command1->geometry().right() + 1 + Twips::px(120), Command2->y());
+    Command2->resize(qMax(Command2->width(), Command2->sizeHint().width()), Command2->height());
+    TXTextControl1->resize(Command2->geometry().right() + 1 - TXTextControl1->x(), TXTextControl1->height());
+    resize(qMax(width(), Command2->geometry().right() + 1 + Twips::px(120)), height());
     beispiel();
     connect(lstFonts, &QListWidget::currentTextChanged, this, [this](const QString& name) {
         TXTextControl1->setSelStart(0);
@@ -362,7 +386,7 @@ frmFonts::frmFonts(QWidget* eltern) : QDialog(eltern)
         TXTextControl1->setSelLength(0);
     });
     connect(Combo1, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        const double g = Masse::zahlAmAnfang(t);
+        const double g = Masse::punkteLesen(t);
         if (g < 1 || g > 400)
             return;
         TXTextControl1->setSelStart(0);
@@ -375,10 +399,10 @@ frmFonts::frmFonts(QWidget* eltern) : QDialog(eltern)
                 if (k == Qt::RightButton)
                     TXTextControl1->Clip(3);
             });
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        if (TextSteuerung* tx = Global::aktiv()) {
-            tx->setFontSize(qRound(TXTextControl1->FontSize()));
-            tx->setFontName(TXTextControl1->FontName());
+    connect(Command1, &QPushButton::clicked, this, [this, ziel = QPointer<TextSteuerung>(ziel)] {
+        if (ziel) {
+            ziel->setFontSize(qRound(TXTextControl1->FontSize()));
+            ziel->setFontName(TXTextControl1->FontName());
         }
     });
     connect(Command2, &QPushButton::clicked, this, &QDialog::accept);

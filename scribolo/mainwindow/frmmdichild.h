@@ -13,12 +13,14 @@
 class Lineal;
 class QMenu;
 class TextSteuerung;
+class frmMDIParent;
 
 class frmMDIChild : public QWidget
 {
     Q_OBJECT
 public:
-    explicit frmMDIChild(QWidget* eltern = nullptr);
+    // rahmen: the frame whose toolbar and commands its menus use.
+    explicit frmMDIChild(frmMDIParent& rahmen, QWidget* eltern = nullptr);
 
     TextSteuerung* TXTextControl1 = nullptr;
     Lineal* TXRuler1 = nullptr;
@@ -48,6 +50,8 @@ public:
 
     // ---- commands of the menus ----
     void mnuBrief_Click();
+    // Shows or hides the ruler.
+    void ToggleRuler();
     void mnuEtiketten_Click();
     void mnuEdit_Paste_Click();
     // Edits the header (or first-page header); with the check mark set, back to the text.
@@ -94,7 +98,8 @@ private:
     void extrasAuffrischen();
     void fensterListe();
     static std::vector<Formbau::Eintrag> zoomEintraege(TextSteuerung* tx);
-    static std::function<void()> fenster(const char* name);
+    // Opens a window the frame registered by that name.
+    std::function<void()> fenster(const char* name);
 
 public:
     // The captions of the undo and redo entries for the kind of the next step.
@@ -102,6 +107,7 @@ public:
     static QString redoText(int art);
 
 private:
+    frmMDIParent& m_rahmen;
     QString m_pfad;
     QList<QMenu*> m_menues;
     bool m_ohneFrage = false;
