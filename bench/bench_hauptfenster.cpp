@@ -10,6 +10,8 @@
 // loaded, shown, painted) is printed beside it. Prints the median of several runs and the
 // peak memory of the process. BENCH_DETAIL=1 prints the steps of every opening;
 // QT_QPA_PLATFORM=xcb runs it on a real screen (under a window manager), as a user sees it.
+// The quick and growth runs (bench/messung.h) open only the empty and the large book, the
+// latter with a tenth of the entries (the opening reads none of them), times the factor.
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
 #include "datenbank.h"
@@ -51,7 +53,8 @@ QString buchAnlegen(const QString& ordner, const QString& name, int faktor)
     QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (faktor == 0)
         return pfad;
-    const int kategorien = 200 * faktor;
+    const int kategorien = Messung::groesse(200, 200) * faktor;
+    const int eintraege = Messung::groesse(60000, 6000) * faktor;
     auto db = Datenbank::oeffnen(pfad, {});
     Datenbank::Transaktion t(*db);
     for (auto art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst}) {
@@ -72,7 +75,7 @@ QString buchAnlegen(const QString& ordner, const QString& name, int faktor)
             GELINGT(db->ausfuehren(sql, werte));
         }
         for (int m = 1; m <= 12; ++m)
-            for (int e = 0; e < 60000 / 36 * faktor; ++e)
+            for (int e = 0; e < eintraege / 36; ++e)
                 GELINGT(db->ausfuehren(
                     QStringLiteral(
                         "INSERT INTO %1 (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES (?, ?, ?, 1, ?, ?)")
@@ -190,6 +193,7 @@ double ausDemStartfenster(const QString& name, double* verarbeitet)
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten(); // as the programs do
     // On a screen of its own when one is named ("QT_QPA_PLATFORM=xcb" under a window
     // manager), as a user sees the window come up.
@@ -205,19 +209,29 @@ int main(int argc, char** argv)
     std::printf("Buch anlegen ...\n");
     buchAnlegen(ordner, QStringLiteral("2025 Kassolo.zkh"), 1);
     buchAnlegen(ordner, QStringLiteral("2024 Kassolo.zkh"), 0);
-    std::printf("Zehnfaches Buch anlegen ...\n");
-    buchAnlegen(ordner, QStringLiteral("2023 Kassolo.zkh"), 10);
+    const bool zehnfach = Messung::voll();
+    if (zehnfach) {
+        std::printf("Zehnfaches Buch anlegen ...\n");
+        buchAnlegen(ordner, QStringLiteral("2023 Kassolo.zkh"), 10);
+    }
 
     QList<double> oeffnenGross, gemaltGross, gemaltLeer, gemaltZehn, zeigenGross, zeigenZehn, monat, neuRechnen;
     QList<double> startLeer, startGross, startZehn, returnGross, returnZehn;
-    for (int lauf = 0; lauf < 7; ++lauf) {
+    using Messung::Zaehlung;
+    using Messung::Ziel;
+    for (int lauf = 0; lauf < Messung::runden(7); ++lauf) {
         double verarbeitet = 0;
         startLeer << ausDemStartfenster(QStringLiteral("2024 Kassolo.zkh"), &verarbeitet);
         hauptfensterSchliessen();
-        startZehn << ausDemStartfenster(QStringLiteral("2023 Kassolo.zkh"), &verarbeitet);
-        returnZehn << verarbeitet;
-        hauptfensterSchliessen();
-        startGross << ausDemStartfenster(QStringLiteral("2025 Kassolo.zkh"), &verarbeitet);
+        if (zehnfach) {
+            startZehn << ausDemStartfenster(QStringLiteral("2023 Kassolo.zkh"), &verarbeitet);
+            returnZehn << verarbeitet;
+            hauptfensterSchliessen();
+        }
+        {
+            const Zaehlung z("Buch öffnen: Return im Startfenster bis gemalt", Ziel::Linear);
+            startGross << ausDemStartfenster(QStringLiteral("2025 Kassolo.zkh"), &verarbeitet);
+        }
         returnGross << verarbeitet;
         hauptfensterSchliessen();
 
@@ -225,11 +239,16 @@ int main(int argc, char** argv)
         oeffnen(ordner, QStringLiteral("2024 Kassolo.zkh"), &gemalt);
         gemaltLeer << gemalt;
         hauptfensterSchliessen();
-        oeffnen(ordner, QStringLiteral("2023 Kassolo.zkh"), &gemalt, &gezeigt);
-        gemaltZehn << gemalt;
-        zeigenZehn << gezeigt;
-        hauptfensterSchliessen();
-        oeffnenGross << oeffnen(ordner, QStringLiteral("2025 Kassolo.zkh"), &gemalt, &gezeigt);
+        if (zehnfach) {
+            oeffnen(ordner, QStringLiteral("2023 Kassolo.zkh"), &gemalt, &gezeigt);
+            gemaltZehn << gemalt;
+            zeigenZehn << gezeigt;
+            hauptfensterSchliessen();
+        }
+        {
+            const Zaehlung z("Buch öffnen: nur das Hauptfenster (gemacht, geladen, gezeigt, gemalt)", Ziel::Linear);
+            oeffnenGross << oeffnen(ordner, QStringLiteral("2025 Kassolo.zkh"), &gemalt, &gezeigt);
+        }
         gemaltGross << gemalt;
         zeigenGross << gezeigt;
         frmMain* f = laufendesHauptfenster();
@@ -265,6 +284,11 @@ int main(int argc, char** argv)
     std::printf("Öffnen und erste Summen (großes Buch): %.1f ms\n", median(oeffnenGross));
     std::printf("Monatswechsel mit Filter und Summen:   %.2f ms\n", median(monat));
     std::printf("Neuberechnung nach einem Betrag:       %.2f ms\n", median(neuRechnen));
+    if (!zehnfach) {
+        std::printf("Vom Return im Startfenster bis zum gemalten Hauptfenster: leer %.1f ms, groß %.1f ms\n",
+                    median(startLeer), median(startGross));
+        return 0;
+    }
     std::printf("Vom Return im Startfenster bis zum gemalten Hauptfenster: leer %.1f ms, groß %.1f ms, zehnfaches Buch "
                 "%.1f ms (%.2fx des großen, Ziel <= 1,3x)\n",
                 median(startLeer), median(startGross), median(startZehn), median(startZehn) / median(startGross));
