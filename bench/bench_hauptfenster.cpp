@@ -34,6 +34,7 @@
 #include <QToolButton>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -117,7 +118,9 @@ struct Malprotokoll : QObject {
 
 // Open, bind the grids and compute the first sums; then show the window as the start
 // window does and wait until every table in it has painted its rows.
-double oeffnen(const QString& ordner, const QString& name, double* bisGemalt, double* nurZeigen = nullptr)
+// zaehlen: the showing is counted as a growth figure.
+double oeffnen(const QString& ordner, const QString& name, double* bisGemalt, double* nurZeigen = nullptr,
+               bool zaehlen = false)
 {
     Global::gDatenPfad = ordner;
     Global::gBuchDatei = name;
@@ -139,8 +142,13 @@ double oeffnen(const QString& ordner, const QString& name, double* bisGemalt, do
         std::printf("  Fenster machen %.1f ms, laden %.1f ms, erste Aktivierung %.1f ms\n", gemacht, geladen,
                     zeit - geladen);
     const Malprotokoll protokoll;
-    f->show();
-    protokoll.bisTabellenGemalt(f);
+    {
+        std::optional<Messung::Zaehlung> z;
+        if (zaehlen)
+            z.emplace("Buch öffnen: Hauptfenster zeigen bis gemalt", Messung::Ziel::Linear);
+        f->show();
+        protokoll.bisTabellenGemalt(f);
+    }
     *bisGemalt = gesamt.nsecsElapsed() / 1e6;
     const double gezeigt = uhr.nsecsElapsed() / 1e6 - zeit;
     if (nurZeigen)
@@ -245,10 +253,7 @@ int main(int argc, char** argv)
             zeigenZehn << gezeigt;
             hauptfensterSchliessen();
         }
-        {
-            const Zaehlung z("Buch öffnen: nur das Hauptfenster (gemacht, geladen, gezeigt, gemalt)", Ziel::Linear);
-            oeffnenGross << oeffnen(ordner, QStringLiteral("2025 Kassolo.zkh"), &gemalt, &gezeigt);
-        }
+        oeffnenGross << oeffnen(ordner, QStringLiteral("2025 Kassolo.zkh"), &gemalt, &gezeigt, true);
         gemaltGross << gemalt;
         zeigenGross << gezeigt;
         frmMain* f = laufendesHauptfenster();

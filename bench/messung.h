@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
+#include <QtGlobal>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -76,7 +77,8 @@ enum class Ziel { Linear, Konstant };
 
 // While it lives, callgrind counts the instructions of a growth run; at its end the
 // count is written under the figure's name. Outside a growth run, or without callgrind's
-// header at build time, it does nothing.
+// header at build time, it does nothing. Counts do not nest: a count ends by writing
+// and clearing callgrind's counters, which would cut an enclosing one short.
 class Zaehlung
 {
 public:
@@ -84,6 +86,11 @@ public:
     {
         if (!m_an)
             return;
+        static bool offen = false;
+        if (offen)
+            qFatal("Zählung %s in einer anderen", figur);
+        m_offen = &offen;
+        offen = true;
         m_name = QByteArray(ziel == Ziel::Linear ? "linear:" : "konstant:") + figur;
 #ifdef MESSUNG_MIT_CALLGRIND
         CALLGRIND_START_INSTRUMENTATION;
@@ -98,12 +105,14 @@ public:
         CALLGRIND_DUMP_STATS_AT(m_name.constData());
         CALLGRIND_STOP_INSTRUMENTATION;
 #endif
+        *m_offen = false;
     }
     Zaehlung(const Zaehlung&) = delete;
     Zaehlung& operator=(const Zaehlung&) = delete;
 
 private:
     bool m_an;
+    bool* m_offen = nullptr;
     QByteArray m_name;
 };
 
