@@ -258,17 +258,19 @@ int main(int argc, char** argv)
         zeigenGross << gezeigt;
         frmMain* f = laufendesHauptfenster();
         f->chkNullFix->click(); // one filter on, so the switch re-queries
-        for (int m = 0; m < 12; ++m) {
+        for (int m = 0; m < Messung::runden(12); ++m) {
             QElapsedTimer uhr;
             uhr.start();
+            const Zaehlung z("Hauptfenster: Monatswechsel mit Filter und Summen", Ziel::Linear);
             f->cboMonat->setCurrentIndex((m + 3) % 12);
             f->cboMonat_Click();
             monat << uhr.nsecsElapsed() / 1e6;
         }
         f->chkNullFix->click();
-        for (int k = 0; k < 5; ++k) {
+        for (int k = 0; k < Messung::runden(5); ++k) {
             QElapsedTimer uhr;
             uhr.start();
+            const Zaehlung z("Hauptfenster: Neuberechnung nach einem Betrag", Ziel::Linear);
             // One changed amount: a dialog writes it, and the main window re-reads the kind
             // and recomputes, as it does when a dialog reports a change.
             GELINGT(f->buch()->ausfuehren(QStringLiteral("UPDATE SonstigeKosten SET %1 = ? WHERE lfdnr = ?")

@@ -166,7 +166,10 @@ int main(int argc, char** argv)
         std::printf("Aufbau je Brief: %.2f ms (Ziel <= 6)\n", aufbau / 20);
     }
 
-    // The open run: 30 letters, each in a document window of its own.
+    // The open run: 30 letters, each in a document window of its own (not a growth figure,
+    // so left out of a growth run).
+    if (Messung::lauf().art == Messung::Art::Wachstum)
+        return 0;
     const double offen = messen(
         3,
         [&](int) {
