@@ -190,14 +190,23 @@ bool RecordSet::ladeDirekt(sqlite3* h, const QString& ganzSql)
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         m_rowids << sqlite3_column_int64(st, 0);
-        // The row's cells are made empty at once and filled in place; a field read later
-        // stays empty until it is asked for.
+        // A row read in part has its cells made empty at once (most stay so until asked
+        // for) and the read ones filled in place; a whole row makes each cell from its value.
         const qsizetype anfang = m_werte.size();
-        m_werte.resize(anfang + qsizetype(breite));
-        QVariant* zeile = m_werte.data() + anfang;
+        QVariant* zeile = nullptr;
+        if (teilweise) {
+            m_werte.resize(anfang + qsizetype(breite));
+            zeile = m_werte.data() + anfang;
+        }
+        const auto ablegen = [&](size_t c, auto&& wert) {
+            if (zeile)
+                zeile[c] = QVariant(std::forward<decltype(wert)>(wert));
+            else
+                m_werte.emplaceBack(std::forward<decltype(wert)>(wert));
+        };
         for (size_t c = 0; c < breite; ++c) {
             const int i = karte[c];
-            if (i < 0)
+            if (i < 0) // read when first asked for
                 continue;
             sqlite3_value* v = sqlite3_column_value(st, i);
             const int typ = sqlite3_value_type(v);
@@ -205,13 +214,13 @@ bool RecordSet::ladeDirekt(sqlite3* h, const QString& ganzSql)
                 const double d = sqlite3_value_double(v);
                 if (summieren)
                     summen[c] += Geld::ausDouble(d);
-                zeile[c] = QVariant(d);
+                ablegen(c, d);
                 continue;
             }
             if (typ != SQLITE_NULL)
                 nurZahlen[c] = 0;
             if (typ != SQLITE_TEXT) {
-                zeile[c] = Datenbank::wertAus(v);
+                ablegen(c, Datenbank::wertAus(v));
                 continue;
             }
             // The files are stored in UTF-8: Qt's decoder is faster than SQLite's
@@ -220,12 +229,13 @@ bool RecordSet::ladeDirekt(sqlite3* h, const QString& ganzSql)
             const std::string_view text(t, size_t(sqlite3_value_bytes(v)));
             qsizetype& stelle = letzteStelle[c];
             if (stelle >= 0 && text == letzteTexte[c]) {
-                zeile[c] = m_werte.at(stelle);
+                // Copied out first: the list may move its values while it grows.
+                ablegen(c, QVariant(m_werte.at(stelle)));
                 continue;
             }
             letzteTexte[c].assign(text);
             stelle = anfang + qsizetype(c);
-            zeile[c] = QString::fromUtf8(text.data(), qsizetype(text.size()));
+            ablegen(c, QString::fromUtf8(text.data(), qsizetype(text.size())));
         }
     }
     const bool ok = rc == SQLITE_DONE;
