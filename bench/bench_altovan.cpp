@@ -1,7 +1,8 @@
 // The importer of version-8 household books: an old book of 3 x 200 categories and 60,000
 // itemized entries (a SQLite file with the old tables) carried into a new book, from the
 // check of the chosen file to the book in place. Prints the median of five runs and the
-// peak memory of the process (targets: 1.5 s, 120 MB).
+// peak memory of the process (targets: 1.5 s, 120 MB). The quick run (bench/messung.h)
+// carries a book of a hundredth of the entries and 3 x 20 categories.
 #include "haushaltsbuch/buchuebernahme.h"
 
 #include "messung.h"
@@ -20,6 +21,8 @@ namespace {
 
 const char* kKategorien[3] = {"Einnahmen", "FixeKosten", "SonstigeKosten"};
 const char* kArten[3] = {"Ein", "Fix", "Son"};
+int kategorienJeArt() { return Messung::groesse(200, 20); }
+int eintraege() { return Messung::groesse(60000, 600); }
 
 QString altesBuch(const QString& pfad)
 {
@@ -40,9 +43,9 @@ QString altesBuch(const QString& pfad)
             k.prepare(QStringLiteral("INSERT INTO %1 (Nr, lfdnr, Kname, Steuer, janEuro, janErledigt, janB, junEuro) "
                                      "VALUES (?, ?, ?, -1, ?, -1, ?, ?)")
                           .arg(QLatin1String(kKategorien[a])));
-            for (int i = 1; i <= 200; ++i) {
-                k.addBindValue(1000 + (i * 37) % 200);
-                k.addBindValue(201 - i);
+            for (int i = 1; i <= kategorienJeArt(); ++i) {
+                k.addBindValue(1000 + (i * 37) % kategorienJeArt());
+                k.addBindValue(kategorienJeArt() + 1 - i);
                 k.addBindValue(QStringLiteral("Konto %1").arg(i));
                 k.addBindValue(i * 1.25);
                 k.addBindValue(QStringLiteral("Bemerkung %1").arg(i));
@@ -57,9 +60,9 @@ QString altesBuch(const QString& pfad)
                 QSqlQuery e(db);
                 e.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, 1, ?, ?)").arg(t));
                 // 60,000 entries over the 36 tables, dates out of order.
-                const int anzahl = 60000 / 36 + (a * 12 + m <= 60000 % 36 ? 1 : 0);
+                const int anzahl = eintraege() / 36 + (a * 12 + m <= eintraege() % 36 ? 1 : 0);
                 for (int i = 1; i <= anzahl; ++i) {
-                    e.addBindValue(1000 + (i * 13) % 200);
+                    e.addBindValue(1000 + (i * 13) % kategorienJeArt());
                     e.addBindValue(i);
                     e.addBindValue(QStringLiteral("2007-%1-%2")
                                        .arg(m, 2, 10, QLatin1Char('0'))
@@ -86,6 +89,7 @@ QString altesBuch(const QString& pfad)
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten(); // as the programs do
     QCoreApplication app(argc, argv);
     QTemporaryDir ordner;

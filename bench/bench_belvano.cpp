@@ -1,6 +1,7 @@
 // The importer of older shopping lists: 50,000 old articles (a SQLite file with the old
 // tables) written into a list of 40,000, from the check of the old list to the commit.
 // Prints the median of five runs and the peak memory of the process (targets: 1 s, 80 MB).
+// The quick run (bench/messung.h) writes 500 articles into a list of 400.
 #include "artikelliste/listenuebernahme.h"
 
 #include "dateikopie.h"
@@ -46,6 +47,7 @@ void fuellen(const QString& pfad, const QStringList& anlegen, const QString& ein
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten(); // as the programs do
     QCoreApplication app(argc, argv);
     QTemporaryDir ordner;
@@ -59,11 +61,13 @@ int main(int argc, char** argv)
              QStringLiteral("CREATE TABLE Optionen (%1, Frei1, Frei2, Frei3, Frei4 INTEGER)")
                  .arg(optionen.join(QStringLiteral(", "))),
              QStringLiteral("INSERT INTO Optionen (TabName1, Frei4) VALUES ('Obst', -1)")},
-            QStringLiteral("INSERT INTO Warlino VALUES (?, 2, 'Kg', ?, 1.5, 3, -1, ?, NULL, 'Markt')"), 50000);
+            QStringLiteral("INSERT INTO Warlino VALUES (?, 2, 'Kg', ?, 1.5, 3, -1, ?, NULL, 'Markt')"),
+            Messung::groesse(50000, 500));
     const QString liste = ordner.filePath(QStringLiteral("vorher.zke"));
     QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/Warlino.zkx"), liste);
     QFile::setPermissions(liste, QFile::ReadOwner | QFile::WriteOwner);
-    fuellen(liste, {}, QStringLiteral("INSERT INTO Warlino (Nr, Artikel, RegisterNr) VALUES (?, ?, ?)"), 40000);
+    fuellen(liste, {}, QStringLiteral("INSERT INTO Warlino (Nr, Artikel, RegisterNr) VALUES (?, ?, ?)"),
+            Messung::groesse(40000, 400));
 
     const QString daten = ordner.filePath(QStringLiteral("daten/"));
     QDir().mkpath(daten);
@@ -80,7 +84,8 @@ int main(int argc, char** argv)
         [&] { Dateikopie::kopieren(liste, daten + QStringLiteral("Warlino.zke"), Dateikopie::Modus::Ersetzen); });
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
-    std::printf("50.000 alte Artikel in eine Liste von 40.000 (SQLite): %.0f ms (Ziel <= 1000 ms)\n", ms);
+    std::printf("%d alte Artikel in eine Liste von %d (SQLite): %.0f ms (Ziel <= 1000 ms bei 50.000)\n",
+                Messung::groesse(50000, 500), Messung::groesse(40000, 400), ms);
     std::printf("Spitzenspeicher: %.1f MB (Ziel <= 80 MB)\n", r.ru_maxrss / 1024.0);
     std::printf("Eine alte Liste als Jet-Datei liegt nicht vor.\n");
     return ok ? 0 : 1;

@@ -4,7 +4,8 @@
 // then on a book of ten times the categories and entries, so that a step whose cost per
 // row grows with the table shows as a ratio above 10. Measures the year table of all
 // entries, a year table of one kind, the month table of all kinds, and opening the window
-// with its first detail load. Prints the median of several runs.
+// with its first detail load. Prints the median of several runs. The quick and growth
+// runs (bench/messung.h) use a tenth of the large book.
 #include "plattform.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
@@ -25,9 +26,17 @@
 #include <cstdio>
 
 namespace {
-constexpr int kProTabelle = 60000 / 36; // entries per itemized table in the large book
-constexpr int kKategorien = 200;        // categories per kind in the large book
-constexpr int kDetail = 2000;
+// The book's size: categories per kind, entries per itemized table, entries of the
+// detail shown at opening.
+struct Umfang {
+    int kategorien, proTabelle, detail;
+};
+
+Umfang umfang(int faktor)
+{
+    return {Messung::groesse(200, 20) * faktor, Messung::groesse(60000 / 36, 6000 / 36) * faktor,
+            Messung::groesse(2000, 200)};
+}
 
 void pruefen(bool ok, const char* was)
 {
@@ -37,10 +46,10 @@ void pruefen(bool ok, const char* was)
     }
 }
 
-void buchAnlegen(const QString& pfad, int faktor)
+void buchAnlegen(const QString& pfad, const Umfang& u)
 {
-    const int kategorien = kKategorien * faktor;
-    const int proTabelle = kProTabelle * faktor;
+    const int kategorien = u.kategorien;
+    const int proTabelle = u.proTabelle;
     QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/ksl80.zkx"), pfad);
     QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     auto db = Datenbank::oeffnen(pfad, {});
@@ -56,7 +65,7 @@ void buchAnlegen(const QString& pfad, int faktor)
                 QStringLiteral(
                     "INSERT INTO %1 (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES (?, ?, ?, 1, ?, ?)")
                     .arg(Jahresbuch::einzelTabelle(art, m));
-            const int extra = art == Jahresbuch::Art::Fix && m == 1 ? kDetail : 0;
+            const int extra = art == Jahresbuch::Art::Fix && m == 1 ? u.detail : 0;
             for (int e = 0; e < proTabelle + extra; ++e)
                 pruefen(db->ausfuehren(sql, {e < extra ? 1 : 1 + e % kategorien,
                                              QStringLiteral("2025-%1-%2")
@@ -81,8 +90,9 @@ Zeiten messen(const QString& ordner, int faktor)
     Global::gBuchDatei = QStringLiteral("2025 Kassolo %1x.zkh").arg(faktor);
     Global::gJahr = 2025;
     Global::gMonat = 1;
+    const Umfang u = umfang(faktor);
     std::printf("Buch anlegen (%dx) ...\n", faktor);
-    buchAnlegen(ordner + Global::gBuchDatei, faktor);
+    buchAnlegen(ordner + Global::gBuchDatei, u);
     frmMain* f = laufendesHauptfenster();
     QString meldung;
     if (!f->laden(&meldung)) {
@@ -92,38 +102,49 @@ Zeiten messen(const QString& ordner, int faktor)
     f->Form_Activate();
     Global::gMonat = 1;
 
-    const int proTabelle = kProTabelle * faktor;
-    const int alle = 36 * proTabelle + kDetail;
+    const int proTabelle = u.proTabelle;
+    const int alle = 36 * proTabelle + u.detail;
     const int einerArt = 12 * proTabelle;
+    using Messung::Zaehlung;
+    using Messung::Ziel;
     QList<double> oeffnen, jahrAlle, nurLesen, nurFuellen, jahrArt, monat;
-    for (int lauf = 0; lauf < (faktor > 1 ? 5 : 9); ++lauf) {
+    for (int lauf = 0; lauf < Messung::runden(faktor > 1 ? 5 : 9); ++lauf) {
         QElapsedTimer uhr;
         uhr.start();
         frmDetailsPrint d(f->offenesBuch(), f);
         d.aktivieren(); // loading and the first activation: list, first category, its month
         oeffnen << uhr.nsecsElapsed() / 1e6;
-        pruefen(d.adoGridEinz->recordCount() >= kDetail, "Detail");
+        pruefen(d.adoGridEinz->recordCount() >= u.detail, "Detail");
 
         uhr.restart();
-        d.cmdJahrAlle_Click();
+        {
+            const Zaehlung z("Einzelnachweis-Bericht: Jahr aller Einträge", Ziel::Linear);
+            d.cmdJahrAlle_Click();
+        }
         jahrAlle << uhr.nsecsElapsed() / 1e6;
         pruefen(d.VSFlexGrid1->tabelle()->zeilen() == alle + 2, "Jahr aller Einträge");
 
         uhr.restart();
-        d.Command1_Click();
+        {
+            const Zaehlung z("Einzelnachweis-Bericht: Jahr einer Art", Ziel::Linear);
+            d.Command1_Click();
+        }
         jahrArt << uhr.nsecsElapsed() / 1e6;
         pruefen(d.VSFlexGrid1->tabelle()->zeilen() == einerArt + 2, "Jahr einer Art");
 
         d.cmdJahrClose_Click();
         d.cmdMonat_Click(2);
         uhr.restart();
-        d.Command4_Click();
+        {
+            const Zaehlung z("Einzelnachweis-Bericht: Monat aller Arten", Ziel::Linear);
+            d.Command4_Click();
+        }
         monat << uhr.nsecsElapsed() / 1e6;
         pruefen(d.VSFlexGrid1->tabelle()->zeilen() == 3 * proTabelle + 2, "Monat");
     }
     // The year table's two steps alone, with the window closed: what one filling holds
     // stays within the memory the process keeps for the next one.
-    for (int lauf = 0; lauf < (faktor > 1 ? 5 : 9); ++lauf) {
+    for (int lauf = 0; lauf < Messung::runden(faktor > 1 ? 5 : 9); ++lauf) {
         QElapsedTimer uhr;
         uhr.start();
         const EinzelBericht::Bericht b = EinzelBericht::lesen(*f->buch(), EinzelBericht::Tabelle::JahrAlle, 2025, 1);
@@ -137,7 +158,7 @@ Zeiten messen(const QString& ordner, int faktor)
     hauptfensterSchliessen();
     const Zeiten z{median(oeffnen),    median(jahrAlle), median(nurLesen),
                    median(nurFuellen), median(jahrArt),  median(monat)};
-    std::printf("Fenster öffnen mit erstem Detail (%d Einträge, Ziel <= 30 ms):   %.1f ms\n", kDetail, z.oeffnen);
+    std::printf("Fenster öffnen mit erstem Detail (%d Einträge, Ziel <= 30 ms):   %.1f ms\n", u.detail, z.oeffnen);
     std::printf("Jahr aller Einträge (%d, Ziel <= 150 ms beim großen Buch):      %.1f ms\n", alle, z.jahrAlle);
     std::printf("  davon Lesen und Sortieren:                                   %.1f ms\n", z.nurLesen);
     std::printf("  davon Tabelle füllen (ohne Fenster):                        %.1f ms\n", z.nurFuellen);
@@ -149,6 +170,7 @@ Zeiten messen(const QString& ordner, int faktor)
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten(); // as the programs do
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -157,6 +179,8 @@ int main(int argc, char** argv)
     const QString ordner = tmp.path() + QLatin1Char('/');
     Global::gProgPfad = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/");
     const Zeiten gross = messen(ordner, 1);
+    if (!Messung::voll())
+        return 0; // a growth run's factor is in the book's size already
     const Zeiten zehn = messen(ordner, 10);
     // Ten times the entries should take about ten times as long, not more.
     std::printf("10x gegen 1x: Jahr aller Einträge %.1fx, davon Lesen %.1fx, Füllen %.1fx; Jahr einer Art %.1fx; "

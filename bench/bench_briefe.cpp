@@ -1,6 +1,7 @@
 // The letter form on an address database of 10,000 addresses: opening the form with its
 // list, one search as a key is released, saving an address with the re-sort, and one
-// letter typed into a new text control. Prints the median of several runs.
+// letter typed into a new text control. Prints the median of several runs. The quick run
+// (bench/messung.h) uses 200 addresses.
 #include "dialoge.h"
 #include "adressbench.h"
 #include "messung.h"
@@ -38,9 +39,11 @@ QString datenbank(const QString& ordner, int anzahl)
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     QApplication app(argc, argv);
     QTemporaryDir ordner;
-    const QString db = datenbank(ordner.path(), 10000);
+    const int anzahl = Messung::groesse(10000, 200);
+    const QString db = datenbank(ordner.path(), anzahl);
     const FrmBrief::Ordner o{db, ordner.path() + QLatin1Char('/'), ordner.path() + QLatin1Char('/'), QString()};
     Dialoge::skriptStarten();
 
@@ -49,7 +52,7 @@ int main(int argc, char** argv)
         form.show();
         QCoreApplication::processEvents();
     });
-    std::printf("Formular mit Liste laden (10.000 Adressen): %.1f ms (Ziel <= 300)\n", laden);
+    std::printf("Formular mit Liste laden (%d Adressen): %.1f ms (Ziel <= 300 bei 10.000)\n", anzahl, laden);
 
     FrmBrief form(o);
     form.show();

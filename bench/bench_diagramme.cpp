@@ -3,7 +3,7 @@
 // and saving a chart as BMP. On a large book (3 x 200 categories): a month chart from its
 // command to the first paint, a month switch, the yearly sums' kind switch, the year chart
 // with a comparison book and the chart of all 200 categories of a kind chosen.
-// Prints the median of several runs.
+// Prints the median of several runs (one in the quick run of bench/messung.h).
 #include "plattform.h"
 #include "buch/buch.h"
 #include "buch/global.h"
@@ -183,6 +183,7 @@ void bisGezeichnet(DiagrammRahmen& w)
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten(); // as the programs do
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -213,7 +214,7 @@ int main(int argc, char** argv)
         return 1;
 
     QList<double> oeffnen, wahl;
-    for (int lauf = 0; lauf < 9; ++lauf) {
+    for (int lauf = 0; lauf < Messung::runden(9); ++lauf) {
         for (auto f : {SummenDiagramm::Fenster::Summen, SummenDiagramm::Fenster::Saldo}) {
             QElapsedTimer t;
             t.start();
@@ -254,7 +255,7 @@ int main(int argc, char** argv)
     DiagrammAnsicht v(&d);
     v.resize(1000, 480);
     QList<double> zeichnen, aufbauUndZeichnen, bmp;
-    for (int lauf = 0; lauf < 9; ++lauf) {
+    for (int lauf = 0; lauf < Messung::runden(9); ++lauf) {
         QElapsedTimer t;
         t.start();
         const QImage b = v.bild();
@@ -270,7 +271,7 @@ int main(int argc, char** argv)
     {
         frmDiagrSummen w(summenBuch, SummenDiagramm::Fenster::Summen);
         w.show();
-        for (int lauf = 0; lauf < 9; ++lauf) {
+        for (int lauf = 0; lauf < Messung::runden(9); ++lauf) {
             QElapsedTimer t;
             t.start();
             w.Chart2D1->speichern(ordner + QStringLiteral("bild.bmp"), DiagrammAnsicht::Format::Bmp);
@@ -290,7 +291,7 @@ int main(int argc, char** argv)
         return 1;
     Dialoge::skriptStarten();
     QList<double> monat, wechsel, art, jahr, vergleich, auswahl;
-    for (int lauf = 0; lauf < 9; ++lauf) {
+    for (int lauf = 0; lauf < Messung::runden(9); ++lauf) {
         {
             QElapsedTimer t;
             t.start();

@@ -1,7 +1,8 @@
 // The itemized-statement window on a large book: opening it on a category-month with 2,000
 // entries, and its year view of a category with entries in all twelve months (200 a month),
 // and, for comparison, of the category with 2,000 entries in every month. The book holds
-// 3 × 200 categories and 3 × 12 × 2,600 entries. Prints the median of several runs.
+// 3 × 200 categories and 3 × 12 × 2,600 entries. Prints the median of several runs. The
+// quick run (bench/messung.h) has a tenth of the entries.
 #include "plattform.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
@@ -28,7 +29,9 @@
     } while (0)
 
 namespace {
-constexpr int kEintraege = 2000;
+int eintraege() { return Messung::groesse(2000, 200); } // of category 1 in every month
+int zweite() { return Messung::groesse(200, 20); }      // of category 2 in every month
+int uebrige() { return Messung::groesse(400, 40); }     // of the other categories in every month
 
 void buchAnlegen(const QString& pfad)
 {
@@ -47,8 +50,8 @@ void buchAnlegen(const QString& pfad)
                     "INSERT INTO %1 (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES (?, ?, ?, ?, ?, ?)")
                     .arg(Jahresbuch::einzelTabelle(art, m));
             // Category 1: 2,000 entries in every month, category 2: 200; the others a few each.
-            for (int e = 0; e < kEintraege + 600; ++e) {
-                const int nr = e < kEintraege ? 1 : e < kEintraege + 200 ? 2 : 3 + e % 198;
+            for (int e = 0; e < eintraege() + zweite() + uebrige(); ++e) {
+                const int nr = e < eintraege() ? 1 : e < eintraege() + zweite() ? 2 : 3 + e % 198;
                 const double preis = 0.5 + e % 97;
                 GELINGT(
                     db->ausfuehren(sql, {nr,
@@ -67,6 +70,7 @@ using Messung::median;
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten(); // as the programs do
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -88,7 +92,7 @@ int main(int argc, char** argv)
     f->Form_Activate();
 
     QList<double> oeffnen, gemalt, jahr, jahrGross;
-    for (int lauf = 0; lauf < 9; ++lauf) {
+    for (int lauf = 0; lauf < Messung::runden(9); ++lauf) {
         Global::gMonat = 1 + lauf % 12;
         Global::gAktKonto = QStringLiteral("1");
         QElapsedTimer uhr;
@@ -106,7 +110,7 @@ int main(int argc, char** argv)
             j.start();
             d.Command1_Click();
             jahrGross << j.nsecsElapsed() / 1e6;
-            if (d.grdJahr->tabelle()->zeilen() != 12 * kEintraege + 2) {
+            if (d.grdJahr->tabelle()->zeilen() != 12 * eintraege() + 2) {
                 std::fprintf(stderr, "Jahresansicht: %d Zeilen\n", d.grdJahr->tabelle()->zeilen());
                 return 1;
             }
@@ -122,16 +126,16 @@ int main(int argc, char** argv)
             j.start();
             d.Command1_Click();
             jahr << j.nsecsElapsed() / 1e6;
-            if (d.grdJahr->tabelle()->zeilen() != 12 * 200 + 2) {
+            if (d.grdJahr->tabelle()->zeilen() != 12 * zweite() + 2) {
                 std::fprintf(stderr, "Jahresansicht: %d Zeilen\n", d.grdJahr->tabelle()->zeilen());
                 return 1;
             }
             d.hide();
         }
     }
-    std::printf("Fenster öffnen, Monat mit %d Einträgen (Ziel <= 30 ms): %.1f ms\n", kEintraege, median(oeffnen));
+    std::printf("Fenster öffnen, Monat mit %d Einträgen (Ziel <= 30 ms): %.1f ms\n", eintraege(), median(oeffnen));
     std::printf("  bis zum gemalten Fenster:                             %.1f ms\n", median(gemalt));
-    std::printf("Jahresansicht, 12 x 200 Einträge (Ziel <= 50 ms):        %.1f ms\n", median(jahr));
-    std::printf("Jahresansicht, 12 x %d Einträge:                      %.1f ms\n", kEintraege, median(jahrGross));
+    std::printf("Jahresansicht, 12 x %d Einträge (Ziel <= 50 ms bei 200):  %.1f ms\n", zweite(), median(jahr));
+    std::printf("Jahresansicht, 12 x %d Einträge:                      %.1f ms\n", eintraege(), median(jahrGross));
     return 0;
 }

@@ -1,6 +1,7 @@
 // Labels and envelopes: one address on a whole sheet, 24 chosen addresses on a sheet, the
 // label window on 10,000 addresses, and an envelope built into a new document. Prints the
-// median of several runs; the templates come from the build's program folder.
+// median of several runs; the templates come from the build's program folder. The quick
+// run (bench/messung.h) gives the label window 200 addresses.
 #include "dialoge.h"
 #include "adressbench.h"
 #include "messung.h"
@@ -45,6 +46,7 @@ std::unique_ptr<TextSteuerung> vorlage()
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Dialoge::skriptStarten();
@@ -92,7 +94,7 @@ int main(int argc, char** argv)
     w.reset();
 
     QTemporaryDir gross;
-    const QString db = adressen(gross.path() + QLatin1Char('/'), 10000);
+    const QString db = adressen(gross.path() + QLatin1Char('/'), Messung::groesse(10000, 200));
     const double fenster = messen(5, [&](int) {
         AdressenAuswaehlen f(AdressenAuswaehlen::Ordner{db, ordner}, {});
         f.show();

@@ -10,6 +10,8 @@
 // loaded, shown, painted) is printed beside it. Prints the median of several runs and the
 // peak memory of the process. BENCH_DETAIL=1 prints the steps of every opening;
 // QT_QPA_PLATFORM=xcb runs it on a real screen (under a window manager), as a user sees it.
+// The quick and growth runs (bench/messung.h) open only the empty and the large book, the
+// latter with a tenth of the entries (the opening reads none of them), times the factor.
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
 #include "datenbank.h"
@@ -30,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -49,7 +52,8 @@ QString buchAnlegen(const QString& ordner, const QString& name, int faktor)
     QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (faktor == 0)
         return pfad;
-    const int kategorien = 200 * faktor;
+    const int kategorien = Messung::groesse(200, 200) * faktor;
+    const int eintraege = Messung::groesse(60000, 6000) * faktor;
     auto db = Datenbank::oeffnen(pfad, {});
     Datenbank::Transaktion t(*db);
     for (auto art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst}) {
@@ -70,7 +74,7 @@ QString buchAnlegen(const QString& ordner, const QString& name, int faktor)
             GELINGT(db->ausfuehren(sql, werte));
         }
         for (int m = 1; m <= 12; ++m)
-            for (int e = 0; e < 60000 / 36 * faktor; ++e)
+            for (int e = 0; e < eintraege / 36; ++e)
                 GELINGT(db->ausfuehren(
                     QStringLiteral(
                         "INSERT INTO %1 (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) VALUES (?, ?, ?, 1, ?, ?)")
@@ -112,7 +116,9 @@ struct Malprotokoll : QObject {
 
 // Open, bind the grids and compute the first sums; then show the window as the start
 // window does and wait until every table in it has painted its rows.
-double oeffnen(const QString& ordner, const QString& name, double* bisGemalt, double* nurZeigen = nullptr)
+// zaehlen: the showing is counted as a growth figure.
+double oeffnen(const QString& ordner, const QString& name, double* bisGemalt, double* nurZeigen = nullptr,
+               bool zaehlen = false)
 {
     Global::gDatenPfad = ordner;
     Global::gBuchDatei = name;
@@ -134,8 +140,13 @@ double oeffnen(const QString& ordner, const QString& name, double* bisGemalt, do
         std::printf("  Fenster machen %.1f ms, laden %.1f ms, erste Aktivierung %.1f ms\n", gemacht, geladen,
                     zeit - geladen);
     const Malprotokoll protokoll;
-    f->show();
-    protokoll.bisTabellenGemalt(f);
+    {
+        std::optional<Messung::Zaehlung> z;
+        if (zaehlen)
+            z.emplace("Buch öffnen: Hauptfenster zeigen bis gemalt", Messung::Ziel::Linear);
+        f->show();
+        protokoll.bisTabellenGemalt(f);
+    }
     *bisGemalt = gesamt.nsecsElapsed() / 1e6;
     const double gezeigt = uhr.nsecsElapsed() / 1e6 - zeit;
     if (nurZeigen)
@@ -188,6 +199,7 @@ double ausDemStartfenster(const QString& name, double* verarbeitet)
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten(); // as the programs do
     // On a screen of its own when one is named ("QT_QPA_PLATFORM=xcb" under a window
     // manager), as a user sees the window come up.
@@ -203,19 +215,29 @@ int main(int argc, char** argv)
     std::printf("Buch anlegen ...\n");
     buchAnlegen(ordner, QStringLiteral("2025 Kassolo.zkh"), 1);
     buchAnlegen(ordner, QStringLiteral("2024 Kassolo.zkh"), 0);
-    std::printf("Zehnfaches Buch anlegen ...\n");
-    buchAnlegen(ordner, QStringLiteral("2023 Kassolo.zkh"), 10);
+    const bool zehnfach = Messung::voll();
+    if (zehnfach) {
+        std::printf("Zehnfaches Buch anlegen ...\n");
+        buchAnlegen(ordner, QStringLiteral("2023 Kassolo.zkh"), 10);
+    }
 
     QList<double> oeffnenGross, gemaltGross, gemaltLeer, gemaltZehn, zeigenGross, zeigenZehn, monat, neuRechnen;
     QList<double> startLeer, startGross, startZehn, returnGross, returnZehn;
-    for (int lauf = 0; lauf < 7; ++lauf) {
+    using Messung::Zaehlung;
+    using Messung::Ziel;
+    for (int lauf = 0; lauf < Messung::runden(7); ++lauf) {
         double verarbeitet = 0;
         startLeer << ausDemStartfenster(QStringLiteral("2024 Kassolo.zkh"), &verarbeitet);
         hauptfensterSchliessen();
-        startZehn << ausDemStartfenster(QStringLiteral("2023 Kassolo.zkh"), &verarbeitet);
-        returnZehn << verarbeitet;
-        hauptfensterSchliessen();
-        startGross << ausDemStartfenster(QStringLiteral("2025 Kassolo.zkh"), &verarbeitet);
+        if (zehnfach) {
+            startZehn << ausDemStartfenster(QStringLiteral("2023 Kassolo.zkh"), &verarbeitet);
+            returnZehn << verarbeitet;
+            hauptfensterSchliessen();
+        }
+        {
+            const Zaehlung z("Buch öffnen: Return im Startfenster bis gemalt", Ziel::Linear);
+            startGross << ausDemStartfenster(QStringLiteral("2025 Kassolo.zkh"), &verarbeitet);
+        }
         returnGross << verarbeitet;
         hauptfensterSchliessen();
 
@@ -223,25 +245,29 @@ int main(int argc, char** argv)
         oeffnen(ordner, QStringLiteral("2024 Kassolo.zkh"), &gemalt);
         gemaltLeer << gemalt;
         hauptfensterSchliessen();
-        oeffnen(ordner, QStringLiteral("2023 Kassolo.zkh"), &gemalt, &gezeigt);
-        gemaltZehn << gemalt;
-        zeigenZehn << gezeigt;
-        hauptfensterSchliessen();
-        oeffnenGross << oeffnen(ordner, QStringLiteral("2025 Kassolo.zkh"), &gemalt, &gezeigt);
+        if (zehnfach) {
+            oeffnen(ordner, QStringLiteral("2023 Kassolo.zkh"), &gemalt, &gezeigt);
+            gemaltZehn << gemalt;
+            zeigenZehn << gezeigt;
+            hauptfensterSchliessen();
+        }
+        oeffnenGross << oeffnen(ordner, QStringLiteral("2025 Kassolo.zkh"), &gemalt, &gezeigt, true);
         gemaltGross << gemalt;
         zeigenGross << gezeigt;
         frmMain* f = laufendesHauptfenster();
         f->nullFilterUmschalten(Jahresbuch::Art::Fix); // one filter on, so the switch re-queries
-        for (int m = 0; m < 12; ++m) {
+        for (int m = 0; m < Messung::runden(12); ++m) {
             QElapsedTimer uhr;
             uhr.start();
+            const Zaehlung z("Hauptfenster: Monatswechsel mit Filter und Summen", Ziel::Linear);
             f->MonatSetzen((m + 3) % 12);
             monat << uhr.nsecsElapsed() / 1e6;
         }
         f->nullFilterUmschalten(Jahresbuch::Art::Fix);
-        for (int k = 0; k < 5; ++k) {
+        for (int k = 0; k < Messung::runden(5); ++k) {
             QElapsedTimer uhr;
             uhr.start();
+            const Zaehlung z("Hauptfenster: Neuberechnung nach einem Betrag", Ziel::Linear);
             // One changed amount: a dialog writes it, and the main window re-reads the kind
             // and recomputes, as it does when a dialog reports a change.
             GELINGT(f->buch()->ausfuehren(QStringLiteral("UPDATE SonstigeKosten SET %1 = ? WHERE lfdnr = ?")
@@ -263,6 +289,11 @@ int main(int argc, char** argv)
     std::printf("Öffnen und erste Summen (großes Buch): %.1f ms\n", median(oeffnenGross));
     std::printf("Monatswechsel mit Filter und Summen:   %.2f ms\n", median(monat));
     std::printf("Neuberechnung nach einem Betrag:       %.2f ms\n", median(neuRechnen));
+    if (!zehnfach) {
+        std::printf("Vom Return im Startfenster bis zum gemalten Hauptfenster: leer %.1f ms, groß %.1f ms\n",
+                    median(startLeer), median(startGross));
+        return 0;
+    }
     std::printf("Vom Return im Startfenster bis zum gemalten Hauptfenster: leer %.1f ms, groß %.1f ms, zehnfaches Buch "
                 "%.1f ms (%.2fx des großen, Ziel <= 1,3x)\n",
                 median(startLeer), median(startGross), median(startZehn), median(startZehn) / median(startGross));

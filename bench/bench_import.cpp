@@ -3,7 +3,7 @@
 //    SQLite file with the old tables) read whole and written into a new book;
 //  - a book of 600 categories (3 × 200) merged into a book of the current format;
 //  - nwind.mdb (Jet 3) read whole, every table.
-// Prints the median of several runs.
+// Prints the median of several runs (one in the quick run of bench/messung.h).
 #include "plattform.h"
 #include "altdatenbank.h"
 #include "buch/jahresbuch.h"
@@ -85,6 +85,7 @@ double median(const std::function<void()>& lauf, int runden = 7)
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten(); // as the programs do
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;

@@ -4,6 +4,8 @@
 // how quickly a stop request is answered; the peak memory. The tree is made below --ort
 // (default: the current folder) and removed at the end. First, a job whose files hold a
 // folder name of 5 MB and one of 50 MB: what pointing at its button and clicking it cost.
+// The quick and growth runs (bench/messung.h) use 200 files in 20 folders and 2 MB (times
+// the factor).
 #include "auftrag/anzeige.h"
 #include "auftrag/kopierlauf.h"
 #include "messung.h"
@@ -26,8 +28,8 @@
 #include <unistd.h>
 
 namespace {
-constexpr int kOrdner = 2000;
-constexpr int kDateien = 20000;
+int ordnerAnzahl() { return Messung::groesse(2000, 20); }
+int dateiAnzahl() { return Messung::groesse(20000, 200); }
 constexpr qint64 kGross = qint64(100) << 20;
 
 // Writes a file of the given size from one shared block, without holding it whole.
@@ -40,25 +42,27 @@ void dateiSchreiben(const QString& pfad, qint64 groesse, const QByteArray& block
         f.write(block.constData(), std::min<qint64>(rest, block.size()));
 }
 
-// 40 folders of 49 subfolders each (2,000 folders), ten files in each folder; the large
-// files take half of the total, the small ones share the rest in varying sizes.
+// 40 folders of 49 subfolders each (2,000 folders; fewer in the same shape for fewer), ten
+// files in each folder; the large files take half of the total, the small ones share the
+// rest in varying sizes.
 void baumAnlegen(const QString& wurzel, qint64 gesamt)
 {
     QByteArray block(1 << 20, Qt::Uninitialized);
     for (int i = 0; i < block.size(); ++i)
         block[i] = char('a' + (i * 7919) % 26);
     const int grosse = int(std::max<qint64>(1, gesamt / 2 / kGross));
-    const qint64 klein = std::max<qint64>(1, (gesamt - grosse * kGross) / (kDateien - grosse));
+    const qint64 klein = std::max<qint64>(1, (gesamt - grosse * kGross) / (dateiAnzahl() - grosse));
     QStringList ordner;
-    for (int a = 0; a < 40; ++a) {
+    const int obere = std::max(1, ordnerAnzahl() / 50);
+    for (int a = 0; a < obere; ++a) {
         const QString oben = wurzel + QStringLiteral("/Ordner%1").arg(a);
         ordner.append(oben);
-        for (int b = 0; b < kOrdner / 40 - 1; ++b)
+        for (int b = 0; b < ordnerAnzahl() / obere - 1; ++b)
             ordner.append(oben + QStringLiteral("/Unter%1").arg(b));
     }
     for (const QString& o : ordner)
         QDir().mkpath(o);
-    for (int n = 0; n < kDateien; ++n) {
+    for (int n = 0; n < dateiAnzahl(); ++n) {
         const QString pfad = ordner.at(n % ordner.size()) + QStringLiteral("/datei%1.dat").arg(n);
         dateiSchreiben(pfad, n < grosse ? std::min(kGross, gesamt) : klein / 2 + (n * 2654435761u) % klein, block);
     }
@@ -160,9 +164,10 @@ void pruefen(const Kopierergebnis& e, const char* was)
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten(); // as the programs do
     QCoreApplication app(argc, argv);
-    qint64 mb = 1024;
+    qint64 mb = Messung::groesse(1024, 2);
     QString ort = QDir::currentPath();
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
@@ -193,7 +198,8 @@ int main(int argc, char** argv)
     t.start();
     baumAnlegen(quelle, mb << 20);
     ::sync();
-    std::printf("Baum: %d Dateien in %d Ordnern, %lld MB, angelegt in %.1f s\n", kDateien, kOrdner, mb, sekunden(t));
+    std::printf("Baum: %d Dateien in %d Ordnern, %lld MB, angelegt in %.1f s\n", dateiAnzahl(), ordnerAnzahl(), mb,
+                sekunden(t));
     QDir().mkpath(zielOrdner);
     const Auftrag ganz{quelle + QLatin1Char('/'), ziel, zielOrdner, true};
 
@@ -207,17 +213,23 @@ int main(int argc, char** argv)
     const auto besser = [](CpZeit& bisher, CpZeit neu) {
         bisher = {std::min(bisher.ohneSync, neu.ohneSync), std::min(bisher.mitSync, neu.mitSync)};
     };
-    for (int lauf = 0; lauf < 2; ++lauf) {
+    for (int lauf = 0; lauf < Messung::runden(2); ++lauf) {
         besser(cp, cpZeit({QStringLiteral("-a"), quelle, zielOrdner + QLatin1Char('/')}));
         leeren(ziel);
         t.start();
-        pruefen(auftragAusfuehren(Richtung::Sichern, ganz, {}), "Sicherung");
+        {
+            const Messung::Zaehlung z("Kapselo: Baum sichern", Messung::Ziel::Linear);
+            pruefen(auftragAusfuehren(Richtung::Sichern, ganz, {}), "Sicherung");
+        }
         sichern = std::min(sichern, sekunden(t));
         ::sync();
         // The restore writes the backup back over the source tree; cp -a does the same.
         besser(cpZurueck, cpZeit({QStringLiteral("-a"), ziel, wurzel + QStringLiteral("/quelle/")}));
         t.start();
-        pruefen(auftragAusfuehren(Richtung::Wiederherstellen, ganz, {}), "Wiederherstellung");
+        {
+            const Messung::Zaehlung z("Kapselo: Baum zurückschreiben", Messung::Ziel::Linear);
+            pruefen(auftragAusfuehren(Richtung::Wiederherstellen, ganz, {}), "Wiederherstellung");
+        }
         zurueck = std::min(zurueck, sekunden(t));
         leeren(ziel);
     }
@@ -230,11 +242,12 @@ int main(int argc, char** argv)
                 zurueck / cpZurueck.mitSync);
 
     // A listed job: 1,000 files of a few kilobytes in one folder.
+    const int gelisteteDateien = Messung::groesse(1000, 100);
     const QString liste = wurzel + QStringLiteral("/liste");
     QDir().mkpath(liste);
     QStringList namen;
     const QByteArray klein(6000, 'k');
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < gelisteteDateien; ++i) {
         namen.append(QStringLiteral("brief%1.txt").arg(i));
         dateiSchreiben(liste + QLatin1Char('/') + namen.last(), klein.size() - i, klein);
     }
@@ -242,7 +255,7 @@ int main(int argc, char** argv)
     const Auftrag gelistet{liste + QLatin1Char('/'), zielOrdner + QStringLiteral("/liste"), zielOrdner, false};
     t.start();
     pruefen(auftragAusfuehren(Richtung::Sichern, gelistet, namen), "Liste");
-    std::printf("Liste von 1.000 Dateien:      %.2f s (Ziel <= 1,5 s)\n", sekunden(t));
+    std::printf("Liste von %d Dateien:      %.2f s (Ziel <= 1,5 s bei 1.000)\n", gelisteteDateien, sekunden(t));
     leeren(zielOrdner + QStringLiteral("/liste"));
 
     // A stop request: during the tree copy, and during one 100 MB file of the tree.

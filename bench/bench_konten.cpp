@@ -4,7 +4,8 @@
 // all accounts over 50 balance files, and the CSV import of 10,000 lines in one transaction.
 // The balance over the loaded bookings and a typed amount are measured on the account and
 // on one ten times as long, so that growth faster than the bookings shows.
-// Prints the median of several runs.
+// Prints the median of several runs. The quick and growth runs (bench/messung.h) use an
+// account of 5,000 bookings and no second one.
 #include "plattform.h"
 #include "accounts/konten.h"
 #include "csvdatei.h"
@@ -22,10 +23,10 @@
 #include <functional>
 
 namespace {
-constexpr int kBuchungen = 50000;
+int buchungen() { return Messung::groesse(50000, 5000); }
 const QString kVorlage = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/Konto.zkx");
 
-void kontoAnlegen(const QString& pfad, int buchungen)
+void kontoAnlegen(const QString& pfad, int anzahl)
 {
     Konten::Stammdaten s;
     s.kontoName = QStringLiteral("Giro");
@@ -35,7 +36,7 @@ void kontoAnlegen(const QString& pfad, int buchungen)
     Datenbank::Transaktion t(*db);
     const QStringList zwecke = {QStringLiteral("Miete"), QStringLiteral("Gehalt"),       QStringLiteral("Bäckerei"),
                                 QStringLiteral("Strom"), QStringLiteral("Versicherung"), QStringLiteral("Tanken")};
-    for (int i = 0; i < buchungen; ++i) {
+    for (int i = 0; i < anzahl; ++i) {
         const bool ein = i % 5 == 0;
         (void)db->ausfuehren(QStringLiteral("INSERT INTO Buchungen (Nr, Datum, Verwendungszweck, Einnahmen, Ausgaben) "
                                             "VALUES (?, ?, ?, ?, ?)"),
@@ -48,10 +49,19 @@ void kontoAnlegen(const QString& pfad, int buchungen)
 
 using Messung::median;
 
-double messen(int runden, const std::function<void()>& schritt, const std::function<void()>& vorher = {})
+double messen(int runden, const std::function<void()>& schritt, const std::function<void()>& vorher = {},
+              const char* figur = nullptr, Messung::Ziel ziel = Messung::Ziel::Linear)
 {
     return Messung::messen(
-        runden, [&](int) { schritt(); },
+        runden,
+        [&](int) {
+            if (!figur) {
+                schritt();
+                return;
+            }
+            const Messung::Zaehlung z(figur, ziel);
+            schritt();
+        },
         [&] {
             if (vorher)
                 vorher();
@@ -71,14 +81,21 @@ Saldomessung saldoMessen(RecordSet& rs, const QString& saldoDatei)
 {
     Saldomessung m;
     m.zeilen = rs.recordCount();
-    m.laden = messen(5, [&] { (void)rs.requery(); });
+    using Messung::Ziel;
+    m.laden = messen(
+        5, [&] { (void)rs.requery(); }, {}, "Konto: Buchungen laden");
     m.ersteSumme = messen(
-        7, [&] { (void)Konten::summe(rs); }, [&] { (void)rs.requery(); });
+        7, [&] { (void)Konten::summe(rs); }, [&] { (void)rs.requery(); }, "Konto: erster Saldo nach dem Laden",
+        Ziel::Konstant);
     int runde = 0;
-    m.betrag = messen(21, [&] {
-        (void)Konten::betraegeSpeichern(rs, 1000, {{QStringLiteral("Ausgaben"), 10.0 + ++runde}}, true, saldoDatei);
-    });
-    m.summe = messen(21, [&] { (void)Konten::summe(rs); });
+    m.betrag = messen(
+        21,
+        [&] {
+            (void)Konten::betraegeSpeichern(rs, 1000, {{QStringLiteral("Ausgaben"), 10.0 + ++runde}}, true, saldoDatei);
+        },
+        {}, "Konto: getippter Betrag mit Saldo", Ziel::Konstant);
+    m.summe = messen(
+        21, [&] { (void)Konten::summe(rs); }, {}, "Konto: Saldo nach einem Betrag", Ziel::Konstant);
     m.gang = messen(21, [&] { (void)Konten::laufenderSaldo(rs, rs.recordCount() - 1); });
     return m;
 }
@@ -86,23 +103,27 @@ Saldomessung saldoMessen(RecordSet& rs, const QString& saldoDatei)
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten(); // as the programs do
     QCoreApplication app(argc, argv);
     QTemporaryDir tmp;
     const QString ordner = tmp.path() + QStringLiteral("/Bankkonten");
     QDir().mkpath(ordner);
     const QString pfad = ordner + QStringLiteral("/Konto Giro.zkk");
-    kontoAnlegen(pfad, kBuchungen);
+    kontoAnlegen(pfad, buchungen());
 
     Geld stand;
     int zeilen = 0;
-    const double oeffnen = messen(7, [&] {
-        auto db = Konten::oeffnen(pfad, nullptr);
-        RecordSet rs(db);
-        (void)rs.setRecordSource(Konten::buchungenQuelle());
-        stand = Konten::summe(rs); // the window's balance while no filter is set
-        zeilen = rs.recordCount();
-    });
+    const double oeffnen = messen(
+        7,
+        [&] {
+            auto db = Konten::oeffnen(pfad, nullptr);
+            RecordSet rs(db);
+            (void)rs.setRecordSource(Konten::buchungenQuelle());
+            stand = Konten::summe(rs); // the window's balance while no filter is set
+            zeilen = rs.recordCount();
+        },
+        {}, "Konto: öffnen mit Saldo");
     std::printf("Konto mit %d Buchungen öffnen, mit Saldo: %.1f ms (Saldo %s)\n", zeilen, oeffnen,
                 qPrintable(stand.text()));
 
@@ -122,22 +143,28 @@ int main(int argc, char** argv)
         messen(21, [&] { (void)rs.schreibeFeld(1000, QStringLiteral("Ausgaben"), 10.0 + ++runde); });
     std::printf("KontoStand speichern %.2f ms; ein Betrag allein (schreiben) %.2f ms\n", speichern, schreiben);
 
-    // The balance over the loaded bookings, on this account and on one ten times as long.
-    const Saldomessung einfach = saldoMessen(rs, ordner + QStringLiteral("/Konto Giro.txt"));
-    const QString lang = ordner + QStringLiteral("/Konto Lang.zkk");
-    kontoAnlegen(lang, 10 * kBuchungen);
-    RecordSet langeBuchungen(Konten::oeffnen(lang, nullptr));
-    (void)langeBuchungen.setRecordSource(Konten::buchungenQuelle());
-    const Saldomessung zehnfach = saldoMessen(langeBuchungen, ordner + QStringLiteral("/Konto Lang.txt"));
-    for (const Saldomessung* m : {&einfach, &zehnfach})
+    // The balance over the loaded bookings, on this account and on one ten times as long
+    // (the growth run compares the sizes across two runs instead).
+    const auto zeigen = [](const Saldomessung& m) {
         std::printf("Saldo der geladenen %d Buchungen: Laden %.1f ms, erste Summe nach dem Laden %.3f ms, nach einem "
                     "getippten Betrag (Betrag und KontoStand in einer Transaktion, Saldo, Saldodatei) %.2f ms, "
                     "davon Saldo %.4f ms; zum Vergleich ein Gang über alle Zeilen %.2f ms\n",
-                    m->zeilen, m->laden, m->ersteSumme, m->betrag, m->summe, m->gang);
-    std::printf("  10-fache Buchungen: Laden %.1f-fach, erste Summe %.1f-fach, getippter Betrag %.1f-fach, Saldo "
-                "%.1f-fach, Gang über alle Zeilen %.1f-fach\n",
-                zehnfach.laden / einfach.laden, zehnfach.ersteSumme / einfach.ersteSumme,
-                zehnfach.betrag / einfach.betrag, zehnfach.summe / einfach.summe, zehnfach.gang / einfach.gang);
+                    m.zeilen, m.laden, m.ersteSumme, m.betrag, m.summe, m.gang);
+    };
+    const Saldomessung einfach = saldoMessen(rs, ordner + QStringLiteral("/Konto Giro.txt"));
+    zeigen(einfach);
+    if (Messung::voll()) {
+        const QString lang = ordner + QStringLiteral("/Konto Lang.zkk");
+        kontoAnlegen(lang, 10 * buchungen());
+        RecordSet langeBuchungen(Konten::oeffnen(lang, nullptr));
+        (void)langeBuchungen.setRecordSource(Konten::buchungenQuelle());
+        const Saldomessung zehnfach = saldoMessen(langeBuchungen, ordner + QStringLiteral("/Konto Lang.txt"));
+        zeigen(zehnfach);
+        std::printf("  10-fache Buchungen: Laden %.1f-fach, erste Summe %.1f-fach, getippter Betrag %.1f-fach, Saldo "
+                    "%.1f-fach, Gang über alle Zeilen %.1f-fach\n",
+                    zehnfach.laden / einfach.laden, zehnfach.ersteSumme / einfach.ersteSumme,
+                    zehnfach.betrag / einfach.betrag, zehnfach.summe / einfach.summe, zehnfach.gang / einfach.gang);
+    }
 
     const double filter = messen(7, [&] { Konten::zweckFilter(rs, QStringLiteral("miete1")); });
     std::printf("Filter Verwendungszweck (%d Treffer): %.1f ms\n", rs.recordCount(), filter);
@@ -153,7 +180,8 @@ int main(int argc, char** argv)
     std::printf("Summe aller Konten über 51 Saldodateien: %.2f ms (%s)\n", summieren, qPrintable(summe.betrag.text()));
 
     QByteArray csv = "Buchungstag;Text;Betrag;Info\r\n";
-    for (int i = 0; i < 10000; ++i)
+    const int csvZeilen = Messung::groesse(10000, 1000);
+    for (int i = 0; i < csvZeilen; ++i)
         csv += QStringLiteral("%1;\"Umsatz; Nr. %2\";%3;Info %2\r\n")
                    .arg(QDate(2021, 1, 1).addDays(i % 365).toString(QStringLiteral("dd.MM.yyyy")))
                    .arg(i)
@@ -167,7 +195,7 @@ int main(int argc, char** argv)
     f.close();
     QList<double> importe;
     Konten::CsvErgebnis e;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Messung::runden(5); ++i) {
         const QString ziel = ordner + QStringLiteral("/Konto Import%1.zkk").arg(i);
         Konten::anlegen(kVorlage, ziel, Konten::Stammdaten(), QDate(2020, 1, 1));
         auto idb = Konten::oeffnen(ziel, nullptr);
@@ -183,7 +211,7 @@ int main(int argc, char** argv)
         e = Konten::csvImportieren(*idb, z, Konten::kopfZeile(z), zu);
         importe << uhr.nsecsElapsed() / 1e6;
     }
-    std::printf("CSV-Import von 10.000 Zeilen (lesen, prüfen, eine Transaktion): %.1f ms (%s)\n", median(importe),
-                qPrintable(Konten::csvBericht(e)));
+    std::printf("CSV-Import von %d Zeilen (lesen, prüfen, eine Transaktion): %.1f ms (%s)\n", csvZeilen,
+                median(importe), qPrintable(Konten::csvBericht(e)));
     return 0;
 }

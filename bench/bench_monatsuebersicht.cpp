@@ -2,9 +2,9 @@
 // amounts, averages and year sums, half of them done-marked in every month. Measures the
 // three tables without a window, a month picked in the overview window (with the main
 // window's month change), opening the column choice and the HTML export. Prints the
-// median of several runs. With "--bilder <folder>" it instead writes pictures of the
-// windows on a small book (month table in both layouts, combined, done-marked, column
-// choice) for a look at them.
+// median of several runs (one in the quick run of bench/messung.h). With "--bilder <folder>" it instead writes pictures
+// of the windows on a small book (month table in both layouts, combined, done-marked, column choice) for a look at
+// them.
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
 #include "datenbank.h"
@@ -169,6 +169,7 @@ template <class F> double messen(F f)
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten(); // as the programs do
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -203,7 +204,7 @@ int main(int argc, char** argv)
     const MonatsUebersicht::Quellen q =
         MonatsFenster::quellen(f->offenesBuch(), monatsVorgaben(*f), summen, QStringLiteral("März"));
     FlexTabelle t;
-    for (int lauf = 0; lauf < 9; ++lauf) {
+    for (int lauf = 0; lauf < Messung::runden(9); ++lauf) {
         monat << messen([&] { MonatsUebersicht::monatTabelleFuellen(t, q, 2); });
         ausgaben << messen([&] { MonatsUebersicht::ausgabenTabelleFuellen(t, q, 2); });
         erledigt << messen([&] {
@@ -222,14 +223,14 @@ int main(int argc, char** argv)
                 d.cboMonat_Click();
             });
         const QString ziel = ordner + QStringLiteral("Monat.html");
-        for (int lauf = 0; lauf < 9; ++lauf) {
+        for (int lauf = 0; lauf < Messung::runden(9); ++lauf) {
             Dialoge::skript().dateien << ziel;
             html << messen([&] { d.Command5_Click(); });
         }
     }
     Global::gFarbe1 = 0xFFFFFF;
     Global::gFarbe2 = 0xC0FFFF;
-    for (int lauf = 0; lauf < 9; ++lauf)
+    for (int lauf = 0; lauf < Messung::runden(9); ++lauf)
         spalten << messen([&] {
             frmSpaltenAuswahl s(f->offenesBuch(), Jahresbuch::Art::Fix, f->summeText(Jahresbuch::Art::Fix), f);
             s.show();

@@ -1,7 +1,8 @@
 // Scribolo's windows on the generated 200-page report: load into a document window and
 // save through the file commands, the print preview (first page fitted, paging, a page at
 // 100 %), the statistics, the table menu's refresh and a row selection in a 300-row table,
-// and one magnifier update. Prints the median of several runs.
+// and one magnifier update. Prints the median of several runs. The quick run
+// (bench/messung.h) uses a report of 20 pages.
 #include "dokument/global.h"
 #include "druckvorschau.h"
 #include "messung.h"
@@ -25,6 +26,7 @@ using Messung::messen;
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten();
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
@@ -33,7 +35,7 @@ int main(int argc, char** argv)
     const QString pfad = tmp.path() + QStringLiteral("/bericht.txm");
     {
         Textdokument quelle;
-        erzeugen(quelle, tmp.path());
+        erzeugen(quelle, tmp.path(), Messung::groesse(kZielSeiten, kZielSeiten / 10));
         QString meldung;
         if (!Textformate::speichern(quelle, pfad, 30, Textformate::Eigenes, &meldung)) {
             std::fprintf(stderr, "%s\n", qPrintable(meldung));

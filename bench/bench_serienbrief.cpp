@@ -1,7 +1,8 @@
 // The serial letters on an address database of 10,000 addresses, 1,000 of them chosen:
 // opening the window with its lists, the print run into a PDF file without a pause (per
 // letter, and the memory between the 10th and the last letter), and the open run of 30
-// letters, one document window each. Prints the median of several runs.
+// letters, one document window each. Prints the median of several runs. The quick and
+// growth runs (bench/messung.h) use 200 addresses, 2 of them chosen (times the factor).
 #include "dialoge.h"
 #include "adressbench.h"
 #include "messung.h"
@@ -29,17 +30,18 @@
 namespace {
 using Messung::messen;
 
-QString datenbank(const QString& ordner, int anzahl)
+// One address in `serieJede` is in the group "Serie", the letters of the print run.
+QString datenbank(const QString& ordner, int anzahl, int serieJede)
 {
     return Adressbench::anlegen(
         QStringLiteral(PROGRAMMORDNER_IM_BUILD "/"), ordner + QLatin1Char('/'), anzahl,
         QStringLiteral("INSERT INTO Addressen (Anrede, Vorname, Nachname, Adresse, Postleitzahl, Ort, LaenderKZ, "
                        "Gruppe) VALUES ('Herrn', ?, ?, 'Hauptstraße 1', ?, 'Köln', 'D', ?)"),
-        [anzahl](int i) {
+        [anzahl, serieJede](int i) {
             return QVariantList{QStringLiteral("Vorname%1").arg(i),
                                 QStringLiteral("Name%1").arg((i * 7919) % anzahl, 5, 10, QLatin1Char('0')),
                                 QStringLiteral("%1").arg(10000 + (i * 37) % 89999),
-                                i % 10 == 0 ? QStringLiteral("Serie") : QStringLiteral("Privat")};
+                                i % serieJede == 0 ? QStringLiteral("Serie") : QStringLiteral("Privat")};
         },
         QStringLiteral("UPDATE Briefkopf SET BriefKName = 'Erika Absender', \"BriefKStraße\" = 'Weg 2', "
                        "BriefKOrt = '54321 Hier'"));
@@ -69,13 +71,15 @@ frmSerienPosmaro* fenster(const frmSerienPosmaro::Ordner& o, frmMDIParent& rahme
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten(); // as the programs do
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QTemporaryDir tmp;
     const QString ordner = tmp.path() + QLatin1Char('/');
-    const QString db = datenbank(tmp.path(), 10000);
+    const int adressen = Messung::groesse(10000, 200);
+    const QString db = datenbank(tmp.path(), adressen, Messung::voll() ? 10 : 100);
     Global::gDatenPfad = Global::gProgPfad = ordner;
     // The frame starts with an empty document.
     if (QFile f(ordner + QStringLiteral("Posmaro.txt")); f.open(QIODevice::WriteOnly))
@@ -88,12 +92,13 @@ int main(int argc, char** argv)
         return 1;
     const frmSerienPosmaro::Ordner o{db, ordner, ordner};
 
-    const double laden = messen(5, [&](int) {
+    using Messung::Ziel;
+    const double laden = messen("Serienbriefe: Fenster mit Adressliste laden", Ziel::Linear, 5, [&](int) {
         frmSerienPosmaro w(o, &rahmen, &rahmen);
         w.show();
         QCoreApplication::processEvents();
     });
-    std::printf("Fenster mit Liste laden (10.000 Adressen): %.1f ms (Ziel <= 400)\n", laden);
+    std::printf("Fenster mit Liste laden (%d Adressen): %.1f ms (Ziel <= 400 bei 10.000)\n", adressen, laden);
 
     // The print run: 1,000 letters into one PDF file, no pause.
     Seitenmaler::setDruckZiel(ordner + QStringLiteral("druck.pdf"));
@@ -109,12 +114,20 @@ int main(int argc, char** argv)
         if (gedruckt == briefe)
             amEnde = speicherMb();
     };
-    QElapsedTimer uhr;
-    uhr.start();
-    w->drucken();
-    const double druck = uhr.nsecsElapsed() / 1e9;
-    std::printf("Druckdurchlauf %d Briefe in PDF: %.1f s (Ziel <= 25 s), %d gedruckt\n", briefe, druck, gedruckt);
-    std::printf("Speicherzuwachs Brief 10 bis %d: %.1f MB (Ziel <= 20 MB)\n", briefe, amEnde - bei10);
+    // A growth run prints twice and counts both; the first warms the PDF engine's caches.
+    double druck = 0;
+    for (int runde = 0; runde < Messung::runden(1); ++runde) {
+        gedruckt = 0;
+        QElapsedTimer uhr;
+        uhr.start();
+        const Messung::Zaehlung z("Serienbriefe: Druckdurchlauf", Ziel::Linear);
+        w->drucken();
+        druck = uhr.nsecsElapsed() / 1e9;
+    }
+    std::printf("Druckdurchlauf %d Briefe in PDF: %.1f s (Ziel <= 25 s bei 1.000), %d gedruckt\n", briefe, druck,
+                gedruckt);
+    if (briefe >= 10)
+        std::printf("Speicherzuwachs Brief 10 bis %d: %.1f MB (Ziel <= 20 MB)\n", briefe, amEnde - bei10);
     frmSerienPosmaro::druckBeobachter = nullptr;
 
     // Building alone: the letter of one address into a shown text control.
@@ -140,7 +153,7 @@ int main(int argc, char** argv)
         TextSteuerung tx;
         tx.resize(900, 700);
         tx.show();
-        const double aufbau = messen(9, [&](int i) {
+        const double aufbau = messen("Serienbriefe: Aufbau von 20 Briefen", Ziel::Konstant, 9, [&](int i) {
             for (int k = 0; k < 20; ++k) {
                 rs.setAbsolutePosition((i * 20 + k) * 37 % rs.recordCount());
                 Briefbau::erstellen(tx, Serienbrief::fuerAdresse(vor, rs, Serienbrief::Art::Druck),
@@ -151,7 +164,10 @@ int main(int argc, char** argv)
         std::printf("Aufbau je Brief: %.2f ms (Ziel <= 6)\n", aufbau / 20);
     }
 
-    // The open run: 30 letters, each in a document window of its own.
+    // The open run: 30 letters, each in a document window of its own (not a growth figure,
+    // so left out of a growth run).
+    if (Messung::lauf().art == Messung::Art::Wachstum)
+        return 0;
     const double offen = messen(
         3,
         [&](int) {
@@ -159,7 +175,7 @@ int main(int argc, char** argv)
             f->show();
             f->txtSerienbrief->setText(QStringLiteral("Text"));
             for (int i = 0; i < 30 && i < f->List1->count(); ++i) {
-                f->List1->setCurrentRow(i * 300);
+                f->List1->setCurrentRow(i * (f->List1->count() / 30));
                 f->List1->currentItem()->setSelected(true);
                 f->waehlen();
             }

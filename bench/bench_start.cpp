@@ -2,7 +2,7 @@
 // the three programs deep inside: the time of one walk with a warm cache (median of
 // several runs), the same walk in steps from the event loop as the window runs it, and the
 // memory the walk takes. The time to the window's first painting is bench/startzeit.py's
-// (--programm Start --malen).
+// (--programm Start --malen). The quick run (bench/messung.h) walks 4,000 files.
 #include "plattform.h"
 #include "suche/cfindfile.h"
 #include "suche/startmenue.h"
@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -47,25 +48,30 @@ void spitzeZuruecksetzen()
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten(); // as the programs do
     QCoreApplication app(argc, argv);
     QTemporaryDir tmp;
     const QString stick = tmp.path() + QStringLiteral("/");
-    for (int a = 0; a < 100; ++a) {
+    const int ordner = Messung::groesse(100, 4);
+    for (int a = 0; a < ordner; ++a) {
         for (int b = 0; b < 100; ++b) {
-            const QString ordner = stick + QStringLiteral("Ordner %1/Teil %2/").arg(a).arg(b);
-            QDir().mkpath(ordner);
+            const QString teil = stick + QStringLiteral("Ordner %1/Teil %2/").arg(a).arg(b);
+            QDir().mkpath(teil);
             for (int i = 0; i < 10; ++i)
-                datei(ordner + QStringLiteral("Datei %1.dat").arg(i));
+                datei(teil + QStringLiteral("Datei %1.dat").arg(i));
         }
     }
-    datei(stick + QStringLiteral("Ordner 17/Teil 42/Kassolo"));
-    datei(stick + QStringLiteral("Ordner 63/Teil 5/Vernado"));
-    datei(stick + QStringLiteral("Ordner 99/Teil 99/Dativo"));
+    // The three programs deep inside; in a quick run's smaller tree in folders of their own.
+    for (const QString& p : {QStringLiteral("Ordner 17/Teil 42/Kassolo"), QStringLiteral("Ordner 63/Teil 5/Vernado"),
+                             QStringLiteral("Ordner 99/Teil 99/Dativo")}) {
+        QDir().mkpath(QFileInfo(stick + p).path());
+        datei(stick + p);
+    }
 
     QList<double> zeiten;
     long speicher = 0;
-    for (int lauf = 0; lauf < 9; ++lauf) {
+    for (int lauf = 0; lauf < Messung::runden(9); ++lauf) {
         spitzeZuruecksetzen();
         const long grund = spitze();
         QElapsedTimer t;
@@ -79,7 +85,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "Suche falsch: %s\n", qPrintable(meldung));
     }
     QList<double> schrittweise;
-    for (int lauf = 0; lauf < 9; ++lauf) {
+    for (int lauf = 0; lauf < Messung::runden(9); ++lauf) {
         Startmenue::Fundliste fund;
         cFindFile finder;
         Startmenue::einrichten(finder, stick, {}, fund);
@@ -93,7 +99,8 @@ int main(int argc, char** argv)
         if (fund.listenEintraege().size() != 3)
             std::fprintf(stderr, "schrittweise Suche falsch\n");
     }
-    std::printf("Suche auf 100.000 Dateien in 10.100 Ordnern (warm): %.1f ms (Ziel 400 ms)\n", Messung::median(zeiten));
+    std::printf("Suche auf %d Dateien in %d Ordnern (warm): %.1f ms (Ziel 400 ms bei 100.000)\n", ordner * 1000,
+                ordner * 101, Messung::median(zeiten));
     std::printf("dieselbe in Schritten aus der Ereignisschleife: %.1f ms\n", Messung::median(schrittweise));
     std::printf("Speicher der Suche: %.1f MB (Ziel 20 MB), Spitze des Prozesses: %.1f MB\n", speicher / 1024.0,
                 spitze() / 1024.0);

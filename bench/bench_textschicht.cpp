@@ -1,7 +1,8 @@
 // The text layer on a generated document of 200 pages with 40 tables and 20 images: load
 // and save of our own file, RTF out and in, the page count (the whole layout), the PDF, a
 // keystroke on page 150 with its repaint, and the memory it all takes. Prints the median
-// of several runs. "--bilder DIR" also writes pictures of the control for a look.
+// of several runs. "--bilder DIR" also writes pictures of the control for a look. The
+// quick and growth runs (bench/messung.h) use 20 pages (times the factor).
 #include "messung.h"
 #include "textbericht.h"
 #include "plattform.h"
@@ -33,6 +34,7 @@ using Messung::messen;
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten(); // as the programs do
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
@@ -43,10 +45,11 @@ int main(int argc, char** argv)
             bilderOrdner = QString::fromLocal8Bit(argv[i + 1]);
     QTemporaryDir tmp;
     const QString pfad = tmp.path() + QStringLiteral("/bericht.txm");
+    const int seitenZiel = Messung::groesse(kZielSeiten, kZielSeiten / 10);
 
     {
         Textdokument quelle;
-        erzeugen(quelle, tmp.path());
+        erzeugen(quelle, tmp.path(), seitenZiel);
         QString meldung;
         if (!Textformate::speichern(quelle, pfad, 30, Textformate::Eigenes, &meldung)) {
             std::fprintf(stderr, "%s\n", qPrintable(meldung));
@@ -72,8 +75,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s\n", qPrintable(meldung));
     });
     QByteArray rtf;
-    const double rtfSchreiben = messen(5, [&](int) { rtf = Rtf::schreiben(dok); });
-    const double rtfLesen = messen(5, [&](int) {
+    using Messung::Ziel;
+    const double rtfSchreiben = messen("RTF schreiben", Ziel::Linear, 5, [&](int) { rtf = Rtf::schreiben(dok); });
+    const double rtfLesen = messen("RTF lesen", Ziel::Linear, 5, [&](int) {
         Textdokument gelesen;
         if (!Rtf::lesen(rtf, gelesen, &meldung))
             std::fprintf(stderr, "%s\n", qPrintable(meldung));
@@ -87,8 +91,8 @@ int main(int argc, char** argv)
     steuerung.resize(1000, 800);
     steuerung.show();
     QApplication::processEvents();
-    // The caret into the middle of page 150.
-    steuerung.setCaretPos({150, 20, 5});
+    // The caret into the middle of page 150 (of 200).
+    steuerung.setCaretPos({seitenZiel * 3 / 4, 20, 5});
     steuerung.setFocus();
     QApplication::processEvents();
     const double taste = messen(41, [&](int i) {
@@ -110,16 +114,15 @@ int main(int argc, char** argv)
         steuerung.grab().save(bilderOrdner + QStringLiteral("/kopf.png"));
     }
 
-    std::printf("Dokument: %d Seiten, %d Tabellen, %d Bilder, %lld Zeichen\n", seiten, kTabellen, kBilder,
-                static_cast<long long>(dok.koerper()->characterCount()));
+    std::printf("Dokument: %d Seiten, %lld Zeichen\n", seiten, static_cast<long long>(dok.koerper()->characterCount()));
     std::printf("Laden (.txm):                 %8.1f ms (Ziel 400 ms)\n", laden);
     std::printf("Speichern (.txm):             %8.1f ms (Ziel 250 ms)\n", speichern);
     std::printf("RTF schreiben:                %8.1f ms (Ziel 400 ms)\n", rtfSchreiben);
     std::printf("RTF lesen:                    %8.1f ms (Ziel 700 ms)\n", rtfLesen);
     std::printf("Seitenzahl (ganzes Layout):   %8.1f ms (Ziel 800 ms)\n", seitenZahl);
     std::printf("PDF:                          %8.1f ms (Ziel 4000 ms)\n", pdf);
-    std::printf("Taste auf Seite 150:          %8.2f ms (Ziel 20 ms)\n", taste);
-    std::printf("  Absatz auf Seite 150:       %8.2f ms\n", absatz);
+    std::printf("Taste auf Seite %d:          %8.2f ms (Ziel 20 ms)\n", seitenZiel * 3 / 4, taste);
+    std::printf("  Absatz auf Seite %d:       %8.2f ms\n", seitenZiel * 3 / 4, absatz);
     std::printf("Speicher (Spitze):            %8.1f MB (Ziel 250 MB)\n", spitzenSpeicher());
     return 0;
 }

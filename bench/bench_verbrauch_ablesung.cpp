@@ -1,6 +1,7 @@
 // Riduruzid's meter readings on a full year: the apply step of the day tariff (twelve
 // rows written in one transaction), the start-month rewrite with its side files, and a
-// reading window opened and painted offscreen. Prints the median of several runs.
+// reading window opened and painted offscreen. Prints the median of several runs (one in
+// the quick run of bench/messung.h).
 // "--bilder DIR" also writes pictures of the day-tariff window in both layouts and of
 // the two help pictures.
 #include "jahr/verbrauchsdatenbank.h"
@@ -28,7 +29,7 @@ using Messung::median;
 template <class F> double messen(int laeufe, F f)
 {
     QList<double> werte;
-    for (int i = 0; i < laeufe; ++i) {
+    for (int i = 0; i < Messung::runden(laeufe); ++i) {
         QElapsedTimer t;
         t.start();
         f(i);
@@ -137,6 +138,7 @@ Zeiten messreihe(const QString& ordner, const QString& bilder)
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten(); // as the programs do
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

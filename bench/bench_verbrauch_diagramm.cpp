@@ -1,7 +1,8 @@
 // Riduruzid's consumption charts: the chart window from its opening to the first paint,
 // a data choice, the year comparison with its second database from opening to the
 // first paint, and saving a chart as a 1920 x 1080 BMP. Prints the median of several
-// runs. With a folder as argument it also leaves pictures of the charts there.
+// runs (one in the quick run of bench/messung.h). With a folder as argument it also leaves
+// pictures of the charts there.
 #include "charts/frmdiagramm.h"
 #include "charts/frmdiagrvergleich.h"
 #include "datenbank.h"
@@ -64,6 +65,7 @@ bool fuellen(const QString& pfad, int start, double faktor)
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten(); // as the programs do
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -84,7 +86,7 @@ int main(int argc, char** argv)
 
     using W = VerbrauchsDiagramm::Wahl;
     QList<double> oeffnen, wahl, vergleich, bmp, zeichnen;
-    for (int lauf = 0; lauf < 9; ++lauf) {
+    for (int lauf = 0; lauf < Messung::runden(9); ++lauf) {
         {
             QElapsedTimer t;
             t.start();

@@ -1,7 +1,7 @@
 // Riduruzid's main window on a filled billing year: the load with the first computation
 // of all media without a window, the window made and painted offscreen, one medium
 // recomputed, and a price written into the twelve month rows. Prints the median of
-// several runs in milliseconds.
+// several runs in milliseconds (one in the quick run of bench/messung.h).
 #include "dialoge.h"
 #include "jahr/jahresdaten.h"
 #include "jahr/module1.h"
@@ -28,7 +28,7 @@ using Messung::median;
 template <class F> double messen(int laeufe, F f)
 {
     QList<double> werte;
-    for (int i = 0; i < laeufe; ++i) {
+    for (int i = 0; i < Messung::runden(laeufe); ++i) {
         QElapsedTimer t;
         t.start();
         f(i);
@@ -48,6 +48,7 @@ bool ausfuehren(Datenbank& db, const QString& sql)
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten(); // as the programs do
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,6 +1,7 @@
 // Riduruzid's start: listing and preselecting a data folder of 1,000 consumption
 // databases (the logic alone and the start window's activation), the opening check of a
 // database, and making a new database from the template. Prints the median of several runs.
+// The quick run (bench/messung.h) lists 50 databases.
 #include "dateikopie.h"
 #include "jahr/module1.h"
 #include "jahr/verbrauchsdatenbank.h"
@@ -17,13 +18,14 @@
 #include <cstdio>
 
 namespace {
-constexpr int kDatenbanken = 1000;
+int datenbanken() { return Messung::groesse(1000, 50); }
 
 using Messung::messen;
 } // namespace
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten(); // as the programs do
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -43,14 +45,14 @@ int main(int argc, char** argv)
 
     const QString daten = Programm::standardOrdner(Verbrauchsordner::regeln(), prog, home, false);
     QDir().mkpath(daten);
-    for (int i = 0; i < kDatenbanken; ++i)
+    for (int i = 0; i < datenbanken(); ++i)
         Dateikopie::kopieren(vorlage, daten + QStringLiteral("Jahr %1.zkv").arg(i, 4, 10, QLatin1Char('0')),
                              Dateikopie::Modus::NichtUeberschreiben);
     Dateikopie::kopieren(vorlage, daten + Verbrauchsdatenbank::StandardName, Dateikopie::Modus::NichtUeberschreiben);
 
     const double liste = messen(21, [&](int) {
         const QStringList l = Verbrauchsordner::datenbanken(daten);
-        if (Programm::vorauswahl(l, {Verbrauchsdatenbank::StandardName}, Programm::Sonst::Erste) != kDatenbanken)
+        if (Programm::vorauswahl(l, {Verbrauchsdatenbank::StandardName}, Programm::Sonst::Erste) != datenbanken())
             std::fprintf(stderr, "falsche Vorauswahl\n");
     });
     frmVerbrStart start;
@@ -66,7 +68,7 @@ int main(int argc, char** argv)
     const double anlegen =
         messen(101, [&](int i) { Programm::ausVorlage(vorlage, neu + QStringLiteral("Neu %1.zkv").arg(i)); });
 
-    std::printf("Liste von %d Datenbanken lesen und vorauswählen: %.2f ms (Ziel 20 ms)\n", kDatenbanken + 1, liste);
+    std::printf("Liste von %d Datenbanken lesen und vorauswählen: %.2f ms (Ziel 20 ms)\n", datenbanken() + 1, liste);
     std::printf("  dasselbe im Startfenster (Aktivierung):       %.2f ms\n", fenster);
     std::printf("Öffnungsprüfung einer Datenbank:               %.2f ms (Ziel 3 ms)\n", pruefung);
     std::printf("Neue Datenbank aus der Vorlage:                %.2f ms (Ziel 10 ms)\n", anlegen);

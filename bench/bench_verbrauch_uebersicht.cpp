@@ -1,7 +1,7 @@
 // The two yearly statements of Riduruzid on a filled billing year: the cost statement
 // with the flat rate (34 rows), the listing of all five meters with the flat rate (90
 // rows), the HTML export of the statement and the listing printed into a PDF. Prints the
-// median of several runs.
+// median of several runs (one in the quick run of bench/messung.h).
 #include "flexgridhtml.h"
 #include "flextabelle.h"
 #include "jahr/verbrauchsdatenbank.h"
@@ -32,7 +32,7 @@ using Messung::median;
 template <typename F> double messen(F f)
 {
     QList<double> zeiten;
-    for (int i = 0; i < 21; ++i) {
+    for (int i = 0; i < Messung::runden(21); ++i) {
         QElapsedTimer uhr;
         uhr.start();
         f();
@@ -44,6 +44,7 @@ template <typename F> double messen(F f)
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten(); // as the programs do
     QApplication app(argc, argv);
     QTemporaryDir ordner;

@@ -4,7 +4,8 @@
 // market list, a market filter, a drop that renumbers 6,000 rows, and the peak memory.
 // Then with 4,000 ticked articles: the page of all registers, its HTML export, and the
 // print of register 1 (6,000 rows) up to its preview.
-// Prints the median of several runs.
+// Prints the median of several runs. The quick and growth runs (bench/messung.h) use a
+// tenth of the list (times the factor), on the disk only.
 #include "artikel/artikeldatenbank.h"
 #include "artikel/einkaufsliste.h"
 #include "datengrid.h"
@@ -28,20 +29,26 @@
 #include <sys/resource.h>
 
 namespace {
-constexpr int kArtikel = 50000;
-constexpr int kRegister1 = 6000;
+int artikelAnzahl() { return Messung::groesse(50000, 5000); }
+int register1() { return Messung::groesse(6000, 600); }
 constexpr int kMaerkte = 40;
 
 using Messung::median;
 
-template <class Vorher, class F> double messen(int laeufe, Vorher vorher, F f)
+// `figur` names a growth figure the runs are counted as, if any.
+template <class Vorher, class F> double messen(int laeufe, Vorher vorher, F f, const char* figur = nullptr)
 {
     QList<double> werte;
-    for (int i = 0; i < laeufe; ++i) {
+    for (int i = 0; i < Messung::runden(laeufe); ++i) {
         vorher(i);
         QElapsedTimer t;
         t.start();
-        f(i);
+        if (figur) {
+            const Messung::Zaehlung z(figur, Messung::Ziel::Linear);
+            f(i);
+        } else {
+            f(i);
+        }
         werte << t.nsecsElapsed() / 1e6;
     }
     return median(werte);
@@ -76,8 +83,8 @@ QString listeAnlegen(const QString& ordner)
     pruefen(bool(db), meldung);
     QList<int> nummern(9, 0);
     Datenbank::Transaktion t(*db);
-    for (int i = 0; i < kArtikel; ++i) {
-        const int reg = i < kRegister1 ? 1 : 2 + (i - kRegister1) % 7;
+    for (int i = 0; i < artikelAnzahl(); ++i) {
+        const int reg = i < register1() ? 1 : 2 + (i - register1()) % 7;
         const double preis = 0.49 + (i % 200) * 0.25;
         pruefen(db->ausfuehren(QStringLiteral("INSERT INTO Warlino (Nr, RegisterNr, Artikel, Stck, Einheit, "
                                               "EinzPreis, GesPreis, Auswaehlen, Frei) VALUES (?,?,?,?,?,?,?,?,?)"),
@@ -106,8 +113,9 @@ void druckMessen(Einkaufsliste& liste, const QString& ordner, Zeiten* z)
     a.monatName = QStringLiteral("Dezember");
     FlexTabelle seite;
     z->seite = messen(
-        11, [](int) {}, [&](int) { pruefen(Druckseite::erstellen(*liste.datenbank(), a, &seite, &meldung), meldung); });
-    if (seite.zeilen() != 4000 + 5 + 8 * 4)
+        11, [](int) {}, [&](int) { pruefen(Druckseite::erstellen(*liste.datenbank(), a, &seite, &meldung), meldung); },
+        "Warlino-Plus: Druckseite der angekreuzten Artikel");
+    if (seite.zeilen() != artikelAnzahl() * 2 / 25 + 5 + 8 * 4)
         pruefen(false, QStringLiteral("falsche Druckseite: %1 Zeilen").arg(seite.zeilen()));
     const QString html = ordner + QStringLiteral("/seite.html");
     z->html = messen(
@@ -123,14 +131,14 @@ void druckMessen(Einkaufsliste& liste, const QString& ordner, Zeiten* z)
     TabellenDruck::setDruckZiel(ordner + QStringLiteral("/druck.pdf"));
     TabellenDruck::setVorschauHook([&](const DatenGrid& g, const TabellenDruck::VorschauEinstellungen&) {
         werte << uhr.nsecsElapsed() / 1e6;
-        if (g.zeilenAnzahl() != kRegister1)
+        if (g.zeilenAnzahl() != register1())
             pruefen(false, QStringLiteral("falsche Druckliste"));
     });
     Dialoge::skriptStarten();
     Registerdruck::Auftrag auftrag;
     auftrag.registerNr = 1;
     auftrag.registerName = QStringLiteral("Register 1");
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Messung::runden(5); ++i) {
         Dialoge::skript().antworten = {Dialoge::Antwort::Nein};
         uhr.start();
         Registerdruck::drucken(nullptr, liste, grid, Artikeldatenbank::Edition::Plus, auftrag,
@@ -162,7 +170,8 @@ Zeiten messreihe(const QString& ordner)
             pruefen(liste.registerSummeSpeichern(1, &meldung), meldung);
             if (liste.ansichtsSumme().istNull() || liste.marktliste().size() != kMaerkte + 1)
                 pruefen(false, QStringLiteral("falsche Summe oder Marktliste"));
-        });
+        },
+        "Warlino-Plus: Registerwechsel mit Summe und Marktliste");
 
     z.markt = messen(
         21, [&](int) { pruefen(liste.ansichtSetzen(ansicht(1), &meldung), meldung); },
@@ -171,9 +180,10 @@ Zeiten messreihe(const QString& ordner)
                                                 QStringLiteral("markt %1").arg(i % kMaerkte, 2, 10, QLatin1Char('0'))),
                                         &meldung),
                     meldung);
-            if (liste.artikel()->recordCount() != kRegister1 / kMaerkte)
+            if (liste.artikel()->recordCount() != register1() / kMaerkte)
                 pruefen(false, QStringLiteral("falsche Marktauswahl"));
-        });
+        },
+        "Warlino-Plus: Marktfilter");
 
     // The last row dropped on the first, then back: every run renumbers all 6,000 rows.
     z.ablegen = messen(
@@ -191,6 +201,7 @@ Zeiten messreihe(const QString& ordner)
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten(); // as the programs do
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen"); // widths of the page's texts need fonts, no screen
@@ -201,7 +212,7 @@ int main(int argc, char** argv)
     const Zeiten p = messreihe(platte.path());
     Zeiten s;
     std::unique_ptr<QTemporaryDir> speicher;
-    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+    if (Messung::voll() && QFileInfo(QStringLiteral("/dev/shm")).isWritable())
         speicher = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/bench_warlino_XXXXXX"));
     if (speicher && speicher->isValid())
         s = messreihe(speicher->path());
@@ -209,15 +220,17 @@ int main(int argc, char** argv)
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
     std::printf("                                                          Platte    Speicher\n");
-    std::printf("Öffnen mit Prüfung und Nummerierung (%d Artikel):   %8.1f ms %8.1f ms\n", kArtikel, p.start, s.start);
-    std::printf("Registerwechsel, Summe, Marktliste (%d, <= 15 ms):   %8.1f ms %8.1f ms\n", kRegister1, p.wechsel,
+    std::printf("Öffnen mit Prüfung und Nummerierung (%d Artikel):   %8.1f ms %8.1f ms\n", artikelAnzahl(), p.start,
+                s.start);
+    std::printf("Registerwechsel, Summe, Marktliste (%d, <= 15 ms):   %8.1f ms %8.1f ms\n", register1(), p.wechsel,
                 s.wechsel);
     std::printf("Marktfilter (<= 10 ms):                                 %8.1f ms %8.1f ms\n", p.markt, s.markt);
-    std::printf("Ablegen, %d Zeilen neu nummeriert (<= 30 ms):         %8.1f ms %8.1f ms\n", kRegister1, p.ablegen,
+    std::printf("Ablegen, %d Zeilen neu nummeriert (<= 30 ms):         %8.1f ms %8.1f ms\n", register1(), p.ablegen,
                 s.ablegen);
-    std::printf("Druckseite, 4000 angekreuzt (<= 40 ms):                 %8.1f ms %8.1f ms\n", p.seite, s.seite);
+    std::printf("Druckseite, %d angekreuzt (<= 40 ms):                 %8.1f ms %8.1f ms\n", artikelAnzahl() * 2 / 25,
+                p.seite, s.seite);
     std::printf("Druckseite als HTML (<= 60 ms):                         %8.1f ms %8.1f ms\n", p.html, s.html);
-    std::printf("Registerdruck %d Zeilen bis zur Vorschau (<= 80 ms):   %8.1f ms %8.1f ms\n", kRegister1, p.druck,
+    std::printf("Registerdruck %d Zeilen bis zur Vorschau (<= 80 ms):   %8.1f ms %8.1f ms\n", register1(), p.druck,
                 s.druck);
     std::printf("Spitzenspeicher (<= 60 MB):                             %8.1f MB\n", r.ru_maxrss / 1024.0);
     return 0;

@@ -43,9 +43,12 @@ QByteArray bild(int n)
 }
 
 // Letters and reports as they come: paragraphs of some length in a few formats, a table
-// every few pages, an image now and then, a header with the page number.
-void erzeugen(Textdokument& dok, const QString& ordner)
+// every few pages, an image now and then, a header with the page number; `seiten` pages
+// with tables and images in the same proportion.
+void erzeugen(Textdokument& dok, const QString& ordner, int seiten = kZielSeiten)
 {
+    const int tabellenZiel = kTabellen * seiten / kZielSeiten;
+    const int bilderZiel = kBilder * seiten / kZielSeiten;
     dok.setzeKopfFussMenge(Textdokument::Kopf | Textdokument::Fuss);
     QTextCursor k(dok.teil(Textdokument::Kopf));
     TextInhalt::einfuegen(k, QStringLiteral("Jahresbericht des Vereins\tSeite "));
@@ -62,15 +65,15 @@ void erzeugen(Textdokument& dok, const QString& ordner)
     fett.setFontWeight(QFont::Bold);
     int tabellen = 0;
     int bilder = 0;
-    for (int absatz = 0; absatz < 2000; ++absatz) {
-        if (absatz % 45 == 0 && tabellen < kTabellen) {
+    for (int absatz = 0; absatz < 10 * seiten; ++absatz) {
+        if (absatz % 45 == 0 && tabellen < tabellenZiel) {
             QTextTable* t = TextInhalt::tabelleEinfuegen(c, 6, 4, 0);
             for (int z = 1; z <= 6; ++z)
                 for (int s = 1; s <= 4; ++s)
                     TextInhalt::setzeZellText(t, z, s, QStringLiteral("Posten %1.%2").arg(z).arg(s));
             ++tabellen;
         }
-        if (absatz % 90 == 40 && bilder < kBilder) {
+        if (absatz % 90 == 40 && bilder < bilderZiel) {
             QFile datei(ordner + QStringLiteral("/bild%1.png").arg(bilder));
             datei.open(QIODevice::WriteOnly);
             datei.write(bild(bilder));
@@ -83,7 +86,7 @@ void erzeugen(Textdokument& dok, const QString& ordner)
         TextInhalt::einfuegen(c, QStringLiteral("Abschnitt %1: ").arg(absatz + 1));
         c.setCharFormat(normal);
         TextInhalt::einfuegen(c, satz.repeated(2 + absatz % 4) + QStringLiteral("\r\n"));
-        if (absatz % 10 == 9 && dok.seitenZahl() >= kZielSeiten)
+        if (absatz % 10 == 9 && dok.seitenZahl() >= seiten)
             break;
     }
 }

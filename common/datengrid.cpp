@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -857,7 +858,16 @@ void DatenGrid::setSchrift(const QFont& schrift)
     m_ansicht->setFont(schrift);
     if (!m_ueberschriftSchrift)
         m_ansicht->horizontalHeader()->setFont(schrift);
-    m_ansicht->verticalHeader()->setDefaultSectionSize(QFontMetrics(schrift).height() + 6);
+    const int hoehe = QFontMetrics(schrift).height() + 6;
+    if (QHeaderView* zeilen = m_ansicht->verticalHeader(); zeilen->defaultSectionSize() != hoehe) {
+        // Every row takes the new height: the view lays itself out once instead of being
+        // told of each row of a long table on its own.
+        {
+            const QSignalBlocker sperre(zeilen);
+            zeilen->setDefaultSectionSize(hoehe);
+        }
+        m_ansicht->doItemsLayout();
+    }
     m_fuss->setFont(schrift);
     m_fuss->setFixedHeight(QFontMetrics(schrift).height() + 8);
     m_fuss->update();

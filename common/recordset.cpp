@@ -170,35 +170,59 @@ bool RecordSet::ladeDirekt(sqlite3* h, const QString& ganzSql)
     }
     m_breite = int(karte.size());
     const size_t breite = karte.size();
+    if (teilweise) {
+        // The whole table is read (a book's categories): its rows are counted first, so
+        // the values go into memory taken once instead of being copied each time the
+        // list grows.
+        const qsizetype zeilen = zeilenDerTabelle(h);
+        m_rowids.reserve(zeilen);
+        m_werte.reserve(zeilen * qsizetype(breite));
+    }
     // A text equal to the one before in its column (the same date on many bookings in date
     // order) shares that one's string: fewer allocations and less memory for large tables.
     std::vector<std::string> letzteTexte(breite);
     std::vector<qsizetype> letzteStelle(breite, -1);
     // The sums of the columns that hold only real numbers (amounts) are taken while the
-    // values pass by: a long table is not walked again for its sum.
+    // values pass by: a long table is not walked again for its sum. A table read in part
+    // (a book's categories, whose many amount columns are asked for one or two sums) sums
+    // a column when it is first asked for instead.
+    const bool summieren = !teilweise;
     std::vector<Geld> summen(breite);
     std::vector<char> nurZahlen(breite, 1);
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         m_rowids << sqlite3_column_int64(st, 0);
+        // A row read in part has its cells made empty at once (most stay so until asked
+        // for) and the read ones filled in place; a whole row makes each cell from its value.
+        const qsizetype anfang = m_werte.size();
+        QVariant* zeile = nullptr;
+        if (teilweise) {
+            m_werte.resize(anfang + qsizetype(breite));
+            zeile = m_werte.data() + anfang;
+        }
+        const auto ablegen = [&](size_t c, auto&& wert) {
+            if (zeile)
+                zeile[c] = QVariant(std::forward<decltype(wert)>(wert));
+            else
+                m_werte.emplaceBack(std::forward<decltype(wert)>(wert));
+        };
         for (size_t c = 0; c < breite; ++c) {
             const int i = karte[c];
-            if (i < 0) { // read when first asked for
-                m_werte.emplaceBack();
+            if (i < 0) // read when first asked for
                 continue;
-            }
             sqlite3_value* v = sqlite3_column_value(st, i);
             const int typ = sqlite3_value_type(v);
             if (typ == SQLITE_FLOAT) {
                 const double d = sqlite3_value_double(v);
-                summen[c] += Geld::ausDouble(d);
-                m_werte.emplaceBack(d);
+                if (summieren)
+                    summen[c] += Geld::ausDouble(d);
+                ablegen(c, d);
                 continue;
             }
             if (typ != SQLITE_NULL)
                 nurZahlen[c] = 0;
             if (typ != SQLITE_TEXT) {
-                m_werte.emplaceBack(Datenbank::wertAus(v));
+                ablegen(c, Datenbank::wertAus(v));
                 continue;
             }
             // The files are stored in UTF-8: Qt's decoder is faster than SQLite's
@@ -208,18 +232,17 @@ bool RecordSet::ladeDirekt(sqlite3* h, const QString& ganzSql)
             qsizetype& stelle = letzteStelle[c];
             if (stelle >= 0 && text == letzteTexte[c]) {
                 // Copied out first: the list may move its values while it grows.
-                QVariant gleich = m_werte.at(stelle);
-                m_werte.emplaceBack(std::move(gleich));
+                ablegen(c, QVariant(m_werte.at(stelle)));
                 continue;
             }
             letzteTexte[c].assign(text);
-            stelle = m_werte.size();
-            m_werte.emplaceBack(QString::fromUtf8(text.data(), qsizetype(text.size())));
+            stelle = anfang + qsizetype(c);
+            ablegen(c, QString::fromUtf8(text.data(), qsizetype(text.size())));
         }
     }
     const bool ok = rc == SQLITE_DONE;
     if (ok) {
-        for (size_t c = 0; c < breite; ++c)
+        for (size_t c = 0; c < breite && summieren; ++c)
             if (nurZahlen[c] && karte[c] >= 0)
                 m_summen.insert(int(c), summen[c]);
         if (teilweise)
@@ -232,6 +255,18 @@ bool RecordSet::ladeDirekt(sqlite3* h, const QString& ganzSql)
     }
     sqlite3_finalize(st);
     return ok;
+}
+
+qsizetype RecordSet::zeilenDerTabelle(sqlite3* h) const
+{
+    const QString sql = QStringLiteral("SELECT count(*) FROM %1").arg(Datenbank::bezeichner(m_tabelle));
+    sqlite3_stmt* st = nullptr;
+    qsizetype zeilen = 0;
+    if (sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size()) * 2, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        zeilen = qsizetype(sqlite3_column_int64(st, 0));
+    sqlite3_finalize(st);
+    return zeilen;
 }
 
 bool RecordSet::teilweiseVorbereiten(sqlite3* h, QString* sql, std::vector<int>* karte)

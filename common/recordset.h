@@ -131,6 +131,7 @@ private:
     // list from the statement, the SQL of the fields read at once and the statement column
     // of each field (-1: later). False when the whole row is to be read.
     bool teilweiseVorbereiten(sqlite3* h, QString* sql, std::vector<int>* karte);
+    qsizetype zeilenDerTabelle(sqlite3* h) const; // 0 when it cannot be counted
     // Reads the later fields of the rows around zeile that lack them.
     void nachladen(qsizetype zeile) const;
     bool imSpeicherUebernehmen(); // update() of a detached record set
