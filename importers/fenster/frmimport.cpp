@@ -87,9 +87,9 @@ frmImport* frmImport::oeffnen(Art art)
     const QString prog = Plattform::programmOrdner();
     const bool portabel = Plattform::istPortabel(prog, Plattform::laufwerke());
     const bool verbrauch = art == Art::Zuvanto;
-    const Programm::Datenordner d =
-        Programm::datenordnerEinrichten(verbrauch ? verbrauch::Verbrauchsordner::regeln() : Listenordner::regeln(),
-                                        prog, Plattform::homeOrdner(), portabel);
+    const Programm::Datenordner d = Programm::datenordnerEinrichten(verbrauch ? verbrauch::Verbrauchsordner::regeln()
+                                                                              : warlino::Listenordner::regeln(),
+                                                                    prog, Plattform::homeOrdner(), portabel);
     if (!d.hinweis.isEmpty())
         Dialoge::meldung(nullptr, d.hinweis, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf,
                          QStringLiteral("Pfadeinstellungen"));
