@@ -23,6 +23,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace verbrauch;
+
 namespace {
 using Messung::median;
 

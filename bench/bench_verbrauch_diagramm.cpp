@@ -24,6 +24,8 @@
 #include <cmath>
 #include <cstdio>
 
+using namespace verbrauch;
+
 namespace {
 using Messung::median;
 

@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cstdio>
 
+using namespace verbrauch;
+
 namespace {
 using Messung::median;
 

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+using namespace verbrauch;
+
 namespace {
 int datenbanken() { return Messung::groesse(1000, 50); }
 

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cstdio>
 
+using namespace verbrauch;
+
 namespace {
 void pruefen(bool ok, const char* was)
 {

@@ -28,6 +28,8 @@
 #include <memory>
 #include <sys/resource.h>
 
+using namespace warlino;
+
 namespace {
 int artikelAnzahl() { return Messung::groesse(50000, 5000); }
 int register1() { return Messung::groesse(6000, 600); }

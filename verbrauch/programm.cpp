@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv)
 {
+    using namespace verbrauch;
     return Programm::ausfuehren(argc, argv, Module1::identitaet(), [] {
         auto* start = new frmVerbrStart;
         StartfensterVerbinden(*start);

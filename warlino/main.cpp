@@ -8,7 +8,7 @@ int main(int argc, char** argv)
     const Programm::Identitaet id{
         QStringLiteral(WARLINO_TITEL), QStringLiteral(WARLINO_VERSION), QStringLiteral("Warlino"), {}};
     return Programm::ausfuehren(argc, argv, id, [] {
-        if (!Start::hauptfensterOeffnen(Artikeldatenbank::Edition::WARLINO_EDITION))
+        if (!warlino::Start::hauptfensterOeffnen(warlino::Artikeldatenbank::Edition::WARLINO_EDITION))
             Programm::beenden();
     });
 }

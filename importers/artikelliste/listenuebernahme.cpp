@@ -9,7 +9,7 @@
 
 namespace Listenuebernahme {
 
-namespace A = Artikeldatenbank;
+namespace A = warlino::Artikeldatenbank;
 using Tabellenuebertragung::Liste;
 
 namespace {

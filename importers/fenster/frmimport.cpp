@@ -87,8 +87,9 @@ frmImport* frmImport::oeffnen(Art art)
     const QString prog = Plattform::programmOrdner();
     const bool portabel = Plattform::istPortabel(prog, Plattform::laufwerke());
     const bool verbrauch = art == Art::Zuvanto;
-    const Programm::Datenordner d = Programm::datenordnerEinrichten(
-        verbrauch ? Verbrauchsordner::regeln() : Listenordner::regeln(), prog, Plattform::homeOrdner(), portabel);
+    const Programm::Datenordner d = Programm::datenordnerEinrichten(verbrauch ? verbrauch::Verbrauchsordner::regeln()
+                                                                              : warlino::Listenordner::regeln(),
+                                                                    prog, Plattform::homeOrdner(), portabel);
     if (!d.hinweis.isEmpty())
         Dialoge::meldung(nullptr, d.hinweis, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf,
                          QStringLiteral("Pfadeinstellungen"));
@@ -149,7 +150,8 @@ void frmImport::verbrauchsdatenImportieren(const QString& altPfad)
     bool ok = false;
     {
         const Importrahmen::Sanduhr sanduhr;
-        ok = V::importieren(*alt, m_progPfad + Verbrauchsdatenbank::Vorlage, m_datenPfad, name, &ergebnis, &meldung);
+        ok = V::importieren(*alt, m_progPfad + verbrauch::Verbrauchsdatenbank::Vorlage, m_datenPfad, name, &ergebnis,
+                            &meldung);
     }
     if (!ok) {
         Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, V::FehlerTitel);

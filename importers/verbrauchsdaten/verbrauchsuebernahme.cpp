@@ -13,7 +13,7 @@ namespace Verbrauchsuebernahme {
 
 namespace {
 
-namespace V = Verbrauchsdatenbank;
+namespace V = verbrauch::Verbrauchsdatenbank;
 using Tabellenuebertragung::Liste;
 
 bool melde(QString* ziel, const QString& text)

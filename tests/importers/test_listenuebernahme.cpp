@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(Altdateien::zeilen(pfad, QStringLiteral("SELECT count(*), TabName1, TabSum1, Frei4 FROM Optionen")),
                  QStringList{QStringLiteral("1|Obst|12.5|1")});
         // The shopping list opens what the import wrote.
-        Einkaufsliste geoeffnet;
+        warlino::Einkaufsliste geoeffnet;
         QVERIFY2(geoeffnet.oeffnen(pfad, &meldung), qPrintable(meldung));
     }
 
@@ -180,7 +180,7 @@ private slots:
         if (alt.isEmpty())
             alt = alteListe(Testrahmen::neuerOrdner() + QStringLiteral("/alt.wlv"), 5);
         const QByteArray vorher = pruefsumme(pfad);
-        Einkaufsliste offeneListe;
+        warlino::Einkaufsliste offeneListe;
         QString meldung;
         if (offen)
             QVERIFY2(offeneListe.oeffnen(pfad, &meldung), qPrintable(meldung));

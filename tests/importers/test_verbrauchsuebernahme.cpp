@@ -194,7 +194,8 @@ private slots:
         QCOMPARE(dateienIn(daten), QStringList({QStringLiteral("Riduruzid 2007.zkv"),
                                                 QStringLiteral("Riduruzid 2007_WechselStrom.dat")}));
         QCOMPARE(QDir(daten).entryList(QDir::Hidden | QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
-        QCOMPARE(Verbrauchsdatenbank::pruefen(e.pfad, &meldung), Verbrauchsdatenbank::Pruefung::Ok);
+        QCOMPARE(verbrauch::Verbrauchsdatenbank::pruefen(e.pfad, &meldung),
+                 verbrauch::Verbrauchsdatenbank::Pruefung::Ok);
         QCOMPARE(Altdateien::zeilen(e.pfad, QStringLiteral("SELECT Monat, VGas FROM Gas ORDER BY lfdnr LIMIT 1")),
                  QStringList{QStringLiteral("April|101")});
         QCOMPARE(Altdateien::zeilen(e.pfad, QStringLiteral("SELECT GrundGebS, MwstStrom, FreiZ3 FROM ZStaende")),
@@ -294,8 +295,9 @@ private slots:
                 // Never the database without its side files: the year would miss its meter
                 // changes, and its name would keep the import from being repeated.
                 QVERIFY2(da.size() == 3, qPrintable(da.join(QLatin1Char(','))));
-                QCOMPARE(Verbrauchsdatenbank::pruefen(daten + QStringLiteral("/Riduruzid 2007.zkv"), nullptr),
-                         Verbrauchsdatenbank::Pruefung::Ok);
+                QCOMPARE(
+                    verbrauch::Verbrauchsdatenbank::pruefen(daten + QStringLiteral("/Riduruzid 2007.zkv"), nullptr),
+                    verbrauch::Verbrauchsdatenbank::Pruefung::Ok);
             });
         QVERIFY(schritte > 0);
     }

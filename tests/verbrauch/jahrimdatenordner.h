@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QSqlQuery>
 
+namespace verbrauch {
+
 // The scratch data folder of Riduruzid.
 inline QString datenOrdner(const VerbrauchUmgebung& u)
 {
@@ -49,3 +51,5 @@ struct JahrImDatenordner {
         return f;
     }
 };
+
+} // namespace verbrauch

@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <memory>
 
+namespace verbrauch {
+
 struct OffenesJahr {
     QString ordner; // with "/"
     QString name;
@@ -60,3 +62,5 @@ struct OffenesJahr {
         return q.next() ? q.value(0) : QVariant();
     }
 };
+
+} // namespace verbrauch

@@ -23,6 +23,8 @@
 #include <QSqlQuery>
 #include <cstdio>
 
+using namespace verbrauch;
+
 using Dialoge::Antwort;
 
 namespace {

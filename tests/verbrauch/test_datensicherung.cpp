@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <QLabel>
 
+using namespace verbrauch;
+
 using Dialoge::Antwort;
 
 namespace {

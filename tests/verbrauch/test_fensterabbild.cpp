@@ -17,6 +17,8 @@
 #include <QTabBar>
 #include <QTest>
 
+using namespace verbrauch;
+
 namespace {
 // What the common listing leaves out: each control's font, the text a field shows, whether
 // a field is read-only or a box is ticked. Listed by the names from the window down, sorted.
@@ -43,7 +45,13 @@ QString einzelheiten(QWidget* fenster)
     return zeilen.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-QString abbild(QWidget* w) { return Fensterabbild::von(w) + einzelheiten(w); }
+// Class names without the program's namespace: two builds compare by the controls a user
+// meets, not by how the code is grouped.
+QString abbild(QWidget* w)
+{
+    QString text = Fensterabbild::von(w) + einzelheiten(w);
+    return text.remove(QStringLiteral("verbrauch::"));
+}
 } // namespace
 
 // Writes the controls of every Riduruzid window (see fensterabbild.h, with fonts and field

@@ -12,6 +12,8 @@
 #include <QTabBar>
 #include <QTest>
 
+using namespace verbrauch;
+
 // Every window Riduruzid's main window opens by name comes up on the screen, large
 // enough and with its title, by its registration and by the button or menu entry a user
 // takes; the commands among the names open no window of their own.

@@ -33,6 +33,8 @@
 #include <QTabBar>
 #include <QToolBar>
 
+using namespace verbrauch;
+
 // Its Monate (the twelve rows of a year) shares its name with the month names of
 // monate.h, so both are written with their namespace here.
 using namespace Verbrauchsrechnung;

@@ -16,6 +16,8 @@
 #include <QThread>
 #include <cstdio>
 
+using namespace verbrauch;
+
 namespace {
 
 // A database with a day-tariff year, a meter change and monthly base fees, in a folder of

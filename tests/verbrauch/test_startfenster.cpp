@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+using namespace verbrauch;
+
 using Dialoge::Antwort;
 
 namespace {

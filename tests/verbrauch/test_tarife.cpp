@@ -31,7 +31,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-Q_DECLARE_METATYPE(ZaehlerAuswahl)
+using namespace verbrauch;
+
+Q_DECLARE_METATYPE(verbrauch::ZaehlerAuswahl)
 
 namespace {
 // An open billing year on a fresh copy of the template.

@@ -26,6 +26,8 @@
 #include <QScrollBar>
 #include <cmath>
 
+using namespace verbrauch;
+
 namespace {
 using VerbrauchsDiagramm::Wahl;
 

@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <unistd.h>
 
+using namespace verbrauch;
+
 namespace {
 QString vorlage() { return VerbrauchUmgebung::vorlage(Verbrauchsdatenbank::Vorlage); }
 

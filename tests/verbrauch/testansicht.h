@@ -4,6 +4,8 @@
 #include "mainwindow/hauptansicht.h"
 #include "tariffs/eingaben.h"
 
+namespace verbrauch {
+
 struct TestAnsicht : Hauptansicht {
     int reiter = 0;
     UebersichtEingaben eingaben;
@@ -13,3 +15,5 @@ struct TestAnsicht : Hauptansicht {
     UebersichtEingaben uebersichtEingaben() const override { return eingaben; }
     QWidget* fenster() override { return eltern; }
 };
+
+} // namespace verbrauch

@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+namespace verbrauch {
+
 // A file that is no consumption database of the kind named.
 inline void ungueltigeDatei(const QString& pfad, const QString& art)
 {
@@ -49,3 +51,5 @@ inline void ungueltigeDatei(const QString& pfad, const QString& art)
     QSqlDatabase::removeDatabase(QStringLiteral("umbau"));
     QVERIFY(ok);
 }
+
+} // namespace verbrauch

@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+namespace verbrauch {
+
 struct VerbrauchUmgebung : SuitenUmgebung {
     explicit VerbrauchUmgebung(bool portabel = false, bool mitVorlage = true)
         : SuitenUmgebung(QStringLiteral("Vorazidurazurezezud/"),
@@ -32,3 +34,5 @@ inline void fensterAufraeumen()
     for (const QPointer<QWidget>& w : fenster)
         delete w.data();
 }
+
+} // namespace verbrauch

@@ -1,6 +1,8 @@
 #include "artikel/artikelrechnung.h"
 #include "testrahmen.h"
 
+using namespace warlino;
+
 namespace R = Artikelrechnung;
 
 namespace {

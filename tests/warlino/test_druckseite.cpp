@@ -4,6 +4,8 @@
 #include "listenfixture.h"
 #include "testrahmen.h"
 
+using namespace warlino;
+
 namespace {
 const QStringList Namen = {"Lebensmittel", "Bäcker", "Metzger", "Drogerie", "Apotheke", "Kleidung", "Frei", "Frei"};
 

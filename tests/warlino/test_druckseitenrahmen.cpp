@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 
+using namespace warlino;
+
 namespace {
 struct Seite {
     Einkaufsliste liste;

@@ -7,6 +7,8 @@
 #include <QCryptographicHash>
 #include <QSignalSpy>
 
+using namespace warlino;
+
 namespace A = Artikeldatenbank;
 using Filter = Einkaufsliste::Filter;
 

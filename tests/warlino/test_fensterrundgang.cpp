@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTabBar>
 
+using namespace warlino;
+
 // The main window of both editions comes up with its title and size, every control a
 // person reaches has a name, the pages come to the front by their tabs, and every window
 // it opens by name comes up.

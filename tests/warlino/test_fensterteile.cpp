@@ -19,6 +19,8 @@
 #include <QTabBar>
 #include <QTableView>
 
+using namespace warlino;
+
 namespace A = Artikeldatenbank;
 
 namespace {

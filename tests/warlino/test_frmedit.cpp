@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+using namespace warlino;
+
 namespace {
 QImage farbbild(const QColor& farbe)
 {

@@ -12,6 +12,8 @@
 #include <QTabBar>
 #include <QTableView>
 
+using namespace warlino;
+
 namespace A = Artikeldatenbank;
 using Edition = A::Edition;
 

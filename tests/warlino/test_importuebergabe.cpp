@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWindow>
 
+using namespace warlino;
+
 class ImportuebergabeTest : public QObject
 {
     Q_OBJECT

@@ -12,6 +12,8 @@
 
 #include <QFileInfo>
 
+using namespace warlino;
+
 namespace A = Artikeldatenbank;
 
 class ListenexportTest : public QObject

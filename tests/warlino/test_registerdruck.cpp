@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+using namespace warlino;
+
 namespace A = Artikeldatenbank;
 using Antwort = Dialoge::Antwort;
 Q_DECLARE_METATYPE(Dialoge::Antwort)

@@ -9,6 +9,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+using namespace warlino;
+
 class StartTest : public QObject
 {
     Q_OBJECT

@@ -3,6 +3,8 @@
 #include "listenfixture.h"
 #include "testrahmen.h"
 
+using namespace warlino;
+
 namespace A = Artikeldatenbank;
 
 class SucheTest : public QObject

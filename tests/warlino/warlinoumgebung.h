@@ -20,6 +20,8 @@
 #include <QTabBar>
 #include <memory>
 
+namespace warlino {
+
 // A control of the main window, as a user's tools find it: by its object name.
 template <class T> T* steuerung(const QWidget* fenster, const char* name)
 {
@@ -84,3 +86,5 @@ struct Hauptfenster {
         return -1;
     }
 };
+
+} // namespace warlino

@@ -6,6 +6,8 @@
 #include "jahr/verbrauchsjahr.h"
 #include "mainwindow/hauptansicht.h"
 
+namespace verbrauch {
+
 void VerbrauchsDiagrammeAnmelden(Fensterliste& liste, Verbrauchsjahr& jahr, Hauptansicht& haupt)
 {
     using W = VerbrauchsDiagramm::Wahl;
@@ -29,3 +31,5 @@ void VerbrauchsDiagrammeAnmelden(Fensterliste& liste, Verbrauchsjahr& jahr, Haup
         f.exec();
     });
 }
+
+} // namespace verbrauch

@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+namespace verbrauch {
+
 const DiagrammVariante& frmDiagramm::variante()
 {
     static const DiagrammVariante v = [] {
@@ -236,3 +238,5 @@ void frmDiagramm::DiagrEinstSchreiben()
     // A failure keeps the old file; the window closes all the same.
     VerbrauchsDiagramm::einstellungSchreiben(jahr().datenPfad() + VerbrauchsDiagramm::EinstDatei, einstellung());
 }
+
+} // namespace verbrauch

@@ -10,6 +10,8 @@
 class QRadioButton;
 class RecordSet;
 
+namespace verbrauch {
+
 class frmDiagramm : public VerbrDiagrammBasis
 {
     Q_OBJECT
@@ -49,3 +51,5 @@ private:
     void bauen(Wahl w);
     Wahl m_medium;
 };
+
+} // namespace verbrauch

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+namespace verbrauch {
+
 namespace {
 // The two colour pictures: a small inner field in a hatched frame, or the other way round.
 QIcon farbBild(bool innen)
@@ -353,3 +355,5 @@ void frmDiagrVergleich::mnuReverse_Click()
     const bool umgekehrt = mnuReverse->isChecked();
     diagramm()->aendern([umgekehrt](Diagramm::Darstellung& d) { d.legende.umgekehrt = umgekehrt; });
 }
+
+} // namespace verbrauch

@@ -10,6 +10,8 @@
 
 class QRadioButton;
 
+namespace verbrauch {
+
 class frmDiagrVergleich : public VerbrDiagrammBasis
 {
     Q_OBJECT
@@ -57,3 +59,5 @@ private:
     Jahresvergleich::Quelle m_andere;
     QIcon m_ueberlappSymbol;
 };
+
+} // namespace verbrauch

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+namespace verbrauch {
+
 namespace Jahresvergleich {
 
 namespace {
@@ -174,3 +176,5 @@ Quelle andereOeffnen(const QString& pfad, QString* meldung)
 }
 
 } // namespace Jahresvergleich
+
+} // namespace verbrauch

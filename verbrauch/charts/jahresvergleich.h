@@ -14,6 +14,8 @@ class Datenbank;
 class Diagramm;
 class RecordSet;
 
+namespace verbrauch {
+
 namespace Jahresvergleich {
 
 // The data choices by their numbers in the window's option array.
@@ -75,3 +77,5 @@ void DiagrammGestalten(Diagramm& d);
 Quelle andereOeffnen(const QString& pfad, QString* meldung);
 
 } // namespace Jahresvergleich
+
+} // namespace verbrauch

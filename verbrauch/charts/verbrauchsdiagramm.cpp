@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace verbrauch {
+
 namespace VerbrauchsDiagramm {
 
 namespace {
@@ -235,3 +237,5 @@ bool einstellungSchreiben(const QString& pfad, const Einstellung& e)
 }
 
 } // namespace VerbrauchsDiagramm
+
+} // namespace verbrauch

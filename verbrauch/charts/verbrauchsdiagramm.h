@@ -14,6 +14,8 @@
 class Diagramm;
 class RecordSet;
 
+namespace verbrauch {
+
 namespace VerbrauchsDiagramm {
 
 // The data choices by their numbers in the window's option array and its settings file.
@@ -71,3 +73,5 @@ std::optional<Einstellung> einstellungLesen(const QString& pfad);
 bool einstellungSchreiben(const QString& pfad, const Einstellung& e);
 
 } // namespace VerbrauchsDiagramm
+
+} // namespace verbrauch

@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+namespace verbrauch {
+
 namespace {
 // The text sizes the list offers: 7 to 14 points.
 constexpr int kKleinsteSchrift = 7;
@@ -247,3 +249,5 @@ bool VerbrDiagrammBasis::eventFilter(QObject* o, QEvent* e)
         mnuDimensions->setText(AbmessungenText());
     return DiagrammRahmen::eventFilter(o, e);
 }
+
+} // namespace verbrauch

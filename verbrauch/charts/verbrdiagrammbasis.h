@@ -14,6 +14,9 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+
+namespace verbrauch {
+
 class Verbrauchsjahr;
 
 class VerbrDiagrammBasis : public DiagrammRahmen
@@ -76,3 +79,5 @@ private:
     Verbrauchsjahr& m_jahr;
     VerbrauchsDiagramm::TextWahl m_text; // size and distance as the two lists show them
 };
+
+} // namespace verbrauch

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace verbrauch {
+
 QStringList Datensicherung::sicherungsDateien(const QString& datenPfad)
 {
     // A side-file change a kill interrupted goes along with its database, so the copy's
@@ -47,3 +49,5 @@ QList<Datensicherung::Fehlschlag> Datensicherung::wiederherstellen(const QString
                                        datenPfad, Dateikopie::Art::AlleOderKeine,
                                        Begleitdateien::zwischenstaende(datenPfad, dateiname));
 }
+
+} // namespace verbrauch

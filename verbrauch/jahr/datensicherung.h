@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace verbrauch {
+
 namespace Datensicherung {
 
 using Fehlschlag = Dateikopie::Fehlschlag;
@@ -28,3 +30,5 @@ QStringList vorhandeneNebenDateien(const QString& ordner, const QString& dateina
 QList<Fehlschlag> wiederherstellen(const QString& quellOrdner, const QString& dateiname, const QString& datenPfad);
 
 } // namespace Datensicherung
+
+} // namespace verbrauch

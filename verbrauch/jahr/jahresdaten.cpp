@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+namespace verbrauch {
+
 namespace Jahresdaten {
 
 namespace {
@@ -236,3 +238,5 @@ bool nachtstromSchreiben(Verbrauchsjahr& jahr, bool sichtbar, QString* fehler)
 }
 
 } // namespace Jahresdaten
+
+} // namespace verbrauch

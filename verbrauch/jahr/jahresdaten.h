@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace verbrauch {
+
 namespace Jahresdaten {
 
 // The error number a failed write of the open year is reported with ("Fehler # 3027":
@@ -77,3 +79,5 @@ bool nachtstromSichtbar(Verbrauchsjahr& jahr);
 [[nodiscard]] bool nachtstromSchreiben(Verbrauchsjahr& jahr, bool sichtbar, QString* fehler);
 
 } // namespace Jahresdaten
+
+} // namespace verbrauch

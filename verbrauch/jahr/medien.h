@@ -5,6 +5,8 @@
 #include <QString>
 #include <array>
 
+namespace verbrauch {
+
 // The three tables of twelve month rows, one per tab.
 enum class Medium { Strom, Wasser, Gas };
 // The five meters: electricity on the day and the night tariff, water, waste water, gas.
@@ -50,3 +52,5 @@ inline QString tabellenName(Medium m)
     }
     return QStringLiteral("Gas");
 }
+
+} // namespace verbrauch

@@ -1,5 +1,7 @@
 #include "jahr/module1.h"
 
+namespace verbrauch {
+
 Programm::Identitaet Module1::identitaet() { return {Titel, QStringLiteral(VERBRAUCH_VERSION), {}, {}}; }
 
 void Module1::zuruecksetzen()
@@ -10,3 +12,5 @@ void Module1::zuruecksetzen()
     gDatenbankPfad.clear();
     gDatenbankName.clear();
 }
+
+} // namespace verbrauch

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace verbrauch {
+
 namespace Module1 {
 
 inline QString gProgPfad;      // the program folder, ending with "/"
@@ -23,3 +25,5 @@ Programm::Identitaet identitaet();
 void zuruecksetzen();
 
 } // namespace Module1
+
+} // namespace verbrauch

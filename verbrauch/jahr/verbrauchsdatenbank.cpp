@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
+namespace verbrauch {
+
 QStringList Verbrauchsdatenbank::monatsTabellen() { return {Strom, Wasser, Gas, VerbrMonat}; }
 
 QStringList Verbrauchsdatenbank::pflichtTabellen() { return monatsTabellen() << ZStaende; }
@@ -126,3 +128,5 @@ QStringList Verbrauchsdatenbank::loeschen(const QString& ordner, const QString& 
         return {dateiname + QStringLiteral(": ") + grund};
     return {};
 }
+
+} // namespace verbrauch

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <memory>
 
+namespace verbrauch {
+
 namespace Verbrauchsdatenbank {
 
 inline const QString Vorlage = QStringLiteral("Vorlverbr8.zkx");
@@ -59,3 +61,5 @@ inline const QString NamensRegel =
 QStringList loeschen(const QString& ordner, const QString& dateiname);
 
 } // namespace Verbrauchsdatenbank
+
+} // namespace verbrauch

@@ -3,6 +3,8 @@
 #include "begleitdateien.h"
 #include "jahr/verbrauchsdatenbank.h"
 
+namespace verbrauch {
+
 Verbrauchsjahr::Verbrauchsjahr(std::shared_ptr<Datenbank> db, QString datenPfad, QString datenbankName)
     : m_db(std::move(db)), m_datenPfad(std::move(datenPfad)), m_datenbankName(std::move(datenbankName))
 {
@@ -62,3 +64,5 @@ QString Verbrauchsjahr::nebenDatei(const QString& art) const
     return m_datenPfad + Verbrauchsdatenbank::basisName(m_datenbankName) + QLatin1Char('_') + art +
            QStringLiteral(".dat");
 }
+
+} // namespace verbrauch

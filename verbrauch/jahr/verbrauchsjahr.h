@@ -19,6 +19,8 @@
 
 class Begleitdateien;
 
+namespace verbrauch {
+
 class Verbrauchsjahr : public QObject
 {
     Q_OBJECT
@@ -92,3 +94,5 @@ private:
     std::unique_ptr<RecordSet> m_einstellungen;
     QString m_fehler;
 };
+
+} // namespace verbrauch

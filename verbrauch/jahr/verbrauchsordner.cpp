@@ -3,6 +3,8 @@
 #include "dateikopie.h"
 #include "jahr/verbrauchsdatenbank.h"
 
+namespace verbrauch {
+
 Programm::DatenordnerRegeln Verbrauchsordner::regeln()
 {
     const QString unter = Unterordner + QLatin1Char('/');
@@ -23,3 +25,5 @@ QStringList Verbrauchsordner::datenbanken(const QString& ordner)
 {
     return Programm::dateien(ordner, QLatin1Char('*') + Verbrauchsdatenbank::Erweiterung);
 }
+
+} // namespace verbrauch

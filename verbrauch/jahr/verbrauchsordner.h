@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace verbrauch {
+
 namespace Verbrauchsordner {
 
 inline const QString Unterordner = QStringLiteral("Vorazidurazurezezud");
@@ -30,3 +32,5 @@ int verwaisteEntfernen(const QString& datenPfad);
 QStringList datenbanken(const QString& ordner);
 
 } // namespace Verbrauchsordner
+
+} // namespace verbrauch

@@ -2,6 +2,8 @@
 
 #include "recordset.h"
 
+namespace verbrauch {
+
 namespace Verbrauchsrechnung {
 
 namespace {
@@ -129,3 +131,5 @@ Ergebnis berechnen(Medium m, const Monate& monate, const Eingaben& e)
 }
 
 } // namespace Verbrauchsrechnung
+
+} // namespace verbrauch

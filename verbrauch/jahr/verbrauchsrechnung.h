@@ -12,6 +12,8 @@
 
 class RecordSet;
 
+namespace verbrauch {
+
 namespace Verbrauchsrechnung {
 
 // One month row as stored. Index 0 is the medium's first meter (day tariff, water, gas),
@@ -80,3 +82,5 @@ Zaehler ersterZaehler(Medium m);
 std::optional<Zaehler> zweiterZaehler(Medium m);
 
 } // namespace Verbrauchsrechnung
+
+} // namespace verbrauch

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace verbrauch {
+
 DiagrammSeite::DiagrammSeite(QWidget* eltern) : QWidget(eltern)
 {
     setObjectName(QStringLiteral("Frame5"));
@@ -42,3 +44,5 @@ DiagrammSeite::DiagrammSeite(QWidget* eltern) : QWidget(eltern)
     g->setRowStretch(r + 2, 1);
     connect(Command1, &QPushButton::clicked, this, &DiagrammSeite::vergleich);
 }
+
+} // namespace verbrauch

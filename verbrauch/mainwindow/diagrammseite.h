@@ -5,6 +5,8 @@
 
 class QPushButton;
 
+namespace verbrauch {
+
 class DiagrammSeite : public QWidget
 {
     Q_OBJECT
@@ -20,3 +22,5 @@ signals:
     // "Zusätzliche Datenbank (z.B.: Vorjahr) öffnen".
     void vergleich();
 };
+
+} // namespace verbrauch

@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+namespace verbrauch {
+
 using Verbrauchsrechnung::Ergebnis;
 
 namespace {
@@ -786,3 +788,5 @@ void frmVerbrauch::schriftenSetzen()
             if (b)
                 setze(b, knopfGroesse);
 }
+
+} // namespace verbrauch

@@ -22,6 +22,9 @@ class QPushButton;
 class QStackedWidget;
 class QTabBar;
 class QToolBar;
+
+namespace verbrauch {
+
 class DiagrammSeite;
 class MediumSeite;
 class StartDatum;
@@ -153,3 +156,5 @@ private:
     bool m_geladen = false;
     int m_schriftStufe = -1;
 };
+
+} // namespace verbrauch

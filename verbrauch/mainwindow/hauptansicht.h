@@ -3,7 +3,11 @@
 // values its fields hold now for the yearly statements and the forecast, and the window
 // they open over. The main window implements it; a registration asks it the moment its
 // window or command opens, never earlier.
+
 class QWidget;
+
+namespace verbrauch {
+
 struct UebersichtEingaben;
 
 class Hauptansicht
@@ -19,3 +23,5 @@ public:
     // The window the windows of the subsystems open over.
     virtual QWidget* fenster() = 0;
 };
+
+} // namespace verbrauch

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+namespace verbrauch {
+
 namespace {
 // The display formats of the fields: decimals, thousands grouping, least integer digits.
 struct Format {
@@ -760,3 +762,5 @@ void MediumSeite::MarkierungUmkehren()
     for (QCheckBox* c : marken)
         c->setChecked(!c->isChecked());
 }
+
+} // namespace verbrauch

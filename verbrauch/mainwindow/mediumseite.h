@@ -21,8 +21,11 @@ class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
 class RecordSet;
-class Verbrauchsjahr;
 class ZahlFeld;
+
+namespace verbrauch {
+
+class Verbrauchsjahr;
 
 class MediumSeite : public QWidget
 {
@@ -100,3 +103,5 @@ private:
     Verbrauchsjahr& m_jahr;
     Medium m_medium;
 };
+
+} // namespace verbrauch

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+namespace verbrauch {
+
 StartDatum::StartDatum(Verbrauchsjahr& jahr, QWidget* eltern) : QWidget(eltern), m_jahr(jahr)
 {
     auto* dv = new QVBoxLayout(this);
@@ -79,3 +81,5 @@ bool StartDatum::eventFilter(QObject* o, QEvent* e)
     }
     return QWidget::eventFilter(o, e);
 }
+
+} // namespace verbrauch

@@ -5,6 +5,9 @@
 #include <QWidget>
 
 class QLineEdit;
+
+namespace verbrauch {
+
 class Verbrauchsjahr;
 
 class StartDatum : public QWidget
@@ -31,3 +34,5 @@ private:
     // what it shows from loading must not be written back.
     bool m_getippt = false;
 };
+
+} // namespace verbrauch

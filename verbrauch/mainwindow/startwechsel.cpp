@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+namespace verbrauch {
+
 void StartfensterVerbinden(frmVerbrStart& start)
 {
     QObject::connect(&start, &frmVerbrStart::oeffnen, &start,
@@ -40,3 +42,5 @@ void ZurueckZumStartVerbinden(frmVerbrauch& haupt, frmVerbrStart* start)
             s->NeuAnlegen();
     });
 }
+
+} // namespace verbrauch

@@ -5,6 +5,9 @@
 #include <memory>
 
 class Datenbank;
+
+namespace verbrauch {
+
 class frmVerbrauch;
 class frmVerbrStart;
 
@@ -17,3 +20,5 @@ void StartfensterVerbinden(frmVerbrStart& start);
 // or a new start window when it stood alone; after "Neu anlegen" the dialog for a further
 // database opens there.
 void ZurueckZumStartVerbinden(frmVerbrauch& haupt, frmVerbrStart* start = nullptr);
+
+} // namespace verbrauch

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <cmath>
 
+namespace verbrauch {
+
 namespace {
 
 const QString kPGesammt = QStringLiteral("PGesammt");
@@ -186,3 +188,5 @@ bool Ablesung::wechselSchreiben(const QString& pfad, const Verbrauchsjahr::Wechs
 {
     return SatzDatei::schreiben(pfad, {{QVariant(w.monat), QVariant(w.stand)}}, fehler);
 }
+
+} // namespace verbrauch

@@ -11,6 +11,8 @@
 #include <array>
 #include <optional>
 
+namespace verbrauch {
+
 namespace Ablesung {
 
 // What a reading window holds when the user applies it.
@@ -64,3 +66,5 @@ QByteArray wechselZeile(const Verbrauchsjahr::Wechsel& w);
 bool wechselSchreiben(const QString& pfad, const Verbrauchsjahr::Wechsel& w, QString* fehler = nullptr);
 
 } // namespace Ablesung
+
+} // namespace verbrauch

@@ -7,6 +7,8 @@
 #include "readings/hilfebilder.h"
 #include "readings/jahresbefehle.h"
 
+namespace verbrauch {
+
 void AblesungAnmelden(Fensterliste& liste, Verbrauchsjahr& jahr, Hauptansicht& haupt)
 {
     // The five reading windows, each made anew for every opening.
@@ -35,3 +37,5 @@ void AblesungAnmelden(Fensterliste& liste, Verbrauchsjahr& jahr, Hauptansicht& h
         h.exec();
     });
 }
+
+} // namespace verbrauch

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace verbrauch {
+
 namespace {
 
 // What the field holds right now, also while it is still being edited; empty or no
@@ -511,3 +513,5 @@ QPixmap frmEingabeVerbrauch::beispielBild(QRect* anfStand, QRect* option, QRect*
     f.hide();
     return bild;
 }
+
+} // namespace verbrauch

@@ -16,6 +16,9 @@ class BildKnopf;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+
+namespace verbrauch {
+
 class Verbrauchsjahr;
 
 // An option of the meter-change column: a released mouse button, whichever it is,
@@ -102,3 +105,5 @@ private:
     Verbrauchsjahr* m_jahr = nullptr;
     Zaehler m_zaehler;
 };
+
+} // namespace verbrauch

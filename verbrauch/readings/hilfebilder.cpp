@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+namespace verbrauch {
+
 namespace {
 
 // A callout: its text (bold words in <b>), the side it stands on and the place it
@@ -377,3 +379,5 @@ QPixmap frmHilfe::bild()
     rahmen.drawRect(bild.rect().adjusted(0, 0, -1, -1));
     return bild;
 }
+
+} // namespace verbrauch

@@ -5,6 +5,8 @@
 // frameless picture window (hilfebild.h); callers show it modally.
 #include "hilfebild.h"
 
+namespace verbrauch {
+
 // The annotated main window.
 class frmHilfe : public HilfeBildFenster
 {
@@ -22,3 +24,5 @@ public:
     explicit frmHilfeZaehlerWechs(QWidget* parent = nullptr);
     static QPixmap bild();
 };
+
+} // namespace verbrauch

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <cmath>
 
+namespace verbrauch {
+
 namespace {
 
 const QString kQuelle = QStringLiteral("Riduruzid");
@@ -425,3 +427,5 @@ bool Jahresbefehle::WerteLoeschen(Verbrauchsjahr& jahr, int reiter, QWidget* bes
     }
     return true;
 }
+
+} // namespace verbrauch

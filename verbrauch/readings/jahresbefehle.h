@@ -13,6 +13,8 @@
 
 class QWidget;
 
+namespace verbrauch {
+
 namespace Jahresbefehle {
 
 // ---- start month ----
@@ -73,3 +75,5 @@ bool WerteLoeschen(Verbrauchsjahr& jahr, int reiter, QWidget* besitzer);
 std::optional<Medium> reiterMedium(int reiter);
 
 } // namespace Jahresbefehle
+
+} // namespace verbrauch

@@ -20,6 +20,8 @@
 #include <QValidator>
 #include <cerrno>
 
+namespace verbrauch {
+
 namespace {
 // Refuses a typed or pasted character the name may not hold; the length is the
 // field's maximum.
@@ -157,3 +159,5 @@ void frmNeuVerbrauch::Command1_Click()
                      Dialoge::Symbol::Keins, Module1::Titel);
     accept();
 }
+
+} // namespace verbrauch

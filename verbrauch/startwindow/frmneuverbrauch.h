@@ -8,6 +8,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace verbrauch {
+
 class frmNeuVerbrauch : public QDialog
 {
     Q_OBJECT
@@ -31,3 +33,5 @@ private:
     QString m_datenPfad;
     QString m_progPfad;
 };
+
+} // namespace verbrauch

@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace verbrauch {
+
 namespace {
 const QString Titel = QStringLiteral("Datensicherung wiederherstellen");
 } // namespace
@@ -188,3 +190,5 @@ void frmRuecksichern::Command1_Click()
     Dialoge::meldung(this, QStringLiteral("Die oben ausgewählten, markierten Daten wurden wiederhergestellt."),
                      Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, Titel);
 }
+
+} // namespace verbrauch

@@ -10,6 +10,8 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace verbrauch {
+
 class frmRuecksichern : public QDialog
 {
     Q_OBJECT
@@ -44,3 +46,5 @@ private:
     QString m_datenPfad;
     LaufwerkOrdnerWahl* m_ordner = nullptr;
 };
+
+} // namespace verbrauch

@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace verbrauch {
+
 frmSichern::frmSichern(const QString& datenPfad, QWidget* parent) : QDialog(parent), m_datenPfad(datenPfad)
 {
     setObjectName(QStringLiteral("frmSichern"));
@@ -130,3 +132,5 @@ void frmSichern::Command1_Click()
                      Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, titel);
     accept();
 }
+
+} // namespace verbrauch

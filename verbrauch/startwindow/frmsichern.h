@@ -10,6 +10,8 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace verbrauch {
+
 class frmSichern : public QDialog
 {
     Q_OBJECT
@@ -39,3 +41,5 @@ private:
     QString m_datenPfad;
     LaufwerkOrdnerWahl* m_ordner = nullptr;
 };
+
+} // namespace verbrauch

@@ -27,6 +27,8 @@
 #include <QSignalBlocker>
 #include <cerrno>
 
+namespace verbrauch {
+
 using namespace Module1;
 
 namespace {
@@ -427,3 +429,5 @@ void frmVerbrStart::mnuHilfe_Click()
     }
     Form_Activate();
 }
+
+} // namespace verbrauch

@@ -13,6 +13,8 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 
+namespace verbrauch {
+
 class frmVerbrStart : public QMainWindow
 {
     Q_OBJECT
@@ -85,3 +87,5 @@ private:
     void menuesVerbinden();
     QString m_programmLaufwerk;
 };
+
+} // namespace verbrauch

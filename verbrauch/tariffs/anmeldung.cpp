@@ -8,6 +8,8 @@
 #include "tariffs/frmhochrechnung.h"
 #include "tariffs/frmpreisjeeinheit.h"
 
+namespace verbrauch {
+
 void TarifeAnmelden(Fensterliste& liste, Verbrauchsjahr& jahr, Hauptansicht& haupt)
 {
     for (Zaehler z : alleZaehler) {
@@ -28,3 +30,5 @@ void TarifeAnmelden(Fensterliste& liste, Verbrauchsjahr& jahr, Hauptansicht& hau
         fenster.exec();
     });
 }
+
+} // namespace verbrauch

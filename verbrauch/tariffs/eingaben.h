@@ -9,6 +9,8 @@
 #include <QString>
 #include <optional>
 
+namespace verbrauch {
+
 // A numeric field of the main window: empty when it holds no number.
 using Feldwert = std::optional<double>;
 // An amount field of the main window, in fixed point.
@@ -44,3 +46,5 @@ struct UebersichtEingaben {
     // The flat rate applies: switched on and more than 0 free kWh.
     bool pauschaleAktiv() const { return pauschale && kwImJahrFrei.value_or(0) > 0; }
 };
+
+} // namespace verbrauch

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace verbrauch {
+
 namespace {
 const char* formNameVon(Zaehler z)
 {
@@ -213,3 +215,5 @@ bool frmGrdGebMo::eventFilter(QObject* o, QEvent* e)
     }
     return QDialog::eventFilter(o, e);
 }
+
+} // namespace verbrauch

@@ -13,8 +13,11 @@ class QVBoxLayout;
 class QAbstractButton;
 class QLabel;
 class QPushButton;
-class Verbrauchsjahr;
 class ZahlFeld;
+
+namespace verbrauch {
+
+class Verbrauchsjahr;
 
 class frmGrdGebMo : public QDialog
 {
@@ -46,3 +49,5 @@ private:
     Verbrauchsjahr& m_jahr;
     Zaehler m_zaehler;
 };
+
+} // namespace verbrauch

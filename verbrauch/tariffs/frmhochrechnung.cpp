@@ -25,6 +25,8 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+namespace verbrauch {
+
 namespace {
 const QString TitelDatum = QStringLiteral("Eingabe Datum");
 const QString Beispiel = QStringLiteral("\nBitte geben Sie ein gültiges Datum ein.\nBeispiel:  01.01.2009");
@@ -327,3 +329,5 @@ bool frmHochrechnung::eventFilter(QObject* o, QEvent* e)
     }
     return QDialog::eventFilter(o, e);
 }
+
+} // namespace verbrauch

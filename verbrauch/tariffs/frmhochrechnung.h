@@ -13,8 +13,11 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class Verbrauchsjahr;
 class ZahlFeld;
+
+namespace verbrauch {
+
+class Verbrauchsjahr;
 
 class frmHochrechnung : public QDialog
 {
@@ -65,3 +68,5 @@ private:
     QString m_startMonatsname;
     bool m_getippt = false;
 };
+
+} // namespace verbrauch

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace verbrauch {
+
 namespace {
 struct PreisArt {
     const char* form;
@@ -213,3 +215,5 @@ void frmPreisJeEinheit::Command1_Click()
     }
     accept();
 }
+
+} // namespace verbrauch

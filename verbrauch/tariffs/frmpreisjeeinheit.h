@@ -13,8 +13,11 @@ class QLabel;
 class QVBoxLayout;
 class QPushButton;
 class QAbstractButton;
-class Verbrauchsjahr;
 class ZahlFeld;
+
+namespace verbrauch {
+
+class Verbrauchsjahr;
 
 class frmPreisJeEinheit : public QDialog
 {
@@ -51,3 +54,5 @@ private:
     Verbrauchsjahr& m_jahr;
     Zaehler m_zaehler;
 };
+
+} // namespace verbrauch

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+namespace verbrauch {
+
 namespace Grundgebuehren {
 QString dateiPfad(const Verbrauchsjahr& jahr, Zaehler z)
 {
@@ -112,3 +114,5 @@ bool uebernehmen(Verbrauchsjahr& jahr, Zaehler z, const Monatsgebuehren& gebuehr
     return jahr.schreiben({&zs}, zeilen, fehler, &neben);
 }
 } // namespace Grundgebuehren
+
+} // namespace verbrauch

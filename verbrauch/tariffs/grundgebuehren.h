@@ -10,6 +10,8 @@
 #include <QString>
 #include <array>
 
+namespace verbrauch {
+
 class Verbrauchsjahr;
 
 namespace Grundgebuehren {
@@ -37,3 +39,5 @@ double jahresGebuehr(const Monatsgebuehren& gebuehren);
 // *fehler when the side file could only be put in place at the next opening.
 bool uebernehmen(Verbrauchsjahr& jahr, Zaehler z, const Monatsgebuehren& gebuehren, QString* fehler);
 } // namespace Grundgebuehren
+
+} // namespace verbrauch

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace verbrauch {
+
 namespace Hochrechnung {
 QString datumText(const QDate& d)
 {
@@ -31,3 +33,5 @@ Ergebnis rechnen(int tage, double verbrauch, double preis, double mwst, Geld gru
     return r;
 }
 } // namespace Hochrechnung
+
+} // namespace verbrauch

@@ -9,6 +9,8 @@
 #include <QString>
 #include <optional>
 
+namespace verbrauch {
+
 namespace Hochrechnung {
 // The dates are read by Datum::Ablesung's rules, as the main window reads the same
 // stored start date. The date as the fields show it: dd.MM.yyyy.
@@ -31,3 +33,5 @@ struct Ergebnis {
 // fee without VAT. With 0 days the average and the prices are 0.
 Ergebnis rechnen(int tage, double verbrauch, double preis, double mwst, Geld grundgeb);
 } // namespace Hochrechnung
+
+} // namespace verbrauch

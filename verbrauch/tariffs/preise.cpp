@@ -3,6 +3,8 @@
 #include "jahr/verbrauchsjahr.h"
 #include "monate.h"
 
+namespace verbrauch {
+
 namespace Preise {
 QStringList monatsBeschriftungen(int startMonat)
 {
@@ -59,3 +61,5 @@ bool uebernehmen(Verbrauchsjahr& jahr, Zaehler z, double preis, const Monatsausw
     return jahr.schreiben({&rs}, zeilen, fehler);
 }
 } // namespace Preise
+
+} // namespace verbrauch

@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <array>
 
+namespace verbrauch {
+
 class Verbrauchsjahr;
 
 namespace Preise {
@@ -31,3 +33,5 @@ QVariant monatsKosten(Zaehler z, double preis, const QVariant& verbrauch, double
 // reason in *fehler. A row written raises the medium's changed flag.
 bool uebernehmen(Verbrauchsjahr& jahr, Zaehler z, double preis, const Monatsauswahl& gewaehlt, QString* fehler);
 } // namespace Preise
+
+} // namespace verbrauch

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace verbrauch {
+
 namespace {
 constexpr qint64 Dunkelblau = 0x800000; // 0x00BBGGRR
 constexpr qint64 Blau = 0xFF0000;
@@ -543,3 +545,5 @@ void AuswahlTabelleErstellen(FlexTabelle& t, Verbrauchsjahr& jahr, const Uebersi
         t.setSpaltenBreite(s, Uebersicht::ListenBreiten[std::size_t(s)]);
     t.setSpaltenBreite(0, labelBreite);
 }
+
+} // namespace verbrauch

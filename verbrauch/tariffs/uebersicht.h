@@ -14,6 +14,9 @@
 #include <array>
 
 class FlexTabelle;
+
+namespace verbrauch {
+
 class Verbrauchsjahr;
 
 // Builds the cost statement (32 rows, 34 with the flat rate).
@@ -41,3 +44,5 @@ QString druckTitel(const QDate& heute);
 QString exportPfad(const Verbrauchsjahr& jahr, int aktMonat);
 QString listenExportPfad(const Verbrauchsjahr& jahr, int aktMonat);
 } // namespace Uebersicht
+
+} // namespace verbrauch

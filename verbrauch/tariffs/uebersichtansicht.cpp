@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+namespace verbrauch {
+
 namespace {
 struct WarteZeiger {
     WarteZeiger() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -66,7 +68,7 @@ void UebersichtAnsicht::UebersichtErstellen()
 {
     const UebersichtEingaben e = m_eingaben();
     m_aktMonat = e.aktMonat;
-    ::UebersichtErstellen(*grdDruck->tabelle(), m_jahr, e);
+    verbrauch::UebersichtErstellen(*grdDruck->tabelle(), m_jahr, e);
     grdDruck->darstellungAnwenden();
     anordnen();
 }
@@ -139,7 +141,7 @@ void AuswahlAnsicht::AuswahlTabelleErstellen()
     m_aktMonat = e.aktMonat;
     const ZaehlerAuswahl gewaehlt{chkStrom->isChecked(), chkStromNS->isChecked(), chkWasser->isChecked(),
                                   chkAbwasser->isChecked(), chkGas->isChecked()};
-    ::AuswahlTabelleErstellen(*grdDruckAlle->tabelle(), m_jahr, e, gewaehlt);
+    verbrauch::AuswahlTabelleErstellen(*grdDruckAlle->tabelle(), m_jahr, e, gewaehlt);
     grdDruckAlle->darstellungAnwenden();
     anordnen();
 }
@@ -199,3 +201,5 @@ void AuswahlAnsicht::Command10_Click()
 {
     Uebersicht::exportieren(this, *grdDruckAlle->tabelle(), Uebersicht::listenExportPfad(m_jahr, m_aktMonat));
 }
+
+} // namespace verbrauch

@@ -14,6 +14,9 @@ class FlexGrid;
 class FlexTabelle;
 class QCheckBox;
 class QPushButton;
+
+namespace verbrauch {
+
 class Verbrauchsjahr;
 
 using EingabenQuelle = std::function<UebersichtEingaben()>;
@@ -81,3 +84,5 @@ namespace Uebersicht {
 // it, on failure says so and opens nothing. The wait cursor shows meanwhile.
 bool exportieren(QWidget* besitzer, const FlexTabelle& t, const QString& pfad);
 } // namespace Uebersicht
+
+} // namespace verbrauch

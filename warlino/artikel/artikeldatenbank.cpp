@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
+namespace warlino {
+
 QString Artikeldatenbank::tabName(int n) { return QStringLiteral("TabName%1").arg(n); }
 QString Artikeldatenbank::tabSumme(int n) { return QStringLiteral("TabSum%1").arg(n); }
 QString Artikeldatenbank::icon(int n) { return QStringLiteral("Ico%1").arg(n); }
@@ -83,3 +85,5 @@ std::shared_ptr<Datenbank> Artikeldatenbank::oeffnen(const QString& pfad, QStrin
         meldung->clear();
     return db;
 }
+
+} // namespace warlino

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <memory>
 
+namespace warlino {
+
 namespace Artikeldatenbank {
 
 inline const QString DateiName = QStringLiteral("Warlino.zke");
@@ -62,3 +64,5 @@ constexpr qint32 AnwendungsKennung = 0x5A4B574C;
 std::shared_ptr<Datenbank> oeffnen(const QString& pfad, QString* meldung);
 
 } // namespace Artikeldatenbank
+
+} // namespace warlino

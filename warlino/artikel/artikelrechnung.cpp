@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+namespace warlino {
+
 bool Artikelrechnung::zaehltZurSumme(bool ausgewaehlt, Geld gesPreis) { return ausgewaehlt && gesPreis > Geld(); }
 
 QStringList Artikelrechnung::marktliste(const QVariantList& maerkte)
@@ -63,3 +65,5 @@ const QString Artikelrechnung::FalschesZahlenformat =
     QStringLiteral("Eingabe falsches Zahlenformat!\n"
                    "Benutzen Sie bei der Zahleneingabe das Komma als Dezimaltrennzeichen und den Punkt "
                    "als Symbol für Zifferngruppierung, zum Beispiel 1.234,56.");
+
+} // namespace warlino

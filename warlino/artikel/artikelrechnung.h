@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+namespace warlino {
+
 namespace Artikelrechnung {
 
 // An article counts to its register's sum when it is ticked (any non-zero value; no value
@@ -53,3 +55,5 @@ Pruefung eingabePruefen(Eingabefeld feld, const QString& text, const Zeilenwerte
 extern const QString FalschesZahlenformat;
 
 } // namespace Artikelrechnung
+
+} // namespace warlino

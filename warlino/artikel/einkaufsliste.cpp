@@ -4,6 +4,8 @@
 
 #include <QSqlQuery>
 
+namespace warlino {
+
 namespace A = Artikeldatenbank;
 
 Einkaufsliste::Einkaufsliste(QObject* parent) : QObject(parent), m_artikel(new RecordSet(this)) {}
@@ -539,3 +541,5 @@ bool Einkaufsliste::registerSummeSpeichern(int registerNr, QString* meldung)
             QStringLiteral("Die Summe des Registers konnte nicht gespeichert werden.\n%1").arg(letzterGrund()));
     return true;
 }
+
+} // namespace warlino

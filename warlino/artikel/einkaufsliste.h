@@ -16,6 +16,8 @@
 #include <QObject>
 #include <memory>
 
+namespace warlino {
+
 class Einkaufsliste : public QObject
 {
     Q_OBJECT
@@ -139,3 +141,5 @@ private:
     Ansicht m_ansicht;
     QString m_grund;
 };
+
+} // namespace warlino

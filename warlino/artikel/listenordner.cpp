@@ -1,5 +1,7 @@
 #include "artikel/listenordner.h"
 
+namespace warlino {
+
 Programm::DatenordnerRegeln Listenordner::regeln()
 {
     // Without a settings file the rule's only choice is the mode.
@@ -10,3 +12,5 @@ Programm::DatenordnerRegeln Listenordner::regeln()
             false,
             Programm::DatenordnerRegeln::BeiFehler::Hinweisen};
 }
+
+} // namespace warlino

@@ -4,8 +4,12 @@
 // file moves it. Both editions and the importer of older lists find the list here.
 #include "programm.h"
 
+namespace warlino {
+
 namespace Listenordner {
 
 Programm::DatenordnerRegeln regeln();
 
 } // namespace Listenordner
+
+} // namespace warlino

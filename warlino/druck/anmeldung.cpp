@@ -8,6 +8,8 @@
 #include "mainwindow/listenansicht.h"
 #include "monate.h"
 
+namespace warlino {
+
 namespace A = Artikeldatenbank;
 using Befehl = Listenansicht::Befehl;
 
@@ -75,3 +77,5 @@ void DruckAnmelden(Einkaufsliste& liste, Listenansicht& haupt)
                                           haupt.orte().datenPfad);
     });
 }
+
+} // namespace warlino

@@ -12,6 +12,8 @@
 #include <array>
 #include <cstring>
 
+namespace warlino {
+
 namespace Druckseite {
 
 namespace {
@@ -216,3 +218,5 @@ bool erstellen(const Datenbank& db, const Angaben& a, FlexTabelle* t, QString* m
 }
 
 } // namespace Druckseite
+
+} // namespace warlino

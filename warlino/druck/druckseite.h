@@ -11,6 +11,8 @@
 class Datenbank;
 class FlexTabelle;
 
+namespace warlino {
+
 namespace Druckseite {
 
 struct Angaben {
@@ -51,3 +53,5 @@ QString htmlDateiName(const QDate& tag);
 QString registerHtmlDateiName(int registerNr);
 
 } // namespace Druckseite
+
+} // namespace warlino

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+namespace warlino {
+
 namespace {
 constexpr qint64 FesteZellen = 0xE0E0E0; // light grey on screen, white on paper
 }
@@ -80,3 +82,5 @@ void Druckseitenrahmen::drucken()
     TabellenDruck::drucken(window(), *t, e); // a failure was told, a cancelled dialog prints nothing
     t->setFestFarbe(FesteZellen);
 }
+
+} // namespace warlino

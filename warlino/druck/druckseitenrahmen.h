@@ -9,10 +9,13 @@
 #include <functional>
 
 class BildKnopf;
-class Einkaufsliste;
 class FlexGrid;
 class QCheckBox;
 class QPushButton;
+
+namespace warlino {
+
+class Einkaufsliste;
 
 class Druckseitenrahmen : public QFrame
 {
@@ -45,3 +48,5 @@ private:
     std::function<Druckseite::Angaben()> m_angaben;
     std::function<QString()> m_datenOrdner;
 };
+
+} // namespace warlino

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+namespace warlino {
+
 namespace Listenexport {
 
 namespace {
@@ -41,3 +43,5 @@ bool seiteExportieren(QWidget* fenster, const FlexTabelle& seite, const QDate& h
 }
 
 } // namespace Listenexport
+
+} // namespace warlino

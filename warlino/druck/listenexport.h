@@ -10,7 +10,11 @@ class DatenGrid;
 class FlexTabelle;
 class QWidget;
 
+namespace warlino {
+
 namespace Listenexport {
 bool registerExportieren(QWidget* fenster, const DatenGrid& grid, int registerNr, const QString& datenOrdner);
 bool seiteExportieren(QWidget* fenster, const FlexTabelle& seite, const QDate& heute, const QString& datenOrdner);
 } // namespace Listenexport
+
+} // namespace warlino

@@ -9,6 +9,8 @@
 
 #include <QLocale>
 
+namespace warlino {
+
 namespace A = Artikeldatenbank;
 
 namespace Registerdruck {
@@ -121,3 +123,5 @@ void drucken(QWidget* fenster, Einkaufsliste& liste, DatenGrid& grid, A::Edition
 }
 
 } // namespace Registerdruck
+
+} // namespace warlino

@@ -13,8 +13,11 @@
 #include <QString>
 
 class DatenGrid;
-class Einkaufsliste;
 class QWidget;
+
+namespace warlino {
+
+class Einkaufsliste;
 
 namespace Registerdruck {
 
@@ -56,3 +59,5 @@ void drucken(QWidget* fenster, Einkaufsliste& liste, DatenGrid& grid, Artikeldat
              const Auftrag& auftrag, const QString& datenOrdner);
 
 } // namespace Registerdruck
+
+} // namespace warlino

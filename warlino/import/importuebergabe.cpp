@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QWindow>
 
+namespace warlino {
+
 namespace {
 // While it lives, a dialog that comes up stays above every other window, those of
 // programs started meanwhile included. Set as the dialog shows, before the window system
@@ -57,3 +59,5 @@ bool uebergeben(QWidget* fenster, Einkaufsliste& liste, const QString& programmO
 }
 
 } // namespace Importuebergabe
+
+} // namespace warlino

@@ -6,11 +6,16 @@
 // opened again and the window stays.
 #include <QString>
 
-class Einkaufsliste;
 class QWidget;
+
+namespace warlino {
+
+class Einkaufsliste;
 
 namespace Importuebergabe {
 inline const QString Programmname = QStringLiteral("Belvano");
 // True when Belvano runs and the caller is to end the program (the list is closed then).
 bool uebergeben(QWidget* fenster, Einkaufsliste& liste, const QString& programmOrdner);
 } // namespace Importuebergabe
+
+} // namespace warlino

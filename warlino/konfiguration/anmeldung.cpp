@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+namespace warlino {
+
 void KonfigurationAnmelden(Fensterliste& fenster, Einkaufsliste& liste, Listenansicht& haupt)
 {
     fenster.anmelden(QStringLiteral("frmEdit"), [&liste, &haupt] {
@@ -24,3 +26,5 @@ void KonfigurationAnmelden(Fensterliste& fenster, Einkaufsliste& liste, Listenan
             haupt.registerZeigen(haupt.tab()); // the list is open again: show the register as before
     });
 }
+
+} // namespace warlino

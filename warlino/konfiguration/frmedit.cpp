@@ -19,6 +19,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace warlino {
+
 namespace {
 constexpr int MaxZeichen = 20;
 constexpr int Bildgroesse = 32;
@@ -215,3 +217,5 @@ void frmEdit::uebernehmen()
     m_uebernommen = true;
     accept();
 }
+
+} // namespace warlino

@@ -9,7 +9,6 @@
 #include <QImage>
 
 class BildKnopf;
-class Einkaufsliste;
 class LaufwerkOrdnerWahl;
 class QComboBox;
 class QGroupBox;
@@ -18,6 +17,10 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+
+namespace warlino {
+
+class Einkaufsliste;
 
 class frmEdit : public QDialog
 {
@@ -72,3 +75,5 @@ private:
     bool m_uebernommen = false;
     bool m_iconGespeichert = false;
 };
+
+} // namespace warlino

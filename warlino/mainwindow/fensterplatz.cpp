@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+namespace warlino {
+
 namespace {
 const QString Gruppe = QStringLiteral("Settings");
 
@@ -56,3 +58,5 @@ QRect Fensterplatz::aufBildschirm(const QRect& platz, const QList<QRect>& bildsc
     r.moveTopLeft(bildschirme.first().topLeft());
     return r;
 }
+
+} // namespace warlino

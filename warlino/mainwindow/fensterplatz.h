@@ -7,6 +7,8 @@
 
 class QSettings;
 
+namespace warlino {
+
 namespace Fensterplatz {
 
 struct Platz {
@@ -29,3 +31,5 @@ void schreiben(QSettings& einstellungen, const Platz& platz);
 QRect aufBildschirm(const QRect& platz, const QList<QRect>& bildschirme);
 
 } // namespace Fensterplatz
+
+} // namespace warlino

@@ -29,6 +29,8 @@
 #include <QTableView>
 #include <QTimer>
 
+namespace warlino {
+
 namespace A = Artikeldatenbank;
 
 namespace {
@@ -794,3 +796,5 @@ void frmWarlino::RegisterAnpassen()
     else
         Tag.clear();
 }
+
+} // namespace warlino

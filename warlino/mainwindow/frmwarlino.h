@@ -29,6 +29,8 @@ class QLineEdit;
 class QPushButton;
 class QTabBar;
 
+namespace warlino {
+
 class frmWarlino : public QWidget, public Listenansicht
 {
     Q_OBJECT
@@ -156,3 +158,5 @@ private:
     bool mAktivierungLaeuft = false;
     std::map<Befehl, std::function<void()>> m_befehle;
 };
+
+} // namespace warlino

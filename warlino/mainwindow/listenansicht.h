@@ -15,6 +15,8 @@
 class DatenGrid;
 class QWidget;
 
+namespace warlino {
+
 class Listenansicht
 {
 public:
@@ -66,3 +68,5 @@ public:
     // The register dialog applied its changes: the tabs show them once it has closed.
     virtual void registerUebernommen() = 0;
 };
+
+} // namespace warlino

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QWidget>
 
+namespace warlino {
+
 Fensterproportion::Fensterproportion(QWidget* fenster) : QObject(fenster), m_fenster(fenster), m_flaeche(fenster)
 {
     m_resize.oForm(&m_flaeche);
@@ -39,3 +41,5 @@ void Seitenproportion::anpassen()
     m_seite->setGeometry(m_rahmen->rect());
     m_resize.DoResize();
 }
+
+} // namespace warlino

@@ -10,6 +10,8 @@
 
 class QWidget;
 
+namespace warlino {
+
 class Fensterproportion : public QObject
 {
 public:
@@ -42,3 +44,5 @@ private:
     WidgetFlaeche m_flaeche;
     clsResize m_resize;
 };
+
+} // namespace warlino

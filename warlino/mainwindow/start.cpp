@@ -10,6 +10,8 @@
 #include <QEvent>
 #include <QTimer>
 
+namespace warlino {
+
 namespace {
 // Runs a step once, after the window's first painting: what the first picture does not
 // show waits until the user sees the window.
@@ -68,3 +70,5 @@ frmWarlino* Start::hauptfensterOeffnen(Artikeldatenbank::Edition edition)
     fenster->show();
     return fenster;
 }
+
+} // namespace warlino

@@ -5,8 +5,12 @@
 // there is no window.
 #include "artikel/artikeldatenbank.h"
 
+namespace warlino {
+
 class frmWarlino;
 
 namespace Start {
 frmWarlino* hauptfensterOeffnen(Artikeldatenbank::Edition edition);
 }
+
+} // namespace warlino

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace warlino {
+
 QString Startorte::Orte::liste() const { return datenPfad + Artikeldatenbank::DateiName; }
 QString Startorte::Orte::layout() const { return datenPfad + Artikeldatenbank::Layoutdatei; }
 
@@ -44,3 +46,5 @@ bool Startorte::listeAnlegen(const Orte& orte, QString* meldung)
     QFile::remove(orte.layout());
     return true;
 }
+
+} // namespace warlino

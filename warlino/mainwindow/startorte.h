@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+namespace warlino {
+
 namespace Startorte {
 
 struct Orte {
@@ -30,3 +32,5 @@ Orte einrichten(const QString& progPfad, const QString& home, const QList<Plattf
 [[nodiscard]] bool listeAnlegen(const Orte& orte, QString* meldung);
 
 } // namespace Startorte
+
+} // namespace warlino
