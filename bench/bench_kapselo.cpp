@@ -27,6 +27,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace kapselo;
+
 namespace {
 int ordnerAnzahl() { return Messung::groesse(2000, 20); }
 int dateiAnzahl() { return Messung::groesse(20000, 200); }

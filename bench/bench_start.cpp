@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cstdio>
 
+using namespace cdmenue;
+
 namespace {
 void datei(const QString& pfad)
 {

@@ -6,7 +6,7 @@ int main(int argc, char** argv)
 {
     return Programm::ausfuehren(argc, argv, {QStringLiteral("Kapselo"), QStringLiteral(KAPSELO_VERSION), {}, {}}, [] {
         // Without its settings folder Kapselo has said why and has no window to show.
-        if (!Start::hauptfensterOeffnen())
+        if (!kapselo::Start::hauptfensterOeffnen())
             Programm::beenden();
     });
 }

@@ -4,8 +4,8 @@
 
 int main(int argc, char** argv)
 {
-    return Programm::ausfuehren(argc, argv, {Rechenwerk::Titel, {}, {}, {}}, [] {
-        auto* fenster = new Calculator;
+    return Programm::ausfuehren(argc, argv, {rechner::Rechenwerk::Titel, {}, {}, {}}, [] {
+        auto* fenster = new rechner::Calculator;
         fenster->setAttribute(Qt::WA_DeleteOnClose);
         fenster->show();
     });

@@ -6,7 +6,7 @@
 int main(int argc, char** argv)
 {
     return Programm::ausfuehren(argc, argv, {QStringLiteral("Start"), {}, {}, {}}, [] {
-        auto* fenster = new Form1(Plattform::programmOrdner());
+        auto* fenster = new cdmenue::Form1(Plattform::programmOrdner());
         fenster->setAttribute(Qt::WA_DeleteOnClose);
         fenster->show();
     });

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+namespace kapselo {
+
 namespace {
 
 // A message box shows a list of this length at most; the rest is counted.
@@ -116,3 +118,5 @@ Meldung Anzeige::abschluss(const Kopierergebnis& e, Richtung richtung)
                      : QStringLiteral("Folgende Dateien wurden nicht wiederhergestellt:\n")) +
                 liste(e.nichtKopiert)};
 }
+
+} // namespace kapselo

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kapselo {
+
 struct Meldung {
     QString titel;
     QString text;
@@ -43,3 +45,5 @@ Meldung unterbrochen(const Unterbrechung& u, const QString& beschriftung, const 
 Meldung abschluss(const Kopierergebnis& ergebnis, Richtung richtung);
 
 } // namespace Anzeige
+
+} // namespace kapselo

@@ -5,6 +5,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+namespace kapselo {
+
 Aufraeumung::Aufraeumung(const QList<Laufordner>& ordner, QObject* parent) : QObject(parent)
 {
     m_faden = std::thread([this, ordner] {
@@ -29,3 +31,5 @@ void Aufraeumung::warten()
     if (m_faden.joinable())
         m_faden.join();
 }
+
+} // namespace kapselo

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <thread>
 
+namespace kapselo {
+
 class Aufraeumung : public QObject
 {
     Q_OBJECT
@@ -21,3 +23,5 @@ private:
     std::atomic<bool> m_stopp{false};
     std::thread m_faden;
 };
+
+} // namespace kapselo

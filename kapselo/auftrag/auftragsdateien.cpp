@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace kapselo {
+
 namespace {
 
 QString unvollstaendig(int nr)
@@ -279,3 +281,5 @@ bool zielAnpassen(const Auftrag& alt, const QString& neuerOrdner, Auftrag* neu, 
     neu->ziel = mitSchraegstrich(neuerOrdner) + unten;
     return true;
 }
+
+} // namespace kapselo

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kapselo {
+
 // Twenty jobs on two pages of ten.
 constexpr int kAuftraegeProSeite = 10;
 constexpr int kAuftraegeGesamt = 20;
@@ -80,3 +82,5 @@ private:
 // absolute folder or the stored target is no longer than its base (a source that was a
 // root has no name to keep).
 bool zielAnpassen(const Auftrag& alt, const QString& neuerOrdner, Auftrag* neu, QString* meldung);
+
+} // namespace kapselo

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace kapselo {
+
 namespace {
 bool ordnerDa(const QString& pfad, QString* meldung)
 {
@@ -32,3 +34,5 @@ bool Einstellungsordner::anlegen(bool portabel, const QString& programmOrdner, c
         return false;
     return ordnerDa(pfad(portabel, programmOrdner, homeOrdner), meldung);
 }
+
+} // namespace kapselo

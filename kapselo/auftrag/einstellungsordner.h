@@ -4,6 +4,8 @@
 // "Sicherungen/" is made beside it for the user's backups on the same stick.
 #include <QString>
 
+namespace kapselo {
+
 namespace Einstellungsordner {
 
 // The settings folder with a trailing "/". Both folders are given with a trailing "/".
@@ -17,3 +19,5 @@ QString sicherungen(const QString& programmOrdner);
 bool anlegen(bool portabel, const QString& programmOrdner, const QString& homeOrdner, QString* meldung);
 
 } // namespace Einstellungsordner
+
+} // namespace kapselo

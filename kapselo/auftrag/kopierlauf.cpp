@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <optional>
 
+namespace kapselo {
+
 using Plattform::letzterTeil;
 using Plattform::mitSchraegstrich;
 using Plattform::ohneSchraegstrich;
@@ -225,3 +227,5 @@ QList<Laufordner> laufOrdner(const Auftrag& auftrag)
     }
     return ordner;
 }
+
+} // namespace kapselo

@@ -20,6 +20,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace kapselo {
+
 enum class Richtung { Sichern, Wiederherstellen };
 
 struct NichtKopiert {
@@ -70,3 +72,5 @@ struct Laufordner {
     bool tief = false;
 };
 QList<Laufordner> laufOrdner(const Auftrag& auftrag);
+
+} // namespace kapselo

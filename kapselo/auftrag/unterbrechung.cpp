@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace kapselo {
+
 namespace {
 
 void schritt(const char* name)
@@ -140,3 +142,5 @@ QList<Laufordner> alleLaufordner(const Auftragsdateien& dateien)
     }
     return ordner;
 }
+
+} // namespace kapselo

@@ -9,6 +9,8 @@
 
 #include <QList>
 
+namespace kapselo {
+
 // Runs job nr as auftragAusfuehren does, under its mark.
 Kopierergebnis auftragAusfuehren(Richtung richtung, const Auftragsdateien& dateien, int nr, const Auftrag& auftrag,
                                  const QStringList& namen, const Kopierrueckmeldung& rueckmeldung = {});
@@ -27,3 +29,5 @@ QList<Unterbrechung> unterbrocheneLaeufe(const Auftragsdateien& dateien);
 
 // The folders of every job, where a start looks for what killed copies left.
 QList<Laufordner> alleLaufordner(const Auftragsdateien& dateien);
+
+} // namespace kapselo

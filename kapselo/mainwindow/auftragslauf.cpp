@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <cmath>
 
+namespace kapselo {
+
 namespace {
 void zeigen(QWidget* fenster, const Meldung& m)
 {
@@ -152,3 +154,5 @@ void Auftragslauf::ausfuehren(int nr)
     }
     beenden();
 }
+
+} // namespace kapselo

@@ -9,11 +9,14 @@
 #include <QObject>
 #include <QTimer>
 
-class Auftragsdateien;
 class QFrame;
 class QLabel;
 class QListWidget;
 class QWidget;
+
+namespace kapselo {
+
+class Auftragsdateien;
 
 class Auftragslauf : public QObject
 {
@@ -71,3 +74,5 @@ private:
     bool m_abbruchTaste = false;
     bool m_abbrechen = false;
 };
+
+} // namespace kapselo

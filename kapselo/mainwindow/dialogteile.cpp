@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace kapselo {
+
 namespace {
 QString knopfStil(const char* farbe, double punkte)
 {
@@ -68,3 +70,5 @@ bool Dialogteile::anfangen(LaufwerkOrdnerWahl* wahl, QLabel* ueberschrift, const
     ueberschrift->setText(aufforderung);
     return false;
 }
+
+} // namespace kapselo

@@ -11,6 +11,8 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
+namespace kapselo {
+
 namespace Dialogteile {
 
 void flaecheEinrichten(QWidget* dialog, int breiteTwips, int hoeheTwips);
@@ -26,3 +28,5 @@ bool anfangen(LaufwerkOrdnerWahl* wahl, QLabel* ueberschrift, const QString& let
 void wertBeschriftung(QLabel* wert, const QString& beschriftung);
 
 } // namespace Dialogteile
+
+} // namespace kapselo

@@ -3,6 +3,8 @@
 #include <QMenuBar>
 #include <QPainter>
 
+namespace kapselo {
+
 namespace {
 // Which margin a note stands in. Its line runs straight to the control; from above it
 // goes through the menu bar, right of its menus, so that it crosses no text.
@@ -144,3 +146,5 @@ frmHilfe::frmHilfe(QWidget* seite)
                        QStringLiteral("Hilfebild: das Fenster mit Erklärungen zu seinen Schaltflächen"), seite)
 {
 }
+
+} // namespace kapselo

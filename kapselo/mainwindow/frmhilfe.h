@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QString>
 
+namespace kapselo {
+
 class frmHilfe : public HilfeBildFenster
 {
     Q_OBJECT
@@ -33,3 +35,5 @@ public:
     // The page as it looks now, with the notes around it.
     static QPixmap bild(QWidget* seite);
 };
+
+} // namespace kapselo

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+namespace kapselo {
+
 using Plattform::ohneSchraegstrich;
 
 namespace {
@@ -214,3 +216,5 @@ void frmPfadSicherung::cmdOK_Click()
     m_zustand.letzteQuelle = m_auswahl.quelle;
     accept();
 }
+
+} // namespace kapselo

@@ -12,6 +12,9 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+
+namespace kapselo {
+
 struct Zustand;
 
 // What a confirmed source dialog hands to the target dialog.
@@ -58,3 +61,5 @@ private:
     bool mBeschaeftigt = false;
     bool m_gewaehlt = false; // the user picked a folder or files (or the source of the last job shows)
 };
+
+} // namespace kapselo

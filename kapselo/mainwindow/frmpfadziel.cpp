@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace kapselo {
+
 using Plattform::ohneSchraegstrich;
 
 namespace {
@@ -147,3 +149,5 @@ void frmPfadZiel::cmdOK_Click()
     m_zustand.letztesZiel = p;
     accept();
 }
+
+} // namespace kapselo

@@ -11,6 +11,9 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+
+namespace kapselo {
+
 struct Zustand;
 
 class frmPfadZiel : public QDialog
@@ -42,3 +45,5 @@ private:
     LaufwerkOrdnerWahl* m_wahl = nullptr;
     bool m_gewaehlt = false;
 };
+
+} // namespace kapselo

@@ -30,6 +30,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace kapselo {
+
 namespace {
 constexpr int kZeile = 540;
 
@@ -472,3 +474,5 @@ void frmSicherung::Image2_Click()
     Dialoge::meldung(this, gut ? QStringLiteral("Verknüpfung erstellt!")
                                : QStringLiteral("Fehler beim Erstellen der Verknüpfung!\n") + grund);
 }
+
+} // namespace kapselo

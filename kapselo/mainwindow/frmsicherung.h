@@ -8,8 +8,6 @@
 #include <QDialog>
 #include <QList>
 
-class Auftragslauf;
-struct Unterbrechung;
 class BildKnopf;
 class QFrame;
 class QLabel;
@@ -17,6 +15,11 @@ class QListWidget;
 class QMimeData;
 class QMenuBar;
 class QPushButton;
+
+namespace kapselo {
+
+class Auftragslauf;
+struct Unterbrechung;
 struct Zustand;
 
 class frmSicherung : public QDialog
@@ -91,3 +94,5 @@ private:
     QWidget* m_flaeche = nullptr;
     Fensterliste m_fenster;
 };
+
+} // namespace kapselo

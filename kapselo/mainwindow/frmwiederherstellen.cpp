@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+namespace kapselo {
+
 namespace {
 const QString kKnopfStil =
     QStringLiteral("QPushButton { background: #b7dbf5; font-weight: bold; font-size: 8pt; border: 1px solid "
@@ -138,3 +140,5 @@ void frmWiederherstellen::done(int ergebnis)
     if (!lauf->laeuft())
         QDialog::done(ergebnis);
 }
+
+} // namespace kapselo

@@ -6,11 +6,14 @@
 #include <QDialog>
 #include <QList>
 
-class Auftragslauf;
 class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
+
+namespace kapselo {
+
+class Auftragslauf;
 struct Zustand;
 
 class frmWiederherstellen : public QDialog
@@ -45,3 +48,5 @@ private:
     Zustand& m_zustand;
     int m_seite;
 };
+
+} // namespace kapselo

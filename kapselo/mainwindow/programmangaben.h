@@ -3,6 +3,8 @@
 #include "frmabout.h"
 #include "verknuepfung.h"
 
+namespace kapselo {
+
 namespace Programmangaben {
 
 inline frmAbout::Angaben info()
@@ -21,3 +23,5 @@ inline Verknuepfung::Programm verknuepfung()
 }
 
 } // namespace Programmangaben
+
+} // namespace kapselo

@@ -11,6 +11,8 @@
 #include <QEvent>
 #include <QTimer>
 
+namespace kapselo {
+
 namespace {
 // Runs once, right after the window's first paint has been handled.
 class NachDemZeichnen : public QObject
@@ -63,3 +65,5 @@ void Start::nachDemStart(frmSicherung* seite, const Auftragsdateien& dateien)
     for (const Unterbrechung& u : unterbrochen)
         seite->unterbrechungMelden(u);
 }
+
+} // namespace kapselo

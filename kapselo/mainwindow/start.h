@@ -2,6 +2,9 @@
 // Kapselo's start: the settings folder of the mode (in the home folder, or beside the
 // program on a removable drive), then page 1 of the main window; once it is painted, what
 // runs cut short left is cleared and told.
+
+namespace kapselo {
+
 class Auftragsdateien;
 class frmSicherung;
 
@@ -18,3 +21,5 @@ frmSicherung* hauptfensterOeffnen();
 void nachDemStart(frmSicherung* seite, const Auftragsdateien& dateien);
 
 } // namespace Start
+
+} // namespace kapselo

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace kapselo {
+
 struct Zustand {
     Zustand(const QString& einstellungsPfad, const QString& progPfad) : dateien(einstellungsPfad), progPfad(progPfad) {}
     Auftragsdateien dateien;
@@ -13,3 +15,5 @@ struct Zustand {
     QString letzteQuelle; // with a trailing "/"; empty until a source was confirmed
     QString letztesZiel;  // the target folder as chosen; empty until one was confirmed
 };
+
+} // namespace kapselo

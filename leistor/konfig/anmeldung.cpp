@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <memory>
 
+namespace leistor {
+
 void KonfigurationAnmelden(Fensterliste& liste, Leistenansicht& ansicht)
 {
     // One configuration window at a time; a second call brings it to the front.
@@ -37,3 +39,5 @@ void KonfigurationAnmelden(Fensterliste& liste, Leistenansicht& ansicht)
         d.exec();
     });
 }
+
+} // namespace leistor

@@ -30,6 +30,8 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 
+namespace leistor {
+
 namespace {
 const QString autostartName = QStringLiteral("Schnellstartleiste");
 
@@ -429,3 +431,5 @@ void frmEdit::keyPressEvent(QKeyEvent* e)
     }
     QWidget::keyPressEvent(e);
 }
+
+} // namespace leistor

@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <array>
 
-class Leistenansicht;
 class LaufwerkOrdnerWahl;
 class QAbstractButton;
 class QComboBox;
@@ -16,6 +15,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+
+namespace leistor {
+
+class Leistenansicht;
 struct Leistenzustand;
 
 class frmEdit : public QWidget
@@ -81,3 +84,5 @@ private:
     bool mIconExtrahiert = false;
     bool mGeloescht = false;
 };
+
+} // namespace leistor

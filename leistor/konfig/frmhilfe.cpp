@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+namespace leistor {
+
 QPixmap frmHilfe::bild()
 {
     QPixmap bild(684, 432);
@@ -88,3 +90,5 @@ bool frmHilfe::eventFilter(QObject* o, QEvent* e)
     }
     return QDialog::eventFilter(o, e);
 }
+
+} // namespace leistor

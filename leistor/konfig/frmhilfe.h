@@ -7,6 +7,8 @@
 class QLabel;
 class QPushButton;
 
+namespace leistor {
+
 class frmHilfe : public QDialog
 {
     Q_OBJECT
@@ -22,3 +24,5 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 };
+
+} // namespace leistor

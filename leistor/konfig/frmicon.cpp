@@ -23,6 +23,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+namespace leistor {
+
 namespace {
 constexpr int zeilen = 6;  // cells per column of the gallery
 constexpr int zelle = 585; // a cell's step in twips
@@ -186,3 +188,5 @@ bool frmIcon::eventFilter(QObject* o, QEvent* e)
     }
     return QDialog::eventFilter(o, e);
 }
+
+} // namespace leistor

@@ -18,6 +18,8 @@ class QScrollArea;
 class QScrollBar;
 class QToolButton;
 
+namespace leistor {
+
 class frmIcon : public QDialog
 {
     Q_OBJECT
@@ -57,3 +59,5 @@ private:
     LaufwerkOrdnerWahl* m_wahl = nullptr;
     QPixmap m_vorschau;
 };
+
+} // namespace leistor

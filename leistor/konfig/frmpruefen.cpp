@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace leistor {
+
 frmPruefen::frmPruefen(int knopf, const QString& pfad, const QString& icon, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPruefen"));
@@ -59,3 +61,5 @@ frmPruefen::frmPruefen(int knopf, const QString& pfad, const QString& icon, QWid
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
     Barrierefrei::namenSetzen(this);
 }
+
+} // namespace leistor

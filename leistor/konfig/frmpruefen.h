@@ -6,6 +6,8 @@
 class QLabel;
 class QPushButton;
 
+namespace leistor {
+
 class frmPruefen : public QDialog
 {
     Q_OBJECT
@@ -22,3 +24,5 @@ public:
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
 };
+
+} // namespace leistor

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace leistor {
+
 namespace {
 QString konfigOrdnerFuerTests;
 
@@ -96,3 +98,5 @@ bool Autostart::RemoveAutoRun(const QString& sDescr, QString* meldung)
         *meldung = QStringLiteral("Autostart konnte nicht deaktiviert werden.");
     return false;
 }
+
+} // namespace leistor

@@ -3,6 +3,8 @@
 // ("<config home>/autostart/<name>.desktop"), written or removed.
 #include <QString>
 
+namespace leistor {
+
 namespace Autostart {
 // The user's configuration folder ($XDG_CONFIG_HOME, else ~/.config) or the test's.
 QString konfigOrdner();
@@ -20,3 +22,5 @@ QString execWert(const QString& programm);
 // "Autostart konnte nicht deaktiviert werden." when it stays.
 [[nodiscard]] bool RemoveAutoRun(const QString& sDescr, QString* meldung = nullptr);
 } // namespace Autostart
+
+} // namespace leistor

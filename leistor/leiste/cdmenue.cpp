@@ -2,6 +2,8 @@
 
 #include "cdlaufwerk.h"
 
+namespace leistor {
+
 std::array<CdEintrag, 4> CdMenue::eintraege(const QStringList& laufwerke)
 {
     std::array<CdEintrag, 4> e{
@@ -28,3 +30,5 @@ bool CdMenue::ausfuehren(const CdEintrag& eintrag, QString* meldung)
     return eintrag.oeffnen ? CdLaufwerk::tuerOeffnen(eintrag.tag, meldung)
                            : CdLaufwerk::tuerSchliessen(eintrag.tag, meldung);
 }
+
+} // namespace leistor

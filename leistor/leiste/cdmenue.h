@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <array>
 
+namespace leistor {
+
 struct CdEintrag {
     QString name; // object name of the menu entry
     QString text; // its caption
@@ -21,3 +23,5 @@ std::array<CdEintrag, 4> eintraege(const QStringList& laufwerke);
 // Opens or closes the door the entry names; false with the German reason.
 bool ausfuehren(const CdEintrag& eintrag, QString* meldung = nullptr);
 } // namespace CdMenue
+
+} // namespace leistor

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace leistor {
+
 QString Knopfbelegung::herstellerAdresse()
 {
     // Kassolo's about box reads the same setting, so both show the same page.
@@ -227,3 +229,5 @@ bool Leistenknoepfe::setzen(int knopf, const Knopf& k, const QString& bild, QStr
     emit geaendert(knopf);
     return true;
 }
+
+} // namespace leistor

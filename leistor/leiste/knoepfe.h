@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+namespace leistor {
+
 struct Leistenzustand;
 
 struct Knopf {
@@ -109,3 +111,5 @@ private:
     // Buttons 2 to 16 as buttons.lbr holds them; none while there is no such file.
     std::optional<Knoepfe> m_datei;
 };
+
+} // namespace leistor

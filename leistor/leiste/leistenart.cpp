@@ -1,5 +1,7 @@
 #include "leiste/leistenart.h"
 
+namespace leistor {
+
 const Leistenart& leistenart(Groesse groesse)
 {
     static const Leistenart gross{480, 55, false, true, true, true, false, QStringLiteral("Programm - Bar")};
@@ -37,3 +39,5 @@ std::optional<Leistenlage> Andocken::lage(Seite seite, Groesse groesse, const QR
     }
     return l;
 }
+
+} // namespace leistor

@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+namespace leistor {
+
 enum class Groesse { Gross, Klein };
 
 struct Leistenart {
@@ -34,3 +36,5 @@ namespace Andocken {
 // the bar is minimized: it then stays as it is, and so does gAusrichtung.
 std::optional<Leistenlage> lage(Seite seite, Groesse groesse, const QRect& bildschirm, bool minimiert = false);
 } // namespace Andocken
+
+} // namespace leistor

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace leistor {
+
 namespace {
 const QString minMaxDatei = QStringLiteral("minmax.lbr");
 const QString iconDatei = QStringLiteral("icn.lbr");
@@ -180,3 +182,5 @@ bool Leistendateien::BildordnerEinrichten(Leistenzustand& z, QString* meldung)
         *meldung = QStringLiteral("Verzeichnis Icons nicht gefunden. Installieren Sie die Toolbar neu");
     return false;
 }
+
+} // namespace leistor

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace leistor {
+
 namespace Leistendateien {
 // The picture names of buttons 2 to 16 on a first start.
 QStringList standardIcons();
@@ -52,3 +54,5 @@ void verwaisteEntfernen(const Leistenzustand& z);
 // The names that could not be copied.
 QStringList OrdnerKopieren(const QString& quelle, const QString& ziel);
 } // namespace Leistendateien
+
+} // namespace leistor

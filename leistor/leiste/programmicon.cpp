@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QStandardPaths>
 
+namespace leistor {
+
 namespace {
 struct Eintrag {
     QString exec;
@@ -261,3 +263,5 @@ bool Programmicon::IconUebernehmen(const QString& quelle, const Leistenzustand& 
     *name = neuerName;
     return true;
 }
+
+} // namespace leistor

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace leistor {
+
 namespace Programmicon {
 // The folders holding "applications" and "icons" (the user's first, then the system's).
 QStringList datenOrdner();
@@ -38,3 +40,5 @@ QString datierterName(const QString& dateiname, const QDate& tag);
 bool IconUebernehmen(const QString& quelle, const Leistenzustand& z, const QDate& heute, QString* name,
                      QString* meldung = nullptr);
 } // namespace Programmicon
+
+} // namespace leistor

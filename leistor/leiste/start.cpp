@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+namespace leistor {
+
 bool Leistenstart::einrichten(Leistenzustand& z, const QString& progPfad, const QString& home, bool portabel,
                               QString* meldung)
 {
@@ -29,3 +31,5 @@ bool Leistenstart::einrichten(Leistenzustand& z, const QString& progPfad, const 
     Leistendateien::RahmenLesen(z);
     return true;
 }
+
+} // namespace leistor

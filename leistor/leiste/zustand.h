@@ -5,6 +5,8 @@
 #include <QString>
 #include <array>
 
+namespace leistor {
+
 struct Leistenzustand {
     QString gProgPfad;  // the program folder
     QString gDatenPfad; // the data folder: every settings file lies here
@@ -24,3 +26,5 @@ struct Leistenzustand {
 
     void zuruecksetzen() { *this = Leistenzustand(); }
 };
+
+} // namespace leistor

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace leistor {
+
 frmLeiste::frmLeiste(Groesse groesse, Leistenzustand& zustand, Leistenknoepfe& knoepfe, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_groesse(groesse),
@@ -226,3 +228,5 @@ void frmLeiste::closeEvent(QCloseEvent* e)
     e->accept();
     emit beendenGewuenscht();
 }
+
+} // namespace leistor

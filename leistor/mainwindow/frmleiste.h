@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <array>
 
+namespace leistor {
+
 class Leistenknopf;
 
 class frmLeiste : public QWidget
@@ -72,3 +74,5 @@ private:
     bool m_aktiviert = false;
     Seite m_seite = Seite::Oben;
 };
+
+} // namespace leistor

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QMenu>
 
+namespace leistor {
+
 frmMenue::frmMenue(const QString& progPfad, QWidget* parent) : QWidget(parent), m_progPfad(progPfad)
 {
     setObjectName(QStringLiteral("frmMenue"));
@@ -106,3 +108,5 @@ void frmMenue::seiteGezeigt(Seite seite)
     eintrag("mnuRechts")->setVisible(seite != Seite::Rechts);
     eintrag("mnuLinks")->setVisible(seite != Seite::Links);
 }
+
+} // namespace leistor

@@ -11,6 +11,8 @@
 class QAction;
 class QMenu;
 
+namespace leistor {
+
 class frmMenue : public QWidget
 {
     Q_OBJECT
@@ -42,3 +44,5 @@ private:
     QString m_progPfad;
     std::array<CdEintrag, 4> m_cd;
 };
+
+} // namespace leistor

@@ -5,6 +5,8 @@
 #include "leiste/knoepfe.h"
 #include "leiste/zustand.h"
 
+namespace leistor {
+
 class Leistenansicht
 {
 public:
@@ -15,3 +17,5 @@ public:
     // the setting at its first showing.
     virtual void rahmenZeigen() = 0;
 };
+
+} // namespace leistor

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace leistor {
+
 namespace {
 // The menu button for a screen reader: a button with a menu, the menu its child. A popup
 // menu stands in no window of the program (Qt lists no popup among the application's
@@ -58,7 +60,10 @@ private:
 
 QAccessibleInterface* zugang(const QString& klasse, QObject* objekt)
 {
-    auto* knopf = klasse == QLatin1String("Leistenknopf") ? qobject_cast<Leistenknopf*>(objekt) : nullptr;
+    // Qt asks once per class of the object's ancestry, by the qualified name.
+    auto* knopf = klasse == QLatin1String(Leistenknopf::staticMetaObject.className())
+                      ? qobject_cast<Leistenknopf*>(objekt)
+                      : nullptr;
     return knopf && knopf->nummer() == Knopfbelegung::Menue ? new MenueknopfZugang(knopf) : nullptr;
 }
 } // namespace
@@ -197,3 +202,5 @@ QPixmap Leistenbilder::bild(Art art, int pixel)
     }
     return bild;
 }
+
+} // namespace leistor

@@ -9,6 +9,8 @@
 
 class QMenu;
 
+namespace leistor {
+
 class Leistenknopf : public QAbstractButton
 {
     Q_OBJECT
@@ -51,3 +53,5 @@ namespace Leistenbilder {
 enum class Art { Menue, Ordner, Web, Ende, Platzhalter };
 QPixmap bild(Art art, int pixel);
 } // namespace Leistenbilder
+
+} // namespace leistor

@@ -12,6 +12,8 @@
 
 #include <QMenu>
 
+namespace leistor {
+
 Leistenlauf::Leistenlauf()
 {
     m_fenster.anmelden(QStringLiteral("frmMaxi"), [this] { groesseWaehlen(Groesse::Gross); });
@@ -116,3 +118,5 @@ void Leistenlauf::beenden()
     if (Programm::beendenHook)
         m_endet = false; // a test only records the end
 }
+
+} // namespace leistor

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <memory>
 
+namespace leistor {
+
 class frmLeiste;
 class frmMenue;
 
@@ -48,3 +50,5 @@ private:
     Fensterliste m_fenster;
     bool m_endet = false;
 };
+
+} // namespace leistor

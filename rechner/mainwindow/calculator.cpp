@@ -23,6 +23,8 @@
 #include <QTextDocument>
 #include <algorithm>
 
+namespace rechner {
+
 namespace {
 constexpr int BreiteMitListe = 6780;
 constexpr int Hoehe = 3450;
@@ -358,3 +360,5 @@ void Calculator::closeEvent(QCloseEvent* e)
     ablegen(m_werk.anzeigeWert());
     QMainWindow::closeEvent(e);
 }
+
+} // namespace rechner

@@ -19,6 +19,8 @@ class QLabel;
 class QPushButton;
 class TextSteuerung;
 
+namespace rechner {
+
 class Calculator : public QMainWindow
 {
     Q_OBJECT
@@ -77,3 +79,5 @@ private:
     Rechenstreifen m_streifen;
     Rechenwerk m_werk{&m_streifen};
 };
+
+} // namespace rechner

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+namespace rechner {
+
 namespace {
 const QString Blau = QStringLiteral("color: #000080;");
 
@@ -158,3 +160,5 @@ void frmHilfe::zeilenBauen()
         ++n;
     }
 }
+
+} // namespace rechner

@@ -6,6 +6,8 @@
 class QLabel;
 class QPushButton;
 
+namespace rechner {
+
 class frmHilfe : public QDialog
 {
     Q_OBJECT
@@ -19,3 +21,5 @@ private:
     void zeilenBauen();
     void teilungsstrich(QLabel* taste);
 };
+
+} // namespace rechner

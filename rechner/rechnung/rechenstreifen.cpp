@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace rechner {
+
 const QString Rechenstreifen::Zeilenende = QStringLiteral("\n");
 const QString Rechenstreifen::Trennlinie = QString(16, QLatin1Char('-'));
 
@@ -72,3 +74,5 @@ void Rechenstreifen::leeren()
     m_text.clear();
     emit geaendert();
 }
+
+} // namespace rechner

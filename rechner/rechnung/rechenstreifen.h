@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+namespace rechner {
+
 class Rechenstreifen : public QObject, public Streifenhaken
 {
     Q_OBJECT
@@ -48,3 +50,5 @@ private:
     QString m_eintrag;
     QString m_prozentEintrag;
 };
+
+} // namespace rechner

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace rechner {
+
 const QString Rechenwerk::Keine = QStringLiteral("NONE");
 const QString Rechenwerk::Ziffern = QStringLiteral("NUMS");
 const QString Rechenwerk::Minus = QStringLiteral("NEG");
@@ -245,3 +247,5 @@ void Rechenwerk::einfuegen(const QString& speicherText)
     }
     m_letzte = Ziffern;
 }
+
+} // namespace rechner

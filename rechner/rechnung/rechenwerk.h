@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+namespace rechner {
+
 // What the engine tells its tape, at fixed steps of the keys. The engine reads nothing
 // back, so an empty hook (the default) is a complete tape for tests.
 class Streifenhaken
@@ -112,3 +114,5 @@ private:
     QString m_operatorVorProzent;
     bool m_kopieren = false;
 };
+
+} // namespace rechner

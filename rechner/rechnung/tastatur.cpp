@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+namespace rechner {
+
 Tastatur::Deutung Tastatur::deuten(int taste, const QString& text, Fokus fokus)
 {
     if (taste == Qt::Key_Escape)
@@ -39,3 +41,5 @@ Tastatur::Deutung Tastatur::deuten(int taste, const QString& text, Fokus fokus)
     default: return {};
     }
 }
+
+} // namespace rechner

@@ -4,6 +4,8 @@
 // keypad has the focus (normally "="), the letters anywhere in the window.
 #include <QString>
 
+namespace rechner {
+
 namespace Tastatur {
 
 enum class Aktion {
@@ -35,3 +37,5 @@ struct Deutung {
 Deutung deuten(int taste, const QString& text, Fokus fokus);
 
 } // namespace Tastatur
+
+} // namespace rechner

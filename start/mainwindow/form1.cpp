@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace cdmenue {
+
 Form1::Form1(const QString& programmOrdner, QWidget* eltern) : QDialog(eltern), m_programmOrdner(programmOrdner)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -143,3 +145,5 @@ void Form1::paintEvent(QPaintEvent*)
     Symbole::titelbandMalen(p, width(), Twips::px(60) + 16, QStringLiteral("Kassolo"),
                             QStringLiteral("Installation und Info – hier oben klicken für die Website"));
 }
+
+} // namespace cdmenue

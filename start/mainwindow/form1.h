@@ -13,6 +13,8 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace cdmenue {
+
 class Form1 : public QDialog
 {
     Q_OBJECT
@@ -51,3 +53,5 @@ private:
     bool m_begonnen = false;
     bool m_gesucht = false;
 };
+
+} // namespace cdmenue

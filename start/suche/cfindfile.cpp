@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+namespace cdmenue {
+
 namespace {
 
 // "*" any run of characters, "?" one character; both texts already case-folded.
@@ -344,3 +346,5 @@ void cFindFile::anhalten()
         m_halt = false;
     }
 }
+
+} // namespace cdmenue

@@ -19,6 +19,8 @@
 
 class QTimer;
 
+namespace cdmenue {
+
 class cFindFile : public QObject
 {
     Q_OBJECT
@@ -98,3 +100,5 @@ private:
     std::unique_ptr<Lauf> m_lauf; // the stepwise walk
     QTimer* m_takt = nullptr;
 };
+
+} // namespace cdmenue

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace cdmenue {
+
 namespace {
 // Each program's file and start button, in the order of Startmenue::Programm.
 struct Eintrag {
@@ -130,3 +132,5 @@ bool Startmenue::starten(const QString& pfad, QString* meldung)
         *meldung = QStringLiteral("Das Programm %1 konnte nicht gestartet werden.").arg(QDir::toNativeSeparators(pfad));
     return false;
 }
+
+} // namespace cdmenue

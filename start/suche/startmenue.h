@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <array>
 
+namespace cdmenue {
+
 class cFindFile;
 
 namespace Startmenue {
@@ -83,3 +85,5 @@ QString webAdresse();
 [[nodiscard]] bool starten(const QString& pfad, QString* meldung);
 
 } // namespace Startmenue
+
+} // namespace cdmenue

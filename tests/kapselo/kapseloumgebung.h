@@ -26,7 +26,7 @@ struct KapseloUmgebung : SuitenUmgebung {
     QString quelle = d + QStringLiteral("Daten/Briefe/");
     QString sicherung = d + QStringLiteral("Sicherung");
     QString ziel = sicherung + QStringLiteral("/Briefe/");
-    Zustand zustand{home + QStringLiteral("Kapselo/"), prog};
+    kapselo::Zustand zustand{home + QStringLiteral("Kapselo/"), prog};
 
     // A job n of this world: the whole source folder, or the listed letters a to d.
     void auftrag(int nr, bool komplett, const QStringList& namen = {"a.txt", "b.txt", "c.txt", "d.txt"})

@@ -3,6 +3,8 @@
 #include "auftrag/einstellungsordner.h"
 #include "kapselofixture.h"
 
+using namespace kapselo;
+
 class AuftragsdateienTest : public QObject
 {
     Q_OBJECT

@@ -8,6 +8,8 @@
 
 #include <QPushButton>
 
+using namespace kapselo;
+
 namespace {
 // A window offers only the title-bar buttons it has: a close box, never minimise or
 // maximise, and never the platform's own set.

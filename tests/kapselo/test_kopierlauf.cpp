@@ -5,6 +5,8 @@
 #include "auftrag/unterbrechung.h"
 #include "kapselofixture.h"
 
+using namespace kapselo;
+
 namespace {
 // A source folder ".../Daten/Briefe/" with four letters and a subfolder, and a job that
 // backs it up into ".../Sicherung" (its copy lands in ".../Sicherung/Briefe").

@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <csignal>
 
+using namespace kapselo;
+
 namespace {
 // Job n of the settings folder given first, backed up and killed once its copies are on
 // the disk and marked as whole.

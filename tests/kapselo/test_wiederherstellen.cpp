@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+using namespace kapselo;
+
 namespace {
 // The backup of this world's letters, as a run left it in ".../Sicherung/Briefe/".
 void sicherungAnlegen(const KapseloUmgebung& u)

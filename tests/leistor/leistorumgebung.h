@@ -18,7 +18,7 @@ struct LeistorUmgebung : SuitenUmgebung {
     QString daten;
     QStringList ausgefuehrt; // "<program>|<folder>"
     QStringList geoeffnet;
-    std::unique_ptr<Leistenlauf> lauf;
+    std::unique_ptr<leistor::Leistenlauf> lauf;
 
     explicit LeistorUmgebung(const QStringList& cdLaufwerke = {}) : SuitenUmgebung(QString(), {})
     {
@@ -27,7 +27,7 @@ struct LeistorUmgebung : SuitenUmgebung {
         const QDir gebaut(ausDemBuild(QString(), QStringLiteral("Icons")));
         for (const QString& name : gebaut.entryList(QDir::Files))
             QFile::copy(gebaut.filePath(name), prog + QStringLiteral("Icons/") + name);
-        Autostart::setzeKonfigOrdner(home + QStringLiteral(".config"));
+        leistor::Autostart::setzeKonfigOrdner(home + QStringLiteral(".config"));
         CdLaufwerk::setzeListenQuelle([cdLaufwerke] { return cdLaufwerke; });
         Plattform::setzeAusfuehrenHook([this](const QString& pfad, const QString& ordner) {
             ausgefuehrt << pfad + QLatin1Char('|') + ordner;
@@ -47,7 +47,7 @@ struct LeistorUmgebung : SuitenUmgebung {
         Plattform::setzeAusfuehrenHook(nullptr);
         Plattform::setzeOeffnenHook(nullptr);
         CdLaufwerk::setzeListenQuelle(nullptr);
-        Autostart::setzeKonfigOrdner(QString());
+        leistor::Autostart::setzeKonfigOrdner(QString());
     }
     LeistorUmgebung(const LeistorUmgebung&) = delete;
     LeistorUmgebung& operator=(const LeistorUmgebung&) = delete;
@@ -55,14 +55,14 @@ struct LeistorUmgebung : SuitenUmgebung {
     // Starts the run as the program does, installed; false when it could not start.
     bool starten()
     {
-        lauf = std::make_unique<Leistenlauf>();
+        lauf = std::make_unique<leistor::Leistenlauf>();
         QString meldung;
         const bool ok = lauf->starten(prog, home, false, &meldung);
         if (!ok)
             qWarning("%s", qPrintable(meldung));
         return ok;
     }
-    frmLeiste& leiste() { return lauf->leisteInGebrauch(); }
+    leistor::frmLeiste& leiste() { return lauf->leisteInGebrauch(); }
     QStringList meldungen() const
     {
         QStringList texte;

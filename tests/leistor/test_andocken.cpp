@@ -1,8 +1,10 @@
 #include "leiste/leistenart.h"
 #include "testrahmen.h"
 
-Q_DECLARE_METATYPE(Groesse)
-Q_DECLARE_METATYPE(Seite)
+using namespace leistor;
+
+Q_DECLARE_METATYPE(leistor::Groesse)
+Q_DECLARE_METATYPE(leistor::Seite)
 
 class AndockenTest : public QObject
 {

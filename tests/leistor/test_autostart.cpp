@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QScopeGuard>
 
+using namespace leistor;
+
 class AutostartTest : public QObject
 {
     Q_OBJECT

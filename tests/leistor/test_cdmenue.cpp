@@ -4,6 +4,8 @@
 
 #include <QScopeGuard>
 
+using namespace leistor;
+
 class CdMenueTest : public QObject
 {
     Q_OBJECT

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QDialog>
 
+using namespace leistor;
+
 namespace {
 struct Gesehen {
     QString titel;

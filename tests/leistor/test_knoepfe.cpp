@@ -9,8 +9,10 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 
+using namespace leistor;
+
 using Art = Knopfbelegung::Klickziel::Art;
-Q_DECLARE_METATYPE(Art)
+Q_DECLARE_METATYPE(leistor::Knopfbelegung::Klickziel::Art)
 
 namespace {
 // What the decision sees on disk; "Kassolo" in the current folder must not count.

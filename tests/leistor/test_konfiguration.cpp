@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace leistor;
+
 namespace {
 frmEdit* konfigurieren(LeistorUmgebung& u)
 {

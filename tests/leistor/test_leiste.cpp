@@ -10,8 +10,10 @@
 #include <QMenu>
 #include <QScreen>
 
-Q_DECLARE_METATYPE(Groesse)
-Q_DECLARE_METATYPE(Seite)
+using namespace leistor;
+
+Q_DECLARE_METATYPE(leistor::Groesse)
+Q_DECLARE_METATYPE(leistor::Seite)
 
 namespace {
 // Where the bar must stand, in pixels, on the screen it is on.

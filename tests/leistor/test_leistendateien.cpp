@@ -10,6 +10,8 @@
 #include <QScopeGuard>
 #include <QSet>
 
+using namespace leistor;
+
 namespace {
 
 // A program folder with two shipped pictures and an empty data folder beside it.

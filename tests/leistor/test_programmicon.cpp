@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QScopeGuard>
 
+using namespace leistor;
+
 namespace {
 void programm(const QString& datei)
 {

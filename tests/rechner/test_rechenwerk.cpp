@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <memory>
 
+using namespace rechner;
+
 namespace {
 // The calculator as its window drives it, with the tape attached.
 struct Rechner {

@@ -22,6 +22,8 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+using namespace rechner;
+
 namespace {
 // The calculator shown as the program shows it in the suite's scratch world, with the
 // clipboard holding a text first.

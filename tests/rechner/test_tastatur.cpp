@@ -1,10 +1,12 @@
 #include "rechnung/tastatur.h"
 #include "testrahmen.h"
 
+using namespace rechner;
+
 using Tastatur::Aktion;
 using Tastatur::Fokus;
-Q_DECLARE_METATYPE(Tastatur::Aktion)
-Q_DECLARE_METATYPE(Tastatur::Fokus)
+Q_DECLARE_METATYPE(rechner::Tastatur::Aktion)
+Q_DECLARE_METATYPE(rechner::Tastatur::Fokus)
 
 class TastaturTest : public QObject
 {

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <algorithm>
 
+using namespace cdmenue;
+
 namespace {
 void datei(const QString& pfad, const QByteArray& inhalt = "abc") { dateiSchreiben(pfad, inhalt); }
 

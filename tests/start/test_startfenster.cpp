@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+using namespace cdmenue;
+
 namespace {
 void datei(const QString& pfad)
 {

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+using namespace cdmenue;
+
 using Startmenue::Fundliste;
 
 namespace {
