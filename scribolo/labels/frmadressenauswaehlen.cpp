@@ -28,6 +28,8 @@
 #include <QStylePainter>
 #include <QToolButton>
 
+namespace scribolo {
+
 namespace {
 const QColor Hellgruen(192, 255, 192);
 
@@ -542,3 +544,5 @@ void AdressenAuswaehlen::hilfe()
     frmHilfeEtikett h(this);
     h.exec();
 }
+
+} // namespace scribolo

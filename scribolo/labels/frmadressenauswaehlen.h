@@ -23,6 +23,8 @@ class QToolButton;
 class RecordSet;
 class TextSteuerung;
 
+namespace scribolo {
+
 // A push button whose caption wraps within its width, as the window's long captions need.
 class UmbruchKnopf : public QPushButton
 {
@@ -119,3 +121,5 @@ private:
     std::shared_ptr<Datenbank> m_db;
     std::unique_ptr<RecordSet> m_adressen, m_einzeln;
 };
+
+} // namespace scribolo

@@ -40,6 +40,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace scribolo {
+
 namespace {
 using Formteile::bildKnopf;
 using Formteile::feld;
@@ -906,3 +908,5 @@ Formteile::Kopffelder FrmBrief::kopffelder() const
     return {txtName1,    txtStrasse1, txtOrt1, txtTelefon1, txtFax,       txtMail,      txtInternet,
             txtPostfach, txtAbs,      txtFont, txtSize,     chkAdrRechts, txtAdrRechts, Text6};
 }
+
+} // namespace scribolo

@@ -44,6 +44,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace scribolo {
+
 namespace {
 using Formteile::haken;
 const QColor Hellgruen(192, 255, 192);
@@ -823,3 +825,5 @@ Formteile::Kopffelder frmSerienPosmaro::kopffelder() const
     return {txtName1,    txtStrasse1, txtOrt1, txtTelefon1, txtFax,       txtMail,      txtInternet,
             txtPostfach, txtAbs,      txtFont, txtSize,     chkAdrRechts, txtAdrRechts, Text6};
 }
+
+} // namespace scribolo
