@@ -115,11 +115,15 @@ private:
     // The template of the chosen size, loaded; null (with the message shown) when there is none.
     TextSteuerung* vorlageLaden();
     QList<Etiketten::Adresse> gewaehlteAdressen();
+    // Keeps the start cell and shows it in lblPosition, which is never read back.
+    void startpositionSetzen(int position);
 
     Ordner m_ordner;
     std::function<TextSteuerung*(const QString&)> m_vorlageLaden;
     std::shared_ptr<Datenbank> m_db;
     std::unique_ptr<RecordSet> m_adressen, m_einzeln;
+    // The cell of the sheet the next fill starts at, 1 for the top left.
+    int m_startposition = 1;
 };
 
 } // namespace scribolo
