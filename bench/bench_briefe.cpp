@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+using namespace scribolo;
+
 namespace {
 using Messung::messen;
 

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+using namespace scribolo;
+
 namespace {
 using Messung::messen;
 const QString Programmordner = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/");

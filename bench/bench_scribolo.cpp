@@ -22,6 +22,8 @@
 #include <QTest>
 #include <cstdio>
 
+using namespace scribolo;
+
 using Messung::messen;
 
 int main(int argc, char** argv)

@@ -27,6 +27,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+using namespace scribolo;
+
 namespace {
 using Messung::messen;
 

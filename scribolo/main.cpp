@@ -10,7 +10,8 @@
 int main(int argc, char** argv)
 {
     return Programm::ausfuehren(argc, argv, {QStringLiteral("Scribolo"), QStringLiteral(SCRIBOLO_VERSION), {}, {}}, [] {
-        const Startlogik::Ergebnis e = Startlogik::starten(Plattform::programmOrdner(), Plattform::homeOrdner());
+        const scribolo::Startlogik::Ergebnis e =
+            scribolo::Startlogik::starten(Plattform::programmOrdner(), Plattform::homeOrdner());
         // Without an address database the letters have nothing to work on: the program
         // says where it looked, or why the file there cannot be used, and ends before any
         // window opens.
@@ -19,7 +20,7 @@ int main(int argc, char** argv)
             Programm::beenden();
             return;
         }
-        auto* rahmen = new frmMDIParent(e.ablage, QCoreApplication::arguments().mid(1));
+        auto* rahmen = new scribolo::frmMDIParent(e.ablage, QCoreApplication::arguments().mid(1));
         rahmen->showMaximized();
     });
 }

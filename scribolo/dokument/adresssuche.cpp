@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace scribolo {
+
 namespace {
 const QString Db50 = QStringLiteral("address50.adr");
 const QString Db30 = QStringLiteral("address30.adr");
@@ -125,3 +127,5 @@ Adresssuche::Fund Adresssuche::portabel(const QString& progPfad, const QString& 
             return f;
     return f;
 }
+
+} // namespace scribolo

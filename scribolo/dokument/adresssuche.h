@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace scribolo {
+
 namespace Adresssuche {
 
 // The three tables every window of the letters relies on.
@@ -32,3 +34,5 @@ Fund installiert(const QString& datenPfad, const QString& progPfad, const QStrin
 Fund portabel(const QString& progPfad, const QString& laufwerkWurzel);
 
 } // namespace Adresssuche
+
+} // namespace scribolo

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+namespace scribolo {
+
 namespace {
 const QStringList Endungen = {QStringLiteral("txm"), QStringLiteral("ttx"), QStringLiteral("doc"),
                               QStringLiteral("rtf"), QStringLiteral("htm"), QStringLiteral("txt")};
@@ -63,3 +65,5 @@ QString Dateinamen::mitStandardEndung(const QString& pfad)
     const QString name = QFileInfo(pfad).fileName();
     return name.contains(QLatin1Char('.')) ? pfad : pfad + QStringLiteral(".txm");
 }
+
+} // namespace scribolo

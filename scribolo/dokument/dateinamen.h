@@ -3,6 +3,8 @@
 // filter gives, and the names the save and export dialogs propose.
 #include <QString>
 
+namespace scribolo {
+
 namespace Dateinamen {
 
 // The documents of the open and save dialogs, six filters numbered from 1.
@@ -32,3 +34,5 @@ QString exportVorschlag(const QString& pfad);
 QString mitStandardEndung(const QString& pfad);
 
 } // namespace Dateinamen
+
+} // namespace scribolo

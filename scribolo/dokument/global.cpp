@@ -1,5 +1,7 @@
 #include "dokument/global.h"
 
+namespace scribolo {
+
 void Global::zuruecksetzen()
 {
     gDatenPfad.clear();
@@ -7,3 +9,5 @@ void Global::zuruecksetzen()
     gProgPfad.clear();
     gBefehlszeile.clear();
 }
+
+} // namespace scribolo

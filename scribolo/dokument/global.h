@@ -4,6 +4,8 @@
 // "/". Nothing here is saved; a new start begins empty.
 #include <QString>
 
+namespace scribolo {
+
 namespace Global {
 
 inline QString gDatenPfad;      // the letter folder
@@ -15,3 +17,5 @@ inline QString gBefehlszeile;   // the document named on the command line
 void zuruecksetzen();
 
 } // namespace Global
+
+} // namespace scribolo

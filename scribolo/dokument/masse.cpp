@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <cmath>
 
+namespace scribolo {
+
 int Masse::twipsJeEinheit(int einheit) { return einheit == 1 ? 1440 : einheit == 2 ? 567 : 0; }
 
 double Masse::punkteLesen(const QString& text)
@@ -122,3 +124,5 @@ QStringList Masse::bildFormatEintraege(const QString& liste)
         eintraege << (i + 1 < teile.size() ? teile.at(i) + QLatin1Char('|') + teile.at(i + 1) : teile.at(i));
     return eintraege;
 }
+
+} // namespace scribolo

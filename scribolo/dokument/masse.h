@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace scribolo {
+
 namespace Masse {
 
 // Twips per unit: 1 inch (1440), 2 centimetre (567); 0 for any other unit.
@@ -70,3 +72,5 @@ int rahmenStil(int maske, int an);
 QStringList bildFormatEintraege(const QString& liste);
 
 } // namespace Masse
+
+} // namespace scribolo

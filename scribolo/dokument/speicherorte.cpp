@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace scribolo {
+
 namespace {
 QList<QPair<QString, QString>> paare(const QString& datenPfad)
 {
@@ -89,3 +91,5 @@ int Speicherorte::aufraeumen(const QString& datenPfad)
         n += Dateikopie::verwaisteEntfernen(brief, eigene);
     return n;
 }
+
+} // namespace scribolo

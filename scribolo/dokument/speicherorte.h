@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace scribolo {
+
 namespace Speicherorte {
 
 // The list's file in the letter folder.
@@ -27,3 +29,5 @@ QList<QPair<QString, QStringList>> liste(const QString& datenPfad);
 int aufraeumen(const QString& datenPfad);
 
 } // namespace Speicherorte
+
+} // namespace scribolo

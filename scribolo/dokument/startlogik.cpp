@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QStringList>
 
+namespace scribolo {
+
 using namespace Global;
 
 namespace {
@@ -82,3 +84,5 @@ QString Startlogik::befehlszeile(const QStringList& argumente)
     zeile.remove(QLatin1Char('"'));
     return zeile.trimmed();
 }
+
+} // namespace scribolo

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace scribolo {
+
 namespace Startlogik {
 
 // The templates copied from the program folder into the letter folder, never over a file
@@ -35,3 +37,5 @@ QString uebergabeLesen();
 QString befehlszeile(const QStringList& argumente);
 
 } // namespace Startlogik
+
+} // namespace scribolo

@@ -10,6 +10,8 @@
 
 #include <QPointer>
 
+namespace scribolo {
+
 namespace {
 // The one label window of the run: a second opening brings it to the front with its
 // chosen addresses.
@@ -60,3 +62,5 @@ void EtikettenAnmelden(Fensterliste& liste, Briefablage& ablage, Rahmenansicht& 
         h.exec();
     });
 }
+
+} // namespace scribolo

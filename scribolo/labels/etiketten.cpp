@@ -7,6 +7,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+namespace scribolo {
+
 namespace Etiketten {
 
 QString feldName(const QString& art, int position) { return art + QString::number(position); }
@@ -177,3 +179,5 @@ int auswahl(TextSteuerung& tx, const QList<Adresse>& adressen, int start, const 
 }
 
 } // namespace Etiketten
+
+} // namespace scribolo

@@ -11,6 +11,8 @@
 class RecordSet;
 class TextSteuerung;
 
+namespace scribolo {
+
 namespace Etiketten {
 
 constexpr int Anzahl = 24;
@@ -81,3 +83,5 @@ int auswahl(TextSteuerung& tx, const QList<Adresse>& adressen, int start, const 
             bool ohneAnrede);
 
 } // namespace Etiketten
+
+} // namespace scribolo

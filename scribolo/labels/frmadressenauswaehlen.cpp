@@ -28,6 +28,8 @@
 #include <QStylePainter>
 #include <QToolButton>
 
+namespace scribolo {
+
 namespace {
 const QColor Hellgruen(192, 255, 192);
 
@@ -256,8 +258,8 @@ void AdressenAuswaehlen::baueBogen()
         faerben(z, true);
         lblPos[i] = z;
     }
-    lblPosition =
-        Formbau::neu<QLabel>(this, QStringLiteral("lblPosition"), {8400, 2700, 2500, 780}, QStringLiteral("1"));
+    lblPosition = Formbau::neu<QLabel>(this, QStringLiteral("lblPosition"), {8400, 2700, 2500, 780},
+                                       QString::number(m_startposition));
     lblPosition->setAlignment(Qt::AlignCenter);
     lblPosition->setToolTip(QStringLiteral("Position erstes Etikett"));
     // Read out as the start position's value under its caption.
@@ -420,13 +422,19 @@ void AdressenAuswaehlen::loeschen()
 
 void AdressenAuswaehlen::startpositionWaehlen(int index)
 {
-    lblPosition->setText(QString::number(index + 1));
+    startpositionSetzen(index + 1);
     StartpositionZeigen();
+}
+
+void AdressenAuswaehlen::startpositionSetzen(int position)
+{
+    m_startposition = position;
+    lblPosition->setText(QString::number(position));
 }
 
 void AdressenAuswaehlen::StartpositionZeigen()
 {
-    const auto gruen = Etiketten::startzellen(lblPosition->text().toInt(), List1->count());
+    const auto gruen = Etiketten::startzellen(m_startposition, List1->count());
     for (int i = 0; i < Etiketten::Anzahl; ++i)
         faerben(lblPos[i], gruen[i]);
 }
@@ -502,8 +510,8 @@ void AdressenAuswaehlen::Command1_Click()
     if (!tx)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int geschrieben = Etiketten::auswahl(*tx, adressen, lblPosition->text().toInt(),
-                                               Etiketten::vorlage(mSchriftWahl), mLandCode, chkAnrede->isChecked());
+    const int geschrieben = Etiketten::auswahl(*tx, adressen, m_startposition, Etiketten::vorlage(mSchriftWahl),
+                                               mLandCode, chkAnrede->isChecked());
     QApplication::restoreOverrideCursor();
     for (int i = 0; i < geschrieben; ++i) {
         delete List2->takeItem(0);
@@ -515,7 +523,7 @@ void AdressenAuswaehlen::Command1_Click()
         return;
     }
     // What did not fit waits for the next sheet, from its first label.
-    lblPosition->setText(QStringLiteral("1"));
+    startpositionSetzen(1);
     StartpositionZeigen();
     Dialoge::meldung(this, QStringLiteral("Nicht alle Adressen passen auf diesen Bogen.\r%1 Adressen bleiben in der "
                                           "Auswahl für den nächsten Bogen.")
@@ -542,3 +550,5 @@ void AdressenAuswaehlen::hilfe()
     frmHilfeEtikett h(this);
     h.exec();
 }
+
+} // namespace scribolo

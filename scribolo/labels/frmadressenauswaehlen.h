@@ -23,6 +23,8 @@ class QToolButton;
 class RecordSet;
 class TextSteuerung;
 
+namespace scribolo {
+
 // A push button whose caption wraps within its width, as the window's long captions need.
 class UmbruchKnopf : public QPushButton
 {
@@ -113,9 +115,15 @@ private:
     // The template of the chosen size, loaded; null (with the message shown) when there is none.
     TextSteuerung* vorlageLaden();
     QList<Etiketten::Adresse> gewaehlteAdressen();
+    // Keeps the start cell and shows it in lblPosition, which is never read back.
+    void startpositionSetzen(int position);
 
     Ordner m_ordner;
     std::function<TextSteuerung*(const QString&)> m_vorlageLaden;
     std::shared_ptr<Datenbank> m_db;
     std::unique_ptr<RecordSet> m_adressen, m_einzeln;
+    // The cell of the sheet the next fill starts at, 1 for the top left.
+    int m_startposition = 1;
 };
+
+} // namespace scribolo

@@ -23,6 +23,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+namespace scribolo {
+
 namespace {
 const QColor Hellgruen(192, 255, 192);
 
@@ -324,3 +326,5 @@ void frmBriefkuvert::done(int r)
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
     QDialog::done(r);
 }
+
+} // namespace scribolo

@@ -8,7 +8,6 @@
 #include <memory>
 
 class Datenbank;
-class Feldbinder;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -17,6 +16,10 @@ class QPushButton;
 class QToolButton;
 class RecordSet;
 class TextSteuerung;
+
+namespace scribolo {
+
+class Feldbinder;
 
 class frmBriefkuvert : public QDialog
 {
@@ -60,3 +63,5 @@ private:
     std::unique_ptr<RecordSet> m_adressen, m_kopf;
     Feldbinder *m_adressBinder = nullptr, *m_kopfBinder = nullptr;
 };
+
+} // namespace scribolo

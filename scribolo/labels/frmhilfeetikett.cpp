@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <iterator>
 
+namespace scribolo {
+
 frmHilfeEtikett::frmHilfeEtikett(QWidget* parent)
     : HilfeBildFenster(bild(), QStringLiteral("frmHilfeEtikett"), QStringLiteral("Hilfe Etiketten"), parent,
                        QStringLiteral("Hilfe Etiketten"))
@@ -77,3 +79,5 @@ QPixmap frmHilfeEtikett::bild()
     }
     return bild;
 }
+
+} // namespace scribolo

@@ -3,6 +3,8 @@
 // number does, drawn from the window itself. A click or a typing key closes it.
 #include "hilfebild.h"
 
+namespace scribolo {
+
 class frmHilfeEtikett : public HilfeBildFenster
 {
     Q_OBJECT
@@ -10,3 +12,5 @@ public:
     explicit frmHilfeEtikett(QWidget* parent = nullptr);
     static QPixmap bild();
 };
+
+} // namespace scribolo

@@ -9,6 +9,8 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+namespace scribolo {
+
 namespace Kuvert {
 
 std::array<QString, 3> absenderZeilen(const Absender& a)
@@ -112,3 +114,5 @@ void bauen(TextSteuerung& tx, int format, bool fett, const Absender& a, const Em
 }
 
 } // namespace Kuvert
+
+} // namespace scribolo

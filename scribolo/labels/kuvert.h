@@ -9,6 +9,8 @@
 
 class TextSteuerung;
 
+namespace scribolo {
+
 namespace Kuvert {
 
 struct Format {
@@ -46,3 +48,5 @@ constexpr int EmpfaengerTabelle = 11;
 void bauen(TextSteuerung& tx, int format, bool fett, const Absender& a, const Empfaenger& e);
 
 } // namespace Kuvert
+
+} // namespace scribolo

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
+namespace scribolo {
+
 std::shared_ptr<Datenbank> Adressdatenbank::oeffnen(const QString& pfad, QString* meldung)
 {
     if (pfad.isEmpty() || !QFileInfo(pfad).isFile()) {
@@ -96,3 +98,5 @@ qint64 Adressdatenbank::neueAdresse(Datenbank& db, const QString& vorname, const
     }
     return nr;
 }
+
+} // namespace scribolo

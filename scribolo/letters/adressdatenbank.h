@@ -11,6 +11,8 @@
 
 class RecordSet;
 
+namespace scribolo {
+
 namespace Adressdatenbank {
 
 inline const QStringList Tabellen = {QStringLiteral("Addressen"), QStringLiteral("Briefkopf"),
@@ -49,3 +51,5 @@ int positionVonNr(const RecordSet& rs, qint64 nr);
 qint64 neueAdresse(Datenbank& db, const QString& vorname, const QString& nachname, QString* meldung = nullptr);
 
 } // namespace Adressdatenbank
+
+} // namespace scribolo

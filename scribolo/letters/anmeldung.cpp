@@ -15,6 +15,8 @@
 #include <QDate>
 #include <optional>
 
+namespace scribolo {
+
 namespace {
 // What the letter form gathered: the letter and whether it goes on the user's letterhead
 // template; none when the form was closed without a letter.
@@ -91,3 +93,5 @@ void BriefeAnmelden(Fensterliste& liste, Briefablage& ablage, Rahmenansicht& rah
         hilfe.exec();
     });
 }
+
+} // namespace scribolo

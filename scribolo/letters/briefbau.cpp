@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+namespace scribolo {
+
 namespace {
 
 const QString Absatz = QStringLiteral("\r\n");
@@ -415,3 +417,5 @@ QString Briefbau::vorlageFehltText(const QString& datenPfad)
                           "Programmes ") +
            datenPfad + QStringLiteral(" eine Vorlage Namens Briefkopf.txm an");
 }
+
+} // namespace scribolo

@@ -10,6 +10,9 @@
 
 class TextSteuerung;
 class Textdokument;
+
+namespace scribolo {
+
 struct Textbaustein;
 
 namespace Briefbau {
@@ -55,3 +58,5 @@ QString vorlagePfad(const QString& datenPfad, const QString& progPfad);
 QString vorlageFehltText(const QString& datenPfad);
 
 } // namespace Briefbau
+
+} // namespace scribolo

@@ -4,6 +4,8 @@
 // flags: whoever fills the record reads the fields, the builder reads nothing from text.
 #include <QString>
 
+namespace scribolo {
+
 struct Briefdaten {
     // ---- the letterhead and the sender ----
     bool briefkopf = false;    // the generated letterhead; without it nine empty lines leave room
@@ -68,3 +70,5 @@ struct Briefdaten {
     bool anlagenSchreiben = false;
     QString anlagen;
 };
+
+} // namespace scribolo

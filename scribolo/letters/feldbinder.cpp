@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+namespace scribolo {
+
 Feldbinder::Feldbinder(RecordSet& rs, QObject* eltern) : QObject(eltern), m_rs(rs)
 {
     connect(&m_rs, &RecordSet::positionGeaendert, this, &Feldbinder::laden);
@@ -109,3 +111,5 @@ bool Feldbinder::alleSchreiben(QWidget* fenster, std::initializer_list<Feldbinde
     }
     return true;
 }
+
+} // namespace scribolo

@@ -18,6 +18,8 @@ class QPlainTextEdit;
 class QWidget;
 class RecordSet;
 
+namespace scribolo {
+
 class Feldbinder : public QObject
 {
     Q_OBJECT
@@ -49,3 +51,5 @@ private:
     RecordSet& m_rs;
     QList<Bindung> m_bindungen;
 };
+
+} // namespace scribolo

@@ -3,6 +3,8 @@
 #include "satzdatei.h"
 #include "zahl.h"
 
+namespace scribolo {
+
 bool FontText::lesen(const QString& ordner, QString* schrift, QString* groesse)
 {
     bool ok = false;
@@ -19,3 +21,5 @@ bool FontText::schreiben(const QString& ordner, const QString& schrift, const QS
 {
     return SatzDatei::schreiben(ordner + Datei, {{schrift, groesse}});
 }
+
+} // namespace scribolo

@@ -4,6 +4,8 @@
 // letter form, the text-block editor and the serial letters read it.
 #include <QString>
 
+namespace scribolo {
+
 namespace FontText {
 inline const QString Datei = QStringLiteral("FontText.txt");
 // False when the file is missing or unreadable; the boxes then keep what they show.
@@ -11,3 +13,5 @@ inline const QString Datei = QStringLiteral("FontText.txt");
 bool lesen(const QString& ordner, QString* schrift, QString* groesse);
 bool schreiben(const QString& ordner, const QString& schrift, const QString& groesse);
 } // namespace FontText
+
+} // namespace scribolo

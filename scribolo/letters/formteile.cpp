@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+namespace scribolo {
+
 const QStringList& Formteile::groessen()
 {
     static const QStringList liste = {QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"),
@@ -153,3 +155,5 @@ void Formteile::kopfEintragen(Briefdaten& b, const Kopffelder& f)
     b.absOrt = text(f.ort);
     b.adresseLinks = static_cast<QCheckBox*>(f.adresseLinks)->isChecked();
 }
+
+} // namespace scribolo

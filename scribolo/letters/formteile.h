@@ -11,16 +11,19 @@
 
 #include <QList>
 
-class Feldbinder;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
-struct Briefdaten;
-struct Textbaustein;
 class QToolButton;
 class QWidget;
+
+namespace scribolo {
+
+class Feldbinder;
+struct Briefdaten;
+struct Textbaustein;
 
 namespace Formteile {
 // "8" to "24", as every size list of the letters offers them.
@@ -55,3 +58,5 @@ void kopfBinden(Feldbinder& kopf, Feldbinder& optionen, const Kopffelder& f);
 // address block in the letterhead's size.
 void kopfEintragen(Briefdaten& b, const Kopffelder& f);
 } // namespace Formteile
+
+} // namespace scribolo

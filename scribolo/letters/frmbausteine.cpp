@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <cmath>
 
+namespace scribolo {
+
 namespace {
 using Formteile::knopfSchrift;
 } // namespace
@@ -295,3 +297,5 @@ void frmBausteine::reject()
     else
         close();
 }
+
+} // namespace scribolo

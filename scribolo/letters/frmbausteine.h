@@ -13,6 +13,8 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 
+namespace scribolo {
+
 class frmBausteine : public QDialog
 {
     Q_OBJECT
@@ -60,3 +62,5 @@ private:
     bool m_schliesst = false;
     qint64 m_farbe = Textbaustein::Fensterschrift;
 };
+
+} // namespace scribolo

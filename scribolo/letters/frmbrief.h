@@ -11,7 +11,6 @@
 #include <memory>
 
 class Datenbank;
-class Feldbinder;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -24,6 +23,10 @@ class QRadioButton;
 class QTimer;
 class QToolButton;
 class RecordSet;
+
+namespace scribolo {
+
+class Feldbinder;
 
 class FrmBrief : public QDialog
 {
@@ -134,3 +137,5 @@ private:
     QComboBox* Combo3;
     QPushButton *Command10, *Command1, *Command6;
 };
+
+} // namespace scribolo

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace scribolo {
+
 namespace {
 using Formteile::knopfSchrift;
 } // namespace
@@ -141,3 +143,5 @@ void frmBstEinfuegen::okKlick()
     tx.setForeColor(0);
     accept();
 }
+
+} // namespace scribolo

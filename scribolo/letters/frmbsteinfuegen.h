@@ -12,6 +12,8 @@ class QPushButton;
 class QRadioButton;
 class TextSteuerung;
 
+namespace scribolo {
+
 class frmBstEinfuegen : public QDialog
 {
     Q_OBJECT
@@ -37,3 +39,5 @@ private:
     QPointer<TextSteuerung> m_ziel;
     int m_slot = 0;
 };
+
+} // namespace scribolo

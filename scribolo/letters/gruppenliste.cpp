@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+namespace scribolo {
+
 QStringList Gruppenliste::standard() { return {QStringLiteral("Privat"), QStringLiteral("Geschäftlich")}; }
 
 QStringList Gruppenliste::lesen(const QString& ordner)
@@ -22,3 +24,5 @@ QStringList Gruppenliste::lesen(const QString& ordner)
             namen << satz.text(i);
     return namen;
 }
+
+} // namespace scribolo

@@ -3,6 +3,8 @@
 // serial-letter and label windows offer as a filter, as quoted texts in file order.
 #include <QStringList>
 
+namespace scribolo {
+
 namespace Gruppenliste {
 inline const QString Datei = QStringLiteral("ListeGruppe.txt");
 // The two groups a new letter folder starts with.
@@ -12,3 +14,5 @@ QStringList standard();
 // are offered without touching it. An empty file gives no groups.
 QStringList lesen(const QString& ordner);
 } // namespace Gruppenliste
+
+} // namespace scribolo

@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+namespace scribolo {
+
 namespace {
 QRect innen(const QSize& groesse, int rand)
 {
@@ -132,3 +134,5 @@ QPixmap hilfe3::bild()
     hin(unten(3), QStringLiteral("Adresse in der Liste wählen, neu anlegen oder suchen"), "List1");
     return p;
 }
+
+} // namespace scribolo

@@ -10,6 +10,8 @@
 class QPainter;
 class QWidget;
 
+namespace scribolo {
+
 namespace Hilfezeichnung {
 // The window as it looks, scaled into the picture's size on a white ground, leaving
 // `rand` pixels on each side for the callouts.
@@ -37,3 +39,5 @@ public:
     explicit hilfe3(QWidget* parent = nullptr);
     static QPixmap bild();
 };
+
+} // namespace scribolo

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <QFileInfo>
 
+namespace scribolo {
+
 namespace {
 // The items of one record in their order. Unlike a settings line, a quoted text may run
 // over several lines here, because the block's text keeps its line breaks.
@@ -112,3 +114,5 @@ QColor Textbaustein::alsFarbe(qint64 farbe)
         return QColor(Qt::black);
     return QColor(int(farbe & 0xFF), int((farbe >> 8) & 0xFF), int((farbe >> 16) & 0xFF));
 }
+
+} // namespace scribolo

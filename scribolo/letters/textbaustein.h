@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QString>
 
+namespace scribolo {
+
 struct Textbaustein {
     QString text;
     QString schrift;
@@ -33,3 +35,5 @@ struct Textbaustein {
     // The one record as a whole, never half written; false with *fehler set.
     bool schreiben(const QString& pfad, QString* fehler = nullptr) const;
 };
+
+} // namespace scribolo

@@ -9,6 +9,8 @@
 #include "mainwindow/steuerdialoge.h"
 #include "textsteuerung.h"
 
+namespace scribolo {
+
 namespace {
 // A modal dialog of type T on the active document; nothing while none is open. While it
 // works on the document the toolbar waits, and is refreshed once it has closed.
@@ -56,3 +58,5 @@ void DokumentDialogeAnmelden(Fensterliste& liste, Rahmenansicht& rahmen)
         dlg.exec();
     });
 }
+
+} // namespace scribolo

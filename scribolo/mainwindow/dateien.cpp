@@ -18,6 +18,8 @@
 #include <QProgressDialog>
 #include <memory>
 
+namespace scribolo {
+
 using namespace Global;
 
 namespace {
@@ -310,3 +312,5 @@ void Dateien::PrintDocument(frmMDIParent& rahmen, TextSteuerung& tx, int& kopien
     if (!ok)
         fehler(&rahmen, meldung);
 }
+
+} // namespace scribolo

@@ -7,6 +7,9 @@
 #include <QString>
 
 class TextSteuerung;
+
+namespace scribolo {
+
 class frmMDIChild;
 class frmMDIParent;
 
@@ -42,3 +45,5 @@ void PrintDocument(frmMDIParent& rahmen, TextSteuerung& tx, int& kopien);
 int GetStreamType(const QString& dateiname);
 
 } // namespace Dateien
+
+} // namespace scribolo

@@ -20,6 +20,8 @@
 #include <QTextDocument>
 #include <QToolBar>
 
+namespace scribolo {
+
 using namespace Global;
 
 namespace {
@@ -328,3 +330,5 @@ void frmMDIChild::feldGeklickt(int id)
     }
     Plattform::oeffnen(ziel);
 }
+
+} // namespace scribolo

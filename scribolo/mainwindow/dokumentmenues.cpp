@@ -14,6 +14,8 @@
 #include <QToolBar>
 #include <QStatusBar>
 
+namespace scribolo {
+
 using Formbau::Eintrag;
 using Formbau::trenner;
 
@@ -347,3 +349,5 @@ void frmMDIChild::extrasAuffrischen()
     an("mnuHelp2", "frmHilfeSerienbrief");
     an("mnuHelpEtikett", "frmHilfeEtikett");
 }
+
+} // namespace scribolo

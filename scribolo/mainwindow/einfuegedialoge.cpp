@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QUrl>
 
+namespace scribolo {
+
 using Formbau::etikett;
 using Formbau::neu;
 
@@ -415,3 +417,5 @@ void frmFonts::beispiel()
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrsßtuvwxyz1234567890!§$%&/()=?;:_'*+#~"
                        "-., Dies ist ein Beispieltext !"));
 }
+
+} // namespace scribolo

@@ -14,6 +14,8 @@ class QPushButton;
 class QRadioButton;
 class TextSteuerung;
 
+namespace scribolo {
+
 class frmTableDlg : public QDialog
 {
     Q_OBJECT
@@ -124,3 +126,5 @@ public:
 private:
     void beispiel();
 };
+
+} // namespace scribolo

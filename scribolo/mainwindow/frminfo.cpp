@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace scribolo {
+
 using Formbau::neu;
 
 frmInfo::frmInfo(QWidget* eltern) : QDialog(eltern)
@@ -47,3 +49,5 @@ frmInfo::frmInfo(QWidget* eltern) : QDialog(eltern)
             [this] { Dialoge::meldung(this, QStringLiteral("Systeminformationsprogramm zur Zeit nicht verfügbar.")); });
     Barrierefrei::namenSetzen(this);
 }
+
+} // namespace scribolo

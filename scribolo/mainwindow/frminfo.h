@@ -6,6 +6,8 @@
 class QLabel;
 class QPushButton;
 
+namespace scribolo {
+
 class frmInfo : public QDialog
 {
     Q_OBJECT
@@ -17,3 +19,5 @@ public:
     QPushButton* cmdSysInfo = nullptr;
     QPushButton* cmdOK = nullptr;
 };
+
+} // namespace scribolo

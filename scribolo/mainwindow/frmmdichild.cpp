@@ -11,6 +11,8 @@
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
+namespace scribolo {
+
 frmMDIChild::frmMDIChild(frmMDIParent& rahmen, QWidget* eltern) : QWidget(eltern), m_rahmen(rahmen)
 {
     setObjectName(QStringLiteral("frmMDIChild"));
@@ -107,3 +109,5 @@ void frmMDIChild::resizeEvent(QResizeEvent* e)
     if (!isMinimized() && width() > 0)
         TXTextControl1->setZoomFactor(zoomFuerBreite(width()));
 }
+
+} // namespace scribolo

@@ -10,9 +10,12 @@
 #include <functional>
 #include <vector>
 
-class Lineal;
 class QMenu;
 class TextSteuerung;
+
+namespace scribolo {
+
+class Lineal;
 class frmMDIParent;
 
 class frmMDIChild : public QWidget
@@ -112,3 +115,5 @@ private:
     QList<QMenu*> m_menues;
     bool m_ohneFrage = false;
 };
+
+} // namespace scribolo

@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+namespace scribolo {
+
 using namespace Global;
 
 namespace {
@@ -605,3 +607,5 @@ void frmMDIParent::dropEvent(QDropEvent* e)
         return;
     }
 }
+
+} // namespace scribolo

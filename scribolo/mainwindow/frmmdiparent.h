@@ -15,10 +15,13 @@
 #include <functional>
 #include <memory>
 
-class Formatleiste;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBar;
+
+namespace scribolo {
+
+class Formatleiste;
 class Statusleiste;
 class frmMDIChild;
 
@@ -130,3 +133,5 @@ private:
     QPointer<frmMDIChild> m_aktiv;
     QList<QAction*> m_eigeneMenues;
 };
+
+} // namespace scribolo

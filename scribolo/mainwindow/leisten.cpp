@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPainter>
 
+namespace scribolo {
+
 namespace {
 QString zahlText(double wert) { return QLocale(QLocale::German).toString(wert, 'g', 4); }
 } // namespace
@@ -205,3 +207,5 @@ void Lineal::paintEvent(QPaintEvent*)
         p.drawLine(QPointF(halb, oben + hoehe / 2.0 - 2), QPointF(halb, oben + hoehe / 2.0 + 2));
     }
 }
+
+} // namespace scribolo

@@ -12,6 +12,8 @@ class QFontComboBox;
 class QLabel;
 class TextSteuerung;
 
+namespace scribolo {
+
 // Font, size, bold, italic, underline and the alignment of the active document.
 class Formatleiste : public QToolBar
 {
@@ -66,3 +68,5 @@ protected:
 private:
     TextSteuerung* m_tx;
 };
+
+} // namespace scribolo

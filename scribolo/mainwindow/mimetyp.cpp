@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+namespace scribolo {
+
 namespace {
 bool schreiben(const QString& pfad, const QByteArray& inhalt, QString* meldung)
 {
@@ -69,3 +71,5 @@ void Dateityp::dokumenteVerknuepfen(QWidget* besitzer)
     if (!registrieren(daten, Global::gProgPfad + QStringLiteral("Scribolo"), &meldung))
         Dialoge::meldung(besitzer, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
 }
+
+} // namespace scribolo

@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace scribolo {
+
 namespace Dateityp {
 
 // The MIME type description and the desktop entry for a program at that path.
@@ -17,3 +19,5 @@ bool registrieren(const QString& datenOrdner, const QString& programm, QString* 
 void dokumenteVerknuepfen(QWidget* besitzer);
 
 } // namespace Dateityp
+
+} // namespace scribolo

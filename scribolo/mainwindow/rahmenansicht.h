@@ -10,6 +10,8 @@
 class QWidget;
 class TextSteuerung;
 
+namespace scribolo {
+
 // The answers of a print set-up that was not cancelled.
 struct Druckangaben {
     int kopien = 0; // 0: the printer's settings give none
@@ -52,3 +54,5 @@ public:
         Rahmenansicht& m_ansicht;
     };
 };
+
+} // namespace scribolo

@@ -20,6 +20,8 @@
 #include <QRegularExpressionValidator>
 #include <cmath>
 
+namespace scribolo {
+
 using Formbau::etikett;
 using Formbau::neu;
 
@@ -196,3 +198,5 @@ void frmHeaderProperties::cmdOK_Click()
     m_tx.setHeaderFooter(chkFirstPageDifferent->isChecked() ? 15 : 5);
     accept();
 }
+
+} // namespace scribolo

@@ -12,6 +12,8 @@ class QPushButton;
 class QRadioButton;
 class TextSteuerung;
 
+namespace scribolo {
+
 class frmPageDlg : public QDialog
 {
     Q_OBJECT
@@ -60,3 +62,5 @@ private:
     void cmdOK_Click();
     TextSteuerung& m_tx;
 };
+
+} // namespace scribolo

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+namespace scribolo {
+
 namespace {
 // A small dialog with its fields in a form and OK/Abbrechen below; true when confirmed.
 class Formular : public QDialog
@@ -208,3 +210,5 @@ void SteuerDialogeAnmelden()
     TextSteuerung::setzeDialog(D::Liste, liste);
     TextSteuerung::setzeDialog(D::Tabelle, tabelle);
 }
+
+} // namespace scribolo

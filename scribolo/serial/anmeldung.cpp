@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+namespace scribolo {
+
 void SerienbriefeAnmelden(Fensterliste& liste, Briefablage& ablage, Rahmenansicht& rahmen)
 {
     liste.anmelden(QStringLiteral("frmSerienPosmaro"), [&ablage, &rahmen] {
@@ -25,3 +27,5 @@ void SerienbriefeAnmelden(Fensterliste& liste, Briefablage& ablage, Rahmenansich
         hilfe.exec();
     });
 }
+
+} // namespace scribolo

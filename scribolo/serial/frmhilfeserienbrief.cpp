@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QPainter>
 
+namespace scribolo {
+
 frmHilfeSerienbrief::frmHilfeSerienbrief(QWidget* parent)
     : HilfeNurEscape(bild(), QStringLiteral("frmHilfeSerienbrief"), QStringLiteral("Hilfe zu den Serienbriefen"),
                      parent)
@@ -47,3 +49,5 @@ QPixmap frmHilfeSerienbrief::bild()
         "Command1");
     return p;
 }
+
+} // namespace scribolo

@@ -3,6 +3,8 @@
 // sample entries and callouts. Shown modally; a click or Escape closes it.
 #include "letters/hilfebilder.h"
 
+namespace scribolo {
+
 class frmHilfeSerienbrief : public HilfeNurEscape
 {
     Q_OBJECT
@@ -10,3 +12,5 @@ public:
     explicit frmHilfeSerienbrief(QWidget* parent = nullptr);
     static QPixmap bild();
 };
+
+} // namespace scribolo

@@ -15,7 +15,6 @@
 #include <memory>
 
 class Datenbank;
-class Feldbinder;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -26,10 +25,14 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
-class Rahmenansicht;
 class RecordSet;
 class TextSteuerung;
 class Textdokument;
+
+namespace scribolo {
+
+class Feldbinder;
+class Rahmenansicht;
 
 class frmSerienPosmaro : public QDialog
 {
@@ -141,3 +144,5 @@ private:
     QList<QWidget*> Text1;
     QComboBox *cboBriefKopf = nullptr, *cboSize = nullptr, *cboBrieftext = nullptr, *cboSize2 = nullptr;
 };
+
+} // namespace scribolo

@@ -6,6 +6,8 @@
 #include <climits>
 #include <cmath>
 
+namespace scribolo {
+
 Briefdaten Serienbrief::fuerAdresse(const Briefdaten& vorgaben, const RecordSet& adressen, Art art, bool gemeinsamFett,
                                     int gemeinsamFarbe)
 {
@@ -65,3 +67,5 @@ QString Serienbrief::bausteinFehltText(int nr)
 {
     return QStringLiteral("Der Textbaustein %1 existiert nicht! Sie müssen ihn erst anlegen.").arg(nr);
 }
+
+} // namespace scribolo

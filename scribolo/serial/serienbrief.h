@@ -8,6 +8,8 @@
 
 class RecordSet;
 
+namespace scribolo {
+
 namespace Serienbrief {
 
 using Art = Briefbau::Variante::Serie;
@@ -31,3 +33,5 @@ QString keinTextText();
 QString bausteinFehltText(int nr);
 
 } // namespace Serienbrief
+
+} // namespace scribolo

@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace scribolo {
+
 namespace {
 // While a run works, its buttons and the window's closing are off, and the toolbar is
 // not refreshed after every insertion.
@@ -255,3 +257,5 @@ void frmSerienPosmaro::fertig()
     m_rahmen->aktualisierungAussetzen(false);
     close();
 }
+
+} // namespace scribolo

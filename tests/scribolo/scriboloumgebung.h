@@ -67,7 +67,7 @@ inline int pdfSeiten(const QString& pfad)
 }
 
 struct ScriboloUmgebung : SuitenUmgebung {
-    QPointer<frmMDIParent> rahmen;
+    QPointer<scribolo::frmMDIParent> rahmen;
     QString druckPdf;
     // What happens to the letter form that the first activation opens (without
     // "noBrief"): by default it is closed, so the letter command gives an empty document.
@@ -76,30 +76,30 @@ struct ScriboloUmgebung : SuitenUmgebung {
     explicit ScriboloUmgebung(bool portabel = false)
         : SuitenUmgebung(QString(), {QStringLiteral("address50.adr")}, portabel)
     {
-        Global::zuruecksetzen();
+        scribolo::Global::zuruecksetzen();
         Programm::anmelden({QStringLiteral("Scribolo"), QStringLiteral(SCRIBOLO_VERSION), {}, {}});
         druckPdf = home + QStringLiteral("druck.pdf");
         Seitenmaler::setDruckZiel(druckPdf);
-        frmMDIParent::druckDialogHook = [](QPrinter&) { return true; };
+        scribolo::frmMDIParent::druckDialogHook = [](QPrinter&) { return true; };
     }
     ~ScriboloUmgebung()
     {
         if (rahmen) {
-            for (frmMDIChild* f : rahmen->dokumente())
+            for (scribolo::frmMDIChild* f : rahmen->dokumente())
                 f->schliessenOhneFrage();
             delete rahmen;
         }
-        frmMDIParent::druckDialogHook = nullptr;
+        scribolo::frmMDIParent::druckDialogHook = nullptr;
         Seitenmaler::setDruckZiel(QString());
-        Global::zuruecksetzen();
+        scribolo::Global::zuruecksetzen();
     }
 
     QString briefOrdner() const { return home + QStringLiteral("ZK-Posmaro/"); }
 
     // The start as the program runs it, then the frame with its first activation.
-    frmMDIParent* starten(const QStringList& argumente = {})
+    scribolo::frmMDIParent* starten(const QStringList& argumente = {})
     {
-        const Startlogik::Ergebnis e = Startlogik::starten(prog, home);
+        const scribolo::Startlogik::Ergebnis e = scribolo::Startlogik::starten(prog, home);
         if (!e.datenbankGefunden)
             return nullptr;
         // The letter form is modal: it is worked from inside its own event loop, while
@@ -111,7 +111,7 @@ struct ScriboloUmgebung : SuitenUmgebung {
                 briefFormular(w);
         });
         formular.start(10);
-        rahmen = new frmMDIParent(e.ablage, argumente);
+        rahmen = new scribolo::frmMDIParent(e.ablage, argumente);
         rahmen->resize(900, 700);
         rahmen->show();
         if (!QTest::qWaitForWindowExposed(rahmen))
@@ -124,7 +124,7 @@ struct ScriboloUmgebung : SuitenUmgebung {
     QStringList titel() const
     {
         QStringList t;
-        for (frmMDIChild* f : rahmen->dokumente())
+        for (scribolo::frmMDIChild* f : rahmen->dokumente())
             t << f->windowTitle();
         return t;
     }

@@ -11,6 +11,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+using namespace scribolo;
+
 namespace {
 const QDate Tag(2026, 3, 5);
 

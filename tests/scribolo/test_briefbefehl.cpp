@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+using namespace scribolo;
+
 namespace {
 void uebergabe(const QString& pfad, const QString& text) { dateiSchreiben(pfad, ("\"" + text + "\"\r\n").toUtf8()); }
 

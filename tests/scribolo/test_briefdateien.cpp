@@ -12,6 +12,8 @@
 
 #include <QFile>
 
+using namespace scribolo;
+
 namespace {
 void schreiben(const QString& pfad, const QByteArray& inhalt)
 {

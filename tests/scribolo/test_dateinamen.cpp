@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace scribolo;
+
 class DateiNamen : public QObject
 {
     Q_OBJECT

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTextCursor>
 
+using namespace scribolo;
+
 class DateiOeffnen : public QObject
 {
     Q_OBJECT

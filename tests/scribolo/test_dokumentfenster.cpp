@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+using namespace scribolo;
+
 namespace {
 void ausloesen(frmMDIChild* f, const char* name)
 {

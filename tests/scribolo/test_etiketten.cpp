@@ -13,6 +13,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextTable>
 
+using namespace scribolo;
+
 namespace {
 using namespace Etiketten;
 

@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+using namespace scribolo;
+
 namespace {
 AdressenAuswaehlen* etikettenfenster()
 {

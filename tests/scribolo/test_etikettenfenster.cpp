@@ -29,6 +29,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+using namespace scribolo;
+
 namespace {
 struct Umgebung {
     QString ordner; // the letter folder, with "/"

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace scribolo;
+
 namespace {
 
 struct Umgebung {

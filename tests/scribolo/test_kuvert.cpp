@@ -19,6 +19,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+using namespace scribolo;
+
 using namespace Kuvert;
 
 namespace {

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+using namespace scribolo;
+
 class DialogRechnungen : public QObject
 {
     Q_OBJECT

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QToolBar>
 
+using namespace scribolo;
+
 namespace {
 void uebergabe(const QString& pfad, const QString& text) { dateiSchreiben(pfad, ("\"" + text + "\"\r\n").toUtf8()); }
 

@@ -23,6 +23,8 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+using namespace scribolo;
+
 namespace {
 using Art = Serienbrief::Art;
 

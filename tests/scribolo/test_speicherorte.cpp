@@ -11,6 +11,8 @@
 #include <QTest>
 #include <csignal>
 
+using namespace scribolo;
+
 namespace {
 // A save killed while it wrote: the old file is untouched, the temporary holds part of
 // the new text. Where the file system has no unnamed files, Qt's writer makes that

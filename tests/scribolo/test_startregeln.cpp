@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+using namespace scribolo;
+
 namespace {
 // A database with the three tables, as the shipped one, at that path.
 void datenbankAnlegen(const QString& pfad)

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <memory>
 
+using namespace scribolo;
+
 namespace {
 QString ordner() { return Testrahmen::neuerOrdner() + QLatin1Char('/'); }
 
