@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+using namespace importer;
+
 namespace {
 
 using Altfixturen::beispielbuch;
