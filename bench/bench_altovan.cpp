@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+using namespace importer;
+
 namespace {
 
 const char* kKategorien[3] = {"Einnahmen", "FixeKosten", "SonstigeKosten"};

@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+using namespace importer;
+
 namespace {
 
 void fuellen(const QString& pfad, const QStringList& anlegen, const QString& einfuegen, int zeilen)

@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <cstdio>
 
+using namespace kassolo;
+
 namespace {
 // The book's size: categories per kind, entries per itemized table, entries of the
 // detail shown at opening.

@@ -36,6 +36,8 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+using namespace kassolo;
+
 // A write that prepares the measured data must succeed.
 #define GELINGT(ausdruck)                                                                                              \
     do {                                                                                                               \

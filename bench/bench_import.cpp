@@ -23,6 +23,8 @@
 #include <cstdio>
 #include <functional>
 
+using namespace kassolo;
+
 namespace {
 const char* kPraefix[3] = {"KontoEin", "KontoFix", "KontoSonst"};
 const char* kNamensFeld[3] = {"Einnahmen", "FixeKosten", "KontoSonst"};

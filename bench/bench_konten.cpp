@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <functional>
 
+using namespace kassolo;
+
 namespace {
 int buchungen() { return Messung::groesse(50000, 5000); }
 const QString kVorlage = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/Konto.zkx");

@@ -35,6 +35,8 @@
 #include <algorithm>
 #include <cstdio>
 
+using namespace kassolo;
+
 // A write that prepares the measured data must succeed.
 #define GELINGT(ausdruck)                                                                                              \
     do {                                                                                                               \

@@ -3,5 +3,7 @@
 // missing, and its end.
 #include "mainwindow/frmmain.h"
 
+using namespace kassolo;
+
 inline frmMain* laufendesHauptfenster() { return frmMain::instanz(); }
 inline void hauptfensterSchliessen() { delete frmMain::instanz(); }

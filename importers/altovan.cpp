@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv)
 {
+    using namespace importer;
     return Programm::ausfuehren(argc, argv, {QStringLiteral("Altovan"), QStringLiteral(IMPORTER_VERSION), {}, {}}, [] {
         // Without a target folder Altovan has nothing to do.
         if (!frmImport85::oeffnen())

@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv)
 {
+    using namespace importer;
     return Programm::ausfuehren(argc, argv, {QStringLiteral("Belvano"), QStringLiteral(IMPORTER_VERSION), {}, {}}, [] {
         if (!frmImport::oeffnen(frmImport::Art::Belvano))
             Programm::beenden();

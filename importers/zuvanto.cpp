@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv)
 {
+    using namespace importer;
     return Programm::ausfuehren(argc, argv, {QStringLiteral("Zuvanto"), QStringLiteral(IMPORTER_VERSION), {}, {}}, [] {
         if (!frmImport::oeffnen(frmImport::Art::Zuvanto))
             Programm::beenden();

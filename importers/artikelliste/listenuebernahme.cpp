@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+namespace importer {
+
 namespace Listenuebernahme {
 
 namespace A = warlino::Artikeldatenbank;
@@ -108,3 +110,5 @@ Ergebnis importieren(const QString& altPfad, const QString& datenOrdner, Zahlen*
 }
 
 } // namespace Listenuebernahme
+
+} // namespace importer

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+namespace importer {
+
 namespace Listenuebernahme {
 
 // The open dialog's filter and title.
@@ -43,3 +45,5 @@ struct Zahlen {
 Ergebnis importieren(const QString& altPfad, const QString& datenOrdner, Zahlen* zahlen, QString* meldung);
 
 } // namespace Listenuebernahme
+
+} // namespace importer

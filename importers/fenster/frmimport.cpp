@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace importer {
+
 namespace V = Verbrauchsuebernahme;
 namespace L = Listenuebernahme;
 
@@ -175,3 +177,5 @@ void frmImport::listeImportieren(const QString& altPfad)
     if (ok)
         close();
 }
+
+} // namespace importer

@@ -10,6 +10,8 @@ class QPlainTextEdit;
 class QPushButton;
 class BildKnopf;
 
+namespace importer {
+
 class frmImport : public QDialog
 {
     Q_OBJECT
@@ -45,3 +47,5 @@ private:
     QString m_progPfad;
     QString m_datenPfad;
 };
+
+} // namespace importer

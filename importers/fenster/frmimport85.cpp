@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace importer {
+
 namespace B = Buchuebernahme;
 
 namespace {
@@ -103,3 +105,5 @@ void frmImport85::Command1_Click()
                      B::FertigTitel);
     close();
 }
+
+} // namespace importer

@@ -8,6 +8,8 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace importer {
+
 class frmImport85 : public QDialog
 {
     Q_OBJECT
@@ -34,3 +36,5 @@ public:
 private:
     QString m_zielOrdner;
 };
+
+} // namespace importer

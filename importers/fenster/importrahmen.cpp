@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace importer {
+
 void Importrahmen::fensterEinrichten(QDialog* fenster, const QString& name, const QString& titel, int breite, int hoehe)
 {
     fenster->setObjectName(name);
@@ -73,3 +75,5 @@ std::unique_ptr<AltDatenbank> Importrahmen::quelleOeffnen(QWidget* fenster, Oeff
 Importrahmen::Sanduhr::Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 
 Importrahmen::Sanduhr::~Sanduhr() { QApplication::restoreOverrideCursor(); }
+
+} // namespace importer

@@ -13,6 +13,8 @@ class QDialog;
 class QPlainTextEdit;
 class QWidget;
 
+namespace importer {
+
 namespace Importrahmen {
 
 void fensterEinrichten(QDialog* fenster, const QString& name, const QString& titel, int breite, int hoehe);
@@ -38,3 +40,5 @@ public:
 };
 
 } // namespace Importrahmen
+
+} // namespace importer

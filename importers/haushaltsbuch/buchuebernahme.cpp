@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <cmath>
 
+namespace importer {
+
 namespace Buchuebernahme {
 
 namespace {
@@ -349,3 +351,5 @@ QString abschlussMeldung(const QString& quellPfad, const Ergebnis& ergebnis)
 }
 
 } // namespace Buchuebernahme
+
+} // namespace importer

@@ -18,6 +18,8 @@
 #include <array>
 #include <memory>
 
+namespace importer {
+
 namespace Buchuebernahme {
 
 inline const QString Vorlage = QStringLiteral("ksl80.zkx");
@@ -68,3 +70,5 @@ QString abschlussMeldung(const QString& quellPfad, const Ergebnis& ergebnis);
 inline void (*nachTabelle)(const QString& tabelle) = nullptr;
 
 } // namespace Buchuebernahme
+
+} // namespace importer

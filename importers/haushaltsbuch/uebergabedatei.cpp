@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+namespace importer {
+
 QString Uebergabedatei::pfad() { return Plattform::homeOrdner() + QStringLiteral(".config/") + Name; }
 
 Uebergabedatei::Stand Uebergabedatei::lesen(const QString& datei, QString* zielOrdner)
@@ -18,3 +20,5 @@ Uebergabedatei::Stand Uebergabedatei::lesen(const QString& datei, QString* zielO
     *zielOrdner = Plattform::mitSchraegstrich(ordner);
     return Stand::Ok;
 }
+
+} // namespace importer

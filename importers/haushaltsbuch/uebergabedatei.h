@@ -6,6 +6,8 @@
 // the end of the line).
 #include <QString>
 
+namespace importer {
+
 namespace Uebergabedatei {
 
 inline const QString Name = QStringLiteral("importx.txt");
@@ -23,3 +25,5 @@ enum class Stand {
 Stand lesen(const QString& datei, QString* zielOrdner);
 
 } // namespace Uebergabedatei
+
+} // namespace importer

@@ -5,6 +5,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+namespace importer {
+
 namespace Tabellenuebertragung {
 
 namespace {
@@ -165,3 +167,5 @@ bool uebertragen(const AltDatenbank& alt, Datenbank& neu, const Liste& liste, Ue
 }
 
 } // namespace Tabellenuebertragung
+
+} // namespace importer

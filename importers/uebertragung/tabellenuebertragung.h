@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace importer {
+
 namespace Tabellenuebertragung {
 
 // What one transfer carries; the importers keep their lists as data.
@@ -49,3 +51,5 @@ QByteArray alsPng(const QVariant& bild);
 inline void (*nachZeile)(const QString& tabelle, int zeile) = nullptr;
 
 } // namespace Tabellenuebertragung
+
+} // namespace importer

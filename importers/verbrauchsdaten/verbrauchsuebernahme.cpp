@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <cerrno>
 
+namespace importer {
+
 namespace Verbrauchsuebernahme {
 
 namespace {
@@ -229,3 +231,5 @@ QString abschlussMeldung(const Ergebnis& ergebnis)
 }
 
 } // namespace Verbrauchsuebernahme
+
+} // namespace importer

@@ -15,6 +15,8 @@
 #include <QString>
 #include <memory>
 
+namespace importer {
+
 namespace Verbrauchsuebernahme {
 
 // The open dialog's filter and title, the titles of the messages.
@@ -74,3 +76,5 @@ bool importieren(const AltDatenbank& alt, const QString& vorlage, const QString&
 QString abschlussMeldung(const Ergebnis& ergebnis);
 
 } // namespace Verbrauchsuebernahme
+
+} // namespace importer

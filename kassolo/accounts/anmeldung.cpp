@@ -4,6 +4,8 @@
 #include "fensterliste.h"
 #include "mainwindow/hauptansicht.h"
 
+namespace kassolo {
+
 void KontenAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
 {
     liste.anmelden(QStringLiteral("frmBankkNeu"), [&buch, &haupt] {
@@ -11,3 +13,5 @@ void KontenAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
         dlg.exec();
     });
 }
+
+} // namespace kassolo

@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QTableView>
 
+namespace kassolo {
+
 using namespace Konten;
 
 namespace {
@@ -206,3 +208,5 @@ void BuchungsGrid::auswahlDrucken(QWidget* eltern, const QString& fusszeile, con
     e.zeilen = zeilen;
     TabellenDruck::vorschau(eltern, *this, e);
 }
+
+} // namespace kassolo

@@ -12,6 +12,8 @@ class Datenbank;
 class QKeyEvent;
 class RecordSet;
 
+namespace kassolo {
+
 class BuchungsGrid : public DatenGrid
 {
     Q_OBJECT
@@ -40,3 +42,5 @@ private:
 
     RecordSet* m_buchungen = nullptr;
 };
+
+} // namespace kassolo

@@ -20,6 +20,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace kassolo {
+
 namespace {
 const QString kHellgruen = QStringLiteral("background-color: #C0FFC0;");
 const QString kHellgrau = QStringLiteral("background-color: #C0C0C0;");
@@ -357,3 +359,5 @@ bool frmBankkNeu::eventFilter(QObject* o, QEvent* e)
     }
     return QDialog::eventFilter(o, e);
 }
+
+} // namespace kassolo

@@ -9,12 +9,15 @@
 #include <functional>
 
 class BildKnopf;
-class Buch;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace kassolo {
+
+class Buch;
 
 class frmBankkNeu : public QDialog
 {
@@ -66,3 +69,5 @@ private:
     void neuAufbauen();
     void kontoZeigen(const QString& pfad);
 };
+
+} // namespace kassolo

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace kassolo {
+
 namespace {
 const QString kHellgruen = QStringLiteral("background-color: #C0FFC0;");
 } // namespace
@@ -224,3 +226,5 @@ void frmCSV::Command1_Click()
     Dialoge::meldung(this, Konten::csvBericht(m_ergebnis), Dialoge::Knoepfe::OK, Dialoge::Symbol::Information,
                      QStringLiteral("CSV-Import"));
 }
+
+} // namespace kassolo

@@ -17,6 +17,8 @@ class QLabel;
 class QPushButton;
 class RecordSet;
 
+namespace kassolo {
+
 class frmCSV : public QDialog
 {
     Q_OBJECT
@@ -59,3 +61,5 @@ private:
     int m_kopf = -1;
     Konten::CsvErgebnis m_ergebnis;
 };
+
+} // namespace kassolo

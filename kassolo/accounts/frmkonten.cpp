@@ -35,6 +35,8 @@
 #include <QShortcut>
 #include <QTableView>
 
+namespace kassolo {
+
 using namespace Konten;
 
 namespace {
@@ -787,3 +789,5 @@ bool frmKonten::eventFilter(QObject* o, QEvent* e)
     }
     return QDialog::eventFilter(o, e);
 }
+
+} // namespace kassolo

@@ -17,7 +17,6 @@
 #include <memory>
 
 class BildKnopf;
-class Kontostaende;
 class Datenbank;
 class QComboBox;
 class QGroupBox;
@@ -27,6 +26,10 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class RecordSet;
+
+namespace kassolo {
+
+class Kontostaende;
 
 class frmKonten : public QDialog
 {
@@ -153,3 +156,5 @@ private:
     int m_listenArt = 1;
     Kontostaende* m_staende = nullptr;
 };
+
+} // namespace kassolo

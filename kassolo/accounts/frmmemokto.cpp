@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+namespace kassolo {
+
 frmMemoKto::frmMemoKto(const QString& zweck, const QString& anmerkung, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmMemoKto"));
@@ -56,3 +58,5 @@ void frmMemoKto::Command1_Click()
     m_uebernehmen = txtMemo->document()->isModified();
     accept();
 }
+
+} // namespace kassolo

@@ -6,6 +6,8 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace kassolo {
+
 class frmMemoKto : public QDialog
 {
     Q_OBJECT
@@ -26,3 +28,5 @@ public:
 private:
     bool m_uebernehmen = false;
 };
+
+} // namespace kassolo

@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <cerrno>
 
+namespace kassolo {
+
 namespace {
 const QString kErsteStamm = QStringLiteral("(SELECT min(rowid) FROM StammDaten)");
 const QString kUebernahme = QStringLiteral("Übernahme Kontostand");
@@ -610,3 +612,5 @@ QString csvBericht(const CsvErgebnis& e)
 }
 
 } // namespace Konten
+
+} // namespace kassolo

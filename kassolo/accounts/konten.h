@@ -20,6 +20,8 @@
 
 class Datenbank;
 
+namespace kassolo {
+
 namespace Konten {
 
 // The record sources of the account window.
@@ -202,3 +204,5 @@ CsvErgebnis csvImportieren(Datenbank& db, const QList<QStringList>& zeilen, int 
 QString csvBericht(const CsvErgebnis& e);
 
 } // namespace Konten
+
+} // namespace kassolo

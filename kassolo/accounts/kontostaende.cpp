@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace kassolo {
+
 using namespace Konten;
 
 Kontostaende::Kontostaende(QWidget* fenster, QLineEdit* standText)
@@ -109,3 +111,5 @@ void Kontostaende::summeBerechnen(const QString& ordner, const QString& kontoDat
     summeKonten->setToolTip(s.vollstaendig ? QString() : QStringLiteral("Summe unvollständig"));
     farbe(summeKonten, s.betrag);
 }
+
+} // namespace kassolo

@@ -13,6 +13,8 @@ class QLineEdit;
 class QPushButton;
 class RecordSet;
 
+namespace kassolo {
+
 class Kontostaende : public QObject
 {
     Q_OBJECT
@@ -56,3 +58,5 @@ private:
     Geld m_gesamt;
     bool m_summeVollstaendig = true;
 };
+
+} // namespace kassolo

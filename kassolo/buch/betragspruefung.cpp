@@ -7,6 +7,8 @@
 
 #include <QSqlQuery>
 
+namespace kassolo {
+
 namespace {
 // A stored value that a reader would take as a number it cannot hold. Texts that are
 // no number at all count as 0 by the storage rules and pass.
@@ -154,3 +156,5 @@ QString Betragspruefung::pruefen(Datenbank& db, const std::array<const RecordSet
     }
     return summenPruefen(db);
 }
+
+} // namespace kassolo

@@ -9,6 +9,8 @@
 
 class RecordSet;
 
+namespace kassolo {
+
 namespace Betragspruefung {
 // Empty when every amount of the categories and of Summen can be read; otherwise the
 // German message naming the table, the category and the month of the first bad value.
@@ -20,3 +22,5 @@ QString pruefen(Datenbank& db);
 // be filled) is checked in the file; the month sums always are.
 QString pruefen(Datenbank& db, const std::array<const RecordSet*, 3>& kategorien);
 } // namespace Betragspruefung
+
+} // namespace kassolo

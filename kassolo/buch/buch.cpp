@@ -7,6 +7,8 @@
 #include <array>
 #include <memory>
 
+namespace kassolo {
+
 Buch::Buch(QObject* parent)
     : QObject(parent),
       m_einnahmen(new RecordSet(this)),
@@ -116,3 +118,5 @@ bool Buch::kategorienNeuLesen(Art art, QString* fehler)
         rs->setAbsolutePosition(pos);
     return ok;
 }
+
+} // namespace kassolo

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+namespace kassolo {
+
 class Buch : public QObject
 {
     Q_OBJECT
@@ -78,3 +80,5 @@ private:
     RecordSet* m_summen;
     RecordSet* m_optionen;
 };
+
+} // namespace kassolo

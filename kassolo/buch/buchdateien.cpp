@@ -16,6 +16,8 @@
 #include <cstring>
 #include <sys/stat.h>
 
+namespace kassolo {
+
 namespace {
 constexpr int FehlerDateiFehlt = 53;
 constexpr int FehlerDateiVorhanden = 58;
@@ -293,3 +295,5 @@ Buchdateien::DateiErgebnis Buchdateien::loeschen(const QString& pfad)
     e.ok = true;
     return e;
 }
+
+} // namespace kassolo

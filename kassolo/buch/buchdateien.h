@@ -10,6 +10,8 @@
 #include <QChar>
 #include <QString>
 
+namespace kassolo {
+
 namespace Buchdateien {
 
 // The characters a book name never holds: \ / < > * . ? : ; , |
@@ -94,3 +96,5 @@ DateiErgebnis umbenennen(const QString& quelle, const QString& ziel, bool ersetz
 DateiErgebnis loeschen(const QString& pfad);
 
 } // namespace Buchdateien
+
+} // namespace kassolo

@@ -2,6 +2,8 @@
 
 #include "plattform.h"
 
+namespace kassolo {
+
 void Global::zuruecksetzen()
 {
     gJahr = gMonat = gMonatIndex = 0;
@@ -39,3 +41,5 @@ Programm::Identitaet Global::identitaet()
 }
 
 void Global::programmAnmelden() { Programm::anmelden(identitaet()); }
+
+} // namespace kassolo

@@ -19,6 +19,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace kassolo {
+
 namespace Global {
 
 // Book, period and folders
@@ -89,3 +91,5 @@ Programm::Identitaet identitaet();
 void programmAnmelden();
 
 } // namespace Global
+
+} // namespace kassolo

@@ -2,6 +2,8 @@
 
 #include "buch/betragspruefung.h"
 
+namespace kassolo {
+
 QString Jahresbuch::kategorieTabelle(Art art)
 {
     switch (art) {
@@ -62,3 +64,5 @@ std::shared_ptr<Datenbank> Jahresbuch::oeffnenOhneBetragspruefung(const QString&
 {
     return buchOeffnen(pfad, meldung, false, false);
 }
+
+} // namespace kassolo

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <memory>
 
+namespace kassolo {
+
 namespace Jahresbuch {
 
 enum class Art { Ein, Fix, Sonst };
@@ -44,3 +46,5 @@ std::shared_ptr<Datenbank> oeffnen(const QString& pfad, QString* meldung, bool n
 std::shared_ptr<Datenbank> oeffnenOhneBetragspruefung(const QString& pfad, QString* meldung);
 
 } // namespace Jahresbuch
+
+} // namespace kassolo

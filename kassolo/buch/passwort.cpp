@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QtEndian>
 
+namespace kassolo {
+
 namespace {
 const QString kPraefix = QStringLiteral("pbkdf2-sha256$");
 
@@ -142,3 +144,5 @@ QString Passwort::kundendienstAdresse()
     const auto e = Programm::einstellungen();
     return e->value(QStringLiteral("Kundendienst/EMail"), QStringLiteral("kundendienst@kassolo.example")).toString();
 }
+
+} // namespace kassolo

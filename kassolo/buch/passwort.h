@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace kassolo {
+
 namespace Passwort {
 
 constexpr int Iterationen = 100000;
@@ -38,3 +40,5 @@ Datei lesen(const QString& datenPfad);
 QString kundendienstAdresse();
 
 } // namespace Passwort
+
+} // namespace kassolo

@@ -11,6 +11,8 @@
 
 #include <dirent.h>
 
+namespace kassolo {
+
 Programm::DatenordnerRegeln Startlogik::datenordner()
 {
     return {QStringLiteral("ZK-Kassolo/"),
@@ -143,3 +145,5 @@ Startlogik::Programme Startlogik::vorhandeneProgramme(const QString& progPfad)
     p.kapselo = Global::FileExists(progPfad + QStringLiteral("Kapselo"));
     return p;
 }
+
+} // namespace kassolo

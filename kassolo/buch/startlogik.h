@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+namespace kassolo {
+
 namespace Startlogik {
 
 // The program runs portably when its own folder lies on a removable drive.
@@ -74,3 +76,5 @@ struct Programme {
 Programme vorhandeneProgramme(const QString& progPfad);
 
 } // namespace Startlogik
+
+} // namespace kassolo

@@ -10,6 +10,8 @@
 #include "fensterliste.h"
 #include "mainwindow/hauptansicht.h"
 
+namespace kassolo {
+
 void KontoDialogeAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
 {
     using Art = Jahresbuch::Art;
@@ -56,3 +58,5 @@ void KontoDialogeAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
         dlg->show();
     });
 }
+
+} // namespace kassolo

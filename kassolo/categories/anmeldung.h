@@ -4,8 +4,13 @@
 // The opening command reads the hand-over values (the chosen category, its position, the
 // month) here and gives them to the dialog with the book.
 // frmNeu…, frmBearbeiten…, frmMemo…, frmLoesch…, frmKto…Edit, frmHilfeKontoAnlegen
-class Buch;
 class Fensterliste;
+
+namespace kassolo {
+
+class Buch;
 class Hauptansicht;
 
 void KontoDialogeAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt);
+
+} // namespace kassolo

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <cmath>
 
+namespace kassolo {
+
 namespace Betragsrechnung {
 
 std::optional<Geld> zahlLesen(const QString& text)
@@ -60,3 +62,5 @@ Geld durchschnitt(const std::array<Geld, 12>& monate, Jahresbuch::Art art)
 }
 
 } // namespace Betragsrechnung
+
+} // namespace kassolo

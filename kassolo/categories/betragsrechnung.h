@@ -9,6 +9,8 @@
 #include <array>
 #include <optional>
 
+namespace kassolo {
+
 namespace Betragsrechnung {
 
 // The largest amount the dialog takes or shows: the suite's input limit.
@@ -40,3 +42,5 @@ std::optional<Geld> rechnen(Operation op, Geld stand, Geld eingabe);
 Geld durchschnitt(const std::array<Geld, 12>& monate, Jahresbuch::Art art);
 
 } // namespace Betragsrechnung
+
+} // namespace kassolo

@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace kassolo {
+
 namespace {
 
 using Art = Jahresbuch::Art;
@@ -492,3 +494,5 @@ bool frmBearbeiten::eventFilter(QObject* o, QEvent* e)
     }
     return QDialog::eventFilter(o, e);
 }
+
+} // namespace kassolo

@@ -10,7 +10,6 @@
 
 #include <QDialog>
 
-class Buch;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -19,6 +18,10 @@ class QTimer;
 class QToolButton;
 class QAbstractButton;
 class RecordSet;
+
+namespace kassolo {
+
+class Buch;
 
 class frmBearbeiten : public QDialog
 {
@@ -93,3 +96,5 @@ private:
     bool mRechnerGestartet = false;
     bool m_gruen = false;
 };
+
+} // namespace kassolo

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace kassolo {
+
 frmHilfeKontoAnlegen::frmHilfeKontoAnlegen(QWidget* parent)
     : HilfeBildFenster(bild(), QStringLiteral("frmHilfeKontoAnlegen"), QStringLiteral("Hilfe Konten anlegen"), parent,
                        QStringLiteral("  Hilfe Konten anlegen"))
@@ -113,3 +115,5 @@ QPixmap frmHilfeKontoAnlegen::bild()
     pfeil(QPointF(110, 380), QPointF(147, 204));
     return p;
 }
+
+} // namespace kassolo

@@ -3,6 +3,8 @@
 // Shown without waiting; a click or a key closes it (hilfebild.h).
 #include "hilfebild.h"
 
+namespace kassolo {
+
 class frmHilfeKontoAnlegen : public HilfeBildFenster
 {
     Q_OBJECT
@@ -13,3 +15,5 @@ public:
     // and the context menu that create a category, and the note below.
     static QPixmap bild();
 };
+
+} // namespace kassolo

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace kassolo {
+
 namespace {
 } // namespace
 
@@ -166,3 +168,5 @@ void frmKtoEdit::Command1_Click()
     m_stumm = false;
     knopfAktiv(false);
 }
+
+} // namespace kassolo

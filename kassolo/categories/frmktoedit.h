@@ -12,6 +12,8 @@ class QListWidget;
 class QPushButton;
 class BildKnopf;
 
+namespace kassolo {
+
 class frmKtoEdit : public QDialog
 {
     Q_OBJECT
@@ -39,3 +41,5 @@ private:
     int m_kontoPos;
     bool m_stumm = true;
 };
+
+} // namespace kassolo

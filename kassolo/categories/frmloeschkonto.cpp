@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace kassolo {
+
 namespace {
 
 // The four small pictures, drawn here: a burning match, the waste bin, the bin in
@@ -294,3 +296,5 @@ void frmLoeschKonto::tmrLoesch_Timer()
         imgLoesch->hide();
     }
 }
+
+} // namespace kassolo

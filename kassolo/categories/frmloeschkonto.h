@@ -12,6 +12,8 @@ class QPushButton;
 class QTimer;
 class BildKnopf;
 
+namespace kassolo {
+
 class frmLoeschKonto : public QDialog
 {
     Q_OBJECT
@@ -58,3 +60,5 @@ private:
     double m_feuerLinks = 0, m_feuerOben = 0, m_wolkeLinks = 0, m_wolkeOben = 0;
     double m_shapeOben = 0, m_loeschOben = 0, m_loeschLinks = 0, m_vollLinks = 0, m_leerHoehe = 855;
 };
+
+} // namespace kassolo

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace kassolo {
+
 namespace {
 } // namespace
 
@@ -141,3 +143,5 @@ void frmMemo::Command1_Click()
     }
     accept();
 }
+
+} // namespace kassolo

@@ -12,6 +12,8 @@ class QPushButton;
 class QRadioButton;
 class BildKnopf;
 
+namespace kassolo {
+
 class frmMemo : public QDialog
 {
     Q_OBJECT
@@ -40,3 +42,5 @@ private:
     bool m_hatZeile = false;
     bool m_laden = false;
 };
+
+} // namespace kassolo

@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace kassolo {
+
 namespace {
 
 const QColor kHellgruen(0xC0, 0xFF, 0xC0);
@@ -488,3 +490,5 @@ void frmNeu::cmdBuchen_Click()
     if (Global::gMusik)
         Global::WavAbspielen();
 }
+
+} // namespace kassolo

@@ -18,6 +18,8 @@ class QListWidget;
 class QPushButton;
 class RecordSet;
 
+namespace kassolo {
+
 class frmNeu : public QDialog
 {
     Q_OBJECT
@@ -81,3 +83,5 @@ private:
     bool m_laden = true;    // a choice in the name combo is not handled while set
     bool m_rechner = false; // the next activation follows a calculator start
 };
+
+} // namespace kassolo

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+namespace kassolo {
+
 namespace KontoNamen {
 
 QStringList vorgabeVorschlaege(Art art)
@@ -115,3 +117,5 @@ Plan planRechnen(Geld betrag, const std::array<bool, 12>& monate)
 }
 
 } // namespace KontoNamen
+
+} // namespace kassolo

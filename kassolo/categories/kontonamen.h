@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <array>
 
+namespace kassolo {
+
 namespace KontoNamen {
 
 using Art = Jahresbuch::Art;
@@ -66,3 +68,5 @@ struct Plan {
 Plan planRechnen(Geld betrag, const std::array<bool, 12>& monate);
 
 } // namespace KontoNamen
+
+} // namespace kassolo

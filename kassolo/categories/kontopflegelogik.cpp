@@ -5,6 +5,8 @@
 
 #include <QSqlQuery>
 
+namespace kassolo {
+
 namespace KontoPflege {
 
 namespace {
@@ -163,3 +165,5 @@ bool kontoAnlegen(RecordSet& rs, const NeuesKonto& konto, qint64* nr, QString* f
 }
 
 } // namespace KontoPflege
+
+} // namespace kassolo

@@ -9,6 +9,8 @@
 #include <QString>
 #include <array>
 
+namespace kassolo {
+
 namespace KontoPflege {
 
 using Art = Jahresbuch::Art;
@@ -64,3 +66,5 @@ struct NeuesKonto {
 [[nodiscard]] bool kontoAnlegen(RecordSet& rs, const NeuesKonto& konto, qint64* nr, QString* fehler);
 
 } // namespace KontoPflege
+
+} // namespace kassolo

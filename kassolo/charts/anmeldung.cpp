@@ -8,6 +8,8 @@
 #include "fensterliste.h"
 #include "mainwindow/hauptansicht.h"
 
+namespace kassolo {
+
 namespace {
 // A chart window takes the main window's size and place while the main window is shown.
 QWidget* sichtbar(Hauptansicht& haupt) { return haupt.fenster()->isVisible() ? haupt.fenster() : nullptr; }
@@ -32,3 +34,5 @@ void DiagrammeAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
     liste.anmelden(QStringLiteral("frmDiagrSumFix"), [&buch, &haupt] { zeigen<frmDiagrSumFix>(buch, haupt); });
     liste.anmelden(QStringLiteral("frmAuswahlKonten"), [&buch, &haupt] { zeigen<frmAuswahlKonten>(buch, haupt); });
 }
+
+} // namespace kassolo

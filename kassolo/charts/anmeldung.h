@@ -4,8 +4,13 @@
 // is made.
 // frmDiagrSummen, frmDiagrSaldo; frmDiagramm, frmDiagrEinn, frmDiagrSonst, frmDiagrJahr,
 // frmDiagrSumFix, frmAuswahlKonten
-class Buch;
 class Fensterliste;
+
+namespace kassolo {
+
+class Buch;
 class Hauptansicht;
 
 void DiagrammeAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt);
+
+} // namespace kassolo

@@ -1,5 +1,7 @@
 #include "charts/diagrammvarianten.h"
 
+namespace kassolo {
+
 namespace {
 using W = DiagrEinst::Wert;
 
@@ -79,3 +81,5 @@ const DiagrammVariante* DiagrammVarianten::variante(const QString& fenster)
             return &v;
     return nullptr;
 }
+
+} // namespace kassolo

@@ -4,7 +4,11 @@
 // the year and the yearly sums of the fixed costs.
 #include "diagrammrahmen.h"
 
+namespace kassolo {
+
 namespace DiagrammVarianten {
 // The entry of a chart window by its form name; nullptr for an unknown name.
 const DiagrammVariante* variante(const QString& fenster);
 } // namespace DiagrammVarianten
+
+} // namespace kassolo

@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace kassolo {
+
 namespace {
 Jahresbuch::Art artDerGruppe(int gruppe)
 {
@@ -127,3 +129,5 @@ void frmAuswahlKonten::Command1_Click()
     // Back from the chart: the list starts again without ticks.
     cboGruppe_Click();
 }
+
+} // namespace kassolo

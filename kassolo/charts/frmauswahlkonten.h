@@ -10,13 +10,16 @@
 #include <memory>
 
 class BildKnopf;
-class Buch;
 class Datenbank;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace kassolo {
+
+class Buch;
 
 class frmAuswahlKonten : public QDialog
 {
@@ -56,3 +59,5 @@ private:
     QVector<KontenDiagramm::Konto> m_konten;
     QString m_tabelle;
 };
+
+} // namespace kassolo

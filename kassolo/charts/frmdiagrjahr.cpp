@@ -17,6 +17,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+namespace kassolo {
+
 namespace {
 KontenRahmen::Form jahrForm()
 {
@@ -107,3 +109,5 @@ void frmDiagrJahr::Command1_Click()
     KontenDiagramm::vergleichAufbauen(*d, m_summen, andere, Global::gJahr, mVergleichsJahr);
     d->anhalten(false);
 }
+
+} // namespace kassolo

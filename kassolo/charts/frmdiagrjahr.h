@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace kassolo {
+
 class Buch;
 
 class frmDiagrJahr : public KontenRahmen
@@ -35,3 +37,5 @@ private:
     std::shared_ptr<Datenbank> m_altesJahr;
     KontenDiagramm::Jahressummen m_summen;
 };
+
+} // namespace kassolo

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+namespace kassolo {
+
 namespace {
 QVector<frmDiagrMonat::Art> alleArten()
 {
@@ -162,3 +164,5 @@ void frmDiagrMonat::MonatWechseln(int index)
     }
     d->anhalten(false);
 }
+
+} // namespace kassolo

@@ -15,6 +15,8 @@
 #include <QVector>
 #include <memory>
 
+namespace kassolo {
+
 class Buch;
 
 class frmDiagrMonat : public KontenRahmen
@@ -67,3 +69,5 @@ private:
     QVector<KontenDiagramm::Konto> m_konten;
     Geld m_summe;
 };
+
+} // namespace kassolo

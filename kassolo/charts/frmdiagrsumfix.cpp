@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+namespace kassolo {
+
 namespace {
 KontenRahmen::Form sumFixForm()
 {
@@ -109,3 +111,5 @@ void frmDiagrSumFix::Option1_Click(int index)
         Option2_Click(1);
     d->anhalten(false);
 }
+
+} // namespace kassolo

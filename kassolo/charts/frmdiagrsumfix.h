@@ -8,6 +8,8 @@
 #include <array>
 #include <memory>
 
+namespace kassolo {
+
 class Buch;
 
 class frmDiagrSumFix : public KontenRahmen
@@ -34,3 +36,5 @@ private:
     Buch& m_buch;
     std::shared_ptr<Datenbank> m_db;
 };
+
+} // namespace kassolo

@@ -13,6 +13,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+namespace kassolo {
+
 namespace {
 QFont rahmenSchrift(QFont f)
 {
@@ -172,3 +174,5 @@ bool frmDiagrSummen::wertAnwenden(DiagrEinst::Wert wert, int zahl)
     }
     return true;
 }
+
+} // namespace kassolo

@@ -11,11 +11,14 @@
 #include <array>
 #include <memory>
 
-class Buch;
 class Datenbank;
 class QGroupBox;
 class QPushButton;
 class RecordSet;
+
+namespace kassolo {
+
+class Buch;
 
 class frmDiagrSummen : public DiagrammRahmen
 {
@@ -59,3 +62,5 @@ private:
     std::shared_ptr<Datenbank> m_db;
     RecordSet* adoSummen = nullptr;
 };
+
+} // namespace kassolo

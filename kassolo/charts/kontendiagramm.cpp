@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <cmath>
 
+namespace kassolo {
+
 namespace KontenDiagramm {
 
 namespace {
@@ -359,3 +361,5 @@ void texteInhalt(Diagramm& d, bool namen)
 }
 
 } // namespace KontenDiagramm
+
+} // namespace kassolo

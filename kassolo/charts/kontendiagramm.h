@@ -19,6 +19,8 @@
 
 class Datenbank;
 
+namespace kassolo {
+
 namespace KontenDiagramm {
 
 // One category row as the charts read it; amounts that are NULL count 0.
@@ -106,3 +108,5 @@ void textePosition(Diagramm& d, int index); // 0 above, 1 below, 2 right, 3 left
 void texteInhalt(Diagramm& d, bool namen);
 
 } // namespace KontenDiagramm
+
+} // namespace kassolo

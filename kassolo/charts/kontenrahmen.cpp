@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+namespace kassolo {
+
 namespace {
 QPushButton* knopf(const QString& text, QWidget* eltern, const QString& name)
 {
@@ -361,3 +363,5 @@ void KontenRahmen::groesseWieHauptfenster()
 }
 
 void KontenRahmen::aktivieren() { fensterGrenzenAnwenden(m_hauptfenster); }
+
+} // namespace kassolo

@@ -15,6 +15,8 @@ class QButtonGroup;
 class QGroupBox;
 class QMenu;
 
+namespace kassolo {
+
 class KontenRahmen : public DiagrammRahmen
 {
     Q_OBJECT
@@ -88,3 +90,5 @@ private:
     QButtonGroup* m_gruppeText = nullptr;
     QButtonGroup* m_gruppePosition = nullptr;
 };
+
+} // namespace kassolo

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <cmath>
 
+namespace kassolo {
+
 namespace SummenDiagramm {
 
 namespace {
@@ -298,3 +300,5 @@ void datenWahl(Diagramm& d, const Zwilling& z, int k, const RecordSet& rs, int j
 }
 
 } // namespace SummenDiagramm
+
+} // namespace kassolo

@@ -14,6 +14,8 @@
 class Diagramm;
 class RecordSet;
 
+namespace kassolo {
+
 namespace SummenDiagramm {
 
 enum class Fenster { Summen, Saldo };
@@ -84,3 +86,5 @@ void dezimalSchalten(Diagramm& d, const Zwilling& z, int k, const RecordSet& rs,
 void blockZeigen(Diagramm& d, int block, bool an);
 
 } // namespace SummenDiagramm
+
+} // namespace kassolo

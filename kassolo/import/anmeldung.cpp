@@ -4,6 +4,8 @@
 #include "import/frmimport.h"
 #include "mainwindow/hauptansicht.h"
 
+namespace kassolo {
+
 void ImportAnmelden(Fensterliste& liste, Buch&, Hauptansicht& haupt, Buchwechsel& wechsel)
 {
     // The import loads the merged book into the main window.
@@ -17,3 +19,5 @@ void ImportAnmelden(Fensterliste& liste, Buch&, Hauptansicht& haupt, Buchwechsel
         dlg.exec();
     });
 }
+
+} // namespace kassolo

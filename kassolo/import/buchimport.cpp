@@ -9,6 +9,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+namespace kassolo {
+
 namespace Buchimport {
 
 namespace {
@@ -292,3 +294,5 @@ bool anhaengen(Datenbank& ziel, const FremdesBuch& buch, QString* fehler)
 }
 
 } // namespace Buchimport
+
+} // namespace kassolo

@@ -13,6 +13,8 @@
 #include <QDateTime>
 #include <array>
 
+namespace kassolo {
+
 namespace Buchimport {
 
 using Art = Jahresbuch::Art;
@@ -96,3 +98,5 @@ bool fremdesBuchLesen(const QString& pfad, FremdesBuch* buch, QString* meldung);
 bool anhaengen(Datenbank& ziel, const FremdesBuch& buch, QString* fehler);
 
 } // namespace Buchimport
+
+} // namespace kassolo

@@ -24,6 +24,8 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace kassolo {
+
 namespace {
 const QString kTitelVersion = QStringLiteral(" Importieren Kassolo Versionen ab 5.0");
 const QString kTitelFertig = QStringLiteral(" Kassolo import alte Version");
@@ -302,3 +304,5 @@ void frmImport::Command1_Click()
                      Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, kTitelFertig);
     accept();
 }
+
+} // namespace kassolo

@@ -8,6 +8,9 @@
 class BildKnopf;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace kassolo {
+
 class Buchwechsel;
 
 class frmImport : public QDialog
@@ -48,3 +51,5 @@ private:
     bool hauptfensterLaden(QString* meldung, bool neuNummerieren);
     Buchwechsel& m_haupt;
 };
+
+} // namespace kassolo

@@ -6,6 +6,8 @@
 #include "itemized/frmeinznw.h"
 #include "mainwindow/hauptansicht.h"
 
+namespace kassolo {
+
 void EinzelnachweiseAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
 {
     using Art = Jahresbuch::Art;
@@ -21,3 +23,5 @@ void EinzelnachweiseAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haup
             dlg.exec();
         });
 }
+
+} // namespace kassolo

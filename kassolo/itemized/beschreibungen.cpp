@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+namespace kassolo {
+
 Beschreibungen::Beschreibungen(QListWidget& liste, QPushButton& zeigen, QPushButton& loeschen, DatenGrid& grid,
                                QWidget* fenster)
     : QObject(fenster), m_liste(liste), m_zeigen(zeigen), m_loeschen(loeschen), m_grid(grid), m_fenster(fenster)
@@ -97,3 +99,5 @@ void Beschreibungen::eintragLoeschen(const QString& pfad)
 }
 
 void Beschreibungen::aufnehmen(const QString& text) { m_liste.addItem(text); }
+
+} // namespace kassolo

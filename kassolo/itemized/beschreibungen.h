@@ -11,6 +11,8 @@ class QListWidget;
 class QPushButton;
 class QWidget;
 
+namespace kassolo {
+
 class Beschreibungen : public QObject
 {
     Q_OBJECT
@@ -39,3 +41,5 @@ private:
     DatenGrid& m_grid;
     QWidget* m_fenster;
 };
+
+} // namespace kassolo

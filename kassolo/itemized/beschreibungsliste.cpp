@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+namespace kassolo {
+
 namespace {
 // A name becomes part of a file name in the data folder only when it cannot point
 // elsewhere: no folder separators of either system, no drive colon, no "..", no
@@ -111,3 +113,5 @@ bool Beschreibungsliste::aufnehmen(QStringList& liste, const QString& text)
     liste << text;
     return true;
 }
+
+} // namespace kassolo

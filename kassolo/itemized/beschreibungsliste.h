@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kassolo {
+
 namespace Beschreibungsliste {
 
 // gDatenPfad + kname + "EingabeEin.dat" / "EingabeFix.dat" / "EingabeSonst.dat";
@@ -22,3 +24,5 @@ QString vervollstaendigen(const QStringList& liste, const QString& anfang);
 bool aufnehmen(QStringList& liste, const QString& text);
 
 } // namespace Beschreibungsliste
+
+} // namespace kassolo

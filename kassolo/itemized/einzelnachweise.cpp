@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <cmath>
 
+namespace kassolo {
+
 namespace Einzelnachweise {
 
 QStringList spaltenFelder()
@@ -285,3 +287,5 @@ bool felderSchreiben(RecordSet& kategorien, int zeile, int monat, const QString&
 }
 
 } // namespace Einzelnachweise
+
+} // namespace kassolo

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kassolo {
+
 namespace Einzelnachweise {
 
 using Art = Jahresbuch::Art;
@@ -107,3 +109,5 @@ QString uebernahmeFrage(Geld betrag);
                                    bool erledigt);
 
 } // namespace Einzelnachweise
+
+} // namespace kassolo

@@ -13,6 +13,8 @@
 
 #include <QSet>
 
+namespace kassolo {
+
 namespace {
 
 constexpr qint64 kWeiss = 0xFFFFFF;
@@ -224,3 +226,5 @@ bool EinznwDruck::tabelleExportieren(QWidget* eltern, const GezeigteTabelle& t)
     return exportieren(eltern, monatsDateiName(t.kname, t.monatsName),
                        [g](const QString& pfad) { return FlexGridHTML::HtmlSchreiben(DatenGridHtml(*g), pfad); });
 }
+
+} // namespace kassolo

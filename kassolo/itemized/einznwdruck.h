@@ -8,6 +8,8 @@ class FlexGrid;
 class DatenGrid;
 class QWidget;
 
+namespace kassolo {
+
 namespace EinznwDruck {
 
 // "Übersicht Einzelnachweise  Konto <k>   für das Jahr  <j>"
@@ -46,3 +48,5 @@ void auswahlDrucken(QWidget* eltern, const GezeigteTabelle& t);
 bool tabelleExportieren(QWidget* eltern, const GezeigteTabelle& t);
 
 } // namespace EinznwDruck
+
+} // namespace kassolo

@@ -17,6 +17,8 @@
 #include <QScopedValueRollback>
 #include <QTableView>
 
+namespace kassolo {
+
 using namespace Einzelnachweise;
 
 EinznwEingabe::EinznwEingabe(DatenGrid& grid, RecordSet& eintraege, Jahresbuch::Art art, QWidget* fenster)
@@ -297,3 +299,5 @@ void EinznwEingabe::tasteLosgelassen(int spalte, QWidget* editor)
     l->setText(treffer);
     l->setSelection(start, int(treffer.size()) - start);
 }
+
+} // namespace kassolo

@@ -14,6 +14,8 @@ class DatenGrid;
 class QWidget;
 class RecordSet;
 
+namespace kassolo {
+
 class EinznwEingabe : public QObject
 {
     Q_OBJECT
@@ -69,3 +71,5 @@ private:
     int m_gemerkteZeile = 0;
     QString m_letzteEingabe;
 };
+
+} // namespace kassolo

@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QVector>
 
+namespace kassolo {
+
 namespace {
 constexpr int kSpalten = 5;
 constexpr int kBreiten[kSpalten] = {1200, 795, 1200, 1200, 4800};
@@ -111,3 +113,5 @@ double EinznwJahr::tabelleFuellen(FlexTabelle& t, Datenbank& db, Jahresbuch::Art
     t.setLinien(summenZeile, 0, summenZeile, kSpalten - 1, FlexTabelle::LinieOben | FlexTabelle::LinieUnten, kMarine);
     return summe;
 }
+
+} // namespace kassolo

@@ -3,6 +3,8 @@
 #include "buch/jahresbuch.h"
 #include "flextabelle.h"
 
+namespace kassolo {
+
 namespace EinznwJahr {
 
 // Fills t as the year view of category nr of the kind: header row, one row per entry with
@@ -11,3 +13,5 @@ namespace EinznwJahr {
 double tabelleFuellen(FlexTabelle& t, Datenbank& db, Jahresbuch::Art art, qint64 nr);
 
 } // namespace EinznwJahr
+
+} // namespace kassolo

@@ -31,6 +31,8 @@
 #include <QTableView>
 #include <QTimer>
 
+namespace kassolo {
+
 using namespace Einzelnachweise;
 
 namespace {
@@ -764,3 +766,5 @@ void frmEinznw::done(int r)
     Timer1->stop();
     QDialog::done(r);
 }
+
+} // namespace kassolo

@@ -18,10 +18,7 @@
 #include <QDialog>
 #include <array>
 
-class Beschreibungen;
 class BildKnopf;
-class EinznwEingabe;
-class MonatsLeiste;
 class DatenGrid;
 class FlexGrid;
 class QCheckBox;
@@ -33,6 +30,12 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class RecordSet;
+
+namespace kassolo {
+
+class Beschreibungen;
+class EinznwEingabe;
+class MonatsLeiste;
 
 class frmEinznw : public QDialog
 {
@@ -157,3 +160,5 @@ private:
     Beschreibungen* m_beschreibungen = nullptr;
     std::array<bool, 6> m_vorJahr{}; // enabled states the year view put aside
 };
+
+} // namespace kassolo

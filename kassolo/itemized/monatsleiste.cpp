@@ -6,6 +6,8 @@
 
 #include <QPushButton>
 
+namespace kassolo {
+
 MonatsLeiste::MonatsLeiste(QWidget* eltern) : QWidget(eltern)
 {
     using Formbau::neu;
@@ -42,3 +44,5 @@ void MonatsLeiste::markieren(int monat)
         monate[size_t(i)]->setStyleSheet(i == monat ? hellgruen : QString());
     alle->setStyleSheet(monat == 0 ? hellgruen : QString());
 }
+
+} // namespace kassolo

@@ -8,6 +8,8 @@
 class BildKnopf;
 class QPushButton;
 
+namespace kassolo {
+
 class MonatsLeiste : public QWidget
 {
     Q_OBJECT
@@ -26,3 +28,5 @@ signals:
     void alleGewaehlt();
     void schliessenGewaehlt();
 };
+
+} // namespace kassolo

@@ -4,6 +4,8 @@
 #include "itemreport/frmdetailsprint.h"
 #include "mainwindow/hauptansicht.h"
 
+namespace kassolo {
+
 void EinzelBerichtAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
 {
     liste.anmelden(QStringLiteral("frmDetailsPrint"), [&buch, &haupt] {
@@ -11,3 +13,5 @@ void EinzelBerichtAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
         dlg.exec();
     });
 }
+
+} // namespace kassolo

@@ -10,6 +10,8 @@
 #include <vector>
 #include <cmath>
 
+namespace kassolo {
+
 namespace EinzelBericht {
 
 namespace {
@@ -319,3 +321,5 @@ void tabelleFuellen(FlexTabelle& t, const Bericht& b, const QList<int>& nur)
 }
 
 } // namespace EinzelBericht
+
+} // namespace kassolo

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QVector>
 
+namespace kassolo {
+
 namespace EinzelBericht {
 
 using Art = Jahresbuch::Art;
@@ -94,5 +96,7 @@ void tabelleFuellen(FlexTabelle& t, const Bericht& b, const QList<int>& nur);
 
 } // namespace EinzelBericht
 
+} // namespace kassolo
+
 // Moved as plain memory when a list of many thousand entries grows or is sorted.
-Q_DECLARE_TYPEINFO(EinzelBericht::Eintrag, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(kassolo::EinzelBericht::Eintrag, Q_RELOCATABLE_TYPE);

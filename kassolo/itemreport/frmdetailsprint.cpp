@@ -28,6 +28,8 @@
 #include <QScopedValueRollback>
 #include <QStackedWidget>
 
+namespace kassolo {
+
 namespace {
 const QString kTitel = QStringLiteral(" Einzelnachweise drucken");
 const QString kKeineKonten = QStringLiteral("Keine Details für die ausgewählten Konten vorhanden!");
@@ -534,3 +536,5 @@ void frmDetailsPrint::cmdExport_Click()
     EinznwDruck::exportieren(this, EinznwDruck::monatsDateiName(eintrag ? eintrag->text() : QString(), mMonatsName),
                              [g](const QString& pfad) { return FlexGridHTML::HtmlSchreiben(DatenGridHtml(*g), pfad); });
 }
+
+} // namespace kassolo

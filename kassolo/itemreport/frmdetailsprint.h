@@ -12,7 +12,6 @@
 #include <array>
 
 class BildKnopf;
-class Buch;
 class DatenGrid;
 class FlexGrid;
 class QGroupBox;
@@ -22,6 +21,10 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class RecordSet;
+
+namespace kassolo {
+
+class Buch;
 
 class frmDetailsPrint : public QDialog
 {
@@ -113,3 +116,5 @@ private:
     bool m_imDruck = false;
     int m_ladungen = 0;
 };
+
+} // namespace kassolo

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace kassolo {
+
 int Ansichten::naechste(double x) { return int(std::nearbyint(x)); } // round half to even
 
 namespace {
@@ -63,3 +65,5 @@ Ansichten::Anordnung Ansichten::einzeln(double clientBreite, double clientHoehe)
 }
 
 int Ansichten::knameBreite(int gridBreite, int r, int s, int rand) { return nichtNegativ(gridBreite - (r + s + rand)); }
+
+} // namespace kassolo

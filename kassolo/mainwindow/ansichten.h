@@ -1,4 +1,7 @@
 #pragma once
+
+namespace kassolo {
+
 // The arithmetic of the main window's five views, in twips (1/1440 inch). The main
 // window measures its tab area, asks these functions where frames, grids and the name
 // column go, and places its controls. A size that would come out negative is reported
@@ -32,3 +35,5 @@ Anordnung einzeln(double clientBreite, double clientHoehe);
 int knameBreite(int gridBreite, int r, int s, int rand);
 
 } // namespace Ansichten
+
+} // namespace kassolo

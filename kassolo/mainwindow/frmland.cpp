@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace kassolo {
+
 namespace {
 const char* kBlau = "color: #000080;";
 
@@ -91,3 +93,5 @@ frmLand::frmLand(QWidget* parent) : QDialog(parent)
         move(bildschirm->availableGeometry().center() - rect().center());
     Barrierefrei::namenSetzen(this);
 }
+
+} // namespace kassolo

@@ -5,6 +5,8 @@
 
 class BildKnopf;
 
+namespace kassolo {
+
 class frmLand : public QDialog
 {
     Q_OBJECT
@@ -12,3 +14,5 @@ public:
     explicit frmLand(QWidget* parent = nullptr);
     BildKnopf* cmdSchliessen = nullptr;
 };
+
+} // namespace kassolo

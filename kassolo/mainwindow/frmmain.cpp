@@ -37,6 +37,8 @@
 #include <QToolBar>
 #include <utility>
 
+namespace kassolo {
+
 using Art = Jahresbuch::Art;
 
 namespace {
@@ -741,3 +743,5 @@ void frmMain::neuNummerieren()
     // The month's sums shown are those of the book now open.
     MonatSummenAktualisieren();
 }
+
+} // namespace kassolo

@@ -29,6 +29,8 @@ class QTabBar;
 class QToolBar;
 class QMenu;
 
+namespace kassolo {
+
 class frmMain : public QMainWindow, public Hauptansicht, public Buchwechsel
 {
     Q_OBJECT
@@ -213,3 +215,5 @@ private:
     int m_gewaehlteZeile = 0;
     std::optional<Art> m_genannteArt;
 };
+
+} // namespace kassolo

@@ -24,6 +24,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+namespace kassolo {
+
 namespace {
 const QString kGruen = QStringLiteral("background: #C0FFC0;");
 }
@@ -365,3 +367,5 @@ void frmOptions::chkMusik_Click()
     }
     Global::gMusik = an;
 }
+
+} // namespace kassolo

@@ -16,6 +16,8 @@ class QRadioButton;
 class QStackedWidget;
 class QTabBar;
 
+namespace kassolo {
+
 class frmOptions : public QDialog
 {
     Q_OBJECT
@@ -64,3 +66,5 @@ private:
     QStackedWidget* m_seiten = nullptr;
     QFont m_beispiel;
 };
+
+} // namespace kassolo

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <cmath>
 
+namespace kassolo {
+
 namespace Waehrungsrechner {
 
 const std::array<Waehrung, Anzahl>& waehrungen()
@@ -248,3 +250,5 @@ bool frmWaehrungsRechn::eventFilter(QObject* o, QEvent* e)
     }
     return QDialog::eventFilter(o, e);
 }
+
+} // namespace kassolo

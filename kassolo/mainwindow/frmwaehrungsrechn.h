@@ -12,6 +12,8 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
+namespace kassolo {
+
 // The arithmetic, without a window. Texts are read and written German style (decimal
 // comma), as the boxes show them.
 namespace Waehrungsrechner {
@@ -62,3 +64,5 @@ private:
     void rechtsAufbauen();
     void Form_Activate();
 };
+
+} // namespace kassolo

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace kassolo {
+
 using namespace Gridereignisse;
 
 namespace {
@@ -63,3 +65,5 @@ QString Gridereignisse::zellTipp(int spalte, const QVariant& budget, const QVari
     prozent.gruppen = true;
     return Zahl::text(p, prozent) + QStringLiteral("% Auslastung des Budgets (") + rest;
 }
+
+} // namespace kassolo

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+namespace kassolo {
+
 namespace Gridereignisse {
 // The positions of the budget column, of the twelve amount columns (2 … 13) and of the
 // twelve done marks (17 … 28).
@@ -25,3 +27,5 @@ QColor budgetFarbe(const QVariant& budget, const QVariant& summeJahr);
 // The tip of a cell; budget and yearly sum of the row under the mouse for column 30.
 QString zellTipp(int spalte, const QVariant& budget, const QVariant& summeJahr);
 } // namespace Gridereignisse
+
+} // namespace kassolo

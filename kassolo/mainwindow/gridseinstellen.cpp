@@ -4,6 +4,8 @@
 #include "datengrid.h"
 #include "farben.h"
 
+namespace kassolo {
+
 void GridsEinstellen::spaltenEinrichten(DatenGrid* g)
 {
     // The 43 columns in the order the grids' events address them by position.
@@ -89,3 +91,5 @@ void GridsEinstellen::monatSpalten(DatenGrid* g, int tab)
         g->setSichtbar(Jahresbuch::euroFeld(m), dieser);
     }
 }
+
+} // namespace kassolo

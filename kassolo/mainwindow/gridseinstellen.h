@@ -4,6 +4,8 @@
 
 class DatenGrid;
 
+namespace kassolo {
+
 namespace GridsEinstellen {
 // Captions, formats, check boxes, the due-day list and design widths of the 43 columns.
 void spaltenEinrichten(DatenGrid* grid);
@@ -14,3 +16,5 @@ void gridEinstellen(DatenGrid* grid, int tab);
 void monatSpalten(DatenGrid* grid, int tab);
 
 } // namespace GridsEinstellen
+
+} // namespace kassolo

@@ -12,6 +12,8 @@
 
 class QWidget;
 
+namespace kassolo {
+
 class Hauptansicht
 {
 public:
@@ -67,3 +69,5 @@ public:
     // month's sums of the book now open.
     virtual void neuNummerieren() = 0;
 };
+
+} // namespace kassolo

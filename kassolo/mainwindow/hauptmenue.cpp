@@ -20,6 +20,8 @@
 #include <QMenuBar>
 #include <QToolButton>
 
+namespace kassolo {
+
 using Art = Jahresbuch::Art;
 
 namespace {
@@ -522,3 +524,5 @@ void frmMain::buchWechselEinordnen(QMenu* hilfe)
         leiste->removeAction(altHilfe->menuAction());
     }
 }
+
+} // namespace kassolo

@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+namespace kassolo {
+
 namespace {
 
 const QString kSchluessel = QStringLiteral("Settings/Sicherungsordner");
@@ -161,3 +163,5 @@ void Hauptstarts::SicherungBeimBeenden(frmMain* f)
     if (!fehler.isEmpty())
         kopierFehler(f, fehlerNummer(fehler.first().nummer), ziel);
 }
+
+} // namespace kassolo

@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QString>
 
+namespace kassolo {
+
 class frmMain;
 
 namespace Hauptstarts {
@@ -32,3 +34,5 @@ QString wochentagName(int tag);
 // basis (with or without "/") + "Sicherung Kassolo <weekday of datum>/".
 QString sicherungsZiel(const QString& basis, const QDate& datum);
 } // namespace Hauptstarts
+
+} // namespace kassolo

@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <functional>
 
+namespace kassolo {
+
 using Art = Jahresbuch::Art;
 
 namespace {
@@ -182,3 +184,5 @@ void Jahresloeschen::einzelnachweiseLoeschen(frmMain* f)
     // brought up to date like after every other clearing.
     ausfuehren(f, befehle, {});
 }
+
+} // namespace kassolo

@@ -2,6 +2,8 @@
 // The year-wide clearing commands of the main window's menu "&Konto".
 #include "buch/jahresbuch.h"
 
+namespace kassolo {
+
 class frmMain;
 
 namespace Jahresloeschen {
@@ -11,3 +13,5 @@ void betraegeLoeschen(frmMain* f, Jahresbuch::Art art); // all month amounts of 
 void erledigtLoeschen(frmMain* f, Jahresbuch::Art art); // all done marks of a kind
 void einzelnachweiseLoeschen(frmMain* f);               // the itemized entries of all kinds
 } // namespace Jahresloeschen
+
+} // namespace kassolo

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+namespace kassolo {
+
 using Art = Jahresbuch::Art;
 using Gridereignisse::istErledigt;
 using Gridereignisse::istMonatsbetrag;
@@ -613,3 +615,5 @@ void KategorieRahmen::maus(Qt::MouseButton knopf, int zeile, int spalte, const Q
     m_grid->setZeilenMarkierung(true);
     emit kontextMenue(global);
 }
+
+} // namespace kassolo

@@ -14,13 +14,16 @@
 #include <array>
 #include <functional>
 
-class Buch;
 class DatenGrid;
 class Fensterliste;
 class QAbstractButton;
 class QLineEdit;
 class QToolButton;
 class RecordSet;
+
+namespace kassolo {
+
+class Buch;
 
 class KategorieRahmen : public QFrame
 {
@@ -144,3 +147,5 @@ private:
     // The sums write into the rows themselves; those changes need no second pass.
     bool m_imRechnen = false;
 };
+
+} // namespace kassolo

@@ -2,6 +2,8 @@
 
 #include <QSqlQuery>
 
+namespace kassolo {
+
 using Art = Jahresbuch::Art;
 
 bool Sortieren::verschieben(Datenbank& db, Art art, const QVariant& nrGezogen, const QVariant& nrZiel, QString* fehler)
@@ -38,3 +40,5 @@ bool Sortieren::verschieben(Datenbank& db, Art art, const QVariant& nrGezogen, c
                          .arg(tabelle, db.letzterFehler()));
     return true;
 }
+
+} // namespace kassolo

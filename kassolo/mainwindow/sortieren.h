@@ -6,6 +6,8 @@
 
 #include <QVariant>
 
+namespace kassolo {
+
 namespace Sortieren {
 // Moves the category with key nrGezogen onto the place of the category with key nrZiel:
 // the rows in between move by one place, and the kind's rows are numbered 1 … n in the
@@ -15,3 +17,5 @@ namespace Sortieren {
 [[nodiscard]] bool verschieben(Datenbank& db, Jahresbuch::Art art, const QVariant& nrGezogen, const QVariant& nrZiel,
                                QString* fehler = nullptr);
 } // namespace Sortieren
+
+} // namespace kassolo

@@ -17,6 +17,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+namespace kassolo {
+
 namespace {
 // The two faces of "Auswahl": an empty box while released, a ticked one while pressed.
 QIcon auswahlBild(bool gedrueckt)
@@ -227,3 +229,5 @@ void frmMain::tbAuswahl_Click()
     Global::gNurAuswahl = an;
     MonatSummenAktualisieren();
 }
+
+} // namespace kassolo

@@ -11,6 +11,8 @@
 
 #include <QWidget>
 
+namespace kassolo {
+
 using Art = Jahresbuch::Art;
 
 namespace {
@@ -108,3 +110,5 @@ void MonatsUebersichtExportieren(Buch& buch, Hauptansicht& haupt)
     fenster.chkQuer_Click();
     fenster.Command5_Click();
 }
+
+} // namespace kassolo

@@ -5,8 +5,11 @@
 // frmSpaltenAuswahlFix, frmSpaltenAuswahlSonst
 #include "monthview/fensterteile.h"
 
-class Buch;
 class Fensterliste;
+
+namespace kassolo {
+
+class Buch;
 class Hauptansicht;
 class frmAnsichtSumErl;
 class frmDruckVorschau;
@@ -26,3 +29,5 @@ void monatFolgen(Hauptansicht& haupt, frmAnsichtSumErl& fenster);
 // loaded but not shown, its month table exported in portrait).
 void DruckMonEinaus(Buch& buch, Hauptansicht& haupt);
 void MonatsUebersichtExportieren(Buch& buch, Hauptansicht& haupt);
+
+} // namespace kassolo

@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace kassolo {
+
 namespace MonatsFenster {
 
 void platz(QWidget* w, int links, int oben, int breite, int hoehe, int menuHoehe)
@@ -75,3 +77,5 @@ MonatsUebersicht::Quellen quellen(Buch& buch, const Vorgaben& v, RecordSet& summ
 QString druckTitel() { return QStringLiteral("Monatsübersicht vom  ") + Monate::langesDatum(QDate::currentDate()); }
 
 } // namespace MonatsFenster
+
+} // namespace kassolo

@@ -7,10 +7,13 @@
 #include <QString>
 #include <functional>
 
-class Buch;
 class QComboBox;
 class QDialog;
 class QWidget;
+
+namespace kassolo {
+
+class Buch;
 
 namespace MonatsFenster {
 
@@ -45,3 +48,5 @@ MonatsUebersicht::Quellen quellen(Buch& buch, const Vorgaben& v, RecordSet& summ
 QString druckTitel();
 
 } // namespace MonatsFenster
+
+} // namespace kassolo

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+namespace kassolo {
+
 using namespace MonatsFenster;
 
 frmAnsichtSumErl::frmAnsichtSumErl(Buch& buch, MonatsFenster::Vorgaben vorgaben, QWidget* parent)
@@ -128,3 +130,5 @@ bool frmAnsichtSumErl::Command5_Click()
 {
     return HtmlExport::speichernUndOeffnen(this, FlexTabelleHtml(*grdDruckMonat->tabelle()), dateiVorschlag());
 }
+
+} // namespace kassolo

@@ -8,6 +8,8 @@
 
 class QCheckBox;
 
+namespace kassolo {
+
 class frmAnsichtSumErl : public MonatsRahmen
 {
     Q_OBJECT
@@ -29,3 +31,5 @@ public:
 private:
     void spalteAufbauen(int menuHoehe);
 };
+
+} // namespace kassolo

@@ -21,6 +21,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+namespace kassolo {
+
 using namespace MonatsFenster;
 
 namespace {
@@ -196,3 +198,5 @@ void frmDruckVorschau::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     HochformatEinstellen();
 }
+
+} // namespace kassolo

@@ -7,6 +7,8 @@
 // window writes nothing to the book and is made afresh at each opening.
 #include "monthview/monatsrahmen.h"
 
+namespace kassolo {
+
 class frmDruckVorschau : public MonatsRahmen
 {
     Q_OBJECT
@@ -42,3 +44,5 @@ protected:
 private:
     void knoepfeAufbauen(int menuHoehe);
 };
+
+} // namespace kassolo

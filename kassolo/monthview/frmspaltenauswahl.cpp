@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+namespace kassolo {
+
 using namespace MonatsFenster;
 
 namespace {
@@ -290,3 +292,5 @@ void frmSpaltenAuswahl::Command2_Click()
     grid->setKopfFarben(weiss, marine);
     grid->setZeilenFarben(Farben::ausOle(Global::gFarbe1), Farben::ausOle(Global::gFarbe2));
 }
+
+} // namespace kassolo

@@ -15,13 +15,16 @@
 #include <array>
 #include <optional>
 
-class Buch;
 class DatenGrid;
 class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
 class RecordSet;
+
+namespace kassolo {
+
+class Buch;
 
 class frmSpaltenAuswahl : public QDialog
 {
@@ -69,3 +72,5 @@ private:
     Art m_art;
     std::optional<QString> m_fussSumme;
 };
+
+} // namespace kassolo

@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 
+namespace kassolo {
+
 using namespace MonatsFenster;
 
 MonatsRahmen::MonatsRahmen(Buch& buch, MonatsFenster::Vorgaben vorgaben, const QString& name, QWidget* parent)
@@ -98,3 +100,5 @@ void MonatsRahmen::resizeEvent(QResizeEvent* e)
     for (FlexGrid* g : m_tabellen)
         g->setGeometry(px(180), m + px(120), breite, hoehe);
 }
+
+} // namespace kassolo

@@ -10,7 +10,6 @@
 #include <QList>
 #include <functional>
 
-class Buch;
 class FlexGrid;
 class QAbstractButton;
 class QAction;
@@ -19,6 +18,10 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+
+namespace kassolo {
+
+class Buch;
 
 class MonatsRahmen : public QDialog
 {
@@ -68,3 +71,5 @@ protected:
     // The tables laid out left of the column, all at the same place.
     QList<FlexGrid*> m_tabellen;
 };
+
+} // namespace kassolo

@@ -6,6 +6,8 @@
 
 #include <QFont>
 
+namespace kassolo {
+
 namespace MonatsUebersicht {
 
 namespace {
@@ -481,3 +483,5 @@ Anzahl erledigtTabelleFuellen(FlexTabelle& t, const Quellen& q, int monatIndex, 
 }
 
 } // namespace MonatsUebersicht
+
+} // namespace kassolo

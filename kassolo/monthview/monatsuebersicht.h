@@ -23,6 +23,8 @@
 class FlexTabelle;
 class RecordSet;
 
+namespace kassolo {
+
 namespace MonatsUebersicht {
 
 using Art = Jahresbuch::Art;
@@ -85,3 +87,5 @@ void spaltenFormatieren(FlexTabelle& t);
 Anzahl erledigtTabelleFuellen(FlexTabelle& t, const Quellen& q, int monatIndex, bool nichtAusgewaehlte);
 
 } // namespace MonatsUebersicht
+
+} // namespace kassolo

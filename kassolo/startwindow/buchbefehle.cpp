@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <cerrno>
 
+namespace kassolo {
+
 namespace {
 void klick() { Plattform::tonAbspielen(Global::gProgPfad + QStringLiteral("click.wav")); }
 
@@ -129,3 +131,5 @@ void BuchBefehleVerbinden(frmSplash* fenster)
     QObject::connect(fenster->picDelete, &QAbstractButton::clicked, fenster, [fenster] { loeschenZeigen(fenster); });
     QObject::connect(fenster->mnuKslDel, &QAction::triggered, fenster, [fenster] { loeschenZeigen(fenster); });
 }
+
+} // namespace kassolo

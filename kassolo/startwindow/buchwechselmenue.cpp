@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+namespace kassolo {
+
 void BuchWechselUndInfoEinfuegen(Buchwechsel& wechsel, QMenuBar* leiste, QMenu* kassoloMenue)
 {
     QWidget* haupt = wechsel.fenster();
@@ -31,3 +33,5 @@ void BuchWechselUndInfoEinfuegen(Buchwechsel& wechsel, QMenuBar* leiste, QMenu* 
         info.exec();
     });
 }
+
+} // namespace kassolo

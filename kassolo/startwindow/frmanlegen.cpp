@@ -27,6 +27,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+namespace kassolo {
+
 namespace {
 int diesesJahr() { return QDate::currentDate().year(); }
 
@@ -353,3 +355,5 @@ void frmAnlegen::Command1_Click()
     }
     accept();
 }
+
+} // namespace kassolo

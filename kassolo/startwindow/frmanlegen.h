@@ -14,6 +14,8 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
+namespace kassolo {
+
 class frmAnlegen : public QDialog
 {
     Q_OBJECT
@@ -66,3 +68,5 @@ private:
     QString gewaehltesBuch() const;
     bool m_pruefeJahr = false;
 };
+
+} // namespace kassolo

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kassolo {
+
 namespace {
 const QString kHellgruen = QStringLiteral("background-color: #C0FFC0;");
 const QString kGruenerBalken = QStringLiteral("background-color: #00C000; border: none;");
@@ -378,3 +380,5 @@ void frmAuswahlUSB::Command1_Click()
 }
 
 void frmAuswahlUSB::Command3_Click() { reject(); }
+
+} // namespace kassolo

@@ -12,6 +12,8 @@ class QListWidget;
 class QPushButton;
 class QVBoxLayout;
 
+namespace kassolo {
+
 class frmAuswahlUSB : public QDialog
 {
     Q_OBJECT
@@ -83,3 +85,5 @@ private:
     bool m_unterdrueckt = false;
     bool m_aktiviert = false;
 };
+
+} // namespace kassolo

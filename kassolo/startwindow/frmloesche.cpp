@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kassolo {
+
 frmLoesche::frmLoesche(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmLoesche"));
@@ -128,3 +130,5 @@ void frmLoesche::cmdOK_Click()
         File1->setCurrentRow(0);
     lblFileName->clear();
 }
+
+} // namespace kassolo

@@ -11,6 +11,8 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace kassolo {
+
 class frmLoesche : public QDialog
 {
     Q_OBJECT
@@ -35,3 +37,5 @@ private:
     void dateienLesen();
     LaufwerkOrdnerWahl* m_ordner = nullptr;
 };
+
+} // namespace kassolo

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace kassolo {
+
 frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmLogin"));
@@ -123,3 +125,5 @@ void frmLogin::closeEvent(QCloseEvent* e)
     QDialog::closeEvent(e);
     m_perSchliessen = false;
 }
+
+} // namespace kassolo

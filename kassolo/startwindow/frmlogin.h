@@ -5,6 +5,8 @@
 class QLineEdit;
 class QPushButton;
 
+namespace kassolo {
+
 class frmLogin : public QDialog
 {
     Q_OBJECT
@@ -37,3 +39,5 @@ private:
     bool m_ergebnis = false;
     bool m_perSchliessen = false;
 };
+
+} // namespace kassolo

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace kassolo {
+
 frmNeuAnlegen::frmNeuAnlegen(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmNeuAnlegen"));
@@ -77,3 +79,5 @@ void frmNeuAnlegen::keyPressEvent(QKeyEvent* e)
     }
     QDialog::keyPressEvent(e);
 }
+
+} // namespace kassolo

@@ -6,6 +6,8 @@
 class QRadioButton;
 class QPushButton;
 
+namespace kassolo {
+
 class frmNeuAnlegen : public QDialog
 {
     Q_OBJECT
@@ -25,3 +27,5 @@ protected:
 private:
     void Command1_Click();
 };
+
+} // namespace kassolo

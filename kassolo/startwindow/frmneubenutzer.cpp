@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace kassolo {
+
 namespace {
 // The start window's four book buttons, with a red arrow at the create button.
 QPixmap startknoepfeBild()
@@ -117,3 +119,5 @@ bool frmNeuBenutzer::eventFilter(QObject* o, QEvent* e)
     }
     return QDialog::eventFilter(o, e);
 }
+
+} // namespace kassolo

@@ -6,6 +6,8 @@
 class QLabel;
 class BildKnopf;
 
+namespace kassolo {
+
 class frmNeuBenutzer : public QDialog
 {
     Q_OBJECT
@@ -25,3 +27,5 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 };
+
+} // namespace kassolo

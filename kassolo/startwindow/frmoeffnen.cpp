@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace kassolo {
+
 namespace {
 } // namespace
 
@@ -113,3 +115,5 @@ void frmOeffnen::cmdOK_Click()
                               fehler.join(QStringLiteral("\r\n")));
     accept();
 }
+
+} // namespace kassolo

@@ -4,10 +4,13 @@
 // loads it again on the chosen book. No password is asked.
 #include <QDialog>
 
-class Buchwechsel;
 class QLabel;
 class QListWidget;
 class QPushButton;
+
+namespace kassolo {
+
+class Buchwechsel;
 
 class frmOeffnen : public QDialog
 {
@@ -28,3 +31,5 @@ private slots:
     void filFiles_Click();
     void cmdOK_Click();
 };
+
+} // namespace kassolo

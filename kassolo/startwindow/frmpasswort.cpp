@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace kassolo {
+
 namespace {
 const QString kRahmenStart = QStringLiteral("Passwort einrichten ? ");
 }
@@ -264,3 +266,5 @@ void frmPasswort::cmdOK_Click()
                      QStringLiteral("Passwort einrichten"));
     accept();
 }
+
+} // namespace kassolo

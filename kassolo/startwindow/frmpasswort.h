@@ -9,6 +9,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace kassolo {
+
 class frmPasswort : public QDialog
 {
     Q_OBJECT
@@ -52,3 +54,5 @@ private:
     bool m_zeigtGespeichertes = false;
     bool m_aktivierungLaeuft = false;
 };
+
+} // namespace kassolo

@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace kassolo {
+
 namespace {
 const QString Titel = QStringLiteral("Pfad für Datenbank");
 }
@@ -134,3 +136,5 @@ void PfadEinstellungLoeschen(frmSplash* fenster)
         return;
     }
 }
+
+} // namespace kassolo

@@ -8,6 +8,8 @@ class BildKnopf;
 class QLabel;
 class QPushButton;
 
+namespace kassolo {
+
 class frmPfadDatenbank : public QDialog
 {
     Q_OBJECT
@@ -37,3 +39,5 @@ class frmSplash;
 // "Einstellungen für Datenbankpfad löschen": removes the setting and ends the program;
 // without a setting nothing happens. A failed removal is reported and the program goes on.
 void PfadEinstellungLoeschen(frmSplash* fenster);
+
+} // namespace kassolo

@@ -28,6 +28,8 @@
 #include <QPainter>
 #include <QScreen>
 
+namespace kassolo {
+
 namespace {
 
 // The window's background picture: white, with the program's name and a coin.
@@ -425,3 +427,5 @@ void frmSplash::changeEvent(QEvent* e)
     }
     QMainWindow::changeEvent(e);
 }
+
+} // namespace kassolo

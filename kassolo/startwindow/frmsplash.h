@@ -6,11 +6,14 @@
 #include <functional>
 
 class BildKnopf;
-class Buchwechsel;
 class QLabel;
 class QListWidget;
 class QAction;
 class QMenu;
+
+namespace kassolo {
+
+class Buchwechsel;
 
 class frmSplash : public QMainWindow
 {
@@ -92,3 +95,5 @@ private:
     bool m_eingerichtet = false;
     QString m_programmLaufwerk;
 };
+
+} // namespace kassolo

@@ -27,6 +27,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+namespace kassolo {
+
 namespace {
 const QString gruen = QStringLiteral("background-color: rgb(192, 255, 192);");
 }
@@ -228,3 +230,5 @@ void frmUmbenennen::cmdOK_Click()
     cmdOK->setStyleSheet(QString());
     cmdOK->setEnabled(false);
 }
+
+} // namespace kassolo

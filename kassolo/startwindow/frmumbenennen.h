@@ -12,6 +12,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace kassolo {
+
 class frmUmbenennen : public QDialog
 {
     Q_OBJECT
@@ -50,3 +52,5 @@ private:
     LaufwerkOrdnerWahl* m_ordner = nullptr;
     bool m_pruefeJahr = false;
 };
+
+} // namespace kassolo

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace kassolo {
+
 frmWarlPlus::frmWarlPlus(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmWarlPlus"));
@@ -66,3 +68,5 @@ void frmWarlPlus::Command1_Click()
 }
 
 void frmWarlPlus::Image1_Click() { Plattform::oeffnen(Global::gProgPfad + QStringLiteral("Hilfe/warlino.htm")); }
+
+} // namespace kassolo

@@ -8,6 +8,8 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+namespace kassolo {
+
 class frmWarlPlus : public QDialog
 {
     Q_OBJECT
@@ -24,3 +26,5 @@ private slots:
     void Command1_Click();
     void Image1_Click();
 };
+
+} // namespace kassolo

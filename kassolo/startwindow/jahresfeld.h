@@ -4,6 +4,8 @@
 #include <QFocusEvent>
 #include <functional>
 
+namespace kassolo {
+
 // Leaving the box by this focus change counts: switching to another program or opening a
 // menu does not.
 inline bool jahresfeldVerlassen(const QEvent* e)
@@ -21,3 +23,5 @@ inline void jahrMelden(bool& pruefen, const std::function<void()>& meldung)
     meldung();
     pruefen = true;
 }
+
+} // namespace kassolo

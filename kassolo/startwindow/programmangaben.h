@@ -3,6 +3,8 @@
 #include "frmabout.h"
 #include "verknuepfung.h"
 
+namespace kassolo {
+
 namespace Programmangaben {
 
 inline frmAbout::Angaben info()
@@ -29,3 +31,5 @@ inline Verknuepfung::Programm verknuepfung()
 }
 
 } // namespace Programmangaben
+
+} // namespace kassolo

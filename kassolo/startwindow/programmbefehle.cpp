@@ -11,6 +11,8 @@
 
 #include <QAction>
 
+namespace kassolo {
+
 namespace {
 // Kapselo is started by its exact path; the picture shows only when the file is there, so
 // a refused start is a fault worth telling.
@@ -52,3 +54,5 @@ void ProgrammBefehleVerbinden(frmSplash* fenster)
     QObject::connect(fenster->mnuPfadDel, &QAction::triggered, fenster,
                      [fenster] { PfadEinstellungLoeschen(fenster); });
 }
+
+} // namespace kassolo

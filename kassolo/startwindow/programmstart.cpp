@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryFile>
 
+namespace kassolo {
+
 namespace {
 bool uebergabeSchreiben(const QString& datei, const QString& inhalt)
 {
@@ -71,3 +73,5 @@ void Global::BriefmodusStarten()
         uebergabeSchreiben(PosmaroDbDatei, db);
     starten(Scribolo);
 }
+
+} // namespace kassolo

@@ -5,6 +5,8 @@
 // skipped without a message. Data passes only through the two hand-over files.
 #include <QString>
 
+namespace kassolo {
+
 namespace Programmstart {
 
 // The program files, relative to the program folder.
@@ -43,3 +45,5 @@ namespace Global {
 // succeeded; nothing is reported.
 void BriefmodusStarten();
 } // namespace Global
+
+} // namespace kassolo

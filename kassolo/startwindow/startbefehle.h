@@ -1,8 +1,11 @@
 #pragma once
 // The start window's commands around the book files, the launches of the suite's other
 // programs and the USB copy. Each group connects its menus and pictures to the window.
-class frmSplash;
 class QWidget;
+
+namespace kassolo {
+
+class frmSplash;
 
 void BuchBefehleVerbinden(frmSplash* fenster);     // create, rename, delete, data folder
 void ProgrammBefehleVerbinden(frmSplash* fenster); // launches, about box
@@ -13,3 +16,5 @@ void UsbBefehleVerbinden(frmSplash* fenster);      // USB copy, desktop shortcut
 // gBuchDatei then keeps its value and no file is left behind. An existing book of that
 // name is never overwritten.
 void BuchNeuAnlegen(QWidget* besitzer = nullptr);
+
+} // namespace kassolo

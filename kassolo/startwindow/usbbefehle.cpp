@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QPixmap>
 
+namespace kassolo {
+
 namespace {
 
 using Plattform::ohneSchraegstrich;
@@ -299,3 +301,5 @@ void UsbBefehleVerbinden(frmSplash* fenster)
     QObject::connect(fenster->mnuCopyToUsb, &QAction::triggered, fenster, [fenster] { mnuCopyToUsb_Click(fenster); });
     QObject::connect(fenster->mnuVerkn, &QAction::triggered, fenster, [fenster] { mnuVerkn_Click(fenster); });
 }
+
+} // namespace kassolo

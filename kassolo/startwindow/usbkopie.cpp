@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace kassolo {
+
 namespace {
 
 using Plattform::mitSchraegstrich;
@@ -261,3 +263,5 @@ void UsbKopie::setzeSpeicherQuelle(std::function<qint64(const QString&)> quelle)
 QString UsbKopie::megabyteText(qint64 bytes) { return Zahl::text(double(bytes) / 1048576.0, Zahl::fest(2)); }
 
 qint64 UsbKopie::ganzeMegabyte(qint64 bytes) { return bytes > 0 ? qRound64(double(bytes) / 1048576.0) : 0; }
+
+} // namespace kassolo

@@ -12,6 +12,8 @@
 
 class QFileInfo;
 
+namespace kassolo {
+
 namespace Global {
 
 // One file found by DateienSuchen.
@@ -114,3 +116,5 @@ QString megabyteText(qint64 bytes);
 qint64 ganzeMegabyte(qint64 bytes);
 
 } // namespace UsbKopie
+
+} // namespace kassolo

@@ -4,6 +4,8 @@
 
 #include <QSqlQuery>
 
+namespace kassolo {
+
 namespace {
 bool melde(QString* fehler, const QString& text)
 {
@@ -291,3 +293,5 @@ bool Summen::neuNummerieren(Datenbank& db, Art art, QString* fehler)
         return melde(fehler, schreibFehler(db));
     return true;
 }
+
+} // namespace kassolo

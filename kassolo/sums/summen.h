@@ -13,6 +13,8 @@
 #include <array>
 #include <optional>
 
+namespace kassolo {
+
 namespace Summen {
 
 using Art = Jahresbuch::Art;
@@ -84,3 +86,5 @@ SaldoAnzeige saldoAnzeige(int monat, Geld saldo, bool erweitert, Geld laufend);
 [[nodiscard]] bool neuNummerieren(Datenbank& db, Art art, QString* fehler = nullptr);
 
 } // namespace Summen
+
+} // namespace kassolo

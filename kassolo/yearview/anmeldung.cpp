@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace kassolo {
+
 void JahresUebersichtenAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
 {
     using Art = Jahresbuch::Art;
@@ -39,3 +41,5 @@ void JahresUebersichtenAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& h
         dlg.exec();
     });
 }
+
+} // namespace kassolo

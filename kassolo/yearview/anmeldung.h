@@ -4,8 +4,13 @@
 // once when the main window is made.
 // frmJahr, frmJahrEinAlle, frmJahrFixAlle, frmJahrSonstAlle; frmJahrEin, frmJahrFix,
 // frmJahrSonst; frmSteuer
-class Buch;
 class Fensterliste;
+
+namespace kassolo {
+
+class Buch;
 class Hauptansicht;
 
 void JahresUebersichtenAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt);
+
+} // namespace kassolo

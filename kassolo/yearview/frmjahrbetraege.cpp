@@ -22,6 +22,8 @@
 #include <QShowEvent>
 #include <QTimer>
 
+namespace kassolo {
+
 namespace {
 using Art = Jahresbuch::Art;
 constexpr int NrRolle = Qt::UserRole;
@@ -486,3 +488,5 @@ void frmJahrBetraege::done(int r)
     offeneEingabeUebernehmen();
     QDialog::done(r);
 }
+
+} // namespace kassolo

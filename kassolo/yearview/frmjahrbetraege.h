@@ -15,7 +15,6 @@
 #include <array>
 #include <memory>
 
-class Buch;
 class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
@@ -24,6 +23,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class RecordSet;
+
+namespace kassolo {
+
+class Buch;
 
 class frmJahrBetraege : public QDialog
 {
@@ -106,3 +109,5 @@ private:
     bool m_aktiviert = false;
     int m_bearbeiteterMonat = 0; // the box whose edit is not committed yet
 };
+
+} // namespace kassolo

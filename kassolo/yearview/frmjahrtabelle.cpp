@@ -27,6 +27,8 @@
 #include <QTableView>
 #include <algorithm>
 
+namespace kassolo {
+
 namespace {
 
 using Twips::px;
@@ -260,3 +262,5 @@ void frmJahrTabelle::Command5_Click()
 {
     HtmlExport::speichernUndOeffnen(this, FlexTabelleHtml(*VSFlexGrid1->tabelle()), dateiVorschlag());
 }
+
+} // namespace kassolo

@@ -11,13 +11,16 @@
 #include <QDialog>
 #include <optional>
 
-class Buch;
 class FlexGrid;
 class QAbstractButton;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+
+namespace kassolo {
+
+class Buch;
 
 class frmJahrTabelle : public QDialog
 {
@@ -67,3 +70,5 @@ private:
     std::optional<Art> m_art;
     int m_fensterBreite = 0; // twips, from the last fit
 };
+
+} // namespace kassolo

@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QTableView>
 
+namespace kassolo {
+
 namespace {
 
 QPushButton* knopf(const QString& text, const char* name, int breiteTwips, QWidget* eltern)
@@ -121,3 +123,5 @@ void frmSteuer::Command5_Click()
     HtmlExport::speichernUndOeffnen(this, FlexTabelleHtml(*VSFlexGrid1->tabelle()),
                                     SteuerTabelle::dateiName(Global::gJahr));
 }
+
+} // namespace kassolo

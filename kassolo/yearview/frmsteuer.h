@@ -4,10 +4,13 @@
 // afresh from the book at every opening; printed landscape and exported as HTML.
 #include <QDialog>
 
-class Buch;
 class FlexGrid;
 class QPushButton;
 class QAbstractButton;
+
+namespace kassolo {
+
+class Buch;
 
 class frmSteuer : public QDialog
 {
@@ -31,3 +34,5 @@ private:
     void fensterAnpassen();
     Buch& m_buch;
 };
+
+} // namespace kassolo

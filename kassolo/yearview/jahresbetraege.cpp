@@ -5,6 +5,8 @@
 #include "categories/betragsrechnung.h"
 #include "recordset.h"
 
+namespace kassolo {
+
 namespace {
 const QString kNr = QStringLiteral("nr");
 const QString kName = QStringLiteral("Kname");
@@ -226,3 +228,5 @@ JahresBetraege::Ergebnis JahresBetraege::kopieren(int vonMonat, int* geschrieben
         *geschrieben = int(monate.size());
     return Ergebnis::Geschrieben;
 }
+
+} // namespace kassolo

@@ -16,6 +16,8 @@
 
 class RecordSet;
 
+namespace kassolo {
+
 class JahresBetraege
 {
 public:
@@ -87,3 +89,5 @@ private:
     std::array<bool, 12> m_haken{};
     QString m_fehler;
 };
+
+} // namespace kassolo

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kassolo {
+
 namespace JahresTabelle {
 
 namespace {
@@ -256,3 +258,5 @@ FitErgebnis fit(const FitEingabe& e)
 }
 
 } // namespace JahresTabelle
+
+} // namespace kassolo

@@ -20,6 +20,8 @@ class FlexTabelle;
 class QString;
 class RecordSet;
 
+namespace kassolo {
+
 namespace JahresTabelle {
 
 using Art = Jahresbuch::Art;
@@ -83,3 +85,5 @@ struct FitErgebnis {
 FitErgebnis fit(const FitEingabe& e);
 
 } // namespace JahresTabelle
+
+} // namespace kassolo

@@ -7,6 +7,8 @@
 #include "recordset.h"
 #include "zahl.h"
 
+namespace kassolo {
+
 namespace {
 using Art = Jahresbuch::Art;
 
@@ -99,3 +101,5 @@ QString SteuerTabelle::druckTitel(const QDate& datum)
 }
 
 QString SteuerTabelle::dateiName(int jahr) { return QStringLiteral("Steuer %1.html").arg(jahr); }
+
+} // namespace kassolo

@@ -11,6 +11,8 @@
 
 class FlexTabelle;
 
+namespace kassolo {
+
 namespace SteuerTabelle {
 
 inline constexpr int Spalten = 14;            // name, twelve months, "Summe"
@@ -26,3 +28,5 @@ QString druckTitel(const QDate& datum);
 QString dateiName(int jahr);
 
 } // namespace SteuerTabelle
+
+} // namespace kassolo

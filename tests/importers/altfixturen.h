@@ -8,6 +8,8 @@
 
 #include "monate.h"
 
+using namespace importer;
+
 namespace Altfixturen {
 
 // The tables of a version-8 book, empty; kategorien: without the itemized tables.

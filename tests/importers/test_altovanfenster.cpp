@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+using namespace importer;
+
 namespace {
 
 using Importumgebung::alles;

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <memory>
 
+using namespace importer;
+
 namespace {
 
 using Importumgebung::fragen;

@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+using namespace importer;
+
 namespace {
 
 using Altfixturen::beispielbuch;
@@ -187,10 +189,10 @@ private slots:
 
         // Kassolo opens the new book and finds the same month totals in its categories.
         QString meldung;
-        auto buch = Jahresbuch::oeffnen(l.ziel, &meldung);
+        auto buch = kassolo::Jahresbuch::oeffnen(l.ziel, &meldung);
         QVERIFY2(buch, qPrintable(meldung));
-        std::array<Summen::Monatswerte, 12> werte;
-        QVERIFY2(Summen::summenNeuBerechnen(*buch, &werte, &meldung), qPrintable(meldung));
+        std::array<kassolo::Summen::Monatswerte, 12> werte;
+        QVERIFY2(kassolo::Summen::summenNeuBerechnen(*buch, &werte, &meldung), qPrintable(meldung));
         QCOMPARE(werte[0].ein, Geld::ausCent(251000));
         QCOMPARE(werte[0].ausgaben(), Geld::ausCent(79000));
         QCOMPARE(werte[0].saldo(), Geld::ausCent(172000));

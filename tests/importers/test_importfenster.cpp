@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+using namespace importer;
+
 namespace {
 
 QDialog* starten(const QString& programm)

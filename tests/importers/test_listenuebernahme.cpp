@@ -16,6 +16,8 @@
 #include <QTest>
 #include <csignal>
 
+using namespace importer;
+
 namespace {
 
 using Altfixturen::alteListe;

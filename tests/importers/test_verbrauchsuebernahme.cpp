@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace importer;
+
 namespace {
 
 using Altfixturen::altDatenbank;

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+using namespace importer;
+
 namespace {
 
 using Importumgebung::fragen;

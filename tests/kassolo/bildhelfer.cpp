@@ -47,6 +47,8 @@
 #include <QTabBar>
 #include <optional>
 
+using namespace kassolo;
+
 namespace {
 using Art = Jahresbuch::Art;
 

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QLocale>
 
+using namespace kassolo;
+
 struct Diagrammbuch {
     KassoloUmgebung u;
     QString pfad;

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 #include <QToolBar>
 #include <QWidget>
@@ -22,6 +23,17 @@ namespace Fensterabbild {
 inline QString rechteck(const QRect& r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The class as the form names it. Each program's code lives in a namespace of its own,
+// which is no part of what the user meets: the listing leaves it out.
+inline QString klasse(const QWidget* w)
+{
+    static const QStringList programme = {"kassolo", "verbrauch", "warlino", "scribolo", "kapselo",
+                                          "leistor", "rechner",   "cdmenue", "importer"};
+    const QString name = QString::fromLatin1(w->metaObject()->className());
+    const int ende = name.indexOf(QLatin1String("::"));
+    return ende > 0 && programme.contains(name.left(ende)) ? name.mid(ende + 2) : name;
 }
 
 inline QString beschriftung(const QWidget* w)
@@ -65,7 +77,7 @@ inline void widget(QTextStream& aus, const QWidget* w, int tiefe)
     if (qobject_cast<const QMenu*>(w))
         return; // a menu is listed with the entry that opens it
     const QString einzug(tiefe * 2, QLatin1Char(' '));
-    aus << einzug << w->metaObject()->className() << " " << w->objectName() << " " << rechteck(w->geometry());
+    aus << einzug << klasse(w) << " " << w->objectName() << " " << rechteck(w->geometry());
     if (!w->isVisibleTo(w->window()) && w != w->window())
         aus << " (verborgen)";
     if (!w->isEnabled())
@@ -108,8 +120,7 @@ inline QString tabFolge(QWidget* fenster)
         if (!w || w == fenster)
             break;
         if (w->window() == fenster && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(fenster) && w->isEnabled())
-            folge += (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName()) +
-                     QLatin1Char(' ');
+            folge += (w->objectName().isEmpty() ? klasse(w) : w->objectName()) + QLatin1Char(' ');
     }
     return folge;
 }

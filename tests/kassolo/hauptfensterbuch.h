@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <functional>
 
+using namespace kassolo;
+
 // The main window's controls, found as a user's tools find them: by their object names.
 namespace Haupt {
 using Art = Jahresbuch::Art;

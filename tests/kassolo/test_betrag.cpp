@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QLabel>
 
+using namespace kassolo;
+
 namespace {
 frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
 {

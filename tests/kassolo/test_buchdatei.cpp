@@ -13,6 +13,8 @@
 #include <unistd.h>
 #include <QFile>
 
+using namespace kassolo;
+
 class BuchdateiTest : public QObject
 {
     Q_OBJECT

@@ -18,6 +18,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace kassolo;
+
 namespace {
 int meldungen() { return int(Dialoge::skript().protokoll.size()); }
 } // namespace

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+using namespace kassolo;
+
 using Altbuchfixture::Altbuch;
 using Altbuchfixture::Zeile;
 

@@ -32,7 +32,9 @@
 #include <QSqlQuery>
 #include <QGroupBox>
 
-Q_DECLARE_METATYPE(Buchdateien::Uebernahme)
+using namespace kassolo;
+
+Q_DECLARE_METATYPE(kassolo::Buchdateien::Uebernahme)
 
 namespace {
 QVariant wert(const QString& buch, const QString& sql)

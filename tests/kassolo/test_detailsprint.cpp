@@ -21,6 +21,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+using namespace kassolo;
+
 using Art = Jahresbuch::Art;
 
 namespace {

@@ -8,10 +8,12 @@
 
 #include <QDir>
 
+using namespace kassolo;
+
 using EinzelBericht::Tabelle;
 using Jahresbuch::Art;
 
-Q_DECLARE_METATYPE(EinzelBericht::Tabelle)
+Q_DECLARE_METATYPE(kassolo::EinzelBericht::Tabelle)
 
 // An entry for the fixture: table, date (a null text: NULL), description, amount (an
 // invalid QVariant: NULL).

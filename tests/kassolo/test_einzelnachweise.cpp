@@ -5,6 +5,8 @@
 
 #include <QSqlQuery>
 
+using namespace kassolo;
+
 using namespace Einzelnachweise;
 using Art = Jahresbuch::Art;
 

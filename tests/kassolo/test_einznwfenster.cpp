@@ -22,6 +22,8 @@
 #include <QSqlQuery>
 #include <QTableView>
 
+using namespace kassolo;
+
 using Art = Jahresbuch::Art;
 using namespace Einzelnachweise;
 

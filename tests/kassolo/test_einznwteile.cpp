@@ -18,6 +18,8 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
+using namespace kassolo;
+
 using Jahresbuch::Art;
 
 namespace {

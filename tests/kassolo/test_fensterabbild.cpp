@@ -29,6 +29,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace kassolo;
+
 using Art = Jahresbuch::Art;
 
 // Writes the controls of every Kassolo window (see fensterabbild.h) into the file named by

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QTest>
 
+using namespace kassolo;
+
 using Art = Jahresbuch::Art;
 
 // Every window Kassolo's main window opens by name comes up on the screen, large enough

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+using namespace kassolo;
+
 using Art = Jahresbuch::Art;
 
 namespace {

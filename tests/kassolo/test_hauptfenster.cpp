@@ -21,6 +21,8 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+using namespace kassolo;
+
 namespace {
 frmMain* oeffnen(KassoloUmgebung& u, int monat) { return hauptfensterMitBuch(u, monat, BuchVorgaben::bestehend()); }
 

@@ -12,6 +12,8 @@
 
 #include <QDirIterator>
 
+using namespace kassolo;
+
 namespace {
 // The files below a folder, relative to it (temporary copies included).
 QStringList dateienUnter(const QString& ordner)

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QToolButton>
 
+using namespace kassolo;
+
 namespace {
 // Opens the fixture book on a month; extra rows go into the book before it is opened.
 frmMain* oeffnen(KassoloUmgebung& u, int monat, const QString& zusatz = QString())

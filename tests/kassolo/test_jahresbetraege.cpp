@@ -16,6 +16,8 @@
 #include <QSqlQuery>
 #include <QLabel>
 
+using namespace kassolo;
+
 namespace {
 using Art = Jahresbuch::Art;
 

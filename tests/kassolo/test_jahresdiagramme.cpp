@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+using namespace kassolo;
+
 namespace {
 QStringList texte(const Diagramm& d)
 {

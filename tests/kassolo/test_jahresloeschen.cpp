@@ -16,8 +16,10 @@
 #include <QSqlRecord>
 #include <QToolButton>
 
+using namespace kassolo;
+
 using Art = Jahresbuch::Art;
-Q_DECLARE_METATYPE(Jahresbuch::Art)
+Q_DECLARE_METATYPE(kassolo::Jahresbuch::Art)
 
 namespace {
 // One itemized entry in January and February of every kind.

@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <memory>
 
+using namespace kassolo;
+
 using Art = Jahresbuch::Art;
 using namespace JahresTabelle;
 

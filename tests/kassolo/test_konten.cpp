@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+using namespace kassolo;
+
 namespace {
 const QString kVorlage = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/Konto.zkx");
 

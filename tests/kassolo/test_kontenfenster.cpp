@@ -31,6 +31,8 @@
 #include <QTableView>
 #include <QtTest>
 
+using namespace kassolo;
+
 namespace {
 QByteArray bytes(const QString& pfad)
 {

@@ -21,6 +21,8 @@
 #include <QSqlQuery>
 #include <QToolButton>
 
+using namespace kassolo;
+
 namespace {
 using Art = Jahresbuch::Art;
 

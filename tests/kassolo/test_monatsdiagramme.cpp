@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <memory>
 
+using namespace kassolo;
+
 namespace {
 using M = frmDiagrMonat::Fenster;
 

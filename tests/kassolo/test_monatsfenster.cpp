@@ -22,6 +22,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+using namespace kassolo;
+
 namespace {
 frmMain* oeffnen(KassoloUmgebung& u, int monat, const QString& zusatz = QString())
 {

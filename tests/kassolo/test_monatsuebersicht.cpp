@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+using namespace kassolo;
+
 using namespace MonatsUebersicht;
 
 namespace {

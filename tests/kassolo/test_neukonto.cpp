@@ -16,8 +16,10 @@
 #include <QPushButton>
 #include <QSqlQuery>
 
+using namespace kassolo;
+
 using Art = Jahresbuch::Art;
-Q_DECLARE_METATYPE(Jahresbuch::Art)
+Q_DECLARE_METATYPE(kassolo::Jahresbuch::Art)
 
 namespace {
 frmMain* oeffnen(KassoloUmgebung& u, int monat) { return hauptfensterMitBuch(u, monat, BuchVorgaben::bestehend()); }

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+using namespace kassolo;
+
 class PasswortTest : public QObject
 {
     Q_OBJECT

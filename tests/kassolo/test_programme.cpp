@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+using namespace kassolo;
+
 namespace {
 void anlegen(const QString& pfad, const QByteArray& inhalt = "#!/bin/sh\n")
 {

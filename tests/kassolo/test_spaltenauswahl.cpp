@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+using namespace kassolo;
+
 namespace {
 frmMain* oeffnen(KassoloUmgebung& u, int monat)
 {

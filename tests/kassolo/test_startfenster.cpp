@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QLabel>
 
+using namespace kassolo;
+
 namespace {
 QString diesesJahr() { return Jahresbuch::dateiname(QDate::currentDate().year()); }
 

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+using namespace kassolo;
+
 namespace {
 void anlegen(const QString& pfad, const QByteArray& inhalt = "x")
 {

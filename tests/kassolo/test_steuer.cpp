@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+using namespace kassolo;
+
 namespace {
 // The fixture book with tax flags: income Zinsen (January without a value), fixed costs
 // Miete (flag -1 as older books stored it) and Erstattung (negative), other costs

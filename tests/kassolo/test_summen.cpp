@@ -5,6 +5,8 @@
 
 #include <QSqlQuery>
 
+using namespace kassolo;
+
 namespace {
 struct Zeile {
     double ein, fix, sonst, ausgaben, saldo;

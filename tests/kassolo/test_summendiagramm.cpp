@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <QToolButton>
 
+using namespace kassolo;
+
 namespace {
 using F = SummenDiagramm::Fenster;
 

@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QDirIterator>
 
+using namespace kassolo;
+
 namespace {
 
 // Every file and folder below the folder, relative, folders with "/", sorted.

@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+using namespace kassolo;
+
 using namespace Waehrungsrechner;
 
 namespace {

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+using namespace kassolo;
+
 struct KassoloUmgebung : SuitenUmgebung {
     explicit KassoloUmgebung(bool portabel = false, const QString& basis = QString())
         : SuitenUmgebung(QString(), {"ksl80.zkx", "click.wav", "Kasse.wav", "trash.wav"}, portabel, basis)
