@@ -1,0 +1,424 @@
+#include "rtfleser.h"
+
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
+
+#include <memory>
+#include <numeric>
+
+// The ends of pictures, own groups, fields, paragraphs, cells, rows and tables, and the
+// building of the document from what was read.
+
+using namespace TextEigenschaft;
+
+namespace RtfLesen {
+
+void RtfLeser::bildEnde()
+{
+    const QByteArray daten = m_bild.binaer.isEmpty() ? QByteArray::fromHex(m_bild.hex) : m_bild.binaer;
+    const QString name = m_dok.bildAufnehmenDaten(daten, nullptr);
+    if (name.isEmpty())
+        return; // pictures we cannot show (metafiles) stay out
+    const QImage& bild = m_dok.bild(name)->bild;
+    const qint64 breiteZiel = m_bild.breiteZiel > 0 ? m_bild.breiteZiel : qint64(bild.width()) * 15;
+    const qint64 hoeheZiel = m_bild.hoeheZiel > 0 ? m_bild.hoeheZiel : qint64(bild.height()) * 15;
+    const qint64 grenze = kMassGrenze;
+    const int breite = int(qBound(qint64(1), breiteZiel * qBound(1, m_bild.skalaX, 1000) / 100, grenze));
+    const int hoehe = int(qBound(qint64(1), hoeheZiel * qBound(1, m_bild.skalaY, 1000) / 100, grenze));
+    if (m_festAnfang) {
+        m_festName = name;
+        return;
+    }
+    QTextImageFormat f;
+    f.setName(name);
+    f.setWidth(E(breite));
+    f.setHeight(E(hoehe));
+    const QStringList zk = m_naechstesBild.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    m_naechstesBild.clear();
+    const int id = zk.value(0).toInt() > 0 ? zk.value(0).toInt() : m_dok.neueId();
+    m_dok.idBeachten(id);
+    f.setProperty(BildId, id);
+    f.setProperty(BildSpeicherart, zk.value(1).toInt());
+    f.setProperty(BildFormat, zk.value(2).toInt());
+    teil().laeufe.append({Lauf::Bild, QString(), f});
+}
+
+void RtfLeser::eigenesEnde(const QByteArray& wort)
+{
+    const QString text = m_eigenerText.take(wort).trimmed();
+    const QStringList teile = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (wort == "zkfeld" && !m_felder.isEmpty()) {
+        m_felder.last().id = teile.value(0).toInt();
+        m_felder.last().typ = teile.value(1).toInt();
+        m_felder.last().daten = text.section(QLatin1Char(' '), 2);
+    } else if (wort == "zkbild") {
+        m_naechstesBild = text;
+    } else if (wort == "zktabelle") {
+        m_zeilenEigenes = text;
+    } else if (wort == "zkliste") {
+        AbsatzZustand& a = z().absatz;
+        a.liste = QStringLiteral("zk:") + teile.value(0);
+        a.listenFormat = QTextListFormat();
+        a.listenFormat.setStyle(QTextListFormat::Style(
+            qBound(int(QTextListFormat::ListUpperRoman), -teile.value(1).toInt(), int(QTextListFormat::ListDisc))));
+        a.listenFormat.setProperty(ListenEbene, qBound(0, teile.value(2).toInt(), 8));
+        a.listenFormat.setProperty(ListenEinzug, qBound(0, teile.value(3).toInt(), kMassGrenze));
+        a.zkErste = teile.size() > 4 ? mass(teile.value(4).toInt()) : INT_MIN;
+    } else if (wort == "zkrahmen") {
+        AbsatzZustand& a = z().absatz;
+        a.zkRahmen = true;
+        a.rahmen = teile.value(0).toInt();
+        a.rahmenBreite = qBound(-1, teile.value(1).toInt(), kRandGrenze);
+        a.rahmenAbstand = qBound(-1, teile.value(2).toInt(), kMassGrenze);
+    } else if (wort == "zkfest") {
+        m_festAnfang = false;
+        Textdokument::FestesBild b;
+        b.id = teile.value(0).toInt();
+        b.seite = qBound(1, teile.value(1).toInt(), 1 << 20);
+        b.x = mass(teile.value(2).toInt());
+        b.y = mass(teile.value(3).toInt());
+        b.breite = qBound(0, teile.value(4).toInt(), kMassGrenze);
+        b.hoehe = qBound(0, teile.value(5).toInt(), kMassGrenze);
+        for (int i = 0; i < 4; ++i)
+            b.abstand[i] = qBound(0, teile.value(6 + i).toInt(), kMassGrenze);
+        b.speicherart = teile.value(10).toInt();
+        b.format = teile.value(11).toInt();
+        b.name = m_festName;
+        m_festName.clear();
+        if (!b.name.isEmpty())
+            m_festeBilder.append(b);
+    } else if (wort == "zkhtml") {
+        m_dok.setzeHtmlStil(teile.value(0).toInt());
+        m_dok.setzeStilDatei(text.section(QLatin1Char(' '), 1));
+    } else if (wort == "zkids") {
+        m_dok.idBeachten(teile.value(0).toInt());
+    }
+}
+
+void RtfLeser::feldEnde()
+{
+    if (m_felder.isEmpty())
+        return;
+    const FeldKontext f = m_felder.takeLast();
+    const QString anweisung = f.anweisung.trimmed();
+    const QString art = anweisung.section(QLatin1Char(' '), 0, 0).toUpper();
+    QString argument = anweisung.section(QLatin1Char(' '), 1).trimmed();
+    if (argument.startsWith(QLatin1Char('"')))
+        argument = argument.mid(1).section(QLatin1Char('"'), 0, 0);
+    int typ = f.typ;
+    if (typ < 0)
+        typ = art == QLatin1String("PAGE")         ? Textdokument::FeldSeitenzahl
+              : art == QLatin1String("HYPERLINK")  ? Textdokument::FeldHyperlink
+              : art == QLatin1String("MERGEFIELD") ? Textdokument::FeldNormal
+                                                   : -1;
+    QTextCharFormat format = f.formatGesetzt ? f.format : z().zeichen;
+    if (typ < 0) {
+        // A field we do not know: its result stays as text.
+        const QTextCharFormat alt = z().zeichen;
+        z().zeichen = format;
+        textAnhaengen(f.ergebnis);
+        z().zeichen = alt;
+        return;
+    }
+    format.setObjectType(FeldObjekt);
+    const int id = f.id > 0 ? f.id : m_dok.neueId();
+    m_dok.idBeachten(id);
+    format.setProperty(FeldId, id);
+    format.setProperty(FeldTyp, typ);
+    format.setProperty(FeldText, typ == Textdokument::FeldSeitenzahl ? QString() : f.ergebnis);
+    format.setProperty(FeldDaten, f.typ >= 0 ? f.daten : typ == Textdokument::FeldNormal ? argument : QString());
+    format.setProperty(FeldZiel, typ == Textdokument::FeldHyperlink ? argument : QString());
+    teil().laeufe.append({Lauf::Feld, QString(), format});
+}
+
+Absatz RtfLeser::absatzAus(Teil& t)
+{
+    const AbsatzZustand& a = z().absatz;
+    Absatz abs;
+    abs.format = a.format;
+    if (t.umbruchVor) {
+        // A page break before a table breaks before the table, not inside its first cell.
+        if (!a.inTabelle)
+            abs.format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        else if (!t.tabelleOffen && t.zeile.isEmpty() && t.zelle.absaetze.isEmpty())
+            m_tabelleNachUmbruch = true;
+        t.umbruchVor = false;
+    }
+    if (a.rahmen || a.zkRahmen) {
+        abs.format.setProperty(Rahmen, a.rahmen);
+        if (a.rahmenBreite >= 0)
+            abs.format.setProperty(RahmenBreite, a.rahmenBreite);
+        if (a.rahmenAbstand >= 0)
+            abs.format.setProperty(RahmenAbstand, a.rahmenAbstand);
+    }
+    if (!a.liste.isEmpty()) {
+        abs.listenSchluessel = a.liste;
+        abs.listenFormat = a.listenFormat;
+        if (a.zkErste != INT_MIN)
+            abs.format.setTextIndent(E(a.zkErste));
+    } else if (a.ls > 0) {
+        listeAusTabelle(a, abs);
+    } else if (a.pnListe) {
+        abs.listenFormat = a.pnFormat;
+        const int einzug = T(a.format.leftMargin()) - m_pnEinzug;
+        abs.listenFormat.setProperty(ListenEinzug, qMax(0, einzug));
+        abs.listenFormat.setProperty(ListenEbene, 0);
+        abs.listenSchluessel = QStringLiteral("pn:%1:%2").arg(int(abs.listenFormat.style())).arg(einzug);
+    }
+    abs.marke = z().zeichen;
+    abs.laeufe = t.laeufe;
+    t.laeufe.clear();
+    return abs;
+}
+
+void RtfLeser::absatzEnde(Teil& t, bool amEnde)
+{
+    if (amEnde && t.laeufe.isEmpty()) {
+        tabelleSchliessen(t);
+        return;
+    }
+    const bool inTabelle = &t == &teil() && z().absatz.inTabelle;
+    const Absatz a = absatzAus(t);
+    if (inTabelle) {
+        t.zelle.absaetze.append(a);
+        return;
+    }
+    tabelleSchliessen(t);
+    Element e;
+    e.absatz = a;
+    t.elemente.append(e);
+}
+
+void RtfLeser::zellEnde(Teil& t, bool mitAbsatz)
+{
+    if (mitAbsatz)
+        t.zelle.absaetze.append(absatzAus(t));
+    t.zeile.append(t.zelle);
+    t.zelle = Zelle();
+}
+
+void RtfLeser::zeilenEnde(Teil& t)
+{
+    if (!t.tabelleOffen) {
+        t.tabelle = Tabelle();
+        t.tabelleOffen = true;
+        t.tabelle.umbruchVor = m_tabelleNachUmbruch;
+        m_tabelleNachUmbruch = false;
+        const QStringList zk = m_zeilenEigenes.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!zk.isEmpty()) {
+            t.tabelle.id = zk.value(0).toInt();
+            t.tabelle.rand = qBound(0, zk.value(1).toInt(), kRandGrenze);
+            t.tabelle.polster = qBound(0, zk.value(2).toInt(), kMassGrenze);
+            t.tabelle.abstand = qBound(0, zk.value(3).toInt(), kMassGrenze);
+            t.tabelle.breiten = zk.value(4);
+        } else {
+            t.tabelle.polster = m_zeilenPolster;
+            t.tabelle.trRand = m_zeilenRand;
+        }
+    }
+    for (const ZellDefinition& d : std::as_const(m_zeilenDefinition))
+        t.tabelle.zellRand = qMax(t.tabelle.zellRand, d.rand);
+    t.tabelle.zeilen.append(t.zeile);
+    t.tabelle.definitionen.append(m_zeilenDefinition);
+    t.zeile.clear();
+}
+
+void RtfLeser::tabelleSchliessen(Teil& t)
+{
+    if (!t.tabelleOffen)
+        return;
+    Element e;
+    e.istTabelle = true;
+    e.tabelle = t.tabelle;
+    t.elemente.append(e);
+    t.tabelleOffen = false;
+    t.tabelle = Tabelle();
+}
+
+void RtfLeser::absatzEinfuegen(QTextCursor& c, const Absatz& a, bool erster, QHash<QString, QTextList*>& listen)
+{
+    if (erster) {
+        c.setBlockFormat(a.format);
+        c.setBlockCharFormat(a.marke);
+    } else {
+        c.insertBlock(a.format, a.marke);
+    }
+    if (!a.listenSchluessel.isEmpty()) {
+        QTextList* l = listen.value(a.listenSchluessel);
+        // Qt touches every item of a list for each one added: a long list of bullets,
+        // which shows no numbers, goes into lists of a few dozen items each.
+        const QTextListFormat::Style stil = a.listenFormat.style();
+        const bool punkte = stil == QTextListFormat::ListDisc || stil == QTextListFormat::ListCircle ||
+                            stil == QTextListFormat::ListSquare;
+        if (l && punkte && l->count() >= kPunkteJeListe)
+            l = nullptr;
+        if (l) {
+            l->add(c.block());
+        } else {
+            // The paragraph's left margin places the text; the list adds no indent.
+            QTextListFormat f = a.listenFormat;
+            f.setIndent(0);
+            listen.insert(a.listenSchluessel, c.createList(f));
+        }
+    }
+    for (const Lauf& l : a.laeufe) {
+        if (l.art == Lauf::Text)
+            c.insertText(l.text, l.format);
+        else if (l.art == Lauf::Feld)
+            c.insertText(QString(QChar::ObjectReplacementCharacter), l.format);
+        else
+            c.insertImage(l.format.toImageFormat());
+    }
+}
+
+void RtfLeser::tabelleEinfuegen(QTextCursor& c, const Tabelle& t, QHash<QString, QTextList*>& listen, QSet<int>& ids)
+{
+    int spalten = 1;
+    for (const auto& z : t.zeilen)
+        spalten = qMax(spalten, int(z.size()));
+    spalten = qMin(spalten, kSpaltenGrenze);
+    const int zeilen = qMax(1, int(t.zeilen.size()));
+    QTextTableFormat f;
+    f.setCellSpacing(E(t.abstand));
+    f.setCellPadding(E(t.polster >= 0 ? t.polster : 57));
+    // Our own tables say their border; another program's draws it around rows or cells,
+    // often thinner than a pixel, which a table with collapsed borders does not draw: it
+    // gets at least one pixel (15 twips).
+    const int fremd = t.trRand > 0 ? t.trRand : t.zellRand;
+    const int rand = t.rand >= 0 ? t.rand : fremd > 0 ? qMax(fremd, 15) : 0;
+    f.setBorder(E(rand));
+    f.setBorderStyle(rand > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+    if (rand > 0)
+        f.setBorderCollapse(true);
+    int id = t.id;
+    if (id <= 0 || ids.contains(id)) {
+        id = 1;
+        for (int vorhanden : std::as_const(ids))
+            id = qMax(id, vorhanden + 1);
+    }
+    ids.insert(id);
+    f.setProperty(TabellenId, id);
+    if (t.umbruchVor)
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    f.setColumnWidthConstraints(spaltenBreiten(t, spalten));
+    f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    QTextTable* tab = c.insertTable(zeilen, spalten, f);
+    for (int z = 0; z < t.zeilen.size(); ++z)
+        for (int s = 0; s < t.zeilen.at(z).size(); ++s) {
+            // Cells past the last column a table can have go into the last one.
+            QTextTableCell zelle = tab->cellAt(z, qMin(s, spalten - 1));
+            const ZellDefinition d = t.definitionen.value(z).value(s);
+            if (d.hintergrund.isValid() && s < spalten) {
+                QTextTableCellFormat zf = zelle.format().toTableCellFormat();
+                zf.setBackground(d.hintergrund);
+                zelle.setFormat(zf);
+            }
+            QTextCursor zc = s < spalten ? zelle.firstCursorPosition() : zelle.lastCursorPosition();
+            bool erster = s < spalten;
+            for (const Absatz& a : t.zeilen.at(z).at(s).absaetze) {
+                absatzEinfuegen(zc, a, erster, listen);
+                erster = false;
+            }
+        }
+    // Merged cells after the text is in.
+    for (int z = 0; z < t.definitionen.size(); ++z)
+        for (int s = 0; s < qMin(spalten, int(t.definitionen.at(z).size())); ++s) {
+            const ZellDefinition& d = t.definitionen.at(z).at(s);
+            int breite = 1, hoehe = 1;
+            if (d.hAnfang)
+                while (s + breite < qMin(spalten, int(t.definitionen.at(z).size())) &&
+                       t.definitionen.at(z).at(s + breite).hWeiter)
+                    ++breite;
+            if (d.vAnfang)
+                while (z + hoehe < qMin(zeilen, int(t.definitionen.size())) &&
+                       s < t.definitionen.at(z + hoehe).size() && t.definitionen.at(z + hoehe).at(s).vWeiter)
+                    ++hoehe;
+            if (breite > 1 || hoehe > 1)
+                tab->mergeCells(z, s, hoehe, breite);
+        }
+    c.setPosition(tab->lastPosition() + 1);
+}
+
+// Our own widths when they fit, else the first row's cell edges, else equal columns.
+QList<QTextLength> RtfLeser::spaltenBreiten(const Tabelle& t, int spalten)
+{
+    QList<QTextLength> breiten;
+    const QStringList eigene = t.breiten.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (eigene.size() == spalten) {
+        for (const QString& b : eigene)
+            breiten << (b.startsWith(QLatin1Char('p'))
+                            ? QTextLength(QTextLength::PercentageLength, qBound(0.0, b.mid(1).toDouble(), 100.0))
+                        : b.startsWith(QLatin1Char('f'))
+                            ? QTextLength(QTextLength::FixedLength,
+                                          E(qBound(0.0, b.mid(1).toDouble(), double(kMassGrenze))))
+                            : QTextLength());
+        return breiten;
+    }
+    if (!t.definitionen.isEmpty() && t.definitionen.first().size() == spalten) {
+        int links = 0;
+        QList<int> teile;
+        for (const ZellDefinition& d : t.definitionen.first()) {
+            teile << qMax(0, d.rechts - links);
+            links = qMax(links, d.rechts);
+        }
+        const double gesamt = std::accumulate(teile.cbegin(), teile.cend(), 0.0);
+        if (gesamt > 0) {
+            for (int teil : teile)
+                breiten << QTextLength(QTextLength::PercentageLength, teil * 100.0 / gesamt);
+            return breiten;
+        }
+    }
+    for (int i = 0; i < spalten; ++i)
+        breiten << QTextLength(QTextLength::PercentageLength, 100.0 / spalten);
+    return breiten;
+}
+
+bool RtfLeser::aufbauen(QString* meldung, const Rtf::Fortschritt& fortschritt, qint64 schon, qint64 gesamt)
+{
+    Textdokument::Seite seite = m_seite;
+    m_dok.setzeSeite(seite);
+    int menge = m_kopfFussMenge;
+    if (!m_titelSeite)
+        menge &= ~(Textdokument::KopfErsteSeite | Textdokument::FussErsteSeite);
+    m_dok.setzeKopfFussMenge(menge);
+    if (m_kopfAbstand >= 0)
+        m_dok.setzeKopfFussAbstand(Textdokument::Kopf, m_kopfAbstand);
+    if (m_fussAbstand >= 0)
+        m_dok.setzeKopfFussAbstand(Textdokument::Fuss, m_fussAbstand);
+    qint64 elemente = 0;
+    for (const Teil& t : std::as_const(m_teile))
+        elemente += t.elemente.size();
+    qint64 getan = 0;
+    for (auto it = m_teile.cbegin(); it != m_teile.cend(); ++it) {
+        if (it.key() != 16 && !(menge & it.key()))
+            continue;
+        std::unique_ptr<QTextDocument> doc(Textdokument::rohesTeil());
+        QTextCursor c(doc.get());
+        // One edit for the whole part: the document tells its layout once, not per piece.
+        c.beginEditBlock();
+        QHash<QString, QTextList*> listen;
+        QSet<int> tabellenIds;
+        bool erster = true;
+        for (const Element& e : it.value().elemente) {
+            if (fortschritt && ++getan % 512 == 0 &&
+                !fortschritt(schon + (gesamt - schon) * getan / qMax<qint64>(1, elemente), gesamt))
+                return abgebrochen(meldung);
+            if (e.istTabelle) {
+                tabelleEinfuegen(c, e.tabelle, listen, tabellenIds);
+                erster = true;
+            } else {
+                absatzEinfuegen(c, e.absatz, erster, listen);
+                erster = false;
+            }
+        }
+        c.endEditBlock();
+        m_dok.teilErsetzen(it.key(), doc.release());
+    }
+    for (const Textdokument::FestesBild& b : m_festeBilder)
+        m_dok.festesBildHinzufuegen(b);
+    return true;
+}
+
+} // namespace RtfLesen

@@ -1,0 +1,266 @@
+#pragma once
+// Internal to the RTF reader's sources: what it gathers while it reads (runs, paragraphs,
+// tables, lists, fields, pictures, the state of each group) and the reader itself.
+#include "rtf.h"
+#include "satzdatei.h"
+#include "textdokument.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QTextCursor>
+#include <QTextFormat>
+#include <QTextOption>
+
+#include <climits>
+
+class QTextList;
+
+namespace RtfLesen {
+
+inline int T(qreal einheiten) { return Textdokument::twips(einheiten); }
+inline qreal E(double twips) { return Textdokument::einheiten(twips); }
+
+struct Lauf {
+    enum Art { Text, Feld, Bild } art = Text;
+    QString text;
+    QTextCharFormat format;
+};
+
+struct Absatz {
+    QTextBlockFormat format;
+    QTextCharFormat marke;
+    QList<Lauf> laeufe;
+    QString listenSchluessel;
+    QTextListFormat listenFormat;
+};
+
+struct Zelle {
+    QList<Absatz> absaetze;
+};
+
+struct ZellDefinition {
+    int rechts = 0;
+    bool hAnfang = false, hWeiter = false, vAnfang = false, vWeiter = false;
+    QColor hintergrund;
+    int rand = 0; // the widest line of its borders, twips
+};
+
+// One side of a cell's border while it is read: \clbrdrb, a style, a width.
+struct ZellSeite {
+    bool offen = false;
+    bool sichtbar = false;
+    int breite = -1;
+};
+
+struct Tabelle {
+    QList<QList<Zelle>> zeilen;
+    QList<QList<ZellDefinition>> definitionen;
+    int id = 0;
+    int rand = -1;
+    int polster = -1;
+    int abstand = 0;
+    QString breiten;
+    int trRand = 0;
+    int zellRand = 0;
+    bool umbruchVor = false;
+};
+
+struct Element {
+    bool istTabelle = false;
+    Absatz absatz;
+    Tabelle tabelle;
+};
+
+struct Teil {
+    QList<Element> elemente;
+    bool tabelleOffen = false;
+    Tabelle tabelle;
+    QList<Zelle> zeile;
+    Zelle zelle;
+    QList<Lauf> laeufe;
+    bool umbruchVor = false;
+};
+
+enum class Ziel { Text, Ignorieren, Schriften, Farben, Stile, FeldInst, FeldErgebnis, Bild, Eigenes, Pn, Listen };
+
+// A list of the list table: per level the numbering (RTF's numbering codes) and indents.
+struct ListenStufe {
+    int nummern = 0;
+    int links = 0;
+    int erste = 0;
+};
+struct ListenDefinition {
+    int id = 0;
+    QList<ListenStufe> stufen;
+};
+
+struct AbsatzZustand {
+    QTextBlockFormat format;
+    bool inTabelle = false;
+    QTextOption::TabType tabArt = QTextOption::LeftTab;
+    int rahmen = 0;
+    int rahmenBreite = -1;
+    int rahmenAbstand = -1;
+    bool zkRahmen = false;
+    QString liste;
+    QTextListFormat listenFormat;
+    bool pnListe = false;
+    QTextListFormat pnFormat;
+    int ls = 0;            // the list of the list override table
+    int ilvl = 0;          // and its level
+    int zkErste = INT_MIN; // the first-line indent our own list group keeps
+    int stil = -1;
+};
+
+struct Zustand {
+    Ziel ziel = Ziel::Text;
+    int teil = 16;
+    QTextCharFormat zeichen;
+    AbsatzZustand absatz;
+    int uc = 1;
+    QByteArray eigenesWort; // which own group collects its text
+    enum { KeinListenTeil, Liste, Stufe, Ersetzung } listenTeil = KeinListenTeil;
+};
+
+struct FeldKontext {
+    QString anweisung;
+    QString ergebnis;
+    QTextCharFormat format;
+    bool formatGesetzt = false;
+    int id = 0;
+    int typ = -1;
+    QString daten;
+};
+
+struct BildKontext {
+    QByteArray hex;
+    QByteArray binaer;
+    int breiteZiel = 0, hoeheZiel = 0, skalaX = 100, skalaY = 100, breitePx = 0, hoehePx = 0;
+    bool bekannt = false;
+};
+
+enum class RandZiel { Absatz, Zeile, Zelle };
+
+class RtfLeser
+{
+public:
+    RtfLeser(const QByteArray& daten, Textdokument& dok) : m_d(daten), m_dok(dok) {}
+
+    bool lesen(QString* meldung, const Rtf::Fortschritt& fortschritt);
+
+private:
+    static constexpr int kTiefe = 1000; // groups deeper than any writer nests them
+    static constexpr qint64 kMeldeSchritt = 1 << 18;
+    static constexpr int kMassGrenze = 31680; // 22 inches: the largest page and indent in twips
+    static constexpr int kSpaltenGrenze = 63; // columns of a table; further cells join the last
+    static constexpr int kRandGrenze = 1440;  // border lines, twips
+    static constexpr int kPunkteJeListe = 64; // items of a bullet list in one list of the document
+
+    static bool abgebrochen(QString* meldung);
+
+    static QChar zeichen(uchar b) { return b < 0x80 ? QChar(b) : SatzDatei::ausCp1252(b); }
+    static int mass(int n) { return qBound(-kMassGrenze, n, kMassGrenze); }
+
+    QTextCharFormat grundFormat() const;
+
+    Zustand& z() { return m_stapel.last(); }
+    Teil& teil() { return m_teile[z().teil]; }
+
+    // ---- tokens ----
+
+    bool steuerung();
+    static int hexWert(char c);
+    void symbol(char c);
+    void textLauf();
+    void zeichenAus(QChar c);
+    void zeichenRoh(QChar c);
+    QString& laufText();
+    void textAnhaengen(const QString& t);
+    void tabellenEintrag();
+    void gruppeEnde();
+
+    // ---- control words ----
+
+    void wortAus(const QByteArray& w, bool hatZahl, int n);
+    bool ziel(const QByteArray& w, bool stern, int n);
+    bool zeichenWort(const QByteArray& w, bool hatZahl, int n);
+    void randSetzen(int bit);
+    bool absatzWort(const QByteArray& w, bool hatZahl, int n);
+    bool tabellenWort(const QByteArray& w, int n);
+    void zellSeiteSchliessen();
+    bool dokumentWort(const QByteArray& w, int n);
+    void listenWort(const QByteArray& w, int n);
+    static QTextListFormat::Style listenStil(int nummern);
+    void listeAusTabelle(const AbsatzZustand& a, Absatz& abs) const;
+    void pnWort(const QByteArray& w, int n);
+    void bildWort(const QByteArray& w, int n);
+
+    // ---- ends of things ----
+
+    void bildEnde();
+    void eigenesEnde(const QByteArray& wort);
+    void feldEnde();
+    Absatz absatzAus(Teil& t);
+    void absatzEnde(Teil& t, bool amEnde);
+    void zellEnde(Teil& t, bool mitAbsatz);
+    void zeilenEnde(Teil& t);
+    void tabelleSchliessen(Teil& t);
+
+    // ---- into the document ----
+
+    void absatzEinfuegen(QTextCursor& c, const Absatz& a, bool erster, QHash<QString, QTextList*>& listen);
+    void tabelleEinfuegen(QTextCursor& c, const Tabelle& t, QHash<QString, QTextList*>& listen, QSet<int>& ids);
+    static QList<QTextLength> spaltenBreiten(const Tabelle& t, int spalten);
+    bool aufbauen(QString* meldung, const Rtf::Fortschritt& fortschritt, qint64 schon, qint64 gesamt);
+
+    const QByteArray& m_d;
+    Textdokument& m_dok;
+    int m_p = 0;
+    QList<Zustand> m_stapel;
+    bool m_gruppeNeu = false;
+    bool m_sternchen = false;
+    int m_ueberspringen = 0;
+    QTextCharFormat m_grundZeichen;
+    QMap<int, Teil> m_teile{{16, Teil()}};
+    QHash<int, QString> m_schriften;
+    int m_schriftNr = 0;
+    int m_grundSchrift = 0;
+    QList<QColor> m_farben;
+    QColor m_farbe{0, 0, 0};
+    bool m_farbeGesetzt = false;
+    QString m_tabellenText;
+    QHash<int, QString> m_stilNamen;
+    QList<ListenDefinition> m_listenDefinitionen;
+    QHash<int, int> m_lsListen;  // \ls number -> list id
+    QPair<int, int> m_ersetzung; // \ls and list id of the override being read
+    QList<FeldKontext> m_felder;
+    QList<int> m_feldGruppen;
+    BildKontext m_bild;
+    QString m_naechstesBild;
+    QHash<QByteArray, QString> m_eigenerText;
+    bool m_festAnfang = false;
+    QString m_festName;
+    QList<Textdokument::FestesBild> m_festeBilder;
+    QList<ZellDefinition> m_zeilenDefinition;
+    ZellDefinition m_zellDefinition;
+    ZellSeite m_zellSeite;
+    QString m_zeilenEigenes;
+    int m_zeilenRand = 0;
+    int m_zeilenPolster = -1;
+    RandZiel m_randZiel = RandZiel::Absatz;
+    int m_zeilenAbstand = 0;
+    int m_pnEinzug = 0;
+    bool m_tabelleNachUmbruch = false;
+    Textdokument::Seite m_seite;
+    int m_kopfAbstand = -1;
+    int m_fussAbstand = -1;
+    int m_kopfFussMenge = 0;
+    bool m_titelSeite = false;
+};
+
+} // namespace RtfLesen
