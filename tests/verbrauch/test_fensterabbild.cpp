@@ -31,8 +31,7 @@ QString einzelheiten(QWidget* fenster)
         QString pfad = w->objectName();
         for (QWidget* e = w->parentWidget(); e && e != fenster; e = e->parentWidget())
             pfad = e->objectName() + QLatin1Char('/') + pfad;
-        QString z = QStringLiteral("  %1 %2 font=%3")
-                        .arg(pfad, QLatin1String(w->metaObject()->className()), w->font().toString());
+        QString z = QStringLiteral("  %1 %2 font=%3").arg(pfad, Fensterabbild::klasse(w), w->font().toString());
         if (auto* e = qobject_cast<QLineEdit*>(w))
             z += QStringLiteral(" text=\"%1\"%2").arg(e->text(), e->isReadOnly() ? QStringLiteral(" (nur lesen)") : "");
         if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable())
@@ -45,13 +44,7 @@ QString einzelheiten(QWidget* fenster)
     return zeilen.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-// Class names without the program's namespace: two builds compare by the controls a user
-// meets, not by how the code is grouped.
-QString abbild(QWidget* w)
-{
-    QString text = Fensterabbild::von(w) + einzelheiten(w);
-    return text.remove(QStringLiteral("verbrauch::"));
-}
+QString abbild(QWidget* w) { return Fensterabbild::von(w) + einzelheiten(w); }
 } // namespace
 
 // Writes the controls of every Riduruzid window (see fensterabbild.h, with fonts and field
