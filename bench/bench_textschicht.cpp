@@ -60,8 +60,8 @@ int main(int argc, char** argv)
     Textdokument dok;
     QString meldung;
     const double laden = messen(7, [&](int) {
-        if (!Textformate::laden(dok, pfad, 30, Textformate::Eigenes, &meldung))
-            std::fprintf(stderr, "%s\n", qPrintable(meldung));
+        const bool ok = Textformate::laden(dok, pfad, 30, Textformate::Eigenes, &meldung);
+        Messung::pruefen(ok, qPrintable(meldung));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });
     const double seitenZahl = messen(5, [&](int) {
@@ -70,21 +70,22 @@ int main(int argc, char** argv)
     });
     const int seiten = dok.seitenZahl();
     const double speichern = messen(7, [&](int i) {
-        if (!Textformate::speichern(dok, tmp.path() + QStringLiteral("/kopie%1.txm").arg(i), 30, Textformate::Eigenes,
-                                    &meldung))
-            std::fprintf(stderr, "%s\n", qPrintable(meldung));
+        const bool ok = Textformate::speichern(dok, tmp.path() + QStringLiteral("/kopie%1.txm").arg(i), 30,
+                                               Textformate::Eigenes, &meldung);
+        Messung::pruefen(ok, qPrintable(meldung));
     });
     QByteArray rtf;
     using Messung::Ziel;
-    const double rtfSchreiben = messen("RTF schreiben", Ziel::Linear, 5, [&](int) { rtf = Rtf::schreiben(dok); });
-    const double rtfLesen = messen("RTF lesen", Ziel::Linear, 5, [&](int) {
+    const double rtfSchreiben =
+        messen("Textschicht: RTF schreiben", Ziel::Linear, 5, [&](int) { rtf = Rtf::schreiben(dok); });
+    const double rtfLesen = messen("Textschicht: RTF lesen", Ziel::Linear, 5, [&](int) {
         Textdokument gelesen;
-        if (!Rtf::lesen(rtf, gelesen, &meldung))
-            std::fprintf(stderr, "%s\n", qPrintable(meldung));
+        const bool ok = Rtf::lesen(rtf, gelesen, &meldung);
+        Messung::pruefen(ok, qPrintable(meldung));
     });
     const double pdf = messen(3, [&](int) {
-        if (!Seitenmaler::pdfSchreiben(dok, tmp.path() + QStringLiteral("/bericht.pdf"), &meldung))
-            std::fprintf(stderr, "%s\n", qPrintable(meldung));
+        const bool ok = Seitenmaler::pdfSchreiben(dok, tmp.path() + QStringLiteral("/bericht.pdf"), &meldung);
+        Messung::pruefen(ok, qPrintable(meldung));
     });
 
     TextSteuerung steuerung(&dok);
