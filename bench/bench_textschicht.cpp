@@ -49,7 +49,9 @@ int main(int argc, char** argv)
 
     {
         Textdokument quelle;
-        erzeugen(quelle, tmp.path(), seitenZiel);
+        // A growth run: twice 90 paragraphs (about 26 pages) times the factor.
+        const bool wachstum = Messung::lauf().art == Messung::Art::Wachstum;
+        erzeugen(quelle, tmp.path(), seitenZiel, wachstum ? 2 * Messung::lauf().faktor : 0);
         QString meldung;
         if (!Textformate::speichern(quelle, pfad, 30, Textformate::Eigenes, &meldung)) {
             std::fprintf(stderr, "%s\n", qPrintable(meldung));
