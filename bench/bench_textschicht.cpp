@@ -2,7 +2,8 @@
 // and save of our own file, RTF out and in, the page count (the whole layout), the PDF, a
 // keystroke on page 150 with its repaint, and the memory it all takes. Prints the median
 // of several runs. "--bilder DIR" also writes pictures of the control for a look. The
-// quick and growth runs (bench/messung.h) use 20 pages (times the factor).
+// quick run (bench/messung.h) uses 20 pages, the growth run 180 paragraphs (about 26
+// pages) times the factor.
 #include "messung.h"
 #include "textbericht.h"
 #include "plattform.h"
