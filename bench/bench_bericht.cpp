@@ -40,13 +40,7 @@ Umfang umfang(int faktor)
             Messung::groesse(2000, 200)};
 }
 
-void pruefen(bool ok, const char* was)
-{
-    if (!ok) {
-        std::fprintf(stderr, "Falsches Ergebnis: %s\n", was);
-        std::exit(1);
-    }
-}
+using Messung::pruefen;
 
 void buchAnlegen(const QString& pfad, const Umfang& u)
 {

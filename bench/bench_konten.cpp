@@ -25,6 +25,8 @@
 using namespace kassolo;
 
 namespace {
+using Messung::pruefen;
+
 int buchungen() { return Messung::groesse(50000, 5000); }
 const QString kVorlage = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/Konto.zkx");
 
@@ -40,13 +42,14 @@ void kontoAnlegen(const QString& pfad, int anzahl)
                                 QStringLiteral("Strom"), QStringLiteral("Versicherung"), QStringLiteral("Tanken")};
     for (int i = 0; i < anzahl; ++i) {
         const bool ein = i % 5 == 0;
-        (void)db->ausfuehren(QStringLiteral("INSERT INTO Buchungen (Nr, Datum, Verwendungszweck, Einnahmen, Ausgaben) "
-                                            "VALUES (?, ?, ?, ?, ?)"),
-                             {i + 2, QDate(2020, 1, 1).addDays(i % 1500),
-                              zwecke.at(i % zwecke.size()) + QString::number(i % 40), ein ? 100.0 + i % 50 : 0.0,
-                              ein ? 0.0 : 0.5 + i % 97});
+        pruefen(db->ausfuehren(
+                    QStringLiteral("INSERT INTO Buchungen (Nr, Datum, Verwendungszweck, Einnahmen, Ausgaben) "
+                                   "VALUES (?, ?, ?, ?, ?)"),
+                    {i + 2, QDate(2020, 1, 1).addDays(i % 1500), zwecke.at(i % zwecke.size()) + QString::number(i % 40),
+                     ein ? 100.0 + i % 50 : 0.0, ein ? 0.0 : 0.5 + i % 97}),
+                "Buchung anlegen");
     }
-    (void)t.commit();
+    pruefen(t.commit(), "Buchungen anlegen");
 }
 
 using Messung::median;
@@ -85,15 +88,17 @@ Saldomessung saldoMessen(RecordSet& rs, const QString& saldoDatei)
     m.zeilen = rs.recordCount();
     using Messung::Ziel;
     m.laden = messen(
-        5, [&] { (void)rs.requery(); }, {}, "Konto: Buchungen laden");
+        5, [&] { pruefen(rs.requery(), "Buchungen laden"); }, {}, "Konto: Buchungen laden");
     m.ersteSumme = messen(
-        7, [&] { (void)Konten::summe(rs); }, [&] { (void)rs.requery(); }, "Konto: erster Saldo nach dem Laden",
-        Ziel::Konstant);
+        7, [&] { (void)Konten::summe(rs); }, [&] { pruefen(rs.requery(), "Buchungen laden"); },
+        "Konto: erster Saldo nach dem Laden", Ziel::Konstant);
     int runde = 0;
     m.betrag = messen(
         21,
         [&] {
-            (void)Konten::betraegeSpeichern(rs, 1000, {{QStringLiteral("Ausgaben"), 10.0 + ++runde}}, true, saldoDatei);
+            const auto e =
+                Konten::betraegeSpeichern(rs, 1000, {{QStringLiteral("Ausgaben"), 10.0 + ++runde}}, true, saldoDatei);
+            pruefen(e.gespeichert && e.saldoDatei, "Betrag speichern");
         },
         {}, "Konto: getippter Betrag mit Saldo", Ziel::Konstant);
     m.summe = messen(
@@ -121,7 +126,7 @@ int main(int argc, char** argv)
         [&] {
             auto db = Konten::oeffnen(pfad, nullptr);
             RecordSet rs(db);
-            (void)rs.setRecordSource(Konten::buchungenQuelle());
+            pruefen(rs.setRecordSource(Konten::buchungenQuelle()), "Buchungen laden");
             stand = Konten::summe(rs); // the window's balance while no filter is set
             zeilen = rs.recordCount();
         },
@@ -131,18 +136,18 @@ int main(int argc, char** argv)
 
     auto db = Konten::oeffnen(pfad, nullptr);
     RecordSet rs(db);
-    (void)rs.setRecordSource(Konten::buchungenQuelle());
+    pruefen(rs.setRecordSource(Konten::buchungenQuelle()) && rs.recordCount() == buchungen() + 1, "Buchungen laden");
     const double nurOeffnen = messen(7, [&] { auto d = Konten::oeffnen(pfad, nullptr); });
-    const double nurLaden = messen(7, [&] { (void)rs.requery(); });
+    const double nurLaden = messen(7, [&] { pruefen(rs.requery(), "Buchungen laden"); });
     const double summeSql = messen(21, [&] { (void)Konten::kontoStand(*db); });
     std::printf(
         "  davon Datei öffnen %.1f ms, Buchungen laden %.1f ms (Saldo in SQL, wie unter einem Filter: %.2f ms)\n",
         nurOeffnen, nurLaden, summeSql);
     int runde = 0;
     const double speichern =
-        messen(21, [&] { (void)Konten::kontoStandSpeichern(*db, stand + Geld::ausCent(++runde)); });
+        messen(21, [&] { pruefen(Konten::kontoStandSpeichern(*db, stand + Geld::ausCent(++runde)), "KontoStand"); });
     const double schreiben =
-        messen(21, [&] { (void)rs.schreibeFeld(1000, QStringLiteral("Ausgaben"), 10.0 + ++runde); });
+        messen(21, [&] { pruefen(rs.schreibeFeld(1000, QStringLiteral("Ausgaben"), 10.0 + ++runde), "Betrag"); });
     std::printf("KontoStand speichern %.2f ms; ein Betrag allein (schreiben) %.2f ms\n", speichern, schreiben);
 
     // The balance over the loaded bookings, on this account and on one ten times as long
@@ -159,7 +164,7 @@ int main(int argc, char** argv)
         const QString lang = ordner + QStringLiteral("/Konto Lang.zkk");
         kontoAnlegen(lang, 10 * buchungen());
         RecordSet langeBuchungen(Konten::oeffnen(lang, nullptr));
-        (void)langeBuchungen.setRecordSource(Konten::buchungenQuelle());
+        pruefen(langeBuchungen.setRecordSource(Konten::buchungenQuelle()), "Buchungen laden");
         const Saldomessung zehnfach = saldoMessen(langeBuchungen, ordner + QStringLiteral("/Konto Lang.txt"));
         zeigen(zehnfach);
         std::printf("  10-fache Buchungen: Laden %.1f-fach, erste Summe %.1f-fach, getippter Betrag %.1f-fach, Saldo "
@@ -174,7 +179,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < 50; ++i) {
         QFile f(ordner + QStringLiteral("/Konto %1.zkk").arg(i));
         (void)f.open(QIODevice::WriteOnly);
-        (void)Konten::saldoSchreiben(ordner + QStringLiteral("/Konto %1.txt").arg(i), Geld::ausCent(12345 * i));
+        pruefen(Konten::saldoSchreiben(ordner + QStringLiteral("/Konto %1.txt").arg(i), Geld::ausCent(12345 * i)),
+                "Saldodatei");
     }
     Konten::SummeAllerKonten summe;
     const double summieren =
@@ -213,6 +219,7 @@ int main(int argc, char** argv)
         e = Konten::csvImportieren(*idb, z, Konten::kopfZeile(z), zu);
         importe << uhr.nsecsElapsed() / 1e6;
     }
+    pruefen(e.ok && e.importiert == csvZeilen, "CSV-Import");
     std::printf("CSV-Import von %d Zeilen (lesen, prüfen, eine Transaktion): %.1f ms (%s)\n", csvZeilen,
                 median(importe), qPrintable(Konten::csvBericht(e)));
     return 0;

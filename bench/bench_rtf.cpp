@@ -1,15 +1,13 @@
-// RTF written and read at two sizes, ten times apart: letters of many pages (paragraphs
-// in a few formats, bulleted lists, bordered tables), one long paragraph and one long
-// bulleted list. Prints the
-// median time, the throughput in MB of RTF per second and the growth from 1 x to 10 x.
+// RTF written and read: letters of many pages (paragraphs in a few formats, bulleted
+// lists, bordered tables), one long paragraph and one long bulleted list.
 //
-//   bench_rtf                    wall times (pin it: taskset -c 2 bench_rtf)
-//   bench_rtf --callgrind        the instructions of each step at 1 x and 10 x, counted
-//                                by valgrind's callgrind around the step alone (exact on
-//                                a busy machine); needs valgrind
-//   bench_rtf --schritt S --groesse N   one step (lesen, schreiben, absatzLesen,
-//                                absatzSchreiben, listeLesen, listeSchreiben) at size N, as
-//                                --callgrind runs it
+//   bench_rtf                 wall times at two sizes ten times apart (200 pages, a paragraph
+//                             of 3 MB, a list of 2,000 items, and ten times each), the median
+//                             time, the MB of RTF per second and the growth from 1 x to 10 x
+//                             (pin it: taskset -c 2 bench_rtf)
+//   bench_rtf --kurz          4 pages, 0.05 MB, 100 items, once, only to see that it runs
+//   bench_rtf --wachstum N    20 pages, 0.2 MB, 500 items, each times N, every step
+//                             counted by callgrind (bench/wachstum.py)
 #include "messung.h"
 #include "plattform.h"
 #include "rtf.h"
@@ -17,13 +15,9 @@
 #include "textinhalt.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextTable>
 #include <cstdio>
-#include <valgrind/callgrind.h>
 
 namespace {
 
@@ -105,74 +99,6 @@ void listeFuellen(Textdokument& dok, int punkte)
     c.endEditBlock();
 }
 
-// The sizes at 1 x; the second is ten times the first.
-constexpr int kSeiten = 40;
-constexpr double kAbsatzMb = 0.5;
-constexpr int kPunkte = 1000;
-
-// Builds what a step works on, then runs the step alone with callgrind's counting on.
-int schritt(const QString& name, int faktor)
-{
-    Textdokument dok;
-    if (name.startsWith(QLatin1String("absatz")))
-        absatzFuellen(dok, kAbsatzMb * faktor);
-    else if (name.startsWith(QLatin1String("liste")))
-        listeFuellen(dok, kPunkte * faktor);
-    else
-        seitenFuellen(dok, kSeiten * faktor);
-    QString meldung;
-    if (name.endsWith(QLatin1String("chreiben"))) {
-        CALLGRIND_TOGGLE_COLLECT;
-        const QByteArray rtf = Rtf::schreiben(dok);
-        CALLGRIND_TOGGLE_COLLECT;
-        return rtf.isEmpty() ? 1 : 0;
-    }
-    const QByteArray rtf = Rtf::schreiben(dok);
-    Textdokument gelesen;
-    CALLGRIND_TOGGLE_COLLECT;
-    const bool ok = Rtf::lesen(rtf, gelesen, &meldung);
-    CALLGRIND_TOGGLE_COLLECT;
-    return ok ? 0 : 1;
-}
-
-qint64 anweisungen(const QString& programm, const QString& name, int faktor)
-{
-    QTemporaryDir tmp;
-    const QString aus = tmp.path() + QStringLiteral("/callgrind.out");
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QStringLiteral("valgrind"),
-            {QStringLiteral("--tool=callgrind"), QStringLiteral("--collect-atstart=no"),
-             QStringLiteral("--callgrind-out-file=") + aus, programm, QStringLiteral("--schritt"), name,
-             QStringLiteral("--groesse"), QString::number(faktor)});
-    if (!p.waitForFinished(-1) || p.exitCode() != 0)
-        return -1;
-    QFile f(aus);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& zeile : f.readAll().split('\n'))
-        if (zeile.startsWith("totals:") || zeile.startsWith("summary:"))
-            return zeile.mid(zeile.indexOf(':') + 1).trimmed().toLongLong();
-    return -1;
-}
-
-int callgrind(const QString& programm)
-{
-    std::printf("Anweisungen (callgrind), 1 x = %d Seiten, ein Absatz von %.1f MB, eine Liste von %d Punkten:\n",
-                kSeiten, kAbsatzMb, kPunkte);
-    for (const char* name : {"schreiben", "lesen", "absatzSchreiben", "absatzLesen", "listeSchreiben", "listeLesen"}) {
-        const qint64 eins = anweisungen(programm, QString::fromLatin1(name), 1);
-        const qint64 zehn = anweisungen(programm, QString::fromLatin1(name), 10);
-        if (eins <= 0 || zehn <= 0) {
-            std::fprintf(stderr, "callgrind lief nicht (%s)\n", name);
-            return 1;
-        }
-        std::printf("  %-16s %14lld  %14lld  10 x / 1 x = %5.2f (Ziel <= 11)\n", name, static_cast<long long>(eins),
-                    static_cast<long long>(zehn), double(zehn) / double(eins));
-    }
-    return 0;
-}
-
 struct Ergebnis {
     double schreibenMs = 0;
     double lesenMs = 0;
@@ -180,20 +106,55 @@ struct Ergebnis {
     qint64 zeichen = 0;
 };
 
-Ergebnis messenAn(Textdokument& dok, int laeufe)
+// Writes the document to RTF and reads it back, each `laeufe` times (once in the quick
+// run, twice in the growth run, counted under the figure's name there).
+Ergebnis messenAn(Textdokument& dok, int laeufe, const char* figur)
 {
+    using Messung::Ziel;
     Ergebnis e;
     QByteArray rtf;
-    e.schreibenMs = messen(laeufe, [&](int) { rtf = Rtf::schreiben(dok); });
+    e.schreibenMs = messen(QByteArray(figur + QByteArrayLiteral(" schreiben")).constData(), Ziel::Linear, laeufe,
+                           [&](int) { rtf = Rtf::schreiben(dok); });
     e.bytes = rtf.size();
     e.zeichen = dok.koerper()->characterCount();
+    if (rtf.isEmpty())
+        qFatal("%s: kein RTF geschrieben", figur);
     QString meldung;
-    e.lesenMs = messen(laeufe, [&](int) {
+    bool ok = true;
+    e.lesenMs = messen(QByteArray(figur + QByteArrayLiteral(" lesen")).constData(), Ziel::Linear, laeufe, [&](int) {
         Textdokument gelesen;
-        if (!Rtf::lesen(rtf, gelesen, &meldung))
-            std::fprintf(stderr, "%s\n", qPrintable(meldung));
+        ok = Rtf::lesen(rtf, gelesen, &meldung) && ok;
     });
+    if (!ok)
+        qFatal("%s: %s", figur, qPrintable(meldung));
     return e;
+}
+
+// How much of each document: pages of letters, the MB of the long paragraph, the items of
+// the long list.
+struct Groesse {
+    int seiten;
+    double absatzMb;
+    int punkte;
+};
+
+struct Reihe {
+    Ergebnis seiten, absatz, liste;
+};
+
+Reihe messenMit(const Groesse& g, int laeufe)
+{
+    Reihe r;
+    Textdokument s;
+    seitenFuellen(s, g.seiten);
+    r.seiten = messenAn(s, laeufe, "RTF: Seiten");
+    Textdokument a;
+    absatzFuellen(a, g.absatzMb);
+    r.absatz = messenAn(a, laeufe, "RTF: ein langer Absatz");
+    Textdokument l;
+    listeFuellen(l, g.punkte);
+    r.liste = messenAn(l, laeufe, "RTF: eine lange Liste");
+    return r;
 }
 
 void zeigen(const char* name, const Ergebnis& e)
@@ -209,42 +170,36 @@ void zeigen(const char* name, const Ergebnis& e)
 
 int main(int argc, char** argv)
 {
+    Messung::einrichten(argc, argv);
     Plattform::speicherBehalten();
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.contains(QStringLiteral("--schritt"))) {
-        const QString name = args.value(args.indexOf(QStringLiteral("--schritt")) + 1);
-        const int faktor = args.value(args.indexOf(QStringLiteral("--groesse")) + 1, QStringLiteral("1")).toInt();
-        return schritt(name, qMax(1, faktor));
+    const int faktor = Messung::lauf().faktor;
+    switch (Messung::lauf().art) {
+    case Messung::Art::Kurz: {
+        const Reihe r = messenMit({4, 0.05, 100}, 1);
+        zeigen("Seiten", r.seiten);
+        zeigen("ein Absatz", r.absatz);
+        zeigen("eine Liste", r.liste);
+        return 0;
     }
-    if (args.contains(QStringLiteral("--callgrind")))
-        return callgrind(app.applicationFilePath());
+    case Messung::Art::Wachstum: (void)messenMit({20 * faktor, 0.2 * faktor, 500 * faktor}, 2); return 0;
+    case Messung::Art::Voll: break;
+    }
 
-    Ergebnis seiten[2], absatz[2], liste[2];
-    for (int i = 0; i < 2; ++i) {
-        const int faktor = i == 0 ? 1 : 10;
-        Textdokument s;
-        seitenFuellen(s, kSeiten * 5 * faktor);
-        seiten[i] = messenAn(s, i == 0 ? 5 : 3);
-        Textdokument a;
-        absatzFuellen(a, kAbsatzMb * 6 * faktor);
-        absatz[i] = messenAn(a, i == 0 ? 5 : 3);
-        Textdokument l;
-        listeFuellen(l, kPunkte * 2 * faktor);
-        liste[i] = messenAn(l, i == 0 ? 5 : 3);
-    }
-    zeigen("Seiten (1 x)", seiten[0]);
-    zeigen("Seiten (10 x)", seiten[1]);
-    zeigen("ein Absatz (1 x)", absatz[0]);
-    zeigen("ein Absatz (10 x)", absatz[1]);
-    zeigen("eine Liste (1 x)", liste[0]);
-    zeigen("eine Liste (10 x)", liste[1]);
+    const Reihe klein = messenMit({200, 3.0, 2000}, 5);
+    const Reihe gross = messenMit({2000, 30.0, 20000}, 3);
+    zeigen("Seiten (1 x)", klein.seiten);
+    zeigen("Seiten (10 x)", gross.seiten);
+    zeigen("ein Absatz (1 x)", klein.absatz);
+    zeigen("ein Absatz (10 x)", gross.absatz);
+    zeigen("eine Liste (1 x)", klein.liste);
+    zeigen("eine Liste (10 x)", gross.liste);
     std::printf("Wachstum 10 x / 1 x: Seiten schreiben %.2f, lesen %.2f; Absatz schreiben %.2f, lesen %.2f; "
-                "Liste schreiben %.2f, lesen %.2f (Ziel <= 11)\n",
-                seiten[1].schreibenMs / seiten[0].schreibenMs, seiten[1].lesenMs / seiten[0].lesenMs,
-                absatz[1].schreibenMs / absatz[0].schreibenMs, absatz[1].lesenMs / absatz[0].lesenMs,
-                liste[1].schreibenMs / liste[0].schreibenMs, liste[1].lesenMs / liste[0].lesenMs);
+                "Liste schreiben %.2f, lesen %.2f (Ziel <= 11; genau: bench/wachstum.py)\n",
+                gross.seiten.schreibenMs / klein.seiten.schreibenMs, gross.seiten.lesenMs / klein.seiten.lesenMs,
+                gross.absatz.schreibenMs / klein.absatz.schreibenMs, gross.absatz.lesenMs / klein.absatz.lesenMs,
+                gross.liste.schreibenMs / klein.liste.schreibenMs, gross.liste.lesenMs / klein.liste.lesenMs);
     return 0;
 }

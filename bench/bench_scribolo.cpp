@@ -111,8 +111,7 @@ int main(int argc, char** argv)
                 break;
             }
     const double lupe = messen(15, [&](int i) { f->lupeBewegt((text.x() + 4 + i * 4) * 15, text.y() * 15); });
-    if (!f->TXTextControl3->isVisible())
-        std::fprintf(stderr, "Die Lupe fand keinen Text unter dem Zeiger.\n");
+    Messung::pruefen(f->TXTextControl3->isVisible(), "Die Lupe fand keinen Text unter dem Zeiger.");
 
     std::printf("Laden in ein Fenster        %8.1f ms  (Ziel 400)\n", laden);
     std::printf("Speichern                   %8.1f ms  (Ziel 250)\n", speichern);

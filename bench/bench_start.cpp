@@ -24,8 +24,7 @@ namespace {
 void datei(const QString& pfad)
 {
     QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly))
-        std::fprintf(stderr, "kann %s nicht anlegen\n", qPrintable(pfad));
+    Messung::pruefen(f.open(QIODevice::WriteOnly), "Datei anlegen");
 }
 
 // Peak resident memory in kB since the last reset.
@@ -83,8 +82,7 @@ int main(int argc, char** argv)
         const bool ok = Startmenue::suchen(stick, fund, &meldung);
         zeiten << t.nsecsElapsed() / 1e6;
         speicher = std::max(speicher, spitze() - grund);
-        if (!ok || fund.listenEintraege().size() != 3)
-            std::fprintf(stderr, "Suche falsch: %s\n", qPrintable(meldung));
+        Messung::pruefen(ok && fund.listenEintraege().size() == 3, qPrintable(QStringLiteral("Suche: ") + meldung));
     }
     QList<double> schrittweise;
     for (int lauf = 0; lauf < Messung::runden(9); ++lauf) {
@@ -98,8 +96,7 @@ int main(int argc, char** argv)
         finder.schrittweiseSuchen();
         schleife.exec();
         schrittweise << t.nsecsElapsed() / 1e6;
-        if (fund.listenEintraege().size() != 3)
-            std::fprintf(stderr, "schrittweise Suche falsch\n");
+        Messung::pruefen(fund.listenEintraege().size() == 3, "schrittweise Suche");
     }
     std::printf("Suche auf %d Dateien in %d Ordnern (warm): %.1f ms (Ziel 400 ms bei 100.000)\n", ordner * 1000,
                 ordner * 101, Messung::median(zeiten));

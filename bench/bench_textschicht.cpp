@@ -2,7 +2,8 @@
 // and save of our own file, RTF out and in, the page count (the whole layout), the PDF, a
 // keystroke on page 150 with its repaint, and the memory it all takes. Prints the median
 // of several runs. "--bilder DIR" also writes pictures of the control for a look. The
-// quick and growth runs (bench/messung.h) use 20 pages (times the factor).
+// quick run (bench/messung.h) uses 20 pages, the growth run 180 paragraphs (about 26
+// pages) times the factor.
 #include "messung.h"
 #include "textbericht.h"
 #include "plattform.h"
@@ -49,7 +50,9 @@ int main(int argc, char** argv)
 
     {
         Textdokument quelle;
-        erzeugen(quelle, tmp.path(), seitenZiel);
+        // A growth run: twice 90 paragraphs (about 26 pages) times the factor.
+        const bool wachstum = Messung::lauf().art == Messung::Art::Wachstum;
+        erzeugen(quelle, tmp.path(), seitenZiel, wachstum ? 2 * Messung::lauf().faktor : 0);
         QString meldung;
         if (!Textformate::speichern(quelle, pfad, 30, Textformate::Eigenes, &meldung)) {
             std::fprintf(stderr, "%s\n", qPrintable(meldung));
@@ -60,8 +63,8 @@ int main(int argc, char** argv)
     Textdokument dok;
     QString meldung;
     const double laden = messen(7, [&](int) {
-        if (!Textformate::laden(dok, pfad, 30, Textformate::Eigenes, &meldung))
-            std::fprintf(stderr, "%s\n", qPrintable(meldung));
+        const bool ok = Textformate::laden(dok, pfad, 30, Textformate::Eigenes, &meldung);
+        Messung::pruefen(ok, qPrintable(meldung));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });
     const double seitenZahl = messen(5, [&](int) {
@@ -70,21 +73,22 @@ int main(int argc, char** argv)
     });
     const int seiten = dok.seitenZahl();
     const double speichern = messen(7, [&](int i) {
-        if (!Textformate::speichern(dok, tmp.path() + QStringLiteral("/kopie%1.txm").arg(i), 30, Textformate::Eigenes,
-                                    &meldung))
-            std::fprintf(stderr, "%s\n", qPrintable(meldung));
+        const bool ok = Textformate::speichern(dok, tmp.path() + QStringLiteral("/kopie%1.txm").arg(i), 30,
+                                               Textformate::Eigenes, &meldung);
+        Messung::pruefen(ok, qPrintable(meldung));
     });
     QByteArray rtf;
     using Messung::Ziel;
-    const double rtfSchreiben = messen("RTF schreiben", Ziel::Linear, 5, [&](int) { rtf = Rtf::schreiben(dok); });
-    const double rtfLesen = messen("RTF lesen", Ziel::Linear, 5, [&](int) {
+    const double rtfSchreiben =
+        messen("Textschicht: RTF schreiben", Ziel::Linear, 5, [&](int) { rtf = Rtf::schreiben(dok); });
+    const double rtfLesen = messen("Textschicht: RTF lesen", Ziel::Linear, 5, [&](int) {
         Textdokument gelesen;
-        if (!Rtf::lesen(rtf, gelesen, &meldung))
-            std::fprintf(stderr, "%s\n", qPrintable(meldung));
+        const bool ok = Rtf::lesen(rtf, gelesen, &meldung);
+        Messung::pruefen(ok, qPrintable(meldung));
     });
     const double pdf = messen(3, [&](int) {
-        if (!Seitenmaler::pdfSchreiben(dok, tmp.path() + QStringLiteral("/bericht.pdf"), &meldung))
-            std::fprintf(stderr, "%s\n", qPrintable(meldung));
+        const bool ok = Seitenmaler::pdfSchreiben(dok, tmp.path() + QStringLiteral("/bericht.pdf"), &meldung);
+        Messung::pruefen(ok, qPrintable(meldung));
     });
 
     TextSteuerung steuerung(&dok);

@@ -40,13 +40,7 @@ template <class F> double messen(int laeufe, F f)
     return median(werte);
 }
 
-void pruefen(bool ok, const char* was)
-{
-    if (!ok) {
-        std::fprintf(stderr, "fehlgeschlagen: %s\n", was);
-        std::exit(1);
-    }
-}
+using Messung::pruefen;
 
 struct Zeiten {
     double uebernehmen = 0;

@@ -54,16 +54,16 @@ int main(int argc, char** argv)
 
     const double liste = messen(21, [&](int) {
         const QStringList l = Verbrauchsordner::datenbanken(daten);
-        if (Programm::vorauswahl(l, {Verbrauchsdatenbank::StandardName}, Programm::Sonst::Erste) != datenbanken())
-            std::fprintf(stderr, "falsche Vorauswahl\n");
+        Messung::pruefen(Programm::vorauswahl(l, {Verbrauchsdatenbank::StandardName}, Programm::Sonst::Erste) ==
+                             datenbanken(),
+                         "Vorauswahl");
     });
     frmVerbrStart start;
     const double fenster = messen(21, [&](int) { start.Form_Activate(); });
 
     const QString pfad = daten + Verbrauchsdatenbank::StandardName;
     const double pruefung = messen(201, [&](int) {
-        if (Verbrauchsdatenbank::pruefen(pfad, nullptr) != Verbrauchsdatenbank::Pruefung::Ok)
-            std::fprintf(stderr, "Prüfung fehlgeschlagen\n");
+        Messung::pruefen(Verbrauchsdatenbank::pruefen(pfad, nullptr) == Verbrauchsdatenbank::Pruefung::Ok, "Prüfung");
     });
     const QString neu = tmp.path() + QStringLiteral("/neu/");
     QDir().mkpath(neu);

@@ -21,13 +21,7 @@
 using namespace verbrauch;
 
 namespace {
-void pruefen(bool ok, const char* was)
-{
-    if (!ok) {
-        std::fprintf(stderr, "Falsches Ergebnis: %s\n", was);
-        std::exit(1);
-    }
-}
+using Messung::pruefen;
 
 using Messung::median;
 

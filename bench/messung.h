@@ -12,6 +12,7 @@
 #include <QList>
 #include <QtGlobal>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -55,6 +56,16 @@ inline void einrichten(int& argc, char** argv)
 }
 
 inline bool voll() { return lauf().art == Art::Voll; }
+
+// Ends the benchmark with exit code 1 when a step went wrong: a figure of a broken step
+// means nothing, and the quick run in the test suite fails on it.
+inline void pruefen(bool ok, const char* was)
+{
+    if (ok)
+        return;
+    std::fprintf(stderr, "Falsches Ergebnis: %s\n", was);
+    std::exit(1);
+}
 
 // Rounds of a measurement: `voll` in a full run; one in a quick run; two in a growth run,
 // the first of which warms the caches (the script takes the smaller count).

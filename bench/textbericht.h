@@ -42,13 +42,19 @@ QByteArray bild(int n)
     return png;
 }
 
+// The paragraphs in which tables and images recur: two tables and an image in each.
+constexpr int kAbsatzFolge = 90;
+
 // Letters and reports as they come: paragraphs of some length in a few formats, a table
 // every few pages, an image now and then, a header with the page number; `seiten` pages
-// with tables and images in the same proportion.
-void erzeugen(Textdokument& dok, const QString& ordner, int seiten = kZielSeiten)
+// with tables and images in the same proportion. With `folgen` instead: that many times
+// the same kAbsatzFolge paragraphs, whatever the pages, so that ten times as many hold
+// exactly ten times the text, tables and images (a growth run compares the two).
+void erzeugen(Textdokument& dok, const QString& ordner, int seiten = kZielSeiten, int folgen = 0)
 {
-    const int tabellenZiel = kTabellen * seiten / kZielSeiten;
-    const int bilderZiel = kBilder * seiten / kZielSeiten;
+    const int absaetze = folgen > 0 ? folgen * kAbsatzFolge : 10 * seiten;
+    const int tabellenZiel = folgen > 0 ? absaetze : kTabellen * seiten / kZielSeiten;
+    const int bilderZiel = folgen > 0 ? absaetze : kBilder * seiten / kZielSeiten;
     dok.setzeKopfFussMenge(Textdokument::Kopf | Textdokument::Fuss);
     QTextCursor k(dok.teil(Textdokument::Kopf));
     TextInhalt::einfuegen(k, QStringLiteral("Jahresbericht des Vereins\tSeite "));
@@ -65,15 +71,15 @@ void erzeugen(Textdokument& dok, const QString& ordner, int seiten = kZielSeiten
     fett.setFontWeight(QFont::Bold);
     int tabellen = 0;
     int bilder = 0;
-    for (int absatz = 0; absatz < 10 * seiten; ++absatz) {
-        if (absatz % 45 == 0 && tabellen < tabellenZiel) {
+    for (int absatz = 0; absatz < absaetze; ++absatz) {
+        if (absatz % (kAbsatzFolge / 2) == 0 && tabellen < tabellenZiel) {
             QTextTable* t = TextInhalt::tabelleEinfuegen(c, 6, 4, 0);
             for (int z = 1; z <= 6; ++z)
                 for (int s = 1; s <= 4; ++s)
                     TextInhalt::setzeZellText(t, z, s, QStringLiteral("Posten %1.%2").arg(z).arg(s));
             ++tabellen;
         }
-        if (absatz % 90 == 40 && bilder < bilderZiel) {
+        if (absatz % kAbsatzFolge == 40 && bilder < bilderZiel) {
             QFile datei(ordner + QStringLiteral("/bild%1.png").arg(bilder));
             datei.open(QIODevice::WriteOnly);
             datei.write(bild(bilder));
@@ -86,7 +92,7 @@ void erzeugen(Textdokument& dok, const QString& ordner, int seiten = kZielSeiten
         TextInhalt::einfuegen(c, QStringLiteral("Abschnitt %1: ").arg(absatz + 1));
         c.setCharFormat(normal);
         TextInhalt::einfuegen(c, satz.repeated(2 + absatz % 4) + QStringLiteral("\r\n"));
-        if (absatz % 10 == 9 && dok.seitenZahl() >= seiten)
+        if (folgen == 0 && absatz % 10 == 9 && dok.seitenZahl() >= seiten)
             break;
     }
 }

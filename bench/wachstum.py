@@ -23,7 +23,7 @@ import tempfile
 import time
 
 # The benchmarks that hold growth figures.
-PROGRAMME = ["bench_bericht", "bench_konten", "bench_hauptfenster", "bench_warlino", "bench_textschicht",
+PROGRAMME = ["bench_bericht", "bench_konten", "bench_hauptfenster", "bench_warlino", "bench_textschicht", "bench_rtf",
              "bench_serienbrief", "bench_kapselo"]
 FAKTOREN = (1, 10)
 ZIELE = {"linear": 11.0, "konstant": 1.3}
@@ -87,7 +87,12 @@ def main():
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
             auftraege = {pool.submit(lauf, build, ordner, p, f): (p, f) for p in programme for f in FAKTOREN}
             for a in concurrent.futures.as_completed(auftraege):
-                ergebnisse[auftraege[a]], dauern[auftraege[a]] = a.result()
+                try:
+                    ergebnisse[auftraege[a]], dauern[auftraege[a]] = a.result()
+                except RuntimeError as fehler:
+                    # A broken benchmark fails the check, but the others' figures still show.
+                    print(fehler, file=sys.stderr)
+                    ergebnisse[auftraege[a]], dauern[auftraege[a]] = None, 0
     finally:
         if not args.ordner:
             shutil.rmtree(ordner, ignore_errors=True)
@@ -96,6 +101,10 @@ def main():
     print(f"{'Kennzahl':<76} {'Befehle 1x':>14} {'Befehle 10x':>14} {'Verhältnis':>10}  Ziel")
     for p in programme:
         klein, gross = ergebnisse[(p, 1)], ergebnisse[(p, 10)]
+        if klein is None or gross is None:
+            print(f"{p}: lief nicht durch (Meldung oben)")
+            verfehlt += 1
+            continue
         if not klein:
             print(f"{p}: keine Zählung (ohne valgrind/callgrind.h gebaut?)")
             verfehlt += 1
