@@ -3,7 +3,10 @@
 source "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
 # The tests also read and write Word documents, which go through LibreOffice's converter.
 PAKETE+=(libreoffice-writer-nogui)
+# The check that no two programs define one name reads the objects with python3 and nm.
+PAKETE+=(python3 binutils)
 pakete_einrichten
 bauen
 cd "$BUILD"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+python3 "$WURZEL/skripte/namenspruefung.py" "$BUILD"
