@@ -227,7 +227,7 @@ int main(int argc, char** argv)
     QList<double> startLeer, startGross, startZehn, returnGross, returnZehn;
     using Messung::Zaehlung;
     using Messung::Ziel;
-    for (int lauf = 0; lauf < Messung::runden(7); ++lauf) {
+    for (int lauf = 0; lauf < Messung::runden(15); ++lauf) {
         double verarbeitet = 0;
         startLeer << ausDemStartfenster(QStringLiteral("2024 Kassolo.zkh"), &verarbeitet);
         hauptfensterSchliessen();

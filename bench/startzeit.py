@@ -10,16 +10,27 @@ painting it counts as well. Prints the medians and the ratios. The second yardst
 the empty window with a one-entry menu bar: the first text any window shows loads the
 system's font configuration, which the empty window never does.
 
-    python3 bench/startzeit.py [--build build] [--runden 21] [--programm Kassolo ...] [--kern N] [--malen]
+    python3 bench/startzeit.py [--build build] [--runden 21] [--programm Kassolo ... | --alle] [--kern N]
+                               [--malen] [--fenstermanager] [--callgrind]
 
---programm names a program of the program folder or the path of an executable (an
-earlier build, to compare); several are measured in the same alternating rounds, each
-started in its own folder's scratch home. --kern pins every start to one processor, so a
-busy machine's other work does not land on the measured process in turns.
+--programm names a program of the program folder (Riduruzid and Zuvanto are found in
+their subfolder) or the path of an executable (an earlier build, to compare); several are
+measured in the same alternating rounds, each started in its own folder's scratch home.
+--alle measures every program of the suite. --kern pins every start to one processor, so
+a busy machine's other work does not land on the measured process in turns.
+--fenstermanager runs openbox on the X server, so that the windows are mapped and
+decorated by a window manager as on a desktop (with --malen the first drawing may then be
+the manager's frame around the window).
+--callgrind also counts, under callgrind, the instructions each program and yardstick
+executes from its start to the first time its window's picture is put on the screen
+(the first QBackingStore::flush): the steady figure on a busy machine, where wall times
+scatter. With --runden 0 only the counts are taken.
 """
 import argparse
 import ctypes
+import glob
 import os
+import re
 import queue
 import random
 import select
@@ -68,6 +79,55 @@ def malen_beobachten(display, gemalt, ende):
     x11.XCloseDisplay(verbindung)
 
 
+# The programs of the suite; Riduruzid and Zuvanto live in a folder of their own.
+PROGRAMME = ["Kassolo", "Riduruzid", "Warlino-Plus", "Warlino", "Scribolo", "Kapselo", "Leistor", "Rechner", "Start",
+             "Altovan", "Zuvanto", "Belvano"]
+UNTERORDNER = {"Riduruzid": "Vorazidurazurezezud", "Zuvanto": "Vorazidurazurezezud"}
+
+
+def heim_einrichten(name, heim):
+    """What a program needs in its home to show its window: Altovan opens it only for the
+    target folder that its hand-over file names."""
+    if os.path.basename(name) == "Altovan":
+        ziel = os.path.join(heim, "Ziel")
+        os.makedirs(ziel, exist_ok=True)
+        os.makedirs(os.path.join(heim, ".config"), exist_ok=True)
+        with open(os.path.join(heim, ".config", "importx.txt"), "w", encoding="utf-8", newline="") as f:
+            f.write(f'"{ziel}/"\r\n')
+
+
+def befehle_zaehlen(programm, umgebung, heim, ordner):
+    """Instructions from the start of the process to its first flush of a window's picture
+    to the screen, counted by callgrind (None when the window never came)."""
+    muster = os.path.join(ordner, "cg.%p")
+    p = subprocess.Popen(["valgrind", "--tool=callgrind", "--dump-before=QBackingStore::flush*",
+                          f"--callgrind-out-file={muster}"] + list(programm),
+                         env=dict(umgebung, HOME=heim), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    erste = os.path.join(ordner, f"cg.{p.pid}.1")
+    try:
+        ende = time.monotonic() + 300
+        while time.monotonic() < ende and p.poll() is None:
+            if os.path.exists(erste):
+                break
+            time.sleep(0.2)
+        # The dump is written completely before the flush goes on; give it a moment.
+        time.sleep(1.0)
+    finally:
+        p.terminate()
+        p.wait()
+    zahl = None
+    if os.path.exists(erste):
+        with open(erste, encoding="utf-8", errors="replace") as f:
+            for zeile in f:
+                m = re.match(r"(?:summary|totals): (\d+)", zeile)
+                if m:
+                    zahl = int(m.group(1))
+                    break
+    for datei in glob.glob(os.path.join(ordner, "cg.*")):
+        os.remove(datei)
+    return zahl
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default="build")
@@ -75,10 +135,13 @@ def main():
     ap.add_argument("--programm", action="append")
     ap.add_argument("--kern", type=int)
     ap.add_argument("--malen", action="store_true")
+    ap.add_argument("--alle", action="store_true")
+    ap.add_argument("--fenstermanager", action="store_true")
+    ap.add_argument("--callgrind", action="store_true")
     args = ap.parse_args()
     programme = {}
-    for name in args.programm or ["Kassolo"]:
-        pfad = name if os.sep in name else os.path.join(args.build, "bin", name)
+    for name in (PROGRAMME if args.alle else args.programm or ["Kassolo"]):
+        pfad = name if os.sep in name else os.path.join(args.build, "bin", UNTERORDNER.get(name, ""), name)
         programme[name] = os.path.abspath(pfad)
     leer = os.path.abspath(os.path.join(args.build, "bench", "bench_leeresfenster"))
     for p in list(programme.values()) + [leer]:
@@ -110,6 +173,11 @@ def main():
     for i, name in enumerate(programme):
         homes[name] = os.path.join(home, str(i))
         os.mkdir(homes[name])
+        heim_einrichten(name, homes[name])
+    fenstermanager = None
+    if args.fenstermanager:
+        fenstermanager = subprocess.Popen(["openbox"], env=umgebung, stdout=subprocess.DEVNULL,
+                                          stderr=subprocess.DEVNULL)
 
     # An X client that reports every window mapped on the root window, line by line.
     xev = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"], env=umgebung,
@@ -159,23 +227,45 @@ def main():
                 zeiten[name].append(messen(pfad, heim=homes[name]))
             zeiten["leer"].append(messen(leer))
             zeiten["menü"].append(messen(leer, "--menue"))
+        befehle = {}
+        if args.callgrind:
+            ordner = os.path.join(home, "callgrind")
+            os.mkdir(ordner)
+            for name, pfad in programme.items():
+                befehle[name] = befehle_zaehlen([pfad], umgebung, homes[name], ordner)
+            befehle["leer"] = befehle_zaehlen([leer], umgebung, home, ordner)
+            befehle["menü"] = befehle_zaehlen([leer, "--menue"], umgebung, home, ordner)
     finally:
         ende.set()
         if beobachter.is_alive():
             beobachter.join()
         xev.terminate()
+        if fenstermanager:
+            fenstermanager.terminate()
         xvfb.terminate()
         shutil.rmtree(home, ignore_errors=True)
 
+    if befehle:
+        print("Befehle vom Start bis zum ersten Bild auf dem Schirm (callgrind):")
+        for name, zahl in befehle.items():
+            if zahl is None:
+                print(f"  {name:<25} kein Bild")
+                continue
+            verhaeltnis = f"  {zahl / befehle['menü']:.2f}x des Fensters mit Menüleiste" if befehle.get("menü") else ""
+            print(f"  {name:<25} {zahl / 1e6:9.1f} Mio.{verhaeltnis}")
+    if args.runden == 0:
+        return
     ml = statistics.median(zeiten["leer"])
     mm = statistics.median(zeiten["menü"])
     kern = f", auf Kern {args.kern}" if args.kern is not None else ""
     bis = "erstes Zeichnen" if args.malen else "MapNotify"
-    print(f"Runden: {args.runden} je Programm, abwechselnd, ein X-Server ({display}), ohne Fenstermanager{kern}, "
-          f"bis {bis}")
+    wm = "unter openbox" if args.fenstermanager else "ohne Fenstermanager"
+    print(f"Runden: {args.runden} je Programm, abwechselnd, ein X-Server ({display}), {wm}{kern}, bis {bis}")
 
     def zeile(titel, werte):
-        print(f"{titel:<27}Median {statistics.median(werte):7.1f} ms  (min {min(werte):.1f}, max {max(werte):.1f})")
+        viertel = statistics.quantiles(werte, n=4) if len(werte) > 1 else [werte[0]] * 3
+        print(f"{titel:<27}Median {statistics.median(werte):7.1f} ms  (Quartile {viertel[0]:.1f}–{viertel[2]:.1f}, "
+              f"min {min(werte):.1f}, max {max(werte):.1f})")
 
     for name in programme:
         zeile(f"{name}:", zeiten[name])

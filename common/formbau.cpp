@@ -186,3 +186,35 @@ void Formbau::erstesZeigen(QWidget* fenster, std::function<void()> aktivierung, 
 {
     new ErstesZeigen(fenster, std::move(aktivierung), mitte, zeitpunkt, std::move(nichtSolange));
 }
+
+namespace {
+// Waits for the first painting of its window, then leaves.
+class ErstesBild : public QObject
+{
+public:
+    ErstesBild(QWidget* fenster, std::function<void()> schritt) : QObject(fenster), m_schritt(std::move(schritt))
+    {
+        fenster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            o->removeEventFilter(this);
+            // Posted: the painting reaches the screen before the step runs.
+            QTimer::singleShot(0, parent(), m_schritt);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_schritt;
+};
+} // namespace
+
+void Formbau::nachDemErstenBild(QWidget* fenster, std::function<void()> schritt)
+{
+    new ErstesBild(fenster, std::move(schritt));
+}

@@ -122,4 +122,9 @@ enum class Zeitpunkt { BeimZeigen, NachDemZeichnen };
 void erstesZeigen(QWidget* fenster, std::function<void()> aktivierung, Mitte mitte = Mitte::Bleibt,
                   Zeitpunkt zeitpunkt = Zeitpunkt::BeimZeigen, std::function<bool()> nichtSolange = {});
 
+// Runs a step once, from the event loop right after the window's first painting has gone
+// to the screen: what the first picture does not need waits until the user sees the
+// window. A window closed before it was painted never runs it.
+void nachDemErstenBild(QWidget* fenster, std::function<void()> schritt);
+
 } // namespace Formbau

@@ -331,8 +331,27 @@ bool frmMain::laden(QString* meldung)
 void frmMain::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
-    if (!Aktiviert)
-        QTimer::singleShot(0, this, &frmMain::Form_Activate);
+    if (Aktiviert)
+        return;
+    // The year sums walk and check every row of the book, and the grids show them only in
+    // the views with the full columns: they wait until the window is on the screen.
+    if (!m_vorDemErstenBild) {
+        m_vorDemErstenBild = true;
+        Formbau::nachDemErstenBild(this, [this] {
+            m_vorDemErstenBild = false;
+            if (!Aktiviert)
+                return;
+            const EineMeldungJeFehler eineMeldung(this);
+            jahrSummen();
+        });
+    }
+    QTimer::singleShot(0, this, &frmMain::Form_Activate);
+}
+
+void frmMain::jahrSummen()
+{
+    for (KategorieRahmen* r : m_rahmen)
+        r->jahrSumme();
 }
 
 void frmMain::Form_Activate()
@@ -346,8 +365,8 @@ void frmMain::Form_Activate()
     stand.monat = Global::gMonat;
     for (KategorieRahmen* r : m_rahmen)
         stand.summen[size_t(r->art())] = r->monatsSummeZeigen();
-    for (KategorieRahmen* r : m_rahmen)
-        r->jahrSumme();
+    if (!m_vorDemErstenBild)
+        jahrSummen();
     SaldenLesen();
     MonatSpeichern(stand);
     SaldoZeigen();

@@ -103,7 +103,8 @@ public:
 
     // The view chosen on the tab strip is laid out.
     void TabStrip_Click();
-    // The first activation: balance mark, the sums of all kinds.
+    // The first activation: balance mark, the sums of all kinds (the year sums, at the first
+    // showing, once the window has been painted).
     void Form_Activate();
     // Month change (a selection in cboMonat).
     void cboMonat_Click();
@@ -174,6 +175,8 @@ private:
     void mnuSaldoBis_Click();
     void KontoDrucken(Art art); // Command7 / Command8 / Command9
     void SaldenLesen();
+    // The year sum and average of every row of each kind, stored where they changed.
+    void jahrSummen();
     Geld saldo() const;
     bool saldoSpeichern() const;
     // The month's totals and (extended display) its balance into Summen, in one call.
@@ -208,6 +211,9 @@ private:
     QMenu* m_druckListe = nullptr;
     bool ImLaden = false;
     bool Aktiviert = false;
+    // From the first showing until the window's first painting; the year sums of the rows
+    // wait for it.
+    bool m_vorDemErstenBild = false;
     std::array<Geld, 13> MonatsSalden{};
     bool m_buchNachrechnen = false;
     int m_meldungenSammeln = 0;

@@ -10,6 +10,7 @@
 #include "sums/summen.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QToolButton>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <optional>
 
 using namespace kassolo;
 
@@ -35,6 +37,19 @@ double summenFeld(frmMain* f, const char* feld, int monat)
     q.next();
     return q.value(0).toDouble();
 }
+
+// The year sum of the first income row as the window held it when it was first painted.
+struct JahrBeimErstenBild : QObject {
+    frmMain* f;
+    std::optional<double> wert;
+    explicit JahrBeimErstenBild(frmMain* fenster) : f(fenster) { f->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == f && e->type() == QEvent::Paint && !wert)
+            wert = f->offenesBuch().einnahmen()->value(0, QStringLiteral("SummeJahr")).toDouble();
+        return false;
+    }
+};
 } // namespace
 
 class HauptfensterTest : public QObject
@@ -42,6 +57,33 @@ class HauptfensterTest : public QObject
     Q_OBJECT
 private slots:
     void cleanup() { hauptfensterSchliessen(); }
+
+    // Shown as the start window shows it, the window paints before the year sums of every
+    // row are walked and stored; they follow right after its first picture.
+    void jahrSummenNachDemErstenBild()
+    {
+        KassoloUmgebung u;
+        hauptfensterSchliessen();
+        const QString name = QStringLiteral("2025 Kassolo.zkh");
+        QDir().mkpath(u.datenPfad());
+        Buchfixture::anlegen(u.datenPfad(), name);
+        QVERIFY(Datenbank::oeffnen(u.datenPfad() + name, {})
+                    ->ausfuehren(QStringLiteral("UPDATE Einnahmen SET SummeJahr = 1")));
+        Global::gDatenPfad = u.datenPfad();
+        Global::gProgPfad = u.prog;
+        Global::gBuchDatei = name;
+        frmMain* f = laufendesHauptfenster();
+        QString meldung;
+        QVERIFY2(f->laden(&meldung), qPrintable(meldung));
+        const JahrBeimErstenBild beobachter(f);
+        f->show();
+        QTRY_VERIFY(beobachter.wert.has_value());
+        QCOMPARE(*beobachter.wert, 1.0);
+        QTRY_COMPARE(f->offenesBuch().einnahmen()->value(0, QStringLiteral("SummeJahr")).toDouble(), 24000.0);
+        QSqlQuery q(f->buch()->verbindung());
+        QVERIFY(q.exec(QStringLiteral("SELECT SummeJahr FROM Einnahmen ORDER BY lfdnr LIMIT 1")) && q.next());
+        QCOMPARE(q.value(0).toDouble(), 24000.0);
+    }
 
     void ladenZeigtMonatUndSummen()
     {

@@ -2,43 +2,14 @@
 
 #include "artikel/einkaufsliste.h"
 #include "dialoge.h"
+#include "formbau.h"
 #include "mainwindow/frmwarlino.h"
 #include "mainwindow/startorte.h"
 #include "plattform.h"
 
 #include <QDir>
-#include <QEvent>
-#include <QTimer>
 
 namespace warlino {
-
-namespace {
-// Runs a step once, after the window's first painting: what the first picture does not
-// show waits until the user sees the window.
-class NachDemErstenBild : public QObject
-{
-public:
-    NachDemErstenBild(QWidget* fenster, std::function<void()> schritt) : QObject(fenster), m_schritt(std::move(schritt))
-    {
-        fenster->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            o->removeEventFilter(this);
-            // After the painting has reached the screen.
-            QTimer::singleShot(0, parent(), m_schritt);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_schritt;
-};
-} // namespace
 
 frmWarlino* Start::hauptfensterOeffnen(Artikeldatenbank::Edition edition)
 {
@@ -63,7 +34,7 @@ frmWarlino* Start::hauptfensterOeffnen(Artikeldatenbank::Edition edition)
     // start, after the first picture: they decide no order the window shows (rows of equal
     // numbers stand in the order they were made either way). A list that cannot be written
     // keeps them and says so at the first change.
-    new NachDemErstenBild(fenster, [liste] {
+    Formbau::nachDemErstenBild(fenster, [liste] {
         QString fehler;
         static_cast<void>(liste->alleNeuNummerieren(&fehler));
     });
