@@ -51,7 +51,7 @@ void baumAnlegen(const QString& wurzel, qint64 gesamt)
 {
     QByteArray block(1 << 20, Qt::Uninitialized);
     for (int i = 0; i < block.size(); ++i)
-        block[i] = char('a' + (i * 7919) % 26);
+        block[i] = char('a' + (qint64(i) * 7919) % 26);
     const int grosse = int(std::max<qint64>(1, gesamt / 2 / kGross));
     const qint64 klein = std::max<qint64>(1, (gesamt - grosse * kGross) / (dateiAnzahl() - grosse));
     QStringList ordner;
