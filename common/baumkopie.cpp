@@ -219,7 +219,7 @@ public:
             case DT_DIR: unterordnerKopieren(von, nach, ziel, fehlt); break;
             case DT_REG: dateiKopieren(von, nach, ziel, fehlt, false); break;
             case DT_LNK: verknuepfungKopieren(von, nach, ziel, fehlt); break;
-            default: fehlschlag(von, QStringLiteral("keine gewöhnliche Datei, nicht gesichert")); break;
+            default: uebergehen(von, QStringLiteral("keine gewöhnliche Datei, nicht gesichert")); break;
             }
             if (m_ergebnis.abgebrochen)
                 return;
@@ -344,6 +344,10 @@ public:
     qint64 m_gesamt = 0;
 
     void fehlschlag(const QByteArray& pfad, const QString& grund) { fehlschlagAnhaengen(m_ergebnis, pfad, grund); }
+    void uebergehen(const QByteArray& pfad, const QString& grund)
+    {
+        m_ergebnis.fehlschlaege.append({pfadText(pfad), grund, true});
+    }
 
 private:
     bool abbruchVerlangt()
@@ -538,38 +542,6 @@ Baumkopie::Ergebnis Baumkopie::Stufe::kopieren(const QString& quelle, const QStr
         k.ordnerMerken(von, unter(neu, ort));
     m_dateien += k.m_ergebnis.dateien;
     return k.m_ergebnis;
-}
-
-Baumkopie::Ergebnis Baumkopie::Stufe::einsetzen()
-{
-    Ergebnis e;
-    if (m_fehler || m_eingesetzt)
-        return e;
-    m_eingesetzt = true;
-    e.dateien = m_dateien;
-    std::vector<Eintrag> eintraege;
-    int fehler = 0;
-    eintraegeLesen(m_stufe + kNeu, eintraege, fehler, true);
-    struct stat liste;
-    if (eintraege.empty() && (::fstat(m_liste, &liste) != 0 || liste.st_size == 0))
-        return e; // nothing was copied
-    QString grund;
-    // The copies are on the disk before the plan says they are whole.
-    if (!festschreiben(pfadText(m_ordner), &grund)) {
-        fehlschlagAnhaengen(e, m_ordner, grund);
-        e.dateien = 0;
-        return e;
-    }
-    schritt("synchronisiert");
-    if (!planSchreiben(m_stufe, &grund)) {
-        fehlschlagAnhaengen(e, m_ordner, grund);
-        e.dateien = 0;
-        return e;
-    }
-    // From here on the stage goes in place even when this process is cut short; a disk
-    // that does not take the renames leaves it for the next start to finish.
-    m_behalten = !planAusfuehren(m_stufe, m_ordner, e);
-    return e;
 }
 
 Baumkopie::Ergebnis Baumkopie::kopieren(const QString& quelle, const QString& ziel, const Rueckmeldung& rueckmeldung)

@@ -5,21 +5,28 @@
 // that its entries can be renamed into place), brought onto the disk, then marked as
 // complete (its plan), and only then renamed into place entry by entry: a file of the
 // same name is replaced by one rename, a new folder arrives with everything below it in
-// one rename, an existing folder is joined. A run cut short before the plan leaves the
-// receiving folder as it was; one cut short after it is finished by the next start
-// (aufraeumen), so every name holds the old or the new file and the set as a whole is
-// the old or the new one. Symbolic links are made again as links and never followed, on
-// neither side. Permissions and modification times are kept. The copy walks the tree as
-// it goes and keeps no list of it, so its memory does not grow with the file count.
+// one rename, an existing folder is joined. What stood at each place is kept in the stage
+// until the whole set is in place, so that an entry that cannot take its place takes the
+// set back: the entries already renamed leave again and the kept files return. A run cut
+// short before the plan leaves the receiving folder as it was; one cut short after it is
+// finished by the next start (aufraeumen), forwards or, once it was going back, back, so
+// every name holds the old or the new file and the set as a whole is the old or the new
+// one. Symbolic links are made again as links and never followed, on neither side.
+// Permissions and modification times are kept. The copy walks the tree as it goes and
+// keeps no list of it, so its memory does not grow with the file count.
 #include <QList>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 namespace Baumkopie {
 
 struct Fehlschlag {
     QString pfad;  // the entry of the source that was not copied, or the place it could not take
     QString grund; // a short German reason
+    // A kind of entry no copy takes (a device, a pipe, a socket): passed over and named,
+    // but no failure of the copied set.
+    bool uebergangen = false;
 };
 
 struct Rueckmeldung {
@@ -36,6 +43,12 @@ struct Ergebnis {
     qint64 dateien = 0; // files and links copied (put in place, after einsetzen)
     qint64 bytes = 0;
     QList<Fehlschlag> fehlschlaege;
+    // einsetzen: nothing went in place (the disk did not take the copies, or an entry could
+    // not take its place and those already in place went back); the receiving folder is as
+    // it was. offen: going back failed as well; the stage stays, and the next start
+    // (aufraeumen) finishes taking the set back.
+    bool verworfen = false;
+    bool offen = false;
     bool fehlerfrei() const { return !abgebrochen && fehlschlaege.isEmpty(); }
 };
 
@@ -70,14 +83,20 @@ public:
     Ergebnis kopieren(const QString& quelle, const QString& pfad, const Rueckmeldung& rueckmeldung = {});
 
     // Puts everything copied so far in place, as one: first onto the disk, then the plan,
-    // then the renames, then onto the disk again. Entries that cannot take their place
-    // (something else stands there by now, no permission) are listed and left out; the
-    // others arrive. Nothing copied: nothing happens. Once it has begun the stage is
-    // finished by the next start, whatever happens to this process.
-    Ergebnis einsetzen();
+    // then the renames, then onto the disk again. An entry that cannot take its place
+    // (something else stands there by now, no permission, a full disk) is listed and stops
+    // the renames: what went in place already goes back (verworfen), and nothing arrives.
+    // Nothing copied: nothing happens. Once the plan is written the stage is finished by
+    // the next start, whatever happens to this process.
+    Ergebnis einsetzen() { return einsetzen({this}); }
+    // Several stages (of different receiving folders) as one: every plan is written before
+    // the first rename, and when one entry fails, every stage goes back. Null entries
+    // are passed over.
+    static Ergebnis einsetzen(std::initializer_list<Stufe*> stufen);
 
 private:
     int wegBereit(const QByteArray& pfad, QString* grund);
+    bool hatInhalt() const;
 
     QByteArray m_ordner; // the receiving folder, without a trailing "/"
     QByteArray m_stufe;  // the stage
@@ -87,20 +106,22 @@ private:
     QString m_grund;
     qint64 m_dateien = 0;
     bool m_eingesetzt = false;
-    bool m_behalten = false; // the disk did not take the renames: the next start finishes them
+    // The disk did not take the renames, or going back failed: the next start finishes them.
+    bool m_behalten = false;
 };
 
 // A whole folder into ziel (made when missing; its parent must exist) as one Stufe.
 Ergebnis kopieren(const QString& quelle, const QString& ziel, const Rueckmeldung& rueckmeldung = {});
 
 // What runs that were cut short left in a folder: stages whose lock is free are finished
-// (their plan was written: the copy was whole) or dropped (the receiving folder never
-// changed); temporaries of earlier versions of the copy (".baumkopie-<process>-<n>")
-// that nobody wrote to for a minute are removed. With tief the folders below are
+// (their plan was written: the copy was whole; an entry that cannot take its place takes
+// the stage back, as einsetzen does), taken back (a run that was going back) or dropped
+// (the receiving folder never changed); temporaries of earlier versions of the copy
+// (".baumkopie-<process>-<n>") that nobody wrote to for a minute are removed. With tief the folders below are
 // searched as well (never a stage or a link); abbrechen stops that search between folders.
 struct Aufgeraeumt {
     int eingesetzt = 0; // stages finished
-    int verworfen = 0;  // stages dropped
+    int verworfen = 0;  // stages dropped or taken back
     int entfernt = 0;   // temporaries removed
 };
 Aufgeraeumt aufraeumen(const QString& ordner, bool tief = false, const std::function<bool()>& abbrechen = {});
@@ -123,9 +144,12 @@ bool festschreiben(const QString& ordner, QString* grund);
 // path are resolved (a path that does not exist yet is judged by its existing parent).
 bool liegtInnerhalb(const QString& pfad, const QString& ordner);
 
-// Called after every durable step of a Stufe and of aufraeumen (a file or link copied, the
-// disk flushed, the plan written, an entry renamed into place, a stage removed) with the
-// step's name; tests stop a helper process right there.
+// Called after every durable step of a Stufe and of aufraeumen with the step's name: a
+// file or link copied ("geschrieben", "verknuepft"), the disk flushed ("synchronisiert"),
+// the plan written ("plan"), what stood at a place kept ("aufbewahrt") or a free place
+// marked ("vorgemerkt"), an entry renamed into place ("umbenannt"), the plan turned into
+// the way back ("zurueck"), an entry taken back ("zurueckgestellt"), a stage removed
+// ("entfernt"); tests stop a helper process right there.
 inline void (*nachSchritt)(const char* schritt) = nullptr;
 
 } // namespace Baumkopie

@@ -13,10 +13,16 @@ namespace BaumkopieIntern {
 // A stage: ".baumkopie-stufe-" and six letters or digits. Inside it "neu/" stands for the
 // receiving folder, "ordner" lists the folders whose permissions and times are set once
 // they are in place, and "plan" says that everything is on the disk and goes in place.
+// While it goes in place, "alt/" keeps what stood at the places taken and "frei/" marks
+// the places that were free (both at the places' paths); "zurueck", the plan renamed,
+// says that the set goes back.
 constexpr char kStufe[] = ".baumkopie-stufe-";
 constexpr char kNeu[] = "/neu";
 constexpr char kOrdnerListe[] = "/ordner";
 constexpr char kPlan[] = "/plan";
+constexpr char kAufbewahrt[] = "/alt";
+constexpr char kFrei[] = "/frei";
+constexpr char kZurueck[] = "/zurueck";
 // Earlier versions copied each file under ".baumkopie-<process>-<n>" beside its place.
 constexpr char kAlt[] = ".baumkopie-";
 // A temporary nobody wrote to for this long belongs to no running copy.
@@ -42,7 +48,6 @@ int stufeAnlegen(const QByteArray& ordner, QByteArray* pfad);
 void stufeEntfernen(const QByteArray& stufe);
 bool planSchreiben(const QByteArray& stufe, QString* grund);
 void fehlschlagAnhaengen(Baumkopie::Ergebnis& e, const QByteArray& pfad, const QString& grund);
-bool planAusfuehren(const QByteArray& stufe, const QByteArray& ordner, Baumkopie::Ergebnis& e);
 QByteArray ohneSchraegstrich(QByteArray pfad);
 
 } // namespace BaumkopieIntern

@@ -86,11 +86,13 @@ void ordnerSyncen(const QByteArray& ordner)
 
 namespace BaumkopieIntern {
 
-// The plan goes first: a stage cut short while it is removed is only dropped then.
+// The plan (or its way back) goes first: a stage cut short while it is removed is only
+// dropped then.
 void stufeEntfernen(const QByteArray& stufe)
 {
-    if (::unlink((stufe + kPlan).constData()) == 0)
-        schritt("entfernt");
+    for (const char* marke : {kPlan, kZurueck})
+        if (::unlink((stufe + marke).constData()) == 0)
+            schritt("entfernt");
     baumEntfernen(stufe);
     schritt("entfernt");
 }
@@ -119,46 +121,157 @@ void fehlschlagAnhaengen(Baumkopie::Ergebnis& e, const QByteArray& pfad, const Q
 
 namespace {
 
-// Moves what the stage folder neu holds into the folder ziel: a file or link, or a folder
-// that has no place yet, by one rename; a folder into an existing one entry by entry. An
-// interrupted run may do it again: what went in place already is gone from the stage.
-void einsetzenIn(const QByteArray& neu, const QByteArray& ziel, Baumkopie::Ergebnis& e)
+// A place below a folder of the stage, given by its path below the receiving folder.
+QByteArray darunter(const QByteArray& ort, const QByteArray& name) { return ort.isEmpty() ? name : ort + '/' + name; }
+
+// Makes an entry below basis (the stage's "alt" or "frei") at ort with anlegen (0, or -1
+// and errno), and the folders on its way when they are missing.
+template <typename Anlegen> int mitWeg(const QByteArray& basis, const QByteArray& ort, Anlegen anlegen)
+{
+    if (anlegen() == 0)
+        return 0;
+    if (errno != ENOENT)
+        return -1;
+    QByteArray weg = basis;
+    if (::mkdir(weg.constData(), 0700) != 0 && errno != EEXIST)
+        return -1;
+    const QList<QByteArray> teile = ort.split('/');
+    for (int i = 0; i + 1 < teile.size(); ++i) {
+        weg = unter(weg, teile.at(i));
+        if (::mkdir(weg.constData(), 0700) != 0 && errno != EEXIST)
+            return -1;
+    }
+    return anlegen();
+}
+
+// Before an entry takes its place, what stands there is kept in the stage: a file or link
+// under "alt" (by a second name where the file system has them, else moved there), a free
+// place as an empty mark under "frei". A folder there is not kept: no file takes its place
+// (the rename refuses). Kept already by a run cut short here: nothing to do. 0 or an errno value.
+int platzSichern(const QByteArray& stufe, const QByteArray& ort, const QByteArray& nach, bool da)
+{
+    const QByteArray alt = unter(stufe + kAufbewahrt, ort);
+    if (vorhanden(alt))
+        return 0;
+    if (!da) {
+        const QByteArray marke = unter(stufe + kFrei, ort);
+        const int r = mitWeg(stufe + kFrei, ort, [&] {
+            const int fd = ::open(marke.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+            return fd < 0 ? -1 : ::close(fd);
+        });
+        if (r != 0)
+            return errno ? errno : EIO;
+        schritt("vorgemerkt");
+        return 0;
+    }
+    if (mitWeg(stufe + kAufbewahrt, ort, [&] { return ::link(nach.constData(), alt.constData()); }) != 0) {
+        if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS && errno != EMLINK)
+            return errno ? errno : EIO;
+        if (mitWeg(stufe + kAufbewahrt, ort, [&] { return std::rename(nach.constData(), alt.constData()); }) != 0)
+            return errno ? errno : EIO;
+    }
+    schritt("aufbewahrt");
+    return 0;
+}
+
+// Moves what the stage's "neu/<ort>" holds into its place below ordner: a file or link, or
+// a folder that has no place yet, by one rename; a folder into an existing one entry by
+// entry (its folder in the stage stays, for the way back). Stops at the first entry that
+// cannot take its place and lists it. An interrupted run may do it again: what went in
+// place already is gone from the stage.
+bool vorwaertsIn(const QByteArray& stufe, const QByteArray& ordner, const QByteArray& ort, Baumkopie::Ergebnis& e)
 {
     std::vector<Eintrag> eintraege;
     int fehler = 0;
-    if (!eintraegeLesen(neu, eintraege, fehler, true)) {
-        fehlschlagAnhaengen(e, ziel, QStringLiteral("Ordner nicht lesbar: %1").arg(systemText(fehler)));
-        return;
+    if (!eintraegeLesen(unter(stufe + kNeu, ort), eintraege, fehler, true)) {
+        fehlschlagAnhaengen(e, unter(ordner, ort), QStringLiteral("Ordner nicht lesbar: %1").arg(systemText(fehler)));
+        return false;
     }
     for (const Eintrag& x : eintraege) {
-        const QByteArray von = unter(neu, x.name);
-        const QByteArray nach = unter(ziel, x.name);
-        const bool ordner = typVon(von, x.typ) == DT_DIR;
+        const QByteArray hier = darunter(ort, x.name);
+        const QByteArray von = unter(stufe + kNeu, hier);
+        const QByteArray nach = unter(ordner, hier);
+        const bool ordnerEintrag = typVon(von, x.typ) == DT_DIR;
         struct stat st;
         const bool da = ::lstat(nach.constData(), &st) == 0;
-        if (ordner && da && S_ISDIR(st.st_mode)) {
-            einsetzenIn(von, nach, e);
-            ::rmdir(von.constData());
+        const bool ordnerDa = da && S_ISDIR(st.st_mode);
+        if (ordnerEintrag && ordnerDa) {
+            if (!vorwaertsIn(stufe, ordner, hier, e))
+                return false;
             continue;
         }
         // What stood there was checked while copying; something else may have come since.
-        if (da && (ordner || S_ISDIR(st.st_mode))) {
-            fehlschlagAnhaengen(e, nach,
-                                ordner ? QStringLiteral("am Ziel steht eine Datei oder Verknüpfung dieses Namens")
-                                       : QStringLiteral("am Ziel steht ein Ordner dieses Namens"));
-            if (!ordner)
-                --e.dateien;
-            continue;
+        if (ordnerEintrag && da) {
+            fehlschlagAnhaengen(e, nach, QStringLiteral("am Ziel steht eine Datei oder Verknüpfung dieses Namens"));
+            return false;
         }
-        if (std::rename(von.constData(), nach.constData()) != 0) {
+        int nummer = ordnerDa ? 0 : platzSichern(stufe, hier, nach, da);
+        if (!nummer && std::rename(von.constData(), nach.constData()) != 0)
+            nummer = errno ? errno : EIO;
+        if (nummer) {
             fehlschlagAnhaengen(
-                e, nach, QStringLiteral("konnte nicht an seinen Platz gebracht werden: %1").arg(systemText(errno)));
-            if (!ordner)
-                --e.dateien;
-            continue;
+                e, nach,
+                nummer == EISDIR
+                    ? QStringLiteral("am Ziel steht ein Ordner dieses Namens")
+                    : QStringLiteral("konnte nicht an seinen Platz gebracht werden: %1").arg(systemText(nummer)));
+            return false;
         }
         schritt("umbenannt");
     }
+    return true;
+}
+
+// The way back, in two walks that may both run again after an interruption. The entries
+// that took a free place return into the stage (where "neu" still has its folder).
+bool freieZurueck(const QByteArray& stufe, const QByteArray& ordner, const QByteArray& ort)
+{
+    std::vector<Eintrag> eintraege;
+    int fehler = 0;
+    if (!eintraegeLesen(unter(stufe + kFrei, ort), eintraege, fehler, true))
+        return fehler == ENOENT;
+    bool ok = true;
+    for (const Eintrag& x : eintraege) {
+        const QByteArray hier = darunter(ort, x.name);
+        if (typVon(unter(stufe + kFrei, hier), x.typ) == DT_DIR) {
+            ok = freieZurueck(stufe, ordner, hier) && ok;
+            continue;
+        }
+        const QByteArray zurueck = unter(stufe + kNeu, hier);
+        const QByteArray platz = unter(ordner, hier);
+        if (vorhanden(zurueck) || !vorhanden(platz))
+            continue; // it never left the stage, or it is back already
+        if (std::rename(platz.constData(), zurueck.constData()) != 0) {
+            ok = false;
+            continue;
+        }
+        schritt("zurueckgestellt");
+    }
+    return ok;
+}
+
+// What stood at the places taken returns to them.
+bool alteZurueck(const QByteArray& stufe, const QByteArray& ordner, const QByteArray& ort)
+{
+    std::vector<Eintrag> eintraege;
+    int fehler = 0;
+    if (!eintraegeLesen(unter(stufe + kAufbewahrt, ort), eintraege, fehler, true))
+        return fehler == ENOENT;
+    bool ok = true;
+    for (const Eintrag& x : eintraege) {
+        const QByteArray hier = darunter(ort, x.name);
+        const QByteArray alt = unter(stufe + kAufbewahrt, hier);
+        if (typVon(alt, x.typ) == DT_DIR) {
+            ok = alteZurueck(stufe, ordner, hier) && ok;
+            continue;
+        }
+        // A second name of the file at its place stays beside it; the stage takes it away.
+        if (std::rename(alt.constData(), unter(ordner, hier).constData()) != 0) {
+            ok = false;
+            continue;
+        }
+        schritt("zurueckgestellt");
+    }
+    return ok;
 }
 
 // Gives the folders of the list their permissions and times, now that nothing is written
@@ -188,15 +301,10 @@ void ordnerAngleichen(const QByteArray& stufe, const QByteArray& ordner)
     std::fclose(f);
 }
 
-} // namespace
-
-namespace BaumkopieIntern {
-
-// Everything of a stage whose plan is written goes in place. False when the disk does not
-// take it: the stage then stays for the next try.
-bool planAusfuehren(const QByteArray& stufe, const QByteArray& ordner, Baumkopie::Ergebnis& e)
+// The end of a stage that went in place: its folders' times, then onto the disk. False
+// (listed) when the disk does not take it: the stage then stays for the next try.
+bool abschliessen(const QByteArray& stufe, const QByteArray& ordner, Baumkopie::Ergebnis& e)
 {
-    einsetzenIn(stufe + kNeu, ordner, e);
     ordnerAngleichen(stufe, ordner);
     QString grund;
     if (!Baumkopie::festschreiben(pfadText(ordner), &grund)) {
@@ -207,6 +315,33 @@ bool planAusfuehren(const QByteArray& stufe, const QByteArray& ordner, Baumkopie
     return true;
 }
 
+// From now on the stage goes back, even when this run is cut short.
+bool umkehren(const QByteArray& stufe)
+{
+    if (std::rename((stufe + kPlan).constData(), (stufe + kZurueck).constData()) != 0)
+        return false;
+    ordnerSyncen(stufe);
+    schritt("zurueck");
+    return true;
+}
+
+// Takes a stage that is going back back, and onto the disk. False when something could not
+// return: the stage then stays for the next try.
+bool rueckwaerts(const QByteArray& stufe, const QByteArray& ordner)
+{
+    const bool frei = freieZurueck(stufe, ordner, {});
+    const bool alt = alteZurueck(stufe, ordner, {});
+    QString grund;
+    if (!frei || !alt || !Baumkopie::festschreiben(pfadText(ordner), &grund))
+        return false;
+    schritt("synchronisiert");
+    return true;
+}
+
+} // namespace
+
+namespace BaumkopieIntern {
+
 QByteArray ohneSchraegstrich(QByteArray pfad)
 {
     while (pfad.size() > 1 && pfad.endsWith('/'))
@@ -216,10 +351,79 @@ QByteArray ohneSchraegstrich(QByteArray pfad)
 
 } // namespace BaumkopieIntern
 
+bool Baumkopie::Stufe::hatInhalt() const
+{
+    std::vector<Eintrag> eintraege;
+    int fehler = 0;
+    eintraegeLesen(m_stufe + kNeu, eintraege, fehler, true);
+    struct stat liste;
+    return !eintraege.empty() || (::fstat(m_liste, &liste) == 0 && liste.st_size > 0);
+}
+
+Baumkopie::Ergebnis Baumkopie::Stufe::einsetzen(std::initializer_list<Stufe*> stufen)
+{
+    Ergebnis e;
+    std::vector<Stufe*> mitInhalt;
+    for (Stufe* s : stufen) {
+        if (!s || s->m_fehler || s->m_eingesetzt)
+            continue;
+        s->m_eingesetzt = true;
+        e.dateien += s->m_dateien;
+        if (s->hatInhalt())
+            mitInhalt.push_back(s);
+    }
+    // The copies are on the disk before the plans say they are whole, and every plan is
+    // written before the first rename: from then on a cut leaves all of them for the next
+    // start to finish.
+    for (size_t i = 0; i < mitInhalt.size(); ++i) {
+        Stufe* s = mitInhalt.at(i);
+        QString grund;
+        bool ok = festschreiben(pfadText(s->m_ordner), &grund);
+        if (ok) {
+            schritt("synchronisiert");
+            ok = planSchreiben(s->m_stufe, &grund);
+        }
+        if (!ok) {
+            fehlschlagAnhaengen(e, s->m_ordner, grund);
+            for (size_t j = 0; j < i; ++j)
+                ::unlink((mitInhalt.at(j)->m_stufe + kPlan).constData());
+            e.dateien = 0;
+            e.verworfen = true;
+            return e;
+        }
+    }
+    bool ganz = true;
+    for (Stufe* s : mitInhalt)
+        if (!(ganz = vorwaertsIn(s->m_stufe, s->m_ordner, {}, e)))
+            break;
+    if (ganz) {
+        // A disk that does not take the renames leaves the stage for the next start.
+        for (Stufe* s : mitInhalt)
+            s->m_behalten = !abschliessen(s->m_stufe, s->m_ordner, e);
+        return e;
+    }
+    // An entry could not take its place: every stage goes back. All turn first, so that a
+    // cut in between leaves as few as possible going forwards.
+    e.dateien = 0;
+    e.verworfen = true;
+    std::vector<Stufe*> zurueck;
+    for (Stufe* s : mitInhalt) {
+        if (umkehren(s->m_stufe))
+            zurueck.push_back(s);
+        else
+            s->m_behalten = true; // its plan stays: the next start finishes it
+    }
+    for (Stufe* s : zurueck)
+        s->m_behalten = !rueckwaerts(s->m_stufe, s->m_ordner);
+    for (Stufe* s : mitInhalt)
+        e.offen = e.offen || s->m_behalten;
+    return e;
+}
+
 namespace {
 
-// Finishes or drops a stage whose lock is free; the lock is held meanwhile, so a program
-// that has just made it and waits for its lock finds it gone and makes another.
+// Finishes, takes back or drops a stage whose lock is free; the lock is held meanwhile, so
+// a program that has just made it and waits for its lock finds it gone and makes another.
 void stufeAbschliessen(const QByteArray& stufe, const QByteArray& ordner, Baumkopie::Aufgeraeumt& a)
 {
     const int fd = ::open(stufe.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -232,8 +436,16 @@ void stufeAbschliessen(const QByteArray& stufe, const QByteArray& ordner, Baumko
     bool entfernen = true;
     if (vorhanden(stufe + kPlan)) {
         Baumkopie::Ergebnis e;
-        entfernen = planAusfuehren(stufe, ordner, e);
-        ++a.eingesetzt;
+        if (vorwaertsIn(stufe, ordner, {}, e)) {
+            entfernen = abschliessen(stufe, ordner, e);
+            ++a.eingesetzt;
+        } else {
+            entfernen = umkehren(stufe) && rueckwaerts(stufe, ordner);
+            ++a.verworfen;
+        }
+    } else if (vorhanden(stufe + kZurueck)) {
+        entfernen = rueckwaerts(stufe, ordner);
+        ++a.verworfen;
     } else {
         ++a.verworfen;
     }

@@ -93,6 +93,20 @@ Meldung Anzeige::abschluss(const Kopierergebnis& e, Richtung richtung)
     const bool sichern = richtung == Richtung::Sichern;
     if (e.verweigert)
         return {e.titel, e.text};
+    if (e.verworfen) {
+        const QString ordner =
+            e.offen ? QStringLiteral("Der Ordner  %1  wird beim nächsten Start von Kapselo auf den Stand vor der %2 "
+                                     "zurückgesetzt.")
+                          .arg(e.empfangsOrdner,
+                               sichern ? QStringLiteral("Sicherung") : QStringLiteral("Wiederherstellung"))
+                    : QStringLiteral("Der Ordner  %1  ist unverändert geblieben.").arg(e.empfangsOrdner);
+        return {QStringLiteral("Fehler beim kopieren"),
+                (sichern ? QStringLiteral("Die Sicherung wurde nicht übernommen: nicht alle Dateien konnten gesichert "
+                                          "werden.\n%1\n\nNicht gesichert:\n%2")
+                         : QStringLiteral("Die Wiederherstellung wurde nicht übernommen: nicht alle Dateien konnten "
+                                          "wiederhergestellt werden.\n%1\n\nNicht wiederhergestellt:\n%2"))
+                    .arg(ordner, liste(e.nichtKopiert))};
+    }
     if (e.abgebrochen) {
         Meldung m{sichern ? QStringLiteral("Sicherungs-Copy erstellen")
                           : QStringLiteral("Sicherungs-Copy wiederherstellen"),

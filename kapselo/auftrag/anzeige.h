@@ -40,8 +40,9 @@ Meldung abgelehnteNamen(int nr, const QStringList& namen);
 // again?).
 Meldung unterbrochen(const Unterbrechung& u, const QString& beschriftung, const Auftrag& auftrag);
 
-// The one message at the end of a run: the refusal, the stop, the success (only when
-// every file was copied) or the files that were not copied.
+// The one message at the end of a run: the refusal, the run kept out because a file
+// failed (the receiving folder unchanged), the stop, the success (only when every file was
+// copied) or the files that were not copied.
 Meldung abschluss(const Kopierergebnis& ergebnis, Richtung richtung);
 
 } // namespace Anzeige

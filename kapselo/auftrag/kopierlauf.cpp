@@ -144,6 +144,7 @@ Kopierergebnis auftragAusfuehren(Richtung richtung, const Auftrag& auftrag, cons
     const bool empfangDa = Plattform::OrdnerVorhanden(empfang);
 
     bool fehlerMarke = false;
+    bool kopierFehler = false; // a file could not be read or written: the run is kept out
     const qint64 anzahl = namen.size();
     for (qint64 i = 0; i < anzahl && !e.abgebrochen; ++i) {
         if (r.abbrechen && r.abbrechen()) {
@@ -171,6 +172,7 @@ Kopierergebnis auftragAusfuehren(Richtung richtung, const Auftrag& auftrag, cons
                 const QString grund = k.fehlschlaege.first().grund;
                 e.nichtKopiert.append({nach, grund});
                 fehlerMarke = true;
+                kopierFehler = true;
                 if (r.nichtKopierbar)
                     r.nichtKopierbar(nach, grund);
             }
@@ -187,18 +189,24 @@ Kopierergebnis auftragAusfuehren(Richtung richtung, const Auftrag& auftrag, cons
     } else if (auftrag.komplett) {
         const Baumkopie::Ergebnis b = stufe.kopieren(baum.von, baumOrt, {r.fortschritt, r.abbrechen});
         e.abgebrochen = b.abgebrochen;
-        for (const Baumkopie::Fehlschlag& f : b.fehlschlaege)
+        for (const Baumkopie::Fehlschlag& f : b.fehlschlaege) {
             e.nichtKopiert.append({f.pfad, f.grund});
+            kopierFehler = kopierFehler || !f.uebergangen;
+        }
     }
-    // Everything that arrives is on the disk before the run counts as done: the closing
-    // message must stay true when the stick is pulled right after it.
-    for (Baumkopie::Stufe* s : {eigene ? &*eigene : nullptr, &stufe}) {
-        if (!s)
-            continue;
-        const Baumkopie::Ergebnis b = s->einsetzen();
-        e.dateien += b.dateien;
+    if (kopierFehler && !e.abgebrochen) {
+        // Nothing of the run goes in place; its stages go with their objects.
+        e.verworfen = true;
+    } else {
+        // Everything that arrives is on the disk before the run counts as done: the closing
+        // message must stay true when the stick is pulled right after it. A copy that cannot
+        // take its place takes the run back.
+        const Baumkopie::Ergebnis b = Baumkopie::Stufe::einsetzen({eigene ? &*eigene : nullptr, &stufe});
+        e.dateien = b.dateien;
         for (const Baumkopie::Fehlschlag& f : b.fehlschlaege)
             e.nichtKopiert.append({f.pfad, f.grund});
+        e.verworfen = b.verworfen;
+        e.offen = b.offen;
     }
     if (r.eingesetzt)
         r.eingesetzt();

@@ -10,9 +10,13 @@
 // folder and reaches its place only once all of them are on the disk (Baumkopie::Stufe).
 // Cut short before that, the receiving folder is as it was before the run; after it, the
 // next start finishes putting the copies in place. What could not be copied is collected
-// with its reason; the rest arrives, as it does after a stop request (asked before each
-// file and within large files). A target that is the source or lies in it is refused
-// before anything is copied. The callbacks run on the thread that runs the job.
+// with its reason; a file that could not be read or written, or a copy that could not take
+// its place, keeps the whole run out: the receiving folder keeps its set as it was, never
+// one of two dates. A listed file missing at the source (the user was asked) and a name
+// that is no plain file name leave only that file out. A stop request (asked before each
+// file and within large files) lets what was copied arrive. A target that is the source or
+// lies in it is refused before anything is copied. The callbacks run on the thread that
+// runs the job.
 #include "auftrag/auftragsdateien.h"
 
 #include <QList>
@@ -40,6 +44,11 @@ struct Kopierergebnis {
     QString empfangsOrdner;
     qint64 dateien = 0; // files put in place
     QList<NichtKopiert> nichtKopiert;
+    // A file failed, so nothing of the run went in place: the receiving folder holds what
+    // it held before. offen: taking back what had gone in place failed; the next start
+    // finishes it.
+    bool verworfen = false;
+    bool offen = false;
     bool fehlerfrei() const { return !verweigert && !abgebrochen && nichtKopiert.isEmpty(); }
 };
 
@@ -54,8 +63,8 @@ struct Kopierrueckmeldung {
     std::function<bool(const QString& pfad)> dateiFehlt;
     // A listed file could not be put in place (pfad: where it was to go).
     std::function<void(const QString& pfad, const QString& grund)> nichtKopierbar;
-    // Everything of the run that arrives is in place and on the disk; right after, the
-    // stage is cleared away.
+    // The run is over: everything of it that arrives is in place and on the disk, or it
+    // was kept out; right after, the stage is cleared away.
     std::function<void()> eingesetzt;
 };
 

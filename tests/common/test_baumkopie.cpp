@@ -1,11 +1,14 @@
 #include "absturz.h"
 #include "baumkopie.h"
 #include "gemeinsam/dateien.h"
+#include "gemeinsam/stufenstand.h"
 #include "testrahmen.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
 #include <utime.h>
 
 namespace {
@@ -33,10 +36,48 @@ void alt(const QString& pfad, int sekunden)
     GELINGT(::utime(QFile::encodeName(pfad).constData(), &zeit) == 0);
 }
 
-// A copy of a folder, killed after the durable step given first.
+// A source folder Q and an older copy of it in Z, their files of other dates: the copy
+// holds a file and a link that Q brings anew, a file of its own and a subfolder that Q
+// joins; Q brings a new file, a new file in the subfolder and a new folder.
+void aeltereSicherung(const QString& d)
+{
+    const QString q = d + QStringLiteral("/Q/");
+    const QString z = d + QStringLiteral("/Z/");
+    for (const char* n : {"a.txt", "unter/c.txt", "eigen.txt"}) {
+        dateiSchreiben(z + QLatin1String(n), QByteArray("alt ") + n);
+        alt(z + QLatin1String(n), 400 * 86400);
+    }
+    GELINGT(QFile::link(QStringLiteral("eigen.txt"), z + QStringLiteral("zeiger")));
+    for (const char* n : {"a.txt", "b.txt", "unter/c.txt", "unter/d.txt", "neuer Ordner/e.txt"}) {
+        dateiSchreiben(q + QLatin1String(n), QByteArray("neu ") + n);
+        alt(q + QLatin1String(n), 10 * 86400);
+    }
+    GELINGT(QFile::link(QStringLiteral("a.txt"), q + QStringLiteral("zeiger")));
+}
+
+// A copy of a folder, killed after the durable step given first. With a fourth argument
+// the place of the entry that comes last is blocked once the plan is written, and what
+// the receiving folder holds then is written to that file.
+QString hindernisStand;
+QString zielOrdner;
+void (*toeten)(const char*) = nullptr;
 int kopierer(const QStringList& a)
 {
     Absturz::nachSchrittToeten(a.at(0).toInt());
+    toeten = Baumkopie::nachSchritt;
+    hindernisStand = a.value(3);
+    zielOrdner = a.at(2);
+    Baumkopie::nachSchritt = [](const char* schritt) {
+        if (!hindernisStand.isEmpty() && qstrcmp(schritt, "plan") == 0) {
+            const QString stufe = stufeIn(zielOrdner);
+            versperren(stufe, zielOrdner, stufenReihenfolge(stufe, zielOrdner).constLast());
+            QFile f(hindernisStand);
+            GELINGT(f.open(QIODevice::WriteOnly));
+            QDataStream aus(&f);
+            aus << baumStand(zielOrdner);
+        }
+        toeten(schritt);
+    };
     Baumkopie::kopieren(a.at(1), a.at(2));
     return 0;
 }
@@ -150,16 +191,20 @@ private slots:
 
     // A copy killed after any of its durable steps leaves, once the next start has cleared
     // up, the target as it was or as the whole copy makes it: into an older copy it joins,
-    // and as a new tree.
+    // and as a new tree. When its last entry cannot take its place, the target is as it
+    // was, wherever the run going in place or back was cut.
     void jederSchrittAltOderNeu_data()
     {
         QTest::addColumn<bool>("zielDa");
-        QTest::newRow("in eine ältere Sicherung") << true;
-        QTest::newRow("neu") << false;
+        QTest::addColumn<bool>("hindernis");
+        QTest::newRow("in eine ältere Sicherung") << true << false;
+        QTest::newRow("neu") << false << false;
+        QTest::newRow("ein Platz versperrt") << true << true;
     }
     void jederSchrittAltOderNeu()
     {
         QFETCH(bool, zielDa);
+        QFETCH(bool, hindernis);
         const QMap<QString, QByteArray> vorher =
             zielDa ? QMap<QString, QByteArray>{{"a.txt", "alt a"}, {"unter/c.txt", "alt c"}, {"eigen.txt", "bleibt"}}
                    : QMap<QString, QByteArray>{};
@@ -180,20 +225,118 @@ private slots:
                     dateiSchreiben(d + QStringLiteral("/Q/") + it.key(), it.value());
                 for (auto it = vorher.begin(); it != vorher.end(); ++it)
                     dateiSchreiben(d + QStringLiteral("/Z/") + it.key(), it.value());
-                return QStringList{d + QStringLiteral("/Q"), d + QStringLiteral("/Z")};
+                return QStringList{d + QStringLiteral("/Q"), d + QStringLiteral("/Z")} +
+                       (hindernis ? QStringList{d + QStringLiteral("/stand")} : QStringList());
             },
             [&](int schritt) {
                 Baumkopie::aufraeumen(d, true);
                 const auto ist = baumInhalt(d + QStringLiteral("/Z"));
-                QVERIFY2(ist == vorher || ist == nachher,
-                         qPrintable(QStringLiteral("Schritt %1: ").arg(schritt) + QStringList(ist.keys()).join(' ')));
+                QFile stand(d + QStringLiteral("/stand"));
+                if (stand.open(QIODevice::ReadOnly)) {
+                    // Blocked: as the folder was when the plan was written, to the date.
+                    QMap<QString, QByteArray> erwartet;
+                    QDataStream ein(&stand);
+                    ein >> erwartet;
+                    QVERIFY2(
+                        baumStand(d + QStringLiteral("/Z")) == erwartet,
+                        qPrintable(QStringLiteral("Schritt %1: ").arg(schritt) + QStringList(ist.keys()).join(' ')));
+                    gesehen << QStringLiteral("versperrt");
+                } else {
+                    QVERIFY2(
+                        ist == vorher || (ist == nachher && !hindernis),
+                        qPrintable(QStringLiteral("Schritt %1: ").arg(schritt) + QStringList(ist.keys()).join(' ')));
+                }
                 QVERIFY2(!alleDateien(d).join(' ').contains(QStringLiteral(".baumkopie")),
                          qPrintable(alleDateien(d).join(' ')));
                 QCOMPARE(baumInhalt(d + QStringLiteral("/Q")), quelle);
-                gesehen << (ist == vorher ? QStringLiteral("alt") : QStringLiteral("neu"));
+                if (!stand.isOpen())
+                    gesehen << (ist == vorher ? QStringLiteral("alt") : QStringLiteral("neu"));
             });
         QVERIFY(schritte > 5);
-        QCOMPARE(gesehen, (QSet<QString>{"alt", "neu"}));
+        QCOMPARE(gesehen, (hindernis ? QSet<QString>{"alt", "versperrt"} : QSet<QString>{"alt", "neu"}));
+    }
+
+    // An entry that cannot take its place, wherever it comes among the renames: the
+    // entries renamed before it leave again, the files and links they replaced return, and
+    // the receiving folder is as it was, to the byte and the date; nothing of the stage
+    // stays. The last round blocks nothing, and everything arrives.
+    void einsetzenScheitertNimmtZurueck()
+    {
+        for (int stelle = 0;; ++stelle) {
+            const QString d = Testrahmen::neuerOrdner();
+            const QString z = d + QStringLiteral("/Z");
+            aeltereSicherung(d);
+            QStringList reihenfolge;
+            QMap<QString, QByteArray> erwartet;
+            int umbenannt = 0;
+            Baumkopie::Ergebnis e;
+            {
+                Baumkopie::Stufe stufe(z);
+                QVERIFY(stufe.kopieren(d + QStringLiteral("/Q"), QString()).fehlerfrei());
+                const SchrittHaken haken([&](const char* schritt) {
+                    if (qstrcmp(schritt, "plan") == 0) {
+                        reihenfolge = stufenReihenfolge(stufeIn(z), z);
+                        if (stelle < reihenfolge.size())
+                            versperren(stufeIn(z), z, reihenfolge.at(stelle));
+                        erwartet = baumStand(z);
+                    } else if (qstrcmp(schritt, "umbenannt") == 0) {
+                        ++umbenannt;
+                    }
+                });
+                e = stufe.einsetzen();
+            }
+            const QString wo = QStringLiteral("Stelle %1 von %2").arg(stelle).arg(reihenfolge.join(' '));
+            QVERIFY2(stufeIn(z).isEmpty(), qPrintable(wo));
+            if (stelle == reihenfolge.size()) {
+                QVERIFY(e.fehlerfrei() && !e.verworfen);
+                QCOMPARE(dateiInhalt(z + QStringLiteral("/unter/d.txt")), QByteArray("neu unter/d.txt"));
+                QCOMPARE(umbenannt, reihenfolge.size());
+                break;
+            }
+            QVERIFY2(e.verworfen && !e.offen && e.dateien == 0, qPrintable(wo));
+            QCOMPARE(e.fehlschlaege.size(), 1);
+            QCOMPARE(e.fehlschlaege.first().pfad, z + QLatin1Char('/') + reihenfolge.at(stelle));
+            QCOMPARE(umbenannt, stelle);
+            QCOMPARE(baumStand(z), erwartet);
+        }
+    }
+
+    // When taking back fails as well, the stage stays, going back: the next start, once
+    // the place is free again, finishes it.
+    void zuruecknehmenScheitertNaechsterStart()
+    {
+        const QString d = Testrahmen::neuerOrdner();
+        const QString z = d + QStringLiteral("/Z");
+        aeltereSicherung(d);
+        QMap<QString, QByteArray> erwartet;
+        QString zweiterPlatz;
+        Baumkopie::Ergebnis e;
+        {
+            Baumkopie::Stufe stufe(z);
+            QVERIFY(stufe.kopieren(d + QStringLiteral("/Q"), QString()).fehlerfrei());
+            const SchrittHaken haken([&](const char* schritt) {
+                const QString s = stufeIn(z);
+                if (qstrcmp(schritt, "plan") == 0) {
+                    versperren(s, z, stufenReihenfolge(s, z).constLast());
+                    erwartet = baumStand(z);
+                } else if (qstrcmp(schritt, "zurueck") == 0) {
+                    // A file the run replaced cannot return: a folder took its place.
+                    QDirIterator it(s + QStringLiteral("/alt"), QDir::Files, QDirIterator::Subdirectories);
+                    QVERIFY(it.hasNext());
+                    zweiterPlatz = z + QLatin1Char('/') + QDir(s + QStringLiteral("/alt")).relativeFilePath(it.next());
+                    GELINGT(QFile::remove(zweiterPlatz));
+                    dateiSchreiben(zweiterPlatz + QStringLiteral("/sperre.txt"), "versperrt");
+                }
+            });
+            e = stufe.einsetzen();
+        }
+        QVERIFY(e.verworfen && e.offen && !zweiterPlatz.isEmpty());
+        QVERIFY(QFileInfo::exists(stufeIn(z) + QStringLiteral("/zurueck")));
+        GELINGT(QDir(zweiterPlatz).removeRecursively());
+        const Baumkopie::Aufgeraeumt a = Baumkopie::aufraeumen(z);
+        QCOMPARE(a.verworfen, 1);
+        QCOMPARE(baumStand(z), erwartet);
+        QVERIFY(stufeIn(z).isEmpty());
     }
 
     // The copy's own leftovers are no data: a copy passes them over, and the clearing

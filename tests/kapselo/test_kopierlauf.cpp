@@ -3,7 +3,14 @@
 #include "auftrag/aufraeumung.h"
 #include "auftrag/kopierlauf.h"
 #include "auftrag/unterbrechung.h"
+#include "gemeinsam/stufenstand.h"
 #include "kapselofixture.h"
+#include "plattform.h"
+
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+#include <utime.h>
 
 using namespace kapselo;
 
@@ -29,6 +36,44 @@ struct Fall {
 
 const QStringList kVier{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt"),
                         QStringLiteral("d.txt")};
+
+// While it lives, no file this process writes may grow past grenze bytes: a write beyond
+// it fails (EFBIG) as on a file system that takes no larger file, for root too. The signal
+// the system sends with it is ignored meanwhile.
+class Groessengrenze
+{
+public:
+    explicit Groessengrenze(rlim_t grenze)
+    {
+        GELINGT(::getrlimit(RLIMIT_FSIZE, &m_vorher) == 0);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit neu = m_vorher;
+        neu.rlim_cur = grenze;
+        GELINGT(::setrlimit(RLIMIT_FSIZE, &neu) == 0);
+    }
+    ~Groessengrenze()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_vorher);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    Groessengrenze(const Groessengrenze&) = delete;
+    Groessengrenze& operator=(const Groessengrenze&) = delete;
+
+private:
+    rlimit m_vorher{};
+    void (*m_signal)(int) = SIG_DFL;
+};
+
+// Every file below a folder gets one old date, so that a file put in its place shows.
+void altDatieren(const QString& ordner)
+{
+    const struct utimbuf zeit {
+        981173106, 981173106 // 3 February 2001
+    };
+    QDirIterator it(ordner, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        GELINGT(::utime(QFile::encodeName(it.next()).constData(), &zeit) == 0);
+}
 
 // Job 5 of the settings folder given second, run the way given third ("sichern" or
 // "zurueck") and killed after the durable step given first.
@@ -136,7 +181,9 @@ private slots:
         r.nichtKopierbar = [&](const QString& pfad, const QString&) { gemeldet.append(pfad); };
         const Kopierergebnis e = auftragAusfuehren(Richtung::Sichern, f.auftrag(false), kVier, r);
         QCOMPARE(gemeldet, QStringList{f.ziel + QStringLiteral("b.txt")});
-        QCOMPARE(e.dateien, 3);
+        QVERIFY(e.verworfen);
+        QCOMPARE(e.dateien, 0);
+        QCOMPARE(baumInhalt(f.ziel).keys(), QStringList()); // the other letters did not arrive either
         QCOMPARE(Anzeige::nichtKopierbar(gemeldet.first()).text,
                  QStringLiteral("Datei  %1b.txt  ist schreibgeschützt oder geöffnet und konnte nicht kopiert werden")
                      .arg(f.ziel));
@@ -144,6 +191,78 @@ private slots:
         QVERIFY(m.fehler);
         QVERIFY(!m.text.contains(QStringLiteral("erstellt")));
         QVERIFY(m.text.contains(f.ziel + QStringLiteral("b.txt")));
+    }
+
+    // A file of the run that cannot be written (it may not grow), or a copy that cannot take
+    // its place once the others have: nothing of the run arrives, the receiving folder (the
+    // backup, or the user's own folder) keeps its files to the byte and the date, and the
+    // closing message says that the run was not taken over and names what failed.
+    void eineDateiScheitert_data()
+    {
+        QTest::addColumn<bool>("sichern");
+        QTest::addColumn<bool>("komplett");
+        QTest::addColumn<bool>("versperrt"); // else a file may not grow
+        QTest::newRow("Sicherung, ganzer Ordner, Datei zu groß") << true << true << false;
+        QTest::newRow("Sicherung, Dateien, Datei zu groß") << true << false << false;
+        QTest::newRow("Wiederherstellung, ganzer Ordner, Datei zu groß") << false << true << false;
+        QTest::newRow("Wiederherstellung, Dateien, Datei zu groß") << false << false << false;
+        QTest::newRow("Sicherung, ganzer Ordner, Platz versperrt") << true << true << true;
+        QTest::newRow("Wiederherstellung, Dateien, Platz versperrt") << false << false << true;
+    }
+    void eineDateiScheitert()
+    {
+        QFETCH(bool, sichern);
+        QFETCH(bool, komplett);
+        QFETCH(bool, versperrt);
+        const Fall f;
+        // An older backup; since then the user changed a letter and wrote a new one.
+        for (const char* n : {"a.txt", "b.txt", "c.txt", "d.txt"})
+            dateiSchreiben(f.ziel + QLatin1String(n), QByteArray("gesichert ") + n);
+        dateiSchreiben(f.ziel + QStringLiteral("2024/e.txt"), "gesichert e");
+        dateiSchreiben(f.ziel + QStringLiteral("nur gesichert.txt"), "alt");
+        dateiSchreiben(f.quelle + QStringLiteral("a.txt"), "geändert");
+        dateiSchreiben(f.quelle + QStringLiteral("2024/neu.txt"), "neu");
+        const QString empfang = sichern ? f.ziel : f.quelle;
+        if (!versperrt)
+            dateiSchreiben((sichern ? f.quelle : f.ziel) + QStringLiteral("c.txt"), QByteArray(256 << 10, 'c'));
+        altDatieren(empfang);
+        QMap<QString, QByteArray> erwartet = baumStand(empfang);
+        QString gescheitert = empfang + QStringLiteral("c.txt");
+        const QString ordner = Plattform::ohneSchraegstrich(empfang);
+        const SchrittHaken haken([&](const char* schritt) {
+            if (versperrt && qstrcmp(schritt, "plan") == 0) {
+                const QString stufe = stufeIn(ordner);
+                const QString ort = stufenReihenfolge(stufe, ordner).constLast();
+                versperren(stufe, ordner, ort);
+                erwartet = baumStand(empfang);
+                gescheitert = empfang + ort;
+            }
+        });
+        std::optional<Groessengrenze> grenze;
+        if (!versperrt)
+            grenze.emplace(64 << 10);
+        const Kopierergebnis e = auftragAusfuehren(sichern ? Richtung::Sichern : Richtung::Wiederherstellen,
+                                                   f.auftrag(komplett), komplett ? QStringList() : kVier);
+        grenze.reset();
+        QVERIFY(e.verworfen && !e.offen && !e.abgebrochen);
+        QCOMPARE(e.dateien, 0);
+        QCOMPARE(baumStand(empfang), erwartet);
+        for (const QString& n : baumInhalt(f.d).keys())
+            QVERIFY2(!n.contains(QStringLiteral(".baumkopie")), qPrintable(n));
+        const Meldung m = Anzeige::abschluss(e, sichern ? Richtung::Sichern : Richtung::Wiederherstellen);
+        QVERIFY(m.fehler);
+        QVERIFY2(m.text.startsWith(sichern ? QStringLiteral("Die Sicherung wurde nicht übernommen: ")
+                                           : QStringLiteral("Die Wiederherstellung wurde nicht übernommen: ")),
+                 qPrintable(m.text));
+        QVERIFY2(m.text.contains(QStringLiteral("Der Ordner  %1  ist unverändert geblieben.").arg(empfang)),
+                 qPrintable(m.text));
+        // The file that failed, named where it was read (a tree's) or where it was to go.
+        const QString name = gescheitert.mid(empfang.size());
+        QVERIFY2(m.text.contains(gescheitert + QStringLiteral("  (")) ||
+                     m.text.contains((sichern ? f.quelle : f.ziel) + name + QStringLiteral("  (")),
+                 qPrintable(m.text));
+        QVERIFY2(m.text.contains(versperrt ? QStringLiteral("am Ziel steht") : QStringLiteral("zu groß")),
+                 qPrintable(m.text));
     }
 
     void fehlendeOrdner_data()

@@ -249,7 +249,13 @@ private slots:
             QStringLiteral("Fehler beim kopieren: Datei  %1c.txt  ist schreibgeschützt oder geöffnet und konnte "
                            "nicht kopiert werden")
                 .arg(u.ziel)));
-        QVERIFY(!f.last().contains(QStringLiteral("erstellt")));
+        // The other letters are kept out too, and the closing message says so.
+        QVERIFY2(f.last().startsWith(
+                     QStringLiteral("Fehler beim kopieren: Die Sicherung wurde nicht übernommen: nicht alle Dateien "
+                                    "konnten gesichert werden.\nDer Ordner  %1  ist unverändert geblieben.")
+                         .arg(u.ziel)),
+                 qPrintable(f.last()));
+        QCOMPARE(dateienIn(u.ziel), QStringList());
     }
 
     void zielEntfernt()

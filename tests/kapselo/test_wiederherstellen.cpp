@@ -147,7 +147,11 @@ private slots:
         QVERIFY(u.fragen().contains(QStringLiteral("Fehler beim kopieren: Datei  %1b.txt  ist schreibgeschützt oder "
                                                    "geöffnet und konnte nicht kopiert werden")
                                         .arg(u.quelle)));
-        QVERIFY(!u.letzteFrage().contains(QStringLiteral("wiederhergestellt.")));
+        QVERIFY2(u.letzteFrage().startsWith(
+                     QStringLiteral("Fehler beim kopieren: Die Wiederherstellung wurde nicht übernommen: ")),
+                 qPrintable(u.letzteFrage()));
+        // The user's other letters stay as they were.
+        QCOMPARE(dateiInhalt(u.quelle + QStringLiteral("a.txt")), QByteArray("Brief a.txt"));
     }
 
     void escapeHaeltAn()
