@@ -4,11 +4,13 @@
 #include "textformate.h"
 #include "textinhalt.h"
 
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
-// RTF in the code pages of other languages, written by other programs.
+// RTF in the code pages of other languages, written by other programs, and raised and
+// lowered text as other programs read it.
 class RtfZeichenTest : public QObject
 {
     Q_OBJECT
@@ -132,6 +134,57 @@ private slots:
         Textdokument ausDoc;
         QVERIFY2(Textformate::laden(ausDoc, pfad, 0, Textformate::Doc, &meldung), qPrintable(meldung));
         QCOMPARE(TextInhalt::klartext(ausDoc.koerper()).trimmed(), text);
+    }
+
+    // Raised and lowered text in groups of their own, at a paragraph's end too, read back
+    // as it was; the office suite keeps it and the paragraphs around it.
+    void hochUndTiefGestellt()
+    {
+        Textdokument dok;
+        QTextCursor c(dok.koerper());
+        QTextCharFormat normal;
+        QTextCharFormat hoch;
+        hoch.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        QTextCharFormat tief;
+        tief.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        c.insertText(QStringLiteral("E = mc"), normal);
+        c.insertText(QStringLiteral("2"), hoch);
+        c.insertBlock(); // its paragraph mark is raised as well
+        c.insertText(QStringLiteral("H"), normal);
+        c.insertText(QStringLiteral("₂"), tief);
+        c.insertText(QStringLiteral("O ist Wasser"), normal);
+        c.insertBlock();
+        c.insertText(QStringLiteral("Ende"), normal);
+        const QString text = QStringLiteral("E = mc2\nH₂O ist Wasser\nEnde");
+
+        const QByteArray rtf = Rtf::schreiben(dok);
+        QVERIFY2(QRegularExpression(QStringLiteral("\\{\\\\plain[^{}]*\\\\super 2\\}"))
+                     .match(QString::fromLatin1(rtf))
+                     .hasMatch(),
+                 rtf.constData());
+        QVERIFY(QRegularExpression(QStringLiteral("\\{\\\\plain[^{}]*\\\\sub \\\\u8322\\?\\}"))
+                    .match(QString::fromLatin1(rtf))
+                    .hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("\\{\\\\plain[^{}]*\\\\super\\\\par\\}"))
+                    .match(QString::fromLatin1(rtf))
+                    .hasMatch());
+        Textdokument wieder;
+        QCOMPARE(gelesen(rtf, wieder), text);
+        QCOMPARE(format(wieder.koerper(), QStringLiteral("2")).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+        QCOMPARE(format(wieder.koerper(), QStringLiteral("₂")).verticalAlignment(), QTextCharFormat::AlignSubScript);
+        QCOMPARE(format(wieder.koerper(), QStringLiteral("E = mc")).verticalAlignment(), QTextCharFormat::AlignNormal);
+        QCOMPARE(wieder.koerper()->findBlockByNumber(1).charFormat().verticalAlignment(),
+                 QTextCharFormat::AlignSuperScript);
+
+        if (!Textformate::docMoeglich())
+            QSKIP("Ohne LibreOffice");
+        const QString pfad = Testrahmen::neuerOrdner() + QStringLiteral("/hoch.doc");
+        QString meldung;
+        QVERIFY2(Textformate::speichern(dok, pfad, 0, Textformate::Doc, &meldung), qPrintable(meldung));
+        Textdokument ausDoc;
+        QVERIFY2(Textformate::laden(ausDoc, pfad, 0, Textformate::Doc, &meldung), qPrintable(meldung));
+        QCOMPARE(TextInhalt::klartext(ausDoc.koerper()).trimmed(), text);
+        QCOMPARE(format(ausDoc.koerper(), QStringLiteral("2")).verticalAlignment(), QTextCharFormat::AlignSuperScript);
     }
 };
 
