@@ -1,8 +1,10 @@
 // RTF written and read: letters of many pages (paragraphs in a few formats, bulleted
-// lists, bordered tables), one long paragraph and one long bulleted list.
+// lists, bordered tables), one long paragraph and one long bulleted list; and read only, a
+// letter of another program in the code pages of its fonts (Cyrillic, Japanese).
 //
 //   bench_rtf                 wall times at two sizes ten times apart (200 pages, a paragraph
-//                             of 3 MB, a list of 2,000 items, and ten times each), the median
+//                             of 3 MB, a list of 2,000 items, a letter in code pages of 3 MB,
+//                             and ten times each), the median
 //                             time, the MB of RTF per second and the growth from 1 x to 10 x
 //                             (pin it: taskset -c 2 bench_rtf)
 //   bench_rtf --kurz          4 pages, 0.05 MB, 100 items, once, only to see that it runs
@@ -99,6 +101,34 @@ void listeFuellen(Textdokument& dok, int punkte)
     c.endEditBlock();
 }
 
+// Paragraphs as a word processor of other languages saves them: the bytes of Russian words
+// and of Japanese pairs, escaped and plain, in fonts of their code pages; about `mb` MB.
+QByteArray codeseitenRtf(double mb)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset204 Arial;}"
+                     "{\\f1\\fnil\\fcharset128 MS Mincho;}}\n";
+    const QByteArray absatz = "\\pard\\f0 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2, \\'ec\\'e8\\'f0! \xcf\xf0\xe8\xe2\xe5\xf2 "
+                              "\\b\\'e4\\'ee\\'ec\\b0 \\f1 \\'93\\'fa\\'96\\'7b\\'8c\\'ea \x93\xfa\x8c\xea\\par\n";
+    const qint64 ziel = qint64(mb * 1024 * 1024);
+    while (rtf.size() < ziel)
+        rtf += absatz;
+    return rtf + "}";
+}
+
+// Reads such a letter `laeufe` times; the median time in ms.
+double codeseitenLesen(const QByteArray& rtf, int laeufe)
+{
+    QString meldung;
+    bool ok = true;
+    const double ms = messen("RTF: Codeseiten lesen", Messung::Ziel::Linear, laeufe, [&](int) {
+        Textdokument gelesen;
+        ok = Rtf::lesen(rtf, gelesen, &meldung) && ok;
+    });
+    if (!ok)
+        qFatal("Codeseiten: %s", qPrintable(meldung));
+    return ms;
+}
+
 struct Ergebnis {
     double schreibenMs = 0;
     double lesenMs = 0;
@@ -139,7 +169,7 @@ struct Groesse {
 };
 
 struct Reihe {
-    Ergebnis seiten, absatz, liste;
+    Ergebnis seiten, absatz, liste, codeseiten;
 };
 
 Reihe messenMit(const Groesse& g, int laeufe)
@@ -154,6 +184,9 @@ Reihe messenMit(const Groesse& g, int laeufe)
     Textdokument l;
     listeFuellen(l, g.punkte);
     r.liste = messenAn(l, laeufe, "RTF: eine lange Liste");
+    const QByteArray rtf = codeseitenRtf(g.absatzMb);
+    r.codeseiten.bytes = rtf.size();
+    r.codeseiten.lesenMs = codeseitenLesen(rtf, laeufe);
     return r;
 }
 
@@ -163,6 +196,13 @@ void zeigen(const char* name, const Ergebnis& e)
     std::printf("%-22s %7.1f MB RTF (%5.1f M Zeichen): schreiben %8.1f ms = %6.1f MB/s (Ziel 10), "
                 "lesen %8.1f ms = %6.1f MB/s (Ziel 5)\n",
                 name, mb, e.zeichen / 1e6, e.schreibenMs, mb / (e.schreibenMs / 1000), e.lesenMs,
+                mb / (e.lesenMs / 1000));
+}
+
+void zeigenLesen(const char* name, const Ergebnis& e)
+{
+    const double mb = e.bytes / 1e6;
+    std::printf("%-22s %7.1f MB RTF: lesen %8.1f ms = %6.1f MB/s (Ziel 5)\n", name, mb, e.lesenMs,
                 mb / (e.lesenMs / 1000));
 }
 
@@ -182,6 +222,7 @@ int main(int argc, char** argv)
         zeigen("Seiten", r.seiten);
         zeigen("ein Absatz", r.absatz);
         zeigen("eine Liste", r.liste);
+        zeigenLesen("Codeseiten", r.codeseiten);
         return 0;
     }
     case Messung::Art::Wachstum: (void)messenMit({20 * faktor, 0.2 * faktor, 500 * faktor}, 2); return 0;
@@ -196,10 +237,13 @@ int main(int argc, char** argv)
     zeigen("ein Absatz (10 x)", gross.absatz);
     zeigen("eine Liste (1 x)", klein.liste);
     zeigen("eine Liste (10 x)", gross.liste);
+    zeigenLesen("Codeseiten (1 x)", klein.codeseiten);
+    zeigenLesen("Codeseiten (10 x)", gross.codeseiten);
     std::printf("Wachstum 10 x / 1 x: Seiten schreiben %.2f, lesen %.2f; Absatz schreiben %.2f, lesen %.2f; "
-                "Liste schreiben %.2f, lesen %.2f (Ziel <= 11; genau: bench/wachstum.py)\n",
+                "Liste schreiben %.2f, lesen %.2f; Codeseiten lesen %.2f (Ziel <= 11; genau: bench/wachstum.py)\n",
                 gross.seiten.schreibenMs / klein.seiten.schreibenMs, gross.seiten.lesenMs / klein.seiten.lesenMs,
                 gross.absatz.schreibenMs / klein.absatz.schreibenMs, gross.absatz.lesenMs / klein.absatz.lesenMs,
-                gross.liste.schreibenMs / klein.liste.schreibenMs, gross.liste.lesenMs / klein.liste.lesenMs);
+                gross.liste.schreibenMs / klein.liste.schreibenMs, gross.liste.lesenMs / klein.liste.lesenMs,
+                gross.codeseiten.lesenMs / klein.codeseiten.lesenMs);
     return 0;
 }

@@ -32,6 +32,7 @@ bool RtfLeser::lesen(QString* meldung, const Rtf::Fortschritt& fortschritt)
         const char c = m_d.at(m_p);
         if (c == '{') {
             ++m_p;
+            leitVerwerfen();
             if (m_stapel.size() >= kTiefe) {
                 if (meldung)
                     *meldung = QObject::tr("Die RTF-Datei ist beschädigt: Ihre Gruppen sind zu tief "
@@ -45,6 +46,7 @@ bool RtfLeser::lesen(QString* meldung, const Rtf::Fortschritt& fortschritt)
         }
         if (c == '}') {
             ++m_p;
+            leitVerwerfen();
             gruppeEnde();
             continue;
         }
@@ -65,8 +67,9 @@ bool RtfLeser::lesen(QString* meldung, const Rtf::Fortschritt& fortschritt)
             continue;
         }
         ++m_p;
-        zeichenAus(zeichen(uchar(c)));
+        byteLesen(uchar(c));
     }
+    leitVerwerfen();
     // A file that ends inside a table keeps the cells read so far.
     if (z().absatz.inTabelle && !teil().laeufe.isEmpty())
         zellEnde(teil(), true);
@@ -103,6 +106,8 @@ bool RtfLeser::steuerung()
     if (m_p >= m_d.size())
         return false;
     const char c = m_d.at(m_p);
+    if (c != '\'')
+        leitVerwerfen(); // only \'xx can bring the second byte of a character
     if (!std::isalpha(uchar(c))) {
         ++m_p;
         symbol(c);
@@ -160,12 +165,12 @@ void RtfLeser::symbol(char c)
         const int hoch = m_p < m_d.size() ? hexWert(m_d.at(m_p)) : -1;
         const int tief = m_p + 1 < m_d.size() ? hexWert(m_d.at(m_p + 1)) : -1;
         m_p = qMin(m_p + 2, int(m_d.size()));
-        if (m_ueberspringen > 0) {
-            --m_ueberspringen;
-            return;
-        }
-        if (hoch >= 0 && tief >= 0)
+        if (hoch >= 0 && tief >= 0 && m_ueberspringen == 0 && z().codeseite == Zeichensatz::kWestlich)
             zeichenRoh(zeichen(uchar(hoch * 16 + tief)));
+        else if (hoch >= 0 && tief >= 0)
+            byteLesen(uchar(hoch * 16 + tief));
+        else if (m_ueberspringen > 0)
+            --m_ueberspringen;
         break;
     }
     case '\n':
@@ -197,8 +202,12 @@ void RtfLeser::textLauf()
         return;
     }
     QString& ziel = laufText();
-    for (int i = m_p; i < ende; ++i)
-        ziel += zeichen(uchar(d[i]));
+    if (z().codeseite == Zeichensatz::kWestlich) {
+        for (int i = m_p; i < ende; ++i)
+            ziel += zeichen(uchar(d[i]));
+    } else {
+        textDekodieren(ziel, d + m_p, d + ende);
+    }
     m_p = ende;
 }
 
@@ -295,6 +304,8 @@ void RtfLeser::gruppeEnde()
         return;
     }
     const Zustand alt = m_stapel.takeLast();
+    if (alt.ziel == Ziel::Schriften && z().ziel != Ziel::Schriften)
+        z().codeseite = schriftCodeseite(m_grundSchrift); // text without \f is in the default font
     if (alt.ziel == Ziel::Bild && z().ziel != Ziel::Bild)
         bildEnde();
     if (alt.ziel == Ziel::Pn && z().ziel != Ziel::Pn) {

@@ -62,6 +62,7 @@ void RtfLeser::wortAus(const QByteArray& w, bool hatZahl, int n)
     if (s.ziel == Ziel::Schriften) {
         if (w == "f")
             m_schriftNr = n;
+        schriftTabellenWort(w, n);
         return;
     }
     if (w == "u") {
@@ -193,6 +194,7 @@ bool RtfLeser::zeichenWort(const QByteArray& w, bool hatZahl, int n)
         f = m_grundZeichen;
         if (m_schriften.contains(m_grundSchrift))
             f.setFontFamilies({m_schriften.value(m_grundSchrift)});
+        z().codeseite = schriftCodeseite(m_grundSchrift);
     } else if (w == "b")
         f.setFontWeight(an ? QFont::Bold : QFont::Normal);
     else if (w == "i")
@@ -209,6 +211,7 @@ bool RtfLeser::zeichenWort(const QByteArray& w, bool hatZahl, int n)
     } else if (w == "f") {
         if (m_schriften.contains(n))
             f.setFontFamilies({m_schriften.value(n)});
+        z().codeseite = schriftCodeseite(n);
     } else if (w == "cf") {
         if (n > 0 && n < m_farben.size() && m_farben.at(n).isValid())
             f.setForeground(m_farben.at(n));
@@ -226,7 +229,7 @@ bool RtfLeser::zeichenWort(const QByteArray& w, bool hatZahl, int n)
     else if (w == "nosupersub")
         f.setVerticalAlignment(QTextCharFormat::AlignNormal);
     else
-        return false;
+        return codeseitenWort(w, n);
     return true;
 }
 

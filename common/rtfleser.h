@@ -2,6 +2,7 @@
 // Internal to the RTF reader's sources: what it gathers while it reads (runs, paragraphs,
 // tables, lists, fields, pictures, the state of each group) and the reader itself.
 #include "rtf.h"
+#include "rtfzeichensatz.h"
 #include "satzdatei.h"
 #include "textdokument.h"
 
@@ -123,6 +124,8 @@ struct Zustand {
     QTextCharFormat zeichen;
     AbsatzZustand absatz;
     int uc = 1;
+    // The code page of the current font.
+    int codeseite = Zeichensatz::kWestlich;
     QByteArray eigenesWort; // which own group collects its text
     enum { KeinListenTeil, Liste, Stufe, Ersetzung } listenTeil = KeinListenTeil;
 };
@@ -183,6 +186,27 @@ private:
     void textAnhaengen(const QString& t);
     void tabellenEintrag();
     void gruppeEnde();
+
+    // ---- code pages ----
+
+    int schriftCodeseite(int schrift) const
+    {
+        const int seite = m_schriftCodeseiten.value(schrift, 0);
+        return seite ? seite : m_dokumentCodeseite;
+    }
+    bool codeseitenWort(const QByteArray& w, int n);
+    void schriftTabellenWort(const QByteArray& w, int n);
+    Zeichensatz::Codeseite* codeseite();
+    int byteZeichen(uchar b, QChar* aus);
+    void byteLesen(uchar b);
+    void textDekodieren(QString& ziel, const char* von, const char* bis);
+    void leitVerwerfen()
+    {
+        m_leitImSprung = false;
+        if (m_leit >= 0)
+            leitOhneFolge();
+    }
+    void leitOhneFolge();
 
     // ---- control words ----
 
@@ -261,6 +285,13 @@ private:
     int m_fussAbstand = -1;
     int m_kopfFussMenge = 0;
     bool m_titelSeite = false;
+    Zeichensatz m_zeichensatz;
+    int m_dokumentCodeseite = Zeichensatz::kWestlich;
+    QHash<int, int> m_schriftCodeseiten; // font number -> its own code page, 0 for the document's
+    int m_codeseitenNummer = Zeichensatz::kWestlich;
+    Zeichensatz::Codeseite* m_codeseite = nullptr; // the tables of that code page
+    int m_leit = -1;                               // a lead byte waiting for the byte after it
+    bool m_leitImSprung = false; // the byte a \u's count skipped last leads a pair: its second goes too
 };
 
 } // namespace RtfLesen

@@ -315,22 +315,34 @@ private:
                         aus += bildGruppe(*bild, T(bf.width()), T(bf.height()));
                 }
             } else {
-                aus += zeichenGemerkt(f, frag.charFormatIndex());
+                const QByteArray& woerter = zeichenGemerkt(f, frag.charFormatIndex());
+                aus += woerter;
                 aus += ' ';
                 textAus(aus, QStringView(m_roh).mid(frag.position(), frag.length()));
+                if (woerter.startsWith('{'))
+                    aus += '}';
             }
         }
-        aus += zeichenGemerkt(b.charFormat(), b.charFormatIndex());
+        const QByteArray& woerter = zeichenGemerkt(b.charFormat(), b.charFormatIndex());
+        aus += woerter;
         aus += ende;
+        if (woerter.startsWith('{'))
+            aus += '}';
         aus += '\n';
     }
 
     // A part's formats are few and its fragments many: each format's words are made once.
+    // Raised and lowered text opens a group of its own, which the caller closes after the
+    // text or the paragraph mark: other readers lose it flat at a paragraph's end, and the
+    // paragraph break with it.
     const QByteArray& zeichenGemerkt(const QTextCharFormat& f, int index)
     {
         auto it = m_zeichenGemerkt.find(index);
-        if (it == m_zeichenGemerkt.end())
-            it = m_zeichenGemerkt.insert(index, zeichen(f));
+        if (it == m_zeichenGemerkt.end()) {
+            const bool gruppe = f.verticalAlignment() == QTextCharFormat::AlignSuperScript ||
+                                f.verticalAlignment() == QTextCharFormat::AlignSubScript;
+            it = m_zeichenGemerkt.insert(index, (gruppe ? "{" : "") + zeichen(f));
+        }
         return it.value();
     }
 

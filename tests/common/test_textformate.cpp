@@ -303,6 +303,16 @@ private slots:
         fall("uc riesig", "{\\rtf1 \\uc2147483647\\u228 abc}", QStringLiteral("ä"));
         fall("Hex am Ende", "{\\rtf1 a\\'f", "a");
         fall("Hex kaputt", "{\\rtf1 a\\'zzb}", "ab");
+        // A character of two bytes whose second byte does not come, and code pages beyond use.
+        fall("Leitbyte am Ende", "{\\rtf1\\ansicpg932 a\\'82", QStringLiteral("a\uFFFD"));
+        fall("Leitbyte roh am Ende", "{\\rtf1\\ansicpg949 a\xc7", QStringLiteral("a\uFFFD"));
+        fall("Leitbyte am Gruppenende", "{\\rtf1\\ansicpg932 {a\\'82}b}", QStringLiteral("a\uFFFDb"));
+        fall("Leitbyte vor Steuerwort", "{\\rtf1\\ansicpg936 \\'d6\\par b\\'d6\\'d0}", QStringLiteral("\uFFFD\nb中"));
+        fall("Folgebyte unmoeglich", "{\\rtf1\\ansicpg950 \\'a4 x}", QStringLiteral("\uFFFD x"));
+        fall("Ersatz endet im Leitbyte", "{\\rtf1\\ansicpg932\\uc1\\u12354\\'82}", QStringLiteral("あ"));
+        fall("Codeseiten unsinnig",
+             "{\\rtf1\\ansicpg-5{\\fonttbl{\\f0\\fcharset-1\\cpg2147483647 A;}}\\f0\\'e4\\cpg932\\'e4}",
+             QStringLiteral("ää"));
         fall("Backslash am Ende", "{\\rtf1 a\\", "a");
         fall("zu viele Klammern zu", "{\\rtf1 a}}}}}} b", "a b");
         fall("Seite unmessbar", "{\\rtf1\\paperw2147483647\\paperh1\\margl2147483647\\margr-5\\headery-99 Seite}",
