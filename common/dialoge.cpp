@@ -48,20 +48,15 @@ Dialoge::Skript& Dialoge::skriptStarten()
 Dialoge::Skript& Dialoge::skript() { return g_skript; }
 void Dialoge::skriptBeenden() { g_skript = Skript(); }
 
-Dialoge::Antwort Dialoge::meldung(QWidget* besitzer, const QString& text, Knoepfe knoepfe, Symbol symbol,
-                                  const QString& titel)
+namespace {
+// The message box itself: the buttons in their order, the preselected one (else the
+// first); Esc and the close box answer like the last one.
+Dialoge::Antwort zeigen(QWidget* besitzer, const QString& text, const QList<Dialoge::Knopf>& knoepfe,
+                        Dialoge::Symbol symbol, const QString& titel, const Dialoge::Antwort* vorgabe)
 {
-    const Antwort* vorgabe = g_vorgabe;
-    g_vorgabe = nullptr;
-    const QString t = titel.isEmpty() ? Programm::titel() : titel;
-    if (g_skript.aktiv) {
-        protokolliere(QStringLiteral("meldung"), t, text);
-        if (g_skript.antworten.isEmpty())
-            return vorgabe ? *vorgabe : standardAntwort(knoepfe);
-        return g_skript.antworten.takeFirst();
-    }
+    using Dialoge::Symbol;
     QMessageBox box(besitzer);
-    box.setWindowTitle(t);
+    box.setWindowTitle(titel);
     QString anzeige = text;
     anzeige.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box.setText(anzeige);
@@ -72,41 +67,18 @@ Dialoge::Antwort Dialoge::meldung(QWidget* besitzer, const QString& text, Knoepf
     case Symbol::Ausruf: box.setIcon(QMessageBox::Warning); break;
     case Symbol::Information: box.setIcon(QMessageBox::Information); break;
     }
-    struct K {
-        Antwort a;
-        const char* text;
-        QMessageBox::ButtonRole rolle;
-    };
-    QList<K> liste;
-    switch (knoepfe) {
-    case Knoepfe::OK: liste = {{Antwort::OK, "OK", QMessageBox::AcceptRole}}; break;
-    case Knoepfe::OKAbbrechen:
-        liste = {{Antwort::OK, "OK", QMessageBox::AcceptRole},
-                 {Antwort::Abbrechen, "Abbrechen", QMessageBox::RejectRole}};
-        break;
-    case Knoepfe::JaNein:
-        liste = {{Antwort::Ja, "&Ja", QMessageBox::YesRole}, {Antwort::Nein, "&Nein", QMessageBox::NoRole}};
-        break;
-    case Knoepfe::JaNeinAbbrechen:
-        liste = {{Antwort::Ja, "&Ja", QMessageBox::YesRole},
-                 {Antwort::Nein, "&Nein", QMessageBox::NoRole},
-                 {Antwort::Abbrechen, "Abbrechen", QMessageBox::RejectRole}};
-        break;
-    case Knoepfe::WiederholenAbbrechen:
-        liste = {{Antwort::Wiederholen, "&Wiederholen", QMessageBox::AcceptRole},
-                 {Antwort::Abbrechen, "Abbrechen", QMessageBox::RejectRole}};
-        break;
-    case Knoepfe::AbbrechenWiederholenIgnorieren:
-        liste = {{Antwort::Abbrechen, "&Abbrechen", QMessageBox::RejectRole},
-                 {Antwort::Wiederholen, "&Wiederholen", QMessageBox::AcceptRole},
-                 {Antwort::Ignorieren, "&Ignorieren", QMessageBox::AcceptRole}};
-        break;
-    }
-    QList<QPair<QAbstractButton*, Antwort>> zuordnung;
-    for (const K& k : liste) {
-        QPushButton* b = box.addButton(QString::fromUtf8(k.text), k.rolle);
-        b->setAccessibleName(QString::fromUtf8(k.text).remove(QLatin1Char('&')));
-        zuordnung.append({b, k.a});
+    QList<QPair<QAbstractButton*, Dialoge::Antwort>> zuordnung;
+    for (const Dialoge::Knopf& k : knoepfe) {
+        QMessageBox::ButtonRole rolle = QMessageBox::AcceptRole;
+        switch (k.antwort) {
+        case Dialoge::Antwort::Ja: rolle = QMessageBox::YesRole; break;
+        case Dialoge::Antwort::Nein: rolle = QMessageBox::NoRole; break;
+        case Dialoge::Antwort::Abbrechen: rolle = QMessageBox::RejectRole; break;
+        default: break;
+        }
+        QPushButton* b = box.addButton(k.text, rolle);
+        b->setAccessibleName(QString(k.text).remove(QLatin1Char('&')));
+        zuordnung.append({b, k.antwort});
     }
     if (!zuordnung.isEmpty())
         box.setDefaultButton(qobject_cast<QPushButton*>(zuordnung.first().first));
@@ -120,6 +92,57 @@ Dialoge::Antwort Dialoge::meldung(QWidget* besitzer, const QString& text, Knoepf
         if (box.clickedButton() == z.first)
             return z.second;
     return zuordnung.last().second;
+}
+} // namespace
+
+Dialoge::Antwort Dialoge::meldung(QWidget* besitzer, const QString& text, Knoepfe knoepfe, Symbol symbol,
+                                  const QString& titel)
+{
+    const Antwort* vorgabe = g_vorgabe;
+    g_vorgabe = nullptr;
+    const QString t = titel.isEmpty() ? Programm::titel() : titel;
+    if (g_skript.aktiv) {
+        protokolliere(QStringLiteral("meldung"), t, text);
+        if (g_skript.antworten.isEmpty())
+            return vorgabe ? *vorgabe : standardAntwort(knoepfe);
+        return g_skript.antworten.takeFirst();
+    }
+    QList<Knopf> liste;
+    switch (knoepfe) {
+    case Knoepfe::OK: liste = {{Antwort::OK, QStringLiteral("OK")}}; break;
+    case Knoepfe::OKAbbrechen:
+        liste = {{Antwort::OK, QStringLiteral("OK")}, {Antwort::Abbrechen, QStringLiteral("Abbrechen")}};
+        break;
+    case Knoepfe::JaNein:
+        liste = {{Antwort::Ja, QStringLiteral("&Ja")}, {Antwort::Nein, QStringLiteral("&Nein")}};
+        break;
+    case Knoepfe::JaNeinAbbrechen:
+        liste = {{Antwort::Ja, QStringLiteral("&Ja")},
+                 {Antwort::Nein, QStringLiteral("&Nein")},
+                 {Antwort::Abbrechen, QStringLiteral("Abbrechen")}};
+        break;
+    case Knoepfe::WiederholenAbbrechen:
+        liste = {{Antwort::Wiederholen, QStringLiteral("&Wiederholen")},
+                 {Antwort::Abbrechen, QStringLiteral("Abbrechen")}};
+        break;
+    case Knoepfe::AbbrechenWiederholenIgnorieren:
+        liste = {{Antwort::Abbrechen, QStringLiteral("&Abbrechen")},
+                 {Antwort::Wiederholen, QStringLiteral("&Wiederholen")},
+                 {Antwort::Ignorieren, QStringLiteral("&Ignorieren")}};
+        break;
+    }
+    return zeigen(besitzer, text, liste, symbol, t, vorgabe);
+}
+
+Dialoge::Antwort Dialoge::meldung(QWidget* besitzer, const QString& text, const QList<Knopf>& knoepfe, Symbol symbol,
+                                  const QString& titel, Antwort vorgabe)
+{
+    const QString t = titel.isEmpty() ? Programm::titel() : titel;
+    if (g_skript.aktiv) {
+        protokolliere(QStringLiteral("meldung"), t, text);
+        return g_skript.antworten.isEmpty() ? vorgabe : g_skript.antworten.takeFirst();
+    }
+    return zeigen(besitzer, text, knoepfe, symbol, t, &vorgabe);
 }
 
 Dialoge::Antwort Dialoge::meldung(QWidget* besitzer, const QString& text, Knoepfe knoepfe, Symbol symbol,

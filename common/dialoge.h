@@ -25,6 +25,15 @@ Antwort meldung(QWidget* besitzer, const QString& text, Knoepfe knoepfe = Knoepf
 // script on and no answer left, the preselected button answers.
 Antwort meldung(QWidget* besitzer, const QString& text, Knoepfe knoepfe, Symbol symbol, const QString& titel,
                 Antwort vorgabe);
+// A question with buttons of its own ("Überschreiben", "Abbrechen"): each text with the
+// answer it gives, in the order shown. vorgabe is preselected (and answers the script
+// when it has no answer left); the last button answers Esc and the close box.
+struct Knopf {
+    Antwort antwort;
+    QString text;
+};
+Antwort meldung(QWidget* besitzer, const QString& text, const QList<Knopf>& knoepfe, Symbol symbol,
+                const QString& titel, Antwort vorgabe);
 // The error report of file and database work: "Fehler # <nummer> wurde ausgelöst von
 // <quelle>", a carriage return and the description, titled "Fehler".
 void fehlerMelden(QWidget* besitzer, int nummer, const QString& quelle, const QString& beschreibung);

@@ -2,6 +2,7 @@
 
 #include "dialoge.h"
 #include "dokument/dateinamen.h"
+#include "dokument/dateistand.h"
 #include "dokument/global.h"
 #include "dokument/speicherorte.h"
 #include "plattform.h"
@@ -110,6 +111,24 @@ QString speichernUnter(QWidget* besitzer, const QString& titel, const QString& v
     return dlg.selectedFiles().first();
 }
 
+// The document's file may have been written by another program (or window) since this
+// window read or wrote it: replacing that is asked first. A save under another name has
+// had its own question about an existing file; a file that is gone is simply written.
+bool fremdeAenderungUeberschreiben(frmMDIParent& rahmen, const frmMDIChild& fenster, const QString& pfad)
+{
+    if (fenster.pfad().isEmpty() || !Plattform::gleicheDatei(fenster.pfad(), pfad) || !fenster.stand().geaendert(pfad))
+        return true;
+    return Dialoge::meldung(&rahmen,
+                            QStringLiteral("Die Datei %1 wurde verändert, seit sie in diesem Fenster geöffnet oder "
+                                           "gespeichert wurde, etwa von einem anderen Programm.\nWenn Sie sie "
+                                           "überschreiben, gehen diese Änderungen verloren.")
+                                .arg(pfad),
+                            {{Dialoge::Antwort::Ja, QStringLiteral("&Überschreiben")},
+                             {Dialoge::Antwort::Abbrechen, QStringLiteral("Abbrechen")}},
+                            Dialoge::Symbol::Ausruf, QStringLiteral("Speichern"),
+                            Dialoge::Antwort::Abbrechen) == Dialoge::Antwort::Ja;
+}
+
 // The program works with "/" paths; a dialog may hand back native ones.
 QString sauber(const QString& pfad) { return QDir::fromNativeSeparators(pfad.trimmed()); }
 } // namespace
@@ -133,6 +152,8 @@ void Dateien::FileOpen(frmMDIParent& rahmen, QString pfad)
 frmMDIChild* Dateien::LoadDocument(frmMDIParent& rahmen, const QString& pfad, int stromTyp, const QString& ohneDatei)
 {
     frmMDIChild* fenster = rahmen.neuesFenster();
+    // Taken before the reading: a change made meanwhile is then asked about at the save.
+    const Dateistand stand = ohneDatei.isEmpty() ? Dateistand::von(pfad) : Dateistand();
     QString meldung;
     bool ok;
     Fortschrittsanzeige anzeige(
@@ -155,7 +176,7 @@ frmMDIChild* Dateien::LoadDocument(frmMDIParent& rahmen, const QString& pfad, in
     if (!ohneDatei.isEmpty())
         fenster->setzeOhneDatei(ohneDatei);
     else
-        fenster->setzePfad(pfad);
+        fenster->setzePfad(pfad, stand);
     fenster->DirtyFlag = false;
     rahmen.zeigen(fenster);
     rahmen.UpdateToolbar();
@@ -213,6 +234,8 @@ bool Dateien::SaveDocument(frmMDIParent& rahmen, const QString& pfad)
     const int typ = GetStreamType(pfad);
     if (typ == Textformate::Pdf)
         return ExportDocument(rahmen, pfad);
+    if (!fremdeAenderungUeberschreiben(rahmen, *fenster, pfad))
+        return false;
     Speicherorte::merken(gDatenPfad, pfad);
     QString meldung;
     bool ok;
@@ -229,7 +252,7 @@ bool Dateien::SaveDocument(frmMDIParent& rahmen, const QString& pfad)
             fehler(&rahmen, meldung);
         return false;
     }
-    fenster->setzePfad(pfad);
+    fenster->setzePfad(pfad, Dateistand::von(pfad));
     fenster->DirtyFlag = false;
     rahmen.UpdateToolbar();
     return true;

@@ -35,6 +35,8 @@ frmMDIChild* LoadDocument(frmMDIParent& rahmen, const QString& pfad, int stromTy
                           const QString& ohneDatei = QString());
 // Saves the active document; false (with the message shown) leaves file, caption and
 // changed mark as they were. A Word document's conversion can be stopped like a reading.
+// The document's own file, changed on the disk since this window read or wrote it, is
+// replaced only when the user chooses "Überschreiben".
 bool SaveDocument(frmMDIParent& rahmen, const QString& pfad);
 // How long a reading runs before its progress shows (half a second; tests set 0).
 void setzeFortschrittNach(int ms);

@@ -55,9 +55,10 @@ frmMDIChild::frmMDIChild(frmMDIParent& rahmen, QWidget* eltern) : QWidget(eltern
     befehleVerbinden();
 }
 
-void frmMDIChild::setzePfad(const QString& pfad)
+void frmMDIChild::setzePfad(const QString& pfad, const Dateistand& stand)
 {
     m_pfad = pfad;
+    m_stand = stand;
     setWindowTitle(pfad);
     emit zustandGeaendert();
 }
@@ -65,6 +66,7 @@ void frmMDIChild::setzePfad(const QString& pfad)
 void frmMDIChild::setzeOhneDatei(const QString& caption)
 {
     m_pfad.clear();
+    m_stand = Dateistand();
     setWindowTitle(caption);
     emit zustandGeaendert();
 }

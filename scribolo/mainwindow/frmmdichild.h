@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include "dokument/dateistand.h"
 #include "formbau.h"
 #include <functional>
 #include <vector>
@@ -34,8 +35,10 @@ public:
 
     // The file the document was loaded from or saved to; empty for a new document.
     QString pfad() const { return m_pfad; }
-    // Sets the file and the caption (the path as it is).
-    void setzePfad(const QString& pfad);
+    // Sets the file and the caption (the path as it is), with what the file was when the
+    // document was read from it or written to it.
+    void setzePfad(const QString& pfad, const Dateistand& stand = Dateistand());
+    const Dateistand& stand() const { return m_stand; }
     // A document without a file, captioned as given ("Unbenannt", "Etiketten").
     void setzeOhneDatei(const QString& caption);
 
@@ -112,6 +115,7 @@ public:
 private:
     frmMDIParent& m_rahmen;
     QString m_pfad;
+    Dateistand m_stand;
     QList<QMenu*> m_menues;
     bool m_ohneFrage = false;
 };

@@ -161,7 +161,19 @@ QWidget* frmSerienPosmaro::baueVorschau()
     auto* g = new QGridLayout(f);
     g->setVerticalSpacing(0);
     const QFont klein(QStringLiteral("Small Fonts"), 7);
+    // A line of the letterhead takes the width its text needs, at least the given one: the
+    // preview shows each line whole (the window takes its size once the letterhead is read).
+    const auto ganzZeigen = [](QLineEdit* e, int mindestens) {
+        e->setMinimumWidth(mindestens);
+        QObject::connect(e, &QLineEdit::textChanged, e, [e, mindestens](const QString& text) {
+            // The field's inner margins and the caret's place beside the text.
+            const QMargins m = e->textMargins();
+            const int ganz = e->fontMetrics().horizontalAdvance(text) + m.left() + m.right() + 6;
+            e->setMinimumWidth(qMax(mindestens, ganz));
+        });
+    };
     txtAbs = feld(f, QStringLiteral("txtAbs"), 150, QStringLiteral("Absenderfenster"));
+    ganzZeigen(txtAbs, 0);
     const std::tuple<const char*, int, const char*> adresse[] = {
         {"Text1_0", 30, "Anrede"},       {"Text1_1", 30, "Vorname"},
         {"Text1_2", 30, "Nachname"},     {"Text1_3", 30, "Name zu Händen"},
@@ -212,7 +224,7 @@ QWidget* frmSerienPosmaro::baueVorschau()
         *ziel = feld(f, QString::fromUtf8(name), laenge, QString::fromUtf8(wofuer));
         (*ziel)->setReadOnly(true);
         // The letterhead's column reaches from its place to the preview's right edge.
-        (*ziel)->setMinimumWidth(Twips::px(11595 - 9060 - 120));
+        ganzZeigen(*ziel, Twips::px(11595 - 9060 - 120));
         g->addWidget(*ziel, zeile++, 4);
     }
     for (QLineEdit* e : {txtPostfach, txtFax, txtMail, txtInternet})

@@ -2,6 +2,7 @@
 #include "druckvorschau.h"
 #include "fensterrundgang.h"
 #include "formbau.h"
+#include "letters/adressdatenbank.h"
 #include "scriboloumgebung.h"
 #include "serial/frmserienposmaro.h"
 #include "mainwindow/einfuegedialoge.h"
@@ -210,12 +211,24 @@ private slots:
     }
 
     // The header/footer distances, the font preview and the serial letters' letterhead show
-    // their texts whole, title included.
+    // their texts whole, title included; the letterhead also with a long name, street,
+    // e-mail address and sender line.
     void ganzeTexte()
     {
         ScriboloUmgebung u;
         frmMDIParent* r = u.starten();
         QVERIFY(r);
+        const QString name = QStringLiteral("Dr. Hans-Joachim Mustermann-Schulz");
+        {
+            auto db = Adressdatenbank::oeffnen(r->ablage().adressDatenbank);
+            QVERIFY(db);
+            QVERIFY(db->ausfuehren(QStringLiteral("UPDATE Briefkopf SET BriefKName = ?, \"BriefKStraße\" = ?, "
+                                                  "eMail = ?, AbsFenster = ?"),
+                                   {name, QStringLiteral("Hauptstraße 12, Hinterhaus links, 3. Stock rechts"),
+                                    QStringLiteral("hans-joachim.mustermann-schulz@beispiel-firma.de"),
+                                    name + QStringLiteral(" \u00B7 Hauptstraße 12, Hinterhaus links \u00B7 12345 "
+                                                          "Musterstadt")}));
+        }
         TextSteuerung* tx = r->ActiveForm()->TXTextControl1;
         const std::function<QWidget*()> fenster[] = {
             [tx] { return new frmHeaderProperties(*tx); }, [] { return new frmFonts; },
@@ -228,6 +241,8 @@ private slots:
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w.get()));
             QCOMPARE(abgeschnitteneTexte(w.get()), QStringList());
+            if (auto* kopf = w->findChild<QLineEdit*>(QStringLiteral("txtName1")))
+                QCOMPARE(kopf->text(), name);
         }
     }
 

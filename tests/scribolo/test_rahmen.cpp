@@ -175,6 +175,62 @@ private slots:
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
     }
 
+    // Two windows on one file, as two Scribolos would have it: a save over what the other
+    // wrote since this window read or saved the file asks; "Abbrechen" keeps the other's
+    // bytes and this window's changed mark, "Überschreiben" replaces them. Nothing changed
+    // on the disk (also right after the own save) or the file deleted: no question.
+    void speichernUeberFremdeAenderung()
+    {
+        ScriboloUmgebung u;
+        frmMDIParent* r = u.starten();
+        const QString pfad = u.briefOrdner() + QStringLiteral("Brief.txm");
+        dokumentSchreiben(pfad, QStringLiteral("Alt"));
+        frmMDIChild* meins = Dateien::LoadDocument(*r, pfad, Textformate::Eigenes);
+        frmMDIChild* anderes = Dateien::LoadDocument(*r, pfad, Textformate::Eigenes);
+        QVERIFY(meins && anderes);
+        auto& s = Dialoge::skript();
+        const auto speichern = [r](frmMDIChild* f, const QString& text) {
+            r->aktivieren(f);
+            f->TXTextControl1->setText(text);
+            Dateien::FileSave(*r);
+        };
+        const auto gespeichert = [&pfad] {
+            Textdokument dok;
+            return Textformate::laden(dok, pfad, Textformate::KopfLaenge, Textformate::Eigenes, nullptr)
+                       ? TextSteuerung(&dok).Text()
+                       : QStringLiteral("unlesbar");
+        };
+
+        speichern(meins, QStringLiteral("Meins"));
+        speichern(meins, QStringLiteral("Meine"));
+        QCOMPARE(s.protokoll.size(), 0);
+        QCOMPARE(gespeichert(), QStringLiteral("Meine"));
+        const QByteArray vonMeins = pruefsumme(pfad);
+
+        s.antworten << Dialoge::Antwort::Abbrechen;
+        speichern(anderes, QStringLiteral("Fremd"));
+        QCOMPARE(s.protokoll.size(), 1);
+        QCOMPARE(s.protokoll.last().titel, QStringLiteral("Speichern"));
+        QVERIFY(s.protokoll.last().text.contains(pfad));
+        QCOMPARE(pruefsumme(pfad), vonMeins);
+        QVERIFY(anderes->DirtyFlag);
+        QCOMPARE(anderes->windowTitle(), pfad);
+
+        s.antworten << Dialoge::Antwort::Ja;
+        Dateien::FileSave(*r);
+        QCOMPARE(s.protokoll.size(), 2);
+        QCOMPARE(gespeichert(), QStringLiteral("Fremd"));
+        QVERIFY(!anderes->DirtyFlag);
+        speichern(anderes, QStringLiteral("Fremde"));
+        QCOMPARE(s.protokoll.size(), 2);
+
+        QVERIFY(QFile::remove(pfad));
+        speichern(meins, QStringLiteral("Wieder"));
+        QCOMPARE(s.protokoll.size(), 2);
+        QCOMPARE(gespeichert(), QStringLiteral("Wieder"));
+        QVERIFY(!meins->DirtyFlag);
+    }
+
     // A file that is not ours opens no window and stays as it was.
     void fremdeDateiAbgewiesen()
     {
