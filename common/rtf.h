@@ -20,7 +20,10 @@ QByteArray schreiben(const Textdokument& dok);
 // Reads into a fresh document; false with a German *meldung when the bytes are no RTF or
 // the reading was stopped (the document may then hold part of it and is to be dropped).
 // A damaged file is read as far as it makes sense; numbers out of all measure are bounded.
+// What the document cannot hold (pictures in formats it cannot show, embedded objects,
+// drawings, comments) is left out; *hinweis then receives a German list of it ("2 Bilder
+// im WMF-Format, 1 eingebettetes Objekt"), else an empty text.
 bool lesen(const QByteArray& daten, Textdokument& ziel, QString* meldung,
-           const Fortschritt& fortschritt = Fortschritt());
+           const Fortschritt& fortschritt = Fortschritt(), QString* hinweis = nullptr);
 
 } // namespace Rtf

@@ -174,7 +174,7 @@ void RtfLeser::symbol(char c)
         break;
     }
     case '\n':
-    case '\r': absatzEnde(teil(), false); break;
+    case '\r': absatzMarke(); break;
     default: break;
     }
 }
@@ -266,12 +266,6 @@ QString& RtfLeser::laufText()
     return laeufe.last().text;
 }
 
-void RtfLeser::textAnhaengen(const QString& t)
-{
-    if (m_felder.isEmpty())
-        laufText() += t;
-}
-
 // The font, colour and style tables end each entry with ";".
 void RtfLeser::tabellenEintrag()
 {
@@ -320,16 +314,24 @@ void RtfLeser::gruppeEnde()
         feldEnde();
     }
     if (alt.teil != z().teil)
-        absatzEnde(m_teile[alt.teil], true);
+        teilEnde(alt);
+    if (!m_objekte.isEmpty() && m_objekte.last().gruppe == m_stapel.size())
+        objektEnde();
 }
 
 } // namespace RtfLesen
 
 namespace Rtf {
 
-bool lesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, const Fortschritt& fortschritt)
+bool lesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, const Fortschritt& fortschritt,
+           QString* hinweis)
 {
-    return RtfLesen::RtfLeser(daten, ziel).lesen(meldung, fortschritt);
+    RtfLesen::RtfLeser leser(daten, ziel);
+    if (!leser.lesen(meldung, fortschritt))
+        return false;
+    if (hinweis)
+        *hinweis = leser.hinweis();
+    return true;
 }
 
 } // namespace Rtf

@@ -19,8 +19,11 @@ void RtfLeser::bildEnde()
 {
     const QByteArray daten = m_bild.binaer.isEmpty() ? QByteArray::fromHex(m_bild.hex) : m_bild.binaer;
     const QString name = m_dok.bildAufnehmenDaten(daten, nullptr);
-    if (name.isEmpty())
-        return; // pictures we cannot show (metafiles) stay out
+    if (name.isEmpty()) {
+        bildAusgelassen(); // pictures we cannot show (metafiles) stay out
+        return;
+    }
+    bildBehalten();
     const QImage& bild = m_dok.bild(name)->bild;
     const qint64 breiteZiel = m_bild.breiteZiel > 0 ? m_bild.breiteZiel : qint64(bild.width()) * 15;
     const qint64 hoeheZiel = m_bild.hoeheZiel > 0 ? m_bild.hoeheZiel : qint64(bild.height()) * 15;
@@ -94,6 +97,8 @@ void RtfLeser::eigenesEnde(const QByteArray& wort)
         m_dok.setzeStilDatei(text.section(QLatin1Char(' '), 1));
     } else if (wort == "zkids") {
         m_dok.idBeachten(teile.value(0).toInt());
+    } else if (wort == "sn") {
+        m_formEigenschaft = text.toLatin1();
     }
 }
 
@@ -102,32 +107,50 @@ void RtfLeser::feldEnde()
     if (m_felder.isEmpty())
         return;
     const FeldKontext f = m_felder.takeLast();
-    const QString anweisung = f.anweisung.trimmed();
-    const QString art = anweisung.section(QLatin1Char(' '), 0, 0).toUpper();
-    QString argument = anweisung.section(QLatin1Char(' '), 1).trimmed();
-    if (argument.startsWith(QLatin1Char('"')))
-        argument = argument.mid(1).section(QLatin1Char('"'), 0, 0);
-    int typ = f.typ;
-    if (typ < 0)
-        typ = art == QLatin1String("PAGE")         ? Textdokument::FeldSeitenzahl
-              : art == QLatin1String("HYPERLINK")  ? Textdokument::FeldHyperlink
-              : art == QLatin1String("MERGEFIELD") ? Textdokument::FeldNormal
-                                                   : -1;
-    QTextCharFormat format = f.formatGesetzt ? f.format : z().zeichen;
-    if (typ < 0) {
-        // A field we do not know: its result stays as text.
-        const QTextCharFormat alt = z().zeichen;
-        z().zeichen = format;
-        textAnhaengen(f.ergebnis);
-        z().zeichen = alt;
+    const int typ = feldTyp(f);
+    const QTextCharFormat format = f.formatGesetzt ? f.format : z().zeichen;
+    if (typ < 0 || z().ziel != Ziel::Text) {
+        // A field we do not know keeps its result as text; a field inside another field's
+        // result (a page reference in a link) gives that its text.
+        textAnhaengen(f.ergebnis, format);
         return;
     }
+    // A paragraph mark in the result ends the paragraph where it stands: a link goes on as
+    // a link to the same place, the rest of another field as text.
+    const QStringList zeilen = f.ergebnis.split(QChar::ParagraphSeparator);
+    feldLauf(f, typ, zeilen.first(), format, f.id);
+    for (int i = 1; i < zeilen.size(); ++i) {
+        absatzEnde(teil(), false);
+        if (typ == Textdokument::FeldHyperlink)
+            feldLauf(f, typ, zeilen.at(i), format, 0);
+        else
+            textAnhaengen(zeilen.at(i), format);
+    }
+}
+
+int RtfLeser::feldTyp(const FeldKontext& f)
+{
+    if (f.typ >= 0)
+        return f.typ;
+    const QString art = f.anweisung.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+    return art == QLatin1String("PAGE")         ? Textdokument::FeldSeitenzahl
+           : art == QLatin1String("HYPERLINK")  ? Textdokument::FeldHyperlink
+           : art == QLatin1String("MERGEFIELD") ? Textdokument::FeldNormal
+                                                : -1;
+}
+
+void RtfLeser::feldLauf(const FeldKontext& f, int typ, const QString& text, QTextCharFormat format, int id)
+{
+    QString argument = f.anweisung.trimmed().section(QLatin1Char(' '), 1).trimmed();
+    if (argument.startsWith(QLatin1Char('"')))
+        argument = argument.mid(1).section(QLatin1Char('"'), 0, 0);
     format.setObjectType(FeldObjekt);
-    const int id = f.id > 0 ? f.id : m_dok.neueId();
+    if (id <= 0)
+        id = m_dok.neueId();
     m_dok.idBeachten(id);
     format.setProperty(FeldId, id);
     format.setProperty(FeldTyp, typ);
-    format.setProperty(FeldText, typ == Textdokument::FeldSeitenzahl ? QString() : f.ergebnis);
+    format.setProperty(FeldText, typ == Textdokument::FeldSeitenzahl ? QString() : text);
     format.setProperty(FeldDaten, f.typ >= 0 ? f.daten : typ == Textdokument::FeldNormal ? argument : QString());
     format.setProperty(FeldZiel, typ == Textdokument::FeldHyperlink ? argument : QString());
     teil().laeufe.append({Lauf::Feld, QString(), format});
@@ -378,6 +401,11 @@ QList<QTextLength> RtfLeser::spaltenBreiten(const Tabelle& t, int spalten)
 bool RtfLeser::aufbauen(QString* meldung, const Rtf::Fortschritt& fortschritt, qint64 schon, qint64 gesamt)
 {
     Textdokument::Seite seite = m_seite;
+    int Textdokument::Seite::*const raender[4] = {&Textdokument::Seite::links, &Textdokument::Seite::oben,
+                                                  &Textdokument::Seite::rechts, &Textdokument::Seite::unten};
+    for (int i = 0; i < 4; ++i)
+        if (m_abschnittRaender[i] >= 0)
+            seite.*raender[i] = m_abschnittRaender[i];
     m_dok.setzeSeite(seite);
     int menge = m_kopfFussMenge;
     if (!m_titelSeite)
@@ -388,6 +416,7 @@ bool RtfLeser::aufbauen(QString* meldung, const Rtf::Fortschritt& fortschritt, q
     if (m_fussAbstand >= 0)
         m_dok.setzeKopfFussAbstand(Textdokument::Fuss, m_fussAbstand);
     qint64 elemente = 0;
+    m_teile[16].elemente += m_fussnoten; // the notes at the end of the text
     for (const Teil& t : std::as_const(m_teile))
         elemente += t.elemente.size();
     qint64 getan = 0;

@@ -3,6 +3,8 @@
 #include <QTextBlock>
 #include <QTextList>
 
+#include <cstring>
+
 // The reader's control words: characters, paragraphs, tables, the document, the list
 // table, old-style numbering and pictures.
 
@@ -38,6 +40,8 @@ void RtfLeser::wortAus(const QByteArray& w, bool hatZahl, int n)
         s.ziel = Ziel::Ignorieren;
         return;
     }
+    if (s.ziel == Ziel::Form)
+        return; // a shape's words place and draw it
     if (s.ziel == Ziel::Bild) {
         bildWort(w, n);
         return;
@@ -78,10 +82,11 @@ void RtfLeser::wortAus(const QByteArray& w, bool hatZahl, int n)
     if (zeichenWort(w, hatZahl, n) || absatzWort(w, hatZahl, n) || tabellenWort(w, n) || dokumentWort(w, n))
         return;
     if (w == "par")
-        absatzEnde(teil(), false);
-    else if (w == "sect")
-        absatzEnde(teil(), false);
-    else if (w == "page") {
+        absatzMarke();
+    else if (w == "sect") {
+        absatzMarke();
+        m_ersterAbschnitt = false;
+    } else if (w == "page") {
         if (!teil().laeufe.isEmpty())
             absatzEnde(teil(), false);
         teil().umbruchVor = true;
@@ -107,12 +112,18 @@ void RtfLeser::wortAus(const QByteArray& w, bool hatZahl, int n)
         zellEnde(teil(), true);
     else if (w == "row")
         zeilenEnde(teil());
+    else if (w == "nestcell") // a nested table's cells become paragraphs of their cell
+        absatzMarke();
+    else if (w == "chftn")
+        fussnotenZeichen();
 }
 
 // A control word that opens a destination; true when it was one.
 bool RtfLeser::ziel(const QByteArray& w, bool stern, int n)
 {
     Zustand& s = z();
+    if (fremdesZiel(s, w))
+        return true;
     static const QHash<QByteArray, int> kopfFuss = {{"header", 1}, {"headerl", 1}, {"headerr", 1}, {"headerf", 2},
                                                     {"footer", 4}, {"footerl", 4}, {"footerr", 4}, {"footerf", 8}};
     if (kopfFuss.contains(w)) {
@@ -140,6 +151,7 @@ bool RtfLeser::ziel(const QByteArray& w, bool stern, int n)
     }
     if (w == "field") {
         m_felder.append(FeldKontext());
+        m_felder.last().aussen = s.ziel;
         m_feldGruppen.append(m_stapel.size() - 1);
         return true;
     }
@@ -148,7 +160,7 @@ bool RtfLeser::ziel(const QByteArray& w, bool stern, int n)
         return true;
     }
     if (w == "fldrslt") {
-        s.ziel = m_felder.isEmpty() ? Ziel::Text : Ziel::FeldErgebnis;
+        feldErgebnisBeginn();
         return true;
     }
     if (w == "pict") {
@@ -176,8 +188,8 @@ bool RtfLeser::ziel(const QByteArray& w, bool stern, int n)
             m_festAnfang = true;
         return true;
     }
-    static const QList<QByteArray> ignoriert = {"info",     "pntext",     "listtext", "nonshppict", "fonttbl",
-                                                "footnote", "annotation", "xmlnstbl", "themedata",  "shp"};
+    static const QList<QByteArray> ignoriert = {"info",    "pntext",   "listtext",  "nonshppict",
+                                                "fonttbl", "xmlnstbl", "themedata", "nonesttables"};
     if (ignoriert.contains(w) || (stern && w != "pn")) {
         s.ziel = Ziel::Ignorieren;
         return true;
@@ -391,10 +403,19 @@ bool RtfLeser::dokumentWort(const QByteArray& w, int n)
     if (seite.contains(w)) {
         if (n > 0 || w.startsWith("marg"))
             m_seite.*seite.value(w) = qBound(0, n, kMassGrenze);
+    } else if (w.size() == 8 && w.startsWith("marg") && w.endsWith("sxn")) {
+        // A section's margins (\marglsxn, t, r, b) stand for the document's; the first
+        // section's page is taken.
+        static const char seiten[] = "ltrb";
+        const char* seite = std::strchr(seiten, w.at(4));
+        if (seite && *seite && m_ersterAbschnitt)
+            m_abschnittRaender[seite - seiten] = qBound(0, n, kMassGrenze);
     } else if (w == "headery") {
-        m_kopfAbstand = qBound(0, n, kMassGrenze);
+        if (m_ersterAbschnitt)
+            m_kopfAbstand = qBound(0, n, kMassGrenze);
     } else if (w == "footery") {
-        m_fussAbstand = qBound(0, n, kMassGrenze);
+        if (m_ersterAbschnitt)
+            m_fussAbstand = qBound(0, n, kMassGrenze);
     } else if (w == "titlepg") {
         m_titelSeite = true;
     } else if (w == "deff") {
@@ -494,7 +515,11 @@ void RtfLeser::pnWort(const QByteArray& w, int n)
 void RtfLeser::bildWort(const QByteArray& w, int n)
 {
     if (w == "pngblip" || w == "jpegblip")
-        m_bild.bekannt = true;
+        m_bild.auslassung = BildBeschaedigt;
+    else if (w == "wmetafile")
+        m_bild.auslassung = BildWmf;
+    else if (w == "emfblip")
+        m_bild.auslassung = BildEmf;
     else if (w == "picwgoal")
         m_bild.breiteZiel = n;
     else if (w == "pichgoal")

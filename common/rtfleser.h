@@ -87,7 +87,9 @@ struct Teil {
     bool umbruchVor = false;
 };
 
-enum class Ziel { Text, Ignorieren, Schriften, Farben, Stile, FeldInst, FeldErgebnis, Bild, Eigenes, Pn, Listen };
+// Form: a shape, whose own text is its properties; what it shows comes from its picture and
+// its text box.
+enum class Ziel { Text, Ignorieren, Schriften, Farben, Stile, FeldInst, FeldErgebnis, Bild, Eigenes, Pn, Listen, Form };
 
 // A list of the list table: per level the numbering (RTF's numbering codes) and indents.
 struct ListenStufe {
@@ -138,13 +140,26 @@ struct FeldKontext {
     int id = 0;
     int typ = -1;
     QString daten;
+    Ziel aussen = Ziel::Text; // where the field stands
 };
+
+// What the reader leaves out and tells once the file is read.
+enum Auslassung { BildWmf, BildEmf, BildAnderes, BildBeschaedigt, Objekt, Zeichnung, Kommentar, Auslassungen };
 
 struct BildKontext {
     QByteArray hex;
     QByteArray binaer;
     int breiteZiel = 0, hoeheZiel = 0, skalaX = 100, skalaY = 100, breitePx = 0, hoehePx = 0;
-    bool bekannt = false;
+    int auslassung = BildAnderes; // what it counts as when we cannot show it
+};
+
+// A shape or an embedded object being read: whether anything of it was kept, and whether
+// what was lost is told already.
+struct ObjektKontext {
+    int gruppe = 0; // the depth of its group
+    bool objekt = false;
+    bool behalten = false;
+    bool gemeldet = false;
 };
 
 enum class RandZiel { Absatz, Zeile, Zelle };
@@ -155,6 +170,8 @@ public:
     RtfLeser(const QByteArray& daten, Textdokument& dok) : m_d(daten), m_dok(dok) {}
 
     bool lesen(QString* meldung, const Rtf::Fortschritt& fortschritt);
+    // What of the file was left out, as Rtf::lesen tells it.
+    QString hinweis() const;
 
 private:
     static constexpr int kTiefe = 1000; // groups deeper than any writer nests them
@@ -163,6 +180,11 @@ private:
     static constexpr int kSpaltenGrenze = 63; // columns of a table; further cells join the last
     static constexpr int kRandGrenze = 1440;  // border lines, twips
     static constexpr int kPunkteJeListe = 64; // items of a bullet list in one list of the document
+    // Parts of their own while they are read (with the depth of their group added): a
+    // footnote's text, which goes to the end of the body, and a text box's, which goes
+    // where its shape stands. Their bits meet no code of a real part.
+    static constexpr int kFussnotenTeil = 1 << 20;
+    static constexpr int kKastenTeil = 1 << 21;
 
     static bool abgebrochen(QString* meldung);
 
@@ -183,7 +205,8 @@ private:
     void zeichenAus(QChar c);
     void zeichenRoh(QChar c);
     QString& laufText();
-    void textAnhaengen(const QString& t);
+    void textAnhaengen(const QString& t, const QTextCharFormat& format);
+    void absatzMarke();
     void tabellenEintrag();
     void gruppeEnde();
 
@@ -223,6 +246,20 @@ private:
     void listeAusTabelle(const AbsatzZustand& a, Absatz& abs) const;
     void pnWort(const QByteArray& w, int n);
     void bildWort(const QByteArray& w, int n);
+
+    // ---- destinations of other programs: shapes, objects, notes, field results ----
+
+    bool fremdesZiel(Zustand& s, const QByteArray& w);
+    void eigenerTeilBeginn(int art);
+    void teilEnde(const Zustand& alt);
+    void kastenEinsetzen(const QList<Element>& elemente);
+    void objektEnde();
+    void bildAusgelassen();
+    void bildBehalten();
+    void fussnotenZeichen();
+    static int feldTyp(const FeldKontext& f);
+    void feldErgebnisBeginn();
+    void feldLauf(const FeldKontext& f, int typ, const QString& text, QTextCharFormat format, int id);
 
     // ---- ends of things ----
 
@@ -292,6 +329,13 @@ private:
     Zeichensatz::Codeseite* m_codeseite = nullptr; // the tables of that code page
     int m_leit = -1;                               // a lead byte waiting for the byte after it
     bool m_leitImSprung = false; // the byte a \u's count skipped last leads a pair: its second goes too
+    int m_abschnittRaender[4] = {-1, -1, -1, -1}; // the first section's: left, top, right, bottom
+    bool m_ersterAbschnitt = true;
+    QList<ObjektKontext> m_objekte;
+    QByteArray m_formEigenschaft; // the name of the shape property being read
+    QList<Element> m_fussnoten;
+    int m_fussnotenZahl = 0;
+    int m_ausgelassen[Auslassungen] = {};
 };
 
 } // namespace RtfLesen

@@ -349,11 +349,11 @@ void TextSteuerung::setzeStandardDrucker(QPrinter* drucker) { g_drucker = drucke
 // ---- load and save ----
 
 bool TextSteuerung::Load(const QString& pfad, int offset, int typ, bool inAuswahl, QString* meldung,
-                         const std::function<bool(qint64, qint64)>& fortschritt)
+                         const std::function<bool(qint64, qint64)>& fortschritt, QString* hinweis)
 {
     if (inAuswahl) {
         Textdokument quelle;
-        if (!Textformate::laden(quelle, pfad, offset, typ, meldung, fortschritt))
+        if (!Textformate::laden(quelle, pfad, offset, typ, meldung, fortschritt, hinweis))
             return false;
         QTextCursor c = textCursor();
         alsArt(1, [&] { Textformate::einfuegen(*m_dok, c, quelle); });
@@ -361,13 +361,16 @@ bool TextSteuerung::Load(const QString& pfad, int offset, int typ, bool inAuswah
         return true;
     }
     if (!fortschritt)
-        return Textformate::laden(*m_dok, pfad, offset, typ, meldung);
+        return Textformate::laden(*m_dok, pfad, offset, typ, meldung, {}, hinweis);
     // Reading is four fifths of the way; the layout of the pages read, when the control
     // takes the document, the last fifth.
     m_auslegen = [&fortschritt](qint64 getan, qint64 gesamt) { return fortschritt(gesamt * 4 + getan, gesamt * 5); };
-    const bool ok = Textformate::laden(*m_dok, pfad, offset, typ, meldung, [&](qint64 getan, qint64 gesamt) {
-        return gesamt > 0 ? fortschritt(getan * 4, gesamt * 5) : fortschritt(getan, gesamt);
-    });
+    const bool ok = Textformate::laden(
+        *m_dok, pfad, offset, typ, meldung,
+        [&](qint64 getan, qint64 gesamt) {
+            return gesamt > 0 ? fortschritt(getan * 4, gesamt * 5) : fortschritt(getan, gesamt);
+        },
+        hinweis);
     m_auslegen = nullptr;
     return ok;
 }

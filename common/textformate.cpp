@@ -335,7 +335,7 @@ bool schreibenGanz(const QString& pfad, const QByteArray& inhalt, QString* meldu
 
 // Reads bytes of a stream type into a fresh document.
 bool lesenInNeues(const QByteArray& daten, int typ, Textdokument& neu, QString* meldung,
-                  const Textformate::Fortschritt& fortschritt = Textformate::Fortschritt())
+                  const Textformate::Fortschritt& fortschritt = Textformate::Fortschritt(), QString* hinweis = nullptr)
 {
     switch (typ) {
     case Textformate::Eigenes:
@@ -343,7 +343,7 @@ bool lesenInNeues(const QByteArray& daten, int typ, Textdokument& neu, QString* 
             return false;
         return Textformate::xmlLesen(daten.mid(Textformate::KopfLaenge), neu, meldung);
     case Textformate::Xml: return Textformate::xmlLesen(daten, neu, meldung);
-    case Textformate::Rtf: return Rtf::lesen(daten, neu, meldung, fortschritt);
+    case Textformate::Rtf: return Rtf::lesen(daten, neu, meldung, fortschritt, hinweis);
     case Textformate::Css: return Textformate::cssLesen(daten, neu, meldung);
     case Textformate::Html: return Textformate::htmlLesen(daten, neu, meldung);
     case Textformate::Pdf:
@@ -579,8 +579,10 @@ bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung)
 }
 
 bool laden(Textdokument& dok, const QString& pfad, int offset, int typ, QString* meldung,
-           const Fortschritt& fortschritt)
+           const Fortschritt& fortschritt, QString* hinweis)
 {
+    if (hinweis)
+        hinweis->clear();
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) {
         if (meldung)
@@ -613,7 +615,7 @@ bool laden(Textdokument& dok, const QString& pfad, int offset, int typ, QString*
     Textdokument neu;
     if (typ == Text)
         neu.setzeSeite(dok.seite());
-    if (!lesenInNeues(offset > 0 ? daten.mid(offset) : daten, typ, neu, meldung, fortschritt))
+    if (!lesenInNeues(offset > 0 ? daten.mid(offset) : daten, typ, neu, meldung, fortschritt, hinweis))
         return false;
     dok.uebernehmen(neu);
     return true;

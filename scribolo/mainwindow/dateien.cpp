@@ -155,13 +155,14 @@ frmMDIChild* Dateien::LoadDocument(frmMDIParent& rahmen, const QString& pfad, in
     // Taken before the reading: a change made meanwhile is then asked about at the save.
     const Dateistand stand = ohneDatei.isEmpty() ? Dateistand::von(pfad) : Dateistand();
     QString meldung;
+    QString ausgelassen;
     bool ok;
     Fortschrittsanzeige anzeige(
         QStringLiteral("Die Datei \u201E%1\u201C wird geöffnet \u2026").arg(QFileInfo(pfad).fileName()), &rahmen);
     {
         Sanduhr s;
         ok = fenster->TXTextControl1->Load(pfad, stromTyp == Textformate::Eigenes ? Textformate::KopfLaenge : 0,
-                                           stromTyp, false, &meldung, anzeige.rueckmeldung());
+                                           stromTyp, false, &meldung, anzeige.rueckmeldung(), &ausgelassen);
     }
     anzeige.schliessen();
     // Stopped while the pages were laid out, the document was read whole: it goes as well.
@@ -180,6 +181,13 @@ frmMDIChild* Dateien::LoadDocument(frmMDIParent& rahmen, const QString& pfad, in
     fenster->DirtyFlag = false;
     rahmen.zeigen(fenster);
     rahmen.UpdateToolbar();
+    // Told once, before the user could save over the file.
+    if (!ausgelassen.isEmpty())
+        Dialoge::meldung(&rahmen,
+                         QStringLiteral("Beim Öffnen wurde nicht übernommen: %1. Wenn Sie die Datei speichern, "
+                                        "fehlt das darin.")
+                             .arg(ausgelassen),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
     return fenster;
 }
 

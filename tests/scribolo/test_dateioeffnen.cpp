@@ -1,6 +1,7 @@
 // Opening a document that takes longer than a moment: its progress shows over the frame,
 // which stays painted; "Abbrechen" stops the reading or the Word conversion without a
 // message, a window or a change to the file.
+#include "dialoge.h"
 #include "rtf.h"
 #include "scriboloumgebung.h"
 #include "mainwindow/dateien.h"
@@ -88,6 +89,35 @@ private slots:
         QVERIFY(f->TXTextControl1->Text().startsWith(QStringLiteral("Absatz 0 eines langen Briefes.\nAbsatz 1")));
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(r->dokumente().size(), 2);
+    }
+
+    // What the document cannot hold of a file is told once, with the window open and before
+    // the user could save over the file; a file read whole tells nothing.
+    void hinweisBeimOeffnen()
+    {
+        ScriboloUmgebung u;
+        frmMDIParent* r = u.starten();
+        QVERIFY(r);
+        const QByteArray wmf = "{\\pict\\wmetafile8 0100}";
+        dateiSchreiben(u.home + QStringLiteral("fremd.rtf"),
+                       "{\\rtf1 Brief" + wmf + wmf + "{\\object{\\*\\objdata 01}{\\result " + wmf + "}}\\par}");
+        dateiSchreiben(u.home + QStringLiteral("ganz.rtf"), "{\\rtf1 Brief\\par}");
+        QVERIFY(Dateien::LoadDocument(*r, u.home + QStringLiteral("ganz.rtf"), Textformate::Rtf));
+        QVERIFY(Dialoge::skript().protokoll.isEmpty());
+
+        frmMDIChild* f = Dateien::LoadDocument(*r, u.home + QStringLiteral("fremd.rtf"), Textformate::Rtf);
+        QVERIFY(f);
+        QCOMPARE(Dialoge::skript().protokoll.size(), 1);
+        QCOMPARE(Dialoge::skript().protokoll.first().art, QStringLiteral("meldung"));
+        QCOMPARE(Dialoge::skript().protokoll.first().text,
+                 QStringLiteral("Beim Öffnen wurde nicht übernommen: 2 Bilder im WMF-Format, 1 eingebettetes Objekt. "
+                                "Wenn Sie die Datei speichern, fehlt das darin."));
+        QCOMPARE(r->ActiveForm(), f);
+        QCOMPARE(f->TXTextControl1->Text(), QStringLiteral("Brief"));
+        QVERIFY(!f->DirtyFlag);
+        // Shown again, it is not told again.
+        r->zeigen(f);
+        QCOMPARE(Dialoge::skript().protokoll.size(), 1);
     }
 };
 
