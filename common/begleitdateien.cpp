@@ -62,7 +62,7 @@ QByteArray fingerabdruck(Datenbank& db, QString* fehler)
         QString name = t;
         name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
         if (!q.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(name))) {
-            *fehler = q.lastError().text();
+            *fehler = db.fehlerGrund(q.lastError());
             return {};
         }
         h.addData(t.toUtf8());
