@@ -1,15 +1,16 @@
 #include "begleitdateien.h"
 
 #include "fehlertext.h"
+#include "ganzedatei.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -30,11 +31,11 @@ QString notizPfad(const QString& datenbankPfad) { return datenbankPfad + QString
 // Written whole or not at all, flushed to the disk before it takes its name.
 bool ganzSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler)
 {
-    QSaveFile f(pfad);
-    if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit())
+    QString grund;
+    if (GanzeDatei::schreiben(pfad, inhalt, &grund))
         return true;
     *fehler = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
-                  .arg(QDir::toNativeSeparators(pfad), Fehlertext::datei(f));
+                  .arg(QDir::toNativeSeparators(pfad), grund);
     return false;
 }
 
@@ -43,7 +44,8 @@ bool ersetzen(const QString& von, const QString& nach, QString* fehler)
 {
     if (std::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0)
         return true;
-    *fehler = QStringLiteral("Die Datei \"%1\" konnte nicht ersetzt werden.").arg(QDir::toNativeSeparators(nach));
+    *fehler = QStringLiteral("Die Datei \"%1\" konnte nicht ersetzt werden: %2")
+                  .arg(QDir::toNativeSeparators(nach), Fehlertext::system(errno));
     return false;
 }
 
@@ -60,7 +62,7 @@ QByteArray fingerabdruck(Datenbank& db, QString* fehler)
         QString name = t;
         name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
         if (!q.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(name))) {
-            *fehler = q.lastError().text();
+            *fehler = db.fehlerGrund(q.lastError());
             return {};
         }
         h.addData(t.toUtf8());

@@ -65,14 +65,21 @@ QVector<PlanEintrag> planLesen(const QString& pfad)
 int planSchreiben(const QString& stufe, const QVector<PlanEintrag>& eintraege, QString* grund)
 {
     const QString neu = stufe + QStringLiteral("/plan.neu");
-    const int fd = ::open(roh(neu).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const QByteArray text = planText(eintraege);
-    int nummer = 0;
-    if (fd < 0)
-        nummer = errno;
-    else if (::write(fd, text.constData(), size_t(text.size())) != text.size())
-        nummer = errno ? errno : ENOSPC;
-    else
+    const int fd = ::open(roh(neu).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    int nummer = fd < 0 ? errno : 0;
+    // A write cut short sets no errno: the rest is written again until the system says
+    // why it refuses.
+    for (qsizetype geschrieben = 0; !nummer && geschrieben < text.size();) {
+        const ssize_t n = ::write(fd, text.constData() + geschrieben, size_t(text.size() - geschrieben));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            nummer = n < 0 && errno ? errno : ENOSPC;
+        else
+            geschrieben += n;
+    }
+    if (!nummer)
         schritt("geschrieben");
     if (fd >= 0 && !nummer) {
         if (::fsync(fd) != 0)

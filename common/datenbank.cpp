@@ -172,6 +172,8 @@ void funktionenAnmelden(const QSqlDatabase& c)
     sqlite3* db = handleVon(c);
     if (!db)
         return;
+    // A failure names its detail (a read-only folder, a unique key), for the German reason.
+    sqlite3_extended_result_codes(db, 1);
     sqlite3_create_function_v2(db, "enthaelt", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, enthaelt, nullptr,
                                nullptr, nullptr);
     sqlite3_create_function_v2(db, "beginntmit", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, beginntMit, nullptr,
@@ -298,7 +300,7 @@ std::shared_ptr<Datenbank> Datenbank::oeffnen(const QString& absoluterPfad, cons
         // A lock held by another program is waited for briefly; then the file counts as in use.
         c.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1000"));
         if (!c.open())
-            return melde(Fehler::NichtZuOeffnen, c.lastError().text());
+            return melde(Fehler::NichtZuOeffnen, Fehlertext::datenbank(c.lastError()));
         QSqlQuery q(c);
         if (pruefTabellen.isEmpty()) {
             if (!q.exec(QStringLiteral("PRAGMA quick_check")))
@@ -340,13 +342,14 @@ std::shared_ptr<Datenbank> Datenbank::oeffnen(const QString& absoluterPfad, cons
         // mode is converted (SQLite folds the log into the file and removes -wal and -shm).
         QSqlQuery q(db->verbindung());
         if (!q.exec(QStringLiteral("PRAGMA journal_mode")) || !q.next())
-            return melde(istBelegt(q.lastError()) ? Fehler::Belegt : Fehler::NichtZuOeffnen, q.lastError().text());
+            return melde(istBelegt(q.lastError()) ? Fehler::Belegt : Fehler::NichtZuOeffnen,
+                         db->fehlerGrund(q.lastError()));
         if (q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) {
             q.finish();
             if (!q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) || !q.next() ||
                 q.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
                 return melde(istBelegt(q.lastError()) || q.isActive() ? Fehler::Belegt : Fehler::NichtZuOeffnen,
-                             q.lastError().text());
+                             db->fehlerGrund(q.lastError()));
         }
     }
     return db;
@@ -412,13 +415,13 @@ bool Datenbank::ausfuehren(const QString& sql, const QVariantList& werte, int* b
 {
     QSqlQuery q(verbindung());
     if (!q.prepare(sql)) {
-        m_fehler = q.lastError().text();
+        m_fehler = fehlerGrund(q.lastError());
         return false;
     }
     for (const QVariant& w : werte)
         q.addBindValue(alsSpeicherwert(w));
     if (!q.exec()) {
-        m_fehler = q.lastError().text();
+        m_fehler = fehlerGrund(q.lastError());
         return false;
     }
     if (betroffen)
@@ -427,12 +430,31 @@ bool Datenbank::ausfuehren(const QString& sql, const QVariantList& werte, int* b
     return true;
 }
 
+QString Datenbank::fehlerGrund(const QSqlError& fehler) const
+{
+    bool ok = false;
+    const int code = fehler.nativeErrorCode().toInt(&ok);
+    sqlite3* h = sqliteVerbindung();
+    if (ok && h && (code & 0xff) == SQLITE_IOERR)
+        return Fehlertext::sqlite(code, sqlite3_system_errno(h));
+    return Fehlertext::datenbank(fehler);
+}
+
+QString Datenbank::fehlerGrund(sqlite3* verbindung)
+{
+    if (!verbindung)
+        return QStringLiteral("Die Datenbank ist nicht geöffnet.");
+    return Fehlertext::sqlite(sqlite3_extended_errcode(verbindung), sqlite3_system_errno(verbindung));
+}
+
 Datenbank::Transaktion::Transaktion(Datenbank& db) : m_db(db)
 {
     m_aussen = m_db.m_tiefe++ == 0;
     if (m_aussen) {
         m_db.m_abbruch = false;
         m_aktiv = m_db.verbindung().transaction();
+        if (!m_aktiv)
+            m_db.m_fehler = m_db.fehlerGrund(m_db.verbindung().lastError());
     } else {
         m_aktiv = true;
     }
@@ -461,9 +483,14 @@ bool Datenbank::Transaktion::commit()
         m_db.m_fehler = QStringLiteral("Eine Änderung ist fehlgeschlagen; nichts wurde gespeichert.");
         return false;
     }
-    if (m_db.verbindung().commit())
-        return true;
-    m_db.m_fehler = m_db.verbindung().lastError().text();
+    // The statement itself, not QSqlDatabase::commit(): Qt's commit drops SQLite's code,
+    // which the German reason needs.
+    {
+        QSqlQuery q(m_db.verbindung());
+        if (q.exec(QStringLiteral("COMMIT")))
+            return true;
+        m_db.m_fehler = m_db.fehlerGrund(q.lastError());
+    }
     m_db.verbindung().rollback();
     return false;
 }
@@ -502,12 +529,12 @@ Datenbank::Leser::Leser(const Datenbank& db, const QString& sql, const QVariantL
         return;
     }
     if (sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size() * 2), &m_st, nullptr) != SQLITE_OK || !m_st) {
-        m_fehler = QString::fromUtf8(sqlite3_errmsg(h));
+        m_fehler = fehlerGrund(h);
         return;
     }
     for (int i = 0; i < werte.size(); ++i)
         if (!wertBinden(m_st, i + 1, werte.at(i))) {
-            m_fehler = QString::fromUtf8(sqlite3_errmsg(h));
+            m_fehler = fehlerGrund(h);
             return;
         }
 }
@@ -522,7 +549,7 @@ bool Datenbank::Leser::naechste()
     if (rc == SQLITE_ROW)
         return true;
     if (rc != SQLITE_DONE)
-        m_fehler = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_st)));
+        m_fehler = fehlerGrund(sqlite3_db_handle(m_st));
     return false;
 }
 

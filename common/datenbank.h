@@ -19,6 +19,7 @@
 #include <QVariant>
 #include <memory>
 
+class QSqlError;
 struct sqlite3;
 struct sqlite3_stmt;
 struct sqlite3_value;
@@ -96,6 +97,11 @@ public:
     // Runs one statement with bound values; false with letzterFehler() set on failure.
     [[nodiscard]] bool ausfuehren(const QString& sql, const QVariantList& werte = {}, int* betroffen = nullptr);
     QString letzterFehler() const { return m_fehler; }
+    // Why a statement on this connection failed, as a German sentence (Fehlertext::datenbank,
+    // an I/O error with the system's reason).
+    QString fehlerGrund(const QSqlError& fehler) const;
+    // The same for the last failure on a connection used directly.
+    static QString fehlerGrund(sqlite3* verbindung);
 
     // Turns values into what the file stores: Geld to REAL, bool to 0/1, dates to ISO text.
     static QVariant alsSpeicherwert(const QVariant& wert);

@@ -2,9 +2,9 @@
 #include "diagrammbild.h"
 
 #include "diagramm.h"
+#include "ganzedatei.h"
 
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -88,40 +88,55 @@ QImage DiagrammAnsicht::bild(QSize groesse) const
     return img;
 }
 
-bool DiagrammAnsicht::speichern(const QString& pfad, Format format) const
+bool DiagrammAnsicht::speichern(const QString& pfad, Format format, QString* grund) const
 {
+    // Drawn into the temporary of a whole-file write: a failure keeps an older picture.
+    GanzeDatei datei(pfad);
+    if (!datei.ok()) {
+        if (grund)
+            *grund = datei.grund();
+        return false;
+    }
     aufbauenWennNoetig();
     const QSize gr = size().isEmpty() ? sizeHint() : size();
+    bool gemalt = false;
     switch (format) {
-    case Format::Bmp: return bild(gr).save(pfad, "BMP");
+    case Format::Bmp: gemalt = bild(gr).save(datei.geraet(), "BMP"); break;
     case Format::Svg: {
         QSvgGenerator gen;
-        gen.setFileName(pfad);
+        gen.setOutputDevice(datei.geraet());
         gen.setSize(gr);
         gen.setViewBox(QRect(QPoint(0, 0), gr));
         gen.setTitle(QStringLiteral("Diagramm"));
         QPainter p;
-        if (!p.begin(&gen))
-            return false;
-        m_bild->groesseSetzen(gr);
-        m_bild->render(&p);
-        return p.end() && QFileInfo(pfad).size() > 0;
+        if (p.begin(&gen)) {
+            m_bild->groesseSetzen(gr);
+            m_bild->render(&p);
+            gemalt = p.end();
+        }
+        break;
     }
     case Format::Pdf: {
-        QPdfWriter w(pfad);
+        QPdfWriter w(datei.geraet());
         w.setPageOrientation(gr.width() >= gr.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
         w.setTitle(QStringLiteral("Diagramm"));
         QPainter p;
-        if (!p.begin(&w))
-            return false;
-        const QRect seite = p.viewport();
-        const double massstab = std::min(seite.width() / double(gr.width()), seite.height() / double(gr.height()));
-        p.scale(massstab, massstab);
-        m_bild->groesseSetzen(gr);
-        m_bild->render(&p);
-        return p.end() && QFileInfo(pfad).size() > 0;
+        if (p.begin(&w)) {
+            const QRect seite = p.viewport();
+            const double massstab = std::min(seite.width() / double(gr.width()), seite.height() / double(gr.height()));
+            p.scale(massstab, massstab);
+            m_bild->groesseSetzen(gr);
+            m_bild->render(&p);
+            gemalt = p.end();
+        }
+        break;
     }
     }
+    if (gemalt)
+        return datei.abschliessen(grund);
+    if (grund)
+        *grund = datei.ok() ? QStringLiteral("Das Bild konnte nicht gezeichnet werden.") : datei.grund();
+    datei.verwerfen();
     return false;
 }
 

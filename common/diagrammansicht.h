@@ -32,9 +32,10 @@ public:
     // The chart as shown, at the widget's size (or the given one).
     QImage bild(QSize groesse = QSize()) const;
 
-    // Pictures: BMP as a bitmap, SVG and PDF as vector drawings.
+    // Pictures: BMP as a bitmap, SVG and PDF as vector drawings. Written whole or not at
+    // all; false with the German reason in *grund.
     enum class Format { Bmp = 1, Svg = 2, Pdf = 3 };
-    bool speichern(const QString& pfad, Format format) const;
+    bool speichern(const QString& pfad, Format format, QString* grund = nullptr) const;
     // Puts the chart as an image on the clipboard.
     bool kopieren() const;
     // How the chart is fitted to the page.

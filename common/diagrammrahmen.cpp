@@ -633,9 +633,10 @@ void DiagrammRahmen::speichernAls(DiagrammAnsicht::Format format)
     if (antwort.isEmpty())
         return;
     const QString pfad = mitEndung(antwort, format);
-    if (!Chart2D1->speichern(pfad, format))
-        Dialoge::meldung(this, QStringLiteral("Das Bild konnte nicht gespeichert werden."), Dialoge::Knoepfe::OK,
-                         Dialoge::Symbol::Ausruf);
+    QString grund;
+    if (!Chart2D1->speichern(pfad, format, &grund))
+        Dialoge::meldung(this, QStringLiteral("Das Bild konnte nicht gespeichert werden.\r\n") + grund,
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
 }
 
 void DiagrammRahmen::kopieren()

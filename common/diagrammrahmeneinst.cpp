@@ -1,11 +1,11 @@
 #include "diagrammrahmen.h"
 
 #include "diagramm.h"
+#include "ganzedatei.h"
 #include "plattform.h"
 
 #include <QFile>
 #include <QPushButton>
-#include <QSaveFile>
 #include <cmath>
 #include <optional>
 
@@ -48,14 +48,7 @@ QByteArray DiagrEinst::text(const Satz& satz)
     return QByteArray::number(satz[0]) + ',' + QByteArray::number(satz[1]) + ',' + QByteArray::number(satz[2]) + "\r\n";
 }
 
-bool DiagrEinst::schreiben(const QString& pfad, const Satz& satz)
-{
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(text(satz));
-    return f.commit();
-}
+bool DiagrEinst::schreiben(const QString& pfad, const Satz& satz) { return GanzeDatei::schreiben(pfad, text(satz)); }
 
 // ---- settings file ----
 

@@ -2,10 +2,10 @@
 
 #include "programm.h"
 #include "farben.h"
+#include "ganzedatei.h"
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -66,13 +66,17 @@ QString ausrichtung(int wert)
 }
 } // namespace
 
-bool FlexGridHTML::HtmlSchreiben(const HtmlTabellenQuelle& grid, const QString& pfad, double twipsProPixel)
+bool FlexGridHTML::HtmlSchreiben(const HtmlTabellenQuelle& grid, const QString& pfad, double twipsProPixel,
+                                 QString* grund)
 {
-    // QSaveFile writes beside the target and renames at the end, so a failure never
-    // leaves a truncated export (nor destroys an older file of the same name).
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
+    // Written beside the target and renamed at the end, so a failure never leaves a
+    // truncated export (nor destroys an older file of the same name).
+    GanzeDatei datei(pfad);
+    if (!datei.ok()) {
+        if (grund)
+            *grund = datei.grund();
         return false;
+    }
 
     if (!(twipsProPixel > 0) || !std::isfinite(twipsProPixel))
         twipsProPixel = 15.0;
@@ -216,12 +220,8 @@ bool FlexGridHTML::HtmlSchreiben(const HtmlTabellenQuelle& grid, const QString& 
     zeile(QStringLiteral("</TABLE>") + kZeilenende + kZeilenende + QStringLiteral("</BODY>") + kZeilenende +
           QStringLiteral("</HTML>") + kZeilenende + kZeilenende);
 
-    const QByteArray bytes = aus.toUtf8();
-    if (datei.write(bytes) != bytes.size()) {
-        datei.cancelWriting();
-        return false;
-    }
-    return datei.commit();
+    datei.schreiben(aus.toUtf8());
+    return datei.abschliessen(grund);
 }
 
 QString FlexGridHTML::HtmlFarbe(qint64 farbe)

@@ -55,9 +55,15 @@ public:
 
 namespace FlexGridHTML {
 // Writes the file (an existing one is replaced). True when the file was created and
-// written whole; false when it cannot be created or written (nothing is left behind).
+// written whole; false when it cannot be created or written (nothing is left behind, an
+// older file stays as it was), with the German reason in *grund.
 // twipsProPixel: the screen's horizontal twips per pixel (15 at 96 dots per inch).
-bool HtmlSchreiben(const HtmlTabellenQuelle& grid, const QString& pfad, double twipsProPixel = 15.0);
+bool HtmlSchreiben(const HtmlTabellenQuelle& grid, const QString& pfad, double twipsProPixel = 15.0,
+                   QString* grund = nullptr);
+inline bool HtmlSchreiben(const HtmlTabellenQuelle& grid, const QString& pfad, QString* grund)
+{
+    return HtmlSchreiben(grid, pfad, 15.0, grund);
+}
 // A colour as "#RRGGBB" including the two double quotes.
 QString HtmlFarbe(qint64 farbe);
 // Escapes &, <, > and " for HTML; an empty text becomes "&nbsp;".

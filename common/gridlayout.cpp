@@ -1,10 +1,9 @@
 #include "gridlayout.h"
 
 #include "datengrid.h"
-#include "fehlertext.h"
+#include "ganzedatei.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace GridLayout {
@@ -96,12 +95,11 @@ bool speichern(const DatenGrid& grid, const QString& pfad, const QString& name, 
     for (const auto& abschnitt : a)
         text += QLatin1Char('[') + abschnitt.first + QStringLiteral("]\n") + abschnitt.second.join(QLatin1Char('\n')) +
                 QLatin1Char('\n');
-    QSaveFile f(pfad);
-    if (f.open(QIODevice::WriteOnly) && f.write(text.toUtf8()) >= 0 && f.commit())
+    QString grund;
+    if (GanzeDatei::schreiben(pfad, text.toUtf8(), &grund))
         return true;
     if (meldung)
-        *meldung = QStringLiteral("Das Layout der Tabelle konnte nicht in %1 gespeichert werden: %2")
-                       .arg(pfad, Fehlertext::datei(f));
+        *meldung = QStringLiteral("Das Layout der Tabelle konnte nicht in %1 gespeichert werden: %2").arg(pfad, grund);
     return false;
 }
 

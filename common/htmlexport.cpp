@@ -10,20 +10,21 @@ const QString kFilter = QStringLiteral("*.html (Dateien)|*.html");
 const QString kTitel = QStringLiteral("Speichern unter");
 } // namespace
 
-bool HtmlExport::schreibenUndOeffnen(QWidget* besitzer, const QString& pfad,
-                                     const std::function<bool(const QString&)>& schreiben)
+bool HtmlExport::schreibenUndOeffnen(QWidget* besitzer, const QString& pfad, const Schreiber& schreiben)
 {
     return schreibenUndOeffnen(
         besitzer, pfad, schreiben,
         {QStringLiteral("Datei gespeichert unter "), QStringLiteral("Die Datei konnte nicht gespeichert werden:\r%1")});
 }
 
-bool HtmlExport::schreibenUndOeffnen(QWidget* besitzer, const QString& pfad,
-                                     const std::function<bool(const QString&)>& schreiben, const Texte& texte)
+bool HtmlExport::schreibenUndOeffnen(QWidget* besitzer, const QString& pfad, const Schreiber& schreiben,
+                                     const Texte& texte)
 {
-    if (!schreiben(pfad)) {
-        Dialoge::meldung(besitzer, texte.fehler.arg(pfad), Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch,
-                         Programm::titel());
+    QString grund;
+    if (!schreiben(pfad, &grund)) {
+        const QString text =
+            grund.isEmpty() ? texte.fehler.arg(pfad) : texte.fehler.arg(pfad) + QLatin1Char('\r') + grund;
+        Dialoge::meldung(besitzer, text, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, Programm::titel());
         return false;
     }
     Dialoge::meldung(besitzer, texte.gespeichert + pfad);
@@ -31,8 +32,7 @@ bool HtmlExport::schreibenUndOeffnen(QWidget* besitzer, const QString& pfad,
     return true;
 }
 
-bool HtmlExport::speichernUndOeffnen(QWidget* besitzer, const QString& vorschlag,
-                                     const std::function<bool(const QString&)>& schreiben)
+bool HtmlExport::speichernUndOeffnen(QWidget* besitzer, const QString& vorschlag, const Schreiber& schreiben)
 {
     const QString pfad = ComDialog::ShowSave(besitzer, kFilter, kTitel, Programm::exportOrdner(), vorschlag);
     if (pfad.isEmpty())
@@ -42,6 +42,7 @@ bool HtmlExport::speichernUndOeffnen(QWidget* besitzer, const QString& vorschlag
 
 bool HtmlExport::speichernUndOeffnen(QWidget* besitzer, const HtmlTabellenQuelle& tabelle, const QString& vorschlag)
 {
-    return speichernUndOeffnen(besitzer, vorschlag,
-                               [&tabelle](const QString& pfad) { return FlexGridHTML::HtmlSchreiben(tabelle, pfad); });
+    return speichernUndOeffnen(besitzer, vorschlag, [&tabelle](const QString& pfad, QString* grund) {
+        return FlexGridHTML::HtmlSchreiben(tabelle, pfad, grund);
+    });
 }

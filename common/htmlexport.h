@@ -10,19 +10,20 @@ class HtmlTabellenQuelle;
 class QWidget;
 
 namespace HtmlExport {
+// Writes the file at the path; false with the German reason in *grund when it fails.
+using Schreiber = std::function<bool(const QString& pfad, QString* grund)>;
 // Writes through schreiben, confirms "Datei gespeichert unter <path>" and opens the file.
-// A failed write is reported and nothing is opened. True when the file was written.
-bool schreibenUndOeffnen(QWidget* besitzer, const QString& pfad, const std::function<bool(const QString&)>& schreiben);
+// A failed write is reported with its reason and nothing is opened. True when the file
+// was written.
+bool schreibenUndOeffnen(QWidget* besitzer, const QString& pfad, const Schreiber& schreiben);
 // The same with the program's own texts: the confirmation (the path follows it) and the
 // failure ("%1" is the path).
 struct Texte {
     QString gespeichert;
     QString fehler;
 };
-bool schreibenUndOeffnen(QWidget* besitzer, const QString& pfad, const std::function<bool(const QString&)>& schreiben,
-                         const Texte& texte);
+bool schreibenUndOeffnen(QWidget* besitzer, const QString& pfad, const Schreiber& schreiben, const Texte& texte);
 // The same after the save dialog; a cancelled dialog writes and shows nothing.
-bool speichernUndOeffnen(QWidget* besitzer, const QString& vorschlag,
-                         const std::function<bool(const QString&)>& schreiben);
+bool speichernUndOeffnen(QWidget* besitzer, const QString& vorschlag, const Schreiber& schreiben);
 bool speichernUndOeffnen(QWidget* besitzer, const HtmlTabellenQuelle& tabelle, const QString& vorschlag);
 } // namespace HtmlExport

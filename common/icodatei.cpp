@@ -1,10 +1,9 @@
 #include "icodatei.h"
 
-#include "fehlertext.h"
+#include "ganzedatei.h"
 
 #include <QBuffer>
 #include <QDataStream>
-#include <QSaveFile>
 
 QByteArray IcoDatei::daten(const QList<QImage>& bilder)
 {
@@ -47,11 +46,10 @@ bool IcoDatei::schreiben(const QString& pfad, const QList<QImage>& bilder, QStri
             *meldung = QStringLiteral("Das Bild für %1 ist leer oder zu groß.").arg(pfad);
         return false;
     }
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.commit()) {
-        if (meldung)
-            *meldung = QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(pfad, Fehlertext::datei(datei));
-        return false;
-    }
-    return true;
+    QString grund;
+    if (GanzeDatei::schreiben(pfad, inhalt, &grund))
+        return true;
+    if (meldung)
+        *meldung = QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(pfad, grund);
+    return false;
 }

@@ -145,7 +145,7 @@ bool RecordSet::ladeDirekt(sqlite3* h, const QString& ganzSql)
     std::vector<int> karte;
     const bool teilweise = !m_sofort.isEmpty() && teilweiseVorbereiten(h, &sql, &karte);
     const auto fehlschlag = [&](sqlite3_stmt* st) {
-        m_fehler = QString::fromUtf8(sqlite3_errmsg(h));
+        m_fehler = Datenbank::fehlerGrund(h);
         sqlite3_finalize(st);
         m_felder.clear();
         m_index.clear();
@@ -249,7 +249,7 @@ bool RecordSet::ladeDirekt(sqlite3* h, const QString& ganzSql)
             m_ganz.assign(size_t(m_rowids.size()), 0);
         m_fehler.clear();
     } else {
-        m_fehler = QString::fromUtf8(sqlite3_errmsg(h));
+        m_fehler = Datenbank::fehlerGrund(h);
         m_werte.clear();
         m_rowids.clear();
     }
@@ -547,7 +547,7 @@ bool RecordSet::update()
             q.addBindValue(w);
         q.addBindValue(m_rowids.at(m_pos));
         if (!q.exec()) {
-            m_fehler = q.lastError().text();
+            m_fehler = m_db->fehlerGrund(q.lastError());
             return false;
         }
         for (auto it = m_puffer.constBegin(); it != m_puffer.constEnd(); ++it)
@@ -573,7 +573,7 @@ bool RecordSet::update()
             q.addBindValue(w);
     }
     if (!q.exec()) {
-        m_fehler = q.lastError().text();
+        m_fehler = m_db->fehlerGrund(q.lastError());
         return false;
     }
     const qint64 rowid = q.lastInsertId().toLongLong();
@@ -616,7 +616,7 @@ bool RecordSet::deleteCurrent()
     q.prepare(QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(m_tabelle));
     q.addBindValue(m_rowids.at(m_pos));
     if (!m_losgeloest && !q.exec()) {
-        m_fehler = q.lastError().text();
+        m_fehler = m_db->fehlerGrund(q.lastError());
         return false;
     }
     // A bound view may move the cursor while it is told of the removal, so the row to
@@ -646,7 +646,7 @@ bool RecordSet::schreibeFeld(int zeile, const QString& feld, const QVariant& wer
     q.addBindValue(gespeichert);
     q.addBindValue(m_rowids.at(zeile));
     if (!m_losgeloest && !q.exec()) {
-        m_fehler = q.lastError().text();
+        m_fehler = m_db->fehlerGrund(q.lastError());
         return false;
     }
     zelleSetzen(zeile, i, gespeichert);
@@ -678,7 +678,7 @@ bool RecordSet::schreibeFelder(int zeile, const QList<QPair<QString, QVariant>>&
         q.addBindValue(v);
     q.addBindValue(m_rowids.at(zeile));
     if (!m_losgeloest && !q.exec()) {
-        m_fehler = q.lastError().text();
+        m_fehler = m_db->fehlerGrund(q.lastError());
         return false;
     }
     for (int k = 0; k < spalten.size(); ++k)

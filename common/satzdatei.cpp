@@ -1,9 +1,8 @@
 #include "satzdatei.h"
 
-#include "fehlertext.h"
+#include "ganzedatei.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -196,18 +195,8 @@ Satz SatzDatei::ersterSatz(const QString& pfad, bool* ok)
 
 bool SatzDatei::schreiben(const QString& pfad, const QList<QVariantList>& saetze, QString* fehler)
 {
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (fehler)
-            *fehler = Fehlertext::datei(f);
-        return false;
-    }
+    QByteArray inhalt;
     for (const QVariantList& s : saetze)
-        f.write(satzZeile(s));
-    if (!f.commit()) {
-        if (fehler)
-            *fehler = Fehlertext::datei(f);
-        return false;
-    }
-    return true;
+        inhalt += satzZeile(s);
+    return GanzeDatei::schreiben(pfad, inhalt, fehler);
 }

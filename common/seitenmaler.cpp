@@ -1,6 +1,6 @@
 #include "seitenmaler.h"
 
-#include "fehlertext.h"
+#include "ganzedatei.h"
 #include "textdokument.h"
 #include "textinhalt.h"
 
@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
@@ -332,24 +331,25 @@ bool drucken(QPrinter& drucker, Textdokument& dok, const QString& name, int von,
 
 bool pdfSchreiben(Textdokument& dok, const QString& pfad, QString* meldung)
 {
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) {
+    GanzeDatei datei(pfad);
+    const auto scheitern = [&](const QString& text) {
+        datei.verwerfen();
         if (meldung)
-            *meldung =
-                QObject::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(pfad, Fehlertext::datei(datei));
+            *meldung = text;
         return false;
-    }
+    };
+    if (!datei.ok())
+        return scheitern(QObject::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(pfad, datei.grund()));
     {
-        QPdfWriter pdf(&datei);
+        QPdfWriter pdf(datei.geraet());
         pdf.setCreator(QStringLiteral("Textverarbeitung"));
         pdf.setResolution(1200);
         pdf.setPageLayout(seitenLayout(dok));
         QPainter p;
-        if (!p.begin(&pdf)) {
-            if (meldung)
-                *meldung = QObject::tr("Die PDF-Datei %1 kann nicht angelegt werden.").arg(pfad);
-            return false;
-        }
+        if (!p.begin(&pdf))
+            return scheitern(
+                datei.ok() ? QObject::tr("Die PDF-Datei %1 kann nicht angelegt werden.").arg(pfad)
+                           : QObject::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(pfad, datei.grund()));
         const qreal sk = skala(&pdf, 100);
         const int seiten = dok.seitenZahl();
         for (int n = 1; n <= seiten; ++n) {
@@ -359,12 +359,9 @@ bool pdfSchreiben(Textdokument& dok, const QString& pfad, QString* meldung)
         }
         p.end();
     }
-    if (!datei.commit()) {
-        if (meldung)
-            *meldung =
-                QObject::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(pfad, Fehlertext::datei(datei));
-        return false;
-    }
+    QString grund;
+    if (!datei.abschliessen(&grund))
+        return scheitern(QObject::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(pfad, grund));
     return true;
 }
 

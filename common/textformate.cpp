@@ -1,6 +1,7 @@
 #include "textformate.h"
 
 #include "fehlertext.h"
+#include "ganzedatei.h"
 #include "rtf.h"
 #include "satzdatei.h"
 #include "seitenmaler.h"
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -324,13 +324,12 @@ bool istRtf(const QByteArray& daten)
 
 bool schreibenGanz(const QString& pfad, const QByteArray& inhalt, QString* meldung)
 {
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit()) {
-        if (meldung)
-            *meldung = QObject::tr("Die Datei %1 kann nicht gespeichert werden: %2").arg(pfad, Fehlertext::datei(f));
-        return false;
-    }
-    return true;
+    QString grund;
+    if (GanzeDatei::schreiben(pfad, inhalt, &grund))
+        return true;
+    if (meldung)
+        *meldung = QObject::tr("Die Datei %1 kann nicht gespeichert werden: %2").arg(pfad, grund);
+    return false;
 }
 
 // Reads bytes of a stream type into a fresh document.

@@ -1,12 +1,11 @@
 #include "verknuepfung.h"
 
-#include "fehlertext.h"
+#include "ganzedatei.h"
 #include "plattform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -83,11 +82,11 @@ bool Verknuepfung::schreiben(const Programm& programm, const QString& progPfad, 
     if (!QDir().mkpath(ordner))
         return scheitern(QStringLiteral("Der Ordner %1 konnte nicht angelegt werden.").arg(ordner));
     const QString pfad = ordner + dateiName(programm);
-    QSaveFile f(pfad);
     const QByteArray text =
         desktopEintrag(programm, programmDatei(programm, progPfad), arbeitsOrdner(progPfad), symbolPfad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
-        return scheitern(QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(pfad, Fehlertext::datei(f)));
+    QString grund;
+    if (!GanzeDatei::schreiben(pfad, text, &grund))
+        return scheitern(QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(pfad, grund));
     QFile::setPermissions(pfad, QFile::permissions(pfad) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
     return true;
 }

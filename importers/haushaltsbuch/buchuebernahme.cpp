@@ -2,6 +2,7 @@
 
 #include "buchtabellen.h"
 #include "dateikopie.h"
+#include "fehlertext.h"
 #include "geld.h"
 #include "monate.h"
 #include "plattform.h"
@@ -45,7 +46,7 @@ struct Lauf {
     {
         return scheitern(Zugriffsfehler,
                          QStringLiteral("Die Tabelle %1 des neuen Buches kann nicht geschrieben werden. %2")
-                             .arg(tabelle, q.lastError().text()));
+                             .arg(tabelle, Fehlertext::datenbank(q.lastError())));
     }
     // An amount Kassolo could not compute with would make it refuse the new book.
     bool betraegePruefen(const QString& tabelle, const B::Tabelle& t, const QStringList& betragsFelder)

@@ -1,4 +1,5 @@
 #include "uebertragung/tabellenuebertragung.h"
+#include "fehlertext.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -110,8 +111,8 @@ bool uebertragen(const AltDatenbank& alt, Datenbank& neu, const Liste& liste, Ue
                         .arg(t, zielSortierung.isEmpty()
                                     ? QString()
                                     : Datenbank::bezeichner(zielSortierung) + QStringLiteral(", "))))
-            return melde(
-                fehler, QStringLiteral("Die Tabelle %1 kann nicht gelesen werden: %2").arg(ziel, q.lastError().text()));
+            return melde(fehler, QStringLiteral("Die Tabelle %1 kann nicht gelesen werden: %2")
+                                     .arg(ziel, Fehlertext::datenbank(q.lastError())));
         while (q.next())
             zeilen << q.value(0).toLongLong();
     }
@@ -134,7 +135,8 @@ bool uebertragen(const AltDatenbank& alt, Datenbank& neu, const Liste& liste, Ue
                                                      QStringLiteral("?, ").repeated(paare.size()).chopped(2)));
     if (!vorbereitet)
         return melde(fehler, QStringLiteral("Die Tabelle %1 kann nicht geschrieben werden: %2")
-                                 .arg(ziel, (aendern.lastError().isValid() ? aendern : einfuegen).lastError().text()));
+                                 .arg(ziel, Fehlertext::datenbank(
+                                                (aendern.lastError().isValid() ? aendern : einfuegen).lastError())));
 
     int anzahl = quelle->recordCount();
     if (hoechstens >= 0)
@@ -157,7 +159,7 @@ bool uebertragen(const AltDatenbank& alt, Datenbank& neu, const Liste& liste, Ue
         if (!q.exec())
             return melde(fehler, QStringLiteral("Die Zeile %1 der Tabelle %2 kann nicht geschrieben werden: %3")
                                      .arg(z + 1)
-                                     .arg(ziel, q.lastError().text()));
+                                     .arg(ziel, Fehlertext::datenbank(q.lastError())));
         ++(vorhanden ? e.ueberschrieben : e.angehaengt);
         if (nachZeile)
             nachZeile(ziel, z + 1);

@@ -4,6 +4,7 @@
 #include "buch/global.h"
 #include "dateikopie.h"
 #include "datenbank.h"
+#include "fehlertext.h"
 #include "satzdatei.h"
 
 #include <QDir>
@@ -556,7 +557,7 @@ CsvErgebnis csvImportieren(Datenbank& db, const QList<QStringList>& zeilen, int 
     QSqlQuery q(db.verbindung());
     if (!q.prepare(QStringLiteral("INSERT INTO Buchungen (Nr, Datum, Verwendungszweck, Einnahmen, Ausgaben, Saldo, "
                                   "Erledigt, Anmerkung) VALUES (?, ?, ?, ?, ?, 0, 0, ?)"))) {
-        e.fehler = q.lastError().text();
+        e.fehler = Fehlertext::datenbank(q.lastError());
         return e;
     }
     auto feld = [](const QStringList& zeile, int spalte) {
@@ -591,7 +592,7 @@ CsvErgebnis csvImportieren(Datenbank& db, const QList<QStringList>& zeilen, int 
         q.addBindValue(aus.alsDouble());
         q.addBindValue(feld(zeile, z.anmerkung));
         if (!q.exec()) {
-            e.fehler = q.lastError().text();
+            e.fehler = Fehlertext::datenbank(q.lastError());
             return e; // rolled back: nothing of the file is imported
         }
         ++importiert;

@@ -38,7 +38,7 @@ bool einzelnachweiseLeeren(Datenbank& db, QString* text)
 {
     Datenbank::Transaktion t(db);
     if (!t.aktiv()) {
-        *text = db.verbindung().lastError().text();
+        *text = db.letzterFehler();
         return false;
     }
     for (Jahresbuch::Art art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst}) {
@@ -62,7 +62,7 @@ bool namenUebernehmen(Datenbank& neu, const std::shared_ptr<Datenbank>& alt, con
 {
     Datenbank::Transaktion t(neu);
     if (!t.aktiv()) {
-        *text = neu.verbindung().lastError().text();
+        *text = neu.letzterFehler();
         return false;
     }
     const struct {

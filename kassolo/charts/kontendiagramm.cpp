@@ -3,6 +3,7 @@
 #include "datenbank.h"
 #include "diagramm.h"
 #include "farben.h"
+#include "fehlertext.h"
 #include "monate.h"
 #include "recordset.h"
 #include "zahl.h"
@@ -91,7 +92,7 @@ bool kontenLesen(Datenbank& db, Jahresbuch::Art a, QVector<Konto>* konten, QStri
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("select %1 from %2 order by lfdnr").arg(felder.join(QLatin1Char(',')), tabelle))) {
         if (fehler)
-            *fehler = q.lastError().text();
+            *fehler = Fehlertext::datenbank(q.lastError());
         return false;
     }
     while (q.next()) {

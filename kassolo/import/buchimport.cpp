@@ -1,5 +1,6 @@
 #include "import/buchimport.h"
 
+#include "fehlertext.h"
 #include "sums/summen.h"
 
 #include "dateikopie.h"
@@ -170,9 +171,8 @@ bool inNeuesBuchSchreiben(Datenbank& neu, const AltesBuch& buch, QString* fehler
         QSqlQuery einfuegen(neu.verbindung());
         if (!einfuegen.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                    .arg(Jahresbuch::kategorieTabelle(art), felder.join(QLatin1Char(',')), platz)))
-            return melde(
-                fehler,
-                QStringLiteral("Das neue Buch konnte nicht geschrieben werden.\n%1").arg(einfuegen.lastError().text()));
+            return melde(fehler, QStringLiteral("Das neue Buch konnte nicht geschrieben werden.\n%1")
+                                     .arg(Fehlertext::datenbank(einfuegen.lastError())));
         int lfdnr = 0;
         for (const Kategorie& k : buch.kategorien[int(art)]) {
             QVariantList werte = {++lfdnr, k.name, k.steuer};
@@ -188,7 +188,7 @@ bool inNeuesBuchSchreiben(Datenbank& neu, const AltesBuch& buch, QString* fehler
                 einfuegen.bindValue(i, werte.at(i));
             if (!einfuegen.exec())
                 return melde(fehler, QStringLiteral("Das neue Buch konnte nicht geschrieben werden.\n%1")
-                                         .arg(einfuegen.lastError().text()));
+                                         .arg(Fehlertext::datenbank(einfuegen.lastError())));
         }
     }
     for (auto it = buch.summen.cbegin(); it != buch.summen.cend(); ++it) {
@@ -270,15 +270,14 @@ bool anhaengen(Datenbank& ziel, const FremdesBuch& buch, QString* fehler)
         if (!einfuegen.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                    .arg(Jahresbuch::kategorieTabelle(art), felder.join(QLatin1Char(',')),
                                         QStringLiteral("?,").repeated(felder.size()).chopped(1))))
-            return melde(
-                fehler,
-                QStringLiteral("Die Konten konnten nicht übernommen werden.\n%1").arg(einfuegen.lastError().text()));
+            return melde(fehler, QStringLiteral("Die Konten konnten nicht übernommen werden.\n%1")
+                                     .arg(Fehlertext::datenbank(einfuegen.lastError())));
         for (const QVariantList& zeile : tabelle.zeilen) {
             for (int i = 0; i < felder.size(); ++i)
                 einfuegen.bindValue(i, zeile.at(i));
             if (!einfuegen.exec())
                 return melde(fehler, QStringLiteral("Die Konten konnten nicht übernommen werden.\n%1")
-                                         .arg(einfuegen.lastError().text()));
+                                         .arg(Fehlertext::datenbank(einfuegen.lastError())));
         }
     }
     // The month totals follow from the categories of both books together.

@@ -43,10 +43,12 @@ void Beschreibungen::speichern(const QString& pfad)
 {
     if (pfad.isEmpty())
         return;
-    if (!Beschreibungsliste::speichern(pfad, eintraege()))
+    QString grund;
+    if (!Beschreibungsliste::speichern(pfad, eintraege(), &grund))
         Dialoge::fehlerMelden(
             m_fenster, 75, m_fenster->objectName(),
-            QStringLiteral("Die Liste der Beschreibungen konnte nicht in %1 gespeichert werden.").arg(pfad));
+            QStringLiteral("Die Liste der Beschreibungen konnte nicht in %1 gespeichert werden.\r\n%2")
+                .arg(pfad, grund));
 }
 
 void Beschreibungen::umschalten()

@@ -1,10 +1,10 @@
 #include "itemized/beschreibungsliste.h"
 
+#include "ganzedatei.h"
 #include "plattform.h"
 #include "satzdatei.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace kassolo {
 
@@ -71,7 +71,7 @@ QStringList Beschreibungsliste::lesen(const QString& pfad)
     return liste;
 }
 
-bool Beschreibungsliste::speichern(const QString& pfad, const QStringList& eintraege)
+bool Beschreibungsliste::speichern(const QString& pfad, const QStringList& eintraege, QString* grund)
 {
     if (pfad.isEmpty())
         return false;
@@ -85,14 +85,7 @@ bool Beschreibungsliste::speichern(const QString& pfad, const QStringList& eintr
         inhalt += "\r\n";
     }
     // Written whole or not at all: a failed write leaves the old list in place.
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        return false;
-    if (datei.write(inhalt) != inhalt.size()) {
-        datei.cancelWriting();
-        return false;
-    }
-    return datei.commit();
+    return GanzeDatei::schreiben(pfad, inhalt, grund);
 }
 
 QString Beschreibungsliste::vervollstaendigen(const QStringList& liste, const QString& anfang)

@@ -16,8 +16,9 @@ namespace Beschreibungsliste {
 QString dateiPfad(const QString& datenPfad, const QString& kname, Jahresbuch::Art art);
 // The entries in file order; no file or "" path: empty.
 QStringList lesen(const QString& pfad);
-// One plain line each, written whole (or not at all); "" path: false, nothing written.
-[[nodiscard]] bool speichern(const QString& pfad, const QStringList& eintraege);
+// One plain line each, written whole (or not at all; then false with the German reason
+// in *grund); "" path: false, nothing written.
+[[nodiscard]] bool speichern(const QString& pfad, const QStringList& eintraege, QString* grund = nullptr);
 // The first entry that starts with `anfang` (literal, case-sensitive); "" when none or anfang empty.
 QString vervollstaendigen(const QStringList& liste, const QString& anfang);
 // Appends text when it is not empty and not yet in the list; true when appended.

@@ -191,11 +191,11 @@ void EinznwDruck::monatAuswahlDrucken(QWidget* eltern, DatenGrid& grid)
     TabellenDruck::vorschau(eltern, grid, e);
 }
 
-bool EinznwDruck::exportieren(QWidget* eltern, const QString& vorschlag,
-                              const std::function<bool(const QString&)>& schreiben)
+bool EinznwDruck::exportieren(QWidget* eltern, const QString& vorschlag, const HtmlExport::Schreiber& schreiben)
 {
-    return HtmlExport::speichernUndOeffnen(eltern, vorschlag,
-                                           [&schreiben](const QString& pfad) { return schreiben && schreiben(pfad); });
+    return HtmlExport::speichernUndOeffnen(eltern, vorschlag, [&schreiben](const QString& pfad, QString* grund) {
+        return schreiben && schreiben(pfad, grund);
+    });
 }
 
 void EinznwDruck::tabelleDrucken(QWidget* eltern, const GezeigteTabelle& t)
@@ -218,13 +218,14 @@ bool EinznwDruck::tabelleExportieren(QWidget* eltern, const GezeigteTabelle& t)
 {
     if (t.jahresAnsicht) {
         FlexGrid* g = &t.jahr;
-        return exportieren(eltern, jahresDateiName(t.kname, t.jahrZahl), [g](const QString& pfad) {
-            return FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(*g->tabelle()), pfad);
+        return exportieren(eltern, jahresDateiName(t.kname, t.jahrZahl), [g](const QString& pfad, QString* grund) {
+            return FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(*g->tabelle()), pfad, grund);
         });
     }
     DatenGrid* g = &t.monat;
-    return exportieren(eltern, monatsDateiName(t.kname, t.monatsName),
-                       [g](const QString& pfad) { return FlexGridHTML::HtmlSchreiben(DatenGridHtml(*g), pfad); });
+    return exportieren(eltern, monatsDateiName(t.kname, t.monatsName), [g](const QString& pfad, QString* grund) {
+        return FlexGridHTML::HtmlSchreiben(DatenGridHtml(*g), pfad, grund);
+    });
 }
 
 } // namespace kassolo

@@ -1,6 +1,8 @@
 #pragma once
 // Printing and HTML export of itemized statements: the year view (a FlexGrid) and the
 // entries of a month (a DatenGrid), whole or the selected rows.
+#include "htmlexport.h"
+
 #include <QString>
 #include <functional>
 
@@ -29,8 +31,9 @@ void monatDrucken(QWidget* eltern, DatenGrid& grid);
 // The selected rows, or all without a message.
 void monatAuswahlDrucken(QWidget* eltern, DatenGrid& grid);
 // Save dialog with the proposed name in the program's export folder (the data folder),
-// writes via schreiben(path), confirms and opens the file. True when a file was written.
-bool exportieren(QWidget* eltern, const QString& vorschlag, const std::function<bool(const QString&)>& schreiben);
+// writes via schreiben(path, reason), confirms and opens the file. True when a file was
+// written.
+bool exportieren(QWidget* eltern, const QString& vorschlag, const HtmlExport::Schreiber& schreiben);
 
 // The table the itemized window shows: the month's entries, or the category's year while
 // the year view is open.

@@ -526,15 +526,18 @@ void frmDetailsPrint::cmdExport_Click()
     const QScopedValueRollback<bool> druck(m_imDruck, true);
     if (tabellenAnsicht()) {
         const FlexTabelle* t = VSFlexGrid1->tabelle();
-        EinznwDruck::exportieren(
-            this, QStringLiteral("Einzelnachweise ") + mTabellenTitel + QStringLiteral(".html"),
-            [t](const QString& pfad) { return FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(*t), pfad); });
+        EinznwDruck::exportieren(this, QStringLiteral("Einzelnachweise ") + mTabellenTitel + QStringLiteral(".html"),
+                                 [t](const QString& pfad, QString* grund) {
+                                     return FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(*t), pfad, grund);
+                                 });
         return;
     }
     const QListWidgetItem* eintrag = List1->currentItem();
     const DatenGrid* g = grdDetail;
     EinznwDruck::exportieren(this, EinznwDruck::monatsDateiName(eintrag ? eintrag->text() : QString(), mMonatsName),
-                             [g](const QString& pfad) { return FlexGridHTML::HtmlSchreiben(DatenGridHtml(*g), pfad); });
+                             [g](const QString& pfad, QString* grund) {
+                                 return FlexGridHTML::HtmlSchreiben(DatenGridHtml(*g), pfad, grund);
+                             });
 }
 
 } // namespace kassolo

@@ -3,6 +3,7 @@
 #include "bildknopf.h"
 #include "buch/global.h"
 #include "dialoge.h"
+#include "ganzedatei.h"
 #include "plattform.h"
 #include "startwindow/frmauswahlusb.h"
 #include "startwindow/frmsplash.h"
@@ -281,7 +282,9 @@ QString symbolDatei()
     if (Global::FileExists(pfad))
         return pfad;
     const QPixmap bild = Symbole::symbol(QStringLiteral("muenze")).pixmap(128, 128);
-    return !bild.isNull() && bild.save(pfad, "PNG") ? pfad : QString();
+    // Written whole: a picture cut short would be taken as it is at the next call.
+    GanzeDatei datei(pfad);
+    return !bild.isNull() && datei.ok() && bild.save(datei.geraet(), "PNG") && datei.abschliessen() ? pfad : QString();
 }
 
 void mnuVerkn_Click(frmSplash* fenster)

@@ -2,7 +2,7 @@
 
 #include "baumkopie.h"
 #include "dateikopie.h"
-#include "fehlertext.h"
+#include "ganzedatei.h"
 
 #include "buch/global.h"
 #include "plattform.h"
@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <filesystem>
 #include <system_error>
@@ -241,13 +240,7 @@ QByteArray UsbKopie::autorunText()
 
 bool UsbKopie::autorunSchreiben(const QString& wurzel, QString* fehler)
 {
-    QSaveFile f(mitSchraegstrich(wurzel) + AutorunDatei);
-    // A stick's file system may not allow the rename that QSaveFile does by default.
-    f.setDirectWriteFallback(true);
-    const bool ok = f.open(QIODevice::WriteOnly) && f.write(autorunText()) == autorunText().size() && f.commit();
-    if (!ok && fehler)
-        *fehler = Fehlertext::datei(f);
-    return ok;
+    return GanzeDatei::schreiben(mitSchraegstrich(wurzel) + AutorunDatei, autorunText(), fehler);
 }
 
 qint64 UsbKopie::freierSpeicher(const QString& pfad)

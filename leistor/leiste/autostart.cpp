@@ -1,12 +1,11 @@
 #include "leiste/autostart.h"
 
-#include "fehlertext.h"
+#include "ganzedatei.h"
 #include "plattform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace leistor {
 
@@ -80,10 +79,9 @@ bool Autostart::SetAutoRun(const QString& sDescr, const QString& sPath, QString*
                                           "Exec=%2\n"
                                           "Terminal=false\n")
                                .arg(alsZeichenkette(sDescr), execWert(sPath));
-    QSaveFile f(datei);
-    const QByteArray bytes = inhalt.toUtf8();
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        return fehlschlag(Fehlertext::datei(f));
+    QString grund;
+    if (!GanzeDatei::schreiben(datei, inhalt.toUtf8(), &grund))
+        return fehlschlag(grund);
     return true;
 }
 

@@ -3,13 +3,12 @@
 #include "dialoge.h"
 #include "dokument/global.h"
 #include "dokument/speicherorte.h"
-#include "fehlertext.h"
+#include "ganzedatei.h"
 #include "plattform.h"
 #include "verknuepfung.h"
 
 #include <QDir>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace scribolo {
@@ -19,11 +18,11 @@ bool schreiben(const QString& pfad, const QByteArray& inhalt, QString* meldung)
 {
     QDir().mkpath(QFileInfo(pfad).absolutePath());
     Speicherorte::merken(Global::gDatenPfad, pfad);
-    QSaveFile f(pfad);
-    if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit())
+    QString grund;
+    if (GanzeDatei::schreiben(pfad, inhalt, &grund))
         return true;
     if (meldung)
-        *meldung = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2").arg(pfad, Fehlertext::datei(f));
+        *meldung = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2").arg(pfad, grund);
     return false;
 }
 

@@ -1,9 +1,13 @@
 #include "begleitdateien.h"
+#include "fehlertext.h"
+#include "gemeinsam/schreibfehler.h"
 #include "testrahmen.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <cerrno>
+#include <optional>
 
 namespace {
 QByteArray inhalt(const QString& pfad)
@@ -11,18 +15,16 @@ QByteArray inhalt(const QString& pfad)
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-} // namespace
 
-// How the files change with the rows after a kill is tested with the program that uses
-// them (NebendateienTest); here the rule that only the outermost commit decides.
-class BegleitdateienTest : public QObject
-{
-    Q_OBJECT
-private slots:
-    void nurMitDerAeusserstenTransaktion()
+// A database with one table of one value, and a side file "alt" beside it.
+struct Probe {
+    QString ordner = Testrahmen::neuerOrdner() + QLatin1Char('/');
+    QString pfad = ordner + QStringLiteral("probe.db");
+    QString datei = ordner + QStringLiteral("probe_neben.dat");
+    std::shared_ptr<Datenbank> db;
+
+    Probe()
     {
-        const QString ordner = Testrahmen::neuerOrdner() + QLatin1Char('/');
-        const QString pfad = ordner + QStringLiteral("probe.db");
         {
             QSqlDatabase anlage = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("anlage"));
             anlage.setDatabaseName(pfad);
@@ -33,13 +35,32 @@ private slots:
             anlage.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("anlage"));
-        auto db = Datenbank::oeffnen(pfad, {QStringLiteral("Werte")});
+        db = Datenbank::oeffnen(pfad, {QStringLiteral("Werte")});
         GELINGT(db);
-        const QString datei = ordner + QStringLiteral("probe_neben.dat");
-        {
-            QFile f(datei);
-            GELINGT(f.open(QIODevice::WriteOnly) && f.write("alt") == 3);
-        }
+        QFile f(datei);
+        GELINGT(f.open(QIODevice::WriteOnly) && f.write("alt") == 3);
+    }
+    double wert() const
+    {
+        QSqlQuery q(db->verbindung());
+        GELINGT(q.exec(QStringLiteral("SELECT x FROM Werte")) && q.next());
+        return q.value(0).toDouble();
+    }
+};
+} // namespace
+
+// How the files change with the rows after a kill is tested with the program that uses
+// them (NebendateienTest); here the rule that only the outermost commit decides.
+class BegleitdateienTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void nurMitDerAeusserstenTransaktion()
+    {
+        const Probe p;
+        const QString& ordner = p.ordner;
+        const QString& datei = p.datei;
+        const std::shared_ptr<Datenbank>& db = p.db;
         {
             Datenbank::Transaktion aussen(*db);
             GELINGT(db->ausfuehren(QStringLiteral("UPDATE Werte SET x = 2")));
@@ -70,6 +91,38 @@ private slots:
         QVERIFY(q.exec(QStringLiteral("SELECT x FROM Werte")) && q.next());
         QCOMPARE(q.value(0).toDouble(), 3.0);
         QCOMPARE(QDir(ordner).entryList({QStringLiteral("probe.db.neben*")}, QDir::Files), QStringList());
+    }
+
+    // The side file's new content cannot be written (the file may not grow): nothing is
+    // committed, the old side file and the row stay, nothing is left beside them.
+    void nebendateiNichtSchreibbar()
+    {
+        Probe p;
+        std::optional<Schreibgrenze> grenze;
+        // Only the side file's temporary meets the limit, not the database.
+        Begleitdateien::setzeSchrittHook([&](const QString& schritt) {
+            if (schritt == QLatin1String("anfang"))
+                grenze.emplace(0);
+            else
+                grenze.reset();
+        });
+        Begleitdateien::Ergebnis ergebnis;
+        QString fehler;
+        {
+            Datenbank::Transaktion t(*p.db);
+            GELINGT(p.db->ausfuehren(QStringLiteral("UPDATE Werte SET x = 2")));
+            Begleitdateien neben(*p.db);
+            neben.setzen(p.datei, "neu");
+            ergebnis = neben.commit(t, &fehler);
+            grenze.reset();
+        }
+        Begleitdateien::setzeSchrittHook({});
+        QCOMPARE(ergebnis, Begleitdateien::Ergebnis::NichtsGeaendert);
+        QVERIFY2(fehler.contains(Fehlertext::system(EFBIG)), qPrintable(fehler));
+        QCOMPARE(inhalt(p.datei), QByteArray("alt"));
+        QCOMPARE(p.wert(), 1.0);
+        QCOMPARE(QDir(p.ordner).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("probe.db"), QStringLiteral("probe_neben.dat")}));
     }
 };
 

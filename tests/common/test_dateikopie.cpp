@@ -2,7 +2,9 @@
 #include "dateikopie.h"
 #include "dialoge.h"
 #include "programm.h"
+#include "fehlertext.h"
 #include "gemeinsam/dateien.h"
+#include "gemeinsam/schreibfehler.h"
 #include "testrahmen.h"
 
 #include <QDateTime>
@@ -237,6 +239,27 @@ private slots:
         QCOMPARE(inhalt(ordner), (QMap<QString, QByteArray>{{"a", "neu a"}, {"b", ""}}));
         QCOMPARE(QFile::permissions(ordner + QStringLiteral("/a")) & ~QFileDevice::Permissions(0x0700),
                  rechte); // without the "User" copy of the owner's bits
+        QCOMPARE(reste(ordner), QStringList());
+    }
+
+    // The set's plan cannot be written whole (the disk fills up in the middle of it): the
+    // set is refused for the reason the system gives, the folder stays as it was.
+    void satzPlanNichtSchreibbar()
+    {
+        const QString ordner = Testrahmen::neuerOrdner();
+        dateiSchreiben(ordner + QStringLiteral("/a"), "alt a");
+        int nummer = 0;
+        QString grund;
+        {
+            Dateikopie::Satz satz(ordner);
+            GELINGT(satz.schreiben("neu a", QStringLiteral("a")) == 0 &&
+                    satz.schreiben("neu b", QStringLiteral("b")) == 0);
+            const Schreibgrenze grenze(3);
+            nummer = satz.einsetzen(&grund);
+        }
+        QCOMPARE(nummer, EFBIG);
+        QVERIFY2(grund.endsWith(Fehlertext::system(EFBIG)), qPrintable(grund));
+        QCOMPARE(inhalt(ordner), (QMap<QString, QByteArray>{{"a", "alt a"}}));
         QCOMPARE(reste(ordner), QStringList());
     }
 

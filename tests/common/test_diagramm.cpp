@@ -215,7 +215,9 @@ private slots:
         QCOMPARE(anfang(o + QStringLiteral("y.BMP"), 2), QByteArray("BM"));
         QCOMPARE(Dialoge::skript().protokoll.at(0).titel, QStringLiteral("Pfad für Sicherung auswählen"));
         r.speichernAls(DiagrammAnsicht::Format::Bmp);
-        QCOMPARE(Dialoge::skript().protokoll.last().text, QStringLiteral("Das Bild konnte nicht gespeichert werden."));
+        QCOMPARE(Dialoge::skript().protokoll.last().text,
+                 QStringLiteral(
+                     "Das Bild konnte nicht gespeichert werden.\r\nDie Datei oder der Ordner ist nicht vorhanden."));
         Dialoge::skriptBeenden();
     }
 

@@ -7,8 +7,10 @@
 #include "testrahmen.h"
 
 #include <QFile>
+#include <QSqlError>
 #include <QXmlStreamReader>
 #include <cerrno>
+#include <sqlite3.h>
 
 class FehlertextTest : public QObject
 {
@@ -66,6 +68,51 @@ private slots:
         while (!r.atEnd())
             r.readNext();
         QTEST(Fehlertext::xml(r), "text");
+    }
+
+    // SQLite's codes: an extended one with its own sentence, one that falls back to its
+    // primary code, the system's reason of an I/O error, an unknown number.
+    void sqliteFehler_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("system");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("voll") << SQLITE_FULL << 0 << "Auf dem Datenträger ist kein Platz mehr frei.";
+        QTest::newRow("Ordner schreibgeschützt")
+            << SQLITE_READONLY_DIRECTORY << 0 << "Der Ordner der Datenbank ist schreibgeschützt.";
+        QTest::newRow("schreibgeschützt, ohne eigenen Satz")
+            << SQLITE_READONLY_CANTLOCK << 0 << "Die Datenbank ist schreibgeschützt und kann nicht geändert werden.";
+        QTest::newRow("Schlüssel doppelt")
+            << SQLITE_CONSTRAINT_UNIQUE << 0 << "Ein Eintrag mit diesem Schlüssel ist bereits vorhanden.";
+        QTest::newRow("beim Schreiben, Datei zu groß")
+            << SQLITE_IOERR_WRITE << EFBIG
+            << "Die Datenbankdatei kann nicht geschrieben werden. Die Datei ist zu groß.";
+        QTest::newRow("keine Datenbank") << SQLITE_NOTADB << 0 << "Die Datei ist keine Datenbank.";
+        QTest::newRow("unbekannt") << 4711 << 0 << "Die Datenbank meldet den Fehler Nummer 4711.";
+    }
+    void sqliteFehler()
+    {
+        QFETCH(int, code);
+        QFETCH(int, system);
+        QTEST(Fehlertext::sqlite(code, system), "text");
+    }
+
+    // Qt's error of a statement: its code counts, SQLite's English words never reach the
+    // text; a trigger's own refusal is passed on.
+    void datenbankFehler()
+    {
+        QCOMPARE(
+            Fehlertext::datenbank(QSqlError(QStringLiteral("Unable to fetch row"), QStringLiteral("database is locked"),
+                                            QSqlError::StatementError, QStringLiteral("5"))),
+            Fehlertext::sqlite(SQLITE_BUSY));
+        QCOMPARE(
+            Fehlertext::datenbank(QSqlError(QStringLiteral("Unable to fetch row"), QStringLiteral("gesperrt"),
+                                            QSqlError::StatementError, QString::number(SQLITE_CONSTRAINT_TRIGGER))),
+            QStringLiteral("Die Datenbank lehnt die Änderung ab: gesperrt"));
+        QCOMPARE(Fehlertext::datenbank(QSqlError(QStringLiteral("Unable to commit transaction"),
+                                                 QStringLiteral("disk I/O error"), QSqlError::TransactionError)),
+                 QStringLiteral("Die Datenbank konnte den Befehl nicht ausführen."));
+        QCOMPARE(Fehlertext::datenbank(QSqlError()), QString());
     }
 
     // Our own reader's error is German already; a damaged document says why in German.

@@ -1,7 +1,11 @@
 #include "auftrag/anzeige.h"
 #include "auftrag/auftragsdateien.h"
 #include "auftrag/einstellungsordner.h"
+#include "fehlertext.h"
+#include "gemeinsam/schreibfehler.h"
 #include "kapselofixture.h"
+
+#include <cerrno>
 
 using namespace kapselo;
 
@@ -158,6 +162,40 @@ private slots:
                                           {QStringLiteral("x.txt")}, &meldung));
         QVERIFY(meldung.startsWith(QStringLiteral("Die Dateiliste der Sicherung 4")));
         QVERIFY(!dateien.hatAuftrag(4));
+    }
+
+    // The disk takes no more byte: a job's files and the labels keep their old bytes and
+    // the message says why in German.
+    void datentraegerVoll_data()
+    {
+        QTest::addColumn<QString>("was");
+        for (const char* was : {"Sicherung", "Dateiliste", "Beschriftungen"})
+            QTest::newRow(was) << QString::fromLatin1(was);
+    }
+    void datentraegerVoll()
+    {
+        QFETCH(QString, was);
+        const QString d = KapseloFixture::ordner();
+        const Auftragsdateien dateien(d);
+        const Auftrag auftrag{QStringLiteral("/a/"), QStringLiteral("/b/a"), QStringLiteral("/b"), false};
+        QString meldung;
+        GELINGT(dateien.auftragSchreiben(2, auftrag, {QStringLiteral("x.txt")}, &meldung));
+        GELINGT(dateien.beschriftungenSchreiben(1, {QStringLiteral("Briefe")}, &meldung));
+        const auto vorher = baumInhalt(d);
+        bool ok = true;
+        {
+            const Schreibgrenze grenze(0);
+            if (was == QLatin1String("Sicherung"))
+                ok = dateien.sicherungSchreiben(
+                    2, {QStringLiteral("/c/"), QStringLiteral("/e/c"), QStringLiteral("/e"), true}, &meldung);
+            else if (was == QLatin1String("Dateiliste"))
+                ok = dateien.dateienSchreiben(2, {QStringLiteral("y.txt")}, false, &meldung);
+            else
+                ok = dateien.beschriftungenSchreiben(1, {QStringLiteral("Fotos")}, &meldung);
+        }
+        QVERIFY(!ok);
+        QVERIFY2(meldung.endsWith(Fehlertext::system(EFBIG)), qPrintable(meldung));
+        QCOMPARE(baumInhalt(d), vorher);
     }
 
     void beschriftungen_data()

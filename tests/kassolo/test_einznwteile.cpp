@@ -451,9 +451,10 @@ private slots:
         EinznwJahr::tabelleFuellen(t, *db, Art::Fix, 1);
         const QString jahrDatei = u.datenPfad() + QStringLiteral("jahr.html");
         Dialoge::skript().dateien << jahrDatei;
-        QVERIFY(EinznwDruck::exportieren(
-            nullptr, EinznwDruck::jahresDateiName(QStringLiteral("Miete"), 2025),
-            [&](const QString& p) { return FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(t), p); }));
+        QVERIFY(EinznwDruck::exportieren(nullptr, EinznwDruck::jahresDateiName(QStringLiteral("Miete"), 2025),
+                                         [&](const QString& p, QString* grund) {
+                                             return FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(t), p, grund);
+                                         }));
         const QString html = QString::fromUtf8(dateiInhalt(jahrDatei));
         QCOMPARE(html.count(QStringLiteral("<TR")), t.zeilen());
         QVERIFY(html.contains(QStringLiteral("früh &lt;b&gt;&amp;&lt;/b&gt;")));
@@ -481,7 +482,9 @@ private slots:
         Dialoge::skript().dateien << monatDatei;
         QVERIFY(EinznwDruck::exportieren(
             nullptr, EinznwDruck::monatsDateiName(QStringLiteral("Miete"), QStringLiteral("Januar")),
-            [&](const QString& p) { return FlexGridHTML::HtmlSchreiben(DatenGridHtml(grid), p); }));
+            [&](const QString& p, QString* grund) {
+                return FlexGridHTML::HtmlSchreiben(DatenGridHtml(grid), p, grund);
+            }));
         const QString monat = QString::fromUtf8(dateiInhalt(monatDatei));
         QCOMPARE(monat.count(QStringLiteral("<TR")), 1 + rs.recordCount());
         QVERIFY(monat.contains(QStringLiteral("früh &lt;b&gt;&amp;&lt;/b&gt;")));
@@ -497,7 +500,7 @@ private slots:
         QDir().mkpath(u.datenPfad());
         Global::gDatenPfad = u.datenPfad();
         int geschrieben = 0;
-        const auto schreiben = [&](const QString& p) {
+        const auto schreiben = [&](const QString& p, QString*) {
             ++geschrieben;
             QFile d(p);
             return d.open(QIODevice::WriteOnly) && d.write("<html/>") > 0;

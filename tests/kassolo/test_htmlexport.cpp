@@ -73,7 +73,8 @@ private slots:
         const auto& p = Dialoge::skript().protokoll;
         QCOMPARE(p.size(), 3);
         QCOMPARE(p.at(1).art, QStringLiteral("meldung"));
-        QCOMPARE(p.at(1).text, QStringLiteral("Die Datei konnte nicht gespeichert werden:\r") + ziel);
+        QCOMPARE(p.at(1).text, QStringLiteral("Die Datei konnte nicht gespeichert werden:\r") + ziel +
+                                   QStringLiteral("\rDie Datei oder der Ordner ist nicht vorhanden."));
         QCOMPARE(p.at(2).art, QStringLiteral("speichern")); // the cancel shows nothing more
         QVERIFY(geoeffnet.pfade.isEmpty());
         QVERIFY(!QFile::exists(ziel));

@@ -1,6 +1,9 @@
 #include "leiste/leistendateien.h"
 #include "absturz.h"
+#include "fehlertext.h"
 #include "gemeinsam/dateien.h"
+#include "gemeinsam/schreibfehler.h"
+#include "leiste/autostart.h"
 #include "programm.h"
 #include "testrahmen.h"
 
@@ -9,6 +12,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSet>
+#include <cerrno>
 
 using namespace leistor;
 
@@ -224,6 +228,52 @@ private slots:
         QVERIFY(!Leistendateien::IconsLesen(z, &meldung));
         QVERIFY(meldung.contains("icn.lbr"));
         QCOMPARE(icons(z), Leistendateien::standardIcons());
+    }
+
+    // The disk takes no more byte: every settings file of the bar and the autostart entry
+    // keep their old bytes, the writer says why in German, nothing is left beside them.
+    void datentraegerVoll_data()
+    {
+        QTest::addColumn<QString>("was");
+        for (const char* was : {"minmax.lbr", "icn.lbr", "Rahmen.lbr", "buttons.lbr", "Knopf", "Autostart"})
+            QTest::newRow(was) << QString::fromLatin1(was);
+    }
+    void datentraegerVoll()
+    {
+        QFETCH(QString, was);
+        const QString basis = Testrahmen::neuerOrdner();
+        Leistenzustand z;
+        z.gDatenPfad = basis + "/daten/";
+        for (const char* name : {"minmax.lbr", "icn.lbr", "Rahmen.lbr", "buttons.lbr"})
+            dateiSchreiben(z.gDatenPfad + QLatin1String(name), QByteArray("alt ") + name + "\r\n");
+        Autostart::setzeKonfigOrdner(basis + "/konfig");
+        const auto autostartZuruecksetzen = qScopeGuard([] { Autostart::setzeKonfigOrdner(QString()); });
+        dateiSchreiben(Autostart::eintragDatei("Schnellstartleiste"), "[Desktop Entry]\nalt\n");
+        z.gKlein = true;
+        z.gIcons.fill("x.ico");
+        Knoepfe k;
+        k[5] = Knopf{QStringLiteral("/opt/neu/Uhr"), QStringLiteral("UHR")};
+        const auto vorher = baumInhalt(basis);
+        QString meldung;
+        bool ok = true;
+        {
+            const Schreibgrenze grenze(0);
+            if (was == QLatin1String("minmax.lbr"))
+                ok = Leistendateien::MinMaxSchreiben(z, &meldung);
+            else if (was == QLatin1String("icn.lbr"))
+                ok = Leistendateien::IconsSchreiben(z, &meldung);
+            else if (was == QLatin1String("Rahmen.lbr"))
+                ok = Leistendateien::RahmenSchreiben(z, &meldung);
+            else if (was == QLatin1String("buttons.lbr"))
+                ok = Leistendateien::ButtonsSchreiben(z.gDatenPfad, k, &meldung);
+            else if (was == QLatin1String("Knopf"))
+                ok = Leistendateien::KnopfSchreiben(z, k, &meldung);
+            else
+                ok = Autostart::SetAutoRun("Schnellstartleiste", "/opt/Leistor", &meldung);
+        }
+        QVERIFY(!ok);
+        QVERIFY2(meldung.contains(Fehlertext::system(EFBIG)), qPrintable(meldung));
+        QCOMPARE(baumInhalt(basis), vorher);
     }
 
     void knoepfeKurzeDatei()

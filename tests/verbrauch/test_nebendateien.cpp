@@ -2,6 +2,9 @@
 // readings, monthly base fees. Whatever stops them, the database and its side files are
 // found both as they were or both as they became.
 #include "begleitdateien.h"
+#include "fehlertext.h"
+#include "gemeinsam/schreibfehler.h"
+#include "jahr/jahresdaten.h"
 #include "jahr/verbrauchsdatenbank.h"
 #include "jahr/verbrauchsjahr.h"
 #include "offenesjahr.h"
@@ -14,7 +17,9 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <QThread>
+#include <cerrno>
 #include <cstdio>
+#include <optional>
 
 using namespace verbrauch;
 
@@ -259,6 +264,68 @@ private slots:
         QVERIFY2(fehler.contains(QStringLiteral("konnte nicht geschrieben werden")), qPrintable(fehler));
         QCOMPARE(b.stand(*o.db), vorher);
         QCOMPARE(dateienIn(b.ordner).size(), 5);
+    }
+
+    // The side file's new content cannot be written (the disk takes no more byte): the
+    // change is refused with the German reason, rows and side files stay as they were,
+    // nothing is left beside the database.
+    void nebendateiPasstNichtMehr_data() { zwischendateiNichtSchreibbar_data(); }
+    void nebendateiPasstNichtMehr()
+    {
+        QFETCH(QString, was);
+        Bestand b;
+        Offen o(b);
+        const QByteArray vorher = b.stand(*o.db);
+        const auto dateienVorher = baumInhalt(b.ordner);
+        std::optional<Schreibgrenze> grenze;
+        // Only the side files' temporaries meet the limit, not the database.
+        Begleitdateien::setzeSchrittHook([&](const QString& schritt) {
+            if (schritt == QLatin1String("anfang"))
+                grenze.emplace(0);
+            else
+                grenze.reset();
+        });
+        QString fehler;
+        const bool ok = aendern(was, *o.jahr, &fehler);
+        grenze.reset();
+        Begleitdateien::setzeSchrittHook({});
+        QVERIFY(!ok);
+        QVERIFY2(fehler.contains(Fehlertext::system(EFBIG)), qPrintable(fehler));
+        QCOMPARE(b.stand(*o.db), vorher);
+        QCOMPARE(baumInhalt(b.ordner), dateienVorher);
+    }
+
+    // The side files written on their own: the old file stays whole, the reason is German.
+    void einzelneNebendateiPasstNichtMehr_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("Grundgebühren") << "GrdGebGMon";
+        QTest::newRow("Zählerwechsel") << "WechselStrom";
+        QTest::newRow("Pauschale") << "pauschale";
+    }
+    void einzelneNebendateiPasstNichtMehr()
+    {
+        QFETCH(QString, art);
+        Bestand b;
+        dateiSchreiben(b.ordner + QStringLiteral("pauschale.dat"), "#FALSE#\r\n");
+        const auto vorher = baumInhalt(b.ordner);
+        QString fehler;
+        bool ok = false;
+        {
+            const Schreibgrenze grenze(0);
+            if (art == QLatin1String("GrdGebGMon")) {
+                Grundgebuehren::Monatsgebuehren g{};
+                g.fill(3);
+                ok = Grundgebuehren::schreiben(b.neben(art), g, &fehler);
+            } else if (art == QLatin1String("WechselStrom")) {
+                ok = Ablesung::wechselSchreiben(b.neben(art), {4, 25}, &fehler);
+            } else {
+                ok = Jahresdaten::PauschaleSchreiben(b.ordner, true, &fehler);
+            }
+        }
+        QVERIFY(!ok);
+        QCOMPARE(fehler, Fehlertext::system(EFBIG));
+        QCOMPARE(baumInhalt(b.ordner), vorher);
     }
 };
 

@@ -342,8 +342,9 @@ private slots:
         QVERIFY(QFile::remove(datei));
         QVERIFY(QDir().mkpath(datei));
         uebersicht.cmdExpHtml_Click();
-        QCOMPARE(Dialoge::skript().protokoll.last().text,
-                 QStringLiteral("Die Datei konnte nicht gespeichert werden:\r") + datei);
+        // The reason (a folder stands there) in Qt's own words follows.
+        QVERIFY(Dialoge::skript().protokoll.last().text.startsWith(
+            QStringLiteral("Die Datei konnte nicht gespeichert werden:\r") + datei + QLatin1Char('\r')));
         QVERIFY(geoeffnet.isEmpty());
     }
 

@@ -78,7 +78,9 @@ void ListenexportTest::nichtSchreibbar()
     QVERIFY(!Listenexport::seiteExportieren(nullptr, seite, QDate(2026, 12, 5), ordner));
     QCOMPARE(Dialoge::skript().protokoll.size(), 1);
     QCOMPARE(Dialoge::skript().protokoll.at(0).text,
-             "Die Datei " + ordner + "Warlino 05 Dezember 2026.html konnte nicht geschrieben werden.");
+             "Die Datei " + ordner +
+                 "Warlino 05 Dezember 2026.html konnte nicht geschrieben werden.\rEin Teil des Pfades "
+                 "ist kein Ordner.");
     QVERIFY(geoeffnet.pfade.isEmpty());
 }
 

@@ -231,9 +231,10 @@ void VerbrDiagrammBasis::speichern(DiagrammAnsicht::Format format)
             Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage, QString(),
             Dialoge::Antwort::Nein) != Dialoge::Antwort::Ja)
         return;
-    if (!Chart2D1->speichern(pfad, format))
-        Dialoge::meldung(this, QStringLiteral("Das Bild konnte nicht gespeichert werden."), Dialoge::Knoepfe::OK,
-                         Dialoge::Symbol::Ausruf);
+    QString grund;
+    if (!Chart2D1->speichern(pfad, format, &grund))
+        Dialoge::meldung(this, QStringLiteral("Das Bild konnte nicht gespeichert werden.\r\n") + grund,
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
 }
 
 QString VerbrDiagrammBasis::AbmessungenText() const

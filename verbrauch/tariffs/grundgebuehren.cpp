@@ -1,12 +1,11 @@
 #include "tariffs/grundgebuehren.h"
 
 #include "begleitdateien.h"
-#include "fehlertext.h"
+#include "ganzedatei.h"
 #include "jahr/verbrauchsjahr.h"
 #include "zahl.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace verbrauch {
 
@@ -75,13 +74,7 @@ bool lesen(const QString& pfad, Monatsgebuehren* gebuehren)
 
 bool schreiben(const QString& pfad, const Monatsgebuehren& gebuehren, QString* fehler)
 {
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(zeile(gebuehren)) < 0 || !f.commit()) {
-        if (fehler)
-            *fehler = Fehlertext::datei(f);
-        return false;
-    }
-    return true;
+    return GanzeDatei::schreiben(pfad, zeile(gebuehren), fehler);
 }
 
 double jahresGebuehr(const Monatsgebuehren& gebuehren)

@@ -40,9 +40,9 @@ TabellenDruck::Einstellungen druckEinstellungen(int rand)
 namespace Uebersicht {
 bool exportieren(QWidget* besitzer, const FlexTabelle& t, const QString& pfad)
 {
-    return HtmlExport::schreibenUndOeffnen(besitzer, pfad, [&t](const QString& ziel) {
+    return HtmlExport::schreibenUndOeffnen(besitzer, pfad, [&t](const QString& ziel, QString* grund) {
         WarteZeiger warten;
-        return FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(t), ziel);
+        return FlexGridHTML::HtmlSchreiben(FlexTabelleHtml(t), ziel, grund);
     });
 }
 } // namespace Uebersicht

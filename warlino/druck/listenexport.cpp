@@ -19,8 +19,8 @@ bool exportieren(QWidget* fenster, const QString& pfad, const HtmlTabellenQuelle
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool geschrieben = false;
-    const auto schreiben = [&](const QString& p) {
-        geschrieben = FlexGridHTML::HtmlSchreiben(quelle, p);
+    const auto schreiben = [&](const QString& p, QString* grund) {
+        geschrieben = FlexGridHTML::HtmlSchreiben(quelle, p, grund);
         QApplication::restoreOverrideCursor(); // before the message the user answers
         return geschrieben;
     };

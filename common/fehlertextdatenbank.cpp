@@ -1,0 +1,99 @@
+// The German reasons of SQLite's result codes (fehlertext.h); apart from the file and
+// system reasons, so that a tool that writes files needs nothing of Qt's SQL module.
+#include "fehlertext.h"
+
+#include <QSqlError>
+
+#include <array>
+#include <sqlite3.h>
+
+namespace {
+
+struct Eintrag {
+    int nummer;
+    const char* text;
+};
+
+// SQLite's result codes: the extended ones that tell more first, then the primary ones
+// (the low byte of an extended code).
+constexpr std::array kSqlite{
+    Eintrag{SQLITE_READONLY_DIRECTORY, "Der Ordner der Datenbank ist schreibgeschützt."},
+    Eintrag{SQLITE_READONLY_DBMOVED, "Die Datenbankdatei wurde verschoben oder gelöscht, während sie geöffnet war."},
+    Eintrag{SQLITE_READONLY_ROLLBACK,
+            "Eine unterbrochene Änderung kann nicht zurückgenommen werden, weil die Datenbank schreibgeschützt ist."},
+    Eintrag{SQLITE_CONSTRAINT_UNIQUE, "Ein Eintrag mit diesem Schlüssel ist bereits vorhanden."},
+    Eintrag{SQLITE_CONSTRAINT_PRIMARYKEY, "Ein Eintrag mit diesem Schlüssel ist bereits vorhanden."},
+    Eintrag{SQLITE_CONSTRAINT_NOTNULL, "Ein Feld, das einen Wert braucht, ist leer."},
+    Eintrag{SQLITE_CONSTRAINT_FOREIGNKEY,
+            "Die Änderung passt nicht zu den verbundenen Einträgen einer anderen Tabelle."},
+    Eintrag{SQLITE_CONSTRAINT_CHECK, "Ein Wert ist in diesem Feld nicht zulässig."},
+    Eintrag{SQLITE_IOERR_READ, "Die Datenbankdatei kann nicht gelesen werden."},
+    Eintrag{SQLITE_IOERR_SHORT_READ, "Die Datenbankdatei kann nicht gelesen werden."},
+    Eintrag{SQLITE_IOERR_WRITE, "Die Datenbankdatei kann nicht geschrieben werden."},
+    Eintrag{SQLITE_IOERR_FSYNC, "Die Änderung kann nicht auf den Datenträger geschrieben werden."},
+    Eintrag{SQLITE_IOERR_NOMEM, "Es ist nicht genug Arbeitsspeicher frei."},
+    Eintrag{SQLITE_CANTOPEN_ISDIR, "An der Stelle der Datenbankdatei steht ein Ordner."},
+    Eintrag{SQLITE_ERROR, "Der Befehl passt nicht zum Aufbau der Datenbank (eine Tabelle oder ein Feld fehlt "
+                          "oder ist anders angelegt)."},
+    Eintrag{SQLITE_INTERNAL, "In der Datenbank ist ein interner Fehler aufgetreten."},
+    Eintrag{SQLITE_PERM, "Die Berechtigung für den Zugriff auf die Datenbank fehlt."},
+    Eintrag{SQLITE_ABORT, "Der Vorgang in der Datenbank wurde abgebrochen."},
+    Eintrag{SQLITE_BUSY, "Die Datenbank wird gerade von einem anderen Programm geändert. Versuchen Sie es bitte "
+                         "gleich noch einmal."},
+    Eintrag{SQLITE_LOCKED, "Die Datenbank ist gerade durch einen anderen Vorgang gesperrt. Versuchen Sie es bitte "
+                           "gleich noch einmal."},
+    Eintrag{SQLITE_NOMEM, "Es ist nicht genug Arbeitsspeicher frei."},
+    Eintrag{SQLITE_READONLY, "Die Datenbank ist schreibgeschützt und kann nicht geändert werden."},
+    Eintrag{SQLITE_INTERRUPT, "Der Vorgang in der Datenbank wurde unterbrochen."},
+    Eintrag{SQLITE_IOERR, "Beim Lesen oder Schreiben der Datenbankdatei ist ein Fehler aufgetreten."},
+    Eintrag{SQLITE_CORRUPT, "Die Datenbankdatei ist beschädigt."},
+    Eintrag{SQLITE_NOTFOUND, "Ein Teil der Datenbank wurde nicht gefunden."},
+    Eintrag{SQLITE_FULL, "Auf dem Datenträger ist kein Platz mehr frei."},
+    Eintrag{SQLITE_CANTOPEN, "Die Datenbankdatei kann nicht geöffnet werden."},
+    Eintrag{SQLITE_PROTOCOL, "Die Sperre der Datenbank lässt sich nicht einrichten."},
+    Eintrag{SQLITE_SCHEMA, "Der Aufbau der Datenbank hat sich während des Vorgangs geändert."},
+    Eintrag{SQLITE_TOOBIG, "Ein Wert ist zu groß für die Datenbank."},
+    Eintrag{SQLITE_CONSTRAINT, "Die Änderung verstößt gegen eine Regel der Datenbank."},
+    Eintrag{SQLITE_MISMATCH, "Ein Wert hat nicht die Art, die das Feld verlangt."},
+    Eintrag{SQLITE_MISUSE, "Die Datenbank wurde nicht richtig angesprochen."},
+    Eintrag{SQLITE_NOLFS, "Das System unterstützt keine so großen Dateien."},
+    Eintrag{SQLITE_AUTH, "Die Berechtigung für diesen Vorgang fehlt."},
+    Eintrag{SQLITE_RANGE, "Ein Wert liegt außerhalb des erlaubten Bereichs."},
+    Eintrag{SQLITE_NOTADB, "Die Datei ist keine Datenbank."},
+};
+
+} // namespace
+
+QString Fehlertext::sqlite(int code, int systemFehler)
+{
+    const auto finden = [](int nummer) -> const char* {
+        for (const Eintrag& e : kSqlite)
+            if (e.nummer == nummer)
+                return e.text;
+        return nullptr;
+    };
+    const char* gefunden = finden(code);
+    if (!gefunden)
+        gefunden = finden(code & 0xff);
+    if (!gefunden)
+        return QStringLiteral("Die Datenbank meldet den Fehler Nummer %1.").arg(code);
+    QString text = QString::fromUtf8(gefunden);
+    // The system's reason says why the file could not be read or written.
+    if ((code & 0xff) == SQLITE_IOERR && systemFehler > 0)
+        text += QLatin1Char(' ') + system(systemFehler);
+    return text;
+}
+
+QString Fehlertext::datenbank(const QSqlError& fehler)
+{
+    if (fehler.type() == QSqlError::NoError)
+        return {};
+    bool ok = false;
+    const int code = fehler.nativeErrorCode().toInt(&ok);
+    if (!ok || code == SQLITE_OK)
+        return QStringLiteral("Die Datenbank konnte den Befehl nicht ausführen.");
+    // A trigger of the file refuses a change with a text of its own, not SQLite's.
+    if (code == SQLITE_CONSTRAINT_TRIGGER && !fehler.databaseText().isEmpty())
+        return QStringLiteral("Die Datenbank lehnt die Änderung ab: %1").arg(fehler.databaseText());
+    return sqlite(code);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// A file written whole or not at all. The new bytes go into a temporary beside the file,
+// and only when every byte of it is on the disk does it take the file's name; until then
+// the old file stays as it was, and a failure leaves nothing beside it.
+// QSaveFile alone does not keep that promise: its commit() ignores a failed flush of the
+// bytes it still buffers and a write cut short, and then renames the empty or short
+// temporary over the old file (a full disk loses the file without a word). Here the
+// temporary is written unbuffered, every write is checked to its last byte and the file
+// is synced before the rename; the first failure is kept with its German reason.
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class QIODevice;
+
+class GanzeDatei
+{
+public:
+    // Opens the temporary beside the file; a failure is kept (ok(), grund()).
+    explicit GanzeDatei(const QString& pfad);
+    // Without abschliessen nothing changes: the temporary is removed.
+    ~GanzeDatei();
+    GanzeDatei(const GanzeDatei&) = delete;
+    GanzeDatei& operator=(const GanzeDatei&) = delete;
+
+    // The temporary as a device, for writers that take one (QPdfWriter, QTextStream, image
+    // and SVG writers). Once a write failed, every later one fails too.
+    QIODevice* geraet();
+    // Appends bytes; false once anything failed.
+    bool schreiben(const QByteArray& bytes);
+    // Nothing has failed so far.
+    bool ok() const;
+    // Why the first thing failed, as a German sentence; empty while nothing did.
+    QString grund() const;
+
+    // Puts the file in place: false (with *grund, German) when anything failed on the
+    // way; then the old file is as it was and the temporary is gone.
+    [[nodiscard]] bool abschliessen(QString* grund = nullptr);
+    // Drops what was written (a writer that gave up on its own); the old file stays.
+    void verwerfen();
+
+    // The whole file in one call.
+    [[nodiscard]] static bool schreiben(const QString& pfad, const QByteArray& inhalt, QString* grund = nullptr);
+
+private:
+    class Geraet;
+    std::unique_ptr<Geraet> m_geraet;
+    bool m_fertig = false;
+};
