@@ -78,6 +78,14 @@ std::optional<bool> PauschaleLesen(const QString& datenPfad);
 bool nachtstromSichtbar(Verbrauchsjahr& jahr);
 [[nodiscard]] bool nachtstromSchreiben(Verbrauchsjahr& jahr, bool sichtbar, QString* fehler);
 
+// Sets to 0 everything entered or computed for the medium's year, as one change: the
+// month rows' readings, consumption, prices, costs and advance payments, its start
+// readings and base fees, and its columns of VerbrMonat; the VAT percent becomes 19
+// (waste water keeps its own) and the gas factor 0. Month names, remarks and side files
+// stay; the record sets keep their rows. False with a German message naming the table
+// when nothing changed.
+[[nodiscard]] bool werteLoeschen(Verbrauchsjahr& jahr, Medium m, QString* fehler);
+
 } // namespace Jahresdaten
 
 } // namespace verbrauch
