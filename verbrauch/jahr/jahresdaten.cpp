@@ -1,5 +1,6 @@
 #include "jahr/jahresdaten.h"
 
+#include "datum.h"
 #include "jahr/verbrauchsdatenbank.h"
 #include "monate.h"
 #include "plattform.h"
@@ -235,6 +236,29 @@ bool nachtstromSchreiben(Verbrauchsjahr& jahr, bool sichtbar, QString* fehler)
 {
     return einstellungSchreiben(
         jahr, {{QStringLiteral("FreiZ3"), sichtbar ? QStringLiteral("on") : QStringLiteral("off")}}, fehler);
+}
+
+namespace {
+const QString StartDatumFeld = QStringLiteral("FreiZ4");
+} // namespace
+
+std::optional<QDate> startDatumLesen(const QString& text) { return Datum::lesen(text, Datum::Ablesung); }
+
+std::optional<QString> startDatum(Verbrauchsjahr& jahr)
+{
+    // A missing row or field reads as an empty text: no start date.
+    const QString text = jahr.einstellungen().value(0, StartDatumFeld).toString();
+    if (!startDatumLesen(text))
+        return std::nullopt;
+    return text.trimmed();
+}
+
+bool startDatumSchreiben(Verbrauchsjahr& jahr, const QString& text, QString* fehler)
+{
+    if (!startDatumLesen(text))
+        return misslungen(fehler, QStringLiteral("ZStaende"),
+                          QStringLiteral("Das Start-Datum %1 ist kein gültiges Datum.").arg(text));
+    return einstellungSchreiben(jahr, {{StartDatumFeld, text.trimmed()}}, fehler);
 }
 
 namespace {
