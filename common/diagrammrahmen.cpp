@@ -399,13 +399,20 @@ void DiagrammRahmen::menueAufbauen()
 
 // ---- view options ----
 
-void DiagrammRahmen::lblChartType_Click(int index)
+bool DiagrammRahmen::typMarkieren(int index)
 {
     if (index < 0 || index >= lblChartType.size())
-        return;
+        return false;
     for (QToolButton* b : lblChartType)
         b->setChecked(false);
     lblChartType[index]->setChecked(true);
+    return true;
+}
+
+void DiagrammRahmen::lblChartType_Click(int index)
+{
+    if (!typMarkieren(index))
+        return;
     m_diagramm->anhalten(true);
     auto prozentAus = [this] {
         chkPercent->setVisible(false);
@@ -467,7 +474,7 @@ void DiagrammRahmen::lblChartType_Click(int index)
     lblDepth->setEnabled(false);
     lblElevation->setEnabled(false);
     lblRotation->setEnabled(false);
-    dreiDAusWinkeln();
+    ansichtSetzen(false);
     chkOutlines->setEnabled(!(m_v.typAnzahl == 6 && index == 0));
     if (m_v.ueberlappNurBalken2D)
         ueberlappSymbol(index == 1);
@@ -503,19 +510,22 @@ void DiagrammRahmen::opt3D_Click(int index)
     lblDepth->setEnabled(false);
     lblElevation->setEnabled(false);
     lblRotation->setEnabled(false);
-    dreiDAusWinkeln();
+    ansichtSetzen(false);
     chkOutlines->setEnabled(true);
     if (m_v.ueberlappNurBalken2D)
         ueberlappSymbol(index == 0);
     m_diagramm->anhalten(false);
 }
 
-void DiagrammRahmen::dreiDAusWinkeln()
+void DiagrammRahmen::ansichtSetzen(bool flach)
 {
-    m_diagramm->aendern([this](Diagramm::Darstellung& d) {
-        d.tiefe = m_winkel[0];
-        d.erhebung = m_winkel[1];
-        d.drehung = m_winkel[2];
+    const int t = flach ? 0 : winkel(1);
+    const int e = flach ? 0 : winkel(2);
+    const int r = flach ? 0 : winkel(3);
+    m_diagramm->aendern([t, e, r](Diagramm::Darstellung& d) {
+        d.tiefe = t;
+        d.erhebung = e;
+        d.drehung = r;
     });
 }
 

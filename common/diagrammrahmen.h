@@ -189,6 +189,11 @@ protected:
     virtual bool wertAnwenden(DiagrEinst::Wert wert, int zahl);
     // The first activation (after the window is shown).
     virtual void aktivieren() {}
+    // The chart-type click's first step: marks icon `index` alone; false, nothing marked,
+    // when the index names no icon.
+    bool typMarkieren(int index);
+    // The 3-D view from the angles the toolbox shows, or flat (all three 0).
+    void ansichtSetzen(bool flach);
 
     bool eventFilter(QObject* o, QEvent* e) override;
     void done(int r) override;
@@ -203,7 +208,6 @@ private:
     int legendeLinks() const;
     void aufbauen();
     void menueAufbauen();
-    void dreiDAusWinkeln();
     void ueberlappSymbol(bool sichtbar);
     QAction* eintrag(QMenu* m, const char* name, const QString& titel);
 

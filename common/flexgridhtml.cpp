@@ -3,9 +3,9 @@
 #include "programm.h"
 #include "farben.h"
 #include "ganzedatei.h"
+#include "zahl.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -28,17 +28,9 @@ QString programmName()
 // Negative widths are nonsense from a grid; they count as nothing.
 qint64 breite(const HtmlTabellenQuelle& grid, int spalte) { return std::max(0, grid.spaltenBreite(spalte)); }
 
-// The value a Boolean cell holds: the text read as a number, German or plain notation;
-// anything that does not read as a number holds 0.
-double wahrheitsWert(const QString& text)
-{
-    const QString t = text.trimmed();
-    bool ok = false;
-    double d = QLocale(QLocale::German, QLocale::Germany).toDouble(t, &ok);
-    if (!ok)
-        d = QLocale::c().toDouble(t, &ok);
-    return ok ? d : 0.0;
-}
+// The value a Boolean cell holds: the text read as a table cell is, German or plain
+// notation; anything that does not read as a number holds 0.
+double wahrheitsWert(const QString& text) { return Zahl::lesen(text, Zahl::Zelle).value_or(0.0); }
 
 // "#%": the ratio in whole percent, halves rounded up, no leading zero.
 QString prozentText(double verhaeltnis)

@@ -5,7 +5,10 @@ programs' cores, and for inline members and vtables it does so without a word: t
 runs a mixture of two classes. Reads the object files and debug lines of a configured build
 folder.
 
-    skripte/namenspruefung.py [build folder]"""
+    skripte/namenspruefung.py [build folder]
+
+The build folder may be made with Ninja or with Makefiles; the objects need their debug lines
+(-g, as RelWithDebInfo and Debug build them)."""
 import collections
 import concurrent.futures
 import os
@@ -42,11 +45,33 @@ def klassen(ordner):
     return namen
 
 
+def objekte(bau):
+    """The object files the build makes now, relative to the build folder (a renamed source
+    leaves its old object behind): the rules of build.ninja, or of the build.make that the
+    Makefiles keep for every target. None when the folder holds neither."""
+    if (bau / "build.ninja").is_file():
+        regeln, muster = [bau / "build.ninja"], re.compile(r"^build (\S+\.o):", re.M)
+    else:
+        regeln, muster = sorted(bau.glob("**/CMakeFiles/*.dir/build.make")), re.compile(r"^(\S+\.o):", re.M)
+    if not regeln:
+        return None
+    return sorted({d for datei in regeln for d in muster.findall(datei.read_text(errors="replace"))})
+
+
+def mit_debug_zeilen(datei):
+    # Only asked of an object whose symbols named no line: one without functions has none
+    # to name either way.
+    aus = subprocess.run(["readelf", "-S", "-W", str(datei)], capture_output=True, text=True).stdout
+    return ".debug_line" in aus
+
+
 def lesen(datei, bau, eigene):
+    """The names this object defines for its folder, and whether it has debug lines."""
     eigener = datei.relative_to(bau).parts[0]
     aus = subprocess.run(["nm", "-C", "-l", "--defined-only", "-g", str(datei)],
                          capture_output=True, text=True, check=True).stdout
     funde = []
+    mit_zeilen = False
     for zeile in aus.splitlines():
         teile = zeile.split(" ", 2)
         if len(teile) != 3:
@@ -63,11 +88,12 @@ def lesen(datei, bau, eigene):
                 funde.append((name, eigener))
             continue
         name = re.sub(r"\(.*$", "", symbol).strip()
+        mit_zeilen = mit_zeilen or bool(ort)
         # An inline member of another folder's header (or a class a header's macro writes out)
         # is that folder's definition: it counts where that folder's own objects define it.
         if name and not FREMD.match(name) and ort and ordner_aus(ort.rsplit(":", 1)[0], bau) == eigener:
             funde.append((name, eigener))
-    return funde
+    return funde, mit_zeilen or mit_debug_zeilen(datei)
 
 
 def ohne_namensraum():
@@ -85,15 +111,31 @@ def ohne_namensraum():
 
 def main():
     bau = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else WURZEL / "build").resolve()
-    # Only the objects the build makes now: a renamed source leaves its old object behind.
-    ninja = (bau / "build.ninja").read_text()
-    dateien = [bau / d for d in re.findall(r"^build (\S+\.o):", ninja, re.M) if d.split("/", 1)[0] in ORDNER]
+    gebaut = objekte(bau)
+    if gebaut is None:
+        print(f"{bau} ist kein mit CMake (Ninja oder Makefiles) eingerichteter Bauordner")
+        return 1
+    dateien = [bau / d for d in gebaut if d.split("/", 1)[0] in ORDNER]
+    fehlen = [d for d in dateien if not d.is_file()]
+    if fehlen:
+        print(f"{len(fehlen)} von {len(dateien)} Objektdateien fehlen, der Bau ist nicht fertig "
+              f"(etwa {fehlen[0].relative_to(bau)})")
+        return 1
     eigene = {o: klassen(o) for o in ORDNER}
     wer = collections.defaultdict(set)
+    ohne_zeilen = []
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
-        for funde in pool.map(lambda d: lesen(d, bau, eigene), dateien):
+        for datei, (funde, mit_zeilen) in zip(dateien, pool.map(lambda d: lesen(d, bau, eigene), dateien)):
+            if not mit_zeilen:
+                ohne_zeilen.append(datei)
             for n, o in funde:
                 wer[n].add(o)
+    if ohne_zeilen:
+        # Without them no name is known by the folder of its source: the check would pass blind.
+        print(f"{len(ohne_zeilen)} von {len(dateien)} Objektdateien ohne Debug-Zeilen, also ohne -g gebaut "
+              f"(etwa {ohne_zeilen[0].relative_to(bau)}); die Prüfung braucht einen Bau mit -g "
+              f"(CMAKE_BUILD_TYPE RelWithDebInfo oder Debug)")
+        return 1
     doppelt = sorted((n, sorted(o)) for n, o in wer.items() if len(o) > 1)
     for n, o in doppelt:
         print(f"{n}: {', '.join(o)}")

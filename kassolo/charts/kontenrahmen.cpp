@@ -200,25 +200,10 @@ QMenu* KontenRahmen::schattenMenue() const { return findChild<QMenu*>(QStringLit
 
 // ---- chart type and view ----
 
-void KontenRahmen::dreiDSetzen(bool flach)
-{
-    const int t = flach ? 0 : winkel(1);
-    const int e = flach ? 0 : winkel(2);
-    const int r = flach ? 0 : winkel(3);
-    diagramm()->aendern([t, e, r](Diagramm::Darstellung& d) {
-        d.tiefe = t;
-        d.erhebung = e;
-        d.drehung = r;
-    });
-}
-
 void KontenRahmen::lblChartType_Click(int index)
 {
-    if (index < 0 || index >= lblChartType.size())
+    if (!typMarkieren(index))
         return;
-    for (QToolButton* b : lblChartType)
-        b->setChecked(false);
-    lblChartType[index]->setChecked(true);
     Diagramm* d = diagramm();
     d->anhalten(true);
     if (index == 0) {
@@ -246,7 +231,7 @@ void KontenRahmen::lblChartType_Click(int index)
     if (!m_f.auswahlTyp)
         if (QMenu* m = schattenMenue())
             m->setEnabled(!flach);
-    dreiDSetzen(flach);
+    ansichtSetzen(flach);
     d->anhalten(false);
 }
 

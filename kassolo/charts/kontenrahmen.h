@@ -83,7 +83,6 @@ private:
     QStringList panelTeileAufbauen();
     void monatsPanelAufbauen(const QStringList& drehungen);
     void jahresPanelAufbauen(const QStringList& drehungen);
-    void dreiDSetzen(bool flach);
 
     Form m_f;
     int m_abstand = 10; // as lblAbstand shows it

@@ -362,6 +362,30 @@ private slots:
                               << "&nbsp;";
         QTest::newRow("kein Wert") << "Erledigt"
                                    << "&nbsp;";
+        // Read as a table cell is (Zahl::Zelle): German and plain notation alike.
+        QTest::newRow("Tausender") << "1.234,5"
+                                   << "Y";
+        QTest::newRow("Dezimalpunkt") << "0.5"
+                                      << "Y";
+        QTest::newRow("Null mit Komma") << "0,0"
+                                        << "&nbsp;";
+        QTest::newRow("minus null") << "-0"
+                                    << "&nbsp;";
+        QTest::newRow("Exponent") << "1e3"
+                                  << "Y";
+        QTest::newRow("Exponent von null") << "0e5"
+                                           << "&nbsp;";
+        QTest::newRow("Plus") << "+1"
+                              << "Y";
+        QTest::newRow("typografisches Minus") << "\u22121"
+                                              << "Y";
+        // No number of the suite's notations: English thousands, infinity, not-a-number.
+        QTest::newRow("englische Tausender") << "1,000.5"
+                                             << "&nbsp;";
+        QTest::newRow("unendlich") << "inf"
+                                   << "&nbsp;";
+        QTest::newRow("keine Zahl") << "nan"
+                                    << "&nbsp;";
     }
 
     void wahrheitswerteInDatenzeilen()

@@ -1,4 +1,5 @@
 #include "jahr/datensicherung.h"
+#include "jahr/jahresdaten.h"
 #include "jahr/verbrauchsdatenbank.h"
 #include "jahr/verbrauchsjahr.h"
 #include "jahr/verbrauchsordner.h"
@@ -61,6 +62,71 @@ private slots:
         QVERIFY(fehler.isEmpty());
         QCOMPARE(d.abfrage(QStringLiteral("select count(*) from Gas where VGas = 7")).toInt(), 12);
         QCOMPARE(geaendert.size(), 1);
+    }
+
+    // Deleting a medium's values is one change: a table that refuses it takes back the
+    // rows already set to 0, the message names that table, and only a delete that went
+    // through tells the main window.
+    void werteLoeschenAlsEineAenderung_data()
+    {
+        QTest::addColumn<QString>("gesperrt");
+        QTest::newRow("Monatszeilen") << QStringLiteral("Strom");
+        QTest::newRow("Einstellungen") << QStringLiteral("ZStaende");
+        QTest::newRow("Diagrammdaten") << QStringLiteral("VerbrMonat");
+    }
+    void werteLoeschenAlsEineAenderung()
+    {
+        QFETCH(QString, gesperrt);
+        VerbrauchUmgebung u;
+        OffenesJahr d;
+        d.sql(QStringLiteral("update Strom set ZTagStrom = 3, VTagStrom = 3"));
+        d.sql(QStringLiteral("update ZStaende set AnfStandTagS = 3, MwstStrom = 7"));
+        d.sql(QStringLiteral("update VerbrMonat set VTagStrom = 3"));
+        Verbrauchsjahr& j = d.laden();
+        j.satz(Medium::Strom).setAbsolutePosition(4);
+        QSignalSpy geaendert(&j, &Verbrauchsjahr::geaendert);
+        const auto summe = [&d](const QString& feld, const QString& tabelle) {
+            return d.abfrage(QStringLiteral("select sum(%1) from %2").arg(feld, tabelle)).toDouble();
+        };
+
+        d.sql(QStringLiteral("create trigger sperre before update on %1 begin select raise(abort, 'gesperrt'); end")
+                  .arg(gesperrt));
+        QString fehler;
+        QVERIFY(!Jahresdaten::werteLoeschen(j, Medium::Strom, &fehler));
+        QVERIFY2(fehler.startsWith(gesperrt + QStringLiteral(": Die Werte wurden nicht gelöscht.")),
+                 qPrintable(fehler));
+        QVERIFY2(fehler.contains(QStringLiteral("gesperrt")), qPrintable(fehler));
+        QCOMPARE(summe(QStringLiteral("ZTagStrom"), QStringLiteral("Strom")), 36.0);
+        QCOMPARE(summe(QStringLiteral("MwstStrom"), QStringLiteral("ZStaende")), 7.0);
+        QCOMPARE(summe(QStringLiteral("VTagStrom"), QStringLiteral("VerbrMonat")), 36.0);
+        QCOMPARE(j.satz(Medium::Strom).value(0, QStringLiteral("ZTagStrom")).toDouble(), 3.0);
+        QCOMPARE(j.einstellungen().value(0, QStringLiteral("AnfStandTagS")).toDouble(), 3.0);
+        QCOMPARE(j.satz(Medium::Strom).absolutePosition(), 4);
+        QVERIFY(geaendert.isEmpty());
+
+        d.sql(QStringLiteral("drop trigger sperre"));
+        fehler.clear();
+        QVERIFY2(Jahresdaten::werteLoeschen(j, Medium::Strom, &fehler), qPrintable(fehler));
+        QVERIFY(fehler.isEmpty());
+        QCOMPARE(summe(QStringLiteral("ZTagStrom"), QStringLiteral("Strom")), 0.0);
+        QCOMPARE(summe(QStringLiteral("MwstStrom"), QStringLiteral("ZStaende")), 19.0);
+        QCOMPARE(summe(QStringLiteral("VTagStrom"), QStringLiteral("VerbrMonat")), 0.0);
+        QCOMPARE(j.satz(Medium::Strom).absolutePosition(), 4);
+        QCOMPARE(geaendert.size(), 1);
+    }
+
+    // Without its settings row the year cannot be deleted, and the message says so.
+    void werteLoeschenOhneEinstellungen()
+    {
+        VerbrauchUmgebung u;
+        OffenesJahr d;
+        d.sql(QStringLiteral("delete from ZStaende"));
+        d.sql(QStringLiteral("update Gas set ZGas = 3"));
+        Verbrauchsjahr& j = d.laden();
+        QString fehler;
+        QVERIFY(!Jahresdaten::werteLoeschen(j, Medium::Gas, &fehler));
+        QCOMPARE(fehler, QStringLiteral("ZStaende: Die Zeile der Einstellungen fehlt."));
+        QCOMPARE(d.abfrage(QStringLiteral("select sum(ZGas) from Gas")).toDouble(), 36.0);
     }
 
     void vorlageHaeltDieTabellen()

@@ -52,6 +52,8 @@ private slots:
     void aufbau_data();
     void aufbau();
     void farbeUndOhne();
+    void preise_data();
+    void preise();
     void namen();
 };
 
@@ -157,6 +159,48 @@ void DruckseiteTest::farbeUndOhne()
     // Built again the page is the same.
     QVERIFY(Druckseite::erstellen(*db, angaben(true), &ohne, nullptr));
     QCOMPARE(seite(farbig), seite(ohne));
+}
+
+// Prices and sums as the list shows them, negative and large ones too; an exact half
+// cent (a quantity times a price) goes away from zero as everywhere else.
+void DruckseiteTest::preise_data()
+{
+    QTest::addColumn<QVariant>("preis");
+    QTest::addColumn<QString>("gezeigt");
+    QTest::addColumn<QString>("summe");
+    QTest::newRow("null") << QVariant(0.0) << "0,00"
+                          << "0,00";
+    QTest::newRow("Cent") << QVariant(0.01) << "0,01"
+                          << "0,01";
+    QTest::newRow("Tausender") << QVariant(1234567.891) << "1.234.567,89"
+                               << "1.234.567,89";
+    QTest::newRow("Eingabegrenze") << QVariant(99999999999.99) << "99.999.999.999,99"
+                                   << "99.999.999.999,99";
+    QTest::newRow("negativ") << QVariant(-3.5) << "-3,50"
+                             << "0,00";
+    QTest::newRow("negativ groß") << QVariant(-99999999999.99) << "-99.999.999.999,99"
+                                  << "0,00";
+    QTest::newRow("negativ unter einem halben Cent") << QVariant(-0.004) << "0,00"
+                                                     << "0,00";
+    QTest::newRow("vier Stellen") << QVariant(2.9849) << "2,98"
+                                  << "2,98";
+    QTest::newRow("halber Cent") << QVariant(2.985) << "2,99"
+                                 << "2,99";
+    QTest::newRow("halber Cent negativ") << QVariant(-2.985) << "-2,99"
+                                         << "0,00";
+}
+
+void DruckseiteTest::preise()
+{
+    QFETCH(QVariant, preis);
+    QFETCH(QString, gezeigt);
+    QFETCH(QString, summe);
+    FlexTabelle t;
+    QVERIFY(Druckseite::erstellen(*liste({{1, 1, "Brot", preis, true}}), angaben(), &t, nullptr));
+    const QStringList s = seite(t);
+    QCOMPARE(s.at(4), QStringLiteral("1|Stck|Brot|%1||%1").arg(gezeigt));
+    QCOMPARE(s.at(5), QStringLiteral("||Summe|||") + summe);
+    QCOMPARE(s.at(7), QStringLiteral("||Summe Gesamt|||") + summe);
 }
 
 void DruckseiteTest::namen()

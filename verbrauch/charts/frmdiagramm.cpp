@@ -167,11 +167,8 @@ void frmDiagramm::Option1_Click(int index)
 
 void frmDiagramm::lblChartType_Click(int index)
 {
-    if (index < 0 || index >= lblChartType.size())
+    if (!typMarkieren(index))
         return;
-    for (QToolButton* b : lblChartType)
-        b->setChecked(false);
-    lblChartType[index]->setChecked(true);
     Diagramm* d = diagramm();
     d->anhalten(true);
     switch (index) {

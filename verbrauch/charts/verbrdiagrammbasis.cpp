@@ -183,18 +183,6 @@ void VerbrDiagrammBasis::schriftSetzen(const QString& schrift)
     diagramm()->beschriftungenAendern([&schrift](Diagramm::Wertebeschriftung& b) { b.schrift = schrift; });
 }
 
-void VerbrDiagrammBasis::ansichtSetzen(bool flach)
-{
-    const int t = flach ? 0 : winkel(1);
-    const int e = flach ? 0 : winkel(2);
-    const int r = flach ? 0 : winkel(3);
-    diagramm()->aendern([t, e, r](Diagramm::Darstellung& d) {
-        d.tiefe = t;
-        d.erhebung = e;
-        d.drehung = r;
-    });
-}
-
 void VerbrDiagrammBasis::typSetzen(int typ, std::optional<bool> gestapelt)
 {
     diagramm()->aendern([typ, gestapelt](Diagramm::Darstellung& d) {

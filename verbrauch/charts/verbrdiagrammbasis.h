@@ -59,8 +59,6 @@ public:
 protected:
     // The text box with its controls at the given size (twips).
     void textRahmenBauen(const QString& titel);
-    // Sets the 3-D view from the three angle labels, or flat.
-    void ansichtSetzen(bool flach);
     // The rotation and the shown-or-hidden state of the toolbox onto every value text.
     void texteNachToolbox();
     // Gives every value text the font face (the opening builds use "Arial").

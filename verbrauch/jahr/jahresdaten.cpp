@@ -1,5 +1,6 @@
 #include "jahr/jahresdaten.h"
 
+#include "datum.h"
 #include "jahr/verbrauchsdatenbank.h"
 #include "monate.h"
 #include "plattform.h"
@@ -235,6 +236,123 @@ bool nachtstromSchreiben(Verbrauchsjahr& jahr, bool sichtbar, QString* fehler)
 {
     return einstellungSchreiben(
         jahr, {{QStringLiteral("FreiZ3"), sichtbar ? QStringLiteral("on") : QStringLiteral("off")}}, fehler);
+}
+
+namespace {
+const QString StartDatumFeld = QStringLiteral("FreiZ4");
+} // namespace
+
+std::optional<QDate> startDatumLesen(const QString& text) { return Datum::lesen(text, Datum::Ablesung); }
+
+std::optional<QString> startDatum(Verbrauchsjahr& jahr)
+{
+    // A missing row or field reads as an empty text: no start date.
+    const QString text = jahr.einstellungen().value(0, StartDatumFeld).toString();
+    if (!startDatumLesen(text))
+        return std::nullopt;
+    return text.trimmed();
+}
+
+bool startDatumSchreiben(Verbrauchsjahr& jahr, const QString& text, QString* fehler)
+{
+    if (!startDatumLesen(text))
+        return misslungen(fehler, QStringLiteral("ZStaende"),
+                          QStringLiteral("Das Start-Datum %1 ist kein gültiges Datum.").arg(text));
+    return einstellungSchreiben(jahr, {{StartDatumFeld, text.trimmed()}}, fehler);
+}
+
+namespace {
+// What deleting a medium's values sets to 0, and the settings it sets to a value of its own.
+struct Loeschliste {
+    QStringList monatsFelder;
+    QStringList einstellungen;
+    QList<QPair<QString, double>> gesetzt; // VAT percent and gas factor as stored afterwards
+    QStringList verbrMonat;
+};
+
+Loeschliste loeschliste(Medium m)
+{
+    switch (m) {
+    case Medium::Strom:
+        return {{QStringLiteral("AbschlagZahlings"), QStringLiteral("ZTagStrom"), QStringLiteral("ZNachtStrom"),
+                 QStringLiteral("PTagStrom"), QStringLiteral("PNachtStrom"), QStringLiteral("VTagStrom"),
+                 QStringLiteral("VNachtStrom"), QStringLiteral("JeEinheitNachtStrom"),
+                 QStringLiteral("JeEinheitTagStrom"), QStringLiteral("PGesammt")},
+                {QStringLiteral("AnfStandTagS"), QStringLiteral("AnfStandNachtS"), QStringLiteral("GrundGebS")},
+                {{QStringLiteral("MwstStrom"), 19}},
+                {QStringLiteral("VTagStrom"), QStringLiteral("VNachtStrom")}};
+    case Medium::Wasser:
+        // The month total goes with the two costs it is the sum of.
+        return {{QStringLiteral("AbschlagZahlingW"), QStringLiteral("ZWasser"), QStringLiteral("ZAbwasser"),
+                 QStringLiteral("PWasser"), QStringLiteral("PAbWasser"), QStringLiteral("VWasser"),
+                 QStringLiteral("VAbwasser"), QStringLiteral("JeEinheitWasser"), QStringLiteral("JeEinheitAbwasser"),
+                 QStringLiteral("PGesammtW")},
+                {QStringLiteral("AnfStandWasser"), QStringLiteral("AnfStandAbwasser"), QStringLiteral("GrundgebW"),
+                 QStringLiteral("GrundgebAbW")},
+                {{QStringLiteral("MwStWasser"), 19}},
+                {QStringLiteral("VWasser"), QStringLiteral("VAbwasser")}};
+    case Medium::Gas: break;
+    }
+    return {{QStringLiteral("AbschlagZahlingG"), QStringLiteral("ZGas"), QStringLiteral("PGas"), QStringLiteral("VGas"),
+             QStringLiteral("JeEinheitGas")},
+            {QStringLiteral("AnfStandGas"), QStringLiteral("GrundgebG")},
+            {{QStringLiteral("MwStGas"), 19}, {QStringLiteral("Faktor"), 0}},
+            {QStringLiteral("VGas")}};
+}
+} // namespace
+
+bool werteLoeschen(Verbrauchsjahr& jahr, Medium m, QString* fehler)
+{
+    RecordSet& rs = jahr.satz(m);
+    RecordSet& einst = jahr.einstellungen();
+    if (rs.recordCount() < 12) {
+        fehlerSetzen(fehler, QStringLiteral("Die Tabelle %1 enthält keine zwölf Monatszeilen.").arg(tabellenName(m)));
+        return false;
+    }
+    if (einst.recordCount() < 1)
+        return misslungen(fehler, QStringLiteral("ZStaende"), QStringLiteral("Die Zeile der Einstellungen fehlt."));
+    const Loeschliste l = loeschliste(m);
+    const int position = rs.absolutePosition();
+    const int einstPosition = einst.absolutePosition();
+    QString tabelle = tabellenName(m); // where the change failed
+    const auto zeilen = [&](QString& grund) {
+        bool gut = true;
+        for (int p = 0; p < 12 && gut; ++p) {
+            gut = rs.setAbsolutePosition(p) && rs.edit();
+            for (const QString& feld : l.monatsFelder)
+                gut = gut && rs.setValue(feld, 0);
+            gut = gut && rs.update();
+        }
+        if (!gut) {
+            grund = rs.letzterFehler();
+            return false;
+        }
+        tabelle = QStringLiteral("ZStaende");
+        gut = einst.setAbsolutePosition(0) && einst.edit();
+        for (const QString& feld : l.einstellungen)
+            gut = gut && einst.setValue(feld, 0);
+        for (const auto& [feld, wert] : l.gesetzt)
+            gut = gut && einst.setValue(feld, wert);
+        gut = gut && einst.update();
+        if (!gut) {
+            grund = einst.letzterFehler();
+            return false;
+        }
+        tabelle = QStringLiteral("VerbrMonat");
+        QStringList zuweisungen;
+        for (const QString& feld : l.verbrMonat)
+            zuweisungen << feld + QStringLiteral(" = 0");
+        if (!jahr.db().ausfuehren(QStringLiteral("UPDATE VerbrMonat SET ") + zuweisungen.join(QStringLiteral(", ")))) {
+            grund = jahr.db().letzterFehler();
+            return false;
+        }
+        return true;
+    };
+    QString warum;
+    const bool gut = jahr.schreiben({&rs, &einst}, zeilen, &warum);
+    rs.setAbsolutePosition(position);
+    einst.setAbsolutePosition(einstPosition < 0 ? 0 : einstPosition);
+    return gut || misslungen(fehler, tabelle, QStringLiteral("Die Werte wurden nicht gelöscht. %1").arg(warum));
 }
 
 } // namespace Jahresdaten

@@ -78,6 +78,28 @@ std::optional<bool> PauschaleLesen(const QString& datenPfad);
 bool nachtstromSichtbar(Verbrauchsjahr& jahr);
 [[nodiscard]] bool nachtstromSchreiben(Verbrauchsjahr& jahr, bool sichtbar, QString* fehler);
 
+// ---- the electricity start date ----
+// The day of the start reading, which the forecast counts from: kept in FreiZ4 of the
+// settings row as the text typed ("01.01.2009"), a date by Datum::Ablesung's rules only.
+// The main window's start-date box and the forecast read and write it here alone.
+
+// The date a typed or stored start-date text names; nullopt for any other text.
+std::optional<QDate> startDatumLesen(const QString& text);
+// The stored start date as the fields show it (blanks around it dropped); nullopt when
+// none is stored, the settings row is missing or its text is no date.
+std::optional<QString> startDatum(Verbrauchsjahr& jahr);
+// Stores a typed start date, blanks around it dropped. False with the reason, nothing
+// written, when the text is no date or the settings row cannot be written.
+[[nodiscard]] bool startDatumSchreiben(Verbrauchsjahr& jahr, const QString& text, QString* fehler);
+
+// Sets to 0 everything entered or computed for the medium's year, as one change: the
+// month rows' readings, consumption, prices, costs and advance payments, its start
+// readings and base fees, and its columns of VerbrMonat; the VAT percent becomes 19
+// (waste water keeps its own) and the gas factor 0. Month names, remarks and side files
+// stay; the record sets keep their rows. False with a German message naming the table
+// when nothing changed.
+[[nodiscard]] bool werteLoeschen(Verbrauchsjahr& jahr, Medium m, QString* fehler);
+
 } // namespace Jahresdaten
 
 } // namespace verbrauch

@@ -1,6 +1,5 @@
 #include "mainwindow/startdatum.h"
 
-#include "datum.h"
 #include "dialoge.h"
 #include "formbau.h"
 #include "jahr/jahresdaten.h"
@@ -36,17 +35,16 @@ StartDatum::StartDatum(Verbrauchsjahr& jahr, QWidget* eltern) : QWidget(eltern),
 
 void StartDatum::laden()
 {
-    const QString datum = m_jahr.einstellungen().value(0, QStringLiteral("FreiZ4")).toString();
-    if (Datum::lesen(datum, Datum::Ablesung))
-        txtDatumStrom->setText(datum);
+    if (const std::optional<QString> start = Jahresdaten::startDatum(m_jahr))
+        txtDatumStrom->setText(*start);
 }
 
 void StartDatum::pruefen()
 {
     const QString text = txtDatumStrom->text();
-    if (Datum::lesen(text, Datum::Ablesung)) {
+    if (Jahresdaten::startDatumLesen(text)) {
         QString meldung;
-        if (!Jahresdaten::einstellungSchreiben(m_jahr, {{QStringLiteral("FreiZ4"), text}}, &meldung))
+        if (!Jahresdaten::startDatumSchreiben(m_jahr, text, &meldung))
             Dialoge::fehlerMelden(window(), Jahresdaten::Schreibfehler, QStringLiteral("ZStaende"), meldung);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "begleitdateien.h"
 #include "dialoge.h"
+#include "jahr/jahresdaten.h"
 #include "jahr/module1.h"
 #include "monate.h"
 #include "programm.h"
@@ -321,107 +322,22 @@ bool Jahresbefehle::WerteNeuBerechnen(Verbrauchsjahr& jahr, int reiter, QWidget*
 }
 
 namespace {
-struct Loeschliste {
-    QString frage;
-    QStringList monatsFelder;
-    QStringList einstellungen;
-    QList<QPair<QString, double>> mwst; // VAT percent and gas factor as stored afterwards
-    QStringList verbrMonat;
-};
-
-Loeschliste loeschliste(Medium m)
+QString loeschFrage(Medium m)
 {
-    switch (m) {
-    case Medium::Strom:
-        return {QStringLiteral("Sollen alle Eingaben für Strom in diesem Fenster gelöscht werden?"),
-                {QStringLiteral("AbschlagZahlings"), QStringLiteral("ZTagStrom"), QStringLiteral("ZNachtStrom"),
-                 QStringLiteral("PTagStrom"), QStringLiteral("PNachtStrom"), QStringLiteral("VTagStrom"),
-                 QStringLiteral("VNachtStrom"), QStringLiteral("JeEinheitNachtStrom"),
-                 QStringLiteral("JeEinheitTagStrom"), QStringLiteral("PGesammt")},
-                {QStringLiteral("AnfStandTagS"), QStringLiteral("AnfStandNachtS"), QStringLiteral("GrundGebS")},
-                {{QStringLiteral("MwstStrom"), 19}},
-                {QStringLiteral("VTagStrom"), QStringLiteral("VNachtStrom")}};
-    case Medium::Wasser:
-        // The month total goes with the two costs it is the sum of.
-        return {QStringLiteral("Sollen alle Eingaben für Wasser in diesem Fenster gelöscht werden?"),
-                {QStringLiteral("AbschlagZahlingW"), QStringLiteral("ZWasser"), QStringLiteral("ZAbwasser"),
-                 QStringLiteral("PWasser"), QStringLiteral("PAbWasser"), QStringLiteral("VWasser"),
-                 QStringLiteral("VAbwasser"), QStringLiteral("JeEinheitWasser"), QStringLiteral("JeEinheitAbwasser"),
-                 QStringLiteral("PGesammtW")},
-                {QStringLiteral("AnfStandWasser"), QStringLiteral("AnfStandAbwasser"), QStringLiteral("GrundgebW"),
-                 QStringLiteral("GrundgebAbW")},
-                {{QStringLiteral("MwStWasser"), 19}},
-                {QStringLiteral("VWasser"), QStringLiteral("VAbwasser")}};
-    case Medium::Gas: break;
-    }
-    return {QStringLiteral("Sollen alle Eingaben für Gas in diesem Fenster gelöscht werden?"),
-            {QStringLiteral("AbschlagZahlingG"), QStringLiteral("ZGas"), QStringLiteral("PGas"), QStringLiteral("VGas"),
-             QStringLiteral("JeEinheitGas")},
-            {QStringLiteral("AnfStandGas"), QStringLiteral("GrundgebG")},
-            {{QStringLiteral("MwStGas"), 19}, {QStringLiteral("Faktor"), 0}},
-            {QStringLiteral("VGas")}};
+    return QStringLiteral("Sollen alle Eingaben für %1 in diesem Fenster gelöscht werden?").arg(tabellenName(m));
 }
 } // namespace
-
-bool Jahresbefehle::werteLoeschen(Verbrauchsjahr& jahr, Medium m, QString* fehler)
-{
-    RecordSet& rs = jahr.satz(m);
-    RecordSet& einst = jahr.einstellungen();
-    if (rs.recordCount() < 12 || einst.recordCount() < 1) {
-        if (fehler)
-            *fehler = QStringLiteral("Die Tabelle %1 enthält keine zwölf Monatszeilen.").arg(tabellenName(m));
-        return false;
-    }
-    const Loeschliste l = loeschliste(m);
-    const int position = rs.absolutePosition();
-    const int einstPosition = einst.absolutePosition();
-    const auto zeilen = [&](QString& grund) {
-        bool gut = true;
-        for (int p = 0; p < 12 && gut; ++p) {
-            gut = rs.setAbsolutePosition(p) && rs.edit();
-            for (const QString& feld : l.monatsFelder)
-                gut = gut && rs.setValue(feld, 0);
-            gut = gut && rs.update();
-        }
-        if (!gut)
-            grund = rs.letzterFehler();
-        if (gut) {
-            gut = einst.setAbsolutePosition(0) && einst.edit();
-            for (const QString& feld : l.einstellungen)
-                gut = gut && einst.setValue(feld, 0);
-            for (const auto& [feld, wert] : l.mwst)
-                gut = gut && einst.setValue(feld, wert);
-            gut = gut && einst.update();
-            if (!gut)
-                grund = einst.letzterFehler();
-        }
-        if (gut) {
-            QStringList zuweisungen;
-            for (const QString& feld : l.verbrMonat)
-                zuweisungen << feld + QStringLiteral(" = 0");
-            gut =
-                jahr.db().ausfuehren(QStringLiteral("UPDATE VerbrMonat SET ") + zuweisungen.join(QStringLiteral(", ")));
-            if (!gut)
-                grund = jahr.db().letzterFehler();
-        }
-        return gut;
-    };
-    const bool gut = jahr.schreiben({&rs, &einst}, zeilen, fehler);
-    rs.setAbsolutePosition(position);
-    einst.setAbsolutePosition(einstPosition < 0 ? 0 : einstPosition);
-    return gut;
-}
 
 bool Jahresbefehle::WerteLoeschen(Verbrauchsjahr& jahr, int reiter, QWidget* besitzer)
 {
     const std::optional<Medium> m = reiterMedium(reiter);
     if (!m)
         return false;
-    if (Dialoge::meldung(besitzer, loeschliste(*m).frage, Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage,
+    if (Dialoge::meldung(besitzer, loeschFrage(*m), Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage,
                          QStringLiteral("Alle Werte löschen"), Dialoge::Antwort::Nein) != Dialoge::Antwort::Ja)
         return false;
     QString fehler;
-    if (!werteLoeschen(jahr, *m, &fehler)) {
+    if (!Jahresdaten::werteLoeschen(jahr, *m, &fehler)) {
         Dialoge::fehlerMelden(besitzer, 3021, kQuelle, fehler);
         return false;
     }

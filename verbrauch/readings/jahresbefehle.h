@@ -2,8 +2,9 @@
 // The main window's commands on a whole billing year of one medium, without a window:
 // a new start month (rows renamed, every value carried with its calendar month, the
 // medium's side files turned along), re-pricing the months from stored consumption and
-// prices, and deleting the medium's values. Each writes in one transaction. The
-// command functions add the questions and messages (through Dialoge) around them.
+// prices, and the command that deletes the medium's values (the deleting itself is
+// Jahresdaten::werteLoeschen). Each writes in one transaction. The command functions add
+// the questions and messages (through Dialoge) around them.
 #include "jahr/medien.h"
 #include "jahr/verbrauchsjahr.h"
 
@@ -63,12 +64,8 @@ bool StartMonatAnpassen(Verbrauchsjahr& jahr, Medium m, QWidget* besitzer);
 bool WerteNeuBerechnen(Verbrauchsjahr& jahr, int reiter, QWidget* besitzer);
 
 // ---- deleting a medium's values ----
-// Sets to 0 everything entered or computed for the medium's year: the month rows'
-// readings, consumption, prices, costs and advance payments, its start readings and
-// base fees, and its columns of VerbrMonat; the VAT percent becomes 19 (waste water
-// keeps its own) and the gas factor 0. Month names, remarks and side files stay.
-[[nodiscard]] bool werteLoeschen(Verbrauchsjahr& jahr, Medium m, QString* fehler = nullptr);
-// The command: for tabs 1 to 3, after the question; true when it deleted.
+// The command: for tabs 1 to 3, after the question, Jahresdaten::werteLoeschen; a
+// failed delete is reported. True when it deleted.
 bool WerteLoeschen(Verbrauchsjahr& jahr, int reiter, QWidget* besitzer);
 
 // The medium of a tab index (1 Strom, 2 Wasser, 3 Gas).

@@ -5,6 +5,7 @@
 #include "datum.h"
 #include "dialoge.h"
 #include "formbau.h"
+#include "jahr/jahresdaten.h"
 #include "jahr/verbrauchsjahr.h"
 #include "monate.h"
 #include "tabellendruck.h"
@@ -91,9 +92,8 @@ frmHochrechnung::frmHochrechnung(Verbrauchsjahr& jahr, const UebersichtEingaben&
     connect(Command2, &QAbstractButton::clicked, this, &QDialog::reject);
 
     // Load: the stored start date when it is one, today as the date of the last reading.
-    const QString gespeichert = m_jahr.einstellungen().value(0, QStringLiteral("FreiZ4")).toString();
-    if (Datum::lesen(gespeichert, Datum::Ablesung))
-        txtDatumStrom->setText(gespeichert.trimmed());
+    if (const std::optional<QString> start = Jahresdaten::startDatum(m_jahr))
+        txtDatumStrom->setText(*start);
     Text1->setText(Hochrechnung::datumText(QDate::currentDate()));
     txtVerbrBisher->setWert(m_eingaben.verbrauchTS);
 
@@ -182,7 +182,7 @@ void frmHochrechnung::datumWarnen(const QString& ersteZeile)
 
 void frmHochrechnung::Command12_Click()
 {
-    const std::optional<QDate> start = Datum::lesen(txtDatumStrom->text(), Datum::Ablesung);
+    const std::optional<QDate> start = Jahresdaten::startDatumLesen(txtDatumStrom->text());
     if (!start) {
         datumWarnen(QStringLiteral("Start-Datum, ungültige Datumseingabe! "));
         return;
@@ -287,15 +287,11 @@ bool frmHochrechnung::FormularDrucken()
 void frmHochrechnung::startDatumVerlassen()
 {
     const QString text = txtDatumStrom->text();
-    if (Datum::lesen(text, Datum::Ablesung)) {
-        RecordSet& zs = m_jahr.einstellungen();
-        if (!zs.setAbsolutePosition(0) || !zs.edit() || !zs.setValue(QStringLiteral("FreiZ4"), text.trimmed()) ||
-            !zs.update()) {
-            zs.cancelUpdate();
-            Dialoge::meldung(this,
-                             QStringLiteral("Das Start-Datum konnte nicht gespeichert werden.\n") + zs.letzterFehler(),
+    if (Jahresdaten::startDatumLesen(text)) {
+        QString meldung;
+        if (!Jahresdaten::startDatumSchreiben(m_jahr, text, &meldung))
+            Dialoge::meldung(this, QStringLiteral("Das Start-Datum konnte nicht gespeichert werden.\n") + meldung,
                              Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
-        }
     } else if (m_getippt || !text.trimmed().isEmpty()) {
         // One warning on leaving, whether the date was typed or stood there.
         datumWarnen(QStringLiteral("Ungültige Datumseingabe! "));

@@ -25,8 +25,8 @@ constexpr int SpaltePreis = 3;
 constexpr int SpalteGesamt = 5;
 const QString Preisformat = QStringLiteral("#,##0.00");
 
-// A price as the cell keeps it ("1234.50"); the column format shows "1.234,50".
-QString preisText(Geld g) { return QString::number(g.alsDouble(), 'f', 2); }
+// A price as the list shows it ("1.234,50"), which the column format reads and keeps.
+QString preisText(Geld g) { return g.text(); }
 
 struct Zeile {
     QString stck, einheit, artikel, einzPreis, gesPreis;
