@@ -348,9 +348,14 @@ void Textdokument::setzeSeite(const Seite& s)
     neu.hoehe = qMax(neu.oben + neu.unten + 144, neu.hoehe);
     if (neu == seite())
         return;
+    // The margins (in the body's root frame) and the size of the page change together: the
+    // body is laid out once, for both.
+    const bool auslegen = m_koerper->isLayoutEnabled();
+    m_koerper->setLayoutEnabled(false);
     seiteSchreiben(m_koerper, neu);
     m_veraendert = true;
     seiteAnwenden();
+    m_koerper->setLayoutEnabled(auslegen);
 }
 
 void Textdokument::seiteAnwenden()

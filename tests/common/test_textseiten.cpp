@@ -1,0 +1,186 @@
+// The pages of the text control: its scroll range follows every change of the body's
+// layout, and each change lays the body out once (a page break typed, a new page, the body
+// taken back from a header, a file opened, this one in steps that tell how far they have
+// come).
+#include "gemeinsam/dateien.h"
+#include "rtf.h"
+#include "testrahmen.h"
+#include "textdokument.h"
+#include "textformate.h"
+#include "textinhalt.h"
+#include "textsteuerung.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextObjectInterface>
+
+namespace {
+
+constexpr int kZaehlObjekt = QTextFormat::UserObject + 77;
+
+// An object character whose size the layout asks for each time it lays out its paragraph:
+// how often that happens is how often the body was laid out as far as its end.
+class Auslegungszaehler : public QObject, public QTextObjectInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    int auslegungen = 0;
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat&) override
+    {
+        ++auslegungen;
+        return QSizeF(8, 8);
+    }
+    void drawObject(QPainter*, const QRectF&, QTextDocument*, int, const QTextFormat&) override {}
+};
+
+// The control counts the pages the body's layout has: the last page's top can be scrolled
+// to, and the end of the scroll range is the last page's bottom.
+void bildlaufPruefen(TextSteuerung& t)
+{
+    const int seiten = t.dokument().koerper()->pageCount();
+    const int h = t.PageHeight();
+    const int pixel = qRound(20 / t.pixelProTwip()); // a window pixel or two, and the margin below the sheets
+    QCOMPARE(t.CurrentPages(), seiten);
+    t.setScrollPosY((seiten - 1) * h);
+    QVERIFY2(qAbs(t.ScrollPosY() - (seiten - 1) * h) <= pixel, qPrintable(QString::number(t.ScrollPosY())));
+    QScrollBar* v = t.verticalScrollBar();
+    v->setValue(v->maximum());
+    const int unten = t.ScrollPosY() + qRound(t.viewport()->height() / t.pixelProTwip());
+    QVERIFY2(unten >= seiten * h - pixel && unten <= seiten * h + pixel,
+             qPrintable(QStringLiteral("%1 statt %2").arg(unten).arg(seiten * h)));
+}
+
+} // namespace
+
+class TextSeitenTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // After each change the scroll range reaches exactly to the last page, whichever part
+    // is edited; a change of the page or the body taken back from a header lays the body
+    // out once (-1: an edit, laid out only from where it changed).
+    void bildlaufFolgt_data()
+    {
+        QTest::addColumn<QString>("aenderung");
+        QTest::addColumn<int>("auslegungen");
+        QTest::addColumn<bool>("andereSeitenzahl");
+        QTest::newRow("Seitenumbruch getippt") << "umbruch" << -1 << true;
+        QTest::newRow("Seitenumbruch rückgängig") << "rueckgaengig" << -1 << false;
+        QTest::newRow("Seitenränder") << "raender" << 1 << true;
+        QTest::newRow("Seitengröße") << "groesse" << 1 << true;
+        QTest::newRow("Zoom") << "zoom" << 0 << false;
+        QTest::newRow("Normalansicht") << "ansicht" << 0 << false;
+        QTest::newRow("Kopfzeile bearbeitet") << "kopfzeile" << 1 << false;
+    }
+    void bildlaufFolgt()
+    {
+        QFETCH(QString, aenderung);
+        QFETCH(int, auslegungen);
+        QFETCH(bool, andereSeitenzahl);
+        TextSteuerung t;
+        t.resize(500, 400);
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        t.setHeaderFooter(Textdokument::Kopf);
+        QTextCursor c(t.dokument().koerper());
+        for (int i = 1; i <= 150; ++i)
+            TextInhalt::einfuegen(c, QStringLiteral("Zeile %1\r\n").arg(i));
+        Auslegungszaehler zaehler;
+        t.dokument().koerper()->documentLayout()->registerHandler(kZaehlObjekt, &zaehler);
+        QTextCharFormat objekt;
+        objekt.setObjectType(kZaehlObjekt);
+        c.insertText(QString(QChar::ObjectReplacementCharacter), objekt);
+        QApplication::processEvents();
+        bildlaufPruefen(t);
+        const int vorher = t.CurrentPages();
+        // The window shows the first page with the caret: the paragraph at the end is not
+        // painted (painting and the caret ask for the object's size too).
+        t.setSelStart(0);
+        t.setScrollPosY(0);
+        QApplication::processEvents();
+        zaehler.auslegungen = 0;
+
+        Textdokument::Seite s = t.dokument().seite();
+        if (aenderung == QLatin1String("umbruch") || aenderung == QLatin1String("rueckgaengig")) {
+            t.setSelStart(0);
+            t.PageBreakInsert();
+            if (aenderung == QLatin1String("rueckgaengig"))
+                t.Undo();
+        } else if (aenderung == QLatin1String("raender")) {
+            s.links = 3000;
+            s.oben = 4000;
+            s.unten = 4000;
+            t.dokument().setzeSeite(s);
+        } else if (aenderung == QLatin1String("groesse")) {
+            s.breite = 8391; // A5
+            s.hoehe = 11906;
+            t.dokument().setzeSeite(s);
+        } else if (aenderung == QLatin1String("zoom")) {
+            t.setZoomFactor(50);
+        } else if (aenderung == QLatin1String("ansicht")) {
+            t.setViewMode(0);
+        } else if (aenderung == QLatin1String("kopfzeile")) {
+            QVERIFY(t.HeaderFooterActivate(Textdokument::Kopf));
+            t.setSelText(QStringLiteral("Briefkopf\r\nzweite Zeile"));
+            bildlaufPruefen(t);
+            QVERIFY(t.HeaderFooterActivate(16));
+        }
+        QApplication::processEvents();
+        QCOMPARE(t.CurrentPages() != vorher, andereSeitenzahl);
+        if (auslegungen >= 0)
+            QCOMPARE(zaehler.auslegungen, auslegungen);
+        bildlaufPruefen(t);
+    }
+
+    // A file opened with a progress display is laid out in steps after it was read: at the
+    // first step its end is not laid out yet. Stopped there, the rest is laid out later, between
+    // events, and the pages are counted then.
+    void oeffnenInSchritten_data()
+    {
+        QTest::addColumn<bool>("stoppen");
+        QTest::newRow("zu Ende") << false;
+        QTest::newRow("gestoppt") << true;
+    }
+    void oeffnenInSchritten()
+    {
+        QFETCH(bool, stoppen);
+        const QString pfad = Testrahmen::neuerOrdner() + QStringLiteral("/lang.rtf");
+        {
+            Textdokument lang;
+            QTextCursor c(lang.koerper());
+            for (int i = 0; i < 6000; ++i)
+                TextInhalt::einfuegen(c, QStringLiteral("Absatz %1 eines langen Briefes.\r\n").arg(i));
+            dateiSchreiben(pfad, Rtf::schreiben(lang));
+        }
+        TextSteuerung t;
+        t.resize(500, 400);
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        int schritte = 0;
+        bool endeSchonAusgelegt = true;
+        QString meldung;
+        // Reading is reported up to four fifths of the way, the layout after.
+        QVERIFY2(t.Load(pfad, 0, Textformate::Rtf, false, &meldung,
+                        [&](qint64 getan, qint64 gesamt) {
+                            if (getan * 5 <= gesamt * 4)
+                                return true;
+                            if (++schritte == 1)
+                                endeSchonAusgelegt = t.dokument().koerper()->lastBlock().layout()->lineCount() > 0;
+                            return !stoppen;
+                        }),
+                 qPrintable(meldung));
+        QVERIFY(!endeSchonAusgelegt);
+        QCOMPARE(schritte > 1, !stoppen);
+        QCOMPARE(t.dokument().koerper()->lastBlock().layout()->lineCount() > 0, !stoppen);
+        QTRY_VERIFY(t.dokument().koerper()->lastBlock().layout()->lineCount() > 0);
+        QApplication::processEvents();
+        bildlaufPruefen(t);
+        QVERIFY(t.CurrentPages() > 20);
+    }
+};
+
+TESTKLASSE(TextSeitenTest)
+#include "test_textseiten.moc"
