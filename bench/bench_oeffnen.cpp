@@ -2,9 +2,11 @@
 // file: the generated report (textbericht.h: paragraphs, tables, images, a header with the
 // page number) written as RTF, then read into a shown TextSteuerung with a progress
 // callback, laid out, its pages counted for the scroll range and the page in view
-// painted.
+// painted; and one paragraph as long as a paragraph may be (Textdokument::AbsatzHoechstens),
+// opened the same way.
 //
-//   bench_oeffnen                 wall times for 150 and 1,500 pages and the growth between
+//   bench_oeffnen                 wall times for 150 and 1,500 pages, the growth between,
+//                                 and the paragraph at the limit
 //   bench_oeffnen --kurz          15 pages, once, only to see that it runs
 //   bench_oeffnen --wachstum N    twice 90 paragraphs (about 26 pages) times N, the opening
 //                                 counted by callgrind (bench/wachstum.py)
@@ -23,7 +25,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <cstdio>
@@ -115,6 +119,43 @@ Ergebnis berichtOeffnen(const QString& ordner, int seiten, int folgen, int laeuf
     return e;
 }
 
+struct Absatzzeiten {
+    double oeffnen = 0;
+    double taste = 0; // a keystroke at its end with the repaint
+};
+
+// One paragraph of that many characters opened `laeufe` times into one shown control, and
+// typed into at its end.
+Absatzzeiten absatzOeffnen(const QString& ordner, int zeichen, int laeufe)
+{
+    const QString pfad = ordner + QStringLiteral("/absatz%1.rtf").arg(zeichen);
+    {
+        Textdokument quelle;
+        absatzFuellen(quelle, zeichen);
+        Messung::pruefen(rtfSchreiben(quelle, pfad), "RTF nicht geschrieben");
+    }
+    TextSteuerung t;
+    t.resize(1000, 800);
+    t.show();
+    QApplication::processEvents();
+    QString meldung;
+    int seiten = 0;
+    Absatzzeiten z;
+    z.oeffnen = messen(laeufe, [&](int) { seiten = oeffnen(t, pfad, &meldung); });
+    Messung::pruefen(seiten > 0, qPrintable(meldung));
+    Messung::pruefen(bildlaufPasst(t, seiten), "Seitenzahl oder Bildlauf falsch");
+    t.setSelStart(zeichen);
+    t.setFocus();
+    QApplication::processEvents();
+    z.taste = messen(laeufe, [&](int) {
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(&t, &taste);
+        t.viewport()->repaint();
+    });
+    Messung::pruefen(t.dokument().koerper()->firstBlock().length() == zeichen + laeufe + 1, "nicht getippt");
+    return z;
+}
+
 // One file opened once, for a profiler.
 int einmal(const QString& pfad)
 {
@@ -182,9 +223,13 @@ int main(int argc, char** argv)
     }
     const Ergebnis klein = berichtOeffnen(tmp.path(), 150, 0, 5, "Öffnen: Bericht");
     const Ergebnis gross = berichtOeffnen(tmp.path(), 1500, 0, 3, "Öffnen: Bericht");
+    const Absatzzeiten grenze = absatzOeffnen(tmp.path(), Textdokument::AbsatzHoechstens, 3);
     std::printf("Bericht öffnen (%d Seiten):  %8.1f ms\n", klein.seiten, klein.ms);
     std::printf("Bericht öffnen (%d Seiten): %8.1f ms\n", gross.seiten, gross.ms);
     std::printf("Wachstum 10 x / 1 x: %.2f (Ziel <= 11; genau: bench/wachstum.py)\n", gross.ms / klein.ms);
+    std::printf("Ein Absatz von %d Zeichen (die Grenze) öffnen: %8.1f ms (Ziel: wenige Sekunden), "
+                "eine Taste darin: %.1f ms\n",
+                Textdokument::AbsatzHoechstens, grenze.oeffnen, grenze.taste);
     std::printf("Speicher (Spitze): %.1f MB\n", spitzenSpeicher());
     return 0;
 }

@@ -59,7 +59,8 @@ using Fortschritt = std::function<bool(qint64 getan, qint64 gesamt)>;
 
 // Replaces the document's content with the file (from byte `offset` on; for stream type 3
 // at offset 30 the header before it is checked). False with *meldung; the document is
-// then unchanged.
+// then unchanged. A file with a paragraph longer than Textdokument::AbsatzHoechstens is
+// refused so.
 bool laden(Textdokument& dok, const QString& pfad, int offset, int typ, QString* meldung,
            const Fortschritt& fortschritt = Fortschritt());
 // Writes the document as a whole through a temporary file: the file is replaced only

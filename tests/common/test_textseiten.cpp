@@ -1,7 +1,7 @@
 // The pages of the text control: its scroll range follows every change of the body's
 // layout, and each change lays the body out once (a page break typed, a new page, the body
 // taken back from a header, a file opened, this one in steps that tell how far they have
-// come).
+// come); a paragraph too long to be laid out is refused before it replaces anything.
 #include "gemeinsam/dateien.h"
 #include "rtf.h"
 #include "testrahmen.h"
@@ -51,6 +51,13 @@ void bildlaufPruefen(TextSteuerung& t)
     const int unten = t.ScrollPosY() + qRound(t.viewport()->height() / t.pixelProTwip());
     QVERIFY2(unten >= seiten * h - pixel && unten <= seiten * h + pixel,
              qPrintable(QStringLiteral("%1 statt %2").arg(unten).arg(seiten * h)));
+}
+
+QString absatz(int zeichen)
+{
+    QString text = QStringLiteral("Wort ").repeated(zeichen / 5 + 1);
+    text.truncate(zeichen);
+    return text;
 }
 
 } // namespace
@@ -179,6 +186,56 @@ private slots:
         QApplication::processEvents();
         bildlaufPruefen(t);
         QVERIFY(t.CurrentPages() > 20);
+    }
+
+    // A paragraph longer than the layout can take is refused, in the body or a footer: the
+    // control keeps its document; one at the limit opens.
+    void absatzGrenze_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<int>("teil");
+        QTest::addColumn<int>("zeichen");
+        QTest::addColumn<bool>("oeffnet");
+        const int grenze = Textdokument::AbsatzHoechstens;
+        QTest::newRow("Text an der Grenze") << int(Textformate::Text) << 16 << grenze << true;
+        QTest::newRow("Text darüber") << int(Textformate::Text) << 16 << grenze + 1 << false;
+        QTest::newRow("RTF darüber") << int(Textformate::Rtf) << 16 << grenze + 1 << false;
+        QTest::newRow("RTF, Fußzeile darüber")
+            << int(Textformate::Rtf) << int(Textdokument::Fuss) << grenze + 1 << false;
+    }
+    void absatzGrenze()
+    {
+        QFETCH(int, typ);
+        QFETCH(int, teil);
+        QFETCH(int, zeichen);
+        QFETCH(bool, oeffnet);
+        const QString pfad = Testrahmen::neuerOrdner() +
+                             (typ == Textformate::Rtf ? QStringLiteral("/absatz.rtf") : QStringLiteral("/absatz.txt"));
+        if (typ == Textformate::Text) {
+            dateiSchreiben(pfad, QStringLiteral("Anfang\r\n%1\r\nEnde").arg(absatz(zeichen)).toUtf8());
+        } else {
+            Textdokument dok;
+            dok.setzeKopfFussMenge(teil == 16 ? 0 : teil);
+            QTextCursor c(dok.teil(teil));
+            TextInhalt::einfuegen(c, absatz(zeichen));
+            dateiSchreiben(pfad, Rtf::schreiben(dok));
+        }
+        const QByteArray vorher = pruefsumme(pfad);
+        TextSteuerung t;
+        t.setText(QStringLiteral("Bisher"));
+        QString meldung;
+        QCOMPARE(t.Load(pfad, 0, typ, false, &meldung), oeffnet);
+        QCOMPARE(pruefsumme(pfad), vorher);
+        if (oeffnet) {
+            QCOMPARE(t.dokument().koerper()->findBlockByNumber(1).length() - 1, zeichen);
+            QVERIFY(t.CurrentPages() > 100);
+            return;
+        }
+        QCOMPARE(t.Text(), QStringLiteral("Bisher"));
+        QCOMPARE(meldung, QStringLiteral("Die Datei enthält einen Absatz von 1.000.001 Zeichen. Absätze mit mehr als "
+                                         "1.000.000 Zeichen kann die Textverarbeitung nicht darstellen, ohne "
+                                         "minutenlang stillzustehen. Teilen Sie den Absatz mit einem anderen "
+                                         "Programm in mehrere auf; die Datei bleibt unverändert."));
     }
 };
 
