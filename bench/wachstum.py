@@ -23,7 +23,7 @@ import tempfile
 import time
 
 # The benchmarks that hold growth figures.
-PROGRAMME = ["bench_bericht", "bench_konten", "bench_hauptfenster", "bench_warlino", "bench_textschicht", "bench_rtf",
+PROGRAMME = ["bench_bericht", "bench_konten", "bench_hauptfenster", "bench_warlino", "bench_textschicht", "bench_rtf", "bench_oeffnen",
              "bench_serienbrief", "bench_kapselo"]
 FAKTOREN = (1, 10)
 ZIELE = {"linear": 11.0, "konstant": 1.3}

@@ -1,5 +1,7 @@
 #include "textdokument.h"
 
+#include "zahl.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QCryptographicHash>
 #include <QFile>
@@ -348,9 +350,14 @@ void Textdokument::setzeSeite(const Seite& s)
     neu.hoehe = qMax(neu.oben + neu.unten + 144, neu.hoehe);
     if (neu == seite())
         return;
+    // The margins (in the body's root frame) and the size of the page change together: the
+    // body is laid out once, for both.
+    const bool auslegen = m_koerper->isLayoutEnabled();
+    m_koerper->setLayoutEnabled(false);
     seiteSchreiben(m_koerper, neu);
     m_veraendert = true;
     seiteAnwenden();
+    m_koerper->setLayoutEnabled(auslegen);
 }
 
 void Textdokument::seiteAnwenden()
@@ -375,6 +382,22 @@ void Textdokument::seiteEinstellen(QTextDocument* doc) const
 }
 
 int Textdokument::seitenZahl() const { return qMax(1, m_koerper->pageCount()); }
+
+bool Textdokument::auslegbar(QString* meldung) const
+{
+    int laengster = 0;
+    for (const QTextDocument* t : {m_koerper, m_teile[0], m_teile[1], m_teile[2], m_teile[3]})
+        for (QTextBlock b = t ? t->begin() : QTextBlock(); b.isValid(); b = b.next())
+            laengster = qMax(laengster, b.length() - 1);
+    if (laengster <= AbsatzHoechstens)
+        return true;
+    if (meldung)
+        *meldung = tr("Die Datei enthält einen Absatz von %1 Zeichen. Absätze mit mehr als %2 Zeichen kann die "
+                      "Textverarbeitung nicht darstellen, ohne minutenlang stillzustehen. Teilen Sie den Absatz mit "
+                      "einem anderen Programm in mehrere auf; die Datei bleibt unverändert.")
+                       .arg(Zahl::text(laengster, Zahl::fest(0)), Zahl::text(AbsatzHoechstens, Zahl::fest(0)));
+    return false;
+}
 
 int Textdokument::seiteVonY(qreal y) const
 {

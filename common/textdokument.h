@@ -159,6 +159,13 @@ public:
 
     // Pages of the body (lays the body out to its end).
     int seitenZahl() const;
+    // The longest paragraph a part may hold. Qt lays a paragraph out whole, in one go that
+    // cannot be interrupted, and again after every keystroke in it: this many characters take
+    // well under a second (bench_oeffnen), hundreds of times what a letter holds in one
+    // paragraph; tens of MB would keep the window still for minutes.
+    static constexpr int AbsatzHoechstens = 1000000;
+    // Whether no paragraph of any part is longer; else false with a German *meldung.
+    bool auslegbar(QString* meldung) const;
     // The page (1-based) that a layout position of the body lies on.
     int seiteVonY(qreal y) const;
 

@@ -614,7 +614,9 @@ bool laden(Textdokument& dok, const QString& pfad, int offset, int typ, QString*
     Textdokument neu;
     if (typ == Text)
         neu.setzeSeite(dok.seite());
-    if (!lesenInNeues(offset > 0 ? daten.mid(offset) : daten, typ, neu, meldung, fortschritt, hinweis))
+    // A paragraph too long to be laid out is refused before the document takes anything.
+    if (!lesenInNeues(offset > 0 ? daten.mid(offset) : daten, typ, neu, meldung, fortschritt, hinweis) ||
+        !neu.auslegbar(meldung))
         return false;
     dok.uebernehmen(neu);
     return true;

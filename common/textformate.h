@@ -59,7 +59,8 @@ using Fortschritt = std::function<bool(qint64 getan, qint64 gesamt)>;
 
 // Replaces the document's content with the file (from byte `offset` on; for stream type 3
 // at offset 30 the header before it is checked). False with *meldung; the document is
-// then unchanged. Read, *hinweis names in German what of the file the document could not
+// then unchanged. A file with a paragraph longer than Textdokument::AbsatzHoechstens is
+// refused so. Read, *hinweis names in German what of the file the document could not
 // hold and left out (see Rtf::lesen), else it is empty.
 bool laden(Textdokument& dok, const QString& pfad, int offset, int typ, QString* meldung,
            const Fortschritt& fortschritt = Fortschritt(), QString* hinweis = nullptr);

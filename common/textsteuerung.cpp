@@ -24,6 +24,9 @@ const QString kMimeRtfAlt = QStringLiteral("application/rtf");
 
 qreal E(int twips) { return Textdokument::einheiten(twips); }
 
+// The characters of a part laid out between two reports while a file is opened.
+constexpr int kAuslegeSchritt = 100000;
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -62,19 +65,14 @@ void TextSteuerung::aufbauen()
     }
     connect(m_dok, &Textdokument::teileErsetzt, this, &TextSteuerung::teileErneuert);
     connect(m_dok, &Textdokument::seiteGeaendert, this, [this] {
-        if (lineWrapColumnOrWidth() != textBreite())
-            setLineWrapColumnOrWidth(textBreite());
+        // The document gave its parts their new page already; QTextEdit's wrap width is
+        // brought in line when it takes a part (a new width here would lay the part out
+        // again, without pages).
         m_dok->seiteEinstellen(document());
         if (m_teil != 16 && !m_dok->teil(m_teil))
             HeaderFooterActivate(16);
         // A page dialog changes several values in a row: the pages are counted once after.
-        if (!m_bildlaufGeplant) {
-            m_bildlaufGeplant = true;
-            QTimer::singleShot(0, this, [this] {
-                m_bildlaufGeplant = false;
-                bildlaufAnpassen();
-            });
-        }
+        bildlaufPlanen();
         viewport()->update();
     });
     connect(m_dok, &Textdokument::geaendert, this, [this] {
@@ -100,9 +98,10 @@ void TextSteuerung::teilZeigen(int code)
         disconnect(v);
     m_teilVerbindungen.clear();
     m_teil = code == 0 ? 16 : code;
-    if (document() != d)
-        setDocument(d);
-    m_dok->seiteEinstellen(d);
+    // The sizes the part's layout reports meanwhile are not counted: the pages are counted
+    // once below, when it is laid out for its page.
+    m_teilWechsel = true;
+    teilNehmen(d);
     m_teilVerbindungen << connect(d, &QTextDocument::contentsChange, this, [this](int, int weg, int dazu) {
         m_letzteArt = m_naechsteArt ? m_naechsteArt : dazu > 0 && weg != dazu ? 1 : weg > 0 && dazu == 0 ? 2 : 3;
     });
@@ -111,19 +110,42 @@ void TextSteuerung::teilZeigen(int code)
     m_undoZahl = d->availableUndoSteps();
     m_undoArten = QList<int>(m_undoZahl, 1);
     m_redoArten.clear();
+    bool gestoppt = false;
     if (m_auslegen) {
         // The pages are counted below, which lays out the whole part: a long one is laid out
-        // here in steps that tell how far it has come.
+        // here in steps that tell how far it has come. Stopped, the rest is left to Qt, which
+        // lays it out between events; its first step has the pages counted.
         QAbstractTextDocumentLayout* layout = d->documentLayout();
-        const int bloecke = d->blockCount();
-        for (int i = 0; i < bloecke; i += 2000) {
-            layout->blockBoundingRect(d->findBlockByNumber(i));
-            if (!m_auslegen(i, bloecke))
-                break;
+        const int zeichen = d->characterCount();
+        for (int pos = 0; pos < zeichen && !gestoppt;) {
+            const QTextBlock bis = d->findBlock(qMin(pos + kAuslegeSchritt, zeichen - 1));
+            layout->blockBoundingRect(bis);
+            pos = qMax(pos + 1, bis.position() + bis.length());
+            gestoppt = !m_auslegen(qMin(pos, zeichen), zeichen);
         }
     }
-    bildlaufAnpassen();
+    m_teilWechsel = false;
+    if (!gestoppt)
+        bildlaufAnpassen();
     viewport()->update();
+}
+
+// QTextEdit lays out a document it takes anew, without pages and as wide as its wrap width;
+// the part gets its page back at once. Meanwhile the part is not laid out at all: it is
+// laid out once, for its page, when it is enabled again.
+void TextSteuerung::teilNehmen(QTextDocument* d)
+{
+    if (document() == d) {
+        m_dok->seiteEinstellen(d);
+        return;
+    }
+    const bool auslegen = d->isLayoutEnabled();
+    d->setLayoutEnabled(false);
+    setDocument(d);
+    if (lineWrapColumnOrWidth() != textBreite())
+        setLineWrapColumnOrWidth(textBreite());
+    m_dok->seiteEinstellen(d);
+    d->setLayoutEnabled(auslegen);
 }
 
 void TextSteuerung::teileErneuert()
@@ -261,11 +283,26 @@ qreal TextSteuerung::pixelProTwip() const { return skala() / Textdokument::twips
 
 // ---- the inner control's requests ----
 
-void TextSteuerung::steuerGroesse() { bildlaufAnpassen(); }
+void TextSteuerung::steuerGroesse()
+{
+    if (!m_teilWechsel)
+        bildlaufAnpassen();
+}
 
 void TextSteuerung::steuerAktualisieren(const QRectF& r) { bereichAktualisieren(r); }
 
 void TextSteuerung::steuerSichtbar(const QRectF& r) { sichtbarMachen(r); }
+
+void TextSteuerung::bildlaufPlanen()
+{
+    if (m_bildlaufGeplant)
+        return;
+    m_bildlaufGeplant = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bildlaufGeplant = false;
+        bildlaufAnpassen();
+    });
+}
 
 void TextSteuerung::bildlaufAnpassen()
 {
@@ -285,7 +322,10 @@ void TextSteuerung::bildlaufAnpassen()
     h->setRange(0, qMax(0, int(std::ceil(breite)) - viewport()->width()));
     h->setPageStep(qMax(1, viewport()->width()));
     h->setSingleStep(20);
-    setCursorWidth(qMax(1, qRound((overwriteMode() ? 6.0 : 1.5) / s)));
+    // Set only when it changes: the caret's paragraph is measured again for it.
+    const int caretBreite = qMax(1, qRound((overwriteMode() ? 6.0 : 1.5) / s));
+    if (cursorWidth() != caretBreite)
+        setCursorWidth(caretBreite);
     viewport()->update();
     emit ansichtGeaendert();
 }

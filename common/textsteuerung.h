@@ -293,8 +293,10 @@ private:
     static void zugangAnmelden();
     void aufbauen();
     void teilZeigen(int code);
+    void teilNehmen(QTextDocument* d);
     void teileErneuert();
     void bildlaufAnpassen();
+    void bildlaufPlanen(); // once, when the events of now are done
     void sichtbarMachen(const QRectF& teilRechteck);
     void bereichAktualisieren(const QRectF& teilRechteck);
     void undoAbgleichen();
@@ -340,6 +342,7 @@ private:
     int m_tab = 1;
     int m_seitenZahl = 0;
     bool m_bildlaufGeplant = false;
+    bool m_teilWechsel = false; // a part is being taken: its sizes are not counted yet
     bool m_blinkAn = true;
     QTimer m_blinker;
     int m_objekt = 0;
