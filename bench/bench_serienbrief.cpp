@@ -158,9 +158,9 @@ int main(int argc, char** argv)
         tx.show();
         const double aufbau = messen("Serienbriefe: Aufbau von 20 Briefen", Ziel::Konstant, 9, [&](int i) {
             for (int k = 0; k < 20; ++k) {
-                rs.setAbsolutePosition((i * 20 + k) * 37 % rs.recordCount());
-                Briefbau::erstellen(tx, Serienbrief::fuerAdresse(vor, rs, Serienbrief::Art::Druck),
-                                    QDate::currentDate(), variante);
+                const Adressdatenbank::Adresse a = Adressdatenbank::ausZeile(rs, (i * 20 + k) * 37 % rs.recordCount());
+                Briefbau::erstellen(tx, Serienbrief::fuerAdresse(vor, a, Serienbrief::Art::Druck), QDate::currentDate(),
+                                    variante);
             }
             QCoreApplication::processEvents();
         });

@@ -171,13 +171,14 @@ void frmSerienPosmaro::lauf(Serienbrief::Art art)
             continue;
         // The list shows the address whose letter is made.
         Frame7->zeigen(zeile);
+        const Adressdatenbank::Adresse adresse = Adressdatenbank::ausZeile(*Frame7->adressen(), zeile);
         if (!drucken || !fenster) {
             // The run's own window: a letter never goes into a document the user opened.
             fenster = m_rahmen->neuesDokument();
             if (!fenster)
                 return;
         }
-        Briefdaten b = Serienbrief::fuerAdresse(vorlage, *Frame7->adressen(), art);
+        Briefdaten b = Serienbrief::fuerAdresse(vorlage, adresse, art);
         bausteinEintragen(b);
         if (!fenster)
             return;
@@ -237,13 +238,13 @@ void frmSerienPosmaro::vorlagenLauf()
         if (zeile < 0)
             continue;
         Frame7->zeigen(zeile);
+        const Adressdatenbank::Adresse adresse = Adressdatenbank::ausZeile(*Frame7->adressen(), zeile);
         // A template that does not load has been reported by the loader; the run ends
         // rather than write the letter anywhere else.
         QPointer<TextSteuerung> fenster = m_rahmen->vorlageOeffnen(pfad, QStringLiteral("Unbenannt"));
         if (!fenster)
             return;
-        Briefdaten b =
-            Serienbrief::fuerAdresse(vorlage, *Frame7->adressen(), Serienbrief::Art::Vorlage, fett, qMax(0, farbe));
+        Briefdaten b = Serienbrief::fuerAdresse(vorlage, adresse, Serienbrief::Art::Vorlage, fett, qMax(0, farbe));
         bausteinEintragen(b);
         if (!fenster)
             return;

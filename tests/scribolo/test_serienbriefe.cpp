@@ -3,6 +3,7 @@
 #include "scriboloumgebung.h"
 
 #include "adressfixture.h"
+#include "letters/adressdatenbank.h"
 #include "letters/adresswahl.h"
 #include "letters/briefbau.h"
 #include "letters/gruppenliste.h"
@@ -426,6 +427,32 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, sekunden);
         QCOMPARE(Serienbrief::pauseSekunden(text), sekunden);
+    }
+
+    // The letter takes the address of the row it names, wherever the record set's current
+    // row stands, and leaves that row where it is.
+    void briefAusZeile()
+    {
+        auto db = Adressdatenbank::oeffnen(datenbank());
+        QVERIFY(db);
+        GELINGT(db->ausfuehren(QStringLiteral("UPDATE Addressen SET Adresse = 'Hof 3' || char(10) || 'Haus B', "
+                                              "MitgliedsNr = '7' WHERE Nr = 3")));
+        RecordSet rs(db);
+        QVERIFY(rs.setRecordSource(Adressdatenbank::alleNachNameVorname()));
+        rs.moveFirst();
+        Briefdaten vor = vorgaben();
+        vor.mitgliedsNrZeile = true;
+        const Briefdaten b = Serienbrief::fuerAdresse(vor, Adressdatenbank::ausZeile(rs, 1), Art::Druck);
+        QCOMPARE(b.nachname, QStringLiteral("Brandt"));
+        QCOMPARE(b.strasse, QStringLiteral("Hof 3\r\nHaus B"));
+        QCOMPARE(b.mitgliedsNr, QStringLiteral("7"));
+        QCOMPARE(b.land, QStringLiteral("")); // NULL in the file
+        QVERIFY(!b.land.isNull());
+        QCOMPARE(b.absName, vor.absName);
+        QCOMPARE(rs.absolutePosition(), 0);
+        // Past the rows: no address at all.
+        const Briefdaten leer = Serienbrief::fuerAdresse(vor, Adressdatenbank::ausZeile(rs, 3), Art::Druck);
+        QVERIFY(leer.nachname.isNull() && leer.ort.isNull());
     }
 
     void adressauswahl()
