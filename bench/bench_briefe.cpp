@@ -8,6 +8,7 @@
 #include "recordset.h"
 #include "textsteuerung.h"
 
+#include "letters/adresswahl.h"
 #include "letters/briefbau.h"
 #include "letters/frmbrief.h"
 
@@ -62,15 +63,15 @@ int main(int argc, char** argv)
     const QStringList texte = {QStringLiteral("m"), QStringLiteral("mü"), QStringLiteral("mül"), QStringLiteral("ko")};
     const double suche = messen(9, [&](int i) {
         find->setText(texte.at(i % texte.size()));
-        form.suchen();
+        form.adresswahl().suchen();
     });
     std::printf("Suche je losgelassener Taste: %.1f ms (Ziel <= 40)\n", suche);
-    form.alleAnzeigen();
+    form.adresswahl().alleAnzeigen();
 
     auto* nachname = form.findChild<QLineEdit*>(QStringLiteral("Text1_2"));
     const double speichern = messen(7, [&](int i) {
         nachname->setText(QStringLiteral("Neu%1").arg(i));
-        form.adresseSpeichern();
+        form.adresswahl().adresseSpeichern();
     });
     std::printf("Adresse speichern mit Neusortierung: %.1f ms (Ziel <= 300)\n", speichern);
 

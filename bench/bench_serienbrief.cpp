@@ -12,6 +12,7 @@
 
 #include "dokument/global.h"
 #include "letters/adressdatenbank.h"
+#include "letters/adresswahl.h"
 #include "recordset.h"
 #include "textdokument.h"
 #include "textformate.h"
@@ -64,8 +65,8 @@ frmSerienPosmaro* fenster(const frmSerienPosmaro::Ordner& o, frmMDIParent& rahme
 {
     auto* w = new frmSerienPosmaro(o, &rahmen, &rahmen);
     w->show();
-    w->gruppeWaehlen(gruppe);
-    w->alle();
+    w->adresswahl().gruppeWaehlen(gruppe);
+    w->adresswahl().alle();
     w->txtSerienbrief->setText(QStringLiteral("Sehr geehrte Damen und Herren,\nwir laden Sie herzlich ein.\n"));
     return w;
 }
@@ -106,7 +107,7 @@ int main(int argc, char** argv)
     Seitenmaler::setDruckZiel(ordner + QStringLiteral("druck.pdf"));
     frmMDIParent::druckDialogHook = [](QPrinter&) { return true; };
     QPointer<frmSerienPosmaro> w = fenster(o, rahmen, QStringLiteral("Serie"));
-    const int briefe = w->List2->count();
+    const int briefe = w->adresswahl().List2->count();
     int gedruckt = 0;
     double bei10 = 0, amEnde = 0;
     frmSerienPosmaro::druckBeobachter = [&](TextSteuerung&) {
@@ -157,9 +158,9 @@ int main(int argc, char** argv)
         tx.show();
         const double aufbau = messen("Serienbriefe: Aufbau von 20 Briefen", Ziel::Konstant, 9, [&](int i) {
             for (int k = 0; k < 20; ++k) {
-                rs.setAbsolutePosition((i * 20 + k) * 37 % rs.recordCount());
-                Briefbau::erstellen(tx, Serienbrief::fuerAdresse(vor, rs, Serienbrief::Art::Druck),
-                                    QDate::currentDate(), variante);
+                const Adressdatenbank::Adresse a = Adressdatenbank::ausZeile(rs, (i * 20 + k) * 37 % rs.recordCount());
+                Briefbau::erstellen(tx, Serienbrief::fuerAdresse(vor, a, Serienbrief::Art::Druck), QDate::currentDate(),
+                                    variante);
             }
             QCoreApplication::processEvents();
         });
@@ -176,10 +177,11 @@ int main(int argc, char** argv)
             QPointer<frmSerienPosmaro> f = new frmSerienPosmaro(o, &rahmen);
             f->show();
             f->txtSerienbrief->setText(QStringLiteral("Text"));
-            for (int i = 0; i < 30 && i < f->List1->count(); ++i) {
-                f->List1->setCurrentRow(i * (f->List1->count() / 30));
-                f->List1->currentItem()->setSelected(true);
-                f->waehlen();
+            Adresswahl& a = f->adresswahl();
+            for (int i = 0; i < 30 && i < a.List1->count(); ++i) {
+                a.List1->setCurrentRow(i * (a.List1->count() / 30));
+                a.List1->currentItem()->setSelected(true);
+                a.waehlen();
             }
             f->oeffnen();
         },

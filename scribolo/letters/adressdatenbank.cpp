@@ -79,6 +79,25 @@ int Adressdatenbank::positionVonNr(const RecordSet& rs, qint64 nr)
     return -1;
 }
 
+Adressdatenbank::Adresse Adressdatenbank::ausZeile(const RecordSet& rs, int zeile)
+{
+    Adresse a;
+    if (zeile < 0 || zeile >= rs.recordCount())
+        return a;
+    const std::pair<QString Adresse::*, const char*> felder[] = {
+        {&Adresse::anrede, "Anrede"},          {&Adresse::vorname, "Vorname"},
+        {&Adresse::nachname, "Nachname"},      {&Adresse::nameZHd, "NamezHd"},
+        {&Adresse::anredeZHd, "AnredezHd"},    {&Adresse::strasse, "Adresse"},
+        {&Adresse::plz, "Postleitzahl"},       {&Adresse::ort, "Ort"},
+        {&Adresse::laenderKz, "LaenderKZ"},    {&Adresse::land, "Land"},
+        {&Adresse::mitgliedsNr, "MitgliedsNr"}};
+    for (const auto& [eintrag, feld] : felder) {
+        const QVariant wert = rs.value(zeile, QLatin1String(feld));
+        a.*eintrag = wert.isNull() ? QString(QLatin1String("")) : wert.toString();
+    }
+    return a;
+}
+
 qint64 Adressdatenbank::neueAdresse(Datenbank& db, const QString& vorname, const QString& nachname, QString* meldung)
 {
     Datenbank::Transaktion t(db);

@@ -47,6 +47,14 @@ QString alleNachPlz();
 // The position of the first held row whose Nr is the number; -1 when none.
 int positionVonNr(const RecordSet& rs, qint64 nr);
 
+// One address as a letter takes it: the texts of a row's fields (NULL as an empty text).
+struct Adresse {
+    QString anrede, vorname, nachname, nameZHd, anredeZHd, strasse, plz, ort, laenderKz, land, mitgliedsNr;
+};
+// The address in row `zeile` of the record set, wherever its current row stands; every
+// text null when there is no such row.
+Adresse ausZeile(const RecordSet& rs, int zeile);
+
 // Adds one address with both names in one step; its Nr, or -1 with *meldung.
 qint64 neueAdresse(Datenbank& db, const QString& vorname, const QString& nachname, QString* meldung = nullptr);
 

@@ -56,6 +56,15 @@ QToolButton* Formteile::bildKnopf(QWidget* eltern, const QString& name, QStyle::
     return k;
 }
 
+QToolButton* Formteile::grosserBildKnopf(QWidget* eltern, const QString& name, QStyle::StandardPixmap bild,
+                                         const QString& tipp)
+{
+    auto* k = bildKnopf(eltern, name, bild, tipp);
+    k->setAutoRaise(false);
+    k->setIconSize(QSize(28, 28));
+    return k;
+}
+
 QFont Formteile::knopfSchrift(double punkte, bool kursiv)
 {
     QFont f(QStringLiteral("MS Sans Serif"));

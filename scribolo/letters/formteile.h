@@ -33,6 +33,8 @@ QLineEdit* feld(QWidget* eltern, const QString& name, int laenge = 0, const QStr
                 const QString& wofuer = QString());
 QCheckBox* haken(QWidget* eltern, const QString& name, const QString& text, bool an);
 QToolButton* bildKnopf(QWidget* eltern, const QString& name, QStyle::StandardPixmap bild, const QString& tipp);
+// The same raised and with a larger picture, as the serial-letter window shows its buttons.
+QToolButton* grosserBildKnopf(QWidget* eltern, const QString& name, QStyle::StandardPixmap bild, const QString& tipp);
 // "MS Sans Serif" in bold, as the buttons and slot options of the block windows.
 QFont knopfSchrift(double punkte, bool kursiv = false);
 // The colour of a text box for a stored block colour (a system colour: the window text).

@@ -4,21 +4,24 @@
 #include "dialoge.h"
 #include "formbau.h"
 #include "recordset.h"
+#include "satzdatei.h"
 #include "twips.h"
 #include "zahl.h"
 
 #include "letters/adressdatenbank.h"
+#include "letters/adresswahl.h"
 #include "letters/briefbau.h"
+#include "letters/feldbinder.h"
 #include "letters/formteile.h"
 #include "letters/frmbausteine.h"
 #include "letters/hilfebilder.h"
 #include "letters/fonttext.h"
 #include "letters/textbaustein.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -32,7 +35,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -40,10 +42,8 @@
 namespace scribolo {
 
 namespace {
-using Formteile::bildKnopf;
 using Formteile::feld;
 using Formteile::haken;
-const QColor Hellgruen(192, 255, 192);
 
 // A label and its field in one row of a grid.
 void zeile(QGridLayout* g, int r, QWidget* eltern, const QString& name, const QString& text, QWidget* f, int spalte = 0)
@@ -74,7 +74,10 @@ FrmBrief::FrmBrief(const Ordner& ordner, QWidget* eltern) : QDialog(eltern), m_o
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(baueSchrift());
     rechts->addWidget(baueEinstellungen());
-    rechts->addWidget(baueAdressen(), 1);
+    // The address frame writes the bound fields into their rows before it moves.
+    const auto schreiben = [this] { return zeilenSchreiben(); };
+    Frame7 = new Adresswahl(Adresswahl::Art::Brief, schreiben, this);
+    rechts->addWidget(Frame7, 1);
     rechts->addWidget(baueGruss());
     auto* knoepfe = new QHBoxLayout;
     Command10 =
@@ -94,16 +97,10 @@ FrmBrief::FrmBrief(const Ordner& ordner, QWidget* eltern) : QDialog(eltern), m_o
     connect(Command1, &QPushButton::clicked, this, &FrmBrief::briefErstellen);
     connect(Command10, &QPushButton::clicked, this, &FrmBrief::bausteinAnlegen);
     connect(Command6, &QPushButton::clicked, this, &FrmBrief::schliessenKlick);
+    connect(Frame7->imgOpen, &QToolButton::clicked, this, &FrmBrief::datenbankOeffnen);
+    connect(Frame7->Image1, &QToolButton::clicked, this, &FrmBrief::hilfeZeigen);
+    connect(Frame7, &Adresswahl::angelegt, Text1_4, [this] { Text1_4->setFocus(); });
     tastenKetten();
-
-    m_blinker = new QTimer(this);
-    m_blinker->setInterval(500);
-    connect(m_blinker, &QTimer::timeout, this, [this] {
-        QPalette p = cmdAlle->palette();
-        const bool gruen = p.color(QPalette::Button) == Hellgruen;
-        p.setColor(QPalette::Button, gruen ? QApplication::palette().color(QPalette::Button) : Hellgruen);
-        cmdAlle->setPalette(p);
-    });
 
     // Load: the font lists, then the address database when there is one.
     const QStringList schriften = QFontDatabase::families();
@@ -112,7 +109,6 @@ FrmBrief::FrmBrief(const Ordner& ordner, QWidget* eltern) : QDialog(eltern), m_o
         c->model()->sort(0);
         c->setCurrentIndex(-1);
     }
-    m_listeWirdGefuellt = true;
     if (QFileInfo(m_ordner.adressDatenbank).isFile()) {
         QString meldung;
         auto db = Adressdatenbank::oeffnen(m_ordner.adressDatenbank, &meldung);
@@ -125,7 +121,6 @@ FrmBrief::FrmBrief(const Ordner& ordner, QWidget* eltern) : QDialog(eltern), m_o
                              Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Fehler"));
         }
     }
-    m_listeWirdGefuellt = false;
 
     // Close rows, so that the form keeps near its designed size on a small screen.
     for (QGroupBox* rahmen : findChildren<QGroupBox*>()) {
@@ -365,62 +360,6 @@ QGroupBox* FrmBrief::baueEinstellungen()
     return f;
 }
 
-QGroupBox* FrmBrief::baueAdressen()
-{
-    auto* f = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame7"), {}, QStringLiteral("Adressen"));
-    auto* g = new QGridLayout(f);
-    List1 = Formbau::neu<QListWidget>(f, QStringLiteral("List1"), {});
-    List1->setAccessibleName(QStringLiteral("Adressen"));
-    // Every row is one line: the list need not measure ten thousand of them.
-    List1->setUniformItemSizes(true);
-    txtFind = feld(f, QStringLiteral("txtFind"), 0, QStringLiteral("Suche starten mit Taste \"Enter\""));
-    cmdAlle = Formbau::neu<QPushButton>(f, QStringLiteral("cmdAlle"), {}, QStringLiteral("&Alle"));
-    cmdAlle->setToolTip(QStringLiteral("Alle Adressen zeigen"));
-    cmdAlle->setEnabled(false);
-    cmdAlle->setAutoDefault(false);
-    Command5 =
-        bildKnopf(f, QStringLiteral("Command5"), QStyle::SP_MediaSkipBackward, QStringLiteral("erster Datensatz"));
-    Command7 =
-        bildKnopf(f, QStringLiteral("Command7"), QStyle::SP_MediaSeekBackward, QStringLiteral("vorheriger Datensatz"));
-    Command8 =
-        bildKnopf(f, QStringLiteral("Command8"), QStyle::SP_MediaSeekForward, QStringLiteral("nächster Datensatz"));
-    Command9 =
-        bildKnopf(f, QStringLiteral("Command9"), QStyle::SP_MediaSkipForward, QStringLiteral("letzter Datensatz"));
-    Command2 = bildKnopf(f, QStringLiteral("Command2"), QStyle::SP_FileIcon, QStringLiteral("Neue Adresse anlegen"));
-    Command3 =
-        bildKnopf(f, QStringLiteral("Command3"), QStyle::SP_DialogSaveButton, QStringLiteral("Adresse Speichern"));
-    Command4 = bildKnopf(f, QStringLiteral("Command4"), QStyle::SP_TrashIcon, QStringLiteral("Adresse löschen"));
-    imgOpen = bildKnopf(f, QStringLiteral("imgOpen"), QStyle::SP_DialogOpenButton,
-                        QStringLiteral("Adressen - Datenbank suchen und öffnen"));
-    Image1 = bildKnopf(f, QStringLiteral("Image1"), QStyle::SP_MessageBoxQuestion,
-                       QStringLiteral("Hilfe zu diesem Fenster"));
-    g->addWidget(List1, 0, 0, 1, 9);
-    g->addWidget(Formbau::etikett(f, QStringLiteral("Label8"), QStringLiteral("Suchen "), {}, txtFind), 1, 0);
-    g->addWidget(txtFind, 1, 1, 1, 6);
-    g->addWidget(cmdAlle, 1, 7, 1, 2);
-    int spalte = 0;
-    for (QToolButton* k : {Command5, Command7, Command8, Command9, Command2, Command3, Command4, imgOpen, Image1})
-        g->addWidget(k, 2, spalte++);
-    connect(Command5, &QToolButton::clicked, this, [this] { blaettern(-2); });
-    connect(Command7, &QToolButton::clicked, this, [this] { blaettern(-1); });
-    connect(Command8, &QToolButton::clicked, this, [this] { blaettern(1); });
-    connect(Command9, &QToolButton::clicked, this, [this] { blaettern(2); });
-    connect(Command2, &QToolButton::clicked, this, &FrmBrief::neueAdresse);
-    connect(Command3, &QToolButton::clicked, this, &FrmBrief::adresseSpeichern);
-    connect(Command4, &QToolButton::clicked, this, &FrmBrief::adresseLoeschen);
-    connect(imgOpen, &QToolButton::clicked, this, &FrmBrief::datenbankOeffnen);
-    connect(Image1, &QToolButton::clicked, this, &FrmBrief::hilfeZeigen);
-    connect(cmdAlle, &QPushButton::clicked, this, &FrmBrief::alleAnzeigen);
-    connect(List1, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
-        if (!m_adressen || !item)
-            return;
-        if (zeilenSchreiben())
-            m_adressen->setAbsolutePosition(List1->row(item));
-    });
-    txtFind->installEventFilter(this);
-    return f;
-}
-
 QGroupBox* FrmBrief::baueGruss()
 {
     auto* f = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame6"), {}, QStringLiteral("Grußformel"));
@@ -464,10 +403,6 @@ void FrmBrief::tastenKetten()
 
 bool FrmBrief::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::KeyRelease && o == txtFind) {
-        suchen();
-        return false;
-    }
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
@@ -478,7 +413,7 @@ bool FrmBrief::eventFilter(QObject* o, QEvent* e)
         if (k->key() == Qt::Key_Delete && (o == Combo1 || o == Combo1->lineEdit() || o == Combo2))
             return true;
         if (o == Text1_2 && !enter && (k->key() == Qt::Key_Delete || !k->text().isEmpty()))
-            m_nachnameGeaendert = true;
+            Frame7->nachnameGetippt();
         if (o == txtAnlage && !k->text().isEmpty() && k->text().at(0).isPrint())
             chkAnlage->setChecked(true);
         return false;
@@ -562,8 +497,9 @@ void FrmBrief::briefErstellen()
     b.plz = Text1_5->text();
     b.ort = Text1_6->text();
     b.laenderKz = txtLkennz->text();
-    const bool zeile = m_adressen && !m_adressen->bof() && !m_adressen->eof();
-    b.land = zeile ? m_adressen->text(QStringLiteral("Land")) : QString();
+    const RecordSet* adressen = Frame7->adressen();
+    const bool zeile = adressen && !adressen->bof() && !adressen->eof();
+    b.land = zeile ? adressen->text(QStringLiteral("Land")) : QString();
     b.textSchrift = txtFont2->text();
     b.textGroesse = Zahl::fuehrend(txtSize2->text());
     b.unserZeichen = Text2->text();
@@ -640,9 +576,80 @@ void FrmBrief::abschliessen()
     if (m_geschlossen)
         return;
     m_geschlossen = true;
-    m_blinker->stop();
     (void)zeilenSchreiben();
     FontText::schreiben(m_ordner.datenPfad, txtFont2->text(), txtSize2->text());
+}
+
+// ---- the address database: its letterhead, options and addresses bound to the form's
+// fields, the address the hand-over names, and another database chosen ----
+
+void FrmBrief::verbinden(std::shared_ptr<Datenbank> db, bool kurz)
+{
+    Frame7->verbinden(db);
+    m_kopf = std::make_unique<RecordSet>(db);
+    m_optionen = std::make_unique<RecordSet>(db);
+    for (Feldbinder* b : {m_adressBinder, m_kopfBinder, m_optionBinder})
+        delete b;
+    m_adressBinder = new Feldbinder(*Frame7->adressen(), this);
+    m_kopfBinder = new Feldbinder(*m_kopf, this);
+    m_optionBinder = new Feldbinder(*m_optionen, this);
+    const std::pair<QWidget*, const char*> adresse[] = {
+        {Combo1, "Anrede"},   {Text1_1, "Vorname"},     {Text1_2, "Nachname"},      {Combo2, "AnredezHd"},
+        {Text1_3, "NamezHd"}, {Text1_4, "Adresse"},     {Text1_5, "Postleitzahl"},  {Text1_6, "Ort"},
+        {Text1_0, "Land"},    {txtLkennz, "LaenderKZ"}, {txtMitglNr, "MitgliedsNr"}};
+    for (const auto& [w, f] : adresse)
+        m_adressBinder->binden(w, QString::fromUtf8(f));
+    Formteile::kopfBinden(*m_kopfBinder, *m_optionBinder, kopffelder());
+    (void)m_kopf->setRecordSource(Adressdatenbank::briefkopf());
+    (void)m_optionen->setRecordSource(Adressdatenbank::optionen());
+    abstandFelderZeigen();
+    Frame7->laden(kurz);
+}
+
+bool FrmBrief::zeilenSchreiben()
+{
+    return Feldbinder::alleSchreiben(this, {m_adressBinder, m_kopfBinder, m_optionBinder});
+}
+
+void FrmBrief::uebergabeAuswaehlen()
+{
+    QString datei = m_ordner.datenPfad + QStringLiteral("Posmaro.txt");
+    if (!QFileInfo(datei).isFile())
+        datei = m_ordner.progPfad + QStringLiteral("Posmaro.txt");
+    bool ok = false;
+    const Satz satz = SatzDatei::ersterSatz(datei, &ok);
+    const double n = ok ? Zahl::fuehrend(satz.text(0)) : 0;
+    const RecordSet* adressen = Frame7->adressen();
+    if (!adressen || adressen->recordCount() == 0)
+        return;
+    const int pos = n >= 1 && n < 9e18 ? Adressdatenbank::positionVonNr(*adressen, qint64(n + 0.5)) : -1;
+    Frame7->zeigen(qMax(0, pos));
+}
+
+void FrmBrief::datenbankOeffnen()
+{
+    QString start = QDir::homePath();
+    for (const QString& ordner : {m_ordner.adressProgPfad, m_ordner.datenPfad})
+        if (!ordner.isEmpty() && QFileInfo(ordner).isDir()) {
+            start = ordner;
+            break;
+        }
+    const QString pfad = ComDialog::ShowOpen(this, QStringLiteral("*.zka; *.adr (Adressendatenbank)|*.zka; *.adr|"),
+                                             QStringLiteral("Adressendatenbank öffnen"), start);
+    if (pfad.isEmpty())
+        return;
+    QString meldung;
+    auto db = Adressdatenbank::oeffnen(pfad, &meldung);
+    if (!db) {
+        Dialoge::meldung(this, meldung + QStringLiteral("\r\nDie bisherige Adressendatenbank bleibt geöffnet."),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Adressendatenbank öffnen"));
+        return;
+    }
+    (void)zeilenSchreiben();
+    m_ordner.adressDatenbank = pfad;
+    verbinden(db, false);
+    Frame7->List1->clearSelection();
+    setWindowTitle(pfad);
 }
 
 Formteile::Kopffelder FrmBrief::kopffelder() const

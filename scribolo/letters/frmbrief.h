@@ -16,16 +16,14 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
-class QToolButton;
 class RecordSet;
 
 namespace scribolo {
 
+class Adresswahl;
 class Feldbinder;
 
 class FrmBrief : public QDialog
@@ -55,13 +53,8 @@ public:
     void bausteinAnlegen(); // "Textbaustein anlegen": the editor on the chosen slot
     void hilfeZeigen();
     void datenbankOeffnen();
-    void suchen();
-    void alleAnzeigen();
-    void neueAdresse();
-    void adresseSpeichern();
-    void adresseLoeschen();
-    void blaettern(int richtung); // -2 first, -1 previous, 1 next, 2 last
-    RecordSet* adressen() const { return m_adressen.get(); }
+    // The frame "Adressen": the list, the search and the record buttons.
+    Adresswahl& adresswahl() const { return *Frame7; }
 
 protected:
     void reject() override;
@@ -77,19 +70,13 @@ private:
     QGroupBox* baueBausteine();
     QGroupBox* baueSchrift();
     QGroupBox* baueEinstellungen();
-    QGroupBox* baueAdressen();
     QGroupBox* baueGruss();
     void tastenKetten();
 
     void aktivieren(bool erstesMal);
     void uebergabeAuswaehlen();
-    void listeFuellen(bool kurz);
-    void neuSortieren();
-    // A record source for the addresses and the list in the short form.
-    void adressQuelle(const QString& quelle);
     QHash<QObject*, QWidget*> m_enterKette;
     bool zeilenSchreiben();
-    void zuNr(qint64 nr);
     void abstandPruefen(QLineEdit* feld, int kleinster, int groesster);
     void abstandFelderZeigen();
     void abschliessen();
@@ -101,12 +88,9 @@ private:
     bool m_eigeneVorlage = false;
     bool m_geschlossen = false;
     bool m_hilfeGezeigt = false;
-    bool m_listeWirdGefuellt = false;
-    bool m_nachnameGeaendert = false;
     int m_bausteinNr = 0;
 
-    std::shared_ptr<Datenbank> m_db;
-    std::unique_ptr<RecordSet> m_adressen, m_kopf, m_optionen;
+    std::unique_ptr<RecordSet> m_kopf, m_optionen;
     Feldbinder *m_adressBinder = nullptr, *m_kopfBinder = nullptr, *m_optionBinder = nullptr;
 
     // Briefkopf and Absenderfenster
@@ -127,12 +111,7 @@ private:
     QCheckBox *Check1, *chkMfg, *chkAnlage, *chkAbs, *chkAdrRechts, *chkEigeneVorl, *chkAnrede;
     QLineEdit *Text6, *txtAdrRechts;
     QLabel *Label9, *Label10;
-    // Adressen
-    QListWidget* List1;
-    QLineEdit* txtFind;
-    QPushButton* cmdAlle;
-    QToolButton *Command5, *Command7, *Command8, *Command9, *Command2, *Command3, *Command4, *imgOpen, *Image1;
-    QTimer* m_blinker;
+    Adresswahl* Frame7;
     // Grußformel and the buttons
     QComboBox* Combo3;
     QPushButton *Command10, *Command1, *Command6;

@@ -1,5 +1,6 @@
 #include "serial/frmhilfeserienbrief.h"
 
+#include "letters/adresswahl.h"
 #include "serial/frmserienposmaro.h"
 
 #include <QComboBox>
@@ -21,9 +22,9 @@ QPixmap frmHilfeSerienbrief::bild()
     const int rand = 66;
     frmSerienPosmaro fenster({}, nullptr);
     for (const char* name : {"Becker Jörg", "Muster Max", "Öztürk Erika"})
-        fenster.List1->addItem(QString::fromUtf8(name));
+        fenster.adresswahl().List1->addItem(QString::fromUtf8(name));
     for (const char* name : {"Muster Max", "Öztürk Erika"})
-        fenster.List2->addItem(QString::fromUtf8(name));
+        fenster.adresswahl().List2->addItem(QString::fromUtf8(name));
     fenster.cboTime->setCurrentText(QStringLiteral("2"));
     QPixmap p = Hilfezeichnung::fenster(fenster, groesse, rand);
     QPainter m(&p);

@@ -9,9 +9,11 @@
 #include "twips.h"
 #include "zahl.h"
 
+#include "letters/adressdatenbank.h"
+#include "letters/adresswahl.h"
+#include "letters/feldbinder.h"
 #include "letters/fonttext.h"
 #include "letters/formteile.h"
-#include "letters/gruppenliste.h"
 #include "letters/textbaustein.h"
 #include "mainwindow/rahmenansicht.h"
 #include "serial/frmhilfeserienbrief.h"
@@ -21,6 +23,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -44,23 +47,14 @@
 namespace scribolo {
 
 namespace {
+using Formteile::grosserBildKnopf;
 using Formteile::haken;
 const QColor Hellgruen(192, 255, 192);
-const QString GruppeText = QStringLiteral("Gruppe auswählen");
 
 // A line edit named for a screen reader.
 QLineEdit* feld(QWidget* eltern, const QString& name, int laenge, const QString& wofuer)
 {
     return Formteile::feld(eltern, name, laenge, QString(), wofuer);
-}
-
-// A picture button of the window's size.
-QToolButton* bildKnopf(QWidget* eltern, const QString& name, QStyle::StandardPixmap bild, const QString& tipp)
-{
-    auto* k = Formteile::bildKnopf(eltern, name, bild, tipp);
-    k->setAutoRaise(false);
-    k->setIconSize(QSize(28, 28));
-    return k;
 }
 } // namespace
 
@@ -109,7 +103,10 @@ frmSerienPosmaro::frmSerienPosmaro(const Ordner& ordner, Rahmenansicht* rahmen, 
     m_unten = new QWidget(this);
     auto* unten = new QHBoxLayout(m_unten);
     unten->setContentsMargins(0, 0, 0, 0);
-    unten->addWidget(baueAuswahl(), 4);
+    // The address frame writes the bound fields into their rows before it moves.
+    const auto schreiben = [this] { return zeilenSchreiben(); };
+    Frame7 = new Adresswahl(Adresswahl::Art::Serie, schreiben, this);
+    unten->addWidget(Frame7, 4);
     unten->addWidget(baueTexte(), 3);
     unten->addWidget(baueEinstellungen(), 3);
     haupt->addWidget(m_unten, 1);
@@ -134,11 +131,7 @@ frmSerienPosmaro::frmSerienPosmaro(const Ordner& ordner, Rahmenansicht* rahmen, 
         c->addItems(schriften);
         c->setCurrentIndex(-1);
     }
-    // Without a letter folder (the help picture's sample window) no file is touched.
-    if (!m_ordner.datenPfad.isEmpty())
-        cboGruppe->addItems(Gruppenliste::lesen(m_ordner.datenPfad));
-    cboGruppe->setCurrentIndex(-1);
-    cboGruppe->setEditText(GruppeText);
+    Frame7->gruppenLesen(m_ordner.datenPfad);
     binden();
 
     const QSize soll(Twips::px(11745), Twips::px(8325));
@@ -149,6 +142,39 @@ frmSerienPosmaro::frmSerienPosmaro(const Ordner& ordner, Rahmenansicht* rahmen, 
 }
 
 frmSerienPosmaro::~frmSerienPosmaro() = default;
+
+void frmSerienPosmaro::binden()
+{
+    if (!QFileInfo::exists(m_ordner.adressDatenbank))
+        return;
+    // Without the database the lists stay empty and the window stays usable.
+    const std::shared_ptr<Datenbank> db = Adressdatenbank::oeffnen(m_ordner.adressDatenbank);
+    if (!db)
+        return;
+    Frame7->verbinden(db);
+    m_kopf = std::make_unique<RecordSet>(db);
+    m_optionen = std::make_unique<RecordSet>(db);
+    m_adressBinder = new Feldbinder(*Frame7->adressen(), this);
+    m_kopfBinder = new Feldbinder(*m_kopf, this);
+    m_optionBinder = new Feldbinder(*m_optionen, this);
+    const char* const adresse[] = {"Anrede",       "Vorname", "Nachname",  "NamezHd",    "Adresse",
+                                   "Postleitzahl", "Ort",     "AnredezHd", "MitgliedsNr"};
+    for (int i = 0; i < Text1.size(); ++i)
+        m_adressBinder->binden(Text1.at(i), QLatin1String(adresse[i]));
+    m_adressBinder->binden(txtLkennz, QStringLiteral("LaenderKZ"));
+    Formteile::kopfBinden(*m_kopfBinder, *m_optionBinder, kopffelder());
+    (void)m_kopf->setRecordSource(Adressdatenbank::briefkopf());
+    (void)m_optionen->setRecordSource(Adressdatenbank::optionen());
+    m_kopf->moveFirst();
+    m_optionen->moveFirst();
+    txtAdrRechts->setVisible(!chkAdrRechts->isChecked());
+    Frame7->laden(false);
+}
+
+bool frmSerienPosmaro::zeilenSchreiben()
+{
+    return Feldbinder::alleSchreiben(this, {m_adressBinder, m_kopfBinder, m_optionBinder});
+}
 
 QWidget* frmSerienPosmaro::baueVorschau()
 {
@@ -234,51 +260,6 @@ QWidget* frmSerienPosmaro::baueVorschau()
         if (auto* e = qobject_cast<QLineEdit*>(w))
             e->setFrame(false);
     }
-    return f;
-}
-
-QGroupBox* frmSerienPosmaro::baueAuswahl()
-{
-    auto* f = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame7"), {});
-    auto* g = new QGridLayout(f);
-    cboGruppe = Formbau::neu<QComboBox>(f, QStringLiteral("cboGruppe"), {});
-    cboGruppe->setEditable(true);
-    cboGruppe->setInsertPolicy(QComboBox::NoInsert);
-    cboGruppe->setAccessibleName(QStringLiteral("Gruppe"));
-    cboGruppe->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cboGruppe->setMinimumContentsLength(10);
-    chkSortPlz = haken(f, QStringLiteral("chkSortPlz"), QStringLiteral("Sortiert nach Postleitzahlen"), false);
-    List1 = Formbau::neu<QListWidget>(f, QStringLiteral("List1"), {});
-    List1->setAccessibleName(QStringLiteral("Adressen"));
-    List1->setUniformItemSizes(true);
-    List2 = Formbau::neu<QListWidget>(f, QStringLiteral("List2"), {});
-    List2->setAccessibleName(QStringLiteral("Ausgewählte Adressen"));
-    List2->setUniformItemSizes(true);
-    Command8 = bildKnopf(f, QStringLiteral("Command8"), QStyle::SP_ArrowRight, QStringLiteral("Adresse übernehmen"));
-    Command7 = bildKnopf(f, QStringLiteral("Command7"), QStyle::SP_ArrowLeft, QStringLiteral("Adresse zurück"));
-    cmdUebern = Formbau::neu<QPushButton>(f, QStringLiteral("cmdUebern"), {}, QStringLiteral("Alle"));
-    cmdUebern->setToolTip(QStringLiteral("Alle Adressen übernehmen"));
-    cmdUebern->setAutoDefault(false);
-    cmdUebern->setMaximumWidth(Twips::px(600));
-    g->addWidget(cboGruppe, 0, 0);
-    g->addWidget(chkSortPlz, 0, 1, 1, 2);
-    g->addWidget(List1, 1, 0, 4, 1);
-    g->addWidget(Command8, 1, 1);
-    g->addWidget(Command7, 2, 1);
-    g->addWidget(cmdUebern, 3, 1);
-    g->addWidget(List2, 1, 2, 4, 1);
-    connect(Command8, &QToolButton::clicked, this, &frmSerienPosmaro::waehlen);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &frmSerienPosmaro::waehlen);
-    connect(Command7, &QToolButton::clicked, this, &frmSerienPosmaro::zurueck);
-    connect(cmdUebern, &QPushButton::clicked, this, &frmSerienPosmaro::alle);
-    connect(chkSortPlz, &QCheckBox::clicked, this, &frmSerienPosmaro::sortierenNachPlz);
-    connect(cboGruppe, &QComboBox::activated, this, [this](int i) { gruppeWaehlen(cboGruppe->itemText(i)); });
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int zeile) {
-        if (m_listeWirdGefuellt || !m_adressen || zeile < 0)
-            return;
-        (void)zeilenSchreiben();
-        m_adressen->setAbsolutePosition(zeile);
-    });
     return f;
 }
 
@@ -453,16 +434,17 @@ QWidget* frmSerienPosmaro::baueAktionen()
     auto* w = new QWidget(this);
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
-    Command5 =
-        bildKnopf(w, QStringLiteral("Command5"), QStyle::SP_DialogSaveButton, QStringLiteral("Serienbriefe drucken"));
+    Command5 = grosserBildKnopf(w, QStringLiteral("Command5"), QStyle::SP_DialogSaveButton,
+                                QStringLiteral("Serienbriefe drucken"));
     Command5->setIcon(Symbole::symbol(QStringLiteral("drucken")));
-    Command1 = bildKnopf(w, QStringLiteral("Command1"), QStyle::SP_FileDialogNewFolder,
-                         QStringLiteral("Alle Serienbriefe werden als eigenes Dokument geöffnet. Nur für kleine "
-                                        "Anzahl von Briefen geeignet. "));
+    Command1 = grosserBildKnopf(w, QStringLiteral("Command1"), QStyle::SP_FileDialogNewFolder,
+                                QStringLiteral("Alle Serienbriefe werden als eigenes Dokument geöffnet. Nur für kleine "
+                                               "Anzahl von Briefen geeignet. "));
     Command1->setIcon(Symbole::symbol(QStringLiteral("brief")));
-    Command6 = bildKnopf(w, QStringLiteral("Command6"), QStyle::SP_DialogCloseButton, QStringLiteral("Schließen"));
+    Command6 =
+        grosserBildKnopf(w, QStringLiteral("Command6"), QStyle::SP_DialogCloseButton, QStringLiteral("Schließen"));
     Command6->setIcon(Symbole::symbol(QStringLiteral("schliessen")));
-    Image1 = bildKnopf(w, QStringLiteral("Image1"), QStyle::SP_MessageBoxQuestion, QStringLiteral("Hilfe"));
+    Image1 = grosserBildKnopf(w, QStringLiteral("Image1"), QStyle::SP_MessageBoxQuestion, QStringLiteral("Hilfe"));
     Image1->setIcon(Symbole::symbol(QStringLiteral("hilfe")));
     h->addWidget(Image1);
     h->addStretch(1);
@@ -530,7 +512,7 @@ void frmSerienPosmaro::aktivieren()
     txtAdrRechts->setVisible(!chkAdrRechts->isChecked());
     if (txtSerienbrief->isVisible())
         gemeinsamSichtbar(false);
-    List1->setFocus();
+    Frame7->List1->setFocus();
 }
 
 void frmSerienPosmaro::gemeinsamSichtbar(bool an)

@@ -10,17 +10,14 @@
 
 #include <QDialog>
 #include <QList>
-#include <QSet>
 #include <functional>
 #include <memory>
 
-class Datenbank;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -31,6 +28,7 @@ class Textdokument;
 
 namespace scribolo {
 
+class Adresswahl;
 class Feldbinder;
 class Rahmenansicht;
 
@@ -48,14 +46,9 @@ public:
     frmSerienPosmaro(const Ordner& ordner, Rahmenansicht* rahmen, QWidget* eltern = nullptr);
     ~frmSerienPosmaro() override;
 
-    // ---- the address choice ----
-    void waehlen(); // the selected address of the list into the choice
-    void zurueck(); // the selected chosen address back out of it
-    void alle();    // every listed address
-    void sortierenNachPlz(bool an);
-    void gruppeWaehlen(const QString& gruppe);
-    // The record numbers of the chosen addresses in the order of the address list.
-    QList<qint64> gewaehlt() const;
+    // The address choice (frame "Frame7"): the address list, the group, the sort by
+    // postcode and the chosen addresses.
+    Adresswahl& adresswahl() const { return *Frame7; }
 
     // ---- the common text and the options ----
     void gemeinsamZeigen();      // "Text für Serienbriefe erstellen"
@@ -74,18 +67,16 @@ public:
     // Tests watch each printed letter here.
     static inline std::function<void(TextSteuerung&)> druckBeobachter;
 
-    QListWidget *List1 = nullptr, *List2 = nullptr;
-    QComboBox *cboGruppe = nullptr, *cboTime = nullptr, *Combo3 = nullptr;
-    QCheckBox *chkSortPlz = nullptr, *chkEigeneVorl = nullptr, *chkAdrRechts = nullptr, *chkAbs = nullptr,
-              *chkMfg = nullptr, *chkAnlage = nullptr, *chkMitglNr = nullptr, *chkAnrede = nullptr, *Check1 = nullptr;
+    QComboBox *cboTime = nullptr, *Combo3 = nullptr;
+    QCheckBox *chkEigeneVorl = nullptr, *chkAdrRechts = nullptr, *chkAbs = nullptr, *chkMfg = nullptr,
+              *chkAnlage = nullptr, *chkMitglNr = nullptr, *chkAnrede = nullptr, *Check1 = nullptr;
     QLineEdit *txtDatum = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr,
               *txtAnlage = nullptr, *Text6 = nullptr, *txtAdrRechts = nullptr;
     QLineEdit *txtFont = nullptr, *txtSize = nullptr, *txtFont2 = nullptr, *txtSize2 = nullptr;
     QList<QRadioButton*> Option1;
     TextSteuerung* txtSerienbrief = nullptr;
-    QPushButton *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr, *cmdUebern = nullptr;
-    QToolButton *Command5 = nullptr, *Command1 = nullptr, *Command6 = nullptr, *Command7 = nullptr, *Command8 = nullptr,
-                *Image1 = nullptr;
+    QPushButton *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr;
+    QToolButton *Command5 = nullptr, *Command1 = nullptr, *Command6 = nullptr, *Image1 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -97,15 +88,10 @@ private:
     // The letterhead and option fields it shares with the letter form.
     Formteile::Kopffelder kopffelder() const;
     QWidget* baueVorschau();
-    QGroupBox* baueAuswahl();
     QWidget* baueTexte();
     QWidget* baueEinstellungen();
     QWidget* baueAktionen();
     void binden();
-    void listeFuellen();
-    void adressQuelle(const std::function<bool(RecordSet&)>& laden);
-    void auswahlLeeren();
-    void list2Einfuegen(const QString& text, qint64 nr);
     bool zeilenSchreiben();
     void gemeinsamSichtbar(bool an);
     void command3Farbe(bool gruen);
@@ -125,18 +111,16 @@ private:
 
     Ordner m_ordner;
     Rahmenansicht* m_rahmen;
-    std::shared_ptr<Datenbank> m_db;
-    std::unique_ptr<RecordSet> m_adressen, m_kopf, m_optionen;
+    std::unique_ptr<RecordSet> m_kopf, m_optionen;
     Feldbinder *m_adressBinder = nullptr, *m_kopfBinder = nullptr, *m_optionBinder = nullptr;
-    QSet<qint64> m_auswahl;
     int m_textbaustein = 0;
     bool m_hilfeGezeigt = false;
     bool m_angeboten = false;
     bool m_laeuft = false;
     bool m_beimRahmen = false;
-    bool m_listeWirdGefuellt = false;
 
     QWidget *m_vorschau = nullptr, *m_unten = nullptr;
+    Adresswahl* Frame7 = nullptr;
     QGroupBox *frmDatum = nullptr, *Frame3 = nullptr;
     QLineEdit *txtAbs = nullptr, *txtLkennz = nullptr, *txtName1 = nullptr, *txtStrasse1 = nullptr, *txtOrt1 = nullptr,
               *txtPostfach = nullptr, *txtTelefon1 = nullptr, *txtFax = nullptr, *txtMail = nullptr,

@@ -1,6 +1,5 @@
 #include "serial/serienbrief.h"
 
-#include "recordset.h"
 #include "zahl.h"
 
 #include <climits>
@@ -8,20 +7,21 @@
 
 namespace scribolo {
 
-Briefdaten Serienbrief::fuerAdresse(const Briefdaten& vorgaben, const RecordSet& adressen, Art art, bool gemeinsamFett,
-                                    int gemeinsamFarbe)
+Briefdaten Serienbrief::fuerAdresse(const Briefdaten& vorgaben, const Adressdatenbank::Adresse& adresse, Art art,
+                                    bool gemeinsamFett, int gemeinsamFarbe)
 {
     Briefdaten b = vorgaben;
-    const std::pair<QString Briefdaten::*, const char*> felder[] = {
-        {&Briefdaten::anrede, "Anrede"},          {&Briefdaten::vorname, "Vorname"},
-        {&Briefdaten::nachname, "Nachname"},      {&Briefdaten::nameZHd, "NamezHd"},
-        {&Briefdaten::anredeZHd, "AnredezHd"},    {&Briefdaten::strasse, "Adresse"},
-        {&Briefdaten::plz, "Postleitzahl"},       {&Briefdaten::ort, "Ort"},
-        {&Briefdaten::laenderKz, "LaenderKZ"},    {&Briefdaten::land, "Land"},
-        {&Briefdaten::mitgliedsNr, "MitgliedsNr"}};
-    const bool zeile = !adressen.bof() && !adressen.eof();
-    for (const auto& [eintrag, feld] : felder)
-        b.*eintrag = zeile ? adressen.text(QLatin1String(feld)) : QString();
+    b.anrede = adresse.anrede;
+    b.vorname = adresse.vorname;
+    b.nachname = adresse.nachname;
+    b.nameZHd = adresse.nameZHd;
+    b.anredeZHd = adresse.anredeZHd;
+    b.strasse = adresse.strasse;
+    b.plz = adresse.plz;
+    b.ort = adresse.ort;
+    b.laenderKz = adresse.laenderKz;
+    b.land = adresse.land;
+    b.mitgliedsNr = adresse.mitgliedsNr;
     // A street typed on another system may end its lines in LF alone.
     b.strasse.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (!vorgaben.mitgliedsNrZeile)

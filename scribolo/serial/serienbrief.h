@@ -1,12 +1,11 @@
 #pragma once
 // The windowless part of the serial letters: the letter record of one address from the
-// window's settings and the address row, and the pause after a printed letter.
+// window's settings and one address, and the pause after a printed letter.
+#include "letters/adressdatenbank.h"
 #include "letters/briefbau.h"
 #include "letters/briefdaten.h"
 
 #include <QString>
-
-class RecordSet;
 
 namespace scribolo {
 
@@ -14,12 +13,11 @@ namespace Serienbrief {
 
 using Art = Briefbau::Variante::Serie;
 
-// The letter of the current row of `adressen`: the settings of `vorgaben` with the
-// address filled in. On the own template the address stands left, not bold, and the
-// whole letter in the letterhead font; after a text block the format goes on in the bold
+// The letter to one address: the settings of `vorgaben` with the address filled in. On the own template the address
+// stands left, not bold, and the whole letter in the letterhead font; after a text block the format goes on in the bold
 // setting and colour of the common text (gemeinsamFett, gemeinsamFarbe 0x00BBGGRR).
-Briefdaten fuerAdresse(const Briefdaten& vorgaben, const RecordSet& adressen, Art art, bool gemeinsamFett = false,
-                       int gemeinsamFarbe = 0);
+Briefdaten fuerAdresse(const Briefdaten& vorgaben, const Adressdatenbank::Adresse& adresse, Art art,
+                       bool gemeinsamFett = false, int gemeinsamFarbe = 0);
 
 // The seconds of the pause after each printed letter: the number the text begins with
 // (blanks anywhere ignored, "." as decimal point, halves to the even neighbour); 0 for

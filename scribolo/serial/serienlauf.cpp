@@ -10,6 +10,7 @@
 #include "zahl.h"
 
 #include "letters/adressdatenbank.h"
+#include "letters/adresswahl.h"
 #include "letters/briefbau.h"
 #include "letters/textbaustein.h"
 #include "mainwindow/rahmenansicht.h"
@@ -77,7 +78,7 @@ void frmSerienPosmaro::Delay(int sekunden)
 
 bool frmSerienPosmaro::pruefen()
 {
-    if (List2->count() == 0) {
+    if (Frame7->List2->count() == 0) {
         Dialoge::meldung(this, Serienbrief::keineAdressenText());
         return false;
     }
@@ -163,20 +164,21 @@ void frmSerienPosmaro::lauf(Serienbrief::Art art)
     const bool drucken = art == Serienbrief::Art::Druck;
     QPointer<TextSteuerung> fenster;
     bool eingerichtet = false;
-    const QList<qint64> nrn = gewaehlt();
+    const QList<qint64> nrn = Frame7->gewaehlt();
     for (int k = 0; k < nrn.size(); ++k) {
-        const int zeile = Adressdatenbank::positionVonNr(*m_adressen, nrn.at(k));
+        const int zeile = Adressdatenbank::positionVonNr(*Frame7->adressen(), nrn.at(k));
         if (zeile < 0)
             continue;
-        List1->setCurrentRow(zeile);
-        m_adressen->setAbsolutePosition(zeile);
+        // The list shows the address whose letter is made.
+        Frame7->zeigen(zeile);
+        const Adressdatenbank::Adresse adresse = Adressdatenbank::ausZeile(*Frame7->adressen(), zeile);
         if (!drucken || !fenster) {
             // The run's own window: a letter never goes into a document the user opened.
             fenster = m_rahmen->neuesDokument();
             if (!fenster)
                 return;
         }
-        Briefdaten b = Serienbrief::fuerAdresse(vorlage, *m_adressen, art);
+        Briefdaten b = Serienbrief::fuerAdresse(vorlage, adresse, art);
         bausteinEintragen(b);
         if (!fenster)
             return;
@@ -198,7 +200,7 @@ void frmSerienPosmaro::lauf(Serienbrief::Art art)
             Dialoge::meldung(this,
                              QStringLiteral("Der Serienbrief an %1 konnte nicht gedruckt werden. Der Druck wird "
                                             "beendet.\r\n%2")
-                                 .arg(List1->item(zeile)->text(), meldung),
+                                 .arg(Frame7->List1->item(zeile)->text(), meldung),
                              Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
             return;
         }
@@ -231,18 +233,18 @@ void frmSerienPosmaro::vorlagenLauf()
     const int farbe = txtSerienbrief->ForeColor();
     const bool fett = txtSerienbrief->FontBold();
     const QDate heute = QDate::currentDate();
-    for (const qint64 nr : gewaehlt()) {
-        const int zeile = Adressdatenbank::positionVonNr(*m_adressen, nr);
+    for (const qint64 nr : Frame7->gewaehlt()) {
+        const int zeile = Adressdatenbank::positionVonNr(*Frame7->adressen(), nr);
         if (zeile < 0)
             continue;
-        List1->setCurrentRow(zeile);
-        m_adressen->setAbsolutePosition(zeile);
+        Frame7->zeigen(zeile);
+        const Adressdatenbank::Adresse adresse = Adressdatenbank::ausZeile(*Frame7->adressen(), zeile);
         // A template that does not load has been reported by the loader; the run ends
         // rather than write the letter anywhere else.
         QPointer<TextSteuerung> fenster = m_rahmen->vorlageOeffnen(pfad, QStringLiteral("Unbenannt"));
         if (!fenster)
             return;
-        Briefdaten b = Serienbrief::fuerAdresse(vorlage, *m_adressen, Serienbrief::Art::Vorlage, fett, qMax(0, farbe));
+        Briefdaten b = Serienbrief::fuerAdresse(vorlage, adresse, Serienbrief::Art::Vorlage, fett, qMax(0, farbe));
         bausteinEintragen(b);
         if (!fenster)
             return;

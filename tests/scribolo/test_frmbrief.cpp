@@ -6,6 +6,7 @@
 #include "adressfixture.h"
 #include "dialoge.h"
 #include "letters/adressdatenbank.h"
+#include "letters/adresswahl.h"
 #include "letters/fonttext.h"
 #include "letters/frmbrief.h"
 #include "letters/textbaustein.h"
@@ -56,7 +57,7 @@ QStringList liste(FrmBrief& f)
     return aus;
 }
 
-QString aktuellerNachname(FrmBrief& f) { return f.adressen()->text(QStringLiteral("Nachname")); }
+QString aktuellerNachname(FrmBrief& f) { return f.adresswahl().adressen()->text(QStringLiteral("Nachname")); }
 
 // Types as a person does, key by key (umlauts included): each key is pressed and released.
 void tippen(QWidget* w, const QString& text)
@@ -216,7 +217,7 @@ private slots:
         tippen(kind<QLineEdit>(&form, "txtFind"), text);
         QCOMPARE(::liste(form), liste);
         QVERIFY(alle->isEnabled());
-        QCOMPARE(form.adressen()->absolutePosition(), 0);
+        QCOMPARE(form.adresswahl().adressen()->absolutePosition(), 0);
         alle->click();
         QVERIFY(!alle->isEnabled());
         QCOMPARE(::liste(form).size(), 5);
@@ -230,7 +231,7 @@ private slots:
         form.show();
         auto* find = kind<QLineEdit>(&form, "txtFind");
         find->setText(QStringLiteral("xyz"));
-        form.suchen();
+        form.adresswahl().suchen();
         QCOMPARE(fragen(), QStringList{"Unter dem eingegebenen Suchwort   (xyz)  wurden keine Daten gefunden."});
         QCOMPARE(::liste(form),
                  (QStringList{"Becker Jörg", "Muster Max", "O'Brien Bäckerei", "Öztürk Erika", "Zins 5% Anna"}));
@@ -243,13 +244,13 @@ private slots:
         FrmBrief form(u.ordnerFuerForm());
         form.show();
         QCOMPARE(aktuellerNachname(form), QStringLiteral("Becker"));
-        form.blaettern(-1);
+        form.adresswahl().blaettern(-1);
         QCOMPARE(aktuellerNachname(form), QStringLiteral("Zins 5%"));
         QCOMPARE(kind<QLineEdit>(&form, "Text1_2")->text(), QStringLiteral("Zins 5%"));
-        form.blaettern(1);
+        form.adresswahl().blaettern(1);
         QCOMPARE(aktuellerNachname(form), QStringLiteral("Becker"));
-        form.blaettern(2);
-        form.blaettern(-1);
+        form.adresswahl().blaettern(2);
+        form.adresswahl().blaettern(-1);
         QCOMPARE(aktuellerNachname(form), QStringLiteral("Öztürk"));
     }
 
@@ -259,21 +260,22 @@ private slots:
         Umgebung u;
         FrmBrief form(u.ordnerFuerForm());
         form.show();
-        form.blaettern(2); // Zins 5%, Nr 4
+        form.adresswahl().blaettern(2); // Zins 5%, Nr 4
         auto* nachname = kind<QLineEdit>(&form, "Text1_2");
         nachname->selectAll();
         QTest::keyClicks(nachname, QStringLiteral("Adler"));
         kind<QPlainTextEdit>(&form, "Text1_4")->setPlainText(QStringLiteral("Gasse 3\nHinterhaus"));
-        form.adresseSpeichern();
-        QCOMPARE(form.adressen()->ganzzahl(QStringLiteral("Nr")), 4);
+        form.adresswahl().adresseSpeichern();
+        QCOMPARE(form.adresswahl().adressen()->ganzzahl(QStringLiteral("Nr")), 4);
         QCOMPARE(::liste(form).first(), QStringLiteral("Adler Anna"));
-        QCOMPARE(form.adressen()->text(QStringLiteral("Adresse")), QStringLiteral("Gasse 3\r\nHinterhaus"));
+        QCOMPARE(form.adresswahl().adressen()->text(QStringLiteral("Adresse")),
+                 QStringLiteral("Gasse 3\r\nHinterhaus"));
 
         // Typing a last name and moving on re-sorts; the address moved to stays current.
         nachname->selectAll();
         QTest::keyClicks(nachname, QStringLiteral("Zander"));
-        form.blaettern(1); // to Becker, Nr 5
-        QCOMPARE(form.adressen()->ganzzahl(QStringLiteral("Nr")), 5);
+        form.adresswahl().blaettern(1); // to Becker, Nr 5
+        QCOMPARE(form.adresswahl().adressen()->ganzzahl(QStringLiteral("Nr")), 5);
         QCOMPARE(::liste(form).last(), QStringLiteral("Zander Anna"));
         QCOMPARE(nachname->text(), QStringLiteral("Becker"));
     }
@@ -284,12 +286,12 @@ private slots:
         FrmBrief form(u.ordnerFuerForm());
         form.show();
         Dialoge::skript().eingaben = QStringList{QString(), QString()};
-        form.neueAdresse();
-        QCOMPARE(form.adressen()->recordCount(), 5);
+        form.adresswahl().neueAdresse();
+        QCOMPARE(form.adresswahl().adressen()->recordCount(), 5);
         Dialoge::skript().eingaben = QStringList{QStringLiteral("Nur Vorname"), QString()};
-        form.neueAdresse();
-        QCOMPARE(form.adressen()->recordCount(), 6);
-        QCOMPARE(form.adressen()->ganzzahl(QStringLiteral("Nr")), 6);
+        form.adresswahl().neueAdresse();
+        QCOMPARE(form.adresswahl().adressen()->recordCount(), 6);
+        QCOMPARE(form.adresswahl().adressen()->ganzzahl(QStringLiteral("Nr")), 6);
         QCOMPARE(::liste(form).first(), QStringLiteral("Nur Vorname"));
         QCOMPARE(kind<QListWidget>(&form, "List1")->currentRow(), 0);
         QCOMPARE(kind<QLineEdit>(&form, "Text1_1")->text(), QStringLiteral("Nur Vorname"));
@@ -299,7 +301,7 @@ private slots:
         ohne.show();
         Dialoge::skript().protokoll.clear();
         Dialoge::skript().eingaben = QStringList{QStringLiteral("A"), QStringLiteral("B")};
-        ohne.neueAdresse();
+        ohne.adresswahl().neueAdresse();
         QCOMPARE(fragen().size(), 1);
         QVERIFY(fragen().last().contains(QStringLiteral("keine Adressendatenbank")));
     }
@@ -310,11 +312,11 @@ private slots:
         FrmBrief form(u.ordnerFuerForm());
         form.show();
         Dialoge::skript().antworten = {Dialoge::Antwort::Abbrechen};
-        form.adresseLoeschen();
-        QCOMPARE(form.adressen()->recordCount(), 5);
+        form.adresswahl().adresseLoeschen();
+        QCOMPARE(form.adresswahl().adressen()->recordCount(), 5);
         Dialoge::skript().antworten = {Dialoge::Antwort::OK};
-        form.adresseLoeschen(); // Becker
-        QCOMPARE(form.adressen()->recordCount(), 4);
+        form.adresswahl().adresseLoeschen(); // Becker
+        QCOMPARE(form.adresswahl().adressen()->recordCount(), 4);
         QVERIFY(!::liste(form).contains(QStringLiteral("Becker Jörg")));
         QCOMPARE(aktuellerNachname(form), QStringLiteral("Zins 5%"));
 
@@ -324,8 +326,8 @@ private slots:
         einzeln.show();
         Dialoge::skript().protokoll.clear();
         Dialoge::skript().antworten = {Dialoge::Antwort::OK};
-        einzeln.adresseLoeschen();
-        QCOMPARE(einzeln.adressen()->recordCount(), 1);
+        einzeln.adresswahl().adresseLoeschen();
+        QCOMPARE(einzeln.adresswahl().adressen()->recordCount(), 1);
         QCOMPARE(fragen().last(), QStringLiteral("Dies ist der letzte Datensatz! \rLegen Sie zuerst eine neue Adresse "
                                                  "an!\rLöschen Sie anschließend diesen Datensatz."));
     }
@@ -399,7 +401,7 @@ private slots:
         FrmBrief form(u.ordnerFuerForm());
         form.show();
         QCOMPARE(aktuellerNachname(form), nachname);
-        QCOMPARE(kind<QListWidget>(&form, "List1")->currentRow(), form.adressen()->absolutePosition());
+        QCOMPARE(kind<QListWidget>(&form, "List1")->currentRow(), form.adresswahl().adressen()->absolutePosition());
     }
 
     void andereDatenbank()

@@ -3,6 +3,8 @@
 #include "scriboloumgebung.h"
 
 #include "adressfixture.h"
+#include "letters/adressdatenbank.h"
+#include "letters/adresswahl.h"
 #include "letters/briefbau.h"
 #include "letters/gruppenliste.h"
 #include "letters/textbaustein.h"
@@ -123,10 +125,11 @@ QStringList eintraege(const QListWidget* l)
 
 void waehle(frmSerienPosmaro& w, const QString& eintrag)
 {
-    const QList<QListWidgetItem*> treffer = w.List1->findItems(eintrag, Qt::MatchExactly);
+    Adresswahl& a = w.adresswahl();
+    const QList<QListWidgetItem*> treffer = a.List1->findItems(eintrag, Qt::MatchExactly);
     QVERIFY(!treffer.isEmpty());
-    w.List1->setCurrentItem(treffer.first());
-    w.waehlen();
+    a.List1->setCurrentItem(treffer.first());
+    a.waehlen();
 }
 
 QStringList meldungen()
@@ -426,58 +429,85 @@ private slots:
         QCOMPARE(Serienbrief::pauseSekunden(text), sekunden);
     }
 
+    // The letter takes the address of the row it names, wherever the record set's current
+    // row stands, and leaves that row where it is.
+    void briefAusZeile()
+    {
+        auto db = Adressdatenbank::oeffnen(datenbank());
+        QVERIFY(db);
+        GELINGT(db->ausfuehren(QStringLiteral("UPDATE Addressen SET Adresse = 'Hof 3' || char(10) || 'Haus B', "
+                                              "MitgliedsNr = '7' WHERE Nr = 3")));
+        RecordSet rs(db);
+        QVERIFY(rs.setRecordSource(Adressdatenbank::alleNachNameVorname()));
+        rs.moveFirst();
+        Briefdaten vor = vorgaben();
+        vor.mitgliedsNrZeile = true;
+        const Briefdaten b = Serienbrief::fuerAdresse(vor, Adressdatenbank::ausZeile(rs, 1), Art::Druck);
+        QCOMPARE(b.nachname, QStringLiteral("Brandt"));
+        QCOMPARE(b.strasse, QStringLiteral("Hof 3\r\nHaus B"));
+        QCOMPARE(b.mitgliedsNr, QStringLiteral("7"));
+        QCOMPARE(b.land, QStringLiteral("")); // NULL in the file
+        QVERIFY(!b.land.isNull());
+        QCOMPARE(b.absName, vor.absName);
+        QCOMPARE(rs.absolutePosition(), 0);
+        // Past the rows: no address at all.
+        const Briefdaten leer = Serienbrief::fuerAdresse(vor, Adressdatenbank::ausZeile(rs, 3), Art::Druck);
+        QVERIFY(leer.nachname.isNull() && leer.ort.isNull());
+    }
+
     void adressauswahl()
     {
         const QString db = datenbank();
         const QString ordner = QFileInfo(db).absolutePath() + QLatin1Char('/');
         frmSerienPosmaro w({db, ordner, ordner}, nullptr);
-        QCOMPARE(eintraege(w.List1), (QStringList{"Albers Anna", "Brandt Bernd", "Claasen Carl"}));
-        QCOMPARE(w.cboGruppe->count(), 2); // the default groups, written as the file was missing
+        Adresswahl& a = w.adresswahl();
+        QCOMPARE(eintraege(a.List1), (QStringList{"Albers Anna", "Brandt Bernd", "Claasen Carl"}));
+        QCOMPARE(a.cboGruppe->count(), 2); // the default groups, written as the file was missing
         QVERIFY(QFile::exists(ordner + Gruppenliste::Datei));
 
         // Chosen twice: one line, one letter.
         waehle(w, QStringLiteral("Claasen Carl"));
         waehle(w, QStringLiteral("Claasen Carl"));
         waehle(w, QStringLiteral("Albers Anna"));
-        QCOMPARE(eintraege(w.List2), (QStringList{"Albers Anna", "Claasen Carl"}));
+        QCOMPARE(eintraege(a.List2), (QStringList{"Albers Anna", "Claasen Carl"}));
         // Back: nothing selected asks, then the selected one goes.
-        w.List2->setCurrentRow(-1);
-        w.List2->clearSelection();
-        w.zurueck();
+        a.List2->setCurrentRow(-1);
+        a.List2->clearSelection();
+        a.zurueck();
         QCOMPARE(meldungen(), QStringList{"Es ist kein Eintrag ausgewält."});
-        w.List2->setCurrentRow(1);
-        w.zurueck();
-        QCOMPARE(eintraege(w.List2), QStringList{"Albers Anna"});
-        QCOMPARE(w.List1->currentItem()->text(), QStringLiteral("Claasen Carl"));
-        QCOMPARE(w.gewaehlt(), QList<qint64>{2});
+        a.List2->setCurrentRow(1);
+        a.zurueck();
+        QCOMPARE(eintraege(a.List2), QStringList{"Albers Anna"});
+        QCOMPARE(a.List1->currentItem()->text(), QStringLiteral("Claasen Carl"));
+        QCOMPARE(a.gewaehlt(), QList<qint64>{2});
 
         // "Alle" twice is still every address once.
-        w.alle();
-        w.alle();
-        QCOMPARE(eintraege(w.List2), eintraege(w.List1));
-        QCOMPARE(w.gewaehlt(), (QList<qint64>{2, 3, 1}));
+        a.alle();
+        a.alle();
+        QCOMPARE(eintraege(a.List2), eintraege(a.List1));
+        QCOMPARE(a.gewaehlt(), (QList<qint64>{2, 3, 1}));
 
         // A group is a prefix, case ignored, taken literally; it empties the choice.
-        w.gruppeWaehlen(QStringLiteral("Privat"));
-        QCOMPARE(eintraege(w.List1), (QStringList{"Albers Anna", "Claasen Carl"}));
-        QCOMPARE(w.List2->count(), 0);
-        QVERIFY(w.gewaehlt().isEmpty());
-        w.gruppeWaehlen(QStringLiteral("O'Neill *"));
-        QCOMPARE(eintraege(w.List1), QStringList{"Brandt Bernd"});
-        w.gruppeWaehlen(QStringLiteral("O%"));
-        QVERIFY(eintraege(w.List1).isEmpty());
+        a.gruppeWaehlen(QStringLiteral("Privat"));
+        QCOMPARE(eintraege(a.List1), (QStringList{"Albers Anna", "Claasen Carl"}));
+        QCOMPARE(a.List2->count(), 0);
+        QVERIFY(a.gewaehlt().isEmpty());
+        a.gruppeWaehlen(QStringLiteral("O'Neill *"));
+        QCOMPARE(eintraege(a.List1), QStringList{"Brandt Bernd"});
+        a.gruppeWaehlen(QStringLiteral("O%"));
+        QVERIFY(eintraege(a.List1).isEmpty());
 
         // By postcode: all addresses in postcode order, the choice empty again.
-        w.alle();
-        w.gruppeWaehlen(QStringLiteral("Privat"));
-        w.alle();
-        w.sortierenNachPlz(true);
-        QCOMPARE(eintraege(w.List1), (QStringList{"10000\tBrandt Bernd", "30000\tClaasen Carl", "50000\tAlbers Anna"}));
-        QCOMPARE(w.List2->count(), 0);
-        w.List1->setCurrentRow(1);
+        a.alle();
+        a.gruppeWaehlen(QStringLiteral("Privat"));
+        a.alle();
+        a.sortierenNachPlz(true);
+        QCOMPARE(eintraege(a.List1), (QStringList{"10000\tBrandt Bernd", "30000\tClaasen Carl", "50000\tAlbers Anna"}));
+        QCOMPARE(a.List2->count(), 0);
+        a.List1->setCurrentRow(1);
         QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("Text1_2"))->text(), QStringLiteral("Claasen"));
-        w.sortierenNachPlz(false);
-        QCOMPARE(eintraege(w.List1).first(), QStringLiteral("Albers Anna"));
+        a.sortierenNachPlz(false);
+        QCOMPARE(eintraege(a.List1).first(), QStringLiteral("Albers Anna"));
     }
 
     void druckInListenfolge()
@@ -529,12 +559,12 @@ private slots:
         // Nothing chosen: the first check.
         w->drucken();
         QCOMPARE(meldungen().last(), Serienbrief::keineAdressenText());
-        w->alle();
+        w->adresswahl().alle();
         w->drucken();
         QCOMPARE(meldungen().last(), QStringLiteral("Druck abgebrochen."));
         QCOMPARE(gedruckt, 0);
         QVERIFY(w && w->isVisible());
-        QCOMPARE(w->List2->count(), 3);
+        QCOMPARE(w->adresswahl().List2->count(), 3);
         QVERIFY(w->Command5->isEnabled());
         // No common text and no block: the second check.
         w->txtSerienbrief->setText(QString());
@@ -575,7 +605,7 @@ private slots:
         QPointer<frmSerienPosmaro> w = new frmSerienPosmaro({datenbank(), u.briefOrdner(), u.prog}, r, r);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->alle();
+        w->adresswahl().alle();
         w->txtSerienbrief->setText(QStringLiteral("Gemeinsam"));
         w->chkEigeneVorl->setChecked(true);
         // No template anywhere: the message names the letter folder.
