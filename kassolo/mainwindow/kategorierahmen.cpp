@@ -12,7 +12,7 @@
 #include "mainwindow/ansichten.h"
 #include "mainwindow/gridereignisse.h"
 #include "mainwindow/gridseinstellen.h"
-#include "mainwindow/sortieren.h"
+#include "buch/sortieren.h"
 #include "monate.h"
 #include "sums/summen.h"
 #include "twips.h"

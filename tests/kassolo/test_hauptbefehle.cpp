@@ -6,7 +6,7 @@
 #include "barrierefrei.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/gridereignisse.h"
-#include "mainwindow/sortieren.h"
+#include "buch/sortieren.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
