@@ -96,11 +96,10 @@ int main(int argc, char** argv)
     QList<double> oeffnen, gemalt, jahr, jahrGross;
     for (int lauf = 0; lauf < Messung::runden(9); ++lauf) {
         Global::gMonat = 1 + lauf % 12;
-        Global::gAktKonto = QStringLiteral("1");
         QElapsedTimer uhr;
         uhr.start();
         {
-            frmEinznw d(f->offenesBuch(), Jahresbuch::Art::Sonst, Einzelnachweise::nrAusText(Global::gAktKonto), 0,
+            frmEinznw d(f->offenesBuch(), Jahresbuch::Art::Sonst, Einzelnachweise::nrAusText(QStringLiteral("1")), 0,
                         Global::gMonat, f);
             d.aktivieren(); // loading and the first activation: category, month, sum
             oeffnen << uhr.nsecsElapsed() / 1e6;
@@ -119,8 +118,7 @@ int main(int argc, char** argv)
             d.hide();
         }
         {
-            Global::gAktKonto = QStringLiteral("2");
-            frmEinznw d(f->offenesBuch(), Jahresbuch::Art::Sonst, Einzelnachweise::nrAusText(Global::gAktKonto), 0,
+            frmEinznw d(f->offenesBuch(), Jahresbuch::Art::Sonst, Einzelnachweise::nrAusText(QStringLiteral("2")), 0,
                         Global::gMonat, f);
             d.show();
             QApplication::processEvents();

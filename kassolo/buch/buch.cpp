@@ -1,7 +1,6 @@
 #include "buch/buch.h"
 
 #include "buch/betragspruefung.h"
-#include "buch/global.h"
 #include "sums/summen.h"
 
 #include <array>
@@ -97,8 +96,81 @@ bool Buch::optionSchreiben(const QString& feld, const QVariant& wert, QString* m
 
 void Buch::aenderungMelden()
 {
-    Global::gGeaendert = true;
+    m_aenderung = true;
     emit geaendert();
+}
+
+namespace {
+// One statement of a clearing and the table it changes, which a failure names.
+struct Befehl {
+    QString tabelle;
+    QString sql;
+};
+
+void einzelTabellenLeeren(Jahresbuch::Art art, QList<Befehl>* befehle)
+{
+    for (int m = 1; m <= 12; ++m) {
+        const QString tabelle = Jahresbuch::einzelTabelle(art, m);
+        befehle->append({tabelle, QStringLiteral("DELETE FROM ") + tabelle});
+    }
+}
+
+// The twelve fields of one kind set to 0 in every row.
+Befehl felderAufNull(const QString& tabelle, QString (*feld)(int))
+{
+    QStringList zuweisungen;
+    for (int m = 1; m <= 12; ++m)
+        zuweisungen << feld(m) + QStringLiteral(" = 0");
+    return {tabelle,
+            QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET ") + zuweisungen.join(QStringLiteral(", "))};
+}
+} // namespace
+
+bool Buch::jahrLeeren(Art art, Leeren was, QString* meldung)
+{
+    const auto melde = [meldung](const QString& text) {
+        if (meldung)
+            *meldung = text;
+        return false;
+    };
+    if (!m_db)
+        return melde(QStringLiteral("Es ist kein Haushaltsbuch geöffnet."));
+    const QString tabelle = Jahresbuch::kategorieTabelle(art);
+    QList<Befehl> befehle;
+    switch (was) {
+    case Leeren::Konten:
+        befehle.append({tabelle, QStringLiteral("DELETE FROM ") + tabelle});
+        einzelTabellenLeeren(art, &befehle);
+        break;
+    case Leeren::Betraege:
+        // With every amount 0 the yearly figures of each row are 0 too.
+        befehle.append(felderAufNull(tabelle, &Jahresbuch::euroFeld));
+        befehle.append(
+            {tabelle, QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET SummeJahr = 0, Durchschnitt = 0")});
+        break;
+    case Leeren::Erledigt: befehle.append(felderAufNull(tabelle, &Jahresbuch::erledigtFeld)); break;
+    case Leeren::Einzelnachweise:
+        for (Art a : Summen::alleArten)
+            einzelTabellenLeeren(a, &befehle);
+        break;
+    }
+    Datenbank& db = *m_db;
+    {
+        Datenbank::Transaktion t(db);
+        for (const Befehl& b : befehle)
+            if (!db.ausfuehren(b.sql))
+                return melde(QStringLiteral("Die Tabelle %1 konnte nicht geändert werden.\n%2")
+                                 .arg(b.tabelle, db.letzterFehler()));
+        // The totals of every month follow what is left, whatever a window shows.
+        QString fehler;
+        if (!Summen::summenNeuBerechnen(db, nullptr, &fehler))
+            return melde(fehler);
+        if (!t.commit())
+            return melde(QStringLiteral("Das Buch %1 konnte nicht geschrieben werden.\n%2")
+                             .arg(db.dateiName(), db.letzterFehler()));
+    }
+    aenderungMelden();
+    return true;
 }
 
 RecordSet* Buch::kategorien(Art art) const

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace kassolo {
 
@@ -65,6 +66,23 @@ public:
     // A dialog wrote into the book: the main window recomputes its sums (once, after the
     // dialog has closed).
     void aenderungMelden();
+    // A write was reported and no one has recomputed since. Whoever recomputes the sums
+    // after a write takes it (aenderungNehmen: true when there was one, and it is gone).
+    bool aenderungOffen() const { return m_aenderung; }
+    bool aenderungNehmen() { return std::exchange(m_aenderung, false); }
+
+    // What a year-wide clearing of the menu "&Konto" empties.
+    enum class Leeren {
+        Konten,         // the kind's categories with their itemized entries
+        Betraege,       // every month amount of the kind, with the year sums and averages
+        Erledigt,       // every done mark of the kind
+        Einzelnachweise // the itemized entries of every kind (the kind given does not count)
+    };
+    // Empties it for the whole year and writes the totals of every month into Summen
+    // again, in one transaction: a clearing never leaves the old sums behind. False with
+    // a German message of what failed; the book is then as it was. Reports the change
+    // (geaendert) when it is stored.
+    [[nodiscard]] bool jahrLeeren(Art art, Leeren was, QString* meldung);
 
 signals:
     void geaendert();
@@ -79,6 +97,7 @@ private:
     RecordSet* m_sonstkosten;
     RecordSet* m_summen;
     RecordSet* m_optionen;
+    bool m_aenderung = false;
 };
 
 } // namespace kassolo

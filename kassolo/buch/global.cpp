@@ -13,9 +13,6 @@ void Global::zuruecksetzen()
     gBriefPfad.clear();
     gAdressDb60.clear();
     gAdressDb50.clear();
-    gAktKonto.clear();
-    gKontoPos = 0;
-    gGeaendert = gNeuKontoNull = gNurAuswahl = gSortierModus = false;
     gLandCode = 0;
     gFarbe1 = gFarbe2 = 0;
     gSchriftName.clear();

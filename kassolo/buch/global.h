@@ -4,10 +4,13 @@
 // window in its constructor (through the registration of its subsystem, see
 // mainwindow/hauptansicht.h); a window takes what it works on as arguments and reads or
 // sets nothing of another window. What stays here is what the run carries from one
-// window to the next: the folders and the name and year of the open book, the month and
-// category the user chose last (the registrations read them when they open a window and
-// pass them on), the display options read from the book and from OptDesign.txt, the flags
-// of a book switch, and the start window's hand-overs. Kassolo runs one user-interface
+// window to the next: the folders and the name and year of the open book, the month the
+// user chose last (the registrations read it when they open a window and pass it on), the
+// country code of the amount keys, the display options read from the book and from
+// OptDesign.txt, the flags of a book switch, and the start window's hand-overs. What the
+// main window and its dialogs hand each other (the category chosen, a write to recompute,
+// the done-marks selection, the hand-sorting mode) is theirs: the main window's, the
+// book's, or the dialogs' arguments and results. Kassolo runs one user-interface
 // thread, so they are plain process-wide values; zuruecksetzen() restores a fresh start.
 //
 // Folder texts always end with "/". Books and every file of the data folder are opened
@@ -34,13 +37,7 @@ inline QString gBriefPfad;  // the word processor's letter folder (installed onl
 inline QString gAdressDb60; // address database of the separate address program
 inline QString gAdressDb50; // "address50.adr" in the default data folder
 
-// Hand-over between the main window and its dialogs
-inline QString gAktKonto;
-inline int gKontoPos = 0;
-inline bool gGeaendert = false;
-inline bool gNeuKontoNull = false;
-inline bool gNurAuswahl = false;
-inline bool gSortierModus = false;
+// The decimal key of the amount fields follows the country (41: the full stop)
 inline int gLandCode = 0;
 
 // Display options and sounds

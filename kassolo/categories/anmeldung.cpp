@@ -26,30 +26,44 @@ void KontoDialogeAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
         {"frmNeuEin", "frmBearbeitenEin", "frmMemoEin", "frmLoeschEinn", "frmKtoEinEdit", Art::Ein},
         {"frmNeuFix", "frmBearbeitenFix", "frmMemoFix", "frmLoeschFix", "frmKtoFixEdit", Art::Fix},
         {"frmNeuSonst", "frmBearbeitenSonst", "frmMemoSonst", "frmLoeschSonst", "frmKtoEditSonst", Art::Sonst}};
+    // The dialogs start on the category the main window chose last and leave their own
+    // choice there for the next command.
     for (const auto& a : arten) {
         const Art art = a.art;
         liste.anmelden(QLatin1String(a.neu), [&buch, &haupt, art] {
             frmNeu dlg(buch, art, Global::gMonat, haupt.fenster());
             dlg.exec();
+            Kontowahl& wahl = haupt.kontowahl();
+            if (const std::optional<QString> name = dlg.gebuchtesKonto())
+                wahl.konto = *name;
+            if (dlg.ohneBetragImMonat())
+                wahl.neuOhneBetrag = true;
         });
         liste.anmelden(QLatin1String(a.bearbeiten), [&buch, &haupt, art] {
+            Kontowahl& wahl = haupt.kontowahl();
             // With no category of the kind the dialog says so and is never shown.
-            frmBearbeiten dlg(buch, art, Global::gAktKonto, Global::gKontoPos, haupt.fenster());
+            frmBearbeiten dlg(buch, art, wahl.konto, wahl.position, haupt.fenster());
             if (dlg.laden())
                 dlg.exec();
+            wahl.konto = dlg.aktKonto();
+            wahl.position = dlg.kontoPos();
         });
         liste.anmelden(QLatin1String(a.memo), [&buch, &haupt, art] {
             frmMemo dlg(buch, art, Global::gMonat, haupt.fenster());
             dlg.exec();
         });
         liste.anmelden(QLatin1String(a.loesch), [&buch, &haupt, art] {
-            frmLoeschKonto dlg(buch, art, Global::gAktKonto, Global::gKontoPos, haupt.fenster());
+            Kontowahl& wahl = haupt.kontowahl();
+            frmLoeschKonto dlg(buch, art, wahl.konto, wahl.position, haupt.fenster());
             if (dlg.kontenVorhanden())
                 dlg.exec();
+            wahl.position = dlg.kontoPos();
         });
         liste.anmelden(QLatin1String(a.edit), [&buch, &haupt, art] {
-            frmKtoEdit dlg(buch, art, Global::gKontoPos, haupt.fenster());
+            Kontowahl& wahl = haupt.kontowahl();
+            frmKtoEdit dlg(buch, art, wahl.position, haupt.fenster());
             dlg.exec();
+            wahl.position = dlg.kontoPos();
         });
     }
     liste.anmelden(QStringLiteral("frmHilfeKontoAnlegen"), [&haupt] {

@@ -281,7 +281,7 @@ void frmBearbeiten::aktivieren()
     bool ok = false;
     const qint64 akt = m_aktKonto.trimmed().toLongLong(&ok);
     if (!ok || akt < 1)
-        m_aktKonto = Global::gAktKonto = QStringLiteral("1");
+        m_aktKonto = QStringLiteral("1");
     const qint64 gesucht = m_aktKonto.toLongLong();
 
     const bool warLaden = mLaden;
@@ -300,7 +300,7 @@ void frmBearbeiten::aktivieren()
                 eintrag->setData(NrRolle, nr);
             }
             if (nr == gesucht)
-                m_kontoPos = Global::gKontoPos = z;
+                m_kontoPos = z;
         }
         lstAuswahl->setCurrentRow(-1);
         if (m_kontoPos >= 0 && m_kontoPos < r->recordCount()) {

@@ -31,6 +31,10 @@ public:
     // aktKonto: the key of the category to preselect; kontoPos: its row when that key is
     // not found.
     frmBearbeiten(Buch& buch, Art art, const QString& aktKonto, int kontoPos, QWidget* parent = nullptr);
+    // The choice the dialog leaves for the next command: the key it started on ("1" when
+    // the one given was none) and the row of the category it found.
+    QString aktKonto() const { return m_aktKonto; }
+    int kontoPos() const { return m_kontoPos; }
 
     // The load: false (after the message) when the kind has no category.
     bool laden();

@@ -2,7 +2,6 @@
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
-#include "buch/global.h"
 #include "categories/kontopflegelogik.h"
 #include "dialoge.h"
 #include "formbau.h"
@@ -153,7 +152,7 @@ void frmKtoEdit::Command1_Click()
             this, QStringLiteral("Bitte wählen Sie zuerst in der Liste das Konto aus, das umbenannt werden soll."));
         return;
     }
-    m_kontoPos = Global::gKontoPos = zeile;
+    m_kontoPos = zeile;
     const qint64 nr = lstAuswahl->currentItem()->data(Qt::UserRole).toLongLong();
     RecordSet* rs = m_buch.kategorien(m_art);
     QString fehler;

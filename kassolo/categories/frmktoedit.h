@@ -20,6 +20,8 @@ class frmKtoEdit : public QDialog
 public:
     // kontoPos: the list position to preselect (the category last chosen in the main window).
     frmKtoEdit(Buch& buch, Jahresbuch::Art art, int kontoPos, QWidget* parent = nullptr);
+    // The list position of the category renamed last, which the dialog leaves for the next command.
+    int kontoPos() const { return m_kontoPos; }
 
     QLabel* lblLabels3 = nullptr;
     QLineEdit* txtKtoName = nullptr;

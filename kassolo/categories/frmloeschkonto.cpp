@@ -202,7 +202,7 @@ void frmLoeschKonto::KontenListeFuellen(bool suchen)
         eintrag->setData(Qt::UserRole, rs->wert(i, nrSpalte));
         lstAuswahl->addItem(eintrag);
         if (suchen && !name.isNull() && name.toString() == m_aktKonto)
-            m_kontoPos = Global::gKontoPos = i;
+            m_kontoPos = i;
     }
     m_fuellen = false;
     const int wahl = suchen ? m_kontoPos : 0;
@@ -226,7 +226,7 @@ void frmLoeschKonto::Command1_Click()
                          Dialoge::Antwort::Abbrechen) != Dialoge::Antwort::OK)
         return;
     Command1->setEnabled(false);
-    m_kontoPos = Global::gKontoPos = lstAuswahl->row(eintrag);
+    m_kontoPos = lstAuswahl->row(eintrag);
     const qint64 nr = eintrag->data(Qt::UserRole).toLongLong();
     RecordSet* rs = m_buch.kategorien(m_art);
     QString fehler;

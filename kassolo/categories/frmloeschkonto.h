@@ -21,6 +21,9 @@ public:
     // aktKonto: the name of the category to preselect; kontoPos: the list position chosen
     // last, kept when that name is not found.
     frmLoeschKonto(Buch& buch, Jahresbuch::Art art, const QString& aktKonto, int kontoPos, QWidget* parent = nullptr);
+    // The list position chosen last (the name found, the category deleted), which the
+    // dialog leaves for the next command.
+    int kontoPos() const { return m_kontoPos; }
 
     // False (after the message of the kind) when the kind holds no category: the window
     // is not shown then.

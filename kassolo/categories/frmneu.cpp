@@ -436,7 +436,7 @@ void frmNeu::cmdBuchen_Click()
     }
 
     const Plan plan = planRechnen(betrag, monate);
-    Global::gAktKonto = name;
+    m_gebucht = name;
 
     // 4. The row. It is stored before anything shows it as booked: a row that could not
     // be written is reported and leaves the dialog, the flags and the sound untouched.
@@ -476,7 +476,7 @@ void frmNeu::cmdBuchen_Click()
     }
     txtDurchschnitt->setText(plan.durchschnitt.text());
     if (m_monat >= 1 && m_monat <= 12 && plan.monate[size_t(m_monat - 1)].istNull())
-        Global::gNeuKontoNull = true;
+        m_ohneBetrag = true;
 
     // 6. Ready for a further category.
     buchenFreigeben(false);

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QAbstractButton;
 class QCheckBox;
@@ -29,6 +30,11 @@ public:
     // is remembered for the hint about empty categories).
     frmNeu(Buch& buch, Art art, int monat, QWidget* parent = nullptr);
     Art art() const { return m_art; }
+    // What the dialog leaves for the main window: the name of the category booked last
+    // (none before "Buchen" got that far), and whether one of those booked has no amount
+    // in the month.
+    std::optional<QString> gebuchtesKonto() const { return m_gebucht; }
+    bool ohneBetragImMonat() const { return m_ohneBetrag; }
 
     QLabel* lblKonto = nullptr;
     QComboBox* cboNeuKonto = nullptr;
@@ -82,6 +88,8 @@ private:
     int m_monat;
     bool m_laden = true;    // a choice in the name combo is not handled while set
     bool m_rechner = false; // the next activation follows a calculator start
+    std::optional<QString> m_gebucht;
+    bool m_ohneBetrag = false;
 };
 
 } // namespace kassolo

@@ -11,12 +11,12 @@ namespace kassolo {
 void EinzelnachweiseAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
 {
     using Art = Jahresbuch::Art;
-    // The category comes as its key in gAktKonto (its row as the main window chose it when
-    // the key is not found), the month is the main window's; a month chosen in the window
-    // becomes the main window's month.
+    // The category comes as the key the main window chose last (its row as the main window
+    // chose it when the key is not found), the month is the main window's; a month chosen
+    // in the window becomes the main window's month.
     for (Art art : {Art::Ein, Art::Fix, Art::Sonst})
         liste.anmelden(Einzelnachweise::fensterName(art), [&buch, &haupt, art] {
-            frmEinznw dlg(buch, art, Einzelnachweise::nrAusText(Global::gAktKonto), haupt.gewaehlteZeile(),
+            frmEinznw dlg(buch, art, Einzelnachweise::nrAusText(haupt.kontowahl().konto), haupt.gewaehlteZeile(),
                           Global::gMonat, haupt.fenster());
             QObject::connect(&dlg, &frmEinznw::monatGewaehlt, haupt.fenster(),
                              [&haupt](int monat) { haupt.monatSetzen(monat); });

@@ -48,7 +48,7 @@ QString MonatsName(const QString& monat);
 // The drop-down of the date column: "01.3.2024" … "31.3.2024".
 QStringList datumsListe(int monat, int jahr);
 
-// The key handed over as text (gAktKonto); -1 when it is no whole number.
+// The key handed over as text (the category the main window chose); -1 when it is no whole number.
 qint64 nrAusText(const QString& text);
 // The position of the category row with key nr, -1 when there is none.
 int positionVonNr(const RecordSet& kategorien, qint64 nr);

@@ -15,6 +15,7 @@
 #include "dialoge.h"
 #include "formbau.h"
 #include "mainwindow/ansichten.h"
+#include "mainwindow/hauptbefehle.h"
 #include "mainwindow/hauptstarts.h"
 #include "plattform.h"
 #include "satzdatei.h"
@@ -28,13 +29,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
-#include <QToolBar>
 #include <utility>
 
 namespace kassolo {
@@ -80,12 +79,18 @@ void frmMain::aufbauen()
 {
     setWindowTitle(QStringLiteral("Kassolo"));
 
-    menueAufbauen();
-    werkzeugleisteAufbauen();
+    m_befehle = new Hauptbefehle(*this);
+    cboMonat = m_befehle->monatsfeld();
+    txtJahr = m_befehle->jahresfeld();
     flaecheAufbauen();
     for (Art art : Summen::alleArten)
         rahmenAufbauen(art);
     summenAufbauen();
+    // The frames show the sums of the done-marked categories while "Auswahl" is pressed.
+    connect(m_befehle, &Hauptbefehle::nurAuswahlGeaendert, this, [this](bool an) {
+        for (KategorieRahmen* r : m_rahmen)
+            r->nurAuswahlSetzen(an);
+    });
 
     sbPanel1 = Formbau::neu<QLabel>(this, QStringLiteral("sbStatusBar"), {});
     statusBar()->addWidget(sbPanel1, 1);
@@ -139,17 +144,17 @@ void frmMain::flaecheAufbauen()
 // The frame of one kind, and what it asks of the window.
 void frmMain::rahmenAufbauen(Art art)
 {
-    auto* r = new KategorieRahmen(*m_offen, art, m_fensterliste, m_flaeche);
+    auto* r = new KategorieRahmen(*m_offen, art, m_fensterliste, m_kontowahl, m_flaeche);
     m_rahmen[size_t(art)] = r;
     connect(r, &KategorieRahmen::fehler, this, &frmMain::fehler);
     connect(r, &KategorieRahmen::saldoNoetig, this, &frmMain::SaldoAnzeigen);
     connect(r, &KategorieRahmen::summenNoetig, this, &frmMain::SummenNeuBerechnen);
     connect(r, &KategorieRahmen::kontextMenue, this, [this, art](const QPoint& global) {
         m_genannteArt = art;
-        mnuKontoPP->popup(global);
+        m_befehle->kontextMenue(global);
     });
     connect(r, &KategorieRahmen::zeileGewaehlt, this, [this](int zeile) { m_gewaehlteZeile = zeile; });
-    connect(r, &KategorieRahmen::drucken, this, [this, art] { KontoDrucken(art); });
+    connect(r, &KategorieRahmen::drucken, this, [this, art] { m_befehle->kontoDrucken(art); });
 }
 
 // The month sums and the balance of the selected month, in a row below the frames.
@@ -302,16 +307,15 @@ bool frmMain::laden(QString* meldung)
         gSchriftGroesse = o->schriftGroesse;
         gFarbe1 = o->farbe1;
         gFarbe2 = o->farbe2;
-        mnuSichCopy->setChecked(o->sicherungBeenden);
+        m_befehle->sicherungBeimBeendenSetzen(o->sicherungBeenden);
         gMusik = o->musik;
     } else {
         fehler(QStringLiteral("Die Tabelle Optionen enthält keine Zeile."));
     }
     gJahr = Startlogik::jahrAusDateiname(gBuchDatei);
     gMonat = QDate::currentDate().month();
-    // The done-marks selection starts off with every load, together with its button.
-    gNurAuswahl = false;
-    tbAuswahl->setChecked(false);
+    // The done-marks selection starts off with every load.
+    m_befehle->auswahlLoesen();
     txtJahr->setText(QString::number(gJahr));
     OptDesignLesen();
     cboMonat->setCurrentIndex(gMonat - 1);
@@ -360,7 +364,7 @@ void frmMain::Form_Activate()
         return;
     const EineMeldungJeFehler eineMeldung(this);
     if (const RecordSet* o = m_offen->optionen(); o->recordCount() > 0)
-        mnuSaldoBis->setChecked(o->text(QStringLiteral("Freiytxt")) == QLatin1String("SaldoBis"));
+        m_befehle->saldoBisSetzen(o->text(QStringLiteral("Freiytxt")) == QLatin1String("SaldoBis"));
     Summen::Monatsstand stand;
     stand.monat = Global::gMonat;
     for (KategorieRahmen* r : m_rahmen)
@@ -553,7 +557,7 @@ Geld frmMain::saldo() const
 // The extended balance display keeps the running balance, so the month's balance is stored.
 bool frmMain::saldoSpeichern() const
 {
-    return mnuSaldoBis->isChecked() && buch() && Global::gMonat >= 1 && Global::gMonat <= 12;
+    return m_befehle->saldoBis() && buch() && Global::gMonat >= 1 && Global::gMonat <= 12;
 }
 
 void frmMain::SaldoAnzeigen()
@@ -583,7 +587,7 @@ void frmMain::SaldoZeigen()
     const Geld saldo = this->saldo();
     txtSaldo->setText(saldo.text());
     Geld laufend;
-    const bool erweitert = mnuSaldoBis->isChecked();
+    const bool erweitert = m_befehle->saldoBis();
     if (erweitert && buch() && monat >= 1 && monat <= 12) {
         if (!m_offen->summen()->requery())
             fehler(m_offen->summen()->letzterFehler());
@@ -611,55 +615,26 @@ void frmMain::MonatSummenAktualisieren()
 
 void frmMain::AuswahlZuruecksetzen()
 {
-    if (!Global::gNurAuswahl)
+    if (!nurAuswahl())
         return;
-    Global::gNurAuswahl = false;
-    if (tbAuswahl)
-        tbAuswahl->setChecked(false);
+    m_befehle->auswahlLoesen();
     MonatSummenAktualisieren();
-}
-
-void frmMain::mnuSaldoBis_Click()
-{
-    // QAction has already toggled the mark; it stays only when the option was saved.
-    const bool an = mnuSaldoBis->isChecked();
-    if (!optionSchreiben(QStringLiteral("Freiytxt"), an ? QStringLiteral("SaldoBis") : QString(QLatin1String("")))) {
-        mnuSaldoBis->setChecked(!an);
-        return;
-    }
-    SaldoAnzeigen();
 }
 
 // ---- order ----
 
-void frmMain::mnuSort_Click()
+void frmMain::vonHandSortieren()
 {
-    // Every category is listed while the numbers are typed; the unticked filters are stored.
-    for (KategorieRahmen* r : m_rahmen)
-        if (r->filterAn())
-            r->filterSetzen(false);
-    Global::gSortierModus = true;
+    m_sortierModus = true;
     SortierSpaltenAnwenden();
-    Dialoge::meldung(
-        this,
-        QStringLiteral("In den linken Spalten der Tabellen wird jetzt die Reihnefolge durch Zahlen angezeigt\r\n"
-                       "Durch ändern der Zahlen können Sie die Reihenefolge neu bestimmen\r\n"
-                       "Nachdem Sie alle Zahlen angepasst haben, beenden Sie das Programm und starten Sie es neu!"),
-        Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Hinweis"));
 }
 
 void frmMain::SortierSpaltenAnwenden()
 {
-    if (!Global::gSortierModus)
+    if (!m_sortierModus)
         return;
     for (KategorieRahmen* r : m_rahmen)
         r->sortierSpalten();
-}
-
-void frmMain::mnuInitialisieren_Click()
-{
-    for (KategorieRahmen* r : m_rahmen)
-        r->neuSortieren();
 }
 
 void frmMain::entladen()
@@ -674,7 +649,7 @@ void frmMain::closeEvent(QCloseEvent* e)
     platzSchreiben();
     entladen();
     // The backup copy is made of the closed book.
-    if (!Global::gOhneSicherung && mnuSichCopy->isChecked())
+    if (!Global::gOhneSicherung && m_befehle->sicherungBeimBeenden())
         Hauptstarts::SicherungBeimBeenden(this);
     QApplication::restoreOverrideCursor();
     QMainWindow::closeEvent(e);
@@ -700,9 +675,8 @@ void frmMain::nachBuchAenderungRechnen()
         return;
     }
     m_buchNachrechnen = false;
-    if (!Global::gGeaendert || !buch())
+    if (!buch() || !m_offen->aenderungNehmen())
         return;
-    Global::gGeaendert = false;
     SummenNeuBerechnen();
     for (KategorieRahmen* r : m_rahmen) {
         r->jahrSumme();
@@ -710,13 +684,6 @@ void frmMain::nachBuchAenderungRechnen()
         r->durchschnittFuss();
     }
     SaldoAnzeigen();
-}
-
-void frmMain::KontoDrucken(Art art)
-{
-    const char* namen[3] = {"mnuDruEin", "mnuDruFix", "mnuDruSon"};
-    if (auto* a = findChild<QAction*>(QLatin1String(namen[int(art)])))
-        a->trigger();
 }
 
 // ---- the faces ----
@@ -736,7 +703,19 @@ bool frmMain::nullFilter(Art art) const { return rahmen(art).filterAn(); }
 void frmMain::nullFilterUmschalten(Art art) { rahmen(art).umschalten(); }
 QString frmMain::summeText(Art art) const { return rahmen(art).summeText(); }
 QString frmMain::statusText() const { return sbPanel1 ? sbPanel1->text() : QString(); }
-bool frmMain::erweiterterSaldo() const { return mnuSaldoBis && mnuSaldoBis->isChecked(); }
+bool frmMain::erweiterterSaldo() const { return m_befehle && m_befehle->saldoBis(); }
+bool frmMain::nurAuswahl() const { return m_befehle && m_befehle->nurAuswahl(); }
+bool frmMain::kontenVorhanden() { return m_befehle->zeilenPruefung(Hauptbefehle::Pruefung::Alle); }
+
+bool frmMain::fensterZeigen(const QString& name) { return instanz()->m_fensterliste.zeigen(name); }
+
+void frmMain::MonatSetzen(int index)
+{
+    if (index < 0 || index > 11)
+        return;
+    cboMonat->setCurrentIndex(index);
+    cboMonat_Click();
+}
 
 void frmMain::schliessen() { close(); }
 

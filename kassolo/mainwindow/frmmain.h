@@ -1,13 +1,13 @@
 #pragma once
 // The main window of an open book: the frames of the income, fixed-cost and other-cost
 // categories (KategorieRahmen), the month list, five views of the frames, the month sums
-// and the balance, the menus and the toolbar. It owns the open book, which the dialogs
-// of the program are given; it keeps what spans the frames.
+// and the balance. Its menus and toolbar are the commands object Hauptbefehle, which calls
+// the public members here. It owns the open book, which the dialogs of the program are
+// given; it keeps what spans the frames.
 #include "buch/buch.h"
 #include "buch/jahresbuch.h"
 #include "datengrid.h"
 #include "fensterliste.h"
-#include "formbau.h"
 #include "mainwindow/ansichten.h"
 #include "mainwindow/hauptansicht.h"
 #include "mainwindow/kategorierahmen.h"
@@ -20,16 +20,14 @@
 #include <memory>
 #include <vector>
 
-class QAction;
-class QIcon;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTabBar;
-class QToolBar;
-class QMenu;
 
 namespace kassolo {
+
+class Hauptbefehle;
 
 class frmMain : public QMainWindow, public Hauptansicht, public Buchwechsel
 {
@@ -62,11 +60,13 @@ public:
     void nullFilterUmschalten(Art art) override;
     QString summeText(Art art) const override;
     void summenNeuBerechnen() override { SummenNeuBerechnen(); }
-    bool kontenVorhanden() override { return zeilenPruefung(Pruefung::Alle); }
+    bool kontenVorhanden() override;
     QString statusText() const override;
     bool erweiterterSaldo() const override;
     int gewaehlteZeile() const override { return m_gewaehlteZeile; }
     std::optional<Art> genannteArt() const override { return m_genannteArt; }
+    Kontowahl& kontowahl() override { return m_kontowahl; }
+    bool nurAuswahl() const override;
     // A command names the kind it works on; the context menu of the grids acts on it.
     void artNennen(std::optional<Art> art) { m_genannteArt = art; }
 
@@ -90,6 +90,12 @@ public:
 
     // The frame of a kind: its grid, sums, filter and commands.
     KategorieRahmen& rahmen(Art art) const { return *m_rahmen[size_t(art)]; }
+    // The menus and the toolbar.
+    Hauptbefehle& befehle() const { return *m_befehle; }
+    // Reports a fault; while an EineMeldungJeFehler lives, each different text once.
+    void fehler(const QString& text);
+    // Stores one field of the book's options; a failure is reported.
+    bool optionSchreiben(const QString& feld, const QVariant& wert);
 
     // The selected view, 1 ("ALLE") to 5.
     int ansicht() const;
@@ -118,24 +124,12 @@ public:
     static bool fensterZeigen(const QString& name);
     Fensterliste& fensterliste() { return m_fensterliste; }
 
-    // ---- menu and toolbar commands ----
-    enum class Pruefung { Keine, Alle, Ein, Fix1, Fix2, Sonst1, Sonst2, DruckEin, DruckFix, DruckSonst };
-    // True when the grids concerned hold a row; otherwise the message of the check.
-    bool zeilenPruefung(Pruefung p);
-    // The pattern of the window commands: row check, sums, every category of the kinds
-    // listed shown while the window is open, the filters put back afterwards.
-    void fensterBefehl(Pruefung p, bool summen, std::initializer_list<Art> ungefiltert, const QString& fenster);
-    void mnuFileOpen_Danach();
-    void mnuAlleSummen_Click();
-    void mnuSort_Click();
-    // The lfdnr columns as the hand-sorting mode wants them; nothing while the mode is off.
-    // A reload of the window keeps the mode of the run.
-    void SortierSpaltenAnwenden();
-    void mnuInitialisieren_Click();
+    // ---- what the commands set ----
+    // The hand-sorting mode: the lfdnr columns are typed into until the program ends; a
+    // reload of the window keeps the mode of the run.
+    void vonHandSortieren();
+    bool sortierModus() const { return m_sortierModus; }
     void MonatSetzen(int index); // a month entry: list index 0 to 11
-    void Toolbar1_ButtonClick(const QString& schluessel);
-    void Toolbar1_ButtonMenuClick(const QString& schluessel);
-    void tbAuswahl_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -160,20 +154,8 @@ private:
     void platzSchreiben();
     void LocalSettings();
     void OptDesignLesen();
-    bool optionSchreiben(const QString& feld, const QVariant& wert);
-    void fehler(const QString& text);
-    void menueAufbauen();
-    std::vector<Formbau::Eintrag> diagrammMenue();
-    std::vector<Formbau::Eintrag> optionenMenue();
-    void buchWechselEinordnen(QMenu* hilfe);
-    void werkzeugleisteAufbauen();
-    QAction* werkzeugKnopf(const char* schluessel, const QIcon& bild, const QString& tipp);
-    void druckKnopfAufbauen();
-    void monatsfeldAufbauen();
-    void jahresfeldAufbauen();
-    // The extended balance display ("Erweiterte Saldoanzeige Statusbar").
-    void mnuSaldoBis_Click();
-    void KontoDrucken(Art art); // Command7 / Command8 / Command9
+    // The lfdnr columns as the hand-sorting mode wants them; nothing while the mode is off.
+    void SortierSpaltenAnwenden();
     void SaldenLesen();
     // The year sum and average of every row of each kind, stored where they changed.
     void jahrSummen();
@@ -191,24 +173,16 @@ private:
 
     Buch* m_offen = nullptr;
     Fensterliste m_fensterliste;
+    Hauptbefehle* m_befehle = nullptr;
     std::array<KategorieRahmen*, 3> m_rahmen{};
     QWidget* m_flaeche = nullptr;
+    // The toolbar's month list and year field (Hauptbefehle makes them).
     QComboBox* cboMonat = nullptr;
     QLineEdit* txtJahr = nullptr;
     QLineEdit* txtSaldo = nullptr;
     QLineEdit* txtJahr2 = nullptr;
     QTabBar* TabStrip = nullptr;
-    QToolBar* Toolbar1 = nullptr;
     QLabel* sbPanel1 = nullptr;
-    QMenu* mnuKassolo = nullptr;
-    QMenu* mnuOptionen = nullptr;
-    QAction* mnuSichCopy = nullptr;
-    QAction* mnuSaldoBis = nullptr;
-    // The context menu of the category grids ("KontoPP").
-    QMenu* mnuKontoPP = nullptr;
-    // The toolbar button "Auswahl" (done-marked categories only); set up with the toolbar.
-    QAction* tbAuswahl = nullptr;
-    QMenu* m_druckListe = nullptr;
     bool ImLaden = false;
     bool Aktiviert = false;
     // From the first showing until the window's first painting; the year sums of the rows
@@ -220,6 +194,8 @@ private:
     QStringList m_gesammelteMeldungen;
     int m_gewaehlteZeile = 0;
     std::optional<Art> m_genannteArt;
+    Kontowahl m_kontowahl;
+    bool m_sortierModus = false;
 };
 
 } // namespace kassolo

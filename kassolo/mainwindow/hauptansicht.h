@@ -1,7 +1,8 @@
 #pragma once
 // The two faces the main window shows the rest of the program. The windows of a subsystem
 // get Hauptansicht: only what they must read or set of what the main window shows (the
-// month, the 0,00 filters, the sums as shown, the status text, the extended balance).
+// month, the 0,00 filters, the sums as shown, the status text, the extended balance, the
+// done-marks selection, the category chosen).
 // The start window, the book switch and the import get Buchwechsel: the main window let
 // go of its book, loaded on another one and shown. Neither grows into the main window:
 // a window that wants more takes it from the book it is given.
@@ -13,6 +14,18 @@
 class QWidget;
 
 namespace kassolo {
+
+// The category a command of the main window chose last. A dialog over one category starts
+// on it (the registration passes it on) and leaves its own choice there for the next one.
+struct Kontowahl {
+    // Its key (nr) as text; the delete command names it by its name.
+    QString konto;
+    // Its row in the kind's list.
+    int position = 0;
+    // The new-category dialog made one without an amount in the month shown: with the
+    // 0,00 filter on, the frame that opened it says why it does not show.
+    bool neuOhneBetrag = false;
+};
 
 class Hauptansicht
 {
@@ -44,6 +57,10 @@ public:
     // The kind a command named last (the print of a kind, the context menu of a grid);
     // none before any.
     virtual std::optional<Art> genannteArt() const = 0;
+    // The category chosen last, read and set by the registrations of the category dialogs.
+    virtual Kontowahl& kontowahl() = 0;
+    // The toolbar button "Auswahl" pressed: the sums shown count the done-marked categories only.
+    virtual bool nurAuswahl() const = 0;
 };
 
 class Buchwechsel

@@ -1,9 +1,10 @@
-// The menu bar of the main window and the context menu of its category grids, with the
-// commands that only check, prepare and open another window.
+// The menu bar of the main window and the context menu of its category grids, one table
+// per menu.
 #include "buch/global.h"
 #include "dialoge.h"
 #include "formbau.h"
 #include "mainwindow/frmmain.h"
+#include "mainwindow/hauptbefehle.h"
 #include "mainwindow/frmoptions.h"
 #include "mainwindow/frmwaehrungsrechn.h"
 #include "mainwindow/hauptstarts.h"
@@ -28,128 +29,9 @@ namespace {
 const char* kArtName[3] = {"Ein", "Fix", "Sonst"};
 } // namespace
 
-bool frmMain::fensterZeigen(const QString& name) { return instanz()->m_fensterliste.zeigen(name); }
-
-bool frmMain::zeilenPruefung(Pruefung p)
-{
-    const int ein = rahmen(Art::Ein).grid()->zeilenAnzahl();
-    const int fix = rahmen(Art::Fix).grid()->zeilenAnzahl();
-    const int sonst = rahmen(Art::Sonst).grid()->zeilenAnzahl();
-    const char* erster = nullptr;
-    const char* zweiter = nullptr;
-    switch (p) {
-    case Pruefung::Keine: return true;
-    case Pruefung::Alle:
-        if (ein + fix + sonst > 0)
-            return true;
-        erster = "Es sind keine Konten vorhanden ";
-        zweiter = " legen Sie zuerst Konten an!";
-        break;
-    case Pruefung::Ein:
-        if (ein > 0)
-            return true;
-        erster = "Es ist kein Konto Einnahmen vorhanden ";
-        zweiter = " legen Sie erst ein Konto Einnahmen an!";
-        break;
-    case Pruefung::Fix1:
-        if (fix > 0)
-            return true;
-        erster = "Es ist kein Konto Fixe Kosten vorhanden ";
-        zweiter = " legen Sie erst ein Konto Fixe Kosten an!";
-        break;
-    case Pruefung::Fix2:
-        if (fix > 0)
-            return true;
-        erster = "Es ist kein Konto fixe Kosten vorhanden ";
-        zweiter = " legen Sie erst ein Konto fixe Kosten an!";
-        break;
-    case Pruefung::Sonst1:
-        if (sonst > 0)
-            return true;
-        erster = "Es ist kein Konto Sonstige Ausgaben vorhanden ";
-        zweiter = " legen Sie erst ein Konto Sonstige Ausgaben an!";
-        break;
-    case Pruefung::Sonst2:
-        if (sonst > 0)
-            return true;
-        erster = "Es ist kein Konto sonstige Kosten zum Bearbeiten vorhanden ";
-        zweiter = " legen Sie erst ein Konto sonstige Kosten an!";
-        break;
-    case Pruefung::DruckEin:
-        if (ein > 0)
-            return true;
-        erster = "Es ist kein Konto Einnahmen zum 'Drucken' vorhanden ";
-        zweiter = " legen Sie erst ein Konto Einnahmen an!";
-        break;
-    case Pruefung::DruckFix:
-        if (fix > 0)
-            return true;
-        erster = "Es ist kein Konto fixe Kosten zum 'Drucken' vorhanden ";
-        zweiter = " legen Sie erst ein Konto fixe Kosten an!";
-        break;
-    case Pruefung::DruckSonst:
-        if (sonst > 0)
-            return true;
-        erster = "Es ist kein Konto sonstige Kosten zum 'Drucken' vorhanden ";
-        zweiter = " legen Sie erst ein Konto sonstige Kosten an!";
-        break;
-    }
-    Dialoge::meldung(this, QString::fromUtf8(erster) + QLatin1Char('\r') + QString::fromUtf8(zweiter),
-                     Dialoge::Knoepfe::OK, Dialoge::Symbol::Keins, QStringLiteral("Kassolo"));
-    return false;
-}
-
-void frmMain::fensterBefehl(Pruefung p, bool summen, std::initializer_list<Art> ungefiltert, const QString& fenster)
-{
-    if (!zeilenPruefung(p))
-        return;
-    if (summen)
-        SummenNeuBerechnen();
-    QList<Art> gefiltert;
-    for (Art art : ungefiltert)
-        if (rahmen(art).ungefiltert())
-            gefiltert << art;
-    fensterZeigen(fenster);
-    for (Art art : Summen::alleArten)
-        if (gefiltert.contains(art))
-            rahmen(art).filterAnwenden();
-}
-
-void frmMain::MonatSetzen(int index)
-{
-    if (index < 0 || index > 11)
-        return;
-    cboMonat->setCurrentIndex(index);
-    cboMonat_Click();
-}
-
-void frmMain::mnuFileOpen_Danach()
-{
-    // Whatever the open window did, the month is rebuilt from the book now open.
-    int m = Global::gMonat + 1;
-    if (m == 13)
-        m = 1;
-    Global::gMonat = m;
-    MonatSetzen(m - 1);
-    m = Global::gMonat - 1;
-    if (m == 0)
-        m = 12;
-    Global::gMonat = m;
-    MonatSetzen(m - 1);
-}
-
-void frmMain::mnuAlleSummen_Click()
-{
-    for (KategorieRahmen* r : m_rahmen) {
-        r->jahrSumme();
-        r->monatsSumme();
-    }
-    SaldoAnzeigen();
-}
-
 namespace {
 using E = Formbau::Eintrag;
-using Pruefung = frmMain::Pruefung;
+using Pruefung = Hauptbefehle::Pruefung;
 
 std::function<void()> zeigen(const char* fenster)
 {
@@ -158,14 +40,14 @@ std::function<void()> zeigen(const char* fenster)
 
 // The year overviews (all kinds, or income, fixed or other costs): "Ansicht" shows them,
 // "Drucken" opens the same windows for printing.
-std::function<void()> jahresuebersicht(frmMain* f, int welche)
+std::function<void()> jahresuebersicht(Hauptbefehle* b, int welche)
 {
     switch (welche) {
-    case 1: return [f] { f->fensterBefehl(Pruefung::Ein, true, {Art::Ein}, QStringLiteral("frmJahrEinAlle")); };
-    case 2: return [f] { f->fensterBefehl(Pruefung::Fix2, true, {Art::Fix}, QStringLiteral("frmJahrFixAlle")); };
-    case 3: return [f] { f->fensterBefehl(Pruefung::Sonst2, true, {Art::Sonst}, QStringLiteral("frmJahrSonstAlle")); };
+    case 1: return [b] { b->fensterBefehl(Pruefung::Ein, true, {Art::Ein}, QStringLiteral("frmJahrEinAlle")); };
+    case 2: return [b] { b->fensterBefehl(Pruefung::Fix2, true, {Art::Fix}, QStringLiteral("frmJahrFixAlle")); };
+    case 3: return [b] { b->fensterBefehl(Pruefung::Sonst2, true, {Art::Sonst}, QStringLiteral("frmJahrSonstAlle")); };
     }
-    return [f] { f->fensterBefehl(Pruefung::Alle, true, {Art::Ein, Art::Fix, Art::Sonst}, QStringLiteral("frmJahr")); };
+    return [b] { b->fensterBefehl(Pruefung::Alle, true, {Art::Ein, Art::Fix, Art::Sonst}, QStringLiteral("frmJahr")); };
 }
 
 std::vector<E> kassoloMenue(frmMain* f)
@@ -210,11 +92,11 @@ std::vector<E> kassoloMenue(frmMain* f)
         {"mnuFileExit", QStringLiteral("&Beenden"), [f] { f->close(); }}};
 }
 
-std::vector<E> druckMenue(frmMain* f)
+std::vector<E> druckMenue(Hauptbefehle* b, frmMain* f)
 {
-    const auto konten = [f](Pruefung p, Art art, const char* fenster) {
-        return [f, p, art, name = QString::fromLatin1(fenster)] {
-            if (!f->zeilenPruefung(p))
+    const auto konten = [b, f](Pruefung p, Art art, const char* fenster) {
+        return [b, f, p, art, name = QString::fromLatin1(fenster)] {
+            if (!b->zeilenPruefung(p))
                 return;
             f->artNennen(art);
             frmMain::fensterZeigen(name);
@@ -237,10 +119,10 @@ std::vector<E> druckMenue(frmMain* f)
         {},
         {"mnuJahre",
          QStringLiteral("Drucke &Jahresübersichten"),
-         {{"mnuDruckJahr", QStringLiteral("Drucke &Jahresübersicht &Alle"), jahresuebersicht(f, 0)},
-          {"mnuDruckJahEin", QStringLiteral("Drucke Jahresübersicht &Einnahmen"), jahresuebersicht(f, 1)},
-          {"mnuDruckJahrFix", QStringLiteral("Drucke Jahresübersicht &Fixe Kosten"), jahresuebersicht(f, 2)},
-          {"mnuDruckJahrSonst", QStringLiteral("Drucke Jahresübersicht &Sonstige Kosten"), jahresuebersicht(f, 3)}}}};
+         {{"mnuDruckJahr", QStringLiteral("Drucke &Jahresübersicht &Alle"), jahresuebersicht(b, 0)},
+          {"mnuDruckJahEin", QStringLiteral("Drucke Jahresübersicht &Einnahmen"), jahresuebersicht(b, 1)},
+          {"mnuDruckJahrFix", QStringLiteral("Drucke Jahresübersicht &Fixe Kosten"), jahresuebersicht(b, 2)},
+          {"mnuDruckJahrSonst", QStringLiteral("Drucke Jahresübersicht &Sonstige Kosten"), jahresuebersicht(b, 3)}}}};
 }
 
 std::vector<E> exportMenue(frmMain* f)
@@ -252,7 +134,7 @@ std::vector<E> exportMenue(frmMain* f)
         {"mnuExpMon", QStringLiteral("&Export Monatsübersicht"), zeigen("MonatsUebersichtExportieren")}};
 }
 
-std::vector<E> ansichtMenue(frmMain* f)
+std::vector<E> ansichtMenue(Hauptbefehle* b, frmMain* f)
 {
     return {
         {"mnuUebersichtMonat", QStringLiteral("Monats&übersicht"), zeigen("DruckMonEinaus")},
@@ -260,13 +142,13 @@ std::vector<E> ansichtMenue(frmMain* f)
         {},
         {"mnuJahrEinAus",
          QStringLiteral("&Jahresübersichten"),
-         {{"mnuJahrAlles", QStringLiteral("&Einnahmen und Ausgaben"), jahresuebersicht(f, 0)},
-          {"mnuJahrEinAlle", QStringLiteral("&Einnahmen"), jahresuebersicht(f, 1)},
-          {"mnuJahrFixAlle", QStringLiteral("&Fixe Ausgaben"), jahresuebersicht(f, 2)},
-          {"mnuJahrSonstAus", QStringLiteral("&Sonstige Ausgaben"), jahresuebersicht(f, 3)}}},
+         {{"mnuJahrAlles", QStringLiteral("&Einnahmen und Ausgaben"), jahresuebersicht(b, 0)},
+          {"mnuJahrEinAlle", QStringLiteral("&Einnahmen"), jahresuebersicht(b, 1)},
+          {"mnuJahrFixAlle", QStringLiteral("&Fixe Ausgaben"), jahresuebersicht(b, 2)},
+          {"mnuJahrSonstAus", QStringLiteral("&Sonstige Ausgaben"), jahresuebersicht(b, 3)}}},
         {},
-        {"mnuSteuer", QStringLiteral("Steuerabzugfähige Fixe Kosten "), [f] {
-             if (!f->zeilenPruefung(Pruefung::Alle))
+        {"mnuSteuer", QStringLiteral("Steuerabzugfähige Fixe Kosten "), [b, f] {
+             if (!b->zeilenPruefung(Pruefung::Alle))
                  return;
              frmMain::fensterZeigen(QStringLiteral("frmSteuer"));
              for (Art art : Summen::alleArten)
@@ -351,14 +233,6 @@ std::vector<E> extrasMenue(frmMain* f)
             {"mnuKasse", QStringLiteral("Kasse / Konto führen"), zeigen("frmBankkNeu")}};
 }
 
-std::vector<E> tabellenMenue(frmMain* f)
-{
-    return {{"mnuAlleSummen", QStringLiteral("Summen aktualisieren"), [f] { f->mnuAlleSummen_Click(); }},
-            {},
-            {"mnuInitialisieren", QStringLiteral("Datenbank neu nummerieren"), [f] { f->mnuInitialisieren_Click(); }},
-            {"mnuSort", QStringLiteral("Von Hand durch Nummerierung sortieren"), [f] { f->mnuSort_Click(); }}};
-}
-
 std::vector<E> hilfeMenue(frmMain* f)
 {
     return {
@@ -398,45 +272,52 @@ std::vector<E> gridMenue(frmMain* f)
 }
 } // namespace
 
-void frmMain::menueAufbauen()
+void Hauptbefehle::menueAufbauen()
 {
-    QMenuBar* leiste = menuBar();
-    mnuKassolo = Formbau::menue(leiste, "mnuFile", QStringLiteral("&Kassolo"), kassoloMenue(this));
-    Formbau::menue(leiste, "mnuPrint", QStringLiteral("&Drucken"), druckMenue(this));
-    Formbau::menue(leiste, "mnuExp", QStringLiteral("&Export HTML"), exportMenue(this));
-    Formbau::menue(leiste, "mnuView", QStringLiteral("&Ansicht"), ansichtMenue(this));
-    Formbau::menue(leiste, "mnuMonat", QStringLiteral("&Monat"), monatMenue(this));
+    frmMain* f = &m_haupt;
+    QMenuBar* leiste = f->menuBar();
+    mnuKassolo = Formbau::menue(leiste, "mnuFile", QStringLiteral("&Kassolo"), kassoloMenue(f));
+    Formbau::menue(leiste, "mnuPrint", QStringLiteral("&Drucken"), druckMenue(this, f));
+    Formbau::menue(leiste, "mnuExp", QStringLiteral("&Export HTML"), exportMenue(f));
+    Formbau::menue(leiste, "mnuView", QStringLiteral("&Ansicht"), ansichtMenue(this, f));
+    Formbau::menue(leiste, "mnuMonat", QStringLiteral("&Monat"), monatMenue(f));
 
     Formbau::menue(leiste, "mnuDiagramm", QStringLiteral("&Diagramm"), diagrammMenue());
 
-    Formbau::menue(leiste, "mnuKonto", QStringLiteral("&Konto"), kontoMenue(this));
-    Formbau::menue(leiste, "mnuExtras", QStringLiteral("&Extras"), extrasMenue(this));
-    Formbau::menue(leiste, "mnuTabellen", QStringLiteral("&Tabellen"), tabellenMenue(this));
+    Formbau::menue(leiste, "mnuKonto", QStringLiteral("&Konto"), kontoMenue(f));
+    Formbau::menue(leiste, "mnuExtras", QStringLiteral("&Extras"), extrasMenue(f));
+    Formbau::menue(
+        leiste, "mnuTabellen", QStringLiteral("&Tabellen"),
+        {{"mnuAlleSummen", QStringLiteral("Summen aktualisieren"), [this] { mnuAlleSummen_Click(); }},
+         {},
+         {"mnuInitialisieren", QStringLiteral("Datenbank neu nummerieren"), [this] { mnuInitialisieren_Click(); }},
+         {"mnuSort", QStringLiteral("Von Hand durch Nummerierung sortieren"), [this] { mnuSort_Click(); }}});
 
     mnuOptionen = Formbau::menue(leiste, "mnuOptionen", QStringLiteral("&Optionen"), optionenMenue());
     mnuSaldoBis = Formbau::aktion(mnuOptionen, "mnuSaldoBis");
     mnuSichCopy = Formbau::aktion(mnuOptionen, "mnuSichCopy");
-    QMenu* hilfe = Formbau::menue(leiste, "mnuHelp", QStringLiteral("&?"), hilfeMenue(this));
+    QMenu* hilfe = Formbau::menue(leiste, "mnuHelp", QStringLiteral("&?"), hilfeMenue(f));
 
     buchWechselEinordnen(hilfe);
 
     // ---- context menu of the grids ----
-    mnuKontoPP = new QMenu(QStringLiteral("KontoPP"), this);
+    mnuKontoPP = new QMenu(QStringLiteral("KontoPP"), f);
     mnuKontoPP->setObjectName(QStringLiteral("mnuKontoPP"));
-    Formbau::menueFuellen(mnuKontoPP, gridMenue(this));
+    Formbau::menueFuellen(mnuKontoPP, gridMenue(f));
 }
 
 // The menu "&Diagramm": the totals charts over the recomputed sums, the category charts.
-std::vector<Formbau::Eintrag> frmMain::diagrammMenue()
+std::vector<Formbau::Eintrag> Hauptbefehle::diagrammMenue()
 {
     const auto summenDiagramm = [this](const char* fenster) {
         return [this, f = QString::fromLatin1(fenster)] {
             if (!zeilenPruefung(Pruefung::Alle))
                 return;
-            SummenNeuBerechnen();
-            fensterZeigen(f);
-            if (!m_offen->summen()->setRecordSource(QStringLiteral("select * from Summen Order by Monat")))
-                fehler(m_offen->summen()->letzterFehler());
+            m_haupt.SummenNeuBerechnen();
+            frmMain::fensterZeigen(f);
+            RecordSet* summen = m_haupt.offenesBuch().summen();
+            if (!summen->setRecordSource(QStringLiteral("select * from Summen Order by Monat")))
+                m_haupt.fehler(summen->letzterFehler());
         };
     };
     return {
@@ -463,57 +344,70 @@ std::vector<Formbau::Eintrag> frmMain::diagrammMenue()
 }
 
 // The menu "&Optionen": the settings, the extended balance, the password and the backup.
-std::vector<Formbau::Eintrag> frmMain::optionenMenue()
+// A tick stays only when the option it stands for was stored.
+std::vector<Formbau::Eintrag> Hauptbefehle::optionenMenue()
 {
-    return {
-        {"mnuEinstellung", QStringLiteral("Einstellungen Schrift-Farbe-Geräusche"),
-         [this] {
-             frmOptions dlg(offenesBuch(),
-                            {rahmen(Art::Ein).grid(), rahmen(Art::Fix).grid(), rahmen(Art::Sonst).grid()}, this);
-             dlg.exec();
-         }},
-        {},
-        {"mnuSaldoBis", QStringLiteral("Erweiterte Saldoanzeige Statusbar"), [this] { mnuSaldoBis_Click(); },
-         Formbau::Eintrag::Abhakbar},
-        {},
-        {"mnuPsw", QStringLiteral("Passwort einrichten"),
-         [this] {
-             frmPasswort dlg(this);
-             dlg.exec();
-         }},
-        {},
-        // The backup at closing can be switched and its folder chosen here: the message of a
-        // failed backup sends the user to this menu for it.
-        {"mnuSicherungWo", QStringLiteral("Pfad für Sicherung festlegen"),
-         [this] {
-             const QString ordner = modBrowseForFolder::OrdnerWaehlen(QStringLiteral("Ordner für die Sicherungskopien"),
-                                                                      Hauptstarts::sicherungsOrdner(), this);
-             if (!ordner.isEmpty())
-                 Hauptstarts::setzeSicherungsOrdner(ordner);
-         }},
-        {"mnuSichCopy", QStringLiteral("Beim Beenden Sicherungskopie anlegen"),
-         [this] {
-             const bool an = mnuSichCopy->isChecked();
-             if (!optionSchreiben(QStringLiteral("Freixtxt"), an ? QStringLiteral("ja") : QString(QLatin1String(""))))
-                 mnuSichCopy->setChecked(!an);
-         },
-         Formbau::Eintrag::Abhakbar}};
+    frmMain* f = &m_haupt;
+    return {{"mnuEinstellung", QStringLiteral("Einstellungen Schrift-Farbe-Geräusche"),
+             [f] {
+                 frmOptions dlg(f->offenesBuch(),
+                                {f->rahmen(Art::Ein).grid(), f->rahmen(Art::Fix).grid(), f->rahmen(Art::Sonst).grid()},
+                                f);
+                 dlg.exec();
+             }},
+            {},
+            {"mnuSaldoBis", QStringLiteral("Erweiterte Saldoanzeige Statusbar"),
+             [this, f] {
+                 // QAction has already toggled the mark.
+                 const bool an = mnuSaldoBis->isChecked();
+                 if (!f->optionSchreiben(QStringLiteral("Freiytxt"),
+                                         an ? QStringLiteral("SaldoBis") : QString(QLatin1String("")))) {
+                     mnuSaldoBis->setChecked(!an);
+                     return;
+                 }
+                 f->SaldoAnzeigen();
+             },
+             Formbau::Eintrag::Abhakbar},
+            {},
+            {"mnuPsw", QStringLiteral("Passwort einrichten"),
+             [f] {
+                 frmPasswort dlg(f);
+                 dlg.exec();
+             }},
+            {},
+            // The backup at closing can be switched and its folder chosen here: the message of a
+            // failed backup sends the user to this menu for it.
+            {"mnuSicherungWo", QStringLiteral("Pfad für Sicherung festlegen"),
+             [f] {
+                 const QString ordner = modBrowseForFolder::OrdnerWaehlen(
+                     QStringLiteral("Ordner für die Sicherungskopien"), Hauptstarts::sicherungsOrdner(), f);
+                 if (!ordner.isEmpty())
+                     Hauptstarts::setzeSicherungsOrdner(ordner);
+             }},
+            {"mnuSichCopy", QStringLiteral("Beim Beenden Sicherungskopie anlegen"),
+             [this, f] {
+                 const bool an = mnuSichCopy->isChecked();
+                 if (!f->optionSchreiben(QStringLiteral("Freixtxt"),
+                                         an ? QStringLiteral("ja") : QString(QLatin1String(""))))
+                     mnuSichCopy->setChecked(!an);
+             },
+             Formbau::Eintrag::Abhakbar}};
 }
 
 // The start-window subsystem brings the book switch and the about box; they go where
 // this menu bar keeps them: after the new-book entries, and at the end of "&?".
-void frmMain::buchWechselEinordnen(QMenu* hilfe)
+void Hauptbefehle::buchWechselEinordnen(QMenu* hilfe)
 {
-    QMenuBar* leiste = menuBar();
-    BuchWechselUndInfoEinfuegen(*this, menuBar(), mnuKassolo);
-    if (auto* oeffnen = findChild<QAction*>(QStringLiteral("mnuFileOpen"))) {
+    QMenuBar* leiste = m_haupt.menuBar();
+    BuchWechselUndInfoEinfuegen(m_haupt, leiste, mnuKassolo);
+    if (auto* oeffnen = m_haupt.findChild<QAction*>(QStringLiteral("mnuFileOpen"))) {
         mnuKassolo->removeAction(oeffnen);
         const QList<QAction*> liste = mnuKassolo->actions();
         const int nach = liste.indexOf(Formbau::aktion(mnuKassolo, "mnuNeuBen")) + 1; // the separator after it
         mnuKassolo->insertAction(liste.value(nach + 1), oeffnen);
-        connect(oeffnen, &QAction::triggered, this, &frmMain::mnuFileOpen_Danach);
+        connect(oeffnen, &QAction::triggered, this, &Hauptbefehle::mnuFileOpen_Danach);
     }
-    if (auto* altHilfe = findChild<QMenu*>(QStringLiteral("mnuHilfe"))) {
+    if (auto* altHilfe = m_haupt.findChild<QMenu*>(QStringLiteral("mnuHilfe"))) {
         if (auto* info = altHilfe->findChild<QAction*>(QStringLiteral("mnuInfo"));
             info || !altHilfe->actions().isEmpty()) {
             QAction* about = info ? info : altHilfe->actions().last();

@@ -6,7 +6,6 @@
 #include "mainwindow/frmmain.h"
 #include "sums/summen.h"
 
-#include <QToolButton>
 #include <functional>
 
 namespace kassolo {
@@ -36,22 +35,6 @@ bool bestaetigt(frmMain* f, const QString& kopf, const QString& schwanz)
 }
 
 const QString kGeloescht = QStringLiteral("  werden gelöscht !!!");
-
-QStringList einzelTabellenLeeren(Art art)
-{
-    QStringList befehle;
-    for (int m = 1; m <= 12; ++m)
-        befehle << QStringLiteral("DELETE FROM ") + Jahresbuch::einzelTabelle(art, m);
-    return befehle;
-}
-
-QString felderAufNull(const QString& tabelle, QString (*feld)(int), const char* wert)
-{
-    QStringList zuweisungen;
-    for (int m = 1; m <= 12; ++m)
-        zuweisungen << feld(m) + QStringLiteral(" = ") + QLatin1String(wert);
-    return QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET ") + zuweisungen.join(QStringLiteral(", "));
-}
 
 Geld spaltenSumme(const RecordSet& rs, const QString& feld)
 {
@@ -90,47 +73,28 @@ void neuBerechnen(frmMain* f, const QList<Art>& arten)
     }
 }
 
-// Runs the statements and the recomputation of every sum that depends on them in one
-// transaction: a year-wide change never leaves the old sums behind, whenever it is
-// interrupted. A failure is reported; the book is then as it was.
-bool ausfuehren(frmMain* f, const QStringList& befehle, const QList<Art>& arten,
-                const std::function<void()>& danach = {})
+// The book empties what was asked, with the totals of every month, in one transaction;
+// then the window shows what is left. A failure is reported; the book is then as it was.
+bool leeren(frmMain* f, Art art, Buch::Leeren was, const QList<Art>& arten, const std::function<void()>& danach = {})
 {
-    const auto db = f->buch();
-    if (!db)
+    if (!f->buch())
         return false;
-    for (Art art : Summen::alleArten)
-        f->rahmen(art).grid()->commitEdit();
-    QString fehler;
-    {
-        const frmMain::EineMeldungJeFehler eineMeldung(f);
-        Datenbank::Transaktion t(*db);
-        for (const QString& sql : befehle)
-            if (!db->ausfuehren(sql)) {
-                fehler = db->letzterFehler();
-                break;
-            }
-        if (fehler.isEmpty()) {
-            neuBerechnen(f, arten);
-            if (danach)
-                danach();
-            // A sum that could not be brought up to date keeps the whole change out.
-            if (eineMeldung.gemeldet())
-                fehler = QStringLiteral("Die Summen konnten nicht neu berechnet werden.");
-            else if (!t.commit())
-                fehler = db->letzterFehler();
-        }
+    for (Art a : Summen::alleArten)
+        f->rahmen(a).grid()->commitEdit();
+    QString meldung;
+    if (!f->offenesBuch().jahrLeeren(art, was, &meldung)) {
+        Dialoge::fehlerMelden(
+            f, 3027, QStringLiteral("Kassolo"),
+            QStringLiteral("Die Änderung konnte nicht gespeichert werden; das Buch ist unverändert.\n") + meldung);
+        return false;
     }
-    if (fehler.isEmpty())
-        return true;
-    // The rows in memory must not show what the file did not take.
-    for (Art art : Summen::alleArten)
-        if (!f->rahmen(art).kategorien()->requery())
-            break;
-    Dialoge::fehlerMelden(f, 3027, QStringLiteral("Kassolo"),
-                          QStringLiteral("Die Änderung konnte nicht gespeichert werden; das Buch ist unverändert.\n") +
-                              fehler);
-    return false;
+    // The sums are recomputed here and now, not once more when the main window hears of it.
+    f->offenesBuch().aenderungNehmen();
+    const frmMain::EineMeldungJeFehler eineMeldung(f);
+    neuBerechnen(f, arten);
+    if (danach)
+        danach();
+    return true;
 }
 
 } // namespace
@@ -139,14 +103,7 @@ void Jahresloeschen::kontenLoeschen(frmMain* f, Art art)
 {
     if (!bestaetigt(f, QStringLiteral("Alle Konten '%1' für das Jahr  ").arg(artName(art, false)), kGeloescht))
         return;
-    QStringList befehle{QStringLiteral("DELETE FROM ") + Jahresbuch::kategorieTabelle(art)};
-    befehle << einzelTabellenLeeren(art);
-    // The kind's totals become 0; the expenses and the balance keep what the other kinds
-    // contribute (the full recomputation afterwards writes the same).
-    befehle << QStringLiteral("UPDATE Summen SET %1 = 0").arg(Summen::summenFeld(art))
-            << QStringLiteral("UPDATE Summen SET AusgabenGes = COALESCE(FixeKostGes, 0) + COALESCE(SonstKostGes, 0)")
-            << QStringLiteral("UPDATE Summen SET Saldo = COALESCE(EinnahmenGes, 0) - COALESCE(AusgabenGes, 0)");
-    ausfuehren(f, befehle, {art});
+    leeren(f, art, Buch::Leeren::Konten, {art});
 }
 
 void Jahresloeschen::betraegeLoeschen(frmMain* f, Art art)
@@ -154,13 +111,7 @@ void Jahresloeschen::betraegeLoeschen(frmMain* f, Art art)
     if (!bestaetigt(f, QStringLiteral("Alle Beträge der Konten '%1' für das Jahr  ").arg(artName(art, false)),
                     kGeloescht))
         return;
-    const QString tabelle = Jahresbuch::kategorieTabelle(art);
-    // With every amount 0 the yearly figures of each row are 0 too, also of rows that a
-    // 0,00 filter hides from the yearly pass.
-    ausfuehren(f,
-               {felderAufNull(tabelle, &Jahresbuch::euroFeld, "0"),
-                QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET SummeJahr = 0, Durchschnitt = 0")},
-               {art});
+    leeren(f, art, Buch::Leeren::Betraege, {art});
 }
 
 void Jahresloeschen::erledigtLoeschen(frmMain* f, Art art)
@@ -169,20 +120,16 @@ void Jahresloeschen::erledigtLoeschen(frmMain* f, Art art)
                     QStringLiteral("  werden deaktiviert (Häckchen entfernen) !")))
         return;
     // With no mark left the done-marks selection would count nothing: it is switched off.
-    ausfuehren(f, {felderAufNull(Jahresbuch::kategorieTabelle(art), &Jahresbuch::erledigtFeld, "0")}, {art},
-               [f] { f->AuswahlZuruecksetzen(); });
+    leeren(f, art, Buch::Leeren::Erledigt, {art}, [f] { f->AuswahlZuruecksetzen(); });
 }
 
 void Jahresloeschen::einzelnachweiseLoeschen(frmMain* f)
 {
     if (!bestaetigt(f, QStringLiteral("Alle Einzelnachweise für das Jahr  "), kGeloescht))
         return;
-    QStringList befehle;
-    for (Art art : Summen::alleArten)
-        befehle << einzelTabellenLeeren(art);
     // The categories keep their month amounts, so no total changes; the sums are still
     // brought up to date like after every other clearing.
-    ausfuehren(f, befehle, {});
+    leeren(f, Art::Ein, Buch::Leeren::Einzelnachweise, {});
 }
 
 } // namespace kassolo

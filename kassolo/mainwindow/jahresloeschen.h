@@ -1,5 +1,6 @@
 #pragma once
-// The year-wide clearing commands of the main window's menu "&Konto".
+// The year-wide clearing commands of the main window's menu "&Konto": the question, the
+// book's clearing (Buch::jahrLeeren) and the main window showing what is left.
 #include "buch/jahresbuch.h"
 
 namespace kassolo {

@@ -12,7 +12,7 @@
 #include "mainwindow/ansichten.h"
 #include "mainwindow/gridereignisse.h"
 #include "mainwindow/gridseinstellen.h"
-#include "mainwindow/sortieren.h"
+#include "buch/sortieren.h"
 #include "monate.h"
 #include "sums/summen.h"
 #include "twips.h"
@@ -36,8 +36,8 @@ const char* kFlags[3] = {"Freixjn", "Freiyjn", "Freizjn"};
 const char* kKurz[3] = {"Ein", "Fix", "Sonst"};
 } // namespace
 
-KategorieRahmen::KategorieRahmen(Buch& buch, Art art, const Fensterliste& fenster, QWidget* eltern)
-    : QFrame(eltern), m_buch(buch), m_art(art), m_fenster(fenster)
+KategorieRahmen::KategorieRahmen(Buch& buch, Art art, const Fensterliste& fenster, Kontowahl& wahl, QWidget* eltern)
+    : QFrame(eltern), m_buch(buch), m_art(art), m_fenster(fenster), m_wahl(wahl)
 {
     aufbauen();
     m_grid->setRecordSet(kategorien());
@@ -112,6 +112,7 @@ void KategorieRahmen::monatSpalten(int ansicht) { GridsEinstellen::monatSpalten(
 
 void KategorieRahmen::sortierSpalten()
 {
+    m_sortieren = true;
     m_grid->setKnopf(QStringLiteral("lfdnr"), false);
     m_grid->setBreite(QStringLiteral("lfdnr"), 855);
     m_grid->setGesperrt(QStringLiteral("lfdnr"), false);
@@ -221,7 +222,7 @@ Geld KategorieRahmen::monatsSummeZeigen()
     // A filter hides only rows without an amount in the month, so the total is complete.
     const Geld gesamt = Summen::monatsSumme(*rs, monat, false);
     // The done-marks selection changes what the window shows; Summen keeps the full totals.
-    summeZeigen(Global::gNurAuswahl ? Summen::monatsSumme(*rs, monat, true) : gesamt);
+    summeZeigen(m_nurAuswahl ? Summen::monatsSumme(*rs, monat, true) : gesamt);
     monatFuss();
     rs->moveFirst();
     return gesamt;
@@ -371,9 +372,8 @@ void KategorieRahmen::ueberAlleZeilen(const QString& fenster, const std::functio
 
 void KategorieRahmen::nachAenderungRechnen()
 {
-    if (!Global::gGeaendert)
+    if (!m_buch.aenderungNehmen())
         return;
-    Global::gGeaendert = false;
     emit summenNoetig();
     jahrSumme();
     monatFuss();
@@ -383,7 +383,7 @@ void KategorieRahmen::nachAenderungRechnen()
 
 void KategorieRahmen::hinweisNullKonto()
 {
-    Global::gNeuKontoNull = false;
+    m_wahl.neuOhneBetrag = false;
     Dialoge::meldung(
         window(),
         QStringLiteral("Sie haben ein neues Konto mit Betrag 0,00 Euro eingerichtet. \r\n"
@@ -395,10 +395,10 @@ void KategorieRahmen::hinweisNullKonto()
 void KategorieRahmen::neu()
 {
     ueberAlleZeilen(fensterName("frmNeu"), [this] {
-        if (Global::gNeuKontoNull)
+        if (m_wahl.neuOhneBetrag)
             hinweisNullKonto();
     });
-    Global::gNeuKontoNull = false;
+    m_wahl.neuOhneBetrag = false;
     if (!kategorien()->requery())
         emit fehler(kategorien()->letzterFehler());
     nachAenderungRechnen();
@@ -410,7 +410,7 @@ void KategorieRahmen::loeschen()
         return;
     RecordSet* rs = kategorien();
     if (rs->absolutePosition() >= 0)
-        Global::gAktKonto = rs->text(QStringLiteral("Kname"));
+        m_wahl.konto = rs->text(QStringLiteral("Kname"));
     const char* namen[3] = {"frmLoeschEinn", "frmLoeschFix", "frmLoeschSonst"};
     ueberAlleZeilen(QLatin1String(namen[int(m_art)]));
     nachAenderungRechnen();
@@ -425,10 +425,9 @@ void KategorieRahmen::bearbeiten()
     if (rs->absolutePosition() <= 0)
         rs->moveFirst();
     if (rs->absolutePosition() >= 0)
-        Global::gAktKonto = rs->value(QStringLiteral("nr")).toString();
+        m_wahl.konto = rs->value(QStringLiteral("nr")).toString();
     ueberAlleZeilen(fensterName("frmBearbeiten"));
-    if (Global::gGeaendert) {
-        Global::gGeaendert = false;
+    if (m_buch.aenderungNehmen()) {
         jahrSumme();
         monatsSumme();
         durchschnittFuss();
@@ -442,7 +441,7 @@ void KategorieRahmen::jahr()
         return;
     RecordSet* rs = kategorien();
     if (rs->absolutePosition() >= 0)
-        Global::gAktKonto = rs->value(QStringLiteral("nr")).toString();
+        m_wahl.konto = rs->value(QStringLiteral("nr")).toString();
     ueberAlleZeilen(fensterName("frmJahr"));
     nachAenderungRechnen();
 }
@@ -453,7 +452,7 @@ void KategorieRahmen::umbenennen()
         return;
     RecordSet* rs = kategorien();
     const int position = rs->absolutePosition();
-    Global::gKontoPos = position;
+    m_wahl.position = position;
     const char* namen[3] = {"frmKtoEinEdit", "frmKtoFixEdit", "frmKtoEditSonst"};
     zeigen(QLatin1String(namen[int(m_art)]));
     if (position >= 0)
@@ -479,9 +478,9 @@ bool KategorieRahmen::exportieren()
 void KategorieRahmen::ereignisseVerbinden()
 {
     RecordSet* rs = kategorien();
-    m_grid->setTastenFilter([](int spalte, const QString& taste) {
+    m_grid->setTastenFilter([this](int spalte, const QString& taste) {
         for (const QChar c : taste)
-            if (!Gridereignisse::tasteErlaubt(spalte, c, Global::gLandCode, Global::gSortierModus))
+            if (!Gridereignisse::tasteErlaubt(spalte, c, Global::gLandCode, m_sortieren))
                 return false;
         return true;
     });
@@ -537,7 +536,7 @@ void KategorieRahmen::zelleGeaendert(int spalte)
         m_grid->setEnabled(true);
         m_grid->show();
         emit saldoNoetig();
-    } else if (istErledigt(spalte) && Global::gNurAuswahl) {
+    } else if (istErledigt(spalte) && m_nurAuswahl) {
         monatsSumme();
         emit saldoNoetig();
     }
@@ -552,7 +551,7 @@ void KategorieRahmen::knopfGeklickt(int spalte)
     if (rs->absolutePosition() < 1)
         rs->moveFirst();
     if (rs->recordCount() > 0 && rs->absolutePosition() >= 0)
-        Global::gAktKonto = rs->value(QStringLiteral("nr")).toString();
+        m_wahl.konto = rs->value(QStringLiteral("nr")).toString();
     emit zeileGewaehlt(rs->absolutePosition());
     if (spalte != 0) {
         if (spalte > 30)
@@ -574,8 +573,7 @@ void KategorieRahmen::knopfGeklickt(int spalte)
                          QStringLiteral("Sie haben den Monat gewechselt, aktueller Monat ist ") +
                              Monate::name(Global::gMonat),
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Achtung Hinweis"));
-    if (Global::gGeaendert) {
-        Global::gGeaendert = false;
+    if (m_buch.aenderungNehmen()) {
         jahrSumme();
         monatsSumme();
         emit saldoNoetig();
@@ -584,7 +582,7 @@ void KategorieRahmen::knopfGeklickt(int spalte)
 
 void KategorieRahmen::doppelklick()
 {
-    if (!Global::gSortierModus)
+    if (!m_sortieren)
         bearbeiten();
 }
 
@@ -601,17 +599,17 @@ void KategorieRahmen::maus(Qt::MouseButton knopf, int zeile, int spalte, const Q
             zeigen(fensterName("frmMemo"));
         return;
     }
-    Global::gKontoPos = zeile;
+    m_wahl.position = zeile;
     if (zeile < 0) {
         if (m_grid->aktuelleZeile() < 0)
             m_grid->setAktuelleZelle(0, spalte);
-        Global::gKontoPos = 0;
+        m_wahl.position = 0;
     } else {
         m_grid->setAktuelleZelle(zeile, spalte);
     }
     RecordSet* rs = kategorien();
     if (rs->recordCount() > 0 && rs->absolutePosition() >= 0)
-        Global::gAktKonto = rs->value(QStringLiteral("nr")).toString();
+        m_wahl.konto = rs->value(QStringLiteral("nr")).toString();
     m_grid->setZeilenMarkierung(true);
     emit kontextMenue(global);
 }

@@ -8,6 +8,7 @@
 // one message per fault) the frame asks of the main window through its signals.
 #include "buch/jahresbuch.h"
 #include "geld.h"
+#include "mainwindow/hauptansicht.h"
 
 #include <QFrame>
 #include <QVariant>
@@ -30,8 +31,9 @@ class KategorieRahmen : public QFrame
     Q_OBJECT
 public:
     using Art = Jahresbuch::Art;
-    // fenster: the windows the commands open by their form names.
-    KategorieRahmen(Buch& buch, Art art, const Fensterliste& fenster, QWidget* eltern);
+    // fenster: the windows the commands open by their form names; wahl: the main window's
+    // category chosen last, which the commands set before they open a dialog over one.
+    KategorieRahmen(Buch& buch, Art art, const Fensterliste& fenster, Kontowahl& wahl, QWidget* eltern);
 
     Art art() const { return m_art; }
     // The grid, for the views that place it and the settings dialog that styles it.
@@ -45,7 +47,8 @@ public:
     // Columns, font, colours, locks and the month's columns from the options; ansicht 1..5.
     void einrichten(int ansicht);
     void monatSpalten(int ansicht);
-    // The lfdnr column as the hand-sorting mode wants it (wide, typed into, no button).
+    // The lfdnr column as the hand-sorting mode wants it (wide, typed into, no button); the
+    // frame stays in that mode (keys for the numbers, no editor on a double click).
     void sortierSpalten();
     void platzieren(int obenTwips, int breiteTwips, int hoeheTwips, bool vorne);
     // The due day, tax, yearly sum, average and budget hidden ("ALLE") or shown, with the
@@ -70,6 +73,9 @@ public:
     bool ungefiltert();
 
     // ---- sums ----
+    // The done-marks selection of the main window: the month sum shown counts the
+    // done-marked categories only. Nothing is recomputed here.
+    void nurAuswahlSetzen(bool an) { m_nurAuswahl = an; }
     // The month sum shown (the done marks only, with the selection) and its footer; the
     // full total, which Summen keeps, is returned.
     Geld monatsSummeZeigen();
@@ -137,6 +143,7 @@ private:
     Buch& m_buch;
     Art m_art;
     const Fensterliste& m_fenster;
+    Kontowahl& m_wahl;
     DatenGrid* m_grid = nullptr;
     QToolButton* m_filter = nullptr;
     QLineEdit* m_summenFeld = nullptr;
@@ -146,6 +153,8 @@ private:
     QVariant m_gezogen;
     // The sums write into the rows themselves; those changes need no second pass.
     bool m_imRechnen = false;
+    bool m_nurAuswahl = false;
+    bool m_sortieren = false;
 };
 
 } // namespace kassolo

@@ -4,6 +4,7 @@
 #include "buch/global.h"
 #include "formbau.h"
 #include "mainwindow/frmmain.h"
+#include "mainwindow/hauptbefehle.h"
 #include "mainwindow/hauptstarts.h"
 #include "monate.h"
 #include "twips.h"
@@ -51,9 +52,9 @@ QIcon pfeil(bool vor)
 }
 } // namespace
 
-void frmMain::werkzeugleisteAufbauen()
+void Hauptbefehle::werkzeugleisteAufbauen()
 {
-    Toolbar1 = addToolBar(QStringLiteral("Werkzeugleiste"));
+    Toolbar1 = m_haupt.addToolBar(QStringLiteral("Werkzeugleiste"));
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setIconSize(QSize(24, 24));
@@ -74,28 +75,31 @@ void frmMain::werkzeugleisteAufbauen()
     kalender->setVisible(false);
     kalender->setEnabled(false);
     trenner("Bank")->setVisible(false);
-    werkzeugKnopf("Giro", style()->standardIcon(QStyle::SP_DirIcon),
+    werkzeugKnopf("Giro", m_haupt.style()->standardIcon(QStyle::SP_DirIcon),
                   QStringLiteral("Fenster Spar- und Girokonten öffnen"));
     trenner("sepGiro");
     werkzeugKnopf("Riduruzid", Symbole::symbol(QStringLiteral("verbrauch")),
                   QStringLiteral("Verbrauchskostenkontrolle Strom , Gas,  Wasser"));
     werkzeugKnopf("Warlino", Symbole::symbol(QStringLiteral("einkauf")), QStringLiteral("Warlino"));
-    werkzeugKnopf("Rechner", style()->standardIcon(QStyle::SP_ComputerIcon), QStringLiteral("Rechner"));
+    werkzeugKnopf("Rechner", m_haupt.style()->standardIcon(QStyle::SP_ComputerIcon), QStringLiteral("Rechner"));
     werkzeugKnopf("Brief", Symbole::symbol(QStringLiteral("brief")), QStringLiteral("Posmaro"));
     trenner("sepBrief");
     tbAuswahl =
         werkzeugKnopf("Auswahl", auswahlBild(false), QStringLiteral("Saldo nur Auswahl (Checkboxen \"Erledigt\")"));
     tbAuswahl->setCheckable(true);
-    // The face follows the pressed state, whoever changes it (also the clearing of all
-    // done marks, which releases the button).
-    connect(tbAuswahl, &QAction::toggled, this, [this](bool an) { tbAuswahl->setIcon(auswahlBild(an)); });
-    werkzeugKnopf("Hilfe", style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Hilfe"));
+    // The face and the frames follow the pressed state, whoever changes it (also the
+    // clearing of all done marks, which releases the button).
+    connect(tbAuswahl, &QAction::toggled, this, [this](bool an) {
+        tbAuswahl->setIcon(auswahlBild(an));
+        emit nurAuswahlGeaendert(an);
+    });
+    werkzeugKnopf("Hilfe", m_haupt.style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Hilfe"));
     werkzeugKnopf("ende", Symbole::symbol(QStringLiteral("schliessen")), QStringLiteral("Programm beenden"));
     trenner("Jahr");
     jahresfeldAufbauen();
 }
 
-QAction* frmMain::werkzeugKnopf(const char* schluessel, const QIcon& bild, const QString& tipp)
+QAction* Hauptbefehle::werkzeugKnopf(const char* schluessel, const QIcon& bild, const QString& tipp)
 {
     QAction* a = Toolbar1->addAction(bild, tipp);
     a->setObjectName(QLatin1String(schluessel));
@@ -106,11 +110,11 @@ QAction* frmMain::werkzeugKnopf(const char* schluessel, const QIcon& bild, const
 }
 
 // The print button: its face prints the month overview, its list the other prints.
-void frmMain::druckKnopfAufbauen()
+void Hauptbefehle::druckKnopfAufbauen()
 {
     QAction* drucken = werkzeugKnopf("DruckeHaushalt", Symbole::symbol(QStringLiteral("drucken")),
                                      QStringLiteral("Monatsübersicht drucken"));
-    m_druckListe = new QMenu(this);
+    m_druckListe = new QMenu(&m_haupt);
     m_druckListe->setObjectName(QStringLiteral("DruckeHaushaltListe"));
     const auto eintrag = [this](const char* name, const QString& text) {
         const QString s = QLatin1String(name);
@@ -130,7 +134,7 @@ void frmMain::druckKnopfAufbauen()
         t->setPopupMode(QToolButton::MenuButtonPopup);
 }
 
-void frmMain::monatsfeldAufbauen()
+void Hauptbefehle::monatsfeldAufbauen()
 {
     cboMonat = Formbau::neu<QComboBox>(Toolbar1, QStringLiteral("cboMonat"), {});
     cboMonat->addItems(Monate::namen());
@@ -139,10 +143,10 @@ void frmMain::monatsfeldAufbauen()
     QLabel* monatLabel = Formbau::etikett(Toolbar1, QString(), QStringLiteral(" &Monat: "), {}, cboMonat);
     Toolbar1->addWidget(monatLabel)->setObjectName(QStringLiteral("cboMonatLabel"));
     Toolbar1->addWidget(cboMonat)->setObjectName(QStringLiteral("cboMonatPlatz"));
-    connect(cboMonat, qOverload<int>(&QComboBox::activated), this, &frmMain::cboMonat_Click);
+    connect(cboMonat, qOverload<int>(&QComboBox::activated), &m_haupt, &frmMain::cboMonat_Click);
 }
 
-void frmMain::jahresfeldAufbauen()
+void Hauptbefehle::jahresfeldAufbauen()
 {
     txtJahr = Formbau::neu<QLineEdit>(Toolbar1, QStringLiteral("txtJahr"), {});
     txtJahr->setReadOnly(true);
@@ -154,34 +158,34 @@ void frmMain::jahresfeldAufbauen()
     Toolbar1->addWidget(txtJahr);
 }
 
-void frmMain::Toolbar1_ButtonClick(const QString& schluessel)
+void Hauptbefehle::Toolbar1_ButtonClick(const QString& schluessel)
 {
     const auto menue = [this](const char* name) {
-        if (auto* a = findChild<QAction*>(QLatin1String(name)))
+        if (auto* a = m_haupt.findChild<QAction*>(QLatin1String(name)))
             a->trigger();
     };
     if (schluessel == QLatin1String("OeffneKsl"))
         menue("mnuFileOpen");
     else if (schluessel == QLatin1String("DruckeHaushalt"))
-        fensterZeigen(QStringLiteral("DruckMonEinaus"));
+        frmMain::fensterZeigen(QStringLiteral("DruckMonEinaus"));
     else if (schluessel == QLatin1String("previous")) {
         int m = Global::gMonat - 1;
         if (m <= 0)
             m = 12;
         Global::gMonat = m;
-        MonatSetzen(m - 1);
+        m_haupt.MonatSetzen(m - 1);
     } else if (schluessel == QLatin1String("next")) {
         int m = Global::gMonat + 1;
         if (m >= 13)
             m = 1;
         Global::gMonat = m;
-        MonatSetzen(m - 1);
+        m_haupt.MonatSetzen(m - 1);
     } else if (schluessel == QLatin1String("Giro"))
-        fensterZeigen(QStringLiteral("frmBankkNeu"));
+        frmMain::fensterZeigen(QStringLiteral("frmBankkNeu"));
     else if (schluessel == QLatin1String("Warlino"))
-        Hauptstarts::warlino(this);
+        Hauptstarts::warlino(&m_haupt);
     else if (schluessel == QLatin1String("ende"))
-        close();
+        m_haupt.close();
     else if (schluessel == QLatin1String("Hilfe"))
         menue("mnuHilfe2");
     else if (schluessel == QLatin1String("Rechner"))
@@ -193,10 +197,10 @@ void frmMain::Toolbar1_ButtonClick(const QString& schluessel)
     else if (schluessel == QLatin1String("TabJahr"))
         menue("mnuJahrAlles");
     else if (schluessel == QLatin1String("Auswahl"))
-        tbAuswahl_Click();
+        m_haupt.MonatSummenAktualisieren();
 }
 
-void frmMain::Toolbar1_ButtonMenuClick(const QString& schluessel)
+void Hauptbefehle::Toolbar1_ButtonMenuClick(const QString& schluessel)
 {
     const struct {
         const char* schluessel;
@@ -208,26 +212,19 @@ void frmMain::Toolbar1_ButtonMenuClick(const QString& schluessel)
                    {"btnDruJahrSonst", "mnuJahrSonstAus"},
                    {"btnPrintEinz", "mnuDruckEinz"}};
     if (schluessel == QLatin1String("btnMonDruck")) {
-        fensterZeigen(QStringLiteral("DruckMonEinaus"));
+        frmMain::fensterZeigen(QStringLiteral("DruckMonEinaus"));
         return;
     }
     if (schluessel == QLatin1String("btnDruckeAuswahl")) {
-        fensterZeigen(QStringLiteral("frmAnsichtSumErl"));
+        frmMain::fensterZeigen(QStringLiteral("frmAnsichtSumErl"));
         return;
     }
     for (const auto& t : tabelle)
         if (schluessel == QLatin1String(t.schluessel)) {
-            if (auto* a = findChild<QAction*>(QLatin1String(t.ziel)))
+            if (auto* a = m_haupt.findChild<QAction*>(QLatin1String(t.ziel)))
                 a->trigger();
             return;
         }
-}
-
-void frmMain::tbAuswahl_Click()
-{
-    const bool an = tbAuswahl->isChecked();
-    Global::gNurAuswahl = an;
-    MonatSummenAktualisieren();
 }
 
 } // namespace kassolo

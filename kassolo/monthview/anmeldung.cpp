@@ -4,7 +4,6 @@
 #include "monthview/frmdruckvorschau.h"
 #include "monthview/frmspaltenauswahl.h"
 
-#include "buch/global.h"
 #include "dialoge.h"
 #include "fensterliste.h"
 #include "mainwindow/hauptansicht.h"
@@ -58,7 +57,7 @@ void MonatsUebersichtenAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& h
     const char* namen[3] = {"frmSpaltenAuswahl", "frmSpaltenAuswahlFix", "frmSpaltenAuswahlSonst"};
     for (Art art : {Art::Ein, Art::Fix, Art::Sonst})
         liste.anmelden(QLatin1String(namen[int(art)]), [&buch, &haupt, art] {
-            frmSpaltenAuswahl fenster(buch, art, gruppenSumme(haupt), haupt.fenster());
+            frmSpaltenAuswahl fenster(buch, art, gruppenSumme(haupt), haupt.nurAuswahl(), haupt.fenster());
             fenster.exec();
         });
 }
@@ -69,7 +68,7 @@ void DruckMonEinaus(Buch& buch, Hauptansicht& haupt)
 {
     if (!haupt.kontenVorhanden())
         return;
-    if (Global::gNurAuswahl)
+    if (haupt.nurAuswahl())
         Dialoge::meldung(haupt.fenster(),
                          QStringLiteral("Sie haben den Button [Saldo nur Auswahl] gedrückt.\n"
                                         "Wenn Sie nur die über die Checkboxen ausgewählten Konten drucken wollen,\n"

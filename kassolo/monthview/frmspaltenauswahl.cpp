@@ -67,8 +67,9 @@ const QStringList& frmSpaltenAuswahl::felder()
     return f;
 }
 
-frmSpaltenAuswahl::frmSpaltenAuswahl(Buch& buch, Art art, std::optional<QString> fussSumme, QWidget* parent)
-    : QDialog(parent), m_art(art), m_fussSumme(std::move(fussSumme))
+frmSpaltenAuswahl::frmSpaltenAuswahl(Buch& buch, Art art, std::optional<QString> fussSumme, bool nurAuswahl,
+                                     QWidget* parent)
+    : QDialog(parent), m_art(art), m_fussSumme(std::move(fussSumme)), m_nurAuswahl(nurAuswahl)
 {
     const int k = int(art);
     const char* formNamen[3] = {"frmSpaltenAuswahl", "frmSpaltenAuswahlFix", "frmSpaltenAuswahlSonst"};
@@ -262,7 +263,7 @@ QString frmSpaltenAuswahl::fusszeile() const
     if (!m_fussSumme)
         return QString();
     const QString etikett =
-        Global::gNurAuswahl ? QStringLiteral("  Summe nur Auswahl (Checkboxen)  ") : QStringLiteral("  Summe   ");
+        m_nurAuswahl ? QStringLiteral("  Summe nur Auswahl (Checkboxen)  ") : QStringLiteral("  Summe   ");
     return etikett + *m_fussSumme;
 }
 

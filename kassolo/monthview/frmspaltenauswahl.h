@@ -32,8 +32,10 @@ class frmSpaltenAuswahl : public QDialog
 public:
     using Art = Jahresbuch::Art;
     // fussSumme: the main window's month sum of the group its command named, printed in
-    // the footer; none when the command named no group.
-    frmSpaltenAuswahl(Buch& buch, Art art, std::optional<QString> fussSumme, QWidget* parent = nullptr);
+    // the footer; none when the command named no group. nurAuswahl: the main window counts
+    // the done-marked categories only, which the footer says.
+    frmSpaltenAuswahl(Buch& buch, Art art, std::optional<QString> fussSumme, bool nurAuswahl,
+                      QWidget* parent = nullptr);
 
     // The 43 fields in their fixed order: lfdnr, Kname, the twelve amounts, Durchschnitt,
     // SummeJahr, Termin, the twelve done marks, Steuer, Budget, the twelve remarks.
@@ -71,6 +73,7 @@ private:
     void breiteAnpassen(const QString& feld);
     Art m_art;
     std::optional<QString> m_fussSumme;
+    bool m_nurAuswahl;
 };
 
 } // namespace kassolo

@@ -1,6 +1,5 @@
 #include "yearview/anmeldung.h"
 
-#include "buch/global.h"
 #include "fensterliste.h"
 #include "mainwindow/hauptansicht.h"
 #include "yearview/frmjahrbetraege.h"
@@ -31,9 +30,12 @@ void JahresUebersichtenAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& h
     for (const auto& [name, art] : editoren) {
         const Art a = art;
         liste.anmelden(QLatin1String(name), [&buch, &haupt, a] {
-            frmJahrBetraege dlg(buch, a, Global::gAktKonto, haupt.fenster());
+            Kontowahl& wahl = haupt.kontowahl();
+            frmJahrBetraege dlg(buch, a, wahl.konto, haupt.fenster());
             if (dlg.aktivieren())
                 dlg.exec();
+            if (const std::optional<int> position = dlg.kontoPos())
+                wahl.position = *position;
         });
     }
     liste.anmelden(QStringLiteral("frmSteuer"), [&buch, &haupt] {

@@ -279,7 +279,7 @@ bool frmJahrBetraege::aktivieren()
         eintrag->setData(NrRolle, e.nr);
     }
     const int zeile = m_betraege->startZeile(m_aktKonto);
-    Global::gKontoPos = zeile;
+    m_kontoPos = zeile;
     m_betraege->zeileLaden(zeile);
     const qint64 nr = m_betraege->nr();
     for (int i = 0; i < lstAuswahl->count(); ++i)
@@ -418,8 +418,8 @@ void frmJahrBetraege::ergebnisMelden(JahresBetraege::Ergebnis ergebnis, const QS
 {
     switch (ergebnis) {
     case JahresBetraege::Ergebnis::Geschrieben:
-        // The write marked the book changed (gGeaendert); the main window hears it from the book.
-        if (Global::gGeaendert)
+        // The main window recomputes once the editor has written an amount.
+        if (m_betraege->geaendert())
             m_buch.aenderungMelden();
         buchungsTon();
         break;

@@ -4,8 +4,7 @@
 // user leaves its box, the ">>>" copy of a month into the ticked later months, the year
 // sum and the average. It works on the book's record set of its kind, which the main
 // window's command lets hold every category while the editor is open; the main window
-// recomputes its sums
-// after it has closed when gGeaendert is set.
+// recomputes its sums after it has closed when the editor wrote an amount.
 #include "buch/jahresbuch.h"
 #include "yearview/jahresbetraege.h"
 
@@ -14,6 +13,7 @@
 #include <QDialog>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QCheckBox;
@@ -37,6 +37,9 @@ public:
     // (the first one when there is none such).
     frmJahrBetraege(Buch& buch, Art art, const QString& aktKonto, QWidget* parent = nullptr);
     ~frmJahrBetraege() override;
+    // The row of the category the activation started on, which the dialog leaves for the
+    // next command; none before an activation with categories.
+    std::optional<int> kontoPos() const { return m_kontoPos; }
     // The message of an empty kind (two lines joined by a carriage return).
     static QString keinKontoText(Art art);
 
@@ -102,6 +105,7 @@ private:
     Buch& m_buch;
     Art m_art;
     QString m_aktKonto;
+    std::optional<int> m_kontoPos;
     std::unique_ptr<JahresBetraege> m_betraege;
     bool mLaden = false;
     bool mBetragGeaendert = false;

@@ -1,6 +1,5 @@
 #include "yearview/jahresbetraege.h"
 
-#include "buch/global.h"
 #include "buch/jahresbuch.h"
 #include "categories/betragsrechnung.h"
 #include "recordset.h"
@@ -189,7 +188,7 @@ JahresBetraege::Ergebnis JahresBetraege::monatSchreiben(int monat)
         setText(monat, gespeicherterText(monat));
         return Ergebnis::Fehler;
     }
-    Global::gGeaendert = true;
+    m_geaendert = true;
     return Ergebnis::Geschrieben;
 }
 
@@ -223,7 +222,7 @@ JahresBetraege::Ergebnis JahresBetraege::kopieren(int vonMonat, int* geschrieben
         return Ergebnis::Fehler;
     }
     if (!monate.isEmpty())
-        Global::gGeaendert = true;
+        m_geaendert = true;
     if (geschrieben)
         *geschrieben = int(monate.size());
     return Ergebnis::Geschrieben;

@@ -40,7 +40,7 @@ public:
     QList<Eintrag> eintraege() const;
     // The row of the record set whose nr is given; -1 when there is none.
     int zeileVonNr(qint64 nr) const;
-    // The row to show first for the key text (gAktKonto): its row, or the first row
+    // The row to show first for the key text: its row, or the first row
     // with a name when the key is unknown; -1 when the kind has no named row.
     int startZeile(const QString& aktKonto) const;
 
@@ -61,12 +61,12 @@ public:
     enum class Ergebnis { Geschrieben, KeinBetrag, Fehler };
     // Commits the text of the month's box: the amount (as typed), the row's year sum
     // and its average to the cent are written in one statement, the box formatted and
-    // gGeaendert set. A text that is no amount writes nothing and the box shows the
+    // geaendert() set. A text that is no amount writes nothing and the box shows the
     // stored amount again (KeinBetrag); a failed write puts the box back too (Fehler).
     Ergebnis monatSchreiben(int monat);
     // The ">>>" of month k (1..11): the shown text of month k into every ticked month
     // after it, written with the year sum and the average in one statement. With no
-    // ticked month only the average is written and gGeaendert stays as it was.
+    // ticked month only the average is written and geaendert() stays as it was.
     // *geschrieben: the number of months written.
     Ergebnis kopieren(int vonMonat, int* geschrieben = nullptr);
 
@@ -77,6 +77,8 @@ public:
     QString durchschnittText() const { return durchschnitt().text(); }
 
     QString letzterFehler() const { return m_fehler; }
+    // An amount was written since the editor was made.
+    bool geaendert() const { return m_geaendert; }
 
 private:
     bool gueltigerMonat(int monat) const { return monat >= 1 && monat <= 12; }
@@ -88,6 +90,7 @@ private:
     std::array<QString, 12> m_texte;
     std::array<bool, 12> m_haken{};
     QString m_fehler;
+    bool m_geaendert = false;
 };
 
 } // namespace kassolo

@@ -159,20 +159,19 @@ int kontobilder(const QStringList& args)
 {
     KassoloUmgebung u;
     frmMain* f = hauptfensterMitBuch(u, 2, BuchVorgaben::bestehend());
-    Global::gAktKonto = QStringLiteral("1");
     const QString ordner = args.value(0) + QLatin1Char('/');
     auto bild = [&](QWidget* w, const char* name) {
         bildSichern(w, ordner + QLatin1String(name) + QStringLiteral(".png"));
     };
     frmNeu neu(f->offenesBuch(), Jahresbuch::Art::Fix, Global::gMonat, f);
     bild(&neu, "neu");
-    frmBearbeiten bearb(f->offenesBuch(), Jahresbuch::Art::Ein, Global::gAktKonto, Global::gKontoPos, f);
+    frmBearbeiten bearb(f->offenesBuch(), Jahresbuch::Art::Ein, QStringLiteral("1"), 0, f);
     bild(&bearb, "bearbeiten");
     frmMemo memo(f->offenesBuch(), Jahresbuch::Art::Ein, Global::gMonat, f);
     bild(&memo, "memo");
-    frmLoeschKonto loesch(f->offenesBuch(), Jahresbuch::Art::Ein, Global::gAktKonto, Global::gKontoPos, f);
+    frmLoeschKonto loesch(f->offenesBuch(), Jahresbuch::Art::Ein, QStringLiteral("1"), 0, f);
     bild(&loesch, "loeschen");
-    frmKtoEdit edit(f->offenesBuch(), Jahresbuch::Art::Ein, Global::gKontoPos, f);
+    frmKtoEdit edit(f->offenesBuch(), Jahresbuch::Art::Ein, 0, f);
     bild(&edit, "umbenennen");
     return 0;
 }
@@ -219,8 +218,8 @@ int einznwbilder(const QStringList& args)
     const QString ordner = args.value(0) + QLatin1Char('/');
     RecordSet* rs = f->offenesBuch().kategorien(Art::Ein);
     rs->moveFirst();
-    Global::gAktKonto = rs->value(QStringLiteral("nr")).toString();
-    frmEinznw d(f->offenesBuch(), Art::Ein, Einzelnachweise::nrAusText(Global::gAktKonto), 0, Global::gMonat, f);
+    frmEinznw d(f->offenesBuch(), Art::Ein, Einzelnachweise::nrAusText(rs->value(QStringLiteral("nr")).toString()), 0,
+                Global::gMonat, f);
     aufnehmen(d, ordner + QStringLiteral("einznw.png"), 100);
     d.Command1_Click();
     aufnehmen(d, ordner + QStringLiteral("einznw_jahr.png"));

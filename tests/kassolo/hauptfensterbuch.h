@@ -8,6 +8,7 @@
 
 #include "datengrid.h"
 #include "mainwindow/frmmain.h"
+#include "mainwindow/hauptbefehle.h"
 #include "mainwindow/kategorierahmen.h"
 #include "startwindow/frmsplash.h"
 

@@ -159,7 +159,7 @@ private slots:
         });
         Haupt::rahmen(f, Jahresbuch::Art::Ein)->bearbeiten();
         QVERIFY(gelaufen);
-        QVERIFY(!Global::gGeaendert); // taken by the main window
+        QVERIFY(!f->offenesBuch().aenderungOffen()); // taken by the main window
         QCOMPARE(Global::gWavDatei, u.prog + QStringLiteral("Kasse.wav"));
         const double erwartet = Betragsrechnung::zahlLesen(stand).value().alsDouble();
         QCOMPARE(feld(f, QStringLiteral("SELECT febEuro FROM Einnahmen WHERE Kname = 'Bonus'")), erwartet);
@@ -241,10 +241,9 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 2, {QStringLiteral("DELETE FROM SonstigeKosten")});
-        Global::gAktKonto = QStringLiteral("99");
-        Global::gKontoPos = 7;
+        Kontowahl wahl{QStringLiteral("99"), 7};
         {
-            frmBearbeiten d(f->offenesBuch(), Jahresbuch::Art::Fix, Global::gAktKonto, Global::gKontoPos, f);
+            frmBearbeiten d(f->offenesBuch(), Jahresbuch::Art::Fix, wahl.konto, wahl.position, f);
             QVERIFY(d.laden());
             d.aktivieren();
             QCOMPARE(d.lstAuswahl->currentRow(), -1);
@@ -255,19 +254,21 @@ private slots:
             d.cmdErsetzen->click();
             d.cmdBuchen->click();
             QVERIFY(d.cmdBuchen->isEnabled()); // stays armed
-            QVERIFY(Global::gGeaendert);
+            QVERIFY(f->offenesBuch().aenderungOffen());
             QVERIFY(Global::gWavDatei.isEmpty());
             QCOMPARE(feld(f, QStringLiteral("SELECT COUNT(*) FROM FixeKosten WHERE febEuro = 5")), 0.0);
+            wahl.position = d.kontoPos();
         }
-        Global::gAktKonto = QStringLiteral("0");
+        wahl.konto = QStringLiteral("0");
         {
-            frmBearbeiten d(f->offenesBuch(), Jahresbuch::Art::Ein, Global::gAktKonto, Global::gKontoPos, f);
+            frmBearbeiten d(f->offenesBuch(), Jahresbuch::Art::Ein, wahl.konto, wahl.position, f);
             QVERIFY(d.laden());
             d.aktivieren();
-            QCOMPARE(Global::gAktKonto, QStringLiteral("1"));
+            QCOMPARE(d.aktKonto(), QStringLiteral("1"));
+            wahl = {d.aktKonto(), d.kontoPos()};
             QCOMPARE(d.lstAuswahl->currentItem()->text(), QStringLiteral("Gehalt"));
         }
-        frmBearbeiten leer(f->offenesBuch(), Jahresbuch::Art::Sonst, Global::gAktKonto, Global::gKontoPos, f);
+        frmBearbeiten leer(f->offenesBuch(), Jahresbuch::Art::Sonst, wahl.konto, wahl.position, f);
         QVERIFY(!leer.laden());
         const auto& p = Dialoge::skript().protokoll;
         QCOMPARE(p.size(), 1);

@@ -140,7 +140,7 @@ private slots:
             if (weg == 0)
                 f->findChild<QAction*>(QStringLiteral("mnuDruckEinz"))->trigger();
             else
-                f->Toolbar1_ButtonMenuClick(QStringLiteral("btnPrintEinz"));
+                f->befehle().Toolbar1_ButtonMenuClick(QStringLiteral("btnPrintEinz"));
             QVERIFY(gelaufen);
         }
     }

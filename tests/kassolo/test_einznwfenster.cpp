@@ -150,7 +150,7 @@ private slots:
             QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Beschreibung")).toString(), QStringLiteral("Vorschuss"));
             QCOMPARE(d->grdDetail->fussText(QStringLiteral("Euro")), QStringLiteral("2.000,00"));
         });
-        QCOMPARE(Global::gGeaendert, false);
+        QCOMPARE(f->offenesBuch().aenderungOffen(), false);
     }
 
     // Adding, editing and deleting keep the category's month amount equal to the entries'
@@ -164,11 +164,11 @@ private slots:
             QCOMPARE(d->adoEinznw->recordCount(), 1);
             QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Einzelpreis")).toDouble(), 800.0);
             QCOMPARE(d->grdDetail->fussText(QStringLiteral("Euro")), QStringLiteral("800,00"));
-            QCOMPARE(Global::gGeaendert, false);
+            QCOMPARE(f->offenesBuch().aenderungOffen(), false);
             QTest::keyClick(d, Qt::Key_F8);
             QCOMPARE(d->adoEinznw->recordCount(), 2);
             QCOMPARE(d->adoEinznw->value(1, QStringLiteral("Beschreibung")).toString(), QStringLiteral("Miete"));
-            QCOMPARE(Global::gGeaendert, false);
+            QCOMPARE(f->offenesBuch().aenderungOffen(), false);
             tippen(d, 1, SpStck, QStringLiteral("2"));
             tippen(d, 1, SpEinzelpreis, QStringLiteral("12,5"));
             QCOMPARE(d->adoEinznw->value(1, QStringLiteral("Euro")).toDouble(), 25.0);
@@ -176,7 +176,7 @@ private slots:
             QCOMPARE(feld(f, QStringLiteral("SELECT janEuro FROM FixeKosten WHERE Kname = 'Miete'")).toDouble(), 825.0);
             QCOMPARE(f->offenesBuch().fixekosten()->value(0, QStringLiteral("janEuro")).toDouble(),
                      825.0); // main connection re-read
-            QVERIFY(Global::gGeaendert);
+            QVERIFY(f->offenesBuch().aenderungOffen());
             d->grdDetail->setAktuelleZelle(0, SpBeschreibung);
             d->cmdDelete_Click();
             QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Euro")).toDouble(), 25.0);
@@ -186,7 +186,7 @@ private slots:
         });
         // Closed: the main window has recomputed (Miete 25 + Erstattung -50).
         QCOMPARE(Haupt::txtSum(f, Art::Fix)->text(), QStringLiteral("-25,00"));
-        QCOMPARE(Global::gGeaendert, false);
+        QCOMPARE(f->offenesBuch().aenderungOffen(), false);
         QCOMPARE(feld(f, QStringLiteral("SELECT COUNT(*) FROM ezFixJan")).toInt(), 1);
     }
 
@@ -356,7 +356,7 @@ private slots:
     }
 
     // Remark and done mark reach the book and the main window, also when the window is
-    // closed by its title bar with the remark still being typed; gGeaendert stays clear.
+    // closed by its title bar with the remark still being typed; no write is left to recompute.
     void bemerkungUndErledigt()
     {
         KassoloUmgebung u;
@@ -368,7 +368,7 @@ private slots:
         });
         QCOMPARE(feld(f, QStringLiteral("SELECT maeB FROM Einnahmen WHERE Kname = 'Gehalt'")).toString(),
                  QStringLiteral("Zeile 1\r\nZeile 2"));
-        QCOMPARE(Global::gGeaendert, false);
+        QCOMPARE(f->offenesBuch().aenderungOffen(), false);
     }
 
     // Descriptions: read from the category's list, completed case-sensitively, a new one

@@ -65,8 +65,9 @@ private slots:
                 if (name.contains(QLatin1String(art == Art::Ein ? "Ein" : art == Art::Fix ? "Fix" : "Sonst"))) {
                     Haupt::grid(haupt, art)->setAktuelleZelle(0, 1);
                     haupt->artNennen(art);
-                    Global::gKontoPos = 0;
-                    Global::gAktKonto = haupt->offenesBuch().kategorien(art)->value(QStringLiteral("nr")).toString();
+                    haupt->kontowahl().position = 0;
+                    haupt->kontowahl().konto =
+                        haupt->offenesBuch().kategorien(art)->value(QStringLiteral("nr")).toString();
                 }
             kommt(name, [&] { haupt->fensterliste().zeigen(name); });
         }

@@ -42,8 +42,8 @@ private slots:
             return [haupt, art] {
                 Haupt::grid(haupt, art)->setAktuelleZelle(0, 1);
                 haupt->artNennen(art);
-                Global::gKontoPos = 0;
-                Global::gAktKonto = haupt->offenesBuch().kategorien(art)->value(QStringLiteral("nr")).toString();
+                haupt->kontowahl().position = 0;
+                haupt->kontowahl().konto = haupt->offenesBuch().kategorien(art)->value(QStringLiteral("nr")).toString();
             };
         };
         // The button at the start of a category's row opens its itemized entries.

@@ -6,7 +6,7 @@
 #include "barrierefrei.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/gridereignisse.h"
-#include "mainwindow/sortieren.h"
+#include "buch/sortieren.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -294,7 +294,7 @@ private slots:
         QFETCH(int, ziel);
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, start);
-        f->Toolbar1_ButtonClick(knopf);
+        f->befehle().Toolbar1_ButtonClick(knopf);
         QCOMPARE(Global::gMonat, ziel);
         QCOMPARE(Haupt::cboMonat(f)->currentIndex(), ziel - 1);
         QCOMPARE(Global::gJahr, 2025);
@@ -306,17 +306,18 @@ private slots:
     void auswahlKnopf()
     {
         KassoloUmgebung u;
-        Global::gNurAuswahl = true; // left over from a window loaded before
         frmMain* f = oeffnen(u, 1);
-        QVERIFY(!Global::gNurAuswahl && !Haupt::aktion(f, "Auswahl")->isChecked());
+        Haupt::aktion(f, "Auswahl")->trigger(); // left over from the book loaded before
+        f = oeffnen(u, 1);
+        QVERIFY(!f->nurAuswahl() && !Haupt::aktion(f, "Auswahl")->isChecked());
         QCOMPARE(Haupt::txtSum(f, Art::Fix)->text(), QStringLiteral("750,00"));
         const QImage los = Haupt::aktion(f, "Auswahl")->icon().pixmap(32).toImage();
         Haupt::aktion(f, "Auswahl")->trigger();
-        QVERIFY(Global::gNurAuswahl && Haupt::aktion(f, "Auswahl")->isChecked());
+        QVERIFY(f->nurAuswahl() && Haupt::aktion(f, "Auswahl")->isChecked());
         QCOMPARE(Haupt::txtSum(f, Art::Fix)->text(), QStringLiteral("800,00")); // only the done rent
         QVERIFY(Haupt::aktion(f, "Auswahl")->icon().pixmap(32).toImage() != los);
         Haupt::aktion(f, "Auswahl")->trigger();
-        QVERIFY(!Global::gNurAuswahl && !Haupt::aktion(f, "Auswahl")->isChecked());
+        QVERIFY(!f->nurAuswahl() && !Haupt::aktion(f, "Auswahl")->isChecked());
         QCOMPARE(Haupt::txtSum(f, Art::Fix)->text(), QStringLiteral("750,00"));
         QCOMPARE(Haupt::aktion(f, "Auswahl")->icon().pixmap(32).toImage(), los);
     }
@@ -403,12 +404,12 @@ private slots:
         // A new category without amount in the month, booked while the filter is on.
         Fenster neu(QStringLiteral("frmNeuEin"), [&] {
             gesehen = f->offenesBuch().einnahmen()->recordCount();
-            Global::gNeuKontoNull = true;
+            f->kontowahl().neuOhneBetrag = true;
         });
         Haupt::steuerung<QAbstractButton>(f, QStringLiteral("cmdEinHinzufügen"))->click();
         QCOMPARE(neu.gezeigt, 1);
         QCOMPARE(gesehen, 3);
-        QVERIFY(!Global::gNeuKontoNull);
+        QVERIFY(!f->kontowahl().neuOhneBetrag);
         QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Hinweis"));
         QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 1);
     }
@@ -459,7 +460,7 @@ private slots:
         }
         QCoreApplication::processEvents();
         QCOMPARE(Haupt::txtSum(f, Art::Fix)->text(), QStringLiteral("900,00"));
-        QVERIFY(!Global::gGeaendert);
+        QVERIFY(!f->offenesBuch().aenderungOffen());
 
         // Without a dialog: when the current step is over.
         schreiben();
@@ -475,15 +476,15 @@ private slots:
         frmMain* f = oeffnen(u, 1);
         Haupt::rahmen(f, Art::Fix)->maus(Qt::RightButton, 1, 1, QPoint(10, 10));
         QCOMPARE(f->genannteArt(), std::optional<Art>(Art::Fix));
-        QCOMPARE(Global::gKontoPos, 1);
+        QCOMPARE(f->kontowahl().position, 1);
         QCOMPARE(f->offenesBuch().fixekosten()->absolutePosition(), 1);
-        QCOMPARE(Global::gAktKonto, f->offenesBuch().fixekosten()->value(1, QStringLiteral("nr")).toString());
+        QCOMPARE(f->kontowahl().konto, f->offenesBuch().fixekosten()->value(1, QStringLiteral("nr")).toString());
         QVERIFY(Haupt::menue(f, "mnuKontoPP")->isVisible());
         Haupt::menue(f, "mnuKontoPP")->hide();
 
-        // Below the last row: the current row stays, gKontoPos is 0.
+        // Below the last row: the current row stays, the position chosen is 0.
         Haupt::rahmen(f, Art::Fix)->maus(Qt::RightButton, -1, 1, QPoint(10, 10));
-        QCOMPARE(Global::gKontoPos, 0);
+        QCOMPARE(f->kontowahl().position, 0);
         QCOMPARE(f->offenesBuch().fixekosten()->absolutePosition(), 1);
         Haupt::menue(f, "mnuKontoPP")->hide();
 
@@ -515,7 +516,7 @@ private slots:
             Haupt::rahmen(f, art)->filterSetzen(true);
         }
         f->findChild<QAction*>(QStringLiteral("mnuSort"))->trigger();
-        QVERIFY(Global::gSortierModus);
+        QVERIFY(f->sortierModus());
         QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Hinweis"));
         for (Art art : {Art::Ein, Art::Fix, Art::Sonst}) {
             QVERIFY(!Haupt::chkNull(f, art)->isChecked());

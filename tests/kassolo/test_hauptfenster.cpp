@@ -113,13 +113,13 @@ private slots:
         Haupt::cboMonat(f)->setCurrentIndex(0);
         f->cboMonat_Click();
         QCOMPARE(Haupt::txtSum(f, Jahresbuch::Art::Fix)->text(), QStringLiteral("750,00"));
-        Global::gNurAuswahl = true;
+        Haupt::aktion(f, "Auswahl")->setChecked(true);
         f->MonatSummenAktualisieren();
         QCOMPARE(Haupt::txtSum(f, Jahresbuch::Art::Fix)->text(), QStringLiteral("800,00"));
         QCOMPARE(Haupt::grid(f, Jahresbuch::Art::Fix)->fussText(QStringLiteral("janEuro")), QStringLiteral("800,00"));
         QCOMPARE(summenFeld(f, "FixeKostGes", 1), 750.0);
         QCOMPARE(Haupt::txtSum(f, Jahresbuch::Art::Sonst)->text(), QStringLiteral("0,00")); // nothing marked done
-        Global::gNurAuswahl = false;
+        Haupt::aktion(f, "Auswahl")->setChecked(false);
         f->MonatSummenAktualisieren();
         QCOMPARE(Haupt::txtSum(f, Jahresbuch::Art::Sonst)->text(), QStringLiteral("60,13")); // 60,125 shown rounded
     }

@@ -44,7 +44,6 @@ struct Bonus {
     explicit Bonus(frmMain* fenster) : f(fenster), jb(fenster->offenesBuch().einnahmen())
     {
         jb.zeileLaden(jb.zeileVonNr(2));
-        Global::gGeaendert = false;
     }
 };
 
@@ -132,7 +131,7 @@ private slots:
         QCOMPARE(ergebnis == JahresBetraege::Ergebnis::Geschrieben, geschrieben);
         QCOMPARE(b.jb.text(3), gezeigt);
         QCOMPARE(b.jb.summeText(), summe);
-        QCOMPARE(Global::gGeaendert, geschrieben);
+        QCOMPARE(b.jb.geaendert(), geschrieben);
         QCOMPARE(feld(b.f, QStringLiteral("SELECT maeEuro") + zeile).toDouble(), gespeichert);
         QCOMPARE(feld(b.f, QStringLiteral("SELECT Durchschnitt") + zeile).toDouble(),
                  durchschnitt < 0 ? alterDurchschnitt : durchschnitt);
@@ -162,11 +161,10 @@ private slots:
             QCOMPARE(jb.haken(m), m == 2);
         QCOMPARE(f->offenesBuch().einnahmen()->absolutePosition(), jb.zeileVonNr(2));
 
-        Global::gGeaendert = false;
         int geschrieben = -1;
         QVERIFY(jb.kopieren(11, &geschrieben) == JahresBetraege::Ergebnis::Geschrieben); // December unticked
         QCOMPARE(geschrieben, 0);
-        QVERIFY(!Global::gGeaendert);
+        QVERIFY(!jb.geaendert());
 
         jb.setHaken(5, true);
         jb.setHaken(12, true);
@@ -175,7 +173,7 @@ private slots:
         jb.setText(2, QStringLiteral("500,505")); // copied as shown, to the cent
         QVERIFY(jb.kopieren(2, &geschrieben) == JahresBetraege::Ergebnis::Geschrieben);
         QCOMPARE(geschrieben, 2);
-        QVERIFY(Global::gGeaendert);
+        QVERIFY(jb.geaendert());
         const QString zeile = QStringLiteral(" FROM Einnahmen WHERE Kname = 'Bonus'");
         const QStringList felder = {"janEuro", "febEuro", "maeEuro", "aprEuro", "maiEuro", "junEuro",
                                     "julEuro", "augEuro", "sepEuro", "oktEuro", "novEuro", "dezEuro"};
@@ -206,7 +204,7 @@ private slots:
         QVERIFY(b.jb.monatSchreiben(3) == JahresBetraege::Ergebnis::Fehler);
         QVERIFY(b.jb.letzterFehler().contains(QStringLiteral("gesperrt")));
         QCOMPARE(b.jb.text(3), QStringLiteral("0,00"));
-        QVERIFY(!Global::gGeaendert);
+        QVERIFY(!b.jb.geaendert());
     }
 
     // The editor opened from the main window: typing, refusing, copying, a change of
@@ -235,7 +233,7 @@ private slots:
             d->txtEuro[4]->setFocus();
             d->txtEuro[5]->setFocus();
             QVERIFY(Global::gWavDatei.isEmpty());
-            QVERIFY(!Global::gGeaendert);
+            QVERIFY(!f->offenesBuch().aenderungOffen());
 
             // The key filter: no sign, one comma, one point; a dropped key still marks the box.
             d->txtEuro[3]->setFocus();
@@ -248,7 +246,7 @@ private slots:
             QCOMPARE(d->txtSu->text(), QStringLiteral("1.735,00"));
             QCOMPARE(d->txtDurchschnitt->text(), QStringLiteral("144,58"));
             QCOMPARE(Global::gWavDatei, u.prog + QStringLiteral("Kasse.wav"));
-            QVERIFY(Global::gGeaendert);
+            QVERIFY(f->offenesBuch().aenderungOffen());
 
             // "12.5" is refused with a message; the stored amount stays.
             d->txtEuro[4]->clear();
@@ -281,7 +279,7 @@ private slots:
         });
         Haupt::rahmen(f, Art::Ein)->jahr();
         QVERIFY(gelaufen);
-        QVERIFY(!Global::gGeaendert); // taken by the main window
+        QVERIFY(!f->offenesBuch().aenderungOffen()); // taken by the main window
         const QString bonus = QStringLiteral(" FROM Einnahmen WHERE Kname = 'Bonus'");
         QCOMPARE(feld(f, QStringLiteral("SELECT maeEuro") + bonus).toDouble(), 1234.5);
         QCOMPARE(feld(f, QStringLiteral("SELECT maiEuro") + bonus).toDouble(), 1234.5);
@@ -301,14 +299,14 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 3, {QStringLiteral("DELETE FROM SonstigeKosten")});
-        frmJahrBetraege leer(f->offenesBuch(), Art::Sonst, Global::gAktKonto, f);
+        frmJahrBetraege leer(f->offenesBuch(), Art::Sonst, QString(), f);
         QVERIFY(!leer.aktivieren());
         auto& p = Dialoge::skript().protokoll;
         QCOMPARE(p.size(), 1);
         QCOMPARE(p.at(0).text, QStringLiteral("Es ist kein Konto sonstige Kosten zur Ansicht vorhanden \r"
                                               " legen Sie erst ein Konto sonstige Kosten an!"));
 
-        frmJahrBetraege d(f->offenesBuch(), Art::Fix, Global::gAktKonto, f);
+        frmJahrBetraege d(f->offenesBuch(), Art::Fix, QString(), f);
         QVERIFY(d.aktivieren());
         QCOMPARE(d.windowTitle(), QStringLiteral("  JAHRESÜBERSICHT   FIXE AUSGABEN"));
         QStringList geoeffnet;

@@ -228,9 +228,7 @@ private slots:
         QVERIFY(f->buch()->ausfuehren(QStringLiteral("UPDATE FixeKosten SET dezErledigt = 1")));
         QVERIFY(f->buch()->ausfuehren(QStringLiteral("UPDATE Einnahmen SET janErledigt = 1")));
         GELINGT(f->offenesBuch().fixekosten()->requery());
-        Global::gNurAuswahl = true;
-        if (Haupt::aktion(f, "Auswahl"))
-            Haupt::aktion(f, "Auswahl")->setChecked(true);
+        Haupt::aktion(f, "Auswahl")->setChecked(true);
         f->MonatSummenAktualisieren();
         QCOMPARE(Haupt::txtSum(f, Art::Fix)->text(), QStringLiteral("800,00"));
         ok();
@@ -246,9 +244,8 @@ private slots:
                  0);
         QCOMPARE(wert(f, QStringLiteral("SELECT sum(janErledigt) FROM Einnahmen")).toInt(), 3); // other kind kept
         QCOMPARE(wert(f, QStringLiteral("SELECT sum(janEuro) FROM FixeKosten")).toDouble(), 750.0);
-        QVERIFY(!Global::gNurAuswahl);
-        if (Haupt::aktion(f, "Auswahl"))
-            QVERIFY(!Haupt::aktion(f, "Auswahl")->isChecked());
+        QVERIFY(!f->nurAuswahl());
+        QVERIFY(!Haupt::aktion(f, "Auswahl")->isChecked());
         QCOMPARE(Haupt::txtSum(f, Art::Fix)->text(), QStringLiteral("750,00")); // every category counts again
         QCOMPARE(Haupt::txtSum(f, Art::Sonst)->text(), QStringLiteral("60,13"));
     }

@@ -532,7 +532,7 @@ private slots:
         // The command that opens the window lifts the filter while it is open.
         int zeilen = 0;
         auto geoeffnet = imJahrFenster([&](frmJahrTabelle* d) { zeilen = d->VSFlexGrid1->tabelle()->zeilen(); });
-        f->fensterBefehl(frmMain::Pruefung::Ein, true, {Art::Ein}, QStringLiteral("frmJahrEinAlle"));
+        f->findChild<QAction*>(QStringLiteral("mnuJahrEinAlle"))->trigger();
         QVERIFY(*geoeffnet);
         QCOMPARE(zeilen, 3 + 3);
         QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 1);

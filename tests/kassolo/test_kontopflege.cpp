@@ -181,14 +181,13 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 2);
         const qint64 bonus = nrVon(*f->buch(), "Einnahmen", QStringLiteral("Bonus"));
-        Global::gAktKonto = QStringLiteral("Bonus");
-        Global::gGeaendert = false;
+        f->offenesBuch().aenderungNehmen();
 
-        frmLoeschKonto dlg(f->offenesBuch(), Art::Ein, Global::gAktKonto, Global::gKontoPos, f);
+        frmLoeschKonto dlg(f->offenesBuch(), Art::Ein, QStringLiteral("Bonus"), 0, f);
         QVERIFY(dlg.kontenVorhanden());
         QCOMPARE(dlg.lstAuswahl->count(), 4);
         QCOMPARE(dlg.lstAuswahl->currentItem()->text(), QStringLiteral("Bonus"));
-        QCOMPARE(Global::gKontoPos, 2); // the unnamed row has an entry too
+        QCOMPARE(dlg.kontoPos(), 2); // the unnamed row has an entry too
         QVERIFY(dlg.Command1->isEnabled());
         QVERIFY(Barrierefrei::ohneNamen(&dlg).isEmpty());
 
@@ -196,11 +195,11 @@ private slots:
         dlg.Command1_Click();
         QCOMPARE(letzteMeldung(), QStringLiteral("Das Konto  Bonus  wird gelöscht !!!"));
         QCOMPARE(feld(f, "SELECT COUNT(*) FROM Einnahmen").toInt(), 4);
-        QVERIFY(!Global::gGeaendert);
+        QVERIFY(!f->offenesBuch().aenderungOffen());
 
         Dialoge::skript().antworten = {Dialoge::Antwort::OK};
         dlg.Command1_Click();
-        QVERIFY(Global::gGeaendert);
+        QVERIFY(f->offenesBuch().aenderungOffen());
         QCOMPARE(feld(f, "SELECT COUNT(*) FROM Einnahmen WHERE nr = ?", {bonus}).toInt(), 0);
         QCOMPARE(feld(f, "SELECT group_concat(lfdnr || ':' || ifnull(Kname, '-'), ' ') FROM "
                          "(SELECT * FROM Einnahmen ORDER BY lfdnr)")
@@ -256,16 +255,15 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 2);
-        Global::gAktKonto = QStringLiteral("Bonus");
-        Global::gGeaendert = false;
-        frmLoeschKonto dlg(f->offenesBuch(), Art::Ein, Global::gAktKonto, Global::gKontoPos, f);
+        f->offenesBuch().aenderungNehmen();
+        frmLoeschKonto dlg(f->offenesBuch(), Art::Ein, QStringLiteral("Bonus"), 0, f);
         QVERIFY(f->buch()->ausfuehren(QStringLiteral("DROP TABLE ezEinDez")));
         Dialoge::skript().antworten = {Dialoge::Antwort::OK};
         dlg.Command1_Click();
         QVERIFY(letzteMeldung().startsWith(QStringLiteral("Das Konto konnte nicht gelöscht werden")));
         QCOMPARE(feld(f, "SELECT COUNT(*) FROM Einnahmen").toInt(), 4);
         QCOMPARE(feld(f, "SELECT COUNT(*) FROM ezEinJan").toInt(), 2);
-        QVERIFY(!Global::gGeaendert);
+        QVERIFY(!f->offenesBuch().aenderungOffen());
         QVERIFY(!dlg.tmrLoesch->isActive());
         QCOMPARE(dlg.lstAuswahl->count(), 4);
     }
@@ -276,7 +274,7 @@ private slots:
         frmMain* f = oeffnen(u, 2);
         GELINGT(f->buch()->ausfuehren(QStringLiteral("DELETE FROM SonstigeKosten")));
         GELINGT(f->offenesBuch().sonstkosten()->requery());
-        frmLoeschKonto dlg(f->offenesBuch(), Art::Sonst, Global::gAktKonto, Global::gKontoPos, f);
+        frmLoeschKonto dlg(f->offenesBuch(), Art::Sonst, QString(), 0, f);
         QVERIFY(!dlg.kontenVorhanden());
         QCOMPARE(letzteMeldung(),
                  QStringLiteral("Es ist kein Konto sonstige Kosten zum löschen vorhanden \r legen Sie erst "
@@ -351,15 +349,15 @@ private slots:
         frmMain* f = oeffnen(u, filter ? 1 : 2);
         if (filter)
             Haupt::chkNull(f, Art::Ein)->click();
-        Global::gKontoPos = -1;
+        int position = -1;
         if (!ziel.isEmpty()) {
             aufZeile(f, Art::Ein, ziel);
-            Global::gKontoPos = f->offenesBuch().einnahmen()->absolutePosition();
+            position = f->offenesBuch().einnahmen()->absolutePosition();
         }
         const qint64 nr = nrVon(*f->buch(), "Einnahmen", ziel);
         const QStringList vorher = namenListe(f);
 
-        frmKtoEdit dlg(f->offenesBuch(), Art::Ein, Global::gKontoPos, f);
+        frmKtoEdit dlg(f->offenesBuch(), Art::Ein, position, f);
         QCOMPARE(dlg.lstAuswahl->count(), f->offenesBuch().einnahmen()->recordCount());
         QCOMPARE(dlg.txtKtoName->text(), ziel);
         QVERIFY(!dlg.Command1->isEnabled());

@@ -147,7 +147,7 @@ private slots:
         frmMain* f = oeffnen(u, 1);
         Haupt::chkNull(f, Jahresbuch::Art::Ein)->click();
         Haupt::aktion(f, "Auswahl")->trigger();
-        QVERIFY(Global::gNurAuswahl);
+        QVERIFY(f->nurAuswahl());
         imDialogAls<frmDruckVorschau>([](frmDruckVorschau*) {}, [](frmDruckVorschau* d) { d->reject(); });
         f->findChild<QAction*>(QStringLiteral("mnuUebersichtMonat"))->trigger();
         const auto& p = Dialoge::skript().protokoll;

@@ -297,8 +297,8 @@ private slots:
             QVERIFY(d->cmdBuchen->isEnabled() && d->cmdNeuesKonto->isEnabled());
             QCOMPARE(eintraege(d->cboKtoNamen).last(), name);
             QVERIFY(!d->vorschlagsListe().contains(name));
-            QVERIFY(Global::gGeaendert);
-            QCOMPARE(Global::gNeuKontoNull, nullImMonat);
+            QVERIFY(f->offenesBuch().aenderungOffen());
+            QCOMPARE(d->ohneBetragImMonat(), nullImMonat);
 
             // Pressing "Buchen" again at once: the name is now in use.
             d->cmdBuchen->click();
@@ -317,8 +317,8 @@ private slots:
         });
         Haupt::rahmen(f, art)->neu();
         QVERIFY(gesehen);
-        QVERIFY(!Global::gGeaendert);
-        QVERIFY(!Global::gNeuKontoNull);
+        QVERIFY(!f->offenesBuch().aenderungOffen());
+        QVERIFY(!f->kontowahl().neuOhneBetrag);
 
         RecordSet* rs = f->offenesBuch().kategorien(art);
         QCOMPARE(rs->recordCount(), vorher + 1);
@@ -394,7 +394,7 @@ private slots:
         QCOMPARE(letzteMeldung(), meldung);
         QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Kassolo"));
         QCOMPARE(zeilen(f, Art::Ein), 3);
-        QVERIFY(!Global::gGeaendert && !d.txtEuro[1]->isVisible() && !d.cmdNeuesKonto->isEnabled());
+        QVERIFY(!f->offenesBuch().aenderungOffen() && !d.txtEuro[1]->isVisible() && !d.cmdNeuesKonto->isEnabled());
         QCOMPARE(eintraege(d.cboKtoNamen).size(), 3);
         // Only a name in use disables "Buchen".
         QCOMPARE(d.cmdBuchen->isEnabled(), meldung != KontoNamen::MeldungNameBenutzt);
@@ -412,7 +412,7 @@ private slots:
         QCOMPARE(zeilen(f, Art::Ein), 4);
         QCOMPARE(d.txtDurchschnitt->text(), QStringLiteral("0,00"));
         QCOMPARE(d.txtEuro[12]->text(), QStringLiteral("0,00"));
-        QVERIFY(Global::gNeuKontoNull && Global::gGeaendert);
+        QVERIFY(d.ohneBetragImMonat() && f->offenesBuch().aenderungOffen());
         QCOMPARE(f->offenesBuch().einnahmen()->value(3, QStringLiteral("Kname")).toString(), QStringLiteral("gehalt"));
 
         // Choosing a suggestion clears the plan display but keeps the ticks.
@@ -438,7 +438,7 @@ private slots:
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
         QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Fehler"));
         QVERIFY(letzteMeldung().contains(QStringLiteral("Strom")));
-        QVERIFY(!Global::gGeaendert && !Global::gNeuKontoNull);
+        QVERIFY(!f->offenesBuch().aenderungOffen() && !d.ohneBetragImMonat());
         QVERIFY(Global::gWavDatei.isEmpty()); // no booking sound
         QVERIFY(!d.txtEuro[1]->isVisible() && !d.cmdNeuesKonto->isEnabled());
         QCOMPARE(eintraege(d.cboKtoNamen), (QStringList{"Miete", "Erstattung"}));

@@ -56,7 +56,7 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, monat <= 12 ? monat : 1);
         Global::gMonat = monat;
-        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Ein, std::nullopt, f);
+        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Ein, std::nullopt, false, f);
         QCOMPARE(frmSpaltenAuswahl::felder().size(), 43);
         QCOMPARE(d.grid->spaltenIndex(QStringLiteral("julEuro")), 8);
         QTEST(d.sichtbareUeberschriften(), "ueberschriften");
@@ -101,7 +101,7 @@ private slots:
         // Every category is listed, whatever the main window's filter hides.
         Haupt::chkNull(f, Jahresbuch::Art::Fix)->click();
         QCOMPARE(f->offenesBuch().fixekosten()->recordCount(), 1);
-        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Fix, std::nullopt, f);
+        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Fix, std::nullopt, false, f);
         QCOMPARE(d.ado->recordCount(), 2);
         d.aktivieren();
         QVERIFY(!d.grid->gesperrt(QStringLiteral("febEuro")));
@@ -133,7 +133,7 @@ private slots:
         frmMain* f = oeffnen(u, 2);
         // The kind the main window's command named decides the sum the window is given.
         f->artNennen(art < 0 ? std::nullopt : std::optional<Jahresbuch::Art>(Jahresbuch::Art(art)));
-        Global::gNurAuswahl = nurAuswahl;
+        Haupt::aktion(f, "Auswahl")->setChecked(nurAuswahl); // pressed earlier, the sums shown as they were
         QString fuss;
         imNaechstenDialog([&](QWidget* w) {
             fuss = qobject_cast<frmSpaltenAuswahl*>(w)->fusszeile();
@@ -151,7 +151,8 @@ private slots:
         frmMain* f = oeffnen(u, 1);
         Global::gFarbe1 = 0xC0FFFF;
         Global::gFarbe2 = 0xFFFFFF;
-        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Ein, Haupt::txtSum(f, Jahresbuch::Art::Ein)->text(), f);
+        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Ein, Haupt::txtSum(f, Jahresbuch::Art::Ein)->text(),
+                            false, f);
         QVERIFY(Barrierefrei::ohneNamen(&d).isEmpty());
         const QString pdf = Testrahmen::neuerOrdner() + QStringLiteral("/spalten.pdf");
         TabellenDruck::setDruckZiel(pdf);
@@ -185,7 +186,7 @@ private slots:
         Haupt::steuerung<QAbstractButton>(f, QStringLiteral("Command8"))
             ->click(); // the fixed-cost frame's print button
         naechster();
-        f->Toolbar1_ButtonMenuClick(QStringLiteral("btnDruSon"));
+        f->befehle().Toolbar1_ButtonMenuClick(QStringLiteral("btnDruSon"));
         QCOMPARE(gesehen, (QStringList{"frmSpaltenAuswahl Einnahmen", "frmSpaltenAuswahlFix Ausgaben",
                                        "frmSpaltenAuswahlSonst Sonstiges", "Rollbalken"}));
     }

@@ -1,4 +1,4 @@
-#include "mainwindow/sortieren.h"
+#include "buch/sortieren.h"
 
 #include <QSqlQuery>
 
