@@ -90,12 +90,12 @@ int main(int argc, char** argv)
 
     frmMDIChild* t = rahmen.neuesFenster();
     rahmen.zeigen(t);
-    t->TXTextControl1->TableInsert(300, 4, -1, 9);
-    t->TXTextControl1->setSelStart(t->TXTextControl1->TableCellStart(9, 150, 2));
+    t->TXTextControl1->tabellen().TableInsert(300, 4, -1, 9);
+    t->TXTextControl1->setSelStart(t->TXTextControl1->tabellen().TableCellStart(9, 150, 2));
     QMenu* tabelle = t->findChild<QMenu*>(QStringLiteral("mnuTable"));
     const double tabellenMenue = messen(9, [&](int) { emit tabelle->aboutToShow(); });
     const double zeile = messen(9, [&](int) {
-        t->TXTextControl1->setSelStart(t->TXTextControl1->TableCellStart(9, 150, 2));
+        t->TXTextControl1->setSelStart(t->TXTextControl1->tabellen().TableCellStart(9, 150, 2));
         t->ZeileMarkieren();
     });
 

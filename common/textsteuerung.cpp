@@ -46,7 +46,7 @@ void TextSteuerung::aufbauen()
     zugangAnmelden();
     setAcceptRichText(true);
     setLineWrapMode(QTextEdit::FixedPixelWidth);
-    setLineWrapColumnOrWidth(textBreite());
+    setLineWrapColumnOrWidth(m_geo.textBreite());
     setCursorWidth(2);
     viewport()->setCursor(Qt::IBeamCursor);
     // QTextEdit maps its inner control 1:1 onto the window. Pages, zoom and the header
@@ -102,14 +102,11 @@ void TextSteuerung::teilZeigen(int code)
     // once below, when it is laid out for its page.
     m_teilWechsel = true;
     teilNehmen(d);
-    m_teilVerbindungen << connect(d, &QTextDocument::contentsChange, this, [this](int, int weg, int dazu) {
-        m_letzteArt = m_naechsteArt ? m_naechsteArt : dazu > 0 && weg != dazu ? 1 : weg > 0 && dazu == 0 ? 2 : 3;
-    });
-    m_teilVerbindungen << connect(d, &QTextDocument::contentsChanged, this, &TextSteuerung::undoAbgleichen);
-    m_teilVerbindungen << connect(d, &QTextDocument::undoAvailable, this, &TextSteuerung::undoAbgleichen);
-    m_undoZahl = d->availableUndoSteps();
-    m_undoArten = QList<int>(m_undoZahl, 1);
-    m_redoArten.clear();
+    m_teilVerbindungen << connect(d, &QTextDocument::contentsChange, this,
+                                  [this](int, int weg, int dazu) { m_undo.aenderung(weg, dazu); });
+    m_teilVerbindungen << connect(d, &QTextDocument::contentsChanged, this, [this, d] { m_undo.abgleichen(d); });
+    m_teilVerbindungen << connect(d, &QTextDocument::undoAvailable, this, [this, d] { m_undo.abgleichen(d); });
+    m_undo.neuerTeil(d->availableUndoSteps());
     bool gestoppt = false;
     if (m_auslegen) {
         // The pages are counted below, which lays out the whole part: a long one is laid out
@@ -142,8 +139,8 @@ void TextSteuerung::teilNehmen(QTextDocument* d)
     const bool auslegen = d->isLayoutEnabled();
     d->setLayoutEnabled(false);
     setDocument(d);
-    if (lineWrapColumnOrWidth() != textBreite())
-        setLineWrapColumnOrWidth(textBreite());
+    if (lineWrapColumnOrWidth() != m_geo.textBreite())
+        setLineWrapColumnOrWidth(m_geo.textBreite());
     m_dok->seiteEinstellen(d);
     d->setLayoutEnabled(auslegen);
 }
@@ -152,7 +149,7 @@ void TextSteuerung::teileErneuert()
 {
     const int alt = m_teil;
     m_teil = 16;
-    m_objekt = 0;
+    m_bilder.setObjectCurrent(0);
     teilZeigen(16);
     if (alt != 16)
         emit kopfFussVerlassen(alt);
@@ -161,125 +158,8 @@ void TextSteuerung::teileErneuert()
 
 // ---- geometry ----
 
-qreal TextSteuerung::skala() const { return Seitenmaler::skala(viewport(), m_zoom); }
-
-int TextSteuerung::textBreite() const
-{
-    const Textdokument::Seite s = m_dok->seite();
-    return qMax(1, int(E(s.breite - s.links - s.rechts)));
-}
-int TextSteuerung::seiten() const { return qMax(1, m_seitenZahl); }
-qreal TextSteuerung::seitenRand() const { return m_ansicht == 0 ? 0 : 16; }
-qreal TextSteuerung::seitenAbstand() const { return m_ansicht == 0 ? 0 : 16; }
-
-qreal TextSteuerung::seitenLinks() const
-{
-    const qreal breite = E(m_dok->seite().breite) * skala();
-    if (m_ansicht == 2)
-        return qMax(seitenRand(), (viewport()->width() - breite) / 2);
-    return seitenRand();
-}
-
-qreal TextSteuerung::seitenOben(int index) const
-{
-    return seitenRand() + index * (E(m_dok->seite().hoehe) * skala() + seitenAbstand());
-}
-
-qreal TextSteuerung::teilOben(int seite) const
-{
-    Q_UNUSED(seite);
-    if (m_teil == Textdokument::Kopf || m_teil == Textdokument::KopfErsteSeite)
-        return E(m_dok->kopfFussAbstand(Textdokument::Kopf));
-    const qreal h = document()->documentLayout()->documentSize().height();
-    return E(m_dok->seite().hoehe) - E(m_dok->kopfFussAbstand(Textdokument::Fuss)) - h;
-}
-
-int TextSteuerung::seiteUnter(const QPointF& fenster) const
-{
-    const qreal y = fenster.y() + verticalScrollBar()->value();
-    const qreal schritt = E(m_dok->seite().hoehe) * skala() + seitenAbstand();
-    const int i = int(std::floor((y - seitenRand() + seitenAbstand() / 2) / schritt));
-    return qBound(0, i, seiten() - 1) + 1;
-}
-
-QPointF TextSteuerung::zuTeil(const QPointF& fenster, int* seite) const
-{
-    const qreal s = skala();
-    const int n = seiteUnter(fenster);
-    if (seite)
-        *seite = n;
-    const QPointF inhalt = fenster + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const qreal x = (inhalt.x() - seitenLinks()) / s - E(m_dok->seite().links);
-    const qreal yAufSeite = (inhalt.y() - seitenOben(n - 1)) / s;
-    if (m_teil == 16)
-        return QPointF(x, (n - 1) * E(m_dok->seite().hoehe) + yAufSeite);
-    return QPointF(x, yAufSeite - teilOben(n));
-}
-
-QPointF TextSteuerung::ausTeil(const QPointF& teil, int seite) const
-{
-    const qreal s = skala();
-    const qreal h = E(m_dok->seite().hoehe);
-    int index;
-    qreal yAufSeite;
-    if (m_teil == 16) {
-        index = qBound(0, int(std::floor(teil.y() / h)), seiten() - 1);
-        yAufSeite = teil.y() - index * h;
-    } else {
-        index = qBound(0, (seite > 0 ? seite : m_teilSeite) - 1, seiten() - 1);
-        yAufSeite = teil.y() + teilOben(index + 1);
-    }
-    const QPointF inhalt(seitenLinks() + (teil.x() + E(m_dok->seite().links)) * s, seitenOben(index) + yAufSeite * s);
-    return inhalt - QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
-}
-
-// The point to hand to QTextEdit's own handling, which adds the scroll position itself.
-QPointF TextSteuerung::steuerPunkt(const QPointF& fenster) const
-{
-    return zuTeil(fenster) - QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
-}
-
-int TextSteuerung::festesBildUnter(const QPointF& fenster) const
-{
-    const int seite = seiteUnter(fenster);
-    const qreal s = skala();
-    const QPointF aufSeite = (fenster + QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value()) -
-                              QPointF(seitenLinks(), seitenOben(seite - 1))) /
-                             s;
-    const QList<Textdokument::FestesBild>& bilder = m_dok->festeBilder();
-    for (int i = int(bilder.size()) - 1; i >= 0; --i) {
-        const Textdokument::FestesBild& b = bilder.at(i);
-        if (b.seite == seite && QRectF(E(b.x), E(b.y), E(b.breite), E(b.hoehe)).contains(aufSeite))
-            return b.id;
-    }
-    return 0;
-}
-
-// Which part a point lies in: the header or footer band of its page, else the body.
-int TextSteuerung::bereichUnter(const QPointF& fenster, int* seite) const
-{
-    const int n = seiteUnter(fenster);
-    if (seite)
-        *seite = n;
-    const qreal s = skala();
-    const qreal y = (fenster.y() + verticalScrollBar()->value() - seitenOben(n - 1)) / s;
-    const qreal hoehe = E(m_dok->seite().hoehe);
-    if (const QTextDocument* kopf = m_dok->kopfFussFuerSeite(true, n)) {
-        const qreal oben = E(m_dok->kopfFussAbstand(Textdokument::Kopf));
-        if (y >= oben && y <= oben + kopf->documentLayout()->documentSize().height())
-            return m_dok->teilCode(kopf);
-    }
-    if (const QTextDocument* fuss = m_dok->kopfFussFuerSeite(false, n)) {
-        const qreal h = fuss->documentLayout()->documentSize().height();
-        const qreal oben = hoehe - E(m_dok->kopfFussAbstand(Textdokument::Fuss)) - h;
-        if (y >= oben && y <= oben + h)
-            return m_dok->teilCode(fuss);
-    }
-    return 16;
-}
-
-qreal TextSteuerung::seitenLinksImFenster() const { return seitenLinks() - horizontalScrollBar()->value(); }
-qreal TextSteuerung::pixelProTwip() const { return skala() / Textdokument::twipsProEinheit(); }
+qreal TextSteuerung::seitenLinksImFenster() const { return m_geo.seitenLinks() - horizontalScrollBar()->value(); }
+qreal TextSteuerung::pixelProTwip() const { return m_geo.skala() / Textdokument::twipsProEinheit(); }
 
 // ---- the inner control's requests ----
 
@@ -311,9 +191,9 @@ void TextSteuerung::bildlaufAnpassen()
         m_seitenZahl = n;
         emit seitenZahlGeaendert(n);
     }
-    const qreal s = skala();
-    const qreal breite = E(m_dok->seite().breite) * s + 2 * seitenRand();
-    const qreal hoehe = 2 * seitenRand() + n * E(m_dok->seite().hoehe) * s + (n - 1) * seitenAbstand();
+    const qreal s = m_geo.skala();
+    const qreal breite = E(m_dok->seite().breite) * s + 2 * m_geo.seitenRand();
+    const qreal hoehe = 2 * m_geo.seitenRand() + n * E(m_dok->seite().hoehe) * s + (n - 1) * m_geo.seitenAbstand();
     QScrollBar* v = verticalScrollBar();
     QScrollBar* h = horizontalScrollBar();
     v->setRange(0, qMax(0, int(std::ceil(hoehe)) - viewport()->height()));
@@ -336,8 +216,8 @@ void TextSteuerung::bereichAktualisieren(const QRectF& r)
         viewport()->update();
         return;
     }
-    const QPointF a = ausTeil(r.topLeft());
-    const QPointF b = ausTeil(r.bottomRight());
+    const QPointF a = m_geo.ausTeil(r.topLeft());
+    const QPointF b = m_geo.ausTeil(r.bottomRight());
     if (b.y() < a.y()) { // spans a page break
         viewport()->update();
         return;
@@ -351,7 +231,7 @@ void TextSteuerung::bereichAktualisieren(const QRectF& r)
 
 void TextSteuerung::sichtbarMachen(const QRectF& r)
 {
-    const QRectF f = QRectF(ausTeil(r.topLeft()), ausTeil(r.bottomRight())).normalized();
+    const QRectF f = QRectF(m_geo.ausTeil(r.topLeft()), m_geo.ausTeil(r.bottomRight())).normalized();
     const QRect sicht = viewport()->rect();
     QScrollBar* v = verticalScrollBar();
     QScrollBar* h = horizontalScrollBar();
@@ -376,7 +256,7 @@ void TextSteuerung::paintEvent(QPaintEvent* e)
     bs.steuerzeichen = m_steuerzeichen;
     bs.rasterlinien = m_raster;
     bs.teil = m_teil;
-    bs.objekt = m_objekt;
+    bs.objekt = m_bilder.festesBild();
     bs.kopfFuss = m_ansicht != 0;
     const bool caret =
         hasFocus() && m_blinkAn && (!isReadOnly() || (textInteractionFlags() & Qt::TextSelectableByKeyboard));
@@ -394,14 +274,15 @@ void TextSteuerung::paintEvent(QPaintEvent* e)
         auswahl.format = x.format;
         bs.kontext.selections << auswahl;
     }
-    const qreal s = skala();
+    const qreal s = m_geo.skala();
     const qreal breite = E(m_dok->seite().breite) * s;
     const qreal hoehe = E(m_dok->seite().hoehe) * s;
-    const int erste = seiteUnter(QPointF(0, r.top())) - 1;
+    const int erste = m_geo.seiteUnter(QPointF(0, r.top())) - 1;
     // A header or footer is edited on one page; the others show it without caret.
     const QAbstractTextDocumentLayout::PaintContext bearbeitet = bs.kontext;
-    for (int i = erste; i < seiten(); ++i) {
-        const QPointF o(seitenLinks() - horizontalScrollBar()->value(), seitenOben(i) - verticalScrollBar()->value());
+    for (int i = erste; i < m_geo.seiten(); ++i) {
+        const QPointF o(m_geo.seitenLinks() - horizontalScrollBar()->value(),
+                        m_geo.seitenOben(i) - verticalScrollBar()->value());
         if (o.y() > r.bottom())
             break;
         if (o.y() + hoehe < r.top())
@@ -419,7 +300,7 @@ void TextSteuerung::paintEvent(QPaintEvent* e)
         if (m_ansicht != 0) {
             p.setPen(QPen(Qt::black, 0));
             p.drawRect(blatt);
-        } else if (i + 1 < seiten()) {
+        } else if (i + 1 < m_geo.seiten()) {
             p.setPen(QPen(QColor(128, 128, 128), 0, Qt::DashLine));
             p.drawLine(blatt.bottomLeft(), blatt.bottomRight());
         }
@@ -459,7 +340,7 @@ void TextSteuerung::focusOutEvent(QFocusEvent* e)
 
 void TextSteuerung::caretBewegt()
 {
-    m_feld = TextInhalt::feldAn(textCursor());
+    m_felder.merken(TextInhalt::feldAn(textCursor()));
     m_blinkAn = true;
     if (hasFocus())
         m_blinker.start();
@@ -516,50 +397,18 @@ void TextSteuerung::insertFromMimeData(const QMimeData* q)
 
 // ---- undo ----
 
-// Keeps the kinds in step with the document's undo stack: a new step takes the kind of the
-// change that made it, undo moves the top kind over to redo and redo back. (Qt's count of
-// redo steps lags one behind, so only the undo count is followed.)
-void TextSteuerung::undoAbgleichen()
-{
-    const QTextDocument* d = document();
-    const int u = d->availableUndoSteps();
-    if (m_vorgang == 1 && u < m_undoZahl) {
-        for (int i = 0; i < m_undoZahl - u && !m_undoArten.isEmpty(); ++i)
-            m_redoArten.append(m_undoArten.takeLast());
-    } else if (m_vorgang == 2 && u > m_undoZahl) {
-        for (int i = 0; i < u - m_undoZahl && !m_redoArten.isEmpty(); ++i)
-            m_undoArten.append(m_redoArten.takeLast());
-    } else if (m_vorgang == 0 && u > m_undoZahl) {
-        while (m_undoArten.size() < u)
-            m_undoArten.append(m_letzteArt);
-    }
-    if (!d->isRedoAvailable())
-        m_redoArten.clear();
-    while (m_undoArten.size() > u)
-        m_undoArten.removeFirst();
-    while (m_undoArten.size() < u)
-        m_undoArten.prepend(m_letzteArt);
-    m_undoZahl = u;
-}
-
-int TextSteuerung::UndoKind() const { return m_undoArten.isEmpty() ? 0 : m_undoArten.last(); }
-int TextSteuerung::RedoKind() const { return m_redoArten.isEmpty() ? 0 : m_redoArten.last() + 9; }
+int TextSteuerung::UndoKind() const { return m_undo.undoArt(); }
+int TextSteuerung::RedoKind() const { return m_undo.redoArt() ? m_undo.redoArt() + 9 : 0; }
 bool TextSteuerung::CanUndo() const { return document()->isUndoAvailable(); }
 bool TextSteuerung::CanRedo() const { return document()->isRedoAvailable(); }
 void TextSteuerung::Undo()
 {
-    m_vorgang = 1;
-    undo();
-    m_vorgang = 0;
-    undoAbgleichen();
+    m_undo.imVorgang(1, document(), [this] { undo(); });
 }
 
 void TextSteuerung::Redo()
 {
-    m_vorgang = 2;
-    redo();
-    m_vorgang = 0;
-    undoAbgleichen();
+    m_undo.imVorgang(2, document(), [this] { redo(); });
 }
 
 void TextSteuerung::Clip(int art)
@@ -629,7 +478,7 @@ int TextSteuerung::ScrollPosY() const
 {
     const int teil = m_teil;
     const_cast<TextSteuerung*>(this)->m_teil = 16;
-    const int y = Textdokument::twips(zuTeil(QPointF(0, 0)).y());
+    const int y = Textdokument::twips(m_geo.zuTeil(QPointF(0, 0)).y());
     const_cast<TextSteuerung*>(this)->m_teil = teil;
     return qMax(0, y);
 }
@@ -638,8 +487,8 @@ void TextSteuerung::setScrollPosY(int twips)
 {
     const qreal h = E(m_dok->seite().hoehe);
     const qreal y = E(twips);
-    const int index = qBound(0, int(y / h), seiten() - 1);
-    verticalScrollBar()->setValue(qRound(seitenOben(index) + (y - index * h) * skala()));
+    const int index = qBound(0, int(y / h), m_geo.seiten() - 1);
+    verticalScrollBar()->setValue(qRound(m_geo.seitenOben(index) + (y - index * h) * m_geo.skala()));
 }
 
 void TextSteuerung::setOverwrite(bool an)
@@ -678,12 +527,12 @@ bool TextSteuerung::HeaderFooterActivate(int code)
     // Edited on the page in view, or on the page that shows this part.
     const bool ersteEigene = m_dok->kopfFussMenge() & (Textdokument::KopfErsteSeite | Textdokument::FussErsteSeite);
     if (!m_klickSeite)
-        m_teilSeite = seiteUnter(QPointF(0, viewport()->height() / 2.0));
+        m_teilSeite = m_geo.seiteUnter(QPointF(0, viewport()->height() / 2.0));
     m_klickSeite = false;
     if (code == 2 || code == 8)
         m_teilSeite = 1;
     else if (ersteEigene && m_teilSeite == 1)
-        m_teilSeite = qMin(2, seiten());
+        m_teilSeite = qMin(2, m_geo.seiten());
     const int alt = m_teil;
     if (alt == code)
         return true;

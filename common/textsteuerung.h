@@ -1,25 +1,35 @@
 #pragma once
 // The text control of the word processor: a QTextEdit on a Textdokument that shows the
 // body page by page (sheets with their header and footer bands, page numbers, paragraph
-// frames, fixed images) at any zoom, or a header or footer edited in place. Its members
-// carry the names the old control's members had, by role (SelStart, SelText, FontName,
-// FieldCurrent, TableInsert, PageWidth, Load, Save, ...); positions count the characters
-// of the part being edited from 0, lengths are twips, colours 0x00BBGGRR.
+// frames, fixed images) at any zoom, or a header or footer edited in place. Its members and
+// those of its parts carry the names the old control's members had, by role (SelStart,
+// SelText, PageWidth; schrift().FontName, felder().FieldCurrent, tabellen().TableInsert,
+// datei().Load, ...); positions count the characters of the part being edited from 0,
+// lengths are twips, colours 0x00BBGGRR.
 //
 // The ruler, format bar and status bar of a program follow the active control through the
 // signals below; the control's own dialogs (font, paragraph, tabs, styles, list attributes,
-// table settings) are supplied by the program through setzeDialog().
+// table settings) are supplied by the program through setzeDialog(). Its character and
+// paragraph formats, search, tables, fields, pictures and files are objects of their own on
+// the control (schrift(), absatz(), suche(), tabellen(), felder(), bilder(), datei()); what
+// a screen reader reads of it is TextZugang's.
+#include "textabsatz.h"
+#include "textbilder.h"
+#include "textdatei.h"
+#include "textfelder.h"
+#include "textgeometrie.h"
 #include "textinhalt.h"
+#include "textschrift.h"
+#include "textsuche.h"
+#include "texttabellen.h"
+#include "undoarten.h"
 
-#include <QPointer>
 #include <QTextEdit>
 #include <QTimer>
-#include <QVariant>
 #include <functional>
 
 class QPrinter;
 class Textdokument;
-class TextSuche;
 
 class TextSteuerung : public QTextEdit
 {
@@ -34,6 +44,20 @@ public:
     Textdokument& dokument() const { return *m_dok; }
     // The part being edited: the body or a header/footer document.
     QTextDocument* teilDokument() const { return document(); }
+
+    TextSchrift& schrift() { return m_schrift; }
+    const TextSchrift& schrift() const { return m_schrift; }
+    TextAbsatz& absatz() { return m_absatz; }
+    const TextAbsatz& absatz() const { return m_absatz; }
+    TextSuche& suche() { return m_suche; }
+    TextTabellen& tabellen() { return m_tabellen; }
+    const TextTabellen& tabellen() const { return m_tabellen; }
+    TextFelder& felder() { return m_felder; }
+    const TextFelder& felder() const { return m_felder; }
+    TextBilder& bilder() { return m_bilder; }
+    const TextBilder& bilder() const { return m_bilder; }
+    TextDatei& datei() { return m_datei; }
+    const TextDatei& datei() const { return m_datei; }
 
     // ---- view ----
     int ViewMode() const { return m_ansicht; } // 0 normal, 1 page layout, 2 centred page
@@ -65,34 +89,8 @@ public:
     QString Text() const;
     void setText(const QString& text); // replaces the whole part
 
-    // ---- formatting of the selection, or of the text typed next ----
-    QString FontName() const;
-    void setFontName(const QString& name);
-    double FontSize() const;
-    void setFontSize(double punkte);
-    bool FontBold() const;
-    void setFontBold(bool an);
-    bool FontItalic() const;
-    void setFontItalic(bool an);
-    bool FontUnderline() const;
-    void setFontUnderline(bool an);
-    bool FontStrikethru() const;
-    void setFontStrikethru(bool an);
-    int ForeColor() const; // -1 when the selection has several colours
-    void setForeColor(int farbe);
-    int TextBkColor() const;
-    void setTextBkColor(int farbe);
-    int Alignment() const; // 0 left, 1 right, 2 centred, 3 justified
-    void setAlignment(int art);
-    void setAlignment(Qt::Alignment) = delete; // not the numbers above: use setAlignment(int)
-    int TabCurrent() const { return m_tab; }
-    void setTabCurrent(int n) { m_tab = qBound(1, n, 14); }
-    int TabType() const;
-    void setTabType(int typ);
-    int TabPos() const;
-    void setTabPos(int twips);
-    QString StyleName() const;
-    bool StyleApply(const QString& name);
+    // Not QTextEdit's: the paragraph's alignment is absatz().setAlignment(int).
+    void setAlignment(Qt::Alignment) = delete;
 
     // The control's own dialogs, supplied by the program.
     enum class Dialog { Schrift, Absatz, Tabs, Stil, Liste, Tabelle };
@@ -116,31 +114,6 @@ public:
     // the next redo step (0, 10, 11, 12).
     int UndoKind() const;
     int RedoKind() const;
-
-    // ---- find and replace ----
-    enum Suchoption { GrossKlein = 1, GanzesWort = 2, Rueckwaerts = 4 };
-    void FindReplace(int modus); // 1 find, 2 find and replace (dialogs)
-    // Searches from start (-1: the caret) and selects what it found; its position or -1.
-    int Find(const QString& text, int start = -1, int optionen = 0);
-    int ReplaceAll(const QString& text, const QString& neu, int optionen = 0);
-
-    // ---- fields ----
-    int FieldCurrent() const;
-    void setFieldCurrent(int id);
-    QString FieldText() const;
-    void setFieldText(const QString& text);
-    QString FieldData(int id) const;
-    void setFieldData(int id, const QString& daten);
-    int FieldType(int id) const;
-    void setFieldType(int id, int typ);
-    QString FieldLinkTarget(int id) const;
-    void setFieldLinkTarget(int id, const QString& ziel);
-    int FieldNext(int id, int typ) const;
-    bool FieldInsert(const QString& text);
-    bool FieldDelete(bool mitText);
-    bool FieldAtInputPos() const;
-    // The field whose data is the name (of several, the later one); 0 for none.
-    int FieldByName(const QString& name) const;
 
     // ---- headers and footers ----
     // Makes a part the editing target: 1, 2, 4, 8 a header/footer, 16 the main text. A
@@ -170,73 +143,6 @@ public:
     // setzeStandardDrucker (else the system's default printer).
     bool PrintDoc(const QString& name, int erste, int letzte, int kopien, QString* meldung = nullptr);
     static void setzeStandardDrucker(QPrinter* drucker);
-
-    // ---- load and save (stream types of Textformate) ----
-    // fortschritt: see Textformate::Fortschritt (a long reading or conversion can be stopped;
-    // the layout of what was read, which follows, is told too, and stopped it leaves the
-    // rest of the layout for later). hinweis: what of the file was left out (Textformate::laden).
-    bool Load(const QString& pfad, int offset, int typ, bool inAuswahl = false, QString* meldung = nullptr,
-              const std::function<bool(qint64, qint64)>& fortschritt = {}, QString* hinweis = nullptr);
-    bool Save(const QString& pfad, int offset, int typ, bool nurAuswahl = false, QString* meldung = nullptr,
-              const std::function<bool(qint64, qint64)>& fortschritt = {});
-    // 0..5 page width, height, margins left, top, right, bottom (twips); 8 style file; 9 HTML
-    // style option. Other indexes are kept and have no effect.
-    QVariant LoadSaveAttribute(int index) const;
-    void setLoadSaveAttribute(int index, const QVariant& wert);
-    QByteArray SaveToMemory(int typ, bool nurAuswahl = false);
-    bool LoadFromMemory(const QByteArray& daten, int typ, bool inAuswahl = false, QString* meldung = nullptr);
-
-    // ---- images ----
-    int ObjectInsertAsChar(const QString& datei, QString* meldung = nullptr);
-    // At x, y twips from the left edge and from the top of the body (page after page).
-    int ObjectInsertFixed(const QString& datei, int x, int y, QString* meldung = nullptr);
-    int ObjectCurrent() const; // the selected image's id, 0 none
-    void setObjectCurrent(int id);
-    bool ObjectDistancesApply() const;
-    int ObjectDistance(int seite) const; // 1 left, 2 top, 3 right, 4 bottom
-    void setObjectDistance(int seite, int twips);
-    int ObjectStorage() const; // 0 kept in the document, 1 grey box; -1 no image
-    void setObjectStorage(int art);
-    QString ImageFormats() const;
-    int ImageFormatIndex() const;
-    void setImageFormatIndex(int index);
-    bool ObjectDelete();
-
-    // ---- tables ----
-    bool TableInsert(int zeilen, int spalten, int pos = -1, int id = 0);
-    QString TableCellText(int id, int zeile, int spalte) const;
-    bool setTableCellText(int id, int zeile, int spalte, const QString& text);
-    int TableAtInputPos() const;
-    int TableRowAtInputPos() const;
-    int TableColAtInputPos() const;
-    int TableRows(int id) const;
-    int TableColumns(int id) const;
-    int TableCellStart(int id, int zeile, int spalte) const;
-    int TableCellLength(int id, int zeile, int spalte) const;
-    bool TableCanInsert() const;
-    bool TableCanInsertColumn() const;
-    bool TableCanInsertRows() const;
-    bool TableCanDeleteColumn() const;
-    bool TableCanDeleteRows() const;
-    bool TableInsertColumn(int pos);           // 1 left of the caret's column, 2 right of it
-    bool TableInsertRows(int pos, int anzahl); // 1 above the caret's row, 2 below it
-    bool TableDeleteColumn();
-    bool TableDeleteRows();
-
-    // ---- lists, paragraph frames, page breaks ----
-    int ListType() const; // 0 none, 2 bullets, 4 numbers
-    void setListType(int typ);
-    int BulletAttribute(int index) const;
-    void setBulletAttribute(int index, int wert);
-    int NumberAttribute(int index) const;
-    void setNumberAttribute(int index, int wert);
-    int FrameStyle() const;
-    void setFrameStyle(int wert);
-    int FrameLineWidth() const;
-    void setFrameLineWidth(int twips);
-    int FrameDistance() const;
-    void setFrameDistance(int twips);
-    void PageBreakInsert();
 
     // ---- caret, points, counts ----
     TextInhalt::Stelle CaretPos() const;
@@ -289,6 +195,15 @@ private slots:
     void steuerSichtbar(const QRectF& teilRechteck);
 
 private:
+    // Objects of their own on the control, which reach its state.
+    friend class TextAbsatz;
+    friend class TextBilder;
+    friend class TextDatei;
+    friend class TextFelder;
+    friend class TextGeometrie;
+    friend class TextSchrift;
+    friend class TextSuche;
+    friend class TextTabellen;
     friend class TextZugang; // what a screen reader reads of it
     static void zugangAnmelden();
     void aufbauen();
@@ -299,35 +214,10 @@ private:
     void bildlaufPlanen(); // once, when the events of now are done
     void sichtbarMachen(const QRectF& teilRechteck);
     void bereichAktualisieren(const QRectF& teilRechteck);
-    void undoAbgleichen();
     void caretBewegt();
     void blinken();
     // Runs f as a change of the given undo kind (1 typing, 2 deletion, 3 formatting).
-    template <class F> void alsArt(int art, F f)
-    {
-        const int vorher = m_naechsteArt;
-        m_naechsteArt = art;
-        f();
-        m_naechsteArt = vorher;
-    }
-
-    // Geometry of the view (window pixels).
-    qreal skala() const;
-    int textBreite() const;
-    int seiten() const;
-    qreal seitenRand() const;
-    qreal seitenAbstand() const;
-    qreal seitenLinks() const;
-    qreal seitenOben(int index) const;
-    qreal teilOben(int seite) const; // layout y of the edited header/footer on its page
-    QPointF zuTeil(const QPointF& fenster, int* seite = nullptr) const;
-    QPointF ausTeil(const QPointF& teil, int seite = 0) const;
-    QPointF steuerPunkt(const QPointF& fenster) const;
-    int seiteUnter(const QPointF& fenster) const;
-    int festesBildUnter(const QPointF& fenster) const;
-    int objektUnter(const QPointF& fenster) const;
-    QRectF caretImFenster() const;
-    int bereichUnter(const QPointF& fenster, int* seite) const;
+    template <class F> void alsArt(int art, F f) { m_undo.alsArt(art, f); }
 
     Textdokument* m_dok = nullptr;
     QObject* m_steuer = nullptr; // the QWidgetTextControl inside QTextEdit
@@ -339,27 +229,23 @@ private:
     bool m_steuerzeichen = false;
     bool m_raster = true;
     int m_mauszeiger = 0;
-    int m_tab = 1;
     int m_seitenZahl = 0;
     bool m_bildlaufGeplant = false;
     bool m_teilWechsel = false; // a part is being taken: its sizes are not counted yet
     bool m_blinkAn = true;
     QTimer m_blinker;
-    int m_objekt = 0;
     bool m_ziehen = false;
     QPointF m_ziehStart;
     QPoint m_ziehBildStart;
-    int m_feld = 0;
-    int m_nummernFormat = 3;                        // for the next numbered list
     std::function<bool(qint64, qint64)> m_auslegen; // told while a loaded part is laid out
-    QHash<int, QVariant> m_attribute;
-    // The kinds of the undo and redo steps, kept in step with the document's stacks.
-    QList<int> m_undoArten;
-    QList<int> m_redoArten;
-    int m_undoZahl = 0;
-    int m_vorgang = 0; // 1 while undoing, 2 while redoing
-    int m_naechsteArt = 0;
-    int m_letzteArt = 1;
-    QPointer<TextSuche> m_suche;
+    UndoArten m_undo;
     QList<QMetaObject::Connection> m_teilVerbindungen;
+    TextGeometrie m_geo{*this};
+    TextSchrift m_schrift{*this};
+    TextAbsatz m_absatz{*this};
+    TextSuche m_suche{*this};
+    TextTabellen m_tabellen{*this};
+    TextFelder m_felder{*this};
+    TextBilder m_bilder{*this};
+    TextDatei m_datei{*this};
 };

@@ -16,16 +16,16 @@ using namespace TextEigenschaft;
 void TextSteuerung::keyPressEvent(QKeyEvent* e)
 {
     emit tasteGedrueckt(e->key(), e->modifiers());
-    if (m_objekt && (e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace)) {
-        ObjectDelete();
+    if (m_bilder.festesBild() && (e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace)) {
+        m_bilder.ObjectDelete();
         return;
     }
     if (e->key() == Qt::Key_PageDown || e->key() == Qt::Key_PageUp) {
         // One window further, the caret keeping its place in the window.
-        const QPointF caret = caretImFenster().center();
+        const QPointF caret = m_geo.caretImFenster().center();
         QScrollBar* v = verticalScrollBar();
         v->setValue(v->value() + (e->key() == Qt::Key_PageDown ? 1 : -1) * viewport()->height());
-        const int pos = document()->documentLayout()->hitTest(zuTeil(caret), Qt::FuzzyHit);
+        const int pos = document()->documentLayout()->hitTest(m_geo.zuTeil(caret), Qt::FuzzyHit);
         if (pos >= 0) {
             QTextCursor c = textCursor();
             c.setPosition(pos,
@@ -41,9 +41,11 @@ void TextSteuerung::keyPressEvent(QKeyEvent* e)
     }
     const bool loeschen = e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete || e->matches(QKeySequence::Cut);
     const bool absatz = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    m_naechsteArt = loeschen ? 2 : (absatz || !e->text().isEmpty() || e->matches(QKeySequence::Paste)) ? 1 : 0;
-    QTextEdit::keyPressEvent(e);
-    if (absatz) {
+    const int art = loeschen ? 2 : (absatz || !e->text().isEmpty() || e->matches(QKeySequence::Paste)) ? 1 : 0;
+    alsArt(art, [&] {
+        QTextEdit::keyPressEvent(e);
+        if (!absatz)
+            return;
         // A page break does not pass on to the paragraph Enter begins.
         QTextCursor c = textCursor();
         if (c.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore && c.atBlockStart() &&
@@ -52,16 +54,15 @@ void TextSteuerung::keyPressEvent(QKeyEvent* e)
             bf.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
             c.setBlockFormat(bf);
         }
-    }
-    m_naechsteArt = 0;
+    });
 }
 
 void TextSteuerung::mousePressEvent(QMouseEvent* e)
 {
     const QPointF f = e->position();
     emit mausGedrueckt(e->button(), e->modifiers(), Twips::twips(qRound(f.x())), Twips::twips(qRound(f.y())));
-    if (const int bild = festesBildUnter(f)) {
-        m_objekt = bild;
+    if (const int bild = m_geo.festesBildUnter(f)) {
+        m_bilder.setObjectCurrent(bild);
         emit objektGewaehlt(bild);
         if (e->button() == Qt::LeftButton && (e->modifiers() & Qt::AltModifier)) {
             const Textdokument::FestesBild* b = m_dok->festesBild(bild);
@@ -69,21 +70,18 @@ void TextSteuerung::mousePressEvent(QMouseEvent* e)
             m_ziehStart = f;
             m_ziehBildStart = QPoint(b->x, b->y);
         }
-        viewport()->update();
         e->accept();
         return;
     }
-    if (m_objekt) {
-        m_objekt = 0;
-        viewport()->update();
-    }
+    if (m_bilder.festesBild())
+        m_bilder.setObjectCurrent(0);
     int seite = 1;
-    const int bereich = bereichUnter(f, &seite);
+    const int bereich = m_geo.bereichUnter(f, &seite);
     if (m_teil != 16 && bereich != m_teil)
         HeaderFooterActivate(16);
     if (m_teil != 16)
         m_teilSeite = seite;
-    QMouseEvent ev(e->type(), steuerPunkt(f), e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
+    QMouseEvent ev(e->type(), m_geo.steuerPunkt(f), e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
                    e->modifiers());
     QTextEdit::mousePressEvent(&ev);
     e->setAccepted(ev.isAccepted());
@@ -94,15 +92,15 @@ void TextSteuerung::mouseMoveEvent(QMouseEvent* e)
     const QPointF f = e->position();
     emit mausBewegt(e->buttons(), e->modifiers(), Twips::twips(qRound(f.x())), Twips::twips(qRound(f.y())));
     if (m_ziehen) {
-        if (Textdokument::FestesBild* b = m_dok->festesBild(m_objekt)) {
-            const QPointF weg = (f - m_ziehStart) / skala();
+        if (Textdokument::FestesBild* b = m_dok->festesBild(m_bilder.festesBild())) {
+            const QPointF weg = (f - m_ziehStart) / m_geo.skala();
             b->x = qBound(0, m_ziehBildStart.x() + Textdokument::twips(weg.x()), m_dok->seite().breite - b->breite);
             b->y = qBound(0, m_ziehBildStart.y() + Textdokument::twips(weg.y()), m_dok->seite().hoehe - b->hoehe);
             viewport()->update();
         }
         return;
     }
-    QMouseEvent ev(e->type(), steuerPunkt(f), e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
+    QMouseEvent ev(e->type(), m_geo.steuerPunkt(f), e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
                    e->modifiers());
     QTextEdit::mouseMoveEvent(&ev);
 }
@@ -116,15 +114,15 @@ void TextSteuerung::mouseReleaseEvent(QMouseEvent* e)
         emit m_dok->geaendert();
         return;
     }
-    if (m_objekt)
+    if (m_bilder.festesBild())
         return;
-    QMouseEvent ev(e->type(), steuerPunkt(f), e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
+    QMouseEvent ev(e->type(), m_geo.steuerPunkt(f), e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
                    e->modifiers());
     QTextEdit::mouseReleaseEvent(&ev);
     if (e->button() != Qt::LeftButton || textCursor().hasSelection())
         return;
     // A click on a field reports it; a click on an image selects it.
-    const int pos = objektUnter(f);
+    const int pos = m_geo.objektUnter(f);
     if (pos < 0)
         return;
     QTextCursor c(document());
@@ -132,55 +130,25 @@ void TextSteuerung::mouseReleaseEvent(QMouseEvent* e)
     c.setPosition(pos + 1, QTextCursor::KeepAnchor);
     const QTextCharFormat format = c.charFormat();
     if (format.objectType() == FeldObjekt) {
-        m_feld = format.intProperty(FeldId);
-        emit feldGeklickt(m_feld);
+        m_felder.merken(format.intProperty(FeldId));
+        emit feldGeklickt(format.intProperty(FeldId));
     } else if (format.isImageFormat()) {
         setTextCursor(c);
         emit objektGewaehlt(format.intProperty(BildId));
     }
 }
 
-// The position of the field or inline image under a window point, -1 for none.
-int TextSteuerung::objektUnter(const QPointF& fenster) const
-{
-    const QPointF p = zuTeil(fenster);
-    const int pos = document()->documentLayout()->hitTest(p, Qt::FuzzyHit);
-    for (int k : {pos, pos - 1}) {
-        if (k < 0 || k >= document()->characterCount() - 1 ||
-            document()->characterAt(k) != QChar::ObjectReplacementCharacter)
-            continue;
-        const QTextBlock b = document()->findBlock(k);
-        const QTextLine l = b.layout()->lineForTextPosition(k - b.position());
-        if (!l.isValid())
-            continue;
-        const QRectF r = document()->documentLayout()->blockBoundingRect(b);
-        const qreal x0 = r.left() + l.cursorToX(k - b.position());
-        const qreal x1 = r.left() + l.cursorToX(k - b.position() + 1);
-        const qreal y0 = r.top() + l.y();
-        if (p.x() >= qMin(x0, x1) && p.x() <= qMax(x0, x1) && p.y() >= y0 && p.y() <= y0 + l.height())
-            return k;
-    }
-    return -1;
-}
-
-QRectF TextSteuerung::caretImFenster() const
-{
-    const QRectF r =
-        QRectF(cursorRect(textCursor())).translated(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    return QRectF(ausTeil(r.topLeft()), ausTeil(r.bottomRight())).normalized();
-}
-
 void TextSteuerung::mouseDoubleClickEvent(QMouseEvent* e)
 {
     int seite = 1;
-    const int bereich = bereichUnter(e->position(), &seite);
+    const int bereich = m_geo.bereichUnter(e->position(), &seite);
     if (m_teil == 16 && bereich != 16 && m_ansicht != 0) {
         m_teilSeite = seite;
         m_klickSeite = true;
         HeaderFooterActivate(bereich);
         return;
     }
-    QMouseEvent ev(e->type(), steuerPunkt(e->position()), e->scenePosition(), e->globalPosition(), e->button(),
+    QMouseEvent ev(e->type(), m_geo.steuerPunkt(e->position()), e->scenePosition(), e->globalPosition(), e->button(),
                    e->buttons(), e->modifiers());
     QTextEdit::mouseDoubleClickEvent(&ev);
 }
@@ -205,7 +173,7 @@ void TextSteuerung::wheelEvent(QWheelEvent* e)
 
 void TextSteuerung::dragEnterEvent(QDragEnterEvent* e)
 {
-    QDragEnterEvent ev(steuerPunkt(e->position()).toPoint(), e->possibleActions(), e->mimeData(), e->buttons(),
+    QDragEnterEvent ev(m_geo.steuerPunkt(e->position()).toPoint(), e->possibleActions(), e->mimeData(), e->buttons(),
                        e->modifiers());
     QTextEdit::dragEnterEvent(&ev);
     e->setDropAction(ev.dropAction());
@@ -214,7 +182,7 @@ void TextSteuerung::dragEnterEvent(QDragEnterEvent* e)
 
 void TextSteuerung::dragMoveEvent(QDragMoveEvent* e)
 {
-    QDragMoveEvent ev(steuerPunkt(e->position()).toPoint(), e->possibleActions(), e->mimeData(), e->buttons(),
+    QDragMoveEvent ev(m_geo.steuerPunkt(e->position()).toPoint(), e->possibleActions(), e->mimeData(), e->buttons(),
                       e->modifiers());
     QTextEdit::dragMoveEvent(&ev);
     e->setDropAction(ev.dropAction());
@@ -223,10 +191,8 @@ void TextSteuerung::dragMoveEvent(QDragMoveEvent* e)
 
 void TextSteuerung::dropEvent(QDropEvent* e)
 {
-    QDropEvent ev(steuerPunkt(e->position()), e->possibleActions(), e->mimeData(), e->buttons(), e->modifiers());
-    m_naechsteArt = 1;
-    QTextEdit::dropEvent(&ev);
-    m_naechsteArt = 0;
+    QDropEvent ev(m_geo.steuerPunkt(e->position()), e->possibleActions(), e->mimeData(), e->buttons(), e->modifiers());
+    alsArt(1, [&] { QTextEdit::dropEvent(&ev); });
     e->setDropAction(ev.dropAction());
     e->setAccepted(ev.isAccepted());
 }

@@ -1,6 +1,7 @@
-#include "textsteuerung.h"
+#include "textsuche.h"
 
 #include "dialoge.h"
+#include "textsteuerung.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -10,11 +11,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
 // Find and replace: one small window beside the text, open while the user searches.
-class TextSuche : public QDialog
+class SuchFenster : public QDialog
 {
 public:
-    TextSuche(TextSteuerung* steuerung, bool ersetzen) : QDialog(steuerung), m_steuerung(steuerung)
+    SuchFenster(TextSteuerung* steuerung, bool ersetzen) : QDialog(steuerung), m_steuerung(steuerung)
     {
         setWindowTitle(ersetzen ? tr("Ersetzen") : tr("Suchen"));
         auto* raster = new QGridLayout(this);
@@ -58,15 +61,14 @@ public:
 private:
     int optionen() const
     {
-        return (m_gross->isChecked() ? TextSteuerung::GrossKlein : 0) |
-               (m_wort->isChecked() ? TextSteuerung::GanzesWort : 0) |
-               (m_zurueck->isChecked() ? TextSteuerung::Rueckwaerts : 0);
+        return (m_gross->isChecked() ? TextSuche::GrossKlein : 0) | (m_wort->isChecked() ? TextSuche::GanzesWort : 0) |
+               (m_zurueck->isChecked() ? TextSuche::Rueckwaerts : 0);
     }
     bool weitersuchen()
     {
         if (m_suchen->text().isEmpty())
             return false;
-        if (m_steuerung->Find(m_suchen->text(), -1, optionen()) >= 0)
+        if (m_steuerung->suche().Find(m_suchen->text(), -1, optionen()) >= 0)
             return true;
         Dialoge::meldung(this, tr("Der Text \u201E%1\u201C wurde nicht gefunden.").arg(m_suchen->text()),
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, windowTitle());
@@ -83,7 +85,7 @@ private:
     {
         if (m_suchen->text().isEmpty())
             return;
-        const int n = m_steuerung->ReplaceAll(m_suchen->text(), m_ersetzen->text(), optionen());
+        const int n = m_steuerung->suche().ReplaceAll(m_suchen->text(), m_ersetzen->text(), optionen());
         Dialoge::meldung(this, n == 1 ? tr("Eine Stelle wurde ersetzt.") : tr("%1 Stellen wurden ersetzt.").arg(n),
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, windowTitle());
     }
@@ -96,54 +98,56 @@ private:
     QCheckBox* m_zurueck;
 };
 
-// ---- find and replace ----
-
-static QTextDocument::FindFlags suchFlags(int optionen)
+QTextDocument::FindFlags suchFlags(int optionen)
 {
     QTextDocument::FindFlags f;
-    if (optionen & TextSteuerung::GrossKlein)
+    if (optionen & TextSuche::GrossKlein)
         f |= QTextDocument::FindCaseSensitively;
-    if (optionen & TextSteuerung::GanzesWort)
+    if (optionen & TextSuche::GanzesWort)
         f |= QTextDocument::FindWholeWords;
-    if (optionen & TextSteuerung::Rueckwaerts)
+    if (optionen & TextSuche::Rueckwaerts)
         f |= QTextDocument::FindBackward;
     return f;
 }
 
-void TextSteuerung::FindReplace(int modus)
+} // namespace
+
+void TextSuche::FindReplace(int modus)
 {
-    if (m_suche)
-        m_suche->close();
-    m_suche = new TextSuche(this, modus == 2);
-    m_suche->show();
+    if (m_fenster)
+        m_fenster->close();
+    m_fenster = new SuchFenster(&m_s, modus == 2);
+    m_fenster->show();
 }
 
-int TextSteuerung::Find(const QString& text, int start, int optionen)
+int TextSuche::Find(const QString& text, int start, int optionen)
 {
+    QTextDocument* d = m_s.document();
     if (text.isEmpty())
         return -1;
-    QTextCursor von = textCursor();
+    QTextCursor von = m_s.textCursor();
     if (start >= 0) {
-        von = QTextCursor(document());
-        von.setPosition(qBound(0, start, document()->characterCount() - 1));
+        von = QTextCursor(d);
+        von.setPosition(qBound(0, start, d->characterCount() - 1));
     }
-    const QTextCursor fund = document()->find(text, von, suchFlags(optionen));
+    const QTextCursor fund = d->find(text, von, suchFlags(optionen));
     if (fund.isNull())
         return -1;
-    setTextCursor(fund);
+    m_s.setTextCursor(fund);
     return fund.selectionStart();
 }
 
-int TextSteuerung::ReplaceAll(const QString& text, const QString& neu, int optionen)
+int TextSuche::ReplaceAll(const QString& text, const QString& neu, int optionen)
 {
+    QTextDocument* d = m_s.document();
     if (text.isEmpty())
         return 0;
     int anzahl = 0;
-    QTextCursor c(document());
+    QTextCursor c(d);
     c.beginEditBlock();
-    alsArt(1, [&] {
+    m_s.alsArt(1, [&] {
         for (;;) {
-            QTextCursor fund = document()->find(text, c, suchFlags(optionen & ~Rueckwaerts));
+            QTextCursor fund = d->find(text, c, suchFlags(optionen & ~Rueckwaerts));
             if (fund.isNull())
                 break;
             fund.insertText(neu);

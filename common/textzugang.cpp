@@ -148,7 +148,7 @@ public:
             c.setPosition(p + 1);
             r.setRight(QRectF(t->cursorRect(c)).translated(bild).left());
         }
-        const QRectF fenster = QRectF(t->ausTeil(r.topLeft()), t->ausTeil(r.bottomRight())).normalized();
+        const QRectF fenster = QRectF(t->m_geo.ausTeil(r.topLeft()), t->m_geo.ausTeil(r.bottomRight())).normalized();
         return QRect(t->viewport()->mapToGlobal(fenster.topLeft().toPoint()), fenster.size().toSize());
     }
 
@@ -156,7 +156,7 @@ public:
     {
         TextSteuerung* t = steuerung();
         const QPointF fenster = t->viewport()->mapFromGlobal(punkt);
-        const int p = t->document()->documentLayout()->hitTest(t->zuTeil(fenster), Qt::ExactHit);
+        const int p = t->document()->documentLayout()->hitTest(t->m_geo.zuTeil(fenster), Qt::ExactHit);
         return p < 0 ? -1 : aus(p);
     }
 

@@ -28,20 +28,20 @@ bool briefkopf(const QString& ziel, QString* meldung)
 {
     TextSteuerung tx;
     tx.setPageMarginT(850);
-    tx.setFontName(QStringLiteral("Arial"));
-    tx.setAlignment(1);
-    tx.setFontSize(14);
-    tx.setFontBold(true);
+    tx.schrift().setFontName(QStringLiteral("Arial"));
+    tx.absatz().setAlignment(1);
+    tx.schrift().setFontSize(14);
+    tx.schrift().setFontBold(true);
     tx.setSelText(QStringLiteral("Vorname Nachname\r\n"));
-    tx.setFontSize(9);
-    tx.setFontBold(false);
+    tx.schrift().setFontSize(9);
+    tx.schrift().setFontBold(false);
     tx.setSelText(QStringLiteral("Straße Hausnummer · PLZ Ort · Telefon"));
-    tx.setFrameStyle(Textdokument::RahmenUnten | 32);
+    tx.absatz().setFrameStyle(Textdokument::RahmenUnten | 32);
     tx.setSelText(QStringLiteral("\r\n"));
-    tx.setFrameStyle((Textdokument::RahmenUnten) << 8);
-    tx.setAlignment(0);
-    tx.setFontSize(10);
-    return tx.Save(ziel, 0, Textformate::Eigenes, false, meldung);
+    tx.absatz().setFrameStyle((Textdokument::RahmenUnten) << 8);
+    tx.absatz().setAlignment(0);
+    tx.schrift().setFontSize(10);
+    return tx.datei().Save(ziel, 0, Textformate::Eigenes, false, meldung);
 }
 // An A4 sheet of 3 x 8 labels of 63.5 x 33.9 mm without gaps, centred on the page. Each
 // label holds five lines of fixed height: salutation; first and last name; street; country
@@ -122,7 +122,7 @@ bool etiketten(int punkte, const QString& ziel, QString* meldung)
     seite.oben -= versatz;
     seite.unten += versatz;
     dok.setzeSeite(seite);
-    return TextSteuerung(&dok).Save(ziel, 0, Textformate::Eigenes, false, meldung);
+    return TextSteuerung(&dok).datei().Save(ziel, 0, Textformate::Eigenes, false, meldung);
 }
 } // namespace
 

@@ -108,11 +108,11 @@ bool schreiben(TextSteuerung& tx, const QString& name, const QString& wert)
 {
     // The name index finds the later of two fields with the same name, as a walk over all
     // fields did.
-    const int id = tx.FieldByName(name);
+    const int id = tx.felder().FieldByName(name);
     if (id == 0)
         return false;
-    tx.setFieldCurrent(id);
-    tx.setFieldText(wert);
+    tx.felder().setFieldCurrent(id);
+    tx.felder().setFieldText(wert);
     return true;
 }
 
@@ -130,14 +130,14 @@ public:
         QList<int> ids;
         ids.reserve(m_werte.size());
         for (const auto& [name, wert] : m_werte)
-            ids << m_tx.FieldByName(name);
+            ids << m_tx.felder().FieldByName(name);
         QTextCursor block(m_tx.document());
         block.beginEditBlock();
         for (int i = 0; i < m_werte.size(); ++i) {
             if (ids.at(i) == 0)
                 continue;
-            m_tx.setFieldCurrent(ids.at(i));
-            m_tx.setFieldText(m_werte.at(i).second);
+            m_tx.felder().setFieldCurrent(ids.at(i));
+            m_tx.felder().setFieldText(m_werte.at(i).second);
         }
         block.endEditBlock();
     }

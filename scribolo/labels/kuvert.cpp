@@ -87,7 +87,7 @@ void bauen(TextSteuerung& tx, int format, bool fett, const Absender& a, const Em
         return;
     const Format& f = Formate.at(format);
     if (fett)
-        tx.setFontBold(true);
+        tx.schrift().setFontBold(true);
     tx.setPageWidth(f.breite);
     tx.setPageHeight(f.hoehe);
     tx.setPageMarginB(f.unten);
@@ -95,22 +95,22 @@ void bauen(TextSteuerung& tx, int format, bool fett, const Absender& a, const Em
     tx.setPageMarginR(f.rechts);
     tx.setPageMarginT(f.oben);
     tx.setZoomFactor(100);
-    tx.setFontSize(7);
-    tx.TableInsert(3, 1, -1, AbsenderTabelle);
-    tx.setFontSize(12);
+    tx.schrift().setFontSize(7);
+    tx.tabellen().TableInsert(3, 1, -1, AbsenderTabelle);
+    tx.schrift().setFontSize(12);
     tx.setSelText(QStringLiteral("\r\n").repeated(f.leerzeilen));
-    tx.TableInsert(6, 2, -1, EmpfaengerTabelle);
+    tx.tabellen().TableInsert(6, 2, -1, EmpfaengerTabelle);
     const auto absender = absenderZeilen(a);
     for (int z = 0; z < int(absender.size()); ++z)
-        tx.setTableCellText(AbsenderTabelle, z + 1, 1, absender.at(z));
+        tx.tabellen().setTableCellText(AbsenderTabelle, z + 1, 1, absender.at(z));
     const auto empfaenger = empfaengerZeilen(e);
     for (int z = 0; z < int(empfaenger.size()); ++z)
-        tx.setTableCellText(EmpfaengerTabelle, z + 1, 2, empfaenger.at(z));
+        tx.tabellen().setTableCellText(EmpfaengerTabelle, z + 1, 2, empfaenger.at(z));
     zellenWieEingefuegt(tx, AbsenderTabelle, 7, fett);
     zellenWieEingefuegt(tx, EmpfaengerTabelle, 12, fett);
     zeilenhoehenFestlegen(tx);
     if (f.schlussGroesse > 0)
-        tx.setFontSize(f.schlussGroesse);
+        tx.schrift().setFontSize(f.schlussGroesse);
 }
 
 } // namespace Kuvert

@@ -22,19 +22,19 @@ constexpr double TwipsJeMm = 56.7;
 void schrift(TextSteuerung& tx, const QString& name)
 {
     if (!name.trimmed().isEmpty())
-        tx.setFontName(name);
+        tx.schrift().setFontName(name);
 }
 
 void groesse(TextSteuerung& tx, double punkte)
 {
     if (punkte > 0)
-        tx.setFontSize(punkte);
+        tx.schrift().setFontSize(punkte);
 }
 
 void farbe(TextSteuerung& tx, qint64 rgb)
 {
     if (rgb >= 0 && rgb <= 0xFFFFFF)
-        tx.setForeColor(int(rgb));
+        tx.schrift().setForeColor(int(rgb));
 }
 
 class Schreiber
@@ -88,7 +88,7 @@ public:
     // The street line ends in a small line break, so the town follows closely.
     void ort()
     {
-        tx.setFontSize(6);
+        tx.schrift().setFontSize(6);
         rein(Absatz);
         groesse(tx, b.groesseRechts);
     }
@@ -96,7 +96,7 @@ public:
     void absender(const QString& einzug)
     {
         if (b.absenderZeigen) {
-            tx.setFontSize(7);
+            tx.schrift().setFontSize(7);
             rein(einzug + b.absenderZeile + Absatz.repeated(v.absenderUmbrueche));
         }
     }
@@ -105,7 +105,7 @@ public:
     {
         absender(QString());
         groesse(tx, b.groesseLinks);
-        tx.setFontBold(v.adresseFett);
+        tx.schrift().setFontBold(v.adresseFett);
         anredeZeilen(QString());
         zuHaenden(QString());
         rein(b.strasse);
@@ -116,12 +116,12 @@ public:
 
     void adresseRechts()
     {
-        tx.setTabCurrent(4);
-        tx.setTabType(1);
-        tx.setTabPos(qRound(b.abstandLinksMm * TwipsJeMm));
+        tx.absatz().setTabCurrent(4);
+        tx.absatz().setTabType(1);
+        tx.absatz().setTabPos(qRound(b.abstandLinksMm * TwipsJeMm));
         absender(T4);
         groesse(tx, b.groesseRechts);
-        tx.setFontBold(v.adresseFett);
+        tx.schrift().setFontBold(v.adresseFett);
         anredeZeilen(T4);
         zuHaenden(T4);
         // Every line of the street, each at the address tab stop; blank further lines
@@ -140,7 +140,7 @@ public:
     {
         schrift(tx, b.textSchrift);
         groesse(tx, b.textGroesse);
-        tx.setFontBold(false);
+        tx.schrift().setFontBold(false);
         rein(Absatz + Absatz + Absatz);
         const QString tag = b.datumText.isEmpty() ? Briefbau::datumText(heute) : b.datumText;
         if (v.zeichenNebenDatum) {
@@ -151,7 +151,7 @@ public:
                 rein(QStringLiteral("Unser Zeichen:\t\t"));
                 rein(QStringLiteral("Ihr Zeichen:\t\t"));
             }
-            tx.setAlignment(1);
+            tx.absatz().setAlignment(1);
             rein(tag);
             if (zeichen) {
                 rein(Absatz);
@@ -160,10 +160,10 @@ public:
             }
             return;
         }
-        tx.setAlignment(1);
+        tx.absatz().setAlignment(1);
         rein(tag);
         rein(Absatz + Absatz + Absatz);
-        tx.setAlignment(0);
+        tx.absatz().setAlignment(0);
     }
 
     void zeichenBetreffBezug()
@@ -175,7 +175,7 @@ public:
             rein(QStringLiteral("Ihr Zeichen: ") + b.ihrZeichen);
         }
         rein(Absatz + Absatz);
-        tx.setAlignment(0);
+        tx.absatz().setAlignment(0);
         if (!b.betreff.isEmpty())
             rein((v.betreffEtikett ? QStringLiteral("Betreff: ") : QString()) + b.betreff + Absatz + Absatz);
         if (!b.bezug.isEmpty())
@@ -239,19 +239,19 @@ public:
             return;
         schrift(tx, b.bausteinSchrift);
         groesse(tx, b.bausteinGroesse);
-        tx.setFontBold(b.bausteinFett);
-        tx.setFontItalic(b.bausteinKursiv);
-        tx.setFontUnderline(b.bausteinUnterstrichen);
-        tx.setFontStrikethru(b.bausteinDurchgestrichen);
+        tx.schrift().setFontBold(b.bausteinFett);
+        tx.schrift().setFontItalic(b.bausteinKursiv);
+        tx.schrift().setFontUnderline(b.bausteinUnterstrichen);
+        tx.schrift().setFontStrikethru(b.bausteinDurchgestrichen);
         farbe(tx, b.bausteinFarbe);
         rein(b.bausteinText);
         // What follows the text block goes on in the letterhead font at the address size.
         schrift(tx, b.kopfSchrift);
         groesse(tx, b.groesseRechts);
-        tx.setFontBold(b.kopfFett);
-        tx.setFontItalic(false);
-        tx.setFontUnderline(false);
-        tx.setFontStrikethru(false);
+        tx.schrift().setFontBold(b.kopfFett);
+        tx.schrift().setFontItalic(false);
+        tx.schrift().setFontUnderline(false);
+        tx.schrift().setFontStrikethru(false);
         farbe(tx, b.kopfFarbe);
     }
 
@@ -272,11 +272,11 @@ public:
         if (v.schlussSchrift) {
             schrift(tx, b.kopfSchrift);
             groesse(tx, b.kopfGroesse);
-            tx.setFontBold(false);
-            tx.setFontItalic(false);
-            tx.setFontUnderline(false);
-            tx.setFontStrikethru(false);
-            tx.setForeColor(0);
+            tx.schrift().setFontBold(false);
+            tx.schrift().setFontItalic(false);
+            tx.schrift().setFontUnderline(false);
+            tx.schrift().setFontStrikethru(false);
+            tx.schrift().setForeColor(0);
         }
         if (b.grussSchreiben)
             rein(b.grussformel);
@@ -315,7 +315,7 @@ void kopfZeilen(Schreiber& s, const Briefdaten& b)
         s.rein(Absatz.repeated(9));
         return;
     }
-    s.tx.setAlignment(b.adresseLinks ? 1 : 0);
+    s.tx.absatz().setAlignment(b.adresseLinks ? 1 : 0);
     QString kopf = b.absName + Absatz + b.absStrasse + Absatz;
     if (!b.postfach.isEmpty())
         kopf += QStringLiteral("Postfach: ") + b.postfach + Absatz;
@@ -336,10 +336,10 @@ void Briefbau::erstellen(TextSteuerung& tx, const Briefdaten& b, const QDate& he
     tx.setText(QString());
     schrift(tx, b.kopfSchrift);
     groesse(tx, b.kopfGroesse);
-    tx.setFontBold(b.kopfFett);
+    tx.schrift().setFontBold(b.kopfFett);
     farbe(tx, b.kopfFarbe);
     kopfZeilen(s, b);
-    tx.setAlignment(0);
+    tx.absatz().setAlignment(0);
     s.rein(Absatz);
     s.abAdresse(heute);
 }
@@ -351,10 +351,10 @@ void Briefbau::mitVorlage(TextSteuerung& tx, const Briefdaten& b, const QDate& h
     groesse(tx, b.kopfGroesse);
     if (v.vorlageNahtlos)
         schrift(tx, b.kopfSchrift);
-    tx.setAlignment(0);
+    tx.absatz().setAlignment(0);
     if (!v.vorlageNahtlos)
         s.rein(Absatz);
-    tx.setFontBold(false);
+    tx.schrift().setFontBold(false);
     s.abAdresse(heute);
 }
 

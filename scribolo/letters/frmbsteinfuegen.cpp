@@ -124,23 +124,23 @@ void frmBstEinfuegen::okKlick()
     }
     TextSteuerung& tx = *m_ziel;
     if (!b.schrift.isEmpty())
-        tx.setFontName(b.schrift);
+        tx.schrift().setFontName(b.schrift);
     if (b.groesse > 0)
-        tx.setFontSize(b.groesse);
-    tx.setFontBold(b.fett);
-    tx.setFontItalic(b.kursiv);
-    tx.setFontUnderline(b.unterstrichen);
-    tx.setFontStrikethru(b.durchgestrichen);
-    tx.setForeColor(b.farbe < 0 || b.farbe > 0xFFFFFF ? 0 : int(b.farbe));
+        tx.schrift().setFontSize(b.groesse);
+    tx.schrift().setFontBold(b.fett);
+    tx.schrift().setFontItalic(b.kursiv);
+    tx.schrift().setFontUnderline(b.unterstrichen);
+    tx.schrift().setFontStrikethru(b.durchgestrichen);
+    tx.schrift().setForeColor(b.farbe < 0 || b.farbe > 0xFFFFFF ? 0 : int(b.farbe));
     tx.setSelText(b.text);
     // What is typed after the block starts again in the plain letter font.
-    tx.setFontName(QStringLiteral("Arial"));
-    tx.setFontSize(10);
-    tx.setFontBold(false);
-    tx.setFontItalic(false);
-    tx.setFontUnderline(false);
-    tx.setFontStrikethru(false);
-    tx.setForeColor(0);
+    tx.schrift().setFontName(QStringLiteral("Arial"));
+    tx.schrift().setFontSize(10);
+    tx.schrift().setFontBold(false);
+    tx.schrift().setFontItalic(false);
+    tx.schrift().setFontUnderline(false);
+    tx.schrift().setFontStrikethru(false);
+    tx.schrift().setForeColor(0);
     accept();
 }
 

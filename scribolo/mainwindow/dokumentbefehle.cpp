@@ -51,7 +51,7 @@ void frmMDIChild::befehleVerbinden()
     connect(tx, &TextSteuerung::mausLosgelassen, this, [this, tx](Qt::MouseButton k, Qt::KeyboardModifiers, int, int) {
         if (k != Qt::RightButton)
             return;
-        if (tx->ObjectCurrent() != 0)
+        if (tx->bilder().ObjectCurrent() != 0)
             m_rahmen.fensterliste().zeigen(QStringLiteral("frmImageDlg"));
         else if (QMenu* m = findChild<QMenu*>(QStringLiteral("mnuEdit")))
             m->popup(QCursor::pos());
@@ -128,17 +128,17 @@ void frmMDIChild::mnuNurfuss_Click()
 void frmMDIChild::mnuInfoFeld_Click()
 {
     TextSteuerung* tx = TXTextControl1;
-    const int id = tx->FieldCurrent();
+    const int id = tx->felder().FieldCurrent();
     if (id <= 0)
         return;
     hinweis(this,
             QStringLiteral("Feld Nr.: %1   Text ist: %2    Feld-Daten   %3")
                 .arg(id)
-                .arg(tx->FieldText(), tx->FieldData(id)),
+                .arg(tx->felder().FieldText(), tx->felder().FieldData(id)),
             QStringLiteral("Feldinformationen"), Dialoge::Symbol::Information);
 }
 
-void frmMDIChild::mnuFeldDel_Click() { TXTextControl1->FieldDelete(true); }
+void frmMDIChild::mnuFeldDel_Click() { TXTextControl1->felder().FieldDelete(true); }
 
 void frmMDIChild::mnuSeitenz_Click()
 {
@@ -150,8 +150,8 @@ void frmMDIChild::mnuSeitenz_Click()
                 QStringLiteral("Seitenzahlen einfügen"));
         return;
     }
-    if (tx->FieldInsert(QString()))
-        tx->setFieldType(tx->FieldCurrent(), Textdokument::FeldSeitenzahl);
+    if (tx->felder().FieldInsert(QString()))
+        tx->felder().setFieldType(tx->felder().FieldCurrent(), Textdokument::FeldSeitenzahl);
 }
 
 void frmMDIChild::mnuInsertField_Click()
@@ -165,8 +165,8 @@ void frmMDIChild::mnuInsertField_Click()
             QStringLiteral("Felder anlegen"));
         if (name.isEmpty())
             return;
-        if (tx->FieldInsert(name)) {
-            tx->setFieldData(tx->FieldCurrent(), name);
+        if (tx->felder().FieldInsert(name)) {
+            tx->felder().setFieldData(tx->felder().FieldCurrent(), name);
             tx->setSelText(QStringLiteral("  "));
         }
         if (Dialoge::meldung(this, QStringLiteral("Wollen Sie weitere Felder anlegen?"), Dialoge::Knoepfe::JaNein,
@@ -228,7 +228,7 @@ void frmMDIChild::lupeBewegt(int x, int y)
     TXTextControl3->raise();
 }
 
-void frmMDIChild::mnuInsert_PageBreak_Click() { TXTextControl1->PageBreakInsert(); }
+void frmMDIChild::mnuInsert_PageBreak_Click() { TXTextControl1->absatz().PageBreakInsert(); }
 
 void frmMDIChild::bildEinfuegen(bool alsZeichen)
 {
@@ -239,8 +239,8 @@ void frmMDIChild::bildEinfuegen(bool alsZeichen)
         return;
     TextSteuerung* tx = TXTextControl1;
     QString meldung;
-    const int id = alsZeichen ? tx->ObjectInsertAsChar(datei, &meldung)
-                              : tx->ObjectInsertFixed(datei, 1000, 1000 + tx->ScrollPosY(), &meldung);
+    const int id = alsZeichen ? tx->bilder().ObjectInsertAsChar(datei, &meldung)
+                              : tx->bilder().ObjectInsertFixed(datei, 1000, 1000 + tx->ScrollPosY(), &meldung);
     if (id <= 0)
         hinweis(this, QStringLiteral("Das Bild %1 kann nicht eingefügt werden. %2").arg(datei, meldung), QString(),
                 Dialoge::Symbol::Ausruf);
@@ -249,75 +249,77 @@ void frmMDIChild::bildEinfuegen(bool alsZeichen)
 void frmMDIChild::listenStufe(bool tiefer)
 {
     TextSteuerung* tx = TXTextControl1;
-    const int typ = tx->ListType();
+    const int typ = tx->absatz().ListType();
     if (typ != 2 && typ != 4)
         return;
     const bool punkte = typ == 2;
     const auto lesen = [&](int iPunkt, int iZahl) {
-        return punkte ? tx->BulletAttribute(iPunkt) : tx->NumberAttribute(iZahl);
+        return punkte ? tx->absatz().BulletAttribute(iPunkt) : tx->absatz().NumberAttribute(iZahl);
     };
     const auto setzen = [&](int iPunkt, int iZahl, int wert) {
         if (punkte)
-            tx->setBulletAttribute(iPunkt, wert);
+            tx->absatz().setBulletAttribute(iPunkt, wert);
         else
-            tx->setNumberAttribute(iZahl, wert);
+            tx->absatz().setNumberAttribute(iZahl, wert);
     };
     const Masse::ListenStufe neu = Masse::listenSchritt({lesen(2, 3), lesen(3, 4), lesen(5, 9)}, tiefer);
     setzen(2, 3, neu.ebene);
     setzen(3, 4, neu.einzug);
     setzen(5, 9, neu.textPos);
-    tx->setListType(typ);
+    tx->absatz().setListType(typ);
 }
 
 void frmMDIChild::TabelleMarkieren()
 {
     TextSteuerung* tx = TXTextControl1;
-    const int t = tx->TableAtInputPos();
+    const int t = tx->tabellen().TableAtInputPos();
     if (t == 0)
         return;
-    const int zeilen = tx->TableRows(t);
-    const int spalten = tx->TableColumns(t);
-    const int start = tx->TableCellStart(t, 1, 1) - 1;
+    const int zeilen = tx->tabellen().TableRows(t);
+    const int spalten = tx->tabellen().TableColumns(t);
+    const int start = tx->tabellen().TableCellStart(t, 1, 1) - 1;
     tx->setSelStart(start);
-    tx->setSelLength(tx->TableCellStart(t, zeilen, spalten) + tx->TableCellLength(t, zeilen, spalten) - start);
+    tx->setSelLength(tx->tabellen().TableCellStart(t, zeilen, spalten) +
+                     tx->tabellen().TableCellLength(t, zeilen, spalten) - start);
 }
 
 void frmMDIChild::ZeileMarkieren()
 {
     TextSteuerung* tx = TXTextControl1;
-    const int t = tx->TableAtInputPos();
-    const int r = tx->TableRowAtInputPos();
+    const int t = tx->tabellen().TableAtInputPos();
+    const int r = tx->tabellen().TableRowAtInputPos();
     if (t == 0 || r == 0)
         return;
-    const int spalten = tx->TableColumns(t);
-    const int start = tx->TableCellStart(t, r, 1) - 1;
+    const int spalten = tx->tabellen().TableColumns(t);
+    const int start = tx->tabellen().TableCellStart(t, r, 1) - 1;
     tx->setSelStart(start);
-    tx->setSelLength(tx->TableCellStart(t, r, spalten) + tx->TableCellLength(t, r, spalten) - start);
+    tx->setSelLength(tx->tabellen().TableCellStart(t, r, spalten) + tx->tabellen().TableCellLength(t, r, spalten) -
+                     start);
 }
 
 void frmMDIChild::ZelleMarkieren()
 {
     TextSteuerung* tx = TXTextControl1;
-    const int t = tx->TableAtInputPos();
-    const int r = tx->TableRowAtInputPos();
-    const int s = tx->TableColAtInputPos();
+    const int t = tx->tabellen().TableAtInputPos();
+    const int r = tx->tabellen().TableRowAtInputPos();
+    const int s = tx->tabellen().TableColAtInputPos();
     if (t == 0 || r == 0 || s == 0)
         return;
-    tx->setSelStart(tx->TableCellStart(t, r, s) - 1);
-    tx->setSelLength(tx->TableCellLength(t, r, s) + 1);
+    tx->setSelStart(tx->tabellen().TableCellStart(t, r, s) - 1);
+    tx->setSelLength(tx->tabellen().TableCellLength(t, r, s) + 1);
 }
 
 void frmMDIChild::tabelleLoeschen()
 {
     TabelleMarkieren();
-    TXTextControl1->TableDeleteRows();
+    TXTextControl1->tabellen().TableDeleteRows();
 }
 
 void frmMDIChild::feldGeklickt(int id)
 {
     TextSteuerung* tx = TXTextControl1;
-    tx->setFieldCurrent(id);
-    const QString ziel = tx->FieldLinkTarget(id).trimmed();
+    tx->felder().setFieldCurrent(id);
+    const QString ziel = tx->felder().FieldLinkTarget(id).trimmed();
     if (ziel.isEmpty())
         return;
     if (!frmHyperlink::erlaubt(ziel)) {

@@ -132,11 +132,11 @@ void frmMDIChild::menuesBauen()
         "mnuFormat_BulletsAndNumbering_Symbols7"};
     for (int i = 0; i < 5; ++i)
         listen.push_back({symbolNamen[i], QString::fromUtf8(symbole[i]), [tx, i] {
-                              tx->setNumberAttribute(1, i + 3);
-                              tx->setListType(4);
+                              tx->absatz().setNumberAttribute(1, i + 3);
+                              tx->absatz().setListType(4);
                           }});
     listen.push_back(
-        {"mnuFormat_BulletsAndNumbering_Bullets", QStringLiteral("Bullets"), [tx] { tx->setListType(2); }});
+        {"mnuFormat_BulletsAndNumbering_Bullets", QStringLiteral("Bullets"), [tx] { tx->absatz().setListType(2); }});
     m_menues << menue(this, "mnuFormat", QStringLiteral("F&ormat"),
                       {{"mnuFormat_Character", QStringLiteral("&Zeichen..."), [tx] { tx->FontDialog(); }},
                        {"mnuFormat_Paragraph", QStringLiteral("&Absatz..."), [tx] { tx->ParagraphDialog(); }},
@@ -151,22 +151,22 @@ void frmMDIChild::menuesBauen()
     m_menues << menue(
         this, "mnuTable", QStringLiteral("&Tabelle"),
         {{"mnuTable_Insert", QStringLiteral("&Einfügen"),
-          std::vector<Eintrag>{
-              {"mnuTable_Insert_Table", QStringLiteral("&Tabelle"), fenster("frmTableDlg")},
-              trenner(),
-              {"mnuTable_Insert_Table_ColumnToTheLeft", QStringLiteral("Spalten  &Links"),
-               [tx] { tx->TableInsertColumn(1); }},
-              {"mnuTable_Insert_Table_ColumnToTheRight", QStringLiteral("Spalten &Rechts"),
-               [tx] { tx->TableInsertColumn(2); }},
-              trenner(),
-              {"mnuTable_Insert_Table_RowAbove", QStringLiteral("Zeilen &oben"), [tx] { tx->TableInsertRows(1, 1); }},
-              {"mnuTable_Insert_Table_RowBelow", QStringLiteral("Zeilen &unten"),
-               [tx] { tx->TableInsertRows(2, 1); }}}},
+          std::vector<Eintrag>{{"mnuTable_Insert_Table", QStringLiteral("&Tabelle"), fenster("frmTableDlg")},
+                               trenner(),
+                               {"mnuTable_Insert_Table_ColumnToTheLeft", QStringLiteral("Spalten  &Links"),
+                                [tx] { tx->tabellen().TableInsertColumn(1); }},
+                               {"mnuTable_Insert_Table_ColumnToTheRight", QStringLiteral("Spalten &Rechts"),
+                                [tx] { tx->tabellen().TableInsertColumn(2); }},
+                               trenner(),
+                               {"mnuTable_Insert_Table_RowAbove", QStringLiteral("Zeilen &oben"),
+                                [tx] { tx->tabellen().TableInsertRows(1, 1); }},
+                               {"mnuTable_Insert_Table_RowBelow", QStringLiteral("Zeilen &unten"),
+                                [tx] { tx->tabellen().TableInsertRows(2, 1); }}}},
          {"mnuTable_Delete", QStringLiteral("&Löschen"),
           std::vector<Eintrag>{
               {"mnuTable_Delete_Table", QStringLiteral("&Tabelle"), [this] { tabelleLoeschen(); }},
-              {"mnuTable_Delete_Column", QStringLiteral("&Spalten"), [tx] { tx->TableDeleteColumn(); }},
-              {"mnuTable_Delete_Rows", QStringLiteral("&Zeilen"), [tx] { tx->TableDeleteRows(); }}}},
+              {"mnuTable_Delete_Column", QStringLiteral("&Spalten"), [tx] { tx->tabellen().TableDeleteColumn(); }},
+              {"mnuTable_Delete_Rows", QStringLiteral("&Zeilen"), [tx] { tx->tabellen().TableDeleteRows(); }}}},
          {"mnuTable_Select", QStringLiteral("&Markieren"),
           std::vector<Eintrag>{{"mnuTable_Select_Table", QStringLiteral("&Tabelle"), [this] { TabelleMarkieren(); }},
                                {"mnuTable_Select_Row", QStringLiteral("&Zeile"), [this] { ZeileMarkieren(); }},
@@ -292,7 +292,7 @@ void frmMDIChild::ansichtAuffrischen()
 
 void frmMDIChild::formatAuffrischen()
 {
-    Formbau::aktion(this, "mnuFormat_Image")->setEnabled(TXTextControl1->ObjectCurrent() != 0);
+    Formbau::aktion(this, "mnuFormat_Image")->setEnabled(TXTextControl1->bilder().ObjectCurrent() != 0);
 }
 
 void frmMDIChild::tabelleAuffrischen()
@@ -300,17 +300,17 @@ void frmMDIChild::tabelleAuffrischen()
     TextSteuerung* tx = TXTextControl1;
     const auto an = [this](const char* name, bool wert) { Formbau::aktion(this, name)->setEnabled(wert); };
     Formbau::aktion(this, "mnuTable_GridLines")->setChecked(tx->TableGridLines());
-    an("mnuTable_Insert_Table", tx->TableCanInsert());
-    an("mnuTable_Insert_Table_ColumnToTheLeft", tx->TableCanInsertColumn());
-    an("mnuTable_Insert_Table_ColumnToTheRight", tx->TableCanInsertColumn());
-    an("mnuTable_Insert_Table_RowAbove", tx->TableCanInsertRows());
-    an("mnuTable_Insert_Table_RowBelow", tx->TableCanInsertRows());
-    an("mnuTable_Delete_Table", tx->TableCanDeleteRows());
-    an("mnuTable_Delete_Rows", tx->TableCanDeleteRows());
-    an("mnuTable_Delete_Column", tx->TableCanDeleteColumn());
-    an("mnuTable_Select_Table", tx->TableAtInputPos() != 0);
-    an("mnuTable_Select_Row", tx->TableColAtInputPos() != 0);
-    an("mnuTable_Select_Cell", tx->TableColAtInputPos() != 0);
+    an("mnuTable_Insert_Table", tx->tabellen().TableCanInsert());
+    an("mnuTable_Insert_Table_ColumnToTheLeft", tx->tabellen().TableCanInsertColumn());
+    an("mnuTable_Insert_Table_ColumnToTheRight", tx->tabellen().TableCanInsertColumn());
+    an("mnuTable_Insert_Table_RowAbove", tx->tabellen().TableCanInsertRows());
+    an("mnuTable_Insert_Table_RowBelow", tx->tabellen().TableCanInsertRows());
+    an("mnuTable_Delete_Table", tx->tabellen().TableCanDeleteRows());
+    an("mnuTable_Delete_Rows", tx->tabellen().TableCanDeleteRows());
+    an("mnuTable_Delete_Column", tx->tabellen().TableCanDeleteColumn());
+    an("mnuTable_Select_Table", tx->tabellen().TableAtInputPos() != 0);
+    an("mnuTable_Select_Row", tx->tabellen().TableColAtInputPos() != 0);
+    an("mnuTable_Select_Cell", tx->tabellen().TableColAtInputPos() != 0);
 }
 
 void frmMDIChild::fensterListe()

@@ -46,14 +46,14 @@ void meldung(QWidget* w, const QString& text)
 void linksFaerben(TextSteuerung& tx)
 {
     const int caret = tx.SelStart();
-    for (int id = tx.FieldNext(0, Textdokument::FeldHyperlink); id != 0;
-         id = tx.FieldNext(id, Textdokument::FeldHyperlink)) {
-        tx.setFieldCurrent(id);
+    for (int id = tx.felder().FieldNext(0, Textdokument::FeldHyperlink); id != 0;
+         id = tx.felder().FieldNext(id, Textdokument::FeldHyperlink)) {
+        tx.felder().setFieldCurrent(id);
         // A field is one character; formatting it formats the text it shows.
         tx.setSelStart(TextInhalt::feldPosition(tx.teilDokument(), id));
         tx.setSelLength(1);
-        tx.setForeColor(0xFF0000); // blue as 0x00BBGGRR
-        tx.setFontUnderline(true);
+        tx.schrift().setForeColor(0xFF0000); // blue as 0x00BBGGRR
+        tx.schrift().setFontUnderline(true);
     }
     tx.setSelLength(0);
     tx.setSelStart(caret);
@@ -94,7 +94,7 @@ void frmTableDlg::btnOK_Click()
                                      "Tabelle mit %1 Zeilen und %2 Spalten.")
                           .arg(zeilen)
                           .arg(spalten));
-    m_tx.TableInsert(zeilen, spalten, -1);
+    m_tx.tabellen().TableInsert(zeilen, spalten, -1);
     accept();
 }
 
@@ -123,7 +123,7 @@ frmFramesDlg::frmFramesDlg(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern)
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
-    const int stil = tx.FrameStyle();
+    const int stil = tx.absatz().FrameStyle();
     const QList<QPair<QCheckBox*, int>> kaesten = {{chkLeft, 1},
                                                    {chkRight, 2},
                                                    {chkTop, 4},
@@ -142,8 +142,8 @@ frmFramesDlg::frmFramesDlg(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern)
         cboLineWidth->addItem(QStringLiteral("%1 pt").arg(i));
     for (int i = 0; i <= 12; ++i)
         cboTextDistance->addItem(QStringLiteral("%1 pt").arg(i));
-    cboLineWidth->setCurrentText(Masse::punkteText(tx.FrameLineWidth()));
-    cboTextDistance->setCurrentText(Masse::punkteText(tx.FrameDistance()));
+    cboLineWidth->setCurrentText(Masse::punkteText(tx.absatz().FrameLineWidth()));
+    cboTextDistance->setCurrentText(Masse::punkteText(tx.absatz().FrameDistance()));
     connect(cmdOK, &QPushButton::clicked, this, &frmFramesDlg::cmdOK_Click);
     Barrierefrei::namenSetzen(this);
 }
@@ -160,11 +160,11 @@ void frmFramesDlg::cmdOK_Click()
                                                                    {chkConnectedFrames, 128}})
         if (kasten->isChecked())
             an |= bit;
-    m_tx.setFrameStyle(Masse::rahmenStil(m_maske, an));
+    m_tx.absatz().setFrameStyle(Masse::rahmenStil(m_maske, an));
     if (!cboLineWidth->currentText().trimmed().isEmpty())
-        m_tx.setFrameLineWidth(Masse::punkteBegrenzt(cboLineWidth->currentText(), 1, 12) * 20);
+        m_tx.absatz().setFrameLineWidth(Masse::punkteBegrenzt(cboLineWidth->currentText(), 1, 12) * 20);
     if (!cboTextDistance->currentText().trimmed().isEmpty())
-        m_tx.setFrameDistance(Masse::punkteBegrenzt(cboTextDistance->currentText(), 0, 12) * 20);
+        m_tx.absatz().setFrameDistance(Masse::punkteBegrenzt(cboTextDistance->currentText(), 0, 12) * 20);
     accept();
 }
 
@@ -198,43 +198,43 @@ frmImageDlg::frmImageDlg(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern), 
     txtBottomBorder = feld("txtBottomBorder", "lblBottom", QStringLiteral("&Unten:"), 2700, 800);
     knoepfe(this, btnOK, btnCancel, QStringLiteral("Ok"), QStringLiteral("Abbruch"), 3400, 5480);
 
-    const bool abstaende = tx.ObjectDistancesApply();
+    const bool abstaende = tx.bilder().ObjectDistancesApply();
     fraBorders->setEnabled(abstaende);
     if (abstaende) {
         const QLineEdit* felder[] = {txtLeftBorder, txtTopBorder, txtRightBorder, txtBottomBorder};
         for (int seite = 1; seite <= 4; ++seite)
             const_cast<QLineEdit*>(felder[seite - 1])
-                ->setText(Masse::Twips2DlgString(tx.ObjectDistance(seite), Masse::Zentimeter));
+                ->setText(Masse::Twips2DlgString(tx.bilder().ObjectDistance(seite), Masse::Zentimeter));
     }
-    const int speicher = tx.ObjectStorage();
+    const int speicher = tx.bilder().ObjectStorage();
     optSaveToFile->setEnabled(speicher >= 0);
     optEmbed->setEnabled(speicher >= 0);
     optSaveToFile->setChecked(speicher == 0);
     optEmbed->setChecked(speicher == 1);
-    cboFileFormats->addItems(Masse::bildFormatEintraege(tx.ImageFormats()));
-    if (tx.ImageFormatIndex() > 0)
-        cboFileFormats->setCurrentIndex(tx.ImageFormatIndex() - 1);
+    cboFileFormats->addItems(Masse::bildFormatEintraege(tx.bilder().ImageFormats()));
+    if (tx.bilder().ImageFormatIndex() > 0)
+        cboFileFormats->setCurrentIndex(tx.bilder().ImageFormatIndex() - 1);
     connect(btnOK, &QPushButton::clicked, this, &frmImageDlg::btnOK_Click);
     Barrierefrei::namenSetzen(this);
 }
 
 void frmImageDlg::btnOK_Click()
 {
-    if (m_tx.ObjectDistancesApply()) {
+    if (m_tx.bilder().ObjectDistancesApply()) {
         const QLineEdit* felder[] = {txtLeftBorder, txtTopBorder, txtRightBorder, txtBottomBorder};
         bool begrenzt = false;
         for (int seite = 1; seite <= 4; ++seite) {
             const int twips = Masse::DlgString2Twips(felder[seite - 1]->text(), Masse::Zentimeter);
             begrenzt = begrenzt || twips < 0 || twips > 32767;
-            m_tx.setObjectDistance(seite, qBound(0, twips, 32767));
+            m_tx.bilder().setObjectDistance(seite, qBound(0, twips, 32767));
         }
         if (begrenzt)
             meldung(this, QStringLiteral("Ein Bildrand liegt zwischen 0 und 57,79 cm; "
                                          "größere oder negative Werte wurden angepasst."));
     }
-    if (m_tx.ObjectStorage() >= 0)
-        m_tx.setObjectStorage(optSaveToFile->isChecked() ? 0 : 1);
-    m_tx.setImageFormatIndex(cboFileFormats->currentIndex() + 1);
+    if (m_tx.bilder().ObjectStorage() >= 0)
+        m_tx.bilder().setObjectStorage(optSaveToFile->isChecked() ? 0 : 1);
+    m_tx.bilder().setImageFormatIndex(cboFileFormats->currentIndex() + 1);
     accept();
 }
 
@@ -250,9 +250,9 @@ frmHyperlink::frmHyperlink(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern)
     txtLinkTarget = neu<QLineEdit>(this, "txtLinkTarget", {1900, 600, 3500, 315});
     etikett(this, "lblLinkTarget", QStringLiteral("Internetadresse:"), {120, 630, 1750, 285}, txtLinkTarget);
     knoepfe(this, cmdOK, cmdCancel, QStringLiteral("OK"), QStringLiteral("Abbrechen"), 1300, 5400);
-    if (tx.FieldAtInputPos()) {
-        txtLinkedText->setText(tx.FieldText());
-        txtLinkTarget->setText(tx.FieldLinkTarget(tx.FieldCurrent()));
+    if (tx.felder().FieldAtInputPos()) {
+        txtLinkedText->setText(tx.felder().FieldText());
+        txtLinkTarget->setText(tx.felder().FieldLinkTarget(tx.felder().FieldCurrent()));
     } else {
         txtLinkedText->setText(tx.SelText());
     }
@@ -296,15 +296,15 @@ void frmHyperlink::cmdOK_Click()
                                      "erlaubt."));
         return;
     }
-    if (m_tx.FieldAtInputPos()) {
-        const int id = m_tx.FieldCurrent();
-        m_tx.setFieldText(txtLinkedText->text());
-        m_tx.setFieldType(id, Textdokument::FeldHyperlink);
-        m_tx.setFieldLinkTarget(id, ziel);
-    } else if (m_tx.FieldInsert(txtLinkedText->text())) {
-        const int id = m_tx.FieldCurrent();
-        m_tx.setFieldType(id, Textdokument::FeldHyperlink);
-        m_tx.setFieldLinkTarget(id, ziel);
+    if (m_tx.felder().FieldAtInputPos()) {
+        const int id = m_tx.felder().FieldCurrent();
+        m_tx.felder().setFieldText(txtLinkedText->text());
+        m_tx.felder().setFieldType(id, Textdokument::FeldHyperlink);
+        m_tx.felder().setFieldLinkTarget(id, ziel);
+    } else if (m_tx.felder().FieldInsert(txtLinkedText->text())) {
+        const int id = m_tx.felder().FieldCurrent();
+        m_tx.felder().setFieldType(id, Textdokument::FeldHyperlink);
+        m_tx.felder().setFieldLinkTarget(id, ziel);
         linksFaerben(m_tx);
     }
     accept();
@@ -384,7 +384,7 @@ frmFonts::frmFonts(TextSteuerung* ziel, QWidget* eltern) : QDialog(eltern)
     connect(lstFonts, &QListWidget::currentTextChanged, this, [this](const QString& name) {
         TXTextControl1->setSelStart(0);
         TXTextControl1->setSelLength(-1);
-        TXTextControl1->setFontName(name);
+        TXTextControl1->schrift().setFontName(name);
         TXTextControl1->setSelLength(0);
     });
     connect(Combo1, &QComboBox::currentTextChanged, this, [this](const QString& t) {
@@ -393,7 +393,7 @@ frmFonts::frmFonts(TextSteuerung* ziel, QWidget* eltern) : QDialog(eltern)
             return;
         TXTextControl1->setSelStart(0);
         TXTextControl1->setSelLength(-1);
-        TXTextControl1->setFontSize(g);
+        TXTextControl1->schrift().setFontSize(g);
         TXTextControl1->setSelLength(0);
     });
     connect(TXTextControl1, &TextSteuerung::mausGedrueckt, this,
@@ -403,8 +403,8 @@ frmFonts::frmFonts(TextSteuerung* ziel, QWidget* eltern) : QDialog(eltern)
             });
     connect(Command1, &QPushButton::clicked, this, [this, ziel = QPointer<TextSteuerung>(ziel)] {
         if (ziel) {
-            ziel->setFontSize(qRound(TXTextControl1->FontSize()));
-            ziel->setFontName(TXTextControl1->FontName());
+            ziel->schrift().setFontSize(qRound(TXTextControl1->schrift().FontSize()));
+            ziel->schrift().setFontName(TXTextControl1->schrift().FontName());
         }
     });
     connect(Command2, &QPushButton::clicked, this, &QDialog::accept);

@@ -319,7 +319,7 @@ void frmMDIParent::EditDelete()
 void frmMDIParent::EditFind(int modus)
 {
     if (TextSteuerung* tx = aktivesDokument())
-        tx->FindReplace(modus);
+        tx->suche().FindReplace(modus);
 }
 
 void frmMDIParent::EditSelectAll()
@@ -339,14 +339,14 @@ void frmMDIParent::FormatColor(int art)
     TextSteuerung* tx = aktivesDokument();
     if (!tx)
         return;
-    const int jetzt = art == 1 ? tx->ForeColor() : tx->TextBkColor();
+    const int jetzt = art == 1 ? tx->schrift().ForeColor() : tx->schrift().TextBkColor();
     const int farbe = FarbAuswahl::FarbeWaehlen(ActiveForm(), false);
     if (farbe == -1 || (jetzt != -1 && jetzt == farbe))
         return;
     if (art == 1)
-        tx->setForeColor(farbe);
+        tx->schrift().setForeColor(farbe);
     else
-        tx->setTextBkColor(farbe);
+        tx->schrift().setTextBkColor(farbe);
 }
 
 void frmMDIParent::ToggleToolbar() { Toolbar1->setVisible(!Toolbar1->isVisible()); }
@@ -542,7 +542,7 @@ void frmMDIParent::Toolbar1_ButtonClick(const QString& taste)
     else if (taste == QLatin1String("Redo"))
         tx->Redo();
     else if (taste == QLatin1String("Find"))
-        tx->FindReplace(1);
+        tx->suche().FindReplace(1);
     else if (taste == QLatin1String("HeaderProperties"))
         m_fenster.zeigen(QStringLiteral("frmHeaderProperties"));
     else if (taste == QLatin1String("SwitchBetweenHeaderAndFooter")) {

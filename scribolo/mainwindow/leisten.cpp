@@ -47,12 +47,12 @@ Formatleiste::Formatleiste(QWidget* eltern) : QToolBar(QStringLiteral("Formatier
 
     connect(cboSchrift, &QFontComboBox::currentFontChanged, this, [this](const QFont& f) {
         if (!m_setzt && m_tx)
-            m_tx->setFontName(f.family());
+            m_tx->schrift().setFontName(f.family());
     });
     connect(cboGroesse, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         const double g = Masse::punkteLesen(t);
         if (!m_setzt && m_tx && g >= 1 && g <= 1638)
-            m_tx->setFontSize(g);
+            m_tx->schrift().setFontSize(g);
     });
     const auto stil = [this](const char* name, auto setzen) {
         connect(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, [this, setzen](bool an) {
@@ -61,13 +61,13 @@ Formatleiste::Formatleiste(QWidget* eltern) : QToolBar(QStringLiteral("Formatier
             auffrischen();
         });
     };
-    stil("btnFett", [](TextSteuerung& tx, bool an) { tx.setFontBold(an); });
-    stil("btnKursiv", [](TextSteuerung& tx, bool an) { tx.setFontItalic(an); });
-    stil("btnUnterstrichen", [](TextSteuerung& tx, bool an) { tx.setFontUnderline(an); });
-    stil("btnLinks", [](TextSteuerung& tx, bool) { tx.setAlignment(0); });
-    stil("btnRechts", [](TextSteuerung& tx, bool) { tx.setAlignment(1); });
-    stil("btnMitte", [](TextSteuerung& tx, bool) { tx.setAlignment(2); });
-    stil("btnBlock", [](TextSteuerung& tx, bool) { tx.setAlignment(3); });
+    stil("btnFett", [](TextSteuerung& tx, bool an) { tx.schrift().setFontBold(an); });
+    stil("btnKursiv", [](TextSteuerung& tx, bool an) { tx.schrift().setFontItalic(an); });
+    stil("btnUnterstrichen", [](TextSteuerung& tx, bool an) { tx.schrift().setFontUnderline(an); });
+    stil("btnLinks", [](TextSteuerung& tx, bool) { tx.absatz().setAlignment(0); });
+    stil("btnRechts", [](TextSteuerung& tx, bool) { tx.absatz().setAlignment(1); });
+    stil("btnMitte", [](TextSteuerung& tx, bool) { tx.absatz().setAlignment(2); });
+    stil("btnBlock", [](TextSteuerung& tx, bool) { tx.absatz().setAlignment(3); });
     verbinden(nullptr);
 }
 
@@ -99,17 +99,17 @@ void Formatleiste::auffrischen()
     if (!m_tx)
         return;
     m_setzt = true;
-    cboSchrift->setCurrentFont(QFont(m_tx->FontName()));
-    const double g = m_tx->FontSize();
+    cboSchrift->setCurrentFont(QFont(m_tx->schrift().FontName()));
+    const double g = m_tx->schrift().FontSize();
     cboGroesse->setCurrentText(g > 0 ? zahlText(g) : QString());
     const auto haken = [this](const char* name, bool an) {
         if (QAction* a = findChild<QAction*>(QLatin1String(name)))
             a->setChecked(an);
     };
-    haken("btnFett", m_tx->FontBold());
-    haken("btnKursiv", m_tx->FontItalic());
-    haken("btnUnterstrichen", m_tx->FontUnderline());
-    const int art = m_tx->Alignment();
+    haken("btnFett", m_tx->schrift().FontBold());
+    haken("btnKursiv", m_tx->schrift().FontItalic());
+    haken("btnUnterstrichen", m_tx->schrift().FontUnderline());
+    const int art = m_tx->absatz().Alignment();
     haken("btnLinks", art == 0);
     haken("btnRechts", art == 1);
     haken("btnMitte", art == 2);

@@ -90,10 +90,10 @@ frmPageDlg::frmPageDlg(TextSteuerung& tx, QWidget* eltern) : QDialog(eltern), m_
         }
     });
     SelectPaperSize();
-    const int option = qBound(0, tx.LoadSaveAttribute(9).toInt(), 3);
+    const int option = qBound(0, tx.datei().LoadSaveAttribute(9).toInt(), 3);
     optStylesheetOptions[option]->setChecked(true);
     stilOption(option);
-    txtStylesheetFile->setText(tx.LoadSaveAttribute(8).toString());
+    txtStylesheetFile->setText(tx.datei().LoadSaveAttribute(8).toString());
     connect(gruppe, &QButtonGroup::idClicked, this, &frmPageDlg::stilOption);
     for (QLineEdit* f : {txtPaperWidth, txtPaperHeight, txtLeftMargin, txtTopMargin, txtRightMargin, txtBottomMargin})
         connect(f, &QLineEdit::textChanged, this, [this] { btnOK->setEnabled(CheckValues()); });
@@ -142,8 +142,8 @@ void frmPageDlg::btnOK_Click()
     m_tx.setPageHeight(twips(txtPaperHeight));
     for (int i = 0; i < 4; ++i)
         if (optStylesheetOptions[i]->isChecked())
-            m_tx.setLoadSaveAttribute(9, i);
-    m_tx.setLoadSaveAttribute(8, txtStylesheetFile->text());
+            m_tx.datei().setLoadSaveAttribute(9, i);
+    m_tx.datei().setLoadSaveAttribute(8, txtStylesheetFile->text());
     accept();
 }
 

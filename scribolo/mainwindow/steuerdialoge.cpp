@@ -63,31 +63,32 @@ QLineEdit* laenge(int twips) { return new QLineEdit(Masse::Twips2DlgString(qMax(
 bool schrift(TextSteuerung& tx)
 {
     Formular d("frmSchrift", QStringLiteral("Zeichen"), tx);
+    TextSchrift& schrift = tx.schrift();
     auto* art = d.feld("cboSchrift", QStringLiteral("&Schriftart:"), new QFontComboBox);
-    art->setCurrentFont(QFont(tx.FontName()));
+    art->setCurrentFont(QFont(schrift.FontName()));
     auto* groesse = d.feld("cboGroesse", QStringLiteral("Schrift&grad:"), new QComboBox);
     groesse->setEditable(true);
     for (int g : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36, 48, 72})
         groesse->addItem(QString::number(g));
-    groesse->setCurrentText(tx.FontSize() > 0 ? QLocale(QLocale::German).toString(tx.FontSize()) : QString());
+    groesse->setCurrentText(schrift.FontSize() > 0 ? QLocale(QLocale::German).toString(schrift.FontSize()) : QString());
     auto* fett = d.feld("chkFett", QString(), new QCheckBox(QStringLiteral("&Fett")));
-    fett->setChecked(tx.FontBold());
+    fett->setChecked(schrift.FontBold());
     auto* kursiv = d.feld("chkKursiv", QString(), new QCheckBox(QStringLiteral("&Kursiv")));
-    kursiv->setChecked(tx.FontItalic());
+    kursiv->setChecked(schrift.FontItalic());
     auto* unter = d.feld("chkUnterstrichen", QString(), new QCheckBox(QStringLiteral("&Unterstrichen")));
-    unter->setChecked(tx.FontUnderline());
+    unter->setChecked(schrift.FontUnderline());
     auto* durch = d.feld("chkDurchgestrichen", QString(), new QCheckBox(QStringLiteral("&Durchgestrichen")));
-    durch->setChecked(tx.FontStrikethru());
+    durch->setChecked(schrift.FontStrikethru());
     if (!d.zeigen())
         return false;
-    tx.setFontName(art->currentFont().family());
+    schrift.setFontName(art->currentFont().family());
     const double g = Masse::punkteLesen(groesse->currentText());
     if (g >= 1 && g <= 1638)
-        tx.setFontSize(g);
-    tx.setFontBold(fett->isChecked());
-    tx.setFontItalic(kursiv->isChecked());
-    tx.setFontUnderline(unter->isChecked());
-    tx.setFontStrikethru(durch->isChecked());
+        schrift.setFontSize(g);
+    schrift.setFontBold(fett->isChecked());
+    schrift.setFontItalic(kursiv->isChecked());
+    schrift.setFontUnderline(unter->isChecked());
+    schrift.setFontStrikethru(durch->isChecked());
     return true;
 }
 
@@ -97,10 +98,10 @@ bool absatz(TextSteuerung& tx)
     auto* ausrichtung = d.feld("cboAusrichtung", QStringLiteral("&Ausrichtung:"),
                                auswahl({QStringLiteral("Links"), QStringLiteral("Rechts"), QStringLiteral("Zentriert"),
                                         QStringLiteral("Blocksatz")},
-                                       tx.Alignment()));
+                                       tx.absatz().Alignment()));
     if (!d.zeigen())
         return false;
-    tx.setAlignment(ausrichtung->currentIndex());
+    tx.absatz().setAlignment(ausrichtung->currentIndex());
     return true;
 }
 
@@ -109,25 +110,25 @@ bool tabs(TextSteuerung& tx)
     Formular d("frmTabs", QStringLiteral("Tabulatoren"), tx);
     auto* nr = d.feld("spnTab", QStringLiteral("&Tabulator Nr.:"), new QSpinBox);
     nr->setRange(1, 14);
-    nr->setValue(tx.TabCurrent());
+    nr->setValue(tx.absatz().TabCurrent());
     auto* typ = d.feld("cboTyp", QStringLiteral("&Art:"),
                        auswahl({QStringLiteral("Links"), QStringLiteral("Rechts"), QStringLiteral("Zentriert"),
                                 QStringLiteral("Dezimal")},
-                               tx.TabType() - 1));
-    auto* pos = d.feld("txtPos", QStringLiteral("&Position (cm):"), laenge(tx.TabPos()));
+                               tx.absatz().TabType() - 1));
+    auto* pos = d.feld("txtPos", QStringLiteral("&Position (cm):"), laenge(tx.absatz().TabPos()));
     QObject::connect(nr, &QSpinBox::valueChanged, &d, [&](int n) {
-        tx.setTabCurrent(n);
-        typ->setCurrentIndex(qBound(0, tx.TabType() - 1, 3));
-        pos->setText(Masse::Twips2DlgString(tx.TabPos(), 2));
+        tx.absatz().setTabCurrent(n);
+        typ->setCurrentIndex(qBound(0, tx.absatz().TabType() - 1, 3));
+        pos->setText(Masse::Twips2DlgString(tx.absatz().TabPos(), 2));
     });
-    const int vorher = tx.TabCurrent();
+    const int vorher = tx.absatz().TabCurrent();
     if (!d.zeigen()) {
-        tx.setTabCurrent(vorher);
+        tx.absatz().setTabCurrent(vorher);
         return false;
     }
-    tx.setTabCurrent(nr->value());
-    tx.setTabType(typ->currentIndex() + 1);
-    tx.setTabPos(qMax(0, Masse::DlgString2Twips(pos->text(), 2)));
+    tx.absatz().setTabCurrent(nr->value());
+    tx.absatz().setTabType(typ->currentIndex() + 1);
+    tx.absatz().setTabPos(qMax(0, Masse::DlgString2Twips(pos->text(), 2)));
     return true;
 }
 
@@ -137,17 +138,17 @@ bool stil(TextSteuerung& tx)
     QStringList namen;
     for (const Textdokument::Stil& s : tx.dokument().stile())
         namen << s.name;
-    auto* liste =
-        d.feld("cboStil", QStringLiteral("&Formatvorlage:"), auswahl(namen, int(namen.indexOf(tx.StyleName()))));
+    auto* liste = d.feld("cboStil", QStringLiteral("&Formatvorlage:"),
+                         auswahl(namen, int(namen.indexOf(tx.absatz().StyleName()))));
     if (!d.zeigen() || liste->currentText().isEmpty())
         return false;
-    return tx.StyleApply(liste->currentText());
+    return tx.absatz().StyleApply(liste->currentText());
 }
 
 bool liste(TextSteuerung& tx)
 {
     Formular d("frmListe", QStringLiteral("Aufzählung und Nummerierung"), tx);
-    const int typ = tx.ListType();
+    const int typ = tx.absatz().ListType();
     auto* art =
         d.feld("cboArt", QStringLiteral("&Art:"),
                auswahl({QStringLiteral("Keine"), QStringLiteral("Aufzählungszeichen"), QStringLiteral("Nummerierung")},
@@ -157,34 +158,34 @@ bool liste(TextSteuerung& tx)
     auto* format = d.feld("cboFormat", QStringLiteral("&Nummerierung:"),
                           auswahl({QStringLiteral("1, 2, 3"), QStringLiteral("A, B, C"), QStringLiteral("a, b, c"),
                                    QStringLiteral("I, II, III, IV"), QStringLiteral("i, ii, iii, iv")},
-                                  tx.NumberAttribute(1) - 3));
+                                  tx.absatz().NumberAttribute(1) - 3));
     const bool punkte = typ != 4;
     auto* ebene = d.feld("spnEbene", QStringLiteral("&Ebene:"), new QSpinBox);
     ebene->setRange(0, 8);
-    ebene->setValue(punkte ? tx.BulletAttribute(2) : tx.NumberAttribute(3));
+    ebene->setValue(punkte ? tx.absatz().BulletAttribute(2) : tx.absatz().NumberAttribute(3));
     auto* einzug = d.feld("txtEinzug", QStringLiteral("E&inzug (cm):"),
-                          laenge(punkte ? tx.BulletAttribute(3) : tx.NumberAttribute(4)));
+                          laenge(punkte ? tx.absatz().BulletAttribute(3) : tx.absatz().NumberAttribute(4)));
     auto* text = d.feld("txtText", QStringLiteral("&Textposition (cm):"),
-                        laenge(punkte ? tx.BulletAttribute(5) : tx.NumberAttribute(9)));
+                        laenge(punkte ? tx.absatz().BulletAttribute(5) : tx.absatz().NumberAttribute(9)));
     if (!d.zeigen())
         return false;
     const int neu = art->currentIndex() == 1 ? 2 : art->currentIndex() == 2 ? 4 : 0;
-    tx.setListType(neu);
+    tx.absatz().setListType(neu);
     if (neu == 0)
         return true;
     const int e = qMax(0, Masse::DlgString2Twips(einzug->text(), 2));
     const int t = qMax(0, Masse::DlgString2Twips(text->text(), 2));
     if (neu == 2) {
-        tx.setBulletAttribute(2, ebene->value());
-        tx.setBulletAttribute(3, e);
-        tx.setBulletAttribute(5, t);
+        tx.absatz().setBulletAttribute(2, ebene->value());
+        tx.absatz().setBulletAttribute(3, e);
+        tx.absatz().setBulletAttribute(5, t);
     } else {
-        tx.setNumberAttribute(1, format->currentIndex() + 3);
-        tx.setNumberAttribute(3, ebene->value());
-        tx.setNumberAttribute(4, e);
-        tx.setNumberAttribute(9, t);
+        tx.absatz().setNumberAttribute(1, format->currentIndex() + 3);
+        tx.absatz().setNumberAttribute(3, ebene->value());
+        tx.absatz().setNumberAttribute(4, e);
+        tx.absatz().setNumberAttribute(9, t);
     }
-    tx.setListType(neu);
+    tx.absatz().setListType(neu);
     return true;
 }
 

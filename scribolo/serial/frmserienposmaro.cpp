@@ -488,9 +488,9 @@ void frmSerienPosmaro::aktivieren()
     txtSerienbrief->setViewMode(2);
     const double punkte = Zahl::fuehrend(txtSize2->text());
     if (punkte > 0)
-        txtSerienbrief->setFontSize(punkte);
+        txtSerienbrief->schrift().setFontSize(punkte);
     if (!txtFont2->text().isEmpty())
-        txtSerienbrief->setFontName(txtFont2->text());
+        txtSerienbrief->schrift().setFontName(txtFont2->text());
     // The offer comes once per opening: a second Yes would paste the text again.
     const QMimeData* ablage = QApplication::clipboard()->mimeData();
     if (!m_angeboten && ablage &&
@@ -527,10 +527,10 @@ void frmSerienPosmaro::gemeinsamZeigen()
     gemeinsamSichtbar(true);
     txtSerienbrief->setFocus();
     if (!txtFont2->text().isEmpty())
-        txtSerienbrief->setFontName(txtFont2->text());
+        txtSerienbrief->schrift().setFontName(txtFont2->text());
     const double punkte = Zahl::fuehrend(txtSize2->text());
     if (punkte > 0)
-        txtSerienbrief->setFontSize(punkte);
+        txtSerienbrief->schrift().setFontSize(punkte);
     Command4->setEnabled(true);
     Command3->setEnabled(true);
     Command2->setEnabled(false);

@@ -230,8 +230,8 @@ void frmSerienPosmaro::vorlagenLauf()
     Textdokument gemeinsam;
     gemeinsamNehmen(gemeinsam);
     const Briefbau::Variante variante = Briefbau::Variante::serienbrief(Serienbrief::Art::Vorlage, &gemeinsam);
-    const int farbe = txtSerienbrief->ForeColor();
-    const bool fett = txtSerienbrief->FontBold();
+    const int farbe = txtSerienbrief->schrift().ForeColor();
+    const bool fett = txtSerienbrief->schrift().FontBold();
     const QDate heute = QDate::currentDate();
     for (const qint64 nr : Frame7->gewaehlt()) {
         const int zeile = Adressdatenbank::positionVonNr(*Frame7->adressen(), nr);

@@ -18,7 +18,7 @@ void fuellen(TextSteuerung& tx, int seiten)
     tx.setText(QStringLiteral("Seite 1"));
     for (int i = 2; i <= seiten; ++i) {
         tx.moveCursor(QTextCursor::End);
-        tx.PageBreakInsert();
+        tx.absatz().PageBreakInsert();
         tx.insertPlainText(QStringLiteral("Seite %1").arg(i));
     }
 }

@@ -113,7 +113,7 @@ private slots:
         Textdokument::Seite s = t.dokument().seite();
         if (aenderung == QLatin1String("umbruch") || aenderung == QLatin1String("rueckgaengig")) {
             t.setSelStart(0);
-            t.PageBreakInsert();
+            t.absatz().PageBreakInsert();
             if (aenderung == QLatin1String("rueckgaengig"))
                 t.Undo();
         } else if (aenderung == QLatin1String("raender")) {
@@ -170,14 +170,15 @@ private slots:
         bool endeSchonAusgelegt = true;
         QString meldung;
         // Reading is reported up to four fifths of the way, the layout after.
-        QVERIFY2(t.Load(pfad, 0, Textformate::Rtf, false, &meldung,
-                        [&](qint64 getan, qint64 gesamt) {
-                            if (getan * 5 <= gesamt * 4)
-                                return true;
-                            if (++schritte == 1)
-                                endeSchonAusgelegt = t.dokument().koerper()->lastBlock().layout()->lineCount() > 0;
-                            return !stoppen;
-                        }),
+        QVERIFY2(t.datei().Load(pfad, 0, Textformate::Rtf, false, &meldung,
+                                [&](qint64 getan, qint64 gesamt) {
+                                    if (getan * 5 <= gesamt * 4)
+                                        return true;
+                                    if (++schritte == 1)
+                                        endeSchonAusgelegt =
+                                            t.dokument().koerper()->lastBlock().layout()->lineCount() > 0;
+                                    return !stoppen;
+                                }),
                  qPrintable(meldung));
         QVERIFY(!endeSchonAusgelegt);
         QCOMPARE(schritte > 1, !stoppen);
@@ -224,7 +225,7 @@ private slots:
         TextSteuerung t;
         t.setText(QStringLiteral("Bisher"));
         QString meldung;
-        QCOMPARE(t.Load(pfad, 0, typ, false, &meldung), oeffnet);
+        QCOMPARE(t.datei().Load(pfad, 0, typ, false, &meldung), oeffnet);
         QCOMPARE(pruefsumme(pfad), vorher);
         if (oeffnet) {
             QCOMPARE(t.dokument().koerper()->findBlockByNumber(1).length() - 1, zeichen);

@@ -26,22 +26,22 @@ private slots:
         t.resize(800, 600);
         t.setPageMarginT(qRound(17 * 56.7));
         t.setText(QString());
-        t.setFontName(QStringLiteral("Arial"));
-        t.setFontSize(10);
-        t.setFontBold(true);
-        t.setForeColor(0x0000C0);
-        t.setAlignment(1);
+        t.schrift().setFontName(QStringLiteral("Arial"));
+        t.schrift().setFontSize(10);
+        t.schrift().setFontBold(true);
+        t.schrift().setForeColor(0x0000C0);
+        t.absatz().setAlignment(1);
         t.setSelText(QStringLiteral("Erika Muster\r\nHauptstraße 1\r\n"));
-        t.setAlignment(0);
-        t.setFontBold(false);
+        t.absatz().setAlignment(0);
+        t.schrift().setFontBold(false);
         t.setSelText(QStringLiteral("\r\n"));
-        t.setTabCurrent(4);
-        t.setTabType(1);
-        t.setTabPos(qRound(90 * 56.7));
+        t.absatz().setTabCurrent(4);
+        t.absatz().setTabType(1);
+        t.absatz().setTabPos(qRound(90 * 56.7));
         t.setSelText(QStringLiteral("\t\t\t\tHerrn\r\n"));
-        t.setFontSize(6);
+        t.schrift().setFontSize(6);
         t.setSelText(QStringLiteral("\r\n"));
-        t.setFontSize(10);
+        t.schrift().setFontSize(10);
         t.setSelText(QStringLiteral("\t\t\t\tMax Mustermann"));
         t.setSelStart(0);
         t.setSelLength(t.Text().size());
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(t.UndoKind(), 2);
         t.setSelStart(0);
         t.setSelLength(2);
-        t.setFontBold(true);
+        t.schrift().setFontBold(true);
         QCOMPARE(t.UndoKind(), 3);
         QCOMPARE(t.RedoKind(), 0);
         t.Undo();
@@ -160,42 +160,42 @@ private slots:
     void felder()
     {
         TextSteuerung t;
-        QVERIFY(t.FieldInsert(QStringLiteral("Vorname")));
-        const int a = t.FieldCurrent();
-        t.setFieldData(a, QStringLiteral("Vorname"));
+        QVERIFY(t.felder().FieldInsert(QStringLiteral("Vorname")));
+        const int a = t.felder().FieldCurrent();
+        t.felder().setFieldData(a, QStringLiteral("Vorname"));
         t.setSelText(QStringLiteral("  "));
-        QVERIFY(t.FieldInsert(QStringLiteral("Nachname")));
-        const int b = t.FieldCurrent();
-        t.setFieldData(b, QStringLiteral("Nachname"));
+        QVERIFY(t.felder().FieldInsert(QStringLiteral("Nachname")));
+        const int b = t.felder().FieldCurrent();
+        t.felder().setFieldData(b, QStringLiteral("Nachname"));
         t.setSelText(QStringLiteral("  "));
-        QVERIFY(t.FieldInsert(QStringLiteral("zweiter Vorname")));
-        const int c = t.FieldCurrent();
-        t.setFieldData(c, QStringLiteral("Vorname"));
-        QCOMPARE(t.FieldNext(0, 0), a);
-        QCOMPARE(t.FieldNext(a, 0), b);
-        QCOMPARE(t.FieldNext(c, 0), 0);
-        QCOMPARE(t.FieldByName(QStringLiteral("Vorname")), c);
-        QCOMPARE(t.FieldByName(QStringLiteral("Ort")), 0);
-        t.setFieldCurrent(b);
-        t.setFieldText(QStringLiteral("Mustermann"));
+        QVERIFY(t.felder().FieldInsert(QStringLiteral("zweiter Vorname")));
+        const int c = t.felder().FieldCurrent();
+        t.felder().setFieldData(c, QStringLiteral("Vorname"));
+        QCOMPARE(t.felder().FieldNext(0, 0), a);
+        QCOMPARE(t.felder().FieldNext(a, 0), b);
+        QCOMPARE(t.felder().FieldNext(c, 0), 0);
+        QCOMPARE(t.felder().FieldByName(QStringLiteral("Vorname")), c);
+        QCOMPARE(t.felder().FieldByName(QStringLiteral("Ort")), 0);
+        t.felder().setFieldCurrent(b);
+        t.felder().setFieldText(QStringLiteral("Mustermann"));
         QCOMPARE(t.Text(), QStringLiteral("Vorname  Mustermann  zweiter Vorname"));
-        t.setFieldCurrent(a);
-        QVERIFY(t.FieldDelete(true));
+        t.felder().setFieldCurrent(a);
+        QVERIFY(t.felder().FieldDelete(true));
         QCOMPARE(t.Text(), QStringLiteral("  Mustermann  zweiter Vorname"));
         t.Undo();
-        QCOMPARE(t.FieldNext(0, 0), a);
+        QCOMPARE(t.felder().FieldNext(0, 0), a);
 
         QVERIFY(!t.HeaderFooterActivate(1));
         t.setHeaderFooter(5);
         QVERIFY(t.HeaderFooterActivate(2)); // no first-page header: the header itself
         QCOMPARE(t.HeaderFooterActive(), 1);
         t.setSelText(QStringLiteral("Seite "));
-        QVERIFY(t.FieldInsert(QString()));
-        t.setFieldType(t.FieldCurrent(), 3);
-        QCOMPARE(t.FieldNext(0, 3), t.FieldCurrent());
+        QVERIFY(t.felder().FieldInsert(QString()));
+        t.felder().setFieldType(t.felder().FieldCurrent(), 3);
+        QCOMPARE(t.felder().FieldNext(0, 3), t.felder().FieldCurrent());
         QVERIFY(t.HeaderFooterActivate(16));
         QCOMPARE(t.HeaderFooterActive(), 0);
-        QCOMPARE(t.FieldNext(0, 3), 0); // the body has none
+        QCOMPARE(t.felder().FieldNext(0, 3), 0); // the body has none
     }
 
     // Tables by id; the selections of a cell and of the whole table as the document window
@@ -205,31 +205,31 @@ private slots:
     {
         TextSteuerung t;
         t.setSelText(QStringLiteral("vorher\r\n"));
-        QVERIFY(t.TableInsert(3, 2, -1, 10));
-        QVERIFY(!t.TableInsert(1, 1, -1, 10));
-        QCOMPARE(t.TableAtInputPos(), 0);
+        QVERIFY(t.tabellen().TableInsert(3, 2, -1, 10));
+        QVERIFY(!t.tabellen().TableInsert(1, 1, -1, 10));
+        QCOMPARE(t.tabellen().TableAtInputPos(), 0);
         t.setSelText(QStringLiteral("danach"));
-        QCOMPARE(t.TableRows(10), 3);
-        QCOMPARE(t.TableColumns(10), 2);
-        QVERIFY(t.setTableCellText(10, 2, 2, QStringLiteral("abc")));
-        QCOMPARE(t.TableCellText(10, 2, 2), QStringLiteral("abc"));
-        t.setSelStart(t.TableCellStart(10, 2, 2) - 1);
-        t.setSelLength(t.TableCellLength(10, 2, 2) + 1);
+        QCOMPARE(t.tabellen().TableRows(10), 3);
+        QCOMPARE(t.tabellen().TableColumns(10), 2);
+        QVERIFY(t.tabellen().setTableCellText(10, 2, 2, QStringLiteral("abc")));
+        QCOMPARE(t.tabellen().TableCellText(10, 2, 2), QStringLiteral("abc"));
+        t.setSelStart(t.tabellen().TableCellStart(10, 2, 2) - 1);
+        t.setSelLength(t.tabellen().TableCellLength(10, 2, 2) + 1);
         QCOMPARE(t.SelText(), QStringLiteral("abc"));
-        QCOMPARE(t.TableAtInputPos(), 10);
-        QCOMPARE(t.TableRowAtInputPos(), 2);
-        QCOMPARE(t.TableColAtInputPos(), 2);
+        QCOMPARE(t.tabellen().TableAtInputPos(), 10);
+        QCOMPARE(t.tabellen().TableRowAtInputPos(), 2);
+        QCOMPARE(t.tabellen().TableColAtInputPos(), 2);
         t.setSelLength(0);
-        QVERIFY(t.TableInsertRows(2, 1));
-        QVERIFY(t.TableInsertColumn(1));
-        QCOMPARE(t.TableRows(10), 4);
-        QCOMPARE(t.TableColumns(10), 3);
-        const int start = t.TableCellStart(10, 1, 1) - 1;
+        QVERIFY(t.tabellen().TableInsertRows(2, 1));
+        QVERIFY(t.tabellen().TableInsertColumn(1));
+        QCOMPARE(t.tabellen().TableRows(10), 4);
+        QCOMPARE(t.tabellen().TableColumns(10), 3);
+        const int start = t.tabellen().TableCellStart(10, 1, 1) - 1;
         t.setSelStart(start);
-        t.setSelLength(t.TableCellStart(10, 4, 3) + t.TableCellLength(10, 4, 3) - start);
-        QVERIFY(t.TableCanDeleteRows());
-        QVERIFY(t.TableDeleteRows());
-        QCOMPARE(t.TableRows(10), 0);
+        t.setSelLength(t.tabellen().TableCellStart(10, 4, 3) + t.tabellen().TableCellLength(10, 4, 3) - start);
+        QVERIFY(t.tabellen().TableCanDeleteRows());
+        QVERIFY(t.tabellen().TableDeleteRows());
+        QCOMPARE(t.tabellen().TableRows(10), 0);
         QCOMPARE(t.Text(), QStringLiteral("vorher\ndanach"));
     }
 
@@ -272,13 +272,14 @@ private slots:
         t.resize(900, 700);
         t.show();
         t.setSelText(QStringLiteral("Link: "));
-        t.FieldInsert(QStringLiteral("hier klicken"));
-        const int feld = t.FieldCurrent();
+        t.felder().FieldInsert(QStringLiteral("hier klicken"));
+        const int feld = t.felder().FieldCurrent();
         t.setSelText(QStringLiteral(" Bild: "));
-        const int bild = t.ObjectInsertAsChar(TextFixture::bildDatei(ordner, QStringLiteral("b.png"), Qt::green));
+        const int bild =
+            t.bilder().ObjectInsertAsChar(TextFixture::bildDatei(ordner, QStringLiteral("b.png"), Qt::green));
         QVERIFY(bild > 0);
         t.setSelStart(0);
-        QCOMPARE(t.ObjectCurrent(), 0);
+        QCOMPARE(t.bilder().ObjectCurrent(), 0);
         auto fensterPunkt = [&](int pos) {
             const QTextBlock b = t.document()->findBlock(pos);
             t.document()->documentLayout()->documentSize();
@@ -296,10 +297,10 @@ private slots:
         QCOMPARE(geklickt.first().first().toInt(), feld);
         QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, fensterPunkt(14));
         QCOMPARE(t.SelLength(), 1);
-        QCOMPARE(t.ObjectCurrent(), bild);
-        QCOMPARE(t.ObjectStorage(), 0);
-        t.setObjectStorage(1);
-        QCOMPARE(t.ObjectStorage(), 1);
+        QCOMPARE(t.bilder().ObjectCurrent(), bild);
+        QCOMPARE(t.bilder().ObjectStorage(), 0);
+        t.bilder().setObjectStorage(1);
+        QCOMPARE(t.bilder().ObjectStorage(), 1);
         QCOMPARE(geklickt.size(), 1);
     }
 
@@ -307,11 +308,11 @@ private slots:
     {
         TextSteuerung t;
         t.setSelText(QStringLiteral("Ein Hund, noch ein hund."));
-        QCOMPARE(t.Find(QStringLiteral("hund"), 0), 4);
+        QCOMPARE(t.suche().Find(QStringLiteral("hund"), 0), 4);
         QCOMPARE(t.SelText(), QStringLiteral("Hund"));
-        QCOMPARE(t.Find(QStringLiteral("hund"), 0, TextSteuerung::GrossKlein), 19);
-        QCOMPARE(t.Find(QStringLiteral("Katze"), 0), -1);
-        QCOMPARE(t.ReplaceAll(QStringLiteral("hund"), QStringLiteral("Kater")), 2);
+        QCOMPARE(t.suche().Find(QStringLiteral("hund"), 0, TextSuche::GrossKlein), 19);
+        QCOMPARE(t.suche().Find(QStringLiteral("Katze"), 0), -1);
+        QCOMPARE(t.suche().ReplaceAll(QStringLiteral("hund"), QStringLiteral("Kater")), 2);
         QCOMPARE(t.Text(), QStringLiteral("Ein Kater, noch ein Kater."));
     }
 
@@ -319,10 +320,10 @@ private slots:
     void zwischenablage()
     {
         TextSteuerung a;
-        a.setFontBold(true);
+        a.schrift().setFontBold(true);
         a.setSelText(QStringLiteral("fett "));
-        a.FieldInsert(QStringLiteral("Erika"));
-        a.setFieldData(a.FieldCurrent(), QStringLiteral("Vorname"));
+        a.felder().FieldInsert(QStringLiteral("Erika"));
+        a.felder().setFieldData(a.felder().FieldCurrent(), QStringLiteral("Vorname"));
         a.setSelStart(0);
         a.setSelLength(-1);
         a.Clip(2);
@@ -332,7 +333,7 @@ private slots:
         b.Clip(3);
         b.setSelText(QStringLiteral("]"));
         QCOMPARE(b.Text(), QStringLiteral("[fett Erika]"));
-        const int feld = b.FieldByName(QStringLiteral("Vorname"));
+        const int feld = b.felder().FieldByName(QStringLiteral("Vorname"));
         QVERIFY(feld > 0);
         QTextCursor c(b.document());
         c.setPosition(2);
@@ -345,33 +346,33 @@ private slots:
     {
         TextSteuerung t;
         t.setSelText(QStringLiteral("Punkt"));
-        t.setListType(2);
-        QCOMPARE(t.ListType(), 2);
-        const int d = t.BulletAttribute(5) - t.BulletAttribute(3);
+        t.absatz().setListType(2);
+        QCOMPARE(t.absatz().ListType(), 2);
+        const int d = t.absatz().BulletAttribute(5) - t.absatz().BulletAttribute(3);
         QCOMPARE(d, 360);
-        const int ebene = t.BulletAttribute(2);
-        t.setBulletAttribute(2, ebene + 1);
-        t.setBulletAttribute(3, t.BulletAttribute(3) + d);
-        t.setBulletAttribute(5, t.BulletAttribute(5) + d);
-        t.setListType(2);
-        QCOMPARE(t.BulletAttribute(2), ebene + 1);
-        QCOMPARE(t.BulletAttribute(3), 360);
-        QCOMPARE(t.BulletAttribute(5), 720);
-        t.setNumberAttribute(1, 4);
-        t.setListType(4);
-        QCOMPARE(t.NumberAttribute(1), 4);
+        const int ebene = t.absatz().BulletAttribute(2);
+        t.absatz().setBulletAttribute(2, ebene + 1);
+        t.absatz().setBulletAttribute(3, t.absatz().BulletAttribute(3) + d);
+        t.absatz().setBulletAttribute(5, t.absatz().BulletAttribute(5) + d);
+        t.absatz().setListType(2);
+        QCOMPARE(t.absatz().BulletAttribute(2), ebene + 1);
+        QCOMPARE(t.absatz().BulletAttribute(3), 360);
+        QCOMPARE(t.absatz().BulletAttribute(5), 720);
+        t.absatz().setNumberAttribute(1, 4);
+        t.absatz().setListType(4);
+        QCOMPARE(t.absatz().NumberAttribute(1), 4);
         QCOMPARE(t.document()->begin().textList()->itemText(t.document()->begin()), QStringLiteral("A."));
-        t.setListType(0);
-        QCOMPARE(t.ListType(), 0);
+        t.absatz().setListType(0);
+        QCOMPARE(t.absatz().ListType(), 0);
 
-        t.setFrameStyle(1 | 4);
-        QCOMPARE(t.FrameStyle(), 5);
-        t.setFrameStyle(256 | 64);
-        QCOMPARE(t.FrameStyle(), 4 | 64);
-        t.setFrameStyle(32);
-        QCOMPARE(t.FrameStyle(), 4);
-        t.setFrameLineWidth(30);
-        QCOMPARE(t.FrameLineWidth(), 30);
+        t.absatz().setFrameStyle(1 | 4);
+        QCOMPARE(t.absatz().FrameStyle(), 5);
+        t.absatz().setFrameStyle(256 | 64);
+        QCOMPARE(t.absatz().FrameStyle(), 4 | 64);
+        t.absatz().setFrameStyle(32);
+        QCOMPARE(t.absatz().FrameStyle(), 4);
+        t.absatz().setFrameLineWidth(30);
+        QCOMPARE(t.absatz().FrameLineWidth(), 30);
     }
 
     // A screen reader hears a field's text and a link's text where the document holds one
@@ -382,7 +383,7 @@ private slots:
         t.resize(700, 500);
         t.show();
         t.setSelText(QStringLiteral("Hallo "));
-        QVERIFY(t.FieldInsert(QStringLiteral("Vorname")));
+        QVERIFY(t.felder().FieldInsert(QStringLiteral("Vorname")));
         t.setSelText(QStringLiteral(", siehe "));
         QTextCursor c = t.textCursor();
         TextInhalt::feldEinfuegen(t.dokument(), c, QStringLiteral("Startseite"), Textdokument::FeldHyperlink, QString(),
@@ -461,19 +462,19 @@ private slots:
         t.setSelText(QStringLiteral("eins\r\nzwei\r\ndrei"));
         t.setSelStart(0);
         t.setSelLength(8);
-        t.setNumberAttribute(1, format);
-        t.setListType(4);
-        QCOMPARE(t.ListType(), 4);
-        QCOMPARE(t.NumberAttribute(1), format);
+        t.absatz().setNumberAttribute(1, format);
+        t.absatz().setListType(4);
+        QCOMPARE(t.absatz().ListType(), 4);
+        QCOMPARE(t.absatz().NumberAttribute(1), format);
         const QTextBlock b = t.document()->begin();
         QCOMPARE(b.textList()->itemText(b), erste);
         QCOMPARE(b.textList()->itemText(b.next()), zweite);
         // The plain third paragraph: numbering alone keeps the format chosen last.
         t.setSelStart(11);
-        QCOMPARE(t.ListType(), 0);
-        QCOMPARE(t.NumberAttribute(1), format);
-        t.setListType(4);
-        QCOMPARE(t.NumberAttribute(1), format);
+        QCOMPARE(t.absatz().ListType(), 0);
+        QCOMPARE(t.absatz().NumberAttribute(1), format);
+        t.absatz().setListType(4);
+        QCOMPARE(t.absatz().NumberAttribute(1), format);
     }
 
     // The page painter draws the header with its page number, the paragraph frame and the
@@ -516,24 +517,24 @@ private slots:
         const QString ordner = Testrahmen::neuerOrdner();
         TextSteuerung t;
         TextFixture::einsVonJedem(t.dokument(), ordner);
-        t.setLoadSaveAttribute(0, 16837);
-        t.setLoadSaveAttribute(1, 11906);
+        t.datei().setLoadSaveAttribute(0, 16837);
+        t.datei().setLoadSaveAttribute(1, 11906);
         const QString pfad = ordner + QStringLiteral("/quer.rtf");
         QString meldung;
-        QVERIFY2(t.Save(pfad, 0, Textformate::Rtf, false, &meldung), qPrintable(meldung));
+        QVERIFY2(t.datei().Save(pfad, 0, Textformate::Rtf, false, &meldung), qPrintable(meldung));
         TextSteuerung u;
-        QVERIFY2(u.Load(pfad, 0, Textformate::Rtf, false, &meldung), qPrintable(meldung));
-        QCOMPARE(u.LoadSaveAttribute(0).toInt(), 16837);
+        QVERIFY2(u.datei().Load(pfad, 0, Textformate::Rtf, false, &meldung), qPrintable(meldung));
+        QCOMPARE(u.datei().LoadSaveAttribute(0).toInt(), 16837);
         QCOMPARE(u.PageHeight(), 11906);
         QCOMPARE(u.Text(), t.Text());
         // The selection alone, into the middle of another text.
         t.setSelStart(0);
         t.setSelLength(5);
-        const QByteArray teil = t.SaveToMemory(Textformate::Eigenes, true);
+        const QByteArray teil = t.datei().SaveToMemory(Textformate::Eigenes, true);
         QVERIFY(teil.startsWith(Textformate::kopf(t.dokument().seite())));
         u.setText(QStringLiteral("[]"));
         u.setSelStart(1);
-        QVERIFY(u.LoadFromMemory(teil, Textformate::Eigenes, true, &meldung));
+        QVERIFY(u.datei().LoadFromMemory(teil, Textformate::Eigenes, true, &meldung));
         QCOMPARE(u.Text(), QStringLiteral("[Titel]"));
     }
 };

@@ -88,12 +88,12 @@ private slots:
         s.antworten << Dialoge::Antwort::Ja << Dialoge::Antwort::Nein;
         ausloesen(f, "mnuInsertField");
         TextSteuerung* tx = f->TXTextControl1;
-        const int erstes = tx->FieldNext(0, 0);
+        const int erstes = tx->felder().FieldNext(0, 0);
         QVERIFY(erstes > 0);
-        const int zweites = tx->FieldNext(erstes, 0);
+        const int zweites = tx->felder().FieldNext(erstes, 0);
         QVERIFY(zweites > 0);
-        QCOMPARE(tx->FieldData(erstes), QStringLiteral("Vorname"));
-        QCOMPARE(tx->FieldData(zweites), QStringLiteral("Nachname"));
+        QCOMPARE(tx->felder().FieldData(erstes), QStringLiteral("Vorname"));
+        QCOMPARE(tx->felder().FieldData(zweites), QStringLiteral("Nachname"));
         QVERIFY(tx->Text().endsWith(QStringLiteral("  ")));
 
         // An empty first answer inserts nothing.
@@ -110,14 +110,14 @@ private slots:
         TextSteuerung* tx = f->TXTextControl1;
         ausloesen(f, "mnuSeitenz");
         QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Seitenzahlen einfügen"));
-        QCOMPARE(tx->FieldNext(0, Textdokument::FeldSeitenzahl), 0);
+        QCOMPARE(tx->felder().FieldNext(0, Textdokument::FeldSeitenzahl), 0);
 
         oeffnen(f, "mnuView");
         ausloesen(f, "mnuView_HeadersAndFooters");
         QCOMPARE(tx->HeaderFooter(), 5);
         QCOMPARE(tx->HeaderFooterActive(), 1);
         ausloesen(f, "mnuSeitenz");
-        QVERIFY(tx->FieldNext(0, Textdokument::FeldSeitenzahl) > 0);
+        QVERIFY(tx->felder().FieldNext(0, Textdokument::FeldSeitenzahl) > 0);
         // The entry carries its mark now; choosing it again returns to the main text.
         oeffnen(f, "mnuView");
         QVERIFY(Formbau::aktion(f, "mnuView_HeadersAndFooters")->isChecked());
@@ -133,15 +133,15 @@ private slots:
         tx->setText(QStringLiteral("vor"));
         oeffnen(f, "mnuTable");
         QVERIFY(!Formbau::aktion(f, "mnuTable_Select_Table")->isEnabled());
-        QVERIFY(tx->TableInsert(2, 2, -1, 7));
-        tx->setTableCellText(7, 2, 1, QStringLiteral("abc"));
-        tx->setSelStart(tx->TableCellStart(7, 2, 1));
+        QVERIFY(tx->tabellen().TableInsert(2, 2, -1, 7));
+        tx->tabellen().setTableCellText(7, 2, 1, QStringLiteral("abc"));
+        tx->setSelStart(tx->tabellen().TableCellStart(7, 2, 1));
         oeffnen(f, "mnuTable");
         QVERIFY(Formbau::aktion(f, "mnuTable_Select_Cell")->isEnabled());
         ausloesen(f, "mnuTable_Select_Cell");
         QCOMPARE(tx->SelText(), QStringLiteral("abc"));
         ausloesen(f, "mnuTable_Delete_Table");
-        QCOMPARE(tx->TableRows(7), 0);
+        QCOMPARE(tx->tabellen().TableRows(7), 0);
         QCOMPARE(tx->Text().trimmed(), QStringLiteral("vor"));
     }
 
@@ -151,14 +151,14 @@ private slots:
         Geoeffnet geoeffnet;
         frmMDIChild* f = u.starten()->ActiveForm();
         TextSteuerung* tx = f->TXTextControl1;
-        QVERIFY(tx->FieldInsert(QStringLiteral("böse")));
-        const int id = tx->FieldCurrent();
-        tx->setFieldType(id, Textdokument::FeldHyperlink);
-        tx->setFieldLinkTarget(id, QStringLiteral("javascript:alert(1)"));
+        QVERIFY(tx->felder().FieldInsert(QStringLiteral("böse")));
+        const int id = tx->felder().FieldCurrent();
+        tx->felder().setFieldType(id, Textdokument::FeldHyperlink);
+        tx->felder().setFieldLinkTarget(id, QStringLiteral("javascript:alert(1)"));
         f->feldGeklickt(id);
         QVERIFY(geoeffnet.pfade.isEmpty());
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
-        tx->setFieldLinkTarget(id, QStringLiteral("https://beispiel.de"));
+        tx->felder().setFieldLinkTarget(id, QStringLiteral("https://beispiel.de"));
         f->feldGeklickt(id);
         QCOMPARE(geoeffnet.pfade, QStringList{"https://beispiel.de"});
     }
@@ -252,7 +252,7 @@ private slots:
         ScriboloUmgebung u;
         frmMDIChild* f = u.starten()->ActiveForm();
         f->TXTextControl1->setText(QStringLiteral("eins"));
-        f->TXTextControl1->PageBreakInsert();
+        f->TXTextControl1->absatz().PageBreakInsert();
         frmMDIParent::druckDialogHook = [](QPrinter& p) {
             p.setCopyCount(2);
             return true;
@@ -284,17 +284,17 @@ private slots:
         };
         fett(false);
         ausloesen(f, "mnuFormat_Character");
-        QVERIFY(!tx->FontBold());
+        QVERIFY(!tx->schrift().FontBold());
         fett(true);
         ausloesen(f, "mnuFormat_Character");
-        QVERIFY(tx->FontBold());
+        QVERIFY(tx->schrift().FontBold());
 
         imNaechstenDialog([](QWidget* w) {
             w->findChild<QComboBox*>(QStringLiteral("cboArt"))->setCurrentIndex(2);
             static_cast<QDialog*>(w)->accept();
         });
         ausloesen(f, "mnuFormat_BulletsAndNumbering_Attributes");
-        QCOMPARE(tx->ListType(), 4);
+        QCOMPARE(tx->absatz().ListType(), 4);
     }
 
     // The association goes below the user's own share folder; Systeminfo only says why not.
@@ -333,10 +333,10 @@ private slots:
         t.cboColumns->setCurrentText(QStringLiteral("20"));
         t.btnOK->click();
         int id = 1;
-        while (id < 100 && tx->TableRows(id) == 0)
+        while (id < 100 && tx->tabellen().TableRows(id) == 0)
             ++id;
-        QCOMPARE(tx->TableColumns(id), 12);
-        QCOMPARE(tx->TableRows(id), 2);
+        QCOMPARE(tx->tabellen().TableColumns(id), 12);
+        QCOMPARE(tx->tabellen().TableRows(id), 2);
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
     }
 };

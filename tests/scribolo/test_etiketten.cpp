@@ -24,15 +24,15 @@ std::unique_ptr<TextSteuerung> geladen(int schriftWahl)
     auto tx = std::make_unique<TextSteuerung>();
     QString meldung;
     const QString pfad = SuitenUmgebung::ausDemBuild(QString(), Etiketten::vorlage(schriftWahl).datei);
-    if (!tx->Load(pfad, Textformate::KopfLaenge, Textformate::Eigenes, false, &meldung))
+    if (!tx->datei().Load(pfad, Textformate::KopfLaenge, Textformate::Eigenes, false, &meldung))
         qWarning("%s", qPrintable(meldung));
     return tx;
 }
 
 QString feld(TextSteuerung& tx, const QString& art, int k)
 {
-    tx.setFieldCurrent(tx.FieldByName(feldName(art, k)));
-    return tx.FieldText();
+    tx.felder().setFieldCurrent(tx.felder().FieldByName(feldName(art, k)));
+    return tx.felder().FieldText();
 }
 
 Adresse adresse(int n)
@@ -214,10 +214,10 @@ private slots:
         const int zweiter = TextInhalt::feldEinfuegen(tx.dokument(), c, QString(), 0, QStringLiteral("Ort1"));
         QVERIFY(schreiben(tx, QStringLiteral("Ort1"), QStringLiteral("Bonn")));
         QVERIFY(!schreiben(tx, QStringLiteral("Ort2"), QStringLiteral("Bonn")));
-        tx.setFieldCurrent(erster);
-        QCOMPARE(tx.FieldText(), QString());
-        tx.setFieldCurrent(zweiter);
-        QCOMPARE(tx.FieldText(), QStringLiteral("Bonn"));
+        tx.felder().setFieldCurrent(erster);
+        QCOMPARE(tx.felder().FieldText(), QString());
+        tx.felder().setFieldCurrent(zweiter);
+        QCOMPARE(tx.felder().FieldText(), QStringLiteral("Bonn"));
     }
 
     // Each template holds the 192 names once, on A4, and its rows fall on the labels: eight
@@ -233,8 +233,8 @@ private slots:
         QFETCH(int, wahl);
         auto tx = geladen(wahl);
         QStringList namen;
-        for (int id = tx->FieldNext(0, 0); id != 0; id = tx->FieldNext(id, 0))
-            namen << tx->FieldData(id);
+        for (int id = tx->felder().FieldNext(0, 0); id != 0; id = tx->felder().FieldNext(id, 0))
+            namen << tx->felder().FieldData(id);
         QCOMPARE(namen.size(), Anzahl * int(Feldarten.size()));
         for (int k = 1; k <= Anzahl; ++k)
             for (const QString& art : Feldarten)

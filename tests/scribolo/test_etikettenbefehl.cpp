@@ -57,8 +57,8 @@ private slots:
         QVERIFY(!r->aktualisierungAusgesetzt());
         QCOMPARE(u.titel(), (QStringList{"Unbenannt", "Etiketten"}));
         TextSteuerung* tx = r->ActiveForm()->TXTextControl1;
-        tx->setFieldCurrent(tx->FieldByName(QStringLiteral("Nachname5")));
-        QCOMPARE(tx->FieldText(), QStringLiteral("Zins 5%"));
+        tx->felder().setFieldCurrent(tx->felder().FieldByName(QStringLiteral("Nachname5")));
+        QCOMPARE(tx->felder().FieldText(), QStringLiteral("Zins 5%"));
         r->Toolbar1_ButtonClick(QStringLiteral("Print"));
         QVERIFY(dateiInhalt(u.druckPdf).startsWith("%PDF"));
     }
@@ -91,8 +91,8 @@ private slots:
         QCOMPARE(u.titel(), (QStringList{"Unbenannt", "Unbenannt"}));
         TextSteuerung* tx = r->ActiveForm()->TXTextControl1;
         QCOMPARE(tx->PageWidth(), 12474);
-        QCOMPARE(tx->TableCellText(Kuvert::EmpfaengerTabelle, 2, 2), QStringLiteral("Jörg Becker"));
-        QCOMPARE(tx->TableCellText(Kuvert::AbsenderTabelle, 1, 1), QStringLiteral("Erika Absender"));
+        QCOMPARE(tx->tabellen().TableCellText(Kuvert::EmpfaengerTabelle, 2, 2), QStringLiteral("Jörg Becker"));
+        QCOMPARE(tx->tabellen().TableCellText(Kuvert::AbsenderTabelle, 1, 1), QStringLiteral("Erika Absender"));
         r->Toolbar1_ButtonClick(QStringLiteral("Print"));
         QVERIFY(dateiInhalt(u.druckPdf).startsWith("%PDF"));
     }
@@ -106,7 +106,7 @@ private slots:
         imNaechstenDialog([](QWidget* w) { w->close(); });
         Formbau::aktion(r->ActiveForm(), "mnuUmschlagStandard")->trigger();
         QCOMPARE(u.titel(), (QStringList{"Unbenannt", "Unbenannt"}));
-        QCOMPARE(r->ActiveForm()->TXTextControl1->TableRows(Kuvert::AbsenderTabelle), 0);
+        QCOMPARE(r->ActiveForm()->TXTextControl1->tabellen().TableRows(Kuvert::AbsenderTabelle), 0);
         QVERIFY(!r->aktualisierungAusgesetzt());
     }
 };

@@ -70,7 +70,7 @@ struct Umgebung {
         auto w = std::make_unique<AdressenAuswaehlen>(AdressenAuswaehlen::Ordner{db, ordner}, [this](const QString& p) {
             ++geladen;
             bogen = std::make_unique<TextSteuerung>();
-            return bogen->Load(p, Textformate::KopfLaenge, Textformate::Eigenes) ? bogen.get() : nullptr;
+            return bogen->datei().Load(p, Textformate::KopfLaenge, Textformate::Eigenes) ? bogen.get() : nullptr;
         });
         w->show();
         w->Form_Activate();
@@ -78,8 +78,8 @@ struct Umgebung {
     }
     QString feld(const QString& art, int k)
     {
-        bogen->setFieldCurrent(bogen->FieldByName(Etiketten::feldName(art, k)));
-        return bogen->FieldText();
+        bogen->felder().setFieldCurrent(bogen->felder().FieldByName(Etiketten::feldName(art, k)));
+        return bogen->felder().FieldText();
     }
 };
 

@@ -24,7 +24,7 @@ using namespace scribolo;
 using namespace Kuvert;
 
 namespace {
-QString zeile(TextSteuerung& tx, int tabelle, int z, int s) { return tx.TableCellText(tabelle, z, s); }
+QString zeile(TextSteuerung& tx, int tabelle, int z, int s) { return tx.tabellen().TableCellText(tabelle, z, s); }
 
 int zeileVon(const QListWidget* l, const QString& text)
 {
@@ -56,10 +56,10 @@ private slots:
         QCOMPARE((QList<int>{tx.PageWidth(), tx.PageHeight(), tx.PageMarginT(), tx.PageMarginB(), tx.PageMarginL(),
                              tx.PageMarginR()}),
                  seite);
-        QCOMPARE(tx.TableRows(AbsenderTabelle), 3);
-        QCOMPARE(tx.TableColumns(EmpfaengerTabelle), 2);
+        QCOMPARE(tx.tabellen().TableRows(AbsenderTabelle), 3);
+        QCOMPARE(tx.tabellen().TableColumns(EmpfaengerTabelle), 2);
         QCOMPARE(zeile(tx, AbsenderTabelle, 1, 1), QStringLiteral("Ich"));
-        QVERIFY(!tx.FontBold());
+        QVERIFY(!tx.schrift().FontBold());
         // The fullest envelope still fits on its one page.
         TextSteuerung voll;
         bauen(voll, format, true, {QStringLiteral("Ich"), QStringLiteral("Weg 2"), QStringLiteral("1 Ort"), {}},
@@ -147,10 +147,10 @@ private slots:
         QTextCursor zelle = TextInhalt::tabelle(tx.document(), EmpfaengerTabelle)->cellAt(1, 1).lastCursorPosition();
         QCOMPARE(zelle.charFormat().fontPointSize(), 12.0);
         QVERIFY(zelle.charFormat().fontWeight() >= QFont::Bold);
-        QCOMPARE(tx.TableCellText(EmpfaengerTabelle, 2, 2), QStringLiteral("Anna Zins 5%"));
-        QCOMPARE(tx.TableCellText(EmpfaengerTabelle, 5, 2), QStringLiteral("12345 Essen"));
-        QCOMPARE(tx.TableCellText(EmpfaengerTabelle, 2, 1), QString());
-        QCOMPARE(tx.TableCellText(AbsenderTabelle, 2, 1), QStringLiteral("Weg 2"));
+        QCOMPARE(tx.tabellen().TableCellText(EmpfaengerTabelle, 2, 2), QStringLiteral("Anna Zins 5%"));
+        QCOMPARE(tx.tabellen().TableCellText(EmpfaengerTabelle, 5, 2), QStringLiteral("12345 Essen"));
+        QCOMPARE(tx.tabellen().TableCellText(EmpfaengerTabelle, 2, 1), QString());
+        QCOMPARE(tx.tabellen().TableCellText(AbsenderTabelle, 2, 1), QStringLiteral("Weg 2"));
         QVERIFY(!f.isVisible());
         Dialoge::skriptBeenden();
     }
@@ -192,7 +192,7 @@ private slots:
             f.txtPostfach->setText(QStringLiteral("Postfach 7"));
             f.reject();
         }
-        QCOMPARE(tx.TableRows(AbsenderTabelle), 0);
+        QCOMPARE(tx.tabellen().TableRows(AbsenderTabelle), 0);
         auto d = Adressdatenbank::oeffnen(db);
         QVERIFY(d);
         RecordSet kopf(d);

@@ -339,7 +339,7 @@ private slots:
         r->ActiveForm()->TXTextControl1->setText(QStringLiteral("eins"));
         frmMDIChild* zwei = r->NewDocument();
         zwei->TXTextControl1->setText(QStringLiteral("zwei"));
-        zwei->TXTextControl1->PageBreakInsert();
+        zwei->TXTextControl1->absatz().PageBreakInsert();
         QCOMPARE(zwei->TXTextControl1->CurrentPages(), 2);
         frmMDIParent::druckDialogHook = [](QPrinter& p) {
             p.setCopyCount(2);
@@ -362,8 +362,8 @@ private slots:
         frmMDIParent* r = u.starten();
         frmMDIChild* f = r->ActiveForm();
         f->TXTextControl1->setText(QStringLiteral("Seite eins"));
-        f->TXTextControl1->PageBreakInsert();
-        f->TXTextControl1->PageBreakInsert();
+        f->TXTextControl1->absatz().PageBreakInsert();
+        f->TXTextControl1->absatz().PageBreakInsert();
         const QString pdf = u.home + QStringLiteral("brief.pdf");
         Dialoge::skript().dateien << pdf;
         Dateien::FileExport(*r);

@@ -310,8 +310,8 @@ private slots:
              {"\t\t\t\tHerrn", "\t\t\t\tMax Muster", "\t\t\t\tHof 3", "\t\t\t\tHaus B", "\t\t\t\t12345 Köln"})
             QVERIFY2(z.contains(QString::fromUtf8(zeile)), zeile);
         tx.setSelStart(z.join(QLatin1Char('\n')).indexOf(QStringLiteral("Max")));
-        tx.setTabCurrent(4);
-        QCOMPARE(tx.TabPos(), 5103); // 90 mm
+        tx.absatz().setTabCurrent(4);
+        QCOMPARE(tx.absatz().TabPos(), 5103); // 90 mm
     }
 
     void land_data()
@@ -387,7 +387,7 @@ private slots:
         int abs = z.indexOf(QStringLiteral("E. Absender, Weg 2"));
         QCOMPARE(z.at(abs + 1), QStringLiteral("Herrn"));
         tx.setSelStart(z.join(QLatin1Char('\n')).indexOf(QStringLiteral("Max")) + 1);
-        QVERIFY(tx.FontBold());
+        QVERIFY(tx.schrift().FontBold());
         QVERIFY(z.contains(QStringLiteral("Einladung")));
         // Opened as documents: an empty line follows the sender line.
         z = brief(b, Art::Offen);
@@ -402,7 +402,7 @@ private slots:
         QVERIFY(!z.contains(QStringLiteral("Erika Absender")));
         QVERIFY(z.contains(QStringLiteral("Betreff: Einladung")));
         vorlage.setSelStart(z.join(QLatin1Char('\n')).indexOf(QStringLiteral("Max")) + 1);
-        QVERIFY(!vorlage.FontBold());
+        QVERIFY(!vorlage.schrift().FontBold());
         // Every variant ends with the closing formula and the room for the signature.
         QCOMPARE(z.mid(z.size() - 5), (QStringList{"Mit freundlichen Grüßen", "", "", "", ""}));
     }
@@ -625,7 +625,7 @@ private slots:
         QFile::remove(vorlage);
         GELINGT(QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/") + Briefbau::VorlageName, vorlage));
         TextSteuerung kopf;
-        QVERIFY(kopf.Load(vorlage, Textformate::KopfLaenge, Textformate::Eigenes));
+        QVERIFY(kopf.datei().Load(vorlage, Textformate::KopfLaenge, Textformate::Eigenes));
         w->drucken();
         QTRY_VERIFY(!w);
         QCOMPARE(r->dokumente().size(), fenster + 3);

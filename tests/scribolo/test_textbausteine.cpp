@@ -232,14 +232,14 @@ private slots:
         tx.setSelText(QStringLiteral("!"));
         tx.setSelStart(8);
         tx.setSelLength(1);
-        QVERIFY(tx.FontBold());
-        QCOMPARE(tx.FontSize(), 14.0);
-        QCOMPARE(tx.ForeColor(), 0x0000FF);
+        QVERIFY(tx.schrift().FontBold());
+        QCOMPARE(tx.schrift().FontSize(), 14.0);
+        QCOMPARE(tx.schrift().ForeColor(), 0x0000FF);
         tx.setSelStart(15);
         tx.setSelLength(1);
-        QVERIFY(!tx.FontBold());
-        QCOMPARE(tx.FontSize(), 10.0);
-        QCOMPARE(tx.ForeColor(), 0);
+        QVERIFY(!tx.schrift().FontBold());
+        QCOMPARE(tx.schrift().FontSize(), 10.0);
+        QCOMPARE(tx.schrift().ForeColor(), 0);
     }
 
     void ausDemBriefformular()

@@ -1,0 +1,103 @@
+#include "textdatei.h"
+
+#include "textdokument.h"
+#include "textformate.h"
+#include "textsteuerung.h"
+
+bool TextDatei::Load(const QString& pfad, int offset, int typ, bool inAuswahl, QString* meldung,
+                     const std::function<bool(qint64, qint64)>& fortschritt, QString* hinweis)
+{
+    if (inAuswahl) {
+        Textdokument quelle;
+        if (!Textformate::laden(quelle, pfad, offset, typ, meldung, fortschritt, hinweis))
+            return false;
+        QTextCursor c = m_s.textCursor();
+        m_s.alsArt(1, [&] { Textformate::einfuegen(m_s.dokument(), c, quelle); });
+        m_s.setTextCursor(c);
+        return true;
+    }
+    if (!fortschritt)
+        return Textformate::laden(m_s.dokument(), pfad, offset, typ, meldung, {}, hinweis);
+    // Reading is four fifths of the way; the layout of the pages read, when the control
+    // takes the document, the last fifth.
+    m_s.m_auslegen = [&fortschritt](qint64 getan, qint64 gesamt) {
+        return fortschritt(gesamt * 4 + getan, gesamt * 5);
+    };
+    const bool ok = Textformate::laden(
+        m_s.dokument(), pfad, offset, typ, meldung,
+        [&](qint64 getan, qint64 gesamt) {
+            return gesamt > 0 ? fortschritt(getan * 4, gesamt * 5) : fortschritt(getan, gesamt);
+        },
+        hinweis);
+    m_s.m_auslegen = nullptr;
+    return ok;
+}
+
+bool TextDatei::Save(const QString& pfad, int offset, int typ, bool nurAuswahl, QString* meldung,
+                     const std::function<bool(qint64, qint64)>& fortschritt)
+{
+    if (nurAuswahl) {
+        Textdokument teil;
+        Textformate::auswahlKopieren(m_s.dokument(), m_s.textCursor(), teil);
+        return Textformate::speichern(teil, pfad, offset, typ, meldung, fortschritt);
+    }
+    return Textformate::speichern(m_s.dokument(), pfad, offset, typ, meldung, fortschritt);
+}
+
+QVariant TextDatei::LoadSaveAttribute(int index) const
+{
+    const Textdokument::Seite s = m_s.dokument().seite();
+    switch (index) {
+    case 0: return s.breite;
+    case 1: return s.hoehe;
+    case 2: return s.links;
+    case 3: return s.oben;
+    case 4: return s.rechts;
+    case 5: return s.unten;
+    case 8: return m_s.dokument().stilDatei();
+    case 9: return m_s.dokument().htmlStil();
+    default: return m_attribute.value(index);
+    }
+}
+
+void TextDatei::setLoadSaveAttribute(int index, const QVariant& wert)
+{
+    Textdokument::Seite s = m_s.dokument().seite();
+    const int zahl = wert.toInt();
+    switch (index) {
+    case 0: s.breite = zahl; break;
+    case 1: s.hoehe = zahl; break;
+    case 2: s.links = zahl; break;
+    case 3: s.oben = zahl; break;
+    case 4: s.rechts = zahl; break;
+    case 5: s.unten = zahl; break;
+    case 8: m_s.dokument().setzeStilDatei(wert.toString()); return;
+    case 9: m_s.dokument().setzeHtmlStil(zahl); return;
+    default: m_attribute.insert(index, wert); return;
+    }
+    m_s.dokument().setzeSeite(s);
+}
+
+QByteArray TextDatei::SaveToMemory(int typ, bool nurAuswahl)
+{
+    if (nurAuswahl) {
+        Textdokument teil;
+        Textformate::auswahlKopieren(m_s.dokument(), m_s.textCursor(), teil);
+        return Textformate::inSpeicher(teil, typ);
+    }
+    return Textformate::inSpeicher(m_s.dokument(), typ);
+}
+
+bool TextDatei::LoadFromMemory(const QByteArray& daten, int typ, bool inAuswahl, QString* meldung)
+{
+    if (inAuswahl) {
+        Textdokument quelle;
+        if (!Textformate::ausSpeicher(quelle, daten, typ, meldung))
+            return false;
+        QTextCursor c = m_s.textCursor();
+        m_s.alsArt(1, [&] { Textformate::einfuegen(m_s.dokument(), c, quelle); });
+        m_s.setTextCursor(c);
+        return true;
+    }
+    return Textformate::ausSpeicher(m_s.dokument(), daten, typ, meldung);
+}
