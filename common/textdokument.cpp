@@ -383,12 +383,29 @@ void Textdokument::seiteEinstellen(QTextDocument* doc) const
 
 int Textdokument::seitenZahl() const { return qMax(1, m_koerper->pageCount()); }
 
-bool Textdokument::auslegbar(QString* meldung) const
+int Textdokument::laengsterAbsatz() const
 {
     int laengster = 0;
     for (const QTextDocument* t : {m_koerper, m_teile[0], m_teile[1], m_teile[2], m_teile[3]})
         for (QTextBlock b = t ? t->begin() : QTextBlock(); b.isValid(); b = b.next())
             laengster = qMax(laengster, b.length() - 1);
+    return laengster;
+}
+
+bool Textdokument::einfuegbar(qsizetype laenge, QString* meldung)
+{
+    if (laenge <= AbsatzHoechstens)
+        return true;
+    if (meldung)
+        *meldung = tr("Der Text würde einen Absatz von %1 Zeichen ergeben. Absätze mit mehr als %2 Zeichen kann die "
+                      "Textverarbeitung nicht darstellen, ohne minutenlang stillzustehen; er wurde nicht eingefügt.")
+                       .arg(Zahl::text(double(laenge), Zahl::fest(0)), Zahl::text(AbsatzHoechstens, Zahl::fest(0)));
+    return false;
+}
+
+bool Textdokument::auslegbar(QString* meldung) const
+{
+    const int laengster = laengsterAbsatz();
     if (laengster <= AbsatzHoechstens)
         return true;
     if (meldung)

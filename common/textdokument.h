@@ -166,6 +166,10 @@ public:
     static constexpr int AbsatzHoechstens = 1000000;
     // Whether no paragraph of any part is longer; else false with a German *meldung.
     bool auslegbar(QString* meldung) const;
+    int laengsterAbsatz() const; // of all parts
+    // Whether a paragraph of that length, made by pasting into the text, may stand; else false
+    // with a German *meldung.
+    static bool einfuegbar(qsizetype laenge, QString* meldung);
     // The page (1-based) that a layout position of the body lies on.
     int seiteVonY(qreal y) const;
 

@@ -1,5 +1,6 @@
 #include "textsteuerung.h"
 
+#include "dialoge.h"
 #include "rtf.h"
 #include "seitenmaler.h"
 #include "textdokument.h"
@@ -10,6 +11,7 @@
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <cmath>
@@ -385,6 +387,17 @@ void TextSteuerung::insertFromMimeData(const QMimeData* q)
             gelesen = Rtf::lesen(q->data(art), quelle, &meldung);
     if (!gelesen && q->hasHtml())
         gelesen = Textformate::htmlLesen(q->html().toUtf8(), quelle, &meldung);
+    // What is pasted joins the paragraph at the caret, which must stay short enough to be
+    // laid out without stopping the window for minutes.
+    qsizetype laengster = gelesen ? quelle.laengsterAbsatz() : 0;
+    if (!gelesen)
+        for (const QString& zeile : q->text().split(QRegularExpression(QStringLiteral("[\\r\\n\\x{2029}\\f]"))))
+            laengster = qMax(laengster, zeile.size());
+    const qsizetype bleibt = qMax(0, c.block().length() - 1 - (c.selectionEnd() - c.selectionStart()));
+    if (!Textdokument::einfuegbar(bleibt + laengster, &meldung)) {
+        Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+        return;
+    }
     alsArt(1, [&] {
         if (gelesen)
             Textformate::einfuegen(*m_dok, c, quelle);

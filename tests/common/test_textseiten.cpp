@@ -2,6 +2,7 @@
 // layout, and each change lays the body out once (a page break typed, a new page, the body
 // taken back from a header, a file opened, this one in steps that tell how far they have
 // come); a paragraph too long to be laid out is refused before it replaces anything.
+#include "dialoge.h"
 #include "gemeinsam/dateien.h"
 #include "rtf.h"
 #include "testrahmen.h"
@@ -12,6 +13,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextObjectInterface>
@@ -237,6 +240,48 @@ private slots:
                                          "1.000.000 Zeichen kann die Textverarbeitung nicht darstellen, ohne "
                                          "minutenlang stillzustehen. Teilen Sie den Absatz mit einem anderen "
                                          "Programm in mehrere auf; die Datei bleibt unverändert."));
+    }
+
+    // Pasting joins the pasted text to the paragraph at the caret: a paragraph too long to be
+    // laid out is refused with a message, as plain text and as rich text, and the text stays.
+    void einfuegenBisZurGrenze_data()
+    {
+        QTest::addColumn<bool>("rtf");
+        QTest::addColumn<int>("zeichen");
+        QTest::addColumn<bool>("eingefuegt");
+        const int grenze = Textdokument::AbsatzHoechstens - 6; // "Bisher" stands in the paragraph
+        QTest::newRow("Text an der Grenze") << false << grenze << true;
+        QTest::newRow("Text darüber") << false << grenze + 1 << false;
+        QTest::newRow("RTF darüber") << true << grenze + 1 << false;
+    }
+    void einfuegenBisZurGrenze()
+    {
+        QFETCH(bool, rtf);
+        QFETCH(int, zeichen);
+        QFETCH(bool, eingefuegt);
+        auto* daten = new QMimeData;
+        if (rtf) {
+            Textdokument quelle;
+            QTextCursor c(quelle.koerper());
+            TextInhalt::einfuegen(c, absatz(zeichen));
+            daten->setData(QStringLiteral("text/rtf"), Rtf::schreiben(quelle));
+        } else {
+            daten->setText(QStringLiteral("%1\nkurz").arg(absatz(zeichen)));
+        }
+        QApplication::clipboard()->setMimeData(daten);
+        TextSteuerung t;
+        t.setText(QStringLiteral("Bisher"));
+        Dialoge::Skript& skript = Dialoge::skriptStarten();
+        skript.antworten << Dialoge::Antwort::OK;
+        t.Clip(3);
+        const QList<Dialoge::Frage> fragen = skript.protokoll;
+        Dialoge::skriptBeenden();
+        QCOMPARE(t.dokument().koerper()->firstBlock().length() - 1, eingefuegt ? zeichen + 6 : 6);
+        QCOMPARE(fragen.size(), eingefuegt ? 0 : 1);
+        if (!eingefuegt)
+            QVERIFY2(fragen.first().text.startsWith(QStringLiteral("Der Text würde einen Absatz von 1.000.001 Zeichen "
+                                                                   "ergeben.")),
+                     qPrintable(fragen.first().text));
     }
 };
 
