@@ -554,7 +554,6 @@ bool Datenbank::Leser::naechste()
 }
 
 bool Datenbank::Leser::istNull(int spalte) const { return sqlite3_column_type(m_st, spalte) == SQLITE_NULL; }
-bool Datenbank::Leser::istText(int spalte) const { return sqlite3_column_type(m_st, spalte) == SQLITE_TEXT; }
 qint64 Datenbank::Leser::ganzzahl(int spalte) const { return sqlite3_column_int64(m_st, spalte); }
 
 double Datenbank::Leser::zahl(int spalte, bool* ok) const

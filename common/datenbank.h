@@ -139,7 +139,6 @@ public:
         // Steps to the next row; false at the end or on an error.
         bool naechste();
         bool istNull(int spalte) const;
-        bool istText(int spalte) const;
         qint64 ganzzahl(int spalte) const;
         // The value as a number: NULL and texts that are no number give ok = false.
         double zahl(int spalte, bool* ok = nullptr) const;

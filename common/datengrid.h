@@ -91,7 +91,6 @@ public:
     // until set, numbers stand right and texts left. A horizontal flag alone is centred
     // vertically.
     void setAusrichtung(const QString& feld, Qt::Alignment ausrichtung);
-    Qt::Alignment ausrichtung(const QString& feld) const; // 0 while unset
 
     // Look
     void setSchrift(const QFont& schrift);
@@ -170,7 +169,6 @@ public:
     // that is selected only because the current cell moved onto it (a plain click, the
     // cursor keys, the program) counts as no choice; a row marked with Ctrl or Shift does.
     void setMehrfachAuswahl(bool an);
-    bool mehrfachAuswahl() const { return m_mehrfachAuswahl; }
     QList<int> gewaehlteZeilen() const;
 
     // Whether a text may be typed or pasted into a column: every character passes the key

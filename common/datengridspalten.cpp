@@ -172,12 +172,6 @@ void DatenGrid::setAusrichtung(const QString& feld, Qt::Alignment ausrichtung)
     m_ansicht->viewport()->update();
 }
 
-Qt::Alignment DatenGrid::ausrichtung(const QString& feld) const
-{
-    const SpalteInfo* i = m_modell->infoVon(m_modell->spalteVon(feld));
-    return i ? Qt::Alignment(i->ausrichtung) : Qt::Alignment();
-}
-
 void DatenGrid::setUeberschriftSchrift(const QFont& schrift)
 {
     m_ueberschriftSchrift = schrift;

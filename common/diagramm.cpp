@@ -44,8 +44,6 @@ void Diagramm::bindeAn(const RecordSet* rs)
     gaendert();
 }
 
-const RecordSet* Diagramm::bindung() const { return m_rs.data(); }
-
 int Diagramm::reihenAnzahl() const
 {
     if (m_rs)

@@ -108,9 +108,6 @@ public:
 
     // Binding to a record set (nullptr unbinds). The set's rows are the points.
     void bindeAn(const RecordSet* rs);
-    const RecordSet* bindung() const;
-    // Tells the view that the bound rows were read again.
-    void datenNeu() { gaendert(); }
 
     // Series and points as drawn (bound or set point by point).
     int reihenAnzahl() const;

@@ -150,7 +150,6 @@ bool DiagrammAnsicht::kopieren() const
 }
 
 void DiagrammAnsicht::setDruckZiel(const QString& pdfPfad) { g_druckZiel = pdfPfad; }
-QString DiagrammAnsicht::druckZiel() { return g_druckZiel; }
 
 bool DiagrammAnsicht::drucken(Anpassung anpassung, QString* meldung) const
 {

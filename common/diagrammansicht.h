@@ -45,7 +45,6 @@ public:
     bool drucken(Anpassung anpassung, QString* meldung = nullptr) const;
     // Sends printing into a PDF file without any window (tests); empty: the printer.
     static void setDruckZiel(const QString& pdfPfad);
-    static QString druckZiel();
 
     QSize sizeHint() const override { return {773, 373}; }
 

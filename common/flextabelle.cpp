@@ -392,11 +392,6 @@ void FlexTabelle::setFett(int z1, int s1, int z2, int s2, bool fett)
     bereich(z1, s1, z2, s2, [fett](Format& c) { c.fett = fett; });
 }
 
-void FlexTabelle::setKursiv(int z1, int s1, int z2, int s2, bool kursiv)
-{
-    bereich(z1, s1, z2, s2, [kursiv](Format& c) { c.kursiv = kursiv; });
-}
-
 void FlexTabelle::setHintergrund(int z1, int s1, int z2, int s2, qint64 farbe)
 {
     bereich(z1, s1, z2, s2, [farbe](Format& c) { c.hintergrund = farbe; });

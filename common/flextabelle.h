@@ -74,7 +74,6 @@ public:
 
     // Cell formatting over a range (inclusive); later settings win.
     void setFett(int z1, int s1, int z2, int s2, bool fett);
-    void setKursiv(int z1, int s1, int z2, int s2, bool kursiv);
     void setHintergrund(int z1, int s1, int z2, int s2, qint64 farbe);
     void setVordergrund(int z1, int s1, int z2, int s2, qint64 farbe);
     // Lines (linien: LinieOben|LinieUnten) of colour farbe across the range's rows.

@@ -425,12 +425,6 @@ void RecordSet::movePrevious()
 
 int RecordSet::feldIndex(const QString& name) const { return m_index.value(name.toLower(), -1); }
 
-QString RecordSet::feldNameExakt(const QString& feld) const
-{
-    const int i = feldIndex(feld);
-    return i < 0 ? QString() : m_felder.at(i);
-}
-
 QVariant RecordSet::value(int zeile, const QString& feld) const
 {
     const int i = feldIndex(feld);

@@ -137,7 +137,6 @@ private:
     bool imSpeicherUebernehmen(); // update() of a detached record set
     bool zeileNeuLesen(qint64 rowid, QVariantList* werte);
     void setzePos(int pos);
-    QString feldNameExakt(const QString& feld) const;
 
     std::shared_ptr<Datenbank> m_db;
     QString m_quelle;

@@ -366,6 +366,5 @@ bool pdfSchreiben(Textdokument& dok, const QString& pfad, QString* meldung)
 }
 
 void setDruckZiel(const QString& pdfPfad) { g_druckZiel = pdfPfad; }
-QString druckZiel() { return g_druckZiel; }
 
 } // namespace Seitenmaler

@@ -44,6 +44,5 @@ bool pdfSchreiben(Textdokument& dok, const QString& pfad, QString* meldung = nul
 // Tests and benchmarks: drucken() goes into this PDF file instead of the printer; ""
 // switches back.
 void setDruckZiel(const QString& pdfPfad);
-QString druckZiel();
 
 } // namespace Seitenmaler

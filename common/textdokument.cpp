@@ -572,24 +572,7 @@ void Textdokument::setzeStil(const Stil& s)
     m_veraendert = true;
 }
 
-bool Textdokument::stilEntfernen(const QString& name)
-{
-    for (int i = 0; i < m_stile.size(); ++i)
-        if (m_stile.at(i).name == name) {
-            m_stile.removeAt(i);
-            m_veraendert = true;
-            return true;
-        }
-    return false;
-}
-
 // ---- whole document ----
-
-void Textdokument::leeren()
-{
-    Textdokument leer;
-    uebernehmen(leer);
-}
 
 void Textdokument::uebernehmen(Textdokument& anderes)
 {

@@ -199,7 +199,6 @@ public:
     const QList<Stil>& stile() const { return m_stile; }
     const Stil* stil(const QString& name) const;
     void setzeStil(const Stil& s); // adds or replaces by name
-    bool stilEntfernen(const QString& name);
 
     // ---- page numbers while painting ----
     // The page whose header or footer is being painted; page-number fields show it.
@@ -207,8 +206,6 @@ public:
     int malSeite() const { return m_malSeite; }
 
     // ---- whole document ----
-    // Empties every part and resets page, styles, images and settings.
-    void leeren();
     // Takes over the whole content of another document (a freshly read one); the other is
     // left empty. Views showing this document get teileErsetzt().
     void uebernehmen(Textdokument& anderes);

@@ -502,8 +502,6 @@ bool stilAnwenden(const Textdokument& dok, QTextCursor& c, const QString& name)
     return true;
 }
 
-void seitenumbruchEinfuegen(QTextCursor& c) { einfuegen(c, QStringLiteral("\f")); }
-
 int bildEinfuegen(Textdokument& dok, QTextCursor& c, const QString& datei, QString* meldung)
 {
     const QString name = dok.bildAufnehmen(datei, meldung);

@@ -116,9 +116,8 @@ void setzeRahmenBreite(QTextCursor& c, int twips);
 int rahmenAbstand(const QTextCursor& c);
 void setzeRahmenAbstand(QTextCursor& c, int twips);
 
-// ---- styles, page breaks, images ----
+// ---- styles, images ----
 bool stilAnwenden(const Textdokument& dok, QTextCursor& c, const QString& name);
-void seitenumbruchEinfuegen(QTextCursor& c);
 // An image file as a character at the cursor; its id, or 0 with *meldung.
 int bildEinfuegen(Textdokument& dok, QTextCursor& c, const QString& datei, QString* meldung);
 // The id of the inline image the selection is exactly, or 0.

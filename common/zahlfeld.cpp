@@ -32,12 +32,6 @@ void ZahlFeld::setFormat(int nachkommastellen, bool gruppieren, int mindestStell
     anzeigen();
 }
 
-void ZahlFeld::setRegeln(const Zahl::Regeln& regeln)
-{
-    m_regeln = regeln;
-    setUebernahme(m_uebernahme);
-}
-
 void ZahlFeld::setUebernahme(Uebernahme art)
 {
     m_uebernahme = art;

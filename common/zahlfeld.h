@@ -41,8 +41,7 @@ public:
     int nachkommastellen() const { return m_stellen; }
 
     // What counts as a number; a minus sign can be typed only where the rules take a
-    // negative value. Changes neither the text nor the value.
-    void setRegeln(const Zahl::Regeln& regeln);
+    // negative value.
     const Zahl::Regeln& regeln() const { return m_regeln; }
 
     enum class Uebernahme {

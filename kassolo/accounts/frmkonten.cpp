@@ -420,7 +420,6 @@ void frmKonten::aktivieren()
 }
 
 Geld frmKonten::gespeicherterStand() const { return m_staende->gespeichert(); }
-bool frmKonten::summeVollstaendig() const { return m_staende->summeVollstaendig(); }
 
 void frmKonten::zumLetzten()
 {

@@ -90,7 +90,6 @@ public:
     int mKontoIndex = 0;
     bool nurLesen() const { return m_nurLesen; }
     Geld gespeicherterStand() const;
-    bool summeVollstaendig() const;
 
     // ---- what the window does, public so that tests drive it as a user would ----
     void aktivieren();

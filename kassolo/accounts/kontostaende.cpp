@@ -106,7 +106,6 @@ void Kontostaende::dateiSchreiben(const QString& kontoPfad)
 void Kontostaende::summeBerechnen(const QString& ordner, const QString& kontoDatei)
 {
     const SummeAllerKonten s = summeAllerKonten(ordner, kontoDatei, m_gesamt);
-    m_summeVollstaendig = s.vollstaendig;
     summeKonten->setText(standText(s.betrag));
     summeKonten->setToolTip(s.vollstaendig ? QString() : QStringLiteral("Summe unvollständig"));
     farbe(summeKonten, s.betrag);

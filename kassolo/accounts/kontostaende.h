@@ -28,11 +28,9 @@ public:
     QLabel* zeile = nullptr;       // "txtSz"
     QPushButton* zeileKnopf = nullptr;
 
-    // The stored balance of the whole account, and whether the sum of all accounts could
-    // read every account.
+    // The stored balance of the whole account.
     Geld gespeichert() const { return m_gesamt; }
     void setGespeichert(Geld g) { m_gesamt = g; }
-    bool summeVollstaendig() const { return m_summeVollstaendig; }
 
     // The balance shown (under a filter that of the rows shown).
     void anzeigen(Geld gezeigt);
@@ -56,7 +54,6 @@ private:
     QWidget* m_fenster;
     QLineEdit* m_standText;
     Geld m_gesamt;
-    bool m_summeVollstaendig = true;
 };
 
 } // namespace kassolo

@@ -132,11 +132,6 @@ void frmImport::Form_Activate()
     Command1_Click();
 }
 
-void frmImport::fileSplit(const QString& pfad, QString& ordner, QString& name, QString& erweiterung)
-{
-    Global::fileSplit(pfad, ordner, name, erweiterung);
-}
-
 bool frmImport::hauptfensterLaden(QString* meldung, bool neuNummerieren)
 {
     using namespace Global;

@@ -37,8 +37,6 @@ public:
     void Command1_Click();
     // Import of a book of versions 5 to 7 into a new book.
     void Command3_Click();
-    // Folder (with "/"), name and extension (without ".") of a path.
-    static void fileSplit(const QString& pfad, QString& ordner, QString& name, QString& erweiterung);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -82,9 +82,7 @@ public:
     void List1_Click();
     void cmdMonat_Click(int monat);
     void DetailsLaden(Art art);
-    void DetailsEinLaden() { DetailsLaden(Art::Ein); }
     void DetailsFixLaden() { DetailsLaden(Art::Fix); }
-    void DetailsSonstLaden() { DetailsLaden(Art::Sonst); }
     void SummeEuroBerechnen();
     void tabelleZeigen(Tabelle t);
     void Command1_Click() { tabelleZeigen(Tabelle::SonstigeKosten); }

@@ -192,12 +192,7 @@ void frmMain::fehler(const QString& text)
     Dialoge::fehlerMelden(this, 3021, QStringLiteral("Kassolo"), text);
 }
 
-frmMain::EineMeldungJeFehler::EineMeldungJeFehler(frmMain* f) : m_f(f), m_anfang(f->m_gesammelteMeldungen.size())
-{
-    ++m_f->m_meldungenSammeln;
-}
-
-bool frmMain::EineMeldungJeFehler::gemeldet() const { return m_f->m_gesammelteMeldungen.size() > m_anfang; }
+frmMain::EineMeldungJeFehler::EineMeldungJeFehler(frmMain* f) : m_f(f) { ++m_f->m_meldungenSammeln; }
 
 frmMain::EineMeldungJeFehler::~EineMeldungJeFehler()
 {

@@ -80,12 +80,9 @@ public:
     public:
         explicit EineMeldungJeFehler(frmMain* f);
         ~EineMeldungJeFehler();
-        // Was a fault reported since this one began?
-        bool gemeldet() const;
 
     private:
         frmMain* m_f;
-        qsizetype m_anfang;
     };
 
     // The frame of a kind: its grid, sums, filter and commands.

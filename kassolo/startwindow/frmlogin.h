@@ -21,7 +21,6 @@ public:
     QLineEdit* txtPassword = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
-    int fehlversuche() const { return m_fehlversuche; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -17,8 +17,6 @@ public:
     // portabel: the program runs from a removable drive (the setting then lives beside it).
     explicit frmPfadDatenbank(bool portabel, QWidget* parent = nullptr);
 
-    QString gewaehlterOrdner() const { return m_ordner; }
-
     QLabel* Label1 = nullptr;
     QPushButton* Command2 = nullptr;
     QLabel* Label2 = nullptr;

@@ -294,12 +294,6 @@ bool frmJahrBetraege::aktivieren()
     return true;
 }
 
-void frmJahrBetraege::BetraegeLaden()
-{
-    m_betraege->zeileLaden(m_betraege->zeile());
-    boxenZeigen();
-}
-
 void frmJahrBetraege::boxenZeigen()
 {
     const QString name = m_betraege->name();

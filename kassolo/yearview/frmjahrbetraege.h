@@ -49,7 +49,6 @@ public:
 
     // Handlers, public so that tests can drive them as a user would.
     void lstAuswahl_Click();
-    void BetraegeLaden();
     // Commits the amount box of month n when it was edited (its LostFocus).
     void txtEuro_LostFocus(int monat);
     void cmdAlle_Click(int monat);
@@ -58,7 +57,6 @@ public:
     void Image1_Click();
 
     const JahresBetraege& betraege() const { return *m_betraege; }
-    bool betragGeaendert() const { return mBetragGeaendert; }
 
     // Controls; the month arrays are indexed 1..12 (index 0 unused, cmdAlle up to 11).
     QListWidget* lstAuswahl = nullptr;

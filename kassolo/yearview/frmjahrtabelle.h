@@ -34,7 +34,6 @@ public:
     void TabelleFuellen();
     void TabelleMitBudgetFuellen();
     void FensterAnpassen();
-    void GroesseAnpassen() { FensterAnpassen(); }
 
     // Handlers, public so that tests drive them as a user would.
     void Check1_Click();

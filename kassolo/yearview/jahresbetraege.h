@@ -47,7 +47,6 @@ public:
     // Makes the row current and loads its twelve amounts as formatted texts; the ticks
     // become exactly the months whose amount is above 0 (January never ticked).
     bool zeileLaden(int zeile);
-    int zeile() const { return m_zeile; }
     QString name() const;
     qint64 nr() const;
 

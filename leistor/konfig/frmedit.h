@@ -74,7 +74,6 @@ private:
     void einladen(QPushButton* knopf, bool einladend);
     bool schalterGewaehlt();
     void command6Zeigen();
-    QString schalterText(int n) const;
     void fehlerZeigen(const QString& meldung);
 
     Leistenansicht& m_ansicht;

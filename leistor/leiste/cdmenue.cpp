@@ -25,10 +25,4 @@ std::array<CdEintrag, 4> CdMenue::eintraege(const QStringList& laufwerke)
     return e;
 }
 
-bool CdMenue::ausfuehren(const CdEintrag& eintrag, QString* meldung)
-{
-    return eintrag.oeffnen ? CdLaufwerk::tuerOeffnen(eintrag.tag, meldung)
-                           : CdLaufwerk::tuerSchliessen(eintrag.tag, meldung);
-}
-
 } // namespace leistor

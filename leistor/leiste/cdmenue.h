@@ -20,8 +20,6 @@ struct CdEintrag {
 namespace CdMenue {
 // mnuCD1, mnuCD2, mnuCDClose1, mnuCDClose2 for the drives found (CdLaufwerk::liste()).
 std::array<CdEintrag, 4> eintraege(const QStringList& laufwerke);
-// Opens or closes the door the entry names; false with the German reason.
-bool ausfuehren(const CdEintrag& eintrag, QString* meldung = nullptr);
 } // namespace CdMenue
 
 } // namespace leistor

@@ -28,8 +28,6 @@ public:
     // Minimizes the bar into its taskbar button.
     void MeHide();
     void BarOben() { andocken(Seite::Oben); }
-    void BarRechts() { andocken(Seite::Rechts); }
-    void BarLinks() { andocken(Seite::Links); }
     // Docks at the side; nothing while minimized.
     void andocken(Seite seite);
     // The pictures of buttons 2 to 16 from the picture folder; a name whose file is

@@ -221,8 +221,6 @@ void Calculator::groesseSetzen(int breiteTwips)
     setFixedSize(Twips::px(breiteTwips), Twips::px(Hoehe) + menuBar()->sizeHint().height());
 }
 
-bool Calculator::listeSichtbar() const { return mnuNoList->isChecked(); }
-
 void Calculator::fokusGleich()
 {
     Readout->setText(m_werk.anzeige());

@@ -29,7 +29,6 @@ public:
 
     Rechenwerk& werk() { return m_werk; }
     Rechenstreifen& streifen() { return m_streifen; }
-    bool listeSichtbar() const;
 
     // The commands of the menu and of their keys.
     void aktivieren(); // reads the clipboard into the memory label

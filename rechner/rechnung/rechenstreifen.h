@@ -20,8 +20,6 @@ public:
     explicit Rechenstreifen(QObject* parent = nullptr);
 
     QString text() const { return m_text; }
-    // The last entry on the tape is a result block.
-    bool gErgebniszeile() const { return m_ergebnis; }
 
     void AnzeigeNummer(int ziffer) override;
     void kommaEintrag(const QString& beschriftung) override;

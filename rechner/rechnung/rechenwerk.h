@@ -62,7 +62,6 @@ public:
     QString gLetzteEingabe() const { return m_letzte; }
     int gOperandenZahl() const { return m_zahl; }
     QString gOperator() const { return m_operator; }
-    bool gKomma() const { return m_komma; }
     // Whether the copy command is enabled (digits enable it, clear and clear entry disable).
     bool kopierenAktiv() const { return m_kopieren; }
 

@@ -111,7 +111,6 @@ private:
     void baueAuswahl();
     void baueBogen();
     void list3Fuellen(bool nummeriert);
-    void auswahlFaerben();
     // The template of the chosen size, loaded; null (with the message shown) when there is none.
     TextSteuerung* vorlageLaden();
     QList<Etiketten::Adresse> gewaehlteAdressen();

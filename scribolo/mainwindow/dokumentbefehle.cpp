@@ -83,8 +83,6 @@ void frmMDIChild::mnuBrief_Click() { m_rahmen.mnuBrief_Click(); }
 
 void frmMDIChild::mnuEtiketten_Click() { m_rahmen.mnuEtiketten_Click(); }
 
-void frmMDIChild::mnuEdit_Paste_Click() { m_rahmen.EditPaste(); }
-
 void frmMDIChild::ToggleRuler()
 {
     // The text control takes the ruler's place through the window's layout.

@@ -59,7 +59,6 @@ public:
     // Shows or hides the ruler.
     void ToggleRuler();
     void mnuEtiketten_Click();
-    void mnuEdit_Paste_Click();
     // Edits the header (or first-page header); with the check mark set, back to the text.
     void mnuView_HeadersAndFooters_Click();
     void mnuNurKopf_Click();

@@ -47,22 +47,6 @@ QString reihenText(Wahl w, const QString& dateiName);
 // as they are.
 void VergleichErstellen(Diagramm& d, const Quelle& offen, const Quelle& andere, Wahl w,
                         const VerbrauchsDiagramm::TextWahl& text);
-inline void VergleichStrom(Diagramm& d, const Quelle& o, const Quelle& a, const VerbrauchsDiagramm::TextWahl& t)
-{
-    VergleichErstellen(d, o, a, Wahl::Strom, t);
-}
-inline void VergleichGas(Diagramm& d, const Quelle& o, const Quelle& a, const VerbrauchsDiagramm::TextWahl& t)
-{
-    VergleichErstellen(d, o, a, Wahl::Gas, t);
-}
-inline void VergleichWasser(Diagramm& d, const Quelle& o, const Quelle& a, const VerbrauchsDiagramm::TextWahl& t)
-{
-    VergleichErstellen(d, o, a, Wahl::Wasser, t);
-}
-inline void VergleichAbwasser(Diagramm& d, const Quelle& o, const Quelle& a, const VerbrauchsDiagramm::TextWahl& t)
-{
-    VergleichErstellen(d, o, a, Wahl::Abwasser, t);
-}
 inline void VergleichNachtstrom(Diagramm& d, const Quelle& o, const Quelle& a, const VerbrauchsDiagramm::TextWahl& t)
 {
     VergleichErstellen(d, o, a, Wahl::Nachtstrom, t);

@@ -15,7 +15,6 @@ namespace VerbrauchsDiagramm {
 namespace {
 struct Angaben {
     Wahl wahl;
-    const char* schluessel;
     const char* beschriftung;
     Medium medium;
     const char* feld;  // field of VerbrMonat
@@ -28,16 +27,15 @@ struct Angaben {
 const Angaben& angaben(Wahl w)
 {
     static const Angaben tabelle[] = {
-        {Wahl::Strom, "strom", "Strom", Medium::Strom, "VTagStrom", "Strom", 0x0000FF, "Riduruzid Strom", "kWh"},
-        {Wahl::Gas, "gas", "Gas", Medium::Gas, "VGas", "Gas", 0x00FFFF, "Riduruzid Gas", "m³"},
-        {Wahl::Wasser, "wasser", "Wasser", Medium::Wasser, "VWasser", "Wasser", 0xFF0000, "Riduruzid Wasser", "m³"},
-        {Wahl::Abwasser, "abwasser", "Abwasser", Medium::Wasser, "VAbwasser", "Abwasser", 0xFFC0C0,
-         "Riduruzid Abwasser", "m³"},
-        {Wahl::WasserAbwasser, "ww", "Wasser u. Abwasser", Medium::Wasser, "VWasser", "Wasser", 0xFF0000,
+        {Wahl::Strom, "Strom", Medium::Strom, "VTagStrom", "Strom", 0x0000FF, "Riduruzid Strom", "kWh"},
+        {Wahl::Gas, "Gas", Medium::Gas, "VGas", "Gas", 0x00FFFF, "Riduruzid Gas", "m³"},
+        {Wahl::Wasser, "Wasser", Medium::Wasser, "VWasser", "Wasser", 0xFF0000, "Riduruzid Wasser", "m³"},
+        {Wahl::Abwasser, "Abwasser", Medium::Wasser, "VAbwasser", "Abwasser", 0xFFC0C0, "Riduruzid Abwasser", "m³"},
+        {Wahl::WasserAbwasser, "Wasser u. Abwasser", Medium::Wasser, "VWasser", "Wasser", 0xFF0000,
          "Riduruzid Wasser und Abwasser", "m³"},
         // The night tariff is drawn under the legend text and colour of electricity.
-        {Wahl::Nachtstrom, "nachtstrom", "Nachtstrom", Medium::Strom, "VNachtStrom", "Strom", 0x0000FF,
-         "Riduruzid Nachtstrom", "kWh"},
+        {Wahl::Nachtstrom, "Nachtstrom", Medium::Strom, "VNachtStrom", "Strom", 0x0000FF, "Riduruzid Nachtstrom",
+         "kWh"},
     };
     return tabelle[int(w) - 1];
 }
@@ -79,15 +77,6 @@ QStringList punktNamen(int startMonat)
 }
 } // namespace
 
-std::optional<Wahl> ausSchluessel(const QString& s)
-{
-    for (Wahl w : alleWahlen)
-        if (s == QLatin1String(angaben(w).schluessel))
-            return w;
-    return std::nullopt;
-}
-
-QString schluessel(Wahl w) { return QLatin1String(angaben(w).schluessel); }
 QString beschriftung(Wahl w) { return QString::fromUtf8(angaben(w).beschriftung); }
 Medium medium(Wahl w) { return angaben(w).medium; }
 

@@ -20,12 +20,7 @@ namespace VerbrauchsDiagramm {
 
 // The data choices by their numbers in the window's option array and its settings file.
 enum class Wahl { Strom = 1, Gas = 2, Wasser = 3, Abwasser = 4, WasserAbwasser = 5, Nachtstrom = 6 };
-inline constexpr std::array<Wahl, 6> alleWahlen{Wahl::Strom,  Wahl::Nachtstrom, Wahl::Gas,
-                                                Wahl::Wasser, Wahl::Abwasser,   Wahl::WasserAbwasser};
 
-// The main window's keys: "strom", "nachtstrom", "gas", "wasser", "abwasser", "ww".
-std::optional<Wahl> ausSchluessel(const QString& schluessel);
-QString schluessel(Wahl w);
 // The caption of the choice in the window ("Strom", ..., "Wasser u. Abwasser").
 QString beschriftung(Wahl w);
 // Whose billing year the X axis runs through.

@@ -36,8 +36,7 @@ public:
     void mnuUeblap50_Click();
     void speichern(DiagrammAnsicht::Format format);
 
-    // The chart's size for the window and its size text.
-    DiagrammGeometrie::Groesse DiagrammGroesse() const { return DiagrGroesseBerechnen(); }
+    // The text of the chart's size for the window.
     QString AbmessungenText() const;
 
     // The toolbox as the chart's value texts take it.

@@ -25,19 +25,11 @@ QString MonatsnameSetzen(int monat);
 // The start month named by a table's first month text, compared exactly (no trimming,
 // case-sensitive); the earlier value when the text is no month name.
 int StartMonatErmitteln(const QString& ersterMonat, int bisher);
-inline int StartMonatErmittelnS(const QString& t, int bisher) { return StartMonatErmitteln(t, bisher); }
-inline int StartMonatErmittelnW(const QString& t, int bisher) { return StartMonatErmitteln(t, bisher); }
-inline int StartMonatErmittelnG(const QString& t, int bisher) { return StartMonatErmitteln(t, bisher); }
 
 // The meter change of one meter from its side file: row 0..11 and the new meter's start
 // reading; 12 and 0 when there is no file. A file that cannot be read as a whole keeps
 // what was read before the fault.
 void WechselLesen(Verbrauchsjahr& jahr, Zaehler z);
-inline void WechselStromLesen(Verbrauchsjahr& j) { WechselLesen(j, Zaehler::TagStrom); }
-inline void WechselNachtstromLesen(Verbrauchsjahr& j) { WechselLesen(j, Zaehler::NachtStrom); }
-inline void WechselWasserLesen(Verbrauchsjahr& j) { WechselLesen(j, Zaehler::Wasser); }
-inline void WechselAbWasserLesen(Verbrauchsjahr& j) { WechselLesen(j, Zaehler::Abwasser); }
-inline void WechselGasLesen(Verbrauchsjahr& j) { WechselLesen(j, Zaehler::Gas); }
 
 // The load of an opened year: today's year and month, the meter changes, the start
 // months from the first rows ("Januar" gives 1), the current month's row of each table

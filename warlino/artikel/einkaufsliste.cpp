@@ -422,11 +422,6 @@ bool Einkaufsliste::verschieben(qint64 gezogen, qint64 ziel, QString* meldung)
                      meldung);
 }
 
-bool Einkaufsliste::neuNummerieren(int registerNr, QString* meldung)
-{
-    return schreiben([&] { return nummerieren(registerNr); }, meldung);
-}
-
 bool Einkaufsliste::alleNeuNummerieren(QString* meldung)
 {
     if (!m_db)

@@ -90,10 +90,9 @@ public:
     // The dragged article takes the place of the target (both of the view's register);
     // refused where ziehenErlaubt() is false. The register is numbered 1, 2, 3 ... anew.
     [[nodiscard]] bool verschieben(qint64 gezogen, qint64 ziel, QString* meldung);
-    // Numbers the articles of a register, or of all eight, 1, 2, 3 ... in their hand order.
-    // All eight are read at once; when they are numbered so already, nothing is written and
-    // the view is not read again.
-    [[nodiscard]] bool neuNummerieren(int registerNr, QString* meldung);
+    // Numbers the articles of all eight registers 1, 2, 3 ... in their hand order. All eight
+    // are read at once; when they are numbered so already, nothing is written and the view
+    // is not read again.
     [[nodiscard]] bool alleNeuNummerieren(QString* meldung);
 
     // The option row. A list without it reads as captions empty, sums 0, no icons, hand

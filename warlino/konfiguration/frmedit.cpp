@@ -141,8 +141,6 @@ void frmEdit::ordnerOeffnen(const QString& ordner)
     ordnerFuellen(m_wahl->ordner());
 }
 
-QString frmEdit::neuerName() const { return Text1->text(); }
-
 QString frmEdit::dateiPfad(int zeile) const
 {
     const QListWidgetItem* e = File1->item(zeile);

@@ -33,7 +33,6 @@ public:
 
     // After the dialog: whether the user took the changes over, and what was written.
     bool uebernommen() const { return m_uebernommen; }
-    QString neuerName() const;
     bool iconGespeichert() const { return m_iconGespeichert; }
 
     // A folder (a file of that name is not one).

@@ -633,8 +633,6 @@ void frmWarlino::Command12_Click()
 
 // ---- articles ----
 
-qint64 frmWarlino::aktuellerSchluessel() const { return m_liste.schluessel(TDBGrid1->aktuelleZeile()); }
-
 void frmWarlino::zeileWaehlen(int zeile, const QString& feld)
 {
     const int anzahl = m_liste.artikel()->recordCount();

@@ -113,7 +113,6 @@ private:
     void spaltenBreitenSetzen();
     void sortierungAnzeigen(bool alphabetisch);
     void fehlerZeigen(const QString& meldung);
-    qint64 aktuellerSchluessel() const;
     void zeileWaehlen(int zeile, const QString& feld);
 
     // The controls, named as the window's design names them. cboMarkt and Command14 exist
