@@ -160,5 +160,4 @@ int TextSteuerung::InputPosFromPoint(int xTwips, int yTwips) const
     return document()->documentLayout()->hitTest(m_geo.zuTeil(fenster), Qt::ExactHit);
 }
 
-qint64 TextSteuerung::ZeichenAnzahl() const { return TextInhalt::zeichenAnzahl(document()); }
 qint64 TextSteuerung::ZeilenAnzahl() const { return TextInhalt::zeilenAnzahl(document()); }

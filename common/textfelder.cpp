@@ -33,8 +33,6 @@ void TextFelder::setFieldData(int id, const QString& daten)
     m_s.alsArt(3, [&] { TextInhalt::setzeFeld(m_s.document(), id, FeldDaten, daten); });
 }
 
-int TextFelder::FieldType(int id) const { return TextInhalt::feldFormat(m_s.document(), id).intProperty(FeldTyp); }
-
 void TextFelder::setFieldType(int id, int typ)
 {
     m_s.alsArt(3, [&] { TextInhalt::setzeFeld(m_s.document(), id, FeldTyp, typ); });

@@ -17,7 +17,6 @@ public:
     void setFieldText(const QString& text);
     QString FieldData(int id) const;
     void setFieldData(int id, const QString& daten);
-    int FieldType(int id) const;
     void setFieldType(int id, int typ);
     QString FieldLinkTarget(int id) const;
     void setFieldLinkTarget(int id, const QString& ziel);

@@ -201,8 +201,6 @@ QString klartextDatei(const QTextDocument* doc, int von, int bis)
     return klartextMit(doc, von, bis, QStringLiteral("\r\n"));
 }
 
-qint64 zeichenAnzahl(const QTextDocument* doc) { return klartext(doc).size(); }
-
 qint64 zeilenAnzahl(const QTextDocument* doc)
 {
     doc->documentLayout()->documentSize(); // lays the document out

@@ -29,8 +29,7 @@ QTextCharFormat ohneObjekt(QTextCharFormat f);
 QString klartext(const QTextDocument* doc, int von = 0, int bis = -1);
 // The same with CR LF between paragraphs: the document as a plain-text file.
 QString klartextDatei(const QTextDocument* doc, int von = 0, int bis = -1);
-// Characters (each paragraph end one) and laid-out lines of a document.
-qint64 zeichenAnzahl(const QTextDocument* doc);
+// The laid-out lines of a document.
 qint64 zeilenAnzahl(const QTextDocument* doc);
 
 // ---- formats of a selection ----

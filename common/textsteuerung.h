@@ -150,7 +150,6 @@ public:
     // The text position under a point of the control (twips from its top-left corner), -1
     // where there is no text.
     int InputPosFromPoint(int xTwips, int yTwips) const;
-    qint64 ZeichenAnzahl() const;
     qint64 ZeilenAnzahl() const;
 
 signals:
