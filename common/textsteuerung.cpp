@@ -1,17 +1,15 @@
 #include "textsteuerung.h"
 
 #include "dialoge.h"
-#include "rtf.h"
 #include "seitenmaler.h"
 #include "textdokument.h"
 #include "textformate.h"
+#include "zwischenablage.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QMetaMethod>
-#include <QMimeData>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <cmath>
@@ -19,10 +17,6 @@
 using namespace TextEigenschaft;
 
 namespace {
-
-const QString kMimeEigenes = QStringLiteral("application/x-textdokument+xml");
-const QString kMimeRtf = QStringLiteral("text/rtf");
-const QString kMimeRtfAlt = QStringLiteral("application/rtf");
 
 qreal E(int twips) { return Textdokument::einheiten(twips); }
 
@@ -355,54 +349,31 @@ void TextSteuerung::caretBewegt()
 
 QMimeData* TextSteuerung::createMimeDataFromSelection() const
 {
-    auto* daten = new QMimeData;
-    const QTextCursor c = textCursor();
-    Textdokument teil;
-    Textformate::auswahlKopieren(*m_dok, c, teil);
-    daten->setText(TextInhalt::klartext(teil.koerper()));
-    daten->setHtml(QString::fromUtf8(Textformate::htmlSchreiben(teil)));
-    const QByteArray rtf = Rtf::schreiben(teil);
-    daten->setData(kMimeRtf, rtf);
-    daten->setData(kMimeRtfAlt, rtf);
-    daten->setData(kMimeEigenes, Textformate::xmlSchreiben(teil));
-    return daten;
+    return Zwischenablage::ausAuswahl(*m_dok, textCursor());
 }
 
-bool TextSteuerung::canInsertFromMimeData(const QMimeData* q) const
-{
-    return q->hasFormat(kMimeEigenes) || q->hasFormat(kMimeRtf) || q->hasFormat(kMimeRtfAlt) || q->hasHtml() ||
-           q->hasText();
-}
+bool TextSteuerung::canInsertFromMimeData(const QMimeData* q) const { return Zwischenablage::lesbar(q); }
 
 void TextSteuerung::insertFromMimeData(const QMimeData* q)
 {
     QTextCursor c = textCursor();
     Textdokument quelle;
-    bool gelesen = false;
-    QString meldung;
-    if (q->hasFormat(kMimeEigenes))
-        gelesen = Textformate::xmlLesen(q->data(kMimeEigenes), quelle, &meldung);
-    for (const QString& art : {kMimeRtf, kMimeRtfAlt})
-        if (!gelesen && q->hasFormat(art))
-            gelesen = Rtf::lesen(q->data(art), quelle, &meldung);
-    if (!gelesen && q->hasHtml())
-        gelesen = Textformate::htmlLesen(q->html().toUtf8(), quelle, &meldung);
+    const bool formatiert = Zwischenablage::lesen(q, quelle);
+    const QString text = formatiert ? QString() : q->text();
     // What is pasted joins the paragraph at the caret, which must stay short enough to be
     // laid out without stopping the window for minutes.
-    qsizetype laengster = gelesen ? quelle.laengsterAbsatz() : 0;
-    if (!gelesen)
-        for (const QString& zeile : q->text().split(QRegularExpression(QStringLiteral("[\\r\\n\\x{2029}\\f]"))))
-            laengster = qMax(laengster, zeile.size());
+    const qsizetype laengster = formatiert ? quelle.laengsterAbsatz() : Zwischenablage::laengsteZeile(text);
     const qsizetype bleibt = qMax(0, c.block().length() - 1 - (c.selectionEnd() - c.selectionStart()));
+    QString meldung;
     if (!Textdokument::einfuegbar(bleibt + laengster, &meldung)) {
         Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
         return;
     }
     alsArt(1, [&] {
-        if (gelesen)
+        if (formatiert)
             Textformate::einfuegen(*m_dok, c, quelle);
-        else if (q->hasText())
-            TextInhalt::einfuegen(c, q->text());
+        else if (!text.isEmpty())
+            TextInhalt::einfuegen(c, text);
     });
     setTextCursor(c);
     ensureCursorVisible();
