@@ -1,22 +1,16 @@
 #include "textsteuerung.h"
 
-#include "farben.h"
 #include "seitenmaler.h"
 #include "textdokument.h"
-#include "textformate.h"
 #include "twips.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPrinter>
-#include <QScrollBar>
-#include <QTextBlock>
 #include <QTextTable>
 #include <memory>
 
 // The members of the text control by role: what the letter builders, dialogs and windows
 // call on it. Each works on the part being edited, at its caret or selection.
-
-using namespace TextEigenschaft;
 
 namespace {
 
