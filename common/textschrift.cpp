@@ -4,12 +4,36 @@
 #include "textinhalt.h"
 #include "textsteuerung.h"
 
-static QFont schriftAn(const QTextEdit* e)
+namespace {
+
+QFont schriftAn(const QTextEdit& e) { return e.textCursor().charFormat().font().resolve(e.document()->defaultFont()); }
+
+} // namespace
+
+// A change of the character format is one formatting undo step.
+void TextSchrift::mischen(const QTextCharFormat& f)
 {
-    return e->textCursor().charFormat().font().resolve(e->document()->defaultFont());
+    m_s.alsArt(3, [&] { m_s.mergeCurrentCharFormat(f); });
 }
 
-QString TextSchrift::FontName() const { return schriftAn(&m_s).family(); }
+// The colour of the whole selection (0x00BBGGRR), vorgabe where none is set, -1 for several.
+int TextSchrift::farbe(int eigenschaft, int vorgabe) const
+{
+    QVariant v;
+    if (!TextInhalt::einheitlich(m_s.textCursor(), eigenschaft, &v))
+        return -1;
+    const QBrush b = v.isValid() ? v.value<QBrush>() : QBrush();
+    return b.style() == Qt::NoBrush ? vorgabe : Farben::alsOle(b.color());
+}
+
+QString TextSchrift::FontName() const { return schriftAn(m_s).family(); }
+double TextSchrift::FontSize() const { return schriftAn(m_s).pointSizeF(); }
+bool TextSchrift::FontBold() const { return schriftAn(m_s).weight() >= QFont::DemiBold; }
+bool TextSchrift::FontItalic() const { return schriftAn(m_s).italic(); }
+bool TextSchrift::FontUnderline() const { return schriftAn(m_s).underline(); }
+bool TextSchrift::FontStrikethru() const { return schriftAn(m_s).strikeOut(); }
+int TextSchrift::ForeColor() const { return farbe(QTextFormat::ForegroundBrush, 0); }
+int TextSchrift::TextBkColor() const { return farbe(QTextFormat::BackgroundBrush, 0xFFFFFF); }
 
 void TextSchrift::setFontName(const QString& name)
 {
@@ -17,10 +41,8 @@ void TextSchrift::setFontName(const QString& name)
         return;
     QTextCharFormat f;
     f.setFontFamilies({name});
-    m_s.alsArt(3, [&] { m_s.mergeCurrentCharFormat(f); });
+    mischen(f);
 }
-
-double TextSchrift::FontSize() const { return schriftAn(&m_s).pointSizeF(); }
 
 void TextSchrift::setFontSize(double punkte)
 {
@@ -28,76 +50,47 @@ void TextSchrift::setFontSize(double punkte)
         return;
     QTextCharFormat f;
     f.setFontPointSize(punkte);
-    m_s.alsArt(3, [&] { m_s.mergeCurrentCharFormat(f); });
+    mischen(f);
 }
-
-bool TextSchrift::FontBold() const { return schriftAn(&m_s).weight() >= QFont::DemiBold; }
-bool TextSchrift::FontItalic() const { return schriftAn(&m_s).italic(); }
-bool TextSchrift::FontUnderline() const { return schriftAn(&m_s).underline(); }
-bool TextSchrift::FontStrikethru() const { return schriftAn(&m_s).strikeOut(); }
 
 void TextSchrift::setFontBold(bool an)
 {
     QTextCharFormat f;
     f.setFontWeight(an ? QFont::Bold : QFont::Normal);
-    m_s.alsArt(3, [&] { m_s.mergeCurrentCharFormat(f); });
+    mischen(f);
 }
 
 void TextSchrift::setFontItalic(bool an)
 {
     QTextCharFormat f;
     f.setFontItalic(an);
-    m_s.alsArt(3, [&] { m_s.mergeCurrentCharFormat(f); });
+    mischen(f);
 }
 
 void TextSchrift::setFontUnderline(bool an)
 {
     QTextCharFormat f;
     f.setFontUnderline(an);
-    m_s.alsArt(3, [&] { m_s.mergeCurrentCharFormat(f); });
+    mischen(f);
 }
 
 void TextSchrift::setFontStrikethru(bool an)
 {
     QTextCharFormat f;
     f.setFontStrikeOut(an);
-    m_s.alsArt(3, [&] { m_s.mergeCurrentCharFormat(f); });
-}
-
-static int farbeAus(const QVariant& v, int vorgabe)
-{
-    if (!v.isValid())
-        return vorgabe;
-    const QBrush b = v.value<QBrush>();
-    return b.style() == Qt::NoBrush ? vorgabe : Farben::alsOle(b.color());
-}
-
-int TextSchrift::ForeColor() const
-{
-    QVariant v;
-    if (!TextInhalt::einheitlich(m_s.textCursor(), QTextFormat::ForegroundBrush, &v))
-        return -1;
-    return farbeAus(v, 0);
+    mischen(f);
 }
 
 void TextSchrift::setForeColor(int farbe)
 {
     QTextCharFormat f;
     f.setForeground(Farben::ausOle(farbe));
-    m_s.alsArt(3, [&] { m_s.mergeCurrentCharFormat(f); });
-}
-
-int TextSchrift::TextBkColor() const
-{
-    QVariant v;
-    if (!TextInhalt::einheitlich(m_s.textCursor(), QTextFormat::BackgroundBrush, &v))
-        return -1;
-    return farbeAus(v, 0xFFFFFF);
+    mischen(f);
 }
 
 void TextSchrift::setTextBkColor(int farbe)
 {
     QTextCharFormat f;
     f.setBackground(Farben::ausOle(farbe));
-    m_s.alsArt(3, [&] { m_s.mergeCurrentCharFormat(f); });
+    mischen(f);
 }

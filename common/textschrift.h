@@ -4,6 +4,7 @@
 // Each change is one formatting undo step.
 #include <QString>
 
+class QTextCharFormat;
 class TextSteuerung;
 
 class TextSchrift
@@ -29,5 +30,8 @@ public:
     void setTextBkColor(int farbe);
 
 private:
+    void mischen(const QTextCharFormat& f);
+    int farbe(int eigenschaft, int vorgabe) const;
+
     TextSteuerung& m_s;
 };

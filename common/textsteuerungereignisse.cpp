@@ -130,8 +130,9 @@ void TextSteuerung::mouseReleaseEvent(QMouseEvent* e)
     c.setPosition(pos + 1, QTextCursor::KeepAnchor);
     const QTextCharFormat format = c.charFormat();
     if (format.objectType() == FeldObjekt) {
-        m_felder.merken(format.intProperty(FeldId));
-        emit feldGeklickt(format.intProperty(FeldId));
+        const int feld = format.intProperty(FeldId);
+        m_felder.merken(feld);
+        emit feldGeklickt(feld);
     } else if (format.isImageFormat()) {
         setTextCursor(c);
         emit objektGewaehlt(format.intProperty(BildId));
