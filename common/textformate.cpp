@@ -408,7 +408,9 @@ const QString kOhneUmwandler =
 // The converter's profile starts with the settings a document from outside must not
 // change: it resolves no linked picture or object (a URL would tell the sender when and
 // where the letter was opened, a local path would put the user's own file into it), and
-// macros neither run nor are offered, whatever the suite's defaults are.
+// macros neither run nor are offered, whatever the suite's defaults are. Blocked links
+// still have their address asked about, so every address of the network goes to a proxy
+// at a closed port of this machine: no request leaves it.
 const char kProfilEinstellungen[] =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
@@ -419,6 +421,22 @@ const char kProfilEinstellungen[] =
     "oor:op=\"fuse\"><value>3</value></prop></item>\n"
     "<item oor:path=\"/org.openoffice.Office.Common/Security/Scripting\"><prop "
     "oor:name=\"DisableMacrosExecution\" oor:op=\"fuse\"><value>true</value></prop></item>\n"
+    "<item oor:path=\"/org.openoffice.Inet/Settings\"><prop oor:name=\"ooInetProxyType\" "
+    "oor:op=\"fuse\"><value>2</value></prop></item>\n"
+    "<item oor:path=\"/org.openoffice.Inet/Settings\"><prop oor:name=\"ooInetNoProxy\" "
+    "oor:op=\"fuse\"><value></value></prop></item>\n"
+    "<item oor:path=\"/org.openoffice.Inet/Settings\"><prop oor:name=\"ooInetHTTPProxyName\" "
+    "oor:op=\"fuse\"><value>127.0.0.1</value></prop></item>\n"
+    "<item oor:path=\"/org.openoffice.Inet/Settings\"><prop oor:name=\"ooInetHTTPProxyPort\" "
+    "oor:op=\"fuse\"><value>1</value></prop></item>\n"
+    "<item oor:path=\"/org.openoffice.Inet/Settings\"><prop oor:name=\"ooInetHTTPSProxyName\" "
+    "oor:op=\"fuse\"><value>127.0.0.1</value></prop></item>\n"
+    "<item oor:path=\"/org.openoffice.Inet/Settings\"><prop oor:name=\"ooInetHTTPSProxyPort\" "
+    "oor:op=\"fuse\"><value>1</value></prop></item>\n"
+    "<item oor:path=\"/org.openoffice.Inet/Settings\"><prop oor:name=\"ooInetFTPProxyName\" "
+    "oor:op=\"fuse\"><value>127.0.0.1</value></prop></item>\n"
+    "<item oor:path=\"/org.openoffice.Inet/Settings\"><prop oor:name=\"ooInetFTPProxyPort\" "
+    "oor:op=\"fuse\"><value>1</value></prop></item>\n"
     "</oor:items>\n";
 
 bool profilVorbereiten(const QString& profil, QString* meldung)

@@ -105,18 +105,19 @@ private:
 QByteArray docMitVerknuepftemBild(const QString& ordner, const QString& verweis, const QString& ziel = "doc")
 {
     const QString fodt = ordner + QStringLiteral("/vorlage.fodt");
-    dateiSchreiben(fodt, "<?xml version='1.0' encoding='UTF-8'?>\n"
-                         "<office:document xmlns:office='urn:oasis:names:tc:opendocument:xmlns:office:1.0' "
-                         "xmlns:text='urn:oasis:names:tc:opendocument:xmlns:text:1.0' "
-                         "xmlns:draw='urn:oasis:names:tc:opendocument:xmlns:drawing:1.0' "
-                         "xmlns:xlink='http://www.w3.org/1999/xlink' "
-                         "xmlns:svg='urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0' office:version='1.2' "
-                         "office:mimetype='application/vnd.oasis.opendocument.text'><office:body><office:text>"
-                         "<text:p>Vorher <draw:frame draw:name='b' text:anchor-type='as-char' svg:width='2cm' "
-                         "svg:height='1cm'><draw:image xlink:href='" +
-                             verweis.toHtmlEscaped().toUtf8() +
-                             "' xlink:type='simple' xlink:show='embed' xlink:actuate='onLoad'/></draw:frame> "
-                             "Nachher</text:p></office:text></office:body></office:document>\n");
+    dateiSchreiben(fodt,
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                   "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+                   "xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\" "
+                   "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                   "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" office:version=\"1.2\" "
+                   "office:mimetype=\"application/vnd.oasis.opendocument.text\"><office:body><office:text>"
+                   "<text:p>Vorher <draw:frame draw:name=\"b\" text:anchor-type=\"as-char\" svg:width=\"2cm\" "
+                   "svg:height=\"1cm\"><draw:image xlink:href=\"" +
+                       verweis.toHtmlEscaped().toUtf8() +
+                       "\" xlink:type=\"simple\" xlink:show=\"embed\" xlink:actuate=\"onLoad\"/></draw:frame> "
+                       "Nachher</text:p></office:text></office:body></office:document>\n");
     QTemporaryDir profil;
     QProcess p;
     p.start(QStandardPaths::findExecutable(QStringLiteral("soffice")),
@@ -333,6 +334,8 @@ private slots:
         for (const QString& verweis : verweise) {
             const QByteArray doc = docMitVerknuepftemBild(ordner, verweis);
             QVERIFY2(doc.startsWith("\xD0\xCF\x11\xE0"), qPrintable(verweis));
+            // The picture is linked, not in the file.
+            QVERIFY(doc.contains(verweis.toUtf8()));
             QVERIFY(!doc.contains(eigenesBild.mid(16, 16)));
             server.zuruecksetzen();
             Textdokument dok;
