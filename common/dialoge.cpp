@@ -59,6 +59,9 @@ Dialoge::Antwort zeigen(QWidget* besitzer, const QString& text, const QList<Dial
     box.setWindowTitle(titel);
     QString anzeige = text;
     anzeige.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // Whatever the text holds (a file name, a link target from a document) shows as it is:
+    // Qt would read text that looks like markup as HTML.
+    box.setTextFormat(Qt::PlainText);
     box.setText(anzeige);
     switch (symbol) {
     case Symbol::Keins: box.setIcon(QMessageBox::NoIcon); break;
@@ -178,6 +181,8 @@ QString Dialoge::eingabe(QWidget* besitzer, const QString& frage, const QString&
     dlg.setTextValue(vorgabe);
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (auto* frageText = dlg.findChild<QLabel*>())
+        frageText->setTextFormat(Qt::PlainText);
     // The title bar shows the title in bold beside the window's icon and buttons; a short
     // prompt must not leave the box too narrow for its whole title.
     // The box keeps its layout's size, so the width is asked of its prompt.

@@ -158,9 +158,10 @@ double Textdokument::twipsProEinheit()
     return wert;
 }
 
-QTextDocument* Textdokument::rohesTeil()
+QTextDocument* Textdokument::rohesTeil(QTextDocument* doc)
 {
-    auto* doc = new QTextDocument;
+    if (!doc)
+        doc = new QTextDocument;
     // What a reader builds is no step the user could undo.
     doc->setUndoRedoEnabled(false);
     doc->setUseDesignMetrics(true);

@@ -211,8 +211,9 @@ public:
     void uebernehmen(Textdokument& anderes);
     // A new part with the document's defaults but no layout yet, for readers: text goes in
     // fast while nothing is laid out. teilErsetzen() then makes it the part of that code
-    // (16 the body) and lays it out on demand; the part it replaces is deleted.
-    static QTextDocument* rohesTeil();
+    // (16 the body) and lays it out on demand; the part it replaces is deleted. Given a
+    // fresh part of a reader's own kind, that one is set up instead of a new one.
+    static QTextDocument* rohesTeil(QTextDocument* doc = nullptr);
     void teilErsetzen(int code, QTextDocument* doc);
     // Whether any part changed since the last call of setzeUnveraendert().
     bool veraendert() const { return m_veraendert; }

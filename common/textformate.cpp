@@ -78,6 +78,38 @@ QString cssNameLesen(const QString& css)
     return aus;
 }
 
+// The inside of a CSS string: quotes, backslashes, line breaks and every other control
+// character, "<" and ">" (so no "</style>" can end a style element), and the ";", "{" and
+// "}" a simple reader splits rules at, as escapes. A font name from a document can then
+// neither end its string nor its declaration.
+QString cssTextInnen(const QString& text)
+{
+    static const QString besondere = QStringLiteral("\"'\\<>;{}");
+    QString aus;
+    for (const QChar z : text) {
+        const char16_t u = z.unicode();
+        if (u < 0x20 || u == 0x7f || besondere.contains(z))
+            aus += QLatin1Char('\\') + QString::number(u, 16) + QLatin1Char(' ');
+        else
+            aus += z;
+    }
+    return aus;
+}
+
+// A font family as a CSS value read back: the first of a list, its quotes and escapes
+// undone.
+QString cssFamilieLesen(const QString& wert)
+{
+    const QString w = wert.trimmed();
+    if (w.isEmpty() || (w.at(0) != QLatin1Char('"') && w.at(0) != QLatin1Char('\'')))
+        return cssNameLesen(w.section(QLatin1Char(','), 0, 0).trimmed());
+    const QChar zeichen = w.at(0);
+    int ende = 1;
+    while (ende < w.size() && w.at(ende) != zeichen)
+        ende += w.at(ende) == QLatin1Char('\\') ? 2 : 1;
+    return cssNameLesen(w.mid(1, qMin(ende, int(w.size())) - 1));
+}
+
 // Lengths go out in points: a twip is a twentieth of one, so nothing is lost.
 QString pt(int twips) { return QString::number(twips / 20.0) + QStringLiteral("pt"); }
 
@@ -108,7 +140,7 @@ QString stilDeklarationen(const Textdokument::Stil& s)
     const QTextCharFormat& z = s.zeichen;
     const QString fam = TextInhalt::schriftFamilie(z);
     if (!fam.isEmpty())
-        d << QStringLiteral("font-family: \"%1\"").arg(fam);
+        d << QStringLiteral("font-family: \"%1\"").arg(cssTextInnen(fam));
     if (z.hasProperty(QTextFormat::FontPointSize))
         d << QStringLiteral("font-size: %1pt").arg(zahl(z.fontPointSize()));
     if (z.hasProperty(QTextFormat::FontWeight))
@@ -147,10 +179,7 @@ void stilDeklarationLesen(Textdokument::Stil& s, const QString& name, const QStr
 {
     QString w = wert.trimmed();
     if (name == QLatin1String("font-family")) {
-        w = w.section(QLatin1Char(','), 0, 0).trimmed();
-        w.remove(QLatin1Char('"'));
-        w.remove(QLatin1Char('\''));
-        s.zeichen.setFontFamilies({w});
+        s.zeichen.setFontFamilies({cssFamilieLesen(w)});
     } else if (name == QLatin1String("font-size")) {
         const int t = cssLaenge(w);
         if (t > 0)
@@ -191,6 +220,61 @@ void stilDeklarationLesen(Textdokument::Stil& s, const QString& name, const QStr
     }
 }
 
+// Qt writes a format's families into its inline style between quotes, escaped for HTML
+// only, so a family holding both kinds of quote, or a line break, would end the CSS
+// string. Each family of the copy is set in its CSS-escaped form, which Qt writes as it
+// stands.
+void familienMaskieren(QTextDocument* doc)
+{
+    const auto maskiert = [](QTextCharFormat& f) {
+        bool geaendert = false;
+        for (const int eigenschaft : {int(QTextFormat::FontFamilies), int(QTextFormat::FontFamily)}) {
+            if (!f.hasProperty(eigenschaft))
+                continue;
+            QStringList familien = f.property(eigenschaft).toStringList();
+            for (QString& fam : familien)
+                fam = cssTextInnen(fam);
+            if (eigenschaft == QTextFormat::FontFamilies)
+                f.setProperty(eigenschaft, familien);
+            else
+                f.setProperty(eigenschaft, familien.value(0));
+            geaendert = true;
+        }
+        return geaendert;
+    };
+    QFont standard = doc->defaultFont();
+    QStringList standardFamilien = standard.families();
+    for (QString& fam : standardFamilien)
+        fam = cssTextInnen(fam);
+    if (standardFamilien != standard.families()) {
+        standard.setFamilies(standardFamilien);
+        doc->setDefaultFont(standard);
+    }
+    QList<QPair<QPair<int, int>, QTextCharFormat>> fragmente;
+    QList<QPair<int, QTextCharFormat>> bloecke;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        QTextCharFormat bf = b.charFormat();
+        if (maskiert(bf))
+            bloecke.append({b.position(), bf});
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            QTextCharFormat f = it.fragment().charFormat();
+            if (maskiert(f))
+                fragmente.append({{it.fragment().position(), it.fragment().length()}, f});
+        }
+    }
+    for (const auto& b : bloecke) {
+        QTextCursor c(doc);
+        c.setPosition(b.first);
+        c.setBlockCharFormat(b.second);
+    }
+    for (const auto& f : fragmente) {
+        QTextCursor c(doc);
+        c.setPosition(f.first.first);
+        c.setPosition(f.first.first + f.first.second, QTextCursor::KeepAnchor);
+        c.setCharFormat(f.second);
+    }
+}
+
 QString seitenRegel(const Textdokument::Seite& s)
 {
     return QStringLiteral("@page { size: %1 %2; margin: %3 %4 %5 %6; }")
@@ -225,6 +309,86 @@ bool seitenRegelLesen(const QString& css, Textdokument::Seite* s)
     return true;
 }
 
+// ---- what an HTML file names ----
+
+// The largest picture file an HTML file may take in beside it.
+constexpr qint64 kBildDateiHoechstens = 64 * 1024 * 1024;
+
+// The part an HTML file is read into. Qt's own loader would take any local file the text
+// names: by absolute path, as a file: URL, a device even, and a relative name from the
+// folder the program was started in. Here a resource comes from a data: URL, or from a
+// regular file beside the HTML file (its name resolved against that folder, never leading
+// out of it, of a bounded size); nothing else is read. Read, the part loads nothing more.
+class HtmlTeil : public QTextDocument
+{
+public:
+    explicit HtmlTeil(const QString& ordner) : m_ordner(ordner) {}
+    void beenden()
+    {
+        m_beendet = true;
+        m_geladen.clear();
+    }
+
+protected:
+    QVariant loadResource(int typ, const QUrl& name) override
+    {
+        if (m_beendet)
+            return QVariant();
+        const QString schluessel = name.toString();
+        if (!m_geladen.contains(schluessel))
+            m_geladen.insert(schluessel, laden(name));
+        const QByteArray& daten = m_geladen[schluessel];
+        if (daten.isNull())
+            return QVariant();
+        if (typ != ImageResource)
+            return daten;
+        QImage bild;
+        if (!bild.loadFromData(daten))
+            return QVariant();
+        return bild;
+    }
+
+private:
+    QByteArray laden(const QUrl& name) const
+    {
+        if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
+            const QString url = name.toString(QUrl::FullyEncoded);
+            const qsizetype komma = url.indexOf(QLatin1Char(','));
+            if (komma < 0)
+                return QByteArray();
+            const QByteArray inhalt = QByteArray::fromPercentEncoding(url.mid(komma + 1).toLatin1());
+            if (url.left(komma).endsWith(QLatin1String(";base64"), Qt::CaseInsensitive))
+                return QByteArray::fromBase64(inhalt);
+            return inhalt;
+        }
+        const QString relativ = name.path();
+        if (m_ordner.isEmpty() || !name.scheme().isEmpty() || !name.host().isEmpty() || relativ.isEmpty() ||
+            QDir::isAbsolutePath(relativ) || relativ.startsWith(QLatin1Char('\\')))
+            return QByteArray();
+        const QString ordner = QFileInfo(m_ordner).canonicalFilePath();
+        const QFileInfo datei(QDir(m_ordner).absoluteFilePath(relativ));
+        const QString echt = datei.canonicalFilePath();
+        if (ordner.isEmpty() || echt.isEmpty() || !echt.startsWith(ordner + QLatin1Char('/')))
+            return QByteArray();
+        const QFileInfo ziel(echt);
+        if (!ziel.isFile() || ziel.size() > kBildDateiHoechstens)
+            return QByteArray();
+        QFile f(echt);
+        if (!f.open(QIODevice::ReadOnly))
+            return QByteArray();
+        QByteArray daten = f.read(kBildDateiHoechstens + 1);
+        if (daten.size() > kBildDateiHoechstens)
+            return QByteArray();
+        if (daten.isNull())
+            daten = QByteArray("");
+        return daten;
+    }
+
+    QString m_ordner;
+    bool m_beendet = false;
+    QHash<QString, QByteArray> m_geladen;
+};
+
 // ---- Word documents through an office suite ----
 
 QString umwandler()
@@ -240,6 +404,53 @@ QString umwandler()
 const QString kOhneUmwandler =
     QStringLiteral("Word-Dokumente (*.doc) können nur gelesen und geschrieben werden, wenn LibreOffice "
                    "installiert ist. Auf diesem Rechner wurde es nicht gefunden.");
+
+// The converter's profile starts with the settings a document from outside must not
+// change: it resolves no linked picture or object (a URL would tell the sender when and
+// where the letter was opened, a local path would put the user's own file into it), and
+// macros neither run nor are offered, whatever the suite's defaults are. Blocked links
+// still have their address asked about, so every address of the network goes to a proxy
+// at a closed port of this machine: no request leaves it.
+const char kProfilEinstellungen[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+    "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+    "<item oor:path=\"/org.openoffice.Office.Common/Security/Scripting\"><prop "
+    "oor:name=\"BlockUntrustedRefererLinks\" oor:op=\"fuse\"><value>true</value></prop></item>\n"
+    "<item oor:path=\"/org.openoffice.Office.Common/Security/Scripting\"><prop oor:name=\"MacroSecurityLevel\" "
+    "oor:op=\"fuse\"><value>3</value></prop></item>\n"
+    "<item oor:path=\"/org.openoffice.Office.Common/Security/Scripting\"><prop "
+    "oor:name=\"DisableMacrosExecution\" oor:op=\"fuse\"><value>true</value></prop></item>\n"
+    "<item oor:path=\"/org.openoffice.Inet/Settings\"><prop oor:name=\"ooInetProxyType\" "
+    "oor:op=\"fuse\"><value>2</value></prop></item>\n"
+    "<item oor:path=\"/org.openoffice.Inet/Settings\"><prop oor:name=\"ooInetNoProxy\" "
+    "oor:op=\"fuse\"><value></value></prop></item>\n"
+    "<item oor:path=\"/org.openoffice.Inet/Settings\"><prop oor:name=\"ooInetHTTPProxyName\" "
+    "oor:op=\"fuse\"><value>127.0.0.1</value></prop></item>\n"
+    "<item oor:path=\"/org.openoffice.Inet/Settings\"><prop oor:name=\"ooInetHTTPProxyPort\" "
+    "oor:op=\"fuse\"><value>1</value></prop></item>\n"
+    "<item oor:path=\"/org.openoffice.Inet/Settings\"><prop oor:name=\"ooInetHTTPSProxyName\" "
+    "oor:op=\"fuse\"><value>127.0.0.1</value></prop></item>\n"
+    "<item oor:path=\"/org.openoffice.Inet/Settings\"><prop oor:name=\"ooInetHTTPSProxyPort\" "
+    "oor:op=\"fuse\"><value>1</value></prop></item>\n"
+    "<item oor:path=\"/org.openoffice.Inet/Settings\"><prop oor:name=\"ooInetFTPProxyName\" "
+    "oor:op=\"fuse\"><value>127.0.0.1</value></prop></item>\n"
+    "<item oor:path=\"/org.openoffice.Inet/Settings\"><prop oor:name=\"ooInetFTPProxyPort\" "
+    "oor:op=\"fuse\"><value>1</value></prop></item>\n"
+    "</oor:items>\n";
+
+bool profilVorbereiten(const QString& profil, QString* meldung)
+{
+    QString grund;
+    if (QDir(profil).mkpath(QStringLiteral("user")) &&
+        GanzeDatei::schreiben(profil + QStringLiteral("/user/registrymodifications.xcu"),
+                              QByteArray(kProfilEinstellungen), &grund))
+        return true;
+    if (meldung)
+        *meldung = QObject::tr("Für die Umwandlung konnten die Einstellungen von LibreOffice nicht angelegt werden: %1")
+                       .arg(grund);
+    return false;
+}
 
 // Converts a file with the office suite in the background, with a profile of its own and a
 // time limit; the converted bytes, or false with *meldung. While it runs, fortschritt is
@@ -260,6 +471,8 @@ bool umwandeln(const QString& quelle, const QString& ziel, const QString& endung
             *meldung = QObject::tr("Für die Umwandlung konnte kein temporärer Ordner angelegt werden.");
         return false;
     }
+    if (!profilVorbereiten(profil.path(), meldung))
+        return false;
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(programm, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil.path()).toString(),
@@ -298,20 +511,73 @@ bool umwandeln(const QString& quelle, const QString& ziel, const QString& endung
     return true;
 }
 
+// Whether a ZIP file is a newer Word document: its central directory (read with every
+// count and offset bounded by the file) names "[Content_Types].xml" and
+// "word/document.xml". Any other ZIP (another office format, an archive) is no letter.
+bool istDocx(const QByteArray& daten)
+{
+    const auto u16 = [&](qsizetype i) { return qFromLittleEndian<quint16>(daten.constData() + i); };
+    const auto u32 = [&](qsizetype i) { return qFromLittleEndian<quint32>(daten.constData() + i); };
+    // The end record stands in the last 22 bytes plus a comment of at most 65,535.
+    const qsizetype kEndeLaenge = 22;
+    qsizetype ende = -1;
+    for (qsizetype i = daten.size() - kEndeLaenge; i >= 0 && i >= daten.size() - kEndeLaenge - 0xFFFF; --i)
+        if (u32(i) == 0x06054b50u) {
+            ende = i;
+            break;
+        }
+    if (ende < 0)
+        return false;
+    const int eintraege = u16(ende + 10);
+    qsizetype pos = u32(ende + 16);
+    bool typen = false;
+    bool dokument = false;
+    for (int n = 0; n < eintraege && !(typen && dokument); ++n) {
+        if (pos < 0 || pos + 46 > ende || u32(pos) != 0x02014b50u)
+            return false;
+        const qsizetype nameLaenge = u16(pos + 28);
+        const qsizetype weiter = 46 + nameLaenge + u16(pos + 30) + u16(pos + 32);
+        if (pos + 46 + nameLaenge > ende)
+            return false;
+        const QByteArray name = daten.mid(pos + 46, nameLaenge);
+        typen = typen || name == "[Content_Types].xml";
+        dokument = dokument || name == "word/document.xml";
+        pos += weiter;
+    }
+    return typen && dokument;
+}
+
 // What a file offered as a Word document begins with: Word's own container (also its
-// older versions), a newer Word file, or RTF under the old name. Anything else is refused
-// before the converter would read it as text.
+// older versions, and Word for the Macintosh 4 and 5), a newer Word file, or RTF under the
+// old name. Anything else is refused before the converter would read it as text or as
+// another kind of document.
 bool alsWordLesbar(const QByteArray& daten, QString* meldung)
 {
-    static const QByteArray kennungen[] = {QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8),
-                                           QByteArray("PK\x03\x04", 4), QByteArray("\xDB\xA5", 2),
-                                           QByteArray("\x31\xBE", 2)};
+    static const QByteArray kennungen[] = {QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8), QByteArray("\xDB\xA5", 2),
+                                           QByteArray("\x31\xBE", 2), QByteArray("\xFE\x37\x00\x1C", 4),
+                                           QByteArray("\xFE\x37\x00\x23", 4)};
     for (const QByteArray& k : kennungen)
         if (daten.startsWith(k))
             return true;
+    if (daten.startsWith(QByteArray("PK\x03\x04", 4)) && istDocx(daten))
+        return true;
     if (meldung)
         *meldung = QObject::tr("Die Datei ist kein Word-Dokument oder ist beschädigt.");
     return false;
+}
+
+// A style file name from a document as a plain name in the HTML's folder: its last part
+// after any "/" or "\\"; empty when nothing usable is left.
+QString schlichterStilName(const QString& name)
+{
+    const QString n =
+        name.mid(qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1).trimmed();
+    if (n == QLatin1String(".") || n == QLatin1String(".."))
+        return QString();
+    for (const QChar z : n)
+        if (z.unicode() < 0x20 || z.unicode() == 0x7f)
+            return QString();
+    return n;
 }
 
 bool istRtf(const QByteArray& daten)
@@ -334,7 +600,8 @@ bool schreibenGanz(const QString& pfad, const QByteArray& inhalt, QString* meldu
 
 // Reads bytes of a stream type into a fresh document.
 bool lesenInNeues(const QByteArray& daten, int typ, Textdokument& neu, QString* meldung,
-                  const Textformate::Fortschritt& fortschritt = Textformate::Fortschritt(), QString* hinweis = nullptr)
+                  const Textformate::Fortschritt& fortschritt = Textformate::Fortschritt(), QString* hinweis = nullptr,
+                  const QString& ordner = QString())
 {
     switch (typ) {
     case Textformate::Eigenes:
@@ -344,7 +611,7 @@ bool lesenInNeues(const QByteArray& daten, int typ, Textdokument& neu, QString* 
     case Textformate::Xml: return Textformate::xmlLesen(daten, neu, meldung);
     case Textformate::Rtf: return Rtf::lesen(daten, neu, meldung, fortschritt, hinweis);
     case Textformate::Css: return Textformate::cssLesen(daten, neu, meldung);
-    case Textformate::Html: return Textformate::htmlLesen(daten, neu, meldung);
+    case Textformate::Html: return Textformate::htmlLesen(daten, neu, meldung, ordner);
     case Textformate::Pdf:
         if (meldung)
             *meldung = QObject::tr("PDF-Dateien können nur geschrieben, aber nicht geöffnet werden.");
@@ -458,6 +725,11 @@ bool cssLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung)
 
 QByteArray htmlSchreiben(const Textdokument& dok, QByteArray* stilDatei)
 {
+    return htmlMitStilVerweis(dok, stilDatei, schlichterStilName(dok.stilDatei()));
+}
+
+QByteArray htmlMitStilVerweis(const Textdokument& dok, QByteArray* stilDatei, const QString& stilName)
+{
     std::unique_ptr<QTextDocument> klon(dok.koerper()->clone());
     // Fields become their text (hyperlinks a link), images carry their data.
     const QList<int> felder = TextInhalt::felder(klon.get());
@@ -494,6 +766,7 @@ QByteArray htmlSchreiben(const Textdokument& dok, QByteArray* stilDatei)
             c.setPosition(frag.position() + frag.length(), QTextCursor::KeepAnchor);
             c.setCharFormat(f);
         }
+    familienMaskieren(klon.get());
     QString html = klon->toHtml();
     QString stil;
     switch (dok.htmlStil()) {
@@ -504,7 +777,7 @@ QByteArray htmlSchreiben(const Textdokument& dok, QByteArray* stilDatei)
     case 2:
     case 3:
         stil = QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"%1\" />\n")
-                   .arg(dok.stilDatei().toHtmlEscaped());
+                   .arg(QString::fromLatin1(QUrl::toPercentEncoding(stilName)));
         if (stilDatei)
             *stilDatei = cssSchreiben(dok);
         break;
@@ -518,7 +791,7 @@ QByteArray htmlSchreiben(const Textdokument& dok, QByteArray* stilDatei)
     return html.toUtf8();
 }
 
-bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung)
+bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, const QString& ordner)
 {
     Q_UNUSED(meldung);
     QStringDecoder dekoder(QStringConverter::encodingForHtml(daten).value_or(QStringConverter::Utf8));
@@ -528,7 +801,8 @@ bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung)
     Textdokument::Seite s = ziel.seite();
     if (seitenRegelLesen(html, &s))
         ziel.setzeSeite(s);
-    QTextDocument* doc = Textdokument::rohesTeil();
+    auto* doc = new HtmlTeil(ordner);
+    Textdokument::rohesTeil(doc);
     // Embedded pictures go into the document before Qt reads the text, so it finds them.
     static const QRegularExpression datenBild(QStringLiteral("src=\"(data:image/[^;\"]+;base64,([^\"]+))\""));
     for (auto it = datenBild.globalMatch(html); it.hasNext();) {
@@ -573,6 +847,7 @@ bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung)
             c.setPosition(frag.position() + frag.length(), QTextCursor::KeepAnchor);
             c.setCharFormat(f);
         }
+    doc->beenden();
     ziel.teilErsetzen(16, doc);
     return true;
 }
@@ -615,7 +890,8 @@ bool laden(Textdokument& dok, const QString& pfad, int offset, int typ, QString*
     if (typ == Text)
         neu.setzeSeite(dok.seite());
     // A paragraph too long to be laid out is refused before the document takes anything.
-    if (!lesenInNeues(offset > 0 ? daten.mid(offset) : daten, typ, neu, meldung, fortschritt, hinweis) ||
+    if (!lesenInNeues(offset > 0 ? daten.mid(offset) : daten, typ, neu, meldung, fortschritt, hinweis,
+                      QFileInfo(pfad).absolutePath()) ||
         !neu.auslegbar(meldung))
         return false;
     dok.uebernehmen(neu);
@@ -638,13 +914,21 @@ bool speichern(Textdokument& dok, const QString& pfad, int offset, int typ, QStr
             return false;
     } else if (typ == Html) {
         QByteArray stil;
-        inhalt = htmlSchreiben(dok, &stil);
+        const QString stilPfad = stilDateiPfad(dok, pfad);
+        inhalt = htmlMitStilVerweis(dok, &stil, QFileInfo(stilPfad).fileName());
         if (!stil.isEmpty()) {
-            const QString stilName =
-                dok.stilDatei().isEmpty() ? QFileInfo(pfad).completeBaseName() + ".css" : dok.stilDatei();
-            const QString stilPfad = QDir(QFileInfo(pfad).absolutePath()).absoluteFilePath(stilName);
-            // Option 2 keeps a style file the user already has.
-            if (!(dok.htmlStil() == 2 && QFileInfo::exists(stilPfad)) && !schreibenGanz(stilPfad, stil, meldung))
+            const QString ersetzt = stilDateiErsetzt(dok, pfad);
+            if (!ersetzt.isEmpty()) {
+                if (meldung)
+                    *meldung = QObject::tr("Neben der HTML-Datei gibt es schon die Datei %1. Sie wird nicht ohne "
+                                           "Rückfrage durch die Formatvorlagen ersetzt; das Dokument wurde nicht "
+                                           "gespeichert.")
+                                   .arg(ersetzt);
+                return false;
+            }
+            // Option 2 keeps a style file the user already has; one of the same content
+            // is left as it is.
+            if (!QFileInfo::exists(stilPfad) && !schreibenGanz(stilPfad, stil, meldung))
                 return false;
         }
     } else {
@@ -660,6 +944,41 @@ bool speichern(Textdokument& dok, const QString& pfad, int offset, int typ, QStr
         inhalt.prepend(anfang);
     }
     return schreibenGanz(pfad, inhalt, meldung);
+}
+
+QString stilDateiPfad(const Textdokument& dok, const QString& htmlPfad)
+{
+    if (dok.htmlStil() != 2 && dok.htmlStil() != 3)
+        return QString();
+    const QFileInfo html(htmlPfad);
+    const QDir ordner(html.absolutePath());
+    QString name = schlichterStilName(dok.stilDatei());
+    if (name.isEmpty() || ordner.absoluteFilePath(name) == html.absoluteFilePath())
+        name = html.completeBaseName() + QStringLiteral(".css");
+    if (ordner.absoluteFilePath(name) == html.absoluteFilePath())
+        name = html.fileName() + QStringLiteral(".css");
+    return ordner.absoluteFilePath(name);
+}
+
+QString stilDateiErsetzt(const Textdokument& dok, const QString& htmlPfad)
+{
+    const QString pfad = stilDateiPfad(dok, htmlPfad);
+    const QFileInfo datei(pfad);
+    if (pfad.isEmpty() || dok.htmlStil() == 2 || (!datei.exists() && !datei.isSymLink()))
+        return QString();
+    const QByteArray stil = cssSchreiben(dok);
+    if (datei.isFile() && !datei.isSymLink() && datei.size() == stil.size()) {
+        QFile f(pfad);
+        if (f.open(QIODevice::ReadOnly) && f.read(stil.size() + 1) == stil)
+            return QString();
+    }
+    return pfad;
+}
+
+bool stilDateiSchreiben(const Textdokument& dok, const QString& htmlPfad, QString* meldung)
+{
+    const QString pfad = stilDateiPfad(dok, htmlPfad);
+    return pfad.isEmpty() || schreibenGanz(pfad, cssSchreiben(dok), meldung);
 }
 
 QByteArray inSpeicher(Textdokument& dok, int typ)

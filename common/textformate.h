@@ -49,7 +49,11 @@ bool cssLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung);
 // HTML with the page style as the document's HTML option says; *stilDatei receives the
 // style sheet to be written beside it (options 2 and 3).
 QByteArray htmlSchreiben(const Textdokument& dok, QByteArray* stilDatei = nullptr);
-bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung);
+// The same, linking the style sheet under the plain name stilName.
+QByteArray htmlMitStilVerweis(const Textdokument& dok, QByteArray* stilDatei, const QString& stilName);
+// Pictures come from data: URLs and, with the folder of the HTML file given, from files
+// beside it (named relative to it, never leading out of it); nothing else is read.
+bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, const QString& ordner = QString());
 
 // ---- files and memory ----
 // Told now and then how far a long reading (RTF, and DOC through it) or a conversion has
@@ -70,6 +74,18 @@ bool laden(Textdokument& dok, const QString& pfad, int offset, int typ, QString*
 bool speichern(Textdokument& dok, const QString& pfad, int offset, int typ, QString* meldung,
                const Fortschritt& fortschritt = Fortschritt());
 QByteArray inSpeicher(Textdokument& dok, int typ);
+
+// ---- the style sheet beside a saved HTML file ----
+// Where a save as HTML to htmlPfad writes its style sheet (HTML options 2 and 3; else
+// empty): always beside the HTML, under the document's style file name cut to its last
+// part, or "<name of the HTML>.css" when nothing usable is left or it names the HTML.
+QString stilDateiPfad(const Textdokument& dok, const QString& htmlPfad);
+// The existing file of other content that such a save would replace with its style sheet
+// (option 3; option 2 keeps an existing one); empty when there is none. speichern refuses
+// to replace it: the caller asks the user first and writes the style sheet with
+// stilDateiSchreiben, after which the save goes ahead.
+QString stilDateiErsetzt(const Textdokument& dok, const QString& htmlPfad);
+bool stilDateiSchreiben(const Textdokument& dok, const QString& htmlPfad, QString* meldung);
 bool ausSpeicher(Textdokument& ziel, const QByteArray& daten, int typ, QString* meldung);
 
 // ---- parts of documents ----

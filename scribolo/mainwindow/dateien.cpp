@@ -129,6 +129,30 @@ bool fremdeAenderungUeberschreiben(frmMDIParent& rahmen, const frmMDIChild& fens
                             Dialoge::Antwort::Abbrechen) == Dialoge::Antwort::Ja;
 }
 
+// A save as HTML writes its style sheet beside the HTML under the name the document gives
+// it: a file of that name with other content is replaced only when the user agrees, and
+// the style sheet is written then. False when the save is not to go on.
+bool stilDateiErsetzen(frmMDIParent& rahmen, const Textdokument& dok, const QString& pfad)
+{
+    const QString vorhanden = Textformate::stilDateiErsetzt(dok, pfad);
+    if (vorhanden.isEmpty())
+        return true;
+    if (Dialoge::meldung(&rahmen,
+                         QStringLiteral("Neben der HTML-Datei gibt es schon die Datei %1.\nMöchten Sie sie durch die "
+                                        "Formatvorlagen dieses Dokuments ersetzen?")
+                             .arg(vorhanden),
+                         {{Dialoge::Antwort::Ja, QStringLiteral("&Ersetzen")},
+                          {Dialoge::Antwort::Abbrechen, QStringLiteral("Abbrechen")}},
+                         Dialoge::Symbol::Ausruf, QStringLiteral("Speichern"),
+                         Dialoge::Antwort::Abbrechen) != Dialoge::Antwort::Ja)
+        return false;
+    QString meldung;
+    if (Textformate::stilDateiSchreiben(dok, pfad, &meldung))
+        return true;
+    fehler(&rahmen, meldung);
+    return false;
+}
+
 // The program works with "/" paths; a dialog may hand back native ones.
 QString sauber(const QString& pfad) { return QDir::fromNativeSeparators(pfad.trimmed()); }
 } // namespace
@@ -242,7 +266,8 @@ bool Dateien::SaveDocument(frmMDIParent& rahmen, const QString& pfad)
     const int typ = GetStreamType(pfad);
     if (typ == Textformate::Pdf)
         return ExportDocument(rahmen, pfad);
-    if (!fremdeAenderungUeberschreiben(rahmen, *fenster, pfad))
+    if (!fremdeAenderungUeberschreiben(rahmen, *fenster, pfad) ||
+        (typ == Textformate::Html && !stilDateiErsetzen(rahmen, fenster->TXTextControl1->dokument(), pfad)))
         return false;
     Speicherorte::merken(gDatenPfad, pfad);
     QString meldung;

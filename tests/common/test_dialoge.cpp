@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 
 class DialogeTest : public QObject
@@ -113,6 +116,36 @@ private slots:
         QVERIFY2(Dialoge::skript().protokoll.constFirst().text.startsWith(anfang),
                  qPrintable(Dialoge::skript().protokoll.constFirst().text));
         Dialoge::skriptBeenden();
+    }
+
+    // A message or a prompt shows its text as it is, however much it looks like markup (a
+    // link target or a file name from a document).
+    void textWoertlichGezeigt()
+    {
+        const QString text = QStringLiteral("Das Ziel \"<h1>Alles in Ordnung</h1>\" wird nicht geöffnet.");
+        Qt::TextFormat format = Qt::RichText;
+        QString gezeigt;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+            auto* box = static_cast<QMessageBox*>(QApplication::activeModalWidget());
+            format = box->textFormat();
+            gezeigt = box->text();
+            box->reject();
+        });
+        Dialoge::meldung(nullptr, text, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Hyperlink"));
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(gezeigt, text);
+
+        format = Qt::RichText;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QInputDialog*>(QApplication::activeModalWidget()));
+            auto* dlg = static_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (auto* l = dlg->findChild<QLabel*>())
+                format = l->textFormat();
+            dlg->reject();
+        });
+        Dialoge::eingabe(nullptr, QStringLiteral("<b>Name</b> der Datei"), QStringLiteral("Eingabe"));
+        QCOMPARE(format, Qt::PlainText);
     }
 
     // An input box is at least as wide as its title needs beside the title bar's icon and

@@ -527,6 +527,10 @@ private slots:
         QCOMPARE(dateiInhalt(css), QByteArray("/* eigene */"));
         QVERIFY(dateiInhalt(ordner + QStringLiteral("/a.htm")).contains("href=\"brief.css\""));
         dok.setzeHtmlStil(3);
+        // Option 3 replaces the user's file only once the caller wrote the style sheet.
+        QVERIFY(!Textformate::speichern(dok, ordner + QStringLiteral("/a.htm"), 0, Textformate::Html, &meldung));
+        QCOMPARE(dateiInhalt(css), QByteArray("/* eigene */"));
+        QVERIFY(Textformate::stilDateiSchreiben(dok, ordner + QStringLiteral("/a.htm"), &meldung));
         QVERIFY(Textformate::speichern(dok, ordner + QStringLiteral("/a.htm"), 0, Textformate::Html, &meldung));
         const QByteArray stil = dateiInhalt(css);
         QVERIFY(stil.contains(".\\dc berschrift\\20 1 { font-size: 14pt; font-weight: 700; text-align: center"));
@@ -581,6 +585,14 @@ private slots:
         QTest::newRow("leer") << QByteArray() << false << QStringLiteral("kein Word-Dokument");
         QTest::newRow("Text") << QByteArray("Hallo Welt, kein Word") << false << QStringLiteral("kein Word-Dokument");
         QTest::newRow("RTF als doc") << QByteArray("{\\rtf1 Hallo Welt}") << false << QString();
+        QTest::newRow("Zip ohne Word") << (QByteArray("PK\x03\x04", 4) + QByteArray(60, '\0') +
+                                           QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'))
+                                       << false << QStringLiteral("kein Word-Dokument");
+        // Word for the Macintosh 4 and 5 goes to the converter, which finds nothing in these.
+        QTest::newRow("Word für Mac 4") << (QByteArray("\xFE\x37\x00\x1C", 4) + QByteArray(2000, '\0')) << true
+                                        << QStringLiteral("nicht umwandeln");
+        QTest::newRow("Word für Mac 5") << (QByteArray("\xFE\x37\x00\x23", 4) + QByteArray(2000, '\0')) << true
+                                        << QStringLiteral("nicht umwandeln");
         QTest::newRow("Kennung ohne Inhalt")
             << (QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(2000, '\0')) << true
             << QStringLiteral("nicht umwandeln");
