@@ -34,10 +34,10 @@ bool RtfLeser::lesen(QString* meldung, const Rtf::Fortschritt& fortschritt)
             ++m_p;
             leitVerwerfen();
             if (m_stapel.size() >= kTiefe) {
-                if (meldung)
-                    *meldung = QObject::tr("Die RTF-Datei ist beschädigt: Ihre Gruppen sind zu tief "
-                                           "verschachtelt.");
-                return false;
+                // Deeper groups share the state of the deepest one; only their braces count.
+                ++m_ueberTiefe;
+                m_gruppeNeu = false;
+                continue;
             }
             m_stapel.append(m_stapel.last());
             m_stapel.last().eigenesWort.clear();
@@ -47,7 +47,11 @@ bool RtfLeser::lesen(QString* meldung, const Rtf::Fortschritt& fortschritt)
         if (c == '}') {
             ++m_p;
             leitVerwerfen();
-            gruppeEnde();
+            if (m_ueberTiefe > 0)
+                --m_ueberTiefe;
+            else
+                gruppeEnde();
+            m_gruppeNeu = false;
             continue;
         }
         if (c == '\\') {
@@ -56,11 +60,12 @@ bool RtfLeser::lesen(QString* meldung, const Rtf::Fortschritt& fortschritt)
                 m_gruppeNeu = false;
             continue;
         }
-        m_gruppeNeu = false;
+        // Line ends are no text: a group stays new across them for its destination's word.
         if (c == '\r' || c == '\n') {
             ++m_p;
             continue;
         }
+        m_gruppeNeu = false;
         if (m_ueberspringen == 0 &&
             (z().ziel == Ziel::Text || z().ziel == Ziel::Bild || z().ziel == Ziel::Ignorieren)) {
             textLauf();
@@ -309,8 +314,9 @@ void RtfLeser::gruppeEnde()
     }
     if (!alt.eigenesWort.isEmpty() && z().eigenesWort != alt.eigenesWort)
         eigenesEnde(alt.eigenesWort);
-    if (m_feldGruppen.contains(m_stapel.size())) {
-        m_feldGruppen.removeAll(m_stapel.size());
+    // Fields open deeper and deeper: the last one is the only one that can end here.
+    if (!m_feldGruppen.isEmpty() && m_feldGruppen.last() == m_stapel.size()) {
+        m_feldGruppen.removeLast();
         feldEnde();
     }
     if (alt.teil != z().teil)

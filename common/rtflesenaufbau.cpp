@@ -5,6 +5,7 @@
 #include <QTextList>
 #include <QTextTable>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 
@@ -296,11 +297,62 @@ void RtfLeser::absatzEinfuegen(QTextCursor& c, const Absatz& a, bool erster, QHa
     }
 }
 
+// The table's columns: the right edges of all its cells, in order. Empty where a row's
+// edges do not rise or there are more edges than a table has columns: its cells then stand
+// one per column in the order they come.
+QList<int> RtfLeser::spaltenKanten(const Tabelle& t)
+{
+    std::vector<int> kanten;
+    for (const QList<ZellDefinition>& zeile : t.definitionen) {
+        int vorige = INT_MIN;
+        for (const ZellDefinition& d : zeile) {
+            if (d.rechts <= vorige)
+                return {};
+            vorige = d.rechts;
+            const auto it = std::lower_bound(kanten.begin(), kanten.end(), d.rechts);
+            if (it != kanten.end() && *it == d.rechts)
+                continue;
+            if (int(kanten.size()) >= kSpaltenGrenze)
+                return {};
+            kanten.insert(it, d.rechts);
+        }
+    }
+    return QList<int>(kanten.begin(), kanten.end());
+}
+
+// Where each cell of a row stands: from the column after the cell before it to the column
+// of its right edge, so that a wide cell spans the columns of the narrower ones of other
+// rows. A cell without an edge takes one column.
+QList<RtfLeser::Platz> RtfLeser::plaetze(const QList<int>& kanten, const QList<ZellDefinition>& definitionen,
+                                         int zellen)
+{
+    QList<Platz> p;
+    p.reserve(zellen);
+    int spalte = 0;
+    for (int s = 0; s < zellen; ++s) {
+        int breite = 1;
+        if (!kanten.isEmpty() && s < definitionen.size()) {
+            const int ende =
+                int(std::lower_bound(kanten.cbegin(), kanten.cend(), definitionen.at(s).rechts) - kanten.cbegin());
+            breite = qMax(1, ende - spalte + 1);
+        }
+        p.append({spalte, breite});
+        spalte += breite;
+    }
+    return p;
+}
+
 void RtfLeser::tabelleEinfuegen(QTextCursor& c, const Tabelle& t, QHash<QString, QTextList*>& listen, QSet<int>& ids)
 {
-    int spalten = 1;
-    for (const auto& z : t.zeilen)
-        spalten = qMax(spalten, int(z.size()));
+    const QList<int> kanten = spaltenKanten(t);
+    QList<QList<Platz>> plaetzeJeZeile;
+    plaetzeJeZeile.reserve(t.zeilen.size());
+    int spalten = qMax(1, int(kanten.size()));
+    for (int z = 0; z < t.zeilen.size(); ++z) {
+        plaetzeJeZeile.append(plaetze(kanten, t.definitionen.value(z), int(t.zeilen.at(z).size())));
+        if (!plaetzeJeZeile.last().isEmpty())
+            spalten = qMax(spalten, plaetzeJeZeile.last().last().spalte + plaetzeJeZeile.last().last().breite);
+    }
     spalten = qMin(spalten, kSpaltenGrenze);
     const int zeilen = qMax(1, int(t.zeilen.size()));
     QTextTableFormat f;
@@ -325,47 +377,59 @@ void RtfLeser::tabelleEinfuegen(QTextCursor& c, const Tabelle& t, QHash<QString,
     f.setProperty(TabellenId, id);
     if (t.umbruchVor)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    f.setColumnWidthConstraints(spaltenBreiten(t, spalten));
+    f.setColumnWidthConstraints(spaltenBreiten(t, spalten, kanten));
     f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     QTextTable* tab = c.insertTable(zeilen, spalten, f);
     for (int z = 0; z < t.zeilen.size(); ++z)
         for (int s = 0; s < t.zeilen.at(z).size(); ++s) {
             // Cells past the last column a table can have go into the last one.
-            QTextTableCell zelle = tab->cellAt(z, qMin(s, spalten - 1));
+            const int spalte = plaetzeJeZeile.at(z).at(s).spalte;
+            QTextTableCell zelle = tab->cellAt(z, qMin(spalte, spalten - 1));
             const ZellDefinition d = t.definitionen.value(z).value(s);
-            if (d.hintergrund.isValid() && s < spalten) {
+            if (d.hintergrund.isValid() && spalte < spalten) {
                 QTextTableCellFormat zf = zelle.format().toTableCellFormat();
                 zf.setBackground(d.hintergrund);
                 zelle.setFormat(zf);
             }
-            QTextCursor zc = s < spalten ? zelle.firstCursorPosition() : zelle.lastCursorPosition();
-            bool erster = s < spalten;
+            QTextCursor zc = spalte < spalten ? zelle.firstCursorPosition() : zelle.lastCursorPosition();
+            bool erster = spalte < spalten;
             for (const Absatz& a : t.zeilen.at(z).at(s).absaetze) {
                 absatzEinfuegen(zc, a, erster, listen);
                 erster = false;
             }
         }
-    // Merged cells after the text is in.
-    for (int z = 0; z < t.definitionen.size(); ++z)
-        for (int s = 0; s < qMin(spalten, int(t.definitionen.at(z).size())); ++s) {
-            const ZellDefinition& d = t.definitionen.at(z).at(s);
-            int breite = 1, hoehe = 1;
+    // Merged cells after the text is in: a wide cell over its columns, cells merged with
+    // the ones after them or below them.
+    for (int z = 0; z < t.zeilen.size(); ++z) {
+        const QList<Platz>& p = plaetzeJeZeile.at(z);
+        const QList<ZellDefinition> defs = t.definitionen.value(z);
+        for (int s = 0; s < p.size() && p.at(s).spalte < spalten; ++s) {
+            const ZellDefinition d = defs.value(s);
+            int ende = p.at(s).spalte + p.at(s).breite;
             if (d.hAnfang)
-                while (s + breite < qMin(spalten, int(t.definitionen.at(z).size())) &&
-                       t.definitionen.at(z).at(s + breite).hWeiter)
-                    ++breite;
+                for (int weiter = s + 1; weiter < p.size() && defs.value(weiter).hWeiter; ++weiter)
+                    ende = p.at(weiter).spalte + p.at(weiter).breite;
+            const int breite = qMin(ende, spalten) - p.at(s).spalte;
+            int hoehe = 1;
             if (d.vAnfang)
-                while (z + hoehe < qMin(zeilen, int(t.definitionen.size())) &&
-                       s < t.definitionen.at(z + hoehe).size() && t.definitionen.at(z + hoehe).at(s).vWeiter)
+                while (z + hoehe < t.zeilen.size()) {
+                    const QList<Platz>& unten = plaetzeJeZeile.at(z + hoehe);
+                    const auto it = std::lower_bound(unten.cbegin(), unten.cend(), p.at(s).spalte,
+                                                     [](const Platz& a, int spalte) { return a.spalte < spalte; });
+                    if (it == unten.cend() || it->spalte != p.at(s).spalte ||
+                        !t.definitionen.value(z + hoehe).value(int(it - unten.cbegin())).vWeiter)
+                        break;
                     ++hoehe;
+                }
             if (breite > 1 || hoehe > 1)
-                tab->mergeCells(z, s, hoehe, breite);
+                tab->mergeCells(z, p.at(s).spalte, hoehe, breite);
         }
+    }
     c.setPosition(tab->lastPosition() + 1);
 }
 
-// Our own widths when they fit, else the first row's cell edges, else equal columns.
-QList<QTextLength> RtfLeser::spaltenBreiten(const Tabelle& t, int spalten)
+// Our own widths when they fit, else the cells' edges, else equal columns.
+QList<QTextLength> RtfLeser::spaltenBreiten(const Tabelle& t, int spalten, const QList<int>& kanten)
 {
     QList<QTextLength> breiten;
     const QStringList eigene = t.breiten.split(QLatin1Char(';'), Qt::SkipEmptyParts);
@@ -379,12 +443,18 @@ QList<QTextLength> RtfLeser::spaltenBreiten(const Tabelle& t, int spalten)
                             : QTextLength());
         return breiten;
     }
-    if (!t.definitionen.isEmpty() && t.definitionen.first().size() == spalten) {
+    QList<int> rechts = kanten;
+    if (rechts.size() != spalten && !t.definitionen.isEmpty() && t.definitionen.first().size() == spalten) {
+        rechts.clear();
+        for (const ZellDefinition& d : t.definitionen.first())
+            rechts << d.rechts;
+    }
+    if (rechts.size() == spalten) {
         int links = 0;
         QList<int> teile;
-        for (const ZellDefinition& d : t.definitionen.first()) {
-            teile << qMax(0, d.rechts - links);
-            links = qMax(links, d.rechts);
+        for (int r : std::as_const(rechts)) {
+            teile << qMax(0, r - links);
+            links = qMax(links, r);
         }
         const double gesamt = std::accumulate(teile.cbegin(), teile.cend(), 0.0);
         if (gesamt > 0) {

@@ -79,6 +79,8 @@ void RtfLeser::wortAus(const QByteArray& w, bool hatZahl, int n)
         s.uc = qBound(0, n, 16);
         return;
     }
+    if (s.innereZeile && (w.startsWith("tr") || w.startsWith("cl") || w == "cellx" || w.startsWith("brdr")))
+        return; // a nested row's cells and borders are not the outer row's
     if (zeichenWort(w, hatZahl, n) || absatzWort(w, hatZahl, n) || tabellenWort(w, n) || dokumentWort(w, n))
         return;
     if (w == "par")
@@ -116,6 +118,8 @@ void RtfLeser::wortAus(const QByteArray& w, bool hatZahl, int n)
         absatzMarke();
     else if (w == "chftn")
         fussnotenZeichen();
+    else if (w == "chpgn" && s.ziel == Ziel::Text && m_felder.isEmpty())
+        feldLauf(FeldKontext(), Textdokument::FeldSeitenzahl, QString(), s.zeichen, 0);
 }
 
 // A control word that opens a destination; true when it was one.
@@ -150,17 +154,24 @@ bool RtfLeser::ziel(const QByteArray& w, bool stern, int n)
         return true;
     }
     if (w == "field") {
+        if (m_felder.size() >= kFeldTiefe) {
+            // A field inside that many others is its result's text where it stands: its
+            // text goes into the field around it once, not once per field.
+            s.feldZuTief = true;
+            return true;
+        }
         m_felder.append(FeldKontext());
         m_felder.last().aussen = s.ziel;
         m_feldGruppen.append(m_stapel.size() - 1);
         return true;
     }
     if (w == "fldinst") {
-        s.ziel = Ziel::FeldInst;
+        s.ziel = s.feldZuTief ? Ziel::Ignorieren : Ziel::FeldInst;
         return true;
     }
     if (w == "fldrslt") {
-        feldErgebnisBeginn();
+        if (!s.feldZuTief)
+            feldErgebnisBeginn();
         return true;
     }
     if (w == "pict") {
@@ -170,6 +181,11 @@ bool RtfLeser::ziel(const QByteArray& w, bool stern, int n)
     }
     if (w == "shppict")
         return true;
+    if (w == "nesttableprops") {
+        // A nested row's definition; text some writers put into it belongs to the cell.
+        s.innereZeile = true;
+        return true;
+    }
     if (w == "listtable" || w == "listoverridetable") {
         s.ziel = Ziel::Listen;
         return true;

@@ -33,7 +33,16 @@ bool RtfLeser::fremdesZiel(Zustand& s, const QByteArray& w)
             return true;
         }
         if (w == "shptxt") {
-            eigenerTeilBeginn(kKastenTeil);
+            if (s.teil & kKastenTeil) {
+                // A box in a box, which only a made-up file has, writes into the one around
+                // it where it stands: its text then moves up once, not once per box.
+                s.ziel = Ziel::Text;
+                s.absatz = AbsatzZustand();
+                if (!m_objekte.isEmpty())
+                    m_objekte.last().behalten = true;
+            } else {
+                eigenerTeilBeginn(kKastenTeil);
+            }
             return true;
         }
         if (w == "shprslt") {

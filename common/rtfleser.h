@@ -128,7 +128,9 @@ struct Zustand {
     int uc = 1;
     // The code page of the current font.
     int codeseite = Zeichensatz::kWestlich;
-    QByteArray eigenesWort; // which own group collects its text
+    QByteArray eigenesWort;   // which own group collects its text
+    bool innereZeile = false; // in the definition of a nested table's row
+    bool feldZuTief = false;  // in a field nested deeper than fields are read
     enum { KeinListenTeil, Liste, Stufe, Ersetzung } listenTeil = KeinListenTeil;
 };
 
@@ -174,7 +176,10 @@ public:
     QString hinweis() const;
 
 private:
-    static constexpr int kTiefe = 1000; // groups deeper than any writer nests them
+    // Groups deeper than any writer nests them (a mail body runs to a few thousand) share
+    // the state of the deepest one: the stack of states stays a few megabytes.
+    static constexpr int kTiefe = 100000;
+    static constexpr int kFeldTiefe = 64; // fields inside fields (writers nest a few)
     static constexpr qint64 kMeldeSchritt = 1 << 18;
     static constexpr int kMassGrenze = 31680; // 22 inches: the largest page and indent in twips
     static constexpr int kSpaltenGrenze = 63; // columns of a table; further cells join the last
@@ -185,6 +190,7 @@ private:
     // where its shape stands. Their bits meet no code of a real part.
     static constexpr int kFussnotenTeil = 1 << 20;
     static constexpr int kKastenTeil = 1 << 21;
+    static_assert(kTiefe < kFussnotenTeil, "a part's code holds the depth of its group");
 
     static bool abgebrochen(QString* meldung);
 
@@ -276,13 +282,20 @@ private:
 
     void absatzEinfuegen(QTextCursor& c, const Absatz& a, bool erster, QHash<QString, QTextList*>& listen);
     void tabelleEinfuegen(QTextCursor& c, const Tabelle& t, QHash<QString, QTextList*>& listen, QSet<int>& ids);
-    static QList<QTextLength> spaltenBreiten(const Tabelle& t, int spalten);
+    struct Platz {
+        int spalte = 0; // its first column
+        int breite = 1; // and how many it spans
+    };
+    static QList<int> spaltenKanten(const Tabelle& t);
+    static QList<Platz> plaetze(const QList<int>& kanten, const QList<ZellDefinition>& definitionen, int zellen);
+    static QList<QTextLength> spaltenBreiten(const Tabelle& t, int spalten, const QList<int>& kanten);
     bool aufbauen(QString* meldung, const Rtf::Fortschritt& fortschritt, qint64 schon, qint64 gesamt);
 
     const QByteArray& m_d;
     Textdokument& m_dok;
     int m_p = 0;
     QList<Zustand> m_stapel;
+    int m_ueberTiefe = 0; // groups open past kTiefe
     bool m_gruppeNeu = false;
     bool m_sternchen = false;
     int m_ueberspringen = 0;

@@ -15,7 +15,19 @@ int Zeichensatz::ausFcharset(int zeichensatz)
     switch (zeichensatz) {
     case 0:
     case 2: return kWestlich; // a symbol font's bytes are its glyphs
-    case 77: return 10000;
+    case 77: return 10000;    // the Mac's sets from here: Roman,
+    case 78: return 10001;    // Japanese, Korean, simplified and traditional Chinese, Johab,
+    case 79: return 10003;    // Hebrew, Arabic, Greek, Turkish, Thai, Central European and
+    case 80: return 10008;    // Cyrillic
+    case 81: return 10002;
+    case 82: return 1361;
+    case 83: return 10005;
+    case 84: return 10004;
+    case 85: return 10006;
+    case 86: return 10081;
+    case 87: return 10021;
+    case 88: return 10029;
+    case 89: return 10007;
     case 128: return 932;
     case 129: return 949;
     case 130: return 1361;
@@ -36,6 +48,33 @@ int Zeichensatz::ausFcharset(int zeichensatz)
     }
 }
 
+namespace {
+
+// The converter's name for a code page. The Mac's code pages (100xx) go by names of their
+// own; those the converter does not have are read as the Mac's Roman one, whose letters
+// and punctuation most of them share.
+const char* wandlerName(int nummer, QByteArray& puffer)
+{
+    switch (nummer) {
+    case 10000: return "MACINTOSH";
+    case 10001: return "SHIFT_JIS";
+    case 10002: return "BIG5";
+    case 10003: return "EUC-KR";
+    case 10008: return "GB2312";
+    case 10017: return "MAC-UK";
+    case 10029: return "MAC-CENTRALEUROPE";
+    case 10079: return "MAC-IS";
+    case 10081: return "MACINTOSH"; // and its Turkish letters
+    default: break;
+    }
+    puffer = "CP" + QByteArray::number(nummer);
+    return puffer.constData();
+}
+
+bool istMac(int nummer) { return nummer >= 10000 && nummer < 10100; }
+
+} // namespace
+
 Zeichensatz::Codeseite* Zeichensatz::codeseite(int nummer)
 {
     if (nummer == kWestlich)
@@ -45,13 +84,41 @@ Zeichensatz::Codeseite* Zeichensatz::codeseite(int nummer)
         if (m_codeseiten.size() >= kHoechstens)
             return nullptr;
         std::unique_ptr<Codeseite> s;
-        const QByteArray name = nummer == 10000 ? QByteArray("MACINTOSH") : "CP" + QByteArray::number(nummer);
-        const iconv_t wandler = nummer > 0 ? iconv_open("UTF-16LE", name.constData()) : iconv_t(-1);
-        if (wandler != iconv_t(-1))
+        QByteArray puffer;
+        iconv_t wandler = nummer > 0 ? iconv_open("UTF-16LE", wandlerName(nummer, puffer)) : iconv_t(-1);
+        if (wandler == iconv_t(-1) && istMac(nummer))
+            wandler = iconv_open("UTF-16LE", "MACINTOSH");
+        if (wandler != iconv_t(-1)) {
             s = std::make_unique<Codeseite>(wandler);
+            s->macZeichen(nummer);
+        }
         it = m_codeseiten.emplace(nummer, std::move(s)).first;
     }
     return it->second.get();
+}
+
+// What the Mac's code pages put where the converter's tables differ or have nothing.
+void Zeichensatz::Codeseite::macZeichen(int nummer)
+{
+    if (nummer == 10081) {
+        static const char16_t tuerkisch[] = {0x011E, 0x011F, 0x0130, 0x0131, 0x015E, 0x015F};
+        for (int i = 0; i < 6; ++i)
+            m_einzeln[0xDA - 0x80 + i] = tuerkisch[i];
+        m_einzeln[0xF5 - 0x80] = QChar::ReplacementCharacter;
+    }
+    if (nummer == 10079) {
+        m_einzeln[0xDC - 0x80] = 0x00D0; // Icelandic's eth, not a crossed D
+        m_einzeln[0xDD - 0x80] = 0x00F0;
+    }
+    if (nummer == 10001 || nummer == 10002 || nummer == 10008) {
+        // Japanese and Chinese: a space, the copyright and trademark signs and an ellipsis
+        // on bytes that begin no pair.
+        static const std::pair<uchar, char16_t> zeichen[] = {
+            {0xA0, 0x00A0}, {0xFD, 0x00A9}, {0xFE, 0x2122}, {0xFF, 0x2026}};
+        for (const auto& [byte, c] : zeichen)
+            if (m_einzeln[byte - 0x80] == QChar::ReplacementCharacter)
+                m_einzeln[byte - 0x80] = c;
+    }
 }
 
 Zeichensatz::Codeseite::Codeseite(void* wandler) : m_wandler(wandler)

@@ -40,6 +40,8 @@ public:
         // page leaves free, a null QChar when the second byte cannot follow (it then stands
         // on its own).
         QChar paar(uchar leit, uchar folge);
+        // The characters of a Mac code page the converter reads otherwise or not at all.
+        void macZeichen(int nummer);
 
     private:
         static constexpr char16_t kLeit = 0;
@@ -52,8 +54,8 @@ public:
     };
 
     // The tables of a code page; null for Windows-1252 and for a code page the converter
-    // does not know (read as Windows-1252 then), as for every one after more than a letter
-    // can use.
+    // does not know (read as Windows-1252 then; a Mac code page as the Mac's Roman one), as
+    // for every one after more than a letter can use.
     Codeseite* codeseite(int nummer);
 
 private:

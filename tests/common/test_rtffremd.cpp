@@ -10,6 +10,7 @@
 #include "textformate.h"
 #include "textinhalt.h"
 
+#include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -135,6 +136,13 @@ private slots:
                    innen + "\\pard\\intbl\\itap2 innen3\\nestcell\\nestcell" + innen +
                    "\\pard\\intbl\\itap1 \\cell rechts\\cell\\row\\pard danach\\par}"
             << QStringLiteral("\n|außen\n|innen1\n|innen2\n|innen3\n|\n|\n|rechts\ndanach");
+        // Some writers put the nested row's text into its definition.
+        QTest::newRow("Text in der Zeilendefinition")
+            << QByteArray("{\\rtf1\\trowd\\cellx3000\\cellx6000\\pard\\intbl links\\par\\pard\\intbl\\itap2"
+                          "{\\*\\nesttableprops\\trowd\\cellx500\\cellx1000\\cellx1500 \\pard\\intbl\\itap2 innen1"
+                          "\\nestcell innen2\\nestcell innen3\\nestcell\\nestrow}{\\nonesttables ERSATZ\\par}"
+                          "\\pard\\intbl\\itap1 \\cell rechts\\cell\\row}")
+            << QStringLiteral("\n|links\n|innen1\n|innen2\n|innen3\n|\n|rechts\n");
         QTest::newRow("ohne Tabelle") << QByteArray("{\\rtf1 a\\nestcell b\\nestrow c{\\nonesttables ERSATZ}\\par}")
                                       << QStringLiteral("a\nbc");
     }
@@ -147,6 +155,163 @@ private slots:
         const QList<QTextTable*> tabellen = TextInhalt::tabellen(dok.koerper());
         if (!tabellen.isEmpty())
             QCOMPARE(tabellen.first()->columns(), 2);
+    }
+
+    // Merged cells as Word writes them, a row of fewer and wider cells, stand by their right
+    // edges and span the columns of the narrower cells of the other rows; the old way, a
+    // cell merged with the ones after it or below it, the same. Our writer keeps it.
+    void verbundeneZellen_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("erwartet"); // per row its cells, a spanning one with its columns and rows
+        QTest::newRow("breite Zelle")
+            << QByteArray("{\\rtf1\\trowd\\cellx2000\\cellx4000\\cellx6000\\intbl A\\cell B\\cell C\\cell\\row "
+                          "\\trowd\\cellx4000\\cellx6000\\intbl AB verbunden\\cell C2\\cell\\row}")
+            << QStringLiteral("A|B|C\nAB verbunden(2)|C2");
+        QTest::newRow("breite Zelle zuerst")
+            << QByteArray("{\\rtf1\\trowd\\cellx3000\\cellx6000\\intbl oben\\cell rechts\\cell\\row "
+                          "\\trowd\\cellx1000\\cellx3000\\cellx4500\\cellx6000\\intbl a\\cell b\\cell c\\cell d\\cell"
+                          "\\row}")
+            << QStringLiteral("oben(2)|rechts(2)\na|b|c|d");
+        QTest::newRow("breite Zellen senkrecht verbunden")
+            << QByteArray("{\\rtf1\\trowd\\cellx2000\\cellx4000\\cellx6000\\intbl A\\cell B\\cell C\\cell\\row "
+                          "\\trowd\\cellx2000\\clvmgf\\cellx6000\\intbl x\\cell breit\\cell\\row "
+                          "\\trowd\\cellx2000\\clvmrg\\cellx6000\\intbl y\\cell\\cell\\row}")
+            << QStringLiteral("A|B|C\nx|breit(2x2)\ny");
+        QTest::newRow("alte Art")
+            << QByteArray("{\\rtf1\\trowd\\clmgf\\cellx2000\\clmrg\\cellx4000\\cellx6000\\intbl AB\\cell\\cell C\\cell"
+                          "\\row \\trowd\\cellx2000\\cellx4000\\cellx6000\\intbl a\\cell b\\cell c\\cell\\row}")
+            << QStringLiteral("AB(2)|C\na|b|c");
+        QTest::newRow("Zeile ohne Kanten")
+            << QByteArray("{\\rtf1\\trowd\\cellx2000\\cellx4000\\intbl a\\cell b\\cell\\row "
+                          "\\trowd\\intbl c\\cell d\\cell e\\cell\\row}")
+            << QStringLiteral("a|b\nc|d|e");
+    }
+    void verbundeneZellen()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, erwartet);
+        const auto zellen = [](const Textdokument& d) {
+            const QList<QTextTable*> tabellen = TextInhalt::tabellen(d.koerper());
+            if (tabellen.size() != 1)
+                return QStringLiteral("%1 Tabellen").arg(tabellen.size());
+            QTextTable* t = tabellen.first();
+            QStringList zeilen;
+            for (int z = 0; z < t->rows(); ++z) {
+                QStringList zeile;
+                for (int s = 0; s < t->columns(); ++s) {
+                    const QTextTableCell c = t->cellAt(z, s);
+                    if (c.row() != z || c.column() != s)
+                        continue;
+                    QTextCursor k = c.firstCursorPosition();
+                    k.setPosition(c.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                    QString text = k.selectedText();
+                    if (c.rowSpan() > 1)
+                        text += QStringLiteral("(%1x%2)").arg(c.columnSpan()).arg(c.rowSpan());
+                    else if (c.columnSpan() > 1)
+                        text += QStringLiteral("(%1)").arg(c.columnSpan());
+                    zeile << text;
+                }
+                while (!zeile.isEmpty() && zeile.last().isEmpty())
+                    zeile.removeLast();
+                zeilen << zeile.join(QLatin1Char('|'));
+            }
+            return zeilen.join(QLatin1Char('\n'));
+        };
+        Textdokument dok;
+        QString meldung;
+        QVERIFY2(Rtf::lesen(rtf, dok, &meldung), qPrintable(meldung));
+        QCOMPARE(zellen(dok), erwartet);
+        Textdokument wieder;
+        QVERIFY(Rtf::lesen(Rtf::schreiben(dok), wieder, &meldung));
+        QCOMPARE(zellen(wieder), erwartet);
+    }
+
+    // Groups nested deeper than writers nest them are read; past the depth the reader
+    // keeps, groups share the state of the deepest one and the text after them is in the
+    // state around them. Nothing of it takes long.
+    void tiefeGruppen_data()
+    {
+        QTest::addColumn<QByteArray>("oeffnen");
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("Mailtext") << QByteArray("{") << 2714 << QStringLiteral("innen\naußen");
+        QTest::newRow("Gruppen") << QByteArray("{") << 300000 << QStringLiteral("innen\naußen");
+        QTest::newRow("Formate") << QByteArray("{\\b\\f1\\fs30\\cf1 ") << 150000 << QStringLiteral("innen\naußen");
+        QTest::newRow("Links") << QByteArray("{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt a") << 40000
+                               << QStringLiteral("<%1innen\u2192x>\naußen").arg(QString(40000, QLatin1Char('a')));
+        QTest::newRow("Textkaesten") << QByteArray("{\\shp{\\*\\shpinst{\\shptxt \\pard k\\par ") << 30000
+                                     << QStringLiteral("k\n").repeated(30000) + QStringLiteral("innen\n\naußen");
+        QTest::newRow("Fussnoten") << QByteArray("{\\footnote\\pard n\\par ") << 60000
+                                   << QStringLiteral("\naußen\nn\ninnen") + QStringLiteral("\nn").repeated(59999);
+        QTest::newRow("Zeilendefinitionen") << QByteArray("{\\*\\nesttableprops z") << 60000
+                                            << QString(60000, QLatin1Char('z')) + QStringLiteral("innen\naußen");
+    }
+    void tiefeGruppen()
+    {
+        QFETCH(QByteArray, oeffnen);
+        QFETCH(int, anzahl);
+        QFETCH(QString, erwartet);
+        QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\\i ";
+        for (int i = 0; i < anzahl; ++i)
+            rtf += oeffnen;
+        rtf += "innen";
+        rtf += QByteArray(anzahl * (oeffnen.count('{') - oeffnen.count('}')), '}');
+        rtf += "\\par{\\*\\unbekannt nicht}au\\'dfen\\par}";
+        QElapsedTimer uhr;
+        uhr.start();
+        Textdokument dok;
+        QString meldung;
+        QVERIFY2(Rtf::lesen(rtf, dok, &meldung), qPrintable(meldung));
+        QVERIFY2(uhr.elapsed() < 5000, qPrintable(QString::number(uhr.elapsed())));
+        QCOMPARE(inhalt(dok.koerper()), erwartet);
+        const QTextBlock aussen = dok.koerper()->find(QStringLiteral("außen")).block();
+        QVERIFY(aussen.begin().fragment().charFormat().fontItalic());
+        QVERIFY(!aussen.begin().fragment().charFormat().font().bold());
+    }
+
+    // Line ends between a group's brace and its first control word are no text: the
+    // destination is one as without them.
+    void zeilenendeVorZiel_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("Schrifttabelle")
+            << QByteArray("{\\rtf1\\ansi{\n\\fonttbl{\\f0 Arial;}{\\f1 Courier;}}{\r\n\\colortbl;\\red0\\green0"
+                          "\\blue0;}\\f0 Text\\par}")
+            << QStringLiteral("Text");
+        QTest::newRow("ignorierbar")
+            << QByteArray("{\\rtf1{\r\n\\*\\generator Schreiber 1.0;}{\\*\r\n\\unbekannt weg}Text\\par}")
+            << QStringLiteral("Text");
+        QTest::newRow("Feld") << QByteArray(
+                                     "{\\rtf1 {\n\\field{\r\n\\*\\fldinst HYPERLINK \"x\"}{\n\\fldrslt Link}}\\par}")
+                              << QStringLiteral("<Link\u2192x>");
+    }
+    void zeilenendeVorZiel()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, erwartet);
+        Textdokument dok;
+        QCOMPARE(gelesen(rtf, dok), erwartet);
+    }
+
+    // A page number as other programs write it in headers and footers is the page number
+    // field, there and through our writer.
+    void seitenzahlImKopf()
+    {
+        Textdokument dok;
+        QString meldung;
+        QVERIFY2(Rtf::lesen("{\\rtf1{\\header\\pard\\qc Seite {\\chpgn} von 3\\par}{\\footer\\pard\\chpgn\\par}"
+                            "\\pard Text\\par}",
+                            dok, &meldung),
+                 qPrintable(meldung));
+        Textdokument wieder;
+        QVERIFY(Rtf::lesen(Rtf::schreiben(dok), wieder, &meldung));
+        for (const Textdokument* d : {&dok, &wieder}) {
+            QCOMPARE(inhalt(d->teil(Textdokument::Kopf)), QStringLiteral("Seite <#> von 3"));
+            QCOMPARE(inhalt(d->teil(Textdokument::Fuss)), QStringLiteral("<#>"));
+            QCOMPARE(inhalt(d->koerper()), QStringLiteral("Text"));
+        }
     }
 
     // Footnotes go to the end of the body behind their numbers, a text box's text before

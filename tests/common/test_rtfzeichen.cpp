@@ -85,6 +85,27 @@ private slots:
              QStringLiteral("П"));
         fall("Mac", "{\\rtf1\\mac \\'8a}", QStringLiteral("ä"));
         fall("IBM-PC", "{\\rtf1\\pc \\'84\\'e1}", QStringLiteral("äß"));
+        // The Mac's own code pages, as the document's and as its fonts' character sets.
+        fall("Mac Japanisch",
+             "{\\rtf1\\mac\\ansicpg10001{\\fonttbl{\\f0\\fnil\\fcharset78 Osaka;}}\\f0 \\'93\\'fa\\'96\\'7b\\par}",
+             QStringLiteral("日本"));
+        fall("Mac Japanisch Einzelbytes", "{\\rtf1\\mac\\ansicpg10001 \\'b1\\'fd\\'fe\\'ff\\'a0}",
+             QStringLiteral("ｱ©™…\u00a0"));
+        fall("Mac Koreanisch", "{\\rtf1\\mac{\\fonttbl{\\f0\\fcharset79 AppleGothic;}}\\f0 \\'c7\\'d1}",
+             QStringLiteral("한"));
+        fall("Mac Chinesisch vereinfacht", "{\\rtf1\\mac{\\fonttbl{\\f0\\fcharset80 STHeiti;}}\\f0 \\'d6\\'d0\\'ff}",
+             QStringLiteral("中…"));
+        fall("Mac Chinesisch traditionell", "{\\rtf1\\mac{\\fonttbl{\\f0\\fcharset81 LiHei;}}\\f0 \\'a4\\'a4\\'fd}",
+             QStringLiteral("中©"));
+        fall("Mac Mitteleuropa", "{\\rtf1\\mac{\\fonttbl{\\f0\\fcharset88 Arial;}}\\f0 \\'8b\\'9e\\'88}",
+             QStringLiteral("čěą"));
+        fall("Mac Mitteleuropa Dokument", "{\\rtf1\\mac\\ansicpg10029 \\'8b\\'9e\\'88}", QStringLiteral("čěą"));
+        fall("Mac Kyrillisch", "{\\rtf1\\mac{\\fonttbl{\\f0\\fcharset89 Arial;}}\\f0 \\'8f\\'f0\\'e8}",
+             QStringLiteral("При"));
+        fall("Mac Tuerkisch", "{\\rtf1\\mac{\\fonttbl{\\f0\\fcharset86 Arial;}}\\f0 \\'da\\'dc\\'df\\'8a}",
+             QStringLiteral("Ğİşä"));
+        fall("Mac Ukrainisch", "{\\rtf1\\mac\\ansicpg10017 \\'a7\\'b4}", QStringLiteral("Іі"));
+        fall("Mac Island", "{\\rtf1\\mac\\ansicpg10079 \\'dc\\'dd\\'de}", QStringLiteral("ÐðÞ"));
         fall("Symbolschrift", "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset2 Symbol;}}\\f0 \\'e1}",
              QStringLiteral("á"));
         fall("unbekannte Codeseite", "{\\rtf1\\ansi\\ansicpg99999 \\'e4}", QStringLiteral("ä"));

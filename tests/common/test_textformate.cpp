@@ -349,8 +349,8 @@ private slots:
              "\\intbl b\\cell\\row{\\*\\zkfest 1 -5 2147483647 0 -1 99999999999}}",
              "a\nb\n", 1);
         fall("nur Anfang", "{\\rtf", "");
-        QTest::newRow("Gruppen zu tief") << (QByteArray("{\\rtf1 ") + QByteArray(100000, '{') + "a") << QString() << 0
-                                         << QStringLiteral("beschädigt");
+        // Groups past the depth the reader keeps share the deepest one's state.
+        fall("Gruppen sehr tief", QByteArray("{\\rtf1 ") + QByteArray(200000, '{') + "a", "a");
     }
     void feindlichesRtf()
     {
