@@ -1,6 +1,7 @@
 #include "absturz.h"
 #include "baumkopie.h"
 #include "gemeinsam/dateien.h"
+#include "gemeinsam/fatregeln.h"
 #include "gemeinsam/stufenstand.h"
 #include "testrahmen.h"
 
@@ -373,6 +374,65 @@ private slots:
         QVERIFY(bleibt.contains(QStringLiteral(".baumkopie-hinweis.txt")));
         QVERIFY(laufend.einsetzen().fehlerfrei());
         QCOMPARE(dateiInhalt(q + QStringLiteral("laufend.txt")), QByteArray("kommt an"));
+    }
+
+    // Onto a stick: two names that differ only in case keep the file copied first and name
+    // the other, the first is never deleted for it; a name the stick refuses and a link it
+    // cannot make are passed over and named with the true reason; permissions it cannot
+    // keep fail nothing; everything else arrives. A file the run copied before under
+    // exactly a name of the folder still gives way to the folder's own.
+    void aufDemStick()
+    {
+        const QString d = Testrahmen::neuerOrdner();
+        const QString q = d + QStringLiteral("/Q/");
+        const QString z = d + QStringLiteral("/Stick/");
+        for (const char* n : {"Notiz.txt", "notiz.txt", "Fotos/a.jpg", "fotos/b.jpg", "Termin 10:30.txt", "Was?.txt",
+                              "Ende.", "gut.txt", "unter/c.txt"})
+            dateiSchreiben(q + QString::fromUtf8(n), QByteArray("Inhalt von ") + n);
+        GELINGT(QFile::link(QStringLiteral("gut.txt"), q + QStringLiteral("zeiger")));
+        dateiSchreiben(d + QStringLiteral("/vorher.txt"), "vorher");
+        GELINGT(QDir().mkpath(z));
+
+        const FatRegeln stick(z);
+        Baumkopie::Ergebnis e;
+        {
+            Baumkopie::Stufe stufe(z);
+            QVERIFY(stufe.dateiKopieren(d + QStringLiteral("/vorher.txt"), QStringLiteral("Q/gut.txt")).fehlerfrei());
+            e = stufe.kopieren(d + QStringLiteral("/Q"), QStringLiteral("Q"));
+            QVERIFY(stufe.einsetzen().fehlerfrei());
+        }
+
+        QMap<QString, QString> gruende;
+        for (const Baumkopie::Fehlschlag& f : e.fehlschlaege) {
+            QVERIFY2(f.uebergangen, qPrintable(f.pfad + QStringLiteral(": ") + f.grund));
+            gruende.insert(f.pfad.mid(q.size()), f.grund);
+        }
+        const QString nurGross = QStringLiteral("„%1“ und „%2“ unterscheiden sich nur in der Groß- und "
+                                                "Kleinschreibung; der Datenträger kann nicht beide aufnehmen.");
+        const QString name = QStringLiteral("Der Datenträger kann diesen Namen nicht aufnehmen: %1.");
+        for (const auto& [erster, zweiter] : {std::pair{QStringLiteral("Notiz.txt"), QStringLiteral("notiz.txt")},
+                                              std::pair{QStringLiteral("Fotos"), QStringLiteral("fotos")}}) {
+            // Which of the two comes first is the folder's order; that one arrives whole.
+            const bool ersterDa = QFileInfo::exists(z + QStringLiteral("Q/") + erster);
+            const QString da = ersterDa ? erster : zweiter;
+            const QString fort = ersterDa ? zweiter : erster;
+            QVERIFY2(QFileInfo::exists(z + QStringLiteral("Q/") + da), qPrintable(da));
+            QCOMPARE(gruende.value(fort), nurGross.arg(da, fort));
+        }
+        for (const QString& n : alleDateien(z + QStringLiteral("Q")))
+            if (n != QLatin1String("gut.txt"))
+                QCOMPARE(dateiInhalt(z + QStringLiteral("Q/") + n), QByteArray("Inhalt von ") + n.toUtf8());
+        QCOMPARE(gruende.value(QStringLiteral("Termin 10:30.txt")), name.arg(QStringLiteral("er enthält das Zeichen „:“")));
+        QCOMPARE(gruende.value(QStringLiteral("Was?.txt")), name.arg(QStringLiteral("er enthält das Zeichen „?“")));
+        QCOMPARE(gruende.value(QStringLiteral("Ende.")), name.arg(QStringLiteral("er endet mit einem Punkt")));
+        QCOMPARE(gruende.value(QStringLiteral("zeiger")),
+                 QStringLiteral("Der Datenträger kann keine Verknüpfungen speichern; die Verknüpfung auf „gut.txt“ "
+                                "wurde ausgelassen."));
+        QCOMPARE(gruende.size(), 6);
+        QCOMPARE(dateiInhalt(z + QStringLiteral("Q/gut.txt")), QByteArray("Inhalt von gut.txt"));
+        QCOMPARE(dateiInhalt(z + QStringLiteral("Q/unter/c.txt")), QByteArray("Inhalt von unter/c.txt"));
+        QCOMPARE(alleDateien(z + QStringLiteral("Q")).size(), 4); // gut, c, one file of each pair
+        QVERIFY(!alleDateien(z).join(QLatin1Char(' ')).contains(QStringLiteral(".baumkopie")));
     }
 };
 
