@@ -171,13 +171,14 @@ Kopierergebnis auftragAusfuehren(Richtung richtung, const Auftrag& auftrag, cons
             if (!k.fehlschlaege.isEmpty()) {
                 const Baumkopie::Fehlschlag& f = k.fehlschlaege.first();
                 e.nichtKopiert.append({nach, f.grund});
-                // A file the target's file system cannot hold (its name) is left out alone.
+                // A file the target's file system cannot hold (its name) is left out alone;
+                // the closing message names it with its reason.
                 if (!f.uebergangen) {
                     fehlerMarke = true;
                     kopierFehler = true;
+                    if (r.nichtKopierbar)
+                        r.nichtKopierbar(nach, f.grund);
                 }
-                if (r.nichtKopierbar)
-                    r.nichtKopierbar(nach, f.grund);
             }
         }
         if (r.fortschritt && !e.abgebrochen)

@@ -63,7 +63,8 @@ struct Kopierrueckmeldung {
     // A listed file is missing at the place it is read from. True (the user's "Abbrechen")
     // leaves the whole-folder copy out; either way the next file follows.
     std::function<bool(const QString& pfad)> dateiFehlt;
-    // A listed file could not be put in place (pfad: where it was to go).
+    // A listed file could not be put in place (pfad: where it was to go); not asked for one
+    // the target's file system cannot hold, which the closing message names.
     std::function<void(const QString& pfad, const QString& grund)> nichtKopierbar;
     // The run is over: everything of it that arrives is in place and on the disk, or it
     // was kept out; right after, the stage is cleared away.

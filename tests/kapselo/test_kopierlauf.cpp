@@ -165,8 +165,13 @@ private slots:
         const FatRegeln stick(f.d + QStringLiteral("Sicherung"));
         const QStringList namen = kVier + QStringList{QStringLiteral("Termin 10:30.txt")};
 
-        const Kopierergebnis e = auftragAusfuehren(Richtung::Sichern, f.auftrag(komplett), namen);
+        // No message during the run, which would give a write-protected file as the reason.
+        QStringList gemeldet;
+        Kopierrueckmeldung r;
+        r.nichtKopierbar = [&](const QString& pfad, const QString&) { gemeldet.append(pfad); };
+        const Kopierergebnis e = auftragAusfuehren(Richtung::Sichern, f.auftrag(komplett), namen, r);
         QVERIFY(!e.verworfen && !e.offen && !e.abgebrochen);
+        QVERIFY(gemeldet.isEmpty());
         QCOMPARE(dateiInhalt(f.ziel + QStringLiteral("a.txt")), QByteArray("Brief a.txt"));
         QCOMPARE(dateiInhalt(f.ziel + QStringLiteral("d.txt")), QByteArray("Brief d.txt"));
         QCOMPARE(QFileInfo::exists(f.ziel + QStringLiteral("2024/e.txt")), komplett);
