@@ -1,5 +1,6 @@
 // The German reasons of SQLite's result codes (fehlertext.h); apart from the file and
 // system reasons, so that a tool that writes files needs nothing of Qt's SQL module.
+#include "datenbankdatei.h"
 #include "fehlertext.h"
 
 #include <QSqlError>
@@ -95,10 +96,7 @@ QString Fehlertext::sqlite(int code, int systemFehler)
     // a disk gives. SQLite keeps the number of the last system call that failed, which
     // may be one of its own steps after the failure (closing or unlocking what a pulled
     // stick took away): such a number says nothing true about the failure.
-    const bool vomDatentraeger = systemFehler == EIO || systemFehler == ENOSPC || systemFehler == EROFS ||
-                                 systemFehler == ENODEV || systemFehler == ENXIO || systemFehler == EDQUOT ||
-                                 systemFehler == EFBIG;
-    if ((code & 0xff) == SQLITE_IOERR && vomDatentraeger)
+    if ((code & 0xff) == SQLITE_IOERR && Datenbankdatei::vomDatentraeger(systemFehler))
         text += QLatin1Char(' ') + system(systemFehler);
     return text;
 }

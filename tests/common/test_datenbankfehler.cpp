@@ -100,6 +100,12 @@ const sqlite3_io_methods methoden{
     [](sqlite3_file* f, int op, void* arg) { return innen(f)->pMethods->xFileControl(innen(f), op, arg); },
     [](sqlite3_file* f) { return innen(f)->pMethods->xSectorSize(innen(f)); },
     [](sqlite3_file* f) { return innen(f)->pMethods->xDeviceCharacteristics(innen(f)); },
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 void einrichten()
@@ -129,6 +135,10 @@ class DatenbankFehlerTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // The pulled stick lies below the suite's file layer, which is laid over the default
+    // file layer at the first opening.
+    void initTestCase() { Gezogen::einrichten(); }
+
     void schreibenScheitert_data()
     {
         QTest::addColumn<QString>("fall");
@@ -202,22 +212,25 @@ private slots:
     }
 
     // A stick pulled while a change is written: the reason is SQLite's own for the write
-    // and the disk's, never the number a later step of SQLite's left.
+    // with the disk's error at the write, never the number a later step of SQLite's left.
+    // Afterwards a new transaction is judged on its own.
     void stickGezogen()
     {
+        if (qstrcmp(Gezogen::echt->zName, "suite") == 0)
+            QSKIP("Die Dateischicht der Suite lag schon über der Standardschicht (mehrere Testklassen in einem "
+                  "Prozess).");
         const QString pfad = anlegen(Testrahmen::neuerOrdner());
-        Gezogen::einrichten();
-        const auto zurueck = qScopeGuard([] {
-            Gezogen::kaputt = Gezogen::gebrochen = false;
-            sqlite3_vfs_register(Gezogen::echt, 1);
-        });
+        const auto zurueck = qScopeGuard([] { Gezogen::kaputt = Gezogen::gebrochen = false; });
         auto db = Datenbank::oeffnen(pfad, {QStringLiteral("Werte")});
         GELINGT(db);
         Gezogen::kaputt = true;
         QVERIFY(!db->ausfuehren(QStringLiteral("UPDATE Werte SET x = zeroblob(50000)")));
-        const QString grund = db->letzterFehler();
-        QVERIFY2(!grund.contains(QStringLiteral("Nummer")), qPrintable(grund));
-        QVERIFY2(grund.startsWith(Fehlertext::sqlite(SQLITE_IOERR_WRITE)), qPrintable(grund));
+        QCOMPARE(db->letzterFehler(), Fehlertext::sqlite(SQLITE_IOERR_WRITE, EIO));
+
+        // The stick is back: the next change goes through.
+        Gezogen::kaputt = Gezogen::gebrochen = false;
+        QVERIFY(db->ausfuehren(QStringLiteral("UPDATE Werte SET x = 3")));
+        QVERIFY(db->ausfuehren(QStringLiteral("SELECT x FROM Werte")));
     }
 };
 
