@@ -67,8 +67,9 @@ int main(int argc, char** argv)
     });
     const QString neu = tmp.path() + QStringLiteral("/neu/");
     QDir().mkpath(neu);
-    const double anlegen =
-        messen(101, [&](int i) { Programm::ausVorlage(vorlage, neu + QStringLiteral("Neu %1.zkv").arg(i)); });
+    const double anlegen = messen(101, [&](int i) {
+        Programm::ausVorlage(vorlage, neu + QStringLiteral("Neu %1.zkv").arg(i), Dateikopie::Rechte::Neu);
+    });
 
     std::printf("Liste von %d Datenbanken lesen und vorauswählen: %.2f ms (Ziel 20 ms)\n", datenbanken() + 1, liste);
     std::printf("  dasselbe im Startfenster (Aktivierung):       %.2f ms\n", fenster);

@@ -1,6 +1,7 @@
 #include "baumkopie.h"
 #include "baumkopieintern.h"
 
+#include "dateiaufrufe.h"
 #include "fehlertext.h"
 #include "plattform.h"
 
@@ -167,6 +168,49 @@ ssize_t puffernKopieren(int ein, int aus, bool* beimSchreiben)
     return gesamt;
 }
 
+// Why a stick's file system (FAT, exFAT) refuses a name: the characters it takes in no
+// name, a dot or a space at the end. Empty when the name has none of them.
+QString verweigertWeil(const QByteArray& name)
+{
+    QStringList zeichen;
+    for (const char c : QByteArrayView("\\:*?\"<>|")) {
+        if (name.contains(c))
+            zeichen.append(QStringLiteral("„%1“").arg(QLatin1Char(c)));
+    }
+    QStringList teile;
+    if (zeichen.size() == 1)
+        teile.append(QStringLiteral("er enthält das Zeichen %1").arg(zeichen.first()));
+    else if (!zeichen.isEmpty())
+        teile.append(QStringLiteral("er enthält die Zeichen %1").arg(zeichen.join(QStringLiteral(", "))));
+    if (name.endsWith('.'))
+        teile.append(QStringLiteral("er endet mit einem Punkt"));
+    else if (name.endsWith(' '))
+        teile.append(QStringLiteral("er endet mit einem Leerzeichen"));
+    return teile.join(QStringLiteral(" und "));
+}
+
+QByteArray letzterTeil(const QByteArray& pfad) { return pfad.mid(pfad.lastIndexOf('/') + 1); }
+
+// Whether the stage's folder that holds pfad has an entry of exactly that name, and if not,
+// the name of an entry the file system takes for the same (*anderer).
+bool genauVorhanden(const QByteArray& pfad, QByteArray* anderer)
+{
+    std::vector<Eintrag> eintraege;
+    int fehler = 0;
+    const qsizetype schnitt = pfad.lastIndexOf('/');
+    eintraegeLesen(schnitt <= 0 ? QByteArray("/") : pfad.left(schnitt), eintraege, fehler, true);
+    const QByteArray name = letzterTeil(pfad);
+    const QString text = pfadText(name);
+    anderer->clear();
+    for (const Eintrag& e : eintraege) {
+        if (e.name == name)
+            return true;
+        if (anderer->isEmpty() && pfadText(e.name).compare(text, Qt::CaseInsensitive) == 0)
+            *anderer = e.name;
+    }
+    return false;
+}
+
 // What the kernel's copy reports of the target's side.
 bool zielFehler(int nummer) { return nummer == ENOSPC || nummer == EDQUOT || nummer == EFBIG || nummer == EROFS; }
 
@@ -226,28 +270,37 @@ public:
         }
     }
 
-    // A folder in the stage for the folder at echt: made there writable for us (its
-    // entries are moved out again), never over a file or a link at its place (a link is
-    // never entered). *fehltUnten: nothing stands at its place.
-    bool ordnerBereit(const QByteArray& stufe, const QByteArray& echt, bool fehlt, mode_t modus, QString* grund,
+    // A folder in the stage for the folder von of the source, whose place is echt: made
+    // there writable for us (its entries are moved out again), never over a file or a link
+    // at its place (a link is never entered). *fehltUnten: nothing stands at its place.
+    // False when it cannot be made; the failure is listed.
+    bool ordnerBereit(const QByteArray& von, const QByteArray& stufe, const QByteArray& echt, bool fehlt, mode_t modus,
                       bool* fehltUnten)
     {
         *fehltUnten = fehlt;
         struct stat st;
         if (!fehlt && ::lstat(echt.constData(), &st) == 0) {
             if (!S_ISDIR(st.st_mode)) {
-                *grund = QStringLiteral("am Ziel steht eine Datei oder Verknüpfung dieses Namens");
+                fehlschlag(von, QStringLiteral("am Ziel steht eine Datei oder Verknüpfung dieses Namens"));
                 return false;
             }
         } else if (!fehlt && errno != ENOENT) {
-            *grund = systemText(errno);
+            fehlschlag(von, systemText(errno));
             return false;
         } else {
             *fehltUnten = true;
         }
-        if (::mkdir(stufe.constData(), modus | S_IRWXU) == 0 || (errno == EEXIST && istOrdner(stufe)))
+        if (Dateiaufrufe::aufrufe().ordnerAnlegen(stufe.constData(), modus | S_IRWXU) == 0)
             return true;
-        *grund = QStringLiteral("Ziel nicht beschreibbar: %1").arg(systemText(errno));
+        int nummer = errno;
+        QByteArray anderer;
+        // A folder this run made already under exactly this name is joined; one whose name
+        // the file system cannot tell from it is not.
+        if (nummer == EEXIST) {
+            if (genauVorhanden(stufe, &anderer) && istOrdner(stufe))
+                return true;
+        }
+        nichtAngelegt(von, stufe, nummer, anderer, QStringLiteral("Ziel nicht beschreibbar: %1"));
         return false;
     }
 
@@ -303,10 +356,16 @@ public:
             ::close(ein);
             return;
         }
+        QByteArray anderer;
         const int aus = neuAnlegen(
-            nach, [&] { return ::open(nach.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600); });
+            nach,
+            [&] {
+                return Dateiaufrufe::aufrufe().oeffnen(nach.constData(),
+                                                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            },
+            &anderer);
         if (aus < 0) {
-            fehlschlag(von, QStringLiteral("Ziel nicht beschreibbar: %1").arg(systemText(errno)));
+            nichtAngelegt(von, nach, errno, anderer, QStringLiteral("Ziel nicht beschreibbar: %1"));
             ::close(ein);
             return;
         }
@@ -323,7 +382,7 @@ public:
         if (!fehler && !m_ergebnis.abgebrochen) {
             // Kept where the file system can hold them; a FAT stick cannot keep
             // permissions, and the content is what the backup is for.
-            ::fchmod(aus, st.st_mode & 07777);
+            Dateiaufrufe::aufrufe().rechteSetzen(aus, st.st_mode & 07777);
             const timespec zeiten[2] = {st.st_atim, st.st_mtim};
             ::futimens(aus, zeiten);
         }
@@ -364,13 +423,44 @@ private:
     }
 
     // An entry of the stage made anew: what an earlier copy of the same run left under
-    // its name (a listed file the folder brings again) gives way.
-    template <typename Anlegen> static int neuAnlegen(const QByteArray& pfad, Anlegen anlegen)
+    // exactly its name (a listed file the folder brings again) gives way; the stage holds
+    // nothing else. A name the file system takes for that of another entry (a stick that
+    // compares names without case) is no such entry: the other stays, errno is EEXIST and
+    // *anderer names it.
+    template <typename Anlegen> static int neuAnlegen(const QByteArray& pfad, Anlegen anlegen, QByteArray* anderer)
     {
+        anderer->clear();
         int r = anlegen();
-        if (r < 0 && errno == EEXIST && !istOrdner(pfad) && ::unlink(pfad.constData()) == 0)
-            r = anlegen();
+        if (r < 0 && errno == EEXIST) {
+            if (genauVorhanden(pfad, anderer) && !istOrdner(pfad) && ::unlink(pfad.constData()) == 0)
+                r = anlegen();
+            else
+                errno = EEXIST;
+        }
         return r;
+    }
+
+    // An entry that could not be made in the stage: one the target's file system cannot
+    // hold (a name it refuses while it takes others, a name it cannot tell from one copied
+    // before) is passed over and named; anything else is a failure of the copy.
+    void nichtAngelegt(const QByteArray& von, const QByteArray& nach, int nummer, const QByteArray& anderer,
+                       const QString& vorsatz)
+    {
+        const QByteArray name = letzterTeil(nach);
+        if (nummer == EEXIST && !anderer.isEmpty()) {
+            uebergehen(von, QStringLiteral("„%1“ und „%2“ unterscheiden sich nur in der Groß- und Kleinschreibung; "
+                                           "der Datenträger kann nicht beide aufnehmen.")
+                                .arg(pfadText(anderer), pfadText(name)));
+            return;
+        }
+        const QString warum = verweigertWeil(name);
+        if (nummer == EINVAL || (nummer == ENOENT && !warum.isEmpty())) {
+            uebergehen(von, warum.isEmpty()
+                                ? QStringLiteral("Der Datenträger kann diesen Namen nicht aufnehmen.")
+                                : QStringLiteral("Der Datenträger kann diesen Namen nicht aufnehmen: %1.").arg(warum));
+            return;
+        }
+        fehlschlag(von, vorsatz.arg(systemText(nummer)));
     }
 
     void unterordnerKopieren(const QByteArray& von, const QByteArray& nach, const QByteArray& ziel, bool fehlt)
@@ -380,12 +470,9 @@ private:
             fehlschlag(von, systemText(errno));
             return;
         }
-        QString grund;
         bool fehltUnten = fehlt;
-        if (!ordnerBereit(nach, ziel, fehlt, st.st_mode & 07777, &grund, &fehltUnten)) {
-            fehlschlag(von, grund);
+        if (!ordnerBereit(von, nach, ziel, fehlt, st.st_mode & 07777, &fehltUnten))
             return;
-        }
         ordnerKopieren(von, nach, ziel, fehltUnten);
         ordnerMerken(von, nach);
     }
@@ -404,8 +491,21 @@ private:
             return;
         }
         inhalt.truncate(int(n));
-        if (neuAnlegen(nach, [&] { return ::symlink(inhalt.constData(), nach.constData()); }) != 0) {
-            fehlschlag(von, QStringLiteral("Verknüpfung konnte nicht angelegt werden: %1").arg(systemText(errno)));
+        QByteArray anderer;
+        if (neuAnlegen(
+                nach, [&] { return Dateiaufrufe::aufrufe().verknuepfen(inhalt.constData(), nach.constData()); },
+                &anderer) != 0) {
+            const int nummer = errno;
+            // A medium without links (a FAT stick) keeps the rest of the copy; the link is
+            // named rather than replaced by what it points to, which may lie outside the
+            // copied folder or be a folder as large as the disk.
+            if (nummer == EPERM || nummer == ENOSYS || nummer == EOPNOTSUPP || nummer == ENOTSUP)
+                uebergehen(von, QStringLiteral("Der Datenträger kann keine Verknüpfungen speichern; die Verknüpfung "
+                                               "auf „%1“ wurde ausgelassen.")
+                                    .arg(pfadText(inhalt)));
+            else
+                nichtAngelegt(von, nach, nummer, anderer,
+                              QStringLiteral("Verknüpfung konnte nicht angelegt werden: %1"));
             return;
         }
         struct stat st;
@@ -532,10 +632,12 @@ Baumkopie::Ergebnis Baumkopie::Stufe::kopieren(const QString& quelle, const QStr
     QString grund;
     const int fehlt = wegBereit(ort, &grund);
     bool fehltUnten = false;
-    if (fehlt < 0 || !k.ordnerBereit(unter(neu, ort), echt, fehlt == 1, st.st_mode & 07777, &grund, &fehltUnten)) {
+    if (fehlt < 0) {
         k.fehlschlag(von, grund);
         return k.m_ergebnis;
     }
+    if (!k.ordnerBereit(von, unter(neu, ort), echt, fehlt == 1, st.st_mode & 07777, &fehltUnten))
+        return k.m_ergebnis;
     k.m_gesamt = k.zaehlen(von);
     k.ordnerKopieren(von, unter(neu, ort), echt, fehltUnten);
     if (!k.m_ergebnis.abgebrochen)

@@ -12,6 +12,7 @@
 // finished by the next start (aufraeumen), forwards or, once it was going back, back, so
 // every name holds the old or the new file and the set as a whole is the old or the new
 // one. Symbolic links are made again as links and never followed, on neither side.
+// An entry of the stage is only ever replaced by the same run under exactly its name.
 // Permissions and modification times are kept. The copy walks the tree as it goes and
 // keeps no list of it, so its memory does not grow with the file count.
 #include <QList>
@@ -24,8 +25,10 @@ namespace Baumkopie {
 struct Fehlschlag {
     QString pfad;  // the entry of the source that was not copied, or the place it could not take
     QString grund; // a short German reason
-    // A kind of entry no copy takes (a device, a pipe, a socket): passed over and named,
-    // but no failure of the copied set.
+    // A kind of entry no copy takes (a device, a pipe, a socket), or one the target's file
+    // system cannot hold (a name it refuses while it takes others, a name it cannot tell
+    // from one copied before, as a stick that compares names without case; a link on a
+    // medium without links): passed over and named, but no failure of the copied set.
     bool uebergangen = false;
 };
 

@@ -2,6 +2,7 @@
 #include "dateikopieintern.h"
 
 #include "baumkopie.h"
+#include "dateiaufrufe.h"
 #include "datenbank.h"
 #include "fehlertext.h"
 #include "plattform.h"
@@ -240,8 +241,50 @@ int setzen(const QString& von, const QString& nach, Modus modus)
 
 namespace DateikopieIntern {
 
-// Writes the bytes of a file into an open temporary and syncs it to disk.
-int inhaltSchreiben(const QString& quelle, int fd, const QString& temp, const QString& ziel, QString* grund)
+namespace {
+// The process's umask, read without changing it (other threads may be making files).
+mode_t umaske()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& zeile : status.readAll().split('\n')) {
+            if (!zeile.startsWith("Umask:"))
+                continue;
+            bool ok = false;
+            const uint wert = zeile.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok)
+                return mode_t(wert & 0777);
+        }
+    }
+    const mode_t alt = ::umask(077);
+    ::umask(alt);
+    return alt;
+}
+} // namespace
+
+mode_t rechteFuer(Dateikopie::Rechte rechte, const QString& quelle, const QString& ziel)
+{
+    struct stat st {
+    };
+    if (rechte != Dateikopie::Rechte::WieQuelle && ::stat(roh(ziel).constData(), &st) == 0)
+        return (st.st_mode & 07777) | S_IRUSR | S_IWUSR;
+    switch (rechte) {
+    case Dateikopie::Rechte::Privat: return S_IRUSR | S_IWUSR;
+    case Dateikopie::Rechte::Neu: return 0666 & ~umaske();
+    case Dateikopie::Rechte::WieQuelle: break;
+    }
+    // A copied read-only file must become usable.
+    return ::stat(roh(quelle).constData(), &st) == 0 ? (st.st_mode & 07777) | S_IRUSR | S_IWUSR : 0600;
+}
+
+void rechteSetzen(int fd, mode_t modus)
+{
+    // A stick's file system refuses what it cannot store (EPERM); the bytes are what counts.
+    Dateiaufrufe::aufrufe().rechteSetzen(fd, modus);
+}
+
+// Writes the bytes of a file into an open temporary, gives it its permissions and syncs it to disk.
+int inhaltSchreiben(const QString& quelle, int fd, mode_t modus, const QString& ziel, QString* grund)
 {
     std::optional<Datenbank::Lesesperre> sperre;
     QString warum;
@@ -262,10 +305,7 @@ int inhaltSchreiben(const QString& quelle, int fd, const QString& temp, const QS
     if (nummer)
         return melde(nummer, QStringLiteral("%1 kann nicht gelesen werden: %2").arg(quelle, systemText(nummer)), grund);
     schritt("geschrieben");
-    // The copy keeps the source's permissions (a program stays executable) and is always
-    // writable for its owner (a copied read-only template must become a usable book).
-    QFile::setPermissions(temp, QFile::permissions(quelle) | QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                    QFileDevice::ReadUser | QFileDevice::WriteUser);
+    rechteSetzen(fd, modus);
     if (::fsync(fd) != 0) {
         const int nummer = errno ? errno : EIO;
         return melde(nummer, QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(ziel, systemText(nummer)),
@@ -326,22 +366,20 @@ Dateikopie::NeueDatei::~NeueDatei()
         ::close(m_fd);
 }
 
-int Dateikopie::NeueDatei::ausKopie(const QString& quelle, QString* grund)
+int Dateikopie::NeueDatei::ausKopie(const QString& quelle, Rechte rechte, QString* grund)
 {
     if (m_fehler)
         return melde(m_fehler, m_grund, grund);
     if (!QFileInfo(quelle).isFile())
         return melde(ENOENT, QStringLiteral("Datei nicht gefunden: %1").arg(quelle), grund);
-    return inhaltSchreiben(quelle, m_fd, m_temp, m_ziel, grund);
+    return inhaltSchreiben(quelle, m_fd, rechteFuer(rechte, quelle, m_ziel), m_ziel, grund);
 }
 
-int Dateikopie::NeueDatei::schreiben(const QByteArray& inhalt, QString* grund)
+int Dateikopie::NeueDatei::schreiben(const QByteArray& inhalt, Rechte rechte, QString* grund)
 {
     if (m_fehler)
         return melde(m_fehler, m_grund, grund);
-    struct stat st {
-    };
-    const mode_t rechte = ::stat(roh(m_ziel).constData(), &st) == 0 ? (st.st_mode & 07777) | S_IRUSR | S_IWUSR : 0644;
+    const mode_t modus = rechteFuer(rechte == Rechte::WieQuelle ? Rechte::Neu : rechte, {}, m_ziel);
     qsizetype geschrieben = 0;
     while (geschrieben < inhalt.size()) {
         const ssize_t n = ::write(m_fd, inhalt.constData() + geschrieben, size_t(inhalt.size() - geschrieben));
@@ -356,7 +394,8 @@ int Dateikopie::NeueDatei::schreiben(const QByteArray& inhalt, QString* grund)
         geschrieben += n;
     }
     schritt("geschrieben");
-    if (::fchmod(m_fd, rechte) != 0 || ::fsync(m_fd) != 0) {
+    rechteSetzen(m_fd, modus);
+    if (::fsync(m_fd) != 0) {
         const int nummer = errno ? errno : EIO;
         return melde(nummer, QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(m_ziel, systemText(nummer)),
                      grund);
@@ -389,7 +428,7 @@ int Dateikopie::NeueDatei::einsetzen(Modus modus, QString* grund)
     return 0;
 }
 
-int Dateikopie::kopieren(const QString& quelle, const QString& ziel, Modus modus, QString* grund)
+int Dateikopie::kopieren(const QString& quelle, const QString& ziel, Modus modus, QString* grund, Rechte rechte)
 {
     if (!QFileInfo(quelle).isFile())
         return melde(ENOENT, QStringLiteral("Datei nicht gefunden: %1").arg(quelle), grund);
@@ -398,7 +437,7 @@ int Dateikopie::kopieren(const QString& quelle, const QString& ziel, Modus modus
     if (modus == Modus::NichtUeberschreiben && vorhanden(ziel))
         return melde(EEXIST, QStringLiteral("Datei existiert bereits: %1").arg(ziel), grund);
     NeueDatei neu(ziel);
-    if (const int n = neu.ausKopie(quelle, grund))
+    if (const int n = neu.ausKopie(quelle, rechte, grund))
         return n;
     return neu.einsetzen(modus, grund);
 }

@@ -22,14 +22,25 @@
 namespace Dateikopie {
 enum class Modus { Ersetzen, NichtUeberschreiben };
 
+// The permissions a new file gets; a file it replaces hands on its own.
+enum class Rechte {
+    WieQuelle, // a copy keeps its source's (a program stays executable)
+    Neu,       // a new file of the user's: what the user's umask lets a new file have (0666 less it)
+    Privat     // a new file for its owner alone (0600): a household's money is no one else's
+};
+
 // All functions return 0 on success, else an errno value; *grund gets a short German
 // reason that names the file.
 
 // Copies a file into place. ENOENT when the source is missing, EEXIST when the target
 // exists and must not be overwritten, EISDIR when a folder stands at the target, EBUSY
 // when the source is a database that another program is changing or that still needs a
-// journal rolled back that cannot be (its folder is write-protected).
-int kopieren(const QString& quelle, const QString& ziel, Modus modus, QString* grund = nullptr);
+// journal rolled back that cannot be (its folder is write-protected). A new file made
+// from a template passes the permissions it shall have (rechte). The copy is always
+// writable for its owner; permissions and times the target's file system cannot keep (a
+// stick's) are no failure.
+int kopieren(const QString& quelle, const QString& ziel, Modus modus, QString* grund = nullptr,
+             Rechte rechte = Rechte::WieQuelle);
 
 // Renames a file. With NichtUeberschreiben an existing target is never replaced (EEXIST).
 int umbenennen(const QString& von, const QString& nach, Modus modus, QString* grund = nullptr);
@@ -58,11 +69,12 @@ public:
     // The temporary: a caller may fill it (open it as a database) before it goes in place.
     QString pfad() const { return m_temp; }
 
-    // The temporary takes the bytes of a file (a database read whole) and is synced.
-    int ausKopie(const QString& quelle, QString* grund = nullptr);
+    // The temporary takes the bytes of a file (a database read whole, a template) and is
+    // synced; it gets the permissions of the file it replaces, a new file rechte.
+    int ausKopie(const QString& quelle, Rechte rechte, QString* grund = nullptr);
     // The temporary takes these bytes (a small file written whole) and is synced; it gets
-    // the permissions of the file it replaces, a new file those of a file the user made.
-    int schreiben(const QByteArray& inhalt, QString* grund = nullptr);
+    // the permissions of the file it replaces, a new file rechte.
+    int schreiben(const QByteArray& inhalt, Rechte rechte = Rechte::Neu, QString* grund = nullptr);
     // Puts the temporary in place. A caller that opened it must have closed it first.
     int einsetzen(Modus modus, QString* grund = nullptr);
 
@@ -89,9 +101,12 @@ public:
     QString grund() const { return m_grund; }
 
     // The file that shall stand under name (no folder) once the set is in place; copied now.
-    int kopieren(const QString& quelle, const QString& name, QString* grund = nullptr);
+    // It keeps the permissions of the file it replaces unless it copies them (WieQuelle).
+    int kopieren(const QString& quelle, const QString& name, QString* grund = nullptr,
+                 Rechte rechte = Rechte::WieQuelle);
     // The same with the file's bytes given, written and synced now (a settings file made
-    // in memory); it keeps the permissions of the file it replaces.
+    // in memory); it keeps the permissions of the file it replaces, a new one gets what
+    // the umask lets.
     int schreiben(const QByteArray& inhalt, const QString& name, QString* grund = nullptr);
     // The file of that name goes when the set is put in place.
     void entfernen(const QString& name);

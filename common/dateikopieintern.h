@@ -1,7 +1,10 @@
 #pragma once
 // Internal to the file placing's sources: the steps single files and sets of files share.
+#include "dateikopie.h"
+
 #include <QByteArray>
 #include <QString>
+#include <sys/types.h>
 
 namespace DateikopieIntern {
 
@@ -18,7 +21,12 @@ int temporaerAnlegen(const QString& ordner, const char* art, bool alsOrdner, QSt
 bool heissesJournal(const QString& datei);
 void platzMachen(const QString& ziel);
 bool ohneLinks(int nummer);
-int inhaltSchreiben(const QString& quelle, int fd, const QString& temp, const QString& ziel, QString* grund);
+// The permissions of a new file at ziel: those of the file it replaces (always writable
+// for its owner), else as rechte says (WieQuelle: the source's).
+mode_t rechteFuer(Dateikopie::Rechte rechte, const QString& quelle, const QString& ziel);
+// Sets them on an open file; a file system that cannot keep them (a stick's) is no failure.
+void rechteSetzen(int fd, mode_t modus);
+int inhaltSchreiben(const QString& quelle, int fd, mode_t modus, const QString& ziel, QString* grund);
 void satzAbschliessen(const QString& stufe);
 
 } // namespace DateikopieIntern

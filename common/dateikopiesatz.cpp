@@ -17,6 +17,7 @@ using namespace DateikopieIntern;
 
 namespace {
 using Dateikopie::Modus;
+using Dateikopie::Rechte;
 
 constexpr char kSatz[] = "satz";
 
@@ -245,15 +246,15 @@ int Dateikopie::Satz::anlegen(const QString& name, QString* grund)
     return fd;
 }
 
-int Dateikopie::Satz::kopieren(const QString& quelle, const QString& name, QString* grund)
+int Dateikopie::Satz::kopieren(const QString& quelle, const QString& name, QString* grund, Rechte rechte)
 {
     if (!m_fehler && !QFileInfo(quelle).isFile())
         return melde(ENOENT, QStringLiteral("Datei nicht gefunden: %1").arg(quelle), grund);
     const int fd = anlegen(name, grund);
     if (fd < 0)
         return -fd;
-    const int n = inhaltSchreiben(quelle, fd, m_stufe + QStringLiteral("/neu/") + name,
-                                  m_ordner + QLatin1Char('/') + name, grund);
+    const QString ziel = m_ordner + QLatin1Char('/') + name;
+    const int n = inhaltSchreiben(quelle, fd, rechteFuer(rechte, quelle, ziel), ziel, grund);
     ::close(fd);
     if (n)
         return n;
@@ -270,9 +271,9 @@ int Dateikopie::Satz::schreiben(const QByteArray& inhalt, const QString& name, Q
     // As a whole-file writer does: a file the user made read-only for others stays so.
     struct stat alt {
     };
+    rechteSetzen(fd,
+                 ::stat(roh(ziel).constData(), &alt) == 0 ? alt.st_mode & 07777 : rechteFuer(Rechte::Neu, {}, ziel));
     int nummer = 0;
-    if (::stat(roh(ziel).constData(), &alt) == 0 && ::fchmod(fd, alt.st_mode & 07777) != 0)
-        nummer = errno;
     for (qsizetype geschrieben = 0; !nummer && geschrieben < inhalt.size();) {
         const ssize_t n = ::write(fd, inhalt.constData() + geschrieben, size_t(inhalt.size() - geschrieben));
         if (n < 0 && errno == EINTR)

@@ -1,5 +1,6 @@
 #include "datenbank.h"
 
+#include "datenbankdatei.h"
 #include "fehlertext.h"
 #include "textmuster.h"
 
@@ -197,6 +198,7 @@ QString Datenbank::bezeichner(const QString& name)
 
 Datenbank::Lesesperre::Lesesperre(const QString& pfad)
 {
+    Datenbankdatei::einrichten();
     const QFileInfo info(pfad);
     const QString name = info.fileName();
     if (!info.isFile()) {
@@ -264,6 +266,7 @@ std::shared_ptr<Datenbank> Datenbank::oeffnen(const QString& absoluterPfad, cons
                                               QString* meldung, Fehler* fehler, bool nurLesen,
                                               const QStringList& pruefTabellen)
 {
+    Datenbankdatei::einrichten();
     auto melde = [&](Fehler f, const QString& zusatz = QString()) -> std::shared_ptr<Datenbank> {
         if (fehler)
             *fehler = f;

@@ -24,7 +24,8 @@ QString ausText(const QString& grund);
 
 // Why SQLite refused, from its result code (primary, or extended with the detail: a
 // read-only folder, a unique key, ...). An I/O error names the system's reason too when
-// its error number is given.
+// its error number is one a disk gives (a write error, a full or write-protected disk, a
+// drive that is gone, the limit of a file's size), never a bare number.
 QString sqlite(int code, int systemFehler = 0);
 // Why a statement on a database connection failed (the SQLite code Qt hands on); an error
 // without a code gets a general sentence. Empty when there is no error.

@@ -1,10 +1,12 @@
 // The German reasons of SQLite's result codes (fehlertext.h); apart from the file and
 // system reasons, so that a tool that writes files needs nothing of Qt's SQL module.
+#include "datenbankdatei.h"
 #include "fehlertext.h"
 
 #include <QSqlError>
 
 #include <array>
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace {
@@ -28,9 +30,21 @@ constexpr std::array kSqlite{
             "Die Änderung passt nicht zu den verbundenen Einträgen einer anderen Tabelle."},
     Eintrag{SQLITE_CONSTRAINT_CHECK, "Ein Wert ist in diesem Feld nicht zulässig."},
     Eintrag{SQLITE_IOERR_READ, "Die Datenbankdatei kann nicht gelesen werden."},
-    Eintrag{SQLITE_IOERR_SHORT_READ, "Die Datenbankdatei kann nicht gelesen werden."},
+    Eintrag{SQLITE_IOERR_SHORT_READ, "Die Datenbankdatei kann nicht vollständig gelesen werden."},
     Eintrag{SQLITE_IOERR_WRITE, "Die Datenbankdatei kann nicht geschrieben werden."},
     Eintrag{SQLITE_IOERR_FSYNC, "Die Änderung kann nicht auf den Datenträger geschrieben werden."},
+    Eintrag{SQLITE_IOERR_DIR_FSYNC, "Der Ordner der Datenbank kann nicht auf den Datenträger geschrieben werden."},
+    Eintrag{SQLITE_IOERR_TRUNCATE, "Die Datenbankdatei kann nicht gekürzt werden."},
+    Eintrag{SQLITE_IOERR_FSTAT, "Die Größe der Datenbankdatei kann nicht gelesen werden."},
+    Eintrag{SQLITE_IOERR_LOCK, "Die Datenbankdatei kann nicht gesperrt werden."},
+    Eintrag{SQLITE_IOERR_RDLOCK, "Die Datenbankdatei kann nicht zum Lesen gesperrt werden."},
+    Eintrag{SQLITE_IOERR_UNLOCK, "Die Sperre der Datenbankdatei kann nicht aufgehoben werden."},
+    Eintrag{SQLITE_IOERR_CHECKRESERVEDLOCK, "Die Sperre der Datenbankdatei kann nicht geprüft werden."},
+    Eintrag{SQLITE_IOERR_DELETE, "Das Änderungsprotokoll der Datenbank kann nicht gelöscht werden."},
+    Eintrag{SQLITE_IOERR_ACCESS, "Der Ordner der Datenbank kann nicht gelesen werden."},
+    Eintrag{SQLITE_IOERR_CLOSE, "Die Datenbankdatei kann nicht geschlossen werden."},
+    Eintrag{SQLITE_IOERR_SEEK, "In der Datenbankdatei kann nicht an die verlangte Stelle gegangen werden."},
+    Eintrag{SQLITE_IOERR_MMAP, "Die Datenbankdatei kann nicht in den Speicher abgebildet werden."},
     Eintrag{SQLITE_IOERR_NOMEM, "Es ist nicht genug Arbeitsspeicher frei."},
     Eintrag{SQLITE_CANTOPEN_ISDIR, "An der Stelle der Datenbankdatei steht ein Ordner."},
     Eintrag{SQLITE_ERROR, "Der Befehl passt nicht zum Aufbau der Datenbank (eine Tabelle oder ein Feld fehlt "
@@ -78,8 +92,11 @@ QString Fehlertext::sqlite(int code, int systemFehler)
     if (!gefunden)
         return QStringLiteral("Die Datenbank meldet den Fehler Nummer %1.").arg(code);
     QString text = QString::fromUtf8(gefunden);
-    // The system's reason says why the file could not be read or written.
-    if ((code & 0xff) == SQLITE_IOERR && systemFehler > 0)
+    // The system's reason says why the file could not be read or written, when it is one
+    // a disk gives. SQLite keeps the number of the last system call that failed, which
+    // may be one of its own steps after the failure (closing or unlocking what a pulled
+    // stick took away): such a number says nothing true about the failure.
+    if ((code & 0xff) == SQLITE_IOERR && Datenbankdatei::vomDatentraeger(systemFehler))
         text += QLatin1Char(' ') + system(systemFehler);
     return text;
 }

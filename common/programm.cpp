@@ -179,7 +179,7 @@ int Programm::vorauswahl(const QStringList& liste, const QStringList& bevorzugt,
     return sonst == Sonst::Erste ? 0 : int(liste.size()) - 1;
 }
 
-int Programm::ausVorlage(const QString& vorlage, const QString& ziel, QString* grund)
+int Programm::ausVorlage(const QString& vorlage, const QString& ziel, Dateikopie::Rechte rechte, QString* grund)
 {
-    return Dateikopie::kopieren(vorlage, ziel, Dateikopie::Modus::NichtUeberschreiben, grund);
+    return Dateikopie::kopieren(vorlage, ziel, Dateikopie::Modus::NichtUeberschreiben, grund, rechte);
 }

@@ -4,6 +4,8 @@
 // its data lie: the data folder of the mode, moved by a settings file the user writes,
 // the files found there and a new file made from the template in the program folder.
 // It holds no window: what goes wrong comes back as a value, the window says it.
+#include "dateikopie.h"
+
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -101,8 +103,8 @@ int vorauswahl(const QStringList& liste, const QStringList& bevorzugt, Sonst son
 
 // A new file as a copy of the template, never over an existing one: 0, or ENOENT (no
 // template), EISDIR (a folder under the target's name), EEXIST (the file exists) or the
-// copy's error, with *grund naming the file. A failed copy leaves nothing behind, and the
-// copy is writable whatever the template's permissions are.
-int ausVorlage(const QString& vorlage, const QString& ziel, QString* grund = nullptr);
+// copy's error, with *grund naming the file. A failed copy leaves nothing behind; the new
+// file gets rechte, never the template's permissions.
+int ausVorlage(const QString& vorlage, const QString& ziel, Dateikopie::Rechte rechte, QString* grund = nullptr);
 
 } // namespace Programm

@@ -5,6 +5,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
 PAKETE+=(libreoffice-writer-nogui)
 # The check that no two programs define one name reads the objects with python3 and nm.
 PAKETE+=(python3 binutils)
+# The copies onto a stick are tried on a real exFAT file system, mounted through FUSE.
+PAKETE+=(exfat-fuse exfatprogs fuse3)
 pakete_einrichten
 bauen
 cd "$BUILD"

@@ -297,7 +297,7 @@ bool importieren(const AltDatenbank& quelle, const QString& vorlage, const QStri
     Dateikopie::NeueDatei neu(ziel);
     if (neu.fehler())
         return scheitern(Zugriffsfehler, neu.grund());
-    if (const int n = neu.ausKopie(vorlage, &grund); n != 0)
+    if (const int n = neu.ausKopie(vorlage, Dateikopie::Rechte::Privat, &grund); n != 0)
         return scheitern(n == ENOENT ? DateiNichtGefunden : Zugriffsfehler, grund);
     Ergebnis e;
     {

@@ -169,12 +169,16 @@ Kopierergebnis auftragAusfuehren(Richtung richtung, const Auftrag& auftrag, cons
                           : Baumkopie::Ergebnis{false, 0, 0, {{nach, QStringLiteral("Zielordner nicht gefunden")}}};
             e.abgebrochen = k.abgebrochen;
             if (!k.fehlschlaege.isEmpty()) {
-                const QString grund = k.fehlschlaege.first().grund;
-                e.nichtKopiert.append({nach, grund});
-                fehlerMarke = true;
-                kopierFehler = true;
-                if (r.nichtKopierbar)
-                    r.nichtKopierbar(nach, grund);
+                const Baumkopie::Fehlschlag& f = k.fehlschlaege.first();
+                e.nichtKopiert.append({nach, f.grund});
+                // A file the target's file system cannot hold (its name) is left out alone;
+                // the closing message names it with its reason.
+                if (!f.uebergangen) {
+                    fehlerMarke = true;
+                    kopierFehler = true;
+                    if (r.nichtKopierbar)
+                        r.nichtKopierbar(nach, f.grund);
+                }
             }
         }
         if (r.fortschritt && !e.abgebrochen)

@@ -12,8 +12,10 @@
 // next start finishes putting the copies in place. What could not be copied is collected
 // with its reason; a file that could not be read or written, or a copy that could not take
 // its place, keeps the whole run out: the receiving folder keeps its set as it was, never
-// one of two dates. A listed file missing at the source (the user was asked) and a name
-// that is no plain file name leave only that file out. A stop request (asked before each
+// one of two dates. A listed file missing at the source (the user was asked), a name
+// that is no plain file name, and an entry the target's file system cannot hold (a name
+// a stick refuses or cannot tell from another, a link on a medium without links) leave
+// only that entry out, named with its reason. A stop request (asked before each
 // file and within large files) lets what was copied arrive. A target that is the source or
 // lies in it is refused before anything is copied. The callbacks run on the thread that
 // runs the job.
@@ -61,7 +63,8 @@ struct Kopierrueckmeldung {
     // A listed file is missing at the place it is read from. True (the user's "Abbrechen")
     // leaves the whole-folder copy out; either way the next file follows.
     std::function<bool(const QString& pfad)> dateiFehlt;
-    // A listed file could not be put in place (pfad: where it was to go).
+    // A listed file could not be put in place (pfad: where it was to go); not asked for one
+    // the target's file system cannot hold, which the closing message names.
     std::function<void(const QString& pfad, const QString& grund)> nichtKopierbar;
     // The run is over: everything of it that arrives is in place and on the disk, or it
     // was kept out; right after, the stage is cleared away.

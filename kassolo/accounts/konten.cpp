@@ -97,7 +97,7 @@ int anlegen(const QString& vorlage, const QString& ziel, const Stammdaten& s, co
     if (!QFileInfo(QFileInfo(ziel).absolutePath()).isDir())
         return 76;
     Dateikopie::NeueDatei neu(ziel);
-    int nummer = neu.ausKopie(vorlage, fehler);
+    int nummer = neu.ausKopie(vorlage, Dateikopie::Rechte::Privat, fehler);
     if (nummer == 0) {
         // The first opening is done before the file takes its name: an account is never
         // found without its master data and opening balance.
@@ -288,7 +288,8 @@ bool saldoSchreiben(const QString& saldoPfad, Geld stand)
     // Written under a locked temporary of our own, which the next start clears when a kill
     // left it, however soon that start comes.
     Dateikopie::NeueDatei neu(saldoPfad);
-    return neu.schreiben(SatzDatei::satzZeile({text})) == 0 && neu.einsetzen(Dateikopie::Modus::Ersetzen) == 0;
+    return neu.schreiben(SatzDatei::satzZeile({text}), Dateikopie::Rechte::Privat) == 0 &&
+           neu.einsetzen(Dateikopie::Modus::Ersetzen) == 0;
 }
 
 bool saldoLesen(const QString& saldoPfad, Geld* stand)

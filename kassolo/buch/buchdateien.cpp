@@ -192,12 +192,10 @@ Buchdateien::Ergebnis Buchdateien::anlegen(const Auftrag& a)
     if (neu.fehler())
         return fehler(Ergebnis::KopieFehlt, FehlerZugriff,
                       QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: %1 (%2)").arg(a.ziel, neu.grund()));
-    if (neu.ausKopie(kopierquelle, &grund) != 0)
+    if (neu.ausKopie(kopierquelle, Dateikopie::Rechte::Privat, &grund) != 0)
         return fehler(Ergebnis::KopieFehlt, FehlerZugriff,
                       QStringLiteral("Fehler beim Kopieren von %1: %2").arg(kopierquelle, grund));
     const QString tempPfad = neu.pfad();
-    QFile::setPermissions(tempPfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                        QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 
     {
         QString text;

@@ -211,7 +211,7 @@ bool neuesBuchEinsetzen(const QString& vorlage, const QString& ziel, const Altes
 {
     Dateikopie::NeueDatei neu(ziel);
     QString grund;
-    if (neu.ausKopie(vorlage, &grund) != 0)
+    if (neu.ausKopie(vorlage, Dateikopie::Rechte::Privat, &grund) != 0)
         return melde(
             meldung,
             QStringLiteral("Die Vorlage %1 konnte nicht kopiert werden: %2").arg(QFileInfo(vorlage).fileName(), grund));

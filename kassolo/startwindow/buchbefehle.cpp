@@ -96,7 +96,7 @@ void BuchNeuAnlegen(QWidget* besitzer)
     using namespace Global;
     const QString ziel = gDatenPfad + Jahresbuch::dateiname(gJahr);
     QString grund;
-    switch (Programm::ausVorlage(gProgPfad + Jahresbuch::Vorlage, ziel, &grund)) {
+    switch (Programm::ausVorlage(gProgPfad + Jahresbuch::Vorlage, ziel, Dateikopie::Rechte::Privat, &grund)) {
     case 0: gBuchDatei = QFileInfo(ziel).fileName(); return;
     case EISDIR:
         // Something else under the book's name (a folder) is no damaged book: say what it is.

@@ -46,7 +46,8 @@ Startlogik::Ergebnis Startlogik::starten(const QString& progPfad, const QString&
         for (const char* name : Vorlagen) {
             const QString datei = QString::fromLatin1(name);
             if (Plattform::FileExists(gProgPfad + datei) && !Plattform::FileExists(gDatenPfad + datei))
-                Dateikopie::kopieren(gProgPfad + datei, gDatenPfad + datei, Dateikopie::Modus::NichtUeberschreiben);
+                Dateikopie::kopieren(gProgPfad + datei, gDatenPfad + datei, Dateikopie::Modus::NichtUeberschreiben,
+                                     nullptr, Dateikopie::Rechte::Neu);
         }
         datenbankUebernehmen(Adresssuche::installiert(gDatenPfad, gProgPfad, home), e,
                              QStringLiteral("Datenbank [address50.adr]  unter   \r\n") + gDatenPfad +

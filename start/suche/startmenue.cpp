@@ -34,7 +34,15 @@ QString Startmenue::suchWurzel(const QString& programmOrdner, const QList<Plattf
 {
     // A folder reached through a link belongs to the drive the link leads to.
     const QString echt = QFileInfo(programmOrdner).canonicalFilePath();
-    return Plattform::laufwerkVon(echt.isEmpty() ? programmOrdner : echt, laufwerke).wurzel;
+    const QString ordner = echt.isEmpty() ? programmOrdner : echt;
+    const Plattform::Laufwerk lw = Plattform::laufwerkVon(ordner, laufwerke);
+    if (lw.wurzel.isEmpty())
+        return {};
+    // A stick or a disc is the suite's own medium; on a fixed disk the walk would meet
+    // every other account's files, so only the program folder is searched there.
+    if (Plattform::istPortabel(ordner, laufwerke) || lw.typ == Plattform::Optisch)
+        return lw.wurzel;
+    return Plattform::mitSchraegstrich(ordner);
 }
 
 void Startmenue::Fundliste::treffer(const QString& name, const QString& ordner)

@@ -32,8 +32,9 @@ QString suchFehler();
 // The label's text while the search runs.
 QString suchHinweis();
 
-// The root of the drive that holds the program folder, with "/"; empty when no drive of
-// the table holds it (nothing is searched then).
+// Where the programs are searched, with "/": the root of the drive that holds the program
+// folder when that is a removable or optical drive, else the program folder alone; empty
+// when no drive of the table holds it (nothing is searched then).
 QString suchWurzel(const QString& programmOrdner, const QList<Plattform::Laufwerk>& laufwerke);
 
 // The matches of one walk, gathered in the order of the walk.

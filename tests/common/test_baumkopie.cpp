@@ -1,6 +1,8 @@
 #include "absturz.h"
 #include "baumkopie.h"
 #include "gemeinsam/dateien.h"
+#include "gemeinsam/exfatstick.h"
+#include "gemeinsam/fatregeln.h"
 #include "gemeinsam/stufenstand.h"
 #include "testrahmen.h"
 
@@ -9,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
+#include <optional>
 #include <utime.h>
 
 namespace {
@@ -373,6 +376,89 @@ private slots:
         QVERIFY(bleibt.contains(QStringLiteral(".baumkopie-hinweis.txt")));
         QVERIFY(laufend.einsetzen().fehlerfrei());
         QCOMPARE(dateiInhalt(q + QStringLiteral("laufend.txt")), QByteArray("kommt an"));
+    }
+
+    // Onto a stick: two names that differ only in case keep the file copied first and name
+    // the other, the first is never deleted for it; a name the stick refuses and a link it
+    // cannot make are passed over and named with the true reason; permissions it cannot
+    // keep fail nothing; everything else arrives. A file the run copied before under
+    // exactly a name of the folder still gives way to the folder's own. Once on a folder
+    // that keeps a stick's rules, once on a real exFAT file system where one can be
+    // mounted (which takes a dot at a name's end).
+    void aufDemStick_data()
+    {
+        QTest::addColumn<bool>("echt");
+        QTest::newRow("Regeln eines Sticks") << false;
+        QTest::newRow("exFAT") << true;
+    }
+    void aufDemStick()
+    {
+        QFETCH(bool, echt);
+        const QString d = Testrahmen::neuerOrdner();
+        const QString q = d + QStringLiteral("/Q/");
+        std::optional<ExfatStick> exfat;
+        if (echt) {
+            exfat.emplace();
+            if (!exfat->bereit())
+                QSKIP("Hier lässt sich kein exFAT-Datenträger einhängen (exfat-fuse, ein Loop-Gerät, Rechte).");
+        }
+        const QString z = echt ? exfat->ordner() + QLatin1Char('/') : d + QStringLiteral("/Stick/");
+        QStringList namen{QStringLiteral("Notiz.txt"),        QStringLiteral("notiz.txt"),
+                          QStringLiteral("Fotos/a.jpg"),      QStringLiteral("fotos/b.jpg"),
+                          QStringLiteral("Termin 10:30.txt"), QStringLiteral("Was?.txt"),
+                          QStringLiteral("gut.txt"),          QStringLiteral("unter/c.txt")};
+        if (!echt)
+            namen.append(QStringLiteral("Ende."));
+        for (const QString& n : namen)
+            dateiSchreiben(q + n, "Inhalt von " + n.toUtf8());
+        GELINGT(QFile::link(QStringLiteral("gut.txt"), q + QStringLiteral("zeiger")));
+        dateiSchreiben(d + QStringLiteral("/vorher.txt"), "vorher");
+        GELINGT(QDir().mkpath(z));
+
+        std::optional<FatRegeln> regeln;
+        if (!echt)
+            regeln.emplace(z);
+        Baumkopie::Ergebnis e;
+        {
+            Baumkopie::Stufe stufe(z);
+            QVERIFY(stufe.dateiKopieren(d + QStringLiteral("/vorher.txt"), QStringLiteral("Q/gut.txt")).fehlerfrei());
+            e = stufe.kopieren(d + QStringLiteral("/Q"), QStringLiteral("Q"));
+            QVERIFY(stufe.einsetzen().fehlerfrei());
+        }
+
+        QMap<QString, QString> gruende;
+        for (const Baumkopie::Fehlschlag& f : e.fehlschlaege) {
+            QVERIFY2(f.uebergangen, qPrintable(f.pfad + QStringLiteral(": ") + f.grund));
+            gruende.insert(f.pfad.mid(q.size()), f.grund);
+        }
+        const QString nurGross = QStringLiteral("„%1“ und „%2“ unterscheiden sich nur in der Groß- und "
+                                                "Kleinschreibung; der Datenträger kann nicht beide aufnehmen.");
+        const QString name = QStringLiteral("Der Datenträger kann diesen Namen nicht aufnehmen: %1.");
+        for (const auto& [erster, zweiter] : {std::pair{QStringLiteral("Notiz.txt"), QStringLiteral("notiz.txt")},
+                                              std::pair{QStringLiteral("Fotos"), QStringLiteral("fotos")}}) {
+            // Which of the two comes first is the folder's order; that one arrives whole.
+            const bool ersterDa = QFileInfo::exists(z + QStringLiteral("Q/") + erster);
+            const QString da = ersterDa ? erster : zweiter;
+            const QString fort = ersterDa ? zweiter : erster;
+            QVERIFY2(QFileInfo::exists(z + QStringLiteral("Q/") + da), qPrintable(da));
+            QCOMPARE(gruende.value(fort), nurGross.arg(da, fort));
+        }
+        for (const QString& n : alleDateien(z + QStringLiteral("Q")))
+            if (n != QLatin1String("gut.txt"))
+                QCOMPARE(dateiInhalt(z + QStringLiteral("Q/") + n), QByteArray("Inhalt von ") + n.toUtf8());
+        QCOMPARE(gruende.value(QStringLiteral("Termin 10:30.txt")),
+                 name.arg(QStringLiteral("er enthält das Zeichen „:“")));
+        QCOMPARE(gruende.value(QStringLiteral("Was?.txt")), name.arg(QStringLiteral("er enthält das Zeichen „?“")));
+        if (!echt)
+            QCOMPARE(gruende.value(QStringLiteral("Ende.")), name.arg(QStringLiteral("er endet mit einem Punkt")));
+        QCOMPARE(gruende.value(QStringLiteral("zeiger")),
+                 QStringLiteral("Der Datenträger kann keine Verknüpfungen speichern; die Verknüpfung auf „gut.txt“ "
+                                "wurde ausgelassen."));
+        QCOMPARE(gruende.size(), echt ? 5 : 6);
+        QCOMPARE(dateiInhalt(z + QStringLiteral("Q/gut.txt")), QByteArray("Inhalt von gut.txt"));
+        QCOMPARE(dateiInhalt(z + QStringLiteral("Q/unter/c.txt")), QByteArray("Inhalt von unter/c.txt"));
+        QCOMPARE(alleDateien(z + QStringLiteral("Q")).size(), 4); // gut, c, one file of each pair
+        QVERIFY(!alleDateien(z).join(QLatin1Char(' ')).contains(QStringLiteral(".baumkopie")));
     }
 };
 

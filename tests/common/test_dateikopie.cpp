@@ -4,16 +4,19 @@
 #include "programm.h"
 #include "fehlertext.h"
 #include "gemeinsam/dateien.h"
+#include "gemeinsam/fatregeln.h"
 #include "gemeinsam/schreibfehler.h"
 #include "testrahmen.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSet>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -296,6 +299,95 @@ private slots:
     // Each program clears only what its own killed writes left: temporaries whose writer
     // is gone, interrupted sets, and the temporaries Qt's writer leaves beside the files
     // of the given patterns, once nobody holds them and they are a minute old.
+    // The permissions of a new file: never the template's; what the umask lets or, asked
+    // for, the owner's alone; a file written over keeps its own.
+    void neueDateiRechte_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<int>("rechte");
+        QTest::addColumn<int>("umaske");
+        QTest::addColumn<int>("vorher"); // the file at the target, 0: none
+        QTest::addColumn<int>("erwartet");
+        const int neu = int(Dateikopie::Rechte::Neu);
+        const int privat = int(Dateikopie::Rechte::Privat);
+        QTest::newRow("Vorlage, umask 077") << "vorlage" << neu << 077 << 0 << 0600;
+        QTest::newRow("Vorlage, umask 022") << "vorlage" << neu << 022 << 0 << 0644;
+        QTest::newRow("Vorlage, umask 027") << "vorlage" << neu << 027 << 0 << 0640;
+        QTest::newRow("Vorlage, privat") << "vorlage" << privat << 022 << 0 << 0600;
+        QTest::newRow("Kopie der Vorlage, privat") << "auskopie" << privat << 0 << 0 << 0600;
+        QTest::newRow("Kopie der Vorlage, umask 077") << "auskopie" << neu << 077 << 0 << 0600;
+        QTest::newRow("Kopie der Vorlage über eine Datei") << "auskopie" << privat << 022 << 0640 << 0640;
+        QTest::newRow("Bytes, umask 077") << "schreiben" << neu << 077 << 0 << 0600;
+        QTest::newRow("Bytes, privat") << "schreiben" << privat << 022 << 0 << 0600;
+        QTest::newRow("Bytes über eine Datei") << "schreiben" << privat << 022 << 0604 << 0604;
+        QTest::newRow("Satz, Bytes, umask 022") << "satz" << neu << 022 << 0 << 0644;
+        QTest::newRow("Satz, Vorlage über eine Datei") << "satzvorlage" << neu << 022 << 0640 << 0640;
+    }
+    void neueDateiRechte()
+    {
+        QFETCH(QString, weg);
+        QFETCH(int, rechte);
+        QFETCH(int, umaske);
+        QFETCH(int, vorher);
+        QFETCH(int, erwartet);
+        const QString d = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        const QString vorlage = d + QStringLiteral("vorlage.zkx");
+        const QString ziel = d + QStringLiteral("neu.zkh");
+        dateiSchreiben(vorlage, "Vorlage");
+        GELINGT(::chmod(QFile::encodeName(vorlage).constData(), 0664) == 0);
+        if (vorher) {
+            dateiSchreiben(ziel, "alt");
+            GELINGT(::chmod(QFile::encodeName(ziel).constData(), mode_t(vorher)) == 0);
+        }
+        const mode_t alteMaske = ::umask(mode_t(umaske));
+        const auto zurueck = qScopeGuard([alteMaske] { ::umask(alteMaske); });
+        const auto r = Dateikopie::Rechte(rechte);
+        if (weg == QLatin1String("vorlage")) {
+            QCOMPARE(Programm::ausVorlage(vorlage, ziel, r), 0);
+        } else if (weg == QLatin1String("auskopie") || weg == QLatin1String("schreiben")) {
+            Dateikopie::NeueDatei neu(ziel);
+            QCOMPARE(weg == QLatin1String("schreiben") ? neu.schreiben("Bytes", r) : neu.ausKopie(vorlage, r), 0);
+            QCOMPARE(neu.einsetzen(Dateikopie::Modus::Ersetzen), 0);
+        } else {
+            Dateikopie::Satz satz(d);
+            QCOMPARE(weg == QLatin1String("satz") ? satz.schreiben("Bytes", QStringLiteral("neu.zkh"))
+                                                  : satz.kopieren(vorlage, QStringLiteral("neu.zkh"), nullptr, r),
+                     0);
+            QCOMPARE(satz.einsetzen(), 0);
+        }
+        struct stat st {
+        };
+        GELINGT(::stat(QFile::encodeName(ziel).constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 07777), erwartet);
+        QVERIFY(dateiInhalt(ziel) != "alt");
+    }
+
+    // A stick keeps no permissions and refuses to change them: the bytes, the sync and the
+    // rename decide, so every writer puts its file in place.
+    void rechteDieDerDatentraegerNichtHaelt()
+    {
+        const QString d = Testrahmen::neuerOrdner() + QStringLiteral("/Stick/");
+        dateiSchreiben(d + QStringLiteral("alt.txt"), "alt");
+        dateiSchreiben(Testrahmen::neuerOrdner() + QStringLiteral("/q.txt"), "Quelle");
+        const FatRegeln stick(d);
+        {
+            Dateikopie::NeueDatei neu(d + QStringLiteral("saldo.txt"));
+            QCOMPARE(neu.schreiben("\"12.00\"\r\n", Dateikopie::Rechte::Privat), 0);
+            QCOMPARE(neu.einsetzen(Dateikopie::Modus::Ersetzen), 0);
+        }
+        QCOMPARE(dateiInhalt(d + QStringLiteral("saldo.txt")), QByteArray("\"12.00\"\r\n"));
+        {
+            Dateikopie::NeueDatei neu(d + QStringLiteral("alt.txt"));
+            QCOMPARE(neu.schreiben("neu"), 0);
+            QCOMPARE(neu.einsetzen(Dateikopie::Modus::Ersetzen), 0);
+        }
+        QCOMPARE(dateiInhalt(d + QStringLiteral("alt.txt")), QByteArray("neu"));
+        Dateikopie::Satz satz(d);
+        QCOMPARE(satz.schreiben("Satz", QStringLiteral("alt.txt")), 0);
+        QCOMPARE(satz.einsetzen(), 0);
+        QCOMPARE(dateiInhalt(d + QStringLiteral("alt.txt")), QByteArray("Satz"));
+    }
+
     void verwaisteTemporaere()
     {
         Programm::anmelden({QStringLiteral("Riduruzid"), {}, {}, {}});

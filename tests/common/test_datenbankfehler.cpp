@@ -10,7 +10,9 @@
 #include "testrahmen.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
+#include <cerrno>
 #include <optional>
 #include <sqlite3.h>
 
@@ -41,12 +43,102 @@ bool englisch(const QString& text)
     return text.contains(woerter);
 }
 
+// A stick pulled during a write, below SQLite: once kaputt is set, the first write of the
+// database fails with the disk's error (EIO), and from then on every call on its file
+// finds the file gone (EBADF), as when the system has already dropped the device. SQLite's
+// own steps after the failure (taking the change back, unlocking) then leave their number.
+namespace Gezogen {
+bool kaputt = false;
+bool gebrochen = false; // the first write failed
+sqlite3_vfs* echt = nullptr;
+sqlite3_vfs vfs{};
+
+struct Datei {
+    sqlite3_file kopf;
+    bool haupt;
+    sqlite3_file* innen() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+};
+Datei* datei(sqlite3_file* f) { return reinterpret_cast<Datei*>(f); }
+bool weg(sqlite3_file* f) { return gebrochen && datei(f)->haupt; }
+int fehler(int nummer, int code)
+{
+    errno = nummer;
+    return code;
+}
+sqlite3_file* innen(sqlite3_file* f) { return datei(f)->innen(); }
+
+const sqlite3_io_methods methoden{
+    1,
+    [](sqlite3_file* f) { return innen(f)->pMethods->xClose(innen(f)); },
+    [](sqlite3_file* f, void* p, int n, sqlite3_int64 o) {
+        return weg(f) ? fehler(EBADF, SQLITE_IOERR_READ) : innen(f)->pMethods->xRead(innen(f), p, n, o);
+    },
+    [](sqlite3_file* f, const void* p, int n, sqlite3_int64 o) {
+        if (!kaputt || !datei(f)->haupt)
+            return innen(f)->pMethods->xWrite(innen(f), p, n, o);
+        const int nummer = gebrochen ? EBADF : EIO;
+        gebrochen = true;
+        return fehler(nummer, SQLITE_IOERR_WRITE);
+    },
+    [](sqlite3_file* f, sqlite3_int64 n) {
+        return weg(f) ? fehler(EBADF, SQLITE_IOERR_TRUNCATE) : innen(f)->pMethods->xTruncate(innen(f), n);
+    },
+    [](sqlite3_file* f, int flags) {
+        return weg(f) ? fehler(EBADF, SQLITE_IOERR_FSYNC) : innen(f)->pMethods->xSync(innen(f), flags);
+    },
+    [](sqlite3_file* f, sqlite3_int64* n) {
+        return weg(f) ? fehler(EBADF, SQLITE_IOERR_FSTAT) : innen(f)->pMethods->xFileSize(innen(f), n);
+    },
+    [](sqlite3_file* f, int art) { return innen(f)->pMethods->xLock(innen(f), art); },
+    [](sqlite3_file* f, int art) {
+        const int rc = innen(f)->pMethods->xUnlock(innen(f), art);
+        if (weg(f))
+            errno = EBADF;
+        return rc;
+    },
+    [](sqlite3_file* f, int* aus) { return innen(f)->pMethods->xCheckReservedLock(innen(f), aus); },
+    [](sqlite3_file* f, int op, void* arg) { return innen(f)->pMethods->xFileControl(innen(f), op, arg); },
+    [](sqlite3_file* f) { return innen(f)->pMethods->xSectorSize(innen(f)); },
+    [](sqlite3_file* f) { return innen(f)->pMethods->xDeviceCharacteristics(innen(f)); },
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+};
+
+void einrichten()
+{
+    if (echt)
+        return;
+    echt = sqlite3_vfs_find(nullptr);
+    vfs = *echt;
+    vfs.zName = "gezogen";
+    vfs.szOsFile = int(sizeof(Datei)) + echt->szOsFile;
+    vfs.xOpen = [](sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* aus) {
+        Datei* d = datei(f);
+        d->kopf.pMethods = nullptr;
+        d->haupt = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+        const int rc = echt->xOpen(echt, name, d->innen(), flags, aus);
+        if (rc == SQLITE_OK && d->innen()->pMethods)
+            d->kopf.pMethods = &methoden;
+        return rc;
+    };
+    GELINGT(sqlite3_vfs_register(&vfs, 1) == SQLITE_OK);
+}
+} // namespace Gezogen
+
 } // namespace
 
 class DatenbankFehlerTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // The pulled stick lies below the suite's file layer, which is laid over the default
+    // file layer at the first opening.
+    void initTestCase() { Gezogen::einrichten(); }
+
     void schreibenScheitert_data()
     {
         QTest::addColumn<QString>("fall");
@@ -117,6 +209,28 @@ private slots:
         QCOMPARE(zeilenGrund, grund);
         QVERIFY2(!englisch(zeileGrund + zeilenGrund), qPrintable(zeileGrund + zeilenGrund));
         QCOMPARE(dateiInhalt(pfad), vorher);
+    }
+
+    // A stick pulled while a change is written: the reason is SQLite's own for the write
+    // with the disk's error at the write, never the number a later step of SQLite's left.
+    // Afterwards a new transaction is judged on its own.
+    void stickGezogen()
+    {
+        if (qstrcmp(Gezogen::echt->zName, "suite") == 0)
+            QSKIP("Die Dateischicht der Suite lag schon über der Standardschicht (mehrere Testklassen in einem "
+                  "Prozess).");
+        const QString pfad = anlegen(Testrahmen::neuerOrdner());
+        const auto zurueck = qScopeGuard([] { Gezogen::kaputt = Gezogen::gebrochen = false; });
+        auto db = Datenbank::oeffnen(pfad, {QStringLiteral("Werte")});
+        GELINGT(db);
+        Gezogen::kaputt = true;
+        QVERIFY(!db->ausfuehren(QStringLiteral("UPDATE Werte SET x = zeroblob(50000)")));
+        QCOMPARE(db->letzterFehler(), Fehlertext::sqlite(SQLITE_IOERR_WRITE, EIO));
+
+        // The stick is back: the next change goes through.
+        Gezogen::kaputt = Gezogen::gebrochen = false;
+        QVERIFY(db->ausfuehren(QStringLiteral("UPDATE Werte SET x = 3")));
+        QVERIFY(db->ausfuehren(QStringLiteral("SELECT x FROM Werte")));
     }
 };
 

@@ -87,6 +87,21 @@ private slots:
         QTest::newRow("beim Schreiben, Datei zu groß")
             << SQLITE_IOERR_WRITE << EFBIG
             << "Die Datenbankdatei kann nicht geschrieben werden. Die Datei ist zu groß.";
+        // The number of a later step of SQLite's (closing what a pulled stick took away)
+        // says nothing of the failure; the extended code does.
+        QTest::newRow("beim Schreiben, danach ungültige Datei")
+            << SQLITE_IOERR_WRITE << EBADF << "Die Datenbankdatei kann nicht geschrieben werden.";
+        QTest::newRow("beim Kürzen, danach ungültige Datei")
+            << SQLITE_IOERR_TRUNCATE << EBADF << "Die Datenbankdatei kann nicht gekürzt werden.";
+        QTest::newRow("beim Festschreiben, Gerät fort")
+            << SQLITE_IOERR_FSYNC << ENODEV
+            << "Die Änderung kann nicht auf den Datenträger geschrieben werden. Das Gerät ist nicht vorhanden.";
+        QTest::newRow("Größe unlesbar, Lesefehler")
+            << SQLITE_IOERR_FSTAT << EIO
+            << "Die Größe der Datenbankdatei kann nicht gelesen werden. Beim Lesen oder Schreiben des Datenträgers "
+               "ist ein Fehler aufgetreten.";
+        QTest::newRow("Sperre, Zugriff verweigert")
+            << SQLITE_IOERR_LOCK << EACCES << "Die Datenbankdatei kann nicht gesperrt werden.";
         QTest::newRow("keine Datenbank") << SQLITE_NOTADB << 0 << "Die Datei ist keine Datenbank.";
         QTest::newRow("unbekannt") << 4711 << 0 << "Die Datenbank meldet den Fehler Nummer 4711.";
     }

@@ -185,22 +185,24 @@ private slots:
         const QString ordner = Testrahmen::neuerOrdner() + QLatin1Char('/');
         const QString vorlage = ordner + QStringLiteral("vorlage.zkx");
         QString grund;
-        QCOMPARE(Programm::ausVorlage(vorlage, ordner + QStringLiteral("neu.zkv"), &grund), ENOENT);
+        QCOMPARE(Programm::ausVorlage(vorlage, ordner + QStringLiteral("neu.zkv"), Dateikopie::Rechte::Neu, &grund),
+                 ENOENT);
         QVERIFY(grund.contains(vorlage));
         QVERIFY(dateienIn(ordner).isEmpty());
         QCOMPARE(QDir(ordner).entryList(QDir::Hidden | QDir::Files).size(), 0);
 
         dateiSchreiben(vorlage, "leer");
         GELINGT(QFile::setPermissions(vorlage, QFileDevice::ReadOwner));
-        QCOMPARE(Programm::ausVorlage(vorlage, ordner + QStringLiteral("neu.zkv")), 0);
+        QCOMPARE(Programm::ausVorlage(vorlage, ordner + QStringLiteral("neu.zkv"), Dateikopie::Rechte::Neu), 0);
         QCOMPARE(dateiInhalt(ordner + QStringLiteral("neu.zkv")), QByteArray("leer"));
         QVERIFY(QFileInfo(ordner + QStringLiteral("neu.zkv")).isWritable());
 
         dateiSchreiben(ordner + QStringLiteral("meins.zkv"), "meine Daten");
-        QCOMPARE(Programm::ausVorlage(vorlage, ordner + QStringLiteral("meins.zkv"), &grund), EEXIST);
+        QCOMPARE(Programm::ausVorlage(vorlage, ordner + QStringLiteral("meins.zkv"), Dateikopie::Rechte::Neu, &grund),
+                 EEXIST);
         QCOMPARE(dateiInhalt(ordner + QStringLiteral("meins.zkv")), QByteArray("meine Daten"));
         GELINGT(QDir().mkdir(ordner + QStringLiteral("ordner.zkv")));
-        QCOMPARE(Programm::ausVorlage(vorlage, ordner + QStringLiteral("ordner.zkv")), EISDIR);
+        QCOMPARE(Programm::ausVorlage(vorlage, ordner + QStringLiteral("ordner.zkv"), Dateikopie::Rechte::Neu), EISDIR);
     }
 
     // Qt's own texts reach the user in German: the standard buttons and the print dialog

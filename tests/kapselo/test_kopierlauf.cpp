@@ -3,6 +3,7 @@
 #include "auftrag/aufraeumung.h"
 #include "auftrag/kopierlauf.h"
 #include "auftrag/unterbrechung.h"
+#include "gemeinsam/fatregeln.h"
 #include "gemeinsam/stufenstand.h"
 #include "kapselofixture.h"
 #include "plattform.h"
@@ -140,6 +141,52 @@ private slots:
         e = auftragAusfuehren(Richtung::Wiederherstellen, f.auftrag(false), {QStringLiteral("d.txt")});
         QVERIFY(e.fehlerfrei());
         QCOMPARE(dateiInhalt(f.quelle + QStringLiteral("d.txt")), QByteArray("Brief d.txt"));
+    }
+
+    // A backup onto a stick: a listed file and a file of the tree whose names the stick
+    // refuses, a link it cannot make and a name it cannot tell from another are left out
+    // and named with their reasons; everything else arrives, over the older backup.
+    void stickNimmtNichtAlles_data()
+    {
+        QTest::addColumn<bool>("komplett");
+        QTest::newRow("ganzer Ordner") << true;
+        QTest::newRow("Dateien") << false;
+    }
+    void stickNimmtNichtAlles()
+    {
+        QFETCH(bool, komplett);
+        const Fall f;
+        dateiSchreiben(f.quelle + QStringLiteral("Termin 10:30.txt"), "Termin");
+        dateiSchreiben(f.quelle + QStringLiteral("2024/Was?.txt"), "Frage");
+        dateiSchreiben(f.quelle + QStringLiteral("2024/Notiz.txt"), "erste");
+        dateiSchreiben(f.quelle + QStringLiteral("2024/notiz.txt"), "zweite");
+        GELINGT(QFile::link(QStringLiteral("e.txt"), f.quelle + QStringLiteral("2024/zeiger")));
+        dateiSchreiben(f.ziel + QStringLiteral("a.txt"), "gesichert a.txt");
+        const FatRegeln stick(f.d + QStringLiteral("Sicherung"));
+        const QStringList namen = kVier + QStringList{QStringLiteral("Termin 10:30.txt")};
+
+        // No message during the run, which would give a write-protected file as the reason.
+        QStringList gemeldet;
+        Kopierrueckmeldung r;
+        r.nichtKopierbar = [&](const QString& pfad, const QString&) { gemeldet.append(pfad); };
+        const Kopierergebnis e = auftragAusfuehren(Richtung::Sichern, f.auftrag(komplett), namen, r);
+        QVERIFY(!e.verworfen && !e.offen && !e.abgebrochen);
+        QVERIFY(gemeldet.isEmpty());
+        QCOMPARE(dateiInhalt(f.ziel + QStringLiteral("a.txt")), QByteArray("Brief a.txt"));
+        QCOMPARE(dateiInhalt(f.ziel + QStringLiteral("d.txt")), QByteArray("Brief d.txt"));
+        QCOMPARE(QFileInfo::exists(f.ziel + QStringLiteral("2024/e.txt")), komplett);
+        const Meldung m = Anzeige::abschluss(e, Richtung::Sichern);
+        QVERIFY2(m.text.startsWith(QStringLiteral("Folgende Dateien wurden nicht gesichert:\n")), qPrintable(m.text));
+        QVERIFY2(m.text.contains(QStringLiteral("Termin 10:30.txt  (Der Datenträger kann diesen Namen nicht aufnehmen: "
+                                                "er enthält das Zeichen „:“.)")),
+                 qPrintable(m.text));
+        QCOMPARE(m.text.contains(QStringLiteral("Was?.txt  (Der Datenträger kann diesen Namen nicht aufnehmen")),
+                 komplett);
+        QCOMPARE(m.text.contains(QStringLiteral("zeiger  (Der Datenträger kann keine Verknüpfungen speichern")),
+                 komplett);
+        QCOMPARE(m.text.contains(QStringLiteral("unterscheiden sich nur in der Groß- und Kleinschreibung")), komplett);
+        QVERIFY2(!m.text.contains(QStringLiteral("nicht vorhanden")), qPrintable(m.text));
+        QCOMPARE(e.nichtKopiert.size(), komplett ? 5 : 1);
     }
 
     void fehlendeDatei_data()

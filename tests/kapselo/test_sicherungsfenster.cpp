@@ -3,6 +3,7 @@
 #include "baumkopie.h"
 #include "bildknopf.h"
 #include "formbau.h"
+#include "gemeinsam/fatregeln.h"
 #include "kapseloumgebung.h"
 #include "mainwindow/auftragslauf.h"
 #include "mainwindow/frmpfadsicherung.h"
@@ -256,6 +257,33 @@ private slots:
                          .arg(u.ziel)),
                  qPrintable(f.last()));
         QCOMPARE(dateienIn(u.ziel), QStringList());
+    }
+
+    // A backup onto a stick through the window: what the stick cannot hold is named with
+    // its reason in the closing message, no message during the run blames a write-protected
+    // file, and everything else arrives.
+    void aufDenStick()
+    {
+        KapseloUmgebung u;
+        dateiSchreiben(u.quelle + QStringLiteral("Termin 10:30.txt"), "Termin");
+        GELINGT(QFile::link(QStringLiteral("a.txt"), u.quelle + QStringLiteral("2024/zeiger")));
+        u.auftrag(2, true, {QStringLiteral("a.txt"), QStringLiteral("Termin 10:30.txt")});
+        const FatRegeln stick(u.sicherung);
+        frmSicherung fenster(u.zustand, 1);
+        fenster.show();
+        fenster.Btn.at(1)->click();
+        const QStringList f = u.fragen();
+        QCOMPARE(f.size(), 1);
+        QVERIFY2(
+            f.last().startsWith(QStringLiteral("Fehler beim kopieren: Folgende Dateien wurden nicht gesichert:\n")),
+            qPrintable(f.last()));
+        QVERIFY2(f.last().contains(QStringLiteral("Briefe/Termin 10:30.txt  (Der Datenträger kann diesen Namen nicht "
+                                                  "aufnehmen: er enthält das Zeichen „:“.)")),
+                 qPrintable(f.last()));
+        QVERIFY2(f.last().contains(QStringLiteral("2024/zeiger  (Der Datenträger kann keine Verknüpfungen speichern")),
+                 qPrintable(f.last()));
+        QCOMPARE(dateiInhalt(u.ziel + QStringLiteral("d.txt")), QByteArray("Brief d.txt"));
+        QCOMPARE(dateiInhalt(u.ziel + QStringLiteral("2024/e.txt")), QByteArray("Brief e"));
     }
 
     void zielEntfernt()

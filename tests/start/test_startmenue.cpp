@@ -111,10 +111,18 @@ private slots:
                                << "/media/ich/STICK/";
         QTest::newRow("Stickwurzel") << "/media/ich/STICK/"
                                      << "/media/ich/STICK/";
+        QTest::newRow("CD") << "/media/ich/CD/Menue/"
+                            << "/media/ich/CD/";
+        // On a fixed disk the walk keeps to the program folder: the system disk holds
+        // other accounts' files under the names searched for.
         QTest::newRow("anderer Stick") << "/media/ich/STICK2/"
-                                       << "/";
+                                       << "/media/ich/STICK2/";
         QTest::newRow("Festplatte") << "/home/ich/bin/"
-                                    << "/";
+                                    << "/home/ich/bin/";
+        QTest::newRow("Festplatte ohne Schrägstrich") << "/opt/suite"
+                                                      << "/opt/suite/";
+        QTest::newRow("zweite Festplatte") << "/daten/suite/"
+                                           << "/daten/suite/";
     }
 
     void suchWurzel()
@@ -122,7 +130,9 @@ private slots:
         QFETCH(QString, programmOrdner);
         QFETCH(QString, wurzel);
         const QList<Plattform::Laufwerk> laufwerke{{"/", Plattform::Fest, "/dev/sda1"},
-                                                   {"/media/ich/STICK/", Plattform::Wechselbar, "/dev/sdb1"}};
+                                                   {"/daten/", Plattform::Fest, "/dev/sda2"},
+                                                   {"/media/ich/STICK/", Plattform::Wechselbar, "/dev/sdb1"},
+                                                   {"/media/ich/CD/", Plattform::Optisch, "/dev/sr0"}};
         QCOMPARE(Startmenue::suchWurzel(programmOrdner, laufwerke), wurzel);
         QCOMPARE(Startmenue::suchWurzel(programmOrdner, {}), QString());
     }

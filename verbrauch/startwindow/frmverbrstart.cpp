@@ -221,7 +221,8 @@ void frmVerbrStart::StandardDatenbankAnlegen()
     if (QFileInfo::exists(ziel))
         return;
     QString grund;
-    const int nummer = Programm::ausVorlage(gProgPfad + Verbrauchsdatenbank::Vorlage, ziel, &grund);
+    const int nummer =
+        Programm::ausVorlage(gProgPfad + Verbrauchsdatenbank::Vorlage, ziel, Dateikopie::Rechte::Neu, &grund);
     if (nummer != 0)
         Dialoge::fehlerMelden(this, nummer, Titel, grund);
 }

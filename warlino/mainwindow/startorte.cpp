@@ -35,7 +35,8 @@ bool Startorte::listeAnlegen(const Orte& orte, QString* meldung)
     if (Plattform::FileExists(orte.liste()))
         return true;
     QString grund;
-    const int fehler = Programm::ausVorlage(orte.progPfad + Artikeldatenbank::Vorlage, orte.liste(), &grund);
+    const int fehler =
+        Programm::ausVorlage(orte.progPfad + Artikeldatenbank::Vorlage, orte.liste(), Dateikopie::Rechte::Neu, &grund);
     if (fehler != 0) {
         if (meldung)
             *meldung = QStringLiteral("Die Einkaufsliste \"%1\" konnte nicht angelegt werden.\n%2")
