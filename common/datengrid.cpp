@@ -1,6 +1,7 @@
 #include "datengrid.h"
 #include "datengridintern.h"
 #include "datum.h"
+#include "dialoge.h"
 #include "twips.h"
 #include "zahl.h"
 
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -21,6 +23,7 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -252,6 +255,7 @@ DatenGrid::DatenGrid(QWidget* parent) : QWidget(parent)
     m_ansicht = new QTableView(this);
     m_modell = new GridModell(this);
     m_ansicht->setModel(m_modell);
+    m_modell->abgelehnt = [this](int zeile, int spalte, const QString& grund) { schreibfehler(zeile, spalte, grund); };
     m_ansicht->setItemDelegate(new GridDelegate(this, m_modell));
     m_ansicht->verticalHeader()->setVisible(false);
     m_ansicht->setAlternatingRowColors(true);
@@ -574,6 +578,25 @@ void DatenGrid::neuZeichnen()
 {
     m_ansicht->viewport()->update();
     m_fuss->update();
+}
+
+void DatenGrid::schreibfehler(int zeile, int spalte, const QString& grund)
+{
+    neuZeichnen();
+    // Told once the editor has closed, and once: the editor that loses its focus commits
+    // the same text a second time, which the file refuses again.
+    if (m_fehlerOffen)
+        return;
+    m_fehlerOffen = true;
+    QTimer::singleShot(0, this, [this, zeile, spalte, grund] {
+        m_fehlerOffen = false;
+        neuZeichnen();
+        if (isSignalConnected(QMetaMethod::fromSignal(&DatenGrid::schreibenAbgelehnt)))
+            emit schreibenAbgelehnt(zeile, spalte, grund);
+        else
+            Dialoge::meldung(window(), QStringLiteral("Die Änderung wurde nicht gespeichert.\r\n") + grund,
+                             Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
+    });
 }
 
 bool DatenGrid::eventFilter(QObject* o, QEvent* e)

@@ -213,6 +213,11 @@ signals:
     void doppelklick();
     // A mouse button released over the rows area (zeile -1 below the last row).
     void mausKlick(Qt::MouseButton knopf, int zeile, int spalte, const QPoint& global);
+    // A typed value or a ticked box that the record set refused to write (the file locked
+    // by another program, read-only, the disk full), with the record set's German reason;
+    // the cell shows again what the file holds. Emitted once the editor has closed. While
+    // nothing is connected here, the grid tells the user itself through Dialoge.
+    void schreibenAbgelehnt(int zeile, int spalte, const QString& grund);
     // A row dragged from this grid was dropped on row zielZeile (the row passed last when
     // dropped below the rows); schluessel is the key value taken when the drag started.
     void zeileAbgelegt(const QVariant& schluessel, int zielZeile);
@@ -223,6 +228,7 @@ protected:
 private:
     void kopfStilAnwenden();
     void reihenfolgeAnwenden();
+    void schreibfehler(int zeile, int spalte, const QString& grund);
     int logisch(int position) const;  // record-set column of a position, -1 when none
     QString m_kopfStil;               // the style last applied, so that it is set only when it changes
     QHash<QString, bool> m_verborgen; // lower-case field -> hidden
@@ -238,6 +244,7 @@ private:
     std::optional<bool> m_fussFett;
     std::function<bool(int, const QString&)> m_tastenFilter;
     bool m_synchronisiert = false;
+    bool m_fehlerOffen = false; // a refused write waits to be told
     void ziehenBeginnen();
     QString m_schluesselFeld;
     std::function<bool(int)> m_darfZiehen;

@@ -95,6 +95,8 @@ public:
     }
     std::function<QColor(int, int)> zellFarbe;
     std::function<bool(int, int, const QVariant&)> eingabe;
+    // A write the record set refused: the row, the column and the record set's reason.
+    std::function<void(int, int, const QString&)> abgelehnt;
     std::function<QString(int, int)> zellTipp;
     std::function<QPixmap(int, int)> zellBild;
     bool bearbeitbar = true;
@@ -210,19 +212,33 @@ public:
             eingabe(index.row(), index.column(), haken ? QVariant(value.toInt() == Qt::Checked) : value))
             return true;
         if (haken)
-            return rs()->schreibeFeld(index.row(), feld, value.toInt() == Qt::Checked ? 1 : 0);
+            return schreiben(index, feld, value.toInt() == Qt::Checked ? 1 : 0);
         if (role != Qt::EditRole)
             return false;
         if (i && i->format == DatenGrid::Format::Standard) {
             const QString t = value.toString().trimmed();
             if (t.isEmpty())
-                return rs()->schreibeFeld(index.row(), feld, QVariant());
+                return schreiben(index, feld, QVariant());
             Geld g;
             if (!Geld::lesen(t, &g))
                 return false; // a typed amount that is no amount changes nothing
-            return rs()->schreibeFeld(index.row(), feld, QVariant::fromValue(g));
+            return schreiben(index, feld, QVariant::fromValue(g));
         }
-        return rs()->schreibeFeld(index.row(), feld, value);
+        return schreiben(index, feld, value);
+    }
+
+    // One cell to the record set; a refusal goes to abgelehnt with its reason, and the
+    // row keeps what it held (what the file holds).
+    bool schreiben(const QModelIndex& index, const QString& feld, const QVariant& wert)
+    {
+        if (rs()->schreibeFeld(index.row(), feld, wert))
+            return true;
+        if (abgelehnt) {
+            const QString grund = rs()->letzterFehler();
+            abgelehnt(index.row(), index.column(),
+                      grund.isEmpty() ? QStringLiteral("Das Feld %1 kann nicht gespeichert werden.").arg(feld) : grund);
+        }
+        return false;
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override

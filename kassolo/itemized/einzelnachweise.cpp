@@ -1,5 +1,6 @@
 #include "itemized/einzelnachweise.h"
 
+#include "datenbank.h"
 #include "datum.h"
 #include "monate.h"
 
@@ -258,6 +259,80 @@ bool summeSchreiben(RecordSet& kategorien, int zeile, int monat, Geld summe)
     if (feld.isEmpty())
         return false;
     return kategorien.schreibeFeld(zeile, feld, summe.alsDouble());
+}
+
+namespace {
+// Reads the rows again from the file, at the same position.
+QString neuLesen(RecordSet& rs)
+{
+    const int pos = rs.absolutePosition();
+    if (!rs.requery())
+        return rs.letzterFehler();
+    if (pos >= 0 && pos < rs.recordCount())
+        rs.setAbsolutePosition(pos);
+    return QString();
+}
+} // namespace
+
+Eintragsergebnis eintragSchreiben(RecordSet& eintraege, int zeile, const QString& feld, const QVariant& wert,
+                                  Betrag betrag, RecordSet& kategorien, int kategorieZeile, int monat)
+{
+    Eintragsergebnis e;
+    const std::shared_ptr<Datenbank> db = eintraege.datenbank();
+    if (!db || zeile < 0 || zeile >= eintraege.recordCount()) {
+        e.fehler = QStringLiteral("Der Einzelnachweis ist nicht vorhanden.");
+        return e;
+    }
+    bool geschrieben = false; // the rows in memory hold a write the file may not keep
+    {
+        Datenbank::Transaktion t(*db);
+        if (!t.aktiv()) {
+            e.fehler = db->letzterFehler();
+            return e;
+        }
+        auto schreiben = [&](RecordSet& rs, int z, const QString& f, const QVariant& w) {
+            if (rs.schreibeFeld(z, f, w)) {
+                geschrieben = true;
+                return true;
+            }
+            e.fehler = rs.letzterFehler();
+            return false;
+        };
+        bool ok = feld.isEmpty() || schreiben(eintraege, zeile, feld, wert);
+        const QVariant stck = eintraege.value(zeile, QStringLiteral("Stck"));
+        const QVariant preis = eintraege.value(zeile, QStringLiteral("Einzelpreis"));
+        const bool folgt = betrag == Betrag::Immer ||
+                           (!stck.isNull() && !preis.isNull() && stck.toDouble() > 0 && preis.toDouble() != 0);
+        double euro = 0;
+        if (ok && folgt) {
+            if (!euroBerechnen(stck, preis, &euro)) {
+                e.zuGross = true;
+            } else {
+                const QString monatsFeld = Jahresbuch::euroFeld(monat);
+                ok = schreiben(eintraege, zeile, QStringLiteral("Euro"), euro);
+                if (ok && kategorieZeile >= 0 && !monatsFeld.isEmpty())
+                    ok = schreiben(kategorien, kategorieZeile, monatsFeld, monatsSumme(eintraege).alsDouble());
+                e.betragNeu = ok;
+            }
+        }
+        if (ok && !t.commit()) {
+            ok = false;
+            e.fehler = db->letzterFehler();
+        }
+        e.gespeichert = ok;
+    }
+    if (e.gespeichert)
+        return e;
+    e.betragNeu = false;
+    if (geschrieben) {
+        // Rolled back: what the rows in memory took is not in the file.
+        for (RecordSet* rs : {&eintraege, &kategorien}) {
+            const QString grund = neuLesen(*rs);
+            if (!grund.isEmpty())
+                e.fehler += QStringLiteral("\r\n") + grund;
+        }
+    }
+    return e;
 }
 
 QString uebernahmeFrage(Geld betrag)

@@ -99,6 +99,25 @@ Geld monatsSumme(const RecordSet& rs);
                                  const QDate& heute);
 // Writes the month sum into the category's amount of the month, as money (not as text).
 [[nodiscard]] bool summeSchreiben(RecordSet& kategorien, int zeile, int monat, Geld summe);
+// What a typed quantity or unit price wrote.
+struct Eintragsergebnis {
+    bool gespeichert = false; // everything below is in the file
+    bool betragNeu = false;   // the entry's amount and the category's month amount were written
+    bool zuGross = false;     // Stck × Einzelpreis is beyond the input limit: the value stands, no amount
+    QString fehler;           // why nothing was written; the rows held in memory are the file's again
+};
+// When the entry's amount follows the typed value: once the quantity is above 0 and the
+// price not 0 (a typed value), or in any case (the amount asked for again).
+enum class Betrag { WennBeideGesetzt, Immer };
+// A typed value of entry zeile (feld "Stck" or "Einzelpreis"; an empty feld writes none)
+// with what follows from it, as one transaction: the value, the entry's amount
+// Stck × Einzelpreis, and the month sum of the entries into the month amount of category
+// row kategorieZeile (the entries are the category's entries of the month). All of it or,
+// when a write is refused, nothing: then the record sets are read again from the file,
+// keeping their positions.
+[[nodiscard]] Eintragsergebnis eintragSchreiben(RecordSet& eintraege, int zeile, const QString& feld,
+                                                const QVariant& wert, Betrag betrag, RecordSet& kategorien,
+                                                int kategorieZeile, int monat);
 // The take-over question for a month amount greater than 0; "" when nothing is asked.
 QString uebernahmeFrage(Geld betrag);
 // Puts the amount into the unit price and the amount of entry zeile.

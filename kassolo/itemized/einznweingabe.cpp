@@ -153,22 +153,18 @@ void EinznwEingabe::wertSpeichern(int zeile, int spalte, const QString& text)
         const double preis = preisPruefen(text, Global::gLandCode, &m);
         if (!m.text.isEmpty())
             zeigen(m);
-        if (!zelleSchreiben(zeile, QStringLiteral("Einzelpreis"), preis))
-            return;
-        break;
+        eintragSchreiben(zeile, QStringLiteral("Einzelpreis"), preis, Betrag::WennBeideGesetzt);
+        return;
     }
     case SpStck: {
         if (text.trimmed().isEmpty()) {
-            if (!zelleSchreiben(zeile, QStringLiteral("Stck"), QVariant()))
-                return;
+            eintragSchreiben(zeile, QStringLiteral("Stck"), QVariant(), Betrag::WennBeideGesetzt);
         } else if (const std::optional<double> stck = Zahl::lesen(text, Zahl::Eintrag)) {
-            if (!zelleSchreiben(zeile, QStringLiteral("Stck"), *stck))
-                return;
+            eintragSchreiben(zeile, QStringLiteral("Stck"), *stck, Betrag::WennBeideGesetzt);
         } else {
             zeigen(zahlenMeldung()); // the quantity keeps its value
-            return;
         }
-        break;
+        return;
     }
     default: return;
     }
@@ -187,34 +183,33 @@ bool EinznwEingabe::zelleSchreiben(int zeile, const QString& feld, const QVarian
 
 void EinznwEingabe::nachSpeichern(int spalte)
 {
+    Q_UNUSED(spalte);
     m_grid.neuZeichnen();
-    const int zeile = m_grid.aktuelleZeile();
-    if ((spalte == SpStck || spalte == SpEinzelpreis) && zeile >= 0 && zeile < m_eintraege.recordCount()) {
-        const QVariant stck = m_eintraege.value(zeile, QStringLiteral("Stck"));
-        const QVariant preis = m_eintraege.value(zeile, QStringLiteral("Einzelpreis"));
-        if (!stck.isNull() && !preis.isNull() && stck.toDouble() > 0 && preis.toDouble() != 0)
-            euroNeu(zeile);
-    }
 }
 
-void EinznwEingabe::euroNeu(int zeile)
+void EinznwEingabe::eintragSchreiben(int zeile, const QString& feld, const QVariant& wert, Betrag betrag)
 {
-    double euro = 0;
-    if (zeile < 0 || zeile >= m_eintraege.recordCount())
+    if (zeile < 0 || zeile >= m_eintraege.recordCount() || !m_kategorien)
         return;
-    if (!euroBerechnen(m_eintraege.value(zeile, QStringLiteral("Stck")),
-                       m_eintraege.value(zeile, QStringLiteral("Einzelpreis")), &euro)) {
+    const Eintragsergebnis e = Einzelnachweise::eintragSchreiben(m_eintraege, zeile, feld, wert, betrag, *m_kategorien,
+                                                                 m_kategorieZeile ? m_kategorieZeile() : -1, m_monat);
+    m_grid.neuZeichnen();
+    if (!e.gespeichert) {
+        // Nothing of it is in the file, and the rows shown are the file's again.
+        Dialoge::fehlerMelden(m_fenster, 3027, m_fenster->objectName(), e.fehler);
+        return;
+    }
+    if (e.zuGross)
         // Both factors are numbers here; only a product beyond the input limit is refused.
         Dialoge::meldung(m_fenster,
                          QStringLiteral("Stück mal Einzelpreis ergibt mehr als 100 Milliarden. Der Betrag wurde nicht "
                                         "übernommen."),
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Kassolo"));
-        return;
-    }
-    if (!zelleSchreiben(zeile, QStringLiteral("Euro"), euro))
-        return;
-    emit betragGeschrieben();
+    if (e.betragNeu)
+        emit betragGeschrieben();
 }
+
+void EinznwEingabe::euroNeu(int zeile) { eintragSchreiben(zeile, QString(), QVariant(), Betrag::Immer); }
 
 void EinznwEingabe::zellWechsel(int zeile, int spalte, int vorherZeile, int vorherSpalte)
 {

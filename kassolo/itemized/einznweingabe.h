@@ -6,9 +6,11 @@
 // follows for the window (its sums, a new row, the description list shown) it asks for
 // through its signals.
 #include "buch/jahresbuch.h"
+#include "itemized/einzelnachweise.h"
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class DatenGrid;
 class QWidget;
@@ -25,6 +27,13 @@ public:
 
     // Columns, formats, fonts and colours of the grid, its own cells and its key filter.
     void einrichten();
+    // The categories of the window and the row of the category shown (-1: none), whose
+    // month amount follows the entries' amounts.
+    void kategorienSetzen(RecordSet& kategorien, std::function<int()> zeile)
+    {
+        m_kategorien = &kategorien;
+        m_kategorieZeile = std::move(zeile);
+    }
     // The month whose entries are shown: a typed date is checked against it.
     void monatSetzen(int monat) { m_monat = monat; }
     // In the view of all entries of a month, Delete writes nothing.
@@ -47,7 +56,7 @@ public:
     bool zelleSchreiben(int zeile, const QString& feld, const QVariant& wert);
 
 signals:
-    // A row's amount was computed and stored: the month sum follows.
+    // A row's amount was computed and stored together with the category's month amount.
     void betragGeschrieben();
     // The unit price of the last row was typed and gave an amount: a further row.
     void neueZeile();
@@ -57,11 +66,16 @@ signals:
 private:
     void zellenEinrichten();
     void euroNeu(int zeile);
+    // A quantity or price of a row, its amount and the category's month amount as one
+    // write of the core; a refusal is reported.
+    void eintragSchreiben(int zeile, const QString& feld, const QVariant& wert, Einzelnachweise::Betrag betrag);
 
     DatenGrid& m_grid;
     RecordSet& m_eintraege;
     Jahresbuch::Art m_art;
     QWidget* m_fenster;
+    RecordSet* m_kategorien = nullptr;
+    std::function<int()> m_kategorieZeile;
     int m_monat = 0;
     bool m_alle = false;
     bool m_imWechsel = false;

@@ -79,12 +79,15 @@ frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int position, int monat, QW
 
     m_eingabe = new EinznwEingabe(*grdDetail, *adoEinznw, art, this);
     m_eingabe->monatSetzen(monat);
+    m_eingabe->kategorienSetzen(*adoKategorie, [this] { return kategorieZeile(); });
     m_eingabe->einrichten();
     grdDetail->ansicht()->installEventFilter(this);
+    // The month amount was stored with the entry's amount: shown here and in the main window.
     connect(m_eingabe, &EinznwEingabe::betragGeschrieben, this, [this] {
         m_buch.aenderungMelden();
         SummeBerechnen();
-        SummeUebernehmen();
+        betragAnzeigen();
+        hauptNeuLesen();
     });
     connect(m_eingabe, &EinznwEingabe::neueZeile, this, [this] {
         if (Command2->isEnabled())

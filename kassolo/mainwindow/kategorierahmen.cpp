@@ -519,6 +519,11 @@ void KategorieRahmen::ereignisseVerbinden()
     connect(m_grid, &DatenGrid::knopfGeklickt, this, &KategorieRahmen::knopfGeklickt);
     connect(m_grid, &DatenGrid::doppelklick, this, &KategorieRahmen::doppelklick);
     connect(m_grid, &DatenGrid::mausKlick, this, &KategorieRahmen::maus);
+    // A budget, amount, remark or done-mark the book refused: told as the book's other
+    // refused writes are; the cell already shows what the file holds.
+    connect(m_grid, &DatenGrid::schreibenAbgelehnt, this, [this](int, int, const QString& grund) {
+        Dialoge::fehlerMelden(window(), 3027, m_grid->objectName(), grund);
+    });
 }
 
 void KategorieRahmen::zelleGeaendert(int spalte)

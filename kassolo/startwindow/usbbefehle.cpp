@@ -2,9 +2,11 @@
 
 #include "bildknopf.h"
 #include "buch/global.h"
+#include "datenregeln.h"
 #include "dialoge.h"
 #include "ganzedatei.h"
 #include "plattform.h"
+#include "programm.h"
 #include "startwindow/frmauswahlusb.h"
 #include "startwindow/frmsplash.h"
 #include "startwindow/programmangaben.h"
@@ -127,7 +129,7 @@ bool ProgrammKopieren(Lauf& lauf)
 void DatenKopieren(Lauf& lauf)
 {
     lauf.sanduhr.an();
-    const QString daten = lauf.ziel + QStringLiteral("Daten/");
+    const QString daten = UsbKopie::stickOrte(Global::gProgPfad, lauf.wurzel).daten;
     // Copying into the data folder itself (or the data folder into the stick's copy of
     // itself) would overwrite the books with themselves.
     if (UsbKopie::ueberlappt(lauf.ziel, Global::gDatenPfad) || UsbKopie::ueberlappt(Global::gDatenPfad, lauf.ziel)) {
@@ -142,8 +144,15 @@ void DatenKopieren(Lauf& lauf)
     QStringList buecher;
     for (int i = 0; i < lauf.fenster->filFiles->count(); ++i)
         buecher << lauf.fenster->filFiles->item(i)->text();
-    const QString brief = Plattform::homeOrdner() + UsbKopie::BriefOrdner;
-    const UsbKopie::Plan plan = UsbKopie::datenPlan(Global::gDatenPfad, buecher, brief, Global::gProgPfad, lauf.wurzel);
+    // Riduruzid's and Scribolo's data as those programs, installed here, find them.
+    const QString home = Plattform::homeOrdner();
+    const QString brief = Programm::standardOrdner(Datenregeln::briefe(), Global::gProgPfad, home, false);
+    const QString verbrauch =
+        Programm::datenordnerEinrichten(Datenregeln::verbrauch(), Global::gProgPfad + Datenregeln::VerbrauchProgramm,
+                                        home, false)
+            .datenPfad;
+    const UsbKopie::Plan plan =
+        UsbKopie::datenPlan(Global::gDatenPfad, buecher, brief, verbrauch, Global::gProgPfad, lauf.wurzel);
     if (!platzPruefen(lauf, plan.bedarf(), QStringLiteral("die Daten"))) {
         lauf.fehler << QStringLiteral("Die Daten wurden nicht kopiert (zu wenig Speicherplatz).");
         lauf.sanduhr.aus();

@@ -4,7 +4,10 @@
 #include "dateikopie.h"
 #include "ganzedatei.h"
 
+#include "accounts/konten.h"
 #include "buch/global.h"
+#include "buch/startlogik.h"
+#include "datenregeln.h"
 #include "plattform.h"
 #include "zahl.h"
 
@@ -155,27 +158,40 @@ UsbKopie::Plan UsbKopie::programmPlan(const QString& progPfad, const QString& wu
     return baumPlan(progPfad, zielOrdner(wurzel, progPfad));
 }
 
-UsbKopie::Plan UsbKopie::datenPlan(const QString& datenPfad, const QStringList& buecher, const QString& briefQuelle,
-                                   const QString& progPfad, const QString& wurzel)
+UsbKopie::Orte UsbKopie::stickOrte(const QString& progPfad, const QString& wurzel)
 {
     const QString b = zielOrdner(wurzel, progPfad);
-    const QString d = b + QStringLiteral("Daten/");
+    Orte o;
+    // Each folder as the program started from the stick finds it: portable, with its
+    // program folder on the stick. The stick's home is never read in portable mode.
+    o.daten = Programm::standardOrdner(Startlogik::datenordner(), b, QString(), true);
+    o.bank = Plattform::mitSchraegstrich(Konten::ordner(o.daten));
+    o.verbrauch =
+        Programm::standardOrdner(Datenregeln::verbrauch(), b + Datenregeln::VerbrauchProgramm, QString(), true);
+    o.briefe = Programm::standardOrdner(Datenregeln::briefe(), b, QString(), true);
+    return o;
+}
+
+UsbKopie::Plan UsbKopie::datenPlan(const QString& datenPfad, const QStringList& buecher, const QString& briefQuelle,
+                                   const QString& verbrauchQuelle, const QString& progPfad, const QString& wurzel)
+{
+    const Orte o = stickOrte(progPfad, wurzel);
     const QString s = mitSchraegstrich(datenPfad);
+    const QString bank = Konten::ordner(s);
     Plan plan;
-    plan.ordner << d << b + BankOrdner + QLatin1Char('/') << b + VerbrauchOrdner + QLatin1Char('/')
-                << b + BriefOrdner + QLatin1Char('/');
+    plan.ordner << o.daten << o.bank << o.verbrauch << o.briefe;
     // The password file belongs to the books: without it they would open unguarded.
     QStringList dateien = buecher;
     if (Global::FileExists(s + QStringLiteral("ksl.psw")) && !dateien.contains(QStringLiteral("ksl.psw")))
         dateien << QStringLiteral("ksl.psw");
     for (const QString& name : dateien)
-        plan.dateien.append({s + name, d + name, QFileInfo(s + name).size()});
-    if (Global::OrdnerVorhanden(s + BankOrdner))
-        plan.anhaengen(baumPlan(s + BankOrdner, b + BankOrdner));
-    if (Global::OrdnerVorhanden(s + VerbrauchOrdner))
-        plan.anhaengen(baumPlan(s + VerbrauchOrdner, b + VerbrauchOrdner));
+        plan.dateien.append({s + name, o.daten + name, QFileInfo(s + name).size()});
+    if (Global::OrdnerVorhanden(bank))
+        plan.anhaengen(baumPlan(bank, o.bank));
+    if (!verbrauchQuelle.isEmpty() && Global::OrdnerVorhanden(verbrauchQuelle))
+        plan.anhaengen(baumPlan(verbrauchQuelle, o.verbrauch));
     if (Global::OrdnerVorhanden(briefQuelle))
-        plan.anhaengen(baumPlan(briefQuelle, b + BriefOrdner));
+        plan.anhaengen(baumPlan(briefQuelle, o.briefe));
     return plan;
 }
 

@@ -42,10 +42,6 @@ void DateiInfoLesen(DateiInfo& satz, const QFileInfo& gefunden, const QString& p
 
 namespace UsbKopie {
 
-// The folders of the data folder that travel with the books.
-inline const QString BankOrdner = QStringLiteral("Bankkonten");
-inline const QString VerbrauchOrdner = QStringLiteral("Vorazidurazurezezud");
-inline const QString BriefOrdner = QStringLiteral("ZK-Posmaro");
 // The suite's start program at the stick's root, and the autoplay description.
 inline const QString StartDatei = QStringLiteral("Start");
 inline const QString AutorunDatei = QStringLiteral("Autorun.inf");
@@ -80,11 +76,24 @@ bool ueberlappt(const QString& quelle, const QString& ziel);
 Plan baumPlan(const QString& quelle, const QString& ziel);
 // The program folder to the stick's folder.
 Plan programmPlan(const QString& progPfad, const QString& wurzel);
-// The books (and the password file that guards them) to "Daten/", the bank-account,
-// consumption and letter folders beside it; the four folders are created even when
-// nothing goes into them. briefQuelle is the letter folder of the user's home.
+// Where the programs started from the stick read the data the copy carries, each by its
+// own rule for its portable data folder (all with "/"): Kassolo's books ("Daten/" below
+// the program folder), its bank accounts (in that data folder), Riduruzid's consumption
+// databases (below Riduruzid's own folder) and Scribolo's letters (its program folder).
+struct Orte {
+    QString daten;
+    QString bank;
+    QString verbrauch;
+    QString briefe;
+};
+Orte stickOrte(const QString& progPfad, const QString& wurzel);
+
+// The books (and the password file that guards them), the bank accounts, the consumption
+// databases and the letters, each into its folder of stickOrte; those folders are created
+// even when nothing goes into them. verbrauchQuelle is the folder where Riduruzid keeps
+// its data on this computer, briefQuelle the letter folder of the user's home.
 Plan datenPlan(const QString& datenPfad, const QStringList& buecher, const QString& briefQuelle,
-               const QString& progPfad, const QString& wurzel);
+               const QString& verbrauchQuelle, const QString& progPfad, const QString& wurzel);
 
 struct Ergebnis {
     QStringList fehler; // one German line per thing that failed

@@ -1,6 +1,7 @@
 #include "dokument/startlogik.h"
 
 #include "dateikopie.h"
+#include "datenregeln.h"
 #include "dokument/adresssuche.h"
 #include "dokument/global.h"
 #include "plattform.h"
@@ -41,7 +42,7 @@ Startlogik::Ergebnis Startlogik::starten(const QString& progPfad, const QString&
     e.portabel = Plattform::istPortabel(gProgPfad, laufwerke);
     if (!e.portabel) {
         gAdressProgPfad = home + QStringLiteral("Vernado/");
-        gDatenPfad = home + QStringLiteral("ZK-Posmaro/");
+        gDatenPfad = Programm::standardOrdner(Datenregeln::briefe(), gProgPfad, home, false);
         QDir().mkpath(gDatenPfad);
         for (const char* name : Vorlagen) {
             const QString datei = QString::fromLatin1(name);
@@ -56,7 +57,7 @@ Startlogik::Ergebnis Startlogik::starten(const QString& progPfad, const QString&
     }
     // On a stick the program folder is the letter folder.
     gAdressProgPfad.clear();
-    gDatenPfad = gProgPfad;
+    gDatenPfad = Programm::standardOrdner(Datenregeln::briefe(), gProgPfad, home, true);
     QDir().mkpath(gProgPfad + QStringLiteral("ZK-Posmaro"));
     const QString wurzel = Plattform::laufwerkVon(gProgPfad, laufwerke).wurzel;
     datenbankUebernehmen(Adresssuche::portabel(gProgPfad, wurzel), e,

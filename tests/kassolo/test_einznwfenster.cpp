@@ -1,3 +1,4 @@
+#include "absturz.h"
 #include "buchfixture.h"
 #include "hauptfensterbuch.h"
 #include "testrahmen.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <csignal>
+#include <sqlite3.h>
 
 using namespace kassolo;
 
@@ -38,19 +41,25 @@ QVariant feld(frmMain* f, const QString& sql, const QVariantList& werte = {})
     return q.next() ? q.value(0) : QVariant();
 }
 
+// The entries of "Gehalt" in March (two, 500 and 1500, the month amount 2000) and May.
+void gehaltEintraege(Datenbank& db)
+{
+    GELINGT(db.ausfuehren(
+        QStringLiteral("INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
+                       "SELECT nr, '2025-03-20', 'Lohn', 1, 1500, 1500 FROM Einnahmen WHERE Kname = 'Gehalt'")));
+    GELINGT(db.ausfuehren(
+        QStringLiteral("INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
+                       "SELECT nr, '2025-03-05', 'Vorschuss', 1, 500, 500 FROM Einnahmen WHERE Kname = 'Gehalt'")));
+    GELINGT(db.ausfuehren(
+        QStringLiteral("INSERT INTO ezEinMai (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
+                       "SELECT nr, '2025-05-02', 'Lohn', 1, 2000, 2000 FROM Einnahmen WHERE Kname = 'Gehalt'")));
+}
+
 // The small book, with entries of "Gehalt" in March (two) and May, the main window on `monat`.
 frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
 {
     const auto vorbereiten = [zusatz](Datenbank& db) {
-        GELINGT(db.ausfuehren(
-            QStringLiteral("INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
-                           "SELECT nr, '2025-03-20', 'Lohn', 1, 1500, 1500 FROM Einnahmen WHERE Kname = 'Gehalt'")));
-        GELINGT(db.ausfuehren(
-            QStringLiteral("INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
-                           "SELECT nr, '2025-03-05', 'Vorschuss', 1, 500, 500 FROM Einnahmen WHERE Kname = 'Gehalt'")));
-        GELINGT(db.ausfuehren(
-            QStringLiteral("INSERT INTO ezEinMai (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) "
-                           "SELECT nr, '2025-05-02', 'Lohn', 1, 2000, 2000 FROM Einnahmen WHERE Kname = 'Gehalt'")));
+        gehaltEintraege(db);
         zusatzZeilen(zusatz)(db);
     };
     Global::gJahr = 2025;
@@ -100,6 +109,40 @@ void tippen(frmEinznw* d, int zeile, int spalte, const QString& text)
     QCoreApplication::processEvents();
 }
 
+// The book's commits the helper below counts; the one it is killed before.
+int g_commits = 0;
+int g_totBeiCommit = 0;
+
+// Opens Gehalt's March entries in the itemized window of the book below args[1] and types
+// the unit price 1600 into the first entry, as a user does; killed right before the
+// book's args[0]-th commit from then on, with what was committed before in the file.
+int preisschreiber(const QStringList& args)
+{
+    KassoloUmgebung u(false, args.value(1));
+    Global::gJahr = 2025;
+    frmMain* f = hauptfensterLaden(u, 3);
+    EinzelnachweiseAnmelden(f->fensterliste(), f->offenesBuch(), *f);
+    g_totBeiCommit = args.value(0).toInt();
+    bool getippt = false;
+    imFenster(f, Art::Ein, QStringLiteral("Gehalt"), [&](frmEinznw* d) {
+        const QVariant h = f->buch()->verbindung().driver()->handle();
+        if (qstrcmp(h.typeName(), "sqlite3*") != 0)
+            return;
+        sqlite3_commit_hook(
+            *static_cast<sqlite3* const*>(h.constData()),
+            [](void*) {
+                if (++g_commits == g_totBeiCommit)
+                    std::raise(SIGKILL);
+                return 0;
+            },
+            nullptr);
+        tippen(d, 0, SpEinzelpreis, QStringLiteral("1600"));
+        getippt = true;
+    });
+    return getippt ? 0 : 3;
+}
+Testrahmen::HelferAnmeldung preisschreiberAnmeldung("preisschreiber", preisschreiber);
+
 QStringList meldungsTexte()
 {
     QStringList l;
@@ -114,6 +157,48 @@ class EinznwFensterTest : public QObject
     Q_OBJECT
 private slots:
     void cleanup() { fensterAufraeumen(); }
+
+    // A typed unit price, killed before any commit of the book: the entry's amount agrees
+    // with its quantity and price, and the category's month amount with its entries.
+    void preisNachAbbruch()
+    {
+        QString pfad;
+        QSet<QString> gesehen;
+        const int schritte = Absturz::jederSchritt(
+            "preisschreiber",
+            [&] {
+                const QString basis = Testrahmen::neuerOrdner();
+                KassoloUmgebung u(false, basis);
+                QDir().mkpath(u.datenPfad());
+                Buchfixture::anlegen(u.datenPfad());
+                pfad = u.datenPfad() + QStringLiteral("2025 Kassolo.zkh");
+                auto db = Datenbank::oeffnen(pfad, {});
+                GELINGT(db);
+                gehaltEintraege(*db);
+                return QStringList{basis};
+            },
+            [&](int schritt) {
+                auto db = Datenbank::oeffnen(pfad, {});
+                QVERIFY(db);
+                QSqlQuery q(db->verbindung());
+                QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM ezEinMae WHERE ABS(COALESCE(Euro, 0) - "
+                                              "COALESCE(Stck, 0) * COALESCE(Einzelpreis, 0)) > 0.005")) &&
+                        q.next());
+                QVERIFY2(q.value(0).toInt() == 0,
+                         qPrintable(QStringLiteral("Schritt %1: Betrag ≠ Stück × Preis").arg(schritt)));
+                QVERIFY(q.exec(QStringLiteral("SELECT maeEuro, (SELECT TOTAL(Euro) FROM ezEinMae e WHERE e.nr = "
+                                              "k.nr) FROM Einnahmen k WHERE Kname = 'Gehalt'")) &&
+                        q.next());
+                QVERIFY2(qAbs(q.value(0).toDouble() - q.value(1).toDouble()) < 0.005,
+                         qPrintable(QStringLiteral("Schritt %1: Monatsbetrag %2, Einzelnachweise %3")
+                                        .arg(schritt)
+                                        .arg(q.value(0).toDouble())
+                                        .arg(q.value(1).toDouble())));
+                gesehen << QString::number(q.value(0).toDouble());
+            });
+        QVERIFY(schritte >= 1);
+        QCOMPARE(gesehen, (QSet<QString>{"2000", "3100"}));
+    }
 
     // The cell button of a category of each kind opens its window on that category and month.
     void zellknopfJederArt()

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTimer>
@@ -412,6 +413,66 @@ private slots:
         QVERIFY(!f->kontowahl().neuOhneBetrag);
         QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Hinweis"));
         QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 1);
+    }
+
+    // A budget typed and a done mark ticked while another program holds the book's write
+    // lock: each refusal comes as a message with the book's reason, and the cell shows
+    // what the file holds.
+    void abgelehnteAenderungWirdGemeldet()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        Haupt::TabStrip(f)->setCurrentIndex(2); // the tab that shows the budget
+        f->TabStrip_Click();
+        DatenGrid* g = Haupt::grid(f, Art::Ein);
+        RecordSet* ein = f->offenesBuch().einnahmen();
+        QTableView* v = g->ansicht();
+        const QModelIndex budget = v->model()->index(0, g->spaltenIndex(QStringLiteral("Budget")));
+        const QModelIndex erledigt = v->model()->index(0, g->spaltenIndex(QStringLiteral("janErledigt")));
+        const QVariant budgetVorher = ein->value(0, QStringLiteral("Budget"));
+        const QString angezeigt = budget.data().toString();
+        const QVariant hakenVorher = erledigt.data(Qt::CheckStateRole);
+        Dialoge::skriptStarten();
+        {
+            QSqlDatabase sperrer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sperrer"));
+            sperrer.setDatabaseName(u.datenPfad() + QStringLiteral("2025 Kassolo.zkh"));
+            QVERIFY(sperrer.open());
+            QVERIFY(QSqlQuery(sperrer).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+            v->setCurrentIndex(budget);
+            v->edit(budget);
+            QWidget* editor = QApplication::focusWidget();
+            QVERIFY(editor && v->isAncestorOf(editor));
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, QStringLiteral("1234"));
+            g->commitEdit();
+            QTRY_COMPARE(Dialoge::skript().protokoll.size(), 1);
+            const QString grund = ein->letzterFehler();
+            QVERIFY(!grund.isEmpty());
+            QCOMPARE(Dialoge::skript().protokoll.at(0).titel, QStringLiteral("Fehler"));
+            QVERIFY2(Dialoge::skript().protokoll.at(0).text.contains(grund),
+                     qPrintable(Dialoge::skript().protokoll.at(0).text));
+            QCOMPARE(ein->value(0, QStringLiteral("Budget")), budgetVorher);
+            QCOMPARE(budget.data().toString(), angezeigt);
+
+            QVERIFY(!v->model()->setData(erledigt, hakenVorher.toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked,
+                                         Qt::CheckStateRole));
+            QTRY_COMPARE(Dialoge::skript().protokoll.size(), 2);
+            QVERIFY(Dialoge::skript().protokoll.at(1).text.contains(ein->letzterFehler()));
+            QCOMPARE(erledigt.data(Qt::CheckStateRole), hakenVorher);
+
+            QVERIFY(QSqlQuery(sperrer).exec(QStringLiteral("ROLLBACK")));
+            sperrer.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("sperrer"));
+
+        // Free again, the same cell takes the amount and nothing more is said.
+        QVERIFY(v->model()->setData(budget, QStringLiteral("1234"), Qt::EditRole));
+        QTest::qWait(20);
+        QCOMPARE(Dialoge::skript().protokoll.size(), 2);
+        QCOMPARE(ein->value(0, QStringLiteral("Budget")).toDouble(), 1234.0);
     }
 
     void betragGeaendertRechnetNeu()

@@ -3,7 +3,12 @@
 #include "hauptfensterbuch.h"
 #include "umgebung.h"
 
+#include "accounts/konten.h"
 #include "barrierefrei.h"
+#include "buch/startlogik.h"
+#include "datenregeln.h"
+#include "programm.h"
+#include "startwindow/programmstart.h"
 #include "buch/jahresbuch.h"
 #include "buch/passwort.h"
 #include "mainwindow/frmmain.h"
@@ -265,15 +270,15 @@ private slots:
         QStringList erwartet{"Autorun.inf",
                              "Start",
                              "programm/",
-                             "programm/Bankkonten/",
-                             "programm/Bankkonten/Giro.txt",
+                             "programm/Brief.txt",
                              "programm/Daten/",
                              "programm/Daten/" + buch,
+                             "programm/Daten/Bankkonten/",
+                             "programm/Daten/Bankkonten/Giro.txt",
                              "programm/Daten/ksl.psw",
                              "programm/Start",
                              "programm/Vorazidurazurezezud/",
-                             "programm/ZK-Posmaro/",
-                             "programm/ZK-Posmaro/Brief.txt",
+                             "programm/Vorazidurazurezezud/Vorazidurazurezezud/",
                              "programm/hilfe/",
                              "programm/hilfe/seite.html",
                              "programm/leer/"};
@@ -298,6 +303,56 @@ private slots:
         QCOMPARE(Dialoge::skript().protokoll.last().text, QStringLiteral("Es wurde kein USB-Stick ausgewählt!"));
     }
 
+    // After the copy, each program started from the stick finds the data by its own rule
+    // for its portable data folder: the books, the bank accounts, the consumption databases
+    // (also when Riduruzid keeps them in a folder moved by its setting) and the letters.
+    void jedesProgrammFindetSeineDaten_data()
+    {
+        QTest::addColumn<bool>("verschoben");
+        QTest::newRow("Standardordner") << false;
+        QTest::newRow("verschobener Verbrauchsordner") << true;
+    }
+    void jedesProgrammFindetSeineDaten()
+    {
+        QFETCH(bool, verschoben);
+        UsbWelt welt;
+        const QString home = welt.u.home;
+        dateiSchreiben(welt.u.datenPfad() + QStringLiteral("Bankkonten/Konto Giro.zkk"), "Konto");
+        QString verbrauch = home + QStringLiteral("ZK-Kassolo/Vorazidurazurezezud/");
+        if (verschoben) {
+            const QString basis = Testrahmen::neuerOrdner() + QStringLiteral("/woanders/");
+            QVERIFY(QDir().mkpath(basis));
+            QVERIFY(QDir().mkpath(verbrauch));
+            QVERIFY(Programm::einstellungSchreiben(verbrauch + QStringLiteral("Pfad_von_KSL.txt"), basis));
+            verbrauch = basis + QStringLiteral("Vorazidurazurezezud/");
+        }
+        dateiSchreiben(verbrauch + QStringLiteral("Riduruzid.zkv"), "Verbrauch");
+        dateiSchreiben(home + QStringLiteral("ZK-Posmaro/address50.adr"), "Adressen");
+        Dialoge::skript().antworten = {Dialoge::Antwort::OK, Dialoge::Antwort::Ja};
+        welt.kopieren();
+        QCOMPARE(titel().last(), QStringLiteral("Kassolo kopieren"));
+        QVERIFY2(Dialoge::skript().protokoll.last().text.startsWith(QStringLiteral("Alle Dateien")),
+                 qPrintable(Dialoge::skript().protokoll.last().text));
+
+        // Started from the stick, the home of the computer plays no part.
+        const QString fremd = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        const QString buecher =
+            Programm::datenordnerEinrichten(Startlogik::datenordner(), welt.ziel(), fremd, true).datenPfad;
+        QVERIFY(Programm::dateien(buecher, QStringLiteral("*.zkh"))
+                    .contains(Jahresbuch::dateiname(QDate::currentDate().year())));
+        QCOMPARE(Konten::kontoDateien(Konten::ordner(buecher)), QStringList{"Konto Giro.zkk"});
+        const QString riduruzid = welt.ziel() + Datenregeln::VerbrauchProgramm;
+        QCOMPARE(QFileInfo(welt.ziel() + Programmstart::Riduruzid).absolutePath() + QLatin1Char('/'),
+                 QFileInfo(riduruzid).absoluteFilePath());
+        const Programm::Datenordner v =
+            Programm::datenordnerEinrichten(Datenregeln::verbrauch(), riduruzid, fremd, true);
+        QVERIFY2(v.hinweis.isEmpty(), qPrintable(v.hinweis));
+        QCOMPARE(Programm::dateien(v.datenPfad, QStringLiteral("*.zkv")), QStringList{"Riduruzid.zkv"});
+        const QString briefe = Programm::standardOrdner(Datenregeln::briefe(), welt.ziel(), fremd, true);
+        QCOMPARE(dateiInhalt(briefe + QStringLiteral("Brief.txt")), QByteArray("Brief"));
+        QCOMPARE(dateiInhalt(briefe + QStringLiteral("address50.adr")), QByteArray("Adressen"));
+    }
+
     void ohneDatenNurProgramm()
     {
         UsbWelt welt;
@@ -307,7 +362,7 @@ private slots:
         QCOMPARE(titel(),
                  (QStringList{"Hinweis!", "Kassolo - Daten kopieren", "Autorun.inf  erzeugen", "Kassolo kopieren"}));
         QVERIFY(!QFileInfo::exists(welt.ziel() + QStringLiteral("Daten")));
-        QVERIFY(!QFileInfo::exists(welt.ziel() + QStringLiteral("Bankkonten")));
+        QVERIFY(!QFileInfo::exists(welt.ziel() + QStringLiteral("Vorazidurazurezezud/Vorazidurazurezezud")));
         QVERIFY(!QFileInfo::exists(welt.stick + QStringLiteral("Start")));
         QVERIFY(QFileInfo::exists(welt.ziel() + QStringLiteral("hilfe/seite.html")));
     }
@@ -315,7 +370,7 @@ private slots:
     void fehlerWerdenGenanntStattErfolg()
     {
         UsbWelt welt;
-        dateiSchreiben(welt.ziel() + QStringLiteral("Daten"), "eine Datei, wo der Datenordner hin soll");
+        QVERIFY(QDir().mkpath(welt.ziel() + QStringLiteral("Daten/ksl.psw"))); // a folder where the file must go
         Dialoge::skript().antworten = {Dialoge::Antwort::OK, Dialoge::Antwort::Ja};
         welt.kopieren();
         QCOMPARE(titel(), (QStringList{"Hinweis!", "Kassolo - Daten kopieren", "Startdatei erstellen",
@@ -325,7 +380,7 @@ private slots:
                  qPrintable(schluss));
         QVERIFY(schluss.contains(welt.ziel() + QStringLiteral("Daten/ksl.psw")));
         QVERIFY(!schluss.contains(QStringLiteral("Giro.txt"))); // the bank folder went over
-        QCOMPARE(dateiInhalt(welt.ziel() + QStringLiteral("Bankkonten/Giro.txt")), QByteArray("Giro"));
+        QCOMPARE(dateiInhalt(welt.ziel() + QStringLiteral("Daten/Bankkonten/Giro.txt")), QByteArray("Giro"));
 
         // The program folder itself cannot be made: nothing more is tried.
         UsbWelt zweite;

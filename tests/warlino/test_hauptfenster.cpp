@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableView>
 
 using namespace warlino;
@@ -253,6 +255,38 @@ private slots:
         QCOMPARE(h.liste.gespeicherteSumme(1).text(), summe);
         // Other fields the grid writes itself.
         QVERIFY(!h.f->eingabe(0, A::Artikel, QStringLiteral("Brot")));
+    }
+
+    // With the list locked by another program, a typed quantity is told once, by the
+    // window; a typed article name, which the grid writes itself, once, by the grid; both
+    // cells show what the file holds.
+    void gesperrteListeMeldetEinmal()
+    {
+        WarlinoUmgebung u;
+        Hauptfenster h(u, artikel());
+        const int z = h.zeileVon(QStringLiteral("A"));
+        const QVariant stckVorher = h.liste.artikel()->value(z, A::Stck);
+        QAbstractItemModel* m = h.TDBGrid1()->ansicht()->model();
+        const QModelIndex stck = m->index(z, h.TDBGrid1()->spaltenIndex(A::Stck));
+        const QModelIndex name = m->index(z, h.TDBGrid1()->spaltenIndex(A::Artikel));
+        {
+            QSqlDatabase sperrer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sperrer"));
+            sperrer.setDatabaseName(h.liste.datenbank()->pfad());
+            QVERIFY(sperrer.open());
+            QVERIFY(QSqlQuery(sperrer).exec(QStringLiteral("BEGIN IMMEDIATE")));
+            m->setData(stck, QStringLiteral("3"), Qt::EditRole);
+            QTRY_COMPARE(Dialoge::skript().protokoll.size(), 1);
+            QVERIFY(!m->setData(name, QStringLiteral("Brot"), Qt::EditRole));
+            QTRY_COMPARE(Dialoge::skript().protokoll.size(), 2);
+            QTest::qWait(50);
+            QCOMPARE(Dialoge::skript().protokoll.size(), 2);
+            QVERIFY(Dialoge::skript().protokoll.at(1).text.contains(h.liste.artikel()->letzterFehler()));
+            QCOMPARE(h.liste.artikel()->value(z, A::Stck), stckVorher);
+            QCOMPARE(name.data().toString(), QStringLiteral("A"));
+            QVERIFY(QSqlQuery(sperrer).exec(QStringLiteral("ROLLBACK")));
+            sperrer.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("sperrer"));
     }
 
     void hakenZaehltSofort()

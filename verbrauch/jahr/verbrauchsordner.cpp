@@ -1,19 +1,15 @@
 #include "jahr/verbrauchsordner.h"
 
 #include "dateikopie.h"
+#include "datenregeln.h"
 #include "jahr/verbrauchsdatenbank.h"
 
 namespace verbrauch {
 
 Programm::DatenordnerRegeln Verbrauchsordner::regeln()
 {
-    const QString unter = Unterordner + QLatin1Char('/');
-    return {QStringLiteral("ZK-Kassolo/") + unter,
-            unter,
-            unter,
-            PfadDatei,
-            true,
-            Programm::DatenordnerRegeln::BeiFehler::Hinweisen};
+    // Kept in common/, where Kassolo's copy to a stick reads the same rule.
+    return Datenregeln::verbrauch();
 }
 
 int Verbrauchsordner::verwaisteEntfernen(const QString& datenPfad)
