@@ -283,6 +283,67 @@ private slots:
                                                                    "ergeben.")),
                      qPrintable(fragen.first().text));
     }
+
+    // The length that counts is that of each paragraph the paste makes: the text before
+    // the caret with the first pasted paragraph, the last pasted one with the text after
+    // the caret.
+    void einfuegenZaehltEntstehendeAbsaetze_data()
+    {
+        QTest::addColumn<bool>("rtf");
+        QTest::addColumn<int>("vor");  // the paragraph's characters before the caret
+        QTest::addColumn<int>("nach"); // and after it
+        QTest::addColumn<QList<int>>("eingefuegt");
+        QTest::addColumn<bool>("angenommen");
+        QTest::newRow("ans Ende eines langen Absatzes") << false << 400000 << 0 << QList<int>{4, 700000} << true;
+        QTest::newRow("RTF vor einen langen Absatz") << true << 0 << 400000 << QList<int>{700000, 4} << true;
+        QTest::newRow("in einen langen Absatz") << false << 300000 << 300000 << QList<int>{699999, 4, 699999} << true;
+        QTest::newRow("erster Absatz zu lang") << false << 400000 << 0 << QList<int>{600001, 4} << false;
+        QTest::newRow("letzter Absatz zu lang") << true << 0 << 400000 << QList<int>{4, 600001} << false;
+    }
+    void einfuegenZaehltEntstehendeAbsaetze()
+    {
+        QFETCH(bool, rtf);
+        QFETCH(int, vor);
+        QFETCH(int, nach);
+        QFETCH(QList<int>, eingefuegt);
+        QFETCH(bool, angenommen);
+        QStringList absaetze;
+        for (int n : eingefuegt)
+            absaetze << absatz(n);
+        auto* daten = new QMimeData;
+        if (rtf) {
+            Textdokument quelle;
+            QTextCursor c(quelle.koerper());
+            TextInhalt::einfuegen(c, absaetze.join(QLatin1Char('\n')));
+            daten->setData(QStringLiteral("text/rtf"), Rtf::schreiben(quelle));
+        } else {
+            daten->setText(absaetze.join(QLatin1Char('\n')));
+        }
+        QApplication::clipboard()->setMimeData(daten);
+        TextSteuerung t;
+        t.setText(absatz(vor) + absatz(nach));
+        t.setSelStart(vor);
+        Dialoge::Skript& skript = Dialoge::skriptStarten();
+        skript.antworten << Dialoge::Antwort::OK;
+        t.Clip(3);
+        const QList<Dialoge::Frage> fragen = skript.protokoll;
+        Dialoge::skriptBeenden();
+        QList<int> laengen;
+        for (QTextBlock b = t.dokument().koerper()->begin(); b.isValid(); b = b.next())
+            laengen << b.length() - 1;
+        QList<int> erwartet{vor + nach};
+        if (angenommen) {
+            erwartet = eingefuegt;
+            erwartet.first() += vor;
+            erwartet.last() += nach;
+        }
+        QCOMPARE(laengen, erwartet);
+        QCOMPARE(fragen.size(), angenommen ? 0 : 1);
+        if (!angenommen)
+            QVERIFY2(fragen.first().text.startsWith(QStringLiteral("Der Text würde einen Absatz von 1.000.001 Zeichen "
+                                                                   "ergeben.")),
+                     qPrintable(fragen.first().text));
+    }
 };
 
 TESTKLASSE(TextSeitenTest)
