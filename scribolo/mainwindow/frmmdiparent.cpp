@@ -442,7 +442,7 @@ std::optional<Druckangaben> frmMDIParent::druckEinrichten()
     if (!ok)
         return std::nullopt;
     TextSteuerung::setzeStandardDrucker(m_drucker.get());
-    return Druckangaben{m_drucker->copyCount()};
+    return Druckangaben{m_drucker->copyCount(), m_drucker.get()};
 }
 
 void frmMDIParent::drucken(TextSteuerung& tx)

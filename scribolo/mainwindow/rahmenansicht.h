@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 class TextSteuerung;
 
@@ -14,7 +15,8 @@ namespace scribolo {
 
 // The answers of a print set-up that was not cancelled.
 struct Druckangaben {
-    int kopien = 0; // 0: the printer's settings give none
+    int kopien = 0;              // 0: the printer's settings give none
+    QPrinter* drucker = nullptr; // the printer chosen, the frame's
 };
 
 class Rahmenansicht

@@ -1,9 +1,10 @@
 // The runs of the serial-letter window: the checks, then one letter per chosen address,
-// printed through one document window or opened as documents of their own.
+// printed through one document window as one print job, or opened as documents of their own.
 #include "serial/frmserienposmaro.h"
 
 #include "dialoge.h"
 #include "recordset.h"
+#include "seitenmaler.h"
 #include "textdokument.h"
 #include "textformate.h"
 #include "textsteuerung.h"
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <optional>
 
 namespace scribolo {
 
@@ -163,7 +165,8 @@ void frmSerienPosmaro::lauf(Serienbrief::Art art)
     const QDate heute = QDate::currentDate();
     const bool drucken = art == Serienbrief::Art::Druck;
     QPointer<TextSteuerung> fenster;
-    bool eingerichtet = false;
+    // One job for the whole run: a printer that prints into a file keeps every letter.
+    std::optional<Seitenmaler::Druckauftrag> auftrag;
     const QList<qint64> nrn = Frame7->gewaehlt();
     for (int k = 0; k < nrn.size(); ++k) {
         const int zeile = Adressdatenbank::positionVonNr(*Frame7->adressen(), nrn.at(k));
@@ -186,17 +189,19 @@ void frmSerienPosmaro::lauf(Serienbrief::Art art)
         Briefbau::erstellen(tx, b, heute, variante);
         if (!drucken)
             continue;
-        if (!eingerichtet) {
-            eingerichtet = true;
+        if (!auftrag) {
             m_rahmen->aktivieren(tx);
-            if (!m_rahmen->druckEinrichten()) {
+            const std::optional<Druckangaben> angaben = m_rahmen->druckEinrichten();
+            if (!angaben || !angaben->drucker) {
                 Dialoge::meldung(this, QStringLiteral("Druck abgebrochen."));
                 return;
             }
+            // The print job is named as the document window is captioned.
+            auftrag.emplace(*angaben->drucker, tx.parentWidget()->windowTitle());
         }
         QString meldung;
-        // The print job is named as the document window is captioned.
-        if (!tx.PrintDoc(tx.parentWidget()->windowTitle(), 1, qMax(1, tx.CurrentPages()), 1, &meldung)) {
+        // Each letter begins on a sheet of its own.
+        if (!auftrag->seiten(tx.dokument(), 1, qMax(1, tx.CurrentPages()), 1, &meldung)) {
             Dialoge::meldung(this,
                              QStringLiteral("Der Serienbrief an %1 konnte nicht gedruckt werden. Der Druck wird "
                                             "beendet.\r\n%2")
@@ -207,8 +212,14 @@ void frmSerienPosmaro::lauf(Serienbrief::Art art)
         if (druckBeobachter)
             druckBeobachter(tx);
         Delay(Serienbrief::pauseSekunden(cboTime->currentText()));
-        if (!fenster) // closed by the user during the pause: the run ends there
+        if (!fenster) // closed by the user during the pause: the letters so far are printed
             return;
+    }
+    QString meldung;
+    if (auftrag && !auftrag->beenden(&meldung)) {
+        Dialoge::meldung(this, QStringLiteral("Die Serienbriefe konnten nicht gedruckt werden.\r\n%1").arg(meldung),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+        return;
     }
     fertig();
 }

@@ -3,6 +3,7 @@
 #include "scriboloumgebung.h"
 
 #include "adressfixture.h"
+#include "gemeinsam/pdftext.h"
 #include "letters/adressdatenbank.h"
 #include "letters/adresswahl.h"
 #include "letters/briefbau.h"
@@ -533,12 +534,16 @@ private slots:
         w->drucken();
         QCOMPARE(namen, (QStringList{"Anna Albers", "Bernd Brandt", "Carl Claasen"}));
         QCOMPARE(seiten, (QList<int>{2, 2, 2}));
-        QFile pdf(u.druckPdf);
-        QVERIFY(pdf.open(QIODevice::ReadOnly));
-        // Every page of each letter is printed: the file holds the last letter's two.
-        const QByteArray daten = pdf.readAll();
-        QCOMPARE(daten.count("/Type /Page") - daten.count("/Type /Pages"), qsizetype(2));
+        // One print job: the file holds every page of each letter, the letters in the
+        // order of the list, each from a sheet of its own.
         QTRY_VERIFY(!w);
+        QCOMPARE(pdfSeiten(u.druckPdf), 6);
+        const QStringList gedruckt = PdfText::zeilen(u.druckPdf);
+        QList<qsizetype> stellen;
+        for (const QString& name : namen)
+            stellen << gedruckt.indexOf(name);
+        QVERIFY2(stellen.at(0) >= 0 && stellen.at(0) < stellen.at(1) && stellen.at(1) < stellen.at(2),
+                 qPrintable(gedruckt.join(QLatin1Char('|'))));
         // One window for the run, holding the last letter.
         QCOMPARE(r->dokumente().size(), vorher + 1);
         QVERIFY(r->ActiveForm()->TXTextControl1->Text().contains(QStringLiteral("Carl Claasen")));
