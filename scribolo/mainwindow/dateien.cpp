@@ -151,6 +151,8 @@ void Dateien::FileOpen(frmMDIParent& rahmen, QString pfad)
 
 frmMDIChild* Dateien::LoadDocument(frmMDIParent& rahmen, const QString& pfad, int stromTyp, const QString& ohneDatei)
 {
+    // The window the user works in, which stays in front when the file is not opened.
+    frmMDIChild* vorher = rahmen.ActiveForm();
     frmMDIChild* fenster = rahmen.neuesFenster();
     // Taken before the reading: a change made meanwhile is then asked about at the save.
     const Dateistand stand = ohneDatei.isEmpty() ? Dateistand::von(pfad) : Dateistand();
@@ -167,9 +169,12 @@ frmMDIChild* Dateien::LoadDocument(frmMDIParent& rahmen, const QString& pfad, in
     anzeige.schliessen();
     // Stopped while the pages were laid out, the document was read whole: it goes as well.
     if (!ok || anzeige.abgebrochen()) {
-        // The window was never shown: it goes without a question, the active one stays.
+        // The window was never shown: it goes without a question. The area then brings
+        // its first window to the front; the one the user worked in comes back.
         fenster->schliessenOhneFrage();
         fenster->parentWidget()->close();
+        if (vorher)
+            rahmen.aktivieren(vorher);
         if (!anzeige.abgebrochen())
             fehler(&rahmen, meldung);
         return nullptr;
