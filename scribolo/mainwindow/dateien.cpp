@@ -163,8 +163,8 @@ frmMDIChild* Dateien::LoadDocument(frmMDIParent& rahmen, const QString& pfad, in
         QStringLiteral("Die Datei \u201E%1\u201C wird geöffnet \u2026").arg(QFileInfo(pfad).fileName()), &rahmen);
     {
         Sanduhr s;
-        ok = fenster->TXTextControl1->datei().Load(pfad, stromTyp == Textformate::Eigenes ? Textformate::KopfLaenge : 0,
-                                                   stromTyp, false, &meldung, anzeige.rueckmeldung(), &ausgelassen);
+        ok = fenster->TXTextControl1->datei().Load(pfad, stromTyp, false, &meldung, anzeige.rueckmeldung(),
+                                                   &ausgelassen);
     }
     anzeige.schliessen();
     // Stopped while the pages were laid out, the document was read whole: it goes as well.
@@ -256,8 +256,7 @@ bool Dateien::SaveDocument(frmMDIParent& rahmen, const QString& pfad)
         QStringLiteral("Die Datei \u201E%1\u201C wird gespeichert \u2026").arg(QFileInfo(pfad).fileName()), &rahmen);
     {
         Sanduhr s;
-        ok = fenster->TXTextControl1->datei().Save(pfad, typ == Textformate::Eigenes ? Textformate::KopfLaenge : 0, typ,
-                                                   false, &meldung, anzeige.rueckmeldung());
+        ok = fenster->TXTextControl1->datei().Save(pfad, typ, false, &meldung, anzeige.rueckmeldung());
     }
     anzeige.schliessen();
     if (!ok) {
@@ -298,7 +297,7 @@ bool Dateien::ExportDocument(frmMDIParent& rahmen, const QString& pfad)
     bool ok;
     {
         Sanduhr s;
-        ok = fenster->TXTextControl1->datei().Save(pfad, 0, GetStreamType(pfad), false, &meldung);
+        ok = fenster->TXTextControl1->datei().Save(pfad, GetStreamType(pfad), false, &meldung);
     }
     if (!ok)
         fehler(&rahmen, meldung);
@@ -321,7 +320,7 @@ void Dateien::FileInsertText(frmMDIParent& rahmen)
         QStringLiteral("Die Datei \u201E%1\u201C wird eingefügt \u2026").arg(QFileInfo(pfad).fileName()), &rahmen);
     {
         Sanduhr s;
-        ok = tx->datei().Load(pfad, 0, typ, true, &meldung, anzeige.rueckmeldung());
+        ok = tx->datei().Load(pfad, typ, true, &meldung, anzeige.rueckmeldung());
     }
     anzeige.schliessen();
     if (!ok && !anzeige.abgebrochen())

@@ -173,7 +173,7 @@ private slots:
         bool endeSchonAusgelegt = true;
         QString meldung;
         // Reading is reported up to four fifths of the way, the layout after.
-        QVERIFY2(t.datei().Load(pfad, 0, Textformate::Rtf, false, &meldung,
+        QVERIFY2(t.datei().Load(pfad, Textformate::Rtf, false, &meldung,
                                 [&](qint64 getan, qint64 gesamt) {
                                     if (getan * 5 <= gesamt * 4)
                                         return true;
@@ -228,7 +228,7 @@ private slots:
         TextSteuerung t;
         t.setText(QStringLiteral("Bisher"));
         QString meldung;
-        QCOMPARE(t.datei().Load(pfad, 0, typ, false, &meldung), oeffnet);
+        QCOMPARE(t.datei().Load(pfad, typ, false, &meldung), oeffnet);
         QCOMPARE(pruefsumme(pfad), vorher);
         if (oeffnet) {
             QCOMPARE(t.dokument().koerper()->findBlockByNumber(1).length() - 1, zeichen);

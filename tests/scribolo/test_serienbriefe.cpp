@@ -630,7 +630,7 @@ private slots:
         QFile::remove(vorlage);
         GELINGT(QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/") + Briefbau::VorlageName, vorlage));
         TextSteuerung kopf;
-        QVERIFY(kopf.datei().Load(vorlage, Textformate::KopfLaenge, Textformate::Eigenes));
+        QVERIFY(kopf.datei().Load(vorlage, Textformate::Eigenes));
         w->drucken();
         QTRY_VERIFY(!w);
         QCOMPARE(r->dokumente().size(), fenster + 3);
