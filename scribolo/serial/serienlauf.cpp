@@ -13,6 +13,7 @@
 #include "letters/adressdatenbank.h"
 #include "letters/adresswahl.h"
 #include "letters/briefbau.h"
+#include "letters/briefvorgaben.h"
 #include "letters/textbaustein.h"
 #include "mainwindow/rahmenansicht.h"
 
@@ -84,7 +85,7 @@ bool frmSerienPosmaro::pruefen()
         Dialoge::meldung(this, Serienbrief::keineAdressenText());
         return false;
     }
-    if (Option1.at(0)->isChecked() && txtSerienbrief->Text().isEmpty()) {
+    if (m_vorgaben->Option1.at(0)->isChecked() && txtSerienbrief->Text().isEmpty()) {
         Dialoge::meldung(this, Serienbrief::keinTextText());
         return false;
     }
@@ -95,34 +96,27 @@ Briefdaten frmSerienPosmaro::vorgaben() const
 {
     Briefdaten b;
     Formteile::kopfEintragen(b, kopffelder());
-    b.textSchrift = txtFont2->text();
-    b.textGroesse = Zahl::fuehrend(txtSize2->text());
+    m_vorgaben->eintragen(b);
     b.unserZeichen = Text2->text();
     b.ihrZeichen = Text3->text();
     b.betreff = Text4->text();
     b.bezug = Text5->text();
     b.datumText = txtDatum->text();
     b.grussformel = Combo3->currentText();
-    b.anlagen = txtAnlage->text();
-    // The letterhead box counts as in the letter form: unticked, the letter leaves room.
-    b.briefkopf = Check1->isChecked();
-    b.absenderZeigen = chkAbs->isChecked();
-    b.anredeSchreiben = chkAnrede->isChecked();
-    b.mitgliedsNrZeile = chkMitglNr->isChecked();
-    b.grussSchreiben = chkMfg->isChecked();
-    b.anlagenSchreiben = chkAnlage->isChecked();
+    b.anlagen = m_vorgaben->txtAnlage->text();
+    b.mitgliedsNrZeile = m_vorgaben->chkMitglNr->isChecked();
     return b;
 }
 
 void frmSerienPosmaro::bausteinEintragen(Briefdaten& b)
 {
-    if (m_textbaustein <= 0) {
+    if (m_vorgaben->baustein() <= 0) {
         Briefbau::bausteinEintragen(b, 0, nullptr);
         return;
     }
     int k = 0;
     for (int i = 1; i <= Textbaustein::Anzahl && k == 0; ++i)
-        if (Option1.at(i)->isChecked())
+        if (m_vorgaben->Option1.at(i)->isChecked())
             k = i;
     Textbaustein baustein;
     if (k > 0 &&
@@ -149,7 +143,7 @@ void frmSerienPosmaro::lauf(Serienbrief::Art art)
 {
     if (m_laeuft)
         return;
-    if (chkEigeneVorl->isChecked()) {
+    if (m_vorgaben->chkEigeneVorl->isChecked()) {
         vorlagenLauf();
         return;
     }

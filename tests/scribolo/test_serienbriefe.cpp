@@ -7,6 +7,7 @@
 #include "letters/adressdatenbank.h"
 #include "letters/adresswahl.h"
 #include "letters/briefbau.h"
+#include "letters/briefvorgaben.h"
 #include "letters/gruppenliste.h"
 #include "letters/textbaustein.h"
 #include "recordset.h"
@@ -612,7 +613,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->adresswahl().alle();
         w->txtSerienbrief->setText(QStringLiteral("Gemeinsam"));
-        w->chkEigeneVorl->setChecked(true);
+        w->briefvorgaben().chkEigeneVorl->setChecked(true);
         // No template anywhere: the message names the letter folder.
         QFile::remove(vorlage);
         w->drucken();
