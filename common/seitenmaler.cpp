@@ -295,15 +295,7 @@ bool drucken(QPrinter& drucker, Textdokument& dok, const QString& name, int von,
     return auftrag.seiten(dok, von, bis, kopien, meldung) && auftrag.beenden(meldung);
 }
 
-Druckauftrag::Druckauftrag(QPrinter& drucker, const QString& name) : m_drucker(drucker), m_name(name)
-{
-    if (!g_druckZiel.isEmpty()) {
-        m_drucker.setOutputFormat(QPrinter::PdfFormat);
-        m_drucker.setOutputFileName(g_druckZiel);
-    }
-    m_drucker.setDocName(name);
-    m_drucker.setFullPage(true);
-}
+Druckauftrag::Druckauftrag(QPrinter& drucker, const QString& name) : m_drucker(drucker), m_name(name) {}
 
 Druckauftrag::~Druckauftrag() { beenden(); }
 
@@ -319,12 +311,25 @@ bool Druckauftrag::seiten(Textdokument& dok, int von, int bis, int kopien, QStri
     if (bis < von)
         return true;
     kopien = qMax(1, kopien);
-    // A page of another size takes effect on the next sheet.
     const QPageLayout layout = seitenLayout(dok);
     const bool neuesBlatt = m_maler != nullptr;
-    if (!neuesBlatt || !m_drucker.pageLayout().isEquivalentTo(layout))
-        m_drucker.setPageLayout(layout);
     if (!m_maler) {
+        // Another job still running on this printer (a serial-letter run in its pause)
+        // keeps its settings.
+        if (m_drucker.paintingActive()) {
+            m_gescheitert = true;
+            if (meldung)
+                *meldung = QObject::tr("Der Drucker druckt noch einen anderen Auftrag. Versuchen Sie es danach "
+                                       "noch einmal.");
+            return false;
+        }
+        if (!g_druckZiel.isEmpty()) {
+            m_drucker.setOutputFormat(QPrinter::PdfFormat);
+            m_drucker.setOutputFileName(g_druckZiel);
+        }
+        m_drucker.setDocName(m_name);
+        m_drucker.setFullPage(true);
+        m_drucker.setPageLayout(layout);
         m_maler = std::make_unique<QPainter>();
         if (!m_maler->begin(&m_drucker)) {
             m_maler.reset();
@@ -334,6 +339,9 @@ bool Druckauftrag::seiten(Textdokument& dok, int von, int bis, int kopien, QStri
             return false;
         }
     }
+    // A page of another size takes effect on the next sheet.
+    if (neuesBlatt && !m_drucker.pageLayout().isEquivalentTo(layout))
+        m_drucker.setPageLayout(layout);
     const qreal sk = skala(&m_drucker, 100);
     bool erste = !neuesBlatt;
     for (int k = 0; k < kopien; ++k)

@@ -528,13 +528,21 @@ private slots:
         w->txtSerienbrief->setText(QStringLiteral("Zeile\n").repeated(80));
         QStringList namen;
         QList<int> seiten;
+        TextSteuerung* anderes = r->ActiveForm()->TXTextControl1;
+        anderes->setText(QStringLiteral("Ein anderer Brief"));
         frmSerienPosmaro::druckBeobachter = [&](TextSteuerung& tx) {
             namen << zeilen(tx).value(6);
             seiten << tx.CurrentPages();
+            // Another document printed while the run's job is open waits for it.
+            if (namen.size() == 1)
+                r->drucken(*anderes);
         };
         w->drucken();
         QCOMPARE(namen, (QStringList{"Anna Albers", "Bernd Brandt", "Carl Claasen"}));
         QCOMPARE(seiten, (QList<int>{2, 2, 2}));
+        QCOMPARE(meldungen().size(), 1);
+        QVERIFY2(meldungen().first().startsWith(QStringLiteral("Der Drucker druckt noch einen anderen Auftrag.")),
+                 qPrintable(meldungen().first()));
         // One print job: the file holds every page of each letter, the letters in the
         // order of the list, each from a sheet of its own.
         QTRY_VERIFY(!w);
@@ -545,6 +553,7 @@ private slots:
             stellen << gedruckt.indexOf(name);
         QVERIFY2(stellen.at(0) >= 0 && stellen.at(0) < stellen.at(1) && stellen.at(1) < stellen.at(2),
                  qPrintable(gedruckt.join(QLatin1Char('|'))));
+        QVERIFY(!gedruckt.contains(QStringLiteral("Ein anderer Brief")));
         // One window for the run, holding the last letter.
         QCOMPARE(r->dokumente().size(), vorher + 1);
         QVERIFY(r->ActiveForm()->TXTextControl1->Text().contains(QStringLiteral("Carl Claasen")));
