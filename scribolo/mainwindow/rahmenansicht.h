@@ -36,8 +36,9 @@ public:
     virtual TextSteuerung* vorlageOeffnen(const QString& pfad, const QString& titel) = 0;
     // Makes the document of that text control the active one.
     virtual void aktivieren(TextSteuerung& tx) = 0;
-    // The printer dialog for the active document; none when it was cancelled. The printer
-    // chosen serves every print of the run.
+    // The printer dialog for the active document; none when it was cancelled, or when the
+    // printer is still busy with a job left open (told to the user). The printer chosen
+    // serves every print of the run.
     virtual std::optional<Druckangaben> druckEinrichten() = 0;
     // While code types into a document, the frame's toolbar is not refreshed after every
     // step; switched back on, it is refreshed once.
