@@ -41,7 +41,7 @@ QString adressen(const QString& ordner, int anzahl)
 std::unique_ptr<TextSteuerung> vorlage()
 {
     auto tx = std::make_unique<TextSteuerung>();
-    tx->datei().Load(Programmordner + Etiketten::vorlage(1).datei, Textformate::KopfLaenge, Textformate::Eigenes);
+    tx->datei().Load(Programmordner + Etiketten::vorlage(1).datei, Textformate::Eigenes);
     return tx;
 }
 } // namespace

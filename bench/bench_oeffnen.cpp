@@ -71,7 +71,7 @@ void absatzFuellen(Textdokument& dok, qint64 zeichen)
 int oeffnen(TextSteuerung& t, const QString& pfad, QString* meldung)
 {
     int meldungen = 0;
-    const bool ok = t.datei().Load(pfad, 0, Textformate::stromTyp(pfad), false, meldung, [&](qint64, qint64) {
+    const bool ok = t.datei().Load(pfad, Textformate::stromTyp(pfad), false, meldung, [&](qint64, qint64) {
         ++meldungen;
         return true;
     });

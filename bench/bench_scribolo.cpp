@@ -39,7 +39,7 @@ int main(int argc, char** argv)
         Textdokument quelle;
         erzeugen(quelle, tmp.path(), Messung::groesse(kZielSeiten, kZielSeiten / 10));
         QString meldung;
-        if (!Textformate::speichern(quelle, pfad, 30, Textformate::Eigenes, &meldung)) {
+        if (!Textformate::speichern(quelle, pfad, Textformate::Eigenes, &meldung)) {
             std::fprintf(stderr, "%s\n", qPrintable(meldung));
             return 1;
         }

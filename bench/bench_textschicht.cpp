@@ -54,7 +54,7 @@ int main(int argc, char** argv)
         const bool wachstum = Messung::lauf().art == Messung::Art::Wachstum;
         erzeugen(quelle, tmp.path(), seitenZiel, wachstum ? 2 * Messung::lauf().faktor : 0);
         QString meldung;
-        if (!Textformate::speichern(quelle, pfad, 30, Textformate::Eigenes, &meldung)) {
+        if (!Textformate::speichern(quelle, pfad, Textformate::Eigenes, &meldung)) {
             std::fprintf(stderr, "%s\n", qPrintable(meldung));
             return 1;
         }
@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     Textdokument dok;
     QString meldung;
     const double laden = messen(7, [&](int) {
-        const bool ok = Textformate::laden(dok, pfad, 30, Textformate::Eigenes, &meldung);
+        const bool ok = Textformate::laden(dok, pfad, Textformate::Eigenes, &meldung);
         Messung::pruefen(ok, qPrintable(meldung));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     });
     const int seiten = dok.seitenZahl();
     const double speichern = messen(7, [&](int i) {
-        const bool ok = Textformate::speichern(dok, tmp.path() + QStringLiteral("/kopie%1.txm").arg(i), 30,
+        const bool ok = Textformate::speichern(dok, tmp.path() + QStringLiteral("/kopie%1.txm").arg(i),
                                                Textformate::Eigenes, &meldung);
         Messung::pruefen(ok, qPrintable(meldung));
     });

@@ -291,39 +291,82 @@ static QPageLayout seitenLayout(const Textdokument& dok)
 
 bool drucken(QPrinter& drucker, Textdokument& dok, const QString& name, int von, int bis, int kopien, QString* meldung)
 {
-    if (!g_druckZiel.isEmpty()) {
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(g_druckZiel);
+    Druckauftrag auftrag(drucker, name);
+    return auftrag.seiten(dok, von, bis, kopien, meldung) && auftrag.beenden(meldung);
+}
+
+Druckauftrag::Druckauftrag(QPrinter& drucker, const QString& name) : m_drucker(drucker), m_name(name) {}
+
+Druckauftrag::~Druckauftrag() { beenden(); }
+
+bool Druckauftrag::seiten(Textdokument& dok, int von, int bis, int kopien, QString* meldung)
+{
+    if (m_gescheitert) {
+        if (meldung)
+            *meldung = QObject::tr("Der Druck wurde vom Drucker abgebrochen.");
+        return false;
     }
-    drucker.setDocName(name);
-    drucker.setFullPage(true);
-    drucker.setPageLayout(seitenLayout(dok));
-    const int seiten = dok.seitenZahl();
     von = qMax(1, von);
-    bis = qMin(seiten, bis);
+    bis = qMin(dok.seitenZahl(), bis);
     if (bis < von)
         return true;
     kopien = qMax(1, kopien);
-    QPainter p;
-    if (!p.begin(&drucker)) {
-        if (meldung)
-            *meldung = QObject::tr("Der Drucker konnte nicht angesprochen werden.");
-        return false;
+    const QPageLayout layout = seitenLayout(dok);
+    const bool neuesBlatt = m_maler != nullptr;
+    if (!m_maler) {
+        // Another job still running on this printer (a serial-letter run in its pause)
+        // keeps its settings.
+        if (m_drucker.paintingActive()) {
+            m_gescheitert = true;
+            if (meldung)
+                *meldung = QObject::tr("Der Drucker druckt noch einen anderen Auftrag. Versuchen Sie es danach "
+                                       "noch einmal.");
+            return false;
+        }
+        if (!g_druckZiel.isEmpty()) {
+            m_drucker.setOutputFormat(QPrinter::PdfFormat);
+            m_drucker.setOutputFileName(g_druckZiel);
+        }
+        m_drucker.setDocName(m_name);
+        m_drucker.setFullPage(true);
+        m_drucker.setPageLayout(layout);
+        m_maler = std::make_unique<QPainter>();
+        if (!m_maler->begin(&m_drucker)) {
+            m_maler.reset();
+            m_gescheitert = true;
+            if (meldung)
+                *meldung = QObject::tr("Der Drucker konnte nicht angesprochen werden.");
+            return false;
+        }
     }
-    const qreal sk = skala(&drucker, 100);
-    bool erste = true;
+    // A page of another size takes effect on the next sheet.
+    if (neuesBlatt && !m_drucker.pageLayout().isEquivalentTo(layout))
+        m_drucker.setPageLayout(layout);
+    const qreal sk = skala(&m_drucker, 100);
+    bool erste = !neuesBlatt;
     for (int k = 0; k < kopien; ++k)
         for (int n = von; n <= bis; ++n) {
-            if (!erste && !drucker.newPage()) {
-                p.end();
+            if (!erste && !m_drucker.newPage()) {
+                m_maler->end();
+                m_maler.reset();
+                m_gescheitert = true;
                 if (meldung)
                     *meldung = QObject::tr("Der Druck wurde vom Drucker abgebrochen.");
                 return false;
             }
             erste = false;
-            seiteMalen(p, dok, n, sk);
+            seiteMalen(*m_maler, dok, n, sk);
         }
-    const bool ok = p.end() && drucker.printerState() != QPrinter::Error;
+    return true;
+}
+
+bool Druckauftrag::beenden(QString* meldung)
+{
+    if (!m_maler)
+        return !m_gescheitert;
+    const bool ok = m_maler->end() && m_drucker.printerState() != QPrinter::Error;
+    m_maler.reset();
+    m_gescheitert = !ok;
     if (!ok && meldung)
         *meldung = QObject::tr("Beim Drucken ist ein Fehler aufgetreten.");
     return ok;

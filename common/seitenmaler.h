@@ -5,6 +5,7 @@
 // through seiteMalen, so a page looks and breaks the same everywhere.
 #include <QAbstractTextDocumentLayout>
 #include <QString>
+#include <memory>
 
 class QPainter;
 class QPaintDevice;
@@ -38,6 +39,30 @@ void seiteMalenZoom(QPainter& p, Textdokument& dok, int seite, double zoomProzen
 // the printer fails.
 bool drucken(QPrinter& drucker, Textdokument& dok, const QString& name, int von, int bis, int kopien,
              QString* meldung = nullptr);
+
+// One print job for the pages of several documents, one document after the other, each
+// beginning on a sheet of its own: a printer that prints into a file keeps all of them.
+// The job begins with its first page and ends with beenden() or when it goes.
+class Druckauftrag
+{
+public:
+    Druckauftrag(QPrinter& drucker, const QString& name);
+    ~Druckauftrag();
+    Druckauftrag(const Druckauftrag&) = delete;
+    Druckauftrag& operator=(const Druckauftrag&) = delete;
+
+    // As drucken() does, into this job. False with a German *meldung when the printer
+    // fails; the job is over then.
+    bool seiten(Textdokument& dok, int von, int bis, int kopien, QString* meldung = nullptr);
+    // Hands the job to the printer. False with a German *meldung when it failed.
+    bool beenden(QString* meldung = nullptr);
+
+private:
+    QPrinter& m_drucker;
+    QString m_name;
+    std::unique_ptr<QPainter> m_maler; // from the first page on
+    bool m_gescheitert = false;
+};
 // Writes every page into a PDF file (replaced as a whole only when it is complete).
 bool pdfSchreiben(Textdokument& dok, const QString& pfad, QString* meldung = nullptr);
 

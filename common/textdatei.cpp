@@ -4,12 +4,12 @@
 #include "textformate.h"
 #include "textsteuerung.h"
 
-bool TextDatei::Load(const QString& pfad, int offset, int typ, bool inAuswahl, QString* meldung,
+bool TextDatei::Load(const QString& pfad, int typ, bool inAuswahl, QString* meldung,
                      const std::function<bool(qint64, qint64)>& fortschritt, QString* hinweis)
 {
     if (inAuswahl) {
         Textdokument quelle;
-        if (!Textformate::laden(quelle, pfad, offset, typ, meldung, fortschritt, hinweis))
+        if (!Textformate::laden(quelle, pfad, typ, meldung, fortschritt, hinweis))
             return false;
         QTextCursor c = m_s.textCursor();
         m_s.alsArt(1, [&] { Textformate::einfuegen(m_s.dokument(), c, quelle); });
@@ -17,14 +17,14 @@ bool TextDatei::Load(const QString& pfad, int offset, int typ, bool inAuswahl, Q
         return true;
     }
     if (!fortschritt)
-        return Textformate::laden(m_s.dokument(), pfad, offset, typ, meldung, {}, hinweis);
+        return Textformate::laden(m_s.dokument(), pfad, typ, meldung, {}, hinweis);
     // Reading is four fifths of the way; the layout of the pages read, when the control
     // takes the document, the last fifth.
     m_s.m_auslegen = [&fortschritt](qint64 getan, qint64 gesamt) {
         return fortschritt(gesamt * 4 + getan, gesamt * 5);
     };
     const bool ok = Textformate::laden(
-        m_s.dokument(), pfad, offset, typ, meldung,
+        m_s.dokument(), pfad, typ, meldung,
         [&](qint64 getan, qint64 gesamt) {
             return gesamt > 0 ? fortschritt(getan * 4, gesamt * 5) : fortschritt(getan, gesamt);
         },
@@ -33,15 +33,15 @@ bool TextDatei::Load(const QString& pfad, int offset, int typ, bool inAuswahl, Q
     return ok;
 }
 
-bool TextDatei::Save(const QString& pfad, int offset, int typ, bool nurAuswahl, QString* meldung,
+bool TextDatei::Save(const QString& pfad, int typ, bool nurAuswahl, QString* meldung,
                      const std::function<bool(qint64, qint64)>& fortschritt)
 {
     if (nurAuswahl) {
         Textdokument teil;
         Textformate::auswahlKopieren(m_s.dokument(), m_s.textCursor(), teil);
-        return Textformate::speichern(teil, pfad, offset, typ, meldung, fortschritt);
+        return Textformate::speichern(teil, pfad, typ, meldung, fortschritt);
     }
-    return Textformate::speichern(m_s.dokument(), pfad, offset, typ, meldung, fortschritt);
+    return Textformate::speichern(m_s.dokument(), pfad, typ, meldung, fortschritt);
 }
 
 QVariant TextDatei::LoadSaveAttribute(int index) const

@@ -18,9 +18,9 @@ public:
     // fortschritt: see Textformate::Fortschritt (a long reading or conversion can be stopped;
     // the layout of what was read, which follows, is told too, and stopped it leaves the
     // rest of the layout for later). hinweis: what of the file was left out (Textformate::laden).
-    bool Load(const QString& pfad, int offset, int typ, bool inAuswahl = false, QString* meldung = nullptr,
+    bool Load(const QString& pfad, int typ, bool inAuswahl = false, QString* meldung = nullptr,
               const std::function<bool(qint64, qint64)>& fortschritt = {}, QString* hinweis = nullptr);
-    bool Save(const QString& pfad, int offset, int typ, bool nurAuswahl = false, QString* meldung = nullptr,
+    bool Save(const QString& pfad, int typ, bool nurAuswahl = false, QString* meldung = nullptr,
               const std::function<bool(qint64, qint64)>& fortschritt = {});
     // 0..5 page width, height, margins left, top, right, bottom (twips); 8 style file; 9 HTML
     // style option. Other indexes are kept and have no effect.

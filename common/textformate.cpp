@@ -852,8 +852,8 @@ bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, co
     return true;
 }
 
-bool laden(Textdokument& dok, const QString& pfad, int offset, int typ, QString* meldung,
-           const Fortschritt& fortschritt, QString* hinweis)
+bool laden(Textdokument& dok, const QString& pfad, int typ, QString* meldung, const Fortschritt& fortschritt,
+           QString* hinweis)
 {
     if (hinweis)
         hinweis->clear();
@@ -876,30 +876,19 @@ bool laden(Textdokument& dok, const QString& pfad, int offset, int typ, QString*
             daten = rtf;
             typ = Rtf;
         }
-        offset = 0;
-    }
-    if (typ == Eigenes) {
-        // Our documents begin with the header, which the reader checks itself; bytes
-        // after another offset, or a file without one, are the XML alone.
-        if (offset == KopfLaenge || (offset == 0 && kopfPruefen(daten.left(KopfLaenge), nullptr)))
-            offset = 0;
-        else
-            typ = Xml;
     }
     Textdokument neu;
     if (typ == Text)
         neu.setzeSeite(dok.seite());
     // A paragraph too long to be laid out is refused before the document takes anything.
-    if (!lesenInNeues(offset > 0 ? daten.mid(offset) : daten, typ, neu, meldung, fortschritt, hinweis,
-                      QFileInfo(pfad).absolutePath()) ||
+    if (!lesenInNeues(daten, typ, neu, meldung, fortschritt, hinweis, QFileInfo(pfad).absolutePath()) ||
         !neu.auslegbar(meldung))
         return false;
     dok.uebernehmen(neu);
     return true;
 }
 
-bool speichern(Textdokument& dok, const QString& pfad, int offset, int typ, QString* meldung,
-               const Fortschritt& fortschritt)
+bool speichern(Textdokument& dok, const QString& pfad, int typ, QString* meldung, const Fortschritt& fortschritt)
 {
     if (typ == Pdf)
         return Seitenmaler::pdfSchreiben(dok, pfad, meldung);
@@ -933,15 +922,6 @@ bool speichern(Textdokument& dok, const QString& pfad, int offset, int typ, QStr
         }
     } else {
         inhalt = inSpeicher(dok, typ);
-        if (typ == Eigenes)
-            offset = 0; // the header is part of the bytes
-    }
-    if (offset > 0) {
-        QFile alt(pfad);
-        QByteArray anfang(offset, '\0');
-        if (alt.open(QIODevice::ReadOnly))
-            anfang = alt.read(offset).leftJustified(offset, '\0');
-        inhalt.prepend(anfang);
     }
     return schreibenGanz(pfad, inhalt, meldung);
 }
@@ -994,7 +974,7 @@ QByteArray inSpeicher(Textdokument& dok, int typ)
         QTemporaryDir tmp;
         const QString pfad = tmp.path() + (typ == Pdf ? QStringLiteral("/a.pdf") : QStringLiteral("/a.doc"));
         QFile f(pfad);
-        if (speichern(dok, pfad, 0, typ, nullptr) && f.open(QIODevice::ReadOnly))
+        if (speichern(dok, pfad, typ, nullptr) && f.open(QIODevice::ReadOnly))
             return f.readAll();
         return QByteArray();
     }

@@ -61,17 +61,16 @@ bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, co
 // a message and changes nothing. Without one, the work runs to its end (or time limit).
 using Fortschritt = std::function<bool(qint64 getan, qint64 gesamt)>;
 
-// Replaces the document's content with the file (from byte `offset` on; for stream type 3
-// at offset 30 the header before it is checked). False with *meldung; the document is
+// Replaces the document's content with the file (of stream type 3 with the header it
+// begins with, which is checked). False with *meldung; the document is
 // then unchanged. A file with a paragraph longer than Textdokument::AbsatzHoechstens is
 // refused so. Read, *hinweis names in German what of the file the document could not
 // hold and left out (see Rtf::lesen), else it is empty.
-bool laden(Textdokument& dok, const QString& pfad, int offset, int typ, QString* meldung,
+bool laden(Textdokument& dok, const QString& pfad, int typ, QString* meldung,
            const Fortschritt& fortschritt = Fortschritt(), QString* hinweis = nullptr);
 // Writes the document as a whole through a temporary file: the file is replaced only
-// when everything was written. Bytes before `offset` of an existing file are kept (for
-// stream type 3 without such a file, the header is written).
-bool speichern(Textdokument& dok, const QString& pfad, int offset, int typ, QString* meldung,
+// when everything was written (stream type 3 with its header).
+bool speichern(Textdokument& dok, const QString& pfad, int typ, QString* meldung,
                const Fortschritt& fortschritt = Fortschritt());
 QByteArray inSpeicher(Textdokument& dok, int typ);
 

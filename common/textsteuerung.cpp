@@ -360,12 +360,12 @@ void TextSteuerung::insertFromMimeData(const QMimeData* q)
     Textdokument quelle;
     const bool formatiert = Zwischenablage::lesen(q, quelle);
     const QString text = formatiert ? QString() : q->text();
-    // What is pasted joins the paragraph at the caret, which must stay short enough to be
+    // What is pasted joins the paragraphs at the caret, which must stay short enough to be
     // laid out without stopping the window for minutes.
-    const qsizetype laengster = formatiert ? quelle.laengsterAbsatz() : Zwischenablage::laengsteZeile(text);
-    const qsizetype bleibt = qMax(0, c.block().length() - 1 - (c.selectionEnd() - c.selectionStart()));
+    const qsizetype laengster = Zwischenablage::laengsterNachEinfuegen(
+        c, formatiert ? Zwischenablage::absatzLaengen(quelle.koerper()) : Zwischenablage::zeilenLaengen(text));
     QString meldung;
-    if (!Textdokument::einfuegbar(bleibt + laengster, &meldung)) {
+    if (!Textdokument::einfuegbar(laengster, &meldung)) {
         Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
         return;
     }

@@ -143,9 +143,12 @@ int TextSuche::ReplaceAll(const QString& text, const QString& neu, int optionen)
     if (text.isEmpty())
         return 0;
     int anzahl = 0;
-    QTextCursor c(d);
-    c.beginEditBlock();
+    // The document reports the block's changes when it closes: it closes inside alsArt, so
+    // a replacement of the same length counts as typing, not as formatting.
     m_s.alsArt(1, [&] {
+        QTextCursor block(d);
+        block.beginEditBlock();
+        QTextCursor c(d);
         for (;;) {
             QTextCursor fund = d->find(text, c, suchFlags(optionen & ~Rueckwaerts));
             if (fund.isNull())
@@ -154,7 +157,7 @@ int TextSuche::ReplaceAll(const QString& text, const QString& neu, int optionen)
             c = fund;
             ++anzahl;
         }
+        block.endEditBlock();
     });
-    c.endEditBlock();
     return anzahl;
 }

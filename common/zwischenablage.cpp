@@ -7,7 +7,9 @@
 
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace Zwischenablage {
 
@@ -48,13 +50,36 @@ bool lesen(const QMimeData* q, Textdokument& quelle)
     return q->hasHtml() && Textformate::htmlLesen(q->html().toUtf8(), quelle, &meldung);
 }
 
-qsizetype laengsteZeile(const QString& text)
+QList<qsizetype> zeilenLaengen(const QString& text)
 {
     static const QRegularExpression umbruch(QStringLiteral("[\\r\\n\\x{2029}\\f]"));
-    qsizetype laengste = 0;
+    QList<qsizetype> laengen;
     for (const QStringView zeile : QStringView(text).split(umbruch))
-        laengste = qMax(laengste, zeile.size());
-    return laengste;
+        laengen << zeile.size();
+    return laengen;
+}
+
+QList<qsizetype> absatzLaengen(const QTextDocument* koerper)
+{
+    QList<qsizetype> laengen;
+    for (QTextBlock b = koerper->begin(); b.isValid(); b = b.next())
+        laengen << b.length() - 1;
+    return laengen;
+}
+
+qsizetype laengsterNachEinfuegen(const QTextCursor& ziel, const QList<qsizetype>& eingefuegt)
+{
+    const QTextDocument* d = ziel.document();
+    const QTextBlock anfang = d->findBlock(ziel.selectionStart());
+    const QTextBlock ende = d->findBlock(ziel.selectionEnd());
+    const qsizetype vor = ziel.selectionStart() - anfang.position();
+    const qsizetype nach = qMax(0, ende.position() + ende.length() - 1 - ziel.selectionEnd());
+    if (eingefuegt.size() <= 1)
+        return vor + eingefuegt.value(0) + nach;
+    qsizetype laengster = qMax(vor + eingefuegt.first(), eingefuegt.last() + nach);
+    for (qsizetype i = 1; i + 1 < eingefuegt.size(); ++i)
+        laengster = qMax(laengster, eingefuegt.at(i));
+    return laengster;
 }
 
 } // namespace Zwischenablage

@@ -41,7 +41,7 @@ bool briefkopf(const QString& ziel, QString* meldung)
     tx.absatz().setFrameStyle((Textdokument::RahmenUnten) << 8);
     tx.absatz().setAlignment(0);
     tx.schrift().setFontSize(10);
-    return tx.datei().Save(ziel, 0, Textformate::Eigenes, false, meldung);
+    return tx.datei().Save(ziel, Textformate::Eigenes, false, meldung);
 }
 // An A4 sheet of 3 x 8 labels of 63.5 x 33.9 mm without gaps, centred on the page. Each
 // label holds five lines of fixed height: salutation; first and last name; street; country
@@ -122,7 +122,7 @@ bool etiketten(int punkte, const QString& ziel, QString* meldung)
     seite.oben -= versatz;
     seite.unten += versatz;
     dok.setzeSeite(seite);
-    return TextSteuerung(&dok).datei().Save(ziel, 0, Textformate::Eigenes, false, meldung);
+    return TextSteuerung(&dok).datei().Save(ziel, Textformate::Eigenes, false, meldung);
 }
 } // namespace
 

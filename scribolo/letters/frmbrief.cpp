@@ -11,11 +11,11 @@
 #include "letters/adressdatenbank.h"
 #include "letters/adresswahl.h"
 #include "letters/briefbau.h"
+#include "letters/briefvorgaben.h"
 #include "letters/feldbinder.h"
 #include "letters/formteile.h"
 #include "letters/frmbausteine.h"
 #include "letters/hilfebilder.h"
-#include "letters/fonttext.h"
 #include "letters/textbaustein.h"
 
 #include <QCheckBox>
@@ -23,7 +23,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,7 +33,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -65,15 +63,16 @@ FrmBrief::FrmBrief(const Ordner& ordner, QWidget* eltern) : QDialog(eltern), m_o
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
 
+    m_vorgaben = new Briefvorgaben(Briefvorgaben::Art::Brief, this);
     auto* links = new QVBoxLayout;
     links->addWidget(baueBriefkopf());
     links->addWidget(baueAbsender());
     links->addWidget(baueAnschrift());
     links->addWidget(baueGeschaeft());
-    links->addWidget(baueBausteine());
+    links->addWidget(m_vorgaben->baueBausteine(this));
     auto* rechts = new QVBoxLayout;
-    rechts->addWidget(baueSchrift());
-    rechts->addWidget(baueEinstellungen());
+    rechts->addWidget(m_vorgaben->baueSchrift(this));
+    rechts->addWidget(m_vorgaben->baueEinstellungen(this));
     // The address frame writes the bound fields into their rows before it moves.
     const auto schreiben = [this] { return zeilenSchreiben(); };
     Frame7 = new Adresswahl(Adresswahl::Art::Brief, schreiben, this);
@@ -103,12 +102,7 @@ FrmBrief::FrmBrief(const Ordner& ordner, QWidget* eltern) : QDialog(eltern), m_o
     tastenKetten();
 
     // Load: the font lists, then the address database when there is one.
-    const QStringList schriften = QFontDatabase::families();
-    for (QComboBox* c : {cboBriefKopf, cboBrieftext}) {
-        c->addItems(schriften);
-        c->model()->sort(0);
-        c->setCurrentIndex(-1);
-    }
+    m_vorgaben->schriftenLaden();
     if (QFileInfo(m_ordner.adressDatenbank).isFile()) {
         QString meldung;
         auto db = Adressdatenbank::oeffnen(m_ordner.adressDatenbank, &meldung);
@@ -252,114 +246,6 @@ QGroupBox* FrmBrief::baueGeschaeft()
     return f;
 }
 
-QGroupBox* FrmBrief::baueBausteine()
-{
-    auto* f = Formbau::neu<QGroupBox>(this, QStringLiteral("fraText"), {}, QStringLiteral("Textbausteine"));
-    auto* g = new QGridLayout(f);
-    for (int i = 0; i <= Textbaustein::Anzahl; ++i) {
-        auto* o = Formbau::neu<QRadioButton>(f, QStringLiteral("Option1_%1").arg(i), {},
-                                             QStringLiteral("Textbaustein %1").arg(i));
-        Option1.append(o);
-        if (i == 0) {
-            // "No text block": chosen at the start and never shown.
-            o->setChecked(true);
-            o->hide();
-            continue;
-        }
-        g->addWidget(o, (i - 1) % 5, (i - 1) / 5);
-        connect(o, &QRadioButton::clicked, this, [this, i] { m_bausteinNr = i; });
-    }
-    return f;
-}
-
-QGroupBox* FrmBrief::baueSchrift()
-{
-    auto* f = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame8"), {}, QStringLiteral("Voreinstellung Schrift"));
-    auto* g = new QGridLayout(f);
-    auto kombi = [f](const QString& name, const QString& platzhalter) {
-        auto* c = Formbau::neu<QComboBox>(f, name, {});
-        c->setPlaceholderText(platzhalter);
-        c->setAccessibleName(platzhalter);
-        return c;
-    };
-    cboBriefKopf = kombi(QStringLiteral("cboBriefKopf"), QStringLiteral("Briefkopf"));
-    cboBrieftext = kombi(QStringLiteral("cboBrieftext"), QStringLiteral("Brieftext"));
-    cboSize = kombi(QStringLiteral("cboSize"), QStringLiteral("Größe Briefkopf"));
-    cboSize2 = kombi(QStringLiteral("cboSize2"), QStringLiteral("Größe Brieftext"));
-    for (QComboBox* c : {cboSize, cboSize2}) {
-        c->addItems(Formteile::groessen());
-        c->setCurrentText(QStringLiteral("10"));
-    }
-    auto gesperrt = [f](const QString& name, const QString& text, const QString& wofuer) {
-        auto* e = feld(f, name);
-        e->setReadOnly(true);
-        e->setText(text);
-        e->setAccessibleName(wofuer);
-        return e;
-    };
-    txtFont = gesperrt(QStringLiteral("txtFont"), QStringLiteral("Arial"), QStringLiteral("Schrift Briefkopf"));
-    txtSize = gesperrt(QStringLiteral("txtSize"), QStringLiteral("10"), QStringLiteral("Schriftgröße Briefkopf"));
-    txtFont2 = gesperrt(QStringLiteral("txtFont2"), QStringLiteral("Arial"), QStringLiteral("Schrift Brieftext"));
-    txtSize2 = gesperrt(QStringLiteral("txtSize2"), QStringLiteral("10"), QStringLiteral("Schriftgröße Brieftext"));
-    g->addWidget(cboBriefKopf, 0, 0);
-    g->addWidget(cboSize, 0, 1);
-    g->addWidget(txtFont, 0, 2);
-    g->addWidget(txtSize, 0, 3);
-    g->addWidget(cboBrieftext, 1, 0);
-    g->addWidget(cboSize2, 1, 1);
-    g->addWidget(txtFont2, 1, 2);
-    g->addWidget(txtSize2, 1, 3);
-    const std::pair<QComboBox*, QLineEdit*> paare[] = {
-        {cboBriefKopf, txtFont}, {cboSize, txtSize}, {cboBrieftext, txtFont2}, {cboSize2, txtSize2}};
-    for (const auto& [c, e] : paare)
-        connect(c, &QComboBox::textActivated, e, &QLineEdit::setText);
-    return f;
-}
-
-QGroupBox* FrmBrief::baueEinstellungen()
-{
-    auto* f = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame1"), {}, QStringLiteral("Einstellungen Briefkopf"));
-    auto* g = new QGridLayout(f);
-    auto* ziffern = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
-    Check1 = haken(f, QStringLiteral("Check1"), QStringLiteral("Briefkopf"), true);
-    Text6 = feld(f, QStringLiteral("Text6"), 2);
-    Text6->setText(QStringLiteral("17"));
-    chkMfg = haken(f, QStringLiteral("chkMfg"), QStringLiteral("Mfg"), true);
-    chkAnlage = haken(f, QStringLiteral("chkAnlage"), QStringLiteral("Anlage(n):"), false);
-    chkAbs = haken(f, QStringLiteral("chkAbs"), QStringLiteral("Absenderfenster anzeigen"), false);
-    chkAdrRechts =
-        haken(f, QStringLiteral("chkAdrRechts"), QStringLiteral("Adressenfenster links (Absender rechts)"), true);
-    txtAdrRechts = feld(f, QStringLiteral("txtAdrRechts"), 3);
-    txtAdrRechts->setText(QStringLiteral("90"));
-    chkEigeneVorl = haken(f, QStringLiteral("chkEigeneVorl"), QStringLiteral("Eigene &Vorlage benutzen"), false);
-    chkEigeneVorl->setToolTip(QStringLiteral("Eigene Vorlage für Briefkopf benutzen"));
-    chkAnrede = haken(f, QStringLiteral("chkAnrede"), QStringLiteral("Anrede (Sehr geehrte ...) benutzen"), true);
-    for (QLineEdit* e : {Text6, txtAdrRechts}) {
-        e->setValidator(ziffern);
-        e->setMaximumWidth(Twips::px(600));
-    }
-    g->addWidget(Check1, 0, 0);
-    auto* abstand = Formbau::etikett(f, QStringLiteral("Label7"), QStringLiteral("Abstand Briefkopf"), {}, Text6);
-    g->addWidget(abstand, 0, 1);
-    g->addWidget(Text6, 0, 2);
-    g->addWidget(new QLabel(QStringLiteral("in  mm von oben"), f), 0, 3);
-    g->addWidget(chkMfg, 1, 0);
-    g->addWidget(chkAnlage, 1, 1);
-    g->addWidget(chkAbs, 1, 2, 1, 2);
-    g->addWidget(chkAdrRechts, 2, 0, 1, 4);
-    Label10 = Formbau::etikett(f, QStringLiteral("Label10"), QStringLiteral("Abstand Anschrift"), {}, txtAdrRechts);
-    Label9 = new QLabel(QStringLiteral("in  mm von links"), f);
-    Label9->setObjectName(QStringLiteral("Label9"));
-    g->addWidget(Label10, 3, 1);
-    g->addWidget(txtAdrRechts, 3, 2);
-    g->addWidget(Label9, 3, 3);
-    g->addWidget(chkEigeneVorl, 4, 0, 1, 2);
-    g->addWidget(chkAnrede, 4, 2, 1, 2);
-    connect(chkAdrRechts, &QCheckBox::clicked, this, &FrmBrief::abstandFelderZeigen);
-    abstandFelderZeigen();
-    return f;
-}
-
 QGroupBox* FrmBrief::baueGruss()
 {
     auto* f = Formbau::neu<QGroupBox>(this, QStringLiteral("Frame6"), {}, QStringLiteral("Grußformel"));
@@ -415,7 +301,7 @@ bool FrmBrief::eventFilter(QObject* o, QEvent* e)
         if (o == Text1_2 && !enter && (k->key() == Qt::Key_Delete || !k->text().isEmpty()))
             Frame7->nachnameGetippt();
         if (o == txtAnlage && !k->text().isEmpty() && k->text().at(0).isPrint())
-            chkAnlage->setChecked(true);
+            m_vorgaben->chkAnlage->setChecked(true);
         return false;
     }
     if (e->type() == QEvent::FocusIn) {
@@ -425,10 +311,10 @@ bool FrmBrief::eventFilter(QObject* o, QEvent* e)
             QTimer::singleShot(0, l, &QLineEdit::selectAll);
         }
     } else if (e->type() == QEvent::FocusOut) {
-        if (o == Text6)
-            abstandPruefen(Text6, 5, 30);
-        else if (o == txtAdrRechts)
-            abstandPruefen(txtAdrRechts, 80, 120);
+        if (o == m_vorgaben->Text6)
+            abstandPruefen(m_vorgaben->Text6, 5, 30);
+        else if (o == m_vorgaben->txtAdrRechts)
+            abstandPruefen(m_vorgaben->txtAdrRechts, 80, 120);
         else if (o == txtLkennz)
             txtLkennz->setText(txtLkennz->text().toUpper());
     }
@@ -444,45 +330,19 @@ void FrmBrief::abstandPruefen(QLineEdit* feld, int kleinster, int groesster)
         feld->setText(QString::number(kleinster));
 }
 
-void FrmBrief::abstandFelderZeigen()
-{
-    const bool zeigen = !chkAdrRechts->isChecked();
-    Label9->setVisible(zeigen);
-    Label10->setVisible(zeigen);
-    txtAdrRechts->setVisible(zeigen);
-}
-
 void FrmBrief::aktivieren(bool erstesMal)
 {
     if (m_hilfeGezeigt)
         return;
-    cboSize->setCurrentText(txtSize->text());
-    cboSize2->setCurrentText(txtSize2->text());
-    for (int n = 1; n <= Textbaustein::Anzahl; ++n) {
-        Textbaustein b;
-        if (Textbaustein::lesen(Textbaustein::pfad(m_ordner.datenPfad, n), &b) == Textbaustein::Stand::Gelesen &&
-            !b.titel.isEmpty())
-            Option1.at(n)->setText(b.titel);
-        else
-            Option1.at(n)->setText(QStringLiteral("Textbaustein %1").arg(n));
-    }
-    QString schrift, groesse;
-    if (FontText::lesen(m_ordner.datenPfad, &schrift, &groesse)) {
-        txtFont2->setText(schrift);
-        txtSize2->setText(groesse);
-    }
-    if (Text6->text().isEmpty() || Text6->text() == QLatin1String(" "))
-        Text6->setText(QStringLiteral("17"));
-    if (txtAdrRechts->text().isEmpty() || txtAdrRechts->text() == QLatin1String(" "))
-        txtAdrRechts->setText(QStringLiteral("90"));
+    m_vorgaben->auffrischen(m_ordner.datenPfad);
     if (erstesMal)
         uebergabeAuswaehlen();
-    abstandFelderZeigen();
+    m_vorgaben->abstandFelderZeigen();
 }
 
 void FrmBrief::briefErstellen()
 {
-    if (chkEigeneVorl->isChecked())
+    if (m_vorgaben->chkEigeneVorl->isChecked())
         m_eigeneVorlage = true;
     // The bound fields reach their rows first, so the country comes from the stored row.
     (void)zeilenSchreiben();
@@ -500,21 +360,17 @@ void FrmBrief::briefErstellen()
     const RecordSet* adressen = Frame7->adressen();
     const bool zeile = adressen && !adressen->bof() && !adressen->eof();
     b.land = zeile ? adressen->text(QStringLiteral("Land")) : QString();
-    b.textSchrift = txtFont2->text();
-    b.textGroesse = Zahl::fuehrend(txtSize2->text());
+    m_vorgaben->eintragen(b);
     b.unserZeichen = Text2->text();
     b.ihrZeichen = Text3->text();
     b.betreff = Text4->text();
     b.bezug = Text5->text();
     b.anredeZHd = Combo2->currentText();
     b.mitgliedsNr = chkMitglNr->isChecked() ? txtMitglNr->text() : QString();
-    b.briefkopf = Check1->isChecked();
-    b.absenderZeigen = chkAbs->isChecked();
-    b.anredeSchreiben = chkAnrede->isChecked();
 
     int nr = 0;
     for (int i = 1; i <= Textbaustein::Anzahl && nr == 0; ++i)
-        if (Option1.at(i)->isChecked())
+        if (m_vorgaben->Option1.at(i)->isChecked())
             nr = i;
     Textbaustein baustein;
     const Textbaustein::Stand stand = nr > 0
@@ -522,9 +378,7 @@ void FrmBrief::briefErstellen()
                                           : Textbaustein::Stand::Fehlt;
     // A block that was not read leaves its entries empty, whatever the reason.
     Briefbau::bausteinEintragen(b, nr, stand == Textbaustein::Stand::Gelesen ? &baustein : nullptr);
-    b.grussSchreiben = chkMfg->isChecked();
     b.grussformel = Combo3->currentText();
-    b.anlagenSchreiben = chkAnlage->isChecked();
     b.anlagen = txtAnlage->text();
     if (stand == Textbaustein::Stand::Unlesbar)
         Dialoge::meldung(this,
@@ -540,7 +394,7 @@ void FrmBrief::bausteinAnlegen()
 {
     int nr = 0;
     for (int i = 1; i <= Textbaustein::Anzahl && nr == 0; ++i)
-        if (Option1.at(i)->isChecked())
+        if (m_vorgaben->Option1.at(i)->isChecked())
             nr = i;
     if (nr == 0) {
         Dialoge::meldung(this, QStringLiteral("Wählen Sie zuerst einen Textbaustein aus!\r Klicken Sie dafür auf "
@@ -577,7 +431,7 @@ void FrmBrief::abschliessen()
         return;
     m_geschlossen = true;
     (void)zeilenSchreiben();
-    FontText::schreiben(m_ordner.datenPfad, txtFont2->text(), txtSize2->text());
+    m_vorgaben->schriftMerken(m_ordner.datenPfad);
 }
 
 // ---- the address database: its letterhead, options and addresses bound to the form's
@@ -602,7 +456,7 @@ void FrmBrief::verbinden(std::shared_ptr<Datenbank> db, bool kurz)
     Formteile::kopfBinden(*m_kopfBinder, *m_optionBinder, kopffelder());
     (void)m_kopf->setRecordSource(Adressdatenbank::briefkopf());
     (void)m_optionen->setRecordSource(Adressdatenbank::optionen());
-    abstandFelderZeigen();
+    m_vorgaben->abstandFelderZeigen();
     Frame7->laden(kurz);
 }
 
@@ -654,8 +508,9 @@ void FrmBrief::datenbankOeffnen()
 
 Formteile::Kopffelder FrmBrief::kopffelder() const
 {
-    return {txtName1,    txtStrasse1, txtOrt1, txtTelefon1, txtFax,       txtMail,      txtInternet,
-            txtPostfach, txtAbs,      txtFont, txtSize,     chkAdrRechts, txtAdrRechts, Text6};
+    const Briefvorgaben& v = *m_vorgaben;
+    return {txtName1,    txtStrasse1, txtOrt1,   txtTelefon1, txtFax,         txtMail,        txtInternet,
+            txtPostfach, txtAbs,      v.txtFont, v.txtSize,   v.chkAdrRechts, v.txtAdrRechts, v.Text6};
 }
 
 } // namespace scribolo

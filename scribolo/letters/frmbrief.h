@@ -14,16 +14,15 @@ class Datenbank;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class RecordSet;
 
 namespace scribolo {
 
 class Adresswahl;
+class Briefvorgaben;
 class Feldbinder;
 
 class FrmBrief : public QDialog
@@ -67,9 +66,6 @@ private:
     QGroupBox* baueAbsender();
     QGroupBox* baueAnschrift();
     QGroupBox* baueGeschaeft();
-    QGroupBox* baueBausteine();
-    QGroupBox* baueSchrift();
-    QGroupBox* baueEinstellungen();
     QGroupBox* baueGruss();
     void tastenKetten();
 
@@ -78,7 +74,6 @@ private:
     QHash<QObject*, QWidget*> m_enterKette;
     bool zeilenSchreiben();
     void abstandPruefen(QLineEdit* feld, int kleinster, int groesster);
-    void abstandFelderZeigen();
     void abschliessen();
     void verbinden(std::shared_ptr<Datenbank> db, bool kurz);
 
@@ -88,7 +83,6 @@ private:
     bool m_eigeneVorlage = false;
     bool m_geschlossen = false;
     bool m_hilfeGezeigt = false;
-    int m_bausteinNr = 0;
 
     std::unique_ptr<RecordSet> m_kopf, m_optionen;
     Feldbinder *m_adressBinder = nullptr, *m_kopfBinder = nullptr, *m_optionBinder = nullptr;
@@ -102,15 +96,8 @@ private:
     // Für Geschäftsbriefe
     QLineEdit *Text2, *Text3, *Text4, *Text5, *txtMitglNr, *txtAnlage;
     QCheckBox* chkMitglNr;
-    // Textbausteine
-    QList<QRadioButton*> Option1;
-    // Voreinstellung Schrift
-    QComboBox *cboBriefKopf, *cboSize, *cboBrieftext, *cboSize2;
-    QLineEdit *txtFont, *txtSize, *txtFont2, *txtSize2;
-    // Einstellungen Briefkopf
-    QCheckBox *Check1, *chkMfg, *chkAnlage, *chkAbs, *chkAdrRechts, *chkEigeneVorl, *chkAnrede;
-    QLineEdit *Text6, *txtAdrRechts;
-    QLabel *Label9, *Label10;
+    // Textbausteine, Voreinstellung Schrift and Einstellungen Briefkopf
+    Briefvorgaben* m_vorgaben;
     Adresswahl* Frame7;
     // Grußformel and the buttons
     QComboBox* Combo3;

@@ -175,6 +175,8 @@ void Dateien::FileOpen(frmMDIParent& rahmen, QString pfad)
 
 frmMDIChild* Dateien::LoadDocument(frmMDIParent& rahmen, const QString& pfad, int stromTyp, const QString& ohneDatei)
 {
+    // The window the user works in, which stays in front when the file is not opened.
+    frmMDIChild* vorher = rahmen.ActiveForm();
     frmMDIChild* fenster = rahmen.neuesFenster();
     // Taken before the reading: a change made meanwhile is then asked about at the save.
     const Dateistand stand = ohneDatei.isEmpty() ? Dateistand::von(pfad) : Dateistand();
@@ -185,15 +187,18 @@ frmMDIChild* Dateien::LoadDocument(frmMDIParent& rahmen, const QString& pfad, in
         QStringLiteral("Die Datei \u201E%1\u201C wird geöffnet \u2026").arg(QFileInfo(pfad).fileName()), &rahmen);
     {
         Sanduhr s;
-        ok = fenster->TXTextControl1->datei().Load(pfad, stromTyp == Textformate::Eigenes ? Textformate::KopfLaenge : 0,
-                                                   stromTyp, false, &meldung, anzeige.rueckmeldung(), &ausgelassen);
+        ok = fenster->TXTextControl1->datei().Load(pfad, stromTyp, false, &meldung, anzeige.rueckmeldung(),
+                                                   &ausgelassen);
     }
     anzeige.schliessen();
     // Stopped while the pages were laid out, the document was read whole: it goes as well.
     if (!ok || anzeige.abgebrochen()) {
-        // The window was never shown: it goes without a question, the active one stays.
+        // The window was never shown: it goes without a question. The area then brings
+        // its first window to the front; the one the user worked in comes back.
         fenster->schliessenOhneFrage();
         fenster->parentWidget()->close();
+        if (vorher)
+            rahmen.aktivieren(vorher);
         if (!anzeige.abgebrochen())
             fehler(&rahmen, meldung);
         return nullptr;
@@ -276,8 +281,7 @@ bool Dateien::SaveDocument(frmMDIParent& rahmen, const QString& pfad)
         QStringLiteral("Die Datei \u201E%1\u201C wird gespeichert \u2026").arg(QFileInfo(pfad).fileName()), &rahmen);
     {
         Sanduhr s;
-        ok = fenster->TXTextControl1->datei().Save(pfad, typ == Textformate::Eigenes ? Textformate::KopfLaenge : 0, typ,
-                                                   false, &meldung, anzeige.rueckmeldung());
+        ok = fenster->TXTextControl1->datei().Save(pfad, typ, false, &meldung, anzeige.rueckmeldung());
     }
     anzeige.schliessen();
     if (!ok) {
@@ -318,7 +322,7 @@ bool Dateien::ExportDocument(frmMDIParent& rahmen, const QString& pfad)
     bool ok;
     {
         Sanduhr s;
-        ok = fenster->TXTextControl1->datei().Save(pfad, 0, GetStreamType(pfad), false, &meldung);
+        ok = fenster->TXTextControl1->datei().Save(pfad, GetStreamType(pfad), false, &meldung);
     }
     if (!ok)
         fehler(&rahmen, meldung);
@@ -341,7 +345,7 @@ void Dateien::FileInsertText(frmMDIParent& rahmen)
         QStringLiteral("Die Datei \u201E%1\u201C wird eingefügt \u2026").arg(QFileInfo(pfad).fileName()), &rahmen);
     {
         Sanduhr s;
-        ok = tx->datei().Load(pfad, 0, typ, true, &meldung, anzeige.rueckmeldung());
+        ok = tx->datei().Load(pfad, typ, true, &meldung, anzeige.rueckmeldung());
     }
     anzeige.schliessen();
     if (!ok && !anzeige.abgebrochen())

@@ -426,6 +426,14 @@ std::optional<Druckangaben> frmMDIParent::druckEinrichten()
     frmMDIChild* f = ActiveForm();
     const int seiten = f ? f->TXTextControl1->CurrentPages() : 1;
     QPrinter& p = drucker();
+    // A printed serial-letter run keeps its job open on the printer until its last letter.
+    if (p.paintingActive()) {
+        Dialoge::meldung(this,
+                         QStringLiteral("Der Drucker druckt noch einen anderen Auftrag. Versuchen Sie es danach noch "
+                                        "einmal."),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+        return std::nullopt;
+    }
     p.setCopyCount(1);
     bool ok;
     if (druckDialogHook) {
@@ -442,7 +450,7 @@ std::optional<Druckangaben> frmMDIParent::druckEinrichten()
     if (!ok)
         return std::nullopt;
     TextSteuerung::setzeStandardDrucker(m_drucker.get());
-    return Druckangaben{m_drucker->copyCount()};
+    return Druckangaben{m_drucker->copyCount(), m_drucker.get()};
 }
 
 void frmMDIParent::drucken(TextSteuerung& tx)

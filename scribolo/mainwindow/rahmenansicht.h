@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 class TextSteuerung;
 
@@ -14,7 +15,8 @@ namespace scribolo {
 
 // The answers of a print set-up that was not cancelled.
 struct Druckangaben {
-    int kopien = 0; // 0: the printer's settings give none
+    int kopien = 0;              // 0: the printer's settings give none
+    QPrinter* drucker = nullptr; // the printer chosen, the frame's
 };
 
 class Rahmenansicht
@@ -34,8 +36,9 @@ public:
     virtual TextSteuerung* vorlageOeffnen(const QString& pfad, const QString& titel) = 0;
     // Makes the document of that text control the active one.
     virtual void aktivieren(TextSteuerung& tx) = 0;
-    // The printer dialog for the active document; none when it was cancelled. The printer
-    // chosen serves every print of the run.
+    // The printer dialog for the active document; none when it was cancelled, or when the
+    // printer is still busy with a job left open (told to the user). The printer chosen
+    // serves every print of the run.
     virtual std::optional<Druckangaben> druckEinrichten() = 0;
     // While code types into a document, the frame's toolbar is not refreshed after every
     // step; switched back on, it is refreshed once.

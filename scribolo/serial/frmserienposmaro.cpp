@@ -11,10 +11,9 @@
 
 #include "letters/adressdatenbank.h"
 #include "letters/adresswahl.h"
+#include "letters/briefvorgaben.h"
 #include "letters/feldbinder.h"
-#include "letters/fonttext.h"
 #include "letters/formteile.h"
-#include "letters/textbaustein.h"
 #include "mainwindow/rahmenansicht.h"
 #include "serial/frmhilfeserienbrief.h"
 
@@ -24,7 +23,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,7 +35,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
@@ -69,6 +66,7 @@ frmSerienPosmaro::frmSerienPosmaro(const Ordner& ordner, Rahmenansicht* rahmen, 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
 
+    m_vorgaben = new Briefvorgaben(Briefvorgaben::Art::Serie, this);
     auto* haupt = new QVBoxLayout(this);
     auto* knoepfe = new QHBoxLayout;
     Command2 = Formbau::neu<QPushButton>(this, QStringLiteral("Command2"), {},
@@ -125,12 +123,7 @@ frmSerienPosmaro::frmSerienPosmaro(const Ordner& ordner, Rahmenansicht* rahmen, 
     });
 
     // Load: the font lists, the groups, then the three record sets.
-    QStringList schriften = QFontDatabase::families();
-    schriften.sort(Qt::CaseInsensitive);
-    for (QComboBox* c : {cboBriefKopf, cboBrieftext}) {
-        c->addItems(schriften);
-        c->setCurrentIndex(-1);
-    }
+    m_vorgaben->schriftenLaden();
     Frame7->gruppenLesen(m_ordner.datenPfad);
     binden();
 
@@ -167,7 +160,7 @@ void frmSerienPosmaro::binden()
     (void)m_optionen->setRecordSource(Adressdatenbank::optionen());
     m_kopf->moveFirst();
     m_optionen->moveFirst();
-    txtAdrRechts->setVisible(!chkAdrRechts->isChecked());
+    m_vorgaben->abstandFelderZeigen();
     Frame7->laden(false);
 }
 
@@ -297,25 +290,10 @@ QWidget* frmSerienPosmaro::baueTexte()
                       QStringLiteral("Viele Grüße"), QStringLiteral("Liebe Grüße"), QStringLiteral("Gruß"),
                       QStringLiteral("Bis bald"), QStringLiteral("Alles Liebe"), QStringLiteral("Hochachtungsvoll")});
     (new QHBoxLayout(f6))->addWidget(Combo3);
-    auto* fraText = Formbau::neu<QGroupBox>(w, QStringLiteral("fraText"), {}, QStringLiteral("Textbausteine"));
-    auto* gt = new QGridLayout(fraText);
-    gt->setVerticalSpacing(0);
-    for (int i = 0; i <= Textbaustein::Anzahl; ++i) {
-        auto* o = Formbau::neu<QRadioButton>(fraText, QStringLiteral("Option1_%1").arg(i), {},
-                                             QStringLiteral("Textbaustein %1").arg(i));
-        Option1 << o;
-        if (i == 0) {
-            o->setChecked(true);
-            o->hide();
-            continue;
-        }
-        gt->addWidget(o, (i - 1) % 5, (i - 1) / 5);
-        connect(o, &QRadioButton::clicked, this, [this, i] { bausteinWaehlen(i); });
-    }
     v->addWidget(frmDatum);
     v->addWidget(f5);
     v->addWidget(f6);
-    v->addWidget(fraText);
+    v->addWidget(m_vorgaben->baueBausteine(w));
     return w;
 }
 
@@ -324,96 +302,8 @@ QWidget* frmSerienPosmaro::baueEinstellungen()
     auto* w = new QWidget(this);
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
-    auto* f8 = Formbau::neu<QGroupBox>(w, QStringLiteral("Frame8"), {}, QStringLiteral("Voreinstellung Schrift"));
-    auto* g8 = new QGridLayout(f8);
-    const auto kombi = [f8](const QString& name, const QString& platzhalter, const QString& tipp) {
-        auto* c = Formbau::neu<QComboBox>(f8, name, {});
-        c->setPlaceholderText(platzhalter);
-        c->setAccessibleName(tipp);
-        c->setToolTip(tipp);
-        // Long font names must not widen the window.
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        c->setMinimumContentsLength(4);
-        return c;
-    };
-    cboBriefKopf = kombi(QStringLiteral("cboBriefKopf"), QStringLiteral("Briefkopf"),
-                         QStringLiteral("Schriftauswahl für Briefkopf"));
-    cboSize = kombi(QStringLiteral("cboSize"), QStringLiteral("10"), QStringLiteral("Schriftgröße Briefkopf"));
-    cboBrieftext = kombi(QStringLiteral("cboBrieftext"), QStringLiteral("Brieftext"),
-                         QStringLiteral("Schriftauswahl für Brieftext"));
-    cboSize2 = kombi(QStringLiteral("cboSize2"), QStringLiteral("10"), QStringLiteral("Schriftgröße Brieftext"));
-    for (QComboBox* c : {cboSize, cboSize2}) {
-        c->setEditable(true);
-        c->addItems(Formteile::groessen());
-        c->setCurrentText(QStringLiteral("10"));
-    }
-    const auto gesperrt = [f8](const QString& name, const QString& text, const QString& wofuer) {
-        auto* e = feld(f8, name, 0, wofuer);
-        e->setReadOnly(true);
-        e->setText(text);
-        return e;
-    };
-    txtFont = gesperrt(QStringLiteral("txtFont"), QStringLiteral("Arial"), QStringLiteral("Schrift Briefkopf"));
-    txtSize = gesperrt(QStringLiteral("txtSize"), QStringLiteral("10"), QStringLiteral("Größe Briefkopf"));
-    txtFont2 = gesperrt(QStringLiteral("txtFont2"), QStringLiteral("Arial"), QStringLiteral("Schrift Brieftext"));
-    txtSize2 = gesperrt(QStringLiteral("txtSize2"), QStringLiteral("10"), QStringLiteral("Größe Brieftext"));
-    for (QWidget* e : std::initializer_list<QWidget*>{txtFont, txtFont2})
-        e->setMaximumWidth(Twips::px(1200));
-    for (QWidget* e : std::initializer_list<QWidget*>{txtSize, txtSize2, cboSize, cboSize2})
-        e->setMaximumWidth(Twips::px(750));
-    g8->addWidget(cboBriefKopf, 0, 0);
-    g8->addWidget(cboSize, 0, 1);
-    g8->addWidget(txtFont, 0, 2);
-    g8->addWidget(txtSize, 0, 3);
-    g8->addWidget(cboBrieftext, 1, 0);
-    g8->addWidget(cboSize2, 1, 1);
-    g8->addWidget(txtFont2, 1, 2);
-    g8->addWidget(txtSize2, 1, 3);
-    const std::pair<QComboBox*, QLineEdit*> paare[] = {
-        {cboBriefKopf, txtFont}, {cboSize, txtSize}, {cboBrieftext, txtFont2}, {cboSize2, txtSize2}};
-    for (const auto& [c, e] : paare)
-        connect(c, &QComboBox::textActivated, e, &QLineEdit::setText);
-
-    auto* f1 = Formbau::neu<QGroupBox>(w, QStringLiteral("Frame1"), {}, QStringLiteral("Einstellungen Briefkopf"));
-    auto* g1 = new QGridLayout(f1);
-    auto* ziffern = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
-    Check1 = haken(f1, QStringLiteral("Check1_0"), QStringLiteral("Briefkopf"), true);
-    Text6 = feld(f1, QStringLiteral("Text6"), 2, QStringLiteral("Abstand Briefkopf in mm von oben"));
-    txtAdrRechts = feld(f1, QStringLiteral("txtAdrRechts"), 3, QStringLiteral("Abstand Anschrift in mm von links"));
-    txtAdrRechts->setToolTip(QStringLiteral("Abstand Briefkopf von links. Nur bei Einstellung Adressfenster rechts"));
-    for (QLineEdit* e : {Text6, txtAdrRechts}) {
-        e->setValidator(ziffern);
-        e->setMaximumWidth(Twips::px(600));
-        e->installEventFilter(this);
-    }
-    Text6->setText(QStringLiteral("17"));
-    txtAdrRechts->setText(QStringLiteral("90"));
-    chkMfg = haken(f1, QStringLiteral("chkMfg"), QStringLiteral("Mfg"), true);
-    chkAbs = haken(f1, QStringLiteral("chkAbs"), QStringLiteral("Absenderfenster"), false);
-    chkAnlage = haken(f1, QStringLiteral("chkAnlage"), QStringLiteral("Anlage(n):"), false);
-    txtAnlage = feld(f1, QStringLiteral("txtAnlage"), 0, QStringLiteral("Text Anlage"));
-    txtAnlage->setMaximumWidth(Twips::px(1500));
-    chkAdrRechts =
-        haken(f1, QStringLiteral("chkAdrRechts"), QStringLiteral("Adressenfensterlinks (Abs. rechts)"), true);
-    chkEigeneVorl =
-        haken(f1, QStringLiteral("chkEigeneVorl"), QStringLiteral("Eigene &Vorlage für Briefkopf benutzen"), false);
-    chkMitglNr = haken(f1, QStringLiteral("chkMitglNr"), QStringLiteral("Mitglieds-Nr. eintragen"), false);
-    chkMitglNr->setToolTip(QStringLiteral("Mitglieds-Nr. eintragen"));
-    chkAnrede = haken(f1, QStringLiteral("chkAnrede"), QStringLiteral("Anrede (Sehr geehrte ...) benutzen"), true);
-    chkAnrede->setToolTip(QStringLiteral("Anrede benutzen"));
-    g1->addWidget(Check1, 0, 0);
-    g1->addWidget(Formbau::etikett(f1, QStringLiteral("Label7"), QStringLiteral("Abstand oben (mm)"), {}, Text6), 0, 1);
-    g1->addWidget(Text6, 0, 2);
-    g1->addWidget(chkMfg, 1, 0);
-    g1->addWidget(chkAbs, 1, 1, 1, 2);
-    g1->addWidget(chkAnlage, 2, 0);
-    g1->addWidget(txtAnlage, 2, 1, 1, 2);
-    g1->addWidget(chkAdrRechts, 3, 0, 1, 2);
-    g1->addWidget(txtAdrRechts, 3, 2);
-    g1->addWidget(chkEigeneVorl, 4, 0, 1, 3);
-    g1->addWidget(chkMitglNr, 5, 0, 1, 3);
-    g1->addWidget(chkAnrede, 6, 0, 1, 3);
-    connect(chkAdrRechts, &QCheckBox::toggled, this, [this](bool an) { txtAdrRechts->setVisible(!an); });
+    QGroupBox* f8 = m_vorgaben->baueSchrift(w);
+    QGroupBox* f1 = m_vorgaben->baueEinstellungen(w);
 
     Frame3 = Formbau::neu<QGroupBox>(w, QStringLiteral("Frame3"), {}, QStringLiteral("Zeit je Druck"));
     Frame3->setToolTip(QStringLiteral("Empfohlen bei mehr als 30 Sereienbriefen"));
@@ -467,30 +357,15 @@ void frmSerienPosmaro::aktivieren()
 {
     if (m_hilfeGezeigt)
         return;
-    for (int k = 1; k <= Textbaustein::Anzahl; ++k) {
-        Textbaustein b;
-        const bool titel =
-            Textbaustein::lesen(Textbaustein::pfad(m_ordner.datenPfad, k), &b) == Textbaustein::Stand::Gelesen &&
-            !b.titel.isEmpty();
-        Option1.at(k)->setText(titel ? b.titel : QStringLiteral("Textbaustein %1").arg(k));
-    }
-    QString schrift, groesse;
-    if (FontText::lesen(m_ordner.datenPfad, &schrift, &groesse)) {
-        txtFont2->setText(schrift);
-        txtSize2->setText(groesse);
-    }
-    if (Text6->text().isEmpty() || Text6->text() == QLatin1String(" "))
-        Text6->setText(QStringLiteral("17"));
-    if (txtAdrRechts->text().isEmpty() || txtAdrRechts->text() == QLatin1String(" "))
-        txtAdrRechts->setText(QStringLiteral("90"));
+    m_vorgaben->auffrischen(m_ordner.datenPfad);
     txtSerienbrief->setPageWidth(11906);
     txtSerienbrief->setPageHeight(16837);
     txtSerienbrief->setViewMode(2);
-    const double punkte = Zahl::fuehrend(txtSize2->text());
+    const double punkte = Zahl::fuehrend(m_vorgaben->txtSize2->text());
     if (punkte > 0)
         txtSerienbrief->schrift().setFontSize(punkte);
-    if (!txtFont2->text().isEmpty())
-        txtSerienbrief->schrift().setFontName(txtFont2->text());
+    if (!m_vorgaben->txtFont2->text().isEmpty())
+        txtSerienbrief->schrift().setFontName(m_vorgaben->txtFont2->text());
     // The offer comes once per opening: a second Yes would paste the text again.
     const QMimeData* ablage = QApplication::clipboard()->mimeData();
     if (!m_angeboten && ablage &&
@@ -509,7 +384,7 @@ void frmSerienPosmaro::aktivieren()
                                                   "für Serienbriefe erstellen'  anpassen"));
         }
     }
-    txtAdrRechts->setVisible(!chkAdrRechts->isChecked());
+    m_vorgaben->abstandFelderZeigen();
     if (txtSerienbrief->isVisible())
         gemeinsamSichtbar(false);
     Frame7->List1->setFocus();
@@ -526,15 +401,16 @@ void frmSerienPosmaro::gemeinsamZeigen()
 {
     gemeinsamSichtbar(true);
     txtSerienbrief->setFocus();
-    if (!txtFont2->text().isEmpty())
-        txtSerienbrief->schrift().setFontName(txtFont2->text());
-    const double punkte = Zahl::fuehrend(txtSize2->text());
+    if (!m_vorgaben->txtFont2->text().isEmpty())
+        txtSerienbrief->schrift().setFontName(m_vorgaben->txtFont2->text());
+    const double punkte = Zahl::fuehrend(m_vorgaben->txtSize2->text());
     if (punkte > 0)
         txtSerienbrief->schrift().setFontSize(punkte);
     Command4->setEnabled(true);
     Command3->setEnabled(true);
     Command2->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{frmDatum, Frame3, chkAdrRechts, chkEigeneVorl, chkAnrede})
+    for (QWidget* w : std::initializer_list<QWidget*>{frmDatum, Frame3, m_vorgaben->chkAdrRechts,
+                                                      m_vorgaben->chkEigeneVorl, m_vorgaben->chkAnrede})
         w->hide();
 }
 
@@ -551,7 +427,8 @@ void frmSerienPosmaro::gemeinsamUebernehmen()
     Command4->setEnabled(false);
     Command3->setEnabled(false);
     Command2->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{frmDatum, Frame3, chkAdrRechts, chkEigeneVorl, chkAnrede})
+    for (QWidget* w : std::initializer_list<QWidget*>{frmDatum, Frame3, m_vorgaben->chkAdrRechts,
+                                                      m_vorgaben->chkEigeneVorl, m_vorgaben->chkAnrede})
         w->show();
 }
 
@@ -571,13 +448,7 @@ void frmSerienPosmaro::command3Farbe(bool gruen)
     Command3->setPalette(p);
 }
 
-void frmSerienPosmaro::bausteinWaehlen(int nr)
-{
-    if (nr < 1 || nr > Textbaustein::Anzahl)
-        return;
-    Option1.at(nr)->setChecked(true);
-    m_textbaustein = nr;
-}
+void frmSerienPosmaro::bausteinWaehlen(int nr) { m_vorgaben->bausteinWaehlen(nr); }
 
 void frmSerienPosmaro::abstandPruefen(QLineEdit* feld, int kleinster, int groesster)
 {
@@ -590,12 +461,12 @@ bool frmSerienPosmaro::eventFilter(QObject* o, QEvent* e)
     if (o == txtSerienbrief || o == txtSerienbrief->viewport()) {
         if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress)
             command3Farbe(true);
-    } else if (o == Text6 || o == txtAdrRechts) {
+    } else if (o == m_vorgaben->Text6 || o == m_vorgaben->txtAdrRechts) {
         auto* feld = static_cast<QLineEdit*>(o);
         if (e->type() == QEvent::FocusIn)
             QTimer::singleShot(0, feld, &QLineEdit::selectAll);
         else if (e->type() == QEvent::FocusOut)
-            abstandPruefen(feld, o == Text6 ? 5 : 80, o == Text6 ? 30 : 120);
+            abstandPruefen(feld, o == m_vorgaben->Text6 ? 5 : 80, o == m_vorgaben->Text6 ? 30 : 120);
     }
     return QDialog::eventFilter(o, e);
 }
@@ -629,14 +500,15 @@ void frmSerienPosmaro::closeEvent(QCloseEvent* e)
         return;
     }
     (void)zeilenSchreiben();
-    FontText::schreiben(m_ordner.datenPfad, txtFont2->text(), txtSize2->text());
+    m_vorgaben->schriftMerken(m_ordner.datenPfad);
     e->accept();
 }
 
 Formteile::Kopffelder frmSerienPosmaro::kopffelder() const
 {
-    return {txtName1,    txtStrasse1, txtOrt1, txtTelefon1, txtFax,       txtMail,      txtInternet,
-            txtPostfach, txtAbs,      txtFont, txtSize,     chkAdrRechts, txtAdrRechts, Text6};
+    const Briefvorgaben& v = *m_vorgaben;
+    return {txtName1,    txtStrasse1, txtOrt1,   txtTelefon1, txtFax,         txtMail,        txtInternet,
+            txtPostfach, txtAbs,      v.txtFont, v.txtSize,   v.chkAdrRechts, v.txtAdrRechts, v.Text6};
 }
 
 } // namespace scribolo

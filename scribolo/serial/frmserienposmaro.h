@@ -13,14 +13,12 @@
 #include <functional>
 #include <memory>
 
-class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QToolButton;
 class RecordSet;
 class TextSteuerung;
@@ -29,6 +27,7 @@ class Textdokument;
 namespace scribolo {
 
 class Adresswahl;
+class Briefvorgaben;
 class Feldbinder;
 class Rahmenansicht;
 
@@ -67,13 +66,11 @@ public:
     // Tests watch each printed letter here.
     static inline std::function<void(TextSteuerung&)> druckBeobachter;
 
+    // The text blocks, the fonts and the letterhead and letter options.
+    Briefvorgaben& briefvorgaben() const { return *m_vorgaben; }
+
     QComboBox *cboTime = nullptr, *Combo3 = nullptr;
-    QCheckBox *chkEigeneVorl = nullptr, *chkAdrRechts = nullptr, *chkAbs = nullptr, *chkMfg = nullptr,
-              *chkAnlage = nullptr, *chkMitglNr = nullptr, *chkAnrede = nullptr, *Check1 = nullptr;
-    QLineEdit *txtDatum = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr,
-              *txtAnlage = nullptr, *Text6 = nullptr, *txtAdrRechts = nullptr;
-    QLineEdit *txtFont = nullptr, *txtSize = nullptr, *txtFont2 = nullptr, *txtSize2 = nullptr;
-    QList<QRadioButton*> Option1;
+    QLineEdit *txtDatum = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr;
     TextSteuerung* txtSerienbrief = nullptr;
     QPushButton *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr;
     QToolButton *Command5 = nullptr, *Command1 = nullptr, *Command6 = nullptr, *Image1 = nullptr;
@@ -113,7 +110,6 @@ private:
     Rahmenansicht* m_rahmen;
     std::unique_ptr<RecordSet> m_kopf, m_optionen;
     Feldbinder *m_adressBinder = nullptr, *m_kopfBinder = nullptr, *m_optionBinder = nullptr;
-    int m_textbaustein = 0;
     bool m_hilfeGezeigt = false;
     bool m_angeboten = false;
     bool m_laeuft = false;
@@ -126,7 +122,7 @@ private:
               *txtPostfach = nullptr, *txtTelefon1 = nullptr, *txtFax = nullptr, *txtMail = nullptr,
               *txtInternet = nullptr;
     QList<QWidget*> Text1;
-    QComboBox *cboBriefKopf = nullptr, *cboSize = nullptr, *cboBrieftext = nullptr, *cboSize2 = nullptr;
+    Briefvorgaben* m_vorgaben = nullptr;
 };
 
 } // namespace scribolo

@@ -1,9 +1,10 @@
 // The runs of the serial-letter window: the checks, then one letter per chosen address,
-// printed through one document window or opened as documents of their own.
+// printed through one document window as one print job, or opened as documents of their own.
 #include "serial/frmserienposmaro.h"
 
 #include "dialoge.h"
 #include "recordset.h"
+#include "seitenmaler.h"
 #include "textdokument.h"
 #include "textformate.h"
 #include "textsteuerung.h"
@@ -12,6 +13,7 @@
 #include "letters/adressdatenbank.h"
 #include "letters/adresswahl.h"
 #include "letters/briefbau.h"
+#include "letters/briefvorgaben.h"
 #include "letters/textbaustein.h"
 #include "mainwindow/rahmenansicht.h"
 
@@ -26,6 +28,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <optional>
 
 namespace scribolo {
 
@@ -82,7 +85,7 @@ bool frmSerienPosmaro::pruefen()
         Dialoge::meldung(this, Serienbrief::keineAdressenText());
         return false;
     }
-    if (Option1.at(0)->isChecked() && txtSerienbrief->Text().isEmpty()) {
+    if (m_vorgaben->Option1.at(0)->isChecked() && txtSerienbrief->Text().isEmpty()) {
         Dialoge::meldung(this, Serienbrief::keinTextText());
         return false;
     }
@@ -93,34 +96,27 @@ Briefdaten frmSerienPosmaro::vorgaben() const
 {
     Briefdaten b;
     Formteile::kopfEintragen(b, kopffelder());
-    b.textSchrift = txtFont2->text();
-    b.textGroesse = Zahl::fuehrend(txtSize2->text());
+    m_vorgaben->eintragen(b);
     b.unserZeichen = Text2->text();
     b.ihrZeichen = Text3->text();
     b.betreff = Text4->text();
     b.bezug = Text5->text();
     b.datumText = txtDatum->text();
     b.grussformel = Combo3->currentText();
-    b.anlagen = txtAnlage->text();
-    // The letterhead box counts as in the letter form: unticked, the letter leaves room.
-    b.briefkopf = Check1->isChecked();
-    b.absenderZeigen = chkAbs->isChecked();
-    b.anredeSchreiben = chkAnrede->isChecked();
-    b.mitgliedsNrZeile = chkMitglNr->isChecked();
-    b.grussSchreiben = chkMfg->isChecked();
-    b.anlagenSchreiben = chkAnlage->isChecked();
+    b.anlagen = m_vorgaben->txtAnlage->text();
+    b.mitgliedsNrZeile = m_vorgaben->chkMitglNr->isChecked();
     return b;
 }
 
 void frmSerienPosmaro::bausteinEintragen(Briefdaten& b)
 {
-    if (m_textbaustein <= 0) {
+    if (m_vorgaben->baustein() <= 0) {
         Briefbau::bausteinEintragen(b, 0, nullptr);
         return;
     }
     int k = 0;
     for (int i = 1; i <= Textbaustein::Anzahl && k == 0; ++i)
-        if (Option1.at(i)->isChecked())
+        if (m_vorgaben->Option1.at(i)->isChecked())
             k = i;
     Textbaustein baustein;
     if (k > 0 &&
@@ -147,7 +143,7 @@ void frmSerienPosmaro::lauf(Serienbrief::Art art)
 {
     if (m_laeuft)
         return;
-    if (chkEigeneVorl->isChecked()) {
+    if (m_vorgaben->chkEigeneVorl->isChecked()) {
         vorlagenLauf();
         return;
     }
@@ -163,7 +159,8 @@ void frmSerienPosmaro::lauf(Serienbrief::Art art)
     const QDate heute = QDate::currentDate();
     const bool drucken = art == Serienbrief::Art::Druck;
     QPointer<TextSteuerung> fenster;
-    bool eingerichtet = false;
+    // One job for the whole run: a printer that prints into a file keeps every letter.
+    std::optional<Seitenmaler::Druckauftrag> auftrag;
     const QList<qint64> nrn = Frame7->gewaehlt();
     for (int k = 0; k < nrn.size(); ++k) {
         const int zeile = Adressdatenbank::positionVonNr(*Frame7->adressen(), nrn.at(k));
@@ -186,17 +183,19 @@ void frmSerienPosmaro::lauf(Serienbrief::Art art)
         Briefbau::erstellen(tx, b, heute, variante);
         if (!drucken)
             continue;
-        if (!eingerichtet) {
-            eingerichtet = true;
+        if (!auftrag) {
             m_rahmen->aktivieren(tx);
-            if (!m_rahmen->druckEinrichten()) {
+            const std::optional<Druckangaben> angaben = m_rahmen->druckEinrichten();
+            if (!angaben || !angaben->drucker) {
                 Dialoge::meldung(this, QStringLiteral("Druck abgebrochen."));
                 return;
             }
+            // The print job is named as the document window is captioned.
+            auftrag.emplace(*angaben->drucker, tx.parentWidget()->windowTitle());
         }
         QString meldung;
-        // The print job is named as the document window is captioned.
-        if (!tx.PrintDoc(tx.parentWidget()->windowTitle(), 1, qMax(1, tx.CurrentPages()), 1, &meldung)) {
+        // Each letter begins on a sheet of its own.
+        if (!auftrag->seiten(tx.dokument(), 1, qMax(1, tx.CurrentPages()), 1, &meldung)) {
             Dialoge::meldung(this,
                              QStringLiteral("Der Serienbrief an %1 konnte nicht gedruckt werden. Der Druck wird "
                                             "beendet.\r\n%2")
@@ -207,8 +206,14 @@ void frmSerienPosmaro::lauf(Serienbrief::Art art)
         if (druckBeobachter)
             druckBeobachter(tx);
         Delay(Serienbrief::pauseSekunden(cboTime->currentText()));
-        if (!fenster) // closed by the user during the pause: the run ends there
+        if (!fenster) // closed by the user during the pause: the letters so far are printed
             return;
+    }
+    QString meldung;
+    if (auftrag && !auftrag->beenden(&meldung)) {
+        Dialoge::meldung(this, QStringLiteral("Die Serienbriefe konnten nicht gedruckt werden.\r\n%1").arg(meldung),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+        return;
     }
     fertig();
 }

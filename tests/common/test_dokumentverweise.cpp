@@ -178,7 +178,7 @@ private slots:
         for (Textdokument* dok : {&ausBrief, &eigen}) {
             const QString html = ordner + QStringLiteral("/brief.htm");
             QCOMPARE(Textformate::stilDateiPfad(*dok, html), ordner + QLatin1Char('/') + erwartet);
-            QVERIFY2(Textformate::speichern(*dok, html, 0, Textformate::Html, &meldung), qPrintable(meldung));
+            QVERIFY2(Textformate::speichern(*dok, html, Textformate::Html, &meldung), qPrintable(meldung));
             QVERIFY(dateiInhalt(ordner + QLatin1Char('/') + erwartet).startsWith("@page"));
             QVERIFY(dateiInhalt(html).contains("href=\"" + erwartet.toUtf8() + "\""));
             QVERIFY(TextInhalt::klartext(dok->koerper()).contains(QStringLiteral("Brieftext")));
@@ -202,7 +202,7 @@ private slots:
         ausRtf(dok, QStringLiteral("../haushalt.zkh"));
         QCOMPARE(Textformate::stilDateiErsetzt(dok, html), haushalt);
         QString meldung;
-        QVERIFY(!Textformate::speichern(dok, html, 0, Textformate::Html, &meldung));
+        QVERIFY(!Textformate::speichern(dok, html, Textformate::Html, &meldung));
         QVERIFY2(meldung.contains(haushalt) && meldung.contains(QStringLiteral("nicht gespeichert")),
                  qPrintable(meldung));
         QCOMPARE(dateiInhalt(haushalt), QByteArray("Buchungen"));
@@ -210,14 +210,14 @@ private slots:
 
         dok.setzeHtmlStil(2);
         QCOMPARE(Textformate::stilDateiErsetzt(dok, html), QString());
-        QVERIFY2(Textformate::speichern(dok, html, 0, Textformate::Html, &meldung), qPrintable(meldung));
+        QVERIFY2(Textformate::speichern(dok, html, Textformate::Html, &meldung), qPrintable(meldung));
         QCOMPARE(dateiInhalt(haushalt), QByteArray("Buchungen"));
 
         dok.setzeHtmlStil(3);
         QVERIFY(Textformate::stilDateiSchreiben(dok, html, &meldung));
         QCOMPARE(Textformate::stilDateiErsetzt(dok, html), QString());
-        QVERIFY2(Textformate::speichern(dok, html, 0, Textformate::Html, &meldung), qPrintable(meldung));
-        QVERIFY2(Textformate::speichern(dok, html, 0, Textformate::Html, &meldung), qPrintable(meldung));
+        QVERIFY2(Textformate::speichern(dok, html, Textformate::Html, &meldung), qPrintable(meldung));
+        QVERIFY2(Textformate::speichern(dok, html, Textformate::Html, &meldung), qPrintable(meldung));
         QVERIFY(dateiInhalt(haushalt).startsWith("@page"));
     }
 
@@ -308,7 +308,7 @@ private slots:
         QDir::setCurrent(basis + QStringLiteral("/arbeit"));
         Textdokument dok;
         QString meldung;
-        const bool ok = Textformate::laden(dok, html, 0, Textformate::Html, &meldung);
+        const bool ok = Textformate::laden(dok, html, Textformate::Html, &meldung);
         QDir::setCurrent(vorher);
         QVERIFY2(ok, qPrintable(meldung));
         QVERIFY(TextInhalt::klartext(dok.koerper()).contains(QStringLiteral("Nachher")));

@@ -68,9 +68,9 @@ struct Schreiber {
 const std::vector<Schreiber>& schreiber()
 {
     using F = DiagrammAnsicht::Format;
-    const auto textformat = [](int typ, int offset) {
-        return [typ, offset](Vorrat& v, const QString& pfad, QString* grund) {
-            return Textformate::speichern(v.dok, pfad, offset, typ, grund);
+    const auto textformat = [](int typ) {
+        return [typ](Vorrat& v, const QString& pfad, QString* grund) {
+            return Textformate::speichern(v.dok, pfad, typ, grund);
         };
     };
     const auto bild = [](F format) {
@@ -83,11 +83,11 @@ const std::vector<Schreiber>& schreiber()
          [](Vorrat&, const QString& pfad, QString* grund) {
              return SatzDatei::schreiben(pfad, {{QStringLiteral("Text"), 1, true}}, grund);
          }},
-        {"eigenes Dokument", QStringLiteral("brief.txm"), textformat(Textformate::Eigenes, Textformate::KopfLaenge)},
-        {"RTF", QStringLiteral("brief.rtf"), textformat(Textformate::Rtf, 0)},
-        {"HTML", QStringLiteral("brief.html"), textformat(Textformate::Html, 0)},
-        {"Text", QStringLiteral("brief.txt"), textformat(Textformate::Text, 0)},
-        {"PDF des Dokuments", QStringLiteral("brief.pdf"), textformat(Textformate::Pdf, 0)},
+        {"eigenes Dokument", QStringLiteral("brief.txm"), textformat(Textformate::Eigenes)},
+        {"RTF", QStringLiteral("brief.rtf"), textformat(Textformate::Rtf)},
+        {"HTML", QStringLiteral("brief.html"), textformat(Textformate::Html)},
+        {"Text", QStringLiteral("brief.txt"), textformat(Textformate::Text)},
+        {"PDF des Dokuments", QStringLiteral("brief.pdf"), textformat(Textformate::Pdf)},
         {"Layout der Tabelle", QStringLiteral("layout.txt"),
          [](Vorrat& v, const QString& pfad, QString* grund) {
              return GridLayout::speichern(v.grid, pfad, QStringLiteral("Druck"), grund);

@@ -393,7 +393,7 @@ private slots:
         dateiSchreiben(pfad, rtf);
         QString meldung;
         QString gemeldet = QStringLiteral("vorher");
-        QVERIFY2(Textformate::laden(dok, pfad, 0, Textformate::Rtf, &meldung, {}, &gemeldet), qPrintable(meldung));
+        QVERIFY2(Textformate::laden(dok, pfad, Textformate::Rtf, &meldung, {}, &gemeldet), qPrintable(meldung));
         QCOMPARE(gemeldet, hinweis);
     }
 

@@ -151,9 +151,9 @@ private slots:
             QSKIP("Ohne LibreOffice");
         const QString pfad = Testrahmen::neuerOrdner() + QStringLiteral("/fremd.doc");
         QString meldung;
-        QVERIFY2(Textformate::speichern(dok, pfad, 0, Textformate::Doc, &meldung), qPrintable(meldung));
+        QVERIFY2(Textformate::speichern(dok, pfad, Textformate::Doc, &meldung), qPrintable(meldung));
         Textdokument ausDoc;
-        QVERIFY2(Textformate::laden(ausDoc, pfad, 0, Textformate::Doc, &meldung), qPrintable(meldung));
+        QVERIFY2(Textformate::laden(ausDoc, pfad, Textformate::Doc, &meldung), qPrintable(meldung));
         QCOMPARE(TextInhalt::klartext(ausDoc.koerper()).trimmed(), text);
     }
 
@@ -201,9 +201,9 @@ private slots:
             QSKIP("Ohne LibreOffice");
         const QString pfad = Testrahmen::neuerOrdner() + QStringLiteral("/hoch.doc");
         QString meldung;
-        QVERIFY2(Textformate::speichern(dok, pfad, 0, Textformate::Doc, &meldung), qPrintable(meldung));
+        QVERIFY2(Textformate::speichern(dok, pfad, Textformate::Doc, &meldung), qPrintable(meldung));
         Textdokument ausDoc;
-        QVERIFY2(Textformate::laden(ausDoc, pfad, 0, Textformate::Doc, &meldung), qPrintable(meldung));
+        QVERIFY2(Textformate::laden(ausDoc, pfad, Textformate::Doc, &meldung), qPrintable(meldung));
         QCOMPARE(TextInhalt::klartext(ausDoc.koerper()).trimmed(), text);
         QCOMPARE(format(ausDoc.koerper(), QStringLiteral("2")).verticalAlignment(), QTextCharFormat::AlignSuperScript);
     }

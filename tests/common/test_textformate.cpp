@@ -88,11 +88,11 @@ private slots:
         const QString vorher = beschreibung(dok);
         const QString pfad = ordner + QStringLiteral("/brief.txm");
         QString meldung;
-        QVERIFY2(Textformate::speichern(dok, pfad, 30, Textformate::Eigenes, &meldung), qPrintable(meldung));
+        QVERIFY2(Textformate::speichern(dok, pfad, Textformate::Eigenes, &meldung), qPrintable(meldung));
         const QByteArray bytes = dateiInhalt(pfad);
         QCOMPARE(bytes.left(30), Textformate::kopf(dok.seite()));
         Textdokument gelesen;
-        QVERIFY2(Textformate::laden(gelesen, pfad, 30, Textformate::Eigenes, &meldung), qPrintable(meldung));
+        QVERIFY2(Textformate::laden(gelesen, pfad, Textformate::Eigenes, &meldung), qPrintable(meldung));
         QCOMPARE(beschreibung(gelesen), vorher);
         QCOMPARE(Textformate::xmlSchreiben(gelesen), Textformate::xmlSchreiben(dok));
     }
@@ -391,7 +391,7 @@ private slots:
         QList<qint64> stand;
         Textdokument ganz;
         QString meldung;
-        QVERIFY2(Textformate::laden(ganz, pfad, 0, Textformate::Rtf, &meldung,
+        QVERIFY2(Textformate::laden(ganz, pfad, Textformate::Rtf, &meldung,
                                     [&](qint64 getan, qint64 gesamt) {
                                         stand << getan;
                                         return getan <= gesamt;
@@ -406,7 +406,7 @@ private slots:
         const QString vorher = beschreibung(dok);
         for (int nach : {1, 3}) {
             int aufrufe = 0;
-            QVERIFY(!Textformate::laden(dok, pfad, 0, Textformate::Rtf, &meldung,
+            QVERIFY(!Textformate::laden(dok, pfad, Textformate::Rtf, &meldung,
                                         [&](qint64, qint64) { return ++aufrufe < nach; }));
             QVERIFY2(meldung.contains(QStringLiteral("abgebrochen")), qPrintable(meldung));
             QCOMPARE(beschreibung(dok), vorher);
@@ -427,7 +427,7 @@ private slots:
         QVERIFY(seiten >= 4);
         const QString pdf = ordner + QStringLiteral("/dok.pdf");
         QString meldung;
-        QVERIFY2(Textformate::speichern(dok, pdf, 0, Textformate::Pdf, &meldung), qPrintable(meldung));
+        QVERIFY2(Textformate::speichern(dok, pdf, Textformate::Pdf, &meldung), qPrintable(meldung));
         QCOMPARE(pdfSeiten(pdf), seiten);
         // Printing pages 2 to 3 twice gives four sheets.
         const QString druck = ordner + QStringLiteral("/druck.pdf");
@@ -444,28 +444,26 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("inhalt");
-        QTest::addColumn<int>("offset");
         QTest::addColumn<QString>("teilDerMeldung");
         const QByteArray kopf = Textformate::kopf(Textdokument::Seite());
         QByteArray falscheKennung = kopf;
         falscheKennung[0] = 24;
-        QTest::newRow("falsche Kennung") << "a.txm" << (falscheKennung + "<textdokument version=\"1\"/>") << 30
+        QTest::newRow("falsche Kennung") << "a.txm" << (falscheKennung + "<textdokument version=\"1\"/>")
                                          << "kein Dokument";
-        QTest::newRow("zu kurz") << "a.txm" << QByteArray("\x17\0\0\0", 4) << 30 << "zu kurz";
-        QTest::newRow("kaputtes XML") << "a.txm" << (kopf + "<textdokument version=\"1\"><teil code=\"16\"><p>") << 30
+        QTest::newRow("zu kurz") << "a.txm" << QByteArray("\x17\0\0\0", 4) << "zu kurz";
+        QTest::newRow("kaputtes XML") << "a.txm" << (kopf + "<textdokument version=\"1\"><teil code=\"16\"><p>")
                                       << "beschädigt";
-        QTest::newRow("neuere Version") << "a.txm" << (kopf + "<textdokument version=\"99\"/>") << 30
+        QTest::newRow("neuere Version") << "a.txm" << (kopf + "<textdokument version=\"99\"/>")
                                         << "neueren Programmversion";
-        QTest::newRow("fremdes XML") << "a.xml" << QByteArray("<html><body>x</body></html>") << 0 << "kein Dokument";
-        QTest::newRow("Zip als Dokument") << "a.ttx" << QByteArray("PK\x03\x04\x14\0\0\0") << 30 << "zu kurz";
-        QTest::newRow("kein RTF") << "a.rtf" << QByteArray("Hallo Welt") << 0 << "keine RTF";
-        QTest::newRow("PDF lesen") << "a.pdf" << QByteArray("%PDF-1.4") << 0 << "PDF";
+        QTest::newRow("fremdes XML") << "a.xml" << QByteArray("<html><body>x</body></html>") << "kein Dokument";
+        QTest::newRow("Zip als Dokument") << "a.ttx" << QByteArray("PK\x03\x04\x14\0\0\0") << "zu kurz";
+        QTest::newRow("kein RTF") << "a.rtf" << QByteArray("Hallo Welt") << "keine RTF";
+        QTest::newRow("PDF lesen") << "a.pdf" << QByteArray("%PDF-1.4") << "PDF";
     }
     void fremdeDateienAbgewiesen()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, inhalt);
-        QFETCH(int, offset);
         QFETCH(QString, teilDerMeldung);
         const QString ordner = Testrahmen::neuerOrdner();
         const QString pfad = ordner + QLatin1Char('/') + name;
@@ -475,7 +473,7 @@ private slots:
         einsVonJedem(dok, ordner);
         const QString vorher = beschreibung(dok);
         QString meldung;
-        QVERIFY(!Textformate::laden(dok, pfad, offset, Textformate::stromTyp(name), &meldung));
+        QVERIFY(!Textformate::laden(dok, pfad, Textformate::stromTyp(name), &meldung));
         QVERIFY2(meldung.contains(teilDerMeldung), qPrintable(meldung));
         QCOMPARE(beschreibung(dok), vorher);
         QCOMPARE(dateiInhalt(pfad), inhalt);
@@ -496,7 +494,7 @@ private slots:
         dateiSchreiben(pfad, "M\xfcller\r\nSeite\x0c"
                              "zwei");
         QString meldung;
-        QVERIFY(Textformate::laden(dok, pfad, 0, Textformate::Text, &meldung));
+        QVERIFY(Textformate::laden(dok, pfad, Textformate::Text, &meldung));
         QCOMPARE(TextInhalt::klartext(dok.koerper()), QStringLiteral("Müller\nSeite\fzwei"));
         QCOMPARE(dok.seitenZahl(), 2);
     }
@@ -523,19 +521,19 @@ private slots:
         dok.setzeHtmlStil(2);
         const QString css = ordner + QStringLiteral("/brief.css");
         dateiSchreiben(css, "/* eigene */");
-        QVERIFY(Textformate::speichern(dok, ordner + QStringLiteral("/a.htm"), 0, Textformate::Html, &meldung));
+        QVERIFY(Textformate::speichern(dok, ordner + QStringLiteral("/a.htm"), Textformate::Html, &meldung));
         QCOMPARE(dateiInhalt(css), QByteArray("/* eigene */"));
         QVERIFY(dateiInhalt(ordner + QStringLiteral("/a.htm")).contains("href=\"brief.css\""));
         dok.setzeHtmlStil(3);
         // Option 3 replaces the user's file only once the caller wrote the style sheet.
-        QVERIFY(!Textformate::speichern(dok, ordner + QStringLiteral("/a.htm"), 0, Textformate::Html, &meldung));
+        QVERIFY(!Textformate::speichern(dok, ordner + QStringLiteral("/a.htm"), Textformate::Html, &meldung));
         QCOMPARE(dateiInhalt(css), QByteArray("/* eigene */"));
         QVERIFY(Textformate::stilDateiSchreiben(dok, ordner + QStringLiteral("/a.htm"), &meldung));
-        QVERIFY(Textformate::speichern(dok, ordner + QStringLiteral("/a.htm"), 0, Textformate::Html, &meldung));
+        QVERIFY(Textformate::speichern(dok, ordner + QStringLiteral("/a.htm"), Textformate::Html, &meldung));
         const QByteArray stil = dateiInhalt(css);
         QVERIFY(stil.contains(".\\dc berschrift\\20 1 { font-size: 14pt; font-weight: 700; text-align: center"));
         Textdokument ausCss;
-        QVERIFY(Textformate::laden(ausCss, css, 0, Textformate::Css, &meldung));
+        QVERIFY(Textformate::laden(ausCss, css, Textformate::Css, &meldung));
         QCOMPARE(ausCss.seite(), dok.seite());
         QCOMPARE(ausCss.stile().size(), 1);
         QCOMPARE(ausCss.stile().first().name, QStringLiteral("Überschrift 1"));
@@ -552,14 +550,14 @@ private slots:
         const QString pfad = ordner + QStringLiteral("/brief.doc");
         QString meldung;
         if (!Textformate::docMoeglich()) {
-            QVERIFY(!Textformate::speichern(dok, pfad, 0, Textformate::Doc, &meldung));
+            QVERIFY(!Textformate::speichern(dok, pfad, Textformate::Doc, &meldung));
             QVERIFY(meldung.contains(QStringLiteral("LibreOffice")));
             QVERIFY(!QFileInfo::exists(pfad));
             QSKIP("Ohne LibreOffice nur die Meldung geprüft");
         }
-        QVERIFY2(Textformate::speichern(dok, pfad, 0, Textformate::Doc, &meldung), qPrintable(meldung));
+        QVERIFY2(Textformate::speichern(dok, pfad, Textformate::Doc, &meldung), qPrintable(meldung));
         Textdokument gelesen;
-        QVERIFY2(Textformate::laden(gelesen, pfad, 0, Textformate::Doc, &meldung), qPrintable(meldung));
+        QVERIFY2(Textformate::laden(gelesen, pfad, Textformate::Doc, &meldung), qPrintable(meldung));
         QVERIFY(TextInhalt::klartext(gelesen.koerper()).contains(QStringLiteral("Blocksatz mit Einzügen")));
         // Bullets, numbers and the table's border go through the other program and back.
         const auto liste = [&](const QString& text) {
@@ -611,7 +609,7 @@ private slots:
         einsVonJedem(dok, ordner);
         const QString vorher = beschreibung(dok);
         QString gemeldet;
-        const bool ok = Textformate::laden(dok, pfad, 0, Textformate::Doc, &gemeldet);
+        const bool ok = Textformate::laden(dok, pfad, Textformate::Doc, &gemeldet);
         QCOMPARE(dateiInhalt(pfad), inhalt);
         if (meldung.isEmpty()) {
             QVERIFY2(ok, qPrintable(gemeldet));
@@ -636,7 +634,7 @@ private slots:
         int fragen = 0;
         QElapsedTimer uhr;
         uhr.start();
-        QVERIFY(!Textformate::speichern(dok, pfad, 0, Textformate::Doc, &meldung, [&](qint64 getan, qint64 gesamt) {
+        QVERIFY(!Textformate::speichern(dok, pfad, Textformate::Doc, &meldung, [&](qint64 getan, qint64 gesamt) {
             Q_UNUSED(getan);
             Q_UNUSED(gesamt);
             return ++fragen < 3;

@@ -173,7 +173,7 @@ private slots:
         bool endeSchonAusgelegt = true;
         QString meldung;
         // Reading is reported up to four fifths of the way, the layout after.
-        QVERIFY2(t.datei().Load(pfad, 0, Textformate::Rtf, false, &meldung,
+        QVERIFY2(t.datei().Load(pfad, Textformate::Rtf, false, &meldung,
                                 [&](qint64 getan, qint64 gesamt) {
                                     if (getan * 5 <= gesamt * 4)
                                         return true;
@@ -228,7 +228,7 @@ private slots:
         TextSteuerung t;
         t.setText(QStringLiteral("Bisher"));
         QString meldung;
-        QCOMPARE(t.datei().Load(pfad, 0, typ, false, &meldung), oeffnet);
+        QCOMPARE(t.datei().Load(pfad, typ, false, &meldung), oeffnet);
         QCOMPARE(pruefsumme(pfad), vorher);
         if (oeffnet) {
             QCOMPARE(t.dokument().koerper()->findBlockByNumber(1).length() - 1, zeichen);
@@ -279,6 +279,67 @@ private slots:
         QCOMPARE(t.dokument().koerper()->firstBlock().length() - 1, eingefuegt ? zeichen + 6 : 6);
         QCOMPARE(fragen.size(), eingefuegt ? 0 : 1);
         if (!eingefuegt)
+            QVERIFY2(fragen.first().text.startsWith(QStringLiteral("Der Text würde einen Absatz von 1.000.001 Zeichen "
+                                                                   "ergeben.")),
+                     qPrintable(fragen.first().text));
+    }
+
+    // The length that counts is that of each paragraph the paste makes: the text before
+    // the caret with the first pasted paragraph, the last pasted one with the text after
+    // the caret.
+    void einfuegenZaehltEntstehendeAbsaetze_data()
+    {
+        QTest::addColumn<bool>("rtf");
+        QTest::addColumn<int>("vor");  // the paragraph's characters before the caret
+        QTest::addColumn<int>("nach"); // and after it
+        QTest::addColumn<QList<int>>("eingefuegt");
+        QTest::addColumn<bool>("angenommen");
+        QTest::newRow("ans Ende eines langen Absatzes") << false << 400000 << 0 << QList<int>{4, 700000} << true;
+        QTest::newRow("RTF vor einen langen Absatz") << true << 0 << 400000 << QList<int>{700000, 4} << true;
+        QTest::newRow("in einen langen Absatz") << false << 300000 << 300000 << QList<int>{699999, 4, 699999} << true;
+        QTest::newRow("erster Absatz zu lang") << false << 400000 << 0 << QList<int>{600001, 4} << false;
+        QTest::newRow("letzter Absatz zu lang") << true << 0 << 400000 << QList<int>{4, 600001} << false;
+    }
+    void einfuegenZaehltEntstehendeAbsaetze()
+    {
+        QFETCH(bool, rtf);
+        QFETCH(int, vor);
+        QFETCH(int, nach);
+        QFETCH(QList<int>, eingefuegt);
+        QFETCH(bool, angenommen);
+        QStringList absaetze;
+        for (int n : eingefuegt)
+            absaetze << absatz(n);
+        auto* daten = new QMimeData;
+        if (rtf) {
+            Textdokument quelle;
+            QTextCursor c(quelle.koerper());
+            TextInhalt::einfuegen(c, absaetze.join(QLatin1Char('\n')));
+            daten->setData(QStringLiteral("text/rtf"), Rtf::schreiben(quelle));
+        } else {
+            daten->setText(absaetze.join(QLatin1Char('\n')));
+        }
+        QApplication::clipboard()->setMimeData(daten);
+        TextSteuerung t;
+        t.setText(absatz(vor) + absatz(nach));
+        t.setSelStart(vor);
+        Dialoge::Skript& skript = Dialoge::skriptStarten();
+        skript.antworten << Dialoge::Antwort::OK;
+        t.Clip(3);
+        const QList<Dialoge::Frage> fragen = skript.protokoll;
+        Dialoge::skriptBeenden();
+        QList<int> laengen;
+        for (QTextBlock b = t.dokument().koerper()->begin(); b.isValid(); b = b.next())
+            laengen << b.length() - 1;
+        QList<int> erwartet{vor + nach};
+        if (angenommen) {
+            erwartet = eingefuegt;
+            erwartet.first() += vor;
+            erwartet.last() += nach;
+        }
+        QCOMPARE(laengen, erwartet);
+        QCOMPARE(fragen.size(), angenommen ? 0 : 1);
+        if (!angenommen)
             QVERIFY2(fragen.first().text.startsWith(QStringLiteral("Der Text würde einen Absatz von 1.000.001 Zeichen "
                                                                    "ergeben.")),
                      qPrintable(fragen.first().text));

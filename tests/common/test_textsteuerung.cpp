@@ -316,6 +316,28 @@ private slots:
         QCOMPARE(t.Text(), QStringLiteral("Ein Kater, noch ein Kater."));
     }
 
+    // Replacing every hit is one typing step, whatever the length of the new text; one
+    // undo brings the old text back.
+    void allesErsetzenIstEingabe_data()
+    {
+        QTest::addColumn<QString>("neu");
+        QTest::newRow("gleich lang") << "Hase";
+        QTest::newRow("länger") << "Kater";
+        QTest::newRow("kürzer") << "Reh";
+    }
+    void allesErsetzenIstEingabe()
+    {
+        QFETCH(QString, neu);
+        TextSteuerung t;
+        t.setSelText(QStringLiteral("Ein Hund, noch ein Hund."));
+        QCOMPARE(t.suche().ReplaceAll(QStringLiteral("Hund"), neu), 2);
+        QCOMPARE(t.Text(), QStringLiteral("Ein %1, noch ein %1.").arg(neu));
+        QCOMPARE(t.UndoKind(), 1);
+        t.Undo();
+        QCOMPARE(t.Text(), QStringLiteral("Ein Hund, noch ein Hund."));
+        QCOMPARE(t.RedoKind(), 10);
+    }
+
     // Copy and paste between two controls keeps formats and fields.
     void zwischenablage()
     {
@@ -521,9 +543,9 @@ private slots:
         t.datei().setLoadSaveAttribute(1, 11906);
         const QString pfad = ordner + QStringLiteral("/quer.rtf");
         QString meldung;
-        QVERIFY2(t.datei().Save(pfad, 0, Textformate::Rtf, false, &meldung), qPrintable(meldung));
+        QVERIFY2(t.datei().Save(pfad, Textformate::Rtf, false, &meldung), qPrintable(meldung));
         TextSteuerung u;
-        QVERIFY2(u.datei().Load(pfad, 0, Textformate::Rtf, false, &meldung), qPrintable(meldung));
+        QVERIFY2(u.datei().Load(pfad, Textformate::Rtf, false, &meldung), qPrintable(meldung));
         QCOMPARE(u.datei().LoadSaveAttribute(0).toInt(), 16837);
         QCOMPARE(u.PageHeight(), 11906);
         QCOMPARE(u.Text(), t.Text());

@@ -427,7 +427,7 @@ private slots:
         QVERIFY2(QFile::exists(vorlage), qPrintable(vorlage));
         TextSteuerung tx;
         QString meldung;
-        QVERIFY2(tx.datei().Load(vorlage, 0, 3, false, &meldung), qPrintable(meldung));
+        QVERIFY2(tx.datei().Load(vorlage, 3, false, &meldung), qPrintable(meldung));
         const QString kopf = tx.Text();
         const int oben = tx.PageMarginT();
         Briefdaten b = grundsatz();

@@ -8,6 +8,8 @@
 #include "textformate.h"
 #include "textinhalt.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -89,6 +91,53 @@ private slots:
         QVERIFY(f->TXTextControl1->Text().startsWith(QStringLiteral("Absatz 0 eines langen Briefes.\nAbsatz 1")));
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(r->dokumente().size(), 2);
+    }
+
+    // A file that is refused, or whose opening is stopped, leaves the document the user
+    // was working in at the front, not the first one of the frame.
+    void abgelehntBleibtDasDokumentVorn_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<int>("meldungen");
+        QTest::newRow("kein RTF") << QByteArray("Hallo Welt") << 1;
+        QTest::newRow("beim Auslegen abgebrochen") << QByteArray() << 0;
+    }
+    void abgelehntBleibtDasDokumentVorn()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(int, meldungen);
+        ScriboloUmgebung u;
+        frmMDIParent* r = u.starten();
+        QVERIFY(r);
+        dateiSchreiben(u.home + QStringLiteral("brief.rtf"), "{\\rtf1 Mein Brief\\par}");
+        frmMDIChild* brief = Dateien::LoadDocument(*r, u.home + QStringLiteral("brief.rtf"), Textformate::Rtf);
+        QVERIFY(brief);
+        QCOMPARE(r->dokumente().size(), 2);
+        QCOMPARE(r->ActiveForm(), brief);
+        const QString pfad = u.home + QStringLiteral("fremd.rtf");
+        QTimer knopf;
+        if (inhalt.isEmpty()) {
+            Textdokument gross;
+            QTextCursor c(gross.koerper());
+            for (int i = 0; i < 3000; ++i)
+                TextInhalt::einfuegen(c, QStringLiteral("Absatz %1 eines langen Briefes.\r\n").arg(i));
+            inhalt = Rtf::schreiben(gross);
+            connect(&knopf, &QTimer::timeout, [&] {
+                auto* d = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+                if (d && d->isVisible() && d->value() * 1000 >= 800 * d->maximum())
+                    d->findChild<QPushButton*>()->click();
+            });
+            knopf.start(0);
+        }
+        dateiSchreiben(pfad, inhalt);
+        QVERIFY(!Dateien::LoadDocument(*r, pfad, Textformate::Rtf));
+        knopf.stop();
+        QCOMPARE(Dialoge::skript().protokoll.size(), meldungen);
+        QCoreApplication::processEvents();
+        QCOMPARE(r->dokumente().size(), 2);
+        QCOMPARE(r->ActiveForm(), brief);
+        QCOMPARE(static_cast<QWidget*>(r->mdi->activeSubWindow()), brief->parentWidget());
+        QCOMPARE(r->aktivesDokument(), brief->TXTextControl1);
     }
 
     // What the document cannot hold of a file is told once, with the window open and before

@@ -24,7 +24,7 @@ std::unique_ptr<TextSteuerung> geladen(int schriftWahl)
     auto tx = std::make_unique<TextSteuerung>();
     QString meldung;
     const QString pfad = SuitenUmgebung::ausDemBuild(QString(), Etiketten::vorlage(schriftWahl).datei);
-    if (!tx->datei().Load(pfad, Textformate::KopfLaenge, Textformate::Eigenes, false, &meldung))
+    if (!tx->datei().Load(pfad, Textformate::Eigenes, false, &meldung))
         qWarning("%s", qPrintable(meldung));
     return tx;
 }

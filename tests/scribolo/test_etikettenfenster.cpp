@@ -70,7 +70,7 @@ struct Umgebung {
         auto w = std::make_unique<AdressenAuswaehlen>(AdressenAuswaehlen::Ordner{db, ordner}, [this](const QString& p) {
             ++geladen;
             bogen = std::make_unique<TextSteuerung>();
-            return bogen->datei().Load(p, Textformate::KopfLaenge, Textformate::Eigenes) ? bogen.get() : nullptr;
+            return bogen->datei().Load(p, Textformate::Eigenes) ? bogen.get() : nullptr;
         });
         w->show();
         w->Form_Activate();

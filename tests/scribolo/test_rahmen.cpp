@@ -19,7 +19,7 @@ void dokumentSchreiben(const QString& pfad, const QString& text)
     Textdokument dok;
     TextSteuerung tx(&dok);
     tx.setText(text);
-    GELINGT(Textformate::speichern(dok, pfad, Textformate::KopfLaenge, Textformate::Eigenes, nullptr));
+    GELINGT(Textformate::speichern(dok, pfad, Textformate::Eigenes, nullptr));
 }
 
 // Calls back at every event of one type that reaches the object.
@@ -196,9 +196,8 @@ private slots:
         };
         const auto gespeichert = [&pfad] {
             Textdokument dok;
-            return Textformate::laden(dok, pfad, Textformate::KopfLaenge, Textformate::Eigenes, nullptr)
-                       ? TextSteuerung(&dok).Text()
-                       : QStringLiteral("unlesbar");
+            return Textformate::laden(dok, pfad, Textformate::Eigenes, nullptr) ? TextSteuerung(&dok).Text()
+                                                                                : QStringLiteral("unlesbar");
         };
 
         speichern(meins, QStringLiteral("Meins"));

@@ -37,7 +37,7 @@ Schreiben strgS(const QString& pfad)
     tx->setSelText(QStringLiteral("Sehr geehrte Frau Müller,\r\nanbei der Brief."));
     return [tx, pfad](QString* meldung) {
         const int typ = Textformate::stromTyp(pfad);
-        return tx->datei().Save(pfad, typ == Textformate::Eigenes ? Textformate::KopfLaenge : 0, typ, false, meldung);
+        return tx->datei().Save(pfad, typ, false, meldung);
     };
 }
 

@@ -3,9 +3,11 @@
 #include "scriboloumgebung.h"
 
 #include "adressfixture.h"
+#include "gemeinsam/pdftext.h"
 #include "letters/adressdatenbank.h"
 #include "letters/adresswahl.h"
 #include "letters/briefbau.h"
+#include "letters/briefvorgaben.h"
 #include "letters/gruppenliste.h"
 #include "letters/textbaustein.h"
 #include "recordset.h"
@@ -526,19 +528,32 @@ private slots:
         w->txtSerienbrief->setText(QStringLiteral("Zeile\n").repeated(80));
         QStringList namen;
         QList<int> seiten;
+        TextSteuerung* anderes = r->ActiveForm()->TXTextControl1;
+        anderes->setText(QStringLiteral("Ein anderer Brief"));
         frmSerienPosmaro::druckBeobachter = [&](TextSteuerung& tx) {
             namen << zeilen(tx).value(6);
             seiten << tx.CurrentPages();
+            // Another document printed while the run's job is open waits for it.
+            if (namen.size() == 1)
+                r->drucken(*anderes);
         };
         w->drucken();
         QCOMPARE(namen, (QStringList{"Anna Albers", "Bernd Brandt", "Carl Claasen"}));
         QCOMPARE(seiten, (QList<int>{2, 2, 2}));
-        QFile pdf(u.druckPdf);
-        QVERIFY(pdf.open(QIODevice::ReadOnly));
-        // Every page of each letter is printed: the file holds the last letter's two.
-        const QByteArray daten = pdf.readAll();
-        QCOMPARE(daten.count("/Type /Page") - daten.count("/Type /Pages"), qsizetype(2));
+        QCOMPARE(meldungen().size(), 1);
+        QVERIFY2(meldungen().first().startsWith(QStringLiteral("Der Drucker druckt noch einen anderen Auftrag.")),
+                 qPrintable(meldungen().first()));
+        // One print job: the file holds every page of each letter, the letters in the
+        // order of the list, each from a sheet of its own.
         QTRY_VERIFY(!w);
+        QCOMPARE(pdfSeiten(u.druckPdf), 6);
+        const QStringList gedruckt = PdfText::zeilen(u.druckPdf);
+        QList<qsizetype> stellen;
+        for (const QString& name : namen)
+            stellen << gedruckt.indexOf(name);
+        QVERIFY2(stellen.at(0) >= 0 && stellen.at(0) < stellen.at(1) && stellen.at(1) < stellen.at(2),
+                 qPrintable(gedruckt.join(QLatin1Char('|'))));
+        QVERIFY(!gedruckt.contains(QStringLiteral("Ein anderer Brief")));
         // One window for the run, holding the last letter.
         QCOMPARE(r->dokumente().size(), vorher + 1);
         QVERIFY(r->ActiveForm()->TXTextControl1->Text().contains(QStringLiteral("Carl Claasen")));
@@ -607,7 +622,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->adresswahl().alle();
         w->txtSerienbrief->setText(QStringLiteral("Gemeinsam"));
-        w->chkEigeneVorl->setChecked(true);
+        w->briefvorgaben().chkEigeneVorl->setChecked(true);
         // No template anywhere: the message names the letter folder.
         QFile::remove(vorlage);
         w->drucken();
@@ -625,7 +640,7 @@ private slots:
         QFile::remove(vorlage);
         GELINGT(QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/") + Briefbau::VorlageName, vorlage));
         TextSteuerung kopf;
-        QVERIFY(kopf.datei().Load(vorlage, Textformate::KopfLaenge, Textformate::Eigenes));
+        QVERIFY(kopf.datei().Load(vorlage, Textformate::Eigenes));
         w->drucken();
         QTRY_VERIFY(!w);
         QCOMPARE(r->dokumente().size(), fenster + 3);

@@ -209,7 +209,7 @@ private slots:
         {
             Textdokument dok;
             TextSteuerung(&dok).setText(QStringLiteral("alt"));
-            QVERIFY(Textformate::speichern(dok, pfad, Textformate::KopfLaenge, Textformate::Eigenes, nullptr));
+            QVERIFY(Textformate::speichern(dok, pfad, Textformate::Eigenes, nullptr));
         }
         const QByteArray vorher = dateiInhalt(pfad);
         QProcess p;
