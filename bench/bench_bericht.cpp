@@ -83,15 +83,14 @@ struct Zeiten {
 Zeiten messen(const QString& ordner, int faktor)
 {
     Global::gDatenPfad = ordner;
-    Global::gBuchDatei = QStringLiteral("2025 Kassolo %1x.zkh").arg(faktor);
-    Global::gJahr = 2025;
+    const QString name = QStringLiteral("2025 Kassolo %1x.zkh").arg(faktor);
     Global::gMonat = 1;
     const Umfang u = umfang(faktor);
     std::printf("Buch anlegen (%dx) ...\n", faktor);
-    buchAnlegen(ordner + Global::gBuchDatei, u);
+    buchAnlegen(ordner + name, u);
     frmMain* f = laufendesHauptfenster();
     QString meldung;
-    if (!f->laden(&meldung)) {
+    if (!f->laden(name, &meldung)) {
         std::fprintf(stderr, "%s\n", qPrintable(meldung));
         std::exit(1);
     }

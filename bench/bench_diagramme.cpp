@@ -113,12 +113,10 @@ int bilder(const QString& ordner, const QString& ziel)
     if (!buchMit(QStringLiteral("2024 Kassolo.zkh"), 1.0) || !buchMit(QStringLiteral("2023 Kassolo.zkh"), 0.9))
         return 1;
     Global::gDatenPfad = ordner;
-    Global::gBuchDatei = QStringLiteral("2024 Kassolo.zkh");
-    Global::gJahr = 2024;
     Global::gMonat = 3;
     // The open book the charts are given, as the main window gives its own.
     Buch buch;
-    if (!buch.oeffnen(ordner + Global::gBuchDatei, nullptr, nullptr))
+    if (!buch.oeffnen(ordner + QStringLiteral("2024 Kassolo.zkh"), nullptr, nullptr))
         return 1;
     Dialoge::skriptStarten();
     auto speichern = [&](QWidget& w, const char* name) {
@@ -208,11 +206,9 @@ int main(int argc, char** argv)
                 return 1;
     }
     Global::gDatenPfad = ordner;
-    Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
-    Global::gJahr = 2025;
     laufendesHauptfenster(); // the main window exists before any chart opens
     Buch summenBuch;
-    if (!summenBuch.oeffnen(ordner + Global::gBuchDatei, nullptr, nullptr))
+    if (!summenBuch.oeffnen(ordner + QStringLiteral("2025 Kassolo.zkh"), nullptr, nullptr))
         return 1;
 
     QList<double> oeffnen, wahl;
@@ -285,8 +281,6 @@ int main(int argc, char** argv)
     const QString gross = QStringLiteral("2026 Kassolo.zkh");
     if (!grossesBuch(ordner + gross) || !grossesBuch(ordner + QStringLiteral("2024 Kassolo.zkh")))
         return 1;
-    Global::gBuchDatei = gross;
-    Global::gJahr = 2026;
     Global::gMonat = 3;
     Buch grosses;
     if (!grosses.oeffnen(ordner + gross, nullptr, nullptr))

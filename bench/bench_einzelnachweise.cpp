@@ -81,13 +81,12 @@ int main(int argc, char** argv)
     const QString ordner = tmp.path() + QLatin1Char('/');
     Global::gProgPfad = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/");
     Global::gDatenPfad = ordner;
-    Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
-    Global::gJahr = 2025;
+    const QString name = QStringLiteral("2025 Kassolo.zkh");
     std::printf("Buch anlegen ...\n");
-    buchAnlegen(ordner + Global::gBuchDatei);
+    buchAnlegen(ordner + name);
     frmMain* f = laufendesHauptfenster();
     QString meldung;
-    if (!f->laden(&meldung)) {
+    if (!f->laden(name, &meldung)) {
         std::fprintf(stderr, "%s\n", qPrintable(meldung));
         return 1;
     }

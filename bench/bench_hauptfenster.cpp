@@ -123,7 +123,6 @@ double oeffnen(const QString& ordner, const QString& name, double* bisGemalt, do
                bool zaehlen = false)
 {
     Global::gDatenPfad = ordner;
-    Global::gBuchDatei = name;
     QElapsedTimer gesamt;
     gesamt.start();
     frmMain* f = laufendesHauptfenster();
@@ -131,7 +130,7 @@ double oeffnen(const QString& ordner, const QString& name, double* bisGemalt, do
     QElapsedTimer uhr;
     uhr.start();
     QString meldung;
-    if (!f->laden(&meldung)) {
+    if (!f->laden(name, &meldung)) {
         std::fprintf(stderr, "%s\n", qPrintable(meldung));
         std::exit(1);
     }

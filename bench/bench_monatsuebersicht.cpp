@@ -110,11 +110,11 @@ int bilder(const QString& ziel)
     QTemporaryDir tmp;
     const QString ordner = tmp.path() + QLatin1Char('/');
     Global::gDatenPfad = ordner;
-    Global::gBuchDatei = QStringLiteral("2025 Familie Kassolo.zkh");
-    kleinesBuchAnlegen(ordner + Global::gBuchDatei);
+    const QString buchName = QStringLiteral("2025 Familie Kassolo.zkh");
+    kleinesBuchAnlegen(ordner + buchName);
     frmMain* f = laufendesHauptfenster();
     QString meldung;
-    if (!f->laden(&meldung))
+    if (!f->laden(buchName, &meldung))
         return 1;
     f->MonatSetzen(2);
     f->Form_Activate();
@@ -185,16 +185,16 @@ int main(int argc, char** argv)
         return bilder(QString::fromLocal8Bit(argv[2]));
     }
     Global::gDatenPfad = ordner;
-    Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
+    const QString name = QStringLiteral("2025 Kassolo.zkh");
     std::printf("Buch anlegen ...\n");
-    buchAnlegen(ordner + Global::gBuchDatei);
+    buchAnlegen(ordner + name);
     // Save dialogs and messages answered by script; nothing is opened.
     Dialoge::skriptStarten();
     Plattform::setzeOeffnenHook([](const QString&) { return true; });
 
     frmMain* f = laufendesHauptfenster();
     QString meldung;
-    if (!f->laden(&meldung)) {
+    if (!f->laden(name, &meldung)) {
         std::fprintf(stderr, "%s\n", qPrintable(meldung));
         return 1;
     }

@@ -193,7 +193,7 @@ void frmBankkNeu::kontoZeigen(const QString& pfad)
     if (kontoFensterHook)
         kontoFensterHook(this, pfad);
     else
-        frmKonten::oeffnen(parentWidget(), pfad, m_buch.datenbank());
+        frmKonten::oeffnen(parentWidget(), pfad, m_buch);
     accept(); // the account window closes the chooser once it has loaded
 }
 

@@ -8,6 +8,7 @@
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/buch.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
 #include "datenbank.h"
@@ -44,13 +45,13 @@ const QString kHellgruen = QStringLiteral("background-color: #C0FFC0;");
 const QString kFilterMonat = QStringLiteral("Filter Monat");
 const QString kFilterVerwendung = QStringLiteral("Filter Verwendung");
 
-std::shared_ptr<Datenbank> buchOderDatei(std::shared_ptr<Datenbank> offen)
+std::shared_ptr<Datenbank> buchOderDatei(const Buch& buch)
 {
-    if (offen)
-        return offen;
-    if (Global::gBuchDatei.isEmpty())
+    if (buch.datenbank())
+        return buch.datenbank();
+    if (buch.datei().isEmpty())
         return nullptr;
-    return Datenbank::oeffnen(Global::gDatenPfad + Global::gBuchDatei, {});
+    return Datenbank::oeffnen(Global::gDatenPfad + buch.datei(), {});
 }
 } // namespace
 
@@ -118,9 +119,9 @@ frmKonten::~frmKonten()
     grdKo->ansicht()->itemDelegate()->blockSignals(true);
 }
 
-void frmKonten::oeffnen(QWidget* parent, const QString& kontoPfad, std::shared_ptr<Datenbank> buch)
+void frmKonten::oeffnen(QWidget* parent, const QString& kontoPfad, const Buch& buch)
 {
-    frmKonten f(kontoPfad, buchOderDatei(std::move(buch)), parent);
+    frmKonten f(kontoPfad, buchOderDatei(buch), parent);
     f.exec();
 }
 

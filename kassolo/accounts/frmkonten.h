@@ -29,6 +29,8 @@ class RecordSet;
 
 namespace kassolo {
 
+class Buch;
+
 class Kontostaende;
 
 class frmKonten : public QDialog
@@ -40,9 +42,9 @@ public:
     frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, QWidget* parent = nullptr);
     ~frmKonten() override;
 
-    // Shows the window modally over the main window (the chooser's hand-over); without an
-    // open book the purpose lists come from the file gBuchDatei.
-    static void oeffnen(QWidget* parent, const QString& kontoPfad, std::shared_ptr<Datenbank> buch);
+    // Shows the window modally over the main window (the chooser's hand-over); while the
+    // book is let go of, the purpose lists come from its file.
+    static void oeffnen(QWidget* parent, const QString& kontoPfad, const Buch& buch);
 
     // ---- controls ----
     QLineEdit* txtBank = nullptr;

@@ -1,8 +1,10 @@
 #include "buch/buch.h"
 
 #include "buch/betragspruefung.h"
+#include "buch/startlogik.h"
 #include "sums/summen.h"
 
+#include <QFileInfo>
 #include <array>
 #include <memory>
 
@@ -52,6 +54,8 @@ bool Buch::oeffnen(const QString& pfad, QString* meldung, QStringList* fehler)
         return false;
     }
     setDatenbank(db);
+    m_datei = QFileInfo(pfad).fileName();
+    m_jahr = Startlogik::jahrAusDateiname(m_datei);
     for (size_t i = 0; i < gelesen.size(); ++i)
         kategorien(Summen::alleArten[i])->uebernehmen(*gelesen[i]);
     if (fehler)

@@ -29,6 +29,13 @@ public:
     // line of *fehler, for the window to report.
     bool oeffnen(const QString& pfad, QString* meldung, QStringList* fehler);
 
+    // The book last opened: its file name without the folder, and its year (the leading
+    // digits of the name, 0 without any). Both stay while the book is let go
+    // (schliessen), so that what follows a closing still names it; empty and 0 before
+    // any book was opened.
+    const QString& datei() const { return m_datei; }
+    int jahr() const { return m_jahr; }
+
     // The options row of the book as the program uses it (table Optionen).
     struct Optionen {
         QString schriftName;           // fName
@@ -98,6 +105,8 @@ private:
     RecordSet* m_summen;
     RecordSet* m_optionen;
     bool m_aenderung = false;
+    QString m_datei;
+    int m_jahr = 0;
 };
 
 } // namespace kassolo

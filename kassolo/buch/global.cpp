@@ -6,8 +6,7 @@ namespace kassolo {
 
 void Global::zuruecksetzen()
 {
-    gJahr = gMonat = gMonatIndex = 0;
-    gBuchDatei.clear();
+    gMonat = gMonatIndex = 0;
     gDatenPfad.clear();
     gProgPfad.clear();
     gBriefPfad.clear();

@@ -130,7 +130,7 @@ void frmDiagrMonat::laden()
     }
 
     const QString worte = m_art.auswahl ? mGruppenname + QStringLiteral(" für Monat ") : gruppe->fussWorte;
-    titelSetzen(*d, worte + mMonatsname + QStringLiteral("  ") + QString::number(Global::gJahr), 11595, twipsProPixel(),
+    titelSetzen(*d, worte + mMonatsname + QStringLiteral("  ") + QString::number(m_buch.jahr()), 11595, twipsProPixel(),
                 m_art.auswahl ? 0 : variante().diagrammLinks);
     d->aendern([](Diagramm::Darstellung& s) { s.typ = Diagramm::Balken; });
     opt3D_Click(1);
@@ -156,11 +156,11 @@ void frmDiagrMonat::MonatWechseln(int index)
         // An unknown group leaves the chart as it is.
         if (KontenDiagramm::artZurTabelle(m_wahl.tabelle))
             m_summe = KontenDiagramm::auswahlWechseln(
-                *d, m_konten, monat, KontenDiagramm::monatsFuss(QStringLiteral("Monat "), monat, Global::gJahr));
+                *d, m_konten, monat, KontenDiagramm::monatsFuss(QStringLiteral("Monat "), monat, m_buch.jahr()));
     } else {
         KontenDiagramm::monatWechseln(
             *d, m_konten, monat,
-            KontenDiagramm::monatsFuss(KontenDiagramm::art(m_art.art).fussWorte, monat, Global::gJahr));
+            KontenDiagramm::monatsFuss(KontenDiagramm::art(m_art.art).fussWorte, monat, m_buch.jahr()));
     }
     d->anhalten(false);
 }

@@ -21,8 +21,8 @@ namespace kassolo {
 
 using namespace Einzelnachweise;
 
-EinznwEingabe::EinznwEingabe(DatenGrid& grid, RecordSet& eintraege, Jahresbuch::Art art, QWidget* fenster)
-    : QObject(fenster), m_grid(grid), m_eintraege(eintraege), m_art(art), m_fenster(fenster)
+EinznwEingabe::EinznwEingabe(DatenGrid& grid, RecordSet& eintraege, Jahresbuch::Art art, int jahr, QWidget* fenster)
+    : QObject(fenster), m_grid(grid), m_eintraege(eintraege), m_art(art), m_fenster(fenster), m_jahr(jahr)
 {
 }
 
@@ -141,7 +141,7 @@ void EinznwEingabe::wertSpeichern(int zeile, int spalte, const QString& text)
     };
     switch (spalte) {
     case SpDatum: {
-        const DatumPruefung p = datumPruefen(text, m_monat, Global::gJahr, QDate::currentDate());
+        const DatumPruefung p = datumPruefen(text, m_monat, m_jahr, QDate::currentDate());
         for (const Meldung& m : p.meldungen)
             zeigen(m);
         if (!zelleSchreiben(zeile, QStringLiteral("Datum"), p.datum.toString(Qt::ISODate)))

@@ -20,8 +20,8 @@ class EinznwEingabe : public QObject
 {
     Q_OBJECT
 public:
-    // grid shows eintraege; fenster owns the messages.
-    EinznwEingabe(DatenGrid& grid, RecordSet& eintraege, Jahresbuch::Art art, QWidget* fenster);
+    // grid shows eintraege of the book of year jahr; fenster owns the messages.
+    EinznwEingabe(DatenGrid& grid, RecordSet& eintraege, Jahresbuch::Art art, int jahr, QWidget* fenster);
 
     // Columns, formats, fonts and colours of the grid, its own cells and its key filter.
     void einrichten();
@@ -63,6 +63,7 @@ private:
     Jahresbuch::Art m_art;
     QWidget* m_fenster;
     int m_monat = 0;
+    int m_jahr = 0;
     bool m_alle = false;
     bool m_imWechsel = false;
     bool m_imSpeichern = false;

@@ -77,7 +77,7 @@ frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int position, int monat, QW
         {qint64(-1)}));
     mMonat = monat;
 
-    m_eingabe = new EinznwEingabe(*grdDetail, *adoEinznw, art, this);
+    m_eingabe = new EinznwEingabe(*grdDetail, *adoEinznw, art, m_buch.jahr(), this);
     m_eingabe->monatSetzen(monat);
     m_eingabe->einrichten();
     grdDetail->ansicht()->installEventFilter(this);
@@ -397,7 +397,7 @@ void frmEinznw::MonatTabelleOeffnen()
 
 void frmEinznw::datumsListeSetzen(int monat)
 {
-    grdDetail->setWerteListe(QStringLiteral("Datum"), datumsListe(monat, Global::gJahr));
+    grdDetail->setWerteListe(QStringLiteral("Datum"), datumsListe(monat, m_buch.jahr()));
 }
 
 // The book's categories of the kind are read again, so that the main window shows what this window stored.
@@ -495,7 +495,7 @@ void frmEinznw::Command2_Click()
     if (kategorieZeile() < 0)
         return;
     grdDetail->commitEdit();
-    if (!zeileAnfuegen(*adoEinznw, kategorieNr(), kname(), mMonat, Global::gJahr, QDate::currentDate())) {
+    if (!zeileAnfuegen(*adoEinznw, kategorieNr(), kname(), mMonat, m_buch.jahr(), QDate::currentDate())) {
         Dialoge::meldung(this,
                          QStringLiteral("Die Zeile konnte nicht hinzugefügt werden:\r\n") + adoEinznw->letzterFehler(),
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
@@ -681,7 +681,7 @@ void frmEinznw::Command1_Click()
 
 EinznwDruck::GezeigteTabelle frmEinznw::gezeigteTabelle() const
 {
-    return {*grdDetail, *grdJahr, jahresAnsicht(), kname(), mMonatsName, Global::gJahr};
+    return {*grdDetail, *grdJahr, jahresAnsicht(), kname(), mMonatsName, m_buch.jahr()};
 }
 
 // The month's entries go out with the cell being edited; the print's dialogs hide and show

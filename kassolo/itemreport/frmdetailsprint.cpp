@@ -448,7 +448,7 @@ void frmDetailsPrint::auswahlSperren(bool gesperrt)
 
 void frmDetailsPrint::tabelleZeigen(Tabelle t)
 {
-    mTabellenTitel = EinzelBericht::titel(t, Global::gJahr, mMonat);
+    mTabellenTitel = EinzelBericht::titel(t, m_buch.jahr(), mMonat);
     mDruckTitel = mTabellenTitel;
     cmdJahrClose->setText(EinzelBericht::schliessenText(t));
     cmdJahrClose->show();
@@ -458,7 +458,7 @@ void frmDetailsPrint::tabelleZeigen(Tabelle t)
 
     m_bericht = EinzelBericht::Bericht();
     if (auto db = m_buch.datenbank())
-        m_bericht = EinzelBericht::lesen(*db, t, Global::gJahr, mMonat);
+        m_bericht = EinzelBericht::lesen(*db, t, m_buch.jahr(), mMonat);
     else
         m_bericht.titel = mTabellenTitel;
     VSFlexGrid1->zeilenWaehlen(-1, -1);

@@ -282,11 +282,11 @@ bool frmMain::optionSchreiben(const QString& feld, const QVariant& wert)
     return false;
 }
 
-bool frmMain::laden(QString* meldung)
+bool frmMain::laden(const QString& datei, QString* meldung)
 {
     using namespace Global;
     QStringList fehlerListe;
-    if (!m_offen->oeffnen(gDatenPfad + gBuchDatei, meldung, &fehlerListe))
+    if (!m_offen->oeffnen(gDatenPfad + datei, meldung, &fehlerListe))
         return false;
     const EineMeldungJeFehler eineMeldung(this);
     ImLaden = true;
@@ -307,11 +307,10 @@ bool frmMain::laden(QString* meldung)
     } else {
         fehler(QStringLiteral("Die Tabelle Optionen enthält keine Zeile."));
     }
-    gJahr = Startlogik::jahrAusDateiname(gBuchDatei);
     gMonat = QDate::currentDate().month();
     // The done-marks selection starts off with every load.
     m_befehle->auswahlLoesen();
-    txtJahr->setText(QString::number(gJahr));
+    txtJahr->setText(QString::number(m_offen->jahr()));
     OptDesignLesen();
     cboMonat->setCurrentIndex(gMonat - 1);
     ImLaden = false;
@@ -645,7 +644,7 @@ void frmMain::closeEvent(QCloseEvent* e)
     entladen();
     // The backup copy is made of the closed book.
     if (!Global::gOhneSicherung && m_befehle->sicherungBeimBeenden())
-        Hauptstarts::SicherungBeimBeenden(this);
+        Hauptstarts::SicherungBeimBeenden(this, m_offen->datei());
     QApplication::restoreOverrideCursor();
     QMainWindow::closeEvent(e);
     // A book switch or an import loads the window again; otherwise the program ends.
@@ -721,10 +720,10 @@ void frmMain::zeigen(Anlass anlass)
     // After an import the title is the book alone and the year stands beside the tab strip
     // until the balance is shown again.
     if (anlass == Anlass::Import) {
-        setWindowTitle(gBuchDatei);
-        txtJahr2->setText(QString::number(gJahr));
+        setWindowTitle(m_offen->datei());
+        txtJahr2->setText(QString::number(m_offen->jahr()));
     } else {
-        setWindowTitle(gBuchDatei + QStringLiteral("   ") + gDatenPfad);
+        setWindowTitle(m_offen->datei() + QStringLiteral("   ") + gDatenPfad);
     }
     update();
 }

@@ -45,9 +45,9 @@ public:
     // ---- Buchwechsel ----
     QWidget* fenster() override { return this; }
     void schliessen() override;
-    // Loads the book gBuchDatei of the data folder into the window. False with a German
+    // Loads the book datei of the data folder into the window. False with a German
     // message when the book cannot be opened; nothing is changed then.
-    bool laden(QString* meldung) override;
+    bool laden(const QString& datei, QString* meldung) override;
     // Closes the data connections (before the book is switched, renamed or copied).
     void entladen() override;
     void zeigen(Anlass anlass = Anlass::Oeffnen) override;
@@ -71,7 +71,7 @@ public:
     void artNennen(std::optional<Art> art) { m_genannteArt = art; }
 
     // The open book without its windows; the dialogs are given this one.
-    Buch& offenesBuch() const { return *m_offen; }
+    Buch& offenesBuch() const override { return *m_offen; }
     std::shared_ptr<Datenbank> buch() const { return m_offen->datenbank(); }
     // While one lives, the window's error messages are collected; when the outermost one
     // ends, each different text is shown once (a fault met by all three kinds is one).

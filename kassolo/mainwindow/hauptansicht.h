@@ -15,6 +15,8 @@ class QWidget;
 
 namespace kassolo {
 
+class Buch;
+
 // The category a command of the main window chose last. A dialog over one category starts
 // on it (the registration passes it on) and leaves its own choice there for the next one.
 struct Kontowahl {
@@ -76,9 +78,11 @@ public:
     // the book's file while it stays on the screen.
     virtual void schliessen() = 0;
     virtual void entladen() = 0;
-    // Loads the book gBuchDatei of the data folder; false with a German message when it
-    // cannot be opened, and nothing is changed then.
-    virtual bool laden(QString* meldung) = 0;
+    // Loads the book datei (a file name) of the data folder; false with a German message
+    // when it cannot be opened, and nothing is changed then.
+    virtual bool laden(const QString& datei, QString* meldung) = 0;
+    // The book shown, or the one last shown while the window let go of it.
+    virtual Buch& offenesBuch() const = 0;
     // Shows the loaded book. Its title is the book and its folder; after an import the
     // book alone, with the book's year beside the tab strip.
     virtual void zeigen(Anlass anlass = Anlass::Oeffnen) = 0;

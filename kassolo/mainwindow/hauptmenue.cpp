@@ -70,6 +70,7 @@ std::vector<E> kassoloMenue(frmMain* f)
         {"mnuKslDelete", QStringLiteral("Kassolo &löschen"),
          [f] {
              frmLoesche dlg(f);
+             dlg.offenesBuch = f->offenesBuch().datei();
              dlg.exec();
          }},
         {},

@@ -224,7 +224,6 @@ void frmSplash::Form_Load()
     }
 
     const QDate heute = QDate::currentDate();
-    gJahr = heute.year();
     gMonat = heute.month();
 
     AlteBuecherUmbenennen();
@@ -238,7 +237,7 @@ void frmSplash::Form_Load()
         Dialoge::meldung(this, Startlogik::unlesbareBuecherMeldung(unlesbar), Dialoge::Knoepfe::OK,
                          Dialoge::Symbol::Ausruf, QStringLiteral("Kassolo"));
     if (filFiles->count() == 0 && unlesbar.isEmpty()) {
-        BuchNeuAnlegen(this); // a missing data folder makes it report its failed copy
+        BuchNeuAnlegen(heute.year(), this); // a missing data folder makes it report its failed copy
         listeNeuLesen();
         if (filFiles->count() > 0)
             filFiles->setCurrentRow(0);
@@ -246,7 +245,9 @@ void frmSplash::Form_Load()
         QStringList buecher;
         for (int i = 0; i < filFiles->count(); ++i)
             buecher << filFiles->item(i)->text();
-        filFiles->setCurrentRow(Startlogik::vorauswahl(gDatenPfad, buecher, gJahr, gBuchDatei, &gBuchDatei));
+        // The start window opens once, at the start of the run: no book was chosen before.
+        QString gewaehlt;
+        filFiles->setCurrentRow(Startlogik::vorauswahl(gDatenPfad, buecher, heute.year(), QString(), &gewaehlt));
     }
     Laedt = false;
 
@@ -398,9 +399,6 @@ bool frmSplash::BuchOeffnen()
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Information);
         return false;
     }
-    gBuchDatei = name;
-    gJahr = Startlogik::jahrAusDateiname(gBuchDatei);
-
     if (QFileInfo::exists(Passwort::dateiPfad(gDatenPfad))) {
         if (!PasswordLesen())
             return false;
@@ -409,7 +407,7 @@ bool frmSplash::BuchOeffnen()
     update();
     Buchwechsel* haupt = &m_hauptfenster();
     QString meldung;
-    if (!haupt->laden(&meldung)) {
+    if (!haupt->laden(name, &meldung)) {
         Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
         return false;
     }

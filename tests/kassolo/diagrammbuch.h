@@ -64,8 +64,6 @@ struct Diagrammbuch {
         if (keinBuch.open(QIODevice::WriteOnly))
             keinBuch.write("kein Haushaltsbuch\n");
         Global::gDatenPfad = u.datenPfad();
-        Global::gBuchDatei = QStringLiteral("2024 Kassolo.zkh");
-        Global::gJahr = 2024;
         Global::gMonat = monat;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QString meldung;

@@ -81,9 +81,8 @@ private slots:
         }
         // The main window refuses it the same way, before anything is computed or written.
         Global::gDatenPfad = u.datenPfad();
-        Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
         QString text;
-        QCOMPARE(laufendesHauptfenster()->laden(&text), offen);
+        QCOMPARE(laufendesHauptfenster()->laden(QStringLiteral("2025 Kassolo.zkh"), &text), offen);
         if (!offen) {
             QCOMPARE(text, meldung);
             QCOMPARE(pruefsumme(pfad), vorher);
@@ -102,14 +101,12 @@ private slots:
             QVERIFY(db->ausfuehren(QStringLiteral("UPDATE SonstigeKosten SET janEuro = 1e300")));
         }
         Global::gDatenPfad = u.datenPfad();
-        Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
         frmMain* f = laufendesHauptfenster();
         QString text;
-        QVERIFY2(f->laden(&text), qPrintable(text));
+        QVERIFY2(f->laden(QStringLiteral("2025 Kassolo.zkh"), &text), qPrintable(text));
         Buch* b = &f->offenesBuch();
         const Geld januar = b->einnahmen()->summe(Jahresbuch::euroFeld(1));
-        Global::gBuchDatei = QStringLiteral("2024 Kassolo.zkh");
-        QVERIFY(!f->laden(&text));
+        QVERIFY(!f->laden(QStringLiteral("2024 Kassolo.zkh"), &text));
         QVERIFY2(text.contains(QStringLiteral("SonstigeKosten")), qPrintable(text));
         QCOMPARE(b->datenbank()->pfad(), QFileInfo(gut).absoluteFilePath());
         QCOMPARE(b->einnahmen()->recordCount(), 3);
@@ -133,10 +130,9 @@ private slots:
         }
         Global::gDatenPfad = u.datenPfad();
         Global::gProgPfad = u.prog;
-        Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
         frmMain* f = laufendesHauptfenster();
         QString meldung;
-        QVERIFY2(f->laden(&meldung), qPrintable(meldung));
+        QVERIFY2(f->laden(QStringLiteral("2025 Kassolo.zkh"), &meldung), qPrintable(meldung));
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QVERIFY(!f->isMaximized());
@@ -202,10 +198,9 @@ private slots:
         // Opened as the start window opens it: loaded, then shown for the current month.
         Global::gDatenPfad = u.datenPfad();
         Global::gProgPfad = u.prog;
-        Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
         frmMain* f = laufendesHauptfenster();
         QString meldung;
-        QVERIFY2(f->laden(&meldung), qPrintable(meldung));
+        QVERIFY2(f->laden(QStringLiteral("2025 Kassolo.zkh"), &meldung), qPrintable(meldung));
         f->Form_Activate();
         QCOMPARE(meldungen(), 1);
         const int vorher = meldungen();

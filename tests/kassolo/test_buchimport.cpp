@@ -268,8 +268,8 @@ private slots:
         QCOMPARE(alte.size(), 1);
         QCOMPARE(pruefsumme(u.datenPfad() + alte.first()), vorher);
         QCOMPARE(pruefsumme(alt), altVorher);
-        QCOMPARE(Global::gBuchDatei, QStringLiteral("2025 Kassolo.zkh"));
-        QCOMPARE(Global::gJahr, 2025);
+        QCOMPARE(haupt->offenesBuch().datei(), QStringLiteral("2025 Kassolo.zkh"));
+        QCOMPARE(haupt->offenesBuch().jahr(), 2025);
         QCOMPARE(haupt->windowTitle(), QStringLiteral("2025 Kassolo.zkh"));
         QCOMPARE(Haupt::txtJahr2(haupt)->text(), QStringLiteral("2025"));
         QVERIFY(!Global::gNeuLaden && !Global::gOhneSicherung);
@@ -379,7 +379,7 @@ private slots:
         QCOMPARE(QDir(u.datenPfad()).entryList({QStringLiteral("*.zkh")}, QDir::Files),
                  QStringList({QStringLiteral("2025 Kassolo.zkh")}));
         QCOMPARE(pruefsumme(offen), vorher);
-        QCOMPARE(Global::gBuchDatei, QStringLiteral("2025 Kassolo.zkh"));
+        QCOMPARE(haupt->offenesBuch().datei(), QStringLiteral("2025 Kassolo.zkh"));
         QVERIFY(haupt->buch());
         QCOMPARE(haupt->offenesBuch().einnahmen()->recordCount(), 3);
         QVERIFY(!Global::gNeuLaden && !Global::gOhneSicherung);

@@ -677,8 +677,8 @@ private slots:
                                  QStringLiteral("2022 Kassolo.zkh")})
             QVERIFY(QFile::copy(u.prog + Jahresbuch::Vorlage, u.datenPfad() + n));
         Global::gDatenPfad = u.datenPfad();
-        Global::gBuchDatei = QStringLiteral("2020 Kassolo.zkh");
         frmLoesche w;
+        w.offenesBuch = QStringLiteral("2020 Kassolo.zkh");
         w.Form_Activate();
         QCOMPARE(w.lblFileName->text(), QStringLiteral("2020 Kassolo.zkh"));
         const QString offen = QStringLiteral(

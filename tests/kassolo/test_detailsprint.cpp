@@ -50,7 +50,6 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
             if (!db->ausfuehren(s))
                 qWarning() << "Fixture:" << s;
     }
-    Global::gJahr = 2025;
     frmMain* f = hauptfensterLaden(u, monat);
     EinzelBerichtAnmelden(f->fensterliste(), f->offenesBuch(), *f);
     return f;

@@ -53,7 +53,6 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
                            "SELECT nr, '2025-05-02', 'Lohn', 1, 2000, 2000 FROM Einnahmen WHERE Kname = 'Gehalt'")));
         zusatzZeilen(zusatz)(db);
     };
-    Global::gJahr = 2025;
     frmMain* f = hauptfensterMitBuch(u, monat, BuchVorgaben::mit(vorbereiten));
     EinzelnachweiseAnmelden(f->fensterliste(), f->offenesBuch(), *f);
     return f;

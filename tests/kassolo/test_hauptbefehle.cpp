@@ -297,7 +297,7 @@ private slots:
         f->befehle().Toolbar1_ButtonClick(knopf);
         QCOMPARE(Global::gMonat, ziel);
         QCOMPARE(Haupt::cboMonat(f)->currentIndex(), ziel - 1);
-        QCOMPARE(Global::gJahr, 2025);
+        QCOMPARE(f->offenesBuch().jahr(), 2025);
         // The month display is rebuilt: February holds the bonus.
         QCOMPARE(Haupt::txtSum(f, Art::Ein)->text(),
                  ziel == 2 ? QStringLiteral("2.501,75") : QStringLiteral("2.000,00"));

@@ -71,10 +71,9 @@ private slots:
                     ->ausfuehren(QStringLiteral("UPDATE Einnahmen SET SummeJahr = 1")));
         Global::gDatenPfad = u.datenPfad();
         Global::gProgPfad = u.prog;
-        Global::gBuchDatei = name;
         frmMain* f = laufendesHauptfenster();
         QString meldung;
-        QVERIFY2(f->laden(&meldung), qPrintable(meldung));
+        QVERIFY2(f->laden(name, &meldung), qPrintable(meldung));
         const JahrBeimErstenBild beobachter(f);
         f->show();
         QTRY_VERIFY(beobachter.wert.has_value());
@@ -89,7 +88,7 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 2);
-        QCOMPARE(Global::gJahr, 2025);
+        QCOMPARE(f->offenesBuch().jahr(), 2025);
         QCOMPARE(Haupt::txtJahr(f)->text(), QStringLiteral("2025"));
         QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 3);
         QVERIFY(Haupt::grid(f, Jahresbuch::Art::Ein)->sichtbar(QStringLiteral("febEuro")) &&

@@ -366,8 +366,8 @@ private slots:
         QApplication::exec();
         QCOMPARE(ende.anzahl, 0);
         QCOMPARE(fragen(), QStringList{QStringLiteral("Error: Es wurde keine Datei ausgewählt!")});
-        QCOMPARE(Global::gBuchDatei, alt);
-        QCOMPARE(Global::gJahr, 2023);
+        QCOMPARE(haupt->offenesBuch().datei(), alt);
+        QCOMPARE(haupt->offenesBuch().jahr(), 2023);
         QVERIFY(haupt->isVisible());
         QCOMPARE(haupt->windowTitle(), alt + QStringLiteral("   ") + u.datenPfad());
         QCOMPARE(haupt->buch()->pfad(), u.datenPfad() + alt);
@@ -390,8 +390,8 @@ private slots:
         QCOMPARE(p.size(), 2);
         QCOMPARE(p.at(1).titel, QStringLiteral("Fehler"));
         QVERIFY(p.at(1).text.startsWith(QStringLiteral("Fehler #  75 wurde ausgelöst von Kassolo")));
-        QCOMPARE(Global::gBuchDatei, alt);
-        QCOMPARE(Global::gJahr, 2023);
+        QCOMPARE(haupt->offenesBuch().datei(), alt);
+        QCOMPARE(haupt->offenesBuch().jahr(), 2023);
         QVERIFY(haupt->isVisible());
         QCOMPARE(haupt->buch()->pfad(), u.datenPfad() + alt);
         QCOMPARE(haupt->windowTitle(), alt + QStringLiteral("   ") + u.datenPfad());
