@@ -272,7 +272,7 @@ int main(int argc, char** argv)
             // One changed amount: a dialog writes it, and the main window re-reads the kind
             // and recomputes, as it does when a dialog reports a change.
             GELINGT(f->buch()->ausfuehren(QStringLiteral("UPDATE SonstigeKosten SET %1 = ? WHERE lfdnr = ?")
-                                              .arg(Jahresbuch::euroFeld(Global::gMonat)),
+                                              .arg(Jahresbuch::euroFeld(f->monat())),
                                           {99.5 + k, k + 1}));
             KategorieRahmen& sonst = f->rahmen(Jahresbuch::Art::Sonst);
             GELINGT(sonst.kategorien()->requery());

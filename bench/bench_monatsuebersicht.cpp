@@ -144,7 +144,8 @@ int bilder(const QString& ziel)
     {
         Global::gFarbe1 = 0xFFFFFF;
         Global::gFarbe2 = 0xC0FFFF;
-        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Fix, f->summeText(Jahresbuch::Art::Fix), false, f);
+        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Fix, f->monat(), f->summeText(Jahresbuch::Art::Fix),
+                            false, f);
         d.Check1[0]->click();
         bild(&d, "spaltenauswahl.png");
         TabellenDruck::setDruckZiel(ziel + QStringLiteral("/spaltenauswahl.pdf"));
@@ -234,7 +235,8 @@ int main(int argc, char** argv)
     Global::gFarbe2 = 0xC0FFFF;
     for (int lauf = 0; lauf < Messung::runden(9); ++lauf)
         spalten << messen([&] {
-            frmSpaltenAuswahl s(f->offenesBuch(), Jahresbuch::Art::Fix, f->summeText(Jahresbuch::Art::Fix), false, f);
+            frmSpaltenAuswahl s(f->offenesBuch(), Jahresbuch::Art::Fix, f->monat(), f->summeText(Jahresbuch::Art::Fix),
+                                false, f);
             s.show();
             QApplication::processEvents();
         });

@@ -55,8 +55,8 @@ std::shared_ptr<Datenbank> buchOderDatei(const Buch& buch)
 }
 } // namespace
 
-frmKonten::frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, QWidget* parent)
-    : QDialog(parent), m_buch(std::move(buch))
+frmKonten::frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, QWidget* parent, int monat)
+    : QDialog(parent), m_buch(std::move(buch)), m_monat(monat)
 {
     setObjectName(QStringLiteral("frmKonten"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -119,9 +119,9 @@ frmKonten::~frmKonten()
     grdKo->ansicht()->itemDelegate()->blockSignals(true);
 }
 
-void frmKonten::oeffnen(QWidget* parent, const QString& kontoPfad, const Buch& buch)
+void frmKonten::oeffnen(QWidget* parent, const QString& kontoPfad, const Buch& buch, int monat)
 {
-    frmKonten f(kontoPfad, buchOderDatei(buch), parent);
+    frmKonten f(kontoPfad, buchOderDatei(buch), parent, monat);
     f.exec();
 }
 
@@ -590,7 +590,7 @@ void frmKonten::listeGewaehlt(int listenZeile)
     const int zeile = grdKo->aktuelleZeile();
     if (zeile < 0 || listenZeile < 0 || listenZeile >= rs->recordCount())
         return;
-    const QString monatsFeld = Jahresbuch::euroFeld(Global::gMonat);
+    const QString monatsFeld = Jahresbuch::euroFeld(m_monat);
     const QVariant roh = monatsFeld.isEmpty() ? QVariant() : rs->value(listenZeile, monatsFeld);
     const QVariant betrag = roh.isNull() ? QVariant() : QVariant(Geld::ausVariant(roh).alsDouble());
     // The picked amount replaces whatever the booking held.
@@ -605,7 +605,7 @@ void frmKonten::Option_Click(int art)
 {
     m_listenArt = art;
     RecordSet* rs = art == 0 ? adoEinnahmen : art == 1 ? adoFixekosten : adoSonstkosten;
-    const QString monatsFeld = Jahresbuch::euroFeld(Global::gMonat);
+    const QString monatsFeld = Jahresbuch::euroFeld(m_monat);
     grdKo->setAuswahlListe(QStringLiteral("Verwendungszweck"), m_buch ? rs : nullptr, QStringLiteral("Kname"),
                            monatsFeld.isEmpty() ? QStringLiteral("janEuro") : monatsFeld);
 }

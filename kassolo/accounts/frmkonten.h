@@ -38,13 +38,14 @@ class frmKonten : public QDialog
     Q_OBJECT
 public:
     // kontoPfad: the account file (a new one comes complete from Konten::anlegen); buch:
-    // the open household book for the purpose lists (may be null).
-    frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, QWidget* parent = nullptr);
+    // the open household book for the purpose lists (may be null); monat: the month, 1 to
+    // 12, whose amounts those lists offer.
+    frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, QWidget* parent = nullptr, int monat = 1);
     ~frmKonten() override;
 
     // Shows the window modally over the main window (the chooser's hand-over); while the
     // book is let go of, the purpose lists come from its file.
-    static void oeffnen(QWidget* parent, const QString& kontoPfad, const Buch& buch);
+    static void oeffnen(QWidget* parent, const QString& kontoPfad, const Buch& buch, int monat);
 
     // ---- controls ----
     QLineEdit* txtBank = nullptr;
@@ -152,6 +153,7 @@ private:
 
     std::shared_ptr<Datenbank> m_konto;
     std::shared_ptr<Datenbank> m_buch;
+    int m_monat;
     QString m_pfad;
     bool m_nurLesen = false;
     int m_listenArt = 1;

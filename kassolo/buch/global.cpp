@@ -6,7 +6,6 @@ namespace kassolo {
 
 void Global::zuruecksetzen()
 {
-    gMonat = gMonatIndex = 0;
     gDatenPfad.clear();
     gProgPfad.clear();
     gBriefPfad.clear();

@@ -27,8 +27,6 @@ namespace kassolo {
 namespace Global {
 
 // Book, period and folders
-inline int gMonat = 0;      // selected month, 1 to 12
-inline int gMonatIndex = 0; // month of the month-overview windows, 0 to 11
 inline QString gDatenPfad;  // data folder
 inline QString gProgPfad;   // program folder
 inline QString gBriefPfad;  // the word processor's letter folder (installed only)

@@ -70,17 +70,17 @@ const frmDiagrMonat::Art& frmDiagrMonat::art(Fenster f)
     return arten.at(int(f));
 }
 
-frmDiagrMonat::frmDiagrMonat(Buch& buch, Fenster f, QWidget* parent, QWidget* hauptfenster)
-    : frmDiagrMonat(buch, f, {}, parent, hauptfenster)
+frmDiagrMonat::frmDiagrMonat(Buch& buch, Fenster f, int monat, QWidget* parent, QWidget* hauptfenster)
+    : frmDiagrMonat(buch, f, {}, monat, parent, hauptfenster)
 {
 }
 
-frmDiagrMonat::frmDiagrMonat(Buch& buch, Kontenwahl wahl, QWidget* parent, QWidget* hauptfenster)
-    : frmDiagrMonat(buch, Fenster::Auswahl, std::move(wahl), parent, hauptfenster)
+frmDiagrMonat::frmDiagrMonat(Buch& buch, Kontenwahl wahl, int monat, QWidget* parent, QWidget* hauptfenster)
+    : frmDiagrMonat(buch, Fenster::Auswahl, std::move(wahl), monat, parent, hauptfenster)
 {
 }
 
-frmDiagrMonat::frmDiagrMonat(Buch& buch, Fenster f, Kontenwahl wahl, QWidget* parent, QWidget* hauptfenster)
+frmDiagrMonat::frmDiagrMonat(Buch& buch, Fenster f, Kontenwahl wahl, int monat, QWidget* parent, QWidget* hauptfenster)
     : KontenRahmen(*DiagrammVarianten::variante(art(f).name), art(f).form, parent, hauptfenster),
       m_art(art(f)),
       m_buch(buch),
@@ -98,16 +98,15 @@ frmDiagrMonat::frmDiagrMonat(Buch& buch, Fenster f, Kontenwahl wahl, QWidget* pa
     for (int i = 0; i < 12; ++i)
         monate.emplace_back(namen[i], QString::fromUtf8(titel[i]), [this, i] { MonatWechseln(i); });
     Formbau::menue(menue, "mnuMonat", QStringLiteral("&Monat"), monate);
-    laden();
+    laden(monat);
 }
 
 frmDiagrMonat::~frmDiagrMonat() = default;
 
-void frmDiagrMonat::laden()
+void frmDiagrMonat::laden(int monat)
 {
     using namespace KontenDiagramm;
     Diagramm* d = diagramm();
-    const int monat = Global::gMonat;
     mMonatsname = Monate::name(monat);
     m_db = m_buch.datenbank();
     const KontenDiagramm::Art* gruppe = nullptr;

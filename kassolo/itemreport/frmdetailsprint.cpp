@@ -41,7 +41,7 @@ const QStringList kMonatsKnoepfe = {QStringLiteral("Jan"), QStringLiteral("Feb")
 constexpr int kNrRolle = Qt::UserRole;
 } // namespace
 
-frmDetailsPrint::frmDetailsPrint(Buch& buch, QWidget* parent) : QDialog(parent), m_buch(buch)
+frmDetailsPrint::frmDetailsPrint(Buch& buch, int monat, QWidget* parent) : QDialog(parent), m_buch(buch)
 {
     setObjectName(QStringLiteral("frmDetailsPrint"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -56,7 +56,7 @@ frmDetailsPrint::frmDetailsPrint(Buch& buch, QWidget* parent) : QDialog(parent),
         [this] { return m_imDruck; });
 
     adoGridEinz = new RecordSet(m_buch.datenbank(), this);
-    mMonat = Global::gMonat >= 1 && Global::gMonat <= 12 ? Global::gMonat : 1;
+    mMonat = monat >= 1 && monat <= 12 ? monat : 1;
     mMonatsName = Einzelnachweise::MonatsName(QString::number(mMonat));
     // No rows yet: the grid learns the fields; the first activation loads the category.
     const bool gebunden = EinzelBericht::detailBinden(*adoGridEinz, Art::Fix, mMonat, -1);

@@ -144,7 +144,7 @@ void frmMain::flaecheAufbauen()
 // The frame of one kind, and what it asks of the window.
 void frmMain::rahmenAufbauen(Art art)
 {
-    auto* r = new KategorieRahmen(*m_offen, art, m_fensterliste, m_kontowahl, m_flaeche);
+    auto* r = new KategorieRahmen(*m_offen, art, m_fensterliste, m_kontowahl, *this, m_flaeche);
     m_rahmen[size_t(art)] = r;
     connect(r, &KategorieRahmen::fehler, this, &frmMain::fehler);
     connect(r, &KategorieRahmen::saldoNoetig, this, &frmMain::SaldoAnzeigen);
@@ -307,12 +307,11 @@ bool frmMain::laden(const QString& datei, QString* meldung)
     } else {
         fehler(QStringLiteral("Die Tabelle Optionen enthält keine Zeile."));
     }
-    gMonat = QDate::currentDate().month();
+    cboMonat->setCurrentIndex(QDate::currentDate().month() - 1);
     // The done-marks selection starts off with every load.
     m_befehle->auswahlLoesen();
     txtJahr->setText(QString::number(m_offen->jahr()));
     OptDesignLesen();
-    cboMonat->setCurrentIndex(gMonat - 1);
     ImLaden = false;
 
     for (KategorieRahmen* r : m_rahmen)
@@ -360,7 +359,7 @@ void frmMain::Form_Activate()
     if (const RecordSet* o = m_offen->optionen(); o->recordCount() > 0)
         m_befehle->saldoBisSetzen(o->text(QStringLiteral("Freiytxt")) == QLatin1String("SaldoBis"));
     Summen::Monatsstand stand;
-    stand.monat = Global::gMonat;
+    stand.monat = monat();
     for (KategorieRahmen* r : m_rahmen)
         stand.summen[size_t(r->art())] = r->monatsSummeZeigen();
     if (!m_vorDemErstenBild)
@@ -498,7 +497,6 @@ void frmMain::cboMonat_Click()
         ImLaden = false;
         return;
     }
-    Global::gMonat = cboMonat->currentIndex() + 1;
     for (KategorieRahmen* r : m_rahmen)
         r->grid()->hide();
     for (KategorieRahmen* r : m_rahmen)
@@ -520,7 +518,7 @@ void frmMain::SummenNeuBerechnen()
     QString meldung;
     if (!Summen::summenNeuBerechnen(*buch(), &werte, &meldung))
         fehler(meldung);
-    const int m = Global::gMonat;
+    const int m = monat();
     if (m >= 1 && m <= 12) {
         const Summen::Monatswerte& w = werte[size_t(m - 1)];
         rahmen(Art::Ein).summeZeigen(w.ein);
@@ -549,16 +547,13 @@ Geld frmMain::saldo() const
 }
 
 // The extended balance display keeps the running balance, so the month's balance is stored.
-bool frmMain::saldoSpeichern() const
-{
-    return m_befehle->saldoBis() && buch() && Global::gMonat >= 1 && Global::gMonat <= 12;
-}
+bool frmMain::saldoSpeichern() const { return m_befehle->saldoBis() && buch() && monat() >= 1 && monat() <= 12; }
 
 void frmMain::SaldoAnzeigen()
 {
     if (saldoSpeichern()) {
         QString meldung;
-        if (!Summen::saldoSpeichern(*buch(), Global::gMonat, saldo(), &meldung))
+        if (!Summen::saldoSpeichern(*buch(), monat(), saldo(), &meldung))
             fehler(meldung);
     }
     SaldoZeigen();
@@ -577,7 +572,7 @@ void frmMain::MonatSpeichern(Summen::Monatsstand stand)
 
 void frmMain::SaldoZeigen()
 {
-    const int monat = Global::gMonat;
+    const int monat = this->monat();
     const Geld saldo = this->saldo();
     txtSaldo->setText(saldo.text());
     Geld laufend;
@@ -600,7 +595,7 @@ void frmMain::MonatSummenAktualisieren()
 {
     const EineMeldungJeFehler eineMeldung(this);
     Summen::Monatsstand stand;
-    stand.monat = Global::gMonat;
+    stand.monat = monat();
     for (KategorieRahmen* r : m_rahmen)
         stand.summen[size_t(r->art())] = r->monatsSummeZeigen();
     MonatSpeichern(stand);
@@ -687,12 +682,11 @@ void frmMain::monatSetzen(int monat)
     if (cboMonat && cboMonat->currentIndex() != monat - 1) {
         cboMonat->setCurrentIndex(monat - 1);
         cboMonat_Click();
-    } else if (cboMonat) {
-        Global::gMonat = monat;
     }
 }
 
 int frmMain::monatIndex() const { return cboMonat->currentIndex(); }
+int frmMain::monat() const { return cboMonat ? cboMonat->currentIndex() + 1 : 0; }
 bool frmMain::nullFilter(Art art) const { return rahmen(art).filterAn(); }
 void frmMain::nullFilterUmschalten(Art art) { rahmen(art).umschalten(); }
 QString frmMain::summeText(Art art) const { return rahmen(art).summeText(); }

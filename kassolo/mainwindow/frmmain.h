@@ -127,6 +127,8 @@ public:
     void vonHandSortieren();
     bool sortierModus() const { return m_sortierModus; }
     void MonatSetzen(int index); // a month entry: list index 0 to 11
+    // The month shown, 1 to 12 (0 while the month list is not made).
+    int monat() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

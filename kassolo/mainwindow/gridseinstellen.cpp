@@ -46,7 +46,7 @@ void GridsEinstellen::spaltenEinrichten(DatenGrid* g)
     g->setBreite(QStringLiteral("Kname"), 2000);
 }
 
-void GridsEinstellen::gridEinstellen(DatenGrid* g, int tab)
+void GridsEinstellen::gridEinstellen(DatenGrid* g, int tab, int monat)
 {
     using namespace Global;
     const int h = g->zeilenHoeheTwips();
@@ -67,7 +67,7 @@ void GridsEinstellen::gridEinstellen(DatenGrid* g, int tab)
         g->setBreite(Jahresbuch::bemerkungFeld(m), h + 100);
         g->setBreite(Jahresbuch::euroFeld(m), 1250);
     }
-    monatSpalten(g, tab);
+    monatSpalten(g, tab, monat);
     if (tab == 1)
         for (const char* feld : {"Termin", "Steuer", "SummeJahr", "Durchschnitt", "Budget"})
             g->setSichtbar(QLatin1String(feld), false);
@@ -81,10 +81,10 @@ void GridsEinstellen::gridEinstellen(DatenGrid* g, int tab)
         g->setGesperrt(Jahresbuch::euroFeld(m), true);
 }
 
-void GridsEinstellen::monatSpalten(DatenGrid* g, int tab)
+void GridsEinstellen::monatSpalten(DatenGrid* g, int tab, int monat)
 {
     for (int m = 1; m <= 12; ++m) {
-        const bool dieser = m == Global::gMonat;
+        const bool dieser = m == monat;
         if (tab > 1)
             g->setSichtbar(Jahresbuch::bemerkungFeld(m), dieser);
         g->setSichtbar(Jahresbuch::erledigtFeld(m), dieser);

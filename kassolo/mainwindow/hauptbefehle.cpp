@@ -124,15 +124,13 @@ void Hauptbefehle::fensterBefehl(Pruefung p, bool summen, std::initializer_list<
 
 void Hauptbefehle::mnuFileOpen_Danach()
 {
-    int m = Global::gMonat + 1;
+    int m = m_haupt.monat() + 1;
     if (m == 13)
         m = 1;
-    Global::gMonat = m;
     m_haupt.MonatSetzen(m - 1);
-    m = Global::gMonat - 1;
+    m = m_haupt.monat() - 1;
     if (m == 0)
         m = 12;
-    Global::gMonat = m;
     m_haupt.MonatSetzen(m - 1);
 }
 

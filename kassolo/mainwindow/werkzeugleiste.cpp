@@ -169,16 +169,14 @@ void Hauptbefehle::Toolbar1_ButtonClick(const QString& schluessel)
     else if (schluessel == QLatin1String("DruckeHaushalt"))
         frmMain::fensterZeigen(QStringLiteral("DruckMonEinaus"));
     else if (schluessel == QLatin1String("previous")) {
-        int m = Global::gMonat - 1;
+        int m = m_haupt.monat() - 1;
         if (m <= 0)
             m = 12;
-        Global::gMonat = m;
         m_haupt.MonatSetzen(m - 1);
     } else if (schluessel == QLatin1String("next")) {
-        int m = Global::gMonat + 1;
+        int m = m_haupt.monat() + 1;
         if (m >= 13)
             m = 1;
-        Global::gMonat = m;
         m_haupt.MonatSetzen(m - 1);
     } else if (schluessel == QLatin1String("Giro"))
         frmMain::fensterZeigen(QStringLiteral("frmBankkNeu"));

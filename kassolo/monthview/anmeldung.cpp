@@ -57,7 +57,8 @@ void MonatsUebersichtenAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& h
     const char* namen[3] = {"frmSpaltenAuswahl", "frmSpaltenAuswahlFix", "frmSpaltenAuswahlSonst"};
     for (Art art : {Art::Ein, Art::Fix, Art::Sonst})
         liste.anmelden(QLatin1String(namen[int(art)]), [&buch, &haupt, art] {
-            frmSpaltenAuswahl fenster(buch, art, gruppenSumme(haupt), haupt.nurAuswahl(), haupt.fenster());
+            frmSpaltenAuswahl fenster(buch, art, haupt.monatIndex() + 1, gruppenSumme(haupt), haupt.nurAuswahl(),
+                                      haupt.fenster());
             fenster.exec();
         });
 }

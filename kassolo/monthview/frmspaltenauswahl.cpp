@@ -67,9 +67,9 @@ const QStringList& frmSpaltenAuswahl::felder()
     return f;
 }
 
-frmSpaltenAuswahl::frmSpaltenAuswahl(Buch& buch, Art art, std::optional<QString> fussSumme, bool nurAuswahl,
+frmSpaltenAuswahl::frmSpaltenAuswahl(Buch& buch, Art art, int monat, std::optional<QString> fussSumme, bool nurAuswahl,
                                      QWidget* parent)
-    : QDialog(parent), m_art(art), m_fussSumme(std::move(fussSumme)), m_nurAuswahl(nurAuswahl)
+    : QDialog(parent), m_art(art), m_monat(monat), m_fussSumme(std::move(fussSumme)), m_nurAuswahl(nurAuswahl)
 {
     const int k = int(art);
     const char* formNamen[3] = {"frmSpaltenAuswahl", "frmSpaltenAuswahlFix", "frmSpaltenAuswahlSonst"};
@@ -144,7 +144,7 @@ void frmSpaltenAuswahl::MonatSpaltenZeigen()
 {
     for (const char* familie : {"B", "Erledigt", "Euro"})
         for (int m = 1; m <= 12; ++m)
-            grid->setSichtbar(feld(m, familie), Global::gMonat == m);
+            grid->setSichtbar(feld(m, familie), m_monat == m);
 }
 
 void frmSpaltenAuswahl::SpaltenEinstellen()
@@ -191,17 +191,17 @@ void frmSpaltenAuswahl::SpaltenEinstellen()
 
 void frmSpaltenAuswahl::ErledigtSpalteUmschalten()
 {
-    if (Global::gMonat < 1 || Global::gMonat > 12)
+    if (m_monat < 1 || m_monat > 12)
         return;
-    const QString f = feld(Global::gMonat, "Erledigt");
+    const QString f = feld(m_monat, "Erledigt");
     grid->setSichtbar(f, !grid->sichtbar(f));
 }
 
 void frmSpaltenAuswahl::BemerkungSpalteUmschalten()
 {
-    if (Global::gMonat < 1 || Global::gMonat > 12)
+    if (m_monat < 1 || m_monat > 12)
         return;
-    const QString f = feld(Global::gMonat, "B");
+    const QString f = feld(m_monat, "B");
     grid->setSichtbar(f, !grid->sichtbar(f));
 }
 

@@ -224,7 +224,6 @@ void frmSplash::Form_Load()
     }
 
     const QDate heute = QDate::currentDate();
-    gMonat = heute.month();
 
     AlteBuecherUmbenennen();
 

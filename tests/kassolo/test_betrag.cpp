@@ -243,7 +243,7 @@ private slots:
         frmMain* f = oeffnen(u, 2, {QStringLiteral("DELETE FROM SonstigeKosten")});
         Kontowahl wahl{QStringLiteral("99"), 7};
         {
-            frmBearbeiten d(f->offenesBuch(), Jahresbuch::Art::Fix, wahl.konto, wahl.position, f);
+            frmBearbeiten d(f->offenesBuch(), Jahresbuch::Art::Fix, f->monat(), wahl.konto, wahl.position, f);
             QVERIFY(d.laden());
             d.aktivieren();
             QCOMPARE(d.lstAuswahl->currentRow(), -1);
@@ -261,14 +261,14 @@ private slots:
         }
         wahl.konto = QStringLiteral("0");
         {
-            frmBearbeiten d(f->offenesBuch(), Jahresbuch::Art::Ein, wahl.konto, wahl.position, f);
+            frmBearbeiten d(f->offenesBuch(), Jahresbuch::Art::Ein, f->monat(), wahl.konto, wahl.position, f);
             QVERIFY(d.laden());
             d.aktivieren();
             QCOMPARE(d.aktKonto(), QStringLiteral("1"));
             wahl = {d.aktKonto(), d.kontoPos()};
             QCOMPARE(d.lstAuswahl->currentItem()->text(), QStringLiteral("Gehalt"));
         }
-        frmBearbeiten leer(f->offenesBuch(), Jahresbuch::Art::Sonst, wahl.konto, wahl.position, f);
+        frmBearbeiten leer(f->offenesBuch(), Jahresbuch::Art::Sonst, f->monat(), wahl.konto, wahl.position, f);
         QVERIFY(!leer.laden());
         const auto& p = Dialoge::skript().protokoll;
         QCOMPARE(p.size(), 1);

@@ -274,7 +274,7 @@ private slots:
             QCOMPARE(d->adoEinznw->recordCount(), 1);
             QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Datum")).toString().left(7), QStringLiteral("2025-02"));
             QCOMPARE(Haupt::cboMonat(f)->currentIndex(), 1);
-            QCOMPARE(Global::gMonat, 2);
+            QCOMPARE(f->monat(), 2);
             QCOMPARE(d->windowTitle(), QStringLiteral("Einzelnachweise sonstige Kosten"));
             QCOMPARE(d->cmdMonat[2]->styleSheet(), QStringLiteral("background-color: #C0FFC0;"));
             QVERIFY(d->cmdMonat[1]->styleSheet().isEmpty());

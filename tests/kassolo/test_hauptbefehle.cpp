@@ -295,7 +295,7 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, start);
         f->befehle().Toolbar1_ButtonClick(knopf);
-        QCOMPARE(Global::gMonat, ziel);
+        QCOMPARE(f->monat(), ziel);
         QCOMPARE(Haupt::cboMonat(f)->currentIndex(), ziel - 1);
         QCOMPARE(f->offenesBuch().jahr(), 2025);
         // The month display is rebuilt: February holds the bonus.
@@ -585,7 +585,7 @@ private slots:
 
         // A month entry selects its month.
         f->findChild<QAction*>(QStringLiteral("mnuaug"))->trigger();
-        QCOMPARE(Global::gMonat, 8);
+        QCOMPARE(f->monat(), 8);
         QCOMPARE(Haupt::cboMonat(f)->currentIndex(), 7);
     }
 };

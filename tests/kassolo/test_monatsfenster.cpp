@@ -106,8 +106,8 @@ private slots:
                 d->cboMonat->setCurrentIndex(0);
                 d->cboMonat_Click();
                 QCOMPARE(Haupt::cboMonat(f)->currentIndex(), 0);
-                QCOMPARE(Global::gMonat, 1);
-                QCOMPARE(Global::gMonatIndex, 0);
+                QCOMPARE(f->monat(), 1);
+                QCOMPARE(d->dateiVorschlag(), QStringLiteral("Monat 1.html"));
                 QCOMPARE(t.text(1, 0), QStringLiteral("Übersicht Monat  Januar"));
 
                 // The combined table keeps its kind over a month change, and the
@@ -131,7 +131,7 @@ private slots:
         f->findChild<QAction*>(QStringLiteral("mnuFilePrint"))->trigger();
         QVERIFY(gesehen);
         QCOMPARE(Haupt::cboMonat(f)->currentIndex(), 1);
-        QCOMPARE(Global::gMonat, 2);
+        QCOMPARE(f->monat(), 2);
         for (QToolButton* b : {Haupt::chkNull(f, Jahresbuch::Art::Ein), Haupt::chkNull(f, Jahresbuch::Art::Fix),
                                Haupt::chkNull(f, Jahresbuch::Art::Sonst)})
             QVERIFY(!b->isChecked());
