@@ -18,9 +18,6 @@ void Global::zuruecksetzen()
     gSchriftGroesse = gKopfFarbe = gKopfSchrift = gDesign = 0;
     gMusik = false;
     gWavDatei.clear();
-    gPasswort.clear();
-    gNeuesJahr = gWeiteresBuch = gAbbruch = gNeuLaden = gOhneSicherung = false;
-    gUsbZiel.clear();
 }
 
 void Global::WavAbspielen() { Plattform::WavAbspielen(gWavDatei); }

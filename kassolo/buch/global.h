@@ -48,15 +48,6 @@ inline int gDesign = 0;
 inline bool gMusik = false;
 inline QString gWavDatei;
 
-// Start window, book handling and other windows
-inline QString gPasswort;
-inline bool gNeuesJahr = false;
-inline bool gWeiteresBuch = false;
-inline QString gUsbZiel;
-inline bool gAbbruch = false;
-inline bool gNeuLaden = false;
-inline bool gOhneSicherung = false;
-
 // Back to the values of a fresh program start (tests start each case from there).
 void zuruecksetzen();
 

@@ -150,8 +150,6 @@ void frmImport::fehlschlag(const QString& vorherigesBuch, int nummer, const QStr
     // The book that was open is only read again, so that it stays as it was.
     if (!vorherigesBuch.isEmpty() && !hauptfensterLaden(vorherigesBuch, &meldung, false))
         Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
-    gNeuLaden = false;
-    gOhneSicherung = false;
     Dialoge::fehlerMelden(this, nummer, QStringLiteral("Kassolo"), beschreibung);
 }
 
@@ -185,8 +183,6 @@ void frmImport::Command3_Click()
     const QString vorherigesBuch = m_haupt.offenesBuch().datei();
 
     // 3. The main window lets go of its book.
-    gNeuLaden = true;
-    gOhneSicherung = true;
     m_haupt.entladen();
 
     // 4. A book of the new name is kept under another name, never overwritten. It gets
@@ -233,8 +229,6 @@ void frmImport::Command3_Click()
         zuruecknehmen(3051, meldung);
         return;
     }
-    gNeuLaden = false;
-    gOhneSicherung = false;
     uhr.aus();
     Dialoge::meldung(this, QStringLiteral("Die Datei  '") + altName + QStringLiteral("' wurde importiert\r"),
                      Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, kTitelFertig);
@@ -272,8 +266,6 @@ void frmImport::Command1_Click()
         }
     }
 
-    gNeuLaden = true;
-    gOhneSicherung = true;
     m_haupt.entladen();
     Sanduhr uhr;
     {
@@ -290,8 +282,6 @@ void frmImport::Command1_Click()
         fehlschlag(offen, 3051, meldung);
         return;
     }
-    gNeuLaden = false;
-    gOhneSicherung = false;
     uhr.aus();
     Dialoge::meldung(this, QStringLiteral("Die Datei  '") + altName + QStringLiteral("' wurde importiert\r"),
                      Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, kTitelFertig);

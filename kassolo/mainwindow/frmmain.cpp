@@ -638,12 +638,12 @@ void frmMain::closeEvent(QCloseEvent* e)
     platzSchreiben();
     entladen();
     // The backup copy is made of the closed book.
-    if (!Global::gOhneSicherung && m_befehle->sicherungBeimBeenden())
+    if (!m_wechsel && m_befehle->sicherungBeimBeenden())
         Hauptstarts::SicherungBeimBeenden(this, m_offen->datei());
     QApplication::restoreOverrideCursor();
     QMainWindow::closeEvent(e);
-    // A book switch or an import loads the window again; otherwise the program ends.
-    if (!Global::gNeuLaden)
+    // A book switch loads the window again; otherwise the program ends.
+    if (!m_wechsel)
         Programm::beenden();
 }
 
@@ -705,7 +705,12 @@ void frmMain::MonatSetzen(int index)
     cboMonat_Click();
 }
 
-void frmMain::schliessen() { close(); }
+void frmMain::schliessen()
+{
+    m_wechsel = true;
+    close();
+    m_wechsel = false;
+}
 
 void frmMain::zeigen(Anlass anlass)
 {

@@ -195,6 +195,8 @@ private:
     std::optional<Art> m_genannteArt;
     Kontowahl m_kontowahl;
     bool m_sortierModus = false;
+    // While the book switch closes the window to open it again.
+    bool m_wechsel = false;
 };
 
 } // namespace kassolo

@@ -74,8 +74,8 @@ public:
     enum class Anlass { Oeffnen, Import };
 
     virtual QWidget* fenster() = 0;
-    // Closes the main window so that it opens again (gNeuLaden set), or only lets go of
-    // the book's file while it stays on the screen.
+    // Closes the main window so that it opens again on another book (no backup copy, the
+    // program goes on), or only lets go of the book's file while it stays on the screen.
     virtual void schliessen() = 0;
     virtual void entladen() = 0;
     // Loads the book datei (a file name) of the data folder; false with a German message

@@ -42,18 +42,16 @@ void anlegenZeigen(frmSplash* fenster, const QString& modus)
 void picAnlegen_Click(frmSplash* fenster)
 {
     klick();
+    frmNeuAnlegen::Wahl gewaehlt;
     {
         frmNeuAnlegen wahl(fenster);
         wahl.exec();
+        gewaehlt = wahl.wahl();
     }
-    if (Global::gNeuesJahr) {
-        Global::gNeuesJahr = false;
+    if (gewaehlt == frmNeuAnlegen::Wahl::NeuesJahr)
         anlegenZeigen(fenster, QStringLiteral("NeuesJahr"));
-    }
-    if (Global::gWeiteresBuch) {
-        Global::gWeiteresBuch = false;
+    if (gewaehlt == frmNeuAnlegen::Wahl::WeiteresBuch)
         anlegenZeigen(fenster, QStringLiteral("NeuerBenutzer"));
-    }
 }
 
 void umbenennenZeigen(frmSplash* fenster)

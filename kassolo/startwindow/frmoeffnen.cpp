@@ -80,8 +80,6 @@ void frmOeffnen::cmdOK_Click()
     }
 
     const QString bisher = m_haupt.offenesBuch().datei();
-    gNeuLaden = true;
-    gOhneSicherung = true;
 
     Buchwechsel* haupt = &m_haupt;
     // The main window closes only to open again: its closing must not end the program.
@@ -103,8 +101,6 @@ void frmOeffnen::cmdOK_Click()
     }
     haupt->zeigen();
 
-    gNeuLaden = false;
-    gOhneSicherung = false;
     QApplication::setQuitOnLastWindowClosed(beendetMitLetztemFenster);
 
     if (fehlerNummer != 0)

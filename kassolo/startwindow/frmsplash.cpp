@@ -381,11 +381,9 @@ void frmSplash::mnuEnde_Click()
 bool frmSplash::PasswordLesen()
 {
     const Passwort::Datei d = Passwort::lesen(Global::gDatenPfad);
-    if (d.passwortGelesen)
-        Global::gPasswort = d.passwort;
     if (d.frage != 1)
         return true;
-    frmLogin login(this);
+    frmLogin login(this, d.passwortGelesen ? d.passwort : QString());
     return login.anmelden();
 }
 

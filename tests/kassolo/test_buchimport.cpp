@@ -272,7 +272,6 @@ private slots:
         QCOMPARE(haupt->offenesBuch().jahr(), 2025);
         QCOMPARE(haupt->windowTitle(), QStringLiteral("2025 Kassolo.zkh"));
         QCOMPARE(Haupt::txtJahr2(haupt)->text(), QStringLiteral("2025"));
-        QVERIFY(!Global::gNeuLaden && !Global::gOhneSicherung);
         QCOMPARE(haupt->offenesBuch().einnahmen()->recordCount(), 2);
         QCOMPARE(haupt->offenesBuch().sonstkosten()->recordCount(), 2);
         QCOMPARE(haupt->offenesBuch().einnahmen()->text(QStringLiteral("Kname")), QStringLiteral("Alpha"));
@@ -382,7 +381,6 @@ private slots:
         QCOMPARE(haupt->offenesBuch().datei(), QStringLiteral("2025 Kassolo.zkh"));
         QVERIFY(haupt->buch());
         QCOMPARE(haupt->offenesBuch().einnahmen()->recordCount(), 3);
-        QVERIFY(!Global::gNeuLaden && !Global::gOhneSicherung);
         QCOMPARE(fenster.result(), int(QDialog::Rejected));
     }
 
@@ -431,7 +429,6 @@ private slots:
         // January income: 2000 + 0 + NULL of the open book and 10..50 of the chosen one.
         QCOMPARE(wert(*buch, QStringLiteral("SELECT EinnahmenGes FROM Summen WHERE Monat = 1")).toDouble(), 2150.0);
         QCOMPARE(wert(*buch, QStringLiteral("SELECT FixeKostGes FROM Summen WHERE Monat = 1")).toDouble(), 1500.0);
-        QVERIFY(!Global::gNeuLaden && !Global::gOhneSicherung);
     }
 
     // Choosing the open book asks first; "Nein" (the default) changes nothing.

@@ -404,7 +404,7 @@ private slots:
             w->close();             // the title bar keeps the choice
         });
         wahl.exec();
-        QVERIFY(Global::gNeuesJahr && !Global::gWeiteresBuch);
+        QVERIFY(wahl.wahl() == frmNeuAnlegen::Wahl::NeuesJahr);
 
         frmNeuAnlegen zweite;
         imDialog<frmNeuAnlegen>([](frmNeuAnlegen* w) {
@@ -412,7 +412,7 @@ private slots:
             QTest::keyClick(w, Qt::Key_Escape);
         });
         zweite.exec();
-        QVERIFY(!Global::gNeuesJahr && !Global::gWeiteresBuch);
+        QVERIFY(zweite.wahl() == frmNeuAnlegen::Wahl::Keine);
     }
 
     void neuesJahrUeberDasAnlegenBild()
@@ -436,7 +436,6 @@ private slots:
             w->Command1->click();
         });
         start->picAnlegen->click();
-        QVERIFY(!Global::gNeuesJahr && !Global::gWeiteresBuch);
         const QString neu = Jahresbuch::dateiname(diesesJahr() + 1);
         QCOMPARE(letzteMeldung(), QStringLiteral("Neues Kassolo  (") + neu + QStringLiteral(")  wurde angelegt"));
         QVERIFY(Jahresbuch::oeffnen(u.datenPfad() + neu, nullptr));

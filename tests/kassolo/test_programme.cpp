@@ -372,7 +372,6 @@ private slots:
         QCOMPARE(haupt->windowTitle(), alt + QStringLiteral("   ") + u.datenPfad());
         QCOMPARE(haupt->buch()->pfad(), u.datenPfad() + alt);
         QVERIFY(QFileInfo(u.datenPfad() + alt).permissions() & QFileDevice::WriteOwner);
-        QVERIFY(!Global::gNeuLaden && !Global::gOhneSicherung);
         QCOMPARE(u.beendet, 0);
 
         // A book that cannot be opened: reported once, and the book that was open stays open.
@@ -395,7 +394,6 @@ private slots:
         QVERIFY(haupt->isVisible());
         QCOMPARE(haupt->buch()->pfad(), u.datenPfad() + alt);
         QCOMPARE(haupt->windowTitle(), alt + QStringLiteral("   ") + u.datenPfad());
-        QVERIFY(!Global::gNeuLaden && !Global::gOhneSicherung);
         QCOMPARE(u.beendet, 0);
     }
 

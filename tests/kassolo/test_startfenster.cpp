@@ -223,7 +223,7 @@ private slots:
                 QTimer::singleShot(0, d, [d] {
                     QVERIFY(d->txtAltPw->isVisible());
                     QVERIFY(!d->Text1->isEnabled());
-                    QVERIFY(d->Text1->text() != Global::gPasswort);
+                    QVERIFY(d->Text1->text() != Passwort::lesen(Global::gDatenPfad).passwort);
                     QVERIFY(d->chkPW->isChecked());
                     d->chkPW->click();
                     d->cmdOK->click();
@@ -238,7 +238,6 @@ private slots:
 
         // A file that cannot be written is reported, never shown as done.
         Global::gDatenPfad = u.home + QStringLiteral("fehlt/");
-        Global::gPasswort.clear();
         {
             frmPasswort dlg;
             imNaechstenDialog([](QWidget* w) {
