@@ -142,8 +142,8 @@ int bilder(const QString& ziel)
         bild(&d, "erledigt.png");
     }
     {
-        Global::gFarbe1 = 0xFFFFFF;
-        Global::gFarbe2 = 0xC0FFFF;
+        f->offenesBuch().darstellung().farbe1 = 0xFFFFFF;
+        f->offenesBuch().darstellung().farbe2 = 0xC0FFFF;
         frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Fix, f->monat(), f->summeText(Jahresbuch::Art::Fix),
                             false, f);
         d.Check1[0]->click();
@@ -231,8 +231,8 @@ int main(int argc, char** argv)
             html << messen([&] { d.Command5_Click(); });
         }
     }
-    Global::gFarbe1 = 0xFFFFFF;
-    Global::gFarbe2 = 0xC0FFFF;
+    f->offenesBuch().darstellung().farbe1 = 0xFFFFFF;
+    f->offenesBuch().darstellung().farbe2 = 0xC0FFFF;
     for (int lauf = 0; lauf < Messung::runden(9); ++lauf)
         spalten << messen([&] {
             frmSpaltenAuswahl s(f->offenesBuch(), Jahresbuch::Art::Fix, f->monat(), f->summeText(Jahresbuch::Art::Fix),

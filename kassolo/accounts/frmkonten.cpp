@@ -55,8 +55,29 @@ std::shared_ptr<Datenbank> buchOderDatei(const Buch& buch)
 }
 } // namespace
 
-frmKonten::frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, QWidget* parent, int monat)
-    : QDialog(parent), m_buch(std::move(buch)), m_monat(monat)
+namespace {
+// The display options of a book's options row (the country's decimal key stays the comma).
+Darstellung darstellungVon(const std::shared_ptr<Datenbank>& buch)
+{
+    Darstellung d;
+    if (!buch)
+        return d;
+    RecordSet optionen(buch);
+    if (optionen.setRecordSource(QStringLiteral("select * from Optionen")))
+        if (const auto o = Buch::optionenLesen(optionen))
+            optionenUebernehmen(d, *o);
+    return d;
+}
+} // namespace
+
+frmKonten::frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, QWidget* parent)
+    : frmKonten(kontoPfad, buch, parent, 1, darstellungVon(buch))
+{
+}
+
+frmKonten::frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, QWidget* parent, int monat,
+                     const Darstellung& darstellung)
+    : QDialog(parent), m_buch(std::move(buch)), m_monat(monat), m_darstellung(darstellung)
 {
     setObjectName(QStringLiteral("frmKonten"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -121,7 +142,7 @@ frmKonten::~frmKonten()
 
 void frmKonten::oeffnen(QWidget* parent, const QString& kontoPfad, const Buch& buch, int monat)
 {
-    frmKonten f(kontoPfad, buchOderDatei(buch), parent, monat);
+    frmKonten f(kontoPfad, buchOderDatei(buch), parent, monat, buch.darstellung());
     f.exec();
 }
 
@@ -341,7 +362,7 @@ void frmKonten::knoepfeAufbauen()
 // The grid sets itself up; the purpose list and what its events start are the window's.
 void frmKonten::gridEinrichten()
 {
-    grdKo->einrichten(adoBuchungen);
+    grdKo->einrichten(adoBuchungen, m_darstellung);
     Option_Click(m_listenArt);
     grdKo->ansicht()->installEventFilter(this);
     connect(grdKo, &BuchungsGrid::wertEingegeben, this, &frmKonten::wertSpeichern);
@@ -551,7 +572,7 @@ void frmKonten::wertSpeichern(int zeile, int spalte, const QString& text)
         return;
     }
     Geld betrag;
-    if (!betragLesen(text, Global::gLandCode, &betrag)) {
+    if (!betragLesen(text, m_darstellung.landCode, &betrag)) {
         Dialoge::meldung(this, zahlenMeldung());
         betrag = Geld(); // the cell holds 0, and the stored balance follows it
     }

@@ -11,16 +11,7 @@ void Global::zuruecksetzen()
     gBriefPfad.clear();
     gAdressDb60.clear();
     gAdressDb50.clear();
-    gLandCode = 0;
-    gFarbe1 = gFarbe2 = 0;
-    gSchriftName.clear();
-    gSchriftFett = false;
-    gSchriftGroesse = gKopfFarbe = gKopfSchrift = gDesign = 0;
-    gMusik = false;
-    gWavDatei.clear();
 }
-
-void Global::WavAbspielen() { Plattform::WavAbspielen(gWavDatei); }
 
 void Global::StartCalculator() { Plattform::StartCalculator(gProgPfad); }
 

@@ -408,9 +408,7 @@ void frmBearbeiten::cmdBuchen_Click()
         if (!feld.isEmpty() && r->schreibeFelder(zeile, {{feld, betrag.alsDouble()},
                                                          {QStringLiteral("Durchschnitt"), schnitt.alsDouble()}})) {
             gebucht = true;
-            Global::gWavDatei = Global::gProgPfad + QStringLiteral("Kasse.wav");
-            if (Global::gMusik)
-                Global::WavAbspielen();
+            m_buch.darstellung().klang(Global::gProgPfad + QStringLiteral("Kasse.wav"));
         } else {
             // The amount stays on the button, so the user can book it again.
             buchenFarbe(true);

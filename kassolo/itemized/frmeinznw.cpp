@@ -77,7 +77,7 @@ frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int position, int monat, QW
         {qint64(-1)}));
     mMonat = monat;
 
-    m_eingabe = new EinznwEingabe(*grdDetail, *adoEinznw, art, m_buch.jahr(), this);
+    m_eingabe = new EinznwEingabe(*grdDetail, *adoEinznw, art, m_buch.jahr(), m_buch.darstellung(), this);
     m_eingabe->monatSetzen(monat);
     m_eingabe->einrichten();
     grdDetail->ansicht()->installEventFilter(this);
@@ -95,7 +95,8 @@ frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int position, int monat, QW
     connect(btnListeBeschr, &QPushButton::clicked, m_beschreibungen, &Beschreibungen::umschalten);
     connect(btnListDel, &QPushButton::clicked, this, [this] { m_beschreibungen->eintragLoeschen(mListenDatei); });
 
-    Combo1->setCurrentText(QString::number(Global::gSchriftGroesse > 0 ? Global::gSchriftGroesse : 10));
+    Combo1->setCurrentText(
+        QString::number(m_buch.darstellung().schriftGroesse > 0 ? m_buch.darstellung().schriftGroesse : 10));
 
     // The categories of the kind; the one handed over is found by its key.
     List1->clear();

@@ -90,8 +90,9 @@ frmDetailsPrint::frmDetailsPrint(Buch& buch, int monat, QWidget* parent) : QDial
     koepfe.setBold(true);
     grdDetail->setUeberschriftSchrift(koepfe);
     grdDetail->setKopfFarben(palette().color(QPalette::Button), QColor(0, 0, 128));
-    if (Global::gFarbe1 || Global::gFarbe2)
-        grdDetail->setZeilenFarben(Farben::ausOle(Global::gFarbe1), Farben::ausOle(Global::gFarbe2));
+    if (m_buch.darstellung().farbe1 || m_buch.darstellung().farbe2)
+        grdDetail->setZeilenFarben(Farben::ausOle(m_buch.darstellung().farbe1),
+                                   Farben::ausOle(m_buch.darstellung().farbe2));
     if (auto* titel = grdDetail->findChild<QLabel*>()) {
         QFont f = titel->font();
         f.setPointSize(14);

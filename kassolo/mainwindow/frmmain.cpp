@@ -241,10 +241,10 @@ void frmMain::LocalSettings()
 {
     // The country code the decimal key of the amount fields depends on (41: the full stop).
     switch (QLocale::system().territory()) {
-    case QLocale::Switzerland: Global::gLandCode = 41; break;
-    case QLocale::Germany: Global::gLandCode = 49; break;
-    case QLocale::Austria: Global::gLandCode = 43; break;
-    case QLocale::Liechtenstein: Global::gLandCode = 23; break;
+    case QLocale::Switzerland: m_offen->darstellung().landCode = 41; break;
+    case QLocale::Germany: m_offen->darstellung().landCode = 49; break;
+    case QLocale::Austria: m_offen->darstellung().landCode = 43; break;
+    case QLocale::Liechtenstein: m_offen->darstellung().landCode = 23; break;
     default: break;
     }
 }
@@ -252,25 +252,26 @@ void frmMain::LocalSettings()
 void frmMain::OptDesignLesen()
 {
     using namespace Global;
+    Darstellung& d = m_offen->darstellung();
     const QString pfad = gDatenPfad + QStringLiteral("OptDesign.txt");
     if (FileExists(pfad)) {
         const Satz s = SatzDatei::ersterSatz(pfad);
         bool ok = false;
         int v = int(s.ganzzahl(0, &ok));
         if (ok)
-            gKopfFarbe = v;
+            d.kopfFarbe = v;
         v = int(s.ganzzahl(1, &ok));
         if (ok)
-            gKopfSchrift = v;
+            d.kopfSchrift = v;
         v = int(s.ganzzahl(2, &ok));
         if (ok)
-            gDesign = v;
+            d.design = v;
         return;
     }
     SatzDatei::schreiben(pfad, {{16777215, 8388608, 3}});
-    gKopfFarbe = 16777215;
-    gKopfSchrift = 8388608;
-    gDesign = 3;
+    d.kopfFarbe = 16777215;
+    d.kopfSchrift = 8388608;
+    d.design = 3;
 }
 
 bool frmMain::optionSchreiben(const QString& feld, const QVariant& wert)
@@ -295,15 +296,10 @@ bool frmMain::laden(const QString& datei, QString* meldung)
     for (const QString& f : fehlerListe)
         fehler(f);
 
-    // The options are the run's display settings, which every window reads.
+    // The options are the display settings every window of the book reads.
     if (const auto o = m_offen->optionenLesen()) {
-        gSchriftName = o->schriftName;
-        gSchriftFett = o->schriftFett;
-        gSchriftGroesse = o->schriftGroesse;
-        gFarbe1 = o->farbe1;
-        gFarbe2 = o->farbe2;
+        optionenUebernehmen(m_offen->darstellung(), *o);
         m_befehle->sicherungBeimBeendenSetzen(o->sicherungBeenden);
-        gMusik = o->musik;
     } else {
         fehler(QStringLiteral("Die Tabelle Optionen enthält keine Zeile."));
     }

@@ -106,7 +106,7 @@ void KategorieRahmen::aufbauen()
 void KategorieRahmen::einrichten(int ansicht)
 {
     GridsEinstellen::spaltenEinrichten(m_grid);
-    GridsEinstellen::gridEinstellen(m_grid, ansicht, hauptMonat());
+    GridsEinstellen::gridEinstellen(m_grid, ansicht, hauptMonat(), m_buch.darstellung());
 }
 
 void KategorieRahmen::monatSpalten(int ansicht) { GridsEinstellen::monatSpalten(m_grid, ansicht, hauptMonat()); }
@@ -481,7 +481,7 @@ void KategorieRahmen::ereignisseVerbinden()
     RecordSet* rs = kategorien();
     m_grid->setTastenFilter([this](int spalte, const QString& taste) {
         for (const QChar c : taste)
-            if (!Gridereignisse::tasteErlaubt(spalte, c, Global::gLandCode, m_sortieren))
+            if (!Gridereignisse::tasteErlaubt(spalte, c, m_buch.darstellung().landCode, m_sortieren))
                 return false;
         return true;
     });

@@ -9,6 +9,7 @@
 // The grid's record set is detached: what the user types into a cell changes only what
 // is previewed and printed, never the book, whose sums and itemized statements would
 // otherwise no longer agree with its amounts.
+#include "buch/buch.h"
 #include "buch/jahresbuch.h"
 
 #include <QDialog>
@@ -73,6 +74,7 @@ private:
     void breiteAnpassen(const QString& feld);
     Art m_art;
     int m_monat;
+    Darstellung m_darstellung;
     std::optional<QString> m_fussSumme;
     bool m_nurAuswahl;
 };

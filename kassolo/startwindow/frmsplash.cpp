@@ -366,8 +366,7 @@ void frmSplash::filFiles_DblClick()
 
 void frmSplash::picStarten_Click()
 {
-    Global::gWavDatei = Global::gProgPfad + QStringLiteral("click.wav");
-    Global::WavAbspielen();
+    Plattform::WavAbspielen(Global::gProgPfad + QStringLiteral("click.wav"));
     // The check for the Windows grid controls in portable mode has no meaning here.
     BuchOeffnen();
 }

@@ -300,7 +300,7 @@ int kontenAnsicht(const QStringList& args)
     if (art == QLatin1String("waehler")) {
         fenster = new frmBankkNeu(laufendesHauptfenster()->offenesBuch(), 5);
     } else if (art == QLatin1String("konto")) {
-        fenster = new frmKonten(giro, nullptr, nullptr, 5);
+        fenster = new frmKonten(giro, nullptr, nullptr, 5, Darstellung());
     } else {
         const QString csv = wurzel + QStringLiteral("auszug.csv");
         QFile d(csv);

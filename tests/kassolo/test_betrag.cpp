@@ -160,7 +160,7 @@ private slots:
         Haupt::rahmen(f, Jahresbuch::Art::Ein)->bearbeiten();
         QVERIFY(gelaufen);
         QVERIFY(!f->offenesBuch().aenderungOffen()); // taken by the main window
-        QCOMPARE(Global::gWavDatei, u.prog + QStringLiteral("Kasse.wav"));
+        QCOMPARE(f->offenesBuch().darstellung().wavDatei, u.prog + QStringLiteral("Kasse.wav"));
         const double erwartet = Betragsrechnung::zahlLesen(stand).value().alsDouble();
         QCOMPARE(feld(f, QStringLiteral("SELECT febEuro FROM Einnahmen WHERE Kname = 'Bonus'")), erwartet);
         QCOMPARE(feld(f, QStringLiteral("SELECT febEuro FROM Einnahmen WHERE Kname = 'Gehalt'")), 2000.0);
@@ -230,7 +230,7 @@ private slots:
             QVERIFY(p.at(0).text.contains(QStringLiteral("frmBearbeitenFix")));
         });
         Haupt::rahmen(f, Jahresbuch::Art::Fix)->bearbeiten();
-        QVERIFY(Global::gWavDatei.isEmpty());
+        QVERIFY(f->offenesBuch().darstellung().wavDatei.isEmpty());
         QCOMPARE(feld(f, QStringLiteral("SELECT febEuro FROM FixeKosten WHERE Kname = 'Miete'")), 800.0);
         QCOMPARE(Haupt::txtSum(f, Jahresbuch::Art::Fix)->text(), QStringLiteral("800,00"));
     }
@@ -255,7 +255,7 @@ private slots:
             d.cmdBuchen->click();
             QVERIFY(d.cmdBuchen->isEnabled()); // stays armed
             QVERIFY(f->offenesBuch().aenderungOffen());
-            QVERIFY(Global::gWavDatei.isEmpty());
+            QVERIFY(f->offenesBuch().darstellung().wavDatei.isEmpty());
             QCOMPARE(feld(f, QStringLiteral("SELECT COUNT(*) FROM FixeKosten WHERE febEuro = 5")), 0.0);
             wahl.position = d.kontoPos();
         }

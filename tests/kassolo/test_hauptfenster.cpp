@@ -218,7 +218,7 @@ private slots:
             dlg.Label1->click();
             dlg.cmdHeadFont->click();
             dlg.Option2[1]->click();
-            QCOMPARE(Global::gDesign, 1);
+            QCOMPARE(f->offenesBuch().darstellung().design, 1);
             dlg.cmdFarben->click();
             dlg.cmdFontReset->click();
             dlg.chkMusik->setChecked(false);
@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(s.ganzzahl(2), qint64(1));
         QCOMPARE(f->offenesBuch().optionen()->text(QStringLiteral("fName")), QStringLiteral("MS Sans Serif"));
         QVERIFY(!f->offenesBuch().optionen()->flag(0, QStringLiteral("Musik")));
-        QVERIFY(!Global::gMusik);
+        QVERIFY(!f->offenesBuch().darstellung().musik);
     }
 
     // An option the book refuses is reported and not applied: the box and the grids keep

@@ -431,7 +431,7 @@ private slots:
         frmMain* f = oeffnen(u, 1);
         QVERIFY(f->buch()->ausfuehren(QStringLiteral(
             "CREATE TRIGGER gesperrt BEFORE INSERT ON FixeKosten BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END")));
-        Global::gMusik = true;
+        f->offenesBuch().darstellung().musik = true;
         frmNeu d(f->offenesBuch(), Art::Fix, f->monat(), f);
         d.show();
         buchen(&d, QStringLiteral("Strom"), QStringLiteral("50"), QStringLiteral("xxxxxxxxxxxx"));
@@ -439,7 +439,7 @@ private slots:
         QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Fehler"));
         QVERIFY(letzteMeldung().contains(QStringLiteral("Strom")));
         QVERIFY(!f->offenesBuch().aenderungOffen() && !d.ohneBetragImMonat());
-        QVERIFY(Global::gWavDatei.isEmpty()); // no booking sound
+        QVERIFY(f->offenesBuch().darstellung().wavDatei.isEmpty()); // no booking sound
         QVERIFY(!d.txtEuro[1]->isVisible() && !d.cmdNeuesKonto->isEnabled());
         QCOMPARE(eintraege(d.cboKtoNamen), (QStringList{"Miete", "Erstattung"}));
         QCOMPARE(f->offenesBuch().fixekosten()->recordCount(), 2);

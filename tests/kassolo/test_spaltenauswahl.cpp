@@ -148,8 +148,8 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        Global::gFarbe1 = 0xC0FFFF;
-        Global::gFarbe2 = 0xFFFFFF;
+        f->offenesBuch().darstellung().farbe1 = 0xC0FFFF;
+        f->offenesBuch().darstellung().farbe2 = 0xFFFFFF;
         frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Ein, f->monat(),
                             Haupt::txtSum(f, Jahresbuch::Art::Ein)->text(), false, f);
         QVERIFY(Barrierefrei::ohneNamen(&d).isEmpty());
