@@ -261,7 +261,7 @@ int main(int argc, char** argv)
             QElapsedTimer uhr;
             uhr.start();
             const Zaehlung z("Hauptfenster: Monatswechsel mit Filter und Summen", Ziel::Linear);
-            f->MonatSetzen((m + 3) % 12);
+            f->monatIndexSetzen((m + 3) % 12);
             monat << uhr.nsecsElapsed() / 1e6;
         }
         f->nullFilterUmschalten(Jahresbuch::Art::Fix);
@@ -276,7 +276,7 @@ int main(int argc, char** argv)
                                           {99.5 + k, k + 1}));
             KategorieRahmen& sonst = f->rahmen(Jahresbuch::Art::Sonst);
             GELINGT(sonst.kategorien()->requery());
-            f->SummenNeuBerechnen();
+            f->summenNeuBerechnen();
             sonst.jahrSumme();
             sonst.monatFuss();
             sonst.durchschnittFuss();

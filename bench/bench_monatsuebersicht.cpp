@@ -116,9 +116,9 @@ int bilder(const QString& ziel)
     QString meldung;
     if (!f->laden(buchName, &meldung))
         return 1;
-    f->MonatSetzen(2);
+    f->monatIndexSetzen(2);
     f->Form_Activate();
-    f->SummenNeuBerechnen();
+    f->summenNeuBerechnen();
     auto bild = [&](QWidget* w, const char* name) {
         w->show();
         QApplication::processEvents();
@@ -200,7 +200,7 @@ int main(int argc, char** argv)
         return 1;
     }
     f->Form_Activate();
-    f->SummenNeuBerechnen();
+    f->summenNeuBerechnen();
 
     QList<double> monat, ausgaben, erledigt, wahl, spalten, html;
     RecordSet summen;

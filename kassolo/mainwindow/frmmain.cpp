@@ -148,7 +148,7 @@ void frmMain::rahmenAufbauen(Art art)
     m_rahmen[size_t(art)] = r;
     connect(r, &KategorieRahmen::fehler, this, &frmMain::fehler);
     connect(r, &KategorieRahmen::saldoNoetig, this, &frmMain::SaldoAnzeigen);
-    connect(r, &KategorieRahmen::summenNoetig, this, &frmMain::SummenNeuBerechnen);
+    connect(r, &KategorieRahmen::summenNoetig, this, &frmMain::summenNeuBerechnen);
     connect(r, &KategorieRahmen::kontextMenue, this, [this, art](const QPoint& global) {
         m_genannteArt = art;
         m_befehle->kontextMenue(global);
@@ -506,7 +506,7 @@ void frmMain::cboMonat_Click()
 
 // ---- sums ----
 
-void frmMain::SummenNeuBerechnen()
+void frmMain::summenNeuBerechnen()
 {
     if (!buch())
         return;
@@ -662,7 +662,7 @@ void frmMain::nachBuchAenderungRechnen()
     m_buchNachrechnen = false;
     if (!buch() || !m_offen->aenderungNehmen())
         return;
-    SummenNeuBerechnen();
+    summenNeuBerechnen();
     for (KategorieRahmen* r : m_rahmen) {
         r->jahrSumme();
         r->monatFuss();
@@ -693,7 +693,7 @@ bool frmMain::kontenVorhanden() { return m_befehle->zeilenPruefung(Hauptbefehle:
 
 bool frmMain::fensterZeigen(const QString& name) { return instanz()->m_fensterliste.zeigen(name); }
 
-void frmMain::MonatSetzen(int index)
+void frmMain::monatIndexSetzen(int index)
 {
     if (index < 0 || index > 11)
         return;

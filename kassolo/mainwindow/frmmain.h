@@ -29,7 +29,7 @@ namespace kassolo {
 
 class Hauptbefehle;
 
-class frmMain : public QMainWindow, public Hauptansicht, public Buchwechsel
+class frmMain : public QMainWindow, public Monatsansicht, public Buchwechsel
 {
     Q_OBJECT
 public:
@@ -59,7 +59,7 @@ public:
     bool nullFilter(Art art) const override;
     void nullFilterUmschalten(Art art) override;
     QString summeText(Art art) const override;
-    void summenNeuBerechnen() override { SummenNeuBerechnen(); }
+    void summenNeuBerechnen() override;
     bool kontenVorhanden() override;
     QString statusText() const override;
     bool erweiterterSaldo() const override;
@@ -98,7 +98,6 @@ public:
     int ansicht() const;
 
     // Sums and the balance
-    void SummenNeuBerechnen();
     void SaldoAnzeigen();
     void MonatSummenAktualisieren();
     // Switches the done-marks selection off (button released) and recomputes, when it was on.
@@ -126,7 +125,8 @@ public:
     // reload of the window keeps the mode of the run.
     void vonHandSortieren();
     bool sortierModus() const { return m_sortierModus; }
-    void MonatSetzen(int index); // a month entry: list index 0 to 11
+    // Shows a month by its entry of the month list, 0 (January) to 11.
+    void monatIndexSetzen(int index);
     // The month shown, 1 to 12 (0 while the month list is not made).
     int monat() const;
 

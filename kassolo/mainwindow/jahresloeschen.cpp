@@ -57,7 +57,7 @@ void neuBerechnen(frmMain* f, const QList<Art>& arten)
         else if (!r.kategorien()->requery())
             Dialoge::fehlerMelden(f, 3021, QStringLiteral("Kassolo"), r.kategorien()->letzterFehler());
     }
-    f->SummenNeuBerechnen();
+    f->summenNeuBerechnen();
     for (Art art : arten)
         f->rahmen(art).jahrSumme();
     f->MonatSummenAktualisieren();

@@ -184,7 +184,7 @@ int jahresbilder(const QStringList& args)
     KassoloUmgebung u;
     frmMain* f = hauptfensterMitBuch(u, 2);
     JahresUebersichtenAnmelden(f->fensterliste(), f->offenesBuch(), *f);
-    f->SummenNeuBerechnen();
+    f->summenNeuBerechnen();
     const QString ordner = args.value(0) + QLatin1Char('/');
     auto bild = [&](std::optional<Art> art, bool budget, const QString& name) {
         frmJahrTabelle d(f->offenesBuch(), art, f);

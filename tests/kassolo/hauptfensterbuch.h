@@ -94,7 +94,7 @@ inline frmMain* hauptfensterLaden(KassoloUmgebung& u, int monat,
     if (!f->laden(name, &meldung))
         qWarning() << meldung;
     f->resize(1100, 700);
-    f->MonatSetzen(monat - 1);
+    f->monatIndexSetzen(monat - 1);
     f->Form_Activate();
     return f;
 }

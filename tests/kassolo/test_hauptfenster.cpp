@@ -164,7 +164,7 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 2);
-        f->SummenNeuBerechnen();
+        f->summenNeuBerechnen();
         Haupt::aktion(f, "mnuSaldoBis")->trigger();
         QVERIFY(Haupt::aktion(f, "mnuSaldoBis")->isChecked());
         QCOMPARE(f->offenesBuch().optionen()->text(QStringLiteral("Freiytxt")), QStringLiteral("SaldoBis"));

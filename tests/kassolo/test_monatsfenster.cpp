@@ -198,7 +198,7 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        f->SummenNeuBerechnen();
+        f->summenNeuBerechnen();
         frmDruckVorschau d(f->offenesBuch(), monatsVorgaben(*f), f);
         QVERIFY(Barrierefrei::ohneNamen(&d).isEmpty());
         const QString ordner = Testrahmen::neuerOrdner();
@@ -224,7 +224,7 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        f->SummenNeuBerechnen();
+        f->summenNeuBerechnen();
         frmDruckVorschau d(f->offenesBuch(), monatsVorgaben(*f), f);
         d.show();
         const FlexTabelle& t = *d.grdDruckMonat->tabelle();
