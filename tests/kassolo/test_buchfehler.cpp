@@ -113,6 +113,13 @@ private slots:
         QCOMPARE(b->einnahmen()->summe(Jahresbuch::euroFeld(1)), januar);
         QCOMPARE(b->sonstkosten()->text(QStringLiteral("Kname")), QStringLiteral("Tanken"));
         QCOMPARE(b->sonstkosten()->geld(Jahresbuch::euroFeld(1)), Geld::ausDouble(60.125));
+        // The book keeps naming the one it has open, and still names it once it is let go of.
+        QCOMPARE(b->datei(), QStringLiteral("2025 Kassolo.zkh"));
+        QCOMPARE(b->jahr(), 2025);
+        f->entladen();
+        QVERIFY(!b->offen());
+        QCOMPARE(b->datei(), QStringLiteral("2025 Kassolo.zkh"));
+        QCOMPARE(b->jahr(), 2025);
     }
 
     // Without a window manager the window opens at its normal size; the frames and grids
