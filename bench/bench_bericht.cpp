@@ -83,20 +83,19 @@ struct Zeiten {
 Zeiten messen(const QString& ordner, int faktor)
 {
     Global::gDatenPfad = ordner;
-    Global::gBuchDatei = QStringLiteral("2025 Kassolo %1x.zkh").arg(faktor);
-    Global::gJahr = 2025;
-    Global::gMonat = 1;
+    const QString name = QStringLiteral("2025 Kassolo %1x.zkh").arg(faktor);
     const Umfang u = umfang(faktor);
     std::printf("Buch anlegen (%dx) ...\n", faktor);
-    buchAnlegen(ordner + Global::gBuchDatei, u);
+    buchAnlegen(ordner + name, u);
     frmMain* f = laufendesHauptfenster();
     QString meldung;
-    if (!f->laden(&meldung)) {
+    if (!f->laden(name, &meldung)) {
         std::fprintf(stderr, "%s\n", qPrintable(meldung));
         std::exit(1);
     }
     f->Form_Activate();
-    Global::gMonat = 1;
+    // The report starts on January, whatever month the main window shows.
+    const int berichtsMonat = 1;
 
     const int proTabelle = u.proTabelle;
     const int alle = 36 * proTabelle + u.detail;
@@ -107,7 +106,7 @@ Zeiten messen(const QString& ordner, int faktor)
     for (int lauf = 0; lauf < Messung::runden(faktor > 1 ? 5 : 9); ++lauf) {
         QElapsedTimer uhr;
         uhr.start();
-        frmDetailsPrint d(f->offenesBuch(), f);
+        frmDetailsPrint d(f->offenesBuch(), berichtsMonat, f);
         d.aktivieren(); // loading and the first activation: list, first category, its month
         oeffnen << uhr.nsecsElapsed() / 1e6;
         pruefen(d.adoGridEinz->recordCount() >= u.detail, "Detail");

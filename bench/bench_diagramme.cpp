@@ -113,12 +113,10 @@ int bilder(const QString& ordner, const QString& ziel)
     if (!buchMit(QStringLiteral("2024 Kassolo.zkh"), 1.0) || !buchMit(QStringLiteral("2023 Kassolo.zkh"), 0.9))
         return 1;
     Global::gDatenPfad = ordner;
-    Global::gBuchDatei = QStringLiteral("2024 Kassolo.zkh");
-    Global::gJahr = 2024;
-    Global::gMonat = 3;
+    const int monat = 3; // the month the charts are given, as the main window gives its own
     // The open book the charts are given, as the main window gives its own.
     Buch buch;
-    if (!buch.oeffnen(ordner + Global::gBuchDatei, nullptr, nullptr))
+    if (!buch.oeffnen(ordner + QStringLiteral("2024 Kassolo.zkh"), nullptr, nullptr))
         return 1;
     Dialoge::skriptStarten();
     auto speichern = [&](QWidget& w, const char* name) {
@@ -132,11 +130,11 @@ int bilder(const QString& ordner, const QString& ziel)
         w.close();
     };
     {
-        frmDiagrMonat w(buch, frmDiagrMonat::Fenster::Fix);
+        frmDiagrMonat w(buch, frmDiagrMonat::Fenster::Fix, monat);
         speichern(w, "monat.png");
     }
     {
-        frmDiagrMonat w(buch, frmDiagrMonat::Fenster::Ein);
+        frmDiagrMonat w(buch, frmDiagrMonat::Fenster::Ein, monat);
         w.MonatWechseln(11);
         w.lblChartType_Click(1);
         speichern(w, "monat-torte.png");
@@ -159,11 +157,11 @@ int bilder(const QString& ordner, const QString& ziel)
         speichern(w, "summen-sonstige-2d.png");
     }
     {
-        frmDiagrMonat w(buch, frmDiagrMonat::Kontenwahl{QStringLiteral("SonstigeKosten"), {1, 2, 4}});
+        frmDiagrMonat w(buch, frmDiagrMonat::Kontenwahl{QStringLiteral("SonstigeKosten"), {1, 2, 4}}, monat);
         speichern(w, "auswahl.png");
     }
     {
-        frmAuswahlKonten w(buch);
+        frmAuswahlKonten w(buch, monat);
         w.show(); // its first showing builds the list anew
         w.cboGruppe->setCurrentIndex(2);
         w.cboGruppe_Click();
@@ -208,11 +206,9 @@ int main(int argc, char** argv)
                 return 1;
     }
     Global::gDatenPfad = ordner;
-    Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
-    Global::gJahr = 2025;
     laufendesHauptfenster(); // the main window exists before any chart opens
     Buch summenBuch;
-    if (!summenBuch.oeffnen(ordner + Global::gBuchDatei, nullptr, nullptr))
+    if (!summenBuch.oeffnen(ordner + QStringLiteral("2025 Kassolo.zkh"), nullptr, nullptr))
         return 1;
 
     QList<double> oeffnen, wahl;
@@ -285,9 +281,7 @@ int main(int argc, char** argv)
     const QString gross = QStringLiteral("2026 Kassolo.zkh");
     if (!grossesBuch(ordner + gross) || !grossesBuch(ordner + QStringLiteral("2024 Kassolo.zkh")))
         return 1;
-    Global::gBuchDatei = gross;
-    Global::gJahr = 2026;
-    Global::gMonat = 3;
+    const int diagrammMonat = 3;
     Buch grosses;
     if (!grosses.oeffnen(ordner + gross, nullptr, nullptr))
         return 1;
@@ -297,7 +291,7 @@ int main(int argc, char** argv)
         {
             QElapsedTimer t;
             t.start();
-            frmDiagrMonat w(grosses, frmDiagrMonat::Fenster::Fix);
+            frmDiagrMonat w(grosses, frmDiagrMonat::Fenster::Fix, diagrammMonat);
             w.show();
             bisGezeichnet(w);
             monat << ms(t);
@@ -342,7 +336,7 @@ int main(int argc, char** argv)
                 wahl.nr << nr;
             QElapsedTimer t;
             t.start();
-            frmDiagrMonat w(grosses, wahl);
+            frmDiagrMonat w(grosses, wahl, diagrammMonat);
             w.show();
             bisGezeichnet(w);
             auswahl << ms(t);

@@ -81,13 +81,12 @@ int main(int argc, char** argv)
     const QString ordner = tmp.path() + QLatin1Char('/');
     Global::gProgPfad = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/");
     Global::gDatenPfad = ordner;
-    Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
-    Global::gJahr = 2025;
+    const QString name = QStringLiteral("2025 Kassolo.zkh");
     std::printf("Buch anlegen ...\n");
-    buchAnlegen(ordner + Global::gBuchDatei);
+    buchAnlegen(ordner + name);
     frmMain* f = laufendesHauptfenster();
     QString meldung;
-    if (!f->laden(&meldung)) {
+    if (!f->laden(name, &meldung)) {
         std::fprintf(stderr, "%s\n", qPrintable(meldung));
         return 1;
     }
@@ -95,12 +94,12 @@ int main(int argc, char** argv)
 
     QList<double> oeffnen, gemalt, jahr, jahrGross;
     for (int lauf = 0; lauf < Messung::runden(9); ++lauf) {
-        Global::gMonat = 1 + lauf % 12;
+        const int monat = 1 + lauf % 12;
         QElapsedTimer uhr;
         uhr.start();
         {
             frmEinznw d(f->offenesBuch(), Jahresbuch::Art::Sonst, Einzelnachweise::nrAusText(QStringLiteral("1")), 0,
-                        Global::gMonat, f);
+                        monat, f);
             d.aktivieren(); // loading and the first activation: category, month, sum
             oeffnen << uhr.nsecsElapsed() / 1e6;
             d.show();
@@ -119,7 +118,7 @@ int main(int argc, char** argv)
         }
         {
             frmEinznw d(f->offenesBuch(), Jahresbuch::Art::Sonst, Einzelnachweise::nrAusText(QStringLiteral("2")), 0,
-                        Global::gMonat, f);
+                        monat, f);
             d.show();
             QApplication::processEvents();
             QElapsedTimer j;

@@ -123,7 +123,6 @@ double oeffnen(const QString& ordner, const QString& name, double* bisGemalt, do
                bool zaehlen = false)
 {
     Global::gDatenPfad = ordner;
-    Global::gBuchDatei = name;
     QElapsedTimer gesamt;
     gesamt.start();
     frmMain* f = laufendesHauptfenster();
@@ -131,7 +130,7 @@ double oeffnen(const QString& ordner, const QString& name, double* bisGemalt, do
     QElapsedTimer uhr;
     uhr.start();
     QString meldung;
-    if (!f->laden(&meldung)) {
+    if (!f->laden(name, &meldung)) {
         std::fprintf(stderr, "%s\n", qPrintable(meldung));
         std::exit(1);
     }
@@ -262,7 +261,7 @@ int main(int argc, char** argv)
             QElapsedTimer uhr;
             uhr.start();
             const Zaehlung z("Hauptfenster: Monatswechsel mit Filter und Summen", Ziel::Linear);
-            f->MonatSetzen((m + 3) % 12);
+            f->monatIndexSetzen((m + 3) % 12);
             monat << uhr.nsecsElapsed() / 1e6;
         }
         f->nullFilterUmschalten(Jahresbuch::Art::Fix);
@@ -273,11 +272,11 @@ int main(int argc, char** argv)
             // One changed amount: a dialog writes it, and the main window re-reads the kind
             // and recomputes, as it does when a dialog reports a change.
             GELINGT(f->buch()->ausfuehren(QStringLiteral("UPDATE SonstigeKosten SET %1 = ? WHERE lfdnr = ?")
-                                              .arg(Jahresbuch::euroFeld(Global::gMonat)),
+                                              .arg(Jahresbuch::euroFeld(f->monat())),
                                           {99.5 + k, k + 1}));
             KategorieRahmen& sonst = f->rahmen(Jahresbuch::Art::Sonst);
             GELINGT(sonst.kategorien()->requery());
-            f->SummenNeuBerechnen();
+            f->summenNeuBerechnen();
             sonst.jahrSumme();
             sonst.monatFuss();
             sonst.durchschnittFuss();

@@ -110,15 +110,15 @@ int bilder(const QString& ziel)
     QTemporaryDir tmp;
     const QString ordner = tmp.path() + QLatin1Char('/');
     Global::gDatenPfad = ordner;
-    Global::gBuchDatei = QStringLiteral("2025 Familie Kassolo.zkh");
-    kleinesBuchAnlegen(ordner + Global::gBuchDatei);
+    const QString buchName = QStringLiteral("2025 Familie Kassolo.zkh");
+    kleinesBuchAnlegen(ordner + buchName);
     frmMain* f = laufendesHauptfenster();
     QString meldung;
-    if (!f->laden(&meldung))
+    if (!f->laden(buchName, &meldung))
         return 1;
-    f->MonatSetzen(2);
+    f->monatIndexSetzen(2);
     f->Form_Activate();
-    f->SummenNeuBerechnen();
+    f->summenNeuBerechnen();
     auto bild = [&](QWidget* w, const char* name) {
         w->show();
         QApplication::processEvents();
@@ -142,9 +142,10 @@ int bilder(const QString& ziel)
         bild(&d, "erledigt.png");
     }
     {
-        Global::gFarbe1 = 0xFFFFFF;
-        Global::gFarbe2 = 0xC0FFFF;
-        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Fix, f->summeText(Jahresbuch::Art::Fix), false, f);
+        f->offenesBuch().darstellung().farbe1 = 0xFFFFFF;
+        f->offenesBuch().darstellung().farbe2 = 0xC0FFFF;
+        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Fix, f->monat(), f->summeText(Jahresbuch::Art::Fix),
+                            false, f);
         d.Check1[0]->click();
         bild(&d, "spaltenauswahl.png");
         TabellenDruck::setDruckZiel(ziel + QStringLiteral("/spaltenauswahl.pdf"));
@@ -185,21 +186,21 @@ int main(int argc, char** argv)
         return bilder(QString::fromLocal8Bit(argv[2]));
     }
     Global::gDatenPfad = ordner;
-    Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
+    const QString name = QStringLiteral("2025 Kassolo.zkh");
     std::printf("Buch anlegen ...\n");
-    buchAnlegen(ordner + Global::gBuchDatei);
+    buchAnlegen(ordner + name);
     // Save dialogs and messages answered by script; nothing is opened.
     Dialoge::skriptStarten();
     Plattform::setzeOeffnenHook([](const QString&) { return true; });
 
     frmMain* f = laufendesHauptfenster();
     QString meldung;
-    if (!f->laden(&meldung)) {
+    if (!f->laden(name, &meldung)) {
         std::fprintf(stderr, "%s\n", qPrintable(meldung));
         return 1;
     }
     f->Form_Activate();
-    f->SummenNeuBerechnen();
+    f->summenNeuBerechnen();
 
     QList<double> monat, ausgaben, erledigt, wahl, spalten, html;
     RecordSet summen;
@@ -230,11 +231,12 @@ int main(int argc, char** argv)
             html << messen([&] { d.Command5_Click(); });
         }
     }
-    Global::gFarbe1 = 0xFFFFFF;
-    Global::gFarbe2 = 0xC0FFFF;
+    f->offenesBuch().darstellung().farbe1 = 0xFFFFFF;
+    f->offenesBuch().darstellung().farbe2 = 0xC0FFFF;
     for (int lauf = 0; lauf < Messung::runden(9); ++lauf)
         spalten << messen([&] {
-            frmSpaltenAuswahl s(f->offenesBuch(), Jahresbuch::Art::Fix, f->summeText(Jahresbuch::Art::Fix), false, f);
+            frmSpaltenAuswahl s(f->offenesBuch(), Jahresbuch::Art::Fix, f->monat(), f->summeText(Jahresbuch::Art::Fix),
+                                false, f);
             s.show();
             QApplication::processEvents();
         });

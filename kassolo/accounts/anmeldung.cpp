@@ -9,7 +9,7 @@ namespace kassolo {
 void KontenAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
 {
     liste.anmelden(QStringLiteral("frmBankkNeu"), [&buch, &haupt] {
-        frmBankkNeu dlg(buch, haupt.fenster());
+        frmBankkNeu dlg(buch, haupt.monatIndex() + 1, haupt.fenster());
         dlg.exec();
     });
 }

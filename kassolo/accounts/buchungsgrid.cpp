@@ -51,8 +51,9 @@ struct DruckAnsicht {
 
 BuchungsGrid::BuchungsGrid(QWidget* eltern) : DatenGrid(eltern) {}
 
-void BuchungsGrid::einrichten(RecordSet* buchungen)
+void BuchungsGrid::einrichten(RecordSet* buchungen, const Darstellung& darstellung)
 {
+    m_darstellung = darstellung;
     m_buchungen = buchungen;
     setRecordSet(buchungen);
     setSpalten(spaltenFelder());
@@ -76,8 +77,8 @@ void BuchungsGrid::einrichten(RecordSet* buchungen)
     setBreite(SpAusgaben, 1500);
     setBreite(SpErledigt, 450);
     setDesign(DatenGrid::XP);
-    if (Global::gFarbe1 || Global::gFarbe2)
-        setZeilenFarben(Farben::ausOle(Global::gFarbe1), Farben::ausOle(Global::gFarbe2));
+    if (m_darstellung.farbe1 || m_darstellung.farbe2)
+        setZeilenFarben(Farben::ausOle(m_darstellung.farbe1), Farben::ausOle(m_darstellung.farbe2));
     setKopfFarben(kRot, Qt::white);
     schriftenEinrichten();
     zellenEinrichten();
@@ -88,9 +89,9 @@ void BuchungsGrid::einrichten(RecordSet* buchungen)
 void BuchungsGrid::schriftenEinrichten()
 {
     QFont zellen = schrift();
-    if (Global::gSchriftGroesse > 0)
-        zellen.setPointSize(Global::gSchriftGroesse);
-    zellen.setBold(Global::gSchriftFett);
+    if (m_darstellung.schriftGroesse > 0)
+        zellen.setPointSize(m_darstellung.schriftGroesse);
+    zellen.setBold(m_darstellung.schriftFett);
     setSchrift(zellen);
     QFont koepfe = zellen;
     koepfe.setBold(true);
@@ -117,11 +118,11 @@ void BuchungsGrid::schriftenEinrichten()
 void BuchungsGrid::zellenEinrichten()
 {
     setMehrfachAuswahl(true); // rows picked for "Drucken Auswahl"
-    setTastenFilter([](int spalte, const QString& taste) {
+    setTastenFilter([landCode = m_darstellung.landCode](int spalte, const QString& taste) {
         for (const QChar c : taste) {
             if (spalte == SpDatum && !(c.isDigit() || c == QLatin1Char('.')))
                 return false;
-            if ((spalte == SpEinnahmen || spalte == SpAusgaben) && !betragTasteErlaubt(c, Global::gLandCode))
+            if ((spalte == SpEinnahmen || spalte == SpAusgaben) && !betragTasteErlaubt(c, landCode))
                 return false;
         }
         return true;
@@ -139,7 +140,7 @@ void BuchungsGrid::zellenEinrichten()
     zellen.text = [this](int zeile, int s) {
         const QVariant roh = m_buchungen->value(zeile, spaltenFelder().at(s));
         if (s != SpDatum)
-            return betragEditText(roh, Global::gLandCode);
+            return betragEditText(roh, m_darstellung.landCode);
         const QDate d = Datum::gespeichert(roh);
         return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : roh.toString();
     };

@@ -4,6 +4,7 @@
 // row's other amount is not 0), the key filter and tips, and its look on paper for the
 // two prints. A typed date or amount is handed to the window (wertEingegeben), which
 // checks and stores it.
+#include "buch/buch.h"
 #include "datengrid.h"
 
 #include <QList>
@@ -21,7 +22,7 @@ public:
     explicit BuchungsGrid(QWidget* eltern);
 
     // Shows buchungen and sets the columns up.
-    void einrichten(RecordSet* buchungen);
+    void einrichten(RecordSet* buchungen, const Darstellung& darstellung);
     // The row whose other amount is not 0 takes no typing in this amount column.
     bool betragGesperrt(int zeile, int spalte) const;
     // A booking of today at the end, its date the current cell; a failure is reported.
@@ -41,6 +42,7 @@ private:
     void zellenEinrichten();
 
     RecordSet* m_buchungen = nullptr;
+    Darstellung m_darstellung;
 };
 
 } // namespace kassolo

@@ -28,7 +28,7 @@ const QString kHellgrau = QStringLiteral("background-color: #C0C0C0;");
 const QString kNamensZeichen = QStringLiteral("\\/<>*.?:;,|\"");
 } // namespace
 
-frmBankkNeu::frmBankkNeu(Buch& buch, QWidget* parent) : QDialog(parent), m_buch(buch)
+frmBankkNeu::frmBankkNeu(Buch& buch, int monat, QWidget* parent) : QDialog(parent), m_buch(buch), m_monat(monat)
 {
     setObjectName(QStringLiteral("frmBankkNeu"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -193,7 +193,7 @@ void frmBankkNeu::kontoZeigen(const QString& pfad)
     if (kontoFensterHook)
         kontoFensterHook(this, pfad);
     else
-        frmKonten::oeffnen(parentWidget(), pfad, m_buch.datenbank());
+        frmKonten::oeffnen(parentWidget(), pfad, m_buch, m_monat);
     accept(); // the account window closes the chooser once it has loaded
 }
 

@@ -24,7 +24,8 @@ class frmBankkNeu : public QDialog
     Q_OBJECT
 public:
     // buch: the open household book, whose purposes the account window offers.
-    explicit frmBankkNeu(Buch& buch, QWidget* parent = nullptr);
+    // monat: the main window's month, whose amounts the account window's purpose lists offer.
+    frmBankkNeu(Buch& buch, int monat, QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;
     QGroupBox* Frame1 = nullptr;
@@ -63,6 +64,7 @@ protected:
 
 private:
     Buch& m_buch;
+    int m_monat;
     // One builder per frame, called in the order the tab key walks them.
     void aufbauen();
     void oeffnenAufbauen();

@@ -8,6 +8,7 @@
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
+#include "buch/buch.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
 #include "datenbank.h"
@@ -44,18 +45,39 @@ const QString kHellgruen = QStringLiteral("background-color: #C0FFC0;");
 const QString kFilterMonat = QStringLiteral("Filter Monat");
 const QString kFilterVerwendung = QStringLiteral("Filter Verwendung");
 
-std::shared_ptr<Datenbank> buchOderDatei(std::shared_ptr<Datenbank> offen)
+std::shared_ptr<Datenbank> buchOderDatei(const Buch& buch)
 {
-    if (offen)
-        return offen;
-    if (Global::gBuchDatei.isEmpty())
+    if (buch.datenbank())
+        return buch.datenbank();
+    if (buch.datei().isEmpty())
         return nullptr;
-    return Datenbank::oeffnen(Global::gDatenPfad + Global::gBuchDatei, {});
+    return Datenbank::oeffnen(Global::gDatenPfad + buch.datei(), {});
+}
+} // namespace
+
+namespace {
+// The display options of a book's options row (the country's decimal key stays the comma).
+Darstellung darstellungVon(const std::shared_ptr<Datenbank>& buch)
+{
+    Darstellung d;
+    if (!buch)
+        return d;
+    RecordSet optionen(buch);
+    if (optionen.setRecordSource(QStringLiteral("select * from Optionen")))
+        if (const auto o = Buch::optionenLesen(optionen))
+            optionenUebernehmen(d, *o);
+    return d;
 }
 } // namespace
 
 frmKonten::frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, QWidget* parent)
-    : QDialog(parent), m_buch(std::move(buch))
+    : frmKonten(kontoPfad, buch, parent, 1, darstellungVon(buch))
+{
+}
+
+frmKonten::frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, QWidget* parent, int monat,
+                     const Darstellung& darstellung)
+    : QDialog(parent), m_buch(std::move(buch)), m_monat(monat), m_darstellung(darstellung)
 {
     setObjectName(QStringLiteral("frmKonten"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -118,9 +140,9 @@ frmKonten::~frmKonten()
     grdKo->ansicht()->itemDelegate()->blockSignals(true);
 }
 
-void frmKonten::oeffnen(QWidget* parent, const QString& kontoPfad, std::shared_ptr<Datenbank> buch)
+void frmKonten::oeffnen(QWidget* parent, const QString& kontoPfad, const Buch& buch, int monat)
 {
-    frmKonten f(kontoPfad, buchOderDatei(std::move(buch)), parent);
+    frmKonten f(kontoPfad, buchOderDatei(buch), parent, monat, buch.darstellung());
     f.exec();
 }
 
@@ -340,7 +362,7 @@ void frmKonten::knoepfeAufbauen()
 // The grid sets itself up; the purpose list and what its events start are the window's.
 void frmKonten::gridEinrichten()
 {
-    grdKo->einrichten(adoBuchungen);
+    grdKo->einrichten(adoBuchungen, m_darstellung);
     Option_Click(m_listenArt);
     grdKo->ansicht()->installEventFilter(this);
     connect(grdKo, &BuchungsGrid::wertEingegeben, this, &frmKonten::wertSpeichern);
@@ -550,7 +572,7 @@ void frmKonten::wertSpeichern(int zeile, int spalte, const QString& text)
         return;
     }
     Geld betrag;
-    if (!betragLesen(text, Global::gLandCode, &betrag)) {
+    if (!betragLesen(text, m_darstellung.landCode, &betrag)) {
         Dialoge::meldung(this, zahlenMeldung());
         betrag = Geld(); // the cell holds 0, and the stored balance follows it
     }
@@ -589,7 +611,7 @@ void frmKonten::listeGewaehlt(int listenZeile)
     const int zeile = grdKo->aktuelleZeile();
     if (zeile < 0 || listenZeile < 0 || listenZeile >= rs->recordCount())
         return;
-    const QString monatsFeld = Jahresbuch::euroFeld(Global::gMonat);
+    const QString monatsFeld = Jahresbuch::euroFeld(m_monat);
     const QVariant roh = monatsFeld.isEmpty() ? QVariant() : rs->value(listenZeile, monatsFeld);
     const QVariant betrag = roh.isNull() ? QVariant() : QVariant(Geld::ausVariant(roh).alsDouble());
     // The picked amount replaces whatever the booking held.
@@ -604,7 +626,7 @@ void frmKonten::Option_Click(int art)
 {
     m_listenArt = art;
     RecordSet* rs = art == 0 ? adoEinnahmen : art == 1 ? adoFixekosten : adoSonstkosten;
-    const QString monatsFeld = Jahresbuch::euroFeld(Global::gMonat);
+    const QString monatsFeld = Jahresbuch::euroFeld(m_monat);
     grdKo->setAuswahlListe(QStringLiteral("Verwendungszweck"), m_buch ? rs : nullptr, QStringLiteral("Kname"),
                            monatsFeld.isEmpty() ? QStringLiteral("janEuro") : monatsFeld);
 }

@@ -11,6 +11,7 @@
 // keeps the master data, the filters and the typed bookings.
 #include "accounts/buchungsgrid.h"
 #include "accounts/konten.h"
+#include "buch/buch.h"
 
 #include <QDialog>
 #include <functional>
@@ -36,13 +37,17 @@ class frmKonten : public QDialog
     Q_OBJECT
 public:
     // kontoPfad: the account file (a new one comes complete from Konten::anlegen); buch:
-    // the open household book for the purpose lists (may be null).
+    // the open household book for the purpose lists (may be null); monat: the month, 1 to
+    // 12, whose amounts those lists offer; darstellung: the book's display options.
+    frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, QWidget* parent, int monat,
+              const Darstellung& darstellung);
+    // On January, in the font and row colours of buch's options row.
     frmKonten(const QString& kontoPfad, std::shared_ptr<Datenbank> buch, QWidget* parent = nullptr);
     ~frmKonten() override;
 
-    // Shows the window modally over the main window (the chooser's hand-over); without an
-    // open book the purpose lists come from the file gBuchDatei.
-    static void oeffnen(QWidget* parent, const QString& kontoPfad, std::shared_ptr<Datenbank> buch);
+    // Shows the window modally over the main window (the chooser's hand-over); while the
+    // book is let go of, the purpose lists come from its file.
+    static void oeffnen(QWidget* parent, const QString& kontoPfad, const Buch& buch, int monat);
 
     // ---- controls ----
     QLineEdit* txtBank = nullptr;
@@ -150,6 +155,8 @@ private:
 
     std::shared_ptr<Datenbank> m_konto;
     std::shared_ptr<Datenbank> m_buch;
+    int m_monat;
+    Darstellung m_darstellung;
     QString m_pfad;
     bool m_nurLesen = false;
     int m_listenArt = 1;

@@ -1,8 +1,10 @@
 #include "buch/buch.h"
 
 #include "buch/betragspruefung.h"
+#include "buch/startlogik.h"
 #include "sums/summen.h"
 
+#include <QFileInfo>
 #include <array>
 #include <memory>
 
@@ -52,6 +54,8 @@ bool Buch::oeffnen(const QString& pfad, QString* meldung, QStringList* fehler)
         return false;
     }
     setDatenbank(db);
+    m_datei = QFileInfo(pfad).fileName();
+    m_jahr = Startlogik::jahrAusDateiname(m_datei);
     for (size_t i = 0; i < gelesen.size(); ++i)
         kategorien(Summen::alleArten[i])->uebernehmen(*gelesen[i]);
     if (fehler)
@@ -65,19 +69,31 @@ bool Buch::oeffnen(const QString& pfad, QString* meldung, QStringList* fehler)
     return true;
 }
 
-std::optional<Buch::Optionen> Buch::optionenLesen() const
+std::optional<Buch::Optionen> Buch::optionenLesen() const { return optionenLesen(*m_optionen); }
+
+std::optional<Buch::Optionen> Buch::optionenLesen(const RecordSet& optionen)
 {
-    if (m_optionen->recordCount() <= 0)
+    if (optionen.recordCount() <= 0)
         return std::nullopt;
     Optionen o;
-    o.schriftName = m_optionen->text(QStringLiteral("fName"));
-    o.schriftFett = m_optionen->flag(QStringLiteral("fBold"));
-    o.schriftGroesse = int(m_optionen->ganzzahl(QStringLiteral("fSize")));
-    o.farbe1 = int(m_optionen->ganzzahl(QStringLiteral("farbe1")));
-    o.farbe2 = int(m_optionen->ganzzahl(QStringLiteral("farbe2")));
-    o.sicherungBeenden = m_optionen->text(QStringLiteral("Freixtxt")) == QLatin1String("ja");
-    o.musik = m_optionen->flag(QStringLiteral("Musik"));
+    o.schriftName = optionen.text(QStringLiteral("fName"));
+    o.schriftFett = optionen.flag(QStringLiteral("fBold"));
+    o.schriftGroesse = int(optionen.ganzzahl(QStringLiteral("fSize")));
+    o.farbe1 = int(optionen.ganzzahl(QStringLiteral("farbe1")));
+    o.farbe2 = int(optionen.ganzzahl(QStringLiteral("farbe2")));
+    o.sicherungBeenden = optionen.text(QStringLiteral("Freixtxt")) == QLatin1String("ja");
+    o.musik = optionen.flag(QStringLiteral("Musik"));
     return o;
+}
+
+void optionenUebernehmen(Darstellung& d, const Buch::Optionen& o)
+{
+    d.schriftName = o.schriftName;
+    d.schriftFett = o.schriftFett;
+    d.schriftGroesse = o.schriftGroesse;
+    d.farbe1 = o.farbe1;
+    d.farbe2 = o.farbe2;
+    d.musik = o.musik;
 }
 
 bool Buch::optionsFlag(const QString& feld) const

@@ -4,6 +4,7 @@
 // the options). The main window owns one and shows it; the dialogs take it in their
 // constructors and work on it, never on the main window.
 #include "buch/jahresbuch.h"
+#include "plattform.h"
 #include "recordset.h"
 
 #include <QObject>
@@ -13,6 +14,33 @@
 #include <utility>
 
 namespace kassolo {
+
+// The display, sound and country options the windows follow: the font, row colours and
+// sounds of the book's options row (Buch::optionenLesen), the header colours and design of
+// "OptDesign.txt" and the country the decimal key of the amount fields depends on. The
+// main window fills it when it loads a book; the windows read it from the book they are
+// given, and the options window changes it.
+struct Darstellung {
+    QString schriftName;
+    bool schriftFett = false;
+    int schriftGroesse = 0;
+    int farbe1 = 0; // the rows' colours (OLE colour numbers)
+    int farbe2 = 0;
+    int kopfFarbe = 0; // the headers' back and text colours
+    int kopfSchrift = 0;
+    int design = 0;
+    bool musik = false; // the sounds are on
+    int landCode = 0;   // 41: the decimal key is the full stop
+    // The sound a command named last (whether or not it played).
+    QString wavDatei;
+    // Names the sound of a command and plays it when the sounds are on.
+    void klang(const QString& datei)
+    {
+        wavDatei = datei;
+        if (musik)
+            Plattform::WavAbspielen(wavDatei);
+    }
+};
 
 class Buch : public QObject
 {
@@ -29,6 +57,16 @@ public:
     // line of *fehler, for the window to report.
     bool oeffnen(const QString& pfad, QString* meldung, QStringList* fehler);
 
+    // The book last opened: its file name without the folder, and its year (the leading
+    // digits of the name, 0 without any). Both stay while the book is let go
+    // (schliessen), so that what follows a closing still names it; empty and 0 before
+    // any book was opened.
+    const QString& datei() const { return m_datei; }
+    // The display options the windows of the book follow; they stay from one book to the next.
+    Darstellung& darstellung() { return m_darstellung; }
+    const Darstellung& darstellung() const { return m_darstellung; }
+    int jahr() const { return m_jahr; }
+
     // The options row of the book as the program uses it (table Optionen).
     struct Optionen {
         QString schriftName;           // fName
@@ -41,6 +79,8 @@ public:
     };
     // The options of the open book; none while its table holds no row.
     std::optional<Optionen> optionenLesen() const;
+    // The same of the options table as a record set holds it.
+    static std::optional<Optionen> optionenLesen(const RecordSet& optionen);
     // A flag of the options row; false when the row or the field is missing.
     bool optionsFlag(const QString& feld) const;
     // Stores one field of the options row; false with a German message when it cannot.
@@ -98,6 +138,12 @@ private:
     RecordSet* m_summen;
     RecordSet* m_optionen;
     bool m_aenderung = false;
+    QString m_datei;
+    int m_jahr = 0;
+    Darstellung m_darstellung;
 };
+
+// Takes the font, row colours and sounds of the book's options over into the display options.
+void optionenUebernehmen(Darstellung& d, const Buch::Optionen& o);
 
 } // namespace kassolo

@@ -6,26 +6,12 @@ namespace kassolo {
 
 void Global::zuruecksetzen()
 {
-    gJahr = gMonat = gMonatIndex = 0;
-    gBuchDatei.clear();
     gDatenPfad.clear();
     gProgPfad.clear();
     gBriefPfad.clear();
     gAdressDb60.clear();
     gAdressDb50.clear();
-    gLandCode = 0;
-    gFarbe1 = gFarbe2 = 0;
-    gSchriftName.clear();
-    gSchriftFett = false;
-    gSchriftGroesse = gKopfFarbe = gKopfSchrift = gDesign = 0;
-    gMusik = false;
-    gWavDatei.clear();
-    gPasswort.clear();
-    gNeuesJahr = gWeiteresBuch = gAbbruch = gNeuLaden = gOhneSicherung = false;
-    gUsbZiel.clear();
 }
-
-void Global::WavAbspielen() { Plattform::WavAbspielen(gWavDatei); }
 
 void Global::StartCalculator() { Plattform::StartCalculator(gProgPfad); }
 

@@ -1,17 +1,11 @@
 #pragma once
-// The run's own state that several windows truly share, and a few helpers.
-// The open book is no global: it is a Buch, which the main window owns and hands to every
-// window in its constructor (through the registration of its subsystem, see
-// mainwindow/hauptansicht.h); a window takes what it works on as arguments and reads or
-// sets nothing of another window. What stays here is what the run carries from one
-// window to the next: the folders and the name and year of the open book, the month the
-// user chose last (the registrations read it when they open a window and pass it on), the
-// country code of the amount keys, the display options read from the book and from
-// OptDesign.txt, the flags of a book switch, and the start window's hand-overs. What the
-// main window and its dialogs hand each other (the category chosen, a write to recompute,
-// the done-marks selection, the hand-sorting mode) is theirs: the main window's, the
-// book's, or the dialogs' arguments and results. Kassolo runs one user-interface
-// thread, so they are plain process-wide values; zuruecksetzen() restores a fresh start.
+// The run's folders, which every window of the run shares, and a few helpers.
+// Nothing of the open book is global: it is a Buch, which the main window owns and hands
+// to every window in its constructor (through the registration of its subsystem, see
+// mainwindow/hauptansicht.h), and the book knows its file, its year and its display
+// options (Darstellung). The month is the main window's, passed on by the registrations;
+// what a dialog chooses is its result. Kassolo runs one user-interface thread, so the
+// folders are plain process-wide values; zuruecksetzen() restores a fresh start.
 //
 // Folder texts always end with "/". Books and every file of the data folder are opened
 // by absolute path (gDatenPfad + name); the process's current directory is never changed.
@@ -26,46 +20,16 @@ namespace kassolo {
 
 namespace Global {
 
-// Book, period and folders
-inline int gJahr = 0;       // year of the open book
-inline int gMonat = 0;      // selected month, 1 to 12
-inline int gMonatIndex = 0; // month of the month-overview windows, 0 to 11
-inline QString gBuchDatei;  // file name of the open book, without folder
+// The folders of the run
 inline QString gDatenPfad;  // data folder
 inline QString gProgPfad;   // program folder
 inline QString gBriefPfad;  // the word processor's letter folder (installed only)
 inline QString gAdressDb60; // address database of the separate address program
 inline QString gAdressDb50; // "address50.adr" in the default data folder
 
-// The decimal key of the amount fields follows the country (41: the full stop)
-inline int gLandCode = 0;
-
-// Display options and sounds
-inline int gFarbe1 = 0;
-inline int gFarbe2 = 0;
-inline QString gSchriftName;
-inline bool gSchriftFett = false;
-inline int gSchriftGroesse = 0;
-inline int gKopfFarbe = 0;
-inline int gKopfSchrift = 0;
-inline int gDesign = 0;
-inline bool gMusik = false;
-inline QString gWavDatei;
-
-// Start window, book handling and other windows
-inline QString gPasswort;
-inline bool gNeuesJahr = false;
-inline bool gWeiteresBuch = false;
-inline QString gUsbZiel;
-inline bool gAbbruch = false;
-inline bool gNeuLaden = false;
-inline bool gOhneSicherung = false;
-
 // Back to the values of a fresh program start (tests start each case from there).
 void zuruecksetzen();
 
-// Plays gWavDatei without waiting; a missing file plays nothing.
-void WavAbspielen();
 // Starts the calculator from the program folder gProgPfad; a missing one does nothing.
 void StartCalculator();
 // The program's own file name in gProgPfad (the suite's programs are started by their

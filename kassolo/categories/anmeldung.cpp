@@ -1,6 +1,5 @@
 #include "categories/anmeldung.h"
 
-#include "buch/global.h"
 #include "categories/frmbearbeiten.h"
 #include "categories/frmhilfekontoanlegen.h"
 #include "categories/frmktoedit.h"
@@ -31,7 +30,7 @@ void KontoDialogeAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
     for (const auto& a : arten) {
         const Art art = a.art;
         liste.anmelden(QLatin1String(a.neu), [&buch, &haupt, art] {
-            frmNeu dlg(buch, art, Global::gMonat, haupt.fenster());
+            frmNeu dlg(buch, art, haupt.monatIndex() + 1, haupt.fenster());
             dlg.exec();
             Kontowahl& wahl = haupt.kontowahl();
             if (const std::optional<QString> name = dlg.gebuchtesKonto())
@@ -42,14 +41,14 @@ void KontoDialogeAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
         liste.anmelden(QLatin1String(a.bearbeiten), [&buch, &haupt, art] {
             Kontowahl& wahl = haupt.kontowahl();
             // With no category of the kind the dialog says so and is never shown.
-            frmBearbeiten dlg(buch, art, wahl.konto, wahl.position, haupt.fenster());
+            frmBearbeiten dlg(buch, art, haupt.monatIndex() + 1, wahl.konto, wahl.position, haupt.fenster());
             if (dlg.laden())
                 dlg.exec();
             wahl.konto = dlg.aktKonto();
             wahl.position = dlg.kontoPos();
         });
         liste.anmelden(QLatin1String(a.memo), [&buch, &haupt, art] {
-            frmMemo dlg(buch, art, Global::gMonat, haupt.fenster());
+            frmMemo dlg(buch, art, haupt.monatIndex() + 1, haupt.fenster());
             dlg.exec();
         });
         liste.anmelden(QLatin1String(a.loesch), [&buch, &haupt, art] {

@@ -88,8 +88,8 @@ const char* formName(Art art)
 
 } // namespace
 
-frmBearbeiten::frmBearbeiten(Buch& buch, Art art, const QString& aktKonto, int kontoPos, QWidget* parent)
-    : QDialog(parent), m_buch(buch), m_art(art), m_aktKonto(aktKonto), m_kontoPos(kontoPos)
+frmBearbeiten::frmBearbeiten(Buch& buch, Art art, int monat, const QString& aktKonto, int kontoPos, QWidget* parent)
+    : QDialog(parent), m_buch(buch), m_art(art), m_monat(monat), m_aktKonto(aktKonto), m_kontoPos(kontoPos)
 {
     setObjectName(QLatin1String(formName(art)));
     setWindowTitle(titel(art));
@@ -332,7 +332,7 @@ void frmBearbeiten::KontoStandLesen()
     // An empty month amount, and no chosen category, show as 0,00: never another
     // category's amount.
     const int zeile = gewaehlteZeile();
-    const QString feld = Jahresbuch::euroFeld(Global::gMonat);
+    const QString feld = Jahresbuch::euroFeld(m_monat);
     if (zeile < 0 || feld.isEmpty() || !rs()) {
         txtKtoStand->setText(QStringLiteral("0"));
         return;
@@ -396,11 +396,11 @@ void frmBearbeiten::cmdBuchen_Click()
     qint64 nr = 0;
     if (zeile >= 0 && r) {
         buchenFarbe(false);
-        const QString feld = Jahresbuch::euroFeld(Global::gMonat);
+        const QString feld = Jahresbuch::euroFeld(m_monat);
         const Geld betrag = Betragsrechnung::zahlLesen(txtKtoStand->text()).value_or(Geld());
         std::array<Geld, 12> monate{};
         for (int m = 1; m <= 12; ++m)
-            monate[m - 1] = m == Global::gMonat ? betrag : r->geld(zeile, Jahresbuch::euroFeld(m));
+            monate[m - 1] = m == m_monat ? betrag : r->geld(zeile, Jahresbuch::euroFeld(m));
         const Geld schnitt = Betragsrechnung::durchschnitt(monate, m_art);
         nr = r->value(zeile, QStringLiteral("nr")).toLongLong();
         r->setAbsolutePosition(zeile);
@@ -408,9 +408,7 @@ void frmBearbeiten::cmdBuchen_Click()
         if (!feld.isEmpty() && r->schreibeFelder(zeile, {{feld, betrag.alsDouble()},
                                                          {QStringLiteral("Durchschnitt"), schnitt.alsDouble()}})) {
             gebucht = true;
-            Global::gWavDatei = Global::gProgPfad + QStringLiteral("Kasse.wav");
-            if (Global::gMusik)
-                Global::WavAbspielen();
+            m_buch.darstellung().klang(Global::gProgPfad + QStringLiteral("Kasse.wav"));
         } else {
             // The amount stays on the button, so the user can book it again.
             buchenFarbe(true);
@@ -426,7 +424,7 @@ void frmBearbeiten::cmdBuchen_Click()
 void frmBearbeiten::EinznwPruefen(qint64 nr)
 {
     const auto db = m_buch.datenbank();
-    if (!db || !Einzelnachweise::hatEintraege(*db, m_art, Global::gMonat, nr))
+    if (!db || !Einzelnachweise::hatEintraege(*db, m_art, m_monat, nr))
         return;
     Dialoge::meldung(this,
                      QStringLiteral("Zu diesem Konto haben Sie Einzelnachweise angelegt!\r\n"

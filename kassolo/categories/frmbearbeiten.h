@@ -30,7 +30,8 @@ public:
     using Art = Jahresbuch::Art;
     // aktKonto: the key of the category to preselect; kontoPos: its row when that key is
     // not found.
-    frmBearbeiten(Buch& buch, Art art, const QString& aktKonto, int kontoPos, QWidget* parent = nullptr);
+    // monat: the main window's month, 1 to 12, whose amounts the dialog edits.
+    frmBearbeiten(Buch& buch, Art art, int monat, const QString& aktKonto, int kontoPos, QWidget* parent = nullptr);
     // The choice the dialog leaves for the next command: the key it started on ("1" when
     // the one given was none) and the row of the category it found.
     QString aktKonto() const { return m_aktKonto; }
@@ -94,6 +95,7 @@ private:
 
     Buch& m_buch;
     Art m_art;
+    int m_monat;
     QString m_aktKonto;
     int m_kontoPos;
     bool mLaden = false;

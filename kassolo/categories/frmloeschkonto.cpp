@@ -259,9 +259,7 @@ void frmLoeschKonto::LoeschAnimationStarten()
     imgFeuer->show();
     m_phase = 1;
     tmrLoesch->start();
-    Global::gWavDatei = Global::gProgPfad + QStringLiteral("trash.wav");
-    if (Global::gMusik)
-        Global::WavAbspielen();
+    m_buch.darstellung().klang(Global::gProgPfad + QStringLiteral("trash.wav"));
     imgLoesch->setPixmap(bild("leer"));
     imgLoesch->show();
 }

@@ -486,9 +486,7 @@ void frmNeu::cmdBuchen_Click()
     txtNeuEuro->setText(QStringLiteral("0"));
 
     m_buch.aenderungMelden();
-    Global::gWavDatei = Global::gProgPfad + QStringLiteral("Kasse.wav");
-    if (Global::gMusik)
-        Global::WavAbspielen();
+    m_buch.darstellung().klang(Global::gProgPfad + QStringLiteral("Kasse.wav"));
 }
 
 } // namespace kassolo

@@ -29,10 +29,12 @@ void DiagrammeAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
                        [&buch, &haupt, f] { zeigen<frmDiagrSummen>(buch, haupt, f); });
     using M = frmDiagrMonat::Fenster;
     for (M m : {M::Fix, M::Ein, M::Sonst})
-        liste.anmelden(frmDiagrMonat::art(m).name, [&buch, &haupt, m] { zeigen<frmDiagrMonat>(buch, haupt, m); });
+        liste.anmelden(frmDiagrMonat::art(m).name,
+                       [&buch, &haupt, m] { zeigen<frmDiagrMonat>(buch, haupt, m, haupt.monatIndex() + 1); });
     liste.anmelden(QStringLiteral("frmDiagrJahr"), [&buch, &haupt] { zeigen<frmDiagrJahr>(buch, haupt); });
     liste.anmelden(QStringLiteral("frmDiagrSumFix"), [&buch, &haupt] { zeigen<frmDiagrSumFix>(buch, haupt); });
-    liste.anmelden(QStringLiteral("frmAuswahlKonten"), [&buch, &haupt] { zeigen<frmAuswahlKonten>(buch, haupt); });
+    liste.anmelden(QStringLiteral("frmAuswahlKonten"),
+                   [&buch, &haupt] { zeigen<frmAuswahlKonten>(buch, haupt, haupt.monatIndex() + 1); });
 }
 
 } // namespace kassolo

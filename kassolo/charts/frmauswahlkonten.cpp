@@ -26,8 +26,8 @@ Jahresbuch::Art artDerGruppe(int gruppe)
 }
 } // namespace
 
-frmAuswahlKonten::frmAuswahlKonten(Buch& buch, QWidget* parent, QWidget* hauptfenster)
-    : QDialog(parent), m_hauptfenster(hauptfenster), m_buch(buch)
+frmAuswahlKonten::frmAuswahlKonten(Buch& buch, int monat, QWidget* parent, QWidget* hauptfenster)
+    : QDialog(parent), m_hauptfenster(hauptfenster), m_buch(buch), m_monat(monat)
 {
     setObjectName(QStringLiteral("frmAuswahlKonten"));
     setWindowTitle(QStringLiteral("Kontenauswahl für Diagrammansicht"));
@@ -102,10 +102,7 @@ QVector<KontenDiagramm::Konto> frmAuswahlKonten::gewaehlt() const
     return g;
 }
 
-void frmAuswahlKonten::Command2_Click()
-{
-    Text1->setText(KontenDiagramm::monatsSumme(gewaehlt(), Global::gMonat).text());
-}
+void frmAuswahlKonten::Command2_Click() { Text1->setText(KontenDiagramm::monatsSumme(gewaehlt(), m_monat).text()); }
 
 void frmAuswahlKonten::Command1_Click()
 {
@@ -123,7 +120,7 @@ void frmAuswahlKonten::Command1_Click()
     for (const KontenDiagramm::Konto& k : g)
         wahl.nr << k.nr;
     {
-        frmDiagrMonat dlg(m_buch, wahl, this, m_hauptfenster);
+        frmDiagrMonat dlg(m_buch, wahl, m_monat, this, m_hauptfenster);
         dlg.exec();
     }
     // Back from the chart: the list starts again without ticks.

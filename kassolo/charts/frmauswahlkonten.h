@@ -27,7 +27,8 @@ class frmAuswahlKonten : public QDialog
 public:
     // hauptfenster: the main window while it is shown; the chart opened from here takes
     // its size and place.
-    explicit frmAuswahlKonten(Buch& buch, QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
+    // monat: the main window's month, 1 to 12, whose sums the window adds and charts.
+    frmAuswahlKonten(Buch& buch, int monat, QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
     ~frmAuswahlKonten() override;
 
     // The rebuild of the chosen group's list: no ticks, the sum field "0".
@@ -55,6 +56,7 @@ public:
 private:
     QWidget* m_hauptfenster;
     Buch& m_buch;
+    int m_monat;
     std::shared_ptr<Datenbank> m_db;
     QVector<KontenDiagramm::Konto> m_konten;
     QString m_tabelle;

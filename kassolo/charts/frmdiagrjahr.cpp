@@ -64,7 +64,7 @@ void frmDiagrJahr::laden()
     m_db = m_buch.datenbank();
     if (m_db)
         KontenDiagramm::jahressummenLesen(*m_db, &m_summen, &mAnzahlMonate);
-    KontenDiagramm::titelSetzen(*d, KontenDiagramm::jahrFuss(Global::gJahr), 11595, twipsProPixel(),
+    KontenDiagramm::titelSetzen(*d, KontenDiagramm::jahrFuss(m_buch.jahr()), 11595, twipsProPixel(),
                                 variante().diagrammLinks);
     d->aendern([](Diagramm::Darstellung& s) { s.typ = Diagramm::Balken; });
     // The year chart's view: 10/10/10 straight into the chart, while the spinners keep
@@ -106,7 +106,7 @@ void frmDiagrJahr::Command1_Click()
     mVergleichsJahr = KontenDiagramm::vergleichsJahr(pfad);
     Diagramm* d = diagramm();
     d->anhalten(true);
-    KontenDiagramm::vergleichAufbauen(*d, m_summen, andere, Global::gJahr, mVergleichsJahr);
+    KontenDiagramm::vergleichAufbauen(*d, m_summen, andere, m_buch.jahr(), mVergleichsJahr);
     d->anhalten(false);
 }
 

@@ -70,17 +70,17 @@ const frmDiagrMonat::Art& frmDiagrMonat::art(Fenster f)
     return arten.at(int(f));
 }
 
-frmDiagrMonat::frmDiagrMonat(Buch& buch, Fenster f, QWidget* parent, QWidget* hauptfenster)
-    : frmDiagrMonat(buch, f, {}, parent, hauptfenster)
+frmDiagrMonat::frmDiagrMonat(Buch& buch, Fenster f, int monat, QWidget* parent, QWidget* hauptfenster)
+    : frmDiagrMonat(buch, f, {}, monat, parent, hauptfenster)
 {
 }
 
-frmDiagrMonat::frmDiagrMonat(Buch& buch, Kontenwahl wahl, QWidget* parent, QWidget* hauptfenster)
-    : frmDiagrMonat(buch, Fenster::Auswahl, std::move(wahl), parent, hauptfenster)
+frmDiagrMonat::frmDiagrMonat(Buch& buch, Kontenwahl wahl, int monat, QWidget* parent, QWidget* hauptfenster)
+    : frmDiagrMonat(buch, Fenster::Auswahl, std::move(wahl), monat, parent, hauptfenster)
 {
 }
 
-frmDiagrMonat::frmDiagrMonat(Buch& buch, Fenster f, Kontenwahl wahl, QWidget* parent, QWidget* hauptfenster)
+frmDiagrMonat::frmDiagrMonat(Buch& buch, Fenster f, Kontenwahl wahl, int monat, QWidget* parent, QWidget* hauptfenster)
     : KontenRahmen(*DiagrammVarianten::variante(art(f).name), art(f).form, parent, hauptfenster),
       m_art(art(f)),
       m_buch(buch),
@@ -98,16 +98,15 @@ frmDiagrMonat::frmDiagrMonat(Buch& buch, Fenster f, Kontenwahl wahl, QWidget* pa
     for (int i = 0; i < 12; ++i)
         monate.emplace_back(namen[i], QString::fromUtf8(titel[i]), [this, i] { MonatWechseln(i); });
     Formbau::menue(menue, "mnuMonat", QStringLiteral("&Monat"), monate);
-    laden();
+    laden(monat);
 }
 
 frmDiagrMonat::~frmDiagrMonat() = default;
 
-void frmDiagrMonat::laden()
+void frmDiagrMonat::laden(int monat)
 {
     using namespace KontenDiagramm;
     Diagramm* d = diagramm();
-    const int monat = Global::gMonat;
     mMonatsname = Monate::name(monat);
     m_db = m_buch.datenbank();
     const KontenDiagramm::Art* gruppe = nullptr;
@@ -130,7 +129,7 @@ void frmDiagrMonat::laden()
     }
 
     const QString worte = m_art.auswahl ? mGruppenname + QStringLiteral(" für Monat ") : gruppe->fussWorte;
-    titelSetzen(*d, worte + mMonatsname + QStringLiteral("  ") + QString::number(Global::gJahr), 11595, twipsProPixel(),
+    titelSetzen(*d, worte + mMonatsname + QStringLiteral("  ") + QString::number(m_buch.jahr()), 11595, twipsProPixel(),
                 m_art.auswahl ? 0 : variante().diagrammLinks);
     d->aendern([](Diagramm::Darstellung& s) { s.typ = Diagramm::Balken; });
     opt3D_Click(1);
@@ -156,11 +155,11 @@ void frmDiagrMonat::MonatWechseln(int index)
         // An unknown group leaves the chart as it is.
         if (KontenDiagramm::artZurTabelle(m_wahl.tabelle))
             m_summe = KontenDiagramm::auswahlWechseln(
-                *d, m_konten, monat, KontenDiagramm::monatsFuss(QStringLiteral("Monat "), monat, Global::gJahr));
+                *d, m_konten, monat, KontenDiagramm::monatsFuss(QStringLiteral("Monat "), monat, m_buch.jahr()));
     } else {
         KontenDiagramm::monatWechseln(
             *d, m_konten, monat,
-            KontenDiagramm::monatsFuss(KontenDiagramm::art(m_art.art).fussWorte, monat, Global::gJahr));
+            KontenDiagramm::monatsFuss(KontenDiagramm::art(m_art.art).fussWorte, monat, m_buch.jahr()));
     }
     d->anhalten(false);
 }

@@ -42,9 +42,10 @@ public:
     };
 
     // hauptfenster: the main window while it is shown (size and place are taken from it).
-    frmDiagrMonat(Buch& buch, Fenster f, QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
+    // monat: the month shown first, 1 to 12 (the main window's).
+    frmDiagrMonat(Buch& buch, Fenster f, int monat, QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
     // The selection chart (Fenster::Auswahl) over the categories chosen.
-    frmDiagrMonat(Buch& buch, Kontenwahl wahl, QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
+    frmDiagrMonat(Buch& buch, Kontenwahl wahl, int monat, QWidget* parent = nullptr, QWidget* hauptfenster = nullptr);
     ~frmDiagrMonat() override;
 
     // The month menu's item with index 0 (January) to 11.
@@ -59,8 +60,8 @@ public:
     QString mGruppenname; // the selection chart's group
 
 private:
-    frmDiagrMonat(Buch& buch, Fenster f, Kontenwahl wahl, QWidget* parent, QWidget* hauptfenster);
-    void laden();
+    frmDiagrMonat(Buch& buch, Fenster f, Kontenwahl wahl, int monat, QWidget* parent, QWidget* hauptfenster);
+    void laden(int monat);
 
     const Art& m_art;
     Buch& m_buch;

@@ -72,7 +72,7 @@ void frmDiagrSumFix::laden()
     const QVector<KontenDiagramm::Konto> konten = lesen(Jahresbuch::Art::Fix);
     mBalkenAnzahl = int(konten.size());
     KontenDiagramm::titelSetzen(*d,
-                                KontenDiagramm::art(Jahresbuch::Art::Fix).summenFuss + QString::number(Global::gJahr),
+                                KontenDiagramm::art(Jahresbuch::Art::Fix).summenFuss + QString::number(m_buch.jahr()),
                                 11595, twipsProPixel(), variante().diagrammLinks);
     d->aendern([](Diagramm::Darstellung& s) { s.typ = Diagramm::Balken; });
     opt3D_Click(1);
@@ -103,7 +103,7 @@ void frmDiagrSumFix::Option1_Click(int index)
     // The rebuild starts its texts afresh: above the bar, distance 12, size 7, shown.
     KontenDiagramm::summenAufbauen(*d, konten, 0, !Option2[1]->isChecked());
     d->aendern([&](Diagramm::Darstellung& s) {
-        s.fuss.text = KontenDiagramm::art(art).summenFuss + QString::number(Global::gJahr);
+        s.fuss.text = KontenDiagramm::art(art).summenFuss + QString::number(m_buch.jahr());
         s.legende.sichtbar = true;
     });
     d->texteDrehen(horizontal ? 0 : 90);

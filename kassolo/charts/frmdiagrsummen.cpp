@@ -95,7 +95,7 @@ void frmDiagrSummen::laden()
     }
     Diagramm* d = diagramm();
     d->bindeAn(adoSummen);
-    SummenDiagramm::einrichten(*d, m_z, Global::gJahr, 11595, twipsProPixel());
+    SummenDiagramm::einrichten(*d, m_z, m_buch.jahr(), 11595, twipsProPixel());
     opt3D_Click(1);
     if (m_hauptfenster)
         wieHauptfenster(m_hauptfenster);
@@ -135,7 +135,7 @@ void frmDiagrSummen::Option1_Click(int index)
     if (mLaden || index < 0 || index > 4)
         return;
     Option1[index]->setChecked(true);
-    SummenDiagramm::datenWahl(*diagramm(), m_z, index, *adoSummen, Global::gJahr, bloeckeAn(), chkDezimal->isChecked());
+    SummenDiagramm::datenWahl(*diagramm(), m_z, index, *adoSummen, m_buch.jahr(), bloeckeAn(), chkDezimal->isChecked());
     chkDezimal->setText(chkDezimal->isChecked() ? QStringLiteral("Komma aus") : QStringLiteral("Komma ein"));
 }
 

@@ -1,5 +1,6 @@
 #include "import/frmimport.h"
 
+#include "buch/buch.h"
 #include "buch/global.h"
 #include "buch/startlogik.h"
 #include "import/buchimport.h"
@@ -132,12 +133,10 @@ void frmImport::Form_Activate()
     Command1_Click();
 }
 
-bool frmImport::hauptfensterLaden(QString* meldung, bool neuNummerieren)
+bool frmImport::hauptfensterLaden(const QString& datei, QString* meldung, bool neuNummerieren)
 {
-    using namespace Global;
-    if (!m_haupt.laden(meldung))
+    if (!m_haupt.laden(datei, meldung))
         return false;
-    gJahr = Startlogik::jahrAusDateiname(gBuchDatei);
     if (neuNummerieren)
         m_haupt.neuNummerieren();
     m_haupt.zeigen(Buchwechsel::Anlass::Import);
@@ -147,13 +146,10 @@ bool frmImport::hauptfensterLaden(QString* meldung, bool neuNummerieren)
 void frmImport::fehlschlag(const QString& vorherigesBuch, int nummer, const QString& beschreibung)
 {
     using namespace Global;
-    gBuchDatei = vorherigesBuch;
     QString meldung;
     // The book that was open is only read again, so that it stays as it was.
-    if (!gBuchDatei.isEmpty() && !hauptfensterLaden(&meldung, false))
+    if (!vorherigesBuch.isEmpty() && !hauptfensterLaden(vorherigesBuch, &meldung, false))
         Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
-    gNeuLaden = false;
-    gOhneSicherung = false;
     Dialoge::fehlerMelden(this, nummer, QStringLiteral("Kassolo"), beschreibung);
 }
 
@@ -184,11 +180,9 @@ void frmImport::Command3_Click()
         basis = altName;
     mNeuDatei = gDatenPfad + basis + Jahresbuch::Erweiterung;
     const QString vorlage = gProgPfad + Jahresbuch::Vorlage;
-    const QString vorherigesBuch = gBuchDatei;
+    const QString vorherigesBuch = m_haupt.offenesBuch().datei();
 
     // 3. The main window lets go of its book.
-    gNeuLaden = true;
-    gOhneSicherung = true;
     m_haupt.entladen();
 
     // 4. A book of the new name is kept under another name, never overwritten. It gets
@@ -229,15 +223,12 @@ void frmImport::Command3_Click()
 
     // 6. The main window comes back on the new book.
     mNeuDatei = QFileInfo(mNeuDatei).fileName();
-    gBuchDatei = mNeuDatei;
-    if (!hauptfensterLaden(&meldung, true)) {
+    if (!hauptfensterLaden(mNeuDatei, &meldung, true)) {
         mNeuDatei = gDatenPfad + mNeuDatei;
         uhr.aus();
         zuruecknehmen(3051, meldung);
         return;
     }
-    gNeuLaden = false;
-    gOhneSicherung = false;
     uhr.aus();
     Dialoge::meldung(this, QStringLiteral("Die Datei  '") + altName + QStringLiteral("' wurde importiert\r"),
                      Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, kTitelFertig);
@@ -251,8 +242,9 @@ void frmImport::Command1_Click()
                                     gDatenPfad);
     if (mAltDatei.isEmpty())
         return;
-    mNeuDatei = gBuchDatei;
-    const QString ziel = gDatenPfad + gBuchDatei;
+    const QString offen = m_haupt.offenesBuch().datei();
+    mNeuDatei = offen;
+    const QString ziel = gDatenPfad + offen;
     const QString altName = QFileInfo(mAltDatei).fileName();
     if (Plattform::gleicheDatei(mAltDatei, ziel) &&
         Dialoge::meldung(
@@ -274,8 +266,6 @@ void frmImport::Command1_Click()
         }
     }
 
-    gNeuLaden = true;
-    gOhneSicherung = true;
     m_haupt.entladen();
     Sanduhr uhr;
     {
@@ -283,17 +273,15 @@ void frmImport::Command1_Click()
         if (!buch || !Buchimport::anhaengen(*buch, fremd, &meldung)) {
             buch.reset();
             uhr.aus();
-            fehlschlag(gBuchDatei, 3051, meldung);
+            fehlschlag(offen, 3051, meldung);
             return;
         }
     }
-    if (!hauptfensterLaden(&meldung, true)) {
+    if (!hauptfensterLaden(offen, &meldung, true)) {
         uhr.aus();
-        fehlschlag(gBuchDatei, 3051, meldung);
+        fehlschlag(offen, 3051, meldung);
         return;
     }
-    gNeuLaden = false;
-    gOhneSicherung = false;
     uhr.aus();
     Dialoge::meldung(this, QStringLiteral("Die Datei  '") + altName + QStringLiteral("' wurde importiert\r"),
                      Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, kTitelFertig);

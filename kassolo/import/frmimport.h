@@ -44,9 +44,9 @@ protected:
 private:
     // Puts the main window back on the book it had, clears the flags and reports the error.
     void fehlschlag(const QString& vorherigesBuch, int nummer, const QString& beschreibung);
-    // Opens the main window on gBuchDatei as the imports leave it, numbering the categories
-    // of each kind 1, 2, 3 ... when asked; false with a message.
-    bool hauptfensterLaden(QString* meldung, bool neuNummerieren);
+    // Opens the main window on the book datei as the imports leave it, numbering the
+    // categories of each kind 1, 2, 3 ... when asked; false with a message.
+    bool hauptfensterLaden(const QString& datei, QString* meldung, bool neuNummerieren);
     Buchwechsel& m_haupt;
 };
 

@@ -1,6 +1,5 @@
 #include "itemized/anmeldung.h"
 
-#include "buch/global.h"
 #include "fensterliste.h"
 #include "itemized/einzelnachweise.h"
 #include "itemized/frmeinznw.h"
@@ -17,7 +16,7 @@ void EinzelnachweiseAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haup
     for (Art art : {Art::Ein, Art::Fix, Art::Sonst})
         liste.anmelden(Einzelnachweise::fensterName(art), [&buch, &haupt, art] {
             frmEinznw dlg(buch, art, Einzelnachweise::nrAusText(haupt.kontowahl().konto), haupt.gewaehlteZeile(),
-                          Global::gMonat, haupt.fenster());
+                          haupt.monatIndex() + 1, haupt.fenster());
             QObject::connect(&dlg, &frmEinznw::monatGewaehlt, haupt.fenster(),
                              [&haupt](int monat) { haupt.monatSetzen(monat); });
             dlg.exec();

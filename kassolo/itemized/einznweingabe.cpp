@@ -21,8 +21,15 @@ namespace kassolo {
 
 using namespace Einzelnachweise;
 
-EinznwEingabe::EinznwEingabe(DatenGrid& grid, RecordSet& eintraege, Jahresbuch::Art art, QWidget* fenster)
-    : QObject(fenster), m_grid(grid), m_eintraege(eintraege), m_art(art), m_fenster(fenster)
+EinznwEingabe::EinznwEingabe(DatenGrid& grid, RecordSet& eintraege, Jahresbuch::Art art, int jahr,
+                             const Darstellung& darstellung, QWidget* fenster)
+    : QObject(fenster),
+      m_grid(grid),
+      m_eintraege(eintraege),
+      m_art(art),
+      m_fenster(fenster),
+      m_jahr(jahr),
+      m_darstellung(darstellung)
 {
 }
 
@@ -47,9 +54,9 @@ void EinznwEingabe::einrichten()
     g->setBreite(SpEinzelpreis, 1500);
     g->setBreite(SpEuro, 1700);
     QFont zellen = g->schrift();
-    if (Global::gSchriftGroesse > 0)
-        zellen.setPointSize(Global::gSchriftGroesse);
-    zellen.setBold(Global::gSchriftFett);
+    if (m_darstellung.schriftGroesse > 0)
+        zellen.setPointSize(m_darstellung.schriftGroesse);
+    zellen.setBold(m_darstellung.schriftFett);
     g->setSchrift(zellen);
     // The headings are bold in every kind and keep their size when the font-size box changes.
     QFont koepfe = zellen;
@@ -63,16 +70,16 @@ void EinznwEingabe::einrichten()
     g->setWerteListeZeilen(QStringLiteral("Datum"), 16);
     g->setWerteListeZeilen(QStringLiteral("Beschreibung"), 6);
     g->setKopfFarben(m_fenster->palette().color(QPalette::Button), QColor(0, 0, 128));
-    if (Global::gFarbe1 || Global::gFarbe2)
-        g->setZeilenFarben(Farben::ausOle(Global::gFarbe1), Farben::ausOle(Global::gFarbe2));
+    if (m_darstellung.farbe1 || m_darstellung.farbe2)
+        g->setZeilenFarben(Farben::ausOle(m_darstellung.farbe1), Farben::ausOle(m_darstellung.farbe2));
     if (auto* titel = g->findChild<QLabel*>()) {
         QFont f = titel->font();
         f.setPointSize(14);
         titel->setFont(f);
     }
-    g->setTastenFilter([](int spalte, const QString& taste) {
+    g->setTastenFilter([landCode = m_darstellung.landCode](int spalte, const QString& taste) {
         for (const QChar c : taste)
-            if (!tasteErlaubt(spalte, c, Global::gLandCode))
+            if (!tasteErlaubt(spalte, c, landCode))
                 return false;
         return true;
     });
@@ -101,7 +108,7 @@ void EinznwEingabe::zellenEinrichten()
     zellen.text = [this](int zeile, int s) {
         const QVariant roh = m_eintraege.value(zeile, spaltenFelder().at(s));
         if (s != SpDatum)
-            return zahlEditText(roh, s == SpStck ? QLatin1Char(',') : preisDezimal(Global::gLandCode));
+            return zahlEditText(roh, s == SpStck ? QLatin1Char(',') : preisDezimal(m_darstellung.landCode));
         const QDate d = Datum::gespeichert(roh);
         return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : roh.toString();
     };
@@ -141,7 +148,7 @@ void EinznwEingabe::wertSpeichern(int zeile, int spalte, const QString& text)
     };
     switch (spalte) {
     case SpDatum: {
-        const DatumPruefung p = datumPruefen(text, m_monat, Global::gJahr, QDate::currentDate());
+        const DatumPruefung p = datumPruefen(text, m_monat, m_jahr, QDate::currentDate());
         for (const Meldung& m : p.meldungen)
             zeigen(m);
         if (!zelleSchreiben(zeile, QStringLiteral("Datum"), p.datum.toString(Qt::ISODate)))
@@ -150,7 +157,7 @@ void EinznwEingabe::wertSpeichern(int zeile, int spalte, const QString& text)
     }
     case SpEinzelpreis: {
         Meldung m;
-        const double preis = preisPruefen(text, Global::gLandCode, &m);
+        const double preis = preisPruefen(text, m_darstellung.landCode, &m);
         if (!m.text.isEmpty())
             zeigen(m);
         eintragSchreiben(zeile, QStringLiteral("Einzelpreis"), preis, Betrag::WennBeideGesetzt);
@@ -250,7 +257,7 @@ bool EinznwEingabe::tasteGedrueckt(int spalte, int taste, const QString& text, Q
 {
     if (spalte == SpStck || spalte == SpEinzelpreis) {
         if (taste == Qt::Key_Backspace ||
-            (!text.isEmpty() && text.at(0).isPrint() && tasteErlaubt(spalte, text.at(0), Global::gLandCode)))
+            (!text.isEmpty() && text.at(0).isPrint() && tasteErlaubt(spalte, text.at(0), m_darstellung.landCode)))
             m_betragGetippt = true;
     }
     const int zeile = m_grid.aktuelleZeile();

@@ -5,6 +5,7 @@
 // after a typed amount, and the completion of descriptions from the grid's list. What
 // follows for the window (its sums, a new row, the description list shown) it asks for
 // through its signals.
+#include "buch/buch.h"
 #include "buch/jahresbuch.h"
 #include "itemized/einzelnachweise.h"
 
@@ -22,8 +23,10 @@ class EinznwEingabe : public QObject
 {
     Q_OBJECT
 public:
-    // grid shows eintraege; fenster owns the messages.
-    EinznwEingabe(DatenGrid& grid, RecordSet& eintraege, Jahresbuch::Art art, QWidget* fenster);
+    // grid shows eintraege of the book of year jahr in its display options; fenster owns
+    // the messages.
+    EinznwEingabe(DatenGrid& grid, RecordSet& eintraege, Jahresbuch::Art art, int jahr, const Darstellung& darstellung,
+                  QWidget* fenster);
 
     // Columns, formats, fonts and colours of the grid, its own cells and its key filter.
     void einrichten();
@@ -77,6 +80,8 @@ private:
     RecordSet* m_kategorien = nullptr;
     std::function<int()> m_kategorieZeile;
     int m_monat = 0;
+    int m_jahr = 0;
+    Darstellung m_darstellung;
     bool m_alle = false;
     bool m_imWechsel = false;
     bool m_imSpeichern = false;

@@ -77,7 +77,7 @@ frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int position, int monat, QW
         {qint64(-1)}));
     mMonat = monat;
 
-    m_eingabe = new EinznwEingabe(*grdDetail, *adoEinznw, art, this);
+    m_eingabe = new EinznwEingabe(*grdDetail, *adoEinznw, art, m_buch.jahr(), m_buch.darstellung(), this);
     m_eingabe->monatSetzen(monat);
     m_eingabe->kategorienSetzen(*adoKategorie, [this] { return kategorieZeile(); });
     m_eingabe->einrichten();
@@ -98,7 +98,8 @@ frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int position, int monat, QW
     connect(btnListeBeschr, &QPushButton::clicked, m_beschreibungen, &Beschreibungen::umschalten);
     connect(btnListDel, &QPushButton::clicked, this, [this] { m_beschreibungen->eintragLoeschen(mListenDatei); });
 
-    Combo1->setCurrentText(QString::number(Global::gSchriftGroesse > 0 ? Global::gSchriftGroesse : 10));
+    Combo1->setCurrentText(
+        QString::number(m_buch.darstellung().schriftGroesse > 0 ? m_buch.darstellung().schriftGroesse : 10));
 
     // The categories of the kind; the one handed over is found by its key.
     List1->clear();
@@ -400,7 +401,7 @@ void frmEinznw::MonatTabelleOeffnen()
 
 void frmEinznw::datumsListeSetzen(int monat)
 {
-    grdDetail->setWerteListe(QStringLiteral("Datum"), datumsListe(monat, Global::gJahr));
+    grdDetail->setWerteListe(QStringLiteral("Datum"), datumsListe(monat, m_buch.jahr()));
 }
 
 // The book's categories of the kind are read again, so that the main window shows what this window stored.
@@ -498,7 +499,7 @@ void frmEinznw::Command2_Click()
     if (kategorieZeile() < 0)
         return;
     grdDetail->commitEdit();
-    if (!zeileAnfuegen(*adoEinznw, kategorieNr(), kname(), mMonat, Global::gJahr, QDate::currentDate())) {
+    if (!zeileAnfuegen(*adoEinznw, kategorieNr(), kname(), mMonat, m_buch.jahr(), QDate::currentDate())) {
         Dialoge::meldung(this,
                          QStringLiteral("Die Zeile konnte nicht hinzugefügt werden:\r\n") + adoEinznw->letzterFehler(),
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
@@ -684,7 +685,7 @@ void frmEinznw::Command1_Click()
 
 EinznwDruck::GezeigteTabelle frmEinznw::gezeigteTabelle() const
 {
-    return {*grdDetail, *grdJahr, jahresAnsicht(), kname(), mMonatsName, Global::gJahr};
+    return {*grdDetail, *grdJahr, jahresAnsicht(), kname(), mMonatsName, m_buch.jahr()};
 }
 
 // The month's entries go out with the cell being edited; the print's dialogs hide and show

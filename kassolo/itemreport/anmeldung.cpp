@@ -9,7 +9,7 @@ namespace kassolo {
 void EinzelBerichtAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
 {
     liste.anmelden(QStringLiteral("frmDetailsPrint"), [&buch, &haupt] {
-        frmDetailsPrint dlg(buch, haupt.fenster());
+        frmDetailsPrint dlg(buch, haupt.monatIndex() + 1, haupt.fenster());
         dlg.exec();
     });
 }

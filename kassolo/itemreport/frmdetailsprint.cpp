@@ -41,7 +41,7 @@ const QStringList kMonatsKnoepfe = {QStringLiteral("Jan"), QStringLiteral("Feb")
 constexpr int kNrRolle = Qt::UserRole;
 } // namespace
 
-frmDetailsPrint::frmDetailsPrint(Buch& buch, QWidget* parent) : QDialog(parent), m_buch(buch)
+frmDetailsPrint::frmDetailsPrint(Buch& buch, int monat, QWidget* parent) : QDialog(parent), m_buch(buch)
 {
     setObjectName(QStringLiteral("frmDetailsPrint"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -56,7 +56,7 @@ frmDetailsPrint::frmDetailsPrint(Buch& buch, QWidget* parent) : QDialog(parent),
         [this] { return m_imDruck; });
 
     adoGridEinz = new RecordSet(m_buch.datenbank(), this);
-    mMonat = Global::gMonat >= 1 && Global::gMonat <= 12 ? Global::gMonat : 1;
+    mMonat = monat >= 1 && monat <= 12 ? monat : 1;
     mMonatsName = Einzelnachweise::MonatsName(QString::number(mMonat));
     // No rows yet: the grid learns the fields; the first activation loads the category.
     const bool gebunden = EinzelBericht::detailBinden(*adoGridEinz, Art::Fix, mMonat, -1);
@@ -90,8 +90,9 @@ frmDetailsPrint::frmDetailsPrint(Buch& buch, QWidget* parent) : QDialog(parent),
     koepfe.setBold(true);
     grdDetail->setUeberschriftSchrift(koepfe);
     grdDetail->setKopfFarben(palette().color(QPalette::Button), QColor(0, 0, 128));
-    if (Global::gFarbe1 || Global::gFarbe2)
-        grdDetail->setZeilenFarben(Farben::ausOle(Global::gFarbe1), Farben::ausOle(Global::gFarbe2));
+    if (m_buch.darstellung().farbe1 || m_buch.darstellung().farbe2)
+        grdDetail->setZeilenFarben(Farben::ausOle(m_buch.darstellung().farbe1),
+                                   Farben::ausOle(m_buch.darstellung().farbe2));
     if (auto* titel = grdDetail->findChild<QLabel*>()) {
         QFont f = titel->font();
         f.setPointSize(14);
@@ -448,7 +449,7 @@ void frmDetailsPrint::auswahlSperren(bool gesperrt)
 
 void frmDetailsPrint::tabelleZeigen(Tabelle t)
 {
-    mTabellenTitel = EinzelBericht::titel(t, Global::gJahr, mMonat);
+    mTabellenTitel = EinzelBericht::titel(t, m_buch.jahr(), mMonat);
     mDruckTitel = mTabellenTitel;
     cmdJahrClose->setText(EinzelBericht::schliessenText(t));
     cmdJahrClose->show();
@@ -458,7 +459,7 @@ void frmDetailsPrint::tabelleZeigen(Tabelle t)
 
     m_bericht = EinzelBericht::Bericht();
     if (auto db = m_buch.datenbank())
-        m_bericht = EinzelBericht::lesen(*db, t, Global::gJahr, mMonat);
+        m_bericht = EinzelBericht::lesen(*db, t, m_buch.jahr(), mMonat);
     else
         m_bericht.titel = mTabellenTitel;
     VSFlexGrid1->zeilenWaehlen(-1, -1);

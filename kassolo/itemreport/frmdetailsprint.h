@@ -33,7 +33,8 @@ public:
     using Art = Jahresbuch::Art;
     using Tabelle = EinzelBericht::Tabelle;
 
-    explicit frmDetailsPrint(Buch& buch, QWidget* parent = nullptr);
+    // monat: the main window's month, where the report starts (January outside 1 to 12).
+    frmDetailsPrint(Buch& buch, int monat, QWidget* parent = nullptr);
     ~frmDetailsPrint() override;
 
     // ---- controls (names as the users' documentation knows them) ----
@@ -77,7 +78,7 @@ public:
     int detailLadungen() const { return m_ladungen; }
 
     // ---- what the window does, public so that tests drive it as a user would ----
-    void aktivieren(); // the first activation: first fixed-cost category, month gMonat
+    void aktivieren(); // the first activation: first fixed-cost category, the month given
     void Option1_Click(int index);
     void List1_Click();
     void cmdMonat_Click(int monat);

@@ -144,11 +144,11 @@ void frmMain::flaecheAufbauen()
 // The frame of one kind, and what it asks of the window.
 void frmMain::rahmenAufbauen(Art art)
 {
-    auto* r = new KategorieRahmen(*m_offen, art, m_fensterliste, m_kontowahl, m_flaeche);
+    auto* r = new KategorieRahmen(*m_offen, art, m_fensterliste, m_kontowahl, *this, m_flaeche);
     m_rahmen[size_t(art)] = r;
     connect(r, &KategorieRahmen::fehler, this, &frmMain::fehler);
     connect(r, &KategorieRahmen::saldoNoetig, this, &frmMain::SaldoAnzeigen);
-    connect(r, &KategorieRahmen::summenNoetig, this, &frmMain::SummenNeuBerechnen);
+    connect(r, &KategorieRahmen::summenNoetig, this, &frmMain::summenNeuBerechnen);
     connect(r, &KategorieRahmen::kontextMenue, this, [this, art](const QPoint& global) {
         m_genannteArt = art;
         m_befehle->kontextMenue(global);
@@ -241,10 +241,10 @@ void frmMain::LocalSettings()
 {
     // The country code the decimal key of the amount fields depends on (41: the full stop).
     switch (QLocale::system().territory()) {
-    case QLocale::Switzerland: Global::gLandCode = 41; break;
-    case QLocale::Germany: Global::gLandCode = 49; break;
-    case QLocale::Austria: Global::gLandCode = 43; break;
-    case QLocale::Liechtenstein: Global::gLandCode = 23; break;
+    case QLocale::Switzerland: m_offen->darstellung().landCode = 41; break;
+    case QLocale::Germany: m_offen->darstellung().landCode = 49; break;
+    case QLocale::Austria: m_offen->darstellung().landCode = 43; break;
+    case QLocale::Liechtenstein: m_offen->darstellung().landCode = 23; break;
     default: break;
     }
 }
@@ -252,25 +252,26 @@ void frmMain::LocalSettings()
 void frmMain::OptDesignLesen()
 {
     using namespace Global;
+    Darstellung& d = m_offen->darstellung();
     const QString pfad = gDatenPfad + QStringLiteral("OptDesign.txt");
     if (FileExists(pfad)) {
         const Satz s = SatzDatei::ersterSatz(pfad);
         bool ok = false;
         int v = int(s.ganzzahl(0, &ok));
         if (ok)
-            gKopfFarbe = v;
+            d.kopfFarbe = v;
         v = int(s.ganzzahl(1, &ok));
         if (ok)
-            gKopfSchrift = v;
+            d.kopfSchrift = v;
         v = int(s.ganzzahl(2, &ok));
         if (ok)
-            gDesign = v;
+            d.design = v;
         return;
     }
     SatzDatei::schreiben(pfad, {{16777215, 8388608, 3}});
-    gKopfFarbe = 16777215;
-    gKopfSchrift = 8388608;
-    gDesign = 3;
+    d.kopfFarbe = 16777215;
+    d.kopfSchrift = 8388608;
+    d.design = 3;
 }
 
 bool frmMain::optionSchreiben(const QString& feld, const QVariant& wert)
@@ -282,11 +283,11 @@ bool frmMain::optionSchreiben(const QString& feld, const QVariant& wert)
     return false;
 }
 
-bool frmMain::laden(QString* meldung)
+bool frmMain::laden(const QString& datei, QString* meldung)
 {
     using namespace Global;
     QStringList fehlerListe;
-    if (!m_offen->oeffnen(gDatenPfad + gBuchDatei, meldung, &fehlerListe))
+    if (!m_offen->oeffnen(gDatenPfad + datei, meldung, &fehlerListe))
         return false;
     const EineMeldungJeFehler eineMeldung(this);
     ImLaden = true;
@@ -295,25 +296,18 @@ bool frmMain::laden(QString* meldung)
     for (const QString& f : fehlerListe)
         fehler(f);
 
-    // The options are the run's display settings, which every window reads.
+    // The options are the display settings every window of the book reads.
     if (const auto o = m_offen->optionenLesen()) {
-        gSchriftName = o->schriftName;
-        gSchriftFett = o->schriftFett;
-        gSchriftGroesse = o->schriftGroesse;
-        gFarbe1 = o->farbe1;
-        gFarbe2 = o->farbe2;
+        optionenUebernehmen(m_offen->darstellung(), *o);
         m_befehle->sicherungBeimBeendenSetzen(o->sicherungBeenden);
-        gMusik = o->musik;
     } else {
         fehler(QStringLiteral("Die Tabelle Optionen enthält keine Zeile."));
     }
-    gJahr = Startlogik::jahrAusDateiname(gBuchDatei);
-    gMonat = QDate::currentDate().month();
+    cboMonat->setCurrentIndex(QDate::currentDate().month() - 1);
     // The done-marks selection starts off with every load.
     m_befehle->auswahlLoesen();
-    txtJahr->setText(QString::number(gJahr));
+    txtJahr->setText(QString::number(m_offen->jahr()));
     OptDesignLesen();
-    cboMonat->setCurrentIndex(gMonat - 1);
     ImLaden = false;
 
     for (KategorieRahmen* r : m_rahmen)
@@ -361,7 +355,7 @@ void frmMain::Form_Activate()
     if (const RecordSet* o = m_offen->optionen(); o->recordCount() > 0)
         m_befehle->saldoBisSetzen(o->text(QStringLiteral("Freiytxt")) == QLatin1String("SaldoBis"));
     Summen::Monatsstand stand;
-    stand.monat = Global::gMonat;
+    stand.monat = monat();
     for (KategorieRahmen* r : m_rahmen)
         stand.summen[size_t(r->art())] = r->monatsSummeZeigen();
     if (!m_vorDemErstenBild)
@@ -499,7 +493,6 @@ void frmMain::cboMonat_Click()
         ImLaden = false;
         return;
     }
-    Global::gMonat = cboMonat->currentIndex() + 1;
     for (KategorieRahmen* r : m_rahmen)
         r->grid()->hide();
     for (KategorieRahmen* r : m_rahmen)
@@ -513,7 +506,7 @@ void frmMain::cboMonat_Click()
 
 // ---- sums ----
 
-void frmMain::SummenNeuBerechnen()
+void frmMain::summenNeuBerechnen()
 {
     if (!buch())
         return;
@@ -521,7 +514,7 @@ void frmMain::SummenNeuBerechnen()
     QString meldung;
     if (!Summen::summenNeuBerechnen(*buch(), &werte, &meldung))
         fehler(meldung);
-    const int m = Global::gMonat;
+    const int m = monat();
     if (m >= 1 && m <= 12) {
         const Summen::Monatswerte& w = werte[size_t(m - 1)];
         rahmen(Art::Ein).summeZeigen(w.ein);
@@ -550,16 +543,13 @@ Geld frmMain::saldo() const
 }
 
 // The extended balance display keeps the running balance, so the month's balance is stored.
-bool frmMain::saldoSpeichern() const
-{
-    return m_befehle->saldoBis() && buch() && Global::gMonat >= 1 && Global::gMonat <= 12;
-}
+bool frmMain::saldoSpeichern() const { return m_befehle->saldoBis() && buch() && monat() >= 1 && monat() <= 12; }
 
 void frmMain::SaldoAnzeigen()
 {
     if (saldoSpeichern()) {
         QString meldung;
-        if (!Summen::saldoSpeichern(*buch(), Global::gMonat, saldo(), &meldung))
+        if (!Summen::saldoSpeichern(*buch(), monat(), saldo(), &meldung))
             fehler(meldung);
     }
     SaldoZeigen();
@@ -578,7 +568,7 @@ void frmMain::MonatSpeichern(Summen::Monatsstand stand)
 
 void frmMain::SaldoZeigen()
 {
-    const int monat = Global::gMonat;
+    const int monat = this->monat();
     const Geld saldo = this->saldo();
     txtSaldo->setText(saldo.text());
     Geld laufend;
@@ -601,7 +591,7 @@ void frmMain::MonatSummenAktualisieren()
 {
     const EineMeldungJeFehler eineMeldung(this);
     Summen::Monatsstand stand;
-    stand.monat = Global::gMonat;
+    stand.monat = monat();
     for (KategorieRahmen* r : m_rahmen)
         stand.summen[size_t(r->art())] = r->monatsSummeZeigen();
     MonatSpeichern(stand);
@@ -644,12 +634,12 @@ void frmMain::closeEvent(QCloseEvent* e)
     platzSchreiben();
     entladen();
     // The backup copy is made of the closed book.
-    if (!Global::gOhneSicherung && m_befehle->sicherungBeimBeenden())
-        Hauptstarts::SicherungBeimBeenden(this);
+    if (!m_wechsel && m_befehle->sicherungBeimBeenden())
+        Hauptstarts::SicherungBeimBeenden(this, m_offen->datei());
     QApplication::restoreOverrideCursor();
     QMainWindow::closeEvent(e);
-    // A book switch or an import loads the window again; otherwise the program ends.
-    if (!Global::gNeuLaden)
+    // A book switch loads the window again; otherwise the program ends.
+    if (!m_wechsel)
         Programm::beenden();
 }
 
@@ -672,7 +662,7 @@ void frmMain::nachBuchAenderungRechnen()
     m_buchNachrechnen = false;
     if (!buch() || !m_offen->aenderungNehmen())
         return;
-    SummenNeuBerechnen();
+    summenNeuBerechnen();
     for (KategorieRahmen* r : m_rahmen) {
         r->jahrSumme();
         r->monatFuss();
@@ -688,12 +678,11 @@ void frmMain::monatSetzen(int monat)
     if (cboMonat && cboMonat->currentIndex() != monat - 1) {
         cboMonat->setCurrentIndex(monat - 1);
         cboMonat_Click();
-    } else if (cboMonat) {
-        Global::gMonat = monat;
     }
 }
 
 int frmMain::monatIndex() const { return cboMonat->currentIndex(); }
+int frmMain::monat() const { return cboMonat ? cboMonat->currentIndex() + 1 : 0; }
 bool frmMain::nullFilter(Art art) const { return rahmen(art).filterAn(); }
 void frmMain::nullFilterUmschalten(Art art) { rahmen(art).umschalten(); }
 QString frmMain::summeText(Art art) const { return rahmen(art).summeText(); }
@@ -704,7 +693,7 @@ bool frmMain::kontenVorhanden() { return m_befehle->zeilenPruefung(Hauptbefehle:
 
 bool frmMain::fensterZeigen(const QString& name) { return instanz()->m_fensterliste.zeigen(name); }
 
-void frmMain::MonatSetzen(int index)
+void frmMain::monatIndexSetzen(int index)
 {
     if (index < 0 || index > 11)
         return;
@@ -712,7 +701,12 @@ void frmMain::MonatSetzen(int index)
     cboMonat_Click();
 }
 
-void frmMain::schliessen() { close(); }
+void frmMain::schliessen()
+{
+    m_wechsel = true;
+    close();
+    m_wechsel = false;
+}
 
 void frmMain::zeigen(Anlass anlass)
 {
@@ -721,10 +715,10 @@ void frmMain::zeigen(Anlass anlass)
     // After an import the title is the book alone and the year stands beside the tab strip
     // until the balance is shown again.
     if (anlass == Anlass::Import) {
-        setWindowTitle(gBuchDatei);
-        txtJahr2->setText(QString::number(gJahr));
+        setWindowTitle(m_offen->datei());
+        txtJahr2->setText(QString::number(m_offen->jahr()));
     } else {
-        setWindowTitle(gBuchDatei + QStringLiteral("   ") + gDatenPfad);
+        setWindowTitle(m_offen->datei() + QStringLiteral("   ") + gDatenPfad);
     }
     update();
 }

@@ -29,7 +29,7 @@ namespace kassolo {
 
 class Hauptbefehle;
 
-class frmMain : public QMainWindow, public Hauptansicht, public Buchwechsel
+class frmMain : public QMainWindow, public Monatsansicht, public Buchwechsel
 {
     Q_OBJECT
 public:
@@ -45,9 +45,9 @@ public:
     // ---- Buchwechsel ----
     QWidget* fenster() override { return this; }
     void schliessen() override;
-    // Loads the book gBuchDatei of the data folder into the window. False with a German
+    // Loads the book datei of the data folder into the window. False with a German
     // message when the book cannot be opened; nothing is changed then.
-    bool laden(QString* meldung) override;
+    bool laden(const QString& datei, QString* meldung) override;
     // Closes the data connections (before the book is switched, renamed or copied).
     void entladen() override;
     void zeigen(Anlass anlass = Anlass::Oeffnen) override;
@@ -59,7 +59,7 @@ public:
     bool nullFilter(Art art) const override;
     void nullFilterUmschalten(Art art) override;
     QString summeText(Art art) const override;
-    void summenNeuBerechnen() override { SummenNeuBerechnen(); }
+    void summenNeuBerechnen() override;
     bool kontenVorhanden() override;
     QString statusText() const override;
     bool erweiterterSaldo() const override;
@@ -71,7 +71,7 @@ public:
     void artNennen(std::optional<Art> art) { m_genannteArt = art; }
 
     // The open book without its windows; the dialogs are given this one.
-    Buch& offenesBuch() const { return *m_offen; }
+    Buch& offenesBuch() const override { return *m_offen; }
     std::shared_ptr<Datenbank> buch() const { return m_offen->datenbank(); }
     // While one lives, the window's error messages are collected; when the outermost one
     // ends, each different text is shown once (a fault met by all three kinds is one).
@@ -98,7 +98,6 @@ public:
     int ansicht() const;
 
     // Sums and the balance
-    void SummenNeuBerechnen();
     void SaldoAnzeigen();
     void MonatSummenAktualisieren();
     // Switches the done-marks selection off (button released) and recomputes, when it was on.
@@ -126,7 +125,10 @@ public:
     // reload of the window keeps the mode of the run.
     void vonHandSortieren();
     bool sortierModus() const { return m_sortierModus; }
-    void MonatSetzen(int index); // a month entry: list index 0 to 11
+    // Shows a month by its entry of the month list, 0 (January) to 11.
+    void monatIndexSetzen(int index);
+    // The month shown, 1 to 12 (0 while the month list is not made).
+    int monat() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -193,6 +195,8 @@ private:
     std::optional<Art> m_genannteArt;
     Kontowahl m_kontowahl;
     bool m_sortierModus = false;
+    // While the book switch closes the window to open it again.
+    bool m_wechsel = false;
 };
 
 } // namespace kassolo

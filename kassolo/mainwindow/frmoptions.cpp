@@ -252,19 +252,19 @@ void frmOptions::Form_Load()
         }
     }
     const QSignalBlocker stumm(chkMusik);
-    chkMusik->setChecked(Global::gMusik);
-    chkMusik->setText(Global::gMusik ? QStringLiteral("Geräusche ausschalten")
-                                     : QStringLiteral("Geräusche einschalten"));
+    chkMusik->setChecked(m_buch.darstellung().musik);
+    chkMusik->setText(m_buch.darstellung().musik ? QStringLiteral("Geräusche ausschalten")
+                                                 : QStringLiteral("Geräusche einschalten"));
 }
 
 void frmOptions::Form_Activate()
 {
-    setzeFarbe(cmdHeadFont, Global::gKopfSchrift);
-    setzeFarbe(cmdHeadBack, Global::gKopfFarbe);
-    if (Global::gDesign >= 0 && Global::gDesign <= 3) {
-        Option2[Global::gDesign]->setChecked(true);
-        if (Global::gDesign != 3)
-            designGewaehlt(Global::gDesign);
+    setzeFarbe(cmdHeadFont, m_buch.darstellung().kopfSchrift);
+    setzeFarbe(cmdHeadBack, m_buch.darstellung().kopfFarbe);
+    if (m_buch.darstellung().design >= 0 && m_buch.darstellung().design <= 3) {
+        Option2[m_buch.darstellung().design]->setChecked(true);
+        if (m_buch.darstellung().design != 3)
+            designGewaehlt(m_buch.darstellung().design);
     }
 }
 
@@ -279,7 +279,7 @@ void frmOptions::farbeWaehlen(QPushButton* swatch)
 
 void frmOptions::designGewaehlt(int i)
 {
-    Global::gDesign = i;
+    m_buch.darstellung().design = i;
     cmdHeadBack->setVisible(i != 3);
     Label6->setVisible(i != 3);
     freigeben(cmdFarben);
@@ -296,27 +296,27 @@ bool frmOptions::optionenSchreiben(const QList<QPair<QString, QVariant>>& werte)
 
 void frmOptions::cmdFarben_Click()
 {
-    using namespace Global;
+    Darstellung& d = m_buch.darstellung();
     // Applied only once stored, so that what the grids show is what the book holds.
     if (!optionenSchreiben(
             {{QStringLiteral("farbe1"), farbeVon(Label1)}, {QStringLiteral("farbe2"), farbeVon(Label2)}}))
         return;
-    gKopfFarbe = farbeVon(cmdHeadBack);
-    gKopfSchrift = farbeVon(cmdHeadFont);
+    d.kopfFarbe = farbeVon(cmdHeadBack);
+    d.kopfSchrift = farbeVon(cmdHeadFont);
     for (DatenGrid* g : m_grids) {
         g->setZeilenFarben(Farben::ausOle(farbeVon(Label1)), Farben::ausOle(farbeVon(Label2)));
-        g->setDesign(gDesign);
-        g->setKopfFarben(Farben::ausOle(gKopfFarbe), Farben::ausOle(gKopfSchrift));
+        g->setDesign(d.design);
+        g->setKopfFarben(Farben::ausOle(d.kopfFarbe), Farben::ausOle(d.kopfSchrift));
     }
-    gFarbe1 = farbeVon(Label1);
-    gFarbe2 = farbeVon(Label2);
+    d.farbe1 = farbeVon(Label1);
+    d.farbe2 = farbeVon(Label2);
     OptDesignSchreiben();
 }
 
 void frmOptions::OptDesignSchreiben()
 {
     SatzDatei::schreiben(Global::gDatenPfad + QStringLiteral("OptDesign.txt"),
-                         {{farbeVon(cmdHeadBack), farbeVon(cmdHeadFont), Global::gDesign}});
+                         {{farbeVon(cmdHeadBack), farbeVon(cmdHeadFont), m_buch.darstellung().design}});
 }
 
 void frmOptions::schriftAufGrids(const QFont& f)
@@ -361,11 +361,12 @@ void frmOptions::chkMusik_Click()
         return;
     }
     chkMusik->setText(an ? QStringLiteral("Geräusche ausschalten") : QStringLiteral("Geräusche einschalten"));
+    Darstellung& d = m_buch.darstellung();
     if (an) {
-        Global::gWavDatei = Global::gProgPfad + QStringLiteral("Kasse.wav");
-        Global::WavAbspielen();
+        d.wavDatei = Global::gProgPfad + QStringLiteral("Kasse.wav");
+        Plattform::WavAbspielen(d.wavDatei);
     }
-    Global::gMusik = an;
+    d.musik = an;
 }
 
 } // namespace kassolo

@@ -1,5 +1,7 @@
 #include "mainwindow/gridseinstellen.h"
 
+#include "buch/buch.h"
+
 #include "buch/global.h"
 #include "datengrid.h"
 #include "farben.h"
@@ -46,20 +48,19 @@ void GridsEinstellen::spaltenEinrichten(DatenGrid* g)
     g->setBreite(QStringLiteral("Kname"), 2000);
 }
 
-void GridsEinstellen::gridEinstellen(DatenGrid* g, int tab)
+void GridsEinstellen::gridEinstellen(DatenGrid* g, int tab, int monat, const Darstellung& d)
 {
-    using namespace Global;
     const int h = g->zeilenHoeheTwips();
     QFont f = g->schrift();
-    if (!gSchriftName.isEmpty())
-        f.setFamily(gSchriftName);
-    f.setBold(gSchriftFett);
-    if (gSchriftGroesse > 0)
-        f.setPointSize(gSchriftGroesse);
+    if (!d.schriftName.isEmpty())
+        f.setFamily(d.schriftName);
+    f.setBold(d.schriftFett);
+    if (d.schriftGroesse > 0)
+        f.setPointSize(d.schriftGroesse);
     g->setSchrift(f);
-    g->setZeilenFarben(Farben::ausOle(gFarbe1), Farben::ausOle(gFarbe2));
-    g->setDesign(gDesign);
-    g->setKopfFarben(Farben::ausOle(gKopfFarbe), Farben::ausOle(gKopfSchrift));
+    g->setZeilenFarben(Farben::ausOle(d.farbe1), Farben::ausOle(d.farbe2));
+    g->setDesign(d.design);
+    g->setKopfFarben(Farben::ausOle(d.kopfFarbe), Farben::ausOle(d.kopfSchrift));
     g->setKnopf(QStringLiteral("lfdnr"), true);
     g->setGesperrt(QStringLiteral("lfdnr"), true); // editable only while sorting by hand
     for (int m = 1; m <= 12; ++m) {
@@ -67,7 +68,7 @@ void GridsEinstellen::gridEinstellen(DatenGrid* g, int tab)
         g->setBreite(Jahresbuch::bemerkungFeld(m), h + 100);
         g->setBreite(Jahresbuch::euroFeld(m), 1250);
     }
-    monatSpalten(g, tab);
+    monatSpalten(g, tab, monat);
     if (tab == 1)
         for (const char* feld : {"Termin", "Steuer", "SummeJahr", "Durchschnitt", "Budget"})
             g->setSichtbar(QLatin1String(feld), false);
@@ -81,10 +82,10 @@ void GridsEinstellen::gridEinstellen(DatenGrid* g, int tab)
         g->setGesperrt(Jahresbuch::euroFeld(m), true);
 }
 
-void GridsEinstellen::monatSpalten(DatenGrid* g, int tab)
+void GridsEinstellen::monatSpalten(DatenGrid* g, int tab, int monat)
 {
     for (int m = 1; m <= 12; ++m) {
-        const bool dieser = m == Global::gMonat;
+        const bool dieser = m == monat;
         if (tab > 1)
             g->setSichtbar(Jahresbuch::bemerkungFeld(m), dieser);
         g->setSichtbar(Jahresbuch::erledigtFeld(m), dieser);

@@ -111,12 +111,12 @@ void Hauptbefehle::fensterBefehl(Pruefung p, bool summen, std::initializer_list<
     if (!zeilenPruefung(p))
         return;
     if (summen)
-        m_haupt.SummenNeuBerechnen();
+        m_haupt.summenNeuBerechnen();
     QList<Art> gefiltert;
     for (Art art : ungefiltert)
         if (m_haupt.rahmen(art).ungefiltert())
             gefiltert << art;
-    frmMain::fensterZeigen(fenster);
+    m_haupt.fensterliste().zeigen(fenster);
     for (Art art : Summen::alleArten)
         if (gefiltert.contains(art))
             m_haupt.rahmen(art).filterAnwenden();
@@ -124,16 +124,14 @@ void Hauptbefehle::fensterBefehl(Pruefung p, bool summen, std::initializer_list<
 
 void Hauptbefehle::mnuFileOpen_Danach()
 {
-    int m = Global::gMonat + 1;
+    int m = m_haupt.monat() + 1;
     if (m == 13)
         m = 1;
-    Global::gMonat = m;
-    m_haupt.MonatSetzen(m - 1);
-    m = Global::gMonat - 1;
+    m_haupt.monatIndexSetzen(m - 1);
+    m = m_haupt.monat() - 1;
     if (m == 0)
         m = 12;
-    Global::gMonat = m;
-    m_haupt.MonatSetzen(m - 1);
+    m_haupt.monatIndexSetzen(m - 1);
 }
 
 void Hauptbefehle::mnuAlleSummen_Click()

@@ -33,9 +33,10 @@ namespace {
 using E = Formbau::Eintrag;
 using Pruefung = Hauptbefehle::Pruefung;
 
-std::function<void()> zeigen(const char* fenster)
+// Opens a window of the main window's list by its form name.
+std::function<void()> zeigen(frmMain* f, const char* fenster)
 {
-    return [f = QString::fromLatin1(fenster)] { frmMain::fensterZeigen(f); };
+    return [f, name = QString::fromLatin1(fenster)] { f->fensterliste().zeigen(name); };
 }
 
 // The year overviews (all kinds, or income, fixed or other costs): "Ansicht" shows them,
@@ -70,6 +71,7 @@ std::vector<E> kassoloMenue(frmMain* f)
         {"mnuKslDelete", QStringLiteral("Kassolo &löschen"),
          [f] {
              frmLoesche dlg(f);
+             dlg.offenesBuch = f->offenesBuch().datei();
              dlg.exec();
          }},
         {},
@@ -81,11 +83,11 @@ std::vector<E> kassoloMenue(frmMain* f)
         {},
         {"mnuImp87", QStringLiteral("Daten importieren aus Version 8.7"), {}, E::Ausgegraut},
         {"mnuImport8", QStringLiteral("Daten importieren aus Versionen 8 - 8.5"), {}, E::Ausgegraut},
-        {"mnuOldVers5Imp", QStringLiteral("Daten importieren aus Versionen 5 - 7"), zeigen("frmImport")},
+        {"mnuOldVers5Imp", QStringLiteral("Daten importieren aus Versionen 5 - 7"), zeigen(f, "frmImport")},
         {},
         // The merge starts as soon as the import window shows.
         {"mnuDatenHolen", QStringLiteral("Daten aus Versionen ab 8.0 in geöffnete Datenbank übernehmen "),
-         zeigen("frmImportDatenHolen")},
+         zeigen(f, "frmImportDatenHolen")},
         {},
         {"mnuImpBank", QStringLiteral("Nur Bankkonten importieren"), {}, E::Ausgegraut},
         {},
@@ -99,15 +101,15 @@ std::vector<E> druckMenue(Hauptbefehle* b, frmMain* f)
             if (!b->zeilenPruefung(p))
                 return;
             f->artNennen(art);
-            frmMain::fensterZeigen(name);
+            f->fensterliste().zeigen(name);
         };
     };
     return {
         {"mnuDrucker", QStringLiteral("&Drucker einrichten"), {}, E::Verborgen},
-        {"mnuFilePrint", QStringLiteral("Drucke &Monatsübersicht"), zeigen("DruckMonEinaus"), E::Normal,
+        {"mnuFilePrint", QStringLiteral("Drucke &Monatsübersicht"), zeigen(f, "DruckMonEinaus"), E::Normal,
          QKeySequence(Qt::CTRL | Qt::Key_P)},
         {},
-        {"mnuPrintAusw", QStringLiteral("Nur Konten mit &Auswahl 'Erledigt' drucken"), zeigen("frmAnsichtSumErl")},
+        {"mnuPrintAusw", QStringLiteral("Nur Konten mit &Auswahl 'Erledigt' drucken"), zeigen(f, "frmAnsichtSumErl")},
         {},
         {"mnuDruEin", QStringLiteral("Drucke &Einnahmen"), konten(Pruefung::DruckEin, Art::Ein, "frmSpaltenAuswahl")},
         {"mnuDruFix", QStringLiteral("Drucke &Fixe Ausgaben"),
@@ -115,7 +117,7 @@ std::vector<E> druckMenue(Hauptbefehle* b, frmMain* f)
         {"mnuDruSon", QStringLiteral("Drucke &Sonstige Ausgaben"),
          konten(Pruefung::DruckSonst, Art::Sonst, "frmSpaltenAuswahlSonst")},
         {},
-        {"mnuDruckEinz", QStringLiteral("Drucke Einzel-&Nachweise"), zeigen("frmDetailsPrint")},
+        {"mnuDruckEinz", QStringLiteral("Drucke Einzel-&Nachweise"), zeigen(f, "frmDetailsPrint")},
         {},
         {"mnuJahre",
          QStringLiteral("Drucke &Jahresübersichten"),
@@ -131,14 +133,14 @@ std::vector<E> exportMenue(frmMain* f)
         {"mnuExpEin", QStringLiteral("Export Tabelle &Einnahmen"), [f] { f->rahmen(Art::Ein).exportieren(); }},
         {"mnuExpFix", QStringLiteral("Export Tabelle &Fixe Kosten"), [f] { f->rahmen(Art::Fix).exportieren(); }},
         {"mnuExpSon", QStringLiteral("Export Tabelle &Sonstige Kosten"), [f] { f->rahmen(Art::Sonst).exportieren(); }},
-        {"mnuExpMon", QStringLiteral("&Export Monatsübersicht"), zeigen("MonatsUebersichtExportieren")}};
+        {"mnuExpMon", QStringLiteral("&Export Monatsübersicht"), zeigen(f, "MonatsUebersichtExportieren")}};
 }
 
 std::vector<E> ansichtMenue(Hauptbefehle* b, frmMain* f)
 {
     return {
-        {"mnuUebersichtMonat", QStringLiteral("Monats&übersicht"), zeigen("DruckMonEinaus")},
-        {"mnuSumErl", QStringLiteral("Monatsübersicht nur Konten mit Auswahl Erledigt"), zeigen("frmAnsichtSumErl")},
+        {"mnuUebersichtMonat", QStringLiteral("Monats&übersicht"), zeigen(f, "DruckMonEinaus")},
+        {"mnuSumErl", QStringLiteral("Monatsübersicht nur Konten mit Auswahl Erledigt"), zeigen(f, "frmAnsichtSumErl")},
         {},
         {"mnuJahrEinAus",
          QStringLiteral("&Jahresübersichten"),
@@ -150,7 +152,7 @@ std::vector<E> ansichtMenue(Hauptbefehle* b, frmMain* f)
         {"mnuSteuer", QStringLiteral("Steuerabzugfähige Fixe Kosten "), [b, f] {
              if (!b->zeilenPruefung(Pruefung::Alle))
                  return;
-             frmMain::fensterZeigen(QStringLiteral("frmSteuer"));
+             f->fensterliste().zeigen(QStringLiteral("frmSteuer"));
              for (Art art : Summen::alleArten)
                  f->rahmen(art).filterAnwenden();
          }}};
@@ -164,7 +166,7 @@ std::vector<E> monatMenue(frmMain* f)
                              "Ju&li",   "Au&gust",  "&September", "&Oktober", "&November", "&Dezember"};
     std::vector<E> monate;
     for (int i = 0; i < 12; ++i)
-        monate.push_back({namen[i], QString::fromUtf8(texte[i]), [f, i] { f->MonatSetzen(i); }});
+        monate.push_back({namen[i], QString::fromUtf8(texte[i]), [f, i] { f->monatIndexSetzen(i); }});
     return monate;
 }
 
@@ -230,7 +232,7 @@ std::vector<E> extrasMenue(frmMain* f)
                  dlg.exec();
              }},
             {},
-            {"mnuKasse", QStringLiteral("Kasse / Konto führen"), zeigen("frmBankkNeu")}};
+            {"mnuKasse", QStringLiteral("Kasse / Konto führen"), zeigen(f, "frmBankkNeu")}};
 }
 
 std::vector<E> hilfeMenue(frmMain* f)
@@ -265,7 +267,7 @@ std::vector<E> gridMenue(frmMain* f)
             {"mnuBemerkungen", QStringLiteral("Bemerkungen zum Konto"),
              [f] {
                  if (const std::optional<Art> art = f->genannteArt())
-                     frmMain::fensterZeigen(QStringLiteral("frmMemo") + QLatin1String(kArtName[int(*art)]));
+                     f->fensterliste().zeigen(QStringLiteral("frmMemo") + QLatin1String(kArtName[int(*art)]));
              }},
             {},
             {"mnuClose", QStringLiteral("Menü schließen")}};
@@ -313,8 +315,8 @@ std::vector<Formbau::Eintrag> Hauptbefehle::diagrammMenue()
         return [this, f = QString::fromLatin1(fenster)] {
             if (!zeilenPruefung(Pruefung::Alle))
                 return;
-            m_haupt.SummenNeuBerechnen();
-            frmMain::fensterZeigen(f);
+            m_haupt.summenNeuBerechnen();
+            m_haupt.fensterliste().zeigen(f);
             RecordSet* summen = m_haupt.offenesBuch().summen();
             if (!summen->setRecordSource(QStringLiteral("select * from Summen Order by Monat")))
                 m_haupt.fehler(summen->letzterFehler());

@@ -130,15 +130,15 @@ void Hauptstarts::setzeSicherungsOrdner(const QString& ordner)
         e->setValue(kSchluessel, mitSchraegstrich(ordner));
 }
 
-void Hauptstarts::SicherungBeimBeenden(frmMain* f)
+void Hauptstarts::SicherungBeimBeenden(frmMain* f, const QString& datei)
 {
     using namespace Global;
     const QString basis = sicherungsOrdner();
-    if (gBuchDatei.isEmpty() || gDatenPfad.isEmpty() || basis.isEmpty())
+    if (datei.isEmpty() || gDatenPfad.isEmpty() || basis.isEmpty())
         return;
-    const QString quelle = gDatenPfad + gBuchDatei;
+    const QString quelle = gDatenPfad + datei;
     const QString ordner = sicherungsZiel(basis, QDate::currentDate());
-    const QString ziel = ordner + gBuchDatei;
+    const QString ziel = ordner + datei;
     if (gleicheDatei(ziel, quelle)) {
         Dialoge::meldung(f,
                          QStringLiteral("Der Pfad zur Sicherung ist der Pfad des Kassoloes!\r\n") + ordner +
@@ -159,7 +159,7 @@ void Hauptstarts::SicherungBeimBeenden(frmMain* f)
     }
     // In place of last week's copy; a failed copy leaves that one whole.
     const QList<Dateikopie::Fehlschlag> fehler =
-        Dateikopie::dateienKopieren(gDatenPfad, {gBuchDatei}, ordner, Dateikopie::Art::Einzeln);
+        Dateikopie::dateienKopieren(gDatenPfad, {datei}, ordner, Dateikopie::Art::Einzeln);
     if (!fehler.isEmpty())
         kopierFehler(f, fehlerNummer(fehler.first().nummer), ziel);
 }

@@ -22,8 +22,9 @@ void webSeite();
 // The hint window on the regional settings (modal).
 void laenderHinweis(frmMain* f);
 
-// The backup copy of the closed book into the weekday folder.
-void SicherungBeimBeenden(frmMain* f);
+// The backup copy of the closed book datei (a file name of the data folder) into the
+// weekday folder.
+void SicherungBeimBeenden(frmMain* f, const QString& datei);
 // The folder that holds the seven weekday folders: the one the user chose, else
 // "Sicherungen/" in the data folder. Always ends with "/".
 QString sicherungsOrdner();

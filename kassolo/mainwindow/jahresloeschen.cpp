@@ -29,7 +29,7 @@ QString artName(Art art, bool erledigt)
 // one of these commands wipes a whole year.
 bool bestaetigt(frmMain* f, const QString& kopf, const QString& schwanz)
 {
-    const QString text = kopf + QString::number(Global::gJahr) + schwanz;
+    const QString text = kopf + QString::number(f->offenesBuch().jahr()) + schwanz;
     return Dialoge::meldung(f, text, Dialoge::Knoepfe::OKAbbrechen, Dialoge::Symbol::Kritisch,
                             QStringLiteral(" Achtung !!!"), Dialoge::Antwort::Abbrechen) == Dialoge::Antwort::OK;
 }
@@ -57,7 +57,7 @@ void neuBerechnen(frmMain* f, const QList<Art>& arten)
         else if (!r.kategorien()->requery())
             Dialoge::fehlerMelden(f, 3021, QStringLiteral("Kassolo"), r.kategorien()->letzterFehler());
     }
-    f->SummenNeuBerechnen();
+    f->summenNeuBerechnen();
     for (Art art : arten)
         f->rahmen(art).jahrSumme();
     f->MonatSummenAktualisieren();

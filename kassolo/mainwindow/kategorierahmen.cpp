@@ -36,8 +36,9 @@ const char* kFlags[3] = {"Freixjn", "Freiyjn", "Freizjn"};
 const char* kKurz[3] = {"Ein", "Fix", "Sonst"};
 } // namespace
 
-KategorieRahmen::KategorieRahmen(Buch& buch, Art art, const Fensterliste& fenster, Kontowahl& wahl, QWidget* eltern)
-    : QFrame(eltern), m_buch(buch), m_art(art), m_fenster(fenster), m_wahl(wahl)
+KategorieRahmen::KategorieRahmen(Buch& buch, Art art, const Fensterliste& fenster, Kontowahl& wahl,
+                                 const Hauptansicht& haupt, QWidget* eltern)
+    : QFrame(eltern), m_buch(buch), m_art(art), m_fenster(fenster), m_wahl(wahl), m_haupt(haupt)
 {
     aufbauen();
     m_grid->setRecordSet(kategorien());
@@ -105,10 +106,10 @@ void KategorieRahmen::aufbauen()
 void KategorieRahmen::einrichten(int ansicht)
 {
     GridsEinstellen::spaltenEinrichten(m_grid);
-    GridsEinstellen::gridEinstellen(m_grid, ansicht);
+    GridsEinstellen::gridEinstellen(m_grid, ansicht, hauptMonat(), m_buch.darstellung());
 }
 
-void KategorieRahmen::monatSpalten(int ansicht) { GridsEinstellen::monatSpalten(m_grid, ansicht); }
+void KategorieRahmen::monatSpalten(int ansicht) { GridsEinstellen::monatSpalten(m_grid, ansicht, hauptMonat()); }
 
 void KategorieRahmen::sortierSpalten()
 {
@@ -135,7 +136,7 @@ void KategorieRahmen::ansichtSpalten(bool ausfuehrlich)
     for (const char* f : {"Termin", "Steuer", "SummeJahr", "Durchschnitt", "Budget"})
         m_grid->setSichtbar(QLatin1String(f), ausfuehrlich);
     for (int m = 1; m <= 12; ++m)
-        m_grid->setSichtbar(Jahresbuch::bemerkungFeld(m), ausfuehrlich && m == Global::gMonat);
+        m_grid->setSichtbar(Jahresbuch::bemerkungFeld(m), ausfuehrlich && m == hauptMonat());
 }
 
 double KategorieRahmen::spaltenBreite(const QStringList& spalten) const
@@ -176,7 +177,7 @@ void KategorieRahmen::filterAnwenden()
     if (!filterAn())
         return;
     RecordSet* rs = kategorien();
-    const QString quelle = Summen::filterQuelle(m_art, Global::gMonat);
+    const QString quelle = Summen::filterQuelle(m_art, hauptMonat());
     const bool ok = !quelle.isEmpty() ? rs->setRecordSource(quelle) : rs->requery();
     if (!ok)
         emit fehler(rs->letzterFehler());
@@ -199,7 +200,7 @@ void KategorieRahmen::filterKlick()
         return;
     }
     m_filter->setToolTip(QLatin1String(an ? kFilterAn : kFilterAus));
-    const QString quelle = an ? Summen::filterQuelle(m_art, Global::gMonat) : Summen::volleQuelle(m_art);
+    const QString quelle = an ? Summen::filterQuelle(m_art, hauptMonat()) : Summen::volleQuelle(m_art);
     if (!kategorien()->setRecordSource(quelle))
         emit fehler(kategorien()->letzterFehler());
 }
@@ -218,7 +219,7 @@ bool KategorieRahmen::ungefiltert()
 Geld KategorieRahmen::monatsSummeZeigen()
 {
     RecordSet* rs = kategorien();
-    const int monat = Global::gMonat;
+    const int monat = hauptMonat();
     // A filter hides only rows without an amount in the month, so the total is complete.
     const Geld gesamt = Summen::monatsSumme(*rs, monat, false);
     // The done-marks selection changes what the window shows; Summen keeps the full totals.
@@ -233,7 +234,7 @@ void KategorieRahmen::monatsSumme()
     const Geld gesamt = monatsSummeZeigen();
     if (auto db = m_buch.datenbank()) {
         QString meldung;
-        if (!Summen::monatsSummeSpeichern(*db, m_art, Global::gMonat, gesamt, &meldung))
+        if (!Summen::monatsSummeSpeichern(*db, m_art, hauptMonat(), gesamt, &meldung))
             emit fehler(meldung);
     }
 }
@@ -249,8 +250,8 @@ QString KategorieRahmen::summeText() const { return m_summenFeld ? m_summenFeld-
 
 void KategorieRahmen::monatFuss()
 {
-    if (Global::gMonat >= 1 && Global::gMonat <= 12)
-        m_grid->setFussText(Jahresbuch::euroFeld(Global::gMonat), summeText());
+    if (hauptMonat() >= 1 && hauptMonat() <= 12)
+        m_grid->setFussText(Jahresbuch::euroFeld(hauptMonat()), summeText());
 }
 
 void KategorieRahmen::jahrSumme()
@@ -480,7 +481,7 @@ void KategorieRahmen::ereignisseVerbinden()
     RecordSet* rs = kategorien();
     m_grid->setTastenFilter([this](int spalte, const QString& taste) {
         for (const QChar c : taste)
-            if (!Gridereignisse::tasteErlaubt(spalte, c, Global::gLandCode, m_sortieren))
+            if (!Gridereignisse::tasteErlaubt(spalte, c, m_buch.darstellung().landCode, m_sortieren))
                 return false;
         return true;
     });
@@ -497,15 +498,15 @@ void KategorieRahmen::ereignisseVerbinden()
         return Gridereignisse::zellTipp(spalte, rs->value(zeile, QStringLiteral("Budget")),
                                         rs->value(zeile, QStringLiteral("SummeJahr")));
     });
-    m_grid->setZellBild([rs](int zeile, int spalte) {
+    m_grid->setZellBild([this, rs](int zeile, int spalte) {
         static QPixmap bild;
         static QString geladenAus;
-        if (spalte < 31 || spalte > 42 || Global::gMonat < 1 || Global::gMonat > 12)
+        if (spalte < 31 || spalte > 42 || hauptMonat() < 1 || hauptMonat() > 12)
             return QPixmap();
         const QString pfad = Global::gProgPfad + QStringLiteral("b.bmp");
         if (!Global::FileExists(pfad))
             return QPixmap();
-        if (rs->value(zeile, Jahresbuch::bemerkungFeld(Global::gMonat)).toString().isEmpty())
+        if (rs->value(zeile, Jahresbuch::bemerkungFeld(hauptMonat())).toString().isEmpty())
             return QPixmap();
         if (geladenAus != pfad) {
             bild.load(pfad);
@@ -564,7 +565,7 @@ void KategorieRahmen::knopfGeklickt(int spalte)
         return;
     }
     const bool gefiltert = ungefiltert();
-    const int monat = Global::gMonat;
+    const int monat = hauptMonat();
     if (!zeigen(fensterName("frmEinznw"))) {
         if (gefiltert)
             filterAnwenden();
@@ -573,10 +574,10 @@ void KategorieRahmen::knopfGeklickt(int spalte)
     m_grid->commitEdit();
     if (gefiltert)
         filterAnwenden();
-    if (Global::gMonat != monat)
+    if (hauptMonat() != monat)
         Dialoge::meldung(window(),
                          QStringLiteral("Sie haben den Monat gewechselt, aktueller Monat ist ") +
-                             Monate::name(Global::gMonat),
+                             Monate::name(hauptMonat()),
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Achtung Hinweis"));
     if (m_buch.aenderungNehmen()) {
         jahrSumme();

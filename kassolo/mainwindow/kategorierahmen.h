@@ -32,8 +32,10 @@ class KategorieRahmen : public QFrame
 public:
     using Art = Jahresbuch::Art;
     // fenster: the windows the commands open by their form names; wahl: the main window's
-    // category chosen last, which the commands set before they open a dialog over one.
-    KategorieRahmen(Buch& buch, Art art, const Fensterliste& fenster, Kontowahl& wahl, QWidget* eltern);
+    // category chosen last, which the commands set before they open a dialog over one;
+    // haupt: the main window, whose month the frame shows.
+    KategorieRahmen(Buch& buch, Art art, const Fensterliste& fenster, Kontowahl& wahl, const Hauptansicht& haupt,
+                    QWidget* eltern);
 
     Art art() const { return m_art; }
     // The grid, for the views that place it and the settings dialog that styles it.
@@ -129,6 +131,8 @@ signals:
     void drucken();
 
 private:
+    // The month the main window shows, 1 to 12.
+    int hauptMonat() const { return m_haupt.monatIndex() + 1; }
     void aufbauen();
     void ereignisseVerbinden();
     void filterKlick();
@@ -144,6 +148,7 @@ private:
     Art m_art;
     const Fensterliste& m_fenster;
     Kontowahl& m_wahl;
+    const Hauptansicht& m_haupt;
     DatenGrid* m_grid = nullptr;
     QToolButton* m_filter = nullptr;
     QLineEdit* m_summenFeld = nullptr;

@@ -167,21 +167,19 @@ void Hauptbefehle::Toolbar1_ButtonClick(const QString& schluessel)
     if (schluessel == QLatin1String("OeffneKsl"))
         menue("mnuFileOpen");
     else if (schluessel == QLatin1String("DruckeHaushalt"))
-        frmMain::fensterZeigen(QStringLiteral("DruckMonEinaus"));
+        m_haupt.fensterliste().zeigen(QStringLiteral("DruckMonEinaus"));
     else if (schluessel == QLatin1String("previous")) {
-        int m = Global::gMonat - 1;
+        int m = m_haupt.monat() - 1;
         if (m <= 0)
             m = 12;
-        Global::gMonat = m;
-        m_haupt.MonatSetzen(m - 1);
+        m_haupt.monatIndexSetzen(m - 1);
     } else if (schluessel == QLatin1String("next")) {
-        int m = Global::gMonat + 1;
+        int m = m_haupt.monat() + 1;
         if (m >= 13)
             m = 1;
-        Global::gMonat = m;
-        m_haupt.MonatSetzen(m - 1);
+        m_haupt.monatIndexSetzen(m - 1);
     } else if (schluessel == QLatin1String("Giro"))
-        frmMain::fensterZeigen(QStringLiteral("frmBankkNeu"));
+        m_haupt.fensterliste().zeigen(QStringLiteral("frmBankkNeu"));
     else if (schluessel == QLatin1String("Warlino"))
         Hauptstarts::warlino(&m_haupt);
     else if (schluessel == QLatin1String("ende"))
@@ -212,11 +210,11 @@ void Hauptbefehle::Toolbar1_ButtonMenuClick(const QString& schluessel)
                    {"btnDruJahrSonst", "mnuJahrSonstAus"},
                    {"btnPrintEinz", "mnuDruckEinz"}};
     if (schluessel == QLatin1String("btnMonDruck")) {
-        frmMain::fensterZeigen(QStringLiteral("DruckMonEinaus"));
+        m_haupt.fensterliste().zeigen(QStringLiteral("DruckMonEinaus"));
         return;
     }
     if (schluessel == QLatin1String("btnDruckeAuswahl")) {
-        frmMain::fensterZeigen(QStringLiteral("frmAnsichtSumErl"));
+        m_haupt.fensterliste().zeigen(QStringLiteral("frmAnsichtSumErl"));
         return;
     }
     for (const auto& t : tabelle)

@@ -15,7 +15,7 @@ namespace kassolo {
 using Art = Jahresbuch::Art;
 
 namespace {
-template <class Fenster> void folgen(Hauptansicht& haupt, Fenster& fenster)
+template <class Fenster> void folgen(Monatsansicht& haupt, Fenster& fenster)
 {
     QObject::connect(&fenster, &Fenster::monatGewaehlt, haupt.fenster(), [&haupt](int index) {
         if (haupt.monatIndex() != index)
@@ -24,7 +24,7 @@ template <class Fenster> void folgen(Hauptansicht& haupt, Fenster& fenster)
 }
 
 // The month sum of the kind the main window's command named; none before any.
-std::optional<QString> gruppenSumme(Hauptansicht& haupt)
+std::optional<QString> gruppenSumme(Monatsansicht& haupt)
 {
     if (const std::optional<Art> art = haupt.genannteArt())
         return haupt.summeText(*art);
@@ -32,10 +32,10 @@ std::optional<QString> gruppenSumme(Hauptansicht& haupt)
 }
 } // namespace
 
-void monatFolgen(Hauptansicht& haupt, frmDruckVorschau& fenster) { folgen(haupt, fenster); }
-void monatFolgen(Hauptansicht& haupt, frmAnsichtSumErl& fenster) { folgen(haupt, fenster); }
+void monatFolgen(Monatsansicht& haupt, frmDruckVorschau& fenster) { folgen(haupt, fenster); }
+void monatFolgen(Monatsansicht& haupt, frmAnsichtSumErl& fenster) { folgen(haupt, fenster); }
 
-MonatsFenster::Vorgaben monatsVorgaben(Hauptansicht& haupt)
+MonatsFenster::Vorgaben monatsVorgaben(Monatsansicht& haupt)
 {
     MonatsFenster::Vorgaben v;
     v.monatIndex = haupt.monatIndex();
@@ -44,7 +44,7 @@ MonatsFenster::Vorgaben monatsVorgaben(Hauptansicht& haupt)
     return v;
 }
 
-void MonatsUebersichtenAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& haupt)
+void MonatsUebersichtenAnmelden(Fensterliste& liste, Buch& buch, Monatsansicht& haupt)
 {
     liste.anmelden(QStringLiteral("DruckMonEinaus"), [&buch, &haupt] { DruckMonEinaus(buch, haupt); });
     liste.anmelden(QStringLiteral("MonatsUebersichtExportieren"),
@@ -57,14 +57,15 @@ void MonatsUebersichtenAnmelden(Fensterliste& liste, Buch& buch, Hauptansicht& h
     const char* namen[3] = {"frmSpaltenAuswahl", "frmSpaltenAuswahlFix", "frmSpaltenAuswahlSonst"};
     for (Art art : {Art::Ein, Art::Fix, Art::Sonst})
         liste.anmelden(QLatin1String(namen[int(art)]), [&buch, &haupt, art] {
-            frmSpaltenAuswahl fenster(buch, art, gruppenSumme(haupt), haupt.nurAuswahl(), haupt.fenster());
+            frmSpaltenAuswahl fenster(buch, art, haupt.monatIndex() + 1, gruppenSumme(haupt), haupt.nurAuswahl(),
+                                      haupt.fenster());
             fenster.exec();
         });
 }
 
 // ---- the main window's commands ----
 
-void DruckMonEinaus(Buch& buch, Hauptansicht& haupt)
+void DruckMonEinaus(Buch& buch, Monatsansicht& haupt)
 {
     if (!haupt.kontenVorhanden())
         return;
@@ -99,7 +100,7 @@ void DruckMonEinaus(Buch& buch, Hauptansicht& haupt)
             haupt.nullFilterUmschalten(art);
 }
 
-void MonatsUebersichtExportieren(Buch& buch, Hauptansicht& haupt)
+void MonatsUebersichtExportieren(Buch& buch, Monatsansicht& haupt)
 {
     if (!haupt.kontenVorhanden())
         return;

@@ -57,8 +57,8 @@ void rechteSpalteSetzen(QWidget* fenster)
 MonatsUebersicht::Quellen quellen(Buch& buch, const Vorgaben& v, RecordSet& summen, const QString& monatsName)
 {
     MonatsUebersicht::Quellen q;
-    q.buchDatei = Global::gBuchDatei;
-    q.jahr = Global::gJahr;
+    q.buchDatei = buch.datei();
+    q.jahr = buch.jahr();
     q.monatsName = monatsName;
     for (Jahresbuch::Art art : {Jahresbuch::Art::Ein, Jahresbuch::Art::Fix, Jahresbuch::Art::Sonst})
         q.kategorien[size_t(art)] = buch.kategorien(art);

@@ -54,7 +54,7 @@ frmAnsichtSumErl::frmAnsichtSumErl(Buch& buch, MonatsFenster::Vorgaben vorgaben,
 
     m_laden = true;
     cboMonat->setCurrentIndex(m_vorgaben.monatIndex);
-    Global::gMonatIndex = cboMonat->currentIndex();
+    m_monatIndex = cboMonat->currentIndex();
     SpaltenFormatieren();
     ErledigtTabelleFuellen();
     m_laden = false;
@@ -90,7 +90,7 @@ void frmAnsichtSumErl::SpaltenFormatieren() { MonatsUebersicht::spaltenFormatier
 bool frmAnsichtSumErl::ErledigtTabelleFuellen()
 {
     const MonatsUebersicht::Anzahl a = MonatsUebersicht::erledigtTabelleFuellen(
-        *grdDruckMonat->tabelle(), quellen(m_buch, m_vorgaben, m_summen, cboMonat->currentText()), Global::gMonatIndex,
+        *grdDruckMonat->tabelle(), quellen(m_buch, m_vorgaben, m_summen, cboMonat->currentText()), m_monatIndex,
         chkNotAuswahl->isChecked());
     if (a.summe() > 0)
         return true;

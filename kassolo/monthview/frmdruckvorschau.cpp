@@ -75,7 +75,7 @@ frmDruckVorschau::frmDruckVorschau(Buch& buch, MonatsFenster::Vorgaben vorgaben,
     // The load: the main window's month, then the month table.
     m_laden = true;
     cboMonat->setCurrentIndex(m_vorgaben.monatIndex);
-    Global::gMonatIndex = cboMonat->currentIndex();
+    m_monatIndex = cboMonat->currentIndex();
     MonatTabelleFuellen();
     m_laden = false;
 }
@@ -107,8 +107,8 @@ void frmDruckVorschau::knoepfeAufbauen(int m)
 void frmDruckVorschau::MonatTabelleFuellen()
 {
     Check2->setChecked(false);
-    MonatsUebersicht::monatTabelleFuellen(
-        *grdDruckMonat->tabelle(), quellen(m_buch, m_vorgaben, m_summen, cboMonat->currentText()), Global::gMonatIndex);
+    MonatsUebersicht::monatTabelleFuellen(*grdDruckMonat->tabelle(),
+                                          quellen(m_buch, m_vorgaben, m_summen, cboMonat->currentText()), m_monatIndex);
     grdDruckMonat->show();
 }
 
@@ -120,7 +120,7 @@ void frmDruckVorschau::AusgabenZusammenfassen()
     }
     grdDruckMonat->hide();
     MonatsUebersicht::ausgabenTabelleFuellen(
-        *grdAusgaben->tabelle(), quellen(m_buch, m_vorgaben, m_summen, cboMonat->currentText()), Global::gMonatIndex);
+        *grdAusgaben->tabelle(), quellen(m_buch, m_vorgaben, m_summen, cboMonat->currentText()), m_monatIndex);
 }
 
 void frmDruckVorschau::HochformatEinstellen()
@@ -184,7 +184,7 @@ void frmDruckVorschau::MonatDrucken()
 QString frmDruckVorschau::dateiVorschlag() const
 {
     return (Check2->isChecked() ? QStringLiteral("Monat-2 ") : QStringLiteral("Monat ")) +
-           QString::number(Global::gMonatIndex + 1) + QStringLiteral(".html");
+           QString::number(m_monatIndex + 1) + QStringLiteral(".html");
 }
 
 bool frmDruckVorschau::Command5_Click()

@@ -67,9 +67,14 @@ const QStringList& frmSpaltenAuswahl::felder()
     return f;
 }
 
-frmSpaltenAuswahl::frmSpaltenAuswahl(Buch& buch, Art art, std::optional<QString> fussSumme, bool nurAuswahl,
+frmSpaltenAuswahl::frmSpaltenAuswahl(Buch& buch, Art art, int monat, std::optional<QString> fussSumme, bool nurAuswahl,
                                      QWidget* parent)
-    : QDialog(parent), m_art(art), m_fussSumme(std::move(fussSumme)), m_nurAuswahl(nurAuswahl)
+    : QDialog(parent),
+      m_art(art),
+      m_monat(monat),
+      m_darstellung(buch.darstellung()),
+      m_fussSumme(std::move(fussSumme)),
+      m_nurAuswahl(nurAuswahl)
 {
     const int k = int(art);
     const char* formNamen[3] = {"frmSpaltenAuswahl", "frmSpaltenAuswahlFix", "frmSpaltenAuswahlSonst"};
@@ -144,7 +149,7 @@ void frmSpaltenAuswahl::MonatSpaltenZeigen()
 {
     for (const char* familie : {"B", "Erledigt", "Euro"})
         for (int m = 1; m <= 12; ++m)
-            grid->setSichtbar(feld(m, familie), Global::gMonat == m);
+            grid->setSichtbar(feld(m, familie), m_monat == m);
 }
 
 void frmSpaltenAuswahl::SpaltenEinstellen()
@@ -154,7 +159,7 @@ void frmSpaltenAuswahl::SpaltenEinstellen()
     const Qt::ScrollBarPolicy rollen = m_art == Art::Sonst ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
     grid->ansicht()->setHorizontalScrollBarPolicy(rollen);
     grid->ansicht()->setVerticalScrollBarPolicy(rollen);
-    grid->setZeilenFarben(Farben::ausOle(Global::gFarbe1), Farben::ausOle(Global::gFarbe2));
+    grid->setZeilenFarben(Farben::ausOle(m_darstellung.farbe1), Farben::ausOle(m_darstellung.farbe2));
     for (int m = 1; m <= 12; ++m) {
         const QString erledigt = feld(m, "Erledigt");
         grid->setKontrollkaestchen(erledigt, true);
@@ -191,17 +196,17 @@ void frmSpaltenAuswahl::SpaltenEinstellen()
 
 void frmSpaltenAuswahl::ErledigtSpalteUmschalten()
 {
-    if (Global::gMonat < 1 || Global::gMonat > 12)
+    if (m_monat < 1 || m_monat > 12)
         return;
-    const QString f = feld(Global::gMonat, "Erledigt");
+    const QString f = feld(m_monat, "Erledigt");
     grid->setSichtbar(f, !grid->sichtbar(f));
 }
 
 void frmSpaltenAuswahl::BemerkungSpalteUmschalten()
 {
-    if (Global::gMonat < 1 || Global::gMonat > 12)
+    if (m_monat < 1 || m_monat > 12)
         return;
-    const QString f = feld(Global::gMonat, "B");
+    const QString f = feld(m_monat, "B");
     grid->setSichtbar(f, !grid->sichtbar(f));
 }
 
@@ -291,7 +296,7 @@ void frmSpaltenAuswahl::Command2_Click()
     grid->setZeilenFarben(weiss, weiss);
     TabellenDruck::vorschau(this, *grid, e);
     grid->setKopfFarben(weiss, marine);
-    grid->setZeilenFarben(Farben::ausOle(Global::gFarbe1), Farben::ausOle(Global::gFarbe2));
+    grid->setZeilenFarben(Farben::ausOle(m_darstellung.farbe1), Farben::ausOle(m_darstellung.farbe2));
 }
 
 } // namespace kassolo

@@ -9,6 +9,7 @@
 // The grid's record set is detached: what the user types into a cell changes only what
 // is previewed and printed, never the book, whose sums and itemized statements would
 // otherwise no longer agree with its amounts.
+#include "buch/buch.h"
 #include "buch/jahresbuch.h"
 
 #include <QDialog>
@@ -34,14 +35,14 @@ public:
     // fussSumme: the main window's month sum of the group its command named, printed in
     // the footer; none when the command named no group. nurAuswahl: the main window counts
     // the done-marked categories only, which the footer says.
-    frmSpaltenAuswahl(Buch& buch, Art art, std::optional<QString> fussSumme, bool nurAuswahl,
+    frmSpaltenAuswahl(Buch& buch, Art art, int monat, std::optional<QString> fussSumme, bool nurAuswahl,
                       QWidget* parent = nullptr);
 
     // The 43 fields in their fixed order: lfdnr, Kname, the twelve amounts, Durchschnitt,
     // SummeJahr, Termin, the twelve done marks, Steuer, Budget, the twelve remarks.
     static const QStringList& felder();
 
-    // The column layout and the month rule (gMonat), and the two month toggles.
+    // The column layout and the month rule (the month given), and the two month toggles.
     void SpaltenEinstellen();
     void MonatSpaltenZeigen();
     void ErledigtSpalteUmschalten();
@@ -72,6 +73,8 @@ protected:
 private:
     void breiteAnpassen(const QString& feld);
     Art m_art;
+    int m_monat;
+    Darstellung m_darstellung;
     std::optional<QString> m_fussSumme;
     bool m_nurAuswahl;
 };

@@ -81,8 +81,8 @@ bool MonatsRahmen::monatUebernehmen()
 {
     if (m_laden)
         return false;
-    Global::gMonatIndex = cboMonat->currentIndex();
-    emit monatGewaehlt(Global::gMonatIndex);
+    m_monatIndex = cboMonat->currentIndex();
+    emit monatGewaehlt(m_monatIndex);
     return true;
 }
 

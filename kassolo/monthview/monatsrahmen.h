@@ -57,7 +57,7 @@ protected:
     // The right-hand column marked to follow the right edge, the names set, the size cut
     // to the screen and the window centred.
     void fertigstellen(int menuHoehe);
-    // The month picked in the list becomes the run's month and the main window's; false
+    // The month picked in the list becomes the window's month and the main window's; false
     // while the window is loading.
     bool monatUebernehmen();
     // Bold, 8.25 points: the captions of the right-hand column.
@@ -67,6 +67,8 @@ protected:
     Buch& m_buch;
     MonatsFenster::Vorgaben m_vorgaben;
     bool m_laden = false;
+    // The month the window shows, 0 (January) to 11, as its list had it last.
+    int m_monatIndex = 0;
     RecordSet m_summen;
     // The tables laid out left of the column, all at the same place.
     QList<FlexGrid*> m_tabellen;

@@ -42,8 +42,8 @@ inline constexpr int Querformat = 3600; // the same in landscape
 struct Quellen {
     std::array<const RecordSet*, 3> kategorien{}; // index int(Art); missing = no rows
     const RecordSet* summen = nullptr;            // the twelve rows of Summen by Monat
-    QString buchDatei;                            // gBuchDatei
-    int jahr = 0;                                 // gJahr
+    QString buchDatei;                            // the book's file name
+    int jahr = 0;                                 // the book's year
     QString monatsName;                           // the text of the month box
     bool erweitert = false;                       // "Erweiterte Saldoanzeige Statusbar" ticked
     QString statusText;                           // the first panel of the status bar

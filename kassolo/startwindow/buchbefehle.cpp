@@ -42,18 +42,16 @@ void anlegenZeigen(frmSplash* fenster, const QString& modus)
 void picAnlegen_Click(frmSplash* fenster)
 {
     klick();
+    frmNeuAnlegen::Wahl gewaehlt;
     {
         frmNeuAnlegen wahl(fenster);
         wahl.exec();
+        gewaehlt = wahl.wahl();
     }
-    if (Global::gNeuesJahr) {
-        Global::gNeuesJahr = false;
+    if (gewaehlt == frmNeuAnlegen::Wahl::NeuesJahr)
         anlegenZeigen(fenster, QStringLiteral("NeuesJahr"));
-    }
-    if (Global::gWeiteresBuch) {
-        Global::gWeiteresBuch = false;
+    if (gewaehlt == frmNeuAnlegen::Wahl::WeiteresBuch)
         anlegenZeigen(fenster, QStringLiteral("NeuerBenutzer"));
-    }
 }
 
 void umbenennenZeigen(frmSplash* fenster)
@@ -82,8 +80,7 @@ void loeschenZeigen(frmSplash* fenster)
     fenster->listeNeuLesen();
     if (fenster->filFiles->count() == 0) {
         // Never without a book: the one of the current year takes the place of the last.
-        Global::gJahr = QDate::currentDate().year();
-        BuchNeuAnlegen(fenster);
+        BuchNeuAnlegen(QDate::currentDate().year(), fenster);
         fenster->listeNeuLesen();
     }
     if (fenster->filFiles->count() > 0)
@@ -91,13 +88,13 @@ void loeschenZeigen(frmSplash* fenster)
 }
 } // namespace
 
-void BuchNeuAnlegen(QWidget* besitzer)
+QString BuchNeuAnlegen(int jahr, QWidget* besitzer)
 {
     using namespace Global;
-    const QString ziel = gDatenPfad + Jahresbuch::dateiname(gJahr);
+    const QString ziel = gDatenPfad + Jahresbuch::dateiname(jahr);
     QString grund;
     switch (Programm::ausVorlage(gProgPfad + Jahresbuch::Vorlage, ziel, Dateikopie::Rechte::Privat, &grund)) {
-    case 0: gBuchDatei = QFileInfo(ziel).fileName(); return;
+    case 0: return QFileInfo(ziel).fileName();
     case EISDIR:
         // Something else under the book's name (a folder) is no damaged book: say what it is.
         Dialoge::meldung(besitzer,
@@ -105,16 +102,16 @@ void BuchNeuAnlegen(QWidget* besitzer)
                                         "Ordner. Das Buch für %2 kann deshalb nicht angelegt werden. Benennen Sie den "
                                         "Ordner bitte um oder verschieben Sie ihn.")
                              .arg(QFileInfo(ziel).fileName())
-                             .arg(gJahr),
+                             .arg(jahr),
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Kassolo"));
-        return;
+        return QString();
     // The numbers and texts the suite has always shown for these failures.
-    case ENOENT: Dialoge::fehlerMelden(besitzer, 53, QStringLiteral("Kassolo"), grund); return;
-    case EEXIST: Dialoge::fehlerMelden(besitzer, 58, QStringLiteral("Kassolo"), grund); return;
+    case ENOENT: Dialoge::fehlerMelden(besitzer, 53, QStringLiteral("Kassolo"), grund); return QString();
+    case EEXIST: Dialoge::fehlerMelden(besitzer, 58, QStringLiteral("Kassolo"), grund); return QString();
     default:
         Dialoge::fehlerMelden(besitzer, 75, QStringLiteral("Kassolo"),
                               QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: %1").arg(ziel));
-        return;
+        return QString();
     }
 }
 

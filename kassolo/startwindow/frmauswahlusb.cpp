@@ -148,8 +148,8 @@ void frmAuswahlUSB::dateienAufbauen(QVBoxLayout* haupt)
 
 void frmAuswahlUSB::reject()
 {
-    // Stops a listing that is still running; the run resets the flag before it copies.
-    Global::gAbbruch = true;
+    // Stops a listing that is still running.
+    m_abbruch = true;
     QDialog::reject();
 }
 
@@ -168,14 +168,14 @@ void frmAuswahlUSB::Form_Activate()
 {
     m_aktiviert = true;
     m_unterdrueckt = true;
-    Global::gAbbruch = false;
+    m_abbruch = false;
     // Taking a choice before the listing is complete would measure only part of it.
     Command1->setEnabled(false);
     Command2->setEnabled(false);
 
     QList<Global::DateiInfo> dateien;
-    Global::DateienSuchen(Global::gProgPfad, true, QStringLiteral("*.*"), dateien);
-    if (Global::gAbbruch) // the dialog is closing
+    Global::DateienSuchen(Global::gProgPfad, true, QStringLiteral("*.*"), dateien, &m_abbruch);
+    if (m_abbruch) // the dialog is closing
         return;
     lstDateien->clear();
     for (const Global::DateiInfo& d : dateien)
@@ -295,7 +295,7 @@ void frmAuswahlUSB::bedarfMessen(bool mitBalken)
         if (mitBalken) {
             BedarfBalkenZeigen(UsbKopie::ganzeMegabyte(m_summe), m_groesseMb);
             QCoreApplication::processEvents();
-            if (Global::gAbbruch)
+            if (m_abbruch)
                 return;
         }
     }
@@ -375,7 +375,7 @@ void frmAuswahlUSB::Command1_Click()
 {
     const QString eintrag = gewaehlt();
     if (!eintrag.isEmpty())
-        Global::gUsbZiel = wurzelVon(eintrag);
+        m_ziel = wurzelVon(eintrag);
     accept();
 }
 

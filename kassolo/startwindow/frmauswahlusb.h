@@ -3,7 +3,7 @@
 // (the first one on the USB bus preselected, with its device description), its free
 // space and size with a bar, and every file below the program folder with the space the
 // copy needs. "Kassolo auf ausgewählten USB-Stick kopieren" leaves the drive's root in
-// gUsbZiel; closing it any other way leaves gUsbZiel empty.
+// ziel(); closing it any other way leaves ziel() empty.
 #include <QDialog>
 
 class QFrame;
@@ -37,6 +37,8 @@ public:
 
     // The drive root an entry of List1 stands for (with "/").
     static QString wurzelVon(const QString& eintrag);
+    // The drive root taken over by "Kassolo auf ausgewählten USB-Stick kopieren" (with "/").
+    const QString& ziel() const { return m_ziel; }
 
     qint64 freiMb() const { return m_freiMb; }
     qint64 groesseMb() const { return m_groesseMb; }
@@ -84,6 +86,9 @@ private:
     qint64 m_summe = 0;
     bool m_unterdrueckt = false;
     bool m_aktiviert = false;
+    // Set when the dialog closes: a listing still running stops.
+    bool m_abbruch = false;
+    QString m_ziel;
 };
 
 } // namespace kassolo

@@ -107,11 +107,10 @@ void frmLoesche::cmdOK_Click()
         return;
     const QString name = e->text();
     const QString pfad = ordner() + name;
-    if (Tag != QLatin1String("splash") && !Global::gBuchDatei.isEmpty() &&
-        (Plattform::gleicheDatei(pfad, Global::gDatenPfad + Global::gBuchDatei) ||
-         pfad == Global::gDatenPfad + Global::gBuchDatei)) {
+    if (Tag != QLatin1String("splash") && !offenesBuch.isEmpty() &&
+        (Plattform::gleicheDatei(pfad, Global::gDatenPfad + offenesBuch) || pfad == Global::gDatenPfad + offenesBuch)) {
         Dialoge::meldung(this,
-                         QStringLiteral("Die Datei  '") + Global::gBuchDatei +
+                         QStringLiteral("Die Datei  '") + offenesBuch +
                              QStringLiteral("'  ist zur Zeit geöffnet und kann daher nicht gelöscht werden."),
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Kassolo löschen"));
         return;

@@ -20,6 +20,7 @@ public:
     explicit frmLoesche(QWidget* parent = nullptr);
 
     QString Tag;         // "splash" when the start window opened it
+    QString offenesBuch; // without the mark: the file name of the book the main window has open
     int startIndex = -1; // with the mark: the book selected in the start window
     void Form_Activate();
     void cmdOK_Click();

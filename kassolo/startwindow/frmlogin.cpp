@@ -15,7 +15,7 @@
 
 namespace kassolo {
 
-frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
+frmLogin::frmLogin(QWidget* parent, const QString& passwort) : QDialog(parent), m_passwort(passwort)
 {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("  Anmeldung"));
@@ -58,7 +58,7 @@ void frmLogin::PasswordLesen()
 {
     const Passwort::Datei d = Passwort::lesen(Global::gDatenPfad);
     if (d.passwortGelesen)
-        Global::gPasswort = d.passwort;
+        m_passwort = d.passwort;
     if (d.frage != 1)
         close();
 }
@@ -67,16 +67,16 @@ bool frmLogin::schliessPruefung()
 {
     m_geprueft = true;
     hide();
-    if (m_abgebrochen || !Passwort::passt(txtPassword->text(), Global::gPasswort)) {
+    if (m_abgebrochen || !Passwort::passt(txtPassword->text(), m_passwort)) {
         Programm::beenden();
         return false;
     }
     // A password kept in plain text by an older version is stored hashed from now on.
-    if (!Global::gPasswort.isEmpty() && !Passwort::istHashForm(Global::gPasswort)) {
+    if (!m_passwort.isEmpty() && !Passwort::istHashForm(m_passwort)) {
         const Passwort::Datei d = Passwort::lesen(Global::gDatenPfad);
-        const QString gehasht = Passwort::hashForm(Global::gPasswort);
+        const QString gehasht = Passwort::hashForm(m_passwort);
         if (Passwort::schreiben(Global::gDatenPfad, gehasht, d.frageGelesen ? d.frage : 1))
-            Global::gPasswort = gehasht;
+            m_passwort = gehasht;
     }
     return true;
 }
@@ -86,7 +86,7 @@ void frmLogin::cmdOK_Click()
     PasswordLesen();
     if (!isVisible())
         return; // the question was switched off meanwhile; the closing check decides
-    if (Passwort::passt(txtPassword->text(), Global::gPasswort)) {
+    if (Passwort::passt(txtPassword->text(), m_passwort)) {
         accept();
         return;
     }

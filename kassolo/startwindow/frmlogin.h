@@ -11,7 +11,8 @@ class frmLogin : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmLogin(QWidget* parent = nullptr);
+    // passwort: the stored password as the start window read it from "ksl.psw".
+    explicit frmLogin(QWidget* parent = nullptr, const QString& passwort = QString());
     // Shows the window modally. True when the password was given; false when the user
     // cancelled or closed it without a match, and the program is ending.
     bool anmelden();
@@ -34,6 +35,7 @@ private:
     bool schliessPruefung();
     int m_fehlversuche = 0;
     bool m_abgebrochen = false;
+    QString m_passwort;
     bool m_geprueft = false;
     bool m_ergebnis = false;
     bool m_perSchliessen = false;

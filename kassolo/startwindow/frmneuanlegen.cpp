@@ -47,17 +47,13 @@ frmNeuAnlegen::frmNeuAnlegen(QWidget* parent) : QDialog(parent)
     aussen->addLayout(knoepfe);
     setFixedSize(sizeHint());
 
-    connect(Option1[1], &QRadioButton::toggled, this, [](bool an) {
-        if (an) {
-            Global::gNeuesJahr = true;
-            Global::gWeiteresBuch = false;
-        }
+    connect(Option1[1], &QRadioButton::toggled, this, [this](bool an) {
+        if (an)
+            m_wahl = Wahl::NeuesJahr;
     });
-    connect(Option1[2], &QRadioButton::toggled, this, [](bool an) {
-        if (an) {
-            Global::gWeiteresBuch = true;
-            Global::gNeuesJahr = false;
-        }
+    connect(Option1[2], &QRadioButton::toggled, this, [this](bool an) {
+        if (an)
+            m_wahl = Wahl::WeiteresBuch;
     });
     connect(Command1, &QPushButton::clicked, this, &frmNeuAnlegen::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::accept);
@@ -66,8 +62,7 @@ frmNeuAnlegen::frmNeuAnlegen(QWidget* parent) : QDialog(parent)
 
 void frmNeuAnlegen::Command1_Click()
 {
-    Global::gNeuesJahr = false;
-    Global::gWeiteresBuch = false;
+    m_wahl = Wahl::Keine;
     done(QDialog::Rejected);
 }
 

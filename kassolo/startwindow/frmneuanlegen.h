@@ -1,6 +1,6 @@
 #pragma once
 // The small choice window before a book is created: a new year, or a further book of
-// this year. Its result is the pair of flags gNeuesJahr / gWeiteresBuch.
+// this year. Its result is wahl(): what the user chose last, none after "Abbrechen".
 #include <QDialog>
 
 class QRadioButton;
@@ -14,6 +14,9 @@ class frmNeuAnlegen : public QDialog
 public:
     explicit frmNeuAnlegen(QWidget* parent = nullptr);
 
+    enum class Wahl { Keine, NeuesJahr, WeiteresBuch };
+    Wahl wahl() const { return m_wahl; }
+
     // Option1[0] is hidden and holds the choice until the user makes one.
     QRadioButton* Option1[3] = {};
     QPushButton* Command1 = nullptr; // "&Abbrechen"
@@ -26,6 +29,7 @@ protected:
 
 private:
     void Command1_Click();
+    Wahl m_wahl = Wahl::Keine;
 };
 
 } // namespace kassolo

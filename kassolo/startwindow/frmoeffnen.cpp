@@ -2,6 +2,7 @@
 
 #include "barrierefrei.h"
 #include "buch/global.h"
+#include "buch/buch.h"
 #include "buch/startlogik.h"
 #include "dialoge.h"
 #include "formbau.h"
@@ -78,10 +79,7 @@ void frmOeffnen::cmdOK_Click()
         fehler << QStringLiteral("Der Schreibschutz von %1 konnte nicht aufgehoben werden.").arg(name);
     }
 
-    const QString bisher = gBuchDatei;
-    gBuchDatei = name;
-    gNeuLaden = true;
-    gOhneSicherung = true;
+    const QString bisher = m_haupt.offenesBuch().datei();
 
     Buchwechsel* haupt = &m_haupt;
     // The main window closes only to open again: its closing must not end the program.
@@ -91,23 +89,18 @@ void frmOeffnen::cmdOK_Click()
     hide();
 
     QString meldung;
-    if (!haupt->laden(&meldung)) {
+    if (!haupt->laden(name, &meldung)) {
         if (fehlerNummer == 0)
             fehlerNummer = 75;
         fehler << meldung;
         // The window stays on the book that was open, rather than on none.
         if (!bisher.isEmpty() && bisher != name) {
-            gBuchDatei = bisher;
             QString egal;
-            if (!haupt->laden(&egal))
-                gBuchDatei = name;
+            haupt->laden(bisher, &egal);
         }
     }
     haupt->zeigen();
-    gJahr = Startlogik::jahrAusDateiname(gBuchDatei);
 
-    gNeuLaden = false;
-    gOhneSicherung = false;
     QApplication::setQuitOnLastWindowClosed(beendetMitLetztemFenster);
 
     if (fehlerNummer != 0)

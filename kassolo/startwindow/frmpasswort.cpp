@@ -102,7 +102,7 @@ void frmPasswort::Form_Activate()
         Text1->setFocus();
     } else {
         PasswordLesen();
-        if (Global::gPasswort.isEmpty()) {
+        if (m_passwort.isEmpty()) {
             Text1->clear();
             Text2->clear();
         } else {
@@ -126,7 +126,7 @@ void frmPasswort::PasswordLesen()
 {
     const Passwort::Datei d = Passwort::lesen(Global::gDatenPfad);
     if (d.passwortGelesen)
-        Global::gPasswort = d.passwort;
+        m_passwort = d.passwort;
     if (d.frageGelesen)
         m_nutzen = d.frage;
     chkPW->setChecked(m_nutzen == 1);
@@ -134,9 +134,9 @@ void frmPasswort::PasswordLesen()
 
 bool frmPasswort::PasswortSchreiben()
 {
-    Global::gPasswort = Passwort::speicherForm(Global::gPasswort);
+    m_passwort = Passwort::speicherForm(m_passwort);
     QString fehler;
-    if (!Passwort::schreiben(Global::gDatenPfad, Global::gPasswort, chkPW->isChecked() ? 1 : 0, &fehler)) {
+    if (!Passwort::schreiben(Global::gDatenPfad, m_passwort, chkPW->isChecked() ? 1 : 0, &fehler)) {
         Dialoge::meldung(this,
                          QStringLiteral("Das Passwort konnte nicht gespeichert werden.\r\n") +
                              Passwort::dateiPfad(Global::gDatenPfad) + QStringLiteral("\r\n") + fehler,
@@ -216,7 +216,7 @@ void frmPasswort::txtAltPw_LostFocus()
 {
     if (txtAltPw->text().isEmpty() || verlaesstRichtungAbbrechen())
         return;
-    if (Passwort::passt(txtAltPw->text(), Global::gPasswort)) {
+    if (Passwort::passt(txtAltPw->text(), m_passwort)) {
         txtAltPw->setVisible(false);
         lblAltPw->setVisible(false);
         Text1->setEnabled(true);
@@ -255,7 +255,7 @@ void frmPasswort::cmdOK_Click()
             return;
         }
         if (!m_zeigtGespeichertes)
-            Global::gPasswort = Text1->text();
+            m_passwort = Text1->text();
         ergebnis = QStringLiteral("Passwort ist aktiviert!");
     } else {
         ergebnis = QStringLiteral("Passwort ist deaktiviert!");

@@ -49,6 +49,8 @@ private:
     bool verlaesstRichtungAbbrechen() const;
 
     int m_nutzen = 0;
+    // The password as read from "ksl.psw" or typed here.
+    QString m_passwort;
     bool m_getippt = false;
     bool m_abbrechen = false;
     bool m_zeigtGespeichertes = false;

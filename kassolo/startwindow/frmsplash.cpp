@@ -224,8 +224,6 @@ void frmSplash::Form_Load()
     }
 
     const QDate heute = QDate::currentDate();
-    gJahr = heute.year();
-    gMonat = heute.month();
 
     AlteBuecherUmbenennen();
 
@@ -238,7 +236,7 @@ void frmSplash::Form_Load()
         Dialoge::meldung(this, Startlogik::unlesbareBuecherMeldung(unlesbar), Dialoge::Knoepfe::OK,
                          Dialoge::Symbol::Ausruf, QStringLiteral("Kassolo"));
     if (filFiles->count() == 0 && unlesbar.isEmpty()) {
-        BuchNeuAnlegen(this); // a missing data folder makes it report its failed copy
+        BuchNeuAnlegen(heute.year(), this); // a missing data folder makes it report its failed copy
         listeNeuLesen();
         if (filFiles->count() > 0)
             filFiles->setCurrentRow(0);
@@ -246,7 +244,9 @@ void frmSplash::Form_Load()
         QStringList buecher;
         for (int i = 0; i < filFiles->count(); ++i)
             buecher << filFiles->item(i)->text();
-        filFiles->setCurrentRow(Startlogik::vorauswahl(gDatenPfad, buecher, gJahr, gBuchDatei, &gBuchDatei));
+        // The start window opens once, at the start of the run: no book was chosen before.
+        QString gewaehlt;
+        filFiles->setCurrentRow(Startlogik::vorauswahl(gDatenPfad, buecher, heute.year(), QString(), &gewaehlt));
     }
     Laedt = false;
 
@@ -366,8 +366,7 @@ void frmSplash::filFiles_DblClick()
 
 void frmSplash::picStarten_Click()
 {
-    Global::gWavDatei = Global::gProgPfad + QStringLiteral("click.wav");
-    Global::WavAbspielen();
+    Plattform::WavAbspielen(Global::gProgPfad + QStringLiteral("click.wav"));
     // The check for the Windows grid controls in portable mode has no meaning here.
     BuchOeffnen();
 }
@@ -381,11 +380,9 @@ void frmSplash::mnuEnde_Click()
 bool frmSplash::PasswordLesen()
 {
     const Passwort::Datei d = Passwort::lesen(Global::gDatenPfad);
-    if (d.passwortGelesen)
-        Global::gPasswort = d.passwort;
     if (d.frage != 1)
         return true;
-    frmLogin login(this);
+    frmLogin login(this, d.passwortGelesen ? d.passwort : QString());
     return login.anmelden();
 }
 
@@ -398,9 +395,6 @@ bool frmSplash::BuchOeffnen()
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Information);
         return false;
     }
-    gBuchDatei = name;
-    gJahr = Startlogik::jahrAusDateiname(gBuchDatei);
-
     if (QFileInfo::exists(Passwort::dateiPfad(gDatenPfad))) {
         if (!PasswordLesen())
             return false;
@@ -409,7 +403,7 @@ bool frmSplash::BuchOeffnen()
     update();
     Buchwechsel* haupt = &m_hauptfenster();
     QString meldung;
-    if (!haupt->laden(&meldung)) {
+    if (!haupt->laden(name, &meldung)) {
         Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch);
         return false;
     }

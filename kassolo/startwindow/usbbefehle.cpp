@@ -216,20 +216,20 @@ void mnuCopyToUsb_Click(frmSplash* fenster)
                                     "Das Kassolo darf zur Funktion auf dem USB-STICK nicht vom Rechner deinstalliert "
                                     "werden.\r\n"),
                      Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Hinweis!"));
-    gUsbZiel.clear();
+    QString usbZiel;
     {
         frmAuswahlUSB auswahl(fenster);
         auswahl.exec();
+        usbZiel = auswahl.ziel();
     }
-    gAbbruch = false; // closing the dialog stops its listing through the flag
-    if (gUsbZiel.isEmpty()) {
+    if (usbZiel.isEmpty()) {
         Dialoge::meldung(fenster, QStringLiteral("Es wurde kein USB-Stick ausgewählt!"), Dialoge::Knoepfe::OK,
                          Dialoge::Symbol::Information, QStringLiteral("USB-Stick auswählen"));
         return;
     }
     Lauf lauf;
     lauf.fenster = fenster;
-    lauf.wurzel = frmAuswahlUSB::wurzelVon(gUsbZiel);
+    lauf.wurzel = frmAuswahlUSB::wurzelVon(usbZiel);
     lauf.ziel = UsbKopie::zielOrdner(lauf.wurzel, gProgPfad);
     // A stick folder inside the program folder would copy into itself without end.
     if (UsbKopie::ueberlappt(gProgPfad, lauf.ziel)) {
@@ -271,7 +271,7 @@ void mnuCopyToUsb_Click(frmSplash* fenster)
     if (lauf.fehler.isEmpty()) {
         Dialoge::meldung(
             fenster,
-            QStringLiteral("Alle Dateien vom Kassolo wurden nach  ") + gUsbZiel +
+            QStringLiteral("Alle Dateien vom Kassolo wurden nach  ") + usbZiel +
                 QStringLiteral("  kopiert! \r\nStarten Sie jetzt das Kassolo vom USB-STICK. \r\n"
                                "Sie finden nach dem Start vom USB-Stick im ersten Fenster ein zusätzliches "
                                "Menü 'Verknüpfung auf dem Desktop erstellen'."),

@@ -33,11 +33,12 @@ bool alleNamen(const QString& muster)
 }
 
 // The walk behind DateienSuchen and the copy plans. beiOrdner sees each subfolder before
-// it is entered.
+// it is entered; the walk stops as soon as *abbruch (when given) is true.
 void durchlaufen(const QString& ordner, bool rekursiv, const QString& muster,
                  const std::function<void(const QFileInfo&)>& beiDatei,
-                 const std::function<void(const QFileInfo&)>& beiOrdner)
+                 const std::function<void(const QFileInfo&)>& beiOrdner, const bool* abbruch = nullptr)
 {
+    const auto abgebrochen = [abbruch] { return abbruch && *abbruch; };
     QCoreApplication::processEvents();
     const QDir dir(ohneSchraegstrich(ordner));
     const QStringList namen = alleNamen(muster) ? QStringList() : QStringList{muster};
@@ -45,23 +46,23 @@ void durchlaufen(const QString& ordner, bool rekursiv, const QString& muster,
     // copy could take.
     const QFileInfoList dateien = dir.entryInfoList(namen, QDir::Files | QDir::Hidden, QDir::Name);
     for (const QFileInfo& datei : dateien) {
-        if (Global::gAbbruch)
+        if (abgebrochen())
             return;
         QCoreApplication::processEvents();
         beiDatei(datei);
     }
-    if (!rekursiv || Global::gAbbruch)
+    if (!rekursiv || abgebrochen())
         return;
     // A linked folder is not followed: it may point back up the tree or far outside it.
     const QFileInfoList unter =
         dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo& u : unter) {
-        if (Global::gAbbruch)
+        if (abgebrochen())
             return;
         QCoreApplication::processEvents();
         if (beiOrdner)
             beiOrdner(u);
-        durchlaufen(u.filePath(), rekursiv, muster, beiDatei, beiOrdner);
+        durchlaufen(u.filePath(), rekursiv, muster, beiDatei, beiOrdner, abbruch);
     }
 }
 
@@ -83,15 +84,17 @@ void Global::DateiInfoLesen(DateiInfo& satz, const QFileInfo& gefunden, const QS
     satz.Ordner = pfad.left(pfad.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-void Global::DateienSuchen(const QString& ordner, bool rekursiv, const QString& muster, QList<DateiInfo>& liste)
+void Global::DateienSuchen(const QString& ordner, bool rekursiv, const QString& muster, QList<DateiInfo>& liste,
+                           const bool* abbruch)
 {
-    durchlaufen(ordner, rekursiv, muster,
-                [&liste, &muster](const QFileInfo& datei) {
-                    DateiInfo satz;
-                    DateiInfoLesen(satz, datei, mitSchraegstrich(datei.path()) + muster);
-                    liste.append(satz);
-                },
-                {});
+    durchlaufen(
+        ordner, rekursiv, muster,
+        [&liste, &muster](const QFileInfo& datei) {
+            DateiInfo satz;
+            DateiInfoLesen(satz, datei, mitSchraegstrich(datei.path()) + muster);
+            liste.append(satz);
+        },
+        {}, abbruch);
 }
 
 // ---- plans ----
@@ -215,7 +218,8 @@ bool UsbKopie::dateiKopieren(const QString& quelle, const QString& ziel, QString
     return true;
 }
 
-UsbKopie::Ergebnis UsbKopie::ausfuehren(const Plan& plan, const std::function<void(int, int)>& fortschritt)
+UsbKopie::Ergebnis UsbKopie::ausfuehren(const Plan& plan, const std::function<void(int, int)>& fortschritt,
+                                        const bool* abbruch)
 {
     Ergebnis e;
     e.fehler = plan.fehler;
@@ -225,7 +229,7 @@ UsbKopie::Ergebnis UsbKopie::ausfuehren(const Plan& plan, const std::function<vo
     }
     const int anzahl = int(plan.dateien.size());
     for (int i = 0; i < anzahl; ++i) {
-        if (Global::gAbbruch) {
+        if (abbruch && *abbruch) {
             e.abgebrochen = true;
             break;
         }

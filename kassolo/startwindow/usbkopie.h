@@ -32,8 +32,9 @@ struct DateiInfo {
 // to the list; with rekursiv the subfolders too, a folder's own files before those of its
 // subfolders, each sorted by name. Hidden files are included; symbolically linked folders
 // are not followed. Keeps the windows responsive while it walks and stops as soon as
-// gAbbruch is true, keeping what it found so far.
-void DateienSuchen(const QString& ordner, bool rekursiv, const QString& muster, QList<DateiInfo>& liste);
+// *abbruch (when given) is true, keeping what it found so far.
+void DateienSuchen(const QString& ordner, bool rekursiv, const QString& muster, QList<DateiInfo>& liste,
+                   const bool* abbruch = nullptr);
 // Fills the record from the file found; pfad is the searched folder (its part up to the
 // last "/" becomes Ordner).
 void DateiInfoLesen(DateiInfo& satz, const QFileInfo& gefunden, const QString& pfad);
@@ -104,8 +105,9 @@ struct Ergebnis {
 // Carries the plan out. A file replaces its target only once it is copied whole (a
 // temporary copy beside it is renamed into place). A failure is noted and the next step
 // follows. fortschritt (may be empty) is called after each file with the count done and
-// the total; copying stops early when gAbbruch turns true.
-Ergebnis ausfuehren(const Plan& plan, const std::function<void(int, int)>& fortschritt = {});
+// the total; copying stops early when *abbruch (when given) turns true.
+Ergebnis ausfuehren(const Plan& plan, const std::function<void(int, int)>& fortschritt = {},
+                    const bool* abbruch = nullptr);
 // One file, replacing the target whole or not at all.
 [[nodiscard]] bool dateiKopieren(const QString& quelle, const QString& ziel, QString* fehler = nullptr);
 

@@ -429,12 +429,7 @@ void frmJahrBetraege::ergebnisMelden(JahresBetraege::Ergebnis ergebnis, const QS
     }
 }
 
-void frmJahrBetraege::buchungsTon()
-{
-    Global::gWavDatei = Global::gProgPfad + QStringLiteral("Kasse.wav");
-    if (Global::gMusik)
-        Global::WavAbspielen();
-}
+void frmJahrBetraege::buchungsTon() { m_buch.darstellung().klang(Global::gProgPfad + QStringLiteral("Kasse.wav")); }
 
 void frmJahrBetraege::cmdAlle_Click(int monat)
 {

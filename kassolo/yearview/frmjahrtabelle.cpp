@@ -231,16 +231,16 @@ void frmJahrTabelle::Combo1_Click()
 QString frmJahrTabelle::druckTitel() const
 {
     if (!m_art)
-        return QStringLiteral("Jahresübersicht  ") + QString::number(Global::gJahr);
+        return QStringLiteral("Jahresübersicht  ") + QString::number(m_buch.jahr());
     const QString anfang = QStringLiteral("Jahresübersicht ") + artWorte(*m_art) + QStringLiteral("  ");
     if (*m_art == Art::Sonst)
         return anfang + Monate::langesDatum(QDate::currentDate());
-    return anfang + QString::number(Global::gJahr);
+    return anfang + QString::number(m_buch.jahr());
 }
 
 QString frmJahrTabelle::dateiVorschlag() const
 {
-    const QString jahr = QString::number(Global::gJahr) + QStringLiteral(".html");
+    const QString jahr = QString::number(m_buch.jahr()) + QStringLiteral(".html");
     if (!m_art)
         return QStringLiteral("Jahr ") + jahr;
     return QStringLiteral("Jahr ") + artWorte(*m_art) + QLatin1Char(' ') + jahr;

@@ -65,11 +65,11 @@ frmSteuer::frmSteuer(Buch& buch, QWidget* parent) : QDialog(parent), m_buch(buch
 
 void frmSteuer::fuellen()
 {
-    // The book the main window holds open; without one the file of gBuchDatei.
+    // The book the main window holds open; while it has let go of it, the book's file.
     std::shared_ptr<Datenbank> buch = m_buch.datenbank();
-    if (!buch && !Global::gBuchDatei.isEmpty()) {
+    if (!buch && !m_buch.datei().isEmpty()) {
         QString meldung;
-        buch = Jahresbuch::oeffnen(Global::gDatenPfad + Global::gBuchDatei, &meldung);
+        buch = Jahresbuch::oeffnen(Global::gDatenPfad + m_buch.datei(), &meldung);
     }
     SteuerTabelle::fuellen(*VSFlexGrid1->tabelle(), buch);
 }
@@ -121,7 +121,7 @@ void frmSteuer::Command1_Click()
 void frmSteuer::Command5_Click()
 {
     HtmlExport::speichernUndOeffnen(this, FlexTabelleHtml(*VSFlexGrid1->tabelle()),
-                                    SteuerTabelle::dateiName(Global::gJahr));
+                                    SteuerTabelle::dateiName(m_buch.jahr()));
 }
 
 } // namespace kassolo

@@ -16,7 +16,7 @@ class frmSteuer : public QDialog
 {
     Q_OBJECT
 public:
-    // The table comes from buch; without an open book, from the file gBuchDatei.
+    // The table comes from buch; while it is let go of, from the book's file.
     explicit frmSteuer(Buch& buch, QWidget* parent = nullptr);
 
     // Handlers, public so that tests can drive them as a user would.

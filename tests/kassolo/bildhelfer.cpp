@@ -163,11 +163,11 @@ int kontobilder(const QStringList& args)
     auto bild = [&](QWidget* w, const char* name) {
         bildSichern(w, ordner + QLatin1String(name) + QStringLiteral(".png"));
     };
-    frmNeu neu(f->offenesBuch(), Jahresbuch::Art::Fix, Global::gMonat, f);
+    frmNeu neu(f->offenesBuch(), Jahresbuch::Art::Fix, f->monat(), f);
     bild(&neu, "neu");
-    frmBearbeiten bearb(f->offenesBuch(), Jahresbuch::Art::Ein, QStringLiteral("1"), 0, f);
+    frmBearbeiten bearb(f->offenesBuch(), Jahresbuch::Art::Ein, f->monat(), QStringLiteral("1"), 0, f);
     bild(&bearb, "bearbeiten");
-    frmMemo memo(f->offenesBuch(), Jahresbuch::Art::Ein, Global::gMonat, f);
+    frmMemo memo(f->offenesBuch(), Jahresbuch::Art::Ein, f->monat(), f);
     bild(&memo, "memo");
     frmLoeschKonto loesch(f->offenesBuch(), Jahresbuch::Art::Ein, QStringLiteral("1"), 0, f);
     bild(&loesch, "loeschen");
@@ -184,7 +184,7 @@ int jahresbilder(const QStringList& args)
     KassoloUmgebung u;
     frmMain* f = hauptfensterMitBuch(u, 2);
     JahresUebersichtenAnmelden(f->fensterliste(), f->offenesBuch(), *f);
-    f->SummenNeuBerechnen();
+    f->summenNeuBerechnen();
     const QString ordner = args.value(0) + QLatin1Char('/');
     auto bild = [&](std::optional<Art> art, bool budget, const QString& name) {
         frmJahrTabelle d(f->offenesBuch(), art, f);
@@ -219,7 +219,7 @@ int einznwbilder(const QStringList& args)
     RecordSet* rs = f->offenesBuch().kategorien(Art::Ein);
     rs->moveFirst();
     frmEinznw d(f->offenesBuch(), Art::Ein, Einzelnachweise::nrAusText(rs->value(QStringLiteral("nr")).toString()), 0,
-                Global::gMonat, f);
+                f->monat(), f);
     aufnehmen(d, ordner + QStringLiteral("einznw.png"), 100);
     d.Command1_Click();
     aufnehmen(d, ordner + QStringLiteral("einznw_jahr.png"));
@@ -267,7 +267,6 @@ int kontenAnsicht(const QStringList& args)
     const QString wurzel = Testrahmen::neuerOrdner() + QLatin1Char('/');
     Global::gDatenPfad = wurzel;
     Global::gProgPfad = QStringLiteral(PROGRAMMORDNER_IM_BUILD "/");
-    Global::gMonat = 5;
     const QString ordner = Konten::ordner(wurzel);
     QDir().mkpath(ordner);
     const QString giro = ordner + QStringLiteral("/Konto Giro Sparkasse.zkk");
@@ -299,9 +298,9 @@ int kontenAnsicht(const QStringList& args)
     const QString art = args.value(0);
     QWidget* fenster = nullptr;
     if (art == QLatin1String("waehler")) {
-        fenster = new frmBankkNeu(laufendesHauptfenster()->offenesBuch());
+        fenster = new frmBankkNeu(laufendesHauptfenster()->offenesBuch(), 5);
     } else if (art == QLatin1String("konto")) {
-        fenster = new frmKonten(giro, nullptr);
+        fenster = new frmKonten(giro, nullptr, nullptr, 5, Darstellung());
     } else {
         const QString csv = wurzel + QStringLiteral("auszug.csv");
         QFile d(csv);

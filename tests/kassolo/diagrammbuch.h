@@ -18,7 +18,10 @@ struct Diagrammbuch {
     QString pfad;
     Buch buch; // the open book the chart windows are given, as the main window gives its own
 
-    explicit Diagrammbuch(int monat = 3)
+    // The month the chart windows are given, as the main window gives its own.
+    int monat;
+
+    explicit Diagrammbuch(int m = 3) : monat(m)
     {
         QDir().mkpath(u.datenPfad());
         pfad = u.datenPfad() + QStringLiteral("2024 Kassolo.zkh");
@@ -64,9 +67,6 @@ struct Diagrammbuch {
         if (keinBuch.open(QIODevice::WriteOnly))
             keinBuch.write("kein Haushaltsbuch\n");
         Global::gDatenPfad = u.datenPfad();
-        Global::gBuchDatei = QStringLiteral("2024 Kassolo.zkh");
-        Global::gJahr = 2024;
-        Global::gMonat = monat;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QString meldung;
         if (!buch.oeffnen(pfad, &meldung, nullptr))

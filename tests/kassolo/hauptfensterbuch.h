@@ -89,13 +89,12 @@ inline frmMain* hauptfensterLaden(KassoloUmgebung& u, int monat,
 {
     Global::gDatenPfad = u.datenPfad();
     Global::gProgPfad = u.prog;
-    Global::gBuchDatei = name;
     frmMain* f = laufendesHauptfenster();
     QString meldung;
-    if (!f->laden(&meldung))
+    if (!f->laden(name, &meldung))
         qWarning() << meldung;
     f->resize(1100, 700);
-    f->MonatSetzen(monat - 1);
+    f->monatIndexSetzen(monat - 1);
     f->Form_Activate();
     return f;
 }

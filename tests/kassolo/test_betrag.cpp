@@ -160,7 +160,7 @@ private slots:
         Haupt::rahmen(f, Jahresbuch::Art::Ein)->bearbeiten();
         QVERIFY(gelaufen);
         QVERIFY(!f->offenesBuch().aenderungOffen()); // taken by the main window
-        QCOMPARE(Global::gWavDatei, u.prog + QStringLiteral("Kasse.wav"));
+        QCOMPARE(f->offenesBuch().darstellung().wavDatei, u.prog + QStringLiteral("Kasse.wav"));
         const double erwartet = Betragsrechnung::zahlLesen(stand).value().alsDouble();
         QCOMPARE(feld(f, QStringLiteral("SELECT febEuro FROM Einnahmen WHERE Kname = 'Bonus'")), erwartet);
         QCOMPARE(feld(f, QStringLiteral("SELECT febEuro FROM Einnahmen WHERE Kname = 'Gehalt'")), 2000.0);
@@ -230,7 +230,7 @@ private slots:
             QVERIFY(p.at(0).text.contains(QStringLiteral("frmBearbeitenFix")));
         });
         Haupt::rahmen(f, Jahresbuch::Art::Fix)->bearbeiten();
-        QVERIFY(Global::gWavDatei.isEmpty());
+        QVERIFY(f->offenesBuch().darstellung().wavDatei.isEmpty());
         QCOMPARE(feld(f, QStringLiteral("SELECT febEuro FROM FixeKosten WHERE Kname = 'Miete'")), 800.0);
         QCOMPARE(Haupt::txtSum(f, Jahresbuch::Art::Fix)->text(), QStringLiteral("800,00"));
     }
@@ -243,7 +243,7 @@ private slots:
         frmMain* f = oeffnen(u, 2, {QStringLiteral("DELETE FROM SonstigeKosten")});
         Kontowahl wahl{QStringLiteral("99"), 7};
         {
-            frmBearbeiten d(f->offenesBuch(), Jahresbuch::Art::Fix, wahl.konto, wahl.position, f);
+            frmBearbeiten d(f->offenesBuch(), Jahresbuch::Art::Fix, f->monat(), wahl.konto, wahl.position, f);
             QVERIFY(d.laden());
             d.aktivieren();
             QCOMPARE(d.lstAuswahl->currentRow(), -1);
@@ -255,20 +255,20 @@ private slots:
             d.cmdBuchen->click();
             QVERIFY(d.cmdBuchen->isEnabled()); // stays armed
             QVERIFY(f->offenesBuch().aenderungOffen());
-            QVERIFY(Global::gWavDatei.isEmpty());
+            QVERIFY(f->offenesBuch().darstellung().wavDatei.isEmpty());
             QCOMPARE(feld(f, QStringLiteral("SELECT COUNT(*) FROM FixeKosten WHERE febEuro = 5")), 0.0);
             wahl.position = d.kontoPos();
         }
         wahl.konto = QStringLiteral("0");
         {
-            frmBearbeiten d(f->offenesBuch(), Jahresbuch::Art::Ein, wahl.konto, wahl.position, f);
+            frmBearbeiten d(f->offenesBuch(), Jahresbuch::Art::Ein, f->monat(), wahl.konto, wahl.position, f);
             QVERIFY(d.laden());
             d.aktivieren();
             QCOMPARE(d.aktKonto(), QStringLiteral("1"));
             wahl = {d.aktKonto(), d.kontoPos()};
             QCOMPARE(d.lstAuswahl->currentItem()->text(), QStringLiteral("Gehalt"));
         }
-        frmBearbeiten leer(f->offenesBuch(), Jahresbuch::Art::Sonst, wahl.konto, wahl.position, f);
+        frmBearbeiten leer(f->offenesBuch(), Jahresbuch::Art::Sonst, f->monat(), wahl.konto, wahl.position, f);
         QVERIFY(!leer.laden());
         const auto& p = Dialoge::skript().protokoll;
         QCOMPARE(p.size(), 1);

@@ -24,12 +24,11 @@ private slots:
         KassoloUmgebung u;
         Global::gProgPfad = u.prog;
         Global::gDatenPfad = u.home;
-        Global::gJahr = 2025;
-        BuchNeuAnlegen();
-        QCOMPARE(Global::gBuchDatei, QStringLiteral("2025 Kassolo.zkh"));
+        const QString name = BuchNeuAnlegen(2025);
+        QCOMPARE(name, QStringLiteral("2025 Kassolo.zkh"));
         QVERIFY(Dialoge::skript().protokoll.isEmpty());
         QString meldung;
-        auto buch = Jahresbuch::oeffnen(u.home + Global::gBuchDatei, &meldung);
+        auto buch = Jahresbuch::oeffnen(u.home + name, &meldung);
         QVERIFY2(buch, qPrintable(meldung));
         QCOMPARE(buch->tabellen().size(), 41);
         RecordSet summen(buch);
@@ -67,11 +66,8 @@ private slots:
         KassoloUmgebung u;
         Global::gProgPfad = u.prog;
         Global::gDatenPfad = u.home;
-        Global::gJahr = 2025;
-        Global::gBuchDatei = QStringLiteral("2024 Kassolo.zkh");
         QFile::remove(u.prog + QStringLiteral("ksl80.zkx"));
-        BuchNeuAnlegen();
-        QCOMPARE(Global::gBuchDatei, QStringLiteral("2024 Kassolo.zkh"));
+        QVERIFY(BuchNeuAnlegen(2025).isEmpty());
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
         QCOMPARE(Dialoge::skript().protokoll.at(0).titel, QStringLiteral("Fehler"));
         QVERIFY(Dialoge::skript().protokoll.at(0).text.startsWith(
@@ -84,17 +80,14 @@ private slots:
         alt.open(QIODevice::WriteOnly);
         alt.write("meine Daten");
         alt.close();
-        BuchNeuAnlegen();
-        QCOMPARE(Global::gBuchDatei, QStringLiteral("2024 Kassolo.zkh"));
+        QVERIFY(BuchNeuAnlegen(2025).isEmpty());
         alt.open(QIODevice::ReadOnly);
         QCOMPARE(alt.readAll(), QByteArray("meine Daten"));
         alt.close();
 
         // A folder under the book's name: a clear message, no "Fehler # 58".
         QVERIFY(QDir().mkpath(u.home + QStringLiteral("2026 Kassolo.zkh")));
-        Global::gJahr = 2026;
-        BuchNeuAnlegen();
-        QCOMPARE(Global::gBuchDatei, QStringLiteral("2024 Kassolo.zkh"));
+        QVERIFY(BuchNeuAnlegen(2026).isEmpty());
         QVERIFY2(Dialoge::skript().protokoll.last().text.contains(QStringLiteral("sondern einen Ordner")),
                  qPrintable(Dialoge::skript().protokoll.last().text));
     }

@@ -81,9 +81,8 @@ private slots:
         }
         // The main window refuses it the same way, before anything is computed or written.
         Global::gDatenPfad = u.datenPfad();
-        Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
         QString text;
-        QCOMPARE(laufendesHauptfenster()->laden(&text), offen);
+        QCOMPARE(laufendesHauptfenster()->laden(QStringLiteral("2025 Kassolo.zkh"), &text), offen);
         if (!offen) {
             QCOMPARE(text, meldung);
             QCOMPARE(pruefsumme(pfad), vorher);
@@ -102,20 +101,25 @@ private slots:
             QVERIFY(db->ausfuehren(QStringLiteral("UPDATE SonstigeKosten SET janEuro = 1e300")));
         }
         Global::gDatenPfad = u.datenPfad();
-        Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
         frmMain* f = laufendesHauptfenster();
         QString text;
-        QVERIFY2(f->laden(&text), qPrintable(text));
+        QVERIFY2(f->laden(QStringLiteral("2025 Kassolo.zkh"), &text), qPrintable(text));
         Buch* b = &f->offenesBuch();
         const Geld januar = b->einnahmen()->summe(Jahresbuch::euroFeld(1));
-        Global::gBuchDatei = QStringLiteral("2024 Kassolo.zkh");
-        QVERIFY(!f->laden(&text));
+        QVERIFY(!f->laden(QStringLiteral("2024 Kassolo.zkh"), &text));
         QVERIFY2(text.contains(QStringLiteral("SonstigeKosten")), qPrintable(text));
         QCOMPARE(b->datenbank()->pfad(), QFileInfo(gut).absoluteFilePath());
         QCOMPARE(b->einnahmen()->recordCount(), 3);
         QCOMPARE(b->einnahmen()->summe(Jahresbuch::euroFeld(1)), januar);
         QCOMPARE(b->sonstkosten()->text(QStringLiteral("Kname")), QStringLiteral("Tanken"));
         QCOMPARE(b->sonstkosten()->geld(Jahresbuch::euroFeld(1)), Geld::ausDouble(60.125));
+        // The book keeps naming the one it has open, and still names it once it is let go of.
+        QCOMPARE(b->datei(), QStringLiteral("2025 Kassolo.zkh"));
+        QCOMPARE(b->jahr(), 2025);
+        f->entladen();
+        QVERIFY(!b->offen());
+        QCOMPARE(b->datei(), QStringLiteral("2025 Kassolo.zkh"));
+        QCOMPARE(b->jahr(), 2025);
     }
 
     // Without a window manager the window opens at its normal size; the frames and grids
@@ -133,10 +137,9 @@ private slots:
         }
         Global::gDatenPfad = u.datenPfad();
         Global::gProgPfad = u.prog;
-        Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
         frmMain* f = laufendesHauptfenster();
         QString meldung;
-        QVERIFY2(f->laden(&meldung), qPrintable(meldung));
+        QVERIFY2(f->laden(QStringLiteral("2025 Kassolo.zkh"), &meldung), qPrintable(meldung));
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QVERIFY(!f->isMaximized());
@@ -202,10 +205,9 @@ private slots:
         // Opened as the start window opens it: loaded, then shown for the current month.
         Global::gDatenPfad = u.datenPfad();
         Global::gProgPfad = u.prog;
-        Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
         frmMain* f = laufendesHauptfenster();
         QString meldung;
-        QVERIFY2(f->laden(&meldung), qPrintable(meldung));
+        QVERIFY2(f->laden(QStringLiteral("2025 Kassolo.zkh"), &meldung), qPrintable(meldung));
         f->Form_Activate();
         QCOMPARE(meldungen(), 1);
         const int vorher = meldungen();

@@ -268,11 +268,10 @@ private slots:
         QCOMPARE(alte.size(), 1);
         QCOMPARE(pruefsumme(u.datenPfad() + alte.first()), vorher);
         QCOMPARE(pruefsumme(alt), altVorher);
-        QCOMPARE(Global::gBuchDatei, QStringLiteral("2025 Kassolo.zkh"));
-        QCOMPARE(Global::gJahr, 2025);
+        QCOMPARE(haupt->offenesBuch().datei(), QStringLiteral("2025 Kassolo.zkh"));
+        QCOMPARE(haupt->offenesBuch().jahr(), 2025);
         QCOMPARE(haupt->windowTitle(), QStringLiteral("2025 Kassolo.zkh"));
         QCOMPARE(Haupt::txtJahr2(haupt)->text(), QStringLiteral("2025"));
-        QVERIFY(!Global::gNeuLaden && !Global::gOhneSicherung);
         QCOMPARE(haupt->offenesBuch().einnahmen()->recordCount(), 2);
         QCOMPARE(haupt->offenesBuch().sonstkosten()->recordCount(), 2);
         QCOMPARE(haupt->offenesBuch().einnahmen()->text(QStringLiteral("Kname")), QStringLiteral("Alpha"));
@@ -379,10 +378,9 @@ private slots:
         QCOMPARE(QDir(u.datenPfad()).entryList({QStringLiteral("*.zkh")}, QDir::Files),
                  QStringList({QStringLiteral("2025 Kassolo.zkh")}));
         QCOMPARE(pruefsumme(offen), vorher);
-        QCOMPARE(Global::gBuchDatei, QStringLiteral("2025 Kassolo.zkh"));
+        QCOMPARE(haupt->offenesBuch().datei(), QStringLiteral("2025 Kassolo.zkh"));
         QVERIFY(haupt->buch());
         QCOMPARE(haupt->offenesBuch().einnahmen()->recordCount(), 3);
-        QVERIFY(!Global::gNeuLaden && !Global::gOhneSicherung);
         QCOMPARE(fenster.result(), int(QDialog::Rejected));
     }
 
@@ -431,7 +429,6 @@ private slots:
         // January income: 2000 + 0 + NULL of the open book and 10..50 of the chosen one.
         QCOMPARE(wert(*buch, QStringLiteral("SELECT EinnahmenGes FROM Summen WHERE Monat = 1")).toDouble(), 2150.0);
         QCOMPARE(wert(*buch, QStringLiteral("SELECT FixeKostGes FROM Summen WHERE Monat = 1")).toDouble(), 1500.0);
-        QVERIFY(!Global::gNeuLaden && !Global::gOhneSicherung);
     }
 
     // Choosing the open book asks first; "Nein" (the default) changes nothing.

@@ -404,7 +404,7 @@ private slots:
             w->close();             // the title bar keeps the choice
         });
         wahl.exec();
-        QVERIFY(Global::gNeuesJahr && !Global::gWeiteresBuch);
+        QVERIFY(wahl.wahl() == frmNeuAnlegen::Wahl::NeuesJahr);
 
         frmNeuAnlegen zweite;
         imDialog<frmNeuAnlegen>([](frmNeuAnlegen* w) {
@@ -412,7 +412,7 @@ private slots:
             QTest::keyClick(w, Qt::Key_Escape);
         });
         zweite.exec();
-        QVERIFY(!Global::gNeuesJahr && !Global::gWeiteresBuch);
+        QVERIFY(zweite.wahl() == frmNeuAnlegen::Wahl::Keine);
     }
 
     void neuesJahrUeberDasAnlegenBild()
@@ -436,7 +436,6 @@ private slots:
             w->Command1->click();
         });
         start->picAnlegen->click();
-        QVERIFY(!Global::gNeuesJahr && !Global::gWeiteresBuch);
         const QString neu = Jahresbuch::dateiname(diesesJahr() + 1);
         QCOMPARE(letzteMeldung(), QStringLiteral("Neues Kassolo  (") + neu + QStringLiteral(")  wurde angelegt"));
         QVERIFY(Jahresbuch::oeffnen(u.datenPfad() + neu, nullptr));
@@ -677,8 +676,8 @@ private slots:
                                  QStringLiteral("2022 Kassolo.zkh")})
             QVERIFY(QFile::copy(u.prog + Jahresbuch::Vorlage, u.datenPfad() + n));
         Global::gDatenPfad = u.datenPfad();
-        Global::gBuchDatei = QStringLiteral("2020 Kassolo.zkh");
         frmLoesche w;
+        w.offenesBuch = QStringLiteral("2020 Kassolo.zkh");
         w.Form_Activate();
         QCOMPARE(w.lblFileName->text(), QStringLiteral("2020 Kassolo.zkh"));
         const QString offen = QStringLiteral(

@@ -50,7 +50,6 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
             if (!db->ausfuehren(s))
                 qWarning() << "Fixture:" << s;
     }
-    Global::gJahr = 2025;
     frmMain* f = hauptfensterLaden(u, monat);
     EinzelBerichtAnmelden(f->fensterliste(), f->offenesBuch(), *f);
     return f;
@@ -150,7 +149,7 @@ private slots:
     {
         KassoloUmgebung u;
         oeffnen(u, 3);
-        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch());
+        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch(), laufendesHauptfenster()->monat());
         d.aktivieren();
         QCOMPARE(d.detailLadungen(), 1);
 
@@ -198,7 +197,7 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 3, {QStringLiteral("DELETE FROM SonstigeKosten")});
         Haupt::rahmen(f, Art::Fix)->filterSetzen(true);
-        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch());
+        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch(), laufendesHauptfenster()->monat());
         d.aktivieren();
         QCOMPARE(listenTexte(d.List1), (QStringList{QStringLiteral("Strom/Gas"), QString()}));
         QCOMPARE(beschreibungen(&d), (QStringList{QStringLiteral("Zähler"), QStringLiteral("Abschlag")}));
@@ -220,7 +219,7 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 3);
-        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch());
+        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch(), laufendesHauptfenster()->monat());
         d.aktivieren();
         QCOMPARE(d.adoGridEinz->recordCount(), 1);
         QVERIFY(f->buch()->ausfuehren(QStringLiteral("DROP TABLE ezFixApr")));
@@ -238,12 +237,12 @@ private slots:
         KassoloUmgebung u;
         oeffnen(u, 3);
         {
-            frmDetailsPrint d(laufendesHauptfenster()->offenesBuch());
+            frmDetailsPrint d(laufendesHauptfenster()->offenesBuch(), laufendesHauptfenster()->monat());
             d.aktivieren();
             d.Option1[0]->click();
             d.cmdMonat_Click(5);
         }
-        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch());
+        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch(), laufendesHauptfenster()->monat());
         d.aktivieren();
         QVERIFY(d.Option1[1]->isChecked());
         QCOMPARE(d.mMonat, 3);
@@ -256,7 +255,7 @@ private slots:
     {
         KassoloUmgebung u;
         oeffnen(u, 3);
-        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch());
+        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch(), laufendesHauptfenster()->monat());
         d.show();
         QCOMPARE(abgeschnitteneBeschriftungen(&d), QStringList()); // the pictures stand above the captions
         d.List1->setCurrentRow(2);
@@ -304,7 +303,7 @@ private slots:
     {
         KassoloUmgebung u;
         oeffnen(u, 3);
-        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch());
+        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch(), laufendesHauptfenster()->monat());
         d.show();
         const DruckZiel ziel(Testrahmen::neuerOrdner() + QStringLiteral("/bericht.pdf"));
 
@@ -349,7 +348,7 @@ private slots:
         KassoloUmgebung u;
         Geoeffnet geoeffnet;
         oeffnen(u, 3);
-        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch());
+        frmDetailsPrint d(laufendesHauptfenster()->offenesBuch(), laufendesHauptfenster()->monat());
         d.show();
         d.List1->setCurrentRow(2);
         auto& s = Dialoge::skript();

@@ -62,7 +62,6 @@ frmMain* oeffnen(KassoloUmgebung& u, int monat, const QStringList& zusatz = {})
         gehaltEintraege(db);
         zusatzZeilen(zusatz)(db);
     };
-    Global::gJahr = 2025;
     frmMain* f = hauptfensterMitBuch(u, monat, BuchVorgaben::mit(vorbereiten));
     EinzelnachweiseAnmelden(f->fensterliste(), f->offenesBuch(), *f);
     return f;
@@ -119,7 +118,6 @@ int g_totBeiCommit = 0;
 int preisschreiber(const QStringList& args)
 {
     KassoloUmgebung u(false, args.value(1));
-    Global::gJahr = 2025;
     frmMain* f = hauptfensterLaden(u, 3);
     EinzelnachweiseAnmelden(f->fensterliste(), f->offenesBuch(), *f);
     g_totBeiCommit = args.value(0).toInt();
@@ -360,7 +358,7 @@ private slots:
             QCOMPARE(d->adoEinznw->recordCount(), 1);
             QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Datum")).toString().left(7), QStringLiteral("2025-02"));
             QCOMPARE(Haupt::cboMonat(f)->currentIndex(), 1);
-            QCOMPARE(Global::gMonat, 2);
+            QCOMPARE(f->monat(), 2);
             QCOMPARE(d->windowTitle(), QStringLiteral("Einzelnachweise sonstige Kosten"));
             QCOMPARE(d->cmdMonat[2]->styleSheet(), QStringLiteral("background-color: #C0FFC0;"));
             QVERIFY(d->cmdMonat[1]->styleSheet().isEmpty());

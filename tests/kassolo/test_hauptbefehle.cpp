@@ -296,9 +296,9 @@ private slots:
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, start);
         f->befehle().Toolbar1_ButtonClick(knopf);
-        QCOMPARE(Global::gMonat, ziel);
+        QCOMPARE(f->monat(), ziel);
         QCOMPARE(Haupt::cboMonat(f)->currentIndex(), ziel - 1);
-        QCOMPARE(Global::gJahr, 2025);
+        QCOMPARE(f->offenesBuch().jahr(), 2025);
         // The month display is rebuilt: February holds the bonus.
         QCOMPARE(Haupt::txtSum(f, Art::Ein)->text(),
                  ziel == 2 ? QStringLiteral("2.501,75") : QStringLiteral("2.000,00"));
@@ -646,7 +646,7 @@ private slots:
 
         // A month entry selects its month.
         f->findChild<QAction*>(QStringLiteral("mnuaug"))->trigger();
-        QCOMPARE(Global::gMonat, 8);
+        QCOMPARE(f->monat(), 8);
         QCOMPARE(Haupt::cboMonat(f)->currentIndex(), 7);
     }
 };

@@ -71,10 +71,9 @@ private slots:
                     ->ausfuehren(QStringLiteral("UPDATE Einnahmen SET SummeJahr = 1")));
         Global::gDatenPfad = u.datenPfad();
         Global::gProgPfad = u.prog;
-        Global::gBuchDatei = name;
         frmMain* f = laufendesHauptfenster();
         QString meldung;
-        QVERIFY2(f->laden(&meldung), qPrintable(meldung));
+        QVERIFY2(f->laden(name, &meldung), qPrintable(meldung));
         const JahrBeimErstenBild beobachter(f);
         f->show();
         QTRY_VERIFY(beobachter.wert.has_value());
@@ -89,7 +88,7 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 2);
-        QCOMPARE(Global::gJahr, 2025);
+        QCOMPARE(f->offenesBuch().jahr(), 2025);
         QCOMPARE(Haupt::txtJahr(f)->text(), QStringLiteral("2025"));
         QCOMPARE(f->offenesBuch().einnahmen()->recordCount(), 3);
         QVERIFY(Haupt::grid(f, Jahresbuch::Art::Ein)->sichtbar(QStringLiteral("febEuro")) &&
@@ -165,7 +164,7 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 2);
-        f->SummenNeuBerechnen();
+        f->summenNeuBerechnen();
         Haupt::aktion(f, "mnuSaldoBis")->trigger();
         QVERIFY(Haupt::aktion(f, "mnuSaldoBis")->isChecked());
         QCOMPARE(f->offenesBuch().optionen()->text(QStringLiteral("Freiytxt")), QStringLiteral("SaldoBis"));
@@ -219,7 +218,7 @@ private slots:
             dlg.Label1->click();
             dlg.cmdHeadFont->click();
             dlg.Option2[1]->click();
-            QCOMPARE(Global::gDesign, 1);
+            QCOMPARE(f->offenesBuch().darstellung().design, 1);
             dlg.cmdFarben->click();
             dlg.cmdFontReset->click();
             dlg.chkMusik->setChecked(false);
@@ -234,7 +233,7 @@ private slots:
         QCOMPARE(s.ganzzahl(2), qint64(1));
         QCOMPARE(f->offenesBuch().optionen()->text(QStringLiteral("fName")), QStringLiteral("MS Sans Serif"));
         QVERIFY(!f->offenesBuch().optionen()->flag(0, QStringLiteral("Musik")));
-        QVERIFY(!Global::gMusik);
+        QVERIFY(!f->offenesBuch().darstellung().musik);
     }
 
     // An option the book refuses is reported and not applied: the box and the grids keep

@@ -28,12 +28,14 @@ QStringList dateienUnter(const QString& ordner)
 
 QString heute() { return Hauptstarts::wochentagName(QDate::currentDate().dayOfWeek()); }
 
-// A book "2025 Kassolo.zkh" in the given data folder, set as the open one.
+// The book of these cases, the closed one whose copy is made.
+const QString kBuch = QStringLiteral("2025 Kassolo.zkh");
+
+// A book kBuch in the given data folder.
 QString buchIn(const QString& datenPfad)
 {
     QDir().mkpath(datenPfad);
     Global::gDatenPfad = datenPfad;
-    Global::gBuchDatei = QStringLiteral("2025 Kassolo.zkh");
     return Buchfixture::anlegen(datenPfad);
 }
 } // namespace
@@ -75,7 +77,7 @@ private slots:
         QFile::copy(buch, andererTag);
         const QByteArray alt = dateiInhalt(andererTag);
 
-        Hauptstarts::SicherungBeimBeenden(nullptr);
+        Hauptstarts::SicherungBeimBeenden(nullptr, kBuch);
         const QString kopie = QStringLiteral("Sicherung Kassolo ") + heute() + QStringLiteral("/2025 Kassolo.zkh");
         QCOMPARE(dateiInhalt(basis + kopie), dateiInhalt(buch));
         QVERIFY(Dialoge::skript().protokoll.isEmpty());
@@ -83,7 +85,7 @@ private slots:
         auto db = Datenbank::oeffnen(buch, {});
         QVERIFY(db->ausfuehren(QStringLiteral("INSERT INTO Einnahmen (lfdnr, Kname) VALUES (9, 'Neu')")));
         db.reset();
-        Hauptstarts::SicherungBeimBeenden(nullptr);
+        Hauptstarts::SicherungBeimBeenden(nullptr, kBuch);
         QCOMPARE(dateiInhalt(basis + kopie), dateiInhalt(buch));
         QCOMPARE(dateiInhalt(andererTag), alt);
         QStringList erwartet{QStringLiteral("Sicherung Kassolo Gestern/2025 Kassolo.zkh"), kopie};
@@ -108,7 +110,7 @@ private slots:
         const QString buch = buchIn(ordner);
         const QByteArray vorher = dateiInhalt(buch);
         Hauptstarts::setzeSicherungsOrdner(mitSchraegstrich ? basis + QLatin1Char('/') : basis);
-        Hauptstarts::SicherungBeimBeenden(nullptr);
+        Hauptstarts::SicherungBeimBeenden(nullptr, kBuch);
         const auto& p = Dialoge::skript().protokoll;
         QCOMPARE(p.size(), 1);
         QCOMPARE(p[0].titel, QStringLiteral("Sicherung erstellen"));
@@ -142,8 +144,8 @@ private slots:
             QVERIFY(datei.open(QIODevice::WriteOnly));
         }
         Hauptstarts::setzeSicherungsOrdner(basis);
-        Hauptstarts::SicherungBeimBeenden(nullptr);
-        const QString ziel = Hauptstarts::sicherungsZiel(basis, QDate::currentDate()) + Global::gBuchDatei;
+        Hauptstarts::SicherungBeimBeenden(nullptr, kBuch);
+        const QString ziel = Hauptstarts::sicherungsZiel(basis, QDate::currentDate()) + kBuch;
         const auto& p = Dialoge::skript().protokoll;
         QCOMPARE(p.size(), 1);
         QCOMPARE(p[0].titel, QStringLiteral("Fehler"));

@@ -232,7 +232,7 @@ private slots:
             // Entered and left without a key: nothing written, no sound.
             d->txtEuro[4]->setFocus();
             d->txtEuro[5]->setFocus();
-            QVERIFY(Global::gWavDatei.isEmpty());
+            QVERIFY(f->offenesBuch().darstellung().wavDatei.isEmpty());
             QVERIFY(!f->offenesBuch().aenderungOffen());
 
             // The key filter: no sign, one comma, one point; a dropped key still marks the box.
@@ -245,7 +245,7 @@ private slots:
             QCOMPARE(d->txtEuro[3]->text(), QStringLiteral("1.234,50"));
             QCOMPARE(d->txtSu->text(), QStringLiteral("1.735,00"));
             QCOMPARE(d->txtDurchschnitt->text(), QStringLiteral("144,58"));
-            QCOMPARE(Global::gWavDatei, u.prog + QStringLiteral("Kasse.wav"));
+            QCOMPARE(f->offenesBuch().darstellung().wavDatei, u.prog + QStringLiteral("Kasse.wav"));
             QVERIFY(f->offenesBuch().aenderungOffen());
 
             // "12.5" is refused with a message; the stored amount stays.

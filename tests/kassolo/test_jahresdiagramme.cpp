@@ -263,7 +263,7 @@ private slots:
                                         m->offenesBuch().fixekosten()->absolutePosition(),
                                         m->offenesBuch().sonstkosten()->absolutePosition()};
             QCOMPARE(nachher, vorher);
-            QCOMPARE(Global::gMonat, 3);
+            QCOMPARE(m->monat(), 3);
         }
     }
 };

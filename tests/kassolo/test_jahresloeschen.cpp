@@ -254,7 +254,7 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        f->SummenNeuBerechnen(); // every month current, so "unchanged" means something
+        f->summenNeuBerechnen(); // every month current, so "unchanged" means something
         const QVariant summen =
             wert(f, QStringLiteral("SELECT group_concat(EinnahmenGes || FixeKostGes || Saldo) FROM Summen"));
         ok();

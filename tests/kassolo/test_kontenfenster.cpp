@@ -57,7 +57,6 @@ struct KontenWelt {
         QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/Konto.zkx"), u.prog + QStringLiteral("Konto.zkx"));
         Global::gDatenPfad = u.datenPfad();
         Global::gProgPfad = u.prog;
-        Global::gMonat = 5;
         QDir().mkpath(ordner());
         frmBankkNeu::kontoFensterHook = [this](QWidget*, const QString& pfad) { gezeigt << pfad; };
     }
@@ -73,7 +72,7 @@ struct KontenWelt {
     // A new account as the chooser creates it.
     QString anlegen(const QString& name, const QString& stand = QStringLiteral("100"))
     {
-        frmBankkNeu f(laufendesHauptfenster()->offenesBuch());
+        frmBankkNeu f(laufendesHauptfenster()->offenesBuch(), 5);
         f.show();
         tippen(&f, "txtKtoName", name);
         f.txtKtoStand->setText(stand);
@@ -116,7 +115,7 @@ private slots:
     {
         KontenWelt w;
         QDir(w.ordner()).removeRecursively();
-        frmBankkNeu f(laufendesHauptfenster()->offenesBuch());
+        frmBankkNeu f(laufendesHauptfenster()->offenesBuch(), 5);
         f.show();
         QVERIFY(QFileInfo(w.ordner()).isDir()); // made at load
         QCOMPARE(f.filFiles->count(), 0);
@@ -147,7 +146,7 @@ private slots:
         }
 
         // The list shows it; opening hands it over.
-        frmBankkNeu f(laufendesHauptfenster()->offenesBuch());
+        frmBankkNeu f(laufendesHauptfenster()->offenesBuch(), 5);
         f.show();
         QCOMPARE(f.lblFileName->text(), QStringLiteral("Konto Giro.zkk")); // the first entry chosen at activation
         QCOMPARE(Barrierefrei::name(f.lblFileName), QStringLiteral("Konto Giro.zkk"));
@@ -189,7 +188,7 @@ private slots:
         const QString pfad = w.anlegen(QStringLiteral("Giro"));
         schreiben(Konten::saldoDatei(pfad), "\"100.00\"\r\n");
         Dialoge::skriptStarten();
-        frmBankkNeu f(laufendesHauptfenster()->offenesBuch());
+        frmBankkNeu f(laufendesHauptfenster()->offenesBuch(), 5);
         f.show(); // "Alt.zkk" is the first entry: refused at once
         QCOMPARE(w.fragen(), QStringList{"Dies ist kein gültiger Dateiname ! "});
         QVERIFY(f.lblFileName->text().isEmpty());
@@ -215,7 +214,7 @@ private slots:
         const QString pfad = w.anlegen(QStringLiteral("Giro"), QStringLiteral("100"));
         Absturz::hinterlassen(pfad);
         {
-            frmBankkNeu f(laufendesHauptfenster()->offenesBuch());
+            frmBankkNeu f(laufendesHauptfenster()->offenesBuch(), 5);
             f.show(); // the first entry is chosen
             QCOMPARE(f.lblFileName->text(), QStringLiteral("Konto Giro.zkk"));
             Dialoge::skript().antworten = {Dialoge::Antwort::OK};

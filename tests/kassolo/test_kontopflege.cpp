@@ -125,7 +125,7 @@ private slots:
         GELINGT(f->offenesBuch().einnahmen()->schreibeFeld(f->offenesBuch().einnahmen()->absolutePosition(),
                                                            QStringLiteral("febB"), QStringLiteral("alt")));
 
-        frmMemo dlg(f->offenesBuch(), Art::Ein, Global::gMonat, f);
+        frmMemo dlg(f->offenesBuch(), Art::Ein, f->monat(), f);
         QCOMPARE(dlg.objectName(), QStringLiteral("frmMemoEin"));
         QCOMPARE(dlg.txtMemo->toPlainText(), QStringLiteral("alt"));
         QCOMPARE(dlg.Option1_0->text(), QStringLiteral("Bemerkung nur für Monat Februar speichern"));
@@ -164,7 +164,7 @@ private slots:
         aufZeile(f, Art::Ein, QStringLiteral("Gehalt"));
         QVERIFY(f->buch()->ausfuehren(QStringLiteral(
             "CREATE TRIGGER sperre BEFORE UPDATE ON Einnahmen BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
-        frmMemo dlg(f->offenesBuch(), Art::Ein, Global::gMonat, f);
+        frmMemo dlg(f->offenesBuch(), Art::Ein, f->monat(), f);
         dlg.show();
         dlg.txtMemo->setPlainText(QStringLiteral("neu"));
         dlg.Command1_Click();

@@ -23,7 +23,7 @@ using M = frmDiagrMonat::Fenster;
 
 // A window of the category and year charts by its form name; the selection chart shows
 // the first and third other-cost rows.
-std::unique_ptr<KontenRahmen> fenster(Buch& buch, const QString& name)
+std::unique_ptr<KontenRahmen> fenster(Buch& buch, int monat, const QString& name)
 {
     if (name == QLatin1String("frmDiagrJahr"))
         return std::make_unique<frmDiagrJahr>(buch);
@@ -33,8 +33,8 @@ std::unique_ptr<KontenRahmen> fenster(Buch& buch, const QString& name)
         if (frmDiagrMonat::art(m).name == name) {
             if (m == M::Auswahl)
                 return std::make_unique<frmDiagrMonat>(
-                    buch, frmDiagrMonat::Kontenwahl{QStringLiteral("SonstigeKosten"), {1, 3}});
-            return std::make_unique<frmDiagrMonat>(buch, m);
+                    buch, frmDiagrMonat::Kontenwahl{QStringLiteral("SonstigeKosten"), {1, 3}}, monat);
+            return std::make_unique<frmDiagrMonat>(buch, m, monat);
         }
     return nullptr;
 }
@@ -125,8 +125,9 @@ private slots:
         QFETCH(QList<int>, look);
         Diagrammbuch b(monat);
         std::unique_ptr<frmDiagrMonat> fenster =
-            M(art) == M::Auswahl ? std::make_unique<frmDiagrMonat>(b.buch, frmDiagrMonat::Kontenwahl{gruppe, nr})
-                                 : std::make_unique<frmDiagrMonat>(b.buch, M(art));
+            M(art) == M::Auswahl
+                ? std::make_unique<frmDiagrMonat>(b.buch, frmDiagrMonat::Kontenwahl{gruppe, nr}, b.monat)
+                : std::make_unique<frmDiagrMonat>(b.buch, M(art), b.monat);
         frmDiagrMonat& w = *fenster;
         const Diagramm& d = *w.diagramm();
         QCOMPARE(d.darstellung().reihenNamen, namen);
@@ -145,7 +146,6 @@ private slots:
             QCOMPARE((QList<int>{l->groesse, l->drehung, l->abstand}), look);
         }
         QCOMPARE(d.darstellung().tiefe, 5);
-        QCOMPARE(Global::gMonat, monat);
     }
 
     // The month menu: new values and footer, the texts and their options stay; the main
@@ -154,7 +154,7 @@ private slots:
     {
         Diagrammbuch b(3);
         {
-            frmDiagrMonat w(b.buch, M::Fix);
+            frmDiagrMonat w(b.buch, M::Fix, b.monat);
             Diagramm& d = *w.diagramm();
             w.chkTextOnOff->click();
             w.optLabel[1]->click();
@@ -165,7 +165,6 @@ private slots:
             QCOMPARE(texte(d), (QStringList{"Miete", "", "Strom", "Erstattung"}));
             QCOMPARE(gezeigt(d), 0);
             QVERIFY(d.beschriftung(1)->seite == Diagramm::Seite::Unten);
-            QCOMPARE(Global::gMonat, 3);
             const int zeichnungen = d.zeichnungen();
             w.MonatWechseln(0);
             QCOMPARE(d.zeichnungen(), zeichnungen + 1); // one redraw for all bars
@@ -173,14 +172,13 @@ private slots:
             QVERIFY(w.aktion(QStringLiteral("mnuOktober")));
         }
         // The selection chart rewrites texts and sum; its footer names the month alone.
-        frmDiagrMonat a(b.buch, frmDiagrMonat::Kontenwahl{QStringLiteral("SonstigeKosten"), {1, 3}});
+        frmDiagrMonat a(b.buch, frmDiagrMonat::Kontenwahl{QStringLiteral("SonstigeKosten"), {1, 3}}, b.monat);
         a.MonatWechseln(11);
         const Diagramm& d = *a.diagramm();
         QCOMPARE(werte(d), (QList<double>{0, 0}));
         QCOMPARE(texte(d), (QStringList{"Tanken 0", "Buch 0"}));
         QCOMPARE(d.darstellung().xAchse.titel, QStringLiteral("Summe Auswahl  0,00"));
         QCOMPARE(d.darstellung().fuss.text, QStringLiteral("Monat Dezember  2024"));
-        QCOMPARE(Global::gMonat, 3);
     }
 
     // Pie and bars in 2-D and 3-D, per window.
@@ -212,7 +210,7 @@ private slots:
         QFETCH(bool, schatten);
         QFETCH(bool, schattenDanach);
         Diagrammbuch b;
-        std::unique_ptr<KontenRahmen> w = fenster(b.buch, name);
+        std::unique_ptr<KontenRahmen> w = fenster(b.buch, b.monat, name);
         Diagramm& d = *w->diagramm();
         if (zweiD)
             w->opt3D[0]->click();
@@ -307,7 +305,7 @@ private slots:
         const QString pfad = b.u.datenPfad() + datei;
         if (!inhalt.isNull())
             dateiSchreiben(pfad, inhalt);
-        std::unique_ptr<KontenRahmen> w = fenster(b.buch, name);
+        std::unique_ptr<KontenRahmen> w = fenster(b.buch, b.monat, name);
         const Diagramm& d = *w->diagramm();
         QCOMPARE(w->markierterTyp(), typ);
         QCOMPARE(w->opt3D[1]->isChecked(), dreiD);
@@ -332,7 +330,7 @@ private slots:
     {
         Diagrammbuch b;
         {
-            frmDiagrMonat a(b.buch, frmDiagrMonat::Kontenwahl{QStringLiteral("SonstigeKosten"), {1}});
+            frmDiagrMonat a(b.buch, frmDiagrMonat::Kontenwahl{QStringLiteral("SonstigeKosten"), {1}}, b.monat);
             a.lblChartType[1]->click();
             a.opt3D[0]->click();
             a.chkOutlines->click();
@@ -340,7 +338,7 @@ private slots:
             a.close();
         }
         QCOMPARE(dateiLesen(b.einst("DiagrEinst1.txt")), QStringLiteral("1,0,0\r\n"));
-        frmDiagrMonat f(b.buch, M::Fix);
+        frmDiagrMonat f(b.buch, M::Fix, b.monat);
         QCOMPARE(f.markierterTyp(), 1);
         QVERIFY(f.opt3D[0]->isChecked());
         QVERIFY(!f.chkOutlines->isChecked());
@@ -354,7 +352,7 @@ private slots:
     void textPanel()
     {
         Diagrammbuch b;
-        frmDiagrMonat w(b.buch, M::Fix);
+        frmDiagrMonat w(b.buch, M::Fix, b.monat);
         Diagramm& d = *w.diagramm();
         QCOMPARE(w.chkTextOnOff->text(), QStringLiteral("Text ein/aus"));
         w.chkTextOnOff->click();
@@ -381,7 +379,7 @@ private slots:
         w.show();
         QVERIFY(Barrierefrei::ohneNamen(&w).isEmpty());
         // The other month windows keep their switch's caption.
-        frmDiagrMonat e(b.buch, M::Ein);
+        frmDiagrMonat e(b.buch, M::Ein, b.monat);
         e.chkTextOnOff->click();
         QCOMPARE(e.chkTextOnOff->text(), QStringLiteral("Text ein/aus"));
     }
@@ -391,7 +389,7 @@ private slots:
     void auswahl()
     {
         Diagrammbuch b;
-        frmAuswahlKonten w(b.buch);
+        frmAuswahlKonten w(b.buch, b.monat);
         QCOMPARE(w.cboGruppe->currentText(), QStringLiteral("Fixe Kosten"));
         QCOMPARE(w.List1->count(), 4);
         QCOMPARE(w.List1->item(1)->text(), QString());

@@ -106,8 +106,8 @@ private slots:
                 d->cboMonat->setCurrentIndex(0);
                 d->cboMonat_Click();
                 QCOMPARE(Haupt::cboMonat(f)->currentIndex(), 0);
-                QCOMPARE(Global::gMonat, 1);
-                QCOMPARE(Global::gMonatIndex, 0);
+                QCOMPARE(f->monat(), 1);
+                QCOMPARE(d->dateiVorschlag(), QStringLiteral("Monat 1.html"));
                 QCOMPARE(t.text(1, 0), QStringLiteral("Übersicht Monat  Januar"));
 
                 // The combined table keeps its kind over a month change, and the
@@ -131,7 +131,7 @@ private slots:
         f->findChild<QAction*>(QStringLiteral("mnuFilePrint"))->trigger();
         QVERIFY(gesehen);
         QCOMPARE(Haupt::cboMonat(f)->currentIndex(), 1);
-        QCOMPARE(Global::gMonat, 2);
+        QCOMPARE(f->monat(), 2);
         for (QToolButton* b : {Haupt::chkNull(f, Jahresbuch::Art::Ein), Haupt::chkNull(f, Jahresbuch::Art::Fix),
                                Haupt::chkNull(f, Jahresbuch::Art::Sonst)})
             QVERIFY(!b->isChecked());
@@ -198,7 +198,7 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        f->SummenNeuBerechnen();
+        f->summenNeuBerechnen();
         frmDruckVorschau d(f->offenesBuch(), monatsVorgaben(*f), f);
         QVERIFY(Barrierefrei::ohneNamen(&d).isEmpty());
         const QString ordner = Testrahmen::neuerOrdner();
@@ -224,7 +224,7 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        f->SummenNeuBerechnen();
+        f->summenNeuBerechnen();
         frmDruckVorschau d(f->offenesBuch(), monatsVorgaben(*f), f);
         d.show();
         const FlexTabelle& t = *d.grdDruckMonat->tabelle();

@@ -62,10 +62,9 @@ private slots:
         const auto zurueck = qScopeGuard([vorher] { ::umask(vorher); });
         Global::gProgPfad = u.prog;
         Global::gDatenPfad = u.home;
-        Global::gJahr = 2025;
-        BuchNeuAnlegen();
-        QCOMPARE(Global::gBuchDatei, QStringLiteral("2025 Kassolo.zkh"));
-        QCOMPARE(rechte(u.home + Global::gBuchDatei), mode_t(0600));
+        const QString buch = BuchNeuAnlegen(2025);
+        QCOMPARE(buch, QStringLiteral("2025 Kassolo.zkh"));
+        QCOMPARE(rechte(u.home + buch), mode_t(0600));
 
         Buchdateien::Auftrag a;
         a.vorlage = vorlage;

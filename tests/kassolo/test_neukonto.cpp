@@ -203,7 +203,7 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        frmNeu d(f->offenesBuch(), Art::Ein, Global::gMonat, f);
+        frmNeu d(f->offenesBuch(), Art::Ein, f->monat(), f);
         d.show();
         QCOMPARE(d.windowTitle(), QStringLiteral(" Neues Konto Einnahmen anlegen"));
         QCOMPARE(eintraege(d.cboKtoNamen), (QStringList{"Gehalt", "Bonus", "Zinsen"}));
@@ -228,7 +228,7 @@ private slots:
         QTest::keyClicks(d.txtNeuEuro, QStringLiteral("12,a- 5,"));
         QCOMPARE(d.txtNeuEuro->text(), QStringLiteral("12,5"));
 
-        frmNeu fix(f->offenesBuch(), Art::Fix, Global::gMonat, f);
+        frmNeu fix(f->offenesBuch(), Art::Fix, f->monat(), f);
         fix.show();
         QCOMPARE(fix.vorschlagsListe().size(), 6); // only "Miete" is a fixed cost in use
         QVERIFY(!fix.vorschlagsListe().contains(QStringLiteral("Miete")));
@@ -388,7 +388,7 @@ private slots:
         QFETCH(QString, meldung);
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        frmNeu d(f->offenesBuch(), Art::Ein, Global::gMonat, f);
+        frmNeu d(f->offenesBuch(), Art::Ein, f->monat(), f);
         d.show();
         buchen(&d, name, betrag, monate);
         QCOMPARE(letzteMeldung(), meldung);
@@ -406,7 +406,7 @@ private slots:
         // books an empty plan, which the 0,00 filter then hides.
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        frmNeu d(f->offenesBuch(), Art::Ein, Global::gMonat, f);
+        frmNeu d(f->offenesBuch(), Art::Ein, f->monat(), f);
         d.show();
         buchen(&d, QStringLiteral("gehalt"), QStringLiteral("0"), QStringLiteral("............"));
         QCOMPARE(zeilen(f, Art::Ein), 4);
@@ -431,15 +431,15 @@ private slots:
         frmMain* f = oeffnen(u, 1);
         QVERIFY(f->buch()->ausfuehren(QStringLiteral(
             "CREATE TRIGGER gesperrt BEFORE INSERT ON FixeKosten BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END")));
-        Global::gMusik = true;
-        frmNeu d(f->offenesBuch(), Art::Fix, Global::gMonat, f);
+        f->offenesBuch().darstellung().musik = true;
+        frmNeu d(f->offenesBuch(), Art::Fix, f->monat(), f);
         d.show();
         buchen(&d, QStringLiteral("Strom"), QStringLiteral("50"), QStringLiteral("xxxxxxxxxxxx"));
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
         QCOMPARE(Dialoge::skript().protokoll.last().titel, QStringLiteral("Fehler"));
         QVERIFY(letzteMeldung().contains(QStringLiteral("Strom")));
         QVERIFY(!f->offenesBuch().aenderungOffen() && !d.ohneBetragImMonat());
-        QVERIFY(Global::gWavDatei.isEmpty()); // no booking sound
+        QVERIFY(f->offenesBuch().darstellung().wavDatei.isEmpty()); // no booking sound
         QVERIFY(!d.txtEuro[1]->isVisible() && !d.cmdNeuesKonto->isEnabled());
         QCOMPARE(eintraege(d.cboKtoNamen), (QStringList{"Miete", "Erstattung"}));
         QCOMPARE(f->offenesBuch().fixekosten()->recordCount(), 2);

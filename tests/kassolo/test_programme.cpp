@@ -366,13 +366,12 @@ private slots:
         QApplication::exec();
         QCOMPARE(ende.anzahl, 0);
         QCOMPARE(fragen(), QStringList{QStringLiteral("Error: Es wurde keine Datei ausgewählt!")});
-        QCOMPARE(Global::gBuchDatei, alt);
-        QCOMPARE(Global::gJahr, 2023);
+        QCOMPARE(haupt->offenesBuch().datei(), alt);
+        QCOMPARE(haupt->offenesBuch().jahr(), 2023);
         QVERIFY(haupt->isVisible());
         QCOMPARE(haupt->windowTitle(), alt + QStringLiteral("   ") + u.datenPfad());
         QCOMPARE(haupt->buch()->pfad(), u.datenPfad() + alt);
         QVERIFY(QFileInfo(u.datenPfad() + alt).permissions() & QFileDevice::WriteOwner);
-        QVERIFY(!Global::gNeuLaden && !Global::gOhneSicherung);
         QCOMPARE(u.beendet, 0);
 
         // A book that cannot be opened: reported once, and the book that was open stays open.
@@ -390,12 +389,11 @@ private slots:
         QCOMPARE(p.size(), 2);
         QCOMPARE(p.at(1).titel, QStringLiteral("Fehler"));
         QVERIFY(p.at(1).text.startsWith(QStringLiteral("Fehler #  75 wurde ausgelöst von Kassolo")));
-        QCOMPARE(Global::gBuchDatei, alt);
-        QCOMPARE(Global::gJahr, 2023);
+        QCOMPARE(haupt->offenesBuch().datei(), alt);
+        QCOMPARE(haupt->offenesBuch().jahr(), 2023);
         QVERIFY(haupt->isVisible());
         QCOMPARE(haupt->buch()->pfad(), u.datenPfad() + alt);
         QCOMPARE(haupt->windowTitle(), alt + QStringLiteral("   ") + u.datenPfad());
-        QVERIFY(!Global::gNeuLaden && !Global::gOhneSicherung);
         QCOMPARE(u.beendet, 0);
     }
 

@@ -55,8 +55,7 @@ private slots:
         QFETCH(int, monat);
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, monat <= 12 ? monat : 1);
-        Global::gMonat = monat;
-        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Ein, std::nullopt, false, f);
+        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Ein, monat, std::nullopt, false, f);
         QCOMPARE(frmSpaltenAuswahl::felder().size(), 43);
         QCOMPARE(d.grid->spaltenIndex(QStringLiteral("julEuro")), 8);
         QTEST(d.sichtbareUeberschriften(), "ueberschriften");
@@ -101,7 +100,7 @@ private slots:
         // Every category is listed, whatever the main window's filter hides.
         Haupt::chkNull(f, Jahresbuch::Art::Fix)->click();
         QCOMPARE(f->offenesBuch().fixekosten()->recordCount(), 1);
-        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Fix, std::nullopt, false, f);
+        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Fix, f->monat(), std::nullopt, false, f);
         QCOMPARE(d.ado->recordCount(), 2);
         d.aktivieren();
         QVERIFY(!d.grid->gesperrt(QStringLiteral("febEuro")));
@@ -149,10 +148,10 @@ private slots:
     {
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 1);
-        Global::gFarbe1 = 0xC0FFFF;
-        Global::gFarbe2 = 0xFFFFFF;
-        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Ein, Haupt::txtSum(f, Jahresbuch::Art::Ein)->text(),
-                            false, f);
+        f->offenesBuch().darstellung().farbe1 = 0xC0FFFF;
+        f->offenesBuch().darstellung().farbe2 = 0xFFFFFF;
+        frmSpaltenAuswahl d(f->offenesBuch(), Jahresbuch::Art::Ein, f->monat(),
+                            Haupt::txtSum(f, Jahresbuch::Art::Ein)->text(), false, f);
         QVERIFY(Barrierefrei::ohneNamen(&d).isEmpty());
         const QString pdf = Testrahmen::neuerOrdner() + QStringLiteral("/spalten.pdf");
         TabellenDruck::setDruckZiel(pdf);

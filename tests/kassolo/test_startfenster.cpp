@@ -66,7 +66,7 @@ private slots:
         QVERIFY(start->BuchOeffnen()); // no "ksl.psw": no question
         QVERIFY(laufendesHauptfenster()->isVisible());
         QCOMPARE(laufendesHauptfenster()->windowTitle(), diesesJahr() + QStringLiteral("   ") + u.datenPfad());
-        QCOMPARE(Global::gJahr, QDate::currentDate().year());
+        QCOMPARE(laufendesHauptfenster()->offenesBuch().jahr(), QDate::currentDate().year());
         QCOMPARE(laufendesHauptfenster()->offenesBuch().summen()->recordCount(), 12);
         QCOMPARE(u.beendet, 0);
     }
@@ -86,12 +86,11 @@ private slots:
         QCOMPARE(Global::gDatenPfad, daten);
         QVERIFY(Global::gBriefPfad.isEmpty());
         QCOMPARE(start->ausgewaehltesBuch(), QStringLiteral("%1 Kassolo.zkh").arg(jahr - 1));
-        QCOMPARE(Global::gJahr, jahr); // unchanged until a book is opened
         QVERIFY(!start->mnuCopyToUsb->isVisible() && start->mnuVerkn->isVisible());
         QCOMPARE(start->lblUsb->text(), u.prog + QStringLiteral("  Muster   Stick  1.0"));
         start->filFiles->setCurrentRow(0);
         QVERIFY(start->BuchOeffnen());
-        QCOMPARE(Global::gJahr, jahr - 3);
+        QCOMPARE(laufendesHauptfenster()->offenesBuch().jahr(), jahr - 3);
     }
 
     void anmeldungMitDreiFehlversuchen()
@@ -224,7 +223,7 @@ private slots:
                 QTimer::singleShot(0, d, [d] {
                     QVERIFY(d->txtAltPw->isVisible());
                     QVERIFY(!d->Text1->isEnabled());
-                    QVERIFY(d->Text1->text() != Global::gPasswort);
+                    QVERIFY(d->Text1->text() != Passwort::lesen(Global::gDatenPfad).passwort);
                     QVERIFY(d->chkPW->isChecked());
                     d->chkPW->click();
                     d->cmdOK->click();
@@ -239,7 +238,6 @@ private slots:
 
         // A file that cannot be written is reported, never shown as done.
         Global::gDatenPfad = u.home + QStringLiteral("fehlt/");
-        Global::gPasswort.clear();
         {
             frmPasswort dlg;
             imNaechstenDialog([](QWidget* w) {

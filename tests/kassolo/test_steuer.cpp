@@ -43,7 +43,6 @@ frmMain* hauptfenster(KassoloUmgebung& u, const QStringList& zusatz)
 {
     QDir().mkpath(u.datenPfad());
     buch(u.datenPfad().chopped(1), zusatz);
-    Global::gJahr = 2025;
     frmMain* f = hauptfensterLaden(u, 2);
     JahresUebersichtenAnmelden(f->fensterliste(), f->offenesBuch(), *f);
     return f;

@@ -34,8 +34,6 @@ struct Summenbuch {
                 {m == 1 ? 1234.56 : 1000.0 + m, m == 1 ? -78.4 : 200.0 + m, m == 1 ? QVariant() : 30.0 + m,
                  m == 1 ? 0.0 : 230.0 + 2 * m, m == 1 ? 12345.6 : 770.0 - m, m}));
         Global::gDatenPfad = u.datenPfad();
-        Global::gBuchDatei = QStringLiteral("2017 Kassolo.zkh");
-        Global::gJahr = 2017;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QString meldung;
         if (!buch.oeffnen(pfad, &meldung, nullptr))
@@ -307,7 +305,6 @@ private slots:
         Buchfixture::anlegen(u.datenPfad());
         frmMain* m = hauptfensterLaden(u, 1);
         m->show();
-        Global::gJahr = 2025;
         for (const char* name : {"mnuSummen", "mnuDiagrSaldo"}) {
             QString titel;
             int labels = 0;

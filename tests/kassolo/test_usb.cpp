@@ -110,11 +110,7 @@ class UsbTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        fensterAufraeumen();
-        Global::gAbbruch = false;
-    }
+    void cleanup() { fensterAufraeumen(); }
 
     void dateienSuchen_data()
     {
@@ -145,7 +141,6 @@ private slots:
         QVERIFY(QFile::link(w + QStringLiteral("fehlt"), w + QStringLiteral("X/kaputt.txt")));
 
         QList<Global::DateiInfo> liste{Global::DateiInfo{}}; // entries already there stay first
-        Global::gAbbruch = false;
         Global::DateienSuchen(w + ordner, rekursiv, muster, liste);
         QStringList gefunden;
         for (int i = 1; i < liste.size(); ++i)
@@ -156,11 +151,10 @@ private slots:
         QVERIFY(liste.at(1).Ordner.endsWith(QLatin1Char('/')) && !liste.at(1).Ordner.endsWith(QStringLiteral("//")));
         QCOMPARE(liste.at(1).KurzName, liste.at(1).Name);
 
-        Global::gAbbruch = true; // an abort stops the walk with what it had
+        const bool abbruch = true; // an abort stops the walk with what it had
         QList<Global::DateiInfo> abgebrochen;
-        Global::DateienSuchen(w + ordner, rekursiv, muster, abgebrochen);
+        Global::DateienSuchen(w + ordner, rekursiv, muster, abgebrochen, &abbruch);
         QVERIFY(abgebrochen.isEmpty());
-        Global::gAbbruch = false;
     }
 
     void ueberlappung_data()
@@ -265,7 +259,6 @@ private slots:
                                    QStringLiteral("\r\n kopiert."));
         QVERIFY(p.last().text.startsWith(QStringLiteral("Alle Dateien vom Kassolo wurden nach  ") + welt.stick +
                                          QStringLiteral("  kopiert! \r\n")));
-        QCOMPARE(Global::gUsbZiel, welt.stick);
 
         QStringList erwartet{"Autorun.inf",
                              "Start",
@@ -478,9 +471,8 @@ private slots:
         QCOMPARE(d.Label2->text(), QStringLiteral(" Freier Speicherplatz auf dem USB-Stick: 3000 MB"));
         QCOMPARE(d.Bezeichnung2->text(), usb + QStringLiteral("/  Muster  Stick  2.0"));
 
-        Global::gUsbZiel.clear();
         d.Command1->click();
-        QCOMPARE(Global::gUsbZiel, usb + QLatin1Char('/'));
+        QCOMPARE(d.ziel(), usb + QLatin1Char('/'));
 
         // No removable drive at all: nothing to choose, the refresh button invites a new try.
         Plattform::setzeLaufwerksQuelle([] {
@@ -491,9 +483,8 @@ private slots:
         QCOMPARE(leer.List1->count(), 0);
         QVERIFY(leer.Label2->text().isEmpty());
         QVERIFY(leer.Command2->styleSheet().contains(QStringLiteral("C0FFC0")));
-        Global::gUsbZiel.clear();
         leer.Command1->click();
-        QVERIFY(Global::gUsbZiel.isEmpty());
+        QVERIFY(leer.ziel().isEmpty());
     }
 
     void dateigroesse()

@@ -821,7 +821,7 @@ private slots:
         const QVariantList zaehlerstaende = j.spalte(tabelle, QStringLiteral("V") + kostenFeld.mid(1));
 
         // The main window tells the user afterwards; the command itself asks nothing.
-        QVERIFY(Jahresbefehle::WerteNeuBerechnen(jahr, reiter, nullptr));
+        QVERIFY(Jahresbefehle::reiterNeuBerechnen(jahr, reiter, nullptr));
         QVERIFY(Dialoge::skript().protokoll.isEmpty());
         for (int i = 0; i < 12; ++i) {
             if (reiter == 3 && gasPreis.isEmpty() && i == 2) {

@@ -24,7 +24,7 @@ void AblesungAnmelden(Fensterliste& liste, Verbrauchsjahr& jahr, Hauptansicht& h
         liste.anmelden(QLatin1String(name),
                        [&jahr, &haupt, m = m] { Jahresbefehle::StartMonatAnpassen(jahr, m, haupt.fenster()); });
     liste.anmelden(QStringLiteral("WerteNeuBerechnen"), [&jahr, &haupt] {
-        Jahresbefehle::WerteNeuBerechnen(jahr, haupt.gewaehlterReiter(), haupt.fenster());
+        Jahresbefehle::reiterNeuBerechnen(jahr, haupt.gewaehlterReiter(), haupt.fenster());
     });
     liste.anmelden(QStringLiteral("WerteLoeschen"),
                    [&jahr, &haupt] { Jahresbefehle::WerteLoeschen(jahr, haupt.gewaehlterReiter(), haupt.fenster()); });

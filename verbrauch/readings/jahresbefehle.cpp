@@ -244,7 +244,7 @@ bool Jahresbefehle::StartMonatAnpassen(Verbrauchsjahr& jahr, Medium m, QWidget* 
     return true;
 }
 
-bool Jahresbefehle::werteNeuBerechnen(Verbrauchsjahr& jahr, Medium m, std::optional<double> gasPreis, QString* fehler)
+bool Jahresbefehle::mediumNeuBerechnen(Verbrauchsjahr& jahr, Medium m, std::optional<double> gasPreis, QString* fehler)
 {
     RecordSet& rs = jahr.satz(m);
     if (rs.recordCount() < 12) {
@@ -301,7 +301,7 @@ bool Jahresbefehle::werteNeuBerechnen(Verbrauchsjahr& jahr, Medium m, std::optio
     return gut;
 }
 
-bool Jahresbefehle::WerteNeuBerechnen(Verbrauchsjahr& jahr, int reiter, QWidget* besitzer)
+bool Jahresbefehle::reiterNeuBerechnen(Verbrauchsjahr& jahr, int reiter, QWidget* besitzer)
 {
     bool gut = true;
     if (const std::optional<Medium> m = reiterMedium(reiter)) {
@@ -314,7 +314,7 @@ bool Jahresbefehle::WerteNeuBerechnen(Verbrauchsjahr& jahr, int reiter, QWidget*
                 gasPreis = d;
         }
         QString fehler;
-        gut = werteNeuBerechnen(jahr, *m, gasPreis, &fehler);
+        gut = mediumNeuBerechnen(jahr, *m, gasPreis, &fehler);
         if (!gut)
             Dialoge::fehlerMelden(besitzer, 3021, kQuelle, fehler);
     }

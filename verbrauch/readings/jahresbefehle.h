@@ -55,13 +55,13 @@ bool StartMonatAnpassen(Verbrauchsjahr& jahr, Medium m, QWidget* besitzer);
 // electricity and water also get the month's total of their two meters. Gas months
 // first take gasPreis as their price when one is given; the gas factor counts 1 when
 // it is no positive number. The record set returns to its row.
-[[nodiscard]] bool werteNeuBerechnen(Verbrauchsjahr& jahr, Medium m, std::optional<double> gasPreis,
-                                     QString* fehler = nullptr);
+[[nodiscard]] bool mediumNeuBerechnen(Verbrauchsjahr& jahr, Medium m, std::optional<double> gasPreis,
+                                      QString* fehler = nullptr);
 // The menu command: re-prices the medium of the selected tab (1 Strom, 2 Wasser,
 // 3 Gas, any other tab nothing); a failed write is reported. The main window recomputes
 // the tab afterwards and tells how consumption is recomputed. The gas price is the one
 // of the gas table's current row, as the main window shows it.
-bool WerteNeuBerechnen(Verbrauchsjahr& jahr, int reiter, QWidget* besitzer);
+bool reiterNeuBerechnen(Verbrauchsjahr& jahr, int reiter, QWidget* besitzer);
 
 // ---- deleting a medium's values ----
 // The command: for tabs 1 to 3, after the question, Jahresdaten::werteLoeschen; a
