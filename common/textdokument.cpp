@@ -341,13 +341,25 @@ void Textdokument::seiteSchreiben(QTextDocument* koerper, const Seite& s)
 
 void Textdokument::setzeSeite(const Seite& s)
 {
+    constexpr qint64 grenze = MassHoechstens;
+    constexpr qint64 textRaum = 144;
+    const auto begrenzt = [](int wert) { return qBound(qint64(0), qint64(wert), qint64(MassHoechstens)); };
+    // Counted in 64 bits: two margins near the bound add up beyond an int.
+    const auto seitePassen = [&](int seite, int& vorn, int& hinten) {
+        qint64 a = begrenzt(vorn);
+        qint64 b = begrenzt(hinten);
+        const qint64 laenge = qMin(grenze, qMax(a + b + textRaum, qint64(seite)));
+        if (a + b + textRaum > laenge) {
+            b = qMax<qint64>(0, laenge - textRaum - a);
+            a = laenge - textRaum - b;
+        }
+        vorn = int(a);
+        hinten = int(b);
+        return int(laenge);
+    };
     Seite neu = s;
-    neu.links = qMax(0, neu.links);
-    neu.rechts = qMax(0, neu.rechts);
-    neu.oben = qMax(0, neu.oben);
-    neu.unten = qMax(0, neu.unten);
-    neu.breite = qMax(neu.links + neu.rechts + 144, neu.breite);
-    neu.hoehe = qMax(neu.oben + neu.unten + 144, neu.hoehe);
+    neu.breite = seitePassen(s.breite, neu.links, neu.rechts);
+    neu.hoehe = seitePassen(s.hoehe, neu.oben, neu.unten);
     if (neu == seite())
         return;
     // The margins (in the body's root frame) and the size of the page change together: the
