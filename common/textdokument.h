@@ -126,7 +126,13 @@ public:
     // ---- units ----
     static double twipsProEinheit();
     static qreal einheiten(double twips) { return qreal(twips / twipsProEinheit()); }
-    static int twips(qreal einheiten) { return qRound(double(einheiten) * twipsProEinheit()); }
+    // Rounded into an int only inside its range (no number gives 0), whatever a file put
+    // into a format.
+    static int twips(qreal einheiten)
+    {
+        const double t = double(einheiten) * twipsProEinheit();
+        return t == t ? qRound(qBound(-2.0e9, t, 2.0e9)) : 0;
+    }
 
     // ---- parts ----
     QTextDocument* koerper() const { return m_koerper; }

@@ -7,8 +7,10 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextFrame>
 #include <QTextTable>
+#include <cmath>
 
 using namespace TextFixture;
 
@@ -202,6 +204,54 @@ private slots:
             QVERIFY2(x >= 0 && x <= 2 * (s.breite - s.links - s.rechts), qPrintable(QString::number(x)));
         }
         QCOMPARE(kanten, 2);
+    }
+
+    // Lengths and sizes of our own format that are no number or beyond any page (found by
+    // fuzzing: a border of NaN kept Qt's layout busy for good, an image 1e300 twips wide
+    // was rounded into an int when saved) are bounded or left out; the document is laid
+    // out and saved again.
+    void laengenOhneMass_data()
+    {
+        QTest::addColumn<QByteArray>("teil");
+        QTest::newRow("Tabelle") << QByteArray(
+            "<tabelle zeilen=\"1\" spalten=\"2\" rand=\"nan\" polster=\"1e300\" abstand=\"-inf\" breite=\"f:1e300\" "
+            "spaltenbreiten=\"p:nan;f:-1e300\"><zelle zeile=\"0\" spalte=\"0\"><p><t>x</t></p></zelle></tabelle>");
+        QTest::newRow("Bild und Schrift")
+            << QByteArray("<p><bild name=\"a\" breite=\"1e300\" hoehe=\"nan\"/><t groesse=\"nan\">x</t>"
+                          "<t groesse=\"1e300\">y</t></p>");
+        QTest::newRow("Absatz") << QByteArray(
+            "<p links=\"nan\" erste=\"1e300\" unten=\"-1e300\" zeilenhoehe=\"1:nan\" "
+            "tabs=\"1e300:0;nan:1\"><t>x</t></p><p zeilenhoehe=\"99:1e300\"><t>y</t></p>");
+    }
+    void laengenOhneMass()
+    {
+        QFETCH(QByteArray, teil);
+        Textdokument dok;
+        QString meldung;
+        QVERIFY2(Textformate::ausSpeicher(dok, eigenesDokument(teil), Textformate::Eigenes, &meldung),
+                 qPrintable(meldung));
+        QVERIFY(dok.seitenZahl() >= 1);
+        const double grenze = Textdokument::einheiten(kMass);
+        for (QTextBlock b = dok.koerper()->begin(); b.isValid(); b = b.next()) {
+            const QTextBlockFormat f = b.blockFormat();
+            for (double l : {f.leftMargin(), f.textIndent(), f.bottomMargin(), f.lineHeight()})
+                QVERIFY2(std::isfinite(l) && qAbs(l) <= qMax(grenze, 1000.0), qPrintable(QString::number(l)));
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat z = it.fragment().charFormat();
+                QVERIFY(!z.hasProperty(QTextFormat::FontPointSize) ||
+                        (z.fontPointSize() > 0 && z.fontPointSize() <= 1638));
+            }
+        }
+        if (QTextTable* t = TextInhalt::tabellen(dok.koerper()).value(0)) {
+            const QTextTableFormat f = t->format();
+            for (double l : {f.border(), f.cellPadding(), f.cellSpacing(), f.width().rawValue()})
+                QVERIFY2(std::isfinite(l) && qAbs(l) <= grenze, qPrintable(QString::number(l)));
+        }
+        Textdokument wieder;
+        QVERIFY2(Textformate::ausSpeicher(wieder, Textformate::inSpeicher(dok, Textformate::Eigenes),
+                                          Textformate::Eigenes, &meldung),
+                 qPrintable(meldung));
+        QVERIFY(!Textformate::inSpeicher(dok, Textformate::Rtf).isEmpty());
     }
 
     // A table's border style and a cell's alignment outside Qt's lists read as none given.
