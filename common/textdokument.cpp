@@ -13,6 +13,7 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextObjectInterface>
+#include <QTextTable>
 
 // The resolution Qt lays text out in when no paint device is set (the primary screen's
 // logical resolution, 96 on nearly every system). Exported by Qt Gui for its own modules.
@@ -21,6 +22,105 @@ Q_GUI_EXPORT int qt_defaultDpiY();
 namespace {
 
 using namespace TextEigenschaft;
+
+// A format with every length, size and width of Qt's own properties finite and within the
+// largest page (a number of none is 0); false when nothing had to change.
+bool formatBegrenzen(QTextFormat& f)
+{
+    const double grenze = Textdokument::einheiten(Textdokument::MassHoechstens);
+    const auto begrenzt = [grenze](double w) { return w == w ? qBound(-grenze, w, grenze) : 0.0; };
+    bool geaendert = false;
+    const QMap<int, QVariant> eigenschaften = f.properties();
+    for (auto it = eigenschaften.cbegin(); it != eigenschaften.cend(); ++it) {
+        if (it.key() >= QTextFormat::UserProperty)
+            continue;
+        if (it.key() == QTextFormat::FontPointSize) {
+            // Sizes as the RTF reader takes them: at most 1638 points, none below.
+            const double w = it.value().toDouble();
+            if (!(w > 0)) {
+                f.clearProperty(it.key());
+                geaendert = true;
+            } else if (w > 1638) {
+                f.setProperty(it.key(), 1638.0);
+                geaendert = true;
+            }
+        } else if (it.value().typeId() == QMetaType::Double) {
+            const double w = it.value().toDouble();
+            if (begrenzt(w) != w || w != w) {
+                f.setProperty(it.key(), begrenzt(w));
+                geaendert = true;
+            }
+        } else if (it.value().typeId() == qMetaTypeId<QTextLength>()) {
+            const QTextLength l = it.value().value<QTextLength>();
+            const double w = l.rawValue();
+            const double neu =
+                l.type() == QTextLength::PercentageLength ? (w == w ? qBound(0.0, w, 100.0) : 0.0) : begrenzt(w);
+            if (neu != w || w != w) {
+                f.setProperty(it.key(), QTextLength(l.type(), neu));
+                geaendert = true;
+            }
+        } else if (it.value().typeId() == qMetaTypeId<QList<QTextLength>>()) {
+            QList<QTextLength> liste = it.value().value<QList<QTextLength>>();
+            QTextFormat probe;
+            bool anders = false;
+            for (QTextLength& l : liste) {
+                probe.setProperty(1, l);
+                if (formatBegrenzen(probe)) {
+                    l = probe.lengthProperty(1);
+                    anders = true;
+                }
+            }
+            if (anders) {
+                f.setProperty(it.key(), liste);
+                geaendert = true;
+            }
+        }
+    }
+    return geaendert;
+}
+
+// Every length of a part read from a file, whichever reader made it: Qt's HTML reader takes
+// a cell padding of 1e300 as it comes, and its layout then never ends.
+void masseBegrenzen(QTextDocument* doc)
+{
+    QList<QTextFrame*> rahmen{doc->rootFrame()};
+    while (!rahmen.isEmpty()) {
+        QTextFrame* f = rahmen.takeLast();
+        rahmen.append(f->childFrames());
+        QTextFormat ff = f->frameFormat();
+        if (formatBegrenzen(ff))
+            f->setFrameFormat(ff.toFrameFormat());
+        if (auto* t = qobject_cast<QTextTable*>(f))
+            for (int z = 0; z < t->rows(); ++z)
+                for (int sp = 0; sp < t->columns(); ++sp) {
+                    QTextTableCell zelle = t->cellAt(z, sp);
+                    if (zelle.row() != z || zelle.column() != sp)
+                        continue;
+                    QTextFormat zf = zelle.format();
+                    if (formatBegrenzen(zf))
+                        zelle.setFormat(zf.toCharFormat());
+                }
+    }
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        QTextFormat bf = b.blockFormat();
+        if (formatBegrenzen(bf)) {
+            QTextCursor c(b);
+            c.setBlockFormat(bf.toBlockFormat());
+        }
+        QList<QPair<QPair<int, int>, QTextCharFormat>> zeichen;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            QTextFormat cf = it.fragment().charFormat();
+            if (formatBegrenzen(cf))
+                zeichen.append({{it.fragment().position(), it.fragment().length()}, cf.toCharFormat()});
+        }
+        for (const auto& z : zeichen) {
+            QTextCursor c(doc);
+            c.setPosition(z.first.first);
+            c.setPosition(z.first.first + z.first.second, QTextCursor::KeepAnchor);
+            c.setCharFormat(z.second);
+        }
+    }
+}
 
 // The font every new document starts with.
 QFont grundschrift()
@@ -210,6 +310,7 @@ void Textdokument::teilErsetzen(int code, QTextDocument* doc)
     case FussErsteSeite: platz = &m_teile[3]; break;
     default: delete doc; return;
     }
+    masseBegrenzen(doc);
     QTextDocument* alt = *platz;
     if (platz == &m_koerper)
         seiteSchreiben(doc, seite()); // the page read so far goes with the new body

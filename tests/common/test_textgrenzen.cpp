@@ -212,24 +212,37 @@ private slots:
     // out and saved again.
     void laengenOhneMass_data()
     {
+        QTest::addColumn<int>("typ");
         QTest::addColumn<QByteArray>("teil");
-        QTest::newRow("Tabelle") << QByteArray(
-            "<tabelle zeilen=\"1\" spalten=\"2\" rand=\"nan\" polster=\"1e300\" abstand=\"-inf\" breite=\"f:1e300\" "
-            "spaltenbreiten=\"p:nan;f:-1e300\"><zelle zeile=\"0\" spalte=\"0\"><p><t>x</t></p></zelle></tabelle>");
+        QTest::newRow("Tabelle") << int(Textformate::Eigenes)
+                                 << QByteArray("<tabelle zeilen=\"1\" spalten=\"2\" rand=\"nan\" polster=\"1e300\" "
+                                               "abstand=\"-inf\" breite=\"f:1e300\" "
+                                               "spaltenbreiten=\"p:nan;f:-1e300\"><zelle zeile=\"0\" "
+                                               "spalte=\"0\"><p><t>x</t></p></zelle></tabelle>");
         QTest::newRow("Bild und Schrift")
+            << int(Textformate::Eigenes)
             << QByteArray("<p><bild name=\"a\" breite=\"1e300\" hoehe=\"nan\"/><t groesse=\"nan\">x</t>"
                           "<t groesse=\"1e300\">y</t></p>");
-        QTest::newRow("Absatz") << QByteArray(
-            "<p links=\"nan\" erste=\"1e300\" unten=\"-1e300\" zeilenhoehe=\"1:nan\" "
-            "tabs=\"1e300:0;nan:1\"><t>x</t></p><p zeilenhoehe=\"99:1e300\"><t>y</t></p>");
+        QTest::newRow("Absatz") << int(Textformate::Eigenes)
+                                << QByteArray(
+                                       "<p links=\"nan\" erste=\"1e300\" unten=\"-1e300\" zeilenhoehe=\"1:nan\" "
+                                       "tabs=\"1e300:0;nan:1\"><t>x</t></p><p zeilenhoehe=\"99:1e300\"><t>y</t></p>");
+        // Qt's HTML reader takes these as they come.
+        QTest::newRow("HTML Zellabstand")
+            << int(Textformate::Html) << QByteArray("<table cellpadding=\"1e300\"><tr><td>x</td></tr></table>");
+        QTest::newRow("HTML Polster") << int(Textformate::Html)
+                                      << QByteArray("<table><tr><td style=\"padding: 1e300px\">x</td></tr></table>"
+                                                    "<p style=\"font-size: 1e300pt; margin-left: 1e300px\">y</p>");
     }
     void laengenOhneMass()
     {
+        QFETCH(int, typ);
         QFETCH(QByteArray, teil);
         Textdokument dok;
         QString meldung;
-        QVERIFY2(Textformate::ausSpeicher(dok, eigenesDokument(teil), Textformate::Eigenes, &meldung),
-                 qPrintable(meldung));
+        QVERIFY2(
+            Textformate::ausSpeicher(dok, typ == Textformate::Eigenes ? eigenesDokument(teil) : teil, typ, &meldung),
+            qPrintable(meldung));
         QVERIFY(dok.seitenZahl() >= 1);
         const double grenze = Textdokument::einheiten(kMass);
         for (QTextBlock b = dok.koerper()->begin(); b.isValid(); b = b.next()) {
@@ -245,6 +258,9 @@ private slots:
         if (QTextTable* t = TextInhalt::tabellen(dok.koerper()).value(0)) {
             const QTextTableFormat f = t->format();
             for (double l : {f.border(), f.cellPadding(), f.cellSpacing(), f.width().rawValue()})
+                QVERIFY2(std::isfinite(l) && qAbs(l) <= grenze, qPrintable(QString::number(l)));
+            const QTextTableCellFormat z = t->cellAt(0, 0).format().toTableCellFormat();
+            for (double l : {z.topPadding(), z.leftPadding(), z.rightPadding(), z.bottomPadding()})
                 QVERIFY2(std::isfinite(l) && qAbs(l) <= grenze, qPrintable(QString::number(l)));
         }
         Textdokument wieder;
