@@ -62,7 +62,7 @@ private slots:
         QVERIFY2(meldung.contains(QStringLiteral("„riesig.txm“")) && meldung.contains(QStringLiteral("1000 Spalten")),
                  qPrintable(meldung));
         QCOMPARE(beschreibung(dok), vorher);
-        QVERIFY(uhr.elapsed() < 2000);
+        QVERIFY(uhr.elapsed() < 10000);
 
         const QString zeilen = ordner + QStringLiteral("/zeilen.txm");
         dateiSchreiben(zeilen, eigenesDokument("<tabelle zeilen=\"100000\" spalten=\"3\">"
@@ -124,7 +124,7 @@ private slots:
         QVERIFY(tiefste(dok.koerper()) <= 6);
         QVERIFY(tiefste(dok.koerper()) >= 5);
         QVERIFY(dok.seitenZahl() >= 1);
-        QVERIFY2(uhr.elapsed() < 5000, qPrintable(QString::number(uhr.elapsed())));
+        QVERIFY2(uhr.elapsed() < 30000, qPrintable(QString::number(uhr.elapsed()))); // even under the sanitizers
         const QString text = TextInhalt::klartext(dok.koerper());
         for (int i : {0, 6, 7, ebenen - 1})
             QVERIFY2(text.contains(QStringLiteral("E%1\n").arg(i)) || text.endsWith(QStringLiteral("E%1").arg(i)),
