@@ -15,6 +15,7 @@
 #include <QTextTable>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <optional>
 
 // Our own document format: one XML file with everything a Textdokument keeps. Lengths in
 // twips, colours as #rrggbb, images in base64. The root element carries the format's
@@ -201,6 +202,19 @@ void stilSchreiben(QXmlStreamWriter& w, const Textdokument::Stil& s)
 }
 
 // ---- reading ----
+
+// The value of an attribute naming one of Qt's enumerations; one outside it reads as none
+// given, as an unknown list style does.
+std::optional<int> aufzaehlung(const QXmlStreamAttributes& a, const char* name, int von, int bis)
+{
+    if (!a.hasAttribute(QLatin1String(name)))
+        return std::nullopt;
+    bool ok = false;
+    const int wert = a.value(QLatin1String(name)).toInt(&ok);
+    if (!ok || wert < von || wert > bis)
+        return std::nullopt;
+    return wert;
+}
 
 class XmlLeser
 {
@@ -429,12 +443,9 @@ private:
         f.setCellSpacing(E(a.value(QLatin1String("abstand")).toDouble()));
         if (a.hasAttribute(QLatin1String("randfarbe")))
             f.setBorderBrush(QColor(a.value(QLatin1String("randfarbe")).toString()));
-        if (a.hasAttribute(QLatin1String("randart"))) {
-            // A style outside Qt's list reads as none given.
-            const int art = a.value(QLatin1String("randart")).toInt();
-            if (art >= QTextFrameFormat::BorderStyle_None && art <= QTextFrameFormat::BorderStyle_Outset)
-                f.setBorderStyle(QTextFrameFormat::BorderStyle(art));
-        }
+        if (const auto art =
+                aufzaehlung(a, "randart", QTextFrameFormat::BorderStyle_None, QTextFrameFormat::BorderStyle_Outset))
+            f.setBorderStyle(QTextFrameFormat::BorderStyle(*art));
         if (a.hasAttribute(QLatin1String("breite")))
             f.setWidth(laengeAus(a.value(QLatin1String("breite")).toString()));
         if (a.hasAttribute(QLatin1String("kopfzeilen")))
@@ -487,12 +498,9 @@ private:
             QTextTableCellFormat zf = zelle.format().toTableCellFormat();
             if (z.hasAttribute(QLatin1String("hintergrund")))
                 zf.setBackground(QColor(z.value(QLatin1String("hintergrund")).toString()));
-            if (z.hasAttribute(QLatin1String("senkrecht"))) {
-                // An alignment outside Qt's list reads as none given.
-                const int art = z.value(QLatin1String("senkrecht")).toInt();
-                if (art >= QTextCharFormat::AlignNormal && art <= QTextCharFormat::AlignBaseline)
-                    zf.setVerticalAlignment(QTextCharFormat::VerticalAlignment(art));
-            }
+            if (const auto art =
+                    aufzaehlung(z, "senkrecht", QTextCharFormat::AlignNormal, QTextCharFormat::AlignBaseline))
+                zf.setVerticalAlignment(QTextCharFormat::VerticalAlignment(*art));
             zelle.setFormat(zf);
         }
         --m_tiefe;
