@@ -30,6 +30,18 @@ bool formatBegrenzen(QTextFormat& f)
     const double grenze = Textdokument::einheiten(Textdokument::MassHoechstens);
     const auto begrenzt = [grenze](double w) { return w == w ? qBound(-grenze, w, grenze) : 0.0; };
     bool geaendert = false;
+    if (f.isImageFormat()) {
+        // A picture larger than the bound keeps its shape.
+        const QTextImageFormat bild = f.toImageFormat();
+        const double b = bild.width(), h = bild.height();
+        if (b == b && h == h && (b > grenze || h > grenze)) {
+            const double faktor = qMin(b > grenze ? grenze / b : 1.0, h > grenze ? grenze / h : 1.0);
+            for (int eigenschaft : {int(QTextFormat::ImageWidth), int(QTextFormat::ImageHeight)})
+                if (f.hasProperty(eigenschaft))
+                    f.setProperty(eigenschaft, f.doubleProperty(eigenschaft) * faktor);
+            geaendert = true;
+        }
+    }
     const QMap<int, QVariant> eigenschaften = f.properties();
     for (auto it = eigenschaften.cbegin(); it != eigenschaften.cend(); ++it) {
         if (it.key() >= QTextFormat::UserProperty)

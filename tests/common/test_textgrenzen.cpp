@@ -230,6 +230,10 @@ private slots:
         // Qt's HTML reader takes these as they come.
         QTest::newRow("HTML Zellabstand")
             << int(Textformate::Html) << QByteArray("<table cellpadding=\"1e300\"><tr><td>x</td></tr></table>");
+        QTest::newRow("HTML großes Bild")
+            << int(Textformate::Html)
+            << QByteArray("<img src=\"data:image/png;base64," + pngBild(4, 2, Qt::red).toBase64() +
+                          "\" width=\"40000\" height=\"20000\">");
         QTest::newRow("HTML Polster") << int(Textformate::Html)
                                       << QByteArray("<table><tr><td style=\"padding: 1e300px\">x</td></tr></table>"
                                                     "<p style=\"font-size: 1e300pt; margin-left: 1e300px\">y</p>");
@@ -251,6 +255,14 @@ private slots:
                 QVERIFY2(std::isfinite(l) && qAbs(l) <= qMax(grenze, 1000.0), qPrintable(QString::number(l)));
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextCharFormat z = it.fragment().charFormat();
+                if (z.isImageFormat()) {
+                    // Within the bound, in its shape.
+                    const QTextImageFormat bild = z.toImageFormat();
+                    QVERIFY2(bild.width() <= grenze && bild.height() <= grenze,
+                             qPrintable(QStringLiteral("%1 x %2").arg(bild.width()).arg(bild.height())));
+                    if (typ == Textformate::Html)
+                        QCOMPARE(bild.width(), 2 * bild.height());
+                }
                 QVERIFY(!z.hasProperty(QTextFormat::FontPointSize) ||
                         (z.fontPointSize() > 0 && z.fontPointSize() <= 1638));
             }
