@@ -165,11 +165,15 @@ bool Geld::lesen(const QString& eingabe, const Regeln& regeln, Geld* ziel)
         ganz.remove(0, 1);
     if (ganz.size() > 15) // surely beyond any limit; keeps the arithmetic below in range
         return false;
-    // Four decimals kept, the rest rounds the last one half away from zero.
-    int64_t roh = ganz.toLongLong() * Skala + nachkomma.left(4).leftJustified(4, QLatin1Char('0')).toLongLong();
-    if (nachkomma.size() > 4 && nachkomma.at(4) >= QLatin1Char('5'))
-        ++roh;
-    if (roh > static_cast<int64_t>(regeln.grenze * Skala))
+    // Four decimals kept, the rest rounds the last one half away from zero. Fifteen digits
+    // times the scale leave the type: every step is checked before it could wrap.
+    int64_t roh = 0;
+    if (__builtin_mul_overflow(ganz.toLongLong(), Skala, &roh) ||
+        __builtin_add_overflow(roh, nachkomma.left(4).leftJustified(4, QLatin1Char('0')).toLongLong(), &roh))
+        return false;
+    if (nachkomma.size() > 4 && nachkomma.at(4) >= QLatin1Char('5') && __builtin_add_overflow(roh, 1, &roh))
+        return false;
+    if (static_cast<long double>(roh) > static_cast<long double>(regeln.grenze) * Skala)
         return false;
     if (ziel)
         *ziel = ausRoh(negativ ? -roh : roh);

@@ -478,13 +478,18 @@ private:
         // Cell edges in twips from the left margin.
         QList<int> kanten;
         const QList<QTextLength> breiten = f.columnWidthConstraints();
+        // A column is at most as wide as the text, however wide a file made it, before
+        // it is rounded into an int.
+        const auto spaltenBreite = [textBreite](double twips) {
+            return qRound(qBound(0.0, twips, double(qMax(0, textBreite))));
+        };
         int x = 0;
         for (int sp = 0; sp < t->columns(); ++sp) {
             const QTextLength l = breiten.value(sp);
             if (l.type() == QTextLength::PercentageLength)
-                x += qRound(l.rawValue() * textBreite / 100.0);
+                x += spaltenBreite(l.rawValue() * textBreite / 100.0);
             else if (l.type() == QTextLength::FixedLength)
-                x += T(l.rawValue());
+                x += spaltenBreite(double(l.rawValue()) * Textdokument::twipsProEinheit());
             else
                 x += textBreite / t->columns();
             kanten << x;
@@ -494,7 +499,8 @@ private:
             breitenText << (l.type() == QTextLength::PercentageLength
                                 ? QStringLiteral("p") + QString::number(l.rawValue(), 'g', 10)
                             : l.type() == QTextLength::FixedLength
-                                ? QStringLiteral("f") + QString::number(T(l.rawValue()))
+                                ? QStringLiteral("f") + QString::number(spaltenBreite(double(l.rawValue()) *
+                                                                                      Textdokument::twipsProEinheit()))
                                 : QStringLiteral("v"));
         const int rand = T(f.border());
         if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <cmath>
 
 namespace {
 // The characters 0x80..0x9F of Windows-1252; 0 marks the five unassigned codes.
@@ -43,6 +44,9 @@ double Satz::zahl(int i, bool* ok) const
             gut = true;
         } else {
             d = t.toDouble(&gut);
+            // Qt reads "nan" and "inf" as numbers; no writer of ours writes them.
+            if (!std::isfinite(d))
+                gut = false;
         }
     }
     if (ok)

@@ -13,6 +13,7 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextObjectInterface>
+#include <QTextTable>
 
 // The resolution Qt lays text out in when no paint device is set (the primary screen's
 // logical resolution, 96 on nearly every system). Exported by Qt Gui for its own modules.
@@ -21,6 +22,117 @@ Q_GUI_EXPORT int qt_defaultDpiY();
 namespace {
 
 using namespace TextEigenschaft;
+
+// A format with every length, size and width of Qt's own properties finite and within the
+// largest page (a number of none is 0); false when nothing had to change.
+bool formatBegrenzen(QTextFormat& f)
+{
+    const double grenze = Textdokument::einheiten(Textdokument::MassHoechstens);
+    const auto begrenzt = [grenze](double w) { return w == w ? qBound(-grenze, w, grenze) : 0.0; };
+    bool geaendert = false;
+    if (f.isImageFormat()) {
+        // A picture larger than the bound keeps its shape.
+        const QTextImageFormat bild = f.toImageFormat();
+        const double b = bild.width(), h = bild.height();
+        if (b == b && h == h && (b > grenze || h > grenze)) {
+            const double faktor = qMin(b > grenze ? grenze / b : 1.0, h > grenze ? grenze / h : 1.0);
+            for (int eigenschaft : {int(QTextFormat::ImageWidth), int(QTextFormat::ImageHeight)})
+                if (f.hasProperty(eigenschaft))
+                    f.setProperty(eigenschaft, f.doubleProperty(eigenschaft) * faktor);
+            geaendert = true;
+        }
+    }
+    const QMap<int, QVariant> eigenschaften = f.properties();
+    for (auto it = eigenschaften.cbegin(); it != eigenschaften.cend(); ++it) {
+        if (it.key() >= QTextFormat::UserProperty)
+            continue;
+        if (it.key() == QTextFormat::FontPointSize) {
+            // Sizes as the RTF reader takes them: at most 1638 points, none below.
+            const double w = it.value().toDouble();
+            if (!(w > 0)) {
+                f.clearProperty(it.key());
+                geaendert = true;
+            } else if (w > 1638) {
+                f.setProperty(it.key(), 1638.0);
+                geaendert = true;
+            }
+        } else if (it.value().typeId() == QMetaType::Double) {
+            const double w = it.value().toDouble();
+            if (begrenzt(w) != w || w != w) {
+                f.setProperty(it.key(), begrenzt(w));
+                geaendert = true;
+            }
+        } else if (it.value().typeId() == qMetaTypeId<QTextLength>()) {
+            const QTextLength l = it.value().value<QTextLength>();
+            const double w = l.rawValue();
+            const double neu =
+                l.type() == QTextLength::PercentageLength ? (w == w ? qBound(0.0, w, 100.0) : 0.0) : begrenzt(w);
+            if (neu != w || w != w) {
+                f.setProperty(it.key(), QTextLength(l.type(), neu));
+                geaendert = true;
+            }
+        } else if (it.value().typeId() == qMetaTypeId<QList<QTextLength>>()) {
+            QList<QTextLength> liste = it.value().value<QList<QTextLength>>();
+            QTextFormat probe;
+            bool anders = false;
+            for (QTextLength& l : liste) {
+                probe.setProperty(1, l);
+                if (formatBegrenzen(probe)) {
+                    l = probe.lengthProperty(1);
+                    anders = true;
+                }
+            }
+            if (anders) {
+                f.setProperty(it.key(), liste);
+                geaendert = true;
+            }
+        }
+    }
+    return geaendert;
+}
+
+// Every length of a part read from a file, whichever reader made it: Qt's HTML reader takes
+// a cell padding of 1e300 as it comes, and its layout then never ends.
+void masseBegrenzen(QTextDocument* doc)
+{
+    QList<QTextFrame*> rahmen{doc->rootFrame()};
+    while (!rahmen.isEmpty()) {
+        QTextFrame* f = rahmen.takeLast();
+        rahmen.append(f->childFrames());
+        QTextFormat ff = f->frameFormat();
+        if (formatBegrenzen(ff))
+            f->setFrameFormat(ff.toFrameFormat());
+        if (auto* t = qobject_cast<QTextTable*>(f))
+            for (int z = 0; z < t->rows(); ++z)
+                for (int sp = 0; sp < t->columns(); ++sp) {
+                    QTextTableCell zelle = t->cellAt(z, sp);
+                    if (zelle.row() != z || zelle.column() != sp)
+                        continue;
+                    QTextFormat zf = zelle.format();
+                    if (formatBegrenzen(zf))
+                        zelle.setFormat(zf.toCharFormat());
+                }
+    }
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        QTextFormat bf = b.blockFormat();
+        if (formatBegrenzen(bf)) {
+            QTextCursor c(b);
+            c.setBlockFormat(bf.toBlockFormat());
+        }
+        QList<QPair<QPair<int, int>, QTextCharFormat>> zeichen;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            QTextFormat cf = it.fragment().charFormat();
+            if (formatBegrenzen(cf))
+                zeichen.append({{it.fragment().position(), it.fragment().length()}, cf.toCharFormat()});
+        }
+        for (const auto& z : zeichen) {
+            QTextCursor c(doc);
+            c.setPosition(z.first.first);
+            c.setPosition(z.first.first + z.first.second, QTextCursor::KeepAnchor);
+            c.setCharFormat(z.second);
+        }
+    }
+}
 
 // The font every new document starts with.
 QFont grundschrift()
@@ -211,6 +323,7 @@ void Textdokument::teilErsetzen(int code, QTextDocument* doc)
     case FussErsteSeite: platz = &m_teile[3]; break;
     default: delete doc; return;
     }
+    masseBegrenzen(doc);
     QTextDocument* alt = *platz;
     if (platz == &m_koerper)
         seiteSchreiben(doc, seite()); // the page read so far goes with the new body
@@ -342,13 +455,25 @@ void Textdokument::seiteSchreiben(QTextDocument* koerper, const Seite& s)
 
 void Textdokument::setzeSeite(const Seite& s)
 {
+    constexpr qint64 grenze = MassHoechstens;
+    constexpr qint64 textRaum = 144;
+    const auto begrenzt = [](int wert) { return qBound(qint64(0), qint64(wert), qint64(MassHoechstens)); };
+    // Counted in 64 bits: two margins near the bound add up beyond an int.
+    const auto seitePassen = [&](int seite, int& vorn, int& hinten) {
+        qint64 a = begrenzt(vorn);
+        qint64 b = begrenzt(hinten);
+        const qint64 laenge = qMin(grenze, qMax(a + b + textRaum, qint64(seite)));
+        if (a + b + textRaum > laenge) {
+            b = qMax<qint64>(0, laenge - textRaum - a);
+            a = laenge - textRaum - b;
+        }
+        vorn = int(a);
+        hinten = int(b);
+        return int(laenge);
+    };
     Seite neu = s;
-    neu.links = qMax(0, neu.links);
-    neu.rechts = qMax(0, neu.rechts);
-    neu.oben = qMax(0, neu.oben);
-    neu.unten = qMax(0, neu.unten);
-    neu.breite = qMax(neu.links + neu.rechts + 144, neu.breite);
-    neu.hoehe = qMax(neu.oben + neu.unten + 144, neu.hoehe);
+    neu.breite = seitePassen(s.breite, neu.links, neu.rechts);
+    neu.hoehe = seitePassen(s.hoehe, neu.oben, neu.unten);
     if (neu == seite())
         return;
     // The margins (in the body's root frame) and the size of the page change together: the

@@ -126,7 +126,13 @@ public:
     // ---- units ----
     static double twipsProEinheit();
     static qreal einheiten(double twips) { return qreal(twips / twipsProEinheit()); }
-    static int twips(qreal einheiten) { return qRound(double(einheiten) * twipsProEinheit()); }
+    // Rounded into an int only inside its range (no number gives 0), whatever a file put
+    // into a format.
+    static int twips(qreal einheiten)
+    {
+        const double t = double(einheiten) * twipsProEinheit();
+        return t == t ? qRound(qBound(-2.0e9, t, 2.0e9)) : 0;
+    }
 
     // ---- parts ----
     QTextDocument* koerper() const { return m_koerper; }
@@ -149,7 +155,13 @@ public:
     // ---- page ----
     Seite seite() const;
     // An undoable step of the body; the text keeps at least a tenth of an inch of width.
+    // Every value is bounded, whoever passes it: a side of the page and each margin to
+    // MassHoechstens, margins not below 0; margins that leave no text width widen the page,
+    // up to the bound, and past it give way themselves.
     void setzeSeite(const Seite& s);
+    // The largest page side, margin or indent in twips (22 inches), as the RTF reader takes
+    // them.
+    static constexpr int MassHoechstens = 31680;
     // How the page style goes into saved HTML (0 none, 1 inline, 2 own file kept when
     // present, 3 own file) and the style file's name.
     int htmlStil() const { return m_htmlStil; }

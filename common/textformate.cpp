@@ -113,7 +113,7 @@ QString cssFamilieLesen(const QString& wert)
 // Lengths go out in points: a twip is a twentieth of one, so nothing is lost.
 QString pt(int twips) { return QString::number(twips / 20.0) + QStringLiteral("pt"); }
 
-// A CSS length in twips; -1 for none.
+// A CSS length in twips, bounded as the page's measures are; -1 for none.
 int cssLaenge(QString t)
 {
     t = t.trimmed();
@@ -123,15 +123,18 @@ int cssLaenge(QString t)
         return -1;
     const double wert = m.captured(1).toDouble();
     const QString einheit = m.captured(2);
+    double twips = wert * 15;
     if (einheit == QLatin1String("cm"))
-        return qRound(wert * 567);
-    if (einheit == QLatin1String("mm"))
-        return qRound(wert * 56.7);
-    if (einheit == QLatin1String("in"))
-        return qRound(wert * 1440);
-    if (einheit == QLatin1String("pt"))
-        return qRound(wert * 20);
-    return qRound(wert * 15);
+        twips = wert * 567;
+    else if (einheit == QLatin1String("mm"))
+        twips = wert * 56.7;
+    else if (einheit == QLatin1String("in"))
+        twips = wert * 1440;
+    else if (einheit == QLatin1String("pt"))
+        twips = wert * 20;
+    // Bounded before it is rounded into an int: a length of many digits is no number one.
+    const double grenze = Textdokument::MassHoechstens;
+    return qRound(qBound(-grenze, twips, grenze));
 }
 
 QString stilDeklarationen(const Textdokument::Stil& s)
@@ -389,6 +392,44 @@ private:
     QHash<QString, QByteArray> m_geladen;
 };
 
+// ---- tables nested in HTML ----
+
+// Qt lays out a table in a table in a table recursively, at about twice the cost for each
+// level: tables nested deeper than this are read as the paragraphs of the cell they stand
+// in, as the RTF and our own reader do.
+constexpr int kHtmlTabellenTiefe = 6;
+
+// The HTML with every table tag below that depth made a paragraph (or left out, when it
+// closes one): a cell's text then stands in paragraphs of its own.
+QString tabellenEbnen(const QString& html)
+{
+    static const QRegularExpression tag(
+        QStringLiteral("<\\s*(/?)\\s*(table|tr|td|th|thead|tbody|tfoot|caption|colgroup|col)(?=[\\s/>])[^>]*>"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString aus;
+    int tiefe = 0;
+    qsizetype bisher = 0;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const bool schliesst = !m.capturedView(1).isEmpty();
+        const bool tabelle = m.capturedView(2).compare(QLatin1String("table"), Qt::CaseInsensitive) == 0;
+        if (tabelle && !schliesst)
+            ++tiefe;
+        if (tiefe > kHtmlTabellenTiefe) {
+            aus += QStringView(html).mid(bisher, m.capturedStart() - bisher);
+            if (!schliesst)
+                aus += QLatin1String("<p>");
+            bisher = m.capturedEnd();
+        }
+        if (tabelle && schliesst)
+            tiefe = qMax(0, tiefe - 1);
+    }
+    if (bisher == 0)
+        return html;
+    aus += QStringView(html).mid(bisher);
+    return aus;
+}
+
 // ---- Word documents through an office suite ----
 
 QString umwandler()
@@ -601,14 +642,14 @@ bool schreibenGanz(const QString& pfad, const QByteArray& inhalt, QString* meldu
 // Reads bytes of a stream type into a fresh document.
 bool lesenInNeues(const QByteArray& daten, int typ, Textdokument& neu, QString* meldung,
                   const Textformate::Fortschritt& fortschritt = Textformate::Fortschritt(), QString* hinweis = nullptr,
-                  const QString& ordner = QString())
+                  const QString& ordner = QString(), const QString& name = QString())
 {
     switch (typ) {
     case Textformate::Eigenes:
         if (!Textformate::kopfPruefen(daten.left(Textformate::KopfLaenge), meldung))
             return false;
-        return Textformate::xmlLesen(daten.mid(Textformate::KopfLaenge), neu, meldung);
-    case Textformate::Xml: return Textformate::xmlLesen(daten, neu, meldung);
+        return Textformate::xmlLesen(daten.mid(Textformate::KopfLaenge), neu, meldung, name);
+    case Textformate::Xml: return Textformate::xmlLesen(daten, neu, meldung, name);
     case Textformate::Rtf: return Rtf::lesen(daten, neu, meldung, fortschritt, hinweis);
     case Textformate::Css: return Textformate::cssLesen(daten, neu, meldung);
     case Textformate::Html: return Textformate::htmlLesen(daten, neu, meldung, ordner);
@@ -812,7 +853,7 @@ bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, co
         if (!name.isEmpty())
             doc->addResource(QTextDocument::ImageResource, QUrl(m.captured(1)), ziel.bild(name)->bild);
     }
-    doc->setHtml(html);
+    doc->setHtml(tabellenEbnen(html));
     // Images: into the store under their key, at the size Qt read.
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -881,7 +922,7 @@ bool laden(Textdokument& dok, const QString& pfad, int typ, QString* meldung, co
     if (typ == Text)
         neu.setzeSeite(dok.seite());
     // A paragraph too long to be laid out is refused before the document takes anything.
-    if (!lesenInNeues(daten, typ, neu, meldung, fortschritt, hinweis, QFileInfo(pfad).absolutePath()) ||
+    if (!lesenInNeues(daten, typ, neu, meldung, fortschritt, hinweis, QFileInfo(pfad).absolutePath(), pfad) ||
         !neu.auslegbar(meldung))
         return false;
     dok.uebernehmen(neu);

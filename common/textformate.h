@@ -37,8 +37,10 @@ bool kopfPruefen(const QByteArray& anfang, QString* meldung);
 constexpr int XmlVersion = 1;
 QByteArray xmlSchreiben(const Textdokument& dok);
 // Reads into `ziel`, which must be a fresh document; false with *meldung for a foreign,
-// damaged or newer file.
-bool xmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung);
+// damaged or newer file, or one with tables larger than can be laid out (the message
+// names the file `name` when there is one). Tables nested too deep go into the cell
+// they stand in as paragraphs.
+bool xmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, const QString& name = QString());
 
 // ---- the others ----
 QByteArray textSchreiben(const Textdokument& dok);

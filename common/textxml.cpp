@@ -4,6 +4,8 @@
 #include "fehlertext.h"
 #include "textinhalt.h"
 
+#include <QFileInfo>
+#include <QLocale>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -13,6 +15,7 @@
 #include <QTextTable>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <optional>
 
 // Our own document format: one XML file with everything a Textdokument keeps. Lengths in
 // twips, colours as #rrggbb, images in base64. The root element carries the format's
@@ -200,10 +203,27 @@ void stilSchreiben(QXmlStreamWriter& w, const Textdokument::Stil& s)
 
 // ---- reading ----
 
+// The value of an attribute naming one of Qt's enumerations; one outside it reads as none
+// given, as an unknown list style does.
+std::optional<int> aufzaehlung(const QXmlStreamAttributes& a, const char* name, int von, int bis)
+{
+    if (!a.hasAttribute(QLatin1String(name)))
+        return std::nullopt;
+    bool ok = false;
+    const int wert = a.value(QLatin1String(name)).toInt(&ok);
+    if (!ok || wert < von || wert > bis)
+        return std::nullopt;
+    return wert;
+}
+
 class XmlLeser
 {
 public:
-    XmlLeser(QXmlStreamReader& r, Textdokument& dok) : m_r(r), m_dok(dok) {}
+    // wer: the file as a message names it ("Die Datei „brief.txm“").
+    XmlLeser(QXmlStreamReader& r, Textdokument& dok, const QString& wer) : m_r(r), m_dok(dok), m_wer(wer) {}
+
+    // Why the file was refused though its XML is sound (a table too large), else empty.
+    QString ablehnung() const { return m_ablehnung; }
 
     bool dokument()
     {
@@ -323,7 +343,6 @@ private:
             erster = false;
         } else if (m_r.name() == QLatin1String("tabelle")) {
             tabelle(c, erster);
-            erster = true; // what follows goes into the paragraph Qt keeps behind the table
         } else {
             m_r.skipCurrentElement();
         }
@@ -395,11 +414,28 @@ private:
             markeSetzen();
     }
 
-    void tabelle(QTextCursor& c, bool erster)
+    // Qt keeps a paragraph before every table by itself; what follows a table goes into
+    // the paragraph it keeps behind it.
+    void tabelle(QTextCursor& c, bool& erster)
     {
+        if (m_tiefe >= kTiefe) {
+            flacheTabelle(c, erster);
+            return;
+        }
         const QXmlStreamAttributes a = m_r.attributes();
-        const int zeilen = qMax(1, a.value(QLatin1String("zeilen")).toInt());
+        // Rows are made as the cells ask for them, never as many as the file claims.
+        const qint64 zeilenAngabe = qMax(1, a.value(QLatin1String("zeilen")).toInt());
         const int spalten = qMax(1, a.value(QLatin1String("spalten")).toInt());
+        if (spalten > kSpaltenGrenze) {
+            ablehnen(QObject::tr("%1 enthält eine Tabelle mit %2 Spalten; eine Tabelle kann hier höchstens %3 "
+                                 "Spalten haben. Die Datei wurde nicht geöffnet.")
+                         .arg(m_wer)
+                         .arg(spalten)
+                         .arg(kSpaltenGrenze));
+            return;
+        }
+        if (!zellenNehmen(spalten))
+            return;
         QTextTableFormat f;
         f.setProperty(TabellenId, a.value(QLatin1String("id")).toInt());
         f.setBorder(E(a.value(QLatin1String("rand")).toDouble()));
@@ -407,8 +443,9 @@ private:
         f.setCellSpacing(E(a.value(QLatin1String("abstand")).toDouble()));
         if (a.hasAttribute(QLatin1String("randfarbe")))
             f.setBorderBrush(QColor(a.value(QLatin1String("randfarbe")).toString()));
-        if (a.hasAttribute(QLatin1String("randart")))
-            f.setBorderStyle(QTextFrameFormat::BorderStyle(a.value(QLatin1String("randart")).toInt()));
+        if (const auto art =
+                aufzaehlung(a, "randart", QTextFrameFormat::BorderStyle_None, QTextFrameFormat::BorderStyle_Outset))
+            f.setBorderStyle(QTextFrameFormat::BorderStyle(*art));
         if (a.hasAttribute(QLatin1String("breite")))
             f.setWidth(laengeAus(a.value(QLatin1String("breite")).toString()));
         if (a.hasAttribute(QLatin1String("kopfzeilen")))
@@ -422,10 +459,12 @@ private:
             breiten << laengeAus(s);
         if (breiten.size() == spalten)
             f.setColumnWidthConstraints(breiten);
-        Q_UNUSED(erster); // Qt keeps a paragraph before every table by itself
-        QTextTable* t = c.insertTable(zeilen, spalten, f);
+        QTextTable* t = c.insertTable(1, spalten, f);
+        // The rows the cells read so far reach, with their spans.
+        qint64 reicht = 1;
         QList<QPair<QPoint, QSize>> verbunden;
-        while (m_r.readNextStartElement()) {
+        ++m_tiefe;
+        while (!m_r.hasError() && m_r.readNextStartElement()) {
             if (m_r.name() != QLatin1String("zelle")) {
                 m_r.skipCurrentElement();
                 continue;
@@ -433,34 +472,116 @@ private:
             const QXmlStreamAttributes z = m_r.attributes();
             const int zeile = z.value(QLatin1String("zeile")).toInt();
             const int spalte = z.value(QLatin1String("spalte")).toInt();
+            // A cell beyond the rows the cells before it reach holds no row of its own.
+            if (zeile < 0 || zeile >= zeilenAngabe || zeile > reicht || spalte < 0 || spalte >= spalten) {
+                m_r.skipCurrentElement();
+                continue;
+            }
+            const qint64 zs = qBound(qint64(1), qint64(z.value(QLatin1String("zeilen")).toInt()), zeilenAngabe - zeile);
+            const int ss = qBound(1, z.value(QLatin1String("spalten")).toInt(), spalten - spalte);
+            if (!zeilenBis(t, zeile + 1))
+                break;
+            reicht = qMax(reicht, zeile + zs);
             QTextTableCell zelle = t->cellAt(zeile, spalte);
             if (!zelle.isValid()) {
                 m_r.skipCurrentElement();
                 continue;
             }
+            if (zs > 1 || ss > 1)
+                verbunden.append({QPoint(spalte, zeile), QSize(ss, int(zs))});
+            QTextCursor zc = zelle.firstCursorPosition();
+            bool ersterInZelle = true;
+            while (!m_r.hasError() && m_r.readNextStartElement())
+                inhalt(zc, ersterInZelle);
+            // After the content: the mark of the cell's first paragraph is where Qt keeps
+            // the cell's format, and reading that paragraph sets the mark anew.
             QTextTableCellFormat zf = zelle.format().toTableCellFormat();
             if (z.hasAttribute(QLatin1String("hintergrund")))
                 zf.setBackground(QColor(z.value(QLatin1String("hintergrund")).toString()));
-            if (z.hasAttribute(QLatin1String("senkrecht")))
-                zf.setVerticalAlignment(
-                    QTextCharFormat::VerticalAlignment(z.value(QLatin1String("senkrecht")).toInt()));
+            if (const auto art =
+                    aufzaehlung(z, "senkrecht", QTextCharFormat::AlignNormal, QTextCharFormat::AlignBaseline))
+                zf.setVerticalAlignment(QTextCharFormat::VerticalAlignment(*art));
             zelle.setFormat(zf);
-            const int zs = qMax(1, z.value(QLatin1String("zeilen")).toInt());
-            const int ss = qMax(1, z.value(QLatin1String("spalten")).toInt());
-            if (zs > 1 || ss > 1)
-                verbunden.append({QPoint(spalte, zeile), QSize(ss, zs)});
-            QTextCursor zc = zelle.firstCursorPosition();
-            bool ersterInZelle = true;
-            while (m_r.readNextStartElement())
-                inhalt(zc, ersterInZelle);
         }
+        --m_tiefe;
+        // Rows only a span covers, at the end of the table.
+        if (!m_r.hasError())
+            zeilenBis(t, reicht);
         for (const auto& v : verbunden)
-            t->mergeCells(v.first.y(), v.first.x(), v.second.height(), v.second.width());
+            t->mergeCells(v.first.y(), v.first.x(), qMin(v.second.height(), t->rows() - v.first.y()), v.second.width());
         c.setPosition(t->lastPosition() + 1);
+        erster = true;
     }
+
+    // A table nested deeper than a table here may be: its cells' paragraphs go into the
+    // cell it stands in, one after another, and so do those of the tables inside it.
+    // Read without recursion, however deep the file nests them.
+    void flacheTabelle(QTextCursor& c, bool& erster)
+    {
+        int tiefe = 1;
+        while (tiefe > 0 && !m_r.hasError()) {
+            const QXmlStreamReader::TokenType art = m_r.readNext();
+            if (art == QXmlStreamReader::EndElement) {
+                --tiefe;
+            } else if (art == QXmlStreamReader::StartElement) {
+                if (m_r.name() == QLatin1String("p")) {
+                    absatz(c, erster);
+                    erster = false;
+                } else if (m_r.name() == QLatin1String("tabelle") || m_r.name() == QLatin1String("zelle")) {
+                    ++tiefe;
+                } else {
+                    m_r.skipCurrentElement();
+                }
+            } else if (art == QXmlStreamReader::EndDocument || art == QXmlStreamReader::Invalid) {
+                break;
+            }
+        }
+    }
+
+    // Counts the cells of a new row of the document against the bound.
+    bool zellenNehmen(qint64 anzahl)
+    {
+        m_zellen += anzahl;
+        if (m_zellen <= kZellenGrenze)
+            return true;
+        ablehnen(QObject::tr("%1 enthält Tabellen mit mehr als %2 Zellen; so große Tabellen können hier nicht "
+                             "geöffnet werden. Die Datei wurde nicht geöffnet.")
+                     .arg(m_wer, QLocale(QLocale::German).toString(kZellenGrenze)));
+        return false;
+    }
+
+    bool zeilenBis(QTextTable* t, qint64 zeilen)
+    {
+        const qint64 neu = zeilen - t->rows();
+        if (neu <= 0)
+            return true;
+        if (!zellenNehmen(neu * t->columns()))
+            return false;
+        t->appendRows(int(neu));
+        return true;
+    }
+
+    // Stops the reading: the file is refused with this message.
+    void ablehnen(const QString& meldung)
+    {
+        if (m_ablehnung.isEmpty())
+            m_ablehnung = meldung;
+        m_r.raiseError(meldung);
+    }
+
+    // Columns of a table, as the RTF reader takes them; the cells of all tables of a
+    // document together (Qt lays out a hundred thousand in a few seconds); and tables in
+    // tables (each level costs Qt's layout about twice the time of the one inside it).
+    static constexpr int kSpaltenGrenze = 63;
+    static constexpr qint64 kZellenGrenze = 100000;
+    static constexpr int kTiefe = 6;
 
     QXmlStreamReader& m_r;
     Textdokument& m_dok;
+    const QString m_wer;
+    QString m_ablehnung;
+    qint64 m_zellen = 0;
+    int m_tiefe = 0;
     QHash<int, QTextList*> m_listen;
     QHash<int, QTextListFormat> m_listenFormate;
 };
@@ -551,7 +672,7 @@ QByteArray xmlSchreiben(const Textdokument& dok)
     return aus;
 }
 
-bool xmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung)
+bool xmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, const QString& name)
 {
     QXmlStreamReader r(daten);
     if (!r.readNextStartElement() || r.name() != QLatin1String("textdokument")) {
@@ -573,8 +694,16 @@ bool xmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung)
                            .arg(version);
         return false;
     }
-    XmlLeser leser(r, ziel);
-    if (!leser.dokument() || r.hasError()) {
+    XmlLeser leser(r, ziel,
+                   name.isEmpty() ? QObject::tr("Das Dokument")
+                                  : QObject::tr("Die Datei \u201E%1\u201C").arg(QFileInfo(name).fileName()));
+    const bool gelesen = leser.dokument();
+    if (!leser.ablehnung().isEmpty()) {
+        if (meldung)
+            *meldung = leser.ablehnung();
+        return false;
+    }
+    if (!gelesen || r.hasError()) {
         if (meldung)
             *meldung =
                 QObject::tr("Die Datei ist beschädigt (Zeile %1: %2).").arg(r.lineNumber()).arg(Fehlertext::xml(r));

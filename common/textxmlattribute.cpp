@@ -50,7 +50,7 @@ QTextCharFormat zeichenLesen(const QXmlStreamAttributes& a)
     QTextCharFormat f;
     if (a.hasAttribute(QLatin1String("schrift")))
         f.setFontFamilies({a.value(QLatin1String("schrift")).toString()});
-    if (a.hasAttribute(QLatin1String("groesse")))
+    if (a.hasAttribute(QLatin1String("groesse")) && schriftGroesse(a.value(QLatin1String("groesse")).toDouble()))
         f.setFontPointSize(a.value(QLatin1String("groesse")).toDouble());
     if (a.hasAttribute(QLatin1String("gewicht")))
         f.setFontWeight(a.value(QLatin1String("gewicht")).toInt());
@@ -141,9 +141,14 @@ QTextBlockFormat absatzLesen(const QXmlStreamAttributes& a)
         f.setIndent(a.value(QLatin1String("stufe")).toInt());
     const QStringList zh = a.value(QLatin1String("zeilenhoehe")).toString().split(QLatin1Char(':'));
     if (zh.size() == 2) {
-        const int typ = zh.at(0).toInt();
+        // A kind outside Qt's list is a single line.
+        int typ = zh.at(0).toInt();
+        if (typ < QTextBlockFormat::SingleHeight || typ > QTextBlockFormat::LineDistanceHeight)
+            typ = QTextBlockFormat::SingleHeight;
         const double wert = zh.at(1).toDouble();
-        f.setLineHeight(typ == QTextBlockFormat::ProportionalHeight ? wert : E(wert), typ);
+        // A proportional height in percent, as Qt takes it, up to ten times the line.
+        const double prozent = wert == wert ? qBound(0.0, wert, 1000.0) : 100.0;
+        f.setLineHeight(typ == QTextBlockFormat::ProportionalHeight ? prozent : E(wert), typ);
     }
     if (a.value(QLatin1String("umbruch")) == QLatin1String("vor"))
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -220,8 +225,10 @@ QString laengeText(const QTextLength& l)
 
 QTextLength laengeAus(const QString& t)
 {
-    if (t.startsWith(QLatin1String("p:")))
-        return QTextLength(QTextLength::PercentageLength, t.mid(2).toDouble());
+    if (t.startsWith(QLatin1String("p:"))) {
+        const double prozent = t.mid(2).toDouble();
+        return QTextLength(QTextLength::PercentageLength, prozent == prozent ? qBound(0.0, prozent, 100.0) : 0.0);
+    }
     if (t.startsWith(QLatin1String("f:")))
         return QTextLength(QTextLength::FixedLength, E(t.mid(2).toDouble()));
     return QTextLength();

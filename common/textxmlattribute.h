@@ -12,7 +12,16 @@
 namespace TextXml {
 
 inline int T(qreal einheiten) { return Textdokument::twips(einheiten); }
-inline qreal E(double twips) { return Textdokument::einheiten(twips); }
+// Every length the reader takes from a file, in twips: bounded as the page's measures are,
+// and no number (NaN) is none.
+inline qreal E(double twips)
+{
+    const double grenze = Textdokument::MassHoechstens;
+    return Textdokument::einheiten(twips == twips ? qBound(-grenze, twips, grenze) : 0.0);
+}
+// A font size in points, as the RTF reader takes them: at most 1638 points; none for zero,
+// less, or no number.
+inline bool schriftGroesse(double punkte) { return punkte > 0 && punkte <= 1638; }
 
 void zeichenSchreiben(QXmlStreamWriter& w, const QTextCharFormat& f);
 QTextCharFormat zeichenLesen(const QXmlStreamAttributes& a);

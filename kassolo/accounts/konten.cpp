@@ -570,7 +570,7 @@ CsvErgebnis csvImportieren(Datenbank& db, const QList<QStringList>& zeilen, int 
         const QStringList& zeile = zeilen.at(i);
         if (leer(zeile))
             continue;
-        QVariant datum(QMetaType(QMetaType::QString));
+        QVariant datum{QMetaType(QMetaType::QString)};
         if (z.datum >= 0) {
             const std::optional<QDate> d = Datum::lesen(feld(zeile, z.datum), Datum::Bankdatei);
             if (!d) {

@@ -64,7 +64,7 @@ QList<QPair<QString, QStringList>> Speicherorte::liste(const QString& datenPfad)
 {
     QList<QPair<QString, QStringList>> aus;
     for (const auto& [ordner, muster] : paare(datenPfad)) {
-        auto it = std::find_if(aus.begin(), aus.end(), [&](const auto& e) { return e.first == ordner; });
+        auto it = std::find_if(aus.begin(), aus.end(), [&o = ordner](const auto& e) { return e.first == o; });
         if (it == aus.end())
             aus.append({ordner, {muster}});
         else if (!it->second.contains(muster))

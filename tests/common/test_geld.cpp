@@ -51,6 +51,10 @@ private slots:
         QTest::newRow("negative grenze") << "-100.000.000.000,00" << true << qint64(-1000000000000000);
         QTest::newRow("ueber der grenze") << "100.000.000.000,01" << false << qint64(0);
         QTest::newRow("vierzehn stellen") << "99.999.999.999.999,00" << false << qint64(0);
+        // Fifteen whole digits times the scale leave the 64 bits; no wrap may sneak under the limit.
+        QTest::newRow("fuenfzehn stellen") << "934999999999999,99" << false << qint64(0);
+        QTest::newRow("fuenfzehn stellen negativ") << "-934.999.999.999.999,99" << false << qint64(0);
+        QTest::newRow("fuenfzehn neunen") << "999999999999999,9999" << false << qint64(0);
     }
     void lesen()
     {

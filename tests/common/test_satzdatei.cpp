@@ -25,6 +25,31 @@ private slots:
         QCOMPARE(saetze.at(1).zahl(2), -1.5);
     }
 
+    // "nan" and "inf" are no numbers of these files, in any case and with any sign: the
+    // caller keeps what it had.
+    void keineZahlen_data()
+    {
+        QTest::addColumn<QString>("feld");
+        for (const char* t : {"nan", "NaN", "-nan", "+NAN", "inf", "-inf", "+Inf", "infinity", "-Infinity", "1e999"})
+            QTest::newRow(t) << QString::fromLatin1(t);
+    }
+    void keineZahlen()
+    {
+        QFETCH(QString, feld);
+        const QList<Satz> s = SatzDatei::zerlegen(feld + QStringLiteral(",1\r\n"));
+        QCOMPARE(s.size(), 1);
+        bool ok = true;
+        QCOMPARE(s.at(0).zahl(0, &ok), 0.0);
+        QVERIFY(!ok);
+        ok = true;
+        QCOMPARE(s.at(0).ganzzahl(0, &ok), qint64(0));
+        QVERIFY(!ok);
+        ok = true;
+        QVERIFY(!s.at(0).flag(0, &ok));
+        QVERIFY(!ok);
+        QVERIFY(s.at(0).flag(1, &ok) && ok);
+    }
+
     void alteDateienUndFehlendes()
     {
         // An older file in the Windows code page, with a path containing a comma.

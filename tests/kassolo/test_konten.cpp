@@ -510,6 +510,7 @@ private slots:
         QTest::newRow("Euro") << QStringLiteral("7,00 €") << true << qint64(700);
         QTest::newRow("zwei Minus") << QStringLiteral("-5-") << false << qint64(0);
         QTest::newRow("Wort") << QStringLiteral("Betrag") << false << qint64(0);
+        QTest::newRow("mehr als der Typ fasst") << QStringLiteral("934999999999999,99") << false << qint64(0);
     }
     void csvWerte()
     {
@@ -537,6 +538,7 @@ private slots:
                                               "03.03.2021;Bäcker;12,50-\r\n"
                                               "kein Datum;Fehler;1,00\r\n"
                                               "04.03.2021;Fehler;zwölf\r\n"
+                                              "01.12.2026;Miete;934999999999999,99\r\n"
                                               "#05.03.2021;Kommentar ist Daten;0,00\r\n"
                                               "\r\n"));
         const int kopf = Konten::kopfZeile(zeilen);
@@ -551,8 +553,8 @@ private slots:
         const Konten::CsvErgebnis e = Konten::csvImportieren(*k.db, zeilen, kopf, z);
         QVERIFY2(e.ok, qPrintable(e.fehler));
         QCOMPARE(e.importiert, 3);
-        QCOMPARE(e.fehlerhaft, 3);
-        QCOMPARE(Konten::csvBericht(e), QStringLiteral("3 Buchungen importiert, 3 Zeilen mit Fehlern"));
+        QCOMPARE(e.fehlerhaft, 4);
+        QCOMPARE(Konten::csvBericht(e), QStringLiteral("3 Buchungen importiert, 4 Zeilen mit Fehlern"));
         RecordSet rs(k.db);
         QVERIFY(rs.setRecordSource(Konten::buchungenQuelle()));
         QCOMPARE(rs.recordCount(), 4);

@@ -133,6 +133,11 @@ private slots:
                                          << "99.999.999.999.999,00"
                                          << ""
                                          << "";
+        // Fifteen whole digits once wrapped round into a huge negative amount.
+        QTest::newRow("fünfzehn Stellen") << "934999999999999,99"
+                                          << "934999999999999,99"
+                                          << ""
+                                          << "";
         QTest::newRow("leer bleibt leer") << ""
                                           << ""
                                           << ""

@@ -8,6 +8,7 @@
 #include "textformate.h"
 #include "textinhalt.h"
 
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressDialog>
@@ -167,6 +168,32 @@ private slots:
         // Shown again, it is not told again.
         r->zeigen(f);
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
+    }
+
+    // A 174-byte document claiming a table of 100,000 rows and 1,000 columns is refused
+    // at once with a message naming it; the documents open stay as they are.
+    void riesigeTabelleAbgewiesen()
+    {
+        ScriboloUmgebung u;
+        frmMDIParent* r = u.starten();
+        QVERIFY(r);
+        dateiSchreiben(u.home + QStringLiteral("ganz.rtf"), "{\\rtf1 Brief\\par}");
+        frmMDIChild* f = Dateien::LoadDocument(*r, u.home + QStringLiteral("ganz.rtf"), Textformate::Rtf);
+        QVERIFY(f);
+        const QString riesig = u.home + QStringLiteral("riesig.txm");
+        dateiSchreiben(riesig, Textformate::kopf(Textdokument::Seite()) +
+                                   "<textdokument version=\"1\"><teil code=\"16\">"
+                                   "<tabelle zeilen=\"100000\" spalten=\"1000\"/></teil></textdokument>");
+        QElapsedTimer uhr;
+        uhr.start();
+        QVERIFY(!Dateien::LoadDocument(*r, riesig, Textformate::Eigenes));
+        QVERIFY(uhr.elapsed() < 10000);
+        QCOMPARE(Dialoge::skript().protokoll.size(), 1);
+        QVERIFY2(Dialoge::skript().protokoll.first().text.contains(QStringLiteral("\u201Eriesig.txm\u201C")),
+                 qPrintable(Dialoge::skript().protokoll.first().text));
+        QCOMPARE(r->dokumente().size(), 2);
+        QVERIFY(r->dokumente().contains(f));
+        QCOMPARE(f->TXTextControl1->Text(), QStringLiteral("Brief"));
     }
 };
 

@@ -1,0 +1,319 @@
+#include "gemeinsam/dateien.h"
+#include "testrahmen.h"
+#include "textdokument.h"
+#include "textfixture.h"
+#include "textformate.h"
+#include "textinhalt.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextFrame>
+#include <QTextTable>
+#include <cmath>
+
+using namespace TextFixture;
+
+// The largest page side, margin or indent a document takes, in twips (22 inches).
+constexpr int kMass = 31680;
+
+// Documents from outside that claim more than can be laid out: huge or deeply nested
+// tables, page measures and lengths beyond any page, values outside an enumeration.
+class TextGrenzenTest : public QObject
+{
+    Q_OBJECT
+
+    static QByteArray eigenesDokument(const QByteArray& teil, const QByteArray& davor = QByteArray())
+    {
+        return Textformate::kopf(Textdokument::Seite()) + "<textdokument version=\"1\">" + davor +
+               "<teil code=\"16\">" + teil + "</teil></textdokument>";
+    }
+
+    // How many tables stand in one another at most.
+    static int tiefste(const QTextDocument* doc)
+    {
+        int aus = 0;
+        for (QTextTable* t : TextInhalt::tabellen(doc)) {
+            int tiefe = 0;
+            for (QTextFrame* f = t; f; f = f->parentFrame())
+                if (qobject_cast<QTextTable*>(f))
+                    ++tiefe;
+            aus = qMax(aus, tiefe);
+        }
+        return aus;
+    }
+
+private slots:
+    // A table claiming a thousand columns is refused by name before anything is made;
+    // the rows are what the cells of the file fill, not what it claims.
+    void grosseTabelle()
+    {
+        const QString ordner = Testrahmen::neuerOrdner();
+        const QString pfad = ordner + QStringLiteral("/riesig.txm");
+        const QByteArray riesig = eigenesDokument("<tabelle zeilen=\"100000\" spalten=\"1000\"/>");
+        dateiSchreiben(pfad, riesig);
+        Textdokument dok;
+        einsVonJedem(dok, ordner);
+        const QString vorher = beschreibung(dok);
+        QElapsedTimer uhr;
+        uhr.start();
+        QString meldung;
+        QVERIFY(!Textformate::laden(dok, pfad, Textformate::Eigenes, &meldung));
+        QVERIFY2(meldung.contains(QStringLiteral("„riesig.txm“")) && meldung.contains(QStringLiteral("1000 Spalten")),
+                 qPrintable(meldung));
+        QCOMPARE(beschreibung(dok), vorher);
+        QVERIFY(uhr.elapsed() < 10000);
+
+        const QString zeilen = ordner + QStringLiteral("/zeilen.txm");
+        dateiSchreiben(zeilen, eigenesDokument("<tabelle zeilen=\"100000\" spalten=\"3\">"
+                                               "<zelle zeile=\"0\" spalte=\"0\"><p><t>a</t></p></zelle>"
+                                               "<zelle zeile=\"1\" spalte=\"2\" zeilen=\"2\"><p><t>b</t></p></zelle>"
+                                               "<zelle zeile=\"90000\" spalte=\"0\"><p><t>weit</t></p></zelle>"
+                                               "</tabelle>"));
+        QVERIFY2(Textformate::laden(dok, zeilen, Textformate::Eigenes, &meldung),
+                 qPrintable(meldung));
+        const QList<QTextTable*> tabellen = TextInhalt::tabellen(dok.koerper());
+        QCOMPARE(tabellen.size(), 1);
+        QCOMPARE(tabellen.first()->rows(), 3); // the span of "b" reaches the third row
+        QCOMPARE(tabellen.first()->cellAt(2, 2).rowSpan(), 2);
+
+        // Many tables together are bounded as well.
+        QByteArray viele;
+        for (int i = 0; i < 2000; ++i)
+            viele += "<tabelle zeilen=\"1\" spalten=\"63\"/>";
+        dateiSchreiben(zeilen, eigenesDokument(viele));
+        QVERIFY(!Textformate::laden(dok, zeilen, Textformate::Eigenes, &meldung));
+        QVERIFY2(meldung.contains(QStringLiteral("„zeilen.txm“")) && meldung.contains(QStringLiteral("Zellen")),
+                 qPrintable(meldung));
+    }
+
+    // Tables nested thousands of levels deep in our own format and in HTML: the deep
+    // ones become paragraphs of the cell they stand in, no text is lost, and the document
+    // is laid out in moments.
+    void verschachtelteTabellen_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<int>("ebenen");
+        for (int ebenen : {200, 3500}) {
+            QTest::addRow("eigenes %d", ebenen) << int(Textformate::Eigenes) << ebenen;
+            QTest::addRow("HTML %d", ebenen) << int(Textformate::Html) << ebenen;
+        }
+    }
+    void verschachtelteTabellen()
+    {
+        QFETCH(int, typ);
+        QFETCH(int, ebenen);
+        QByteArray auf, zu;
+        for (int i = 0; i < ebenen; ++i) {
+            if (typ == Textformate::Eigenes) {
+                auf += "<tabelle zeilen=\"1\" spalten=\"1\"><zelle zeile=\"0\" spalte=\"0\"><p><t>E" +
+                       QByteArray::number(i) + "</t></p>";
+                zu += "</zelle></tabelle>";
+            } else {
+                auf += "<table><tr><td>E" + QByteArray::number(i) + "</td><td>";
+                zu += "</td></tr></table>";
+            }
+        }
+        const QByteArray daten = typ == Textformate::Eigenes ? eigenesDokument(auf + zu)
+                                                             : "<html><body>" + auf + zu + "<p>Ende</p></body></html>";
+        Textdokument dok;
+        QElapsedTimer uhr;
+        uhr.start();
+        QString meldung;
+        QVERIFY2(Textformate::ausSpeicher(dok, daten, typ, &meldung), qPrintable(meldung));
+        QVERIFY(tiefste(dok.koerper()) <= 6);
+        QVERIFY(tiefste(dok.koerper()) >= 5);
+        QVERIFY(dok.seitenZahl() >= 1);
+        QVERIFY2(uhr.elapsed() < 30000, qPrintable(QString::number(uhr.elapsed()))); // even under the sanitizers
+        const QString text = TextInhalt::klartext(dok.koerper());
+        for (int i : {0, 6, 7, ebenen - 1})
+            QVERIFY2(text.contains(QStringLiteral("E%1\n").arg(i)) || text.endsWith(QStringLiteral("E%1").arg(i)),
+                     qPrintable(QString::number(i)));
+    }
+
+    // Page measures and lengths of any size come in bounded, whatever reads them; the text
+    // keeps its width.
+    void seiteUndLaengen_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QByteArray>("daten");
+        QTest::newRow("eigenes, Ränder größer als ein int fasst")
+            << int(Textformate::Eigenes)
+            << eigenesDokument("<p><t>x</t></p>", "<seite breite=\"11906\" hoehe=\"2147483647\" links=\"2147483647\" "
+                                                  "oben=\"-2147483648\" rechts=\"2147483647\" unten=\"1134\"/>");
+        QTest::newRow("CSS @page in Kilometern")
+            << int(Textformate::Css)
+            << QByteArray("@page { size: 99999999999999999999cm 5cm; margin: 1cm 99999999999cm 3cm 4000000000mm; }");
+        QTest::newRow("HTML @page")
+            << int(Textformate::Html)
+            << QByteArray("<html><head><style>@page { size: 21cm 29.7cm; margin: 2cm 2cm 2cm 3000000000pt; }"
+                          "</style></head><body>x</body></html>");
+    }
+    void seiteUndLaengen()
+    {
+        QFETCH(int, typ);
+        QFETCH(QByteArray, daten);
+        Textdokument dok;
+        QString meldung;
+        QVERIFY2(Textformate::ausSpeicher(dok, daten, typ, &meldung), qPrintable(meldung));
+        const Textdokument::Seite s = dok.seite();
+        for (int wert : {s.breite, s.hoehe, s.links, s.rechts, s.oben, s.unten})
+            QVERIFY2(wert >= 0 && wert <= kMass, qPrintable(QString::number(wert)));
+        QVERIFY(s.breite - s.links - s.rechts >= 144);
+        QVERIFY(s.hoehe - s.oben - s.unten >= 144);
+        QVERIFY(dok.seitenZahl() >= 1);
+    }
+
+    // A style's lengths and sizes from CSS are bounded before they become twips.
+    void cssLaengen()
+    {
+        Textdokument dok;
+        QString meldung;
+        QVERIFY(Textformate::ausSpeicher(
+            dok, ".gross { text-indent: -99999999999999cm; margin-left: 88888888888in; font-size: 9999999999pt; }",
+            Textformate::Css, &meldung));
+        QCOMPARE(dok.stile().size(), 1);
+        const Textdokument::Stil& s = dok.stile().first();
+        const double grenze = Textdokument::einheiten(kMass);
+        QCOMPARE(s.absatz.textIndent(), -grenze);
+        QCOMPARE(s.absatz.leftMargin(), grenze);
+        QVERIFY(s.zeichen.fontPointSize() <= kMass / 20.0);
+    }
+
+    // A column as wide as a file likes goes into RTF no wider than the text.
+    void rtfSpaltenBreiten_data()
+    {
+        QTest::addColumn<QByteArray>("breite");
+        QTest::newRow("fest") << QByteArray("99999999999");
+        QTest::newRow("Prozent") << QByteArray("900000000000%");
+    }
+    void rtfSpaltenBreiten()
+    {
+        QFETCH(QByteArray, breite);
+        Textdokument dok;
+        QString meldung;
+        QVERIFY(Textformate::ausSpeicher(
+            dok, "<html><body><table><tr><td width=\"" + breite + "\">a</td><td>b</td></tr></table></body></html>",
+            Textformate::Html, &meldung));
+        const QByteArray rtf = Textformate::inSpeicher(dok, Textformate::Rtf);
+        const Textdokument::Seite s = dok.seite();
+        static const QRegularExpression kante(QStringLiteral("\\\\cellx(-?[0-9]+)"));
+        int kanten = 0;
+        for (auto it = kante.globalMatch(QString::fromLatin1(rtf)); it.hasNext(); ++kanten) {
+            const qint64 x = it.next().captured(1).toLongLong();
+            QVERIFY2(x >= 0 && x <= 2 * (s.breite - s.links - s.rechts), qPrintable(QString::number(x)));
+        }
+        QCOMPARE(kanten, 2);
+    }
+
+    // Lengths and sizes of our own format that are no number or beyond any page (found by
+    // fuzzing: a border of NaN kept Qt's layout busy for good, an image 1e300 twips wide
+    // was rounded into an int when saved) are bounded or left out; the document is laid
+    // out and saved again.
+    void laengenOhneMass_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QByteArray>("teil");
+        QTest::newRow("Tabelle") << int(Textformate::Eigenes)
+                                 << QByteArray("<tabelle zeilen=\"1\" spalten=\"2\" rand=\"nan\" polster=\"1e300\" "
+                                               "abstand=\"-inf\" breite=\"f:1e300\" "
+                                               "spaltenbreiten=\"p:nan;f:-1e300\"><zelle zeile=\"0\" "
+                                               "spalte=\"0\"><p><t>x</t></p></zelle></tabelle>");
+        QTest::newRow("Bild und Schrift")
+            << int(Textformate::Eigenes)
+            << QByteArray("<p><bild name=\"a\" breite=\"1e300\" hoehe=\"nan\"/><t groesse=\"nan\">x</t>"
+                          "<t groesse=\"1e300\">y</t></p>");
+        QTest::newRow("Absatz") << int(Textformate::Eigenes)
+                                << QByteArray(
+                                       "<p links=\"nan\" erste=\"1e300\" unten=\"-1e300\" zeilenhoehe=\"1:nan\" "
+                                       "tabs=\"1e300:0;nan:1\"><t>x</t></p><p zeilenhoehe=\"99:1e300\"><t>y</t></p>");
+        // Qt's HTML reader takes these as they come.
+        QTest::newRow("HTML Zellabstand")
+            << int(Textformate::Html) << QByteArray("<table cellpadding=\"1e300\"><tr><td>x</td></tr></table>");
+        QTest::newRow("HTML großes Bild")
+            << int(Textformate::Html)
+            << QByteArray("<img src=\"data:image/png;base64," + pngBild(4, 2, Qt::red).toBase64() +
+                          "\" width=\"40000\" height=\"20000\">");
+        QTest::newRow("HTML Polster") << int(Textformate::Html)
+                                      << QByteArray("<table><tr><td style=\"padding: 1e300px\">x</td></tr></table>"
+                                                    "<p style=\"font-size: 1e300pt; margin-left: 1e300px\">y</p>");
+    }
+    void laengenOhneMass()
+    {
+        QFETCH(int, typ);
+        QFETCH(QByteArray, teil);
+        Textdokument dok;
+        QString meldung;
+        QVERIFY2(
+            Textformate::ausSpeicher(dok, typ == Textformate::Eigenes ? eigenesDokument(teil) : teil, typ, &meldung),
+            qPrintable(meldung));
+        QVERIFY(dok.seitenZahl() >= 1);
+        const double grenze = Textdokument::einheiten(kMass);
+        for (QTextBlock b = dok.koerper()->begin(); b.isValid(); b = b.next()) {
+            const QTextBlockFormat f = b.blockFormat();
+            for (double l : {f.leftMargin(), f.textIndent(), f.bottomMargin(), f.lineHeight()})
+                QVERIFY2(std::isfinite(l) && qAbs(l) <= qMax(grenze, 1000.0), qPrintable(QString::number(l)));
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat z = it.fragment().charFormat();
+                if (z.isImageFormat()) {
+                    // Within the bound, in its shape.
+                    const QTextImageFormat bild = z.toImageFormat();
+                    QVERIFY2(bild.width() <= grenze && bild.height() <= grenze,
+                             qPrintable(QStringLiteral("%1 x %2").arg(bild.width()).arg(bild.height())));
+                    if (typ == Textformate::Html)
+                        QCOMPARE(bild.width(), 2 * bild.height());
+                }
+                QVERIFY(!z.hasProperty(QTextFormat::FontPointSize) ||
+                        (z.fontPointSize() > 0 && z.fontPointSize() <= 1638));
+            }
+        }
+        if (QTextTable* t = TextInhalt::tabellen(dok.koerper()).value(0)) {
+            const QTextTableFormat f = t->format();
+            for (double l : {f.border(), f.cellPadding(), f.cellSpacing(), f.width().rawValue()})
+                QVERIFY2(std::isfinite(l) && qAbs(l) <= grenze, qPrintable(QString::number(l)));
+            const QTextTableCellFormat z = t->cellAt(0, 0).format().toTableCellFormat();
+            for (double l : {z.topPadding(), z.leftPadding(), z.rightPadding(), z.bottomPadding()})
+                QVERIFY2(std::isfinite(l) && qAbs(l) <= grenze, qPrintable(QString::number(l)));
+        }
+        Textdokument wieder;
+        QVERIFY2(Textformate::ausSpeicher(wieder, Textformate::inSpeicher(dok, Textformate::Eigenes),
+                                          Textformate::Eigenes, &meldung),
+                 qPrintable(meldung));
+        QVERIFY(!Textformate::inSpeicher(dok, Textformate::Rtf).isEmpty());
+    }
+
+    // A table's border style and a cell's alignment outside Qt's lists read as none given.
+    void aufzaehlungen_data()
+    {
+        QTest::addColumn<QByteArray>("randart");
+        QTest::addColumn<QByteArray>("senkrecht");
+        QTest::addColumn<bool>("gilt");
+        QTest::newRow("zu groß") << QByteArray("99") << QByteArray("2147483647") << false;
+        QTest::newRow("negativ") << QByteArray("-1") << QByteArray("-7") << false;
+        QTest::newRow("gültig") << QByteArray("3") << QByteArray("4") << true;
+    }
+    void aufzaehlungen()
+    {
+        QFETCH(QByteArray, randart);
+        QFETCH(QByteArray, senkrecht);
+        QFETCH(bool, gilt);
+        Textdokument dok;
+        QString meldung;
+        QVERIFY2(Textformate::ausSpeicher(dok,
+                                          eigenesDokument("<tabelle zeilen=\"1\" spalten=\"1\" randart=\"" + randart +
+                                                          "\"><zelle zeile=\"0\" spalte=\"0\" senkrecht=\"" +
+                                                          senkrecht + "\"><p><t>x</t></p></zelle></tabelle>"),
+                                          Textformate::Eigenes, &meldung),
+                 qPrintable(meldung));
+        QTextTable* t = TextInhalt::tabellen(dok.koerper()).value(0);
+        QVERIFY(t);
+        const QTextTableCellFormat zelle = t->cellAt(0, 0).format().toTableCellFormat();
+        QCOMPARE(int(t->format().borderStyle()), gilt ? randart.toInt() : int(QTextTableFormat().borderStyle()));
+        QCOMPARE(zelle.hasProperty(QTextFormat::TextVerticalAlignment), gilt);
+        if (gilt)
+            QCOMPARE(int(zelle.verticalAlignment()), senkrecht.toInt());
+    }
+};
+
+TESTKLASSE(TextGrenzenTest)
+#include "test_textgrenzen.moc"
