@@ -70,8 +70,7 @@ private slots:
                                                "<zelle zeile=\"1\" spalte=\"2\" zeilen=\"2\"><p><t>b</t></p></zelle>"
                                                "<zelle zeile=\"90000\" spalte=\"0\"><p><t>weit</t></p></zelle>"
                                                "</tabelle>"));
-        QVERIFY2(Textformate::laden(dok, zeilen, Textformate::Eigenes, &meldung),
-                 qPrintable(meldung));
+        QVERIFY2(Textformate::laden(dok, zeilen, Textformate::Eigenes, &meldung), qPrintable(meldung));
         const QList<QTextTable*> tabellen = TextInhalt::tabellen(dok.koerper());
         QCOMPARE(tabellen.size(), 1);
         QCOMPARE(tabellen.first()->rows(), 3); // the span of "b" reaches the third row
