@@ -2,9 +2,12 @@
 
 #include "fehlertext.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class GanzeDatei::Geraet : public QSaveFile
@@ -48,9 +51,16 @@ protected:
 
 GanzeDatei::GanzeDatei(const QString& pfad) : m_geraet(std::make_unique<Geraet>(pfad))
 {
+    QString verknuepfung;
     // Unbuffered: every write reaches the system at once, and its failure is seen there.
-    if (!m_geraet->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    // QSaveFile takes the place a link names when it opens: a link made just before that
+    // is seen by the second look. One made after it is replaced by the rename, as a link.
+    if (istVerknuepfung(pfad, &verknuepfung))
+        m_geraet->merken(verknuepfung);
+    else if (!m_geraet->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         m_geraet->merken();
+    else if (istVerknuepfung(pfad, &verknuepfung))
+        m_geraet->merken(verknuepfung);
 }
 
 GanzeDatei::~GanzeDatei()
@@ -103,6 +113,18 @@ void GanzeDatei::verwerfen()
         // commit() after cancelWriting() removes the temporary now and changes nothing.
         (void)m_geraet->commit();
     }
+}
+
+bool GanzeDatei::istVerknuepfung(const QString& pfad, QString* grund)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return false;
+    if (grund)
+        *grund = QStringLiteral("\u201E%1\u201C ist eine Verknüpfung auf eine andere Stelle; durch eine Verknüpfung "
+                                "hindurch wird nichts geschrieben.")
+                     .arg(QFileInfo(pfad).fileName());
+    return true;
 }
 
 bool GanzeDatei::schreiben(const QString& pfad, const QByteArray& inhalt, QString* grund)

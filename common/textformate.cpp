@@ -943,6 +943,8 @@ bool speichern(Textdokument& dok, const QString& pfad, int typ, QString* meldung
         if (!umwandeln(rtfPfad, QStringLiteral("doc:MS Word 97"), QStringLiteral("doc"), &inhalt, meldung, fortschritt))
             return false;
     } else if (typ == Html) {
+        if (!stilOrtPruefen(dok, pfad, meldung))
+            return false;
         QByteArray stil;
         const QString stilPfad = stilDateiPfad(dok, pfad);
         inhalt = htmlMitStilVerweis(dok, &stil, QFileInfo(stilPfad).fileName());
@@ -981,11 +983,33 @@ QString stilDateiPfad(const Textdokument& dok, const QString& htmlPfad)
     return ordner.absoluteFilePath(name);
 }
 
+bool stilOrtPruefen(const Textdokument& dok, const QString& htmlPfad, QString* meldung)
+{
+    QString grund;
+    if (GanzeDatei::istVerknuepfung(htmlPfad, &grund)) {
+        if (meldung)
+            *meldung = QObject::tr("Die Datei %1 kann nicht gespeichert werden: %2").arg(htmlPfad, grund);
+        return false;
+    }
+    // Option 2 writes the style sheet only where there is none yet (a link that points
+    // nowhere included); a link to a file the user has is kept like that file.
+    const QString pfad = stilDateiPfad(dok, htmlPfad);
+    if (pfad.isEmpty() || (dok.htmlStil() == 2 && QFileInfo::exists(pfad)) || !GanzeDatei::istVerknuepfung(pfad))
+        return true;
+    if (meldung)
+        *meldung = QObject::tr("Die Formatvorlagen dieses Dokuments gehören neben der HTML-Datei in die Datei "
+                               "\u201E%1\u201C; dort steht aber eine Verknüpfung auf eine andere Stelle, und durch "
+                               "eine Verknüpfung hindurch wird nichts geschrieben. Das Dokument wurde nicht "
+                               "gespeichert.")
+                       .arg(QFileInfo(pfad).fileName());
+    return false;
+}
+
 QString stilDateiErsetzt(const Textdokument& dok, const QString& htmlPfad)
 {
     const QString pfad = stilDateiPfad(dok, htmlPfad);
     const QFileInfo datei(pfad);
-    if (pfad.isEmpty() || dok.htmlStil() == 2 || (!datei.exists() && !datei.isSymLink()))
+    if (pfad.isEmpty() || dok.htmlStil() == 2 || !datei.exists() || datei.isSymLink())
         return QString();
     const QByteArray stil = cssSchreiben(dok);
     if (datei.isFile() && !datei.isSymLink() && datei.size() == stil.size()) {
@@ -999,7 +1023,8 @@ QString stilDateiErsetzt(const Textdokument& dok, const QString& htmlPfad)
 bool stilDateiSchreiben(const Textdokument& dok, const QString& htmlPfad, QString* meldung)
 {
     const QString pfad = stilDateiPfad(dok, htmlPfad);
-    return pfad.isEmpty() || schreibenGanz(pfad, cssSchreiben(dok), meldung);
+    return pfad.isEmpty() ||
+           (stilOrtPruefen(dok, htmlPfad, meldung) && schreibenGanz(pfad, cssSchreiben(dok), meldung));
 }
 
 QByteArray inSpeicher(Textdokument& dok, int typ)
