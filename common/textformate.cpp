@@ -514,7 +514,23 @@ bool umwandeln(const QString& quelle, const QString& ziel, const QString& endung
     }
     if (!profilVorbereiten(profil.path(), meldung))
         return false;
+    // A home of its own beside the profile: started with the user's, the office suite
+    // looks there for the profile of an older version and, finding one, migrates from it
+    // and marks it at every conversion's first start; nothing of the user's is its to read
+    // or change.
+    const QString heim = profil.path() + QStringLiteral("/heim");
+    if (!QDir(heim).mkpath(QStringLiteral(".config"))) {
+        if (meldung)
+            *meldung = QObject::tr("Für die Umwandlung konnte kein temporärer Ordner angelegt werden.");
+        return false;
+    }
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("HOME"), heim);
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), heim + QStringLiteral("/.config"));
+    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), heim + QStringLiteral("/.local/share"));
+    umgebung.insert(QStringLiteral("XDG_CACHE_HOME"), heim + QStringLiteral("/.cache"));
     QProcess p;
+    p.setProcessEnvironment(umgebung);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(programm, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil.path()).toString(),
                        QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),

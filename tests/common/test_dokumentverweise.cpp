@@ -119,7 +119,14 @@ QByteArray docMitVerknuepftemBild(const QString& ordner, const QString& verweis,
                        "\" xlink:type=\"simple\" xlink:show=\"embed\" xlink:actuate=\"onLoad\"/></draw:frame> "
                        "Nachher</text:p></office:text></office:body></office:document>\n");
     QTemporaryDir profil;
+    // In a home of its own, as the suite runs it: the user's holds nothing for the test.
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("HOME"), profil.path());
+    umgebung.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    umgebung.remove(QStringLiteral("XDG_DATA_HOME"));
+    umgebung.remove(QStringLiteral("XDG_CACHE_HOME"));
     QProcess p;
+    p.setProcessEnvironment(umgebung);
     p.start(QStandardPaths::findExecutable(QStringLiteral("soffice")),
             {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil.path()).toString(),
              QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"), ziel,
