@@ -78,6 +78,14 @@ bool GanzeDatei::schreiben(const QByteArray& bytes)
     return m_geraet->write(bytes) == bytes.size();
 }
 
+void GanzeDatei::nurFuerBesitzer()
+{
+    // QSaveFile gave the temporary the old file's permissions when it opened it. A stick's
+    // file system keeps no permissions and refuses them (EPERM): there the bytes count.
+    if (ok() && ::fchmod(m_geraet->handle(), S_IRUSR | S_IWUSR) != 0 && errno != EPERM)
+        m_geraet->merken(Fehlertext::system(errno));
+}
+
 bool GanzeDatei::ok() const { return m_geraet->grund.isEmpty(); }
 
 QString GanzeDatei::grund() const { return m_geraet->grund; }

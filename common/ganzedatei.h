@@ -32,6 +32,10 @@ public:
     QIODevice* geraet();
     // Appends bytes; false once anything failed.
     bool schreiben(const QByteArray& bytes);
+    // The file will be readable and writable by its owner alone (a secret's digest), also
+    // where the file it replaces allowed more (a file system without permissions, a
+    // stick's, is no failure). Call before the first write.
+    void nurFuerBesitzer();
     // Nothing has failed so far.
     bool ok() const;
     // Why the first thing failed, as a German sentence; empty while nothing did.
