@@ -822,10 +822,10 @@ bool stilOrtPruefen(const Textdokument& dok, const QString& htmlPfad, QString* m
     if (pfad.isEmpty() || (dok.htmlStil() == 2 && QFileInfo::exists(pfad)) || !GanzeDatei::istVerknuepfung(pfad))
         return true;
     if (meldung)
-        *meldung = QObject::tr("Die Formatvorlagen dieses Dokuments gehören neben der HTML-Datei in die Datei "
-                               "\u201E%1\u201C; dort steht aber eine Verknüpfung auf eine andere Stelle, und durch "
-                               "eine Verknüpfung hindurch wird nichts geschrieben. Das Dokument wurde nicht "
-                               "gespeichert.")
+        *meldung = QObject::tr("Die Formatvorlagen dieses Dokuments gehören in die Datei \u201E%1\u201C neben der "
+                               "HTML-Datei. Dort steht aber eine Verknüpfung auf eine andere Stelle, und durch eine "
+                               "Verknüpfung hindurch wird nichts geschrieben.\nDas Dokument wurde nicht gespeichert. "
+                               "Entfernen Sie die Verknüpfung, oder speichern Sie es in einem anderen Ordner.")
                        .arg(QFileInfo(pfad).fileName());
     return false;
 }
