@@ -2,9 +2,12 @@
 
 #include "fehlertext.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class GanzeDatei::Geraet : public QSaveFile
@@ -48,9 +51,16 @@ protected:
 
 GanzeDatei::GanzeDatei(const QString& pfad) : m_geraet(std::make_unique<Geraet>(pfad))
 {
+    QString verknuepfung;
     // Unbuffered: every write reaches the system at once, and its failure is seen there.
-    if (!m_geraet->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    // QSaveFile takes the place a link names when it opens: a link made just before that
+    // is seen by the second look. One made after it is replaced by the rename, as a link.
+    if (istVerknuepfung(pfad, &verknuepfung))
+        m_geraet->merken(verknuepfung);
+    else if (!m_geraet->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         m_geraet->merken();
+    else if (istVerknuepfung(pfad, &verknuepfung))
+        m_geraet->merken(verknuepfung);
 }
 
 GanzeDatei::~GanzeDatei()
@@ -66,6 +76,14 @@ bool GanzeDatei::schreiben(const QByteArray& bytes)
     if (!ok())
         return false;
     return m_geraet->write(bytes) == bytes.size();
+}
+
+void GanzeDatei::nurFuerBesitzer()
+{
+    // QSaveFile gave the temporary the old file's permissions when it opened it. A stick's
+    // file system keeps no permissions and refuses them (EPERM): there the bytes count.
+    if (ok() && ::fchmod(m_geraet->handle(), S_IRUSR | S_IWUSR) != 0 && errno != EPERM)
+        m_geraet->merken(Fehlertext::system(errno));
 }
 
 bool GanzeDatei::ok() const { return m_geraet->grund.isEmpty(); }
@@ -103,6 +121,18 @@ void GanzeDatei::verwerfen()
         // commit() after cancelWriting() removes the temporary now and changes nothing.
         (void)m_geraet->commit();
     }
+}
+
+bool GanzeDatei::istVerknuepfung(const QString& pfad, QString* grund)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return false;
+    if (grund)
+        *grund = QStringLiteral("\u201E%1\u201C ist eine Verknüpfung auf eine andere Stelle; durch eine Verknüpfung "
+                                "hindurch wird nichts geschrieben.")
+                     .arg(QFileInfo(pfad).fileName());
+    return true;
 }
 
 bool GanzeDatei::schreiben(const QString& pfad, const QByteArray& inhalt, QString* grund)

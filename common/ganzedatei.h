@@ -7,6 +7,9 @@
 // temporary over the old file (a full disk loses the file without a word). Here the
 // temporary is written unbuffered, every write is checked to its last byte and the file
 // is synced before the rename; the first failure is kept with its German reason.
+// QSaveFile also writes to the file a symbolic link at the place points to, and makes it
+// where a link points nowhere: a link at the place is refused here, never followed (a
+// link in the folders on the way is the user's own arrangement and is followed).
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -16,7 +19,8 @@ class QIODevice;
 class GanzeDatei
 {
 public:
-    // Opens the temporary beside the file; a failure is kept (ok(), grund()).
+    // Opens the temporary beside the file; a failure is kept (ok(), grund()), and so is a
+    // symbolic link at the place (see istVerknuepfung).
     explicit GanzeDatei(const QString& pfad);
     // Without abschliessen nothing changes: the temporary is removed.
     ~GanzeDatei();
@@ -28,6 +32,10 @@ public:
     QIODevice* geraet();
     // Appends bytes; false once anything failed.
     bool schreiben(const QByteArray& bytes);
+    // The file will be readable and writable by its owner alone (a secret's digest), also
+    // where the file it replaces allowed more (a file system without permissions, a
+    // stick's, is no failure). Call before the first write.
+    void nurFuerBesitzer();
     // Nothing has failed so far.
     bool ok() const;
     // Why the first thing failed, as a German sentence; empty while nothing did.
@@ -38,6 +46,11 @@ public:
     [[nodiscard]] bool abschliessen(QString* grund = nullptr);
     // Drops what was written (a writer that gave up on its own); the old file stays.
     void verwerfen();
+
+    // Whether the place is a symbolic link (one that points nowhere too), which no write
+    // goes through; then *grund says so in German, naming the file. For a writer of
+    // several files that checks every place before it writes the first.
+    static bool istVerknuepfung(const QString& pfad, QString* grund = nullptr);
 
     // The whole file in one call.
     [[nodiscard]] static bool schreiben(const QString& pfad, const QByteArray& inhalt, QString* grund = nullptr);

@@ -81,10 +81,17 @@ QByteArray inSpeicher(Textdokument& dok, int typ);
 // empty): always beside the HTML, under the document's style file name cut to its last
 // part, or "<name of the HTML>.css" when nothing usable is left or it names the HTML.
 QString stilDateiPfad(const Textdokument& dok, const QString& htmlPfad);
+// Whether such a save can write where it writes: false, with a German message naming
+// it, when the HTML's place or the style sheet's, where the style sheet is to be written,
+// is a symbolic link (nothing is written through one). speichern and stilDateiSchreiben
+// check it before they write the first file; a caller that asks the user first checks it
+// before its question.
+bool stilOrtPruefen(const Textdokument& dok, const QString& htmlPfad, QString* meldung);
 // The existing file of other content that such a save would replace with its style sheet
-// (option 3; option 2 keeps an existing one); empty when there is none. speichern refuses
-// to replace it: the caller asks the user first and writes the style sheet with
-// stilDateiSchreiben, after which the save goes ahead.
+// (option 3; option 2 keeps an existing one); empty when there is none, and for a link,
+// which is refused (stilOrtPruefen). speichern refuses to replace the file: the caller
+// asks the user first and writes the style sheet with stilDateiSchreiben, after which the
+// save goes ahead.
 QString stilDateiErsetzt(const Textdokument& dok, const QString& htmlPfad);
 bool stilDateiSchreiben(const Textdokument& dok, const QString& htmlPfad, QString* meldung);
 bool ausSpeicher(Textdokument& ziel, const QByteArray& daten, int typ, QString* meldung);

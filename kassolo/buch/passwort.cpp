@@ -1,6 +1,7 @@
 #include "buch/passwort.h"
 
 #include "buch/global.h"
+#include "ganzedatei.h"
 #include "plattform.h"
 #include "satzdatei.h"
 
@@ -136,7 +137,12 @@ bool Passwort::schreiben(const QString& datenPfad, const QString& passwort, int 
 {
     const QString pfad = dateiPfad(datenPfad);
     Global::SchreibschutzEntfernen(pfad);
-    return SatzDatei::schreiben(pfad, {{passwort, frage}}, fehler);
+    // The digest is for the owner's eyes alone, like the books beside it: others could try
+    // passwords against it at leisure.
+    GanzeDatei datei(pfad);
+    datei.nurFuerBesitzer();
+    datei.schreiben(SatzDatei::satzZeile({passwort, frage}));
+    return datei.abschliessen(fehler);
 }
 
 QString Passwort::kundendienstAdresse()

@@ -33,7 +33,8 @@ QString dateiPfad(const QString& datenPfad);
 // Reads "ksl.psw" (clearing its read-only state first). What cannot be read is marked
 // as not read; the caller keeps its previous value for it.
 Datei lesen(const QString& datenPfad);
-// Replaces "ksl.psw" with one record; false with a reason when it cannot be written.
+// Replaces "ksl.psw" with one record, readable and writable by its owner alone (also where
+// the old file allowed more); false with a reason when it cannot be written.
 [[nodiscard]] bool schreiben(const QString& datenPfad, const QString& passwort, int frage, QString* fehler = nullptr);
 
 // The support address named in the login window's hint (a setting of the program).

@@ -131,9 +131,15 @@ bool fremdeAenderungUeberschreiben(frmMDIParent& rahmen, const frmMDIChild& fens
 
 // A save as HTML writes its style sheet beside the HTML under the name the document gives
 // it: a file of that name with other content is replaced only when the user agrees, and
-// the style sheet is written then. False when the save is not to go on.
+// the style sheet is written then. A link at either file's place is refused before
+// anything is asked or written. False when the save is not to go on.
 bool stilDateiErsetzen(frmMDIParent& rahmen, const Textdokument& dok, const QString& pfad)
 {
+    QString meldung;
+    if (!Textformate::stilOrtPruefen(dok, pfad, &meldung)) {
+        fehler(&rahmen, meldung);
+        return false;
+    }
     const QString vorhanden = Textformate::stilDateiErsetzt(dok, pfad);
     if (vorhanden.isEmpty())
         return true;
@@ -146,7 +152,6 @@ bool stilDateiErsetzen(frmMDIParent& rahmen, const Textdokument& dok, const QStr
                          Dialoge::Symbol::Ausruf, QStringLiteral("Speichern"),
                          Dialoge::Antwort::Abbrechen) != Dialoge::Antwort::Ja)
         return false;
-    QString meldung;
     if (Textformate::stilDateiSchreiben(dok, pfad, &meldung))
         return true;
     fehler(&rahmen, meldung);

@@ -119,7 +119,14 @@ QByteArray docMitVerknuepftemBild(const QString& ordner, const QString& verweis,
                        "\" xlink:type=\"simple\" xlink:show=\"embed\" xlink:actuate=\"onLoad\"/></draw:frame> "
                        "Nachher</text:p></office:text></office:body></office:document>\n");
     QTemporaryDir profil;
+    // In a home of its own, as the suite runs it: the user's holds nothing for the test.
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("HOME"), profil.path());
+    umgebung.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    umgebung.remove(QStringLiteral("XDG_DATA_HOME"));
+    umgebung.remove(QStringLiteral("XDG_CACHE_HOME"));
     QProcess p;
+    p.setProcessEnvironment(umgebung);
     p.start(QStandardPaths::findExecutable(QStringLiteral("soffice")),
             {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil.path()).toString(),
              QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"), ziel,
@@ -219,6 +226,67 @@ private slots:
         QVERIFY2(Textformate::speichern(dok, html, Textformate::Html, &meldung), qPrintable(meldung));
         QVERIFY2(Textformate::speichern(dok, html, Textformate::Html, &meldung), qPrintable(meldung));
         QVERIFY(dateiInhalt(haushalt).startsWith("@page"));
+    }
+
+    // A symbolic link at the style sheet's place (an unpacked archive keeps links), to a
+    // file outside or pointing nowhere, is never written through: where the save would
+    // write the style sheet (option 3; option 2 where nothing is there yet), the save is
+    // refused before it writes either file, with a message naming the link, and the
+    // link, the file it names and the folder stay as they were. Option 2 keeps a link to
+    // a file like the file. A link at the HTML's place is refused before the style sheet
+    // is written.
+    void stilDateiVerknuepfung_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<bool>("insLeere");
+        QTest::addColumn<bool>("htmlVerknuepft");
+        QTest::addColumn<bool>("gespeichert");
+        QTest::newRow("Option 3, auf eine Datei") << 3 << false << false << false;
+        QTest::newRow("Option 3, ins Leere") << 3 << true << false << false;
+        QTest::newRow("Option 2, ins Leere") << 2 << true << false << false;
+        QTest::newRow("Option 2, auf eine Datei") << 2 << false << false << true;
+        QTest::newRow("HTML verknüpft") << 3 << true << true << false;
+    }
+    void stilDateiVerknuepfung()
+    {
+        QFETCH(int, option);
+        QFETCH(bool, insLeere);
+        QFETCH(bool, htmlVerknuepft);
+        QFETCH(bool, gespeichert);
+        const QString basis = Testrahmen::neuerOrdner();
+        const QString ordner = basis + QStringLiteral("/briefe");
+        const QString aussen = basis + QStringLiteral("/home");
+        const QString bashrc = aussen + QStringLiteral("/.bashrc");
+        dateiSchreiben(bashrc, "alias ls='ls --color'\n");
+        QVERIFY(QDir().mkpath(ordner));
+        const QString ziel = insLeere ? aussen + QStringLiteral("/neu.css") : bashrc;
+        const QString stil = ordner + QStringLiteral("/rechnung.css");
+        const QString html = ordner + QStringLiteral("/rechnung.htm");
+        QVERIFY(QFile::link(ziel, stil));
+        if (htmlVerknuepft)
+            QVERIFY(QFile::link(aussen + QStringLiteral("/neu.htm"), html));
+        const auto vorher = baumInhalt(basis);
+        Textdokument dok;
+        ausRtf(dok, QStringLiteral("rechnung.css"));
+        dok.setzeHtmlStil(option);
+        QCOMPARE(Textformate::stilDateiErsetzt(dok, html), QString());
+        QString meldung;
+        QCOMPARE(Textformate::stilOrtPruefen(dok, html, &meldung), gespeichert);
+        QCOMPARE(Textformate::speichern(dok, html, Textformate::Html, &meldung), gespeichert);
+        QCOMPARE(QFileInfo(stil).symLinkTarget(), ziel);
+        QCOMPARE(dateiInhalt(bashrc), QByteArray("alias ls='ls --color'\n"));
+        QCOMPARE(dateienIn(aussen), QStringList());
+        if (gespeichert) {
+            QVERIFY(dateiInhalt(html).contains("href=\"rechnung.css\""));
+            return;
+        }
+        const QString name =
+            htmlVerknuepft ? QStringLiteral("\u201Erechnung.htm\u201C") : QStringLiteral("\u201Erechnung.css\u201C");
+        QVERIFY2(meldung.contains(name) && meldung.contains(QStringLiteral("Verknüpfung")), qPrintable(meldung));
+        QCOMPARE(baumInhalt(basis), vorher);
+        QVERIFY(!Textformate::stilDateiSchreiben(dok, html, &meldung));
+        QVERIFY2(meldung.contains(name), qPrintable(meldung));
+        QCOMPARE(baumInhalt(basis), vorher);
     }
 
     // A font name is written as a CSS string in the style sheet and in the inline styles:

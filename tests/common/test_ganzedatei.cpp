@@ -21,6 +21,7 @@
 #include "textinhalt.h"
 #include "verknuepfung.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QTextCursor>
@@ -238,6 +239,47 @@ private slots:
         QString grund;
         QVERIFY(!GanzeDatei::schreiben(ordner + QStringLiteral("/fehlt/a.txt"), "neu", &grund));
         QCOMPARE(grund, QStringLiteral("Die Datei oder der Ordner ist nicht vorhanden."));
+    }
+
+    // A symbolic link at the place, to a file outside or pointing nowhere: every writer
+    // refuses it, naming the file; the link, the file it names and the folder stay as
+    // they were, and nothing is made where the link points.
+    void verknuepfungNieBeschrieben_data()
+    {
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<bool>("insLeere");
+        for (int i = 0; i < int(schreiber().size()); ++i)
+            for (bool insLeere : {false, true})
+                QTest::newRow(
+                    qPrintable(QString::fromUtf8(schreiber()[std::size_t(i)].name) +
+                               (insLeere ? QStringLiteral(", ins Leere") : QStringLiteral(", auf eine Datei"))))
+                    << i << insLeere;
+    }
+    void verknuepfungNieBeschrieben()
+    {
+        QFETCH(int, nr);
+        QFETCH(bool, insLeere);
+        const Schreiber& s = schreiber()[std::size_t(nr)];
+        const QString basis = Testrahmen::neuerOrdner();
+        const QString ordner = basis + QStringLiteral("/ordner");
+        const QString ziel = basis + (insLeere ? QStringLiteral("/aussen/neu") : QStringLiteral("/aussen/.bashrc"));
+        dateiSchreiben(basis + QStringLiteral("/aussen/.bashrc"), kAlt);
+        QVERIFY(QDir().mkpath(ordner));
+        const QString pfad = ordner + QLatin1Char('/') + s.datei;
+        QVERIFY(QFile::link(ziel, pfad));
+        QString grund;
+        QVERIFY(GanzeDatei::istVerknuepfung(pfad, &grund));
+        const auto vorher = baumInhalt(basis);
+        Vorrat v;
+        QVERIFY(!s.schreiben(v, pfad, &grund));
+        if (s.mitGrund)
+            QVERIFY2(grund.contains(QStringLiteral("\u201E%1\u201C ist eine Verknüpfung").arg(s.datei)),
+                     qPrintable(grund));
+        QCOMPARE(baumInhalt(basis), vorher);
+        QCOMPARE(QFileInfo(pfad).symLinkTarget(), ziel);
+        QVERIFY(!QFileInfo::exists(basis + QStringLiteral("/aussen/neu")));
+        QVERIFY(!GanzeDatei::istVerknuepfung(basis + QStringLiteral("/aussen/.bashrc")));
+        QVERIFY(!GanzeDatei::istVerknuepfung(basis + QStringLiteral("/fehlt")));
     }
 
     // Every writer of the shared library that puts a user's file in place.

@@ -7,11 +7,13 @@
 #include "textformate.h"
 #include "textinhalt.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextList>
 #include <QTextTable>
@@ -571,6 +573,43 @@ private slots:
         const QList<QTextTable*> tabellen = TextInhalt::tabellen(gelesen.koerper());
         QCOMPARE(tabellen.size(), 1);
         QVERIFY(tabellen.first()->format().border() > 0);
+    }
+
+    // The converter runs in a home of its own: an older version's profile in the user's
+    // home is neither migrated from nor marked, and nothing else there changes, whichever
+    // way a document goes.
+    void wordOhneDasHeimDesBenutzers()
+    {
+        if (!Textformate::docMoeglich())
+            QSKIP("Ohne LibreOffice");
+        const QString ordner = Testrahmen::neuerOrdner();
+        const QString heim = ordner + QStringLiteral("/home");
+        dateiSchreiben(heim + QStringLiteral("/.config/libreoffice/3/user/registrymodifications.xcu"),
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<oor:items "
+                       "xmlns:oor=\"http://openoffice.org/2001/registry\"></oor:items>\n");
+        const QList<QByteArray> namen = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"};
+        QList<QByteArray> alt;
+        for (const QByteArray& n : namen)
+            alt << qgetenv(n.constData());
+        const auto zurueck = qScopeGuard([&] {
+            for (int i = 0; i < namen.size(); ++i)
+                alt.at(i).isNull() ? qunsetenv(namen.at(i).constData()) : qputenv(namen.at(i).constData(), alt.at(i));
+        });
+        qputenv("HOME", QFile::encodeName(heim));
+        for (const QByteArray& n : namen.mid(1))
+            qunsetenv(n.constData());
+        const auto vorher = baumInhalt(heim);
+        Textdokument dok;
+        einsVonJedem(dok, ordner);
+        const QString pfad = ordner + QStringLiteral("/brief.doc");
+        QString meldung;
+        QVERIFY2(Textformate::speichern(dok, pfad, Textformate::Doc, &meldung), qPrintable(meldung));
+        Textdokument gelesen;
+        QVERIFY2(Textformate::laden(gelesen, pfad, Textformate::Doc, &meldung), qPrintable(meldung));
+        QVERIFY(TextInhalt::klartext(gelesen.koerper()).contains(QStringLiteral("Blocksatz mit Einzügen")));
+        QCOMPARE(baumInhalt(heim), vorher);
+        QCOMPARE(QDir(heim).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral(".config")});
     }
 
     // A file offered as a Word document that is none, or is damaged, gets a message and

@@ -4,6 +4,8 @@
 #include "testrahmen.h"
 
 #include <QFile>
+#include <QScopeGuard>
+#include <sys/stat.h>
 
 using namespace kassolo;
 
@@ -57,6 +59,29 @@ private slots:
         QVERIFY(SatzDatei::schreiben(Passwort::dateiPfad(d), {{QStringLiteral("abc"), QStringLiteral("ja")}}));
         QCOMPARE(Passwort::lesen(d).frage, 0);
         QVERIFY(!Passwort::schreiben(d + QStringLiteral("fehlt/"), QStringLiteral("abc"), 1));
+    }
+
+    // The digest is its owner's alone, like the books beside it: under umask 022 a new
+    // "ksl.psw" is 0600, and so is one rewritten over a file an older version left 0644.
+    void nurFuerDenBesitzer()
+    {
+        const mode_t vorher = ::umask(022);
+        const auto zurueck = qScopeGuard([vorher] { ::umask(vorher); });
+        const QString d = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        const QString pfad = Passwort::dateiPfad(d);
+        const auto rechte = [&pfad] {
+            struct stat st {
+            };
+            GELINGT(::stat(QFile::encodeName(pfad).constData(), &st) == 0);
+            return st.st_mode & 07777;
+        };
+        QVERIFY(Passwort::schreiben(d, Passwort::hashForm(QStringLiteral("abc")), 1));
+        QCOMPARE(rechte(), mode_t(0600));
+        GELINGT(QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther));
+        QVERIFY(Passwort::schreiben(d, Passwort::hashForm(QStringLiteral("abc")), 0));
+        QCOMPARE(rechte(), mode_t(0600));
+        QCOMPARE(Passwort::lesen(d).frage, 0);
     }
 };
 

@@ -48,6 +48,45 @@ private slots:
         QVERIFY(Dateien::SaveDocument(*r, html));
         QCOMPARE(s.protokoll.size(), 2);
     }
+
+    // A link planted at the style sheet's place, to a file outside or pointing nowhere:
+    // the save tells the user by its name, asks nothing about replacing it and writes
+    // neither file; the link and what it names stay.
+    void stilDateiVerknuepfungAbgewiesen_data()
+    {
+        QTest::addColumn<bool>("insLeere");
+        QTest::newRow("auf eine Datei") << false;
+        QTest::newRow("ins Leere") << true;
+    }
+    void stilDateiVerknuepfungAbgewiesen()
+    {
+        QFETCH(bool, insLeere);
+        ScriboloUmgebung u;
+        frmMDIParent* r = u.starten();
+        QVERIFY(r);
+        const QString ordner = u.home + QStringLiteral("Briefe");
+        const QString brief = ordner + QStringLiteral("/Rechnung.rtf");
+        dateiSchreiben(brief, "{\\rtf1\\ansi{\\*\\zkhtml 3 rechnung.css}Rechnung Nr. 7\\par}");
+        const QString bashrc = u.home + QStringLiteral(".bashrc");
+        dateiSchreiben(bashrc, "export PATH\n");
+        const QString ziel = insLeere ? u.home + QStringLiteral("neu.css") : bashrc;
+        QVERIFY(QFile::link(ziel, ordner + QStringLiteral("/rechnung.css")));
+        QVERIFY(Dateien::LoadDocument(*r, brief, Textformate::Rtf));
+        const QString html = ordner + QStringLiteral("/Rechnung.htm");
+
+        Dialoge::Skript& s = Dialoge::skriptStarten();
+        s.antworten << Dialoge::Antwort::Ja;
+        QVERIFY(!Dateien::SaveDocument(*r, html));
+        QCOMPARE(s.protokoll.size(), 1);
+        const QString text = s.protokoll.first().text;
+        QVERIFY2(text.contains(QStringLiteral("\u201Erechnung.css\u201C")) && text.contains("Verknüpfung") &&
+                     !text.contains("ersetzen"),
+                 qPrintable(text));
+        QCOMPARE(dateiInhalt(bashrc), QByteArray("export PATH\n"));
+        QCOMPARE(QFileInfo(ordner + QStringLiteral("/rechnung.css")).symLinkTarget(), ziel);
+        QVERIFY(!QFileInfo::exists(u.home + QStringLiteral("neu.css")));
+        QVERIFY(!QFileInfo::exists(html));
+    }
 };
 
 TESTKLASSE(HtmlSpeichernTest)
