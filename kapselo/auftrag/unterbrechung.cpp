@@ -46,7 +46,8 @@ public:
     Laufmarke(const QString& ordner, const QString& name) : m_ordner(ordner), m_pfad(QFile::encodeName(ordner + name))
     {
         for (int versuch = 0; versuch < 100 && m_fd < 0; ++versuch) {
-            const int fd = ::open(m_pfad.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            // A link planted at the mark's place is never followed: the job then runs unmarked.
+            const int fd = ::open(m_pfad.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
             if (fd < 0)
                 return;
             struct stat st;
@@ -107,7 +108,7 @@ QList<Unterbrechung> unterbrocheneLaeufe(const Auftragsdateien& dateien)
         for (Richtung richtung : {Richtung::Sichern, Richtung::Wiederherstellen}) {
             const QString pfad = dateien.ordner() + markenName(nr, richtung);
             const QByteArray roh = QFile::encodeName(pfad);
-            const int fd = ::open(roh.constData(), O_RDONLY | O_CLOEXEC);
+            const int fd = ::open(roh.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
             if (fd < 0)
                 continue;
             if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -393,6 +393,31 @@ private slots:
     // receiving folder as it was before the run or as the whole run makes it, never a
     // mixture; it tells of a run whose copies did not arrive, and finishes silently or
     // with a word one that was putting them in place.
+    void laufmarkeFolgtKeinerVerknuepfung()
+    {
+        // A link at the mark's place, dangling or to a file of the user's: the job runs all
+        // the same, and nothing is made or changed where the link points.
+        const Fall f;
+        const QString einstellungen = f.d + QStringLiteral("Kapselo/");
+        GELINGT(QDir().mkpath(einstellungen));
+        QString meldung;
+        const Auftragsdateien dateien(einstellungen);
+        GELINGT(dateien.auftragSchreiben(5, f.auftrag(false), kVier, &meldung));
+        const QString fremd = f.d + QStringLiteral("fremd/");
+        GELINGT(QDir().mkpath(fremd));
+        dateiSchreiben(fremd + QStringLiteral("eigen.txt"), "eigen");
+        GELINGT(QFile::link(fremd + QStringLiteral("neu.txt"), einstellungen + QStringLiteral("Sicherung5.laeuft")));
+        GELINGT(QFile::link(fremd + QStringLiteral("eigen.txt"),
+                            einstellungen + QStringLiteral("Wiederherstellung5.laeuft")));
+        auftragAusfuehren(Richtung::Sichern, dateien, 5, f.auftrag(false), kVier);
+        auftragAusfuehren(Richtung::Wiederherstellen, dateien, 5, f.auftrag(false), kVier);
+        QCOMPARE(dateiInhalt(f.ziel + QStringLiteral("a.txt")), QByteArray("Brief a.txt"));
+        QVERIFY(!QFileInfo::exists(fremd + QStringLiteral("neu.txt")));
+        QCOMPARE(dateiInhalt(fremd + QStringLiteral("eigen.txt")), QByteArray("eigen"));
+        // The next start does not take a link for a run cut short.
+        QVERIFY(unterbrocheneLaeufe(dateien).isEmpty());
+        QCOMPARE(dateiInhalt(fremd + QStringLiteral("eigen.txt")), QByteArray("eigen"));
+    }
     void jederSchrittGanzOderGarNicht_data()
     {
         QTest::addColumn<bool>("sichern");
