@@ -1,4 +1,5 @@
 #include "gemeinsam/dateien.h"
+#include "gemeinsam/exfatstick.h"
 #include "testrahmen.h"
 #include "hauptfensterbuch.h"
 #include "umgebung.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QDirIterator>
+#include <optional>
 
 using namespace kassolo;
 
@@ -445,10 +447,24 @@ private slots:
     // or data copy writes there (names compared without case, as a stick does) is left out
     // and named, so no program, library or book of the copy is replaced; the letterhead,
     // the label sheets and the address database the letter folder keeps on purpose take
-    // the shipped ones' place.
+    // the shipped ones' place. Once on a plain folder, once on a real exFAT where one can be
+    // mounted, which takes "scribolo" for "Scribolo".
+    void briefeErsetzenNichtsVomKassolo_data()
+    {
+        QTest::addColumn<bool>("exfat");
+        QTest::newRow("Ordner") << false;
+        QTest::newRow("exFAT") << true;
+    }
     void briefeErsetzenNichtsVomKassolo()
     {
-        UsbWelt welt;
+        QFETCH(bool, exfat);
+        std::optional<ExfatStick> stick;
+        if (exfat) {
+            stick.emplace();
+            if (!stick->bereit())
+                QSKIP("Hier lässt sich kein exFAT-Datenträger einhängen (exfat-fuse, ein Loop-Gerät, Rechte).");
+        }
+        UsbWelt welt(exfat ? stick->ordner() + QLatin1Char('/') : QString());
         const QStringList eigene{QStringLiteral("Briefkopf.txm"), QStringLiteral("Etiketten_Vorlage_F10.ttx"),
                                  QStringLiteral("address50.adr")};
         for (const QString& n : eigene + QStringList{QStringLiteral("Kassolo"), QStringLiteral("Scribolo")})
@@ -470,7 +486,7 @@ private slots:
         QCOMPARE(dateiInhalt(welt.ziel() + QStringLiteral("Start")), QByteArray("#!/bin/sh\n"));
         QCOMPARE(dateiInhalt(welt.ziel() + QStringLiteral("Kassolo")), QByteArray("Programm: Kassolo"));
         QCOMPARE(dateiInhalt(welt.ziel() + QStringLiteral("Scribolo")), QByteArray("Programm: Scribolo"));
-        QVERIFY(!QFileInfo::exists(welt.ziel() + QStringLiteral("scribolo")));
+        QVERIFY(exfat || !QFileInfo::exists(welt.ziel() + QStringLiteral("scribolo")));
         QVERIFY(!QFileInfo::exists(welt.ziel() + QStringLiteral("hilfe/eigene.html")));
         QCOMPARE(dateiInhalt(welt.ziel() + QStringLiteral("Daten/") + buch), dateiInhalt(welt.u.datenPfad() + buch));
         QCOMPARE(dateiInhalt(welt.ziel() + QStringLiteral("Daten/ksl.psw")),
