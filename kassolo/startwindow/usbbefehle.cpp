@@ -211,14 +211,8 @@ QString zeilen(const QStringList& liste)
     return t;
 }
 
-QString fehlerText(const QString& wurzel, const QStringList& fehler)
-{
-    return QStringLiteral("Nicht alle Dateien vom Kassolo konnten nach  ") + wurzel +
-           QStringLiteral("  kopiert werden:\r\n\r\n") + zeilen(fehler) +
-           QStringLiteral("\r\nPrüfen Sie den USB-Stick und kopieren Sie das Kassolo erneut.");
-}
-
-// What of the letter folder stayed behind, and why; empty when nothing did.
+// What of the letter folder stayed behind, and why, as a paragraph of its own; empty when
+// nothing did.
 QString ausgelassenText(const QStringList& ausgelassen)
 {
     if (ausgelassen.isEmpty())
@@ -228,6 +222,13 @@ QString ausgelassenText(const QStringList& ausgelassen)
            zeilen(ausgelassen) +
            QStringLiteral("\r\nBenennen Sie diese Einträge im Briefordner um, wenn sie mit auf den USB-Stick "
                           "sollen.\r\n");
+}
+
+QString fehlerText(const QString& wurzel, const QStringList& fehler, const QStringList& ausgelassen)
+{
+    return QStringLiteral("Nicht alle Dateien vom Kassolo konnten nach  ") + wurzel +
+           QStringLiteral("  kopiert werden:\r\n\r\n") + zeilen(fehler) + ausgelassenText(ausgelassen) +
+           QStringLiteral("\r\nPrüfen Sie den USB-Stick und kopieren Sie das Kassolo erneut.");
 }
 
 void mnuCopyToUsb_Click(frmSplash* fenster)
@@ -293,8 +294,8 @@ void mnuCopyToUsb_Click(frmSplash* fenster)
 
     // The success message only when it is true; otherwise what failed, by name. What of
     // the letters stayed behind is named either way.
-    const QString ausgelassen = ausgelassenText(lauf.ausgelassen);
     if (lauf.fehler.isEmpty()) {
+        const QString ausgelassen = ausgelassenText(lauf.ausgelassen);
         Dialoge::meldung(
             fenster,
             QStringLiteral("Alle Dateien vom Kassolo wurden nach  ") + usbZiel + QStringLiteral("  kopiert! \r\n") +
@@ -305,10 +306,8 @@ void mnuCopyToUsb_Click(frmSplash* fenster)
             Dialoge::Knoepfe::OK, ausgelassen.isEmpty() ? Dialoge::Symbol::Information : Dialoge::Symbol::Ausruf,
             QStringLiteral("Kassolo kopieren"));
     } else {
-        Dialoge::meldung(fenster,
-                         fehlerText(lauf.wurzel, lauf.fehler) +
-                             (ausgelassen.isEmpty() ? QString() : QStringLiteral("\r\n") + ausgelassen),
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch, QStringLiteral("Kassolo kopieren"));
+        Dialoge::meldung(fenster, fehlerText(lauf.wurzel, lauf.fehler, lauf.ausgelassen), Dialoge::Knoepfe::OK,
+                         Dialoge::Symbol::Kritisch, QStringLiteral("Kassolo kopieren"));
     }
     fenster->lblMeldung->setVisible(false);
 }
