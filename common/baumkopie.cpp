@@ -290,19 +290,12 @@ public:
         } else {
             *fehltUnten = true;
         }
-        if (Dateiaufrufe::aufrufe().ordnerAnlegen(stufe.constData(), modus | S_IRWXU) == 0)
-            return true;
-        int nummer = errno;
-        QByteArray anderer;
-        // A folder this run made already under exactly this name is joined; one whose name
-        // the file system cannot tell from it is not.
-        if (nummer == EEXIST) {
-            if (genauVorhanden(stufe, &anderer) && istOrdner(stufe))
-                return true;
-        }
-        nichtAngelegt(von, stufe, nummer, anderer, QStringLiteral("Ziel nicht beschreibbar: %1"));
-        return false;
+        return ordnerAnlegen(von, stufe, modus | S_IRWXU);
     }
+
+    // A folder on the way to a listed file or folder, made in the stage as a folder of the
+    // source is; the failure is listed for von, the entry whose way it is.
+    bool wegOrdner(const QByteArray& von, const QByteArray& stufe) { return ordnerAnlegen(von, stufe, 0777); }
 
     // The permissions and times of a folder of the source, for its place once everything
     // is in it (writing into it would change its time again).
@@ -463,6 +456,21 @@ private:
         fehlschlag(von, vorsatz.arg(systemText(nummer)));
     }
 
+    // A folder of the stage. A folder this run made already under exactly this name is
+    // joined; one whose name the file system cannot tell from it is not. False when it
+    // cannot be made; the failure is listed for von.
+    bool ordnerAnlegen(const QByteArray& von, const QByteArray& stufe, mode_t modus)
+    {
+        if (Dateiaufrufe::aufrufe().ordnerAnlegen(stufe.constData(), modus) == 0)
+            return true;
+        const int nummer = errno;
+        QByteArray anderer;
+        if (nummer == EEXIST && genauVorhanden(stufe, &anderer) && istOrdner(stufe))
+            return true;
+        nichtAngelegt(von, stufe, nummer, anderer, QStringLiteral("Ziel nicht beschreibbar: %1"));
+        return false;
+    }
+
     void unterordnerKopieren(const QByteArray& von, const QByteArray& nach, const QByteArray& ziel, bool fehlt)
     {
         struct stat st;
@@ -556,9 +564,18 @@ Baumkopie::Stufe::~Stufe()
         ::close(m_fd);
 }
 
-// The folders on the way to pfad (not pfad itself) in the stage. -1: a file or link stands
-// in the way at the real place, *grund says so; 1: the real place is missing; 0: it exists.
-int Baumkopie::Stufe::wegBereit(const QByteArray& pfad, QString* grund)
+namespace {
+
+// The folders on the way to pfad (not pfad itself) in the stage's "neu" folder, for the
+// entry von of the source; ordner is the receiving folder. They are made by the file calls
+// of the copy, so that a stick's rules reach them as they reach the folders of a copied
+// tree, and a refused one is handled as the walk handles it (passed over and named when
+// the target's file system cannot hold it). -1: a file or link stands in the way at the
+// real place, or a folder cannot be made, listed in k; 1: the real place is missing;
+// 0: it exists.
+
+int wegBereit(const QByteArray& ordner, const QByteArray& neu, const QByteArray& pfad, const QByteArray& von,
+              Kopierer& k)
 {
     int fehlt = 0;
     QByteArray weg;
@@ -568,20 +585,19 @@ int Baumkopie::Stufe::wegBereit(const QByteArray& pfad, QString* grund)
             continue;
         weg = unter(weg, teile.at(i));
         struct stat st;
-        if (!fehlt && ::lstat(unter(m_ordner, weg).constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
-            *grund = QStringLiteral("am Ziel steht eine Datei oder Verknüpfung dieses Namens");
+        if (!fehlt && ::lstat(unter(ordner, weg).constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+            k.fehlschlag(von, QStringLiteral("am Ziel steht eine Datei oder Verknüpfung dieses Namens"));
             return -1;
         }
-        if (!fehlt && !vorhanden(unter(m_ordner, weg)))
+        if (!fehlt && !vorhanden(unter(ordner, weg)))
             fehlt = 1;
-        const QByteArray s = unter(m_stufe + kNeu, weg);
-        if (::mkdir(s.constData(), 0777) != 0 && !(errno == EEXIST && istOrdner(s))) {
-            *grund = QStringLiteral("Ziel nicht beschreibbar: %1").arg(systemText(errno));
+        if (!k.wegOrdner(von, unter(neu, weg)))
             return -1;
-        }
     }
     return fehlt;
 }
+
+} // namespace
 
 Baumkopie::Ergebnis Baumkopie::Stufe::dateiKopieren(const QString& quelle, const QString& pfad,
                                                     const Rueckmeldung& rueckmeldung)
@@ -590,12 +606,13 @@ Baumkopie::Ergebnis Baumkopie::Stufe::dateiKopieren(const QString& quelle, const
     Kopierer k(rueckmeldung, m_liste, neu.size());
     const QByteArray von = QFile::encodeName(quelle);
     const QByteArray ort = QFile::encodeName(pfad);
-    QString grund = m_grund;
-    const int fehlt = m_fehler ? -1 : wegBereit(ort, &grund);
-    if (fehlt < 0) {
-        k.fehlschlag(von, grund);
+    if (m_fehler) {
+        k.fehlschlag(von, m_grund);
         return k.m_ergebnis;
     }
+    const int fehlt = wegBereit(m_ordner, neu, ort, von, k);
+    if (fehlt < 0)
+        return k.m_ergebnis;
     struct stat st;
     if (::stat(von.constData(), &st) == 0)
         k.m_gesamt = st.st_size;
@@ -629,13 +646,10 @@ Baumkopie::Ergebnis Baumkopie::Stufe::kopieren(const QString& quelle, const QStr
         k.fehlschlag(von, systemText(errno));
         return k.m_ergebnis;
     }
-    QString grund;
-    const int fehlt = wegBereit(ort, &grund);
+    const int fehlt = wegBereit(m_ordner, neu, ort, von, k);
     bool fehltUnten = false;
-    if (fehlt < 0) {
-        k.fehlschlag(von, grund);
+    if (fehlt < 0)
         return k.m_ergebnis;
-    }
     if (!k.ordnerBereit(von, unter(neu, ort), echt, fehlt == 1, st.st_mode & 07777, &fehltUnten))
         return k.m_ergebnis;
     k.m_gesamt = k.zaehlen(von);

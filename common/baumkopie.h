@@ -98,7 +98,6 @@ public:
     static Ergebnis einsetzen(std::initializer_list<Stufe*> stufen);
 
 private:
-    int wegBereit(const QByteArray& pfad, QString* grund);
     bool hatInhalt() const;
 
     QByteArray m_ordner; // the receiving folder, without a trailing "/"

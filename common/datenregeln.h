@@ -2,10 +2,12 @@
 // The data-folder rules of the suite's programs whose data Kassolo's copy to a stick
 // carries, kept here so that the copy asks the very rule each program starts by without
 // linking that program: the copy puts each program's data where that program, started
-// from the stick, reads them.
+// from the stick, reads them. With them the files that Scribolo's letter folder shares
+// with its program folder on purpose.
 #include "programm.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace Datenregeln {
 
@@ -34,5 +36,16 @@ inline Programm::DatenordnerRegeln briefe()
             false,
             Programm::DatenordnerRegeln::BeiFehler::Hinweisen};
 }
+
+// The templates Scribolo ships in its program folder and copies into the letter folder at
+// its start, never over a file already there: the four label sheets and the letterhead.
+// The user's own in the letter folder are the ones Scribolo uses.
+inline const QStringList BriefVorlagen = {QStringLiteral("Etiketten_Vorlage_F10.ttx"),
+                                          QStringLiteral("Etiketten_Vorlage_F11.ttx"),
+                                          QStringLiteral("Etiketten_Vorlage_F12.ttx"),
+                                          QStringLiteral("Etiketten_Vorlage_F14.ttx"), QStringLiteral("Briefkopf.txm")};
+// The address database Scribolo ships in its program folder as a fallback and keeps in
+// the letter folder, where the user's addresses are.
+inline const QString BriefAdressen = QStringLiteral("address50.adr");
 
 } // namespace Datenregeln

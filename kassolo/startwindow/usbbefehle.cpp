@@ -72,6 +72,7 @@ struct Lauf {
     QString wurzel; // the stick's root, with "/"
     QString ziel;   // the program's folder on the stick
     QStringList fehler;
+    QStringList ausgelassen; // entries of the letter folder left out, by their paths
     Sanduhr sanduhr;
 };
 
@@ -122,7 +123,8 @@ bool ProgrammKopieren(Lauf& lauf)
             lauf.fehler << QStringLiteral("Das Kopieren wurde abgebrochen.");
     }
     lauf.sanduhr.aus();
-    return Global::OrdnerVorhanden(lauf.ziel) && !e.abgebrochen;
+    // A link there was refused: the data and the start file have no place.
+    return UsbKopie::echterOrdner(lauf.ziel) && !e.abgebrochen;
 }
 
 // The books, the password file and the data folders that go with them.
@@ -160,12 +162,16 @@ void DatenKopieren(Lauf& lauf)
     }
     const UsbKopie::Ergebnis e = UsbKopie::ausfuehren(plan, fortschritt);
     lauf.sanduhr.aus();
+    lauf.ausgelassen += e.ausgelassen;
     if (!e.ok()) {
         lauf.fehler += e.fehler;
         if (e.abgebrochen)
             lauf.fehler << QStringLiteral("Das Kopieren wurde abgebrochen.");
         return;
     }
+    // "All data" would not be true; the closing message names what was left out.
+    if (!e.ausgelassen.isEmpty())
+        return;
     const QString quelle = buecher.isEmpty() ? Global::gDatenPfad : Global::gDatenPfad + buecher.last();
     const QString ziel = buecher.isEmpty() ? lauf.ziel : daten + buecher.last();
     Dialoge::meldung(lauf.fenster,
@@ -193,17 +199,36 @@ void StartdateiErstellen(Lauf& lauf)
                            .arg(lauf.wurzel + UsbKopie::AutorunDatei, grund);
 }
 
-QString fehlerText(const QString& wurzel, const QStringList& fehler)
+// One line each, the first twelve.
+QString zeilen(const QStringList& liste)
 {
     constexpr int kHoechstens = 12;
-    QString t = QStringLiteral("Nicht alle Dateien vom Kassolo konnten nach  ") + wurzel +
-                QStringLiteral("  kopiert werden:\r\n\r\n");
-    for (int i = 0; i < fehler.size() && i < kHoechstens; ++i)
-        t += fehler.at(i) + QStringLiteral("\r\n");
-    if (fehler.size() > kHoechstens)
-        t += QStringLiteral("... und %1 weitere.\r\n").arg(fehler.size() - kHoechstens);
-    t += QStringLiteral("\r\nPrüfen Sie den USB-Stick und kopieren Sie das Kassolo erneut.");
+    QString t;
+    for (int i = 0; i < liste.size() && i < kHoechstens; ++i)
+        t += liste.at(i) + QStringLiteral("\r\n");
+    if (liste.size() > kHoechstens)
+        t += QStringLiteral("... und %1 weitere.\r\n").arg(liste.size() - kHoechstens);
     return t;
+}
+
+// What of the letter folder stayed behind, and why, as a paragraph of its own; empty when
+// nothing did.
+QString ausgelassenText(const QStringList& ausgelassen)
+{
+    if (ausgelassen.isEmpty())
+        return QString();
+    return QStringLiteral("\r\nAus dem Briefordner wurde nicht kopiert, was auf dem USB-Stick Dateien oder Ordner "
+                          "des Kassolo gleichen Namens ersetzt hätte:\r\n\r\n") +
+           zeilen(ausgelassen) +
+           QStringLiteral("\r\nBenennen Sie diese Einträge im Briefordner um, wenn sie mit auf den USB-Stick "
+                          "sollen.\r\n");
+}
+
+QString fehlerText(const QString& wurzel, const QStringList& fehler, const QStringList& ausgelassen)
+{
+    return QStringLiteral("Nicht alle Dateien vom Kassolo konnten nach  ") + wurzel +
+           QStringLiteral("  kopiert werden:\r\n\r\n") + zeilen(fehler) + ausgelassenText(ausgelassen) +
+           QStringLiteral("\r\nPrüfen Sie den USB-Stick und kopieren Sie das Kassolo erneut.");
 }
 
 void mnuCopyToUsb_Click(frmSplash* fenster)
@@ -267,18 +292,22 @@ void mnuCopyToUsb_Click(frmSplash* fenster)
     }
     lauf.sanduhr.aus();
 
-    // The success message only when it is true; otherwise what failed, by name.
+    // The success message only when it is true; otherwise what failed, by name. What of
+    // the letters stayed behind is named either way.
     if (lauf.fehler.isEmpty()) {
+        const QString ausgelassen = ausgelassenText(lauf.ausgelassen);
         Dialoge::meldung(
             fenster,
-            QStringLiteral("Alle Dateien vom Kassolo wurden nach  ") + usbZiel +
-                QStringLiteral("  kopiert! \r\nStarten Sie jetzt das Kassolo vom USB-STICK. \r\n"
-                               "Sie finden nach dem Start vom USB-Stick im ersten Fenster ein zusätzliches "
-                               "Menü 'Verknüpfung auf dem Desktop erstellen'."),
-            Dialoge::Knoepfe::OK, Dialoge::Symbol::Information, QStringLiteral("Kassolo kopieren"));
+            QStringLiteral("Alle Dateien vom Kassolo wurden nach  ") + usbZiel + QStringLiteral("  kopiert! \r\n") +
+                ausgelassen + (ausgelassen.isEmpty() ? QString() : QStringLiteral("\r\n")) +
+                QStringLiteral("Starten Sie jetzt das Kassolo vom USB-STICK. \r\n"
+                               "Sie finden nach dem Start vom USB-Stick im ersten Fenster ein "
+                               "zusätzliches Menü 'Verknüpfung auf dem Desktop erstellen'."),
+            Dialoge::Knoepfe::OK, ausgelassen.isEmpty() ? Dialoge::Symbol::Information : Dialoge::Symbol::Ausruf,
+            QStringLiteral("Kassolo kopieren"));
     } else {
-        Dialoge::meldung(fenster, fehlerText(lauf.wurzel, lauf.fehler), Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch,
-                         QStringLiteral("Kassolo kopieren"));
+        Dialoge::meldung(fenster, fehlerText(lauf.wurzel, lauf.fehler, lauf.ausgelassen), Dialoge::Knoepfe::OK,
+                         Dialoge::Symbol::Kritisch, QStringLiteral("Kassolo kopieren"));
     }
     fenster->lblMeldung->setVisible(false);
 }

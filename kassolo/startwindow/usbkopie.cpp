@@ -1,8 +1,9 @@
 #include "startwindow/usbkopie.h"
 
 #include "baumkopie.h"
+#include "dateiaufrufe.h"
 #include "dateikopie.h"
-#include "ganzedatei.h"
+#include "fehlertext.h"
 
 #include "accounts/konten.h"
 #include "buch/global.h"
@@ -15,9 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-#include <filesystem>
-#include <system_error>
+#include <QSet>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace kassolo {
 
@@ -68,6 +69,72 @@ void durchlaufen(const QString& ordner, bool rekursiv, const QString& muster,
 
 std::function<qint64(const QString&)> g_speicherQuelle;
 
+// The first part of pfad's place below the folder ordner (both with "/" for folders): "Daten"
+// for ordner + "Daten/ksl.psw"; empty for ordner itself and for a place outside it.
+QString ersterTeil(const QString& pfad, const QString& ordner)
+{
+    if (!pfad.startsWith(ordner))
+        return QString();
+    return pfad.mid(ordner.size()).section(QLatin1Char('/'), 0, 0);
+}
+
+// A stick compares names without case.
+QString vergleichsName(const QString& name) { return name.toCaseFolded(); }
+
+// The names (as vergleichsName) that the plan writes directly in ordner: its files and
+// folders there, and the folders that hold what it writes further below.
+QSet<QString> belegteNamen(const UsbKopie::Plan& plan, const QString& ordner)
+{
+    QSet<QString> namen;
+    for (const QString& o : plan.ordner)
+        namen.insert(vergleichsName(ersterTeil(o, ordner)));
+    for (const UsbKopie::Datei& d : plan.dateien)
+        namen.insert(vergleichsName(ersterTeil(d.ziel, ordner)));
+    namen.remove(QString());
+    return namen;
+}
+
+// The letter folder's files that share their names with files of the program folder on
+// purpose: the user's own take the shipped ones' place.
+bool absichtlichGleichnamig(const QString& name)
+{
+    const QString n = vergleichsName(name);
+    if (n == vergleichsName(Datenregeln::BriefAdressen))
+        return true;
+    for (const QString& v : Datenregeln::BriefVorlagen)
+        if (n == vergleichsName(v))
+            return true;
+    return false;
+}
+
+// The plan of the letter folder (quelle) into ziel without the entries whose names are
+// taken there (belegt): an entry left out takes everything below it along and is named
+// once, by its path at the source.
+UsbKopie::Plan briefPlan(const UsbKopie::Plan& briefe, const QString& quelle, const QString& ziel,
+                         const QSet<QString>& belegt)
+{
+    UsbKopie::Plan plan;
+    plan.wurzel = briefe.wurzel;
+    plan.fehler = briefe.fehler;
+    for (const QString& o : briefe.ordner) {
+        const QString name = ersterTeil(o, ziel);
+        if (name.isEmpty() || !belegt.contains(vergleichsName(name)))
+            plan.ordner << o;
+        else if (o == ziel + name + QLatin1Char('/'))
+            plan.ausgelassen << quelle + name + QLatin1Char('/');
+    }
+    for (const UsbKopie::Datei& d : briefe.dateien) {
+        const QString name = ersterTeil(d.ziel, ziel);
+        const bool oben = d.ziel == ziel + name;
+        if (!belegt.contains(vergleichsName(name)) || (oben && absichtlichGleichnamig(name)))
+            plan.dateien << d;
+        else if (oben)
+            plan.ausgelassen << d.quelle;
+    }
+    plan.ausgelassen.sort();
+    return plan;
+}
+
 } // namespace
 
 // ---- listing ----
@@ -105,7 +172,7 @@ qint64 UsbKopie::Plan::bedarf() const
     for (const Datei& d : dateien) {
         summe += d.groesse;
         const QFileInfo vorhanden(d.ziel);
-        if (vorhanden.isFile())
+        if (vorhanden.isFile() && !vorhanden.isSymLink())
             summe -= vorhanden.size();
     }
     return qMax<qint64>(summe, 0);
@@ -113,9 +180,12 @@ qint64 UsbKopie::Plan::bedarf() const
 
 void UsbKopie::Plan::anhaengen(const Plan& weiterer)
 {
+    if (wurzel.isEmpty())
+        wurzel = weiterer.wurzel;
     ordner += weiterer.ordner;
     dateien += weiterer.dateien;
     fehler += weiterer.fehler;
+    ausgelassen += weiterer.ausgelassen;
 }
 
 QString UsbKopie::zielOrdner(const QString& wurzel, const QString& progPfad)
@@ -134,6 +204,7 @@ UsbKopie::Plan UsbKopie::baumPlan(const QString& quelle, const QString& ziel)
     Plan plan;
     const QString von = mitSchraegstrich(quelle);
     const QString nach = mitSchraegstrich(ziel);
+    plan.wurzel = QFileInfo(ohneSchraegstrich(nach)).path();
     if (!Global::OrdnerVorhanden(von)) {
         plan.fehler << QStringLiteral("Der Ordner %1 wurde nicht gefunden.").arg(ohneSchraegstrich(von));
         return plan;
@@ -158,7 +229,9 @@ UsbKopie::Plan UsbKopie::baumPlan(const QString& quelle, const QString& ziel)
 
 UsbKopie::Plan UsbKopie::programmPlan(const QString& progPfad, const QString& wurzel)
 {
-    return baumPlan(progPfad, zielOrdner(wurzel, progPfad));
+    Plan plan = baumPlan(progPfad, zielOrdner(wurzel, progPfad));
+    plan.wurzel = wurzel;
+    return plan;
 }
 
 UsbKopie::Orte UsbKopie::stickOrte(const QString& progPfad, const QString& wurzel)
@@ -182,6 +255,7 @@ UsbKopie::Plan UsbKopie::datenPlan(const QString& datenPfad, const QStringList& 
     const QString s = mitSchraegstrich(datenPfad);
     const QString bank = Konten::ordner(s);
     Plan plan;
+    plan.wurzel = wurzel;
     plan.ordner << o.daten << o.bank << o.verbrauch << o.briefe;
     // The password file belongs to the books: without it they would open unguarded.
     QStringList dateien = buecher;
@@ -193,8 +267,14 @@ UsbKopie::Plan UsbKopie::datenPlan(const QString& datenPfad, const QStringList& 
         plan.anhaengen(baumPlan(bank, o.bank));
     if (!verbrauchQuelle.isEmpty() && Global::OrdnerVorhanden(verbrauchQuelle))
         plan.anhaengen(baumPlan(verbrauchQuelle, o.verbrauch));
-    if (Global::OrdnerVorhanden(briefQuelle))
-        plan.anhaengen(baumPlan(briefQuelle, o.briefe));
+    if (Global::OrdnerVorhanden(briefQuelle)) {
+        // The letters must not replace what the program copy and the rest of the data
+        // copy put there a moment before.
+        const QString briefe = mitSchraegstrich(o.briefe);
+        QSet<QString> belegt = belegteNamen(programmPlan(progPfad, wurzel), briefe);
+        belegt.unite(belegteNamen(plan, briefe));
+        plan.anhaengen(briefPlan(baumPlan(briefQuelle, briefe), mitSchraegstrich(briefQuelle), briefe, belegt));
+    }
     return plan;
 }
 
@@ -218,14 +298,78 @@ bool UsbKopie::dateiKopieren(const QString& quelle, const QString& ziel, QString
     return true;
 }
 
+bool UsbKopie::ordnerBereit(const QString& wurzel, const QString& ordner, QString* grund, QString* verknuepfung)
+{
+    const QString basis = mitSchraegstrich(ohneSchraegstrich(wurzel));
+    const QString ziel = mitSchraegstrich(ohneSchraegstrich(ordner));
+    if (!ziel.startsWith(basis)) {
+        *grund = QStringLiteral("%1 liegt nicht in %2").arg(ohneSchraegstrich(ziel), ohneSchraegstrich(basis));
+        return false;
+    }
+    QString weg = basis;
+    for (const QString& teil : ziel.mid(basis.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        weg += teil;
+        const QByteArray pfad = QFile::encodeName(weg);
+        struct stat st;
+        int nummer = ::lstat(pfad.constData(), &st) == 0 ? 0 : errno;
+        if (nummer == ENOENT) {
+            nummer = Dateiaufrufe::aufrufe().ordnerAnlegen(pfad.constData(), 0777) == 0 ? 0 : errno;
+            // One made meanwhile is looked at as one found.
+            if (nummer == 0 || nummer == EEXIST)
+                nummer = ::lstat(pfad.constData(), &st) == 0 ? 0 : errno;
+        }
+        if (nummer) {
+            *grund = QStringLiteral("%1 kann nicht angelegt werden: %2").arg(weg, Fehlertext::system(nummer));
+            return false;
+        }
+        // A link on the stick may lead anywhere, into the user's home as well.
+        if (S_ISLNK(st.st_mode)) {
+            *grund = QStringLiteral("%1 ist eine Verknüpfung auf %2; durch Verknüpfungen wird nicht kopiert")
+                         .arg(weg, QFileInfo(weg).symLinkTarget());
+            if (verknuepfung)
+                *verknuepfung = weg;
+            return false;
+        }
+        if (!S_ISDIR(st.st_mode)) {
+            *grund = QStringLiteral("%1 ist kein Ordner, sondern eine Datei").arg(weg);
+            return false;
+        }
+        weg += QLatin1Char('/');
+    }
+    return true;
+}
+
+bool UsbKopie::echterOrdner(const QString& ordner)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(ohneSchraegstrich(ordner)).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 UsbKopie::Ergebnis UsbKopie::ausfuehren(const Plan& plan, const std::function<void(int, int)>& fortschritt,
                                         const bool* abbruch)
 {
     Ergebnis e;
     e.fehler = plan.fehler;
+    e.ausgelassen = plan.ausgelassen;
+    // A link on the way is named once: nothing below it is copied, entry by entry.
+    QSet<QString> verknuepfungen;
+    const auto bereit = [&](const QString& ordner, QString* grund) {
+        QString verknuepfung;
+        if (ordnerBereit(plan.wurzel, ordner, grund, &verknuepfung))
+            return true;
+        if (!verknuepfung.isEmpty()) {
+            if (!verknuepfungen.contains(verknuepfung))
+                e.fehler << QStringLiteral("Der Ordner %1. Was darin liegen sollte, wurde nicht kopiert.").arg(*grund);
+            verknuepfungen.insert(verknuepfung);
+            grund->clear();
+        }
+        return false;
+    };
     for (const QString& o : plan.ordner) {
-        if (!QDir().mkpath(o) || !Global::OrdnerVorhanden(o))
-            e.fehler << QStringLiteral("Der Ordner %1 konnte nicht angelegt werden.").arg(ohneSchraegstrich(o));
+        QString grund;
+        if (!bereit(o, &grund) && !grund.isEmpty())
+            e.fehler
+                << QStringLiteral("Der Ordner %1 konnte nicht angelegt werden (%2).").arg(ohneSchraegstrich(o), grund);
     }
     const int anzahl = int(plan.dateien.size());
     for (int i = 0; i < anzahl; ++i) {
@@ -236,12 +380,14 @@ UsbKopie::Ergebnis UsbKopie::ausfuehren(const Plan& plan, const std::function<vo
         const Datei& d = plan.dateien.at(i);
         const QString ordner = QFileInfo(d.ziel).absolutePath();
         QString grund;
-        if (!QDir().mkpath(ordner) || !Global::OrdnerVorhanden(ordner))
-            grund = QStringLiteral("der Ordner %1 konnte nicht angelegt werden").arg(ordner);
-        if (grund.isEmpty() && dateiKopieren(d.quelle, d.ziel, &grund))
+        if (!bereit(ordner, &grund)) {
+            if (!grund.isEmpty())
+                e.fehler << QStringLiteral("%1 konnte nicht nach %2 kopiert werden (%3).").arg(d.quelle, d.ziel, grund);
+        } else if (dateiKopieren(d.quelle, d.ziel, &grund)) {
             ++e.kopiert;
-        else
+        } else {
             e.fehler << QStringLiteral("%1 konnte nicht nach %2 kopiert werden (%3).").arg(d.quelle, d.ziel, grund);
+        }
         if (fortschritt)
             fortschritt(i + 1, anzahl);
     }
@@ -260,7 +406,15 @@ QByteArray UsbKopie::autorunText()
 
 bool UsbKopie::autorunSchreiben(const QString& wurzel, QString* fehler)
 {
-    return GanzeDatei::schreiben(mitSchraegstrich(wurzel) + AutorunDatei, autorunText(), fehler);
+    // Made whole beside its place and renamed there, as every file of the copy: a link
+    // planted under the name gives way and what it points to stays as it is.
+    Dateikopie::NeueDatei datei(mitSchraegstrich(wurzel) + AutorunDatei);
+    int nummer = datei.schreiben(autorunText());
+    if (!nummer)
+        nummer = datei.einsetzen(Dateikopie::Modus::Ersetzen);
+    if (nummer && fehler)
+        *fehler = Fehlertext::system(nummer);
+    return nummer == 0;
 }
 
 qint64 UsbKopie::freierSpeicher(const QString& pfad)

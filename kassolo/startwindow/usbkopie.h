@@ -55,9 +55,16 @@ struct Datei {
 
 // What one copy step does: the folders to create (parents first), then the files.
 struct Plan {
+    // The folder the copy goes into (the stick's root), which must exist. Every folder
+    // below it on the way of the copy is made or entered only when it is a folder itself:
+    // a link there is refused by name, never followed.
+    QString wurzel;
     QStringList ordner;
     QList<Datei> dateien;
     QStringList fehler; // what could not be planned (a refused target, an unreadable folder)
+    // What the copy leaves out on purpose, by its path at the source: entries of the letter
+    // folder whose names the program or data copy writes (folders with "/").
+    QStringList ausgelassen;
 
     // The bytes the stick must still take: the sizes of the files, less what the files
     // they replace occupy already.
@@ -74,6 +81,7 @@ QString zielOrdner(const QString& wurzel, const QString& progPfad);
 bool ueberlappt(const QString& quelle, const QString& ziel);
 
 // The whole tree of quelle mirrored below ziel (both with "/"); empty folders are kept.
+// Its wurzel is the folder that holds ziel.
 Plan baumPlan(const QString& quelle, const QString& ziel);
 // The program folder to the stick's folder.
 Plan programmPlan(const QString& progPfad, const QString& wurzel);
@@ -92,28 +100,45 @@ Orte stickOrte(const QString& progPfad, const QString& wurzel);
 // The books (and the password file that guards them), the bank accounts, the consumption
 // databases and the letters, each into its folder of stickOrte; those folders are created
 // even when nothing goes into them. verbrauchQuelle is the folder where Riduruzid keeps
-// its data on this computer, briefQuelle the letter folder of the user's home.
+// its data on this computer, briefQuelle the letter folder of the user's home. The letters
+// go into the program folder on the stick: an entry of the letter folder with the name
+// (compared without case, as a stick does) of a file or folder that the program copy or
+// the rest of this plan writes there is left out (ausgelassen), so that no program,
+// library, book or password file of the copy is replaced; only the letterhead, the label
+// sheets and the address database that the letter folder keeps on purpose
+// (Datenregeln::BriefVorlagen, BriefAdressen) take the place of the program folder's.
 Plan datenPlan(const QString& datenPfad, const QStringList& buecher, const QString& briefQuelle,
                const QString& verbrauchQuelle, const QString& progPfad, const QString& wurzel);
 
 struct Ergebnis {
-    QStringList fehler; // one German line per thing that failed
+    QStringList fehler;      // one German line per thing that failed
+    QStringList ausgelassen; // the plan's
     int kopiert = 0;
     bool abgebrochen = false;
     bool ok() const { return fehler.isEmpty() && !abgebrochen; }
 };
 // Carries the plan out. A file replaces its target only once it is copied whole (a
-// temporary copy beside it is renamed into place). A failure is noted and the next step
-// follows. fortschritt (may be empty) is called after each file with the count done and
-// the total; copying stops early when *abbruch (when given) turns true.
+// temporary copy beside it is renamed into place: a link at its place is replaced, never
+// written through). A folder of the way that is a link refuses what goes into it, named
+// once for all of it. A failure is noted and the next step follows. fortschritt (may be empty) is called after each
+// file with the count done and the total; copying stops early when *abbruch (when given) turns true.
 Ergebnis ausfuehren(const Plan& plan, const std::function<void(int, int)>& fortschritt = {},
                     const bool* abbruch = nullptr);
 // One file, replacing the target whole or not at all.
 [[nodiscard]] bool dateiKopieren(const QString& quelle, const QString& ziel, QString* fehler = nullptr);
+// Makes the folder ordner (below wurzel, which must exist) where it is missing, one level
+// after the other. False with a German *grund when a level below wurzel is a link (named
+// with what it points to; *verknuepfung, when given, gets its path) or no folder, or
+// cannot be made.
+[[nodiscard]] bool ordnerBereit(const QString& wurzel, const QString& ordner, QString* grund,
+                                QString* verknuepfung = nullptr);
+// True when the folder is one itself, not a link to one.
+bool echterOrdner(const QString& ordner);
 
 // The five lines of "Autorun.inf", each ended by CR LF.
 QByteArray autorunText();
-// Writes "Autorun.inf" at the stick's root, replacing an existing one.
+// Writes "Autorun.inf" at the stick's root, replacing an existing one whole (a link of
+// that name too, which is never written through).
 [[nodiscard]] bool autorunSchreiben(const QString& wurzel, QString* fehler = nullptr);
 
 // Free bytes of the file system that holds the path (-1 when unknown). Tests hand in

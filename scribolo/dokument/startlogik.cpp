@@ -44,8 +44,8 @@ Startlogik::Ergebnis Startlogik::starten(const QString& progPfad, const QString&
         gAdressProgPfad = home + QStringLiteral("Vernado/");
         gDatenPfad = Programm::standardOrdner(Datenregeln::briefe(), gProgPfad, home, false);
         QDir().mkpath(gDatenPfad);
-        for (const char* name : Vorlagen) {
-            const QString datei = QString::fromLatin1(name);
+        // The templates, never over a file already there (the user's own letterhead survives).
+        for (const QString& datei : Datenregeln::BriefVorlagen) {
             if (Plattform::FileExists(gProgPfad + datei) && !Plattform::FileExists(gDatenPfad + datei))
                 Dateikopie::kopieren(gProgPfad + datei, gDatenPfad + datei, Dateikopie::Modus::NichtUeberschreiben,
                                      nullptr, Dateikopie::Rechte::Neu);

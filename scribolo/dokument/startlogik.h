@@ -10,11 +10,6 @@ namespace scribolo {
 
 namespace Startlogik {
 
-// The templates copied from the program folder into the letter folder, never over a file
-// already there (the user's own letterhead survives).
-inline const char* const Vorlagen[] = {"Etiketten_Vorlage_F10.ttx", "Etiketten_Vorlage_F11.ttx",
-                                       "Etiketten_Vorlage_F12.ttx", "Etiketten_Vorlage_F14.ttx", "Briefkopf.txm"};
-
 struct Ergebnis {
     bool portabel = false;
     bool datenbankGefunden = false;

@@ -460,6 +460,62 @@ private slots:
         QCOMPARE(alleDateien(z + QStringLiteral("Q")).size(), 4); // gut, c, one file of each pair
         QVERIFY(!alleDateien(z).join(QLatin1Char(' ')).contains(QStringLiteral(".baumkopie")));
     }
+
+    // Listed files whose folders the receiving folder lacks, onto a stick: a folder on the
+    // way is made by the stick's rules, as a folder of a copied tree is. One whose name
+    // differs from one made before only in case, or one the stick refuses, leaves its file
+    // out, named with the true reason; a folder made before under exactly its name is
+    // joined. On the rules of a stick and on a real exFAT where one can be mounted.
+    void gelisteteDateienAufDemStick_data()
+    {
+        QTest::addColumn<bool>("echt");
+        QTest::newRow("Regeln eines Sticks") << false;
+        QTest::newRow("exFAT") << true;
+    }
+    void gelisteteDateienAufDemStick()
+    {
+        QFETCH(bool, echt);
+        const QString d = Testrahmen::neuerOrdner();
+        std::optional<ExfatStick> exfat;
+        if (echt) {
+            exfat.emplace();
+            if (!exfat->bereit())
+                QSKIP("Hier lässt sich kein exFAT-Datenträger einhängen (exfat-fuse, ein Loop-Gerät, Rechte).");
+        }
+        const QString z = echt ? exfat->ordner() + QLatin1Char('/') : d + QStringLiteral("/Stick/");
+        GELINGT(QDir().mkpath(z));
+        const QStringList orte{QStringLiteral("Fotos/a.jpg"), QStringLiteral("fotos/b.jpg"),
+                               QStringLiteral("Was?/c.txt"), QStringLiteral("Fotos/2024/e.txt")};
+        for (const QString& o : orte)
+            dateiSchreiben(d + QStringLiteral("/Q/") + QFileInfo(o).fileName(), "Inhalt von " + o.toUtf8());
+        std::optional<FatRegeln> regeln;
+        if (!echt)
+            regeln.emplace(z);
+
+        QList<Baumkopie::Fehlschlag> fehlschlaege;
+        {
+            Baumkopie::Stufe stufe(z);
+            for (const QString& o : orte)
+                fehlschlaege +=
+                    stufe.dateiKopieren(d + QStringLiteral("/Q/") + QFileInfo(o).fileName(), o).fehlschlaege;
+            const Baumkopie::Ergebnis e = stufe.einsetzen();
+            QVERIFY(e.fehlerfrei());
+            QCOMPARE(e.dateien, 2);
+        }
+
+        QCOMPARE(fehlschlaege.size(), 2);
+        for (const Baumkopie::Fehlschlag& f : fehlschlaege)
+            QVERIFY2(f.uebergangen, qPrintable(f.pfad + QStringLiteral(": ") + f.grund));
+        QCOMPARE(fehlschlaege.at(0).pfad, d + QStringLiteral("/Q/b.jpg"));
+        QCOMPARE(fehlschlaege.at(0).grund,
+                 QStringLiteral("„Fotos“ und „fotos“ unterscheiden sich nur in der Groß- und Kleinschreibung; der "
+                                "Datenträger kann nicht beide aufnehmen."));
+        QCOMPARE(fehlschlaege.at(1).pfad, d + QStringLiteral("/Q/c.txt"));
+        QCOMPARE(fehlschlaege.at(1).grund,
+                 QStringLiteral("Der Datenträger kann diesen Namen nicht aufnehmen: er enthält das Zeichen „?“."));
+        QCOMPARE(alleDateien(z), (QStringList{QStringLiteral("Fotos/2024/e.txt"), QStringLiteral("Fotos/a.jpg")}));
+        QCOMPARE(dateiInhalt(z + QStringLiteral("Fotos/a.jpg")), QByteArray("Inhalt von Fotos/a.jpg"));
+    }
 };
 
 TESTKLASSE(BaumkopieTest)

@@ -1,4 +1,5 @@
 #include "gemeinsam/dateien.h"
+#include "gemeinsam/exfatstick.h"
 #include "testrahmen.h"
 #include "hauptfensterbuch.h"
 #include "umgebung.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QDirIterator>
+#include <optional>
 
 using namespace kassolo;
 
@@ -384,6 +386,123 @@ private slots:
         QCOMPARE(Dialoge::skript().protokoll.at(1).text, QStringLiteral("Verzeichnis  ") + zweite.u.prog.chopped(1) +
                                                              QStringLiteral("  konnte nicht kopiert werden"));
         QVERIFY(!QFileInfo::exists(zweite.stick + QStringLiteral("Autorun.inf")));
+    }
+
+    // Links planted on the stick are never written through: a linked folder where the copy
+    // writes is refused by name and what it points to stays as it was; a linked file is
+    // replaced by the copy's own.
+    void verknuepfungenAufDemStick_data()
+    {
+        QTest::addColumn<QString>("ordner"); // the linked folder below the stick; empty: linked files
+        QTest::addColumn<QStringList>("fenster");
+        QTest::newRow("Programmordner") << "programm"
+                                        << QStringList{"Hinweis!", "Fehler beim kopieren", "Kassolo kopieren"};
+        QTest::newRow("Datenordner") << "programm/Daten"
+                                     << QStringList{"Hinweis!", "Kassolo - Daten kopieren", "Startdatei erstellen",
+                                                    "Autorun.inf  erzeugen", "Kassolo kopieren"};
+        QTest::newRow("Dateien") << "" << QStringList{"Hinweis!",
+                                                      "Kassolo - Daten kopieren",
+                                                      "Copy Daten",
+                                                      "Startdatei erstellen",
+                                                      "Autorun.inf  erzeugen",
+                                                      "Kassolo kopieren"};
+    }
+    void verknuepfungenAufDemStick()
+    {
+        QFETCH(QString, ordner);
+        QFETCH(QStringList, fenster);
+        UsbWelt welt;
+        const QString woanders = Testrahmen::neuerOrdner() + QStringLiteral("/woanders");
+        dateiSchreiben(woanders + QStringLiteral("/eigen.txt"), "eigen");
+        const QStringList dateien{QStringLiteral("Autorun.inf"), QStringLiteral("Start"),
+                                  QStringLiteral("programm/hilfe/seite.html")};
+        for (const QString& n : ordner.isEmpty() ? dateien : QStringList{ordner}) {
+            QVERIFY(QDir().mkpath(QFileInfo(welt.stick + n).absolutePath()));
+            QVERIFY(QFile::link(ordner.isEmpty() ? woanders + QStringLiteral("/eigen.txt") : woanders, welt.stick + n));
+        }
+        const auto vorher = baumInhalt(woanders);
+        Dialoge::skript().antworten = {Dialoge::Antwort::OK, Dialoge::Antwort::Ja};
+        welt.kopieren();
+
+        QCOMPARE(titel(), fenster);
+        QCOMPARE(baumInhalt(woanders), vorher);
+        const QString schluss = Dialoge::skript().protokoll.last().text;
+        if (!ordner.isEmpty()) {
+            QVERIFY(QFileInfo(welt.stick + ordner).isSymLink());
+            QVERIFY2(schluss.contains(welt.stick + ordner + QStringLiteral(" ist eine Verknüpfung auf ") + woanders +
+                                      QStringLiteral("; durch Verknüpfungen wird nicht kopiert")),
+                     qPrintable(schluss));
+            return;
+        }
+        QVERIFY2(schluss.startsWith(QStringLiteral("Alle Dateien vom Kassolo")), qPrintable(schluss));
+        for (const QString& n : dateien)
+            QVERIFY2(QFileInfo(welt.stick + n).isFile() && !QFileInfo(welt.stick + n).isSymLink(), qPrintable(n));
+        QCOMPARE(dateiInhalt(welt.stick + QStringLiteral("Autorun.inf")), UsbKopie::autorunText());
+        QCOMPARE(dateiInhalt(welt.stick + QStringLiteral("Start")), QByteArray("#!/bin/sh\n"));
+        QCOMPARE(dateiInhalt(welt.ziel() + QStringLiteral("hilfe/seite.html")), QByteArray("<p>Hilfe</p>"));
+    }
+
+    // The letters go into the program folder on the stick, where Scribolo started from there
+    // reads them. A letter-folder entry with the name of a file or folder that the program
+    // or data copy writes there (names compared without case, as a stick does) is left out
+    // and named, so no program, library or book of the copy is replaced; the letterhead,
+    // the label sheets and the address database the letter folder keeps on purpose take
+    // the shipped ones' place. Once on a plain folder, once on a real exFAT where one can be
+    // mounted, which takes "scribolo" for "Scribolo".
+    void briefeErsetzenNichtsVomKassolo_data()
+    {
+        QTest::addColumn<bool>("exfat");
+        QTest::newRow("Ordner") << false;
+        QTest::newRow("exFAT") << true;
+    }
+    void briefeErsetzenNichtsVomKassolo()
+    {
+        QFETCH(bool, exfat);
+        std::optional<ExfatStick> stick;
+        if (exfat) {
+            stick.emplace();
+            if (!stick->bereit())
+                QSKIP("Hier lässt sich kein exFAT-Datenträger einhängen (exfat-fuse, ein Loop-Gerät, Rechte).");
+        }
+        UsbWelt welt(exfat ? stick->ordner() + QLatin1Char('/') : QString());
+        const QStringList eigene{QStringLiteral("Briefkopf.txm"), QStringLiteral("Etiketten_Vorlage_F10.ttx"),
+                                 QStringLiteral("address50.adr")};
+        for (const QString& n : eigene + QStringList{QStringLiteral("Kassolo"), QStringLiteral("Scribolo")})
+            dateiSchreiben(welt.u.prog + n, "Programm: " + n.toUtf8());
+        const QString briefe = welt.u.home + QStringLiteral("ZK-Posmaro/");
+        const QString buch = Jahresbuch::dateiname(QDate::currentDate().year());
+        const QStringList fremde{QStringLiteral("Start"),         QStringLiteral("Kassolo"),
+                                 QStringLiteral("scribolo"),      QStringLiteral("Daten/ksl.psw"),
+                                 QStringLiteral("Daten/") + buch, QStringLiteral("hilfe/eigene.html")};
+        for (const QString& n : eigene + fremde + QStringList{QStringLiteral("Rechnung.txm")})
+            dateiSchreiben(briefe + n, "Brief: " + n.toUtf8());
+        Dialoge::skript().antworten = {Dialoge::Antwort::OK, Dialoge::Antwort::Ja};
+        welt.kopieren();
+
+        // "Alle Daten wurden kopiert" would not be true.
+        QCOMPARE(titel(), (QStringList{"Hinweis!", "Kassolo - Daten kopieren", "Startdatei erstellen",
+                                       "Autorun.inf  erzeugen", "Kassolo kopieren"}));
+        QCOMPARE(dateiInhalt(welt.stick + QStringLiteral("Start")), QByteArray("#!/bin/sh\n"));
+        QCOMPARE(dateiInhalt(welt.ziel() + QStringLiteral("Start")), QByteArray("#!/bin/sh\n"));
+        QCOMPARE(dateiInhalt(welt.ziel() + QStringLiteral("Kassolo")), QByteArray("Programm: Kassolo"));
+        QCOMPARE(dateiInhalt(welt.ziel() + QStringLiteral("Scribolo")), QByteArray("Programm: Scribolo"));
+        QVERIFY(exfat || !QFileInfo::exists(welt.ziel() + QStringLiteral("scribolo")));
+        QVERIFY(!QFileInfo::exists(welt.ziel() + QStringLiteral("hilfe/eigene.html")));
+        QCOMPARE(dateiInhalt(welt.ziel() + QStringLiteral("Daten/") + buch), dateiInhalt(welt.u.datenPfad() + buch));
+        QCOMPARE(dateiInhalt(welt.ziel() + QStringLiteral("Daten/ksl.psw")),
+                 dateiInhalt(welt.u.datenPfad() + QStringLiteral("ksl.psw")));
+        for (const QString& n : eigene + QStringList{QStringLiteral("Rechnung.txm")})
+            QCOMPARE(dateiInhalt(welt.ziel() + n), "Brief: " + n.toUtf8());
+        QCOMPARE(dateiInhalt(welt.ziel() + QStringLiteral("Brief.txt")), QByteArray("Brief"));
+
+        const QString schluss = Dialoge::skript().protokoll.last().text;
+        QVERIFY2(schluss.startsWith(QStringLiteral("Alle Dateien vom Kassolo wurden nach  ") + welt.stick +
+                                    QStringLiteral("  kopiert")),
+                 qPrintable(schluss));
+        for (const char* n : {"Start", "Kassolo", "scribolo", "Daten/", "hilfe/"})
+            QVERIFY2(schluss.contains(QStringLiteral("\r\n") + briefe + QLatin1String(n) + QStringLiteral("\r\n")),
+                     qPrintable(schluss));
+        QVERIFY(!schluss.contains(QStringLiteral("Briefkopf")) && !schluss.contains(QStringLiteral("ksl.psw")));
     }
 
     void platzWirdVorDemKopierenGeprueft()
