@@ -61,8 +61,6 @@ int main(int argc, char** argv)
     QFile::copy(QStringLiteral(PROGRAMMORDNER_IM_BUILD "/Vorazidurazurezezud/") + Verbrauchsdatenbank::Vorlage, pfad);
     QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner);
     Module1::gDatenPfad = daten;
-    Module1::gDatenbankPfad = pfad;
-    Module1::gDatenbankName = QStringLiteral("Jahr.zkv");
     QString meldung;
     auto db = Verbrauchsdatenbank::oeffnen(pfad, &meldung);
     if (!db) {

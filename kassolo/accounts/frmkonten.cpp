@@ -5,6 +5,7 @@
 #include "accounts/frmcsv.h"
 #include "accounts/frmmemokto.h"
 #include "accounts/kontostaende.h"
+#include "accounts/kontostammdaten.h"
 
 #include "barrierefrei.h"
 #include "bildknopf.h"
@@ -31,7 +32,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTableView>
@@ -135,8 +135,8 @@ frmKonten::~frmKonten()
         grdKo->commitEdit();
         stammFelderSpeichern();
     }
-    for (QLineEdit* feld : {txtBank, txtKontNR, txtInhaber, txtBLZ})
-        feld->disconnect(this);
+    for (const auto& [feld, spalte] : m_stamm->felder())
+        feld->disconnect(m_stamm);
     grdKo->ansicht()->itemDelegate()->blockSignals(true);
 }
 
@@ -184,32 +184,13 @@ void frmKonten::aufbauen()
 // The master data at the top left: four typed fields and the account's name.
 void frmKonten::stammdatenAufbauen()
 {
-    using Formbau::neu;
-    QFont fett = font();
-    fett.setBold(true);
-    auto stammFeld = [&](QLineEdit*& e, const char* name, const QString& text, int zeile) {
-        auto* l = neu<QLabel>(this, QString(), {120, 120 + zeile * 390, 1620, 315}, text);
-        e = neu<QLineEdit>(this, QLatin1String(name), {1800, 120 + zeile * 390, 3000, 315});
-        e->installEventFilter(this);
-        l->setBuddy(e);
-    };
-    stammFeld(txtBank, "txtBank", QStringLiteral(" &Bank"), 0);
-    stammFeld(txtKontNR, "txtKontNR", QStringLiteral(" K&onto - Nr.:"), 1);
-    stammFeld(txtInhaber, "txtInhaber", QStringLiteral(" Konto &Inhaber"), 2);
-    stammFeld(txtBLZ, "txtBLZ", QStringLiteral(" Ban&kleitzahl :"), 3);
-    txtBLZ->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtBLZ));
-    const std::pair<QLineEdit*, const char*> felder[] = {
-        {txtBank, "Bank"}, {txtKontNR, "KontNR"}, {txtInhaber, "Inhaber"}, {txtBLZ, "BLZ"}};
-    for (const auto& [feld, spalte] : felder)
-        connect(feld, &QLineEdit::editingFinished, this,
-                [this, feld = feld, spalte = spalte] { stammFeldSpeichern(QLatin1String(spalte), feld->text()); });
-    auto* nameLabel = neu<QLabel>(this, QString(), {120, 120 + 4 * 390, 1620, 315}, QStringLiteral(" Konto - Name"));
-    txtKtoName = neu<QLabel>(this, QStringLiteral("txtKtoName"), {1800, 120 + 4 * 390, 3000, 315});
-    txtKtoName->setFrameShape(QFrame::Panel);
-    txtKtoName->setFrameShadow(QFrame::Sunken);
-    txtKtoName->setFont(fett);
-    // A label showing a value is read by its text; its caption is read as its label.
-    nameLabel->setBuddy(txtKtoName);
+    m_stamm = new Kontostammdaten(this);
+    txtBank = m_stamm->bank;
+    txtKontNR = m_stamm->kontoNr;
+    txtInhaber = m_stamm->inhaber;
+    txtBLZ = m_stamm->blz;
+    txtKtoName = m_stamm->name;
+    connect(m_stamm, &Kontostammdaten::feldVerlassen, this, &frmKonten::stammFeldSpeichern);
 
     txtKtoStand2 = new QLineEdit(QStringLiteral("0"), this);
     txtKtoStand2->setObjectName(QStringLiteral("txtKtoStand2"));
@@ -386,11 +367,7 @@ void frmKonten::gridEinrichten()
 
 void frmKonten::stammAnzeigen()
 {
-    txtBank->setText(adoStammDaten->text(QStringLiteral("Bank")));
-    txtKontNR->setText(adoStammDaten->text(QStringLiteral("KontNR")));
-    txtInhaber->setText(adoStammDaten->text(QStringLiteral("Inhaber")));
-    txtBLZ->setText(adoStammDaten->text(QStringLiteral("BLZ")));
-    txtKtoName->setText(adoStammDaten->text(QStringLiteral("KontoName")));
+    m_stamm->anzeigen(*adoStammDaten);
     m_staende->setGespeichert(adoStammDaten->geld(QStringLiteral("KontoStand")));
     m_staende->anzeigen(m_staende->gespeichert());
 }
@@ -409,10 +386,8 @@ void frmKonten::stammFeldSpeichern(const QString& feld, const QString& text)
 
 void frmKonten::stammFelderSpeichern()
 {
-    stammFeldSpeichern(QStringLiteral("Bank"), txtBank->text());
-    stammFeldSpeichern(QStringLiteral("KontNR"), txtKontNR->text());
-    stammFeldSpeichern(QStringLiteral("Inhaber"), txtInhaber->text());
-    stammFeldSpeichern(QStringLiteral("BLZ"), txtBLZ->text());
+    for (const auto& [feld, spalte] : m_stamm->felder())
+        stammFeldSpeichern(spalte, feld->text());
 }
 
 void frmKonten::stammSpeichern()
@@ -428,7 +403,7 @@ void frmKonten::stammSpeichern()
     }
 }
 
-void frmKonten::gridTitel() { grdKo->setTitel(txtBank->text() + QStringLiteral(" Kto-Nr.: ") + txtKontNR->text()); }
+void frmKonten::gridTitel() { grdKo->setTitel(m_stamm->titel()); }
 
 // ---- loading, activation and the balance ----
 

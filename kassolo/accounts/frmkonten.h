@@ -7,8 +7,9 @@
 // Every change of bookings ends in KontoStandBerechnen, which recomputes the balance in
 // full: the stored balance (KontoStand, the balance file, the sum of all accounts) is
 // the sum over all bookings; the shown balance is that of the rows shown. The grid of
-// the bookings is a BuchungsGrid, the balances in the middle are Kontostaende; the window
-// keeps the master data, the filters and the typed bookings.
+// the bookings is a BuchungsGrid, the balances in the middle are Kontostaende, the master
+// data's fields at the top left Kontostammdaten; the window stores the master data and
+// keeps the filters and the typed bookings.
 #include "accounts/buchungsgrid.h"
 #include "accounts/konten.h"
 #include "buch/buch.h"
@@ -31,6 +32,7 @@ class RecordSet;
 namespace kassolo {
 
 class Kontostaende;
+class Kontostammdaten;
 
 class frmKonten : public QDialog
 {
@@ -161,6 +163,7 @@ private:
     bool m_nurLesen = false;
     int m_listenArt = 1;
     Kontostaende* m_staende = nullptr;
+    Kontostammdaten* m_stamm = nullptr;
 };
 
 } // namespace kassolo

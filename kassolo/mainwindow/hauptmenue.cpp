@@ -56,13 +56,12 @@ std::vector<E> kassoloMenue(frmMain* f)
     return {
         {"mnuFileNew", QStringLiteral("&Neues Jahr (Kassolo) anlegen"),
          [f] {
-             frmNeuBenutzer dlg(f);
-             dlg.Tag = QStringLiteral("NeuesJahr");
+             frmNeuBenutzer dlg(Anlegemodus::NeuesJahr, f);
              dlg.exec();
          }},
         {"mnuNeuBen", QStringLiteral("&weiteres Kassolo für dieses Jahr anlegen"),
          [f] {
-             frmNeuBenutzer dlg(f);
+             frmNeuBenutzer dlg(Anlegemodus::WeiteresBuch, f);
              dlg.exec();
          }},
         {}, // the book switch goes here
@@ -70,8 +69,7 @@ std::vector<E> kassoloMenue(frmMain* f)
         {},
         {"mnuKslDelete", QStringLiteral("Kassolo &löschen"),
          [f] {
-             frmLoesche dlg(f);
-             dlg.offenesBuch = f->offenesBuch().datei();
+             frmLoesche dlg(frmLoesche::vomHauptfenster(f->offenesBuch().datei()), f);
              dlg.exec();
          }},
         {},

@@ -25,13 +25,11 @@ void klick() { Plattform::tonAbspielen(Global::gProgPfad + QStringLiteral("click
 
 // Opens the create window in its mode; afterwards the list shows the new book and keeps
 // the book that was selected before (or the last one, when that is gone).
-void anlegenZeigen(frmSplash* fenster, const QString& modus)
+void anlegenZeigen(frmSplash* fenster, Anlegemodus modus)
 {
     const QString vorher = fenster->ausgewaehltesBuch();
     {
-        frmAnlegen anlegen(fenster);
-        anlegen.Tag = modus;
-        anlegen.startAuswahl = vorher;
+        frmAnlegen anlegen(modus, vorher, fenster);
         anlegen.exec();
     }
     fenster->listeNeuLesen();
@@ -49,9 +47,9 @@ void picAnlegen_Click(frmSplash* fenster)
         gewaehlt = wahl.wahl();
     }
     if (gewaehlt == frmNeuAnlegen::Wahl::NeuesJahr)
-        anlegenZeigen(fenster, QStringLiteral("NeuesJahr"));
+        anlegenZeigen(fenster, Anlegemodus::NeuesJahr);
     if (gewaehlt == frmNeuAnlegen::Wahl::WeiteresBuch)
-        anlegenZeigen(fenster, QStringLiteral("NeuerBenutzer"));
+        anlegenZeigen(fenster, Anlegemodus::WeiteresBuch);
 }
 
 void umbenennenZeigen(frmSplash* fenster)
@@ -60,8 +58,7 @@ void umbenennenZeigen(frmSplash* fenster)
     fenster->NachUmbenennen = true;
     const int index = fenster->filFiles->currentRow();
     {
-        frmUmbenennen umbenennen(fenster);
-        umbenennen.Tag = QString::number(index);
+        frmUmbenennen umbenennen(index, fenster);
         umbenennen.exec();
     }
     fenster->listeNeuLesen();
@@ -72,9 +69,7 @@ void loeschenZeigen(frmSplash* fenster)
 {
     klick();
     {
-        frmLoesche loeschen(fenster);
-        loeschen.Tag = QStringLiteral("splash");
-        loeschen.startIndex = fenster->filFiles->currentRow();
+        frmLoesche loeschen(frmLoesche::vomStartfenster(fenster->filFiles->currentRow()), fenster);
         loeschen.exec();
     }
     fenster->listeNeuLesen();
@@ -119,9 +114,9 @@ void BuchBefehleVerbinden(frmSplash* fenster)
 {
     QObject::connect(fenster->picAnlegen, &QAbstractButton::clicked, fenster, [fenster] { picAnlegen_Click(fenster); });
     QObject::connect(fenster->mnuNeuJahr, &QAction::triggered, fenster,
-                     [fenster] { anlegenZeigen(fenster, QStringLiteral("NeuesJahr")); });
+                     [fenster] { anlegenZeigen(fenster, Anlegemodus::NeuesJahr); });
     QObject::connect(fenster->mnuNeuBenutzer, &QAction::triggered, fenster,
-                     [fenster] { anlegenZeigen(fenster, QStringLiteral("NeuerBenutzer")); });
+                     [fenster] { anlegenZeigen(fenster, Anlegemodus::WeiteresBuch); });
     QObject::connect(fenster->picUmbenennen, &QAbstractButton::clicked, fenster,
                      [fenster] { umbenennenZeigen(fenster); });
     QObject::connect(fenster->mnuUmb, &QAction::triggered, fenster, [fenster] { umbenennenZeigen(fenster); });

@@ -48,7 +48,8 @@ public:
 };
 } // namespace
 
-frmAnlegen::frmAnlegen(QWidget* parent) : QDialog(parent)
+frmAnlegen::frmAnlegen(Anlegemodus modus, const QString& startAuswahl, QWidget* parent)
+    : QDialog(parent), m_modus(modus), m_startAuswahl(startAuswahl)
 {
     setObjectName(QStringLiteral("frmAnlegen"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -193,7 +194,7 @@ void frmAnlegen::Form_Activate()
     int jahr = 0;
     if (filFiles->count() > 0) {
         for (int i = 0; i < filFiles->count(); ++i)
-            if (filFiles->item(i)->text() == startAuswahl)
+            if (filFiles->item(i)->text() == m_startAuswahl)
                 filFiles->setCurrentRow(i);
         jahr = Startlogik::jahrAusDateiname(gewaehltesBuch());
     }

@@ -2,6 +2,8 @@
 // The create window: the book of a new year, or a further book of a year under a typed
 // name, either empty or with data taken over from a book chosen in its list. The file
 // work itself is Buchdateien::anlegen.
+#include "startwindow/anlegemodus.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -20,14 +22,10 @@ class frmAnlegen : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmAnlegen(QWidget* parent = nullptr);
+    // startAuswahl: the book selected in the start window; the list here starts on it.
+    frmAnlegen(Anlegemodus modus, const QString& startAuswahl, QWidget* parent = nullptr);
 
-    // "NeuesJahr": the book of a new year; any other text: a further book with a name.
-    QString Tag;
-    // The book selected in the start window; the list here starts on it.
-    QString startAuswahl;
-
-    bool neuesJahr() const { return Tag == QLatin1String("NeuesJahr"); }
+    bool neuesJahr() const { return m_modus == Anlegemodus::NeuesJahr; }
     // Sets the texts of the mode and the proposed year; runs once when the window shows.
     void Form_Activate();
     // The create step.
@@ -66,6 +64,8 @@ private:
     void jahrMeldung();
     void optionenSchalten();
     QString gewaehltesBuch() const;
+    const Anlegemodus m_modus;
+    const QString m_startAuswahl;
     bool m_pruefeJahr = false;
 };
 

@@ -20,7 +20,7 @@
 
 namespace kassolo {
 
-frmLoesche::frmLoesche(QWidget* parent) : QDialog(parent)
+frmLoesche::frmLoesche(const Aufruf& aufruf, QWidget* parent) : QDialog(parent), m_aufruf(aufruf)
 {
     setObjectName(QStringLiteral("frmLoesche"));
     setWindowTitle(QStringLiteral("Kassolo löschen"));
@@ -86,8 +86,9 @@ void frmLoesche::dateienLesen()
 void frmLoesche::Form_Activate()
 {
     if (File1->count() > 0) {
-        const bool vomStart = Tag == QLatin1String("splash");
-        File1->setCurrentRow(vomStart && startIndex >= 0 && startIndex < File1->count() ? startIndex : 0);
+        const bool vomStart = m_aufruf.von == Aufruf::Von::Startfenster;
+        const int zeile = m_aufruf.startZeile;
+        File1->setCurrentRow(vomStart && zeile >= 0 && zeile < File1->count() ? zeile : 0);
     }
     const QListWidgetItem* e = File1->currentItem();
     lblFileName->setText(e ? e->text() : QString());
@@ -107,7 +108,8 @@ void frmLoesche::cmdOK_Click()
         return;
     const QString name = e->text();
     const QString pfad = ordner() + name;
-    if (Tag != QLatin1String("splash") && !offenesBuch.isEmpty() &&
+    const QString& offenesBuch = m_aufruf.offenesBuch;
+    if (m_aufruf.von == Aufruf::Von::Hauptfenster && !offenesBuch.isEmpty() &&
         (Plattform::gleicheDatei(pfad, Global::gDatenPfad + offenesBuch) || pfad == Global::gDatenPfad + offenesBuch)) {
         Dialoge::meldung(this,
                          QStringLiteral("Die Datei  '") + offenesBuch +

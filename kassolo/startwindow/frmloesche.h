@@ -1,7 +1,7 @@
 #pragma once
 // The delete window: removes a book file from the disk after a confirmation. Opened from
-// the start window it carries the mark "splash" (no book is open); opened from the main
-// window it refuses to delete the open book.
+// the start window (no book is open) its list starts on the book chosen there; opened from
+// the main window it refuses to delete the open book.
 #include <QDialog>
 
 class BildKnopf;
@@ -17,11 +17,18 @@ class frmLoesche : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmLoesche(QWidget* parent = nullptr);
+    // Where the window is opened from, with what it takes from there.
+    struct Aufruf {
+        enum class Von { Startfenster, Hauptfenster };
+        Von von = Von::Hauptfenster;
+        int startZeile = -1; // start window: the row of the book selected in its list, -1 for none
+        QString offenesBuch; // main window: the file name of the book it has open, empty for none
+    };
+    static Aufruf vomStartfenster(int startZeile) { return {Aufruf::Von::Startfenster, startZeile, {}}; }
+    static Aufruf vomHauptfenster(const QString& offenesBuch) { return {Aufruf::Von::Hauptfenster, -1, offenesBuch}; }
 
-    QString Tag;         // "splash" when the start window opened it
-    QString offenesBuch; // without the mark: the file name of the book the main window has open
-    int startIndex = -1; // with the mark: the book selected in the start window
+    explicit frmLoesche(const Aufruf& aufruf, QWidget* parent = nullptr);
+
     void Form_Activate();
     void cmdOK_Click();
     QString ordner() const;
@@ -37,6 +44,7 @@ private:
     void File1_Click();
     void dateienLesen();
     LaufwerkOrdnerWahl* m_ordner = nullptr;
+    const Aufruf m_aufruf;
 };
 
 } // namespace kassolo

@@ -55,7 +55,7 @@ QPixmap startknoepfeBild()
 }
 } // namespace
 
-frmNeuBenutzer::frmNeuBenutzer(QWidget* parent) : QDialog(parent)
+frmNeuBenutzer::frmNeuBenutzer(Anlegemodus modus, QWidget* parent) : QDialog(parent), m_modus(modus)
 {
     setObjectName(QStringLiteral("frmNeuBenutzer"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -85,7 +85,7 @@ void frmNeuBenutzer::showEvent(QShowEvent* e)
 
 void frmNeuBenutzer::Form_Activate()
 {
-    const bool jahr = Tag == QLatin1String("NeuesJahr");
+    const bool jahr = m_modus == Anlegemodus::NeuesJahr;
     setWindowTitle(jahr ? QStringLiteral("Kassolo für neues Jahr anlegen.")
                         : QStringLiteral("Kassolo für neuen Benutzer anlegen."));
     const QStringList zeilen = {

@@ -1,6 +1,8 @@
 #pragma once
 // The hint the main window shows instead of creating books: books are made in the start
 // window. Any click or key closes it.
+#include "startwindow/anlegemodus.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -12,9 +14,8 @@ class frmNeuBenutzer : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmNeuBenutzer(QWidget* parent = nullptr);
-    // "NeuesJahr": the texts for a new year; any other text: those for a further book.
-    QString Tag;
+    // modus: the texts for a new year, or those for a further book.
+    explicit frmNeuBenutzer(Anlegemodus modus, QWidget* parent = nullptr);
     void Form_Activate();
 
     QLabel* Picture1 = nullptr;
@@ -26,6 +27,9 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    const Anlegemodus m_modus;
 };
 
 } // namespace kassolo

@@ -33,7 +33,7 @@ namespace {
 const QString gruen = QStringLiteral("background-color: rgb(192, 255, 192);");
 }
 
-frmUmbenennen::frmUmbenennen(QWidget* parent) : QDialog(parent)
+frmUmbenennen::frmUmbenennen(int startZeile, QWidget* parent) : QDialog(parent), m_startZeile(startZeile)
 {
     setObjectName(QStringLiteral("frmUmbenennen"));
     setWindowTitle(QStringLiteral("Datenbank Kassolo umbenennen"));
@@ -141,10 +141,8 @@ void frmUmbenennen::done(int r)
 
 void frmUmbenennen::Form_Activate()
 {
-    bool ok = false;
-    const int index = Tag.toInt(&ok);
-    if (ok && index >= 0 && index < filFiles->count())
-        filFiles->setCurrentRow(index);
+    if (m_startZeile >= 0 && m_startZeile < filFiles->count())
+        filFiles->setCurrentRow(m_startZeile);
     Text1->setText(lblFileName->text().left(4));
     m_pruefeJahr = true;
     if (txtBenutzer->isVisible())

@@ -18,10 +18,10 @@ class frmUmbenennen : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmUmbenennen(QWidget* parent = nullptr);
+    // startZeile: the row of the book selected in the start window's list, -1 for none;
+    // the list here starts on it.
+    explicit frmUmbenennen(int startZeile, QWidget* parent = nullptr);
 
-    // The index of the book selected in the start window, as decimal text.
-    QString Tag;
     void Form_Activate();
     void cmdOK_Click();
     // The folder filFiles shows, ending with "/".
@@ -50,6 +50,7 @@ private:
     void dateienLesen();
     void jahrMeldung();
     LaufwerkOrdnerWahl* m_ordner = nullptr;
+    const int m_startZeile;
     bool m_pruefeJahr = false;
 };
 

@@ -105,11 +105,11 @@ int fensterbilder(const QStringList& args)
     };
     frmAbout about(Programmangaben::info(), start);
     bild(&about, "about");
-    frmAnlegen anlegen(start);
+    frmAnlegen anlegen(Anlegemodus::WeiteresBuch, QString(), start);
     bild(&anlegen, "anlegen");
     frmAuswahlUSB usb(start);
     bild(&usb, "usb");
-    frmLoesche loesche(start);
+    frmLoesche loesche(frmLoesche::vomHauptfenster(QString()), start);
     bild(&loesche, "loesche");
     frmLogin login(start);
     bild(&login, "login");
@@ -121,7 +121,7 @@ int fensterbilder(const QStringList& args)
     bild(&pw, "passwort");
     frmPfadDatenbank pfad(false, start);
     bild(&pfad, "pfad");
-    frmUmbenennen umb(start);
+    frmUmbenennen umb(-1, start);
     bild(&umb, "umbenennen");
     frmWarlPlus wlo(start);
     bild(&wlo, "warlplus");

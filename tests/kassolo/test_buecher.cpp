@@ -676,8 +676,7 @@ private slots:
                                  QStringLiteral("2022 Kassolo.zkh")})
             QVERIFY(QFile::copy(u.prog + Jahresbuch::Vorlage, u.datenPfad() + n));
         Global::gDatenPfad = u.datenPfad();
-        frmLoesche w;
-        w.offenesBuch = QStringLiteral("2020 Kassolo.zkh");
+        frmLoesche w(frmLoesche::vomHauptfenster(QStringLiteral("2020 Kassolo.zkh")));
         w.Form_Activate();
         QCOMPARE(w.lblFileName->text(), QStringLiteral("2020 Kassolo.zkh"));
         const QString offen = QStringLiteral(
@@ -697,7 +696,7 @@ private slots:
             return QList<Plattform::Laufwerk>{{QStringLiteral("/"), Plattform::Fest, QString()},
                                               {QStringLiteral("/media/leer/"), Plattform::Wechselbar, QString()}};
         });
-        frmLoesche zweites;
+        frmLoesche zweites(frmLoesche::vomHauptfenster(QString()));
         const int leer = zweites.Drive1->findText(QStringLiteral("/media/leer/"));
         QVERIFY(leer >= 0);
         zweites.Drive1->setCurrentIndex(leer);
@@ -708,30 +707,67 @@ private slots:
         QCOMPARE(zweites.ordner(), u.datenPfad());
     }
 
+    // The delete and rename windows start on the row of the start window's list they are
+    // given; none, or one past their own list, starts on the first book.
+    void startZeileDerDialoge_data()
+    {
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<int>("erwartet");
+        QTest::newRow("keine") << -1 << 0;
+        QTest::newRow("erste") << 0 << 0;
+        QTest::newRow("letzte") << 2 << 2;
+        QTest::newRow("hinter der Liste") << 3 << 0;
+    }
+
+    void startZeileDerDialoge()
+    {
+        QFETCH(int, zeile);
+        QFETCH(int, erwartet);
+        KassoloUmgebung u;
+        QDir().mkpath(u.datenPfad());
+        const QStringList namen = {QStringLiteral("2020 Kassolo.zkh"), QStringLiteral("2021 Kassolo.zkh"),
+                                   QStringLiteral("2022 Kassolo.zkh")};
+        for (const QString& n : namen)
+            QVERIFY(QFile::copy(u.prog + Jahresbuch::Vorlage, u.datenPfad() + n));
+        Global::gDatenPfad = u.datenPfad();
+
+        frmLoesche loeschen(frmLoesche::vomStartfenster(zeile));
+        loeschen.Form_Activate();
+        QCOMPARE(loeschen.lblFileName->text(), namen.at(erwartet));
+        frmUmbenennen umbenennen(zeile);
+        umbenennen.Form_Activate();
+        QCOMPARE(umbenennen.lblFileName->text(), namen.at(erwartet));
+        QCOMPARE(umbenennen.Text1->text(), namen.at(erwartet).left(4));
+        // Opened from the main window, the list starts on the first book.
+        frmLoesche ausHaupt(frmLoesche::vomHauptfenster(namen.at(2)));
+        ausHaupt.Form_Activate();
+        QCOMPARE(ausHaupt.lblFileName->text(), namen.at(0));
+    }
+
     void hinweisfensterUndBarrierefreiheit()
     {
         KassoloUmgebung u;
         QDir().mkpath(u.datenPfad());
         Global::gDatenPfad = u.datenPfad();
-        for (const char* tag : {"NeuesJahr", ""}) {
-            frmNeuBenutzer hinweis;
-            hinweis.Tag = QLatin1String(tag);
+        for (const Anlegemodus modus : {Anlegemodus::NeuesJahr, Anlegemodus::WeiteresBuch}) {
+            const bool jahr = modus == Anlegemodus::NeuesJahr;
+            frmNeuBenutzer hinweis(modus);
             imDialog<frmNeuBenutzer>([](frmNeuBenutzer* w) { QTest::keyClick(w, Qt::Key_A); });
             QCOMPARE(hinweis.exec(), int(QDialog::Accepted));
             const QStringList zeilen = hinweis.Label1->text().split(QLatin1Char('\n'));
             QCOMPARE(zeilen.size(), 5);
             QCOMPARE(zeilen.at(1), QStringLiteral("[Anlegen]"));
-            QCOMPARE(hinweis.windowTitle(), *tag ? QStringLiteral("Kassolo für neues Jahr anlegen.")
+            QCOMPARE(hinweis.windowTitle(), jahr ? QStringLiteral("Kassolo für neues Jahr anlegen.")
                                                  : QStringLiteral("Kassolo für neuen Benutzer anlegen."));
-            QCOMPARE(zeilen.at(2), *tag ? QStringLiteral("im Startfenster des Kassoloens.")
+            QCOMPARE(zeilen.at(2), jahr ? QStringLiteral("im Startfenster des Kassoloens.")
                                         : QStringLiteral("im Startfenster des Kassoloes."));
         }
 
         frmNeuAnlegen a;
-        frmAnlegen b;
-        frmNeuBenutzer c;
-        frmUmbenennen d;
-        frmLoesche e;
+        frmAnlegen b(Anlegemodus::WeiteresBuch, QString());
+        frmNeuBenutzer c(Anlegemodus::WeiteresBuch);
+        frmUmbenennen d(-1);
+        frmLoesche e(frmLoesche::vomHauptfenster(QString()));
         for (QWidget* w : std::initializer_list<QWidget*>{&a, &b, &c, &d, &e})
             for (QWidget* ohne : Barrierefrei::ohneNamen(w))
                 QFAIL(qPrintable(w->objectName() + QStringLiteral(": ohne Namen: ") + ohne->objectName()));

@@ -113,15 +113,15 @@ private slots:
             kommt(name, zeigen(w));
             delete w;
         };
-        fuer(QStringLiteral("frmAnlegen"), new frmAnlegen);
+        fuer(QStringLiteral("frmAnlegen"), new frmAnlegen(Anlegemodus::WeiteresBuch, QString()));
         fuer(QStringLiteral("frmAuswahlUSB"), new frmAuswahlUSB);
-        fuer(QStringLiteral("frmLoesche"), new frmLoesche);
+        fuer(QStringLiteral("frmLoesche"), new frmLoesche(frmLoesche::vomHauptfenster(QString())));
         fuer(QStringLiteral("frmLogin"), new frmLogin);
         fuer(QStringLiteral("frmNeuAnlegen"), new frmNeuAnlegen);
-        fuer(QStringLiteral("frmNeuBenutzer"), new frmNeuBenutzer);
+        fuer(QStringLiteral("frmNeuBenutzer"), new frmNeuBenutzer(Anlegemodus::WeiteresBuch));
         fuer(QStringLiteral("frmPasswort"), new frmPasswort);
         fuer(QStringLiteral("frmPfadDatenbank"), new frmPfadDatenbank(false));
-        fuer(QStringLiteral("frmUmbenennen"), new frmUmbenennen);
+        fuer(QStringLiteral("frmUmbenennen"), new frmUmbenennen(-1));
         fuer(QStringLiteral("frmWarlPlus"), new frmWarlPlus);
 
         QFile aus(ziel);

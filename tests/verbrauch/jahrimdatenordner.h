@@ -1,6 +1,6 @@
 #pragma once
-// A consumption database in Riduruzid's scratch data folder, with the run's paths pointing
-// at it, as the start window leaves them before it opens the main window.
+// A consumption database in Riduruzid's scratch data folder, with the run's folders set as
+// the start window leaves them before it hands the database to the main window.
 #include "mainwindow/frmverbrauch.h"
 #include "mainwindow/startwechsel.h"
 #include "offenesjahr.h"
@@ -27,8 +27,6 @@ struct JahrImDatenordner {
     {
         Module1::gDatenPfad = u.datenPfad();
         Module1::gProgPfad = u.prog;
-        Module1::gDatenbankPfad = u.datenPfad() + name;
-        Module1::gDatenbankName = name;
         // A start reading, so that the first activation asks nothing.
         sql(QStringLiteral("update ZStaende set AnfStandTagS = 1000"));
     }

@@ -243,6 +243,19 @@ private slots:
         QCOMPARE(j.spalte(QStringLiteral("VerbrMonat"), QStringLiteral("VGas")).at(11), 120.0);
     }
 
+    // The main window names and reads the database it is handed, with its side files.
+    void hauptfensterAufSeinerDatenbank()
+    {
+        JahrImDatenordner j(QStringLiteral("2023.zkv"));
+        dateiSchreiben(j.u.datenPfad() + QStringLiteral("2023_WechselGas.dat"), "5,1234.5\r\n");
+        frmVerbrauch* f = j.fenster();
+        QCOMPARE(f->windowTitle(),
+                 QStringLiteral("Verbrauchsberechnung       ") + j.u.datenPfad() + QStringLiteral("2023.zkv"));
+        QCOMPARE(f->jahr().datenPfad(), j.u.datenPfad());
+        QCOMPARE(f->jahr().datenbankName(), QStringLiteral("2023.zkv"));
+        QCOMPARE(f->jahr().wechselVon(Zaehler::Gas).monat, 5);
+    }
+
     void ladenUndRegister()
     {
         JahrImDatenordner j;

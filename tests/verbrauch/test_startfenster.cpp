@@ -80,7 +80,6 @@ private slots:
         QCOMPARE(Module1::gDatenPfad, u.datenPfad());
         QCOMPARE(liste(start), QStringList{"Riduruzid.zkv"});
         QCOMPARE(start->lblFilename->text(), QStringLiteral("Riduruzid.zkv"));
-        QCOMPARE(Module1::gDatenbankPfad, u.datenPfad() + QStringLiteral("Riduruzid.zkv"));
         QVERIFY(start->windowTitle().startsWith(QStringLiteral("Riduruzid Strom Gas Wasser    Version 8.")));
         QCOMPARE(Barrierefrei::name(start), start->windowTitle()); // the title, not the design caption
         QVERIFY(!start->Portabel);
@@ -95,7 +94,8 @@ private slots:
         QVERIFY(haupt && haupt->isVisible());
         QCOMPARE(haupt->windowTitle(),
                  QStringLiteral("Verbrauchsberechnung       ") + u.datenPfad() + QStringLiteral("Riduruzid.zkv"));
-        QCOMPARE(Module1::gDatenbankName, QStringLiteral("Riduruzid.zkv"));
+        QCOMPARE(haupt->jahr().datenPfad(), u.datenPfad());
+        QCOMPARE(haupt->jahr().datenbankName(), QStringLiteral("Riduruzid.zkv"));
         QVERIFY(haupt->datenbank());
     }
 

@@ -9,8 +9,6 @@ void Module1::zuruecksetzen()
     gProgPfad.clear();
     gDatenPfad.clear();
     gBasisPfad.clear();
-    gDatenbankPfad.clear();
-    gDatenbankName.clear();
 }
 
 } // namespace verbrauch

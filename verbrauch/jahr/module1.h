@@ -1,6 +1,7 @@
 #pragma once
-// The program-wide state of Riduruzid: the folders and the database chosen in the start
-// window, which the main window and every window over it read.
+// The program-wide state of Riduruzid: the run's folders, which the start window settles
+// and the main window and every window over it read. The database the start window
+// opened is handed to the main window with its signal, never kept here.
 #include "programm.h"
 
 #include <QString>
@@ -9,11 +10,9 @@ namespace verbrauch {
 
 namespace Module1 {
 
-inline QString gProgPfad;      // the program folder, ending with "/"
-inline QString gDatenPfad;     // the consumption data folder, ending with "/"
-inline QString gBasisPfad;     // the base folder chosen by the user, ending with "/"; empty when none
-inline QString gDatenbankPfad; // gDatenPfad + the chosen database's file name
-inline QString gDatenbankName; // that file's name as stored on disk; empty when it is missing
+inline QString gProgPfad;  // the program folder, ending with "/"
+inline QString gDatenPfad; // the consumption data folder, ending with "/"
+inline QString gBasisPfad; // the base folder chosen by the user, ending with "/"; empty when none
 
 // The title of the program's message boxes.
 inline const QString Titel = QStringLiteral("Riduruzid");

@@ -61,7 +61,8 @@ frmVerbrauch::frmVerbrauch(std::shared_ptr<Datenbank> db, QWidget* parent)
     setObjectName(QStringLiteral("frmVerbrauch"));
     if (!parent)
         setAttribute(Qt::WA_DeleteOnClose);
-    m_jahr = std::make_unique<Verbrauchsjahr>(m_db, Module1::gDatenPfad, Module1::gDatenbankName);
+    // The database is the one the start window opened, in the run's data folder.
+    m_jahr = std::make_unique<Verbrauchsjahr>(m_db, Module1::gDatenPfad, m_db->dateiName());
     aufbauen();
     Barrierefrei::namenSetzen(this);
     // The windows around the main window register themselves on the open year.
@@ -299,7 +300,7 @@ void frmVerbrauch::laden()
     }
 
     nachtstromZeigen(Jahresdaten::nachtstromSichtbar(j));
-    setWindowTitle(QStringLiteral("Verbrauchsberechnung       ") + Module1::gDatenbankPfad);
+    setWindowTitle(QStringLiteral("Verbrauchsberechnung       ") + j.datenPfad() + j.datenbankName());
     mnuRechner->setVisible(Plattform::FileExists(rechnerPfad()));
     Frame2->uebernehmen->setEnabled(false);
     m_geladen = true;

@@ -36,6 +36,7 @@ class frmVerbrauch : public QMainWindow, public Hauptansicht
 {
     Q_OBJECT
 public:
+    // db: the database the start window opened, a file of the run's data folder.
     explicit frmVerbrauch(std::shared_ptr<Datenbank> db, QWidget* parent = nullptr);
     ~frmVerbrauch() override;
 

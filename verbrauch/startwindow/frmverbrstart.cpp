@@ -232,8 +232,6 @@ void frmVerbrStart::filFiles_Click()
     const QListWidgetItem* e = filFiles->currentItem();
     const QString name = e ? e->text() : QString();
     lblFilename->setText(name);
-    gDatenbankPfad = name.isEmpty() ? QString() : gDatenPfad + name;
-    gDatenbankName = !name.isEmpty() && QFileInfo(gDatenbankPfad).isFile() ? name : QString();
 }
 
 void frmVerbrStart::clicks() { Plattform::tonAbspielen(gProgPfad + QStringLiteral("click.wav")); }
@@ -253,8 +251,6 @@ bool frmVerbrStart::DatenbankOeffnen(bool modal)
         Dialoge::meldung(this, meldung, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, Titel);
         return false;
     }
-    gDatenbankPfad = pfad;
-    gDatenbankName = QFileInfo(pfad).fileName();
     if (modal) {
         emit oeffnen(db, true);
         return true;

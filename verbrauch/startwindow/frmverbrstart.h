@@ -77,8 +77,9 @@ public:
     QAction* mnuHilfe = nullptr;
 
 signals:
-    // A database passed the opening check and is open: the main window shows it, over this
-    // window (ueberStart) or alone after this window has closed.
+    // The window's result: a database passed the opening check and is open. The main window
+    // shows it, over this window (ueberStart) or alone after this window has closed, and
+    // takes the file's name from it (its folder is the run's data folder).
     void oeffnen(std::shared_ptr<Datenbank> db, bool ueberStart);
 
 private:
