@@ -48,6 +48,10 @@ void festhalten(Datei* haupt, int nummer)
         haupt->grund.nummer = nummer;
 }
 
+// After a read, write, sync, truncation or size that failed: the disk's number is kept.
+// Each call of the layer starts with no number, so that what an earlier call met (of
+// another file, too) is never taken for the reason of one that fails without a system
+// call failing.
 int merken(sqlite3_file* f, int rc)
 {
     const int grob = rc & 0xff;
@@ -79,11 +83,26 @@ const sqlite3_io_methods kMethoden{
         }
         return art(f)->xClose(unten(f));
     },
-    [](sqlite3_file* f, void* p, int n, sqlite3_int64 o) { return merken(f, art(f)->xRead(unten(f), p, n, o)); },
-    [](sqlite3_file* f, const void* p, int n, sqlite3_int64 o) { return merken(f, art(f)->xWrite(unten(f), p, n, o)); },
-    [](sqlite3_file* f, sqlite3_int64 n) { return merken(f, art(f)->xTruncate(unten(f), n)); },
-    [](sqlite3_file* f, int flags) { return merken(f, art(f)->xSync(unten(f), flags)); },
-    [](sqlite3_file* f, sqlite3_int64* n) { return merken(f, art(f)->xFileSize(unten(f), n)); },
+    [](sqlite3_file* f, void* p, int n, sqlite3_int64 o) {
+        errno = 0;
+        return merken(f, art(f)->xRead(unten(f), p, n, o));
+    },
+    [](sqlite3_file* f, const void* p, int n, sqlite3_int64 o) {
+        errno = 0;
+        return merken(f, art(f)->xWrite(unten(f), p, n, o));
+    },
+    [](sqlite3_file* f, sqlite3_int64 n) {
+        errno = 0;
+        return merken(f, art(f)->xTruncate(unten(f), n));
+    },
+    [](sqlite3_file* f, int flags) {
+        errno = 0;
+        return merken(f, art(f)->xSync(unten(f), flags));
+    },
+    [](sqlite3_file* f, sqlite3_int64* n) {
+        errno = 0;
+        return merken(f, art(f)->xFileSize(unten(f), n));
+    },
     [](sqlite3_file* f, int stufe) {
         // A transaction begins: what an earlier one met is no reason of the next.
         if (stufe == SQLITE_LOCK_SHARED && datei(f)->haupt == datei(f))
@@ -163,6 +182,7 @@ void Datenbankdatei::einrichten()
             if (name && (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL)))
                 d->haupt = datenbankVon(name);
             int erste = 0;
+            errno = 0;
             tOeffnen = &erste;
             const int rc = gUnten->xOpen(gUnten, name, d->unten(), flags, aus);
             const int letzte = errno;
@@ -181,8 +201,12 @@ void Datenbankdatei::einrichten()
             }
             return rc;
         };
-        gVfs.xDelete = [](sqlite3_vfs*, const char* name, int sync) { return gUnten->xDelete(gUnten, name, sync); };
+        gVfs.xDelete = [](sqlite3_vfs*, const char* name, int sync) {
+            errno = 0;
+            return gUnten->xDelete(gUnten, name, sync);
+        };
         gVfs.xAccess = [](sqlite3_vfs*, const char* name, int flags, int* aus) {
+            errno = 0;
             return gUnten->xAccess(gUnten, name, flags, aus);
         };
         gVfs.xFullPathname = [](sqlite3_vfs*, const char* name, int n, char* aus) {
