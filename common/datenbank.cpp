@@ -433,21 +433,36 @@ bool Datenbank::ausfuehren(const QString& sql, const QVariantList& werte, int* b
     return true;
 }
 
+namespace {
+// The reason of a failure on the connection: what its file layer kept of this failure (and
+// clears with it), else SQLite's own number of an I/O error at its failure; a number
+// SQLite keeps from an earlier error is no reason of one it does not take a number for.
+QString mitSystemgrund(sqlite3* verbindung, int code)
+{
+    const Datenbankdatei::Grund grund = Datenbankdatei::nehmen(verbindung);
+    const int grob = code & 0xff;
+    int nummer = grund.nummer;
+    if (!nummer && (grob == SQLITE_IOERR || grob == SQLITE_CANTOPEN))
+        nummer = sqlite3_system_errno(verbindung);
+    return Fehlertext::sqlite(code, nummer, grund.protokoll);
+}
+} // namespace
+
 QString Datenbank::fehlerGrund(const QSqlError& fehler) const
 {
     bool ok = false;
     const int code = fehler.nativeErrorCode().toInt(&ok);
     sqlite3* h = sqliteVerbindung();
-    if (ok && h && (code & 0xff) == SQLITE_IOERR)
-        return Fehlertext::sqlite(code, sqlite3_system_errno(h));
-    return Fehlertext::datenbank(fehler);
+    if (!ok || !h || code == SQLITE_OK || code == SQLITE_CONSTRAINT_TRIGGER)
+        return Fehlertext::datenbank(fehler);
+    return mitSystemgrund(h, code);
 }
 
 QString Datenbank::fehlerGrund(sqlite3* verbindung)
 {
     if (!verbindung)
         return QStringLiteral("Die Datenbank ist nicht geöffnet.");
-    return Fehlertext::sqlite(sqlite3_extended_errcode(verbindung), sqlite3_system_errno(verbindung));
+    return mitSystemgrund(verbindung, sqlite3_extended_errcode(verbindung));
 }
 
 Datenbank::Transaktion::Transaktion(Datenbank& db) : m_db(db)

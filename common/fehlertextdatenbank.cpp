@@ -78,7 +78,7 @@ constexpr std::array kSqlite{
 
 } // namespace
 
-QString Fehlertext::sqlite(int code, int systemFehler)
+QString Fehlertext::sqlite(int code, int systemFehler, bool protokoll)
 {
     const auto finden = [](int nummer) -> const char* {
         for (const Eintrag& e : kSqlite)
@@ -86,17 +86,27 @@ QString Fehlertext::sqlite(int code, int systemFehler)
                 return e.text;
         return nullptr;
     };
-    const char* gefunden = finden(code);
+    const int grob = code & 0xff;
+    // The system's reason says why the file could not be read, written or opened, when it
+    // is one a disk gives. SQLite keeps the number of the last system call that failed,
+    // which may be one of its own steps after the failure (closing or unlocking what a
+    // pulled stick took away): such a number says nothing true about the failure.
+    const bool vomDatentraeger = Datenbankdatei::vomDatentraeger(systemFehler);
+    const char* gefunden = nullptr;
+    if (grob == SQLITE_CANTOPEN && protokoll)
+        gefunden = "Das Änderungsprotokoll der Datenbank kann nicht angelegt werden.";
+    // SQLite takes a database for moved when the system cannot look its name up; when a
+    // disk failed at that, the file may well be where it was.
+    else if (code == SQLITE_READONLY_DBMOVED && vomDatentraeger)
+        gefunden = "Die Datenbankdatei ist auf dem Datenträger nicht mehr zu erreichen.";
+    else
+        gefunden = finden(code);
     if (!gefunden)
-        gefunden = finden(code & 0xff);
+        gefunden = finden(grob);
     if (!gefunden)
         return QStringLiteral("Die Datenbank meldet den Fehler Nummer %1.").arg(code);
     QString text = QString::fromUtf8(gefunden);
-    // The system's reason says why the file could not be read or written, when it is one
-    // a disk gives. SQLite keeps the number of the last system call that failed, which
-    // may be one of its own steps after the failure (closing or unlocking what a pulled
-    // stick took away): such a number says nothing true about the failure.
-    if ((code & 0xff) == SQLITE_IOERR && Datenbankdatei::vomDatentraeger(systemFehler))
+    if ((grob == SQLITE_IOERR || grob == SQLITE_CANTOPEN || code == SQLITE_READONLY_DBMOVED) && vomDatentraeger)
         text += QLatin1Char(' ') + system(systemFehler);
     return text;
 }

@@ -49,5 +49,5 @@ bool lesen(const QString& pfad, QList<Satz>* saetze);
 Satz ersterSatz(const QString& pfad, bool* ok = nullptr);
 // Replaces the file with the given records as a whole (never half written);
 // false with *fehler set when that fails.
-bool schreiben(const QString& pfad, const QList<QVariantList>& saetze, QString* fehler = nullptr);
+[[nodiscard]] bool schreiben(const QString& pfad, const QList<QVariantList>& saetze, QString* fehler = nullptr);
 } // namespace SatzDatei

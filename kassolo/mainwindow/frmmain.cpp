@@ -268,7 +268,9 @@ void frmMain::OptDesignLesen()
             d.design = v;
         return;
     }
-    SatzDatei::schreiben(pfad, {{16777215, 8388608, 3}});
+    // The defaults hold for this book all the same; a file that cannot be made now is
+    // made at a later loading, and a choice in the options box tells its own failure.
+    (void)SatzDatei::schreiben(pfad, {{16777215, 8388608, 3}});
     d.kopfFarbe = 16777215;
     d.kopfSchrift = 8388608;
     d.design = 3;

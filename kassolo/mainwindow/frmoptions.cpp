@@ -297,26 +297,41 @@ bool frmOptions::optionenSchreiben(const QList<QPair<QString, QVariant>>& werte)
 void frmOptions::cmdFarben_Click()
 {
     Darstellung& d = m_buch.darstellung();
-    // Applied only once stored, so that what the grids show is what the book holds.
+    // Applied only once stored, so that what the grids show is what the book and
+    // "OptDesign.txt" hold; what could not be stored stays chosen in the box, to be
+    // applied again.
     if (!optionenSchreiben(
             {{QStringLiteral("farbe1"), farbeVon(Label1)}, {QStringLiteral("farbe2"), farbeVon(Label2)}}))
         return;
-    d.kopfFarbe = farbeVon(cmdHeadBack);
-    d.kopfSchrift = farbeVon(cmdHeadFont);
-    for (DatenGrid* g : m_grids) {
-        g->setZeilenFarben(Farben::ausOle(farbeVon(Label1)), Farben::ausOle(farbeVon(Label2)));
-        g->setDesign(d.design);
-        g->setKopfFarben(Farben::ausOle(d.kopfFarbe), Farben::ausOle(d.kopfSchrift));
-    }
     d.farbe1 = farbeVon(Label1);
     d.farbe2 = farbeVon(Label2);
-    OptDesignSchreiben();
+    const bool kopf = OptDesignSchreiben();
+    if (kopf) {
+        d.kopfFarbe = farbeVon(cmdHeadBack);
+        d.kopfSchrift = farbeVon(cmdHeadFont);
+    }
+    for (DatenGrid* g : m_grids) {
+        g->setZeilenFarben(Farben::ausOle(d.farbe1), Farben::ausOle(d.farbe2));
+        if (kopf) {
+            g->setDesign(d.design);
+            g->setKopfFarben(Farben::ausOle(d.kopfFarbe), Farben::ausOle(d.kopfSchrift));
+        }
+    }
 }
 
-void frmOptions::OptDesignSchreiben()
+bool frmOptions::OptDesignSchreiben()
 {
-    SatzDatei::schreiben(Global::gDatenPfad + QStringLiteral("OptDesign.txt"),
-                         {{farbeVon(cmdHeadBack), farbeVon(cmdHeadFont), m_buch.darstellung().design}});
+    const QString pfad = Global::gDatenPfad + QStringLiteral("OptDesign.txt");
+    QString grund;
+    if (SatzDatei::schreiben(pfad, {{farbeVon(cmdHeadBack), farbeVon(cmdHeadFont), m_buch.darstellung().design}},
+                             &grund))
+        return true;
+    Dialoge::fehlerMelden(this, 75, objectName(),
+                          QStringLiteral("Die Farben der Kopf- und Fußzeilen und das Design der Tabellen konnten "
+                                         "nicht in der Datei %1 gespeichert werden; die Tabellen bleiben, wie sie "
+                                         "waren.\r\n%2")
+                              .arg(pfad, grund));
+    return false;
 }
 
 void frmOptions::schriftAufGrids(const QFont& f)

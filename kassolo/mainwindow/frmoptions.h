@@ -1,6 +1,7 @@
 #pragma once
 // The options dialog: the grids' row and header colours, design and font, and sounds.
-// The choices are stored in the book's options row and applied to the grids handed over.
+// The choices are stored in the book's options row (the header colours and the design in
+// "OptDesign.txt") and applied to the grids handed over once stored.
 #include "buch/buch.h"
 
 #include <QDialog>
@@ -45,7 +46,9 @@ public:
 
     // The colour a swatch shows, as 0x00BBGGRR.
     static int farbeVon(const QPushButton* swatch);
-    void OptDesignSchreiben();
+    // Writes the header colours and the design into "OptDesign.txt"; a failure is reported
+    // and false.
+    bool OptDesignSchreiben();
 
 private:
     Buch& m_buch;

@@ -13,7 +13,7 @@
 namespace kassolo {
 
 namespace {
-bool uebergabeSchreiben(const QString& datei, const QString& inhalt)
+[[nodiscard]] bool uebergabeSchreiben(const QString& datei, const QString& inhalt)
 {
     const QString ordner = Programmstart::uebergabeOrdner();
     if (ordner.isEmpty())
@@ -56,21 +56,24 @@ QString Programmstart::adressDatenbank()
     return QString();
 }
 
+// A hand-over that cannot be written costs only how the word processor opens (the letter
+// form or an empty document, the address database, as the files said last): it starts
+// all the same.
 void Programmstart::TextverarbeitungStarten()
 {
-    uebergabeSchreiben(PosmaroDatei, QStringLiteral("noBrief"));
+    (void)uebergabeSchreiben(PosmaroDatei, QStringLiteral("noBrief"));
     starten(Scribolo);
 }
 
 void Global::BriefmodusStarten()
 {
     using namespace Programmstart;
-    uebergabeSchreiben(PosmaroDatei, QStringLiteral("Brief"));
+    (void)uebergabeSchreiben(PosmaroDatei, QStringLiteral("Brief"));
     if (!gDatenPfad.isEmpty() && !FileExists(gDatenPfad + Adressen50) && FileExists(gProgPfad + Adressen50))
         kopieren(gProgPfad + Adressen50, gDatenPfad + Adressen50);
     const QString db = adressDatenbank();
     if (!db.isEmpty())
-        uebergabeSchreiben(PosmaroDbDatei, db);
+        (void)uebergabeSchreiben(PosmaroDbDatei, db);
     starten(Scribolo);
 }
 

@@ -1,5 +1,6 @@
 #include "letters/briefvorgaben.h"
 
+#include "dialoge.h"
 #include "formbau.h"
 #include "twips.h"
 #include "zahl.h"
@@ -289,7 +290,21 @@ void Briefvorgaben::eintragen(Briefdaten& b) const
 
 void Briefvorgaben::schriftMerken(const QString& datenPfad) const
 {
-    FontText::schreiben(datenPfad, txtFont2->text(), txtSize2->text());
+    const QString schrift = txtFont2->text();
+    const QString groesse = txtSize2->text();
+    // The font the file holds already is not written again: a letter folder that cannot be
+    // written tells nothing at each closing then, only when a new font would be lost.
+    QString alteSchrift, alteGroesse;
+    if (FontText::lesen(datenPfad, &alteSchrift, &alteGroesse) && alteSchrift == schrift &&
+        alteGroesse == QString::number(Zahl::fuehrend(groesse), 'g', 15))
+        return;
+    QString grund;
+    if (!FontText::schreiben(datenPfad, schrift, groesse, &grund))
+        Dialoge::meldung(m_fenster,
+                         QStringLiteral("Die Schrift der Briefe konnte nicht gespeichert werden; der nächste Brief "
+                                        "beginnt mit der bisherigen.\r\n") +
+                             grund,
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
 }
 
 } // namespace scribolo

@@ -46,7 +46,7 @@ public:
     void bausteinWaehlen(int nr);
     // The body font and the letter options into a letter.
     void eintragen(Briefdaten& b) const;
-    // The body font for the next letter.
+    // The body font for the next letter; a failure to keep a new one is told.
     void schriftMerken(const QString& datenPfad) const;
 
     // Textbausteine: 0 hidden and chosen (no block), 1 to 10 shown.

@@ -17,9 +17,9 @@ bool FontText::lesen(const QString& ordner, QString* schrift, QString* groesse)
     return true;
 }
 
-bool FontText::schreiben(const QString& ordner, const QString& schrift, const QString& groesse)
+bool FontText::schreiben(const QString& ordner, const QString& schrift, const QString& groesse, QString* fehler)
 {
-    return SatzDatei::schreiben(ordner + Datei, {{schrift, groesse}});
+    return SatzDatei::schreiben(ordner + Datei, {{schrift, groesse}}, fehler);
 }
 
 } // namespace scribolo

@@ -6,9 +6,12 @@
 #include "fehlertext.h"
 #include "gemeinsam/dateien.h"
 #include "gemeinsam/schreibfehler.h"
+#include "gemeinsam/systemfehler.h"
 #include "recordset.h"
 #include "testrahmen.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlQuery>
@@ -135,9 +138,13 @@ class DatenbankFehlerTest : public QObject
 {
     Q_OBJECT
 private slots:
-    // The pulled stick lies below the suite's file layer, which is laid over the default
-    // file layer at the first opening.
-    void initTestCase() { Gezogen::einrichten(); }
+    // The pulled stick and the failing system calls lie below the suite's file layer, which
+    // is laid over the default file layer at the first opening.
+    void initTestCase()
+    {
+        Gezogen::einrichten();
+        Systemfehler::einrichten();
+    }
 
     void schreibenScheitert_data()
     {
@@ -231,6 +238,101 @@ private slots:
         Gezogen::kaputt = Gezogen::gebrochen = false;
         QVERIFY(db->ausfuehren(QStringLiteral("UPDATE Werte SET x = 3")));
         QVERIFY(db->ausfuehren(QStringLiteral("SELECT x FROM Werte")));
+    }
+
+    void stickFaelltAus_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<QString>("grund");
+        const QString protokoll = QStringLiteral("Das Änderungsprotokoll der Datenbank kann nicht angelegt werden.");
+        QTest::newRow("Protokoll, Lesefehler")
+            << "protokoll" << EIO << protokoll + QLatin1Char(' ') + Fehlertext::system(EIO);
+        QTest::newRow("Protokoll, Datenträger voll")
+            << "anlegen" << ENOSPC << protokoll + QLatin1Char(' ') + Fehlertext::system(ENOSPC);
+        QTest::newRow("Protokoll, schreibgeschützt")
+            << "anlegen" << EROFS << protokoll + QLatin1Char(' ') + Fehlertext::system(EROFS);
+        QTest::newRow("Protokoll, zu viele offene Dateien") << "protokoll" << EMFILE << protokoll;
+        QTest::newRow("Name nicht lesbar")
+            << "nachsehen" << EIO
+            << QStringLiteral("Die Datenbankdatei ist auf dem Datenträger nicht mehr zu erreichen. ") +
+                   Fehlertext::system(EIO);
+        QTest::newRow("wirklich verschoben") << "verschieben" << 0 << Fehlertext::sqlite(SQLITE_READONLY_DBMOVED);
+    }
+    // A stick that fails between two changes, as the second one makes its journal: the
+    // journal is named, the disk's reason is told, the file stays as the first change
+    // left it, and once the stick is back the next change goes through.
+    void stickFaelltAus()
+    {
+        QFETCH(QString, fall);
+        QFETCH(int, nummer);
+        QFETCH(QString, grund);
+        if (fall == QLatin1String("anlegen") && !Systemfehler::einrichten())
+            QSKIP("Die Systemaufrufe liegen nicht unter der Dateischicht der Suite (mehrere Testklassen in einem "
+                  "Prozess).");
+        const QString pfad = anlegen(Testrahmen::neuerOrdner());
+        auto db = Datenbank::oeffnen(pfad, {QStringLiteral("Werte")});
+        GELINGT(db);
+        GELINGT(db->ausfuehren(QStringLiteral("UPDATE Werte SET x = 2")));
+        const QByteArray vorher = dateiInhalt(pfad);
+        QString meldung;
+        {
+            Systemfehler::Fall f;
+            if (fall == QLatin1String("nachsehen")) {
+                f.pfad = QFile::encodeName(pfad);
+                f.nachsehen = nummer;
+            } else {
+                f.endung = "-journal";
+                f.oeffnen = nummer;
+                f.nurAnlegen = fall == QLatin1String("anlegen");
+            }
+            const Systemfehler ausfall(fall == QLatin1String("verschieben") ? Systemfehler::Fall{} : f);
+            if (fall == QLatin1String("verschieben"))
+                GELINGT(QFile::rename(pfad, pfad + QStringLiteral(".weg")) && QFile::copy(pfad + ".weg", pfad));
+            QVERIFY(!db->ausfuehren(QStringLiteral("UPDATE Werte SET x = 3")));
+            meldung = db->letzterFehler();
+            QVERIFY(fall == QLatin1String("verschieben") || ausfall.getroffen() > 0);
+        }
+        QCOMPARE(meldung, grund);
+        QCOMPARE(dateiInhalt(pfad), vorher);
+        if (fall != QLatin1String("verschieben"))
+            QVERIFY(db->ausfuehren(QStringLiteral("UPDATE Werte SET x = 4")));
+    }
+
+    // Two books open in one program: the disk's reason of one book's failure is never told
+    // for a later failure of the other, whose own number says nothing of a disk.
+    void grundBleibtBeiSeinerDatei()
+    {
+        const QString ordner = Testrahmen::neuerOrdner();
+        GELINGT(QDir().mkpath(ordner + QStringLiteral("/a")) && QDir().mkpath(ordner + QStringLiteral("/b")));
+        auto a = Datenbank::oeffnen(anlegen(ordner + QStringLiteral("/a")), {QStringLiteral("Werte")});
+        auto b = Datenbank::oeffnen(anlegen(ordner + QStringLiteral("/b")), {QStringLiteral("Werte")});
+        GELINGT(a && b);
+        // The first book is read inside its transaction; then the second fails on its disk.
+        Datenbank::Transaktion t(*a);
+        GELINGT(a->ausfuehren(QStringLiteral("SELECT x FROM Werte")));
+        {
+            Systemfehler::Fall f;
+            f.schreiben = EIO;
+            const Systemfehler ausfall(f);
+            QVERIFY(!b->ausfuehren(QStringLiteral("UPDATE Werte SET x = 2")));
+        }
+        QCOMPARE(b->letzterFehler(), Fehlertext::sqlite(SQLITE_IOERR_WRITE, EIO));
+        {
+            Systemfehler::Fall f;
+            f.schreiben = EBADF;
+            const Systemfehler ausfall(f);
+            QVERIFY(!a->ausfuehren(QStringLiteral("UPDATE Werte SET x = 3")));
+        }
+        QCOMPARE(a->letzterFehler(), Fehlertext::sqlite(SQLITE_IOERR_WRITE));
+        // A second failure of the same book with another reason is told with its own.
+        {
+            Systemfehler::Fall f;
+            f.schreiben = EFBIG;
+            const Systemfehler ausfall(f);
+            QVERIFY(!b->ausfuehren(QStringLiteral("UPDATE Werte SET x = 4")));
+        }
+        QCOMPARE(b->letzterFehler(), Fehlertext::sqlite(SQLITE_IOERR_WRITE, EFBIG));
     }
 };
 

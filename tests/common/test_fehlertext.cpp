@@ -100,6 +100,12 @@ private slots:
             << SQLITE_IOERR_FSTAT << EIO
             << "Die Größe der Datenbankdatei kann nicht gelesen werden. Beim Lesen oder Schreiben des Datenträgers "
                "ist ein Fehler aufgetreten.";
+        QTest::newRow("nicht zu öffnen, Lesefehler")
+            << SQLITE_CANTOPEN << EIO
+            << "Die Datenbankdatei kann nicht geöffnet werden. Beim Lesen oder Schreiben des Datenträgers ist ein "
+               "Fehler aufgetreten.";
+        QTest::newRow("nicht zu öffnen, nicht vorhanden")
+            << SQLITE_CANTOPEN << ENOENT << "Die Datenbankdatei kann nicht geöffnet werden.";
         QTest::newRow("Sperre, Zugriff verweigert")
             << SQLITE_IOERR_LOCK << EACCES << "Die Datenbankdatei kann nicht gesperrt werden.";
         QTest::newRow("keine Datenbank") << SQLITE_NOTADB << 0 << "Die Datei ist keine Datenbank.";

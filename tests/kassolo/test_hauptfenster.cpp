@@ -4,6 +4,8 @@
 #include "umgebung.h"
 
 #include "barrierefrei.h"
+#include "datengrid.h"
+#include "dialoge.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/frmoptions.h"
 #include "satzdatei.h"
@@ -268,6 +270,54 @@ private slots:
                  qPrintable(fehler.constFirst()));
         QCOMPARE(f->offenesBuch().optionen()->flag(0, QStringLiteral("Musik")), musik);
         QCOMPARE(Haupt::grid(f, Jahresbuch::Art::Fix)->zeilenFarbe(false), zeile);
+    }
+
+    // "OptDesign.txt" that cannot be written (a folder stands at its place) is reported:
+    // the grids keep their header colours and design, the box keeps the choice, and
+    // applying it once more when the place is free stores and applies it.
+    void optionenDesignNichtSpeicherbar()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 1);
+        const QString datei = u.datenPfad() + QStringLiteral("OptDesign.txt");
+        GELINGT(QFile::remove(datei) && QDir().mkpath(datei + QStringLiteral("/belegt")));
+        DatenGrid* ein = Haupt::grid(f, Jahresbuch::Art::Ein);
+        const QColor kopfSchrift = ein->kopfSchrift();
+        const int design = ein->design();
+        Dialoge::skriptStarten().farben << 0x00FF00 << 0x0000FF;
+        frmOptions dlg(f->offenesBuch(),
+                       {ein, Haupt::grid(f, Jahresbuch::Art::Fix), Haupt::grid(f, Jahresbuch::Art::Sonst)}, f);
+        dlg.show();
+        dlg.Label1->click();
+        dlg.cmdHeadFont->click();
+        dlg.Option2[1]->click();
+        dlg.cmdFarben->click();
+        const auto fehler = [] {
+            QStringList aus;
+            for (const Dialoge::Frage& fr : Dialoge::skript().protokoll)
+                if (fr.titel == QLatin1String("Fehler"))
+                    aus << fr.text;
+            return aus;
+        };
+        QCOMPARE(fehler().size(), 1);
+        QVERIFY2(fehler().constFirst().contains(QStringLiteral("Kopf- und Fußzeilen")) &&
+                     fehler().constFirst().contains(datei),
+                 qPrintable(fehler().constFirst()));
+        QVERIFY(dlg.isVisible() && dlg.cmdFarben->isEnabled());
+        QCOMPARE(frmOptions::farbeVon(dlg.cmdHeadFont), 0x0000FF);
+        QCOMPARE(ein->kopfSchrift(), kopfSchrift);
+        QCOMPARE(ein->design(), design);
+        // The row colours the book took are applied.
+        QCOMPARE(ein->zeilenFarbe(false), QColor(0, 255, 0));
+
+        GELINGT(QDir(datei).removeRecursively());
+        dlg.cmdFarben->click();
+        QCOMPARE(fehler().size(), 1);
+        QCOMPARE(ein->kopfSchrift(), QColor(255, 0, 0));
+        QCOMPARE(ein->design(), 1);
+        const Satz s = SatzDatei::ersterSatz(datei);
+        QCOMPARE(s.ganzzahl(1), qint64(0x0000FF));
+        QCOMPARE(s.ganzzahl(2), qint64(1));
     }
 };
 

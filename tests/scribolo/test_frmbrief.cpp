@@ -5,6 +5,9 @@
 
 #include "adressfixture.h"
 #include "dialoge.h"
+#include "fehlertext.h"
+#include "gemeinsam/dateien.h"
+#include "gemeinsam/schreibfehler.h"
 #include "letters/adressdatenbank.h"
 #include "letters/adresswahl.h"
 #include "letters/fonttext.h"
@@ -19,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <cerrno>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -443,6 +447,44 @@ private slots:
         QVERIFY(FontText::lesen(u.ordner, &schrift, &punkte));
         QCOMPARE(schrift, QStringLiteral("Times New Roman"));
         QCOMPARE(punkte, QStringLiteral("14"));
+    }
+
+    void schriftNichtSpeicherbar_data()
+    {
+        QTest::addColumn<bool>("geaendert");
+        QTest::newRow("neue Größe") << true;
+        QTest::newRow("wie gespeichert") << false;
+    }
+    // The disk takes no byte as the form closes: a new body font that cannot be kept is
+    // told with the reason, the old file stays; the font the file holds already is not
+    // written again and tells nothing.
+    void schriftNichtSpeicherbar()
+    {
+        QFETCH(bool, geaendert);
+        Umgebung u;
+        GELINGT(FontText::schreiben(u.ordner, QStringLiteral("Times New Roman"), QStringLiteral("12")));
+        const QByteArray vorher = dateiInhalt(u.ordner + FontText::Datei);
+        FrmBrief form(u.ordnerFuerForm());
+        form.show();
+        if (geaendert) {
+            auto* groesse = kind<QComboBox>(&form, "cboSize2");
+            groesse->setCurrentIndex(groesse->findText(QStringLiteral("14")));
+            emit groesse->textActivated(QStringLiteral("14"));
+        }
+        {
+            const Schreibgrenze grenze(0);
+            form.schliessenKlick();
+        }
+        QVERIFY(!form.isVisible());
+        QCOMPARE(dateiInhalt(u.ordner + FontText::Datei), vorher);
+        if (!geaendert) {
+            QCOMPARE(fragen(), QStringList());
+            return;
+        }
+        QCOMPARE(fragen().size(), 1);
+        QVERIFY2(fragen().constFirst().startsWith(QStringLiteral("Die Schrift der Briefe konnte nicht gespeichert")) &&
+                     fragen().constFirst().contains(Fehlertext::system(EFBIG)),
+                 qPrintable(fragen().constFirst()));
     }
 };
 

@@ -63,9 +63,9 @@ const std::vector<Fall>& faelle()
         {"Schrift der Briefe",
          {FontText::Datei},
          [](const QString& o) -> Schreiben {
-             return [o](QString*) { return FontText::schreiben(o, QStringLiteral("Arial"), QStringLiteral("12")); };
-         },
-         false},
+             return
+                 [o](QString* m) { return FontText::schreiben(o, QStringLiteral("Arial"), QStringLiteral("12"), m); };
+         }},
         // Written only when missing: none may stay half made.
         {"Gruppenliste",
          {},

@@ -233,7 +233,7 @@ void frmDiagramm::DiagrEinstLesen()
 void frmDiagramm::DiagrEinstSchreiben()
 {
     // A failure keeps the old file; the window closes all the same.
-    VerbrauchsDiagramm::einstellungSchreiben(jahr().datenPfad() + VerbrauchsDiagramm::EinstDatei, einstellung());
+    (void)VerbrauchsDiagramm::einstellungSchreiben(jahr().datenPfad() + VerbrauchsDiagramm::EinstDatei, einstellung());
 }
 
 } // namespace verbrauch

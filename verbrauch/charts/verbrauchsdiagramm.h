@@ -65,7 +65,7 @@ struct Einstellung {
 // nullopt for a missing or unreadable file, fewer than three values, a value that is no
 // whole number or lies outside 0..255, or a chart type outside 0..5.
 std::optional<Einstellung> einstellungLesen(const QString& pfad);
-bool einstellungSchreiben(const QString& pfad, const Einstellung& e);
+[[nodiscard]] bool einstellungSchreiben(const QString& pfad, const Einstellung& e);
 
 } // namespace VerbrauchsDiagramm
 
