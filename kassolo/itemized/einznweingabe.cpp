@@ -214,6 +214,26 @@ void EinznwEingabe::eintragSchreiben(int zeile, const QString& feld, const QVari
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Kassolo"));
     if (e.betragNeu)
         emit betragGeschrieben();
+    if (e.andereEintraege)
+        // After the editor has closed and the view has finished its move.
+        QMetaObject::invokeMethod(this, &EinznwEingabe::eintraegeNeuLesen, Qt::QueuedConnection);
+}
+
+void EinznwEingabe::eintraegeNeuLesen()
+{
+    const QScopedValueRollback<bool> eigen(m_imWechsel, true);
+    const int zeile = m_grid.aktuelleZeile();
+    const int spalte = m_grid.aktuelleSpalte();
+    const qint64 schluessel = m_eintraege.zeilenSchluessel(zeile);
+    if (!m_eintraege.requery())
+        Dialoge::fehlerMelden(m_fenster, 3021, m_fenster->objectName(), m_eintraege.letzterFehler());
+    int neu = qMin(zeile, m_eintraege.recordCount() - 1);
+    for (int i = 0; i < m_eintraege.recordCount(); ++i)
+        if (m_eintraege.zeilenSchluessel(i) == schluessel)
+            neu = i;
+    if (neu >= 0)
+        m_grid.setAktuelleZelle(neu, spalte);
+    emit eintraegeGelesen();
 }
 
 void EinznwEingabe::euroNeu(int zeile) { eintragSchreiben(zeile, QString(), QVariant(), Betrag::Immer); }
@@ -221,6 +241,7 @@ void EinznwEingabe::euroNeu(int zeile) { eintragSchreiben(zeile, QString(), QVar
 void EinznwEingabe::zellWechsel(int zeile, int spalte, int vorherZeile, int vorherSpalte)
 {
     Q_UNUSED(zeile);
+    Q_UNUSED(vorherZeile); // the typed entry is known by its key
     if (m_eintraege.recordCount() == 0 || m_imWechsel)
         return;
     if (m_wechselUebergehen) {
@@ -237,8 +258,14 @@ void EinznwEingabe::zellWechsel(int zeile, int spalte, int vorherZeile, int vorh
         m_grid.setAktuelleZelle(z, SpBeschreibung); // the amount is never edited by hand
     if (m_betragGetippt) {
         m_betragGetippt = false;
-        // The row whose quantity or price was typed, which may not be the current one any more.
-        euroNeu(vorherZeile >= 0 ? vorherZeile : z);
+        // The row whose quantity or price was typed, which may not be the current one any more
+        // and may stand elsewhere since the rows were read again.
+        int getippt = -1;
+        for (int i = 0; i < m_eintraege.recordCount(); ++i)
+            if (m_eintraege.zeilenSchluessel(i) == m_getippterEintrag)
+                getippt = i;
+        if (getippt >= 0)
+            euroNeu(getippt);
         if (vorherSpalte > 1)
             m_grid.setAktuelleZelle(m_grid.aktuelleZeile(), vorherSpalte - 1);
         if (vorherSpalte == SpEinzelpreis) {
@@ -255,12 +282,14 @@ void EinznwEingabe::zellWechsel(int zeile, int spalte, int vorherZeile, int vorh
 
 bool EinznwEingabe::tasteGedrueckt(int spalte, int taste, const QString& text, QWidget* editor)
 {
+    const int zeile = m_grid.aktuelleZeile();
     if (spalte == SpStck || spalte == SpEinzelpreis) {
         if (taste == Qt::Key_Backspace ||
-            (!text.isEmpty() && text.at(0).isPrint() && tasteErlaubt(spalte, text.at(0), m_darstellung.landCode)))
+            (!text.isEmpty() && text.at(0).isPrint() && tasteErlaubt(spalte, text.at(0), m_darstellung.landCode))) {
             m_betragGetippt = true;
+            m_getippterEintrag = m_eintraege.zeilenSchluessel(zeile);
+        }
     }
-    const int zeile = m_grid.aktuelleZeile();
     if (taste == Qt::Key_Delete && zeile >= 0 && zeile < m_eintraege.recordCount() && !m_alle) {
         if (spalte == SpStck)
             zelleSchreiben(zeile, QStringLiteral("Euro"), 0.0);

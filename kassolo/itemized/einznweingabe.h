@@ -57,6 +57,9 @@ public:
     void tasteLosgelassen(int spalte, QWidget* editor);
     // One cell written to the file; a failure is reported and false.
     bool zelleSchreiben(int zeile, const QString& feld, const QVariant& wert);
+    // Reads the entries again from the file (another program wrote some), the current cell
+    // kept on its entry; the grid moves without the steering of a move by the user.
+    void eintraegeNeuLesen();
 
 signals:
     // A row's amount was computed and stored together with the category's month amount.
@@ -65,6 +68,8 @@ signals:
     void neueZeile();
     // A description typed that the list did not hold yet.
     void beschreibungAufgenommen(const QString& text);
+    // The entries were read again from the file.
+    void eintraegeGelesen();
 
 private:
     void zellenEinrichten();
@@ -86,7 +91,10 @@ private:
     bool m_imWechsel = false;
     bool m_imSpeichern = false;
     bool m_wechselUebergehen = false;
+    // A key was typed into the quantity or unit price of the entry with this key (its amount
+    // follows when the cell is left).
     bool m_betragGetippt = false;
+    qint64 m_getippterEintrag = -1;
     int m_gemerkteZeile = 0;
     QString m_letzteEingabe;
 };

@@ -340,6 +340,35 @@ private slots:
         });
     }
 
+    // Another program has given the month an entry since the window read it: a typed price
+    // makes the month amount the sum of all the month's entries, and the window shows them.
+    void eintragEinesAnderenProgramms()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 3);
+        imFenster(f, Art::Ein, QStringLiteral("Gehalt"), [&](frmEinznw* d) {
+            {
+                auto anderes = Datenbank::oeffnen(f->buch()->pfad(), {});
+                QVERIFY(anderes);
+                GELINGT(anderes->ausfuehren(QStringLiteral(
+                    "INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) SELECT nr, '2025-03-25', "
+                    "'Nachzahlung', 1, 7, 7 FROM Einnahmen WHERE Kname = 'Gehalt'")));
+                GELINGT(
+                    anderes->ausfuehren(QStringLiteral("UPDATE Einnahmen SET maeEuro = 2007 WHERE Kname = 'Gehalt'")));
+            }
+            tippen(d, 0, SpEinzelpreis, QStringLiteral("600"));
+            QCoreApplication::processEvents(); // the rows are read again once the editor has closed
+            QCOMPARE(feld(f, QStringLiteral("SELECT maeEuro FROM Einnahmen WHERE Kname = 'Gehalt'")).toDouble(),
+                     2107.0);
+            QCOMPARE(feld(f, QStringLiteral("SELECT TOTAL(Euro) FROM ezEinMae")).toDouble(), 2107.0);
+            QCOMPARE(d->adoEinznw->recordCount(), 3);
+            QCOMPARE(d->grdDetail->fussText(QStringLiteral("Euro")), QStringLiteral("2.107,00"));
+            QCOMPARE(d->txtBetrag->text(), QStringLiteral("2.107,00"));
+            QCOMPARE(d->grdDetail->aktuelleZeile(), 0); // the cursor stays on the typed entry
+            QCOMPARE(d->grdDetail->aktuelleSpalte(), int(SpEinzelpreis));
+        });
+    }
+
     // Month switching: an empty month gets a first entry, and a question only when the
     // category has an amount there; the main window follows the month.
     void monatWechsel()
