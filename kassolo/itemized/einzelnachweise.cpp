@@ -496,6 +496,17 @@ Eintragsergebnis eintragLoeschen(RecordSet& eintraege, int zeile, RecordSet& kat
     });
 }
 
+bool betragFolgt(const RecordSet& eintraege, int zeile)
+{
+    double euro = 0;
+    if (zeile < 0 || zeile >= eintraege.recordCount() ||
+        !euroBerechnen(eintraege.value(zeile, QStringLiteral("Stck")),
+                       eintraege.value(zeile, QStringLiteral("Einzelpreis")), &euro))
+        return true; // nothing that could be written
+    const QVariant gespeichert = eintraege.value(zeile, QStringLiteral("Euro"));
+    return !gespeichert.isNull() && Geld::ausVariant(gespeichert) == Geld::ausDouble(euro);
+}
+
 QString uebernahmeFrage(Geld betrag)
 {
     if (betrag <= Geld())

@@ -129,6 +129,9 @@ enum class Betrag { WennBeideGesetzt, Immer };
 // Removes entry zeile (none for -1) and writes the month amount, in the same way.
 [[nodiscard]] Eintragsergebnis eintragLoeschen(RecordSet& eintraege, int zeile, RecordSet& kategorien,
                                                int kategorieZeile, int monat);
+// True when the amount of entry zeile is what its quantity and unit price give (as money),
+// or when they give none: nothing to write for it.
+bool betragFolgt(const RecordSet& eintraege, int zeile);
 // The take-over question for a month amount greater than 0; "" when nothing is asked.
 QString uebernahmeFrage(Geld betrag);
 // Writes remark (stored form) and done mark of the month into category row zeile when they

@@ -9,6 +9,7 @@
 #include "buch/jahresbuch.h"
 #include "itemized/einzelnachweise.h"
 
+#include <QAbstractItemDelegate>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -74,6 +75,9 @@ signals:
 private:
     void zellenEinrichten();
     void euroNeu(int zeile);
+    // An editor of the grid closed: one that ends where it was opened (Return, Escape) ends
+    // the typing of its cell.
+    void editorGeschlossen(QAbstractItemDelegate::EndEditHint wie);
     // A quantity or price of a row, its amount and the category's month amount as one
     // write of the core; a refusal is reported.
     void eintragSchreiben(int zeile, const QString& feld, const QVariant& wert, Einzelnachweise::Betrag betrag);
@@ -96,6 +100,7 @@ private:
     bool m_betragGetippt = false;
     qint64 m_getippterEintrag = -1;
     int m_gemerkteZeile = 0;
+    int m_editorSpalte = -1; // the column of the editor opened last
     QString m_letzteEingabe;
 };
 
