@@ -465,14 +465,23 @@ QString Datenbank::fehlerGrund(sqlite3* verbindung)
     return mitSystemgrund(verbindung, sqlite3_extended_errcode(verbindung));
 }
 
-Datenbank::Transaktion::Transaktion(Datenbank& db) : m_db(db)
+Datenbank::Transaktion::Transaktion(Datenbank& db, Sperre sperre) : m_db(db)
 {
     m_aussen = m_db.m_tiefe++ == 0;
     if (m_aussen) {
         m_db.m_abbruch = false;
-        m_aktiv = m_db.verbindung().transaction();
-        if (!m_aktiv)
-            m_db.m_fehler = m_db.fehlerGrund(m_db.verbindung().lastError());
+        if (sperre == Sperre::Sofort) {
+            // Qt's driver begins every transaction deferred; the rollback and the commit
+            // below end this one as they end that.
+            QSqlQuery q(m_db.verbindung());
+            m_aktiv = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            if (!m_aktiv)
+                m_db.m_fehler = m_db.fehlerGrund(q.lastError());
+        } else {
+            m_aktiv = m_db.verbindung().transaction();
+            if (!m_aktiv)
+                m_db.m_fehler = m_db.fehlerGrund(m_db.verbindung().lastError());
+        }
     } else {
         m_aktiv = true;
     }

@@ -106,12 +106,20 @@ public:
     // Turns values into what the file stores: Geld to REAL, bool to 0/1, dates to ISO text.
     static QVariant alsSpeicherwert(const QVariant& wert);
 
-    // All or nothing. Transactions nest: an inner one joins the outer one, and an inner
-    // one that is left without commit makes the outer commit roll everything back.
+    // All or nothing. Transactions nest: an inner one joins the outer one as that one began,
+    // and an inner one that is left without commit makes the outer commit roll everything back.
     class Transaktion
     {
     public:
-        explicit Transaktion(Datenbank& db);
+        // When the file's write lock is taken. BeimSchreiben: with the first change, as SQLite
+        // begins a transaction (other programs may change the file until then). Sofort: at the
+        // beginning, waiting briefly for another program's change to end; for a transaction
+        // that reads what it then writes (a sum of rows), so that no other program's change
+        // comes between the reading and the writing, and a second such writer waits instead
+        // of being refused in the middle. Taken or not, aktiv() says it and letzterFehler()
+        // tells why not ("being changed by another program").
+        enum class Sperre { BeimSchreiben, Sofort };
+        explicit Transaktion(Datenbank& db, Sperre sperre = Sperre::BeimSchreiben);
         ~Transaktion(); // rolls back when not committed
         [[nodiscard]] bool commit();
         bool aktiv() const { return m_aktiv; }

@@ -253,14 +253,6 @@ bool zeileAnfuegen(RecordSet& rs, qint64 nr, const QString& kname, int monat, in
     return false;
 }
 
-bool summeSchreiben(RecordSet& kategorien, int zeile, int monat, Geld summe)
-{
-    const QString feld = Jahresbuch::euroFeld(monat);
-    if (feld.isEmpty())
-        return false;
-    return kategorien.schreibeFeld(zeile, feld, summe.alsDouble());
-}
-
 namespace {
 // Reads the rows again from the file, at the same position.
 QString neuLesen(RecordSet& rs)
@@ -272,67 +264,247 @@ QString neuLesen(RecordSet& rs)
         rs.setAbsolutePosition(pos);
     return QString();
 }
+
+// Two stored values alike: numbers by their value, whatever type the reader gave them.
+bool gleich(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    const auto zahl = [](const QVariant& v) {
+        const int t = v.typeId();
+        return t == QMetaType::Double || t == QMetaType::LongLong || t == QMetaType::Int || t == QMetaType::Float;
+    };
+    if (zahl(a) && zahl(b))
+        return a.toDouble() == b.toDouble();
+    return a.toString() == b.toString();
+}
+
+// What the file holds of the entries of category nr in the month table of `eintraege`:
+// their sum as monatsSumme takes it, and whether the rows held differ from them.
+struct Dateistand {
+    QString fehler;
+    Geld summe;
+    bool anders = false;
+};
+Dateistand dateistand(const Datenbank& db, const RecordSet& eintraege, qint64 nr)
+{
+    Dateistand d;
+    const QStringList felder = eintraege.feldNamen();
+    QStringList spalten;
+    for (const QString& f : felder)
+        spalten << Datenbank::bezeichner(f);
+    // The table is one of the fixed month tables the record set was bound to.
+    Datenbank::Leser l(db,
+                       QStringLiteral("SELECT rowid, %1 FROM %2 WHERE nr = ? Order by Datum, lfdnr")
+                           .arg(spalten.join(QLatin1Char(',')), Datenbank::bezeichner(eintraege.tabelle())),
+                       {nr});
+    const int euro = eintraege.feldIndex(QStringLiteral("Euro"));
+    int zeile = 0;
+    while (l.naechste()) {
+        bool ok = false;
+        const double w = euro >= 0 ? l.zahl(euro + 1, &ok) : 0.0;
+        if (ok && std::isfinite(w))
+            d.summe += Geld::ausDouble(w);
+        if (!d.anders) {
+            d.anders = zeile >= eintraege.recordCount() || eintraege.zeilenSchluessel(zeile) != l.ganzzahl(0);
+            for (int s = 0; !d.anders && s < felder.size(); ++s)
+                d.anders = !gleich(eintraege.wert(zeile, s), l.wert(s + 1));
+        }
+        ++zeile;
+    }
+    if (!l.ok())
+        d.fehler = l.fehler();
+    d.anders = d.anders || zeile != eintraege.recordCount();
+    return d;
+}
+
+// One change of the entries and the month amount that follows from them, as one
+// transaction that holds the file's write lock from its beginning: no other program's
+// entry can come between the sum read from the file and its write. All of it or, when a
+// write is refused, nothing: then the record sets are read again from the file, keeping
+// their positions.
+class Schritt
+{
+public:
+    Schritt(RecordSet& eintraege, RecordSet& kategorien, int kategorieZeile, int monat)
+        : m_eintraege(eintraege), m_kategorien(kategorien), m_kategorieZeile(kategorieZeile), m_monat(monat)
+    {
+    }
+
+    // Runs schritte(*this) inside the transaction; schritte returns false when a step failed
+    // (e.fehler says why).
+    template <typename Schritte> Eintragsergebnis ausfuehren(Schritte schritte)
+    {
+        const std::shared_ptr<Datenbank> db = m_eintraege.datenbank();
+        if (!db) {
+            e.fehler = QStringLiteral("Der Einzelnachweis ist nicht vorhanden.");
+            return e;
+        }
+        {
+            Datenbank::Transaktion t(*db, Datenbank::Transaktion::Sperre::Sofort);
+            if (!t.aktiv()) {
+                e.fehler = db->letzterFehler();
+                return e;
+            }
+            bool ok = schritte(*this);
+            if (ok && !t.commit()) {
+                ok = false;
+                e.fehler = db->letzterFehler();
+            }
+            e.gespeichert = ok;
+        }
+        if (e.gespeichert)
+            return e;
+        e.betragNeu = false;
+        e.andereEintraege = false;
+        if (m_neuLesen) {
+            // Rolled back: what the rows in memory took is not in the file.
+            for (RecordSet* rs : {&m_eintraege, &m_kategorien}) {
+                const QString grund = neuLesen(*rs);
+                if (!grund.isEmpty())
+                    e.fehler += QStringLiteral("\r\n") + grund;
+            }
+        }
+        return e;
+    }
+
+    bool schreiben(RecordSet& rs, int z, const QString& f, const QVariant& w)
+    {
+        if (rs.schreibeFeld(z, f, w)) {
+            m_neuLesen = true;
+            return true;
+        }
+        e.fehler = rs.letzterFehler();
+        return false;
+    }
+
+    bool loeschen(int zeile)
+    {
+        if (m_eintraege.setAbsolutePosition(zeile) && m_eintraege.deleteCurrent()) {
+            m_neuLesen = true;
+            return true;
+        }
+        e.fehler = m_eintraege.letzterFehler();
+        return false;
+    }
+
+    // Quantity and unit price of entry zeile as the file holds them; false when another
+    // program has removed the entry.
+    bool faktorenLesen(int zeile, QVariant* stck, QVariant* preis)
+    {
+        Datenbank::Leser l(*m_eintraege.datenbank(),
+                           QStringLiteral("SELECT Stck, Einzelpreis FROM %1 WHERE rowid = ?")
+                               .arg(Datenbank::bezeichner(m_eintraege.tabelle())),
+                           {m_eintraege.zeilenSchluessel(zeile)});
+        if (l.naechste()) {
+            *stck = l.wert(0);
+            *preis = l.wert(1);
+            return true;
+        }
+        e.fehler = l.ok() ? QStringLiteral("Der Einzelnachweis wurde inzwischen von einem anderen Programm entfernt.")
+                          : l.fehler();
+        m_neuLesen = true; // the rows held are not the file's
+        return false;
+    }
+
+    // The sum of the category's entries of the month as the file holds them, into the
+    // category's month amount. Without a category there is nothing to carry.
+    bool monatsbetragSchreiben()
+    {
+        const QString feld = Jahresbuch::euroFeld(m_monat);
+        if (m_kategorieZeile < 0 || m_kategorieZeile >= m_kategorien.recordCount() || feld.isEmpty())
+            return true;
+        const Dateistand d = dateistand(*m_eintraege.datenbank(), m_eintraege,
+                                        m_kategorien.value(m_kategorieZeile, QStringLiteral("nr")).toLongLong());
+        if (!d.fehler.isEmpty()) {
+            e.fehler = d.fehler;
+            return false;
+        }
+        e.andereEintraege = d.anders;
+        return schreiben(m_kategorien, m_kategorieZeile, feld, d.summe.alsDouble());
+    }
+
+    RecordSet& eintraege() { return m_eintraege; }
+    Eintragsergebnis e;
+
+private:
+    RecordSet& m_eintraege;
+    RecordSet& m_kategorien;
+    int m_kategorieZeile;
+    int m_monat;
+    bool m_neuLesen = false;
+};
 } // namespace
 
 Eintragsergebnis eintragSchreiben(RecordSet& eintraege, int zeile, const QString& feld, const QVariant& wert,
                                   Betrag betrag, RecordSet& kategorien, int kategorieZeile, int monat)
 {
-    Eintragsergebnis e;
-    const std::shared_ptr<Datenbank> db = eintraege.datenbank();
-    if (!db || zeile < 0 || zeile >= eintraege.recordCount()) {
+    if (zeile < 0 || zeile >= eintraege.recordCount()) {
+        Eintragsergebnis e;
         e.fehler = QStringLiteral("Der Einzelnachweis ist nicht vorhanden.");
         return e;
     }
-    bool geschrieben = false; // the rows in memory hold a write the file may not keep
-    {
-        Datenbank::Transaktion t(*db);
-        if (!t.aktiv()) {
-            e.fehler = db->letzterFehler();
-            return e;
-        }
-        auto schreiben = [&](RecordSet& rs, int z, const QString& f, const QVariant& w) {
-            if (rs.schreibeFeld(z, f, w)) {
-                geschrieben = true;
-                return true;
-            }
-            e.fehler = rs.letzterFehler();
+    Schritt schritt(eintraege, kategorien, kategorieZeile, monat);
+    return schritt.ausfuehren([&](Schritt& s) {
+        if (!feld.isEmpty() && !s.schreiben(eintraege, zeile, feld, wert))
             return false;
-        };
-        bool ok = feld.isEmpty() || schreiben(eintraege, zeile, feld, wert);
-        const QVariant stck = eintraege.value(zeile, QStringLiteral("Stck"));
-        const QVariant preis = eintraege.value(zeile, QStringLiteral("Einzelpreis"));
+        // The other factor as the file holds it: another program may have changed it.
+        QVariant stck;
+        QVariant preis;
+        if (!s.faktorenLesen(zeile, &stck, &preis))
+            return false;
         const bool folgt = betrag == Betrag::Immer ||
                            (!stck.isNull() && !preis.isNull() && stck.toDouble() > 0 && preis.toDouble() != 0);
+        if (!folgt)
+            return true;
         double euro = 0;
-        if (ok && folgt) {
-            if (!euroBerechnen(stck, preis, &euro)) {
-                e.zuGross = true;
-            } else {
-                const QString monatsFeld = Jahresbuch::euroFeld(monat);
-                ok = schreiben(eintraege, zeile, QStringLiteral("Euro"), euro);
-                if (ok && kategorieZeile >= 0 && !monatsFeld.isEmpty())
-                    ok = schreiben(kategorien, kategorieZeile, monatsFeld, monatsSumme(eintraege).alsDouble());
-                e.betragNeu = ok;
-            }
+        if (!euroBerechnen(stck, preis, &euro)) {
+            s.e.zuGross = true;
+            return true;
         }
-        if (ok && !t.commit()) {
-            ok = false;
-            e.fehler = db->letzterFehler();
+        if (!s.schreiben(eintraege, zeile, QStringLiteral("Euro"), euro) || !s.monatsbetragSchreiben())
+            return false;
+        s.e.betragNeu = true;
+        return true;
+    });
+}
+
+Eintragsergebnis neuRechnen(RecordSet& eintraege, int zeile, RecordSet& kategorien, int kategorieZeile, int monat)
+{
+    Schritt schritt(eintraege, kategorien, kategorieZeile, monat);
+    return schritt.ausfuehren([&](Schritt& s) {
+        if (zeile >= 0 && zeile < eintraege.recordCount()) {
+            QVariant stck;
+            QVariant preis;
+            double euro = 0;
+            if (!s.faktorenLesen(zeile, &stck, &preis))
+                return false;
+            if (euroBerechnen(stck, preis, &euro) && !s.schreiben(eintraege, zeile, QStringLiteral("Euro"), euro))
+                return false;
         }
-        e.gespeichert = ok;
-    }
-    if (e.gespeichert)
-        return e;
-    e.betragNeu = false;
-    if (geschrieben) {
-        // Rolled back: what the rows in memory took is not in the file.
-        for (RecordSet* rs : {&eintraege, &kategorien}) {
-            const QString grund = neuLesen(*rs);
-            if (!grund.isEmpty())
-                e.fehler += QStringLiteral("\r\n") + grund;
-        }
-    }
-    return e;
+        return s.monatsbetragSchreiben();
+    });
+}
+
+Eintragsergebnis eintragLoeschen(RecordSet& eintraege, int zeile, RecordSet& kategorien, int kategorieZeile, int monat)
+{
+    Schritt schritt(eintraege, kategorien, kategorieZeile, monat);
+    return schritt.ausfuehren([&](Schritt& s) {
+        if (zeile >= 0 && zeile < eintraege.recordCount() && !s.loeschen(zeile))
+            return false;
+        return s.monatsbetragSchreiben();
+    });
+}
+
+bool betragFolgt(const RecordSet& eintraege, int zeile)
+{
+    double euro = 0;
+    if (zeile < 0 || zeile >= eintraege.recordCount() ||
+        !euroBerechnen(eintraege.value(zeile, QStringLiteral("Stck")),
+                       eintraege.value(zeile, QStringLiteral("Einzelpreis")), &euro))
+        return true; // nothing that could be written
+    const QVariant gespeichert = eintraege.value(zeile, QStringLiteral("Euro"));
+    return !gespeichert.isNull() && Geld::ausVariant(gespeichert) == Geld::ausDouble(euro);
 }
 
 QString uebernahmeFrage(Geld betrag)
@@ -340,11 +512,6 @@ QString uebernahmeFrage(Geld betrag)
     if (betrag <= Geld())
         return QString();
     return QStringLiteral("Soll der vorhandene Betrag von ") + betrag.text() + QStringLiteral(" übernommen werden");
-}
-
-bool betragUebernehmen(RecordSet& rs, int zeile, double betrag)
-{
-    return rs.schreibeFelder(zeile, {{QStringLiteral("Einzelpreis"), betrag}, {QStringLiteral("Euro"), betrag}});
 }
 
 bool felderSchreiben(RecordSet& kategorien, int zeile, int monat, const QString& bemerkung, bool erledigt)

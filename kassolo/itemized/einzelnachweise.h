@@ -97,31 +97,43 @@ Geld monatsSumme(const RecordSet& rs);
 // amount 0, the date of neuesDatum. The new row becomes the current one.
 [[nodiscard]] bool zeileAnfuegen(RecordSet& rs, qint64 nr, const QString& kname, int monat, int jahr,
                                  const QDate& heute);
-// Writes the month sum into the category's amount of the month, as money (not as text).
-[[nodiscard]] bool summeSchreiben(RecordSet& kategorien, int zeile, int monat, Geld summe);
-// What a typed quantity or unit price wrote.
+// What a typed quantity or unit price, a recomputation or a removal wrote.
 struct Eintragsergebnis {
     bool gespeichert = false; // everything below is in the file
     bool betragNeu = false;   // the entry's amount and the category's month amount were written
     bool zuGross = false;     // Stck × Einzelpreis is beyond the input limit: the value stands, no amount
-    QString fehler;           // why nothing was written; the rows held in memory are the file's again
+    // The file holds entries of the category in the month that the rows held do not show as
+    // they are (another program has added, changed or removed one): the month amount is their
+    // sum all the same; read the rows again to show them.
+    bool andereEintraege = false;
+    QString fehler; // why nothing was written; the rows held in memory are the file's again
 };
 // When the entry's amount follows the typed value: once the quantity is above 0 and the
 // price not 0 (a typed value), or in any case (the amount asked for again).
 enum class Betrag { WennBeideGesetzt, Immer };
 // A typed value of entry zeile (feld "Stck" or "Einzelpreis"; an empty feld writes none)
-// with what follows from it, as one transaction: the value, the entry's amount
-// Stck × Einzelpreis, and the month sum of the entries into the month amount of category
-// row kategorieZeile (the entries are the category's entries of the month). All of it or,
-// when a write is refused, nothing: then the record sets are read again from the file,
-// keeping their positions.
+// with what follows from it, as one transaction that holds the file's write lock from its
+// beginning: the value, the entry's amount Stck × Einzelpreis (the factors as the file holds
+// them), and the sum of the category's entries of the month as the file holds them into the
+// month amount of category row kategorieZeile (the entries are that category's entries of the
+// month). So another program's entries count, also those this window has not read. All of it
+// or, when a write is refused (another program is writing: the usual message), nothing: then
+// the record sets are read again from the file, keeping their positions.
 [[nodiscard]] Eintragsergebnis eintragSchreiben(RecordSet& eintraege, int zeile, const QString& feld,
                                                 const QVariant& wert, Betrag betrag, RecordSet& kategorien,
                                                 int kategorieZeile, int monat);
+// The recomputation the window's button asks for, in the same way: the amount of entry zeile
+// (none for -1, or when its factors give none) and the month amount.
+[[nodiscard]] Eintragsergebnis neuRechnen(RecordSet& eintraege, int zeile, RecordSet& kategorien, int kategorieZeile,
+                                          int monat);
+// Removes entry zeile (none for -1) and writes the month amount, in the same way.
+[[nodiscard]] Eintragsergebnis eintragLoeschen(RecordSet& eintraege, int zeile, RecordSet& kategorien,
+                                               int kategorieZeile, int monat);
+// True when the amount of entry zeile is what its quantity and unit price give (as money),
+// or when they give none: nothing to write for it.
+bool betragFolgt(const RecordSet& eintraege, int zeile);
 // The take-over question for a month amount greater than 0; "" when nothing is asked.
 QString uebernahmeFrage(Geld betrag);
-// Puts the amount into the unit price and the amount of entry zeile.
-[[nodiscard]] bool betragUebernehmen(RecordSet& rs, int zeile, double betrag);
 // Writes remark (stored form) and done mark of the month into category row zeile when they
 // differ from what is stored; true when nothing needed writing or the write succeeded.
 [[nodiscard]] bool felderSchreiben(RecordSet& kategorien, int zeile, int monat, const QString& bemerkung,

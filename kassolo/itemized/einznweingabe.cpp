@@ -86,6 +86,8 @@ void EinznwEingabe::einrichten()
     g->setMehrfachAuswahl(true); // rows picked for "Drucken Auswahl"
     zellenEinrichten();
     QTableView* ansicht = g->ansicht();
+    connect(ansicht->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint wie) { editorGeschlossen(wie); });
     ansicht->setTabKeyNavigation(true);
     connect(ansicht->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& jetzt, const QModelIndex& vorher) {
@@ -118,6 +120,7 @@ void EinznwEingabe::zellenEinrichten()
         if (auto* c = qobject_cast<QComboBox*>(e))
             c->setCompleter(nullptr); // completion is the window's own, case-sensitive
         m_gemerkteZeile = zeile;
+        m_editorSpalte = e->property("gridSpalte").isValid() ? e->property("gridSpalte").toInt() : -1;
     };
     zellen.vorbereiten = [](QWidget* e, int, int s) {
         if (QLineEdit* l = DatenGrid::editorFeld(e); l && s == SpDatum)
@@ -146,6 +149,9 @@ void EinznwEingabe::wertSpeichern(int zeile, int spalte, const QString& text)
     auto zeigen = [this](const Meldung& m) {
         Dialoge::meldung(m_fenster, m.text, Dialoge::Knoepfe::OK, m.symbol, m.titel);
     };
+    // A typed value carries its amount at once, whatever the factors: the amount that the
+    // cell's leaving would compute is written with the value, and leaving writes nothing more.
+    const Betrag betrag = m_betragGetippt ? Betrag::Immer : Betrag::WennBeideGesetzt;
     switch (spalte) {
     case SpDatum: {
         const DatumPruefung p = datumPruefen(text, m_monat, m_jahr, QDate::currentDate());
@@ -160,14 +166,14 @@ void EinznwEingabe::wertSpeichern(int zeile, int spalte, const QString& text)
         const double preis = preisPruefen(text, m_darstellung.landCode, &m);
         if (!m.text.isEmpty())
             zeigen(m);
-        eintragSchreiben(zeile, QStringLiteral("Einzelpreis"), preis, Betrag::WennBeideGesetzt);
+        eintragSchreiben(zeile, QStringLiteral("Einzelpreis"), preis, betrag);
         return;
     }
     case SpStck: {
         if (text.trimmed().isEmpty()) {
-            eintragSchreiben(zeile, QStringLiteral("Stck"), QVariant(), Betrag::WennBeideGesetzt);
+            eintragSchreiben(zeile, QStringLiteral("Stck"), QVariant(), betrag);
         } else if (const std::optional<double> stck = Zahl::lesen(text, Zahl::Eintrag)) {
-            eintragSchreiben(zeile, QStringLiteral("Stck"), *stck, Betrag::WennBeideGesetzt);
+            eintragSchreiben(zeile, QStringLiteral("Stck"), *stck, betrag);
         } else {
             zeigen(zahlenMeldung()); // the quantity keeps its value
         }
@@ -214,6 +220,35 @@ void EinznwEingabe::eintragSchreiben(int zeile, const QString& feld, const QVari
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Kassolo"));
     if (e.betragNeu)
         emit betragGeschrieben();
+    if (e.andereEintraege)
+        // After the editor has closed and the view has finished its move.
+        QMetaObject::invokeMethod(this, &EinznwEingabe::eintraegeNeuLesen, Qt::QueuedConnection);
+}
+
+void EinznwEingabe::eintraegeNeuLesen()
+{
+    const QScopedValueRollback<bool> eigen(m_imWechsel, true);
+    const int zeile = m_grid.aktuelleZeile();
+    const int spalte = m_grid.aktuelleSpalte();
+    const qint64 schluessel = m_eintraege.zeilenSchluessel(zeile);
+    if (!m_eintraege.requery())
+        Dialoge::fehlerMelden(m_fenster, 3021, m_fenster->objectName(), m_eintraege.letzterFehler());
+    int neu = qMin(zeile, m_eintraege.recordCount() - 1);
+    for (int i = 0; i < m_eintraege.recordCount(); ++i)
+        if (m_eintraege.zeilenSchluessel(i) == schluessel)
+            neu = i;
+    if (neu >= 0)
+        m_grid.setAktuelleZelle(neu, spalte);
+    emit eintraegeGelesen();
+}
+
+void EinznwEingabe::editorGeschlossen(QAbstractItemDelegate::EndEditHint wie)
+{
+    // Return keeps the cell (its value is stored with its amount), Escape drops the typing:
+    // a later move into another cell is no leaving of this one and writes nothing.
+    if ((wie == QAbstractItemDelegate::SubmitModelCache || wie == QAbstractItemDelegate::RevertModelCache) &&
+        m_grid.aktuelleZeile() == m_gemerkteZeile && m_grid.aktuelleSpalte() == m_editorSpalte)
+        m_betragGetippt = false;
 }
 
 void EinznwEingabe::euroNeu(int zeile) { eintragSchreiben(zeile, QString(), QVariant(), Betrag::Immer); }
@@ -221,6 +256,7 @@ void EinznwEingabe::euroNeu(int zeile) { eintragSchreiben(zeile, QString(), QVar
 void EinznwEingabe::zellWechsel(int zeile, int spalte, int vorherZeile, int vorherSpalte)
 {
     Q_UNUSED(zeile);
+    Q_UNUSED(vorherZeile); // the typed entry is known by its key
     if (m_eintraege.recordCount() == 0 || m_imWechsel)
         return;
     if (m_wechselUebergehen) {
@@ -237,8 +273,15 @@ void EinznwEingabe::zellWechsel(int zeile, int spalte, int vorherZeile, int vorh
         m_grid.setAktuelleZelle(z, SpBeschreibung); // the amount is never edited by hand
     if (m_betragGetippt) {
         m_betragGetippt = false;
-        // The row whose quantity or price was typed, which may not be the current one any more.
-        euroNeu(vorherZeile >= 0 ? vorherZeile : z);
+        // The row whose quantity or price was typed, which may not be the current one any more
+        // and may stand elsewhere since the rows were read again. Its amount is written only
+        // when it does not follow its factors yet (a typed value has written it already).
+        int getippt = -1;
+        for (int i = 0; i < m_eintraege.recordCount(); ++i)
+            if (m_eintraege.zeilenSchluessel(i) == m_getippterEintrag)
+                getippt = i;
+        if (getippt >= 0 && !betragFolgt(m_eintraege, getippt))
+            euroNeu(getippt);
         if (vorherSpalte > 1)
             m_grid.setAktuelleZelle(m_grid.aktuelleZeile(), vorherSpalte - 1);
         if (vorherSpalte == SpEinzelpreis) {
@@ -255,12 +298,14 @@ void EinznwEingabe::zellWechsel(int zeile, int spalte, int vorherZeile, int vorh
 
 bool EinznwEingabe::tasteGedrueckt(int spalte, int taste, const QString& text, QWidget* editor)
 {
+    const int zeile = m_grid.aktuelleZeile();
     if (spalte == SpStck || spalte == SpEinzelpreis) {
         if (taste == Qt::Key_Backspace ||
-            (!text.isEmpty() && text.at(0).isPrint() && tasteErlaubt(spalte, text.at(0), m_darstellung.landCode)))
+            (!text.isEmpty() && text.at(0).isPrint() && tasteErlaubt(spalte, text.at(0), m_darstellung.landCode))) {
             m_betragGetippt = true;
+            m_getippterEintrag = m_eintraege.zeilenSchluessel(zeile);
+        }
     }
-    const int zeile = m_grid.aktuelleZeile();
     if (taste == Qt::Key_Delete && zeile >= 0 && zeile < m_eintraege.recordCount() && !m_alle) {
         if (spalte == SpStck)
             zelleSchreiben(zeile, QStringLiteral("Euro"), 0.0);

@@ -9,6 +9,7 @@
 #include "buch/jahresbuch.h"
 #include "itemized/einzelnachweise.h"
 
+#include <QAbstractItemDelegate>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -57,6 +58,9 @@ public:
     void tasteLosgelassen(int spalte, QWidget* editor);
     // One cell written to the file; a failure is reported and false.
     bool zelleSchreiben(int zeile, const QString& feld, const QVariant& wert);
+    // Reads the entries again from the file (another program wrote some), the current cell
+    // kept on its entry; the grid moves without the steering of a move by the user.
+    void eintraegeNeuLesen();
 
 signals:
     // A row's amount was computed and stored together with the category's month amount.
@@ -65,10 +69,15 @@ signals:
     void neueZeile();
     // A description typed that the list did not hold yet.
     void beschreibungAufgenommen(const QString& text);
+    // The entries were read again from the file.
+    void eintraegeGelesen();
 
 private:
     void zellenEinrichten();
     void euroNeu(int zeile);
+    // An editor of the grid closed: one that ends where it was opened (Return, Escape) ends
+    // the typing of its cell.
+    void editorGeschlossen(QAbstractItemDelegate::EndEditHint wie);
     // A quantity or price of a row, its amount and the category's month amount as one
     // write of the core; a refusal is reported.
     void eintragSchreiben(int zeile, const QString& feld, const QVariant& wert, Einzelnachweise::Betrag betrag);
@@ -86,8 +95,12 @@ private:
     bool m_imWechsel = false;
     bool m_imSpeichern = false;
     bool m_wechselUebergehen = false;
+    // A key was typed into the quantity or unit price of the entry with this key (its amount
+    // follows when the cell is left).
     bool m_betragGetippt = false;
+    qint64 m_getippterEintrag = -1;
     int m_gemerkteZeile = 0;
+    int m_editorSpalte = -1; // the column of the editor opened last
     QString m_letzteEingabe;
 };
 

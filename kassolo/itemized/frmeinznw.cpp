@@ -89,6 +89,7 @@ frmEinznw::frmEinznw(Buch& buch, Art art, qint64 nr, int position, int monat, QW
         betragAnzeigen();
         hauptNeuLesen();
     });
+    connect(m_eingabe, &EinznwEingabe::eintraegeGelesen, this, &frmEinznw::SummeBerechnen);
     connect(m_eingabe, &EinznwEingabe::neueZeile, this, [this] {
         if (Command2->isEnabled())
             Command2_Click();
@@ -487,9 +488,22 @@ void frmEinznw::leererMonat()
     if (Dialoge::meldung(this, frage, Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Information,
                          QStringLiteral("Betrag übernehmen")) != Dialoge::Antwort::Ja)
         return;
-    // The stored amount itself, not its two-decimal display.
-    if (!betragUebernehmen(*adoEinznw, adoEinznw->recordCount() - 1, adoKategorie->zahl(z < 0 ? QString() : feld)))
-        Dialoge::fehlerMelden(this, 3027, objectName(), adoEinznw->letzterFehler());
+    // The stored amount itself, not its two-decimal display, as the unit price of the new
+    // entry, whose amount it becomes; the month amount is the entries' sum as before, unless
+    // another program has given the month entries meanwhile.
+    const Geld vorher = adoKategorie->geld(z, feld);
+    const Eintragsergebnis e = eintragSchreiben(*adoEinznw, adoEinznw->recordCount() - 1, QStringLiteral("Einzelpreis"),
+                                                adoKategorie->zahl(feld), Betrag::Immer, *adoKategorie, z, mMonat);
+    if (!e.gespeichert) {
+        Dialoge::fehlerMelden(this, 3027, objectName(), e.fehler);
+        return;
+    }
+    if (e.andereEintraege)
+        m_eingabe->eintraegeNeuLesen();
+    if (adoKategorie->geld(z, feld) != vorher) {
+        betragAnzeigen();
+        hauptNeuLesen();
+    }
 }
 
 // ---- rows and sums ----
@@ -516,37 +530,29 @@ void frmEinznw::SummeBerechnen()
     grdDetail->setFussText(QStringLiteral("Euro"), txtSumme->text());
 }
 
-void frmEinznw::SummeUebernehmen()
+void frmEinznw::summeGeschrieben(const Eintragsergebnis& e, int fehlerNummer)
 {
-    const int z = kategorieZeile();
-    if (z < 0)
-        return;
-    if (!summeSchreiben(*adoKategorie, z, mMonat, m_summe)) {
-        Dialoge::meldung(this,
-                         QStringLiteral("Die Monatssumme konnte nicht in das Konto übernommen werden:\r\n") +
-                             adoKategorie->letzterFehler(),
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
-        return;
-    }
+    if (!e.gespeichert)
+        Dialoge::fehlerMelden(this, fehlerNummer, objectName(), e.fehler);
+    SummeBerechnen();
     betragAnzeigen();
-    hauptNeuLesen();
+    if (e.gespeichert)
+        hauptNeuLesen();
 }
 
 void frmEinznw::cmdDelete_Click()
 {
     grdDetail->commitEdit();
     const int z = grdDetail->aktuelleZeile();
-    if (z >= 0 && z < adoEinznw->recordCount()) {
-        adoEinznw->setAbsolutePosition(z);
-        if (!adoEinznw->deleteCurrent())
-            Dialoge::fehlerMelden(this, 3021, objectName(), adoEinznw->letzterFehler());
-        // Read again: while the row is taken out, the grid's current-row handling moves the
-        // connection's position, and the rows held in memory could lose the wrong one.
-        if (!adoEinznw->requery())
-            Dialoge::fehlerMelden(this, 3021, objectName(), adoEinznw->letzterFehler());
-    }
-    SummeBerechnen();
-    SummeUebernehmen();
+    // The entry and the month amount as one change; the sum is the file's, other programs'
+    // entries included.
+    const Eintragsergebnis e = eintragLoeschen(*adoEinznw, z >= 0 && z < adoEinznw->recordCount() ? z : -1,
+                                               *adoKategorie, kategorieZeile(), mMonat);
+    // Read again: while the row is taken out, the grid's current-row handling moves the
+    // connection's position, and the rows held in memory could lose the wrong one.
+    if (!adoEinznw->requery())
+        Dialoge::fehlerMelden(this, 3021, objectName(), adoEinznw->letzterFehler());
+    summeGeschrieben(e, 3021);
     grdDetail->setFocus();
     if (adoEinznw->recordCount() > 0)
         m_eingabe->zelleSetzen(adoEinznw->recordCount() - 1, -1);
@@ -557,13 +563,11 @@ void frmEinznw::cmdRechnen_Click()
 {
     grdDetail->commitEdit();
     const int z = grdDetail->aktuelleZeile();
-    double euro = 0;
-    if (z >= 0 && z < adoEinznw->recordCount() &&
-        euroBerechnen(adoEinznw->value(z, QStringLiteral("Stck")), adoEinznw->value(z, QStringLiteral("Einzelpreis")),
-                      &euro))
-        m_eingabe->zelleSchreiben(z, QStringLiteral("Euro"), euro);
-    SummeBerechnen();
-    SummeUebernehmen();
+    const Eintragsergebnis e = neuRechnen(*adoEinznw, z >= 0 && z < adoEinznw->recordCount() ? z : -1, *adoKategorie,
+                                          kategorieZeile(), mMonat);
+    if (e.andereEintraege)
+        m_eingabe->eintraegeNeuLesen();
+    summeGeschrieben(e, 3027);
     if (m_art == Art::Ein)
         grdDetail->setFocus();
 }

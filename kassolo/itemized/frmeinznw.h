@@ -13,6 +13,7 @@
 #include "buch/buch.h"
 #include "buch/jahresbuch.h"
 #include "geld.h"
+#include "itemized/einzelnachweise.h"
 #include "itemized/einznwdruck.h"
 
 #include <QDialog>
@@ -115,7 +116,9 @@ public:
     void Image1_Click();
     void Timer1_Timer();
     void SummeBerechnen();
-    void SummeUebernehmen();
+    // After the entries and the month amount were written (or refused, fehlerNummer told):
+    // the sum, the amount and the main window's rows shown anew.
+    void summeGeschrieben(const Einzelnachweise::Eintragsergebnis& e, int fehlerNummer);
     // Writes remark and done mark of the shown month when changed.
     void FelderSpeichern();
 

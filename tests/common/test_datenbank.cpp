@@ -597,6 +597,43 @@ private slots:
         QCOMPARE(rs.zahl(QStringLiteral("Saldo")), 3.0);
     }
 
+    // A transaction begun Sofort holds the write lock before its first change: another
+    // connection cannot write meanwhile and is told why; one begun as SQLite does can.
+    void transaktionSofortHaeltDieSperre()
+    {
+        const QString pfad = kleineDatenbank();
+        auto a = Datenbank::oeffnen(pfad, {});
+        auto b = Datenbank::oeffnen(pfad, {});
+        const QString belegt = QStringLiteral("Die Datenbank wird gerade von einem anderen Programm geändert. "
+                                              "Versuchen Sie es bitte gleich noch einmal.");
+        {
+            Datenbank::Transaktion t(*a);
+            QVERIFY(t.aktiv());
+            QVERIFY(b->ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = 1 WHERE Monat = 1")));
+        }
+        {
+            Datenbank::Transaktion t(*a, Datenbank::Transaktion::Sperre::Sofort);
+            QVERIFY(t.aktiv());
+            QVERIFY(!b->ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = 2 WHERE Monat = 1")));
+            QCOMPARE(b->letzterFehler(), belegt);
+            Datenbank::Transaktion zweite(*b, Datenbank::Transaktion::Sperre::Sofort);
+            QVERIFY(!zweite.aktiv());
+            QCOMPARE(b->letzterFehler(), belegt);
+            {
+                Datenbank::Transaktion innen(*a, Datenbank::Transaktion::Sperre::Sofort); // joins
+                QVERIFY(innen.aktiv() && !innen.aeusserste());
+                QVERIFY(a->ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = Saldo + 10 WHERE Monat = 1")));
+                QVERIFY(innen.commit());
+            }
+            QVERIFY(t.commit());
+        }
+        Datenbank::Transaktion t(*b, Datenbank::Transaktion::Sperre::Sofort);
+        QVERIFY(t.aktiv());
+        Datenbank::Leser l(*b, QStringLiteral("SELECT Saldo FROM Summen WHERE Monat = 1"));
+        QVERIFY(l.naechste());
+        QCOMPARE(l.zahl(0), 11.0);
+    }
+
     // A book another program holds locked is in use, not damaged; it is left as it is.
     void belegtesBuchIstNichtBeschaedigt()
     {

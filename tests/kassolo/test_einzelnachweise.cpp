@@ -3,7 +3,9 @@
 
 #include "itemized/einzelnachweise.h"
 
+#include <QFile>
 #include <QSqlQuery>
+#include <sqlite3.h>
 
 using namespace kassolo;
 
@@ -28,6 +30,27 @@ QString art(const Meldung& m)
 std::shared_ptr<Datenbank> buch()
 {
     return Datenbank::oeffnen(Buchfixture::anlegen(Testrahmen::neuerOrdner() + QLatin1Char('/')), {});
+}
+
+// One program's itemized window on Miete in March, without the window: its categories and
+// the entries it has read.
+struct Fenster {
+    explicit Fenster(std::shared_ptr<Datenbank> db) : kat(db), ez(db)
+    {
+        GELINGT(kat.setRecordSource(kategorieQuelle(Art::Fix)));
+        GELINGT(monatBinden(ez, Art::Fix, 3, kat.value(0, QStringLiteral("nr")).toLongLong()));
+    }
+    RecordSet kat;
+    RecordSet ez;
+};
+
+// Miete's March amount in the file and the sum of its entries there.
+QPair<double, double> betragUndEintraege(Datenbank& db)
+{
+    QSqlQuery q(db.verbindung());
+    q.exec(QStringLiteral("SELECT maeEuro, (SELECT TOTAL(Euro) FROM ezFixMae e WHERE e.nr = k.nr) FROM FixeKosten k "
+                          "WHERE Kname = 'Miete'"));
+    return q.next() ? qMakePair(q.value(0).toDouble(), q.value(1).toDouble()) : qMakePair(-1.0, -2.0);
 }
 } // namespace
 
@@ -329,8 +352,11 @@ private slots:
         QCOMPARE(ez.value(0, QStringLiteral("Euro")).toDouble(), 0.0);
         QVERIFY(!ez.value(0, QStringLiteral("lfdnr")).isNull());
 
-        QVERIFY(betragUebernehmen(ez, 0, 800.125));
-        QVERIFY(summeSchreiben(kat, 0, 4, monatsSumme(ez)));
+        // The take-over: the amount as the unit price, the entry's amount and the month amount.
+        const Eintragsergebnis e =
+            eintragSchreiben(ez, 0, QStringLiteral("Einzelpreis"), 800.125, Betrag::Immer, kat, 0, 4);
+        QVERIFY2(e.gespeichert && e.betragNeu && !e.andereEintraege, qPrintable(e.fehler));
+        QCOMPARE(ez.value(0, QStringLiteral("Euro")).toDouble(), 800.125);
         QSqlQuery q(db->verbindung());
         q.exec(QStringLiteral("SELECT aprEuro, typeof(aprEuro) FROM FixeKosten WHERE nr = %1").arg(miete));
         QVERIFY(q.next());
@@ -351,6 +377,99 @@ private slots:
         QCOMPARE(q.value(1).toInt(), 1);
         QCOMPARE(q.value(2).toInt(), 1); // other months untouched
         QVERIFY(!felderSchreiben(kat, 0, 13, QString(), false));
+    }
+
+    // Two programs on one book write the entries of one month in turn, each with the rows its
+    // window read: the month amount is always the sum of the entries in the file, and a
+    // window that does not show all of them is told so.
+    void zweiProgrammeEinMonat()
+    {
+        auto dbA = buch();
+        GELINGT(dbA->ausfuehren(QStringLiteral(
+            "INSERT INTO ezFixMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) SELECT nr, '2025-03-01', 'a', 1, "
+            "10, 10 FROM FixeKosten WHERE Kname = 'Miete' UNION ALL SELECT nr, '2025-03-02', 'b', 1, 20, 20 FROM "
+            "FixeKosten WHERE Kname = 'Miete'")));
+        GELINGT(dbA->ausfuehren(QStringLiteral("UPDATE FixeKosten SET maeEuro = 30 WHERE Kname = 'Miete'")));
+        auto dbB = Datenbank::oeffnen(dbA->pfad(), {});
+        GELINGT(dbB);
+        Fenster a(dbA);
+        Fenster b(dbB);
+        enum Tun { Preis, Stueck, Neu, Loeschen, Rechnen };
+        const struct {
+            Fenster* fenster;
+            Tun tun;
+            int zeile;
+            double wert;
+            bool andere; // the writer's rows are not the file's any more
+            double betrag;
+        } schritte[] = {
+            {&a, Preis, 0, 11, false, 31},  {&b, Preis, 1, 22, true, 33},  {&b, Neu, 0, 0, false, 33},
+            {&b, Preis, 2, 5, false, 38},   {&a, Preis, 0, 12, true, 39},  {&b, Stueck, 1, 2, true, 61},
+            {&a, Loeschen, 2, 0, true, 56}, {&b, Rechnen, 0, 0, true, 56}, {&a, Preis, 1, 7, false, 26},
+        };
+        for (const auto& s : schritte) {
+            const int nr = int(&s - schritte);
+            Fenster& f = *s.fenster;
+            Eintragsergebnis e;
+            switch (s.tun) {
+            case Preis:
+            case Stueck:
+                e = eintragSchreiben(f.ez, s.zeile, QLatin1String(s.tun == Preis ? "Einzelpreis" : "Stck"), s.wert,
+                                     Betrag::WennBeideGesetzt, f.kat, 0, 3);
+                break;
+            case Neu:
+                QVERIFY(zeileAnfuegen(f.ez, f.kat.value(0, QStringLiteral("nr")).toLongLong(), QStringLiteral("Miete"),
+                                      3, 2025, QDate(2026, 3, 31)));
+                e.gespeichert = true;
+                break;
+            case Loeschen: e = eintragLoeschen(f.ez, s.zeile, f.kat, 0, 3); break;
+            case Rechnen: e = neuRechnen(f.ez, s.zeile, f.kat, 0, 3); break;
+            }
+            QVERIFY2(e.gespeichert, qPrintable(QStringLiteral("Schritt %1: %2").arg(nr).arg(e.fehler)));
+            QCOMPARE(e.andereEintraege, s.andere);
+            const auto [betrag, eintraege] = betragUndEintraege(*dbA);
+            QVERIFY2(qAbs(betrag - eintraege) < 0.00005,
+                     qPrintable(QStringLiteral("Schritt %1: Monatsbetrag %2, Einzelnachweise %3")
+                                    .arg(nr)
+                                    .arg(betrag)
+                                    .arg(eintraege)));
+            QCOMPARE(betrag, s.betrag);
+            QCOMPARE(f.kat.zahl(QStringLiteral("maeEuro")), s.betrag); // as the window shows it
+            if (e.andereEintraege)
+                GELINGT(f.ez.requery()); // as the window reads them again
+        }
+    }
+
+    // While another program writes, nothing is written: the usual message, the rows held
+    // and the file as they were; once it has finished, the same write goes through.
+    void belegtesBuch()
+    {
+        auto db = buch();
+        Fenster f(db);
+        GELINGT(zeileAnfuegen(f.ez, f.kat.value(0, QStringLiteral("nr")).toLongLong(), QStringLiteral("Miete"), 3, 2025,
+                              QDate(2026, 3, 31)));
+        QFile datei(db->pfad());
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QByteArray vorher = datei.readAll();
+        datei.close();
+        sqlite3* andere = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(db->pfad()).constData(), &andere), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(andere, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const Eintragsergebnis e =
+            eintragSchreiben(f.ez, 0, QStringLiteral("Einzelpreis"), 9.5, Betrag::WennBeideGesetzt, f.kat, 0, 3);
+        QVERIFY(!e.gespeichert && !e.betragNeu);
+        QCOMPARE(e.fehler, QStringLiteral("Die Datenbank wird gerade von einem anderen Programm geändert. Versuchen "
+                                          "Sie es bitte gleich noch einmal."));
+        QCOMPARE(f.ez.value(0, QStringLiteral("Einzelpreis")).toDouble(), 0.0);
+        QCOMPARE(f.kat.zahl(QStringLiteral("maeEuro")), 0.0);
+        QCOMPARE(sqlite3_exec(andere, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(andere);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), vorher);
+        datei.close();
+        QVERIFY(eintragSchreiben(f.ez, 0, QStringLiteral("Einzelpreis"), 9.5, Betrag::WennBeideGesetzt, f.kat, 0, 3)
+                    .betragNeu);
+        QCOMPARE(betragUndEintraege(*db), qMakePair(9.5, 9.5));
     }
 };
 

@@ -289,6 +289,11 @@ private slots:
                                                << "Einzelpreis" << QVariant(4.5) << "";
         QTest::newRow("nur Minus") << int(SpEinzelpreis) << "-"
                                    << "Einzelpreis" << QVariant(0.0) << "Fehlerhfte Eingabe|Ungültige Zahleneingabe";
+        // A typed value carries its amount with it, also where the factors give none to keep.
+        QTest::newRow("Preis 0") << int(SpEinzelpreis) << "0"
+                                 << "Euro" << QVariant(0.0) << "";
+        QTest::newRow("Stück leer") << int(SpStck) << ""
+                                    << "Euro" << QVariant(0.0) << "";
         QTest::newRow("Datum") << int(SpDatum) << "12.4.2025"
                                << "Datum" << QVariant("2025-04-12") << "";
         QTest::newRow("31. Mai im April")
@@ -337,6 +342,100 @@ private slots:
                      qPrintable(neu.constFirst()));
             QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Einzelpreis")).toDouble(), 1.0);
             QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Euro")).toDouble(), 2.0);
+        });
+    }
+
+    // Another program has given the month an entry since the window read it: a typed price
+    // makes the month amount the sum of all the month's entries, and the window shows them.
+    void eintragEinesAnderenProgramms()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 3);
+        imFenster(f, Art::Ein, QStringLiteral("Gehalt"), [&](frmEinznw* d) {
+            {
+                auto anderes = Datenbank::oeffnen(f->buch()->pfad(), {});
+                QVERIFY(anderes);
+                GELINGT(anderes->ausfuehren(QStringLiteral(
+                    "INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) SELECT nr, '2025-03-25', "
+                    "'Nachzahlung', 1, 7, 7 FROM Einnahmen WHERE Kname = 'Gehalt'")));
+                GELINGT(
+                    anderes->ausfuehren(QStringLiteral("UPDATE Einnahmen SET maeEuro = 2007 WHERE Kname = 'Gehalt'")));
+            }
+            tippen(d, 0, SpEinzelpreis, QStringLiteral("600"));
+            QCoreApplication::processEvents(); // the rows are read again once the editor has closed
+            QCOMPARE(feld(f, QStringLiteral("SELECT maeEuro FROM Einnahmen WHERE Kname = 'Gehalt'")).toDouble(),
+                     2107.0);
+            QCOMPARE(feld(f, QStringLiteral("SELECT TOTAL(Euro) FROM ezEinMae")).toDouble(), 2107.0);
+            QCOMPARE(d->adoEinznw->recordCount(), 3);
+            QCOMPARE(d->grdDetail->fussText(QStringLiteral("Euro")), QStringLiteral("2.107,00"));
+            QCOMPARE(d->txtBetrag->text(), QStringLiteral("2.107,00"));
+            QCOMPARE(d->grdDetail->aktuelleZeile(), 0); // the cursor stays on the typed entry
+            QCOMPARE(d->grdDetail->aktuelleSpalte(), int(SpEinzelpreis));
+        });
+    }
+
+    // Entering a cell writes nothing, also after a price typed into another one and ended
+    // there (Return stored it, Escape dropped it): with another program writing, no message
+    // comes, and the next click lands where it was made.
+    void zelleBetretenSchreibtNichts_data()
+    {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<bool>("gesperrt");
+        QTest::newRow("nach Return") << int(Qt::Key_Return) << false;
+        QTest::newRow("nach Return, Buch gesperrt") << int(Qt::Key_Return) << true;
+        QTest::newRow("nach Escape") << int(Qt::Key_Escape) << false;
+    }
+    void zelleBetretenSchreibtNichts()
+    {
+        QFETCH(int, taste);
+        QFETCH(bool, gesperrt);
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 3);
+        imFenster(f, Art::Ein, QStringLiteral("Gehalt"), [&](frmEinznw* d) {
+            QTableView* v = d->grdDetail->ansicht();
+            const QModelIndex preis = v->model()->index(0, SpEinzelpreis);
+            v->setCurrentIndex(preis);
+            QCoreApplication::processEvents();
+            v->edit(preis);
+            auto* editor = qobject_cast<QLineEdit*>(v->indexWidget(preis));
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("1600"));
+            QTest::keyClick(editor, Qt::Key(taste));
+            QCoreApplication::processEvents();
+            const double betrag = taste == Qt::Key_Return ? 3100 : 2000;
+            QCOMPARE(feld(f, QStringLiteral("SELECT maeEuro FROM Einnahmen WHERE Kname = 'Gehalt'")).toDouble(),
+                     betrag);
+
+            sqlite3* andere = nullptr;
+            if (gesperrt) {
+                QCOMPARE(sqlite3_open(QFile::encodeName(f->buch()->pfad()).constData(), &andere), SQLITE_OK);
+                QCOMPARE(sqlite3_exec(andere, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+            }
+            sqlite3* buch = f->buch()->sqliteVerbindung();
+            const int aenderungen = sqlite3_total_changes(buch);
+            const int meldungen = int(Dialoge::skript().protokoll.size());
+            const QPoint ziel = v->visualRect(v->model()->index(1, SpEinzelpreis)).center();
+            QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, ziel);
+            QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, ziel);
+            QCoreApplication::processEvents();
+            QCOMPARE(meldungsTexte().mid(meldungen), QStringList());
+            QCOMPARE(sqlite3_total_changes(buch), aenderungen);
+            QVERIFY(v->indexWidget(v->model()->index(1, SpEinzelpreis))); // editing where double-clicked
+            QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
+                              v->visualRect(v->model()->index(0, SpBeschreibung)).center());
+            QCoreApplication::processEvents();
+            QCOMPARE(meldungsTexte().mid(meldungen), QStringList());
+            QCOMPARE(sqlite3_total_changes(buch), aenderungen);
+            QCOMPARE(d->adoEinznw->recordCount(), 2);
+            QCOMPARE(d->grdDetail->aktuelleZeile(), 0);
+            QCOMPARE(d->grdDetail->aktuelleSpalte(), int(SpBeschreibung));
+            if (andere) {
+                sqlite3_exec(andere, "ROLLBACK", nullptr, nullptr, nullptr);
+                sqlite3_close(andere);
+            }
+            QCOMPARE(feld(f, QStringLiteral("SELECT maeEuro FROM Einnahmen WHERE Kname = 'Gehalt'")).toDouble(),
+                     betrag);
         });
     }
 
