@@ -18,8 +18,10 @@ namespace RtfLesen {
 
 void RtfLeser::bildEnde()
 {
+    // Only in the format the picture names: bytes of another one (an SVG would load the
+    // files it names) are no picture of ours.
     const QByteArray daten = m_bild.binaer.isEmpty() ? QByteArray::fromHex(m_bild.hex) : m_bild.binaer;
-    const QString name = m_dok.bildAufnehmenDaten(daten, nullptr);
+    const QString name = m_bild.format ? m_dok.bildAufnehmenDaten(daten, nullptr, QString(), m_bild.format) : QString();
     if (name.isEmpty()) {
         bildAusgelassen(); // pictures we cannot show (metafiles) stay out
         return;

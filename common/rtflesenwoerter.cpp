@@ -530,9 +530,10 @@ void RtfLeser::pnWort(const QByteArray& w, int n)
 
 void RtfLeser::bildWort(const QByteArray& w, int n)
 {
-    if (w == "pngblip" || w == "jpegblip")
+    if (w == "pngblip" || w == "jpegblip") {
         m_bild.auslassung = BildBeschaedigt;
-    else if (w == "wmetafile")
+        m_bild.format = w == "pngblip" ? "PNG" : "JPEG";
+    } else if (w == "wmetafile")
         m_bild.auslassung = BildWmf;
     else if (w == "emfblip")
         m_bild.auslassung = BildEmf;

@@ -153,6 +153,7 @@ struct BildKontext {
     QByteArray binaer;
     int breiteZiel = 0, hoeheZiel = 0, skalaX = 100, skalaY = 100, breitePx = 0, hoehePx = 0;
     int auslassung = BildAnderes; // what it counts as when we cannot show it
+    const char* format = nullptr; // the raster format its blip names; nothing else is decoded
 };
 
 // A shape or an embedded object being read: whether anything of it was kept, and whether

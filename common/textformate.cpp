@@ -339,20 +339,22 @@ protected:
             return QVariant();
         const QString schluessel = name.toString();
         if (!m_geladen.contains(schluessel))
-            m_geladen.insert(schluessel, laden(name));
+            m_geladen.insert(schluessel, laden(name, typ));
         const QByteArray& daten = m_geladen[schluessel];
         if (daten.isNull())
             return QVariant();
         if (typ != ImageResource)
             return daten;
-        QImage bild;
-        if (!bild.loadFromData(daten))
+        // A picture only in a raster format, as its bytes show: an SVG would load the
+        // files it names.
+        const QImage bild = Textdokument::bildLesen(daten, Textdokument::bildFormat(daten));
+        if (bild.isNull())
             return QVariant();
         return bild;
     }
 
 private:
-    QByteArray laden(const QUrl& name) const
+    QByteArray laden(const QUrl& name, int typ) const
     {
         if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
             const QString url = name.toString(QUrl::FullyEncoded);
@@ -378,6 +380,9 @@ private:
             return QByteArray();
         QFile f(echt);
         if (!f.open(QIODevice::ReadOnly))
+            return QByteArray();
+        // A picture file of no raster format is not read beyond its first bytes.
+        if (typ == ImageResource && !Textdokument::bildFormat(f.peek(8)))
             return QByteArray();
         QByteArray daten = f.read(kBildDateiHoechstens + 1);
         if (daten.size() > kBildDateiHoechstens)
@@ -795,12 +800,15 @@ QByteArray htmlMitStilVerweis(const Textdokument& dok, QByteArray* stilDatei, co
                 continue;
             QTextImageFormat f = frag.charFormat().toImageFormat();
             const Textdokument::Bild* bild = dok.bild(f.name());
-            if (!bild)
+            // Bytes in a data: URL the store did not take as a picture (an SVG) are not
+            // handed on.
+            if (!bild && !f.name().startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
                 continue;
             QByteArray png;
             QBuffer puffer(&png);
             puffer.open(QIODevice::WriteOnly);
-            bild->bild.save(&puffer, "PNG");
+            if (bild)
+                bild->bild.save(&puffer, "PNG");
             f.setName(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
             QTextCursor c(klon.get());
             c.setPosition(frag.position());
