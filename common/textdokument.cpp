@@ -336,6 +336,7 @@ void Textdokument::teilErsetzen(int code, QTextDocument* doc)
     default: delete doc; return;
     }
     masseBegrenzen(doc);
+    TextInhalt::haltbarMachen(doc);
     QTextDocument* alt = *platz;
     if (platz == &m_koerper)
         seiteSchreiben(doc, seite()); // the page read so far goes with the new body

@@ -35,18 +35,21 @@ QString zahl(double z) { return QString::number(z, 'g', 10); }
 
 // ---- CSS ----
 
+// A name as a CSS identifier: what is no ASCII letter, digit, "_" or "-" (or a digit in
+// front) escaped by its code point; a half of a pair without the other as U+FFFD.
 QString cssName(const QString& name)
 {
     QString aus;
-    for (int i = 0; i < name.size(); ++i) {
-        const QChar z = name.at(i);
+    const QList<uint> zeichen = name.toUcs4();
+    for (qsizetype i = 0; i < zeichen.size(); ++i) {
+        const uint z = zeichen.at(i);
         const bool erlaubt =
-            (z.unicode() < 128 && (z.isLetterOrNumber() || z == QLatin1Char('_') || z == QLatin1Char('-'))) &&
-            !(i == 0 && z.isDigit());
+            ((z >= 'a' && z <= 'z') || (z >= 'A' && z <= 'Z') || (z >= '0' && z <= '9') || z == '_' || z == '-') &&
+            !(i == 0 && z >= '0' && z <= '9');
         if (erlaubt)
-            aus += z;
+            aus += QChar(char16_t(z));
         else
-            aus += QLatin1Char('\\') + QString::number(z.unicode(), 16) + QLatin1Char(' ');
+            aus += QLatin1Char('\\') + QString::number(z, 16) + QLatin1Char(' ');
     }
     return aus;
 }
@@ -70,7 +73,13 @@ QString cssNameLesen(const QString& css)
             i = j;
             continue;
         }
-        aus += QChar(char16_t(hex.toUInt(nullptr, 16)));
+        // As CSS reads it: no character of its own for 0, a surrogate or a number past
+        // U+10FFFF, but U+FFFD.
+        const char32_t z = hex.toUInt(nullptr, 16);
+        if (z == 0 || z > 0x10FFFF || QChar::isSurrogate(z))
+            aus += QChar(QChar::ReplacementCharacter);
+        else
+            aus += QString::fromUcs4(&z, 1);
         if (j < css.size() && css.at(j) == QLatin1Char(' '))
             ++j;
         i = j - 1;
@@ -941,6 +950,10 @@ bool speichern(Textdokument& dok, const QString& pfad, int typ, QString* meldung
 {
     if (typ == Pdf)
         return Seitenmaler::pdfSchreiben(dok, pfad, meldung);
+    if (typ == Eigenes || typ == Xml) {
+        const QByteArray xml = xmlSchreiben(dok, meldung);
+        return !xml.isEmpty() && schreibenGanz(pfad, typ == Eigenes ? kopf(dok.seite()) + xml : xml, meldung);
+    }
     QByteArray inhalt;
     if (typ == Doc) {
         QTemporaryDir tmp;
@@ -1013,7 +1026,10 @@ bool stilDateiSchreiben(const Textdokument& dok, const QString& htmlPfad, QStrin
 QByteArray inSpeicher(Textdokument& dok, int typ)
 {
     switch (typ) {
-    case Eigenes: return kopf(dok.seite()) + xmlSchreiben(dok);
+    case Eigenes: {
+        const QByteArray xml = xmlSchreiben(dok);
+        return xml.isEmpty() ? QByteArray() : kopf(dok.seite()) + xml;
+    }
     case Xml: return xmlSchreiben(dok);
     case Html: return htmlSchreiben(dok);
     case Rtf: return Rtf::schreiben(dok);
