@@ -54,6 +54,10 @@ bool RtfLeser::lesen(QString* meldung, const Rtf::Fortschritt& fortschritt)
             else
                 gruppeEnde();
             m_gruppeNeu = false;
+            // The document ends with its outer group: what follows (a mail program's NUL
+            // bytes) is no part of it.
+            if (m_stapel.size() == 1 && m_ueberTiefe == 0)
+                break;
             continue;
         }
         if (c == '\\') {

@@ -825,6 +825,12 @@ QByteArray htmlMitStilVerweis(const Textdokument& dok, QByteArray* stilDatei, co
             c.setCharFormat(f);
         }
     familienMaskieren(klon.get());
+    // The page stays out of the root frame (the style's @page rule carries it): Qt writes a
+    // root frame of its own as a table, and in one its reader puts a second empty paragraph
+    // before a first one that is empty, one more at every save and opening.
+    QTextFrameFormat wurzel;
+    wurzel.setMargin(klon->documentMargin());
+    klon->rootFrame()->setFrameFormat(wurzel);
     QString html = klon->toHtml();
     QString stil;
     switch (dok.htmlStil()) {

@@ -373,7 +373,7 @@ private slots:
              "{\\rtf1\\ansicpg-5{\\fonttbl{\\f0\\fcharset-1\\cpg2147483647 A;}}\\f0\\'e4\\cpg932\\'e4}",
              QStringLiteral("ää"));
         fall("Backslash am Ende", "{\\rtf1 a\\", "a");
-        fall("zu viele Klammern zu", "{\\rtf1 a}}}}}} b", "a b");
+        fall("zu viele Klammern zu", "{\\rtf1 a}}}}}} b", "a"); // the document ends with its outer group
         fall("Seite unmessbar", "{\\rtf1\\paperw2147483647\\paperh1\\margl2147483647\\margr-5\\headery-99 Seite}",
              "Seite");
         fall("Einzuege unmessbar",
