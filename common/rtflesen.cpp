@@ -30,6 +30,8 @@ bool RtfLeser::lesen(QString* meldung, const Rtf::Fortschritt& fortschritt)
                 return abgebrochen(meldung);
         }
         const char c = m_d.at(m_p);
+        if (m_hochSurrogat && (c == '{' || c == '}'))
+            surrogatAbschliessen();
         if (c == '{') {
             ++m_p;
             leitVerwerfen();
@@ -52,6 +54,10 @@ bool RtfLeser::lesen(QString* meldung, const Rtf::Fortschritt& fortschritt)
             else
                 gruppeEnde();
             m_gruppeNeu = false;
+            // The document ends with its outer group: what follows (a mail program's NUL
+            // bytes) is no part of it.
+            if (m_stapel.size() == 1 && m_ueberTiefe == 0)
+                break;
             continue;
         }
         if (c == '\\') {
@@ -75,6 +81,7 @@ bool RtfLeser::lesen(QString* meldung, const Rtf::Fortschritt& fortschritt)
         byteLesen(uchar(c));
     }
     leitVerwerfen();
+    surrogatAbschliessen();
     // A file that ends inside a table keeps the cells read so far.
     if (z().absatz.inTabelle && !teil().laeufe.isEmpty())
         zellEnde(teil(), true);
@@ -206,10 +213,12 @@ void RtfLeser::textLauf()
         m_p = ende; // text of a field outside its result does not belong to the text
         return;
     }
+    surrogatAbschliessen();
     QString& ziel = laufText();
     if (z().codeseite == Zeichensatz::kWestlich) {
         for (int i = m_p; i < ende; ++i)
-            ziel += zeichen(uchar(d[i]));
+            if (!steuerzeichen(uchar(d[i])))
+                ziel += zeichen(uchar(d[i]));
     } else {
         textDekodieren(ziel, d + m_p, d + ende);
     }
@@ -225,8 +234,47 @@ void RtfLeser::zeichenAus(QChar c)
     zeichenRoh(c);
 }
 
+// A character of \u: the two halves of a pair go in together, a half without the other
+// is U+FFFD (a mail program's broken emoji), as no writer could hold it.
+void RtfLeser::unicodeZeichen(char16_t u)
+{
+    if (m_ueberspringen > 0) {
+        --m_ueberspringen;
+        return;
+    }
+    if (QChar::isLowSurrogate(u) && m_hochSurrogat) {
+        const QChar hoch(m_hochSurrogat);
+        m_hochSurrogat = 0;
+        zeichenRoh(hoch);
+        zeichenRoh(QChar(u));
+        return;
+    }
+    surrogatAbschliessen();
+    if (QChar::isHighSurrogate(u))
+        m_hochSurrogat = u;
+    else
+        zeichenRoh(QChar::isLowSurrogate(u) ? QChar(QChar::ReplacementCharacter) : QChar(u));
+}
+
+// The first half of a pair that no second half follows.
+void RtfLeser::surrogatAbschliessen()
+{
+    if (!m_hochSurrogat)
+        return;
+    m_hochSurrogat = 0;
+    zeichenRoh(QChar::ReplacementCharacter);
+}
+
 void RtfLeser::zeichenRoh(QChar c)
 {
+    if (m_hochSurrogat)
+        surrogatAbschliessen();
+    // Control characters are left out, as every writer of the suite leaves them out; the
+    // two non-characters no XML can hold become U+FFFD, as our XML writer writes them.
+    if (steuerzeichen(c.unicode()))
+        return;
+    if (c.unicode() >= 0xFFFE)
+        c = QChar::ReplacementCharacter;
     switch (z().ziel) {
     case Ziel::Text:
         if (m_felder.isEmpty())

@@ -18,8 +18,10 @@ namespace RtfLesen {
 
 void RtfLeser::bildEnde()
 {
+    // Only in the format the picture names: bytes of another one (an SVG would load the
+    // files it names) are no picture of ours.
     const QByteArray daten = m_bild.binaer.isEmpty() ? QByteArray::fromHex(m_bild.hex) : m_bild.binaer;
-    const QString name = m_dok.bildAufnehmenDaten(daten, nullptr);
+    const QString name = m_bild.format ? m_dok.bildAufnehmenDaten(daten, nullptr, QString(), m_bild.format) : QString();
     if (name.isEmpty()) {
         bildAusgelassen(); // pictures we cannot show (metafiles) stay out
         return;
@@ -140,11 +142,61 @@ int RtfLeser::feldTyp(const FeldKontext& f)
                                                 : -1;
 }
 
+// The argument of a field's instruction and its switches, as Word writes them: an argument
+// bare or in quotes (in which a backslash takes the next character as it is), a switch a
+// backslash and a letter, followed by its own argument unless it takes none. A link's
+// target is its address with the bookmark of \l, or the bookmark alone ("#kapitel2").
+static QString feldArgument(const QString& anweisung, bool verweis)
+{
+    QStringList teile;
+    QList<bool> schalter;
+    for (int i = int(anweisung.indexOf(QLatin1Char(' '))); i >= 0 && i < anweisung.size();) {
+        const QChar z = anweisung.at(i);
+        if (z.isSpace()) {
+            ++i;
+        } else if (z == QLatin1Char('"')) {
+            QString teil;
+            for (++i; i < anweisung.size() && anweisung.at(i) != QLatin1Char('"'); ++i) {
+                if (anweisung.at(i) == QLatin1Char('\\') && i + 1 < anweisung.size() &&
+                    (anweisung.at(i + 1) == QLatin1Char('\\') || anweisung.at(i + 1) == QLatin1Char('"')))
+                    ++i;
+                teil += anweisung.at(i);
+            }
+            ++i;
+            teile << teil;
+            schalter << false;
+        } else {
+            const bool istSchalter = z == QLatin1Char('\\') && i + 1 < anweisung.size();
+            const int start = i;
+            i += istSchalter ? 2 : 1;
+            while (!istSchalter && i < anweisung.size() && !anweisung.at(i).isSpace())
+                ++i;
+            teile << anweisung.mid(start, i - start);
+            schalter << istSchalter;
+        }
+    }
+    QString argument, marke;
+    for (int i = 0; i < teile.size(); ++i) {
+        if (!schalter.at(i)) {
+            if (argument.isEmpty())
+                argument = teile.at(i);
+            continue;
+        }
+        const QChar art = teile.at(i).at(1).toLower();
+        if (QStringLiteral("hmnv").contains(art) || i + 1 >= teile.size() || schalter.at(i + 1))
+            continue;
+        if (art == QLatin1Char('l'))
+            marke = teile.at(i + 1);
+        ++i;
+    }
+    if (verweis && !marke.isEmpty())
+        argument += QLatin1Char('#') + marke;
+    return argument;
+}
+
 void RtfLeser::feldLauf(const FeldKontext& f, int typ, const QString& text, QTextCharFormat format, int id)
 {
-    QString argument = f.anweisung.trimmed().section(QLatin1Char(' '), 1).trimmed();
-    if (argument.startsWith(QLatin1Char('"')))
-        argument = argument.mid(1).section(QLatin1Char('"'), 0, 0);
+    const QString argument = feldArgument(f.anweisung.trimmed(), typ == Textdokument::FeldHyperlink);
     format.setObjectType(FeldObjekt);
     if (id <= 0)
         id = m_dok.neueId();

@@ -14,6 +14,10 @@ namespace RtfLesen {
 
 void RtfLeser::wortAus(const QByteArray& w, bool hatZahl, int n)
 {
+    // A half of a pair ends at any word but those that spell characters (some writers
+    // switch the fallback's count between the two halves).
+    if (m_hochSurrogat && w != "u" && w != "uc")
+        surrogatAbschliessen();
     const bool stern = m_sternchen;
     m_sternchen = false;
     Zustand& s = z();
@@ -50,6 +54,18 @@ void RtfLeser::wortAus(const QByteArray& w, bool hatZahl, int n)
         pnWort(w, n);
         return;
     }
+    // Characters by number, in the font and style tables too (our writer spells a font's
+    // name so when it is not Latin).
+    if (w == "u") {
+        if (n >= -32768 && n <= 65535)
+            unicodeZeichen(char16_t(n < 0 ? n + 65536 : n));
+        m_ueberspringen = s.uc;
+        return;
+    }
+    if (w == "uc") {
+        s.uc = qBound(0, n, 16);
+        return;
+    }
     if (s.ziel == Ziel::Farben) {
         if (w == "red" || w == "green" || w == "blue") {
             n = qBound(0, n, 255);
@@ -67,16 +83,6 @@ void RtfLeser::wortAus(const QByteArray& w, bool hatZahl, int n)
         if (w == "f")
             m_schriftNr = n;
         schriftTabellenWort(w, n);
-        return;
-    }
-    if (w == "u") {
-        if (n >= -32768 && n <= 65535)
-            zeichenAus(QChar(char16_t(n < 0 ? n + 65536 : n)));
-        m_ueberspringen = s.uc;
-        return;
-    }
-    if (w == "uc") {
-        s.uc = qBound(0, n, 16);
         return;
     }
     if (s.innereZeile && (w.startsWith("tr") || w.startsWith("cl") || w == "cellx" || w.startsWith("brdr")))
@@ -530,9 +536,10 @@ void RtfLeser::pnWort(const QByteArray& w, int n)
 
 void RtfLeser::bildWort(const QByteArray& w, int n)
 {
-    if (w == "pngblip" || w == "jpegblip")
+    if (w == "pngblip" || w == "jpegblip") {
         m_bild.auslassung = BildBeschaedigt;
-    else if (w == "wmetafile")
+        m_bild.format = w == "pngblip" ? "PNG" : "JPEG";
+    } else if (w == "wmetafile")
         m_bild.auslassung = BildWmf;
     else if (w == "emfblip")
         m_bild.auslassung = BildEmf;

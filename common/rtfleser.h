@@ -153,6 +153,7 @@ struct BildKontext {
     QByteArray binaer;
     int breiteZiel = 0, hoeheZiel = 0, skalaX = 100, skalaY = 100, breitePx = 0, hoehePx = 0;
     int auslassung = BildAnderes; // what it counts as when we cannot show it
+    const char* format = nullptr; // the raster format its blip names; nothing else is decoded
 };
 
 // A shape or an embedded object being read: whether anything of it was kept, and whether
@@ -195,6 +196,8 @@ private:
     static bool abgebrochen(QString* meldung);
 
     static QChar zeichen(uchar b) { return b < 0x80 ? QChar(b) : SatzDatei::ausCp1252(b); }
+    // What no writer of the suite keeps in a text: control characters but the tab.
+    static bool steuerzeichen(char16_t u) { return u < 0x20 && u != '\t'; }
     static int mass(int n) { return qBound(-kMassGrenze, n, kMassGrenze); }
 
     QTextCharFormat grundFormat() const;
@@ -209,6 +212,8 @@ private:
     void symbol(char c);
     void textLauf();
     void zeichenAus(QChar c);
+    void unicodeZeichen(char16_t u);
+    void surrogatAbschliessen();
     void zeichenRoh(QChar c);
     QString& laufText();
     void textAnhaengen(const QString& t, const QTextCharFormat& format);
@@ -298,6 +303,7 @@ private:
     int m_ueberTiefe = 0; // groups open past kTiefe
     bool m_gruppeNeu = false;
     bool m_sternchen = false;
+    char16_t m_hochSurrogat = 0; // the first half of a pair from \u, waiting for its second
     int m_ueberspringen = 0;
     QTextCharFormat m_grundZeichen;
     QMap<int, Teil> m_teile{{16, Teil()}};

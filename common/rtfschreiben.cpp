@@ -97,6 +97,13 @@ private:
         return int(m_farben.size());
     }
 
+    // The inside of a quoted argument of a field: a quote or a backslash of it escaped, so
+    // neither ends the argument nor reads as a switch.
+    static QString feldText(QString t)
+    {
+        return t.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+    }
+
     static QByteArray text(const QString& t)
     {
         QByteArray aus;
@@ -461,9 +468,9 @@ private:
         if (typ == Textdokument::FeldSeitenzahl)
             anweisung = QStringLiteral("PAGE");
         else if (typ == Textdokument::FeldHyperlink)
-            anweisung = QStringLiteral("HYPERLINK \"%1\"").arg(f.stringProperty(FeldZiel));
+            anweisung = QStringLiteral("HYPERLINK \"%1\"").arg(feldText(f.stringProperty(FeldZiel)));
         else
-            anweisung = QStringLiteral("MERGEFIELD \"%1\"").arg(f.stringProperty(FeldDaten));
+            anweisung = QStringLiteral("MERGEFIELD \"%1\"").arg(feldText(f.stringProperty(FeldDaten)));
         aus += "{\\field{\\*\\zkfeld " + zahl(f.intProperty(FeldId)) + ' ' + zahl(typ) + ' ' +
                text(f.stringProperty(FeldDaten)) + "}{\\*\\fldinst " + text(anweisung) + "}{\\fldrslt " +
                zeichen(TextInhalt::ohneObjekt(f)) + ' ' +

@@ -281,7 +281,8 @@ void RtfLeser::textDekodieren(QString& ziel, const char* von, const char* bis)
     for (; von < bis; ++von) {
         const uchar b = uchar(*von);
         if (b < 0x80 && m_leit < 0) {
-            ziel += QChar(b);
+            if (!steuerzeichen(b))
+                ziel += QChar(b);
             continue;
         }
         const int n = byteZeichen(b, c);

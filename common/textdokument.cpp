@@ -1,11 +1,14 @@
 #include "textdokument.h"
 
+#include "textinhalt.h"
 #include "zahl.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -133,6 +136,15 @@ void masseBegrenzen(QTextDocument* doc)
         }
     }
 }
+
+// A part loads nothing by a name it holds. Qt's own loader would read any local file the
+// name of a picture or a style sheet leads to, a relative one from the folder the program
+// runs in; a part's pictures come only from the document's store.
+class TeilOhneLaden : public QTextDocument
+{
+protected:
+    QVariant loadResource(int, const QUrl&) override { return QVariant(); }
+};
 
 // The font every new document starts with.
 QFont grundschrift()
@@ -273,7 +285,7 @@ double Textdokument::twipsProEinheit()
 QTextDocument* Textdokument::rohesTeil(QTextDocument* doc)
 {
     if (!doc)
-        doc = new QTextDocument;
+        doc = new TeilOhneLaden;
     // What a reader builds is no step the user could undo.
     doc->setUndoRedoEnabled(false);
     doc->setUseDesignMetrics(true);
@@ -324,6 +336,7 @@ void Textdokument::teilErsetzen(int code, QTextDocument* doc)
     default: delete doc; return;
     }
     masseBegrenzen(doc);
+    TextInhalt::haltbarMachen(doc);
     QTextDocument* alt = *platz;
     if (platz == &m_koerper)
         seiteSchreiben(doc, seite()); // the page read so far goes with the new body
@@ -590,10 +603,36 @@ QString Textdokument::bildAufnehmen(const QString& datei, QString* meldung)
     return bildAufnehmenDaten(f.readAll(), meldung);
 }
 
-QString Textdokument::bildAufnehmenDaten(const QByteArray& daten, QString* meldung, const QString& name)
+const char* Textdokument::bildFormat(const QByteArray& daten)
 {
-    QImage bild;
-    if (!bild.loadFromData(daten)) {
+    if (daten.startsWith("\x89PNG\r\n\x1a\n"))
+        return "PNG";
+    if (daten.startsWith("\xFF\xD8\xFF"))
+        return "JPEG";
+    if (daten.startsWith("GIF87a") || daten.startsWith("GIF89a"))
+        return "GIF";
+    if (daten.startsWith("BM"))
+        return "BMP";
+    return nullptr;
+}
+
+QImage Textdokument::bildLesen(const QByteArray& daten, const char* format)
+{
+    if (!format)
+        return QImage();
+    QBuffer puffer;
+    puffer.setData(daten);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer, format);
+    leser.setAutoDetectImageFormat(false);
+    return leser.read();
+}
+
+QString Textdokument::bildAufnehmenDaten(const QByteArray& daten, QString* meldung, const QString& name,
+                                         const char* format)
+{
+    const QImage bild = bildLesen(daten, format ? format : bildFormat(daten));
+    if (bild.isNull()) {
         if (meldung)
             *meldung = tr("Das Bild kann nicht gelesen werden: kein bekanntes Bildformat.");
         return QString();
@@ -613,9 +652,7 @@ void Textdokument::bildSetzen(const QString& name, const QByteArray& daten)
 {
     if (name.isEmpty())
         return;
-    Bild b{daten, QImage()};
-    b.bild.loadFromData(daten);
-    m_bilder.insert(name, b);
+    m_bilder.insert(name, Bild{daten, bildLesen(daten, bildFormat(daten))});
 }
 
 const Textdokument::Bild* Textdokument::bild(const QString& name) const

@@ -186,11 +186,22 @@ public:
     int seiteVonY(qreal y) const;
 
     // ---- images ----
+    // The raster format a picture's bytes begin with ("PNG", "JPEG", "GIF" or "BMP");
+    // nullptr for any other. A picture of a document is decoded in no other format: an SVG
+    // would load the files it names, and Qt finds a reader for more than the suite needs.
+    static const char* bildFormat(const QByteArray& daten);
+    // The bytes decoded in exactly that format, no other tried; a null image when they are
+    // not one, or for no format.
+    static QImage bildLesen(const QByteArray& daten, const char* format);
     // Reads an image file into the store; the store's key, or empty with *meldung.
     QString bildAufnehmen(const QString& datei, QString* meldung);
-    QString bildAufnehmenDaten(const QByteArray& daten, QString* meldung, const QString& name = QString());
-    // Puts bytes into the store under a name as they are; an image that does not decode is
-    // kept for saving all the same and shown as a grey box.
+    // Bytes into the store, decoded in the format their source names (as bildFormat tells
+    // from the bytes when it names none).
+    QString bildAufnehmenDaten(const QByteArray& daten, QString* meldung, const QString& name = QString(),
+                               const char* format = nullptr);
+    // Puts bytes into the store under a name as they are; an image that does not decode as
+    // the raster format its bytes show is kept for saving all the same and shown as a grey
+    // box.
     void bildSetzen(const QString& name, const QByteArray& daten);
     const Bild* bild(const QString& name) const;
     QStringList bildNamen() const { return m_bilder.keys(); }

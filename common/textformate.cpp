@@ -33,18 +33,21 @@ QString zahl(double z) { return QString::number(z, 'g', 10); }
 
 // ---- CSS ----
 
+// A name as a CSS identifier: what is no ASCII letter, digit, "_" or "-" (or a digit in
+// front) escaped by its code point; a half of a pair without the other as U+FFFD.
 QString cssName(const QString& name)
 {
     QString aus;
-    for (int i = 0; i < name.size(); ++i) {
-        const QChar z = name.at(i);
+    const QList<uint> zeichen = name.toUcs4();
+    for (qsizetype i = 0; i < zeichen.size(); ++i) {
+        const uint z = zeichen.at(i);
         const bool erlaubt =
-            (z.unicode() < 128 && (z.isLetterOrNumber() || z == QLatin1Char('_') || z == QLatin1Char('-'))) &&
-            !(i == 0 && z.isDigit());
+            ((z >= 'a' && z <= 'z') || (z >= 'A' && z <= 'Z') || (z >= '0' && z <= '9') || z == '_' || z == '-') &&
+            !(i == 0 && z >= '0' && z <= '9');
         if (erlaubt)
-            aus += z;
+            aus += QChar(char16_t(z));
         else
-            aus += QLatin1Char('\\') + QString::number(z.unicode(), 16) + QLatin1Char(' ');
+            aus += QLatin1Char('\\') + QString::number(z, 16) + QLatin1Char(' ');
     }
     return aus;
 }
@@ -68,7 +71,13 @@ QString cssNameLesen(const QString& css)
             i = j;
             continue;
         }
-        aus += QChar(char16_t(hex.toUInt(nullptr, 16)));
+        // As CSS reads it: no character of its own for 0, a surrogate or a number past
+        // U+10FFFF, but U+FFFD.
+        const char32_t z = hex.toUInt(nullptr, 16);
+        if (z == 0 || z > 0x10FFFF || QChar::isSurrogate(z))
+            aus += QChar(QChar::ReplacementCharacter);
+        else
+            aus += QString::fromUcs4(&z, 1);
         if (j < css.size() && css.at(j) == QLatin1Char(' '))
             ++j;
         i = j - 1;
@@ -337,20 +346,22 @@ protected:
             return QVariant();
         const QString schluessel = name.toString();
         if (!m_geladen.contains(schluessel))
-            m_geladen.insert(schluessel, laden(name));
+            m_geladen.insert(schluessel, laden(name, typ));
         const QByteArray& daten = m_geladen[schluessel];
         if (daten.isNull())
             return QVariant();
         if (typ != ImageResource)
             return daten;
-        QImage bild;
-        if (!bild.loadFromData(daten))
+        // A picture only in a raster format, as its bytes show: an SVG would load the
+        // files it names.
+        const QImage bild = Textdokument::bildLesen(daten, Textdokument::bildFormat(daten));
+        if (bild.isNull())
             return QVariant();
         return bild;
     }
 
 private:
-    QByteArray laden(const QUrl& name) const
+    QByteArray laden(const QUrl& name, int typ) const
     {
         if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
             const QString url = name.toString(QUrl::FullyEncoded);
@@ -376,6 +387,9 @@ private:
             return QByteArray();
         QFile f(echt);
         if (!f.open(QIODevice::ReadOnly))
+            return QByteArray();
+        // A picture file of no raster format is not read beyond its first bytes.
+        if (typ == ImageResource && !Textdokument::bildFormat(f.peek(8)))
             return QByteArray();
         QByteArray daten = f.read(kBildDateiHoechstens + 1);
         if (daten.size() > kBildDateiHoechstens)
@@ -620,12 +634,15 @@ QByteArray htmlMitStilVerweis(const Textdokument& dok, QByteArray* stilDatei, co
                 continue;
             QTextImageFormat f = frag.charFormat().toImageFormat();
             const Textdokument::Bild* bild = dok.bild(f.name());
-            if (!bild)
+            // Bytes in a data: URL the store did not take as a picture (an SVG) are not
+            // handed on.
+            if (!bild && !f.name().startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
                 continue;
             QByteArray png;
             QBuffer puffer(&png);
             puffer.open(QIODevice::WriteOnly);
-            bild->bild.save(&puffer, "PNG");
+            if (bild)
+                bild->bild.save(&puffer, "PNG");
             f.setName(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
             QTextCursor c(klon.get());
             c.setPosition(frag.position());
@@ -633,6 +650,12 @@ QByteArray htmlMitStilVerweis(const Textdokument& dok, QByteArray* stilDatei, co
             c.setCharFormat(f);
         }
     familienMaskieren(klon.get());
+    // The page stays out of the root frame (the style's @page rule carries it): Qt writes a
+    // root frame of its own as a table, and in one its reader puts a second empty paragraph
+    // before a first one that is empty, one more at every save and opening.
+    QTextFrameFormat wurzel;
+    wurzel.setMargin(klon->documentMargin());
+    klon->rootFrame()->setFrameFormat(wurzel);
     QString html = klon->toHtml();
     QString stil;
     switch (dok.htmlStil()) {
@@ -758,6 +781,10 @@ bool speichern(Textdokument& dok, const QString& pfad, int typ, QString* meldung
 {
     if (typ == Pdf)
         return Seitenmaler::pdfSchreiben(dok, pfad, meldung);
+    if (typ == Eigenes || typ == Xml) {
+        const QByteArray xml = xmlSchreiben(dok, meldung);
+        return !xml.isEmpty() && schreibenGanz(pfad, typ == Eigenes ? kopf(dok.seite()) + xml : xml, meldung);
+    }
     QByteArray inhalt;
     if (typ == Doc) {
         QTemporaryDir tmp;
@@ -855,7 +882,10 @@ bool stilDateiSchreiben(const Textdokument& dok, const QString& htmlPfad, QStrin
 QByteArray inSpeicher(Textdokument& dok, int typ)
 {
     switch (typ) {
-    case Eigenes: return kopf(dok.seite()) + xmlSchreiben(dok);
+    case Eigenes: {
+        const QByteArray xml = xmlSchreiben(dok);
+        return xml.isEmpty() ? QByteArray() : kopf(dok.seite()) + xml;
+    }
     case Xml: return xmlSchreiben(dok);
     case Html: return htmlSchreiben(dok);
     case Rtf: return Rtf::schreiben(dok);

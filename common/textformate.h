@@ -35,7 +35,9 @@ bool kopfPruefen(const QByteArray& anfang, QString* meldung);
 
 // ---- our XML ----
 constexpr int XmlVersion = 1;
-QByteArray xmlSchreiben(const Textdokument& dok);
+// Every text as XML 1.0 holds it (TextInhalt::haltbar); empty with *meldung should the XML
+// writer fail all the same.
+QByteArray xmlSchreiben(const Textdokument& dok, QString* meldung = nullptr);
 // Reads into `ziel`, which must be a fresh document; false with *meldung for a foreign,
 // damaged or newer file, or one with tables larger than can be laid out (the message
 // names the file `name` when there is one). Tables nested too deep go into the cell

@@ -191,6 +191,70 @@ static QString klartextMit(const QTextDocument* doc, int von, int bis, const QSt
     return aus;
 }
 
+namespace {
+
+// How a character of a text is kept: 0 as it is, 1 left out, 2 as U+FFFD.
+int haltbarkeit(QStringView text, qsizetype i)
+{
+    const char16_t u = text.at(i).unicode();
+    if (u < 0x20)
+        return u == '\t' ? 0 : 1;
+    if (u >= 0xFFFE)
+        return 2;
+    if (QChar::isHighSurrogate(u))
+        return i + 1 < text.size() && QChar::isLowSurrogate(text.at(i + 1).unicode()) ? 0 : 2;
+    if (QChar::isLowSurrogate(u))
+        return i > 0 && QChar::isHighSurrogate(text.at(i - 1).unicode()) ? 0 : 2;
+    return 0;
+}
+
+} // namespace
+
+QString haltbar(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && haltbarkeit(text, i) == 0)
+        ++i;
+    if (i == text.size())
+        return text;
+    QString aus = text.left(i);
+    for (; i < text.size(); ++i) {
+        const int art = haltbarkeit(text, i);
+        if (art == 0)
+            aus += text.at(i);
+        else if (art == 2)
+            aus += QChar(QChar::ReplacementCharacter);
+    }
+    return aus;
+}
+
+void haltbarMachen(QTextDocument* doc)
+{
+    struct Stelle {
+        int position, laenge;
+        QTextCharFormat format;
+        QString text;
+    };
+    QList<Stelle> stellen; // fragments to be written again
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (haltbar(b.text()) == b.text())
+            continue;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QString neu = haltbar(f.text());
+            if (neu != f.text())
+                stellen.append({f.position(), f.length(), f.charFormat(), neu});
+        }
+    }
+    // From the end, so that the positions before stay where they are.
+    for (auto it = stellen.crbegin(); it != stellen.crend(); ++it) {
+        QTextCursor c(doc);
+        c.setPosition(it->position);
+        c.setPosition(it->position + it->laenge, QTextCursor::KeepAnchor);
+        c.insertText(it->text, it->format);
+    }
+}
+
 QString klartext(const QTextDocument* doc, int von, int bis)
 {
     return klartextMit(doc, von, bis, QStringLiteral("\n"));

@@ -29,6 +29,13 @@ QTextCharFormat ohneObjekt(QTextCharFormat f);
 QString klartext(const QTextDocument* doc, int von = 0, int bis = -1);
 // The same with CR LF between paragraphs: the document as a plain-text file.
 QString klartextDatei(const QTextDocument* doc, int von = 0, int bis = -1);
+// A text as every writer of the suite keeps it and XML 1.0 can hold it: control characters
+// but the tab left out, a half of a surrogate pair without its other half and the
+// non-characters U+FFFE and U+FFFF as U+FFFD.
+QString haltbar(const QString& text);
+// The same for the text of a part read from a file, so that its first save changes
+// nothing of it.
+void haltbarMachen(QTextDocument* doc);
 // The laid-out lines of a document.
 qint64 zeilenAnzahl(const QTextDocument* doc);
 

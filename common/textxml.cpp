@@ -129,18 +129,7 @@ private:
         m_w.writeEndElement();
     }
 
-    void text(const QString& t)
-    {
-        QString sauber;
-        sauber.reserve(t.size());
-        for (QChar z : t) {
-            if (z == QChar::LineSeparator)
-                sauber += QChar(0x2028);
-            else if (z.unicode() >= 0x20 || z == QLatin1Char('\t'))
-                sauber += z;
-        }
-        m_w.writeCharacters(sauber);
-    }
+    void text(const QString& t) { m_w.writeCharacters(TextInhalt::haltbar(t)); }
 
     void block(const QTextBlock& b)
     {
@@ -158,9 +147,9 @@ private:
                     m_w.writeStartElement(QStringLiteral("feld"));
                     m_w.writeAttribute(QStringLiteral("id"), QString::number(f.intProperty(FeldId)));
                     m_w.writeAttribute(QStringLiteral("typ"), QString::number(f.intProperty(FeldTyp)));
-                    m_w.writeAttribute(QStringLiteral("daten"), f.stringProperty(FeldDaten));
+                    m_w.writeAttribute(QStringLiteral("daten"), TextInhalt::haltbar(f.stringProperty(FeldDaten)));
                     if (!f.stringProperty(FeldZiel).isEmpty())
-                        m_w.writeAttribute(QStringLiteral("ziel"), f.stringProperty(FeldZiel));
+                        m_w.writeAttribute(QStringLiteral("ziel"), TextInhalt::haltbar(f.stringProperty(FeldZiel)));
                     zeichenSchreiben(m_w, f);
                     text(f.stringProperty(FeldText));
                     m_w.writeEndElement();
@@ -169,7 +158,7 @@ private:
                 const QTextImageFormat bf = f.toImageFormat();
                 for (int i = 0; i < frag.length(); ++i) {
                     m_w.writeEmptyElement(QStringLiteral("bild"));
-                    m_w.writeAttribute(QStringLiteral("name"), bf.name());
+                    m_w.writeAttribute(QStringLiteral("name"), TextInhalt::haltbar(bf.name()));
                     m_w.writeAttribute(QStringLiteral("breite"), QString::number(T(bf.width())));
                     m_w.writeAttribute(QStringLiteral("hoehe"), QString::number(T(bf.height())));
                     m_w.writeAttribute(QStringLiteral("id"), QString::number(bf.intProperty(BildId)));
@@ -193,7 +182,7 @@ private:
 void stilSchreiben(QXmlStreamWriter& w, const Textdokument::Stil& s)
 {
     w.writeStartElement(QStringLiteral("stil"));
-    w.writeAttribute(QStringLiteral("name"), s.name);
+    w.writeAttribute(QStringLiteral("name"), TextInhalt::haltbar(s.name));
     w.writeEmptyElement(QStringLiteral("zeichen"));
     zeichenSchreiben(w, s.zeichen);
     w.writeEmptyElement(QStringLiteral("absatz"));
@@ -590,7 +579,7 @@ private:
 
 namespace Textformate {
 
-QByteArray xmlSchreiben(const Textdokument& dok)
+QByteArray xmlSchreiben(const Textdokument& dok, QString* meldung)
 {
     QByteArray aus;
     QXmlStreamWriter w(&aus);
@@ -612,7 +601,7 @@ QByteArray xmlSchreiben(const Textdokument& dok)
     w.writeAttribute(QStringLiteral("abstand-fuss"), QString::number(dok.kopfFussAbstand(Textdokument::Fuss)));
     w.writeEmptyElement(QStringLiteral("html"));
     w.writeAttribute(QStringLiteral("stil"), QString::number(dok.htmlStil()));
-    w.writeAttribute(QStringLiteral("datei"), dok.stilDatei());
+    w.writeAttribute(QStringLiteral("datei"), TextInhalt::haltbar(dok.stilDatei()));
     if (!dok.stile().isEmpty()) {
         w.writeStartElement(QStringLiteral("stile"));
         for (const Textdokument::Stil& st : dok.stile())
@@ -638,7 +627,7 @@ QByteArray xmlSchreiben(const Textdokument& dok)
     for (const QString& n : namen)
         if (const Textdokument::Bild* b = dok.bild(n)) {
             w.writeStartElement(QStringLiteral("bild"));
-            w.writeAttribute(QStringLiteral("name"), n);
+            w.writeAttribute(QStringLiteral("name"), TextInhalt::haltbar(n));
             w.writeCharacters(QString::fromLatin1(b->daten.toBase64()));
             w.writeEndElement();
         }
@@ -652,7 +641,7 @@ QByteArray xmlSchreiben(const Textdokument& dok)
     for (const Textdokument::FestesBild& b : dok.festeBilder()) {
         w.writeEmptyElement(QStringLiteral("festes-bild"));
         w.writeAttribute(QStringLiteral("id"), QString::number(b.id));
-        w.writeAttribute(QStringLiteral("name"), b.name);
+        w.writeAttribute(QStringLiteral("name"), TextInhalt::haltbar(b.name));
         w.writeAttribute(QStringLiteral("seite"), QString::number(b.seite));
         w.writeAttribute(QStringLiteral("x"), QString::number(b.x));
         w.writeAttribute(QStringLiteral("y"), QString::number(b.y));
@@ -669,6 +658,13 @@ QByteArray xmlSchreiben(const Textdokument& dok)
     w.writeAttribute(QStringLiteral("letzte"), QString::number(dok.letzteId()));
     w.writeEndElement();
     w.writeEndDocument();
+    // Every text went in as XML can hold it; should the writer still fail, nothing of what
+    // it wrote is kept.
+    if (w.hasError()) {
+        if (meldung)
+            *meldung = QObject::tr("Das Dokument kann nicht als XML geschrieben werden; es wurde nicht gespeichert.");
+        return QByteArray();
+    }
     return aus;
 }
 

@@ -20,7 +20,7 @@ void zeichenSchreiben(QXmlStreamWriter& w, const QTextCharFormat& f)
 {
     const QString fam = TextInhalt::schriftFamilie(f);
     if (!fam.isEmpty())
-        w.writeAttribute(QStringLiteral("schrift"), fam);
+        w.writeAttribute(QStringLiteral("schrift"), TextInhalt::haltbar(fam));
     if (f.hasProperty(QTextFormat::FontPointSize))
         w.writeAttribute(QStringLiteral("groesse"), zahl(f.fontPointSize()));
     if (f.hasProperty(QTextFormat::FontWeight))
@@ -42,7 +42,7 @@ void zeichenSchreiben(QXmlStreamWriter& w, const QTextCharFormat& f)
     else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
         w.writeAttribute(QStringLiteral("lage"), QStringLiteral("tief"));
     if (f.isAnchor() && !f.anchorHref().isEmpty())
-        w.writeAttribute(QStringLiteral("verweis"), f.anchorHref());
+        w.writeAttribute(QStringLiteral("verweis"), TextInhalt::haltbar(f.anchorHref()));
 }
 
 QTextCharFormat zeichenLesen(const QXmlStreamAttributes& a)
@@ -108,7 +108,7 @@ void absatzSchreiben(QXmlStreamWriter& w, const QTextBlockFormat& f)
     if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
         w.writeAttribute(QStringLiteral("hintergrund"), f.background().color().name());
     if (f.hasProperty(StilName))
-        w.writeAttribute(QStringLiteral("stil"), f.stringProperty(StilName));
+        w.writeAttribute(QStringLiteral("stil"), TextInhalt::haltbar(f.stringProperty(StilName)));
     if (f.intProperty(Rahmen))
         w.writeAttribute(QStringLiteral("rahmen"), QString::number(f.intProperty(Rahmen)));
     if (f.hasProperty(RahmenBreite))

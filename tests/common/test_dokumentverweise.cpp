@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -134,6 +135,43 @@ QByteArray docMitVerknuepftemBild(const QString& ordner, const QString& verweis,
     if (!p.waitForFinished(Textformate::UmwandlungHoechstensMs))
         p.kill();
     return dateiInhalt(ordner + QStringLiteral("/vorlage.") + ziel);
+}
+
+// The user's own pictures an SVG names: one by absolute path, one by a name relative to
+// the folder the program runs in.
+const QColor kAusweis(12, 34, 56);
+const QColor kGesicht(65, 43, 21);
+
+QByteArray svgMitFremdenBildern(const QString& absolut)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+           "width=\"16\" height=\"8\"><image x=\"0\" y=\"0\" width=\"8\" height=\"8\" xlink:href=\"" +
+           absolut.toUtf8() + "\"/><image x=\"8\" y=\"0\" width=\"8\" height=\"8\" xlink:href=\".face\"/></svg>";
+}
+
+bool zeigtFremdes(const QImage& bild)
+{
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixelColor(x, y) == kAusweis || bild.pixelColor(x, y) == kGesicht)
+                return true;
+    return false;
+}
+
+// Every picture a saved RTF or HTML file carries, decoded as any reader would (in the
+// format it finds, an SVG's files loaded): whether one shows the user's pictures.
+bool gespeichertZeigtFremdes(const QByteArray& datei)
+{
+    static const QRegularExpression rtfBild(QStringLiteral("\\\\pict[^\\n]*\\n([0-9a-fA-F\\n]*)\\}"));
+    static const QRegularExpression htmlBild(QStringLiteral("data:[^;,\"]*;base64,([A-Za-z0-9+/=]+)"));
+    const QString text = QString::fromLatin1(datei);
+    for (auto it = rtfBild.globalMatch(text); it.hasNext();)
+        if (zeigtFremdes(QImage::fromData(QByteArray::fromHex(it.next().captured(1).toLatin1()))))
+            return true;
+    for (auto it = htmlBild.globalMatch(text); it.hasNext();)
+        if (zeigtFremdes(QImage::fromData(QByteArray::fromBase64(it.next().captured(1).toLatin1()))))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -383,6 +421,103 @@ private slots:
         QCOMPARE(dok.bildNamen().size(), genommen ? 1 : 0);
         for (const QString& name : dok.bildNamen())
             QVERIFY(dok.bild(name)->bild.pixelColor(0, 0) != QColor(Qt::blue));
+    }
+
+    // A picture is decoded only in the raster format its source names (RTF: PNG or JPEG by
+    // its blip; HTML and our own documents: PNG, JPEG, GIF or BMP as the bytes show), so an
+    // SVG that names the user's own pictures brings none of them into the letter nor into
+    // its saves as RTF and HTML. The text around it is read as ever.
+    void svgBringtKeineFremdenBilder_data()
+    {
+        QTest::addColumn<QString>("name");      // of the document; a picture "bild.svg" beside it
+        QTest::addColumn<QByteArray>("inhalt"); // %HEX%, %B64%, %PCT%, %LEN% and %BIN%: the SVG
+        QTest::newRow("RTF pngblip") << "brief.rtf"
+                                     << QByteArray("{\\rtf1\\ansi Vorher {\\pict\\pngblip\\picw16\\pich8 %HEX%} "
+                                                   "Nachher\\par}");
+        QTest::newRow("RTF jpegblip binär")
+            << "brief.rtf" << QByteArray("{\\rtf1\\ansi Vorher {\\pict\\jpegblip\\bin%LEN% %BIN%} Nachher\\par}");
+        QTest::newRow("RTF ohne Bildart")
+            << "brief.rtf" << QByteArray("{\\rtf1\\ansi Vorher {\\pict %HEX%} Nachher\\par}");
+        QTest::newRow("RTF Form") << "brief.rtf"
+                                  << QByteArray("{\\rtf1\\ansi Vorher {\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv "
+                                                "{\\pict\\pngblip %HEX%}}}}} Nachher\\par}");
+        QTest::newRow("HTML data svg") << "brief.html"
+                                       << QByteArray(
+                                              "<html><body><p>Vorher <img src=\"data:image/svg+xml;base64,%B64%\"> "
+                                              "Nachher</p></body></html>");
+        QTest::newRow("HTML data als png")
+            << "brief.html"
+            << QByteArray("<html><body><p>Vorher <img src=\"data:image/png;base64,%B64%\"> "
+                          "Nachher</p></body></html>");
+        QTest::newRow("HTML data ohne base64")
+            << "brief.html"
+            << QByteArray("<html><body><p>Vorher <img src='data:image/svg+xml,%PCT%'> Nachher</p></body></html>");
+        QTest::newRow("HTML daneben") << "brief.html"
+                                      << QByteArray(
+                                             "<html><body><p>Vorher <img src=\"bild.svg\"> Nachher</p></body></html>");
+        QTest::newRow("HTML daneben als png")
+            << "brief.html" << QByteArray("<html><body><p>Vorher <img src=\"bild.png\"> Nachher</p></body></html>");
+        QTest::newRow("eigenes Dokument") << "brief.txm" << QByteArray();
+    }
+    void svgBringtKeineFremdenBilder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, inhalt);
+        const QString basis = Testrahmen::neuerOrdner();
+        const QString arbeit = basis + QStringLiteral("/arbeit");
+        const QString post = basis + QStringLiteral("/post");
+        QVERIFY(QDir().mkpath(arbeit) && QDir().mkpath(post));
+        const QString ausweis = basis + QStringLiteral("/ausweis.png");
+        dateiSchreiben(ausweis, pngBild(8, 8, kAusweis));
+        dateiSchreiben(arbeit + QStringLiteral("/.face"), pngBild(8, 8, kGesicht));
+        const QByteArray svg = svgMitFremdenBildern(ausweis);
+        dateiSchreiben(post + QStringLiteral("/bild.svg"), svg);
+        dateiSchreiben(post + QStringLiteral("/bild.png"), svg);
+        const QString vorher = QDir::currentPath();
+        QDir::setCurrent(arbeit);
+        // Where Qt reads SVG, the fixture does show the user's pictures.
+        if (QImageReader::supportedImageFormats().contains("svg"))
+            QVERIFY(zeigtFremdes(QImage::fromData(svg)));
+
+        const int typ = Textformate::stromTyp(name);
+        if (inhalt.isEmpty()) {
+            // Our own document, as a writer would make it with the SVG's bytes as a picture.
+            Textdokument quelle;
+            quelle.bildSetzen(QStringLiteral("bild-1"), svg);
+            QTextCursor c(quelle.koerper());
+            c.insertText(QStringLiteral("Vorher "));
+            QTextImageFormat f;
+            f.setName(QStringLiteral("bild-1"));
+            f.setWidth(16);
+            f.setHeight(8);
+            c.insertImage(f);
+            c.insertText(QStringLiteral(" Nachher"));
+            inhalt = Textformate::inSpeicher(quelle, typ);
+        }
+        inhalt.replace("%HEX%", svg.toHex())
+            .replace("%B64%", svg.toBase64())
+            .replace("%PCT%", QUrl::toPercentEncoding(QString::fromUtf8(svg)))
+            .replace("%LEN%", QByteArray::number(svg.size()))
+            .replace("%BIN%", svg);
+        const QString pfad = post + QLatin1Char('/') + name;
+        dateiSchreiben(pfad, inhalt);
+
+        Textdokument dok;
+        QString meldung;
+        const bool ok = Textformate::laden(dok, pfad, typ, &meldung);
+        const QByteArray rtf = Textformate::inSpeicher(dok, Textformate::Rtf);
+        const QByteArray html = Textformate::inSpeicher(dok, Textformate::Html);
+        QDir::setCurrent(vorher);
+        QVERIFY2(ok, qPrintable(meldung));
+        QVERIFY(TextInhalt::klartext(dok.koerper()).contains(QStringLiteral("Nachher")));
+        for (const QString& bild : dok.bildNamen())
+            QVERIFY2(!zeigtFremdes(dok.bild(bild)->bild), qPrintable(bild));
+        QDir::setCurrent(arbeit);
+        const bool rtfFremd = gespeichertZeigtFremdes(rtf);
+        const bool htmlFremd = gespeichertZeigtFremdes(html);
+        QDir::setCurrent(vorher);
+        QVERIFY(!rtfFremd);
+        QVERIFY(!htmlFremd);
     }
 
     // A Word document that links pictures (not embedding them) opens with its text and

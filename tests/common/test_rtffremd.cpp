@@ -109,6 +109,19 @@ private slots:
             << QByteArray("{\\rtf1 a{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt b{\\field{\\*\\fldinst PAGEREF y}"
                           "{\\fldrslt 4")
             << QStringLiteral("a<b4\u2192x>");
+        // A link's switches: \\l names a bookmark, \\o a tip; a quote or backslash of the
+        // target escaped by a backslash.
+        QTest::newRow("Sprungziel")
+            << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \\\\l \"kapitel2\"}{\\fldrslt Link}}\\par}")
+            << QStringLiteral("<Link\u2192#kapitel2>");
+        QTest::newRow("Adresse mit Sprungziel und Tipp")
+            << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://x.de/a.htm\" \\\\l \"k2\" \\\\o \"Zum "
+                          "\\\\\"Kapitel\\\\\"\" \\\\h}{\\fldrslt Link}}\\par}")
+            << QStringLiteral("<Link\u2192http://x.de/a.htm#k2>");
+        QTest::newRow("Anführungszeichen im Ziel")
+            << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"C:\\\\\\\\Briefe\\\\\\\\\\\\\"neu\\\\\".rtf\"}"
+                          "{\\fldrslt L}}\\par}")
+            << QStringLiteral("<L\u2192C:\\Briefe\\\"neu\".rtf>");
         QByteArray tief = "{\\rtf1 ";
         for (int i = 0; i < 300; ++i)
             tief += "{\\field{\\*\\fldinst REF a}{\\fldrslt ";
@@ -120,6 +133,63 @@ private slots:
         QFETCH(QString, erwartet);
         Textdokument dok;
         QCOMPARE(gelesen(rtf, dok), erwartet);
+    }
+
+    // What another program's RTF holds that our writers cannot (bytes after the document,
+    // control characters, half of a surrogate pair) or that was read only in part (a font's
+    // name by \\u, a link's switches, an empty first paragraph) is read as our writers
+    // write it: the first save as RTF, in our own format or as HTML, opened again, changes
+    // nothing.
+    void ersteSpeicherungAendertNichts_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("text");    // the body as inhalt() shows it
+        QTest::addColumn<QString>("schrift"); // of the first text, when it matters
+        QTest::newRow("Bytes nach dem Ende")
+            << QByteArray("{\\rtf1\\ansi Text\\par}\0\0\r\n\0x", 27) << QStringLiteral("Text") << QString();
+        QTest::newRow("Steuerzeichen") << QByteArray("{\\rtf1\\ansi A\\'00B\\u0?C\x01"
+                                                     "D\x1f"
+                                                     "E\\'1b\\tab F\\par}")
+                                       << QStringLiteral("ABCDE\tF") << QString();
+        QTest::newRow("Schriftname in Unicode")
+            << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil \\u1052?\\u1057? Gothic;}}\\f0 Text\\par}")
+            << QStringLiteral("Text") << QStringLiteral("\u041c\u0421 Gothic");
+        QTest::newRow("Sprungziel")
+            << QByteArray("{\\rtf1\\ansi {\\field{\\*\\fldinst HYPERLINK \\\\l \"kapitel2\"}{\\fldrslt Link}}\\par}")
+            << QStringLiteral("<Link\u2192#kapitel2>") << QString();
+        QTest::newRow("leerer erster Absatz")
+            << QByteArray("{\\rtf1\\ansi\\par Text\\par}") << QStringLiteral("\nText") << QString();
+        QTest::newRow("halbes Zeichenpaar") << QByteArray("{\\rtf1\\ansi Vorher \\u-10240  danach\\par}")
+                                            << QStringLiteral("Vorher \ufffddanach") << QString();
+    }
+    void ersteSpeicherungAendertNichts()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, text);
+        QFETCH(QString, schrift);
+        const auto ersteSchrift = [](const Textdokument& d) {
+            for (auto it = d.koerper()->begin().begin(); !it.atEnd(); ++it)
+                return TextInhalt::schriftFamilie(it.fragment().charFormat());
+            return QString();
+        };
+        Textdokument dok;
+        QString meldung;
+        QVERIFY2(Rtf::lesen(rtf, dok, &meldung), qPrintable(meldung));
+        QCOMPARE(inhalt(dok.koerper()), text);
+        if (!schrift.isEmpty())
+            QCOMPARE(ersteSchrift(dok), schrift);
+        for (int typ : {Textformate::Rtf, Textformate::Eigenes, Textformate::Html}) {
+            Textdokument wieder;
+            QVERIFY2(Textformate::ausSpeicher(wieder, Textformate::inSpeicher(dok, typ), typ, &meldung),
+                     qPrintable(meldung));
+            // HTML has no fields: a link comes back as its text.
+            if (typ == Textformate::Html)
+                QCOMPARE(TextInhalt::klartext(wieder.koerper()), TextInhalt::klartext(dok.koerper()));
+            else
+                QCOMPARE(inhalt(wieder.koerper()), text);
+            if (!schrift.isEmpty())
+                QCOMPARE(ersteSchrift(wieder), schrift);
+        }
     }
 
     // A nested table's cells become paragraphs of their cell (our writer writes a table in

@@ -118,6 +118,38 @@ private slots:
         QCOMPARE(gelesen(rtf, dok), text);
     }
 
+    // A character beyond the first 65536 comes as the two halves of a pair, each a \\u of
+    // its own (LibreOffice changes the fallback's count between them); half a pair alone is
+    // U+FFFD where it stands, its fallback skipped as ever, and so are U+FFFE and U+FFFF.
+    void unicodePaare_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Paar") << QByteArray("{\\rtf1\\ansi a\\u-10179?\\u-8704?b}") << QStringLiteral("a😀b");
+        QTest::newRow("Paar mit wechselndem uc")
+            << QByteArray("{\\rtf1\\ansi a\\uc0 \\u55357\\uc1 \\u56832\\'3f b}") << QStringLiteral("a😀 b");
+        QTest::newRow("erste Hälfte allein")
+            << QByteArray("{\\rtf1\\ansi Vorher \\u-10240  danach\\par}") << QStringLiteral("Vorher \ufffddanach");
+        QTest::newRow("erste Hälfte am Absatzende")
+            << QByteArray("{\\rtf1\\ansi a\\u-10179?\\par b}") << QStringLiteral("a\ufffd\nb");
+        QTest::newRow("erste Hälfte am Gruppenende")
+            << QByteArray("{\\rtf1\\ansi a{\\b\\u-10179?}b}") << QStringLiteral("a\ufffdb");
+        QTest::newRow("erste Hälfte am Dateiende")
+            << QByteArray("{\\rtf1\\ansi a\\u-10179?") << QStringLiteral("a\ufffd");
+        QTest::newRow("zweite Hälfte allein") << QByteArray("{\\rtf1\\ansi a\\u-8704?b}") << QStringLiteral("a\ufffdb");
+        QTest::newRow("zwei erste Hälften")
+            << QByteArray("{\\rtf1\\ansi \\u-10179?\\u-10179?\\u-8704?}") << QStringLiteral("\ufffd😀");
+        QTest::newRow("Nichtzeichen") << QByteArray("{\\rtf1\\ansi a\\u-1?\\u-2?b}")
+                                      << QStringLiteral("a\ufffd\ufffdb");
+    }
+    void unicodePaare()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, text);
+        Textdokument dok;
+        QCOMPARE(gelesen(rtf, dok), text);
+    }
+
     // A font's name is written in its own code page.
     void schriftName()
     {

@@ -99,6 +99,65 @@ private slots:
         QCOMPARE(Textformate::xmlSchreiben(gelesen), Textformate::xmlSchreiben(dok));
     }
 
+    // A text XML 1.0 cannot hold (half of a surrogate pair, a non-character, a control
+    // character), wherever it stands in a document, goes into our own format as every writer
+    // keeps it (TextInhalt::haltbar): the saved file opens again, never called damaged.
+    void eigenesFormatNimmtJedenText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("erste Hälfte") << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
+        QTest::newRow("zweite Hälfte") << QStringLiteral("a") + QChar(0xDC00) + QStringLiteral("b");
+        QTest::newRow("Hälften vertauscht") << QString(QChar(0xDC00)) + QChar(0xD83D) + QStringLiteral("x");
+        QTest::newRow("Nichtzeichen") << QStringLiteral("a\uFFFE\uFFFFb");
+        QTest::newRow("Steuerzeichen") << QStringLiteral("a") + QChar(0) + QChar(1) + QChar(8) + QChar(0x1f) +
+                                              QStringLiteral("\tb");
+        QTest::newRow("Paar bleibt") << QStringLiteral("a😀b");
+    }
+    void eigenesFormatNimmtJedenText()
+    {
+        QFETCH(QString, text);
+        const QString erwartet = TextInhalt::haltbar(text);
+        QVERIFY(text == QStringLiteral("a😀b") ? erwartet == text : erwartet != text);
+        Textdokument dok;
+        Textdokument::Stil stil;
+        stil.name = text;
+        stil.zeichen.setFontFamilies({text});
+        dok.setzeStil(stil);
+        dok.setzeStilDatei(text);
+        dok.bildSetzen(text, pngBild(2, 2, Qt::red));
+        QTextCursor c(dok.koerper());
+        QTextCharFormat f;
+        f.setFontFamilies({text});
+        f.setAnchor(true);
+        f.setAnchorHref(text);
+        c.insertText(text, f);
+        TextInhalt::feldEinfuegen(dok, c, text, Textdokument::FeldHyperlink, text, text);
+        QTextImageFormat bild;
+        bild.setName(text);
+        c.insertImage(bild);
+
+        const QString pfad = Testrahmen::neuerOrdner() + QStringLiteral("/brief.txm");
+        QString meldung;
+        QVERIFY2(Textformate::speichern(dok, pfad, Textformate::Eigenes, &meldung), qPrintable(meldung));
+        Textdokument gelesen;
+        QVERIFY2(Textformate::laden(gelesen, pfad, Textformate::Eigenes, &meldung), qPrintable(meldung));
+        QCOMPARE(gelesen.stile().size(), 1);
+        QCOMPARE(gelesen.stile().first().name, erwartet);
+        QCOMPARE(TextInhalt::schriftFamilie(gelesen.stile().first().zeichen), erwartet);
+        QCOMPARE(gelesen.stilDatei(), erwartet);
+        const QTextBlock b = gelesen.koerper()->begin();
+        auto it = b.begin();
+        QCOMPARE(it.fragment().text(), erwartet);
+        QCOMPARE(TextInhalt::schriftFamilie(it.fragment().charFormat()), erwartet);
+        QCOMPARE(it.fragment().charFormat().anchorHref(), erwartet);
+        ++it;
+        for (int eigenschaft : {TextEigenschaft::FeldText, TextEigenschaft::FeldDaten, TextEigenschaft::FeldZiel})
+            QCOMPARE(it.fragment().charFormat().stringProperty(eigenschaft), erwartet);
+        ++it;
+        QCOMPARE(it.fragment().charFormat().toImageFormat().name(), erwartet);
+        QVERIFY(gelesen.bild(erwartet) && !gelesen.bild(erwartet)->bild.isNull());
+    }
+
     void rtfRundreise()
     {
         const QString ordner = Testrahmen::neuerOrdner();
@@ -316,7 +375,7 @@ private slots:
              "{\\rtf1\\ansicpg-5{\\fonttbl{\\f0\\fcharset-1\\cpg2147483647 A;}}\\f0\\'e4\\cpg932\\'e4}",
              QStringLiteral("ää"));
         fall("Backslash am Ende", "{\\rtf1 a\\", "a");
-        fall("zu viele Klammern zu", "{\\rtf1 a}}}}}} b", "a b");
+        fall("zu viele Klammern zu", "{\\rtf1 a}}}}}} b", "a"); // the document ends with its outer group
         fall("Seite unmessbar", "{\\rtf1\\paperw2147483647\\paperh1\\margl2147483647\\margr-5\\headery-99 Seite}",
              "Seite");
         fall("Einzuege unmessbar",
@@ -503,6 +562,58 @@ private slots:
 
     // HTML keeps text, formats and the link; the page style goes in as the HTML option
     // says, into a style sheet of its own for options 2 and 3 (2 keeps an existing one).
+    // A style's name goes into the style sheet by its code points and comes back whole; an
+    // escape CSS reads as no character (0, a surrogate, past U+10FFFF) is U+FFFD, not the
+    // low 16 bits of its number.
+    void cssNamenNachCodepunkten()
+    {
+        Textdokument dok;
+        Textdokument::Stil stil;
+        stil.name = QStringLiteral("9 Brief 😀 日本 ä-_");
+        stil.zeichen.setFontPointSize(14);
+        dok.setzeStil(stil);
+        const QByteArray css = Textformate::cssSchreiben(dok);
+        QVERIFY2(css.contains("\\1f600 "), css.constData());
+        Textdokument gelesen;
+        QString meldung;
+        QVERIFY2(Textformate::ausSpeicher(gelesen, css, Textformate::Css, &meldung), qPrintable(meldung));
+        QCOMPARE(gelesen.stile().size(), 1);
+        QCOMPARE(gelesen.stile().first().name, stil.name);
+
+        Textdokument fremd;
+        QVERIFY2(Textformate::ausSpeicher(fremd,
+                                          ".a\\110041 b { font-size: 14pt }\n.c\\d83d d { font-size: 14pt }\n"
+                                          ".e\\0 f\\1F600 g { font-size: 14pt }\n",
+                                          Textformate::Css, &meldung),
+                 qPrintable(meldung));
+        QStringList namen;
+        for (const Textdokument::Stil& s : fremd.stile())
+            namen << s.name;
+        namen.sort();
+        QCOMPARE(namen,
+                 QStringList({QStringLiteral("a\uFFFDb"), QStringLiteral("c\uFFFDd"), QStringLiteral("e\uFFFDf😀g")}));
+    }
+
+    // Control characters and half of a surrogate pair in an HTML file are read as our
+    // writers write them: the first save in our own format and its opening change nothing.
+    void htmlZeichenWieGeschrieben()
+    {
+        Textdokument dok;
+        QString meldung;
+        QVERIFY2(Textformate::ausSpeicher(dok,
+                                          "<html><body><p>A\x01"
+                                          "B&#1;C&#xD800;D\x1b"
+                                          "EF&#x1F600;</p></body></html>",
+                                          Textformate::Html, &meldung),
+                 qPrintable(meldung));
+        QCOMPARE(TextInhalt::klartext(dok.koerper()), QStringLiteral("ABC\uFFFDDEF😀"));
+        Textdokument wieder;
+        QVERIFY2(Textformate::ausSpeicher(wieder, Textformate::inSpeicher(dok, Textformate::Eigenes),
+                                          Textformate::Eigenes, &meldung),
+                 qPrintable(meldung));
+        QCOMPARE(TextInhalt::klartext(wieder.koerper()), TextInhalt::klartext(dok.koerper()));
+    }
+
     void htmlUndStil()
     {
         const QString ordner = Testrahmen::neuerOrdner();
