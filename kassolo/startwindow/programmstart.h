@@ -5,6 +5,8 @@
 // skipped without a message. Data passes only through the two hand-over files.
 #include <QString>
 
+#include "scribolo/dokument/briefordner.h"
+
 namespace kassolo {
 
 namespace Programmstart {
@@ -18,7 +20,8 @@ inline const QString Kapselo = QStringLiteral("Kapselo");
 
 inline const QString PosmaroDatei = QStringLiteral("Posmaro.txt");
 inline const QString PosmaroDbDatei = QStringLiteral("PosmaroDB.txt");
-inline const QString Adressen50 = QStringLiteral("address50.adr");
+// The address database that Scribolo ships and keeps in its letter folder.
+inline const QString& Adressen50 = scribolo::Briefordner::Adressen;
 
 // Starts gProgPfad + name when that file exists; false when it is missing or the start failed.
 bool starten(const QString& name);

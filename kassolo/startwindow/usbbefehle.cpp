@@ -2,7 +2,6 @@
 
 #include "bildknopf.h"
 #include "buch/global.h"
-#include "datenregeln.h"
 #include "dialoge.h"
 #include "ganzedatei.h"
 #include "plattform.h"
@@ -11,6 +10,9 @@
 #include "startwindow/frmsplash.h"
 #include "startwindow/programmangaben.h"
 #include "startwindow/usbkopie.h"
+
+#include "scribolo/dokument/briefordner.h"
+#include "verbrauch/jahr/verbrauchsordnerregel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,10 +150,10 @@ void DatenKopieren(Lauf& lauf)
         buecher << lauf.fenster->filFiles->item(i)->text();
     // Riduruzid's and Scribolo's data as those programs, installed here, find them.
     const QString home = Plattform::homeOrdner();
-    const QString brief = Programm::standardOrdner(Datenregeln::briefe(), Global::gProgPfad, home, false);
+    const QString brief = Programm::standardOrdner(scribolo::Briefordner::regeln(), Global::gProgPfad, home, false);
     const QString verbrauch =
-        Programm::datenordnerEinrichten(Datenregeln::verbrauch(), Global::gProgPfad + Datenregeln::VerbrauchProgramm,
-                                        home, false)
+        Programm::datenordnerEinrichten(verbrauch::Verbrauchsordner::regeln(),
+                                        verbrauch::Verbrauchsordner::programmOrdner(Global::gProgPfad), home, false)
             .datenPfad;
     const UsbKopie::Plan plan =
         UsbKopie::datenPlan(Global::gDatenPfad, buecher, brief, verbrauch, Global::gProgPfad, lauf.wurzel);

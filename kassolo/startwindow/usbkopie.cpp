@@ -8,9 +8,11 @@
 #include "accounts/konten.h"
 #include "buch/global.h"
 #include "buch/startlogik.h"
-#include "datenregeln.h"
 #include "plattform.h"
 #include "zahl.h"
+
+#include "scribolo/dokument/briefordner.h"
+#include "verbrauch/jahr/verbrauchsordnerregel.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -99,9 +101,9 @@ QSet<QString> belegteNamen(const UsbKopie::Plan& plan, const QString& ordner)
 bool absichtlichGleichnamig(const QString& name)
 {
     const QString n = vergleichsName(name);
-    if (n == vergleichsName(Datenregeln::BriefAdressen))
+    if (n == vergleichsName(scribolo::Briefordner::Adressen))
         return true;
-    for (const QString& v : Datenregeln::BriefVorlagen)
+    for (const QString& v : scribolo::Briefordner::Vorlagen)
         if (n == vergleichsName(v))
             return true;
     return false;
@@ -242,9 +244,9 @@ UsbKopie::Orte UsbKopie::stickOrte(const QString& progPfad, const QString& wurze
     // program folder on the stick. The stick's home is never read in portable mode.
     o.daten = Programm::standardOrdner(Startlogik::datenordner(), b, QString(), true);
     o.bank = Plattform::mitSchraegstrich(Konten::ordner(o.daten));
-    o.verbrauch =
-        Programm::standardOrdner(Datenregeln::verbrauch(), b + Datenregeln::VerbrauchProgramm, QString(), true);
-    o.briefe = Programm::standardOrdner(Datenregeln::briefe(), b, QString(), true);
+    o.verbrauch = Programm::standardOrdner(verbrauch::Verbrauchsordner::regeln(),
+                                           verbrauch::Verbrauchsordner::programmOrdner(b), QString(), true);
+    o.briefe = Programm::standardOrdner(scribolo::Briefordner::regeln(), b, QString(), true);
     return o;
 }
 

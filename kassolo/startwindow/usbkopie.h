@@ -106,7 +106,7 @@ Orte stickOrte(const QString& progPfad, const QString& wurzel);
 // the rest of this plan writes there is left out (ausgelassen), so that no program,
 // library, book or password file of the copy is replaced; only the letterhead, the label
 // sheets and the address database that the letter folder keeps on purpose
-// (Datenregeln::BriefVorlagen, BriefAdressen) take the place of the program folder's.
+// (scribolo::Briefordner::Vorlagen, Adressen) take the place of the program folder's.
 Plan datenPlan(const QString& datenPfad, const QStringList& buecher, const QString& briefQuelle,
                const QString& verbrauchQuelle, const QString& progPfad, const QString& wurzel);
 

@@ -7,7 +7,6 @@
 #include "accounts/konten.h"
 #include "barrierefrei.h"
 #include "buch/startlogik.h"
-#include "datenregeln.h"
 #include "programm.h"
 #include "startwindow/programmstart.h"
 #include "buch/jahresbuch.h"
@@ -17,6 +16,9 @@
 #include "startwindow/frmsplash.h"
 #include "startwindow/programmangaben.h"
 #include "startwindow/usbkopie.h"
+
+#include "scribolo/dokument/briefordner.h"
+#include "verbrauch/jahr/verbrauchsordnerregel.h"
 
 #include <QAction>
 #include <QLabel>
@@ -336,14 +338,14 @@ private slots:
         QVERIFY(Programm::dateien(buecher, QStringLiteral("*.zkh"))
                     .contains(Jahresbuch::dateiname(QDate::currentDate().year())));
         QCOMPARE(Konten::kontoDateien(Konten::ordner(buecher)), QStringList{"Konto Giro.zkk"});
-        const QString riduruzid = welt.ziel() + Datenregeln::VerbrauchProgramm;
+        const QString riduruzid = verbrauch::Verbrauchsordner::programmOrdner(welt.ziel());
         QCOMPARE(QFileInfo(welt.ziel() + Programmstart::Riduruzid).absolutePath() + QLatin1Char('/'),
                  QFileInfo(riduruzid).absoluteFilePath());
         const Programm::Datenordner v =
-            Programm::datenordnerEinrichten(Datenregeln::verbrauch(), riduruzid, fremd, true);
+            Programm::datenordnerEinrichten(verbrauch::Verbrauchsordner::regeln(), riduruzid, fremd, true);
         QVERIFY2(v.hinweis.isEmpty(), qPrintable(v.hinweis));
         QCOMPARE(Programm::dateien(v.datenPfad, QStringLiteral("*.zkv")), QStringList{"Riduruzid.zkv"});
-        const QString briefe = Programm::standardOrdner(Datenregeln::briefe(), welt.ziel(), fremd, true);
+        const QString briefe = Programm::standardOrdner(scribolo::Briefordner::regeln(), welt.ziel(), fremd, true);
         QCOMPARE(dateiInhalt(briefe + QStringLiteral("Brief.txt")), QByteArray("Brief"));
         QCOMPARE(dateiInhalt(briefe + QStringLiteral("address50.adr")), QByteArray("Adressen"));
     }
