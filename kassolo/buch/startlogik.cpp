@@ -4,14 +4,14 @@
 #include "buch/jahresbuch.h"
 #include "dateikopie.h"
 
+#include "scribolo/dokument/briefordner.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
 #include <dirent.h>
-
-#include "scribolo/dokument/briefordner.h"
 
 namespace kassolo {
 

@@ -3,9 +3,9 @@
 // the word processor how to open. The programs are separate processes: each is started
 // from the program folder without arguments and without waiting; a missing one is
 // skipped without a message. Data passes only through the two hand-over files.
-#include <QString>
-
 #include "scribolo/dokument/briefordner.h"
+
+#include <QString>
 
 namespace kassolo {
 
