@@ -200,12 +200,12 @@ bool genauVorhanden(const QByteArray& pfad, QByteArray* anderer)
     const qsizetype schnitt = pfad.lastIndexOf('/');
     eintraegeLesen(schnitt <= 0 ? QByteArray("/") : pfad.left(schnitt), eintraege, fehler, true);
     const QByteArray name = letzterTeil(pfad);
-    const QString text = pfadText(name);
+    const QString schluessel = Baumkopie::vergleichsName(pfadText(name));
     anderer->clear();
     for (const Eintrag& e : eintraege) {
         if (e.name == name)
             return true;
-        if (anderer->isEmpty() && pfadText(e.name).compare(text, Qt::CaseInsensitive) == 0)
+        if (anderer->isEmpty() && Baumkopie::vergleichsName(pfadText(e.name)) == schluessel)
             *anderer = e.name;
     }
     return false;
@@ -441,9 +441,7 @@ private:
     {
         const QByteArray name = letzterTeil(nach);
         if (nummer == EEXIST && !anderer.isEmpty()) {
-            uebergehen(von, QStringLiteral("„%1“ und „%2“ unterscheiden sich nur in der Groß- und Kleinschreibung; "
-                                           "der Datenträger kann nicht beide aufnehmen.")
-                                .arg(pfadText(anderer), pfadText(name)));
+            uebergehen(von, Baumkopie::gleichnamigGrund(pfadText(anderer), pfadText(name)));
             return;
         }
         const QString warum = verweigertWeil(name);
@@ -705,6 +703,15 @@ int Baumkopie::inhaltKopieren(int ein, int aus, const std::function<bool(qint64)
     if (beimSchreiben)
         *beimSchreiben = schreiben;
     return fehler;
+}
+
+QString Baumkopie::vergleichsName(const QString& name) { return name.toCaseFolded(); }
+
+QString Baumkopie::gleichnamigGrund(const QString& erster, const QString& weiterer)
+{
+    return QStringLiteral("„%1“ und „%2“ unterscheiden sich nur in der Groß- und Kleinschreibung; der Datenträger "
+                          "kann nicht beide aufnehmen.")
+        .arg(erster, weiterer);
 }
 
 bool Baumkopie::liegtInnerhalb(const QString& pfad, const QString& ordner)

@@ -146,6 +146,15 @@ bool festschreiben(const QString& ordner, QString* grund);
 // path are resolved (a path that does not exist yet is judged by its existing parent).
 bool liegtInnerhalb(const QString& pfad, const QString& ordner);
 
+// How a stick's file system (FAT, exFAT) tells names apart: without case. Two names of one
+// folder with the same vergleichsName are one name there; the copy passes over the second
+// (see Fehlschlag::uebergangen) with gleichnamigGrund as its reason.
+QString vergleichsName(const QString& name);
+// "„Fotos“ und „fotos“ unterscheiden sich nur in der Groß- und Kleinschreibung; der
+// Datenträger kann nicht beide aufnehmen." for the name that stays (erster) and the one
+// passed over.
+QString gleichnamigGrund(const QString& erster, const QString& weiterer);
+
 // Called after every durable step of a Stufe and of aufraeumen with the step's name: a
 // file or link copied ("geschrieben", "verknuepft"), the disk flushed ("synchronisiert"),
 // the plan written ("plan"), what stood at a place kept ("aufbewahrt") or a free place

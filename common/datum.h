@@ -28,7 +28,7 @@ public:
     // What they share: blanks around the text, day and month of one or two digits, each
     // followed by ".", a four-digit year, a day the month has.
 
-    // Riduruzid's dates (the start of a billing year, a reading): "d.m.yyyy" only.
+    // The dates of consumption records (the start of a billing year, a reading): "d.m.yyyy" only.
     static const Regeln Ablesung;
     // The date of an itemized entry: the year may be left out (today's), two-digit years
     // are 1930 to 2029.

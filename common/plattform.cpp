@@ -508,12 +508,12 @@ bool Plattform::SchreibschutzEntfernen(const QString& pfad)
 
 QString Plattform::programmDatei(const QString& programmOrdner, const QString& name) { return programmOrdner + name; }
 
-void Plattform::StartCalculator(const QString& programmOrdner)
+void Plattform::programmImOrdnerStarten(const QString& programmOrdner, const QString& name)
 {
     // By its full path: no other program of that name, found on the search path or in the
     // current folder, starts instead. A failed start stays silent like every start from a
     // menu of the suite.
-    const QString pfad = QDir(programmOrdner).absoluteFilePath(programmDatei(QString(), QStringLiteral("Rechner")));
+    const QString pfad = QDir(programmOrdner).absoluteFilePath(programmDatei(QString(), name));
     programmAusfuehren(pfad, QFileInfo(pfad).absolutePath());
 }
 

@@ -140,9 +140,9 @@ bool SchreibschutzEntfernen(const QString& pfad);
 // The file of a program of the suite in the given program folder: the programs are
 // started by their names without an extension.
 QString programmDatei(const QString& programmOrdner, const QString& name);
-// Starts the calculator from the program folder by its full path (programmAusfuehren, the
-// folder its current folder); a missing one does nothing.
-void StartCalculator(const QString& programmOrdner);
+// Starts the program of the suite called name from the program folder by its full path
+// (programmAusfuehren, the folder its current folder); a missing one does nothing.
+void programmImOrdnerStarten(const QString& programmOrdner, const QString& name);
 // Plays the sound file without waiting; an empty name or a missing file plays nothing.
 void WavAbspielen(const QString& wavDatei);
 

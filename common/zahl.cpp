@@ -197,7 +197,7 @@ const Zahl::Regeln Zahl::EintragPunkt = [] {
     r.punkt = Regeln::Punkt::Dezimal;
     return r;
 }();
-const Zahl::Regeln Zahl::Rechner = [] {
+const Zahl::Regeln Zahl::Umrechnung = [] {
     Regeln r;
     r.technisch = true;
     return r;

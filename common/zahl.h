@@ -54,7 +54,7 @@ public:
     static const Regeln EintragPunkt;
     // The currency converter: German notation, else one "." as decimal point; technical
     // forms taken.
-    static const Regeln Rechner;
+    static const Regeln Umrechnung;
     // Meter readings typed in the reading window: "," and "." both the decimal sign, no
     // grouping; technical forms taken.
     static const Regeln Ablesung;

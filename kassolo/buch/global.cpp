@@ -13,7 +13,7 @@ void Global::zuruecksetzen()
     gAdressDb50.clear();
 }
 
-void Global::StartCalculator() { Plattform::StartCalculator(gProgPfad); }
+void Global::StartCalculator() { Plattform::programmImOrdnerStarten(gProgPfad, QStringLiteral("Rechner")); }
 
 QString Global::programmDatei(const QString& name) { return Plattform::programmDatei(gProgPfad, name); }
 

@@ -4,6 +4,8 @@
 #include "buch/jahresbuch.h"
 #include "dateikopie.h"
 
+#include "scribolo/dokument/briefordner.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,8 +35,8 @@ Startlogik::AndereOrdner Startlogik::andereOrdner(const QString& home, const QSt
 {
     if (portabel)
         return {};
-    return {home + QStringLiteral("ZK-Posmaro/"), home + QStringLiteral("Vernado/address60.zka"),
-            standardDatenPfad + QStringLiteral("address50.adr")};
+    return {Programm::standardOrdner(scribolo::Briefordner::regeln(), QString(), home, false),
+            home + QStringLiteral("Vernado/address60.zka"), standardDatenPfad + scribolo::Briefordner::Adressen};
 }
 
 int Startlogik::jahrAusDateiname(const QString& name)

@@ -43,8 +43,8 @@ bool umrechnen(std::array<QString, Anzahl>& betraege, const std::array<QString, 
 {
     if (q < 0 || q >= Anzahl)
         return false;
-    const std::optional<double> betrag = Zahl::lesen(betraege[q], Zahl::Rechner);
-    const std::optional<double> quellKurs = Zahl::lesen(kurse[q], Zahl::Rechner);
+    const std::optional<double> betrag = Zahl::lesen(betraege[q], Zahl::Umrechnung);
+    const std::optional<double> quellKurs = Zahl::lesen(kurse[q], Zahl::Umrechnung);
     // A rate of 0, a negative one or an emptied rate box cannot convert anything; the
     // boxes keep what they showed instead of filling with nonsense.
     if (!betrag || !quellKurs || !(*quellKurs > 0))
@@ -54,9 +54,9 @@ bool umrechnen(std::array<QString, Anzahl>& betraege, const std::array<QString, 
         return false;
     betraege[0] = Zahl::text(euro, Zahl::Knapp);
     // The other rows are computed from the euro amount as the box shows it.
-    const double euroText = Zahl::lesen(betraege[0], Zahl::Rechner).value_or(euro);
+    const double euroText = Zahl::lesen(betraege[0], Zahl::Umrechnung).value_or(euro);
     for (int i = 1; i < Anzahl; ++i) {
-        const std::optional<double> kurs = Zahl::lesen(kurse[i], Zahl::Rechner);
+        const std::optional<double> kurs = Zahl::lesen(kurse[i], Zahl::Umrechnung);
         betraege[i] = kurs ? Zahl::text(*kurs * euroText, Zahl::fest(2)) : QString();
     }
     return true;
@@ -200,7 +200,7 @@ void frmWaehrungsRechn::Form_Activate()
 {
     QuellIndex = 0;
     Umrechnen_Click();
-    if (const std::optional<double> euro = Zahl::lesen(txtErgebnis[0]->text(), Zahl::Rechner))
+    if (const std::optional<double> euro = Zahl::lesen(txtErgebnis[0]->text(), Zahl::Umrechnung))
         txtErgebnis[0]->setText(Zahl::text(*euro, Zahl::fest(2)));
     txtErgebnis[0]->selectAll();
 }

@@ -26,7 +26,7 @@ struct Waehrung {
 };
 const std::array<Waehrung, Anzahl>& waehrungen();
 
-// The boxes read amounts and rates by Zahl::Rechner ("1.234,5", "0,787564", and "1.5" is
+// The boxes read amounts and rates by Zahl::Umrechnung ("1.234,5", "0,787564", and "1.5" is
 // 1,5); the euro amount shows as Zahl::Knapp (51,1291881196219), the others with two
 // decimals, thousands grouped (1.936,27); a rate at load as Zahl::Knapp (1,95583).
 

@@ -3,6 +3,8 @@
 // the word processor how to open. The programs are separate processes: each is started
 // from the program folder without arguments and without waiting; a missing one is
 // skipped without a message. Data passes only through the two hand-over files.
+#include "scribolo/dokument/briefordner.h"
+
 #include <QString>
 
 namespace kassolo {
@@ -18,7 +20,8 @@ inline const QString Kapselo = QStringLiteral("Kapselo");
 
 inline const QString PosmaroDatei = QStringLiteral("Posmaro.txt");
 inline const QString PosmaroDbDatei = QStringLiteral("PosmaroDB.txt");
-inline const QString Adressen50 = QStringLiteral("address50.adr");
+// The address database that Scribolo ships and keeps in its letter folder.
+inline const QString& Adressen50 = scribolo::Briefordner::Adressen;
 
 // Starts gProgPfad + name when that file exists; false when it is missing or the start failed.
 bool starten(const QString& name);

@@ -2,7 +2,6 @@
 
 #include "bildknopf.h"
 #include "buch/global.h"
-#include "datenregeln.h"
 #include "dialoge.h"
 #include "ganzedatei.h"
 #include "plattform.h"
@@ -11,6 +10,9 @@
 #include "startwindow/frmsplash.h"
 #include "startwindow/programmangaben.h"
 #include "startwindow/usbkopie.h"
+
+#include "scribolo/dokument/briefordner.h"
+#include "verbrauch/jahr/verbrauchsordnerregel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,6 +75,7 @@ struct Lauf {
     QString ziel;   // the program's folder on the stick
     QStringList fehler;
     QStringList ausgelassen; // entries of the letter folder left out, by their paths
+    QStringList gleichnamig; // those left out beside one of another case, with the reason
     Sanduhr sanduhr;
 };
 
@@ -148,10 +151,10 @@ void DatenKopieren(Lauf& lauf)
         buecher << lauf.fenster->filFiles->item(i)->text();
     // Riduruzid's and Scribolo's data as those programs, installed here, find them.
     const QString home = Plattform::homeOrdner();
-    const QString brief = Programm::standardOrdner(Datenregeln::briefe(), Global::gProgPfad, home, false);
+    const QString brief = Programm::standardOrdner(scribolo::Briefordner::regeln(), Global::gProgPfad, home, false);
     const QString verbrauch =
-        Programm::datenordnerEinrichten(Datenregeln::verbrauch(), Global::gProgPfad + Datenregeln::VerbrauchProgramm,
-                                        home, false)
+        Programm::datenordnerEinrichten(verbrauch::Verbrauchsordner::regeln(),
+                                        verbrauch::Verbrauchsordner::programmOrdner(Global::gProgPfad), home, false)
             .datenPfad;
     const UsbKopie::Plan plan =
         UsbKopie::datenPlan(Global::gDatenPfad, buecher, brief, verbrauch, Global::gProgPfad, lauf.wurzel);
@@ -163,6 +166,7 @@ void DatenKopieren(Lauf& lauf)
     const UsbKopie::Ergebnis e = UsbKopie::ausfuehren(plan, fortschritt);
     lauf.sanduhr.aus();
     lauf.ausgelassen += e.ausgelassen;
+    lauf.gleichnamig += e.gleichnamig;
     if (!e.ok()) {
         lauf.fehler += e.fehler;
         if (e.abgebrochen)
@@ -170,7 +174,7 @@ void DatenKopieren(Lauf& lauf)
         return;
     }
     // "All data" would not be true; the closing message names what was left out.
-    if (!e.ausgelassen.isEmpty())
+    if (!e.ausgelassen.isEmpty() || !e.gleichnamig.isEmpty())
         return;
     const QString quelle = buecher.isEmpty() ? Global::gDatenPfad : Global::gDatenPfad + buecher.last();
     const QString ziel = buecher.isEmpty() ? lauf.ziel : daten + buecher.last();
@@ -211,23 +215,33 @@ QString zeilen(const QStringList& liste)
     return t;
 }
 
-// What of the letter folder stayed behind, and why, as a paragraph of its own; empty when
-// nothing did.
-QString ausgelassenText(const QStringList& ausgelassen)
+// What of the letter folder stayed behind, and why, as paragraphs of their own: what would
+// have replaced the copy's own files, then what the stick cannot hold beside an entry of
+// another case (each line with its reason). Empty when nothing did.
+QString ausgelassenText(const QStringList& ausgelassen, const QStringList& gleichnamig)
 {
-    if (ausgelassen.isEmpty())
+    if (ausgelassen.isEmpty() && gleichnamig.isEmpty())
         return QString();
-    return QStringLiteral("\r\nAus dem Briefordner wurde nicht kopiert, was auf dem USB-Stick Dateien oder Ordner "
-                          "des Kassolo gleichen Namens ersetzt hätte:\r\n\r\n") +
-           zeilen(ausgelassen) +
-           QStringLiteral("\r\nBenennen Sie diese Einträge im Briefordner um, wenn sie mit auf den USB-Stick "
-                          "sollen.\r\n");
+    QString t;
+    if (!ausgelassen.isEmpty())
+        t += QStringLiteral("\r\nAus dem Briefordner wurde nicht kopiert, was auf dem USB-Stick Dateien oder Ordner "
+                            "des Kassolo gleichen Namens ersetzt hätte:\r\n\r\n") +
+             zeilen(ausgelassen);
+    if (!gleichnamig.isEmpty())
+        t += (ausgelassen.isEmpty() ? QStringLiteral("\r\nAus dem Briefordner wurde nicht kopiert, was")
+                                    : QStringLiteral("\r\nEbenso wenig wurde kopiert, was")) +
+             QStringLiteral(
+                 " der USB-Stick nicht neben einem anderen Eintrag im selben Ordner aufnehmen kann:\r\n\r\n") +
+             zeilen(gleichnamig);
+    return t + QStringLiteral("\r\nBenennen Sie diese Einträge im Briefordner um, wenn sie mit auf den USB-Stick "
+                              "sollen.\r\n");
 }
 
-QString fehlerText(const QString& wurzel, const QStringList& fehler, const QStringList& ausgelassen)
+QString fehlerText(const Lauf& lauf)
 {
-    return QStringLiteral("Nicht alle Dateien vom Kassolo konnten nach  ") + wurzel +
-           QStringLiteral("  kopiert werden:\r\n\r\n") + zeilen(fehler) + ausgelassenText(ausgelassen) +
+    return QStringLiteral("Nicht alle Dateien vom Kassolo konnten nach  ") + lauf.wurzel +
+           QStringLiteral("  kopiert werden:\r\n\r\n") + zeilen(lauf.fehler) +
+           ausgelassenText(lauf.ausgelassen, lauf.gleichnamig) +
            QStringLiteral("\r\nPrüfen Sie den USB-Stick und kopieren Sie das Kassolo erneut.");
 }
 
@@ -295,7 +309,7 @@ void mnuCopyToUsb_Click(frmSplash* fenster)
     // The success message only when it is true; otherwise what failed, by name. What of
     // the letters stayed behind is named either way.
     if (lauf.fehler.isEmpty()) {
-        const QString ausgelassen = ausgelassenText(lauf.ausgelassen);
+        const QString ausgelassen = ausgelassenText(lauf.ausgelassen, lauf.gleichnamig);
         Dialoge::meldung(
             fenster,
             QStringLiteral("Alle Dateien vom Kassolo wurden nach  ") + usbZiel + QStringLiteral("  kopiert! \r\n") +
@@ -306,8 +320,8 @@ void mnuCopyToUsb_Click(frmSplash* fenster)
             Dialoge::Knoepfe::OK, ausgelassen.isEmpty() ? Dialoge::Symbol::Information : Dialoge::Symbol::Ausruf,
             QStringLiteral("Kassolo kopieren"));
     } else {
-        Dialoge::meldung(fenster, fehlerText(lauf.wurzel, lauf.fehler, lauf.ausgelassen), Dialoge::Knoepfe::OK,
-                         Dialoge::Symbol::Kritisch, QStringLiteral("Kassolo kopieren"));
+        Dialoge::meldung(fenster, fehlerText(lauf), Dialoge::Knoepfe::OK, Dialoge::Symbol::Kritisch,
+                         QStringLiteral("Kassolo kopieren"));
     }
     fenster->lblMeldung->setVisible(false);
 }

@@ -8,15 +8,19 @@
 #include "accounts/konten.h"
 #include "buch/global.h"
 #include "buch/startlogik.h"
-#include "datenregeln.h"
 #include "plattform.h"
 #include "zahl.h"
+
+#include "scribolo/dokument/briefordner.h"
+#include "verbrauch/jahr/verbrauchsordnerregel.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -78,8 +82,8 @@ QString ersterTeil(const QString& pfad, const QString& ordner)
     return pfad.mid(ordner.size()).section(QLatin1Char('/'), 0, 0);
 }
 
-// A stick compares names without case.
-QString vergleichsName(const QString& name) { return name.toCaseFolded(); }
+// A stick compares names without case, as the tree copy knows.
+using Baumkopie::vergleichsName;
 
 // The names (as vergleichsName) that the plan writes directly in ordner: its files and
 // folders there, and the folders that hold what it writes further below.
@@ -99,39 +103,93 @@ QSet<QString> belegteNamen(const UsbKopie::Plan& plan, const QString& ordner)
 bool absichtlichGleichnamig(const QString& name)
 {
     const QString n = vergleichsName(name);
-    if (n == vergleichsName(Datenregeln::BriefAdressen))
+    if (n == vergleichsName(scribolo::Briefordner::Adressen))
         return true;
-    for (const QString& v : Datenregeln::BriefVorlagen)
+    for (const QString& v : scribolo::Briefordner::Vorlagen)
         if (n == vergleichsName(v))
             return true;
     return false;
 }
 
+// The entries of a tree plan into ziel that a stick cannot hold beside another entry of
+// their folder, whose name differs from theirs only in case: of each such set all but the
+// first by name, by their places below ziel (folders with "/"), each with the reason.
+QHash<QString, QString> schreibweisenDoppel(const UsbKopie::Plan& baum, const QString& ziel)
+{
+    // By the folder's place below ziel: its entries' names, folders with "/".
+    QHash<QString, QStringList> inOrdner;
+    const auto eintragen = [&](QString ort) {
+        const bool ordner = ort.endsWith(QLatin1Char('/'));
+        if (ordner)
+            ort.chop(1);
+        const qsizetype schnitt = ort.lastIndexOf(QLatin1Char('/'));
+        if (!ort.isEmpty())
+            inOrdner[ort.left(schnitt + 1)] << ort.mid(schnitt + 1) + (ordner ? QStringLiteral("/") : QString());
+    };
+    for (const QString& o : baum.ordner)
+        if (o.startsWith(ziel))
+            eintragen(o.mid(ziel.size()));
+    for (const UsbKopie::Datei& d : baum.dateien)
+        if (d.ziel.startsWith(ziel))
+            eintragen(d.ziel.mid(ziel.size()));
+    QHash<QString, QString> doppelt;
+    for (auto it = inOrdner.begin(); it != inOrdner.end(); ++it) {
+        const auto ohneStrich = [](const QString& n) { return n.endsWith(QLatin1Char('/')) ? n.chopped(1) : n; };
+        QStringList namen = it.value();
+        std::sort(namen.begin(), namen.end(),
+                  [&](const QString& a, const QString& b) { return ohneStrich(a) < ohneStrich(b); });
+        QHash<QString, QString> erste; // vergleichsName -> the first name
+        for (const QString& n : namen) {
+            const QString name = ohneStrich(n);
+            const auto erster = erste.constFind(vergleichsName(name));
+            if (erster == erste.constEnd())
+                erste.insert(vergleichsName(name), name);
+            else
+                doppelt.insert(it.key() + n, Baumkopie::gleichnamigGrund(*erster, name));
+        }
+    }
+    return doppelt;
+}
+
 // The plan of the letter folder (quelle) into ziel without the entries whose names are
-// taken there (belegt): an entry left out takes everything below it along and is named
-// once, by its path at the source.
+// taken there (belegt), nor those a stick cannot hold beside another of their folder: an
+// entry left out takes everything below it along and is named once, by its path at the
+// source (ausgelassen; gleichnamig with the reason).
 UsbKopie::Plan briefPlan(const UsbKopie::Plan& briefe, const QString& quelle, const QString& ziel,
                          const QSet<QString>& belegt)
 {
+    const QHash<QString, QString> doppelt = schreibweisenDoppel(briefe, ziel);
     UsbKopie::Plan plan;
     plan.wurzel = briefe.wurzel;
     plan.fehler = briefe.fehler;
-    for (const QString& o : briefe.ordner) {
-        const QString name = ersterTeil(o, ziel);
-        if (name.isEmpty() || !belegt.contains(vergleichsName(name)))
+    // Whether the entry at ort (below ziel, a folder with "/") goes over; one left out that
+    // is not below another left out is named.
+    const auto nehmen = [&](const QString& ort) {
+        const QString name = ort.section(QLatin1Char('/'), 0, 0);
+        const bool oben = ort == name || ort == name + QLatin1Char('/');
+        if (belegt.contains(vergleichsName(name)) && !(ort == name && absichtlichGleichnamig(name))) {
+            if (oben)
+                plan.ausgelassen << quelle + ort;
+            return false;
+        }
+        for (qsizetype i = ort.indexOf(QLatin1Char('/')); i >= 0 && i + 1 < ort.size();
+             i = ort.indexOf(QLatin1Char('/'), i + 1))
+            if (doppelt.contains(ort.left(i + 1)))
+                return false;
+        if (const auto d = doppelt.constFind(ort); d != doppelt.constEnd()) {
+            plan.gleichnamig << quelle + ort + QStringLiteral(": ") + *d;
+            return false;
+        }
+        return true;
+    };
+    for (const QString& o : briefe.ordner)
+        if (!o.startsWith(ziel) || o == ziel || nehmen(o.mid(ziel.size())))
             plan.ordner << o;
-        else if (o == ziel + name + QLatin1Char('/'))
-            plan.ausgelassen << quelle + name + QLatin1Char('/');
-    }
-    for (const UsbKopie::Datei& d : briefe.dateien) {
-        const QString name = ersterTeil(d.ziel, ziel);
-        const bool oben = d.ziel == ziel + name;
-        if (!belegt.contains(vergleichsName(name)) || (oben && absichtlichGleichnamig(name)))
+    for (const UsbKopie::Datei& d : briefe.dateien)
+        if (!d.ziel.startsWith(ziel) || nehmen(d.ziel.mid(ziel.size())))
             plan.dateien << d;
-        else if (oben)
-            plan.ausgelassen << d.quelle;
-    }
     plan.ausgelassen.sort();
+    plan.gleichnamig.sort();
     return plan;
 }
 
@@ -186,6 +244,7 @@ void UsbKopie::Plan::anhaengen(const Plan& weiterer)
     dateien += weiterer.dateien;
     fehler += weiterer.fehler;
     ausgelassen += weiterer.ausgelassen;
+    gleichnamig += weiterer.gleichnamig;
 }
 
 QString UsbKopie::zielOrdner(const QString& wurzel, const QString& progPfad)
@@ -242,9 +301,9 @@ UsbKopie::Orte UsbKopie::stickOrte(const QString& progPfad, const QString& wurze
     // program folder on the stick. The stick's home is never read in portable mode.
     o.daten = Programm::standardOrdner(Startlogik::datenordner(), b, QString(), true);
     o.bank = Plattform::mitSchraegstrich(Konten::ordner(o.daten));
-    o.verbrauch =
-        Programm::standardOrdner(Datenregeln::verbrauch(), b + Datenregeln::VerbrauchProgramm, QString(), true);
-    o.briefe = Programm::standardOrdner(Datenregeln::briefe(), b, QString(), true);
+    o.verbrauch = Programm::standardOrdner(verbrauch::Verbrauchsordner::regeln(),
+                                           verbrauch::Verbrauchsordner::programmOrdner(b), QString(), true);
+    o.briefe = Programm::standardOrdner(scribolo::Briefordner::regeln(), b, QString(), true);
     return o;
 }
 
@@ -351,6 +410,7 @@ UsbKopie::Ergebnis UsbKopie::ausfuehren(const Plan& plan, const std::function<vo
     Ergebnis e;
     e.fehler = plan.fehler;
     e.ausgelassen = plan.ausgelassen;
+    e.gleichnamig = plan.gleichnamig;
     // A link on the way is named once: nothing below it is copied, entry by entry.
     QSet<QString> verknuepfungen;
     const auto bereit = [&](const QString& ordner, QString* grund) {

@@ -62,9 +62,13 @@ struct Plan {
     QStringList ordner;
     QList<Datei> dateien;
     QStringList fehler; // what could not be planned (a refused target, an unreadable folder)
-    // What the copy leaves out on purpose, by its path at the source: entries of the letter
-    // folder whose names the program or data copy writes (folders with "/").
+    // What the copy leaves out on purpose, by its path at the source (folders with "/"):
+    // entries of the letter folder whose names the program or data copy writes, and (in
+    // gleichnamig, each followed by ": " and the reason) entries of the letter folder whose
+    // names differ only in case from the first by name of their folder, which a stick
+    // takes for the same name.
     QStringList ausgelassen;
+    QStringList gleichnamig;
 
     // The bytes the stick must still take: the sizes of the files, less what the files
     // they replace occupy already.
@@ -106,13 +110,17 @@ Orte stickOrte(const QString& progPfad, const QString& wurzel);
 // the rest of this plan writes there is left out (ausgelassen), so that no program,
 // library, book or password file of the copy is replaced; only the letterhead, the label
 // sheets and the address database that the letter folder keeps on purpose
-// (Datenregeln::BriefVorlagen, BriefAdressen) take the place of the program folder's.
+// (scribolo::Briefordner::Vorlagen, Adressen) take the place of the program folder's. Of
+// letter-folder entries whose names in one folder differ only in case, which a stick takes
+// for one, only the first by name goes over; the others are left out with everything below
+// them (gleichnamig), so that none replaces or joins another there.
 Plan datenPlan(const QString& datenPfad, const QStringList& buecher, const QString& briefQuelle,
                const QString& verbrauchQuelle, const QString& progPfad, const QString& wurzel);
 
 struct Ergebnis {
     QStringList fehler;      // one German line per thing that failed
     QStringList ausgelassen; // the plan's
+    QStringList gleichnamig; // the plan's
     int kopiert = 0;
     bool abgebrochen = false;
     bool ok() const { return fehler.isEmpty() && !abgebrochen; }

@@ -1,4 +1,5 @@
 #include "dokument/adresssuche.h"
+#include "dokument/briefordner.h"
 
 #include "datenbank.h"
 #include "dateikopie.h"
@@ -11,7 +12,7 @@
 namespace scribolo {
 
 namespace {
-const QString Db50 = QStringLiteral("address50.adr");
+const QString& Db50 = Briefordner::Adressen;
 const QString Db30 = QStringLiteral("address30.adr");
 const QString Db60 = QStringLiteral("address60.zka");
 

@@ -1,8 +1,8 @@
 #include "dokument/startlogik.h"
 
 #include "dateikopie.h"
-#include "datenregeln.h"
 #include "dokument/adresssuche.h"
+#include "dokument/briefordner.h"
 #include "dokument/global.h"
 #include "plattform.h"
 #include "satzdatei.h"
@@ -42,10 +42,10 @@ Startlogik::Ergebnis Startlogik::starten(const QString& progPfad, const QString&
     e.portabel = Plattform::istPortabel(gProgPfad, laufwerke);
     if (!e.portabel) {
         gAdressProgPfad = home + QStringLiteral("Vernado/");
-        gDatenPfad = Programm::standardOrdner(Datenregeln::briefe(), gProgPfad, home, false);
+        gDatenPfad = Programm::standardOrdner(Briefordner::regeln(), gProgPfad, home, false);
         QDir().mkpath(gDatenPfad);
         // The templates, never over a file already there (the user's own letterhead survives).
-        for (const QString& datei : Datenregeln::BriefVorlagen) {
+        for (const QString& datei : Briefordner::Vorlagen) {
             if (Plattform::FileExists(gProgPfad + datei) && !Plattform::FileExists(gDatenPfad + datei))
                 Dateikopie::kopieren(gProgPfad + datei, gDatenPfad + datei, Dateikopie::Modus::NichtUeberschreiben,
                                      nullptr, Dateikopie::Rechte::Neu);
@@ -57,7 +57,7 @@ Startlogik::Ergebnis Startlogik::starten(const QString& progPfad, const QString&
     }
     // On a stick the program folder is the letter folder.
     gAdressProgPfad.clear();
-    gDatenPfad = Programm::standardOrdner(Datenregeln::briefe(), gProgPfad, home, true);
+    gDatenPfad = Programm::standardOrdner(Briefordner::regeln(), gProgPfad, home, true);
     QDir().mkpath(gProgPfad + QStringLiteral("ZK-Posmaro"));
     const QString wurzel = Plattform::laufwerkVon(gProgPfad, laufwerke).wurzel;
     datenbankUebernehmen(Adresssuche::portabel(gProgPfad, wurzel), e,

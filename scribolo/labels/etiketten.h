@@ -2,6 +2,8 @@
 // Label sheets: 24 labels in three columns and eight rows, each with eight named fields
 // ("Anrede7", "Land24", ...) in a template of one of four font sizes. What goes into a
 // field is decided here without a window, and written into a text control by name.
+#include "dokument/briefordner.h"
+
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -34,10 +36,11 @@ struct Vorlage {
 };
 // By the font option 0 to 3 (10, 11, 12, 14 pt); anything else counts as 11 pt.
 const Vorlage& vorlage(int schriftWahl);
-inline const std::array<Vorlage, 4> Vorlagen = {{{QStringLiteral("Etiketten_Vorlage_F10.ttx"), 10, 33, 27},
-                                                 {QStringLiteral("Etiketten_Vorlage_F11.ttx"), 11, 29, 23},
-                                                 {QStringLiteral("Etiketten_Vorlage_F12.ttx"), 12, 25, 19},
-                                                 {QStringLiteral("Etiketten_Vorlage_F14.ttx"), 14, 22, 15}}};
+// The files are the letter folder's (Briefordner::Etiketten), in the same order of sizes.
+inline const std::array<Vorlage, 4> Vorlagen = {{{Briefordner::Etiketten[0], 10, 33, 27},
+                                                 {Briefordner::Etiketten[1], 11, 29, 23},
+                                                 {Briefordner::Etiketten[2], 12, 25, 19},
+                                                 {Briefordner::Etiketten[3], 14, 22, 15}}};
 
 // An address as the labels use it.
 struct Adresse {

@@ -3,6 +3,7 @@
 // text control, through the control's members (font, size, alignment, tab stop, inserted
 // text), so that they run the same in a document window and headless in a test. They
 // never read the letter form or the address database.
+#include "dokument/briefordner.h"
 #include "letters/briefdaten.h"
 
 #include <QDate>
@@ -52,7 +53,7 @@ QString datumText(const QDate& tag);
 
 // The letterhead template "Briefkopf.txm": the letter folder's copy, else the program
 // folder's; empty when neither folder has one (both with a trailing "/").
-inline const QString VorlageName = QStringLiteral("Briefkopf.txm");
+inline const QString& VorlageName = Briefordner::Briefkopf;
 QString vorlagePfad(const QString& datenPfad, const QString& progPfad);
 // The message when there is none; it names the letter folder, where the user should put it.
 QString vorlageFehltText(const QString& datenPfad);

@@ -355,7 +355,7 @@ void frmMDIParent::ToggleFormatBar() { TXButtonBar1->setVisible(!TXButtonBar1->i
 
 void frmMDIParent::ToggleStatusBar() { TXStatusBar1->setVisible(!TXStatusBar1->isVisible()); }
 
-void frmMDIParent::StartCalculator() { Plattform::StartCalculator(gProgPfad); }
+void frmMDIParent::StartCalculator() { Plattform::programmImOrdnerStarten(gProgPfad, QStringLiteral("Rechner")); }
 
 void frmMDIParent::Form_Activate()
 {

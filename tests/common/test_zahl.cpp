@@ -19,7 +19,7 @@ private slots:
         QTest::addColumn<QString>("fuehrend");
         QTest::addColumn<QString>("fuehrendExponent");
         // clang-format off
-        //                                                   Feld               Tarif       TarifOhneMinus Eintrag   EintragPunkt Rechner     Ablesung    Zelle       Taschenrechner Menge Gespeichert}  fuehrend  mit Exponent
+        //                                                   Feld               Tarif       TarifOhneMinus Eintrag   EintragPunkt Umrechnung  Ablesung    Zelle       Taschenrechner Menge Gespeichert}  fuehrend  mit Exponent
         QTest::newRow("deutsch")       << "1.234,56"       << QStringList{"1234.56",   "1234.56",  "1234.56", "-",      "-",      "1234.56",  "-",        "1234.56", "1234.56", "1234.56", "-"} << "1.234" << "1.234";
         QTest::newRow("ohne gruppen")  << "1234,5"         << QStringList{"1234.5",    "1234.5",   "1234.5",  "1234.5", "-",      "1234.5",   "1234.5",   "1234.5", "1234.5", "1234.5", "-"} << "1234" << "1234";
         QTest::newRow("punkt, drei")   << "2.345"          << QStringList{"2345",      "2.345",    "2.345",   "-",      "2.345",  "2345",     "2.345",    "2.345", "2345", "2345", "2.345"} << "2.345" << "2.345";
@@ -65,7 +65,7 @@ private slots:
                       {"TarifOhneMinus", &Zahl::TarifOhneMinus},
                       {"Eintrag", &Zahl::Eintrag},
                       {"EintragPunkt", &Zahl::EintragPunkt},
-                      {"Rechner", &Zahl::Rechner},
+                      {"Umrechnung", &Zahl::Umrechnung},
                       {"Ablesung", &Zahl::Ablesung},
                       {"Zelle", &Zahl::Zelle},
                       {"Taschenrechner", &Zahl::Taschenrechner},

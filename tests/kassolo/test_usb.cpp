@@ -1,5 +1,6 @@
 #include "gemeinsam/dateien.h"
 #include "gemeinsam/exfatstick.h"
+#include "gemeinsam/fatregeln.h"
 #include "testrahmen.h"
 #include "hauptfensterbuch.h"
 #include "umgebung.h"
@@ -7,7 +8,6 @@
 #include "accounts/konten.h"
 #include "barrierefrei.h"
 #include "buch/startlogik.h"
-#include "datenregeln.h"
 #include "programm.h"
 #include "startwindow/programmstart.h"
 #include "buch/jahresbuch.h"
@@ -17,6 +17,9 @@
 #include "startwindow/frmsplash.h"
 #include "startwindow/programmangaben.h"
 #include "startwindow/usbkopie.h"
+
+#include "scribolo/dokument/briefordner.h"
+#include "verbrauch/jahr/verbrauchsordnerregel.h"
 
 #include <QAction>
 #include <QLabel>
@@ -336,14 +339,14 @@ private slots:
         QVERIFY(Programm::dateien(buecher, QStringLiteral("*.zkh"))
                     .contains(Jahresbuch::dateiname(QDate::currentDate().year())));
         QCOMPARE(Konten::kontoDateien(Konten::ordner(buecher)), QStringList{"Konto Giro.zkk"});
-        const QString riduruzid = welt.ziel() + Datenregeln::VerbrauchProgramm;
+        const QString riduruzid = verbrauch::Verbrauchsordner::programmOrdner(welt.ziel());
         QCOMPARE(QFileInfo(welt.ziel() + Programmstart::Riduruzid).absolutePath() + QLatin1Char('/'),
                  QFileInfo(riduruzid).absoluteFilePath());
         const Programm::Datenordner v =
-            Programm::datenordnerEinrichten(Datenregeln::verbrauch(), riduruzid, fremd, true);
+            Programm::datenordnerEinrichten(verbrauch::Verbrauchsordner::regeln(), riduruzid, fremd, true);
         QVERIFY2(v.hinweis.isEmpty(), qPrintable(v.hinweis));
         QCOMPARE(Programm::dateien(v.datenPfad, QStringLiteral("*.zkv")), QStringList{"Riduruzid.zkv"});
-        const QString briefe = Programm::standardOrdner(Datenregeln::briefe(), welt.ziel(), fremd, true);
+        const QString briefe = Programm::standardOrdner(scribolo::Briefordner::regeln(), welt.ziel(), fremd, true);
         QCOMPARE(dateiInhalt(briefe + QStringLiteral("Brief.txt")), QByteArray("Brief"));
         QCOMPARE(dateiInhalt(briefe + QStringLiteral("address50.adr")), QByteArray("Adressen"));
     }
@@ -503,6 +506,82 @@ private slots:
             QVERIFY2(schluss.contains(QStringLiteral("\r\n") + briefe + QLatin1String(n) + QStringLiteral("\r\n")),
                      qPrintable(schluss));
         QVERIFY(!schluss.contains(QStringLiteral("Briefkopf")) && !schluss.contains(QStringLiteral("ksl.psw")));
+    }
+
+    // A stick compares names without case: of the letter-folder entries of one folder whose
+    // names differ only so, the first by name goes over and the others stay behind with
+    // everything below them, named with the reason, instead of one silently replacing or
+    // joining the other. Once on a folder with a stick's rules, once on a real exFAT.
+    void briefeGleichnamigBisAufSchreibweise_data()
+    {
+        QTest::addColumn<bool>("exfat");
+        QTest::newRow("Regeln eines Sticks") << false;
+        QTest::newRow("exFAT") << true;
+    }
+    void briefeGleichnamigBisAufSchreibweise()
+    {
+        QFETCH(bool, exfat);
+        std::optional<ExfatStick> stick;
+        if (exfat) {
+            stick.emplace();
+            if (!stick->bereit())
+                QSKIP("Hier lässt sich kein exFAT-Datenträger einhängen (exfat-fuse, ein Loop-Gerät, Rechte).");
+        }
+        UsbWelt welt(exfat ? stick->ordner() + QLatin1Char('/') : QString());
+        std::optional<FatRegeln> regeln;
+        if (!exfat)
+            regeln.emplace(welt.stick);
+        const QString briefe = welt.u.home + QStringLiteral("ZK-Posmaro/");
+        const QStringList namen{"Notiz.txt",      "notiz.txt",      "Fotos/a.jpg", "Fotos/2024/e.txt",
+                                "Fotos/Bild.jpg", "Fotos/bild.JPG", "fotos/b.jpg", "fotos/tief/c.jpg",
+                                "Akten",          "akten/x.txt",    "Start",       "START"};
+        for (const QString& n : namen)
+            dateiSchreiben(briefe + n, "Brief: " + n.toUtf8());
+        Dialoge::skript().antworten = {Dialoge::Antwort::OK, Dialoge::Antwort::Ja};
+        welt.kopieren();
+
+        QCOMPARE(titel(), (QStringList{"Hinweis!", "Kassolo - Daten kopieren", "Startdatei erstellen",
+                                       "Autorun.inf  erzeugen", "Kassolo kopieren"}));
+        const QStringList drueben = baum(welt.ziel());
+        for (const char* n : {"Notiz.txt", "Fotos/a.jpg", "Fotos/2024/e.txt", "Fotos/Bild.jpg", "Akten", "Brief.txt"}) {
+            QVERIFY2(drueben.contains(QLatin1String(n)), n);
+            if (QLatin1String(n) != QLatin1String("Brief.txt"))
+                QCOMPARE(dateiInhalt(welt.ziel() + QLatin1String(n)), "Brief: " + QByteArray(n));
+        }
+        for (const char* n : {"notiz.txt", "fotos/", "Fotos/bild.JPG", "akten/"})
+            QVERIFY2(!drueben.contains(QLatin1String(n)), n);
+        QVERIFY(!QFileInfo::exists(welt.ziel() + QStringLiteral("Fotos/b.jpg")));
+        QVERIFY(!QFileInfo::exists(welt.ziel() + QStringLiteral("Fotos/tief")));
+
+        const QString schluss = Dialoge::skript().protokoll.last().text;
+        QVERIFY2(schluss.startsWith(QStringLiteral("Alle Dateien vom Kassolo wurden nach  ") + welt.stick +
+                                    QStringLiteral("  kopiert")),
+                 qPrintable(schluss));
+        const auto genannt = [&](const QString& pfad, const QString& erster, const QString& weiterer) {
+            return schluss.contains(QStringLiteral("\r\n") + briefe + pfad + QStringLiteral(": „") + erster +
+                                    QStringLiteral("“ und „") + weiterer +
+                                    QStringLiteral("“ unterscheiden sich nur in der Groß- und Kleinschreibung; der "
+                                                   "Datenträger kann nicht beide aufnehmen.\r\n"));
+        };
+        QVERIFY2(genannt(QStringLiteral("notiz.txt"), QStringLiteral("Notiz.txt"), QStringLiteral("notiz.txt")),
+                 qPrintable(schluss));
+        QVERIFY2(genannt(QStringLiteral("fotos/"), QStringLiteral("Fotos"), QStringLiteral("fotos")),
+                 qPrintable(schluss));
+        QVERIFY2(genannt(QStringLiteral("Fotos/bild.JPG"), QStringLiteral("Bild.jpg"), QStringLiteral("bild.JPG")),
+                 qPrintable(schluss));
+        QVERIFY2(genannt(QStringLiteral("akten/"), QStringLiteral("Akten"), QStringLiteral("akten")),
+                 qPrintable(schluss));
+        // What would replace the copy's own stays behind for that reason, whatever its case.
+        for (const char* n : {"Start", "START"})
+            QVERIFY2(schluss.contains(QStringLiteral("\r\n") + briefe + QLatin1String(n) + QStringLiteral("\r\n")),
+                     qPrintable(schluss));
+        QVERIFY2(schluss.contains(QStringLiteral("\r\nEbenso wenig wurde kopiert, was der USB-Stick nicht neben einem "
+                                                 "anderen Eintrag im selben Ordner aufnehmen kann:\r\n")),
+                 qPrintable(schluss));
+        QCOMPARE(dateiInhalt(welt.ziel() + QStringLiteral("Start")), QByteArray("#!/bin/sh\n"));
+        // A folder left out is named once, not with what it holds.
+        QVERIFY2(!schluss.contains(QStringLiteral("b.jpg")) && !schluss.contains(QStringLiteral("tief")),
+                 qPrintable(schluss));
     }
 
     void platzWirdVorDemKopierenGeprueft()

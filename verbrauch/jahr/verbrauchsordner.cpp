@@ -1,16 +1,9 @@
 #include "jahr/verbrauchsordner.h"
 
 #include "dateikopie.h"
-#include "datenregeln.h"
 #include "jahr/verbrauchsdatenbank.h"
 
 namespace verbrauch {
-
-Programm::DatenordnerRegeln Verbrauchsordner::regeln()
-{
-    // Kept in common/, where Kassolo's copy to a stick reads the same rule.
-    return Datenregeln::verbrauch();
-}
 
 int Verbrauchsordner::verwaisteEntfernen(const QString& datenPfad)
 {

@@ -105,7 +105,7 @@ Jahresbefehle::StartMonatAntwort Jahresbefehle::startMonatLesen(const QString& a
     if (antwort.isEmpty())
         return a;
     // German or plain notation, as the calculator takes a number.
-    if (!Zahl::lesen(antwort, Zahl::Rechner)) {
+    if (!Zahl::lesen(antwort, Zahl::Umrechnung)) {
         a.art = StartMonatAntwort::KeineZahl;
         return a;
     }
