@@ -667,14 +667,17 @@ bool begrenzen(QTextDocument* doc, const QString& wer, QString* meldung)
         const auto [rahmen, tiefe] = offen.back();
         offen.pop_back();
         for (QTextFrame* kind : rahmen->childFrames()) {
-            if (const auto* t = qobject_cast<QTextTable*>(kind)) {
-                if (t->columns() > Spalten) {
-                    if (meldung)
-                        *meldung = Tabellengrenzen::zuVieleSpalten(wer, t->columns());
-                    return false;
-                }
-                zellen += qint64(t->rows()) * t->columns();
+            const auto* t = qobject_cast<QTextTable*>(kind);
+            if (!t) {
+                offen.push_back({kind, tiefe});
+                continue;
             }
+            if (t->columns() > Spalten) {
+                if (meldung)
+                    *meldung = Tabellengrenzen::zuVieleSpalten(wer, t->columns());
+                return false;
+            }
+            zellen += qint64(t->rows()) * t->columns();
             if (tiefe + 1 > Tiefe)
                 zuTief.append(kind);
             else

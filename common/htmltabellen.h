@@ -30,8 +30,10 @@ struct Umfang {
 // as it was. *umfang receives what Qt builds of the tables (up to the refused one).
 bool vorbereiten(QString& html, const QString& wer, QString* meldung, Umfang* umfang = nullptr);
 
-// The part Qt built, held to the same bounds: tables and frames nested deeper become the
-// paragraphs of the cell they stand in; false with *meldung when its tables are larger.
+// The part Qt built, held to the same bounds (its reader nests tables deeper than their
+// tags do: a table after a closed row group goes into the last cell of the table before):
+// tables nested deeper become the paragraphs of the cell they stand in, those inside them
+// too; false with *meldung when its tables are larger.
 bool begrenzen(QTextDocument* doc, const QString& wer, QString* meldung);
 
 } // namespace HtmlTabellen
