@@ -397,6 +397,17 @@ private:
     QHash<QString, QByteArray> m_geladen;
 };
 
+// ---- tables in HTML ----
+
+// The file as the refusal of its tables names it (htmltabellen.h holds the bounds).
+QString htmlWer(const QString& dateiname)
+{
+    if (dateiname.isEmpty())
+        return QObject::tr("Das Dokument");
+    const QString aus = QObject::tr("Die Datei \u201E%1\u201C").arg(QFileInfo(dateiname).fileName());
+    return aus;
+}
+
 // ---- Word documents through an office suite ----
 
 QString umwandler()
@@ -809,9 +820,7 @@ bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, co
     Textdokument::Seite s = ziel.seite();
     const bool seite = seitenRegelLesen(html, &s);
     // Its tables are held to the bounds before Qt builds them, and again in what it built.
-    const QString wer = dateiname.isEmpty()
-                            ? QObject::tr("Das Dokument")
-                            : QObject::tr("Die Datei \u201E%1\u201C").arg(QFileInfo(dateiname).fileName());
+    const QString wer = htmlWer(dateiname);
     if (!HtmlTabellen::vorbereiten(html, wer, meldung))
         return false;
     if (seite)
