@@ -2,14 +2,19 @@
 // file: the generated report (textbericht.h: paragraphs, tables, images, a header with the
 // page number) written as RTF, then read into a shown TextSteuerung with a progress
 // callback, laid out, its pages counted for the scroll range and the page in view
-// painted; and one paragraph as long as a paragraph may be (Textdokument::AbsatzHoechstens),
-// opened the same way.
+// painted; one paragraph as long as a paragraph may be (Textdokument::AbsatzHoechstens),
+// opened the same way; and HTML of tables six deep with row spans: a page received so
+// (tests/fixtures/html-langsame-seiten.htm, whose damaged style sheet once made a page
+// ten points high and its layout take seconds) and generated ones of that kind.
 //
 //   bench_oeffnen                 wall times for 150 and 1,500 pages, the growth between,
-//                                 and the paragraph at the limit
-//   bench_oeffnen --kurz          15 pages, once, only to see that it runs
-//   bench_oeffnen --wachstum N    twice 90 paragraphs (about 26 pages) times N, the opening
-//                                 counted by callgrind (bench/wachstum.py)
+//                                 the paragraph at the limit, the received page, and 20
+//                                 and 200 blocks of tables six deep
+//   bench_oeffnen --kurz          15 pages, the received page, 2 blocks, once each, only
+//                                 to see that it runs
+//   bench_oeffnen --wachstum N    twice 90 paragraphs (about 26 pages) times N, and 4 blocks
+//                                 of tables times N, the opening counted by callgrind
+//                                 (bench/wachstum.py)
 //   bench_oeffnen --datei X       opens the file X once (RTF, or any stream type by its
 //                                 name) and prints the time: for callgrind or perf
 //   bench_oeffnen --bericht N     writes the report of N pages as RTF and opens it once
@@ -25,6 +30,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -156,6 +162,56 @@ Absatzzeiten absatzOeffnen(const QString& ordner, int zeichen, int laeufe)
     return z;
 }
 
+// HTML of `bloecke` tables six deep as pages from outside have them: at each level a cell
+// spanning two rows beside the table of the next level, paragraphs in the innermost. Each
+// block begins a page and reaches over two more, so every one crosses as many page breaks
+// (where Qt lays the rows of a table out again) and the cost per block is the same.
+QByteArray tabellenSeite(int bloecke)
+{
+    QByteArray html = "<html><body>";
+    for (int b = 0; b < bloecke; ++b) {
+        // Every block alike, so that each takes as many lines.
+        QByteArray innen;
+        for (int i = 10; i < 40; ++i)
+            innen += "<p style=\"font-size: 24pt\">Absatz " + QByteArray::number(i) + "</p>";
+        for (int ebene = 6; ebene >= 1; --ebene)
+            innen = "<table border=\"1\"" +
+                    QByteArray(ebene == 1 && b > 0 ? " style=\"page-break-before: always\"" : "") +
+                    "><tr><td rowspan=\"2\">Ebene " + QByteArray::number(ebene) + "</td><td>" + innen +
+                    "</td></tr><tr><td>darunter</td></tr></table>";
+        html += innen;
+    }
+    return html + "</body></html>";
+}
+
+// The HTML file opened `laeufe` times into one shown control, its pages checked.
+Ergebnis htmlOeffnen(const QString& pfad, int laeufe, const char* figur, int mindestens, int hoechstens)
+{
+    TextSteuerung t;
+    t.resize(1000, 800);
+    t.show();
+    QApplication::processEvents();
+    QString meldung;
+    Ergebnis e;
+    e.ms = messen(figur, Messung::Ziel::Linear, laeufe, [&](int) { e.seiten = oeffnen(t, pfad, &meldung); });
+    Messung::pruefen(e.seiten > 0, qPrintable(meldung));
+    Messung::pruefen(e.seiten >= mindestens && e.seiten <= hoechstens && bildlaufPasst(t, e.seiten),
+                     "Seitenzahl der HTML-Tabellen falsch");
+    return e;
+}
+
+const QString kLangsameSeite = QStringLiteral(FIXTURE_ORDNER "/html-langsame-seiten.htm");
+
+// That many blocks of tables six deep, written and opened.
+Ergebnis bloeckeOeffnen(const QString& ordner, int bloecke, int laeufe, const char* figur)
+{
+    const QString pfad = ordner + QStringLiteral("/tabellen%1.htm").arg(bloecke);
+    QFile f(pfad);
+    Messung::pruefen(f.open(QIODevice::WriteOnly) && f.write(tabellenSeite(bloecke)) > 0, "HTML nicht geschrieben");
+    f.close();
+    return htmlOeffnen(pfad, laeufe, figur, 2 * bloecke, 3 * bloecke);
+}
+
 // One file opened once, for a profiler.
 int einmal(const QString& pfad)
 {
@@ -213,23 +269,35 @@ int main(int argc, char** argv)
     switch (Messung::lauf().art) {
     case Messung::Art::Kurz: {
         const Ergebnis e = berichtOeffnen(tmp.path(), 15, 0, 1, "Öffnen: Bericht");
+        const Ergebnis seite = htmlOeffnen(kLangsameSeite, 1, "Öffnen: HTML-Seite", 8, 20);
+        const Ergebnis bloecke = bloeckeOeffnen(tmp.path(), 2, 1, "Öffnen: HTML-Tabellen");
         std::printf("Bericht öffnen (%d Seiten): %.1f ms\n", e.seiten, e.ms);
+        std::printf("HTML-Seite mit Tabellen öffnen (%d Seiten): %.1f ms\n", seite.seiten, seite.ms);
+        std::printf("2 Blöcke Tabellen sechs tief öffnen (%d Seiten): %.1f ms\n", bloecke.seiten, bloecke.ms);
         return 0;
     }
     case Messung::Art::Wachstum:
         (void)berichtOeffnen(tmp.path(), 0, 2 * faktor, 2, "Öffnen: Bericht als RTF");
+        (void)bloeckeOeffnen(tmp.path(), 4 * faktor, 2, "Öffnen: HTML-Tabellen sechs tief");
         return 0;
     case Messung::Art::Voll: break;
     }
     const Ergebnis klein = berichtOeffnen(tmp.path(), 150, 0, 5, "Öffnen: Bericht");
     const Ergebnis gross = berichtOeffnen(tmp.path(), 1500, 0, 3, "Öffnen: Bericht");
     const Absatzzeiten grenze = absatzOeffnen(tmp.path(), Textdokument::AbsatzHoechstens, 3);
+    const Ergebnis seite = htmlOeffnen(kLangsameSeite, 5, "Öffnen: HTML-Seite", 8, 20);
+    const Ergebnis wenige = bloeckeOeffnen(tmp.path(), 20, 3, "Öffnen: HTML-Tabellen");
+    const Ergebnis viele = bloeckeOeffnen(tmp.path(), 200, 3, "Öffnen: HTML-Tabellen");
     std::printf("Bericht öffnen (%d Seiten):  %8.1f ms\n", klein.seiten, klein.ms);
     std::printf("Bericht öffnen (%d Seiten): %8.1f ms\n", gross.seiten, gross.ms);
     std::printf("Wachstum 10 x / 1 x: %.2f (Ziel <= 11; genau: bench/wachstum.py)\n", gross.ms / klein.ms);
     std::printf("Ein Absatz von %d Zeichen (die Grenze) öffnen: %8.1f ms (Ziel: wenige Sekunden), "
                 "eine Taste darin: %.1f ms\n",
                 Textdokument::AbsatzHoechstens, grenze.oeffnen, grenze.taste);
+    std::printf("HTML-Seite mit Tabellen sechs tief (59 KB) öffnen (%d Seiten): %8.1f ms\n", seite.seiten, seite.ms);
+    std::printf("20 Blöcke Tabellen sechs tief öffnen (%d Seiten):  %8.1f ms\n", wenige.seiten, wenige.ms);
+    std::printf("200 Blöcke Tabellen sechs tief öffnen (%d Seiten): %8.1f ms\n", viele.seiten, viele.ms);
+    std::printf("Wachstum 10 x / 1 x: %.2f (Ziel <= 11; genau: bench/wachstum.py)\n", viele.ms / wenige.ms);
     std::printf("Speicher (Spitze): %.1f MB\n", spitzenSpeicher());
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "fehlertext.h"
 #include "ganzedatei.h"
+#include "htmltabellen.h"
 #include "rtf.h"
 #include "satzdatei.h"
 #include "seitenmaler.h"
@@ -22,6 +23,7 @@
 #include <QTextTable>
 #include <QUrl>
 #include <QtEndian>
+#include <algorithm>
 
 using namespace TextEigenschaft;
 
@@ -291,7 +293,9 @@ QString seitenRegel(const Textdokument::Seite& s)
         .arg(pt(s.breite), pt(s.hoehe), pt(s.oben), pt(s.rechts), pt(s.unten), pt(s.links));
 }
 
-// Reads @page out of a style text into the document's page.
+// Reads @page out of a style text into the document's page. A declaration whose value is
+// not lengths alone is none (as CSS has it): "size: 595pt text-decoration: 10pt" of a
+// damaged style is no page 10 points high.
 bool seitenRegelLesen(const QString& css, Textdokument::Seite* s)
 {
     static const QRegularExpression re(QStringLiteral("@page\\s*\\{([^}]*)\\}"));
@@ -304,8 +308,9 @@ bool seitenRegelLesen(const QString& css, Textdokument::Seite* s)
         const QStringList werte = d.section(QLatin1Char(':'), 1).simplified().split(QLatin1Char(' '));
         QList<int> tw;
         for (const QString& w : werte)
-            if (cssLaenge(w) >= 0)
-                tw << cssLaenge(w);
+            tw << cssLaenge(w);
+        if (std::any_of(tw.cbegin(), tw.cend(), [](int l) { return l < 0; }))
+            continue;
         if (name == QLatin1String("size") && tw.size() == 2) {
             s->breite = tw.at(0);
             s->hoehe = tw.at(1);
@@ -404,41 +409,14 @@ private:
     QHash<QString, QByteArray> m_geladen;
 };
 
-// ---- tables nested in HTML ----
+// ---- tables in HTML ----
 
-// Qt lays out a table in a table in a table recursively, at about twice the cost for each
-// level: tables nested deeper than this are read as the paragraphs of the cell they stand
-// in, as the RTF and our own reader do.
-constexpr int kHtmlTabellenTiefe = 6;
-
-// The HTML with every table tag below that depth made a paragraph (or left out, when it
-// closes one): a cell's text then stands in paragraphs of its own.
-QString tabellenEbnen(const QString& html)
+// The file as the refusal of its tables names it (htmltabellen.h holds the bounds).
+QString htmlWer(const QString& dateiname)
 {
-    static const QRegularExpression tag(
-        QStringLiteral("<\\s*(/?)\\s*(table|tr|td|th|thead|tbody|tfoot|caption|colgroup|col)(?=[\\s/>])[^>]*>"),
-        QRegularExpression::CaseInsensitiveOption);
-    QString aus;
-    int tiefe = 0;
-    qsizetype bisher = 0;
-    for (auto it = tag.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const bool schliesst = !m.capturedView(1).isEmpty();
-        const bool tabelle = m.capturedView(2).compare(QLatin1String("table"), Qt::CaseInsensitive) == 0;
-        if (tabelle && !schliesst)
-            ++tiefe;
-        if (tiefe > kHtmlTabellenTiefe) {
-            aus += QStringView(html).mid(bisher, m.capturedStart() - bisher);
-            if (!schliesst)
-                aus += QLatin1String("<p>");
-            bisher = m.capturedEnd();
-        }
-        if (tabelle && schliesst)
-            tiefe = qMax(0, tiefe - 1);
-    }
-    if (bisher == 0)
-        return html;
-    aus += QStringView(html).mid(bisher);
+    if (dateiname.isEmpty())
+        return QObject::tr("Das Dokument");
+    const QString aus = QObject::tr("Die Datei \u201E%1\u201C").arg(QFileInfo(dateiname).fileName());
     return aus;
 }
 
@@ -491,7 +469,7 @@ bool lesenInNeues(const QByteArray& daten, int typ, Textdokument& neu, QString* 
     case Textformate::Xml: return Textformate::xmlLesen(daten, neu, meldung, name);
     case Textformate::Rtf: return Rtf::lesen(daten, neu, meldung, fortschritt, hinweis);
     case Textformate::Css: return Textformate::cssLesen(daten, neu, meldung);
-    case Textformate::Html: return Textformate::htmlLesen(daten, neu, meldung, ordner);
+    case Textformate::Html: return Textformate::htmlLesen(daten, neu, meldung, ordner, name);
     case Textformate::Pdf:
         if (meldung)
             *meldung = QObject::tr("PDF-Dateien können nur geschrieben, aber nicht geöffnet werden.");
@@ -680,15 +658,20 @@ QByteArray htmlMitStilVerweis(const Textdokument& dok, QByteArray* stilDatei, co
     return html.toUtf8();
 }
 
-bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, const QString& ordner)
+bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, const QString& ordner,
+               const QString& dateiname)
 {
-    Q_UNUSED(meldung);
     QStringDecoder dekoder(QStringConverter::encodingForHtml(daten).value_or(QStringConverter::Utf8));
     QString html = dekoder.decode(daten);
     if (dekoder.hasError())
         html = SatzDatei::dekodieren(daten);
     Textdokument::Seite s = ziel.seite();
-    if (seitenRegelLesen(html, &s))
+    const bool seite = seitenRegelLesen(html, &s);
+    // Its tables are held to the bounds before Qt builds them, and again in what it built.
+    const QString wer = htmlWer(dateiname);
+    if (!HtmlTabellen::vorbereiten(html, wer, meldung))
+        return false;
+    if (seite)
         ziel.setzeSeite(s);
     auto* doc = new HtmlTeil(ordner);
     Textdokument::rohesTeil(doc);
@@ -701,7 +684,11 @@ bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, co
         if (!name.isEmpty())
             doc->addResource(QTextDocument::ImageResource, QUrl(m.captured(1)), ziel.bild(name)->bild);
     }
-    doc->setHtml(tabellenEbnen(html));
+    doc->setHtml(html);
+    if (!HtmlTabellen::begrenzen(doc, wer, meldung)) {
+        delete doc;
+        return false;
+    }
     // Images: into the store under their key, at the size Qt read.
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {

@@ -56,8 +56,11 @@ QByteArray htmlSchreiben(const Textdokument& dok, QByteArray* stilDatei = nullpt
 // The same, linking the style sheet under the plain name stilName.
 QByteArray htmlMitStilVerweis(const Textdokument& dok, QByteArray* stilDatei, const QString& stilName);
 // Pictures come from data: URLs and, with the folder of the HTML file given, from files
-// beside it (named relative to it, never leading out of it); nothing else is read.
-bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, const QString& ordner = QString());
+// beside it (named relative to it, never leading out of it); nothing else is read. Tables
+// are held to the bounds of every reader (htmltabellen.h): false with *meldung, naming the
+// file `name` when there is one, for a table larger than a document may hold.
+bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, const QString& ordner = QString(),
+               const QString& name = QString());
 
 // ---- files and memory ----
 // Told now and then how far a long reading (RTF, and DOC through it) or a conversion has

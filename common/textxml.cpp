@@ -2,10 +2,10 @@
 #include "textxmlattribute.h"
 
 #include "fehlertext.h"
+#include "tabellengrenzen.h"
 #include "textinhalt.h"
 
 #include <QFileInfo>
-#include <QLocale>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -416,11 +416,7 @@ private:
         const qint64 zeilenAngabe = qMax(1, a.value(QLatin1String("zeilen")).toInt());
         const int spalten = qMax(1, a.value(QLatin1String("spalten")).toInt());
         if (spalten > kSpaltenGrenze) {
-            ablehnen(QObject::tr("%1 enthält eine Tabelle mit %2 Spalten; eine Tabelle kann hier höchstens %3 "
-                                 "Spalten haben. Die Datei wurde nicht geöffnet.")
-                         .arg(m_wer)
-                         .arg(spalten)
-                         .arg(kSpaltenGrenze));
+            ablehnen(Tabellengrenzen::zuVieleSpalten(m_wer, spalten));
             return;
         }
         if (!zellenNehmen(spalten))
@@ -533,9 +529,7 @@ private:
         m_zellen += anzahl;
         if (m_zellen <= kZellenGrenze)
             return true;
-        ablehnen(QObject::tr("%1 enthält Tabellen mit mehr als %2 Zellen; so große Tabellen können hier nicht "
-                             "geöffnet werden. Die Datei wurde nicht geöffnet.")
-                     .arg(m_wer, QLocale(QLocale::German).toString(kZellenGrenze)));
+        ablehnen(Tabellengrenzen::zuVieleZellen(m_wer));
         return false;
     }
 
@@ -558,12 +552,10 @@ private:
         m_r.raiseError(meldung);
     }
 
-    // Columns of a table, as the RTF reader takes them; the cells of all tables of a
-    // document together (Qt lays out a hundred thousand in a few seconds); and tables in
-    // tables (each level costs Qt's layout about twice the time of the one inside it).
-    static constexpr int kSpaltenGrenze = 63;
-    static constexpr qint64 kZellenGrenze = 100000;
-    static constexpr int kTiefe = 6;
+    // The bounds every reader of a document from outside keeps (tabellengrenzen.h).
+    static constexpr int kSpaltenGrenze = Tabellengrenzen::Spalten;
+    static constexpr qint64 kZellenGrenze = Tabellengrenzen::Zellen;
+    static constexpr int kTiefe = Tabellengrenzen::Tiefe;
 
     QXmlStreamReader& m_r;
     Textdokument& m_dok;

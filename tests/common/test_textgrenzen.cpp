@@ -1,4 +1,5 @@
 #include "gemeinsam/dateien.h"
+#include "htmltabellen.h"
 #include "testrahmen.h"
 #include "textdokument.h"
 #include "textfixture.h"
@@ -8,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextFrame>
 #include <QTextTable>
 #include <cmath>
@@ -128,6 +130,137 @@ private slots:
         for (int i : {0, 6, 7, ebenen - 1})
             QVERIFY2(text.contains(QStringLiteral("E%1\n").arg(i)) || text.endsWith(QStringLiteral("E%1").arg(i)),
                      qPrintable(QString::number(i)));
+    }
+
+    // HTML tables as Qt's reader would build them are held to the bounds of our own format
+    // before they are built: a table of more columns (from cells and spans, and from cells
+    // Qt puts into the row of a table further out) or tables of more cells (Qt makes every
+    // row as wide as the widest, an empty one too) are refused by name, and the open
+    // document stays as it was.
+    void grosseHtmlTabelle_data()
+    {
+        QTest::addColumn<QByteArray>("html");
+        QTest::addColumn<QString>("grund");
+        // 6.8 KB that Qt makes a million cells of.
+        QTest::newRow("Spannen") << "<table>" + QByteArray("<tr><td colspan=\"5000\">x</td></tr>").repeated(200) +
+                                        "</table>"
+                                 << QStringLiteral("5000 Spalten");
+        QTest::newRow("64 Zellen") << "<table><tr>" + QByteArray("<td>x</td>").repeated(64) + "</tr></table>"
+                                   << QStringLiteral("64 Spalten");
+        QTest::newRow("Zellen in der Zeile außen")
+            << "<table><tr>" + QByteArray("<td>a</td>").repeated(32) + "<td><table>" +
+                   QByteArray("<td>b</td>").repeated(31) + "</table></td></tr></table>"
+            << QStringLiteral("64 Spalten");
+        QTest::newRow("leere Zeilen") << "<table><tr>" + QByteArray("<td>x</td>").repeated(63) + "</tr>" +
+                                             QByteArray("<tr></tr>").repeated(1600) + "</table>"
+                                      << QStringLiteral("mehr als 100.000 Zellen");
+    }
+    void grosseHtmlTabelle()
+    {
+        QFETCH(QByteArray, html);
+        QFETCH(QString, grund);
+        const QString ordner = Testrahmen::neuerOrdner();
+        const QString pfad = ordner + QStringLiteral("/tabelle.htm");
+        dateiSchreiben(pfad, html);
+        Textdokument dok;
+        einsVonJedem(dok, ordner);
+        const QString vorher = beschreibung(dok);
+        QString meldung;
+        QVERIFY(!Textformate::laden(dok, pfad, Textformate::Html, &meldung));
+        QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei \u201Etabelle.htm\u201C enthält")) &&
+                     meldung.contains(grund),
+                 qPrintable(meldung));
+        QCOMPARE(beschreibung(dok), vorher);
+    }
+
+    // At the bounds an HTML table is read as it is, and our own format takes back what is
+    // saved of it; a row span longer than any table covers the rows the table has, however
+    // far its number reaches.
+    void htmlTabelleAmRand_data()
+    {
+        QTest::addColumn<QByteArray>("html");
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<int>("spalten");
+        QTest::addColumn<int>("spanne"); // the rows the second cell of the second row covers
+        QTest::newRow("63 Spalten") << "<table><tr>" + QByteArray("<td>x</td>").repeated(63) + "</tr><tr>" +
+                                           QByteArray("<td>x</td>").repeated(63) + "</tr></table>"
+                                    << 2 << 63 << 1;
+        QTest::newRow("Zeilenspanne") << QByteArray("<table><tr><td>a</td><td>b</td></tr><tr><td>c</td>"
+                                                    "<td rowspan=\"2147483647\">d</td></tr><tr><td>e</td><td>f</td>"
+                                                    "</tr></table>")
+                                      << 3 << 3 << 2;
+    }
+    void htmlTabelleAmRand()
+    {
+        QFETCH(QByteArray, html);
+        QFETCH(int, zeilen);
+        QFETCH(int, spalten);
+        QFETCH(int, spanne);
+        Textdokument dok;
+        QString meldung;
+        QVERIFY2(Textformate::ausSpeicher(dok, html, Textformate::Html, &meldung), qPrintable(meldung));
+        Textdokument wieder;
+        QVERIFY2(Textformate::ausSpeicher(wieder, Textformate::inSpeicher(dok, Textformate::Eigenes),
+                                          Textformate::Eigenes, &meldung),
+                 qPrintable(meldung));
+        for (const Textdokument* d : {&dok, &wieder}) {
+            const QList<QTextTable*> tabellen = TextInhalt::tabellen(d->koerper());
+            QCOMPARE(tabellen.size(), 1);
+            QCOMPARE(tabellen.first()->rows(), zeilen);
+            QCOMPARE(tabellen.first()->columns(), spalten);
+            QCOMPARE(tabellen.first()->cellAt(1, 1).rowSpan(), spanne);
+        }
+    }
+
+    // Tables Qt nests deeper than their tags do: a table without a row (common in HTML
+    // written by hand) goes into the cell of the one before it, a cell after a closed row
+    // group into a new table in the last cell. Deeper than our own format's tables they
+    // become paragraphs of their cell, every text kept, and the document is laid out.
+    void htmlVerschachtelt_data()
+    {
+        QTest::addColumn<QByteArray>("html");
+        QTest::addColumn<int>("texte");
+        QTest::newRow("Tabellen ohne Zeile")
+            << QByteArray("<table border=\"1\"><td>x</td></table>\n").repeated(18) << 18;
+        QTest::newRow("Zeilengruppen") << "<td>x" + QByteArray("<tbody><td>x</tbody>").repeated(200) << 201;
+    }
+    void htmlVerschachtelt()
+    {
+        QFETCH(QByteArray, html);
+        QFETCH(int, texte);
+        Textdokument dok;
+        QString meldung;
+        QVERIFY2(Textformate::ausSpeicher(dok, html, Textformate::Html, &meldung), qPrintable(meldung));
+        QVERIFY2(tiefste(dok.koerper()) <= 6, qPrintable(QString::number(tiefste(dok.koerper()))));
+        QCOMPARE(TextInhalt::klartext(dok.koerper()).count(QLatin1Char('x')), texte);
+        QVERIFY(dok.seitenZahl() >= 1);
+    }
+
+    // What Qt built of an HTML text is held to the same bounds, whatever its reader made
+    // of the tags.
+    void gebauteHtmlTabelle()
+    {
+        QTextDocument doc;
+        QTextCursor(&doc).insertTable(2, 64);
+        QString meldung;
+        QVERIFY(!HtmlTabellen::begrenzen(&doc, QStringLiteral("Das Dokument"), &meldung));
+        QVERIFY2(meldung.contains(QStringLiteral("64 Spalten")), qPrintable(meldung));
+    }
+
+    // A page of tables six deep with row spans, whose style sheet is damaged: its page
+    // stays A4 ("size: 595.25 text-decoration: … 10pt" names no page ten points high,
+    // where each line of every cell took a page of its own), and it is laid out on as
+    // many pages as Qt needs for it. Its time is measured in bench_oeffnen.
+    void langsameSeite()
+    {
+        Textdokument dok;
+        QString meldung;
+        QVERIFY2(Textformate::laden(dok, QStringLiteral(FIXTURE_ORDNER "/html-langsame-seiten.htm"), Textformate::Html,
+                                    &meldung),
+                 qPrintable(meldung));
+        QVERIFY(dok.seite() == Textdokument::Seite());
+        QVERIFY(tiefste(dok.koerper()) <= 6);
+        QVERIFY2(dok.seitenZahl() >= 8 && dok.seitenZahl() <= 20, qPrintable(QString::number(dok.seitenZahl())));
     }
 
     // Page measures and lengths of any size come in bounded, whatever reads them; the text

@@ -170,26 +170,41 @@ private slots:
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
     }
 
-    // A 174-byte document claiming a table of 100,000 rows and 1,000 columns is refused
-    // at once with a message naming it; the documents open stay as they are.
+    // A 174-byte document claiming a table of 100,000 rows and 1,000 columns, and 6.8 KB of
+    // HTML Qt would make a million cells of, are refused at once with a message naming
+    // them; the documents open stay as they are.
+    void riesigeTabelleAbgewiesen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::newRow("eigenes") << QStringLiteral("riesig.txm") << int(Textformate::Eigenes)
+                                 << Textformate::kopf(Textdokument::Seite()) +
+                                        "<textdokument version=\"1\"><teil code=\"16\">"
+                                        "<tabelle zeilen=\"100000\" spalten=\"1000\"/></teil></textdokument>";
+        QTest::newRow("HTML") << QStringLiteral("riesig.htm") << int(Textformate::Html)
+                              << "<table>" + QByteArray("<tr><td colspan=\"5000\">x</td></tr>").repeated(200) +
+                                     "</table>";
+    }
     void riesigeTabelleAbgewiesen()
     {
+        QFETCH(QString, name);
+        QFETCH(int, typ);
+        QFETCH(QByteArray, inhalt);
         ScriboloUmgebung u;
         frmMDIParent* r = u.starten();
         QVERIFY(r);
         dateiSchreiben(u.home + QStringLiteral("ganz.rtf"), "{\\rtf1 Brief\\par}");
         frmMDIChild* f = Dateien::LoadDocument(*r, u.home + QStringLiteral("ganz.rtf"), Textformate::Rtf);
         QVERIFY(f);
-        const QString riesig = u.home + QStringLiteral("riesig.txm");
-        dateiSchreiben(riesig, Textformate::kopf(Textdokument::Seite()) +
-                                   "<textdokument version=\"1\"><teil code=\"16\">"
-                                   "<tabelle zeilen=\"100000\" spalten=\"1000\"/></teil></textdokument>");
+        const QString riesig = u.home + name;
+        dateiSchreiben(riesig, inhalt);
         QElapsedTimer uhr;
         uhr.start();
-        QVERIFY(!Dateien::LoadDocument(*r, riesig, Textformate::Eigenes));
+        QVERIFY(!Dateien::LoadDocument(*r, riesig, typ));
         QVERIFY(uhr.elapsed() < 10000);
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
-        QVERIFY2(Dialoge::skript().protokoll.first().text.contains(QStringLiteral("\u201Eriesig.txm\u201C")),
+        QVERIFY2(Dialoge::skript().protokoll.first().text.contains(QStringLiteral("\u201E%1\u201C").arg(name)),
                  qPrintable(Dialoge::skript().protokoll.first().text));
         QCOMPARE(r->dokumente().size(), 2);
         QVERIFY(r->dokumente().contains(f));
