@@ -119,7 +119,7 @@ void frmUmbenennen::rahmenAufbauen(QGridLayout* raster)
     rechts->addWidget(txtBenutzer, 2, 1);
     rechts->addWidget(Label1, 3, 0);
     rechts->addWidget(Text1, 3, 1);
-    rechts->addWidget(Label3, 4, 1);
+    rechts->addWidget(Label3, 4, 0, 1, 2, Qt::AlignRight);
     rechts->addWidget(cmdOK, 5, 1);
     raster->addWidget(rahmen, 0, 1);
 }
