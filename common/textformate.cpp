@@ -23,10 +23,6 @@ using namespace TextEigenschaft;
 
 namespace {
 
-// Word documents go through an office suite's converter (textumwandlung.cpp).
-using Textumwandlung::alsWordLesbar;
-using Textumwandlung::umwandeln;
-
 bool istRtf(const QByteArray& daten)
 {
     int i = 0;
@@ -147,8 +143,9 @@ bool laden(Textdokument& dok, const QString& pfad, int typ, QString* meldung, co
             typ = Rtf; // RTF under Word's name, as programs used to save it
         } else {
             QByteArray rtf;
-            if (!alsWordLesbar(daten, meldung) ||
-                !umwandeln(pfad, QStringLiteral("rtf"), QStringLiteral("rtf"), &rtf, meldung, fortschritt))
+            if (!Textumwandlung::alsWordLesbar(daten, meldung) ||
+                !Textumwandlung::umwandeln(pfad, QStringLiteral("rtf"), QStringLiteral("rtf"), &rtf, meldung,
+                                           fortschritt))
                 return false;
             daten = rtf;
             typ = Rtf;
@@ -180,7 +177,8 @@ bool speichern(Textdokument& dok, const QString& pfad, int typ, QString* meldung
             tmp.path() + QStringLiteral("/") + QFileInfo(pfad).completeBaseName() + QStringLiteral(".rtf");
         if (!tmp.isValid() || !schreibenGanz(rtfPfad, Rtf::schreiben(dok), meldung))
             return false;
-        if (!umwandeln(rtfPfad, QStringLiteral("doc:MS Word 97"), QStringLiteral("doc"), &inhalt, meldung, fortschritt))
+        if (!Textumwandlung::umwandeln(rtfPfad, QStringLiteral("doc:MS Word 97"), QStringLiteral("doc"), &inhalt,
+                                       meldung, fortschritt))
             return false;
     } else if (typ == Html) {
         if (!stilOrtPruefen(dok, pfad, meldung))
@@ -249,8 +247,10 @@ bool ausSpeicher(Textdokument& ziel, const QByteArray& daten, int typ, QString* 
         if (istRtf(daten)) {
             typ = Rtf;
         } else {
-            if (!alsWordLesbar(daten, meldung) || !tmp.isValid() || !schreibenGanz(pfad, daten, meldung) ||
-                !umwandeln(pfad, QStringLiteral("rtf"), QStringLiteral("rtf"), &bytes, meldung, Fortschritt()))
+            if (!Textumwandlung::alsWordLesbar(daten, meldung) || !tmp.isValid() ||
+                !schreibenGanz(pfad, daten, meldung) ||
+                !Textumwandlung::umwandeln(pfad, QStringLiteral("rtf"), QStringLiteral("rtf"), &bytes, meldung,
+                                           Fortschritt()))
                 return false;
             typ = Rtf;
         }
