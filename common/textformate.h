@@ -6,6 +6,11 @@
 // reader, rtf.h), PDF (written only, through Seitenmaler) and Word's DOC (through RTF and
 // an office suite's converter when one is installed).
 //
+// textformate.cpp holds the stream types, our header, plain text, the reading and writing
+// of files and memory and the parts of documents; textxml.cpp our XML; texthtml.cpp CSS
+// and HTML with the place of an HTML file's style sheet; rtf*.cpp RTF; textumwandlung.cpp
+// the converter.
+//
 // A reader never touches the document it loads into unless the whole file was read, and
 // never changes the file; every failure comes back as a German message.
 #include "textdokument.h"
@@ -44,9 +49,11 @@ QByteArray xmlSchreiben(const Textdokument& dok, QString* meldung = nullptr);
 // they stand in as paragraphs.
 bool xmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, const QString& name = QString());
 
-// ---- the others ----
+// ---- plain text ----
 QByteArray textSchreiben(const Textdokument& dok);
 bool textLesen(const QByteArray& daten, Textdokument& ziel);
+
+// ---- CSS and HTML ----
 // The style sheet: the page as @page and every named style as a class.
 QByteArray cssSchreiben(const Textdokument& dok);
 bool cssLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung);
@@ -80,6 +87,7 @@ bool laden(Textdokument& dok, const QString& pfad, int typ, QString* meldung,
 bool speichern(Textdokument& dok, const QString& pfad, int typ, QString* meldung,
                const Fortschritt& fortschritt = Fortschritt());
 QByteArray inSpeicher(Textdokument& dok, int typ);
+bool ausSpeicher(Textdokument& ziel, const QByteArray& daten, int typ, QString* meldung);
 
 // ---- the style sheet beside a saved HTML file ----
 // Where a save as HTML to htmlPfad writes its style sheet (HTML options 2 and 3; else
@@ -99,7 +107,6 @@ bool stilOrtPruefen(const Textdokument& dok, const QString& htmlPfad, QString* m
 // save goes ahead.
 QString stilDateiErsetzt(const Textdokument& dok, const QString& htmlPfad);
 bool stilDateiSchreiben(const Textdokument& dok, const QString& htmlPfad, QString* meldung);
-bool ausSpeicher(Textdokument& ziel, const QByteArray& daten, int typ, QString* meldung);
 
 // ---- parts of documents ----
 // A document holding the selection of a cursor of `quelle` (with its images).
