@@ -147,7 +147,7 @@ bool einfuegbar(const Textdokument& ziel, const QTextCursor& c, const Textdokume
     return grund.isEmpty();
 }
 
-QString nichtSpeicherbar(const Textdokument& dok)
+QString nichtSpeicherbar(const Textdokument& dok, bool mitZellen)
 {
     const Umfang u = umfang(dok);
     if (u.spalten > Spalten)
@@ -156,7 +156,7 @@ QString nichtSpeicherbar(const Textdokument& dok)
                            "Sie Spalten oder teilen Sie die Tabelle auf.")
             .arg(u.spalten)
             .arg(Spalten);
-    if (u.zellen > Zellen)
+    if (mitZellen && u.zellen > Zellen)
         return QObject::tr("Die Tabellen des Dokuments haben zusammen %1 Zellen. Eine Datei mit mehr als %2 "
                            "Tabellenzellen ließe sich nicht wieder öffnen; das Dokument wurde nicht gespeichert. "
                            "Löschen Sie Zeilen oder Tabellen.")

@@ -51,7 +51,8 @@ QString wachsen(const Umfang& neu, const QString& folge);
 bool einfuegbar(const Textdokument& ziel, const QTextCursor& c, const Textdokument& quelle, const QString& folge,
                 QString* meldung);
 // Why the document cannot be saved (its tables pass the bounds, so the file would not
-// open again), empty when it can.
-QString nichtSpeicherbar(const Textdokument& dok);
+// open again), empty when it can. mitZellen false counts the columns alone, for a format
+// whose reader takes any number of cells but joins the columns past the last (RTF).
+QString nichtSpeicherbar(const Textdokument& dok, bool mitZellen = true);
 
 } // namespace Tabellengrenzen

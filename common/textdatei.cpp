@@ -38,13 +38,14 @@ bool TextDatei::Load(const QString& pfad, int typ, bool inAuswahl, QString* meld
 }
 
 // Tables past the bounds of the readers: our own format and HTML would refuse the file, RTF
-// (and Word's format through it) would join the columns past the last one it takes. Plain
-// text, the style sheet and PDF hold no tables to read back.
+// (and Word's format through it) would join the columns past the last one it takes, of any
+// number of cells. Plain text, the style sheet and PDF hold no tables to read back.
 static bool speicherbar(const Textdokument& dok, int typ, QString* meldung)
 {
     if (typ == Textformate::Text || typ == Textformate::Css || typ == Textformate::Pdf)
         return true;
-    const QString grund = Tabellengrenzen::nichtSpeicherbar(dok);
+    const bool rtf = typ == Textformate::Rtf || typ == Textformate::Doc;
+    const QString grund = Tabellengrenzen::nichtSpeicherbar(dok, !rtf);
     if (meldung && !grund.isEmpty())
         *meldung = grund;
     return grund.isEmpty();

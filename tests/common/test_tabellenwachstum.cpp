@@ -218,8 +218,9 @@ private slots:
     }
 
     // A document whose tables pass the bounds (made by code: the editor makes none) is
-    // saved in no format a reader would refuse or change: the message names the reason,
-    // the old file stays, the document too; at the bound it is saved and opens again.
+    // saved in no format whose reader would refuse or change it: the message names the
+    // reason, the old file stays, the document too; at the bound it is saved and opens
+    // again.
     void speichern_data()
     {
         QTest::addColumn<int>("typ");
@@ -232,8 +233,10 @@ private slots:
         for (const auto& [name, typ] : typen) {
             QTest::addRow("%s 63 Spalten", name) << typ << QList<int>{2, 63, 1} << QString();
             QTest::addRow("%s 64 Spalten", name) << typ << QList<int>{2, 64, 1} << QStringLiteral("64 Spalten");
+            // RTF's reader takes any number of cells.
             QTest::addRow("%s 100.001 Zellen", name)
-                << typ << QList<int>{2000, 50, 1, 1, 1, 1} << QStringLiteral("100.001 Zellen");
+                << typ << QList<int>{2000, 50, 1, 1, 1, 1}
+                << (typ == Textformate::Rtf ? QString() : QStringLiteral("100.001 Zellen"));
         }
         QTest::newRow("txm 100.000 Zellen") << int(Textformate::Eigenes) << QList<int>{2000, 50, 1} << QString();
         QTest::newRow("txm sechs tief") << int(Textformate::Eigenes) << QList<int>{1, 2, 6} << QString();
