@@ -5,13 +5,14 @@
 // painted; one paragraph as long as a paragraph may be (Textdokument::AbsatzHoechstens),
 // opened the same way; and HTML of tables six deep with row spans: a page received so
 // (tests/fixtures/html-langsame-seiten.htm, whose damaged style sheet once made a page
-// ten points high and its layout take seconds) and generated ones of that kind.
+// ten points high and its layout take seconds), the same page ten points high indeed (its
+// text as high as a page's text may be least) and generated ones of that kind.
 //
 //   bench_oeffnen                 wall times for 150 and 1,500 pages, the growth between,
-//                                 the paragraph at the limit, the received page, and 20
-//                                 and 200 blocks of tables six deep
-//   bench_oeffnen --kurz          15 pages, the received page, 2 blocks, once each, only
-//                                 to see that it runs
+//                                 the paragraph at the limit, the received page on A4 and
+//                                 ten points high, and 20 and 200 blocks of tables six deep
+//   bench_oeffnen --kurz          15 pages, the received page (both), 2 blocks, once each,
+//                                 only to see that it runs
 //   bench_oeffnen --wachstum N    twice 90 paragraphs (about 26 pages) times N, and 4 blocks
 //                                 of tables times N, the opening counted by callgrind
 //                                 (bench/wachstum.py)
@@ -202,6 +203,22 @@ Ergebnis htmlOeffnen(const QString& pfad, int laeufe, const char* figur, int min
 
 const QString kLangsameSeite = QStringLiteral(FIXTURE_ORDNER "/html-langsame-seiten.htm");
 
+// The received page with a sound page rule ten points high in place of its damaged one:
+// the page grows to the least text a page has (Textdokument::TextHoeheMindestens).
+QString kleineSeite(const QString& ordner)
+{
+    QFile quelle(kLangsameSeite);
+    Messung::pruefen(quelle.open(QIODevice::ReadOnly), "Seite nicht gelesen");
+    QByteArray html = quelle.readAll();
+    const qsizetype anfang = html.indexOf("@page");
+    Messung::pruefen(anfang >= 0, "keine Seitenregel");
+    html.replace(anfang, html.indexOf('}', anfang) + 1 - anfang, "@page { size: 595pt 10pt }");
+    const QString pfad = ordner + QStringLiteral("/klein.htm");
+    QFile f(pfad);
+    Messung::pruefen(f.open(QIODevice::WriteOnly) && f.write(html) == html.size(), "HTML nicht geschrieben");
+    return pfad;
+}
+
 // That many blocks of tables six deep, written and opened.
 Ergebnis bloeckeOeffnen(const QString& ordner, int bloecke, int laeufe, const char* figur)
 {
@@ -270,9 +287,11 @@ int main(int argc, char** argv)
     case Messung::Art::Kurz: {
         const Ergebnis e = berichtOeffnen(tmp.path(), 15, 0, 1, "Öffnen: Bericht");
         const Ergebnis seite = htmlOeffnen(kLangsameSeite, 1, "Öffnen: HTML-Seite", 8, 20);
+        const Ergebnis klein = htmlOeffnen(kleineSeite(tmp.path()), 1, "Öffnen: HTML-Seite 10 pt hoch", 40, 130);
         const Ergebnis bloecke = bloeckeOeffnen(tmp.path(), 2, 1, "Öffnen: HTML-Tabellen");
         std::printf("Bericht öffnen (%d Seiten): %.1f ms\n", e.seiten, e.ms);
         std::printf("HTML-Seite mit Tabellen öffnen (%d Seiten): %.1f ms\n", seite.seiten, seite.ms);
+        std::printf("dieselbe, Seite 10 pt hoch (%d Seiten): %.1f ms\n", klein.seiten, klein.ms);
         std::printf("2 Blöcke Tabellen sechs tief öffnen (%d Seiten): %.1f ms\n", bloecke.seiten, bloecke.ms);
         return 0;
     }
@@ -286,6 +305,7 @@ int main(int argc, char** argv)
     const Ergebnis gross = berichtOeffnen(tmp.path(), 1500, 0, 3, "Öffnen: Bericht");
     const Absatzzeiten grenze = absatzOeffnen(tmp.path(), Textdokument::AbsatzHoechstens, 3);
     const Ergebnis seite = htmlOeffnen(kLangsameSeite, 5, "Öffnen: HTML-Seite", 8, 20);
+    const Ergebnis kleineSeiten = htmlOeffnen(kleineSeite(tmp.path()), 5, "Öffnen: HTML-Seite 10 pt hoch", 40, 130);
     const Ergebnis wenige = bloeckeOeffnen(tmp.path(), 20, 3, "Öffnen: HTML-Tabellen");
     const Ergebnis viele = bloeckeOeffnen(tmp.path(), 200, 3, "Öffnen: HTML-Tabellen");
     std::printf("Bericht öffnen (%d Seiten):  %8.1f ms\n", klein.seiten, klein.ms);
@@ -295,6 +315,8 @@ int main(int argc, char** argv)
                 "eine Taste darin: %.1f ms\n",
                 Textdokument::AbsatzHoechstens, grenze.oeffnen, grenze.taste);
     std::printf("HTML-Seite mit Tabellen sechs tief (59 KB) öffnen (%d Seiten): %8.1f ms\n", seite.seiten, seite.ms);
+    std::printf("dieselbe, Seite 10 pt hoch (Text 2 Zoll hoch, %d Seiten):    %8.1f ms\n", kleineSeiten.seiten,
+                kleineSeiten.ms);
     std::printf("20 Blöcke Tabellen sechs tief öffnen (%d Seiten):  %8.1f ms\n", wenige.seiten, wenige.ms);
     std::printf("200 Blöcke Tabellen sechs tief öffnen (%d Seiten): %8.1f ms\n", viele.seiten, viele.ms);
     std::printf("Wachstum 10 x / 1 x: %.2f (Ziel <= 11; genau: bench/wachstum.py)\n", viele.ms / wenige.ms);

@@ -1,5 +1,6 @@
 #include "textdatei.h"
 
+#include "tabellengrenzen.h"
 #include "textdokument.h"
 #include "textformate.h"
 #include "textsteuerung.h"
@@ -12,6 +13,9 @@ bool TextDatei::Load(const QString& pfad, int typ, bool inAuswahl, QString* meld
         if (!Textformate::laden(quelle, pfad, typ, meldung, fortschritt, hinweis))
             return false;
         QTextCursor c = m_s.textCursor();
+        if (!Tabellengrenzen::einfuegbar(m_s.dokument(), c, quelle, QObject::tr("Die Datei wurde nicht eingefügt."),
+                                         meldung))
+            return false;
         m_s.alsArt(1, [&] { Textformate::einfuegen(m_s.dokument(), c, quelle); });
         m_s.setTextCursor(c);
         return true;
@@ -33,15 +37,30 @@ bool TextDatei::Load(const QString& pfad, int typ, bool inAuswahl, QString* meld
     return ok;
 }
 
+// Tables past the bounds of the readers: our own format and HTML would refuse the file, RTF
+// (and Word's format through it) would join the columns past the last one it takes, of any
+// number of cells. Plain text, the style sheet and PDF hold no tables to read back.
+static bool speicherbar(const Textdokument& dok, int typ, QString* meldung)
+{
+    if (typ == Textformate::Text || typ == Textformate::Css || typ == Textformate::Pdf)
+        return true;
+    const bool rtf = typ == Textformate::Rtf || typ == Textformate::Doc;
+    const QString grund = Tabellengrenzen::nichtSpeicherbar(dok, !rtf);
+    if (meldung && !grund.isEmpty())
+        *meldung = grund;
+    return grund.isEmpty();
+}
+
 bool TextDatei::Save(const QString& pfad, int typ, bool nurAuswahl, QString* meldung,
                      const std::function<bool(qint64, qint64)>& fortschritt)
 {
     if (nurAuswahl) {
         Textdokument teil;
         Textformate::auswahlKopieren(m_s.dokument(), m_s.textCursor(), teil);
-        return Textformate::speichern(teil, pfad, typ, meldung, fortschritt);
+        return speicherbar(teil, typ, meldung) && Textformate::speichern(teil, pfad, typ, meldung, fortschritt);
     }
-    return Textformate::speichern(m_s.dokument(), pfad, typ, meldung, fortschritt);
+    return speicherbar(m_s.dokument(), typ, meldung) &&
+           Textformate::speichern(m_s.dokument(), pfad, typ, meldung, fortschritt);
 }
 
 QVariant TextDatei::LoadSaveAttribute(int index) const
@@ -95,6 +114,9 @@ bool TextDatei::LoadFromMemory(const QByteArray& daten, int typ, bool inAuswahl,
         if (!Textformate::ausSpeicher(quelle, daten, typ, meldung))
             return false;
         QTextCursor c = m_s.textCursor();
+        if (!Tabellengrenzen::einfuegbar(m_s.dokument(), c, quelle, QObject::tr("Der Text wurde nicht eingefügt."),
+                                         meldung))
+            return false;
         m_s.alsArt(1, [&] { Textformate::einfuegen(m_s.dokument(), c, quelle); });
         m_s.setTextCursor(c);
         return true;

@@ -469,10 +469,9 @@ void Textdokument::seiteSchreiben(QTextDocument* koerper, const Seite& s)
 void Textdokument::setzeSeite(const Seite& s)
 {
     constexpr qint64 grenze = MassHoechstens;
-    constexpr qint64 textRaum = 144;
     const auto begrenzt = [](int wert) { return qBound(qint64(0), qint64(wert), qint64(MassHoechstens)); };
     // Counted in 64 bits: two margins near the bound add up beyond an int.
-    const auto seitePassen = [&](int seite, int& vorn, int& hinten) {
+    const auto seitePassen = [&](int seite, int& vorn, int& hinten, qint64 textRaum) {
         qint64 a = begrenzt(vorn);
         qint64 b = begrenzt(hinten);
         const qint64 laenge = qMin(grenze, qMax(a + b + textRaum, qint64(seite)));
@@ -485,8 +484,8 @@ void Textdokument::setzeSeite(const Seite& s)
         return int(laenge);
     };
     Seite neu = s;
-    neu.breite = seitePassen(s.breite, neu.links, neu.rechts);
-    neu.hoehe = seitePassen(s.hoehe, neu.oben, neu.unten);
+    neu.breite = seitePassen(s.breite, neu.links, neu.rechts, TextBreiteMindestens);
+    neu.hoehe = seitePassen(s.hoehe, neu.oben, neu.unten, TextHoeheMindestens);
     if (neu == seite())
         return;
     // The margins (in the body's root frame) and the size of the page change together: the

@@ -154,14 +154,20 @@ public:
 
     // ---- page ----
     Seite seite() const;
-    // An undoable step of the body; the text keeps at least a tenth of an inch of width.
-    // Every value is bounded, whoever passes it: a side of the page and each margin to
-    // MassHoechstens, margins not below 0; margins that leave no text width widen the page,
-    // up to the bound, and past it give way themselves.
+    // An undoable step of the body; the text keeps at least TextBreiteMindestens of width
+    // and TextHoeheMindestens of height. Every value is bounded, whoever passes it: a side
+    // of the page and each margin to MassHoechstens, margins not below 0; margins that leave
+    // less text widen or heighten the page, up to the bound, and past it give way themselves.
     void setzeSeite(const Seite& s);
     // The largest page side, margin or indent in twips (22 inches), as the RTF reader takes
     // them.
     static constexpr int MassHoechstens = 31680;
+    // The least text of a page in twips, across (a tenth of an inch) and down (two inches,
+    // far below any letter, envelope or card: on a page only a few lines high Qt lays a
+    // table out again at every page break, and a received page of nested tables took
+    // seconds, at one inch still several).
+    static constexpr int TextBreiteMindestens = 144;
+    static constexpr int TextHoeheMindestens = 2880;
     // How the page style goes into saved HTML (0 none, 1 inline, 2 own file kept when
     // present, 3 own file) and the style file's name.
     int htmlStil() const { return m_htmlStil; }

@@ -2,6 +2,7 @@
 
 #include "dialoge.h"
 #include "seitenmaler.h"
+#include "tabellengrenzen.h"
 #include "textdokument.h"
 #include "textformate.h"
 #include "zwischenablage.h"
@@ -358,7 +359,11 @@ void TextSteuerung::insertFromMimeData(const QMimeData* q)
 {
     QTextCursor c = textCursor();
     Textdokument quelle;
-    const bool formatiert = Zwischenablage::lesen(q, quelle);
+    // Tables that would take the document past what a reader opens are pasted as the
+    // plain text, as is HTML whose tables are too large for any document.
+    const bool formatiert = Zwischenablage::lesen(q, quelle, [&](const Textdokument& gelesen) {
+        return Tabellengrenzen::einfuegbar(*m_dok, c, gelesen, QString(), nullptr);
+    });
     const QString text = formatiert ? QString() : q->text();
     // What is pasted joins the paragraphs at the caret, which must stay short enough to be
     // laid out without stopping the window for minutes.

@@ -1,5 +1,7 @@
 #include "texttabellen.h"
 
+#include "dialoge.h"
+#include "tabellengrenzen.h"
 #include "textinhalt.h"
 #include "textsteuerung.h"
 
@@ -7,11 +9,30 @@
 
 // At the caret or across the rows the selection touches.
 
+// Whether the document's tables may grow to `neu`; else the user is told why (`folge`
+// says what was not done).
+bool TextTabellen::darfWachsen(const Tabellengrenzen::Umfang& neu, const QString& folge) const
+{
+    const QString grund = Tabellengrenzen::wachsen(neu, folge);
+    if (grund.isEmpty())
+        return true;
+    Dialoge::meldung(&m_s, grund, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+    return false;
+}
+
 bool TextTabellen::TableInsert(int zeilen, int spalten, int pos, int id)
 {
     QTextCursor c = m_s.textCursor();
     if (pos >= 0)
         c.setPosition(qBound(0, pos, m_s.document()->characterCount() - 1));
+    if (zeilen <= 0 || spalten <= 0)
+        return false;
+    Tabellengrenzen::Umfang neu = Tabellengrenzen::umfang(m_s.dokument());
+    neu.zellen += qint64(zeilen) * spalten - Tabellengrenzen::zellenInAuswahl(c);
+    neu.spalten = spalten;
+    neu.tiefe = Tabellengrenzen::tiefeAn(c) + 1;
+    if (!darfWachsen(neu, QObject::tr("Die Tabelle wurde nicht eingefügt.")))
+        return false;
     QTextTable* t = nullptr;
     m_s.alsArt(1, [&] { t = TextInhalt::tabelleEinfuegen(c, zeilen, spalten, id); });
     if (!t)
@@ -128,6 +149,11 @@ bool TextTabellen::TableInsertColumn(int pos)
     if (!t)
         return false;
     const int spalte = t->cellAt(m_s.textCursor()).column();
+    Tabellengrenzen::Umfang neu = Tabellengrenzen::umfang(m_s.dokument());
+    neu.zellen += t->rows();
+    neu.spalten = t->columns() + 1;
+    if (!darfWachsen(neu, QObject::tr("Die Spalte wurde nicht eingefügt.")))
+        return false;
     m_s.alsArt(1, [&] {
         m_s.textCursor().beginEditBlock();
         t->insertColumns(pos == 2 ? spalte + 1 : spalte, 1);
@@ -143,6 +169,11 @@ bool TextTabellen::TableInsertRows(int pos, int anzahl)
     if (!t || anzahl < 1)
         return false;
     const QTextTableCell z = t->cellAt(m_s.textCursor());
+    Tabellengrenzen::Umfang neu = Tabellengrenzen::umfang(m_s.dokument());
+    neu.zellen += qint64(anzahl) * t->columns();
+    if (!darfWachsen(neu, anzahl == 1 ? QObject::tr("Die Zeile wurde nicht eingefügt.")
+                                      : QObject::tr("Die Zeilen wurden nicht eingefügt.")))
+        return false;
     m_s.alsArt(1, [&] { t->insertRows(pos == 2 ? z.row() + z.rowSpan() : z.row(), anzahl); });
     return true;
 }

@@ -1,10 +1,15 @@
 #pragma once
 // The table commands of a text control: tables inserted, read and written by id, row and
 // column (from 1), and the caret's table grown or shrunk by columns and rows. Each works on
-// the part the control edits and is one undo step of its kind.
+// the part the control edits and is one undo step of its kind. A table is inserted or
+// grown only within the bounds of every reader (tabellengrenzen.h); past them the command
+// tells the user why through the dialog layer and returns false.
 #include <QString>
 
 class TextSteuerung;
+namespace Tabellengrenzen {
+struct Umfang;
+}
 
 class TextTabellen
 {
@@ -32,5 +37,7 @@ public:
     bool TableDeleteRows();
 
 private:
+    bool darfWachsen(const Tabellengrenzen::Umfang& neu, const QString& folge) const;
+
     TextSteuerung& m_s;
 };

@@ -573,6 +573,13 @@ namespace Textformate {
 
 QByteArray xmlSchreiben(const Textdokument& dok, QString* meldung)
 {
+    // Tables our reader refuses are not written: the file would not open again.
+    const QString grund = Tabellengrenzen::nichtSpeicherbar(dok);
+    if (!grund.isEmpty()) {
+        if (meldung)
+            *meldung = grund;
+        return QByteArray();
+    }
     QByteArray aus;
     QXmlStreamWriter w(&aus);
     w.setAutoFormatting(false);

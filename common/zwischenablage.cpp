@@ -38,16 +38,26 @@ bool lesbar(const QMimeData* q)
     return q->hasFormat(kEigenes) || q->hasFormat(kRtf) || q->hasFormat(kRtfAlt) || q->hasHtml() || q->hasText();
 }
 
-bool lesen(const QMimeData* q, Textdokument& quelle)
+bool lesen(const QMimeData* q, Textdokument& quelle, const std::function<bool(const Textdokument&)>& passt)
 {
-    // A format that does not read falls back to the next.
+    // A format that does not read (or does not fit) falls back to the next, each into a
+    // document of its own.
     QString meldung;
-    if (q->hasFormat(kEigenes) && Textformate::xmlLesen(q->data(kEigenes), quelle, &meldung))
+    const auto nehmen = [&](const std::function<bool(Textdokument&)>& lies) {
+        Textdokument gelesen;
+        if (!lies(gelesen) || (passt && !passt(gelesen)))
+            return false;
+        quelle.uebernehmen(gelesen);
+        return true;
+    };
+    if (q->hasFormat(kEigenes) &&
+        nehmen([&](Textdokument& d) { return Textformate::xmlLesen(q->data(kEigenes), d, &meldung); }))
         return true;
     for (const QString& art : {kRtf, kRtfAlt})
-        if (q->hasFormat(art) && Rtf::lesen(q->data(art), quelle, &meldung))
+        if (q->hasFormat(art) && nehmen([&](Textdokument& d) { return Rtf::lesen(q->data(art), d, &meldung); }))
             return true;
-    return q->hasHtml() && Textformate::htmlLesen(q->html().toUtf8(), quelle, &meldung);
+    return q->hasHtml() &&
+           nehmen([&](Textdokument& d) { return Textformate::htmlLesen(q->html().toUtf8(), d, &meldung); });
 }
 
 QList<qsizetype> zeilenLaengen(const QString& text)

@@ -3,6 +3,7 @@
 // own XML; a paste takes the richest of them it can read, else the plain text.
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QMimeData;
 class QTextCursor;
@@ -15,7 +16,10 @@ namespace Zwischenablage {
 QMimeData* ausAuswahl(const Textdokument& dok, const QTextCursor& auswahl);
 bool lesbar(const QMimeData* daten);
 // Reads the richest format into quelle; false when there is only plain text (or nothing).
-bool lesen(const QMimeData* daten, Textdokument& quelle);
+// A format that does not read, or whose reading `passt` refuses (tables that would take
+// the document past the bounds of every reader), falls back to the next.
+bool lesen(const QMimeData* daten, Textdokument& quelle,
+           const std::function<bool(const Textdokument&)>& passt = std::function<bool(const Textdokument&)>());
 // The lengths of the paragraphs plain text would make, in order.
 QList<qsizetype> zeilenLaengen(const QString& text);
 // The lengths of the paragraphs of a pasted body, in order.

@@ -1,5 +1,6 @@
 #include "dokument/masse.h"
 
+#include "textdokument.h"
 #include "zahl.h"
 
 #include <QLocale>
@@ -48,7 +49,8 @@ bool Masse::seiteGueltig(int breite, int hoehe, int links, int oben, int rechts,
         return false;
     if (links <= 0 || rechts <= 0 || oben <= 0 || unten <= 0)
         return false;
-    return qint64(links) + rechts < breite && qint64(oben) + unten < hoehe;
+    return breite - qint64(links) - rechts >= Textdokument::TextBreiteMindestens &&
+           hoehe - qint64(oben) - unten >= Textdokument::TextHoeheMindestens;
 }
 
 Masse::Zaehlung Masse::zaehlen(const QString& text)

@@ -32,7 +32,8 @@ inline constexpr int BenutzerDefiniert = 5;
 // The first size both of whose sides differ by less than 10 twips, else BenutzerDefiniert.
 int papierIndex(int breite, int hoehe);
 // A page the text control can take: every length above 0, width and height up to 32767,
-// the two margins of each direction together smaller than that side.
+// the two margins of each direction leaving at least the text a page keeps
+// (Textdokument::TextBreiteMindestens across, TextHoeheMindestens down).
 bool seiteGueltig(int breite, int hoehe, int links, int oben, int rechts, int unten);
 
 // The counts of the statistics window. Every whitespace (blank, tab, line end) separates

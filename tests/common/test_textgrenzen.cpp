@@ -16,8 +16,11 @@
 
 using namespace TextFixture;
 
-// The largest page side, margin or indent a document takes, in twips (22 inches).
+// The largest page side, margin or indent a document takes, in twips (22 inches), and the
+// least text of a page: a tenth of an inch across, two inches down.
 constexpr int kMass = 31680;
+constexpr int kTextBreite = 144;
+constexpr int kTextHoehe = 2880;
 
 // Documents from outside that claim more than can be laid out: huge or deeply nested
 // tables, page measures and lengths beyond any page, values outside an enumeration.
@@ -250,21 +253,49 @@ private slots:
     // A page of tables six deep with row spans, whose style sheet is damaged: its page
     // stays A4 ("size: 595.25 text-decoration: … 10pt" names no page ten points high,
     // where each line of every cell took a page of its own), and it is laid out on as
-    // many pages as Qt needs for it. Its time is measured in bench_oeffnen.
+    // many pages as Qt needs for it. Given a page ten points high indeed, the page keeps
+    // its margins and grows to the least text a page has, two inches (at a tenth of an
+    // inch each line took a page and the layout 15 seconds). Its time is measured in
+    // bench_oeffnen.
+    void langsameSeite_data()
+    {
+        QTest::addColumn<QByteArray>("regel"); // in place of the damaged one; empty: as it came
+        QTest::addColumn<int>("textHoehe");
+        QTest::addColumn<int>("mindestens"); // pages
+        QTest::addColumn<int>("hoechstens");
+        const Textdokument::Seite a4;
+        QTest::newRow("beschädigt") << QByteArray() << a4.hoehe - a4.oben - a4.unten << 8 << 20;
+        QTest::newRow("10 pt hoch") << QByteArray("@page { size: 595pt 10pt }") << kTextHoehe << 40 << 130;
+    }
     void langsameSeite()
     {
+        QFETCH(QByteArray, regel);
+        QFETCH(int, textHoehe);
+        QFETCH(int, mindestens);
+        QFETCH(int, hoechstens);
+        QString pfad = QStringLiteral(FIXTURE_ORDNER "/html-langsame-seiten.htm");
+        if (!regel.isEmpty()) {
+            QByteArray html = dateiInhalt(pfad);
+            const qsizetype anfang = html.indexOf("@page");
+            QVERIFY(anfang >= 0);
+            html.replace(anfang, html.indexOf('}', anfang) + 1 - anfang, regel);
+            pfad = Testrahmen::neuerOrdner() + QStringLiteral("/klein.htm");
+            dateiSchreiben(pfad, html);
+        }
         Textdokument dok;
         QString meldung;
-        QVERIFY2(Textformate::laden(dok, QStringLiteral(FIXTURE_ORDNER "/html-langsame-seiten.htm"), Textformate::Html,
-                                    &meldung),
-                 qPrintable(meldung));
-        QVERIFY(dok.seite() == Textdokument::Seite());
+        QVERIFY2(Textformate::laden(dok, pfad, Textformate::Html, &meldung), qPrintable(meldung));
+        const Textdokument::Seite s = dok.seite();
+        QVERIFY(qAbs(s.breite - Textdokument::Seite().breite) <= 6); // A4 or 595 pt
+        QCOMPARE(QList<int>({s.links, s.oben, s.rechts, s.unten}), QList<int>({1134, 1134, 1134, 1134}));
+        QCOMPARE(s.hoehe - s.oben - s.unten, textHoehe);
         QVERIFY(tiefste(dok.koerper()) <= 6);
-        QVERIFY2(dok.seitenZahl() >= 8 && dok.seitenZahl() <= 20, qPrintable(QString::number(dok.seitenZahl())));
+        QVERIFY2(dok.seitenZahl() >= mindestens && dok.seitenZahl() <= hoechstens,
+                 qPrintable(QString::number(dok.seitenZahl())));
     }
 
     // Page measures and lengths of any size come in bounded, whatever reads them; the text
-    // keeps its width.
+    // keeps its least width and height.
     void seiteUndLaengen_data()
     {
         QTest::addColumn<int>("typ");
@@ -280,6 +311,19 @@ private slots:
             << int(Textformate::Html)
             << QByteArray("<html><head><style>@page { size: 21cm 29.7cm; margin: 2cm 2cm 2cm 3000000000pt; }"
                           "</style></head><body>x</body></html>");
+        // Pages a few points high or wide, of every reader.
+        QTest::newRow("eigenes, 10 pt hoch")
+            << int(Textformate::Eigenes)
+            << eigenesDokument("<p><t>x</t></p>", "<seite breite=\"11906\" hoehe=\"200\" links=\"1134\" "
+                                                  "oben=\"1134\" rechts=\"1134\" unten=\"1134\"/>");
+        QTest::newRow("RTF, 10 pt hoch und schmal")
+            << int(Textformate::Rtf)
+            << QByteArray("{\\rtf1\\ansi\\paperw200\\paperh200\\margl0\\margr0\\margt0\\margb0 x\\par}");
+        QTest::newRow("CSS @page 10 pt hoch") << int(Textformate::Css) << QByteArray("@page { size: 595pt 10pt; }");
+        QTest::newRow("HTML @page 10 pt hoch")
+            << int(Textformate::Html)
+            << QByteArray("<html><head><style>@page { size: 595pt 10pt; margin: 0 }</style></head><body>x</body>"
+                          "</html>");
     }
     void seiteUndLaengen()
     {
@@ -291,8 +335,8 @@ private slots:
         const Textdokument::Seite s = dok.seite();
         for (int wert : {s.breite, s.hoehe, s.links, s.rechts, s.oben, s.unten})
             QVERIFY2(wert >= 0 && wert <= kMass, qPrintable(QString::number(wert)));
-        QVERIFY(s.breite - s.links - s.rechts >= 144);
-        QVERIFY(s.hoehe - s.oben - s.unten >= 144);
+        QVERIFY(s.breite - s.links - s.rechts >= kTextBreite);
+        QVERIFY2(s.hoehe - s.oben - s.unten >= kTextHoehe, qPrintable(QString::number(s.hoehe - s.oben - s.unten)));
         QVERIFY(dok.seitenZahl() >= 1);
     }
 

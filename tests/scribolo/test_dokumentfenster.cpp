@@ -190,6 +190,11 @@ private slots:
             d.txtLeftMargin->setText(QStringLiteral("0"));
             QVERIFY(!d.btnOK->isEnabled());
             d.txtLeftMargin->setText(QStringLiteral("2"));
+            // A page leaves its text at least two inches of height.
+            d.txtPaperHeight->setText(QStringLiteral("7"));
+            QVERIFY(!d.btnOK->isEnabled());
+            d.txtPaperHeight->setText(QStringLiteral("9,1"));
+            QVERIFY(d.btnOK->isEnabled());
             // Landscape A4 can be confirmed.
             d.txtPaperWidth->setText(QStringLiteral("29,69"));
             d.txtPaperHeight->setText(QStringLiteral("21,00"));

@@ -69,6 +69,11 @@ private slots:
         QTest::newRow("Rand 0") << QList<int>{11906, 16837, 0, 1134, 1134, 1134} << false;
         QTest::newRow("Ränder zu breit") << QList<int>{11906, 16837, 8505, 1134, 8505, 1134} << false;
         QTest::newRow("zu hoch") << QList<int>{11906, 32768, 1134, 1134, 1134, 1134} << false;
+        // The text keeps two inches of height and a tenth of an inch of width.
+        QTest::newRow("Text 2 Zoll hoch") << QList<int>{11906, 16837, 1134, 7000, 1134, 6957} << true;
+        QTest::newRow("Text weniger hoch") << QList<int>{11906, 16837, 1134, 7000, 1134, 6958} << false;
+        QTest::newRow("Text 144 breit") << QList<int>{11906, 16837, 5881, 1134, 5881, 1134} << true;
+        QTest::newRow("Text schmaler") << QList<int>{11906, 16837, 5882, 1134, 5881, 1134} << false;
     }
     void seite()
     {
