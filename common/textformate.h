@@ -40,8 +40,8 @@ bool kopfPruefen(const QByteArray& anfang, QString* meldung);
 
 // ---- our XML ----
 constexpr int XmlVersion = 1;
-// Every text as XML 1.0 holds it (TextInhalt::haltbar); empty with *meldung should the XML
-// writer fail all the same.
+// Every text as XML 1.0 holds it (TextInhalt::haltbar); empty with *meldung for tables past
+// what xmlLesen takes (Tabellengrenzen), and should the XML writer fail all the same.
 QByteArray xmlSchreiben(const Textdokument& dok, QString* meldung = nullptr);
 // Reads into `ziel`, which must be a fresh document; false with *meldung for a foreign,
 // damaged or newer file, or one with tables larger than can be laid out (the message
