@@ -310,7 +310,7 @@ int main(int argc, char** argv)
     const Ergebnis viele = bloeckeOeffnen(tmp.path(), 200, 3, "Öffnen: HTML-Tabellen");
     std::printf("Bericht öffnen (%d Seiten):  %8.1f ms\n", klein.seiten, klein.ms);
     std::printf("Bericht öffnen (%d Seiten): %8.1f ms\n", gross.seiten, gross.ms);
-    std::printf("Wachstum 10 x / 1 x: %.2f (Ziel <= 11; genau: bench/wachstum.py)\n", gross.ms / klein.ms);
+    std::printf("Wachstum des Berichts 10 x / 1 x: %.2f (Ziel <= 11; genau: bench/wachstum.py)\n", gross.ms / klein.ms);
     std::printf("Ein Absatz von %d Zeichen (die Grenze) öffnen: %8.1f ms (Ziel: wenige Sekunden), "
                 "eine Taste darin: %.1f ms\n",
                 Textdokument::AbsatzHoechstens, grenze.oeffnen, grenze.taste);
@@ -319,7 +319,7 @@ int main(int argc, char** argv)
                 kleineSeiten.ms);
     std::printf("20 Blöcke Tabellen sechs tief öffnen (%d Seiten):  %8.1f ms\n", wenige.seiten, wenige.ms);
     std::printf("200 Blöcke Tabellen sechs tief öffnen (%d Seiten): %8.1f ms\n", viele.seiten, viele.ms);
-    std::printf("Wachstum 10 x / 1 x: %.2f (Ziel <= 11; genau: bench/wachstum.py)\n", viele.ms / wenige.ms);
+    std::printf("Wachstum der Blöcke 10 x / 1 x: %.2f (Ziel <= 11; genau: bench/wachstum.py)\n", viele.ms / wenige.ms);
     std::printf("Speicher (Spitze): %.1f MB\n", spitzenSpeicher());
     return 0;
 }

@@ -407,6 +407,31 @@ public:
         return false;
     }
 
+    // The amount of entry zeile from its quantity and unit price as the file holds them,
+    // when `betrag` lets it follow them; a product beyond the input limit is no amount
+    // (e.zuGross). *geschrieben tells whether the amount was written; false when a step failed.
+    bool betragSchreiben(int zeile, Betrag betrag, bool* geschrieben)
+    {
+        // The factors as the file holds them: another program may have changed one.
+        QVariant stck;
+        QVariant preis;
+        if (!faktorenLesen(zeile, &stck, &preis))
+            return false;
+        const bool folgt = betrag == Betrag::Immer ||
+                           (!stck.isNull() && !preis.isNull() && stck.toDouble() > 0 && preis.toDouble() != 0);
+        if (!folgt)
+            return true;
+        double euro = 0;
+        if (!euroBerechnen(stck, preis, &euro)) {
+            e.zuGross = true;
+            return true;
+        }
+        if (!schreiben(m_eintraege, zeile, QStringLiteral("Euro"), euro))
+            return false;
+        *geschrieben = true;
+        return true;
+    }
+
     // The sum of the category's entries of the month as the file holds them, into the
     // category's month amount. Without a category there is nothing to carry.
     bool monatsbetragSchreiben()
@@ -424,7 +449,6 @@ public:
         return schreiben(m_kategorien, m_kategorieZeile, feld, d.summe.alsDouble());
     }
 
-    RecordSet& eintraege() { return m_eintraege; }
     Eintragsergebnis e;
 
 private:
@@ -448,24 +472,13 @@ Eintragsergebnis eintragSchreiben(RecordSet& eintraege, int zeile, const QString
     return schritt.ausfuehren([&](Schritt& s) {
         if (!feld.isEmpty() && !s.schreiben(eintraege, zeile, feld, wert))
             return false;
-        // The other factor as the file holds it: another program may have changed it.
-        QVariant stck;
-        QVariant preis;
-        if (!s.faktorenLesen(zeile, &stck, &preis))
+        bool neu = false;
+        if (!s.betragSchreiben(zeile, betrag, &neu))
             return false;
-        const bool folgt = betrag == Betrag::Immer ||
-                           (!stck.isNull() && !preis.isNull() && stck.toDouble() > 0 && preis.toDouble() != 0);
-        if (!folgt)
+        if (!neu)
             return true;
-        double euro = 0;
-        if (!euroBerechnen(stck, preis, &euro)) {
-            s.e.zuGross = true;
-            return true;
-        }
-        if (!s.schreiben(eintraege, zeile, QStringLiteral("Euro"), euro) || !s.monatsbetragSchreiben())
-            return false;
-        s.e.betragNeu = true;
-        return true;
+        s.e.betragNeu = s.monatsbetragSchreiben();
+        return s.e.betragNeu;
     });
 }
 
@@ -473,15 +486,9 @@ Eintragsergebnis neuRechnen(RecordSet& eintraege, int zeile, RecordSet& kategori
 {
     Schritt schritt(eintraege, kategorien, kategorieZeile, monat);
     return schritt.ausfuehren([&](Schritt& s) {
-        if (zeile >= 0 && zeile < eintraege.recordCount()) {
-            QVariant stck;
-            QVariant preis;
-            double euro = 0;
-            if (!s.faktorenLesen(zeile, &stck, &preis))
-                return false;
-            if (euroBerechnen(stck, preis, &euro) && !s.schreiben(eintraege, zeile, QStringLiteral("Euro"), euro))
-                return false;
-        }
+        bool neu = false;
+        if (zeile >= 0 && zeile < eintraege.recordCount() && !s.betragSchreiben(zeile, Betrag::Immer, &neu))
+            return false;
         return s.monatsbetragSchreiben();
     });
 }

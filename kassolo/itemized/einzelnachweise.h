@@ -123,7 +123,8 @@ enum class Betrag { WennBeideGesetzt, Immer };
                                                 const QVariant& wert, Betrag betrag, RecordSet& kategorien,
                                                 int kategorieZeile, int monat);
 // The recomputation the window's button asks for, in the same way: the amount of entry zeile
-// (none for -1, or when its factors give none) and the month amount.
+// (none for -1, or when its factors give none, as for a product beyond the input limit:
+// zuGross) and the month amount.
 [[nodiscard]] Eintragsergebnis neuRechnen(RecordSet& eintraege, int zeile, RecordSet& kategorien, int kategorieZeile,
                                           int monat);
 // Removes entry zeile (none for -1) and writes the month amount, in the same way.

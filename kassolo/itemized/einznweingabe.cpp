@@ -21,6 +21,17 @@ namespace kassolo {
 
 using namespace Einzelnachweise;
 
+namespace {
+// The row of the entry with the file's key schluessel; -1 when the rows held have none.
+int zeileVon(const RecordSet& eintraege, qint64 schluessel)
+{
+    for (int i = 0; i < eintraege.recordCount(); ++i)
+        if (eintraege.zeilenSchluessel(i) == schluessel)
+            return i;
+    return -1;
+}
+} // namespace
+
 EinznwEingabe::EinznwEingabe(DatenGrid& grid, RecordSet& eintraege, Jahresbuch::Art art, int jahr,
                              const Darstellung& darstellung, QWidget* fenster)
     : QObject(fenster),
@@ -86,8 +97,7 @@ void EinznwEingabe::einrichten()
     g->setMehrfachAuswahl(true); // rows picked for "Drucken Auswahl"
     zellenEinrichten();
     QTableView* ansicht = g->ansicht();
-    connect(ansicht->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this](QWidget*, QAbstractItemDelegate::EndEditHint wie) { editorGeschlossen(wie); });
+    connect(ansicht->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &EinznwEingabe::editorGeschlossen);
     ansicht->setTabKeyNavigation(true);
     connect(ansicht->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& jetzt, const QModelIndex& vorher) {
@@ -120,7 +130,6 @@ void EinznwEingabe::zellenEinrichten()
         if (auto* c = qobject_cast<QComboBox*>(e))
             c->setCompleter(nullptr); // completion is the window's own, case-sensitive
         m_gemerkteZeile = zeile;
-        m_editorSpalte = e->property("gridSpalte").isValid() ? e->property("gridSpalte").toInt() : -1;
     };
     zellen.vorbereiten = [](QWidget* e, int, int s) {
         if (QLineEdit* l = DatenGrid::editorFeld(e); l && s == SpDatum)
@@ -151,7 +160,7 @@ void EinznwEingabe::wertSpeichern(int zeile, int spalte, const QString& text)
     };
     // A typed value carries its amount at once, whatever the factors: the amount that the
     // cell's leaving would compute is written with the value, and leaving writes nothing more.
-    const Betrag betrag = m_betragGetippt ? Betrag::Immer : Betrag::WennBeideGesetzt;
+    const Betrag betrag = m_getippterEintrag ? Betrag::Immer : Betrag::WennBeideGesetzt;
     switch (spalte) {
     case SpDatum: {
         const DatumPruefung p = datumPruefen(text, m_monat, m_jahr, QDate::currentDate());
@@ -233,22 +242,22 @@ void EinznwEingabe::eintraegeNeuLesen()
     const qint64 schluessel = m_eintraege.zeilenSchluessel(zeile);
     if (!m_eintraege.requery())
         Dialoge::fehlerMelden(m_fenster, 3021, m_fenster->objectName(), m_eintraege.letzterFehler());
-    int neu = qMin(zeile, m_eintraege.recordCount() - 1);
-    for (int i = 0; i < m_eintraege.recordCount(); ++i)
-        if (m_eintraege.zeilenSchluessel(i) == schluessel)
-            neu = i;
+    int neu = zeileVon(m_eintraege, schluessel);
+    if (neu < 0)
+        neu = qMin(zeile, m_eintraege.recordCount() - 1);
     if (neu >= 0)
         m_grid.setAktuelleZelle(neu, spalte);
     emit eintraegeGelesen();
 }
 
-void EinznwEingabe::editorGeschlossen(QAbstractItemDelegate::EndEditHint wie)
+void EinznwEingabe::editorGeschlossen(QWidget* editor, QAbstractItemDelegate::EndEditHint wie)
 {
     // Return keeps the cell (its value is stored with its amount), Escape drops the typing:
     // a later move into another cell is no leaving of this one and writes nothing.
+    const QVariant spalte = editor ? editor->property("gridSpalte") : QVariant();
     if ((wie == QAbstractItemDelegate::SubmitModelCache || wie == QAbstractItemDelegate::RevertModelCache) &&
-        m_grid.aktuelleZeile() == m_gemerkteZeile && m_grid.aktuelleSpalte() == m_editorSpalte)
-        m_betragGetippt = false;
+        spalte.isValid() && m_grid.aktuelleZeile() == m_gemerkteZeile && m_grid.aktuelleSpalte() == spalte.toInt())
+        m_getippterEintrag.reset();
 }
 
 void EinznwEingabe::euroNeu(int zeile) { eintragSchreiben(zeile, QString(), QVariant(), Betrag::Immer); }
@@ -271,15 +280,12 @@ void EinznwEingabe::zellWechsel(int zeile, int spalte, int vorherZeile, int vorh
     }
     if (m_grid.aktuelleSpalte() == SpEuro)
         m_grid.setAktuelleZelle(z, SpBeschreibung); // the amount is never edited by hand
-    if (m_betragGetippt) {
-        m_betragGetippt = false;
+    if (m_getippterEintrag) {
         // The row whose quantity or price was typed, which may not be the current one any more
         // and may stand elsewhere since the rows were read again. Its amount is written only
         // when it does not follow its factors yet (a typed value has written it already).
-        int getippt = -1;
-        for (int i = 0; i < m_eintraege.recordCount(); ++i)
-            if (m_eintraege.zeilenSchluessel(i) == m_getippterEintrag)
-                getippt = i;
+        const int getippt = zeileVon(m_eintraege, *m_getippterEintrag);
+        m_getippterEintrag.reset();
         if (getippt >= 0 && !betragFolgt(m_eintraege, getippt))
             euroNeu(getippt);
         if (vorherSpalte > 1)
@@ -301,10 +307,8 @@ bool EinznwEingabe::tasteGedrueckt(int spalte, int taste, const QString& text, Q
     const int zeile = m_grid.aktuelleZeile();
     if (spalte == SpStck || spalte == SpEinzelpreis) {
         if (taste == Qt::Key_Backspace ||
-            (!text.isEmpty() && text.at(0).isPrint() && tasteErlaubt(spalte, text.at(0), m_darstellung.landCode))) {
-            m_betragGetippt = true;
+            (!text.isEmpty() && text.at(0).isPrint() && tasteErlaubt(spalte, text.at(0), m_darstellung.landCode)))
             m_getippterEintrag = m_eintraege.zeilenSchluessel(zeile);
-        }
     }
     if (taste == Qt::Key_Delete && zeile >= 0 && zeile < m_eintraege.recordCount() && !m_alle) {
         if (spalte == SpStck)

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class DatenGrid;
 class QWidget;
@@ -77,7 +78,7 @@ private:
     void euroNeu(int zeile);
     // An editor of the grid closed: one that ends where it was opened (Return, Escape) ends
     // the typing of its cell.
-    void editorGeschlossen(QAbstractItemDelegate::EndEditHint wie);
+    void editorGeschlossen(QWidget* editor, QAbstractItemDelegate::EndEditHint wie);
     // A quantity or price of a row, its amount and the category's month amount as one
     // write of the core; a refusal is reported.
     void eintragSchreiben(int zeile, const QString& feld, const QVariant& wert, Einzelnachweise::Betrag betrag);
@@ -95,12 +96,10 @@ private:
     bool m_imWechsel = false;
     bool m_imSpeichern = false;
     bool m_wechselUebergehen = false;
-    // A key was typed into the quantity or unit price of the entry with this key (its amount
-    // follows when the cell is left).
-    bool m_betragGetippt = false;
-    qint64 m_getippterEintrag = -1;
+    // The file's key of the entry into whose quantity or unit price a key was typed, until
+    // the cell is left (its amount follows then) or its editor ends in it.
+    std::optional<qint64> m_getippterEintrag;
     int m_gemerkteZeile = 0;
-    int m_editorSpalte = -1; // the column of the editor opened last
     QString m_letzteEingabe;
 };
 

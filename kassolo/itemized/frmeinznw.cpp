@@ -490,7 +490,7 @@ void frmEinznw::leererMonat()
         return;
     // The stored amount itself, not its two-decimal display, as the unit price of the new
     // entry, whose amount it becomes; the month amount is the entries' sum as before, unless
-    // another program has given the month entries meanwhile.
+    // another program has written entries of the month meanwhile.
     const Geld vorher = adoKategorie->geld(z, feld);
     const Eintragsergebnis e = eintragSchreiben(*adoEinznw, adoEinznw->recordCount() - 1, QStringLiteral("Einzelpreis"),
                                                 adoKategorie->zahl(feld), Betrag::Immer, *adoKategorie, z, mMonat);

@@ -328,8 +328,7 @@ bool frmOptions::OptDesignSchreiben()
         return true;
     Dialoge::fehlerMelden(this, 75, objectName(),
                           QStringLiteral("Die Farben der Kopf- und Fußzeilen und das Design der Tabellen konnten "
-                                         "nicht in der Datei %1 gespeichert werden; die Tabellen bleiben, wie sie "
-                                         "waren.\r\n%2")
+                                         "nicht in der Datei %1 gespeichert werden; sie bleiben, wie sie waren.\r\n%2")
                               .arg(pfad, grund));
     return false;
 }

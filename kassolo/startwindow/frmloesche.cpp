@@ -86,9 +86,8 @@ void frmLoesche::dateienLesen()
 void frmLoesche::Form_Activate()
 {
     if (File1->count() > 0) {
-        const bool vomStart = m_aufruf.von == Aufruf::Von::Startfenster;
         const int zeile = m_aufruf.startZeile;
-        File1->setCurrentRow(vomStart && zeile >= 0 && zeile < File1->count() ? zeile : 0);
+        File1->setCurrentRow(zeile >= 0 && zeile < File1->count() ? zeile : 0);
     }
     const QListWidgetItem* e = File1->currentItem();
     lblFileName->setText(e ? e->text() : QString());
@@ -109,7 +108,7 @@ void frmLoesche::cmdOK_Click()
     const QString name = e->text();
     const QString pfad = ordner() + name;
     const QString& offenesBuch = m_aufruf.offenesBuch;
-    if (m_aufruf.von == Aufruf::Von::Hauptfenster && !offenesBuch.isEmpty() &&
+    if (!offenesBuch.isEmpty() &&
         (Plattform::gleicheDatei(pfad, Global::gDatenPfad + offenesBuch) || pfad == Global::gDatenPfad + offenesBuch)) {
         Dialoge::meldung(this,
                          QStringLiteral("Die Datei  '") + offenesBuch +

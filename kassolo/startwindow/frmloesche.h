@@ -17,15 +17,13 @@ class frmLoesche : public QDialog
 {
     Q_OBJECT
 public:
-    // Where the window is opened from, with what it takes from there.
+    // What the window takes from where it is opened.
     struct Aufruf {
-        enum class Von { Startfenster, Hauptfenster };
-        Von von = Von::Hauptfenster;
         int startZeile = -1; // start window: the row of the book selected in its list, -1 for none
         QString offenesBuch; // main window: the file name of the book it has open, empty for none
     };
-    static Aufruf vomStartfenster(int startZeile) { return {Aufruf::Von::Startfenster, startZeile, {}}; }
-    static Aufruf vomHauptfenster(const QString& offenesBuch) { return {Aufruf::Von::Hauptfenster, -1, offenesBuch}; }
+    static Aufruf vomStartfenster(int startZeile) { return {startZeile, {}}; }
+    static Aufruf vomHauptfenster(const QString& offenesBuch) { return {-1, offenesBuch}; }
 
     explicit frmLoesche(const Aufruf& aufruf, QWidget* parent = nullptr);
 

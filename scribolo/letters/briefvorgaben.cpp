@@ -294,9 +294,7 @@ void Briefvorgaben::schriftMerken(const QString& datenPfad) const
     const QString groesse = txtSize2->text();
     // The font the file holds already is not written again: a letter folder that cannot be
     // written tells nothing at each closing then, only when a new font would be lost.
-    QString alteSchrift, alteGroesse;
-    if (FontText::lesen(datenPfad, &alteSchrift, &alteGroesse) && alteSchrift == schrift &&
-        alteGroesse == QString::number(Zahl::fuehrend(groesse), 'g', 15))
+    if (FontText::haelt(datenPfad, schrift, groesse))
         return;
     QString grund;
     if (!FontText::schreiben(datenPfad, schrift, groesse, &grund))

@@ -5,6 +5,11 @@
 
 namespace scribolo {
 
+namespace {
+// A size as the file is read: the numeric value of its text ("0" when it is none).
+QString groesseText(const QString& text) { return QString::number(Zahl::fuehrend(text), 'g', 15); }
+} // namespace
+
 bool FontText::lesen(const QString& ordner, QString* schrift, QString* groesse)
 {
     bool ok = false;
@@ -13,8 +18,14 @@ bool FontText::lesen(const QString& ordner, QString* schrift, QString* groesse)
         return false;
     // A size that is no number reads as 0, as the numeric value of a text always did.
     *schrift = satz.text(0);
-    *groesse = QString::number(Zahl::fuehrend(satz.text(1)), 'g', 15);
+    *groesse = groesseText(satz.text(1));
     return true;
+}
+
+bool FontText::haelt(const QString& ordner, const QString& schrift, const QString& groesse)
+{
+    QString gelesen, punkte;
+    return lesen(ordner, &gelesen, &punkte) && gelesen == schrift && punkte == groesseText(groesse);
 }
 
 bool FontText::schreiben(const QString& ordner, const QString& schrift, const QString& groesse, QString* fehler)

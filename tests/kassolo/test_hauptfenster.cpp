@@ -300,8 +300,10 @@ private slots:
             return aus;
         };
         QCOMPARE(fehler().size(), 1);
+        // What was not stored stays; the row colours the book took do not.
         QVERIFY2(fehler().constFirst().contains(QStringLiteral("Kopf- und Fußzeilen")) &&
-                     fehler().constFirst().contains(datei),
+                     fehler().constFirst().contains(datei) &&
+                     fehler().constFirst().contains(QStringLiteral("gespeichert werden; sie bleiben, wie sie waren.")),
                  qPrintable(fehler().constFirst()));
         QVERIFY(dlg.isVisible() && dlg.cmdFarben->isEnabled());
         QCOMPARE(frmOptions::farbeVon(dlg.cmdHeadFont), 0x0000FF);
