@@ -100,16 +100,41 @@ bool Feldbinder::schreiben(QString* fehler)
     return true;
 }
 
+namespace {
+bool schreibenOderGrund(std::initializer_list<Feldbinder*> binder, QString* fehler)
+{
+    for (Feldbinder* b : binder)
+        if (b && !b->schreiben(fehler))
+            return false;
+    return true;
+}
+} // namespace
+
 bool Feldbinder::alleSchreiben(QWidget* fenster, std::initializer_list<Feldbinder*> binder)
 {
     QString fehler;
-    for (Feldbinder* b : binder) {
-        if (b && !b->schreiben(&fehler)) {
-            Dialoge::meldung(fenster, QStringLiteral("Data error event hit err:") + fehler);
-            return false;
-        }
+    if (schreibenOderGrund(binder, &fehler))
+        return true;
+    Dialoge::meldung(fenster, QStringLiteral("Data error event hit err:") + fehler);
+    return false;
+}
+
+bool Feldbinder::gehenDarf(QWidget* fenster, std::initializer_list<Feldbinder*> binder, bool& gemeldet,
+                           const QString& weg)
+{
+    QString fehler;
+    if (schreibenOderGrund(binder, &fehler))
+        return true;
+    const QString text = QStringLiteral("Ihre Änderungen sind noch nicht gespeichert.\r\n") + fehler;
+    if (!gemeldet) {
+        gemeldet = true;
+        Dialoge::meldung(fenster, text + QStringLiteral("\r\nDas Fenster bleibt mit Ihren Eingaben offen."),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Nicht gespeichert"));
+        return false;
     }
-    return true;
+    return Dialoge::meldung(fenster, text + QStringLiteral("\r\nWollen Sie %1, ohne sie zu speichern?").arg(weg),
+                            Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage,
+                            QStringLiteral("Nicht gespeichert")) == Dialoge::Antwort::Ja;
 }
 
 } // namespace scribolo

@@ -38,6 +38,12 @@ public:
     // Every binder's edits into its row; the first failure is shown over the window
     // ("Data error event hit err:" and the database's text) and stops the writing.
     [[nodiscard]] static bool alleSchreiben(QWidget* fenster, std::initializer_list<Feldbinder*> binder);
+    // Whether a window may go (weg: "das Fenster schließen") over its binders' edits: yes
+    // once they are in their rows. When they cannot be stored, the first attempt says so
+    // and the window stays with what was typed; each later one, writing again first, asks
+    // whether to go without them. gemeldet is the window's own: whether the first was said.
+    [[nodiscard]] static bool gehenDarf(QWidget* fenster, std::initializer_list<Feldbinder*> binder, bool& gemeldet,
+                                        const QString& weg);
 
 private:
     struct Bindung {

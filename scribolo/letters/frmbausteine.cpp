@@ -169,7 +169,12 @@ void frmBausteine::slotWaehlen(int n)
     if (n < 1 || n > Textbaustein::Anzahl)
         return;
     Option1.at(n)->setChecked(true);
+    // A text typed before any slot was chosen is the text the slot is chosen for: it
+    // stays, to be saved there.
+    const bool behalten = m_slot < 1 && m_geaendert;
     m_slot = n;
+    if (behalten)
+        return;
     txtText->clear();
     bausteinLesen();
 }
@@ -218,17 +223,17 @@ bool frmBausteine::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-void frmBausteine::speichern()
+bool frmBausteine::speichern()
 {
     // Without a chosen slot the block would have no file to go to.
     if (m_slot < 1) {
         Dialoge::meldung(this, QStringLiteral("Wählen Sie zuerst einen Textbaustein aus!"));
-        return;
+        return false;
     }
     const QString titel = Dialoge::eingabe(this, QStringLiteral("Geben Sie einen Namen für den Textbaustein ein!"),
                                            QStringLiteral(" Textbaustein anlegen"));
     if (titel.isEmpty())
-        return;
+        return false;
     m_titel = titel;
     const QFont f = txtText->font();
     Textbaustein b;
@@ -247,11 +252,12 @@ void frmBausteine::speichern()
         Dialoge::meldung(
             this, QStringLiteral("Der Textbaustein %1 konnte nicht gespeichert werden.\r\n").arg(m_slot) + fehler,
             Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
-        return;
+        return false;
     }
     m_geaendert = false;
     Option1.at(m_slot)->setText(titel);
     txtText->setFocus();
+    return true;
 }
 
 void frmBausteine::loeschen()
@@ -280,11 +286,16 @@ void frmBausteine::schliessenKlick() { close(); }
 
 void frmBausteine::closeEvent(QCloseEvent* e)
 {
+    // A Yes whose save did not happen (no slot, no title, the file refused) keeps the
+    // window open with its text; only No leaves the text behind.
     if (m_geaendert &&
         Dialoge::meldung(this, QStringLiteral("Sie müssen Ihren Text noch speichern!\r Wollen Sie dies jetzt tun?"),
                          Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Keins,
-                         QStringLiteral("Speichern?")) == Dialoge::Antwort::Ja)
-        speichern();
+                         QStringLiteral("Speichern?")) == Dialoge::Antwort::Ja &&
+        !speichern()) {
+        e->ignore();
+        return;
+    }
     Timer1->stop();
     m_schliesst = true;
     QDialog::closeEvent(e);

@@ -27,7 +27,8 @@ public:
 
     // The buttons' and options' work, also for tests.
     void slotWaehlen(int n);
-    void speichern();
+    // Whether the block went into its slot's file.
+    bool speichern();
     void loeschen();
     void schliessenKlick();
     int slot() const { return m_slot; }

@@ -342,10 +342,12 @@ void FrmBrief::aktivieren(bool erstesMal)
 
 void FrmBrief::briefErstellen()
 {
+    // The bound fields reach their rows first, so the country comes from the stored row;
+    // rows that cannot be stored keep the form open until the user lets them go.
+    if (!gehenDarf(QStringLiteral("den Brief erstellen")))
+        return;
     if (m_vorgaben->chkEigeneVorl->isChecked())
         m_eigeneVorlage = true;
-    // The bound fields reach their rows first, so the country comes from the stored row.
-    (void)zeilenSchreiben();
     Briefdaten& b = m_brief;
     b = Briefdaten();
     Formteile::kopfEintragen(b, kopffelder());
@@ -420,9 +422,16 @@ void FrmBrief::hilfeZeigen()
 void FrmBrief::reject()
 {
     // "&Schließen", Esc and the close box alike: no letter.
+    if (!m_geschlossen && !gehenDarf(QStringLiteral("das Fenster schließen")))
+        return;
     m_erstellt = false;
     abschliessen();
     QDialog::reject();
+}
+
+bool FrmBrief::gehenDarf(const QString& weg)
+{
+    return Feldbinder::gehenDarf(this, {m_adressBinder, m_kopfBinder, m_optionBinder}, m_ungespeichertGemeldet, weg);
 }
 
 void FrmBrief::abschliessen()
@@ -430,7 +439,6 @@ void FrmBrief::abschliessen()
     if (m_geschlossen)
         return;
     m_geschlossen = true;
-    (void)zeilenSchreiben();
     m_vorgaben->schriftMerken(m_ordner.datenPfad);
 }
 

@@ -2,7 +2,8 @@
 // The letter form " Brief erstellen": letterhead and letter options kept in the address
 // database, the fonts, the texts of this one letter, the text block and the recipient
 // from the address list. Shown modally; "Brief &erstellen" gathers everything into the
-// letter record and closes, "&Schließen" (Esc, the close box) closes without a letter.
+// letter record and closes, "&Schließen" (Esc, the close box) closes without a letter;
+// either goes only over bound rows that were stored, or that the user lets go.
 #include "letters/briefdaten.h"
 #include "letters/formteile.h"
 
@@ -74,6 +75,8 @@ private:
     QHash<QObject*, QWidget*> m_enterKette;
     bool zeilenSchreiben();
     void abstandPruefen(QLineEdit* feld, int kleinster, int groesster);
+    // Whether the form may go (weg names it) over its bound rows: see Feldbinder::gehenDarf.
+    bool gehenDarf(const QString& weg);
     void abschliessen();
     void verbinden(std::shared_ptr<Datenbank> db, bool kurz);
 
@@ -82,6 +85,7 @@ private:
     bool m_erstellt = false;
     bool m_eigeneVorlage = false;
     bool m_geschlossen = false;
+    bool m_ungespeichertGemeldet = false;
     bool m_hilfeGezeigt = false;
 
     std::unique_ptr<RecordSet> m_kopf, m_optionen;

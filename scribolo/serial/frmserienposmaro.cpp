@@ -499,7 +499,12 @@ void frmSerienPosmaro::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    (void)zeilenSchreiben();
+    // Rows that cannot be stored keep the window open until the user lets them go.
+    if (!Feldbinder::gehenDarf(this, {m_adressBinder, m_kopfBinder, m_optionBinder}, m_ungespeichertGemeldet,
+                               QStringLiteral("das Fenster schließen"))) {
+        e->ignore();
+        return;
+    }
     m_vorgaben->schriftMerken(m_ordner.datenPfad);
     e->accept();
 }

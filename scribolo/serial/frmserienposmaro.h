@@ -114,6 +114,7 @@ private:
     bool m_angeboten = false;
     bool m_laeuft = false;
     bool m_beimRahmen = false;
+    bool m_ungespeichertGemeldet = false;
 
     QWidget *m_vorschau = nullptr, *m_unten = nullptr;
     Adresswahl* Frame7 = nullptr;

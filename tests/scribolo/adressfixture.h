@@ -3,6 +3,7 @@
 // fields the letters use and a handful of addresses chosen for the searches and sorting.
 #include "testrahmen.h"
 
+#include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -66,5 +67,57 @@ template <size_t N> QString anlegen(const Adresse (&adressen)[N], const QString&
 }
 
 inline QString anlegen() { return anlegen(Standard); }
+
+// What keeps a write from the database until weg(): "Sperre", another program's
+// connection holding the write lock (BEGIN IMMEDIATE), or "Ordner", a folder where the
+// rollback journal would be made.
+struct Hindernis {
+    QString pfad, art, name = QUuid::createUuid().toString();
+    Hindernis(const QString& datenbank, const QString& a) : pfad(datenbank), art(a)
+    {
+        if (art == QLatin1String("Ordner")) {
+            GELINGT(QDir().mkpath(pfad + QStringLiteral("-journal")));
+            return;
+        }
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(pfad);
+        GELINGT(db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")));
+    }
+    void weg()
+    {
+        if (art == QLatin1String("Ordner")) {
+            QDir().rmdir(pfad + QStringLiteral("-journal"));
+        } else if (QSqlDatabase::contains(name)) {
+            QSqlDatabase::database(name).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+    ~Hindernis() { weg(); }
+};
+
+// Whether text is the message of a window that stays because its edits were not
+// stored, giving the reason of the obstacle art.
+inline bool nichtGespeichert(const QString& text, const QString& art)
+{
+    return text.startsWith(QStringLiteral("Ihre Änderungen sind noch nicht gespeichert.\r\n")) &&
+           text.endsWith(QStringLiteral("\r\nDas Fenster bleibt mit Ihren Eingaben offen.")) &&
+           (art != QLatin1String("Sperre") || text.contains(QStringLiteral("von einem anderen Programm geändert")));
+}
+
+// One value read with a connection of its own.
+inline QString wert(const QString& pfad, const QString& sql)
+{
+    const QString name = QUuid::createUuid().toString();
+    QString aus;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(pfad);
+        QSqlQuery q(db);
+        if (db.open() && q.exec(sql) && q.next())
+            aus = q.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return aus;
+}
 
 } // namespace Adressfixture

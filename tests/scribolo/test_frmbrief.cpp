@@ -201,6 +201,90 @@ private slots:
         QVERIFY(QFile::exists(u.ordner + FontText::Datei));
     }
 
+    void schreibenVerweigert_data()
+    {
+        QTest::addColumn<QString>("hindernis");
+        QTest::addColumn<QString>("weg");        // "&Schließen", Esc, the close box, "Brief &erstellen"
+        QTest::addColumn<bool>("ohneSpeichern"); // the answer to the second attempt's question
+        for (const char* weg : {"Knopf", "Esc", "Kreuz", "Brief"})
+            QTest::addRow("Sperre, %s", weg) << "Sperre" << weg << false;
+        QTest::newRow("Sperre, Knopf, ohne Speichern") << "Sperre"
+                                                       << "Knopf" << true;
+        QTest::newRow("Sperre, Brief, ohne Speichern") << "Sperre"
+                                                       << "Brief" << true;
+        QTest::newRow("Ordner, Knopf") << "Ordner"
+                                       << "Knopf" << false;
+        QTest::newRow("Ordner, Brief, ohne Speichern") << "Ordner"
+                                                       << "Brief" << true;
+    }
+    // The address and the letterhead cannot be written as the form would go: it stays
+    // with what was typed and says so; the next attempt stores them once the database
+    // takes them again, or asks, and Yes goes without them.
+    void schreibenVerweigert()
+    {
+        QFETCH(QString, hindernis);
+        QFETCH(QString, weg);
+        QFETCH(bool, ohneSpeichern);
+        Umgebung u;
+        FrmBrief form(u.ordnerFuerForm());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString nr = form.adresswahl().adressen()->text(QStringLiteral("Nr"));
+        const QString vorname = form.adresswahl().adressen()->text(QStringLiteral("Vorname"));
+        auto* feldVorname = kind<QLineEdit>(&form, "Text1_1");
+        auto* feldAbsender = kind<QLineEdit>(&form, "txtName1");
+        feldVorname->setText(QStringLiteral("Neuer Vorname"));
+        feldAbsender->setText(QStringLiteral("Neuer Absender"));
+        const auto versuchen = [&] {
+            if (weg == QLatin1String("Knopf"))
+                kind<QPushButton>(&form, "Command6")->click();
+            else if (weg == QLatin1String("Esc"))
+                QTest::keyClick(&form, Qt::Key_Escape);
+            else if (weg == QLatin1String("Kreuz"))
+                form.close();
+            else
+                kind<QPushButton>(&form, "Command1")->click();
+        };
+        const auto gespeichert = [&] {
+            return qMakePair(
+                Adressfixture::wert(u.db, QStringLiteral("SELECT Vorname FROM Addressen WHERE Nr = ") + nr),
+                Adressfixture::wert(u.db, QStringLiteral("SELECT BriefKName FROM Briefkopf")));
+        };
+        Adressfixture::Hindernis h(u.db, hindernis);
+        versuchen();
+        QVERIFY(form.isVisible());
+        QCOMPARE(feldVorname->text(), QStringLiteral("Neuer Vorname"));
+        QCOMPARE(feldAbsender->text(), QStringLiteral("Neuer Absender"));
+        QCOMPARE(fragen().size(), 1);
+        const QString erste = fragen().constFirst();
+        QVERIFY2(Adressfixture::nichtGespeichert(erste, hindernis) && !erste.contains(QStringLiteral("Data error")),
+                 qPrintable(erste));
+
+        // Asked the second time; No keeps everything as it is.
+        Dialoge::skript().antworten << (ohneSpeichern ? Dialoge::Antwort::Ja : Dialoge::Antwort::Nein);
+        versuchen();
+        QCOMPARE(fragen().size(), 2);
+        const QString frage = weg == QLatin1String("Brief") ? QStringLiteral("den Brief erstellen")
+                                                            : QStringLiteral("das Fenster schließen");
+        QVERIFY2(fragen().constLast().endsWith(QStringLiteral("Wollen Sie %1, ohne sie zu speichern?").arg(frage)),
+                 qPrintable(fragen().constLast()));
+        if (!ohneSpeichern) {
+            QVERIFY(form.isVisible());
+            QCOMPARE(feldVorname->text(), QStringLiteral("Neuer Vorname"));
+            h.weg();
+            versuchen();
+        }
+        QVERIFY(!form.isVisible());
+        QCOMPARE(fragen().size(), 2);
+        QCOMPARE(form.erstellt(), weg == QLatin1String("Brief"));
+        if (form.erstellt())
+            QCOMPARE(form.briefdaten().vorname, QStringLiteral("Neuer Vorname"));
+        h.weg();
+        QCOMPARE(gespeichert(), ohneSpeichern
+                                    ? qMakePair(vorname, QStringLiteral("Erika Absender"))
+                                    : qMakePair(QStringLiteral("Neuer Vorname"), QStringLiteral("Neuer Absender")));
+    }
+
     void suchen_data()
     {
         QTest::addColumn<QString>("text");

@@ -512,6 +512,79 @@ private slots:
         QCOMPARE(eintraege(a.List1).first(), QStringLiteral("Albers Anna"));
     }
 
+    void schreibenVerweigert_data()
+    {
+        QTest::addColumn<QString>("hindernis");
+        QTest::addColumn<QString>("weg");        // "Schließen", Esc, the close box
+        QTest::addColumn<bool>("ohneSpeichern"); // the answer to the second attempt's question
+        for (const char* weg : {"Knopf", "Esc", "Kreuz"})
+            QTest::addRow("Sperre, %s", weg) << "Sperre" << weg << false;
+        QTest::newRow("Sperre, ohne Speichern") << "Sperre"
+                                                << "Knopf" << true;
+        QTest::newRow("Ordner") << "Ordner"
+                                << "Knopf" << false;
+    }
+    // The address and the distance cannot be written as the window would close: it stays
+    // with what was typed and says so; the next close stores them once the database takes
+    // them again, or asks, and Yes closes without them.
+    void schreibenVerweigert()
+    {
+        QFETCH(QString, hindernis);
+        QFETCH(QString, weg);
+        QFETCH(bool, ohneSpeichern);
+        const QString db = datenbank();
+        const QString ordner = QFileInfo(db).absolutePath() + QLatin1Char('/');
+        QPointer<frmSerienPosmaro> w = new frmSerienPosmaro({db, ordner, ordner}, nullptr);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QString nr = w->adresswahl().adressen()->text(QStringLiteral("Nr"));
+        const QString vorname = w->adresswahl().adressen()->text(QStringLiteral("Vorname"));
+        QVERIFY(!nr.isEmpty());
+        auto* feldVorname = w->findChild<QLineEdit*>(QStringLiteral("Text1_1"));
+        QLineEdit* abstand = w->briefvorgaben().Text6;
+        feldVorname->setText(QStringLiteral("Neuer Vorname"));
+        abstand->setText(QStringLiteral("25"));
+        const auto versuchen = [&] {
+            if (weg == QLatin1String("Knopf"))
+                w->Command6->click();
+            else if (weg == QLatin1String("Esc"))
+                QTest::keyClick(w, Qt::Key_Escape);
+            else
+                w->close();
+        };
+        const auto gespeichert = [&] {
+            return qMakePair(Adressfixture::wert(db, QStringLiteral("SELECT Vorname FROM Addressen WHERE Nr = ") + nr),
+                             Adressfixture::wert(db, QStringLiteral("SELECT Freiztxt FROM Optionen")));
+        };
+        Adressfixture::Hindernis h(db, hindernis);
+        Dialoge::skript().protokoll.clear();
+        versuchen();
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(feldVorname->text(), QStringLiteral("Neuer Vorname"));
+        QCOMPARE(abstand->text(), QStringLiteral("25"));
+        QCOMPARE(meldungen().size(), 1);
+        const QString erste = meldungen().constFirst();
+        QVERIFY2(Adressfixture::nichtGespeichert(erste, hindernis), qPrintable(erste));
+
+        Dialoge::skript().antworten << (ohneSpeichern ? Dialoge::Antwort::Ja : Dialoge::Antwort::Nein);
+        versuchen();
+        QCOMPARE(meldungen().size(), 2);
+        QVERIFY2(meldungen().constLast().endsWith(
+                     QStringLiteral("Wollen Sie das Fenster schließen, ohne sie zu speichern?")),
+                 qPrintable(meldungen().constLast()));
+        if (!ohneSpeichern) {
+            QVERIFY(w && w->isVisible());
+            QCOMPARE(feldVorname->text(), QStringLiteral("Neuer Vorname"));
+            h.weg();
+            versuchen();
+        }
+        QTRY_VERIFY(!w);
+        QCOMPARE(meldungen().size(), 2);
+        h.weg();
+        QCOMPARE(gespeichert(), ohneSpeichern ? qMakePair(vorname, QStringLiteral("17"))
+                                              : qMakePair(QStringLiteral("Neuer Vorname"), QStringLiteral("25")));
+    }
+
     void druckInListenfolge()
     {
         ScriboloUmgebung u;

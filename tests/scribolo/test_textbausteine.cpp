@@ -8,6 +8,8 @@
 #include "letters/frmbsteinfuegen.h"
 #include "letters/textbaustein.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -116,19 +118,74 @@ private slots:
         for (int n = 1; n <= Textbaustein::Anzahl; ++n)
             QVERIFY(!QFile::exists(Textbaustein::pfad(o, n)));
 
-        // Slot 3 chosen: the title asked for names file and button.
-        Dialoge::skript().antworten << Dialoge::Antwort::OK; // "Bitte für den Textbaustein 3 ..."
+        // Slot 3 chosen: the text typed for it stays, and the title asked for names file
+        // and button.
+        Dialoge::skript().protokoll.clear();
         ed.slotWaehlen(3);
-        tippen(ed, QStringLiteral("Gruß"));
+        QCOMPARE(meldungen(), QStringList());
+        tippen(ed, QStringLiteral(" Gruß"));
         Dialoge::skript().eingaben << QStringLiteral("Schluss");
-        ed.speichern();
+        QVERIFY(ed.speichern());
         QVERIFY(!ed.geaendert());
         QCOMPARE(ed.Option1.at(3)->text(), QStringLiteral("Schluss"));
         Textbaustein g;
         QCOMPARE(int(Textbaustein::lesen(Textbaustein::pfad(o, 3), &g)), int(Textbaustein::Stand::Gelesen));
-        QCOMPARE(g.text, QStringLiteral("Gruß"));
+        QCOMPARE(g.text, QStringLiteral("Hallo Gruß"));
         QCOMPARE(g.titel, QStringLiteral("Schluss"));
+        // Once a slot is chosen, choosing another loads that one.
+        Dialoge::skript().antworten << Dialoge::Antwort::OK; // "Bitte für den Textbaustein 4 ..."
+        ed.slotWaehlen(4);
+        QVERIFY(ed.txtText->toPlainText().isEmpty());
         ed.close();
+    }
+
+    void jaOhneSpeichernBleibtOffen_data()
+    {
+        QTest::addColumn<QString>("hindernis");
+        QTest::addColumn<QString>("meldung"); // what was said last as the close stopped
+        QTest::newRow("Ordner an der Datei") << "Ordner"
+                                             << "Der Textbaustein 3 konnte nicht gespeichert werden.";
+        QTest::newRow("Name abgebrochen") << "Abbruch"
+                                          << "Geben Sie einen Namen für den Textbaustein ein!";
+        QTest::newRow("kein Slot") << "ohneSlot"
+                                   << "Wählen Sie zuerst einen Textbaustein aus!";
+    }
+    // Yes to the closing question and a save that did not happen: the editor stays open
+    // with its text; once the text is stored, the close goes on.
+    void jaOhneSpeichernBleibtOffen()
+    {
+        QFETCH(QString, hindernis);
+        QFETCH(QString, meldung);
+        const QString o = ordner();
+        const QString datei = Textbaustein::pfad(o, 3);
+        if (hindernis == QLatin1String("Ordner"))
+            QVERIFY(QDir().mkpath(datei));
+        frmBausteine ed(o, hindernis == QLatin1String("ohneSlot") ? 0 : 3);
+        ed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ed));
+        tippen(ed, QStringLiteral("Mein Text"));
+        Dialoge::skript().protokoll.clear();
+        Dialoge::skript().antworten << Dialoge::Antwort::Ja;
+        Dialoge::skript().eingaben << (hindernis == QLatin1String("Abbruch") ? QString() : QStringLiteral("Titel"));
+        QVERIFY(!ed.close());
+        QVERIFY(ed.isVisible());
+        QVERIFY2(meldungen().constLast().startsWith(meldung), qPrintable(meldungen().join(QLatin1Char('|'))));
+        QCOMPARE(ed.txtText->toPlainText(), QStringLiteral("Mein Text"));
+        QVERIFY(ed.geaendert());
+        QVERIFY(!QFileInfo(datei).isFile());
+
+        if (hindernis == QLatin1String("Ordner"))
+            QVERIFY(QDir().rmdir(datei));
+        else if (hindernis == QLatin1String("ohneSlot"))
+            ed.Option1.at(3)->click();
+        Dialoge::skript().antworten << Dialoge::Antwort::Ja;
+        Dialoge::skript().eingaben << QStringLiteral("Titel");
+        QVERIFY(ed.close());
+        QVERIFY(!ed.isVisible());
+        Textbaustein g;
+        QCOMPARE(int(Textbaustein::lesen(datei, &g)), int(Textbaustein::Stand::Gelesen));
+        QCOMPARE(g.text, QStringLiteral("Mein Text"));
+        QCOMPARE(g.titel, QStringLiteral("Titel"));
     }
 
     void fehlgeschlagenesSpeichernBleibtOffen()
