@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -274,30 +275,88 @@ bool alteZurueck(const QByteArray& stufe, const QByteArray& ordner, const QByteA
     return ok;
 }
 
+// A place of the folder list, which may come from a disk anyone could write to: plain
+// names (none empty, "." or "..") below the receiving folder, each a real folder there, not
+// a link; empty for the receiving folder itself.
+bool ortIstOrdner(const QByteArray& ordner, const QByteArray& ort)
+{
+    if (ort.isEmpty())
+        return istOrdner(ordner);
+    QByteArray weg = ordner;
+    for (const QByteArray& teil : ort.split('/')) {
+        if (teil.isEmpty() || teil == "." || teil == "..")
+            return false;
+        weg = unter(weg, teil);
+        if (!istOrdner(weg))
+            return false;
+    }
+    return true;
+}
+
+// Whether this stage made the folder at ort: it, or a folder above it, took a free place,
+// which the stage marked under "frei" before.
+bool vonDerStufe(const QByteArray& stufe, const QByteArray& ort)
+{
+    if (ort.isEmpty())
+        return false;
+    QByteArray weg = stufe + kFrei;
+    for (const QByteArray& teil : ort.split('/')) {
+        weg = unter(weg, teil);
+        struct stat st;
+        if (::lstat(weg.constData(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+            return false;
+        if (S_ISREG(st.st_mode))
+            return true;
+    }
+    return false;
+}
+
+// One record of the folder list: "<mode> <atime s> <ns> <mtime s> <ns>|<place>". The
+// times go to every listed folder, the permissions only to those the stage made: a folder
+// that was there keeps its own.
+void ordnerAngleichen(const QByteArray& stufe, const QByteArray& ordner, const QByteArray& satz)
+{
+    unsigned modus = 0;
+    long long as = 0, ms = 0;
+    long an = 0, mn = 0;
+    int gelesen = 0;
+    if (std::sscanf(satz.constData(), "%o %lld %ld %lld %ld|%n", &modus, &as, &an, &ms, &mn, &gelesen) < 5 ||
+        gelesen == 0)
+        return;
+    const QByteArray ort = satz.mid(gelesen);
+    if (!ortIstOrdner(ordner, ort))
+        return;
+    const QByteArray p = unter(ordner, ort);
+    if (vonDerStufe(stufe, ort))
+        ::chmod(p.constData(), modus & 07777);
+    const timespec zeiten[2] = {{time_t(as), an}, {time_t(ms), mn}};
+    ::utimensat(AT_FDCWD, p.constData(), zeiten, AT_SYMLINK_NOFOLLOW);
+}
+
 // Gives the folders of the list their permissions and times, now that nothing is written
-// into them any more. Each record: "<mode> <atime s> <ns> <mtime s> <ns>|<place>" and a NUL.
+// into them any more. Each record ends with a NUL; one longer than a path can be is no
+// record of ours and is passed over.
 void ordnerAngleichen(const QByteArray& stufe, const QByteArray& ordner)
 {
     std::FILE* f = std::fopen((stufe + kOrdnerListe).constData(), "rbe");
     if (!f)
         return;
-    char* zeile = nullptr;
-    size_t laenge = 0;
-    while (::getdelim(&zeile, &laenge, '\0', f) > 0) {
-        unsigned modus = 0;
-        long long as = 0, ms = 0;
-        long an = 0, mn = 0;
-        int gelesen = 0;
-        if (std::sscanf(zeile, "%o %lld %ld %lld %ld|%n", &modus, &as, &an, &ms, &mn, &gelesen) < 5 || gelesen == 0)
+    constexpr qsizetype hoechstens = PATH_MAX + 128;
+    QByteArray satz;
+    bool zuLang = false;
+    for (int c; (c = getc_unlocked(f)) != EOF;) {
+        if (c != '\0') {
+            if (satz.size() < hoechstens)
+                satz.append(char(c));
+            else
+                zuLang = true;
             continue;
-        const QByteArray p = unter(ordner, QByteArray(zeile + gelesen));
-        if (!istOrdner(p))
-            continue;
-        ::chmod(p.constData(), modus & 07777);
-        const timespec zeiten[2] = {{time_t(as), an}, {time_t(ms), mn}};
-        ::utimensat(AT_FDCWD, p.constData(), zeiten, AT_SYMLINK_NOFOLLOW);
+        }
+        if (!zuLang)
+            ordnerAngleichen(stufe, ordner, satz);
+        satz.clear();
+        zuLang = false;
     }
-    std::free(zeile);
     std::fclose(f);
 }
 

@@ -28,6 +28,19 @@ void schritt(const QString& name)
 
 QString notizPfad(const QString& datenbankPfad) { return datenbankPfad + QStringLiteral(".neben"); }
 
+constexpr qint64 NotizHoechstens = 64 << 10;
+
+// The side file a note's line names, as a plain name beside the database; empty for any
+// other place. Notes written before they held plain names give the path in the
+// database's folder.
+QString eigenerName(const QString& ziel, const QString& ordner)
+{
+    if (!QDir::isAbsolutePath(ziel))
+        return ziel;
+    const QFileInfo z(QDir::cleanPath(ziel));
+    return z.absolutePath() == QDir::cleanPath(ordner) ? z.fileName() : QString();
+}
+
 // Written whole or not at all, flushed to the disk before it takes its name.
 bool ganzSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler)
 {
@@ -158,9 +171,16 @@ Begleitdateien::Ergebnis Begleitdateien::commit(Datenbank::Transaktion& t, QStri
         grund = m_db.letzterFehler();
         return nichts();
     }
-    // A place the rename cannot take is found before anything is decided.
+    // A place the rename cannot take is found before anything is decided. The note names
+    // each file by its plain name beside the database.
+    const QString ordner = QFileInfo(m_db.pfad()).absolutePath();
     for (const Datei& d : m_dateien) {
         const QFileInfo ziel(d.ziel);
+        if (QDir::cleanPath(ziel.absolutePath()) != QDir::cleanPath(ordner)) {
+            grund = QStringLiteral("Die Datei \"%1\" liegt nicht neben der Datenbank.")
+                        .arg(QDir::toNativeSeparators(d.ziel));
+            return nichts();
+        }
         if (ziel.exists() && !ziel.isFile()) {
             grund = QStringLiteral("Die Datei \"%1\" kann nicht ersetzt werden: an ihrer Stelle liegt ein Ordner.")
                         .arg(QDir::toNativeSeparators(d.ziel));
@@ -175,7 +195,8 @@ Begleitdateien::Ergebnis Begleitdateien::commit(Datenbank::Transaktion& t, QStri
         if (!ganzSchreiben(zwischen, m_dateien.at(i).inhalt, &grund))
             return nichts();
         schritt(QStringLiteral("datei %1").arg(i + 1));
-        notiz += QFileInfo(zwischen).fileName().toUtf8() + '\t' + m_dateien.at(i).ziel.toUtf8() + '\n';
+        notiz +=
+            QFileInfo(zwischen).fileName().toUtf8() + '\t' + QFileInfo(m_dateien.at(i).ziel).fileName().toUtf8() + '\n';
     }
     const QByteArray abdruck = fingerabdruck(m_db, &grund);
     if (abdruck.isEmpty() || !ganzSchreiben(notizPfad(m_db.pfad()), abdruck + '\n' + notiz, &grund))
@@ -202,11 +223,12 @@ Begleitdateien::Ergebnis Begleitdateien::commit(Datenbank::Transaktion& t, QStri
     return Ergebnis::Gespeichert;
 }
 
-bool Begleitdateien::wiederherstellen(Datenbank& db, QString* fehler)
+bool Begleitdateien::wiederherstellen(Datenbank& db, const QStringList& eigene, QString* fehler)
 {
     const QString notiz = notizPfad(db.pfad());
     QFile f(notiz);
-    if (f.open(QIODevice::ReadOnly)) {
+    // A note names at most one line per side file: anything larger is not one of ours.
+    if (f.open(QIODevice::ReadOnly) && f.size() <= NotizHoechstens) {
         const QList<QByteArray> zeilen = f.readAll().split('\n');
         f.close();
         QString grund;
@@ -217,16 +239,22 @@ bool Begleitdateien::wiederherstellen(Datenbank& db, QString* fehler)
             return false;
         }
         // The note is written whole, so a first line that matches means the commit
-        // happened: every temporary still there goes into place.
+        // happened: every temporary still there goes into place. The note may come from
+        // elsewhere (a backup, a copy): it only names this database's own temporaries and
+        // side files beside it; any other line is passed over.
         if (!zeilen.isEmpty() && zeilen.first() == abdruck) {
-            const QDir ordner = QFileInfo(db.pfad()).absoluteDir();
-            for (qsizetype i = 1; i < zeilen.size(); ++i) {
+            const QString ordner = QFileInfo(db.pfad()).absolutePath();
+            for (qsizetype i = 1; i < zeilen.size() && i <= eigene.size(); ++i) {
                 const qsizetype tab = zeilen.at(i).indexOf('\t');
                 if (tab <= 0)
                     continue;
-                const QString zwischen = ordner.filePath(QString::fromUtf8(zeilen.at(i).left(tab)));
-                const QString ziel = QString::fromUtf8(zeilen.at(i).mid(tab + 1));
-                if (QFileInfo::exists(zwischen) && !ersetzen(zwischen, ziel, &grund)) {
+                const QString zwischen = zwischenDatei(db.pfad(), int(i));
+                const QString name = eigenerName(QString::fromUtf8(zeilen.at(i).mid(tab + 1)), ordner);
+                if (QString::fromUtf8(zeilen.at(i).left(tab)) != QFileInfo(zwischen).fileName() ||
+                    !eigene.contains(name))
+                    continue;
+                const QFileInfo z(zwischen);
+                if (z.isFile() && !z.isSymLink() && !ersetzen(zwischen, ordner + QLatin1Char('/') + name, &grund)) {
                     if (fehler)
                         *fehler = grund;
                     return false;

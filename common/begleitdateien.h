@@ -4,8 +4,8 @@
 // they were or both as they became. The files keep their own format for every other
 // reader; only while a change runs do temporaries lie beside the database:
 //  1. the new contents are written whole under temporary names "<database>.neben-<n>";
-//  2. a note "<database>.neben" names them with their places and a fingerprint of the
-//     rows as the transaction leaves them;
+//  2. a note "<database>.neben" names them with the plain names of their files beside
+//     the database and a fingerprint of the rows as the transaction leaves them;
 //  3. the transaction commits: this decides;
 //  4. the temporaries are renamed into place, then the note is removed.
 // The next opening (wiederherstellen) compares the note's fingerprint with the rows it
@@ -27,7 +27,7 @@ public:
     Begleitdateien(const Begleitdateien&) = delete;
     Begleitdateien& operator=(const Begleitdateien&) = delete;
 
-    // The whole new content of a file, named by its final path.
+    // The whole new content of a file beside the database, named by its final path.
     void setzen(const QString& pfad, const QByteArray& inhalt);
 
     enum class Ergebnis {
@@ -40,9 +40,12 @@ public:
     [[nodiscard]] Ergebnis commit(Datenbank::Transaktion& t, QString* fehler);
 
     // At opening, before any side file is read: finishes or discards what an interrupted
-    // change left. False with the reason when a file could not be put in place (the note
-    // stays for the next try).
-    [[nodiscard]] static bool wiederherstellen(Datenbank& db, QString* fehler);
+    // change left. A note may have come with a copy of the database: it puts only the
+    // database's own temporaries "<database>.neben-<n>" in place, each onto one of the
+    // side files eigene (plain names beside the database); a line naming anything else is
+    // dropped with its temporary. False with the reason when a file could not be put in
+    // place (the note stays for the next try).
+    [[nodiscard]] static bool wiederherstellen(Datenbank& db, const QStringList& eigene, QString* fehler);
 
     // The temporary of the n-th file set (from 1) beside a database.
     static QString zwischenDatei(const QString& datenbankPfad, int n);

@@ -526,7 +526,8 @@ int Dateikopie::loeschen(const QString& pfad, QString* grund)
 // ---- lists of files ----
 
 QList<Dateikopie::Fehlschlag> Dateikopie::dateienKopieren(const QString& von, const QStringList& namen,
-                                                          const QString& nach, Art art, const QStringList& entfernen)
+                                                          const QString& nach, Art art, const QStringList& entfernen,
+                                                          Rechte rechte)
 {
     QList<Fehlschlag> fehler;
     const QString quelle = Plattform::mitSchraegstrich(von);
@@ -534,7 +535,7 @@ QList<Dateikopie::Fehlschlag> Dateikopie::dateienKopieren(const QString& von, co
         for (const QString& name : namen) {
             QString grund;
             if (const int n =
-                    kopieren(quelle + name, Plattform::mitSchraegstrich(nach) + name, Modus::Ersetzen, &grund))
+                    kopieren(quelle + name, Plattform::mitSchraegstrich(nach) + name, Modus::Ersetzen, &grund, rechte))
                 fehler.append({name, n, grund});
         }
         return fehler;
@@ -548,7 +549,7 @@ QList<Dateikopie::Fehlschlag> Dateikopie::dateienKopieren(const QString& von, co
     }
     for (const QString& name : namen) {
         QString grund;
-        if (const int n = satz.kopieren(quelle + name, name, &grund))
+        if (const int n = satz.kopieren(quelle + name, name, &grund, rechte))
             fehler.append({name, n, grund});
     }
     if (!fehler.isEmpty())

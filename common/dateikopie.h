@@ -144,9 +144,10 @@ enum class Art {
 // Copies the named files of the folder von into the folder nach, replacing files of the
 // same name. Every file is tried; the list names each one that could not be copied.
 // As a set, the files named in entfernen leave nach with it, and a run into or out of
-// either folder that was cut short is finished first.
+// either folder that was cut short is finished first. A copy gets the permissions rechte
+// says (a file it replaces hands on its own, see Satz::kopieren).
 QList<Fehlschlag> dateienKopieren(const QString& von, const QStringList& namen, const QString& nach, Art art,
-                                  const QStringList& entfernen = {});
+                                  const QStringList& entfernen = {}, Rechte rechte = Rechte::WieQuelle);
 // "name: reason" lines of a failure list.
 QString auflisten(const QList<Fehlschlag>& liste);
 

@@ -157,7 +157,7 @@ bool importieren(const AltDatenbank& alt, const QString& vorlage, const QString&
     Dateikopie::NeueDatei neu(ziel);
     if (neu.fehler())
         return melde(meldung, neu.grund());
-    if (neu.ausKopie(vorlage, Dateikopie::Rechte::Neu, &grund) != 0)
+    if (neu.ausKopie(vorlage, Dateikopie::Rechte::Privat, &grund) != 0)
         return melde(
             meldung,
             QStringLiteral("Die Vorlage %1 konnte nicht kopiert werden: %2").arg(QFileInfo(vorlage).fileName(), grund));

@@ -24,9 +24,11 @@ QString uebergabe(const QString& datei)
     return ok && s.anzahl() > 0 ? s.text(0).trimmed() : QString();
 }
 
+// The addresses are the household's own: a copy is for its owner alone, whatever mode the
+// shipped file has.
 bool kopiert(const QString& quelle, const QString& ziel, Dateikopie::Modus modus)
 {
-    return Dateikopie::kopieren(quelle, ziel, modus) == 0;
+    return Dateikopie::kopieren(quelle, ziel, modus, nullptr, Dateikopie::Rechte::Privat) == 0;
 }
 
 // Takes the file when it counts (see the header); an existing file that does not is

@@ -342,6 +342,55 @@ private slots:
         QVERIFY(stufeIn(z).isEmpty());
     }
 
+    // A stage found in a folder (a stick or a share someone else writes to may bring one)
+    // is finished at the next clearing; its folder list reaches only real folders below
+    // the receiving folder, and gives permissions only to the folders the stage made. A
+    // folder that was there, inside or outside, keeps its own; a listed place that leads
+    // out of the folder or through a link is passed over.
+    void fremdeOrdnerliste_data()
+    {
+        QTest::addColumn<QByteArray>("ort");
+        QTest::newRow("zwei darüber") << QByteArray("../..");
+        QTest::newRow("daneben") << QByteArray("../../draussen");
+        QTest::newRow("hinein und hinaus") << QByteArray("da/../../../draussen");
+        QTest::newRow("durch eine Verknüpfung") << QByteArray("zeiger/innen");
+    }
+    void fremdeOrdnerliste()
+    {
+        QFETCH(QByteArray, ort);
+        const QString d = Testrahmen::neuerOrdner();
+        const QString z = d + QStringLiteral("/Sicherung/Z");
+        const QString stufe = z + QStringLiteral("/.baumkopie-stufe-Fr3md9");
+        GELINGT(QDir().mkpath(stufe + QStringLiteral("/neu/gemacht/tief")) &&
+                QDir().mkpath(d + QStringLiteral("/draussen/innen")) && QDir().mkpath(z + QStringLiteral("/da")));
+        dateiSchreiben(stufe + QStringLiteral("/neu/da/brief.txt"), "Brief");
+        GELINGT(QFile::link(d + QStringLiteral("/draussen"), z + QStringLiteral("/zeiger")));
+        dateiSchreiben(stufe + QStringLiteral("/plan"), {});
+        const qint64 damals = 86400; // 2 January 1970
+        dateiSchreiben(stufe + QStringLiteral("/ordner"),
+                       ordnerSatz(0750, damals, "gemacht/tief") + ordnerSatz(0777, damals, ort) +
+                           ordnerSatz(0710, damals, "gemacht") + ordnerSatz(0777, damals, "da"));
+        const QStringList draussen{d, d + QStringLiteral("/draussen"), d + QStringLiteral("/draussen/innen")};
+        for (const QString& o : draussen)
+            alt(o, 100 * 86400);
+        QFile::setPermissions(z + QStringLiteral("/da"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QStringList vorher;
+        for (const QString& o : draussen)
+            vorher << ordnerStand(o);
+
+        QCOMPARE(Baumkopie::aufraeumen(z, false).eingesetzt, 1);
+        QStringList nachher;
+        for (const QString& o : draussen)
+            nachher << ordnerStand(o);
+        QCOMPARE(nachher, vorher);
+        QCOMPARE(ordnerStand(z + QStringLiteral("/gemacht")), QStringLiteral("710 @86400"));
+        QCOMPARE(ordnerStand(z + QStringLiteral("/gemacht/tief")), QStringLiteral("750 @86400"));
+        QCOMPARE(ordnerStand(z + QStringLiteral("/da")), QStringLiteral("700 @86400"));
+        QCOMPARE(dateiInhalt(z + QStringLiteral("/da/brief.txt")), QByteArray("Brief"));
+        QVERIFY(stufeIn(z).isEmpty());
+    }
+
     // The copy's own leftovers are no data: a copy passes them over, and the clearing
     // removes only those nobody uses any more. A stage another copy holds stays and
     // arrives; a temporary of an earlier version goes once nobody wrote to it for a minute.

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <sys/stat.h>
 
 // Writes the bytes into a new or emptied file; a write that fails stops the run.
 inline void dateiSchreiben(const QString& pfad, const QByteArray& inhalt)
@@ -29,6 +30,14 @@ inline QString dateiLesen(const QString& pfad) { return QString::fromUtf8(dateiI
 
 // The file names of a folder, sorted.
 inline QStringList dateienIn(const QString& ordner) { return QDir(ordner).entryList(QDir::Files, QDir::Name); }
+
+// A file's permission bits (0600); -1 when it is not there.
+inline int dateiRechte(const QString& pfad)
+{
+    struct stat st {
+    };
+    return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
 
 // A fingerprint of a file's bytes, to see that it did not change; empty when it cannot
 // be read.

@@ -42,6 +42,21 @@ inline QMap<QString, QByteArray> baumStand(const QString& ordner)
     return stand;
 }
 
+// A folder's permissions and modification time, to tell "untouched" for certain.
+inline QString ordnerStand(const QString& pfad)
+{
+    struct stat st;
+    GELINGT(::lstat(QFile::encodeName(pfad).constData(), &st) == 0);
+    return QStringLiteral("%1 @%2").arg(st.st_mode & 07777, 0, 8).arg(qint64(st.st_mtim.tv_sec));
+}
+
+// A record of a stage's folder list: permissions and both times for a place.
+inline QByteArray ordnerSatz(unsigned modus, qint64 zeit, const QByteArray& ort)
+{
+    return QByteArray::number(modus, 8) + ' ' + QByteArray::number(zeit) + " 0 " + QByteArray::number(zeit) + " 0|" +
+           ort + '\0';
+}
+
 // The stage a run made in the folder; "" when there is none.
 inline QString stufeIn(const QString& ordner)
 {

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace importer;
@@ -179,9 +180,12 @@ private slots:
                  qMakePair(ordner + QStringLiteral("X_GrdGebGMon.dat"), QStringLiteral("Y_GrdGebGMon.dat")));
     }
 
-    // The new database opens in the consumption program; its side files came along.
+    // The new database opens in the consumption program, for its owner alone whatever the
+    // umask (meter readings are the household's own); its side files came along.
     void import()
     {
+        const mode_t maske = ::umask(022);
+        const auto zurueck = qScopeGuard([maske] { ::umask(maske); });
         const QString alt = Testrahmen::neuerOrdner() + QStringLiteral("/Verbrauch.zk8");
         altDatenbank(alt);
         dateiSchreiben(QFileInfo(alt).path() + QStringLiteral("/Verbrauch_WechselStrom.dat"),
@@ -196,6 +200,7 @@ private slots:
         QCOMPARE(dateienIn(daten), QStringList({QStringLiteral("Riduruzid 2007.zkv"),
                                                 QStringLiteral("Riduruzid 2007_WechselStrom.dat")}));
         QCOMPARE(QDir(daten).entryList(QDir::Hidden | QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+        QCOMPARE(dateiRechte(e.pfad), 0600);
         QCOMPARE(verbrauch::Verbrauchsdatenbank::pruefen(e.pfad, &meldung),
                  verbrauch::Verbrauchsdatenbank::Pruefung::Ok);
         QCOMPARE(Altdateien::zeilen(e.pfad, QStringLiteral("SELECT Monat, VGas FROM Gas ORDER BY lfdnr LIMIT 1")),

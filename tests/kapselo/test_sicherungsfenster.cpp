@@ -4,6 +4,7 @@
 #include "bildknopf.h"
 #include "formbau.h"
 #include "gemeinsam/fatregeln.h"
+#include "gemeinsam/stufenstand.h"
 #include "kapseloumgebung.h"
 #include "mainwindow/auftragslauf.h"
 #include "mainwindow/frmpfadsicherung.h"
@@ -11,6 +12,7 @@
 #include "mainwindow/frmsicherung.h"
 #include "mainwindow/frmwiederherstellen.h"
 #include "mainwindow/start.h"
+#include "plattform.h"
 #include "verknuepfung.h"
 
 #include <QAction>
@@ -560,6 +562,37 @@ private slots:
                                       .arg(u.ziel));
         QCOMPARE(dateiInhalt(u.ziel + QStringLiteral("neu.txt")), QByteArray("aus dem Lauf"));
         QVERIFY(QDir(o).entryList({QStringLiteral("*.laeuft")}).isEmpty());
+        fenster->cmdEnde->click();
+        QTRY_VERIFY(!fenster);
+    }
+
+    // A stage someone planted in a job's target (a stick or a share others write to)
+    // whose folder list leads out of it: the start finishes it without touching a folder
+    // outside, the home and its ".ssh" keep their permissions and times.
+    void fremdeStufeImZielBleibtDrin()
+    {
+        KapseloUmgebung u;
+        u.auftrag(3, false);
+        const QString stufe = u.ziel + QStringLiteral(".baumkopie-stufe-Fr3md9");
+        GELINGT(QDir().mkpath(stufe + QStringLiteral("/neu")) && QDir().mkpath(u.home + QStringLiteral(".ssh")));
+        dateiSchreiben(stufe + QStringLiteral("/plan"), {});
+        const QStringList draussen{u.d, u.d + QStringLiteral("Daten"), u.home, u.home + QStringLiteral(".ssh")};
+        QByteArray liste = ordnerSatz(0777, 0, "../..");
+        QStringList vorher;
+        for (const QString& o : draussen) {
+            liste += ordnerSatz(0777, 0, QFile::encodeName(QDir(u.ziel).relativeFilePath(o)));
+            vorher << ordnerStand(o);
+        }
+        dateiSchreiben(stufe + QStringLiteral("/ordner"), liste);
+
+        QPointer<frmSicherung> fenster = Start::hauptfensterOeffnen();
+        QVERIFY(fenster);
+        QTRY_VERIFY(stufeIn(Plattform::ohneSchraegstrich(u.ziel)).isEmpty());
+        QStringList nachher;
+        for (const QString& o : draussen)
+            nachher << ordnerStand(o);
+        QCOMPARE(nachher, vorher);
+        QVERIFY(u.fragen().isEmpty());
         fenster->cmdEnde->click();
         QTRY_VERIFY(!fenster);
     }

@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace scribolo;
@@ -88,6 +89,27 @@ private slots:
         QVERIFY(e.datenbankGefunden);
         QCOMPARE(e.ablage.adressDatenbank, u.briefOrdner() + QStringLiteral("address30.adr"));
         QVERIFY(QFile::exists(u.prog + QStringLiteral("address30.adr")));
+    }
+
+    // The addresses are the household's own: under umask 022 the shipped database, which
+    // anyone may read, arrives in the letter folder for its owner alone.
+    void adressdatenbankNurFuerDenBesitzer_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("address50") << "address50.adr";
+        QTest::newRow("address30") << "address30.adr";
+    }
+    void adressdatenbankNurFuerDenBesitzer()
+    {
+        QFETCH(QString, datei);
+        ScriboloUmgebung u;
+        GELINGT((datei == QLatin1String("address50.adr") ||
+                 QFile::rename(u.prog + QStringLiteral("address50.adr"), u.prog + datei)) &&
+                ::chmod(QFile::encodeName(u.prog + datei).constData(), 0644) == 0);
+        const mode_t maske = ::umask(022);
+        const auto zurueck = qScopeGuard([maske] { ::umask(maske); });
+        QVERIFY(Startlogik::starten(u.prog, u.home).datenbankGefunden);
+        QCOMPARE(dateiRechte(u.briefOrdner() + datei), 0600);
     }
 
     void ohneDatenbankMeldungUndEnde()

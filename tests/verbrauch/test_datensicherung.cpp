@@ -1,4 +1,5 @@
 #include "absturz.h"
+#include "begleitdateien.h"
 #include "jahr/datensicherung.h"
 #include "jahr/verbrauchsdatenbank.h"
 #include "jahr/verbrauchsordner.h"
@@ -143,6 +144,62 @@ private slots:
         QCOMPARE(inhalt(daten), mitZwischenstand);
         QVERIFY(Verbrauchsdatenbank::loeschen(daten, kDb).isEmpty());
         QCOMPARE(inhalt(daten), QStringList{});
+    }
+
+    // A backup brings a note of an interrupted change that matches its rows (whoever made
+    // the database made the note) and names places outside the data folder: restored and
+    // opened, the database puts only its own temporary onto its own side file; nothing
+    // outside moves or appears, nothing of the note is left.
+    void fremdeNotizBleibtBeiIhrerDatenbank()
+    {
+        VerbrauchUmgebung u;
+        const QString daten = u.datenPfad();
+        const QString sicherung = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        GELINGT(QDir().mkpath(daten));
+        datenbank(sicherung + kDb, 5);
+        // The first line a note of these rows starts with, from a change of the rows' own.
+        QByteArray abdruck;
+        {
+            QString meldung;
+            auto db = Verbrauchsdatenbank::oeffnen(sicherung + kDb, &meldung);
+            GELINGT(db);
+            Begleitdateien::setzeSchrittHook([&](const QString& schritt) {
+                if (schritt == QLatin1String("notiz"))
+                    abdruck = dateiInhalt(sicherung + kDb + QStringLiteral(".neben")).split('\n').first();
+            });
+            Datenbank::Transaktion t(*db);
+            Begleitdateien neben(*db);
+            neben.setzen(sicherung + QStringLiteral("Riduruzid_WechselGas.dat"), "2,0\r\n");
+            const Begleitdateien::Ergebnis e = neben.commit(t, nullptr);
+            Begleitdateien::setzeSchrittHook({});
+            GELINGT(e == Begleitdateien::Ergebnis::Gespeichert && !abdruck.isEmpty());
+        }
+        GELINGT(QFile::remove(sicherung + QStringLiteral("Riduruzid_WechselGas.dat")));
+        const QString geheim = u.home + QStringLiteral(".ssh/id_rsa");
+        const QString autostart = u.home + QStringLiteral(".config/autostart/");
+        dateiSchreiben(geheim, "geheim");
+        GELINGT(QDir().mkpath(autostart));
+        const QString ausDaten = QDir(daten).relativeFilePath(geheim);
+        const QByteArray notiz = abdruck + "\n" + kDb.toUtf8() + ".neben-1\tRiduruzid_WechselStrom.dat\n" +
+                                 ausDaten.toUtf8() + "\t" + QFile::encodeName(u.home) + "id_rsa\n" + kDb.toUtf8() +
+                                 ".neben-3\t" + QFile::encodeName(autostart) + "boese.desktop\n" + kDb.toUtf8() +
+                                 ".neben-4\t../boese.txt\n" + kDb.toUtf8() + ".neben-5\tRiduruzid.zkv\n";
+        dateiSchreiben(sicherung + kDb + QStringLiteral(".neben"), notiz);
+        for (int n : {1, 3, 4, 5})
+            dateiSchreiben(Begleitdateien::zwischenDatei(sicherung + kDb, n), "vom Absender " + QByteArray::number(n));
+        const auto draussen =
+            baumInhalt(u.home + QStringLiteral(".ssh")).keys() + baumInhalt(u.home + QStringLiteral(".config")).keys();
+
+        QVERIFY(Datensicherung::wiederherstellen(sicherung, kDb, daten).isEmpty());
+        QString meldung;
+        QVERIFY2(Verbrauchsdatenbank::oeffnen(daten + kDb, &meldung), qPrintable(meldung));
+        QCOMPARE(dateiInhalt(geheim), QByteArray("geheim"));
+        QCOMPARE(baumInhalt(u.home + QStringLiteral(".ssh")).keys() +
+                     baumInhalt(u.home + QStringLiteral(".config")).keys(),
+                 draussen);
+        QVERIFY(!QFileInfo::exists(u.home + QStringLiteral("id_rsa")));
+        QVERIFY(!QFileInfo::exists(u.home + QStringLiteral("ZK-Kassolo/boese.txt")));
+        QCOMPARE(stand(daten), (QMap<QString, QString>{{kDb, "v5"}, {"Riduruzid_WechselStrom.dat", "vom Absender 1"}}));
     }
 
     // A database deleted, or replaced by an empty one, and then made anew under its name:

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace verbrauch;
 
@@ -344,6 +345,44 @@ private slots:
         start->Option1[2]->click();
         QVERIFY(offen);
         QCOMPARE(dateienIn(ziel), (QStringList{"Riduruzid.zkv", "pauschale.dat"}));
+    }
+
+    // Meter readings are the household's own, as its books are: under umask 022 and from a
+    // template anyone may read, the first start's database, one made with "Anlegen" and one
+    // restored from a backup with its side file are for their owner alone.
+    void datenbankenNurFuerDenBesitzer()
+    {
+        VerbrauchUmgebung u;
+        GELINGT(::chmod(QFile::encodeName(u.prog + Verbrauchsdatenbank::Vorlage).constData(), 0644) == 0);
+        const mode_t maske = ::umask(022);
+        const auto zurueck = qScopeGuard([maske] { ::umask(maske); });
+        auto* start = startfenster();
+        QCOMPARE(dateiRechte(u.datenPfad() + QStringLiteral("Riduruzid.zkv")), 0600);
+        auto& s = Dialoge::skript();
+        s.antworten = {Antwort::Ja, Antwort::OK};
+        neuerName(QStringLiteral("Riduruzid 2024"));
+        start->mnuAnlegen->trigger();
+        QCOMPARE(dateiRechte(u.datenPfad() + QStringLiteral("Riduruzid 2024.zkv")), 0600);
+
+        const QString sicherung = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        GELINGT(QFile::copy(u.prog + Verbrauchsdatenbank::Vorlage, sicherung + QStringLiteral("Haus.zkv")));
+        dateiSchreiben(sicherung + QStringLiteral("Haus_WechselGas.dat"), "3,0\r\n");
+        GELINGT(dateiRechte(sicherung + QStringLiteral("Haus.zkv")) == 0644 &&
+                dateiRechte(sicherung + QStringLiteral("Haus_WechselGas.dat")) == 0644);
+        imNaechstenDialog([&](QWidget* w) {
+            auto* f = qobject_cast<frmRuecksichern*>(w);
+            QVERIFY(f && f->ordnerOeffnen(sicherung));
+            f->File3->setCurrentRow(0);
+            f->File3_Click();
+            s.antworten = {Antwort::OK};
+            f->Command1->click();
+            QCOMPARE(s.protokoll.last().text,
+                     QStringLiteral("Die oben ausgewählten, markierten Daten wurden wiederhergestellt."));
+            f->reject();
+        });
+        start->mnuWiederherstellen->trigger();
+        QCOMPARE(dateiRechte(u.datenPfad() + QStringLiteral("Haus.zkv")), 0600);
+        QCOMPARE(dateiRechte(u.datenPfad() + QStringLiteral("Haus_WechselGas.dat")), 0600);
     }
 
     void ruecksicherungNachOrdnerwechsel()

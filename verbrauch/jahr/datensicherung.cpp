@@ -42,12 +42,14 @@ QStringList Datensicherung::vorhandeneNebenDateien(const QString& ordner, const 
 QList<Datensicherung::Fehlschlag> Datensicherung::wiederherstellen(const QString& quellOrdner, const QString& dateiname,
                                                                    const QString& datenPfad)
 {
-    // What belonged to the database it replaces leaves with the set.
+    // What belonged to the database it replaces leaves with the set. The restored files are
+    // the household's own, for their owner alone as a new database is.
     return Dateikopie::dateienKopieren(quellOrdner,
                                        QStringList{dateiname} + vorhandeneNebenDateien(quellOrdner, dateiname) +
                                            Begleitdateien::zwischenstaende(quellOrdner, dateiname),
                                        datenPfad, Dateikopie::Art::AlleOderKeine,
-                                       Begleitdateien::zwischenstaende(datenPfad, dateiname));
+                                       Begleitdateien::zwischenstaende(datenPfad, dateiname),
+                                       Dateikopie::Rechte::Privat);
 }
 
 } // namespace verbrauch

@@ -86,7 +86,7 @@ std::shared_ptr<Datenbank> Verbrauchsdatenbank::oeffnen(const QString& pfad, QSt
     // A change of rows and side files that was stopped midway is finished or undone
     // before anything reads the side files.
     QString grund;
-    if (db && !Begleitdateien::wiederherstellen(*db, &grund)) {
+    if (db && !Begleitdateien::wiederherstellen(*db, nebenDateien(QFileInfo(pfad).fileName()), &grund)) {
         if (meldung)
             *meldung = QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden: eine unterbrochene Änderung "
                                       "ihrer Nebendateien lässt sich nicht abschließen. %2")

@@ -138,12 +138,12 @@ void frmNeuVerbrauch::Command1_Click()
     int nummer = 0;
     if (!vorhanden) {
         nummer = Dateikopie::kopieren(m_progPfad + Verbrauchsdatenbank::Vorlage, ziel,
-                                      Dateikopie::Modus::NichtUeberschreiben, &grund, Dateikopie::Rechte::Neu);
+                                      Dateikopie::Modus::NichtUeberschreiben, &grund, Dateikopie::Rechte::Privat);
     } else {
         // One set: the emptied database arrives together with the removal of the old one's
         // meter changes and base fees (and of a journal it left), or nothing changes.
         Dateikopie::Satz satz(m_datenPfad);
-        nummer = satz.kopieren(m_progPfad + Verbrauchsdatenbank::Vorlage, datei, &grund, Dateikopie::Rechte::Neu);
+        nummer = satz.kopieren(m_progPfad + Verbrauchsdatenbank::Vorlage, datei, &grund, Dateikopie::Rechte::Privat);
         for (const QString& n : Verbrauchsdatenbank::nebenDateien(datei))
             if (QFileInfo(m_datenPfad + n).isFile())
                 satz.entfernen(n);

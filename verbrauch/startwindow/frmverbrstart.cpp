@@ -222,7 +222,7 @@ void frmVerbrStart::StandardDatenbankAnlegen()
         return;
     QString grund;
     const int nummer =
-        Programm::ausVorlage(gProgPfad + Verbrauchsdatenbank::Vorlage, ziel, Dateikopie::Rechte::Neu, &grund);
+        Programm::ausVorlage(gProgPfad + Verbrauchsdatenbank::Vorlage, ziel, Dateikopie::Rechte::Privat, &grund);
     if (nummer != 0)
         Dialoge::fehlerMelden(this, nummer, Titel, grund);
 }
