@@ -82,6 +82,10 @@ void RtfLeser::wortAus(const QByteArray& w, bool hatZahl, int n)
     if (s.ziel == Ziel::Schriften) {
         if (w == "f")
             m_schriftNr = n;
+        // A tab in a font's name, as the writers write it: the name keeps it, as it keeps
+        // a tab written as it is.
+        if (w == "tab")
+            zeichenRoh(QLatin1Char('\t'));
         schriftTabellenWort(w, n);
         return;
     }

@@ -54,7 +54,7 @@ bool lesenInNeues(const QByteArray& daten, int typ, Textdokument& neu, QString* 
     case Textformate::Xml: return Textformate::xmlLesen(daten, neu, meldung, name);
     case Textformate::Rtf: return Rtf::lesen(daten, neu, meldung, fortschritt, hinweis);
     case Textformate::Css: return Textformate::cssLesen(daten, neu, meldung);
-    case Textformate::Html: return Textformate::htmlLesen(daten, neu, meldung, ordner, name);
+    case Textformate::Html: return Textformate::htmlLesen(daten, neu, meldung, ordner, name, hinweis);
     case Textformate::Pdf:
         if (meldung)
             *meldung = QObject::tr("PDF-Dateien können nur geschrieben, aber nicht geöffnet werden.");

@@ -65,9 +65,10 @@ QByteArray htmlMitStilVerweis(const Textdokument& dok, QByteArray* stilDatei, co
 // Pictures come from data: URLs and, with the folder of the HTML file given, from files
 // beside it (named relative to it, never leading out of it); nothing else is read. Tables
 // are held to the bounds of every reader (htmltabellen.h): false with *meldung, naming the
-// file `name` when there is one, for a table larger than a document may hold.
+// file `name` when there is one, for a table larger than a document may hold. Read,
+// *hinweis names the pictures left out because they do not decode, else it is empty.
 bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, const QString& ordner = QString(),
-               const QString& name = QString());
+               const QString& name = QString(), QString* hinweis = nullptr);
 
 // ---- files and memory ----
 // Told now and then how far a long reading (RTF, and DOC through it) or a conversion has
@@ -79,7 +80,7 @@ using Fortschritt = std::function<bool(qint64 getan, qint64 gesamt)>;
 // begins with, which is checked). False with *meldung; the document is
 // then unchanged. A file with a paragraph longer than Textdokument::AbsatzHoechstens is
 // refused so. Read, *hinweis names in German what of the file the document could not
-// hold and left out (see Rtf::lesen), else it is empty.
+// hold and left out (see Rtf::lesen and htmlLesen), else it is empty.
 bool laden(Textdokument& dok, const QString& pfad, int typ, QString* meldung,
            const Fortschritt& fortschritt = Fortschritt(), QString* hinweis = nullptr);
 // Writes the document as a whole through a temporary file: the file is replaced only

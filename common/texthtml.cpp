@@ -90,15 +90,18 @@ QString cssNameLesen(const QString& css)
 // The inside of a CSS string: quotes, backslashes, line breaks and every other control
 // character, "<" and ">" (so no "</style>" can end a style element), and the ";", "{" and
 // "}" a simple reader splits rules at, as escapes. A font name from a document can then
-// neither end its string nor its declaration.
-QString cssTextInnen(const QString& text)
+// neither end its string nor its declaration. CSS ends a shorter escape with a blank;
+// Qt's own reader takes that blank as text, so for it (fuerQt) an escape has all six
+// digits, which end it without one.
+QString cssTextInnen(const QString& text, bool fuerQt = false)
 {
     static const QString besondere = QStringLiteral("\"'\\<>;{}");
     QString aus;
     for (const QChar z : text) {
         const char16_t u = z.unicode();
         if (u < 0x20 || u == 0x7f || besondere.contains(z))
-            aus += QLatin1Char('\\') + QString::number(u, 16) + QLatin1Char(' ');
+            aus += fuerQt ? QStringLiteral("\\%1").arg(u, 6, 16, QLatin1Char('0'))
+                          : QLatin1Char('\\') + QString::number(u, 16) + QLatin1Char(' ');
         else
             aus += z;
     }
@@ -245,7 +248,7 @@ void familienMaskieren(QTextDocument* doc)
                 continue;
             QStringList familien = f.property(eigenschaft).toStringList();
             for (QString& fam : familien)
-                fam = cssTextInnen(fam);
+                fam = cssTextInnen(fam, true);
             if (eigenschaft == QTextFormat::FontFamilies)
                 f.setProperty(eigenschaft, familien);
             else
@@ -257,7 +260,7 @@ void familienMaskieren(QTextDocument* doc)
     QFont standard = doc->defaultFont();
     QStringList standardFamilien = standard.families();
     for (QString& fam : standardFamilien)
-        fam = cssTextInnen(fam);
+        fam = cssTextInnen(fam, true);
     if (standardFamilien != standard.families()) {
         standard.setFamilies(standardFamilien);
         doc->setDefaultFont(standard);
@@ -287,18 +290,113 @@ void familienMaskieren(QTextDocument* doc)
     }
 }
 
+// Qt's reader adds the left and right margins of the list item a nested list stands in
+// to the nested list's items, where its writer writes each item's own margins inside that
+// item: a nested item would move further in at every save. Where a list item has such a
+// margin, the copy is read back as Qt reads it, and what an item gained is taken off its
+// own margins before it is written.
+void verschachtelteRaender(QTextDocument* doc)
+{
+    QList<QPair<qreal, qreal>> gewollt; // each block's margins, left and right
+    bool raender = false;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        gewollt.append({b.blockFormat().leftMargin(), b.blockFormat().rightMargin()});
+        raender = raender || (b.textList() && (gewollt.last().first != 0 || gewollt.last().second != 0));
+    }
+    // What an item gains are the margins of the items it stands in as written, which
+    // change as theirs are taken off: a pass for each depth of lists.
+    for (int durchgang = 0; raender && durchgang < 16; ++durchgang) {
+        QTextDocument gelesen;
+        gelesen.setHtml(doc->toHtml());
+        if (gelesen.blockCount() != doc->blockCount())
+            return;
+        QList<QPair<int, QTextBlockFormat>> neu;
+        int i = 0;
+        for (QTextBlock b = doc->begin(), g = gelesen.begin(); b.isValid() && g.isValid();
+             b = b.next(), g = g.next(), ++i) {
+            QTextBlockFormat f = b.blockFormat();
+            const qreal links = gewollt.at(i).first - g.blockFormat().leftMargin();
+            const qreal rechts = gewollt.at(i).second - g.blockFormat().rightMargin();
+            if (!b.textList() || (qAbs(links) < 0.001 && qAbs(rechts) < 0.001))
+                continue;
+            f.setLeftMargin(f.leftMargin() + links);
+            f.setRightMargin(f.rightMargin() + rechts);
+            neu.append({b.position(), f});
+        }
+        raender = !neu.isEmpty();
+        for (const auto& n : neu) {
+            QTextCursor c(doc);
+            c.setPosition(n.first);
+            c.setBlockFormat(n.second);
+        }
+    }
+}
+
+// Qt's reader gives the anchor names before a text to its first character only, where
+// its writer writes them once before a run of characters that all carry them: a second
+// save would part the run. Names read for a longer run (elements within each other with
+// names) stay on its first character, once each, and a character named as the one before
+// it is named no more.
+void ankerWieGelesen(QTextDocument* doc)
+{
+    QList<QPair<QPair<int, int>, QTextCharFormat>> neu;
+    const auto ohneNamen = [](QTextCharFormat f) {
+        f.clearProperty(QTextFormat::AnchorName);
+        if (f.anchorHref().isEmpty())
+            f.clearProperty(QTextFormat::IsAnchor);
+        return f;
+    };
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        QStringList vorige;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            const QTextCharFormat f = frag.charFormat();
+            QStringList namen = f.anchorNames();
+            namen.removeDuplicates();
+            if (namen.isEmpty() || frag.length() < 1) {
+                vorige.clear();
+                continue;
+            }
+            const int pos = frag.position();
+            if (namen == vorige) {
+                neu.append({{pos, frag.length()}, ohneNamen(f)});
+                vorige.clear();
+                continue;
+            }
+            if (namen != f.anchorNames()) {
+                QTextCharFormat erster = f;
+                erster.setAnchorNames(namen);
+                neu.append({{pos, 1}, erster});
+            }
+            if (frag.length() > 1)
+                neu.append({{pos + 1, frag.length() - 1}, ohneNamen(f)});
+            vorige = frag.length() > 1 ? QStringList() : namen;
+        }
+    }
+    for (const auto& n : neu) {
+        QTextCursor c(doc);
+        c.setPosition(n.first.first);
+        c.setPosition(n.first.first + n.first.second, QTextCursor::KeepAnchor);
+        c.setCharFormat(n.second);
+    }
+}
+
 QString seitenRegel(const Textdokument::Seite& s)
 {
     return QStringLiteral("@page { size: %1 %2; margin: %3 %4 %5 %6; }")
         .arg(pt(s.breite), pt(s.hoehe), pt(s.oben), pt(s.rechts), pt(s.unten), pt(s.links));
 }
 
-// Reads @page out of a style text into the document's page. A declaration whose value is
-// not lengths alone is none (as CSS has it): "size: 595pt text-decoration: 10pt" of a
-// damaged style is no page 10 points high.
-bool seitenRegelLesen(const QString& css, Textdokument::Seite* s)
+// Reads @page out of a style text into the document's page, the rule of that name when
+// one is given. A declaration whose value is not lengths alone is none (as CSS has it):
+// "size: 595pt text-decoration: 10pt" of a damaged style is no page 10 points high.
+bool seitenRegelLesen(const QString& css, Textdokument::Seite* s, const QString& name = QString())
 {
-    static const QRegularExpression re(QStringLiteral("@page\\s*\\{([^}]*)\\}"));
+    static const QRegularExpression unbenannt(QStringLiteral("@page\\s*\\{([^}]*)\\}"));
+    const QRegularExpression re =
+        name.isEmpty()
+            ? unbenannt
+            : QRegularExpression(QStringLiteral("@page\\s+%1\\s*\\{([^}]*)\\}").arg(QRegularExpression::escape(name)));
     const QRegularExpressionMatch m = re.match(css);
     if (!m.hasMatch())
         return false;
@@ -324,6 +422,57 @@ bool seitenRegelLesen(const QString& css, Textdokument::Seite* s)
     return true;
 }
 
+// The page of an HTML file: its unnamed @page rule, and over it the named one of the
+// section the body begins with, where a rule gives that section's class a page (as word
+// processors export theirs: "@page WordSection1 {...}" with "div.WordSection1
+// {page:WordSection1}" and the body in <div class=WordSection1>). Qt keeps no class of
+// an element, so the section is the first class in the body that a rule gives a page.
+bool htmlSeiteLesen(const QString& html, Textdokument::Seite* s)
+{
+    bool gelesen = seitenRegelLesen(html, s);
+    static const QRegularExpression benannt(QStringLiteral("@page\\s+[A-Za-z_-][A-Za-z0-9_-]*\\s*\\{"));
+    if (!html.contains(benannt))
+        return gelesen;
+    static const QRegularExpression regel(
+        QStringLiteral("\\.([A-Za-z_-][A-Za-z0-9_-]*)\\s*\\{(?:[^}]*?[;\\s])?page\\s*:\\s*([A-Za-z_-][A-Za-z0-9_-]*)"));
+    QHash<QString, QString> seiten; // class -> page name
+    for (auto it = regel.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        seiten.insert(m.captured(1), m.captured(2));
+    }
+    static const QRegularExpression koerper(QStringLiteral("<body[\\s>]"), QRegularExpression::CaseInsensitiveOption);
+    const qsizetype anfang = html.indexOf(koerper);
+    if (seiten.isEmpty() || anfang < 0)
+        return gelesen;
+    static const QRegularExpression klasse(QStringLiteral("\\sclass\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (auto it = klasse.globalMatch(html, anfang); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString klassen = m.captured(1) + m.captured(2) + m.captured(3);
+        for (const QString& k : klassen.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString name = seiten.value(k);
+            if (!name.isEmpty())
+                return seitenRegelLesen(html, s, name) || gelesen;
+        }
+    }
+    return gelesen;
+}
+
+// The text of an HTML file in the code page it declares (by a byte order mark or a meta
+// element, charset or http-equiv), UTF-8 where it declares none. Where UTF-8 was to be
+// read but the bytes are none, and where the declared code page is one this system does
+// not know, the file is read as plain text is: UTF-8, else Windows-1252.
+QString htmlText(const QByteArray& daten)
+{
+    QStringDecoder dekoder = QStringDecoder::decoderForHtml(daten);
+    if (!dekoder.isValid())
+        return SatzDatei::dekodieren(daten);
+    const QString html = dekoder.decode(daten);
+    if (dekoder.hasError() && qstrcmp(dekoder.name(), "UTF-8") == 0)
+        return SatzDatei::dekodieren(daten);
+    return html;
+}
+
 // ---- what an HTML file names ----
 
 // The largest picture file an HTML file may take in beside it.
@@ -343,6 +492,8 @@ public:
         m_beendet = true;
         m_geladen.clear();
     }
+    // The bytes read for a resource; null where none were.
+    QByteArray gelesen(const QUrl& name) const { return m_geladen.value(name.toString()); }
 
 protected:
     QVariant loadResource(int typ, const QUrl& name) override
@@ -393,10 +544,10 @@ private:
         QFile f(echt);
         if (!f.open(QIODevice::ReadOnly))
             return QByteArray();
-        // A picture file of no raster format is not read beyond its first bytes.
-        if (typ == ImageResource && !Textdokument::bildFormat(f.peek(8)))
-            return QByteArray();
-        QByteArray daten = f.read(kBildDateiHoechstens + 1);
+        // A picture file of no raster format is not read beyond its first bytes, which
+        // tell that it does not decode.
+        const bool raster = typ != ImageResource || Textdokument::bildFormat(f.peek(8));
+        QByteArray daten = f.read(raster ? kBildDateiHoechstens + 1 : 8);
         if (daten.size() > kBildDateiHoechstens)
             return QByteArray();
         if (daten.isNull())
@@ -532,6 +683,7 @@ QByteArray htmlMitStilVerweis(const Textdokument& dok, QByteArray* stilDatei, co
     QTextFrameFormat wurzel;
     wurzel.setMargin(klon->documentMargin());
     klon->rootFrame()->setFrameFormat(wurzel);
+    verschachtelteRaender(klon.get());
     QString html = klon->toHtml();
     QString stil;
     switch (dok.htmlStil()) {
@@ -557,14 +709,11 @@ QByteArray htmlMitStilVerweis(const Textdokument& dok, QByteArray* stilDatei, co
 }
 
 bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, const QString& ordner,
-               const QString& dateiname)
+               const QString& dateiname, QString* hinweis)
 {
-    QStringDecoder dekoder(QStringConverter::encodingForHtml(daten).value_or(QStringConverter::Utf8));
-    QString html = dekoder.decode(daten);
-    if (dekoder.hasError())
-        html = SatzDatei::dekodieren(daten);
+    QString html = htmlText(daten);
     Textdokument::Seite s = ziel.seite();
-    const bool seite = seitenRegelLesen(html, &s);
+    const bool seite = htmlSeiteLesen(html, &s);
     // Its tables are held to the bounds before Qt builds them, and again in what it built.
     const QString wer = htmlWer(dateiname);
     if (!HtmlTabellen::vorbereiten(html, wer, meldung))
@@ -587,7 +736,12 @@ bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, co
         delete doc;
         return false;
     }
-    // Images: into the store under their key, at the size Qt read.
+    // Images: into the store under their key, at the size Qt read. A picture whose bytes
+    // were read but do not decode (damaged, or of a format such as SVG) is left out and
+    // named; one with no bytes to read (not beside the file) stays the reference it was.
+    QList<QPair<int, int>> auszulassen;
+    int beschaedigt = 0;
+    int andere = 0;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment frag = it.fragment();
@@ -595,9 +749,12 @@ bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, co
                 continue;
             QTextImageFormat f = frag.charFormat().toImageFormat();
             QString name;
+            QByteArray bytes;
             if (f.name().startsWith(QLatin1String("data:"))) {
-                name = ziel.bildAufnehmenDaten(QByteArray::fromBase64(f.name().section(QLatin1Char(','), 1).toLatin1()),
-                                               nullptr);
+                bytes = QByteArray::fromBase64(f.name().section(QLatin1Char(','), 1).toLatin1());
+                if (bytes.isNull())
+                    bytes = QByteArray("");
+                name = ziel.bildAufnehmenDaten(bytes, nullptr);
             } else {
                 const QImage bild = doc->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
                 if (!bild.isNull()) {
@@ -606,10 +763,17 @@ bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, co
                     puffer.open(QIODevice::WriteOnly);
                     bild.save(&puffer, "PNG");
                     name = ziel.bildAufnehmenDaten(png, nullptr);
+                } else {
+                    bytes = doc->gelesen(QUrl(f.name()));
                 }
             }
-            if (name.isEmpty())
+            if (name.isEmpty()) {
+                if (!bytes.isNull()) {
+                    (Textdokument::bildFormat(bytes) ? beschaedigt : andere) += frag.length();
+                    auszulassen.append({frag.position(), frag.length()});
+                }
                 continue;
+            }
             const QImage& bild = ziel.bild(name)->bild;
             f.setName(name);
             if (f.width() <= 0)
@@ -621,6 +785,23 @@ bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, co
             c.setPosition(frag.position() + frag.length(), QTextCursor::KeepAnchor);
             c.setCharFormat(f);
         }
+    for (qsizetype i = auszulassen.size() - 1; i >= 0; --i) {
+        QTextCursor c(doc);
+        c.setPosition(auszulassen.at(i).first);
+        c.setPosition(auszulassen.at(i).first + auszulassen.at(i).second, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    }
+    ankerWieGelesen(doc);
+    if (hinweis) {
+        QStringList teile;
+        if (beschaedigt > 0)
+            teile << (beschaedigt == 1 ? QObject::tr("1 beschädigtes Bild")
+                                       : QObject::tr("%1 beschädigte Bilder").arg(beschaedigt));
+        if (andere > 0)
+            teile << (andere == 1 ? QObject::tr("1 Bild in einem anderen Format")
+                                  : QObject::tr("%1 Bilder in anderen Formaten").arg(andere));
+        *hinweis = teile.join(QStringLiteral(", "));
+    }
     doc->beenden();
     ziel.teilErsetzen(16, doc);
     return true;
