@@ -252,11 +252,12 @@ void EinznwEingabe::eintraegeNeuLesen()
 
 void EinznwEingabe::editorGeschlossen(QWidget* editor, QAbstractItemDelegate::EndEditHint wie)
 {
-    // Return keeps the cell (its value is stored with its amount), Escape drops the typing:
-    // a later move into another cell is no leaving of this one and writes nothing.
+    // Escape drops the typing: a later move into another cell is no leaving of this one and
+    // writes nothing. Return stores the value with its amount and keeps the typing until the
+    // cell is left, whose steering (the next row after a price) follows as after Tab.
     const QVariant spalte = editor ? editor->property("gridSpalte") : QVariant();
-    if ((wie == QAbstractItemDelegate::SubmitModelCache || wie == QAbstractItemDelegate::RevertModelCache) &&
-        spalte.isValid() && m_grid.aktuelleZeile() == m_gemerkteZeile && m_grid.aktuelleSpalte() == spalte.toInt())
+    if (wie == QAbstractItemDelegate::RevertModelCache && spalte.isValid() &&
+        m_grid.aktuelleZeile() == m_gemerkteZeile && m_grid.aktuelleSpalte() == spalte.toInt())
         m_getippterEintrag.reset();
 }
 
