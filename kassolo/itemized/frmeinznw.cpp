@@ -767,8 +767,10 @@ bool frmEinznw::eventFilter(QObject* o, QEvent* e)
 
 void frmEinznw::done(int r)
 {
-    // Edits still pending are written, also when the window is closed by its title bar.
-    grdDetail->commitEdit();
+    // Edits still pending are written, also when the window is closed by its title bar; a
+    // typed value that could not be stored keeps the window open with it.
+    if (!grdDetail->commitEdit())
+        return;
     FelderSpeichern();
     m_beschreibungen->speichern(mListenDatei);
     Timer1->stop();

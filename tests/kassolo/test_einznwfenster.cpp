@@ -342,6 +342,92 @@ private slots:
                      qPrintable(neu.constFirst()));
             QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Einzelpreis")).toDouble(), 1.0);
             QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Euro")).toDouble(), 2.0);
+            // The typed text waits in its editor; Escape gives the cell back what the file holds.
+            QTableView* v = d->grdDetail->ansicht();
+            const QModelIndex preis = v->model()->index(0, SpEinzelpreis);
+            QCOMPARE(DatenGrid::editorText(v->indexWidget(preis)), QStringLiteral("1,25"));
+            QTest::keyClick(v->indexWidget(preis), Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            QVERIFY(!v->indexWidget(preis));
+            QCOMPARE(preis.data().toString(), QStringLiteral("1,00"));
+        });
+    }
+
+    // A typed value refused while another program holds the file's write lock, or while a
+    // folder stands where the file's journal goes, stays in its editor after the message:
+    // the window does not close over it, Return once the file is free stores it, Escape
+    // gives the cell back what the file holds.
+    void abgelehnterWertBleibt_data()
+    {
+        QTest::addColumn<bool>("ordner");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("abschluss");
+        QTest::addColumn<QString>("danach"); // the cell's value at the end
+        QTest::newRow("Preis, Sperre, Return")
+            << false << int(SpEinzelpreis) << "12,5" << int(Qt::Key_Return) << "12,50";
+        QTest::newRow("Preis, Sperre, Escape")
+            << false << int(SpEinzelpreis) << "12,5" << int(Qt::Key_Escape) << "1.500,00";
+        QTest::newRow("Preis, Ordner, Return")
+            << true << int(SpEinzelpreis) << "12,5" << int(Qt::Key_Return) << "12,50";
+        QTest::newRow("Beschreibung, Sperre, Return")
+            << false << int(SpBeschreibung) << "Bonus" << int(Qt::Key_Return) << "Bonus";
+        QTest::newRow("Beschreibung, Ordner, Escape")
+            << true << int(SpBeschreibung) << "Bonus" << int(Qt::Key_Escape) << "Lohn";
+    }
+    void abgelehnterWertBleibt()
+    {
+        QFETCH(bool, ordner);
+        QFETCH(int, spalte);
+        QFETCH(QString, text);
+        QFETCH(int, abschluss);
+        QFETCH(QString, danach);
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 3);
+        imFenster(f, Art::Ein, QStringLiteral("Gehalt"), [&](frmEinznw* d) {
+            const QString pfad = f->buch()->pfad();
+            const QString journal = pfad + QStringLiteral("-journal");
+            sqlite3* andere = nullptr;
+            if (ordner) {
+                QVERIFY(QDir().mkdir(journal));
+            } else {
+                QCOMPARE(sqlite3_open(QFile::encodeName(pfad).constData(), &andere), SQLITE_OK);
+                QCOMPARE(sqlite3_exec(andere, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            }
+            const int meldungen = int(Dialoge::skript().protokoll.size());
+            QTableView* v = d->grdDetail->ansicht();
+            const QModelIndex zelle = v->model()->index(1, spalte);
+            const QString vorher = zelle.data().toString();
+            tippen(d, 1, spalte, text);
+            QCOMPARE(meldungsTexte().mid(meldungen).size(), 1);
+            QVERIFY(v->indexWidget(zelle));
+            QCOMPARE(DatenGrid::editorText(v->indexWidget(zelle)), text);
+            QCOMPARE(zelle.data().toString(), vorher);
+            // Tab tries again and stays; the window stays open over the value.
+            QTest::keyClick(v->indexWidget(zelle), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            QCOMPARE(DatenGrid::editorText(v->indexWidget(zelle)), text);
+            QVERIFY(!d->close());
+            QVERIFY(d->isVisible());
+            QCOMPARE(DatenGrid::editorText(v->indexWidget(zelle)), text);
+            const int gemeldet = int(Dialoge::skript().protokoll.size());
+            if (andere) {
+                sqlite3_exec(andere, "ROLLBACK", nullptr, nullptr, nullptr);
+                sqlite3_close(andere);
+            } else {
+                QVERIFY(QDir().rmdir(journal));
+            }
+            QTest::keyClick(v->indexWidget(zelle), Qt::Key(abschluss));
+            QCoreApplication::processEvents();
+            QCOMPARE(int(Dialoge::skript().protokoll.size()), gemeldet);
+            QVERIFY(!v->indexWidget(zelle));
+            QCOMPARE(zelle.data().toString(), danach);
+            const QString feldName =
+                spalte == SpEinzelpreis ? QStringLiteral("Einzelpreis") : QStringLiteral("Beschreibung");
+            QCOMPARE(feld(f, QStringLiteral("SELECT %1 FROM ezEinMae WHERE Datum = '2025-03-20'").arg(feldName)),
+                     spalte == SpEinzelpreis ? QVariant(danach == "12,50" ? 12.5 : 1500.0) : QVariant(danach));
+            QCOMPARE(feld(f, QStringLiteral("SELECT maeEuro FROM Einnahmen WHERE Kname = 'Gehalt'")).toDouble(),
+                     danach == "12,50" ? 512.5 : 2000.0);
         });
     }
 
