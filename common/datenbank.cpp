@@ -548,6 +548,12 @@ bool Datenbank::wertBinden(sqlite3_stmt* st, int nr, const QVariant& wert)
 
 sqlite3* Datenbank::sqliteVerbindung() const { return handleVon(verbindung()); }
 
+qint64 Datenbank::datenstand() const
+{
+    Leser l(*this, QStringLiteral("PRAGMA data_version"));
+    return l.naechste() ? l.ganzzahl(0) : -1;
+}
+
 Datenbank::Leser::Leser(const Datenbank& db, const QString& sql, const QVariantList& werte)
 {
     sqlite3* h = db.sqliteVerbindung();

@@ -97,6 +97,9 @@ public:
     // Runs one statement with bound values; false with letzterFehler() set on failure.
     [[nodiscard]] bool ausfuehren(const QString& sql, const QVariantList& werte = {}, int* betroffen = nullptr);
     QString letzterFehler() const { return m_fehler; }
+    // PRAGMA data_version of this connection: it changes when another connection has
+    // committed to the file since it was last asked; -1 when it cannot be read.
+    qint64 datenstand() const;
     // Why a statement on this connection failed, as a German sentence (Fehlertext::datenbank,
     // an I/O error with the system's reason).
     QString fehlerGrund(const QSqlError& fehler) const;

@@ -23,6 +23,7 @@ class QLineEdit;
 class QTableView;
 class GridModell;
 class GridFusszeile;
+class GridAnsicht;
 
 class DatenGrid : public QWidget
 {
@@ -179,7 +180,8 @@ public:
     // the editor opens on text(zeile, spalte) and a changed text goes to speichern instead
     // of the record set; the other columns are stored by the grid and then reported to
     // nachSpeichern. An edit committed with its text unchanged, or committed a second time
-    // (the editor losing the focus to a message box), stores nothing. The remaining hooks
+    // (the editor losing the focus to a message box), stores nothing, unless the text was
+    // refused (eingabeAbgelehnt): then it is tried again. The remaining hooks
     // are optional: editorOffen when an editor opens (before it holds a text), vorbereiten
     // once an editor of a listed column holds its text, taste for every key pressed or
     // released in an editor (true for a pressed key swallows it).
@@ -198,8 +200,16 @@ public:
     static QLineEdit* editorFeld(QWidget* editor);
     static QString editorText(QWidget* editor);
 
-    // Writes a pending edit of the current cell to the record set.
-    void commitEdit();
+    // Writes a pending edit of the current cell to the record set. False when the value was
+    // refused: its editor stays open with the typed text (see eingabeAbgelehnt), and a
+    // window does not close over it.
+    bool commitEdit();
+    // A typed value the input callback or an own cell's store was handed and could not
+    // store (the file locked by another program, a folder in its place): while an editor
+    // commits it, the editor stays open with the typed text, Return or Tab tries again and
+    // Escape gives the cell back what the file holds. A reason given is told as the grid's
+    // own refusals are; without one the owner has told it.
+    void eingabeAbgelehnt(const QString& grund = QString());
     void setBearbeitbar(bool an);
     QTableView* ansicht() const { return m_ansicht; }
     // Repaints after the record set's rows or the colour rules changed.
@@ -214,9 +224,11 @@ signals:
     // A mouse button released over the rows area (zeile -1 below the last row).
     void mausKlick(Qt::MouseButton knopf, int zeile, int spalte, const QPoint& global);
     // A typed value or a ticked box that the record set refused to write (the file locked
-    // by another program, read-only, the disk full), with the record set's German reason;
-    // the cell shows again what the file holds. Emitted once the editor has closed. While
-    // nothing is connected here, the grid tells the user itself through Dialoge.
+    // by another program, read-only, the disk full), with the record set's German reason.
+    // A typed value is told while its editor stays open with the text (eingabeAbgelehnt);
+    // a tick, or a value set without an editor, once the change is over, and the cell shows
+    // again what the file holds. While nothing is connected here, the grid tells the user
+    // itself through Dialoge.
     void schreibenAbgelehnt(int zeile, int spalte, const QString& grund);
     // A row dragged from this grid was dropped on row zielZeile (the row passed last when
     // dropped below the rows); schluessel is the key value taken when the drag started.
@@ -245,6 +257,16 @@ private:
     std::function<bool(int, const QString&)> m_tastenFilter;
     bool m_synchronisiert = false;
     bool m_fehlerOffen = false; // a refused write waits to be told
+    // The refusal met while an editor commits, and the editor held open over it.
+    bool m_imSchreiben = false;
+    bool m_abgelehnt = false;
+    QString m_grund;
+    int m_grundZeile = -1;
+    int m_grundSpalte = -1;
+    bool m_imMelden = false;
+    QPointer<QWidget> m_gehalten;
+    // Told while the editor stays open (the grid's own words or the signal).
+    void ablehnungMelden(int zeile, int spalte, const QString& grund);
     void ziehenBeginnen();
     QString m_schluesselFeld;
     std::function<bool(int)> m_darfZiehen;
@@ -256,4 +278,5 @@ private:
     bool m_zeilenMarkiert = false; // the last change of the selection was a Ctrl/Shift marking
     std::optional<QFont> m_ueberschriftSchrift;
     friend class GridFusszeile;
+    friend class GridAnsicht;
 };

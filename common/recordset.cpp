@@ -103,6 +103,7 @@ void RecordSet::uebernehmen(RecordSet& quelle)
     m_rowids = std::move(quelle.m_rowids);
     m_summen = std::move(quelle.m_summen);
     m_fehler = std::move(quelle.m_fehler);
+    m_datenstand = quelle.m_datenstand;
     m_modus = Modus::Keiner;
     m_puffer.clear();
     endResetModel();
@@ -127,9 +128,10 @@ bool RecordSet::lade()
     if (m_db && !m_tabelle.isEmpty()) {
         const QString sql =
             QStringLiteral("SELECT rowid AS \"_zeile_\", %1 FROM \"%2\"%3").arg(m_spalten, m_tabelle, m_rest);
-        if (sqlite3* h = m_db->sqliteVerbindung())
+        if (sqlite3* h = m_db->sqliteVerbindung()) {
+            m_datenstand = m_db->datenstand();
             ok = ladeDirekt(h, sql);
-        else
+        } else
             m_fehler = QStringLiteral("Die Datenbank ist nicht geöffnet.");
     }
     endResetModel();

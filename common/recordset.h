@@ -104,6 +104,10 @@ public:
     [[nodiscard]] bool schreibeFelder(int zeile, const QList<QPair<QString, QVariant>>& werte);
 
     QString letzterFehler() const { return m_fehler; }
+    // The connection's count of other connections' commits (PRAGMA data_version) taken just
+    // before the rows were last read; -1 when unknown. A later value that differs means
+    // another program may have changed the rows since.
+    qint64 datenstand() const { return m_datenstand; }
 
     // Detached: every change (edit/addNew + update, deleteCurrent, schreibeFeld(er), a
     // bound grid's cell edits) is kept in the rows held here and nothing is written to
@@ -177,5 +181,6 @@ private:
     Modus m_modus = Modus::Keiner;
     QHash<int, QVariant> m_puffer;
     QString m_fehler;
+    qint64 m_datenstand = -1;
     bool m_losgeloest = false;
 };

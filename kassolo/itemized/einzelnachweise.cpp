@@ -4,6 +4,7 @@
 #include "datum.h"
 #include "monate.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <cmath>
@@ -280,7 +281,10 @@ bool gleich(const QVariant& a, const QVariant& b)
 }
 
 // What the file holds of the entries of category nr in the month table of `eintraege`:
-// their sum as monatsSumme takes it, and whether the rows held differ from them.
+// their sum as monatsSumme takes it, and whether the rows held differ from them. The rows
+// held are compared as a set, by key and values, not by their order: an entry the window
+// appended stands where it was added, not where the file's order would put it. Only a
+// commit of another connection since the rows were read can make them differ.
 struct Dateistand {
     QString fehler;
     Geld summe;
@@ -293,28 +297,35 @@ Dateistand dateistand(const Datenbank& db, const RecordSet& eintraege, qint64 nr
     QStringList spalten;
     for (const QString& f : felder)
         spalten << Datenbank::bezeichner(f);
+    const qint64 stand = db.datenstand();
+    const bool vergleichen = stand < 0 || stand != eintraege.datenstand();
+    QHash<qint64, int> gehalten;
+    if (vergleichen)
+        for (int z = 0; z < eintraege.recordCount(); ++z)
+            gehalten.insert(eintraege.zeilenSchluessel(z), z);
     // The table is one of the fixed month tables the record set was bound to.
     Datenbank::Leser l(db,
-                       QStringLiteral("SELECT rowid, %1 FROM %2 WHERE nr = ? Order by Datum, lfdnr")
+                       QStringLiteral("SELECT rowid, %1 FROM %2 WHERE nr = ?")
                            .arg(spalten.join(QLatin1Char(',')), Datenbank::bezeichner(eintraege.tabelle())),
                        {nr});
     const int euro = eintraege.feldIndex(QStringLiteral("Euro"));
-    int zeile = 0;
+    int anzahl = 0;
     while (l.naechste()) {
         bool ok = false;
         const double w = euro >= 0 ? l.zahl(euro + 1, &ok) : 0.0;
         if (ok && std::isfinite(w))
             d.summe += Geld::ausDouble(w);
-        if (!d.anders) {
-            d.anders = zeile >= eintraege.recordCount() || eintraege.zeilenSchluessel(zeile) != l.ganzzahl(0);
+        if (vergleichen && !d.anders) {
+            const int zeile = gehalten.value(l.ganzzahl(0), -1);
+            d.anders = zeile < 0;
             for (int s = 0; !d.anders && s < felder.size(); ++s)
                 d.anders = !gleich(eintraege.wert(zeile, s), l.wert(s + 1));
         }
-        ++zeile;
+        ++anzahl;
     }
     if (!l.ok())
         d.fehler = l.fehler();
-    d.anders = d.anders || zeile != eintraege.recordCount();
+    d.anders = vergleichen && (d.anders || anzahl != eintraege.recordCount());
     return d;
 }
 

@@ -197,8 +197,10 @@ bool EinznwEingabe::zelleSchreiben(int zeile, const QString& feld, const QVarian
 {
     if (m_eintraege.schreibeFeld(zeile, feld, wert))
         return true;
-    // The row held in memory still holds what the file holds; the grid shows it again.
+    // The row held in memory still holds what the file holds; a typed value stays in its
+    // editor to be tried again.
     Dialoge::fehlerMelden(m_fenster, 3027, m_fenster->objectName(), m_eintraege.letzterFehler());
+    m_grid.eingabeAbgelehnt();
     m_grid.neuZeichnen();
     return false;
 }
@@ -217,8 +219,10 @@ void EinznwEingabe::eintragSchreiben(int zeile, const QString& feld, const QVari
                                                                  m_kategorieZeile ? m_kategorieZeile() : -1, m_monat);
     m_grid.neuZeichnen();
     if (!e.gespeichert) {
-        // Nothing of it is in the file, and the rows shown are the file's again.
+        // Nothing of it is in the file, and the rows shown are the file's again; a typed
+        // value stays in its editor to be tried again.
         Dialoge::fehlerMelden(m_fenster, 3027, m_fenster->objectName(), e.fehler);
+        m_grid.eingabeAbgelehnt();
         return;
     }
     if (e.zuGross)
@@ -252,11 +256,12 @@ void EinznwEingabe::eintraegeNeuLesen()
 
 void EinznwEingabe::editorGeschlossen(QWidget* editor, QAbstractItemDelegate::EndEditHint wie)
 {
-    // Return keeps the cell (its value is stored with its amount), Escape drops the typing:
-    // a later move into another cell is no leaving of this one and writes nothing.
+    // Escape drops the typing: a later move into another cell is no leaving of this one and
+    // writes nothing. Return stores the value with its amount and keeps the typing until the
+    // cell is left, whose steering (the next row after a price) follows as after Tab.
     const QVariant spalte = editor ? editor->property("gridSpalte") : QVariant();
-    if ((wie == QAbstractItemDelegate::SubmitModelCache || wie == QAbstractItemDelegate::RevertModelCache) &&
-        spalte.isValid() && m_grid.aktuelleZeile() == m_gemerkteZeile && m_grid.aktuelleSpalte() == spalte.toInt())
+    if (wie == QAbstractItemDelegate::RevertModelCache && spalte.isValid() &&
+        m_grid.aktuelleZeile() == m_gemerkteZeile && m_grid.aktuelleSpalte() == spalte.toInt())
         m_getippterEintrag.reset();
 }
 

@@ -76,8 +76,8 @@ signals:
 private:
     void zellenEinrichten();
     void euroNeu(int zeile);
-    // An editor of the grid closed: one that ends where it was opened (Return, Escape) ends
-    // the typing of its cell.
+    // An editor of the grid closed: one that Escape ends where it was opened ends the typing
+    // of its cell.
     void editorGeschlossen(QWidget* editor, QAbstractItemDelegate::EndEditHint wie);
     // A quantity or price of a row, its amount and the category's month amount as one
     // write of the core; a refusal is reported.
@@ -97,7 +97,7 @@ private:
     bool m_imSpeichern = false;
     bool m_wechselUebergehen = false;
     // The file's key of the entry into whose quantity or unit price a key was typed, until
-    // the cell is left (its amount follows then) or its editor ends in it.
+    // the cell is left (its amount follows then) or Escape ends its editor in it.
     std::optional<qint64> m_getippterEintrag;
     int m_gemerkteZeile = 0;
     QString m_letzteEingabe;

@@ -530,7 +530,7 @@ void frmEinznw::SummeBerechnen()
     grdDetail->setFussText(QStringLiteral("Euro"), txtSumme->text());
 }
 
-void frmEinznw::summeGeschrieben(const Eintragsergebnis& e, int fehlerNummer)
+void frmEinznw::SummeUebernehmen(const Eintragsergebnis& e, int fehlerNummer)
 {
     if (!e.gespeichert)
         Dialoge::fehlerMelden(this, fehlerNummer, objectName(), e.fehler);
@@ -552,7 +552,7 @@ void frmEinznw::cmdDelete_Click()
     // connection's position, and the rows held in memory could lose the wrong one.
     if (!adoEinznw->requery())
         Dialoge::fehlerMelden(this, 3021, objectName(), adoEinznw->letzterFehler());
-    summeGeschrieben(e, 3021);
+    SummeUebernehmen(e, 3021);
     grdDetail->setFocus();
     if (adoEinznw->recordCount() > 0)
         m_eingabe->zelleSetzen(adoEinznw->recordCount() - 1, -1);
@@ -567,7 +567,7 @@ void frmEinznw::cmdRechnen_Click()
                                           kategorieZeile(), mMonat);
     if (e.andereEintraege)
         m_eingabe->eintraegeNeuLesen();
-    summeGeschrieben(e, 3027);
+    SummeUebernehmen(e, 3027);
     if (m_art == Art::Ein)
         grdDetail->setFocus();
 }
@@ -767,8 +767,10 @@ bool frmEinznw::eventFilter(QObject* o, QEvent* e)
 
 void frmEinznw::done(int r)
 {
-    // Edits still pending are written, also when the window is closed by its title bar.
-    grdDetail->commitEdit();
+    // Edits still pending are written, also when the window is closed by its title bar; a
+    // typed value that could not be stored keeps the window open with it.
+    if (!grdDetail->commitEdit())
+        return;
     FelderSpeichern();
     m_beschreibungen->speichern(mListenDatei);
     Timer1->stop();

@@ -118,7 +118,7 @@ public:
     void SummeBerechnen();
     // After the entries and the month amount were written (or refused, fehlerNummer told):
     // the sum, the amount and the main window's rows shown anew.
-    void summeGeschrieben(const Einzelnachweise::Eintragsergebnis& e, int fehlerNummer);
+    void SummeUebernehmen(const Einzelnachweise::Eintragsergebnis& e, int fehlerNummer);
     // Writes remark and done mark of the shown month when changed.
     void FelderSpeichern();
 

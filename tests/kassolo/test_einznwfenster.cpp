@@ -87,8 +87,8 @@ void imFenster(frmMain* f, Art art, const QString& kname, std::function<void(frm
     QVERIFY(gelaufen);
 }
 
-// Types into a cell as a user would and leaves it with Return.
-void tippen(frmEinznw* d, int zeile, int spalte, const QString& text)
+// Types into a cell as a user would and leaves it with Return (or the key given).
+void tippen(frmEinznw* d, int zeile, int spalte, const QString& text, Qt::Key ende = Qt::Key_Return)
 {
     QTableView* v = d->grdDetail->ansicht();
     const QModelIndex i = v->model()->index(zeile, spalte);
@@ -104,7 +104,7 @@ void tippen(frmEinznw* d, int zeile, int spalte, const QString& text)
     l->selectAll();
     QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(editor, ende);
     QCoreApplication::processEvents();
 }
 
@@ -342,6 +342,92 @@ private slots:
                      qPrintable(neu.constFirst()));
             QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Einzelpreis")).toDouble(), 1.0);
             QCOMPARE(d->adoEinznw->value(0, QStringLiteral("Euro")).toDouble(), 2.0);
+            // The typed text waits in its editor; Escape gives the cell back what the file holds.
+            QTableView* v = d->grdDetail->ansicht();
+            const QModelIndex preis = v->model()->index(0, SpEinzelpreis);
+            QCOMPARE(DatenGrid::editorText(v->indexWidget(preis)), QStringLiteral("1,25"));
+            QTest::keyClick(v->indexWidget(preis), Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            QVERIFY(!v->indexWidget(preis));
+            QCOMPARE(preis.data().toString(), QStringLiteral("1,00"));
+        });
+    }
+
+    // A typed value refused while another program holds the file's write lock, or while a
+    // folder stands where the file's journal goes, stays in its editor after the message:
+    // the window does not close over it, Return once the file is free stores it, Escape
+    // gives the cell back what the file holds.
+    void abgelehnterWertBleibt_data()
+    {
+        QTest::addColumn<bool>("ordner");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("abschluss");
+        QTest::addColumn<QString>("danach"); // the cell's value at the end
+        QTest::newRow("Preis, Sperre, Return")
+            << false << int(SpEinzelpreis) << "12,5" << int(Qt::Key_Return) << "12,50";
+        QTest::newRow("Preis, Sperre, Escape")
+            << false << int(SpEinzelpreis) << "12,5" << int(Qt::Key_Escape) << "1.500,00";
+        QTest::newRow("Preis, Ordner, Return")
+            << true << int(SpEinzelpreis) << "12,5" << int(Qt::Key_Return) << "12,50";
+        QTest::newRow("Beschreibung, Sperre, Return")
+            << false << int(SpBeschreibung) << "Bonus" << int(Qt::Key_Return) << "Bonus";
+        QTest::newRow("Beschreibung, Ordner, Escape")
+            << true << int(SpBeschreibung) << "Bonus" << int(Qt::Key_Escape) << "Lohn";
+    }
+    void abgelehnterWertBleibt()
+    {
+        QFETCH(bool, ordner);
+        QFETCH(int, spalte);
+        QFETCH(QString, text);
+        QFETCH(int, abschluss);
+        QFETCH(QString, danach);
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 3);
+        imFenster(f, Art::Ein, QStringLiteral("Gehalt"), [&](frmEinznw* d) {
+            const QString pfad = f->buch()->pfad();
+            const QString journal = pfad + QStringLiteral("-journal");
+            sqlite3* andere = nullptr;
+            if (ordner) {
+                QVERIFY(QDir().mkdir(journal));
+            } else {
+                QCOMPARE(sqlite3_open(QFile::encodeName(pfad).constData(), &andere), SQLITE_OK);
+                QCOMPARE(sqlite3_exec(andere, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            }
+            const int meldungen = int(Dialoge::skript().protokoll.size());
+            QTableView* v = d->grdDetail->ansicht();
+            const QModelIndex zelle = v->model()->index(1, spalte);
+            const QString vorher = zelle.data().toString();
+            tippen(d, 1, spalte, text);
+            QCOMPARE(meldungsTexte().mid(meldungen).size(), 1);
+            QVERIFY(v->indexWidget(zelle));
+            QCOMPARE(DatenGrid::editorText(v->indexWidget(zelle)), text);
+            QCOMPARE(zelle.data().toString(), vorher);
+            // Tab tries again and stays; the window stays open over the value.
+            QTest::keyClick(v->indexWidget(zelle), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            QCOMPARE(DatenGrid::editorText(v->indexWidget(zelle)), text);
+            QVERIFY(!d->close());
+            QVERIFY(d->isVisible());
+            QCOMPARE(DatenGrid::editorText(v->indexWidget(zelle)), text);
+            const int gemeldet = int(Dialoge::skript().protokoll.size());
+            if (andere) {
+                sqlite3_exec(andere, "ROLLBACK", nullptr, nullptr, nullptr);
+                sqlite3_close(andere);
+            } else {
+                QVERIFY(QDir().rmdir(journal));
+            }
+            QTest::keyClick(v->indexWidget(zelle), Qt::Key(abschluss));
+            QCoreApplication::processEvents();
+            QCOMPARE(int(Dialoge::skript().protokoll.size()), gemeldet);
+            QVERIFY(!v->indexWidget(zelle));
+            QCOMPARE(zelle.data().toString(), danach);
+            const QString feldName =
+                spalte == SpEinzelpreis ? QStringLiteral("Einzelpreis") : QStringLiteral("Beschreibung");
+            QCOMPARE(feld(f, QStringLiteral("SELECT %1 FROM ezEinMae WHERE Datum = '2025-03-20'").arg(feldName)),
+                     spalte == SpEinzelpreis ? QVariant(danach == "12,50" ? 12.5 : 1500.0) : QVariant(danach));
+            QCOMPARE(feld(f, QStringLiteral("SELECT maeEuro FROM Einnahmen WHERE Kname = 'Gehalt'")).toDouble(),
+                     danach == "12,50" ? 512.5 : 2000.0);
         });
     }
 
@@ -375,20 +461,28 @@ private slots:
     }
 
     // Entering a cell writes nothing, also after a price typed into another one and ended
-    // there (Return stored it, Escape dropped it): with another program writing, no message
-    // comes, and the next click lands where it was made.
+    // there: Escape dropped it, and the next click lands where it was made, with another
+    // program writing no message comes. Return stored it and keeps it until the cell is left:
+    // the click leaves the price, which writes neither value nor amount again and asks for
+    // the next row as Tab does (refused while another program writes, the only message).
     void zelleBetretenSchreibtNichts_data()
     {
         QTest::addColumn<int>("taste");
         QTest::addColumn<bool>("gesperrt");
-        QTest::newRow("nach Return") << int(Qt::Key_Return) << false;
-        QTest::newRow("nach Return, Buch gesperrt") << int(Qt::Key_Return) << true;
-        QTest::newRow("nach Escape") << int(Qt::Key_Escape) << false;
+        QTest::addColumn<int>("neueZeilen");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("nach Return") << int(Qt::Key_Return) << false << 1 << "";
+        QTest::newRow("nach Return, Buch gesperrt")
+            << int(Qt::Key_Return) << true << 0 << "Kassolo|Die Zeile konnte nicht hinzugefügt werden:";
+        QTest::newRow("nach Escape") << int(Qt::Key_Escape) << false << 0 << "";
+        QTest::newRow("nach Escape, Buch gesperrt") << int(Qt::Key_Escape) << true << 0 << "";
     }
     void zelleBetretenSchreibtNichts()
     {
         QFETCH(int, taste);
         QFETCH(bool, gesperrt);
+        QFETCH(int, neueZeilen);
+        QFETCH(QString, meldung);
         KassoloUmgebung u;
         frmMain* f = oeffnen(u, 3);
         imFenster(f, Art::Ein, QStringLiteral("Gehalt"), [&](frmEinznw* d) {
@@ -417,25 +511,107 @@ private slots:
             const int meldungen = int(Dialoge::skript().protokoll.size());
             const QPoint ziel = v->visualRect(v->model()->index(1, SpEinzelpreis)).center();
             QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, ziel);
-            QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, ziel);
             QCoreApplication::processEvents();
-            QCOMPARE(meldungsTexte().mid(meldungen), QStringList());
-            QCOMPARE(sqlite3_total_changes(buch), aenderungen);
-            QVERIFY(v->indexWidget(v->model()->index(1, SpEinzelpreis))); // editing where double-clicked
-            QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
-                              v->visualRect(v->model()->index(0, SpBeschreibung)).center());
-            QCoreApplication::processEvents();
-            QCOMPARE(meldungsTexte().mid(meldungen), QStringList());
-            QCOMPARE(sqlite3_total_changes(buch), aenderungen);
-            QCOMPARE(d->adoEinznw->recordCount(), 2);
-            QCOMPARE(d->grdDetail->aktuelleZeile(), 0);
-            QCOMPARE(d->grdDetail->aktuelleSpalte(), int(SpBeschreibung));
+            const QStringList neu = meldungsTexte().mid(meldungen);
+            if (meldung.isEmpty())
+                QCOMPARE(neu, QStringList());
+            else
+                QVERIFY2(neu.size() == 1 && neu.constFirst().startsWith(meldung), qPrintable(neu.join('#')));
+            QCOMPARE(sqlite3_total_changes(buch), aenderungen + neueZeilen); // only the new row's insert
+            QCOMPARE(d->adoEinznw->recordCount(), 2 + neueZeilen);
+            if (taste == Qt::Key_Escape) {
+                QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, ziel);
+                QCoreApplication::processEvents();
+                QCOMPARE(meldungsTexte().mid(meldungen), QStringList());
+                QCOMPARE(sqlite3_total_changes(buch), aenderungen);
+                QVERIFY(v->indexWidget(v->model()->index(1, SpEinzelpreis))); // editing where double-clicked
+                QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
+                                  v->visualRect(v->model()->index(0, SpBeschreibung)).center());
+                QCoreApplication::processEvents();
+                QCOMPARE(meldungsTexte().mid(meldungen), QStringList());
+                QCOMPARE(sqlite3_total_changes(buch), aenderungen);
+                QCOMPARE(d->adoEinznw->recordCount(), 2);
+                QCOMPARE(d->grdDetail->aktuelleZeile(), 0);
+                QCOMPARE(d->grdDetail->aktuelleSpalte(), int(SpBeschreibung));
+            }
             if (andere) {
                 sqlite3_exec(andere, "ROLLBACK", nullptr, nullptr, nullptr);
                 sqlite3_close(andere);
             }
             QCOMPARE(feld(f, QStringLiteral("SELECT maeEuro FROM Einnahmen WHERE Kname = 'Gehalt'")).toDouble(),
                      betrag);
+            QCOMPARE(feld(f, QStringLiteral("SELECT TOTAL(Euro) FROM ezEinMae")).toDouble(), betrag);
+        });
+    }
+
+    // A row added into a month whose entries are dated later than the new one stays where
+    // it was added while it is typed into: the next value lands in it. Another program's
+    // committed entry is read all the same, and the rows are then in the file's order.
+    void neueZeileBleibtStehen_data()
+    {
+        QTest::addColumn<bool>("anderes");
+        QTest::newRow("eigene Zeile") << false;
+        QTest::newRow("Eintrag eines anderen Programms") << true;
+    }
+    void neueZeileBleibtStehen()
+    {
+        QFETCH(bool, anderes);
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 3);
+        imFenster(f, Art::Ein, QStringLiteral("Gehalt"), [&](frmEinznw* d) {
+            QTest::keyClick(d, Qt::Key_F8); // "Zeile hinzufügen": dated the 1st, the others later
+            QCOMPARE(d->adoEinznw->recordCount(), 3);
+            const qint64 neu = d->adoEinznw->zeilenSchluessel(2);
+            QCOMPARE(d->adoEinznw->value(2, QStringLiteral("Datum")).toString(), QStringLiteral("2025-03-01"));
+            if (anderes) {
+                auto db = Datenbank::oeffnen(f->buch()->pfad(), {});
+                QVERIFY(db);
+                GELINGT(db->ausfuehren(QStringLiteral(
+                    "INSERT INTO ezEinMae (nr, Datum, Beschreibung, Stck, Einzelpreis, Euro) SELECT nr, '2025-03-25', "
+                    "'Nachzahlung', 1, 7, 7 FROM Einnahmen WHERE Kname = 'Gehalt'")));
+            }
+            tippen(d, 2, SpStck, QStringLiteral("2"), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            if (anderes) {
+                QCOMPARE(d->adoEinznw->recordCount(), 4);
+                QCOMPARE(d->adoEinznw->zeilenSchluessel(0), neu); // the file's order: by date
+                QCOMPARE(d->adoEinznw->value(3, QStringLiteral("Beschreibung")).toString(),
+                         QStringLiteral("Nachzahlung"));
+                return;
+            }
+            QCOMPARE(d->adoEinznw->recordCount(), 3);
+            QCOMPARE(d->adoEinznw->zeilenSchluessel(2), neu);
+            tippen(d, 2, SpEinzelpreis, QStringLiteral("1,5"), Qt::Key_Tab);
+            QCOMPARE(feld(f, QStringLiteral("SELECT Einzelpreis FROM ezEinMae WHERE rowid = ?"), {neu}).toDouble(),
+                     1.5);
+            QCOMPARE(feld(f, QStringLiteral("SELECT Euro FROM ezEinMae WHERE rowid = ?"), {neu}).toDouble(), 3.0);
+            QCOMPARE(
+                feld(f, QStringLiteral("SELECT Einzelpreis FROM ezEinMae WHERE Beschreibung = 'Vorschuss'")).toDouble(),
+                500.0);
+            QCOMPARE(feld(f, QStringLiteral("SELECT maeEuro FROM Einnahmen WHERE Kname = 'Gehalt'")).toDouble(),
+                     2003.0);
+            QCOMPARE(d->txtBetrag->text(), QStringLiteral("2.003,00"));
+        });
+    }
+
+    // A price ended with Return and then left with Tab adds the next row, as Tab alone does;
+    // the stored price is not written again.
+    void preisReturnDannTab()
+    {
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 3);
+        imFenster(f, Art::Ein, QStringLiteral("Gehalt"), [&](frmEinznw* d) {
+            tippen(d, 1, SpEinzelpreis, QStringLiteral("1600"));
+            QCOMPARE(feld(f, QStringLiteral("SELECT maeEuro FROM Einnahmen WHERE Kname = 'Gehalt'")).toDouble(),
+                     2100.0);
+            sqlite3* buch = f->buch()->sqliteVerbindung();
+            const int aenderungen = sqlite3_total_changes(buch);
+            QTest::keyClick(d->grdDetail->ansicht(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            QCOMPARE(d->adoEinznw->recordCount(), 3);
+            QCOMPARE(sqlite3_total_changes(buch), aenderungen + 1); // the new row alone
+            QCOMPARE(d->grdDetail->aktuelleZeile(), 2);
+            QCOMPARE(d->grdDetail->aktuelleSpalte(), int(SpBeschreibung));
         });
     }
 

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -287,6 +288,76 @@ private slots:
             sperrer.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("sperrer"));
+    }
+
+    // A typed article name (the grid writes it) or quantity (the window does) refused while
+    // another program holds the list's write lock, or while a folder stands where its journal
+    // goes, stays in its editor after the message: the window does not close over it, Return
+    // once the list is free stores it, Escape gives the cell back what the file holds.
+    void abgelehnterWertBleibt_data()
+    {
+        QTest::addColumn<bool>("ordner");
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<int>("abschluss");
+        QTest::addColumn<QString>("danach");
+        QTest::newRow("Artikel, Sperre, Return") << false << "Artikel" << int(Qt::Key_Return) << "Brot";
+        QTest::newRow("Artikel, Ordner, Escape") << true << "Artikel" << int(Qt::Key_Escape) << "A";
+        QTest::newRow("Menge, Sperre, Escape") << false << "Stck" << int(Qt::Key_Escape) << "1";
+        QTest::newRow("Menge, Ordner, Return") << true << "Stck" << int(Qt::Key_Return) << "3";
+    }
+    void abgelehnterWertBleibt()
+    {
+        QFETCH(bool, ordner);
+        QFETCH(QString, feld);
+        QFETCH(int, abschluss);
+        QFETCH(QString, danach);
+        WarlinoUmgebung u;
+        Hauptfenster h(u, artikel());
+        const QString text = feld == A::Artikel ? QStringLiteral("Brot") : QStringLiteral("3");
+        const QString pfad = h.liste.datenbank()->pfad();
+        const QString journal = pfad + QStringLiteral("-journal");
+        QTableView* v = h.TDBGrid1()->ansicht();
+        const QModelIndex zelle = v->model()->index(h.zeileVon(QStringLiteral("A")), h.TDBGrid1()->spaltenIndex(feld));
+        {
+            QSqlDatabase sperrer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sperrer"));
+            sperrer.setDatabaseName(pfad);
+            QVERIFY(sperrer.open());
+            if (ordner)
+                QVERIFY(QDir().mkdir(journal));
+            else
+                QVERIFY(QSqlQuery(sperrer).exec(QStringLiteral("BEGIN IMMEDIATE")));
+            v->setCurrentIndex(zelle);
+            v->edit(zelle);
+            QWidget* editor = v->indexWidget(zelle);
+            QVERIFY(editor);
+            DatenGrid::editorFeld(editor)->selectAll();
+            QTest::keyClicks(editor, text);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QCOMPARE(Dialoge::skript().protokoll.size(), 1);
+            QCOMPARE(DatenGrid::editorText(v->indexWidget(zelle)), text);
+            QVERIFY(!h.f->close());
+            QVERIFY(h.f->isVisible());
+            QCOMPARE(DatenGrid::editorText(v->indexWidget(zelle)), text);
+            QCOMPARE(Dialoge::skript().protokoll.size(), 2); // the close tried it again
+            if (ordner)
+                QVERIFY(QDir().rmdir(journal));
+            else
+                QVERIFY(QSqlQuery(sperrer).exec(QStringLiteral("ROLLBACK")));
+            sperrer.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("sperrer"));
+        QTest::keyClick(v->indexWidget(zelle), Qt::Key(abschluss));
+        QCoreApplication::processEvents();
+        QCOMPARE(Dialoge::skript().protokoll.size(), 2);
+        QVERIFY(!v->indexWidget(zelle));
+        const int z = h.zeileVon(danach == "Brot" ? QStringLiteral("Brot") : QStringLiteral("A"));
+        QVERIFY(z >= 0);
+        QCOMPARE(h.liste.artikel()->value(z, feld).toString(), danach);
+        RecordSet datei(h.liste.datenbank());
+        GELINGT(datei.setRecordSource(QStringLiteral("select * from Warlino where RegisterNr = 1 order by Nr")));
+        QCOMPARE(datei.value(0, feld).toString(), danach);
+        QVERIFY(h.f->close());
     }
 
     void hakenZaehltSofort()

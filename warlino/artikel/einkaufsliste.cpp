@@ -176,7 +176,8 @@ bool Einkaufsliste::summeLesen(int registerNr, Geld* summe) const
     return l.ok();
 }
 
-template <class Arbeit> bool Einkaufsliste::schreiben(Arbeit arbeit, QString* meldung, bool lesen)
+template <class Arbeit>
+bool Einkaufsliste::schreiben(Arbeit arbeit, QString* meldung, bool lesen, const bool* unberuehrt)
 {
     if (!m_db)
         return fehler(meldung, QStringLiteral("Es ist keine Einkaufsliste geöffnet."));
@@ -190,7 +191,8 @@ template <class Arbeit> bool Einkaufsliste::schreiben(Arbeit arbeit, QString* me
         const QString grund = letzterGrund();
         // Rolled back: the view shows the file as it stands again.
         QString lesefehler;
-        static_cast<void>(neuLesen(&lesefehler));
+        if (!unberuehrt || !*unberuehrt)
+            static_cast<void>(neuLesen(&lesefehler));
         return fehler(meldung, QStringLiteral("Die Änderung konnte nicht gespeichert werden; die Einkaufsliste "
                                               "ist unverändert.\n%1")
                                    .arg(grund));
@@ -392,14 +394,20 @@ Einkaufsliste::Eingabeergebnis Einkaufsliste::eingabeUebernehmen(qint64 schluess
     vorher.gesPreis = m_artikel->geld(zeile, A::GesPreis);
     const Artikelrechnung::Pruefung p = Artikelrechnung::eingabePruefen(feld, text, vorher);
     const int reg = m_ansicht.registerNr;
+    // A refused first write leaves the rows held as they were: they are not read again, so
+    // that the typed text can wait in its cell (and a file that cannot be read either keeps
+    // the rows shown).
+    bool unberuehrt = true;
     const bool ok = schreiben(
         [&] {
-            return m_artikel->schreibeFelder(zeile, {{A::Stck, p.werte.stck},
-                                                     {A::EinzPreis, QVariant::fromValue(p.werte.einzPreis)},
-                                                     {A::GesPreis, QVariant::fromValue(p.werte.gesPreis)}}) &&
-                   summeAbgleichen(reg);
+            if (!m_artikel->schreibeFelder(zeile, {{A::Stck, p.werte.stck},
+                                                   {A::EinzPreis, QVariant::fromValue(p.werte.einzPreis)},
+                                                   {A::GesPreis, QVariant::fromValue(p.werte.gesPreis)}}))
+                return false;
+            unberuehrt = false;
+            return summeAbgleichen(reg);
         },
-        meldung, false);
+        meldung, false, &unberuehrt);
     if (!ok)
         return Eingabeergebnis::Fehler;
     if (!p.gueltig) {

@@ -129,8 +129,10 @@ private:
     bool zeileLeeren(qint64 schluessel);
     // Runs a write of several steps in one Transaktion and reads the view again; false
     // with the database's reason when a step or the commit fails (the view then shows the
-    // file as it stands).
-    template <class Arbeit> bool schreiben(Arbeit arbeit, QString* meldung, bool neuLesen = true);
+    // file as it stands: it is read again, unless *unberuehrt says that the rows held took
+    // none of the steps).
+    template <class Arbeit>
+    bool schreiben(Arbeit arbeit, QString* meldung, bool neuLesen = true, const bool* unberuehrt = nullptr);
     bool fehler(QString* meldung, const QString& text) const;
 
     // The file is in use while the list is open; declared first, so it goes after m_db.

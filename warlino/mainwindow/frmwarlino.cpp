@@ -362,7 +362,11 @@ void frmWarlino::platzSpeichern()
 
 void frmWarlino::closeEvent(QCloseEvent* e)
 {
-    TDBGrid1->commitEdit();
+    // A typed value the list refused stays open in its cell.
+    if (!TDBGrid1->commitEdit()) {
+        e->ignore();
+        return;
+    }
     platzSpeichern();
     e->accept();
 }
@@ -723,7 +727,9 @@ bool frmWarlino::eingabe(int zeile, const QString& feld, const QVariant& wert)
         txtSum->setText(m_liste.ansichtsSumme().text());
         break;
     case Einkaufsliste::Eingabeergebnis::Fehler:
-        QTimer::singleShot(0, this, [this, meldung] { fehlerZeigen(meldung); });
+        // Told while the typed text stays in its editor, to be tried again.
+        fehlerZeigen(meldung);
+        TDBGrid1->eingabeAbgelehnt();
         break;
     }
     return true;
