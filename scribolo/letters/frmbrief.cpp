@@ -507,7 +507,10 @@ void FrmBrief::datenbankOeffnen()
                          Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf, QStringLiteral("Adressendatenbank öffnen"));
         return;
     }
-    (void)zeilenSchreiben();
+    // The edits of the database left go to it first; refused, the form stays on it with
+    // them, as it does at every other way out.
+    if (!gehenDarf(QStringLiteral("die andere Adressendatenbank öffnen")))
+        return;
     m_ordner.adressDatenbank = pfad;
     verbinden(db, false);
     Frame7->List1->clearSelection();

@@ -515,6 +515,41 @@ private slots:
         QCOMPARE(::liste(form), QStringList{"Neu Eva"});
     }
 
+    // Another database is opened only once the edits of this one are stored, or the user
+    // chose to go without them.
+    void andereDatenbankNachVerweigertemSchreiben()
+    {
+        Umgebung u;
+        FrmBrief form(u.ordnerFuerForm());
+        form.show();
+        const QString nr = form.adresswahl().adressen()->text(QStringLiteral("Nr"));
+        const QString vorname = form.adresswahl().adressen()->text(QStringLiteral("Vorname"));
+        auto* feldVorname = kind<QLineEdit>(&form, "Text1_1");
+        feldVorname->setText(QStringLiteral("Neuer Vorname"));
+        const Adressfixture::Adresse eine[] = {{"Frau", "Eva", "Neu", "Ulm"}};
+        const QString zweite = Adressfixture::anlegen(eine);
+        Adressfixture::Hindernis h(u.db, QStringLiteral("Sperre"));
+        Dialoge::skript().dateien = QStringList{zweite};
+        form.datenbankOeffnen();
+        QCOMPARE(fragen().size(), 1);
+        QVERIFY2(Adressfixture::nichtGespeichert(fragen().constFirst(), QStringLiteral("Sperre")),
+                 qPrintable(fragen().constFirst()));
+        QCOMPARE(form.adressDatenbank(), u.db);
+        QCOMPARE(feldVorname->text(), QStringLiteral("Neuer Vorname"));
+
+        Dialoge::skript().dateien = QStringList{zweite};
+        Dialoge::skript().antworten << Dialoge::Antwort::Ja;
+        form.datenbankOeffnen();
+        QCOMPARE(fragen().size(), 2);
+        QVERIFY2(fragen().constLast().endsWith(
+                     QStringLiteral("Wollen Sie die andere Adressendatenbank öffnen, ohne sie zu speichern?")),
+                 qPrintable(fragen().constLast()));
+        QCOMPARE(form.adressDatenbank(), zweite);
+        QCOMPARE(::liste(form), QStringList{"Neu Eva"});
+        h.weg();
+        QCOMPARE(Adressfixture::wert(u.db, QStringLiteral("SELECT Vorname FROM Addressen WHERE Nr = ") + nr), vorname);
+    }
+
     void koerperschriftAusFontText()
     {
         Umgebung u;
