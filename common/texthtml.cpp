@@ -10,6 +10,7 @@
 #include "ganzedatei.h"
 #include "htmltabellen.h"
 #include "satzdatei.h"
+#include "rasterbild.h"
 #include "textinhalt.h"
 
 #include <QBuffer>
@@ -359,7 +360,7 @@ protected:
             return daten;
         // A picture only in a raster format, as its bytes show: an SVG would load the
         // files it names.
-        const QImage bild = Textdokument::bildLesen(daten, Textdokument::bildFormat(daten));
+        const QImage bild = Rasterbild::bildLesen(daten);
         if (bild.isNull())
             return QVariant();
         return bild;
@@ -394,7 +395,7 @@ private:
         if (!f.open(QIODevice::ReadOnly))
             return QByteArray();
         // A picture file of no raster format is not read beyond its first bytes.
-        if (typ == ImageResource && !Textdokument::bildFormat(f.peek(8)))
+        if (typ == ImageResource && !Rasterbild::bildFormat(f.peek(8)))
             return QByteArray();
         QByteArray daten = f.read(kBildDateiHoechstens + 1);
         if (daten.size() > kBildDateiHoechstens)
