@@ -3,6 +3,7 @@
 #include "datengrid.h"
 #include "datengridhtml.h"
 #include "dialoge.h"
+#include "druckziel.h"
 #include "farben.h"
 #include "flextabelle.h"
 #include "tabellenmaler.h"
@@ -46,6 +47,16 @@ void druckFehler(QWidget* eltern)
                      QStringLiteral("Der Druck konnte nicht ausgeführt werden. Bitte prüfen Sie, ob ein Drucker "
                                     "eingerichtet und bereit ist."),
                      Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+}
+
+// Whether the printer may begin (Druckziel); a refused file is told.
+bool zielErlaubt(QWidget* eltern, const QPrinter& drucker)
+{
+    QString grund;
+    if (Druckziel::erlaubt(drucker, &grund))
+        return true;
+    Dialoge::meldung(eltern, grund, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+    return false;
 }
 
 // ---- FlexTabelle ------------------------------------------------------------------------
@@ -466,6 +477,8 @@ bool TabellenDruck::drucken(QWidget* eltern, const FlexTabelle& tabelle, const E
         if (dlg.exec() != QDialog::Accepted)
             return false;
     }
+    if (!zielErlaubt(eltern, drucker))
+        return false;
     QPainter p;
     if (!p.begin(&drucker)) {
         druckFehler(eltern);
@@ -498,6 +511,9 @@ void TabellenDruck::vorschau(QWidget* eltern, const DatenGrid& grid, const Vorsc
     drucker.setPageOrientation(QPageLayout::Portrait);
     drucker.setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
     auto malen = [&](QPrinter* d) {
+        // The preview's own print button gets the printer its file name from a print dialog.
+        if (!zielErlaubt(eltern, *d))
+            return;
         QPainter p;
         if (!p.begin(d)) {
             druckFehler(eltern);

@@ -20,7 +20,9 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPrintPreviewWidget>
 #include <QTimer>
 #include <QRegularExpression>
@@ -465,6 +467,80 @@ private slots:
         QVERIFY(!TabellenDruck::drucken(nullptr, t, e));
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
         QVERIFY(Dialoge::skript().protokoll.first().text.startsWith(QStringLiteral("Der Druck konnte nicht")));
+        Dialoge::skriptBeenden();
+    }
+
+    // Printing into a file whose name the print dialog got is a link (from an unpacked
+    // archive, pointing out of it or nowhere): nothing is printed through it and a message
+    // names it; the link and the file it points to stay as they were. From the print
+    // dialog of a table print, and from the one of the preview's print button.
+    void druckNichtDurchVerknuepfung_data()
+    {
+        QTest::addColumn<bool>("lebendig");
+        QTest::addColumn<bool>("vorschau");
+        QTest::newRow("Druck, Verknüpfung") << true << false;
+        QTest::newRow("Druck, Verknüpfung ins Leere") << false << false;
+        QTest::newRow("Vorschau, Verknüpfung") << true << true;
+        QTest::newRow("Vorschau, Verknüpfung ins Leere") << false << true;
+    }
+    void druckNichtDurchVerknuepfung()
+    {
+        QFETCH(bool, lebendig);
+        QFETCH(bool, vorschau);
+        const QString ordner = Testrahmen::neuerOrdner();
+        const QString aussen = ordner + QStringLiteral("/privat.pdf");
+        if (lebendig) {
+            QFile f(aussen);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("privat") == 6);
+        }
+        const QString link = ordner + QStringLiteral("/jahr.pdf");
+        QVERIFY(QFile::link(aussen, link));
+        Dialoge::skriptStarten();
+        // The dialog as a user leaves it with "print to file" and the name typed.
+        QTimer uhr;
+        uhr.setInterval(20);
+        bool gedrueckt = false;
+        QObject::connect(&uhr, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (auto* druck = qobject_cast<QPrintDialog*>(w)) {
+                uhr.stop();
+                druck->printer()->setOutputFormat(QPrinter::PdfFormat);
+                druck->printer()->setOutputFileName(link);
+                druck->done(QDialog::Accepted);
+            } else if (auto* dlg = qobject_cast<QPrintPreviewDialog*>(w)) {
+                // Outside this call: its print dialog runs a loop of its own, which this
+                // timer must reach.
+                for (QAction* a : dlg->findChildren<QAction*>())
+                    if (a->text() == QStringLiteral("Drucken") && !gedrueckt) {
+                        gedrueckt = true;
+                        QTimer::singleShot(0, a, &QAction::trigger);
+                    }
+            }
+        });
+        uhr.start();
+        if (vorschau) {
+            auto db = Datenbank::oeffnen(gridDatenbank(3), {});
+            RecordSet rs(db);
+            QVERIFY(rs.setRecordSource(QStringLiteral("select * from Posten order by nr")));
+            DatenGrid grid;
+            grid.setRecordSet(&rs);
+            TabellenDruck::vorschau(nullptr, grid, {});
+        } else {
+            FlexTabelle t;
+            jahrFuellen(t, 3);
+            TabellenDruck::Einstellungen e;
+            e.druckerDialog = true;
+            QVERIFY(!TabellenDruck::drucken(nullptr, t, e));
+        }
+        QCOMPARE(QFileInfo(link).symLinkTarget(), aussen);
+        if (lebendig)
+            QCOMPARE(dateiBytes(aussen), QByteArray("privat"));
+        else
+            QVERIFY(!QFileInfo::exists(aussen));
+        const auto& protokoll = Dialoge::skript().protokoll;
+        QCOMPARE(protokoll.size(), 1);
+        QVERIFY2(protokoll.last().text.contains(QStringLiteral("\u201Ejahr.pdf\u201C ist eine Verknüpfung")),
+                 qPrintable(protokoll.last().text));
         Dialoge::skriptBeenden();
     }
 

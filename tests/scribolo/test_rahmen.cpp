@@ -355,6 +355,45 @@ private slots:
         QVERIFY(!QFile::exists(u.druckPdf));
     }
 
+    // A print into a file whose name is a link (from an unpacked archive, pointing out of it
+    // or nowhere) prints nothing through it and names it; the link and the file it points
+    // to stay as they were.
+    void druckNichtDurchVerknuepfung_data()
+    {
+        QTest::addColumn<bool>("lebendig");
+        QTest::newRow("Verknüpfung") << true;
+        QTest::newRow("Verknüpfung ins Leere") << false;
+    }
+    void druckNichtDurchVerknuepfung()
+    {
+        QFETCH(bool, lebendig);
+        ScriboloUmgebung u;
+        frmMDIParent* r = u.starten();
+        r->ActiveForm()->TXTextControl1->setText(QStringLiteral("eins"));
+        const QString aussen = Testrahmen::neuerOrdner() + QStringLiteral("/privat.pdf");
+        if (lebendig)
+            dateiSchreiben(aussen, "privat");
+        const QString link = u.home + QStringLiteral("brief.pdf");
+        QVERIFY(QFile::link(aussen, link));
+        // The name as the print dialog's "print to file" gives it.
+        Seitenmaler::setDruckZiel(QString());
+        frmMDIParent::druckDialogHook = [link](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(link);
+            return true;
+        };
+        Dialoge::skriptStarten();
+        r->drucken(*r->ActiveForm()->TXTextControl1);
+        QCOMPARE(QFileInfo(link).symLinkTarget(), aussen);
+        if (lebendig)
+            QCOMPARE(dateiInhalt(aussen), QByteArray("privat"));
+        else
+            QVERIFY(!QFileInfo::exists(aussen));
+        QCOMPARE(Dialoge::skript().protokoll.size(), 1);
+        const QString text = Dialoge::skript().protokoll.last().text;
+        QVERIFY2(text.contains(QStringLiteral("\u201Ebrief.pdf\u201C ist eine Verknüpfung")), qPrintable(text));
+    }
+
     void exportPdf()
     {
         ScriboloUmgebung u;

@@ -1,0 +1,17 @@
+#pragma once
+// A print into a file is a write as any other. The print dialogs offer Qt's "print to PDF
+// file", and Qt's PDF engine opens the name as it is given: through a symbolic link at that
+// name it replaces the file the link points to, and where a link points nowhere it makes
+// the file named there. Every print of the suite asks here before its painter begins on a
+// printer, whichever dialog or setting gave the name.
+class QPrinter;
+class QString;
+
+namespace Druckziel {
+
+// Whether the printer may begin: false when it prints into a file whose name is a symbolic
+// link (one that points nowhere too); then *grund says so in German, naming the file, and
+// nothing is to be printed through it.
+bool erlaubt(const QPrinter& drucker, QString* grund);
+
+} // namespace Druckziel
