@@ -1,7 +1,9 @@
 #include "druckziel.h"
 
+#include "dialoge.h"
 #include "ganzedatei.h"
 
+#include <QLineEdit>
 #include <QPrinter>
 #include <QString>
 
@@ -16,4 +18,17 @@ bool Druckziel::erlaubt(const QPrinter& drucker, QString* grund)
     if (grund)
         *grund = verknuepfung + QStringLiteral(" Es wurde nichts gedruckt.");
     return false;
+}
+
+void Druckdialog::accept()
+{
+    // The field of the file name, which Qt's dialog enables only for "print to file".
+    const auto* datei = findChild<QLineEdit*>(QStringLiteral("filename"));
+    QString grund;
+    if (datei && datei->isEnabled() && GanzeDatei::istVerknuepfung(datei->text(), &grund)) {
+        Dialoge::meldung(this, grund + QStringLiteral(" Wählen Sie bitte einen anderen Dateinamen."),
+                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+        return;
+    }
+    QPrintDialog::accept();
 }

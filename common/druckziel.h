@@ -3,7 +3,9 @@
 // file", and Qt's PDF engine opens the name as it is given: through a symbolic link at that
 // name it replaces the file the link points to, and where a link points nowhere it makes
 // the file named there. Every print of the suite asks here before its painter begins on a
-// printer, whichever dialog or setting gave the name.
+// printer, whichever dialog or setting gave the name, and its print dialogs are Druckdialog.
+#include <QPrintDialog>
+
 class QPrinter;
 class QString;
 
@@ -15,3 +17,15 @@ namespace Druckziel {
 bool erlaubt(const QPrinter& drucker, QString* grund);
 
 } // namespace Druckziel
+
+// Qt's print dialog, refusing a file name that is a symbolic link. Qt's own acceptance of
+// "print to file" opens the name to see that it may write there: through a link that points
+// nowhere it makes the file the link names and then removes the link, before any print could
+// look at the name. Here the name is looked at first; a link is named in a message and the
+// dialog stays open for another name.
+class Druckdialog : public QPrintDialog
+{
+public:
+    using QPrintDialog::QPrintDialog;
+    void accept() override;
+};

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -418,6 +417,24 @@ void vorschauTexte(QPrintPreviewDialog& dlg)
     }
 }
 
+// The preview's print button asks the suite's print dialog instead of Qt's own, then prints
+// as Qt's button does: the pages onto the printer, and the preview closes.
+void druckknopf(QPrintPreviewDialog& dlg, QPrinter& drucker)
+{
+    for (QAction* a : dlg.findChildren<QAction*>())
+        if (a->text() == QLatin1String("Drucken")) {
+            QObject::disconnect(a, &QAction::triggered, &dlg, nullptr);
+            QObject::connect(a, &QAction::triggered, &dlg, [&dlg, &drucker] {
+                Druckdialog druck(&drucker, &dlg);
+                if (druck.exec() != QDialog::Accepted)
+                    return;
+                if (auto* vorschau = dlg.findChild<QPrintPreviewWidget*>())
+                    vorschau->print();
+                dlg.accept();
+            });
+        }
+}
+
 QString zoomText(double prozent) { return Zahl::text(prozent, Zahl::hoechstens(1)) + QStringLiteral(" %"); }
 
 // Qt writes the preview's zoom in the C locale ("100.0%") and reads it back so: the field
@@ -472,7 +489,7 @@ bool TabellenDruck::drucken(QWidget* eltern, const FlexTabelle& tabelle, const E
     seiteEinrichten(drucker, e.querformat, e.randLinksRechts, e.randObenUnten);
     zielEinstellen(drucker);
     if (g_druckZiel.isEmpty() && e.druckerDialog) {
-        QPrintDialog dlg(&drucker, eltern);
+        Druckdialog dlg(&drucker, eltern);
         dlg.setWindowTitle(QStringLiteral("Drucken"));
         if (dlg.exec() != QDialog::Accepted)
             return false;
@@ -532,6 +549,7 @@ void TabellenDruck::vorschau(QWidget* eltern, const DatenGrid& grid, const Vorsc
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, malen);
     vorschauTexte(dlg);
     zoomDeutsch(dlg);
+    druckknopf(dlg, drucker);
     if (auto* w = dlg.findChild<QPrintPreviewWidget*>()) {
         w->setZoomMode(QPrintPreviewWidget::CustomZoom);
         w->setZoomFactor(std::clamp(e.zoomProzent, 10, 1000) / 100.0);

@@ -1,5 +1,6 @@
 #include "testrahmen.h"
 
+#include "gemeinsam/druckbedienung.h"
 #include "gemeinsam/pdftext.h"
 
 #include "barrierefrei.h"
@@ -20,9 +21,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPrintPreviewWidget>
 #include <QTimer>
 #include <QRegularExpression>
@@ -30,6 +29,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
+#include <optional>
 
 namespace {
 QByteArray dateiBytes(const QString& pfad)
@@ -470,23 +470,24 @@ private slots:
         Dialoge::skriptBeenden();
     }
 
-    // Printing into a file whose name the print dialog got is a link (from an unpacked
-    // archive, pointing out of it or nowhere): nothing is printed through it and a message
-    // names it; the link and the file it points to stay as they were. From the print
-    // dialog of a table print, and from the one of the preview's print button.
+    // Printing into a file whose name is a link (from an unpacked archive, pointing out of it
+    // or nowhere): nothing is printed through it and a message names it; the link and the
+    // file it points to stay as they were. Typed into the print dialog of a table print and
+    // into the one of the preview's print button, where the dialog refuses it; and as the
+    // name a print is given without a dialog.
     void druckNichtDurchVerknuepfung_data()
     {
         QTest::addColumn<bool>("lebendig");
-        QTest::addColumn<bool>("vorschau");
-        QTest::newRow("Druck, Verknüpfung") << true << false;
-        QTest::newRow("Druck, Verknüpfung ins Leere") << false << false;
-        QTest::newRow("Vorschau, Verknüpfung") << true << true;
-        QTest::newRow("Vorschau, Verknüpfung ins Leere") << false << true;
+        QTest::addColumn<QString>("weg");
+        for (const bool lebendig : {true, false})
+            for (const char* weg : {"Druck", "Vorschau", "ohne Dialog"})
+                QTest::addRow("%s, %s", weg, lebendig ? "Verknüpfung" : "Verknüpfung ins Leere")
+                    << lebendig << QString::fromLatin1(weg);
     }
     void druckNichtDurchVerknuepfung()
     {
         QFETCH(bool, lebendig);
-        QFETCH(bool, vorschau);
+        QFETCH(QString, weg);
         const QString ordner = Testrahmen::neuerOrdner();
         const QString aussen = ordner + QStringLiteral("/privat.pdf");
         if (lebendig) {
@@ -496,29 +497,8 @@ private slots:
         const QString link = ordner + QStringLiteral("/jahr.pdf");
         QVERIFY(QFile::link(aussen, link));
         Dialoge::skriptStarten();
-        // The dialog as a user leaves it with "print to file" and the name typed.
-        QTimer uhr;
-        uhr.setInterval(20);
-        bool gedrueckt = false;
-        QObject::connect(&uhr, &QTimer::timeout, [&] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (auto* druck = qobject_cast<QPrintDialog*>(w)) {
-                uhr.stop();
-                druck->printer()->setOutputFormat(QPrinter::PdfFormat);
-                druck->printer()->setOutputFileName(link);
-                druck->done(QDialog::Accepted);
-            } else if (auto* dlg = qobject_cast<QPrintPreviewDialog*>(w)) {
-                // Outside this call: its print dialog runs a loop of its own, which this
-                // timer must reach.
-                for (QAction* a : dlg->findChildren<QAction*>())
-                    if (a->text() == QStringLiteral("Drucken") && !gedrueckt) {
-                        gedrueckt = true;
-                        QTimer::singleShot(0, a, &QAction::trigger);
-                    }
-            }
-        });
-        uhr.start();
-        if (vorschau) {
+        const Druckbedienung bedienung(link);
+        if (weg == QLatin1String("Vorschau")) {
             auto db = Datenbank::oeffnen(gridDatenbank(3), {});
             RecordSet rs(db);
             QVERIFY(rs.setRecordSource(QStringLiteral("select * from Posten order by nr")));
@@ -526,11 +506,12 @@ private slots:
             grid.setRecordSet(&rs);
             TabellenDruck::vorschau(nullptr, grid, {});
         } else {
+            std::optional<DruckZiel> ziel;
+            if (weg == QLatin1String("ohne Dialog"))
+                ziel.emplace(link);
             FlexTabelle t;
             jahrFuellen(t, 3);
-            TabellenDruck::Einstellungen e;
-            e.druckerDialog = true;
-            QVERIFY(!TabellenDruck::drucken(nullptr, t, e));
+            QVERIFY(!TabellenDruck::drucken(nullptr, t, {}));
         }
         QCOMPARE(QFileInfo(link).symLinkTarget(), aussen);
         if (lebendig)
@@ -539,7 +520,11 @@ private slots:
             QVERIFY(!QFileInfo::exists(aussen));
         const auto& protokoll = Dialoge::skript().protokoll;
         QCOMPARE(protokoll.size(), 1);
-        QVERIFY2(protokoll.last().text.contains(QStringLiteral("\u201Ejahr.pdf\u201C ist eine Verknüpfung")),
+        // The dialog asks for another name; without one, the print says it printed nothing.
+        const QString folge = weg == QLatin1String("ohne Dialog") ? QStringLiteral("Es wurde nichts gedruckt.")
+                                                                  : QStringLiteral("einen anderen Dateinamen");
+        QVERIFY2(protokoll.last().text.contains(QStringLiteral("\u201Ejahr.pdf\u201C ist eine Verknüpfung")) &&
+                     protokoll.last().text.contains(folge),
                  qPrintable(protokoll.last().text));
         Dialoge::skriptBeenden();
     }
