@@ -3,6 +3,7 @@
 #include "dialoge.h"
 #include "ganzedatei.h"
 
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QString>
@@ -20,15 +21,33 @@ bool Druckziel::erlaubt(const QPrinter& drucker, QString* grund)
     return false;
 }
 
+Druckdialog::Druckdialog(QPrinter* drucker, QWidget* eltern) : QPrintDialog(drucker, eltern)
+{
+    // Qt's button tries the file name (its private _q_checkFields) and only then accepts: the
+    // name is looked at before that.
+    if (auto* knoepfe = findChild<QDialogButtonBox*>()) {
+        QObject::disconnect(knoepfe, &QDialogButtonBox::accepted, this, nullptr);
+        connect(knoepfe, &QDialogButtonBox::accepted, this, [this] {
+            if (!dateiVerweigert() && !QMetaObject::invokeMethod(this, "_q_checkFields"))
+                accept();
+        });
+    }
+}
+
 void Druckdialog::accept()
+{
+    if (!dateiVerweigert())
+        QPrintDialog::accept();
+}
+
+bool Druckdialog::dateiVerweigert()
 {
     // The field of the file name, which Qt's dialog enables only for "print to file".
     const auto* datei = findChild<QLineEdit*>(QStringLiteral("filename"));
     QString grund;
-    if (datei && datei->isEnabled() && GanzeDatei::istVerknuepfung(datei->text(), &grund)) {
-        Dialoge::meldung(this, grund + QStringLiteral(" Wählen Sie bitte einen anderen Dateinamen."),
-                         Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
-        return;
-    }
-    QPrintDialog::accept();
+    if (!datei || !datei->isEnabled() || !GanzeDatei::istVerknuepfung(datei->text(), &grund))
+        return false;
+    Dialoge::meldung(this, grund + QStringLiteral(" Wählen Sie bitte einen anderen Dateinamen."), Dialoge::Knoepfe::OK,
+                     Dialoge::Symbol::Ausruf);
+    return true;
 }

@@ -18,14 +18,18 @@ bool erlaubt(const QPrinter& drucker, QString* grund);
 
 } // namespace Druckziel
 
-// Qt's print dialog, refusing a file name that is a symbolic link. Qt's own acceptance of
-// "print to file" opens the name to see that it may write there: through a link that points
-// nowhere it makes the file the link names and then removes the link, before any print could
-// look at the name. Here the name is looked at first; a link is named in a message and the
-// dialog stays open for another name.
+// Qt's print dialog, refusing a file name that is a symbolic link. Qt's "Drucken" of
+// "print to file" opens the name to see that it may write there before it accepts: through a
+// link that points nowhere it makes the file the link names and then removes the link, before
+// any print could look at the name. Here the name is looked at first; a link is named in a
+// message and the dialog stays open for another name.
 class Druckdialog : public QPrintDialog
 {
 public:
-    using QPrintDialog::QPrintDialog;
+    Druckdialog(QPrinter* drucker, QWidget* eltern);
     void accept() override;
+
+private:
+    // Whether the name in the dialog's file field is refused (and said so).
+    bool dateiVerweigert();
 };

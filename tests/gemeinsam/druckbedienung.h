@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -43,7 +44,8 @@ private:
                 drucker->setCurrentIndex(drucker->count() - 1);
             if (auto* feld = druck->findChild<QLineEdit*>(QStringLiteral("filename")))
                 feld->setText(m_datei);
-            QTimer::singleShot(0, druck, [druck] { druck->accept(); });
+            if (auto* knoepfe = druck->findChild<QDialogButtonBox*>())
+                QTimer::singleShot(0, knoepfe->button(QDialogButtonBox::Ok), &QAbstractButton::click);
         } else if (auto* vorschau = qobject_cast<QPrintPreviewDialog*>(w)) {
             if (m_gedrueckt) {
                 vorschau->reject();
