@@ -506,9 +506,7 @@ private:
             // named rather than replaced by what it points to, which may lie outside the
             // copied folder or be a folder as large as the disk.
             if (nummer == EPERM || nummer == ENOSYS || nummer == EOPNOTSUPP || nummer == ENOTSUP)
-                uebergehen(von, QStringLiteral("Der Datenträger kann keine Verknüpfungen speichern; die Verknüpfung "
-                                               "auf „%1“ wurde ausgelassen.")
-                                    .arg(pfadText(inhalt)));
+                uebergehen(von, Baumkopie::verknuepfungGrund(pfadText(inhalt)));
             else
                 nichtAngelegt(von, nach, nummer, anderer,
                               QStringLiteral("Verknüpfung konnte nicht angelegt werden: %1"));
@@ -706,6 +704,13 @@ int Baumkopie::inhaltKopieren(int ein, int aus, const std::function<bool(qint64)
 }
 
 QString Baumkopie::vergleichsName(const QString& name) { return name.toCaseFolded(); }
+
+QString Baumkopie::verknuepfungGrund(const QString& ziel)
+{
+    return QStringLiteral("Der Datenträger kann keine Verknüpfungen speichern; die Verknüpfung auf „%1“ wurde "
+                          "ausgelassen.")
+        .arg(ziel);
+}
 
 QString Baumkopie::gleichnamigGrund(const QString& erster, const QString& weiterer)
 {

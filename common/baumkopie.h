@@ -154,6 +154,9 @@ QString vergleichsName(const QString& name);
 // Datenträger kann nicht beide aufnehmen." for the name that stays (erster) and the one
 // passed over.
 QString gleichnamigGrund(const QString& erster, const QString& weiterer);
+// "Der Datenträger kann keine Verknüpfungen speichern; die Verknüpfung auf „…“ wurde
+// ausgelassen." for a link that points to ziel, on a medium without links.
+QString verknuepfungGrund(const QString& ziel);
 
 // Called after every durable step of a Stufe and of aufraeumen with the step's name: a
 // file or link copied ("geschrieben", "verknuepft"), the disk flushed ("synchronisiert"),

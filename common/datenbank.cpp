@@ -2,6 +2,7 @@
 
 #include "datenbankdatei.h"
 #include "fehlertext.h"
+#include "ganzedatei.h"
 #include "textmuster.h"
 
 #include <QAtomicInt>
@@ -69,6 +70,25 @@ void heissesJournalZurueckrollen(const QString& pfad)
     const QFileInfo journal(pfad + QStringLiteral("-journal"));
     if (journal.isFile() && journal.size() > 0)
         const Datenbank::Lesesperre sperre(pfad);
+}
+
+// Why SQLite's side files of the book cannot have their places: a symbolic link there
+// (one that points nowhere too), which SQLite would refuse or write through, or a folder;
+// empty when each place is free or holds a plain file. SQLite's own answer would call a
+// sound book damaged, or let every later write fail without saying why.
+QString begleitStelleBelegt(const QString& pfad)
+{
+    for (const char* endung : {"-journal", "-wal", "-shm"}) {
+        const QString stelle = pfad + QLatin1String(endung);
+        QString grund;
+        if (GanzeDatei::istVerknuepfung(stelle, &grund))
+            return grund;
+        if (QFileInfo(stelle).isDir())
+            return QStringLiteral("An der Stelle von \u201E%1\u201C, das die Datenbank für ihre Änderungen braucht, "
+                                  "steht ein Ordner.")
+                .arg(QFileInfo(stelle).fileName());
+    }
+    return QString();
 }
 
 QString textVon(sqlite3_value* v)
@@ -289,6 +309,8 @@ std::shared_ptr<Datenbank> Datenbank::oeffnen(const QString& absoluterPfad, cons
             return melde(Fehler::KeineDatenbank);
     }
 
+    if (const QString belegt = begleitStelleBelegt(info.absoluteFilePath()); !belegt.isEmpty())
+        return melde(Fehler::NichtZuOeffnen, belegt + QStringLiteral(" Die Datei selbst wurde nicht verändert."));
     if (nurLesen)
         heissesJournalZurueckrollen(info.absoluteFilePath());
 
@@ -455,6 +477,10 @@ QString Datenbank::fehlerGrund(const QSqlError& fehler) const
     sqlite3* h = sqliteVerbindung();
     if (!ok || !h || code == SQLITE_OK || code == SQLITE_CONSTRAINT_TRIGGER)
         return Fehlertext::datenbank(fehler);
+    // A side file's place taken since the book was opened makes every write fail.
+    if ((code & 0xff) == SQLITE_IOERR || (code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_CORRUPT)
+        if (const QString belegt = begleitStelleBelegt(m_pfad); !belegt.isEmpty())
+            return belegt;
     return mitSystemgrund(h, code);
 }
 

@@ -2,6 +2,7 @@
 #include "diagrammbild.h"
 
 #include "diagramm.h"
+#include "druckziel.h"
 #include "ganzedatei.h"
 
 #include <QClipboard>
@@ -169,6 +170,8 @@ bool DiagrammAnsicht::drucken(Anpassung anpassung, QString* meldung) const
     aufbauenWennNoetig();
     const QSize gr = size().isEmpty() ? sizeHint() : size();
     drucker.setPageOrientation(anpassung == Anpassung::Hoehe ? QPageLayout::Portrait : QPageLayout::Landscape);
+    if (!Druckziel::erlaubt(drucker, meldung))
+        return false;
     QPainter p;
     if (!p.begin(&drucker)) {
         if (meldung)

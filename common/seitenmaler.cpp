@@ -1,5 +1,6 @@
 #include "seitenmaler.h"
 
+#include "druckziel.h"
 #include "ganzedatei.h"
 #include "textdokument.h"
 #include "textinhalt.h"
@@ -326,6 +327,13 @@ bool Druckauftrag::seiten(Textdokument& dok, int von, int bis, int kopien, QStri
         if (!g_druckZiel.isEmpty()) {
             m_drucker.setOutputFormat(QPrinter::PdfFormat);
             m_drucker.setOutputFileName(g_druckZiel);
+        }
+        QString verweigert;
+        if (!Druckziel::erlaubt(m_drucker, &verweigert)) {
+            m_gescheitert = true;
+            if (meldung)
+                *meldung = verweigert;
+            return false;
         }
         m_drucker.setDocName(m_name);
         m_drucker.setFullPage(true);

@@ -3,6 +3,7 @@
 #include "datengrid.h"
 #include "datengridhtml.h"
 #include "dialoge.h"
+#include "druckziel.h"
 #include "farben.h"
 #include "flextabelle.h"
 #include "tabellenmaler.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -46,6 +46,16 @@ void druckFehler(QWidget* eltern)
                      QStringLiteral("Der Druck konnte nicht ausgeführt werden. Bitte prüfen Sie, ob ein Drucker "
                                     "eingerichtet und bereit ist."),
                      Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+}
+
+// Whether the printer may begin (Druckziel); a refused file is told.
+bool zielErlaubt(QWidget* eltern, const QPrinter& drucker)
+{
+    QString grund;
+    if (Druckziel::erlaubt(drucker, &grund))
+        return true;
+    Dialoge::meldung(eltern, grund, Dialoge::Knoepfe::OK, Dialoge::Symbol::Ausruf);
+    return false;
 }
 
 // ---- FlexTabelle ------------------------------------------------------------------------
@@ -407,6 +417,24 @@ void vorschauTexte(QPrintPreviewDialog& dlg)
     }
 }
 
+// The preview's print button asks the suite's print dialog instead of Qt's own, then prints
+// as Qt's button does: the pages onto the printer, and the preview closes.
+void druckknopf(QPrintPreviewDialog& dlg, QPrinter& drucker)
+{
+    for (QAction* a : dlg.findChildren<QAction*>())
+        if (a->text() == QLatin1String("Drucken")) {
+            QObject::disconnect(a, &QAction::triggered, &dlg, nullptr);
+            QObject::connect(a, &QAction::triggered, &dlg, [&dlg, &drucker] {
+                Druckdialog druck(&drucker, &dlg);
+                if (druck.exec() != QDialog::Accepted)
+                    return;
+                if (auto* vorschau = dlg.findChild<QPrintPreviewWidget*>())
+                    vorschau->print();
+                dlg.accept();
+            });
+        }
+}
+
 QString zoomText(double prozent) { return Zahl::text(prozent, Zahl::hoechstens(1)) + QStringLiteral(" %"); }
 
 // Qt writes the preview's zoom in the C locale ("100.0%") and reads it back so: the field
@@ -461,11 +489,13 @@ bool TabellenDruck::drucken(QWidget* eltern, const FlexTabelle& tabelle, const E
     seiteEinrichten(drucker, e.querformat, e.randLinksRechts, e.randObenUnten);
     zielEinstellen(drucker);
     if (g_druckZiel.isEmpty() && e.druckerDialog) {
-        QPrintDialog dlg(&drucker, eltern);
+        Druckdialog dlg(&drucker, eltern);
         dlg.setWindowTitle(QStringLiteral("Drucken"));
         if (dlg.exec() != QDialog::Accepted)
             return false;
     }
+    if (!zielErlaubt(eltern, drucker))
+        return false;
     QPainter p;
     if (!p.begin(&drucker)) {
         druckFehler(eltern);
@@ -498,6 +528,9 @@ void TabellenDruck::vorschau(QWidget* eltern, const DatenGrid& grid, const Vorsc
     drucker.setPageOrientation(QPageLayout::Portrait);
     drucker.setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
     auto malen = [&](QPrinter* d) {
+        // The preview's own print button gets the printer its file name from a print dialog.
+        if (!zielErlaubt(eltern, *d))
+            return;
         QPainter p;
         if (!p.begin(d)) {
             druckFehler(eltern);
@@ -516,6 +549,7 @@ void TabellenDruck::vorschau(QWidget* eltern, const DatenGrid& grid, const Vorsc
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, malen);
     vorschauTexte(dlg);
     zoomDeutsch(dlg);
+    druckknopf(dlg, drucker);
     if (auto* w = dlg.findChild<QPrintPreviewWidget*>()) {
         w->setZoomMode(QPrintPreviewWidget::CustomZoom);
         w->setZoomFactor(std::clamp(e.zoomProzent, 10, 1000) / 100.0);

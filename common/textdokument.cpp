@@ -1,14 +1,13 @@
 #include "textdokument.h"
 
+#include "rasterbild.h"
 #include "textinhalt.h"
 #include "zahl.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFontMetricsF>
-#include <QImageReader>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -602,35 +601,10 @@ QString Textdokument::bildAufnehmen(const QString& datei, QString* meldung)
     return bildAufnehmenDaten(f.readAll(), meldung);
 }
 
-const char* Textdokument::bildFormat(const QByteArray& daten)
-{
-    if (daten.startsWith("\x89PNG\r\n\x1a\n"))
-        return "PNG";
-    if (daten.startsWith("\xFF\xD8\xFF"))
-        return "JPEG";
-    if (daten.startsWith("GIF87a") || daten.startsWith("GIF89a"))
-        return "GIF";
-    if (daten.startsWith("BM"))
-        return "BMP";
-    return nullptr;
-}
-
-QImage Textdokument::bildLesen(const QByteArray& daten, const char* format)
-{
-    if (!format)
-        return QImage();
-    QBuffer puffer;
-    puffer.setData(daten);
-    puffer.open(QIODevice::ReadOnly);
-    QImageReader leser(&puffer, format);
-    leser.setAutoDetectImageFormat(false);
-    return leser.read();
-}
-
 QString Textdokument::bildAufnehmenDaten(const QByteArray& daten, QString* meldung, const QString& name,
                                          const char* format)
 {
-    const QImage bild = bildLesen(daten, format ? format : bildFormat(daten));
+    const QImage bild = Rasterbild::bildLesen(daten, format ? format : Rasterbild::bildFormat(daten));
     if (bild.isNull()) {
         if (meldung)
             *meldung = tr("Das Bild kann nicht gelesen werden: kein bekanntes Bildformat.");
@@ -651,7 +625,7 @@ void Textdokument::bildSetzen(const QString& name, const QByteArray& daten)
 {
     if (name.isEmpty())
         return;
-    m_bilder.insert(name, Bild{daten, bildLesen(daten, bildFormat(daten))});
+    m_bilder.insert(name, Bild{daten, Rasterbild::bildLesen(daten)});
 }
 
 const Textdokument::Bild* Textdokument::bild(const QString& name) const

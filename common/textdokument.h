@@ -192,16 +192,11 @@ public:
     int seiteVonY(qreal y) const;
 
     // ---- images ----
-    // The raster format a picture's bytes begin with ("PNG", "JPEG", "GIF" or "BMP");
-    // nullptr for any other. A picture of a document is decoded in no other format: an SVG
-    // would load the files it names, and Qt finds a reader for more than the suite needs.
-    static const char* bildFormat(const QByteArray& daten);
-    // The bytes decoded in exactly that format, no other tried; a null image when they are
-    // not one, or for no format.
-    static QImage bildLesen(const QByteArray& daten, const char* format);
+    // A picture of a document is decoded in no other format than the one its bytes begin
+    // with (Rasterbild::bildFormat, bildLesen).
     // Reads an image file into the store; the store's key, or empty with *meldung.
     QString bildAufnehmen(const QString& datei, QString* meldung);
-    // Bytes into the store, decoded in the format their source names (as bildFormat tells
+    // Bytes into the store, decoded in the format their source names (as Rasterbild::bildFormat tells
     // from the bytes when it names none).
     QString bildAufnehmenDaten(const QByteArray& daten, QString* meldung, const QString& name = QString(),
                                const char* format = nullptr);

@@ -10,6 +10,7 @@
 #include "ganzedatei.h"
 #include "htmltabellen.h"
 #include "satzdatei.h"
+#include "rasterbild.h"
 #include "textinhalt.h"
 
 #include <QBuffer>
@@ -510,7 +511,7 @@ protected:
             return daten;
         // A picture only in a raster format, as its bytes show: an SVG would load the
         // files it names.
-        const QImage bild = Textdokument::bildLesen(daten, Textdokument::bildFormat(daten));
+        const QImage bild = Rasterbild::bildLesen(daten);
         if (bild.isNull())
             return QVariant();
         return bild;
@@ -546,7 +547,7 @@ private:
             return QByteArray();
         // A picture file of no raster format is not read beyond its first bytes, which
         // tell that it does not decode.
-        const bool raster = typ != ImageResource || Textdokument::bildFormat(f.peek(8));
+        const bool raster = typ != ImageResource || Rasterbild::bildFormat(f.peek(8));
         QByteArray daten = f.read(raster ? kBildDateiHoechstens + 1 : 8);
         if (daten.size() > kBildDateiHoechstens)
             return QByteArray();
@@ -769,7 +770,7 @@ bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, co
             }
             if (name.isEmpty()) {
                 if (!bytes.isNull()) {
-                    (Textdokument::bildFormat(bytes) ? beschaedigt : andere) += frag.length();
+                    (Rasterbild::bildFormat(bytes) ? beschaedigt : andere) += frag.length();
                     auszulassen.append({frag.position(), frag.length()});
                 }
                 continue;

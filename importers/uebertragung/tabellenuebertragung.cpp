@@ -1,5 +1,6 @@
 #include "uebertragung/tabellenuebertragung.h"
 #include "fehlertext.h"
+#include "rasterbild.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -51,12 +52,16 @@ QByteArray alsPng(const QVariant& bild)
     if (bild.isNull())
         return {};
     const QByteArray daten = bild.toByteArray();
-    QImage bildDaten;
+    // Only in the raster format the bytes begin with: an SVG would load the files it names.
+    QImage bildDaten = Rasterbild::bildLesen(daten);
     // An Access picture field wraps the picture file in a header of its own; the bitmap
     // inside begins with "BM".
-    if (!bildDaten.loadFromData(daten)) {
+    if (bildDaten.isNull()) {
         const qsizetype bm = daten.indexOf("BM");
-        if (bm <= 0 || !bildDaten.loadFromData(daten.mid(bm)))
+        if (bm <= 0)
+            return {};
+        bildDaten = Rasterbild::bildLesen(daten.mid(bm), "BMP");
+        if (bildDaten.isNull())
             return {};
     }
     QByteArray png;

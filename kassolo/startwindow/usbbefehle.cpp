@@ -74,8 +74,9 @@ struct Lauf {
     QString wurzel; // the stick's root, with "/"
     QString ziel;   // the program's folder on the stick
     QStringList fehler;
-    QStringList ausgelassen; // entries of the letter folder left out, by their paths
-    QStringList gleichnamig; // those left out beside one of another case, with the reason
+    QStringList ausgelassen;    // entries of the letter folder left out, by their paths
+    QStringList gleichnamig;    // those left out beside one of another case, with the reason
+    QStringList verknuepfungen; // links of the data folders left out, with the reason
     Sanduhr sanduhr;
 };
 
@@ -167,6 +168,7 @@ void DatenKopieren(Lauf& lauf)
     lauf.sanduhr.aus();
     lauf.ausgelassen += e.ausgelassen;
     lauf.gleichnamig += e.gleichnamig;
+    lauf.verknuepfungen += e.verknuepfungen;
     if (!e.ok()) {
         lauf.fehler += e.fehler;
         if (e.abgebrochen)
@@ -174,7 +176,7 @@ void DatenKopieren(Lauf& lauf)
         return;
     }
     // "All data" would not be true; the closing message names what was left out.
-    if (!e.ausgelassen.isEmpty() || !e.gleichnamig.isEmpty())
+    if (!e.ausgelassen.isEmpty() || !e.gleichnamig.isEmpty() || !e.verknuepfungen.isEmpty())
         return;
     const QString quelle = buecher.isEmpty() ? Global::gDatenPfad : Global::gDatenPfad + buecher.last();
     const QString ziel = buecher.isEmpty() ? lauf.ziel : daten + buecher.last();
@@ -215,13 +217,14 @@ QString zeilen(const QStringList& liste)
     return t;
 }
 
-// What of the letter folder stayed behind, and why, as paragraphs of their own: what would
-// have replaced the copy's own files, then what the stick cannot hold beside an entry of
-// another case (each line with its reason). Empty when nothing did.
-QString ausgelassenText(const QStringList& ausgelassen, const QStringList& gleichnamig)
+// What of the data stayed behind, and why, as paragraphs of their own: what of the letter
+// folder would have replaced the copy's own files, then what the stick cannot hold beside an
+// entry of another case (each line with its reason), then the links of the data folders
+// (each with what it points to). Empty when nothing did.
+QString ausgelassenText(const Lauf& lauf)
 {
-    if (ausgelassen.isEmpty() && gleichnamig.isEmpty())
-        return QString();
+    const QStringList& ausgelassen = lauf.ausgelassen;
+    const QStringList& gleichnamig = lauf.gleichnamig;
     QString t;
     if (!ausgelassen.isEmpty())
         t += QStringLiteral("\r\nAus dem Briefordner wurde nicht kopiert, was auf dem USB-Stick Dateien oder Ordner "
@@ -233,15 +236,20 @@ QString ausgelassenText(const QStringList& ausgelassen, const QStringList& gleic
              QStringLiteral(
                  " der USB-Stick nicht neben einem anderen Eintrag im selben Ordner aufnehmen kann:\r\n\r\n") +
              zeilen(gleichnamig);
-    return t + QStringLiteral("\r\nBenennen Sie diese Einträge im Briefordner um, wenn sie mit auf den USB-Stick "
-                              "sollen.\r\n");
+    if (!t.isEmpty())
+        t += QStringLiteral("\r\nBenennen Sie diese Einträge im Briefordner um, wenn sie mit auf den USB-Stick "
+                            "sollen.\r\n");
+    if (!lauf.verknuepfungen.isEmpty())
+        t += QStringLiteral("\r\nVerknüpfungen in den Daten wurden nicht kopiert; was sie zeigen, bleibt auf diesem "
+                            "Computer:\r\n\r\n") +
+             zeilen(lauf.verknuepfungen);
+    return t;
 }
 
 QString fehlerText(const Lauf& lauf)
 {
     return QStringLiteral("Nicht alle Dateien vom Kassolo konnten nach  ") + lauf.wurzel +
-           QStringLiteral("  kopiert werden:\r\n\r\n") + zeilen(lauf.fehler) +
-           ausgelassenText(lauf.ausgelassen, lauf.gleichnamig) +
+           QStringLiteral("  kopiert werden:\r\n\r\n") + zeilen(lauf.fehler) + ausgelassenText(lauf) +
            QStringLiteral("\r\nPrüfen Sie den USB-Stick und kopieren Sie das Kassolo erneut.");
 }
 
@@ -309,7 +317,7 @@ void mnuCopyToUsb_Click(frmSplash* fenster)
     // The success message only when it is true; otherwise what failed, by name. What of
     // the letters stayed behind is named either way.
     if (lauf.fehler.isEmpty()) {
-        const QString ausgelassen = ausgelassenText(lauf.ausgelassen, lauf.gleichnamig);
+        const QString ausgelassen = ausgelassenText(lauf);
         Dialoge::meldung(
             fenster,
             QStringLiteral("Alle Dateien vom Kassolo wurden nach  ") + usbZiel + QStringLiteral("  kopiert! \r\n") +

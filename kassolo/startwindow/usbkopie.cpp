@@ -38,10 +38,14 @@ bool alleNamen(const QString& muster)
 }
 
 // The walk behind DateienSuchen and the copy plans. beiOrdner sees each subfolder before
-// it is entered; the walk stops as soon as *abbruch (when given) is true.
+// it is entered; the walk stops as soon as *abbruch (when given) is true. With
+// beiVerknuepfung, every symbolic link of a folder (to a file, to a folder, pointing
+// nowhere) goes there and to neither of the others; without, a linked file counts as the
+// file it points to.
 void durchlaufen(const QString& ordner, bool rekursiv, const QString& muster,
                  const std::function<void(const QFileInfo&)>& beiDatei,
-                 const std::function<void(const QFileInfo&)>& beiOrdner, const bool* abbruch = nullptr)
+                 const std::function<void(const QFileInfo&)>& beiOrdner, const bool* abbruch = nullptr,
+                 const std::function<void(const QFileInfo&)>& beiVerknuepfung = {})
 {
     const auto abgebrochen = [abbruch] { return abbruch && *abbruch; };
     QCoreApplication::processEvents();
@@ -49,13 +53,20 @@ void durchlaufen(const QString& ordner, bool rekursiv, const QString& muster,
     const QStringList namen = alleNamen(muster) ? QStringList() : QStringList{muster};
     // Without QDir::System: no sockets, pipes, devices or dangling links, nothing that a
     // copy could take.
-    const QFileInfoList dateien = dir.entryInfoList(namen, QDir::Files | QDir::Hidden, QDir::Name);
+    const QFileInfoList dateien = dir.entryInfoList(
+        namen, QDir::Files | QDir::Hidden | (beiVerknuepfung ? QDir::Filters(QDir::NoSymLinks) : QDir::Filters()),
+        QDir::Name);
     for (const QFileInfo& datei : dateien) {
         if (abgebrochen())
             return;
         QCoreApplication::processEvents();
         beiDatei(datei);
     }
+    if (beiVerknuepfung)
+        for (const QFileInfo& eintrag : dir.entryInfoList(
+                 namen, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+            if (eintrag.isSymLink())
+                beiVerknuepfung(eintrag);
     if (!rekursiv || abgebrochen())
         return;
     // A linked folder is not followed: it may point back up the tree or far outside it.
@@ -67,7 +78,7 @@ void durchlaufen(const QString& ordner, bool rekursiv, const QString& muster,
         QCoreApplication::processEvents();
         if (beiOrdner)
             beiOrdner(u);
-        durchlaufen(u.filePath(), rekursiv, muster, beiDatei, beiOrdner, abbruch);
+        durchlaufen(u.filePath(), rekursiv, muster, beiDatei, beiOrdner, abbruch, beiVerknuepfung);
     }
 }
 
@@ -188,6 +199,10 @@ UsbKopie::Plan briefPlan(const UsbKopie::Plan& briefe, const QString& quelle, co
     for (const UsbKopie::Datei& d : briefe.dateien)
         if (!d.ziel.startsWith(ziel) || nehmen(d.ziel.mid(ziel.size())))
             plan.dateien << d;
+    // A link below an entry left out is named with it, not on its own.
+    for (const QString& v : briefe.verknuepfungen)
+        if (!v.startsWith(quelle) || nehmen(v.mid(quelle.size())))
+            plan.verknuepfungen << v;
     plan.ausgelassen.sort();
     plan.gleichnamig.sort();
     return plan;
@@ -245,6 +260,7 @@ void UsbKopie::Plan::anhaengen(const Plan& weiterer)
     fehler += weiterer.fehler;
     ausgelassen += weiterer.ausgelassen;
     gleichnamig += weiterer.gleichnamig;
+    verknuepfungen += weiterer.verknuepfungen;
 }
 
 QString UsbKopie::zielOrdner(const QString& wurzel, const QString& progPfad)
@@ -258,7 +274,7 @@ bool UsbKopie::ueberlappt(const QString& quelle, const QString& ziel)
     return Baumkopie::liegtInnerhalb(ziel, quelle);
 }
 
-UsbKopie::Plan UsbKopie::baumPlan(const QString& quelle, const QString& ziel)
+UsbKopie::Plan UsbKopie::baumPlan(const QString& quelle, const QString& ziel, bool ohneVerknuepfungen)
 {
     Plan plan;
     const QString von = mitSchraegstrich(quelle);
@@ -282,7 +298,11 @@ UsbKopie::Plan UsbKopie::baumPlan(const QString& quelle, const QString& ziel)
         },
         [&](const QFileInfo& unter) {
             plan.ordner << nach + basis.relativeFilePath(unter.filePath()) + QLatin1Char('/');
-        });
+        },
+        nullptr,
+        ohneVerknuepfungen ? std::function<void(const QFileInfo&)>(
+                                 [&](const QFileInfo& link) { plan.verknuepfungen << link.filePath(); })
+                           : std::function<void(const QFileInfo&)>());
     return plan;
 }
 
@@ -323,16 +343,16 @@ UsbKopie::Plan UsbKopie::datenPlan(const QString& datenPfad, const QStringList& 
     for (const QString& name : dateien)
         plan.dateien.append({s + name, o.daten + name, QFileInfo(s + name).size()});
     if (Global::OrdnerVorhanden(bank))
-        plan.anhaengen(baumPlan(bank, o.bank));
+        plan.anhaengen(baumPlan(bank, o.bank, true));
     if (!verbrauchQuelle.isEmpty() && Global::OrdnerVorhanden(verbrauchQuelle))
-        plan.anhaengen(baumPlan(verbrauchQuelle, o.verbrauch));
+        plan.anhaengen(baumPlan(verbrauchQuelle, o.verbrauch, true));
     if (Global::OrdnerVorhanden(briefQuelle)) {
         // The letters must not replace what the program copy and the rest of the data
         // copy put there a moment before.
         const QString briefe = mitSchraegstrich(o.briefe);
         QSet<QString> belegt = belegteNamen(programmPlan(progPfad, wurzel), briefe);
         belegt.unite(belegteNamen(plan, briefe));
-        plan.anhaengen(briefPlan(baumPlan(briefQuelle, briefe), mitSchraegstrich(briefQuelle), briefe, belegt));
+        plan.anhaengen(briefPlan(baumPlan(briefQuelle, briefe, true), mitSchraegstrich(briefQuelle), briefe, belegt));
     }
     return plan;
 }
@@ -411,6 +431,8 @@ UsbKopie::Ergebnis UsbKopie::ausfuehren(const Plan& plan, const std::function<vo
     e.fehler = plan.fehler;
     e.ausgelassen = plan.ausgelassen;
     e.gleichnamig = plan.gleichnamig;
+    for (const QString& v : plan.verknuepfungen)
+        e.verknuepfungen << v + QStringLiteral(": ") + Baumkopie::verknuepfungGrund(QFileInfo(v).symLinkTarget());
     // A link on the way is named once: nothing below it is copied, entry by entry.
     QSet<QString> verknuepfungen;
     const auto bereit = [&](const QString& ordner, QString* grund) {

@@ -69,6 +69,10 @@ struct Plan {
     // takes for the same name.
     QStringList ausgelassen;
     QStringList gleichnamig;
+    // The symbolic links of the data folders (to files, to folders, pointing nowhere), by
+    // their paths at the source: a stick holds none, and what one points to may lie
+    // anywhere (a key in the user's home), so none is copied or followed.
+    QStringList verknuepfungen;
 
     // The bytes the stick must still take: the sizes of the files, less what the files
     // they replace occupy already.
@@ -85,8 +89,10 @@ QString zielOrdner(const QString& wurzel, const QString& progPfad);
 bool ueberlappt(const QString& quelle, const QString& ziel);
 
 // The whole tree of quelle mirrored below ziel (both with "/"); empty folders are kept.
-// Its wurzel is the folder that holds ziel.
-Plan baumPlan(const QString& quelle, const QString& ziel);
+// Its wurzel is the folder that holds ziel. A linked folder is not entered; a linked file is
+// copied as the file it points to, or, with ohneVerknuepfungen, every link is left out and
+// listed (verknuepfungen).
+Plan baumPlan(const QString& quelle, const QString& ziel, bool ohneVerknuepfungen = false);
 // The program folder to the stick's folder.
 Plan programmPlan(const QString& progPfad, const QString& wurzel);
 // Where the programs started from the stick read the data the copy carries, each by its
@@ -113,14 +119,16 @@ Orte stickOrte(const QString& progPfad, const QString& wurzel);
 // (scribolo::Briefordner::Vorlagen, Adressen) take the place of the program folder's. Of
 // letter-folder entries whose names in one folder differ only in case, which a stick takes
 // for one, only the first by name goes over; the others are left out with everything below
-// them (gleichnamig), so that none replaces or joins another there.
+// them (gleichnamig), so that none replaces or joins another there. No link of the bank,
+// consumption or letter folders goes over (verknuepfungen).
 Plan datenPlan(const QString& datenPfad, const QStringList& buecher, const QString& briefQuelle,
                const QString& verbrauchQuelle, const QString& progPfad, const QString& wurzel);
 
 struct Ergebnis {
-    QStringList fehler;      // one German line per thing that failed
-    QStringList ausgelassen; // the plan's
-    QStringList gleichnamig; // the plan's
+    QStringList fehler;         // one German line per thing that failed
+    QStringList ausgelassen;    // the plan's
+    QStringList gleichnamig;    // the plan's
+    QStringList verknuepfungen; // the plan's, each followed by ": " and the reason
     int kopiert = 0;
     bool abgebrochen = false;
     bool ok() const { return fehler.isEmpty() && !abgebrochen; }

@@ -6,6 +6,7 @@
 #include "dokument/global.h"
 #include "dokument/speicherorte.h"
 #include "dokument/startlogik.h"
+#include "druckziel.h"
 #include "formbau.h"
 #include "labels/anmeldung.h"
 #include "letters/anmeldung.h"
@@ -26,7 +27,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPrintDialog>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -439,7 +439,7 @@ std::optional<Druckangaben> frmMDIParent::druckEinrichten()
     if (druckDialogHook) {
         ok = druckDialogHook(p);
     } else {
-        QPrintDialog dlg(&p, this);
+        Druckdialog dlg(&p, this);
         dlg.setWindowTitle(QStringLiteral("Drucken"));
         dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dlg.setOption(QAbstractPrintDialog::PrintSelection, false);

@@ -662,6 +662,90 @@ private slots:
         QVERIFY(Datenbank::oeffnen(pfad, {QStringLiteral("Konten")}));
     }
 
+    // A link or a folder at the place of a book's journal (or of the log and index of one
+    // in write-ahead-log mode) is named, never taken for a damaged book that a backup should
+    // replace; the book and what the link points to stay as they were.
+    void begleitdateiAnFremderStelle_data()
+    {
+        QTest::addColumn<QString>("endung");
+        QTest::addColumn<QString>("art"); // "link", "leer" (dangling) or "ordner"
+        QTest::addColumn<bool>("wal");
+        QTest::addColumn<QString>("erwartet");
+        const QString verknuepfung = QStringLiteral("ist eine Verknüpfung auf eine andere Stelle");
+        QTest::newRow("Journal, Verknüpfung") << "-journal"
+                                              << "link" << false << verknuepfung;
+        QTest::newRow("Journal, Verknüpfung ins Leere") << "-journal"
+                                                        << "leer" << false << verknuepfung;
+        QTest::newRow("Journal, Ordner") << "-journal"
+                                         << "ordner" << false << QStringLiteral("steht ein Ordner");
+        QTest::newRow("WAL, Verknüpfung") << "-wal"
+                                          << "link" << true << verknuepfung;
+        QTest::newRow("SHM, Verknüpfung") << "-shm"
+                                          << "leer" << true << verknuepfung;
+    }
+    void begleitdateiAnFremderStelle()
+    {
+        QFETCH(QString, endung);
+        QFETCH(QString, art);
+        QFETCH(bool, wal);
+        QFETCH(QString, erwartet);
+        const QString pfad = kleineDatenbank();
+        if (wal) {
+            QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wal"));
+            c.setDatabaseName(pfad);
+            QVERIFY(c.open());
+            QSqlQuery q(c);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && q.next());
+            q.finish();
+            c.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("wal"));
+        const QString stelle = pfad + endung;
+        const QString aussen = Testrahmen::neuerOrdner() + QStringLiteral("/id_rsa");
+        QFile f(aussen);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'k'));
+        f.close();
+        if (art == QLatin1String("ordner"))
+            QVERIFY(QDir().mkpath(stelle));
+        else
+            QVERIFY(QFile::link(art == QLatin1String("link") ? aussen : aussen + QStringLiteral("-fehlt"), stelle));
+        const QByteArray buch = pruefsumme(pfad);
+        const QByteArray fremd = pruefsumme(aussen);
+        for (const bool nurLesen : {false, true}) {
+            QString meldung;
+            Datenbank::Fehler fehler = Datenbank::Fehler::Keiner;
+            auto db = Datenbank::oeffnen(pfad, {QStringLiteral("Konten")}, &meldung, &fehler, nurLesen);
+            if (db)
+                db->ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = 7"));
+            QVERIFY2(!db, qPrintable(endung));
+            QCOMPARE(int(fehler), int(Datenbank::Fehler::NichtZuOeffnen));
+            QVERIFY2(
+                meldung.contains(QStringLiteral("\u201E") + QFileInfo(stelle).fileName() + QStringLiteral("\u201C")) &&
+                    meldung.contains(erwartet),
+                qPrintable(meldung));
+            QVERIFY2(!meldung.contains(QStringLiteral("beschädigt")), qPrintable(meldung));
+        }
+        QCOMPARE(pruefsumme(pfad), buch);
+        QCOMPARE(pruefsumme(aussen), fremd);
+        QVERIFY(!QFile::exists(aussen + QStringLiteral("-fehlt")));
+        QVERIFY(art == QLatin1String("ordner") ? QFileInfo(stelle).isDir() : QFileInfo(stelle).isSymLink());
+    }
+
+    // A journal's place taken while the book is open: the failing write names it.
+    void journalStelleWaehrendDerArbeitBelegt()
+    {
+        const QString pfad = kleineDatenbank();
+        auto db = Datenbank::oeffnen(pfad, {QStringLiteral("Konten")});
+        QVERIFY(db);
+        const QString aussen = Testrahmen::neuerOrdner() + QStringLiteral("/fehlt");
+        QVERIFY(QFile::link(aussen, pfad + QStringLiteral("-journal")));
+        QVERIFY(!db->ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = 7")));
+        QVERIFY2(db->letzterFehler().contains(QStringLiteral("\u201Eprobe.zkh-journal\u201C ist eine Verknüpfung")),
+                 qPrintable(db->letzterFehler()));
+        QVERIFY(!QFile::exists(aussen));
+    }
+
     // A book in write-ahead-log mode is turned into one file with a rollback journal.
     void walBuchWirdEineDatei()
     {

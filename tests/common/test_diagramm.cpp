@@ -241,6 +241,22 @@ private slots:
         QCOMPARE(anfang(pdf, 5), QByteArray("%PDF-"));
     }
 
+    // A print file whose name is a link is refused by name; nothing is made where it points.
+    void druckNichtDurchVerknuepfung()
+    {
+        Diagramm d;
+        fuellen(d);
+        DiagrammAnsicht v(&d);
+        v.resize(500, 260);
+        const QString ordner = Testrahmen::neuerOrdner();
+        QVERIFY(QFile::link(ordner + QStringLiteral("/fehlt.pdf"), ordner + QStringLiteral("/druck.pdf")));
+        DiagrammAnsicht::setDruckZiel(ordner + QStringLiteral("/druck.pdf"));
+        QString meldung;
+        QVERIFY(!v.drucken(DiagrammAnsicht::Anpassung::Seite, &meldung));
+        QVERIFY2(meldung.contains(QStringLiteral("\u201Edruck.pdf\u201C ist eine Verknüpfung")), qPrintable(meldung));
+        QVERIFY(!QFileInfo::exists(ordner + QStringLiteral("/fehlt.pdf")));
+    }
+
     void einstellungenLesen_data()
     {
         QTest::addColumn<QByteArray>("text");

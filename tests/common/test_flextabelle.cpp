@@ -1,5 +1,6 @@
 #include "testrahmen.h"
 
+#include "gemeinsam/druckbedienung.h"
 #include "gemeinsam/pdftext.h"
 
 #include "barrierefrei.h"
@@ -28,6 +29,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
+#include <optional>
 
 namespace {
 QByteArray dateiBytes(const QString& pfad)
@@ -465,6 +467,65 @@ private slots:
         QVERIFY(!TabellenDruck::drucken(nullptr, t, e));
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
         QVERIFY(Dialoge::skript().protokoll.first().text.startsWith(QStringLiteral("Der Druck konnte nicht")));
+        Dialoge::skriptBeenden();
+    }
+
+    // Printing into a file whose name is a link (from an unpacked archive, pointing out of it
+    // or nowhere): nothing is printed through it and a message names it; the link and the
+    // file it points to stay as they were. Typed into the print dialog of a table print and
+    // into the one of the preview's print button, where the dialog refuses it; and as the
+    // name a print is given without a dialog.
+    void druckNichtDurchVerknuepfung_data()
+    {
+        QTest::addColumn<bool>("lebendig");
+        QTest::addColumn<QString>("weg");
+        for (const bool lebendig : {true, false})
+            for (const char* weg : {"Druck", "Vorschau", "ohne Dialog"})
+                QTest::addRow("%s, %s", weg, lebendig ? "Verknüpfung" : "Verknüpfung ins Leere")
+                    << lebendig << QString::fromLatin1(weg);
+    }
+    void druckNichtDurchVerknuepfung()
+    {
+        QFETCH(bool, lebendig);
+        QFETCH(QString, weg);
+        const QString ordner = Testrahmen::neuerOrdner();
+        const QString aussen = ordner + QStringLiteral("/privat.pdf");
+        if (lebendig) {
+            QFile f(aussen);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("privat") == 6);
+        }
+        const QString link = ordner + QStringLiteral("/jahr.pdf");
+        QVERIFY(QFile::link(aussen, link));
+        Dialoge::skriptStarten();
+        const Druckbedienung bedienung(link);
+        if (weg == QLatin1String("Vorschau")) {
+            auto db = Datenbank::oeffnen(gridDatenbank(3), {});
+            RecordSet rs(db);
+            QVERIFY(rs.setRecordSource(QStringLiteral("select * from Posten order by nr")));
+            DatenGrid grid;
+            grid.setRecordSet(&rs);
+            TabellenDruck::vorschau(nullptr, grid, {});
+        } else {
+            std::optional<DruckZiel> ziel;
+            if (weg == QLatin1String("ohne Dialog"))
+                ziel.emplace(link);
+            FlexTabelle t;
+            jahrFuellen(t, 3);
+            QVERIFY(!TabellenDruck::drucken(nullptr, t, {}));
+        }
+        QCOMPARE(QFileInfo(link).symLinkTarget(), aussen);
+        if (lebendig)
+            QCOMPARE(dateiBytes(aussen), QByteArray("privat"));
+        else
+            QVERIFY(!QFileInfo::exists(aussen));
+        const auto& protokoll = Dialoge::skript().protokoll;
+        QCOMPARE(protokoll.size(), 1);
+        // The dialog asks for another name; without one, the print says it printed nothing.
+        const QString folge = weg == QLatin1String("ohne Dialog") ? QStringLiteral("Es wurde nichts gedruckt.")
+                                                                  : QStringLiteral("einen anderen Dateinamen");
+        QVERIFY2(protokoll.last().text.contains(QStringLiteral("\u201Ejahr.pdf\u201C ist eine Verknüpfung")) &&
+                     protokoll.last().text.contains(folge),
+                 qPrintable(protokoll.last().text));
         Dialoge::skriptBeenden();
     }
 

@@ -61,3 +61,11 @@ inline QMap<QString, QByteArray> baumInhalt(const QString& ordner)
     }
     return inhalt;
 }
+
+// An SVG that shows the picture file it names: decoded as SVG, it reads that file.
+inline QByteArray svgMitBild(const QString& bild)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"2\" "
+           "height=\"2\"><image width=\"2\" height=\"2\" xlink:href=\"" +
+           QFile::encodeName(bild) + "\"/></svg>";
+}

@@ -1,6 +1,7 @@
 // An older shopping list written into "Warlino.zke": articles by position, the option row
 // with its pictures, and the cases that must leave the list exactly as it was.
 #include "altfixturen.h"
+#include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 
 #include "artikelliste/listenuebernahme.h"
@@ -121,7 +122,8 @@ private slots:
     }
 
     // A picture the old list holds as a bitmap comes over as PNG; one that cannot be
-    // decoded leaves the list's own.
+    // decoded leaves the list's own, and so does one in a format other than the raster
+    // formats: an SVG naming a picture of the user's would bring that picture along.
     void bilder()
     {
         const QString daten = Testrahmen::neuerOrdner() + QLatin1Char('/');
@@ -132,15 +134,21 @@ private slots:
         QBuffer puffer(&bmp);
         puffer.open(QIODevice::WriteOnly);
         QVERIFY(punkt.save(&puffer, "BMP"));
+        const QString privat = Testrahmen::neuerOrdner() + QStringLiteral("/privat.png");
+        QVERIFY(punkt.save(privat, "PNG"));
+        const QByteArray svg = svgMitBild(privat);
         const QString alt = alteListe(Testrahmen::neuerOrdner() + QStringLiteral("/alt.wlv"), 0);
         // Ico1 wrapped in a header of its own, as an Access picture field holds it.
-        Altdateien::anlegen(alt, {}, {{QByteArray("OLE-Kopf") + bmp, QByteArray("kein Bild")}},
-                            QStringLiteral("UPDATE Optionen SET Ico1 = ?, Ico2 = ?"));
+        Altdateien::anlegen(alt, {}, {{QByteArray("OLE-Kopf") + bmp, QByteArray("kein Bild"), svg}},
+                            QStringLiteral("UPDATE Optionen SET Ico1 = ?, Ico2 = ?, Ico3 = ?"));
+        const QString ico3 = QStringLiteral("SELECT quote(Ico3) FROM Optionen");
+        const QStringList vorher = Altdateien::zeilen(pfad, ico3);
         QString meldung;
         QCOMPARE(L::importieren(alt, daten, nullptr, &meldung), Ergebnis::Importiert);
         const QStringList werte = Altdateien::zeilen(pfad, QStringLiteral("SELECT hex(substr(Ico1, 1, 4)), hex(Ico2) "
                                                                           "FROM Optionen"));
         QCOMPARE(werte, QStringList{QStringLiteral("89504E47|0102")});
+        QCOMPARE(Altdateien::zeilen(pfad, ico3), vorher);
     }
 
     // Whatever stops the import, the list stays byte for byte as it was.

@@ -109,6 +109,27 @@ struct UsbWelt {
     QString ziel() const { return stick + QStringLiteral("programm/"); }
 };
 
+// A test world whose stick keeps a stick's rules: a real exFAT (echt), or a folder under
+// FatRegeln. Not bereit where no exFAT can be mounted.
+struct StickWelt {
+    std::optional<ExfatStick> exfat;
+    std::optional<UsbWelt> welt;
+    std::optional<FatRegeln> regeln;
+
+    explicit StickWelt(bool echt)
+    {
+        if (echt) {
+            exfat.emplace();
+            if (!exfat->bereit())
+                return;
+        }
+        welt.emplace(echt ? exfat->ordner() + QLatin1Char('/') : QString());
+        if (!echt)
+            regeln.emplace(welt->stick);
+    }
+    bool bereit() const { return welt.has_value(); }
+};
+
 } // namespace
 
 class UsbTest : public QObject
@@ -521,16 +542,10 @@ private slots:
     void briefeGleichnamigBisAufSchreibweise()
     {
         QFETCH(bool, exfat);
-        std::optional<ExfatStick> stick;
-        if (exfat) {
-            stick.emplace();
-            if (!stick->bereit())
-                QSKIP("Hier lässt sich kein exFAT-Datenträger einhängen (exfat-fuse, ein Loop-Gerät, Rechte).");
-        }
-        UsbWelt welt(exfat ? stick->ordner() + QLatin1Char('/') : QString());
-        std::optional<FatRegeln> regeln;
-        if (!exfat)
-            regeln.emplace(welt.stick);
+        StickWelt stick(exfat);
+        if (!stick.bereit())
+            QSKIP("Hier lässt sich kein exFAT-Datenträger einhängen (exfat-fuse, ein Loop-Gerät, Rechte).");
+        UsbWelt& welt = *stick.welt;
         const QString briefe = welt.u.home + QStringLiteral("ZK-Posmaro/");
         const QStringList namen{"Notiz.txt",      "notiz.txt",      "Fotos/a.jpg", "Fotos/2024/e.txt",
                                 "Fotos/Bild.jpg", "Fotos/bild.JPG", "fotos/b.jpg", "fotos/tief/c.jpg",
@@ -582,6 +597,59 @@ private slots:
         // A folder left out is named once, not with what it holds.
         QVERIFY2(!schluss.contains(QStringLiteral("b.jpg")) && !schluss.contains(QStringLiteral("tief")),
                  qPrintable(schluss));
+    }
+
+    // A link in the letter folder (from an unpacked archive: a letter that is a user's key,
+    // a folder of pictures elsewhere) stays behind with what it points to and is named with
+    // its reason, instead of bringing that file onto the stick or leaving the folder out
+    // without a word. Once on a folder with a stick's rules, once on a real exFAT.
+    void briefVerknuepfungenBleibenDaheim_data()
+    {
+        QTest::addColumn<bool>("exfat");
+        QTest::newRow("Regeln eines Sticks") << false;
+        QTest::newRow("exFAT") << true;
+    }
+    void briefVerknuepfungenBleibenDaheim()
+    {
+        QFETCH(bool, exfat);
+        StickWelt stick(exfat);
+        if (!stick.bereit())
+            QSKIP("Hier lässt sich kein exFAT-Datenträger einhängen (exfat-fuse, ein Loop-Gerät, Rechte).");
+        UsbWelt& welt = *stick.welt;
+        const QString privat = Testrahmen::neuerOrdner() + QStringLiteral("/privat");
+        dateiSchreiben(privat + QStringLiteral("/id_rsa"), "GEHEIMER SCHLUESSEL");
+        dateiSchreiben(privat + QStringLiteral("/bilder/urlaub.jpg"), "URLAUB");
+        const QString briefe = welt.u.home + QStringLiteral("ZK-Posmaro/");
+        dateiSchreiben(briefe + QStringLiteral("Akten/Rechnung.txm"), "Brief");
+        QVERIFY(QFile::link(privat + QStringLiteral("/id_rsa"), briefe + QStringLiteral("anhang.txm")));
+        QVERIFY(QFile::link(privat + QStringLiteral("/bilder"), briefe + QStringLiteral("Akten/bilder")));
+        Dialoge::skript().antworten = {Dialoge::Antwort::OK, Dialoge::Antwort::Ja};
+        welt.kopieren();
+
+        QCOMPARE(titel(), (QStringList{"Hinweis!", "Kassolo - Daten kopieren", "Startdatei erstellen",
+                                       "Autorun.inf  erzeugen", "Kassolo kopieren"}));
+        const QStringList drueben = baum(welt.stick);
+        QVERIFY2(drueben.contains(QStringLiteral("programm/Akten/Rechnung.txm")), qPrintable(drueben.join(' ')));
+        for (const QString& n : drueben) {
+            QVERIFY2(!n.contains(QStringLiteral("anhang")) && !n.contains(QStringLiteral("bilder")), qPrintable(n));
+            if (!n.endsWith(QLatin1Char('/')))
+                QVERIFY2(!dateiInhalt(welt.stick + n).contains("GEHEIM") &&
+                             !dateiInhalt(welt.stick + n).contains("URLAUB"),
+                         qPrintable(n));
+        }
+        const QString schluss = Dialoge::skript().protokoll.last().text;
+        QVERIFY2(schluss.startsWith(QStringLiteral("Alle Dateien vom Kassolo wurden nach  ") + welt.stick +
+                                    QStringLiteral("  kopiert")),
+                 qPrintable(schluss));
+        const auto genannt = [&](const QString& pfad, const QString& ziel) {
+            return schluss.contains(QStringLiteral("\r\n") + briefe + pfad +
+                                    QStringLiteral(": Der Datenträger kann keine Verknüpfungen speichern; die "
+                                                   "Verknüpfung auf „") +
+                                    privat + ziel + QStringLiteral("“ wurde ausgelassen.\r\n"));
+        };
+        QVERIFY2(genannt(QStringLiteral("anhang.txm"), QStringLiteral("/id_rsa")), qPrintable(schluss));
+        QVERIFY2(genannt(QStringLiteral("Akten/bilder"), QStringLiteral("/bilder")), qPrintable(schluss));
+        QVERIFY(!schluss.contains(QStringLiteral("Benennen Sie")));
     }
 
     void platzWirdVorDemKopierenGeprueft()

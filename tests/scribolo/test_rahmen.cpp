@@ -1,6 +1,7 @@
 // The frame with its document windows: the first activation, open, save, the questions
 // before changes are lost, the toolbar's keys and printing.
 #include "scriboloumgebung.h"
+#include "gemeinsam/druckbedienung.h"
 #include "mainwindow/dateien.h"
 #include "textformate.h"
 
@@ -353,6 +354,55 @@ private slots:
         QVERIFY(!r->druckEinrichten());
         r->GetMDIChildCount();
         QVERIFY(!QFile::exists(u.druckPdf));
+    }
+
+    // A print into a file whose name is a link (from an unpacked archive, pointing out of it
+    // or nowhere) prints nothing through it and names it; the link and the file it points
+    // to stay as they were. Typed into the print dialog, which refuses it, or set up without
+    // the dialog.
+    void druckNichtDurchVerknuepfung_data()
+    {
+        QTest::addColumn<bool>("lebendig");
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("Dialog, Verknüpfung") << true << true;
+        QTest::newRow("Dialog, Verknüpfung ins Leere") << false << true;
+        QTest::newRow("Einrichtung, Verknüpfung") << true << false;
+        QTest::newRow("Einrichtung, Verknüpfung ins Leere") << false << false;
+    }
+    void druckNichtDurchVerknuepfung()
+    {
+        QFETCH(bool, lebendig);
+        QFETCH(bool, dialog);
+        ScriboloUmgebung u;
+        frmMDIParent* r = u.starten();
+        r->ActiveForm()->TXTextControl1->setText(QStringLiteral("eins"));
+        const QString aussen = Testrahmen::neuerOrdner() + QStringLiteral("/privat.pdf");
+        if (lebendig)
+            dateiSchreiben(aussen, "privat");
+        const QString link = u.home + QStringLiteral("brief.pdf");
+        QVERIFY(QFile::link(aussen, link));
+        Seitenmaler::setDruckZiel(QString());
+        frmMDIParent::druckDialogHook = nullptr;
+        if (!dialog)
+            frmMDIParent::druckDialogHook = [link](QPrinter& p) {
+                p.setOutputFormat(QPrinter::PdfFormat);
+                p.setOutputFileName(link);
+                return true;
+            };
+        Dialoge::skriptStarten();
+        const Druckbedienung bedienung(link);
+        r->drucken(*r->ActiveForm()->TXTextControl1);
+        QCOMPARE(QFileInfo(link).symLinkTarget(), aussen);
+        if (lebendig)
+            QCOMPARE(dateiInhalt(aussen), QByteArray("privat"));
+        else
+            QVERIFY(!QFileInfo::exists(aussen));
+        QCOMPARE(Dialoge::skript().protokoll.size(), 1);
+        const QString text = Dialoge::skript().protokoll.last().text;
+        QVERIFY2(text.contains(QStringLiteral("\u201Ebrief.pdf\u201C ist eine Verknüpfung")) &&
+                     text.contains(dialog ? QStringLiteral("einen anderen Dateinamen")
+                                          : QStringLiteral("Es wurde nichts gedruckt.")),
+                 qPrintable(text));
     }
 
     void exportPdf()

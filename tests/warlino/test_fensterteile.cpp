@@ -42,6 +42,7 @@ class FensterteileTest : public QObject
 private slots:
     void suche();
     void registerAnpassen();
+    void gespeicherteSymbole();
     void groesse();
     void importieren_data();
     void importieren();
@@ -113,6 +114,22 @@ void FensterteileTest::registerAnpassen()
     h.knopf("Command13")->click();
     QCOMPARE(h.f->tabText(2), QStringLiteral("Bäcker"));
     QVERIFY(!h.TabStrip()->tabIcon(1).isNull());
+}
+
+// A tab shows its stored picture only when it is one of the raster formats: an SVG naming
+// a picture of the user's gives the tab none.
+void FensterteileTest::gespeicherteSymbole()
+{
+    WarlinoUmgebung u;
+    Hauptfenster h(u, artikel());
+    const QString privat = Testrahmen::neuerOrdner() + QStringLiteral("/privat.png");
+    QImage blau(2, 2, QImage::Format_RGB32);
+    blau.fill(Qt::blue);
+    QVERIFY(blau.save(privat, "PNG"));
+    QString meldung;
+    QVERIFY(h.liste.registerAnpassen(2, QString(), svgMitBild(privat), &meldung));
+    h.f->RegisterRefresh();
+    QVERIFY(h.TabStrip()->tabIcon(1).isNull());
 }
 
 // Controls and fonts follow the window's size, and come back with it; so do those of the

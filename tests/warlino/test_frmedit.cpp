@@ -9,6 +9,7 @@
 #include "listenfixture.h"
 #include "testrahmen.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,7 @@ private slots:
     void uebernahme();
     void textLaenge();
     void titelleiste();
+    void gespeicherteSymbole();
 };
 
 void FrmEditTest::ordnerWahl_data()
@@ -186,6 +188,26 @@ void FrmEditTest::titelleiste()
     Konfiguration k;
     const frmEdit d(k.liste, 1, QStringLiteral("Lebensmittel"), programmOrdner(false, false), k.datenOrdner);
     QVERIFY(Fensterrundgang::ohneFehler(Fensterrundgang::nurSchliessknopf(&d)));
+}
+
+// The list's stored pictures are shown only when they are one of the raster formats: an SVG
+// naming a picture of the user's stays empty, so nothing of that picture is read.
+void FrmEditTest::gespeicherteSymbole()
+{
+    Konfiguration k;
+    const QString privat = Testrahmen::neuerOrdner() + QStringLiteral("/privat.png");
+    QVERIFY(farbbild(Qt::blue).save(privat, "PNG"));
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    QVERIFY(farbbild(Qt::red).save(&puffer, "PNG"));
+    QString meldung;
+    QVERIFY(k.liste.registerAnpassen(1, QString(), png, &meldung));
+    QVERIFY(k.liste.registerAnpassen(2, QString(), svgMitBild(privat), &meldung));
+    frmEdit d(k.liste, 2, QStringLiteral("Bäcker"), programmOrdner(false, false), k.datenOrdner);
+    QCOMPARE(d.Image[1]->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+    QVERIFY(d.Image[2]->pixmap().isNull());
+    QVERIFY(d.imgAuswahl->pixmap().isNull());
 }
 
 TESTKLASSE(FrmEditTest)

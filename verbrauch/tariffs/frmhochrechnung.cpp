@@ -4,6 +4,7 @@
 #include "bildknopf.h"
 #include "datum.h"
 #include "dialoge.h"
+#include "druckziel.h"
 #include "formbau.h"
 #include "jahr/jahresdaten.h"
 #include "jahr/verbrauchsjahr.h"
@@ -255,15 +256,17 @@ void frmHochrechnung::Command1_Click()
     setStyleSheet(QStringLiteral("QDialog { background-color: palette(base); }"));
     fraStartDatum->setStyleSheet(
         QStringLiteral("QGroupBox { color: rgb(0, 0, 128); border: none; background-color: palette(base); }"));
-    if (!FormularDrucken())
-        Dialoge::meldung(this, QStringLiteral("Das Formular kann nicht gedruckt werden."));
+    QString grund;
+    if (!FormularDrucken(&grund))
+        Dialoge::meldung(this, QStringLiteral("Das Formular kann nicht gedruckt werden.") +
+                                   (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund));
     for (QWidget* w : aus)
         w->show();
     setStyleSheet(QString());
     fraStartDatum->setStyleSheet(rahmenStil);
 }
 
-bool frmHochrechnung::FormularDrucken()
+bool frmHochrechnung::FormularDrucken(QString* grund)
 {
     QPrinter drucker(QPrinter::HighResolution);
     const QString ziel = TabellenDruck::druckZiel();
@@ -273,6 +276,8 @@ bool frmHochrechnung::FormularDrucken()
     } else if (QPrinterInfo::defaultPrinter().isNull()) {
         return false;
     }
+    if (!Druckziel::erlaubt(drucker, grund))
+        return false;
     QPainter p;
     if (!p.begin(&drucker))
         return false;

@@ -31,7 +31,8 @@ public:
     void chkGrundgeb_Click();
     void Command1_Click(); // "Drucken"
     void StartMonatsnameSetzen();
-    bool FormularDrucken();
+    // The window onto the default printer; false, with a German *grund when one is known.
+    bool FormularDrucken(QString* grund = nullptr);
 
     QLabel* Label2 = nullptr;
     QGroupBox* fraStartDatum = nullptr;

@@ -8,6 +8,7 @@
 #include "formbau.h"
 #include "laufwerkordnerwahl.h"
 #include "plattform.h"
+#include "rasterbild.h"
 #include "twips.h"
 
 #include <QBuffer>
@@ -59,7 +60,7 @@ void frmEdit::aufbauen()
         Image[n]->setScaledContents(true);
         Image[n]->setFrameShape(QFrame::Box);
         Image[n]->setAccessibleName(QStringLiteral("Symbol von Register %1").arg(n));
-        Image[n]->setPixmap(alsBild(QImage::fromData(m_liste.registerIcon(n))));
+        Image[n]->setPixmap(alsBild(Rasterbild::bildLesen(m_liste.registerIcon(n))));
         Image[n]->setVisible(n <= Artikeldatenbank::LetztesRegister);
     }
 
@@ -127,7 +128,7 @@ void frmEdit::aktivieren()
         }
     ordnerOeffnen(ordner);
     if (Artikeldatenbank::istRegister(mRegisterNr))
-        vorschauSetzen(QImage::fromData(m_liste.registerIcon(mRegisterNr)));
+        vorschauSetzen(Rasterbild::bildLesen(m_liste.registerIcon(mRegisterNr)));
 }
 
 bool frmEdit::DirExistsEx(const QString& sPath) { return Plattform::OrdnerVorhanden(sPath); }

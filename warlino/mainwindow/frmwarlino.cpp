@@ -10,6 +10,7 @@
 #include "mainwindow/fensterplatz.h"
 #include "mainwindow/proportionen.h"
 #include "programm.h"
+#include "rasterbild.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -778,11 +779,10 @@ void frmWarlino::RegisterRefresh()
     for (int n = 1; n <= A::Tabs; ++n) {
         const QString name = m_liste.registerName(n);
         TabStrip->setTabText(n - 1, name.isEmpty() ? titel.at(n - 1) : name);
-        QPixmap bild;
+        // Only in the raster format the bytes begin with: an SVG would load the files it names.
         const QByteArray daten = m_liste.registerIcon(n);
-        if (!daten.isEmpty())
-            bild.loadFromData(daten);
-        TabStrip->setTabIcon(n - 1, bild.isNull() ? QIcon() : QIcon(bild));
+        const QImage bild = Rasterbild::bildLesen(daten);
+        TabStrip->setTabIcon(n - 1, bild.isNull() ? QIcon() : QIcon(QPixmap::fromImage(bild)));
     }
 }
 
