@@ -10,6 +10,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
@@ -95,18 +96,30 @@ qint64 spanne(const QString& wert)
 }
 
 // The CSS with Qt's own property for a page or a frame written as a table made another
-// one (a table of that kind is not built as one), as Qt's reader would read its name:
-// in any case, a backslash before a character standing for that character.
+// one (a table of that kind is not built as one), its name read as CSS reads it: in any
+// case, an escape standing for its character.
 QString ohneQtTabelle(QString css, bool* gefunden)
 {
     static const QString gesucht = QStringLiteral("-qt-table-type");
     QString rein;
-    std::vector<qsizetype> ort;
+    std::vector<qsizetype> ort; // where each character of rein begins in css
     for (qsizetype i = 0; i < css.size(); ++i) {
-        if (css.at(i) == QLatin1Char('\\') && i + 1 < css.size())
-            ++i;
-        rein += css.at(i).toLower();
         ort.push_back(i);
+        if (css.at(i) != QLatin1Char('\\') || i + 1 == css.size()) {
+            rein += css.at(i).toLower();
+            continue;
+        }
+        qsizetype j = i + 1;
+        uint zeichen = 0;
+        while (j < css.size() && j < i + 7 && isxdigit(css.at(j).toLatin1()) && css.at(j).unicode() < 128)
+            zeichen = zeichen * 16 + uint(QString(css.at(j++)).toUInt(nullptr, 16));
+        if (j == i + 1) {
+            rein += css.at(j).toLower();
+            i = j;
+            continue;
+        }
+        rein += zeichen < 0x10000 ? QChar(char16_t(zeichen)).toLower() : QChar(QChar::ReplacementCharacter);
+        i = j < css.size() && css.at(j).isSpace() ? j : j - 1;
     }
     for (qsizetype p = rein.indexOf(gesucht); p >= 0; p = rein.indexOf(gesucht, p + 1)) {
         css[ort[size_t(p + 1)]] = QLatin1Char('x');

@@ -267,6 +267,15 @@ private slots:
         QTest::newRow("Zeilenvorlage im Titel")
             << "<html><head><title>" + vorlage + "</title></head><body><p>Angebot</p></body></html>" << 0 << 0 << 0 << 0
             << "Angebot";
+        // Qt's own writer makes the page and frames tables of a kind its reader builds as no
+        // table, the name of that property escaped too.
+        QTest::newRow("Seite als Tabelle von Qt")
+            << QByteArray("<table style=\"-qt-table-type: root\"><tr><td><table><tr><td>Preis</td></tr></table></td>"
+                          "</tr></table>")
+            << 1 << 1 << 1 << 1 << "Preis";
+        QTest::newRow("Rahmen als Tabelle von Qt")
+            << QByteArray("<table style=\"-qt-table-typ\\65 : frame\"><tr><td>Preis</td><td>x</td></tr></table>") << 0
+            << 0 << 0 << 0 << "Preis";
         QTest::newRow("Tabelle in der Zeile außen")
             << "<table><tr>" + QByteArray("<td>a</td>").repeated(32) + "<td><table>" +
                    QByteArray("<td>b</td>").repeated(31) + "</table></td></tr></table>"
