@@ -6,15 +6,19 @@
 // opened the same way; and HTML of tables six deep with row spans: a page received so
 // (tests/fixtures/html-langsame-seiten.htm, whose damaged style sheet once made a page
 // ten points high and its layout take seconds), the same page ten points high indeed (its
-// text as high as a page's text may be least) and generated ones of that kind.
+// text as high as a page's text may be least) and generated ones of that kind; and HTML
+// of elements twenty thousand deep (Qt's HTML reader takes a time by the square of the
+// depth it is given).
 //
 //   bench_oeffnen                 wall times for 150 and 1,500 pages, the growth between,
 //                                 the paragraph at the limit, the received page on A4 and
-//                                 ten points high, and 20 and 200 blocks of tables six deep
-//   bench_oeffnen --kurz          15 pages, the received page (both), 2 blocks, once each,
-//                                 only to see that it runs
-//   bench_oeffnen --wachstum N    twice 90 paragraphs (about 26 pages) times N, and 4 blocks
-//                                 of tables times N, the opening counted by callgrind
+//                                 ten points high, 20 and 200 blocks of tables six deep and
+//                                 20,000 nested divisions
+//   bench_oeffnen --kurz          15 pages, the received page (both), 2 blocks, the nested
+//                                 divisions, once each, only to see that it runs
+//   bench_oeffnen --wachstum N    twice 90 paragraphs (about 26 pages) times N, 4 blocks of
+//                                 tables times N and 2,000 nested divisions times N, the
+//                                 opening counted by callgrind
 //                                 (bench/wachstum.py)
 //   bench_oeffnen --datei X       opens the file X once (RTF, or any stream type by its
 //                                 name) and prints the time: for callgrind or perf
@@ -229,6 +233,17 @@ Ergebnis bloeckeOeffnen(const QString& ordner, int bloecke, int laeufe, const ch
     return htmlOeffnen(pfad, laeufe, figur, 2 * bloecke, 3 * bloecke);
 }
 
+// Divisions `tiefe` deep around one paragraph, written and opened.
+Ergebnis divsOeffnen(const QString& ordner, int tiefe, int laeufe, const char* figur)
+{
+    const QString pfad = ordner + QStringLiteral("/divs%1.htm").arg(tiefe);
+    QFile f(pfad);
+    const QByteArray html = QByteArray("<div>").repeated(tiefe) + "<p>Ende</p>" + QByteArray("</div>").repeated(tiefe);
+    Messung::pruefen(f.open(QIODevice::WriteOnly) && f.write(html) == html.size(), "HTML nicht geschrieben");
+    f.close();
+    return htmlOeffnen(pfad, laeufe, figur, 1, 1);
+}
+
 // One file opened once, for a profiler.
 int einmal(const QString& pfad)
 {
@@ -289,15 +304,18 @@ int main(int argc, char** argv)
         const Ergebnis seite = htmlOeffnen(kLangsameSeite, 1, "Öffnen: HTML-Seite", 8, 20);
         const Ergebnis klein = htmlOeffnen(kleineSeite(tmp.path()), 1, "Öffnen: HTML-Seite 10 pt hoch", 40, 130);
         const Ergebnis bloecke = bloeckeOeffnen(tmp.path(), 2, 1, "Öffnen: HTML-Tabellen");
+        const Ergebnis divs = divsOeffnen(tmp.path(), 20000, 1, "Öffnen: HTML-Elemente ineinander");
         std::printf("Bericht öffnen (%d Seiten): %.1f ms\n", e.seiten, e.ms);
         std::printf("HTML-Seite mit Tabellen öffnen (%d Seiten): %.1f ms\n", seite.seiten, seite.ms);
         std::printf("dieselbe, Seite 10 pt hoch (%d Seiten): %.1f ms\n", klein.seiten, klein.ms);
         std::printf("2 Blöcke Tabellen sechs tief öffnen (%d Seiten): %.1f ms\n", bloecke.seiten, bloecke.ms);
+        std::printf("20.000 div ineinander öffnen: %.1f ms\n", divs.ms);
         return 0;
     }
     case Messung::Art::Wachstum:
         (void)berichtOeffnen(tmp.path(), 0, 2 * faktor, 2, "Öffnen: Bericht als RTF");
         (void)bloeckeOeffnen(tmp.path(), 4 * faktor, 2, "Öffnen: HTML-Tabellen sechs tief");
+        (void)divsOeffnen(tmp.path(), 2000 * faktor, 2, "Öffnen: HTML-Elemente ineinander");
         return 0;
     case Messung::Art::Voll: break;
     }
@@ -308,6 +326,7 @@ int main(int argc, char** argv)
     const Ergebnis kleineSeiten = htmlOeffnen(kleineSeite(tmp.path()), 5, "Öffnen: HTML-Seite 10 pt hoch", 40, 130);
     const Ergebnis wenige = bloeckeOeffnen(tmp.path(), 20, 3, "Öffnen: HTML-Tabellen");
     const Ergebnis viele = bloeckeOeffnen(tmp.path(), 200, 3, "Öffnen: HTML-Tabellen");
+    const Ergebnis divs = divsOeffnen(tmp.path(), 20000, 3, "Öffnen: HTML-Elemente ineinander");
     std::printf("Bericht öffnen (%d Seiten):  %8.1f ms\n", klein.seiten, klein.ms);
     std::printf("Bericht öffnen (%d Seiten): %8.1f ms\n", gross.seiten, gross.ms);
     std::printf("Wachstum des Berichts 10 x / 1 x: %.2f (Ziel <= 11; genau: bench/wachstum.py)\n", gross.ms / klein.ms);
@@ -320,6 +339,7 @@ int main(int argc, char** argv)
     std::printf("20 Blöcke Tabellen sechs tief öffnen (%d Seiten):  %8.1f ms\n", wenige.seiten, wenige.ms);
     std::printf("200 Blöcke Tabellen sechs tief öffnen (%d Seiten): %8.1f ms\n", viele.seiten, viele.ms);
     std::printf("Wachstum der Blöcke 10 x / 1 x: %.2f (Ziel <= 11; genau: bench/wachstum.py)\n", viele.ms / wenige.ms);
+    std::printf("20.000 div ineinander öffnen: %8.1f ms (Ziel: unter einer Sekunde)\n", divs.ms);
     std::printf("Speicher (Spitze): %.1f MB\n", spitzenSpeicher());
     return 0;
 }

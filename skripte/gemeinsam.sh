@@ -5,7 +5,7 @@ set -euo pipefail
 WURZEL="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${BUILD_DIR:-$WURZEL/build}"
 PAKETE=(cmake g++ ninja-build qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
-        qt6-multimedia-dev qt6-svg-dev libgl-dev xvfb xauth mdbtools-dev libsqlite3-dev pkg-config clang-format)
+        qt6-multimedia-dev qt6-svg-dev libgl-dev xvfb xauth mdbtools-dev libsqlite3-dev libxml2-dev pkg-config clang-format)
 # Qt's own dialogs and messages in German (the programs load qtbase_de at start).
 PAKETE+=(qt6-translations-l10n)
 

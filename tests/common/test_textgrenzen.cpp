@@ -135,11 +135,10 @@ private slots:
                      qPrintable(QString::number(i)));
     }
 
-    // HTML tables as Qt's reader would build them are held to the bounds of our own format
-    // before they are built: a table of more columns (from cells and spans, and from cells
-    // Qt puts into the row of a table further out) or tables of more cells (Qt makes every
-    // row as wide as the widest, an empty one too) are refused by name, and the open
-    // document stays as it was.
+    // HTML tables are held to the bounds of our own format before they are built: a table
+    // of more columns (from cells and spans) or tables of more cells (every row is as wide
+    // as the widest, an empty one too) are refused by name, and the open document stays as
+    // it was.
     void grosseHtmlTabelle_data()
     {
         QTest::addColumn<QByteArray>("html");
@@ -150,10 +149,6 @@ private slots:
                                  << QStringLiteral("5000 Spalten");
         QTest::newRow("64 Zellen") << "<table><tr>" + QByteArray("<td>x</td>").repeated(64) + "</tr></table>"
                                    << QStringLiteral("64 Spalten");
-        QTest::newRow("Zellen in der Zeile außen")
-            << "<table><tr>" + QByteArray("<td>a</td>").repeated(32) + "<td><table>" +
-                   QByteArray("<td>b</td>").repeated(31) + "</table></td></tr></table>"
-            << QStringLiteral("64 Spalten");
         QTest::newRow("leere Zeilen") << "<table><tr>" + QByteArray("<td>x</td>").repeated(63) + "</tr>" +
                                              QByteArray("<tr></tr>").repeated(1600) + "</table>"
                                       << QStringLiteral("mehr als 100.000 Zellen");
@@ -236,6 +231,172 @@ private slots:
         QVERIFY2(Textformate::ausSpeicher(dok, html, Textformate::Html, &meldung), qPrintable(meldung));
         QVERIFY2(tiefste(dok.koerper()) <= 6, qPrintable(QString::number(tiefste(dok.koerper()))));
         QCOMPARE(TextInhalt::klartext(dok.koerper()).count(QLatin1Char('x')), texte);
+        QVERIFY(dok.seitenZahl() >= 1);
+    }
+
+    // The tables Qt builds of the HTML the bounds hand on are those counted there, whatever
+    // the markup leaves out (rows, a table's end, a tag's name) or puts where no table part
+    // may stand; table markup in a script, a style or the title makes no table, and a
+    // table in a cell is a table of its own.
+    void htmlWieGezaehlt_data()
+    {
+        QTest::addColumn<QByteArray>("html");
+        QTest::addColumn<int>("tabellen");
+        QTest::addColumn<int>("zellen");
+        QTest::addColumn<int>("spalten");
+        QTest::addColumn<int>("tiefe");
+        QTest::addColumn<QString>("text"); // of the document read
+        QTest::newRow("Tags ohne Namen, 36 Bytes")
+            << QByteArray("<table><><tr><><td colspan=63>a</td>") << 1 << 63 << 63 << 1 << "a";
+        const QByteArray leer = QByteArray("<>").repeated(100);
+        const QByteArray viele = "<table>" + leer + "<tr>" + leer + "<td colspan=63>x</td></tr></table>";
+        QCOMPARE(viele.size(), 445);
+        QTest::newRow("Tags ohne Namen, 445 Bytes") << viele << 1 << 63 << 63 << 1 << "x";
+        QTest::newRow("Zellen ohne Zeile nach </table>")
+            << QByteArray("<table><td>x</td></table>").repeated(8) << 8 << 8 << 1 << 1 << "x";
+        QTest::newRow("sechs <table> um eine Zelle")
+            << QByteArray("<table>").repeated(6) + "<td>Preis</td>" << 1 << 1 << 1 << 1 << "Preis";
+        const QByteArray vorlage = "<table><tr>" + QByteArray("<td>x</td>").repeated(64) + "</tr></table>";
+        QTest::newRow("Zeilenvorlage im Skript")
+            << "<html><head><script>var zeile = '" + vorlage + "';</script></head><body><p>Angebot</p></body></html>"
+            << 0 << 0 << 0 << 0 << "Angebot";
+        QTest::newRow("Zeilenvorlage im Stil") << "<html><head><style>/* " + vorlage +
+                                                      " */ p { color: #333333 }</style></head><body><p>Angebot</p>"
+                                                      "</body></html>"
+                                               << 0 << 0 << 0 << 0 << "Angebot";
+        QTest::newRow("Zeilenvorlage im Titel")
+            << "<html><head><title>" + vorlage + "</title></head><body><p>Angebot</p></body></html>" << 0 << 0 << 0 << 0
+            << "Angebot";
+        // Qt's own writer makes the page and frames tables of a kind its reader builds as no
+        // table, the name of that property escaped too.
+        QTest::newRow("Seite als Tabelle von Qt")
+            << QByteArray("<table style=\"-qt-table-type: root\"><tr><td><table><tr><td>Preis</td></tr></table></td>"
+                          "</tr></table>")
+            << 1 << 1 << 1 << 1 << "Preis";
+        QTest::newRow("Rahmen als Tabelle von Qt")
+            << QByteArray("<table style=\"-qt-table-typ\\65 : frame\"><tr><td>Preis</td><td>x</td></tr></table>") << 0
+            << 0 << 0 << 0 << "Preis";
+        QTest::newRow("Tabelle in der Zeile außen")
+            << "<table><tr>" + QByteArray("<td>a</td>").repeated(32) + "<td><table>" +
+                   QByteArray("<td>b</td>").repeated(31) + "</table></td></tr></table>"
+            << 2 << 64 << 33 << 2 << "b";
+    }
+    void htmlWieGezaehlt()
+    {
+        QFETCH(QByteArray, html);
+        QFETCH(int, tabellen);
+        QFETCH(int, zellen);
+        QFETCH(int, spalten);
+        QFETCH(int, tiefe);
+        QFETCH(QString, text);
+        QString gegeben = QString::fromUtf8(html);
+        HtmlTabellen::Umfang gezaehlt;
+        QString meldung;
+        QVERIFY2(HtmlTabellen::vorbereiten(gegeben, QStringLiteral("Das Dokument"), &meldung, &gezaehlt),
+                 qPrintable(meldung));
+        QCOMPARE(QList<qint64>({gezaehlt.zellen, gezaehlt.spalten, gezaehlt.tiefe}),
+                 QList<qint64>({zellen, spalten, tiefe}));
+        QTextDocument qt;
+        qt.setHtml(gegeben);
+        const QList<QTextTable*> gebaut = TextInhalt::tabellen(&qt);
+        qint64 gebauteZellen = 0;
+        int breiteste = 0;
+        for (const QTextTable* t : gebaut) {
+            gebauteZellen += qint64(t->rows()) * t->columns();
+            breiteste = qMax(breiteste, t->columns());
+        }
+        QCOMPARE(QList<qint64>({gebaut.size(), gebauteZellen, breiteste, tiefste(&qt)}),
+                 QList<qint64>({tabellen, zellen, spalten, tiefe}));
+        Textdokument dok;
+        QVERIFY2(Textformate::ausSpeicher(dok, html, Textformate::Html, &meldung), qPrintable(meldung));
+        QCOMPARE(TextInhalt::tabellen(dok.koerper()).size(), tabellen);
+        QVERIFY(TextInhalt::klartext(dok.koerper()).contains(text));
+    }
+
+    // A cell made a division of its content past the depth keeps the background of the
+    // cell, its row or its table, so a newsletter's white button text stays on its blue.
+    void tiefeZelleBehaeltGrund_data()
+    {
+        QTest::addColumn<QByteArray>("tabelle");
+        QTest::addColumn<QByteArray>("zelle");
+        QTest::newRow("Zelle") << QByteArray("<table>") << QByteArray("<td bgcolor=\"#1a5fb4\">");
+        QTest::newRow("Stil der Zelle") << QByteArray("<table>")
+                                        << QByteArray("<td style=\"background-color: #1a5fb4; padding: 12px\">");
+        QTest::newRow("Tabelle") << QByteArray("<table bgcolor=\"#1a5fb4\">") << QByteArray("<td>");
+    }
+    void tiefeZelleBehaeltGrund()
+    {
+        QFETCH(QByteArray, tabelle);
+        QFETCH(QByteArray, zelle);
+        const QByteArray html = "<html><body>" + QByteArray("<table width=\"100%\"><tr><td>").repeated(6) + tabelle +
+                                "<tr>" + zelle +
+                                "<a href=\"https://example.com/\" style=\"color: #ffffff\">Jetzt bestellen</a></td>"
+                                "</tr></table>" +
+                                QByteArray("</td></tr></table>").repeated(6) + "</body></html>";
+        Textdokument dok;
+        QString meldung;
+        QVERIFY2(Textformate::ausSpeicher(dok, html, Textformate::Html, &meldung), qPrintable(meldung));
+        QCOMPARE(tiefste(dok.koerper()), 6);
+        bool gefunden = false;
+        for (QTextBlock b = dok.koerper()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                if (!it.fragment().text().contains(QStringLiteral("Jetzt bestellen")))
+                    continue;
+                gefunden = true;
+                const QTextCharFormat f = it.fragment().charFormat();
+                QCOMPARE(f.foreground().color(), QColor(Qt::white));
+                const QBrush grund =
+                    f.hasProperty(QTextFormat::BackgroundBrush) ? f.background() : b.blockFormat().background();
+                QCOMPARE(grund.color(), QColor(QStringLiteral("#1a5fb4")));
+            }
+        QVERIFY(gefunden);
+    }
+
+    // Elements twenty thousand deep (Qt's reader takes a time by the square of the depth;
+    // bench_oeffnen measures it) are read with their text.
+    void tiefeElemente()
+    {
+        const QByteArray html =
+            QByteArray("<div><b>").repeated(10000) + "Ende" + QByteArray("</b></div>").repeated(10000);
+        Textdokument dok;
+        QString meldung;
+        QVERIFY2(Textformate::ausSpeicher(dok, html, Textformate::Html, &meldung), qPrintable(meldung));
+        QCOMPARE(TextInhalt::klartext(dok.koerper()).trimmed(), QStringLiteral("Ende"));
+    }
+
+    // Newsletters as mail programs and shops send them open with their text and tables,
+    // their scripts and hidden parts left out.
+    void rundbriefe_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<int>("tabellen");
+        QTest::addColumn<int>("tiefe");
+        QTest::addColumn<QStringList>("texte");
+        QTest::newRow("Stadtwerke") << QStringLiteral("html-rundbrief-stadtwerke.htm") << 5 << 3
+                                    << QStringList({QStringLiteral("Sehr geehrte Frau Beispiel,"),
+                                                    QStringLiteral("177,00\u00A0€"), QStringLiteral("Energiespartipp"),
+                                                    QStringLiteral("Zählerstand eingeben"),
+                                                    QStringLiteral("Newsletter abbestellen")});
+        QTest::newRow("Verein") << QStringLiteral("html-rundbrief-verein.htm") << 3 << 2
+                                << QStringList({QStringLiteral("Nikolausturnen"), QStringLiteral("18:00 – 19:30"),
+                                                QStringLiteral("Mit sportlichen Grüßen")});
+    }
+    void rundbriefe()
+    {
+        QFETCH(QString, datei);
+        QFETCH(int, tabellen);
+        QFETCH(int, tiefe);
+        QFETCH(QStringList, texte);
+        Textdokument dok;
+        QString meldung;
+        QVERIFY2(Textformate::laden(dok, QStringLiteral(FIXTURE_ORDNER "/") + datei, Textformate::Html, &meldung),
+                 qPrintable(meldung));
+        QCOMPARE(TextInhalt::tabellen(dok.koerper()).size(), tabellen);
+        QCOMPARE(tiefste(dok.koerper()), tiefe);
+        const QString text = TextInhalt::klartext(dok.koerper());
+        for (const QString& t : texte)
+            QVERIFY2(text.contains(t), qPrintable(t));
+        QVERIFY(!text.contains(QStringLiteral("zeile")));
         QVERIFY(dok.seitenZahl() >= 1);
     }
 
