@@ -9,7 +9,8 @@
 // text as high as a page's text may be least) and generated ones of that kind; and an RTF
 // table of ten columns without borders, thousands of rows long, opened the same way and a
 // page of it painted with the dotted lines around its cells, at its start and in its
-// middle (the paint must cost what the page shows, not what the table holds).
+// middle, and its last cell alone as a caret blinking there repaints it (the paint must
+// cost what it shows, not what the table holds).
 //
 //   bench_oeffnen                 wall times for 150 and 1,500 pages, the growth between,
 //                                 the paragraph at the limit, the received page on A4 and
@@ -20,7 +21,8 @@
 //   bench_oeffnen --wachstum N    twice 90 paragraphs (about 26 pages) times N, 4 blocks
 //                                 of tables times N and the table of 200 rows times N, the
 //                                 opening counted by callgrind (bench/wachstum.py), the
-//                                 table's page painted as a constant step
+//                                 table's first page and its last cell painted as constant
+//                                 steps
 //   bench_oeffnen --datei X       opens the file X once (RTF, or any stream type by its
 //                                 name) and prints the time: for callgrind or perf
 //   bench_oeffnen --bericht N     writes the report of N pages as RTF and opens it once
@@ -29,6 +31,7 @@
 #include "messung.h"
 #include "plattform.h"
 #include "rtf.h"
+#include "seitenmaler.h"
 #include "textbericht.h"
 #include "textdokument.h"
 #include "textformate.h"
@@ -39,7 +42,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTemporaryDir>
@@ -267,6 +272,7 @@ struct Tabellenzeiten {
     double oeffnen = 0;
     double anfang = 0; // the first page painted, with the cells' dotted lines
     double mitte = 0;  // a page in the middle painted
+    double letzte = 0; // the last row's cell painted alone, as the caret blinking there
     int seiten = 0;
     int zeilen = 0;
 };
@@ -298,14 +304,28 @@ Tabellenzeiten tabelleOeffnen(const QString& ordner, int zeilen, int laeufe)
     t.setScrollPosY(z.seiten / 2 * t.PageHeight());
     QApplication::processEvents();
     z.mitte = messen(malen, [&](int) { t.viewport()->repaint(); });
+    // What a caret blinking in the last cell repaints: that cell's paragraph on its page.
+    Textdokument& dok = t.dokument();
+    const QRectF zelle = dok.koerper()->documentLayout()->blockBoundingRect(
+        dok.koerper()->findBlock(tabelle->cellAt(zeilen - 1, 9).firstPosition()));
+    const qreal hoehe = Textdokument::einheiten(dok.seite().hoehe);
+    const int seite = int(zelle.top() / hoehe) + 1;
+    Seitenmaler::Bildschirm bs;
+    bs.rasterlinien = true;
+    bs.ausschnitt = zelle.translated(Textdokument::einheiten(dok.seite().links), -(seite - 1) * hoehe);
+    QImage bild(qCeil(Textdokument::einheiten(dok.seite().breite)), qCeil(hoehe), QImage::Format_RGB32);
+    z.letzte = messen("Malen: die letzte Zeile der Tabelle", Messung::Ziel::Konstant, malen, [&](int) {
+        QPainter p(&bild);
+        Seitenmaler::seiteMalen(p, dok, seite, 1, &bs);
+    });
     return z;
 }
 
 void tabelleDrucken(const Tabellenzeiten& z)
 {
     std::printf("Tabelle %d x 10 ohne Rand öffnen (%d Seiten): %8.1f ms, die erste Seite malen: %.1f ms, "
-                "eine Seite in der Mitte: %.1f ms\n",
-                z.zeilen, z.seiten, z.oeffnen, z.anfang, z.mitte);
+                "eine Seite in der Mitte: %.1f ms, die letzte Zelle allein: %.1f ms\n",
+                z.zeilen, z.seiten, z.oeffnen, z.anfang, z.mitte, z.letzte);
 }
 
 // One file opened once, for a profiler.

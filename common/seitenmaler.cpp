@@ -248,6 +248,26 @@ void steuerzeichenMalen(QPainter& p, const QTextDocument* doc, const QRectF& ban
     p.restore();
 }
 
+// The band given to Qt's own painting. Qt looks for the first row of a table to paint
+// among the rows that begin below the band's top; in the last row it finds none and paints
+// the whole table, so that a caret blinking there cost a table's paint each time. The band
+// then begins at the row before, which the painter's clip keeps off the page.
+QRectF qtBand(const QTextDocument* doc, const QRectF& band)
+{
+    QRectF qt = band;
+    for (QTextTable* t : TextInhalt::tabellen(doc)) {
+        if (t->rows() < 2)
+            continue;
+        const QRectF fr = doc->documentLayout()->frameBoundingRect(t);
+        if (fr.bottom() < band.top() || fr.top() > band.bottom())
+            continue;
+        const qreal vorletzte = zeilenOben(doc, t, t->rows() - 2);
+        if (vorletzte < band.top())
+            qt.setTop(qMin(qt.top(), vorletzte));
+    }
+    return qt;
+}
+
 void teilMalen(QPainter& p, const QTextDocument* doc, const QRectF& band, bool blass, const Seitenmaler::Bildschirm* bs,
                bool bearbeitet)
 {
@@ -261,7 +281,7 @@ void teilMalen(QPainter& p, const QTextDocument* doc, const QRectF& band, bool b
     ctx.palette = papierFarben();
     if (!(bs && bearbeitet))
         ctx.cursorPosition = -1;
-    ctx.clip = band;
+    ctx.clip = qtBand(doc, band);
     doc->documentLayout()->draw(&p, ctx);
     rahmenMalen(p, doc, band);
     if (bs && bs->rasterlinien)
