@@ -35,7 +35,7 @@ QPalette papierFarben()
 
 // The highest top of the paragraphs that begin the cells covering row z of a table. It
 // never goes up from one row to the next, since every row has a cell that ends above the
-// next row: a binary search over the rows finds where a band begins.
+// next row.
 qreal zeilenOben(const QTextDocument* doc, const QTextTable* t, int z)
 {
     QAbstractTextDocumentLayout* layout = doc->documentLayout();
@@ -43,6 +43,14 @@ qreal zeilenOben(const QTextDocument* doc, const QTextTable* t, int z)
     for (int s = 0; s < t->columns(); ++s)
         oben = qMin(oben, layout->blockBoundingRect(doc->findBlock(t->cellAt(z, s).firstPosition())).top());
     return oben;
+}
+
+// The top of the paragraph that begins the cell covering row z in the first column: never
+// above zeilenOben(z), never going up from one row to the next either, and one paragraph
+// to ask for where a binary search over the rows asks often.
+qreal ersteSpalteOben(const QTextDocument* doc, const QTextTable* t, int z)
+{
+    return doc->documentLayout()->blockBoundingRect(doc->findBlock(t->cellAt(z, 0).firstPosition())).top();
 }
 
 // The first row of t for which unten(z) holds, or t->rows(); unten must hold for every row
@@ -85,9 +93,10 @@ template <class F> void bloeckeIn(const QTextDocument* doc, const QRectF& streif
         QTextTable* t = aeussereTabelle(b);
         if (t && t != zuletzt) {
             zuletzt = t;
-            // The row at the band's top, and back to where each cell covering it began, until
-            // a row whose cells all begin in it: what ends above that row ends above the band.
-            int z = qMax(0, ersteZeile(t, [&](int z) { return zeilenOben(doc, t, z) >= band.top(); }) - 1);
+            // The last row whose first cell begins above the band, and back to where each cell
+            // covering it began, until a row whose cells all begin in it: what ends above
+            // that row ends above the band.
+            int z = qMax(0, ersteZeile(t, [&](int z) { return ersteSpalteOben(doc, t, z) >= band.top(); }) - 1);
             for (int frueher = z;; z = frueher) {
                 for (int s = 0; s < t->columns(); ++s)
                     frueher = qMin(frueher, t->cellAt(z, s).row());
@@ -204,7 +213,10 @@ void rasterMalen(QPainter& p, const QTextDocument* doc, const QRectF& band)
         xs << fr.right();
         for (qreal x : xs)
             p.drawLine(QPointF(x, oben), QPointF(x, fr.bottom()));
-        for (int z = ersteZeile(t, [&](int z) { return linie(z) >= band.top() - rand; }); z < t->rows(); ++z) {
+        // The rows before the first whose first cell reaches the band have their lines above it.
+        const int erste = ersteZeile(
+            t, [&](int z) { return qMin(fr.bottom(), ersteSpalteOben(doc, t, z) - polster) >= band.top() - rand; });
+        for (int z = erste; z < t->rows(); ++z) {
             const qreal y = linie(z);
             if (y > band.bottom() + rand)
                 break;
