@@ -6,41 +6,53 @@
 // opened the same way; and HTML of tables six deep with row spans: a page received so
 // (tests/fixtures/html-langsame-seiten.htm, whose damaged style sheet once made a page
 // ten points high and its layout take seconds), the same page ten points high indeed (its
-// text as high as a page's text may be least) and generated ones of that kind; and HTML
-// of elements twenty thousand deep (Qt's HTML reader takes a time by the square of the
-// depth it is given).
+// text as high as a page's text may be least) and generated ones of that kind; HTML of
+// elements twenty thousand deep (Qt's HTML reader takes a time by the square of the depth
+// it is given); and an RTF table of ten columns without borders, thousands of rows long,
+// opened the same way and a page of it painted with the dotted lines around its cells, at
+// its start and in its middle, and its last cell alone as a caret blinking there repaints
+// it (the paint must cost what it shows, not what the table holds).
 //
 //   bench_oeffnen                 wall times for 150 and 1,500 pages, the growth between,
 //                                 the paragraph at the limit, the received page on A4 and
-//                                 ten points high, 20 and 200 blocks of tables six deep and
-//                                 20,000 nested divisions
+//                                 ten points high, 20 and 200 blocks of tables six deep,
+//                                 20,000 nested divisions, and the table of 1,010 and
+//                                 10,100 rows opened and painted
 //   bench_oeffnen --kurz          15 pages, the received page (both), 2 blocks, the nested
-//                                 divisions, once each, only to see that it runs
-//   bench_oeffnen --wachstum N    twice 90 paragraphs (about 26 pages) times N, 4 blocks of
-//                                 tables times N and 2,000 nested divisions times N, the
-//                                 opening counted by callgrind
-//                                 (bench/wachstum.py)
+//                                 divisions, the table of 101 rows, once each, only to see
+//                                 that it runs
+//   bench_oeffnen --wachstum N    twice 90 paragraphs (about 26 pages) times N, 4 blocks
+//                                 of tables times N, 2,000 nested divisions times N and the
+//                                 table of 200 rows times N, the opening counted by
+//                                 callgrind (bench/wachstum.py), the table's first page and
+//                                 its last cell painted as constant steps
 //   bench_oeffnen --datei X       opens the file X once (RTF, or any stream type by its
 //                                 name) and prints the time: for callgrind or perf
 //   bench_oeffnen --bericht N     writes the report of N pages as RTF and opens it once
 //   bench_oeffnen --absatz MB     writes one paragraph of MB MB as RTF and opens it once
+//   bench_oeffnen --tabelle N     the table of N rows opened once and painted
 #include "messung.h"
 #include "plattform.h"
 #include "rtf.h"
+#include "seitenmaler.h"
 #include "textbericht.h"
 #include "textdokument.h"
 #include "textformate.h"
+#include "textinhalt.h"
 #include "textsteuerung.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QTextTable>
 #include <cstdio>
 
 namespace {
@@ -244,6 +256,92 @@ Ergebnis divsOeffnen(const QString& ordner, int tiefe, int laeufe, const char* f
     return htmlOeffnen(pfad, laeufe, figur, 1, 1);
 }
 
+// An RTF table of that many rows and ten columns without borders, as another program
+// writes one: every row with its own cell bounds, a short text in every cell.
+QByteArray tabellenRtf(int zeilen)
+{
+    QByteArray zeile = "\\trowd\\trgaph70";
+    for (int s = 1; s <= 10; ++s)
+        zeile += "\\cellx" + QByteArray::number(s * 900);
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20\n";
+    for (int z = 0; z < zeilen; ++z) {
+        rtf += zeile + "\\pard\\intbl ";
+        for (int s = 0; s < 10; ++s)
+            rtf += QByteArray::number(z) + "." + QByteArray::number(s) + "\\cell ";
+        rtf += "\\row\n";
+    }
+    return rtf + "\\pard\\par}";
+}
+
+QString tabelleSchreiben(const QString& ordner, int zeilen)
+{
+    const QString pfad = ordner + QStringLiteral("/tabelle%1.rtf").arg(zeilen);
+    const QByteArray rtf = tabellenRtf(zeilen);
+    QFile f(pfad);
+    Messung::pruefen(f.open(QIODevice::WriteOnly) && f.write(rtf) == rtf.size(), "RTF nicht geschrieben");
+    return pfad;
+}
+
+struct Tabellenzeiten {
+    double oeffnen = 0;
+    double anfang = 0; // the first page painted, with the cells' dotted lines
+    double mitte = 0;  // a page in the middle painted
+    double letzte = 0; // the last row's cell painted alone, as the caret blinking there
+    int seiten = 0;
+    int zeilen = 0;
+};
+
+// The table of that many rows opened `laeufe` times into one shown control, and the page
+// in view painted at its start and in its middle.
+Tabellenzeiten tabelleOeffnen(const QString& ordner, int zeilen, int laeufe)
+{
+    const QString pfad = tabelleSchreiben(ordner, zeilen);
+    TextSteuerung t;
+    t.resize(1000, 800);
+    t.show();
+    QApplication::processEvents();
+    Messung::pruefen(t.TableGridLines(), "Rasterlinien aus");
+    QString meldung;
+    Tabellenzeiten z;
+    z.zeilen = zeilen;
+    z.oeffnen = messen("Öffnen: Tabelle ohne Rand", Messung::Ziel::Linear, laeufe,
+                       [&](int) { z.seiten = oeffnen(t, pfad, &meldung); });
+    Messung::pruefen(z.seiten > 0, qPrintable(meldung));
+    Messung::pruefen(bildlaufPasst(t, z.seiten), "Seitenzahl oder Bildlauf falsch");
+    QTextTable* tabelle = TextInhalt::tabellen(t.dokument().koerper()).value(0);
+    Messung::pruefen(tabelle && tabelle->rows() == zeilen && tabelle->columns() == 10 &&
+                         tabelle->format().border() == 0,
+                     "Tabelle nicht wie geschrieben gelesen");
+    const int malen = qMax(5, laeufe);
+    z.anfang =
+        messen("Malen: eine Seite der Tabelle", Messung::Ziel::Konstant, malen, [&](int) { t.viewport()->repaint(); });
+    t.setScrollPosY(z.seiten / 2 * t.PageHeight());
+    QApplication::processEvents();
+    z.mitte = messen(malen, [&](int) { t.viewport()->repaint(); });
+    // What a caret blinking in the last cell repaints: that cell's paragraph on its page.
+    Textdokument& dok = t.dokument();
+    const QRectF zelle = dok.koerper()->documentLayout()->blockBoundingRect(
+        dok.koerper()->findBlock(tabelle->cellAt(zeilen - 1, 9).firstPosition()));
+    const qreal hoehe = Textdokument::einheiten(dok.seite().hoehe);
+    const int seite = int(zelle.top() / hoehe) + 1;
+    Seitenmaler::Bildschirm bs;
+    bs.rasterlinien = true;
+    bs.ausschnitt = zelle.translated(Textdokument::einheiten(dok.seite().links), -(seite - 1) * hoehe);
+    QImage bild(qCeil(Textdokument::einheiten(dok.seite().breite)), qCeil(hoehe), QImage::Format_RGB32);
+    z.letzte = messen("Malen: die letzte Zeile der Tabelle", Messung::Ziel::Konstant, malen, [&](int) {
+        QPainter p(&bild);
+        Seitenmaler::seiteMalen(p, dok, seite, 1, &bs);
+    });
+    return z;
+}
+
+void tabelleDrucken(const Tabellenzeiten& z)
+{
+    std::printf("Tabelle %d x 10 ohne Rand öffnen (%d Seiten): %8.1f ms, die erste Seite malen: %.1f ms, "
+                "eine Seite in der Mitte: %.1f ms, die letzte Zelle allein: %.1f ms\n",
+                z.zeilen, z.seiten, z.oeffnen, z.anfang, z.mitte, z.letzte);
+}
+
 // One file opened once, for a profiler.
 int einmal(const QString& pfad)
 {
@@ -288,6 +386,10 @@ int main(int argc, char** argv)
             Messung::pruefen(rtfSchreiben(dok, pfad), "RTF nicht geschrieben");
             return einmal(pfad);
         }
+        if (qstrcmp(argv[i], "--tabelle") == 0) {
+            tabelleDrucken(tabelleOeffnen(tmp.path(), QByteArray(argv[i + 1]).toInt(), 1));
+            return 0;
+        }
         if (qstrcmp(argv[i], "--absatz") == 0) {
             const QString pfad = tmp.path() + QStringLiteral("/absatz.rtf");
             Textdokument dok;
@@ -310,12 +412,14 @@ int main(int argc, char** argv)
         std::printf("dieselbe, Seite 10 pt hoch (%d Seiten): %.1f ms\n", klein.seiten, klein.ms);
         std::printf("2 Blöcke Tabellen sechs tief öffnen (%d Seiten): %.1f ms\n", bloecke.seiten, bloecke.ms);
         std::printf("20.000 div ineinander öffnen: %.1f ms\n", divs.ms);
+        tabelleDrucken(tabelleOeffnen(tmp.path(), 101, 1));
         return 0;
     }
     case Messung::Art::Wachstum:
         (void)berichtOeffnen(tmp.path(), 0, 2 * faktor, 2, "Öffnen: Bericht als RTF");
         (void)bloeckeOeffnen(tmp.path(), 4 * faktor, 2, "Öffnen: HTML-Tabellen sechs tief");
         (void)divsOeffnen(tmp.path(), 2000 * faktor, 2, "Öffnen: HTML-Elemente ineinander");
+        (void)tabelleOeffnen(tmp.path(), 200 * faktor, 2);
         return 0;
     case Messung::Art::Voll: break;
     }
@@ -340,6 +444,8 @@ int main(int argc, char** argv)
     std::printf("200 Blöcke Tabellen sechs tief öffnen (%d Seiten): %8.1f ms\n", viele.seiten, viele.ms);
     std::printf("Wachstum der Blöcke 10 x / 1 x: %.2f (Ziel <= 11; genau: bench/wachstum.py)\n", viele.ms / wenige.ms);
     std::printf("20.000 div ineinander öffnen: %8.1f ms (Ziel: unter einer Sekunde)\n", divs.ms);
+    for (const int zeilen : {1010, 10100})
+        tabelleDrucken(tabelleOeffnen(tmp.path(), zeilen, 1));
     std::printf("Speicher (Spitze): %.1f MB\n", spitzenSpeicher());
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
 
@@ -33,15 +34,88 @@ QPalette papierFarben()
     return p;
 }
 
-// The blocks whose rectangle reaches into a band of a document.
-template <class F> void bloeckeIn(const QTextDocument* doc, const QRectF& band, F f)
+// The highest top of the paragraphs that begin the cells covering row z of a table. It
+// never goes up from one row to the next, since every row has a cell that ends above the
+// next row.
+qreal zeilenOben(const QTextDocument* doc, const QTextTable* t, int z)
 {
     QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    qreal oben = qInf();
+    for (int s = 0; s < t->columns(); ++s)
+        oben = qMin(oben, layout->blockBoundingRect(doc->findBlock(t->cellAt(z, s).firstPosition())).top());
+    return oben;
+}
+
+// The top of the paragraph that begins the cell covering row z in the first column: never
+// above zeilenOben(z), never going up from one row to the next either, and one paragraph
+// to ask for where a binary search over the rows asks often.
+qreal ersteSpalteOben(const QTextDocument* doc, const QTextTable* t, int z)
+{
+    return doc->documentLayout()->blockBoundingRect(doc->findBlock(t->cellAt(z, 0).firstPosition())).top();
+}
+
+// The first row of t for which unten(z) holds, or t->rows(); unten must hold for every row
+// after one it holds for.
+template <class F> int ersteZeile(const QTextTable* t, F unten)
+{
+    int von = 0;
+    for (int bis = t->rows(); von < bis;) {
+        const int mitte = von + (bis - von) / 2;
+        if (unten(mitte))
+            bis = mitte;
+        else
+            von = mitte + 1;
+    }
+    return von;
+}
+
+// The table b lies in, the outermost of nested ones; nullptr outside tables.
+QTextTable* aeussereTabelle(const QTextBlock& b)
+{
+    QTextTable* aussen = nullptr;
+    for (QTextFrame* f = QTextCursor(b).currentFrame(); f; f = f->parentFrame())
+        if (auto* t = qobject_cast<QTextTable*>(f))
+            aussen = t;
+    return aussen;
+}
+
+// The blocks whose rectangle reaches into a band of a document, or nearly. The walk begins
+// at the band's top; where it enters a table, it goes on at the first cell of the row at
+// the band's top (or of the row where a cell covering it began), so that a band deep in a
+// long table is not reached over all its rows.
+template <class F> void bloeckeIn(const QTextDocument* doc, const QRectF& streifen, F f)
+{
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    // A paragraph's frame lines and marks reach a little beyond its rectangle.
+    const QRectF band = streifen.adjusted(0, -E(240), 0, E(240));
     const int start = layout->hitTest(QPointF(band.left() + 1, band.top()), Qt::FuzzyHit);
+    QTextTable* zuletzt = nullptr;
     for (QTextBlock b = doc->findBlock(qMax(0, start)); b.isValid(); b = b.next()) {
+        QTextTable* t = aeussereTabelle(b);
+        if (t && t != zuletzt) {
+            zuletzt = t;
+            // The last row whose first cell begins above the band, and back to where each cell
+            // covering it began, until a row whose cells all begin in it: what ends above
+            // that row ends above the band.
+            int z = qMax(0, ersteZeile(t, [&](int z) { return ersteSpalteOben(doc, t, z) >= band.top(); }) - 1);
+            for (int frueher = z;; z = frueher) {
+                for (int s = 0; s < t->columns(); ++s)
+                    frueher = qMin(frueher, t->cellAt(z, s).row());
+                if (frueher == z)
+                    break;
+            }
+            const int pos = t->cellAt(z, 0).firstPosition();
+            if (pos != b.position())
+                b = doc->findBlock(pos);
+        }
         const QRectF r = layout->blockBoundingRect(b);
-        if (r.top() > band.bottom())
-            break;
+        // In a table a later block may lie higher, in the next cell of a row that a taller
+        // cell began: the walk ends at a cell of a row that begins below the band.
+        if (r.top() > band.bottom()) {
+            if (!t || zeilenOben(doc, t, t->cellAt(b.position()).row()) > band.bottom())
+                break;
+            continue;
+        }
         if (r.bottom() >= band.top())
             f(b, r);
     }
@@ -112,35 +186,44 @@ void rahmenMalen(QPainter& p, const QTextDocument* doc, const QRectF& band)
     });
 }
 
-// Dotted lines around the cells of tables that have no border of their own.
+// Dotted lines around the cells of tables that have no border of their own, each row's at
+// the top of its cells. Only the rows whose line reaches the band are looked at, so a paint
+// costs what it shows however long the table is; the lines start where they always do, so
+// their dots stay in step.
 void rasterMalen(QPainter& p, const QTextDocument* doc, const QRectF& band)
 {
     QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    // A line just outside the band still reaches into it with its smoothed edge.
+    const qreal rand = 2 / qMax<qreal>(1e-3, qAbs(p.deviceTransform().m22()));
     QPen stift(QColor(128, 128, 128), 0, Qt::DotLine);
     p.save();
     p.setPen(stift);
     for (QTextTable* t : TextInhalt::tabellen(doc)) {
         const QRectF fr = layout->frameBoundingRect(t);
-        if (!fr.intersects(band) || t->format().border() > 0)
+        if (t->format().border() > 0)
             continue;
         const qreal polster = t->format().cellPadding();
+        const auto linie = [&](int z) { return qMin(fr.bottom(), zeilenOben(doc, t, z) - polster); };
+        // The first line may lie a little above the table's frame.
+        const qreal oben = t->rows() > 0 ? linie(0) : fr.bottom();
+        if (qMin(oben, fr.top()) > band.bottom() + rand || fr.bottom() < band.top() - rand)
+            continue;
         QList<qreal> xs;
         for (int s = 0; s < t->columns(); ++s)
             xs << layout->blockBoundingRect(doc->findBlock(t->cellAt(0, s).firstPosition())).left() - polster;
         xs << fr.right();
-        QList<qreal> ys;
-        for (int z = 0; z < t->rows(); ++z) {
-            qreal oben = fr.bottom();
-            for (int s = 0; s < t->columns(); ++s)
-                oben = qMin(oben,
-                            layout->blockBoundingRect(doc->findBlock(t->cellAt(z, s).firstPosition())).top() - polster);
-            ys << oben;
-        }
-        ys << fr.bottom();
         for (qreal x : xs)
-            p.drawLine(QPointF(x, ys.first()), QPointF(x, ys.last()));
-        for (qreal y : ys)
+            p.drawLine(QPointF(x, oben), QPointF(x, fr.bottom()));
+        // The rows before the first whose first cell reaches the band have their lines above it.
+        const int erste = ersteZeile(
+            t, [&](int z) { return qMin(fr.bottom(), ersteSpalteOben(doc, t, z) - polster) >= band.top() - rand; });
+        for (int z = erste; z < t->rows(); ++z) {
+            const qreal y = linie(z);
+            if (y > band.bottom() + rand)
+                break;
             p.drawLine(QPointF(xs.first(), y), QPointF(xs.last(), y));
+        }
+        p.drawLine(QPointF(xs.first(), fr.bottom()), QPointF(xs.last(), fr.bottom()));
     }
     p.restore();
 }
@@ -178,6 +261,26 @@ void steuerzeichenMalen(QPainter& p, const QTextDocument* doc, const QRectF& ban
     p.restore();
 }
 
+// The band given to Qt's own painting. Qt looks for the first row of a table to paint
+// among the rows that begin below the band's top; in the last row it finds none and paints
+// the whole table, so that a caret blinking there cost a table's paint each time. The band
+// then begins at the row before, which the painter's clip keeps off the page.
+QRectF qtBand(const QTextDocument* doc, const QRectF& band)
+{
+    QRectF qt = band;
+    for (QTextTable* t : TextInhalt::tabellen(doc)) {
+        if (t->rows() < 2)
+            continue;
+        const QRectF fr = doc->documentLayout()->frameBoundingRect(t);
+        if (fr.bottom() < band.top() || fr.top() > band.bottom())
+            continue;
+        const qreal vorletzte = zeilenOben(doc, t, t->rows() - 2);
+        if (vorletzte < band.top())
+            qt.setTop(qMin(qt.top(), vorletzte));
+    }
+    return qt;
+}
+
 void teilMalen(QPainter& p, const QTextDocument* doc, const QRectF& band, bool blass, const Seitenmaler::Bildschirm* bs,
                bool bearbeitet)
 {
@@ -191,7 +294,7 @@ void teilMalen(QPainter& p, const QTextDocument* doc, const QRectF& band, bool b
     ctx.palette = papierFarben();
     if (!(bs && bearbeitet))
         ctx.cursorPosition = -1;
-    ctx.clip = band;
+    ctx.clip = qtBand(doc, band);
     doc->documentLayout()->draw(&p, ctx);
     rahmenMalen(p, doc, band);
     if (bs && bs->rasterlinien)

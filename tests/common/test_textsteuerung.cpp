@@ -3,6 +3,7 @@
 #include "textdokument.h"
 #include "textfixture.h"
 #include "textformate.h"
+#include "textinhalt.h"
 #include "textsteuerung.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -11,7 +12,60 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextTable>
+
+namespace {
+
+// Paragraphs, then a borderless table of 90 rows crossing page breaks, a cell of two
+// lines every seventh row; with verbunden, cells merged across rows (one of them over a
+// row of its own at the top of a page) and framed paragraphs in cells.
+void langeTabelle(Textdokument& dok, bool verbunden)
+{
+    QTextCursor c(dok.koerper());
+    for (int i = 0; i < 20; ++i)
+        c.insertText(QStringLiteral("Absatz %1\n").arg(i));
+    QTextTable* t = TextInhalt::tabelleEinfuegen(c, 90, 3);
+    for (int z = 1; z <= 90; ++z)
+        for (int s = 1; s <= 3; ++s)
+            TextInhalt::setzeZellText(t, z, s,
+                                      z % 7 == 0 && s == 2 ? QStringLiteral("zwei\nZeilen %1").arg(z)
+                                                           : QStringLiteral("Z%1 S%2").arg(z).arg(s));
+    if (verbunden) {
+        t->mergeCells(4, 0, 3, 1);
+        t->mergeCells(30, 1, 2, 2);
+        t->mergeCells(40, 0, 5, 1);
+        for (int z : {30, 40, 55, 56, 57}) {
+            QTextCursor k = t->cellAt(z, z == 30 ? 0 : 1).firstCursorPosition();
+            TextInhalt::setzeRahmen(k, 32 | 15);
+        }
+    }
+    c.insertText(QStringLiteral("Nach der Tabelle"));
+}
+
+// Page n with grid lines painted in strips of that many pixels, as the screen repaints
+// what it uncovers: each strip painted as asked for it, or as the whole page clipped to it.
+QImage seiteInStreifen(Textdokument& dok, int n, qreal skala, int streifen, bool ganz)
+{
+    const qreal b = Textdokument::einheiten(dok.seite().breite);
+    const qreal h = Textdokument::einheiten(dok.seite().hoehe);
+    QImage bild(qCeil(b * skala), qCeil(h * skala), QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    QPainter p(&bild);
+    Seitenmaler::Bildschirm bs;
+    bs.rasterlinien = true;
+    for (int y = 0; y < bild.height(); y += streifen) {
+        const QRect r(0, y, bild.width(), streifen);
+        p.save();
+        p.setClipRect(r);
+        bs.ausschnitt = ganz ? QRectF() : QRectF(QRectF(r).topLeft() / skala, QRectF(r).size() / skala);
+        Seitenmaler::seiteMalen(p, dok, n, skala, &bs);
+        p.restore();
+    }
+    return bild;
+}
+
+} // namespace
 
 class TextSteuerungTest : public QObject
 {
@@ -530,6 +584,42 @@ private slots:
         QVERIFY2(t.PrintDoc(QStringLiteral("Test"), 1, t.CurrentPages(), 2, &meldung), qPrintable(meldung));
         Seitenmaler::setDruckZiel(QString());
         QCOMPARE(TextFixture::pdfSeiten(pdf), 2 * t.CurrentPages());
+    }
+
+    // A repaint of a strip paints the grid lines of a borderless table and the frames of
+    // its paragraphs as the whole page does within it, wherever the strip cuts the rows:
+    // pages across the table's breaks, merged cells, small and large scales.
+    void rasterInStreifen_data()
+    {
+        QTest::addColumn<bool>("verbunden");
+        QTest::addColumn<qreal>("skala");
+        QTest::addColumn<int>("streifen");
+        for (bool verbunden : {false, true}) {
+            const char* art = verbunden ? "verbunden" : "einfach";
+            QTest::addRow("%s, Skala 0.37, Streifen 7", art) << verbunden << 0.37 << 7;
+            QTest::addRow("%s, Skala 1, Streifen 7", art) << verbunden << 1.0 << 7;
+            QTest::addRow("%s, Skala 1, Streifen 23", art) << verbunden << 1.0 << 23;
+            QTest::addRow("%s, Skala 2.5, Streifen 23", art) << verbunden << 2.5 << 23;
+        }
+    }
+    void rasterInStreifen()
+    {
+        QFETCH(bool, verbunden);
+        QFETCH(qreal, skala);
+        QFETCH(int, streifen);
+        Textdokument dok;
+        langeTabelle(dok, verbunden);
+        QVERIFY(dok.seitenZahl() >= 3);
+        for (int n = 1; n <= dok.seitenZahl(); ++n) {
+            const QImage teile = seiteInStreifen(dok, n, skala, streifen, false);
+            const QImage ganz = seiteInStreifen(dok, n, skala, streifen, true);
+            if (teile == ganz)
+                continue;
+            for (int y = 0; y < ganz.height(); ++y)
+                for (int x = 0; x < ganz.width(); ++x)
+                    if (ganz.pixel(x, y) != teile.pixel(x, y))
+                        QFAIL(qPrintable(QStringLiteral("Seite %1, Punkt %2, %3").arg(n).arg(x).arg(y)));
+        }
     }
 
     // Saving and loading through the members; the page values travel as load/save
