@@ -6,7 +6,7 @@
 #include "datenbank.h"
 #include "fehlertext.h"
 #include "plattform.h"
-#include "programm.h"
+#include "programmidentitaet.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "dialoge.h"
 
 #include "farben.h"
-#include "programm.h"
+#include "programmidentitaet.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,6 +1,6 @@
 #include "flexgridhtml.h"
 
-#include "programm.h"
+#include "programmidentitaet.h"
 #include "farben.h"
 #include "ganzedatei.h"
 #include "zahl.h"

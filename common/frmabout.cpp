@@ -3,7 +3,6 @@
 #include "barrierefrei.h"
 #include "bildknopf.h"
 #include "plattform.h"
-#include "programm.h"
 #include "twips.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "dialoge.h"
 #include "flexgridhtml.h"
 #include "plattform.h"
-#include "programm.h"
+#include "programmidentitaet.h"
 
 namespace {
 const QString kFilter = QStringLiteral("*.html (Dateien)|*.html");

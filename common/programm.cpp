@@ -16,8 +16,6 @@
 #include <cstdlib>
 
 namespace {
-Programm::Identitaet g_identitaet;
-
 // Makes the missing folders of unter below wurzel; wurzel itself is never made (a home or
 // program folder that is gone is no place to make anything in).
 bool ordnerUnter(const QString& wurzel, const QString& unter)
@@ -28,27 +26,6 @@ bool ordnerUnter(const QString& wurzel, const QString& unter)
     return QFileInfo(wurzel).isDir() && QDir().mkpath(ziel);
 }
 } // namespace
-
-void Programm::anmelden(Identitaet id) { g_identitaet = std::move(id); }
-
-QString Programm::titel()
-{
-    return g_identitaet.titel.isEmpty() ? QCoreApplication::applicationName() : g_identitaet.titel;
-}
-
-QString Programm::version() { return g_identitaet.version; }
-
-std::unique_ptr<QSettings> Programm::einstellungen()
-{
-    return Plattform::einstellungen(g_identitaet.einstellungsBereich.isEmpty() ? titel()
-                                                                               : g_identitaet.einstellungsBereich);
-}
-
-QString Programm::exportOrdner()
-{
-    const QString ordner = g_identitaet.exportOrdner ? g_identitaet.exportOrdner() : QString();
-    return ordner.isEmpty() ? Plattform::homeOrdner() : ordner;
-}
 
 int Programm::ausfuehren(int argc, char** argv, Identitaet id, const std::function<void()>& startfenster)
 {

@@ -1,40 +1,18 @@
 #pragma once
-// The shell every program of the suite runs in: who the program is (title, version,
-// settings store, where its exports start), its whole run in main(), its end, and where
+// The shell every program of the suite runs in: who the program is (programmidentitaet.h:
+// title, version, settings store, where its exports start), its whole run in main(), its end, and where
 // its data lie: the data folder of the mode, moved by a settings file the user writes,
 // the files found there and a new file made from the template in the program folder.
 // It holds no window: what goes wrong comes back as a value, the window says it.
 #include "dateikopie.h"
+#include "programmidentitaet.h"
 
-#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
 namespace Programm {
-
-// ---- who the program is ----
-
-struct Identitaet {
-    QString titel;               // message boxes, the names of temporaries, generated HTML
-    QString version;             // "8.9.112"
-    QString einstellungsBereich; // the name of the per-user settings store; empty: the title
-    // The folder an export's save dialog starts in, asked anew for every export (the data
-    // folder is settled after the start and may change while the program runs). Empty:
-    // the home folder.
-    std::function<QString()> exportOrdner;
-};
-
-// Tells the shared code who is running (main() through ausfuehren, tests directly).
-void anmelden(Identitaet id);
-// The title; before anmelden the application's name.
-QString titel();
-QString version();
-// The program's per-user settings store.
-std::unique_ptr<QSettings> einstellungen();
-// Where an export's save dialog starts.
-QString exportOrdner();
 
 // The whole run of a program, called once from main(): freed memory is kept for the next
 // large table, the application is made with the identity and Qt's German texts,
