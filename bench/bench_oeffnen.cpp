@@ -25,12 +25,12 @@
 //   bench_oeffnen --bericht N     writes the report of N pages as RTF and opens it once
 //   bench_oeffnen --absatz MB     writes one paragraph of MB MB as RTF and opens it once
 #include "messung.h"
-#include "plattform.h"
-#include "rtf.h"
+#include "grundwerte/plattform.h"
+#include "textformate/rtf.h"
 #include "textbericht.h"
-#include "textdokument.h"
-#include "textformate.h"
-#include "textsteuerung.h"
+#include "textmodell/textdokument.h"
+#include "textformate/textformate.h"
+#include "textsteuerung/textsteuerung.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
