@@ -1,6 +1,7 @@
 #include "datenbank/datenbank.h"
 
 #include "datenbank/datenbankdatei.h"
+#include "datenbank/fehlertextdatenbank.h"
 #include "grundwerte/fehlertext.h"
 #include "dateien/ganzedatei.h"
 #include "grundwerte/textmuster.h"

@@ -1,5 +1,5 @@
-// The German reasons of SQLite's result codes (fehlertext.h); apart from the file and
-// system reasons, so that a tool that writes files needs nothing of Qt's SQL module.
+#include "datenbank/fehlertextdatenbank.h"
+
 #include "datenbank/datenbankdatei.h"
 #include "grundwerte/fehlertext.h"
 

@@ -3,12 +3,11 @@
 // or directory", "database is locked", "Premature end of document.") as German sentences,
 // for the part of a message after the German sentence that names the file. One table for
 // the error numbers a file, folder or drive of the suite can meet, one for SQLite's result
-// codes; a number outside them is named by its value. Qt's texts that its German
+// codes (datenbank/fehlertextdatenbank.h); a number outside them is named by its value. Qt's texts that its German
 // translation covers reach the user through that.
 #include <QString>
 
 class QFileDevice;
-class QSqlError;
 class QXmlStreamReader;
 
 namespace Fehlertext {
@@ -21,17 +20,6 @@ QString system(int nummer);
 QString datei(const QFileDevice& datei);
 // The same for a reason already taken as text (errorString() of a file).
 QString ausText(const QString& grund);
-
-// Why SQLite refused, from its result code (primary, or extended with the detail: a
-// read-only folder, a unique key, ...). An I/O error, a file that cannot be opened and a
-// database SQLite takes for moved name the system's reason too when its error number is
-// one a disk gives (a write error, a full or write-protected disk, a drive that is gone,
-// the limit of a file's size), never a bare number. protokoll: the file that could not
-// be opened is the database's change journal.
-QString sqlite(int code, int systemFehler = 0, bool protokoll = false);
-// Why a statement on a database connection failed (the SQLite code Qt hands on); an error
-// without a code gets a general sentence. Empty when there is no error.
-QString datenbank(const QSqlError& fehler);
 
 // Why the XML reader stopped, as a German sentence; the reader's own error raised by our
 // code (already German) stays as it is. Empty when it did not fail.

@@ -2,7 +2,7 @@
 
 #include "datenbank/buchtabellen.h"
 #include "datenbank/dateikopie.h"
-#include "grundwerte/fehlertext.h"
+#include "datenbank/fehlertextdatenbank.h"
 #include "grundwerte/geld.h"
 #include "grundwerte/monate.h"
 #include "grundwerte/plattform.h"

@@ -1,5 +1,5 @@
 #include "uebertragung/tabellenuebertragung.h"
-#include "grundwerte/fehlertext.h"
+#include "datenbank/fehlertextdatenbank.h"
 #include "textmodell/rasterbild.h"
 
 #include <QBuffer>

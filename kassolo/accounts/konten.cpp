@@ -4,7 +4,7 @@
 #include "buch/global.h"
 #include "datenbank/dateikopie.h"
 #include "datenbank/datenbank.h"
-#include "grundwerte/fehlertext.h"
+#include "datenbank/fehlertextdatenbank.h"
 #include "dateien/satzdatei.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "datenbank/datenbank.h"
 #include "diagramme/diagramm.h"
 #include "grundwerte/farben.h"
-#include "grundwerte/fehlertext.h"
+#include "datenbank/fehlertextdatenbank.h"
 #include "grundwerte/monate.h"
 #include "datenbank/recordset.h"
 #include "grundwerte/zahl.h"

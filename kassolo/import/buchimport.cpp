@@ -1,6 +1,6 @@
 #include "import/buchimport.h"
 
-#include "grundwerte/fehlertext.h"
+#include "datenbank/fehlertextdatenbank.h"
 #include "sums/summen.h"
 
 #include "datenbank/dateikopie.h"

@@ -3,6 +3,7 @@
 // is full"): a read-only file, a file another connection holds for its change, a file
 // that may not grow, a full disk.
 #include "datenbank/datenbank.h"
+#include "datenbank/fehlertextdatenbank.h"
 #include "grundwerte/fehlertext.h"
 #include "gemeinsam/dateien.h"
 #include "gemeinsam/schreibfehler.h"
