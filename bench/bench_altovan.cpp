@@ -6,8 +6,8 @@
 #include "haushaltsbuch/buchuebernahme.h"
 
 #include "messung.h"
-#include "monate.h"
-#include "plattform.h"
+#include "grundwerte/monate.h"
+#include "grundwerte/plattform.h"
 
 #include <QCoreApplication>
 #include <QFile>

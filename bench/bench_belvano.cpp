@@ -4,9 +4,9 @@
 // The quick run (bench/messung.h) writes 500 articles into a list of 400.
 #include "artikelliste/listenuebernahme.h"
 
-#include "dateikopie.h"
+#include "datenbank/dateikopie.h"
 #include "messung.h"
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 
 #include <QCoreApplication>
 #include <QDir>

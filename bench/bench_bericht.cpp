@@ -6,16 +6,16 @@
 // entries, a year table of one kind, the month table of all kinds, and opening the window
 // with its first detail load. Prints the median of several runs. The quick and growth
 // runs (bench/messung.h) use a tenth of the large book.
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
-#include "datenbank.h"
-#include "flexgrid.h"
+#include "datenbank/datenbank.h"
+#include "tabellen/flexgrid.h"
 #include "itemreport/einzelbericht.h"
 #include "itemreport/frmdetailsprint.h"
 #include "hauptfensterzugang.h"
 #include "mainwindow/frmmain.h"
-#include "recordset.h"
+#include "datenbank/recordset.h"
 #include "messung.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 // list, one search as a key is released, saving an address with the re-sort, and one
 // letter typed into a new text control. Prints the median of several runs. The quick run
 // (bench/messung.h) uses 200 addresses.
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "adressbench.h"
 #include "messung.h"
-#include "recordset.h"
-#include "textsteuerung.h"
+#include "datenbank/recordset.h"
+#include "textsteuerung/textsteuerung.h"
 
 #include "letters/adresswahl.h"
 #include "letters/briefbau.h"

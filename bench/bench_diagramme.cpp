@@ -4,7 +4,7 @@
 // command to the first paint, a month switch, the yearly sums' kind switch, the year chart
 // with a comparison book and the chart of all 200 categories of a kind chosen.
 // Prints the median of several runs (one in the quick run of bench/messung.h).
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 #include "buch/buch.h"
 #include "buch/global.h"
 #include "charts/frmauswahlkonten.h"
@@ -12,11 +12,11 @@
 #include "charts/frmdiagrmonat.h"
 #include "charts/frmdiagrsumfix.h"
 #include "charts/frmdiagrsummen.h"
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "buch/jahresbuch.h"
-#include "datenbank.h"
-#include "diagramm.h"
-#include "diagrammansicht.h"
+#include "datenbank/datenbank.h"
+#include "diagramme/diagramm.h"
+#include "diagramme/diagrammansicht.h"
 #include "hauptfensterzugang.h"
 #include "mainwindow/frmmain.h"
 #include "messung.h"

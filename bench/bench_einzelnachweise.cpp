@@ -3,11 +3,11 @@
 // and, for comparison, of the category with 2,000 entries in every month. The book holds
 // 3 × 200 categories and 3 × 12 × 2,600 entries. Prints the median of several runs. The
 // quick run (bench/messung.h) has a tenth of the entries.
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
-#include "datenbank.h"
-#include "flexgrid.h"
+#include "datenbank/datenbank.h"
+#include "tabellen/flexgrid.h"
 #include "itemized/einzelnachweise.h"
 #include "itemized/frmeinznw.h"
 #include "hauptfensterzugang.h"

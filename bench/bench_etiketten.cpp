@@ -2,12 +2,12 @@
 // label window on 10,000 addresses, and an envelope built into a new document. Prints the
 // median of several runs; the templates come from the build's program folder. The quick
 // run (bench/messung.h) gives the label window 200 addresses.
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "adressbench.h"
 #include "messung.h"
-#include "recordset.h"
-#include "textformate.h"
-#include "textsteuerung.h"
+#include "datenbank/recordset.h"
+#include "textformate/textformate.h"
+#include "textsteuerung/textsteuerung.h"
 
 #include "labels/etiketten.h"
 #include "labels/frmadressenauswaehlen.h"

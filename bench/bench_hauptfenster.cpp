@@ -14,10 +14,10 @@
 // latter with a tenth of the entries (the opening reads none of them), times the factor.
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
-#include "datenbank.h"
+#include "datenbank/datenbank.h"
 #include "hauptfensterzugang.h"
 #include "mainwindow/frmmain.h"
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 #include "messung.h"
 #include "startwindow/frmsplash.h"
 

@@ -4,11 +4,11 @@
 //  - a book of 600 categories (3 × 200) merged into a book of the current format;
 //  - nwind.mdb (Jet 3) read whole, every table.
 // Prints the median of several runs (one in the quick run of bench/messung.h).
-#include "plattform.h"
-#include "altdatenbank.h"
+#include "grundwerte/plattform.h"
+#include "datenbank/altdatenbank.h"
 #include "buch/jahresbuch.h"
-#include "dateikopie.h"
-#include "datenbank.h"
+#include "datenbank/dateikopie.h"
+#include "datenbank/datenbank.h"
 #include "import/buchimport.h"
 #include "messung.h"
 

@@ -9,7 +9,7 @@
 #include "auftrag/anzeige.h"
 #include "auftrag/kopierlauf.h"
 #include "messung.h"
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 
 #include <QCoreApplication>
 #include <QDir>

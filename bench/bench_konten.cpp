@@ -6,11 +6,11 @@
 // on one ten times as long, so that growth faster than the bookings shows.
 // Prints the median of several runs. The quick and growth runs (bench/messung.h) use an
 // account of 5,000 bookings and no second one.
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 #include "accounts/konten.h"
-#include "csvdatei.h"
-#include "datenbank.h"
-#include "recordset.h"
+#include "dateien/csvdatei.h"
+#include "datenbank/datenbank.h"
+#include "datenbank/recordset.h"
 #include "messung.h"
 
 #include <QCoreApplication>

@@ -32,14 +32,14 @@
 //   bench_oeffnen --absatz MB     writes one paragraph of MB MB as RTF and opens it once
 //   bench_oeffnen --tabelle N     the table of N rows opened once and painted
 #include "messung.h"
-#include "plattform.h"
-#include "rtf.h"
-#include "seitenmaler.h"
+#include "grundwerte/plattform.h"
+#include "textformate/rtf.h"
 #include "textbericht.h"
-#include "textdokument.h"
-#include "textformate.h"
-#include "textinhalt.h"
-#include "textsteuerung.h"
+#include "textmodell/textdokument.h"
+#include "textformate/textformate.h"
+#include "textsteuerung/textsteuerung.h"
+#include "drucken/seitenmaler.h"
+#include "textmodell/textinhalt.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -11,10 +11,10 @@
 //   bench_rtf --wachstum N    20 pages, 0.2 MB, 500 items, each times N, every step
 //                             counted by callgrind (bench/wachstum.py)
 #include "messung.h"
-#include "plattform.h"
-#include "rtf.h"
-#include "textdokument.h"
-#include "textinhalt.h"
+#include "grundwerte/plattform.h"
+#include "textformate/rtf.h"
+#include "textmodell/textdokument.h"
+#include "textmodell/textinhalt.h"
 
 #include <QApplication>
 #include <QTextCursor>

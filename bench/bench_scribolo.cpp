@@ -4,16 +4,16 @@
 // and one magnifier update. Prints the median of several runs. The quick run
 // (bench/messung.h) uses a report of 20 pages.
 #include "dokument/global.h"
-#include "druckvorschau.h"
+#include "textsteuerung/druckvorschau.h"
 #include "messung.h"
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 #include "mainwindow/dateien.h"
 #include "mainwindow/einfuegedialoge.h"
 #include "mainwindow/frmmdichild.h"
 #include "mainwindow/frmmdiparent.h"
 #include "textbericht.h"
-#include "textformate.h"
-#include "textsteuerung.h"
+#include "textformate/textformate.h"
+#include "textsteuerung/textsteuerung.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -3,19 +3,19 @@
 // letter, and the memory between the 10th and the last letter), and the open run of 30
 // letters, one document window each. Prints the median of several runs. The quick and
 // growth runs (bench/messung.h) use 200 addresses, 2 of them chosen (times the factor).
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "adressbench.h"
 #include "messung.h"
-#include "plattform.h"
-#include "seitenmaler.h"
-#include "textsteuerung.h"
+#include "grundwerte/plattform.h"
+#include "drucken/seitenmaler.h"
+#include "textsteuerung/textsteuerung.h"
 
 #include "dokument/global.h"
 #include "letters/adressdatenbank.h"
 #include "letters/adresswahl.h"
-#include "recordset.h"
-#include "textdokument.h"
-#include "textformate.h"
+#include "datenbank/recordset.h"
+#include "textmodell/textdokument.h"
+#include "textformate/textformate.h"
 #include "serial/frmserienposmaro.h"
 #include "mainwindow/frmmdichild.h"
 #include "mainwindow/frmmdiparent.h"

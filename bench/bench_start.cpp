@@ -3,7 +3,7 @@
 // several runs), the same walk in steps from the event loop as the window runs it, and the
 // memory the walk takes. The time to the window's first painting is bench/startzeit.py's
 // (--programm Start --malen). The quick run (bench/messung.h) walks 4,000 files.
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 #include "suche/cfindfile.h"
 #include "suche/startmenue.h"
 #include "messung.h"

@@ -6,13 +6,13 @@
 // pages) times the factor.
 #include "messung.h"
 #include "textbericht.h"
-#include "plattform.h"
-#include "rtf.h"
-#include "seitenmaler.h"
-#include "textdokument.h"
-#include "textformate.h"
-#include "textinhalt.h"
-#include "textsteuerung.h"
+#include "grundwerte/plattform.h"
+#include "textformate/rtf.h"
+#include "drucken/seitenmaler.h"
+#include "textmodell/textdokument.h"
+#include "textformate/textformate.h"
+#include "textmodell/textinhalt.h"
+#include "textsteuerung/textsteuerung.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -7,7 +7,7 @@
 #include "jahr/verbrauchsdatenbank.h"
 #include "jahr/verbrauchsjahr.h"
 #include "messung.h"
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 #include "readings/ablesung.h"
 #include "readings/frmeingabeverbrauch.h"
 #include "readings/hilfebilder.h"

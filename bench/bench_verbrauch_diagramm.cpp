@@ -5,15 +5,15 @@
 // pictures of the charts there.
 #include "charts/frmdiagramm.h"
 #include "charts/frmdiagrvergleich.h"
-#include "datenbank.h"
-#include "diagramm.h"
-#include "diagrammansicht.h"
-#include "dialoge.h"
+#include "datenbank/datenbank.h"
+#include "diagramme/diagramm.h"
+#include "diagramme/diagrammansicht.h"
+#include "oberflaeche/dialoge.h"
 #include "jahr/verbrauchsdatenbank.h"
 #include "jahr/verbrauchsjahr.h"
 #include "messung.h"
-#include "monate.h"
-#include "plattform.h"
+#include "grundwerte/monate.h"
+#include "grundwerte/plattform.h"
 
 #include <QApplication>
 #include <QScrollBar>

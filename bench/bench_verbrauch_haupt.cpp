@@ -2,7 +2,7 @@
 // of all media without a window, the window made and painted offscreen, one medium
 // recomputed, and a price written into the twelve month rows. Prints the median of
 // several runs in milliseconds (one in the quick run of bench/messung.h).
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "jahr/jahresdaten.h"
 #include "jahr/module1.h"
 #include "jahr/verbrauchsdatenbank.h"
@@ -10,8 +10,8 @@
 #include "mainwindow/frmverbrauch.h"
 #include "mainwindow/mediumseite.h"
 #include "messung.h"
-#include "plattform.h"
-#include "zahlfeld.h"
+#include "grundwerte/plattform.h"
+#include "oberflaeche/zahlfeld.h"
 
 #include <QApplication>
 #include <QDir>

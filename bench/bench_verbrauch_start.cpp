@@ -2,13 +2,13 @@
 // databases (the logic alone and the start window's activation), the opening check of a
 // database, and making a new database from the template. Prints the median of several runs.
 // The quick run (bench/messung.h) lists 50 databases.
-#include "dateikopie.h"
+#include "datenbank/dateikopie.h"
 #include "jahr/module1.h"
 #include "jahr/verbrauchsdatenbank.h"
 #include "jahr/verbrauchsordner.h"
 #include "messung.h"
-#include "plattform.h"
-#include "programm.h"
+#include "grundwerte/plattform.h"
+#include "anwendung/programm.h"
 #include "startwindow/frmverbrstart.h"
 
 #include <QApplication>

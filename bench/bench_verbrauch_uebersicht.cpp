@@ -2,13 +2,13 @@
 // with the flat rate (34 rows), the listing of all five meters with the flat rate (90
 // rows), the HTML export of the statement and the listing printed into a PDF. Prints the
 // median of several runs (one in the quick run of bench/messung.h).
-#include "flexgridhtml.h"
-#include "flextabelle.h"
+#include "tabellen/flexgridhtml.h"
+#include "tabellen/flextabelle.h"
 #include "jahr/verbrauchsdatenbank.h"
 #include "jahr/verbrauchsjahr.h"
 #include "messung.h"
-#include "plattform.h"
-#include "tabellendruck.h"
+#include "grundwerte/plattform.h"
+#include "tabellen/tabellendruck.h"
 #include "tariffs/uebersicht.h"
 
 #include <QApplication>

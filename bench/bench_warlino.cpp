@@ -8,14 +8,14 @@
 // tenth of the list (times the factor), on the disk only.
 #include "artikel/artikeldatenbank.h"
 #include "artikel/einkaufsliste.h"
-#include "datengrid.h"
-#include "dialoge.h"
+#include "tabellen/datengrid.h"
+#include "oberflaeche/dialoge.h"
 #include "druck/druckseite.h"
 #include "druck/registerdruck.h"
-#include "flexgridhtml.h"
-#include "flextabelle.h"
-#include "tabellendruck.h"
-#include "plattform.h"
+#include "tabellen/flexgridhtml.h"
+#include "tabellen/flextabelle.h"
+#include "tabellen/tabellendruck.h"
+#include "grundwerte/plattform.h"
 #include "messung.h"
 
 #include <QApplication>

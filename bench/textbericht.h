@@ -1,8 +1,8 @@
 #pragma once
 // The generated report the text benchmarks work on: about 200 pages of paragraphs in a few
 // formats, 40 tables, 20 images and a header with the page number; and the peak memory.
-#include "textdokument.h"
-#include "textinhalt.h"
+#include "textmodell/textdokument.h"
+#include "textmodell/textinhalt.h"
 
 #include <QBuffer>
 #include <QFile>

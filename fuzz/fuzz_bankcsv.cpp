@@ -1,11 +1,11 @@
 // A bank's CSV file as Kassolo's account import reads it: the lines and fields, the header
 // line, and every field as an amount and as a date.
 #include "accounts/konten.h"
-#include "csvdatei.h"
-#include "datum.h"
+#include "dateien/csvdatei.h"
+#include "grundwerte/datum.h"
 #include "fuzzrahmen.h"
-#include "geld.h"
-#include "satzdatei.h"
+#include "grundwerte/geld.h"
+#include "dateien/satzdatei.h"
 
 FUZZ_START
 

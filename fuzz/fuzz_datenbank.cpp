@@ -1,5 +1,5 @@
 // Opening a database file someone hands over: the input as the file, opened for reading.
-#include "datenbank.h"
+#include "datenbank/datenbank.h"
 #include "fuzzrahmen.h"
 
 FUZZ_START

@@ -1,7 +1,7 @@
 // HTML and style sheets: every input is read as both.
 #include "fuzzrahmen.h"
-#include "textdokument.h"
-#include "textformate.h"
+#include "textmodell/textdokument.h"
+#include "textformate/textformate.h"
 
 FUZZ_START
 

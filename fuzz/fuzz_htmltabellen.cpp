@@ -2,8 +2,8 @@
 // bounds hand on have the cells, columns and depth counted there, and what is handed on
 // grows with the input (and the cells the bounds allow), not faster.
 #include "fuzzrahmen.h"
-#include "htmltabellen.h"
-#include "tabellengrenzen.h"
+#include "textformate/htmltabellen.h"
+#include "textmodell/tabellengrenzen.h"
 
 #include <QTextDocument>
 #include <QTextFrame>

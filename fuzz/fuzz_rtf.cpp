@@ -1,7 +1,7 @@
 // RTF, as a letter someone sends it, laid out as Scribolo would.
 #include "fuzzrahmen.h"
-#include "rtf.h"
-#include "textdokument.h"
+#include "textformate/rtf.h"
+#include "textmodell/textdokument.h"
 
 FUZZ_START
 

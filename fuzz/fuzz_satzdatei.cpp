@@ -1,6 +1,6 @@
 // The record-text settings files of the suite: every field through every reader.
 #include "fuzzrahmen.h"
-#include "satzdatei.h"
+#include "dateien/satzdatei.h"
 
 FUZZ_START
 

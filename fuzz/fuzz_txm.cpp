@@ -1,8 +1,8 @@
 // Our own documents: the XML alone, and with the header of a .txm when the input begins
 // with the byte 0x17.
 #include "fuzzrahmen.h"
-#include "textdokument.h"
-#include "textformate.h"
+#include "textmodell/textdokument.h"
+#include "textformate/textformate.h"
 
 FUZZ_START
 

@@ -1,7 +1,7 @@
 // Altovan, the importer of household books of version 8.
 #include "fenster/frmimport85.h"
 
-#include "programm.h"
+#include "anwendung/programm.h"
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
 // Belvano, the importer of shopping lists of version 8.5.
 #include "fenster/frmimport.h"
 
-#include "programm.h"
+#include "anwendung/programm.h"
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,6 @@
 // Kapselo, the suite's backup program.
 #include "mainwindow/start.h"
-#include "programm.h"
+#include "anwendung/programm.h"
 
 int main(int argc, char** argv)
 {

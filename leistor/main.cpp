@@ -1,8 +1,8 @@
 #include "mainwindow/leistenlauf.h"
 
-#include "dialoge.h"
-#include "plattform.h"
-#include "programm.h"
+#include "oberflaeche/dialoge.h"
+#include "grundwerte/plattform.h"
+#include "anwendung/programm.h"
 
 #include <QApplication>
 

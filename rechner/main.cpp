@@ -1,6 +1,6 @@
 #include "mainwindow/calculator.h"
 
-#include "programm.h"
+#include "anwendung/programm.h"
 
 int main(int argc, char** argv)
 {

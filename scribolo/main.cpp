@@ -1,8 +1,8 @@
 // Scribolo, the suite's word processor.
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "dokument/startlogik.h"
-#include "plattform.h"
-#include "programm.h"
+#include "grundwerte/plattform.h"
+#include "anwendung/programm.h"
 #include "mainwindow/frmmdiparent.h"
 
 #include <QCoreApplication>

@@ -35,6 +35,15 @@ def ordner_aus(quelle, bau):
     for i, teil in enumerate(teile):
         if teil in ORDNER and any(pathlib.Path(basis, *teile[i:]).is_file() for basis in (WURZEL, bau)):
             return teil
+    # A header of common/ is named through its library's include root in the build folder,
+    # a link to the folder of common/ (koepfe/<folder>/<folder>): the folder it links to.
+    for i in range(len(teile)):
+        datei = pathlib.Path(bau, *teile[i:])
+        if datei.is_file():
+            echt = datei.resolve().parts
+            if len(echt) > len(WURZEL.parts) and echt[:len(WURZEL.parts)] == WURZEL.parts:
+                teil = echt[len(WURZEL.parts)]
+                return teil if teil in ORDNER else None
     return None
 
 

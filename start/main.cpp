@@ -1,7 +1,7 @@
 #include "mainwindow/form1.h"
 
-#include "plattform.h"
-#include "programm.h"
+#include "grundwerte/plattform.h"
+#include "anwendung/programm.h"
 
 int main(int argc, char** argv)
 {

@@ -2,8 +2,8 @@
 // What a writer killed in the middle of a commit leaves of a SQLite file, made without
 // killing anything, and the check of a file as the next opening sees it. Shared by the
 // tests of the file copies, the consumption data and the accounts.
-#include "baumkopie.h"
-#include "dateikopie.h"
+#include "dateien/baumkopie.h"
+#include "datenbank/dateikopie.h"
 #include "testrahmen.h"
 
 #include <QCoreApplication>

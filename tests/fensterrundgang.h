@@ -5,7 +5,7 @@
 // sizes it. It must reach the screen with at least 200 x 100 pixels and its title; then
 // the walk closes it again. A modal window is watched and closed from inside its own
 // event loop, so the walk never waits on a window that does not come up.
-#include "fensterliste.h"
+#include "oberflaeche/fensterliste.h"
 
 #include <QList>
 #include <QSize>

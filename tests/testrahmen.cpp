@@ -1,6 +1,6 @@
 #include "testrahmen.h"
 
-#include "programm.h"
+#include "anwendung/programm.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // Warlino-Plus and Warlino, the two editions of the shopping list: one source, the
 // edition chosen when the program is built.
 #include "mainwindow/start.h"
-#include "programm.h"
+#include "anwendung/programm.h"
 
 int main(int argc, char** argv)
 {

@@ -4,7 +4,7 @@
 // The pictures are drawn here from shapes only (no fonts), so every build writes the same
 // files and no picture is kept as an opaque binary in the repository. A program that needs
 // further pictures adds its drawing to the table below.
-#include "icodatei.h"
+#include "dateien/icodatei.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -3,10 +3,10 @@
 //                                         12, 14): "Etiketten_Vorlage_F<pt>.ttx"
 // The document is typed through the text control as a user would, so the file is exactly
 // what the word processor itself writes and reads. Runs without a screen (offscreen).
-#include "textdokument.h"
-#include "textformate.h"
-#include "textinhalt.h"
-#include "textsteuerung.h"
+#include "textmodell/textdokument.h"
+#include "textformate/textformate.h"
+#include "textmodell/textinhalt.h"
+#include "textsteuerung/textsteuerung.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "artikel/artikeldatenbank.h"
 
-#include "belegung.h"
-#include "plattform.h"
+#include "grundwerte/belegung.h"
+#include "grundwerte/plattform.h"
 
 #include <QFileInfo>
 

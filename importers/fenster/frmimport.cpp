@@ -8,13 +8,13 @@
 #include "jahr/verbrauchsdatenbank.h"
 #include "jahr/verbrauchsordner.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "dateikopie.h"
-#include "dialoge.h"
-#include "formbau.h"
-#include "plattform.h"
-#include "programm.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "datenbank/dateikopie.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/plattform.h"
+#include "anwendung/programm.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>

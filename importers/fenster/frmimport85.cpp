@@ -4,11 +4,11 @@
 #include "haushaltsbuch/buchuebernahme.h"
 #include "haushaltsbuch/uebergabedatei.h"
 
-#include "barrierefrei.h"
-#include "dateikopie.h"
-#include "dialoge.h"
-#include "formbau.h"
-#include "plattform.h"
+#include "oberflaeche/barrierefrei.h"
+#include "datenbank/dateikopie.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/plattform.h"
 
 #include <QDate>
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 #include "fenster/importrahmen.h"
 
-#include "bildknopf.h"
-#include "dialoge.h"
-#include "twips.h"
+#include "oberflaeche/bildknopf.h"
+#include "oberflaeche/dialoge.h"
+#include "grundwerte/twips.h"
 
 #include <QApplication>
 #include <QDialog>

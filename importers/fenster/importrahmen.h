@@ -2,8 +2,8 @@
 // What the importers' windows share: a fixed white window of an inner size in twips,
 // centred on the screen at its first showing, with the blue tick as its icon; the
 // read-only instructions in dark blue bold; bold buttons; the hourglass while a run works.
-#include "altdatenbank.h"
-#include "formbau.h"
+#include "datenbank/altdatenbank.h"
+#include "oberflaeche/formbau.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,11 +1,11 @@
 #include "haushaltsbuch/buchuebernahme.h"
 
-#include "buchtabellen.h"
-#include "dateikopie.h"
-#include "fehlertext.h"
-#include "geld.h"
-#include "monate.h"
-#include "plattform.h"
+#include "datenbank/buchtabellen.h"
+#include "datenbank/dateikopie.h"
+#include "datenbank/fehlertextdatenbank.h"
+#include "grundwerte/geld.h"
+#include "grundwerte/monate.h"
+#include "grundwerte/plattform.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -11,7 +11,7 @@
 // and takes its name only after the commit; a file of that name is never replaced. Any
 // failure leaves the target folder as it was and is told as an error report naming the
 // table.
-#include "altdatenbank.h"
+#include "datenbank/altdatenbank.h"
 
 #include <QDate>
 #include <QString>

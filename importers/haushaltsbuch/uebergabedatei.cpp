@@ -1,7 +1,7 @@
 #include "haushaltsbuch/uebergabedatei.h"
 
-#include "plattform.h"
-#include "satzdatei.h"
+#include "grundwerte/plattform.h"
+#include "dateien/satzdatei.h"
 
 #include <QFileInfo>
 

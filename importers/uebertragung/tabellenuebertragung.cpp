@@ -1,6 +1,6 @@
 #include "uebertragung/tabellenuebertragung.h"
-#include "fehlertext.h"
-#include "rasterbild.h"
+#include "datenbank/fehlertextdatenbank.h"
+#include "textmodell/rasterbild.h"
 
 #include <QBuffer>
 #include <QImage>

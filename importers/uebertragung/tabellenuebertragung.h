@@ -5,8 +5,8 @@
 // row into the first row of the target, and so on), the listed fields copied by name
 // (case ignored), nothing computed. A field either side lacks keeps the target's value.
 // Values follow the storage rules: yes/no 0/1, money REAL, dates ISO text, Null stays Null.
-#include "altdatenbank.h"
-#include "datenbank.h"
+#include "datenbank/altdatenbank.h"
+#include "datenbank/datenbank.h"
 
 #include <QString>
 #include <QStringList>

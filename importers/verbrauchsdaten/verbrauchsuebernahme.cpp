@@ -2,8 +2,8 @@
 
 #include "jahr/verbrauchsdatenbank.h"
 
-#include "dateikopie.h"
-#include "plattform.h"
+#include "datenbank/dateikopie.h"
+#include "grundwerte/plattform.h"
 
 #include <QFile>
 #include <QFileInfo>

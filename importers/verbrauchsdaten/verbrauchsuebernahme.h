@@ -6,7 +6,7 @@
 // is made complete under a temporary name and takes its name together with its side
 // files, as one set: a year is never there without them. An existing database is never
 // replaced.
-#include "altdatenbank.h"
+#include "datenbank/altdatenbank.h"
 #include "uebertragung/tabellenuebertragung.h"
 
 #include <QList>

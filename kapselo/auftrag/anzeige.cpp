@@ -1,6 +1,6 @@
 #include "auftrag/anzeige.h"
 
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 
 #include <QDir>
 

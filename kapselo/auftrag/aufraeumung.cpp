@@ -1,6 +1,6 @@
 #include "auftrag/aufraeumung.h"
 
-#include "baumkopie.h"
+#include "dateien/baumkopie.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

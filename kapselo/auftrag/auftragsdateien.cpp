@@ -1,7 +1,7 @@
 #include "auftrag/auftragsdateien.h"
 
-#include "plattform.h"
-#include "satzdatei.h"
+#include "grundwerte/plattform.h"
+#include "dateien/satzdatei.h"
 
 #include <QFile>
 #include <QFileInfo>

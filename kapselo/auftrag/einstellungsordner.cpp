@@ -1,6 +1,6 @@
 #include "auftrag/einstellungsordner.h"
 
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 
 #include <QDir>
 #include <QFileInfo>

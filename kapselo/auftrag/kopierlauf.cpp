@@ -1,7 +1,7 @@
 #include "auftrag/kopierlauf.h"
 
-#include "baumkopie.h"
-#include "plattform.h"
+#include "dateien/baumkopie.h"
+#include "grundwerte/plattform.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "auftrag/unterbrechung.h"
 
-#include "baumkopie.h"
+#include "dateien/baumkopie.h"
 
 #include <QDir>
 #include <QFile>

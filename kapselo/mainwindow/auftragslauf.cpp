@@ -2,7 +2,7 @@
 
 #include "auftrag/anzeige.h"
 #include "auftrag/unterbrechung.h"
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,8 +1,8 @@
 #include "mainwindow/dialogteile.h"
 
-#include "laufwerkordnerwahl.h"
-#include "plattform.h"
-#include "twips.h"
+#include "oberflaeche/laufwerkordnerwahl.h"
+#include "grundwerte/plattform.h"
+#include "grundwerte/twips.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // What Kapselo's windows share: the source and target dialogs' blue surface, red heading,
 // light blue buttons and the light green that marks a picked folder; the unseen caption
 // of a value.
-#include "formbau.h"
+#include "oberflaeche/formbau.h"
 
 #include <QString>
 

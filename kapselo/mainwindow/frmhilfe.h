@@ -3,7 +3,7 @@
 // at what the page's controls do. The notes stand in a margin around the page, so that
 // they cover nothing of it; only their thin lines reach in. Nothing but the picture; a
 // click or a typed key (Enter and Escape included) closes it.
-#include "hilfebild.h"
+#include "oberflaeche/hilfebild.h"
 
 #include <QList>
 #include <QPolygon>

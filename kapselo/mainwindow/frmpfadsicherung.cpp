@@ -1,11 +1,11 @@
 #include "mainwindow/frmpfadsicherung.h"
 
-#include "barrierefrei.h"
-#include "dialoge.h"
-#include "laufwerkordnerwahl.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/laufwerkordnerwahl.h"
 #include "mainwindow/dialogteile.h"
 #include "mainwindow/zustand.h"
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 
 #include <QComboBox>
 #include <QDir>

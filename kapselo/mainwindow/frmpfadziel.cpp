@@ -1,12 +1,12 @@
 #include "mainwindow/frmpfadziel.h"
 
-#include "barrierefrei.h"
-#include "baumkopie.h"
-#include "dialoge.h"
-#include "laufwerkordnerwahl.h"
+#include "oberflaeche/barrierefrei.h"
+#include "dateien/baumkopie.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/laufwerkordnerwahl.h"
 #include "mainwindow/dialogteile.h"
 #include "mainwindow/zustand.h"
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 
 #include <QComboBox>
 #include <QDir>

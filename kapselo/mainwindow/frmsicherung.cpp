@@ -1,12 +1,12 @@
 #include "mainwindow/frmsicherung.h"
 
 #include "auftrag/anzeige.h"
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "dialoge.h"
-#include "formbau.h"
-#include "frmabout.h"
-#include "plattform.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "oberflaeche/frmabout.h"
+#include "grundwerte/plattform.h"
 #include "mainwindow/auftragslauf.h"
 #include "mainwindow/dialogteile.h"
 #include "mainwindow/frmhilfe.h"
@@ -15,8 +15,8 @@
 #include "mainwindow/frmwiederherstellen.h"
 #include "mainwindow/programmangaben.h"
 #include "mainwindow/zustand.h"
-#include "twips.h"
-#include "verknuepfung.h"
+#include "grundwerte/twips.h"
+#include "dateien/verknuepfung.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -3,7 +3,7 @@
 // the job, move its target), the list of the job's files, the progress bar and the
 // folders of the job under the pointer. Page 1 (jobs 1 to 10) is the start window and
 // ends the program; page 2 (jobs 11 to 20) is shown modally above it.
-#include "fensterliste.h"
+#include "oberflaeche/fensterliste.h"
 
 #include <QDialog>
 #include <QList>

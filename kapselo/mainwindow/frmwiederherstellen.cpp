@@ -1,11 +1,11 @@
 #include "mainwindow/frmwiederherstellen.h"
 
-#include "barrierefrei.h"
-#include "formbau.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/formbau.h"
 #include "mainwindow/auftragslauf.h"
 #include "mainwindow/dialogteile.h"
 #include "mainwindow/zustand.h"
-#include "twips.h"
+#include "grundwerte/twips.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -3,11 +3,11 @@
 #include "auftrag/aufraeumung.h"
 #include "auftrag/einstellungsordner.h"
 #include "auftrag/unterbrechung.h"
-#include "dialoge.h"
-#include "formbau.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
 #include "mainwindow/frmsicherung.h"
 #include "mainwindow/zustand.h"
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 
 namespace kapselo {
 

@@ -1,7 +1,7 @@
 #include "accounts/anmeldung.h"
 
 #include "accounts/frmbankkneu.h"
-#include "fensterliste.h"
+#include "oberflaeche/fensterliste.h"
 #include "mainwindow/hauptansicht.h"
 
 namespace kassolo {

@@ -1,13 +1,13 @@
 #include "accounts/buchungsgrid.h"
 
-#include "datum.h"
+#include "grundwerte/datum.h"
 #include "accounts/konten.h"
 #include "buch/global.h"
-#include "dialoge.h"
-#include "farben.h"
-#include "recordset.h"
-#include "tabellendruck.h"
-#include "twips.h"
+#include "oberflaeche/dialoge.h"
+#include "grundwerte/farben.h"
+#include "datenbank/recordset.h"
+#include "tabellen/tabellendruck.h"
+#include "grundwerte/twips.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 // two prints. A typed date or amount is handed to the window (wertEingegeben), which
 // checks and stores it.
 #include "buch/buch.h"
-#include "datengrid.h"
+#include "tabellen/datengrid.h"
 
 #include <QList>
 

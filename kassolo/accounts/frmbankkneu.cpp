@@ -1,14 +1,14 @@
 #include "accounts/frmbankkneu.h"
 
 #include "accounts/frmkonten.h"
-#include "barrierefrei.h"
-#include "formbau.h"
-#include "bildknopf.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/formbau.h"
+#include "oberflaeche/bildknopf.h"
 #include "buch/buch.h"
 #include "buch/global.h"
-#include "dateikopie.h"
-#include "dialoge.h"
-#include "twips.h"
+#include "datenbank/dateikopie.h"
+#include "oberflaeche/dialoge.h"
+#include "grundwerte/twips.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,16 +1,16 @@
 #include "accounts/frmcsv.h"
 
-#include "datum.h"
-#include "barrierefrei.h"
-#include "formbau.h"
-#include "csvdatei.h"
-#include "datengrid.h"
-#include "dialoge.h"
-#include "flexgrid.h"
-#include "flextabelle.h"
-#include "plattform.h"
-#include "recordset.h"
-#include "twips.h"
+#include "grundwerte/datum.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/formbau.h"
+#include "dateien/csvdatei.h"
+#include "tabellen/datengrid.h"
+#include "oberflaeche/dialoge.h"
+#include "tabellen/flexgrid.h"
+#include "tabellen/flextabelle.h"
+#include "grundwerte/plattform.h"
+#include "datenbank/recordset.h"
+#include "grundwerte/twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,11 +1,11 @@
 #include "accounts/konten.h"
 
-#include "datum.h"
+#include "grundwerte/datum.h"
 #include "buch/global.h"
-#include "dateikopie.h"
-#include "datenbank.h"
-#include "fehlertext.h"
-#include "satzdatei.h"
+#include "datenbank/dateikopie.h"
+#include "datenbank/datenbank.h"
+#include "datenbank/fehlertextdatenbank.h"
+#include "dateien/satzdatei.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,9 +8,9 @@
 //
 // The balance that is stored (KontoStand, the balance file, the sum of all accounts) is
 // always the sum over all bookings of the file, whatever a filter shows.
-#include "dialoge.h"
-#include "geld.h"
-#include "recordset.h"
+#include "oberflaeche/dialoge.h"
+#include "grundwerte/geld.h"
+#include "datenbank/recordset.h"
 
 #include <QDate>
 #include <QList>

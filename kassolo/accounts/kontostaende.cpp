@@ -1,10 +1,10 @@
 #include "accounts/kontostaende.h"
 
 #include "accounts/konten.h"
-#include "datenbank.h"
-#include "dialoge.h"
-#include "formbau.h"
-#include "recordset.h"
+#include "datenbank/datenbank.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "datenbank/recordset.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // ("Kontostand - Saldo"), the sum of all accounts and the running balance of the chosen
 // row ("Saldo aktuelle Zeile"), each green, or red below 0. It keeps the balance stored
 // for the whole account, which the balance file and the sum of all accounts are made of.
-#include "geld.h"
+#include "grundwerte/geld.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "accounts/kontostammdaten.h"
 
-#include "formbau.h"
-#include "recordset.h"
+#include "oberflaeche/formbau.h"
+#include "datenbank/recordset.h"
 
 #include <QLabel>
 #include <QLineEdit>

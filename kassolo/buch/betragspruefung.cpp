@@ -1,9 +1,9 @@
 #include "buch/betragspruefung.h"
 
 #include "buch/jahresbuch.h"
-#include "geld.h"
-#include "monate.h"
-#include "recordset.h"
+#include "grundwerte/geld.h"
+#include "grundwerte/monate.h"
+#include "datenbank/recordset.h"
 
 #include <QSqlQuery>
 

@@ -2,7 +2,7 @@
 // Amounts of a book that the program cannot compute with: a stored value that is not
 // finite ("NaN", "Inf", an overflowed 1e300) or lies beyond the range of Geld. Such a
 // book is refused at opening, before anything reads or writes its sums.
-#include "datenbank.h"
+#include "datenbank/datenbank.h"
 
 #include <QString>
 #include <array>

@@ -4,8 +4,8 @@
 // the options). The main window owns one and shows it; the dialogs take it in their
 // constructors and work on it, never on the main window.
 #include "buch/jahresbuch.h"
-#include "plattform.h"
-#include "recordset.h"
+#include "grundwerte/plattform.h"
+#include "datenbank/recordset.h"
 
 #include <QObject>
 #include <QStringList>

@@ -2,9 +2,9 @@
 
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
-#include "dateikopie.h"
-#include "fehlertext.h"
-#include "recordset.h"
+#include "datenbank/dateikopie.h"
+#include "grundwerte/fehlertext.h"
+#include "datenbank/recordset.h"
 
 #include <QDir>
 #include <QFile>

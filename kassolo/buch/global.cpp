@@ -1,6 +1,6 @@
 #include "buch/global.h"
 
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 
 namespace kassolo {
 

@@ -9,8 +9,8 @@
 //
 // Folder texts always end with "/". Books and every file of the data folder are opened
 // by absolute path (gDatenPfad + name); the process's current directory is never changed.
-#include "plattform.h"
-#include "programm.h"
+#include "grundwerte/plattform.h"
+#include "anwendung/programm.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,7 +36,7 @@ void StartCalculator();
 // names without an extension from the program folder).
 QString programmDatei(const QString& name);
 
-// The suite's file helpers live in common/plattform.h; these names let code written
+// The suite's file helpers live in common/grundwerte/plattform.h; these names let code written
 // against Global:: keep compiling.
 using Plattform::FileExists;
 using Plattform::fileSplit;

@@ -2,8 +2,8 @@
 // The household book of one year: "<YYYY> Kassolo.zkh" in the data folder, a copy of
 // the template "ksl80.zkx". The names of its tables and fields are fixed here, so that
 // no table or field name is ever built from input.
-#include "datenbank.h"
-#include "monate.h"
+#include "datenbank/datenbank.h"
+#include "grundwerte/monate.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "buch/passwort.h"
 
 #include "buch/global.h"
-#include "ganzedatei.h"
-#include "plattform.h"
-#include "satzdatei.h"
+#include "dateien/ganzedatei.h"
+#include "grundwerte/plattform.h"
+#include "dateien/satzdatei.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>

@@ -2,7 +2,7 @@
 // The display order of the categories (field lfdnr): moving one category onto the place
 // of another, as a drag and drop in a grid does.
 #include "buch/jahresbuch.h"
-#include "datenbank.h"
+#include "datenbank/datenbank.h"
 
 #include <QVariant>
 

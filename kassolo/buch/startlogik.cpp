@@ -2,7 +2,7 @@
 
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
-#include "dateikopie.h"
+#include "datenbank/dateikopie.h"
 
 #include "scribolo/dokument/briefordner.h"
 

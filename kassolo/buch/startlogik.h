@@ -2,8 +2,8 @@
 // What Kassolo's start-up decides before its start window shows: the folders, portable
 // mode, the year of a book, the preselected book, the renaming of older book files and
 // which launch commands are available. No window is needed for any of it.
-#include "plattform.h"
-#include "programm.h"
+#include "grundwerte/plattform.h"
+#include "anwendung/programm.h"
 
 #include <QDateTime>
 #include <QList>

@@ -6,7 +6,7 @@
 #include "categories/frmloeschkonto.h"
 #include "categories/frmmemo.h"
 #include "categories/frmneu.h"
-#include "fensterliste.h"
+#include "oberflaeche/fensterliste.h"
 #include "mainwindow/hauptansicht.h"
 
 namespace kassolo {

@@ -3,7 +3,7 @@
 // user types or pastes, the four operations on the shown amount, and the average a
 // booking writes back into the category row.
 #include "buch/jahresbuch.h"
-#include "geld.h"
+#include "grundwerte/geld.h"
 
 #include <QString>
 #include <array>

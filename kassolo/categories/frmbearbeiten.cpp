@@ -1,17 +1,17 @@
 #include "categories/frmbearbeiten.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
 #include "buch/buch.h"
 #include "buch/global.h"
 #include "categories/betragsrechnung.h"
-#include "dialoge.h"
-#include "formbau.h"
-#include "geld.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/geld.h"
 #include "itemized/einzelnachweise.h"
-#include "plattform.h"
-#include "recordset.h"
-#include "twips.h"
+#include "grundwerte/plattform.h"
+#include "datenbank/recordset.h"
+#include "grundwerte/twips.h"
 
 #include <QApplication>
 #include <QClipboard>

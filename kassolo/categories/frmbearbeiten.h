@@ -6,7 +6,7 @@
 // choice always reaches the row of the name chosen.
 #include "buch/jahresbuch.h"
 
-#include "formbau.h"
+#include "oberflaeche/formbau.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A picture that shows a user with an empty book the two ways to create a category.
 // Shown without waiting; a click or a key closes it (hilfebild.h).
-#include "hilfebild.h"
+#include "oberflaeche/hilfebild.h"
 
 namespace kassolo {
 

@@ -1,11 +1,11 @@
 #include "categories/frmktoedit.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
 #include "categories/kontopflegelogik.h"
-#include "dialoge.h"
-#include "formbau.h"
-#include "twips.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "categories/frmloeschkonto.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
 #include "buch/global.h"
 #include "categories/kontopflegelogik.h"
-#include "dialoge.h"
-#include "formbau.h"
-#include "twips.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/twips.h"
 
 #include <QLabel>
 #include <QListWidget>

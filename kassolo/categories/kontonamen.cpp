@@ -1,7 +1,7 @@
 #include "categories/kontonamen.h"
 
 #include "categories/betragsrechnung.h"
-#include "satzdatei.h"
+#include "dateien/satzdatei.h"
 
 #include <QRegularExpression>
 #include <algorithm>

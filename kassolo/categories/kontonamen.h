@@ -3,7 +3,7 @@
 // kind, the check of a new name, the reading and formatting of the typed amounts, the
 // key filter of the amount boxes and the twelve-month plan of a new category.
 #include "buch/jahresbuch.h"
-#include "geld.h"
+#include "grundwerte/geld.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,8 +3,8 @@
 // without a window. A category is always addressed by its key nr, never by a list or
 // row position: a list may hide rows (0,00 filter) or hold rows without a name.
 #include "buch/jahresbuch.h"
-#include "geld.h"
-#include "recordset.h"
+#include "grundwerte/geld.h"
+#include "datenbank/recordset.h"
 
 #include <QString>
 #include <array>

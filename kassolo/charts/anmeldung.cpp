@@ -5,7 +5,7 @@
 #include "charts/frmdiagrmonat.h"
 #include "charts/frmdiagrsumfix.h"
 #include "charts/frmdiagrsummen.h"
-#include "fensterliste.h"
+#include "oberflaeche/fensterliste.h"
 #include "mainwindow/hauptansicht.h"
 
 namespace kassolo {

@@ -2,7 +2,7 @@
 // Kassolo's eight chart windows as variants of the suite's chart frame: the sums and the
 // balance, the four month charts (fixed costs, chosen categories, income, other costs),
 // the year and the yearly sums of the fixed costs.
-#include "diagrammrahmen.h"
+#include "diagramme/diagrammrahmen.h"
 
 namespace kassolo {
 

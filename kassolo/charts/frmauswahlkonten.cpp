@@ -1,15 +1,15 @@
 #include "charts/frmauswahlkonten.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "datenbank.h"
-#include "dialoge.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "datenbank/datenbank.h"
+#include "oberflaeche/dialoge.h"
 #include "charts/frmdiagrmonat.h"
 #include "buch/buch.h"
 #include "buch/global.h"
 #include "charts/kontenrahmen.h"
-#include "formbau.h"
-#include "twips.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,13 +1,13 @@
 #include "charts/frmdiagrjahr.h"
 
 #include "charts/diagrammvarianten.h"
-#include "datenbank.h"
-#include "diagramm.h"
-#include "dialoge.h"
+#include "datenbank/datenbank.h"
+#include "diagramme/diagramm.h"
+#include "oberflaeche/dialoge.h"
 #include "buch/buch.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
-#include "formbau.h"
+#include "oberflaeche/formbau.h"
 
 #include <QFileInfo>
 #include <QGroupBox>

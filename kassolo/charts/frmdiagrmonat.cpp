@@ -1,12 +1,12 @@
 #include "charts/frmdiagrmonat.h"
 
 #include "charts/diagrammvarianten.h"
-#include "datenbank.h"
-#include "diagramm.h"
+#include "datenbank/datenbank.h"
+#include "diagramme/diagramm.h"
 #include "buch/buch.h"
 #include "buch/global.h"
-#include "formbau.h"
-#include "monate.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/monate.h"
 
 #include <QAction>
 #include <QGroupBox>

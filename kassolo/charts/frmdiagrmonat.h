@@ -7,7 +7,7 @@
 // and the sum).
 // Each reads the book through a read-only query of its own and writes nothing to it; the
 // main window's month and rows stay as they are.
-#include "geld.h"
+#include "grundwerte/geld.h"
 #include "buch/jahresbuch.h"
 #include "charts/kontendiagramm.h"
 #include "charts/kontenrahmen.h"

@@ -1,11 +1,11 @@
 #include "charts/frmdiagrsumfix.h"
 
 #include "charts/diagrammvarianten.h"
-#include "datenbank.h"
-#include "diagramm.h"
+#include "datenbank/datenbank.h"
+#include "diagramme/diagramm.h"
 #include "buch/buch.h"
 #include "buch/global.h"
-#include "formbau.h"
+#include "oberflaeche/formbau.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

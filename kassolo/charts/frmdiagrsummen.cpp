@@ -1,14 +1,14 @@
 #include "charts/frmdiagrsummen.h"
 
 #include "charts/diagrammvarianten.h"
-#include "barrierefrei.h"
-#include "datenbank.h"
-#include "diagramm.h"
+#include "oberflaeche/barrierefrei.h"
+#include "datenbank/datenbank.h"
+#include "diagramme/diagramm.h"
 #include "buch/buch.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
-#include "formbau.h"
-#include "recordset.h"
+#include "oberflaeche/formbau.h"
+#include "datenbank/recordset.h"
 
 #include <QGroupBox>
 #include <QPushButton>

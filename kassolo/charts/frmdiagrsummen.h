@@ -4,7 +4,7 @@
 // summendiagramm.h says what differs. Each reads table Summen of the open book through
 // a read-only connection of its own, carries the chart frame, the value-label switches
 // ("Optionen Text") and the data choice ("Daten Auswahl:"), and writes nothing to the book.
-#include "diagrammrahmen.h"
+#include "diagramme/diagrammrahmen.h"
 #include "charts/summendiagramm.h"
 
 #include <QVector>

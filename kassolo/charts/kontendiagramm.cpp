@@ -1,12 +1,12 @@
 #include "charts/kontendiagramm.h"
 
-#include "datenbank.h"
-#include "diagramm.h"
-#include "farben.h"
-#include "fehlertext.h"
-#include "monate.h"
-#include "recordset.h"
-#include "zahl.h"
+#include "datenbank/datenbank.h"
+#include "diagramme/diagramm.h"
+#include "grundwerte/farben.h"
+#include "datenbank/fehlertextdatenbank.h"
+#include "grundwerte/monate.h"
+#include "datenbank/recordset.h"
+#include "grundwerte/zahl.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>

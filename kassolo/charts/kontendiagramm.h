@@ -9,8 +9,8 @@
 // Every bar is a series of its own with one point; bar n, series n, legend entry n and bar
 // text n ("Label" + n) belong to the same row, a row with an empty name included.
 #include "buch/jahresbuch.h"
-#include "diagramm.h"
-#include "geld.h"
+#include "diagramme/diagramm.h"
+#include "grundwerte/geld.h"
 
 #include <QString>
 #include <QVector>

@@ -1,8 +1,8 @@
 #include "charts/kontenrahmen.h"
 
-#include "datenbank.h"
-#include "diagramm.h"
-#include "dialoge.h"
+#include "datenbank/datenbank.h"
+#include "diagramme/diagramm.h"
+#include "oberflaeche/dialoge.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
 #include "charts/kontendiagramm.h"

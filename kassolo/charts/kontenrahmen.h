@@ -4,7 +4,7 @@
 // the year windows, names or amounts), the chart-type and view clicks these windows have,
 // and the text values of their settings files. The windows derive from it and build
 // their chart in their constructor.
-#include "diagrammrahmen.h"
+#include "diagramme/diagrammrahmen.h"
 
 #include <QVector>
 #include <array>

@@ -2,9 +2,9 @@
 
 #include "charts/kontendiagramm.h"
 
-#include "diagramm.h"
-#include "farben.h"
-#include "recordset.h"
+#include "diagramme/diagramm.h"
+#include "grundwerte/farben.h"
+#include "datenbank/recordset.h"
 
 #include <QFontMetrics>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "import/anmeldung.h"
 
-#include "fensterliste.h"
+#include "oberflaeche/fensterliste.h"
 #include "import/frmimport.h"
 #include "mainwindow/hauptansicht.h"
 

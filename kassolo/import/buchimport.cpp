@@ -1,9 +1,9 @@
 #include "import/buchimport.h"
 
-#include "fehlertext.h"
+#include "datenbank/fehlertextdatenbank.h"
 #include "sums/summen.h"
 
-#include "dateikopie.h"
+#include "datenbank/dateikopie.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,8 +6,8 @@
 //  - the categories of another book of the current format are appended to the open one.
 // Both read the older book whole (through AltDatenbank, so Jet and SQLite files alike)
 // before anything is changed, and write in one transaction.
-#include "altdatenbank.h"
-#include "buchtabellen.h"
+#include "datenbank/altdatenbank.h"
+#include "datenbank/buchtabellen.h"
 #include "buch/jahresbuch.h"
 
 #include <QDateTime>

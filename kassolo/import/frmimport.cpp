@@ -6,13 +6,13 @@
 #include "import/buchimport.h"
 #include "mainwindow/hauptansicht.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "dateikopie.h"
-#include "dialoge.h"
-#include "formbau.h"
-#include "plattform.h"
-#include "twips.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "datenbank/dateikopie.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/plattform.h"
+#include "grundwerte/twips.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "itemized/anmeldung.h"
 
-#include "fensterliste.h"
+#include "oberflaeche/fensterliste.h"
 #include "itemized/einzelnachweise.h"
 #include "itemized/frmeinznw.h"
 #include "mainwindow/hauptansicht.h"

@@ -1,7 +1,7 @@
 #include "itemized/beschreibungen.h"
 
-#include "datengrid.h"
-#include "dialoge.h"
+#include "tabellen/datengrid.h"
+#include "oberflaeche/dialoge.h"
 #include "itemized/beschreibungsliste.h"
 #include "itemized/einzelnachweise.h"
 

@@ -1,8 +1,8 @@
 #include "itemized/beschreibungsliste.h"
 
-#include "ganzedatei.h"
-#include "plattform.h"
-#include "satzdatei.h"
+#include "dateien/ganzedatei.h"
+#include "grundwerte/plattform.h"
+#include "dateien/satzdatei.h"
 
 #include <QFile>
 

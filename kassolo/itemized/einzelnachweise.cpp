@@ -1,8 +1,8 @@
 #include "itemized/einzelnachweise.h"
 
-#include "datenbank.h"
-#include "datum.h"
-#include "monate.h"
+#include "datenbank/datenbank.h"
+#include "grundwerte/datum.h"
+#include "grundwerte/monate.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -5,10 +5,10 @@
 // and the empty-month rule (a first entry, the question whether to take the month amount
 // over). The window (frmeinznw.*) only shows what these functions decide.
 #include "buch/jahresbuch.h"
-#include "dialoge.h"
-#include "geld.h"
-#include "recordset.h"
-#include "zahl.h"
+#include "oberflaeche/dialoge.h"
+#include "grundwerte/geld.h"
+#include "datenbank/recordset.h"
+#include "grundwerte/zahl.h"
 
 #include <QDate>
 #include <QList>

@@ -1,15 +1,15 @@
 #include "itemized/einznwdruck.h"
 
 #include "buch/global.h"
-#include "datengrid.h"
-#include "datengridhtml.h"
-#include "dialoge.h"
-#include "farben.h"
-#include "flexgrid.h"
-#include "flexgridhtml.h"
-#include "htmlexport.h"
-#include "plattform.h"
-#include "tabellendruck.h"
+#include "tabellen/datengrid.h"
+#include "tabellen/datengridhtml.h"
+#include "oberflaeche/dialoge.h"
+#include "grundwerte/farben.h"
+#include "tabellen/flexgrid.h"
+#include "tabellen/flexgridhtml.h"
+#include "tabellen/htmlexport.h"
+#include "grundwerte/plattform.h"
+#include "tabellen/tabellendruck.h"
 
 #include <QSet>
 

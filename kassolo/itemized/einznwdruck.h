@@ -1,7 +1,7 @@
 #pragma once
 // Printing and HTML export of itemized statements: the year view (a FlexGrid) and the
 // entries of a month (a DatenGrid), whole or the selected rows.
-#include "htmlexport.h"
+#include "tabellen/htmlexport.h"
 
 #include <QString>
 #include <functional>

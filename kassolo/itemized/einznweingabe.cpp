@@ -1,14 +1,14 @@
 #include "itemized/einznweingabe.h"
 
-#include "datum.h"
+#include "grundwerte/datum.h"
 #include "buch/global.h"
-#include "datengrid.h"
-#include "dialoge.h"
-#include "farben.h"
+#include "tabellen/datengrid.h"
+#include "oberflaeche/dialoge.h"
+#include "grundwerte/farben.h"
 #include "itemized/beschreibungsliste.h"
 #include "itemized/einzelnachweise.h"
-#include "recordset.h"
-#include "zahl.h"
+#include "datenbank/recordset.h"
+#include "grundwerte/zahl.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "itemized/einznwjahr.h"
 
-#include "datum.h"
-#include "zahl.h"
+#include "grundwerte/datum.h"
+#include "grundwerte/zahl.h"
 
 #include <QDate>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #pragma once
 // The year view of a category's itemized statements as a table, built without a window.
 #include "buch/jahresbuch.h"
-#include "flextabelle.h"
+#include "tabellen/flextabelle.h"
 
 namespace kassolo {
 

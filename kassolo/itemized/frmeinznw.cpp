@@ -1,13 +1,13 @@
 #include "itemized/frmeinznw.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
 #include "buch/global.h"
 #include "categories/kontopflegelogik.h"
-#include "datengrid.h"
-#include "dialoge.h"
-#include "flexgrid.h"
-#include "formbau.h"
+#include "tabellen/datengrid.h"
+#include "oberflaeche/dialoge.h"
+#include "tabellen/flexgrid.h"
+#include "oberflaeche/formbau.h"
 #include "itemized/beschreibungen.h"
 #include "itemized/beschreibungsliste.h"
 #include "itemized/einzelnachweise.h"
@@ -15,9 +15,9 @@
 #include "itemized/einznweingabe.h"
 #include "itemized/einznwjahr.h"
 #include "itemized/monatsleiste.h"
-#include "plattform.h"
-#include "recordset.h"
-#include "twips.h"
+#include "grundwerte/plattform.h"
+#include "datenbank/recordset.h"
+#include "grundwerte/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -12,7 +12,7 @@
 // printing and export EinznwDruck's.
 #include "buch/buch.h"
 #include "buch/jahresbuch.h"
-#include "geld.h"
+#include "grundwerte/geld.h"
 #include "itemized/einzelnachweise.h"
 #include "itemized/einznwdruck.h"
 

@@ -1,8 +1,8 @@
 #include "itemized/monatsleiste.h"
 
-#include "bildknopf.h"
-#include "formbau.h"
-#include "monate.h"
+#include "oberflaeche/bildknopf.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/monate.h"
 
 #include <QPushButton>
 

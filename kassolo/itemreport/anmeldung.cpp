@@ -1,6 +1,6 @@
 #include "itemreport/anmeldung.h"
 
-#include "fensterliste.h"
+#include "oberflaeche/fensterliste.h"
 #include "itemreport/frmdetailsprint.h"
 #include "mainwindow/hauptansicht.h"
 

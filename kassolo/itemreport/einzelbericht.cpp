@@ -1,8 +1,8 @@
 #include "itemreport/einzelbericht.h"
 
 #include "itemized/einzelnachweise.h"
-#include "datum.h"
-#include "zahl.h"
+#include "grundwerte/datum.h"
+#include "grundwerte/zahl.h"
 
 #include <QDate>
 #include <algorithm>

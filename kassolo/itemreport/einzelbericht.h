@@ -6,9 +6,9 @@
 // their amounts as money, sorts them by date, runs the balance and the sums, and fills a
 // FlexTabelle from them; the window only shows what these functions give.
 #include "buch/jahresbuch.h"
-#include "flextabelle.h"
-#include "geld.h"
-#include "recordset.h"
+#include "tabellen/flextabelle.h"
+#include "grundwerte/geld.h"
+#include "datenbank/recordset.h"
 
 #include <QList>
 #include <QString>

@@ -9,18 +9,18 @@
 #include "monthview/anmeldung.h"
 #include "yearview/anmeldung.h"
 
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "buch/global.h"
 #include "buch/startlogik.h"
-#include "dialoge.h"
-#include "formbau.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
 #include "mainwindow/ansichten.h"
 #include "mainwindow/hauptbefehle.h"
 #include "mainwindow/hauptstarts.h"
-#include "plattform.h"
-#include "satzdatei.h"
+#include "grundwerte/plattform.h"
+#include "dateien/satzdatei.h"
 #include "sums/summen.h"
-#include "twips.h"
+#include "grundwerte/twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -6,12 +6,12 @@
 // given; it keeps what spans the frames.
 #include "buch/buch.h"
 #include "buch/jahresbuch.h"
-#include "datengrid.h"
-#include "fensterliste.h"
+#include "tabellen/datengrid.h"
+#include "oberflaeche/fensterliste.h"
 #include "mainwindow/ansichten.h"
 #include "mainwindow/hauptansicht.h"
 #include "mainwindow/kategorierahmen.h"
-#include "recordset.h"
+#include "datenbank/recordset.h"
 #include "sums/summen.h"
 
 #include <QMainWindow>

@@ -1,13 +1,13 @@
 #include "mainwindow/frmoptions.h"
 
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "buch/global.h"
-#include "datengrid.h"
-#include "dialoge.h"
-#include "farben.h"
-#include "formbau.h"
-#include "recordset.h"
-#include "satzdatei.h"
+#include "tabellen/datengrid.h"
+#include "oberflaeche/dialoge.h"
+#include "grundwerte/farben.h"
+#include "oberflaeche/formbau.h"
+#include "datenbank/recordset.h"
+#include "dateien/satzdatei.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "mainwindow/frmwaehrungsrechn.h"
 
-#include "barrierefrei.h"
-#include "formbau.h"
-#include "bildknopf.h"
-#include "twips.h"
-#include "zahl.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/formbau.h"
+#include "oberflaeche/bildknopf.h"
+#include "grundwerte/twips.h"
+#include "grundwerte/zahl.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "mainwindow/gridereignisse.h"
 
-#include "zahl.h"
+#include "grundwerte/zahl.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // What the category grids of the main window accept and show, without a window: the key
 // filter per column, the budget colour and the cell tips. The columns are the 43 of the
 // grid layout, by position.
-#include "geld.h"
+#include "grundwerte/geld.h"
 
 #include <QColor>
 #include <QString>

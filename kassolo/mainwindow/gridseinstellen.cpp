@@ -3,8 +3,8 @@
 #include "buch/buch.h"
 
 #include "buch/global.h"
-#include "datengrid.h"
-#include "farben.h"
+#include "tabellen/datengrid.h"
+#include "grundwerte/farben.h"
 
 namespace kassolo {
 

@@ -1,8 +1,8 @@
 #include "mainwindow/hauptbefehle.h"
 
 #include "buch/global.h"
-#include "datengrid.h"
-#include "dialoge.h"
+#include "tabellen/datengrid.h"
+#include "oberflaeche/dialoge.h"
 #include "mainwindow/frmmain.h"
 #include "sums/summen.h"
 

@@ -8,7 +8,7 @@
 // button "Auswahl"; the toolbar also carries its month list and year field.
 // The menus are built in hauptmenue.cpp, the toolbar in werkzeugleiste.cpp.
 #include "buch/jahresbuch.h"
-#include "formbau.h"
+#include "oberflaeche/formbau.h"
 
 #include <QObject>
 #include <functional>

@@ -1,8 +1,8 @@
 // The menu bar of the main window and the context menu of its category grids, one table
 // per menu.
 #include "buch/global.h"
-#include "dialoge.h"
-#include "formbau.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/hauptbefehle.h"
 #include "mainwindow/frmoptions.h"

@@ -1,12 +1,12 @@
 #include "mainwindow/hauptstarts.h"
 
-#include "dateikopie.h"
+#include "datenbank/dateikopie.h"
 
 #include "buch/global.h"
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "mainwindow/frmland.h"
 #include "mainwindow/frmmain.h"
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 #include "startwindow/programmangaben.h"
 #include "startwindow/frmwarlplus.h"
 #include "startwindow/programmstart.h"

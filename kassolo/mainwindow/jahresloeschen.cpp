@@ -1,8 +1,8 @@
 #include "mainwindow/jahresloeschen.h"
 
 #include "buch/global.h"
-#include "dialoge.h"
-#include "geld.h"
+#include "oberflaeche/dialoge.h"
+#include "grundwerte/geld.h"
 #include "mainwindow/frmmain.h"
 #include "sums/summen.h"
 

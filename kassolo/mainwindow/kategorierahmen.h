@@ -7,7 +7,7 @@
 // class builds each. What reaches over every kind (the sums of all months, the balance,
 // one message per fault) the frame asks of the main window through its signals.
 #include "buch/jahresbuch.h"
-#include "geld.h"
+#include "grundwerte/geld.h"
 #include "mainwindow/hauptansicht.h"
 
 #include <QFrame>

@@ -1,13 +1,13 @@
 // The toolbar of the main window: one click to the commands used most, the month steps
 // around the month list, and the done-marks selection.
-#include "bildknopf.h"
+#include "oberflaeche/bildknopf.h"
 #include "buch/global.h"
-#include "formbau.h"
+#include "oberflaeche/formbau.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/hauptbefehle.h"
 #include "mainwindow/hauptstarts.h"
-#include "monate.h"
-#include "twips.h"
+#include "grundwerte/monate.h"
+#include "grundwerte/twips.h"
 
 #include <QComboBox>
 #include <QLabel>

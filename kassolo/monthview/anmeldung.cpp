@@ -4,8 +4,8 @@
 #include "monthview/frmdruckvorschau.h"
 #include "monthview/frmspaltenauswahl.h"
 
-#include "dialoge.h"
-#include "fensterliste.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/fensterliste.h"
 #include "mainwindow/hauptansicht.h"
 
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "buch/buch.h"
 #include "buch/global.h"
-#include "monate.h"
+#include "grundwerte/monate.h"
 
 #include <QComboBox>
 #include <QDate>

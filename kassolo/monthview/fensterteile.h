@@ -2,7 +2,7 @@
 // What the month-overview windows share: places in twips, the month list, the window's
 // size kept within the screen, and the sources of their tables taken from the main window.
 #include "monthview/monatsuebersicht.h"
-#include "recordset.h"
+#include "datenbank/recordset.h"
 
 #include <QString>
 #include <functional>

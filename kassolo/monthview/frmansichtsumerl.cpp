@@ -3,15 +3,15 @@
 #include "monthview/fensterteile.h"
 #include "monthview/monatsuebersicht.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
 #include "buch/global.h"
-#include "dialoge.h"
-#include "flexgrid.h"
-#include "flextabelle.h"
-#include "formbau.h"
-#include "htmlexport.h"
-#include "tabellendruck.h"
+#include "oberflaeche/dialoge.h"
+#include "tabellen/flexgrid.h"
+#include "tabellen/flextabelle.h"
+#include "oberflaeche/formbau.h"
+#include "tabellen/htmlexport.h"
+#include "tabellen/tabellendruck.h"
 
 #include <QCheckBox>
 #include <QComboBox>

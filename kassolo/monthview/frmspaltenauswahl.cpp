@@ -2,16 +2,16 @@
 
 #include "monthview/fensterteile.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
 #include "buch/buch.h"
 #include "buch/global.h"
-#include "datengrid.h"
-#include "farben.h"
-#include "formbau.h"
-#include "monate.h"
+#include "tabellen/datengrid.h"
+#include "grundwerte/farben.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/monate.h"
 #include "sums/summen.h"
-#include "tabellendruck.h"
+#include "tabellen/tabellendruck.h"
 
 #include <QCheckBox>
 #include <QDate>

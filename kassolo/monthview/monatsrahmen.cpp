@@ -1,9 +1,9 @@
 #include "monthview/monatsrahmen.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
 #include "buch/global.h"
-#include "flexgrid.h"
+#include "tabellen/flexgrid.h"
 
 #include <QComboBox>
 #include <QLabel>

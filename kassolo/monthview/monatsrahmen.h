@@ -4,7 +4,7 @@
 // column kept at the window's right edge with the tables beside it, and the month picked
 // in the list passed on to the main window. Each window adds its own buttons and tables.
 #include "monthview/fensterteile.h"
-#include "recordset.h"
+#include "datenbank/recordset.h"
 
 #include <QDialog>
 #include <QList>

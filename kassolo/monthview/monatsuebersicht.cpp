@@ -1,8 +1,8 @@
 #include "monthview/monatsuebersicht.h"
 
-#include "flextabelle.h"
-#include "monate.h"
-#include "recordset.h"
+#include "tabellen/flextabelle.h"
+#include "grundwerte/monate.h"
+#include "datenbank/recordset.h"
 
 #include <QFont>
 

@@ -15,7 +15,7 @@
 // go into the cells as text with their decimals ("1234,5"); the amount columns show them
 // with "#,##0.##". A field without a value leaves its cell empty and adds nothing.
 #include "buch/jahresbuch.h"
-#include "geld.h"
+#include "grundwerte/geld.h"
 
 #include <QString>
 #include <array>

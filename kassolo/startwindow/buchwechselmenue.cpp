@@ -1,6 +1,6 @@
 #include "startwindow/buchwechselmenue.h"
 
-#include "frmabout.h"
+#include "oberflaeche/frmabout.h"
 #include "mainwindow/hauptansicht.h"
 #include "startwindow/frmoeffnen.h"
 #include "startwindow/programmangaben.h"

@@ -2,14 +2,14 @@
 
 #include "startwindow/jahresfeld.h"
 
-#include "barrierefrei.h"
-#include "formbau.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/formbau.h"
 #include "buch/buchdateien.h"
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
 #include "buch/startlogik.h"
-#include "dialoge.h"
-#include "twips.h"
+#include "oberflaeche/dialoge.h"
+#include "grundwerte/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "startwindow/frmauswahlusb.h"
 
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "buch/global.h"
-#include "formbau.h"
-#include "plattform.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/plattform.h"
 #include "startwindow/usbkopie.h"
-#include "twips.h"
+#include "grundwerte/twips.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "startwindow/frmlogin.h"
 
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "buch/global.h"
 #include "buch/passwort.h"
-#include "dialoge.h"
-#include "formbau.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

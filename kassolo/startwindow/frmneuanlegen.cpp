@@ -1,8 +1,8 @@
 #include "startwindow/frmneuanlegen.h"
 
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "buch/global.h"
-#include "formbau.h"
+#include "oberflaeche/formbau.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 #include "startwindow/frmneubenutzer.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "formbau.h"
-#include "twips.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/twips.h"
 
 #include <QApplication>
 #include <QKeyEvent>

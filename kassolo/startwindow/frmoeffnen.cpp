@@ -1,13 +1,13 @@
 #include "startwindow/frmoeffnen.h"
 
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "buch/global.h"
 #include "buch/buch.h"
 #include "buch/startlogik.h"
-#include "dialoge.h"
-#include "formbau.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
 #include "mainwindow/hauptansicht.h"
-#include "twips.h"
+#include "grundwerte/twips.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "startwindow/frmpasswort.h"
 
-#include "barrierefrei.h"
-#include "formbau.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/formbau.h"
 #include "buch/global.h"
 #include "buch/passwort.h"
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 
 #include <QApplication>
 #include <QCheckBox>

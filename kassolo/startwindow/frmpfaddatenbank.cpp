@@ -1,14 +1,14 @@
 #include "startwindow/frmpfaddatenbank.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
 #include "buch/global.h"
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "startwindow/frmsplash.h"
 #include "buch/startlogik.h"
-#include "formbau.h"
-#include "programm.h"
-#include "twips.h"
+#include "oberflaeche/formbau.h"
+#include "anwendung/programm.h"
+#include "grundwerte/twips.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

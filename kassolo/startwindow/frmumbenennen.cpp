@@ -2,14 +2,14 @@
 
 #include "startwindow/jahresfeld.h"
 
-#include "barrierefrei.h"
-#include "formbau.h"
-#include "bildknopf.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/formbau.h"
+#include "oberflaeche/bildknopf.h"
 #include "buch/buchdateien.h"
 #include "buch/global.h"
-#include "dialoge.h"
-#include "laufwerkordnerwahl.h"
-#include "twips.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/laufwerkordnerwahl.h"
+#include "grundwerte/twips.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -1,10 +1,10 @@
 #include "startwindow/frmwarlplus.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
 #include "buch/global.h"
-#include "formbau.h"
-#include "plattform.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/plattform.h"
 #include "startwindow/programmstart.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 // What Kassolo tells the suite's shared about box and desktop shortcut about itself.
-#include "frmabout.h"
-#include "verknuepfung.h"
+#include "oberflaeche/frmabout.h"
+#include "dateien/verknuepfung.h"
 
 namespace kassolo {
 

@@ -1,9 +1,9 @@
 #include "startwindow/startbefehle.h"
 
-#include "bildknopf.h"
+#include "oberflaeche/bildknopf.h"
 #include "buch/global.h"
-#include "dialoge.h"
-#include "plattform.h"
+#include "oberflaeche/dialoge.h"
+#include "grundwerte/plattform.h"
 #include "startwindow/frmpfaddatenbank.h"
 #include "startwindow/frmsplash.h"
 #include "startwindow/frmwarlplus.h"

@@ -1,10 +1,10 @@
 #include "startwindow/programmstart.h"
 
-#include "dateikopie.h"
+#include "datenbank/dateikopie.h"
 
 #include "buch/global.h"
-#include "plattform.h"
-#include "satzdatei.h"
+#include "grundwerte/plattform.h"
+#include "dateien/satzdatei.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
 #include "startwindow/usbkopie.h"
 
-#include "baumkopie.h"
-#include "dateiaufrufe.h"
-#include "dateikopie.h"
-#include "fehlertext.h"
+#include "dateien/baumkopie.h"
+#include "dateien/dateiaufrufe.h"
+#include "datenbank/dateikopie.h"
+#include "grundwerte/fehlertext.h"
 
 #include "accounts/konten.h"
 #include "buch/global.h"
 #include "buch/startlogik.h"
-#include "plattform.h"
-#include "zahl.h"
+#include "grundwerte/plattform.h"
+#include "grundwerte/zahl.h"
 
 #include "scribolo/dokument/briefordner.h"
 #include "verbrauch/jahr/verbrauchsordnerregel.h"

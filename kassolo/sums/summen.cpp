@@ -1,6 +1,6 @@
 #include "sums/summen.h"
 
-#include "monate.h"
+#include "grundwerte/monate.h"
 
 #include <QSqlQuery>
 

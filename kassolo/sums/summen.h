@@ -6,8 +6,8 @@
 //
 // Money is added as Geld and only formatted for display; a NULL amount counts as 0.
 #include "buch/jahresbuch.h"
-#include "datenbank.h"
-#include "recordset.h"
+#include "datenbank/datenbank.h"
+#include "datenbank/recordset.h"
 
 #include <QColor>
 #include <array>

@@ -1,6 +1,6 @@
 #include "yearview/anmeldung.h"
 
-#include "fensterliste.h"
+#include "oberflaeche/fensterliste.h"
 #include "mainwindow/hauptansicht.h"
 #include "yearview/frmjahrbetraege.h"
 #include "yearview/frmjahrtabelle.h"

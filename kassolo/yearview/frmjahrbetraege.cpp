@@ -1,15 +1,15 @@
 #include "yearview/frmjahrbetraege.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
 #include "buch/buch.h"
 #include "buch/global.h"
-#include "dialoge.h"
-#include "formbau.h"
-#include "monate.h"
-#include "plattform.h"
-#include "recordset.h"
-#include "twips.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/monate.h"
+#include "grundwerte/plattform.h"
+#include "datenbank/recordset.h"
+#include "grundwerte/twips.h"
 
 #include <QCheckBox>
 #include <QFile>

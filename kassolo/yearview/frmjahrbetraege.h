@@ -8,7 +8,7 @@
 #include "buch/jahresbuch.h"
 #include "yearview/jahresbetraege.h"
 
-#include "formbau.h"
+#include "oberflaeche/formbau.h"
 
 #include <QDialog>
 #include <array>

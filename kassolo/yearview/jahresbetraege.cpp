@@ -2,7 +2,7 @@
 
 #include "buch/jahresbuch.h"
 #include "categories/betragsrechnung.h"
-#include "recordset.h"
+#include "datenbank/recordset.h"
 
 namespace kassolo {
 

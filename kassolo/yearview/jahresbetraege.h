@@ -7,7 +7,7 @@
 //
 // It works on a record set that holds every category of the kind (the main window's,
 // switched to all rows while the editor is open). Amounts are added as Geld.
-#include "geld.h"
+#include "grundwerte/geld.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "yearview/jahrestabelle.h"
 
-#include "flextabelle.h"
-#include "monate.h"
-#include "recordset.h"
+#include "tabellen/flextabelle.h"
+#include "grundwerte/monate.h"
+#include "datenbank/recordset.h"
 #include "sums/summen.h"
-#include "zahl.h"
+#include "grundwerte/zahl.h"
 
 #include <QVector>
 #include <algorithm>

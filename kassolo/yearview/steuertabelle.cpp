@@ -1,11 +1,11 @@
 #include "yearview/steuertabelle.h"
 
 #include "buch/jahresbuch.h"
-#include "flextabelle.h"
-#include "geld.h"
-#include "monate.h"
-#include "recordset.h"
-#include "zahl.h"
+#include "tabellen/flextabelle.h"
+#include "grundwerte/geld.h"
+#include "grundwerte/monate.h"
+#include "datenbank/recordset.h"
+#include "grundwerte/zahl.h"
 
 namespace kassolo {
 

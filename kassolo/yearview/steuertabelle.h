@@ -3,7 +3,7 @@
 // kinds whose flag Steuer is set, with its twelve month amounts and its year sum, then
 // two empty rows and one total row; header, colours, lines and number formats as the
 // tax window shows, prints and exports them.
-#include "datenbank.h"
+#include "datenbank/datenbank.h"
 
 #include <QDate>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "konfig/frmicon.h"
 #include "konfig/frmpruefen.h"
 
-#include "fensterliste.h"
+#include "oberflaeche/fensterliste.h"
 
 #include <QPointer>
 #include <memory>

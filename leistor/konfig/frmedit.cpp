@@ -9,13 +9,13 @@
 #include "leiste/programmicon.h"
 #include "mainwindow/leistenansicht.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "dialoge.h"
-#include "formbau.h"
-#include "laufwerkordnerwahl.h"
-#include "plattform.h"
-#include "twips.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "oberflaeche/laufwerkordnerwahl.h"
+#include "grundwerte/plattform.h"
+#include "grundwerte/twips.h"
 
 #include <QComboBox>
 #include <QDir>

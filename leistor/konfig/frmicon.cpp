@@ -4,11 +4,11 @@
 #include "leiste/leistendateien.h"
 #include "leiste/programmicon.h"
 
-#include "barrierefrei.h"
-#include "dialoge.h"
-#include "formbau.h"
-#include "laufwerkordnerwahl.h"
-#include "twips.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "oberflaeche/laufwerkordnerwahl.h"
+#include "grundwerte/twips.h"
 
 #include <QComboBox>
 #include <QDate>

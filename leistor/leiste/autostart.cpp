@@ -1,7 +1,7 @@
 #include "leiste/autostart.h"
 
-#include "ganzedatei.h"
-#include "plattform.h"
+#include "dateien/ganzedatei.h"
+#include "grundwerte/plattform.h"
 
 #include <QDir>
 #include <QFile>

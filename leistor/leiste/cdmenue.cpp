@@ -1,6 +1,6 @@
 #include "leiste/cdmenue.h"
 
-#include "cdlaufwerk.h"
+#include "dateien/cdlaufwerk.h"
 
 namespace leistor {
 

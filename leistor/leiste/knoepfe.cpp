@@ -3,7 +3,7 @@
 #include "leiste/leistendateien.h"
 #include "leiste/zustand.h"
 
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 
 #include <QDir>
 #include <QFile>

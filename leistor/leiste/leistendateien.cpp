@@ -1,8 +1,8 @@
 #include "leiste/leistendateien.h"
 
-#include "dateikopie.h"
-#include "plattform.h"
-#include "satzdatei.h"
+#include "datenbank/dateikopie.h"
+#include "grundwerte/plattform.h"
+#include "dateien/satzdatei.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "leiste/programmicon.h"
 
-#include "dateikopie.h"
-#include "icodatei.h"
-#include "plattform.h"
+#include "datenbank/dateikopie.h"
+#include "dateien/icodatei.h"
+#include "grundwerte/plattform.h"
 
 #include <QDir>
 #include <QDirIterator>

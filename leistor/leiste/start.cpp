@@ -2,7 +2,7 @@
 
 #include "leiste/leistendateien.h"
 
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 
 #include <QDir>
 

@@ -2,10 +2,10 @@
 
 #include "mainwindow/leistenknopf.h"
 
-#include "barrierefrei.h"
-#include "dialoge.h"
-#include "plattform.h"
-#include "twips.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/dialoge.h"
+#include "grundwerte/plattform.h"
+#include "grundwerte/twips.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

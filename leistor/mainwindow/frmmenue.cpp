@@ -1,10 +1,10 @@
 #include "mainwindow/frmmenue.h"
 
-#include "barrierefrei.h"
-#include "cdlaufwerk.h"
-#include "dialoge.h"
-#include "formbau.h"
-#include "plattform.h"
+#include "oberflaeche/barrierefrei.h"
+#include "dateien/cdlaufwerk.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/plattform.h"
 
 #include <QAction>
 #include <QMenu>

@@ -7,8 +7,8 @@
 #include "mainwindow/frmmenue.h"
 #include "mainwindow/leistenknopf.h"
 
-#include "dialoge.h"
-#include "programm.h"
+#include "oberflaeche/dialoge.h"
+#include "anwendung/programm.h"
 
 #include <QMenu>
 

@@ -6,7 +6,7 @@
 #include "leiste/zustand.h"
 #include "mainwindow/leistenansicht.h"
 
-#include "fensterliste.h"
+#include "oberflaeche/fensterliste.h"
 
 #include <QObject>
 #include <memory>

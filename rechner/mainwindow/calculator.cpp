@@ -2,14 +2,14 @@
 
 #include "mainwindow/frmhilfe.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "dialoge.h"
-#include "druckvorschau.h"
-#include "formbau.h"
-#include "textsteuerung.h"
-#include "twips.h"
-#include "zahl.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "oberflaeche/dialoge.h"
+#include "textsteuerung/druckvorschau.h"
+#include "oberflaeche/formbau.h"
+#include "textsteuerung/textsteuerung.h"
+#include "grundwerte/twips.h"
+#include "grundwerte/zahl.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #include "mainwindow/frmhilfe.h"
 
-#include "barrierefrei.h"
-#include "formbau.h"
-#include "twips.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/twips.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "rechnung/rechenwerk.h"
 
-#include "zahl.h"
+#include "grundwerte/zahl.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "dokument/adresssuche.h"
 #include "dokument/briefordner.h"
 
-#include "datenbank.h"
-#include "dateikopie.h"
-#include "plattform.h"
-#include "satzdatei.h"
+#include "datenbank/datenbank.h"
+#include "datenbank/dateikopie.h"
+#include "grundwerte/plattform.h"
+#include "dateien/satzdatei.h"
 
 #include <QFile>
 #include <QFileInfo>

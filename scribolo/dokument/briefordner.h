@@ -4,7 +4,7 @@
 // to a stick, which puts them where Scribolo started from the stick reads them, and its
 // start, which hands the letter folder over) includes this header by its program folder
 // ("scribolo/dokument/briefordner.h") and asks the same rule without linking Scribolo.
-#include "programm.h"
+#include "anwendung/programm.h"
 
 #include <QString>
 #include <QStringList>

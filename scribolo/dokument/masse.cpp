@@ -1,7 +1,7 @@
 #include "dokument/masse.h"
 
-#include "textdokument.h"
-#include "zahl.h"
+#include "textmodell/textdokument.h"
+#include "grundwerte/zahl.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "dokument/speicherorte.h"
 
-#include "dateikopie.h"
-#include "satzdatei.h"
+#include "datenbank/dateikopie.h"
+#include "dateien/satzdatei.h"
 
 #include <QDir>
 #include <QFileInfo>

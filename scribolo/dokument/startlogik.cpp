@@ -1,11 +1,11 @@
 #include "dokument/startlogik.h"
 
-#include "dateikopie.h"
+#include "datenbank/dateikopie.h"
 #include "dokument/adresssuche.h"
 #include "dokument/briefordner.h"
 #include "dokument/global.h"
-#include "plattform.h"
-#include "satzdatei.h"
+#include "grundwerte/plattform.h"
+#include "dateien/satzdatei.h"
 
 #include <QDir>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "labels/anmeldung.h"
 
 #include "dokument/briefablage.h"
-#include "fensterliste.h"
+#include "oberflaeche/fensterliste.h"
 #include "mainwindow/rahmenansicht.h"
 
 #include "labels/frmadressenauswaehlen.h"

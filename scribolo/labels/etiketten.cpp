@@ -1,7 +1,7 @@
 #include "labels/etiketten.h"
 
-#include "recordset.h"
-#include "textsteuerung.h"
+#include "datenbank/recordset.h"
+#include "textsteuerung/textsteuerung.h"
 
 #include <QRegularExpression>
 #include <QTextCursor>

@@ -1,10 +1,10 @@
 #include "labels/frmadressenauswaehlen.h"
 
-#include "barrierefrei.h"
-#include "dialoge.h"
-#include "formbau.h"
-#include "recordset.h"
-#include "twips.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "datenbank/recordset.h"
+#include "grundwerte/twips.h"
 
 #include "labels/frmhilfeetikett.h"
 #include "letters/adressdatenbank.h"

@@ -1,11 +1,11 @@
 #include "labels/frmbriefkuvert.h"
 
-#include "barrierefrei.h"
-#include "dialoge.h"
-#include "formbau.h"
-#include "recordset.h"
-#include "textsteuerung.h"
-#include "twips.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "datenbank/recordset.h"
+#include "textsteuerung/textsteuerung.h"
+#include "grundwerte/twips.h"
 
 #include "labels/kuvert.h"
 #include "letters/adressdatenbank.h"

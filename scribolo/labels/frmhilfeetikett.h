@@ -1,7 +1,7 @@
 #pragma once
 // "Hilfe Etiketten": a picture of the label window with numbered callouts and what each
 // number does, drawn from the window itself. A click or a typing key closes it.
-#include "hilfebild.h"
+#include "oberflaeche/hilfebild.h"
 
 namespace scribolo {
 

@@ -1,8 +1,8 @@
 #include "labels/kuvert.h"
 
-#include "textdokument.h"
-#include "textinhalt.h"
-#include "textsteuerung.h"
+#include "textmodell/textdokument.h"
+#include "textmodell/textinhalt.h"
+#include "textsteuerung/textsteuerung.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

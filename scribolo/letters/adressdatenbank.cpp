@@ -1,6 +1,6 @@
 #include "letters/adressdatenbank.h"
 
-#include "recordset.h"
+#include "datenbank/recordset.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>

@@ -3,7 +3,7 @@
 // user's letterhead (Briefkopf) and three letter options (Optionen). The word processor
 // never creates a table or field; it opens only a file that holds the three tables, adds
 // and deletes rows of Addressen and writes the fields of the rows it shows.
-#include "datenbank.h"
+#include "datenbank/datenbank.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "letters/adresswahl.h"
 
-#include "dialoge.h"
-#include "formbau.h"
-#include "recordset.h"
-#include "twips.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "datenbank/recordset.h"
+#include "grundwerte/twips.h"
 
 #include "letters/adressdatenbank.h"
 #include "letters/formteile.h"

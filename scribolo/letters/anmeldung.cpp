@@ -1,10 +1,10 @@
 #include "letters/anmeldung.h"
 
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "dokument/briefablage.h"
-#include "fensterliste.h"
+#include "oberflaeche/fensterliste.h"
 #include "mainwindow/rahmenansicht.h"
-#include "textsteuerung.h"
+#include "textsteuerung/textsteuerung.h"
 
 #include "letters/briefbau.h"
 #include "letters/frmbausteine.h"

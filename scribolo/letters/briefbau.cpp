@@ -1,10 +1,10 @@
 #include "letters/briefbau.h"
 
 #include "letters/textbaustein.h"
-#include "monate.h"
-#include "textdokument.h"
-#include "textformate.h"
-#include "textsteuerung.h"
+#include "grundwerte/monate.h"
+#include "textmodell/textdokument.h"
+#include "textformate/textformate.h"
+#include "textsteuerung/textsteuerung.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

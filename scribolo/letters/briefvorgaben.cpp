@@ -1,9 +1,9 @@
 #include "letters/briefvorgaben.h"
 
-#include "dialoge.h"
-#include "formbau.h"
-#include "twips.h"
-#include "zahl.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/twips.h"
+#include "grundwerte/zahl.h"
 
 #include "letters/briefdaten.h"
 #include "letters/fonttext.h"

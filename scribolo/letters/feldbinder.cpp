@@ -1,7 +1,7 @@
 #include "letters/feldbinder.h"
 
-#include "dialoge.h"
-#include "recordset.h"
+#include "oberflaeche/dialoge.h"
+#include "datenbank/recordset.h"
 
 #include <QCheckBox>
 #include <QComboBox>

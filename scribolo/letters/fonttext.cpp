@@ -1,7 +1,7 @@
 #include "letters/fonttext.h"
 
-#include "satzdatei.h"
-#include "zahl.h"
+#include "dateien/satzdatei.h"
+#include "grundwerte/zahl.h"
 
 namespace scribolo {
 

@@ -1,10 +1,10 @@
 #include "letters/formteile.h"
 
-#include "formbau.h"
+#include "oberflaeche/formbau.h"
 #include "letters/briefdaten.h"
 #include "letters/feldbinder.h"
 #include "letters/textbaustein.h"
-#include "zahl.h"
+#include "grundwerte/zahl.h"
 
 #include <QApplication>
 #include <QCheckBox>

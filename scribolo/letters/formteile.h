@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QStyle>
 
-#include "formbau.h"
+#include "oberflaeche/formbau.h"
 
 #include <QList>
 

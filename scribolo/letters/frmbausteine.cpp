@@ -1,10 +1,10 @@
 #include "letters/frmbausteine.h"
 
-#include "barrierefrei.h"
-#include "dialoge.h"
-#include "formbau.h"
-#include "twips.h"
-#include "zahl.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/twips.h"
+#include "grundwerte/zahl.h"
 
 #include "letters/fonttext.h"
 #include "letters/formteile.h"

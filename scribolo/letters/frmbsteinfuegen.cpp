@@ -1,10 +1,10 @@
 #include "letters/frmbsteinfuegen.h"
 
-#include "barrierefrei.h"
-#include "dialoge.h"
-#include "formbau.h"
-#include "textsteuerung.h"
-#include "twips.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "textsteuerung/textsteuerung.h"
+#include "grundwerte/twips.h"
 
 #include "letters/frmbausteine.h"
 #include "letters/formteile.h"

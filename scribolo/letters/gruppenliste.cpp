@@ -1,6 +1,6 @@
 #include "letters/gruppenliste.h"
 
-#include "satzdatei.h"
+#include "dateien/satzdatei.h"
 
 #include <QFileInfo>
 

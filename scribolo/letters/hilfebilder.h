@@ -1,7 +1,7 @@
 #pragma once
 // The help pictures of the letters: a window of the program, drawn with sample entries,
 // and callouts that explain its parts. Only Escape or a click closes them.
-#include "hilfebild.h"
+#include "oberflaeche/hilfebild.h"
 
 #include <QPixmap>
 #include <QPoint>

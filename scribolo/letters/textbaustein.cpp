@@ -1,6 +1,6 @@
 #include "letters/textbaustein.h"
 
-#include "satzdatei.h"
+#include "dateien/satzdatei.h"
 
 #include <QFile>
 #include <cmath>

@@ -1,13 +1,13 @@
 #include "mainwindow/anmeldung.h"
 
-#include "druckvorschau.h"
-#include "fensterliste.h"
+#include "textsteuerung/druckvorschau.h"
+#include "oberflaeche/fensterliste.h"
 #include "mainwindow/einfuegedialoge.h"
 #include "mainwindow/frminfo.h"
 #include "mainwindow/rahmenansicht.h"
 #include "mainwindow/seitendialoge.h"
 #include "mainwindow/steuerdialoge.h"
-#include "textsteuerung.h"
+#include "textsteuerung/textsteuerung.h"
 
 namespace scribolo {
 

@@ -1,15 +1,15 @@
 #include "mainwindow/dateien.h"
 
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "dokument/dateinamen.h"
 #include "dokument/dateistand.h"
 #include "dokument/global.h"
 #include "dokument/speicherorte.h"
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 #include "mainwindow/frmmdichild.h"
 #include "mainwindow/frmmdiparent.h"
-#include "textformate.h"
-#include "textsteuerung.h"
+#include "textformate/textformate.h"
+#include "textsteuerung/textsteuerung.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,17 +1,17 @@
 // The document window's commands on fields, headers and footers, lists, tables, images,
 // the magnifier, and the control's notifications.
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "dokument/global.h"
 #include "dokument/masse.h"
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 #include "mainwindow/einfuegedialoge.h"
 #include "mainwindow/frmmdichild.h"
 #include "mainwindow/frmmdiparent.h"
 #include "mainwindow/leisten.h"
-#include "textdokument.h"
-#include "textformate.h"
-#include "textsteuerung.h"
-#include "twips.h"
+#include "textmodell/textdokument.h"
+#include "textformate/textformate.h"
+#include "textsteuerung/textsteuerung.h"
+#include "grundwerte/twips.h"
 
 #include <QAction>
 #include <QDate>

@@ -1,13 +1,13 @@
 // The menus of a document window. Each entry hands over to the frame, the file commands
 // or the commands on the active document at once.
-#include "formbau.h"
+#include "oberflaeche/formbau.h"
 #include "mainwindow/dateien.h"
 #include "mainwindow/frmmdichild.h"
 #include "mainwindow/frmmdiparent.h"
 #include "mainwindow/mimetyp.h"
 #include "mainwindow/leisten.h"
-#include "fensterliste.h"
-#include "textsteuerung.h"
+#include "oberflaeche/fensterliste.h"
+#include "textsteuerung/textsteuerung.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,13 +1,13 @@
 #include "mainwindow/einfuegedialoge.h"
 
-#include "barrierefrei.h"
-#include "dialoge.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/dialoge.h"
 #include "dokument/masse.h"
-#include "formbau.h"
-#include "textdokument.h"
-#include "textinhalt.h"
-#include "textsteuerung.h"
-#include "twips.h"
+#include "oberflaeche/formbau.h"
+#include "textmodell/textdokument.h"
+#include "textmodell/textinhalt.h"
+#include "textsteuerung/textsteuerung.h"
+#include "grundwerte/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

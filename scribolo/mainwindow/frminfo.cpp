@@ -1,11 +1,11 @@
 #include "mainwindow/frminfo.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "dialoge.h"
-#include "formbau.h"
-#include "frmabout.h"
-#include "twips.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "oberflaeche/frmabout.h"
+#include "grundwerte/twips.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,12 +1,12 @@
 #include "mainwindow/frmmdichild.h"
 
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "mainwindow/dateien.h"
 #include "mainwindow/frmmdiparent.h"
 #include "mainwindow/leisten.h"
-#include "textdokument.h"
-#include "textsteuerung.h"
-#include "twips.h"
+#include "textmodell/textdokument.h"
+#include "textsteuerung/textsteuerung.h"
+#include "grundwerte/twips.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>

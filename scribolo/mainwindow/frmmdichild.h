@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include "dokument/dateistand.h"
-#include "formbau.h"
+#include "oberflaeche/formbau.h"
 #include <functional>
 #include <vector>
 

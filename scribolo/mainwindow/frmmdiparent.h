@@ -5,7 +5,7 @@
 // Everything that works on "the active document" reaches it through ActiveForm(); the
 // windows opened over the frame see it through Rahmenansicht.
 #include "dokument/briefablage.h"
-#include "fensterliste.h"
+#include "oberflaeche/fensterliste.h"
 #include "mainwindow/rahmenansicht.h"
 
 #include <QMainWindow>

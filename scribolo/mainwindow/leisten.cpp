@@ -1,10 +1,10 @@
 #include "mainwindow/leisten.h"
 
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "dokument/masse.h"
-#include "textdokument.h"
-#include "textsteuerung.h"
-#include "twips.h"
+#include "textmodell/textdokument.h"
+#include "textsteuerung/textsteuerung.h"
+#include "grundwerte/twips.h"
 
 #include <QAction>
 #include <QComboBox>

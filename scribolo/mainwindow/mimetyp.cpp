@@ -1,11 +1,11 @@
 #include "mainwindow/mimetyp.h"
 
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "dokument/global.h"
 #include "dokument/speicherorte.h"
-#include "ganzedatei.h"
-#include "plattform.h"
-#include "verknuepfung.h"
+#include "dateien/ganzedatei.h"
+#include "grundwerte/plattform.h"
+#include "dateien/verknuepfung.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,11 +1,11 @@
 #include "mainwindow/seitendialoge.h"
 
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "dokument/masse.h"
-#include "formbau.h"
-#include "textsteuerung.h"
-#include "twips.h"
-#include "zahl.h"
+#include "oberflaeche/formbau.h"
+#include "textsteuerung/textsteuerung.h"
+#include "grundwerte/twips.h"
+#include "grundwerte/zahl.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "mainwindow/steuerdialoge.h"
 
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "dokument/global.h"
 #include "dokument/masse.h"
-#include "textdokument.h"
-#include "textsteuerung.h"
+#include "textmodell/textdokument.h"
+#include "textsteuerung/textsteuerung.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "serial/anmeldung.h"
 
 #include "dokument/briefablage.h"
-#include "fensterliste.h"
+#include "oberflaeche/fensterliste.h"
 #include "mainwindow/rahmenansicht.h"
 #include "serial/frmhilfeserienbrief.h"
 #include "serial/frmserienposmaro.h"

@@ -1,6 +1,6 @@
 #include "serial/serienbrief.h"
 
-#include "zahl.h"
+#include "grundwerte/zahl.h"
 
 #include <climits>
 #include <cmath>

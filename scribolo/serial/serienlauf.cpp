@@ -2,13 +2,13 @@
 // printed through one document window as one print job, or opened as documents of their own.
 #include "serial/frmserienposmaro.h"
 
-#include "dialoge.h"
-#include "recordset.h"
-#include "seitenmaler.h"
-#include "textdokument.h"
-#include "textformate.h"
-#include "textsteuerung.h"
-#include "zahl.h"
+#include "oberflaeche/dialoge.h"
+#include "datenbank/recordset.h"
+#include "drucken/seitenmaler.h"
+#include "textmodell/textdokument.h"
+#include "textformate/textformate.h"
+#include "textsteuerung/textsteuerung.h"
+#include "grundwerte/zahl.h"
 
 #include "letters/adressdatenbank.h"
 #include "letters/adresswahl.h"

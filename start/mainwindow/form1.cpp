@@ -1,11 +1,11 @@
 #include "mainwindow/form1.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "dialoge.h"
-#include "formbau.h"
-#include "plattform.h"
-#include "twips.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/plattform.h"
+#include "grundwerte/twips.h"
 
 #include <QHideEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "suche/cfindfile.h"
 
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -2,7 +2,7 @@
 // What the start menu decides without its window: where it searches (the drive it runs
 // from), which of the suite's programs it found and which start buttons that gives, the
 // label beside them, the click sound, the web address of the band and the start itself.
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 
 #include <QString>
 #include <QStringList>

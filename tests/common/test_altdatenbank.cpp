@@ -1,5 +1,5 @@
-#include "altdatenbank.h"
-#include "recordset.h"
+#include "datenbank/altdatenbank.h"
+#include "datenbank/recordset.h"
 #include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 

@@ -1,5 +1,5 @@
 #include "absturz.h"
-#include "baumkopie.h"
+#include "dateien/baumkopie.h"
 #include "gemeinsam/dateien.h"
 #include "gemeinsam/exfatstick.h"
 #include "gemeinsam/fatregeln.h"

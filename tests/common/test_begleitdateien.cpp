@@ -1,5 +1,5 @@
-#include "begleitdateien.h"
-#include "fehlertext.h"
+#include "datenbank/begleitdateien.h"
+#include "grundwerte/fehlertext.h"
 #include "gemeinsam/schreibfehler.h"
 #include "testrahmen.h"
 

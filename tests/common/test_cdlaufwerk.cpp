@@ -1,4 +1,4 @@
-#include "cdlaufwerk.h"
+#include "dateien/cdlaufwerk.h"
 #include "testrahmen.h"
 
 #include <QScopeGuard>

@@ -1,4 +1,4 @@
-#include "csvdatei.h"
+#include "dateien/csvdatei.h"
 #include "testrahmen.h"
 
 #include <QFile>

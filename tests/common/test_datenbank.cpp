@@ -1,6 +1,6 @@
-#include "datenbank.h"
-#include "datengrid.h"
-#include "recordset.h"
+#include "datenbank/datenbank.h"
+#include "tabellen/datengrid.h"
+#include "datenbank/recordset.h"
 #include "testrahmen.h"
 
 #include <QCryptographicHash>

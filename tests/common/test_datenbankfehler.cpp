@@ -2,12 +2,13 @@
 // text ("attempt to write a readonly database", "database is locked", "database or disk
 // is full"): a read-only file, a file another connection holds for its change, a file
 // that may not grow, a full disk.
-#include "datenbank.h"
-#include "fehlertext.h"
+#include "datenbank/datenbank.h"
+#include "datenbank/fehlertextdatenbank.h"
+#include "grundwerte/fehlertext.h"
 #include "gemeinsam/dateien.h"
 #include "gemeinsam/schreibfehler.h"
 #include "gemeinsam/systemfehler.h"
-#include "recordset.h"
+#include "datenbank/recordset.h"
 #include "testrahmen.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "datum.h"
+#include "grundwerte/datum.h"
 #include "testrahmen.h"
 
 #include <QVariant>

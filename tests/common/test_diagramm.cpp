@@ -1,7 +1,7 @@
-#include "diagramm.h"
-#include "diagrammansicht.h"
-#include "diagrammrahmen.h"
-#include "dialoge.h"
+#include "diagramme/diagramm.h"
+#include "diagramme/diagrammansicht.h"
+#include "diagramme/diagrammrahmen.h"
+#include "oberflaeche/dialoge.h"
 #include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 

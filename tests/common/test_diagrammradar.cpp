@@ -1,7 +1,7 @@
 // The chart layer's radar types, its empty points and the size text of a chart.
-#include "diagramm.h"
-#include "diagrammansicht.h"
-#include "diagrammrahmen.h"
+#include "diagramme/diagramm.h"
+#include "diagramme/diagrammansicht.h"
+#include "diagramme/diagrammrahmen.h"
 #include "testrahmen.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "dialoge.h"
-#include "programm.h"
+#include "oberflaeche/dialoge.h"
+#include "anwendung/programm.h"
 #include "testrahmen.h"
 
 #include <QAbstractItemModel>

@@ -2,10 +2,10 @@
 // never leads a save or an opening to a file or an address it has no business with.
 #include "gemeinsam/dateien.h"
 #include "testrahmen.h"
-#include "textdokument.h"
+#include "textmodell/textdokument.h"
 #include "textfixture.h"
-#include "textformate.h"
-#include "textinhalt.h"
+#include "textformate/textformate.h"
+#include "textmodell/textinhalt.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "druckvorschau.h"
+#include "textsteuerung/druckvorschau.h"
 #include "testrahmen.h"
 #include "textfixture.h"
 
-#include "seitenmaler.h"
-#include "textsteuerung.h"
-#include "twips.h"
+#include "drucken/seitenmaler.h"
+#include "textsteuerung/textsteuerung.h"
+#include "grundwerte/twips.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,9 +1,10 @@
 // The system's and Qt's English details of a failure reach the user as German sentences,
 // after the message's own German sentence.
-#include "csvdatei.h"
-#include "fehlertext.h"
-#include "textdokument.h"
-#include "textformate.h"
+#include "dateien/csvdatei.h"
+#include "datenbank/fehlertextdatenbank.h"
+#include "grundwerte/fehlertext.h"
+#include "textmodell/textdokument.h"
+#include "textformate/textformate.h"
 #include "testrahmen.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "testrahmen.h"
 
-#include "flexgridhtml.h"
+#include "tabellen/flexgridhtml.h"
 
 #include <QCoreApplication>
 #include <QDir>

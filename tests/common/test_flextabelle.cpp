@@ -3,17 +3,17 @@
 #include "gemeinsam/druckbedienung.h"
 #include "gemeinsam/pdftext.h"
 
-#include "barrierefrei.h"
-#include "datenbank.h"
-#include "datengrid.h"
-#include "datengridhtml.h"
-#include "dialoge.h"
-#include "farben.h"
-#include "flexgrid.h"
-#include "flexgridhtml.h"
-#include "flextabelle.h"
-#include "recordset.h"
-#include "tabellendruck.h"
+#include "oberflaeche/barrierefrei.h"
+#include "datenbank/datenbank.h"
+#include "tabellen/datengrid.h"
+#include "tabellen/datengridhtml.h"
+#include "oberflaeche/dialoge.h"
+#include "grundwerte/farben.h"
+#include "tabellen/flexgrid.h"
+#include "tabellen/flexgridhtml.h"
+#include "tabellen/flextabelle.h"
+#include "datenbank/recordset.h"
+#include "tabellen/tabellendruck.h"
 
 #include <QFile>
 #include <QFileInfo>

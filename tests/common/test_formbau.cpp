@@ -1,6 +1,6 @@
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "formbau.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "oberflaeche/formbau.h"
 #include "testrahmen.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
-#include "formbau.h"
-#include "formgroesse.h"
+#include "oberflaeche/formbau.h"
+#include "oberflaeche/formgroesse.h"
 #include "testrahmen.h"
-#include "twips.h"
+#include "grundwerte/twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

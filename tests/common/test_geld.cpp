@@ -1,4 +1,4 @@
-#include "geld.h"
+#include "grundwerte/geld.h"
 #include "testrahmen.h"
 
 #include <cmath>

@@ -3,10 +3,10 @@
 // was written, so that a second save equals the first.
 #include "gemeinsam/dateien.h"
 #include "testrahmen.h"
-#include "textdokument.h"
+#include "textmodell/textdokument.h"
 #include "textfixture.h"
-#include "textformate.h"
-#include "textinhalt.h"
+#include "textformate/textformate.h"
+#include "textmodell/textinhalt.h"
 
 #include <QDir>
 #include <QTextBlock>

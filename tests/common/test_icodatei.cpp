@@ -1,4 +1,4 @@
-#include "icodatei.h"
+#include "dateien/icodatei.h"
 #include "testrahmen.h"
 
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "monate.h"
+#include "grundwerte/monate.h"
 #include "testrahmen.h"
 
 #include <QSet>

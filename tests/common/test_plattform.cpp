@@ -1,4 +1,4 @@
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 #include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 

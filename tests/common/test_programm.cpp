@@ -1,7 +1,7 @@
 #include "gemeinsam/dateien.h"
-#include "plattform.h"
-#include "programm.h"
-#include "satzdatei.h"
+#include "grundwerte/plattform.h"
+#include "anwendung/programm.h"
+#include "dateien/satzdatei.h"
 #include "testrahmen.h"
 
 #include <QAbstractButton>

@@ -3,12 +3,12 @@
 // read, comes back through our writer and is read again the same; what it cannot hold is
 // named once.
 #include "gemeinsam/dateien.h"
-#include "rtf.h"
+#include "textformate/rtf.h"
 #include "testrahmen.h"
-#include "textdokument.h"
+#include "textmodell/textdokument.h"
 #include "textfixture.h"
-#include "textformate.h"
-#include "textinhalt.h"
+#include "textformate/textformate.h"
+#include "textmodell/textinhalt.h"
 
 #include <QElapsedTimer>
 #include <QTextBlock>

@@ -1,8 +1,8 @@
-#include "rtf.h"
+#include "textformate/rtf.h"
 #include "testrahmen.h"
-#include "textdokument.h"
-#include "textformate.h"
-#include "textinhalt.h"
+#include "textmodell/textdokument.h"
+#include "textformate/textformate.h"
+#include "textmodell/textinhalt.h"
 
 #include <QRegularExpression>
 #include <QTextBlock>

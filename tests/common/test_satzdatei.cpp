@@ -1,4 +1,4 @@
-#include "satzdatei.h"
+#include "dateien/satzdatei.h"
 #include "testrahmen.h"
 
 #include <QFile>

@@ -1,13 +1,13 @@
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "gemeinsam/dateien.h"
-#include "rtf.h"
-#include "tabellengrenzen.h"
+#include "textformate/rtf.h"
+#include "textmodell/tabellengrenzen.h"
 #include "testrahmen.h"
-#include "textdokument.h"
-#include "textformate.h"
-#include "textinhalt.h"
-#include "textsteuerung.h"
-#include "zwischenablage.h"
+#include "textmodell/textdokument.h"
+#include "textformate/textformate.h"
+#include "textmodell/textinhalt.h"
+#include "textsteuerung/textsteuerung.h"
+#include "textsteuerung/zwischenablage.h"
 
 #include <QApplication>
 #include <QClipboard>

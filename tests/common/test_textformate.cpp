@@ -1,11 +1,11 @@
-#include "rtf.h"
-#include "seitenmaler.h"
+#include "textformate/rtf.h"
+#include "drucken/seitenmaler.h"
 #include "gemeinsam/dateien.h"
 #include "testrahmen.h"
-#include "textdokument.h"
+#include "textmodell/textdokument.h"
 #include "textfixture.h"
-#include "textformate.h"
-#include "textinhalt.h"
+#include "textformate/textformate.h"
+#include "textmodell/textinhalt.h"
 
 #include <QDir>
 #include <QElapsedTimer>

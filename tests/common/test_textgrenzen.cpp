@@ -1,10 +1,10 @@
 #include "gemeinsam/dateien.h"
-#include "htmltabellen.h"
+#include "textformate/htmltabellen.h"
 #include "testrahmen.h"
-#include "textdokument.h"
+#include "textmodell/textdokument.h"
 #include "textfixture.h"
-#include "textformate.h"
-#include "textinhalt.h"
+#include "textformate/textformate.h"
+#include "textmodell/textinhalt.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>

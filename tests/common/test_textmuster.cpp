@@ -1,6 +1,6 @@
-#include "datenbank.h"
+#include "datenbank/datenbank.h"
 #include "testrahmen.h"
-#include "textmuster.h"
+#include "grundwerte/textmuster.h"
 
 #include <QSqlQuery>
 

@@ -2,14 +2,14 @@
 // layout, and each change lays the body out once (a page break typed, a new page, the body
 // taken back from a header, a file opened, this one in steps that tell how far they have
 // come); a paragraph too long to be laid out is refused before it replaces anything.
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "gemeinsam/dateien.h"
-#include "rtf.h"
+#include "textformate/rtf.h"
 #include "testrahmen.h"
-#include "textdokument.h"
-#include "textformate.h"
-#include "textinhalt.h"
-#include "textsteuerung.h"
+#include "textmodell/textdokument.h"
+#include "textformate/textformate.h"
+#include "textmodell/textinhalt.h"
+#include "textsteuerung/textsteuerung.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "seitenmaler.h"
+#include "drucken/seitenmaler.h"
 #include "testrahmen.h"
-#include "textdokument.h"
+#include "textmodell/textdokument.h"
 #include "textfixture.h"
-#include "textformate.h"
-#include "textinhalt.h"
-#include "textsteuerung.h"
+#include "textformate/textformate.h"
+#include "textsteuerung/textsteuerung.h"
+#include "textmodell/textinhalt.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>

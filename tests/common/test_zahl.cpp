@@ -1,6 +1,6 @@
-#include "geld.h"
+#include "grundwerte/geld.h"
 #include "testrahmen.h"
-#include "zahl.h"
+#include "grundwerte/zahl.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "testrahmen.h"
-#include "zahlfeld.h"
+#include "oberflaeche/zahlfeld.h"
 
 #include <QSignalSpy>
 

@@ -1,8 +1,8 @@
 #pragma once
 // A small word-processing document with one of each thing the text layer keeps, and a
 // plain description of a document that two documents can be compared by.
-#include "textdokument.h"
-#include "textinhalt.h"
+#include "textmodell/textdokument.h"
+#include "textmodell/textinhalt.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -6,7 +6,7 @@
 // cannot be made (EPERM) and permissions cannot be set (EPERM). Only paths below the
 // folder are touched, so the source of a copy stays an ordinary folder. While the object
 // lives, the calls of Dateiaufrufe go through it.
-#include "dateiaufrufe.h"
+#include "dateien/dateiaufrufe.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -2,7 +2,7 @@
 // For the tests of the tree copy and of the runs built on it: a folder's state to the byte
 // and the date, the order in which a stage puts its entries in place, and a place that an
 // entry of a stage cannot take.
-#include "baumkopie.h"
+#include "dateien/baumkopie.h"
 #include "gemeinsam/dateien.h"
 
 #include <QDirIterator>

@@ -5,9 +5,9 @@
 // stick behind it, scripted message boxes, recorded program starts and a recorded
 // program end. Each program's tests derive their environment from it and reset the
 // program's own state.
-#include "dialoge.h"
-#include "plattform.h"
-#include "programm.h"
+#include "oberflaeche/dialoge.h"
+#include "grundwerte/plattform.h"
+#include "anwendung/programm.h"
 #include "testrahmen.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 
 #include "verbrauchsdaten/verbrauchsuebernahme.h"
 
-#include "monate.h"
+#include "grundwerte/monate.h"
 
 using namespace importer;
 

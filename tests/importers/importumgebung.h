@@ -4,7 +4,7 @@
 #include "gemeinsam/dateien.h"
 #include "gemeinsam/suitenumgebung.h"
 
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 
 #include <QStringList>
 

@@ -5,7 +5,7 @@
 
 #include "fenster/frmimport85.h"
 
-#include "programm.h"
+#include "anwendung/programm.h"
 
 #include <QDate>
 #include <QPointer>

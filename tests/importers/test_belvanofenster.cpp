@@ -5,8 +5,8 @@
 
 #include "fenster/frmimport.h"
 
-#include "belegung.h"
-#include "programm.h"
+#include "grundwerte/belegung.h"
+#include "anwendung/programm.h"
 
 #include <QPointer>
 #include <QPushButton>

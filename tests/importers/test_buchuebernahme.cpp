@@ -11,8 +11,8 @@
 #include "buch/jahresbuch.h"
 #include "sums/summen.h"
 
-#include "dateikopie.h"
-#include "monate.h"
+#include "datenbank/dateikopie.h"
+#include "grundwerte/monate.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 #include "fenster/frmimport.h"
 #include "fenster/frmimport85.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
 #include "fensterrundgang.h"
 
 #include <QPlainTextEdit>

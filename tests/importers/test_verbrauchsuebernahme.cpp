@@ -10,8 +10,8 @@
 
 #include "jahr/verbrauchsdatenbank.h"
 
-#include "dateikopie.h"
-#include "monate.h"
+#include "datenbank/dateikopie.h"
+#include "grundwerte/monate.h"
 
 #include <QCryptographicHash>
 #include <QDir>

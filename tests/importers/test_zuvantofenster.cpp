@@ -5,7 +5,7 @@
 
 #include "fenster/frmimport.h"
 
-#include "programm.h"
+#include "anwendung/programm.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "auftrag/anzeige.h"
 #include "auftrag/auftragsdateien.h"
 #include "auftrag/einstellungsordner.h"
-#include "fehlertext.h"
+#include "grundwerte/fehlertext.h"
 #include "gemeinsam/schreibfehler.h"
 #include "kapselofixture.h"
 

@@ -1,5 +1,5 @@
 #include "fensterrundgang.h"
-#include "formbau.h"
+#include "oberflaeche/formbau.h"
 #include "kapseloumgebung.h"
 #include "mainwindow/frmpfadsicherung.h"
 #include "mainwindow/frmpfadziel.h"

@@ -6,7 +6,7 @@
 #include "gemeinsam/fatregeln.h"
 #include "gemeinsam/stufenstand.h"
 #include "kapselofixture.h"
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 
 #include <csignal>
 #include <optional>

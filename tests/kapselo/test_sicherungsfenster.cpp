@@ -1,8 +1,8 @@
 #include "auftrag/unterbrechung.h"
-#include "barrierefrei.h"
-#include "baumkopie.h"
-#include "bildknopf.h"
-#include "formbau.h"
+#include "oberflaeche/barrierefrei.h"
+#include "dateien/baumkopie.h"
+#include "oberflaeche/bildknopf.h"
+#include "oberflaeche/formbau.h"
 #include "gemeinsam/fatregeln.h"
 #include "gemeinsam/stufenstand.h"
 #include "kapseloumgebung.h"
@@ -12,8 +12,8 @@
 #include "mainwindow/frmsicherung.h"
 #include "mainwindow/frmwiederherstellen.h"
 #include "mainwindow/start.h"
-#include "plattform.h"
-#include "verknuepfung.h"
+#include "grundwerte/plattform.h"
+#include "dateien/verknuepfung.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "kapseloumgebung.h"
 #include "mainwindow/auftragslauf.h"
 #include "mainwindow/frmwiederherstellen.h"

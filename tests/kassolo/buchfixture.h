@@ -1,7 +1,7 @@
 #pragma once
 // A small household book made by code: a copy of the generated template with a few
 // categories in each table.
-#include "datenbank.h"
+#include "datenbank/datenbank.h"
 #include "testrahmen.h"
 
 #include <QFile>

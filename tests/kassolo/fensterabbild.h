@@ -3,7 +3,7 @@
 // name, tool tip and caption, the tab order, and the menus and tool bars with their
 // entries. Two builds of the same window give the same text when the user meets the same
 // controls, so a reshaping of how a form is built can be checked against the old one.
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 
 #include <QAbstractButton>
 #include <QAction>

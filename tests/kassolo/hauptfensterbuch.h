@@ -6,7 +6,7 @@
 #include "testrahmen.h"
 #include "umgebung.h"
 
-#include "datengrid.h"
+#include "tabellen/datengrid.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/hauptbefehle.h"
 #include "mainwindow/kategorierahmen.h"

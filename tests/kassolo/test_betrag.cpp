@@ -3,7 +3,7 @@
 #include "testrahmen.h"
 #include "umgebung.h"
 
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "categories/betragsrechnung.h"
 #include "categories/frmbearbeiten.h"
 #include "mainwindow/frmmain.h"

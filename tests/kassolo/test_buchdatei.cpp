@@ -1,6 +1,6 @@
 #include "buch/global.h"
 #include "buch/jahresbuch.h"
-#include "recordset.h"
+#include "datenbank/recordset.h"
 #include "testrahmen.h"
 #include "umgebung.h"
 

@@ -6,9 +6,9 @@
 
 #include "buch/jahresbuch.h"
 #include "buch/startlogik.h"
-#include "datengrid.h"
+#include "tabellen/datengrid.h"
 #include "mainwindow/frmmain.h"
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 
 #include <QFrame>
 

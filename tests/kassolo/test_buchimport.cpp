@@ -1,6 +1,6 @@
 #include "absturz.h"
 #include "altbuchfixture.h"
-#include "bildknopf.h"
+#include "oberflaeche/bildknopf.h"
 #include "buch/buchdateien.h"
 #include "buchfixture.h"
 #include "import/buchimport.h"

@@ -3,14 +3,14 @@
 #include "hauptfensterbuch.h"
 #include "umgebung.h"
 
-#include "barrierefrei.h"
-#include "datengrid.h"
-#include "flexgrid.h"
+#include "oberflaeche/barrierefrei.h"
+#include "tabellen/datengrid.h"
+#include "tabellen/flexgrid.h"
 #include "itemreport/anmeldung.h"
 #include "itemreport/frmdetailsprint.h"
 #include "mainwindow/frmmain.h"
-#include "recordset.h"
-#include "tabellendruck.h"
+#include "datenbank/recordset.h"
+#include "tabellen/tabellendruck.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "buchfixture.h"
 #include "testrahmen.h"
 
-#include "flextabelle.h"
-#include "recordset.h"
+#include "tabellen/flextabelle.h"
+#include "datenbank/recordset.h"
 
 #include "itemreport/einzelbericht.h"
 

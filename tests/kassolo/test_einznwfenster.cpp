@@ -4,15 +4,15 @@
 #include "testrahmen.h"
 #include "umgebung.h"
 
-#include "barrierefrei.h"
-#include "datengrid.h"
-#include "flexgrid.h"
+#include "oberflaeche/barrierefrei.h"
+#include "tabellen/datengrid.h"
+#include "tabellen/flexgrid.h"
 #include "itemized/anmeldung.h"
 #include "itemized/einzelnachweise.h"
 #include "itemized/frmeinznw.h"
 #include "mainwindow/frmmain.h"
-#include "recordset.h"
-#include "tabellendruck.h"
+#include "datenbank/recordset.h"
+#include "tabellen/tabellendruck.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "testrahmen.h"
 #include "umgebung.h"
 
-#include "datengrid.h"
+#include "tabellen/datengrid.h"
 #include "fensterrundgang.h"
 
 #include "accounts/frmcsv.h"

@@ -2,7 +2,7 @@
 #include "testrahmen.h"
 #include "umgebung.h"
 
-#include "datengrid.h"
+#include "tabellen/datengrid.h"
 #include "fensterrundgang.h"
 #include "mainwindow/frmmain.h"
 

@@ -3,7 +3,7 @@
 #include "testrahmen.h"
 #include "umgebung.h"
 
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/gridereignisse.h"
 #include "buch/sortieren.h"

@@ -3,12 +3,12 @@
 #include "testrahmen.h"
 #include "umgebung.h"
 
-#include "barrierefrei.h"
-#include "datengrid.h"
-#include "dialoge.h"
+#include "oberflaeche/barrierefrei.h"
+#include "tabellen/datengrid.h"
+#include "oberflaeche/dialoge.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/frmoptions.h"
-#include "satzdatei.h"
+#include "dateien/satzdatei.h"
 #include "sums/summen.h"
 
 #include <QComboBox>

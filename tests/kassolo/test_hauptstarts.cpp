@@ -3,11 +3,11 @@
 #include "testrahmen.h"
 #include "umgebung.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
 #include "mainwindow/frmland.h"
 #include "mainwindow/hauptstarts.h"
-#include "satzdatei.h"
+#include "dateien/satzdatei.h"
 #include "startwindow/programmstart.h"
 
 #include <QDirIterator>

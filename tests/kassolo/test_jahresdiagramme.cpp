@@ -3,10 +3,10 @@
 #include "charts/frmdiagrmonat.h"
 #include "charts/frmdiagrsumfix.h"
 #include "charts/kontendiagramm.h"
-#include "diagramm.h"
+#include "diagramme/diagramm.h"
 #include "diagrammbuch.h"
-#include "recordset.h"
-#include "zahl.h"
+#include "datenbank/recordset.h"
+#include "grundwerte/zahl.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,13 +2,13 @@
 #include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 
-#include "csvdatei.h"
-#include "datum.h"
-#include "dialoge.h"
-#include "programm.h"
-#include "datenbank.h"
-#include "recordset.h"
-#include "satzdatei.h"
+#include "dateien/csvdatei.h"
+#include "grundwerte/datum.h"
+#include "oberflaeche/dialoge.h"
+#include "anwendung/programm.h"
+#include "datenbank/datenbank.h"
+#include "datenbank/recordset.h"
+#include "dateien/satzdatei.h"
 
 #include "accounts/konten.h"
 

@@ -3,7 +3,7 @@
 #include "testrahmen.h"
 #include "umgebung.h"
 
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "categories/frmhilfekontoanlegen.h"
 #include "categories/frmktoedit.h"
 #include "categories/frmloeschkonto.h"

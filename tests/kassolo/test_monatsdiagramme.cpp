@@ -1,9 +1,9 @@
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "charts/frmauswahlkonten.h"
 #include "charts/frmdiagrjahr.h"
 #include "charts/frmdiagrmonat.h"
 #include "charts/frmdiagrsumfix.h"
-#include "diagramm.h"
+#include "diagramme/diagramm.h"
 #include "diagrammbuch.h"
 
 #include <QAction>

@@ -3,14 +3,14 @@
 #include "hauptfensterbuch.h"
 #include "umgebung.h"
 
-#include "barrierefrei.h"
-#include "flexgrid.h"
-#include "flextabelle.h"
+#include "oberflaeche/barrierefrei.h"
+#include "tabellen/flexgrid.h"
+#include "tabellen/flextabelle.h"
 #include "mainwindow/frmmain.h"
 #include "monthview/anmeldung.h"
 #include "monthview/frmansichtsumerl.h"
 #include "monthview/frmdruckvorschau.h"
-#include "tabellendruck.h"
+#include "tabellen/tabellendruck.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "testrahmen.h"
 
-#include "flextabelle.h"
+#include "tabellen/flextabelle.h"
 #include "monthview/monatsuebersicht.h"
-#include "recordset.h"
+#include "datenbank/recordset.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,11 +3,11 @@
 #include "testrahmen.h"
 #include "umgebung.h"
 
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "categories/frmneu.h"
 #include "categories/kontonamen.h"
 #include "mainwindow/frmmain.h"
-#include "satzdatei.h"
+#include "dateien/satzdatei.h"
 
 #include <QCheckBox>
 #include <QComboBox>

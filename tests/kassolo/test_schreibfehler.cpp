@@ -2,11 +2,11 @@
 // the password, the list of descriptions, the stick's start file and the data folder
 // setting keep their old bytes, the reason is German, nothing is left beside them.
 #include "buch/passwort.h"
-#include "fehlertext.h"
+#include "grundwerte/fehlertext.h"
 #include "gemeinsam/dateien.h"
 #include "gemeinsam/schreibfehler.h"
 #include "itemized/beschreibungsliste.h"
-#include "programm.h"
+#include "anwendung/programm.h"
 #include "startwindow/usbkopie.h"
 #include "testrahmen.h"
 

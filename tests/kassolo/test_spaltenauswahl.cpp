@@ -3,12 +3,12 @@
 #include "hauptfensterbuch.h"
 #include "umgebung.h"
 
-#include "barrierefrei.h"
-#include "datengrid.h"
-#include "farben.h"
+#include "oberflaeche/barrierefrei.h"
+#include "tabellen/datengrid.h"
+#include "grundwerte/farben.h"
 #include "mainwindow/frmmain.h"
 #include "monthview/frmspaltenauswahl.h"
-#include "tabellendruck.h"
+#include "tabellen/tabellendruck.h"
 
 #include <QAction>
 #include <QCheckBox>

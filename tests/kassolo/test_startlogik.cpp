@@ -1,6 +1,6 @@
 #include "buch/global.h"
 #include "buch/startlogik.h"
-#include "satzdatei.h"
+#include "dateien/satzdatei.h"
 #include "testrahmen.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "buchfixture.h"
 #include "charts/frmdiagrsummen.h"
 #include "charts/summendiagramm.h"
-#include "diagramm.h"
-#include "recordset.h"
+#include "diagramme/diagramm.h"
+#include "datenbank/recordset.h"
 #include "hauptfensterbuch.h"
 #include "umgebung.h"
 

@@ -6,9 +6,9 @@
 #include "umgebung.h"
 
 #include "accounts/konten.h"
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "buch/startlogik.h"
-#include "programm.h"
+#include "anwendung/programm.h"
 #include "startwindow/programmstart.h"
 #include "buch/jahresbuch.h"
 #include "buch/passwort.h"

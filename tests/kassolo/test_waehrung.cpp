@@ -1,8 +1,8 @@
 #include "testrahmen.h"
 
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "mainwindow/frmwaehrungsrechn.h"
-#include "zahl.h"
+#include "grundwerte/zahl.h"
 
 #include <QLineEdit>
 

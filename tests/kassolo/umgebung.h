@@ -2,8 +2,8 @@
 // A scratch world for Kassolo's start-up: the suite's test environment with the
 // generated template and the sounds beside the program, and Kassolo's state as at a
 // fresh start.
-#include "barrierefrei.h"
-#include "bildknopf.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
 #include "buch/global.h"
 #include "gemeinsam/dateien.h"
 #include "gemeinsam/suitenumgebung.h"

@@ -8,7 +8,7 @@
 #include "mainwindow/leistenlauf.h"
 #include "gemeinsam/dateien.h"
 
-#include "cdlaufwerk.h"
+#include "dateien/cdlaufwerk.h"
 #include "gemeinsam/suitenumgebung.h"
 #include "leiste/autostart.h"
 

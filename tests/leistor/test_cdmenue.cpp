@@ -1,4 +1,4 @@
-#include "cdlaufwerk.h"
+#include "dateien/cdlaufwerk.h"
 #include "leiste/cdmenue.h"
 #include "testrahmen.h"
 

@@ -1,9 +1,9 @@
 #include "mainwindow/frmmenue.h"
 #include "leistorumgebung.h"
 
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "fensterrundgang.h"
-#include "twips.h"
+#include "grundwerte/twips.h"
 
 #include <QMenu>
 #include <QDialog>

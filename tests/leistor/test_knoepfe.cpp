@@ -2,7 +2,7 @@
 #include "leiste/zustand.h"
 #include "gemeinsam/dateien.h"
 #include "gemeinsam/suitenumgebung.h"
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 #include "testrahmen.h"
 
 #include <QDir>

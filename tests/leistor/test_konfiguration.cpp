@@ -4,7 +4,7 @@
 #include "leiste/autostart.h"
 #include "leistorumgebung.h"
 
-#include "satzdatei.h"
+#include "dateien/satzdatei.h"
 
 #include <QDate>
 #include <QLabel>

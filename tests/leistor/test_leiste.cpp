@@ -3,7 +3,7 @@
 #include "leistorumgebung.h"
 #include "mainwindow/frmmenue.h"
 
-#include "twips.h"
+#include "grundwerte/twips.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,10 +1,10 @@
 #include "leiste/leistendateien.h"
 #include "absturz.h"
-#include "fehlertext.h"
+#include "grundwerte/fehlertext.h"
 #include "gemeinsam/dateien.h"
 #include "gemeinsam/schreibfehler.h"
 #include "leiste/autostart.h"
-#include "programm.h"
+#include "anwendung/programm.h"
 #include "testrahmen.h"
 
 #include <QDir>

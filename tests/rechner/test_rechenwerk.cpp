@@ -1,7 +1,7 @@
 #include "rechnung/rechenstreifen.h"
 #include "rechnung/rechenwerk.h"
 #include "testrahmen.h"
-#include "zahl.h"
+#include "grundwerte/zahl.h"
 
 #include <QSignalSpy>
 #include <memory>

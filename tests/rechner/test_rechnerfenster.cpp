@@ -3,14 +3,14 @@
 #include "gemeinsam/suitenumgebung.h"
 #include "testrahmen.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "dialoge.h"
-#include "druckvorschau.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "oberflaeche/dialoge.h"
+#include "textsteuerung/druckvorschau.h"
 #include "fensterrundgang.h"
-#include "seitenmaler.h"
-#include "textsteuerung.h"
-#include "twips.h"
+#include "drucken/seitenmaler.h"
+#include "textsteuerung/textsteuerung.h"
+#include "grundwerte/twips.h"
 
 #include <QAccessible>
 #include <QAction>

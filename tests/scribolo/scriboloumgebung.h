@@ -2,16 +2,16 @@
 // A scratch world for Scribolo: the suite's test environment with the shipped address
 // database beside the program, Scribolo's state reset, and a frame opened on demand whose
 // prints go into a PDF file.
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "dokument/global.h"
-#include "formbau.h"
+#include "oberflaeche/formbau.h"
 #include "dokument/startlogik.h"
 #include "gemeinsam/dateien.h"
 #include "gemeinsam/suitenumgebung.h"
-#include "seitenmaler.h"
+#include "drucken/seitenmaler.h"
 #include "mainwindow/frmmdichild.h"
 #include "mainwindow/frmmdiparent.h"
-#include "textsteuerung.h"
+#include "textsteuerung/textsteuerung.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "testrahmen.h"
 
 #include "adressfixture.h"
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "letters/frmbrief.h"
 #include "serial/frmserienposmaro.h"
 

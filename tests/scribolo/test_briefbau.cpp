@@ -3,8 +3,8 @@
 #include "testrahmen.h"
 
 #include "letters/briefbau.h"
-#include "textinhalt.h"
-#include "textsteuerung.h"
+#include "textmodell/textinhalt.h"
+#include "textsteuerung/textsteuerung.h"
 
 #include <QDir>
 #include <QFile>

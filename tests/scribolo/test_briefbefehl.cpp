@@ -4,7 +4,7 @@
 #include "scriboloumgebung.h"
 
 #include "adressfixture.h"
-#include "barrierefrei.h"
+#include "oberflaeche/barrierefrei.h"
 #include "letters/briefbau.h"
 
 #include <QCheckBox>

@@ -7,8 +7,8 @@
 #include "letters/fonttext.h"
 #include "letters/gruppenliste.h"
 #include "letters/textbaustein.h"
-#include "recordset.h"
-#include "zahl.h"
+#include "datenbank/recordset.h"
+#include "grundwerte/zahl.h"
 
 #include <QFile>
 

@@ -1,12 +1,12 @@
 // Opening a document that takes longer than a moment: its progress shows over the frame,
 // which stays painted; "Abbrechen" stops the reading or the Word conversion without a
 // message, a window or a change to the file.
-#include "dialoge.h"
-#include "rtf.h"
+#include "oberflaeche/dialoge.h"
+#include "textformate/rtf.h"
 #include "scriboloumgebung.h"
 #include "mainwindow/dateien.h"
-#include "textformate.h"
-#include "textinhalt.h"
+#include "textformate/textformate.h"
+#include "textmodell/textinhalt.h"
 
 #include <QElapsedTimer>
 #include <QMdiArea>

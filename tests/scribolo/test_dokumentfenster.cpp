@@ -1,14 +1,14 @@
 // The document window's menus and dialogs on small documents.
-#include "druckvorschau.h"
+#include "textsteuerung/druckvorschau.h"
 #include "fensterrundgang.h"
-#include "formbau.h"
+#include "oberflaeche/formbau.h"
 #include "letters/adressdatenbank.h"
 #include "scriboloumgebung.h"
 #include "serial/frmserienposmaro.h"
 #include "mainwindow/einfuegedialoge.h"
 #include "mainwindow/frminfo.h"
 #include "mainwindow/seitendialoge.h"
-#include "textdokument.h"
+#include "textmodell/textdokument.h"
 
 #include <QAction>
 #include <QCheckBox>

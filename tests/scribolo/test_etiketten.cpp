@@ -5,10 +5,10 @@
 
 #include "gemeinsam/suitenumgebung.h"
 #include "labels/etiketten.h"
-#include "textdokument.h"
-#include "textformate.h"
-#include "textinhalt.h"
-#include "textsteuerung.h"
+#include "textmodell/textdokument.h"
+#include "textformate/textformate.h"
+#include "textmodell/textinhalt.h"
+#include "textsteuerung/textsteuerung.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextTable>

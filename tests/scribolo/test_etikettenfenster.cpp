@@ -4,16 +4,16 @@
 #include "testrahmen.h"
 
 #include "adressfixture.h"
-#include "barrierefrei.h"
-#include "dialoge.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/dialoge.h"
 #include "gemeinsam/suitenumgebung.h"
 #include "labels/etiketten.h"
 #include "labels/frmadressenauswaehlen.h"
 #include "letters/gruppenliste.h"
-#include "recordset.h"
-#include "satzdatei.h"
-#include "textformate.h"
-#include "textsteuerung.h"
+#include "datenbank/recordset.h"
+#include "dateien/satzdatei.h"
+#include "textformate/textformate.h"
+#include "textsteuerung/textsteuerung.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 #include "testrahmen.h"
 
 #include "adressfixture.h"
-#include "dialoge.h"
-#include "fehlertext.h"
+#include "oberflaeche/dialoge.h"
+#include "grundwerte/fehlertext.h"
 #include "gemeinsam/dateien.h"
 #include "gemeinsam/schreibfehler.h"
 #include "letters/adressdatenbank.h"
@@ -13,8 +13,8 @@
 #include "letters/fonttext.h"
 #include "letters/frmbrief.h"
 #include "letters/textbaustein.h"
-#include "recordset.h"
-#include "satzdatei.h"
+#include "datenbank/recordset.h"
+#include "dateien/satzdatei.h"
 
 #include <QCheckBox>
 #include <QComboBox>

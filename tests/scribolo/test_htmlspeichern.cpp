@@ -1,9 +1,9 @@
 // "Speichern unter … HTML" of a received letter: the style sheet goes beside the HTML
 // under a plain name, and a file of that name is replaced only when the user agrees.
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "scriboloumgebung.h"
 #include "mainwindow/dateien.h"
-#include "textformate.h"
+#include "textformate/textformate.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,13 +4,13 @@
 #include "testrahmen.h"
 
 #include "adressfixture.h"
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "labels/frmbriefkuvert.h"
 #include "labels/kuvert.h"
 #include "letters/adressdatenbank.h"
-#include "recordset.h"
-#include "textinhalt.h"
-#include "textsteuerung.h"
+#include "datenbank/recordset.h"
+#include "textmodell/textinhalt.h"
+#include "textsteuerung/textsteuerung.h"
 
 #include <QTextTable>
 

@@ -3,7 +3,7 @@
 #include "scriboloumgebung.h"
 #include "gemeinsam/druckbedienung.h"
 #include "mainwindow/dateien.h"
-#include "textformate.h"
+#include "textformate/textformate.h"
 
 #include <QAction>
 #include <QTest>

@@ -5,13 +5,13 @@
 #include "scriboloumgebung.h"
 
 #include "dokument/global.h"
-#include "fehlertext.h"
+#include "grundwerte/fehlertext.h"
 #include "gemeinsam/schreibfehler.h"
 #include "letters/fonttext.h"
 #include "letters/gruppenliste.h"
 #include "letters/textbaustein.h"
 #include "mainwindow/mimetyp.h"
-#include "textformate.h"
+#include "textformate/textformate.h"
 
 #include <cerrno>
 #include <functional>

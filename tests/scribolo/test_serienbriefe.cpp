@@ -10,11 +10,11 @@
 #include "letters/briefvorgaben.h"
 #include "letters/gruppenliste.h"
 #include "letters/textbaustein.h"
-#include "recordset.h"
+#include "datenbank/recordset.h"
 #include "serial/frmserienposmaro.h"
 #include "serial/serienbrief.h"
-#include "textdokument.h"
-#include "textformate.h"
+#include "textmodell/textdokument.h"
+#include "textformate/textformate.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 #include "dokument/speicherorte.h"
 #include "scriboloumgebung.h"
 #include "mainwindow/dateien.h"
-#include "textformate.h"
+#include "textformate/textformate.h"
 
 #include <QDir>
 #include <QFileInfo>

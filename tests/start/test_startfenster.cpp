@@ -2,10 +2,10 @@
 #include "gemeinsam/suitenumgebung.h"
 #include "testrahmen.h"
 
-#include "barrierefrei.h"
-#include "dialoge.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/dialoge.h"
 #include "fensterrundgang.h"
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "fensterliste.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "oberflaeche/fensterliste.h"
 #include "jahr/verbrauchsdatenbank.h"
 #include "jahr/verbrauchsjahr.h"
-#include "monate.h"
+#include "grundwerte/monate.h"
 #include "offenesjahr.h"
 #include "readings/ablesung.h"
 #include "readings/anmeldung.h"
@@ -14,7 +14,7 @@
 #include "testansicht.h"
 #include "testrahmen.h"
 #include "verbrauchumgebung.h"
-#include "zahlfeld.h"
+#include "oberflaeche/zahlfeld.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "absturz.h"
-#include "begleitdateien.h"
+#include "datenbank/begleitdateien.h"
 #include "jahr/datensicherung.h"
 #include "jahr/verbrauchsdatenbank.h"
 #include "jahr/verbrauchsordner.h"

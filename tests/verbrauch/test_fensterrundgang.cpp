@@ -1,4 +1,4 @@
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "fensterrundgang.h"
 #include "mainwindow/frmverbrauch.h"
 #include "mainwindow/diagrammseite.h"

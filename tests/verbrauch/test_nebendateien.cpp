@@ -1,8 +1,8 @@
 // The changes that write month rows and side files together: a new start month, applied
 // readings, monthly base fees. Whatever stops them, the database and its side files are
 // found both as they were or both as they became.
-#include "begleitdateien.h"
-#include "fehlertext.h"
+#include "datenbank/begleitdateien.h"
+#include "grundwerte/fehlertext.h"
 #include "gemeinsam/schreibfehler.h"
 #include "jahr/jahresdaten.h"
 #include "jahr/verbrauchsdatenbank.h"

@@ -1,4 +1,4 @@
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "jahr/jahresdaten.h"
 #include "jahr/verbrauchsjahr.h"
 #include "mainwindow/startdatum.h"

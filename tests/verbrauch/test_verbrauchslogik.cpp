@@ -4,12 +4,12 @@
 #include "jahr/verbrauchsjahr.h"
 #include "jahr/verbrauchsordner.h"
 #include "offenesjahr.h"
-#include "satzdatei.h"
+#include "dateien/satzdatei.h"
 #include "testrahmen.h"
 #include "ungueltigedatei.h"
 #include "verbrauchumgebung.h"
 
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 
 #include <QSignalSpy>
 #include <QSqlQuery>

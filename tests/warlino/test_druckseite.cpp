@@ -1,6 +1,6 @@
 #include "artikel/artikeldatenbank.h"
 #include "druck/druckseite.h"
-#include "flextabelle.h"
+#include "tabellen/flextabelle.h"
 #include "listenfixture.h"
 #include "testrahmen.h"
 

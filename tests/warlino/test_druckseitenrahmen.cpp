@@ -1,11 +1,11 @@
 #include "artikel/einkaufsliste.h"
-#include "bildknopf.h"
-#include "dialoge.h"
+#include "oberflaeche/bildknopf.h"
+#include "oberflaeche/dialoge.h"
 #include "druck/druckseitenrahmen.h"
-#include "flexgrid.h"
-#include "flextabelle.h"
+#include "tabellen/flexgrid.h"
+#include "tabellen/flextabelle.h"
 #include "listenfixture.h"
-#include "tabellendruck.h"
+#include "tabellen/tabellendruck.h"
 #include "testrahmen.h"
 
 #include <QCheckBox>

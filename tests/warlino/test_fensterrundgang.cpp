@@ -1,5 +1,5 @@
-#include "barrierefrei.h"
-#include "dialoge.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/dialoge.h"
 #include "fensterrundgang.h"
 #include "warlinoumgebung.h"
 

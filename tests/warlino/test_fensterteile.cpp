@@ -1,11 +1,11 @@
-#include "bildknopf.h"
-#include "datengrid.h"
+#include "oberflaeche/bildknopf.h"
+#include "tabellen/datengrid.h"
 #include "druck/druckseitenrahmen.h"
-#include "flexgrid.h"
+#include "tabellen/flexgrid.h"
 #include "gemeinsam/dateien.h"
-#include "icodatei.h"
+#include "dateien/icodatei.h"
 #include "konfiguration/frmedit.h"
-#include "tabellendruck.h"
+#include "tabellen/tabellendruck.h"
 #include "warlinoumgebung.h"
 
 #include <QCheckBox>

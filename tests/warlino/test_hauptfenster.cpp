@@ -1,5 +1,5 @@
-#include "datengrid.h"
-#include "twips.h"
+#include "tabellen/datengrid.h"
+#include "grundwerte/twips.h"
 #include "warlinoumgebung.h"
 
 #include <QAccessible>

@@ -1,5 +1,5 @@
 #include "artikel/einkaufsliste.h"
-#include "dialoge.h"
+#include "oberflaeche/dialoge.h"
 #include "gemeinsam/suitenumgebung.h"
 #include "import/importuebergabe.h"
 #include "listenfixture.h"

@@ -1,13 +1,13 @@
 #include "artikel/artikeldatenbank.h"
 #include "artikel/einkaufsliste.h"
-#include "datengrid.h"
-#include "dialoge.h"
+#include "tabellen/datengrid.h"
+#include "oberflaeche/dialoge.h"
 #include "druck/registerdruck.h"
 #include "gemeinsam/dateien.h"
 #include "listenfixture.h"
-#include "tabellendruck.h"
+#include "tabellen/tabellendruck.h"
 #include "testrahmen.h"
-#include "twips.h"
+#include "grundwerte/twips.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "datengrid.h"
+#include "tabellen/datengrid.h"
 #include "gemeinsam/dateien.h"
 #include "mainwindow/fensterplatz.h"
 #include "mainwindow/start.h"

@@ -4,7 +4,7 @@
 // a main window of either edition on a list of the test's articles, whose controls a test
 // finds by their object names.
 #include "artikel/einkaufsliste.h"
-#include "datengrid.h"
+#include "tabellen/datengrid.h"
 #include "gemeinsam/suitenumgebung.h"
 #include "listenfixture.h"
 #include "mainwindow/frmwarlino.h"

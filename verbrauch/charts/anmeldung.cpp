@@ -2,7 +2,7 @@
 
 #include "charts/frmdiagramm.h"
 #include "charts/frmdiagrvergleich.h"
-#include "fensterliste.h"
+#include "oberflaeche/fensterliste.h"
 #include "jahr/verbrauchsjahr.h"
 #include "mainwindow/hauptansicht.h"
 

@@ -1,9 +1,9 @@
 #include "charts/frmdiagramm.h"
 
-#include "diagramm.h"
-#include "formbau.h"
+#include "diagramme/diagramm.h"
+#include "oberflaeche/formbau.h"
 #include "jahr/verbrauchsjahr.h"
-#include "recordset.h"
+#include "datenbank/recordset.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,10 +1,10 @@
 #include "charts/jahresvergleich.h"
 
-#include "datenbank.h"
-#include "diagramm.h"
+#include "datenbank/datenbank.h"
+#include "diagramme/diagramm.h"
 #include "jahr/verbrauchsdatenbank.h"
-#include "monate.h"
-#include "recordset.h"
+#include "grundwerte/monate.h"
+#include "datenbank/recordset.h"
 
 #include <QFileInfo>
 #include <cmath>

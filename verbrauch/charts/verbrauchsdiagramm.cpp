@@ -1,10 +1,10 @@
 #include "charts/verbrauchsdiagramm.h"
 
-#include "diagramm.h"
-#include "monate.h"
-#include "recordset.h"
-#include "satzdatei.h"
-#include "zahl.h"
+#include "diagramme/diagramm.h"
+#include "grundwerte/monate.h"
+#include "datenbank/recordset.h"
+#include "dateien/satzdatei.h"
+#include "grundwerte/zahl.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "charts/verbrdiagrammbasis.h"
 
-#include "diagramm.h"
-#include "dialoge.h"
-#include "formbau.h"
+#include "diagramme/diagramm.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
 #include "jahr/verbrauchsjahr.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 // overlap that sets 50 %, saving into the consumption folder with the overwrite question
 // for a name that gained its extension, and the size text of the hidden menu entry.
 #include "charts/verbrauchsdiagramm.h"
-#include "diagrammrahmen.h"
+#include "diagramme/diagrammrahmen.h"
 
 #include <array>
 #include <optional>

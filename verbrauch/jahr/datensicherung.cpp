@@ -1,9 +1,9 @@
 #include "jahr/datensicherung.h"
 
-#include "begleitdateien.h"
-#include "dateikopie.h"
+#include "datenbank/begleitdateien.h"
+#include "datenbank/dateikopie.h"
 #include "jahr/verbrauchsdatenbank.h"
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 
 #include <QDir>
 #include <QFileInfo>

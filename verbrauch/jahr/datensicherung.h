@@ -5,7 +5,7 @@
 // set (Dateikopie::dateienKopieren): the files arrive all together or not at all, the
 // files they replace stay until the whole set is in place, and a run that was cut short
 // is finished or dropped before the folder is used again.
-#include "dateikopie.h"
+#include "datenbank/dateikopie.h"
 
 #include <QString>
 #include <QStringList>

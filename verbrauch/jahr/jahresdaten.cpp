@@ -1,10 +1,10 @@
 #include "jahr/jahresdaten.h"
 
-#include "datum.h"
+#include "grundwerte/datum.h"
 #include "jahr/verbrauchsdatenbank.h"
-#include "monate.h"
-#include "plattform.h"
-#include "satzdatei.h"
+#include "grundwerte/monate.h"
+#include "grundwerte/plattform.h"
+#include "dateien/satzdatei.h"
 
 #include <QFileInfo>
 

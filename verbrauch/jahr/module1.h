@@ -2,7 +2,7 @@
 // The program-wide state of Riduruzid: the run's folders, which the start window settles
 // and the main window and every window over it read. The database the start window
 // opened is handed to the main window with its signal, never kept here.
-#include "programm.h"
+#include "anwendung/programm.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "jahr/verbrauchsdatenbank.h"
 
-#include "begleitdateien.h"
-#include "dateikopie.h"
-#include "plattform.h"
+#include "datenbank/begleitdateien.h"
+#include "datenbank/dateikopie.h"
+#include "grundwerte/plattform.h"
 
 #include <QFile>
 #include <QFileInfo>

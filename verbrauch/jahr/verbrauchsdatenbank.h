@@ -3,7 +3,7 @@
 // "Vorlverbr8.zkx" from the program folder, and its side files beside it. The names of
 // tables and files are fixed here, so that none is ever built from input beyond the
 // user's checked database name.
-#include "datenbank.h"
+#include "datenbank/datenbank.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "jahr/verbrauchsjahr.h"
 
-#include "begleitdateien.h"
+#include "datenbank/begleitdateien.h"
 #include "jahr/verbrauchsdatenbank.h"
 
 namespace verbrauch {

@@ -5,10 +5,10 @@
 // meter changes). The main window owns it for as long as the database is open; every
 // window opened from the main window takes it in its constructor and reaches the data
 // only through it. Every write of several rows goes through schreiben().
-#include "datenbank.h"
-#include "geld.h"
+#include "datenbank/datenbank.h"
+#include "grundwerte/geld.h"
 #include "jahr/medien.h"
-#include "recordset.h"
+#include "datenbank/recordset.h"
 
 #include <QList>
 #include <QObject>

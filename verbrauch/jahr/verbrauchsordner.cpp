@@ -1,6 +1,6 @@
 #include "jahr/verbrauchsordner.h"
 
-#include "dateikopie.h"
+#include "datenbank/dateikopie.h"
 #include "jahr/verbrauchsdatenbank.h"
 
 namespace verbrauch {

@@ -3,7 +3,7 @@
 // that a program carrying those data (Kassolo's copy to a stick) includes this header by its
 // program folder ("verbrauch/jahr/verbrauchsordnerregel.h") and asks the same rule without
 // linking Riduruzid.
-#include "programm.h"
+#include "anwendung/programm.h"
 
 #include <QString>
 

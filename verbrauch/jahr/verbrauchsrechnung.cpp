@@ -1,6 +1,6 @@
 #include "jahr/verbrauchsrechnung.h"
 
-#include "recordset.h"
+#include "datenbank/recordset.h"
 
 namespace verbrauch {
 

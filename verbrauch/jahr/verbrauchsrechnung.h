@@ -4,7 +4,7 @@
 // month rows and the settings the main window shows. Nothing here touches a window or
 // the file; the main window shows a result and writes its month totals, and the yearly
 // statements read the same result.
-#include "geld.h"
+#include "grundwerte/geld.h"
 #include "jahr/medien.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "mainwindow/diagrammseite.h"
 
-#include "formbau.h"
+#include "oberflaeche/formbau.h"
 
 #include <QGridLayout>
 #include <QLabel>

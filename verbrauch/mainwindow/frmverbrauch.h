@@ -5,8 +5,8 @@
 // of the readings, tariffs and charts over it. It owns the open year (Verbrauchsjahr)
 // and the list of those windows; every window it opens takes the year in its
 // constructor. Every setting is stored the moment its field is left.
-#include "datenbank.h"
-#include "fensterliste.h"
+#include "datenbank/datenbank.h"
+#include "oberflaeche/fensterliste.h"
 #include "jahr/verbrauchsjahr.h"
 #include "jahr/verbrauchsrechnung.h"
 #include "mainwindow/hauptansicht.h"

@@ -1,12 +1,12 @@
 #include "mainwindow/mediumseite.h"
 
-#include "dialoge.h"
-#include "formbau.h"
-#include "geld.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/geld.h"
 #include "jahr/jahresdaten.h"
 #include "jahr/verbrauchsjahr.h"
-#include "monate.h"
-#include "zahlfeld.h"
+#include "grundwerte/monate.h"
+#include "oberflaeche/zahlfeld.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,10 +1,10 @@
 #include "mainwindow/startdatum.h"
 
-#include "dialoge.h"
-#include "formbau.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
 #include "jahr/jahresdaten.h"
 #include "jahr/verbrauchsjahr.h"
-#include "twips.h"
+#include "grundwerte/twips.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>

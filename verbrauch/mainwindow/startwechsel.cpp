@@ -1,7 +1,7 @@
 #include "mainwindow/startwechsel.h"
 
 #include "mainwindow/frmverbrauch.h"
-#include "programm.h"
+#include "anwendung/programm.h"
 #include "startwindow/frmverbrstart.h"
 
 #include <QPointer>

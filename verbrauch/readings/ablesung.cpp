@@ -1,8 +1,8 @@
 #include "readings/ablesung.h"
 
-#include "begleitdateien.h"
-#include "satzdatei.h"
-#include "zahl.h"
+#include "datenbank/begleitdateien.h"
+#include "dateien/satzdatei.h"
+#include "grundwerte/zahl.h"
 
 #include <QFileInfo>
 #include <cmath>

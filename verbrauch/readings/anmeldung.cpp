@@ -1,6 +1,6 @@
 #include "readings/anmeldung.h"
 
-#include "fensterliste.h"
+#include "oberflaeche/fensterliste.h"
 #include "jahr/verbrauchsjahr.h"
 #include "mainwindow/hauptansicht.h"
 #include "readings/frmeingabeverbrauch.h"

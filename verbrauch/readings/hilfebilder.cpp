@@ -1,9 +1,9 @@
 #include "readings/hilfebilder.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "formbau.h"
-#include "monate.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "oberflaeche/formbau.h"
+#include "grundwerte/monate.h"
 #include "readings/frmeingabeverbrauch.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -3,7 +3,7 @@
 // "Strom" and the day-tariff reading window with a meter change, each with example
 // values and framed callouts that point at the controls they explain. Each is a
 // frameless picture window (hilfebild.h); callers show it modally.
-#include "hilfebild.h"
+#include "oberflaeche/hilfebild.h"
 
 namespace verbrauch {
 

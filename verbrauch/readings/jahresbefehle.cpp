@@ -1,14 +1,14 @@
 #include "readings/jahresbefehle.h"
 
-#include "begleitdateien.h"
-#include "dialoge.h"
+#include "datenbank/begleitdateien.h"
+#include "oberflaeche/dialoge.h"
 #include "jahr/jahresdaten.h"
 #include "jahr/module1.h"
-#include "monate.h"
-#include "programm.h"
+#include "grundwerte/monate.h"
+#include "anwendung/programm.h"
 #include "readings/ablesung.h"
-#include "satzdatei.h"
-#include "zahl.h"
+#include "dateien/satzdatei.h"
+#include "grundwerte/zahl.h"
 
 #include <QFile>
 #include <QFileInfo>

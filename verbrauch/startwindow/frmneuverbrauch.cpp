@@ -1,13 +1,13 @@
 #include "startwindow/frmneuverbrauch.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "dateikopie.h"
-#include "dialoge.h"
-#include "formbau.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "datenbank/dateikopie.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
 #include "jahr/module1.h"
 #include "jahr/verbrauchsdatenbank.h"
-#include "twips.h"
+#include "grundwerte/twips.h"
 
 #include <QEvent>
 #include <QFile>

@@ -1,15 +1,15 @@
 #include "startwindow/frmruecksichern.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "dialoge.h"
-#include "formbau.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
 #include "jahr/datensicherung.h"
 #include "jahr/module1.h"
 #include "jahr/verbrauchsdatenbank.h"
-#include "laufwerkordnerwahl.h"
-#include "plattform.h"
-#include "twips.h"
+#include "oberflaeche/laufwerkordnerwahl.h"
+#include "grundwerte/plattform.h"
+#include "grundwerte/twips.h"
 
 #include <QApplication>
 #include <QComboBox>

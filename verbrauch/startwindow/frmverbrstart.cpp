@@ -1,19 +1,19 @@
 #include "startwindow/frmverbrstart.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "dialoge.h"
-#include "formbau.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
 #include "jahr/module1.h"
 #include "jahr/verbrauchsdatenbank.h"
 #include "jahr/verbrauchsordner.h"
-#include "plattform.h"
-#include "programm.h"
+#include "grundwerte/plattform.h"
+#include "anwendung/programm.h"
 #include "readings/hilfebilder.h"
 #include "startwindow/frmneuverbrauch.h"
 #include "startwindow/frmruecksichern.h"
 #include "startwindow/frmsichern.h"
-#include "twips.h"
+#include "grundwerte/twips.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 // advance-payment sums and the flat-rate setting. The main window hands them in as they
 // stand when a statement is built or the forecast opens; a field that holds no number
 // is an empty value, which the statements leave as an empty cell.
-#include "geld.h"
+#include "grundwerte/geld.h"
 
 #include <QString>
 #include <optional>

@@ -1,14 +1,14 @@
 #include "tariffs/frmgrdgebmo.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "dialoge.h"
-#include "formbau.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
 #include "jahr/verbrauchsjahr.h"
-#include "monate.h"
+#include "grundwerte/monate.h"
 #include "tariffs/grundgebuehren.h"
-#include "twips.h"
-#include "zahlfeld.h"
+#include "grundwerte/twips.h"
+#include "oberflaeche/zahlfeld.h"
 
 #include <QFileInfo>
 #include <QFrame>

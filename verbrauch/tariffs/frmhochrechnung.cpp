@@ -1,18 +1,18 @@
 #include "tariffs/frmhochrechnung.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "datum.h"
-#include "dialoge.h"
-#include "druckziel.h"
-#include "formbau.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "grundwerte/datum.h"
+#include "oberflaeche/dialoge.h"
+#include "drucken/druckziel.h"
+#include "oberflaeche/formbau.h"
 #include "jahr/jahresdaten.h"
 #include "jahr/verbrauchsjahr.h"
-#include "monate.h"
-#include "tabellendruck.h"
+#include "grundwerte/monate.h"
+#include "tabellen/tabellendruck.h"
 #include "tariffs/hochrechnung.h"
-#include "twips.h"
-#include "zahlfeld.h"
+#include "grundwerte/twips.h"
+#include "oberflaeche/zahlfeld.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>

@@ -1,12 +1,12 @@
 #include "tariffs/frmpreisjeeinheit.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "dialoge.h"
-#include "formbau.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
 #include "jahr/verbrauchsjahr.h"
 #include "tariffs/preise.h"
-#include "zahlfeld.h"
+#include "oberflaeche/zahlfeld.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

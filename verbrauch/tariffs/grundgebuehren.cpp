@@ -1,9 +1,9 @@
 #include "tariffs/grundgebuehren.h"
 
-#include "begleitdateien.h"
-#include "ganzedatei.h"
+#include "datenbank/begleitdateien.h"
+#include "dateien/ganzedatei.h"
 #include "jahr/verbrauchsjahr.h"
-#include "zahl.h"
+#include "grundwerte/zahl.h"
 
 #include <QFile>
 

@@ -3,7 +3,7 @@
 // a window: the days from the start date (the date of the start reading) to the last
 // reading, the average per day, the price per day, the price for 365 days without and
 // with VAT, and on request that price plus the yearly base fee with VAT.
-#include "geld.h"
+#include "grundwerte/geld.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "tariffs/preise.h"
 
 #include "jahr/verbrauchsjahr.h"
-#include "monate.h"
+#include "grundwerte/monate.h"
 
 namespace verbrauch {
 

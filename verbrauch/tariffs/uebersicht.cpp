@@ -1,11 +1,11 @@
 #include "tariffs/uebersicht.h"
 
-#include "flextabelle.h"
-#include "geld.h"
+#include "tabellen/flextabelle.h"
+#include "grundwerte/geld.h"
 #include "jahr/verbrauchsdatenbank.h"
 #include "jahr/verbrauchsjahr.h"
-#include "monate.h"
-#include "zahl.h"
+#include "grundwerte/monate.h"
+#include "grundwerte/zahl.h"
 
 #include <cmath>
 

@@ -1,15 +1,15 @@
 #include "tariffs/uebersichtansicht.h"
 
-#include "barrierefrei.h"
-#include "dialoge.h"
-#include "flexgrid.h"
-#include "formbau.h"
-#include "htmlexport.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/dialoge.h"
+#include "tabellen/flexgrid.h"
+#include "oberflaeche/formbau.h"
+#include "tabellen/htmlexport.h"
 #include "jahr/verbrauchsjahr.h"
-#include "plattform.h"
-#include "tabellendruck.h"
+#include "grundwerte/plattform.h"
+#include "tabellen/tabellendruck.h"
 #include "tariffs/uebersicht.h"
-#include "twips.h"
+#include "grundwerte/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // The shopping list's file "Warlino.zke": a byte copy of the template "Warlino.zkx" from
 // the program folder, shared by both editions and written by the importer of older lists.
 // Table and field names are fixed here, so that none is ever built from anything else.
-#include "datenbank.h"
+#include "datenbank/datenbank.h"
 
 #include <QString>
 #include <QStringList>

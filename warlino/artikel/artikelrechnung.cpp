@@ -1,6 +1,6 @@
 #include "artikel/artikelrechnung.h"
 
-#include "zahl.h"
+#include "grundwerte/zahl.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The shopping list's rules that need neither a window nor a file: what counts to a sum,
 // the market list, the hand order after a drop, and the check of a typed quantity or price.
-#include "geld.h"
+#include "grundwerte/geld.h"
 
 #include <QList>
 #include <QString>

@@ -8,10 +8,10 @@
 // from the file and the call says what failed. Every write of articles ends with the
 // register's stored sum (TabSum<n>) brought up to date and the signal geaendert().
 #include "artikel/artikelrechnung.h"
-#include "belegung.h"
-#include "datenbank.h"
-#include "geld.h"
-#include "recordset.h"
+#include "grundwerte/belegung.h"
+#include "datenbank/datenbank.h"
+#include "grundwerte/geld.h"
+#include "datenbank/recordset.h"
 
 #include <QObject>
 #include <memory>

@@ -1,12 +1,12 @@
 #include "druck/anmeldung.h"
 
-#include "datengrid.h"
+#include "tabellen/datengrid.h"
 #include "druck/druckseitenrahmen.h"
 #include "druck/listenexport.h"
 #include "druck/registerdruck.h"
-#include "formbau.h"
+#include "oberflaeche/formbau.h"
 #include "mainwindow/listenansicht.h"
-#include "monate.h"
+#include "grundwerte/monate.h"
 
 namespace warlino {
 

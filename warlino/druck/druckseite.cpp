@@ -2,11 +2,11 @@
 
 #include "artikel/artikeldatenbank.h"
 #include "artikel/artikelrechnung.h"
-#include "datenbank.h"
-#include "flextabelle.h"
-#include "geld.h"
-#include "monate.h"
-#include "zahl.h"
+#include "datenbank/datenbank.h"
+#include "tabellen/flextabelle.h"
+#include "grundwerte/geld.h"
+#include "grundwerte/monate.h"
+#include "grundwerte/zahl.h"
 
 #include <QHash>
 #include <array>

@@ -1,12 +1,12 @@
 #include "druck/druckseitenrahmen.h"
 
 #include "artikel/einkaufsliste.h"
-#include "bildknopf.h"
-#include "dialoge.h"
+#include "oberflaeche/bildknopf.h"
+#include "oberflaeche/dialoge.h"
 #include "druck/listenexport.h"
-#include "flexgrid.h"
-#include "formbau.h"
-#include "tabellendruck.h"
+#include "tabellen/flexgrid.h"
+#include "oberflaeche/formbau.h"
+#include "tabellen/tabellendruck.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 #include "druck/listenexport.h"
 
-#include "datengridhtml.h"
+#include "tabellen/datengridhtml.h"
 #include "druck/druckseite.h"
-#include "flexgridhtml.h"
-#include "flextabelle.h"
-#include "htmlexport.h"
+#include "tabellen/flexgridhtml.h"
+#include "tabellen/flextabelle.h"
+#include "tabellen/htmlexport.h"
 
 #include <QApplication>
 

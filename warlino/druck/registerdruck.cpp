@@ -2,10 +2,10 @@
 
 #include "artikel/artikelrechnung.h"
 #include "artikel/einkaufsliste.h"
-#include "datengrid.h"
-#include "dialoge.h"
-#include "gridlayout.h"
-#include "tabellendruck.h"
+#include "tabellen/datengrid.h"
+#include "oberflaeche/dialoge.h"
+#include "tabellen/gridlayout.h"
+#include "tabellen/tabellendruck.h"
 
 #include <QLocale>
 

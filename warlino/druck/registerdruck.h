@@ -6,7 +6,7 @@
 // the preview shows the rows with the date above and the register's sum below, and the
 // grid gets back its screen look, then the saved layout, and the register's list.
 #include "artikel/artikeldatenbank.h"
-#include "geld.h"
+#include "grundwerte/geld.h"
 
 #include <QDate>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "import/importuebergabe.h"
 
 #include "artikel/einkaufsliste.h"
-#include "dialoge.h"
-#include "plattform.h"
+#include "oberflaeche/dialoge.h"
+#include "grundwerte/plattform.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "konfiguration/anmeldung.h"
 
-#include "fensterliste.h"
+#include "oberflaeche/fensterliste.h"
 #include "import/importuebergabe.h"
 #include "konfiguration/frmedit.h"
 #include "mainwindow/listenansicht.h"

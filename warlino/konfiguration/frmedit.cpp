@@ -2,14 +2,14 @@
 
 #include "artikel/artikeldatenbank.h"
 #include "artikel/einkaufsliste.h"
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "dialoge.h"
-#include "formbau.h"
-#include "laufwerkordnerwahl.h"
-#include "plattform.h"
-#include "rasterbild.h"
-#include "twips.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
+#include "oberflaeche/laufwerkordnerwahl.h"
+#include "grundwerte/plattform.h"
+#include "textmodell/rasterbild.h"
+#include "grundwerte/twips.h"
 
 #include <QBuffer>
 #include <QComboBox>

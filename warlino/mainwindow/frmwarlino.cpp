@@ -1,17 +1,17 @@
 #include "mainwindow/frmwarlino.h"
 
-#include "barrierefrei.h"
-#include "bildknopf.h"
-#include "datengrid.h"
-#include "dialoge.h"
+#include "oberflaeche/barrierefrei.h"
+#include "oberflaeche/bildknopf.h"
+#include "tabellen/datengrid.h"
+#include "oberflaeche/dialoge.h"
 #include "druck/anmeldung.h"
-#include "formbau.h"
+#include "oberflaeche/formbau.h"
 #include "konfiguration/anmeldung.h"
 #include "mainwindow/fensterplatz.h"
 #include "mainwindow/proportionen.h"
-#include "programm.h"
-#include "rasterbild.h"
-#include "twips.h"
+#include "anwendung/programm.h"
+#include "textmodell/rasterbild.h"
+#include "grundwerte/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -11,7 +11,7 @@
 // the commands they set to its own buttons.
 #include "artikel/artikeldatenbank.h"
 #include "artikel/einkaufsliste.h"
-#include "fensterliste.h"
+#include "oberflaeche/fensterliste.h"
 #include "mainwindow/listenansicht.h"
 #include "mainwindow/startorte.h"
 

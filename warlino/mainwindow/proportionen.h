@@ -3,7 +3,7 @@
 // are recorded where they stand when it is made; a page made later (the print page)
 // is recorded at the size the pages are designed at and fitted to its frame, which the
 // window's keeper sizes, at every change of it.
-#include "formgroesse.h"
+#include "oberflaeche/formgroesse.h"
 
 #include <QObject>
 #include <QSize>

@@ -1,11 +1,11 @@
 #include "mainwindow/start.h"
 
 #include "artikel/einkaufsliste.h"
-#include "dialoge.h"
-#include "formbau.h"
+#include "oberflaeche/dialoge.h"
+#include "oberflaeche/formbau.h"
 #include "mainwindow/frmwarlino.h"
 #include "mainwindow/startorte.h"
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 
 #include "artikel/artikeldatenbank.h"
 #include "artikel/listenordner.h"
-#include "programm.h"
+#include "anwendung/programm.h"
 
 #include <QDir>
 #include <QFile>

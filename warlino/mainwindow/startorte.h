@@ -3,7 +3,7 @@
 // below the home folder, or the program folder itself when the program runs from a
 // removable drive, and the list "Warlino.zke" there, made from the template beside the
 // program when it is missing.
-#include "plattform.h"
+#include "grundwerte/plattform.h"
 
 #include <QList>
 #include <QString>

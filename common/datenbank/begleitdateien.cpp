@@ -1,0 +1,268 @@
+#include "datenbank/begleitdateien.h"
+
+#include "grundwerte/fehlertext.h"
+#include "dateien/ganzedatei.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+std::function<void(const QString&)>& schrittHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+void schritt(const QString& name)
+{
+    if (schrittHook())
+        schrittHook()(name);
+}
+
+QString notizPfad(const QString& datenbankPfad) { return datenbankPfad + QStringLiteral(".neben"); }
+
+constexpr qint64 NotizHoechstens = 64 << 10;
+
+// The side file a note's line names, as a plain name beside the database; empty for any
+// other place. Notes written before they held plain names give the path in the
+// database's folder.
+QString eigenerName(const QString& ziel, const QString& ordner)
+{
+    if (!QDir::isAbsolutePath(ziel))
+        return ziel;
+    const QFileInfo z(QDir::cleanPath(ziel));
+    return z.absolutePath() == QDir::cleanPath(ordner) ? z.fileName() : QString();
+}
+
+// Written whole or not at all, flushed to the disk before it takes its name.
+bool ganzSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler)
+{
+    QString grund;
+    if (GanzeDatei::schreiben(pfad, inhalt, &grund))
+        return true;
+    *fehler = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
+                  .arg(QDir::toNativeSeparators(pfad), grund);
+    return false;
+}
+
+// Replaces the target in one step, as the system's rename does.
+bool ersetzen(const QString& von, const QString& nach, QString* fehler)
+{
+    if (std::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0)
+        return true;
+    *fehler = QStringLiteral("Die Datei \"%1\" konnte nicht ersetzt werden: %2")
+                  .arg(QDir::toNativeSeparators(nach), Fehlertext::system(errno));
+    return false;
+}
+
+// Every row of every table, in rowid order, values with their kind: equal fingerprints
+// mean equal contents.
+QByteArray fingerabdruck(Datenbank& db, QString* fehler)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    QStringList tabellen = db.tabellen();
+    tabellen.sort();
+    for (const QString& t : tabellen) {
+        QSqlQuery q(db.verbindung());
+        q.setForwardOnly(true);
+        QString name = t;
+        name.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        if (!q.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(name))) {
+            *fehler = db.fehlerGrund(q.lastError());
+            return {};
+        }
+        h.addData(t.toUtf8());
+        h.addData(QByteArrayView("\x1e", 1));
+        const int spalten = q.record().count();
+        while (q.next()) {
+            for (int i = 0; i < spalten; ++i) {
+                const QVariant v = q.value(i);
+                h.addData(v.isNull() ? QByteArray("N") : QByteArray::number(v.typeId()));
+                h.addData(QByteArrayView(":", 1));
+                h.addData(v.toString().toUtf8());
+                h.addData(QByteArrayView("\x1f", 1));
+            }
+            h.addData(QByteArrayView("\x1e", 1));
+        }
+    }
+    return h.result().toHex();
+}
+
+// What a change leaves beside the database: its note and temporaries, also the ones a
+// crash left half written.
+QStringList reste(const QString& datenbankPfad)
+{
+    const QFileInfo db(datenbankPfad);
+    const QString anfang = db.fileName() + QStringLiteral(".neben");
+    QStringList pfade;
+    const QDir ordner = db.absoluteDir();
+    for (const QString& n : ordner.entryList(QDir::Files | QDir::Hidden))
+        if (n.startsWith(anfang))
+            pfade << ordner.filePath(n);
+    return pfade;
+}
+} // namespace
+
+Begleitdateien::Begleitdateien(Datenbank& db) : m_db(db) {}
+
+Begleitdateien::~Begleitdateien()
+{
+    if (m_offen)
+        verwerfen();
+}
+
+void Begleitdateien::setzeSchrittHook(std::function<void(const QString&)> hook) { schrittHook() = std::move(hook); }
+
+QStringList Begleitdateien::zwischenstaende(const QString& ordner, const QString& dateiname)
+{
+    const QString note = dateiname + QStringLiteral(".neben");
+    QStringList namen;
+    for (const QString& n : QDir(ordner).entryList({note, note + QStringLiteral("-*")}, QDir::Files | QDir::Hidden))
+        if (n == note || n.mid(note.size() + 1).toInt() > 0)
+            namen << n;
+    return namen;
+}
+
+QString Begleitdateien::zwischenDatei(const QString& datenbankPfad, int n)
+{
+    return datenbankPfad + QStringLiteral(".neben-%1").arg(n);
+}
+
+void Begleitdateien::setzen(const QString& pfad, const QByteArray& inhalt)
+{
+    for (Datei& d : m_dateien)
+        if (d.ziel == pfad) {
+            d.inhalt = inhalt;
+            return;
+        }
+    m_dateien.append({pfad, inhalt});
+}
+
+void Begleitdateien::verwerfen()
+{
+    for (const QString& p : reste(m_db.pfad()))
+        QFile::remove(p);
+    m_offen = false;
+}
+
+Begleitdateien::Ergebnis Begleitdateien::commit(Datenbank::Transaktion& t, QString* fehler)
+{
+    QString grund;
+    auto nichts = [&] {
+        verwerfen();
+        if (fehler)
+            *fehler = grund;
+        return Ergebnis::NichtsGeaendert;
+    };
+    if (!t.aktiv() || !t.aeusserste()) {
+        grund = QStringLiteral("Die Änderung läuft nicht in einer eigenen Transaktion.");
+        return nichts();
+    }
+    if (m_dateien.isEmpty()) {
+        if (t.commit())
+            return Ergebnis::Gespeichert;
+        grund = m_db.letzterFehler();
+        return nichts();
+    }
+    // A place the rename cannot take is found before anything is decided. The note names
+    // each file by its plain name beside the database.
+    const QString ordner = QFileInfo(m_db.pfad()).absolutePath();
+    for (const Datei& d : m_dateien) {
+        const QFileInfo ziel(d.ziel);
+        if (QDir::cleanPath(ziel.absolutePath()) != QDir::cleanPath(ordner)) {
+            grund = QStringLiteral("Die Datei \"%1\" liegt nicht neben der Datenbank.")
+                        .arg(QDir::toNativeSeparators(d.ziel));
+            return nichts();
+        }
+        if (ziel.exists() && !ziel.isFile()) {
+            grund = QStringLiteral("Die Datei \"%1\" kann nicht ersetzt werden: an ihrer Stelle liegt ein Ordner.")
+                        .arg(QDir::toNativeSeparators(d.ziel));
+            return nichts();
+        }
+    }
+    schritt(QStringLiteral("anfang"));
+    m_offen = true;
+    QByteArray notiz;
+    for (int i = 0; i < m_dateien.size(); ++i) {
+        const QString zwischen = zwischenDatei(m_db.pfad(), i + 1);
+        if (!ganzSchreiben(zwischen, m_dateien.at(i).inhalt, &grund))
+            return nichts();
+        schritt(QStringLiteral("datei %1").arg(i + 1));
+        notiz +=
+            QFileInfo(zwischen).fileName().toUtf8() + '\t' + QFileInfo(m_dateien.at(i).ziel).fileName().toUtf8() + '\n';
+    }
+    const QByteArray abdruck = fingerabdruck(m_db, &grund);
+    if (abdruck.isEmpty() || !ganzSchreiben(notizPfad(m_db.pfad()), abdruck + '\n' + notiz, &grund))
+        return nichts();
+    schritt(QStringLiteral("notiz"));
+    if (!t.commit()) {
+        grund = m_db.letzterFehler();
+        return nichts();
+    }
+    schritt(QStringLiteral("commit"));
+    for (int i = 0; i < m_dateien.size(); ++i) {
+        if (!ersetzen(zwischenDatei(m_db.pfad(), i + 1), m_dateien.at(i).ziel, &grund)) {
+            // The note stays: the next opening puts the rest in place.
+            m_offen = false;
+            if (fehler)
+                *fehler = grund + QStringLiteral(" Das wird beim nächsten Öffnen der Datenbank nachgeholt.");
+            return Ergebnis::DateienAusstehend;
+        }
+        schritt(QStringLiteral("ersetzt %1").arg(i + 1));
+    }
+    QFile::remove(notizPfad(m_db.pfad()));
+    m_offen = false;
+    schritt(QStringLiteral("fertig"));
+    return Ergebnis::Gespeichert;
+}
+
+bool Begleitdateien::wiederherstellen(Datenbank& db, const QStringList& eigene, QString* fehler)
+{
+    const QString notiz = notizPfad(db.pfad());
+    QFile f(notiz);
+    // A note names at most one line per side file: anything larger is not one of ours.
+    if (f.open(QIODevice::ReadOnly) && f.size() <= NotizHoechstens) {
+        const QList<QByteArray> zeilen = f.readAll().split('\n');
+        f.close();
+        QString grund;
+        const QByteArray abdruck = fingerabdruck(db, &grund);
+        if (abdruck.isEmpty()) {
+            if (fehler)
+                *fehler = grund;
+            return false;
+        }
+        // The note is written whole, so a first line that matches means the commit
+        // happened: every temporary still there goes into place. The note may come from
+        // elsewhere (a backup, a copy): it only names this database's own temporaries and
+        // side files beside it; any other line is passed over.
+        if (!zeilen.isEmpty() && zeilen.first() == abdruck) {
+            const QString ordner = QFileInfo(db.pfad()).absolutePath();
+            for (qsizetype i = 1; i < zeilen.size() && i <= eigene.size(); ++i) {
+                const qsizetype tab = zeilen.at(i).indexOf('\t');
+                if (tab <= 0)
+                    continue;
+                const QString zwischen = zwischenDatei(db.pfad(), int(i));
+                const QString name = eigenerName(QString::fromUtf8(zeilen.at(i).mid(tab + 1)), ordner);
+                if (QString::fromUtf8(zeilen.at(i).left(tab)) != QFileInfo(zwischen).fileName() ||
+                    !eigene.contains(name))
+                    continue;
+                const QFileInfo z(zwischen);
+                if (z.isFile() && !z.isSymLink() && !ersetzen(zwischen, ordner + QLatin1Char('/') + name, &grund)) {
+                    if (fehler)
+                        *fehler = grund;
+                    return false;
+                }
+            }
+        }
+    }
+    for (const QString& p : reste(db.pfad()))
+        QFile::remove(p);
+    return true;
+}
