@@ -661,17 +661,11 @@ bool DatenGrid::commitEdit()
 
 void DatenGrid::eingabeAbgelehnt(const QString& grund)
 {
-    if (m_imSchreiben) {
-        m_abgelehnt = true;
-        if (!grund.isEmpty() && m_grund.isEmpty()) {
-            m_grund = grund;
-            m_grundZeile = aktuelleZeile();
-            m_grundSpalte = aktuelleSpalte();
-        }
-        return;
-    }
+    // An owner that told the user itself gives no reason: the editor is held all the same.
     if (!grund.isEmpty())
         schreibfehler(aktuelleZeile(), aktuelleSpalte(), grund);
+    else if (m_imSchreiben)
+        m_abgelehnt = true;
 }
 
 void DatenGrid::setBearbeitbar(bool an) { m_modell->bearbeitbar = an; }
