@@ -135,6 +135,25 @@ bool GanzeDatei::istVerknuepfung(const QString& pfad, QString* grund)
     return true;
 }
 
+bool GanzeDatei::stelleVerweigert(const QString& pfad, QString* grund)
+{
+    if (istVerknuepfung(pfad, grund))
+        return true;
+    struct stat st;
+    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return false;
+    if (grund) {
+        const QString art = S_ISFIFO(st.st_mode)                         ? QStringLiteral("eine Pipe")
+                            : S_ISDIR(st.st_mode)                        ? QStringLiteral("ein Ordner")
+                            : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? QStringLiteral("ein Gerät")
+                                                                         : QStringLiteral("ein Socket");
+        *grund = QStringLiteral("\u201E%1\u201C ist keine gewöhnliche Datei, sondern %2; dort wird nichts gelesen "
+                                "oder geschrieben.")
+                     .arg(QFileInfo(pfad).fileName(), art);
+    }
+    return true;
+}
+
 bool GanzeDatei::schreiben(const QString& pfad, const QByteArray& inhalt, QString* grund)
 {
     GanzeDatei datei(pfad);

@@ -51,6 +51,12 @@ public:
     // goes through; then *grund says so in German, naming the file. For a writer of
     // several files that checks every place before it writes the first.
     static bool istVerknuepfung(const QString& pfad, QString* grund = nullptr);
+    // Whether nothing may be written to or read from the place: a symbolic link as above,
+    // or anything there that is no regular file (a FIFO, a device, a socket, a folder). An
+    // open of a FIFO waits until its other end is opened, and what is written there goes to
+    // whoever reads it; the place is looked at without opening it. Then *grund says so in
+    // German, naming the file. A place where nothing is yet is free.
+    static bool stelleVerweigert(const QString& pfad, QString* grund = nullptr);
 
     // The whole file in one call.
     [[nodiscard]] static bool schreiben(const QString& pfad, const QByteArray& inhalt, QString* grund = nullptr);

@@ -12,6 +12,9 @@
 #include <QSqlRecord>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 std::function<void(const QString&)>& schrittHook()
@@ -39,6 +42,28 @@ QString eigenerName(const QString& ziel, const QString& ordner)
         return ziel;
     const QFileInfo z(QDir::cleanPath(ziel));
     return z.absolutePath() == QDir::cleanPath(ordner) ? z.fileName() : QString();
+}
+
+// The note's bytes; false when there is none to take: none there, no regular file, or more
+// than a note holds (one line per side file). Looked at on the descriptor, so a place that
+// changed since the first look is neither followed nor waited on.
+bool notizLesen(const QString& pfad, QByteArray* inhalt)
+{
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool gut = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= NotizHoechstens;
+    QFile f;
+    if (gut && f.open(fd, QIODevice::ReadOnly, QFile::DontCloseHandle)) {
+        *inhalt = f.read(NotizHoechstens + 1);
+        gut = inhalt->size() <= NotizHoechstens;
+        f.close();
+    } else {
+        gut = false;
+    }
+    ::close(fd);
+    return gut;
 }
 
 // Written whole or not at all, flushed to the disk before it takes its name.
@@ -182,8 +207,11 @@ Begleitdateien::Ergebnis Begleitdateien::commit(Datenbank::Transaktion& t, QStri
             return nichts();
         }
         if (ziel.exists() && !ziel.isFile()) {
-            grund = QStringLiteral("Die Datei \"%1\" kann nicht ersetzt werden: an ihrer Stelle liegt ein Ordner.")
-                        .arg(QDir::toNativeSeparators(d.ziel));
+            QString art = QStringLiteral("an ihrer Stelle liegt ein Ordner.");
+            if (!ziel.isDir())
+                GanzeDatei::stelleVerweigert(d.ziel, &art);
+            grund = QStringLiteral("Die Datei \"%1\" kann nicht ersetzt werden: %2")
+                        .arg(QDir::toNativeSeparators(d.ziel), art);
             return nichts();
         }
     }
@@ -226,11 +254,17 @@ Begleitdateien::Ergebnis Begleitdateien::commit(Datenbank::Transaktion& t, QStri
 bool Begleitdateien::wiederherstellen(Datenbank& db, const QStringList& eigene, QString* fehler)
 {
     const QString notiz = notizPfad(db.pfad());
-    QFile f(notiz);
-    // A note names at most one line per side file: anything larger is not one of ours.
-    if (f.open(QIODevice::ReadOnly) && f.size() <= NotizHoechstens) {
-        const QList<QByteArray> zeilen = f.readAll().split('\n');
-        f.close();
+    // Only a regular file is a note. Anything else at its place is named, unopened: the open
+    // of a FIFO would wait for a writer, a link leads to another file.
+    QString verweigert;
+    if (GanzeDatei::stelleVerweigert(notiz, &verweigert)) {
+        if (fehler)
+            *fehler = verweigert;
+        return false;
+    }
+    QByteArray inhalt;
+    if (notizLesen(notiz, &inhalt)) {
+        const QList<QByteArray> zeilen = inhalt.split('\n');
         QString grund;
         const QByteArray abdruck = fingerabdruck(db, &grund);
         if (abdruck.isEmpty()) {

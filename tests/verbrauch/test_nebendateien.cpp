@@ -3,6 +3,7 @@
 // found both as they were or both as they became.
 #include "datenbank/begleitdateien.h"
 #include "grundwerte/fehlertext.h"
+#include "gemeinsam/fifowache.h"
 #include "gemeinsam/schreibfehler.h"
 #include "jahr/jahresdaten.h"
 #include "jahr/verbrauchsdatenbank.h"
@@ -293,6 +294,42 @@ private slots:
         QVERIFY2(fehler.contains(Fehlertext::system(EFBIG)), qPrintable(fehler));
         QCOMPARE(b.stand(*o.db), vorher);
         QCOMPARE(baumInhalt(b.ordner), dateienVorher);
+    }
+
+    // Something at the place of the note that is no regular file: the opening names it and
+    // goes no further, and never opens a FIFO there (the open would wait for a writer).
+    void notizStelleKeineDatei_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("FIFO") << "fifo" << QStringLiteral("ist keine gewöhnliche Datei, sondern eine Pipe");
+        QTest::newRow("Verknüpfung") << "link" << QStringLiteral("ist eine Verknüpfung");
+    }
+    void notizStelleKeineDatei()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, erwartet);
+        Bestand b;
+        const QString notiz = b.datei + QStringLiteral(".neben");
+        std::optional<FifoWache> fifo;
+        if (art == QLatin1String("fifo"))
+            fifo.emplace(notiz);
+        else
+            QVERIFY(QFile::link(b.neben(QStringLiteral("GrdGebGMon")), notiz));
+        // The database and its side files, read without going near the FIFO.
+        const auto bestand = [&b] {
+            QByteArray s = pruefsumme(b.datei);
+            for (const QString& p : b.nebenDateien())
+                s += dateiInhalt(p);
+            return s;
+        };
+        const QByteArray vorher = bestand();
+        QString meldung;
+        QVERIFY(!Verbrauchsdatenbank::oeffnen(b.datei, &meldung));
+        if (fifo)
+            QVERIFY2(!fifo->beenden(), fifo->gelesen().left(40).constData());
+        QVERIFY2(meldung.contains(QStringLiteral("\u201EHaus.zkv.neben\u201C ") + erwartet), qPrintable(meldung));
+        QCOMPARE(bestand(), vorher);
     }
 
     // The side files written on their own: the old file stays whole, the reason is German.

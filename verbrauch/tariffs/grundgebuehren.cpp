@@ -6,6 +6,7 @@
 #include "grundwerte/zahl.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace verbrauch {
 
@@ -65,8 +66,9 @@ QByteArray zeile(const Monatsgebuehren& gebuehren)
 bool lesen(const QString& pfad, Monatsgebuehren* gebuehren)
 {
     *gebuehren = Monatsgebuehren{};
+    // Looked at before it is opened: the open of a FIFO would wait for a writer.
     QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!QFileInfo(pfad).isFile() || !f.open(QIODevice::ReadOnly))
         return false;
     *gebuehren = zerlegen(f.readAll());
     return true;
