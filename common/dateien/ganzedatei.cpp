@@ -78,11 +78,22 @@ bool GanzeDatei::schreiben(const QByteArray& bytes)
     return m_geraet->write(bytes) == bytes.size();
 }
 
-void GanzeDatei::nurFuerBesitzer()
+void GanzeDatei::nurFuerBesitzer() { rechteSetzen(S_IRUSR | S_IWUSR); }
+
+void GanzeDatei::rechteWie(const QString& vorbild)
 {
-    // QSaveFile gave the temporary the old file's permissions when it opened it. A stick's
-    // file system keeps no permissions and refuses them (EPERM): there the bytes count.
-    if (ok() && ::fchmod(m_geraet->handle(), S_IRUSR | S_IWUSR) != 0 && errno != EPERM)
+    struct stat st;
+    const bool gesehen = ::stat(QFile::encodeName(vorbild).constData(), &st) == 0;
+    rechteSetzen(gesehen ? st.st_mode & 0666 : S_IRUSR | S_IWUSR);
+}
+
+void GanzeDatei::rechteSetzen(unsigned rechte)
+{
+    // QSaveFile gave the temporary the old file's permissions when it opened it, or the
+    // umask's for a new one. Set on the descriptor, the permissions are the file's before
+    // a byte is in it. A stick's file system keeps no permissions and refuses them
+    // (EPERM): there the bytes count.
+    if (ok() && ::fchmod(m_geraet->handle(), mode_t(rechte)) != 0 && errno != EPERM)
         m_geraet->merken(Fehlertext::system(errno));
 }
 

@@ -36,6 +36,11 @@ public:
     // where the file it replaces allowed more (a file system without permissions, a
     // stick's, is no failure). Call before the first write.
     void nurFuerBesitzer();
+    // The file will carry the read and write permissions of the file vorbild (a database's
+    // side file those of the database), whatever the umask and also where the file it
+    // replaces allowed more; its owner's alone when vorbild cannot be looked at. Call
+    // before the first write.
+    void rechteWie(const QString& vorbild);
     // Nothing has failed so far.
     bool ok() const;
     // Why the first thing failed, as a German sentence; empty while nothing did.
@@ -62,6 +67,8 @@ public:
     [[nodiscard]] static bool schreiben(const QString& pfad, const QByteArray& inhalt, QString* grund = nullptr);
 
 private:
+    void rechteSetzen(unsigned rechte);
+
     class Geraet;
     std::unique_ptr<Geraet> m_geraet;
     bool m_fertig = false;

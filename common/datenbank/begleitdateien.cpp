@@ -67,10 +67,10 @@ bool notizLesen(const QString& pfad, QByteArray* inhalt)
 }
 
 // Written whole or not at all, flushed to the disk before it takes its name.
-bool ganzSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler)
+bool ganzSchreiben(const Datenbank& db, const QString& pfad, const QByteArray& inhalt, QString* fehler)
 {
     QString grund;
-    if (GanzeDatei::schreiben(pfad, inhalt, &grund))
+    if (Begleitdateien::schreiben(db, pfad, inhalt, &grund))
         return true;
     *fehler = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
                   .arg(QDir::toNativeSeparators(pfad), grund);
@@ -160,6 +160,14 @@ QString Begleitdateien::zwischenDatei(const QString& datenbankPfad, int n)
     return datenbankPfad + QStringLiteral(".neben-%1").arg(n);
 }
 
+bool Begleitdateien::schreiben(const Datenbank& db, const QString& pfad, const QByteArray& inhalt, QString* grund)
+{
+    GanzeDatei datei(pfad);
+    datei.rechteWie(db.pfad());
+    datei.schreiben(inhalt);
+    return datei.abschliessen(grund);
+}
+
 void Begleitdateien::setzen(const QString& pfad, const QByteArray& inhalt)
 {
     for (Datei& d : m_dateien)
@@ -220,14 +228,14 @@ Begleitdateien::Ergebnis Begleitdateien::commit(Datenbank::Transaktion& t, QStri
     QByteArray notiz;
     for (int i = 0; i < m_dateien.size(); ++i) {
         const QString zwischen = zwischenDatei(m_db.pfad(), i + 1);
-        if (!ganzSchreiben(zwischen, m_dateien.at(i).inhalt, &grund))
+        if (!ganzSchreiben(m_db, zwischen, m_dateien.at(i).inhalt, &grund))
             return nichts();
         schritt(QStringLiteral("datei %1").arg(i + 1));
         notiz +=
             QFileInfo(zwischen).fileName().toUtf8() + '\t' + QFileInfo(m_dateien.at(i).ziel).fileName().toUtf8() + '\n';
     }
     const QByteArray abdruck = fingerabdruck(m_db, &grund);
-    if (abdruck.isEmpty() || !ganzSchreiben(notizPfad(m_db.pfad()), abdruck + '\n' + notiz, &grund))
+    if (abdruck.isEmpty() || !ganzSchreiben(m_db, notizPfad(m_db.pfad()), abdruck + '\n' + notiz, &grund))
         return nichts();
     schritt(QStringLiteral("notiz"));
     if (!t.commit()) {

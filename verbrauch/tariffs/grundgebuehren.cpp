@@ -1,7 +1,6 @@
 #include "tariffs/grundgebuehren.h"
 
 #include "datenbank/begleitdateien.h"
-#include "dateien/ganzedatei.h"
 #include "jahr/verbrauchsjahr.h"
 #include "grundwerte/zahl.h"
 
@@ -74,9 +73,9 @@ bool lesen(const QString& pfad, Monatsgebuehren* gebuehren)
     return true;
 }
 
-bool schreiben(const QString& pfad, const Monatsgebuehren& gebuehren, QString* fehler)
+bool schreiben(Verbrauchsjahr& jahr, Zaehler z, const Monatsgebuehren& gebuehren, QString* fehler)
 {
-    return GanzeDatei::schreiben(pfad, zeile(gebuehren), fehler);
+    return Begleitdateien::schreiben(jahr.db(), dateiPfad(jahr, z), zeile(gebuehren), fehler);
 }
 
 double jahresGebuehr(const Monatsgebuehren& gebuehren)
