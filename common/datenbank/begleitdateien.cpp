@@ -287,13 +287,14 @@ bool Begleitdateien::wiederherstellen(Datenbank& db, const QStringList& eigene, 
         if (!zeilen.isEmpty() && zeilen.first() == abdruck) {
             const QString ordner = QFileInfo(db.pfad()).absolutePath();
             for (qsizetype i = 1; i < zeilen.size() && i <= eigene.size(); ++i) {
-                const qsizetype tab = zeilen.at(i).indexOf('\t');
-                if (tab <= 0)
-                    continue;
+                // A line is the temporary's name, a tab, the side file's name; either name
+                // may hold a tab of the database's name, so the line is known by its start.
                 const QString zwischen = zwischenDatei(db.pfad(), int(i));
-                const QString name = eigenerName(QString::fromUtf8(zeilen.at(i).mid(tab + 1)), ordner);
-                if (QString::fromUtf8(zeilen.at(i).left(tab)) != QFileInfo(zwischen).fileName() ||
-                    !eigene.contains(name))
+                const QByteArray anfang = QFileInfo(zwischen).fileName().toUtf8() + '\t';
+                if (!zeilen.at(i).startsWith(anfang))
+                    continue;
+                const QString name = eigenerName(QString::fromUtf8(zeilen.at(i).mid(anfang.size())), ordner);
+                if (!eigene.contains(name))
                     continue;
                 const QFileInfo z(zwischen);
                 if (z.isFile() && !z.isSymLink() && !ersetzen(zwischen, ordner + QLatin1Char('/') + name, &grund)) {
