@@ -85,8 +85,8 @@ Zeiten messreihe(const QString& ordner, const QString& bilder)
         pruefen(Ablesung::uebernehmen(jahr, Zaehler::TagStrom, e).ok, "Übernehmen");
     });
 
-    pruefen(Ablesung::wechselSchreiben(Ablesung::wechselDatei(jahr, Zaehler::TagStrom), {3, 5}), "Wechseldatei");
-    pruefen(Ablesung::wechselSchreiben(Ablesung::wechselDatei(jahr, Zaehler::NachtStrom), {12, 0}), "Wechseldatei");
+    pruefen(Ablesung::wechselSchreiben(jahr, Zaehler::TagStrom, {3, 5}), "Wechseldatei");
+    pruefen(Ablesung::wechselSchreiben(jahr, Zaehler::NachtStrom, {12, 0}), "Wechseldatei");
     QFile gebuehren(jahr.nebenDatei(QStringLiteral("GrdGebStrMon")));
     pruefen(gebuehren.open(QIODevice::WriteOnly), "Grundgebühren");
     gebuehren.write("7.5,7.5,7.5,7.5,7.5,7.5,7.5,7.5,7.5,7.5,7.5,7.5\r\n");
@@ -109,7 +109,7 @@ Zeiten messreihe(const QString& ordner, const QString& bilder)
 
     if (!bilder.isEmpty()) {
         QDir().mkpath(bilder);
-        pruefen(Ablesung::wechselSchreiben(Ablesung::wechselDatei(jahr, Zaehler::TagStrom), {12, 0}), "ohne");
+        pruefen(Ablesung::wechselSchreiben(jahr, Zaehler::TagStrom, {12, 0}), "ohne");
         e.staende[0] = 12250;
         pruefen(Ablesung::uebernehmen(jahr, Zaehler::TagStrom, e).ok, "Übernehmen");
         {
@@ -119,7 +119,7 @@ Zeiten messreihe(const QString& ordner, const QString& bilder)
             f.grab().save(bilder + QStringLiteral("/tagstrom_ohne_wechsel.png"));
         }
         {
-            pruefen(Ablesung::wechselSchreiben(Ablesung::wechselDatei(jahr, Zaehler::TagStrom), {5, 0}), "mit");
+            pruefen(Ablesung::wechselSchreiben(jahr, Zaehler::TagStrom, {5, 0}), "mit");
             frmEingabeVerbrauch f(jahr, Zaehler::TagStrom);
             f.show();
             QApplication::processEvents();

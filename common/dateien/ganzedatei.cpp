@@ -78,11 +78,22 @@ bool GanzeDatei::schreiben(const QByteArray& bytes)
     return m_geraet->write(bytes) == bytes.size();
 }
 
-void GanzeDatei::nurFuerBesitzer()
+void GanzeDatei::nurFuerBesitzer() { rechteSetzen(S_IRUSR | S_IWUSR); }
+
+void GanzeDatei::rechteWie(const QString& vorbild)
 {
-    // QSaveFile gave the temporary the old file's permissions when it opened it. A stick's
-    // file system keeps no permissions and refuses them (EPERM): there the bytes count.
-    if (ok() && ::fchmod(m_geraet->handle(), S_IRUSR | S_IWUSR) != 0 && errno != EPERM)
+    struct stat st;
+    const bool gesehen = ::stat(QFile::encodeName(vorbild).constData(), &st) == 0;
+    rechteSetzen(gesehen ? st.st_mode & 0666 : S_IRUSR | S_IWUSR);
+}
+
+void GanzeDatei::rechteSetzen(unsigned rechte)
+{
+    // QSaveFile gave the temporary the old file's permissions when it opened it, or the
+    // umask's for a new one. Set on the descriptor, the permissions are the file's before
+    // a byte is in it. A stick's file system keeps no permissions and refuses them
+    // (EPERM): there the bytes count.
+    if (ok() && ::fchmod(m_geraet->handle(), mode_t(rechte)) != 0 && errno != EPERM)
         m_geraet->merken(Fehlertext::system(errno));
 }
 
@@ -132,6 +143,25 @@ bool GanzeDatei::istVerknuepfung(const QString& pfad, QString* grund)
         *grund = QStringLiteral("\u201E%1\u201C ist eine Verknüpfung auf eine andere Stelle; durch eine Verknüpfung "
                                 "hindurch wird nichts geschrieben.")
                      .arg(QFileInfo(pfad).fileName());
+    return true;
+}
+
+bool GanzeDatei::stelleVerweigert(const QString& pfad, QString* grund)
+{
+    if (istVerknuepfung(pfad, grund))
+        return true;
+    struct stat st;
+    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return false;
+    if (grund) {
+        const QString art = S_ISFIFO(st.st_mode)                         ? QStringLiteral("eine Pipe")
+                            : S_ISDIR(st.st_mode)                        ? QStringLiteral("ein Ordner")
+                            : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? QStringLiteral("ein Gerät")
+                                                                         : QStringLiteral("ein Socket");
+        *grund = QStringLiteral("\u201E%1\u201C ist keine gewöhnliche Datei, sondern %2; dort wird nichts gelesen "
+                                "oder geschrieben.")
+                     .arg(QFileInfo(pfad).fileName(), art);
+    }
     return true;
 }
 

@@ -36,6 +36,11 @@ public:
     // where the file it replaces allowed more (a file system without permissions, a
     // stick's, is no failure). Call before the first write.
     void nurFuerBesitzer();
+    // The file will carry the read and write permissions of the file vorbild (a database's
+    // side file those of the database), whatever the umask and also where the file it
+    // replaces allowed more; its owner's alone when vorbild cannot be looked at. Call
+    // before the first write.
+    void rechteWie(const QString& vorbild);
     // Nothing has failed so far.
     bool ok() const;
     // Why the first thing failed, as a German sentence; empty while nothing did.
@@ -51,11 +56,19 @@ public:
     // goes through; then *grund says so in German, naming the file. For a writer of
     // several files that checks every place before it writes the first.
     static bool istVerknuepfung(const QString& pfad, QString* grund = nullptr);
+    // Whether nothing may be written to or read from the place: a symbolic link as above,
+    // or anything there that is no regular file (a FIFO, a device, a socket, a folder). An
+    // open of a FIFO waits until its other end is opened, and what is written there goes to
+    // whoever reads it; the place is looked at without opening it. Then *grund says so in
+    // German, naming the file. A place where nothing is yet is free.
+    static bool stelleVerweigert(const QString& pfad, QString* grund = nullptr);
 
     // The whole file in one call.
     [[nodiscard]] static bool schreiben(const QString& pfad, const QByteArray& inhalt, QString* grund = nullptr);
 
 private:
+    void rechteSetzen(unsigned rechte);
+
     class Geraet;
     std::unique_ptr<Geraet> m_geraet;
     bool m_fertig = false;

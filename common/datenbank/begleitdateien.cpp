@@ -12,6 +12,9 @@
 #include <QSqlRecord>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 std::function<void(const QString&)>& schrittHook()
@@ -41,11 +44,33 @@ QString eigenerName(const QString& ziel, const QString& ordner)
     return z.absolutePath() == QDir::cleanPath(ordner) ? z.fileName() : QString();
 }
 
+// The note's bytes; false when there is none to take: none there, no regular file, or more
+// than a note holds (one line per side file). Looked at on the descriptor, so a place that
+// changed since the first look is neither followed nor waited on.
+bool notizLesen(const QString& pfad, QByteArray* inhalt)
+{
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool gut = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= NotizHoechstens;
+    QFile f;
+    if (gut && f.open(fd, QIODevice::ReadOnly, QFile::DontCloseHandle)) {
+        *inhalt = f.read(NotizHoechstens + 1);
+        gut = inhalt->size() <= NotizHoechstens;
+        f.close();
+    } else {
+        gut = false;
+    }
+    ::close(fd);
+    return gut;
+}
+
 // Written whole or not at all, flushed to the disk before it takes its name.
-bool ganzSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler)
+bool ganzSchreiben(const Datenbank& db, const QString& pfad, const QByteArray& inhalt, QString* fehler)
 {
     QString grund;
-    if (GanzeDatei::schreiben(pfad, inhalt, &grund))
+    if (Begleitdateien::schreiben(db, pfad, inhalt, &grund))
         return true;
     *fehler = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
                   .arg(QDir::toNativeSeparators(pfad), grund);
@@ -135,6 +160,14 @@ QString Begleitdateien::zwischenDatei(const QString& datenbankPfad, int n)
     return datenbankPfad + QStringLiteral(".neben-%1").arg(n);
 }
 
+bool Begleitdateien::schreiben(const Datenbank& db, const QString& pfad, const QByteArray& inhalt, QString* grund)
+{
+    GanzeDatei datei(pfad);
+    datei.rechteWie(db.pfad());
+    datei.schreiben(inhalt);
+    return datei.abschliessen(grund);
+}
+
 void Begleitdateien::setzen(const QString& pfad, const QByteArray& inhalt)
 {
     for (Datei& d : m_dateien)
@@ -182,8 +215,11 @@ Begleitdateien::Ergebnis Begleitdateien::commit(Datenbank::Transaktion& t, QStri
             return nichts();
         }
         if (ziel.exists() && !ziel.isFile()) {
-            grund = QStringLiteral("Die Datei \"%1\" kann nicht ersetzt werden: an ihrer Stelle liegt ein Ordner.")
-                        .arg(QDir::toNativeSeparators(d.ziel));
+            QString art = QStringLiteral("an ihrer Stelle liegt ein Ordner.");
+            if (!ziel.isDir())
+                GanzeDatei::stelleVerweigert(d.ziel, &art);
+            grund = QStringLiteral("Die Datei \"%1\" kann nicht ersetzt werden: %2")
+                        .arg(QDir::toNativeSeparators(d.ziel), art);
             return nichts();
         }
     }
@@ -192,14 +228,14 @@ Begleitdateien::Ergebnis Begleitdateien::commit(Datenbank::Transaktion& t, QStri
     QByteArray notiz;
     for (int i = 0; i < m_dateien.size(); ++i) {
         const QString zwischen = zwischenDatei(m_db.pfad(), i + 1);
-        if (!ganzSchreiben(zwischen, m_dateien.at(i).inhalt, &grund))
+        if (!ganzSchreiben(m_db, zwischen, m_dateien.at(i).inhalt, &grund))
             return nichts();
         schritt(QStringLiteral("datei %1").arg(i + 1));
         notiz +=
             QFileInfo(zwischen).fileName().toUtf8() + '\t' + QFileInfo(m_dateien.at(i).ziel).fileName().toUtf8() + '\n';
     }
     const QByteArray abdruck = fingerabdruck(m_db, &grund);
-    if (abdruck.isEmpty() || !ganzSchreiben(notizPfad(m_db.pfad()), abdruck + '\n' + notiz, &grund))
+    if (abdruck.isEmpty() || !ganzSchreiben(m_db, notizPfad(m_db.pfad()), abdruck + '\n' + notiz, &grund))
         return nichts();
     schritt(QStringLiteral("notiz"));
     if (!t.commit()) {
@@ -226,11 +262,17 @@ Begleitdateien::Ergebnis Begleitdateien::commit(Datenbank::Transaktion& t, QStri
 bool Begleitdateien::wiederherstellen(Datenbank& db, const QStringList& eigene, QString* fehler)
 {
     const QString notiz = notizPfad(db.pfad());
-    QFile f(notiz);
-    // A note names at most one line per side file: anything larger is not one of ours.
-    if (f.open(QIODevice::ReadOnly) && f.size() <= NotizHoechstens) {
-        const QList<QByteArray> zeilen = f.readAll().split('\n');
-        f.close();
+    // Only a regular file is a note. Anything else at its place is named, unopened: the open
+    // of a FIFO would wait for a writer, a link leads to another file.
+    QString verweigert;
+    if (GanzeDatei::stelleVerweigert(notiz, &verweigert)) {
+        if (fehler)
+            *fehler = verweigert;
+        return false;
+    }
+    QByteArray inhalt;
+    if (notizLesen(notiz, &inhalt)) {
+        const QList<QByteArray> zeilen = inhalt.split('\n');
         QString grund;
         const QByteArray abdruck = fingerabdruck(db, &grund);
         if (abdruck.isEmpty()) {
@@ -245,13 +287,14 @@ bool Begleitdateien::wiederherstellen(Datenbank& db, const QStringList& eigene, 
         if (!zeilen.isEmpty() && zeilen.first() == abdruck) {
             const QString ordner = QFileInfo(db.pfad()).absolutePath();
             for (qsizetype i = 1; i < zeilen.size() && i <= eigene.size(); ++i) {
-                const qsizetype tab = zeilen.at(i).indexOf('\t');
-                if (tab <= 0)
-                    continue;
+                // A line is the temporary's name, a tab, the side file's name; either name
+                // may hold a tab of the database's name, so the line is known by its start.
                 const QString zwischen = zwischenDatei(db.pfad(), int(i));
-                const QString name = eigenerName(QString::fromUtf8(zeilen.at(i).mid(tab + 1)), ordner);
-                if (QString::fromUtf8(zeilen.at(i).left(tab)) != QFileInfo(zwischen).fileName() ||
-                    !eigene.contains(name))
+                const QByteArray anfang = QFileInfo(zwischen).fileName().toUtf8() + '\t';
+                if (!zeilen.at(i).startsWith(anfang))
+                    continue;
+                const QString name = eigenerName(QString::fromUtf8(zeilen.at(i).mid(anfang.size())), ordner);
+                if (!eigene.contains(name))
                     continue;
                 const QFileInfo z(zwischen);
                 if (z.isFile() && !z.isSymLink() && !ersetzen(zwischen, ordner + QLatin1Char('/') + name, &grund)) {

@@ -3,7 +3,8 @@
 // that after a crash at any moment the next opening finds the rows and the files both as
 // they were or both as they became. The files keep their own format for every other
 // reader; only while a change runs do temporaries lie beside the database:
-//  1. the new contents are written whole under temporary names "<database>.neben-<n>";
+//  1. the new contents are written whole under temporary names "<database>.neben-<n>"
+//     (with the database's permissions, as every file of this change);
 //  2. a note "<database>.neben" names them with the plain names of their files beside
 //     the database and a fingerprint of the rows as the transaction leaves them;
 //  3. the transaction commits: this decides;
@@ -46,6 +47,12 @@ public:
     // dropped with its temporary. False with the reason when a file could not be put in
     // place (the note stays for the next try).
     [[nodiscard]] static bool wiederherstellen(Datenbank& db, const QStringList& eigene, QString* fehler);
+
+    // A side file of the database written on its own, outside a change of its rows: whole
+    // or not at all (GanzeDatei), with the database's permissions whatever the umask, also
+    // where the file it replaces allowed more. False with the German reason in *grund.
+    [[nodiscard]] static bool schreiben(const Datenbank& db, const QString& pfad, const QByteArray& inhalt,
+                                        QString* grund = nullptr);
 
     // The temporary of the n-th file set (from 1) beside a database.
     static QString zwischenDatei(const QString& datenbankPfad, int n);

@@ -74,20 +74,24 @@ void heissesJournalZurueckrollen(const QString& pfad)
 }
 
 // Why SQLite's side files of the book cannot have their places: a symbolic link there
-// (one that points nowhere too), which SQLite would refuse or write through, or a folder;
-// empty when each place is free or holds a plain file. SQLite's own answer would call a
-// sound book damaged, or let every later write fail without saying why.
+// (one that points nowhere too), which SQLite would refuse or write through, a folder, or
+// anything else that is no regular file (a FIFO, whose open waits until someone opens its
+// other end, would stop the program); empty when each place is free or holds a plain file.
+// SQLite's own answer would call a sound book damaged, or let every later write fail
+// without saying why. The places are looked at without opening them.
 QString begleitStelleBelegt(const QString& pfad)
 {
     for (const char* endung : {"-journal", "-wal", "-shm"}) {
         const QString stelle = pfad + QLatin1String(endung);
         QString grund;
-        if (GanzeDatei::istVerknuepfung(stelle, &grund))
-            return grund;
-        if (QFileInfo(stelle).isDir())
+        if (!GanzeDatei::stelleVerweigert(stelle, &grund))
+            continue;
+        const QFileInfo info(stelle);
+        if (info.isDir() && !info.isSymLink())
             return QStringLiteral("An der Stelle von \u201E%1\u201C, das die Datenbank für ihre Änderungen braucht, "
                                   "steht ein Ordner.")
-                .arg(QFileInfo(stelle).fileName());
+                .arg(info.fileName());
+        return grund;
     }
     return QString();
 }

@@ -13,11 +13,11 @@ bool Druckziel::erlaubt(const QPrinter& drucker, QString* grund)
     // A file name prints into a file in either format: PDF, or the system's own print
     // engine, which writes PDF into the name as well.
     const QString datei = drucker.outputFileName();
-    QString verknuepfung;
-    if (datei.isEmpty() || !GanzeDatei::istVerknuepfung(datei, &verknuepfung))
+    QString verweigert;
+    if (datei.isEmpty() || !GanzeDatei::stelleVerweigert(datei, &verweigert))
         return true;
     if (grund)
-        *grund = verknuepfung + QStringLiteral(" Es wurde nichts gedruckt.");
+        *grund = verweigert + QStringLiteral(" Es wurde nichts gedruckt.");
     return false;
 }
 
@@ -45,7 +45,7 @@ bool Druckdialog::dateiVerweigert()
     // The field of the file name, which Qt's dialog enables only for "print to file".
     const auto* datei = findChild<QLineEdit*>(QStringLiteral("filename"));
     QString grund;
-    if (!datei || !datei->isEnabled() || !GanzeDatei::istVerknuepfung(datei->text(), &grund))
+    if (!datei || !datei->isEnabled() || !GanzeDatei::stelleVerweigert(datei->text(), &grund))
         return false;
     Dialoge::meldung(this, grund + QStringLiteral(" Wählen Sie bitte einen anderen Dateinamen."), Dialoge::Knoepfe::OK,
                      Dialoge::Symbol::Ausruf);

@@ -16,14 +16,16 @@ QByteArray inhalt(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A database with one table of one value, and a side file "alt" beside it.
+// A database "<name>.db" with one table of one value, and a side file "<name>_neben.dat"
+// "alt" beside it.
 struct Probe {
     QString ordner = Testrahmen::neuerOrdner() + QLatin1Char('/');
-    QString pfad = ordner + QStringLiteral("probe.db");
-    QString datei = ordner + QStringLiteral("probe_neben.dat");
+    QString pfad;
+    QString datei;
     std::shared_ptr<Datenbank> db;
 
-    Probe()
+    explicit Probe(const QString& name = QStringLiteral("probe"))
+        : pfad(ordner + name + QStringLiteral(".db")), datei(ordner + name + QStringLiteral("_neben.dat"))
     {
         {
             QSqlDatabase anlage = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("anlage"));
@@ -123,6 +125,61 @@ private slots:
         QCOMPARE(p.wert(), 1.0);
         QCOMPARE(QDir(p.ordner).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("probe.db"), QStringLiteral("probe_neben.dat")}));
+    }
+
+    // A change cut off after its commit, before its file was put in place (the files a kill
+    // leaves then, copied aside): the next opening puts the file in place. Also where the
+    // database's name holds a tab, and from a note as older versions wrote it, naming the
+    // side file by its path in the database's folder.
+    void nachDemCommitAbgebrochen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("mitPfad");
+        QTest::newRow("Name") << "probe" << false;
+        QTest::newRow("Tabulator im Namen") << "pro\tbe" << false;
+        QTest::newRow("älterer Vermerk mit Pfad") << "probe" << true;
+        QTest::newRow("Tabulator, älterer Vermerk") << "pro\tbe" << true;
+    }
+    void nachDemCommitAbgebrochen()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, mitPfad);
+        Probe p(name);
+        const QString abbruch = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        Begleitdateien::setzeSchrittHook([&](const QString& schritt) {
+            if (schritt == QLatin1String("commit"))
+                for (const QString& n : QDir(p.ordner).entryList(QDir::Files))
+                    GELINGT(QFile::copy(p.ordner + n, abbruch + n));
+        });
+        {
+            Datenbank::Transaktion t(*p.db);
+            GELINGT(p.db->ausfuehren(QStringLiteral("UPDATE Werte SET x = 2")));
+            Begleitdateien neben(*p.db);
+            neben.setzen(p.datei, "neu");
+            GELINGT(neben.commit(t, nullptr) == Begleitdateien::Ergebnis::Gespeichert);
+        }
+        Begleitdateien::setzeSchrittHook({});
+        const QString dateiname = QFileInfo(p.datei).fileName();
+        const QString datenbank = abbruch + QFileInfo(p.pfad).fileName();
+        const QString datei = abbruch + dateiname;
+        QCOMPARE(inhalt(datei), QByteArray("alt"));
+        if (mitPfad) {
+            QFile f(datenbank + QStringLiteral(".neben"));
+            QByteArray notiz = inhalt(f.fileName());
+            const QByteArray zeilenEnde = '\t' + dateiname.toUtf8() + '\n';
+            QVERIFY(notiz.endsWith(zeilenEnde));
+            notiz.chop(zeilenEnde.size());
+            notiz += '\t' + datei.toUtf8() + '\n';
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(notiz) == notiz.size());
+        }
+
+        auto db = Datenbank::oeffnen(datenbank, {QStringLiteral("Werte")});
+        QVERIFY(db);
+        QString fehler;
+        QVERIFY2(Begleitdateien::wiederherstellen(*db, {dateiname}, &fehler), qPrintable(fehler));
+        QCOMPARE(inhalt(datei), QByteArray("neu"));
+        QCOMPARE(QDir(abbruch).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QFileInfo(datenbank).fileName(), dateiname}));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "datenbank/datenbank.h"
 #include "tabellen/datengrid.h"
 #include "datenbank/recordset.h"
+#include "gemeinsam/fifowache.h"
 #include "testrahmen.h"
 
 #include <QCryptographicHash>
@@ -11,6 +12,7 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QThread>
+#include <optional>
 
 namespace {
 QByteArray pruefsumme(const QString& pfad)
@@ -662,13 +664,14 @@ private slots:
         QVERIFY(Datenbank::oeffnen(pfad, {QStringLiteral("Konten")}));
     }
 
-    // A link or a folder at the place of a book's journal (or of the log and index of one
-    // in write-ahead-log mode) is named, never taken for a damaged book that a backup should
-    // replace; the book and what the link points to stay as they were.
+    // A link, a folder or a FIFO at the place of a book's journal (or of the log and index of
+    // one in write-ahead-log mode) is named, never taken for a damaged book that a backup
+    // should replace, and a FIFO is never opened (the open would wait for a writer); the
+    // book and what the link points to stay as they were.
     void begleitdateiAnFremderStelle_data()
     {
         QTest::addColumn<QString>("endung");
-        QTest::addColumn<QString>("art"); // "link", "leer" (dangling) or "ordner"
+        QTest::addColumn<QString>("art"); // "link", "leer" (dangling), "ordner" or "fifo"
         QTest::addColumn<bool>("wal");
         QTest::addColumn<QString>("erwartet");
         const QString verknuepfung = QStringLiteral("ist eine Verknüpfung auf eine andere Stelle");
@@ -678,6 +681,9 @@ private slots:
                                                         << "leer" << false << verknuepfung;
         QTest::newRow("Journal, Ordner") << "-journal"
                                          << "ordner" << false << QStringLiteral("steht ein Ordner");
+        QTest::newRow("Journal, FIFO") << "-journal"
+                                       << "fifo" << false
+                                       << QStringLiteral("ist keine gewöhnliche Datei, sondern eine Pipe");
         QTest::newRow("WAL, Verknüpfung") << "-wal"
                                           << "link" << true << verknuepfung;
         QTest::newRow("SHM, Verknüpfung") << "-shm"
@@ -706,8 +712,11 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'k'));
         f.close();
+        std::optional<FifoWache> fifo;
         if (art == QLatin1String("ordner"))
             QVERIFY(QDir().mkpath(stelle));
+        else if (art == QLatin1String("fifo"))
+            fifo.emplace(stelle);
         else
             QVERIFY(QFile::link(art == QLatin1String("link") ? aussen : aussen + QStringLiteral("-fehlt"), stelle));
         const QByteArray buch = pruefsumme(pfad);
@@ -729,7 +738,10 @@ private slots:
         QCOMPARE(pruefsumme(pfad), buch);
         QCOMPARE(pruefsumme(aussen), fremd);
         QVERIFY(!QFile::exists(aussen + QStringLiteral("-fehlt")));
-        QVERIFY(art == QLatin1String("ordner") ? QFileInfo(stelle).isDir() : QFileInfo(stelle).isSymLink());
+        if (fifo)
+            QVERIFY2(!fifo->beenden(), fifo->gelesen().left(40).constData());
+        else
+            QVERIFY(art == QLatin1String("ordner") ? QFileInfo(stelle).isDir() : QFileInfo(stelle).isSymLink());
     }
 
     // A journal's place taken while the book is open: the failing write names it.

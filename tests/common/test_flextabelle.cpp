@@ -1,6 +1,7 @@
 #include "testrahmen.h"
 
 #include "gemeinsam/druckbedienung.h"
+#include "gemeinsam/fifowache.h"
 #include "gemeinsam/pdftext.h"
 
 #include "oberflaeche/barrierefrei.h"
@@ -101,6 +102,41 @@ QString gridDatenbank(int n)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("gridanlage"));
     return pfad;
+}
+
+// Prints a small table into the file, as the user who types its name into the print dialog
+// of a table print ("Druck") or of the preview's print button ("Vorschau"), or as a print
+// given the name without a dialog ("ohne Dialog").
+void druckenInDatei(const QString& weg, const QString& datei)
+{
+    const Druckbedienung bedienung(datei);
+    if (weg == QLatin1String("Vorschau")) {
+        auto db = Datenbank::oeffnen(gridDatenbank(3), {});
+        RecordSet rs(db);
+        QVERIFY(rs.setRecordSource(QStringLiteral("select * from Posten order by nr")));
+        DatenGrid grid;
+        grid.setRecordSet(&rs);
+        TabellenDruck::vorschau(nullptr, grid, {});
+    } else {
+        std::optional<DruckZiel> ziel;
+        if (weg == QLatin1String("ohne Dialog"))
+            ziel.emplace(datei);
+        FlexTabelle t;
+        jahrFuellen(t, 3);
+        QVERIFY(!TabellenDruck::drucken(nullptr, t, {}));
+    }
+}
+
+// The one message of a refused print file: its reason, and what follows from it: the dialog
+// asks for another name; without one, the print says it printed nothing.
+void verweigertGemeldet(const QString& weg, const QString& grund)
+{
+    const auto& protokoll = Dialoge::skript().protokoll;
+    QCOMPARE(protokoll.size(), 1);
+    const QString folge = weg == QLatin1String("ohne Dialog") ? QStringLiteral("Es wurde nichts gedruckt.")
+                                                              : QStringLiteral("einen anderen Dateinamen");
+    QVERIFY2(protokoll.last().text.contains(grund) && protokoll.last().text.contains(folge),
+             qPrintable(protokoll.last().text));
 }
 
 QPoint zellMitte(QTableView* v, int zeile, int spalte)
@@ -497,35 +533,35 @@ private slots:
         const QString link = ordner + QStringLiteral("/jahr.pdf");
         QVERIFY(QFile::link(aussen, link));
         Dialoge::skriptStarten();
-        const Druckbedienung bedienung(link);
-        if (weg == QLatin1String("Vorschau")) {
-            auto db = Datenbank::oeffnen(gridDatenbank(3), {});
-            RecordSet rs(db);
-            QVERIFY(rs.setRecordSource(QStringLiteral("select * from Posten order by nr")));
-            DatenGrid grid;
-            grid.setRecordSet(&rs);
-            TabellenDruck::vorschau(nullptr, grid, {});
-        } else {
-            std::optional<DruckZiel> ziel;
-            if (weg == QLatin1String("ohne Dialog"))
-                ziel.emplace(link);
-            FlexTabelle t;
-            jahrFuellen(t, 3);
-            QVERIFY(!TabellenDruck::drucken(nullptr, t, {}));
-        }
+        druckenInDatei(weg, link);
         QCOMPARE(QFileInfo(link).symLinkTarget(), aussen);
         if (lebendig)
             QCOMPARE(dateiBytes(aussen), QByteArray("privat"));
         else
             QVERIFY(!QFileInfo::exists(aussen));
-        const auto& protokoll = Dialoge::skript().protokoll;
-        QCOMPARE(protokoll.size(), 1);
-        // The dialog asks for another name; without one, the print says it printed nothing.
-        const QString folge = weg == QLatin1String("ohne Dialog") ? QStringLiteral("Es wurde nichts gedruckt.")
-                                                                  : QStringLiteral("einen anderen Dateinamen");
-        QVERIFY2(protokoll.last().text.contains(QStringLiteral("\u201Ejahr.pdf\u201C ist eine Verknüpfung")) &&
-                     protokoll.last().text.contains(folge),
-                 qPrintable(protokoll.last().text));
+        verweigertGemeldet(weg, QStringLiteral("\u201Ejahr.pdf\u201C ist eine Verknüpfung"));
+        Dialoge::skriptBeenden();
+    }
+
+    // A FIFO at the print file's name (an unpacked archive can hold one): the print neither
+    // waits in its open for a reader nor hands one the document; the name is refused as a
+    // link is, the FIFO stays.
+    void druckNichtInFifo_data()
+    {
+        QTest::addColumn<QString>("weg");
+        for (const char* weg : {"Druck", "Vorschau", "ohne Dialog"})
+            QTest::newRow(weg) << QString::fromLatin1(weg);
+    }
+    void druckNichtInFifo()
+    {
+        QFETCH(QString, weg);
+        const QString fifo = Testrahmen::neuerOrdner() + QStringLiteral("/jahr.pdf");
+        FifoWache wache(fifo);
+        Dialoge::skriptStarten();
+        druckenInDatei(weg, fifo);
+        QVERIFY2(!wache.beenden(), wache.gelesen().left(40).constData());
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+        verweigertGemeldet(weg, QStringLiteral("\u201Ejahr.pdf\u201C ist keine gewöhnliche Datei, sondern eine Pipe"));
         Dialoge::skriptBeenden();
     }
 

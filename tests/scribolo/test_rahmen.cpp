@@ -2,12 +2,14 @@
 // before changes are lost, the toolbar's keys and printing.
 #include "scriboloumgebung.h"
 #include "gemeinsam/druckbedienung.h"
+#include "gemeinsam/fifowache.h"
 #include "mainwindow/dateien.h"
 #include "textformate/textformate.h"
 
 #include <QAction>
 #include <QTest>
 #include <QToolBar>
+#include <optional>
 
 using namespace scribolo;
 
@@ -357,51 +359,64 @@ private slots:
     }
 
     // A print into a file whose name is a link (from an unpacked archive, pointing out of it
-    // or nowhere) prints nothing through it and names it; the link and the file it points
-    // to stay as they were. Typed into the print dialog, which refuses it, or set up without
-    // the dialog.
-    void druckNichtDurchVerknuepfung_data()
+    // or nowhere) or a FIFO prints nothing there and names it: the link and the file it
+    // points to stay as they were, and the FIFO is never opened (its open would wait for a
+    // reader, who would then get the letter). Typed into the print dialog, which refuses it
+    // and stays for another name, or set up without the dialog.
+    void druckNichtAnFremdeStelle_data()
     {
-        QTest::addColumn<bool>("lebendig");
+        QTest::addColumn<QString>("art"); // "link", "leer" (pointing nowhere) or "fifo"
         QTest::addColumn<bool>("dialog");
-        QTest::newRow("Dialog, Verknüpfung") << true << true;
-        QTest::newRow("Dialog, Verknüpfung ins Leere") << false << true;
-        QTest::newRow("Einrichtung, Verknüpfung") << true << false;
-        QTest::newRow("Einrichtung, Verknüpfung ins Leere") << false << false;
+        const QList<QPair<const char*, const char*>> arten = {
+            {"link", "Verknüpfung"}, {"leer", "Verknüpfung ins Leere"}, {"fifo", "FIFO"}};
+        for (const bool dialog : {true, false})
+            for (const auto& [art, name] : arten)
+                QTest::addRow("%s, %s", dialog ? "Dialog" : "Einrichtung", name) << QString::fromLatin1(art) << dialog;
     }
-    void druckNichtDurchVerknuepfung()
+    void druckNichtAnFremdeStelle()
     {
-        QFETCH(bool, lebendig);
+        QFETCH(QString, art);
         QFETCH(bool, dialog);
         ScriboloUmgebung u;
         frmMDIParent* r = u.starten();
         r->ActiveForm()->TXTextControl1->setText(QStringLiteral("eins"));
         const QString aussen = Testrahmen::neuerOrdner() + QStringLiteral("/privat.pdf");
-        if (lebendig)
-            dateiSchreiben(aussen, "privat");
-        const QString link = u.home + QStringLiteral("brief.pdf");
-        QVERIFY(QFile::link(aussen, link));
+        const QString ziel = u.home + QStringLiteral("brief.pdf");
+        std::optional<FifoWache> fifo;
+        if (art == QLatin1String("fifo")) {
+            fifo.emplace(ziel);
+        } else {
+            if (art == QLatin1String("link"))
+                dateiSchreiben(aussen, "privat");
+            QVERIFY(QFile::link(aussen, ziel));
+        }
         Seitenmaler::setDruckZiel(QString());
         frmMDIParent::druckDialogHook = nullptr;
         if (!dialog)
-            frmMDIParent::druckDialogHook = [link](QPrinter& p) {
+            frmMDIParent::druckDialogHook = [ziel](QPrinter& p) {
                 p.setOutputFormat(QPrinter::PdfFormat);
-                p.setOutputFileName(link);
+                p.setOutputFileName(ziel);
                 return true;
             };
         Dialoge::skriptStarten();
-        const Druckbedienung bedienung(link);
+        const Druckbedienung bedienung(ziel);
         r->drucken(*r->ActiveForm()->TXTextControl1);
-        QCOMPARE(QFileInfo(link).symLinkTarget(), aussen);
-        if (lebendig)
-            QCOMPARE(dateiInhalt(aussen), QByteArray("privat"));
-        else
-            QVERIFY(!QFileInfo::exists(aussen));
+        if (fifo) {
+            QVERIFY2(!fifo->beenden(), fifo->gelesen().left(40).constData());
+        } else {
+            QCOMPARE(QFileInfo(ziel).symLinkTarget(), aussen);
+            if (art == QLatin1String("link"))
+                QCOMPARE(dateiInhalt(aussen), QByteArray("privat"));
+            else
+                QVERIFY(!QFileInfo::exists(aussen));
+        }
         QCOMPARE(Dialoge::skript().protokoll.size(), 1);
         const QString text = Dialoge::skript().protokoll.last().text;
-        QVERIFY2(text.contains(QStringLiteral("\u201Ebrief.pdf\u201C ist eine Verknüpfung")) &&
-                     text.contains(dialog ? QStringLiteral("einen anderen Dateinamen")
-                                          : QStringLiteral("Es wurde nichts gedruckt.")),
+        const QString grund =
+            fifo ? QStringLiteral("\u201Ebrief.pdf\u201C ist keine gewöhnliche Datei, sondern eine Pipe")
+                 : QStringLiteral("\u201Ebrief.pdf\u201C ist eine Verknüpfung");
+        QVERIFY2(text.contains(grund) && text.contains(dialog ? QStringLiteral("einen anderen Dateinamen")
+                                                              : QStringLiteral("Es wurde nichts gedruckt.")),
                  qPrintable(text));
     }
 

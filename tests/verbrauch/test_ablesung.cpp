@@ -341,7 +341,9 @@ private slots:
         QFETCH(bool, lesbar);
         QFETCH(int, monat);
         QFETCH(double, stand);
-        const QString pfad = Testrahmen::neuerOrdner() + QStringLiteral("/R_WechselGas.dat");
+        Jahr j;
+        j.laden();
+        const QString pfad = Ablesung::wechselDatei(j.j(), Zaehler::Gas);
         Verbrauchsjahr::Wechsel w{7, 7};
         QCOMPARE(Ablesung::wechselLesen(pfad, &w), Ablesung::WechselLage::Fehlt);
         dateiSchreiben(pfad, inhalt);
@@ -351,7 +353,7 @@ private slots:
             return;
         QCOMPARE(w.monat, monat);
         QCOMPARE(w.stand, stand);
-        QVERIFY(Ablesung::wechselSchreiben(pfad, w));
+        QVERIFY(Ablesung::wechselSchreiben(j.j(), Zaehler::Gas, w));
         Verbrauchsjahr::Wechsel wieder;
         QCOMPARE(Ablesung::wechselLesen(pfad, &wieder), Ablesung::WechselLage::Gelesen);
         QCOMPARE(wieder.monat, monat);

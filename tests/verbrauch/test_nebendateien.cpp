@@ -3,6 +3,7 @@
 // found both as they were or both as they became.
 #include "datenbank/begleitdateien.h"
 #include "grundwerte/fehlertext.h"
+#include "gemeinsam/fifowache.h"
 #include "gemeinsam/schreibfehler.h"
 #include "jahr/jahresdaten.h"
 #include "jahr/verbrauchsdatenbank.h"
@@ -15,11 +16,13 @@
 #include "verbrauchumgebung.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QThread>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <sys/stat.h>
 
 using namespace verbrauch;
 
@@ -295,6 +298,108 @@ private slots:
         QCOMPARE(baumInhalt(b.ordner), dateienVorher);
     }
 
+    // Under the usual umask (022) the side files are no wider than the database: they, their
+    // temporaries and the note get its permissions, also a side file an older version wrote
+    // wider and one made new; changed together with the rows or written on their own.
+    void nebendateienMitDenRechtenDerDatenbank_data()
+    {
+        QTest::addColumn<QString>("was");
+        QTest::addColumn<QString>("art"); // the side file written
+        QTest::addColumn<bool>("neu");    // it is not there before
+        QTest::addColumn<int>("rechte");  // the database's
+        QTest::newRow("Startmonat") << "startmonat"
+                                    << "WechselNachtstrom" << false << 0600;
+        QTest::newRow("Ablesung") << "ablesung"
+                                  << "WechselStrom" << false << 0600;
+        QTest::newRow("Ablesung, neue Datei") << "ablesung"
+                                              << "WechselStrom" << true << 0600;
+        QTest::newRow("Ablesung, Datenbank für die Gruppe") << "ablesung"
+                                                            << "WechselStrom" << false << 0640;
+        QTest::newRow("Grundgebühr") << "grundgebuehr"
+                                     << "GrdGebGMon" << false << 0600;
+        QTest::newRow("Grundgebühren allein") << "gebuehren"
+                                              << "GrdGebGMon" << false << 0600;
+        QTest::newRow("Grundgebühren allein, neue Datei") << "gebuehren"
+                                                          << "GrdGebGMon" << true << 0600;
+        QTest::newRow("Zählerwechsel allein") << "wechsel"
+                                              << "WechselStrom" << false << 0600;
+        QTest::newRow("Zählerwechsel allein, neue Datei") << "wechsel"
+                                                          << "WechselStrom" << true << 0600;
+    }
+    void nebendateienMitDenRechtenDerDatenbank()
+    {
+        QFETCH(QString, was);
+        QFETCH(QString, art);
+        QFETCH(bool, neu);
+        QFETCH(int, rechte);
+        const mode_t maske = ::umask(022);
+        const auto zurueck = qScopeGuard([maske] { ::umask(maske); });
+        Bestand b; // its side files are written 0644 now
+        QVERIFY(::chmod(QFile::encodeName(b.datei).constData(), mode_t(rechte)) == 0);
+        if (neu)
+            QVERIFY(QFile::remove(b.neben(art)));
+        Offen o(b);
+        QStringList zuWeit;
+        Begleitdateien::setzeSchrittHook([&](const QString& schritt) {
+            if (schritt == QLatin1String("notiz"))
+                for (const QString& n : dateienIn(b.ordner).filter(QStringLiteral(".neben")))
+                    if (dateiRechte(b.ordner + n) != rechte)
+                        zuWeit << n;
+        });
+        QString fehler;
+        bool ok = false;
+        if (was == QLatin1String("gebuehren")) {
+            Grundgebuehren::Monatsgebuehren g{};
+            g.fill(3);
+            ok = Grundgebuehren::schreiben(*o.jahr, Zaehler::Gas, g, &fehler);
+        } else if (was == QLatin1String("wechsel")) {
+            ok = Ablesung::wechselSchreiben(*o.jahr, Zaehler::TagStrom, {4, 25}, &fehler);
+        } else {
+            ok = aendern(was, *o.jahr, &fehler);
+        }
+        Begleitdateien::setzeSchrittHook({});
+        QVERIFY2(ok, qPrintable(fehler));
+        QCOMPARE(zuWeit, QStringList());
+        QVERIFY(QFileInfo(b.neben(art)).isFile());
+        QCOMPARE(dateiRechte(b.neben(art)), rechte);
+    }
+
+    // Something at the place of the note that is no regular file: the opening names it and
+    // goes no further, and never opens a FIFO there (the open would wait for a writer).
+    void notizStelleKeineDatei_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("FIFO") << "fifo" << QStringLiteral("ist keine gewöhnliche Datei, sondern eine Pipe");
+        QTest::newRow("Verknüpfung") << "link" << QStringLiteral("ist eine Verknüpfung");
+    }
+    void notizStelleKeineDatei()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, erwartet);
+        Bestand b;
+        const QString notiz = b.datei + QStringLiteral(".neben");
+        std::optional<FifoWache> fifo;
+        if (art == QLatin1String("fifo"))
+            fifo.emplace(notiz);
+        else
+            QVERIFY(QFile::link(b.neben(QStringLiteral("GrdGebGMon")), notiz));
+        // The database and its side files, read without going near the FIFO.
+        const auto bestand = [&b] {
+            QByteArray s = pruefsumme(b.datei);
+            for (const QString& p : b.nebenDateien())
+                s += dateiInhalt(p);
+            return s;
+        };
+        const QByteArray vorher = bestand();
+        QString meldung;
+        QVERIFY(!Verbrauchsdatenbank::oeffnen(b.datei, &meldung));
+        if (fifo)
+            QVERIFY2(!fifo->beenden(), fifo->gelesen().left(40).constData());
+        QVERIFY2(meldung.contains(QStringLiteral("\u201EHaus.zkv.neben\u201C ") + erwartet), qPrintable(meldung));
+        QCOMPARE(bestand(), vorher);
+    }
+
     // The side files written on their own: the old file stays whole, the reason is German.
     void einzelneNebendateiPasstNichtMehr_data()
     {
@@ -307,6 +412,7 @@ private slots:
     {
         QFETCH(QString, art);
         Bestand b;
+        Offen o(b);
         dateiSchreiben(b.ordner + QStringLiteral("pauschale.dat"), "#FALSE#\r\n");
         const auto vorher = baumInhalt(b.ordner);
         QString fehler;
@@ -316,9 +422,9 @@ private slots:
             if (art == QLatin1String("GrdGebGMon")) {
                 Grundgebuehren::Monatsgebuehren g{};
                 g.fill(3);
-                ok = Grundgebuehren::schreiben(b.neben(art), g, &fehler);
+                ok = Grundgebuehren::schreiben(*o.jahr, Zaehler::Gas, g, &fehler);
             } else if (art == QLatin1String("WechselStrom")) {
-                ok = Ablesung::wechselSchreiben(b.neben(art), {4, 25}, &fehler);
+                ok = Ablesung::wechselSchreiben(*o.jahr, Zaehler::TagStrom, {4, 25}, &fehler);
             } else {
                 ok = Jahresdaten::PauschaleSchreiben(b.ordner, true, &fehler);
             }

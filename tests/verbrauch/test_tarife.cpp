@@ -2,6 +2,7 @@
 #include "grundwerte/datum.h"
 #include "oberflaeche/fensterliste.h"
 #include "fensterrundgang.h"
+#include "gemeinsam/fifowache.h"
 #include "tabellen/flexgrid.h"
 #include "tabellen/flextabelle.h"
 #include "jahr/verbrauchsdatenbank.h"
@@ -540,6 +541,26 @@ private slots:
         QCOMPARE(f.result(), int(QDialog::Rejected));
         QVERIFY(Dialoge::skript().protokoll.last().text.contains(QStringLiteral("nicht gespeichert")));
         QCOMPARE(dateiInhalt(datei), QByteArray("0,0,0,0,0,0,0,0,0,0,0,0\r\n"));
+    }
+
+    // A FIFO at the place of the fee file: the window opens with zeros without waiting at
+    // it, and taking the fees over names the place and changes nothing.
+    void grundgebuehrStelleKeineDatei()
+    {
+        TarifJahr d;
+        const QString datei = Grundgebuehren::dateiPfad(d.j(), Zaehler::Gas);
+        const QVariant vorher = d.abfrage(QStringLiteral("SELECT GrundgebG FROM ZStaende"));
+        FifoWache fifo(datei);
+        frmGrdGebMo f(d.j(), Zaehler::Gas);
+        QCOMPARE(f.txtVerbrauch[0]->wert(), std::optional<double>(0));
+        f.txtVerbrauch[0]->setText(QStringLiteral("12"));
+        f.Command1->click();
+        QVERIFY2(!fifo.beenden(), fifo.gelesen().left(40).constData());
+        QCOMPARE(f.result(), int(QDialog::Rejected));
+        const QString text = Dialoge::skript().protokoll.last().text;
+        QVERIFY2(text.contains(QFileInfo(datei).fileName() + QStringLiteral("\u201C ist keine gewöhnliche Datei")),
+                 qPrintable(text));
+        QCOMPARE(d.abfrage(QStringLiteral("SELECT GrundgebG FROM ZStaende")), vorher);
     }
 
     // Each base-fee window opens with at least its design's client area of 6135 x 6195

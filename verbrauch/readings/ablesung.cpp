@@ -184,9 +184,9 @@ QByteArray Ablesung::wechselZeile(const Verbrauchsjahr::Wechsel& w)
     return SatzDatei::satzZeile({QVariant(w.monat), QVariant(w.stand)});
 }
 
-bool Ablesung::wechselSchreiben(const QString& pfad, const Verbrauchsjahr::Wechsel& w, QString* fehler)
+bool Ablesung::wechselSchreiben(Verbrauchsjahr& jahr, Zaehler z, const Verbrauchsjahr::Wechsel& w, QString* fehler)
 {
-    return SatzDatei::schreiben(pfad, {{QVariant(w.monat), QVariant(w.stand)}}, fehler);
+    return Begleitdateien::schreiben(jahr.db(), wechselDatei(jahr, z), wechselZeile(w), fehler);
 }
 
 } // namespace verbrauch

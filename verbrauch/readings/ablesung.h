@@ -62,8 +62,9 @@ QString wechselDatei(const Verbrauchsjahr& jahr, Zaehler z);
 WechselLage wechselLesen(const QString& pfad, Verbrauchsjahr::Wechsel* w);
 // The file's line for a pair ("12,0\r\n" for no change).
 QByteArray wechselZeile(const Verbrauchsjahr::Wechsel& w);
-// Replaces the file with the pair; false with the reason in *fehler.
-bool wechselSchreiben(const QString& pfad, const Verbrauchsjahr::Wechsel& w, QString* fehler = nullptr);
+// Replaces the meter's file with the pair, with the database's permissions; false with the
+// reason in *fehler.
+bool wechselSchreiben(Verbrauchsjahr& jahr, Zaehler z, const Verbrauchsjahr::Wechsel& w, QString* fehler = nullptr);
 
 } // namespace Ablesung
 

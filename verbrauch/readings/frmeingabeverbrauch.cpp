@@ -458,7 +458,7 @@ void frmEingabeVerbrauch::WechselSchreiben()
     // The change stays in the window and the shared values even when the file cannot
     // be written; the user is told, and the next store writes it again.
     QString fehler;
-    if (!Ablesung::wechselSchreiben(Ablesung::wechselDatei(*m_jahr, m_zaehler), w, &fehler))
+    if (!Ablesung::wechselSchreiben(*m_jahr, m_zaehler, w, &fehler))
         Dialoge::fehlerMelden(this, 75, objectName(),
                               QStringLiteral("Der Zählerwechsel konnte nicht gespeichert werden (%1): %2")
                                   .arg(QDir::toNativeSeparators(Ablesung::wechselDatei(*m_jahr, m_zaehler)), fehler));

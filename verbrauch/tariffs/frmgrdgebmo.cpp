@@ -161,7 +161,7 @@ bool frmGrdGebMo::GebuehrenSchreiben()
     Grundgebuehren::Monatsgebuehren g{};
     for (int i = 0; i < 12; ++i)
         g[std::size_t(i)] = txtVerbrauch[std::size_t(i)]->wert().value_or(0);
-    return Grundgebuehren::schreiben(Grundgebuehren::dateiPfad(m_jahr, m_zaehler), g);
+    return Grundgebuehren::schreiben(m_jahr, m_zaehler, g);
 }
 
 void frmGrdGebMo::Command1_Click()

@@ -1,11 +1,11 @@
 #include "tariffs/grundgebuehren.h"
 
 #include "datenbank/begleitdateien.h"
-#include "dateien/ganzedatei.h"
 #include "jahr/verbrauchsjahr.h"
 #include "grundwerte/zahl.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace verbrauch {
 
@@ -65,16 +65,17 @@ QByteArray zeile(const Monatsgebuehren& gebuehren)
 bool lesen(const QString& pfad, Monatsgebuehren* gebuehren)
 {
     *gebuehren = Monatsgebuehren{};
+    // Looked at before it is opened: the open of a FIFO would wait for a writer.
     QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!QFileInfo(pfad).isFile() || !f.open(QIODevice::ReadOnly))
         return false;
     *gebuehren = zerlegen(f.readAll());
     return true;
 }
 
-bool schreiben(const QString& pfad, const Monatsgebuehren& gebuehren, QString* fehler)
+bool schreiben(Verbrauchsjahr& jahr, Zaehler z, const Monatsgebuehren& gebuehren, QString* fehler)
 {
-    return GanzeDatei::schreiben(pfad, zeile(gebuehren), fehler);
+    return Begleitdateien::schreiben(jahr.db(), dateiPfad(jahr, z), zeile(gebuehren), fehler);
 }
 
 double jahresGebuehr(const Monatsgebuehren& gebuehren)

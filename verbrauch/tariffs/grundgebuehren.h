@@ -26,10 +26,12 @@ QString einstellungsFeld(Zaehler z);
 // ends early or a value is not a number, which ends the reading) reads 0.
 Monatsgebuehren zerlegen(const QByteArray& inhalt);
 QByteArray zeile(const Monatsgebuehren& gebuehren);
-// Reads the file; false when it does not exist or cannot be read (all zeros then).
+// Reads the file; false when it does not exist, is no regular file or cannot be read (all
+// zeros then).
 bool lesen(const QString& pfad, Monatsgebuehren* gebuehren);
-// Replaces the file as a whole; false with the reason in *fehler.
-bool schreiben(const QString& pfad, const Monatsgebuehren& gebuehren, QString* fehler = nullptr);
+// Replaces the meter's file as a whole, with the database's permissions; false with the
+// reason in *fehler.
+bool schreiben(Verbrauchsjahr& jahr, Zaehler z, const Monatsgebuehren& gebuehren, QString* fehler = nullptr);
 
 double jahresGebuehr(const Monatsgebuehren& gebuehren);
 
