@@ -150,13 +150,19 @@ bool verlassen(const QString& pfad, bool istOrdner)
 namespace DateikopieIntern {
 
 // A journal that still holds the pages of a change a killed writer left half done.
+// Only a regular file is one: the open neither follows a link nor waits on a FIFO.
 bool heissesJournal(const QString& datei)
 {
-    QFile j(journal(datei));
-    if (!j.open(QIODevice::ReadOnly))
+    const int fd = ::open(roh(journal(datei)).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
         return false;
     static const char kennung[] = {'\xd9', '\xd5', '\x05', '\xf9', '\x20', '\xa1', '\x63', '\xd7'};
-    return j.read(8) == QByteArray(kennung, 8);
+    struct stat st;
+    char kopf[sizeof kennung];
+    const bool heiss = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                       ::read(fd, kopf, sizeof kopf) == ssize_t(sizeof kopf) && memcmp(kopf, kennung, sizeof kopf) == 0;
+    ::close(fd);
+    return heiss;
 }
 
 } // namespace DateikopieIntern
@@ -174,7 +180,7 @@ bool ganzeDatenbank(const QString& pfad, std::optional<Datenbank::Lesesperre>& s
     sperre.emplace(pfad);
     if (sperre->ok())
         return true;
-    const bool verweigern = sperre->belegt() || heissesJournal(pfad);
+    const bool verweigern = sperre->belegt() || sperre->stelleBelegt() || heissesJournal(pfad);
     *grund = sperre->grund();
     sperre.reset();
     return !verweigern;

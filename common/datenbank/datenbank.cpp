@@ -230,6 +230,13 @@ Datenbank::Lesesperre::Lesesperre(const QString& pfad)
         m_grund = fehlertext(Fehler::Fehlt, pfad);
         return;
     }
+    // SQLite opens the journal beside the file: a FIFO there would stop it, a link lead it
+    // elsewhere.
+    m_grund = begleitStelleBelegt(pfad);
+    if (!m_grund.isEmpty()) {
+        m_stelleBelegt = true;
+        return;
+    }
     // Only a connection that may write can put a killed writer's pages back.
     const bool schreibbar = info.isWritable() && QFileInfo(info.absolutePath()).isWritable();
     int rc = sqlite3_open_v2(QFile::encodeName(info.absoluteFilePath()).constData(), &m_db,

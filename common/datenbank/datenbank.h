@@ -72,12 +72,16 @@ public:
         bool ok() const { return m_grund.isEmpty(); }
         // Another program holds the file for a change right now.
         bool belegt() const { return m_belegt; }
+        // A place SQLite keeps beside the file (its journal) holds something it must not
+        // open: a link, a folder, a FIFO. Nothing was opened.
+        bool stelleBelegt() const { return m_stelleBelegt; }
         QString grund() const { return m_grund; }
 
     private:
         sqlite3* m_db = nullptr;
         QString m_grund;
         bool m_belegt = false;
+        bool m_stelleBelegt = false;
     };
 
     ~Datenbank();

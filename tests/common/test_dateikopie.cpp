@@ -5,6 +5,7 @@
 #include "grundwerte/fehlertext.h"
 #include "gemeinsam/dateien.h"
 #include "gemeinsam/fatregeln.h"
+#include "gemeinsam/fifowache.h"
 #include "gemeinsam/schreibfehler.h"
 #include "testrahmen.h"
 
@@ -185,6 +186,38 @@ private slots:
         QVERIFY2(grund.contains(QStringLiteral("buch.db")), qPrintable(grund));
         QVERIFY(!QFile::exists(d + QStringLiteral("kopie.db")));
         QVERIFY(reste(d).isEmpty());
+    }
+
+    // A FIFO at a database's journal is never opened (the open would wait for its other end
+    // for ever): the file is refused by the place's name before SQLite looks at it.
+    void fifoAmJournal_data()
+    {
+        QTest::addColumn<QString>("fall");
+        for (const char* f : {"kopieren", "umbenennen", "zweiterName"})
+            QTest::newRow(f) << QString::fromLatin1(f);
+    }
+    void fifoAmJournal()
+    {
+        QFETCH(QString, fall);
+        const QString d = Testrahmen::neuerOrdner() + QLatin1Char('/');
+        const QString quelle = kleineDatenbank(d + QStringLiteral("buch.db"));
+        const QByteArray vorher = dateiInhalt(quelle);
+        FifoWache wache(quelle + QStringLiteral("-journal"));
+        const QString ziel = d + QStringLiteral("ziel.db");
+        QString grund;
+        int n = 0;
+        using M = Dateikopie::Modus;
+        if (fall == QLatin1String("kopieren"))
+            n = Dateikopie::kopieren(quelle, ziel, M::NichtUeberschreiben, &grund);
+        else if (fall == QLatin1String("umbenennen"))
+            n = Dateikopie::umbenennen(quelle, ziel, M::NichtUeberschreiben, &grund);
+        else
+            n = Dateikopie::zweiterName(quelle, ziel, &grund);
+        QVERIFY(!wache.beenden());
+        QVERIFY(n != 0);
+        QVERIFY2(grund.contains(QStringLiteral("buch.db-journal")), qPrintable(grund));
+        QVERIFY(!QFile::exists(ziel));
+        QCOMPARE(dateiInhalt(quelle), vorher);
     }
 
     // A set arrives whole or not at all; what it replaces stays until it is in place.

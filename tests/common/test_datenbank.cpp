@@ -726,7 +726,7 @@ private slots:
             Datenbank::Fehler fehler = Datenbank::Fehler::Keiner;
             auto db = Datenbank::oeffnen(pfad, {QStringLiteral("Konten")}, &meldung, &fehler, nurLesen);
             if (db)
-                db->ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = 7"));
+                (void)db->ausfuehren(QStringLiteral("UPDATE Summen SET Saldo = 7"));
             QVERIFY2(!db, qPrintable(endung));
             QCOMPARE(int(fehler), int(Datenbank::Fehler::NichtZuOeffnen));
             QVERIFY2(
