@@ -27,13 +27,27 @@ public:
             grund = text;
     }
 
+    // Before the first byte: a new file's temporary is made for its owner alone and gets the
+    // permissions the umask gives a new file only now, unless the writer chose its own.
+    void rechteFestlegen()
+    {
+        if (!vorgabeOffen)
+            return;
+        vorgabeOffen = false;
+        if (::fchmod(handle(), vorgabe) != 0 && errno != EPERM)
+            merken(Fehlertext::system(errno));
+    }
+
     QString grund;
+    bool vorgabeOffen = false;
+    mode_t vorgabe = 0644;
 
 protected:
     // Qt's file engine returns a write cut short (the disk filled up in the middle) as a
     // short count without a reason; writing the rest meets the failure again and gets it.
     qint64 writeData(const char* daten, qint64 laenge) override
     {
+        rechteFestlegen();
         if (!grund.isEmpty())
             return -1;
         qint64 geschrieben = 0;
@@ -55,11 +69,29 @@ GanzeDatei::GanzeDatei(const QString& pfad) : m_geraet(std::make_unique<Geraet>(
     // Unbuffered: every write reaches the system at once, and its failure is seen there.
     // QSaveFile takes the place a link names when it opens: a link made just before that
     // is seen by the second look. One made after it is replaced by the rename, as a link.
-    if (istVerknuepfung(pfad, &verknuepfung))
+    if (istVerknuepfung(pfad, &verknuepfung)) {
         m_geraet->merken(verknuepfung);
-    else if (!m_geraet->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    }
+    // QSaveFile makes the temporary of a new file with the umask's permissions (0644 as a
+    // rule) and that of an existing one for its owner before it copies the old file's. A
+    // file that is to be its owner's alone (nurFuerBesitzer, rechteWie) would be open to
+    // others for an instant, and a descriptor opened then reads all that is written later:
+    // the temporary is made for the owner alone, and a new file gets the umask's
+    // permissions before its first byte. Narrowing the umask meanwhile can only make a
+    // file another thread makes in that instant narrower, never wider.
+    struct stat st;
+    const bool neu = ::lstat(QFile::encodeName(pfad).constData(), &st) != 0;
+    const mode_t maske = ::umask(077);
+    const bool offen = m_geraet->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    ::umask(maske);
+    if (!offen) {
         m_geraet->merken();
-    else if (istVerknuepfung(pfad, &verknuepfung))
+        return;
+    }
+    m_geraet->vorgabeOffen = neu;
+    m_geraet->vorgabe = 0666 & ~maske;
+    if (istVerknuepfung(pfad, &verknuepfung))
         m_geraet->merken(verknuepfung);
 }
 
@@ -89,10 +121,11 @@ void GanzeDatei::rechteWie(const QString& vorbild)
 
 void GanzeDatei::rechteSetzen(unsigned rechte)
 {
-    // QSaveFile gave the temporary the old file's permissions when it opened it, or the
-    // umask's for a new one. Set on the descriptor, the permissions are the file's before
-    // a byte is in it. A stick's file system keeps no permissions and refuses them
+    // QSaveFile gave the temporary the old file's permissions when it opened it; a new
+    // one's is its owner's so far. Set on the descriptor, the permissions are the file's
+    // before a byte is in it. A stick's file system keeps no permissions and refuses them
     // (EPERM): there the bytes count.
+    m_geraet->vorgabeOffen = false;
     if (ok() && ::fchmod(m_geraet->handle(), mode_t(rechte)) != 0 && errno != EPERM)
         m_geraet->merken(Fehlertext::system(errno));
 }
@@ -104,6 +137,8 @@ QString GanzeDatei::grund() const { return m_geraet->grund; }
 bool GanzeDatei::abschliessen(QString* grund)
 {
     Geraet& d = *m_geraet;
+    if (!m_fertig && ok())
+        d.rechteFestlegen(); // an empty file too
     if (!m_fertig && ok()) {
         m_fertig = true;
         // The bytes must be on the disk before the name passes to them: a disk that

@@ -22,12 +22,14 @@
 #include "dateien/verknuepfung.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFileInfo>
 #include <QImage>
 #include <QTextCursor>
 #include <QTextStream>
 #include <cerrno>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -158,6 +160,52 @@ private slots:
         QVERIFY(datei.abschliessen(&grund));
         QCOMPARE(dateiInhalt(ordner + QStringLiteral("/b.txt")).size(), 48890);
         QCOMPARE(dateienIn(ordner), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+    }
+
+    // A new file's temporary is its owner's alone until the writer's first byte: one that is
+    // to stay the owner's is never open to others, not for an instant, and one that is not
+    // gets the umask's permissions as any new file does (an empty one too).
+    void neueDateiErstNurFuerBesitzer_data()
+    {
+        QTest::addColumn<int>("maske");
+        QTest::addColumn<bool>("nurBesitzer");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<int>("erwartet");
+        QTest::newRow("umask 022") << 022 << false << QByteArray("x") << 0644;
+        QTest::newRow("umask 027") << 027 << false << QByteArray("x") << 0640;
+        QTest::newRow("leer") << 022 << false << QByteArray() << 0644;
+        QTest::newRow("nur der Besitzer") << 022 << true << QByteArray("geheim") << 0600;
+    }
+    void neueDateiErstNurFuerBesitzer()
+    {
+        QFETCH(int, maske);
+        QFETCH(bool, nurBesitzer);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(int, erwartet);
+        const mode_t vorher = ::umask(mode_t(maske));
+        const auto zurueck = qScopeGuard([vorher] { ::umask(vorher); });
+        const QString ordner = Testrahmen::neuerOrdner();
+        const QString pfad = ordner + QStringLiteral("/neu.txt");
+        auto rechte = [](const QString& p) {
+            struct stat st;
+            GELINGT(::lstat(QFile::encodeName(p).constData(), &st) == 0);
+            return int(st.st_mode & 07777);
+        };
+        GanzeDatei datei(pfad);
+        QVERIFY(datei.ok());
+        // Where the file system has them, the temporary has no name until it takes the
+        // file's: its descriptor tells its permissions either way.
+        struct stat st;
+        QVERIFY(::fstat(static_cast<QFileDevice*>(datei.geraet())->handle(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 07777), 0600);
+        if (nurBesitzer)
+            datei.nurFuerBesitzer();
+        if (!inhalt.isEmpty())
+            QVERIFY(datei.schreiben(inhalt));
+        QString grund;
+        QVERIFY2(datei.abschliessen(&grund), qPrintable(grund));
+        QCOMPARE(dateiInhalt(pfad), inhalt);
+        QCOMPARE(rechte(pfad), erwartet);
     }
 
     // The system refuses the write from the first byte, or in the middle of it (a small
