@@ -1,5 +1,6 @@
 #pragma once
-// Internal to the data grid's sources: the model of its columns and its footer line.
+// Internal to the data grid's sources: the model of its columns, its footer line and its
+// table view.
 #include "tabellen/datengrid.h"
 #include "grundwerte/datum.h"
 #include "grundwerte/zahl.h"
@@ -335,6 +336,25 @@ protected:
                        i->fuss);
         }
     }
+
+private:
+    DatenGrid* m_grid;
+};
+
+// The grid's table view: an editor whose value was refused stays open with the typed text
+// until it is stored (Return, Tab, leaving it) or dropped (Escape). Its work is in
+// datengridablehnung.cpp, beside the rest of what the grid does with a refused write.
+class GridAnsicht : public QTableView
+{
+public:
+    explicit GridAnsicht(DatenGrid* grid) : QTableView(grid), m_grid(grid) {}
+
+    // Commits an editor's text; false when it was refused (the editor is held open).
+    bool uebernehmen(QWidget* editor);
+
+protected:
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     DatenGrid* m_grid;

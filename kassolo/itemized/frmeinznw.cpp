@@ -331,6 +331,8 @@ void frmEinznw::tabelleAufbauen()
     connect(picStatBox, &MonatsLeiste::monatGewaehlt, this, &frmEinznw::cmdMonat_Click);
     connect(picStatBox, &MonatsLeiste::alleGewaehlt, this, &frmEinznw::cmdAlle_Click);
     connect(picStatBox, &MonatsLeiste::schliessenGewaehlt, this, &QDialog::accept);
+    for (QAbstractButton* k : picStatBox->findChildren<QAbstractButton*>())
+        k->installEventFilter(this);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -574,11 +576,14 @@ void frmEinznw::cmdRechnen_Click()
 
 // ---- months, categories and views ----
 
+// A typed value that could not be stored waits in its editor, and the window stays on its
+// category and month and stays open over it.
+bool frmEinznw::eingabeGespeichert() { return grdDetail->commitEdit(); }
+
 void frmEinznw::cmdMonat_Click(int monat)
 {
-    if (monat < 1 || monat > 12)
+    if (monat < 1 || monat > 12 || !eingabeGespeichert())
         return;
-    grdDetail->commitEdit();
     FelderSpeichern();
     const int pos = kategorieZeile();
     mMonat = monat;
@@ -608,7 +613,8 @@ void frmEinznw::cmdMonat_Click(int monat)
 
 void frmEinznw::cmdAlle_Click()
 {
-    grdDetail->commitEdit();
+    if (!eingabeGespeichert())
+        return;
     FelderSpeichern();
     alleBinden(*adoEinznw, m_art, mMonat);
     m_alle = true;
@@ -634,7 +640,14 @@ void frmEinznw::List1_Click()
     const int neu = List1->currentRow();
     if (neu < 0)
         return;
-    grdDetail->commitEdit();
+    if (!eingabeGespeichert()) {
+        // Once the list has made its own move, it goes back to the category shown.
+        QTimer::singleShot(0, this, [this] {
+            const QScopedValueRollback<bool> laden(mLaedt, true);
+            List1->setCurrentRow(kategorieZeile());
+        });
+        return;
+    }
     FelderSpeichern();
     adoKategorie->setAbsolutePosition(neu);
     // A category chosen in the all-entries view shows its own entries; the view's locks stay.
@@ -751,7 +764,14 @@ bool frmEinznw::eventFilter(QObject* o, QEvent* e)
 {
     if (o == txtBemerkung && e->type() == QEvent::FocusOut && mBemerkungGetippt)
         FelderSpeichern();
-    if (List1 && o == List1->viewport() && e->type() == QEvent::MouseButtonPress)
+    const bool liste = List1 && o == List1->viewport();
+    // A press on the list or the month bar has made the grid try a typed value already, with
+    // the focus it took: an editor still open holds one the file refused, which was told.
+    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+        (liste || (picStatBox && picStatBox->isAncestorOf(qobject_cast<QWidget*>(o)))) &&
+        grdDetail->ansicht()->indexWidget(grdDetail->ansicht()->currentIndex()))
+        return true; // the press chooses nothing
+    if (liste && e->type() == QEvent::MouseButtonPress)
         mListeZeileBeiDruck = List1->currentRow();
     if (grdDetail && o == grdDetail->ansicht() && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -767,9 +787,8 @@ bool frmEinznw::eventFilter(QObject* o, QEvent* e)
 
 void frmEinznw::done(int r)
 {
-    // Edits still pending are written, also when the window is closed by its title bar; a
-    // typed value that could not be stored keeps the window open with it.
-    if (!grdDetail->commitEdit())
+    // Edits still pending are written, also when the window is closed by its title bar.
+    if (!eingabeGespeichert())
         return;
     FelderSpeichern();
     m_beschreibungen->speichern(mListenDatei);

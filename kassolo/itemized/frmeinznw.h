@@ -148,6 +148,7 @@ private:
     EinznwDruck::GezeigteTabelle gezeigteTabelle() const;
     void hauptNeuLesen();
     void streifenLegen();
+    [[nodiscard]] bool eingabeGespeichert();
     int kategorieZeile() const;
     qint64 kategorieNr() const;
     QString kname() const;

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTableView>
 #include <csignal>
@@ -428,6 +429,82 @@ private slots:
                      spalte == SpEinzelpreis ? QVariant(danach == "12,50" ? 12.5 : 1500.0) : QVariant(danach));
             QCOMPARE(feld(f, QStringLiteral("SELECT maeEuro FROM Einnahmen WHERE Kname = 'Gehalt'")).toDouble(),
                      danach == "12,50" ? 512.5 : 2000.0);
+        });
+    }
+
+    // A price refused under another program's write lock keeps the window on its category
+    // and month: another category chosen with the mouse or the keys, or another month, is
+    // answered by one message, the list goes back, the typed text stays in its editor.
+    // Once the lock is gone, the same choice stores the price and switches.
+    void wechselUeberAbgelehntemWert_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("Liste, Maus") << "maus";
+        QTest::newRow("Liste, Tasten") << "tasten";
+        QTest::newRow("Monat") << "monat";
+    }
+    void wechselUeberAbgelehntemWert()
+    {
+        QFETCH(QString, weg);
+        KassoloUmgebung u;
+        frmMain* f = oeffnen(u, 3);
+        imFenster(f, Art::Ein, QStringLiteral("Gehalt"), [&](frmEinznw* d) {
+            QListWidget* l = d->List1;
+            const int gehalt = l->currentRow();
+            QCOMPARE(l->currentItem()->text(), QStringLiteral("Gehalt"));
+            const int ziel = gehalt + 1;
+            QVERIFY(ziel < l->count());
+            const QString anderes = l->item(ziel)->text();
+            const auto waehlen = [&] {
+                if (weg == "maus")
+                    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(ziel)).center());
+                else if (weg == "tasten")
+                    QTest::keyClick(l, Qt::Key_Down);
+                else
+                    QTest::mouseClick(d->cmdMonat[4], Qt::LeftButton);
+                QCoreApplication::processEvents();
+            };
+            sqlite3* andere = nullptr;
+            // Released also when a check fails, so that the window can close.
+            const auto freigeben = [&] {
+                if (!andere)
+                    return;
+                sqlite3_exec(andere, "ROLLBACK", nullptr, nullptr, nullptr);
+                sqlite3_close(andere);
+                andere = nullptr;
+            };
+            const auto sperre = qScopeGuard(freigeben);
+            QCOMPARE(sqlite3_open(QFile::encodeName(f->buch()->pfad()).constData(), &andere), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(andere, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            QTableView* v = d->grdDetail->ansicht();
+            const QModelIndex preis = v->model()->index(1, SpEinzelpreis);
+            tippen(d, 1, SpEinzelpreis, QStringLiteral("12,5"));
+            const int meldungen = int(Dialoge::skript().protokoll.size());
+            waehlen();
+            const QStringList neu = meldungsTexte().mid(meldungen);
+            QVERIFY2(neu.size() == 1 && neu.constFirst().startsWith(QStringLiteral("Fehler|Fehler #  3027")),
+                     qPrintable(neu.join(QLatin1Char('#'))));
+            QCOMPARE(d->txtKname->text(), QStringLiteral("Gehalt"));
+            QCOMPARE(d->mMonat, 3);
+            QCOMPARE(l->currentRow(), gehalt);
+            QCOMPARE(l->selectedItems(), QList<QListWidgetItem*>{l->item(gehalt)});
+            QVERIFY(v->indexWidget(preis));
+            QCOMPARE(DatenGrid::editorText(v->indexWidget(preis)), QStringLiteral("12,5"));
+
+            freigeben();
+            const int frei = int(Dialoge::skript().protokoll.size());
+            waehlen();
+            for (const QString& m : meldungsTexte().mid(frei))
+                QVERIFY2(!m.startsWith(QStringLiteral("Fehler|")), qPrintable(m));
+            QCOMPARE(feld(f, QStringLiteral("SELECT Einzelpreis FROM ezEinMae WHERE Datum = '2025-03-20'")).toDouble(),
+                     12.5);
+            QCOMPARE(feld(f, QStringLiteral("SELECT maeEuro FROM Einnahmen WHERE Kname = 'Gehalt'")).toDouble(), 512.5);
+            if (weg == "monat") {
+                QCOMPARE(d->mMonat, 4);
+            } else {
+                QCOMPARE(d->txtKname->text(), anderes);
+                QCOMPARE(l->currentRow(), ziel);
+            }
         });
     }
 

@@ -7,6 +7,7 @@
 #include "druck/anmeldung.h"
 #include "oberflaeche/formbau.h"
 #include "konfiguration/anmeldung.h"
+#include "mainwindow/artikelspalten.h"
 #include "mainwindow/fensterplatz.h"
 #include "mainwindow/proportionen.h"
 #include "anwendung/programm.h"
@@ -18,14 +19,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QSet>
 #include <QTabBar>
 #include <QTableView>
 #include <QTimer>
@@ -45,8 +44,6 @@ constexpr int SeitenHoehe = DesignHoehe - SeitenOben - 60;
 constexpr int SpalteLinks = 8700;
 constexpr int SpalteBreite = 1695;
 constexpr int MarktVersatz = 840;
-// Narrower than this an article name cannot be read; the grid then scrolls sideways.
-constexpr int MindestArtikelBreite = 1200;
 
 const QString AlleAnzeigen = Artikelrechnung::AlleAnzeigen;
 const QString MarktPrompt = QStringLiteral("Auswahl Markt");
@@ -62,39 +59,6 @@ QStringList designTitel(Artikeldatenbank::Edition edition)
     return {QStringLiteral("Lebensmittel"), QStringLiteral("Bäcker"),   QStringLiteral("Metzger"),
             QStringLiteral("Drogerie"),     QStringLiteral("Apotheke"), QStringLiteral("Kleidung"),
             QStringLiteral("Frei"),         QStringLiteral("Frei"),     QStringLiteral("Hilfe")};
-}
-
-// A column as wide as QTableView::resizeColumnToContents makes it while the view is hidden
-// (its heading and the cells of its first rows, as many as the heading's precision), with
-// each different cell measured once: a register of hundreds of articles holds a handful
-// of units and two tick states, and measuring every cell of it cost more at the start
-// than all the rest of the window.
-void anInhaltAnpassen(QTableView* v, int spalte)
-{
-    if (spalte < 0)
-        return;
-    v->ensurePolished();
-    const QAbstractItemModel* m = v->model();
-    const int hoechstens = v->horizontalHeader()->resizeContentsPrecision();
-    QSet<std::pair<QString, int>> gemessen;
-    int inhalt = 0;
-    int gezaehlt = 0;
-    for (int z = 0; z < m->rowCount() && (hoechstens <= 0 || gezaehlt < hoechstens); ++z) {
-        if (v->isRowHidden(z))
-            continue;
-        ++gezaehlt;
-        const QModelIndex i = m->index(z, spalte);
-        // A cell with a picture of its own is measured whatever its text.
-        const std::pair<QString, int> art{i.data(Qt::DisplayRole).toString(), i.data(Qt::CheckStateRole).toInt()};
-        if (i.data(Qt::DecorationRole).isNull() && gemessen.contains(art))
-            continue;
-        gemessen.insert(art);
-        inhalt = qMax(inhalt, v->sizeHintForIndex(i).width());
-    }
-    if (v->showGrid())
-        ++inhalt;
-    const QHeaderView* kopf = v->horizontalHeader();
-    v->horizontalHeader()->resizeSection(spalte, qMax(inhalt, kopf->isHidden() ? 0 : kopf->sectionSizeHint(spalte)));
 }
 
 QString hilfeText()
@@ -179,49 +143,7 @@ void frmWarlino::gridAufbauen()
     TDBGrid1 = Formbau::neu<DatenGrid>(fraTab2, QStringLiteral("TDBGrid1"), {120, 180, 8460, SeitenHoehe - 300});
     TDBGrid1->ansicht()->setAccessibleName(QStringLiteral("Artikel"));
     TDBGrid1->setRecordSet(m_liste.artikel());
-    TDBGrid1->setSpalten(A::gridFelder(m_edition));
-    // The grid has no column footers: its rows reach the bottom of the page.
-    TDBGrid1->setFusszeileSichtbar(false);
-    TDBGrid1->setUeberschrift(A::Stck, QStringLiteral("Stck"));
-    TDBGrid1->setUeberschrift(A::Einheit, QStringLiteral("Einheit"));
-    TDBGrid1->setUeberschrift(A::Artikel, QStringLiteral("Artikel"));
-    TDBGrid1->setUeberschrift(A::Frei, QStringLiteral("Markt"));
-    TDBGrid1->setUeberschrift(A::EinzPreis, QStringLiteral("Preis je\nEinheit"));
-    TDBGrid1->setUeberschrift(A::GesPreis, QStringLiteral("Gesamt\nPreis"));
-    TDBGrid1->setUeberschrift(A::Auswaehlen, QStringLiteral("Auswahl"));
-    TDBGrid1->setWerteListe(A::Einheit, A::einheiten());
-    TDBGrid1->setWerteListeZeilen(A::Einheit, A::einheiten().size());
-    TDBGrid1->setKontrollkaestchen(A::Auswaehlen, true);
-    TDBGrid1->setFormat(A::Stck, DatenGrid::Format::Zahl);
-    TDBGrid1->setFormat(A::EinzPreis, DatenGrid::Format::Standard);
-    TDBGrid1->setFormat(A::GesPreis, DatenGrid::Format::Standard);
-    TDBGrid1->setAusrichtung(A::Stck, Qt::AlignCenter);
-    TDBGrid1->setAusrichtung(A::Auswaehlen, Qt::AlignLeft | Qt::AlignVCenter);
-    TDBGrid1->setBreite(A::Stck, 600);
-    TDBGrid1->setBreite(A::Frei, 1500);
-    TDBGrid1->setBreite(A::EinzPreis, 1000);
-    TDBGrid1->setBreite(A::GesPreis, 1000);
-    // The total is computed, never typed.
-    TDBGrid1->setGesperrt(A::GesPreis, true);
-    TDBGrid1->setKopfFarben(Qt::white, QColor(0, 0, 128));
-    QFont kopf = TDBGrid1->schrift();
-    kopf.setBold(true);
-    kopf.setPointSize(9);
-    TDBGrid1->setUeberschriftSchrift(kopf);
-    TDBGrid1->ansicht()->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    const DatenGrid* grid = TDBGrid1;
-    // A column colour, so that the print set-up can change it and put it back.
-    TDBGrid1->setSpaltenFarbe(A::GesPreis, QColor(224, 224, 224));
-    // Quantity and unit price take only what a number is written with.
-    TDBGrid1->setTastenFilter([grid](int spalte, const QString& taste) {
-        const QString feld = grid->spaltenFeld(spalte);
-        if (feld != A::Stck && feld != A::EinzPreis)
-            return true;
-        for (const QChar c : taste)
-            if (!QStringLiteral("-0123456789.,").contains(c))
-                return false;
-        return true;
-    });
+    Artikelspalten::einrichten(*TDBGrid1, m_edition);
     TDBGrid1->setEingabe([this](int zeile, int spalte, const QVariant& wert) {
         return eingabe(zeile, TDBGrid1->spaltenFeld(spalte), wert);
     });
@@ -553,35 +475,12 @@ void frmWarlino::cmdAlphaSort1_Click()
 
 // ---- activation ----
 
-void frmWarlino::spaltenBreitenSetzen()
-{
-    QTableView* v = TDBGrid1->ansicht();
-    for (const QString& feld : {A::Auswaehlen, A::Einheit})
-        anInhaltAnpassen(v, TDBGrid1->spaltenIndex(feld));
-    // The article column (and in the extended edition the market column beside it) shares
-    // the room the other columns leave.
-    int andere = 0;
-    for (int s = 0; s < TDBGrid1->spaltenAnzahl(); ++s)
-        if (TDBGrid1->spaltenFeld(s) != A::Artikel && TDBGrid1->spaltenFeld(s) != A::Frei)
-            andere += TDBGrid1->breite(s);
-    // The 800 twips leave room for the row markers and the scroll bar.
-    const int frei = Twips::twips(TDBGrid1->width()) - andere - 800;
-    if (m_edition == Edition::Plus) {
-        const int halb = qMax(frei / 2, MindestArtikelBreite);
-        TDBGrid1->setBreite(A::Artikel, halb);
-        TDBGrid1->setBreite(A::Frei, halb);
-    } else {
-        TDBGrid1->setBreite(A::Artikel, qMax(frei, MindestArtikelBreite));
-    }
-    v->horizontalHeader()->setStretchLastSection(true);
-}
-
 void frmWarlino::aktivieren()
 {
     if (mAktivierungAus)
         return;
     TDBGrid1->hide();
-    spaltenBreitenSetzen();
+    Artikelspalten::breitenSetzen(*TDBGrid1, m_edition);
     TDBGrid1->show();
     if (A::istRegister(tab()))
         seiteZeigen(fraTab2);

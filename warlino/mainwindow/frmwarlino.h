@@ -110,7 +110,6 @@ private:
     Einkaufsliste::Ansicht registerAnsicht(int registerNr) const;
     // The register's articles that hold the search box's word.
     void suchen();
-    void spaltenBreitenSetzen();
     void sortierungAnzeigen(bool alphabetisch);
     void fehlerZeigen(const QString& meldung);
     void zeileWaehlen(int zeile, const QString& feld);
