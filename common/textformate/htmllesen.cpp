@@ -3,8 +3,8 @@
 // from files beside it, and its tables held to the bounds.
 #include "textformate/textformate.h"
 
-#include "dateien/satzdatei.h"
 #include "textformate/htmltabellen.h"
+#include "textformate/htmlzeichensatz.h"
 #include "textformate/textcss.h"
 #include "textmodell/rasterbild.h"
 
@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -103,21 +102,6 @@ bool htmlSeiteLesen(const QString& html, Textdokument::Seite* s)
         }
     }
     return gelesen;
-}
-
-// The text of an HTML file in the code page it declares (by a byte order mark or a meta
-// element, charset or http-equiv), UTF-8 where it declares none. Where UTF-8 was to be
-// read but the bytes are none, and where the declared code page is one this system does
-// not know, the file is read as plain text is: UTF-8, else Windows-1252.
-QString htmlText(const QByteArray& daten)
-{
-    QStringDecoder dekoder = QStringDecoder::decoderForHtml(daten);
-    if (!dekoder.isValid())
-        return SatzDatei::dekodieren(daten);
-    const QString html = dekoder.decode(daten);
-    if (dekoder.hasError() && qstrcmp(dekoder.name(), "UTF-8") == 0)
-        return SatzDatei::dekodieren(daten);
-    return html;
 }
 
 // ---- what an HTML file names ----
@@ -225,7 +209,7 @@ namespace Textformate {
 bool htmlLesen(const QByteArray& daten, Textdokument& ziel, QString* meldung, const QString& ordner,
                const QString& dateiname, QString* hinweis)
 {
-    QString html = htmlText(daten);
+    QString html = HtmlZeichensatz::text(daten);
     Textdokument::Seite s = ziel.seite();
     const bool seite = htmlSeiteLesen(html, &s);
     // Its tables are held to the bounds before Qt builds them, and again in what it built.

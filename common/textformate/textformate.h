@@ -8,8 +8,9 @@
 //
 // textformate.cpp holds the stream types, our header, plain text, the reading and writing
 // of files and memory and the parts of documents; textxml.cpp our XML; textcss.cpp CSS;
-// htmllesen.cpp the reading of HTML, texthtml.cpp its writing with the place of an HTML
-// file's style sheet; rtf*.cpp RTF; textumwandlung.cpp the converter.
+// htmllesen.cpp the reading of HTML (its code page htmlzeichensatz.cpp's), texthtml.cpp
+// its writing with the place of an HTML file's style sheet; rtf*.cpp RTF;
+// textumwandlung.cpp the converter.
 //
 // A reader never touches the document it loads into unless the whole file was read, and
 // never changes the file; every failure comes back as a German message.
