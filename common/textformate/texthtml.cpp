@@ -77,6 +77,27 @@ void familienMaskieren(QTextDocument* doc)
     }
 }
 
+// Qt's writer writes a block that draws a rule as the rule alone, and drops what else it
+// holds: text after a rule that a reader, a paste or an older save left in the rule's
+// block (Qt's reader does so after "<hr><img>"). In the copy that text goes into a block
+// of its own after the rule, with the rule's paragraph format otherwise, so every word is
+// written.
+void regelnOhneText(QTextDocument* doc)
+{
+    QList<int> regeln;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (b.length() > 1 && b.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+            regeln.append(b.position());
+    // From the back, so that the blocks made do not move the places still to come.
+    for (qsizetype i = regeln.size() - 1; i >= 0; --i) {
+        QTextCursor c(doc);
+        c.setPosition(regeln.at(i));
+        QTextBlockFormat text = c.blockFormat();
+        text.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+        c.insertBlock(text, c.blockCharFormat());
+    }
+}
+
 // Qt's reader adds the left and right margins of the list item a nested list stands in
 // to the nested list's items, where its writer writes each item's own margins inside that
 // item: a nested item would move further in at every save. Where a list item has such a
@@ -190,6 +211,7 @@ QByteArray htmlMitStilVerweis(const Textdokument& dok, QByteArray* stilDatei, co
     QTextFrameFormat wurzel;
     wurzel.setMargin(klon->documentMargin());
     klon->rootFrame()->setFrameFormat(wurzel);
+    regelnOhneText(klon.get());
     verschachtelteRaender(klon.get());
     QString html = klon->toHtml();
     QString stil;
