@@ -12,10 +12,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextList>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 
 using namespace TextEigenschaft;
@@ -77,6 +81,56 @@ void familienMaskieren(QTextDocument* doc)
     }
 }
 
+// Qt's writer leaves a list open across a table that stands between its items or holds
+// some of them in its cells, and its reader, like a browser, indents a table inside a
+// list by the list's indent: the table would move right at every save. Where a list so
+// spans a table, the copy is read back as Qt reads it, and what each table gained is
+// taken off its own left margin before it is written.
+void tabellenInListen(QTextDocument* doc)
+{
+    QHash<QTextList*, QPair<int, int>> spannen; // the first and the last item's place
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (QTextList* l = b.textList()) {
+            auto it = spannen.find(l);
+            if (it == spannen.end())
+                spannen.insert(l, {b.position(), b.position()});
+            else
+                it->second = b.position();
+        }
+    const QList<QTextTable*> tabellen = TextInhalt::tabellen(doc);
+    const bool umspannt = std::any_of(tabellen.cbegin(), tabellen.cend(), [&](const QTextTable* t) {
+        return std::any_of(spannen.cbegin(), spannen.cend(), [&](const QPair<int, int>& s) {
+            return s.first < t->firstPosition() && s.second > t->firstPosition();
+        });
+    });
+    if (!umspannt)
+        return;
+    QList<qreal> gewollt;
+    for (const QTextTable* t : tabellen)
+        gewollt.append(t->format().leftMargin());
+    // A table in a table in a list gains what the outer one is given too: a pass for
+    // each depth.
+    for (int durchgang = 0; durchgang < 16; ++durchgang) {
+        QTextDocument gelesen;
+        gelesen.setHtml(doc->toHtml());
+        const QList<QTextTable*> wieGelesen = TextInhalt::tabellen(&gelesen);
+        if (wieGelesen.size() != tabellen.size())
+            return;
+        bool geaendert = false;
+        for (qsizetype i = 0; i < tabellen.size(); ++i) {
+            const qreal mehr = wieGelesen.at(i)->format().leftMargin() - gewollt.at(i);
+            if (qAbs(mehr) < 0.001)
+                continue;
+            QTextTableFormat f = tabellen.at(i)->format();
+            f.setLeftMargin(f.leftMargin() - mehr);
+            tabellen.at(i)->setFormat(f);
+            geaendert = true;
+        }
+        if (!geaendert)
+            return;
+    }
+}
+
 // Qt's writer writes a block that draws a rule as the rule alone, and drops what else it
 // holds: text after a rule that a reader, a paste or an older save left in the rule's
 // block (Qt's reader does so after "<hr><img>"). In the copy that text goes into a block
@@ -95,6 +149,22 @@ void regelnOhneText(QTextDocument* doc)
         QTextBlockFormat text = c.blockFormat();
         text.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
         c.insertBlock(text, c.blockCharFormat());
+    }
+}
+
+// Qt's reader gives every table it reads its four margins, where its writer writes them
+// only for a table that has them: a table made here or read from RTF would gain them at
+// its first opening, and the second save would differ from the first. The copy's tables
+// carry them, as they are, before they are written.
+void tabellenRaender(QTextDocument* doc)
+{
+    for (QTextTable* t : TextInhalt::tabellen(doc)) {
+        QTextTableFormat f = t->format();
+        f.setTopMargin(f.topMargin());
+        f.setBottomMargin(f.bottomMargin());
+        f.setLeftMargin(f.leftMargin());
+        f.setRightMargin(f.rightMargin());
+        t->setFormat(f);
     }
 }
 
@@ -138,6 +208,121 @@ void verschachtelteRaender(QTextDocument* doc)
             c.setBlockFormat(n.second);
         }
     }
+}
+
+// Qt's writer gives a list item whose paragraph has a font two style attributes, the
+// font's and the paragraph's, and a reader, like a browser, takes the first: the item's
+// margins would be lost at the next opening. In one pass over what Qt wrote, the style
+// values of a tag go into its first style attribute, in the order written (a later
+// declaration still wins over an earlier one); of any other attribute named twice the
+// first stays, as a browser reads it. Text, comments and end tags pass as they stand.
+QString einAttributJe(const QString& html)
+{
+    const auto leer = [](QChar z) {
+        return z == QLatin1Char(' ') || z == QLatin1Char('\t') || z == QLatin1Char('\n') || z == QLatin1Char('\r') ||
+               z == QLatin1Char('\f');
+    };
+    struct Attribut {
+        qsizetype anfang, ende; // the whole attribute
+        QString name;
+        QString wert; // as written between its quotes, for a double-quoted value
+    };
+    const qsizetype n = html.size();
+    QString aus;
+    aus.reserve(n);
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype auf = html.indexOf(QLatin1Char('<'), i);
+        if (auf < 0 || auf + 1 >= n) {
+            aus += QStringView(html).mid(i);
+            break;
+        }
+        aus += QStringView(html).mid(i, auf - i);
+        if (QStringView(html).mid(auf, 4) == QLatin1String("<!--")) {
+            const qsizetype ende = html.indexOf(QLatin1String("-->"), auf + 4);
+            i = ende < 0 ? n : ende + 3;
+            aus += QStringView(html).mid(auf, i - auf);
+            continue;
+        }
+        if (!html.at(auf + 1).isLetter()) {
+            aus += html.at(auf);
+            i = auf + 1;
+            continue;
+        }
+        // A start tag: its name, then its attributes up to the ">" outside any quotes.
+        qsizetype p = auf + 1;
+        while (p < n && !leer(html.at(p)) && html.at(p) != QLatin1Char('>') && html.at(p) != QLatin1Char('/'))
+            ++p;
+        const qsizetype nameEnde = p;
+        QList<Attribut> attribute;
+        bool doppelt = false;
+        for (;;) {
+            while (p < n && (leer(html.at(p)) ||
+                             (html.at(p) == QLatin1Char('/') && p + 1 < n && html.at(p + 1) != QLatin1Char('>'))))
+                ++p;
+            if (p >= n || html.at(p) == QLatin1Char('>') || html.at(p) == QLatin1Char('/'))
+                break;
+            Attribut a;
+            a.anfang = p;
+            while (p < n && !leer(html.at(p)) && html.at(p) != QLatin1Char('=') && html.at(p) != QLatin1Char('>') &&
+                   html.at(p) != QLatin1Char('/'))
+                ++p;
+            a.name = html.mid(a.anfang, p - a.anfang).toLower();
+            qsizetype q = p;
+            while (q < n && leer(html.at(q)))
+                ++q;
+            if (q < n && html.at(q) == QLatin1Char('=')) {
+                for (++q; q < n && leer(html.at(q));)
+                    ++q;
+                const QChar zeichen = q < n ? html.at(q) : QChar();
+                if (zeichen == QLatin1Char('"') || zeichen == QLatin1Char('\'')) {
+                    const qsizetype zu = html.indexOf(zeichen, q + 1);
+                    p = zu < 0 ? n : zu + 1;
+                    a.wert = html.mid(q + 1, (zu < 0 ? n : zu) - q - 1);
+                    if (zeichen == QLatin1Char('\''))
+                        a.wert.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+                } else {
+                    for (p = q; p < n && !leer(html.at(p)) && html.at(p) != QLatin1Char('>');)
+                        ++p;
+                    a.wert = html.mid(q, p - q).replace(QLatin1Char('"'), QLatin1String("&quot;"));
+                }
+            }
+            a.ende = p;
+            for (const Attribut& vorher : attribute)
+                doppelt = doppelt || vorher.name == a.name;
+            attribute.append(a);
+        }
+        const qsizetype zu = p < n ? html.indexOf(QLatin1Char('>'), p) : -1;
+        i = zu < 0 ? n : zu + 1;
+        if (!doppelt || zu < 0) {
+            aus += QStringView(html).mid(auf, i - auf);
+            continue;
+        }
+        static const QRegularExpression endetMitZeichen(QStringLiteral("&#?[A-Za-z0-9]+;$"));
+        QString stil;
+        for (const Attribut& a : attribute) {
+            if (a.name != QLatin1String("style") || a.wert.trimmed().isEmpty())
+                continue;
+            const QString bisher = stil.trimmed();
+            if (!bisher.isEmpty() && (!bisher.endsWith(QLatin1Char(';')) || bisher.contains(endetMitZeichen)))
+                stil += QLatin1Char(';');
+            stil += a.wert;
+        }
+        aus += QStringView(html).mid(auf, nameEnde - auf);
+        QStringList geschrieben;
+        for (const Attribut& a : attribute) {
+            if (geschrieben.contains(a.name))
+                continue;
+            geschrieben.append(a.name);
+            aus += QLatin1Char(' ');
+            if (a.name == QLatin1String("style"))
+                aus += QStringLiteral("style=\"") + stil + QLatin1Char('"');
+            else
+                aus += QStringView(html).mid(a.anfang, a.ende - a.anfang);
+        }
+        aus += QStringView(html).mid(attribute.last().ende, i - attribute.last().ende);
+    }
+    return aus;
 }
 
 // A style file name from a document as a plain name in the HTML's folder: its last part
@@ -212,8 +397,10 @@ QByteArray htmlMitStilVerweis(const Textdokument& dok, QByteArray* stilDatei, co
     wurzel.setMargin(klon->documentMargin());
     klon->rootFrame()->setFrameFormat(wurzel);
     regelnOhneText(klon.get());
+    tabellenRaender(klon.get());
     verschachtelteRaender(klon.get());
-    QString html = klon->toHtml();
+    tabellenInListen(klon.get());
+    QString html = einAttributJe(klon->toHtml());
     QString stil;
     switch (dok.htmlStil()) {
     case 1:
