@@ -7,9 +7,10 @@
 // an office suite's converter when one is installed).
 //
 // textformate.cpp holds the stream types, our header, plain text, the reading and writing
-// of files and memory and the parts of documents; textxml.cpp our XML; texthtml.cpp CSS
-// and HTML with the place of an HTML file's style sheet; rtf*.cpp RTF; textumwandlung.cpp
-// the converter.
+// of files and memory and the parts of documents; textxml.cpp our XML; textcss.cpp CSS;
+// htmllesen.cpp the reading of HTML (its code page htmlzeichensatz.cpp's), texthtml.cpp
+// its writing with the place of an HTML file's style sheet; rtf*.cpp RTF;
+// textumwandlung.cpp the converter.
 //
 // A reader never touches the document it loads into unless the whole file was read, and
 // never changes the file; every failure comes back as a German message.
