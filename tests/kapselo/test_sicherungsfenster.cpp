@@ -638,6 +638,65 @@ private slots:
         QTRY_VERIFY(!fenster);
     }
 
+    // A run of this program's own whose way back met a link where a folder of the target
+    // was (someone else swapped them): the start does not follow it, leaves the stage and
+    // its mark for the next start, and names the stage with the place and the reason, not
+    // as a stranger's.
+    void eigeneStufeBleibtMitGrund()
+    {
+        KapseloUmgebung u;
+        u.auftrag(3, true);
+        dateiSchreiben(u.quelle + QStringLiteral("2024/f.txt"), "Brief f");
+        for (const char* n : {"a.txt", "b.txt", "c.txt", "d.txt", "2024/e.txt", "2024/f.txt"})
+            dateiSchreiben(u.ziel + QLatin1String(n), QByteArray("gesichert ") + n);
+        const QString draussen = u.d + QStringLiteral("draussen");
+        dateiSchreiben(draussen + QStringLiteral("/e.txt"), "draussen e");
+        dateiSchreiben(draussen + QStringLiteral("/f.txt"), "draussen f");
+        const QString ziel = Plattform::ohneSchraegstrich(u.ziel);
+        QMap<QString, QByteArray> erwartet;
+        Kopierergebnis e;
+        {
+            const SchrittHaken haken = letzterPlatzVersperrt(ziel, &erwartet, [&](const QString&) {
+                GELINGT(QFile::rename(u.ziel + QStringLiteral("2024"), u.d + QStringLiteral("2024.echt")));
+                GELINGT(QFile::link(draussen, u.ziel + QStringLiteral("2024")));
+            });
+            Auftrag auftrag;
+            QString meldung;
+            GELINGT(u.zustand.dateien.sicherungLesen(3, &auftrag, &meldung));
+            e = auftragAusfuehren(Richtung::Sichern, u.zustand.dateien, 3, auftrag, {});
+        }
+        QVERIFY(e.verworfen && e.offen);
+        const QString stufe = stufeIn(ziel);
+        const QMap<QString, QByteArray> draussenVorher = baumStand(draussen);
+
+        QPointer<frmSicherung> fenster = Start::hauptfensterOeffnen();
+        QVERIFY(fenster);
+        QTRY_COMPARE(u.fragen().size(), 1);
+        QCOMPARE(u.letzteFrage(),
+                 QStringLiteral("Lauf nicht abgeschlossen: Kapselo konnte Reste unterbrochener Läufe nicht "
+                                "abschließen:\n\n%1\n    %2: auf dem Weg dorthin steht eine Verknüpfung oder "
+                                "eine Datei statt eines Ordners; ihr folgt die Kopie nicht\n\nSie bleiben "
+                                "unverändert liegen; Kapselo versucht es beim nächsten Start noch einmal.")
+                     .arg(stufe, u.ziel + QStringLiteral("2024")));
+        QCOMPARE(baumStand(draussen), draussenVorher);
+        QCOMPARE(stufeIn(ziel), stufe);
+        QVERIFY(QFileInfo::exists(u.zustand.dateien.ordner() + QStringLiteral("Sicherung3.laeuft")));
+        fenster->cmdEnde->click();
+        QTRY_VERIFY(!fenster);
+
+        // With the folder back, the next start finishes it without a word.
+        GELINGT(QFile::remove(u.ziel + QStringLiteral("2024")) &&
+                QFile::rename(u.d + QStringLiteral("2024.echt"), u.ziel + QStringLiteral("2024")));
+        fenster = Start::hauptfensterOeffnen();
+        QTRY_VERIFY(stufeIn(ziel).isEmpty());
+        QCOMPARE(baumStand(ziel), erwartet);
+        QVERIFY(!QFileInfo::exists(u.zustand.dateien.ordner() + QStringLiteral("Sicherung3.laeuft")));
+        QTest::qWait(200);
+        QCOMPARE(u.fragen().size(), 1);
+        fenster->cmdEnde->click();
+        QTRY_VERIFY(!fenster);
+    }
+
     // A run of this program's own killed once its copies were on the disk, in a target
     // another account writes to as well: while the start puts the run in place, that
     // account swaps the new folder and a link to a folder outside, again and again, and
