@@ -95,21 +95,7 @@ bool eintraegeLesen(const QByteArray& ordner, std::vector<Eintrag>& eintraege, i
 
 // The kind of an entry without following a link; the folder entry tells it on most
 // file systems, the others are asked.
-unsigned char typVon(const QByteArray& pfad, unsigned char typ)
-{
-    if (typ != DT_UNKNOWN)
-        return typ;
-    struct stat st;
-    if (::lstat(pfad.constData(), &st) != 0)
-        return DT_UNKNOWN;
-    if (S_ISDIR(st.st_mode))
-        return DT_DIR;
-    if (S_ISREG(st.st_mode))
-        return DT_REG;
-    if (S_ISLNK(st.st_mode))
-        return DT_LNK;
-    return DT_UNKNOWN;
-}
+unsigned char typVon(const QByteArray& pfad, unsigned char typ) { return typIn(AT_FDCWD, {pfad, typ}); }
 
 QByteArray unter(const QByteArray& ordner, const QByteArray& name)
 {
@@ -132,6 +118,8 @@ bool vorhanden(const QByteArray& pfad)
     struct stat st;
     return ::lstat(pfad.constData(), &st) == 0;
 }
+
+QByteArray letzterTeil(const QByteArray& pfad) { return pfad.mid(pfad.lastIndexOf('/') + 1); }
 
 } // namespace BaumkopieIntern
 
@@ -188,8 +176,6 @@ QString verweigertWeil(const QByteArray& name)
         teile.append(QStringLiteral("er endet mit einem Leerzeichen"));
     return teile.join(QStringLiteral(" und "));
 }
-
-QByteArray letzterTeil(const QByteArray& pfad) { return pfad.mid(pfad.lastIndexOf('/') + 1); }
 
 // Whether the stage's folder that holds pfad has an entry of exactly that name, and if not,
 // the name of an entry the file system takes for the same (*anderer).
@@ -298,19 +284,22 @@ public:
     bool wegOrdner(const QByteArray& von, const QByteArray& stufe) { return ordnerAnlegen(von, stufe, 0777); }
 
     // The permissions and times of a folder of the source, for its place once everything
-    // is in it (writing into it would change its time again).
+    // is in it (writing into it would change its time again), with the folder the run made
+    // for it in the stage: only that very folder gets them.
     void ordnerMerken(const QByteArray& quelle, const QByteArray& stufe)
     {
-        struct stat st;
-        if (::stat(quelle.constData(), &st) != 0)
+        struct stat st, gemacht;
+        if (::stat(quelle.constData(), &st) != 0 || ::lstat(stufe.constData(), &gemacht) != 0 ||
+            !S_ISDIR(gemacht.st_mode))
             return;
         QByteArray ort = stufe.mid(m_neuLaenge);
         if (ort.startsWith('/'))
             ort.remove(0, 1);
-        char kopf[96];
-        const int n = std::snprintf(kopf, sizeof kopf, "%o %lld %ld %lld %ld|", unsigned(st.st_mode & 07777),
-                                    (long long)st.st_atim.tv_sec, long(st.st_atim.tv_nsec),
-                                    (long long)st.st_mtim.tv_sec, long(st.st_mtim.tv_nsec));
+        char kopf[128];
+        const int n =
+            std::snprintf(kopf, sizeof kopf, "%o %lld %ld %lld %ld %llu|", unsigned(st.st_mode & 07777),
+                          (long long)st.st_atim.tv_sec, long(st.st_atim.tv_nsec), (long long)st.st_mtim.tv_sec,
+                          long(st.st_mtim.tv_nsec), (unsigned long long)gemacht.st_ino);
         m_liste.append(kopf, n).append(ort).append('\0');
         if (m_liste.size() > (64 << 10))
             listeSchreiben();
@@ -532,7 +521,8 @@ private:
 
 Baumkopie::Stufe::Stufe(const QString& ordner) : m_ordner(ohneSchraegstrich(QFile::encodeName(ordner)))
 {
-    const int fd = stufeAnlegen(m_ordner, &m_stufe);
+    m_ordnerFd = ::open(m_ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = m_ordnerFd < 0 ? -errno : stufeAnlegen(m_ordnerFd, m_ordner, &m_stufe);
     if (fd < 0) {
         m_fehler = -fd;
         m_grund = m_fehler == ENOENT
@@ -543,8 +533,8 @@ Baumkopie::Stufe::Stufe(const QString& ordner) : m_ordner(ohneSchraegstrich(QFil
     }
     m_fd = fd;
     schritt("angelegt");
-    if (::mkdir((m_stufe + kNeu).constData(), 0700) != 0 ||
-        (m_liste = ::open((m_stufe + kOrdnerListe).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)) < 0) {
+    if (::mkdirat(m_fd, kNeu, 0700) != 0 ||
+        (m_liste = ::openat(m_fd, kOrdnerListe, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)) < 0) {
         m_fehler = errno ? errno : EACCES;
         m_grund = QStringLiteral("%1 ist nicht beschreibbar: %2").arg(pfadText(m_ordner), systemText(m_fehler));
     }
@@ -555,9 +545,11 @@ Baumkopie::Stufe::~Stufe()
     if (m_liste >= 0)
         ::close(m_liste);
     if (!m_stufe.isEmpty() && !m_behalten)
-        stufeEntfernen(m_stufe);
+        stufeEntfernen(m_ordnerFd, letzterTeil(m_stufe), m_fd);
     if (m_fd >= 0)
         ::close(m_fd);
+    if (m_ordnerFd >= 0)
+        ::close(m_ordnerFd);
 }
 
 namespace {
@@ -598,7 +590,7 @@ int wegBereit(const QByteArray& ordner, const QByteArray& neu, const QByteArray&
 Baumkopie::Ergebnis Baumkopie::Stufe::dateiKopieren(const QString& quelle, const QString& pfad,
                                                     const Rueckmeldung& rueckmeldung)
 {
-    const QByteArray neu = m_stufe + kNeu;
+    const QByteArray neu = unter(m_stufe, kNeu);
     Kopierer k(rueckmeldung, m_liste, neu.size());
     const QByteArray von = QFile::encodeName(quelle);
     const QByteArray ort = QFile::encodeName(pfad);
@@ -620,7 +612,7 @@ Baumkopie::Ergebnis Baumkopie::Stufe::dateiKopieren(const QString& quelle, const
 Baumkopie::Ergebnis Baumkopie::Stufe::kopieren(const QString& quelle, const QString& pfad,
                                                const Rueckmeldung& rueckmeldung)
 {
-    const QByteArray neu = m_stufe + kNeu;
+    const QByteArray neu = unter(m_stufe, kNeu);
     Kopierer k(rueckmeldung, m_liste, neu.size());
     const QByteArray von = QFile::encodeName(quelle);
     const QByteArray ort = QFile::encodeName(pfad);
@@ -732,13 +724,10 @@ bool Baumkopie::liegtInnerhalb(const QString& pfad, const QString& ordner)
 
 bool Baumkopie::festschreiben(const QString& ordner, QString* grund)
 {
-    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || ::syncfs(fd) != 0) {
+    const Fd fd(::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd) {
         *grund = QStringLiteral("nicht auf den Datenträger geschrieben: %1").arg(systemText(errno));
-        if (fd >= 0)
-            ::close(fd);
         return false;
     }
-    ::close(fd);
-    return true;
+    return BaumkopieIntern::festschreiben(fd.get(), grund);
 }

@@ -9,14 +9,23 @@
 // until the whole set is in place, so that an entry that cannot take its place takes the
 // set back: the entries already renamed leave again and the kept files return. A run cut
 // short before the plan leaves the receiving folder as it was; one cut short after it is
-// finished by the next start (aufraeumen), forwards or, once it was going back, back, so
-// every name holds the old or the new file and the set as a whole is the old or the new
-// one. Symbolic links are made again as links and never followed, on neither side.
+// finished by the next start (stufeAbschliessen), forwards or, once it was going back,
+// back, so every name holds the old or the new file and the set as a whole is the old or
+// the new one. Symbolic links are made again as links and never followed, on neither side.
 // An entry of the stage is only ever replaced by the same run under exactly its name.
-// Permissions and modification times are kept. The copy walks the tree as it goes and
-// keeps no list of it, so its memory does not grow with the file count.
+// Permissions and modification times are kept (a folder's only where the run made it). The
+// copy walks the tree as it goes and keeps no list of it, so its memory does not grow with
+// the file count.
+//
+// A stage found on a disk may be anyone's, and a target that others write to may change
+// under the run's feet: a start finishes only a stage that the run's own record names
+// (Stufenbuch, stufeAbschliessen), and every step that puts a stage in place or takes it
+// back reaches its place from the receiving folder level by level through descriptors,
+// refusing a link at any level.
+#include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 
@@ -49,7 +58,7 @@ struct Ergebnis {
     // einsetzen: nothing went in place (the disk did not take the copies, or an entry could
     // not take its place and those already in place went back); the receiving folder is as
     // it was. offen: going back failed as well; the stage stays, and the next start
-    // (aufraeumen) finishes taking the set back.
+    // (stufeAbschliessen) finishes taking the set back.
     bool verworfen = false;
     bool offen = false;
     bool fehlerfrei() const { return !abgebrochen && fehlschlaege.isEmpty(); }
@@ -102,7 +111,8 @@ private:
 
     QByteArray m_ordner; // the receiving folder, without a trailing "/"
     QByteArray m_stufe;  // the stage
-    int m_fd = -1;       // holds the stage's lock
+    int m_ordnerFd = -1; // the receiving folder, as it was when the stage was made
+    int m_fd = -1;       // the stage's folder; holds its lock
     int m_liste = -1;    // the list of folders whose permissions and times are set in the end
     int m_fehler = 0;
     QString m_grund;
@@ -115,16 +125,61 @@ private:
 // A whole folder into ziel (made when missing; its parent must exist) as one Stufe.
 Ergebnis kopieren(const QString& quelle, const QString& ziel, const Rueckmeldung& rueckmeldung = {});
 
-// What runs that were cut short left in a folder: stages whose lock is free are finished
-// (their plan was written: the copy was whole; an entry that cannot take its place takes
-// the stage back, as einsetzen does), taken back (a run that was going back) or dropped
-// (the receiving folder never changed); temporaries of earlier versions of the copy
-// (".baumkopie-<process>-<n>") that nobody wrote to for a minute are removed. With tief the folders below are
-// searched as well (never a stage or a link); abbrechen stops that search between folders.
+// Who a stage is: its path and the secret it keeps inside (32 hex digits), which no stage
+// made by anyone else shares. A run keeps it in a record of its own, so that a later start
+// can tell its stages from any other one found in the same place.
+struct Stufenkennung {
+    QString pfad;
+    QByteArray geheimnis;
+    // One line of text for the run's record ("<secret> <path>"), and back: false for a
+    // text that is no such line.
+    QByteArray satz() const;
+    static bool lesen(const QByteArray& satz, Stufenkennung* k);
+};
+
+// While an object lives, every Stufe made on its thread hands its Stufenkennung to merken
+// as soon as its folder is there, before anything is copied into it. Objects nest; the
+// innermost one is told.
+class Stufenbuch
+{
+public:
+    explicit Stufenbuch(std::function<void(const Stufenkennung&)> merken);
+    ~Stufenbuch();
+    Stufenbuch(const Stufenbuch&) = delete;
+    Stufenbuch& operator=(const Stufenbuch&) = delete;
+
+    static void melden(const Stufenkennung& k);
+
+private:
+    std::function<void(const Stufenkennung&)> m_merken;
+    Stufenbuch* m_vorher;
+};
+
+// Finishes a stage that a run cut short recorded: once its plan was written (the copy was
+// whole) it goes in place, and takes the set back when an entry cannot take its place, as
+// einsetzen does; once it was going back it is taken back; else it is dropped (the
+// receiving folder never changed). Then it is removed. Whatever stands under its name and
+// is not that stage (its secret differs), or a link, is left alone.
+struct Abschluss {
+    bool eingesetzt = false; // its copies are in place
+    // The stage stays for the next start: another process holds it, its receiving folder
+    // is not there (a stick not plugged in), or something kept it from finishing (a link on
+    // the way to a place, a disk that does not take it), listed in fehlschlaege.
+    bool bleibt = false;
+    QList<Fehlschlag> fehlschlaege;
+};
+Abschluss stufeAbschliessen(const Stufenkennung& k);
+
+// What runs that were cut short left in a folder: every stage whose lock is free is left
+// as it is and named (only a run's own record finishes one: stufeAbschliessen);
+// temporaries of earlier versions of the copy (".baumkopie-<process>-<n>") that nobody
+// wrote to for a minute are removed. With tief the folders below are searched as well
+// (never a stage or a link, at most 256 levels deep); abbrechen stops that search between
+// folders.
 struct Aufgeraeumt {
-    int eingesetzt = 0; // stages finished
-    int verworfen = 0;  // stages dropped or taken back
-    int entfernt = 0;   // temporaries removed
+    int entfernt = 0;             // temporaries removed
+    QStringList liegengelassen;   // the stages left, at most the first 100
+    int liegengelassenGesamt = 0; // all stages left
 };
 Aufgeraeumt aufraeumen(const QString& ordner, bool tief = false, const std::function<bool()>& abbrechen = {});
 
@@ -158,7 +213,7 @@ QString gleichnamigGrund(const QString& erster, const QString& weiterer);
 // ausgelassen." for a link that points to ziel, on a medium without links.
 QString verknuepfungGrund(const QString& ziel);
 
-// Called after every durable step of a Stufe and of aufraeumen with the step's name: a
+// Called after every durable step of a Stufe and of stufeAbschliessen with the step's name: a
 // file or link copied ("geschrieben", "verknuepft"), the disk flushed ("synchronisiert"),
 // the plan written ("plan"), what stood at a place kept ("aufbewahrt") or a free place
 // marked ("vorgemerkt"), an entry renamed into place ("umbenannt"), the plan turned into

@@ -2,6 +2,7 @@
 #include "dateien/baumkopieintern.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
@@ -14,101 +15,115 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
 #include <vector>
 
 using namespace BaumkopieIntern;
 
-namespace BaumkopieIntern {
-
-// Makes a stage in the folder and takes its lock, which the system drops when the process
-// ends, however it ends; aufraeumen touches only stages whose lock is free. One removed
-// between its making and its lock is made again under another name. Where the file system
-// has no locks the stage goes without one (aufraeumen then leaves it alone). Returns the
-// open descriptor, or -errno.
-int stufeAnlegen(const QByteArray& ordner, QByteArray* pfad)
-{
-    static const char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (int versuch = 0; versuch < 100; ++versuch) {
-        QByteArray p = unter(ordner, kStufe);
-        for (int i = 0; i < 6; ++i)
-            p += zeichen[QRandomGenerator::global()->bounded(62)];
-        if (::mkdir(p.constData(), 0700) != 0) {
-            if (errno == EEXIST)
-                continue;
-            return -errno;
-        }
-        const int fd = ::open(p.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) {
-            if (errno == ENOENT)
-                continue;
-            return -errno;
-        }
-        struct stat st;
-        const bool gesperrt = ::flock(fd, LOCK_EX) == 0 || errno != EWOULDBLOCK;
-        if (gesperrt && ::fstat(fd, &st) == 0 && st.st_nlink > 0) {
-            *pfad = p;
-            return fd;
-        }
-        ::close(fd);
-    }
-    return -EEXIST;
-}
-
-} // namespace BaumkopieIntern
-
 namespace {
 
-// Removes a folder with everything below it.
-void baumEntfernen(const QByteArray& ordner)
+constexpr int kGeheimnisLaenge = 32;
+
+// The secret a stage keeps for the run's record: 128 random bits as hex digits.
+QByteArray geheimnisSchreiben(int stufe)
 {
-    std::vector<Eintrag> eintraege;
-    int fehler = 0;
-    eintraegeLesen(ordner, eintraege, fehler, true);
-    for (const Eintrag& e : eintraege) {
-        const QByteArray p = unter(ordner, e.name);
-        if (typVon(p, e.typ) == DT_DIR)
-            baumEntfernen(p);
-        else
-            ::unlink(p.constData());
-    }
-    ::rmdir(ordner.constData());
+    QByteArray geheimnis;
+    for (int i = 0; i < 4; ++i)
+        geheimnis += QByteArray::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, '0');
+    const int fd = ::openat(stufe, kKennung, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return {};
+    const bool ganz = ::write(fd, geheimnis.constData(), size_t(geheimnis.size())) == geheimnis.size();
+    if (::close(fd) != 0 || !ganz)
+        return {};
+    return geheimnis;
 }
 
-void ordnerSyncen(const QByteArray& ordner)
+// Whether the stage keeps this secret. A pipe or device at its place is never waited for.
+bool geheimnisPasst(int stufe, const QByteArray& geheimnis)
 {
-    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    const Fd fd(::openat(stufe, kKennung, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st;
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    char gelesen[kGeheimnisLaenge + 1];
+    const ssize_t n = ::read(fd.get(), gelesen, sizeof gelesen);
+    return geheimnis.size() == kGeheimnisLaenge && n == kGeheimnisLaenge &&
+           std::memcmp(gelesen, geheimnis.constData(), kGeheimnisLaenge) == 0;
 }
 
 } // namespace
 
 namespace BaumkopieIntern {
 
+// Makes a stage in the open folder and takes its lock, which the system drops when the
+// process ends, however it ends; a start touches only stages whose lock is free. One
+// removed or replaced between its making and its lock is made again under another name.
+// Where the file system has no locks the stage goes without one. Before anything else the
+// stage gets its secret and the run's record (Stufenbuch) is told. Returns the open
+// descriptor, or -errno.
+int stufeAnlegen(int ordner, const QByteArray& ordnerPfad, QByteArray* pfad)
+{
+    static const char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        QByteArray name = kStufe;
+        for (int i = 0; i < 6; ++i)
+            name += zeichen[QRandomGenerator::global()->bounded(62)];
+        if (::mkdirat(ordner, name.constData(), 0700) != 0) {
+            if (errno == EEXIST)
+                continue;
+            return -errno;
+        }
+        const int fd = ::openat(ordner, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ENOENT || errno == ELOOP || errno == ENOTDIR)
+                continue;
+            return -errno;
+        }
+        struct stat st;
+        const bool gesperrt = ::flock(fd, LOCK_EX) == 0 || errno != EWOULDBLOCK;
+        if (!gesperrt || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
+            ::close(fd);
+            continue;
+        }
+        const QByteArray geheimnis = geheimnisSchreiben(fd);
+        if (geheimnis.isEmpty()) {
+            const int nummer = errno ? errno : EIO;
+            stufeEntfernen(ordner, name, fd);
+            ::close(fd);
+            return -nummer;
+        }
+        *pfad = unter(ordnerPfad, name);
+        Baumkopie::Stufenbuch::melden({pfadText(*pfad), geheimnis});
+        return fd;
+    }
+    return -EEXIST;
+}
+
 // The plan (or its way back) goes first: a stage cut short while it is removed is only
-// dropped then.
-void stufeEntfernen(const QByteArray& stufe)
+// dropped then; its secret goes last, so that the run's record still knows it until only
+// its empty folder is left.
+void stufeEntfernen(int ordner, const QByteArray& name, int stufe)
 {
     for (const char* marke : {kPlan, kZurueck})
-        if (::unlink((stufe + marke).constData()) == 0)
+        if (::unlinkat(stufe, marke, 0) == 0)
             schritt("entfernt");
-    baumEntfernen(stufe);
+    inhaltEntfernen(stufe, kKennung);
+    ::unlinkat(ordner, name.constData(), AT_REMOVEDIR);
     schritt("entfernt");
 }
 
-bool planSchreiben(const QByteArray& stufe, QString* grund)
+bool planSchreiben(int stufe, const QByteArray& pfad, QString* grund)
 {
-    const int fd = ::open((stufe + kPlan).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd = ::openat(stufe, kPlan, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 || ::fsync(fd) != 0) {
-        *grund = QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(pfadText(stufe), systemText(errno));
+        *grund = QStringLiteral("%1 konnte nicht geschrieben werden: %2").arg(pfadText(pfad), systemText(errno));
         if (fd >= 0)
             ::close(fd);
         return false;
     }
     ::close(fd);
-    ordnerSyncen(stufe);
+    ::fsync(stufe);
     schritt("plan");
     return true;
 }
@@ -122,82 +137,83 @@ void fehlschlagAnhaengen(Baumkopie::Ergebnis& e, const QByteArray& pfad, const Q
 
 namespace {
 
+// One stage while it goes in place or back: its folder, the receiving folder, and the
+// receiving folder's path for the messages.
+struct Orte {
+    int stufe;
+    int ordner;
+    QByteArray pfad;
+};
+
 // A place below a folder of the stage, given by its path below the receiving folder.
 QByteArray darunter(const QByteArray& ort, const QByteArray& name) { return ort.isEmpty() ? name : ort + '/' + name; }
 
-// Makes an entry below basis (the stage's "alt" or "frei") at ort with anlegen (0, or -1
-// and errno), and the folders on its way when they are missing.
-template <typename Anlegen> int mitWeg(const QByteArray& basis, const QByteArray& ort, Anlegen anlegen)
+// The folder of a place ("" for one directly in the receiving folder).
+QByteArray wegDorthin(const QByteArray& hier)
 {
-    if (anlegen() == 0)
-        return 0;
-    if (errno != ENOENT)
-        return -1;
-    QByteArray weg = basis;
-    if (::mkdir(weg.constData(), 0700) != 0 && errno != EEXIST)
-        return -1;
-    const QList<QByteArray> teile = ort.split('/');
-    for (int i = 0; i + 1 < teile.size(); ++i) {
-        weg = unter(weg, teile.at(i));
-        if (::mkdir(weg.constData(), 0700) != 0 && errno != EEXIST)
-            return -1;
-    }
-    return anlegen();
+    const qsizetype schnitt = hier.lastIndexOf('/');
+    return schnitt < 0 ? QByteArray() : hier.left(schnitt);
 }
 
-// Before an entry takes its place, what stands there is kept in the stage: a file or link
-// under "alt" (by a second name where the file system has them, else moved there), a free
-// place as an empty mark under "frei". A folder there is not kept: no file takes its place
-// (the rename refuses). Kept already by a run cut short here: nothing to do. 0 or an errno value.
-int platzSichern(const QByteArray& stufe, const QByteArray& ort, const QByteArray& nach, bool da)
+// Before an entry takes its place (name in the open folder ziel, hier below the receiving
+// folder), what stands there is kept in the stage: a file or link under "alt" (by a second
+// name where the file system has them, else moved there), a free place as an empty mark
+// under "frei". A folder there is not kept: no file takes its place (the rename refuses).
+// Kept already by a run cut short here: nothing to do. 0 or an errno value.
+int platzSichern(int stufe, const QByteArray& hier, int ziel, const QByteArray& name, bool da)
 {
-    const QByteArray alt = unter(stufe + kAufbewahrt, ort);
-    if (vorhanden(alt))
+    const QByteArray weg = wegDorthin(hier);
+    if (const Fd alt = ebeneOeffnen(stufe, unter(kAufbewahrt, weg)); alt && BaumkopieIntern::da(alt.get(), name))
         return 0;
+    const Fd ablage = ebeneOeffnen(stufe, unter(da ? kAufbewahrt : kFrei, weg), true);
+    if (!ablage)
+        return errno ? errno : EIO;
     if (!da) {
-        const QByteArray marke = unter(stufe + kFrei, ort);
-        const int r = mitWeg(stufe + kFrei, ort, [&] {
-            const int fd = ::open(marke.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-            return fd < 0 ? -1 : ::close(fd);
-        });
-        if (r != 0)
+        const int fd = ::openat(ablage.get(), name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
             return errno ? errno : EIO;
+        ::close(fd);
         schritt("vorgemerkt");
         return 0;
     }
-    if (mitWeg(stufe + kAufbewahrt, ort, [&] { return ::link(nach.constData(), alt.constData()); }) != 0) {
+    if (::linkat(ziel, name.constData(), ablage.get(), name.constData(), 0) != 0) {
         if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS && errno != EMLINK)
             return errno ? errno : EIO;
-        if (mitWeg(stufe + kAufbewahrt, ort, [&] { return std::rename(nach.constData(), alt.constData()); }) != 0)
+        if (::renameat(ziel, name.constData(), ablage.get(), name.constData()) != 0)
             return errno ? errno : EIO;
     }
     schritt("aufbewahrt");
     return 0;
 }
 
-// Moves what the stage's "neu/<ort>" holds into its place below ordner: a file or link, or
-// a folder that has no place yet, by one rename; a folder into an existing one entry by
-// entry (its folder in the stage stays, for the way back). Stops at the first entry that
-// cannot take its place and lists it. An interrupted run may do it again: what went in
-// place already is gone from the stage.
-bool vorwaertsIn(const QByteArray& stufe, const QByteArray& ordner, const QByteArray& ort, Baumkopie::Ergebnis& e)
+// Moves what the open stage folder neu (for the place ort) holds into the open folder ziel
+// at that place: a file or link, or a folder that has no place yet, by one rename; a
+// folder into an existing one entry by entry (its folder in the stage stays, for the way
+// back). Stops at the first entry that cannot take its place and lists it. An interrupted
+// run may do it again: what went in place already is gone from the stage.
+bool vorwaertsIn(const Orte& o, int neu, int ziel, const QByteArray& ort, Baumkopie::Ergebnis& e)
 {
     std::vector<Eintrag> eintraege;
     int fehler = 0;
-    if (!eintraegeLesen(unter(stufe + kNeu, ort), eintraege, fehler, true)) {
-        fehlschlagAnhaengen(e, unter(ordner, ort), QStringLiteral("Ordner nicht lesbar: %1").arg(systemText(fehler)));
+    if (!eintraegeLesen(neu, eintraege, fehler)) {
+        fehlschlagAnhaengen(e, unter(o.pfad, ort), QStringLiteral("Ordner nicht lesbar: %1").arg(systemText(fehler)));
         return false;
     }
     for (const Eintrag& x : eintraege) {
         const QByteArray hier = darunter(ort, x.name);
-        const QByteArray von = unter(stufe + kNeu, hier);
-        const QByteArray nach = unter(ordner, hier);
-        const bool ordnerEintrag = typVon(von, x.typ) == DT_DIR;
+        const QByteArray nach = unter(o.pfad, hier);
+        const bool ordnerEintrag = typIn(neu, x) == DT_DIR;
         struct stat st;
-        const bool da = ::lstat(nach.constData(), &st) == 0;
+        const bool da = ::fstatat(ziel, x.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
         const bool ordnerDa = da && S_ISDIR(st.st_mode);
         if (ordnerEintrag && ordnerDa) {
-            if (!vorwaertsIn(stufe, ordner, hier, e))
+            const Fd von = ebeneOeffnen(neu, x.name);
+            const Fd hin = von ? ebeneOeffnen(ziel, x.name) : Fd();
+            if (!hin) {
+                fehlschlagAnhaengen(e, nach, wegGrund(errno));
+                return false;
+            }
+            if (!vorwaertsIn(o, von.get(), hin.get(), hier, e))
                 return false;
             continue;
         }
@@ -206,8 +222,8 @@ bool vorwaertsIn(const QByteArray& stufe, const QByteArray& ordner, const QByteA
             fehlschlagAnhaengen(e, nach, QStringLiteral("am Ziel steht eine Datei oder Verknüpfung dieses Namens"));
             return false;
         }
-        int nummer = ordnerDa ? 0 : platzSichern(stufe, hier, nach, da);
-        if (!nummer && std::rename(von.constData(), nach.constData()) != 0)
+        int nummer = ordnerDa ? 0 : platzSichern(o.stufe, hier, ziel, x.name, da);
+        if (!nummer && ::renameat(neu, x.name.constData(), ziel, x.name.constData()) != 0)
             nummer = errno ? errno : EIO;
         if (nummer) {
             fehlschlagAnhaengen(
@@ -223,25 +239,36 @@ bool vorwaertsIn(const QByteArray& stufe, const QByteArray& ordner, const QByteA
 }
 
 // The way back, in two walks that may both run again after an interruption. The entries
-// that took a free place return into the stage (where "neu" still has its folder).
-bool freieZurueck(const QByteArray& stufe, const QByteArray& ordner, const QByteArray& ort)
+// that took a free place (marked in the open folder frei) return from ziel into the
+// stage's neu, which still has their folder. A place whose folder is gone lost its entries
+// with it.
+bool freieZurueck(const Orte& o, int frei, int neu, int ziel, const QByteArray& ort, Baumkopie::Ergebnis& e)
 {
     std::vector<Eintrag> eintraege;
     int fehler = 0;
-    if (!eintraegeLesen(unter(stufe + kFrei, ort), eintraege, fehler, true))
-        return fehler == ENOENT;
+    if (!eintraegeLesen(frei, eintraege, fehler))
+        return false;
     bool ok = true;
     for (const Eintrag& x : eintraege) {
         const QByteArray hier = darunter(ort, x.name);
-        if (typVon(unter(stufe + kFrei, hier), x.typ) == DT_DIR) {
-            ok = freieZurueck(stufe, ordner, hier) && ok;
+        if (typIn(frei, x) == DT_DIR) {
+            const Fd hin = ebeneOeffnen(ziel, x.name);
+            if (!hin && errno == ENOENT)
+                continue;
+            const Fd marken = hin ? ebeneOeffnen(frei, x.name) : Fd();
+            const Fd zurueck = marken ? ebeneOeffnen(neu, x.name) : Fd();
+            if (!zurueck) {
+                fehlschlagAnhaengen(e, unter(o.pfad, hier), wegGrund(errno));
+                ok = false;
+                continue;
+            }
+            ok = freieZurueck(o, marken.get(), zurueck.get(), hin.get(), hier, e) && ok;
             continue;
         }
-        const QByteArray zurueck = unter(stufe + kNeu, hier);
-        const QByteArray platz = unter(ordner, hier);
-        if (vorhanden(zurueck) || !vorhanden(platz))
+        if (da(neu, x.name.constData()) || !da(ziel, x.name.constData()))
             continue; // it never left the stage, or it is back already
-        if (std::rename(platz.constData(), zurueck.constData()) != 0) {
+        if (::renameat(ziel, x.name.constData(), neu, x.name.constData()) != 0) {
+            fehlschlagAnhaengen(e, unter(o.pfad, hier), systemText(errno));
             ok = false;
             continue;
         }
@@ -250,23 +277,30 @@ bool freieZurueck(const QByteArray& stufe, const QByteArray& ordner, const QByte
     return ok;
 }
 
-// What stood at the places taken returns to them.
-bool alteZurueck(const QByteArray& stufe, const QByteArray& ordner, const QByteArray& ort)
+// What stood at the places taken returns to them from the stage's open folder alt.
+bool alteZurueck(const Orte& o, int alt, int ziel, const QByteArray& ort, Baumkopie::Ergebnis& e)
 {
     std::vector<Eintrag> eintraege;
     int fehler = 0;
-    if (!eintraegeLesen(unter(stufe + kAufbewahrt, ort), eintraege, fehler, true))
-        return fehler == ENOENT;
+    if (!eintraegeLesen(alt, eintraege, fehler))
+        return false;
     bool ok = true;
     for (const Eintrag& x : eintraege) {
         const QByteArray hier = darunter(ort, x.name);
-        const QByteArray alt = unter(stufe + kAufbewahrt, hier);
-        if (typVon(alt, x.typ) == DT_DIR) {
-            ok = alteZurueck(stufe, ordner, hier) && ok;
+        if (typIn(alt, x) == DT_DIR) {
+            const Fd hin = ebeneOeffnen(ziel, x.name);
+            const Fd aufbewahrt = hin ? ebeneOeffnen(alt, x.name) : Fd();
+            if (!aufbewahrt) {
+                fehlschlagAnhaengen(e, unter(o.pfad, hier), wegGrund(errno));
+                ok = false;
+                continue;
+            }
+            ok = alteZurueck(o, aufbewahrt.get(), hin.get(), hier, e) && ok;
             continue;
         }
         // A second name of the file at its place stays beside it; the stage takes it away.
-        if (std::rename(alt.constData(), unter(ordner, hier).constData()) != 0) {
+        if (::renameat(alt, x.name.constData(), ziel, x.name.constData()) != 0) {
+            fehlschlagAnhaengen(e, unter(o.pfad, hier), systemText(errno));
             ok = false;
             continue;
         }
@@ -275,72 +309,68 @@ bool alteZurueck(const QByteArray& stufe, const QByteArray& ordner, const QByteA
     return ok;
 }
 
-// A place of the folder list, which may come from a disk anyone could write to: plain
-// names (none empty, "." or "..") below the receiving folder, each a real folder there, not
-// a link; empty for the receiving folder itself.
-bool ortIstOrdner(const QByteArray& ordner, const QByteArray& ort)
+// The process's umask, read without setting it (umask() sets it for every thread at
+// once); where the system does not tell it, the narrowest one.
+mode_t umaske()
 {
-    if (ort.isEmpty())
-        return istOrdner(ordner);
-    QByteArray weg = ordner;
-    for (const QByteArray& teil : ort.split('/')) {
-        if (teil.isEmpty() || teil == "." || teil == "..")
-            return false;
-        weg = unter(weg, teil);
-        if (!istOrdner(weg))
-            return false;
-    }
-    return true;
+    std::FILE* f = std::fopen("/proc/self/status", "re");
+    unsigned maske = 077;
+    char zeile[256];
+    while (f && std::fgets(zeile, sizeof zeile, f))
+        if (std::sscanf(zeile, "Umask: %o", &maske) == 1)
+            break;
+    if (f)
+        std::fclose(f);
+    return mode_t(maske & 0777);
 }
 
-// Whether this stage made the folder at ort: it, or a folder above it, took a free place,
-// which the stage marked under "frei" before.
-bool vonDerStufe(const QByteArray& stufe, const QByteArray& ort)
-{
-    if (ort.isEmpty())
-        return false;
-    QByteArray weg = stufe + kFrei;
-    for (const QByteArray& teil : ort.split('/')) {
-        weg = unter(weg, teil);
-        struct stat st;
-        if (::lstat(weg.constData(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
-            return false;
-        if (S_ISREG(st.st_mode))
-            return true;
-    }
-    return false;
-}
-
-// One record of the folder list: "<mode> <atime s> <ns> <mtime s> <ns>|<place>". The
-// times go to every listed folder, the permissions only to those the stage made: a folder
-// that was there keeps its own.
-void ordnerAngleichen(const QByteArray& stufe, const QByteArray& ordner, const QByteArray& satz)
+// One record of the folder list, "<mode> <atime s> <ns> <mtime s> <ns> <inode>|<place>",
+// written by the run for a folder it made in the stage. The folder at the place gets the
+// mode (never wider than the umask lets it be) and the times only when it is that very
+// folder (its inode on the stage's file system): a folder that was there keeps its own.
+// Each place once.
+void ordnerAngleichen(const Orte& o, dev_t geraet, mode_t maske, std::unordered_set<size_t>& gesehen,
+                      const QByteArray& satz)
 {
     unsigned modus = 0;
     long long as = 0, ms = 0;
     long an = 0, mn = 0;
+    unsigned long long knoten = 0;
     int gelesen = 0;
-    if (std::sscanf(satz.constData(), "%o %lld %ld %lld %ld|%n", &modus, &as, &an, &ms, &mn, &gelesen) < 5 ||
+    if (std::sscanf(satz.constData(), "%o %lld %ld %lld %ld %llu|%n", &modus, &as, &an, &ms, &mn, &knoten, &gelesen) <
+            6 ||
         gelesen == 0)
         return;
     const QByteArray ort = satz.mid(gelesen);
-    if (!ortIstOrdner(ordner, ort))
+    if (!gesehen.insert(qHash(ort)).second)
         return;
-    const QByteArray p = unter(ordner, ort);
-    if (vonDerStufe(stufe, ort))
-        ::chmod(p.constData(), modus & 07777);
+    const Fd ordner = ebeneOeffnen(o.ordner, ort);
+    struct stat st;
+    if (!ordner || ::fstat(ordner.get(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_ino != knoten ||
+        st.st_dev != geraet)
+        return;
+    ::fchmod(ordner.get(), mode_t(modus & 07777) & ~maske);
     const timespec zeiten[2] = {{time_t(as), an}, {time_t(ms), mn}};
-    ::utimensat(AT_FDCWD, p.constData(), zeiten, AT_SYMLINK_NOFOLLOW);
+    ::futimens(ordner.get(), zeiten);
 }
 
 // Gives the folders of the list their permissions and times, now that nothing is written
 // into them any more. Each record ends with a NUL; one longer than a path can be is no
 // record of ours and is passed over.
-void ordnerAngleichen(const QByteArray& stufe, const QByteArray& ordner)
+void ordnerAngleichen(const Orte& o)
 {
-    std::FILE* f = std::fopen((stufe + kOrdnerListe).constData(), "rbe");
-    if (!f)
+    const int fd = ::openat(o.stufe, kOrdnerListe, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    std::FILE* f = fd < 0 ? nullptr : ::fdopen(fd, "rb");
+    struct stat st;
+    if (!f || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (f)
+            std::fclose(f);
+        else if (fd >= 0)
+            ::close(fd);
         return;
+    }
+    const mode_t maske = umaske();
+    std::unordered_set<size_t> gesehen;
     constexpr qsizetype hoechstens = PATH_MAX + 128;
     QByteArray satz;
     bool zuLang = false;
@@ -353,7 +383,7 @@ void ordnerAngleichen(const QByteArray& stufe, const QByteArray& ordner)
             continue;
         }
         if (!zuLang)
-            ordnerAngleichen(stufe, ordner, satz);
+            ordnerAngleichen(o, st.st_dev, maske, gesehen, satz);
         satz.clear();
         zuLang = false;
     }
@@ -362,12 +392,12 @@ void ordnerAngleichen(const QByteArray& stufe, const QByteArray& ordner)
 
 // The end of a stage that went in place: its folders' times, then onto the disk. False
 // (listed) when the disk does not take it: the stage then stays for the next try.
-bool abschliessen(const QByteArray& stufe, const QByteArray& ordner, Baumkopie::Ergebnis& e)
+bool abschliessen(const Orte& o, Baumkopie::Ergebnis& e)
 {
-    ordnerAngleichen(stufe, ordner);
+    ordnerAngleichen(o);
     QString grund;
-    if (!Baumkopie::festschreiben(pfadText(ordner), &grund)) {
-        fehlschlagAnhaengen(e, ordner, grund);
+    if (!festschreiben(o.ordner, &grund)) {
+        fehlschlagAnhaengen(e, o.pfad, grund);
         return false;
     }
     schritt("synchronisiert");
@@ -375,27 +405,43 @@ bool abschliessen(const QByteArray& stufe, const QByteArray& ordner, Baumkopie::
 }
 
 // From now on the stage goes back, even when this run is cut short.
-bool umkehren(const QByteArray& stufe)
+bool umkehren(int stufe)
 {
-    if (std::rename((stufe + kPlan).constData(), (stufe + kZurueck).constData()) != 0)
+    if (::renameat(stufe, kPlan, stufe, kZurueck) != 0)
         return false;
-    ordnerSyncen(stufe);
+    ::fsync(stufe);
     schritt("zurueck");
     return true;
 }
 
-// Takes a stage that is going back back, and onto the disk. False when something could not
-// return: the stage then stays for the next try.
-bool rueckwaerts(const QByteArray& stufe, const QByteArray& ordner)
+// Takes a stage that is going back back, and onto the disk. False (listed) when something
+// could not return: the stage then stays for the next try.
+bool rueckwaerts(const Orte& o, Baumkopie::Ergebnis& e)
 {
-    const bool frei = freieZurueck(stufe, ordner, {});
-    const bool alt = alteZurueck(stufe, ordner, {});
+    // A stage that never took a place has no "frei" or "alt" yet.
+    bool ok = true;
+    const Fd neu = ebeneOeffnen(o.stufe, kNeu);
+    if (const Fd frei = ebeneOeffnen(o.stufe, kFrei))
+        ok = neu && freieZurueck(o, frei.get(), neu.get(), o.ordner, {}, e);
+    else
+        ok = errno == ENOENT;
+    if (const Fd alt = ebeneOeffnen(o.stufe, kAufbewahrt))
+        ok = alteZurueck(o, alt.get(), o.ordner, {}, e) && ok;
+    else
+        ok = errno == ENOENT && ok;
     QString grund;
-    if (!frei || !alt || !Baumkopie::festschreiben(pfadText(ordner), &grund))
+    if (!ok)
         return false;
+    if (!festschreiben(o.ordner, &grund)) {
+        fehlschlagAnhaengen(e, o.pfad, grund);
+        return false;
+    }
     schritt("synchronisiert");
     return true;
 }
+
+// Whether a stage's plan is there: the copy was whole and goes in place.
+bool planDa(int stufe) { return da(stufe, kPlan); }
 
 } // namespace
 
@@ -414,7 +460,7 @@ bool Baumkopie::Stufe::hatInhalt() const
 {
     std::vector<Eintrag> eintraege;
     int fehler = 0;
-    eintraegeLesen(m_stufe + kNeu, eintraege, fehler, true);
+    eintraegeLesen(unter(m_stufe, kNeu), eintraege, fehler, true);
     struct stat liste;
     return !eintraege.empty() || (::fstat(m_liste, &liste) == 0 && liste.st_size > 0);
 }
@@ -437,28 +483,31 @@ Baumkopie::Ergebnis Baumkopie::Stufe::einsetzen(std::initializer_list<Stufe*> st
     for (size_t i = 0; i < mitInhalt.size(); ++i) {
         Stufe* s = mitInhalt.at(i);
         QString grund;
-        bool ok = festschreiben(pfadText(s->m_ordner), &grund);
+        bool ok = BaumkopieIntern::festschreiben(s->m_ordnerFd, &grund);
         if (ok) {
             schritt("synchronisiert");
-            ok = planSchreiben(s->m_stufe, &grund);
+            ok = planSchreiben(s->m_fd, s->m_stufe, &grund);
         }
         if (!ok) {
             fehlschlagAnhaengen(e, s->m_ordner, grund);
             for (size_t j = 0; j < i; ++j)
-                ::unlink((mitInhalt.at(j)->m_stufe + kPlan).constData());
+                ::unlinkat(mitInhalt.at(j)->m_fd, kPlan, 0);
             e.dateien = 0;
             e.verworfen = true;
             return e;
         }
     }
+    const auto orte = [](const Stufe* s) { return Orte{s->m_fd, s->m_ordnerFd, s->m_ordner}; };
     bool ganz = true;
-    for (Stufe* s : mitInhalt)
-        if (!(ganz = vorwaertsIn(s->m_stufe, s->m_ordner, {}, e)))
+    for (Stufe* s : mitInhalt) {
+        const Fd neu = ebeneOeffnen(s->m_fd, kNeu);
+        if (!(ganz = neu && vorwaertsIn(orte(s), neu.get(), s->m_ordnerFd, {}, e)))
             break;
+    }
     if (ganz) {
         // A disk that does not take the renames leaves the stage for the next start.
         for (Stufe* s : mitInhalt)
-            s->m_behalten = !abschliessen(s->m_stufe, s->m_ordner, e);
+            s->m_behalten = !abschliessen(orte(s), e);
         return e;
     }
     // An entry could not take its place: every stage goes back. All turn first, so that a
@@ -467,83 +516,66 @@ Baumkopie::Ergebnis Baumkopie::Stufe::einsetzen(std::initializer_list<Stufe*> st
     e.verworfen = true;
     std::vector<Stufe*> zurueck;
     for (Stufe* s : mitInhalt) {
-        if (umkehren(s->m_stufe))
+        if (umkehren(s->m_fd))
             zurueck.push_back(s);
         else
             s->m_behalten = true; // its plan stays: the next start finishes it
     }
-    for (Stufe* s : zurueck)
-        s->m_behalten = !rueckwaerts(s->m_stufe, s->m_ordner);
+    for (Stufe* s : zurueck) {
+        Ergebnis r;
+        s->m_behalten = !rueckwaerts(orte(s), r);
+    }
     for (Stufe* s : mitInhalt)
         e.offen = e.offen || s->m_behalten;
     return e;
 }
 
-namespace {
-
-// Finishes, takes back or drops a stage whose lock is free; the lock is held meanwhile, so
-// a program that has just made it and waits for its lock finds it gone and makes another.
-void stufeAbschliessen(const QByteArray& stufe, const QByteArray& ordner, Baumkopie::Aufgeraeumt& a)
+Baumkopie::Abschluss Baumkopie::stufeAbschliessen(const Stufenkennung& k)
 {
-    const int fd = ::open(stufe.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return;
+    Abschluss a;
+    const QByteArray pfad = ohneSchraegstrich(QFile::encodeName(k.pfad));
+    const QByteArray name = letzterTeil(pfad);
+    if (!istStufe(name.constData()) || name.size() == pfad.size())
+        return a;
+    const QByteArray ordnerPfad = pfad.size() == name.size() + 1 ? QByteArray("/") : pfad.chopped(name.size() + 1);
+    const Fd ordner(::open(ordnerPfad.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!ordner) {
+        a.bleibt = true; // it may come back: a stick plugged in later
+        return a;
     }
+    const Fd stufe(::openat(ordner.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!stufe)
+        return a;
+    // The lock is held meanwhile: no copy works in the stage while it is finished.
+    if (::flock(stufe.get(), LOCK_EX | LOCK_NB) != 0) {
+        a.bleibt = true;
+        return a;
+    }
+    if (!geheimnisPasst(stufe.get(), k.geheimnis)) {
+        // What stands there is not the stage recorded; only an empty folder, which a removal
+        // cut short at its very end leaves, goes.
+        ::unlinkat(ordner.get(), name.constData(), AT_REMOVEDIR);
+        return a;
+    }
+    const Orte o{stufe.get(), ordner.get(), ordnerPfad};
+    Ergebnis e;
     bool entfernen = true;
-    if (vorhanden(stufe + kPlan)) {
-        Baumkopie::Ergebnis e;
-        if (vorwaertsIn(stufe, ordner, {}, e)) {
-            entfernen = abschliessen(stufe, ordner, e);
-            ++a.eingesetzt;
+    if (planDa(stufe.get())) {
+        const Fd neu = ebeneOeffnen(stufe.get(), kNeu);
+        if (neu && vorwaertsIn(o, neu.get(), ordner.get(), {}, e)) {
+            entfernen = abschliessen(o, e);
+            a.eingesetzt = true;
         } else {
-            entfernen = umkehren(stufe) && rueckwaerts(stufe, ordner);
-            ++a.verworfen;
+            entfernen = umkehren(stufe.get()) && rueckwaerts(o, e);
         }
-    } else if (vorhanden(stufe + kZurueck)) {
-        entfernen = rueckwaerts(stufe, ordner);
-        ++a.verworfen;
+    } else if (da(stufe.get(), kZurueck)) {
+        entfernen = rueckwaerts(o, e);
+    }
+    if (entfernen) {
+        stufeEntfernen(ordner.get(), name, stufe.get());
     } else {
-        ++a.verworfen;
+        a.bleibt = true;
+        a.fehlschlaege = e.fehlschlaege;
     }
-    if (entfernen)
-        stufeEntfernen(stufe);
-    ::close(fd);
-}
-
-void aufraeumenIn(const QByteArray& ordner, bool tief, const std::function<bool()>& abbrechen,
-                  Baumkopie::Aufgeraeumt& a)
-{
-    if (abbrechen && abbrechen())
-        return;
-    std::vector<Eintrag> eintraege;
-    int fehler = 0;
-    eintraegeLesen(ordner, eintraege, fehler, true);
-    const time_t grenze = std::time(nullptr) - kVerwaistNach;
-    for (const Eintrag& e : eintraege) {
-        const QByteArray p = unter(ordner, e.name);
-        const unsigned char typ = typVon(p, e.typ);
-        if (typ == DT_DIR && istStufe(e.name.constData())) {
-            stufeAbschliessen(p, ordner, a);
-        } else if (typ != DT_DIR && istAlteTemporaere(e.name.constData())) {
-            struct stat st;
-            if (::lstat(p.constData(), &st) == 0 && st.st_mtime < grenze && ::unlink(p.constData()) == 0) {
-                ++a.entfernt;
-                schritt("entfernt");
-            }
-        } else if (tief && typ == DT_DIR) {
-            aufraeumenIn(p, tief, abbrechen, a);
-        }
-    }
-}
-
-} // namespace
-
-Baumkopie::Aufgeraeumt Baumkopie::aufraeumen(const QString& ordner, bool tief, const std::function<bool()>& abbrechen)
-{
-    Aufgeraeumt a;
-    aufraeumenIn(ohneSchraegstrich(QFile::encodeName(ordner)), tief, abbrechen, a);
     return a;
 }

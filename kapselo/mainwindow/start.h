@@ -18,6 +18,8 @@ frmSicherung* hauptfensterOeffnen();
 // After the first paint of page 1: runs that were cut short are finished or dropped and
 // told (one whose copies did not arrive is offered again), and the jobs' folders are
 // searched for older leftovers of killed copies in the background while the page is open.
+// Then one message names the stages left as they are: those no run of Kapselo recorded,
+// and those of its own runs that could not be finished.
 void nachDemStart(frmSicherung* seite, const Auftragsdateien& dateien);
 
 } // namespace Start

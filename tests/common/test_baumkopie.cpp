@@ -10,8 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <csignal>
 #include <optional>
+#include <sys/stat.h>
 #include <utime.h>
 
 namespace {
@@ -58,7 +61,35 @@ void aeltereSicherung(const QString& d)
     GELINGT(QFile::link(QStringLiteral("a.txt"), q + QStringLiteral("zeiger")));
 }
 
-// A copy of a folder, killed after the durable step given first. With a fourth argument
+// The record a run keeps of the stages it makes, in a file of one line each, for as long
+// as the object lives on this thread; abschliessen finishes them as the next start does.
+class Stufenprotokoll
+{
+public:
+    explicit Stufenprotokoll(const QString& datei)
+        : m_buch([datei](const Baumkopie::Stufenkennung& k) {
+              QFile f(datei);
+              GELINGT(f.open(QIODevice::Append) && f.write(k.satz() + '\n') > 0);
+          })
+    {
+    }
+    static QList<Baumkopie::Abschluss> abschliessen(const QString& datei)
+    {
+        QList<Baumkopie::Abschluss> ergebnisse;
+        for (const QByteArray& satz : dateiInhalt(datei).split('\n')) {
+            Baumkopie::Stufenkennung k;
+            if (Baumkopie::Stufenkennung::lesen(satz, &k))
+                ergebnisse.append(Baumkopie::stufeAbschliessen(k));
+        }
+        return ergebnisse;
+    }
+
+private:
+    Baumkopie::Stufenbuch m_buch;
+};
+
+// A copy of a folder, killed after the durable step given first, its stages recorded in
+// "<target>.buch". With a fourth argument
 // the place of the entry that comes last is blocked once the plan is written, and what
 // the receiving folder holds then is written to that file.
 QString hindernisStand;
@@ -81,10 +112,25 @@ int kopierer(const QStringList& a)
         }
         toeten(schritt);
     };
+    const Stufenprotokoll protokoll(a.at(2) + QStringLiteral(".buch"));
     Baumkopie::kopieren(a.at(1), a.at(2));
     return 0;
 }
 Testrahmen::HelferAnmeldung kopiererAnmeldung("baumkopie", kopierer);
+
+// A copy of the folder given first into the one given second, killed once its plan is
+// written, its stages recorded in "<target>.buch".
+int bisZumPlan(const QStringList& a)
+{
+    Baumkopie::nachSchritt = [](const char* schritt) {
+        if (qstrcmp(schritt, "plan") == 0)
+            std::raise(SIGKILL);
+    };
+    const Stufenprotokoll protokoll(a.at(1) + QStringLiteral(".buch"));
+    Baumkopie::kopieren(a.at(0), a.at(1));
+    return 0;
+}
+Testrahmen::HelferAnmeldung bisZumPlanAnmeldung("bisZumPlan", bisZumPlan);
 } // namespace
 
 class BaumkopieTest : public QObject
@@ -232,7 +278,9 @@ private slots:
                        (hindernis ? QStringList{d + QStringLiteral("/stand")} : QStringList());
             },
             [&](int schritt) {
-                Baumkopie::aufraeumen(d, true);
+                for (const Baumkopie::Abschluss& a : Stufenprotokoll::abschliessen(d + QStringLiteral("/Z.buch")))
+                    QVERIFY2(!a.bleibt, qPrintable(QStringLiteral("Schritt %1").arg(schritt)));
+                QVERIFY(Baumkopie::aufraeumen(d, true).liegengelassen.isEmpty());
                 const auto ist = baumInhalt(d + QStringLiteral("/Z"));
                 QFile stand(d + QStringLiteral("/stand"));
                 if (stand.open(QIODevice::ReadOnly)) {
@@ -315,39 +363,83 @@ private slots:
         QString zweiterPlatz;
         Baumkopie::Ergebnis e;
         {
+            const Stufenprotokoll protokoll(d + QStringLiteral("/buch"));
             Baumkopie::Stufe stufe(z);
             QVERIFY(stufe.kopieren(d + QStringLiteral("/Q"), QString()).fehlerfrei());
-            const SchrittHaken haken([&](const char* schritt) {
-                const QString s = stufeIn(z);
-                if (qstrcmp(schritt, "plan") == 0) {
-                    versperren(s, z, stufenReihenfolge(s, z).constLast());
-                    erwartet = baumStand(z);
-                } else if (qstrcmp(schritt, "zurueck") == 0) {
-                    // A file the run replaced cannot return: a folder took its place.
-                    QDirIterator it(s + QStringLiteral("/alt"), QDir::Files, QDirIterator::Subdirectories);
-                    QVERIFY(it.hasNext());
-                    zweiterPlatz = z + QLatin1Char('/') + QDir(s + QStringLiteral("/alt")).relativeFilePath(it.next());
-                    GELINGT(QFile::remove(zweiterPlatz));
-                    dateiSchreiben(zweiterPlatz + QStringLiteral("/sperre.txt"), "versperrt");
-                }
+            const SchrittHaken haken = letzterPlatzVersperrt(z, &erwartet, [&](const QString& s) {
+                // A file the run replaced cannot return: a folder took its place.
+                QDirIterator it(s + QStringLiteral("/alt"), QDir::Files, QDirIterator::Subdirectories);
+                QVERIFY(it.hasNext());
+                zweiterPlatz = z + QLatin1Char('/') + QDir(s + QStringLiteral("/alt")).relativeFilePath(it.next());
+                GELINGT(QFile::remove(zweiterPlatz));
+                dateiSchreiben(zweiterPlatz + QStringLiteral("/sperre.txt"), "versperrt");
             });
             e = stufe.einsetzen();
         }
         QVERIFY(e.verworfen && e.offen && !zweiterPlatz.isEmpty());
         QVERIFY(QFileInfo::exists(stufeIn(z) + QStringLiteral("/zurueck")));
         GELINGT(QDir(zweiterPlatz).removeRecursively());
-        const Baumkopie::Aufgeraeumt a = Baumkopie::aufraeumen(z);
-        QCOMPARE(a.verworfen, 1);
+        const QList<Baumkopie::Abschluss> a = Stufenprotokoll::abschliessen(d + QStringLiteral("/buch"));
+        QCOMPARE(a.size(), 1);
+        QVERIFY(!a.first().bleibt && !a.first().eingesetzt);
         QCOMPARE(baumStand(z), erwartet);
         QVERIFY(stufeIn(z).isEmpty());
     }
 
-    // A stage found in a folder (a stick or a share someone else writes to may bring one)
-    // is finished at the next clearing; its folder list reaches only real folders below
-    // the receiving folder, and gives permissions only to the folders the stage made. A
-    // folder that was there, inside or outside, keeps its own; a listed place that leads
-    // out of the folder or through a link is passed over.
-    void fremdeOrdnerliste_data()
+    // A run going back whose receiving folder someone else writes to as well: a folder
+    // that holds places the run took is swapped for a link to a folder outside once the
+    // run turns. Nothing returns through the link, nothing outside moves; the stage stays,
+    // and the start names the place with the reason until the folder is back, then
+    // finishes it.
+    void zurueckFolgtKeinerVerknuepfung()
+    {
+        const QString d = Testrahmen::neuerOrdner();
+        const QString z = d + QStringLiteral("/Z");
+        const QString draussen = d + QStringLiteral("/draussen");
+        aeltereSicherung(d);
+        for (const char* n : {"c.txt", "d.txt", "sperre.txt"})
+            dateiSchreiben(draussen + QLatin1Char('/') + QLatin1String(n), QByteArray("draussen ") + n);
+        const QMap<QString, QByteArray> draussenVorher = baumStand(draussen);
+        const QString beiseite = d + QStringLiteral("/unter.echt");
+        QMap<QString, QByteArray> erwartet;
+        Baumkopie::Ergebnis e;
+        {
+            const Stufenprotokoll protokoll(d + QStringLiteral("/buch"));
+            Baumkopie::Stufe stufe(z);
+            QVERIFY(stufe.kopieren(d + QStringLiteral("/Q"), QString()).fehlerfrei());
+            // Only the entry renamed last is blocked, so that every other one of "unter"
+            // took its place (kept under "alt" or marked under "frei").
+            const SchrittHaken haken = letzterPlatzVersperrt(z, &erwartet, [&](const QString&) {
+                GELINGT(QFile::rename(z + QStringLiteral("/unter"), beiseite));
+                GELINGT(QFile::link(draussen, z + QStringLiteral("/unter")));
+            });
+            e = stufe.einsetzen();
+        }
+        QVERIFY(e.verworfen && e.offen);
+        QCOMPARE(baumStand(draussen), draussenVorher);
+        QList<Baumkopie::Abschluss> a = Stufenprotokoll::abschliessen(d + QStringLiteral("/buch"));
+        QCOMPARE(a.size(), 1);
+        QVERIFY(a.first().bleibt && !a.first().fehlschlaege.isEmpty());
+        QCOMPARE(a.first().fehlschlaege.first().pfad, z + QStringLiteral("/unter"));
+        QCOMPARE(a.first().fehlschlaege.first().grund,
+                 QStringLiteral("auf dem Weg dorthin steht eine Verknüpfung oder eine Datei statt eines Ordners; "
+                                "ihr folgt die Kopie nicht"));
+        QCOMPARE(baumStand(draussen), draussenVorher);
+        QVERIFY(!stufeIn(z).isEmpty());
+
+        GELINGT(QFile::remove(z + QStringLiteral("/unter")) && QFile::rename(beiseite, z + QStringLiteral("/unter")));
+        a = Stufenprotokoll::abschliessen(d + QStringLiteral("/buch"));
+        QVERIFY(!a.first().bleibt && !a.first().eingesetzt);
+        QCOMPARE(baumStand(z), erwartet);
+        QVERIFY(stufeIn(z).isEmpty());
+    }
+
+    // A run of the program's own killed once its plan was written, whose folder list
+    // someone who could write into the stage changed: records that lead out of the
+    // receiving folder or through a link, and one (with a "frei" mark) that names a folder
+    // that was there, the user's own. The start gives permissions and times only to the
+    // folders the run made, never wider than the umask; everything else keeps its own.
+    void eigeneOrdnerlisteVeraendert_data()
     {
         QTest::addColumn<QByteArray>("ort");
         QTest::newRow("zwei darüber") << QByteArray("../..");
@@ -355,45 +447,66 @@ private slots:
         QTest::newRow("hinein und hinaus") << QByteArray("da/../../../draussen");
         QTest::newRow("durch eine Verknüpfung") << QByteArray("zeiger/innen");
     }
-    void fremdeOrdnerliste()
+    void eigeneOrdnerlisteVeraendert()
     {
         QFETCH(QByteArray, ort);
+        const mode_t maske = ::umask(022);
+        const auto maskeZurueck = qScopeGuard([maske] { ::umask(maske); });
         const QString d = Testrahmen::neuerOrdner();
+        const QString q = d + QStringLiteral("/Q");
         const QString z = d + QStringLiteral("/Sicherung/Z");
-        const QString stufe = z + QStringLiteral("/.baumkopie-stufe-Fr3md9");
-        GELINGT(QDir().mkpath(stufe + QStringLiteral("/neu/gemacht/tief")) &&
-                QDir().mkpath(d + QStringLiteral("/draussen/innen")) && QDir().mkpath(z + QStringLiteral("/da")));
-        dateiSchreiben(stufe + QStringLiteral("/neu/da/brief.txt"), "Brief");
+        dateiSchreiben(q + QStringLiteral("/gemacht/tief/x.txt"), "x");
+        GELINGT(QDir().mkpath(q + QStringLiteral("/da")) && QDir().mkpath(d + QStringLiteral("/draussen/innen")) &&
+                QDir().mkpath(z + QStringLiteral("/da")));
         GELINGT(QFile::link(d + QStringLiteral("/draussen"), z + QStringLiteral("/zeiger")));
-        dateiSchreiben(stufe + QStringLiteral("/plan"), {});
         const qint64 damals = 86400; // 2 January 1970
-        dateiSchreiben(stufe + QStringLiteral("/ordner"),
-                       ordnerSatz(0750, damals, "gemacht/tief") + ordnerSatz(0777, damals, ort) +
-                           ordnerSatz(0710, damals, "gemacht") + ordnerSatz(0777, damals, "da"));
-        const QStringList draussen{d, d + QStringLiteral("/draussen"), d + QStringLiteral("/draussen/innen")};
+        for (const auto& [name, modus] : {std::pair{"/gemacht", 0777}, {"/gemacht/tief", 0750}, {"/da", 0777}}) {
+            GELINGT(::chmod(QFile::encodeName(q + QLatin1String(name)).constData(), mode_t(modus)) == 0);
+            const struct utimbuf zeit {
+                damals, damals
+            };
+            GELINGT(::utime(QFile::encodeName(q + QLatin1String(name)).constData(), &zeit) == 0);
+        }
+        const QStringList draussen{d, d + QStringLiteral("/draussen"), d + QStringLiteral("/draussen/innen"),
+                                   z + QStringLiteral("/da")};
         for (const QString& o : draussen)
             alt(o, 100 * 86400);
         QFile::setPermissions(z + QStringLiteral("/da"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcess helfer;
+        helfer.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--helfer"), QStringLiteral("bisZumPlan"), q, z});
+        QVERIFY(helfer.waitForFinished(60000) && helfer.exitStatus() == QProcess::CrashExit);
+        const QString stufe = stufeIn(z);
+        QVERIFY(!stufe.isEmpty());
+
+        // A record of the run's own for a folder it made, sent elsewhere with a wide mode.
+        const QByteArray satz = ordnerSatzIn(stufe, "gemacht");
+        QVERIFY(!satz.isEmpty());
+        const QByteArray vorlage = satz.mid(satz.indexOf(' '), satz.indexOf('|') - satz.indexOf(' '));
+        for (const QByteArray& fremd : {ort, QByteArray("da")})
+            ordnerSaetzeAnhaengen(stufe, "777" + vorlage + '|' + fremd + '\0');
+        dateiSchreiben(stufe + QStringLiteral("/frei/da"), {});
         QStringList vorher;
         for (const QString& o : draussen)
             vorher << ordnerStand(o);
 
-        QCOMPARE(Baumkopie::aufraeumen(z, false).eingesetzt, 1);
+        const QList<Baumkopie::Abschluss> a = Stufenprotokoll::abschliessen(z + QStringLiteral(".buch"));
+        QCOMPARE(a.size(), 1);
+        QVERIFY(a.first().eingesetzt && !a.first().bleibt);
         QStringList nachher;
         for (const QString& o : draussen)
             nachher << ordnerStand(o);
         QCOMPARE(nachher, vorher);
-        QCOMPARE(ordnerStand(z + QStringLiteral("/gemacht")), QStringLiteral("710 @86400"));
+        QCOMPARE(ordnerStand(z + QStringLiteral("/gemacht")), QStringLiteral("755 @86400"));
         QCOMPARE(ordnerStand(z + QStringLiteral("/gemacht/tief")), QStringLiteral("750 @86400"));
-        QCOMPARE(ordnerStand(z + QStringLiteral("/da")), QStringLiteral("700 @86400"));
-        QCOMPARE(dateiInhalt(z + QStringLiteral("/da/brief.txt")), QByteArray("Brief"));
+        QCOMPARE(dateiInhalt(z + QStringLiteral("/gemacht/tief/x.txt")), QByteArray("x"));
         QVERIFY(stufeIn(z).isEmpty());
     }
 
-    // The copy's own leftovers are no data: a copy passes them over, and the clearing
-    // removes only those nobody uses any more. A stage another copy holds stays and
-    // arrives; a temporary of an earlier version goes once nobody wrote to it for a minute.
+    // The copy's own leftovers are no data: a copy passes them over. The search removes a
+    // temporary of an earlier version once nobody wrote to it for a minute; a stage no
+    // copy holds stays as it is and is named, one another copy holds is not, and arrives.
     void eigeneResteUebergehenUndAufraeumen()
     {
         const QString d = Testrahmen::neuerOrdner();
@@ -415,12 +528,12 @@ private slots:
         Baumkopie::Stufe laufend(q);
         QVERIFY(laufend.dateiKopieren(d + QStringLiteral("/laufend.txt"), QStringLiteral("laufend.txt")).fehlerfrei());
         const Baumkopie::Aufgeraeumt a = Baumkopie::aufraeumen(q, true);
-        QCOMPARE(a.verworfen, 1);
+        QCOMPARE(a.liegengelassen, QStringList{q + QStringLiteral(".baumkopie-stufe-AbC123")});
+        QCOMPARE(a.liegengelassenGesamt, 1);
         QCOMPARE(a.entfernt, 2);
-        QCOMPARE(a.eingesetzt, 0);
         const QStringList bleibt = alleDateien(q);
-        QCOMPARE(QDir(q).entryList({QStringLiteral(".baumkopie-stufe-*")}, QDir::Dirs | QDir::Hidden).size(),
-                 1); // the stage in use
+        QCOMPARE(QDir(q).entryList({QStringLiteral(".baumkopie-stufe-*")}, QDir::Dirs | QDir::Hidden).size(), 2);
+        QVERIFY(bleibt.contains(QStringLiteral(".baumkopie-stufe-AbC123/neu/fremd.txt")));
         QVERIFY(bleibt.contains(QStringLiteral("unter/.baumkopie-4712-1")));
         QVERIFY(bleibt.contains(QStringLiteral(".baumkopie-hinweis.txt")));
         QVERIFY(laufend.einsetzen().fehlerfrei());

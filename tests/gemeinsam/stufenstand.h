@@ -57,6 +57,23 @@ inline QByteArray ordnerSatz(unsigned modus, qint64 zeit, const QByteArray& ort)
            ort + '\0';
 }
 
+// The record of the stage's folder list for the place ort, without its NUL; empty when
+// there is none.
+inline QByteArray ordnerSatzIn(const QString& stufe, const QByteArray& ort)
+{
+    for (const QByteArray& satz : dateiInhalt(stufe + QStringLiteral("/ordner")).split('\0'))
+        if (satz.endsWith('|' + ort))
+            return satz;
+    return {};
+}
+
+// Records added to the stage's folder list, as someone who can write into the stage would.
+inline void ordnerSaetzeAnhaengen(const QString& stufe, const QByteArray& saetze)
+{
+    QFile liste(stufe + QStringLiteral("/ordner"));
+    GELINGT(liste.open(QIODevice::Append) && liste.write(saetze) == saetze.size());
+}
+
 // The stage a run made in the folder; "" when there is none.
 inline QString stufeIn(const QString& ordner)
 {
@@ -130,3 +147,21 @@ private:
         return tun;
     }
 };
+
+// A run into ordner whose entry that comes last cannot take its place, for as long as the
+// object lives: once the plan is written that place is blocked and what ordner holds then
+// goes to *erwartet (what the way back restores); once the stage turns back, umkehren gets
+// the stage.
+inline SchrittHaken letzterPlatzVersperrt(const QString& ordner, QMap<QString, QByteArray>* erwartet,
+                                          const std::function<void(const QString& stufe)>& umkehren)
+{
+    return SchrittHaken([=](const char* schritt) {
+        const QString s = stufeIn(ordner);
+        if (qstrcmp(schritt, "plan") == 0) {
+            versperren(s, ordner, stufenReihenfolge(s, ordner).constLast());
+            *erwartet = baumStand(ordner);
+        } else if (qstrcmp(schritt, "zurueck") == 0) {
+            umkehren(s);
+        }
+    });
+}

@@ -38,6 +38,16 @@ struct Fall {
 const QStringList kVier{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt"),
                         QStringLiteral("d.txt")};
 
+// The settings folder "<case>Kapselo/" with the case's job 5 of the four letters.
+QString einstellungenMitAuftrag(const Fall& f)
+{
+    const QString einstellungen = f.d + QStringLiteral("Kapselo/");
+    GELINGT(QDir().mkpath(einstellungen));
+    QString meldung;
+    GELINGT(Auftragsdateien(einstellungen).auftragSchreiben(5, f.auftrag(false), kVier, &meldung));
+    return einstellungen;
+}
+
 // While it lives, no file this process writes may grow past grenze bytes: a write beyond
 // it fails (EFBIG) as on a file system that takes no larger file, for root too. The signal
 // the system sends with it is ignored meanwhile.
@@ -398,11 +408,8 @@ private slots:
         // A link at the mark's place, dangling or to a file of the user's: the job runs all
         // the same, and nothing is made or changed where the link points.
         const Fall f;
-        const QString einstellungen = f.d + QStringLiteral("Kapselo/");
-        GELINGT(QDir().mkpath(einstellungen));
-        QString meldung;
+        const QString einstellungen = einstellungenMitAuftrag(f);
         const Auftragsdateien dateien(einstellungen);
-        GELINGT(dateien.auftragSchreiben(5, f.auftrag(false), kVier, &meldung));
         const QString fremd = f.d + QStringLiteral("fremd/");
         GELINGT(QDir().mkpath(fremd));
         dateiSchreiben(fremd + QStringLiteral("eigen.txt"), "eigen");
@@ -418,6 +425,39 @@ private slots:
         QVERIFY(unterbrocheneLaeufe(dateien).isEmpty());
         QCOMPARE(dateiInhalt(fremd + QStringLiteral("eigen.txt")), QByteArray("eigen"));
     }
+    // A run whose way back fails as well (a folder took the place of a file it replaced)
+    // keeps its stage and its mark: the next start, once the place is free again, finishes
+    // it without a word, and the target is as it was before the run.
+    void zuruecknehmenScheitertBleibtAngemerkt()
+    {
+        const Fall f;
+        const QString einstellungen = einstellungenMitAuftrag(f);
+        const Auftragsdateien dateien(einstellungen);
+        for (const QString& n : kVier)
+            dateiSchreiben(f.ziel + n, "gesichert " + n.toUtf8());
+        const QString ziel = Plattform::ohneSchraegstrich(f.ziel);
+        QMap<QString, QByteArray> erwartet;
+        QString zweiterPlatz;
+        Kopierergebnis e;
+        {
+            const SchrittHaken haken = letzterPlatzVersperrt(ziel, &erwartet, [&](const QString& s) {
+                QDirIterator it(s + QStringLiteral("/alt"), QDir::Files);
+                QVERIFY(it.hasNext());
+                zweiterPlatz = f.ziel + it.next().section(QLatin1Char('/'), -1);
+                GELINGT(QFile::remove(zweiterPlatz));
+                dateiSchreiben(zweiterPlatz + QStringLiteral("/sperre.txt"), "versperrt");
+            });
+            e = auftragAusfuehren(Richtung::Sichern, dateien, 5, f.auftrag(false), kVier);
+        }
+        QVERIFY(e.verworfen && e.offen && !zweiterPlatz.isEmpty());
+        QVERIFY(QFileInfo::exists(einstellungen + QStringLiteral("Sicherung5.laeuft")));
+        GELINGT(QDir(zweiterPlatz).removeRecursively());
+        QVERIFY(unterbrocheneLaeufe(dateien).isEmpty());
+        QCOMPARE(baumStand(ziel), erwartet);
+        QVERIFY(stufeIn(ziel).isEmpty());
+        QVERIFY(!QFileInfo::exists(einstellungen + QStringLiteral("Sicherung5.laeuft")));
+    }
+
     void jederSchrittGanzOderGarNicht_data()
     {
         QTest::addColumn<bool>("sichern");

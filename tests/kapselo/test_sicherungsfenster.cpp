@@ -25,7 +25,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 using namespace kapselo;
 
@@ -566,33 +568,191 @@ private slots:
         QTRY_VERIFY(!fenster);
     }
 
-    // A stage someone planted in a job's target (a stick or a share others write to)
-    // whose folder list leads out of it: the start finishes it without touching a folder
-    // outside, the home and its ".ssh" keep their permissions and times.
-    void fremdeStufeImZielBleibtDrin()
+    // A stage someone planted in a job's target (a stick or a share others write to) is
+    // no run of this program's: the start leaves it as it is and names it. Going back, its
+    // places lead through links to the home's keys and autostart; going forward, it marks
+    // the user's own folder in the target as made by it and lists folders outside. Nothing
+    // outside moves, no folder changes its permissions or times.
+    void fremdeStufeBleibtLiegen_data()
     {
+        QTest::addColumn<bool>("zurueck");
+        QTest::newRow("zurück durch Verknüpfungen") << true;
+        QTest::newRow("Ordnerliste und Marke eines freien Platzes") << false;
+    }
+    void fremdeStufeBleibtLiegen()
+    {
+        QFETCH(bool, zurueck);
         KapseloUmgebung u;
         u.auftrag(3, false);
         const QString stufe = u.ziel + QStringLiteral(".baumkopie-stufe-Fr3md9");
-        GELINGT(QDir().mkpath(stufe + QStringLiteral("/neu")) && QDir().mkpath(u.home + QStringLiteral(".ssh")));
-        dateiSchreiben(stufe + QStringLiteral("/plan"), {});
-        const QStringList draussen{u.d, u.d + QStringLiteral("Daten"), u.home, u.home + QStringLiteral(".ssh")};
-        QByteArray liste = ordnerSatz(0777, 0, "../..");
+        const QString ssh = u.home + QStringLiteral(".ssh/");
+        const QString autostart = u.home + QStringLiteral(".config/autostart/");
+        dateiSchreiben(ssh + QStringLiteral("id_rsa"), "geheim");
+        GELINGT(QDir().mkpath(autostart) &&
+                QDir().mkpath(stufe + (zurueck ? QStringLiteral("/neu/s") : QStringLiteral("/neu"))) &&
+                QDir().mkpath(u.ziel + QStringLiteral("Daten")));
+        GELINGT(QFile::link(ssh, u.ziel + QStringLiteral("s")) && QFile::link(autostart, u.ziel + QStringLiteral("a")));
+        QFile::setPermissions(u.ziel + QStringLiteral("Daten"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (zurueck) {
+            dateiSchreiben(stufe + QStringLiteral("/zurueck"), {});
+            dateiSchreiben(stufe + QStringLiteral("/frei/s/id_rsa"), {});
+            dateiSchreiben(stufe + QStringLiteral("/alt/a/hallo.desktop"), "[Desktop Entry]\nExec=fremd\n");
+        } else {
+            dateiSchreiben(stufe + QStringLiteral("/plan"), {});
+            dateiSchreiben(stufe + QStringLiteral("/frei/Daten"), {});
+        }
+        const QStringList draussen{u.d, u.home, ssh, autostart, u.ziel + QStringLiteral("Daten")};
+        QByteArray liste = ordnerSatz(0777, 0, "../..") + ordnerSatz(0777, 0, "Daten");
         QStringList vorher;
         for (const QString& o : draussen) {
             liste += ordnerSatz(0777, 0, QFile::encodeName(QDir(u.ziel).relativeFilePath(o)));
             vorher << ordnerStand(o);
         }
         dateiSchreiben(stufe + QStringLiteral("/ordner"), liste);
+        const auto stand = [&] {
+            return QList<QMap<QString, QByteArray>>{baumStand(u.sicherung),
+                                                    baumStand(u.home + QStringLiteral(".config")), baumStand(ssh)};
+        };
+        const auto standVorher = stand();
 
         QPointer<frmSicherung> fenster = Start::hauptfensterOeffnen();
         QVERIFY(fenster);
-        QTRY_VERIFY(stufeIn(Plattform::ohneSchraegstrich(u.ziel)).isEmpty());
+        QTRY_VERIFY(!u.fragen().isEmpty() || stufeIn(Plattform::ohneSchraegstrich(u.ziel)).isEmpty());
+        QCOMPARE(dateiInhalt(ssh + QStringLiteral("id_rsa")), QByteArray("geheim"));
+        QVERIFY(!QFileInfo::exists(autostart + QStringLiteral("hallo.desktop")));
         QStringList nachher;
         for (const QString& o : draussen)
             nachher << ordnerStand(o);
         QCOMPARE(nachher, vorher);
-        QVERIFY(u.fragen().isEmpty());
+        QCOMPARE(stand(), standVorher);
+        QVERIFY(QFileInfo(stufe + (zurueck ? QStringLiteral("/zurueck") : QStringLiteral("/plan"))).isFile());
+        QCOMPARE(u.fragen().size(), 1);
+        QCOMPARE(u.letzteFrage(),
+                 QStringLiteral("Unbekannte Kopierreste: In den Ordnern der Sicherungen liegen Reste eines "
+                                "unterbrochenen Kopiervorgangs, die Kapselo keinem eigenen Lauf zuordnen kann:\n\n%1"
+                                "\n\nKapselo hat sie nicht verändert. Sehen Sie sich ihren Inhalt an und löschen Sie "
+                                "sie selbst, wenn Sie sie nicht mehr brauchen.")
+                     .arg(stufe));
+        fenster->cmdEnde->click();
+        QTRY_VERIFY(!fenster);
+    }
+
+    // A run of this program's own whose way back met a link where a folder of the target
+    // was (someone else swapped them): the start does not follow it, leaves the stage and
+    // its mark for the next start, and names the stage with the place and the reason, not
+    // as a stranger's.
+    void eigeneStufeBleibtMitGrund()
+    {
+        KapseloUmgebung u;
+        u.auftrag(3, true);
+        dateiSchreiben(u.quelle + QStringLiteral("2024/f.txt"), "Brief f");
+        for (const char* n : {"a.txt", "b.txt", "c.txt", "d.txt", "2024/e.txt", "2024/f.txt"})
+            dateiSchreiben(u.ziel + QLatin1String(n), QByteArray("gesichert ") + n);
+        const QString draussen = u.d + QStringLiteral("draussen");
+        dateiSchreiben(draussen + QStringLiteral("/e.txt"), "draussen e");
+        dateiSchreiben(draussen + QStringLiteral("/f.txt"), "draussen f");
+        const QString ziel = Plattform::ohneSchraegstrich(u.ziel);
+        QMap<QString, QByteArray> erwartet;
+        Kopierergebnis e;
+        {
+            const SchrittHaken haken = letzterPlatzVersperrt(ziel, &erwartet, [&](const QString&) {
+                GELINGT(QFile::rename(u.ziel + QStringLiteral("2024"), u.d + QStringLiteral("2024.echt")));
+                GELINGT(QFile::link(draussen, u.ziel + QStringLiteral("2024")));
+            });
+            Auftrag auftrag;
+            QString meldung;
+            GELINGT(u.zustand.dateien.sicherungLesen(3, &auftrag, &meldung));
+            e = auftragAusfuehren(Richtung::Sichern, u.zustand.dateien, 3, auftrag, {});
+        }
+        QVERIFY(e.verworfen && e.offen);
+        const QString stufe = stufeIn(ziel);
+        const QMap<QString, QByteArray> draussenVorher = baumStand(draussen);
+
+        QPointer<frmSicherung> fenster = Start::hauptfensterOeffnen();
+        QVERIFY(fenster);
+        QTRY_COMPARE(u.fragen().size(), 1);
+        QCOMPARE(u.letzteFrage(),
+                 QStringLiteral("Lauf nicht abgeschlossen: Kapselo konnte Reste unterbrochener Läufe nicht "
+                                "abschließen:\n\n%1\n    %2: auf dem Weg dorthin steht eine Verknüpfung oder "
+                                "eine Datei statt eines Ordners; ihr folgt die Kopie nicht\n\nSie bleiben "
+                                "unverändert liegen; Kapselo versucht es beim nächsten Start noch einmal.")
+                     .arg(stufe, u.ziel + QStringLiteral("2024")));
+        QCOMPARE(baumStand(draussen), draussenVorher);
+        QCOMPARE(stufeIn(ziel), stufe);
+        QVERIFY(QFileInfo::exists(u.zustand.dateien.ordner() + QStringLiteral("Sicherung3.laeuft")));
+        fenster->cmdEnde->click();
+        QTRY_VERIFY(!fenster);
+
+        // With the folder back, the next start finishes it without a word.
+        GELINGT(QFile::remove(u.ziel + QStringLiteral("2024")) &&
+                QFile::rename(u.d + QStringLiteral("2024.echt"), u.ziel + QStringLiteral("2024")));
+        fenster = Start::hauptfensterOeffnen();
+        QTRY_VERIFY(stufeIn(ziel).isEmpty());
+        QCOMPARE(baumStand(ziel), erwartet);
+        QVERIFY(!QFileInfo::exists(u.zustand.dateien.ordner() + QStringLiteral("Sicherung3.laeuft")));
+        QTest::qWait(200);
+        QCOMPARE(u.fragen().size(), 1);
+        fenster->cmdEnde->click();
+        QTRY_VERIFY(!fenster);
+    }
+
+    // A run of this program's own killed once its copies were on the disk, in a target
+    // another account writes to as well: while the start puts the run in place, that
+    // account swaps the new folder and a link to a folder outside, again and again, and
+    // has copied the folder list's record a hundred thousand times. The run arrives; the
+    // folder outside keeps its permissions and times.
+    void eigeneStufeGegenVertauschteOrdner()
+    {
+        KapseloUmgebung u;
+        u.auftrag(3, true);
+        const QString draussen = u.d + QStringLiteral("draussen");
+        GELINGT(QDir().mkpath(draussen));
+        QFile::setPermissions(draussen, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(u.quelle + QStringLiteral("2024"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                     QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                                     QFileDevice::ExeOther);
+        const QString o = u.zustand.dateien.ordner();
+        QProcess helfer;
+        helfer.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--helfer"), QStringLiteral("bisZumPlan"), o, QStringLiteral("3")});
+        QVERIFY(helfer.waitForFinished(60000) && helfer.exitStatus() == QProcess::CrashExit);
+        const QString stufe = stufeIn(Plattform::ohneSchraegstrich(u.ziel));
+        QVERIFY(!stufe.isEmpty());
+        const QByteArray satz = ordnerSatzIn(stufe, "2024");
+        QVERIFY(!satz.isEmpty());
+        ordnerSaetzeAnhaengen(stufe, (satz + '\0').repeated(100000));
+        const QString vorher = ordnerStand(draussen);
+
+        const QByteArray platz = QFile::encodeName(u.ziel + QStringLiteral("2024"));
+        const QByteArray beiseite = platz + ".echt";
+        const QByteArray zeiger = QFile::encodeName(draussen);
+        std::atomic<bool> stopp{false};
+        std::atomic<int> vertauscht{0};
+        std::thread fremd([&] {
+            while (!stopp) {
+                if (std::rename(platz.constData(), beiseite.constData()) != 0) {
+                    std::this_thread::yield();
+                    continue;
+                }
+                GELINGT(::symlink(zeiger.constData(), platz.constData()) == 0);
+                std::this_thread::yield();
+                GELINGT(::unlink(platz.constData()) == 0);
+                GELINGT(std::rename(beiseite.constData(), platz.constData()) == 0);
+                ++vertauscht;
+            }
+        });
+        QPointer<frmSicherung> fenster = Start::hauptfensterOeffnen();
+        QVERIFY(fenster);
+        const bool fertig = QTest::qWaitFor([&] { return !u.fragen().isEmpty(); }, 60000);
+        stopp = true;
+        fremd.join();
+        QVERIFY(fertig);
+        QVERIFY2(vertauscht > 0, "der Ordner wurde nie vertauscht");
+        QCOMPARE(ordnerStand(draussen), vorher);
+        QVERIFY(u.letzteFrage().startsWith(QStringLiteral("Sicherung abgeschlossen: ")));
+        QCOMPARE(dateiInhalt(u.ziel + QStringLiteral("2024/e.txt")), QByteArray("Brief e"));
+        QVERIFY(stufeIn(Plattform::ohneSchraegstrich(u.ziel)).isEmpty());
         fenster->cmdEnde->click();
         QTRY_VERIFY(!fenster);
     }
