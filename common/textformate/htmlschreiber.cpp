@@ -1,0 +1,311 @@
+#include "textformate/htmlschreiber.h"
+
+#include "textmodell/tabellengrenzen.h"
+
+#include <algorithm>
+
+namespace HtmlBaum {
+
+namespace {
+
+using Tabellengrenzen::Spalten;
+using Tabellengrenzen::Tiefe;
+using Tabellengrenzen::Zellen;
+
+// Writes the tree as Qt is to be given it, every table, row and cell written out, and
+// counts the tables Qt builds of it.
+class Schreiber
+{
+public:
+    Schreiber(Baum& b, const QString& wer) : m_b(b), m_k(b.k), m_wer(wer) {}
+
+    bool schreiben()
+    {
+        m_aus =
+            QLatin1String("<html><head>") + m_b.kopf + QLatin1String("</head><body") + m_b.koerper + QLatin1Char('>');
+        m_offen.push_back({0, 0, QString(), false, false, false, false});
+        while (!m_offen.empty() && m_ablehnung.isEmpty()) {
+            Offen& o = m_offen.back();
+            const Knoten& k = m_k[size_t(o.knoten)];
+            if (o.kind >= k.kinder.size()) {
+                verlassen();
+                continue;
+            }
+            betreten(k.kinder[o.kind++]);
+        }
+        m_aus += QLatin1String("</body></html>");
+        return m_ablehnung.isEmpty();
+    }
+
+    QString m_aus;
+    QString m_ablehnung;
+    HtmlTabellen::Umfang m_umfang;
+
+private:
+    // A table Qt builds, one made divisions of its cells, one of Qt's page or frame kind,
+    // whose cells give their content.
+    enum class Modus : unsigned char { Gebaut, Flach, Rahmen };
+    struct Offen {
+        int knoten;
+        size_t kind;
+        QString ende;
+        bool element; // a tag of its own was written
+        bool p;
+        bool tabelle;                // a table Qt builds
+        bool flach;                  // a table made paragraphs
+        bool teil = false;           // a table or row made paragraphs, whose colours its cells take
+        Modus modus = Modus::Gebaut; // a table's or row's: how its rows and cells are written
+    };
+
+    const QString& eltern() const
+    {
+        static const QString keins;
+        return m_namen.empty() ? keins : m_namen.back();
+    }
+
+    void oeffnen(int knoten, const QString& name, const QString& attribute, QString ende = QString())
+    {
+        m_aus += QLatin1Char('<') + name + attribute + QLatin1Char('>');
+        if (ende.isNull())
+            ende = QLatin1String("</") + name + QLatin1Char('>');
+        m_offen.push_back({knoten, 0, ende, true, name == QLatin1String("p"), false, false});
+        m_namen.push_back(name);
+        ++m_elemente;
+        if (name == QLatin1String("p"))
+            ++m_p;
+    }
+
+    void ohneTag(int knoten) { m_offen.push_back({knoten, 0, QString(), false, false, false, false}); }
+
+    void verlassen()
+    {
+        const Offen o = m_offen.back();
+        m_offen.pop_back();
+        m_aus += o.ende;
+        if (o.element) {
+            m_namen.pop_back();
+            --m_elemente;
+        }
+        if (o.p)
+            --m_p;
+        if (o.tabelle)
+            --m_tabellen;
+        if (o.flach)
+            --m_flach;
+        if (o.teil)
+            m_tabellenteile.pop_back();
+    }
+
+    void betreten(int i)
+    {
+        Knoten& k = m_k[size_t(i)];
+        switch (k.art) {
+        case Art::Text: maskiert(m_aus, k.text); return;
+        case Art::Gruppe: ohneTag(i); return;
+        case Art::Leer:
+            // Qt gives these four no content; other empty elements are closed at once.
+            m_aus += QLatin1Char('<') + k.name + k.text + QLatin1Char('>');
+            if (k.name != QLatin1String("img") && k.name != QLatin1String("br") && k.name != QLatin1String("hr") &&
+                k.name != QLatin1String("meta"))
+                m_aus += QLatin1String("</") + k.name + QLatin1Char('>');
+            ohneTag(i);
+            return;
+        case Art::Element: {
+            if (m_elemente >= kElementTiefe || !gueltigerName(k.name, false)) {
+                ohneTag(i);
+                return;
+            }
+            // Where Qt's reader would put an element elsewhere than where it stands, it
+            // is a division instead: a paragraph in a paragraph, an item right in an
+            // item, a definition outside its list.
+            QString name = k.name;
+            const QString& oben = eltern();
+            if ((name == QLatin1String("p") && m_p > 0) || (name == QLatin1String("li") && oben == name) ||
+                (name == QLatin1String("dd") && oben != QLatin1String("dl") && oben != QLatin1String("dt")) ||
+                (name == QLatin1String("dt") && oben != QLatin1String("dl")))
+                name = QStringLiteral("div");
+            oeffnen(i, name, k.text);
+            return;
+        }
+        case Art::Tabelle: tabelle(i); return;
+        case Art::Zeile: {
+            const Modus modus = m_offen.back().modus;
+            if (modus != Modus::Gebaut) {
+                ohneTag(i);
+                m_offen.back().modus = modus;
+                if (modus == Modus::Flach) {
+                    m_offen.back().teil = true;
+                    m_tabellenteile.push_back(i);
+                }
+            } else {
+                QString ende;
+                for (qint64 n = 0; n < k.luecken; ++n)
+                    ende += QLatin1String("<td></td>");
+                oeffnen(i, k.name, k.text, ende + QLatin1String("</tr>"));
+            }
+            return;
+        }
+        case Art::Zelle:
+            if (m_offen.back().modus == Modus::Flach) {
+                absatz(i);
+                return;
+            }
+            if (m_offen.back().modus == Modus::Rahmen) {
+                ohneTag(i);
+                return;
+            }
+            for (qint64 n = 0; n < k.luecken; ++n)
+                m_aus += QLatin1String("<td></td>");
+            {
+                QString a = k.text;
+                if (k.spalten > 1)
+                    a += QStringLiteral(" colspan=\"%1\"").arg(k.spalten);
+                if (k.zeilen > 1)
+                    a += QStringLiteral(" rowspan=\"%1\"").arg(k.zeilen);
+                oeffnen(i, k.name, a);
+            }
+            return;
+        }
+    }
+
+    // A cell of a table too deep, as a division of its content with the background of the
+    // cell, else of its row or table, so its text stays as readable as it was.
+    void absatz(int i)
+    {
+        if (m_elemente >= kElementTiefe) {
+            ohneTag(i);
+            return;
+        }
+        const Farbe f = m_b.farben.value(i);
+        QString grund = f.grund;
+        for (auto it = m_tabellenteile.rbegin(); grund.isEmpty() && it != m_tabellenteile.rend(); ++it)
+            grund = m_b.farben.value(*it).grund;
+        QString a;
+        QString stil = f.stil;
+        if (!grund.isEmpty())
+            stil = QLatin1String("background-color:") + grund + QLatin1Char(';') + stil;
+        if (!stil.isEmpty()) {
+            a += QLatin1String(" style=\"");
+            maskiert(a, stil);
+            a += QLatin1Char('"');
+        }
+        if (!f.klasse.isEmpty()) {
+            a += QLatin1String(" class=\"");
+            maskiert(a, f.klasse);
+            a += QLatin1Char('"');
+        }
+        oeffnen(i, QStringLiteral("div"), a);
+    }
+
+    // Places the cells of table t as browsers do (a cell takes the first column no span of
+    // the rows above covers; spans end at the table's last row and before a covered
+    // column) and sets the empty cells that fill every row to the widest. The columns.
+    qint64 planen(int t)
+    {
+        Knoten& tab = m_k[size_t(t)];
+        const qint64 zeilen = qint64(tab.kinder.size());
+        std::vector<qint64> belegtBis(size_t(Spalten) + 1, 0); // the row below a column's last span
+        qint64 breite = 0;
+        for (qint64 r = 0; r < zeilen; ++r) {
+            qint64 spalte = 0;
+            for (int c : m_k[size_t(tab.kinder[size_t(r)])].kinder) {
+                Knoten& z = m_k[size_t(c)];
+                while (spalte <= Spalten && belegtBis[size_t(spalte)] > r)
+                    ++spalte;
+                if (spalte + z.spalten > Spalten)
+                    return spalte + z.spalten; // too wide: refused
+                qint64 n = 1;
+                while (n < z.spalten && belegtBis[size_t(spalte + n)] <= r)
+                    ++n;
+                z.spalten = n;
+                z.zeilen = qMin(z.zeilen, zeilen - r);
+                z.spalte = spalte;
+                for (qint64 s = spalte; s < spalte + n; ++s)
+                    belegtBis[size_t(s)] = r + z.zeilen;
+                spalte += n;
+                breite = qMax(breite, spalte);
+            }
+        }
+        std::fill(belegtBis.begin(), belegtBis.end(), 0);
+        for (qint64 r = 0; r < zeilen; ++r) {
+            Knoten& zeile = m_k[size_t(tab.kinder[size_t(r)])];
+            qint64 spalte = 0;
+            const auto frei = [&](qint64 bis) {
+                qint64 n = 0;
+                for (; spalte < bis; ++spalte)
+                    n += belegtBis[size_t(spalte)] <= r ? 1 : 0;
+                return n;
+            };
+            for (int c : zeile.kinder) {
+                Knoten& z = m_k[size_t(c)];
+                z.luecken = frei(z.spalte);
+                for (qint64 s = z.spalte; s < z.spalte + z.spalten; ++s)
+                    belegtBis[size_t(s)] = r + z.zeilen;
+                spalte = z.spalte + z.spalten;
+            }
+            zeile.luecken = frei(breite);
+        }
+        return breite;
+    }
+
+    void tabelle(int t)
+    {
+        const Knoten& tab = m_k[size_t(t)];
+        if (tab.rahmen) {
+            ohneTag(t);
+            m_offen.back().modus = Modus::Rahmen;
+            return;
+        }
+        const bool tief = m_flach > 0 || m_tabellen + 1 > Tiefe || m_elemente + 3 > kElementTiefe;
+        if (!tief) {
+            const qint64 breite = planen(t);
+            const qint64 zeilen = qint64(tab.kinder.size());
+            if (breite == 0 || zeilen == 0) // Qt builds none, nor is there any content
+                return;
+            m_umfang.spalten = qMax(m_umfang.spalten, breite);
+            if (breite > Spalten) {
+                m_ablehnung = Tabellengrenzen::zuVieleSpalten(m_wer, breite);
+                return;
+            }
+            m_umfang.zellen += zeilen * breite;
+            if (m_umfang.zellen > Zellen) {
+                m_ablehnung = Tabellengrenzen::zuVieleZellen(m_wer);
+                return;
+            }
+            ++m_tabellen;
+            m_umfang.tiefe = qMax(m_umfang.tiefe, m_tabellen);
+            oeffnen(t, tab.name, tab.text);
+            m_offen.back().tabelle = true;
+            return;
+        }
+        ++m_flach;
+        m_offen.push_back({t, 0, QString(), false, false, false, true, true, Modus::Flach});
+        m_tabellenteile.push_back(t);
+    }
+
+    Baum& m_b;
+    std::vector<Knoten>& m_k;
+    const QString m_wer;
+    std::vector<Offen> m_offen;
+    std::vector<QString> m_namen; // the tags open, the innermost last
+    std::vector<int> m_tabellenteile;
+    int m_elemente = 0;
+    int m_p = 0;
+    int m_tabellen = 0;
+    int m_flach = 0;
+};
+
+} // namespace
+
+Geschrieben schreiben(Baum& baum, const QString& wer)
+{
+    Schreiber s(baum, wer);
+    Geschrieben g;
+    s.schreiben();
+    g.html = std::move(s.m_aus);
+    g.ablehnung = s.m_ablehnung;
+    g.umfang = s.m_umfang;
+    return g;
+}
+
+} // namespace HtmlBaum
