@@ -66,7 +66,7 @@ bool nurLeerraum(const QString& t)
 class Leser
 {
 public:
-    Leser() { m_k.emplace_back(); }
+    explicit Leser(bool fragment) : m_fragment(fragment) { m_k.emplace_back(); }
 
     void lesen(xmlNode* wurzel)
     {
@@ -95,6 +95,7 @@ private:
         int zeile = -1;   // Zeile: the row; Tabelle: an open row the markup left out
         int tabelle = -1; // Fluss: a table the markup left out, open at the end
         int tZeile = -1;  // Fluss: its open row
+        int zelle = -1;   // Fluss: the table in a cell of which the content stands
     };
 
     int neu(Art art, int eltern, const QString& name = QString())
@@ -109,8 +110,8 @@ private:
     }
 
     // The attributes of n written out; those of a cell's spans into the cell, a table
-    // part's colours aside.
-    void attribute(xmlNode* n, int k)
+    // part's colours aside. Its colours.
+    Farbe attribute(xmlNode* n, int k)
     {
         Knoten& z = m_k[size_t(k)];
         const bool teil = z.art == Art::Tabelle || z.art == Art::Zeile || z.art == Art::Zelle;
@@ -150,14 +151,17 @@ private:
         m_k[size_t(k)].text = aus;
         if (teil && (!f.grund.isEmpty() || !f.stil.isEmpty() || !f.klasse.isEmpty()))
             m_b.farben.insert(k, f);
+        return f;
     }
 
-    // A table with the group before it, for what stands in it but in no cell.
-    int neueTabelle(int ziel, xmlNode* n)
+    // A table with the group before it, for what stands in it but in no cell; `zelle` as
+    // the flow it stands in has it.
+    int neueTabelle(int ziel, xmlNode* n, int zelle)
     {
         neu(Art::Gruppe, ziel);
         const int t = neu(Art::Tabelle, ziel, QStringLiteral("table"));
         attribute(n, t);
+        m_aussen.insert(t, zelle);
         return t;
     }
     int neueZeile(int t, xmlNode* n)
@@ -173,9 +177,9 @@ private:
         return c;
     }
 
-    void kinder(xmlNode* n, Ort ort, int ziel, int zeile = -1)
+    void kinder(xmlNode* n, Ort ort, int ziel, int zeile = -1, int zelle = -1)
     {
-        m_e.push_back({n->children, nullptr, ort, ziel, zeile});
+        m_e.push_back({n->children, nullptr, ort, ziel, zeile, -1, -1, zelle});
     }
 
     void nehmen(xmlNode* n)
@@ -196,9 +200,17 @@ private:
         if (n->type != XML_ELEMENT_NODE)
             return;
         const QString name = utf8(n->name).toLower();
-        if (name == QLatin1String("script") || name == QLatin1String("title") || name == QLatin1String("base") ||
-            name == QLatin1String("col") || name == QLatin1String("colgroup"))
+        if (name == QLatin1String("script") || name == QLatin1String("template") || name == QLatin1String("title") ||
+            name == QLatin1String("base") || name == QLatin1String("col"))
             return;
+        if (name == QLatin1String("colgroup")) {
+            // Whatever but columns stands in one, a browser takes as standing after it.
+            Ebene e = m_e[i];
+            e.n = n->children;
+            e.ende = nullptr;
+            m_e.push_back(e);
+            return;
+        }
         if (name == QLatin1String("style")) {
             // No "</style>" can stand in it: a "<" of CSS is its escape.
             xmlChar* roh = xmlNodeGetContent(n);
@@ -222,7 +234,7 @@ private:
             name == QLatin1String("qt")) {
             if (name == QLatin1String("body") && m_b.koerper.isNull()) {
                 const int k = neu(Art::Leer, 0);
-                attribute(n, k);
+                m_b.papier = attribute(n, k);
                 m_b.koerper = m_k[size_t(k)].text;
                 m_k[0].kinder.pop_back();
             }
@@ -241,21 +253,38 @@ private:
         case Ort::Fluss:
             if (name == QLatin1String("table")) {
                 e.tabelle = -1;
-                kinder(n, Ort::Tabelle, neueTabelle(e.ziel, n));
+                kinder(n, Ort::Tabelle, neueTabelle(e.ziel, n, e.zelle));
+                return;
+            }
+            if ((zelle || gruppe || name == QLatin1String("tr")) && e.zelle >= 0) {
+                // In a cell, whatever element stands between, a browser ends the cell
+                // there and takes the part into the cell's table.
+                const int t = e.zelle;
+                if (zelle)
+                    kinder(n, Ort::Fluss, neueZelle(m_k[size_t(t)].kinder.back(), n, name), -1, t);
+                else if (gruppe)
+                    kinder(n, Ort::Tabelle, t);
+                else
+                    kinder(n, Ort::Zeile, t, neueZeile(t, n));
+                return;
+            }
+            if ((zelle || gruppe || name == QLatin1String("tr")) && !m_fragment) {
+                // Outside a table a browser reads no table part's tag.
+                kinder(n, Ort::Fluss, e.ziel);
                 return;
             }
             if (zelle || gruppe || name == QLatin1String("tr")) {
-                // A table part outside a table makes one, as Qt does for the rows a
-                // spreadsheet copies.
+                // A table part outside a table in a fragment makes one, as Qt does for
+                // the rows a spreadsheet copies (its table begins before the fragment).
                 if (e.tabelle < 0) {
-                    e.tabelle = neueTabelle(e.ziel, nullptr);
+                    e.tabelle = neueTabelle(e.ziel, nullptr, e.zelle);
                     e.tZeile = -1;
                 }
                 const int t = e.tabelle;
                 if (zelle) {
                     if (e.tZeile < 0)
                         e.tZeile = neueZeile(t, nullptr);
-                    kinder(n, Ort::Fluss, neueZelle(e.tZeile, n, name));
+                    kinder(n, Ort::Fluss, neueZelle(e.tZeile, n, name), -1, t);
                 } else if (gruppe) {
                     e.tZeile = -1;
                     kinder(n, Ort::Tabelle, t);
@@ -266,7 +295,7 @@ private:
                 return;
             }
             if (name == QLatin1String("caption")) {
-                kinder(n, Ort::Fluss, e.ziel);
+                kinder(n, Ort::Fluss, e.ziel, -1, e.zelle);
                 return;
             }
             {
@@ -274,7 +303,7 @@ private:
                 const bool leer = htmlTagLookup(n->name) && htmlTagLookup(n->name)->empty;
                 const int k = neu(leer ? Art::Leer : Art::Element, e.ziel, name);
                 attribute(n, k);
-                kinder(n, Ort::Fluss, k);
+                kinder(n, Ort::Fluss, k, -1, e.zelle);
             }
             return;
         case Ort::Tabelle:
@@ -285,19 +314,19 @@ private:
             } else if (zelle) {
                 if (e.zeile < 0)
                     e.zeile = neueZeile(e.ziel, nullptr);
-                kinder(n, Ort::Fluss, neueZelle(e.zeile, n, name));
+                kinder(n, Ort::Fluss, neueZelle(e.zeile, n, name), -1, e.ziel);
             } else if (gruppe) {
                 e.zeile = -1;
                 kinder(n, Ort::Tabelle, e.ziel);
             } else if (name == QLatin1String("caption")) {
-                kinder(n, Ort::Fluss, e.ziel - 1);
+                kinder(n, Ort::Fluss, e.ziel - 1, -1, m_aussen.value(e.ziel, -1));
             } else {
                 vorDieTabelle(n, e.ziel);
             }
             return;
         case Ort::Zeile:
             if (zelle) {
-                kinder(n, Ort::Fluss, neueZelle(e.zeile, n, name));
+                kinder(n, Ort::Fluss, neueZelle(e.zeile, n, name), -1, e.ziel);
             } else if (name == QLatin1String("tr")) {
                 const int t = e.ziel;
                 kinder(n, Ort::Zeile, t, neueZeile(t, n));
@@ -311,9 +340,14 @@ private:
     }
 
     // n alone, as content of the group before table t.
-    void vorDieTabelle(xmlNode* n, int t) { m_e.push_back({n, n->next, Ort::Fluss, t - 1}); }
+    void vorDieTabelle(xmlNode* n, int t)
+    {
+        m_e.push_back({n, n->next, Ort::Fluss, t - 1, -1, -1, -1, m_aussen.value(t, -1)});
+    }
 
+    const bool m_fragment;
     std::vector<Knoten>& m_k = m_b.k;
+    QHash<int, int> m_aussen; // a table: the table in a cell of which it stands, or -1
     std::vector<Ebene> m_e;
 };
 
@@ -345,7 +379,7 @@ void maskiert(QString& aus, const QString& text)
     }
 }
 
-Baum lesen(const QByteArray& text)
+Baum lesen(const QByteArray& text, bool fragment)
 {
     static const bool bereit = [] {
         xmlInitParser();
@@ -357,7 +391,7 @@ Baum lesen(const QByteArray& text)
     const htmlDocPtr doc = htmlReadMemory(text.constData(), int(text.size()), nullptr, "UTF-8",
                                           HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET |
                                               HTML_PARSE_IGNORE_ENC | XML_PARSE_HUGE);
-    Leser leser;
+    Leser leser(fragment);
     if (doc)
         leser.lesen(doc->children);
     xmlFreeDoc(doc);

@@ -41,14 +41,16 @@ struct Baum {
     QHash<int, Farbe> farben;
     QString kopf;    // the head's meta data, links and styles, written out
     QString koerper; // the body's attributes
+    Farbe papier;    // the body's colours
 };
 
 // The text (UTF-8) read by libxml2 into a tree where a table holds only rows and a row
 // only cells: rows and cells the markup leaves out are made, what stands between them
 // goes before the table (as browsers show it), what a browser does not show (scripts,
 // templates, the title) is left out, and the head's meta data, links and styles are
-// gathered.
-Baum lesen(const QByteArray& text);
+// gathered. Table parts outside a table make one only in a `fragment` copied from
+// elsewhere.
+Baum lesen(const QByteArray& text, bool fragment);
 
 // Names as Qt reads them back: a letter (or "_", ":" for attributes) and then letters,
 // digits and "-", "_", ":", ".".

@@ -12,6 +12,21 @@ using Tabellengrenzen::Spalten;
 using Tabellengrenzen::Tiefe;
 using Tabellengrenzen::Zellen;
 
+// The background of a table part or the body as a declaration: its style's, else its
+// bgcolor's; empty when it gives none.
+QString hintergrund(const Farbe& f)
+{
+    QString aus;
+    for (const QString& d : f.stil.split(QLatin1Char(';'))) {
+        const QString name = d.section(QLatin1Char(':'), 0, 0).trimmed().toLower();
+        if (name == QLatin1String("background") || name == QLatin1String("background-color"))
+            aus = d.trimmed();
+    }
+    if (aus.isEmpty() && !f.grund.trimmed().isEmpty())
+        aus = QLatin1String("background-color:") + f.grund.trimmed();
+    return aus;
+}
+
 // Writes the tree as Qt is to be given it, every table, row and cell written out, and
 // counts the tables Qt builds of it.
 class Schreiber
@@ -168,8 +183,10 @@ private:
         }
     }
 
-    // A cell of a table too deep, as a division of its content with the background of the
-    // cell, else of its row or table, so its text stays as readable as it was.
+    // A cell of a table too deep, as a division of its content with a background of its
+    // own: the cell's, else its row's or table's, else that of the cell or table kept
+    // around it, else the paper's. Qt's reader gives a division without one the
+    // background of the division before it.
     void absatz(int i)
     {
         if (m_elemente >= kElementTiefe) {
@@ -177,18 +194,21 @@ private:
             return;
         }
         const Farbe f = m_b.farben.value(i);
-        QString grund = f.grund;
+        QString grund = hintergrund(f);
         for (auto it = m_tabellenteile.rbegin(); grund.isEmpty() && it != m_tabellenteile.rend(); ++it)
-            grund = m_b.farben.value(*it).grund;
-        QString a;
-        QString stil = f.stil;
-        if (!grund.isEmpty())
-            stil = QLatin1String("background-color:") + grund + QLatin1Char(';') + stil;
-        if (!stil.isEmpty()) {
-            a += QLatin1String(" style=\"");
-            maskiert(a, stil);
-            a += QLatin1Char('"');
+            grund = hintergrund(m_b.farben.value(*it));
+        for (auto it = m_offen.rbegin(); grund.isEmpty() && it != m_offen.rend(); ++it) {
+            const Art art = m_k[size_t(it->knoten)].art;
+            if (it->element && (art == Art::Zelle || art == Art::Zeile || art == Art::Tabelle))
+                grund = hintergrund(m_b.farben.value(it->knoten));
         }
+        if (grund.isEmpty())
+            grund = hintergrund(m_b.papier);
+        if (grund.isEmpty())
+            grund = QStringLiteral("background-color:#ffffff");
+        QString a = QLatin1String(" style=\"");
+        maskiert(a, grund + QLatin1Char(';') + f.stil);
+        a += QLatin1Char('"');
         if (!f.klasse.isEmpty()) {
             a += QLatin1String(" class=\"");
             maskiert(a, f.klasse);

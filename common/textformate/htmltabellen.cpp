@@ -2,9 +2,9 @@
 
 #include "textformate/htmlbaum.h"
 #include "textformate/htmlschreiber.h"
+#include "textformate/htmlvorlauf.h"
 #include "textmodell/tabellengrenzen.h"
 
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -21,10 +21,12 @@ using Tabellengrenzen::Spalten;
 using Tabellengrenzen::Tiefe;
 using Tabellengrenzen::Zellen;
 
-// Qt reads only what stands between these marks of a fragment copied from elsewhere.
-QString fragment(const QString& html)
+// Qt reads only what stands between these marks of a fragment copied from elsewhere;
+// *istTeil tells whether the text is one.
+QString fragment(const QString& html, bool* istTeil)
 {
     const qsizetype anfang = html.indexOf(QLatin1String("<!--StartFragment-->"));
+    *istTeil = anfang >= 0;
     if (anfang < 0)
         return html;
     const QLatin1String kopf("<meta name=\"qrichtext\" content=\"1\" />");
@@ -89,21 +91,18 @@ namespace HtmlTabellen {
 
 bool vorbereiten(QString& html, const QString& wer, QString* meldung, Umfang* umfang)
 {
-    QString text = fragment(html);
-    // A NUL, and a numeric reference to half of a surrogate pair (which the parser would
-    // drop), are U+FFFD as browsers read them.
+    bool teil = false;
+    QString text = fragment(html, &teil);
+    // A NUL is U+FFFD as browsers read it.
     text.replace(QChar(0), QChar(QChar::ReplacementCharacter));
-    static const QRegularExpression halbesPaar(
-        QStringLiteral("&#(?:[xX]0*[dD][89a-fA-F][0-9a-fA-F]{2}(?![0-9a-fA-F])|0*(?:5529[6-9]|55[3-9][0-9]{2}|56[0-9]{"
-                       "3}|57[0-2][0-9]{2}|573[0-3][0-9]|5734[0-3])(?![0-9]))"));
-    text.replace(halbesPaar, QStringLiteral("&#xFFFD"));
+    text = HtmlVorlauf::vorlaufen(text, text.contains(QLatin1String("<meta name=\"qrichtext\" content=\"1\" />")));
     const QByteArray bytes = text.toUtf8();
     if (bytes.size() > INT_MAX) {
         if (meldung)
             *meldung = Tabellengrenzen::zuVieleZellen(wer);
         return false;
     }
-    HtmlBaum::Baum baum = HtmlBaum::lesen(bytes);
+    HtmlBaum::Baum baum = HtmlBaum::lesen(bytes, teil);
     HtmlBaum::Geschrieben g = HtmlBaum::schreiben(baum, wer);
     if (umfang)
         *umfang = g.umfang;
