@@ -57,11 +57,6 @@ QString ohneQtTabelle(QString css, bool* gefunden)
     return css;
 }
 
-bool nurLeerraum(const QString& t)
-{
-    return std::all_of(t.begin(), t.end(), [](QChar c) { return c.isSpace(); });
-}
-
 // Takes the parser's tree into the one lesen() gives.
 class Leser
 {
@@ -352,6 +347,11 @@ private:
 };
 
 } // namespace
+
+bool nurLeerraum(const QString& t)
+{
+    return std::all_of(t.begin(), t.end(), [](QChar c) { return c.isSpace(); });
+}
 
 bool gueltigerName(const QString& n, bool attribut)
 {

@@ -56,6 +56,8 @@ Baum lesen(const QByteArray& text, bool fragment);
 // digits and "-", "_", ":", ".".
 bool gueltigerName(const QString& n, bool attribut);
 
+bool nurLeerraum(const QString& t);
+
 // Text and attribute values as Qt's reader gives them back.
 void maskiert(QString& aus, const QString& text);
 

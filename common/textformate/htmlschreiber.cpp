@@ -46,7 +46,10 @@ public:
                 verlassen();
                 continue;
             }
-            betreten(k.kinder[o.kind++]);
+            const int kind = k.kinder[o.kind++];
+            if (o.nachRegel)
+                nachRegel(o, kind);
+            betreten(kind);
         }
         m_aus += QLatin1String("</body></html>");
         return m_ablehnung.isEmpty();
@@ -70,6 +73,8 @@ private:
         bool flach;                  // a table made paragraphs
         bool teil = false;           // a table or row made paragraphs, whose colours its cells take
         Modus modus = Modus::Gebaut; // a table's or row's: how its rows and cells are written
+        bool nachRegel = false;      // its last block a rule
+        bool regelTeil = false;      // a division written for the inline content after it
     };
 
     const QString& eltern() const
@@ -96,6 +101,8 @@ private:
     {
         const Offen o = m_offen.back();
         m_offen.pop_back();
+        if (o.regelTeil)
+            regelTeilEnde();
         m_aus += o.ende;
         if (o.element) {
             m_namen.pop_back();
@@ -111,6 +118,45 @@ private:
             m_tabellenteile.pop_back();
     }
 
+    // Qt's reader puts the inline content after a rule into the rule's own block, which
+    // its writer then writes as the rule alone: the content is given a block of its own,
+    // up to the next block.
+    void nachRegel(Offen& o, int kind)
+    {
+        const Knoten& k = m_k[size_t(kind)];
+        const bool block = k.art == Art::Tabelle || (k.art == Art::Leer && k.name == QLatin1String("hr")) ||
+                           (k.art == Art::Element && blockName(k.name));
+        const bool nichts = (k.art == Art::Text && nurLeerraum(k.text)) || (k.art == Art::Gruppe && k.kinder.empty());
+        if (block) {
+            if (o.regelTeil)
+                regelTeilEnde();
+            o.regelTeil = false;
+            o.nachRegel = false;
+        } else if (!nichts && !o.regelTeil && m_elemente < kElementTiefe) {
+            m_aus += QLatin1String("<div>");
+            m_namen.push_back(QStringLiteral("div"));
+            ++m_elemente;
+            o.regelTeil = true;
+        }
+    }
+    void regelTeilEnde()
+    {
+        m_aus += QLatin1String("</div>");
+        m_namen.pop_back();
+        --m_elemente;
+    }
+
+    static bool blockName(const QString& n)
+    {
+        static const QStringList namen = {QStringLiteral("p"),   QStringLiteral("div"),   QStringLiteral("h1"),
+                                          QStringLiteral("h2"),  QStringLiteral("h3"),    QStringLiteral("h4"),
+                                          QStringLiteral("h5"),  QStringLiteral("h6"),    QStringLiteral("ul"),
+                                          QStringLiteral("ol"),  QStringLiteral("li"),    QStringLiteral("dl"),
+                                          QStringLiteral("dt"),  QStringLiteral("dd"),    QStringLiteral("blockquote"),
+                                          QStringLiteral("pre"), QStringLiteral("center")};
+        return namen.contains(n);
+    }
+
     void betreten(int i)
     {
         Knoten& k = m_k[size_t(i)];
@@ -118,6 +164,8 @@ private:
         case Art::Text: maskiert(m_aus, k.text); return;
         case Art::Gruppe: ohneTag(i); return;
         case Art::Leer:
+            if (k.name == QLatin1String("hr"))
+                m_offen.back().nachRegel = true;
             // Qt gives these four no content; other empty elements are closed at once.
             m_aus += QLatin1Char('<') + k.name + k.text + QLatin1Char('>');
             if (k.name != QLatin1String("img") && k.name != QLatin1String("br") && k.name != QLatin1String("hr") &&
