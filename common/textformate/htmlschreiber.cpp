@@ -12,19 +12,29 @@ using Tabellengrenzen::Spalten;
 using Tabellengrenzen::Tiefe;
 using Tabellengrenzen::Zellen;
 
-// The background of a table part or the body as a declaration: its style's, else its
-// bgcolor's; empty when it gives none.
-QString hintergrund(const Farbe& f)
+// The last background declaration of a style; empty when it has none.
+QString stilHintergrund(const QString& stil)
 {
     QString aus;
-    for (const QString& d : f.stil.split(QLatin1Char(';'))) {
+    for (const QString& d : stil.split(QLatin1Char(';'))) {
         const QString name = d.section(QLatin1Char(':'), 0, 0).trimmed().toLower();
         if (name == QLatin1String("background") || name == QLatin1String("background-color"))
             aus = d.trimmed();
     }
-    if (aus.isEmpty() && !f.grund.trimmed().isEmpty())
-        aus = QLatin1String("background-color:") + f.grund.trimmed();
     return aus;
+}
+
+QString bgcolor(const Farbe& f)
+{
+    return f.grund.trimmed().isEmpty() ? QString() : QLatin1String("background-color:") + f.grund.trimmed();
+}
+
+// The background of a table part or the body as a declaration: its style's, else its
+// bgcolor's; empty when it gives none.
+QString hintergrund(const Farbe& f)
+{
+    const QString stil = stilHintergrund(f.stil);
+    return stil.isEmpty() ? bgcolor(f) : stil;
 }
 
 // Writes the tree as Qt is to be given it, every table, row and cell written out, and
@@ -52,6 +62,18 @@ public:
             betreten(kind);
         }
         m_aus += QLatin1String("</body></html>");
+        if (!m_grundKlassen.isEmpty()) {
+            QString regeln = QStringLiteral("<style type=\"text/css\">");
+            for (auto it = m_grundKlassen.cbegin(); it != m_grundKlassen.cend(); ++it) {
+                QString deklaration = it.key();
+                deklaration.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+                regeln += QLatin1Char('.') + it.value() + QLatin1String(" { ") +
+                          deklaration.replace(QLatin1Char('<'), QLatin1String("\\3c ")) + QLatin1String(" }\n");
+            }
+            // Of two style sheets Qt's reader lets the first win: these rules come after the
+            // page's own.
+            m_aus.insert(qsizetype(qstrlen("<html><head>")) + m_b.kopf.size(), regeln + QLatin1String("</style>"));
+        }
         return m_ablehnung.isEmpty();
     }
 
@@ -232,9 +254,10 @@ private:
     }
 
     // A cell of a table too deep, as a division of its content with a background of its
-    // own: the cell's, else its row's or table's, else that of the cell or table kept
-    // around it, else the paper's. Qt's reader gives a division without one the
-    // background of the division before it.
+    // own, so that no division shows the background of the one before it: its style's,
+    // else its bgcolor's, else its row's or table's, else that of the cell or table kept
+    // around it, else the paper's. All but its style's come by a rule under the page's
+    // own, so that a class of the page giving the cell a background still wins.
     void absatz(int i)
     {
         if (m_elemente >= kElementTiefe) {
@@ -242,24 +265,35 @@ private:
             return;
         }
         const Farbe f = m_b.farben.value(i);
-        QString grund = hintergrund(f);
-        for (auto it = m_tabellenteile.rbegin(); grund.isEmpty() && it != m_tabellenteile.rend(); ++it)
+        const bool ausStil = !stilHintergrund(f.stil).isEmpty();
+        QString grund = ausStil ? QString() : bgcolor(f);
+        for (auto it = m_tabellenteile.rbegin(); !ausStil && grund.isEmpty() && it != m_tabellenteile.rend(); ++it)
             grund = hintergrund(m_b.farben.value(*it));
-        for (auto it = m_offen.rbegin(); grund.isEmpty() && it != m_offen.rend(); ++it) {
+        for (auto it = m_offen.rbegin(); !ausStil && grund.isEmpty() && it != m_offen.rend(); ++it) {
             const Art art = m_k[size_t(it->knoten)].art;
             if (it->element && (art == Art::Zelle || art == Art::Zeile || art == Art::Tabelle))
                 grund = hintergrund(m_b.farben.value(it->knoten));
         }
-        if (grund.isEmpty())
+        if (!ausStil && grund.isEmpty())
             grund = hintergrund(m_b.papier);
-        if (grund.isEmpty())
+        if (!ausStil && grund.isEmpty())
             grund = QStringLiteral("background-color:#ffffff");
-        QString a = QLatin1String(" style=\"");
-        maskiert(a, grund + QLatin1Char(';') + f.stil);
-        a += QLatin1Char('"');
-        if (!f.klasse.isEmpty()) {
+        QString klasse = f.klasse;
+        if (!grund.isEmpty()) {
+            QString& name = m_grundKlassen[grund];
+            if (name.isEmpty())
+                name = QStringLiteral("zellgrund-%1").arg(m_grundKlassen.size());
+            klasse = klasse.isEmpty() ? name : name + QLatin1Char(' ') + klasse;
+        }
+        QString a;
+        if (!klasse.isEmpty()) {
             a += QLatin1String(" class=\"");
-            maskiert(a, f.klasse);
+            maskiert(a, klasse);
+            a += QLatin1Char('"');
+        }
+        if (!f.stil.isEmpty()) {
+            a += QLatin1String(" style=\"");
+            maskiert(a, f.stil);
             a += QLatin1Char('"');
         }
         oeffnen(i, QStringLiteral("div"), a);
@@ -357,6 +391,7 @@ private:
     std::vector<Offen> m_offen;
     std::vector<QString> m_namen; // the tags open, the innermost last
     std::vector<int> m_tabellenteile;
+    QHash<QString, QString> m_grundKlassen; // a flattened cell's background: the class giving it
     int m_elemente = 0;
     int m_p = 0;
     int m_tabellen = 0;

@@ -193,6 +193,16 @@ private slots:
         QVERIFY(zeile.blockFormat().hasProperty(QTextFormat::BackgroundBrush));
         QCOMPARE(zeile.blockFormat().background().color(), QColor(Qt::white));
         QCOMPARE(zeile.begin().fragment().charFormat().foreground().color(), QColor(QStringLiteral("#2C9AB7")));
+        // A class of the page that gives a cell its background wins over its table's.
+        Textdokument klasse;
+        gelesen("<style>.knopf { background-color: #1a5fb4 }</style>" + QByteArray("<table><tr><td>").repeated(6) +
+                    "<table bgcolor=\"#2C9AB7\"><tr><td class=\"knopf\">Jetzt bestellen</td></tr><tr><td>Danach"
+                    "</td></tr></table>",
+                klasse);
+        QCOMPARE(blockMit(klasse.koerper(), QStringLiteral("Jetzt bestellen")).blockFormat().background().color(),
+                 QColor(QStringLiteral("#1a5fb4")));
+        QCOMPARE(blockMit(klasse.koerper(), QStringLiteral("Danach")).blockFormat().background().color(),
+                 QColor(QStringLiteral("#2C9AB7")));
     }
 
     // A quoted reply: what follows the rule stands in paragraphs of its own, so a save as
