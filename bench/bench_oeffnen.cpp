@@ -8,24 +8,27 @@
 // ten points high and its layout take seconds), the same page ten points high indeed (its
 // text as high as a page's text may be least) and generated ones of that kind; HTML of
 // elements twenty thousand deep (Qt's HTML reader takes a time by the square of the depth
-// it is given); and an RTF table of ten columns without borders, thousands of rows long,
-// opened the same way and a page of it painted with the dotted lines around its cells, at
-// its start and in its middle, and its last cell alone as a caret blinking there repaints
-// it (the paint must cost what it shows, not what the table holds).
+// it is given); HTML of one element with a hundred thousand attributes (libxml2 compares
+// each with all before it); and an RTF table of ten columns without borders, thousands of
+// rows long, opened the same way and a page of it painted with the dotted lines around its
+// cells, at its start and in its middle, and its last cell alone as a caret blinking there
+// repaints it (the paint must cost what it shows, not what the table holds).
 //
 //   bench_oeffnen                 wall times for 150 and 1,500 pages, the growth between,
 //                                 the paragraph at the limit, the received page on A4 and
 //                                 ten points high, 20 and 200 blocks of tables six deep,
-//                                 20,000 nested divisions, and the table of 1,010 and
-//                                 10,100 rows opened and painted
+//                                 20,000 nested divisions, 100,000 attributes on one
+//                                 element, and the table of 1,010 and 10,100 rows opened
+//                                 and painted
 //   bench_oeffnen --kurz          15 pages, the received page (both), 2 blocks, the nested
-//                                 divisions, the table of 101 rows, once each, only to see
-//                                 that it runs
+//                                 divisions, 1,000 attributes, the table of 101 rows, once
+//                                 each, only to see that it runs
 //   bench_oeffnen --wachstum N    twice 90 paragraphs (about 26 pages) times N, 4 blocks
-//                                 of tables times N, 2,000 nested divisions times N and the
-//                                 table of 200 rows times N, the opening counted by
-//                                 callgrind (bench/wachstum.py), the table's first page and
-//                                 its last cell painted as constant steps
+//                                 of tables times N, 2,000 nested divisions times N,
+//                                 10,000 attributes on one element times N and the table
+//                                 of 200 rows times N, the opening counted by callgrind
+//                                 (bench/wachstum.py), the table's first page and its last
+//                                 cell painted as constant steps
 //   bench_oeffnen --datei X       opens the file X once (RTF, or any stream type by its
 //                                 name) and prints the time: for callgrind or perf
 //   bench_oeffnen --bericht N     writes the report of N pages as RTF and opens it once
@@ -245,6 +248,21 @@ Ergebnis bloeckeOeffnen(const QString& ordner, int bloecke, int laeufe, const ch
     return htmlOeffnen(pfad, laeufe, figur, 2 * bloecke, 3 * bloecke);
 }
 
+// One paragraph whose start tag has `anzahl` attributes, as a hostile mail has it (libxml2
+// compares each attribute with all before it), written and opened.
+Ergebnis attributeOeffnen(const QString& ordner, int anzahl, int laeufe, const char* figur)
+{
+    const QString pfad = ordner + QStringLiteral("/attribute%1.htm").arg(anzahl);
+    QFile f(pfad);
+    QByteArray html = "<html><body><p";
+    for (int i = 0; i < anzahl; ++i)
+        html += " a" + QByteArray::number(i) + "=\"x\"";
+    html += ">Brief</p></body></html>";
+    Messung::pruefen(f.open(QIODevice::WriteOnly) && f.write(html) == html.size(), "HTML nicht geschrieben");
+    f.close();
+    return htmlOeffnen(pfad, laeufe, figur, 1, 1);
+}
+
 // Divisions `tiefe` deep around one paragraph, written and opened.
 Ergebnis divsOeffnen(const QString& ordner, int tiefe, int laeufe, const char* figur)
 {
@@ -407,11 +425,13 @@ int main(int argc, char** argv)
         const Ergebnis klein = htmlOeffnen(kleineSeite(tmp.path()), 1, "Öffnen: HTML-Seite 10 pt hoch", 40, 130);
         const Ergebnis bloecke = bloeckeOeffnen(tmp.path(), 2, 1, "Öffnen: HTML-Tabellen");
         const Ergebnis divs = divsOeffnen(tmp.path(), 20000, 1, "Öffnen: HTML-Elemente ineinander");
+        const Ergebnis attribute = attributeOeffnen(tmp.path(), 1000, 1, "Öffnen: HTML-Element mit vielen Attributen");
         std::printf("Bericht öffnen (%d Seiten): %.1f ms\n", e.seiten, e.ms);
         std::printf("HTML-Seite mit Tabellen öffnen (%d Seiten): %.1f ms\n", seite.seiten, seite.ms);
         std::printf("dieselbe, Seite 10 pt hoch (%d Seiten): %.1f ms\n", klein.seiten, klein.ms);
         std::printf("2 Blöcke Tabellen sechs tief öffnen (%d Seiten): %.1f ms\n", bloecke.seiten, bloecke.ms);
         std::printf("20.000 div ineinander öffnen: %.1f ms\n", divs.ms);
+        std::printf("1.000 Attribute an einem Element öffnen: %.1f ms\n", attribute.ms);
         tabelleDrucken(tabelleOeffnen(tmp.path(), 101, 1));
         return 0;
     }
@@ -419,6 +439,7 @@ int main(int argc, char** argv)
         (void)berichtOeffnen(tmp.path(), 0, 2 * faktor, 2, "Öffnen: Bericht als RTF");
         (void)bloeckeOeffnen(tmp.path(), 4 * faktor, 2, "Öffnen: HTML-Tabellen sechs tief");
         (void)divsOeffnen(tmp.path(), 2000 * faktor, 2, "Öffnen: HTML-Elemente ineinander");
+        (void)attributeOeffnen(tmp.path(), 10000 * faktor, 2, "Öffnen: HTML-Element mit vielen Attributen");
         (void)tabelleOeffnen(tmp.path(), 200 * faktor, 2);
         return 0;
     case Messung::Art::Voll: break;
@@ -431,6 +452,7 @@ int main(int argc, char** argv)
     const Ergebnis wenige = bloeckeOeffnen(tmp.path(), 20, 3, "Öffnen: HTML-Tabellen");
     const Ergebnis viele = bloeckeOeffnen(tmp.path(), 200, 3, "Öffnen: HTML-Tabellen");
     const Ergebnis divs = divsOeffnen(tmp.path(), 20000, 3, "Öffnen: HTML-Elemente ineinander");
+    const Ergebnis attribute = attributeOeffnen(tmp.path(), 100000, 3, "Öffnen: HTML-Element mit vielen Attributen");
     std::printf("Bericht öffnen (%d Seiten):  %8.1f ms\n", klein.seiten, klein.ms);
     std::printf("Bericht öffnen (%d Seiten): %8.1f ms\n", gross.seiten, gross.ms);
     std::printf("Wachstum des Berichts 10 x / 1 x: %.2f (Ziel <= 11; genau: bench/wachstum.py)\n", gross.ms / klein.ms);
@@ -444,6 +466,7 @@ int main(int argc, char** argv)
     std::printf("200 Blöcke Tabellen sechs tief öffnen (%d Seiten): %8.1f ms\n", viele.seiten, viele.ms);
     std::printf("Wachstum der Blöcke 10 x / 1 x: %.2f (Ziel <= 11; genau: bench/wachstum.py)\n", viele.ms / wenige.ms);
     std::printf("20.000 div ineinander öffnen: %8.1f ms (Ziel: unter einer Sekunde)\n", divs.ms);
+    std::printf("100.000 Attribute an einem Element öffnen: %8.1f ms (Ziel: unter einer Sekunde)\n", attribute.ms);
     for (const int zeilen : {1010, 10100})
         tabelleDrucken(tabelleOeffnen(tmp.path(), zeilen, 1));
     std::printf("Speicher (Spitze): %.1f MB\n", spitzenSpeicher());

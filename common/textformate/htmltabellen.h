@@ -2,12 +2,14 @@
 // The tables of an HTML text from outside, bounded as every reader bounds them
 // (tabellengrenzen.h): before Qt builds them, and in the part Qt built.
 //
-// The text is read by libxml2's HTML parser, and Qt is given that tree written out anew:
-// every table, row and cell written, the rows and cells the markup leaves out made, spans
-// cut where the table ends or a span from above covers a column, every row filled to the
-// widest, whatever stands in a table but in no cell before it, scripts and the title left
-// out, and every element where Qt's reader leaves it. So what Qt builds is what was
-// counted here, and no guess of what its reader would make of the markup is needed.
+// The text is read by libxml2's HTML parser, where it reads markup otherwise than a
+// browser put right first (htmlvorlauf.h), and Qt is given that tree written out anew
+// (htmlbaum.h, htmlschreiber.h): every table, row and cell written, the rows and cells the
+// markup leaves out made, spans cut where the table ends or a span from above covers a
+// column, every row filled to the widest, whatever stands in a table but in no cell before
+// it, scripts, templates and the title left out, and every element where Qt's reader
+// leaves it. So what Qt builds is what was counted here, and no guess of what its reader
+// would make of the markup is needed.
 #include <QString>
 
 class QTextDocument;

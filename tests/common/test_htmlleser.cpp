@@ -1,0 +1,292 @@
+// HTML from outside read as a browser shows it where libxml2's HTML parser reads it
+// otherwise: the words it shows, the tables it builds, the backgrounds of cells nested too
+// deep, what follows a rule, and the suite's own earlier files with their list margins.
+#include "gemeinsam/dateien.h"
+#include "testrahmen.h"
+#include "textformate/htmltabellen.h"
+#include "textformate/textformate.h"
+#include "textmodell/textdokument.h"
+#include "textmodell/textinhalt.h"
+
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+namespace {
+
+QString beschreibung(QTextFrame* rahmen);
+
+// A table as "[(cell)(cell)/(cell)(cell)]", a cell's paragraphs joined by "|", each
+// without the spaces around it.
+QString tabelle(QTextTable* t)
+{
+    QString aus = QStringLiteral("[");
+    for (int r = 0; r < t->rows(); ++r) {
+        if (r > 0)
+            aus += QLatin1Char('/');
+        for (int c = 0; c < t->columns(); ++c) {
+            const QTextTableCell z = t->cellAt(r, c);
+            if (z.row() != r || z.column() != c)
+                continue;
+            QStringList teile;
+            for (auto it = z.begin(); !it.atEnd(); ++it)
+                teile << (it.currentFrame() ? beschreibung(it.currentFrame()) : it.currentBlock().text().trimmed());
+            aus += QLatin1Char('(') + teile.join(QLatin1Char('|')) + QLatin1Char(')');
+        }
+    }
+    return aus + QLatin1Char(']');
+}
+
+// The paragraphs and tables of a frame, every paragraph, empty or not, joined by "|".
+QString beschreibung(QTextFrame* rahmen)
+{
+    if (auto* t = qobject_cast<QTextTable*>(rahmen))
+        return tabelle(t);
+    QStringList teile;
+    for (auto it = rahmen->begin(); !it.atEnd(); ++it)
+        teile << (it.currentFrame() ? beschreibung(it.currentFrame()) : it.currentBlock().text().trimmed());
+    return teile.join(QLatin1Char('|'));
+}
+
+QString gelesen(const QByteArray& html, Textdokument& dok)
+{
+    QString meldung;
+    if (!Textformate::ausSpeicher(dok, html, Textformate::Html, &meldung))
+        return QStringLiteral("abgelehnt: ") + meldung;
+    return beschreibung(dok.koerper()->rootFrame());
+}
+
+Textdokument* geladen(const char* datei, Textdokument& dok)
+{
+    QString meldung;
+    if (!Textformate::laden(dok, QStringLiteral(FIXTURE_ORDNER "/") + QLatin1String(datei), Textformate::Html,
+                            &meldung)) {
+        qWarning("%s", qPrintable(meldung));
+        return nullptr;
+    }
+    return &dok;
+}
+
+QTextBlock blockMit(const QTextDocument* doc, const QString& text)
+{
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (b.text().contains(text))
+            return b;
+    return QTextBlock();
+}
+
+} // namespace
+
+class HtmlLeserTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Markup libxml2 reads otherwise than a browser: what is shown is what a browser
+    // shows, paragraph by paragraph and cell by cell.
+    void wieImBrowser_data()
+    {
+        QTest::addColumn<QByteArray>("html");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("Outlook-Absätze") << QByteArray("<p class=MsoNormal>Guten Tag,<o:p></o:p></p>"
+                                                       "<p class=MsoNormal><o:p>&nbsp;</o:p></p>"
+                                                       "<p class=MsoNormal>Gruß<o:p></o:p></p>")
+                                         << QStringLiteral("Guten Tag,||Gruß");
+        QTest::newRow("st1 und v") << QByteArray("<p>Termin am <st1:date Month=\"3\" Day=\"4\">4. März</st1:date> in "
+                                                 "<st1:place><st1:City>Bonn</st1:City></st1:place></p><v:shape "
+                                                 "style=\"width:90pt\"><v:textbox><p>Im Kasten</p></v:textbox>"
+                                                 "</v:shape>")
+                                   << QStringLiteral("Termin am 4. März in Bonn|Im Kasten");
+        QTest::newRow("Präfix und Ziffer")
+            << QByteArray("<p>Hallo <x:1>Welt</x:1> und der ganze Rest des Briefs.</p><p>Zweiter Absatz</p>")
+            << QStringLiteral("Hallo Welt und der ganze Rest des Briefs.|Zweiter Absatz");
+        QTest::newRow("<!-->") << QByteArray("<p>Vor<!-->her</p><p>Mitte --></p><p>Ende</p>")
+                               << QStringLiteral("Vorher|Mitte -->|Ende");
+        QTest::newRow("<!--->") << QByteArray("<p>Vor<!--->her</p><p>Ende --></p>")
+                                << QStringLiteral("Vorher|Ende -->");
+        QTest::newRow("Kommentar bleibt Kommentar")
+            << QByteArray("<p>a<!-- <x:1> &uuml <td> --!>b<!-- x -- y -->c</p>") << QStringLiteral("abc");
+        QTest::newRow("Zeilen in offener colgroup")
+            << QByteArray("<table><colgroup span=2><td>Strom<td>84,00</table>") << QStringLiteral("|[(Strom)(84,00)]|");
+        QTest::newRow("Zeilen nach col in offener colgroup")
+            << QByteArray("<table><colgroup><col width=50><tr><td>Gas</td></tr></colgroup></table>")
+            << QStringLiteral("|[(Gas)]|");
+        QTest::newRow("Zelle nach button")
+            << QByteArray("<table><td><button>a<td>b</table>") << QStringLiteral("|[(a)(b)]|");
+        QTest::newRow("svg desc in der Zelle")
+            << QByteArray("<table><td><svg><desc>a<td>b</table>") << QStringLiteral("|[(a)(b)]|");
+        QTest::newRow("Tabelle nach leerer")
+            << QByteArray("<table></table><td><table><tr><td>x</td></tr></table>") << QStringLiteral("|[(x)]|");
+        QTest::newRow("Tag offen am Ende") << QByteArray("<table><tr><td>a<td") << QStringLiteral("|[(a)]|");
+        QTest::newRow("Verweise 128-159")
+            << QByteArray("<p>&#128; &#130;&#132;&#147;&#148; &#150;&#151; &#x99; &#0156; &#129;&#x8d;</p>")
+            << QStringLiteral("€ ‚„“” –— ™ œ \u0081\u008D");
+        QTest::newRow("Namen ohne Semikolon")
+            << QByteArray("<p>Gr&uumlße&nbspan &amp Co &copy 2025, &notin; &notit; &ampx &UUML</p>")
+            << QStringLiteral("Grüße\u00A0an & Co © 2025, ∉ ¬it; &x &UUML");
+        QTest::newRow("Rohtext bleibt Text")
+            << QByteArray("<textarea>&uuml <x:1></textarea><xmp>&uuml <b>x</b></xmp><p>Ende</p>")
+            << QStringLiteral("ü <x:1>&uuml <b>x</b>|Ende");
+        QTest::newRow("Vorlage") << QByteArray("<p>Vorher</p><template><table><tr><td>Vorlage</td></tr></table>"
+                                               "<p>versteckt</p></template><p>Nachher</p>")
+                                 << QStringLiteral("Vorher|Nachher");
+    }
+    void wieImBrowser()
+    {
+        QFETCH(QByteArray, html);
+        QFETCH(QString, gezeigt);
+        Textdokument dok;
+        QCOMPARE(gelesen(html, dok), gezeigt);
+    }
+
+    // In an attribute value a legacy name followed by a letter, digit or "=" stays as
+    // typed, as a link's query has it; else it is read.
+    void verweiseImAttribut_data()
+    {
+        QTest::addColumn<QByteArray>("href");
+        QTest::addColumn<QString>("ziel");
+        QTest::newRow("Abfrage") << QByteArray("?a=1&copy=2&amp3") << QStringLiteral("?a=1&copy=2&amp3");
+        QTest::newRow("am Ende") << QByteArray("?n=&uuml") << QStringLiteral("?n=ü");
+        QTest::newRow("Zahl") << QByteArray("?e=&#128;") << QStringLiteral("?e=€");
+    }
+    void verweiseImAttribut()
+    {
+        QFETCH(QByteArray, href);
+        QFETCH(QString, ziel);
+        Textdokument dok;
+        gelesen("<p><a href=\"" + href + "\">Link</a></p>", dok);
+        const QTextBlock b = blockMit(dok.koerper(), QStringLiteral("Link"));
+        QVERIFY(b.isValid());
+        QCOMPARE(b.begin().fragment().charFormat().anchorHref(), ziel);
+    }
+
+    // Word's table with its empty "o:p" in every cell: one paragraph a cell, as a browser
+    // shows it, and no empty one after the letter's last line.
+    void wordTabelle()
+    {
+        Textdokument dok;
+        QVERIFY(geladen("html-word-tabelle.htm", dok));
+        const QList<QTextTable*> tabellen = TextInhalt::tabellen(dok.koerper());
+        QCOMPARE(tabellen.size(), 1);
+        QCOMPARE(tabelle(tabellen.first()),
+                 QStringLiteral("[(Posten)(Datum)(Betrag)/(Miete)(01.03.2025)(850,00 €)/(Strom)(03.03.2025)(84,00 €)/"
+                                "(Versicherung)(15.03.2025)(112,40 €)/(Summe)()(1.046,40 €)]"));
+        const QString alles = beschreibung(dok.koerper()->rootFrame());
+        QVERIFY2(alles.startsWith(QStringLiteral("Sehr geehrte Damen und Herren,||[")), qPrintable(alles));
+        QVERIFY2(alles.endsWith(QStringLiteral("]||Mit freundlichen Grüßen")),
+                 qPrintable(alles)); // Qt has a paragraph after a table
+    }
+
+    // Seven tables deep the innermost becomes divisions of its cells: the blue heading
+    // keeps its blue, and the blue line below it stands on the paper's white, not on the
+    // heading's blue.
+    void tiefeZelleAufPapier()
+    {
+        Textdokument dok;
+        QVERIFY(geladen("html-kalender-sieben-tief.htm", dok));
+        const QTextBlock kopf = blockMit(dok.koerper(), QStringLiteral("Zählerablesung"));
+        const QTextBlock zeile = blockMit(dok.koerper(), QStringLiteral("Am 16. September zwischen 8 und 12 Uhr"));
+        QVERIFY(kopf.isValid() && zeile.isValid());
+        QVERIFY(zeile.text().startsWith(QStringLiteral("16")));
+        QCOMPARE(kopf.blockFormat().background().color(), QColor(QStringLiteral("#2C9AB7")));
+        QVERIFY(zeile.blockFormat().hasProperty(QTextFormat::BackgroundBrush));
+        QCOMPARE(zeile.blockFormat().background().color(), QColor(Qt::white));
+        QCOMPARE(zeile.begin().fragment().charFormat().foreground().color(), QColor(QStringLiteral("#2C9AB7")));
+        // A class of the page that gives a cell its background wins over its table's.
+        Textdokument klasse;
+        gelesen("<style>.knopf { background-color: #1a5fb4 }</style>" + QByteArray("<table><tr><td>").repeated(6) +
+                    "<table bgcolor=\"#2C9AB7\"><tr><td class=\"knopf\">Jetzt bestellen</td></tr><tr><td>Danach"
+                    "</td></tr></table>",
+                klasse);
+        QCOMPARE(blockMit(klasse.koerper(), QStringLiteral("Jetzt bestellen")).blockFormat().background().color(),
+                 QColor(QStringLiteral("#1a5fb4")));
+        QCOMPARE(blockMit(klasse.koerper(), QStringLiteral("Danach")).blockFormat().background().color(),
+                 QColor(QStringLiteral("#2C9AB7")));
+    }
+
+    // A quoted reply: what follows the rule stands in paragraphs of its own, so a save as
+    // HTML and an opening again keep every word.
+    void zitierteAntwort()
+    {
+        Textdokument dok;
+        QVERIFY(geladen("html-antwort-zitiert.htm", dok));
+        const QStringList woerter = {QStringLiteral("Von:"),      QStringLiteral("kundenservice@example.org"),
+                                     QStringLiteral("Gesendet:"), QStringLiteral("3. März 2025"),
+                                     QStringLiteral("Betreff:"),  QStringLiteral("Ihre Anfrage zur Rechnung"),
+                                     QStringLiteral("Guten Tag")};
+        bool regel = false;
+        for (QTextBlock b = dok.koerper()->begin(); b.isValid(); b = b.next()) {
+            if (b.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+                QCOMPARE(b.text(), QString());
+                regel = true;
+            } else if (!regel) {
+                for (const QString& w : woerter)
+                    QVERIFY2(!b.text().contains(w), qPrintable(w));
+            }
+        }
+        QVERIFY(regel);
+        // Qt is given that content in a block of its own, so it never sits in the rule's.
+        QString html = QString::fromUtf8(dateiInhalt(QStringLiteral(FIXTURE_ORDNER "/html-antwort-zitiert.htm")));
+        QString meldung;
+        QVERIFY2(HtmlTabellen::vorbereiten(html, QStringLiteral("Das Dokument"), &meldung), qPrintable(meldung));
+        QVERIFY2(html.contains(QStringLiteral("<hr><div><b>Von: </b>")), qPrintable(html));
+        Textdokument wieder;
+        QVERIFY2(Textformate::ausSpeicher(wieder, Textformate::htmlSchreiben(dok), Textformate::Html, &meldung),
+                 qPrintable(meldung));
+        const QString text = TextInhalt::klartext(wieder.koerper());
+        for (const QString& w : woerter + QStringList{QStringLiteral("Danke, erledigt.")})
+            QVERIFY2(text.contains(w), qPrintable(w));
+    }
+
+    // A file of the suite's own whose list items Qt's writer gave two style attributes
+    // gets the list's margins back with the item's font; a file from elsewhere keeps the
+    // first attribute, as a browser does.
+    void zweiStilAttribute_data()
+    {
+        QTest::addColumn<bool>("eigene");
+        QTest::addColumn<int>("rand");
+        QTest::newRow("eigene Datei") << true << 48;
+        QTest::newRow("fremde Datei") << false << 0;
+    }
+    void zweiStilAttribute()
+    {
+        QFETCH(bool, eigene);
+        QFETCH(int, rand);
+        QByteArray html = dateiInhalt(QStringLiteral(FIXTURE_ORDNER "/html-eigene-liste.htm"));
+        if (!eigene)
+            html.replace("<meta name=\"qrichtext\" content=\"1\" />", "");
+        Textdokument dok;
+        QString meldung;
+        QVERIFY2(Textformate::ausSpeicher(dok, html, Textformate::Html, &meldung), qPrintable(meldung));
+        for (const QString& punkt : {QStringLiteral("Brot"), QStringLiteral("Milch")}) {
+            const QTextBlock b = blockMit(dok.koerper(), punkt);
+            QVERIFY(b.isValid() && b.textList());
+            QCOMPARE(qRound(b.blockFormat().leftMargin()), rand);
+            QCOMPARE(b.begin().fragment().charFormat().fontFamilies().toStringList().value(0), QStringLiteral("Times"));
+        }
+    }
+
+    // A start tag of twenty thousand attributes (libxml2 compares each with all before
+    // it) is handed on with the first of a name and a bounded number; what it holds is
+    // read.
+    void vieleAttribute()
+    {
+        QString html = QStringLiteral("<p><a href=\"erste\" href=\"zweite\"");
+        for (int i = 0; i < 20000; ++i)
+            html += QStringLiteral(" a%1=\"%1\"").arg(i);
+        html += QStringLiteral(">Link</a></p>");
+        QString meldung;
+        QVERIFY2(HtmlTabellen::vorbereiten(html, QStringLiteral("Das Dokument"), &meldung), qPrintable(meldung));
+        const QRegularExpressionMatch tag = QRegularExpression(QStringLiteral("<a [^>]*>")).match(html);
+        QVERIFY(tag.hasMatch());
+        QVERIFY2(tag.captured().count(QLatin1Char('=')) <= 64, qPrintable(tag.captured().left(200)));
+        QVERIFY(tag.captured().startsWith(QStringLiteral("<a href=\"erste\" a0=\"0\"")));
+        QTextDocument doc;
+        doc.setHtml(html);
+        QCOMPARE(doc.toPlainText(), QStringLiteral("Link"));
+    }
+};
+
+TESTKLASSE(HtmlLeserTest)
+#include "test_htmlleser.moc"
