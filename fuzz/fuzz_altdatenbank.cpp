@@ -61,7 +61,9 @@ void berichteAnsehen()
             std::abort();
         }
         ordner.remove(name);
-        std::fprintf(stderr, "Fehler in libmdb (nicht unserer), bisher %ld\n", ++fremde);
+        static const QRegularExpression summe(QStringLiteral("^SUMMARY: .*$"), QRegularExpression::MultilineOption);
+        std::fprintf(stderr, "Fehler in libmdb (nicht unserer), bisher %ld: %s\n", ++fremde,
+                     qPrintable(summe.match(bericht).captured(0)));
     }
 }
 

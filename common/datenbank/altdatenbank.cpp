@@ -177,6 +177,8 @@ constexpr qint64 Speicher = qint64(128) << 20;
 constexpr qint64 AusgabeBytes = qint64(64) << 20;
 // The values the program holds in memory afterwards: a million is a generous book.
 constexpr qint64 AusgabeWerte = 4000000;
+// libmdb's complaints about a file: a few lines each; more is a flood.
+constexpr qint64 KlagenBytes = qint64(1) << 20;
 
 int g_sekunden = RechenSekunden;
 qint64 g_speicher = Speicher;
@@ -254,7 +256,8 @@ AltDatenbank::Jet::Stand AltDatenbank::Jet::uebernehmen(const QByteArray& daten,
         if (marke != Jetleser::SatzZeile || namen->isEmpty())
             return Stand::Unlesbar;
         Tabelle& t = tabellen[namen->constLast().toLower()];
-        werte += t.felder.size();
+        // A row without fields counts as one value: it costs memory all the same.
+        werte += std::max(qsizetype(1), t.felder.size());
         if (werte > AusgabeWerte)
             return Stand::ZuGross;
         QVariantList zeile;
@@ -302,23 +305,26 @@ bool AltDatenbank::Jet::lesen(const QString& pfad, QStringList* namen, QString* 
     const std::unique_ptr<QObject> anzeige = g_anzeige ? g_anzeige(name) : nullptr;
     const QEventLoop::ProcessEventsFlags ereignisse =
         g_anzeige ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
-    enum class Abbruch { Keiner, Zeit, Ausgabe, Klage } abbruch = Abbruch::Keiner;
+    enum class Abbruch { Keiner, Zeit, Ausgabe, Klagen } abbruch = Abbruch::Keiner;
     const qint64 warteMs = qint64(g_sekunden) * WarteSekundenJeRechenSekunde * 1000;
     QByteArray daten;
+    // libmdb complains only about what it cannot read: a complaint refuses the file. The
+    // child reads on, so that the damage it finds itself comes with its reason, unless
+    // it complains without end.
+    qint64 klagen = 0;
     QElapsedTimer uhr;
     uhr.start();
     for (;;) {
         const bool laeuft = !kind.waitForFinished(10) && kind.state() != QProcess::NotRunning;
-        // What comes after a stop is dropped; libmdb complains only about what it cannot
-        // read, so a complaint ends the reading at once.
+        // What comes after a stop is dropped.
         const QByteArray neu = kind.readAllStandardOutput();
-        const bool klage = !kind.readAllStandardError().isEmpty();
+        klagen += kind.readAllStandardError().size();
         if (abbruch == Abbruch::Keiner) {
             daten += neu;
-            if (klage)
-                abbruch = Abbruch::Klage;
-            else if (daten.size() > AusgabeBytes)
+            if (daten.size() > AusgabeBytes)
                 abbruch = Abbruch::Ausgabe;
+            else if (klagen > KlagenBytes)
+                abbruch = Abbruch::Klagen;
             else if (uhr.elapsed() > warteMs)
                 abbruch = Abbruch::Zeit;
             if (abbruch != Abbruch::Keiner)
@@ -345,7 +351,8 @@ bool AltDatenbank::Jet::lesen(const QString& pfad, QStringList* namen, QString* 
     case Stand::Schaden: return beschaedigt(grund);
     case Stand::ZuGross: *meldung = zuGross; return false;
     case Stand::Ganz:
-        if (abbruch == Abbruch::Keiner && kind.exitStatus() == QProcess::NormalExit && kind.exitCode() == 0)
+        if (abbruch == Abbruch::Keiner && klagen == 0 && kind.exitStatus() == QProcess::NormalExit &&
+            kind.exitCode() == 0)
             return true;
         break;
     case Stand::Unlesbar: break;
@@ -357,7 +364,7 @@ bool AltDatenbank::Jet::lesen(const QString& pfad, QStringList* namen, QString* 
         return false;
     }
     // Stopped by a complaint or by its bounds (the system ends a child that takes more).
-    if (abbruch == Abbruch::Klage || kind.exitStatus() != QProcess::NormalExit)
+    if (klagen > 0 || kind.exitStatus() != QProcess::NormalExit)
         return beschaedigt(QString());
     if (kind.exitCode() == Jetleser::OhneGrenzen) {
         *meldung = QStringLiteral("Die Datei %1 kann nicht gelesen werden: das System lässt das Lesen nicht begrenzen.")

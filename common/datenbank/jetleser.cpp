@@ -96,18 +96,18 @@ struct Definition {
     }
 };
 
-// Reads the definition of a table; false with the damage written. The field count is
-// looked at before libmdb reads the fields it counts.
-bool definitionLesen(MdbCatalogEntry* eintrag, Definition* d, QDataStream& aus)
+// Reads the definition of a table; the damage when it cannot. The field count is looked
+// at before libmdb reads the fields it counts.
+QString definitionLesen(MdbCatalogEntry* eintrag, Definition* d)
 {
     d->t = mdb_read_table(eintrag);
     if (!d->t)
-        return schaden(aus, tabelle("die Beschreibung der Tabelle „%1“ fehlt", eintrag));
+        return tabelle("die Beschreibung der Tabelle „%1“ fehlt", eintrag);
     if (d->t->num_cols > HoechstFelder)
-        return schaden(aus, tabelle("die Beschreibung der Tabelle „%1“ ist beschädigt", eintrag));
+        return tabelle("die Beschreibung der Tabelle „%1“ ist beschädigt", eintrag);
     if (!mdb_read_columns(d->t) || d->t->columns->len != d->t->num_cols)
-        return schaden(aus, tabelle("die Felder der Tabelle „%1“ fehlen", eintrag));
-    return true;
+        return tabelle("die Felder der Tabelle „%1“ fehlen", eintrag);
+    return QString();
 }
 
 // A table that gave fewer rows than its definition counts lost pages.
@@ -124,8 +124,9 @@ bool zeilenGanz(const MdbTableDef* t, quint64 gelesen, MdbCatalogEntry* eintrag,
 bool tabelleSchreiben(MdbHandle* mdb, MdbCatalogEntry* eintrag, QDataStream& aus)
 {
     Definition d;
-    if (!definitionLesen(eintrag, &d, aus))
-        return false;
+    const QString fehlt = definitionLesen(eintrag, &d);
+    if (!fehlt.isEmpty())
+        return schaden(aus, fehlt);
     MdbTableDef* t = d.t;
     const int n = int(t->num_cols);
     QStringList felder;
@@ -246,8 +247,8 @@ bool katalogPruefen(MdbHandle* mdb, quint64 seiten, QDataStream& aus)
         return schaden(aus, katalogFehlt);
     {
         Definition d;
-        if (!definitionLesen(katalog, &d, aus))
-            return false;
+        if (!definitionLesen(katalog, &d).isEmpty())
+            return schaden(aus, katalogFehlt);
         mdb_rewind_table(d.t);
         quint64 zeilen = 0;
         while (mdb_fetch_row(d.t))
