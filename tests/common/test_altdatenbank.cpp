@@ -306,7 +306,6 @@ private slots:
         QString meldung;
         auto db = AltDatenbank::oeffnen(pfad, &meldung);
         AltDatenbank::setzeGrenzen(0, 0);
-        qInfo("TEMP %s", qPrintable(meldung));
         QVERIFY(!db);
         QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei beschaedigt.mdb kann nicht gelesen werden: sie ist "
                                                    "beschädigt oder unvollständig")),
