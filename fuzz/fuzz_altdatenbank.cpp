@@ -62,8 +62,9 @@ void berichteAnsehen()
         }
         ordner.remove(name);
         static const QRegularExpression summe(QStringLiteral("^SUMMARY: .*$"), QRegularExpression::MultilineOption);
+        const QString zeile = summe.match(bericht).captured(0);
         std::fprintf(stderr, "Fehler in libmdb (nicht unserer), bisher %ld: %s\n", ++fremde,
-                     qPrintable(summe.match(bericht).captured(0)));
+                     qPrintable(zeile.isEmpty() ? bericht.section(QLatin1Char('\n'), 0, 2).simplified() : zeile));
     }
 }
 
