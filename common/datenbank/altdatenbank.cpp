@@ -166,7 +166,7 @@ QString kannNichtLesen(const QString& pfad)
 }
 
 // The bounds of a reading, fixed whatever the file's length (bench_altdatenbank): the
-// child reads nwind.mdb (3 MB, 4,032 rows) in 0.03 seconds of computing with 13 MB of
+// child reads nwind.mdb (3 MB, 4,032 rows) in 0.03 seconds of computing with 15 MB of
 // address space beyond the 75 to 90 MB a program maps at its start, and sends 0.5 MB; a
 // generous household book of 100,000 entries would take some 25 times that time and
 // output and hardly more memory (libmdb reads page by page). The waiting also covers a
