@@ -1,25 +1,18 @@
 #include "datenbank/altdatenbank.h"
 
+#include "datenbank/jetleser.h"
 #include "grundwerte/datum.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QtEndian>
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <numeric>
-#include <vector>
-
-#include <mdbtools.h>
 
 // ---- Satzliste ----
 
@@ -172,260 +165,24 @@ QString kannNichtLesen(const QString& pfad)
         .arg(QFileInfo(pfad).fileName());
 }
 
-// Jet stores a date as days since 30 December 1899; the fraction is the time of day,
-// counted forward also for days before that date.
-QVariant jetDatum(double tage)
-{
-    if (!std::isfinite(tage))
-        return QVariant();
-    const double ganz = std::trunc(tage);
-    qint64 sekunden = qRound64(std::fabs(tage - ganz) * 86400.0);
-    QDate datum = QDate(1899, 12, 30).addDays(qint64(ganz));
-    if (sekunden >= 86400) {
-        datum = datum.addDays(1);
-        sekunden -= 86400;
-    }
-    if (sekunden == 0)
-        return datum;
-    return QDateTime(datum, QTime(0, 0).addSecs(int(sekunden)));
-}
+// The bounds of a reading, fixed whatever the file's length (bench_altdatenbank): the
+// child reads nwind.mdb (3 MB, 4,032 rows) in 0.03 seconds of computing with 15 MB of
+// address space beyond the 75 to 90 MB a program maps at its start, and sends 0.5 MB; a
+// generous household book of 100,000 entries would take some 25 times that time and
+// output and hardly more memory (libmdb reads page by page). The waiting also covers a
+// slow stick.
+constexpr int RechenSekunden = 10;
+constexpr int WarteSekundenJeRechenSekunde = 3;
+constexpr qint64 Speicher = qint64(128) << 20;
+constexpr qint64 AusgabeBytes = qint64(64) << 20;
+// The values the program holds in memory afterwards: a million is a generous book.
+constexpr qint64 AusgabeWerte = 4000000;
+// libmdb's complaints about a file: a few lines each; more is a flood.
+constexpr qint64 KlagenBytes = qint64(1) << 20;
 
-// ---- the child process that reads a Jet file ----
-// It writes, through a QDataStream: for each user table SatzTabelle, its name and
-// fields, then SatzZeile and the values of each row, each value as a mark and its
-// content; SatzEnde closes the stream.
-constexpr char kLeserVariable[] = "HAUSHALT_JET_LESEN";
-enum Satzmarke : quint8 { SatzEnde = 0, SatzTabelle = 1, SatzZeile = 2 };
-enum Wertmarke : quint8 { Leer = 0, Wahrheit, Ganzzahl, Kommazahl, Text, Datum, Zeitpunkt, Betrag };
-
-void wertSchreiben(QDataStream& aus, const QVariant& v)
-{
-    if (v.isNull()) {
-        aus << quint8(Leer);
-    } else if (v.userType() == qMetaTypeId<Geld>()) {
-        aus << quint8(Betrag) << qint64(v.value<Geld>().roh());
-    } else {
-        switch (v.userType()) {
-        case QMetaType::Bool: aus << quint8(Wahrheit) << v.toBool(); break;
-        case QMetaType::LongLong: aus << quint8(Ganzzahl) << v.toLongLong(); break;
-        case QMetaType::Double: aus << quint8(Kommazahl) << v.toDouble(); break;
-        case QMetaType::QDate: aus << quint8(Datum) << v.toDate(); break;
-        case QMetaType::QDateTime: aus << quint8(Zeitpunkt) << v.toDateTime(); break;
-        default: aus << quint8(Text) << v.toString(); break;
-        }
-    }
-}
-
-bool wertLesen(QDataStream& ein, QVariant* v)
-{
-    quint8 marke = 0;
-    ein >> marke;
-    switch (marke) {
-    case Leer: *v = QVariant(); break;
-    case Wahrheit: {
-        bool b = false;
-        ein >> b;
-        *v = b;
-        break;
-    }
-    case Ganzzahl: {
-        qint64 n = 0;
-        ein >> n;
-        *v = qlonglong(n);
-        break;
-    }
-    case Kommazahl: {
-        double d = 0;
-        ein >> d;
-        *v = d;
-        break;
-    }
-    case Text: {
-        QString t;
-        ein >> t;
-        *v = t;
-        break;
-    }
-    case Datum: {
-        QDate d;
-        ein >> d;
-        *v = d;
-        break;
-    }
-    case Zeitpunkt: {
-        QDateTime d;
-        ein >> d;
-        *v = d;
-        break;
-    }
-    case Betrag: {
-        qint64 roh = 0;
-        ein >> roh;
-        *v = QVariant::fromValue(Geld::ausRoh(roh));
-        break;
-    }
-    default: return false;
-    }
-    return ein.status() == QDataStream::Ok;
-}
-
-// Reads one table of the open file and writes it.
-void tabelleSchreiben(MdbHandle* mdb, MdbCatalogEntry* eintrag, QDataStream& aus)
-{
-    MdbTableDef* t = mdb_read_table(eintrag);
-    if (!t)
-        return;
-    if (!mdb_read_columns(t)) {
-        mdb_free_tabledef(t);
-        return;
-    }
-    const int n = int(t->num_cols);
-    QStringList felder;
-    std::vector<MdbColumn*> spalten(n);
-    std::vector<std::vector<char>> puffer(n);
-    std::vector<int> laengen(n, 0);
-    for (int i = 0; i < n; ++i) {
-        spalten[i] = static_cast<MdbColumn*>(g_ptr_array_index(t->columns, i));
-        felder << QString::fromUtf8(spalten[i]->name);
-        // Fixed-size values are read straight from the page; only texts and the
-        // kinds libmdb alone can decode go through its text buffers.
-        switch (spalten[i]->col_type) {
-        case MDB_BOOL:
-        case MDB_TEXT:
-        case MDB_MEMO:
-        case MDB_NUMERIC:
-        case MDB_REPID:
-            puffer[i].assign(mdb->bind_size + 1, 0);
-            mdb_bind_column(t, i + 1, puffer[i].data(), &laengen[i]);
-            break;
-        default: break;
-        }
-    }
-    aus << quint8(SatzTabelle) << QString::fromUtf8(eintrag->object_name) << felder;
-    mdb_rewind_table(t);
-    while (mdb_fetch_row(t)) {
-        aus << quint8(SatzZeile);
-        for (int i = 0; i < n; ++i) {
-            const MdbColumn* c = spalten[i];
-            const unsigned char* roh = mdb->pg_buf + c->cur_value_start;
-            const int len = c->cur_value_len;
-            QVariant v;
-            switch (c->col_type) {
-            case MDB_BOOL: v = puffer[i][0] == '1'; break;
-            case MDB_TEXT:
-            case MDB_MEMO:
-                if (laengen[i] > 0)
-                    v = QString::fromUtf8(puffer[i].data(), laengen[i]);
-                break;
-            case MDB_NUMERIC:
-                if (laengen[i] > 0)
-                    v = QString::fromLatin1(puffer[i].data(), laengen[i]).toDouble();
-                break;
-            case MDB_REPID:
-                if (laengen[i] > 0)
-                    v = QString::fromLatin1(puffer[i].data(), laengen[i]);
-                break;
-            case MDB_BYTE:
-                if (len >= 1)
-                    v = qlonglong(roh[0]);
-                break;
-            case MDB_INT:
-                if (len >= 2)
-                    v = qlonglong(qFromLittleEndian<qint16>(roh));
-                break;
-            case MDB_LONGINT:
-                if (len >= 4)
-                    v = qlonglong(qFromLittleEndian<qint32>(roh));
-                break;
-            case MDB_MONEY:
-                // Ten-thousandths in 64 bits, as Geld holds them: taken over exactly.
-                if (len >= 8)
-                    v = QVariant::fromValue(Geld::ausRoh(qFromLittleEndian<qint64>(roh)));
-                break;
-            case MDB_FLOAT:
-                if (len >= 4) {
-                    float f;
-                    const quint32 bits = qFromLittleEndian<quint32>(roh);
-                    std::memcpy(&f, &bits, sizeof f);
-                    v = double(f);
-                }
-                break;
-            case MDB_DOUBLE:
-            case MDB_DATETIME:
-                if (len >= 8) {
-                    double d;
-                    const quint64 bits = qFromLittleEndian<quint64>(roh);
-                    std::memcpy(&d, &bits, sizeof d);
-                    v = c->col_type == MDB_DATETIME ? jetDatum(d) : QVariant(d);
-                }
-                break;
-            default: break; // OLE objects and binary data are not read
-            }
-            wertSchreiben(aus, v);
-        }
-    }
-    mdb_free_tabledef(t);
-}
-
-// The child's whole work: every user table of the file to standard output.
-int jetDateiAusgeben(const char* pfad)
-{
-    QFile ausgabe;
-    if (!ausgabe.open(1, QIODevice::WriteOnly))
-        return 2;
-    QDataStream aus(&ausgabe);
-    // MDB_NOFLAGS opens the file read-only; libmdb takes no lock.
-    MdbHandle* mdb = mdb_open(pfad, MDB_NOFLAGS);
-    if (!mdb)
-        return 3;
-    // Memo texts longer than the default buffer would be cut off.
-    mdb_set_bind_size(mdb, 65536);
-    mdb_set_boolean_fmt_numbers(mdb);
-    if (!mdb_read_catalog(mdb, MDB_TABLE))
-        return 3;
-    for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
-        auto* eintrag = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-        if (eintrag->object_type != MDB_TABLE)
-            continue;
-        const QString name = QString::fromUtf8(eintrag->object_name);
-        // The engine's own tables are not the user's data.
-        if (name.startsWith(QLatin1String("MSys"), Qt::CaseInsensitive) || mdb_is_system_table(eintrag))
-            continue;
-        tabelleSchreiben(mdb, eintrag, aus);
-    }
-    aus << quint8(SatzEnde);
-    mdb_close(mdb);
-    return ausgabe.flush() && aus.status() == QDataStream::Ok ? 0 : 2;
-}
-
-// A process started to read a Jet file does only that, before anything of the program
-// runs, and ends without the program's clean-up.
-const struct LeserStart {
-    LeserStart()
-    {
-        const char* pfad = std::getenv(kLeserVariable);
-        if (pfad && *pfad) {
-            const int ergebnis = jetDateiAusgeben(pfad);
-            std::fflush(nullptr);
-            std::_Exit(ergebnis);
-        }
-    }
-} leserStart;
-
-int g_grenzeSekunden = 0;
-qint64 g_grenzeBytes = 0;
-
-// The memory of its own that a process holds (not the program's mapped files).
-qint64 eigenerSpeicher(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& zeile : f.readAll().split('\n'))
-        if (zeile.startsWith("RssAnon:"))
-            return zeile.mid(8).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return 0;
-}
+int g_sekunden = RechenSekunden;
+qint64 g_speicher = Speicher;
+AltDatenbank::Wartehinweis::Anzeige g_anzeige;
 
 // A Jet file is a whole number of pages: 2048 bytes in Jet 3 (version byte 0 at 0x14),
 // 4096 from Jet 4 on. Anything else was cut off or damaged.
@@ -453,33 +210,86 @@ struct AltDatenbank::Jet {
 
     // Reads the file through the child process; false with a German message.
     bool lesen(const QString& pfad, QStringList* namen, QString* meldung);
+
+    enum class Stand { Ganz, Schaden, ZuGross, Unlesbar };
+    // Takes over what the child sent; *grund: the damage it found.
+    Stand uebernehmen(const QByteArray& daten, QStringList* namen, QString* grund);
 };
 
 void AltDatenbank::setzeGrenzen(int sekunden, qint64 bytes)
 {
-    g_grenzeSekunden = sekunden;
-    g_grenzeBytes = bytes;
+    g_sekunden = sekunden > 0 ? std::min(sekunden, RechenSekunden) : RechenSekunden;
+    g_speicher = bytes > 0 ? std::min(bytes, Speicher) : Speicher;
+}
+
+AltDatenbank::Wartehinweis::Wartehinweis(Anzeige anzeige) : m_vorige(std::move(g_anzeige))
+{
+    g_anzeige = std::move(anzeige);
+}
+
+AltDatenbank::Wartehinweis::~Wartehinweis() { g_anzeige = std::move(m_vorige); }
+
+AltDatenbank::Jet::Stand AltDatenbank::Jet::uebernehmen(const QByteArray& daten, QStringList* namen, QString* grund)
+{
+    QDataStream ein(daten);
+    qint64 werte = 0;
+    for (;;) {
+        quint8 marke = Jetleser::SatzEnde;
+        ein >> marke;
+        if (ein.status() != QDataStream::Ok)
+            return Stand::Unlesbar;
+        if (marke == Jetleser::SatzEnde)
+            return Stand::Ganz;
+        if (marke == Jetleser::SatzSchaden) {
+            ein >> *grund;
+            return Stand::Schaden;
+        }
+        if (marke == Jetleser::SatzTabelle) {
+            Tabelle t;
+            ein >> t.name >> t.felder;
+            if (ein.status() != QDataStream::Ok)
+                return Stand::Unlesbar;
+            *namen << t.name;
+            tabellen.insert(t.name.toLower(), t);
+            continue;
+        }
+        if (marke != Jetleser::SatzZeile || namen->isEmpty())
+            return Stand::Unlesbar;
+        Tabelle& t = tabellen[namen->constLast().toLower()];
+        // A row without fields counts as one value: it costs memory all the same.
+        werte += std::max(qsizetype(1), t.felder.size());
+        if (werte > AusgabeWerte)
+            return Stand::ZuGross;
+        QVariantList zeile;
+        zeile.reserve(t.felder.size());
+        QVariant v;
+        for (int i = 0; i < t.felder.size(); ++i) {
+            if (!Jetleser::wertLesen(ein, &v))
+                return Stand::Unlesbar;
+            zeile << v;
+        }
+        t.zeilen << zeile;
+    }
 }
 
 bool AltDatenbank::Jet::lesen(const QString& pfad, QStringList* namen, QString* meldung)
 {
     const QString name = QFileInfo(pfad).fileName();
-    if (!seitenGanz(pfad)) {
-        *meldung = QStringLiteral("Die Datei %1 kann nicht gelesen werden: sie ist unvollständig oder beschädigt "
-                                  "(ihre Länge passt nicht zu ihren Seiten).")
-                       .arg(name);
+    auto beschaedigt = [&](const QString& grund) {
+        *meldung = QStringLiteral("Die Datei %1 kann nicht gelesen werden: sie ist beschädigt oder unvollständig%2.")
+                       .arg(name, grund.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(grund));
         return false;
-    }
-    // A book of many years is read in a second or two; the bounds leave it far more.
-    const qint64 groesse = QFileInfo(pfad).size();
-    const qint64 zeitMs = g_grenzeSekunden > 0 ? g_grenzeSekunden * 1000LL : 30000 + groesse / 500;
-    const qint64 speicher = g_grenzeBytes > 0 ? g_grenzeBytes : (qint64(512) << 20) + 32 * groesse;
+    };
+    if (!seitenGanz(pfad))
+        return beschaedigt(QStringLiteral("ihre Länge passt nicht zu ihren Seiten"));
 
     QProcess kind;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QLatin1String(kLeserVariable), QFileInfo(pfad).absoluteFilePath());
+    umgebung.insert(QLatin1String(Jetleser::Variable), QFileInfo(pfad).absoluteFilePath());
+    umgebung.insert(QLatin1String(Jetleser::GrenzenVariable), QStringLiteral("%1 %2").arg(g_sekunden).arg(g_speicher));
+    // libmdb's debugging output would read as complaints about the file.
+    umgebung.remove(QStringLiteral("MDBOPTS"));
     kind.setProcessEnvironment(umgebung);
-    kind.setStandardErrorFile(QProcess::nullDevice());
     kind.setStandardInputFile(QProcess::nullDevice());
     kind.start(QCoreApplication::instance() ? QCoreApplication::applicationFilePath()
                                             : QStringLiteral("/proc/self/exe"),
@@ -488,62 +298,78 @@ bool AltDatenbank::Jet::lesen(const QString& pfad, QStringList* namen, QString* 
         *meldung = kannNichtLesen(pfad);
         return false;
     }
+
+    // The caller's event loop runs while the child reads: its windows repaint and its
+    // timers fire. Input goes on only while a display is shown that keeps it from the
+    // windows; without one it waits until the reading ends.
+    const std::unique_ptr<QObject> anzeige = g_anzeige ? g_anzeige(name) : nullptr;
+    const QEventLoop::ProcessEventsFlags ereignisse =
+        g_anzeige ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+    enum class Abbruch { Keiner, Zeit, Ausgabe, Klagen } abbruch = Abbruch::Keiner;
+    const qint64 warteMs = qint64(g_sekunden) * WarteSekundenJeRechenSekunde * 1000;
+    QByteArray daten;
+    // libmdb complains only about what it cannot read: a complaint refuses the file. The
+    // child reads on, so that the damage it finds itself comes with its reason, unless
+    // it complains without end.
+    qint64 klagen = 0;
     QElapsedTimer uhr;
     uhr.start();
-    bool abgebrochen = false;
-    while (kind.state() != QProcess::NotRunning) {
-        kind.waitForFinished(20);
-        if (kind.state() == QProcess::NotRunning)
-            break;
-        if (uhr.elapsed() > zeitMs || eigenerSpeicher(kind.processId()) > speicher ||
-            kind.bytesAvailable() > speicher) {
-            kind.kill();
-            kind.waitForFinished(-1);
-            abgebrochen = true;
+    for (;;) {
+        const bool laeuft = !kind.waitForFinished(10) && kind.state() != QProcess::NotRunning;
+        // What comes after a stop is dropped.
+        const QByteArray neu = kind.readAllStandardOutput();
+        klagen += kind.readAllStandardError().size();
+        if (abbruch == Abbruch::Keiner) {
+            daten += neu;
+            if (daten.size() > AusgabeBytes)
+                abbruch = Abbruch::Ausgabe;
+            else if (klagen > KlagenBytes)
+                abbruch = Abbruch::Klagen;
+            else if (uhr.elapsed() > warteMs)
+                abbruch = Abbruch::Zeit;
+            if (abbruch != Abbruch::Keiner)
+                kind.kill();
         }
+        if (!laeuft)
+            break;
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(ereignisse);
     }
-    if (abgebrochen) {
+
+    const QString zuGross =
+        QStringLiteral("Die Datei %1 kann nicht gelesen werden: sie enthält mehr, als ein Import fassen kann (mehr "
+                       "als %2 MB oder %3 Millionen Werte), oder sie ist beschädigt.")
+            .arg(name)
+            .arg(AusgabeBytes >> 20)
+            .arg(AusgabeWerte / 1000000);
+    if (abbruch == Abbruch::Ausgabe) {
+        *meldung = zuGross;
+        return false;
+    }
+    QString grund;
+    switch (uebernehmen(daten, namen, &grund)) {
+    case Stand::Schaden: return beschaedigt(grund);
+    case Stand::ZuGross: *meldung = zuGross; return false;
+    case Stand::Ganz:
+        if (abbruch == Abbruch::Keiner && klagen == 0 && kind.exitStatus() == QProcess::NormalExit &&
+            kind.exitCode() == 0)
+            return true;
+        break;
+    case Stand::Unlesbar: break;
+    }
+    if (abbruch == Abbruch::Zeit) {
         *meldung = QStringLiteral("Die Datei %1 kann nicht gelesen werden: sie ist beschädigt oder unvollständig. "
                                   "Das Lesen wurde abgebrochen, weil es kein Ende fand.")
                        .arg(name);
         return false;
     }
-    if (kind.exitStatus() != QProcess::NormalExit || kind.exitCode() != 0) {
-        *meldung = kannNichtLesen(pfad);
+    // Stopped by a complaint or by its bounds (the system ends a child that takes more).
+    if (klagen > 0 || kind.exitStatus() != QProcess::NormalExit)
+        return beschaedigt(QString());
+    if (kind.exitCode() == Jetleser::OhneGrenzen) {
+        *meldung = QStringLiteral("Die Datei %1 kann nicht gelesen werden: das System lässt das Lesen nicht begrenzen.")
+                       .arg(name);
         return false;
-    }
-    const QByteArray daten = kind.readAllStandardOutput();
-    QDataStream ein(daten);
-    for (;;) {
-        quint8 marke = SatzEnde;
-        ein >> marke;
-        if (ein.status() != QDataStream::Ok)
-            break;
-        if (marke == SatzEnde)
-            return true;
-        if (marke == SatzTabelle) {
-            Tabelle t;
-            ein >> t.name >> t.felder;
-            if (ein.status() != QDataStream::Ok)
-                break;
-            *namen << t.name;
-            tabellen.insert(t.name.toLower(), t);
-            continue;
-        }
-        if (marke != SatzZeile || namen->isEmpty())
-            break;
-        Tabelle& t = tabellen[namen->constLast().toLower()];
-        QVariantList zeile;
-        zeile.reserve(t.felder.size());
-        QVariant v;
-        for (int i = 0; i < t.felder.size(); ++i) {
-            if (!wertLesen(ein, &v))
-                break;
-            zeile << v;
-        }
-        if (zeile.size() != t.felder.size())
-            break;
-        t.zeilen << zeile;
     }
     *meldung = kannNichtLesen(pfad);
     return false;

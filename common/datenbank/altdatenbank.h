@@ -4,12 +4,16 @@
 // file is only read: it is opened read-only, never locked, never written. Every table is
 // read whole into a Satzliste, a result in memory that has the Satzquelle face.
 //
-// libmdb trusts the file: a damaged or cut-off Jet file can make it read in circles and
-// take memory without end. So a Jet file is first checked against its pages (a whole
+// libmdb trusts the file: a damaged or cut-off Jet file can make it read in circles, take
+// memory without end or crash. So a Jet file is first checked against its pages (a whole
 // number of them), then read whole by a child process of the program itself (the same
 // executable, started with HAUSHALT_JET_LESEN naming the file, answers before main and
-// writes the tables to its output); the child is stopped when it takes too long or too
-// much memory, and the file is refused with a German message.
+// writes the tables to its output; see jetleser.h). The system holds the child to fixed
+// bounds of memory and computing time, the parent to a time of waiting and to what it
+// takes from the output. A file is refused with a German message, and nothing of it is
+// read, when the child is stopped, when libmdb complains, and when the child finds the file
+// damaged or incomplete: the catalog or a table with fewer rows than it counts, a table's
+// definition beyond the file's end or shared with another table.
 //
 // Values as the rest of the suite expects them: texts as QString (older Jet files are
 // converted from the Windows code page), currency exactly as Geld, yes/no as bool, dates
@@ -20,6 +24,8 @@
 
 #include <QHash>
 #include <QList>
+#include <QObject>
+#include <functional>
 #include <memory>
 
 // All rows of one table, held in memory, with a cursor.
@@ -90,9 +96,29 @@ public:
     QString pfad() const { return m_pfad; }
     bool istJet() const { return m_jet != nullptr; }
 
-    // How long and with how much memory a Jet file may be read before it counts as
-    // damaged. 0 for either gives back the default, which grows with the file's size.
+    // How long (seconds of computing; three times that of waiting) and with how much memory
+    // beyond what the program maps at its start a Jet file may be read before it counts as
+    // damaged: fixed bounds, the same for every file. Tests and fuzzing may lower them; 0
+    // for either gives back the fixed one.
     static void setzeGrenzen(int sekunden, qint64 bytes);
+
+    // While a Jet file is read the caller's event loop runs on. A window installs its
+    // display of the wait for as long as a Wartehinweis lives: the display is made with the
+    // file's name when a reading starts and deleted when it ends, and it is to keep the
+    // user's input from the windows meanwhile (a modal dialog), for input reaches them
+    // only while one is installed. The one installed before comes back at the end.
+    class Wartehinweis
+    {
+    public:
+        using Anzeige = std::function<std::unique_ptr<QObject>(const QString& dateiname)>;
+        explicit Wartehinweis(Anzeige anzeige);
+        ~Wartehinweis();
+        Wartehinweis(const Wartehinweis&) = delete;
+        Wartehinweis& operator=(const Wartehinweis&) = delete;
+
+    private:
+        Anzeige m_vorige;
+    };
 
     // The user tables with their exact names; lookups ignore case.
     QStringList tabellen() const { return m_tabellen; }

@@ -72,8 +72,12 @@ Ergebnis importieren(const QString& altPfad, const QString& datenOrdner, Zahlen*
     if (!QFileInfo(ziel).isFile())
         return melde(Ergebnis::ZielFehlt, meldung,
                      QStringLiteral("Datei ") + ziel + QStringLiteral("  nicht gefunden"));
-    auto alt = AltDatenbank::oeffnen(altPfad);
+    QString grund;
+    auto alt = AltDatenbank::oeffnen(altPfad, &grund);
     const QString tabelle = alt ? alt->tabellenName(A::TabelleArtikel) : QString();
+    // A Jet file the reader refuses is damaged or cut off, and its reason says so.
+    if (!alt && Datenbank::istJetDatei(altPfad) && !grund.isEmpty())
+        return melde(Ergebnis::KeineListe, meldung, grund);
     if (tabelle.isEmpty() || !alt->felder(tabelle).contains(A::Nr, Qt::CaseInsensitive))
         return melde(Ergebnis::KeineListe, meldung,
                      QStringLiteral("Die Datei %1 ist keine Datenbank der Version 8.5.").arg(altPfad));
@@ -84,7 +88,6 @@ Ergebnis importieren(const QString& altPfad, const QString& datenOrdner, Zahlen*
         return melde(Ergebnis::ListeOffen, meldung,
                      QStringLiteral("Die Einkaufsliste ist noch geöffnet. Schließen Sie Warlino und versuchen Sie es "
                                     "erneut."));
-    QString grund;
     auto db = A::oeffnen(ziel, &grund);
     if (!db)
         return melde(Ergebnis::Fehler, meldung, grund);

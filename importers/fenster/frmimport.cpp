@@ -151,7 +151,7 @@ void frmImport::verbrauchsdatenImportieren(const QString& altPfad)
     V::Ergebnis ergebnis;
     bool ok = false;
     {
-        const Importrahmen::Sanduhr sanduhr;
+        const Importrahmen::Sanduhr sanduhr(this);
         ok = V::importieren(*alt, m_progPfad + verbrauch::Verbrauchsdatenbank::Vorlage, m_datenPfad, name, &ergebnis,
                             &meldung);
     }
@@ -168,7 +168,7 @@ void frmImport::listeImportieren(const QString& altPfad)
     QString meldung;
     L::Ergebnis ergebnis = L::Ergebnis::Fehler;
     {
-        const Importrahmen::Sanduhr sanduhr;
+        const Importrahmen::Sanduhr sanduhr(this);
         ergebnis = L::importieren(altPfad, m_datenPfad, nullptr, &meldung);
     }
     const bool ok = ergebnis == L::Ergebnis::Importiert;

@@ -94,7 +94,7 @@ void frmImport85::Command1_Click()
     B::Fehler fehler;
     bool ok = false;
     {
-        const Importrahmen::Sanduhr sanduhr;
+        const Importrahmen::Sanduhr sanduhr(this);
         ok = B::importieren(*alt, Plattform::programmOrdner() + B::Vorlage, ziel, &ergebnis, &fehler);
     }
     if (!ok) {

@@ -2,6 +2,7 @@
 
 #include "oberflaeche/bildknopf.h"
 #include "oberflaeche/dialoge.h"
+#include "oberflaeche/wartefenster.h"
 #include "grundwerte/twips.h"
 
 #include <QApplication>
@@ -64,7 +65,7 @@ std::unique_ptr<AltDatenbank> Importrahmen::quelleOeffnen(QWidget* fenster, Oeff
     QString meldung;
     std::unique_ptr<AltDatenbank> alt;
     {
-        const Sanduhr sanduhr;
+        const Sanduhr sanduhr(fenster);
         alt = oeffner(pfad, &meldung);
     }
     if (!alt)
@@ -72,7 +73,11 @@ std::unique_ptr<AltDatenbank> Importrahmen::quelleOeffnen(QWidget* fenster, Oeff
     return alt;
 }
 
-Importrahmen::Sanduhr::Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+Importrahmen::Sanduhr::Sanduhr(QWidget* fenster)
+    : m_lesen([fenster](const QString& datei) { return Wartefenster::dateiLesen(fenster, datei); })
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
 Importrahmen::Sanduhr::~Sanduhr() { QApplication::restoreOverrideCursor(); }
 

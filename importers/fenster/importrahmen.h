@@ -1,7 +1,8 @@
 #pragma once
 // What the importers' windows share: a fixed white window of an inner size in twips,
 // centred on the screen at its first showing, with the blue tick as its icon; the
-// read-only instructions in dark blue bold; bold buttons; the hourglass while a run works.
+// read-only instructions in dark blue bold; bold buttons; the hourglass while a run works,
+// and the notice while it reads an old file.
 #include "datenbank/altdatenbank.h"
 #include "oberflaeche/formbau.h"
 
@@ -29,14 +30,18 @@ using Oeffner = std::unique_ptr<AltDatenbank> (*)(const QString& pfad, QString* 
 std::unique_ptr<AltDatenbank> quelleOeffnen(QWidget* fenster, Oeffner oeffner, const QString& pfad,
                                             const QString& titel);
 
-// The hourglass for as long as it lives.
+// The hourglass for as long as it lives, and over the window the notice (modal, so that
+// the window takes no input meanwhile) while an old Jet file is read.
 class Sanduhr
 {
 public:
-    Sanduhr();
+    explicit Sanduhr(QWidget* fenster);
     ~Sanduhr();
     Sanduhr(const Sanduhr&) = delete;
     Sanduhr& operator=(const Sanduhr&) = delete;
+
+private:
+    AltDatenbank::Wartehinweis m_lesen;
 };
 
 } // namespace Importrahmen

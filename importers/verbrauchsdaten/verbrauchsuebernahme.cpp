@@ -80,12 +80,16 @@ const QList<Liste>& listen()
 
 std::unique_ptr<AltDatenbank> quelleOeffnen(const QString& pfad, QString* meldung)
 {
-    auto db = AltDatenbank::oeffnen(pfad);
+    QString grund;
+    auto db = AltDatenbank::oeffnen(pfad, &grund);
     if (db)
         for (const Liste& l : listen())
             if (!db->tabellenName(l.tabelle).isEmpty())
                 return db;
-    melde(meldung, QStringLiteral("Die Datei %1 ist keine Datenbank der Version 8.5.").arg(pfad));
+    // A Jet file the reader refuses is damaged or cut off, and its reason says so.
+    melde(meldung, !db && Datenbank::istJetDatei(pfad) && !grund.isEmpty()
+                       ? grund
+                       : QStringLiteral("Die Datei %1 ist keine Datenbank der Version 8.5.").arg(pfad));
     return nullptr;
 }
 

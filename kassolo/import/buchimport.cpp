@@ -32,6 +32,13 @@ QString keinBuch(const QString& pfad)
     return QStringLiteral("Die Datei %1 ist kein Kassolo-Buch.").arg(QFileInfo(pfad).fileName());
 }
 
+// A Jet file the reader refuses is damaged or cut off, and the reader's reason says so;
+// any other file that does not open is no book.
+QString nichtGelesen(const QString& pfad, const QString& grund)
+{
+    return Datenbank::istJetDatei(pfad) && !grund.isEmpty() ? grund : keinBuch(pfad);
+}
+
 // Row positions of a result in name order, ignoring case; equal names keep their order.
 QList<int> nachNamen(const Satzquelle& q, const QList<QString>& namen)
 {
@@ -107,7 +114,7 @@ Ergebnis altesBuchLesen(const QString& pfad, AltesBuch* buch, QString* meldung)
     QString grund;
     auto db = AltDatenbank::oeffnen(pfad, &grund);
     if (!db) {
-        melde(meldung, keinBuch(pfad));
+        melde(meldung, nichtGelesen(pfad, grund));
         return Ergebnis::KeinBuch;
     }
     auto optionen = db->lesen(QStringLiteral("Optionen"));
@@ -244,9 +251,10 @@ QString umbenennungsName(const QString& ordner, const QString& basis, const QDat
 
 bool fremdesBuchLesen(const QString& pfad, FremdesBuch* buch, QString* meldung)
 {
-    auto db = AltDatenbank::oeffnen(pfad);
+    QString grund;
+    auto db = AltDatenbank::oeffnen(pfad, &grund);
     if (!db)
-        return melde(meldung, keinBuch(pfad));
+        return melde(meldung, nichtGelesen(pfad, grund));
     FremdesBuch gelesen;
     // A field the chosen book lacks keeps what the open book gives a new row.
     for (Art art : Summen::alleArten)

@@ -6,11 +6,13 @@
 #include "import/buchimport.h"
 #include "mainwindow/hauptansicht.h"
 
+#include "datenbank/altdatenbank.h"
+#include "datenbank/dateikopie.h"
 #include "oberflaeche/barrierefrei.h"
 #include "oberflaeche/bildknopf.h"
-#include "datenbank/dateikopie.h"
 #include "oberflaeche/dialoge.h"
 #include "oberflaeche/formbau.h"
+#include "oberflaeche/wartefenster.h"
 #include "grundwerte/plattform.h"
 #include "grundwerte/twips.h"
 
@@ -39,9 +41,15 @@ QFont fett(QWidget* w)
     return f;
 }
 
-// A wait cursor for the work between the choice of the file and the last message.
+// A wait cursor for the work between the choice of the file and the last message, and
+// over the window the notice (modal, so that no input starts a second import meanwhile)
+// while an old Jet file is read.
 struct Sanduhr {
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    explicit Sanduhr(QWidget* fenster)
+        : lesen([fenster](const QString& datei) { return Wartefenster::dateiLesen(fenster, datei); })
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
     ~Sanduhr() { aus(); }
     void aus()
     {
@@ -50,6 +58,7 @@ struct Sanduhr {
         m_an = false;
     }
     bool m_an = true;
+    const AltDatenbank::Wartehinweis lesen;
 };
 } // namespace
 
@@ -167,7 +176,7 @@ void frmImport::Command3_Click()
     Buchimport::AltesBuch altesBuch;
     QString meldung;
     {
-        Sanduhr uhr;
+        Sanduhr uhr(this);
         const auto ergebnis = Buchimport::altesBuchLesen(mAltDatei, &altesBuch, &meldung);
         uhr.aus();
         if (ergebnis != Buchimport::Ergebnis::Ok) {
@@ -204,7 +213,7 @@ void frmImport::Command3_Click()
 
     // 5. The new book is made complete under a temporary name and then takes the name.
     // A failure leaves the data folder as it was.
-    Sanduhr uhr;
+    Sanduhr uhr(this);
     if (!Buchimport::neuesBuchEinsetzen(vorlage, mNeuDatei, altesBuch, QFileInfo(umbenannt).fileName(), &meldung)) {
         uhr.aus();
         fehlschlag(vorherigesBuch, 3051, meldung);
@@ -257,7 +266,7 @@ void frmImport::Command1_Click()
     Buchimport::FremdesBuch fremd;
     QString meldung;
     {
-        Sanduhr uhr;
+        Sanduhr uhr(this);
         const bool ok = Buchimport::fremdesBuchLesen(mAltDatei, &fremd, &meldung);
         uhr.aus();
         if (!ok) {
@@ -267,7 +276,7 @@ void frmImport::Command1_Click()
     }
 
     m_haupt.entladen();
-    Sanduhr uhr;
+    Sanduhr uhr(this);
     {
         auto buch = Jahresbuch::oeffnen(ziel, &meldung);
         if (!buch || !Buchimport::anhaengen(*buch, fremd, &meldung)) {

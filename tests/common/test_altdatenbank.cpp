@@ -1,6 +1,7 @@
 #include "datenbank/altdatenbank.h"
 #include "datenbank/recordset.h"
 #include "gemeinsam/dateien.h"
+#include "gemeinsam/jetdateien.h"
 #include "testrahmen.h"
 
 #include <QDir>
@@ -8,9 +9,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+Q_DECLARE_METATYPE(QList<Jetdateien::Aenderung>)
+
 namespace {
 // The public Jet files lie beside the project and are read where they are.
-QString jetDatei(const QString& name) { return QStringLiteral(JET_ORDNER "/") + name; }
+QString jetDatei(const QString& name) { return Jetdateien::pfad(name); }
 
 // Reads a table whole; fails the test with the reader's message.
 std::unique_ptr<Satzliste> lies(const AltDatenbank& db, const QString& tabelle, const QString& sortierFeld = {})
@@ -76,6 +79,12 @@ private slots:
             for (const char* t : {"Order Details", "Orders", "Products", "Customers", "Employees"})
                 QVERIFY2(db->tabellen().contains(QLatin1String(t)), t);
             QVERIFY(!db->tabellen().contains(QStringLiteral("MSysObjects")));
+            // Every table whole.
+            QCOMPARE(db->tabellen().size(), 9);
+            int zeilen = 0;
+            for (const QString& t : db->tabellen())
+                zeilen += lies(*db, t)->recordCount();
+            QCOMPARE(zeilen, 4032);
             QCOMPARE(
                 db->felder(QStringLiteral("shippers")),
                 QStringList({QStringLiteral("ShipperID"), QStringLiteral("CompanyName"), QStringLiteral("Phone")}));
@@ -249,36 +258,97 @@ private slots:
         QVERIFY(meldung.contains(QStringLiteral("kaputt.mdb")));
     }
 
-    // A Jet book cut off: one that ends inside a page is refused at once; one cut at a page
-    // boundary that sends the reader in circles is stopped by its bounds. Either way a
-    // German message and the program goes on.
-    void abgeschnittenesJetBuch_data()
+    // A damaged Jet file is refused whole, with a German message that names it as damaged
+    // or incomplete, however libmdb takes it: cut off inside a page or at a page boundary
+    // (a full stick, a broken download), a table's definition beyond the end, a catalog
+    // entry that names the catalog or another table, a field count beyond Jet's, and
+    // properties that run in circles or stand still (padded with zeros, by which bounds
+    // that grew with the length would have grown).
+    void beschaedigteJetDatei_data()
     {
-        QTest::addColumn<qint64>("laenge");
-        QTest::newRow("mitten in einer Seite") << qint64(1518592);
-        QTest::newRow("Seitengrenze, Katalog im Kreis") << qint64(1507328);
-        QTest::newRow("Seitengrenze, weiter hinten") << qint64(1523712);
+        using namespace Jetdateien;
+        using Aenderungen = QList<Aenderung>;
+        QTest::addColumn<QString>("quelle");
+        QTest::addColumn<qint64>("laenge"); // -1: as long as it is
+        QTest::addColumn<Aenderungen>("aenderungen");
+        const QString nwind = QStringLiteral("nwind.mdb");
+        const QString datum = Datumstest::Name;
+        const qint64 seite = Datumstest::Seite, mb = qint64(1) << 20;
+        QTest::newRow("mitten in einer Seite") << nwind << qint64(1518592) << Aenderungen();
+        QTest::newRow("Seitengrenze, Katalog im Kreis") << nwind << qint64(1507328) << Aenderungen();
+        QTest::newRow("Seitengrenze, weiter hinten") << nwind << qint64(1523712) << Aenderungen();
+        QTest::newRow("nach 733 Seiten") << nwind << qint64(733 * 2048) << Aenderungen();
+        QTest::newRow("vor der Beschreibung") << datum << 18 * seite << Aenderungen();
+        QTest::newRow("vor den Zeilen") << datum << 20 * seite << Aenderungen();
+        const auto id = [](quint32 seite) {
+            return Aenderungen{{Datumstest::KatalogId, zahl<quint32>(18), zahl<quint32>(seite)}};
+        };
+        QTest::newRow("Eintrag hinter dem Ende") << datum << qint64(-1) << id(5000);
+        QTest::newRow("Eintrag nennt den Katalog") << datum << qint64(-1) << id(2);
+        QTest::newRow("Eintrag nennt eine andere Tabelle") << datum << qint64(-1) << id(Datumstest::AndereTabelle);
+        QTest::newRow("65.535 Felder") << datum << qint64(-1)
+                                       << Aenderungen{{Datumstest::Felderzahl, zahl<quint16>(6), zahl<quint16>(65535)}};
+        QTest::newRow("Eigenschaften im Kreis, 64 MB") << datum << 64 * mb << Datumstest::eigenschaftenImKreis();
+        QTest::newRow("Eigenschaften ohne Länge, 16 MB") << datum << 16 * mb << Datumstest::eigenschaftenOhneLaenge();
     }
-    void abgeschnittenesJetBuch()
+    void beschaedigteJetDatei()
     {
+        QFETCH(QString, quelle);
         QFETCH(qint64, laenge);
-        const QString quelle = jetDatei(QStringLiteral("nwind.mdb"));
-        if (!QFile::exists(quelle))
-            QSKIP("nwind.mdb fehlt");
-        const QString pfad = Testrahmen::neuerOrdner() + QStringLiteral("/abgeschnitten.mdb");
-        {
-            QFile ein(quelle), aus(pfad);
-            QVERIFY(ein.open(QIODevice::ReadOnly) && aus.open(QIODevice::WriteOnly));
-            QCOMPARE(aus.write(ein.read(laenge)), laenge);
-        }
+        QFETCH(QList<Jetdateien::Aenderung>, aenderungen);
+        if (!QFile::exists(jetDatei(quelle)))
+            QSKIP("Die Jet-Testdatei fehlt");
+        const QString pfad = Testrahmen::neuerOrdner() + QStringLiteral("/beschaedigt.mdb");
+        QString fehler;
+        QVERIFY2(Jetdateien::abwandeln(quelle, pfad, laenge, aenderungen, &fehler), qPrintable(fehler));
         // Small bounds keep the test short; a whole file is read well within them.
-        AltDatenbank::setzeGrenzen(5, qint64(64) << 20);
+        AltDatenbank::setzeGrenzen(2, qint64(64) << 20);
         QString meldung;
         auto db = AltDatenbank::oeffnen(pfad, &meldung);
         AltDatenbank::setzeGrenzen(0, 0);
         QVERIFY(!db);
-        QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei abgeschnitten.mdb kann nicht gelesen werden")),
+        QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei beschaedigt.mdb kann nicht gelesen werden: sie ist "
+                                                   "beschädigt oder unvollständig")),
                  qPrintable(meldung));
+    }
+
+    // A date outside Jet's calendar (the years 100 to 9999) is read as a missing value;
+    // the calendar's ends are dates. The other values of its row stay.
+    void datumAusserhalb_data()
+    {
+        QTest::addColumn<double>("tage");
+        QTest::addColumn<QVariant>("erwartet");
+        QTest::newRow("1e300 Tage") << 1e300 << QVariant();
+        QTest::newRow("-700.000 Tage") << -700000.0 << QVariant();
+        QTest::newRow("31.12.99") << -657435.0 << QVariant();
+        QTest::newRow("1.1.100") << -657434.0 << QVariant(QDate(100, 1, 1));
+        QTest::newRow("31.12.9999 mittags") << 2958465.5 << QVariant(QDateTime(QDate(9999, 12, 31), QTime(12, 0)));
+        QTest::newRow("1.1.10000") << 2958466.0 << QVariant();
+    }
+    void datumAusserhalb()
+    {
+        QFETCH(double, tage);
+        QFETCH(QVariant, erwartet);
+        using namespace Jetdateien;
+        if (!QFile::exists(jetDatei(Datumstest::Name)))
+            QSKIP("DateTestDatabase.mdb fehlt");
+        const QString pfad = Testrahmen::neuerOrdner() + QStringLiteral("/datum.mdb");
+        QString fehler;
+        QVERIFY2(abwandeln(
+                     Datumstest::Name, pfad, -1,
+                     {{Datumstest::ErstesDatum, Jetdateien::tage(Datumstest::ErstesDatumTage), Jetdateien::tage(tage)}},
+                     &fehler),
+                 qPrintable(fehler));
+        QString meldung;
+        auto db = AltDatenbank::oeffnen(pfad, &meldung);
+        QVERIFY2(db, qPrintable(meldung));
+        auto t = lies(*db, QStringLiteral("DateTest"), QStringLiteral("IDCol"));
+        QVERIFY(t);
+        QCOMPARE(t->value(QStringLiteral("IDCol")), QVariant(qlonglong(1)));
+        const QVariant v = t->value(QStringLiteral("DateCol"));
+        QCOMPARE(v.isNull(), erwartet.isNull());
+        QCOMPARE(v, erwartet);
+        QCOMPARE(t->datum(QStringLiteral("TimeCol")), QDate(2021, 12, 2));
     }
 
     // A table name of a foreign file with a quote in it is read as that name, not as SQL.

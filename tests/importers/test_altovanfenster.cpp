@@ -1,15 +1,20 @@
 // Altovan's window at work: the start by the hand-over file, and runs of the import
 // button through the open dialog, the notices and the error report to their ends.
 #include "altfixturen.h"
+#include "gemeinsam/jetdateien.h"
 #include "importumgebung.h"
 
 #include "fenster/frmimport85.h"
 
 #include "anwendung/programm.h"
+#include "oberflaeche/wartefenster.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace importer;
 
@@ -105,6 +110,13 @@ private slots:
                                                              "\r\nDie Datei \"notiz.ksl\" ist keine Datenbank "
                                                              "dieses Programms und kann nicht geöffnet werden."}
                                    << QStringList() << true;
+        QTest::newRow("beschädigt")
+            << "beschaedigt"
+            << QStringList{geoeffnet, "Import Daten: Die Datei '2007 Kassolo.mdb' ist kein Haushaltsbuch der Version 8 "
+                                      "und wurde nicht importiert.\r\nDie Datei 2007 Kassolo.mdb kann nicht gelesen "
+                                      "werden: sie ist beschädigt oder unvollständig (die Tabelle „Umsätze“ liegt "
+                                      "hinter dem Ende der Datei)."}
+            << QStringList() << true;
         QTest::newRow("Vorlage fehlt")
             << "ohneVorlage"
             << QStringList{geoeffnet, "Fehler: Fehler #  53 wurde ausgelöst von Altovan\rDatei nicht gefunden: <prog>"
@@ -123,6 +135,13 @@ private slots:
         if (fall == QLatin1String("textdatei")) {
             quelle = u.quellen + QStringLiteral("notiz.ksl");
             dateiSchreiben(quelle, "Einkaufszettel");
+        }
+        if (fall == QLatin1String("beschaedigt")) {
+            // A Jet file cut off at a page boundary, as a full stick leaves it.
+            quelle = u.quellen + QStringLiteral("2007 Kassolo.mdb");
+            QString fehler;
+            if (!Jetdateien::abwandeln(QStringLiteral("nwind.mdb"), quelle, 733 * 2048, {}, &fehler))
+                QSKIP(qPrintable(fehler));
         }
         const QString vorhanden = u.ziel + QStringLiteral("2007 Kassolo.zkh");
         if (fall == QLatin1String("vergeben"))
@@ -147,6 +166,42 @@ private slots:
         } else {
             QTRY_VERIFY(!f); // the window closed, and Altovan ends with it
         }
+    }
+
+    // While the old file is read the window answers: its event loop runs (a timer fires),
+    // the notice stands over it, and a press of the import button meanwhile goes nowhere.
+    void lesenMitHinweis()
+    {
+        AltovanUmgebung u;
+        u.uebergabe(u.ziel);
+        const QString quelle = Jetdateien::pfad(QStringLiteral("nwind.mdb"));
+        if (!QFile::exists(quelle))
+            QSKIP("nwind.mdb fehlt");
+        Dialoge::skript().dateien << quelle;
+        QPointer<frmImport85> f = frmImport85::oeffnen();
+        QVERIFY(f);
+        QStringList gesehen;
+        QTimer uhr;
+        uhr.setInterval(1);
+        connect(&uhr, &QTimer::timeout, this, [&] {
+            auto* hinweis = qobject_cast<Wartefenster*>(QApplication::activeModalWidget());
+            if (!hinweis || !gesehen.isEmpty())
+                return;
+            gesehen << hinweis->Text->text();
+            // A press as the window system hands it over, which the notice keeps away.
+            QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, f->Command1->geometry().center());
+        });
+        uhr.start();
+        f->Command1->click();
+        uhr.stop();
+        QCOMPARE(gesehen, QStringList{QStringLiteral("Die Datei „nwind.mdb“ wird gelesen …")});
+        QVERIFY(!QApplication::activeModalWidget());
+        // One open dialog and the answer: nwind.mdb is no household book.
+        const QStringList gefragt = fragen();
+        QCOMPARE(gefragt.size(), 2);
+        QVERIFY2(gefragt.last().contains(QStringLiteral("ist kein Haushaltsbuch der Version 8")),
+                 qPrintable(gefragt.last()));
+        f->close();
     }
 
     // The folder the hand-over file names has gone: the error report, nothing made, and the

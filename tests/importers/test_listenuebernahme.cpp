@@ -1,6 +1,7 @@
 // An older shopping list written into "Warlino.zke": articles by position, the option row
 // with its pictures, and the cases that must leave the list exactly as it was.
 #include "altfixturen.h"
+#include "gemeinsam/jetdateien.h"
 #include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 
@@ -168,6 +169,14 @@ private slots:
         QTest::newRow("fremde Jet-Datei")
             << QStringLiteral(JET_ORDNER "/nwind.mdb") << false << QString() << int(Ergebnis::KeineListe)
             << QStringLiteral("Die Datei " JET_ORDNER "/nwind.mdb ist keine Datenbank der Version 8.5.");
+        // A Jet file cut off at a page boundary: refused with the reader's reason.
+        const QString beschaedigt = Testrahmen::neuerOrdner() + QStringLiteral("/beschaedigt.wlv");
+        QString fehler;
+        GELINGT(Jetdateien::abwandeln(QStringLiteral("nwind.mdb"), beschaedigt, 733 * 2048, {}, &fehler));
+        QTest::newRow("beschädigte Jet-Datei")
+            << beschaedigt << false << QString() << int(Ergebnis::KeineListe)
+            << QStringLiteral("Die Datei beschaedigt.wlv kann nicht gelesen werden: sie ist beschädigt oder "
+                              "unvollständig");
         QTest::newRow("Liste geöffnet") << QString() << true << QString() << int(Ergebnis::ListeOffen)
                                         << QStringLiteral("Die Einkaufsliste ist noch geöffnet. Schließen Sie Warlino "
                                                           "und versuchen Sie es erneut.");

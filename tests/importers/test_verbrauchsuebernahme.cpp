@@ -2,6 +2,7 @@
 // transfer of one table, the name of the new database, the side files that go along, and
 // the whole import with its refusals and a run killed at every step.
 #include "altfixturen.h"
+#include "gemeinsam/jetdateien.h"
 #include "absturz.h"
 #include "testrahmen.h"
 
@@ -258,6 +259,19 @@ private slots:
         QString meldung;
         QVERIFY(!V::quelleOeffnen(datei, &meldung));
         QCOMPARE(meldung, QStringLiteral("Die Datei %1 ist keine Datenbank der Version 8.5.").arg(datei));
+    }
+
+    // A Jet file cut off at a page boundary is refused with the reader's reason.
+    void beschaedigteJetDatei()
+    {
+        const QString datei = Testrahmen::neuerOrdner() + QStringLiteral("/beschaedigt.zk8");
+        QString meldung;
+        if (!Jetdateien::abwandeln(QStringLiteral("nwind.mdb"), datei, 733 * 2048, {}, &meldung))
+            QSKIP(qPrintable(meldung));
+        QVERIFY(!V::quelleOeffnen(datei, &meldung));
+        QVERIFY2(meldung.startsWith(QStringLiteral("Die Datei beschaedigt.zk8 kann nicht gelesen werden: sie ist "
+                                                   "beschädigt oder unvollständig")),
+                 qPrintable(meldung));
     }
 
     // A missing template makes nothing; neither does a name taken in the meantime.

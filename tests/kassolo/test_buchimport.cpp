@@ -6,6 +6,7 @@
 #include "import/buchimport.h"
 #include "import/frmimport.h"
 #include "gemeinsam/dateien.h"
+#include "gemeinsam/jetdateien.h"
 #include "testrahmen.h"
 #include "hauptfensterbuch.h"
 #include "umgebung.h"
@@ -340,6 +341,7 @@ private slots:
     {
         QTest::addColumn<QString>("fall");
         QTest::newRow("falsche Datei") << QStringLiteral("falsch");
+        QTest::newRow("beschädigte Datei") << QStringLiteral("beschaedigt");
         QTest::newRow("alte Version") << QStringLiteral("version");
         QTest::newRow("Vorlage fehlt") << QStringLiteral("kopie");
     }
@@ -363,6 +365,11 @@ private slots:
         }
         if (fall == QLatin1String("kopie"))
             QVERIFY(QFile::remove(u.prog + QStringLiteral("ksl80.zkx")));
+        // A Jet file cut off at a page boundary, as a full stick leaves it.
+        QString fehler;
+        if (fall == QLatin1String("beschaedigt") &&
+            !Jetdateien::abwandeln(QStringLiteral("nwind.mdb"), alt, 733 * 2048, {}, &fehler))
+            QSKIP(qPrintable(fehler));
 
         frmImport fenster(*haupt);
         Dialoge::skript().dateien << alt;
@@ -371,6 +378,10 @@ private slots:
         const auto& p = Dialoge::skript().protokoll;
         if (fall == QLatin1String("falsch"))
             QCOMPARE(p.last().text, QStringLiteral("Die Datei notiz.mdb ist kein Kassolo-Buch."));
+        else if (fall == QLatin1String("beschaedigt"))
+            QVERIFY2(p.last().text.startsWith(QStringLiteral("Die Datei 2025 Kassolo.mdb kann nicht gelesen werden: "
+                                                             "sie ist beschädigt oder unvollständig")),
+                     qPrintable(p.last().text));
         else if (fall == QLatin1String("version"))
             QCOMPARE(p.last().titel, QStringLiteral(" Importieren Kassolo Versionen ab 5.0"));
         else
