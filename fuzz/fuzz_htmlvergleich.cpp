@@ -16,13 +16,15 @@
 // fallback where it names data to show, a closed dialog, a closed details element but its
 // summary, elements with the hidden attribute or an inline style of display:none or
 // visibility:hidden, in SVG every text outside <text> (and its title and description), in
-// MathML annotations. The reader runs no scripts, so it is held to a browser that runs
-// none: html5lib parses with scripting off, and the content of <noscript> counts (as does
-// a canvas's).
+// MathML annotations; comments. Where such a thing stands, the reader may show it, joined
+// to the words beside it or not: a browser's word with one inside is shown by any word of
+// the reader's that holds the pieces around it. The reader runs no scripts, so it is held
+// to a browser that runs none: html5lib parses with scripting off, and the content of
+// <noscript> counts (as does a canvas's).
 //
 // Characters the reader keeps in a way of its own do not count on either side: control
-// characters (it drops them), U+FFFD (it reads a NUL and a non-character as one), and the
-// object character its pictures stand on.
+// characters but HTML's white space (it drops them), U+FFFD (it reads a NUL and a
+// non-character as one), and the object character its pictures stand on.
 //
 // HTMLVERGLEICH_BEKANNT may hold a regular expression (case-insensitive): an input it
 // matches is passed over, so that a run goes on past losses already known.
@@ -212,11 +214,19 @@ bool zaehltNicht(char16_t u)
 // Where the browser's text has drawn nothing (see kBrowser).
 constexpr char16_t kLuecke = 0x01;
 
-// The words of a text; with luecken, a gap in a word stays in it.
+// The words of a text; with luecken, a gap in a word stays in it, and a gap alone is no
+// word.
 QStringList woerter(const QString& text, bool luecken)
 {
     QStringList aus;
     QString wort;
+    bool zeichen = false; // the word holds more than gaps
+    const auto ende = [&] {
+        if (zeichen)
+            aus << wort;
+        wort.clear();
+        zeichen = false;
+    };
     for (const QChar c : text) {
         if (luecken && c.unicode() == kLuecke) {
             wort += c;
@@ -224,13 +234,12 @@ QStringList woerter(const QString& text, bool luecken)
             continue;
         } else if (!c.isSpace()) {
             wort += c;
-        } else if (!wort.isEmpty()) {
-            aus << wort;
-            wort.clear();
+            zeichen = true;
+        } else {
+            ende();
         }
     }
-    if (!wort.isEmpty())
-        aus << wort;
+    ende();
     return aus;
 }
 
@@ -267,8 +276,7 @@ QStringList verloren(const QStringList& gezeigt, const QStringList& gelesen)
     QStringList muster;
     for (const QString& w : gezeigt) {
         if (w.contains(QChar(kLuecke))) {
-            if (!QString(w).remove(QChar(kLuecke)).isEmpty())
-                muster << w;
+            muster << w;
             continue;
         }
         auto it = vorrat.find(w);
