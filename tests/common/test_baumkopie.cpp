@@ -135,6 +135,18 @@ int bisZumPlan(const QStringList& a)
     return 0;
 }
 Testrahmen::HelferAnmeldung bisZumPlanAnmeldung("bisZumPlan", bisZumPlan);
+
+// The stage that a copy of quelle into ziel leaves, killed once its plan is written; ""
+// when the copy did not end so.
+QString stufeBisZumPlan(const QString& quelle, const QString& ziel)
+{
+    QProcess helfer;
+    helfer.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--helfer"), QStringLiteral("bisZumPlan"), quelle, ziel});
+    if (!helfer.waitForFinished(60000) || helfer.exitStatus() != QProcess::CrashExit)
+        return {};
+    return stufeIn(ziel);
+}
 } // namespace
 
 class BaumkopieTest : public QObject
@@ -477,11 +489,7 @@ private slots:
             alt(o, 100 * 86400);
         QFile::setPermissions(z + QStringLiteral("/da"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QProcess helfer;
-        helfer.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--helfer"), QStringLiteral("bisZumPlan"), q, z});
-        QVERIFY(helfer.waitForFinished(60000) && helfer.exitStatus() == QProcess::CrashExit);
-        const QString stufe = stufeIn(z);
+        const QString stufe = stufeBisZumPlan(q, z);
         QVERIFY(!stufe.isEmpty());
 
         // A record of the run's own for a folder it made, sent elsewhere with a wide mode.
@@ -520,11 +528,7 @@ private slots:
         dateiSchreiben(q + QStringLiteral("/a.txt"), "neu");
         dateiSchreiben(q + QStringLiteral("/neu.txt"), "neu");
         dateiSchreiben(z + QStringLiteral("/a.txt"), "alt");
-        QProcess helfer;
-        helfer.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--helfer"), QStringLiteral("bisZumPlan"), q, z});
-        QVERIFY(helfer.waitForFinished(60000) && helfer.exitStatus() == QProcess::CrashExit);
-        const QString stufe = stufeIn(z);
+        const QString stufe = stufeBisZumPlan(q, z);
         QVERIFY(!stufe.isEmpty());
         const QMap<QString, QByteArray> vorher = baumStand(z);
         const QByteArray pipe = QFile::encodeName(stufe + QStringLiteral("/frei/neu.txt"));
