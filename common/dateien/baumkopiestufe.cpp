@@ -169,7 +169,9 @@ int platzSichern(int stufe, const QByteArray& hier, int ziel, const QByteArray& 
     if (!ablage)
         return errno ? errno : EIO;
     if (!da) {
-        const int fd = ::openat(ablage.get(), name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        // A pipe at the mark's place is none of ours and is never waited for.
+        const int fd =
+            ::openat(ablage.get(), name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
         if (fd < 0)
             return errno ? errno : EIO;
         ::close(fd);

@@ -1,4 +1,5 @@
 #include "auftrag/unterbrechung.h"
+#include "auftrag/unterbrechungintern.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -54,15 +55,9 @@ bool satzSchreiben(int fd, const QByteArray& satz)
     return ::fsync(fd) == 0;
 }
 
-// What a mark tells of one run: "lauf <id>" when it began, "stufe <id> <stage>" for each
-// stage it made, "ende <id>" once its copies were in place or kept out.
-struct Lauf {
-    QByteArray id;
-    bool beendet = false;
-    QList<Baumkopie::Stufenkennung> stufen;
-};
+} // namespace
 
-QList<Lauf> markeLesen(int fd)
+QList<Laufmarken::Lauf> Laufmarken::markeLesen(int fd)
 {
     QByteArray roh(kMarkeHoechstens, Qt::Uninitialized);
     qsizetype gelesen = 0;
@@ -99,6 +94,11 @@ QList<Lauf> markeLesen(int fd)
     }
     return laeufe;
 }
+
+namespace {
+
+using Laufmarken::Lauf;
+using Laufmarken::markeLesen;
 
 // Whether a stage a mark names is gone for certain: its folder is there, the stage is not.
 // One on a stick that is not plugged in may still come back.

@@ -12,9 +12,13 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <utime.h>
 
 namespace {
@@ -131,6 +135,18 @@ int bisZumPlan(const QStringList& a)
     return 0;
 }
 Testrahmen::HelferAnmeldung bisZumPlanAnmeldung("bisZumPlan", bisZumPlan);
+
+// The stage that a copy of quelle into ziel leaves, killed once its plan is written; ""
+// when the copy did not end so.
+QString stufeBisZumPlan(const QString& quelle, const QString& ziel)
+{
+    QProcess helfer;
+    helfer.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--helfer"), QStringLiteral("bisZumPlan"), quelle, ziel});
+    if (!helfer.waitForFinished(60000) || helfer.exitStatus() != QProcess::CrashExit)
+        return {};
+    return stufeIn(ziel);
+}
 } // namespace
 
 class BaumkopieTest : public QObject
@@ -473,11 +489,7 @@ private slots:
             alt(o, 100 * 86400);
         QFile::setPermissions(z + QStringLiteral("/da"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QProcess helfer;
-        helfer.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--helfer"), QStringLiteral("bisZumPlan"), q, z});
-        QVERIFY(helfer.waitForFinished(60000) && helfer.exitStatus() == QProcess::CrashExit);
-        const QString stufe = stufeIn(z);
+        const QString stufe = stufeBisZumPlan(q, z);
         QVERIFY(!stufe.isEmpty());
 
         // A record of the run's own for a folder it made, sent elsewhere with a wide mode.
@@ -501,6 +513,48 @@ private slots:
         QCOMPARE(ordnerStand(z + QStringLiteral("/gemacht")), QStringLiteral("755 @86400"));
         QCOMPARE(ordnerStand(z + QStringLiteral("/gemacht/tief")), QStringLiteral("750 @86400"));
         QCOMPARE(dateiInhalt(z + QStringLiteral("/gemacht/tief/x.txt")), QByteArray("x"));
+        QVERIFY(stufeIn(z).isEmpty());
+    }
+
+    // A run of the program's own killed once its plan was written, in whose stage someone
+    // who could write into it put a pipe where the mark of a free place goes. The start
+    // does not wait for a reader of the pipe: the place cannot be marked, so the set goes
+    // back and the receiving folder stays as it was.
+    void pipeStattMarkeFreierPlatz()
+    {
+        const QString d = Testrahmen::neuerOrdner();
+        const QString q = d + QStringLiteral("/Q");
+        const QString z = d + QStringLiteral("/Z");
+        dateiSchreiben(q + QStringLiteral("/a.txt"), "neu");
+        dateiSchreiben(q + QStringLiteral("/neu.txt"), "neu");
+        dateiSchreiben(z + QStringLiteral("/a.txt"), "alt");
+        const QString stufe = stufeBisZumPlan(q, z);
+        QVERIFY(!stufe.isEmpty());
+        const QMap<QString, QByteArray> vorher = baumStand(z);
+        const QByteArray pipe = QFile::encodeName(stufe + QStringLiteral("/frei/neu.txt"));
+        GELINGT(QDir().mkpath(stufe + QStringLiteral("/frei")) && ::mkfifo(pipe.constData(), 0600) == 0);
+
+        // Should the start wait all the same, a reader comes after a while, so that the
+        // test fails rather than hangs.
+        std::atomic<bool> fertig{false}, gewartet{false};
+        std::thread leser([&] {
+            for (int i = 0; i < 300 && !fertig; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            while (!fertig) {
+                gewartet = true;
+                const int fd = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        });
+        const QList<Baumkopie::Abschluss> a = Stufenprotokoll::abschliessen(z + QStringLiteral(".buch"));
+        fertig = true;
+        leser.join();
+        QVERIFY(!gewartet);
+        QCOMPARE(a.size(), 1);
+        QVERIFY(!a.first().eingesetzt && !a.first().bleibt);
+        QCOMPARE(baumStand(z), vorher);
         QVERIFY(stufeIn(z).isEmpty());
     }
 
