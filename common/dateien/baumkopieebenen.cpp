@@ -5,6 +5,7 @@
 #include "dateien/baumkopieintern.h"
 
 #include <cerrno>
+#include <climits>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -85,8 +86,11 @@ bool da(int ordner, const char* name)
     return ::fstatat(ordner, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-void inhaltEntfernen(int ordner, const char* zuletzt)
+void inhaltEntfernen(int ordner, const char* zuletzt, int tiefe)
 {
+    // Deeper than a path reaches, no copy of ours made anything: what lies there stays.
+    if (tiefe > PATH_MAX / 2)
+        return;
     std::vector<Eintrag> eintraege;
     int fehler = 0;
     eintraegeLesen(ordner, eintraege, fehler);
@@ -95,7 +99,7 @@ void inhaltEntfernen(int ordner, const char* zuletzt)
             continue;
         if (typIn(ordner, e) == DT_DIR) {
             if (const Fd unten = ebeneOeffnen(ordner, e.name))
-                inhaltEntfernen(unten.get());
+                inhaltEntfernen(unten.get(), nullptr, tiefe + 1);
             ::unlinkat(ordner, e.name.constData(), AT_REMOVEDIR);
         } else {
             ::unlinkat(ordner, e.name.constData(), 0);

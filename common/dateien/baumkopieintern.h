@@ -87,7 +87,7 @@ unsigned char typIn(int ordner, const Eintrag& e);
 // Whether the open folder has an entry of that name (a link counts as itself).
 bool da(int ordner, const char* name);
 // Removes everything inside the open folder, behind (when given) the entry zuletzt.
-void inhaltEntfernen(int ordner, const char* zuletzt = nullptr);
+void inhaltEntfernen(int ordner, const char* zuletzt = nullptr, int tiefe = 0);
 // Waits until the file system of the open folder has everything on the disk.
 bool festschreiben(int ordner, QString* grund);
 // Why a place could not be reached by ebeneOeffnen (errno).

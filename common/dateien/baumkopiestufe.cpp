@@ -148,6 +148,18 @@ struct Orte {
 // A place below a folder of the stage, given by its path below the receiving folder.
 QByteArray darunter(const QByteArray& ort, const QByteArray& name) { return ort.isEmpty() ? name : ort + '/' + name; }
 
+// A copy reaches its places by path, so no place of a run's own lies deeper than a path
+// reaches; a deeper folder in a stage found on a disk is not followed (each level a walk
+// takes is a call and a descriptor more).
+bool zuTief(const Orte& o, const QByteArray& hier, Baumkopie::Ergebnis& e)
+{
+    if (hier.size() <= PATH_MAX)
+        return false;
+    fehlschlagAnhaengen(e, unter(o.pfad, hier.left(PATH_MAX)),
+                        QStringLiteral("liegt tiefer in Ordnern, als ein Pfad reicht"));
+    return true;
+}
+
 // The folder of a place ("" for one directly in the receiving folder).
 QByteArray wegDorthin(const QByteArray& hier)
 {
@@ -209,6 +221,8 @@ bool vorwaertsIn(const Orte& o, int neu, int ziel, const QByteArray& ort, Baumko
         const bool da = ::fstatat(ziel, x.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
         const bool ordnerDa = da && S_ISDIR(st.st_mode);
         if (ordnerEintrag && ordnerDa) {
+            if (zuTief(o, hier, e))
+                return false;
             const Fd von = ebeneOeffnen(neu, x.name);
             const Fd hin = von ? ebeneOeffnen(ziel, x.name) : Fd();
             if (!hin) {
@@ -254,6 +268,10 @@ bool freieZurueck(const Orte& o, int frei, int neu, int ziel, const QByteArray& 
     for (const Eintrag& x : eintraege) {
         const QByteArray hier = darunter(ort, x.name);
         if (typIn(frei, x) == DT_DIR) {
+            if (zuTief(o, hier, e)) {
+                ok = false;
+                continue;
+            }
             const Fd hin = ebeneOeffnen(ziel, x.name);
             if (!hin && errno == ENOENT)
                 continue;
@@ -290,6 +308,10 @@ bool alteZurueck(const Orte& o, int alt, int ziel, const QByteArray& ort, Baumko
     for (const Eintrag& x : eintraege) {
         const QByteArray hier = darunter(ort, x.name);
         if (typIn(alt, x) == DT_DIR) {
+            if (zuTief(o, hier, e)) {
+                ok = false;
+                continue;
+            }
             const Fd hin = ebeneOeffnen(ziel, x.name);
             const Fd aufbewahrt = hin ? ebeneOeffnen(alt, x.name) : Fd();
             if (!aufbewahrt) {
@@ -374,9 +396,13 @@ void ordnerAngleichen(const Orte& o)
     const mode_t maske = umaske();
     std::unordered_set<size_t> gesehen;
     constexpr qsizetype hoechstens = PATH_MAX + 128;
+    // A run records each folder it made once; more records than a large tree has folders
+    // hold nothing for a run of ours, and the places already seen take memory.
+    constexpr int kSaetzeHoechstens = 1000000;
+    int saetze = 0;
     QByteArray satz;
     bool zuLang = false;
-    for (int c; (c = getc_unlocked(f)) != EOF;) {
+    for (int c; saetze < kSaetzeHoechstens && (c = getc_unlocked(f)) != EOF;) {
         if (c != '\0') {
             if (satz.size() < hoechstens)
                 satz.append(char(c));
@@ -386,6 +412,7 @@ void ordnerAngleichen(const Orte& o)
         }
         if (!zuLang)
             ordnerAngleichen(o, st.st_dev, maske, gesehen, satz);
+        ++saetze;
         satz.clear();
         zuLang = false;
     }

@@ -14,11 +14,14 @@
 #include <QScopeGuard>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <fcntl.h>
 #include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <utime.h>
 
 namespace {
@@ -514,6 +517,47 @@ private slots:
         QCOMPARE(ordnerStand(z + QStringLiteral("/gemacht/tief")), QStringLiteral("750 @86400"));
         QCOMPARE(dateiInhalt(z + QStringLiteral("/gemacht/tief/x.txt")), QByteArray("x"));
         QVERIFY(stufeIn(z).isEmpty());
+    }
+
+    // Folders nested deeper than a path reaches, in a stage and at its places, were made by
+    // no copy (it reaches its places by path): the start does not walk them, however many
+    // descriptors the system allows, and the set does not go in place.
+    void stufeTieferAlsEinPfad()
+    {
+        struct rlimit dateien;
+        GELINGT(::getrlimit(RLIMIT_NOFILE, &dateien) == 0);
+        const struct rlimit vorher = dateien;
+        dateien.rlim_cur = std::min<rlim_t>(dateien.rlim_max, 16384);
+        GELINGT(::setrlimit(RLIMIT_NOFILE, &dateien) == 0);
+        const auto zurueck = qScopeGuard([vorher] { ::setrlimit(RLIMIT_NOFILE, &vorher); });
+        if (dateien.rlim_cur < 2 * (PATH_MAX / 2 + 8) + 64)
+            QSKIP("Das System lässt nicht genug offene Dateien zu.");
+        const QString d = Testrahmen::neuerOrdner();
+        const QString q = d + QStringLiteral("/Q");
+        const QString z = d + QStringLiteral("/Z");
+        dateiSchreiben(q + QStringLiteral("/a/x.txt"), "x");
+        GELINGT(QDir().mkpath(z + QStringLiteral("/a")));
+        const QString stufe = stufeBisZumPlan(q, z);
+        QVERIFY(!stufe.isEmpty());
+        // The same chain of one-letter folders below a in the stage and at its place.
+        for (const QString& oben : {stufe + QStringLiteral("/neu/a"), z + QStringLiteral("/a")}) {
+            int fd = ::open(QFile::encodeName(oben).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            for (int i = 0; fd >= 0 && i < PATH_MAX / 2 + 8; ++i) {
+                GELINGT(::mkdirat(fd, "b", 0700) == 0);
+                const int unten = ::openat(fd, "b", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                ::close(fd);
+                fd = unten;
+            }
+            GELINGT(fd >= 0);
+            ::close(fd);
+        }
+        const QList<Baumkopie::Abschluss> a = Stufenprotokoll::abschliessen(z + QStringLiteral(".buch"));
+        QCOMPARE(a.size(), 1);
+        // Not in place, and what went there on the way taken back.
+        QVERIFY(!a.first().eingesetzt);
+        QVERIFY(!QFile::exists(z + QStringLiteral("/a/x.txt")));
+        // Too deep for the temporary folder's own removal, which goes by path.
+        QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), d});
     }
 
     // A run of the program's own killed once its plan was written, in whose stage someone
