@@ -16,7 +16,10 @@ rm -rf "$BERICHTE"
 mkdir -p "$BERICHTE"
 # Leaks inside the system's libraries (font configuration, the X and D-Bus clients) are
 # theirs, not ours; skripte/lsan-fremd.txt names them.
-export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:log_path=$BERICHTE/asan"
+# The reading child of old Jet files runs under a fixed limit of its address space: an
+# allocation past it fails with a null pointer, as in the ordinary build, instead of ending
+# the child with an out-of-memory report (which is no fault of the code).
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:allocator_may_return_null=1:log_path=$BERICHTE/asan"
 export LSAN_OPTIONS="suppressions=$WURZEL/skripte/lsan-fremd.txt:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 cd "$BUILD"
