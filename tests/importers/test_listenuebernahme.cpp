@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTest>
@@ -166,17 +167,20 @@ private slots:
         f.close();
         QTest::newRow("Textdatei") << text << false << QString() << int(Ergebnis::KeineListe)
                                    << QStringLiteral("Die Datei %1 ist keine Datenbank der Version 8.5.").arg(text);
-        QTest::newRow("fremde Jet-Datei")
-            << QStringLiteral(JET_ORDNER "/nwind.mdb") << false << QString() << int(Ergebnis::KeineListe)
-            << QStringLiteral("Die Datei " JET_ORDNER "/nwind.mdb ist keine Datenbank der Version 8.5.");
-        // A Jet file cut off at a page boundary: refused with the reader's reason.
-        const QString beschaedigt = Testrahmen::neuerOrdner() + QStringLiteral("/beschaedigt.wlv");
-        QString fehler;
-        GELINGT(Jetdateien::abwandeln(QStringLiteral("nwind.mdb"), beschaedigt, 733 * 2048, {}, &fehler));
-        QTest::newRow("beschädigte Jet-Datei")
-            << beschaedigt << false << QString() << int(Ergebnis::KeineListe)
-            << QStringLiteral("Die Datei beschaedigt.wlv kann nicht gelesen werden: sie ist beschädigt oder "
-                              "unvollständig");
+        // The public Jet files lie beside the project; where they are missing, their rows are.
+        if (QFileInfo::exists(QStringLiteral(JET_ORDNER "/nwind.mdb"))) {
+            QTest::newRow("fremde Jet-Datei")
+                << QStringLiteral(JET_ORDNER "/nwind.mdb") << false << QString() << int(Ergebnis::KeineListe)
+                << QStringLiteral("Die Datei " JET_ORDNER "/nwind.mdb ist keine Datenbank der Version 8.5.");
+            // A Jet file cut off at a page boundary: refused with the reader's reason.
+            const QString beschaedigt = Testrahmen::neuerOrdner() + QStringLiteral("/beschaedigt.wlv");
+            QString fehler;
+            GELINGT(Jetdateien::abwandeln(QStringLiteral("nwind.mdb"), beschaedigt, 733 * 2048, {}, &fehler));
+            QTest::newRow("beschädigte Jet-Datei")
+                << beschaedigt << false << QString() << int(Ergebnis::KeineListe)
+                << QStringLiteral("Die Datei beschaedigt.wlv kann nicht gelesen werden: sie ist beschädigt oder "
+                                  "unvollständig");
+        }
         QTest::newRow("Liste geöffnet") << QString() << true << QString() << int(Ergebnis::ListeOffen)
                                         << QStringLiteral("Die Einkaufsliste ist noch geöffnet. Schließen Sie Warlino "
                                                           "und versuchen Sie es erneut.");
