@@ -113,7 +113,7 @@ def ohne_namensraum():
         for datei in sorted((WURZEL / ordner).rglob("*")):
             text = datei.read_text(errors="replace") if datei.suffix in (".h", ".cpp") else ""
             if text and not re.search(r"^int main\(", text, re.M):
-                if not re.search(rf"^namespace {name} {{", text, re.M):
+                if not re.search(rf"^namespace {name}(::\w+)* {{", text, re.M):
                     fehlend.append(f"{datei.relative_to(WURZEL)}: ohne namespace {name}")
     return fehlend
 
