@@ -1,5 +1,7 @@
 #include "textformate/htmlbaum.h"
 
+#include "textformate/htmlvorlauf.h"
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -24,11 +26,14 @@ qint64 spanne(const QString& wert)
     return qMax<qint64>(1, n);
 }
 
-// The CSS with Qt's own property for a page or a frame written as a table made another
-// one (a table of that kind is not built as one), its name read as CSS reads it: in any
-// case, an escape standing for its character.
-QString ohneQtTabelle(QString css, bool* gefunden)
+// The CSS with Qt's own properties made others, their names read as CSS reads them: in
+// any case, an escape standing for its character. Of a file of the suite's own only the
+// one for a page or a frame written as a table (a table of that kind is not built as one,
+// *tabelle tells that it stood there); of another file all, which a browser does not know
+// ("-qt-paragraph-type:empty" would hide a paragraph's text).
+QString ohneQt(QString css, bool eigene, bool* tabelle)
 {
+    static const QString qt = QStringLiteral("-qt-");
     static const QString gesucht = QStringLiteral("-qt-table-type");
     QString rein;
     std::vector<qsizetype> ort; // where each character of rein begins in css
@@ -50,9 +55,12 @@ QString ohneQtTabelle(QString css, bool* gefunden)
         rein += zeichen < 0x10000 ? QChar(char16_t(zeichen)).toLower() : QChar(QChar::ReplacementCharacter);
         i = j < css.size() && css.at(j).isSpace() ? j : j - 1;
     }
-    for (qsizetype p = rein.indexOf(gesucht); p >= 0; p = rein.indexOf(gesucht, p + 1)) {
+    for (qsizetype p = rein.indexOf(qt); p >= 0; p = rein.indexOf(qt, p + 1)) {
+        const bool art = QStringView(rein).mid(p).startsWith(gesucht);
+        if (!art && eigene)
+            continue;
         css[ort[size_t(p + 1)]] = QLatin1Char('x');
-        *gefunden = true;
+        *tabelle = *tabelle || art;
     }
     return css;
 }
@@ -61,7 +69,7 @@ QString ohneQtTabelle(QString css, bool* gefunden)
 class Leser
 {
 public:
-    explicit Leser(bool fragment) : m_fragment(fragment) { m_k.emplace_back(); }
+    Leser(bool fragment, bool eigene) : m_fragment(fragment), m_eigene(eigene) { m_k.emplace_back(); }
 
     void lesen(xmlNode* wurzel)
     {
@@ -82,16 +90,25 @@ public:
 
 private:
     enum class Ort : unsigned char { Fluss, Tabelle, Zeile };
+    // The section of a table the rows stand in: none the markup names (a browser makes a
+    // body), a head, a body, a foot.
+    enum class Teil : unsigned char { Ohne, Kopf, Rumpf, Fuss };
     struct Ebene {
         xmlNode* n;    // the next child to take
         xmlNode* ende; // where to stop, nullptr after the last
         Ort ort;
-        int ziel;         // Fluss: the node taking the content; else the table
-        int zeile = -1;   // Zeile: the row; Tabelle: an open row the markup left out
-        int tabelle = -1; // Fluss: a table the markup left out, open at the end
-        int tZeile = -1;  // Fluss: its open row
-        int zelle = -1;   // Fluss: the table in a cell of which the content stands
+        int ziel;            // Fluss: the node taking the content; else the table
+        int zeile = -1;      // Zeile: the row; Tabelle: an open row the markup left out
+        int tabelle = -1;    // Fluss: a table the markup left out, open at the end
+        int tZeile = -1;     // Fluss: its open row
+        int zelle = -1;      // Fluss: the table in a cell of which the content stands
+        bool inhalt = false; // Fluss: it is that cell's content, not put before a table
+        Teil teil = Teil::Ohne;
     };
+
+    // Before table t stand what stands in it but in no cell, then its captions.
+    static int davor(int t) { return t - 2; }
+    static int beschriftung(int t) { return t - 1; }
 
     int neu(Art art, int eltern, const QString& name = QString())
     {
@@ -121,7 +138,7 @@ private:
             xmlFree(roh);
             if (name == QLatin1String("style")) {
                 bool qt = false;
-                wert = ohneQtTabelle(wert, &qt);
+                wert = ohneQt(wert, m_eigene, &qt);
                 if (qt && z.art == Art::Tabelle)
                     z.rahmen = true;
             }
@@ -154,6 +171,7 @@ private:
     int neueTabelle(int ziel, xmlNode* n, int zelle)
     {
         neu(Art::Gruppe, ziel);
+        neu(Art::Gruppe, ziel);
         const int t = neu(Art::Tabelle, ziel, QStringLiteral("table"));
         attribute(n, t);
         m_aussen.insert(t, zelle);
@@ -172,9 +190,12 @@ private:
         return c;
     }
 
-    void kinder(xmlNode* n, Ort ort, int ziel, int zeile = -1, int zelle = -1)
+    // n's children at a level of their own; a cell's content (`inhalt`) and the section
+    // its rows stand in as the level n stands at has them.
+    void kinder(xmlNode* n, Ort ort, int ziel, int zeile = -1, int zelle = -1, bool inhalt = false)
     {
-        m_e.push_back({n->children, nullptr, ort, ziel, zeile, -1, -1, zelle});
+        const Teil teil = m_e.back().teil;
+        m_e.push_back({n->children, nullptr, ort, ziel, zeile, -1, -1, zelle, inhalt, teil});
     }
 
     void nehmen(xmlNode* n)
@@ -188,7 +209,7 @@ private:
                     e.tabelle = -1;
                 m_k[size_t(neu(Art::Text, e.ziel))].text = t;
             } else if (!nurLeerraum(t)) {
-                m_k[size_t(neu(Art::Text, e.ziel - 1))].text = t;
+                m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = t;
             }
             return;
         }
@@ -198,6 +219,10 @@ private:
         if (name == QLatin1String("script") || name == QLatin1String("template") || name == QLatin1String("title") ||
             name == QLatin1String("base") || name == QLatin1String("col"))
             return;
+        if (name == QLatin1String(HtmlVorlauf::kMarke)) {
+            marke(n);
+            return;
+        }
         if (name == QLatin1String("colgroup")) {
             // Whatever but columns stands in one, a browser takes as standing after it.
             Ebene e = m_e[i];
@@ -211,7 +236,7 @@ private:
             xmlChar* roh = xmlNodeGetContent(n);
             bool qt = false;
             m_b.kopf += QLatin1String("<style type=\"text/css\">") +
-                        ohneQtTabelle(utf8(roh), &qt).replace(QLatin1Char('<'), QLatin1String("\\3c ")) +
+                        ohneQt(utf8(roh), m_eigene, &qt).replace(QLatin1Char('<'), QLatin1String("\\3c ")) +
                         QLatin1String("</style>");
             xmlFree(roh);
             return;
@@ -256,9 +281,9 @@ private:
                 // there and takes the part into the cell's table.
                 const int t = e.zelle;
                 if (zelle)
-                    kinder(n, Ort::Fluss, neueZelle(m_k[size_t(t)].kinder.back(), n, name), -1, t);
+                    kinder(n, Ort::Fluss, neueZelle(m_k[size_t(t)].kinder.back(), n, name), -1, t, true);
                 else if (gruppe)
-                    kinder(n, Ort::Tabelle, t);
+                    abschnitt(n, name, t);
                 else
                     kinder(n, Ort::Zeile, t, neueZeile(t, n));
                 return;
@@ -279,10 +304,10 @@ private:
                 if (zelle) {
                     if (e.tZeile < 0)
                         e.tZeile = neueZeile(t, nullptr);
-                    kinder(n, Ort::Fluss, neueZelle(e.tZeile, n, name), -1, t);
+                    kinder(n, Ort::Fluss, neueZelle(e.tZeile, n, name), -1, t, true);
                 } else if (gruppe) {
                     e.tZeile = -1;
-                    kinder(n, Ort::Tabelle, t);
+                    abschnitt(n, name, t);
                 } else {
                     e.tZeile = -1;
                     kinder(n, Ort::Zeile, t, neueZeile(t, n));
@@ -290,7 +315,7 @@ private:
                 return;
             }
             if (name == QLatin1String("caption")) {
-                kinder(n, Ort::Fluss, e.ziel, -1, e.zelle);
+                kinder(n, Ort::Fluss, e.ziel, -1, e.zelle, e.inhalt);
                 return;
             }
             {
@@ -298,7 +323,7 @@ private:
                 const bool leer = htmlTagLookup(n->name) && htmlTagLookup(n->name)->empty;
                 const int k = neu(leer ? Art::Leer : Art::Element, e.ziel, name);
                 attribute(n, k);
-                kinder(n, Ort::Fluss, k, -1, e.zelle);
+                kinder(n, Ort::Fluss, k, -1, e.zelle, e.inhalt);
             }
             return;
         case Ort::Tabelle:
@@ -309,19 +334,22 @@ private:
             } else if (zelle) {
                 if (e.zeile < 0)
                     e.zeile = neueZeile(e.ziel, nullptr);
-                kinder(n, Ort::Fluss, neueZelle(e.zeile, n, name), -1, e.ziel);
+                kinder(n, Ort::Fluss, neueZelle(e.zeile, n, name), -1, e.ziel, true);
             } else if (gruppe) {
                 e.zeile = -1;
-                kinder(n, Ort::Tabelle, e.ziel);
+                abschnitt(n, name, e.ziel);
             } else if (name == QLatin1String("caption")) {
-                kinder(n, Ort::Fluss, e.ziel - 1, -1, m_aussen.value(e.ziel, -1));
+                // A block of the table's own, before it as Qt has no caption.
+                const int k = neu(Art::Element, beschriftung(e.ziel), QStringLiteral("div"));
+                attribute(n, k);
+                kinder(n, Ort::Fluss, k, -1, m_aussen.value(e.ziel, -1));
             } else {
                 vorDieTabelle(n, e.ziel);
             }
             return;
         case Ort::Zeile:
             if (zelle) {
-                kinder(n, Ort::Fluss, neueZelle(e.zeile, n, name), -1, e.ziel);
+                kinder(n, Ort::Fluss, neueZelle(e.zeile, n, name), -1, e.ziel, true);
             } else if (name == QLatin1String("tr")) {
                 const int t = e.ziel;
                 kinder(n, Ort::Zeile, t, neueZeile(t, n));
@@ -337,10 +365,72 @@ private:
     // n alone, as content of the group before table t.
     void vorDieTabelle(xmlNode* n, int t)
     {
-        m_e.push_back({n, n->next, Ort::Fluss, t - 1, -1, -1, -1, m_aussen.value(t, -1)});
+        m_e.push_back({n, n->next, Ort::Fluss, davor(t), -1, -1, -1, m_aussen.value(t, -1)});
+    }
+
+    // A section of table t: its rows' level.
+    void abschnitt(xmlNode* n, const QString& name, int t)
+    {
+        kinder(n, Ort::Tabelle, t);
+        m_e.back().teil = name == QLatin1String("thead")   ? Teil::Kopf
+                          : name == QLatin1String("tfoot") ? Teil::Fuss
+                                                           : Teil::Rumpf;
+    }
+
+    // What the pre-pass marked: an end tag libxml2 passed over.
+    void marke(xmlNode* n)
+    {
+        xmlChar* roh = xmlGetProp(n, reinterpret_cast<const xmlChar*>("ende"));
+        const QString ende = utf8(roh);
+        xmlFree(roh);
+        Ebene& e = m_e.back();
+        if (ende == QLatin1String("p")) {
+            // Where no paragraph is open (libxml2 closed none here), a browser makes an
+            // empty one: a break, which at the start of the body shows nothing. In a
+            // table but in no cell, it stands before the table.
+            if (e.ort != Ort::Fluss) {
+                neu(Art::Element, davor(e.ziel), QStringLiteral("p"));
+                return;
+            }
+            const bool geschlossen = n->prev && n->prev->type == XML_ELEMENT_NODE &&
+                                     xmlStrcasecmp(n->prev->name, reinterpret_cast<const xmlChar*>("p")) == 0;
+            if (!geschlossen && !(e.ziel == 0 && m_k[0].kinder.empty())) {
+                e.tabelle = -1;
+                neu(Art::Element, e.ziel, QStringLiteral("p"));
+            }
+            return;
+        }
+        // A row's or a section's end in a cell ends the cell and the row there, the
+        // section too for a section's; what follows is read as in the table. A section's
+        // end tag counts only in that section (the body's where the markup names none).
+        if (e.ort != Ort::Fluss || !e.inhalt)
+            return;
+        const bool gilt = ende == QLatin1String("tr") ||
+                          (ende == QLatin1String("tbody") && (e.teil == Teil::Ohne || e.teil == Teil::Rumpf)) ||
+                          (ende == QLatin1String("thead") && e.teil == Teil::Kopf) ||
+                          (ende == QLatin1String("tfoot") && e.teil == Teil::Fuss);
+        if (!gilt)
+            return;
+        const int t = e.zelle;
+        size_t p = m_e.size();
+        for (; p > 0 && m_e[p - 1].ort == Ort::Fluss && m_e[p - 1].inhalt && m_e[p - 1].zelle == t; --p) {
+            Ebene& x = m_e[p - 1];
+            x.ort = Ort::Tabelle;
+            x.ziel = t;
+            x.zeile = -1;
+            x.inhalt = false;
+        }
+        for (; p > 0 && m_e[p - 1].ort != Ort::Fluss && m_e[p - 1].ziel == t; --p) {
+            Ebene& x = m_e[p - 1];
+            x.ort = Ort::Tabelle;
+            x.zeile = -1;
+            if (ende != QLatin1String("tr"))
+                x.teil = Teil::Ohne;
+        }
     }
 
     const bool m_fragment;
+    const bool m_eigene;
     std::vector<Knoten>& m_k = m_b.k;
     QHash<int, int> m_aussen; // a table: the table in a cell of which it stands, or -1
     std::vector<Ebene> m_e;
@@ -379,7 +469,7 @@ void maskiert(QString& aus, const QString& text)
     }
 }
 
-Baum lesen(const QByteArray& text, bool fragment)
+Baum lesen(const QByteArray& text, bool fragment, bool eigene)
 {
     static const bool bereit = [] {
         xmlInitParser();
@@ -391,7 +481,7 @@ Baum lesen(const QByteArray& text, bool fragment)
     const htmlDocPtr doc = htmlReadMemory(text.constData(), int(text.size()), nullptr, "UTF-8",
                                           HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET |
                                               HTML_PARSE_IGNORE_ENC | XML_PARSE_HUGE);
-    Leser leser(fragment);
+    Leser leser(fragment, eigene);
     if (doc)
         leser.lesen(doc->children);
     xmlFreeDoc(doc);

@@ -93,16 +93,20 @@ bool vorbereiten(QString& html, const QString& wer, QString* meldung, Umfang* um
 {
     bool teil = false;
     QString text = fragment(html, &teil);
-    // A NUL is U+FFFD as browsers read it.
+    // A NUL is U+FFFD as browsers read it, and a line ends in a line feed alone, as the
+    // standard's reading of the input makes it (Qt drops a carriage return).
     text.replace(QChar(0), QChar(QChar::ReplacementCharacter));
-    text = HtmlVorlauf::vorlaufen(text, text.contains(QLatin1String("<meta name=\"qrichtext\" content=\"1\" />")));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const bool eigene = text.contains(QLatin1String("<meta name=\"qrichtext\" content=\"1\" />"));
+    text = HtmlVorlauf::vorlaufen(text, eigene);
     const QByteArray bytes = text.toUtf8();
     if (bytes.size() > INT_MAX) {
         if (meldung)
             *meldung = Tabellengrenzen::zuVieleZellen(wer);
         return false;
     }
-    HtmlBaum::Baum baum = HtmlBaum::lesen(bytes, teil);
+    HtmlBaum::Baum baum = HtmlBaum::lesen(bytes, teil, eigene);
     HtmlBaum::Geschrieben g = HtmlBaum::schreiben(baum, wer);
     if (umfang)
         *umfang = g.umfang;

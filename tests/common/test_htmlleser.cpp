@@ -127,10 +127,32 @@ private slots:
             << QStringLiteral("Grüße\u00A0an & Co © 2025, ∉ ¬it; &x &UUML");
         QTest::newRow("Rohtext bleibt Text")
             << QByteArray("<textarea>&uuml <x:1></textarea><xmp>&uuml <b>x</b></xmp><p>Ende</p>")
-            << QStringLiteral("ü <x:1>&uuml <b>x</b>|Ende");
+            << QStringLiteral("ü <x:1>|&uuml <b>x</b>|Ende");
         QTest::newRow("Vorlage") << QByteArray("<p>Vorher</p><template><table><tr><td>Vorlage</td></tr></table>"
                                                "<p>versteckt</p></template><p>Nachher</p>")
                                  << QStringLiteral("Vorher|Nachher");
+        QTest::newRow("HTML5-Namen") << QByteArray("&fjlig; &NotEqualTilde;") << QStringLiteral("fj \u2242\u0338");
+        QTest::newRow("section") << QByteArray("x<section>a</section>y") << QStringLiteral("x|a|y");
+        QTest::newRow("nach div") << QByteArray("x<div>a</div>y") << QStringLiteral("x|a|y");
+        QTest::newRow("Seitenvorschub") << QByteArray("a\fb") << QStringLiteral("a b");
+        QTest::newRow("bogus !") << QByteArray("<!x>a b") << QStringLiteral("a b");
+        QTest::newRow("bogus </ b>") << QByteArray("a</ b>c") << QStringLiteral("ac");
+        QTest::newRow("</>") << QByteArray("a</>b") << QStringLiteral("ab");
+        QTest::newRow("CDATA") << QByteArray("<![CDATA[x]]>y") << QStringLiteral("y");
+        QTest::newRow("<?>") << QByteArray("<?>a") << QStringLiteral("a");
+        QTest::newRow("< am Ende") << QByteArray("<") << QStringLiteral("<");
+        QTest::newRow("</ am Ende") << QByteArray("a</") << QStringLiteral("a</");
+        QTest::newRow("<3") << QByteArray("<3 x") << QStringLiteral("<3 x");
+        QTest::newRow("qt leer") << QByteArray("<p style=\"-qt-paragraph-type:empty\">s") << QStringLiteral("s");
+        QTest::newRow("</p> frei") << QByteArray("<p>x</p>a</p>b") << QStringLiteral("x|a|b");
+        QTest::newRow("</p/>") << QByteArray("<a>.</p/>b") << QStringLiteral(".|b");
+        QTest::newRow("leere Tabelle") << QByteArray("<table>e</table>f") << QStringLiteral("e|f");
+        QTest::newRow("nur caption") << QByteArray("<table><caption>c</caption></table>d") << QStringLiteral("c|d");
+        QTest::newRow("caption und Text")
+            << QByteArray("<table><caption>c</caption>t<td>x") << QStringLiteral("t|c|[(x)]|");
+        QTest::newRow("</tr> in Zelle") << QByteArray("<table><td>a</tr>b") << QStringLiteral("b|[(a)]|");
+        QTest::newRow("</br>") << QByteArray("a</br>b") << QStringLiteral("a\u2028b");
+        QTest::newRow("pre CR") << QByteArray("<pre>a\rb</pre>") << QStringLiteral("a|b");
     }
     void wieImBrowser()
     {
