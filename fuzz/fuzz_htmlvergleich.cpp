@@ -55,14 +55,53 @@ namespace {
 
 // The browser's text of an HTML text: a "\n" at each break. html5lib 1.1 still makes
 // <isindex> a form with a prompt text of its own, which the parsing algorithm dropped
-// long ago; it is taken as the unknown element it is today.
+// long ago; it is taken as the unknown element it is today. It knows no template either
+// and parses a template's content into the page, where the algorithm makes it a fragment
+// of its own that nothing in it ends before the template's end tag: its tokens are taken
+// as one comment, the tokenizer put into the states its raw text elements begin.
 const char* const kBrowser = R"py(
 import re
 import html5lib
+from html5lib import _tokenizer
+from html5lib.constants import tokenTypes
 
 _parser = html5lib.HTMLParser(tree=html5lib.getTreeBuilder("etree", fullTree=True),
                               namespaceHTMLElements=False)
 vars(type(_parser.phases["inBody"]))["startTagHandler"].pop("isindex", None)
+
+_START, _ENDE = tokenTypes["StartTag"], tokenTypes["EndTag"]
+_ROH = {"script": "scriptDataState", "style": "rawtextState", "xmp": "rawtextState",
+        "iframe": "rawtextState", "noembed": "rawtextState", "noframes": "rawtextState",
+        "textarea": "rcdataState", "title": "rcdataState", "plaintext": "plaintextState"}
+
+
+_tokens = _tokenizer.HTMLTokenizer.__iter__
+
+
+def _html(tokenizer):
+    offen = tokenizer.parser.tree.openElements
+    return (not offen or offen[-1].namespace == tokenizer.parser.tree.defaultNamespace
+            or tokenizer.parser.isHTMLIntegrationPoint(offen[-1]))
+
+
+def _mitVorlagen(self):
+    tiefe = 0
+    for token in _tokens(self):
+        art, name = token["type"], token.get("name")
+        if tiefe == 0:
+            if art == _START and name == "template" and _html(self):
+                tiefe = 1
+                token = {"type": tokenTypes["Comment"], "data": ""}
+            yield token
+        elif art == _START and name == "template":
+            tiefe += 1
+        elif art == _START and name in _ROH:
+            self.state = getattr(self, _ROH[name])
+        elif art == _ENDE and name == "template":
+            tiefe -= 1
+
+
+_tokenizer.HTMLTokenizer.__iter__ = _mitVorlagen
 
 SVG = "{http://www.w3.org/2000/svg}"
 MATHML = "{http://www.w3.org/1998/Math/MathML}"

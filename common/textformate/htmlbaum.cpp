@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <initializer_list>
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
 #include <utility>
@@ -65,6 +66,35 @@ QString ohneQt(QString css, bool eigene, bool* tabelle)
     return css;
 }
 
+bool eines(const QString& n, std::initializer_list<const char*> namen)
+{
+    return std::any_of(namen.begin(), namen.end(), [&](const char* x) { return n == QLatin1String(x); });
+}
+
+// The HTML elements of a special kind, which an end tag of another name does not pass.
+bool speziell(const QString& n)
+{
+    return eines(n, {"address",    "applet",   "area",   "article", "aside",     "base",     "basefont", "bgsound",
+                     "blockquote", "body",     "br",     "button",  "caption",   "center",   "col",      "colgroup",
+                     "dd",         "details",  "dir",    "div",     "dl",        "dt",       "embed",    "fieldset",
+                     "figcaption", "figure",   "footer", "form",    "frame",     "frameset", "h1",       "h2",
+                     "h3",         "h4",       "h5",     "h6",      "head",      "header",   "hgroup",   "hr",
+                     "html",       "iframe",   "img",    "input",   "keygen",    "li",       "link",     "listing",
+                     "main",       "marquee",  "menu",   "meta",    "nav",       "noembed",  "noframes", "noscript",
+                     "object",     "ol",       "p",      "param",   "plaintext", "pre",      "script",   "search",
+                     "section",    "select",   "source", "style",   "summary",   "table",    "tbody",    "td",
+                     "template",   "textarea", "tfoot",  "th",      "thead",     "title",    "tr",       "track",
+                     "ul",         "wbr",      "xmp"});
+}
+
+// Where an end tag of that name stops looking for its element (the edge of its scope).
+bool grenze(const QString& n, const QString& name)
+{
+    return eines(n, {"applet", "caption", "html", "table", "td", "th", "marquee", "object", "template"}) ||
+           (name == QLatin1String("p") && n == QLatin1String("button")) ||
+           (name == QLatin1String("li") && (n == QLatin1String("ol") || n == QLatin1String("ul")));
+}
+
 // Takes the parser's tree into the one lesen() gives.
 class Leser
 {
@@ -77,6 +107,7 @@ public:
         while (!m_e.empty()) {
             Ebene& e = m_e.back();
             if (!e.n || e.n == e.ende) {
+                m_fremd -= e.fremd ? 1 : 0;
                 m_e.pop_back();
                 continue;
             }
@@ -104,6 +135,12 @@ private:
         int zelle = -1;      // Fluss: the table in a cell of which the content stands
         bool inhalt = false; // Fluss: it is that cell's content, not put before a table
         Teil teil = Teil::Ohne;
+        // Fluss: the table it stands in but in none of its cells (put before it, or its
+        // caption), whose table parts' tags it takes, or -1.
+        int frei = -1;
+        bool beschriftung = false;
+        xmlNode* element = nullptr; // whose children it takes
+        bool fremd = false;         // Fluss: of a table part outside a table, which a browser never made
     };
 
     // Before table t stand what stands in it but in no cell, then its captions.
@@ -194,8 +231,26 @@ private:
     // its rows stand in as the level n stands at has them.
     void kinder(xmlNode* n, Ort ort, int ziel, int zeile = -1, int zelle = -1, bool inhalt = false)
     {
-        const Teil teil = m_e.back().teil;
-        m_e.push_back({n->children, nullptr, ort, ziel, zeile, -1, -1, zelle, inhalt, teil});
+        const Ebene& o = m_e.back();
+        const bool fluss = ort == Ort::Fluss;
+        m_e.push_back({n->children, nullptr, ort, ziel, zeile, -1, -1, zelle, inhalt, o.teil, fluss ? o.frei : -1,
+                       fluss && o.beschriftung, n});
+    }
+    // n's children at a level like the one it stands at.
+    void wieHier(xmlNode* n)
+    {
+        Ebene e = m_e.back();
+        e.n = n->children;
+        e.ende = nullptr;
+        e.element = n;
+        e.fremd = false;
+        m_e.push_back(e);
+    }
+    void zellenInhalt(xmlNode* n, int zelle, int t)
+    {
+        kinder(n, Ort::Fluss, zelle, -1, t, true);
+        m_e.back().frei = -1;
+        m_e.back().beschriftung = false;
     }
 
     void nehmen(xmlNode* n)
@@ -225,10 +280,7 @@ private:
         }
         if (name == QLatin1String("colgroup")) {
             // Whatever but columns stands in one, a browser takes as standing after it.
-            Ebene e = m_e[i];
-            e.n = n->children;
-            e.ende = nullptr;
-            m_e.push_back(e);
+            wieHier(n);
             return;
         }
         if (name == QLatin1String("style")) {
@@ -242,6 +294,13 @@ private:
             return;
         }
         if (name == QLatin1String("meta") || name == QLatin1String("link")) {
+            // Qt reads a file marked as its own otherwise, white space among other things:
+            // another file with that mark is read as the browser reads it.
+            xmlChar* wer = xmlGetProp(n, reinterpret_cast<const xmlChar*>("name"));
+            const bool qt = utf8(wer).compare(QLatin1String("qrichtext"), Qt::CaseInsensitive) == 0;
+            xmlFree(wer);
+            if (qt && !m_eigene)
+                return;
             const int k = neu(Art::Leer, 0);
             attribute(n, k);
             m_b.kopf += QLatin1Char('<') + name + m_k[size_t(k)].text + QLatin1Char('>');
@@ -258,16 +317,29 @@ private:
                 m_b.koerper = m_k[size_t(k)].text;
                 m_k[0].kinder.pop_back();
             }
-            Ebene e = m_e[i];
-            e.n = n->children;
-            e.ende = nullptr;
-            e.tabelle = -1;
-            m_e.push_back(e);
+            wieHier(n);
+            m_e.back().tabelle = -1;
             return;
         }
         const bool zelle = name == QLatin1String("td") || name == QLatin1String("th");
         const bool gruppe =
             name == QLatin1String("thead") || name == QLatin1String("tbody") || name == QLatin1String("tfoot");
+        const bool tabelle = name == QLatin1String("table");
+        if (m_e[i].ort == Ort::Fluss && m_e[i].frei >= 0 &&
+            (zelle || gruppe || name == QLatin1String("tr") || name == QLatin1String("caption") ||
+             (tabelle && !m_e[i].beschriftung))) {
+            // A table's part stands in the table whatever stood before it that it put
+            // before itself or in its caption; a table there ends it.
+            inDieTabelle(m_e[i].frei, false);
+            nehmen(n);
+            return;
+        }
+        if (m_e[i].ort != Ort::Fluss && tabelle) {
+            // A table in a table but in none of its cells ends it and follows it.
+            inDieTabelle(m_e[i].ziel, true);
+            nehmen(n);
+            return;
+        }
         Ebene& e = m_e[i];
         switch (e.ort) {
         case Ort::Fluss:
@@ -281,7 +353,7 @@ private:
                 // there and takes the part into the cell's table.
                 const int t = e.zelle;
                 if (zelle)
-                    kinder(n, Ort::Fluss, neueZelle(m_k[size_t(t)].kinder.back(), n, name), -1, t, true);
+                    zellenInhalt(n, neueZelle(m_k[size_t(t)].kinder.back(), n, name), t);
                 else if (gruppe)
                     abschnitt(n, name, t);
                 else
@@ -291,6 +363,8 @@ private:
             if ((zelle || gruppe || name == QLatin1String("tr")) && !m_fragment) {
                 // Outside a table a browser reads no table part's tag.
                 kinder(n, Ort::Fluss, e.ziel);
+                m_e.back().fremd = true;
+                ++m_fremd;
                 return;
             }
             if (zelle || gruppe || name == QLatin1String("tr")) {
@@ -304,7 +378,7 @@ private:
                 if (zelle) {
                     if (e.tZeile < 0)
                         e.tZeile = neueZeile(t, nullptr);
-                    kinder(n, Ort::Fluss, neueZelle(e.tZeile, n, name), -1, t, true);
+                    zellenInhalt(n, neueZelle(e.tZeile, n, name), t);
                 } else if (gruppe) {
                     e.tZeile = -1;
                     abschnitt(n, name, t);
@@ -334,22 +408,25 @@ private:
             } else if (zelle) {
                 if (e.zeile < 0)
                     e.zeile = neueZeile(e.ziel, nullptr);
-                kinder(n, Ort::Fluss, neueZelle(e.zeile, n, name), -1, e.ziel, true);
+                zellenInhalt(n, neueZelle(e.zeile, n, name), e.ziel);
             } else if (gruppe) {
                 e.zeile = -1;
                 abschnitt(n, name, e.ziel);
             } else if (name == QLatin1String("caption")) {
                 // A block of the table's own, before it as Qt has no caption.
-                const int k = neu(Art::Element, beschriftung(e.ziel), QStringLiteral("div"));
+                const int t = e.ziel;
+                const int k = neu(Art::Element, beschriftung(t), QStringLiteral("div"));
                 attribute(n, k);
-                kinder(n, Ort::Fluss, k, -1, m_aussen.value(e.ziel, -1));
+                kinder(n, Ort::Fluss, k, -1, m_aussen.value(t, -1));
+                m_e.back().frei = t;
+                m_e.back().beschriftung = true;
             } else {
                 vorDieTabelle(n, e.ziel);
             }
             return;
         case Ort::Zeile:
             if (zelle) {
-                kinder(n, Ort::Fluss, neueZelle(e.zeile, n, name), -1, e.ziel, true);
+                zellenInhalt(n, neueZelle(e.zeile, n, name), e.ziel);
             } else if (name == QLatin1String("tr")) {
                 const int t = e.ziel;
                 kinder(n, Ort::Zeile, t, neueZeile(t, n));
@@ -365,7 +442,66 @@ private:
     // n alone, as content of the group before table t.
     void vorDieTabelle(xmlNode* n, int t)
     {
-        m_e.push_back({n, n->next, Ort::Fluss, davor(t), -1, -1, -1, m_aussen.value(t, -1)});
+        m_e.push_back({n, n->next, Ort::Fluss, davor(t), -1, -1, -1, m_aussen.value(t, -1), false, Teil::Ohne, t});
+    }
+
+    // What follows at the levels that stand in table t but in none of its cells is read as
+    // at the table's own level (as the browser leaves those elements there), or with
+    // `ende` as after the table.
+    void inDieTabelle(int t, bool ende)
+    {
+        size_t p = m_e.size();
+        while (p > 0 && m_e[p - 1].ort == Ort::Fluss && m_e[p - 1].frei == t)
+            --p;
+        while (ende && p > 0 && m_e[p - 1].ort != Ort::Fluss && m_e[p - 1].ziel == t)
+            --p;
+        if (p == 0)
+            return;
+        wieDort(p);
+    }
+
+    // The levels from p on read on as the one below them: their elements are closed.
+    void wieDort(size_t p)
+    {
+        const Ebene wie = m_e[p - 1];
+        for (size_t q = p; q < m_e.size(); ++q) {
+            Ebene x = wie;
+            x.n = m_e[q].n;
+            x.ende = m_e[q].ende;
+            m_fremd -= m_e[q].fremd ? 1 : 0;
+            m_fremd += x.fremd ? 1 : 0;
+            m_e[q] = x;
+        }
+    }
+
+    // An end tag that libxml2 passed over because a table part it made outside a table
+    // stood open: the element of its name, where the browser (which made no such part)
+    // has it open and reaches it by the standard's rule for an end tag (in scope, no
+    // element of a special kind before it unless it is one), is closed.
+    bool schliessen(const QString& name)
+    {
+        if (m_fremd == 0)
+            return false;
+        const bool besonders = speziell(name);
+        bool fremd = false;
+        for (size_t p = m_e.size(); p > 0 && m_e.size() - p < size_t(kElementTiefe); --p) {
+            const Ebene& x = m_e[p - 1];
+            if (x.fremd) {
+                fremd = true;
+                continue;
+            }
+            if (x.ort != Ort::Fluss || !x.element || x.element->type != XML_ELEMENT_NODE)
+                return false;
+            const QString n = utf8(x.element->name).toLower();
+            if (n == name) {
+                if (fremd)
+                    wieDort(p - 1);
+                return fremd;
+            }
+            if (grenze(n, name) || (!besonders && speziell(n)))
+                return false;
+        }
+        return false;
     }
 
     // A section of table t: its rows' level.
@@ -383,8 +519,13 @@ private:
         xmlChar* roh = xmlGetProp(n, reinterpret_cast<const xmlChar*>("ende"));
         const QString ende = utf8(roh);
         xmlFree(roh);
+        const bool absatz = ende == QLatin1String("p");
+        const bool geschlossen = absatz && n->prev && n->prev->type == XML_ELEMENT_NODE &&
+                                 xmlStrcasecmp(n->prev->name, reinterpret_cast<const xmlChar*>("p")) == 0;
+        if (geschlossen || schliessen(ende))
+            return;
         Ebene& e = m_e.back();
-        if (ende == QLatin1String("p")) {
+        if (absatz) {
             // Where no paragraph is open (libxml2 closed none here), a browser makes an
             // empty one: a break, which at the start of the body shows nothing. In a
             // table but in no cell, it stands before the table.
@@ -392,9 +533,7 @@ private:
                 neu(Art::Element, davor(e.ziel), QStringLiteral("p"));
                 return;
             }
-            const bool geschlossen = n->prev && n->prev->type == XML_ELEMENT_NODE &&
-                                     xmlStrcasecmp(n->prev->name, reinterpret_cast<const xmlChar*>("p")) == 0;
-            if (!geschlossen && !(e.ziel == 0 && m_k[0].kinder.empty())) {
+            if (!(e.ziel == 0 && m_k[0].kinder.empty())) {
                 e.tabelle = -1;
                 neu(Art::Element, e.ziel, QStringLiteral("p"));
             }
@@ -431,6 +570,7 @@ private:
 
     const bool m_fragment;
     const bool m_eigene;
+    int m_fremd = 0; // the levels of table parts outside a table open
     std::vector<Knoten>& m_k = m_b.k;
     QHash<int, int> m_aussen; // a table: the table in a cell of which it stands, or -1
     std::vector<Ebene> m_e;

@@ -82,11 +82,15 @@ Roh rohNach(QStringView name)
     return Roh::Nein;
 }
 
-// The end tags that libxml2 passes over where a browser acts on them.
+// The end tags that libxml2 may pass over where a browser acts on them: a "</p>" where no
+// paragraph is open, a row's or section's in a cell, and any other where libxml2 left a
+// table part open that a browser never made (outside a table). Not those of the table
+// itself, of the document's parts or the head's, which it ends as a browser does.
 bool markiert(QStringView name)
 {
-    return name == QLatin1String("p") || name == QLatin1String("tr") || name == QLatin1String("tbody") ||
-           name == QLatin1String("thead") || name == QLatin1String("tfoot");
+    static const char* const nicht[] = {"td",   "th",   "table", "caption", "colgroup", "col",      "head",
+                                        "body", "html", "title", "style",   "script",   "noscript", "template"};
+    return std::none_of(std::begin(nicht), std::end(nicht), [&](const char* n) { return name == QLatin1String(n); });
 }
 
 class Vorlauf
@@ -110,6 +114,10 @@ public:
         }
         if (m_roh == Roh::Skript || m_roh == Roh::Verborgen)
             rohEnde(m_n);
+        if (m_vorlage > 0) {
+            m_vorlage = 0;
+            nichts(m_vorlageAnfang, m_n);
+        }
         if (m_kopiert == 0)
             return m_t;
         m_aus += QStringView(m_t).mid(m_kopiert);
@@ -134,6 +142,8 @@ private:
     // inside one.
     void aendern(qsizetype a, qsizetype e, const QString& ersatz)
     {
+        if (m_vorlage > 0)
+            return; // the template is left out whole when it ends
         if (m_imTag) {
             m_tagAenderungen.push_back({a, e, ersatz});
             return;
@@ -440,12 +450,16 @@ private:
             aendern(i, fertig ? j : m_n, QString());
             return fertig ? j : m_n;
         }
+        if (klein == QLatin1String("template"))
+            return vorlage(i, j, ende);
         if (ende) {
             // A browser takes "</br>" for "<br>".
-            QString aus = klein == QLatin1String("br") ? QStringLiteral("<br>") : QLatin1String("</") + klein + '>';
-            if (markiert(klein))
-                aus += QStringLiteral("<%1 ende=\"%2\"></%1>").arg(QLatin1String(kMarke), klein);
-            aendern(i, j, aus);
+            if (klein == QLatin1String("br"))
+                aendern(i, j, QStringLiteral("<br>"));
+            else if (markiert(klein))
+                aendern(i, j, QStringLiteral("</%2><%1 ende=\"%2\"></%1>").arg(QLatin1String(kMarke), klein));
+            else
+                aendern(i, j, QLatin1String("</") + klein + QLatin1Char('>'));
             return j;
         }
         m_roh = rohNach(klein);
@@ -455,6 +469,20 @@ private:
         }
         schreiben(i, j, klein, attribute);
         return j;
+    }
+
+    // A template's tag [a, e): its content is a fragment of its own that a browser never
+    // shows and that ends at the template's end tag, whatever stands in it; the template is
+    // left out whole, with the templates in it.
+    qsizetype vorlage(qsizetype a, qsizetype e, bool ende)
+    {
+        if (!ende && m_vorlage++ == 0)
+            m_vorlageAnfang = a;
+        else if (ende && m_vorlage > 0 && --m_vorlage == 0)
+            nichts(m_vorlageAnfang, e);
+        else if (ende && m_vorlage == 0)
+            aendern(a, e, QString()); // none is open: a browser passes it over
+        return e;
     }
 
     // The start tag [a, e) as libxml2 is to read it: of its attributes those whose names
@@ -506,6 +534,8 @@ private:
     QString m_rohName;
     qsizetype m_rohAnfang = 0; // where the raw text begins
     int m_skriptStufe = 0;     // in a script: 1 in an escaped part, 2 past a "<script" in one
+    int m_vorlage = 0;         // the templates open
+    qsizetype m_vorlageAnfang = 0;
     bool m_imTag = false;
     std::vector<Aenderung> m_tagAenderungen;
 };

@@ -12,10 +12,11 @@ namespace HtmlVorlauf {
 // one before it, and no letter needs more.
 constexpr int kAttributeHoechstens = 64;
 
-// The element left after an end tag that libxml2 passes over where a browser acts on it
-// ("</p>" where no paragraph is open makes an empty one, "</tr>" in a cell ends the cell):
-// its attribute "ende" names the tag, and the tree pass (htmlbaum.h) takes it out. An
-// element of this name in the text is left out.
+// The element left after an end tag that libxml2 may pass over where a browser acts on it
+// ("</p>" where no paragraph is open makes an empty one, "</tr>" in a cell ends the cell,
+// "</div>" ends the division where libxml2 left a table part open that a browser never
+// made): its attribute "ende" names the tag, and the tree pass (htmlbaum.h) takes it out.
+// An element of this name in the text is left out.
 inline constexpr char kMarke[] = "haushalt-marke";
 
 // The text with
@@ -24,7 +25,8 @@ inline constexpr char kMarke[] = "haushalt-marke";
 //   takes them), no more than kAttributeHoechstens, quoted; of a file of the suite's own
 //   (`eigene`: Qt's writer gave a list item's paragraph two style attributes) the style
 //   attributes merged into the first; an end tag without attributes, "</br>" as "<br>",
-//   and "</p>", "</tr>", "</tbody>", "</thead>", "</tfoot>" with a kMarke after them;
+//   and, but those of the table itself, of the document's parts and of the head's, with a
+//   kMarke after it;
 // - an element whose name libxml2 reads otherwise, or with a namespace prefix ("o:p",
 //   "st1:…", "x:1": not the HTML element of its local name that libxml2 takes it for),
 //   without its tags: a browser shows its content where it stands;
@@ -39,6 +41,8 @@ inline constexpr char kMarke[] = "haushalt-marke";
 // - a form feed in text, which is white space, as a space (Qt drops it);
 // - the content of script, iframe, noembed and noframes, which a browser never shows,
 //   left out, and in a style's text a "</" that libxml2 would take for an end tag escaped;
+// - a template left out whole, to its end tag: its content is a fragment of its own,
+//   never shown, that nothing in it ends before;
 // - a tag the text ends in left out, as a browser leaves it.
 QString vorlaufen(const QString& text, bool eigene);
 
