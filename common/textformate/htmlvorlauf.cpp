@@ -118,7 +118,7 @@ public:
             m_vorlage = 0;
             nichts(m_vorlageAnfang, m_n);
         }
-        if (m_kopiert == 0)
+        if (m_kopiert == 0 && m_aus.isEmpty())
             return m_t;
         m_aus += QStringView(m_t).mid(m_kopiert);
         return m_aus;
@@ -192,6 +192,8 @@ private:
     qsizetype daten(qsizetype i)
     {
         const char16_t c = at(i);
+        if (c != '<' && c != 0 && !leer(c))
+            text(i);
         if (c == '&')
             return referenz(i, false);
         if (c == '<')
@@ -333,6 +335,7 @@ private:
             if (at(i + 2) == '>')
                 return nichts(i, i + 3);
             if (i + 2 >= m_n) {
+                text(i);
                 aendern(i, m_n, QStringLiteral("&lt;/"));
                 return m_n;
             }
@@ -343,6 +346,7 @@ private:
         if (c == '?')
             return nichts(i, bisGroesser(i + 1));
         // No tag begins here ("<3", "<" at the end): the "<" is text.
+        text(i);
         aendern(i, i + 1, QStringLiteral("&lt;"));
         return i + 1;
     }
@@ -452,6 +456,10 @@ private:
         }
         if (klein == QLatin1String("template"))
             return vorlage(i, j, ende);
+        if (!koerper(klein, ende)) {
+            aendern(i, j, QString());
+            return j;
+        }
         if (ende) {
             // A browser takes "</br>" for "<br>".
             if (klein == QLatin1String("br"))
@@ -469,6 +477,37 @@ private:
         }
         schreiben(i, j, klein, attribute);
         return j;
+    }
+
+    // Text at i, which begins the body where none has begun: a browser opens it there,
+    // where libxml2 would put the text in a paragraph of its own and end that at the next
+    // tag of the body or the document.
+    void text(qsizetype i)
+    {
+        if (m_koerper || m_vorlage > 0)
+            return;
+        m_koerper = true;
+        aendern(i, i, QStringLiteral("<body>"));
+    }
+
+    // Whether the tag of that name is given to libxml2: once the body has begun, a browser
+    // passes over the tags of the document, its head and its body (libxml2 would end the
+    // body at "</body>" and "</html>" and begin another with what follows). A start tag of
+    // none of the head's elements begins the body.
+    bool koerper(const QString& name, bool ende)
+    {
+        static const char* const kopf[] = {"html", "head",  "title",  "base",     "basefont", "bgsound",  "link",
+                                           "meta", "style", "script", "noscript", "noframes", "template", "frameset"};
+        const bool teil = name == QLatin1String("html") || name == QLatin1String("body");
+        if (ende)
+            return !teil;
+        if (m_vorlage > 0)
+            return true;
+        if (m_koerper)
+            return !teil && name != QLatin1String("head");
+        m_koerper =
+            std::none_of(std::begin(kopf), std::end(kopf), [&](const char* k) { return name == QLatin1String(k); });
+        return true;
     }
 
     // A template's tag [a, e): its content is a fragment of its own that a browser never
@@ -535,6 +574,7 @@ private:
     qsizetype m_rohAnfang = 0; // where the raw text begins
     int m_skriptStufe = 0;     // in a script: 1 in an escaped part, 2 past a "<script" in one
     int m_vorlage = 0;         // the templates open
+    bool m_koerper = false;    // the body has begun
     qsizetype m_vorlageAnfang = 0;
     bool m_imTag = false;
     std::vector<Aenderung> m_tagAenderungen;
