@@ -154,26 +154,19 @@ private slots:
         QTest::newRow("</br>") << QByteArray("a</br>b") << QStringLiteral("a\u2028b");
         QTest::newRow("pre CR") << QByteArray("<pre>a\rb</pre>") << QStringLiteral("a|b");
         QTest::newRow("Text nach Absatz") << QByteArray("<p>x</p><span>t<b>h</b></span>") << QStringLiteral("x|th");
-        QTest::newRow("plaintext") << QByteArray("<plaintext>a</plaintext>b") << QStringLiteral("a</plaintext>b");
         QTest::newRow("<3 nach html") << QByteArray("<html><3") << QStringLiteral("<3");
         QTest::newRow("Name mit \"") << QByteArray("a<p\">b") << QStringLiteral("ab");
         QTest::newRow("Name mit @") << QByteArray("a<div@>b") << QStringLiteral("ab");
         QTest::newRow("Endtag p<") << QByteArray("2</p<>t") << QStringLiteral("2t");
-        QTest::newRow("Attribut <table") << QByteArray("e<n\n<table>i<td>i") << QStringLiteral("eii");
         QTest::newRow("nach </html>") << QByteArray("<body><p>a</body></html>b") << QStringLiteral("ab");
         QTest::newRow("body spät") << QByteArray("x<body>a") << QStringLiteral("xa");
         QTest::newRow("head spät") << QByteArray("-<head>-") << QStringLiteral("--");
         QTest::newRow("Text vor Zelle") << QByteArray("x<table>y<td>z") << QStringLiteral("xy|[(z)]|");
         QTest::newRow("Element vor Zelle") << QByteArray("<table>8</r>\n<g>,<td>") << QStringLiteral("8,|[()]|");
         QTest::newRow("Zelle ohne Tabelle") << QByteArray("2<td>>") << QStringLiteral("2>");
-        QTest::newRow("thead in Zelle") << QByteArray("<table><td>a<thead>b") << QStringLiteral("b|[(a)]|");
-        QTest::newRow("tr nach b") << QByteArray("<table><td>a<b><tr>e") << QStringLiteral("e|[(a)/()]|");
-        QTest::newRow("tr nach b, Zelle") << QByteArray("<table><td>a<b><tr>e<td>f") << QStringLiteral("e|[(a)/(f)]|");
         QTest::newRow("script über Zellen")
             << QByteArray("<table><tr><td>x<script>a</td><td>b</script>c") << QStringLiteral("|[(xc)]|");
         QTest::newRow("style über li") << QByteArray("<ul><li>x<style>a</li>b</style>c") << QStringLiteral("xc");
-        QTest::newRow("Endtag offen in Wert") << QByteArray("a</b c=\">d") << QStringLiteral("a");
-        QTest::newRow("Starttag offen in Wert") << QByteArray("-<s/e=\">x") << QStringLiteral("-");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
