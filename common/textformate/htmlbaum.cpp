@@ -270,7 +270,9 @@ private:
         }
         if (n->type != XML_ELEMENT_NODE)
             return;
-        const QString name = utf8(n->name).toLower();
+        QString name = utf8(n->name).toLower();
+        if (name.startsWith(QLatin1String(HtmlVorlauf::kFremd)))
+            name = QStringLiteral("span"); // an element a browser does not know
         if (name == QLatin1String("script") || name == QLatin1String("template") || name == QLatin1String("title") ||
             name == QLatin1String("base") || name == QLatin1String("col"))
             return;
@@ -348,9 +350,15 @@ private:
                 kinder(n, Ort::Tabelle, neueTabelle(e.ziel, n, e.zelle));
                 return;
             }
-            if ((zelle || gruppe || name == QLatin1String("tr")) && e.zelle >= 0) {
+            if ((zelle || gruppe || name == QLatin1String("tr") || name == QLatin1String("caption")) && e.inhalt &&
+                zellenEnde(e.zelle)) {
                 // In a cell, whatever element stands between, a browser ends the cell
-                // there and takes the part into the cell's table.
+                // there and takes the part into the cell's table; what follows it is read
+                // as in the table.
+                nehmen(n);
+                return;
+            }
+            if ((zelle || gruppe || name == QLatin1String("tr")) && e.zelle >= 0) {
                 const int t = e.zelle;
                 if (zelle)
                     zellenInhalt(n, neueZelle(m_k[size_t(t)].kinder.back(), n, name), t);
@@ -413,13 +421,7 @@ private:
                 e.zeile = -1;
                 abschnitt(n, name, e.ziel);
             } else if (name == QLatin1String("caption")) {
-                // A block of the table's own, before it as Qt has no caption.
-                const int t = e.ziel;
-                const int k = neu(Art::Element, beschriftung(t), QStringLiteral("div"));
-                attribute(n, k);
-                kinder(n, Ort::Fluss, k, -1, m_aussen.value(t, -1));
-                m_e.back().frei = t;
-                m_e.back().beschriftung = true;
+                tabellenBeschriftung(n, e.ziel);
             } else {
                 vorDieTabelle(n, e.ziel);
             }
@@ -432,11 +434,39 @@ private:
                 kinder(n, Ort::Zeile, t, neueZeile(t, n));
             } else if (gruppe) {
                 kinder(n, Ort::Zeile, e.ziel, e.zeile);
+            } else if (name == QLatin1String("caption")) {
+                tabellenBeschriftung(n, e.ziel);
             } else {
                 vorDieTabelle(n, e.ziel);
             }
             return;
         }
+    }
+
+    // Caption n of table t: a block of the table's own, before it as Qt has no caption.
+    void tabellenBeschriftung(xmlNode* n, int t)
+    {
+        const int k = neu(Art::Element, beschriftung(t), QStringLiteral("div"));
+        attribute(n, k);
+        kinder(n, Ort::Fluss, k, -1, m_aussen.value(t, -1));
+        m_e.back().frei = t;
+        m_e.back().beschriftung = true;
+    }
+
+    // The content of a cell of table t ends (only a cell of that name where `nur` names
+    // one): the levels of it read on as the table's level they stand on. False where they
+    // stand on none.
+    bool zellenEnde(int t, const QString& nur = QString())
+    {
+        size_t p = m_e.size();
+        while (p > 0 && m_e[p - 1].ort == Ort::Fluss && m_e[p - 1].inhalt && m_e[p - 1].zelle == t)
+            --p;
+        if (p == 0 || p == m_e.size() || m_e[p - 1].ort == Ort::Fluss || m_e[p - 1].ziel != t)
+            return false;
+        if (!nur.isEmpty() && m_k[size_t(m_e[p].ziel)].name != nur)
+            return false;
+        wieDort(p);
+        return true;
     }
 
     // n alone, as content of the group before table t.
@@ -537,6 +567,12 @@ private:
                 e.tabelle = -1;
                 neu(Art::Element, e.ziel, QStringLiteral("p"));
             }
+            return;
+        }
+        // A cell's end where libxml2 left a table open in it that a browser had ended.
+        if (ende == QLatin1String("td") || ende == QLatin1String("th")) {
+            if (e.ort == Ort::Fluss && e.inhalt)
+                zellenEnde(e.zelle, ende);
             return;
         }
         // A row's or a section's end in a cell ends the cell and the row there, the

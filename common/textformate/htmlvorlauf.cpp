@@ -2,6 +2,7 @@
 
 #include "textformate/htmlnamen.h"
 
+#include <QHashFunctions>
 #include <QStringView>
 #include <algorithm>
 #include <vector>
@@ -83,13 +84,14 @@ Roh rohNach(QStringView name)
 }
 
 // The end tags that libxml2 may pass over where a browser acts on them: a "</p>" where no
-// paragraph is open, a row's or section's in a cell, and any other where libxml2 left a
-// table part open that a browser never made (outside a table). Not those of the table
+// paragraph is open, a row's or section's in a cell, a cell's where libxml2 left a table
+// open in it that a browser had ended, and any other where libxml2 left a table part open
+// that a browser never made (outside a table). Not those of the table
 // itself, of the document's parts or the head's, which it ends as a browser does.
 bool markiert(QStringView name)
 {
-    static const char* const nicht[] = {"td",   "th",   "table", "caption", "colgroup", "col",      "head",
-                                        "body", "html", "title", "style",   "script",   "noscript", "template"};
+    static const char* const nicht[] = {"table", "caption", "colgroup", "col",    "head",     "body",
+                                        "html",  "title",   "style",    "script", "noscript", "template"};
     return std::none_of(std::begin(nicht), std::end(nicht), [&](const char* n) { return name == QLatin1String(n); });
 }
 
@@ -332,8 +334,11 @@ private:
         if (c == '/') {
             if (buchstabe(at(i + 2)))
                 return tag(i, true);
-            if (at(i + 2) == '>')
-                return nichts(i, i + 3);
+            if (at(i + 2) == '>') {
+                // No token at all, so no gap in the text around it either.
+                aendern(i, i + 3, QString());
+                return i + 3;
+            }
             if (i + 2 >= m_n) {
                 text(i);
                 aendern(i, m_n, QStringLiteral("&lt;/"));
@@ -447,12 +452,17 @@ private:
             attribute.push_back(std::move(a));
         }
         m_imTag = false;
-        const QString klein = stueck(name, nameEnde).toString().toLower();
-        if (!fertig || !schlicht(klein, false) || klein == QLatin1String(kMarke)) {
-            // A prefixed element ("o:p", "st1:…") is not the HTML element of its local
-            // name that libxml2 takes it for: a browser shows its content where it stands.
+        QString klein = stueck(name, nameEnde).toString().toLower();
+        if (!fertig || klein == QLatin1String(kMarke)) {
             aendern(i, fertig ? j : m_n, QString());
             return fertig ? j : m_n;
+        }
+        if (!schlicht(klein, false)) {
+            // A prefixed element ("o:p", "st1:…") is not the HTML element of its local
+            // name that libxml2 takes it for, nor is "div@" a division: to a browser it
+            // is an element it does not know, which libxml2 is given under a name of its
+            // own (libxml2 cuts a long name short; names alike stay alike).
+            klein = QStringLiteral("%1-%2").arg(QLatin1String(kFremd)).arg(qHash(klein, 0), 0, 16);
         }
         if (klein == QLatin1String("template"))
             return vorlage(i, j, ende);

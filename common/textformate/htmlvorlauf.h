@@ -19,6 +19,10 @@ constexpr int kAttributeHoechstens = 64;
 // An element of this name in the text is left out.
 inline constexpr char kMarke[] = "haushalt-marke";
 
+// The beginning of the name an element is given whose name libxml2 would read otherwise
+// ("o:p", "div@"); the tree pass takes it as an element it does not know.
+inline constexpr char kFremd[] = "haushalt-fremd";
+
 // The text with
 // - every tag written as libxml2 reads it as the tokenizer does: a start tag with, of its
 //   attributes, those whose names libxml2 can read, the first of each name (as a browser
@@ -28,8 +32,8 @@ inline constexpr char kMarke[] = "haushalt-marke";
 //   and, but those of the table itself, of the document's parts and of the head's, with a
 //   kMarke after it;
 // - an element whose name libxml2 reads otherwise, or with a namespace prefix ("o:p",
-//   "st1:…", "x:1": not the HTML element of its local name that libxml2 takes it for),
-//   without its tags: a browser shows its content where it stands;
+//   "st1:…", "x:1", "div@": not the HTML element that libxml2 takes it for), named
+//   kFremd and a hash of its name;
 // - comments, doctypes and bogus comments ("<!x>", "<![CDATA[x]]>", "<?x>", "</ x>", "</>")
 //   ended where a browser ends them, and given as empty comments;
 // - a "<" that begins no tag ("<3", "<" at the end) and an "&" that begins no reference

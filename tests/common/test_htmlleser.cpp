@@ -167,6 +167,17 @@ private slots:
         QTest::newRow("script über Zellen")
             << QByteArray("<table><tr><td>x<script>a</td><td>b</script>c") << QStringLiteral("|[(xc)]|");
         QTest::newRow("style über li") << QByteArray("<ul><li>x<style>a</li>b</style>c") << QStringLiteral("xc");
+        QTest::newRow("Qt-Marke im Text")
+            << QByteArray("<p>x <span style=\"-qt-block-indent:4\">a\n<meta name=\"qrichtext\" content=\"1\" />b</p>")
+            << QStringLiteral("x a b");
+        QTest::newRow("Zelle nach Tabelle in Zelle")
+            << QByteArray("<table><tr><td><table><table>b</table></td>c</tr></table>") << QStringLiteral("c|[(b)]|");
+        QTest::newRow("caption in Zelle")
+            << QByteArray("<table><td>a<caption>e</caption>t") << QStringLiteral("t|e|[(a)]|");
+        QTest::newRow("</> zwischen Text") << QByteArray("<table>8</>\n<c>x") << QStringLiteral("8 x");
+        QTest::newRow("Name mit ~ in Tabelle") << QByteArray("<table>8</r><g~>\n<c>x") << QStringLiteral("8 x");
+        QTest::newRow("Tabelle nach tr in Zelle")
+            << QByteArray("<table><td>n<t><tr><table>pc") << QStringLiteral("|[(n)/()]|pc");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
