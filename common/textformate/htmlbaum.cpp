@@ -2,6 +2,8 @@
 
 #include "textformate/htmlvorlauf.h"
 
+#include <QSet>
+#include <QStringList>
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -265,6 +267,11 @@ private:
                 m_k[size_t(neu(Art::Text, e.ziel))].text = t;
             } else if (!nurLeerraum(t)) {
                 m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = t;
+            } else if (m_formatiert.contains(e.ziel) && !m_k[size_t(davor(e.ziel))].kinder.empty()) {
+                // A browser takes a formatting element open where the table's part began
+                // up again for the text it puts before the table, and leaves it open: the
+                // white space after that text stands in it, between the words there.
+                m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = QStringLiteral(" ");
             }
             return;
         }
@@ -338,6 +345,12 @@ private:
         }
         if (m_e[i].ort != Ort::Fluss && tabelle) {
             // A table in a table but in none of its cells ends it and follows it.
+            for (size_t q = i + 1; q-- > 0;)
+                if (m_e[q].ort == Ort::Tabelle && m_e[q].ziel == m_e[i].ziel && m_e[q].element &&
+                    xmlStrcasecmp(m_e[q].element->name, reinterpret_cast<const xmlChar*>("table")) == 0) {
+                    m_frueh.insert(m_e[q].element);
+                    break;
+                }
             inDieTabelle(m_e[i].ziel, true);
             nehmen(n);
             return;
@@ -469,6 +482,19 @@ private:
         return true;
     }
 
+    // Table t ends where its cell's content or its own level stands: what follows is read
+    // as after it.
+    void tabellenEnde(int t)
+    {
+        size_t p = m_e.size();
+        while (p > 0 && m_e[p - 1].ort == Ort::Fluss && m_e[p - 1].inhalt && m_e[p - 1].zelle == t)
+            --p;
+        while (p > 0 && m_e[p - 1].ort != Ort::Fluss && m_e[p - 1].ziel == t)
+            --p;
+        if (p > 0 && p < m_e.size())
+            wieDort(p);
+    }
+
     // n alone, as content of the group before table t.
     void vorDieTabelle(xmlNode* n, int t)
     {
@@ -487,6 +513,14 @@ private:
             --p;
         if (p == 0)
             return;
+        static const QStringList formatierend = {
+            QStringLiteral("a"),  QStringLiteral("b"),     QStringLiteral("big"),    QStringLiteral("code"),
+            QStringLiteral("em"), QStringLiteral("font"),  QStringLiteral("i"),      QStringLiteral("nobr"),
+            QStringLiteral("s"),  QStringLiteral("small"), QStringLiteral("strike"), QStringLiteral("strong"),
+            QStringLiteral("tt"), QStringLiteral("u")};
+        for (size_t q = p; q < m_e.size(); ++q)
+            if (m_e[q].element && formatierend.contains(utf8(m_e[q].element->name).toLower()))
+                m_formatiert.insert(t);
         wieDort(p);
     }
 
@@ -569,6 +603,17 @@ private:
             }
             return;
         }
+        // A table's end that libxml2 took for that of a table a browser had ended: the
+        // browser ends the one it stands in.
+        if (ende == QLatin1String("table")) {
+            if (!n->prev || !m_frueh.contains(n->prev))
+                return;
+            if (e.ort == Ort::Fluss && e.frei >= 0)
+                inDieTabelle(e.frei, true);
+            else if (e.ort != Ort::Fluss || e.inhalt)
+                tabellenEnde(e.ort == Ort::Fluss ? e.zelle : e.ziel);
+            return;
+        }
         // A cell's end where libxml2 left a table open in it that a browser had ended.
         if (ende == QLatin1String("td") || ende == QLatin1String("th")) {
             if (e.ort == Ort::Fluss && e.inhalt)
@@ -608,7 +653,9 @@ private:
     const bool m_eigene;
     int m_fremd = 0; // the levels of table parts outside a table open
     std::vector<Knoten>& m_k = m_b.k;
-    QHash<int, int> m_aussen; // a table: the table in a cell of which it stands, or -1
+    QHash<int, int> m_aussen;     // a table: the table in a cell of which it stands, or -1
+    QSet<const xmlNode*> m_frueh; // the tables a browser ended before libxml2 did
+    QSet<int> m_formatiert;       // the tables a formatting element stood open in when a part began
     std::vector<Ebene> m_e;
 };
 

@@ -43,7 +43,8 @@ int hexWert(char16_t c)
 }
 
 // A name that libxml2 reads as the tokenizer reads it: a letter (for an attribute also "_"
-// or ":"), then letters, digits, "-", "_", "." (for an attribute also ":").
+// or ":"), then letters, digits, "-", "_" (for an attribute also "." and ":"). An element
+// "td." libxml2 takes for a cell in the ending of others.
 bool schlicht(QStringView n, bool attribut)
 {
     if (n.isEmpty() || n.size() > kNameHoechstens)
@@ -51,7 +52,7 @@ bool schlicht(QStringView n, bool attribut)
     for (qsizetype i = 0; i < n.size(); ++i) {
         const char16_t c = n.at(i).unicode();
         const bool ok = buchstabe(c) || (attribut && (c == '_' || c == ':')) ||
-                        (i > 0 && (ziffer(c) || c == '-' || c == '_' || c == '.'));
+                        (i > 0 && (ziffer(c) || c == '-' || c == '_' || (attribut && c == '.')));
         if (!ok)
             return false;
     }
@@ -86,12 +87,13 @@ Roh rohNach(QStringView name)
 // The end tags that libxml2 may pass over where a browser acts on them: a "</p>" where no
 // paragraph is open, a row's or section's in a cell, a cell's where libxml2 left a table
 // open in it that a browser had ended, and any other where libxml2 left a table part open
-// that a browser never made (outside a table). Not those of the table
-// itself, of the document's parts or the head's, which it ends as a browser does.
+// that a browser never made (outside a table), and a table's where libxml2 ends another
+// than a browser does. Not those of a caption or columns, of the document's parts or the
+// head's, which it ends as a browser does.
 bool markiert(QStringView name)
 {
-    static const char* const nicht[] = {"table", "caption", "colgroup", "col",    "head",     "body",
-                                        "html",  "title",   "style",    "script", "noscript", "template"};
+    static const char* const nicht[] = {"caption", "colgroup", "col",    "head",     "body",    "html",
+                                        "title",   "style",    "script", "noscript", "template"};
     return std::none_of(std::begin(nicht), std::end(nicht), [&](const char* n) { return name == QLatin1String(n); });
 }
 

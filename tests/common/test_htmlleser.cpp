@@ -178,6 +178,11 @@ private slots:
         QTest::newRow("Name mit ~ in Tabelle") << QByteArray("<table>8</r><g~>\n<c>x") << QStringLiteral("8 x");
         QTest::newRow("Tabelle nach tr in Zelle")
             << QByteArray("<table><td>n<t><tr><table>pc") << QStringLiteral("|[(n)/()]|pc");
+        QTest::newRow("Name mit Punkt in Zelle") << QByteArray("<table><td>=<tr.>>") << QStringLiteral("|[(=>)]|");
+        QTest::newRow("</table> nach beendeter Tabelle")
+            << QByteArray("<table><td><table>a<table>b</table>c</table>d") << QStringLiteral("|[(a|b|c)]|d");
+        QTest::newRow("Leerraum in b vor Tabelle")
+            << QByteArray("<table><b><tr>ih</r> <tr>/") << QStringLiteral("ih /");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
