@@ -436,6 +436,17 @@ private:
     bool anlegen(int w)
     {
         m_besucht[size_t(w)] = 1;
+        // A run no other word holds first: moving others where one is free can block a
+        // way that a later word needs (the visited words stay marked).
+        for (const Lauf l : laeufe(m_gezeigt.at(w))) {
+            bool frei = true;
+            for (int p = l.anfang; p < l.ende && frei; ++p)
+                frei = m_belegt[size_t(p)] < 0;
+            if (frei) {
+                belegen(w, l);
+                return true;
+            }
+        }
         for (const Lauf l : laeufe(m_gezeigt.at(w))) {
             std::vector<int> andere;
             bool frei = true;
