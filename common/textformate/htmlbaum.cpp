@@ -267,7 +267,7 @@ private:
                 m_k[size_t(neu(Art::Text, e.ziel))].text = t;
             } else if (!nurLeerraum(t)) {
                 m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = t;
-            } else if (m_formatiert.contains(e.ziel) && !m_k[size_t(davor(e.ziel))].kinder.empty()) {
+            } else if (m_formatiert && !m_k[size_t(davor(e.ziel))].kinder.empty()) {
                 // A browser takes a formatting element open where the table's part began
                 // up again for the text it puts before the table, and leaves it open: the
                 // white space after that text stands in it, between the words there.
@@ -520,7 +520,7 @@ private:
             QStringLiteral("tt"), QStringLiteral("u")};
         for (size_t q = p; q < m_e.size(); ++q)
             if (m_e[q].element && formatierend.contains(utf8(m_e[q].element->name).toLower()))
-                m_formatiert.insert(t);
+                m_formatiert = true;
         wieDort(p);
     }
 
@@ -655,7 +655,9 @@ private:
     std::vector<Knoten>& m_k = m_b.k;
     QHash<int, int> m_aussen;     // a table: the table in a cell of which it stands, or -1
     QSet<const xmlNode*> m_frueh; // the tables a browser ended before libxml2 did
-    QSet<int> m_formatiert;       // the tables a formatting element stood open in when a part began
+    // A formatting element stood open in a table when a part of it began: a browser keeps
+    // it in its list to take up again, past the table's end too.
+    bool m_formatiert = false;
     std::vector<Ebene> m_e;
 };
 

@@ -140,8 +140,10 @@ private:
             --m_tabellen;
             m_nachBlock = false;
         }
-        if (o.flach)
+        if (o.flach) {
             --m_flach;
+            m_nachBlock = true; // a table made divisions ends a browser's block too, empty or not
+        }
         if (o.teil)
             m_tabellenteile.pop_back();
     }
@@ -252,12 +254,17 @@ private:
             }
             // Where Qt's reader would put an element elsewhere than where it stands, it
             // is a division instead: a paragraph in a paragraph, an item right in an
-            // item, a definition outside its list.
+            // item, a definition outside its list, a list without items (whose content
+            // Qt joins to the block before it).
             QString name = alsBlock(k.name);
             const QString& oben = eltern();
+            const bool liste = name == QLatin1String("ul") || name == QLatin1String("ol");
             if ((name == QLatin1String("p") && m_p > 0) || (name == QLatin1String("li") && oben == name) ||
                 (name == QLatin1String("dd") && oben != QLatin1String("dl") && oben != QLatin1String("dt")) ||
-                (name == QLatin1String("dt") && oben != QLatin1String("dl")))
+                (name == QLatin1String("dt") && oben != QLatin1String("dl")) ||
+                (liste && std::none_of(k.kinder.begin(), k.kinder.end(), [&](int c) {
+                     return m_k[size_t(c)].art == Art::Element && m_k[size_t(c)].name == QLatin1String("li");
+                 })))
                 name = QStringLiteral("div");
             oeffnen(i, name, k.text);
             return;

@@ -6,6 +6,7 @@
 #include "textformate/htmltabellen.h"
 #include "textformate/textformate.h"
 #include "textmodell/textdokument.h"
+#include "textmodell/tabellengrenzen.h"
 #include "textmodell/textinhalt.h"
 
 #include <QRegularExpression>
@@ -183,6 +184,11 @@ private slots:
             << QByteArray("<table><td><table>a<table>b</table>c</table>d") << QStringLiteral("|[(a|b|c)]|d");
         QTest::newRow("Leerraum in b vor Tabelle")
             << QByteArray("<table><b><tr>ih</r> <tr>/") << QStringLiteral("ih /");
+        QTest::newRow("Liste ohne Punkte") << QByteArray("o<ul><r>b") << QStringLiteral("o|b");
+        QTest::newRow("b über Tabellenende") << QByteArray("<table><b><table>8</r>\n<g~>>") << QStringLiteral("8 >");
+        QTest::newRow("leere Tabelle zu tief")
+            << QByteArray("<table><td>").repeated(Tabellengrenzen::Tiefe) + "<table>s<table>a"
+            << QStringLiteral("|[(|[(|[(|[(|[(|[(s|a)]|)]|)]|)]|)]|)]|");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
