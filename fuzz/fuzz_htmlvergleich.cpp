@@ -58,7 +58,9 @@ namespace {
 // long ago; it is taken as the unknown element it is today. It knows no template either
 // and parses a template's content into the page, where the algorithm makes it a fragment
 // of its own that nothing in it ends before the template's end tag: its tokens are taken
-// as one comment, the tokenizer put into the states its raw text elements begin.
+// as one comment, the tokenizer put into the states its raw text elements begin. A
+// doctype past the document's start it takes in a table for none, where the algorithm
+// ends the table's pending text there as at a comment: it is given as one.
 const char* const kBrowser = R"py(
 import re
 import html5lib
@@ -69,7 +71,7 @@ _parser = html5lib.HTMLParser(tree=html5lib.getTreeBuilder("etree", fullTree=Tru
                               namespaceHTMLElements=False)
 vars(type(_parser.phases["inBody"]))["startTagHandler"].pop("isindex", None)
 
-_START, _ENDE = tokenTypes["StartTag"], tokenTypes["EndTag"]
+_START, _ENDE, _DOCTYPE = tokenTypes["StartTag"], tokenTypes["EndTag"], tokenTypes["Doctype"]
 _ROH = {"script": "scriptDataState", "style": "rawtextState", "xmp": "rawtextState",
         "iframe": "rawtextState", "noembed": "rawtextState", "noframes": "rawtextState",
         "textarea": "rcdataState", "title": "rcdataState", "plaintext": "plaintextState"}
@@ -89,7 +91,9 @@ def _mitVorlagen(self):
     for token in _tokens(self):
         art, name = token["type"], token.get("name")
         if tiefe == 0:
-            if art == _START and name == "template" and _html(self):
+            if art == _DOCTYPE and self.parser.phase is not self.parser.phases["initial"]:
+                token = {"type": tokenTypes["Comment"], "data": ""}
+            elif art == _START and name == "template" and _html(self):
                 tiefe = 1
                 token = {"type": tokenTypes["Comment"], "data": ""}
             yield token
