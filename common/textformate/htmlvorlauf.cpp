@@ -469,6 +469,12 @@ private:
         if (klein == QLatin1String("template"))
             return vorlage(i, j, ende);
         if (!koerper(klein, ende)) {
+            if (!ende && klein == QLatin1String("body") && m_koerperOrt >= 0) {
+                // A browser gives the body it opened the attributes of the body's tag.
+                const QString t = start(klein, attribute);
+                m_aus.insert(m_koerperOrt, QStringView(t).mid(5, t.size() - 6));
+                m_koerperOrt = -1;
+            }
             aendern(i, j, QString());
             return j;
         }
@@ -500,6 +506,7 @@ private:
             return;
         m_koerper = true;
         aendern(i, i, QStringLiteral("<body>"));
+        m_koerperOrt = m_aus.size() - 1;
     }
 
     // Whether the tag of that name is given to libxml2: once the body has begun, a browser
@@ -541,6 +548,10 @@ private:
     // suite's own the style attributes merged.
     void schreiben(qsizetype a, qsizetype e, const QString& name, std::vector<Attribut>& attribute)
     {
+        aendern(a, e, start(name, attribute));
+    }
+    QString start(const QString& name, std::vector<Attribut>& attribute) const
+    {
         std::vector<int> behalten;
         std::vector<QString> namen;
         for (int i = 0; i < int(attribute.size()); ++i) {
@@ -573,7 +584,7 @@ private:
                 aus += QLatin1Char(';') + wert(attribute[size_t(d)]);
             aus += QLatin1Char('"');
         }
-        aendern(a, e, aus + QLatin1Char('>'));
+        return aus + QLatin1Char('>');
     }
 
     const QString& m_t;
@@ -583,10 +594,11 @@ private:
     qsizetype m_kopiert = 0;
     Roh m_roh = Roh::Nein;
     QString m_rohName;
-    qsizetype m_rohAnfang = 0; // where the raw text begins
-    int m_skriptStufe = 0;     // in a script: 1 in an escaped part, 2 past a "<script" in one
-    int m_vorlage = 0;         // the templates open
-    bool m_koerper = false;    // the body has begun
+    qsizetype m_rohAnfang = 0;   // where the raw text begins
+    int m_skriptStufe = 0;       // in a script: 1 in an escaped part, 2 past a "<script" in one
+    int m_vorlage = 0;           // the templates open
+    bool m_koerper = false;      // the body has begun
+    qsizetype m_koerperOrt = -1; // where the attributes of the body opened before its tag go
     qsizetype m_vorlageAnfang = 0;
     bool m_imTag = false;
     std::vector<Aenderung> m_tagAenderungen;

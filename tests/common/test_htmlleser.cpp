@@ -4,6 +4,7 @@
 #include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 #include "textformate/htmltabellen.h"
+#include "textformate/htmlvorlauf.h"
 #include "textformate/textformate.h"
 #include "textmodell/textdokument.h"
 #include "textmodell/tabellengrenzen.h"
@@ -198,6 +199,14 @@ private slots:
         QFETCH(QString, gezeigt);
         Textdokument dok;
         QCOMPARE(gelesen(html, dok), gezeigt);
+    }
+
+    // Text before the body's tag opens the body there, as a browser does, which gives it
+    // the tag's attributes (a background colour) all the same.
+    void koerperNachText()
+    {
+        QCOMPARE(HtmlVorlauf::vorlaufen(QStringLiteral("<title>t</title>x<body bgcolor=#ff0000 text=blue>a"), false),
+                 QStringLiteral("<title>t</title><body bgcolor=\"#ff0000\" text=\"blue\">xa"));
     }
 
     // In an attribute value a legacy name followed by a letter, digit or "=" stays as
