@@ -201,6 +201,18 @@ private slots:
         QCOMPARE(gelesen(html, dok), gezeigt);
     }
 
+    // A received page with markup of HTML5 and slips a browser forgives: every word
+    // where a browser shows it.
+    void browserMarkup()
+    {
+        Textdokument dok;
+        QVERIFY(geladen("html-browser-markup.htm", dok));
+        QCOMPARE(beschreibung(dok.koerper()->rootFrame()),
+                 QStringLiteral("Hallo Frau Beispiel,|Stadtwerke Musterstadt|Ihr Abschlag ändert sich|ab März auf "
+                                "84,00\u00A0€.|Mit freundlichen Grüßen|Ihr Kundenservice|Wir sind für Sie da <3|Ihre "
+                                "Zählerstände|[(Strom)(4711)]||Impressum: Musterstadt"));
+    }
+
     // Text before the body's tag opens the body there, as a browser does, which gives it
     // the tag's attributes (a background colour) all the same.
     void koerperNachText()
