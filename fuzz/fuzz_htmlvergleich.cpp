@@ -1,14 +1,20 @@
-// The HTML reader against the tree a browser builds: no word a browser shows is missing
-// from what the reader read. The browser's tree is html5lib's, which follows the HTML
-// parsing algorithm; CPython runs it in this process.
+// The HTML reader against the tree a browser builds: no word a browser shows is lost in
+// what the reader read. The browser's tree is html5lib's, which follows the HTML parsing
+// algorithm; CPython runs it in this process.
 //
 // A browser's words are the text of that tree's text nodes outside what it does not draw,
 // with a break at every block-level box, list item, table part and <br>; a word is a run
 // of characters without white space. The reader's words are the plain text of the
 // document it built, a break between paragraphs and table cells. A word of the browser's
-// that the reader has fewer times is lost: the lost words go to stderr and the target
-// aborts, so libFuzzer keeps the input. The order of the words does not count (both move
-// what stands in a table but in no cell before it), nor white space.
+// is kept when the reader shows it as a word, or parted into words that follow one
+// another in the reader's text: a block the reader begins where the browser begins none
+// is a difference of layout, not a loss. It is lost when it is missing, changed, or glued
+// to other characters (the reader shows "xay" where the browser shows "x", "a" and "y",
+// or "!x>a" where it shows "a"). Every word of the reader's shows one of the browser's
+// at most; the order of the browser's words does not count (both move what stands in a
+// table but in no cell before it), nor white space, and words the reader shows beyond
+// the browser's lose nothing. The lost words go to stderr and the target aborts, so
+// libFuzzer keeps the input.
 //
 // Not drawn, so not required of the reader: the head, title, script, style and template,
 // embedded frames, media, meters and progress bars, noembed and noframes, rp and datalist,
@@ -17,10 +23,10 @@
 // summary, elements with the hidden attribute or an inline style of display:none or
 // visibility:hidden, in SVG every text outside <text> (and its title and description), in
 // MathML annotations; comments. Where such a thing stands, the reader may show it, joined
-// to the words beside it or not: a browser's word with one inside is shown by any word of
-// the reader's that holds the pieces around it. The reader runs no scripts, so it is held
-// to a browser that runs none: html5lib parses with scripting off, and the content of
-// <noscript> counts (as does a canvas's).
+// to the words beside it or not: a browser's word with one inside is shown by words of the
+// reader's that follow one another and together hold the pieces around it. The reader
+// runs no scripts, so it is held to a browser that runs none: html5lib parses with
+// scripting off, and the content of <noscript> counts (as does a canvas's).
 //
 // Characters the reader keeps in a way of its own do not count on either side: control
 // characters but HTML's white space (it drops them), U+FFFD (it reads a NUL and a
@@ -37,25 +43,69 @@
 #include "textmodell/textdokument.h"
 
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
+#include <algorithm>
 #include <vector>
 
 namespace {
 
 // The browser's text of an HTML text: a "\n" at each break. html5lib 1.1 still makes
 // <isindex> a form with a prompt text of its own, which the parsing algorithm dropped
-// long ago; it is taken as the unknown element it is today.
+// long ago; it is taken as the unknown element it is today. It knows no template either
+// and parses a template's content into the page, where the algorithm makes it a fragment
+// of its own that nothing in it ends before the template's end tag: its tokens are taken
+// as one comment, the tokenizer put into the states its raw text elements begin. A
+// doctype past the document's start it takes in a table for none, where the algorithm
+// ends the table's pending text there as at a comment: it is given as one.
 const char* const kBrowser = R"py(
 import re
 import html5lib
+from html5lib import _tokenizer
+from html5lib.constants import tokenTypes
 
 _parser = html5lib.HTMLParser(tree=html5lib.getTreeBuilder("etree", fullTree=True),
                               namespaceHTMLElements=False)
 vars(type(_parser.phases["inBody"]))["startTagHandler"].pop("isindex", None)
+
+_START, _ENDE, _DOCTYPE = tokenTypes["StartTag"], tokenTypes["EndTag"], tokenTypes["Doctype"]
+_ROH = {"script": "scriptDataState", "style": "rawtextState", "xmp": "rawtextState",
+        "iframe": "rawtextState", "noembed": "rawtextState", "noframes": "rawtextState",
+        "textarea": "rcdataState", "title": "rcdataState", "plaintext": "plaintextState"}
+
+
+_tokens = _tokenizer.HTMLTokenizer.__iter__
+
+
+def _html(tokenizer):
+    offen = tokenizer.parser.tree.openElements
+    return (not offen or offen[-1].namespace == tokenizer.parser.tree.defaultNamespace
+            or tokenizer.parser.isHTMLIntegrationPoint(offen[-1]))
+
+
+def _mitVorlagen(self):
+    tiefe = 0
+    for token in _tokens(self):
+        art, name = token["type"], token.get("name")
+        if tiefe == 0:
+            if art == _DOCTYPE and self.parser.phase is not self.parser.phases["initial"]:
+                token = {"type": tokenTypes["Comment"], "data": ""}
+            elif art == _START and name == "template" and _html(self):
+                tiefe = 1
+                token = {"type": tokenTypes["Comment"], "data": ""}
+            yield token
+        elif art == _START and name == "template":
+            tiefe += 1
+        elif art == _START and name in _ROH:
+            self.state = getattr(self, _ROH[name])
+        elif art == _ENDE and name == "template":
+            tiefe -= 1
+
+
+_tokenizer.HTMLTokenizer.__iter__ = _mitVorlagen
 
 SVG = "{http://www.w3.org/2000/svg}"
 MATHML = "{http://www.w3.org/1998/Math/MathML}"
@@ -243,12 +293,14 @@ QStringList woerter(const QString& text, bool luecken)
     return aus;
 }
 
-// A word of the reader's shows a word of the browser's with gaps when it holds the pieces
-// between the gaps in their order, anything in the gaps: what a browser does not draw the
-// reader may show.
+// A run of the reader's words shows a word of the browser's when its characters together
+// are the word; with gaps, when they hold the pieces between the gaps in their order,
+// anything in the gaps: what a browser does not draw the reader may show.
 bool zeigt(const QString& gelesen, const QString& gezeigt)
 {
     const QStringList stuecke = gezeigt.split(QChar(kLuecke));
+    if (stuecke.size() == 1)
+        return gelesen == gezeigt;
     if (!gelesen.startsWith(stuecke.first()) || !gelesen.endsWith(stuecke.last()) ||
         gelesen.size() < stuecke.first().size() + stuecke.last().size())
         return false;
@@ -263,65 +315,191 @@ bool zeigt(const QString& gelesen, const QString& gezeigt)
     return true;
 }
 
-// The browser's words the reader does not show, each word of the reader's showing one:
-// as many as can be matched so (a largest matching, found by augmenting paths). A word
-// without gaps is matched only by a word like it, which takes nothing from a larger
-// matching, so those go first.
+// The browser's words matched to runs of the reader's words that show them, no word of
+// the reader's in two runs: as many as can be matched so. A word first takes a word like
+// it; one left over looks for a run, and a word in its way moves to another run of its own
+// where it can (an augmenting path, its steps undone when it leads nowhere).
+class Zuordnung
+{
+public:
+    Zuordnung(const QStringList& gezeigt, const QStringList& gelesen)
+        : m_gezeigt(gezeigt),
+          m_gelesen(gelesen),
+          m_belegt(size_t(gelesen.size()), -1),
+          m_wahl(size_t(gezeigt.size()), Lauf{-1, -1})
+    {
+        for (qsizetype i = 0; i < gelesen.size(); ++i)
+            m_orte[gelesen.at(i)].push_back(int(i));
+    }
+
+    QStringList verloren()
+    {
+        QHash<QString, size_t> naechster;
+        std::vector<int> offen;
+        for (qsizetype w = 0; w < m_gezeigt.size(); ++w) {
+            const auto orte = m_orte.constFind(m_gezeigt.at(w));
+            size_t& n = naechster[m_gezeigt.at(w)];
+            if (orte != m_orte.constEnd() && n < orte->size())
+                belegen(int(w), Lauf{(*orte)[n], (*orte)[n] + 1}), ++n;
+            else
+                offen.push_back(int(w));
+        }
+        m_log.clear();
+        QStringList aus;
+        QSet<QString> vergeblich; // words that found no run since the matching last grew
+        for (const int w : offen) {
+            if (vergeblich.contains(m_gezeigt.at(w))) {
+                aus << m_gezeigt.at(w);
+                continue;
+            }
+            m_besucht.assign(size_t(m_gezeigt.size()), 0);
+            if (anlegen(w)) {
+                m_log.clear();
+                vergeblich.clear();
+            } else {
+                aus << m_gezeigt.at(w);
+                vergeblich.insert(m_gezeigt.at(w));
+            }
+        }
+        return aus;
+    }
+
+private:
+    struct Lauf {
+        int anfang, ende; // [anfang, ende) of the reader's words
+    };
+    // A step to undo: a word of the reader's given to another, or a word's run changed.
+    struct Schritt {
+        bool wahl;
+        int ort;
+        Lauf vorher;
+    };
+
+    // A run of the reader's words holds this many at most where the word has gaps, which
+    // any number of words could fill.
+    static constexpr int kLaufHoechstens = 64;
+
+    const std::vector<Lauf>& laeufe(const QString& wort)
+    {
+        auto it = m_laeufe.find(wort);
+        if (it != m_laeufe.end())
+            return *it;
+        std::vector<Lauf> aus;
+        for (const int o : m_orte.value(wort))
+            aus.push_back({o, o + 1});
+        const bool luecken = wort.contains(QChar(kLuecke));
+        const QString anfang = wort.section(QChar(kLuecke), 0, 0);
+        for (int i = 0; i < int(m_gelesen.size()); ++i) {
+            QString zusammen;
+            for (int j = i; j < int(m_gelesen.size()) && (!luecken || j - i < kLaufHoechstens); ++j) {
+                zusammen += m_gelesen.at(j);
+                const qsizetype vorn = qMin(zusammen.size(), anfang.size());
+                if (QStringView(zusammen).left(vorn) != QStringView(anfang).left(vorn) ||
+                    (!luecken && zusammen.size() > wort.size()))
+                    break;
+                if ((j > i || luecken) && zeigt(zusammen, wort)) {
+                    aus.push_back({i, j + 1});
+                    break;
+                }
+            }
+        }
+        return *m_laeufe.insert(wort, std::move(aus));
+    }
+
+    void belegen(int w, Lauf l)
+    {
+        m_log.push_back({true, w, m_wahl[size_t(w)]});
+        m_wahl[size_t(w)] = l;
+        for (int p = l.anfang; p < l.ende; ++p) {
+            m_log.push_back({false, p, Lauf{m_belegt[size_t(p)], 0}});
+            m_belegt[size_t(p)] = w;
+        }
+    }
+    void freigeben(int w)
+    {
+        const Lauf l = m_wahl[size_t(w)];
+        for (int p = l.anfang; p < l.ende; ++p) {
+            m_log.push_back({false, p, Lauf{m_belegt[size_t(p)], 0}});
+            m_belegt[size_t(p)] = -1;
+        }
+        m_log.push_back({true, w, l});
+        m_wahl[size_t(w)] = Lauf{-1, -1};
+    }
+    void zurueck(size_t bis)
+    {
+        while (m_log.size() > bis) {
+            const Schritt s = m_log.back();
+            m_log.pop_back();
+            if (s.wahl)
+                m_wahl[size_t(s.ort)] = s.vorher;
+            else
+                m_belegt[size_t(s.ort)] = s.vorher.anfang;
+        }
+    }
+
+    bool anlegen(int w)
+    {
+        m_besucht[size_t(w)] = 1;
+        // A run no other word holds first: moving others where one is free can block a
+        // way that a later word needs (the visited words stay marked).
+        for (const Lauf l : laeufe(m_gezeigt.at(w))) {
+            bool frei = true;
+            for (int p = l.anfang; p < l.ende && frei; ++p)
+                frei = m_belegt[size_t(p)] < 0;
+            if (frei) {
+                belegen(w, l);
+                return true;
+            }
+        }
+        for (const Lauf l : laeufe(m_gezeigt.at(w))) {
+            std::vector<int> andere;
+            bool frei = true;
+            for (int p = l.anfang; p < l.ende && frei; ++p) {
+                const int o = m_belegt[size_t(p)];
+                frei = o < 0 || !m_besucht[size_t(o)];
+                if (o >= 0 && std::find(andere.begin(), andere.end(), o) == andere.end())
+                    andere.push_back(o);
+            }
+            if (!frei)
+                continue;
+            const size_t marke = m_log.size();
+            for (const int o : andere)
+                freigeben(o);
+            belegen(w, l);
+            if (std::all_of(andere.begin(), andere.end(), [&](int o) { return anlegen(o); }))
+                return true;
+            zurueck(marke);
+        }
+        return false;
+    }
+
+    const QStringList& m_gezeigt;
+    const QStringList& m_gelesen;
+    QHash<QString, std::vector<int>> m_orte; // a word of the reader's: where it stands
+    QHash<QString, std::vector<Lauf>> m_laeufe;
+    std::vector<int> m_belegt; // a word of the reader's: the browser's word it shows, or -1
+    std::vector<Lauf> m_wahl;  // a word of the browser's: the run showing it
+    std::vector<char> m_besucht;
+    std::vector<Schritt> m_log;
+};
+
+// The browser's words the reader does not show. Most texts are read word for word, which
+// needs no matching.
 QStringList verloren(const QStringList& gezeigt, const QStringList& gelesen)
 {
     QHash<QString, qsizetype> vorrat;
     for (const QString& w : gelesen)
         ++vorrat[w];
-    QStringList aus;
-    QStringList muster;
+    bool alle = true;
     for (const QString& w : gezeigt) {
-        if (w.contains(QChar(kLuecke))) {
-            muster << w;
-            continue;
-        }
         auto it = vorrat.find(w);
-        if (it != vorrat.end() && it.value() > 0)
-            --it.value();
-        else
-            aus << w;
-    }
-    if (muster.isEmpty())
-        return aus;
-    // What is left of the reader's words, in their order, so that the result does not
-    // hang on the order of a hash.
-    QStringList rest;
-    for (const QString& w : gelesen) {
-        qsizetype& n = vorrat[w];
-        if (n > 0) {
-            rest << w;
-            --n;
+        if (it == vorrat.end() || it.value() == 0 || w.contains(QChar(kLuecke))) {
+            alle = false;
+            break;
         }
+        --it.value();
     }
-    std::vector<std::vector<int>> kanten(size_t(muster.size()));
-    for (qsizetype m = 0; m < muster.size(); ++m)
-        for (qsizetype r = 0; r < rest.size(); ++r)
-            if (zeigt(rest.at(r), muster.at(m)))
-                kanten[size_t(m)].push_back(int(r));
-    std::vector<int> belegt(size_t(rest.size()), -1);
-    std::vector<char> besucht;
-    std::function<bool(int)> anlegen = [&](int m) {
-        for (const int r : kanten[size_t(m)]) {
-            if (besucht[size_t(r)])
-                continue;
-            besucht[size_t(r)] = 1;
-            if (belegt[size_t(r)] < 0 || anlegen(belegt[size_t(r)])) {
-                belegt[size_t(r)] = m;
-                return true;
-            }
-        }
-        return false;
-    };
-    for (qsizetype m = 0; m < muster.size(); ++m) {
-        besucht.assign(size_t(rest.size()), 0);
-        if (!anlegen(int(m)))
-            aus << muster.at(m);
-    }
-    return aus;
+    return alle ? QStringList() : Zuordnung(gezeigt, gelesen).verloren();
 }
 
 // A word as it can be read on a terminal: what is no printable character as \u{...}.

@@ -1,8 +1,13 @@
 #include "textformate/htmlbaum.h"
 
+#include "textformate/htmlvorlauf.h"
+
+#include <QSet>
+#include <QStringList>
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <initializer_list>
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
 #include <utility>
@@ -24,11 +29,14 @@ qint64 spanne(const QString& wert)
     return qMax<qint64>(1, n);
 }
 
-// The CSS with Qt's own property for a page or a frame written as a table made another
-// one (a table of that kind is not built as one), its name read as CSS reads it: in any
-// case, an escape standing for its character.
-QString ohneQtTabelle(QString css, bool* gefunden)
+// The CSS with Qt's own properties made others, their names read as CSS reads them: in
+// any case, an escape standing for its character. Of a file of the suite's own only the
+// one for a page or a frame written as a table (a table of that kind is not built as one,
+// *tabelle tells that it stood there); of another file all, which a browser does not know
+// ("-qt-paragraph-type:empty" would hide a paragraph's text).
+QString ohneQt(QString css, bool eigene, bool* tabelle)
 {
+    static const QString qt = QStringLiteral("-qt-");
     static const QString gesucht = QStringLiteral("-qt-table-type");
     QString rein;
     std::vector<qsizetype> ort; // where each character of rein begins in css
@@ -50,18 +58,50 @@ QString ohneQtTabelle(QString css, bool* gefunden)
         rein += zeichen < 0x10000 ? QChar(char16_t(zeichen)).toLower() : QChar(QChar::ReplacementCharacter);
         i = j < css.size() && css.at(j).isSpace() ? j : j - 1;
     }
-    for (qsizetype p = rein.indexOf(gesucht); p >= 0; p = rein.indexOf(gesucht, p + 1)) {
+    for (qsizetype p = rein.indexOf(qt); p >= 0; p = rein.indexOf(qt, p + 1)) {
+        const bool art = QStringView(rein).mid(p).startsWith(gesucht);
+        if (!art && eigene)
+            continue;
         css[ort[size_t(p + 1)]] = QLatin1Char('x');
-        *gefunden = true;
+        *tabelle = *tabelle || art;
     }
     return css;
+}
+
+bool eines(const QString& n, std::initializer_list<const char*> namen)
+{
+    return std::any_of(namen.begin(), namen.end(), [&](const char* x) { return n == QLatin1String(x); });
+}
+
+// The HTML elements of a special kind, which an end tag of another name does not pass.
+bool speziell(const QString& n)
+{
+    return eines(n, {"address",    "applet",   "area",   "article", "aside",     "base",     "basefont", "bgsound",
+                     "blockquote", "body",     "br",     "button",  "caption",   "center",   "col",      "colgroup",
+                     "dd",         "details",  "dir",    "div",     "dl",        "dt",       "embed",    "fieldset",
+                     "figcaption", "figure",   "footer", "form",    "frame",     "frameset", "h1",       "h2",
+                     "h3",         "h4",       "h5",     "h6",      "head",      "header",   "hgroup",   "hr",
+                     "html",       "iframe",   "img",    "input",   "keygen",    "li",       "link",     "listing",
+                     "main",       "marquee",  "menu",   "meta",    "nav",       "noembed",  "noframes", "noscript",
+                     "object",     "ol",       "p",      "param",   "plaintext", "pre",      "script",   "search",
+                     "section",    "select",   "source", "style",   "summary",   "table",    "tbody",    "td",
+                     "template",   "textarea", "tfoot",  "th",      "thead",     "title",    "tr",       "track",
+                     "ul",         "wbr",      "xmp"});
+}
+
+// Where an end tag of that name stops looking for its element (the edge of its scope).
+bool grenze(const QString& n, const QString& name)
+{
+    return eines(n, {"applet", "caption", "html", "table", "td", "th", "marquee", "object", "template"}) ||
+           (name == QLatin1String("p") && n == QLatin1String("button")) ||
+           (name == QLatin1String("li") && (n == QLatin1String("ol") || n == QLatin1String("ul")));
 }
 
 // Takes the parser's tree into the one lesen() gives.
 class Leser
 {
 public:
-    explicit Leser(bool fragment) : m_fragment(fragment) { m_k.emplace_back(); }
+    Leser(bool fragment, bool eigene) : m_fragment(fragment), m_eigene(eigene) { m_k.emplace_back(); }
 
     void lesen(xmlNode* wurzel)
     {
@@ -69,6 +109,7 @@ public:
         while (!m_e.empty()) {
             Ebene& e = m_e.back();
             if (!e.n || e.n == e.ende) {
+                m_fremd -= e.fremd ? 1 : 0;
                 m_e.pop_back();
                 continue;
             }
@@ -82,16 +123,31 @@ public:
 
 private:
     enum class Ort : unsigned char { Fluss, Tabelle, Zeile };
+    // The section of a table the rows stand in: none the markup names (a browser makes a
+    // body), a head, a body, a foot.
+    enum class Teil : unsigned char { Ohne, Kopf, Rumpf, Fuss };
     struct Ebene {
         xmlNode* n;    // the next child to take
         xmlNode* ende; // where to stop, nullptr after the last
         Ort ort;
-        int ziel;         // Fluss: the node taking the content; else the table
-        int zeile = -1;   // Zeile: the row; Tabelle: an open row the markup left out
-        int tabelle = -1; // Fluss: a table the markup left out, open at the end
-        int tZeile = -1;  // Fluss: its open row
-        int zelle = -1;   // Fluss: the table in a cell of which the content stands
+        int ziel;            // Fluss: the node taking the content; else the table
+        int zeile = -1;      // Zeile: the row; Tabelle: an open row the markup left out
+        int tabelle = -1;    // Fluss: a table the markup left out, open at the end
+        int tZeile = -1;     // Fluss: its open row
+        int zelle = -1;      // Fluss: the table in a cell of which the content stands
+        bool inhalt = false; // Fluss: it is that cell's content, not put before a table
+        Teil teil = Teil::Ohne;
+        // Fluss: the table it stands in but in none of its cells (put before it, or its
+        // caption), whose table parts' tags it takes, or -1.
+        int frei = -1;
+        bool beschriftung = false;
+        xmlNode* element = nullptr; // whose children it takes
+        bool fremd = false;         // Fluss: of a table part outside a table, which a browser never made
     };
+
+    // Before table t stand what stands in it but in no cell, then its captions.
+    static int davor(int t) { return t - 2; }
+    static int beschriftung(int t) { return t - 1; }
 
     int neu(Art art, int eltern, const QString& name = QString())
     {
@@ -121,7 +177,7 @@ private:
             xmlFree(roh);
             if (name == QLatin1String("style")) {
                 bool qt = false;
-                wert = ohneQtTabelle(wert, &qt);
+                wert = ohneQt(wert, m_eigene, &qt);
                 if (qt && z.art == Art::Tabelle)
                     z.rahmen = true;
             }
@@ -154,6 +210,7 @@ private:
     int neueTabelle(int ziel, xmlNode* n, int zelle)
     {
         neu(Art::Gruppe, ziel);
+        neu(Art::Gruppe, ziel);
         const int t = neu(Art::Tabelle, ziel, QStringLiteral("table"));
         attribute(n, t);
         m_aussen.insert(t, zelle);
@@ -172,9 +229,30 @@ private:
         return c;
     }
 
-    void kinder(xmlNode* n, Ort ort, int ziel, int zeile = -1, int zelle = -1)
+    // n's children at a level of their own; a cell's content (`inhalt`) and the section
+    // its rows stand in as the level n stands at has them.
+    void kinder(xmlNode* n, Ort ort, int ziel, int zeile = -1, int zelle = -1, bool inhalt = false)
     {
-        m_e.push_back({n->children, nullptr, ort, ziel, zeile, -1, -1, zelle});
+        const Ebene& o = m_e.back();
+        const bool fluss = ort == Ort::Fluss;
+        m_e.push_back({n->children, nullptr, ort, ziel, zeile, -1, -1, zelle, inhalt, o.teil, fluss ? o.frei : -1,
+                       fluss && o.beschriftung, n});
+    }
+    // n's children at a level like the one it stands at.
+    void wieHier(xmlNode* n)
+    {
+        Ebene e = m_e.back();
+        e.n = n->children;
+        e.ende = nullptr;
+        e.element = n;
+        e.fremd = false;
+        m_e.push_back(e);
+    }
+    void zellenInhalt(xmlNode* n, int zelle, int t)
+    {
+        kinder(n, Ort::Fluss, zelle, -1, t, true);
+        m_e.back().frei = -1;
+        m_e.back().beschriftung = false;
     }
 
     void nehmen(xmlNode* n)
@@ -188,22 +266,30 @@ private:
                     e.tabelle = -1;
                 m_k[size_t(neu(Art::Text, e.ziel))].text = t;
             } else if (!nurLeerraum(t)) {
-                m_k[size_t(neu(Art::Text, e.ziel - 1))].text = t;
+                m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = t;
+            } else if (m_formatiert && !m_k[size_t(davor(e.ziel))].kinder.empty()) {
+                // A browser takes a formatting element open where the table's part began
+                // up again for the text it puts before the table, and leaves it open: the
+                // white space after that text stands in it, between the words there.
+                m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = QStringLiteral(" ");
             }
             return;
         }
         if (n->type != XML_ELEMENT_NODE)
             return;
-        const QString name = utf8(n->name).toLower();
+        QString name = utf8(n->name).toLower();
+        if (name.startsWith(QLatin1String(HtmlVorlauf::kFremd)))
+            name = QStringLiteral("span"); // an element a browser does not know
         if (name == QLatin1String("script") || name == QLatin1String("template") || name == QLatin1String("title") ||
             name == QLatin1String("base") || name == QLatin1String("col"))
             return;
+        if (name == QLatin1String(HtmlVorlauf::kMarke)) {
+            marke(n);
+            return;
+        }
         if (name == QLatin1String("colgroup")) {
             // Whatever but columns stands in one, a browser takes as standing after it.
-            Ebene e = m_e[i];
-            e.n = n->children;
-            e.ende = nullptr;
-            m_e.push_back(e);
+            wieHier(n);
             return;
         }
         if (name == QLatin1String("style")) {
@@ -211,12 +297,19 @@ private:
             xmlChar* roh = xmlNodeGetContent(n);
             bool qt = false;
             m_b.kopf += QLatin1String("<style type=\"text/css\">") +
-                        ohneQtTabelle(utf8(roh), &qt).replace(QLatin1Char('<'), QLatin1String("\\3c ")) +
+                        ohneQt(utf8(roh), m_eigene, &qt).replace(QLatin1Char('<'), QLatin1String("\\3c ")) +
                         QLatin1String("</style>");
             xmlFree(roh);
             return;
         }
         if (name == QLatin1String("meta") || name == QLatin1String("link")) {
+            // Qt reads a file marked as its own otherwise, white space among other things:
+            // another file with that mark is read as the browser reads it.
+            xmlChar* wer = xmlGetProp(n, reinterpret_cast<const xmlChar*>("name"));
+            const bool qt = utf8(wer).compare(QLatin1String("qrichtext"), Qt::CaseInsensitive) == 0;
+            xmlFree(wer);
+            if (qt && !m_eigene)
+                return;
             const int k = neu(Art::Leer, 0);
             attribute(n, k);
             m_b.kopf += QLatin1Char('<') + name + m_k[size_t(k)].text + QLatin1Char('>');
@@ -233,16 +326,35 @@ private:
                 m_b.koerper = m_k[size_t(k)].text;
                 m_k[0].kinder.pop_back();
             }
-            Ebene e = m_e[i];
-            e.n = n->children;
-            e.ende = nullptr;
-            e.tabelle = -1;
-            m_e.push_back(e);
+            wieHier(n);
+            m_e.back().tabelle = -1;
             return;
         }
         const bool zelle = name == QLatin1String("td") || name == QLatin1String("th");
         const bool gruppe =
             name == QLatin1String("thead") || name == QLatin1String("tbody") || name == QLatin1String("tfoot");
+        const bool tabelle = name == QLatin1String("table");
+        if (m_e[i].ort == Ort::Fluss && m_e[i].frei >= 0 &&
+            (zelle || gruppe || name == QLatin1String("tr") || name == QLatin1String("caption") ||
+             (tabelle && !m_e[i].beschriftung))) {
+            // A table's part stands in the table whatever stood before it that it put
+            // before itself or in its caption; a table there ends it.
+            inDieTabelle(m_e[i].frei, false);
+            nehmen(n);
+            return;
+        }
+        if (m_e[i].ort != Ort::Fluss && tabelle) {
+            // A table in a table but in none of its cells ends it and follows it.
+            for (size_t q = i + 1; q-- > 0;)
+                if (m_e[q].ort == Ort::Tabelle && m_e[q].ziel == m_e[i].ziel && m_e[q].element &&
+                    xmlStrcasecmp(m_e[q].element->name, reinterpret_cast<const xmlChar*>("table")) == 0) {
+                    m_frueh.insert(m_e[q].element);
+                    break;
+                }
+            inDieTabelle(m_e[i].ziel, true);
+            nehmen(n);
+            return;
+        }
         Ebene& e = m_e[i];
         switch (e.ort) {
         case Ort::Fluss:
@@ -251,14 +363,20 @@ private:
                 kinder(n, Ort::Tabelle, neueTabelle(e.ziel, n, e.zelle));
                 return;
             }
-            if ((zelle || gruppe || name == QLatin1String("tr")) && e.zelle >= 0) {
+            if ((zelle || gruppe || name == QLatin1String("tr") || name == QLatin1String("caption")) && e.inhalt &&
+                zellenEnde(e.zelle)) {
                 // In a cell, whatever element stands between, a browser ends the cell
-                // there and takes the part into the cell's table.
+                // there and takes the part into the cell's table; what follows it is read
+                // as in the table.
+                nehmen(n);
+                return;
+            }
+            if ((zelle || gruppe || name == QLatin1String("tr")) && e.zelle >= 0) {
                 const int t = e.zelle;
                 if (zelle)
-                    kinder(n, Ort::Fluss, neueZelle(m_k[size_t(t)].kinder.back(), n, name), -1, t);
+                    zellenInhalt(n, neueZelle(m_k[size_t(t)].kinder.back(), n, name), t);
                 else if (gruppe)
-                    kinder(n, Ort::Tabelle, t);
+                    abschnitt(n, name, t);
                 else
                     kinder(n, Ort::Zeile, t, neueZeile(t, n));
                 return;
@@ -266,6 +384,8 @@ private:
             if ((zelle || gruppe || name == QLatin1String("tr")) && !m_fragment) {
                 // Outside a table a browser reads no table part's tag.
                 kinder(n, Ort::Fluss, e.ziel);
+                m_e.back().fremd = true;
+                ++m_fremd;
                 return;
             }
             if (zelle || gruppe || name == QLatin1String("tr")) {
@@ -279,10 +399,10 @@ private:
                 if (zelle) {
                     if (e.tZeile < 0)
                         e.tZeile = neueZeile(t, nullptr);
-                    kinder(n, Ort::Fluss, neueZelle(e.tZeile, n, name), -1, t);
+                    zellenInhalt(n, neueZelle(e.tZeile, n, name), t);
                 } else if (gruppe) {
                     e.tZeile = -1;
-                    kinder(n, Ort::Tabelle, t);
+                    abschnitt(n, name, t);
                 } else {
                     e.tZeile = -1;
                     kinder(n, Ort::Zeile, t, neueZeile(t, n));
@@ -290,7 +410,7 @@ private:
                 return;
             }
             if (name == QLatin1String("caption")) {
-                kinder(n, Ort::Fluss, e.ziel, -1, e.zelle);
+                kinder(n, Ort::Fluss, e.ziel, -1, e.zelle, e.inhalt);
                 return;
             }
             {
@@ -298,7 +418,7 @@ private:
                 const bool leer = htmlTagLookup(n->name) && htmlTagLookup(n->name)->empty;
                 const int k = neu(leer ? Art::Leer : Art::Element, e.ziel, name);
                 attribute(n, k);
-                kinder(n, Ort::Fluss, k, -1, e.zelle);
+                kinder(n, Ort::Fluss, k, -1, e.zelle, e.inhalt);
             }
             return;
         case Ort::Tabelle:
@@ -309,24 +429,26 @@ private:
             } else if (zelle) {
                 if (e.zeile < 0)
                     e.zeile = neueZeile(e.ziel, nullptr);
-                kinder(n, Ort::Fluss, neueZelle(e.zeile, n, name), -1, e.ziel);
+                zellenInhalt(n, neueZelle(e.zeile, n, name), e.ziel);
             } else if (gruppe) {
                 e.zeile = -1;
-                kinder(n, Ort::Tabelle, e.ziel);
+                abschnitt(n, name, e.ziel);
             } else if (name == QLatin1String("caption")) {
-                kinder(n, Ort::Fluss, e.ziel - 1, -1, m_aussen.value(e.ziel, -1));
+                tabellenBeschriftung(n, e.ziel);
             } else {
                 vorDieTabelle(n, e.ziel);
             }
             return;
         case Ort::Zeile:
             if (zelle) {
-                kinder(n, Ort::Fluss, neueZelle(e.zeile, n, name), -1, e.ziel);
+                zellenInhalt(n, neueZelle(e.zeile, n, name), e.ziel);
             } else if (name == QLatin1String("tr")) {
                 const int t = e.ziel;
                 kinder(n, Ort::Zeile, t, neueZeile(t, n));
             } else if (gruppe) {
                 kinder(n, Ort::Zeile, e.ziel, e.zeile);
+            } else if (name == QLatin1String("caption")) {
+                tabellenBeschriftung(n, e.ziel);
             } else {
                 vorDieTabelle(n, e.ziel);
             }
@@ -334,15 +456,208 @@ private:
         }
     }
 
+    // Caption n of table t: a block of the table's own, before it as Qt has no caption.
+    void tabellenBeschriftung(xmlNode* n, int t)
+    {
+        const int k = neu(Art::Element, beschriftung(t), QStringLiteral("div"));
+        attribute(n, k);
+        kinder(n, Ort::Fluss, k, -1, m_aussen.value(t, -1));
+        m_e.back().frei = t;
+        m_e.back().beschriftung = true;
+    }
+
+    // The content of a cell of table t ends (only a cell of that name where `nur` names
+    // one): the levels of it read on as the table's level they stand on. False where they
+    // stand on none.
+    bool zellenEnde(int t, const QString& nur = QString())
+    {
+        size_t p = m_e.size();
+        while (p > 0 && m_e[p - 1].ort == Ort::Fluss && m_e[p - 1].inhalt && m_e[p - 1].zelle == t)
+            --p;
+        if (p == 0 || p == m_e.size() || m_e[p - 1].ort == Ort::Fluss || m_e[p - 1].ziel != t)
+            return false;
+        if (!nur.isEmpty() && m_k[size_t(m_e[p].ziel)].name != nur)
+            return false;
+        wieDort(p);
+        return true;
+    }
+
+    // Table t ends where its cell's content or its own level stands: what follows is read
+    // as after it.
+    void tabellenEnde(int t)
+    {
+        size_t p = m_e.size();
+        while (p > 0 && m_e[p - 1].ort == Ort::Fluss && m_e[p - 1].inhalt && m_e[p - 1].zelle == t)
+            --p;
+        while (p > 0 && m_e[p - 1].ort != Ort::Fluss && m_e[p - 1].ziel == t)
+            --p;
+        if (p > 0 && p < m_e.size())
+            wieDort(p);
+    }
+
     // n alone, as content of the group before table t.
     void vorDieTabelle(xmlNode* n, int t)
     {
-        m_e.push_back({n, n->next, Ort::Fluss, t - 1, -1, -1, -1, m_aussen.value(t, -1)});
+        m_e.push_back({n, n->next, Ort::Fluss, davor(t), -1, -1, -1, m_aussen.value(t, -1), false, Teil::Ohne, t});
+    }
+
+    // What follows at the levels that stand in table t but in none of its cells is read as
+    // at the table's own level (as the browser leaves those elements there), or with
+    // `ende` as after the table.
+    void inDieTabelle(int t, bool ende)
+    {
+        size_t p = m_e.size();
+        while (p > 0 && m_e[p - 1].ort == Ort::Fluss && m_e[p - 1].frei == t)
+            --p;
+        while (ende && p > 0 && m_e[p - 1].ort != Ort::Fluss && m_e[p - 1].ziel == t)
+            --p;
+        if (p == 0)
+            return;
+        static const QStringList formatierend = {
+            QStringLiteral("a"),  QStringLiteral("b"),     QStringLiteral("big"),    QStringLiteral("code"),
+            QStringLiteral("em"), QStringLiteral("font"),  QStringLiteral("i"),      QStringLiteral("nobr"),
+            QStringLiteral("s"),  QStringLiteral("small"), QStringLiteral("strike"), QStringLiteral("strong"),
+            QStringLiteral("tt"), QStringLiteral("u")};
+        for (size_t q = p; q < m_e.size(); ++q)
+            if (m_e[q].element && formatierend.contains(utf8(m_e[q].element->name).toLower()))
+                m_formatiert = true;
+        wieDort(p);
+    }
+
+    // The levels from p on read on as the one below them: their elements are closed.
+    void wieDort(size_t p)
+    {
+        const Ebene wie = m_e[p - 1];
+        for (size_t q = p; q < m_e.size(); ++q) {
+            Ebene x = wie;
+            x.n = m_e[q].n;
+            x.ende = m_e[q].ende;
+            m_fremd -= m_e[q].fremd ? 1 : 0;
+            m_fremd += x.fremd ? 1 : 0;
+            m_e[q] = x;
+        }
+    }
+
+    // An end tag that libxml2 passed over because a table part it made outside a table
+    // stood open: the element of its name, where the browser (which made no such part)
+    // has it open and reaches it by the standard's rule for an end tag (in scope, no
+    // element of a special kind before it unless it is one), is closed.
+    bool schliessen(const QString& name)
+    {
+        if (m_fremd == 0)
+            return false;
+        const bool besonders = speziell(name);
+        bool fremd = false;
+        for (size_t p = m_e.size(); p > 0 && m_e.size() - p < size_t(kElementTiefe); --p) {
+            const Ebene& x = m_e[p - 1];
+            if (x.fremd) {
+                fremd = true;
+                continue;
+            }
+            if (x.ort != Ort::Fluss || !x.element || x.element->type != XML_ELEMENT_NODE)
+                return false;
+            const QString n = utf8(x.element->name).toLower();
+            if (n == name) {
+                if (fremd)
+                    wieDort(p - 1);
+                return fremd;
+            }
+            if (grenze(n, name) || (!besonders && speziell(n)))
+                return false;
+        }
+        return false;
+    }
+
+    // A section of table t: its rows' level.
+    void abschnitt(xmlNode* n, const QString& name, int t)
+    {
+        kinder(n, Ort::Tabelle, t);
+        m_e.back().teil = name == QLatin1String("thead")   ? Teil::Kopf
+                          : name == QLatin1String("tfoot") ? Teil::Fuss
+                                                           : Teil::Rumpf;
+    }
+
+    // What the pre-pass marked: an end tag libxml2 passed over.
+    void marke(xmlNode* n)
+    {
+        xmlChar* roh = xmlGetProp(n, reinterpret_cast<const xmlChar*>("ende"));
+        const QString ende = utf8(roh);
+        xmlFree(roh);
+        const bool absatz = ende == QLatin1String("p");
+        const bool geschlossen = absatz && n->prev && n->prev->type == XML_ELEMENT_NODE &&
+                                 xmlStrcasecmp(n->prev->name, reinterpret_cast<const xmlChar*>("p")) == 0;
+        if (geschlossen || schliessen(ende))
+            return;
+        Ebene& e = m_e.back();
+        if (absatz) {
+            // Where no paragraph is open (libxml2 closed none here), a browser makes an
+            // empty one: a break, which at the start of the body shows nothing. In a
+            // table but in no cell, it stands before the table.
+            if (e.ort != Ort::Fluss) {
+                neu(Art::Element, davor(e.ziel), QStringLiteral("p"));
+                return;
+            }
+            if (!(e.ziel == 0 && m_k[0].kinder.empty())) {
+                e.tabelle = -1;
+                neu(Art::Element, e.ziel, QStringLiteral("p"));
+            }
+            return;
+        }
+        // A table's end that libxml2 took for that of a table a browser had ended: the
+        // browser ends the one it stands in.
+        if (ende == QLatin1String("table")) {
+            if (!n->prev || !m_frueh.contains(n->prev))
+                return;
+            if (e.ort == Ort::Fluss && e.frei >= 0)
+                inDieTabelle(e.frei, true);
+            else if (e.ort != Ort::Fluss || e.inhalt)
+                tabellenEnde(e.ort == Ort::Fluss ? e.zelle : e.ziel);
+            return;
+        }
+        // A cell's end where libxml2 left a table open in it that a browser had ended.
+        if (ende == QLatin1String("td") || ende == QLatin1String("th")) {
+            if (e.ort == Ort::Fluss && e.inhalt)
+                zellenEnde(e.zelle, ende);
+            return;
+        }
+        // A row's or a section's end in a cell ends the cell and the row there, the
+        // section too for a section's; what follows is read as in the table. A section's
+        // end tag counts only in that section (the body's where the markup names none).
+        if (e.ort != Ort::Fluss || !e.inhalt)
+            return;
+        const bool gilt = ende == QLatin1String("tr") ||
+                          (ende == QLatin1String("tbody") && (e.teil == Teil::Ohne || e.teil == Teil::Rumpf)) ||
+                          (ende == QLatin1String("thead") && e.teil == Teil::Kopf) ||
+                          (ende == QLatin1String("tfoot") && e.teil == Teil::Fuss);
+        if (!gilt)
+            return;
+        const int t = e.zelle;
+        size_t p = m_e.size();
+        for (; p > 0 && m_e[p - 1].ort == Ort::Fluss && m_e[p - 1].inhalt && m_e[p - 1].zelle == t; --p) {
+            Ebene& x = m_e[p - 1];
+            x.ort = Ort::Tabelle;
+            x.ziel = t;
+            x.zeile = -1;
+            x.inhalt = false;
+        }
+        for (; p > 0 && m_e[p - 1].ort != Ort::Fluss && m_e[p - 1].ziel == t; --p) {
+            Ebene& x = m_e[p - 1];
+            x.ort = Ort::Tabelle;
+            x.zeile = -1;
+            if (ende != QLatin1String("tr"))
+                x.teil = Teil::Ohne;
+        }
     }
 
     const bool m_fragment;
+    const bool m_eigene;
+    int m_fremd = 0; // the levels of table parts outside a table open
     std::vector<Knoten>& m_k = m_b.k;
-    QHash<int, int> m_aussen; // a table: the table in a cell of which it stands, or -1
+    QHash<int, int> m_aussen;     // a table: the table in a cell of which it stands, or -1
+    QSet<const xmlNode*> m_frueh; // the tables a browser ended before libxml2 did
+    // A formatting element stood open in a table when a part of it began: a browser keeps
+    // it in its list to take up again, past the table's end too.
+    bool m_formatiert = false;
     std::vector<Ebene> m_e;
 };
 
@@ -379,7 +694,7 @@ void maskiert(QString& aus, const QString& text)
     }
 }
 
-Baum lesen(const QByteArray& text, bool fragment)
+Baum lesen(const QByteArray& text, bool fragment, bool eigene)
 {
     static const bool bereit = [] {
         xmlInitParser();
@@ -391,7 +706,7 @@ Baum lesen(const QByteArray& text, bool fragment)
     const htmlDocPtr doc = htmlReadMemory(text.constData(), int(text.size()), nullptr, "UTF-8",
                                           HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET |
                                               HTML_PARSE_IGNORE_ENC | XML_PARSE_HUGE);
-    Leser leser(fragment);
+    Leser leser(fragment, eigene);
     if (doc)
         leser.lesen(doc->children);
     xmlFreeDoc(doc);

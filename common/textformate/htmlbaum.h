@@ -46,11 +46,15 @@ struct Baum {
 
 // The text (UTF-8) read by libxml2 into a tree where a table holds only rows and a row
 // only cells: rows and cells the markup leaves out are made, what stands between them
-// goes before the table (as browsers show it), what a browser does not show (scripts,
-// templates, the title) is left out, and the head's meta data, links and styles are
-// gathered. Table parts outside a table make one only in a `fragment` copied from
-// elsewhere.
-Baum lesen(const QByteArray& text, bool fragment);
+// goes before the table (as browsers show it), then its captions as divisions, what a
+// browser does not show (scripts, templates, the title) is left out, and the head's meta
+// data, links and styles are gathered. Table parts outside a table make one only in a
+// `fragment` copied from elsewhere. Where the pre-pass marked an end tag libxml2 passed
+// over, it acts as a browser's: an empty paragraph for a "</p>" that closed none, the end
+// of the cell and row for a "</tr>" (or a section's end) in a cell. Qt's own CSS
+// properties are taken out of the styles but, in a file of the suite's own (`eigene`),
+// those it needs to read its files back.
+Baum lesen(const QByteArray& text, bool fragment, bool eigene);
 
 // Names as Qt reads them back: a letter (or "_", ":" for attributes) and then letters,
 // digits and "-", "_", ":", ".".

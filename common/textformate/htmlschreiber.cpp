@@ -48,6 +48,7 @@ public:
     {
         m_aus =
             QLatin1String("<html><head>") + m_b.kopf + QLatin1String("</head><body") + m_b.koerper + QLatin1Char('>');
+        sichtbarkeit();
         m_offen.push_back({0, 0, QString(), false, false, false, false});
         while (!m_offen.empty() && m_ablehnung.isEmpty()) {
             Offen& o = m_offen.back();
@@ -57,8 +58,8 @@ public:
                 continue;
             }
             const int kind = k.kinder[o.kind++];
-            if (o.nachRegel)
-                nachRegel(o, kind);
+            if (k.art != Art::Tabelle && k.art != Art::Zeile)
+                nachBlock(o, kind);
             betreten(kind);
         }
         m_aus += QLatin1String("</body></html>");
@@ -95,8 +96,7 @@ private:
         bool flach;                  // a table made paragraphs
         bool teil = false;           // a table or row made paragraphs, whose colours its cells take
         Modus modus = Modus::Gebaut; // a table's or row's: how its rows and cells are written
-        bool nachRegel = false;      // its last block a rule
-        bool regelTeil = false;      // a division written for the inline content after it
+        bool eigenerBlock = false;   // a division written for the inline content after a block
     };
 
     const QString& eltern() const
@@ -123,49 +123,101 @@ private:
     {
         const Offen o = m_offen.back();
         m_offen.pop_back();
-        if (o.regelTeil)
-            regelTeilEnde();
+        if (o.eigenerBlock)
+            eigenerBlockEnde();
         m_aus += o.ende;
         if (o.element) {
+            // Qt's current block is now the one of the block closed, or a new one after
+            // a table.
+            if (blockName(m_namen.back()))
+                m_nachBlock = true;
             m_namen.pop_back();
             --m_elemente;
         }
         if (o.p)
             --m_p;
-        if (o.tabelle)
+        if (o.tabelle) {
             --m_tabellen;
-        if (o.flach)
+            m_nachBlock = false;
+        }
+        if (o.flach) {
             --m_flach;
+            m_nachBlock = true; // a table made divisions ends a browser's block too, empty or not
+        }
         if (o.teil)
             m_tabellenteile.pop_back();
     }
 
-    // Qt's reader puts the inline content after a rule into the rule's own block, which
-    // its writer then writes as the rule alone: the content is given a block of its own,
-    // up to the next block.
-    void nachRegel(Offen& o, int kind)
+    // Qt's reader puts the inline content after a closed block (a division's, a rule's)
+    // into that block, which a browser shows as a block of its own, and its writer then
+    // writes as the rule alone: the content is given a block of its own, up to the next
+    // block.
+    void nachBlock(Offen& o, int kind)
     {
         const Knoten& k = m_k[size_t(kind)];
         const bool block = k.art == Art::Tabelle || (k.art == Art::Leer && k.name == QLatin1String("hr")) ||
                            (k.art == Art::Element && blockName(k.name));
-        const bool nichts = (k.art == Art::Text && nurLeerraum(k.text)) || (k.art == Art::Gruppe && k.kinder.empty());
         if (block) {
-            if (o.regelTeil)
-                regelTeilEnde();
-            o.regelTeil = false;
-            o.nachRegel = false;
-        } else if (!nichts && !o.regelTeil && m_elemente < kElementTiefe) {
-            m_aus += QLatin1String("<div>");
-            m_namen.push_back(QStringLiteral("div"));
-            ++m_elemente;
-            o.regelTeil = true;
+            if (o.eigenerBlock)
+                eigenerBlockEnde();
+            o.eigenerBlock = false;
+            m_nachBlock = false;
+        } else if (m_nachBlock && m_sichtbar[size_t(kind)]) {
+            if (o.eigenerBlock)
+                eigenerBlockEnde();
+            o.eigenerBlock = m_elemente < kElementTiefe;
+            if (o.eigenerBlock) {
+                m_aus += QLatin1String("<div>");
+                m_namen.push_back(QStringLiteral("div"));
+                ++m_elemente;
+            }
+            m_nachBlock = false;
         }
     }
-    void regelTeilEnde()
+    void eigenerBlockEnde()
     {
         m_aus += QLatin1String("</div>");
         m_namen.pop_back();
         --m_elemente;
+        m_nachBlock = true;
+    }
+
+    // Which nodes show anything inline: text but white space, an empty element but a rule,
+    // or such a thing inside.
+    void sichtbarkeit()
+    {
+        m_sichtbar.assign(m_k.size(), 0);
+        for (size_t i = m_k.size(); i-- > 0;) {
+            const Knoten& k = m_k[i];
+            if (k.art == Art::Text)
+                m_sichtbar[i] = !nurLeerraum(k.text);
+            else if (k.art == Art::Leer)
+                m_sichtbar[i] = k.name != QLatin1String("hr");
+            else
+                m_sichtbar[i] =
+                    std::any_of(k.kinder.begin(), k.kinder.end(), [&](int c) { return m_sichtbar[size_t(c)] != 0; });
+        }
+    }
+
+    // Elements a browser shows as blocks of their own that Qt's reader takes as inline:
+    // divisions, those of preformatted text as such, the old lists as lists.
+    static QString alsBlock(const QString& n)
+    {
+        static const QStringList abschnitte = {
+            QStringLiteral("address"),    QStringLiteral("article"),  QStringLiteral("aside"),
+            QStringLiteral("details"),    QStringLiteral("dialog"),   QStringLiteral("fieldset"),
+            QStringLiteral("figcaption"), QStringLiteral("figure"),   QStringLiteral("footer"),
+            QStringLiteral("form"),       QStringLiteral("frameset"), QStringLiteral("header"),
+            QStringLiteral("hgroup"),     QStringLiteral("legend"),   QStringLiteral("main"),
+            QStringLiteral("nav"),        QStringLiteral("search"),   QStringLiteral("section"),
+            QStringLiteral("summary")};
+        if (abschnitte.contains(n))
+            return QStringLiteral("div");
+        if (n == QLatin1String("listing") || n == QLatin1String("xmp") || n == QLatin1String("plaintext"))
+            return QStringLiteral("pre");
+        if (n == QLatin1String("dir") || n == QLatin1String("menu"))
+            return QStringLiteral("ul");
+        return n;
     }
 
     static bool blockName(const QString& n)
@@ -176,7 +228,7 @@ private:
                                           QStringLiteral("ol"),  QStringLiteral("li"),    QStringLiteral("dl"),
                                           QStringLiteral("dt"),  QStringLiteral("dd"),    QStringLiteral("blockquote"),
                                           QStringLiteral("pre"), QStringLiteral("center")};
-        return namen.contains(n);
+        return namen.contains(alsBlock(n));
     }
 
     void betreten(int i)
@@ -187,7 +239,7 @@ private:
         case Art::Gruppe: ohneTag(i); return;
         case Art::Leer:
             if (k.name == QLatin1String("hr"))
-                m_offen.back().nachRegel = true;
+                m_nachBlock = true;
             // Qt gives these four no content; other empty elements are closed at once.
             m_aus += QLatin1Char('<') + k.name + k.text + QLatin1Char('>');
             if (k.name != QLatin1String("img") && k.name != QLatin1String("br") && k.name != QLatin1String("hr") &&
@@ -202,12 +254,17 @@ private:
             }
             // Where Qt's reader would put an element elsewhere than where it stands, it
             // is a division instead: a paragraph in a paragraph, an item right in an
-            // item, a definition outside its list.
-            QString name = k.name;
+            // item, a definition outside its list, a list without items (whose content
+            // Qt joins to the block before it).
+            QString name = alsBlock(k.name);
             const QString& oben = eltern();
+            const bool liste = name == QLatin1String("ul") || name == QLatin1String("ol");
             if ((name == QLatin1String("p") && m_p > 0) || (name == QLatin1String("li") && oben == name) ||
                 (name == QLatin1String("dd") && oben != QLatin1String("dl") && oben != QLatin1String("dt")) ||
-                (name == QLatin1String("dt") && oben != QLatin1String("dl")))
+                (name == QLatin1String("dt") && oben != QLatin1String("dl")) ||
+                (liste && std::none_of(k.kinder.begin(), k.kinder.end(), [&](int c) {
+                     return m_k[size_t(c)].art == Art::Element && m_k[size_t(c)].name == QLatin1String("li");
+                 })))
                 name = QStringLiteral("div");
             oeffnen(i, name, k.text);
             return;
@@ -231,6 +288,7 @@ private:
             return;
         }
         case Art::Zelle:
+            m_nachBlock = false;
             if (m_offen.back().modus == Modus::Flach) {
                 absatz(i);
                 return;
@@ -362,8 +420,10 @@ private:
         if (!tief) {
             const qint64 breite = planen(t);
             const qint64 zeilen = qint64(tab.kinder.size());
-            if (breite == 0 || zeilen == 0) // Qt builds none, nor is there any content
+            if (breite == 0 || zeilen == 0) { // Qt builds none, nor is there any content
+                m_nachBlock = true;           // but a browser's block ends there
                 return;
+            }
             m_umfang.spalten = qMax(m_umfang.spalten, breite);
             if (breite > Spalten) {
                 m_ablehnung = Tabellengrenzen::zuVieleSpalten(m_wer, breite);
@@ -392,6 +452,8 @@ private:
     std::vector<QString> m_namen; // the tags open, the innermost last
     std::vector<int> m_tabellenteile;
     QHash<QString, QString> m_grundKlassen; // a flattened cell's background: the class giving it
+    std::vector<char> m_sichtbar;           // a node: whether it shows anything inline
+    bool m_nachBlock = false;               // Qt's current block is one a block left
     int m_elemente = 0;
     int m_p = 0;
     int m_tabellen = 0;

@@ -5,6 +5,7 @@
 #include "textformate/htmlvorlauf.h"
 #include "textmodell/tabellengrenzen.h"
 
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -35,6 +36,17 @@ QString fragment(const QString& html, bool* istTeil)
     if (html.contains(kopf))
         teil.prepend(kopf);
     return teil;
+}
+
+// Whether the text is a file of the suite's own, which Qt's writer made: it begins as
+// that writer begins its files (a fragment copied from one is given that head above). The
+// mark elsewhere, in a body or after text, makes no file one of ours.
+bool eigene(const QString& text)
+{
+    static const QRegularExpression kopf(
+        QStringLiteral(R"(\A\s*(<!DOCTYPE[^<>]*>\s*)?(<html><head>)?<meta name="qrichtext" content="1" />)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return kopf.match(text).hasMatch();
 }
 
 // ---- the part Qt built ----
@@ -93,16 +105,20 @@ bool vorbereiten(QString& html, const QString& wer, QString* meldung, Umfang* um
 {
     bool teil = false;
     QString text = fragment(html, &teil);
-    // A NUL is U+FFFD as browsers read it.
+    // A NUL is U+FFFD as browsers read it, and a line ends in a line feed alone, as the
+    // standard's reading of the input makes it (Qt drops a carriage return).
     text.replace(QChar(0), QChar(QChar::ReplacementCharacter));
-    text = HtmlVorlauf::vorlaufen(text, text.contains(QLatin1String("<meta name=\"qrichtext\" content=\"1\" />")));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const bool eigen = eigene(text);
+    text = HtmlVorlauf::vorlaufen(text, eigen);
     const QByteArray bytes = text.toUtf8();
     if (bytes.size() > INT_MAX) {
         if (meldung)
             *meldung = Tabellengrenzen::zuVieleZellen(wer);
         return false;
     }
-    HtmlBaum::Baum baum = HtmlBaum::lesen(bytes, teil);
+    HtmlBaum::Baum baum = HtmlBaum::lesen(bytes, teil, eigen);
     HtmlBaum::Geschrieben g = HtmlBaum::schreiben(baum, wer);
     if (umfang)
         *umfang = g.umfang;

@@ -1,5 +1,8 @@
 #include "textformate/htmlvorlauf.h"
 
+#include "textformate/htmlnamen.h"
+
+#include <QHashFunctions>
 #include <QStringView>
 #include <algorithm>
 #include <vector>
@@ -8,42 +11,6 @@ namespace HtmlVorlauf {
 
 namespace {
 
-// The names a browser reads without their semicolon too, with their characters.
-struct AlterName {
-    const char* name;
-    char16_t zeichen;
-};
-constexpr AlterName kAlteNamen[] = {
-    {"AElig", 198},  {"AMP", 38},     {"Aacute", 193}, {"Acirc", 194},  {"Agrave", 192}, {"Aring", 197},
-    {"Atilde", 195}, {"Auml", 196},   {"COPY", 169},   {"Ccedil", 199}, {"ETH", 208},    {"Eacute", 201},
-    {"Ecirc", 202},  {"Egrave", 200}, {"Euml", 203},   {"GT", 62},      {"Iacute", 205}, {"Icirc", 206},
-    {"Igrave", 204}, {"Iuml", 207},   {"LT", 60},      {"Ntilde", 209}, {"Oacute", 211}, {"Ocirc", 212},
-    {"Ograve", 210}, {"Oslash", 216}, {"Otilde", 213}, {"Ouml", 214},   {"QUOT", 34},    {"REG", 174},
-    {"THORN", 222},  {"Uacute", 218}, {"Ucirc", 219},  {"Ugrave", 217}, {"Uuml", 220},   {"Yacute", 221},
-    {"aacute", 225}, {"acirc", 226},  {"acute", 180},  {"aelig", 230},  {"agrave", 224}, {"amp", 38},
-    {"aring", 229},  {"atilde", 227}, {"auml", 228},   {"brvbar", 166}, {"ccedil", 231}, {"cedil", 184},
-    {"cent", 162},   {"copy", 169},   {"curren", 164}, {"deg", 176},    {"divide", 247}, {"eacute", 233},
-    {"ecirc", 234},  {"egrave", 232}, {"eth", 240},    {"euml", 235},   {"frac12", 189}, {"frac14", 188},
-    {"frac34", 190}, {"gt", 62},      {"iacute", 237}, {"icirc", 238},  {"iexcl", 161},  {"igrave", 236},
-    {"iquest", 191}, {"iuml", 239},   {"laquo", 171},  {"lt", 60},      {"macr", 175},   {"micro", 181},
-    {"middot", 183}, {"nbsp", 160},   {"not", 172},    {"ntilde", 241}, {"oacute", 243}, {"ocirc", 244},
-    {"ograve", 242}, {"ordf", 170},   {"ordm", 186},   {"oslash", 248}, {"otilde", 245}, {"ouml", 246},
-    {"para", 182},   {"plusmn", 177}, {"pound", 163},  {"quot", 34},    {"raquo", 187},  {"reg", 174},
-    {"sect", 167},   {"shy", 173},    {"sup1", 185},   {"sup2", 178},   {"sup3", 179},   {"szlig", 223},
-    {"thorn", 254},  {"times", 215},  {"uacute", 250}, {"ucirc", 251},  {"ugrave", 249}, {"uml", 168},
-    {"uuml", 252},   {"yacute", 253}, {"yen", 165},    {"yuml", 255},
-};
-
-// The names with a semicolon that begin with one of those: a browser reads the longest
-// name that stands, so "&notin;" is not "¬in;".
-constexpr const char* kLaengereNamen[] = {
-    "centerdot", "copysr",  "divideontimes", "gtcc",      "gtcir",      "gtdot",   "gtlPar",   "gtquest",
-    "gtrapprox", "gtrarr",  "gtrdot",        "gtreqless", "gtreqqless", "gtrless", "gtrsim",   "ltcc",
-    "ltcir",     "ltdot",   "lthree",        "ltimes",    "ltlarr",     "ltquest", "ltrPar",   "ltri",
-    "ltrie",     "ltrif",   "notin",         "notinE",    "notindot",   "notinva", "notinvb",  "notinvc",
-    "notni",     "notniva", "notnivb",       "notnivc",   "parallel",   "timesb",  "timesbar", "timesd",
-};
-
 // The characters Windows-1252 has for the bytes 128–159, as the HTML standard reads the
 // numeric references to them; the five it leaves undefined stay as they are.
 constexpr char16_t kWindows1252[32] = {
@@ -51,6 +18,14 @@ constexpr char16_t kWindows1252[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+// The longest name of an element or attribute handed on: libxml2 reads no longer one whole,
+// and none of HTML's is near it.
+constexpr qsizetype kNameHoechstens = 64;
+
+// What stands where a comment, a doctype or a tag a browser makes nothing of stood: a
+// comment, so that the text on either side does not become one reference or tag.
+const QString kNichts = QStringLiteral("<!---->");
 
 bool leer(char16_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 bool buchstabe(char16_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -67,12 +42,30 @@ int hexWert(char16_t c)
     return -1;
 }
 
-bool gleich(QStringView v, const char* latin1) { return v == QLatin1String(latin1); }
+// A name that libxml2 reads as the tokenizer reads it: a letter (for an attribute also "_"
+// or ":"), then letters, digits, "-", "_" (for an attribute also "." and ":"). An element
+// "td." libxml2 takes for a cell in the ending of others.
+bool schlicht(QStringView n, bool attribut)
+{
+    if (n.isEmpty() || n.size() > kNameHoechstens)
+        return false;
+    for (qsizetype i = 0; i < n.size(); ++i) {
+        const char16_t c = n.at(i).unicode();
+        const bool ok = buchstabe(c) || (attribut && (c == '_' || c == ':')) ||
+                        (i > 0 && (ziffer(c) || c == '-' || c == '_' || (attribut && c == '.')));
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+QString numerisch(char32_t z) { return QStringLiteral("&#x%1;").arg(uint(z), 0, 16); }
 
 // How an element's content is read: as markup, or as text up to its end tag (with its
-// references read, or not), or to the end. libxml2 reads the text of a style as text
-// and that of a textarea, title and xmp as markup.
-enum class Roh : unsigned char { Nein, Rcdata, Rawtext, Stil, Skript, Klartext };
+// references read, or not), or to the end. Of a script and of the elements a browser
+// never draws the content is left out; libxml2 reads the text of a style as text up to
+// the first "</" and a letter, and that of a textarea, title and xmp as markup.
+enum class Roh : unsigned char { Nein, Rcdata, Rawtext, Stil, Skript, Verborgen, Klartext };
 
 Roh rohNach(QStringView name)
 {
@@ -84,9 +77,24 @@ Roh rohNach(QStringView name)
         return Roh::Stil;
     if (name == QLatin1String("xmp"))
         return Roh::Rawtext;
+    if (name == QLatin1String("iframe") || name == QLatin1String("noembed") || name == QLatin1String("noframes"))
+        return Roh::Verborgen;
     if (name == QLatin1String("plaintext"))
         return Roh::Klartext;
     return Roh::Nein;
+}
+
+// The end tags that libxml2 may pass over where a browser acts on them: a "</p>" where no
+// paragraph is open, a row's or section's in a cell, a cell's where libxml2 left a table
+// open in it that a browser had ended, and any other where libxml2 left a table part open
+// that a browser never made (outside a table), and a table's where libxml2 ends another
+// than a browser does. Not those of a caption or columns, of the document's parts or the
+// head's, which it ends as a browser does.
+bool markiert(QStringView name)
+{
+    static const char* const nicht[] = {"caption", "colgroup", "col",    "head",     "body",    "html",
+                                        "title",   "style",    "script", "noscript", "template"};
+    return std::none_of(std::begin(nicht), std::end(nicht), [&](const char* n) { return name == QLatin1String(n); });
 }
 
 class Vorlauf
@@ -103,11 +111,18 @@ public:
             case Roh::Rcdata:
             case Roh::Rawtext:
             case Roh::Klartext: i = rcdata(i); break;
-            case Roh::Stil: i = rohesEnde(i) ? (m_roh = Roh::Nein, i) : i + 1; break;
+            case Roh::Stil: i = stil(i); break;
             case Roh::Skript: i = skript(i); break;
+            case Roh::Verborgen: i = rohesEnde(i) ? rohEnde(i) : i + 1; break;
             }
         }
-        if (m_kopiert == 0)
+        if (m_roh == Roh::Skript || m_roh == Roh::Verborgen)
+            rohEnde(m_n);
+        if (m_vorlage > 0) {
+            m_vorlage = 0;
+            nichts(m_vorlageAnfang, m_n);
+        }
+        if (m_kopiert == 0 && m_aus.isEmpty())
             return m_t;
         m_aus += QStringView(m_t).mid(m_kopiert);
         return m_aus;
@@ -131,6 +146,8 @@ private:
     // inside one.
     void aendern(qsizetype a, qsizetype e, const QString& ersatz)
     {
+        if (m_vorlage > 0)
+            return; // the template is left out whole when it ends
         if (m_imTag) {
             m_tagAenderungen.push_back({a, e, ersatz});
             return;
@@ -165,13 +182,28 @@ private:
                (i + 2 + l >= m_n || leer(at(i + 2 + l)) || at(i + 2 + l) == '/' || at(i + 2 + l) == '>');
     }
 
+    // The raw text ends at i; of a script and of what a browser never draws, libxml2 is
+    // given none, so no end tag in it can end an element around it.
+    qsizetype rohEnde(qsizetype i)
+    {
+        if (m_roh == Roh::Skript || m_roh == Roh::Verborgen)
+            aendern(m_rohAnfang, i, QString());
+        m_roh = Roh::Nein;
+        m_skriptStufe = 0;
+        return i;
+    }
+
     qsizetype daten(qsizetype i)
     {
         const char16_t c = at(i);
+        if (c != '<' && c != 0 && !leer(c))
+            text(i);
         if (c == '&')
             return referenz(i, false);
         if (c == '<')
             return kleiner(i);
+        if (c == '\f')
+            aendern(i, i + 1, QStringLiteral(" ")); // white space, which Qt takes for none
         return i + 1;
     }
 
@@ -179,10 +211,8 @@ private:
     // would read as markup: its "<" stays text, and where references are not read, its "&".
     qsizetype rcdata(qsizetype i)
     {
-        if (m_roh != Roh::Klartext && rohesEnde(i)) {
-            m_roh = Roh::Nein;
-            return i;
-        }
+        if (m_roh != Roh::Klartext && rohesEnde(i))
+            return rohEnde(i);
         const char16_t c = at(i);
         if (c == '<')
             aendern(i, i + 1, QStringLiteral("&lt;"));
@@ -190,6 +220,21 @@ private:
             return referenz(i, false);
         else if (c == '&')
             aendern(i, i + 1, QStringLiteral("&amp;"));
+        else if (c == '\f')
+            aendern(i, i + 1, QStringLiteral(" "));
+        return i + 1;
+    }
+
+    // A style's text, where a "</" and a letter would end it for libxml2: CSS reads "<\/"
+    // as the same two characters.
+    qsizetype stil(qsizetype i)
+    {
+        if (rohesEnde(i))
+            return rohEnde(i);
+        if (at(i) == '<' && at(i + 1) == '/' && buchstabe(at(i + 2))) {
+            aendern(i, i + 2, QStringLiteral("<\\/"));
+            return i + 2;
+        }
         return i + 1;
     }
 
@@ -202,11 +247,8 @@ private:
             return stueck(p, qMin(m_n, p + l)).compare(QLatin1String(s), Qt::CaseInsensitive) == 0;
         };
         const auto trenner = [&](qsizetype p) { return p >= m_n || leer(at(p)) || at(p) == '/' || at(p) == '>'; };
-        if (m_skriptStufe != 2 && rohesEnde(i)) {
-            m_roh = Roh::Nein;
-            m_skriptStufe = 0;
-            return i;
-        }
+        if (m_skriptStufe != 2 && rohesEnde(i))
+            return rohEnde(i);
         if (m_skriptStufe == 0 && steht(i, "<!--")) {
             m_skriptStufe = 1;
             return i + 2; // its dashes may close it at once
@@ -226,7 +268,8 @@ private:
         return i + 1;
     }
 
-    // A character reference at i (its "&"); where it ends.
+    // A character reference at i (its "&"), written as a number where a browser reads
+    // one, and an "&" that begins none as "&amp;"; where it ends.
     qsizetype referenz(qsizetype i, bool attribut)
     {
         qsizetype j = i + 1;
@@ -243,39 +286,41 @@ private:
                     break;
                 wert = std::min<char32_t>(wert * (hex ? 16 : 10) + char32_t(w), 0x110000);
             }
-            if (j == anfang)
-                return j; // no reference: as typed
+            if (j == anfang) {
+                aendern(i, i + 1, QStringLiteral("&amp;"));
+                return i + 1;
+            }
             const qsizetype ende = at(j) == ';' ? j + 1 : j;
-            char16_t neu = 0;
             if (wert >= 0x80 && wert <= 0x9F && kWindows1252[wert - 0x80] != wert)
-                neu = kWindows1252[wert - 0x80];
-            else if (wert >= 0xD800 && wert <= 0xDFFF)
-                neu = 0xFFFD;
-            if (neu)
-                aendern(i, ende, QStringLiteral("&#x%1;").arg(uint(neu), 0, 16));
+                wert = kWindows1252[wert - 0x80];
+            else if (wert == 0 || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF))
+                wert = 0xFFFD;
+            else if (wert == '\f' || wert == '\r')
+                wert = ' '; // white space as CSS reads it, which Qt would drop
+            aendern(i, ende, numerisch(wert));
             return ende;
         }
+        // The longest name of the standard's that stands here, with its semicolon or, of
+        // the names HTML 4 had, without.
         qsizetype k = j;
-        while (k < m_n && alnum(at(k)) && k - j < 32)
+        while (k < m_n && alnum(at(k)) && k - j < HtmlNamen::kLaengste)
             ++k;
-        const QStringView name = stueck(j, k);
-        const AlterName* alt = nullptr;
-        for (const AlterName& a : kAlteNamen)
-            if (name.startsWith(QLatin1String(a.name)) && (!alt || qstrlen(a.name) > qstrlen(alt->name)))
-                alt = &a;
-        if (!alt)
-            return k;
-        const qsizetype laenge = qsizetype(qstrlen(alt->name));
-        // A name with its semicolon is libxml2's to read.
-        if (at(k) == ';' && (name.size() == laenge || std::any_of(std::begin(kLaengereNamen), std::end(kLaengereNamen),
-                                                                  [&](const char* l) { return gleich(name, l); })))
-            return k + 1;
-        const qsizetype nach = j + laenge;
+        const HtmlNamen::Name* name = nullptr;
+        qsizetype ende = j;
+        for (qsizetype l = k; l > j && !name; --l) {
+            const HtmlNamen::Name* n = HtmlNamen::finden(stueck(j, l));
+            if (n && (at(l) == ';' || n->ohneSemikolon)) {
+                name = n;
+                ende = at(l) == ';' ? l + 1 : l;
+            }
+        }
         // In an attribute value "&copy=" or "&amp2" stays as typed, as in a link's query.
-        if (attribut && (alnum(at(nach)) || at(nach) == '='))
-            return k;
-        aendern(i, nach, QStringLiteral("&#%1;").arg(uint(alt->zeichen)));
-        return nach;
+        if (!name || (at(ende - 1) != ';' && attribut && (alnum(at(ende)) || at(ende) == '='))) {
+            aendern(i, i + 1, QStringLiteral("&amp;"));
+            return i + 1;
+        }
+        aendern(i, ende, numerisch(name->erstes) + (name->zweites ? numerisch(name->zweites) : QString()));
+        return ende;
     }
 
     // At a "<" in data.
@@ -285,19 +330,31 @@ private:
         if (c == '!') {
             if (at(i + 2) == '-' && at(i + 3) == '-')
                 return kommentar(i);
-            return bisGroesser(i + 2); // a doctype or a bogus comment: to the next ">"
+            // A doctype, or a bogus comment ("<!x>", "<![CDATA[x]]>"): to the next ">".
+            return nichts(i, bisGroesser(i + 2));
         }
         if (c == '/') {
             if (buchstabe(at(i + 2)))
                 return tag(i, true);
-            if (i + 2 >= m_n || at(i + 2) == '>')
-                return i + 2;
-            return bisGroesser(i + 2);
+            if (at(i + 2) == '>') {
+                // No token at all, so no gap in the text around it either.
+                aendern(i, i + 3, QString());
+                return i + 3;
+            }
+            if (i + 2 >= m_n) {
+                text(i);
+                aendern(i, m_n, QStringLiteral("&lt;/"));
+                return m_n;
+            }
+            return nichts(i, bisGroesser(i + 2)); // "</ b>": a bogus comment
         }
         if (buchstabe(c))
             return tag(i, false);
         if (c == '?')
-            return bisGroesser(i + 2);
+            return nichts(i, bisGroesser(i + 1));
+        // No tag begins here ("<3", "<" at the end): the "<" is text.
+        text(i);
+        aendern(i, i + 1, QStringLiteral("&lt;"));
         return i + 1;
     }
 
@@ -307,34 +364,39 @@ private:
         return p < 0 ? m_n : p + 1;
     }
 
-    // A comment at i ("<!--"), ended as a browser ends it: at "-->", "--!>", and at once
-    // when empty ("<!-->", "<!--->"), which libxml2 would read to the next "-->".
+    qsizetype nichts(qsizetype a, qsizetype e)
+    {
+        aendern(a, e, kNichts);
+        return e;
+    }
+
+    // A comment at i ("<!--"), ended as a browser ends it: at "-->", "--!>", at once when
+    // empty ("<!-->", "<!--->"), at the end of the text; libxml2 is given it empty.
     qsizetype kommentar(qsizetype i)
     {
         const qsizetype j = i + 4;
-        if (at(j) == '>' || (at(j) == '-' && at(j + 1) == '>')) {
-            const qsizetype ende = at(j) == '>' ? j + 1 : j + 2;
-            aendern(i, ende, QStringLiteral("<!---->"));
-            return ende;
-        }
+        if (at(j) == '>')
+            return nichts(i, j + 1);
+        if (at(j) == '-' && at(j + 1) == '>')
+            return nichts(i, j + 2);
         qsizetype p = j;
         while (true) {
             p = m_t.indexOf(QLatin1String("--"), p);
             if (p < 0)
-                return m_n;
+                return nichts(i, m_n);
             qsizetype m = p + 2;
             while (at(m) == '-')
                 ++m;
             if (at(m) == '>')
-                return m + 1;
+                return nichts(i, m + 1);
             if (at(m) == '!' && at(m + 1) == '>')
-                return m + 2;
+                return nichts(i, m + 2);
             p = at(m) == '!' ? m + 1 : m;
         }
     }
 
-    // A tag at i ("<" or "</" and a letter): its attributes bounded, itself left out when
-    // its name has a prefix or the text ends in it.
+    // A tag at i ("<" or "</" and a letter), written as libxml2 reads it as the tokenizer
+    // does; left out when the text ends in it or its name is none that libxml2 reads so.
     qsizetype tag(qsizetype i, bool ende)
     {
         qsizetype j = i + (ende ? 2 : 1);
@@ -342,10 +404,9 @@ private:
         while (j < m_n && !leer(at(j)) && at(j) != '/' && at(j) != '>')
             ++j;
         const qsizetype nameEnde = j;
-        m_imTag = true; // an end tag's references are never rewritten: it is written as it came
+        m_imTag = true;
         m_tagAenderungen.clear();
         std::vector<Attribut> attribute;
-        bool selbst = false;
         bool fertig = false;
         while (j < m_n) {
             while (j < m_n && leer(at(j)))
@@ -356,13 +417,7 @@ private:
                 break;
             }
             if (at(j) == '/') {
-                ++j;
-                if (at(j) == '>') {
-                    selbst = true;
-                    ++j;
-                    fertig = true;
-                    break;
-                }
+                ++j; // a browser opens the element all the same ("<div/>", "<table/>")
                 continue;
             }
             if (j >= m_n)
@@ -399,28 +454,110 @@ private:
             attribute.push_back(std::move(a));
         }
         m_imTag = false;
-        if (!fertig || stueck(name, nameEnde).contains(QLatin1Char(':'))) {
+        QString klein = stueck(name, nameEnde).toString().toLower();
+        if (!fertig || klein == QLatin1String(kMarke)) {
             aendern(i, fertig ? j : m_n, QString());
             return fertig ? j : m_n;
         }
-        if (ende)
+        if (!schlicht(klein, false)) {
+            // A prefixed element ("o:p", "st1:…") is not the HTML element of its local
+            // name that libxml2 takes it for, nor is "div@" a division: to a browser it
+            // is an element it does not know, which libxml2 is given under a name of its
+            // own (libxml2 cuts a long name short; names alike stay alike).
+            klein = QStringLiteral("%1-%2").arg(QLatin1String(kFremd)).arg(qHash(klein, 0), 0, 16);
+        }
+        if (klein == QLatin1String("template"))
+            return vorlage(i, j, ende);
+        if (!koerper(klein, ende)) {
+            if (!ende && klein == QLatin1String("body") && m_koerperOrt >= 0) {
+                // A browser gives the body it opened the attributes of the body's tag.
+                const QString t = start(klein, attribute);
+                m_aus.insert(m_koerperOrt, QStringView(t).mid(5, t.size() - 6));
+                m_koerperOrt = -1;
+            }
+            aendern(i, j, QString());
             return j;
-        const QString kleinName = stueck(name, nameEnde).toString().toLower();
-        m_roh = rohNach(kleinName);
-        if (m_roh != Roh::Nein)
-            m_rohName = kleinName;
-        schreiben(i, j, name, nameEnde, attribute, selbst);
+        }
+        if (ende) {
+            // A browser takes "</br>" for "<br>".
+            if (klein == QLatin1String("br"))
+                aendern(i, j, QStringLiteral("<br>"));
+            else if (markiert(klein))
+                aendern(i, j, QStringLiteral("</%2><%1 ende=\"%2\"></%1>").arg(QLatin1String(kMarke), klein));
+            else
+                aendern(i, j, QLatin1String("</") + klein + QLatin1Char('>'));
+            return j;
+        }
+        m_roh = rohNach(klein);
+        if (m_roh != Roh::Nein) {
+            m_rohName = klein;
+            m_rohAnfang = j;
+        }
+        schreiben(i, j, klein, attribute);
         return j;
     }
 
-    // The start tag [a, e) as libxml2 is to read it.
-    void schreiben(qsizetype a, qsizetype e, qsizetype name, qsizetype nameEnde, std::vector<Attribut>& attribute,
-                   bool selbst)
+    // Text at i, which begins the body where none has begun: a browser opens it there,
+    // where libxml2 would put the text in a paragraph of its own and end that at the next
+    // tag of the body or the document.
+    void text(qsizetype i)
+    {
+        if (m_koerper || m_vorlage > 0)
+            return;
+        m_koerper = true;
+        aendern(i, i, QStringLiteral("<body>"));
+        m_koerperOrt = m_aus.size() - 1;
+    }
+
+    // Whether the tag of that name is given to libxml2: once the body has begun, a browser
+    // passes over the tags of the document, its head and its body (libxml2 would end the
+    // body at "</body>" and "</html>" and begin another with what follows). A start tag of
+    // none of the head's elements begins the body.
+    bool koerper(const QString& name, bool ende)
+    {
+        static const char* const kopf[] = {"html", "head",  "title",  "base",     "basefont", "bgsound",  "link",
+                                           "meta", "style", "script", "noscript", "noframes", "template", "frameset"};
+        const bool teil = name == QLatin1String("html") || name == QLatin1String("body");
+        if (ende)
+            return !teil;
+        if (m_vorlage > 0)
+            return true;
+        if (m_koerper)
+            return !teil && name != QLatin1String("head");
+        m_koerper =
+            std::none_of(std::begin(kopf), std::end(kopf), [&](const char* k) { return name == QLatin1String(k); });
+        return true;
+    }
+
+    // A template's tag [a, e): its content is a fragment of its own that a browser never
+    // shows and that ends at the template's end tag, whatever stands in it; the template is
+    // left out whole, with the templates in it.
+    qsizetype vorlage(qsizetype a, qsizetype e, bool ende)
+    {
+        if (!ende && m_vorlage++ == 0)
+            m_vorlageAnfang = a;
+        else if (ende && m_vorlage > 0 && --m_vorlage == 0)
+            nichts(m_vorlageAnfang, e);
+        else if (ende && m_vorlage == 0)
+            aendern(a, e, QString()); // none is open: a browser passes it over
+        return e;
+    }
+
+    // The start tag [a, e) as libxml2 is to read it: of its attributes those whose names
+    // libxml2 reads, the first of a name, at most kAttributeHoechstens; of a file of the
+    // suite's own the style attributes merged.
+    void schreiben(qsizetype a, qsizetype e, const QString& name, std::vector<Attribut>& attribute)
+    {
+        aendern(a, e, start(name, attribute));
+    }
+    QString start(const QString& name, std::vector<Attribut>& attribute) const
     {
         std::vector<int> behalten;
         std::vector<QString> namen;
         for (int i = 0; i < int(attribute.size()); ++i) {
             const QString n = stueck(attribute[size_t(i)].name, attribute[size_t(i)].nameEnde).toString().toLower();
+            if (!schlicht(n, true))
+                continue;
             const auto vorher = std::find(namen.begin(), namen.end(), n);
             if (vorher != namen.end()) {
                 if (m_eigene && n == QLatin1String("style"))
@@ -432,23 +569,14 @@ private:
             behalten.push_back(i);
             namen.push_back(n);
         }
-        const bool gleichGeblieben =
-            behalten.size() == attribute.size() &&
-            std::all_of(attribute.begin(), attribute.end(), [](const Attribut& x) { return x.dazu.empty(); });
-        if (gleichGeblieben) {
-            if (!m_tagAenderungen.empty())
-                aendern(a, e, mitAenderungen(a, e));
-            return;
-        }
         const auto wert = [&](const Attribut& x) {
             return x.wert < 0 ? QString()
                               : mitAenderungen(x.wert, x.wertEnde).replace(QLatin1Char('"'), QLatin1String("&quot;"));
         };
-        QString aus = QLatin1Char('<') + stueck(name, nameEnde).toString();
-        for (int i : behalten) {
-            const Attribut& x = attribute[size_t(i)];
-            aus += QLatin1Char(' ');
-            aus += stueck(x.name, x.nameEnde);
+        QString aus = QLatin1Char('<') + name;
+        for (size_t k = 0; k < behalten.size(); ++k) {
+            const Attribut& x = attribute[size_t(behalten[k])];
+            aus += QLatin1Char(' ') + namen[k];
             if (x.wert < 0 && x.dazu.empty())
                 continue;
             aus += QLatin1String("=\"") + wert(x);
@@ -456,8 +584,7 @@ private:
                 aus += QLatin1Char(';') + wert(attribute[size_t(d)]);
             aus += QLatin1Char('"');
         }
-        aus += selbst ? QLatin1String("/>") : QLatin1String(">");
-        aendern(a, e, aus);
+        return aus + QLatin1Char('>');
     }
 
     const QString& m_t;
@@ -467,7 +594,12 @@ private:
     qsizetype m_kopiert = 0;
     Roh m_roh = Roh::Nein;
     QString m_rohName;
-    int m_skriptStufe = 0; // in a script: 1 in an escaped part, 2 past a "<script" in one
+    qsizetype m_rohAnfang = 0;   // where the raw text begins
+    int m_skriptStufe = 0;       // in a script: 1 in an escaped part, 2 past a "<script" in one
+    int m_vorlage = 0;           // the templates open
+    bool m_koerper = false;      // the body has begun
+    qsizetype m_koerperOrt = -1; // where the attributes of the body opened before its tag go
+    qsizetype m_vorlageAnfang = 0;
     bool m_imTag = false;
     std::vector<Aenderung> m_tagAenderungen;
 };

@@ -4,8 +4,10 @@
 #include "gemeinsam/dateien.h"
 #include "testrahmen.h"
 #include "textformate/htmltabellen.h"
+#include "textformate/htmlvorlauf.h"
 #include "textformate/textformate.h"
 #include "textmodell/textdokument.h"
+#include "textmodell/tabellengrenzen.h"
 #include "textmodell/textinhalt.h"
 
 #include <QRegularExpression>
@@ -127,10 +129,69 @@ private slots:
             << QStringLiteral("Grüße\u00A0an & Co © 2025, ∉ ¬it; &x &UUML");
         QTest::newRow("Rohtext bleibt Text")
             << QByteArray("<textarea>&uuml <x:1></textarea><xmp>&uuml <b>x</b></xmp><p>Ende</p>")
-            << QStringLiteral("ü <x:1>&uuml <b>x</b>|Ende");
+            << QStringLiteral("ü <x:1>|&uuml <b>x</b>|Ende");
         QTest::newRow("Vorlage") << QByteArray("<p>Vorher</p><template><table><tr><td>Vorlage</td></tr></table>"
                                                "<p>versteckt</p></template><p>Nachher</p>")
                                  << QStringLiteral("Vorher|Nachher");
+        QTest::newRow("HTML5-Namen") << QByteArray("&fjlig; &NotEqualTilde;") << QStringLiteral("fj \u2242\u0338");
+        QTest::newRow("section") << QByteArray("x<section>a</section>y") << QStringLiteral("x|a|y");
+        QTest::newRow("nach div") << QByteArray("x<div>a</div>y") << QStringLiteral("x|a|y");
+        QTest::newRow("Seitenvorschub") << QByteArray("a\fb") << QStringLiteral("a b");
+        QTest::newRow("bogus !") << QByteArray("<!x>a b") << QStringLiteral("a b");
+        QTest::newRow("bogus </ b>") << QByteArray("a</ b>c") << QStringLiteral("ac");
+        QTest::newRow("</>") << QByteArray("a</>b") << QStringLiteral("ab");
+        QTest::newRow("CDATA") << QByteArray("<![CDATA[x]]>y") << QStringLiteral("y");
+        QTest::newRow("<?>") << QByteArray("<?>a") << QStringLiteral("a");
+        QTest::newRow("< am Ende") << QByteArray("<") << QStringLiteral("<");
+        QTest::newRow("</ am Ende") << QByteArray("a</") << QStringLiteral("a</");
+        QTest::newRow("<3") << QByteArray("<3 x") << QStringLiteral("<3 x");
+        QTest::newRow("qt leer") << QByteArray("<p style=\"-qt-paragraph-type:empty\">s") << QStringLiteral("s");
+        QTest::newRow("</p> frei") << QByteArray("<p>x</p>a</p>b") << QStringLiteral("x|a|b");
+        QTest::newRow("</p/>") << QByteArray("<a>.</p/>b") << QStringLiteral(".|b");
+        QTest::newRow("leere Tabelle") << QByteArray("<table>e</table>f") << QStringLiteral("e|f");
+        QTest::newRow("nur caption") << QByteArray("<table><caption>c</caption></table>d") << QStringLiteral("c|d");
+        QTest::newRow("caption und Text")
+            << QByteArray("<table><caption>c</caption>t<td>x") << QStringLiteral("t|c|[(x)]|");
+        QTest::newRow("</tr> in Zelle") << QByteArray("<table><td>a</tr>b") << QStringLiteral("b|[(a)]|");
+        QTest::newRow("</br>") << QByteArray("a</br>b") << QStringLiteral("a\u2028b");
+        QTest::newRow("pre CR") << QByteArray("<pre>a\rb</pre>") << QStringLiteral("a|b");
+        QTest::newRow("Text nach Absatz") << QByteArray("<p>x</p><span>t<b>h</b></span>") << QStringLiteral("x|th");
+        QTest::newRow("<3 nach html") << QByteArray("<html><3") << QStringLiteral("<3");
+        QTest::newRow("Name mit \"") << QByteArray("a<p\">b") << QStringLiteral("ab");
+        QTest::newRow("Name mit @") << QByteArray("a<div@>b") << QStringLiteral("ab");
+        QTest::newRow("Endtag p<") << QByteArray("2</p<>t") << QStringLiteral("2t");
+        QTest::newRow("nach </html>") << QByteArray("<body><p>a</body></html>b") << QStringLiteral("ab");
+        QTest::newRow("body spät") << QByteArray("x<body>a") << QStringLiteral("xa");
+        QTest::newRow("head spät") << QByteArray("-<head>-") << QStringLiteral("--");
+        QTest::newRow("Text vor Zelle") << QByteArray("x<table>y<td>z") << QStringLiteral("xy|[(z)]|");
+        QTest::newRow("Element vor Zelle") << QByteArray("<table>8</r>\n<g>,<td>") << QStringLiteral("8,|[()]|");
+        QTest::newRow("Zelle ohne Tabelle") << QByteArray("2<td>>") << QStringLiteral("2>");
+        QTest::newRow("script über Zellen")
+            << QByteArray("<table><tr><td>x<script>a</td><td>b</script>c") << QStringLiteral("|[(xc)]|");
+        QTest::newRow("style über li") << QByteArray("<ul><li>x<style>a</li>b</style>c") << QStringLiteral("xc");
+        QTest::newRow("Qt-Marke im Text")
+            << QByteArray("<p>x <span style=\"-qt-block-indent:4\">a\n<meta name=\"qrichtext\" content=\"1\" />b</p>")
+            << QStringLiteral("x a b");
+        QTest::newRow("Zelle nach Tabelle in Zelle")
+            << QByteArray("<table><tr><td><table><table>b</table></td>c</tr></table>") << QStringLiteral("c|[(b)]|");
+        QTest::newRow("caption in Zelle")
+            << QByteArray("<table><td>a<caption>e</caption>t") << QStringLiteral("t|e|[(a)]|");
+        QTest::newRow("</> zwischen Text") << QByteArray("<table>8</>\n<c>x") << QStringLiteral("8 x");
+        QTest::newRow("Name mit ~ in Tabelle") << QByteArray("<table>8</r><g~>\n<c>x") << QStringLiteral("8 x");
+        QTest::newRow("Tabelle nach tr in Zelle")
+            << QByteArray("<table><td>n<t><tr><table>pc") << QStringLiteral("|[(n)/()]|pc");
+        QTest::newRow("Name mit Punkt in Zelle") << QByteArray("<table><td>=<tr.>>") << QStringLiteral("|[(=>)]|");
+        QTest::newRow("</table> nach beendeter Tabelle")
+            << QByteArray("<table><td><table>a<table>b</table>c</table>d") << QStringLiteral("|[(a|b|c)]|d");
+        QTest::newRow("Leerraum in b vor Tabelle")
+            << QByteArray("<table><b><tr>ih</r> <tr>/") << QStringLiteral("ih /");
+        QTest::newRow("Liste ohne Punkte") << QByteArray("o<ul><r>b") << QStringLiteral("o|b");
+        QTest::newRow("b über Tabellenende") << QByteArray("<table><b><table>8</r>\n<g~>>") << QStringLiteral("8 >");
+        QTest::newRow("leere Tabelle zu tief")
+            << QByteArray("<table><td>").repeated(Tabellengrenzen::Tiefe) + "<table>s<table>a"
+            << QStringLiteral("|[(|[(|[(|[(|[(|[(s|a)]|)]|)]|)]|)]|)]|");
+        QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
+                                   << QStringLiteral("a b c|[(d)]|");
     }
     void wieImBrowser()
     {
@@ -138,6 +199,26 @@ private slots:
         QFETCH(QString, gezeigt);
         Textdokument dok;
         QCOMPARE(gelesen(html, dok), gezeigt);
+    }
+
+    // A received page with markup of HTML5 and slips a browser forgives: every word
+    // where a browser shows it.
+    void browserMarkup()
+    {
+        Textdokument dok;
+        QVERIFY(geladen("html-browser-markup.htm", dok));
+        QCOMPARE(beschreibung(dok.koerper()->rootFrame()),
+                 QStringLiteral("Hallo Frau Beispiel,|Stadtwerke Musterstadt|Ihr Abschlag ändert sich|ab März auf "
+                                "84,00\u00A0€.|Mit freundlichen Grüßen|Ihr Kundenservice|Wir sind für Sie da <3|Ihre "
+                                "Zählerstände|[(Strom)(4711)]||Impressum: Musterstadt"));
+    }
+
+    // Text before the body's tag opens the body there, as a browser does, which gives it
+    // the tag's attributes (a background colour) all the same.
+    void koerperNachText()
+    {
+        QCOMPARE(HtmlVorlauf::vorlaufen(QStringLiteral("<title>t</title>x<body bgcolor=#ff0000 text=blue>a"), false),
+                 QStringLiteral("<title>t</title><body bgcolor=\"#ff0000\" text=\"blue\">xa"));
     }
 
     // In an attribute value a legacy name followed by a letter, digit or "=" stays as
