@@ -464,6 +464,29 @@ private:
         kinder(n, Ort::Fluss, k, -1, m_aussen.value(t, -1));
         m_e.back().frei = t;
         m_e.back().beschriftung = true;
+        m_beschriftungen.insert(n, k);
+    }
+
+    // A cell's end tag where libxml2 ended a caption in that cell with it, which a browser
+    // had taken out of the cell into the table and leaves open: what follows at this
+    // level stands in that caption, to a table part's tag or the caption's end.
+    bool beschriftungWeiter(xmlNode* marke)
+    {
+        Ebene& e = m_e.back();
+        if (e.ort == Ort::Fluss)
+            return false;
+        xmlNode* c = marke->prev;
+        while (c && c->type == XML_ELEMENT_NODE &&
+               xmlStrcasecmp(c->name, reinterpret_cast<const xmlChar*>("caption")) != 0)
+            c = c->last;
+        const auto k = c && c->type == XML_ELEMENT_NODE ? m_beschriftungen.constFind(c) : m_beschriftungen.constEnd();
+        if (k == m_beschriftungen.constEnd())
+            return false;
+        const int t = e.ziel;
+        xmlNode* weiter = marke->next;
+        e.n = nullptr;
+        m_e.push_back({weiter, nullptr, Ort::Fluss, *k, -1, -1, -1, m_aussen.value(t, -1), false, Teil::Ohne, t, true});
+        return true;
     }
 
     // The content of a cell of table t ends (only a cell of that name where `nur` names
@@ -614,8 +637,15 @@ private:
                 tabellenEnde(e.ort == Ort::Fluss ? e.zelle : e.ziel);
             return;
         }
+        if (ende == QLatin1String("caption")) {
+            if (e.ort == Ort::Fluss && e.frei >= 0 && e.beschriftung)
+                inDieTabelle(e.frei, false);
+            return;
+        }
         // A cell's end where libxml2 left a table open in it that a browser had ended.
         if (ende == QLatin1String("td") || ende == QLatin1String("th")) {
+            if (beschriftungWeiter(n))
+                return;
             if (e.ort == Ort::Fluss && e.inhalt)
                 zellenEnde(e.zelle, ende);
             return;
@@ -653,8 +683,9 @@ private:
     const bool m_eigene;
     int m_fremd = 0; // the levels of table parts outside a table open
     std::vector<Knoten>& m_k = m_b.k;
-    QHash<int, int> m_aussen;     // a table: the table in a cell of which it stands, or -1
-    QSet<const xmlNode*> m_frueh; // the tables a browser ended before libxml2 did
+    QHash<int, int> m_aussen;                    // a table: the table in a cell of which it stands, or -1
+    QSet<const xmlNode*> m_frueh;                // the tables a browser ended before libxml2 did
+    QHash<const xmlNode*, int> m_beschriftungen; // a caption taken into a table: its block
     // A formatting element stood open in a table when a part of it began: a browser keeps
     // it in its list to take up again, past the table's end too.
     bool m_formatiert = false;
