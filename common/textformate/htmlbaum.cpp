@@ -109,6 +109,8 @@ public:
         while (!m_e.empty()) {
             Ebene& e = m_e.back();
             if (!e.n || e.n == e.ende) {
+                if (e.ort == Ort::Fluss && e.frei >= 0 && formatierend(e.element) && !eigenesEnde(e.element))
+                    m_formatiert = true;
                 m_fremd -= e.fremd ? 1 : 0;
                 m_e.pop_back();
                 continue;
@@ -268,8 +270,8 @@ private:
             } else if (!nurLeerraum(t)) {
                 m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = t;
             } else if (m_formatiert && !m_k[size_t(davor(e.ziel))].kinder.empty()) {
-                // A browser takes a formatting element open where the table's part began
-                // up again for the text it puts before the table, and leaves it open: the
+                // A browser takes a formatting element it keeps (see m_formatiert) up
+                // again for the text it puts before the table, and leaves it open: the
                 // white space after that text stands in it, between the words there.
                 m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = QStringLiteral(" ");
             }
@@ -536,15 +538,35 @@ private:
             --p;
         if (p == 0)
             return;
-        static const QStringList formatierend = {
-            QStringLiteral("a"),  QStringLiteral("b"),     QStringLiteral("big"),    QStringLiteral("code"),
-            QStringLiteral("em"), QStringLiteral("font"),  QStringLiteral("i"),      QStringLiteral("nobr"),
-            QStringLiteral("s"),  QStringLiteral("small"), QStringLiteral("strike"), QStringLiteral("strong"),
-            QStringLiteral("tt"), QStringLiteral("u")};
         for (size_t q = p; q < m_e.size(); ++q)
-            if (m_e[q].element && formatierend.contains(utf8(m_e[q].element->name).toLower()))
+            if (formatierend(m_e[q].element))
                 m_formatiert = true;
         wieDort(p);
+    }
+
+    // An element a browser keeps in its list of formatting elements to take up again.
+    static bool formatierend(const xmlNode* n)
+    {
+        static const QStringList namen = {QStringLiteral("a"),     QStringLiteral("b"),      QStringLiteral("big"),
+                                          QStringLiteral("code"),  QStringLiteral("em"),     QStringLiteral("font"),
+                                          QStringLiteral("i"),     QStringLiteral("nobr"),   QStringLiteral("s"),
+                                          QStringLiteral("small"), QStringLiteral("strike"), QStringLiteral("strong"),
+                                          QStringLiteral("tt"),    QStringLiteral("u")};
+        return n && n->type == XML_ELEMENT_NODE && namen.contains(utf8(n->name).toLower());
+    }
+
+    // Element n ended by its own end tag (the pre-pass marked it right after), which
+    // takes it out of that list; not by one of an element around it.
+    static bool eigenesEnde(const xmlNode* n)
+    {
+        const xmlNode* m = n->next;
+        if (!m || m->type != XML_ELEMENT_NODE ||
+            xmlStrcmp(m->name, reinterpret_cast<const xmlChar*>(HtmlVorlauf::kMarke)))
+            return false;
+        xmlChar* roh = xmlGetProp(m, reinterpret_cast<const xmlChar*>("ende"));
+        const bool gleich = xmlStrcasecmp(roh, n->name) == 0;
+        xmlFree(roh);
+        return gleich;
     }
 
     // The levels from p on read on as the one below them: their elements are closed.
@@ -686,8 +708,9 @@ private:
     QHash<int, int> m_aussen;                    // a table: the table in a cell of which it stands, or -1
     QSet<const xmlNode*> m_frueh;                // the tables a browser ended before libxml2 did
     QHash<const xmlNode*, int> m_beschriftungen; // a caption taken into a table: its block
-    // A formatting element stood open in a table when a part of it began: a browser keeps
-    // it in its list to take up again, past the table's end too.
+    // A formatting element stood open in a table when a part of it began, or was ended in
+    // what stands in a table but in no cell by the end of an element around it: a browser
+    // keeps it in its list to take up again, past the table's end too.
     bool m_formatiert = false;
     std::vector<Ebene> m_e;
 };

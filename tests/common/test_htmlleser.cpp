@@ -189,6 +189,8 @@ private slots:
             << QByteArray("<table><b><tr>ih</r> <tr>/") << QStringLiteral("ih /");
         QTest::newRow("Liste ohne Punkte") << QByteArray("o<ul><r>b") << QStringLiteral("o|b");
         QTest::newRow("b über Tabellenende") << QByteArray("<table><b><table>8</r>\n<g~>>") << QStringLiteral("8 >");
+        QTest::newRow("Leerraum in b nach div vor Tabelle")
+            << QByteArray("<table><div><b>.</div>>.</div>\n<y>t") << QStringLiteral(".|>. t");
         QTest::newRow("leere Tabelle zu tief")
             << QByteArray("<table><td>").repeated(Tabellengrenzen::Tiefe) + "<table>s<table>a"
             << QStringLiteral("|[(|[(|[(|[(|[(|[(s|a)]|)]|)]|)]|)]|)]|");
