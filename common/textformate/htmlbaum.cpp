@@ -649,7 +649,8 @@ private:
             return;
         }
         // A table's end that libxml2 took for that of a table a browser had ended: the
-        // browser ends the one it stands in.
+        // browser ends the one it stands in, whose own end libxml2 takes for that of the
+        // one around it in turn.
         if (ende == QLatin1String("table")) {
             if (!n->prev || !m_frueh.contains(n->prev))
                 return;
@@ -657,6 +658,14 @@ private:
                 inDieTabelle(e.frei, true);
             else if (e.ort != Ort::Fluss || e.inhalt)
                 tabellenEnde(e.ort == Ort::Fluss ? e.zelle : e.ziel);
+            else
+                return;
+            for (xmlNode* a = n->parent; a; a = a->parent)
+                if (a->type == XML_ELEMENT_NODE &&
+                    xmlStrcasecmp(a->name, reinterpret_cast<const xmlChar*>("table")) == 0) {
+                    m_frueh.insert(a);
+                    break;
+                }
             return;
         }
         if (ende == QLatin1String("caption")) {

@@ -185,6 +185,9 @@ private slots:
         QTest::newRow("Name mit Punkt in Zelle") << QByteArray("<table><td>=<tr.>>") << QStringLiteral("|[(=>)]|");
         QTest::newRow("</table> nach beendeter Tabelle")
             << QByteArray("<table><td><table>a<table>b</table>c</table>d") << QStringLiteral("|[(a|b|c)]|d");
+        QTest::newRow("</table> nach zwei beendeten Tabellen")
+            << QByteArray("<table><td><table><td><table><table></table>a</table>b</table>c")
+            << QStringLiteral("|[(|[(a)]|b)]|c");
         QTest::newRow("Leerraum in b vor Tabelle")
             << QByteArray("<table><b><tr>ih</r> <tr>/") << QStringLiteral("ih /");
         QTest::newRow("Liste ohne Punkte") << QByteArray("o<ul><r>b") << QStringLiteral("o|b");
