@@ -469,9 +469,10 @@ private:
         m_beschriftungen.insert(n, k);
     }
 
-    // A cell's end tag where libxml2 ended a caption in that cell with it, which a browser
-    // had taken out of the cell into the table and leaves open: what follows at this
-    // level stands in that caption, to a table part's tag or the caption's end.
+    // A cell's, row's or section's end tag where libxml2 ended a caption in that part
+    // with it, which a browser had taken out into the table and leaves open, passing over
+    // such end tags: what follows at this level stands in that caption, to a table part's
+    // tag or the caption's end.
     bool beschriftungWeiter(xmlNode* marke)
     {
         Ebene& e = m_e.back();
@@ -673,10 +674,13 @@ private:
                 inDieTabelle(e.frei, false);
             return;
         }
+        const bool zelle = ende == QLatin1String("td") || ende == QLatin1String("th");
+        if ((zelle || ende == QLatin1String("tr") || ende == QLatin1String("tbody") || ende == QLatin1String("thead") ||
+             ende == QLatin1String("tfoot")) &&
+            beschriftungWeiter(n))
+            return;
         // A cell's end where libxml2 left a table open in it that a browser had ended.
-        if (ende == QLatin1String("td") || ende == QLatin1String("th")) {
-            if (beschriftungWeiter(n))
-                return;
+        if (zelle) {
             if (e.ort == Ort::Fluss && e.inhalt)
                 zellenEnde(e.zelle, ende);
             return;

@@ -178,6 +178,8 @@ private slots:
             << QByteArray("<table><td>a<caption>e</caption>t") << QStringLiteral("t|e|[(a)]|");
         QTest::newRow("</td> in caption aus Zelle")
             << QByteArray("<table>h<td><caption>i</td>a</caption>b") << QStringLiteral("hb|ia|[()]|");
+        QTest::newRow("</tr> in caption aus Zeile")
+            << QByteArray("<table><tr>h<caption>i</tr>a") << QStringLiteral("h|ia");
         QTest::newRow("</> zwischen Text") << QByteArray("<table>8</>\n<c>x") << QStringLiteral("8 x");
         QTest::newRow("Name mit ~ in Tabelle") << QByteArray("<table>8</r><g~>\n<c>x") << QStringLiteral("8 x");
         QTest::newRow("Tabelle nach tr in Zelle")
