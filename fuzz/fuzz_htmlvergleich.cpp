@@ -23,8 +23,9 @@
 // summary, elements with the hidden attribute or an inline style of display:none or
 // visibility:hidden, in SVG every text outside <text> (and its title and description), in
 // MathML annotations; comments. Where such a thing stands, the reader may show it, joined
-// to the words beside it or not: a browser's word with one inside is shown by words of the
-// reader's that follow one another and together hold the pieces around it. The reader
+// to the words beside it or not: a browser's word with one inside is shown by the word it
+// draws (the pieces around it joined), or by words of the reader's that follow one another
+// and together hold those pieces. The reader
 // runs no scripts, so it is held to a browser that runs none: html5lib parses with
 // scripting off, and the content of <noscript> counts (as does a canvas's).
 //
@@ -315,10 +316,14 @@ bool zeigt(const QString& gelesen, const QString& gezeigt)
     return true;
 }
 
+// A word of the browser's as it draws it: what stands in its gaps it draws as nothing.
+QString gezeichnet(QString wort) { return wort.remove(QChar(kLuecke)); }
+
 // The browser's words matched to runs of the reader's words that show them, no word of
 // the reader's in two runs: as many as can be matched so. A word first takes a word like
-// it; one left over looks for a run, and a word in its way moves to another run of its own
-// where it can (an augmenting path, its steps undone when it leads nowhere).
+// it as the browser draws it, so that one beside a piece not drawn takes the word the
+// reader shows of it before any looser run; one left over looks for a run, and a word in its way moves to another run
+// of its own where it can (an augmenting path, its steps undone when it leads nowhere).
 class Zuordnung
 {
 public:
@@ -337,8 +342,9 @@ public:
         QHash<QString, size_t> naechster;
         std::vector<int> offen;
         for (qsizetype w = 0; w < m_gezeigt.size(); ++w) {
-            const auto orte = m_orte.constFind(m_gezeigt.at(w));
-            size_t& n = naechster[m_gezeigt.at(w)];
+            const QString wort = gezeichnet(m_gezeigt.at(w));
+            const auto orte = m_orte.constFind(wort);
+            size_t& n = naechster[wort];
             if (orte != m_orte.constEnd() && n < orte->size())
                 belegen(int(w), Lauf{(*orte)[n], (*orte)[n] + 1}), ++n;
             else
@@ -385,7 +391,7 @@ private:
         if (it != m_laeufe.end())
             return *it;
         std::vector<Lauf> aus;
-        for (const int o : m_orte.value(wort))
+        for (const int o : m_orte.value(gezeichnet(wort)))
             aus.push_back({o, o + 1});
         const bool luecken = wort.contains(QChar(kLuecke));
         const QString anfang = wort.section(QChar(kLuecke), 0, 0);
@@ -492,8 +498,8 @@ QStringList verloren(const QStringList& gezeigt, const QStringList& gelesen)
         ++vorrat[w];
     bool alle = true;
     for (const QString& w : gezeigt) {
-        auto it = vorrat.find(w);
-        if (it == vorrat.end() || it.value() == 0 || w.contains(QChar(kLuecke))) {
+        auto it = vorrat.find(gezeichnet(w));
+        if (it == vorrat.end() || it.value() == 0) {
             alle = false;
             break;
         }

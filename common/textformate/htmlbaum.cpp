@@ -109,6 +109,8 @@ public:
         while (!m_e.empty()) {
             Ebene& e = m_e.back();
             if (!e.n || e.n == e.ende) {
+                if (e.ort == Ort::Fluss && e.frei >= 0 && formatierend(e.element) && !eigenesEnde(e.element))
+                    m_formatiert = true;
                 m_fremd -= e.fremd ? 1 : 0;
                 m_e.pop_back();
                 continue;
@@ -268,8 +270,8 @@ private:
             } else if (!nurLeerraum(t)) {
                 m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = t;
             } else if (m_formatiert && !m_k[size_t(davor(e.ziel))].kinder.empty()) {
-                // A browser takes a formatting element open where the table's part began
-                // up again for the text it puts before the table, and leaves it open: the
+                // A browser takes a formatting element it keeps (see m_formatiert) up
+                // again for the text it puts before the table, and leaves it open: the
                 // white space after that text stands in it, between the words there.
                 m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = QStringLiteral(" ");
             }
@@ -464,6 +466,30 @@ private:
         kinder(n, Ort::Fluss, k, -1, m_aussen.value(t, -1));
         m_e.back().frei = t;
         m_e.back().beschriftung = true;
+        m_beschriftungen.insert(n, k);
+    }
+
+    // A cell's, row's or section's end tag where libxml2 ended a caption in that part
+    // with it, which a browser had taken out into the table and leaves open, passing over
+    // such end tags: what follows at this level stands in that caption, to a table part's
+    // tag or the caption's end.
+    bool beschriftungWeiter(xmlNode* marke)
+    {
+        Ebene& e = m_e.back();
+        if (e.ort == Ort::Fluss)
+            return false;
+        xmlNode* c = marke->prev;
+        while (c && c->type == XML_ELEMENT_NODE &&
+               xmlStrcasecmp(c->name, reinterpret_cast<const xmlChar*>("caption")) != 0)
+            c = c->last;
+        const auto k = c && c->type == XML_ELEMENT_NODE ? m_beschriftungen.constFind(c) : m_beschriftungen.constEnd();
+        if (k == m_beschriftungen.constEnd())
+            return false;
+        const int t = e.ziel;
+        xmlNode* weiter = marke->next;
+        e.n = nullptr;
+        m_e.push_back({weiter, nullptr, Ort::Fluss, *k, -1, -1, -1, m_aussen.value(t, -1), false, Teil::Ohne, t, true});
+        return true;
     }
 
     // The content of a cell of table t ends (only a cell of that name where `nur` names
@@ -513,15 +539,35 @@ private:
             --p;
         if (p == 0)
             return;
-        static const QStringList formatierend = {
-            QStringLiteral("a"),  QStringLiteral("b"),     QStringLiteral("big"),    QStringLiteral("code"),
-            QStringLiteral("em"), QStringLiteral("font"),  QStringLiteral("i"),      QStringLiteral("nobr"),
-            QStringLiteral("s"),  QStringLiteral("small"), QStringLiteral("strike"), QStringLiteral("strong"),
-            QStringLiteral("tt"), QStringLiteral("u")};
         for (size_t q = p; q < m_e.size(); ++q)
-            if (m_e[q].element && formatierend.contains(utf8(m_e[q].element->name).toLower()))
+            if (formatierend(m_e[q].element))
                 m_formatiert = true;
         wieDort(p);
+    }
+
+    // An element a browser keeps in its list of formatting elements to take up again.
+    static bool formatierend(const xmlNode* n)
+    {
+        static const QStringList namen = {QStringLiteral("a"),     QStringLiteral("b"),      QStringLiteral("big"),
+                                          QStringLiteral("code"),  QStringLiteral("em"),     QStringLiteral("font"),
+                                          QStringLiteral("i"),     QStringLiteral("nobr"),   QStringLiteral("s"),
+                                          QStringLiteral("small"), QStringLiteral("strike"), QStringLiteral("strong"),
+                                          QStringLiteral("tt"),    QStringLiteral("u")};
+        return n && n->type == XML_ELEMENT_NODE && namen.contains(utf8(n->name).toLower());
+    }
+
+    // Element n ended by its own end tag (the pre-pass marked it right after), which
+    // takes it out of that list; not by one of an element around it.
+    static bool eigenesEnde(const xmlNode* n)
+    {
+        const xmlNode* m = n->next;
+        if (!m || m->type != XML_ELEMENT_NODE ||
+            xmlStrcmp(m->name, reinterpret_cast<const xmlChar*>(HtmlVorlauf::kMarke)))
+            return false;
+        xmlChar* roh = xmlGetProp(m, reinterpret_cast<const xmlChar*>("ende"));
+        const bool gleich = xmlStrcasecmp(roh, n->name) == 0;
+        xmlFree(roh);
+        return gleich;
     }
 
     // The levels from p on read on as the one below them: their elements are closed.
@@ -604,7 +650,8 @@ private:
             return;
         }
         // A table's end that libxml2 took for that of a table a browser had ended: the
-        // browser ends the one it stands in.
+        // browser ends the one it stands in, whose own end libxml2 takes for that of the
+        // one around it in turn.
         if (ende == QLatin1String("table")) {
             if (!n->prev || !m_frueh.contains(n->prev))
                 return;
@@ -612,10 +659,28 @@ private:
                 inDieTabelle(e.frei, true);
             else if (e.ort != Ort::Fluss || e.inhalt)
                 tabellenEnde(e.ort == Ort::Fluss ? e.zelle : e.ziel);
+            else
+                return;
+            for (xmlNode* a = n->parent; a; a = a->parent)
+                if (a->type == XML_ELEMENT_NODE &&
+                    xmlStrcasecmp(a->name, reinterpret_cast<const xmlChar*>("table")) == 0) {
+                    m_frueh.insert(a);
+                    break;
+                }
             return;
         }
+        if (ende == QLatin1String("caption")) {
+            if (e.ort == Ort::Fluss && e.frei >= 0 && e.beschriftung)
+                inDieTabelle(e.frei, false);
+            return;
+        }
+        const bool zelle = ende == QLatin1String("td") || ende == QLatin1String("th");
+        if ((zelle || ende == QLatin1String("tr") || ende == QLatin1String("tbody") || ende == QLatin1String("thead") ||
+             ende == QLatin1String("tfoot")) &&
+            beschriftungWeiter(n))
+            return;
         // A cell's end where libxml2 left a table open in it that a browser had ended.
-        if (ende == QLatin1String("td") || ende == QLatin1String("th")) {
+        if (zelle) {
             if (e.ort == Ort::Fluss && e.inhalt)
                 zellenEnde(e.zelle, ende);
             return;
@@ -653,10 +718,12 @@ private:
     const bool m_eigene;
     int m_fremd = 0; // the levels of table parts outside a table open
     std::vector<Knoten>& m_k = m_b.k;
-    QHash<int, int> m_aussen;     // a table: the table in a cell of which it stands, or -1
-    QSet<const xmlNode*> m_frueh; // the tables a browser ended before libxml2 did
-    // A formatting element stood open in a table when a part of it began: a browser keeps
-    // it in its list to take up again, past the table's end too.
+    QHash<int, int> m_aussen;                    // a table: the table in a cell of which it stands, or -1
+    QSet<const xmlNode*> m_frueh;                // the tables a browser ended before libxml2 did
+    QHash<const xmlNode*, int> m_beschriftungen; // a caption taken into a table: its block
+    // A formatting element stood open in a table when a part of it began, or was ended in
+    // what stands in a table but in no cell by the end of an element around it: a browser
+    // keeps it in its list to take up again, past the table's end too.
     bool m_formatiert = false;
     std::vector<Ebene> m_e;
 };

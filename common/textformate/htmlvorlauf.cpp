@@ -87,13 +87,14 @@ Roh rohNach(QStringView name)
 // The end tags that libxml2 may pass over where a browser acts on them: a "</p>" where no
 // paragraph is open, a row's or section's in a cell, a cell's where libxml2 left a table
 // open in it that a browser had ended, and any other where libxml2 left a table part open
-// that a browser never made (outside a table), and a table's where libxml2 ends another
-// than a browser does. Not those of a caption or columns, of the document's parts or the
-// head's, which it ends as a browser does.
+// that a browser never made (outside a table), a table's where libxml2 ends another
+// than a browser does, and a caption's that a browser still has open where libxml2 had
+// ended it with a cell. Not those of columns, of the document's parts or the head's,
+// which it ends as a browser does.
 bool markiert(QStringView name)
 {
-    static const char* const nicht[] = {"caption", "colgroup", "col",    "head",     "body",    "html",
-                                        "title",   "style",    "script", "noscript", "template"};
+    static const char* const nicht[] = {"colgroup", "col",   "head",   "body",     "html",
+                                        "title",    "style", "script", "noscript", "template"};
     return std::none_of(std::begin(nicht), std::end(nicht), [&](const char* n) { return name == QLatin1String(n); });
 }
 

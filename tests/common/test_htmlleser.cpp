@@ -176,6 +176,10 @@ private slots:
             << QByteArray("<table><tr><td><table><table>b</table></td>c</tr></table>") << QStringLiteral("c|[(b)]|");
         QTest::newRow("caption in Zelle")
             << QByteArray("<table><td>a<caption>e</caption>t") << QStringLiteral("t|e|[(a)]|");
+        QTest::newRow("</td> in caption aus Zelle")
+            << QByteArray("<table>h<td><caption>i</td>a</caption>b") << QStringLiteral("hb|ia|[()]|");
+        QTest::newRow("</tr> in caption aus Zeile")
+            << QByteArray("<table><tr>h<caption>i</tr>a") << QStringLiteral("h|ia");
         QTest::newRow("</> zwischen Text") << QByteArray("<table>8</>\n<c>x") << QStringLiteral("8 x");
         QTest::newRow("Name mit ~ in Tabelle") << QByteArray("<table>8</r><g~>\n<c>x") << QStringLiteral("8 x");
         QTest::newRow("Tabelle nach tr in Zelle")
@@ -183,10 +187,15 @@ private slots:
         QTest::newRow("Name mit Punkt in Zelle") << QByteArray("<table><td>=<tr.>>") << QStringLiteral("|[(=>)]|");
         QTest::newRow("</table> nach beendeter Tabelle")
             << QByteArray("<table><td><table>a<table>b</table>c</table>d") << QStringLiteral("|[(a|b|c)]|d");
+        QTest::newRow("</table> nach zwei beendeten Tabellen")
+            << QByteArray("<table><td><table><td><table><table></table>a</table>b</table>c")
+            << QStringLiteral("|[(|[(a)]|b)]|c");
         QTest::newRow("Leerraum in b vor Tabelle")
             << QByteArray("<table><b><tr>ih</r> <tr>/") << QStringLiteral("ih /");
         QTest::newRow("Liste ohne Punkte") << QByteArray("o<ul><r>b") << QStringLiteral("o|b");
         QTest::newRow("b über Tabellenende") << QByteArray("<table><b><table>8</r>\n<g~>>") << QStringLiteral("8 >");
+        QTest::newRow("Leerraum in b nach div vor Tabelle")
+            << QByteArray("<table><div><b>.</div>>.</div>\n<y>t") << QStringLiteral(".|>. t");
         QTest::newRow("leere Tabelle zu tief")
             << QByteArray("<table><td>").repeated(Tabellengrenzen::Tiefe) + "<table>s<table>a"
             << QStringLiteral("|[(|[(|[(|[(|[(|[(s|a)]|)]|)]|)]|)]|)]|");
