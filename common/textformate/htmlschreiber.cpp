@@ -97,6 +97,7 @@ private:
         bool teil = false;           // a table or row made paragraphs, whose colours its cells take
         Modus modus = Modus::Gebaut; // a table's or row's: how its rows and cells are written
         bool eigenerBlock = false;   // a division written for the inline content after a block
+        bool blockEnde = false;      // a part of a page or frame table: a browser's block ends with it
     };
 
     const QString& eltern() const
@@ -146,6 +147,8 @@ private:
         }
         if (o.teil)
             m_tabellenteile.pop_back();
+        if (o.blockEnde)
+            m_nachBlock = true;
     }
 
     // Qt's reader puts the inline content after a closed block (a division's, a rule's)
@@ -295,6 +298,8 @@ private:
             }
             if (m_offen.back().modus == Modus::Rahmen) {
                 ohneTag(i);
+                m_offen.back().blockEnde = true;
+                m_nachBlock = true;
                 return;
             }
             for (qint64 n = 0; n < k.luecken; ++n)
@@ -412,8 +417,12 @@ private:
     {
         const Knoten& tab = m_k[size_t(t)];
         if (tab.rahmen) {
+            // A browser shows such a table as one, each cell a block of its own: what stands
+            // before it and the text of each cell do not run into one another.
             ohneTag(t);
             m_offen.back().modus = Modus::Rahmen;
+            m_offen.back().blockEnde = true;
+            m_nachBlock = true;
             return;
         }
         const bool tief = m_flach > 0 || m_tabellen + 1 > Tiefe || m_elemente + 3 > kElementTiefe;

@@ -49,6 +49,38 @@ bool eigene(const QString& text)
     return kopf.match(text).hasMatch();
 }
 
+// Qt reads a file marked as its own without the line feeds in its text, for its writer
+// writes a line break as "<br />" and a line feed only before a block or a block's end.
+// Any other, in a file someone else gave that mark, a browser shows as a space: in what
+// is handed to Qt (whose every "<" begins a tag and whose tags hold no ">") it is one.
+void zeilenwechselAlsLeerraum(QString& html)
+{
+    static const QRegularExpression block(
+        QStringLiteral(
+            R"(\A</?(p|div|h[1-6]|ul|ol|li|dl|dt|dd|blockquote|pre|center|table|tr|td|th|hr|body|html)[\s/>])"),
+        QRegularExpression::CaseInsensitiveOption);
+    qsizetype i = 0;
+    while (i < html.size()) {
+        if (html.at(i) == QLatin1Char('<')) {
+            const qsizetype ende = html.indexOf(QLatin1Char('>'), i);
+            i = ende < 0 ? html.size() : ende + 1;
+            continue;
+        }
+        qsizetype naechstes = html.indexOf(QLatin1Char('<'), i);
+        if (naechstes < 0)
+            naechstes = html.size();
+        qsizetype leer = naechstes; // where the white space before the next tag begins
+        while (leer > i && html.at(leer - 1).isSpace())
+            --leer;
+        const bool vorBlock = naechstes == html.size() || block.match(QStringView(html).mid(naechstes, 13)).hasMatch();
+        for (qsizetype p = i; p < naechstes; ++p) {
+            if (html.at(p) == QLatin1Char('\n') && (p < leer || !vorBlock))
+                html[p] = QLatin1Char(' ');
+        }
+        i = naechstes;
+    }
+}
+
 // ---- the part Qt built ----
 
 // A paragraph of a frame made flat: its formats and its pieces of text.
@@ -111,7 +143,7 @@ bool vorbereiten(QString& html, const QString& wer, QString* meldung, Umfang* um
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const bool eigen = eigene(text);
-    text = HtmlVorlauf::vorlaufen(text, eigen);
+    text = HtmlVorlauf::vorlaufen(text, eigen, teil);
     const QByteArray bytes = text.toUtf8();
     if (bytes.size() > INT_MAX) {
         if (meldung)
@@ -128,6 +160,8 @@ bool vorbereiten(QString& html, const QString& wer, QString* meldung, Umfang* um
         return false;
     }
     html = std::move(g.html);
+    if (eigen)
+        zeilenwechselAlsLeerraum(html);
     return true;
 }
 

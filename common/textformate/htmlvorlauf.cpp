@@ -91,6 +91,12 @@ Roh rohNach(QStringView name)
 // than a browser does, and a caption's that a browser still has open where libxml2 had
 // ended it with a cell. Not those of columns, of the document's parts or the head's,
 // which it ends as a browser does.
+bool tabellenteil(const QString& name)
+{
+    static const char* const teile[] = {"caption", "tbody", "thead", "tfoot", "tr", "td", "th"};
+    return std::any_of(std::begin(teile), std::end(teile), [&](const char* n) { return name == QLatin1String(n); });
+}
+
 bool markiert(QStringView name)
 {
     static const char* const nicht[] = {"colgroup", "col",   "head",   "body",     "html",
@@ -101,7 +107,10 @@ bool markiert(QStringView name)
 class Vorlauf
 {
 public:
-    Vorlauf(const QString& t, bool eigene) : m_t(t), m_n(t.size()), m_eigene(eigene) {}
+    Vorlauf(const QString& t, bool eigene, bool fragment)
+        : m_t(t), m_n(t.size()), m_eigene(eigene), m_fragment(fragment)
+    {
+    }
 
     QString lauf()
     {
@@ -479,6 +488,14 @@ private:
             aendern(i, j, QString());
             return j;
         }
+        if (klein == QLatin1String("table")) {
+            m_tabellen = ende ? qMax(0, m_tabellen - 1) : m_tabellen + 1;
+        } else if (m_tabellen == 0 && !m_fragment && tabellenteil(klein)) {
+            // Where no table is open a browser passes over the tags of its parts, which
+            // libxml2 would make elements that end what is open in them at their end.
+            aendern(i, j, QString());
+            return j;
+        }
         if (ende) {
             // A browser takes "</br>" for "<br>".
             if (klein == QLatin1String("br"))
@@ -519,8 +536,9 @@ private:
         static const char* const kopf[] = {"html", "head",  "title",  "base",     "basefont", "bgsound",  "link",
                                            "meta", "style", "script", "noscript", "noframes", "template", "frameset"};
         const bool teil = name == QLatin1String("html") || name == QLatin1String("body");
+        // Once the body has begun, no head is open that a "</head>" could end.
         if (ende)
-            return !teil;
+            return !teil && !(m_koerper && name == QLatin1String("head"));
         if (m_vorlage > 0)
             return true;
         if (m_koerper)
@@ -591,6 +609,10 @@ private:
     const QString& m_t;
     const qsizetype m_n;
     const bool m_eigene;
+    const bool m_fragment;
+    // How many tables are open at most: every "</table>" ends one where a browser has one
+    // open, and no table part opens one.
+    int m_tabellen = 0;
     QString m_aus;
     qsizetype m_kopiert = 0;
     Roh m_roh = Roh::Nein;
@@ -607,6 +629,6 @@ private:
 
 } // namespace
 
-QString vorlaufen(const QString& text, bool eigene) { return Vorlauf(text, eigene).lauf(); }
+QString vorlaufen(const QString& text, bool eigene, bool fragment) { return Vorlauf(text, eigene, fragment).lauf(); }
 
 } // namespace HtmlVorlauf

@@ -47,7 +47,9 @@ inline constexpr char kFremd[] = "haushalt-fremd";
 //   left out, and in a style's text a "</" that libxml2 would take for an end tag escaped;
 // - a template left out whole, to its end tag: its content is a fragment of its own,
 //   never shown, that nothing in it ends before;
-// - a tag the text ends in left out, as a browser leaves it.
-QString vorlaufen(const QString& text, bool eigene);
+// - a tag the text ends in left out, as a browser leaves it;
+// - where no table is open, the tags of table parts left out, as a browser passes over
+//   them, but in a `fragment` copied from elsewhere (its table's tag stood before it).
+QString vorlaufen(const QString& text, bool eigene, bool fragment = false);
 
 } // namespace HtmlVorlauf

@@ -199,6 +199,16 @@ private slots:
         QTest::newRow("leere Tabelle zu tief")
             << QByteArray("<table><td>").repeated(Tabellengrenzen::Tiefe) + "<table>s<table>a"
             << QStringLiteral("|[(|[(|[(|[(|[(|[(s|a)]|)]|)]|)]|)]|)]|");
+        QTest::newRow("Qt-Kopf, Zeilenwechsel im Text")
+            << QByteArray("<meta name=\"qrichtext\" content=\"1\" /><p>a\nb<b>x</b>\n<i>y</i> e<s>\n6</s></p>")
+            << QStringLiteral("a bx y e 6");
+        QTest::newRow("Qt-Kopf, Zeilenwechsel vor Tabelle")
+            << QByteArray("<meta Name=\"qrichtext\" content=\"1\" />t\n<table>l") << QStringLiteral("t l");
+        QTest::newRow("Tabelle der Art Rahmen")
+            << QByteArray("<table style=-qt-table-type>J<td>b<td>c</table>d") << QStringLiteral("J|b|c|d");
+        QTest::newRow("Zellen ohne Tabelle um div")
+            << QByteArray("<td><div></td>o</div>s<tr>t</tr>") << QStringLiteral("o|st");
+        QTest::newRow("</head> im Körper") << QByteArray("<head><r><table></head>e</table>l") << QStringLiteral("e|l");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
