@@ -61,7 +61,12 @@ namespace {
 // of its own that nothing in it ends before the template's end tag: its tokens are taken
 // as one comment, the tokenizer put into the states its raw text elements begin. A
 // doctype past the document's start it takes in a table for none, where the algorithm
-// ends the table's pending text there as at a comment: it is given as one.
+// ends the table's pending text there as at a comment: it is given as one. Two faults of
+// its own are mended: its element tree does not count a node put before another among
+// the children it moves (the adoption of a formatting element loses what a table's text
+// put before the table), and a table's step taken inside another one ends the putting
+// before the table for the rest of the outer step (an item after a paragraph the item
+// ends would stand in the table).
 const char* const kBrowser = R"py(
 import re
 import html5lib
@@ -71,6 +76,38 @@ from html5lib.constants import tokenTypes
 _parser = html5lib.HTMLParser(tree=html5lib.getTreeBuilder("etree", fullTree=True),
                               namespaceHTMLElements=False)
 vars(type(_parser.phases["inBody"]))["startTagHandler"].pop("isindex", None)
+
+_Element = _parser.tree.elementClass
+_vorher = _Element.insertBefore
+
+
+def _einfuegen(self, node, refNode):
+    _vorher(self, node, refNode)
+    self._childNodes.insert(self._childNodes.index(refNode), node)
+
+
+_Element.insertBefore = _einfuegen
+
+_Baum = type(_parser.tree).__mro__[1]
+_tiefe = [0]
+
+
+def _setzen(self, an):
+    _tiefe[0] = _tiefe[0] + 1 if an else max(0, _tiefe[0] - 1)
+    self._insertFromTable = _tiefe[0] > 0
+    self.insertElement = self.insertElementTable if _tiefe[0] > 0 else self.insertElementNormal
+
+
+_Baum.insertFromTable = property(_Baum._getInsertFromTable, _setzen)
+_neu = _Baum.reset
+
+
+def _zuruecksetzen(self):
+    _tiefe[0] = 0
+    _neu(self)
+
+
+_Baum.reset = _zuruecksetzen
 
 _START, _ENDE, _DOCTYPE = tokenTypes["StartTag"], tokenTypes["EndTag"], tokenTypes["Doctype"]
 _ROH = {"script": "scriptDataState", "style": "rawtextState", "xmp": "rawtextState",

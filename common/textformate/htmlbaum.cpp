@@ -29,45 +29,6 @@ qint64 spanne(const QString& wert)
     return qMax<qint64>(1, n);
 }
 
-// The CSS with Qt's own properties made others, their names read as CSS reads them: in
-// any case, an escape standing for its character. Of a file of the suite's own only the
-// one for a page or a frame written as a table (a table of that kind is not built as one,
-// *tabelle tells that it stood there); of another file all, which a browser does not know
-// ("-qt-paragraph-type:empty" would hide a paragraph's text).
-QString ohneQt(QString css, bool eigene, bool* tabelle)
-{
-    static const QString qt = QStringLiteral("-qt-");
-    static const QString gesucht = QStringLiteral("-qt-table-type");
-    QString rein;
-    std::vector<qsizetype> ort; // where each character of rein begins in css
-    for (qsizetype i = 0; i < css.size(); ++i) {
-        ort.push_back(i);
-        if (css.at(i) != QLatin1Char('\\') || i + 1 == css.size()) {
-            rein += css.at(i).toLower();
-            continue;
-        }
-        qsizetype j = i + 1;
-        uint zeichen = 0;
-        while (j < css.size() && j < i + 7 && isxdigit(css.at(j).toLatin1()) && css.at(j).unicode() < 128)
-            zeichen = zeichen * 16 + uint(QString(css.at(j++)).toUInt(nullptr, 16));
-        if (j == i + 1) {
-            rein += css.at(j).toLower();
-            i = j;
-            continue;
-        }
-        rein += zeichen < 0x10000 ? QChar(char16_t(zeichen)).toLower() : QChar(QChar::ReplacementCharacter);
-        i = j < css.size() && css.at(j).isSpace() ? j : j - 1;
-    }
-    for (qsizetype p = rein.indexOf(qt); p >= 0; p = rein.indexOf(qt, p + 1)) {
-        const bool art = QStringView(rein).mid(p).startsWith(gesucht);
-        if (!art && eigene)
-            continue;
-        css[ort[size_t(p + 1)]] = QLatin1Char('x');
-        *tabelle = *tabelle || art;
-    }
-    return css;
-}
-
 bool eines(const QString& n, std::initializer_list<const char*> namen)
 {
     return std::any_of(namen.begin(), namen.end(), [&](const char* x) { return n == QLatin1String(x); });
@@ -469,10 +430,10 @@ private:
         m_beschriftungen.insert(n, k);
     }
 
-    // A cell's, row's or section's end tag where libxml2 ended a caption in that part
-    // with it, which a browser had taken out into the table and leaves open, passing over
-    // such end tags: what follows at this level stands in that caption, to a table part's
-    // tag or the caption's end.
+    // An end tag where libxml2 ended a caption in the element it ends (a cell, a row, a
+    // section, a formatting element or another the caption stood in), which a browser had
+    // taken out into the table and leaves open, passing over such end tags: what follows
+    // at this level stands in that caption, to a table part's tag or the caption's end.
     bool beschriftungWeiter(xmlNode* marke)
     {
         Ebene& e = m_e.back();
@@ -483,13 +444,33 @@ private:
                xmlStrcasecmp(c->name, reinterpret_cast<const xmlChar*>("caption")) != 0)
             c = c->last;
         const auto k = c && c->type == XML_ELEMENT_NODE ? m_beschriftungen.constFind(c) : m_beschriftungen.constEnd();
-        if (k == m_beschriftungen.constEnd())
+        if (k == m_beschriftungen.constEnd() || beschriftungBeendet(c))
             return false;
         const int t = e.ziel;
         xmlNode* weiter = marke->next;
         e.n = nullptr;
         m_e.push_back({weiter, nullptr, Ort::Fluss, *k, -1, -1, -1, m_aussen.value(t, -1), false, Teil::Ohne, t, true});
         return true;
+    }
+
+    // Whether a browser ended caption c at a table part's tag that libxml2 put in it: one
+    // of its children or, as a caption ends at any depth, of the elements last in it.
+    static bool beschriftungBeendet(const xmlNode* c)
+    {
+        const auto teil = [](const xmlNode* x) {
+            if (x->type != XML_ELEMENT_NODE)
+                return false;
+            const QString n = utf8(x->name).toLower();
+            return eines(n, {"td", "th", "tr", "tbody", "thead", "tfoot", "caption", "colgroup"});
+        };
+        for (const xmlNode* x = c->children; x; x = x->next)
+            if (teil(x))
+                return true;
+        int tiefe = 0;
+        for (const xmlNode* x = c->last; x && tiefe < kElementTiefe; x = x->last, ++tiefe)
+            if (teil(x))
+                return true;
+        return false;
     }
 
     // The content of a cell of table t ends (only a cell of that name where `nur` names
@@ -629,6 +610,13 @@ private:
         xmlChar* roh = xmlGetProp(n, reinterpret_cast<const xmlChar*>("ende"));
         const QString ende = utf8(roh);
         xmlFree(roh);
+        if (ende == QLatin1String(" ")) {
+            // White space beside control characters that a browser puts before the table.
+            const Ebene& e = m_e.back();
+            if (e.ort != Ort::Fluss)
+                m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = ende;
+            return;
+        }
         const bool absatz = ende == QLatin1String("p");
         const bool geschlossen = absatz && n->prev && n->prev->type == XML_ELEMENT_NODE &&
                                  xmlStrcasecmp(n->prev->name, reinterpret_cast<const xmlChar*>("p")) == 0;
@@ -675,9 +663,7 @@ private:
             return;
         }
         const bool zelle = ende == QLatin1String("td") || ende == QLatin1String("th");
-        if ((zelle || ende == QLatin1String("tr") || ende == QLatin1String("tbody") || ende == QLatin1String("thead") ||
-             ende == QLatin1String("tfoot")) &&
-            beschriftungWeiter(n))
+        if (ende != QLatin1String("col") && beschriftungWeiter(n))
             return;
         // A cell's end where libxml2 left a table open in it that a browser had ended.
         if (zelle) {
@@ -686,11 +672,12 @@ private:
             return;
         }
         // A row's or a section's end in a cell ends the cell and the row there, the
-        // section too for a section's; what follows is read as in the table. A section's
-        // end tag counts only in that section (the body's where the markup names none).
+        // section too for a section's and a column's tag ("col"); what follows is read as
+        // in the table. A section's end tag counts only in that section (the body's where
+        // the markup names none).
         if (e.ort != Ort::Fluss || !e.inhalt)
             return;
-        const bool gilt = ende == QLatin1String("tr") ||
+        const bool gilt = ende == QLatin1String("tr") || ende == QLatin1String("col") ||
                           (ende == QLatin1String("tbody") && (e.teil == Teil::Ohne || e.teil == Teil::Rumpf)) ||
                           (ende == QLatin1String("thead") && e.teil == Teil::Kopf) ||
                           (ende == QLatin1String("tfoot") && e.teil == Teil::Fuss);
@@ -729,37 +716,6 @@ private:
 };
 
 } // namespace
-
-bool nurLeerraum(const QString& t)
-{
-    return std::all_of(t.begin(), t.end(), [](QChar c) { return c.isSpace(); });
-}
-
-bool gueltigerName(const QString& n, bool attribut)
-{
-    if (n.isEmpty())
-        return false;
-    for (qsizetype i = 0; i < n.size(); ++i) {
-        const char16_t c = n.at(i).unicode();
-        const bool buchstabe = (c >= 'a' && c <= 'z') || (attribut && (c == '_' || c == ':'));
-        if (!buchstabe && (i == 0 || !((c >= '0' && c <= '9') || c == '-' || c == '_' || c == ':' || c == '.')))
-            return false;
-    }
-    return true;
-}
-
-void maskiert(QString& aus, const QString& text)
-{
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&': aus += QLatin1String("&amp;"); break;
-        case '<': aus += QLatin1String("&lt;"); break;
-        case '>': aus += QLatin1String("&gt;"); break;
-        case '"': aus += QLatin1String("&quot;"); break;
-        default: aus += c;
-        }
-    }
-}
 
 Baum lesen(const QByteArray& text, bool fragment, bool eigene)
 {

@@ -56,6 +56,10 @@ struct Baum {
 // those it needs to read its files back.
 Baum lesen(const QByteArray& text, bool fragment, bool eigene);
 
+// The CSS with Qt's own properties made others (htmlbaumtext.cpp says which); *tabelle
+// tells whether one for a page or a frame written as a table stood there.
+QString ohneQt(QString css, bool eigene, bool* tabelle);
+
 // Names as Qt reads them back: a letter (or "_", ":" for attributes) and then letters,
 // digits and "-", "_", ":", ".".
 bool gueltigerName(const QString& n, bool attribut);

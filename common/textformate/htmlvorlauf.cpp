@@ -3,6 +3,7 @@
 #include "textformate/htmlnamen.h"
 
 #include <QHashFunctions>
+#include <QRegularExpression>
 #include <QStringView>
 #include <algorithm>
 #include <vector>
@@ -91,6 +92,35 @@ Roh rohNach(QStringView name)
 // than a browser does, and a caption's that a browser still has open where libxml2 had
 // ended it with a cell. Not those of columns, of the document's parts or the head's,
 // which it ends as a browser does.
+// Whether a browser reads a document with that doctype (between "<!" and ">") in the
+// mode of no quirks or of limited ones, where a table's tag ends a paragraph: the doctype
+// of HTML, with no identifiers or the legacy one, or the public one of HTML 4 or XHTML
+// that does not mean quirks. Any other is taken for one of quirks.
+bool ohneQuirks(QStringView doctyp)
+{
+    static const QRegularExpression form(
+        QStringLiteral(R"(\Adoctype\s*html\s*(?:public\s*(["'])([^"']*)\1\s*(?:(["'])[^"']*\3)?|)"
+                       R"(system\s*(["'])about:legacy-compat\4)?\s*\z)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = form.match(doctyp);
+    if (!m.hasMatch())
+        return false;
+    if (m.captured(2).isNull())
+        return true;
+    const QString id = m.captured(2).toLower();
+    const bool system = !m.captured(3).isNull();
+    static const char* const ohne[] = {"-//w3c//dtd html 4.01//en",
+                                       "-//w3c//dtd html 4.0//en",
+                                       "-//w3c//dtd xhtml 1.0 strict//en",
+                                       "-//w3c//dtd xhtml 1.1//en",
+                                       "-//w3c//dtd xhtml 1.0 transitional//en",
+                                       "-//w3c//dtd xhtml 1.0 frameset//en"};
+    if (std::any_of(std::begin(ohne), std::end(ohne), [&](const char* o) { return id == QLatin1String(o); }))
+        return true;
+    return system && (id == QLatin1String("-//w3c//dtd html 4.01 transitional//en") ||
+                      id == QLatin1String("-//w3c//dtd html 4.01 frameset//en"));
+}
+
 bool tabellenteil(const QString& name)
 {
     static const char* const teile[] = {"caption", "tbody", "thead", "tfoot", "tr", "td", "th"};
@@ -214,7 +244,31 @@ private:
             return kleiner(i);
         if (c == '\f')
             aendern(i, i + 1, QStringLiteral(" ")); // white space, which Qt takes for none
+        if (steuerzeichen(c))
+            return steuerung(i);
         return i + 1;
+    }
+
+    static bool steuerzeichen(char16_t c) { return c < 0x20 && c != 0 && !leer(c); }
+
+    // Control characters in text from i on, which libxml2 drops. To a browser they are
+    // text, not white space: where no other text stands by them in a table, it puts the
+    // white space beside them before the table with them, which libxml2 then takes for
+    // none. The white space around them is kept before a mark that gives a space there.
+    qsizetype steuerung(qsizetype i)
+    {
+        qsizetype a = i;
+        while (a > m_kopiert && leer(at(a - 1)))
+            --a;
+        qsizetype e = a;
+        QString leerraum;
+        for (; e < m_n && (steuerzeichen(at(e)) || leer(at(e))); ++e)
+            if (leer(at(e)))
+                leerraum += at(e) == '\f' ? QChar(u' ') : m_t.at(e);
+        if (m_tabellen > 0 && !leerraum.isEmpty())
+            leerraum += QStringLiteral("<%1 ende=\" \"></%1>").arg(QLatin1String(kMarke));
+        aendern(a, e, leerraum);
+        return e;
     }
 
     // The text of a textarea, a title, an xmp or the rest after a plaintext, which libxml2
@@ -341,7 +395,11 @@ private:
             if (at(i + 2) == '-' && at(i + 3) == '-')
                 return kommentar(i);
             // A doctype, or a bogus comment ("<!x>", "<![CDATA[x]]>"): to the next ">".
-            return nichts(i, bisGroesser(i + 2));
+            const qsizetype e = bisGroesser(i + 2);
+            if (m_erstes)
+                m_ohneQuirks = ohneQuirks(stueck(i + 2, e - 1));
+            m_erstes = false;
+            return nichts(i, e);
         }
         if (c == '/') {
             if (buchstabe(at(i + 2)))
@@ -464,6 +522,7 @@ private:
             attribute.push_back(std::move(a));
         }
         m_imTag = false;
+        m_erstes = false;
         QString klein = stueck(name, nameEnde).toString().toLower();
         if (!fertig || klein == QLatin1String(kMarke)) {
             aendern(i, fertig ? j : m_n, QString());
@@ -489,7 +548,24 @@ private:
             return j;
         }
         if (klein == QLatin1String("table")) {
+            // Where the doctype sets no quirks, a table's tag ends the paragraph open
+            // outside all tables and buttons, as libxml2 does only where the paragraph is
+            // the element last opened.
+            if (!ende && m_ohneQuirks)
+                aendern(i, i, QStringLiteral("</p>"));
             m_tabellen = ende ? qMax(0, m_tabellen - 1) : m_tabellen + 1;
+            while (!m_knoepfe.empty() && m_knoepfe.back() > m_tabellen)
+                m_knoepfe.pop_back();
+        } else if (klein == QLatin1String("button")) {
+            // A button's tag ends the button open in the same table or outside all, as a
+            // browser ends it; libxml2 would put the one in the other.
+            const bool offen = !m_knoepfe.empty() && m_knoepfe.back() == m_tabellen;
+            if (offen)
+                m_knoepfe.pop_back();
+            if (offen && !ende)
+                aendern(i, i, QStringLiteral("</button>"));
+            if (!ende)
+                m_knoepfe.push_back(m_tabellen);
         } else if (m_tabellen == 0 && !m_fragment && tabellenteil(klein)) {
             // Where no table is open a browser passes over the tags of its parts, which
             // libxml2 would make elements that end what is open in them at their end.
@@ -506,6 +582,11 @@ private:
                 aendern(i, j, QLatin1String("</") + klein + QLatin1Char('>'));
             return j;
         }
+        if (m_tabellen > 0 && (klein == QLatin1String("col") || klein == QLatin1String("colgroup"))) {
+            // In a cell a browser ends the cell and its row at a column's tag, which
+            // libxml2 passes over there.
+            aendern(i, i, QStringLiteral("<%1 ende=\"col\"></%1>").arg(QLatin1String(kMarke)));
+        }
         m_roh = rohNach(klein);
         if (m_roh != Roh::Nein) {
             m_rohName = klein;
@@ -520,6 +601,7 @@ private:
     // tag of the body or the document.
     void text(qsizetype i)
     {
+        m_erstes = false;
         if (m_koerper || m_vorlage > 0)
             return;
         m_koerper = true;
@@ -613,6 +695,9 @@ private:
     // How many tables are open at most: every "</table>" ends one where a browser has one
     // open, and no table part opens one.
     int m_tabellen = 0;
+    bool m_erstes = true;       // nothing but comments and white space came yet
+    bool m_ohneQuirks = false;  // the doctype at the start sets neither quirks nor none
+    std::vector<int> m_knoepfe; // the buttons open: how many tables were open at each
     QString m_aus;
     qsizetype m_kopiert = 0;
     Roh m_roh = Roh::Nein;

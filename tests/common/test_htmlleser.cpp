@@ -209,6 +209,18 @@ private slots:
         QTest::newRow("Zellen ohne Tabelle um div")
             << QByteArray("<td><div></td>o</div>s<tr>t</tr>") << QStringLiteral("o|st");
         QTest::newRow("</head> im Körper") << QByteArray("<head><r><table></head>e</table>l") << QStringLiteral("e|l");
+        QTest::newRow("col in Zelle") << QByteArray("<table><td>a<col>b</table>") << QStringLiteral("b|[(a)]|");
+        QTest::newRow("caption in b in Tabelle") << QByteArray("<table><b>y<caption></b>p") << QStringLiteral("y|p");
+        QTest::newRow("caption mit Zelle in Zeile")
+            << QByteArray("<table><tr><caption>b<td></tr>r") << QStringLiteral("r|b|[()]|");
+        QTest::newRow("Steuerzeichen in Tabelle") << QByteArray("<table>t</d>\x14 <t>b</t>  \x01<t>c</t><td>d\x02"
+                                                                "e \x03 f")
+                                                  << QStringLiteral("t b c|[(de f)]|");
+        QTest::newRow("Knopf im Knopf") << QByteArray("<button><p>a<button>b</button>c") << QStringLiteral("a|bc");
+        QTest::newRow("Tabelle beendet Absatz ohne Quirks")
+            << QByteArray("<!DOCTYPE html><p>h<t><table>p</table>q") << QStringLiteral("h|p|q");
+        QTest::newRow("Tabelle im Absatz mit Quirks")
+            << QByteArray("<p>h<t><table>p</table>q") << QStringLiteral("hp|q");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
