@@ -143,6 +143,9 @@ private:
                 wert = ohneQt(wert, m_eigene, &qt);
                 if (qt && z.art == Art::Tabelle)
                     z.rahmen = true;
+                if (m_eigene && n && !leererAbsatz(n))
+                    wert.replace(QLatin1String("-qt-paragraph-type"), QLatin1String("-xt-paragraph-type"),
+                                 Qt::CaseInsensitive);
             }
             if (z.art == Art::Zelle && name == QLatin1String("colspan")) {
                 z.spalten = spanne(wert);
@@ -450,6 +453,20 @@ private:
         xmlNode* weiter = marke->next;
         e.n = nullptr;
         m_e.push_back({weiter, nullptr, Ort::Fluss, *k, -1, -1, -1, m_aussen.value(t, -1), false, Teil::Ohne, t, true});
+        return true;
+    }
+
+    // Whether n holds no more than Qt's writer puts in a paragraph it marks as empty (a
+    // line break), where Qt's reader shows nothing: in a file someone else gave the mark,
+    // the paragraph's text is shown.
+    static bool leererAbsatz(const xmlNode* n)
+    {
+        for (const xmlNode* x = n->children; x; x = x->next) {
+            if (x->type == XML_TEXT_NODE && !nurLeerraum(utf8(x->content)))
+                return false;
+            if (x->type == XML_ELEMENT_NODE && xmlStrcasecmp(x->name, reinterpret_cast<const xmlChar*>("br")) != 0)
+                return false;
+        }
         return true;
     }
 

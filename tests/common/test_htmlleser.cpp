@@ -204,6 +204,10 @@ private slots:
             << QStringLiteral("a bx y e 6");
         QTest::newRow("Qt-Kopf, Zeilenwechsel vor Tabelle")
             << QByteArray("<meta Name=\"qrichtext\" content=\"1\" />t\n<table>l") << QStringLiteral("t l");
+        QTest::newRow("Qt-Kopf, leerer Absatz mit Text")
+            << QByteArray("<meta name=\"qrichtext\" content=\"1\" /><p style=\"-qt-paragraph-type:empty\">t</p>"
+                          "<p style=\"-qt-paragraph-type:empty\"><br /></p><p>u</p>")
+            << QStringLiteral("t||u");
         QTest::newRow("Tabelle der Art Rahmen")
             << QByteArray("<table style=-qt-table-type>J<td>b<td>c</table>d") << QStringLiteral("J|b|c|d");
         QTest::newRow("Zellen ohne Tabelle um div")
