@@ -233,10 +233,13 @@ private:
                 m_k[size_t(neu(Art::Text, e.ziel))].text = t;
             } else if (!nurLeerraum(t)) {
                 m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = t;
-            } else if (m_formatiert && !m_k[size_t(davor(e.ziel))].kinder.empty()) {
+            } else if ((m_formatiert || m_offenDavor.contains(e.ziel)) && !m_k[size_t(davor(e.ziel))].kinder.empty()) {
                 // A browser takes a formatting element it keeps (see m_formatiert) up
                 // again for the text it puts before the table, and leaves it open: the
-                // white space after that text stands in it, between the words there.
+                // white space after that text stands in it, between the words there. So
+                // it does after an end tag with which libxml2 ended an element put before
+                // the table together with a table part that a browser had ended, up to
+                // the next table part (see m_offenDavor).
                 m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = QStringLiteral(" ");
             }
             return;
@@ -388,6 +391,8 @@ private:
             }
             return;
         case Ort::Tabelle:
+            if (zelle || gruppe || name == QLatin1String("tr") || name == QLatin1String("caption"))
+                m_offenDavor.remove(e.ziel);
             if (name == QLatin1String("tr")) {
                 e.zeile = -1;
                 const int t = e.ziel;
@@ -627,6 +632,21 @@ private:
         xmlChar* roh = xmlGetProp(n, reinterpret_cast<const xmlChar*>("ende"));
         const QString ende = utf8(roh);
         xmlFree(roh);
+        if (m_e.back().ort != Ort::Fluss && n->prev && n->prev->type == XML_ELEMENT_NODE &&
+            ende == utf8(n->prev->name).toLower() &&
+            eines(ende, {"td", "th", "tr", "tbody", "thead", "tfoot", "caption"}))
+            m_offenDavor.insert(m_e.back().ziel);
+        if (ende == QLatin1String("p-tabelle")) {
+            // The paragraph a table's tag ended: a formatting element open in it a browser
+            // keeps in its list, to take up again for what it puts before the table.
+            int tiefe = 0;
+            const xmlNode* p = n->prev;
+            if (p && p->type == XML_ELEMENT_NODE && xmlStrcasecmp(p->name, reinterpret_cast<const xmlChar*>("p")) == 0)
+                for (const xmlNode* x = p->last; x && tiefe < kElementTiefe; x = x->last, ++tiefe)
+                    if (formatierend(x))
+                        m_formatiert = true;
+            return;
+        }
         if (ende == QLatin1String(" ")) {
             // White space beside control characters that a browser puts before the table.
             const Ebene& e = m_e.back();
@@ -729,6 +749,10 @@ private:
     // what stands in a table but in no cell by the end of an element around it: a browser
     // keeps it in its list to take up again, past the table's end too.
     bool m_formatiert = false;
+    // The tables (at their own level) where libxml2 ended an element put before the table
+    // with the end tag of a table part it had left open and a browser had ended: the
+    // browser leaves the element open, up to the table's next part.
+    QSet<int> m_offenDavor;
     std::vector<Ebene> m_e;
 };
 

@@ -552,7 +552,7 @@ private:
             // outside all tables and buttons, as libxml2 does only where the paragraph is
             // the element last opened.
             if (!ende && m_ohneQuirks)
-                aendern(i, i, QStringLiteral("</p>"));
+                aendern(i, i, QStringLiteral("</p><%1 ende=\"p-tabelle\"></%1>").arg(QLatin1String(kMarke)));
             m_tabellen = ende ? qMax(0, m_tabellen - 1) : m_tabellen + 1;
             while (!m_knoepfe.empty() && m_knoepfe.back() > m_tabellen)
                 m_knoepfe.pop_back();

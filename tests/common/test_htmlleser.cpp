@@ -225,6 +225,10 @@ private slots:
             << QByteArray("<!DOCTYPE html><p>h<t><table>p</table>q") << QStringLiteral("h|p|q");
         QTest::newRow("Tabelle im Absatz mit Quirks")
             << QByteArray("<p>h<t><table>p</table>q") << QStringLiteral("hp|q");
+        QTest::newRow("b aus beendetem Absatz vor Tabelle")
+            << QByteArray("<!DOCTYPE html><p><b><table>></r> <t>0") << QStringLiteral("> 0");
+        QTest::newRow("Leerraum nach Ende in Tabelle")
+            << QByteArray("<table><td></tr>r<r></td>\n<r>r</table>") << QStringLiteral("r r|[()]|");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
