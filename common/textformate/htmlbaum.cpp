@@ -451,6 +451,13 @@ private:
         while (c && c->type == XML_ELEMENT_NODE &&
                xmlStrcasecmp(c->name, reinterpret_cast<const xmlChar*>("caption")) != 0)
             c = c->last;
+        // Of captions libxml2 put one in another, a browser has the last open.
+        int tiefe = 0;
+        for (xmlNode* d = c ? c->last : nullptr; d && d->type == XML_ELEMENT_NODE && tiefe < kElementTiefe;
+             d = d->last, ++tiefe)
+            if (xmlStrcasecmp(d->name, reinterpret_cast<const xmlChar*>("caption")) == 0 &&
+                m_beschriftungen.contains(d))
+                c = d;
         const auto k = c && c->type == XML_ELEMENT_NODE ? m_beschriftungen.constFind(c) : m_beschriftungen.constEnd();
         if (k == m_beschriftungen.constEnd() || beschriftungBeendet(c))
             return false;

@@ -94,31 +94,51 @@ Roh rohNach(QStringView name)
 // which it ends as a browser does.
 // Whether a browser reads a document with that doctype (between "<!" and ">") in the
 // mode of no quirks or of limited ones, where a table's tag ends a paragraph: the doctype
-// of HTML, with no identifiers or the legacy one, or the public one of HTML 4 or XHTML
-// that does not mean quirks. Any other is taken for one of quirks.
+// of HTML whose identifiers are none of those that mean quirks (whole families of them
+// here, which takes a few more for quirks than a browser does). A doctype of another form
+// is taken for one of quirks.
 bool ohneQuirks(QStringView doctyp)
 {
     static const QRegularExpression form(
-        QStringLiteral(R"(\Adoctype\s*html\s*(?:public\s*(["'])([^"']*)\1\s*(?:(["'])[^"']*\3)?|)"
-                       R"(system\s*(["'])about:legacy-compat\4)?\s*\z)"),
+        QStringLiteral(R"(\Adoctype\s*html\s*(?:public\s*(["'])([^"']*)\1\s*(?:(["'])([^"']*)\3)?|)"
+                       R"(system\s*(["'])([^"']*)\5)?\s*\z)"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = form.match(doctyp);
     if (!m.hasMatch())
         return false;
-    if (m.captured(2).isNull())
-        return true;
     const QString id = m.captured(2).toLower();
-    const bool system = !m.captured(3).isNull();
-    static const char* const ohne[] = {"-//w3c//dtd html 4.01//en",
-                                       "-//w3c//dtd html 4.0//en",
-                                       "-//w3c//dtd xhtml 1.0 strict//en",
-                                       "-//w3c//dtd xhtml 1.1//en",
-                                       "-//w3c//dtd xhtml 1.0 transitional//en",
-                                       "-//w3c//dtd xhtml 1.0 frameset//en"};
-    if (std::any_of(std::begin(ohne), std::end(ohne), [&](const char* o) { return id == QLatin1String(o); }))
-        return true;
-    return system && (id == QLatin1String("-//w3c//dtd html 4.01 transitional//en") ||
-                      id == QLatin1String("-//w3c//dtd html 4.01 frameset//en"));
+    const QString system = (m.captured(4).isNull() ? m.captured(6) : m.captured(4)).toLower();
+    const bool mitSystem = !m.captured(3).isNull() || !m.captured(5).isNull();
+    if (system == QLatin1String("http://www.ibm.com/data/dtd/v11/ibmxhtml1-transitional.dtd"))
+        return false;
+    static const char* const gleich[] = {"-//w3o//dtd w3 html strict 3.0//en//", "-/w3c/dtd html 4.0 transitional/en",
+                                         "html"};
+    static const char* const anfang[] = {"+//silmaril//",
+                                         "-//as//",
+                                         "-//advasoft ltd//",
+                                         "-//ietf//",
+                                         "-//metrius//",
+                                         "-//microsoft//",
+                                         "-//netscape comm. corp.//",
+                                         "-//o'reilly and associates//",
+                                         "-//sq//",
+                                         "-//softquad",
+                                         "-//spyglass//",
+                                         "-//sun microsystems corp.//",
+                                         "-//w3c//dtd html 2",
+                                         "-//w3c//dtd html 3",
+                                         "-//w3c//dtd html experimental",
+                                         "-//w3c//dtd html 4.0 frameset//",
+                                         "-//w3c//dtd html 4.0 transitional//",
+                                         "-//w3c//dtd w3 html//",
+                                         "-//w3o//",
+                                         "-//webtechs//"};
+    if (std::any_of(std::begin(gleich), std::end(gleich), [&](const char* g) { return id == QLatin1String(g); }) ||
+        std::any_of(std::begin(anfang), std::end(anfang),
+                    [&](const char* a) { return id.startsWith(QLatin1String(a)); }))
+        return false;
+    return mitSystem || !(id.startsWith(QLatin1String("-//w3c//dtd html 4.01 frameset//")) ||
+                          id.startsWith(QLatin1String("-//w3c//dtd html 4.01 transitional//")));
 }
 
 bool tabellenteil(const QString& name)

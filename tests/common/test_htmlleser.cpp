@@ -223,6 +223,13 @@ private slots:
         QTest::newRow("Knopf im Knopf") << QByteArray("<button><p>a<button>b</button>c") << QStringLiteral("a|bc");
         QTest::newRow("Tabelle beendet Absatz ohne Quirks")
             << QByteArray("<!DOCTYPE html><p>h<t><table>p</table>q") << QStringLiteral("h|p|q");
+        QTest::newRow("Tabelle beendet Absatz, öffentliche Kennung")
+            << QByteArray("<!DOCTYPE html PUBLIC \"\"><p>h<t><table>p") << QStringLiteral("h|p");
+        QTest::newRow("Tabelle im Absatz, Kennung mit Quirks")
+            << QByteArray("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"><p>h<t><table>p")
+            << QStringLiteral("hp");
+        QTest::newRow("caption in caption")
+            << QByteArray("<table>c<b><caption><caption></b>d") << QStringLiteral("c|d");
         QTest::newRow("Tabelle im Absatz mit Quirks")
             << QByteArray("<p>h<t><table>p</table>q") << QStringLiteral("hp|q");
         QTest::newRow("b aus beendetem Absatz vor Tabelle")
