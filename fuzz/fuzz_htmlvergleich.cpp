@@ -494,7 +494,17 @@ private:
                 return true;
             }
         }
-        for (const Lauf l : laeufe(m_gezeigt.at(w))) {
+        // Then the runs that move the fewest others first: a run that frees one word the
+        // other runs of which are taken can still leave that word one.
+        std::vector<Lauf> folge = laeufe(m_gezeigt.at(w));
+        const auto belegte = [&](Lauf l) {
+            int n = 0;
+            for (int p = l.anfang; p < l.ende; ++p)
+                n += m_belegt[size_t(p)] >= 0 ? 1 : 0;
+            return n;
+        };
+        std::stable_sort(folge.begin(), folge.end(), [&](Lauf a, Lauf b) { return belegte(a) < belegte(b); });
+        for (const Lauf l : folge) {
             std::vector<int> andere;
             bool frei = true;
             for (int p = l.anfang; p < l.ende && frei; ++p) {

@@ -29,35 +29,6 @@ qint64 spanne(const QString& wert)
     return qMax<qint64>(1, n);
 }
 
-bool eines(const QString& n, std::initializer_list<const char*> namen)
-{
-    return std::any_of(namen.begin(), namen.end(), [&](const char* x) { return n == QLatin1String(x); });
-}
-
-// The HTML elements of a special kind, which an end tag of another name does not pass.
-bool speziell(const QString& n)
-{
-    return eines(n, {"address",    "applet",   "area",   "article", "aside",     "base",     "basefont", "bgsound",
-                     "blockquote", "body",     "br",     "button",  "caption",   "center",   "col",      "colgroup",
-                     "dd",         "details",  "dir",    "div",     "dl",        "dt",       "embed",    "fieldset",
-                     "figcaption", "figure",   "footer", "form",    "frame",     "frameset", "h1",       "h2",
-                     "h3",         "h4",       "h5",     "h6",      "head",      "header",   "hgroup",   "hr",
-                     "html",       "iframe",   "img",    "input",   "keygen",    "li",       "link",     "listing",
-                     "main",       "marquee",  "menu",   "meta",    "nav",       "noembed",  "noframes", "noscript",
-                     "object",     "ol",       "p",      "param",   "plaintext", "pre",      "script",   "search",
-                     "section",    "select",   "source", "style",   "summary",   "table",    "tbody",    "td",
-                     "template",   "textarea", "tfoot",  "th",      "thead",     "title",    "tr",       "track",
-                     "ul",         "wbr",      "xmp"});
-}
-
-// Where an end tag of that name stops looking for its element (the edge of its scope).
-bool grenze(const QString& n, const QString& name)
-{
-    return eines(n, {"applet", "caption", "html", "table", "td", "th", "marquee", "object", "template"}) ||
-           (name == QLatin1String("p") && n == QLatin1String("button")) ||
-           (name == QLatin1String("li") && (n == QLatin1String("ol") || n == QLatin1String("ul")));
-}
-
 // Takes the parser's tree into the one lesen() gives.
 class Leser
 {
@@ -594,6 +565,30 @@ private:
         }
     }
 
+    // The end tag of an element that ends what stands open in it where libxml2 passed it
+    // over, as it gives a division and some others a rank no end tag of lower rank closes:
+    // the element is closed, as a browser closes it where it is in scope.
+    bool blockSchliessen(const QString& name)
+    {
+        if (!schliesstImUmfang(name))
+            return false;
+        for (size_t p = m_e.size(); p > 1 && m_e.size() - p < size_t(kElementTiefe); --p) {
+            const Ebene& x = m_e[p - 1];
+            if (x.fremd)
+                continue;
+            if (x.ort != Ort::Fluss || !x.element || x.element->type != XML_ELEMENT_NODE)
+                return false;
+            const QString n = utf8(x.element->name).toLower();
+            if (n == name) {
+                wieDort(p - 1);
+                return true;
+            }
+            if (grenze(n, name))
+                return false;
+        }
+        return false;
+    }
+
     // An end tag that libxml2 passed over because a table part it made outside a table
     // stood open: the element of its name, where the browser (which made no such part)
     // has it open and reaches it by the standard's rule for an end tag (in scope, no
@@ -664,7 +659,7 @@ private:
         const bool absatz = ende == QLatin1String("p");
         const bool geschlossen = absatz && n->prev && n->prev->type == XML_ELEMENT_NODE &&
                                  xmlStrcasecmp(n->prev->name, reinterpret_cast<const xmlChar*>("p")) == 0;
-        if (geschlossen || schliessen(ende))
+        if (geschlossen || schliessen(ende) || blockSchliessen(ende))
             return;
         Ebene& e = m_e.back();
         if (absatz) {

@@ -583,7 +583,7 @@ private:
             if (offen)
                 m_knoepfe.pop_back();
             if (offen && !ende)
-                aendern(i, i, QStringLiteral("</button>"));
+                aendern(i, i, QStringLiteral("</button><%1 ende=\"button\"></%1>").arg(QLatin1String(kMarke)));
             if (!ende)
                 m_knoepfe.push_back(m_tabellen);
         } else if (m_tabellen == 0 && !m_fragment && tabellenteil(klein)) {

@@ -220,6 +220,9 @@ private slots:
         QTest::newRow("Steuerzeichen in Tabelle") << QByteArray("<table>t</d>\x14 <t>b</t>  \x01<t>c</t><td>d\x02"
                                                                 "e \x03 f")
                                                   << QStringLiteral("t b c|[(de f)]|");
+        QTest::newRow("Knopf im Knopf mit div")
+            << QByteArray("<button><div>a<button>b</button>c") << QStringLiteral("a|bc");
+        QTest::newRow("</li> über div") << QByteArray("<ul><li><div>a</li>b</ul>") << QStringLiteral("a|b");
         QTest::newRow("Knopf im Knopf") << QByteArray("<button><p>a<button>b</button>c") << QStringLiteral("a|bc");
         QTest::newRow("Tabelle beendet Absatz ohne Quirks")
             << QByteArray("<!DOCTYPE html><p>h<t><table>p</table>q") << QStringLiteral("h|p|q");
