@@ -1,5 +1,6 @@
 #include "textformate/htmlbaum.h"
 
+#include "textformate/htmlarten.h"
 #include "textformate/htmlvorlauf.h"
 
 #include <QSet>
@@ -439,40 +440,6 @@ private:
         return true;
     }
 
-    // Whether n holds no more than Qt's writer puts in a paragraph it marks as empty (a
-    // line break), where Qt's reader shows nothing: in a file someone else gave the mark,
-    // the paragraph's text is shown.
-    static bool leererAbsatz(const xmlNode* n)
-    {
-        for (const xmlNode* x = n->children; x; x = x->next) {
-            if (x->type == XML_TEXT_NODE && !nurLeerraum(utf8(x->content)))
-                return false;
-            if (x->type == XML_ELEMENT_NODE && xmlStrcasecmp(x->name, reinterpret_cast<const xmlChar*>("br")) != 0)
-                return false;
-        }
-        return true;
-    }
-
-    // Whether a browser ended caption c at a table part's tag that libxml2 put in it: one
-    // of its children or, as a caption ends at any depth, of the elements last in it.
-    static bool beschriftungBeendet(const xmlNode* c)
-    {
-        const auto teil = [](const xmlNode* x) {
-            if (x->type != XML_ELEMENT_NODE)
-                return false;
-            const QString n = utf8(x->name).toLower();
-            return eines(n, {"td", "th", "tr", "tbody", "thead", "tfoot", "caption", "colgroup"});
-        };
-        for (const xmlNode* x = c->children; x; x = x->next)
-            if (teil(x))
-                return true;
-        int tiefe = 0;
-        for (const xmlNode* x = c->last; x && tiefe < kElementTiefe; x = x->last, ++tiefe)
-            if (teil(x))
-                return true;
-        return false;
-    }
-
     // The content of a cell of table t ends (only a cell of that name where `nur` names
     // one): the levels of it read on as the table's level they stand on. False where they
     // stand on none.
@@ -526,17 +493,6 @@ private:
         wieDort(p);
     }
 
-    // An element a browser keeps in its list of formatting elements to take up again.
-    static bool formatierend(const xmlNode* n)
-    {
-        static const QStringList namen = {QStringLiteral("a"),     QStringLiteral("b"),      QStringLiteral("big"),
-                                          QStringLiteral("code"),  QStringLiteral("em"),     QStringLiteral("font"),
-                                          QStringLiteral("i"),     QStringLiteral("nobr"),   QStringLiteral("s"),
-                                          QStringLiteral("small"), QStringLiteral("strike"), QStringLiteral("strong"),
-                                          QStringLiteral("tt"),    QStringLiteral("u")};
-        return n && n->type == XML_ELEMENT_NODE && namen.contains(utf8(n->name).toLower());
-    }
-
     // Element n ended by its own end tag (the pre-pass marked it right after), which
     // takes it out of that list; not by one of an element around it.
     static bool eigenesEnde(const xmlNode* n)
@@ -563,6 +519,44 @@ private:
             m_fremd += x.fremd ? 1 : 0;
             m_e[q] = x;
         }
+    }
+
+    // The end tag at mark n with which libxml2 ended the element before it and one of a
+    // special kind open in that, where a browser passes it over (an item's end tag over
+    // a list, another's over any element of that kind) or, for a formatting element,
+    // takes that element out of it: what follows stands in a block of its own to that
+    // element's end, as it stands in that element to a browser.
+    bool offenLassen(xmlNode* n, const QString& ende)
+    {
+        Ebene& e = m_e.back();
+        const xmlNode* x = n->prev;
+        if (e.ort != Ort::Fluss || !x || x->type != XML_ELEMENT_NODE || utf8(x->name).toLower() != ende ||
+            (ende != QLatin1String("li") && speziell(ende)))
+            return false;
+        xmlNode* offen = nullptr;
+        int tiefe = 0;
+        for (xmlNode* s = x->last; s && s->type == XML_ELEMENT_NODE && tiefe < kElementTiefe; s = s->last, ++tiefe) {
+            const QString name = utf8(s->name).toLower();
+            if (ende == QLatin1String("li") ? name == QLatin1String("ul") || name == QLatin1String("ol")
+                                            : speziell(name)) {
+                offen = s;
+                break;
+            }
+        }
+        if (!offen || eines(utf8(offen->name).toLower(), {"table", "td", "th", "tr", "tbody", "thead", "tfoot",
+                                                          "caption", "colgroup", "col", "html", "body", "head"}))
+            return false;
+        if (m_e.size() >= size_t(kElementTiefe))
+            return false;
+        Ebene weiter = e;
+        weiter.n = n->next;
+        weiter.ende = e.ende;
+        weiter.ziel = neu(Art::Element, e.ziel, QStringLiteral("div"));
+        weiter.element = offen;
+        weiter.fremd = false;
+        e.n = nullptr;
+        m_e.push_back(weiter);
+        return true;
     }
 
     // The end tag of an element that ends what stands open in it where libxml2 passed it
@@ -656,6 +650,8 @@ private:
                 m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = ende;
             return;
         }
+        if (offenLassen(n, ende))
+            return;
         const bool absatz = ende == QLatin1String("p");
         const bool geschlossen = absatz && n->prev && n->prev->type == XML_ELEMENT_NODE &&
                                  xmlStrcasecmp(n->prev->name, reinterpret_cast<const xmlChar*>("p")) == 0;

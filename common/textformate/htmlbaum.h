@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
-#include <initializer_list>
 #include <vector>
 
 namespace HtmlBaum {
@@ -60,19 +59,6 @@ Baum lesen(const QByteArray& text, bool fragment, bool eigene);
 // The CSS with Qt's own properties made others (htmlbaumtext.cpp says which); *tabelle
 // tells whether one for a page or a frame written as a table stood there.
 QString ohneQt(QString css, bool eigene, bool* tabelle);
-
-// Whether n is one of the names.
-bool eines(const QString& n, std::initializer_list<const char*> namen);
-
-// The HTML elements of a special kind, which an end tag of another name does not pass.
-bool speziell(const QString& n);
-
-// Where an end tag of that name stops looking for its element (the edge of its scope).
-bool grenze(const QString& n, const QString& name);
-
-// Whether the end tag of that name ends the element of its name where it is in scope,
-// with all that stands open in it.
-bool schliesstImUmfang(const QString& name);
 
 // Names as Qt reads them back: a letter (or "_", ":" for attributes) and then letters,
 // digits and "-", "_", ":", ".".

@@ -1,7 +1,6 @@
 #include "textformate/htmlbaum.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <cctype>
 #include <vector>
 
@@ -75,44 +74,6 @@ void maskiert(QString& aus, const QString& text)
         default: aus += c;
         }
     }
-}
-
-bool eines(const QString& n, std::initializer_list<const char*> namen)
-{
-    return std::any_of(namen.begin(), namen.end(), [&](const char* x) { return n == QLatin1String(x); });
-}
-
-// The HTML elements of a special kind, which an end tag of another name does not pass.
-bool speziell(const QString& n)
-{
-    return eines(n, {"address",    "applet",   "area",   "article", "aside",     "base",     "basefont", "bgsound",
-                     "blockquote", "body",     "br",     "button",  "caption",   "center",   "col",      "colgroup",
-                     "dd",         "details",  "dir",    "div",     "dl",        "dt",       "embed",    "fieldset",
-                     "figcaption", "figure",   "footer", "form",    "frame",     "frameset", "h1",       "h2",
-                     "h3",         "h4",       "h5",     "h6",      "head",      "header",   "hgroup",   "hr",
-                     "html",       "iframe",   "img",    "input",   "keygen",    "li",       "link",     "listing",
-                     "main",       "marquee",  "menu",   "meta",    "nav",       "noembed",  "noframes", "noscript",
-                     "object",     "ol",       "p",      "param",   "plaintext", "pre",      "script",   "search",
-                     "section",    "select",   "source", "style",   "summary",   "table",    "tbody",    "td",
-                     "template",   "textarea", "tfoot",  "th",      "thead",     "title",    "tr",       "track",
-                     "ul",         "wbr",      "xmp"});
-}
-
-// Where an end tag of that name stops looking for its element (the edge of its scope).
-bool grenze(const QString& n, const QString& name)
-{
-    return eines(n, {"applet", "caption", "html", "table", "td", "th", "marquee", "object", "template"}) ||
-           (name == QLatin1String("p") && n == QLatin1String("button")) ||
-           (name == QLatin1String("li") && (n == QLatin1String("ol") || n == QLatin1String("ul")));
-}
-
-bool schliesstImUmfang(const QString& name)
-{
-    return eines(name, {"address", "article", "aside",    "blockquote", "center", "details", "dialog", "dir",
-                        "div",     "dl",      "fieldset", "figcaption", "figure", "footer",  "header", "hgroup",
-                        "listing", "main",    "menu",     "nav",        "ol",     "pre",     "search", "section",
-                        "summary", "ul",      "li",       "dd",         "dt",     "form",    "h1",     "h2",
-                        "h3",      "h4",      "h5",       "h6",         "button"});
 }
 
 } // namespace HtmlBaum

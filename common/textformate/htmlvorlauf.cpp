@@ -592,6 +592,11 @@ private:
             aendern(i, j, QString());
             return j;
         }
+        if (ende && klein == QLatin1String("title") && m_titelWeg) {
+            m_titelWeg = false;
+            aendern(i, j, QString());
+            return j;
+        }
         if (ende) {
             // A browser takes "</br>" for "<br>".
             if (klein == QLatin1String("br"))
@@ -606,6 +611,15 @@ private:
             // In a cell a browser ends the cell and its row at a column's tag, which
             // libxml2 passes over there.
             aendern(i, i, QStringLiteral("<%1 ende=\"col\"></%1>").arg(QLatin1String(kMarke)));
+        }
+        if (klein == QLatin1String("title") && m_koerper) {
+            // A title in the body, which a browser never shows and which libxml2 would
+            // take to end the paragraph open: left out whole, to its end tag.
+            m_roh = Roh::Verborgen;
+            m_rohName = klein;
+            m_rohAnfang = i;
+            m_titelWeg = true;
+            return j;
         }
         m_roh = rohNach(klein);
         if (m_roh != Roh::Nein) {
@@ -715,6 +729,7 @@ private:
     // How many tables are open at most: every "</table>" ends one where a browser has one
     // open, and no table part opens one.
     int m_tabellen = 0;
+    bool m_titelWeg = false;    // a title in the body is left out, its end tag too
     bool m_erstes = true;       // nothing but comments and white space came yet
     bool m_ohneQuirks = false;  // the doctype at the start sets neither quirks nor none
     std::vector<int> m_knoepfe; // the buttons open: how many tables were open at each

@@ -223,6 +223,9 @@ private slots:
         QTest::newRow("Knopf im Knopf mit div")
             << QByteArray("<button><div>a<button>b</button>c") << QStringLiteral("a|bc");
         QTest::newRow("</li> über div") << QByteArray("<ul><li><div>a</li>b</ul>") << QStringLiteral("a|b");
+        QTest::newRow("title im Körper") << QByteArray("<table><p><title>T</title>a<tr>s") << QStringLiteral("a|s");
+        QTest::newRow("Ende über Liste") << QByteArray("<l><ul></l>b</ul>c<i><ol></i>d</ol>e<ul><li><ul></li>f</ul>g")
+                                         << QStringLiteral("b|c|d|e|f|g");
         QTest::newRow("Knopf im Knopf") << QByteArray("<button><p>a<button>b</button>c") << QStringLiteral("a|bc");
         QTest::newRow("Tabelle beendet Absatz ohne Quirks")
             << QByteArray("<!DOCTYPE html><p>h<t><table>p</table>q") << QStringLiteral("h|p|q");

@@ -1,0 +1,99 @@
+#include "textformate/htmlarten.h"
+
+#include "textformate/htmlbaum.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace HtmlBaum {
+
+namespace {
+
+QString utf8(const xmlChar* s) { return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString(); }
+
+} // namespace
+
+bool eines(const QString& n, std::initializer_list<const char*> namen)
+{
+    return std::any_of(namen.begin(), namen.end(), [&](const char* x) { return n == QLatin1String(x); });
+}
+
+// The HTML elements of a special kind, which an end tag of another name does not pass.
+bool speziell(const QString& n)
+{
+    return eines(n, {"address",    "applet",   "area",   "article", "aside",     "base",     "basefont", "bgsound",
+                     "blockquote", "body",     "br",     "button",  "caption",   "center",   "col",      "colgroup",
+                     "dd",         "details",  "dir",    "div",     "dl",        "dt",       "embed",    "fieldset",
+                     "figcaption", "figure",   "footer", "form",    "frame",     "frameset", "h1",       "h2",
+                     "h3",         "h4",       "h5",     "h6",      "head",      "header",   "hgroup",   "hr",
+                     "html",       "iframe",   "img",    "input",   "keygen",    "li",       "link",     "listing",
+                     "main",       "marquee",  "menu",   "meta",    "nav",       "noembed",  "noframes", "noscript",
+                     "object",     "ol",       "p",      "param",   "plaintext", "pre",      "script",   "search",
+                     "section",    "select",   "source", "style",   "summary",   "table",    "tbody",    "td",
+                     "template",   "textarea", "tfoot",  "th",      "thead",     "title",    "tr",       "track",
+                     "ul",         "wbr",      "xmp"});
+}
+
+// Where an end tag of that name stops looking for its element (the edge of its scope).
+bool grenze(const QString& n, const QString& name)
+{
+    return eines(n, {"applet", "caption", "html", "table", "td", "th", "marquee", "object", "template"}) ||
+           (name == QLatin1String("p") && n == QLatin1String("button")) ||
+           (name == QLatin1String("li") && (n == QLatin1String("ol") || n == QLatin1String("ul")));
+}
+
+bool schliesstImUmfang(const QString& name)
+{
+    return eines(name, {"address", "article", "aside",    "blockquote", "center", "details", "dialog", "dir",
+                        "div",     "dl",      "fieldset", "figcaption", "figure", "footer",  "header", "hgroup",
+                        "listing", "main",    "menu",     "nav",        "ol",     "pre",     "search", "section",
+                        "summary", "ul",      "li",       "dd",         "dt",     "form",    "h1",     "h2",
+                        "h3",      "h4",      "h5",       "h6",         "button"});
+}
+
+// Whether n holds no more than Qt's writer puts in a paragraph it marks as empty (a
+// line break), where Qt's reader shows nothing: in a file someone else gave the mark,
+// the paragraph's text is shown.
+bool leererAbsatz(const xmlNode* n)
+{
+    for (const xmlNode* x = n->children; x; x = x->next) {
+        if (x->type == XML_TEXT_NODE && !nurLeerraum(utf8(x->content)))
+            return false;
+        if (x->type == XML_ELEMENT_NODE && xmlStrcasecmp(x->name, reinterpret_cast<const xmlChar*>("br")) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Whether a browser ended caption c at a table part's tag that libxml2 put in it: one
+// of its children or, as a caption ends at any depth, of the elements last in it.
+bool beschriftungBeendet(const xmlNode* c)
+{
+    const auto teil = [](const xmlNode* x) {
+        if (x->type != XML_ELEMENT_NODE)
+            return false;
+        const QString n = utf8(x->name).toLower();
+        return eines(n, {"td", "th", "tr", "tbody", "thead", "tfoot", "caption", "colgroup"});
+    };
+    for (const xmlNode* x = c->children; x; x = x->next)
+        if (teil(x))
+            return true;
+    int tiefe = 0;
+    for (const xmlNode* x = c->last; x && tiefe < kElementTiefe; x = x->last, ++tiefe)
+        if (teil(x))
+            return true;
+    return false;
+}
+
+// An element a browser keeps in its list of formatting elements to take up again.
+bool formatierend(const xmlNode* n)
+{
+    static const QStringList namen = {QStringLiteral("a"),     QStringLiteral("b"),      QStringLiteral("big"),
+                                      QStringLiteral("code"),  QStringLiteral("em"),     QStringLiteral("font"),
+                                      QStringLiteral("i"),     QStringLiteral("nobr"),   QStringLiteral("s"),
+                                      QStringLiteral("small"), QStringLiteral("strike"), QStringLiteral("strong"),
+                                      QStringLiteral("tt"),    QStringLiteral("u")};
+    return n && n->type == XML_ELEMENT_NODE && namen.contains(utf8(n->name).toLower());
+}
+
+} // namespace HtmlBaum
