@@ -419,10 +419,12 @@ private:
         Ebene& e = m_e.back();
         if (e.ort == Ort::Fluss)
             return false;
+        // A mark last in an element is that of an end tag that left the caption open
+        // there, nothing after it: the caption is still open.
         xmlNode* c = marke->prev;
         while (c && c->type == XML_ELEMENT_NODE &&
                xmlStrcasecmp(c->name, reinterpret_cast<const xmlChar*>("caption")) != 0)
-            c = c->last;
+            c = xmlStrcmp(c->name, reinterpret_cast<const xmlChar*>(HtmlVorlauf::kMarke)) == 0 ? c->prev : c->last;
         // Of captions libxml2 put one in another, a browser has the last open.
         int tiefe = 0;
         for (xmlNode* d = c ? c->last : nullptr; d && d->type == XML_ELEMENT_NODE && tiefe < kElementTiefe;
@@ -655,7 +657,9 @@ private:
         const bool absatz = ende == QLatin1String("p");
         const bool geschlossen = absatz && n->prev && n->prev->type == XML_ELEMENT_NODE &&
                                  xmlStrcasecmp(n->prev->name, reinterpret_cast<const xmlChar*>("p")) == 0;
-        if (geschlossen || schliessen(ende) || blockSchliessen(ende))
+        // libxml2 ended the element before the mark with the end tag itself.
+        const bool beendet = n->prev && n->prev->type == XML_ELEMENT_NODE && utf8(n->prev->name).toLower() == ende;
+        if (geschlossen || schliessen(ende) || (!beendet && blockSchliessen(ende)))
             return;
         Ebene& e = m_e.back();
         if (absatz) {
@@ -695,6 +699,11 @@ private:
         if (ende == QLatin1String("caption")) {
             if (e.ort == Ort::Fluss && e.frei >= 0 && e.beschriftung)
                 inDieTabelle(e.frei, false);
+            return;
+        }
+        // A column's tag ends what stands open in a table but in no cell.
+        if (ende == QLatin1String("col") && e.ort == Ort::Fluss && e.frei >= 0 && !e.beschriftung) {
+            inDieTabelle(e.frei, false);
             return;
         }
         const bool zelle = ende == QLatin1String("td") || ende == QLatin1String("th");

@@ -100,15 +100,16 @@ Roh rohNach(QStringView name)
 bool ohneQuirks(QStringView doctyp)
 {
     static const QRegularExpression form(
-        QStringLiteral(R"(\Adoctype\s*html\s*(?:public\s*(["'])([^"']*)\1\s*(?:(["'])([^"']*)\3)?|)"
-                       R"(system\s*(["'])([^"']*)\5)?\s*\z)"),
+        QStringLiteral(R"re(\Adoctype\s*html\s*(?:public\s*(?:"([^"]*)"|'([^']*)')\s*(?:"([^"]*)"|'([^']*)')?|)re"
+                       R"re(system\s*(?:"([^"]*)"|'([^']*)'))?\s*\z)re"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = form.match(doctyp);
     if (!m.hasMatch())
         return false;
-    const QString id = m.captured(2).toLower();
-    const QString system = (m.captured(4).isNull() ? m.captured(6) : m.captured(4)).toLower();
-    const bool mitSystem = !m.captured(3).isNull() || !m.captured(5).isNull();
+    const auto eines = [&](int a, int b) { return m.captured(a).isNull() ? m.captured(b) : m.captured(a); };
+    const QString id = eines(1, 2).toLower();
+    const QString system = (eines(3, 4).isNull() ? eines(5, 6) : eines(3, 4)).toLower();
+    const bool mitSystem = !eines(3, 4).isNull() || !eines(5, 6).isNull();
     if (system == QLatin1String("http://www.ibm.com/data/dtd/v11/ibmxhtml1-transitional.dtd"))
         return false;
     static const char* const gleich[] = {"-//w3o//dtd w3 html strict 3.0//en//", "-/w3c/dtd html 4.0 transitional/en",

@@ -226,6 +226,13 @@ private slots:
         QTest::newRow("title im Körper") << QByteArray("<table><p><title>T</title>a<tr>s") << QStringLiteral("a|s");
         QTest::newRow("Ende über Liste") << QByteArray("<l><ul></l>b</ul>c<i><ol></i>d</ol>e<ul><li><ul></li>f</ul>g")
                                          << QStringLiteral("b|c|d|e|f|g");
+        QTest::newRow("Listen ineinander")
+            << QByteArray("<ul><ul></ul>L</ul>M<div><div></div>/</div>>") << QStringLiteral("L|M|/|>");
+        QTest::newRow("caption über </td> und </tr>")
+            << QByteArray("<table><tr><td><caption>b</td></tr>@") << QStringLiteral("b@|[()]|");
+        QTest::newRow("col nach Liste in Tabelle") << QByteArray("<table><ol>G<col>H") << QStringLiteral("G|H");
+        QTest::newRow("Kennung mit Apostroph")
+            << QByteArray("<!DOCTYPE html PUBLIC \"'\"><p><e>-<table>M") << QStringLiteral("-|M");
         QTest::newRow("Knopf im Knopf") << QByteArray("<button><p>a<button>b</button>c") << QStringLiteral("a|bc");
         QTest::newRow("Tabelle beendet Absatz ohne Quirks")
             << QByteArray("<!DOCTYPE html><p>h<t><table>p</table>q") << QStringLiteral("h|p|q");
