@@ -42,7 +42,7 @@ public:
         while (!m_e.empty()) {
             Ebene& e = m_e.back();
             if (!e.n || e.n == e.ende) {
-                if (e.ort == Ort::Fluss && e.frei >= 0 && formatierend(e.element) && !eigenesEnde(e.element))
+                if (e.ort == Ort::Fluss && formatierend(e.element) && !eigenesEnde(e.element))
                     m_formatiert = true;
                 m_fremd -= e.fremd ? 1 : 0;
                 m_e.pop_back();
@@ -752,9 +752,9 @@ private:
     QHash<int, int> m_aussen;                    // a table: the table in a cell of which it stands, or -1
     QSet<const xmlNode*> m_frueh;                // the tables a browser ended before libxml2 did
     QHash<const xmlNode*, int> m_beschriftungen; // a caption taken into a table: its block
-    // A formatting element stood open in a table when a part of it began, or was ended in
-    // what stands in a table but in no cell by the end of an element around it: a browser
-    // keeps it in its list to take up again, past the table's end too.
+    // A formatting element stood open in a table when a part of it began, or was ended by
+    // the end of an element around it: a browser keeps it in its list to take up again,
+    // past the table's end too.
     bool m_formatiert = false;
     // The tables (at their own level) where libxml2 ended an element put before the table
     // with the end tag of a table part it had left open and a browser had ended: the

@@ -233,6 +233,8 @@ private slots:
         QTest::newRow("col nach Liste in Tabelle") << QByteArray("<table><ol>G<col>H") << QStringLiteral("G|H");
         QTest::newRow("Kennung mit Apostroph")
             << QByteArray("<!DOCTYPE html PUBLIC \"'\"><p><e>-<table>M") << QStringLiteral("-|M");
+        QTest::newRow("b aus div vor Tabelle")
+            << QByteArray("<div><b></div><table>8</r>\n<r>@") << QStringLiteral("8 @");
         QTest::newRow("Knopf im Knopf") << QByteArray("<button><p>a<button>b</button>c") << QStringLiteral("a|bc");
         QTest::newRow("Tabelle beendet Absatz ohne Quirks")
             << QByteArray("<!DOCTYPE html><p>h<t><table>p</table>q") << QStringLiteral("h|p|q");
