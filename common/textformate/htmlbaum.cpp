@@ -419,12 +419,20 @@ private:
         Ebene& e = m_e.back();
         if (e.ort == Ort::Fluss)
             return false;
-        // A mark last in an element is that of an end tag that left the caption open
-        // there, nothing after it: the caption is still open.
+        // A table part's mark last in an element is that of an end tag that left the
+        // caption before it open, nothing after it: the caption is still open.
         xmlNode* c = marke->prev;
         while (c && c->type == XML_ELEMENT_NODE &&
-               xmlStrcasecmp(c->name, reinterpret_cast<const xmlChar*>("caption")) != 0)
-            c = xmlStrcmp(c->name, reinterpret_cast<const xmlChar*>(HtmlVorlauf::kMarke)) == 0 ? c->prev : c->last;
+               xmlStrcasecmp(c->name, reinterpret_cast<const xmlChar*>("caption")) != 0) {
+            c = c->last;
+            if (c && c->type == XML_ELEMENT_NODE &&
+                xmlStrcmp(c->name, reinterpret_cast<const xmlChar*>(HtmlVorlauf::kMarke)) == 0) {
+                xmlChar* roh = xmlGetProp(c, reinterpret_cast<const xmlChar*>("ende"));
+                const QString ende = utf8(roh);
+                xmlFree(roh);
+                c = eines(ende, {"td", "th", "tr", "tbody", "thead", "tfoot"}) ? c->prev : nullptr;
+            }
+        }
         // Of captions libxml2 put one in another, a browser has the last open.
         int tiefe = 0;
         for (xmlNode* d = c ? c->last : nullptr; d && d->type == XML_ELEMENT_NODE && tiefe < kElementTiefe;

@@ -230,6 +230,9 @@ private slots:
             << QByteArray("<ul><ul></ul>L</ul>M<div><div></div>/</div>>") << QStringLiteral("L|M|/|>");
         QTest::newRow("caption über </td> und </tr>")
             << QByteArray("<table><tr><td><caption>b</td></tr>@") << QStringLiteral("b@|[()]|");
+        QTest::newRow("caption beendet vor Ende")
+            << QByteArray("<table><caption>e</caption></s>1<tr><td><caption>f</caption></td></tr>2")
+            << QStringLiteral("12|e|f|[()]|");
         QTest::newRow("col nach Liste in Tabelle") << QByteArray("<table><ol>G<col>H") << QStringLiteral("G|H");
         QTest::newRow("Kennung mit Apostroph")
             << QByteArray("<!DOCTYPE html PUBLIC \"'\"><p><e>-<table>M") << QStringLiteral("-|M");
