@@ -584,7 +584,11 @@ private:
                 return false;
             const QString n = utf8(x.element->name).toLower();
             if (n == name) {
-                wieDort(p - 1);
+                // The levels an end tag before made read as this element's are closed too.
+                size_t q = p - 1;
+                while (q > 1 && m_e[q - 1].element == x.element)
+                    --q;
+                wieDort(q);
                 return true;
             }
             if (grenze(n, name))

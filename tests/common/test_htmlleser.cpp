@@ -222,7 +222,7 @@ private slots:
                                                   << QStringLiteral("t b c|[(de f)]|");
         QTest::newRow("Knopf im Knopf mit div")
             << QByteArray("<button><div>a<button>b</button>c") << QStringLiteral("a|bc");
-        QTest::newRow("</li> über div") << QByteArray("<ul><li><div>a</li>b</ul>") << QStringLiteral("a|b");
+        QTest::newRow("</li> über div") << QByteArray("<ul><li><div>a</li>b</ul>c") << QStringLiteral("a|b|c");
         QTest::newRow("title im Körper") << QByteArray("<table><p><title>T</title>a<tr>s") << QStringLiteral("a|s");
         QTest::newRow("Ende über Liste") << QByteArray("<l><ul></l>b</ul>c<i><ol></i>d</ol>e<ul><li><ul></li>f</ul>g")
                                          << QStringLiteral("b|c|d|e|f|g");
