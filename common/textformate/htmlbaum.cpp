@@ -586,7 +586,7 @@ private:
             if (n == name) {
                 // The levels an end tag before made read as this element's are closed too.
                 size_t q = p - 1;
-                while (q > 1 && m_e[q - 1].element == x.element)
+                while (q > 1 && p - q < size_t(kElementTiefe) && m_e[q - 1].element == x.element)
                     --q;
                 wieDort(q);
                 return true;

@@ -97,6 +97,8 @@ Roh rohNach(QStringView name)
 // of HTML whose identifiers are none of those that mean quirks (whole families of them
 // here, which takes a few more for quirks than a browser does). A doctype of another form
 // is taken for one of quirks.
+constexpr qsizetype kDoctypHoechstens = 1024;
+
 bool ohneQuirks(QStringView doctyp)
 {
     static const QRegularExpression form(
@@ -417,8 +419,10 @@ private:
                 return kommentar(i);
             // A doctype, or a bogus comment ("<!x>", "<![CDATA[x]]>"): to the next ">".
             const qsizetype e = bisGroesser(i + 2);
+            // A doctype longer than any the standard knows sets quirks; the bound keeps
+            // the pattern's work on runs of white space small.
             if (m_erstes)
-                m_ohneQuirks = ohneQuirks(stueck(i + 2, e - 1));
+                m_ohneQuirks = e - i <= kDoctypHoechstens && ohneQuirks(stueck(i + 2, e - 1));
             m_erstes = false;
             return nichts(i, e);
         }
