@@ -1,9 +1,11 @@
 #include "textformate/htmlarten.h"
 
 #include "textformate/htmlbaum.h"
+#include "textformate/htmlvorlauf.h"
 
 #include <QStringList>
 #include <algorithm>
+#include <climits>
 
 namespace HtmlBaum {
 
@@ -94,6 +96,27 @@ bool formatierend(const xmlNode* n)
                                       QStringLiteral("small"), QStringLiteral("strike"), QStringLiteral("strong"),
                                       QStringLiteral("tt"),    QStringLiteral("u")};
     return n && n->type == XML_ELEMENT_NODE && namen.contains(utf8(n->name).toLower());
+}
+
+qint64 spanne(const QString& wert)
+{
+    const QString w = wert.trimmed();
+    qint64 n = 0;
+    qsizetype i = 0;
+    for (; i < w.size() && w.at(i).isDigit() && w.at(i).unicode() < 128; ++i)
+        n = qMin<qint64>(n * 10 + (w.at(i).unicode() - '0'), INT_MAX);
+    return qMax<qint64>(1, n);
+}
+
+bool eigenesEnde(const xmlNode* n)
+{
+    const xmlNode* m = n->next;
+    if (!m || m->type != XML_ELEMENT_NODE || xmlStrcmp(m->name, reinterpret_cast<const xmlChar*>(HtmlVorlauf::kMarke)))
+        return false;
+    xmlChar* roh = xmlGetProp(m, reinterpret_cast<const xmlChar*>("ende"));
+    const bool gleich = xmlStrcasecmp(roh, n->name) == 0;
+    xmlFree(roh);
+    return gleich;
 }
 
 } // namespace HtmlBaum

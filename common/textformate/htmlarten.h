@@ -30,4 +30,11 @@ bool beschriftungBeendet(const xmlNode* c);
 // An element a browser keeps in its list of formatting elements to take up again.
 bool formatierend(const xmlNode* n);
 
+// A span as browsers read it: the digits it starts with, at least 1.
+qint64 spanne(const QString& wert);
+
+// Element n ended by its own end tag (the pre-pass marked it right after), not by one of
+// an element around it.
+bool eigenesEnde(const xmlNode* n);
+
 } // namespace HtmlBaum

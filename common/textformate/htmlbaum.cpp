@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <initializer_list>
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
@@ -18,17 +17,6 @@ namespace HtmlBaum {
 namespace {
 
 QString utf8(const xmlChar* s) { return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString(); }
-
-// A span as browsers read it: the digits it starts with, at least 1.
-qint64 spanne(const QString& wert)
-{
-    const QString w = wert.trimmed();
-    qint64 n = 0;
-    qsizetype i = 0;
-    for (; i < w.size() && w.at(i).isDigit() && w.at(i).unicode() < 128; ++i)
-        n = qMin<qint64>(n * 10 + (w.at(i).unicode() - '0'), INT_MAX);
-    return qMax<qint64>(1, n);
-}
 
 // Takes the parser's tree into the one lesen() gives.
 class Leser
@@ -44,6 +32,8 @@ public:
             if (!e.n || e.n == e.ende) {
                 if (e.ort == Ort::Fluss && formatierend(e.element) && !eigenesEnde(e.element))
                     m_formatiert = true;
+                if (e.ort == Ort::Fluss && e.beschriftung && e.frei >= 0 && m_bloecke.contains(e.ziel))
+                    m_offen = e.element && eigenesEnde(e.element) ? Offen{} : Offen{e.frei, e.ziel};
                 m_fremd -= e.fremd ? 1 : 0;
                 m_e.pop_back();
                 continue;
@@ -195,6 +185,8 @@ private:
 
     void nehmen(xmlNode* n)
     {
+        if (m_offen.tabelle >= 0 && weiterInDerBeschriftung(n))
+            return;
         const size_t i = m_e.size() - 1;
         if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE) {
             const QString t = utf8(n->content);
@@ -408,6 +400,7 @@ private:
         m_e.back().frei = t;
         m_e.back().beschriftung = true;
         m_beschriftungen.insert(n, k);
+        m_bloecke.insert(k);
     }
 
     // An end tag where libxml2 ended a caption in the element it ends (a cell, a row, a
@@ -450,6 +443,29 @@ private:
         return true;
     }
 
+    // Node n follows where libxml2 ended a caption that a browser still has open (at an
+    // end tag or a table's end it passes over there): n and what follows at its level stand
+    // in that caption, to a table part's tag or the caption's end.
+    bool weiterInDerBeschriftung(xmlNode* n)
+    {
+        Ebene& e = m_e.back();
+        const int t = m_offen.tabelle;
+        if (e.ort == Ort::Fluss ? e.frei != t || e.beschriftung : e.ziel != t)
+            return false;
+        if (n->type == XML_ELEMENT_NODE) {
+            const QString name = utf8(n->name).toLower();
+            if (eines(name, {"td", "th", "tr", "tbody", "thead", "tfoot", "caption", "col", "colgroup", "table"})) {
+                m_offen = Offen{};
+                return false;
+            }
+        }
+        e.n = nullptr;
+        m_e.push_back(
+            {n, nullptr, Ort::Fluss, m_offen.block, -1, -1, -1, m_aussen.value(t, -1), false, Teil::Ohne, t, true});
+        m_offen = Offen{};
+        return true;
+    }
+
     // The content of a cell of table t ends (only a cell of that name where `nur` names
     // one): the levels of it read on as the table's level they stand on. False where they
     // stand on none.
@@ -470,6 +486,8 @@ private:
     // as after it.
     void tabellenEnde(int t)
     {
+        if (m_offen.tabelle == t)
+            m_offen = Offen{};
         size_t p = m_e.size();
         while (p > 0 && m_e[p - 1].ort == Ort::Fluss && m_e[p - 1].inhalt && m_e[p - 1].zelle == t)
             --p;
@@ -490,6 +508,8 @@ private:
     // `ende` as after the table.
     void inDieTabelle(int t, bool ende)
     {
+        if (m_offen.tabelle == t)
+            m_offen = Offen{};
         size_t p = m_e.size();
         while (p > 0 && m_e[p - 1].ort == Ort::Fluss && m_e[p - 1].frei == t)
             --p;
@@ -501,20 +521,6 @@ private:
             if (formatierend(m_e[q].element))
                 m_formatiert = true;
         wieDort(p);
-    }
-
-    // Element n ended by its own end tag (the pre-pass marked it right after), which
-    // takes it out of that list; not by one of an element around it.
-    static bool eigenesEnde(const xmlNode* n)
-    {
-        const xmlNode* m = n->next;
-        if (!m || m->type != XML_ELEMENT_NODE ||
-            xmlStrcmp(m->name, reinterpret_cast<const xmlChar*>(HtmlVorlauf::kMarke)))
-            return false;
-        xmlChar* roh = xmlGetProp(m, reinterpret_cast<const xmlChar*>("ende"));
-        const bool gleich = xmlStrcasecmp(roh, n->name) == 0;
-        xmlFree(roh);
-        return gleich;
     }
 
     // The levels from p on read on as the one below them: their elements are closed.
@@ -713,8 +719,8 @@ private:
                 inDieTabelle(e.frei, false);
             return;
         }
-        // A column's tag ends what stands open in a table but in no cell.
-        if (ende == QLatin1String("col") && e.ort == Ort::Fluss && e.frei >= 0 && !e.beschriftung) {
+        // A column's tag ends what stands open in a table but in no cell, a caption too.
+        if (ende == QLatin1String("col") && e.ort == Ort::Fluss && e.frei >= 0) {
             inDieTabelle(e.frei, false);
             return;
         }
@@ -764,6 +770,11 @@ private:
     QHash<int, int> m_aussen;                    // a table: the table in a cell of which it stands, or -1
     QSet<const xmlNode*> m_frueh;                // the tables a browser ended before libxml2 did
     QHash<const xmlNode*, int> m_beschriftungen; // a caption taken into a table: its block
+    QSet<int> m_bloecke;                         // those blocks
+    // The caption a browser has open where libxml2 ended it: its table and block.
+    struct Offen {
+        int tabelle = -1, block = -1;
+    } m_offen;
     // A formatting element stood open in a table when a part of it began, or was ended by
     // the end of an element around it: a browser keeps it in its list to take up again,
     // past the table's end too.

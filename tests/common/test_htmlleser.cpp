@@ -254,6 +254,12 @@ private slots:
             << QByteArray("<!DOCTYPE html><p><b><table>></r> <t>0") << QStringLiteral("> 0");
         QTest::newRow("Leerraum nach Ende in Tabelle")
             << QByteArray("<table><td></tr>r<r></td>\n<r>r</table>") << QStringLiteral("r r|[()]|");
+        QTest::newRow("col beendet caption mit b")
+            << QByteArray("<table><caption>Titel<b>fett<col>Rest") << QStringLiteral("Rest|Titelfett");
+        QTest::newRow("caption offen nach </tr> und </b>")
+            << QByteArray("<table><b>Vor<tr><caption></tr>Titel</b>weiter") << QStringLiteral("Vor|Titelweiter");
+        QTest::newRow("caption offen nach </td> und </tr>")
+            << QByteArray("<table><tr><td><caption></td>Titel</tr>weiter") << QStringLiteral("Titelweiter|[()]|");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
