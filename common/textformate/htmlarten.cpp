@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace HtmlBaum {
 
@@ -67,23 +68,29 @@ bool leererAbsatz(const xmlNode* n)
     return true;
 }
 
-// Whether a browser ended caption c at a table part's tag that libxml2 put in it: one
-// of its children or, as a caption ends at any depth, of the elements last in it.
-bool beschriftungBeendet(const xmlNode* c)
+// Whether a browser ended caption c at a table part's tag that libxml2 put in it, at any
+// depth but in a table of its own; the walk ends after `hoechstens` elements, which it
+// takes for an end.
+bool beschriftungBeendet(const xmlNode* c, int hoechstens)
 {
-    const auto teil = [](const xmlNode* x) {
+    std::vector<const xmlNode*> offen = {c->children};
+    while (!offen.empty()) {
+        const xmlNode* x = offen.back();
+        if (!x) {
+            offen.pop_back();
+            continue;
+        }
+        offen.back() = x->next;
         if (x->type != XML_ELEMENT_NODE)
-            return false;
+            continue;
+        if (--hoechstens < 0)
+            return true;
         const QString n = utf8(x->name).toLower();
-        return eines(n, {"td", "th", "tr", "tbody", "thead", "tfoot", "caption", "colgroup"});
-    };
-    for (const xmlNode* x = c->children; x; x = x->next)
-        if (teil(x))
+        if (eines(n, {"td", "th", "tr", "tbody", "thead", "tfoot", "caption", "colgroup"}))
             return true;
-    int tiefe = 0;
-    for (const xmlNode* x = c->last; x && tiefe < kElementTiefe; x = x->last, ++tiefe)
-        if (teil(x))
-            return true;
+        if (n != QLatin1String("table") && offen.size() < size_t(kElementTiefe))
+            offen.push_back(x->children);
+    }
     return false;
 }
 

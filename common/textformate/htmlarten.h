@@ -24,8 +24,9 @@ bool schliesstImUmfang(const QString& name);
 // line break), where Qt's reader shows nothing.
 bool leererAbsatz(const xmlNode* n);
 
-// Whether a browser ended caption c at a table part's tag that libxml2 put in it.
-bool beschriftungBeendet(const xmlNode* c);
+// Whether a browser ended caption c at a table part's tag that libxml2 put in it; past
+// `hoechstens` elements it is taken for ended.
+bool beschriftungBeendet(const xmlNode* c, int hoechstens);
 
 // An element a browser keeps in its list of formatting elements to take up again.
 bool formatierend(const xmlNode* n);

@@ -260,6 +260,9 @@ private slots:
             << QByteArray("<table><b>Vor<tr><caption></tr>Titel</b>weiter") << QStringLiteral("Vor|Titelweiter");
         QTest::newRow("caption offen nach </td> und </tr>")
             << QByteArray("<table><tr><td><caption></td>Titel</tr>weiter") << QStringLiteral("Titelweiter|[()]|");
+        QTest::newRow("caption in a beendet caption")
+            << QByteArray("<table><button><caption>Titel<a><caption></caption><button>Knopf")
+            << QStringLiteral("Knopf|Titel|");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }

@@ -1,0 +1,376 @@
+#include "textformate/htmlleser.h"
+
+#include "textformate/htmlarten.h"
+#include "textformate/htmlvorlauf.h"
+
+#include <libxml/tree.h>
+
+namespace HtmlBaum {
+
+// An end tag where libxml2 ended a caption in the element it ends (a cell, a row, a
+// section, a formatting element or another the caption stood in), which a browser had
+// taken out into the table and leaves open, passing over such end tags: what follows
+// at this level stands in that caption, to a table part's tag or the caption's end.
+bool Leser::beschriftungWeiter(xmlNode* marke)
+{
+    Ebene& e = m_e.back();
+    if (e.ort == Ort::Fluss)
+        return false;
+    // A table part's mark last in an element is that of an end tag that left the
+    // caption before it open, nothing after it: the caption is still open.
+    xmlNode* c = marke->prev;
+    while (c && c->type == XML_ELEMENT_NODE &&
+           xmlStrcasecmp(c->name, reinterpret_cast<const xmlChar*>("caption")) != 0) {
+        c = c->last;
+        if (c && c->type == XML_ELEMENT_NODE &&
+            xmlStrcmp(c->name, reinterpret_cast<const xmlChar*>(HtmlVorlauf::kMarke)) == 0) {
+            xmlChar* roh = xmlGetProp(c, reinterpret_cast<const xmlChar*>("ende"));
+            const QString ende = utf8(roh);
+            xmlFree(roh);
+            c = eines(ende, {"td", "th", "tr", "tbody", "thead", "tfoot"}) ? c->prev : nullptr;
+        }
+    }
+    // Of captions libxml2 put one in another, a browser has the last open.
+    int tiefe = 0;
+    for (xmlNode* d = c ? c->last : nullptr; d && d->type == XML_ELEMENT_NODE && tiefe < kElementTiefe;
+         d = d->last, ++tiefe)
+        if (xmlStrcasecmp(d->name, reinterpret_cast<const xmlChar*>("caption")) == 0 && m_beschriftungen.contains(d))
+            c = d;
+    const auto k = c && c->type == XML_ELEMENT_NODE ? m_beschriftungen.constFind(c) : m_beschriftungen.constEnd();
+    if (k == m_beschriftungen.constEnd() || beendet(c))
+        return false;
+    const int t = e.ziel;
+    xmlNode* weiter = marke->next;
+    e.n = nullptr;
+    m_e.push_back({weiter, nullptr, Ort::Fluss, *k, -1, -1, -1, m_aussen.value(t, -1), false, Teil::Ohne, t, true});
+    return true;
+}
+
+// Node n follows where libxml2 ended a caption that a browser still has open (at an
+// end tag or a table's end it passes over there): n and what follows at its level stand
+// in that caption, to a table part's tag or the caption's end.
+bool Leser::weiterInDerBeschriftung(xmlNode* n)
+{
+    Ebene& e = m_e.back();
+    const int t = m_offen.tabelle;
+    if (e.ort == Ort::Fluss ? e.frei != t || e.beschriftung : e.ziel != t)
+        return false;
+    if (n->type == XML_ELEMENT_NODE) {
+        const QString name = utf8(n->name).toLower();
+        if (eines(name, {"td", "th", "tr", "tbody", "thead", "tfoot", "caption", "col", "colgroup", "table"})) {
+            m_offen = Offen{};
+            return false;
+        }
+    }
+    e.n = nullptr;
+    m_e.push_back(
+        {n, nullptr, Ort::Fluss, m_offen.block, -1, -1, -1, m_aussen.value(t, -1), false, Teil::Ohne, t, true});
+    m_offen = Offen{};
+    return true;
+}
+
+// Whether a browser ended caption c, once for each caption: a long one is walked once
+// however many end tags follow it.
+bool Leser::beendet(const xmlNode* c)
+{
+    auto it = m_beendet.constFind(c);
+    if (it == m_beendet.constEnd())
+        it = m_beendet.insert(c, beschriftungBeendet(c, 1 << 20));
+    return *it;
+}
+
+// The content of a cell of table t ends (only a cell of that name where `nur` names
+// one): the levels of it read on as the table's level they stand on. False where they
+// stand on none.
+bool Leser::zellenEnde(int t, const QString& nur)
+{
+    size_t p = m_e.size();
+    while (p > 0 && m_e[p - 1].ort == Ort::Fluss && m_e[p - 1].inhalt && m_e[p - 1].zelle == t)
+        --p;
+    if (p == 0 || p == m_e.size() || m_e[p - 1].ort == Ort::Fluss || m_e[p - 1].ziel != t)
+        return false;
+    if (!nur.isEmpty() && m_k[size_t(m_e[p].ziel)].name != nur)
+        return false;
+    wieDort(p);
+    return true;
+}
+
+// Table t ends where its cell's content or its own level stands: what follows is read
+// as after it.
+void Leser::tabellenEnde(int t)
+{
+    if (m_offen.tabelle == t)
+        m_offen = Offen{};
+    size_t p = m_e.size();
+    while (p > 0 && m_e[p - 1].ort == Ort::Fluss && m_e[p - 1].inhalt && m_e[p - 1].zelle == t)
+        --p;
+    while (p > 0 && m_e[p - 1].ort != Ort::Fluss && m_e[p - 1].ziel == t)
+        --p;
+    if (p > 0 && p < m_e.size())
+        wieDort(p);
+}
+
+// n alone, as content of the group before table t.
+void Leser::vorDieTabelle(xmlNode* n, int t)
+{
+    m_e.push_back({n, n->next, Ort::Fluss, davor(t), -1, -1, -1, m_aussen.value(t, -1), false, Teil::Ohne, t});
+}
+
+// What follows at the levels that stand in table t but in none of its cells is read as
+// at the table's own level (as the browser leaves those elements there), or with
+// `ende` as after the table.
+void Leser::inDieTabelle(int t, bool ende)
+{
+    if (m_offen.tabelle == t)
+        m_offen = Offen{};
+    size_t p = m_e.size();
+    while (p > 0 && m_e[p - 1].ort == Ort::Fluss && m_e[p - 1].frei == t)
+        --p;
+    while (ende && p > 0 && m_e[p - 1].ort != Ort::Fluss && m_e[p - 1].ziel == t)
+        --p;
+    if (p == 0)
+        return;
+    for (size_t q = p; q < m_e.size(); ++q)
+        if (formatierend(m_e[q].element))
+            m_formatiert = true;
+    wieDort(p);
+}
+
+// The levels from p on read on as the one below them: their elements are closed.
+void Leser::wieDort(size_t p)
+{
+    const Ebene wie = m_e[p - 1];
+    for (size_t q = p; q < m_e.size(); ++q) {
+        Ebene x = wie;
+        x.n = m_e[q].n;
+        x.ende = m_e[q].ende;
+        m_fremd -= m_e[q].fremd ? 1 : 0;
+        m_fremd += x.fremd ? 1 : 0;
+        m_e[q] = x;
+    }
+}
+
+// The end tag at mark n with which libxml2 ended the element before it and one of a
+// special kind open in that, where a browser passes it over (an item's end tag over
+// a list, another's over any element of that kind) or, for a formatting element,
+// takes that element out of it: what follows stands in a block of its own to that
+// element's end, as it stands in that element to a browser.
+bool Leser::offenLassen(xmlNode* n, const QString& ende)
+{
+    Ebene& e = m_e.back();
+    const xmlNode* x = n->prev;
+    if (e.ort != Ort::Fluss || !x || x->type != XML_ELEMENT_NODE || utf8(x->name).toLower() != ende ||
+        (ende != QLatin1String("li") && speziell(ende)))
+        return false;
+    xmlNode* offen = nullptr;
+    int tiefe = 0;
+    for (xmlNode* s = x->last; s && s->type == XML_ELEMENT_NODE && tiefe < kElementTiefe; s = s->last, ++tiefe) {
+        const QString name = utf8(s->name).toLower();
+        if (ende == QLatin1String("li") ? name == QLatin1String("ul") || name == QLatin1String("ol") : speziell(name)) {
+            offen = s;
+            break;
+        }
+    }
+    if (!offen || eines(utf8(offen->name).toLower(), {"table", "td", "th", "tr", "tbody", "thead", "tfoot", "caption",
+                                                      "colgroup", "col", "html", "body", "head"}))
+        return false;
+    if (m_e.size() >= size_t(kElementTiefe))
+        return false;
+    Ebene weiter = e;
+    weiter.n = n->next;
+    weiter.ende = e.ende;
+    weiter.ziel = neu(Art::Element, e.ziel, QStringLiteral("div"));
+    weiter.element = offen;
+    weiter.fremd = false;
+    e.n = nullptr;
+    m_e.push_back(weiter);
+    return true;
+}
+
+// The end tag of an element that ends what stands open in it where libxml2 passed it
+// over, as it gives a division and some others a rank no end tag of lower rank closes:
+// the element is closed, as a browser closes it where it is in scope.
+bool Leser::blockSchliessen(const QString& name)
+{
+    if (!schliesstImUmfang(name))
+        return false;
+    for (size_t p = m_e.size(); p > 1 && m_e.size() - p < size_t(kElementTiefe); --p) {
+        const Ebene& x = m_e[p - 1];
+        if (x.fremd)
+            continue;
+        if (x.ort != Ort::Fluss || !x.element || x.element->type != XML_ELEMENT_NODE)
+            return false;
+        const QString n = utf8(x.element->name).toLower();
+        if (n == name) {
+            // The levels an end tag before made read as this element's are closed too.
+            size_t q = p - 1;
+            while (q > 1 && p - q < size_t(kElementTiefe) && m_e[q - 1].element == x.element)
+                --q;
+            wieDort(q);
+            return true;
+        }
+        if (grenze(n, name))
+            return false;
+    }
+    return false;
+}
+
+// An end tag that libxml2 passed over because a table part it made outside a table
+// stood open: the element of its name, where the browser (which made no such part)
+// has it open and reaches it by the standard's rule for an end tag (in scope, no
+// element of a special kind before it unless it is one), is closed.
+bool Leser::schliessen(const QString& name)
+{
+    if (m_fremd == 0)
+        return false;
+    const bool besonders = speziell(name);
+    bool fremd = false;
+    for (size_t p = m_e.size(); p > 0 && m_e.size() - p < size_t(kElementTiefe); --p) {
+        const Ebene& x = m_e[p - 1];
+        if (x.fremd) {
+            fremd = true;
+            continue;
+        }
+        if (x.ort != Ort::Fluss || !x.element || x.element->type != XML_ELEMENT_NODE)
+            return false;
+        const QString n = utf8(x.element->name).toLower();
+        if (n == name) {
+            if (fremd)
+                wieDort(p - 1);
+            return fremd;
+        }
+        if (grenze(n, name) || (!besonders && speziell(n)))
+            return false;
+    }
+    return false;
+}
+
+// A section of table t: its rows' level.
+void Leser::abschnitt(xmlNode* n, const QString& name, int t)
+{
+    kinder(n, Ort::Tabelle, t);
+    m_e.back().teil = name == QLatin1String("thead")   ? Teil::Kopf
+                      : name == QLatin1String("tfoot") ? Teil::Fuss
+                                                       : Teil::Rumpf;
+}
+
+// What the pre-pass marked: an end tag libxml2 passed over.
+void Leser::marke(xmlNode* n)
+{
+    xmlChar* roh = xmlGetProp(n, reinterpret_cast<const xmlChar*>("ende"));
+    const QString ende = utf8(roh);
+    xmlFree(roh);
+    if (m_e.back().ort != Ort::Fluss && n->prev && n->prev->type == XML_ELEMENT_NODE &&
+        ende == utf8(n->prev->name).toLower() && eines(ende, {"td", "th", "tr", "tbody", "thead", "tfoot", "caption"}))
+        m_offenDavor.insert(m_e.back().ziel);
+    if (ende == QLatin1String("p-tabelle")) {
+        // The paragraph a table's tag ended: a formatting element open in it a browser
+        // keeps in its list, to take up again for what it puts before the table.
+        int tiefe = 0;
+        const xmlNode* p = n->prev;
+        if (p && p->type == XML_ELEMENT_NODE && xmlStrcasecmp(p->name, reinterpret_cast<const xmlChar*>("p")) == 0)
+            for (const xmlNode* x = p->last; x && tiefe < kElementTiefe; x = x->last, ++tiefe)
+                if (formatierend(x))
+                    m_formatiert = true;
+        return;
+    }
+    if (ende == QLatin1String(" ")) {
+        // White space beside control characters that a browser puts before the table.
+        const Ebene& e = m_e.back();
+        if (e.ort != Ort::Fluss)
+            m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = ende;
+        return;
+    }
+    if (offenLassen(n, ende))
+        return;
+    const bool absatz = ende == QLatin1String("p");
+    const bool geschlossen = absatz && n->prev && n->prev->type == XML_ELEMENT_NODE &&
+                             xmlStrcasecmp(n->prev->name, reinterpret_cast<const xmlChar*>("p")) == 0;
+    // libxml2 ended the element before the mark with the end tag itself.
+    const bool beendet = n->prev && n->prev->type == XML_ELEMENT_NODE && utf8(n->prev->name).toLower() == ende;
+    if (geschlossen || schliessen(ende) || (!beendet && blockSchliessen(ende)))
+        return;
+    Ebene& e = m_e.back();
+    if (absatz) {
+        // Where no paragraph is open (libxml2 closed none here), a browser makes an
+        // empty one: a break, which at the start of the body shows nothing. In a
+        // table but in no cell, it stands before the table.
+        if (e.ort != Ort::Fluss) {
+            neu(Art::Element, davor(e.ziel), QStringLiteral("p"));
+            return;
+        }
+        if (!(e.ziel == 0 && m_k[0].kinder.empty())) {
+            e.tabelle = -1;
+            neu(Art::Element, e.ziel, QStringLiteral("p"));
+        }
+        return;
+    }
+    // A table's end that libxml2 took for that of a table a browser had ended: the
+    // browser ends the one it stands in, whose own end libxml2 takes for that of the
+    // one around it in turn.
+    if (ende == QLatin1String("table")) {
+        if (!n->prev || !m_frueh.contains(n->prev))
+            return;
+        if (e.ort == Ort::Fluss && e.frei >= 0)
+            inDieTabelle(e.frei, true);
+        else if (e.ort != Ort::Fluss || e.inhalt)
+            tabellenEnde(e.ort == Ort::Fluss ? e.zelle : e.ziel);
+        else
+            return;
+        for (xmlNode* a = n->parent; a; a = a->parent)
+            if (a->type == XML_ELEMENT_NODE && xmlStrcasecmp(a->name, reinterpret_cast<const xmlChar*>("table")) == 0) {
+                m_frueh.insert(a);
+                break;
+            }
+        return;
+    }
+    if (ende == QLatin1String("caption")) {
+        if (e.ort == Ort::Fluss && e.frei >= 0 && e.beschriftung)
+            inDieTabelle(e.frei, false);
+        return;
+    }
+    // A column's tag ends what stands open in a table but in no cell, a caption too.
+    if (ende == QLatin1String("col") && e.ort == Ort::Fluss && e.frei >= 0) {
+        inDieTabelle(e.frei, false);
+        return;
+    }
+    const bool zelle = ende == QLatin1String("td") || ende == QLatin1String("th");
+    if (ende != QLatin1String("col") && beschriftungWeiter(n))
+        return;
+    // A cell's end where libxml2 left a table open in it that a browser had ended.
+    if (zelle) {
+        if (e.ort == Ort::Fluss && e.inhalt)
+            zellenEnde(e.zelle, ende);
+        return;
+    }
+    // A row's or a section's end in a cell ends the cell and the row there, the
+    // section too for a section's and a column's tag ("col"); what follows is read as
+    // in the table. A section's end tag counts only in that section (the body's where
+    // the markup names none).
+    if (e.ort != Ort::Fluss || !e.inhalt)
+        return;
+    const bool gilt = ende == QLatin1String("tr") || ende == QLatin1String("col") ||
+                      (ende == QLatin1String("tbody") && (e.teil == Teil::Ohne || e.teil == Teil::Rumpf)) ||
+                      (ende == QLatin1String("thead") && e.teil == Teil::Kopf) ||
+                      (ende == QLatin1String("tfoot") && e.teil == Teil::Fuss);
+    if (!gilt)
+        return;
+    const int t = e.zelle;
+    size_t p = m_e.size();
+    for (; p > 0 && m_e[p - 1].ort == Ort::Fluss && m_e[p - 1].inhalt && m_e[p - 1].zelle == t; --p) {
+        Ebene& x = m_e[p - 1];
+        x.ort = Ort::Tabelle;
+        x.ziel = t;
+        x.zeile = -1;
+        x.inhalt = false;
+    }
+    for (; p > 0 && m_e[p - 1].ort != Ort::Fluss && m_e[p - 1].ziel == t; --p) {
+        Ebene& x = m_e[p - 1];
+        x.ort = Ort::Tabelle;
+        x.zeile = -1;
+        if (ende != QLatin1String("tr"))
+            x.teil = Teil::Ohne;
+    }
+}
+
+} // namespace HtmlBaum
