@@ -569,7 +569,9 @@ private:
                 m_aus.insert(m_koerperOrt, QStringView(t).mid(5, t.size() - 6));
                 m_koerperOrt = -1;
             }
-            aendern(i, j, QString());
+            // In a table the tag ends the text before it, which a browser puts before the
+            // table or, if white space only, leaves in it, each run by itself.
+            aendern(i, j, m_tabellen > 0 ? kNichts : QString());
             return j;
         }
         if (klein == QLatin1String("table")) {

@@ -263,6 +263,8 @@ private slots:
         QTest::newRow("caption in a beendet caption")
             << QByteArray("<table><button><caption>Titel<a><caption></caption><button>Knopf")
             << QStringLiteral("Knopf|Titel|");
+        QTest::newRow("html-Tag trennt Text in Tabelle")
+            << QByteArray("<table>Vor<html>\n<i>her</i><tr><td>x") << QStringLiteral("Vorher|[(x)]|");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
