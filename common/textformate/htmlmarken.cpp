@@ -158,7 +158,7 @@ void Leser::wieDort(size_t p)
 bool Leser::offenLassen(xmlNode* n, const QString& ende)
 {
     Ebene& e = m_e.back();
-    const xmlNode* x = n->prev;
+    xmlNode* x = n->prev;
     if (e.ort != Ort::Fluss || !x || x->type != XML_ELEMENT_NODE || utf8(x->name).toLower() != ende ||
         (ende != QLatin1String("li") && speziell(ende)))
         return false;
@@ -174,15 +174,23 @@ bool Leser::offenLassen(xmlNode* n, const QString& ende)
     if (!offen || eines(utf8(offen->name).toLower(), {"table", "td", "th", "tr", "tbody", "thead", "tfoot", "caption",
                                                       "colgroup", "col", "html", "body", "head"}))
         return false;
-    if (m_e.size() >= size_t(kElementTiefe))
+    if (m_e.size() + 1 >= size_t(kElementTiefe))
         return false;
     Ebene weiter = e;
-    weiter.n = n->next;
     weiter.ende = e.ende;
-    weiter.ziel = neu(Art::Element, e.ziel, QStringLiteral("div"));
-    weiter.element = offen;
     weiter.fremd = false;
     e.n = nullptr;
+    if (ende == QLatin1String("li")) {
+        // The item stays open around the list: what follows the list's end stands in it,
+        // to the item's end.
+        weiter.n = nullptr;
+        weiter.ziel = neu(Art::Element, weiter.ziel, QStringLiteral("div"));
+        weiter.element = x;
+        m_e.push_back(weiter);
+    }
+    weiter.n = n->next;
+    weiter.ziel = neu(Art::Element, weiter.ziel, QStringLiteral("div"));
+    weiter.element = offen;
     m_e.push_back(weiter);
     return true;
 }

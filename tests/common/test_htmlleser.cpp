@@ -265,6 +265,8 @@ private slots:
             << QStringLiteral("Knopf|Titel|");
         QTest::newRow("html-Tag trennt Text in Tabelle")
             << QByteArray("<table>Vor<html>\n<i>her</i><tr><td>x") << QStringLiteral("Vorher|[(x)]|");
+        QTest::newRow("Punkt bleibt um Liste offen")
+            << QByteArray("<li><ul></li></ul>Rest</li>danach") << QStringLiteral("Rest|danach");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
