@@ -1,9 +1,9 @@
 #include "textformate/htmlvorlauf.h"
 
+#include "textformate/htmldoctyp.h"
 #include "textformate/htmlnamen.h"
 
 #include <QHashFunctions>
-#include <QRegularExpression>
 #include <QStringView>
 #include <algorithm>
 #include <vector>
@@ -85,6 +85,12 @@ Roh rohNach(QStringView name)
     return Roh::Nein;
 }
 
+bool tabellenteil(const QString& name)
+{
+    static const char* const teile[] = {"caption", "tbody", "thead", "tfoot", "tr", "td", "th"};
+    return std::any_of(std::begin(teile), std::end(teile), [&](const char* n) { return name == QLatin1String(n); });
+}
+
 // The end tags that libxml2 may pass over where a browser acts on them: a "</p>" where no
 // paragraph is open, a row's or section's in a cell, a cell's where libxml2 left a table
 // open in it that a browser had ended, and any other where libxml2 left a table part open
@@ -92,64 +98,6 @@ Roh rohNach(QStringView name)
 // than a browser does, and a caption's that a browser still has open where libxml2 had
 // ended it with a cell. Not those of columns, of the document's parts or the head's,
 // which it ends as a browser does.
-// Whether a browser reads a document with that doctype (between "<!" and ">") in the
-// mode of no quirks or of limited ones, where a table's tag ends a paragraph: the doctype
-// of HTML whose identifiers are none of those that mean quirks (whole families of them
-// here, which takes a few more for quirks than a browser does). A doctype of another form
-// is taken for one of quirks.
-constexpr qsizetype kDoctypHoechstens = 1024;
-
-bool ohneQuirks(QStringView doctyp)
-{
-    static const QRegularExpression form(
-        QStringLiteral(R"re(\Adoctype\s*html\s*(?:public\s*(?:"([^"]*)"|'([^']*)')\s*(?:"([^"]*)"|'([^']*)')?|)re"
-                       R"re(system\s*(?:"([^"]*)"|'([^']*)'))?\s*\z)re"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = form.match(doctyp);
-    if (!m.hasMatch())
-        return false;
-    const auto eines = [&](int a, int b) { return m.captured(a).isNull() ? m.captured(b) : m.captured(a); };
-    const QString id = eines(1, 2).toLower();
-    const QString system = (eines(3, 4).isNull() ? eines(5, 6) : eines(3, 4)).toLower();
-    const bool mitSystem = !eines(3, 4).isNull() || !eines(5, 6).isNull();
-    if (system == QLatin1String("http://www.ibm.com/data/dtd/v11/ibmxhtml1-transitional.dtd"))
-        return false;
-    static const char* const gleich[] = {"-//w3o//dtd w3 html strict 3.0//en//", "-/w3c/dtd html 4.0 transitional/en",
-                                         "html"};
-    static const char* const anfang[] = {"+//silmaril//",
-                                         "-//as//",
-                                         "-//advasoft ltd//",
-                                         "-//ietf//",
-                                         "-//metrius//",
-                                         "-//microsoft//",
-                                         "-//netscape comm. corp.//",
-                                         "-//o'reilly and associates//",
-                                         "-//sq//",
-                                         "-//softquad",
-                                         "-//spyglass//",
-                                         "-//sun microsystems corp.//",
-                                         "-//w3c//dtd html 2",
-                                         "-//w3c//dtd html 3",
-                                         "-//w3c//dtd html experimental",
-                                         "-//w3c//dtd html 4.0 frameset//",
-                                         "-//w3c//dtd html 4.0 transitional//",
-                                         "-//w3c//dtd w3 html//",
-                                         "-//w3o//",
-                                         "-//webtechs//"};
-    if (std::any_of(std::begin(gleich), std::end(gleich), [&](const char* g) { return id == QLatin1String(g); }) ||
-        std::any_of(std::begin(anfang), std::end(anfang),
-                    [&](const char* a) { return id.startsWith(QLatin1String(a)); }))
-        return false;
-    return mitSystem || !(id.startsWith(QLatin1String("-//w3c//dtd html 4.01 frameset//")) ||
-                          id.startsWith(QLatin1String("-//w3c//dtd html 4.01 transitional//")));
-}
-
-bool tabellenteil(const QString& name)
-{
-    static const char* const teile[] = {"caption", "tbody", "thead", "tfoot", "tr", "td", "th"};
-    return std::any_of(std::begin(teile), std::end(teile), [&](const char* n) { return name == QLatin1String(n); });
-}
-
 bool markiert(QStringView name)
 {
     static const char* const nicht[] = {"colgroup", "col",   "head",   "body",     "html",
@@ -419,10 +367,10 @@ private:
                 return kommentar(i);
             // A doctype, or a bogus comment ("<!x>", "<![CDATA[x]]>"): to the next ">".
             const qsizetype e = bisGroesser(i + 2);
-            // A doctype longer than any the standard knows sets quirks; the bound keeps
-            // the pattern's work on runs of white space small.
-            if (m_erstes)
-                m_ohneQuirks = e - i <= kDoctypHoechstens && ohneQuirks(stueck(i + 2, e - 1));
+            if (m_erstes) {
+                const bool beendet = at(e - 1) == '>';
+                m_ohneQuirks = HtmlDoctyp::ohneQuirks(stueck(i + 2, beendet ? e - 1 : e), beendet);
+            }
             m_erstes = false;
             return nichts(i, e);
         }

@@ -3,6 +3,7 @@
 // deep, what follows a rule, and the suite's own earlier files with their list margins.
 #include "gemeinsam/dateien.h"
 #include "testrahmen.h"
+#include "textformate/htmldoctyp.h"
 #include "textformate/htmltabellen.h"
 #include "textformate/htmlvorlauf.h"
 #include "textformate/textformate.h"
@@ -267,6 +268,9 @@ private slots:
             << QByteArray("<table>Vor<html>\n<i>her</i><tr><td>x") << QStringLiteral("Vorher|[(x)]|");
         QTest::newRow("Punkt bleibt um Liste offen")
             << QByteArray("<li><ul></li></ul>Rest</li>danach") << QStringLiteral("Rest|danach");
+        QTest::newRow("Doctype ohne Leerzeichen ohne Quirks")
+            << QByteArray("<!DOCTYPEHTML PUBLIC\"-//W3C//DTD HTML 2\"><p><i>h</i><b>g<table>p")
+            << QStringLiteral("hg|p");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
@@ -288,6 +292,55 @@ private slots:
                  QStringLiteral("Hallo Frau Beispiel,|Stadtwerke Musterstadt|Ihr Abschlag ändert sich|ab März auf "
                                 "84,00\u00A0€.|Mit freundlichen Grüßen|Ihr Kundenservice|Wir sind für Sie da <3|Ihre "
                                 "Zählerstände|[(Strom)(4711)]||Impressum: Musterstadt"));
+    }
+
+    // The mode a doctype sets, read as a browser's tokenizer reads it: a table's tag ends
+    // the open paragraph in all but quirks.
+    void doctypModus_data()
+    {
+        QTest::addColumn<QString>("doctyp");
+        QTest::addColumn<bool>("beendet");
+        QTest::addColumn<bool>("ohneQuirks");
+        const QString lang = QStringLiteral("DOCTYPE html") + QString(5000, QLatin1Char(' '));
+        const struct {
+            const char* name;
+            QString doctyp;
+            bool beendet, ohneQuirks;
+        } faelle[] = {
+            {"HTML5", QStringLiteral("DOCTYPE html"), true, true},
+            {"ohne Leerzeichen", QStringLiteral("DOCTYPEHTML PUBLIC\"-//W3C//DTD HTML 2\""), true, true},
+            {"HTML 2.0", QStringLiteral("doctype html public \"-//IETF//DTD HTML 2.0//EN\""), true, false},
+            {"4.01 ohne System", QStringLiteral("DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\""), true,
+             false},
+            {"4.01 mit System",
+             QStringLiteral("DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                            "'http://www.w3.org/TR/html4/loose.dtd'"),
+             true, true},
+            {"XHTML", QStringLiteral("DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\""), true, true},
+            {"legacy-compat", QStringLiteral("DOCTYPE html SYSTEM \"about:legacy-compat\""), true, true},
+            {"Rest nach System", QStringLiteral("DOCTYPE html PUBLIC \"x\" \"y\" Rest"), true, true},
+            {"Rest nach System am Ende", QStringLiteral("DOCTYPE html SYSTEM \"y\" Rest"), false, true},
+            {"Kennung ohne Anführung", QStringLiteral("DOCTYPE html PUBLIC x"), true, false},
+            {"Kennung abgebrochen", QStringLiteral("DOCTYPE html PUBLIC \"abc"), true, false},
+            {"Rest nach Name", QStringLiteral("DOCTYPE html x"), true, false},
+            {"ohne Name", QStringLiteral("DOCTYPE"), true, false},
+            {"Ende der Datei", QStringLiteral("DOCTYPE html"), false, false},
+            {"anderer Name", QStringLiteral("DOCTYPE svg"), true, false},
+            {"IBM",
+             QStringLiteral("DOCTYPE html SYSTEM \"http://www.ibm.com/data/dtd/v11/IBMxhtml1-transitional.dtd\""), true,
+             false},
+            {"lang", lang, true, true},
+            {"kein Doctype", QStringLiteral("x"), true, false},
+        };
+        for (const auto& f : faelle)
+            QTest::newRow(f.name) << f.doctyp << f.beendet << f.ohneQuirks;
+    }
+    void doctypModus()
+    {
+        QFETCH(QString, doctyp);
+        QFETCH(bool, beendet);
+        QFETCH(bool, ohneQuirks);
+        QCOMPARE(HtmlDoctyp::ohneQuirks(doctyp, beendet), ohneQuirks);
     }
 
     // Text before the body's tag opens the body there, as a browser does, which gives it
