@@ -152,21 +152,25 @@ void Leser::wieDort(size_t p)
 
 // The end tag at mark n with which libxml2 ended the element before it and one of a
 // special kind open in that, where a browser passes it over (an item's end tag over
-// a list, another's over any element of that kind) or, for a formatting element,
+// a list, a paragraph's over a button, another's over any element of that kind) or, for a formatting element,
 // takes that element out of it: what follows stands in a block of its own to that
 // element's end, as it stands in that element to a browser.
 bool Leser::offenLassen(xmlNode* n, const QString& ende)
 {
     Ebene& e = m_e.back();
     xmlNode* x = n->prev;
+    const bool punkt = ende == QLatin1String("li");
+    const bool absatz = ende == QLatin1String("p");
     if (e.ort != Ort::Fluss || !x || x->type != XML_ELEMENT_NODE || utf8(x->name).toLower() != ende ||
-        (ende != QLatin1String("li") && speziell(ende)))
+        (!punkt && !absatz && speziell(ende)))
         return false;
     xmlNode* offen = nullptr;
     int tiefe = 0;
     for (xmlNode* s = x->last; s && s->type == XML_ELEMENT_NODE && tiefe < kElementTiefe; s = s->last, ++tiefe) {
         const QString name = utf8(s->name).toLower();
-        if (ende == QLatin1String("li") ? name == QLatin1String("ul") || name == QLatin1String("ol") : speziell(name)) {
+        if (punkt    ? name == QLatin1String("ul") || name == QLatin1String("ol")
+            : absatz ? name == QLatin1String("button")
+                     : speziell(name)) {
             offen = s;
             break;
         }
@@ -180,9 +184,9 @@ bool Leser::offenLassen(xmlNode* n, const QString& ende)
     weiter.ende = e.ende;
     weiter.fremd = false;
     e.n = nullptr;
-    if (ende == QLatin1String("li")) {
-        // The item stays open around the list: what follows the list's end stands in it,
-        // to the item's end.
+    if (punkt || absatz) {
+        // The item stays open around the list, the paragraph around the button: what
+        // follows the inner one's end stands in it, to its own end.
         weiter.n = nullptr;
         weiter.ziel = neu(Art::Element, weiter.ziel, QStringLiteral("div"));
         weiter.element = x;

@@ -271,6 +271,8 @@ private slots:
         QTest::newRow("Doctype ohne Leerzeichen ohne Quirks")
             << QByteArray("<!DOCTYPEHTML PUBLIC\"-//W3C//DTD HTML 2\"><p><i>h</i><b>g<table>p")
             << QStringLiteral("hg|p");
+        QTest::newRow("Absatz bleibt um Knopf offen")
+            << QByteArray("<p><button></p><p>Frage<button>Antwort") << QStringLiteral("Frage|Antwort");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
