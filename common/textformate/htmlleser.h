@@ -72,6 +72,7 @@ private:
     void inDieTabelle(int t, bool ende);
     void wieDort(size_t p);
     bool offenLassen(xmlNode* n, const QString& ende);
+    bool zeileOffen(int t) const;
     bool blockSchliessen(const QString& name);
     bool schliessen(const QString& name);
     void abschnitt(xmlNode* n, const QString& name, int t);

@@ -161,8 +161,7 @@ bool Leser::offenLassen(xmlNode* n, const QString& ende)
     xmlNode* x = n->prev;
     const bool punkt = ende == QLatin1String("li");
     const bool absatz = ende == QLatin1String("p");
-    if (e.ort != Ort::Fluss || !x || x->type != XML_ELEMENT_NODE || utf8(x->name).toLower() != ende ||
-        (!punkt && !absatz && speziell(ende)))
+    if (!x || x->type != XML_ELEMENT_NODE || utf8(x->name).toLower() != ende || (!punkt && !absatz && speziell(ende)))
         return false;
     xmlNode* offen = nullptr;
     int tiefe = 0;
@@ -181,6 +180,12 @@ bool Leser::offenLassen(xmlNode* n, const QString& ende)
     if (m_e.size() + 1 >= size_t(kElementTiefe))
         return false;
     Ebene weiter = e;
+    if (e.ort != Ort::Fluss) {
+        // The element stood in a table but in no cell: what stays open of it stands before
+        // the table, as the element did.
+        weiter = Ebene{nullptr, e.ende,     Ort::Fluss, davor(e.ziel), -1, -1, -1, m_aussen.value(e.ziel, -1),
+                       false,   Teil::Ohne, e.ziel};
+    }
     weiter.ende = e.ende;
     weiter.fremd = false;
     e.n = nullptr;
@@ -197,6 +202,17 @@ bool Leser::offenLassen(xmlNode* n, const QString& ende)
     weiter.element = offen;
     m_e.push_back(weiter);
     return true;
+}
+
+// Whether table t has a row open below the levels put before it.
+bool Leser::zeileOffen(int t) const
+{
+    size_t p = m_e.size();
+    while (p > 0 && m_e[p - 1].ort == Ort::Fluss && m_e[p - 1].frei == t)
+        --p;
+    if (p == 0 || m_e[p - 1].ziel != t)
+        return false;
+    return m_e[p - 1].ort == Ort::Zeile || (m_e[p - 1].ort == Ort::Tabelle && m_e[p - 1].zeile >= 0);
 }
 
 // The end tag of an element that ends what stands open in it where libxml2 passed it
@@ -344,6 +360,14 @@ void Leser::marke(xmlNode* n)
     // A column's tag ends what stands open in a table but in no cell, a caption too.
     if (ende == QLatin1String("col") && e.ort == Ort::Fluss && e.frei >= 0) {
         inDieTabelle(e.frei, false);
+        return;
+    }
+    if (ende == QLatin1String("tr") && e.ort == Ort::Fluss && e.frei >= 0 && !e.beschriftung && zeileOffen(e.frei)) {
+        // A row's end tag where a browser has a row open ends what stands open in the
+        // table but in no cell, and the row.
+        inDieTabelle(e.frei, false);
+        if (m_e.back().ort == Ort::Tabelle)
+            m_e.back().zeile = -1;
         return;
     }
     const bool zelle = ende == QLatin1String("td") || ende == QLatin1String("th");

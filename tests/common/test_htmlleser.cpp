@@ -273,6 +273,11 @@ private slots:
             << QStringLiteral("hg|p");
         QTest::newRow("Absatz bleibt um Knopf offen")
             << QByteArray("<p><button></p><p>Frage<button>Antwort") << QStringLiteral("Frage|Antwort");
+        QTest::newRow("</tr> beendet, was vor der Tabelle steht")
+            << QByteArray("<table><td>Zelle</td><div>davor</tr>auch davor")
+            << QStringLiteral("davor|auch davor|[(Zelle)]|");
+        QTest::newRow("Ende über pre in Zeile")
+            << QByteArray("<table><tr><t><pre></t>im pre</tr>danach") << QStringLiteral("im pre|danach");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
