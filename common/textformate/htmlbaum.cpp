@@ -27,6 +27,9 @@ void Leser::lesen(xmlNode* wurzel)
                 m_formatiert = true;
             if (e.ort == Ort::Fluss && e.beschriftung && e.frei >= 0 && m_bloecke.contains(e.ziel))
                 m_offen = e.element && eigenesEnde(e.element) ? Offen{} : Offen{e.frei, e.ziel};
+            if (e.ort == Ort::Fluss && e.inhalt && m_k[size_t(e.ziel)].art == Art::Zelle && e.element &&
+                m_k[size_t(e.ziel)].name == utf8(e.element->name).toLower())
+                m_zelle = eigenesEnde(e.element) ? Offen{} : Offen{e.zelle, e.ziel, e.teil};
             m_fremd -= e.fremd ? 1 : 0;
             m_e.pop_back();
             continue;
@@ -152,7 +155,7 @@ void Leser::zellenInhalt(xmlNode* n, int zelle, int t)
 
 void Leser::nehmen(xmlNode* n)
 {
-    if (m_offen.tabelle >= 0 && weiterInDerBeschriftung(n))
+    if ((m_offen.tabelle >= 0 && weiterInDerBeschriftung(n)) || (m_zelle.tabelle >= 0 && weiterInDerZelle(n)))
         return;
     const size_t i = m_e.size() - 1;
     if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE) {

@@ -65,6 +65,8 @@ private:
     // The levels it reads at, as marks and table parts end them (htmlmarken.cpp).
     bool beschriftungWeiter(xmlNode* marke);
     bool weiterInDerBeschriftung(xmlNode* n);
+    bool weiterInDerZelle(xmlNode* n);
+    static bool tabellenteil(const xmlNode* n);
     bool beendet(const xmlNode* c);
     bool zellenEnde(int t, const QString& nur = QString());
     void tabellenEnde(int t);
@@ -90,7 +92,10 @@ private:
     // The caption a browser has open where libxml2 ended it: its table and block.
     struct Offen {
         int tabelle = -1, block = -1;
+        Teil teil = Teil::Ohne;
     } m_offen;
+    // The cell a browser has open where libxml2 ended it: its table, the cell, its section.
+    Offen m_zelle;
     // A formatting element stood open in a table when a part of it began, or was ended by
     // the end of an element around it: a browser keeps it in its list to take up again,
     // past the table's end too.

@@ -55,18 +55,40 @@ bool Leser::weiterInDerBeschriftung(xmlNode* n)
     const int t = m_offen.tabelle;
     if (e.ort == Ort::Fluss ? e.frei != t || e.beschriftung : e.ziel != t)
         return false;
-    if (n->type == XML_ELEMENT_NODE) {
-        const QString name = utf8(n->name).toLower();
-        if (eines(name, {"td", "th", "tr", "tbody", "thead", "tfoot", "caption", "col", "colgroup", "table"})) {
-            m_offen = Offen{};
-            return false;
-        }
+    if (tabellenteil(n)) {
+        m_offen = Offen{};
+        return false;
     }
     e.n = nullptr;
     m_e.push_back(
         {n, nullptr, Ort::Fluss, m_offen.block, -1, -1, -1, m_aussen.value(t, -1), false, Teil::Ohne, t, true});
     m_offen = Offen{};
     return true;
+}
+
+// Node n follows at a level of the table where libxml2 ended a cell at an end tag that a
+// browser passes over in a cell or acts on there (the marks say which), or at the end of
+// an element around the cell: n and what follows at its level stand in that cell, to a
+// table part's tag.
+bool Leser::weiterInDerZelle(xmlNode* n)
+{
+    Ebene& e = m_e.back();
+    const int t = m_zelle.tabelle;
+    if (e.ort == Ort::Fluss ? e.frei != t : e.ziel != t)
+        return false;
+    const Offen z = m_zelle;
+    m_zelle = Offen{};
+    if (tabellenteil(n))
+        return false;
+    e.n = nullptr;
+    m_e.push_back({n, nullptr, Ort::Fluss, z.block, -1, -1, -1, t, true, z.teil});
+    return true;
+}
+
+bool Leser::tabellenteil(const xmlNode* n)
+{
+    return n->type == XML_ELEMENT_NODE && eines(utf8(n->name).toLower(), {"td", "th", "tr", "tbody", "thead", "tfoot",
+                                                                          "caption", "col", "colgroup", "table"});
 }
 
 // Whether a browser ended caption c, once for each caption: a long one is walked once

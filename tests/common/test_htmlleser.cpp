@@ -278,6 +278,11 @@ private slots:
             << QStringLiteral("davor|auch davor|[(Zelle)]|");
         QTest::newRow("Ende über pre in Zeile")
             << QByteArray("<table><tr><t><pre></t>im pre</tr>danach") << QStringLiteral("im pre|danach");
+        QTest::newRow("th bleibt über </td> offen")
+            << QByteArray("<table><td><l><th>Kopf</td>weiter") << QStringLiteral("|[()(Kopfweiter)]|");
+        QTest::newRow("Zelle bleibt über </thead> offen")
+            << QByteArray("<table><thead><t><tbody>davor<td></thead>in der Zelle")
+            << QStringLiteral("davor|[(in der Zelle)]|");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
