@@ -324,6 +324,8 @@ void Leser::marke(xmlNode* n)
                     m_formatiert = true;
         return;
     }
+    if (ende == QLatin1String("p-block"))
+        return; // a paragraph a block's tag ended, as libxml2 does too
     if (ende == QLatin1String(" ")) {
         // White space beside control characters that a browser puts before the table.
         const Ebene& e = m_e.back();

@@ -98,6 +98,27 @@ bool tabellenteil(const QString& name)
 // than a browser does, and a caption's that a browser still has open where libxml2 had
 // ended it with a cell. Not those of columns, of the document's parts or the head's,
 // which it ends as a browser does.
+// The start tags with which a browser ends the paragraph open (in button scope); a
+// table's where the doctype sets no quirks.
+bool schliesstAbsatz(QStringView name)
+{
+    static const char* const namen[] = {
+        "address",  "article",    "aside",   "blockquote", "center", "details", "dialog", "dir",       "div", "dl",
+        "fieldset", "figcaption", "figure",  "footer",     "header", "hgroup",  "main",   "menu",      "nav", "ol",
+        "p",        "search",     "section", "summary",    "ul",     "h1",      "h2",     "h3",        "h4",  "h5",
+        "h6",       "pre",        "listing", "form",       "li",     "dd",      "dt",     "plaintext", "hr",  "xmp"};
+    return std::any_of(std::begin(namen), std::end(namen), [&](const char* n) { return name == QLatin1String(n); });
+}
+
+// The end tags that end the paragraph open in their element, or the paragraph itself.
+bool beendetAbsatz(QStringView name)
+{
+    static const char* const namen[] = {"td",   "th",     "caption", "table",  "button",  "body",
+                                        "html", "applet", "marquee", "object", "template"};
+    return (schliesstAbsatz(name) && name != QLatin1String("hr")) ||
+           std::any_of(std::begin(namen), std::end(namen), [&](const char* n) { return name == QLatin1String(n); });
+}
+
 bool markiert(QStringView name)
 {
     static const char* const nicht[] = {"colgroup", "col",   "head",   "body",     "html",
@@ -522,6 +543,18 @@ private:
             aendern(i, j, m_tabellen > 0 ? kNichts : QString());
             return j;
         }
+        if (ende ? beendetAbsatz(klein) : schliesstAbsatz(klein) || klein == QLatin1String("table")) {
+            // A block's tag ends the paragraph open in the same table and button, as
+            // libxml2 does only where the paragraph is the element last opened; so does
+            // a table's where the doctype sets no quirks (below).
+            const bool offen = m_absatz.tabellen == m_tabellen && m_absatz.knoepfe == m_knoepfe.size();
+            if (!ende && offen && klein != QLatin1String("table"))
+                aendern(i, i, QStringLiteral("</p><%1 ende=\"p-block\"></%1>").arg(QLatin1String(kMarke)));
+            if (ende || klein != QLatin1String("table") || m_ohneQuirks)
+                m_absatz = Absatz{};
+            if (!ende && klein == QLatin1String("p"))
+                m_absatz = Absatz{m_tabellen, m_knoepfe.size()};
+        }
         if (klein == QLatin1String("table")) {
             // Where the doctype sets no quirks, a table's tag ends the paragraph open
             // outside all tables and buttons, as libxml2 does only where the paragraph is
@@ -688,6 +721,12 @@ private:
     bool m_erstes = true;       // nothing but comments and white space came yet
     bool m_ohneQuirks = false;  // the doctype at the start sets neither quirks nor none
     std::vector<int> m_knoepfe; // the buttons open: how many tables were open at each
+    // The paragraph open: how many tables and buttons were open when it began; none
+    // with -1.
+    struct Absatz {
+        int tabellen = -1;
+        size_t knoepfe = 0;
+    } m_absatz;
     QString m_aus;
     qsizetype m_kopiert = 0;
     Roh m_roh = Roh::Nein;

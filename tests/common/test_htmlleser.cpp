@@ -283,6 +283,8 @@ private slots:
         QTest::newRow("Zelle bleibt über </thead> offen")
             << QByteArray("<table><thead><t><tbody>davor<td></thead>in der Zelle")
             << QStringLiteral("davor|[(in der Zelle)]|");
+        QTest::newRow("Punkt beendet Absatz über Element")
+            << QByteArray("<table><p><o><li></p>im Punkt<tr>danach") << QStringLiteral("im Punkt|danach");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
