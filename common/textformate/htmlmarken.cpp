@@ -152,9 +152,12 @@ void Leser::inDieTabelle(int t, bool ende)
         --p;
     if (p == 0)
         return;
-    for (size_t q = p; q < m_e.size(); ++q)
+    for (size_t q = p; q < m_e.size(); ++q) {
         if (formatierend(m_e[q].element))
             m_formatiert = true;
+        if (m_e[q].element && xmlStrcasecmp(m_e[q].element->name, reinterpret_cast<const xmlChar*>("p")) == 0)
+            m_teilEndet.insert(m_e[q].element);
+    }
     wieDort(p);
 }
 
@@ -336,8 +339,10 @@ void Leser::marke(xmlNode* n)
     if (offenLassen(n, ende))
         return;
     const bool absatz = ende == QLatin1String("p");
+    // Not a paragraph a table part's tag ended for a browser: its "</p>" makes another.
     const bool geschlossen = absatz && n->prev && n->prev->type == XML_ELEMENT_NODE &&
-                             xmlStrcasecmp(n->prev->name, reinterpret_cast<const xmlChar*>("p")) == 0;
+                             xmlStrcasecmp(n->prev->name, reinterpret_cast<const xmlChar*>("p")) == 0 &&
+                             !m_teilEndet.contains(n->prev);
     // libxml2 ended the element before the mark with the end tag itself.
     const bool beendet = n->prev && n->prev->type == XML_ELEMENT_NODE && utf8(n->prev->name).toLower() == ende;
     if (geschlossen || schliessen(ende) || (!beendet && blockSchliessen(ende)))

@@ -285,6 +285,10 @@ private slots:
             << QStringLiteral("davor|[(in der Zelle)]|");
         QTest::newRow("Punkt beendet Absatz über Element")
             << QByteArray("<table><p><o><li></p>im Punkt<tr>danach") << QStringLiteral("im Punkt|danach");
+        QTest::newRow("</p> nach Zeile macht Absatz")
+            << QByteArray("<table><p><b><tr></tr>vor</p>nach") << QStringLiteral("vor|nach");
+        QTest::newRow("</p> in caption macht Absatz")
+            << QByteArray("<table><p><c><caption>vor</p>nach") << QStringLiteral("vor|nach");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
