@@ -30,6 +30,9 @@ void Leser::lesen(xmlNode* wurzel)
             if (e.ort == Ort::Fluss && e.inhalt && m_k[size_t(e.ziel)].art == Art::Zelle && e.element &&
                 m_k[size_t(e.ziel)].name == utf8(e.element->name).toLower())
                 m_zelle = eigenesEnde(e.element) ? Offen{} : Offen{e.zelle, e.ziel, e.teil};
+            if (e.ort == Ort::Fluss && e.frei >= 0 && !e.beschriftung && e.element && e.ziel > 0 &&
+                m_k[size_t(e.ziel)].art == Art::Element && m_k[size_t(e.ziel)].name == utf8(e.element->name).toLower())
+                m_davor = eigenesEnde(e.element) ? Offen{} : Offen{e.frei, e.ziel};
             m_fremd -= e.fremd ? 1 : 0;
             m_e.pop_back();
             continue;
@@ -155,7 +158,8 @@ void Leser::zellenInhalt(xmlNode* n, int zelle, int t)
 
 void Leser::nehmen(xmlNode* n)
 {
-    if ((m_offen.tabelle >= 0 && weiterInDerBeschriftung(n)) || (m_zelle.tabelle >= 0 && weiterInDerZelle(n)))
+    if ((m_offen.tabelle >= 0 && weiterInDerBeschriftung(n)) || (m_zelle.tabelle >= 0 && weiterInDerZelle(n)) ||
+        (m_davor.tabelle >= 0 && weiterDavor(n)))
         return;
     const size_t i = m_e.size() - 1;
     if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE) {

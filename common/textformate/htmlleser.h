@@ -66,6 +66,7 @@ private:
     bool beschriftungWeiter(xmlNode* marke);
     bool weiterInDerBeschriftung(xmlNode* n);
     bool weiterInDerZelle(xmlNode* n);
+    bool weiterDavor(xmlNode* n);
     static bool tabellenteil(const xmlNode* n);
     bool beendet(const xmlNode* c);
     bool zellenEnde(int t, const QString& nur = QString());
@@ -97,6 +98,8 @@ private:
     } m_offen;
     // The cell a browser has open where libxml2 ended it: its table, the cell, its section.
     Offen m_zelle;
+    // The element put before the table a browser has open where libxml2 ended it.
+    Offen m_davor;
     // A formatting element stood open in a table when a part of it began, or was ended by
     // the end of an element around it: a browser keeps it in its list to take up again,
     // past the table's end too.

@@ -85,6 +85,28 @@ bool Leser::weiterInDerZelle(xmlNode* n)
     return true;
 }
 
+// Node n follows at a level of the table where libxml2 ended an element it had put before
+// the table at a cell's end tag, which a browser passes over where no cell is open: n and
+// what follows at its level stand in that element.
+bool Leser::weiterDavor(xmlNode* n)
+{
+    Ebene& e = m_e.back();
+    const Offen d = m_davor;
+    m_davor = Offen{};
+    if ((e.ort == Ort::Fluss ? e.frei != d.tabelle || e.beschriftung : e.ziel != d.tabelle) ||
+        n->type != XML_ELEMENT_NODE || xmlStrcmp(n->name, reinterpret_cast<const xmlChar*>(HtmlVorlauf::kMarke)))
+        return false;
+    xmlChar* roh = xmlGetProp(n, reinterpret_cast<const xmlChar*>("ende"));
+    const QString ende = utf8(roh);
+    xmlFree(roh);
+    if (ende != QLatin1String("td") && ende != QLatin1String("th"))
+        return false;
+    e.n = nullptr;
+    m_e.push_back(
+        {n, nullptr, Ort::Fluss, d.block, -1, -1, -1, m_aussen.value(d.tabelle, -1), false, Teil::Ohne, d.tabelle});
+    return true;
+}
+
 bool Leser::tabellenteil(const xmlNode* n)
 {
     return n->type == XML_ELEMENT_NODE && eines(utf8(n->name).toLower(), {"td", "th", "tr", "tbody", "thead", "tfoot",

@@ -289,6 +289,8 @@ private slots:
             << QByteArray("<table><p><b><tr></tr>vor</p>nach") << QStringLiteral("vor|nach");
         QTest::newRow("</p> in caption macht Absatz")
             << QByteArray("<table><p><c><caption>vor</p>nach") << QStringLiteral("vor|nach");
+        QTest::newRow("Absatz vor Tabelle bleibt über </td> offen")
+            << QByteArray("<table><td></tr><p></td>im Absatz<tr>danach") << QStringLiteral("im Absatz|danach|[()/()]|");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
