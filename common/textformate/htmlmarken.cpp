@@ -450,6 +450,8 @@ void Leser::marke(xmlNode* n)
         x.ziel = t;
         x.zeile = -1;
         x.inhalt = false;
+        if (ende != QLatin1String("tr"))
+            x.teil = Teil::Ohne;
     }
     for (; p > 0 && m_e[p - 1].ort != Ort::Fluss && m_e[p - 1].ziel == t; --p) {
         Ebene& x = m_e[p - 1];

@@ -291,6 +291,9 @@ private slots:
             << QByteArray("<table><p><c><caption>vor</p>nach") << QStringLiteral("vor|nach");
         QTest::newRow("Absatz vor Tabelle bleibt über </td> offen")
             << QByteArray("<table><td></tr><p></td>im Absatz<tr>danach") << QStringLiteral("im Absatz|danach|[()/()]|");
+        QTest::newRow("</thead> nach beendetem Kopf")
+            << QByteArray("<table><thead>davor<td>Kopf</thead><td>Zelle</thead>auch Zelle")
+            << QStringLiteral("davor|[(Kopf)/(Zelleauch Zelle)]|");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
