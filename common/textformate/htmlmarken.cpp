@@ -66,22 +66,19 @@ bool Leser::weiterInDerBeschriftung(xmlNode* n)
     return true;
 }
 
-// Node n follows at a level of the table where libxml2 ended a cell at an end tag that a
-// browser passes over in a cell or acts on there (the marks say which), or at the end of
-// an element around the cell: n and what follows at its level stand in that cell, to a
-// table part's tag.
+// Node n, the first taken after libxml2 ended a cell, follows at a level of the table
+// where libxml2 ended it at an end tag that a browser passes over in a cell or acts on
+// there (the marks say which), or at the end of an element around the cell: n and what
+// follows at its level stand in that cell, to a table part's tag.
 bool Leser::weiterInDerZelle(xmlNode* n)
 {
     Ebene& e = m_e.back();
-    const int t = m_zelle.tabelle;
-    if (e.ort == Ort::Fluss ? e.frei != t : e.ziel != t)
-        return false;
     const Offen z = m_zelle;
     m_zelle = Offen{};
-    if (tabellenteil(n))
+    if ((e.ort == Ort::Fluss ? e.frei != z.tabelle : e.ziel != z.tabelle) || tabellenteil(n))
         return false;
     e.n = nullptr;
-    m_e.push_back({n, nullptr, Ort::Fluss, z.block, -1, -1, -1, t, true, z.teil});
+    m_e.push_back({n, nullptr, Ort::Fluss, z.block, -1, -1, -1, z.tabelle, true, z.teil});
     return true;
 }
 

@@ -294,6 +294,8 @@ private slots:
         QTest::newRow("</thead> nach beendetem Kopf")
             << QByteArray("<table><thead>davor<td>Kopf</thead><td>Zelle</thead>auch Zelle")
             << QStringLiteral("davor|[(Kopf)/(Zelleauch Zelle)]|");
+        QTest::newRow("Zeilenende nach Tabelle in Zeile")
+            << QByteArray("vor<table><td><table><tr>m<table></table>x</tr>y") << QStringLiteral("vory|[(m|x)]|");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
