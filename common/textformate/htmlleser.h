@@ -75,6 +75,7 @@ private:
     void inDieTabelle(int t, bool ende);
     void wieDort(size_t p);
     bool offenLassen(xmlNode* n, const QString& ende);
+    bool nachlaufen(xmlNode* n, const QString& ende);
     bool zeileOffen(int t) const;
     bool blockSchliessen(const QString& name);
     bool schliessen(const QString& name);
@@ -108,6 +109,14 @@ private:
     // with the end tag of a table part it had left open and a browser had ended: the
     // browser leaves the element open, up to the table's next part.
     QSet<int> m_offenDavor;
+    // An element in which libxml2 ended a list an item stood open around (offenLassen):
+    // that list and item, while a browser has them open; and by the list, that element.
+    struct Nachlauf {
+        xmlNode* liste;
+        xmlNode* punkt;
+    };
+    QHash<const xmlNode*, Nachlauf> m_nachlauf;
+    QHash<const xmlNode*, const xmlNode*> m_nachlaufOffen;
     std::vector<Ebene> m_e;
 };
 

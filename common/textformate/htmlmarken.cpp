@@ -245,6 +245,37 @@ bool Leser::offenLassen(xmlNode* n, const QString& ende)
     weiter.ziel = neu(Art::Element, weiter.ziel, QStringLiteral("div"));
     weiter.element = offen;
     m_e.push_back(weiter);
+    if (punkt && n->parent) {
+        m_nachlauf.insert(n->parent, {offen, x});
+        m_nachlaufOffen.insert(offen, n->parent);
+    }
+    return true;
+}
+
+// The end tag at mark n with which libxml2 ended the element before it, in which an item
+// stood open around a list (offenLassen) that is still open: a browser ends that list
+// with it, and the element and the item stay open, to their own ends.
+bool Leser::nachlaufen(xmlNode* n, const QString& ende)
+{
+    const auto it = n->prev ? m_nachlauf.constFind(n->prev) : m_nachlauf.constEnd();
+    if (it == m_nachlauf.constEnd() || utf8(it->liste->name).toLower() != ende ||
+        utf8(n->prev->name).toLower() != ende || m_e.back().ort != Ort::Fluss ||
+        m_e.size() + 1 >= size_t(kElementTiefe))
+        return false;
+    const Nachlauf l = *it;
+    m_nachlauf.remove(n->prev);
+    Ebene& e = m_e.back();
+    Ebene weiter = e;
+    weiter.fremd = false;
+    e.n = nullptr;
+    weiter.n = nullptr;
+    weiter.ziel = neu(Art::Element, weiter.ziel, QStringLiteral("div"));
+    weiter.element = n->prev;
+    m_e.push_back(weiter);
+    weiter.n = n->next;
+    weiter.ziel = neu(Art::Element, weiter.ziel, QStringLiteral("div"));
+    weiter.element = l.punkt;
+    m_e.push_back(weiter);
     return true;
 }
 
@@ -278,6 +309,11 @@ bool Leser::blockSchliessen(const QString& name)
             size_t q = p - 1;
             while (q > 1 && p - q < size_t(kElementTiefe) && m_e[q - 1].element == x.element)
                 --q;
+            const auto offen = m_nachlaufOffen.constFind(x.element);
+            if (offen != m_nachlaufOffen.constEnd()) {
+                m_nachlauf.remove(*offen);
+                m_nachlaufOffen.erase(offen);
+            }
             wieDort(q);
             return true;
         }
@@ -364,7 +400,7 @@ void Leser::marke(xmlNode* n)
                              !m_teilEndet.contains(n->prev);
     // libxml2 ended the element before the mark with the end tag itself.
     const bool beendet = n->prev && n->prev->type == XML_ELEMENT_NODE && utf8(n->prev->name).toLower() == ende;
-    if (geschlossen || schliessen(ende) || (!beendet && blockSchliessen(ende)))
+    if (geschlossen || schliessen(ende) || (!beendet && blockSchliessen(ende)) || (beendet && nachlaufen(n, ende)))
         return;
     Ebene& e = m_e.back();
     if (absatz) {

@@ -296,6 +296,9 @@ private slots:
             << QStringLiteral("davor|[(Kopf)/(Zelleauch Zelle)]|");
         QTest::newRow("Zeilenende nach Tabelle in Zeile")
             << QByteArray("vor<table><td><table><tr>m<table></table>x</tr>y") << QStringLiteral("vory|[(m|x)]|");
+        QTest::newRow("Ende der inneren Liste nach </li> in ihr")
+            << QByteArray("<ul><li><ul></li><li>Innerer Punkt</li></ul>Rest des Punkts</li>In der Liste</ul>Danach")
+            << QStringLiteral("Innerer Punkt|Rest des Punkts|In der Liste|Danach");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
