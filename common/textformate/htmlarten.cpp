@@ -10,11 +10,17 @@
 
 namespace HtmlBaum {
 
-namespace {
-
 QString utf8(const xmlChar* s) { return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString(); }
 
-} // namespace
+QString markeEnde(const xmlNode* n)
+{
+    if (!n || n->type != XML_ELEMENT_NODE || xmlStrcmp(n->name, reinterpret_cast<const xmlChar*>(HtmlVorlauf::kMarke)))
+        return QString();
+    xmlChar* roh = xmlGetProp(n, reinterpret_cast<const xmlChar*>("ende"));
+    const QString ende = utf8(roh);
+    xmlFree(roh);
+    return ende.isNull() ? QStringLiteral("") : ende;
+}
 
 bool eines(const QString& n, std::initializer_list<const char*> namen)
 {
@@ -117,13 +123,8 @@ qint64 spanne(const QString& wert)
 
 bool eigenesEnde(const xmlNode* n)
 {
-    const xmlNode* m = n->next;
-    if (!m || m->type != XML_ELEMENT_NODE || xmlStrcmp(m->name, reinterpret_cast<const xmlChar*>(HtmlVorlauf::kMarke)))
-        return false;
-    xmlChar* roh = xmlGetProp(m, reinterpret_cast<const xmlChar*>("ende"));
-    const bool gleich = xmlStrcasecmp(roh, n->name) == 0;
-    xmlFree(roh);
-    return gleich;
+    const QString ende = markeEnde(n->next);
+    return !ende.isNull() && ende.compare(utf8(n->name), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace HtmlBaum

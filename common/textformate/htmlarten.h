@@ -7,6 +7,13 @@
 
 namespace HtmlBaum {
 
+// libxml2's text as a string.
+QString utf8(const xmlChar* s);
+
+// The tag a mark of the pre-pass (HtmlVorlauf::kMarke) names: an empty one where it names
+// none; a null string where n is no mark.
+QString markeEnde(const xmlNode* n);
+
 // Whether n is one of the names.
 bool eines(const QString& n, std::initializer_list<const char*> namen);
 

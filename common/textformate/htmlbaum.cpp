@@ -15,8 +15,6 @@
 
 namespace HtmlBaum {
 
-QString utf8(const xmlChar* s) { return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString(); }
-
 void Leser::lesen(xmlNode* wurzel)
 {
     m_e.push_back({wurzel, nullptr, Ort::Fluss, 0});

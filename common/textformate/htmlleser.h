@@ -72,6 +72,10 @@ private:
     bool zellenEnde(int t, const QString& nur = QString());
     void tabellenEnde(int t);
     void vorDieTabelle(xmlNode* n, int t);
+    Ebene davorEbene(xmlNode* n, xmlNode* ende, int ziel, int t) const;
+    Ebene beschriftungsEbene(xmlNode* n, int block, int t) const;
+    bool anDerTabelle(int t, bool beschriftung) const;
+    void weiterLesen(const Ebene& weiter);
     void inDieTabelle(int t, bool ende);
     void wieDort(size_t p);
     bool offenLassen(xmlNode* n, const QString& ende);
@@ -119,8 +123,5 @@ private:
     QHash<const xmlNode*, const xmlNode*> m_nachlaufOffen;
     std::vector<Ebene> m_e;
 };
-
-// libxml2's text as a string.
-QString utf8(const xmlChar* s);
 
 } // namespace HtmlBaum

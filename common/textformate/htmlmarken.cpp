@@ -19,19 +19,16 @@ bool Leser::beschriftungWeiter(xmlNode* marke)
     // A table part's mark last in an element is that of an end tag that left the
     // caption before it open, nothing after it: the caption is still open.
     xmlNode* c = marke->prev;
-    while (c && c->type == XML_ELEMENT_NODE &&
+    int tiefe = 0;
+    while (c && c->type == XML_ELEMENT_NODE && tiefe++ < kElementTiefe &&
            xmlStrcasecmp(c->name, reinterpret_cast<const xmlChar*>("caption")) != 0) {
         c = c->last;
-        if (c && c->type == XML_ELEMENT_NODE &&
-            xmlStrcmp(c->name, reinterpret_cast<const xmlChar*>(HtmlVorlauf::kMarke)) == 0) {
-            xmlChar* roh = xmlGetProp(c, reinterpret_cast<const xmlChar*>("ende"));
-            const QString ende = utf8(roh);
-            xmlFree(roh);
+        const QString ende = markeEnde(c);
+        if (!ende.isNull())
             c = eines(ende, {"td", "th", "tr", "tbody", "thead", "tfoot"}) ? c->prev : nullptr;
-        }
     }
     // Of captions libxml2 put one in another, a browser has the last open.
-    int tiefe = 0;
+    tiefe = 0;
     for (xmlNode* d = c ? c->last : nullptr; d && d->type == XML_ELEMENT_NODE && tiefe < kElementTiefe;
          d = d->last, ++tiefe)
         if (xmlStrcasecmp(d->name, reinterpret_cast<const xmlChar*>("caption")) == 0 && m_beschriftungen.contains(d))
@@ -39,10 +36,7 @@ bool Leser::beschriftungWeiter(xmlNode* marke)
     const auto k = c && c->type == XML_ELEMENT_NODE ? m_beschriftungen.constFind(c) : m_beschriftungen.constEnd();
     if (k == m_beschriftungen.constEnd() || beendet(c))
         return false;
-    const int t = e.ziel;
-    xmlNode* weiter = marke->next;
-    e.n = nullptr;
-    m_e.push_back({weiter, nullptr, Ort::Fluss, *k, -1, -1, -1, m_aussen.value(t, -1), false, Teil::Ohne, t, true});
+    weiterLesen(beschriftungsEbene(marke->next, *k, e.ziel));
     return true;
 }
 
@@ -51,18 +45,13 @@ bool Leser::beschriftungWeiter(xmlNode* marke)
 // in that caption, to a table part's tag or the caption's end.
 bool Leser::weiterInDerBeschriftung(xmlNode* n)
 {
-    Ebene& e = m_e.back();
-    const int t = m_offen.tabelle;
-    if (e.ort == Ort::Fluss ? e.frei != t || e.beschriftung : e.ziel != t)
+    if (!anDerTabelle(m_offen.tabelle, false))
         return false;
-    if (tabellenteil(n)) {
-        m_offen = Offen{};
-        return false;
-    }
-    e.n = nullptr;
-    m_e.push_back(
-        {n, nullptr, Ort::Fluss, m_offen.block, -1, -1, -1, m_aussen.value(t, -1), false, Teil::Ohne, t, true});
+    const Offen b = m_offen;
     m_offen = Offen{};
+    if (tabellenteil(n))
+        return false;
+    weiterLesen(beschriftungsEbene(n, b.block, b.tabelle));
     return true;
 }
 
@@ -72,13 +61,11 @@ bool Leser::weiterInDerBeschriftung(xmlNode* n)
 // follows at its level stand in that cell, to a table part's tag.
 bool Leser::weiterInDerZelle(xmlNode* n)
 {
-    Ebene& e = m_e.back();
     const Offen z = m_zelle;
     m_zelle = Offen{};
-    if ((e.ort == Ort::Fluss ? e.frei != z.tabelle : e.ziel != z.tabelle) || tabellenteil(n))
+    if (!anDerTabelle(z.tabelle, true) || tabellenteil(n))
         return false;
-    e.n = nullptr;
-    m_e.push_back({n, nullptr, Ort::Fluss, z.block, -1, -1, -1, z.tabelle, true, z.teil});
+    weiterLesen({n, nullptr, Ort::Fluss, z.block, -1, -1, -1, z.tabelle, true, z.teil});
     return true;
 }
 
@@ -87,21 +74,40 @@ bool Leser::weiterInDerZelle(xmlNode* n)
 // what follows at its level stand in that element.
 bool Leser::weiterDavor(xmlNode* n)
 {
-    Ebene& e = m_e.back();
     const Offen d = m_davor;
     m_davor = Offen{};
-    if ((e.ort == Ort::Fluss ? e.frei != d.tabelle || e.beschriftung : e.ziel != d.tabelle) ||
-        n->type != XML_ELEMENT_NODE || xmlStrcmp(n->name, reinterpret_cast<const xmlChar*>(HtmlVorlauf::kMarke)))
+    const QString ende = markeEnde(n);
+    if (!anDerTabelle(d.tabelle, false) || (ende != QLatin1String("td") && ende != QLatin1String("th")))
         return false;
-    xmlChar* roh = xmlGetProp(n, reinterpret_cast<const xmlChar*>("ende"));
-    const QString ende = utf8(roh);
-    xmlFree(roh);
-    if (ende != QLatin1String("td") && ende != QLatin1String("th"))
-        return false;
-    e.n = nullptr;
-    m_e.push_back(
-        {n, nullptr, Ort::Fluss, d.block, -1, -1, -1, m_aussen.value(d.tabelle, -1), false, Teil::Ohne, d.tabelle});
+    weiterLesen(davorEbene(n, nullptr, d.block, d.tabelle));
     return true;
+}
+
+// Whether the level read stands in table t but in none of its cells: its own, a row's, or
+// one put before the table; a caption's only with `beschriftung`.
+bool Leser::anDerTabelle(int t, bool beschriftung) const
+{
+    const Ebene& e = m_e.back();
+    return e.ort == Ort::Fluss ? e.frei == t && (beschriftung || !e.beschriftung) : e.ziel == t;
+}
+
+// What follows at the level read is read at `weiter` instead, from its node on.
+void Leser::weiterLesen(const Ebene& weiter)
+{
+    m_e.back().n = nullptr;
+    m_e.push_back(weiter);
+}
+
+// A level put before table t from n to `ende`, its content taken by `ziel`.
+Leser::Ebene Leser::davorEbene(xmlNode* n, xmlNode* ende, int ziel, int t) const
+{
+    return {n, ende, Ort::Fluss, ziel, -1, -1, -1, m_aussen.value(t, -1), false, Teil::Ohne, t};
+}
+
+// A level of table t's caption from n on, its content taken by the caption's block.
+Leser::Ebene Leser::beschriftungsEbene(xmlNode* n, int block, int t) const
+{
+    return {n, nullptr, Ort::Fluss, block, -1, -1, -1, m_aussen.value(t, -1), false, Teil::Ohne, t, true};
 }
 
 bool Leser::tabellenteil(const xmlNode* n)
@@ -152,10 +158,7 @@ void Leser::tabellenEnde(int t)
 }
 
 // n alone, as content of the group before table t.
-void Leser::vorDieTabelle(xmlNode* n, int t)
-{
-    m_e.push_back({n, n->next, Ort::Fluss, davor(t), -1, -1, -1, m_aussen.value(t, -1), false, Teil::Ohne, t});
-}
+void Leser::vorDieTabelle(xmlNode* n, int t) { m_e.push_back(davorEbene(n, n->next, davor(t), t)); }
 
 // What follows at the levels that stand in table t but in none of its cells is read as
 // at the table's own level (as the browser leaves those elements there), or with
@@ -227,8 +230,7 @@ bool Leser::offenLassen(xmlNode* n, const QString& ende)
     if (e.ort != Ort::Fluss) {
         // The element stood in a table but in no cell: what stays open of it stands before
         // the table, as the element did.
-        weiter = Ebene{nullptr, e.ende,     Ort::Fluss, davor(e.ziel), -1, -1, -1, m_aussen.value(e.ziel, -1),
-                       false,   Teil::Ohne, e.ziel};
+        weiter = davorEbene(nullptr, e.ende, davor(e.ziel), e.ziel);
     }
     weiter.ende = e.ende;
     weiter.fremd = false;
@@ -279,13 +281,14 @@ bool Leser::nachlaufen(xmlNode* n, const QString& ende)
     return true;
 }
 
-// Whether table t has a row open below the levels put before it.
+// Whether table t has a row open below the levels put before it (no more of them looked
+// through than elements stand in one another).
 bool Leser::zeileOffen(int t) const
 {
     size_t p = m_e.size();
-    while (p > 0 && m_e[p - 1].ort == Ort::Fluss && m_e[p - 1].frei == t)
+    while (p > 0 && m_e.size() - p < size_t(kElementTiefe) && m_e[p - 1].ort == Ort::Fluss && m_e[p - 1].frei == t)
         --p;
-    if (p == 0 || m_e[p - 1].ziel != t)
+    if (p == 0 || m_e[p - 1].ort == Ort::Fluss || m_e[p - 1].ziel != t)
         return false;
     return m_e[p - 1].ort == Ort::Zeile || (m_e[p - 1].ort == Ort::Tabelle && m_e[p - 1].zeile >= 0);
 }
@@ -365,9 +368,7 @@ void Leser::abschnitt(xmlNode* n, const QString& name, int t)
 // What the pre-pass marked: an end tag libxml2 passed over.
 void Leser::marke(xmlNode* n)
 {
-    xmlChar* roh = xmlGetProp(n, reinterpret_cast<const xmlChar*>("ende"));
-    const QString ende = utf8(roh);
-    xmlFree(roh);
+    const QString ende = markeEnde(n);
     if (m_e.back().ort != Ort::Fluss && n->prev && n->prev->type == XML_ELEMENT_NODE &&
         ende == utf8(n->prev->name).toLower() && eines(ende, {"td", "th", "tr", "tbody", "thead", "tfoot", "caption"}))
         m_offenDavor.insert(m_e.back().ziel);

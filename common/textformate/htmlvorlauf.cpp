@@ -91,15 +91,8 @@ bool tabellenteil(const QString& name)
     return std::any_of(std::begin(teile), std::end(teile), [&](const char* n) { return name == QLatin1String(n); });
 }
 
-// The end tags that libxml2 may pass over where a browser acts on them: a "</p>" where no
-// paragraph is open, a row's or section's in a cell, a cell's where libxml2 left a table
-// open in it that a browser had ended, and any other where libxml2 left a table part open
-// that a browser never made (outside a table), a table's where libxml2 ends another
-// than a browser does, and a caption's that a browser still has open where libxml2 had
-// ended it with a cell. Not those of columns, of the document's parts or the head's,
-// which it ends as a browser does.
 // The start tags with which a browser ends the paragraph open (in button scope); a
-// table's where the doctype sets no quirks.
+// table's too where the doctype sets no quirks, which the caller tells.
 bool schliesstAbsatz(QStringView name)
 {
     static const char* const namen[] = {
@@ -119,6 +112,13 @@ bool beendetAbsatz(QStringView name)
            std::any_of(std::begin(namen), std::end(namen), [&](const char* n) { return name == QLatin1String(n); });
 }
 
+// The end tags that libxml2 may pass over where a browser acts on them: a "</p>" where no
+// paragraph is open, a row's or section's in a cell, a cell's where libxml2 left a table
+// open in it that a browser had ended, and any other where libxml2 left a table part open
+// that a browser never made (outside a table), a table's where libxml2 ends another
+// than a browser does, and a caption's that a browser still has open where libxml2 had
+// ended it with a cell. Not those of columns, of the document's parts or the head's,
+// which it ends as a browser does.
 bool markiert(QStringView name)
 {
     static const char* const nicht[] = {"colgroup", "col",   "head",   "body",     "html",

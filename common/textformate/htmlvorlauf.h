@@ -49,7 +49,12 @@ inline constexpr char kFremd[] = "haushalt-fremd";
 //   never shown, that nothing in it ends before;
 // - a tag the text ends in left out, as a browser leaves it;
 // - where no table is open, the tags of table parts left out, as a browser passes over
-//   them, but in a `fragment` copied from elsewhere (its table's tag stood before it).
+//   them, but in a `fragment` copied from elsewhere (its table's tag stood before it);
+// - before a block's tag the paragraph open in the same table and button ended (libxml2
+//   ends it only where it is the element last opened), and before a table's where the
+//   doctype (read as HtmlDoctyp reads it) sets no quirks;
+// - in a table, a tag of the document, its head or body a browser passes over given as an
+//   empty comment, which ends the run of text before it as the tag does.
 QString vorlaufen(const QString& text, bool eigene, bool fragment = false);
 
 } // namespace HtmlVorlauf
