@@ -169,13 +169,16 @@ void Leser::nehmen(xmlNode* n)
             m_k[size_t(neu(Art::Text, e.ziel))].text = t;
         } else if (!nurLeerraum(t)) {
             m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = t;
-        } else if ((m_formatiert || m_offenDavor.contains(e.ziel)) && !m_k[size_t(davor(e.ziel))].kinder.empty()) {
+        } else if ((m_formatiert || m_offenDavor.contains(e.ziel)) && !m_k[size_t(davor(e.ziel))].kinder.empty() &&
+                   !(!n->prev && n->parent && n->parent->type == XML_ELEMENT_NODE &&
+                     eines(utf8(n->parent->name).toLower(), {"table", "tbody", "thead", "tfoot", "tr"}))) {
             // A browser takes a formatting element it keeps (see m_formatiert) up
             // again for the text it puts before the table, and leaves it open: the
             // white space after that text stands in it, between the words there. So
             // it does after an end tag with which libxml2 ended an element put before
             // the table together with a table part that a browser had ended, up to
-            // the next table part (see m_offenDavor).
+            // the next table part (see m_offenDavor). First in a table part it stands
+            // in that part, where a browser's insertion point is after the part's tag.
             m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = QStringLiteral(" ");
         }
         return;
@@ -353,7 +356,11 @@ void Leser::nehmen(xmlNode* n)
             const int t = e.ziel;
             kinder(n, Ort::Zeile, t, neueZeile(t, n));
         } else if (gruppe) {
-            kinder(n, Ort::Zeile, e.ziel, e.zeile);
+            // A browser ends the row there and begins the section; its cells stay in
+            // the row, their section is this one.
+            const int t = e.ziel;
+            kinder(n, Ort::Zeile, t, e.zeile);
+            m_e.back().teil = teilVon(name);
         } else if (name == QLatin1String("caption")) {
             tabellenBeschriftung(n, e.ziel);
         } else {

@@ -84,6 +84,7 @@ private:
     bool blockSchliessen(const QString& name);
     bool schliessen(const QString& name);
     void abschnitt(xmlNode* n, const QString& name, int t);
+    static Teil teilVon(const QString& name); // of a section's tag
     void marke(xmlNode* n);
 
     const bool m_fragment;
@@ -92,7 +93,7 @@ private:
     std::vector<Knoten>& m_k = m_b.k;
     QHash<int, int> m_aussen;                    // a table: the table in a cell of which it stands, or -1
     QSet<const xmlNode*> m_frueh;                // the tables a browser ended before libxml2 did
-    QSet<const xmlNode*> m_teilEndet;            // the paragraphs a table part's tag ended
+    QSet<const xmlNode*> m_teilEndet;            // the paragraphs a browser ended before libxml2
     QHash<const xmlNode*, int> m_beschriftungen; // a caption taken into a table: its block
     QSet<int> m_bloecke;                         // those blocks
     QHash<const xmlNode*, bool> m_beendet;       // a caption: whether a browser ended it

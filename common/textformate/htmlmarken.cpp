@@ -65,19 +65,29 @@ bool Leser::weiterInDerZelle(xmlNode* n)
     m_zelle = Offen{};
     if (!anDerTabelle(z.tabelle, true) || tabellenteil(n))
         return false;
+    // The end tag that ended the element around the cell ends the cell for a browser
+    // too where it names the cell, its row or its section: nothing more to do.
+    const QString ende = markeEnde(n);
+    if (!ende.isNull() && n->prev && n->prev->type == XML_ELEMENT_NODE && utf8(n->prev->name).toLower() == ende &&
+        (ende == QLatin1String("tr") || ende == m_k[size_t(z.block)].name ||
+         (ende == QLatin1String("tbody") && (z.teil == Teil::Ohne || z.teil == Teil::Rumpf)) ||
+         (ende == QLatin1String("thead") && z.teil == Teil::Kopf) ||
+         (ende == QLatin1String("tfoot") && z.teil == Teil::Fuss)))
+        return true;
     weiterLesen({n, nullptr, Ort::Fluss, z.block, -1, -1, -1, z.tabelle, true, z.teil});
     return true;
 }
 
 // Node n follows at a level of the table where libxml2 ended an element it had put before
-// the table at a cell's end tag, which a browser passes over where no cell is open: n and
-// what follows at its level stand in that element.
+// the table at a cell's or a caption's end tag, which a browser passes over where no cell
+// or caption is open (as none is where that element stands before the table): n and what
+// follows at its level stand in that element.
 bool Leser::weiterDavor(xmlNode* n)
 {
     const Offen d = m_davor;
     m_davor = Offen{};
     const QString ende = markeEnde(n);
-    if (!anDerTabelle(d.tabelle, false) || (ende != QLatin1String("td") && ende != QLatin1String("th")))
+    if (!anDerTabelle(d.tabelle, false) || !eines(ende, {"td", "th", "caption"}))
         return false;
     weiterLesen(davorEbene(n, nullptr, d.block, d.tabelle));
     return true;
@@ -177,17 +187,19 @@ void Leser::inDieTabelle(int t, bool ende)
     for (size_t q = p; q < m_e.size(); ++q) {
         if (formatierend(m_e[q].element))
             m_formatiert = true;
-        if (m_e[q].element && xmlStrcasecmp(m_e[q].element->name, reinterpret_cast<const xmlChar*>("p")) == 0)
-            m_teilEndet.insert(m_e[q].element);
     }
     wieDort(p);
 }
 
-// The levels from p on read on as the one below them: their elements are closed.
+// The levels from p on read on as the one below them: their elements are closed, a
+// paragraph among them too, so that its end tag after it makes another, as a browser's
+// does where none is open.
 void Leser::wieDort(size_t p)
 {
     const Ebene wie = m_e[p - 1];
     for (size_t q = p; q < m_e.size(); ++q) {
+        if (m_e[q].element && xmlStrcasecmp(m_e[q].element->name, reinterpret_cast<const xmlChar*>("p")) == 0)
+            m_teilEndet.insert(m_e[q].element);
         Ebene x = wie;
         x.n = m_e[q].n;
         x.ende = m_e[q].ende;
@@ -294,11 +306,12 @@ bool Leser::zeileOffen(int t) const
 }
 
 // The end tag of an element that ends what stands open in it where libxml2 passed it
-// over, as it gives a division and some others a rank no end tag of lower rank closes:
-// the element is closed, as a browser closes it where it is in scope.
+// over, as it gives a division and some others a rank no end tag of lower rank closes
+// (or a paragraph it had ended before, where a table's tag ends it): the element is
+// closed, as a browser closes it where it is in scope.
 bool Leser::blockSchliessen(const QString& name)
 {
-    if (!schliesstImUmfang(name))
+    if (!schliesstImUmfang(name) && name != QLatin1String("p"))
         return false;
     for (size_t p = m_e.size(); p > 1 && m_e.size() - p < size_t(kElementTiefe); --p) {
         const Ebene& x = m_e[p - 1];
@@ -360,9 +373,12 @@ bool Leser::schliessen(const QString& name)
 void Leser::abschnitt(xmlNode* n, const QString& name, int t)
 {
     kinder(n, Ort::Tabelle, t);
-    m_e.back().teil = name == QLatin1String("thead")   ? Teil::Kopf
-                      : name == QLatin1String("tfoot") ? Teil::Fuss
-                                                       : Teil::Rumpf;
+    m_e.back().teil = teilVon(name);
+}
+
+Leser::Teil Leser::teilVon(const QString& name)
+{
+    return name == QLatin1String("thead") ? Teil::Kopf : name == QLatin1String("tfoot") ? Teil::Fuss : Teil::Rumpf;
 }
 
 // What the pre-pass marked: an end tag libxml2 passed over.
@@ -377,10 +393,13 @@ void Leser::marke(xmlNode* n)
         // keeps in its list, to take up again for what it puts before the table.
         int tiefe = 0;
         const xmlNode* p = n->prev;
-        if (p && p->type == XML_ELEMENT_NODE && xmlStrcasecmp(p->name, reinterpret_cast<const xmlChar*>("p")) == 0)
+        if (p && p->type == XML_ELEMENT_NODE && xmlStrcasecmp(p->name, reinterpret_cast<const xmlChar*>("p")) == 0) {
             for (const xmlNode* x = p->last; x && tiefe < kElementTiefe; x = x->last, ++tiefe)
                 if (formatierend(x))
                     m_formatiert = true;
+        } else {
+            blockSchliessen(QStringLiteral("p")); // one libxml2 had ended before, a browser not
+        }
         return;
     }
     if (ende == QLatin1String("p-block"))
@@ -458,6 +477,10 @@ void Leser::marke(xmlNode* n)
     const bool zelle = ende == QLatin1String("td") || ende == QLatin1String("th");
     if (ende != QLatin1String("col") && beschriftungWeiter(n))
         return;
+    if (ende == QLatin1String("tr") && e.ort == Ort::Tabelle) {
+        e.zeile = -1; // the row the markup left out ends, a next cell begins another
+        return;
+    }
     // A cell's end where libxml2 left a table open in it that a browser had ended.
     if (zelle) {
         if (e.ort == Ort::Fluss && e.inhalt)

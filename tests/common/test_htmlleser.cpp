@@ -299,6 +299,20 @@ private slots:
         QTest::newRow("Ende der inneren Liste nach </li> in ihr")
             << QByteArray("<ul><li><ul></li><li>Innerer Punkt</li></ul>Rest des Punkts</li>In der Liste</ul>Danach")
             << QStringLiteral("Innerer Punkt|Rest des Punkts|In der Liste|Danach");
+        QTest::newRow("</p> nach von Zelle beendetem Absatz")
+            << QByteArray("<table><td><p><h><td>Zelle</td>vor</p>nach") << QStringLiteral("vor|nach|[()(Zelle)]|");
+        QTest::newRow("</thead> nach Kopf in Zeile")
+            << QByteArray("<table><tr><thead><td>Kopf</thead>davor") << QStringLiteral("davor|[(Kopf)]|");
+        QTest::newRow("</caption> ohne offene Beschriftung")
+            << QByteArray("<table><caption><caption></caption><p></caption>im Absatz<tr>danach")
+            << QStringLiteral("im Absatz|danach|");
+        QTest::newRow("Tabelle beendet herausgenommenen Absatz")
+            << QByteArray("<!DOCTYPE html><font><p></font>im Absatz<table>davor") << QStringLiteral("im Absatz|davor");
+        QTest::newRow("</tr> beendet ausgelassene Zeile")
+            << QByteArray("<table><td>Zelle</td></tr><div></tr>im div<tr>danach")
+            << QStringLiteral("im div|danach|[(Zelle)/()]|");
+        QTest::newRow("Leerraum zu Beginn der Zeile")
+            << QByteArray("<table><b>fett<tr>\n<t>weiter") << QStringLiteral("fettweiter");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
