@@ -26,8 +26,10 @@ void Leser::lesen(xmlNode* wurzel)
             if (e.ort == Ort::Fluss && e.beschriftung && e.frei >= 0 && m_bloecke.contains(e.ziel))
                 m_offen = e.element && eigenesEnde(e.element) ? Offen{} : Offen{e.frei, e.ziel};
             if (e.ort == Ort::Fluss && e.inhalt && m_k[size_t(e.ziel)].art == Art::Zelle && e.element &&
-                m_k[size_t(e.ziel)].name == utf8(e.element->name).toLower())
+                m_k[size_t(e.ziel)].name == utf8(e.element->name).toLower()) {
                 m_zelle = eigenesEnde(e.element) ? Offen{} : Offen{e.zelle, e.ziel, e.teil};
+                m_zelleBeendet = eigenesEnde(e.element) ? e.element : nullptr;
+            }
             if (e.ort == Ort::Fluss && e.frei >= 0 && !e.beschriftung && e.element && e.ziel > 0 &&
                 m_k[size_t(e.ziel)].art == Art::Element && m_k[size_t(e.ziel)].name == utf8(e.element->name).toLower())
                 m_davor = eigenesEnde(e.element) ? Offen{} : Offen{e.frei, e.ziel};
@@ -269,6 +271,7 @@ void Leser::nehmen(xmlNode* n)
         if (name == QLatin1String("table")) {
             e.tabelle = -1;
             kinder(n, Ort::Tabelle, neueTabelle(e.ziel, n, e.zelle));
+            m_e.back().teil = Teil::Ohne; // not the section of a cell it stands in
             return;
         }
         if ((zelle || gruppe || name == QLatin1String("tr") || name == QLatin1String("caption")) && e.inhalt &&

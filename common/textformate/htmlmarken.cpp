@@ -385,7 +385,7 @@ Leser::Teil Leser::teilVon(const QString& name)
 void Leser::marke(xmlNode* n)
 {
     const QString ende = markeEnde(n);
-    if (m_e.back().ort != Ort::Fluss && n->prev && n->prev->type == XML_ELEMENT_NODE &&
+    if (m_e.back().ort != Ort::Fluss && n->prev && n->prev->type == XML_ELEMENT_NODE && n->prev != m_zelleBeendet &&
         ende == utf8(n->prev->name).toLower() && eines(ende, {"td", "th", "tr", "tbody", "thead", "tfoot", "caption"}))
         m_offenDavor.insert(m_e.back().ziel);
     if (ende == QLatin1String("p-tabelle")) {

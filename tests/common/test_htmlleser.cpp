@@ -313,6 +313,11 @@ private slots:
             << QStringLiteral("im div|danach|[(Zelle)/()]|");
         QTest::newRow("Leerraum zu Beginn der Zeile")
             << QByteArray("<table><b>fett<tr>\n<t>weiter") << QStringLiteral("fettweiter");
+        QTest::newRow("</thead> in Tabelle in Kopfzelle")
+            << QByteArray("<table><thead><td><table><td>innen</thead> auch innen")
+            << QStringLiteral("|[(|[(innen auch innen)]|)]|");
+        QTest::newRow("Leerraum nach beendeter Zelle")
+            << QByteArray("<table><tr><t>vor<td>Zelle</td> <l>nach") << QStringLiteral("vornach|[(Zelle)]|");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
