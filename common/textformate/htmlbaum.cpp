@@ -156,6 +156,19 @@ void Leser::zellenInhalt(xmlNode* n, int zelle, int t)
     m_e.back().beschriftung = false;
 }
 
+// Whether white space n stands where a browser's insertion point is in the table, not in
+// an element it put before it: first in a table part, or after a cell it ended.
+bool Leser::inDerTabelle(const xmlNode* n) const
+{
+    if (!n->prev)
+        return n->parent && n->parent->type == XML_ELEMENT_NODE &&
+               eines(utf8(n->parent->name).toLower(), {"table", "tbody", "thead", "tfoot", "tr"});
+    const xmlNode* v = n->prev;
+    if (!markeEnde(v).isNull())
+        v = v->prev;
+    return v && v == m_zelleBeendet;
+}
+
 void Leser::nehmen(xmlNode* n)
 {
     if ((m_offen.tabelle >= 0 && weiterInDerBeschriftung(n)) || (m_zelle.tabelle >= 0 && weiterInDerZelle(n)) ||
@@ -172,15 +185,13 @@ void Leser::nehmen(xmlNode* n)
         } else if (!nurLeerraum(t)) {
             m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = t;
         } else if ((m_formatiert || m_offenDavor.contains(e.ziel)) && !m_k[size_t(davor(e.ziel))].kinder.empty() &&
-                   !(!n->prev && n->parent && n->parent->type == XML_ELEMENT_NODE &&
-                     eines(utf8(n->parent->name).toLower(), {"table", "tbody", "thead", "tfoot", "tr"}))) {
+                   !inDerTabelle(n)) {
             // A browser takes a formatting element it keeps (see m_formatiert) up
             // again for the text it puts before the table, and leaves it open: the
             // white space after that text stands in it, between the words there. So
             // it does after an end tag with which libxml2 ended an element put before
             // the table together with a table part that a browser had ended, up to
-            // the next table part (see m_offenDavor). First in a table part it stands
-            // in that part, where a browser's insertion point is after the part's tag.
+            // the next table part (see m_offenDavor).
             m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = QStringLiteral(" ");
         }
         return;

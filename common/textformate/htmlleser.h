@@ -59,6 +59,7 @@ private:
     void kinder(xmlNode* n, Ort ort, int ziel, int zeile = -1, int zelle = -1, bool inhalt = false);
     void wieHier(xmlNode* n);
     void zellenInhalt(xmlNode* n, int zelle, int t);
+    bool inDerTabelle(const xmlNode* n) const;
     void nehmen(xmlNode* n);
     void tabellenBeschriftung(xmlNode* n, int t);
 

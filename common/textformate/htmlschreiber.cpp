@@ -124,8 +124,12 @@ private:
     {
         const Offen o = m_offen.back();
         m_offen.pop_back();
-        if (o.eigenerBlock)
+        if (o.eigenerBlock) {
+            // A browser's block goes on after an inline element that held a block, and
+            // so does Qt's after the division: what follows the element stays in it.
             eigenerBlockEnde();
+            m_nachBlock = false;
+        }
         m_aus += o.ende;
         if (o.element) {
             // Qt's current block is now the one of the block closed, or a new one after

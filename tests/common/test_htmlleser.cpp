@@ -318,6 +318,10 @@ private slots:
             << QStringLiteral("|[(|[(innen auch innen)]|)]|");
         QTest::newRow("Leerraum nach beendeter Zelle")
             << QByteArray("<table><tr><t>vor<td>Zelle</td> <l>nach") << QStringLiteral("vornach|[(Zelle)]|");
+        QTest::newRow("nach Element mit Block im selben Block")
+            << QByteArray("<span>vor<div>Block</div>nach</span>weiter") << QStringLiteral("vor|Block|nachweiter");
+        QTest::newRow("Leerraum nach Zelle bei wieder geöffnetem b")
+            << QByteArray("<table><b>fett<tr><td>Zelle</td> <i>kursiv") << QStringLiteral("fettkursiv|[(Zelle)]|");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
