@@ -103,12 +103,17 @@ bool beschriftungBeendet(const xmlNode* c, int hoechstens)
 // An element a browser keeps in its list of formatting elements to take up again.
 bool formatierend(const xmlNode* n)
 {
+    return n && n->type == XML_ELEMENT_NODE && formatierend(utf8(n->name).toLower());
+}
+
+bool formatierend(const QString& name)
+{
     static const QStringList namen = {QStringLiteral("a"),     QStringLiteral("b"),      QStringLiteral("big"),
                                       QStringLiteral("code"),  QStringLiteral("em"),     QStringLiteral("font"),
                                       QStringLiteral("i"),     QStringLiteral("nobr"),   QStringLiteral("s"),
                                       QStringLiteral("small"), QStringLiteral("strike"), QStringLiteral("strong"),
                                       QStringLiteral("tt"),    QStringLiteral("u")};
-    return n && n->type == XML_ELEMENT_NODE && namen.contains(utf8(n->name).toLower());
+    return namen.contains(name);
 }
 
 qint64 spanne(const QString& wert)

@@ -37,6 +37,7 @@ bool beschriftungBeendet(const xmlNode* c, int hoechstens);
 
 // An element a browser keeps in its list of formatting elements to take up again.
 bool formatierend(const xmlNode* n);
+bool formatierend(const QString& name);
 
 // A span as browsers read it: the digits it starts with, at least 1.
 qint64 spanne(const QString& wert);

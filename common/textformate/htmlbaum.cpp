@@ -32,7 +32,7 @@ void Leser::lesen(xmlNode* wurzel)
             }
             if (e.ort == Ort::Fluss && e.frei >= 0 && !e.beschriftung && e.element && e.ziel > 0 &&
                 m_k[size_t(e.ziel)].art == Art::Element && m_k[size_t(e.ziel)].name == utf8(e.element->name).toLower())
-                m_davor = eigenesEnde(e.element) ? Offen{} : Offen{e.frei, e.ziel};
+                m_davor = eigenesEnde(e.element) ? Offen{} : Offen{e.frei, e.ziel, e.teil};
             m_fremd -= e.fremd ? 1 : 0;
             m_e.pop_back();
             continue;

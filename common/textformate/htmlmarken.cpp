@@ -87,7 +87,13 @@ bool Leser::weiterDavor(xmlNode* n)
     const Offen d = m_davor;
     m_davor = Offen{};
     const QString ende = markeEnde(n);
-    if (!anDerTabelle(d.tabelle, false) || !eines(ende, {"td", "th", "caption"}))
+    // So does a section's where another is open, and a formatting element's that is not
+    // open above the table.
+    const bool abschnitt = (ende == QLatin1String("thead") && d.teil != Teil::Kopf) ||
+                           (ende == QLatin1String("tfoot") && d.teil != Teil::Fuss) ||
+                           (ende == QLatin1String("tbody") && (d.teil == Teil::Kopf || d.teil == Teil::Fuss));
+    if (!anDerTabelle(d.tabelle, false) || !(abschnitt || eines(ende, {"td", "th", "caption"}) ||
+                                             (formatierend(ende) && ende != m_k[size_t(d.block)].name)))
         return false;
     weiterLesen(davorEbene(n, nullptr, d.block, d.tabelle));
     return true;
@@ -168,7 +174,12 @@ void Leser::tabellenEnde(int t)
 }
 
 // n alone, as content of the group before table t.
-void Leser::vorDieTabelle(xmlNode* n, int t) { m_e.push_back(davorEbene(n, n->next, davor(t), t)); }
+void Leser::vorDieTabelle(xmlNode* n, int t)
+{
+    Ebene e = davorEbene(n, n->next, davor(t), t);
+    e.teil = m_e.back().teil; // the section it stands in
+    m_e.push_back(e);
+}
 
 // What follows at the levels that stand in table t but in none of its cells is read as
 // at the table's own level (as the browser leaves those elements there), or with
@@ -255,10 +266,25 @@ bool Leser::offenLassen(xmlNode* n, const QString& ende)
         weiter.element = x;
         m_e.push_back(weiter);
     }
-    weiter.n = n->next;
     weiter.ziel = neu(Art::Element, weiter.ziel, QStringLiteral("div"));
     weiter.element = offen;
     m_e.push_back(weiter);
+    // The blocks libxml2 ended in that one at the end tag stay open too, the innermost
+    // taking what follows.
+    tiefe = 0;
+    for (xmlNode* s = offen->last; s && s->type == XML_ELEMENT_NODE && !eigenesEnde(s) &&
+                                   m_e.size() + 1 < size_t(kElementTiefe) && tiefe < kElementTiefe;
+         s = s->last, ++tiefe) {
+        const QString name = utf8(s->name).toLower();
+        if (!speziell(name) || eines(name, {"table", "td", "th", "tr", "tbody", "thead", "tfoot", "caption", "colgroup",
+                                            "col", "html", "body", "head"}))
+            continue;
+        m_e.back().n = nullptr;
+        weiter.ziel = neu(Art::Element, weiter.ziel, QStringLiteral("div"));
+        weiter.element = s;
+        m_e.push_back(weiter);
+    }
+    m_e.back().n = n->next;
     if (punkt && n->parent) {
         m_nachlauf.insert(n->parent, {offen, x});
         m_nachlaufOffen.insert(offen, n->parent);

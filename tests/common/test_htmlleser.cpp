@@ -322,6 +322,14 @@ private slots:
             << QByteArray("<span>vor<div>Block</div>nach</span>weiter") << QStringLiteral("vor|Block|nachweiter");
         QTest::newRow("Leerraum nach Zelle bei wieder geöffnetem b")
             << QByteArray("<table><b>fett<tr><td>Zelle</td> <i>kursiv") << QStringLiteral("fettkursiv|[(Zelle)]|");
+        QTest::newRow("</thead> im Rumpf nach Absatz vor der Tabelle")
+            << QByteArray("<table><thead><e>davor<tbody><p></thead>im Absatz<td>Zelle<tbody>danach")
+            << QStringLiteral("davor|im Absatz|danach|[(Zelle)]|");
+        QTest::newRow("</b> ohne offenes b vor der Tabelle")
+            << QByteArray("<table><th><b>fett</tr><f>davor</b> <i>weiter") << QStringLiteral("davor weiter|[(fett)]|");
+        QTest::newRow("Absatz im Punkt bleibt über </font> offen")
+            << QByteArray("<!DOCTYPE html><font><li><p>im Absatz</font>auch<table><x>davor")
+            << QStringLiteral("im Absatz|auch|davor");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
