@@ -347,16 +347,17 @@ void Leser::nehmen(xmlNode* n)
         if (zelle || gruppe || name == QLatin1String("tr") || name == QLatin1String("caption"))
             m_offenDavor.remove(e.ziel);
         if (name == QLatin1String("tr")) {
-            e.zeile = -1;
             const int t = e.ziel;
+            ohneZeile(t);
             kinder(n, Ort::Zeile, t, neueZeile(t, n));
         } else if (zelle) {
             if (e.zeile < 0)
                 e.zeile = neueZeile(e.ziel, nullptr);
             zellenInhalt(n, neueZelle(e.zeile, n, name), e.ziel);
         } else if (gruppe) {
-            e.zeile = -1;
-            abschnitt(n, name, e.ziel);
+            const int t = e.ziel;
+            ohneZeile(t);
+            abschnitt(n, name, t);
         } else if (name == QLatin1String("caption")) {
             tabellenBeschriftung(n, e.ziel);
         } else {

@@ -82,6 +82,7 @@ private:
     bool offenLassen(xmlNode* n, const QString& ende);
     bool nachlaufen(xmlNode* n, const QString& ende);
     bool zeileOffen(int t) const;
+    void ohneZeile(int t);
     bool blockSchliessen(const QString& name);
     bool schliessen(const QString& name);
     void abschnitt(xmlNode* n, const QString& name, int t);

@@ -79,21 +79,21 @@ bool Leser::weiterInDerZelle(xmlNode* n)
 }
 
 // Node n follows at a level of the table where libxml2 ended an element it had put before
-// the table at a cell's or a caption's end tag, which a browser passes over where no cell
-// or caption is open (as none is where that element stands before the table): n and what
-// follows at its level stand in that element.
+// the table at an end tag that a browser passes over there, as it has no other element
+// open above the table: n and what follows at its level stand in that element.
 bool Leser::weiterDavor(xmlNode* n)
 {
     const Offen d = m_davor;
     m_davor = Offen{};
     const QString ende = markeEnde(n);
-    // So does a section's where another is open, and a formatting element's that is not
-    // open above the table.
-    const bool abschnitt = (ende == QLatin1String("thead") && d.teil != Teil::Kopf) ||
-                           (ende == QLatin1String("tfoot") && d.teil != Teil::Fuss) ||
-                           (ende == QLatin1String("tbody") && (d.teil == Teil::Kopf || d.teil == Teil::Fuss));
-    if (!anDerTabelle(d.tabelle, false) || !(abschnitt || eines(ende, {"td", "th", "caption"}) ||
-                                             (formatierend(ende) && ende != m_k[size_t(d.block)].name)))
+    if (ende.isEmpty() || ende.contains(QLatin1Char('-')) || ende.contains(QLatin1Char(' ')) ||
+        !anDerTabelle(d.tabelle, false) || ende == m_k[size_t(d.block)].name || eines(ende, {"table", "body", "html"}))
+        return false;
+    // A row's and a section's end tag end them where they are open.
+    if ((ende == QLatin1String("tr") && zeileOffen(d.tabelle)) ||
+        (ende == QLatin1String("thead") && d.teil == Teil::Kopf) ||
+        (ende == QLatin1String("tfoot") && d.teil == Teil::Fuss) ||
+        (ende == QLatin1String("tbody") && d.teil != Teil::Kopf && d.teil != Teil::Fuss))
         return false;
     weiterLesen(davorEbene(n, nullptr, d.block, d.tabelle));
     return true;
@@ -319,6 +319,15 @@ bool Leser::nachlaufen(xmlNode* n, const QString& ende)
     return true;
 }
 
+// The row table t has open where the markup left it out ends, at every level read as the
+// table's own.
+void Leser::ohneZeile(int t)
+{
+    for (size_t p = m_e.size(); p > 0 && m_e.size() - p < size_t(kElementTiefe); --p)
+        if (m_e[p - 1].ort == Ort::Tabelle && m_e[p - 1].ziel == t)
+            m_e[p - 1].zeile = -1;
+}
+
 // Whether table t has a row open below the levels put before it (no more of them looked
 // through than elements stand in one another).
 bool Leser::zeileOffen(int t) const
@@ -495,16 +504,26 @@ void Leser::marke(xmlNode* n)
     if (ende == QLatin1String("tr") && e.ort == Ort::Fluss && e.frei >= 0 && !e.beschriftung && zeileOffen(e.frei)) {
         // A row's end tag where a browser has a row open ends what stands open in the
         // table but in no cell, and the row.
-        inDieTabelle(e.frei, false);
-        if (m_e.back().ort == Ort::Tabelle)
-            m_e.back().zeile = -1;
+        const int t = e.frei;
+        inDieTabelle(t, false);
+        ohneZeile(t);
+        return;
+    }
+    if (e.ort == Ort::Fluss && e.frei >= 0 && !e.beschriftung && !e.inhalt &&
+        ((ende == QLatin1String("thead") && e.teil == Teil::Kopf) ||
+         (ende == QLatin1String("tfoot") && e.teil == Teil::Fuss) ||
+         (ende == QLatin1String("tbody") && (e.teil == Teil::Rumpf || (e.teil == Teil::Ohne && zeileOffen(e.frei)))))) {
+        // So does a section's where it is open, and the section.
+        const int t = e.frei;
+        inDieTabelle(t, false);
+        ohneZeile(t);
         return;
     }
     const bool zelle = ende == QLatin1String("td") || ende == QLatin1String("th");
     if (ende != QLatin1String("col") && beschriftungWeiter(n))
         return;
     if (ende == QLatin1String("tr") && e.ort == Ort::Tabelle) {
-        e.zeile = -1; // the row the markup left out ends, a next cell begins another
+        ohneZeile(e.ziel); // the row the markup left out ends, a next cell begins another
         return;
     }
     // A cell's end where libxml2 left a table open in it that a browser had ended.

@@ -126,9 +126,11 @@ private:
         m_offen.pop_back();
         if (o.eigenerBlock) {
             // A browser's block goes on after an inline element that held a block, and
-            // so does Qt's after the division: what follows the element stays in it.
+            // so does Qt's after the division: what follows the element stays in it,
+            // unless a block ended last in it.
+            const bool nachBlock = m_nachBlock;
             eigenerBlockEnde();
-            m_nachBlock = false;
+            m_nachBlock = nachBlock;
         }
         m_aus += o.ende;
         if (o.element) {

@@ -330,6 +330,16 @@ private slots:
         QTest::newRow("Absatz im Punkt bleibt über </font> offen")
             << QByteArray("<!DOCTYPE html><font><li><p>im Absatz</font>auch<table><x>davor")
             << QStringLiteral("im Absatz|auch|davor");
+        QTest::newRow("</tr> nach neuer Zeile in Zelle")
+            << QByteArray("<table><td><b><tr></tr><p></tr>im Absatz<tr>danach")
+            << QStringLiteral("im Absatz|danach|[()/()/()]|");
+        QTest::newRow("nach Element mit Block, der zuletzt endet")
+            << QByteArray("<table><b></p><y><div>im div<tr><t><tr>danach") << QStringLiteral("im div|danach");
+        QTest::newRow("</div> ohne offenes div vor der Tabelle")
+            << QByteArray("<table>vor<td>Zelle<div></tr> <tc></div> <t>weiter")
+            << QStringLiteral("vor weiter|[(Zelle|)]|");
+        QTest::newRow("</tbody> beendet Absatz vor der Tabelle")
+            << QByteArray("<table><tr><p>im Absatz</tbody>danach") << QStringLiteral("im Absatz|danach");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
