@@ -157,7 +157,8 @@ void Leser::zellenInhalt(xmlNode* n, int zelle, int t)
 }
 
 // Whether white space n stands where a browser's insertion point is in the table, not in
-// an element it put before it: first in a table part, or after a cell it ended.
+// an element it put before it: first in a table part, or after a cell, a row or a section
+// it ended.
 bool Leser::inDerTabelle(const xmlNode* n) const
 {
     if (!n->prev)
@@ -166,7 +167,31 @@ bool Leser::inDerTabelle(const xmlNode* n) const
     const xmlNode* v = n->prev;
     if (!markeEnde(v).isNull())
         v = v->prev;
-    return v && v == m_zelleBeendet;
+    return v && (v == m_zelleBeendet ||
+                 (v->type == XML_ELEMENT_NODE && eines(utf8(v->name).toLower(), {"tr", "tbody", "thead", "tfoot"}) &&
+                  eigenesEnde(v)));
+}
+
+// Table part n outside a table, whose tag a browser passes over: where libxml2 ended the
+// paragraph before it at the tag, n's content and what follows it stand in that
+// paragraph, which the browser has open.
+void Leser::imAbsatz(xmlNode* n)
+{
+    const Ebene& e = m_e.back();
+    xmlNode* p = n->prev;
+    if (m_fragment || e.ort != Ort::Fluss || e.frei >= 0 || !p || p->type != XML_ELEMENT_NODE ||
+        xmlStrcasecmp(p->name, reinterpret_cast<const xmlChar*>("p")) != 0 || eigenesEnde(p) ||
+        m_k[size_t(e.ziel)].kinder.empty() || m_e.size() + 2 >= size_t(kElementTiefe))
+        return;
+    const int k = m_k[size_t(e.ziel)].kinder.back();
+    if (m_k[size_t(k)].art != Art::Element || m_k[size_t(k)].name != QLatin1String("p"))
+        return;
+    Ebene weiter = e;
+    weiter.n = n->next;
+    weiter.ziel = k;
+    weiter.element = p;
+    weiter.fremd = false;
+    weiterLesen(weiter);
 }
 
 void Leser::nehmen(xmlNode* n)
@@ -305,7 +330,8 @@ void Leser::nehmen(xmlNode* n)
         }
         if ((zelle || gruppe || name == QLatin1String("tr")) && !m_fragment) {
             // Outside a table a browser reads no table part's tag.
-            kinder(n, Ort::Fluss, e.ziel);
+            imAbsatz(n);
+            kinder(n, Ort::Fluss, m_e.back().ziel);
             m_e.back().fremd = true;
             ++m_fremd;
             return;
@@ -332,7 +358,15 @@ void Leser::nehmen(xmlNode* n)
             return;
         }
         if (name == QLatin1String("caption")) {
-            kinder(n, Ort::Fluss, e.ziel, -1, e.zelle, e.inhalt);
+            const bool fremd = e.zelle < 0 && !m_fragment;
+            if (fremd)
+                imAbsatz(n);
+            const Ebene& a = m_e.back();
+            kinder(n, Ort::Fluss, a.ziel, -1, a.zelle, a.inhalt);
+            if (fremd) {
+                m_e.back().fremd = true;
+                ++m_fremd;
+            }
             return;
         }
         {

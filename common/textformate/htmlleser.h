@@ -60,6 +60,7 @@ private:
     void wieHier(xmlNode* n);
     void zellenInhalt(xmlNode* n, int zelle, int t);
     bool inDerTabelle(const xmlNode* n) const;
+    void imAbsatz(xmlNode* n);
     void nehmen(xmlNode* n);
     void tabellenBeschriftung(xmlNode* n, int t);
 

@@ -340,6 +340,14 @@ private slots:
             << QStringLiteral("vor weiter|[(Zelle|)]|");
         QTest::newRow("</tbody> beendet Absatz vor der Tabelle")
             << QByteArray("<table><tr><p>im Absatz</tbody>danach") << QStringLiteral("im Absatz|danach");
+        QTest::newRow("Leerraum nach beendeter Zeile bei wieder geöffnetem b")
+            << QByteArray("<table><b>fett<tr><td>Zelle</td></tr> <i>kursiv") << QStringLiteral("fettkursiv|[(Zelle)]|");
+        QTest::newRow("Zelle außerhalb einer Tabelle im Absatz")
+            << QByteArray("<!DOCTYPE html><table><table></table><p>Absatz <th>weiter<table>davor")
+            << QStringLiteral("Absatz weiter|davor");
+        QTest::newRow("Beschriftung außerhalb einer Tabelle im Absatz")
+            << QByteArray("<!DOCTYPE html><table><table></table><p>Absatz <caption>weiter<table>davor")
+            << QStringLiteral("Absatz weiter|davor");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
