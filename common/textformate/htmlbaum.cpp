@@ -15,6 +15,19 @@
 
 namespace HtmlBaum {
 
+namespace {
+
+// White space as HTML has it, which a table keeps: a no-break space is put before it.
+bool leerImHtml(const QString& t)
+{
+    return std::all_of(t.begin(), t.end(), [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\f') ||
+               c == QLatin1Char('\r');
+    });
+}
+
+} // namespace
+
 void Leser::lesen(xmlNode* wurzel)
 {
     m_e.push_back({wurzel, nullptr, Ort::Fluss, 0});
@@ -28,11 +41,18 @@ void Leser::lesen(xmlNode* wurzel)
             if (e.ort == Ort::Fluss && e.inhalt && m_k[size_t(e.ziel)].art == Art::Zelle && e.element &&
                 m_k[size_t(e.ziel)].name == utf8(e.element->name).toLower()) {
                 m_zelle = eigenesEnde(e.element) ? Offen{} : Offen{e.zelle, e.ziel, e.teil};
-                m_zelleBeendet = eigenesEnde(e.element) ? e.element : nullptr;
+                m_teilBeendet = eigenesEnde(e.element) ? e.element : nullptr;
             }
             if (e.ort == Ort::Fluss && e.frei >= 0 && !e.beschriftung && e.element && e.ziel > 0 &&
                 m_k[size_t(e.ziel)].art == Art::Element && m_k[size_t(e.ziel)].name == utf8(e.element->name).toLower())
                 m_davor = eigenesEnde(e.element) ? Offen{} : Offen{e.frei, e.ziel, e.teil};
+            if (e.ort == Ort::Zeile && e.element &&
+                xmlStrcasecmp(e.element->name, reinterpret_cast<const xmlChar*>("tr")) == 0) {
+                // A row no other began in since, which a browser has open up to this end tag.
+                const auto& zeilen = m_k[size_t(e.ziel)].kinder;
+                m_teilBeendet =
+                    eigenesEnde(e.element) && !zeilen.empty() && zeilen.back() == e.zeile ? e.element : nullptr;
+            }
             m_fremd -= e.fremd ? 1 : 0;
             m_e.pop_back();
             continue;
@@ -167,9 +187,8 @@ bool Leser::inDerTabelle(const xmlNode* n) const
     const xmlNode* v = n->prev;
     if (!markeEnde(v).isNull())
         v = v->prev;
-    return v && (v == m_zelleBeendet ||
-                 (v->type == XML_ELEMENT_NODE && eines(utf8(v->name).toLower(), {"tr", "tbody", "thead", "tfoot"}) &&
-                  eigenesEnde(v)));
+    return v && (v == m_teilBeendet || (v->type == XML_ELEMENT_NODE &&
+                                        eines(utf8(v->name).toLower(), {"tbody", "thead", "tfoot"}) && eigenesEnde(v)));
 }
 
 // Table part n outside a table, whose tag a browser passes over: where libxml2 ended the
@@ -204,10 +223,10 @@ void Leser::nehmen(xmlNode* n)
         const QString t = utf8(n->content);
         Ebene& e = m_e[i];
         if (e.ort == Ort::Fluss) {
-            if (!nurLeerraum(t))
+            if (!leerImHtml(t))
                 e.tabelle = -1;
             m_k[size_t(neu(Art::Text, e.ziel))].text = t;
-        } else if (!nurLeerraum(t)) {
+        } else if (!leerImHtml(t)) {
             m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = t;
         } else if ((m_formatiert || m_offenDavor.contains(e.ziel)) && !m_k[size_t(davor(e.ziel))].kinder.empty() &&
                    !inDerTabelle(n)) {

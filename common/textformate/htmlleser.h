@@ -117,8 +117,8 @@ private:
     // with the end tag of a table part it had left open and a browser had ended: the
     // browser leaves the element open, up to the table's next part.
     QSet<int> m_offenDavor;
-    // The cell read as one to its own end tag last, which a browser ends there too.
-    const xmlNode* m_zelleBeendet = nullptr;
+    // The cell or row read as one to its own end tag last, which a browser ends there too.
+    const xmlNode* m_teilBeendet = nullptr;
     // An element in which libxml2 ended a list an item stood open around (offenLassen):
     // that list and item, while a browser has them open; and by the list, that element.
     struct Nachlauf {

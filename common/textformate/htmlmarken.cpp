@@ -87,7 +87,8 @@ bool Leser::weiterDavor(xmlNode* n)
     m_davor = Offen{};
     const QString ende = markeEnde(n);
     if (ende.isEmpty() || ende.contains(QLatin1Char('-')) || ende.contains(QLatin1Char(' ')) ||
-        !anDerTabelle(d.tabelle, false) || ende == m_k[size_t(d.block)].name || eines(ende, {"table", "body", "html"}))
+        !anDerTabelle(d.tabelle, false) || ende == m_k[size_t(d.block)].name ||
+        eines(ende, {"table", "body", "html"}) || (n->prev && n->prev == m_teilBeendet))
         return false;
     // A row's and a section's end tag end them where they are open.
     if ((ende == QLatin1String("tr") && zeileOffen(d.tabelle)) ||
@@ -420,7 +421,7 @@ Leser::Teil Leser::teilVon(const QString& name)
 void Leser::marke(xmlNode* n)
 {
     const QString ende = markeEnde(n);
-    if (m_e.back().ort != Ort::Fluss && n->prev && n->prev->type == XML_ELEMENT_NODE && n->prev != m_zelleBeendet &&
+    if (m_e.back().ort != Ort::Fluss && n->prev && n->prev->type == XML_ELEMENT_NODE && n->prev != m_teilBeendet &&
         ende == utf8(n->prev->name).toLower() && eines(ende, {"td", "th", "tr", "tbody", "thead", "tfoot", "caption"}))
         m_offenDavor.insert(m_e.back().ziel);
     if (ende == QLatin1String("p-tabelle")) {

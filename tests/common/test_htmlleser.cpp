@@ -348,6 +348,10 @@ private slots:
         QTest::newRow("Beschriftung außerhalb einer Tabelle im Absatz")
             << QByteArray("<!DOCTYPE html><table><table></table><p>Absatz <caption>weiter<table>davor")
             << QStringLiteral("Absatz weiter|davor");
+        QTest::newRow("geschütztes Leerzeichen in der Tabelle")
+            << QByteArray("vor<table>&nbsp;<o>davor") << QStringLiteral("vor\u00A0davor");
+        QTest::newRow("</tr> beendet Element vor der Tabelle")
+            << QByteArray("<table><tr><div>im div</tr>danach") << QStringLiteral("im div|danach");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
