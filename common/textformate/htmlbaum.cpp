@@ -35,12 +35,12 @@ void Leser::lesen(xmlNode* wurzel)
         Ebene& e = m_e.back();
         if (!e.n || e.n == e.ende) {
             if (e.ort == Ort::Fluss && formatierend(e.element) && !eigenesEnde(e.element))
-                m_formatiert = true;
+                m_formatiert = e.zelle;
             if (e.ort == Ort::Fluss && e.beschriftung && e.frei >= 0 && m_bloecke.contains(e.ziel))
                 m_offen = e.element && eigenesEnde(e.element) ? Offen{} : Offen{e.frei, e.ziel};
             if (e.ort == Ort::Fluss && e.inhalt && m_k[size_t(e.ziel)].art == Art::Zelle && e.element &&
                 m_k[size_t(e.ziel)].name == utf8(e.element->name).toLower()) {
-                m_zelle = eigenesEnde(e.element) ? Offen{} : Offen{e.zelle, e.ziel, e.teil};
+                m_zelle = eigenesEnde(e.element) ? Offen{} : Offen{e.zelle, e.ziel, e.teil, e.element};
                 m_teilBeendet = eigenesEnde(e.element) ? e.element : nullptr;
             }
             if (e.ort == Ort::Fluss && e.frei >= 0 && !e.beschriftung && e.element && e.ziel > 0 &&
@@ -228,8 +228,8 @@ void Leser::nehmen(xmlNode* n)
             m_k[size_t(neu(Art::Text, e.ziel))].text = t;
         } else if (!leerImHtml(t)) {
             m_k[size_t(neu(Art::Text, davor(e.ziel)))].text = t;
-        } else if ((m_formatiert || m_offenDavor.contains(e.ziel)) && !m_k[size_t(davor(e.ziel))].kinder.empty() &&
-                   !inDerTabelle(n)) {
+        } else if ((formatiertBei(e.ziel) || m_offenDavor.contains(e.ziel)) &&
+                   !m_k[size_t(davor(e.ziel))].kinder.empty() && !inDerTabelle(n)) {
             // A browser takes a formatting element it keeps (see m_formatiert) up
             // again for the text it puts before the table, and leaves it open: the
             // white space after that text stands in it, between the words there. So
@@ -424,11 +424,8 @@ void Leser::nehmen(xmlNode* n)
             const int t = e.ziel;
             kinder(n, Ort::Zeile, t, neueZeile(t, n));
         } else if (gruppe) {
-            // A browser ends the row there and begins the section; its cells stay in
-            // the row, their section is this one.
-            const int t = e.ziel;
-            kinder(n, Ort::Zeile, t, e.zeile);
-            m_e.back().teil = teilVon(name);
+            // A browser ends the row there and begins the section.
+            abschnitt(n, name, e.ziel);
         } else if (name == QLatin1String("caption")) {
             tabellenBeschriftung(n, e.ziel);
         } else {

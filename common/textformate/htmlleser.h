@@ -104,6 +104,7 @@ private:
     struct Offen {
         int tabelle = -1, block = -1;
         Teil teil = Teil::Ohne;
+        xmlNode* element = nullptr; // a cell's: the element libxml2 ended
     } m_offen;
     // The cell a browser has open where libxml2 ended it: its table, the cell, its section.
     Offen m_zelle;
@@ -111,8 +112,10 @@ private:
     Offen m_davor;
     // A formatting element stood open in a table when a part of it began, or was ended by
     // the end of an element around it: a browser keeps it in its list to take up again,
-    // past the table's end too.
-    bool m_formatiert = false;
+    // past the table's end too, but not in a cell begun after it. The table in a cell of
+    // which it stood (-1: in none), or -2 where none was kept.
+    int m_formatiert = -2;
+    bool formatiertBei(int t) const { return m_formatiert != -2 && m_formatiert == m_aussen.value(t, -1); }
     // The tables (at their own level) where libxml2 ended an element put before the table
     // with the end tag of a table part it had left open and a browser had ended: the
     // browser leaves the element open, up to the table's next part.

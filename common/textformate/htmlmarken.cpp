@@ -74,7 +74,8 @@ bool Leser::weiterInDerZelle(xmlNode* n)
          (ende == QLatin1String("thead") && z.teil == Teil::Kopf) ||
          (ende == QLatin1String("tfoot") && z.teil == Teil::Fuss)))
         return true;
-    weiterLesen({n, nullptr, Ort::Fluss, z.block, -1, -1, -1, z.tabelle, true, z.teil});
+    // Where libxml2 ends what stands around it, the cell is still open after it.
+    weiterLesen({n, nullptr, Ort::Fluss, z.block, -1, -1, -1, z.tabelle, true, z.teil, -1, false, z.element});
     return true;
 }
 
@@ -198,7 +199,7 @@ void Leser::inDieTabelle(int t, bool ende)
         return;
     for (size_t q = p; q < m_e.size(); ++q) {
         if (formatierend(m_e[q].element))
-            m_formatiert = true;
+            m_formatiert = m_e[q].zelle;
     }
     wieDort(p);
 }
@@ -432,7 +433,7 @@ void Leser::marke(xmlNode* n)
         if (p && p->type == XML_ELEMENT_NODE && xmlStrcasecmp(p->name, reinterpret_cast<const xmlChar*>("p")) == 0) {
             for (const xmlNode* x = p->last; x && tiefe < kElementTiefe; x = x->last, ++tiefe)
                 if (formatierend(x))
-                    m_formatiert = true;
+                    m_formatiert = m_e.back().zelle;
         } else {
             blockSchliessen(QStringLiteral("p")); // one libxml2 had ended before, a browser not
         }

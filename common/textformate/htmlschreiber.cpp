@@ -42,7 +42,10 @@ QString hintergrund(const Farbe& f)
 class Schreiber
 {
 public:
-    Schreiber(Baum& b, const QString& wer) : m_b(b), m_k(b.k), m_wer(wer) {}
+    Schreiber(Baum& b, const QString& wer)
+        : m_b(b), m_k(b.k), m_wer(wer), m_qtModus(b.kopf.contains(QLatin1String("qrichtext"), Qt::CaseInsensitive))
+    {
+    }
 
     bool schreiben()
     {
@@ -127,10 +130,11 @@ private:
         if (o.eigenerBlock) {
             // A browser's block goes on after an inline element that held a block, and
             // so does Qt's after the division: what follows the element stays in it,
-            // unless a block ended last in it.
+            // unless a block ended last in it, or Qt reads its own files (where it drops
+            // the white space at the division's end).
             const bool nachBlock = m_nachBlock;
             eigenerBlockEnde();
-            m_nachBlock = nachBlock;
+            m_nachBlock = nachBlock || m_qtModus;
         }
         m_aus += o.ende;
         if (o.element) {
@@ -463,6 +467,7 @@ private:
     Baum& m_b;
     std::vector<Knoten>& m_k;
     const QString m_wer;
+    const bool m_qtModus; // the file is read as Qt's own (its mark in the head)
     std::vector<Offen> m_offen;
     std::vector<QString> m_namen; // the tags open, the innermost last
     std::vector<int> m_tabellenteile;

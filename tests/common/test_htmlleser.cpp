@@ -302,7 +302,7 @@ private slots:
         QTest::newRow("</p> nach von Zelle beendetem Absatz")
             << QByteArray("<table><td><p><h><td>Zelle</td>vor</p>nach") << QStringLiteral("vor|nach|[()(Zelle)]|");
         QTest::newRow("</thead> nach Kopf in Zeile")
-            << QByteArray("<table><tr><thead><td>Kopf</thead>davor") << QStringLiteral("davor|[(Kopf)]|");
+            << QByteArray("<table><tr><thead><td>Kopf</thead>davor") << QStringLiteral("davor|[()/(Kopf)]|");
         QTest::newRow("</caption> ohne offene Beschriftung")
             << QByteArray("<table><caption><caption></caption><p></caption>im Absatz<tr>danach")
             << QStringLiteral("im Absatz|danach|");
@@ -352,6 +352,14 @@ private slots:
             << QByteArray("vor<table>&nbsp;<o>davor") << QStringLiteral("vor\u00A0davor");
         QTest::newRow("</tr> beendet Element vor der Tabelle")
             << QByteArray("<table><tr><div>im div</tr>danach") << QStringLiteral("im div|danach");
+        QTest::newRow("eigene Datei: nach Element mit Block")
+            << QByteArray("<meta name=\"qrichtext\" content=\"1\" /><table><t></p>vor\n<tr>danach")
+            << QStringLiteral("vor|danach");
+        QTest::newRow("Zelle bleibt über das Ende des Elements um sie offen")
+            << QByteArray("<table><p><thead><n>eins<tbody>;<td></thead><li>Punkt<tbody>zwei")
+            << QStringLiteral("eins;zwei|[(Punkt)]|");
+        QTest::newRow("b vor der Tabelle nicht in der Zelle wieder geöffnet")
+            << QByteArray("<table><b>fett<td><table>kein<html> <i>b") << QStringLiteral("fett|[(keinb)]|");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
