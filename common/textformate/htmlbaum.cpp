@@ -422,10 +422,13 @@ void Leser::nehmen(xmlNode* n)
             zellenInhalt(n, neueZelle(e.zeile, n, name), e.ziel);
         } else if (name == QLatin1String("tr")) {
             const int t = e.ziel;
+            ohneZeile(t);
             kinder(n, Ort::Zeile, t, neueZeile(t, n));
         } else if (gruppe) {
             // A browser ends the row there and begins the section.
-            abschnitt(n, name, e.ziel);
+            const int t = e.ziel;
+            ohneZeile(t);
+            abschnitt(n, name, t);
         } else if (name == QLatin1String("caption")) {
             tabellenBeschriftung(n, e.ziel);
         } else {

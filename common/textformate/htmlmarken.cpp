@@ -321,13 +321,15 @@ bool Leser::nachlaufen(xmlNode* n, const QString& ende)
     return true;
 }
 
-// The row table t has open where the markup left it out ends, at every level read as the
-// table's own.
+// The row table t has open ends, at every level read as the table's own or as a row's
+// (where another began, or libxml2 left elements open in it): a cell there begins another.
 void Leser::ohneZeile(int t)
 {
     for (size_t p = m_e.size(); p > 0 && m_e.size() - p < size_t(kElementTiefe); --p)
-        if (m_e[p - 1].ort == Ort::Tabelle && m_e[p - 1].ziel == t)
+        if (m_e[p - 1].ort != Ort::Fluss && m_e[p - 1].ziel == t) {
+            m_e[p - 1].ort = Ort::Tabelle;
             m_e[p - 1].zeile = -1;
+        }
 }
 
 // Whether table t has a row open below the levels put before it (no more of them looked
@@ -524,8 +526,20 @@ void Leser::marke(xmlNode* n)
     const bool zelle = ende == QLatin1String("td") || ende == QLatin1String("th");
     if (ende != QLatin1String("col") && beschriftungWeiter(n))
         return;
-    if (ende == QLatin1String("tr") && e.ort == Ort::Tabelle) {
-        ohneZeile(e.ziel); // the row the markup left out ends, a next cell begins another
+    if (ende == QLatin1String("col") && e.ort == Ort::Zeile) {
+        // A column's tag in a row ends the row and its section.
+        const int t = e.ziel;
+        for (size_t p = m_e.size();
+             p > 0 && m_e.size() - p < size_t(kElementTiefe) && m_e[p - 1].ort != Ort::Fluss && m_e[p - 1].ziel == t;
+             --p) {
+            m_e[p - 1].ort = Ort::Tabelle;
+            m_e[p - 1].zeile = -1;
+            m_e[p - 1].teil = Teil::Ohne;
+        }
+        return;
+    }
+    if (ende == QLatin1String("tr") && e.ort != Ort::Fluss) {
+        ohneZeile(e.ziel); // the row ends, one the markup left out too: a next cell begins another
         return;
     }
     // A cell's end where libxml2 left a table open in it that a browser had ended.

@@ -360,6 +360,14 @@ private slots:
             << QStringLiteral("eins;zwei|[(Punkt)]|");
         QTest::newRow("b vor der Tabelle nicht in der Zelle wieder geöffnet")
             << QByteArray("<table><b>fett<td><table>kein<html> <i>b") << QStringLiteral("fett|[(keinb)]|");
+        QTest::newRow("<col> in Zeile beendet sie")
+            << QByteArray("<table><tr><col><e>vor</tr> <e>nach") << QStringLiteral("vor nach");
+        QTest::newRow("neue Zeile beendet die um sie")
+            << QByteArray("<table><tr><f><tr><b><tr></tr><p></tr>im Absatz<td></td>danach")
+            << QStringLiteral("im Absatz|danach|[()/()/()/()]|");
+        QTest::newRow("</tr> in Tabelle in Zelle")
+            << QByteArray("<table><tr><td><table><table></table></td></tr><ti>vor</tr> <r>nach")
+            << QStringLiteral("vor nach|[()]|");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
