@@ -35,7 +35,7 @@ void Leser::lesen(xmlNode* wurzel)
         Ebene& e = m_e.back();
         if (!e.n || e.n == e.ende) {
             if (e.ort == Ort::Fluss && formatierend(e.element) && !eigenesEnde(e.element))
-                m_formatiert = e.zelle;
+                m_formatiert.insert(e.zelle);
             if (e.ort == Ort::Fluss && e.beschriftung && e.frei >= 0 && m_bloecke.contains(e.ziel))
                 m_offen = e.element && eigenesEnde(e.element) ? Offen{} : Offen{e.frei, e.ziel};
             if (e.ort == Ort::Fluss && e.inhalt && m_k[size_t(e.ziel)].art == Art::Zelle && e.element &&
@@ -412,7 +412,9 @@ void Leser::nehmen(xmlNode* n)
             ohneZeile(t);
             abschnitt(n, name, t);
         } else if (name == QLatin1String("caption")) {
-            tabellenBeschriftung(n, e.ziel);
+            const int t = e.ziel;
+            ohneAbschnitt(t);
+            tabellenBeschriftung(n, t);
         } else {
             vorDieTabelle(n, e.ziel);
         }
@@ -430,7 +432,9 @@ void Leser::nehmen(xmlNode* n)
             ohneZeile(t);
             abschnitt(n, name, t);
         } else if (name == QLatin1String("caption")) {
-            tabellenBeschriftung(n, e.ziel);
+            const int t = e.ziel;
+            ohneAbschnitt(t);
+            tabellenBeschriftung(n, t);
         } else {
             vorDieTabelle(n, e.ziel);
         }

@@ -84,6 +84,7 @@ private:
     bool nachlaufen(xmlNode* n, const QString& ende);
     bool zeileOffen(int t) const;
     void ohneZeile(int t);
+    void ohneAbschnitt(int t);
     bool blockSchliessen(const QString& name);
     bool schliessen(const QString& name);
     void abschnitt(xmlNode* n, const QString& name, int t);
@@ -112,10 +113,10 @@ private:
     Offen m_davor;
     // A formatting element stood open in a table when a part of it began, or was ended by
     // the end of an element around it: a browser keeps it in its list to take up again,
-    // past the table's end too, but not in a cell begun after it. The table in a cell of
-    // which it stood (-1: in none), or -2 where none was kept.
-    int m_formatiert = -2;
-    bool formatiertBei(int t) const { return m_formatiert != -2 && m_formatiert == m_aussen.value(t, -1); }
+    // past the table's end too, but not in a cell begun after it. The tables in a cell of
+    // which such elements stood (-1: in none).
+    QSet<int> m_formatiert;
+    bool formatiertBei(int t) const { return m_formatiert.contains(m_aussen.value(t, -1)); }
     // The tables (at their own level) where libxml2 ended an element put before the table
     // with the end tag of a table part it had left open and a browser had ended: the
     // browser leaves the element open, up to the table's next part.

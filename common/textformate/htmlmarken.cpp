@@ -199,7 +199,7 @@ void Leser::inDieTabelle(int t, bool ende)
         return;
     for (size_t q = p; q < m_e.size(); ++q) {
         if (formatierend(m_e[q].element))
-            m_formatiert = m_e[q].zelle;
+            m_formatiert.insert(m_e[q].zelle);
     }
     wieDort(p);
 }
@@ -332,6 +332,15 @@ void Leser::ohneZeile(int t)
         }
 }
 
+// A column's tag ends the row and the section table t has open.
+void Leser::ohneAbschnitt(int t)
+{
+    ohneZeile(t);
+    for (size_t p = m_e.size(); p > 0 && m_e.size() - p < size_t(kElementTiefe); --p)
+        if (m_e[p - 1].ort == Ort::Tabelle && m_e[p - 1].ziel == t)
+            m_e[p - 1].teil = Teil::Ohne;
+}
+
 // Whether table t has a row open below the levels put before it (no more of them looked
 // through than elements stand in one another).
 bool Leser::zeileOffen(int t) const
@@ -435,7 +444,7 @@ void Leser::marke(xmlNode* n)
         if (p && p->type == XML_ELEMENT_NODE && xmlStrcasecmp(p->name, reinterpret_cast<const xmlChar*>("p")) == 0) {
             for (const xmlNode* x = p->last; x && tiefe < kElementTiefe; x = x->last, ++tiefe)
                 if (formatierend(x))
-                    m_formatiert = m_e.back().zelle;
+                    m_formatiert.insert(m_e.back().zelle);
         } else {
             blockSchliessen(QStringLiteral("p")); // one libxml2 had ended before, a browser not
         }
@@ -502,7 +511,9 @@ void Leser::marke(xmlNode* n)
     }
     // A column's tag ends what stands open in a table but in no cell, a caption too.
     if (ende == QLatin1String("col") && e.ort == Ort::Fluss && e.frei >= 0) {
-        inDieTabelle(e.frei, false);
+        const int t = e.frei;
+        inDieTabelle(t, false);
+        ohneAbschnitt(t);
         return;
     }
     if (ende == QLatin1String("tr") && e.ort == Ort::Fluss && e.frei >= 0 && !e.beschriftung && zeileOffen(e.frei)) {
@@ -527,15 +538,7 @@ void Leser::marke(xmlNode* n)
     if (ende != QLatin1String("col") && beschriftungWeiter(n))
         return;
     if (ende == QLatin1String("col") && e.ort == Ort::Zeile) {
-        // A column's tag in a row ends the row and its section.
-        const int t = e.ziel;
-        for (size_t p = m_e.size();
-             p > 0 && m_e.size() - p < size_t(kElementTiefe) && m_e[p - 1].ort != Ort::Fluss && m_e[p - 1].ziel == t;
-             --p) {
-            m_e[p - 1].ort = Ort::Tabelle;
-            m_e[p - 1].zeile = -1;
-            m_e[p - 1].teil = Teil::Ohne;
-        }
+        ohneAbschnitt(e.ziel);
         return;
     }
     if (ende == QLatin1String("tr") && e.ort != Ort::Fluss) {

@@ -130,11 +130,12 @@ private:
         if (o.eigenerBlock) {
             // A browser's block goes on after an inline element that held a block, and
             // so does Qt's after the division: what follows the element stays in it,
-            // unless a block ended last in it, or Qt reads its own files (where it drops
-            // the white space at the division's end).
+            // unless a block ended last in it, Qt reads its own files (where it drops
+            // the white space at the division's end) or white space alone follows (which
+            // it drops there).
             const bool nachBlock = m_nachBlock;
             eigenerBlockEnde();
-            m_nachBlock = nachBlock || m_qtModus;
+            m_nachBlock = nachBlock || m_qtModus || leerDanach();
         }
         m_aus += o.ende;
         if (o.element) {
@@ -159,6 +160,19 @@ private:
             m_tabellenteile.pop_back();
         if (o.blockEnde)
             m_nachBlock = true;
+    }
+
+    // Whether the node after the one left is white space alone.
+    bool leerDanach() const
+    {
+        if (m_offen.empty())
+            return false;
+        const Offen& o = m_offen.back();
+        const Knoten& k = m_k[size_t(o.knoten)];
+        if (o.kind >= k.kinder.size())
+            return false;
+        const Knoten& n = m_k[size_t(k.kinder[o.kind])];
+        return n.art == Art::Text && nurLeerraum(n.text);
     }
 
     // Qt's reader puts the inline content after a closed block (a division's, a rule's)

@@ -234,7 +234,7 @@ private:
             return referenz(i, false);
         if (c == '<')
             return kleiner(i);
-        if (c == '\f')
+        if (c == '\f' && !vorSteuerung(i))
             aendern(i, i + 1, QStringLiteral(" ")); // white space, which Qt takes for none
         if (steuerzeichen(c))
             return steuerung(i);
@@ -242,6 +242,20 @@ private:
     }
 
     static bool steuerzeichen(char16_t c) { return c < 0x20 && c != 0 && !leer(c); }
+
+    bool leeresEnde(qsizetype i) const { return at(i) == '<' && at(i + 1) == '/' && at(i + 2) == '>'; }
+
+    // Whether the white space from i on runs up to a control character, which takes it
+    // in (steuerung()). A run is walked once, however many form feeds it holds.
+    bool vorSteuerung(qsizetype i)
+    {
+        if (i >= m_leerBis) {
+            m_leerBis = i;
+            while (m_leerBis < m_n && leer(at(m_leerBis)))
+                ++m_leerBis;
+        }
+        return m_leerBis < m_n && steuerzeichen(at(m_leerBis));
+    }
 
     // Control characters in text from i on, which libxml2 drops. To a browser they are
     // text, not white space: where no other text stands by them in a table, it puts the
@@ -254,9 +268,12 @@ private:
             --a;
         qsizetype e = a;
         QString leerraum;
-        for (; e < m_n && (steuerzeichen(at(e)) || leer(at(e))); ++e)
-            if (leer(at(e)))
+        for (; e < m_n && (steuerzeichen(at(e)) || leer(at(e)) || leeresEnde(e)); ++e) {
+            if (leeresEnde(e))
+                e += 2; // "</>", which a browser passes over: the text runs on
+            else if (leer(at(e)))
                 leerraum += at(e) == '\f' ? QChar(u' ') : m_t.at(e);
+        }
         if (m_tabellen > 0 && !leerraum.isEmpty())
             leerraum += QStringLiteral("<%1 ende=\" \"></%1>").arg(QLatin1String(kMarke));
         aendern(a, e, leerraum);
@@ -564,12 +581,16 @@ private:
             m_tabellen = ende ? qMax(0, m_tabellen - 1) : m_tabellen + 1;
             while (!m_knoepfe.empty() && m_knoepfe.back() > m_tabellen)
                 m_knoepfe.pop_back();
+            if (m_absatz.tabellen > m_tabellen || m_absatz.knoepfe > m_knoepfe.size())
+                m_absatz = Absatz{}; // the paragraph in the table ends with it
         } else if (klein == QLatin1String("button")) {
             // A button's tag ends the button open in the same table or outside all, as a
             // browser ends it; libxml2 would put the one in the other.
             const bool offen = !m_knoepfe.empty() && m_knoepfe.back() == m_tabellen;
             if (offen)
                 m_knoepfe.pop_back();
+            if (m_absatz.knoepfe > m_knoepfe.size())
+                m_absatz = Absatz{}; // the paragraph in the button ends with it
             if (offen && !ende)
                 aendern(i, i, QStringLiteral("</button><%1 ende=\"button\"></%1>").arg(QLatin1String(kMarke)));
             if (!ende)
@@ -718,6 +739,7 @@ private:
     // open, and no table part opens one.
     int m_tabellen = 0;
     bool m_titelWeg = false;    // a title in the body is left out, its end tag too
+    qsizetype m_leerBis = 0;    // the end of the white space vorSteuerung() walked last
     bool m_erstes = true;       // nothing but comments and white space came yet
     bool m_ohneQuirks = false;  // the doctype at the start sets neither quirks nor none
     std::vector<int> m_knoepfe; // the buttons open: how many tables were open at each

@@ -217,7 +217,7 @@ private slots:
         QTest::newRow("col in Zelle") << QByteArray("<table><td>a<col>b</table>") << QStringLiteral("b|[(a)]|");
         QTest::newRow("caption in b in Tabelle") << QByteArray("<table><b>y<caption></b>p") << QStringLiteral("y|p");
         QTest::newRow("caption mit Zelle in Zeile")
-            << QByteArray("<table><tr><caption>b<td></tr>r") << QStringLiteral("r|b|[()]|");
+            << QByteArray("<table><tr><caption>b<td></tr>r") << QStringLiteral("r|b|[()/()]|");
         QTest::newRow("Steuerzeichen in Tabelle") << QByteArray("<table>t</d>\x14 <t>b</t>  \x01<t>c</t><td>d\x02"
                                                                 "e \x03 f")
                                                   << QStringLiteral("t b c|[(de f)]|");
@@ -368,6 +368,17 @@ private slots:
         QTest::newRow("</tr> in Tabelle in Zelle")
             << QByteArray("<table><tr><td><table><table></table></td></tr><ti>vor</tr> <r>nach")
             << QStringLiteral("vor nach|[()]|");
+        QTest::newRow("Beschriftung beendet die Zeile")
+            << QByteArray("<table><tr><caption></caption><b>fett</tr> <r>weiter") << QStringLiteral("fett weiter|");
+        QTest::newRow("b vor der Tabelle nach der Zelle wieder geöffnet")
+            << QByteArray("<table><b><td><b></td>vor<html> <e>nach") << QStringLiteral("vor nach|[()]|");
+        QTest::newRow("Absatz im beendeten Knopf")
+            << QByteArray("<p><button><p><button><p>im Absatz<button>im Knopf") << QStringLiteral("im Absatz|im Knopf");
+        QTest::newRow("FF und </> bei Steuerzeichen in der Tabelle")
+            << QByteArray("<table>vor</t>\f\x10<t>nach<table>vor</t>\x01</>\n<t>nach")
+            << QStringLiteral("vor nach|vor nach");
+        QTest::newRow("Leerraum nach Element mit Block")
+            << QByteArray("<r></p>vor</r>\n<g>nach") << QStringLiteral("vor|nach");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
