@@ -45,7 +45,7 @@ void Leser::lesen(xmlNode* wurzel)
             }
             if (e.ort == Ort::Fluss && e.frei >= 0 && !e.beschriftung && e.element && e.ziel > 0 &&
                 m_k[size_t(e.ziel)].art == Art::Element && m_k[size_t(e.ziel)].name == utf8(e.element->name).toLower())
-                m_davor = eigenesEnde(e.element) ? Offen{} : Offen{e.frei, e.ziel, e.teil};
+                m_davor = eigenesEnde(e.element) ? Offen{} : Offen{e.frei, e.ziel, e.teil, e.element};
             if (e.ort == Ort::Zeile && e.element &&
                 xmlStrcasecmp(e.element->name, reinterpret_cast<const xmlChar*>("tr")) == 0) {
                 // A row no other began in since, which a browser has open up to this end tag.
@@ -283,8 +283,10 @@ void Leser::nehmen(xmlNode* n)
         m_k[0].kinder.pop_back();
         return;
     }
+    // Qt's reader takes its old "<qt>" for the body; to a browser it is an element it does
+    // not know.
     if (name == QLatin1String("html") || name == QLatin1String("head") || name == QLatin1String("body") ||
-        name == QLatin1String("qt")) {
+        (name == QLatin1String("qt") && m_eigene)) {
         if (name == QLatin1String("body") && m_b.koerper.isNull()) {
             const int k = neu(Art::Leer, 0);
             m_b.papier = attribute(n, k);

@@ -105,7 +105,7 @@ private:
     struct Offen {
         int tabelle = -1, block = -1;
         Teil teil = Teil::Ohne;
-        xmlNode* element = nullptr; // a cell's: the element libxml2 ended
+        xmlNode* element = nullptr; // a cell's, an element's: the element libxml2 ended
     } m_offen;
     // The cell a browser has open where libxml2 ended it: its table, the cell, its section.
     Offen m_zelle;

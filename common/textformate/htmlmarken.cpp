@@ -97,7 +97,10 @@ bool Leser::weiterDavor(xmlNode* n)
         (ende == QLatin1String("tfoot") && d.teil == Teil::Fuss) ||
         (ende == QLatin1String("tbody") && d.teil != Teil::Kopf && d.teil != Teil::Fuss))
         return false;
-    weiterLesen(davorEbene(n, nullptr, d.block, d.tabelle));
+    // Where libxml2 ends what stands around it, the element is still open after it.
+    Ebene weiter = davorEbene(n, nullptr, d.block, d.tabelle);
+    weiter.element = d.element;
+    weiterLesen(weiter);
     return true;
 }
 

@@ -379,6 +379,10 @@ private slots:
             << QStringLiteral("vor nach|vor nach");
         QTest::newRow("Leerraum nach Element mit Block")
             << QByteArray("<r></p>vor</r>\n<g>nach") << QStringLiteral("vor|nach");
+        QTest::newRow("<qt> in fremder Datei") << QByteArray("<table>vor<Qt> <o>nach") << QStringLiteral("vor|nach");
+        QTest::newRow("Element vor der Tabelle über zwei Enden offen")
+            << QByteArray("<table><tr><td><b><tr></tr><div>im div</td></tr> noch<tr>danach")
+            << QStringLiteral("im div noch|danach|[()/()/()]|");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
