@@ -28,6 +28,15 @@ bool leerImHtml(const QString& t)
 
 } // namespace
 
+// The name of the node element n becomes.
+QString Leser::knotenName(const xmlNode* n)
+{
+    QString name = utf8(n->name).toLower();
+    if (name.startsWith(QLatin1String(HtmlVorlauf::kFremd)))
+        name = QStringLiteral("span"); // an element a browser does not know
+    return name;
+}
+
 void Leser::lesen(xmlNode* wurzel)
 {
     m_e.push_back({wurzel, nullptr, Ort::Fluss, 0});
@@ -44,7 +53,7 @@ void Leser::lesen(xmlNode* wurzel)
                 m_teilBeendet = eigenesEnde(e.element) ? e.element : nullptr;
             }
             if (e.ort == Ort::Fluss && e.frei >= 0 && !e.beschriftung && e.element && e.ziel > 0 &&
-                m_k[size_t(e.ziel)].art == Art::Element && m_k[size_t(e.ziel)].name == utf8(e.element->name).toLower())
+                m_k[size_t(e.ziel)].art == Art::Element && m_k[size_t(e.ziel)].name == knotenName(e.element))
                 m_davor = eigenesEnde(e.element) ? Offen{} : Offen{e.frei, e.ziel, e.teil, e.element};
             if (e.ort == Ort::Zeile && e.element &&
                 xmlStrcasecmp(e.element->name, reinterpret_cast<const xmlChar*>("tr")) == 0) {
@@ -242,9 +251,7 @@ void Leser::nehmen(xmlNode* n)
     }
     if (n->type != XML_ELEMENT_NODE)
         return;
-    QString name = utf8(n->name).toLower();
-    if (name.startsWith(QLatin1String(HtmlVorlauf::kFremd)))
-        name = QStringLiteral("span"); // an element a browser does not know
+    QString name = knotenName(n);
     if (name == QLatin1String("script") || name == QLatin1String("template") || name == QLatin1String("title") ||
         name == QLatin1String("base") || name == QLatin1String("col"))
         return;

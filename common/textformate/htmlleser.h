@@ -51,6 +51,7 @@ private:
     static int beschriftung(int t) { return t - 1; }
 
     // The tree it builds (htmlbaum.cpp).
+    static QString knotenName(const xmlNode* n);
     int neu(Art art, int eltern, const QString& name = QString());
     Farbe attribute(xmlNode* n, int k);
     int neueTabelle(int ziel, xmlNode* n, int zelle);

@@ -89,7 +89,8 @@ bool Leser::weiterDavor(xmlNode* n)
     const QString ende = markeEnde(n);
     if (ende.isEmpty() || ende.contains(QLatin1Char('-')) || ende.contains(QLatin1Char(' ')) ||
         !anDerTabelle(d.tabelle, false) || ende == m_k[size_t(d.block)].name ||
-        eines(ende, {"table", "body", "html"}) || (n->prev && n->prev == m_teilBeendet))
+        (d.element && ende == utf8(d.element->name).toLower()) || eines(ende, {"table", "body", "html"}) ||
+        (n->prev && n->prev == m_teilBeendet))
         return false;
     // A row's and a section's end tag end them where they are open.
     if ((ende == QLatin1String("tr") && zeileOffen(d.tabelle)) ||

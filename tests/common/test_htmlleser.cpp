@@ -383,6 +383,8 @@ private slots:
         QTest::newRow("Element vor der Tabelle über zwei Enden offen")
             << QByteArray("<table><tr><td><b><tr></tr><div>im div</td></tr> noch<tr>danach")
             << QStringLiteral("im div noch|danach|[()/()/()]|");
+        QTest::newRow("unbekanntes Element vor der Tabelle über </iv> offen")
+            << QByteArray("<table><iv><td></td><t'>vor</iv> <i>nach") << QStringLiteral("vor nach|[()]|");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
