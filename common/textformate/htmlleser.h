@@ -87,6 +87,7 @@ private:
     void ohneZeile(int t);
     void ohneAbschnitt(int t);
     bool blockSchliessen(const QString& name);
+    void elementEnde(size_t p);
     bool schliessen(const QString& name);
     void abschnitt(xmlNode* n, const QString& name, int t);
     static Teil teilVon(const QString& name); // of a section's tag

@@ -373,16 +373,12 @@ bool Leser::blockSchliessen(const QString& name)
             return false;
         const QString n = utf8(x.element->name).toLower();
         if (n == name) {
-            // The levels an end tag before made read as this element's are closed too.
-            size_t q = p - 1;
-            while (q > 1 && p - q < size_t(kElementTiefe) && m_e[q - 1].element == x.element)
-                --q;
             const auto offen = m_nachlaufOffen.constFind(x.element);
             if (offen != m_nachlaufOffen.constEnd()) {
                 m_nachlauf.remove(*offen);
                 m_nachlaufOffen.erase(offen);
             }
-            wieDort(q);
+            elementEnde(p);
             return true;
         }
         if (grenze(n, name))
@@ -412,13 +408,24 @@ bool Leser::schliessen(const QString& name)
         const QString n = utf8(x.element->name).toLower();
         if (n == name) {
             if (fremd)
-                wieDort(p - 1);
+                elementEnde(p);
             return fremd;
         }
         if (grenze(n, name) || (!besonders && speziell(n)))
             return false;
     }
     return false;
+}
+
+// The element of level p - 1 ends: it and what stands open in it are closed, and the
+// levels an end tag before made read as that element's too.
+void Leser::elementEnde(size_t p)
+{
+    const xmlNode* element = m_e[p - 1].element;
+    size_t q = p - 1;
+    while (q > 1 && p - q < size_t(kElementTiefe) && m_e[q - 1].element == element)
+        --q;
+    wieDort(q);
 }
 
 // A section of table t: its rows' level.

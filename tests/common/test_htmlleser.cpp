@@ -385,6 +385,8 @@ private slots:
             << QStringLiteral("im div noch|danach|[()/()/()]|");
         QTest::newRow("unbekanntes Element vor der Tabelle über </iv> offen")
             << QByteArray("<table><iv><td></td><t'>vor</iv> <i>nach") << QStringLiteral("vor nach|[()]|");
+        QTest::newRow("</li> nach Zelle außerhalb der Tabelle")
+            << QByteArray("<li><table><table></table><td>im Punkt</li>danach") << QStringLiteral("im Punkt|danach");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
