@@ -87,7 +87,7 @@ Roh rohNach(QStringView name)
 
 bool tabellenteil(const QString& name)
 {
-    static const char* const teile[] = {"caption", "tbody", "thead", "tfoot", "tr", "td", "th"};
+    static const char* const teile[] = {"caption", "col", "colgroup", "tbody", "thead", "tfoot", "tr", "td", "th"};
     return std::any_of(std::begin(teile), std::end(teile), [&](const char* n) { return name == QLatin1String(n); });
 }
 

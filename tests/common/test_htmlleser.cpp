@@ -387,6 +387,8 @@ private slots:
             << QByteArray("<table><iv><td></td><t'>vor</iv> <i>nach") << QStringLiteral("vor nach|[()]|");
         QTest::newRow("</li> nach Zelle außerhalb der Tabelle")
             << QByteArray("<li><table><table></table><td>im Punkt</li>danach") << QStringLiteral("im Punkt|danach");
+        QTest::newRow("<col> außerhalb einer Tabelle")
+            << QByteArray("<button><p><col>im Absatz<button>danach") << QStringLiteral("im Absatz|danach");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
