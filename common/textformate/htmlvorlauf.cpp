@@ -548,6 +548,20 @@ private:
         }
         if (klein == QLatin1String("template"))
             return vorlage(i, j, ende);
+        if (klein == QLatin1String("select") ||
+            (m_auswahl && !ende &&
+             (klein == QLatin1String("input") || klein == QLatin1String("keygen") ||
+              klein == QLatin1String("textarea") ||
+              (m_tabellen > 0 && (tabellenteil(klein) || klein == QLatin1String("table")))))) {
+            // A select ends at these tags (those of a table's parts only in a table: the
+            // rest are passed over in it, which the reader reads as libxml2 does).
+            m_auswahl = !ende && !m_auswahl;
+        } else if (m_auswahl && !ende && rohNach(klein) != Roh::Nein && klein != QLatin1String("script")) {
+            // In a select a browser passes over the tag of an element of raw text: what
+            // follows is markup.
+            aendern(i, j, QString());
+            return j;
+        }
         if (!koerper(klein, ende)) {
             if (!ende && klein == QLatin1String("body") && m_koerperOrt >= 0) {
                 // A browser gives the body it opened the attributes of the body's tag.
@@ -740,6 +754,7 @@ private:
     int m_tabellen = 0;
     bool m_titelWeg = false;    // a title in the body is left out, its end tag too
     qsizetype m_leerBis = 0;    // the end of the white space vorSteuerung() walked last
+    bool m_auswahl = false;     // a select is open
     bool m_erstes = true;       // nothing but comments and white space came yet
     bool m_ohneQuirks = false;  // the doctype at the start sets neither quirks nor none
     std::vector<int> m_knoepfe; // the buttons open: how many tables were open at each

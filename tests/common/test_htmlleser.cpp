@@ -389,6 +389,7 @@ private slots:
             << QByteArray("<li><table><table></table><td>im Punkt</li>danach") << QStringLiteral("im Punkt|danach");
         QTest::newRow("<col> außerhalb einer Tabelle")
             << QByteArray("<button><p><col>im Absatz<button>danach") << QStringLiteral("im Absatz|danach");
+        QTest::newRow("<style> in <select>") << QByteArray("<select><style><select>danach") << QStringLiteral("danach");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
