@@ -243,6 +243,14 @@ private:
 
     static bool steuerzeichen(char16_t c) { return c < 0x20 && c != 0 && !leer(c); }
 
+    // The tags a browser reads in a select.
+    static bool inAuswahl(const QString& name, bool ende)
+    {
+        return name == QLatin1String("option") || name == QLatin1String("optgroup") ||
+               name == QLatin1String("template") ||
+               (!ende && (name == QLatin1String("hr") || name == QLatin1String("script")));
+    }
+
     bool leeresEnde(qsizetype i) const { return at(i) == '<' && at(i + 1) == '/' && at(i + 2) == '>'; }
 
     // Whether the white space from i on runs up to a control character, which takes it
@@ -554,11 +562,16 @@ private:
               klein == QLatin1String("textarea") ||
               (m_tabellen > 0 && (tabellenteil(klein) || klein == QLatin1String("table")))))) {
             // A select ends at these tags (those of a table's parts only in a table: the
-            // rest are passed over in it, which the reader reads as libxml2 does).
+            // rest are passed over in it), a select's own being its end tag there.
+            const bool zweite = m_auswahl && !ende && klein == QLatin1String("select");
             m_auswahl = !ende && !m_auswahl;
-        } else if (m_auswahl && !ende && rohNach(klein) != Roh::Nein && klein != QLatin1String("script")) {
-            // In a select a browser passes over the tag of an element of raw text: what
-            // follows is markup.
+            if (zweite) {
+                aendern(i, j, QStringLiteral("</select>"));
+                return j;
+            }
+        } else if (m_auswahl && !inAuswahl(klein, ende)) {
+            // In a select a browser passes over every other tag (of an element of raw
+            // text too: what follows is markup).
             aendern(i, j, QString());
             return j;
         }

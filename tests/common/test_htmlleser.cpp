@@ -390,6 +390,8 @@ private slots:
         QTest::newRow("<col> außerhalb einer Tabelle")
             << QByteArray("<button><p><col>im Absatz<button>danach") << QStringLiteral("im Absatz|danach");
         QTest::newRow("<style> in <select>") << QByteArray("<select><style><select>danach") << QStringLiteral("danach");
+        QTest::newRow("Tabelle in <select>")
+            << QByteArray("<select><table><select><td>ein</td>Wort") << QStringLiteral("einWort");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
