@@ -62,6 +62,10 @@ void Leser::lesen(xmlNode* wurzel)
                 m_teilBeendet =
                     eigenesEnde(e.element) && !zeilen.empty() && zeilen.back() == e.zeile ? e.element : nullptr;
             }
+            if (e.ort == Ort::Fluss && e.frei < 0 && !e.inhalt && e.element && e.element->parent &&
+                m_frueh.contains(e.element->parent) && !eigenesEnde(e.element) && e.ziel > 0 &&
+                m_k[size_t(e.ziel)].art == Art::Element && m_k[size_t(e.ziel)].name == knotenName(e.element))
+                m_nachTabelle = Offen{-1, e.ziel, Teil::Ohne, e.element};
             m_fremd -= e.fremd ? 1 : 0;
             m_e.pop_back();
             continue;

@@ -113,6 +113,9 @@ private:
     Offen m_zelle;
     // The element put before the table a browser has open where libxml2 ended it.
     Offen m_davor;
+    // The element read after a table a browser had ended (m_frueh), last in that table
+    // to libxml2, which ended it with the table's end tag a browser passes over.
+    Offen m_nachTabelle;
     // A formatting element stood open in a table when a part of it began, or was ended by
     // the end of an element around it: a browser keeps it in its list to take up again,
     // past the table's end too, but not in a cell begun after it. The tables in a cell of

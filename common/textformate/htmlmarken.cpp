@@ -506,8 +506,21 @@ void Leser::marke(xmlNode* n)
             inDieTabelle(e.frei, true);
         else if (e.ort != Ort::Fluss || e.inhalt)
             tabellenEnde(e.ort == Ort::Fluss ? e.zelle : e.ziel);
-        else
+        else {
+            // No table is open here for a browser, which passes the end tag over: the
+            // element libxml2 ended with the table stays open, what follows in it.
+            if (m_nachTabelle.element && m_nachTabelle.element->parent == n->prev &&
+                m_e.size() + 1 < size_t(kElementTiefe)) {
+                Ebene weiter = e;
+                weiter.n = n->next;
+                weiter.ziel = m_nachTabelle.block;
+                weiter.element = m_nachTabelle.element;
+                weiter.fremd = false;
+                m_nachTabelle = Offen{};
+                weiterLesen(weiter);
+            }
             return;
+        }
         for (xmlNode* a = n->parent; a; a = a->parent)
             if (a->type == XML_ELEMENT_NODE && xmlStrcasecmp(a->name, reinterpret_cast<const xmlChar*>("table")) == 0) {
                 m_frueh.insert(a);

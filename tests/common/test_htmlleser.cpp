@@ -392,6 +392,8 @@ private slots:
         QTest::newRow("<style> in <select>") << QByteArray("<select><style><select>danach") << QStringLiteral("danach");
         QTest::newRow("Tabelle in <select>")
             << QByteArray("<select><table><select><td>ein</td>Wort") << QStringLiteral("einWort");
+        QTest::newRow("</table> nach beendeter Tabelle im div")
+            << QByteArray("<table><table></table><div></table>im div</div>danach") << QStringLiteral("im div|danach");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
