@@ -28,6 +28,19 @@ bool leerImHtml(const QString& t)
 
 } // namespace
 
+// The table element x stands in last (the last child of the last child … of it), or null.
+const xmlNode* Leser::tabelleUm(const xmlNode* x)
+{
+    for (int tiefe = 0; x->parent && x->parent->last == x && tiefe < kElementTiefe; ++tiefe) {
+        x = x->parent;
+        if (x->type != XML_ELEMENT_NODE)
+            return nullptr;
+        if (xmlStrcasecmp(x->name, reinterpret_cast<const xmlChar*>("table")) == 0)
+            return x;
+    }
+    return nullptr;
+}
+
 // The name of the node element n becomes.
 QString Leser::knotenName(const xmlNode* n)
 {
@@ -62,9 +75,9 @@ void Leser::lesen(xmlNode* wurzel)
                 m_teilBeendet =
                     eigenesEnde(e.element) && !zeilen.empty() && zeilen.back() == e.zeile ? e.element : nullptr;
             }
-            if (e.ort == Ort::Fluss && e.frei < 0 && !e.inhalt && e.element && e.element->parent &&
-                m_frueh.contains(e.element->parent) && !eigenesEnde(e.element) && e.ziel > 0 &&
-                m_k[size_t(e.ziel)].art == Art::Element && m_k[size_t(e.ziel)].name == knotenName(e.element))
+            if (e.ort == Ort::Fluss && e.frei < 0 && !e.inhalt && e.element && m_frueh.contains(tabelleUm(e.element)) &&
+                !eigenesEnde(e.element) && e.ziel > 0 && m_k[size_t(e.ziel)].art == Art::Element &&
+                m_k[size_t(e.ziel)].name == knotenName(e.element))
                 m_nachTabelle = Offen{-1, e.ziel, Teil::Ohne, e.element};
             m_fremd -= e.fremd ? 1 : 0;
             m_e.pop_back();

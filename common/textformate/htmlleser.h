@@ -52,6 +52,7 @@ private:
 
     // The tree it builds (htmlbaum.cpp).
     static QString knotenName(const xmlNode* n);
+    static const xmlNode* tabelleUm(const xmlNode* x);
     int neu(Art art, int eltern, const QString& name = QString());
     Farbe attribute(xmlNode* n, int k);
     int neueTabelle(int ziel, xmlNode* n, int zelle);
@@ -114,7 +115,7 @@ private:
     // The element put before the table a browser has open where libxml2 ended it.
     Offen m_davor;
     // The element read after a table a browser had ended (m_frueh), last in that table
-    // to libxml2, which ended it with the table's end tag a browser passes over.
+    // to libxml2 (tabelleUm), which ended it with the table's end tag a browser passes over.
     Offen m_nachTabelle;
     // A formatting element stood open in a table when a part of it began, or was ended by
     // the end of an element around it: a browser keeps it in its list to take up again,

@@ -509,7 +509,7 @@ void Leser::marke(xmlNode* n)
         else {
             // No table is open here for a browser, which passes the end tag over: the
             // element libxml2 ended with the table stays open, what follows in it.
-            if (m_nachTabelle.element && m_nachTabelle.element->parent == n->prev &&
+            if (m_nachTabelle.element && tabelleUm(m_nachTabelle.element) == n->prev &&
                 m_e.size() + 1 < size_t(kElementTiefe)) {
                 Ebene weiter = e;
                 weiter.n = n->next;

@@ -394,6 +394,9 @@ private slots:
             << QByteArray("<select><table><select><td>ein</td>Wort") << QStringLiteral("einWort");
         QTest::newRow("</table> nach beendeter Tabelle im div")
             << QByteArray("<table><table></table><div></table>im div</div>danach") << QStringLiteral("im div|danach");
+        QTest::newRow("</table> nach beendeter Tabelle im div in Element")
+            << QByteArray("<table><o><table></table>x<div>im div</table> auch</div>danach")
+            << QStringLiteral("x|im div auch|danach");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
