@@ -557,12 +557,12 @@ private:
         if (klein == QLatin1String("template"))
             return vorlage(i, j, ende);
         if (klein == QLatin1String("select") ||
-            (m_auswahl && !ende &&
-             (klein == QLatin1String("input") || klein == QLatin1String("keygen") ||
-              klein == QLatin1String("textarea") ||
-              (m_tabellen > 0 && (tabellenteil(klein) || klein == QLatin1String("table")))))) {
-            // A select ends at these tags (those of a table's parts only in a table: the
-            // rest are passed over in it), a select's own being its end tag there.
+            (m_auswahl && ((!ende && (klein == QLatin1String("input") || klein == QLatin1String("keygen") ||
+                                      klein == QLatin1String("textarea"))) ||
+                           (m_tabellen > 0 && (tabellenteil(klein) || klein == QLatin1String("table")))))) {
+            // A select ends at these tags (a table's and its parts', start or end, only
+            // in a table: the rest are passed over in it), a select's own being its end
+            // tag there.
             const bool zweite = m_auswahl && !ende && klein == QLatin1String("select");
             m_auswahl = !ende && !m_auswahl;
             if (zweite) {

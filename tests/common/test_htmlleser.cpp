@@ -397,6 +397,8 @@ private slots:
         QTest::newRow("</table> nach beendeter Tabelle im div in Element")
             << QByteArray("<table><o><table></table>x<div>im div</table> auch</div>danach")
             << QStringLiteral("x|im div auch|danach");
+        QTest::newRow("</td> beendet <select> in der Zelle")
+            << QByteArray("<table><td>Zelle<select>Wahl</td>davor") << QStringLiteral("davor|[(ZelleWahl)]|");
         QTest::newRow("CR und FF") << QByteArray("<p>a\rb\fc</p><table><tr>\r\f<td>d</td></tr></table>")
                                    << QStringLiteral("a b c|[(d)]|");
     }
