@@ -92,6 +92,7 @@ private:
     bool schliessen(const QString& name);
     void abschnitt(xmlNode* n, const QString& name, int t);
     static Teil teilVon(const QString& name); // of a section's tag
+    static bool abschnittsEnde(const QString& ende, Teil teil);
     void marke(xmlNode* n);
 
     const bool m_fragment;

@@ -69,10 +69,7 @@ bool Leser::weiterInDerZelle(xmlNode* n)
     // too where it names the cell, its row or its section: nothing more to do.
     const QString ende = markeEnde(n);
     if (!ende.isNull() && n->prev && n->prev->type == XML_ELEMENT_NODE && utf8(n->prev->name).toLower() == ende &&
-        (ende == QLatin1String("tr") || ende == m_k[size_t(z.block)].name ||
-         (ende == QLatin1String("tbody") && (z.teil == Teil::Ohne || z.teil == Teil::Rumpf)) ||
-         (ende == QLatin1String("thead") && z.teil == Teil::Kopf) ||
-         (ende == QLatin1String("tfoot") && z.teil == Teil::Fuss)))
+        (ende == QLatin1String("tr") || ende == m_k[size_t(z.block)].name || abschnittsEnde(ende, z.teil)))
         return true;
     // Where libxml2 ends what stands around it, the cell is still open after it.
     weiterLesen({n, nullptr, Ort::Fluss, z.block, -1, -1, -1, z.tabelle, true, z.teil, -1, false, z.element});
@@ -93,10 +90,7 @@ bool Leser::weiterDavor(xmlNode* n)
         (n->prev && n->prev == m_teilBeendet))
         return false;
     // A row's and a section's end tag end them where they are open.
-    if ((ende == QLatin1String("tr") && zeileOffen(d.tabelle)) ||
-        (ende == QLatin1String("thead") && d.teil == Teil::Kopf) ||
-        (ende == QLatin1String("tfoot") && d.teil == Teil::Fuss) ||
-        (ende == QLatin1String("tbody") && d.teil != Teil::Kopf && d.teil != Teil::Fuss))
+    if ((ende == QLatin1String("tr") && zeileOffen(d.tabelle)) || abschnittsEnde(ende, d.teil))
         return false;
     // Where libxml2 ends what stands around it, the element is still open after it.
     Ebene weiter = davorEbene(n, nullptr, d.block, d.tabelle);
@@ -435,6 +429,14 @@ void Leser::abschnitt(xmlNode* n, const QString& name, int t)
     m_e.back().teil = teilVon(name);
 }
 
+// Whether end tag `ende` names the section `teil` (the body where the markup names none).
+bool Leser::abschnittsEnde(const QString& ende, Teil teil)
+{
+    return (ende == QLatin1String("tbody") && (teil == Teil::Ohne || teil == Teil::Rumpf)) ||
+           (ende == QLatin1String("thead") && teil == Teil::Kopf) ||
+           (ende == QLatin1String("tfoot") && teil == Teil::Fuss);
+}
+
 Leser::Teil Leser::teilVon(const QString& name)
 {
     return name == QLatin1String("thead") ? Teil::Kopf : name == QLatin1String("tfoot") ? Teil::Fuss : Teil::Rumpf;
@@ -548,10 +550,8 @@ void Leser::marke(xmlNode* n)
         ohneZeile(t);
         return;
     }
-    if (e.ort == Ort::Fluss && e.frei >= 0 && !e.beschriftung && !e.inhalt &&
-        ((ende == QLatin1String("thead") && e.teil == Teil::Kopf) ||
-         (ende == QLatin1String("tfoot") && e.teil == Teil::Fuss) ||
-         (ende == QLatin1String("tbody") && (e.teil == Teil::Rumpf || (e.teil == Teil::Ohne && zeileOffen(e.frei)))))) {
+    if (e.ort == Ort::Fluss && e.frei >= 0 && !e.beschriftung && !e.inhalt && abschnittsEnde(ende, e.teil) &&
+        (e.teil != Teil::Ohne || zeileOffen(e.frei))) {
         // So does a section's where it is open, and the section.
         const int t = e.frei;
         inDieTabelle(t, false);
@@ -581,10 +581,7 @@ void Leser::marke(xmlNode* n)
     // the markup names none).
     if (e.ort != Ort::Fluss || !e.inhalt)
         return;
-    const bool gilt = ende == QLatin1String("tr") || ende == QLatin1String("col") ||
-                      (ende == QLatin1String("tbody") && (e.teil == Teil::Ohne || e.teil == Teil::Rumpf)) ||
-                      (ende == QLatin1String("thead") && e.teil == Teil::Kopf) ||
-                      (ende == QLatin1String("tfoot") && e.teil == Teil::Fuss);
+    const bool gilt = ende == QLatin1String("tr") || ende == QLatin1String("col") || abschnittsEnde(ende, e.teil);
     if (!gilt)
         return;
     const int t = e.zelle;
